@@ -280,6 +280,13 @@ bool FineAdjustWhite(float* coef, CLxy& real, int reference) {
     const float ratio = real.m_w.m_lumi / t;
     const float c = ratio - 1.0f;
     if (std::fabs(c) < 0.0001f) return false;
+    // From 2^24 on a step of 1 may no longer change a float (the search
+    // would never end), and a luminance without a number scales nothing:
+    // both are rises no matrix can make.
+    if (!std::isfinite(ratio) || c >= 16777216.0f) {
+        real.SetL(3, t);
+        return false;
+    }
     if (ratio <= 1) {
         for (int i = 0; i < 9; ++i) coef[i] *= ratio;
         return true;

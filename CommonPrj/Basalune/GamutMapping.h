@@ -42,7 +42,8 @@ BASALUNE_EXPORT int MappingCoef(const CLxy& ori, const CLxy& real, float* out);
 // Scales the nine values so that the real white goes from the reference
 // luminance to its present one, as far as the column sums allow. True when
 // scaled; on an impossible rise the real white takes the reference and the
-// values stay.
+// values stay. A ratio of 2^24 + 1 or more, or one that is not a number,
+// counts as such a rise.
 BASALUNE_EXPORT bool FineAdjustWhite(float* coef, CLxy& real, int reference);
 
 // Clears each of the seven locks (red, green, blue, white, cyan, magenta,

@@ -28,11 +28,33 @@ bool CChromameterCommand::Send(const char* command, int length) {
     if (command == nullptr || length <= 0) return false;
     CSerialPort& port = CChromameterDetector::GetInstance()->SerialPort();
     std::lock_guard<std::recursive_mutex> line(CSerialPort::LineMutex());
+    // A thread ending the meter's use has the line to itself.
+    if (CSerialPort::IsClaimedElsewhere()) return false;
     const qint64 accepted = port.WriteQuietly(command, length);
     port.waitForBytesWritten(kWriteWaitMs);
     if (accepted > 0) GetMeterClock().OnSent(accepted);
     return accepted == length;
 }
+
+namespace {
+
+// The rest of a reply that began: more bytes within the gap belong to it, up
+// to the size limit and, so that a meter that keeps sending cannot stretch
+// it, for no longer than limitMs after its first byte.
+void CollectReply(CSerialPort& port, IMeterClock& clock, QByteArray& received, int limitMs) {
+    const int64_t end = clock.NowMs() + limitMs;
+    while (received.size() < kMeterReplyLimit) {
+        const int64_t left = end - clock.NowMs();
+        if (left <= 0) break;
+        if (!clock.WaitForData(port, static_cast<int>(qMin<int64_t>(kMeterInterByteGapMs, left))))
+            break;
+        const QByteArray more = port.read(kMeterReplyLimit - received.size());
+        if (more.isEmpty()) break;
+        received += more;
+    }
+}
+
+}  // namespace
 
 bool CChromameterCommand::Read(char** reply, int& length, int tries, int waitMs) {
     char* buffer = new char[kMeterReplyBufferSize]();
@@ -46,33 +68,39 @@ bool CChromameterCommand::Read(char** reply, int& length, int tries, int waitMs)
     std::lock_guard<std::recursive_mutex> line(CSerialPort::LineMutex());
     IMeterClock& clock = GetMeterClock();
     QByteArray received;
-    for (int i = 0; i < tries; ++i) {
-        received.clear();
-        if (!clock.WaitForData(port, waitMs)) {
+    bool gone = false;
+    for (int i = 0; i < tries && received.isEmpty() && !gone; ++i) {
+        // The wait goes in short slices: a port closed or a line claimed by
+        // another thread meanwhile ends the read at the next one, not after
+        // the whole wait.
+        int waited = 0;
+        for (;;) {
+            if (!port.isOpen() || CSerialPort::IsClaimedElsewhere()) {
+                gone = true;
+                break;
+            }
+            const int slice = qMin(kMeterReadSliceMs, qMax(waitMs - waited, 0));
+            if (clock.WaitForData(port, slice)) {
+                received = port.readAll();
+                if (!received.isEmpty()) {
+                    CollectReply(port, clock, received, waitMs);
+                } else if (!port.IsPortConnect()) {
+                    port.clear(QSerialPort::AllDirections);
+                    port.close();
+                    gone = true;
+                }
+                break;
+            }
             // Qt reports a hang-up as a failed wait with a read error rather
             // than as data that never comes: the adapter is gone either way.
             if (port.isOpen() && !port.IsPortConnect()) {
                 port.clear(QSerialPort::AllDirections);
                 port.close();
+                gone = true;
                 break;
             }
-            continue;
-        }
-        received = port.readAll();
-        if (!received.isEmpty()) {
-            // A reply may come in pieces: collect until the line goes quiet.
-            while (received.size() < kMeterReplyLimit &&
-                   clock.WaitForData(port, kMeterInterByteGapMs)) {
-                const QByteArray more = port.read(kMeterReplyLimit - received.size());
-                if (more.isEmpty()) break;
-                received += more;
-            }
-            break;
-        }
-        if (!port.IsPortConnect()) {
-            port.clear(QSerialPort::AllDirections);
-            port.close();
-            break;
+            waited += slice;
+            if (waited >= waitMs) break;
         }
     }
     if (received.isEmpty()) return false;

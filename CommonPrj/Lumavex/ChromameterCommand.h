@@ -10,6 +10,9 @@ constexpr int kMeterReplyBufferSize = 1024;
 constexpr int kMeterInterByteGapMs = 50;
 // What one reply may grow to before the rest is left unread.
 constexpr int kMeterReplyLimit = 64 * 1024;
+// A read waits in slices of at most this; a closed port or a line claimed
+// by another thread ends it at the next slice.
+constexpr int kMeterReadSliceMs = 100;
 
 class LUMAVEX_EXPORT CChromameterCommand : public IMinoltaCmd {
 public:

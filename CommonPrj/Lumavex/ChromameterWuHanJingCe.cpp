@@ -8,6 +8,7 @@
 #include "MeterClock.h"
 #include "MeterExchange.h"
 #include "MinoltaVistor.h"
+#include "SerialPort.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ unsigned long CChromameterWuHanJingCe::Connect() {
 }
 
 unsigned long CChromameterWuHanJingCe::Disconnect() {
+    // A measurement thread still reading gives the line up at once.
+    CSerialPort::CClaim claim;
     const unsigned long rc = Farewell(kLeave, 6);
     m_bConnected = false;
     CChromameterDetector::GetInstance()->SerialPort().Reset();

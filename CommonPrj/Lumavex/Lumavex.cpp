@@ -10,6 +10,7 @@
 
 #include "MeterExchange.h"
 #include "MinoltaVistor.h"
+#include "SerialPort.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ void CLumavex::LeaveRemoteMode() {
 }
 
 unsigned long CLumavex::Disconnect() {
+    // A measurement thread still reading gives the line up at once and ends
+    // as failed, not as a lost adapter.
+    m_bLeaving = true;
+    CSerialPort::CClaim claim;
     const unsigned long rc = Farewell(kRemoteOff, 8);
     CChromameterDetector::GetInstance()->SerialPort().Reset();
     return rc;
@@ -70,6 +75,7 @@ unsigned long CLumavex::Measure() {
     if (m_bMeasuring) return kMeterFailed;
     m_bMeasureSucced = false;
     m_bMeasuring = true;
+    m_bLeaving = false;
     m_thread.Start([this] { RunMeasurement(); });
     return kMeterOk;
 }
@@ -95,6 +101,14 @@ void CLumavex::RunMeasurement() {
             if (got) done = IsMeasureDone(buffer, size);
             CChromameterDetector::ReleaseBuf(&buffer);
             if (done) break;
+            // An adapter pulled mid-measurement: said at once, not after the
+            // remaining reads.
+            if (!got && m_bLeaving) break;
+            if (!got && !port.IsPortConnect()) {
+                port.Close();
+                code = kMeterPortLost;
+                break;
+            }
         }
     }
     m_bMeasuring = false;

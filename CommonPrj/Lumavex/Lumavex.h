@@ -49,4 +49,6 @@ private:
     int m_nLimitTimes = 30;
     CMeasureThread m_thread;
     std::atomic<bool> m_bAbort{false};
+    // Set by a disconnection: the measurement's reads end it.
+    std::atomic<bool> m_bLeaving{false};
 };

@@ -9,6 +9,7 @@
 #include "MeterClock.h"
 #include "MeterExchange.h"
 #include "MinoltaVistor.h"
+#include "SerialPort.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ unsigned long CLumavexCas40::Connect() {
 }
 
 unsigned long CLumavexCas40::Disconnect() {
+    // A measurement thread still reading gives the line up at once.
+    CSerialPort::CClaim claim;
     const unsigned long rc = Farewell(kLeave, 6);
     CChromameterDetector::GetInstance()->SerialPort().Reset();
     m_bConnected = false;

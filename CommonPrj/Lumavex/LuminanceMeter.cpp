@@ -8,6 +8,7 @@
 #include "MeterClock.h"
 #include "MeterExchange.h"
 #include "MinoltaVistor.h"
+#include "SerialPort.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ unsigned long CLuminanceMeter::Connect() {
 }
 
 unsigned long CLuminanceMeter::Disconnect() {
+    // A measurement thread still reading gives the line up at once.
+    CSerialPort::CClaim claim;
     const QByteArray commands[] = {CommandFrame(kInit), CommandFrame(kLeave1),
                                    CommandFrame(kLeave2)};
     const QByteArray templates[] = {ReplyTemplate(kInit), ReplyTemplate(kLeave1),

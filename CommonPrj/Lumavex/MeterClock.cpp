@@ -24,6 +24,8 @@ QDateTime CMeterClock::LocalNow() {
 }
 
 bool CMeterClock::WaitForData(QSerialPort& port, int ms) {
+    // Qt's wait on a closed port sleeps its whole time.
+    if (!port.isOpen()) return false;
     return port.waitForReadyRead(ms);
 }
 

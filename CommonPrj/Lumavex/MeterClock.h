@@ -29,6 +29,9 @@ public:
     // Told of every command handed to the line, so that a clock that runs a
     // scripted meter knows a reply may be on its way.
     virtual void OnSent(int64_t bytes) { (void)bytes; }
+    // Told when a thread claims the line, so that a clock holding a reply
+    // back can end the wait of the thread that reads.
+    virtual void OnLineClaimed() {}
 };
 
 // The real clock, unless a test put its own in place.

@@ -8,6 +8,7 @@
 #include "ChromameterDetector.h"
 #include "MeterExchange.h"
 #include "MinoltaVistor.h"
+#include "SerialPort.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ unsigned long CPhotoResearch::Connect() {
 }
 
 unsigned long CPhotoResearch::Disconnect() {
+    // A measurement thread still reading gives the line up at once.
+    CSerialPort::CClaim claim;
     const unsigned long rc = SendData(kQuit);
     if (rc != kMeterOk) return rc;
     m_bConnected = false;

@@ -3,8 +3,11 @@
 #include <termios.h>
 
 #include <QtGlobal>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+
+#include "MeterClock.h"
 
 namespace {
 
@@ -44,7 +47,30 @@ private:
 
 void IgnoreReadyRead() {}
 
+std::atomic<int> g_claims{0};
+thread_local int tl_claims = 0;
+
 }  // namespace
+
+CSerialPort::CClaim::CClaim() {
+    ++tl_claims;
+    ++g_claims;
+    // A clock that holds a reply back lets the reading thread see the claim.
+    GetMeterClock().OnLineClaimed();
+}
+
+CSerialPort::CClaim::~CClaim() {
+    --g_claims;
+    --tl_claims;
+}
+
+bool CSerialPort::IsLineClaimed() {
+    return g_claims.load() > 0;
+}
+
+bool CSerialPort::IsClaimedElsewhere() {
+    return g_claims.load() > tl_claims;
+}
 
 CSerialPort::CSerialPort() : QSerialPort(nullptr) {
     InstallFilterOnce();
@@ -93,6 +119,7 @@ std::recursive_mutex& CSerialPort::LineMutex() {
 
 void CSerialPort::Discard() {
     std::lock_guard<std::recursive_mutex> line(LineMutex());
+    if (IsClaimedElsewhere()) return;
     clear(QSerialPort::AllDirections);
 }
 

@@ -31,12 +31,28 @@ public:
     void ReciveInfo();
     // Writes through the port with the port's notifier warnings kept quiet.
     qint64 WriteQuietly(const char* data, qint64 size);
-    // Discards what is buffered in both directions.
+    // Discards what is buffered in both directions; left alone while
+    // another thread claims the line (its reply must stay).
     void Discard();
     void Close();
     // Held by every use of the line: a driver's measurement thread and its
     // caller's disconnection must not use the port at once.
     static std::recursive_mutex& LineMutex();
+
+    // A thread that ends the meter's use (a disconnection) claims the line:
+    // while it does, the reads and writes of every other thread give up at
+    // once instead of holding the line through their long waits.
+    class LUMAVEX_EXPORT CClaim {
+    public:
+        CClaim();
+        ~CClaim();
+        CClaim(const CClaim&) = delete;
+        CClaim& operator=(const CClaim&) = delete;
+    };
+    // Some thread claims the line.
+    static bool IsLineClaimed();
+    // A thread other than this one claims the line.
+    static bool IsClaimedElsewhere();
 
 private:
     bool OpenNamed(const QString& name, unsigned int baudRate, QSerialPort::Parity parity,

@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <poll.h>
+
 #include <QUrl>
 #include <cstring>
 
@@ -16,26 +18,6 @@ struct SmtpClient::SCurl {
 
 namespace {
 
-struct SUpload {
-    QByteArray data;
-    int offset = 0;
-};
-
-size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
-    auto* u = static_cast<SUpload*>(user);
-    const size_t room = size * count;
-    const size_t left = size_t(u->data.size() - u->offset);
-    const size_t n = left < room ? left : room;
-    std::memcpy(buffer, u->data.constData() + u->offset, n);
-    u->offset += int(n);
-    return n;
-}
-
-// Replies of a custom command are not kept.
-size_t Discard(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
 bool Initialised() {
     static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ok;
@@ -46,7 +28,9 @@ bool Initialised() {
 SmtpClient::SmtpClient(const QString& host, int port, ConnectionType type)
     : m_host(host), m_port(port), m_type(type) {}
 
-SmtpClient::~SmtpClient() = default;
+SmtpClient::~SmtpClient() {
+    if (m_curl && m_loggedIn) Command("QUIT");
+}
 
 QString SmtpClient::Url() const {
     QUrl url;
@@ -80,20 +64,22 @@ void SmtpClient::Prepare() {
 }
 
 bool SmtpClient::connectToHost() {
-    m_connected = m_loggedIn = false;
+    m_connected = m_loggedIn = m_certRefused = false;
     if (!Initialised() || m_host.isEmpty() || m_port <= 0 || m_port > 65535) return false;
+    m_in.clear();
     m_curl.reset(new SCurl);
     m_curl->handle = curl_easy_init();
     if (!m_curl->handle) return false;
-    // One command on a fresh connection: greeting, EHLO, TLS and the login.
+    // The library makes the connection (greeting, EHLO, TLS and the login)
+    // and hands it over: the mails then go as commands of our own, so that a
+    // refused recipient ends only its transaction, not the connection.
     Prepare();
-    curl_easy_setopt(m_curl->handle, CURLOPT_CUSTOMREQUEST, "NOOP");
-    curl_easy_setopt(m_curl->handle, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(m_curl->handle, CURLOPT_WRITEFUNCTION, Discard);
+    curl_easy_setopt(m_curl->handle, CURLOPT_CONNECT_ONLY, 1L);
     const CURLcode rc = curl_easy_perform(m_curl->handle);
     m_connected = rc == CURLE_OK || rc == CURLE_LOGIN_DENIED;
     m_loggedIn = rc == CURLE_OK;
-    if (!m_connected) m_curl.reset();
+    m_certRefused = rc == CURLE_PEER_FAILED_VERIFICATION;
+    if (!m_loggedIn) m_curl.reset();
     return m_connected;
 }
 
@@ -101,32 +87,119 @@ bool SmtpClient::login() {
     return m_connected && m_loggedIn;
 }
 
+bool SmtpClient::WaitSocket(bool forWrite) {
+    curl_socket_t sock = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(m_curl->handle, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK ||
+        sock == CURL_SOCKET_BAD)
+        return false;
+    pollfd p{int(sock), short(forWrite ? POLLOUT : POLLIN), 0};
+    return poll(&p, 1, m_replyMs) > 0;
+}
+
+bool SmtpClient::SendRaw(const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        size_t sent = 0;
+        const CURLcode rc = curl_easy_send(m_curl->handle, bytes.constData() + done,
+                                           size_t(bytes.size() - done), &sent);
+        if (rc == CURLE_AGAIN) {
+            if (!WaitSocket(true)) return false;
+            continue;
+        }
+        if (rc != CURLE_OK) return false;
+        done += qint64(sent);
+    }
+    return true;
+}
+
+int SmtpClient::TakeReply(QByteArray& in) {
+    int pos = 0;
+    for (;;) {
+        const int end = in.indexOf("\r\n", pos);
+        if (end < 0) return in.size() > kReplyLimit ? kReplyBad : kReplyIncomplete;
+        const QByteArray line = in.mid(pos, end - pos);
+        pos = end + 2;
+        if (line.size() < 3) return kReplyBad;
+        int code = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (line[i] < '0' || line[i] > '9') return kReplyBad;
+            code = code * 10 + (line[i] - '0');
+        }
+        // "250-..." lines continue the reply; "250 ..." (or "250") ends it.
+        if (line.size() == 3 || line[3] == ' ') {
+            in.remove(0, pos);
+            return code;
+        }
+        if (line[3] != '-') return kReplyBad;
+    }
+}
+
+int SmtpClient::Reply() {
+    for (;;) {
+        const int code = TakeReply(m_in);
+        if (code != kReplyIncomplete) return code;
+        char buffer[4096];
+        size_t got = 0;
+        const CURLcode rc = curl_easy_recv(m_curl->handle, buffer, sizeof buffer, &got);
+        if (rc == CURLE_AGAIN) {
+            if (!WaitSocket(false)) return kReplyBad;
+            continue;
+        }
+        if (rc != CURLE_OK || got == 0) return kReplyBad;
+        m_in.append(buffer, int(got));
+    }
+}
+
+int SmtpClient::Command(const QByteArray& line) {
+    if (!SendRaw(line + "\r\n")) return -1;
+    return Reply();
+}
+
 bool SmtpClient::sendMail(MimeMessage& message) {
     if (!login() || !m_curl) return false;
     const EmailAddress* sender = message.getSender();
     const QList<EmailAddress*> recipients = message.getRecipients();
-    SUpload upload;
-    upload.data = message.toBytes();
-    if (!sender || recipients.isEmpty() || upload.data.isEmpty()) return false;
-    Prepare();
-    const QByteArray from = "<" + sender->getAddress().toUtf8() + ">";
-    curl_easy_setopt(m_curl->handle, CURLOPT_MAIL_FROM, from.constData());
-    curl_slist* rcpt = nullptr;
-    for (const EmailAddress* r : recipients)
-        rcpt = curl_slist_append(rcpt, ("<" + r->getAddress().toUtf8() + ">").constData());
-    curl_easy_setopt(m_curl->handle, CURLOPT_MAIL_RCPT, rcpt);
-    curl_easy_setopt(m_curl->handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(m_curl->handle, CURLOPT_READFUNCTION, ReadUpload);
-    curl_easy_setopt(m_curl->handle, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(m_curl->handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
-    const CURLcode rc = curl_easy_perform(m_curl->handle);
-    curl_easy_setopt(m_curl->handle, CURLOPT_MAIL_RCPT, nullptr);
-    curl_slist_free_all(rcpt);
-    return rc == CURLE_OK;
+    const QByteArray data = message.toBytes();
+    if (!sender || recipients.isEmpty() || data.isEmpty()) return false;
+    const auto positive = [](int code) { return code >= 200 && code < 300; };
+    const auto broken = [this] {
+        // The connection is in an unknown state: it is not used again.
+        m_curl.reset();
+        m_connected = m_loggedIn = false;
+        return false;
+    };
+    int code = Command("MAIL FROM:<" + sender->getAddress().toUtf8() + ">");
+    if (code < 0) return broken();
+    bool accepted = false;
+    if (positive(code)) {
+        for (const EmailAddress* r : recipients) {
+            code = Command("RCPT TO:<" + r->getAddress().toUtf8() + ">");
+            if (code < 0) return broken();
+            accepted = accepted || positive(code);
+        }
+    }
+    if (!accepted) {
+        // Refused sender or every recipient refused: the transaction ends,
+        // the connection stays for the next mail.
+        return Command("RSET") >= 0 ? false : broken();
+    }
+    code = Command("DATA");
+    if (code < 0) return broken();
+    if (code != 354) return Command("RSET") >= 0 ? false : broken();
+    // Lines that begin with a dot get a second one; the body ends in CRLF.
+    QByteArray body = data;
+    if (body.startsWith('.')) body.prepend('.');
+    body.replace("\r\n.", "\r\n..");
+    if (!body.endsWith("\r\n")) body += "\r\n";
+    if (!SendRaw(body + ".\r\n")) return broken();
+    code = Reply();
+    if (code < 0) return broken();
+    return positive(code);
 }
 
 void SmtpClient::quit() {
-    // Closing the connection sends QUIT.
+    // The library sends no QUIT on a connection it handed over.
+    if (m_curl && m_loggedIn) Command("QUIT");
     m_curl.reset();
     m_connected = m_loggedIn = false;
 }

@@ -6,6 +6,7 @@
 // server offers it; SSL connections are implicit TLS. Certificates are
 // checked against the system's trust store. Every connect and every reply
 // waits a short time only. The password is never logged.
+#include <QByteArray>
 #include <QString>
 #include <memory>
 
@@ -41,16 +42,34 @@ public:
     // True when the server is reached and greeted (and the TLS handshake,
     // when there is one, succeeded).
     virtual bool connectToHost();
+    // The last connectToHost failed because the server's certificate was not
+    // trusted (or named another host).
+    bool certificateRefused() const { return m_certRefused; }
     // True when the server accepted the account given to connectToHost.
     virtual bool login();
     // One mail over the open connection; false when it was refused.
     virtual bool sendMail(MimeMessage& message);
     virtual void quit();
 
+    // One reply of the server taken from the front of what was received: its
+    // code; kReplyIncomplete when its last line has not come yet (nothing is
+    // taken then), kReplyBad for a line that is no reply line or a reply
+    // longer than kReplyLimit.
+    static constexpr int kReplyIncomplete = -2;
+    static constexpr int kReplyBad = -1;
+    static constexpr int kReplyLimit = 64 * 1024;
+    static int TakeReply(QByteArray& in);
+
 private:
     struct SCurl;
     QString Url() const;
     void Prepare();
+    // The handed-over connection: raw bytes out, and one reply's code in
+    // (-1 when the connection failed or timed out).
+    bool WaitSocket(bool forWrite);
+    bool SendRaw(const QByteArray& bytes);
+    int Reply();
+    int Command(const QByteArray& line);
 
     QString m_host;
     int m_port;
@@ -62,5 +81,7 @@ private:
     int m_replyMs = 10000;
     bool m_connected = false;
     bool m_loggedIn = false;
+    bool m_certRefused = false;
     std::unique_ptr<SCurl> m_curl;
+    QByteArray m_in;  // received and not yet read as a reply
 };

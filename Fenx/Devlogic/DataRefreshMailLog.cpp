@@ -226,17 +226,23 @@ void CDataRefreshMailLog::MakeMailLogString() {
 }
 
 void CDataRefreshMailLog::WriteLogToFile() {
+    if (!m_strMailLog.isEmpty())
+        AppendRecord(tr("[异常通知]") + "\n" + m_strMailLog + "\n");
+    else
+        AppendRecord(tr("[状态通知]") + "\n\t" + tr("屏幕已经恢复正常") + "\n\n");
+}
+
+void CDataRefreshMailLog::NoteInRecord(const QString& line) {
+    AppendRecord(tr("[状态通知]") + "\n\t" + line + "\n\n");
+}
+
+void CDataRefreshMailLog::AppendRecord(const QString& afterStamp) {
     auto* facade = dynamic_cast<CMonitorLogic*>(g_pMonitorLogic);
     const QString path = facade ? facade->GetCurrentLogFile() : QString();
     if (path.isEmpty()) return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
-    const QString stamp = facade->Now().toString("HH:mm:ss");
-    QString block;
-    if (!m_strMailLog.isEmpty())
-        block = stamp + "\t" + tr("[异常通知]") + "\n" + m_strMailLog + "\n";
-    else
-        block = stamp + "\t" + tr("[状态通知]") + "\n\t" + tr("屏幕已经恢复正常") + "\n\n";
+    const QString block = facade->Now().toString("HH:mm:ss") + "\t" + afterStamp;
     file.seek(file.size());
     file.write(block.toUtf8());
     file.close();
@@ -245,8 +251,10 @@ void CDataRefreshMailLog::WriteLogToFile() {
 namespace {
 
 // A client for the mail settings, connected and logged in; null when the
-// connection is not usable.
-std::unique_ptr<SmtpClient> OpenClient(const SEmailSetting& mail, bool setPort) {
+// connection is not usable (certRefused then says whether the server's
+// certificate was the reason).
+std::unique_ptr<SmtpClient> OpenClient(const SEmailSetting& mail, bool setPort,
+                                       bool* certRefused = nullptr) {
     std::unique_ptr<SmtpClient> client =
         CDataRefreshMailLog::NewClient()(mail.senderServer, 25, SmtpClient::TcpConnection);
     if (!client) return nullptr;
@@ -257,7 +265,11 @@ std::unique_ptr<SmtpClient> OpenClient(const SEmailSetting& mail, bool setPort) 
     }
     client->setUser(mail.senderAddress);
     client->setPassword(mail.senderPassword);
-    if (!client->connectToHost() || !client->login()) return nullptr;
+    if (!client->connectToHost()) {
+        if (certRefused) *certRefused = client->certificateRefused();
+        return nullptr;
+    }
+    if (!client->login()) return nullptr;
     return client;
 }
 
@@ -280,8 +292,14 @@ void SendOne(SmtpClient& client, const SEmailSetting& mail, const SMailInfo& to,
 void CDataRefreshMailLog::SendMail() {
     const SEmailSetting& mail = *m_pInterfaceData->GetMailSetting();
     if (mail.receivers.isEmpty()) return;
-    std::unique_ptr<SmtpClient> client = OpenClient(mail, true);
-    if (!client) return;
+    bool certRefused = false;
+    std::unique_ptr<SmtpClient> client = OpenClient(mail, true, &certRefused);
+    if (!client) {
+        // An untrusted certificate (also one offered for STARTTLS on port 25)
+        // stops every mail: the monitoring record says so.
+        if (certRefused) NoteInRecord(tr("邮件未发送：邮件服务器的证书不可信。"));
+        return;
+    }
     const QString text = m_strMailLog.isEmpty() ? tr("您的屏幕已经恢复正常。") : m_strMailLog;
     for (const SMailInfo& r : mail.receivers)
         SendOne(*client, mail, r, tr("Fenx屏幕监控"), tr("屏幕状态提醒"), text);

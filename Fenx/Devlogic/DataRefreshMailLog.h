@@ -56,6 +56,10 @@ public slots:
 
 private:
     QString SenderLabel(int sender, const char* pattern) const;
+    // A status block of one line in the day's monitoring record.
+    void NoteInRecord(const QString& line);
+    // One block after the monitoring clock's time stamp.
+    void AppendRecord(const QString& afterStamp);
 
     CMonitorDetectData* m_pDetectData = nullptr;
     CMonitorInterfaceData* m_pInterfaceData = nullptr;

@@ -27,8 +27,12 @@ uint32_t CSeamCoefFile::FindBlock(QIODevice& file, int sender, SSeamCoefBlockHea
     while (at < size) {
         if (!file.seek(at) || !ReadHead(file, head)) return kRcNoBlock;
         if (head.width < 0 || head.height < 0) return kRcNoBlock;
-        const qint64 block = kBlockHead + qint64(head.width) * qint64(head.height) * 4;
-        if (at + block > size) return kRcNoBlock;  // the block passes the file's end
+        // w * h stays below 2^62; times 4 it would not, so the values are
+        // counted against the room left rather than summed in bytes.
+        const qint64 values = qint64(head.width) * qint64(head.height);
+        const qint64 room = size - at - kBlockHead;
+        if (room < 0 || values > room / 4) return kRcNoBlock;  // the block passes the file's end
+        const qint64 block = kBlockHead + values * 4;
         if (head.sender == sender) {
             valuesAt = at + kBlockHead;
             return RC_OK;

@@ -901,4 +901,11 @@ LED display configuration software</translation>
         <translation>The current sender is not online.</translation>
     </message>
 </context>
+<context>
+    <name>CDataRefreshMailLog</name>
+    <message>
+        <source>邮件未发送：邮件服务器的证书不可信。</source>
+        <translation>Mail not sent: the mail server's certificate is not trusted.</translation>
+    </message>
+</context>
 </TS>

@@ -89,12 +89,12 @@ void CBlendline::InitControl() {
     }
     if (!m_pAdvancePanel) {
         m_pAdvancePanel = new CSidePanelAdvanceBlendlineDlg(this);
-        m_pAdvancePanel->setFixedWidth(260);
+        m_pAdvancePanel->setFixedWidth(kSidePanelWidth);
         m_pAdvancePanel->hide();
     }
     if (!m_pNormalPanel) {
         m_pNormalPanel = new CSidePanelNormalBlendlineDlg(this);
-        m_pNormalPanel->setFixedWidth(260);
+        m_pNormalPanel->setFixedWidth(kSidePanelWidth);
         m_pNormalPanel->hide();
     }
 }
@@ -137,22 +137,29 @@ void CBlendline::InitConnect() {
     connect(m_pTreeDlg, &CBlendlineTreeDlg::GotInfoSignal, this, &CBlendline::GotInfo);
 }
 
-void CBlendline::GotInfo() {
-    if (!g_pConfigData) return;
-    if (g_pConfigData->IsShowAdvancedBlendline())
-        m_pAdvancePanel->GotInfoSlots();
-    else if (g_pConfigData->IsShowNormalBlendline())
-        m_pNormalPanel->GotInfoSlots();
+// The normal panel when the normal soft edge is shown, the advanced one
+// otherwise: also with neither switch on (the settings file the program
+// writes itself has no support keys), so that a panel always shows.
+bool CBlendline::NormalPanelShown() const {
+    return g_pConfigData && g_pConfigData->IsShowNormalBlendline();
 }
 
-// Only the panel of the configured variant shows and is refreshed.
+// The screen information goes to the panel that shows.
+void CBlendline::GotInfo() {
+    if (NormalPanelShown())
+        m_pNormalPanel->GotInfoSlots();
+    else
+        m_pAdvancePanel->GotInfoSlots();
+}
+
 void CBlendline::RefreshSidePanel() {
-    const bool advanced = g_pConfigData && g_pConfigData->IsShowAdvancedBlendline();
-    const bool normal = !advanced && g_pConfigData && g_pConfigData->IsShowNormalBlendline();
-    m_pAdvancePanel->setVisible(advanced);
+    const bool normal = NormalPanelShown();
+    m_pAdvancePanel->setVisible(!normal);
     m_pNormalPanel->setVisible(normal);
-    if (advanced) m_pAdvancePanel->RefreshWindow();
-    if (normal) m_pNormalPanel->RefreshWindow();
+    if (normal)
+        m_pNormalPanel->RefreshWindow();
+    else
+        m_pAdvancePanel->RefreshWindow();
 }
 
 void CBlendline::MoveWindow(QRect& rect) {

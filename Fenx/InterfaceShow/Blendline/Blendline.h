@@ -24,6 +24,8 @@ BLENDLINE_EXPORT bool Blendline_Init(IQuarvelindLabel* host, IFenxLabel** out);
 class BLENDLINE_EXPORT CBlendline : public QWidget, public IFenxLabel {
     Q_OBJECT
 public:
+    // Both side panels are this wide.
+    static constexpr int kSidePanelWidth = 230;
     explicit CBlendline(QWidget* parent);
     ~CBlendline() override;
 
@@ -55,6 +57,7 @@ private:
     void FitOverlay();
     void SwitchDeviceMode(int mode);
     void GotInfo();
+    bool NormalPanelShown() const;
     void RefreshSidePanel();
 
     CToolBarBlendline* m_pToolBar = nullptr;

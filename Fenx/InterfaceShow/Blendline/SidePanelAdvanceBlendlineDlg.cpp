@@ -41,6 +41,15 @@ constexpr int kNoAutoClose = 0x7FFFFFFF;
 constexpr uint32_t kNoDeviceType = 0xE083122A;
 constexpr uint32_t kNoProcessor = 0xE0831222;
 bool s_firstFit = true;
+
+// The adjust buttons share one row of a 230-wide panel: a narrow padding and
+// each at least as wide as its label, so that none is cut off.
+void CompactAdjustButton(QPushButton* b) {
+    b->setStyleSheet(
+        GetFontStyleSheet(g_pushButtonStyle + "QPushButton{padding:2px 1px;}", "QPushButton", 12));
+    b->ensurePolished();
+    b->setMinimumWidth(b->sizeHint().width());
+}
 }  // namespace
 
 CSidePanelAdvanceBlendlineDlg::CSidePanelAdvanceBlendlineDlg(QWidget* parent) : QWidget(parent) {
@@ -85,7 +94,6 @@ void CSidePanelAdvanceBlendlineDlg::InitControl() {
         b->setCheckable(i >= 1 && i <= 6);
         m_listButton << b;
     }
-    m_listButton[7]->setFixedWidth(30);
     const QStringList infos = {tr("未知"), tr("修缝"), tr("宽"), tr("高")};
     for (const QString& t : infos) {
         auto* l = new CCustomLabel(t, m_pContent);
@@ -196,7 +204,10 @@ void CSidePanelAdvanceBlendlineDlg::InitControl() {
     QBoxLayout* l7 = inner(s7, true, 30);
     auto* adjustRow = new QHBoxLayout;
     adjustRow->setSpacing(5);
-    for (int i = 7; i <= 11; ++i) adjustRow->addWidget(m_listButton[i]);
+    for (int i = 7; i <= 11; ++i) {
+        CompactAdjustButton(m_listButton[i]);
+        adjustRow->addWidget(m_listButton[i], i == 7 ? 0 : 1);
+    }
     l7->addLayout(adjustRow);
     l7->addWidget(m_pResetButton);
     QWidget* s8 = AddSection(8, QString(), m_pColumn);

@@ -32,6 +32,19 @@
 
 using namespace blendline;
 
+namespace {
+
+// The adjust buttons share one row of a 230-wide panel: a narrow padding and
+// each at least as wide as its label, so that none is cut off.
+void CompactAdjustButton(QPushButton* b) {
+    b->setStyleSheet(
+        GetFontStyleSheet(g_pushButtonStyle + "QPushButton{padding:2px 1px;}", "QPushButton", 12));
+    b->ensurePolished();
+    b->setMinimumWidth(b->sizeHint().width());
+}
+
+}  // namespace
+
 CSidePanelNormalBlendlineDlg::CSidePanelNormalBlendlineDlg(QWidget* parent) : QWidget(parent) {
     if (g_pProjectData) m_pCurSender = g_pProjectData->GetCurrentSender();
     InitControl();
@@ -178,7 +191,10 @@ void CSidePanelNormalBlendlineDlg::InitControl() {
     QBoxLayout* l6 = box(m_listGroup[6], true, 30, 10);
     auto* steps = new QHBoxLayout;
     steps->setSpacing(5);
-    for (int i = 3; i <= 7; ++i) steps->addWidget(m_listButton[i]);
+    for (int i = 3; i <= 7; ++i) {
+        CompactAdjustButton(m_listButton[i]);
+        steps->addWidget(m_listButton[i], i == 3 ? 0 : 1);
+    }
     l6->addLayout(steps);
     l6->addSpacing(10);
     l6->addWidget(m_pResetButton);

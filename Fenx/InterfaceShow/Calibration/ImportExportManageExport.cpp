@@ -172,6 +172,12 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
         Inform(Tr("导出失败。"));
         return kFailed;
     };
+    const QString n = chroma ? "9" : "3";
+    const bool words = kind == n + "wCoef";
+    // Checked before an existing export is removed: a kind this export does
+    // not write, or a folder it cannot write in, would leave neither.
+    const QFileInfo place(folder);
+    if ((!words && kind != n + "fCoef") || !place.isDir() || !place.isWritable()) return failed();
     QDir dir(target);
     if (!dir.exists()) {
         if (!QDir().mkpath(target)) return failed();
@@ -183,9 +189,6 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
         if (!dir.removeRecursively() || !QDir().mkpath(target)) return failed();
     }
     if (!g_pProjectData->GetSender(s)) return kFailed;
-    const QString n = chroma ? "9" : "3";
-    const bool words = kind == n + "wCoef";
-    if (!words && kind != n + "fCoef") return failed();
     CCustomProgressbar bar(parent, false);
     bar.setLabelText(Tr("导出..."));
     bar.SetValue(2);

@@ -453,11 +453,13 @@ void CBatchAdjustmentDlg::PushButtonSlots(int button) {
         return;
     }
     if (button != 1) return;
-    for (bool e : m_bEditError) {
-        if (e) {
-            Inform(this, Tr("应用失败，重新设定目标色域。"));
-            return;
-        }
+    // Also when the automatic calculation failed: the batches then hold no
+    // coefficients for the target shown.
+    bool refused = m_batchManagement.IsCoefFailed();
+    for (bool e : m_bEditError) refused = refused || e;
+    if (refused) {
+        Inform(this, Tr("应用失败，重新设定目标色域。"));
+        return;
     }
     CCustomProgressbar bar(this, false);
     bar.setLabelText(Tr("保存..."));

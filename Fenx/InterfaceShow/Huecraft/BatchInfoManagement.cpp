@@ -101,10 +101,14 @@ SBatchInfo* CBatchInfoManagement::GetBatchInfoByIndex(int position) const {
     return m_batchList[size_t(position)];
 }
 
-void CBatchInfoManagement::RefreshAllBatchInfo() {
+int CBatchInfoManagement::RefreshAllBatchInfo() {
     for (int n = 0; n < GetBatchCount(); ++n)
         if (SBatchInfo* b = GetBatchInfo(n)) b->oriLxy.CalWhiteLxy();
-    if (AutoCalc() != 0) m_targetInfo.SetDefault();
+    const int rc = AutoCalc();
+    if (rc != 0) m_targetInfo.SetDefault();
+    // One batch fails on purpose and stays neutral, which may be written.
+    m_bCoefFailed = rc != 0 && GetBatchCount() > 1;
+    return rc;
 }
 
 int CBatchInfoManagement::AutoCalc() {
@@ -135,7 +139,7 @@ bool CBatchInfoManagement::ChangeTarget(int colour, const SLxy& value, bool chec
         const float r = L / white;
         for (int c = 0; c < 3; ++c) m_targetInfo.SetL(c, m_targetInfo.GetLxy(c).m_lumi * r);
         m_targetInfo.CalWhiteLxy();
-        if (CalcCoef(true, true) == 0) return true;
+        if (CalcCoef(true, true) == 0) return Calculated();
         for (int c = 0; c < 3; ++c) m_targetInfo.SetL(c, m_targetInfo.GetLxy(c).m_lumi / r);
         m_targetInfo.CalWhiteLxy();
         if (CalcCoef(true, true) != 0) m_targetInfo.SetDefault();
@@ -153,7 +157,7 @@ bool CBatchInfoManagement::ChangeTarget(int colour, const SLxy& value, bool chec
     } else {
         rc = -1;
     }
-    if (rc == 0) return true;
+    if (rc == 0) return Calculated();
     m_targetInfo.Setxy(colour, before.x(), before.y(), false);
     if (colour < 3) m_targetInfo.CalWhiteLxy();
     return false;
@@ -169,7 +173,8 @@ int G_BatchAutoAdjust(CLxy* sets, int count, S9FloatCoef* results) {
         b->oriLxy = sets[i];
         m.m_batchList.push_back(b);
     }
-    m.RefreshAllBatchInfo();
+    // A failed calculation leaves nothing worth writing to a card.
+    if (m.RefreshAllBatchInfo() != 0) return int(RC_GENERAL_FAILURE);
     for (int i = 0; i < count; ++i) results[i] = m.m_batchList[size_t(i)]->coef;
     return 0;
 }

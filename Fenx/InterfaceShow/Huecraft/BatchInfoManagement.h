@@ -18,7 +18,8 @@ struct SBatchInfo {
 };
 
 // Coefficients bringing count original sets to one common target, in input
-// order; 0x80000008 for fewer than two sets (nothing written).
+// order; 0x80000008 for fewer than two sets or a failed calculation (nothing
+// written).
 extern "C" HUECRAFT_EXPORT int G_BatchAutoAdjust(CLxy* sets, int count, S9FloatCoef* results);
 
 // The batch at list position i (0 to 8) is drawn in element i, the target
@@ -50,8 +51,12 @@ public:
     CLxy* GetTargetInfo() { return &m_targetInfo; }
     void GetTargetArray(QList<CPointEx<float> >& out) const { out = m_targetArray; }
 
-    // Whites, the automatic calculation; the default target when it fails.
-    void RefreshAllBatchInfo();
+    // Whites, the automatic calculation (its result); the default target
+    // when it fails.
+    int RefreshAllBatchInfo();
+    // The last automatic calculation of two or more batches failed and no
+    // target change has given them coefficients since: nothing to write.
+    bool IsCoefFailed() const { return m_bCoefFailed; }
     int AutoCalc();
     bool IsTargetValid(const CLxy* set, int colour) const;
     bool ChangeTarget(int colour, const SLxy& value, bool check);
@@ -77,7 +82,12 @@ public:
     int CalcDstInfo();
 
 private:
+    bool Calculated() {
+        m_bCoefFailed = false;
+        return true;
+    }
     friend int G_BatchAutoAdjust(CLxy*, int, S9FloatCoef*);
+    bool m_bCoefFailed = false;
     std::vector<SBatchInfo*> m_batchList;
     CLxy m_targetInfo;
     QList<CPointEx<float> > m_targetArray;

@@ -2,6 +2,7 @@
 // the averaged result that becomes the target afterwards.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "BatchInfoManagement.h"
 #include "MatrixOperate.h"
@@ -137,9 +138,18 @@ int CBatchInfoManagement::CalcCoef2Dst(const CLxy* ori, const SChromCoordinate* 
 
 int CBatchInfoManagement::CalcCoef(bool balanced, bool exact) {
     if (m_batchList.empty()) return kFailed;
+    // A calculation that stops part-way puts every batch back: the batches
+    // before the failure would keep unscaled values of about 0.001 (or ones
+    // for a target that is being undone), and a save would write them.
+    std::vector<S9FloatCoef> before;
+    for (const SBatchInfo* b : m_batchList) before.push_back(b->coef);
+    const auto undo = [&](int rc) {
+        for (size_t i = 0; i < m_batchList.size(); ++i) m_batchList[i]->coef = before[i];
+        return rc;
+    };
     if (exact) {
         for (SBatchInfo* b : m_batchList)
-            if (const int rc = CalcCoef2Dst(&b->oriLxy, &m_targetInfo, &b->coef)) return rc;
+            if (const int rc = CalcCoef2Dst(&b->oriLxy, &m_targetInfo, &b->coef)) return undo(rc);
         return 0;
     }
     const SChromCoordinate r = m_targetInfo.m_r.m_coord, g = m_targetInfo.m_g.m_coord,
@@ -147,9 +157,9 @@ int CBatchInfoManagement::CalcCoef(bool balanced, bool exact) {
     for (SBatchInfo* b : m_batchList) {
         const int rc = balanced ? CalcCoef2Dst(&b->oriLxy, &r, &g, &bl, &w, &b->coef)
                                 : CalcCoef2Dst(&b->oriLxy, &r, &g, &bl, &b->coef);
-        if (rc != 0) return rc;
+        if (rc != 0) return undo(rc);
     }
-    if (const int rc = NomalizeCoef(balanced)) return rc;
+    if (const int rc = NomalizeCoef(balanced)) return undo(rc);
     if (WhiteOnBoundary(m_targetInfo)) return 0;
     return CalcDstInfo() != 0 ? 1 : 0;
 }

@@ -2,6 +2,9 @@
 // values worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GamutMapping.h"
 
 namespace {
@@ -44,6 +47,32 @@ TEST(GamutMapping, TheNearestPointOfASegment) {
         const CPointEx<float> r = PointInLine(a, b, p);
         EXPECT_NEAR(r.x(), c.wx, 1e-6) << c.px << "," << c.py;
         EXPECT_NEAR(r.y(), c.wy, 1e-6) << c.px << "," << c.py;
+    }
+}
+
+// A luminance ratio from 2^24 on looped for ever: a step of 1 left the float
+// as it was. Such rises, and an infinite luminance, are refused as
+// impossible; a large ratio below the limit still steps down to a factor.
+TEST(GamutMapping, FineAdjustWhiteEndsForEveryRatio) {
+    const float half[9] = {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f};
+    struct Case {
+        float lumi;
+        bool scaled;
+        float factor;
+    } cases[] = {
+        {1000.5f, true, 1.5f},  // d 999.5 steps by 1 to 0.5
+        {3.0e7f, false, 1},    {1.0e8f, false, 1}, {3.0e38f, false, 1}, {INFINITY, false, 1},
+    };
+    for (const Case& c : cases) {
+        float coef[9];
+        std::copy(half, half + 9, coef);
+        CLxy real;
+        real.SetLxy(3, c.lumi, 0.3127f, 0.329f);
+        EXPECT_EQ(gamutmap::FineAdjustWhite(coef, real, 1), c.scaled) << c.lumi;
+        for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(coef[i], half[i] * c.factor) << c.lumi;
+        if (!c.scaled) {
+            EXPECT_FLOAT_EQ(real.m_w.m_lumi, 1.0f) << c.lumi;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ChromameterCommand.h"
+#include "MeterClock.h"
 #include "MeterFixture.h"
 
 namespace {
@@ -145,6 +146,38 @@ TEST_F(CommandLayer, LostAdapterClosesThePort) {
     EXPECT_FALSE(cmd.Read(&reply, length, 3, 300));
     CChromameterDetector::ReleaseBuf(&reply);
     EXPECT_FALSE(Port().IsPortConnect());
+}
+
+// Qt's wait on a closed port sleeps its whole time: a read of a closed port
+// cost every try, and a measurement thread outlived its dialog by minutes.
+TEST_F(CommandLayer, AClosedPortEndsTheReadAtOnce) {
+    ASSERT_TRUE(OpenPort());
+    Port().Close();
+    CChromameterCommand cmd;
+    char* reply = nullptr;
+    int length = 0;
+    EXPECT_FALSE(cmd.Read(&reply, length, 3, 300));
+    CChromameterDetector::ReleaseBuf(&reply);
+    EXPECT_EQ(meter.NowMs(), 0);
+    // The real clock as well: a wait longer than the test may take.
+    CMeterClock real;
+    EXPECT_FALSE(real.WaitForData(Port(), 200000));
+}
+
+// A meter streaming 20 KB/s stretched one reply over its whole stream.
+TEST_F(CommandLayer, AStreamingMeterCannotStretchAReply) {
+    ASSERT_TRUE(OpenPort());
+    QList<CFakeMeter::SChunk> stream;
+    for (int i = 0; i < 200; ++i) stream.append({i * 10, QByteArray(200, 'x')});
+    meter.ExpectChunks("STR,4\r", stream);
+    CChromameterCommand cmd;
+    ASSERT_TRUE(cmd.Send("STR,4\r", 6));
+    char* reply = nullptr;
+    int length = 0;
+    EXPECT_TRUE(cmd.Read(&reply, length, 1, 300));
+    CChromameterDetector::ReleaseBuf(&reply);
+    EXPECT_LE(meter.NowMs(), 300);
+    EXPECT_LE(length, 31 * 200);
 }
 
 }  // namespace

@@ -183,6 +183,37 @@ TEST_F(Cs2000, SilentDisconnectFailsAndStillClosesThePort) {
     EXPECT_FALSE(Port().isOpen());
 }
 
+// A disconnection waited for the measurement's read to give the line up:
+// up to 10 s a read, and the measurement took the line back first.
+TEST_F(Cs2000, DisconnectDuringAMeasurementTakesTheLineAtOnce) {
+    CLumavex driver;
+    Connected(driver);
+    meter.ExpectHeld("MEAS,1\r\n", QByteArray());
+    meter.Expect("RMTS,0\r\n", "OK00\r\n");
+    ASSERT_EQ(driver.Measure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    const int64_t from = meter.NowMs();
+    EXPECT_EQ(driver.Disconnect(), 0u);
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_LT(meter.NowMs() - from, 1000);
+    EXPECT_EQ(watcher.FailCodes(), std::vector<unsigned long>{0x80000008u});
+    EXPECT_FALSE(Port().isOpen());
+}
+
+// A pulled adapter was seen only after the remaining reads (about 280 s)
+// and then reported as a plain failure.
+TEST_F(Cs2000, AnAdapterPulledMidMeasurementIsReportedAtOnce) {
+    CLumavex driver;
+    meter.ExpectHeld("MEAS,1\r\n", QByteArray());
+    ASSERT_EQ(driver.Measure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    meter.Hangup();
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(watcher.FailCodes(), std::vector<unsigned long>{0xE0833000u});
+    EXPECT_LT(meter.NowMs(), 10000);
+    EXPECT_FALSE(Port().isOpen());
+}
+
 TEST_F(Cs2000, ExtrasAnswerTheirFixedCodes) {
     CLumavex driver;
     EXPECT_EQ(driver.RegisterWatcher(&watcher), 0xE0830002u);

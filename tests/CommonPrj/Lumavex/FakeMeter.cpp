@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "ChromameterDetector.h"
+#include "SerialPort.h"
 
 namespace {
 
@@ -312,9 +313,29 @@ void CFakeMeter::SleepMs(int ms) {
     ReleaseDue(m_now);
 }
 
+void CFakeMeter::OnLineClaimed() {
+    // The claiming thread must get its own replies: a held one is let go,
+    // and the reading thread it held sees the claim.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_held = false;
+    m_processed += m_heldBytes;
+    m_heldBytes = 0;
+    m_processedCond.notify_all();
+}
+
 bool CFakeMeter::WaitForData(QSerialPort& port, int ms) {
+    // While another thread claims the line this thread hears silence (the
+    // library should not be waiting here at all then).
+    const auto claimedElsewhere = [this, ms] {
+        if (!CSerialPort::IsClaimedElsewhere()) return false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (ms > 0) m_now += ms;
+        return true;
+    };
+    if (claimedElsewhere()) return false;
     std::lock_guard<std::mutex> waiting(m_waitMutex);
     Sync();
+    if (claimedElsewhere()) return false;
     std::unique_lock<std::mutex> lock(m_mutex);
     const int64_t deadline = m_now + (ms > 0 ? ms : 0);
     for (;;) {

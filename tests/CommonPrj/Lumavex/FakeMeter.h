@@ -51,7 +51,8 @@ public:
     // Cuts the line as an unplugged adapter does.
     void Hangup();
     // The next request of this kind is held: the library's wait for its reply
-    // blocks (in real time) until Release.
+    // blocks (in real time) until Release, or until another thread claims
+    // the line (that wait then ends without data).
     void ExpectHeld(const QByteArray& request, const QByteArray& reply);
     // Waits (real time, bounded) until a held request came.
     bool WaitHeld();
@@ -65,6 +66,7 @@ public:
     bool WaitQuiet(std::condition_variable& cond, std::unique_lock<std::mutex>& lock,
                    int ms) override;
     void OnSent(int64_t bytes) override;
+    void OnLineClaimed() override;
 
 private:
     struct SStep {

@@ -169,6 +169,9 @@ TEST_F(MeasureDialog, TheLuminanceMeterIsRefusedAndEscapeEndsTheDialog) {
     EXPECT_FALSE(dlg.isVisible());
 }
 
+// Closing froze the window while the meter's read held the line (up to
+// 10 s a read, and the measurement took the line back first); the fake meter
+// is driven by events only: the held reply, then the claim of the closing.
 TEST_F(MeasureDialog, ClosingMidMeasurementEndsTheLoopOnTheGuiThread) {
     ScriptPr655Detection(meter);
     meter.ExpectHeld("M1\n", "00000,cd,1.234e+02,0.3127,0.3290\r\n");
@@ -176,21 +179,18 @@ TEST_F(MeasureDialog, ClosingMidMeasurementEndsTheLoopOnTheGuiThread) {
     CChromaMeasureDlg dlg(&page);
     dlg.SetRepeatTimes(1);
     bool closedOnGui = false;
-    // The meter answers once the dialog is stopping; the farewell "Q" waits
-    // for the line until then.
-    std::thread answer([&] {
-        if (!meter.WaitHeld()) return;
-        for (int i = 0; i < 4000 && !dlg.IsStopping(); ++i) QTest::qSleep(5);
-        meter.Release();
-    });
+    int64_t closedAt = -1;
     QTimer::singleShot(0, &dlg, [&] {
         if (!meter.WaitHeld()) return;
         closedOnGui = QThread::currentThread() == qApp->thread();
+        closedAt = meter.NowMs();
         dlg.close();
     });
     EXPECT_EQ(dlg.ShowMeasureDlg(), 1u);
-    answer.join();
     EXPECT_TRUE(closedOnGui);
+    ASSERT_GE(closedAt, 0);
+    // One short slice of the meter's read, not its whole wait.
+    EXPECT_LT(meter.NowMs() - closedAt, 1000);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.LabelText(), QStringLiteral("正在停止，请稍等。"));
 }

@@ -785,6 +785,11 @@ TEST_F(SeamFile, DamagedBlocksEndTheSearch) {
         {Le32(3) + Le32(2) + Le32(0) + Le32(0) + Le32(-6) + Le32(3)},
         // A block whose values pass the file's end.
         {Le32(3) + Le32(2) + Le32(0) + Le32(0) + Le32(100000) + Le32(100000)},
+        // The same for the sender asked for: refused, not read as a mismatch.
+        {Le32(0) + Le32(2) + Le32(4) + Le32(2) + Le32(6) + Le32(30)},
+        // Sizes whose byte count overflows 64 bits (and wrapped to a block
+        // that seemed to fit).
+        {Le32(0) + Le32(2) + Le32(4) + Le32(2) + Le32(0x7FFFFFFF) + Le32(0x7FFFFFFF)},
         // A short head.
         {Le32(3) + Le32(2)},
     };

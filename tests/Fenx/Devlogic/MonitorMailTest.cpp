@@ -3,6 +3,7 @@
 // one transaction per receiver, encoded headers and a CRLF body, refusals,
 // certificates that must not be trusted, STARTTLS when offered, short
 // time-outs and names that would break a header.
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonArray>
@@ -18,6 +19,8 @@
 #include "MimeMessage.h"
 #include "MimeText.h"
 #include "Monitor/MonitorData.h"
+#include "MonitorFakes.h"
+#include "MonitorLogic.h"
 #include "SmtpClient.h"
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
@@ -108,6 +111,7 @@ TEST_F(MonitorMail, ImplicitTlsOneLoginOneTransactionPerReceiver) {
         EXPECT_FALSE(data[size_t(k)]["has_password"].toBool());
     }
     EXPECT_FALSE(server.Log().contains(kPassword));
+    EXPECT_EQ(server.Events("quit").size(), 1u) << "the connection ends with QUIT";
 
     // The recovery text under the same subject.
     Send(QString());
@@ -129,6 +133,10 @@ TEST_F(MonitorMail, RefusalsAndNoReceivers) {
     EXPECT_EQ(data[0]["rcpts"].toArray()[0].toString(), "a@example.com");
     EXPECT_EQ(data[1]["rcpts"].toArray()[0].toString(), "c@example.com");
     EXPECT_EQ(server.Events("refused").size(), 1u);
+    // The refusal kept the connection: one connection and one login served
+    // the whole list.
+    EXPECT_EQ(server.Connections(), 1);
+    EXPECT_EQ(server.Events("auth").size(), 1u);
     // A wrong password: no mail.
     settings.GetMailSetting()->senderPassword = "wrong";
     Send(kReport);
@@ -211,6 +219,80 @@ TEST_F(MonitorMail, ASilentServerTimesOut) {
         EXPECT_FALSE(client.connectToHost()) << type;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << type;
     }
+}
+
+// The mailing's client on the test server's port in place of 25.
+class CPortedClient : public SmtpClient {
+public:
+    CPortedClient(int serverPort, const QString& host, int port, ConnectionType type)
+        : SmtpClient(host, port, type), m_serverPort(serverPort) {}
+    bool connectToHost() override {
+        setPort(m_serverPort);
+        return SmtpClient::connectToHost();
+    }
+
+private:
+    int m_serverPort;
+};
+
+// Alert mails with the monitoring's own logic, so that its day record is
+// written.
+class MonitorMailRecord : public MonitorMail {
+protected:
+    void SetUp() override {
+        MonitorMail::SetUp();
+        logic = new CMonitorLogic(&devices, &clock);
+        delete g_pMonitorLogic;
+        g_pMonitorLogic = logic;
+        monitor = nullptr;
+        clock.now = QDateTime(QDate(2024, 3, 7), QTime(9, 30, 5)).toMSecsSinceEpoch();
+    }
+    QString Record() {
+        QFile f(logic->GetCurrentLogFile());
+        if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+        return QString::fromUtf8(f.readAll());
+    }
+    CFakeMonitorClock clock;
+    CFakeMonitorDevices devices{clock};
+    CMonitorLogic* logic = nullptr;
+};
+
+// STARTTLS on port 25 offering a certificate that must not be trusted: no
+// mail went and nothing said why.
+TEST_F(MonitorMailRecord, AnUntrustedStarttlsCertificateIsRecorded) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CMailServer server(kPassword);
+    ASSERT_TRUE(server.Start("starttls", "untrusted")) << server.Error().toStdString();
+    const QString ca = server.Ca();
+    const int serverPort = server.Port();
+    CDataRefreshMailLog::NewClient() = [ca, serverPort](const QString& host, int port,
+                                                        SmtpClient::ConnectionType type) {
+        std::unique_ptr<SmtpClient> c(new CPortedClient(serverPort, host, port, type));
+        c->setCaCertificates(ca);
+        c->setConnectionTimeout(3000);
+        c->setResponseTimeout(3000);
+        return c;
+    };
+    settings.GetMailSetting()->sslEncryption = false;
+    Send(kReport);
+    EXPECT_TRUE(server.Events("auth").empty());
+    EXPECT_TRUE(server.Events("data").empty());
+    EXPECT_EQ(Record(), "09:30:05\t[状态通知]\n\t邮件未发送：邮件服务器的证书不可信。\n\n");
+
+    // A trusted one sends and records nothing of the kind.
+    CMailServer good(kPassword);
+    ASSERT_TRUE(good.Start("starttls")) << good.Error().toStdString();
+    const QString goodCa = good.Ca();
+    const int goodPort = good.Port();
+    CDataRefreshMailLog::NewClient() = [goodCa, goodPort](const QString& host, int port,
+                                                          SmtpClient::ConnectionType type) {
+        std::unique_ptr<SmtpClient> c(new CPortedClient(goodPort, host, port, type));
+        c->setCaCertificates(goodCa);
+        return c;
+    };
+    Send(kReport);
+    EXPECT_EQ(good.Events("data").size(), 3u);
+    EXPECT_EQ(Record().count("邮件未发送"), 1);
 }
 
 }  // namespace

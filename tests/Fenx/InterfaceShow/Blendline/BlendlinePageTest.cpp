@@ -1,6 +1,8 @@
 // The soft-edge page made through its entry: one face per process, the
 // refresh masks routed to the tree, the view, the rulers and the tool bar,
 // the splitter, the fibre overlay and a grab of the panes.
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QSplitter>
@@ -13,6 +15,7 @@
 #include "BlendlineViewDlg.h"
 #include "CustomComboBox.h"
 #include "GlobalTipsInfo.h"
+#include "ProductDirectorySet.h"
 #include "ProcessorTreeWidget.h"
 #include "SidePanelAdvanceBlendlineDlg.h"
 #include "SidePanelNormalBlendlineDlg.h"
@@ -196,6 +199,70 @@ TEST_F(BlendlinePageTest, NormalVariantShowsAndReadsWithTheNormalPanel) {
     emit page->GetTreeDlg()->GotInfoSignal();
     // The single-processor read releases the cards' correction first.
     EXPECT_EQ(receiver.calls.value(0), "RcvSingleSetCorrectRelease");
+}
+
+// Every adjust button ("0", "-0.4%", "-1%", "+1%", "+0.4%") shows its whole
+// label inside the panel.
+void ExpectAdjustLabelsFit(QWidget* panel, const QList<QPushButton*>& buttons) {
+    ASSERT_EQ(buttons.size(), 5);
+    for (QPushButton* b : buttons) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        EXPECT_LE(b->mapTo(panel, QPoint(b->width(), 0)).x(), panel->width() - 10);
+    }
+}
+
+// With the settings file the program writes on its first run (no support
+// keys, so neither soft-edge switch reads true) the page showed no side
+// panel at all; the advanced one shows, 230 wide, and takes the tree's
+// screen information.
+TEST_F(BlendlinePageTest, TheFirstRunSettingsShowTheAdvancedPanel) {
+    const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+    QFile::remove(ini);
+    QuarvelindData_Init();
+    ASSERT_TRUE(QFileInfo(ini).isFile());
+    QuarvelindData_Init();  // the next start reads it
+    ASSERT_FALSE(GetConfigData()->IsShowNormalBlendline());
+    ASSERT_FALSE(GetConfigData()->IsShowAdvancedBlendline());
+    AddSenders(1);
+    sender.senderCount = 1;
+    RememberNode(EnAllProcessorNode);
+    ASSERT_NE(MakePage(), nullptr);
+    page->resize(1200, 800);
+    parent->show();
+    page->show();
+    page->RefreshWindow(0x14000, false, false);
+    page->RefreshWindow(0x5800, false, false);
+    QCoreApplication::processEvents();
+    CSidePanelAdvanceBlendlineDlg* panel = page->GetAdvancePanel();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_TRUE(page->GetNormalPanel()->isHidden());
+    EXPECT_EQ(panel->width(), 230);
+    QList<QPushButton*> adjust;
+    for (int i = 7; i <= 11; ++i) adjust << panel->GetButton(i);
+    ExpectAdjustLabelsFit(panel, adjust);
+    const QImage grab = page->grab().toImage();
+    const QPoint inside = panel->mapTo(page, QPoint(panel->width() - 4, panel->height() - 4));
+    EXPECT_EQ(grab.pixelColor(inside), QColor(42, 42, 42));
+    emit page->GetTreeDlg()->GotInfoSignal();
+    EXPECT_TRUE(receiver.calls.contains("DetectPortReceiver(-1,-1)"))
+        << receiver.calls.join("|").toStdString();
+}
+
+TEST_F(BlendlinePageTest, TheNormalPanelIsAsWideAndItsAdjustLabelsFit) {
+    ShowPages(true, false);
+    ASSERT_NE(MakePage(), nullptr);
+    page->resize(1200, 800);
+    parent->show();
+    page->show();
+    page->RefreshWindow(0x800, false, false);
+    QCoreApplication::processEvents();
+    CSidePanelNormalBlendlineDlg* panel = page->GetNormalPanel();
+    ASSERT_FALSE(panel->isHidden());
+    EXPECT_EQ(panel->width(), 230);
+    QList<QPushButton*> adjust;
+    for (int i = 3; i <= 7; ++i) adjust << panel->GetButton(i);
+    ExpectAdjustLabelsFit(panel, adjust);
 }
 
 }  // namespace

@@ -160,6 +160,23 @@ TEST_F(CoefExportByReceiver, AnExistingFolderIsReplacedOnlyAfterYes) {
     EXPECT_EQ(files.Calls().size(), 3);
 }
 
+// The kind was checked only after the old folder was gone.
+TEST_F(CoefExportByReceiver, AKindItCannotWriteKeepsTheExistingFolder) {
+    QStringList asked;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        asked << box->Text();
+        box->Answer(box->Buttons() & CMB_Yes ? CMB_Yes : CMB_Ok);
+    });
+    CImportExportManage manage(parent.get());
+    const QString folder = NextFolder();
+    ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    const QString old = MakeFile(folder + "/1-1.9wCoef");
+    EXPECT_EQ(manage.ExportRcv("9BCoef", parent.get()), long(0x80000008));
+    EXPECT_EQ(asked, QStringList{Msg("导出失败。")});
+    EXPECT_TRUE(QFile::exists(old));
+    EXPECT_TRUE(files.Calls().isEmpty());
+}
+
 TEST_F(CoefExportByReceiver, AnExportThatWritesNothingFails) {
     CImportExportManage manage(parent.get());
     EXPECT_EQ(manage.ExportRcv("9BCoef", parent.get()), long(0x80000008));

@@ -117,6 +117,20 @@ TEST_F(BatchDlg, WithoutABatchNothingIsWrittenAndSaid) {
     EXPECT_EQ(messages, QStringList({"没有可保存的接收卡。"}));
 }
 
+// A failed automatic calculation saved the unscaled values of the batches
+// before the failing one.
+TEST_F(BatchDlg, AFailedCalculationWritesNothing) {
+    // The second batch's green has no luminance: no inverse.
+    CLxy point = Primaries(0.66f, 0.32f, 0.2f, 0.7f, 0.15f, 0.06f);
+    point.m_g.m_lumi = 0;
+    for (int r = 2; r < 4; ++r) bright.brights[Key(0, 0, r)] = point;
+    CBatchAdjustmentDlg& d = Make();
+    ASSERT_EQ(d.GetBatchList()->count(), 2);
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"应用失败，重新设定目标色域。"}));
+    EXPECT_TRUE(Saves().isEmpty());
+}
+
 TEST_F(BatchDlg, ARefusedValueBlocksSavingUntilTheAutomaticCalculation) {
     CBatchAdjustmentDlg& d = Make();
     const float x = d.Management().GetTargetInfo()->GetLxy(0).m_coord.x();

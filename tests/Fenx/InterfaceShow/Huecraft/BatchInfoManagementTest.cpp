@@ -204,4 +204,34 @@ TEST(Batches, TargetChangesAreCheckedAndUndone) {
     EXPECT_NEAR(m.GetTargetInfo()->m_w.m_coord.x(), before.m_w.m_coord.x(), 1e-5);
 }
 
+// A calculation that failed at its second batch left the first with the
+// unscaled unit-form values (about 0.001), and the automatic adjustment
+// returned them as a success.
+TEST(Batches, AFailedCalculationKeepsNoUnscaledCoefficients) {
+    CLxy point = SetB();  // a card whose green has no luminance: no inverse
+    point.m_g.m_lumi = 0;
+    CLxy sets[2] = {SetB(), point};
+    S9FloatCoef out[2];
+    out[0][0] = 7;
+    EXPECT_EQ(G_BatchAutoAdjust(sets, 2, out), int(RC_GENERAL_FAILURE));
+    EXPECT_EQ(out[0][0], 7.0f) << "nothing written";
+
+    CBatchInfoManagement m;
+    m.AddBatchInfo(Batch(0, SetB()));
+    m.AddBatchInfo(Batch(1, point));
+    EXPECT_EQ(m.RefreshAllBatchInfo(), int(RC_GENERAL_FAILURE));
+    EXPECT_TRUE(m.IsCoefFailed());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(m.GetBatchInfoByIndex(0)->coef[i], i % 4 == 0 ? 1.0f : 0.0f) << i;
+
+    // One batch is neutral on purpose; two good ones calculate again.
+    CBatchInfoManagement one;
+    one.AddBatchInfo(Batch(0, SetB()));
+    EXPECT_EQ(one.RefreshAllBatchInfo(), int(RC_GENERAL_FAILURE));
+    EXPECT_FALSE(one.IsCoefFailed());
+    m.GetBatchInfoByIndex(1)->oriLxy = CLxy();
+    EXPECT_EQ(m.RefreshAllBatchInfo(), 0);
+    EXPECT_FALSE(m.IsCoefFailed());
+}
+
 }  // namespace
