@@ -41,6 +41,23 @@ TEST_F(FlashAccess, ReadStopsAtTheFirstFailedKB) {
     EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 0, 0, 0x01, 0x00, 0, nullptr), RC_OK);
 }
 
+// Regression: a read whose reply came after its time-out handed that reply
+// to the next read, which returned the previous sector's bytes with 0.
+TEST_F(FlashAccess, LateReplyIsNotTheNextReadsData) {
+    sim.ExpectUdpLate(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x20, 0x00)),
+                      {MemoryReply(Pattern(1024, 7, 1))}, std::chrono::milliseconds(700));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x21, 0x00)),
+                  {MemoryReply(Pattern(1024, 7, 2))});
+    std::string buffer(1024, '\0');
+    EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 1, 3, 0x20, 0x00, 1024,
+                                         reinterpret_cast<unsigned char*>(&buffer[0])),
+              RC_NO_REPLY);
+    ASSERT_EQ(s->Op()->ReadFlashToBuffer(0, 1, 3, 0x21, 0x00, 1024,
+                                         reinterpret_cast<unsigned char*>(&buffer[0])),
+              RC_OK);
+    EXPECT_EQ(buffer, Pattern(1024, 7, 2));
+}
+
 TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
     const std::string page = Pattern(256, 7, 4);
     sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x12, 0xFF, page)));

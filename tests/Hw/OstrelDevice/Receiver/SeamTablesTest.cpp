@@ -130,11 +130,12 @@ TEST_F(SeamTables, ByteRectanglesReadBackAndCommands) {
     sim.ExpectUdp(F(Seam(7, 0x66, 16, 0, 16, 16, std::string(data.begin(), data.end()))));
     EXPECT_EQ(Op()->SendSeamCoefData(0, 1, 7, b), RC_OK);
 
-    // A reply of 100 data bytes for a 16 x 16 rectangle: 100 are copied.
+    // A reply of 100 data bytes for a 16 x 16 rectangle: 100 are copied. Its
+    // answer packet begins with the command number 0x59.
     std::string payload(100, '\0');
     for (int i = 0; i < 100; ++i) payload[size_t(i)] = char(0xA0 + i % 16);
     sim.ExpectUdp(F(Seam(7, 0x44, 16, 0, 16, 16)),
-                  {Hex("EE 00 00 00") + std::string(13, '\0') + Hex("01 01") + payload});
+                  {Hex("EE 00 00 00") + std::string(12, '\0') + Hex("59 01 01") + payload});
     std::vector<uint8_t> back(256, 0x11);
     b.pData = back.data();
     EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_OK);
