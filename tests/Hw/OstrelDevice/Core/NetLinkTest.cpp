@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -767,6 +768,34 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.
+// Regression: a device that closed the connection left the link sending
+// into it, every command failing at once, until 3 s of silence made the
+// receive thread reconnect.
+TEST_F(TcpLink, PeerThatClosedIsReconnectedByTheNextCommand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.40", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("01 00 3E 00"), {Hex("F1 00 06 00 AB CD")});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.40"), 9999);
+    ASSERT_TRUE(link.IsOpen());
+    auto waitFor = [](const std::function<bool()>& done) {
+        const auto until = Clock::now() + std::chrono::seconds(5);
+        while (!done() && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return sim.TcpConnectionsAccepted() == 1; }));
+    sim.DropTcpConnections();
+    EXPECT_TRUE(waitFor([&] { return !link.IsOpen(); })) << "the closed connection is noticed";
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8000, true, 500);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);
+    EXPECT_LT(o.ms, 1000) << "no wait for the idle reconnect";
+}
+
 TEST_F(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.32", 0, 9999);
