@@ -75,6 +75,37 @@ TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
     EXPECT_EQ(s->Op()->Write256BytesToFlashEx(0, 1, 2, 0, 0, nullptr), RC_NULL_OUTPUT);
 }
 
+// Regression: a page write gets no answer, so a page lost on the way was
+// reported written. A single card's page is read back and compared; the
+// whole port cannot be read back and keeps the unconfirmed write.
+TEST_F(FlashAccess, PageWrittenToOneCardIsReadBack) {
+    const std::string page = Pattern(256, 5, 9);
+    const struct {
+        const char* what;
+        std::string stored;
+        uint64_t rc;
+    } cases[] = {
+        {"the card holds the page", page + std::string(768, '\xFF'), RC_OK},
+        {"the write was lost: the page is still erased", std::string(1024, '\xFF'),
+         RC_REPLY_CHECK1},
+    };
+    for (const auto& c : cases) {
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x85, 0, 0x12, 0x40, page)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x12, 0x40)),
+                      {MemoryReply(c.stored)});
+        EXPECT_EQ(s->Op()->Write256BytesToFlashEx(
+                      0, 1, 2, 0x12, 0x40, reinterpret_cast<const unsigned char*>(page.data())),
+                  c.rc)
+            << c.what;
+    }
+    // No answer to the read: its code is the write's.
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x85, 0, 0x12, 0x41, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x12, 0x41)), {});
+    EXPECT_EQ(s->Op()->Write256BytesToFlashEx(0, 1, 2, 0x12, 0x41,
+                                              reinterpret_cast<const unsigned char*>(page.data())),
+              RC_NO_REPLY);
+}
+
 TEST_F(FlashAccess, SecondControllerFlashAndProgramWriting) {
     // The caller's operation code, one KB a request, the page advancing by 4.
     sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x40, 1, 0x02, 0xFC)),
