@@ -24,6 +24,7 @@
 #include "PasswordProtect.h"
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
+#include "SafeTemporary.h"
 #include "TileGroup.h"
 #include "XmlDocumentReader.h"
 #include "XmlDocumentStream.h"
@@ -1422,6 +1423,9 @@ bool CProjectData::HasTileRotated() {
 bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress) {
     const std::unique_ptr<QLockFile> lock = LockTempFolder();
     if (!lock) return false;
+    // Saves take turns on the lock: what lies beside the file under a
+    // temporary's name was left by a save that was killed.
+    safetemp::RemoveStaleTemporaries(QFile::encodeName(path).toStdString());
     const QString assembly = AssemblyFolder();
     QDir(assembly).removeRecursively();
     QFile::remove(assembly.left(assembly.size() - 1));  // a plain file in its place goes too

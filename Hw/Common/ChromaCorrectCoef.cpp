@@ -9,6 +9,7 @@
 
 #include "ProgressWatcher.h"
 #include "ResultCode.h"
+#include "SafeFileWrite.h"
 
 namespace {
 constexpr uint32_t kRcCannotOpen = 0xE0830011u;
@@ -340,18 +341,12 @@ void CChromaCorrectCoef::Set(bool limitColumn, float value, int component, int x
 
 uint32_t CChromaCorrectCoef::SaveToFile(const char* path) const {
     if (path == nullptr) return RC_NULL_OUTPUT;
-    // Written beside the target and moved over it, so that a failed save
-    // leaves the previous file.
-    const std::string target(path);
-    const std::string temp = target + ".part";
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (!f) return kRcCannotOpen;
+    return WriteFileSafely(path, [this](std::ofstream& f) -> uint32_t {
         uint8_t head[kHeaderLen];
         std::memcpy(head, kFileId, 16);
         for (int i = 0; i < 4; ++i) head[16 + i] = uint8_t(m_version >> (8 * i));
-        // A grid without storage has no pixels to give: its header says 0 x 0,
-        // the only size a header without a body is read with.
+        // A grid without storage has no pixels to give: its header says
+        // 0 x 0, the only size a header without a body is read with.
         const bool stored = m_pCaliCoef->NotEmpty();
         const uint16_t w = stored ? m_width : 0, h = stored ? m_height : 0;
         head[20] = uint8_t(w);
@@ -360,18 +355,8 @@ uint32_t CChromaCorrectCoef::SaveToFile(const char* path) const {
         head[23] = uint8_t(h >> 8);
         f.write(reinterpret_cast<const char*>(head), kHeaderLen);
         if (stored) m_pCaliCoef->WriteToFile(f);
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(temp.c_str());
-            return RC_GENERAL_FAILURE;
-        }
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return kRcCannotOpen;
-    }
-    return RC_OK;
+        return RC_OK;
+    });
 }
 
 uint32_t CChromaCorrectCoef::LoadFromFile(const char* path) {

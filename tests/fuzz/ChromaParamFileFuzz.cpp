@@ -1,28 +1,23 @@
-// Feeds bytes as a chroma correction parameter file to the float grid's
-// reader, then reads every pixel back.
+// Feeds bytes as a chroma correction parameter file to the import the
+// program runs (the coefficient file worker's set import), which loads it
+// into the float grid and copies it into the set, then reads pixels back.
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "ChromaCorrectCoef.h"
+#include "CNewBrightCorrectCoef.h"
+#include "CNewChromaCorrectCoef.h"
+#include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = "/tmp/fenx-fuzz-" + std::to_string(getpid()) + ".ccp";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return 0;
-    if (size > 0) std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    CChromaCorrectCoef grid;
-    grid.ChangeWidthHeight(4, 4);
-    if (grid.LoadFromFile(path.c_str()) == 0) {
-        float sum = 0;
-        for (int y = 0; y < grid.GetHeight() && y < 64; ++y)
-            for (int x = 0; x < grid.GetWidth() && x < 64; ++x)
-                sum += grid.GetParamComponent(4, x, y);
-        (void)sum;
-    }
-    std::remove(path.c_str());
+    const std::string path = fenxfuzz::Home() + "/chroma-" + std::to_string(getpid()) + ".ccp";
+    if (!fenxfuzz::WriteInput(path, data, size)) return 0;
+    CCNewBrightCorrectCoef b;
+    CCNewChromaCorrectCoef c;
+    if (b.AllocateCaliBuf(4, 4) != 0 || c.AllocateCaliBuf(4, 4) != 0) return 0;
+    CColorCorrectCoef* sets[2] = {&b, &c};
+    for (CColorCorrectCoef* s : sets) s->ImportFromFile(path.c_str());
+    unlink(path.c_str());
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -138,6 +139,37 @@ void CDeviceSimulator::ExpectUdp(const std::string& request, std::vector<std::st
     m_udpScript.push_back({request, std::move(replies), prefix});
 }
 
+void CDeviceSimulator::ExpectUdpLate(const std::string& request, std::vector<std::string> replies,
+                                     std::chrono::milliseconds delay, bool prefix) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_udpScript.push_back({request, std::move(replies), prefix, delay});
+}
+
+void CDeviceSimulator::SendDueLateReplies() {
+    const auto now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < m_late.size();) {
+        if (m_late[i].due > now) {
+            ++i;
+            continue;
+        }
+        const SLateReply& r = m_late[i];
+        if (!m_bStopping)
+            sendto(r.fd, r.bytes.data(), r.bytes.size(), 0,
+                   reinterpret_cast<const sockaddr*>(&r.to), r.toLen);
+        m_late.erase(m_late.begin() + long(i));
+    }
+}
+
+int CDeviceSimulator::MsUntilNextLateReply() const {
+    int ms = 1000;
+    const auto now = std::chrono::steady_clock::now();
+    for (const SLateReply& r : m_late) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(r.due - now);
+        ms = std::min<int>(ms, std::max<int>(0, int(left.count()) + 1));
+    }
+    return ms;
+}
+
 void CDeviceSimulator::ExpectTcp(const std::string& request, std::vector<std::string> replies,
                                  bool prefix) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -242,7 +274,7 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     }
     const std::string data(buf, size_t(n));
     std::vector<std::string> replies;
-    std::chrono::milliseconds delay;
+    std::chrono::milliseconds delay, late{0};
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back({false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port),
@@ -257,11 +289,25 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
             return;
         }
         replies = script.front().replies;
+        late = script.front().late;
         script.pop_front();
         delay = m_replyDelay;
     }
     // Answers come from the device's own address, also for broadcasts.
     const int out = m_udp >= 0 ? m_udp : fd;
+    // The device answers in order: once a reply is late, the replies to the
+    // requests after it queue behind it. Only this thread touches the list.
+    if (late.count() || !m_late.empty()) {
+        auto due = std::chrono::steady_clock::now() + late;
+        if (!m_late.empty()) due = std::max(due, m_late.back().due);
+        for (const auto& r : replies) {
+            SLateReply l{due, r, {}, len, out};
+            std::memcpy(&l.to, &from, len);
+            m_late.push_back(l);
+        }
+        m_cv.notify_all();
+        return;
+    }
     for (const auto& r : replies) {
         if (m_bStopping) break;
         if (delay.count()) std::this_thread::sleep_for(delay);
@@ -359,10 +405,14 @@ void CDeviceSimulator::Run() {
         if (m_tcpListen >= 0) fds.push_back({m_tcpListen, POLLIN, 0});
         const size_t firstClient = fds.size();
         for (int c : m_tcpClients) fds.push_back({c, POLLIN, 0});
-        if (poll(fds.data(), fds.size(), 1000) < 0) {
+        const int pollMs = MsUntilNextLateReply();
+        const int ready = poll(fds.data(), fds.size(), pollMs);
+        SendDueLateReplies();
+        if (ready < 0) {
             if (errno == EINTR) continue;
             return;
         }
+        if (ready == 0) continue;
         if (fds[0].revents & POLLIN) {
             char c = 0;
             (void)!read(m_wakeRead, &c, 1);

@@ -2,6 +2,8 @@
 // A simulated sending device on its own loopback address. It answers from a
 // script of expected requests and replies written as bytes by the test, so
 // nothing of the engine's own framing is used on this side.
+#include <sys/socket.h>
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -63,6 +65,10 @@ public:
                    bool prefix = false);
     void ExpectTcp(const std::string& request, std::vector<std::string> replies = {},
                    bool prefix = false);
+    // A late device: the replies to this request go out after the delay,
+    // and the replies to the requests that follow queue behind them.
+    void ExpectUdpLate(const std::string& request, std::vector<std::string> replies,
+                       std::chrono::milliseconds delay, bool prefix = false);
     // TCP data starting with this prefix and of this length is recorded and
     // passed over (heartbeats and the like).
     void IgnoreTcp(const std::string& prefix, size_t length);
@@ -102,7 +108,17 @@ private:
         std::string request;
         std::vector<std::string> replies;
         bool prefix;
+        std::chrono::milliseconds late{0};
     };
+    struct SLateReply {
+        std::chrono::steady_clock::time_point due;
+        std::string bytes;
+        sockaddr_storage to;
+        socklen_t toLen;
+        int fd;
+    };
+    void SendDueLateReplies();
+    int MsUntilNextLateReply() const;
     void Run();
     void HandleUdp(int fd, bool broadcast);
     void HandleTcpData(int fd, std::string& buffer);
@@ -126,6 +142,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::deque<SExchange> m_udpScript;
+    std::vector<SLateReply> m_late;
     std::deque<SExchange> m_tcpScript;
     std::vector<std::pair<std::string, size_t>> m_tcpIgnore;
     std::vector<std::string> m_unexpected;

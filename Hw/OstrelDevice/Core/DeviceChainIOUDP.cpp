@@ -3,6 +3,7 @@
 #include <cassert>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 #include "MicrosecondTimer.h"
 #include "SendCmdReceiveData.h"
@@ -33,6 +34,8 @@ CDeviceChainIOUDP::CDeviceChainIOUDP(unsigned int ip, unsigned short port)
 }
 
 CDeviceChainIOUDP::~CDeviceChainIOUDP() {
+    // Set before the lock too: a grace drain in progress holds it.
+    m_bStop = true;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bStop = true;
@@ -154,7 +157,26 @@ void CDeviceChainIOUDP::DrainSocket() {
     ClearRcvBuf();
 }
 
+void CDeviceChainIOUDP::DrainLateReplies() {
+    m_socket.SetBlock(false);
+    while (!m_bStop && MonotonicMs() < m_nGraceUntilMs) {
+        sockaddr_in from;
+        if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    m_nGraceUntilMs = 0;
+}
+
+bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
+    std::vector<SCheckData*> checks;
+    pCmd->GetCheckDatas(checks);
+    for (const SCheckData* c : checks)
+        if (c->nOffset >= len || m_rcvBuf[c->nOffset] != c->nValue) return false;
+    return true;
+}
+
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
+    if (m_nGraceUntilMs) DrainLateReplies();
     m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     DrainSocket();
 
@@ -190,7 +212,7 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     const unsigned short peerPort = m_socket.GetRemotePort();
 
     uint32_t gathered = 0;
-    bool answered = false;
+    bool answered = false, mismatched = false;
     for (;;) {
         const int64_t now = MonotonicMs();
         if (now - startMs >= int64_t(timeoutMs) || now >= deadlineMs) break;
@@ -221,19 +243,25 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         m_nRcvLen = uint16_t(expected < gathered ? expected : gathered);
         if (gathered < expected) continue;
 
+        // A frame that fails the request's checks answers some other
+        // command (a late or duplicated reply): drop it and keep waiting.
         bool done = false;
-        switch (pCmd->GetPrcClass()) {
-            case enSenderS:
-                done = AnalysisReadDataProcessorS(pCmd);
-                break;
-            case enSenderZ:
-                done = AnalysisReadDataProcessorZ(pCmd);
-                break;
-            case enProcessorV:
-                done = AnalysisReadDataProcessorV(pCmd);
-                break;
-            default:
-                break;
+        if (!PassesChecks(pCmd, m_nRcvLen)) {
+            mismatched = true;
+        } else {
+            switch (pCmd->GetPrcClass()) {
+                case enSenderS:
+                    done = AnalysisReadDataProcessorS(pCmd);
+                    break;
+                case enSenderZ:
+                    done = AnalysisReadDataProcessorZ(pCmd);
+                    break;
+                case enProcessorV:
+                    done = AnalysisReadDataProcessorV(pCmd);
+                    break;
+                default:
+                    break;
+            }
         }
         if (done) {
             answered = true;
@@ -248,9 +276,11 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     if (pCmd->GetOpType() == enOpSendToRcv)
         result = 0;
     else if (!answered)
-        result = 0xE0830030;
+        result = mismatched ? 0xE0830034 : 0xE0830030;
     else
         result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
+    if (!answered && pCmd->GetOpType() != enOpSendToRcv)
+        m_nGraceUntilMs = MonotonicMs() + kLateReplyGraceMs;
     Finish(result, true);
 }
 

@@ -38,6 +38,10 @@ public:
     static constexpr int64_t kOverallMarginMs = 2000;
     // Datagrams dropped at most before a send.
     static constexpr int kMaxDrainDatagrams = 4096;
+    // After a command timed out its reply may still come: for this long
+    // the link drops whatever arrives before it sends the next command,
+    // since many replies carry nothing that names their request.
+    static constexpr int64_t kLateReplyGraceMs = 2000;
 
 protected:
     // Frame analysis on the bytes at the start of the receive buffer; also
@@ -52,6 +56,8 @@ private:
     void Run();
     void Serve(CSendCmdReceiveData* pCmd);
     void DrainSocket();
+    void DrainLateReplies();
+    bool PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len);
     void Finish(uint64_t result, bool setResult);
     uint32_t ExpectedLength(CSendCmdReceiveData* pCmd, uint32_t gathered, uint32_t datagram);
 
@@ -61,5 +67,7 @@ private:
     std::condition_variable m_cond;
     std::condition_variable m_idleCond;
     CThreadNotifyCallback* m_pNotify;
+    // Monotonic ms until which late replies are drained; 0 when none.
+    int64_t m_nGraceUntilMs = 0;
     std::thread m_thread;
 };

@@ -145,13 +145,22 @@ int CSocketPlatform::Send(char const* buf, int len) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bValid || !buf || len < 0) return -1;
     const int flags = MSG_NOSIGNAL | (m_bBlock ? 0 : MSG_DONTWAIT);
-    return static_cast<int>(::send(m_fd, buf, size_t(len), flags));
+    const ssize_t n = ::send(m_fd, buf, size_t(len), flags);
+    // A peer that closed or reset the connection leaves it unusable: mark
+    // it so, or the link would keep sending into it instead of reconnecting.
+    if (n < 0 &&
+        (errno == EPIPE || errno == ECONNRESET || errno == ENOTCONN || errno == ECONNABORTED))
+        CloseLocked();
+    return static_cast<int>(n);
 }
 
 int CSocketPlatform::Recv(char* buf, int len) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_bValid || !buf || len < 0) return -1;
-    return static_cast<int>(::recv(m_fd, buf, size_t(len), m_bBlock ? MSG_WAITALL : MSG_DONTWAIT));
+    const ssize_t n = ::recv(m_fd, buf, size_t(len), m_bBlock ? MSG_WAITALL : MSG_DONTWAIT);
+    // End of stream or a reset: the peer is gone, the next send reconnects.
+    if ((n == 0 && len > 0) || (n < 0 && (errno == ECONNRESET || errno == ENOTCONN))) CloseLocked();
+    return static_cast<int>(n);
 }
 
 bool CSocketPlatform::SetBlock(bool block) {

@@ -16,6 +16,7 @@
 #include "ImageCrc32.h"
 #include "PackBytes.h"
 #include "RcvLayout.h"
+#include "ReplaceFile.h"
 #include "ResultCode.h"
 
 const uint8_t CRcvLayout::rcvConnectionFileTag[16] = {
@@ -174,29 +175,7 @@ uint32_t CRcvLayout::SaveToFile(const char* path) {
 
     // Written next to the target and renamed over it only when complete, so
     // a failed save keeps the previous file.
-    std::string temp = std::string(path) + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
-    if (fd < 0) return RC_FILE_NOT_OPENED;
-    struct stat st;
-    if (stat(path, &st) == 0) {
-        fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    FILE* f = fdopen(fd, "wb");
-    if (f == nullptr) {
-        close(fd);
-        unlink(temp.c_str());
-        return RC_FILE_NOT_OPENED;
-    }
-    const bool written = std::fwrite(image.data(), 1, image.size(), f) == image.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path) != 0) {
-        unlink(temp.c_str());
-        return RC_FILE_NOT_OPENED;
-    }
+    if (!rcvfile::ReplaceFile(path, image.data(), image.size())) return RC_FILE_NOT_OPENED;
     return RC_OK;
 }
 

@@ -10,35 +10,29 @@
 #include <cstdio>
 #include <string>
 
+#include "SafeTemporary.h"
+
 namespace rcvfile {
 
 inline bool ReplaceFile(const char* path, const uint8_t* data, std::size_t size) {
-    std::string temp = std::string(path) + ".XXXXXX";
-    const int fd = mkstemp(&temp[0]);
+    std::string temp;
+    const int fd = safetemp::CreateTemporary(path, temp);
     if (fd < 0) return false;
-    // The temporary is private; the file gets the mode a plain create gives,
-    // or the mode of the file it replaces.
-    struct stat st;
-    if (stat(path, &st) == 0) {
-        fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    FILE* f = fdopen(fd, "wb");
+    // A second descriptor writes; the first keeps the temporary's lock.
+    const int wfd = dup(fd);
+    FILE* f = wfd < 0 ? nullptr : fdopen(wfd, "wb");
     if (f == nullptr) {
-        close(fd);
+        if (wfd >= 0) close(wfd);
         unlink(temp.c_str());
+        close(fd);
         return false;
     }
     const bool written = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0;
     const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    const bool moved = written && closed && std::rename(temp.c_str(), path) == 0;
+    if (!moved) unlink(temp.c_str());
+    close(fd);
+    return moved;
 }
 
 }  // namespace rcvfile

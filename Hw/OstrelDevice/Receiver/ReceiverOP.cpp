@@ -21,6 +21,8 @@ constexpr uint32_t kReadCardMemory = 0xFF09;
 constexpr uint8_t kCurrentBrightSector = 0x93;
 constexpr unsigned kReplyBuffer = 4096;
 constexpr unsigned kReplyData = 15;  // the card's data in a memory read reply
+// A page read back after its write is not what was written.
+constexpr uint32_t kPageNotWritten = 0xE0830034u;
 
 void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -165,7 +167,14 @@ uint64_t CReceiverOP::Write256BytesToFlashEx(uint32_t sender, int port, int rece
     unsigned char* packet = nullptr;
     const uint32_t rc = BuildRcvCardFlashOperation(&len, &packet, RcvIndex(receiver), 0x85,
                                                    addrHigh, addrLow, 0, data, 256);
-    return SendBuilt(rc, sender, port, packet, len);
+    const uint64_t sent = SendBuilt(rc, sender, port, packet, len);
+    if (sent != RC_OK || RcvIndex(receiver) == 0xFFFF) return sent;
+    // The write gets no answer: a page lost on the way shows only in the
+    // flash, so a single card's page is read back and compared.
+    unsigned char back[256];
+    const uint64_t read = ReadFlashToBuffer(sender, port, receiver, addrHigh, addrLow, 256, back);
+    if (read != RC_OK) return read;
+    return std::memcmp(back, data, 256) == 0 ? RC_OK : kPageNotWritten;
 }
 
 uint64_t CReceiverOP::ClearOtherRcvFirmwareFlashSector64KB(uint32_t sender, int port, int receiver,

@@ -121,6 +121,10 @@ public:
                                        uint32_t flags, const unsigned char* data, uint32_t length,
                                        int progressOffset, int progressTotal);
     uint64_t DoSlowUpgradeRcv(uint32_t sender, int port, int receiver, SSlowUpgradeRcvParam& param);
+    // Reads the program of one card back and compares it with the image:
+    // 0 when it holds the image, 0xE0830037 when it differs, or the read's code.
+    uint64_t CompareCardProgram(uint32_t sender, uint8_t port, uint16_t receiver, uint8_t code,
+                                uint32_t startAddress, const unsigned char* data, uint32_t length);
     uint64_t DoWriteFontOrLogoToRcvLcd(uint32_t sender, int port, int receiver,
                                        SWriteFontOrLogoToRcvLcdParam& param);
     uint64_t SavePictureToReceiver(uint32_t sender, int port, int receiver,

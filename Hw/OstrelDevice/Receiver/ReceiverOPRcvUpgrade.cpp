@@ -26,6 +26,8 @@ constexpr uint32_t kAnswer = 64;
 // 1024 detection slots only.
 constexpr int kReadySlots = 1024;
 constexpr uint32_t kNotAllReady = RC_REPLY_CHECK1;
+// A card's program read back after a slow upgrade is not the image.
+constexpr uint32_t kProgramDiffers = 0xE0830037u;
 
 uint32_t Ceil(uint64_t n, uint32_t unit) {
     return uint32_t((n + unit - 1) / unit);
@@ -407,5 +409,45 @@ uint64_t CReceiverOP::DoSlowUpgradeRcv(uint32_t sender, int port, int receiver,
     }
     SendEnableHwProgramWritable(sender, uint8_t(port), rcv, false);
     UpgradeWait(30);
+
+    // The writes get no answer: a lost page shows only in the flash. Every
+    // card that can be read alone is read back and compared with the image;
+    // the items tell the caller which cards to upgrade again.
+    if (rcv != 0xFFFF)
+        return CompareCardProgram(sender, uint8_t(port), rcv, code, param.nStartAddress,
+                                  param.pData, length);
+    uint64_t result = RC_OK;
+    for (int i = 0; i < items; ++i) {
+        SRcvUpgradeItem& item = param.pItems[i];
+        const uint64_t same = CompareCardProgram(sender, item.byPort, item.wRcvIndex, code,
+                                                 param.nStartAddress, param.pData, length);
+        item.wStatus = same == RC_OK ? 12 : 5;
+        if (same != RC_OK) result = kProgramDiffers;
+    }
+    return result;
+}
+
+uint64_t CReceiverOP::CompareCardProgram(uint32_t sender, uint8_t port, uint16_t receiver,
+                                         uint8_t code, uint32_t startAddress,
+                                         const unsigned char* data, uint32_t length) {
+    uint32_t page = startAddress / 256;
+    std::vector<unsigned char> reply(2048);
+    for (uint32_t done = 0; done < length; done += 1024, page += 4) {
+        s_upgradeSleep(1);
+        uint32_t len = 0;
+        unsigned char* packet = nullptr;
+        const uint32_t built = BuildRcvCardFlashOperationEx(
+            &len, &packet, receiver, code, 0x44, uint8_t(page >> 8), uint8_t(page), 1, nullptr, 0);
+        if (built != RC_OK) return built;
+        std::fill(reply.begin(), reply.end(), 0);
+        unsigned got = unsigned(reply.size());
+        const uint64_t rc = m_pDeviceSetIO->SendReceiveData(sender, 0xFF09, 0, port, 0, packet, len,
+                                                            1000, reply.data(), got);
+        delete[] packet;
+        if (rc != RC_OK) return rc;
+        const uint32_t n = std::min<uint32_t>(length - done, 1024);
+        if (got < 15 + n || std::memcmp(reply.data() + 15, data + done, n) != 0)
+            return kProgramDiffers;
+    }
     return RC_OK;
 }

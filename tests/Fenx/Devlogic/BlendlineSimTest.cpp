@@ -23,9 +23,10 @@ std::string Seam(unsigned rcv, uint8_t op, unsigned l, unsigned t, unsigned w, u
                       Be16(w) + Be16(h) + codes + std::string(4, '\0'));
 }
 
-// A card's answer to a read: its two status bytes set, then the codes.
+// A card's answer to a read: the 4-byte head, 12 address bytes, the answer
+// packet's command number 0x59, its two status bytes set, then the codes.
 std::string Answer(const std::string& codes) {
-    return Hex("EE 00 00 00") + std::string(13, '\0') + Hex("01 01") + codes;
+    return Hex("EE 00 00 00") + std::string(12, '\0') + Hex("59 01 01") + codes;
 }
 
 std::string Bytes(std::initializer_list<int> v) {

@@ -505,6 +505,23 @@ TEST_F(ProjectFileTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_NE(fenxtest::ReadFile(prj.toStdString()), good);
 }
 
+// Regression: each killed save left "<file>.saving" or the archive's own
+// "<file>.saving.XXXXXX" beside the project for good; the next save of the
+// file removes them, and nothing else.
+TEST_F(ProjectFileTest, NextSaveRemovesWhatKilledSavesLeft) {
+    BuildProject();
+    const QString prj = Path("stale.prj");
+    for (const char* n : {".saving", ".saving.Ab12Cd", ".part", ".Xy34Zw"})
+        ASSERT_TRUE(fenxtest::WriteFile((prj + n).toStdString(), "left"));
+    for (const char* n : {".bak", ".saving.toolong"})
+        ASSERT_TRUE(fenxtest::WriteFile((prj + n).toStdString(), "keep"));
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
+    QStringList names = QDir(QFileInfo(prj).absolutePath()).entryList({"stale.prj*"}, QDir::Files);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"stale.prj", "stale.prj.bak", "stale.prj.saving.toolong"}));
+    EXPECT_EQ(fenxtest::ReadFile(prj.toStdString()).substr(0, 2), "PK") << "the archive itself";
+}
+
 // Another instance busy in the shared temporary folder: this save and load
 // wait for it, then give up without touching the files.
 TEST_F(ProjectFileTest, SaveAndLoadWaitForTheTemporaryFolder) {

@@ -230,6 +230,9 @@ TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
     const std::string reload = FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"));
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    // The page is read back from the card.
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
     sim.ExpectUdp(SFrame(0, 1, reload));
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
     std::vector<unsigned> want(20, 300);
@@ -245,6 +248,9 @@ TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
     page.resize(256, '\0');
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 181, 0)));
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 181, 0, page)));
+    // The page is read back from the card.
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 181, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
     sim.ExpectUdp(SFrame(0, 1, reload));
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
     // No such card; a port the sender lacks.

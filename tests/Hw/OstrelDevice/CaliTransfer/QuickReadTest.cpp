@@ -44,6 +44,22 @@ TEST_F(QuickRead, EightBitChromaOfATypeFortyFiveCard) {
     for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e]) << e;
 }
 
+// Regression: the frame of a read-quickly request that timed out came
+// while the next one waited and was taken as its coefficients.
+TEST_F(QuickRead, ALateFrameOfAnEarlierReadIsNotTheNextReadsCoefficients) {
+    AddCard(1, 2, 2, 2, 20, 0x04);
+    out.assign(4, NeutralFloat());
+    const std::string request = SFrame(0, 1, QuickRequest(2, 6, 0x130000, 16));
+    sim.ExpectUdpLate(request, {QuickFrame(std::string(16, '\x11'))},
+                      std::chrono::milliseconds(700));
+    sim.ExpectUdp(request, {QuickFrame(Hex("00 80 FF 80  FF 00 33 80  01 02 03 40  FF FF FF 00"))});
+    EXPECT_NE(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    for (const auto& p : out) EXPECT_EQ(p.coef[0], 1.0f);
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f) << "the second read's own frame";
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0x33 / 255.0f);
+}
+
 TEST_F(QuickRead, AReplyOneFrameShortLeavesTheArrayAlone) {
     // 257 pixels: 1028 bytes in two reply frames; only the first comes.
     AddCard(1, 2, 257, 1, 20, 0x04);

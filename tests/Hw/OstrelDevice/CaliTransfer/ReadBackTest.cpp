@@ -9,6 +9,7 @@
 #include "CaliDataIO.h"
 #include "DeviceManager.h"
 #include "ProcessorOP.h"
+#include "ResultCode.h"
 #include "TestEnv.h"
 
 using namespace fenxtest;
@@ -93,6 +94,21 @@ TEST_F(ReadBack, EightBitBrightnessFromFlash) {
     // 16 bytes: one request of 20 units.
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
     EXPECT_TRUE(io->RcvInfos().empty());
+}
+
+// Regression: the late reply of a read that timed out was taken as the
+// coefficients of the next read of the card.
+TEST_F(ReadBack, LateReplyOfAnEarlierReadIsNotTheNextReadsCoefficients) {
+    const std::string stale = Hex("11 11 11 80  11 11 11 80  11 11 11 80  11 11 11 80");
+    sim.ExpectUdpLate(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)), {MemoryReply(stale)},
+                      std::chrono::milliseconds(700));
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)),
+                  {MemoryReply(Hex("00 80 FF 80  FF 00 33 80  01 02 03 40  FF FF FF 00"))});
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), RC_NO_REPLY);
+    ExpectUntouched();
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f) << "the second read's own reply";
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0x33 / 255.0f);
 }
 
 TEST_F(ReadBack, ShortReplyLeavesTheOutputAlone) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -207,6 +208,65 @@ TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
     EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
     ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
     EXPECT_EQ(Block(cmd, 0), own);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+}
+
+// Regression: a reply that came after its command timed out, while the
+// next command of the same kind waited, was taken as that command's reply:
+// nothing in such a frame names its request, so the link drains late
+// replies for a while after a time-out before it sends again.
+TEST_F(UdpLink, LateReplyArrivingWhileTheNextCommandWaitsIsDrained) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.11", 9099, 0);
+    StartSim(sim);
+    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+    const std::string late = ZFrame(8), own = ZFrame(12);
+    sim.ExpectUdpLate(first, {late}, std::chrono::milliseconds(300));
+    sim.ExpectUdp(second, {own});
+
+    CDeviceChainIOUDP link(Ip("127.0.20.11"), 9099);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+    Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), own);
+    EXPECT_GE(o.ms, double(CDeviceChainIOUDP::kLateReplyGraceMs) - 150) << "sent after the grace";
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+}
+
+// Regression: the UDP link took any frame as the reply and never looked at
+// the request's check bytes, so a late answer to another card read (another
+// command number at byte 16) completed this one.
+TEST_F(UdpLink, FramesFailingTheRequestsChecksAreDropped) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.12", 9099, 0);
+    StartSim(sim);
+    auto reply = [](uint8_t command, uint8_t fill) {
+        return Hex("EE 00 00 00") + std::string(12, '\0') + std::string(1, char(command)) +
+               std::string(20, char(fill));
+    };
+    const std::string other = reply(0x08, 0x11), own = reply(0x09, 0x22);
+    sim.ExpectUdp(Hex("CD 00 01 00 0E 01"), {other, own});
+    sim.ExpectUdp(Hex("CD 00 01 00 0E 02"), {other});
+
+    CDeviceChainIOUDP link(Ip("127.0.20.12"), 9099);
+    CSendCmdReceiveData cmd;
+    auto prepare = [&](const std::string& bytes, unsigned timeoutMs) {
+        Prepare(cmd, bytes, enSenderS, 0xFF09, true, timeoutMs);
+        cmd.AddCheckData(SCheckData{0, 0xEE});
+        cmd.AddCheckData(SCheckData{16, 0x09});
+    };
+    prepare(Hex("CD 00 01 00 0E 01"), 500);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), own) << "the answer to another command is not this one's";
+    // Only a mismatching frame: the command fails its check, not as success.
+    prepare(Hex("CD 00 01 00 0E 02"), 200);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_REPLY_CHECK1);
+    EXPECT_EQ(cmd.GetReceiveFrameCount(), 0);
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
 }
 
@@ -708,6 +768,34 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.
+// Regression: a device that closed the connection left the link sending
+// into it, every command failing at once, until 3 s of silence made the
+// receive thread reconnect.
+TEST_F(TcpLink, PeerThatClosedIsReconnectedByTheNextCommand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.40", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("01 00 3E 00"), {Hex("F1 00 06 00 AB CD")});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.40"), 9999);
+    ASSERT_TRUE(link.IsOpen());
+    auto waitFor = [](const std::function<bool()>& done) {
+        const auto until = Clock::now() + std::chrono::seconds(5);
+        while (!done() && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return done();
+    };
+    ASSERT_TRUE(waitFor([&] { return sim.TcpConnectionsAccepted() == 1; }));
+    sim.DropTcpConnections();
+    EXPECT_TRUE(waitFor([&] { return !link.IsOpen(); })) << "the closed connection is noticed";
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8000, true, 500);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);
+    EXPECT_LT(o.ms, 1000) << "no wait for the idle reconnect";
+}
+
 TEST_F(TcpLink, SilentDeviceIsReconnectedWithBackOff) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.21.32", 0, 9999);

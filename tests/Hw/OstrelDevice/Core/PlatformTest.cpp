@@ -136,6 +136,37 @@ TEST_F(SocketPlatform, TcpClientOptionsAndNonBlockingReceive) {
     EXPECT_LT(clock_t_::now() - t0, std::chrono::milliseconds(20));
 }
 
+// Regression: a send into a connection the peer had reset failed with
+// EPIPE or ECONNRESET but left the socket marked connected, so the links
+// never reconnected it; an end of stream on receive is the same.
+TEST_F(SocketPlatform, ConnectionThePeerClosedIsNoLongerValid) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    for (const bool reset : {true, false}) {
+        SListener l;
+        CSocketPlatform s;
+        ASSERT_TRUE(s.CreateTCPClient(Addr("127.0.0.1"), l.port));
+        const int peer = accept(l.fd, nullptr, nullptr);
+        ASSERT_GE(peer, 0);
+        if (reset) {
+            const linger hard{1, 0};  // close with a reset
+            setsockopt(peer, SOL_SOCKET, SO_LINGER, &hard, sizeof(hard));
+        }
+        close(peer);
+        ASSERT_TRUE(s.SetRecvTimeout(2000));
+        char buf[4] = {1, 2, 3, 4};
+        if (reset) {
+            // The reset is seen by the next call, whichever it is.
+            for (int i = 0; i < 100 && s.IsValid(); ++i) s.Send(buf, 4);
+        } else {
+            EXPECT_EQ(s.Recv(buf, 4), 0) << "end of stream";
+        }
+        EXPECT_FALSE(s.IsValid()) << (reset ? "reset" : "closed");
+        EXPECT_EQ(s.Send(buf, 4), -1);
+        // The remote end is kept, so the link can connect again.
+        EXPECT_NE(s.GetRemoteIP(), 0u);
+    }
+}
+
 // A busy process hands out descriptors past FD_SETSIZE; the bounded connect
 // wait must not write outside an fd_set for them (the sanitizer build
 // reports the out-of-bounds write of the select form).

@@ -317,8 +317,12 @@ TEST_F(FlatOnASet, LockBlockClearedAndWrittenWithItsPauses) {
         std::string second = data + std::string(256 - data.size(), '\0');
         sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 0)));
         sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 0, first)));
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 0)),
+                      {MemoryReply(first + std::string(768, '\0'))});
         sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 16)));
         sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 16, second)));
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 16)),
+                      {MemoryReply(second + std::string(768, '\0'))});
         sim.ExpectUdp(F(Reload(2)));
         EXPECT_EQ(OstrelReceiverSetRcvEncryptInfo(0, 1, 2, info), RC_OK);
         EXPECT_EQ(Pauses(), std::vector<int>({1000, 350, 100, 350, 100}));

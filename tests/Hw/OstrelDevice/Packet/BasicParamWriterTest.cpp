@@ -512,6 +512,32 @@ struct WriterLinkTest : fenxtest::CSenderLinkFixture {
         }
         return v;
     }
+    // The same to a single card, each page read back (the 1 KB read at the
+    // page): the simulator answers each read with the page, and the
+    // datagrams are the block write with a read after each page.
+    std::vector<std::string> ConfirmedBlockWrite(uint16_t rcv, uint8_t firstPage) {
+        const std::vector<std::string> plain = BlockWrite(rcv, firstPage);
+        std::vector<std::string> v{plain[0]};
+        sim->ExpectUdp(plain[0]);
+        for (size_t p = 1; p < plain.size(); ++p) {
+            std::string read(128, '\0');
+            read[0] = char(0x26);
+            read[3] = char(rcv >> 8);
+            read[4] = char(rcv);
+            read[5] = char(0x44);
+            read[6] = 1;
+            read[7] = char(0x93);
+            read[8] = char(firstPage + p - 1);
+            // 4 head bytes the set takes off, then the data from byte 15.
+            const std::string reply =
+                std::string(19, '\0') + plain[p].substr(10, 256) + std::string(768, '\0');
+            sim->ExpectUdp(plain[p]);
+            sim->ExpectUdp(read, {reply});
+            v.push_back(plain[p]);
+            v.push_back(read);
+        }
+        return v;
+    }
 };
 
 TEST_F(WriterLinkTest, FirstCardDecidesTheFeatures) {
@@ -605,10 +631,12 @@ TEST_F(WriterLinkTest, NarrowAddressesReachOnlyTheirCards) {
     {
         SCOPED_TRACE("the block goes to each listed card");
         CTestWriter w(op.get());
-        ASSERT_EQ(w.SendOrSaveEx(&g, 0x8000, 2, 1, cards, 2), RC_OK);
-        std::vector<std::string> want = BlockWrite(3, 0x30);
-        const std::vector<std::string> five = BlockWrite(5, 0x30);
+        std::vector<std::string> want = ConfirmedBlockWrite(3, 0x30);
+        const std::vector<std::string> five = ConfirmedBlockWrite(5, 0x30);
         want.insert(want.end(), five.begin(), five.end());
+        ASSERT_EQ(w.SendOrSaveEx(&g, 0x8000, 2, 1, cards, 2), RC_OK);
+        EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(1000)));
+        EXPECT_TRUE(sim->Unexpected().empty());
         EXPECT_EQ(Datagrams().size(), want.size());
         ExpectDatagrams(Datagrams(), want);
     }

@@ -716,6 +716,29 @@ TEST_F(SFamilySettings, BasicSettingsGoToTheirFlashPages) {
     }
 }
 
+// Regression: the answer to an erase that came after its time-out was
+// taken by the retried save's own erase, whose request was lost, and the
+// pages went into a sector never erased. The answer carries nothing that
+// names its request; it is drained after the time-out.
+TEST_F(SFamilySettings, LateAnswerDoesNotConfirmTheRetriedSave) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.2", 9099, 0);
+    StartSim(sim);
+    const std::string erase = FlashFrame(0x23, Hex("25 00 00"));
+    sim.ExpectUdpLate(erase, {Hex("AA 03")}, std::chrono::milliseconds(1200));
+    sim.ExpectUdp(erase, {});  // the retry's erase is lost
+    CDeviceChainIOUDP link(Ip("127.0.0.2"), 9099);
+    SSSet s(enCnntUDPCascade, {&link});
+    SSPrcBasicParam p;
+    const std::string image = BasicImage();
+    std::memcpy(p.buffer, image.data(), image.size());
+    p.length = int(image.size());
+    EXPECT_EQ(s.Op()->SendPrcBasicParam(2, p), RC_NO_REPLY);
+    EXPECT_EQ(s.Op()->SendPrcBasicParam(2, p), RC_NO_REPLY) << "the retry's erase went unanswered";
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
+    EXPECT_TRUE(sim.Unexpected().empty()) << "no page written after the lost erase";
+}
+
 TEST_F(SFamilySettings, BasicSettingsImageThatDoesNotLoadSendsNothing) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.0.2", 9099, 0);

@@ -41,6 +41,23 @@ TEST_F(FlashAccess, ReadStopsAtTheFirstFailedKB) {
     EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 0, 0, 0x01, 0x00, 0, nullptr), RC_OK);
 }
 
+// Regression: a read whose reply came after its time-out handed that reply
+// to the next read, which returned the previous sector's bytes with 0.
+TEST_F(FlashAccess, LateReplyIsNotTheNextReadsData) {
+    sim.ExpectUdpLate(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x20, 0x00)),
+                      {MemoryReply(Pattern(1024, 7, 1))}, std::chrono::milliseconds(700));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x21, 0x00)),
+                  {MemoryReply(Pattern(1024, 7, 2))});
+    std::string buffer(1024, '\0');
+    EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 1, 3, 0x20, 0x00, 1024,
+                                         reinterpret_cast<unsigned char*>(&buffer[0])),
+              RC_NO_REPLY);
+    ASSERT_EQ(s->Op()->ReadFlashToBuffer(0, 1, 3, 0x21, 0x00, 1024,
+                                         reinterpret_cast<unsigned char*>(&buffer[0])),
+              RC_OK);
+    EXPECT_EQ(buffer, Pattern(1024, 7, 2));
+}
+
 TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
     const std::string page = Pattern(256, 7, 4);
     sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x12, 0xFF, page)));
@@ -56,6 +73,37 @@ TEST_F(FlashAccess, PagesWrittenAndSectorsErased) {
                   0, 1, 2, 0x05, 0x01, reinterpret_cast<const unsigned char*>(page.data()), 0x42),
               RC_OK);
     EXPECT_EQ(s->Op()->Write256BytesToFlashEx(0, 1, 2, 0, 0, nullptr), RC_NULL_OUTPUT);
+}
+
+// Regression: a page write gets no answer, so a page lost on the way was
+// reported written. A single card's page is read back and compared; the
+// whole port cannot be read back and keeps the unconfirmed write.
+TEST_F(FlashAccess, PageWrittenToOneCardIsReadBack) {
+    const std::string page = Pattern(256, 5, 9);
+    const struct {
+        const char* what;
+        std::string stored;
+        uint64_t rc;
+    } cases[] = {
+        {"the card holds the page", page + std::string(768, '\xFF'), RC_OK},
+        {"the write was lost: the page is still erased", std::string(1024, '\xFF'),
+         RC_REPLY_CHECK1},
+    };
+    for (const auto& c : cases) {
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x85, 0, 0x12, 0x40, page)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x12, 0x40)),
+                      {MemoryReply(c.stored)});
+        EXPECT_EQ(s->Op()->Write256BytesToFlashEx(
+                      0, 1, 2, 0x12, 0x40, reinterpret_cast<const unsigned char*>(page.data())),
+                  c.rc)
+            << c.what;
+    }
+    // No answer to the read: its code is the write's.
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x85, 0, 0x12, 0x41, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x12, 0x41)), {});
+    EXPECT_EQ(s->Op()->Write256BytesToFlashEx(0, 1, 2, 0x12, 0x41,
+                                              reinterpret_cast<const unsigned char*>(page.data())),
+              RC_NO_REPLY);
 }
 
 TEST_F(FlashAccess, SecondControllerFlashAndProgramWriting) {

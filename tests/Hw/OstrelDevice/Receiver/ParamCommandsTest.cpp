@@ -57,6 +57,7 @@ TEST_F(ParamCommands, ChipRegisterReadStaysInsideTheCallersBuffer) {
     const std::string request = Sized(Hex("1A 00 00 00 02 09 06 06 2C 00 00 00 04 00"), 128);
     std::string answer;
     for (int i = 0; i < 40; ++i) answer += char(0x30 + i);
+    answer[12] = 0x09;  // the answer packet's command number, reply byte 16
     sim.ExpectUdp(F(request), {Hex("EE 00 00 00") + answer});
     uint8_t buffer[12];
     std::memset(buffer, 0xEE, sizeof buffer);

@@ -77,6 +77,15 @@ struct CParamOpsFixture : CProcessorFixture {
     CReceiverOP* Op() { return s->Op(); }
     // Frames of sender 0, port 1.
     static std::string F(const std::string& packet) { return SFrame(0, 1, packet); }
+    // A page written to one card is read back: the 1 KB read at the page,
+    // answered with the page and what follows it in the card's flash.
+    void ExpectPageWrite(unsigned rcv, uint8_t high, uint8_t low, const std::string& page,
+                         char after = '\0') {
+        sim.ExpectUdp(F(FlashPacket(high >= 8 ? 0x26 : 0x06, rcv, 0x85, high, low, page)));
+        sim.ExpectUdp(
+            F(FlashPacket(high >= 8 || high < 3 ? 0x26 : 0x06, rcv, 0x44, high, low, "", 1)),
+            {MemoryReply(page + std::string(768, after))});
+    }
     size_t Received() {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return sim.Received().size();

@@ -441,6 +441,9 @@ TEST_F(Upgrade, SlowUpgradeToOneCard) {
     sim.ExpectUdp(SFrame(
         0, 1, CardFlash(0x26, 2, 0x85, 0, 0x03, 0x00, img.substr(256) + std::string(212, '\0'))));
     sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("00"))));
+    // The card's program is read back from the first page and compared.
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x02, 0xFF)),
+                  {MemoryReply(img + std::string(724, '\xFF'))});
     SSlowUpgradeRcvParam p;
     p.nCommand = 0x126;
     p.nStartAddress = 0x2FF00;
@@ -448,8 +451,48 @@ TEST_F(Upgrade, SlowUpgradeToOneCard) {
     p.nLength = 300;
     EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 1, 2, p), RC_OK);
     // The pages reach two sectors: 3 s each, 2 s more after the first;
-    // 100 ms a page.
-    EXPECT_EQ(g_slept.load(), 30u + 2 * 3000 + 2000 + 2 * 100 + 30);
+    // 100 ms a page; 1 ms before the read-back.
+    EXPECT_EQ(g_slept.load(), 30u + 2 * 3000 + 2000 + 2 * 100 + 30 + 1);
+}
+
+// Regression: the page writes get no answer, and a slow upgrade over a
+// lossy link returned 0 with pages never written. The program read back
+// from each card must be the image; the items name the cards that are not.
+TEST_F(Upgrade, SlowUpgradeReportsTheCardsWhoseProgramDiffers) {
+    const std::string img = Pattern(1500, 5, 1);
+    std::string lost = img;
+    lost.replace(1024, 256, std::string(256, '\xFF'));  // page 4 never arrived
+    sim.ExpectUdp(SFrame(0, 0, Packet(0x23, 0xFFFF, Hex("FF"))));
+    for (unsigned r : {3u, 4u}) sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, r, 0x23, 0, 0x05, 0)));
+    for (unsigned page = 0; page < 6; ++page)
+        for (unsigned r : {3u, 4u}) {
+            std::string data = img.substr(page * 256, 256);
+            data.resize(256, '\0');
+            sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, r, 0x85, 0, 0x05, uint8_t(page), data)));
+        }
+    sim.ExpectUdp(SFrame(0, 0, Packet(0x23, 0xFFFF, Hex("00"))));
+    // Card 3 holds the image, card 4 lacks a page.
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 3, 0x44, 1, 0x05, 0x00)),
+                  {MemoryReply(img.substr(0, 1024))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 3, 0x44, 1, 0x05, 0x04)),
+                  {MemoryReply(img.substr(1024) + std::string(548, '\0'))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 4, 0x44, 1, 0x05, 0x00)),
+                  {MemoryReply(lost.substr(0, 1024))});
+    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 4, 0x44, 1, 0x05, 0x04)),
+                  {MemoryReply(lost.substr(1024) + std::string(548, '\0'))});
+    SRcvUpgradeItem items[2];
+    items[0].wRcvIndex = 3;
+    items[1].wRcvIndex = 4;
+    SSlowUpgradeRcvParam p;
+    p.nCommand = 0x26;
+    p.nStartAddress = 0x50000;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 1500;
+    p.nItemCount = 2;
+    p.pItems = items;
+    EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 0, 0xFFFF, p), 0xE0830037u);
+    EXPECT_EQ(items[0].wStatus, 12) << "verified";
+    EXPECT_EQ(items[1].wStatus, 5) << "to be upgraded again";
 }
 
 TEST_F(Upgrade, SlowUpgradePerItemWithTheSecondCommandSet) {
@@ -463,6 +506,9 @@ TEST_F(Upgrade, SlowUpgradePerItemWithTheSecondCommandSet) {
         sim.ExpectUdp(
             SFrame(0, ports[i], CardFlash(0x26, unsigned(5 + i), 0x62, 0, 0x01, 0x00, img)));
     sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 0xFFFF, Hex("00"))));
+    for (int i = 0; i < 3; ++i)
+        sim.ExpectUdp(SFrame(0, ports[i], CardFlash(0x26, unsigned(5 + i), 0x44, 1, 0x01, 0x00)),
+                      {MemoryReply(img)});
     SRcvUpgradeItem items[3];
     for (int i = 0; i < 3; ++i) {
         items[i].byPort = uint8_t(ports[i]);
@@ -477,8 +523,10 @@ TEST_F(Upgrade, SlowUpgradePerItemWithTheSecondCommandSet) {
     p.nItemCount = 3;
     p.pItems = items;
     EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK);
-    // Erase wait 3000 - 9 + 2000; per item 1 ms and 15 - 9 ms; 100 ms.
-    EXPECT_EQ(g_slept.load(), 30u + 2991 + 2000 + 3 + 6 + 100 + 30);
+    // Erase wait 3000 - 9 + 2000; per item 1 ms and 15 - 9 ms; 100 ms; 1 ms
+    // before each card's read-back.
+    EXPECT_EQ(g_slept.load(), 30u + 2991 + 2000 + 3 + 6 + 100 + 30 + 3);
+    for (const auto& item : items) EXPECT_EQ(item.wStatus, 12);
 }
 
 TEST_F(Upgrade, SecondControllerLogoAndFont) {

@@ -130,11 +130,12 @@ TEST_F(SeamTables, ByteRectanglesReadBackAndCommands) {
     sim.ExpectUdp(F(Seam(7, 0x66, 16, 0, 16, 16, std::string(data.begin(), data.end()))));
     EXPECT_EQ(Op()->SendSeamCoefData(0, 1, 7, b), RC_OK);
 
-    // A reply of 100 data bytes for a 16 x 16 rectangle: 100 are copied.
+    // A reply of 100 data bytes for a 16 x 16 rectangle: 100 are copied. Its
+    // answer packet begins with the command number 0x59.
     std::string payload(100, '\0');
     for (int i = 0; i < 100; ++i) payload[size_t(i)] = char(0xA0 + i % 16);
     sim.ExpectUdp(F(Seam(7, 0x44, 16, 0, 16, 16)),
-                  {Hex("EE 00 00 00") + std::string(13, '\0') + Hex("01 01") + payload});
+                  {Hex("EE 00 00 00") + std::string(12, '\0') + Hex("59 01 01") + payload});
     std::vector<uint8_t> back(256, 0x11);
     b.pData = back.data();
     EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_OK);
@@ -213,11 +214,9 @@ TEST_F(SeamTables, CurrentBrightTableInTheSecondArea) {
     std::vector<uint8_t> table(300);
     for (int i = 0; i < 300; ++i) table[size_t(i)] = uint8_t(i + 1);
     sim.ExpectUdp(F(FlashPacket(0x26, 4, 0xED, 0x93, 0x30)));
-    sim.ExpectUdp(
-        F(FlashPacket(0x26, 4, 0x85, 0x93, 0x30, std::string(table.begin(), table.begin() + 256))));
-    sim.ExpectUdp(
-        F(FlashPacket(0x26, 4, 0x85, 0x93, 0x31,
-                      std::string(table.begin() + 256, table.end()) + std::string(212, '\0'))));
+    ExpectPageWrite(4, 0x93, 0x30, std::string(table.begin(), table.begin() + 256));
+    ExpectPageWrite(4, 0x93, 0x31,
+                    std::string(table.begin() + 256, table.end()) + std::string(212, '\0'));
     sim.ExpectUdp(F(Reload(4)));
     SCurrentBrightTable t;
     t.pData = table.data();
@@ -269,7 +268,7 @@ TEST_F(SeamTables, FcclSavePacedWithProgress) {
     for (int p = 0; p < 4; ++p) {
         std::string page(fccl.begin() + 256 * p, fccl.begin() + std::min(1000, 256 * (p + 1)));
         page.resize(256, '\0');
-        sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x85, 0x1C, uint8_t(p), page)));
+        ExpectPageWrite(1, 0x1C, uint8_t(p), page);
     }
     sim.ExpectUdp(F(Reload(1, "01 01 01 00 01")));
     SProgressWatcherEx2 watcher;
@@ -291,7 +290,7 @@ TEST_F(SeamTables, ColourGamutPageWithItsSignature) {
     std::string values(reinterpret_cast<const char*>(g.values), 48);
     std::string page = guid + std::string(52, char(0xFF)) + values + std::string(140, char(0xFF));
     sim.ExpectUdp(F(FlashPacket(0x26, 2, 0xED, 0x93, 0)));
-    sim.ExpectUdp(F(FlashPacket(0x26, 2, 0x85, 0x93, 0, page)));
+    ExpectPageWrite(2, 0x93, 0, page, char(0xFF));
     EXPECT_EQ(Op()->SendColourGamutOriginal(0, 1, 2, g), RC_OK);
 
     std::string stored = page + std::string(768, char(0xFF));
@@ -316,9 +315,9 @@ TEST_F(SeamTables, GammaMappingWrittenAsThreeTablesOfPages) {
         sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x23, uint8_t(sector), 0)));
     // 1536 pages from sector 105, page 0; the page wraps into the next sector.
     for (size_t p = 0; p < 1536; ++p)
-        sim.ExpectUdp(F(FlashPacket(
-            0x26, 3, 0x85, uint8_t(105 + p / 256), uint8_t(p % 256),
-            std::string(data.begin() + long(256 * p), data.begin() + long(256 * (p + 1))))));
+        ExpectPageWrite(
+            3, uint8_t(105 + p / 256), uint8_t(p % 256),
+            std::string(data.begin() + long(256 * p), data.begin() + long(256 * (p + 1))));
     sim.ExpectUdp(F(EepromPacket(3, 0x85, 178, 1, Hex("02"))));
     sim.ExpectUdp(F(Reload(3)));
     SGammaTableMapping g;
@@ -333,8 +332,7 @@ TEST_F(SeamTables, DacParametersAndTheCurrentBrightnessPacket) {
     std::vector<uint8_t> dac(20);
     for (int i = 0; i < 20; ++i) dac[size_t(i)] = uint8_t(0xD0 + i);
     sim.ExpectUdp(F(FlashPacket(0x26, 1, 0xED, 0x93, 0x10)));
-    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x85, 0x93, 0x10,
-                                std::string(dac.begin(), dac.end()) + std::string(236, '\0'))));
+    ExpectPageWrite(1, 0x93, 0x10, std::string(dac.begin(), dac.end()) + std::string(236, '\0'));
     sim.ExpectUdp(F(Reload(1)));
     SRcvDacParam d;
     d.pData = dac.data();
