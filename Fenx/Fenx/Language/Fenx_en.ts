@@ -85,6 +85,88 @@
         <source>工程已修改，是否保存？</source>
         <translation>The project has been modified. Save it?</translation>
     </message>
+    <message>
+        <source>没有检测到主控。</source>
+        <translation>No sender was detected.</translation>
+    </message>
+    <message>
+        <source>没有可以保存工程的在线主控。</source>
+        <translation>No online sender can keep a project.</translation>
+    </message>
+    <message>
+        <source>正在从主控读取工程...</source>
+        <translation>Reading the project from the sender...</translation>
+    </message>
+    <message>
+        <source>从主控%1读取工程失败：%2</source>
+        <translation>The project could not be read from sender %1: %2</translation>
+    </message>
+    <message>
+        <source>主控%1内保存的工程无法打开。</source>
+        <translation>The project kept in sender %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>主控%1的工程</source>
+        <translation>Project of sender %1</translation>
+    </message>
+    <message>
+        <source>正在保存工程到主控...</source>
+        <translation>Saving the project to the senders...</translation>
+    </message>
+    <message>
+        <source>主控%1内保存有工程文件，是否需要覆盖？</source>
+        <translation>Sender %1 already keeps a project file. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>主控%1：%2</source>
+        <translation>Sender %1: %2</translation>
+    </message>
+    <message>
+        <source>保存工程到主控失败：
+%1</source>
+        <translation>The project could not be saved to the senders:
+%1</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>主控参数文件(*.scp)</source>
+        <translation>Sender parameter files (*.scp)</translation>
+    </message>
+    <message>
+        <source>处理器参数文件(*.vp)</source>
+        <translation>Processor parameter files (*.vp)</translation>
+    </message>
+    <message>
+        <source>导入失败，该文件不是主控参数文件。</source>
+        <translation>Import failed: the file is not a sender parameter file.</translation>
+    </message>
+    <message>
+        <source>导入失败，该文件不是处理器参数文件。</source>
+        <translation>Import failed: the file is not a processor parameter file.</translation>
+    </message>
+    <message>
+        <source>正在导入参数...</source>
+        <translation>Importing the parameters...</translation>
+    </message>
+    <message>
+        <source>导入成功。</source>
+        <translation>Imported.</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>正在导出参数...</source>
+        <translation>Exporting the parameters...</translation>
+    </message>
+    <message>
+        <source>导出失败，无法写入文件。</source>
+        <translation>Export failed: the file cannot be written.</translation>
+    </message>
 </context>
 <context>
     <name>CProcessorTreeToolBar</name>
@@ -247,6 +329,18 @@ LED显示屏配置软件</source>
         <translation>Fenx %1
 LED display configuration software</translation>
     </message>
+    <message>
+        <source>保存成功。</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>从主控读取工程</source>
+        <translation>Load project from sender</translation>
+    </message>
+    <message>
+        <source>保存工程到主控</source>
+        <translation>Save project to senders</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -330,6 +424,30 @@ LED display configuration software</translation>
         <source>探测中...</source>
         <translation>Detecting...</translation>
     </message>
+    <message>
+        <source>没有探测到主控。</source>
+        <translation>No sender was detected.</translation>
+    </message>
+    <message>
+        <source>主控没有保存工程的区域。</source>
+        <translation>The sender has no area to keep a project.</translation>
+    </message>
+    <message>
+        <source>工程文件太大，主控保存工程的区域放不下。</source>
+        <translation>The project file is larger than the area the sender keeps projects in.</translation>
+    </message>
+    <message>
+        <source>临时文件夹不可用。</source>
+        <translation>The temporary folder cannot be used.</translation>
+    </message>
+    <message>
+        <source>无法读取工程文件。</source>
+        <translation>The project file cannot be read.</translation>
+    </message>
+    <message>
+        <source>工程传输失败（错误码0x%1）。</source>
+        <translation>The project transfer failed (error code 0x%1).</translation>
+    </message>
 </context>
 <context>
     <name>QStatusArea</name>
@@ -352,6 +470,10 @@ LED display configuration software</translation>
     <message>
         <source>当前主控：%1</source>
         <translation>Current sender: %1</translation>
+    </message>
+    <message>
+        <source>在线主控：%1</source>
+        <translation>Online senders: %1</translation>
     </message>
 </context>
 <context>
@@ -554,6 +676,10 @@ LED display configuration software</translation>
     <message>
         <source>IP列表管理...</source>
         <translation>IP list management...</translation>
+    </message>
+    <message>
+        <source>没有检测到主控。</source>
+        <translation>No sender was detected.</translation>
     </message>
 </context>
 <context>

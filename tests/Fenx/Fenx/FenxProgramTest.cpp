@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -267,6 +268,75 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     EXPECT_GE(hits, 300 * 28) << "picture: " << picture;
     EXPECT_LE(hits, 300 * 36) << "picture: " << picture;
     EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
+}
+
+// The ids of the viewable windows titled as the message box is.
+std::vector<std::string> MessageBoxWindows(const std::function<QString(const QStringList&)>& info) {
+    std::vector<std::string> ids;
+    static const QRegularExpression line("(0x[0-9a-f]+) \"Fenx\": \\(");
+    auto it = line.globalMatch(info({"-root", "-tree"}));
+    while (it.hasNext()) {
+        const std::string id = it.next().captured(1).toStdString();
+        if (info({"-id", QString::fromStdString(id)}).contains("IsViewable")) ids.push_back(id);
+    }
+    return ids;
+}
+
+// The project menu's command that loads the project kept in the sender, run
+// from the keyboard in demo mode: the demo sender keeps no project, and a
+// message box says so over the window.
+TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    const std::vector<std::string> before = MessageBoxWindows(info);
+    std::string out;
+    // The project menu's title at the left of the menu bar.
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 20) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    // Its sixth entry: new, demo, open, save, save as, load from the sender.
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Down Down Down "
+                                       "Down Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> boxes;
+    for (int k = 0; k < 60 && boxes.empty(); ++k) {
+        QThread::msleep(500);
+        for (const std::string& id : MessageBoxWindows(info))
+            if (std::find(before.begin(), before.end(), id) == before.end()) boxes.push_back(id);
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(boxes.size(), 1u) << "no message box after the command";
+    // The box waits for its answer (the progress dialog went long before);
+    // its face is the message box's (42, 42, 42) around the text.
+    QThread::msleep(1500);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(boxes[0])});
+    EXPECT_TRUE(geometry.contains("IsViewable")) << geometry.toStdString();
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/box.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_load_from_sender_box.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int bx = m.captured(1).toInt() - w.x, by = m.captured(2).toInt() - w.y;
+    const int bw = m.captured(3).toInt(), bh = m.captured(4).toInt();
+    EXPECT_GT(shot.Count(bx + 2, by + 2, bw - 4, 6, "42 42 42"), (bw - 4) * 6 * 9 / 10);
+    EXPECT_GT(shot.Count(bx + 2, by + bh - 8, bw / 3, 6, "42 42 42"), (bw / 3) * 6 * 9 / 10);
 }
 
 // The layout page opened from its button in demo mode: the button turns to
