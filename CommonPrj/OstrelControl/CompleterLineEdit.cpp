@@ -6,9 +6,10 @@
 #include "CustomFont.h"
 
 CCompleterLineEdit::CCompleterLineEdit(QWidget* parent) : QLineEdit(parent) {
-    setStyleSheet(GetFontStyleSheet("QLineEdit{background:rgb(30,30,30);color:rgb(217,219,221);"
-                                    "border:1px solid rgb(70,70,70);}",
-                                    "QLineEdit", 12));
+    setStyleSheet(
+        GetFontStyleSheet("QLineEdit{background:rgb(30,30,30);color:rgb(217,219,221);"
+                          "border:1px solid rgb(70,70,70);}",
+                          "QLineEdit", 12));
 }
 
 void CCompleterLineEdit::SetSearchStringList(const QStringList& list) {

@@ -15,6 +15,8 @@
 #include "DemoProjectConfigDlg.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
+#include "SettingDlg.h"
+#include "CustomFont.h"
 #include "AutoDetectThread.h"
 #include "ConfigData.h"
 #include "HwCommonDef.h"
@@ -493,6 +495,40 @@ bool IsParamFile(const QString& path, bool senderFile) {
     return !root.firstChildElement("basicInfoParamsXmlRoot").isNull();
 }
 }  // namespace
+
+namespace {
+CManagerLedSetting::DialogRunner g_dialogRunner;
+}
+
+void CManagerLedSetting::SetDialogRunner(DialogRunner runner) {
+    g_dialogRunner = std::move(runner);
+}
+
+bool CManagerLedSetting::ShowSettings() {
+    if (!g_pConfigData) return false;
+    CSettingDlg dialog(GetParentWnd());
+    const int result = g_dialogRunner ? g_dialogRunner(&dialog) : dialog.exec();
+    if (result != QDialog::Accepted) return false;
+    const bool languageChanged = dialog.Apply();
+    if (g_pSenderLogic) {
+        const EnHwDetectStrategy strategy = g_pConfigData->GetDetectStrategy();
+        g_pSenderLogic->SetCurDetectStrategy(strategy);
+        if (strategy == enDsSpecifyIPAddr) {
+            unsigned words[kMaxSpecifiedIPWords] = {};
+            const int count = g_pConfigData->GetSpecifiedIPDWORD(words);
+            g_pSenderLogic->SetSpecifyIPtoDetect(words, count);
+        }
+    }
+    if (languageChanged) {
+        const int language = int(g_pConfigData->GetLanguageType());
+        SetLanguageType(language);
+        CFenx::InstallTranslator(language);
+        if (m_pMenuArea) m_pMenuArea->SetLanguage();
+        Inform(GetParentWnd(), tr("重新启动程序后，所有页面都使用新的界面语言。"));
+    }
+    RefreshWindow(REFRESH_ALL, false, false, false);
+    return true;
+}
 
 void CManagerLedSetting::SetFileDialogRunner(FileDialogRunner runner) {
     g_fileDialogRunner = std::move(runner);

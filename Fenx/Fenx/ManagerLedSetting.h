@@ -13,6 +13,7 @@ class CAutoDetectThread;
 class CFenx;
 class QMenuArea;
 class QStatusArea;
+class QDialog;
 class QWidget;
 
 class CManagerLedSetting : public QObject, public IQuarvelindLabel {
@@ -80,6 +81,13 @@ public:
     void StartAutoDetect(std::function<bool(int ms)> waiter = nullptr);
     void StopAutoDetect();
     CAutoDetectThread* GetAutoDetect() const { return m_pAutoDetect; }
+
+    // The settings dialog; true when its values were stored.
+    bool ShowSettings();
+    // Runs a modal dialog of the host; a runner answers in unattended runs
+    // (null restores exec).
+    using DialogRunner = std::function<int(QDialog* dialog)>;
+    static void SetDialogRunner(DialogRunner runner);
 
     // The open (save false) or save file chooser: the path chosen or an
     // empty one; a runner answers in unattended runs (null restores it).

@@ -29,6 +29,7 @@ enum EAction {
     actSaveCard,
     actClose,
     actExit,
+    actSettings,
     actAbout
 };
 
@@ -71,7 +72,10 @@ void QMenuArea::InitControl() {
         if (i == actLoadCard || i == actClose || i == actExit) m_pProjectMenu->addSeparator();
         m_actions[i] = m_pProjectMenu->addAction(QString());
     }
+    m_actions[actSettings] = m_pHelpMenu->addAction(QString());
+    m_pHelpMenu->addSeparator();
     m_actions[actAbout] = m_pHelpMenu->addAction(QString());
+    connect(m_actions[actSettings], &QAction::triggered, this, [this] { m_pHost->ShowSettings(); });
     m_actions[actNew]->setShortcut(QKeySequence::New);
     m_actions[actOpen]->setShortcut(QKeySequence::Open);
     m_actions[actSave]->setShortcut(QKeySequence::Save);
@@ -135,8 +139,9 @@ void QMenuArea::SetLanguage() {
         QT_TR_NOOP("新建工程"),       QT_TR_NOOP("新建演示工程"),  QT_TR_NOOP("打开工程..."),
         QT_TR_NOOP("保存工程"),       QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("从主控读取工程"),
         QT_TR_NOOP("保存工程到主控"), QT_TR_NOOP("关闭工程"),      QT_TR_NOOP("退出"),
-        QT_TR_NOOP("关于"),
+        QT_TR_NOOP("设置..."),        QT_TR_NOOP("关于"),
     };
+    static_assert(sizeof(kActions) / sizeof(kActions[0]) == actAbout + 1, "one text per entry");
     m_pProjectMenu->setTitle(tr("工程"));
     m_pHelpMenu->setTitle(tr("帮助"));
     for (int i = 0; i <= actAbout; ++i) m_actions[i]->setText(tr(kActions[i]));

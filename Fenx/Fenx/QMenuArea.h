@@ -34,7 +34,7 @@ private:
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pProjectMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
-    QAction* m_actions[10] = {};
+    QAction* m_actions[11] = {};
     CCustomLabel* m_pTitle = nullptr;
     QPushButton* m_pPageButtons[enInterfaceCount] = {};
 };

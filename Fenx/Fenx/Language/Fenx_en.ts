@@ -167,6 +167,10 @@
         <source>导出失败，无法写入文件。</source>
         <translation>Export failed: the file cannot be written.</translation>
     </message>
+    <message>
+        <source>重新启动程序后，所有页面都使用新的界面语言。</source>
+        <translation>Every page shows the new interface language once the program is started again.</translation>
+    </message>
 </context>
 <context>
     <name>CProcessorTreeToolBar</name>
@@ -340,6 +344,10 @@ LED display configuration software</translation>
     <message>
         <source>保存工程到主控</source>
         <translation>Save project to senders</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Settings...</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1011,69 @@ LED display configuration software</translation>
     <message>
         <source>探测到不同类型主控的接收卡。</source>
         <translation>Receiving cards of different main controller types were detected.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingDlg</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>页面锁定</source>
+        <translation>Page locks</translation>
+    </message>
+    <message>
+        <source>页面显示</source>
+        <translation>Pages shown</translation>
+    </message>
+    <message>
+        <source>高级软件融合</source>
+        <translation>Advanced soft edge</translation>
+    </message>
+    <message>
+        <source>软件融合</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>色彩调节</source>
+        <translation>Colour adjustment</translation>
+    </message>
+    <message>
+        <source>监控</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>没有可选的页面。</source>
+        <translation>No optional page is installed.</translation>
+    </message>
+    <message>
+        <source>探测策略</source>
+        <translation>Detection strategy</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>优先USB</source>
+        <translation>USB first</translation>
+    </message>
+    <message>
+        <source>USB和网络</source>
+        <translation>USB and network</translation>
+    </message>
+    <message>
+        <source>指定IP地址</source>
+        <translation>Specified IP addresses</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -270,10 +270,12 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
 }
 
-// The ids of the viewable windows titled as the message box is.
-std::vector<std::string> MessageBoxWindows(const std::function<QString(const QStringList&)>& info) {
+// The ids of the viewable windows of a title (the message box's is "Fenx").
+std::vector<std::string> ViewableWindows(const std::function<QString(const QStringList&)>& info,
+                                         const QString& title = "Fenx") {
     std::vector<std::string> ids;
-    static const QRegularExpression line("(0x[0-9a-f]+) \"Fenx\": \\(");
+    const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
+                                  "\": \\(");
     auto it = line.globalMatch(info({"-root", "-tree"}));
     while (it.hasNext()) {
         const std::string id = it.next().captured(1).toStdString();
@@ -291,7 +293,7 @@ TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
     ASSERT_NE(program, nullptr) << "the main window never showed";
     QThread::msleep(1500);
     auto info = [this](const QStringList& args) { return Xwininfo(args); };
-    const std::vector<std::string> before = MessageBoxWindows(info);
+    const std::vector<std::string> before = ViewableWindows(info);
     std::string out;
     // The project menu's title at the left of the menu bar.
     ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
@@ -312,7 +314,7 @@ TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
     std::vector<std::string> boxes;
     for (int k = 0; k < 60 && boxes.empty(); ++k) {
         QThread::msleep(500);
-        for (const std::string& id : MessageBoxWindows(info))
+        for (const std::string& id : ViewableWindows(info))
             if (std::find(before.begin(), before.end(), id) == before.end()) boxes.push_back(id);
     }
     EXPECT_EQ(program->state(), QProcess::Running);
@@ -337,6 +339,55 @@ TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
     const int bw = m.captured(3).toInt(), bh = m.captured(4).toInt();
     EXPECT_GT(shot.Count(bx + 2, by + 2, bw - 4, 6, "42 42 42"), (bw - 4) * 6 * 9 / 10);
     EXPECT_GT(shot.Count(bx + 2, by + bh - 8, bw / 3, 6, "42 42 42"), (bw / 3) * 6 * 9 / 10);
+}
+
+// The settings dialog from the help menu, by the keyboard: it opens with
+// its dark (40, 40, 40) face.
+TEST_F(FenxProgram, TheSettingsDialogOpensFromTheHelpMenu) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    std::string out;
+    // The help menu's title beside the project menu's.
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 82) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> dialogs;
+    for (int k = 0; k < 60 && dialogs.empty(); ++k) {
+        QThread::msleep(500);
+        dialogs = ViewableWindows(info, "Settings");
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(dialogs.size(), 1u) << "no settings dialog";
+    QThread::msleep(1000);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(dialogs[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/settings.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_settings_dialog.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int dx = m.captured(1).toInt() - w.x, dy = m.captured(2).toInt() - w.y;
+    const int dw = m.captured(3).toInt();
+    // The margin above the first group.
+    EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
 }
 
 // The layout page opened from its button in demo mode: the button turns to

@@ -70,6 +70,10 @@
 #include "DeviceSimulator.h"
 #include "NullSenderLogic.h"
 #include "ShellGlobal.h"
+#include "SettingDlg.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenuBar>
 #include "ConfigData.h"
 #include "AutoDetectThread.h"
 #include <QSemaphore>
@@ -1083,6 +1087,63 @@ TEST_F(MainWindow, RotationModeFollowsTheCurrentSendersKind) {
         ASSERT_TRUE(m_host->StartDemoProject(21));
         EXPECT_FALSE(config->IsEnableRotate());
     }
+}
+
+// The settings dialog from the help menu: page locks, the optional pages
+// the installation supports, the detection strategy; stored only on OK.
+TEST_F(MainWindow, SettingsDialogStoresLocksPagesAndStrategyOnOk) {
+    CConfigData* config = GetConfigData();
+    const QString ini = QString::fromStdString(fenxtest::HomeDir()) + "/settings-ui.ini";
+    ASSERT_TRUE(
+        fenxtest::WriteFile(ini.toStdString(), "[Config]\nSupportMonitor=1\nShowMonitor=1\n"));
+    struct SRestore {
+        CConfigData* config;
+        ~SRestore() {
+            config->Load_UI(CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini");
+            config->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+            config->SetDetectStrategy(enDsUSBFirst);
+            CManagerLedSetting::SetDialogRunner(nullptr);
+        }
+    } restore{config};
+    ASSERT_TRUE(config->Load_UI(ini));
+    ASSERT_TRUE(config->IsShowMonitor());
+    config->SetDetectStrategy(enDsUSBFirst);
+    int runs = 0;
+    auto edit = [&](QDialog* d, int answer) {
+        ++runs;
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        dlg->GetLock(enLayoutDesignDlg)->setChecked(true);
+        // Only the monitoring page is supported here.
+        EXPECT_EQ(dlg->GetPageSwitches().size(), 1);
+        if (!dlg->GetPageSwitches().isEmpty()) {
+            EXPECT_TRUE(dlg->GetPageSwitches()[0]->isChecked());
+            dlg->GetPageSwitches()[0]->setChecked(false);
+        }
+        dlg->GetStrategy()->setCurrentIndex(1);
+        return answer;
+    };
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) { return edit(d, QDialog::Rejected); });
+    EXPECT_FALSE(m_host->ShowSettings());
+    EXPECT_FALSE(config->IsInterfaceLocked(enLayoutDesignDlg));
+    EXPECT_TRUE(config->IsShowMonitor());
+    EXPECT_EQ(config->GetDetectStrategy(), enDsUSBFirst);
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) { return edit(d, QDialog::Accepted); });
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(config->IsInterfaceLocked(enLayoutDesignDlg));
+    EXPECT_FALSE(config->IsShowMonitor());
+    EXPECT_EQ(config->GetDetectStrategy(), enDsUSBandNet);
+    // The menu entry opens it.
+    int opened = 0;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        opened += qobject_cast<CSettingDlg*>(d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    QMenu* help = m_host->GetMenuArea()->GetMenuBar()->actions().at(1)->menu();
+    ASSERT_NE(help, nullptr);
+    help->actions().at(0)->trigger();
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {
