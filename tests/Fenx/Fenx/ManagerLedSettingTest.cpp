@@ -908,12 +908,14 @@ public:
     int deletes = 0;
 };
 
-// The detection thread's clock: each step is one interval; Step lets the
-// thread through one wait and returns once it waits again, so the round in
-// between is over.
+// The detection thread's clock: each step is one interval. Advance lets
+// the thread through its waits one at a time and returns once it waits
+// again, so the rounds in between are over.
 struct SDetectClock {
     QSemaphore steps;
-    std::atomic<int> waits{0};
+    std::atomic<int> waits{0};     // waits begun
+    std::atomic<int> consumed{0};  // steps taken
+    int released = 0;
     std::atomic<int> elapsedMs{0};
     std::atomic<bool> stopping{false};
     std::function<bool(int)> Waiter() {
@@ -921,6 +923,7 @@ struct SDetectClock {
             ++waits;
             while (!steps.tryAcquire(1, 5))
                 if (stopping) return false;
+            ++consumed;
             elapsedMs += ms;
             return !stopping.load();
         };
@@ -938,9 +941,9 @@ struct SDetectClock {
     bool Advance(int ms) {
         const int target = elapsedMs + ms;
         while (elapsedMs + CAutoDetectThread::kIntervalMs <= target) {
-            const int before = waits;
+            ++released;
             steps.release();
-            if (!WaitFor([&] { return waits > before; })) return false;
+            if (!WaitFor([&] { return consumed == released && waits > released; })) return false;
         }
         return true;
     }
@@ -1013,6 +1016,67 @@ TEST_F(MainWindow, AutomaticDetectionRoundsFindSendersComingAndGoing) {
     ASSERT_TRUE(clock.WaitFor([&] { return !logic.oneDetects.isEmpty(); }));
     EXPECT_EQ(logic.oneDetects, QList<int>{-1});
     EXPECT_FALSE(GetRuntimeData()->IsAfterOneDetectNeedRefresh());
+}
+
+// The same rounds with the program's own logic and a simulated sender on
+// the loopback network (its bytes as in the discovery tests: the probe EB 00
+// 00 FF 01 55 EE CC padded to 256 bytes, an answer EA with byte 4 01, and
+// the S detection AA 44 answered by AA and the type at 0x51): every round's
+// probe reaches it; a sender that answers joins the project and the next
+// round that hears nothing sees it gone.
+TEST_F(MainWindow, AutomaticDetectionFindsASimulatedSenderComingAndGoing) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CBroadcastLock turn;
+    using fenxtest::Hex;
+    const std::string probe = Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
+    const std::string detect = Hex("AA 44") + std::string(260, '\0');
+    std::string answer(64, '\0');
+    answer[0] = char(0xEA);
+    answer[4] = 0x01;
+    std::string reply(512, '\0');
+    reply[0] = char(0xAA);
+    reply[1] = 0x01;
+    reply[0x50] = 0x33;
+    reply[0x51] = 0x2A;
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    fenxtest::CDeviceSimulator sim("127.0.42.7", 9099, 0);
+    sim.ListenBroadcast();
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    auto probes = [&] {
+        int n = 0;
+        for (const auto& r : sim.Received()) n += r.broadcast && r.bytes == probe;
+        return n;
+    };
+    SDetectClock clock;
+    m_host->StartAutoDetect(clock.Waiter());
+    struct SStop {
+        SDetectClock& clock;
+        CManagerLedSetting* host;
+        ~SStop() {
+            clock.stopping = true;
+            host->StopAutoDetect();
+        }
+    } stop{clock, m_host};
+    ASSERT_TRUE(clock.Advance(6500));
+    EXPECT_EQ(m_host->GetAutoDetect()->GetDiscoveryRounds(), 3);
+    EXPECT_GE(probes(), 3);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 0);
+
+    sim.ExpectBroadcast(probe, {answer});
+    for (int i = 0; i < 4; ++i) sim.ExpectUdp(detect, {reply});
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return GetProjectData()->GetSenderCount() == 1; }))
+        << "the sender never joined the project";
+    const QString online1 = Tr("QStatusArea", "在线主控：%1").arg(1);
+    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(online1))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    ASSERT_TRUE(clock.Advance(2000));
+    const QString online0 = Tr("QStatusArea", "在线主控：%1").arg(0);
+    ASSERT_TRUE(clock.WaitFor([&] { return m_host->GetStatusArea()->GetText().contains(online0); }))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1) << "a lost sender stays in the project";
 }
 
 TEST_F(MainWindow, DetectionThreadIsStoppedAndJoinedAtShutdown) {
