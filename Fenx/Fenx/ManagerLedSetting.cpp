@@ -504,10 +504,14 @@ void CManagerLedSetting::SetDialogRunner(DialogRunner runner) {
     g_dialogRunner = std::move(runner);
 }
 
+int CManagerLedSetting::RunDialog(QDialog* dialog) {
+    return g_dialogRunner ? g_dialogRunner(dialog) : dialog->exec();
+}
+
 bool CManagerLedSetting::ShowSettings() {
     if (!g_pConfigData) return false;
     CSettingDlg dialog(GetParentWnd());
-    const int result = g_dialogRunner ? g_dialogRunner(&dialog) : dialog.exec();
+    const int result = RunDialog(&dialog);
     if (result != QDialog::Accepted) return false;
     const bool languageChanged = dialog.Apply();
     if (g_pSenderLogic) {

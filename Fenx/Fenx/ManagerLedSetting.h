@@ -88,6 +88,7 @@ public:
     // (null restores exec).
     using DialogRunner = std::function<int(QDialog* dialog)>;
     static void SetDialogRunner(DialogRunner runner);
+    static int RunDialog(QDialog* dialog);
 
     // The open (save false) or save file chooser: the path chosen or an
     // empty one; a runner answers in unattended runs (null restores it).

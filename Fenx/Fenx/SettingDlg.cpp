@@ -12,6 +12,8 @@
 #include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
+#include "HotkeyDlg.h"
+#include "ManagerLedSetting.h"
 #include "ShellGlobal.h"
 #include "StyleSheetDefine.h"
 
@@ -40,7 +42,8 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
     for (int p = 0; p < enProjectSelectDlg; ++p) {
         m_pLocks[p] = new QCheckBox(QCoreApplication::translate("QMenuArea", kPages[p]), locks);
         m_pLocks[p]->setStyleSheet(check);
-        if (g_pConfigData) m_pLocks[p]->setChecked(g_pConfigData->IsInterfaceLocked(EInterfaceDlg(p)));
+        if (g_pConfigData)
+            m_pLocks[p]->setChecked(g_pConfigData->IsInterfaceLocked(EInterfaceDlg(p)));
         lockGrid->addWidget(m_pLocks[p], p / 4, p % 4);
     }
     column->addWidget(locks);
@@ -90,7 +93,8 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
     m_pStrategy->addItem(tr("优先USB"), int(enDsUSBFirst));
     m_pStrategy->addItem(tr("USB和网络"), int(enDsUSBandNet));
     m_pStrategy->addItem(tr("指定IP地址"), int(enDsSpecifyIPAddr));
-    if (c) m_pStrategy->setCurrentIndex(qMax(0, m_pStrategy->findData(int(c->GetDetectStrategy()))));
+    if (c)
+        m_pStrategy->setCurrentIndex(qMax(0, m_pStrategy->findData(int(c->GetDetectStrategy()))));
     m_pLanguage = new QComboBox(this);
     m_pLanguage->addItem("中文", int(enLanguageChinese));
     m_pLanguage->addItem("English", int(enLanguageEnglish));
@@ -103,8 +107,16 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
     column->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
     const QString push = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
+    m_pHotkeys = new QPushButton(tr("热键..."), this);
+    m_pHotkeys->setStyleSheet(push);
+    m_pHotkeys->setFixedHeight(30);
+    buttons->addWidget(m_pHotkeys);
+    connect(m_pHotkeys, &QPushButton::clicked, this, [this] {
+        CHotkeyDlg dialog(this);
+        CManagerLedSetting::RunDialog(&dialog);
+    });
+    buttons->addStretch();
     m_pOk = new QPushButton(tr("确定"), this);
     auto* cancel = new QPushButton(tr("取消"), this);
     for (QPushButton* b : {m_pOk, cancel}) {

@@ -1,7 +1,7 @@
 #pragma once
 // The program's settings: the read-only lock of each page, the optional
 // pages the installation supports, the detection strategy and the interface
-// language. Nothing is stored before OK.
+// language, and the way to the hot keys. Nothing is stored before OK.
 #include <QList>
 
 #include "CustomDialog.h"
@@ -22,6 +22,8 @@ public:
     QComboBox* GetStrategy() const { return m_pStrategy; }
     QComboBox* GetLanguage() const { return m_pLanguage; }
     QPushButton* GetOk() const { return m_pOk; }
+    // Opens the hot-key dialog, which stores its keys on its own OK.
+    QPushButton* GetHotkeys() const { return m_pHotkeys; }
     // Stores what the dialog shows; true when the language changed.
     bool Apply();
 
@@ -35,4 +37,5 @@ private:
     QComboBox* m_pStrategy = nullptr;
     QComboBox* m_pLanguage = nullptr;
     QPushButton* m_pOk = nullptr;
+    QPushButton* m_pHotkeys = nullptr;
 };

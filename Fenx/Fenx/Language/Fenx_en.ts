@@ -1075,5 +1075,88 @@ LED display configuration software</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>热键...</source>
+        <translation>Hot keys...</translation>
+    </message>
+</context>
+<context>
+    <name>CHotkeyDlg</name>
+    <message>
+        <source>增加1</source>
+        <translation>Add 1</translation>
+    </message>
+    <message>
+        <source>减少1</source>
+        <translation>Subtract 1</translation>
+    </message>
+    <message>
+        <source>增加0.4</source>
+        <translation>Add 0.4</translation>
+    </message>
+    <message>
+        <source>减少0.4</source>
+        <translation>Subtract 0.4</translation>
+    </message>
+    <message>
+        <source>切换到上方</source>
+        <translation>Switch up</translation>
+    </message>
+    <message>
+        <source>切换到下方</source>
+        <translation>Switch down</translation>
+    </message>
+    <message>
+        <source>切换到左方</source>
+        <translation>Switch left</translation>
+    </message>
+    <message>
+        <source>切换到右方</source>
+        <translation>Switch right</translation>
+    </message>
+    <message>
+        <source>亮度增加</source>
+        <translation>Brightness up</translation>
+    </message>
+    <message>
+        <source>亮度减少</source>
+        <translation>Brightness down</translation>
+    </message>
+    <message>
+        <source>增加5</source>
+        <translation>Add 5</translation>
+    </message>
+    <message>
+        <source>减少5</source>
+        <translation>Subtract 5</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Hot keys</translation>
+    </message>
+    <message>
+        <source>软件融合</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>逐点校正</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>热键%1已被使用。</source>
+        <translation>The hot key %1 is already in use.</translation>
+    </message>
 </context>
 </TS>

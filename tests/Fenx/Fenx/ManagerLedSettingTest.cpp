@@ -71,6 +71,8 @@
 #include "NullSenderLogic.h"
 #include "ShellGlobal.h"
 #include "SettingDlg.h"
+#include "HotkeyDlg.h"
+#include "HotkeyEdit.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
@@ -1208,6 +1210,66 @@ TEST_F(MainWindow, SettingsDialogStoresLocksPagesAndStrategyOnOk) {
     ASSERT_NE(help, nullptr);
     help->actions().at(0)->trigger();
     EXPECT_EQ(opened, 1);
+}
+
+// The hot keys from the settings dialog: a key typed into an entry's field
+// is packed (B is 66, Ctrl adds 65536) and stored on OK; a key given twice
+// in one mode is refused with a message; a mode goes back to its defaults.
+TEST_F(MainWindow, HotkeyDialogEditsAndStoresTheKeys) {
+    CConfigData* config = GetConfigData();
+    HotKeys saved[HOTKEY_COUNT];
+    ASSERT_TRUE(config->GetHotkey(saved, HOTKEY_COUNT));
+    struct SRestore {
+        CConfigData* config;
+        HotKeys* keys;
+        ~SRestore() {
+            config->SetHotkey(keys, HOTKEY_COUNT);
+            CManagerLedSetting::SetDialogRunner(nullptr);
+        }
+    } restore{config, saved};
+    ASSERT_EQ(saved[0].hotKeyValues, 107) << "the default of the first seam entry";
+    int hotkeyRuns = 0;
+    QStringList texts;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        if (auto* settings = qobject_cast<CSettingDlg*>(d)) {
+            settings->GetHotkeys()->click();
+            return int(QDialog::Rejected);
+        }
+        auto* keys = qobject_cast<CHotkeyDlg*>(d);
+        if (!keys) return int(QDialog::Rejected);
+        ++hotkeyRuns;
+        keys->show();
+        QTest::keyClick(keys->GetKeyEdit(2), Qt::Key_B, Qt::ControlModifier);
+        EXPECT_EQ(keys->GetKeyEdit(2)->GetValue(), 66 + 65536);
+        EXPECT_EQ(keys->GetKeyEdit(2)->text(), QString("CTRL+B"));
+        // Shift alone waits for its key.
+        QTest::keyClick(keys->GetKeyEdit(12), Qt::Key_Shift);
+        EXPECT_EQ(keys->GetKeyEdit(12)->GetValue(), saved[12].hotKeyValues);
+        // The seam's "+" once more, for another seam operation: refused.
+        QTest::keyClick(keys->GetKeyEdit(3), Qt::Key_Plus);
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(keys->Apply());
+        texts = hook.texts;
+        keys->GetEnable(3)->setChecked(false);
+        EXPECT_TRUE(keys->Apply());
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(m_host->ShowSettings());
+    EXPECT_EQ(hotkeyRuns, 1);
+    EXPECT_EQ(texts, QStringList{Tr("CHotkeyDlg", "热键%1已被使用。").arg("+")});
+    HotKeys found;
+    ASSERT_TRUE(config->GetHotkey(66 + 65536, &found, STM_SEAM));
+    EXPECT_EQ(found.operation, 2);
+    EXPECT_FALSE(config->GetHotkey(66 + 65536, &found, STM_CALI));
+    HotKeys now[HOTKEY_COUNT];
+    ASSERT_TRUE(config->GetHotkey(now, HOTKEY_COUNT));
+    EXPECT_FALSE(now[3].bEnable);
+
+    CHotkeyDlg dialog;
+    dialog.ResetMode(STM_SEAM);
+    EXPECT_EQ(dialog.GetCopy()[2].hotKeyValues, 65);
+    EXPECT_EQ(dialog.GetKeyEdit(2)->text(), QString("A"));
+    EXPECT_TRUE(dialog.GetEnable(3)->isChecked());
 }
 
 TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {
