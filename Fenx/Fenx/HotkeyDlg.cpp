@@ -33,13 +33,13 @@ bool HotKeys::SetDescription(const QString& description) {
 
 namespace {
 const char* const kOperations[HOTKEY_COUNT] = {
-    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加1"),     QT_TRANSLATE_NOOP("CHotkeyDlg", "减少1"),
-    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加0.4"),   QT_TRANSLATE_NOOP("CHotkeyDlg", "减少0.4"),
+    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加1"),      QT_TRANSLATE_NOOP("CHotkeyDlg", "减少1"),
+    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加0.4"),    QT_TRANSLATE_NOOP("CHotkeyDlg", "减少0.4"),
     QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到上方"), QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到下方"),
     QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到左方"), QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到右方"),
     QT_TRANSLATE_NOOP("CHotkeyDlg", "亮度增加"),   QT_TRANSLATE_NOOP("CHotkeyDlg", "亮度减少"),
-    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加1"),     QT_TRANSLATE_NOOP("CHotkeyDlg", "减少1"),
-    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加5"),     QT_TRANSLATE_NOOP("CHotkeyDlg", "减少5"),
+    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加1"),      QT_TRANSLATE_NOOP("CHotkeyDlg", "减少1"),
+    QT_TRANSLATE_NOOP("CHotkeyDlg", "增加5"),      QT_TRANSLATE_NOOP("CHotkeyDlg", "减少5"),
     QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到上方"), QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到下方"),
     QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到左方"), QT_TRANSLATE_NOOP("CHotkeyDlg", "切换到右方"),
     QT_TRANSLATE_NOOP("CHotkeyDlg", "亮度增加"),   QT_TRANSLATE_NOOP("CHotkeyDlg", "亮度减少"),

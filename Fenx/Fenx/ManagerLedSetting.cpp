@@ -15,6 +15,7 @@
 #include "DemoProjectConfigDlg.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
+#include "ScreenPreview.h"
 #include "SettingDlg.h"
 #include "CustomFont.h"
 #include "AutoDetectThread.h"
@@ -69,6 +70,8 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
 
 CManagerLedSetting::~CManagerLedSetting() {
     StopAutoDetect();
+    delete m_pPreview;
+    m_pPreview = nullptr;
     // Page modules in this order, then the status and title areas.
     static const EInterfaceDlg kOrder[] = {
         enMonitorDlg,     enColorBrightDlg,  enBlendlineDlg,
@@ -172,6 +175,8 @@ bool CManagerLedSetting::RefreshWindow(uint32_t mask, bool sidePanelPartial, boo
         m_pendingMask = 0;
         if ((bits & REFRESH_TITLE_BAR) && m_pMenuArea) m_pMenuArea->RefreshWindow();
         if ((bits & REFRESH_STATUS_BAR) && m_pStatusArea) m_pStatusArea->RefreshWindow();
+        if ((bits & REFRESH_OUTPUT_PREVIEW) && m_pPreview && m_pPreview->isVisible())
+            m_pPreview->Refresh();
         if (IFenxLabel* page = GetPage(m_curPage))
             page->RefreshWindow(bits, sidePanelPartial, layoutRefresh);
     }
@@ -502,6 +507,13 @@ CManagerLedSetting::DialogRunner g_dialogRunner;
 
 void CManagerLedSetting::SetDialogRunner(DialogRunner runner) {
     g_dialogRunner = std::move(runner);
+}
+
+void CManagerLedSetting::ShowScreenPreview() {
+    if (!m_pPreview) m_pPreview = new CScreenPreview(m_pMainWindow);
+    m_pPreview->show();
+    m_pPreview->raise();
+    m_pPreview->Refresh();
 }
 
 int CManagerLedSetting::RunDialog(QDialog* dialog) {

@@ -11,6 +11,7 @@
 
 class CAutoDetectThread;
 class CFenx;
+class CScreenPreview;
 class QMenuArea;
 class QStatusArea;
 class QDialog;
@@ -82,6 +83,11 @@ public:
     void StopAutoDetect();
     CAutoDetectThread* GetAutoDetect() const { return m_pAutoDetect; }
 
+    // The screen-output preview window, made on first show; the refresh bit
+    // 0x80000 draws it anew while it shows.
+    void ShowScreenPreview();
+    CScreenPreview* GetScreenPreview() const { return m_pPreview; }
+
     // The settings dialog; true when its values were stored.
     bool ShowSettings();
     // Runs a modal dialog of the host; a runner answers in unattended runs
@@ -120,4 +126,5 @@ private:
     int m_nBusy = 0;
     QString m_projectPath;
     CAutoDetectThread* m_pAutoDetect = nullptr;
+    CScreenPreview* m_pPreview = nullptr;
 };

@@ -349,6 +349,14 @@ LED display configuration software</translation>
         <source>设置...</source>
         <translation>Settings...</translation>
     </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>屏幕输出预览</source>
+        <translation>Screen output preview</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1157,6 +1165,13 @@ LED display configuration software</translation>
     <message>
         <source>热键%1已被使用。</source>
         <translation>The hot key %1 is already in use.</translation>
+    </message>
+</context>
+<context>
+    <name>CScreenPreview</name>
+    <message>
+        <source>屏幕输出预览</source>
+        <translation>Screen output preview</translation>
     </message>
 </context>
 </TS>

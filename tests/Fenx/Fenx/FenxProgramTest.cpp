@@ -390,6 +390,56 @@ TEST_F(FenxProgram, TheSettingsDialogOpensFromTheHelpMenu) {
     EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
 }
 
+// The screen-output preview from the view menu (right of the help menu),
+// by the keyboard: the demo sender has no cabinets yet, so it is black.
+TEST_F(FenxProgram, TheScreenPreviewOpensFromTheViewMenu) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 82) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Right Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> windows;
+    for (int k = 0; k < 60 && windows.empty(); ++k) {
+        QThread::msleep(500);
+        windows = ViewableWindows(info, "Screen output preview");
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(windows.size(), 1u) << "no preview window";
+    QThread::msleep(1000);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(windows[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/preview.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_screen_preview.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int px = m.captured(1).toInt() - w.x, py = m.captured(2).toInt() - w.y;
+    const int pw = m.captured(3).toInt(), ph = m.captured(4).toInt();
+    EXPECT_EQ(pw, 480);
+    EXPECT_EQ(ph, 270);
+    // Away from the pointer, which the frame shows at the menu title.
+    EXPECT_EQ(shot.Count(px + 200, py + 100, 100, 100, "0 0 0"), 100 * 100);
+}
+
 // The layout page opened from its button in demo mode: the button turns to
 // the selection colour and the view shows the demo sender's canvas (45, 45,
 // 45) from its top-left corner.

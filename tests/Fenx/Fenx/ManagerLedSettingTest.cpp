@@ -71,6 +71,8 @@
 #include "NullSenderLogic.h"
 #include "ShellGlobal.h"
 #include "SettingDlg.h"
+#include "ScreenPreview.h"
+#include <QSignalSpy>
 #include "HotkeyDlg.h"
 #include "HotkeyEdit.h"
 #include <QCheckBox>
@@ -1270,6 +1272,58 @@ TEST_F(MainWindow, HotkeyDialogEditsAndStoresTheKeys) {
     EXPECT_EQ(dialog.GetCopy()[2].hotKeyValues, 65);
     EXPECT_EQ(dialog.GetKeyEdit(2)->text(), QString("A"));
     EXPECT_TRUE(dialog.GetEnable(3)->isChecked());
+}
+
+// The screen-output preview from the view menu: the current sender's
+// cabinets in their ports' colours over black, on the canvas scaled into the
+// window (400 x 200 into 400 x 200: one to one); the refresh bit 0x80000
+// draws it anew.
+TEST_F(MainWindow, ScreenPreviewDrawsTheCabinetsAndFollowsTheRefreshBit) {
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetCanvasSize(QSize(400, 200));
+    auto add = [&](int port, QRect r) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(port);
+        t->SetX(r.x());
+        t->SetY(r.y());
+        t->SetWidth(r.width());
+        t->SetHeight(r.height());
+        s->GetPort(port)->m_portProject.GetTileSet()->AddTile(t);
+    };
+    add(1, QRect(0, 0, 100, 100));
+    add(2, QRect(200, 100, 100, 100));
+    s->GetPort(1)->SetPortColor(QColor(200, 0, 0));
+    s->GetPort(2)->SetPortColor(QColor(0, 0, 200));
+    QMenu* view = m_host->GetMenuArea()->GetMenuBar()->actions().at(2)->menu();
+    ASSERT_NE(view, nullptr);
+    view->actions().at(0)->trigger();
+    CScreenPreview* preview = m_host->GetScreenPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->resize(400, 200);
+    QSignalSpy drawn(preview, &CScreenPreview::Drawn);
+    m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
+    ASSERT_TRUE(drawn.wait(20000) || !drawn.isEmpty());
+    // A draw asked for while another ran follows it: wait for the last.
+    while (drawn.wait(200)) {
+    }
+    QImage image = preview->grab().toImage();
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(250, 150), QColor(0, 0, 200));
+    EXPECT_EQ(image.pixelColor(150, 50), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(99, 99), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(0, 0, 0));
+    s->GetPort(2)->SetPortColor(QColor(0, 150, 0));
+    drawn.clear();
+    m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
+    ASSERT_TRUE(drawn.wait(20000) || !drawn.isEmpty());
+    EXPECT_EQ(preview->grab().toImage().pixelColor(250, 150), QColor(0, 150, 0));
+    // Hidden, it is not drawn.
+    preview->hide();
+    drawn.clear();
+    m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawn.isEmpty());
 }
 
 TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {
