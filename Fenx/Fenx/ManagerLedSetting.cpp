@@ -15,6 +15,7 @@
 #include "DemoProjectConfigDlg.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
+#include "PortCapacityDlg.h"
 #include "ScreenPreview.h"
 #include "SettingDlg.h"
 #include "CustomFont.h"
@@ -514,6 +515,11 @@ void CManagerLedSetting::ShowScreenPreview() {
     m_pPreview->show();
     m_pPreview->raise();
     m_pPreview->Refresh();
+}
+
+void CManagerLedSetting::ShowPortCapacity() {
+    CPortCapacityDlg dialog(GetParentWnd());
+    RunDialog(&dialog);
 }
 
 int CManagerLedSetting::RunDialog(QDialog* dialog) {

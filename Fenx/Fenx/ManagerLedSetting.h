@@ -88,6 +88,9 @@ public:
     void ShowScreenPreview();
     CScreenPreview* GetScreenPreview() const { return m_pPreview; }
 
+    // The port capacity calculation for the current sender.
+    void ShowPortCapacity();
+
     // The settings dialog; true when its values were stored.
     bool ShowSettings();
     // Runs a modal dialog of the host; a runner answers in unattended runs

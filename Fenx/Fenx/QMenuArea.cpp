@@ -31,7 +31,8 @@ enum EAction {
     actExit,
     actSettings,
     actAbout,
-    actPreview
+    actPreview,
+    actCapacity
 };
 
 // Page buttons, in page order.
@@ -78,6 +79,9 @@ void QMenuArea::InitControl() {
     m_actions[actPreview] = m_pViewMenu->addAction(QString());
     connect(m_actions[actPreview], &QAction::triggered, this,
             [this] { m_pHost->ShowScreenPreview(); });
+    m_actions[actCapacity] = m_pViewMenu->addAction(QString());
+    connect(m_actions[actCapacity], &QAction::triggered, this,
+            [this] { m_pHost->ShowPortCapacity(); });
     m_actions[actSettings] = m_pHelpMenu->addAction(QString());
     m_pHelpMenu->addSeparator();
     m_actions[actAbout] = m_pHelpMenu->addAction(QString());
@@ -142,16 +146,17 @@ void QMenuArea::InitControl() {
 
 void QMenuArea::SetLanguage() {
     static const char* const kActions[] = {
-        QT_TR_NOOP("新建工程"),       QT_TR_NOOP("新建演示工程"),  QT_TR_NOOP("打开工程..."),
-        QT_TR_NOOP("保存工程"),       QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("从主控读取工程"),
-        QT_TR_NOOP("保存工程到主控"), QT_TR_NOOP("关闭工程"),      QT_TR_NOOP("退出"),
-        QT_TR_NOOP("设置..."),        QT_TR_NOOP("关于"),          QT_TR_NOOP("屏幕输出预览"),
+        QT_TR_NOOP("新建工程"),        QT_TR_NOOP("新建演示工程"),  QT_TR_NOOP("打开工程..."),
+        QT_TR_NOOP("保存工程"),        QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("从主控读取工程"),
+        QT_TR_NOOP("保存工程到主控"),  QT_TR_NOOP("关闭工程"),      QT_TR_NOOP("退出"),
+        QT_TR_NOOP("设置..."),         QT_TR_NOOP("关于"),          QT_TR_NOOP("屏幕输出预览"),
+        QT_TR_NOOP("网口带载计算..."),
     };
-    static_assert(sizeof(kActions) / sizeof(kActions[0]) == actPreview + 1, "one text per entry");
+    static_assert(sizeof(kActions) / sizeof(kActions[0]) == actCapacity + 1, "one text per entry");
     m_pProjectMenu->setTitle(tr("工程"));
     m_pViewMenu->setTitle(tr("视图"));
     m_pHelpMenu->setTitle(tr("帮助"));
-    for (int i = 0; i <= actPreview; ++i) m_actions[i]->setText(tr(kActions[i]));
+    for (int i = 0; i <= actCapacity; ++i) m_actions[i]->setText(tr(kActions[i]));
     for (int p = 0; p < enInterfaceCount; ++p)
         m_pPageButtons[p]->setText(QCoreApplication::translate("QMenuArea", kPageNames[p]));
     RefreshWindow();

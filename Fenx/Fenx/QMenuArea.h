@@ -35,7 +35,7 @@ private:
     QMenu* m_pProjectMenu = nullptr;
     QMenu* m_pViewMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
-    QAction* m_actions[12] = {};
+    QAction* m_actions[13] = {};
     CCustomLabel* m_pTitle = nullptr;
     QPushButton* m_pPageButtons[enInterfaceCount] = {};
 };

@@ -357,6 +357,10 @@ LED display configuration software</translation>
         <source>屏幕输出预览</source>
         <translation>Screen output preview</translation>
     </message>
+    <message>
+        <source>网口带载计算...</source>
+        <translation>Port capacity...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1172,6 +1176,41 @@ LED display configuration software</translation>
     <message>
         <source>屏幕输出预览</source>
         <translation>Screen output preview</translation>
+    </message>
+</context>
+<context>
+    <name>CPortCapacityDlg</name>
+    <message>
+        <source>网口带载计算</source>
+        <translation>Port capacity</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>颜色深度</source>
+        <translation>Colour depth</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>网口带载：%1%</source>
+        <translation>Port load: %1%</translation>
+    </message>
+    <message>
+        <source>此宽度下一个网口最多带载%1行。</source>
+        <translation>At this width one port carries at most %1 rows.</translation>
     </message>
 </context>
 </TS>

@@ -401,14 +401,14 @@ TEST_F(FenxProgram, TheScreenPreviewOpensFromTheViewMenu) {
     std::string out;
     ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
                                        fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                                       std::to_string(w.x + 82) + " " + std::to_string(w.y + 10),
+                                       std::to_string(w.x + 125) + " " + std::to_string(w.y + 10),
                                    &out),
               0)
         << out;
     QThread::msleep(1000);
     ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
                                        fenxtest::SourceDir() +
-                                       "/tests/Fenx/Fenx/xtest_keys.py' Right Down Return",
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Return",
                                    &out),
               0)
         << out;
@@ -438,6 +438,53 @@ TEST_F(FenxProgram, TheScreenPreviewOpensFromTheViewMenu) {
     EXPECT_EQ(ph, 270);
     // Away from the pointer, which the frame shows at the menu title.
     EXPECT_EQ(shot.Count(px + 200, py + 100, 100, 100, "0 0 0"), 100 * 100);
+}
+
+// The port capacity calculation from the view menu, by the keyboard: it
+// opens with the dialogs' dark (40, 40, 40) face.
+TEST_F(FenxProgram, ThePortCapacityDialogOpensFromTheViewMenu) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 125) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> dialogs;
+    for (int k = 0; k < 60 && dialogs.empty(); ++k) {
+        QThread::msleep(500);
+        dialogs = ViewableWindows(info, "Port capacity");
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(dialogs.size(), 1u) << "no port capacity dialog";
+    QThread::msleep(1000);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(dialogs[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/capacity.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_port_capacity_dialog.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int dx = m.captured(1).toInt() - w.x, dy = m.captured(2).toInt() - w.y;
+    const int dw = m.captured(3).toInt();
+    EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
 }
 
 // The layout page opened from its button in demo mode: the button turns to

@@ -71,6 +71,8 @@
 #include "NullSenderLogic.h"
 #include "ShellGlobal.h"
 #include "SettingDlg.h"
+#include "PortCapacityDlg.h"
+#include <QSpinBox>
 #include "ScreenPreview.h"
 #include <QSignalSpy>
 #include "HotkeyDlg.h"
@@ -1324,6 +1326,48 @@ TEST_F(MainWindow, ScreenPreviewDrawsTheCabinetsAndFollowsTheRefreshBit) {
     m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
     QCoreApplication::processEvents();
     EXPECT_TRUE(drawn.isEmpty());
+}
+
+// The port capacity calculation from the view menu, for a sender of 1 Gbit/s
+// ports without big packets, at the settings' 99 % of a port. Worked by hand
+// from the port-load rule: at 1280 wide, 60 Hz, 8 bits a row costs
+// (497 * 3 + 51) * 2 + (286 * 3 + 51) + 16 = 4009 bytes; the port carries
+// min(1280 * 512 / 1280, 0.99e9 / 60 / 8 / 4009 = 514.47) = 512 rows, so
+// 512 rows load it 100 %, 513 rows 101 % (rounded up).
+TEST_F(MainWindow, PortCapacityOfTheCurrentSender) {
+    class CPortLogic : public CNullSenderLogic {
+    public:
+        int GetPortCount(int) override { return 4; }
+        float OutputPortSpeedValue(int) override { return 1.0f; }
+    } logic;
+    SLogicSwap swap(&logic);
+    ASSERT_EQ(GetConfigData()->GetNetPortPercent(), 99);
+    int runs = 0;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CPortCapacityDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        ++runs;
+        dlg->GetFrameRate()->setValue(60);
+        dlg->GetDepth()->setCurrentIndex(0);
+        dlg->GetWidth()->setValue(1280);
+        dlg->GetHeight()->setValue(512);
+        EXPECT_EQ(dlg->GetLoad(), 100);
+        EXPECT_EQ(dlg->GetMaxRows(), 512);
+        dlg->GetHeight()->setValue(513);
+        EXPECT_EQ(dlg->GetLoad(), 101);
+        EXPECT_EQ(dlg->GetResultText(),
+                  Tr("CPortCapacityDlg", "网口带载：%1%").arg(101) + "\n" +
+                      Tr("CPortCapacityDlg", "此宽度下一个网口最多带载%1行。").arg(512));
+        // At 120 Hz the frame half: 256 rows.
+        dlg->GetFrameRate()->setValue(120);
+        EXPECT_EQ(dlg->GetMaxRows(), 256);
+        return int(QDialog::Accepted);
+    });
+    QMenu* view = m_host->GetMenuArea()->GetMenuBar()->actions().at(2)->menu();
+    ASSERT_NE(view, nullptr);
+    view->actions().at(1)->trigger();
+    CManagerLedSetting::SetDialogRunner(nullptr);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {
