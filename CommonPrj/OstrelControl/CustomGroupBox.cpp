@@ -1,6 +1,7 @@
 #include "CustomGroupBox.h"
 
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "CustomFont.h"
@@ -32,4 +33,17 @@ void CCustomGroupBox::SetText(const QString& title) {
 
 QString CCustomGroupBox::GetText() const {
     return m_pTitle->text();
+}
+
+void CCustomGroupBox::SetBkStyle(const QString& style) {
+    setStyleSheet(style.contains('{') ? style : "#CustomGroupBox{" + style + "}");
+    // A box not shown yet keeps the rules of its first sheet otherwise.
+    this->style()->unpolish(this);
+    this->style()->polish(this);
+    update();
+}
+
+void CCustomGroupBox::SetEnable(bool enable) {
+    m_pTitle->setEnabled(enable);
+    m_pMainView->setEnabled(enable);
 }

@@ -17,6 +17,11 @@ public:
     // Sets the title and shows it (an untitled box shows none).
     void SetText(const QString& title);
     QString GetText() const;
+    // The box's own background: a whole style sheet, or declarations for the
+    // box alone (such as "background:rgb(30,30,30);").
+    void SetBkStyle(const QString& style);
+    // Enables or disables the title and everything in the content widget.
+    void SetEnable(bool enable);
 
 private:
     QLabel* m_pTitle = nullptr;

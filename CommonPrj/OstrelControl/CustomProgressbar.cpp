@@ -100,6 +100,10 @@ bool CCustomProgressbar::IsCanceled() {
     return m_bCanceled;
 }
 
+void CCustomProgressbar::SetCancel(bool cancel) {
+    m_bCanceled = cancel;
+}
+
 void CCustomProgressbar::Cancel() {
     m_bCanceled = true;
 }

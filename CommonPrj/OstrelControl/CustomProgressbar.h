@@ -29,6 +29,8 @@ public:
     // Sub-range that SetRangeValue maps into; a low below 1 is taken as 1.
     void SetRange(int low, int high);
     void Cancel();
+    // Sets or clears the cancel flag that the long operation polls.
+    void SetCancel(bool cancel);
     bool IsEnded() const { return m_bEnded; }
 
     // Seam for unattended runs: called with each new dialog once it exists.

@@ -170,6 +170,8 @@ void CFenx::closeEvent(QCloseEvent* event) {
 void CFenx::ReleaseGlobalData() {
     if (m_bReleased) return;
     m_bReleased = true;
+    // The detection thread uses the logic library: it goes first.
+    if (m_pHost) m_pHost->StopAutoDetect();
     Devlogic_Release();
     QuarvelindData_Release();
     g_pProjectData = nullptr;

@@ -15,6 +15,16 @@
 #include "DemoProjectConfigDlg.h"
 #include "DemoSenderData.h"
 #include "Fenx.h"
+#include "PortCapacityDlg.h"
+#include "ScreenPreview.h"
+#include "SettingDlg.h"
+#include "CustomFont.h"
+#include "AutoDetectThread.h"
+#include "ConfigData.h"
+#include "HwCommonDef.h"
+#include "ProjectTransfer.h"
+#include "XmlDocumentReader.h"
+#include <QDomDocument>
 #include "Huecraft.h"
 #include "IMonitorLogic.h"
 #include "Layout.h"
@@ -60,6 +70,9 @@ CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWi
 }
 
 CManagerLedSetting::~CManagerLedSetting() {
+    StopAutoDetect();
+    delete m_pPreview;
+    m_pPreview = nullptr;
     // Page modules in this order, then the status and title areas.
     static const EInterfaceDlg kOrder[] = {
         enMonitorDlg,     enColorBrightDlg,  enBlendlineDlg,
@@ -124,9 +137,11 @@ void CManagerLedSetting::MovePages() {
     page->MoveWindow(rect);
 }
 
+// The start page is not one of the pages gone through: after the last
+// page, and from the start page, the device-information page follows.
 bool CManagerLedSetting::DoSwitchInterface() {
     const int start = m_curPage >= 0 && m_curPage < enInterfaceCount ? m_curPage : -1;
-    for (int i = start + 1; i < enInterfaceCount; ++i) {
+    for (int i = start + 1; i <= enMonitorDlg; ++i) {
         const auto page = static_cast<EInterfaceDlg>(i);
         if (IsPageAvailable(page)) return SwitchInterfaceType(page);
     }
@@ -161,6 +176,8 @@ bool CManagerLedSetting::RefreshWindow(uint32_t mask, bool sidePanelPartial, boo
         m_pendingMask = 0;
         if ((bits & REFRESH_TITLE_BAR) && m_pMenuArea) m_pMenuArea->RefreshWindow();
         if ((bits & REFRESH_STATUS_BAR) && m_pStatusArea) m_pStatusArea->RefreshWindow();
+        if ((bits & REFRESH_OUTPUT_PREVIEW) && m_pPreview && m_pPreview->isVisible())
+            m_pPreview->Refresh();
         if (IFenxLabel* page = GetPage(m_curPage))
             page->RefreshWindow(bits, sidePanelPartial, layoutRefresh);
     }
@@ -180,7 +197,73 @@ bool CManagerLedSetting::OnSetCursor(bool busy) {
         --m_nBusy;
         QApplication::restoreOverrideCursor();
     }
+    if (m_pAutoDetect) m_pAutoDetect->SetBusy(m_nBusy > 0);
     return true;
+}
+
+void CManagerLedSetting::StartAutoDetect(std::function<bool(int ms)> waiter) {
+    if (m_pAutoDetect || !g_pSenderLogic || !g_pRuntimeData) return;
+    m_pAutoDetect = new CAutoDetectThread(g_pSenderLogic, g_pRuntimeData, this);
+    m_pAutoDetect->SetWaiter(std::move(waiter));
+    connect(m_pAutoDetect, &CAutoDetectThread::OneDetectRequested, this,
+            &CManagerLedSetting::OnOneDetect, Qt::QueuedConnection);
+    connect(m_pAutoDetect, &CAutoDetectThread::DevicesChanged, this,
+            &CManagerLedSetting::OnDevicesChanged, Qt::QueuedConnection);
+    UpdateAutoDetect();
+    m_pAutoDetect->start();
+}
+
+void CManagerLedSetting::StopAutoDetect() {
+    if (!m_pAutoDetect) return;
+    m_pAutoDetect->Stop();
+    delete m_pAutoDetect;
+    m_pAutoDetect = nullptr;
+}
+
+// A demo project has no devices to look for; the thread compares its rounds
+// with what the project was last read from.
+void CManagerLedSetting::UpdateAutoDetect() {
+    if (!m_pAutoDetect) return;
+    m_pAutoDetect->SetDiscoveryEnabled(g_pProjectData && !g_pProjectData->GetDemoModeEnable());
+    m_pAutoDetect->SetKnownDevices(CAutoDetectThread::DeviceSignature(g_pSenderLogic));
+}
+
+void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
+    if (!g_pSenderLogic || !g_pRuntimeData || g_pRuntimeData->GetStopAutoDetect()) return;
+    for (int index : indexes) {
+        if (index == -1)
+            g_pSenderLogic->DetectAllSender(nullptr, false);
+        else if (g_pProjectData && index >= 0 && index < g_pProjectData->GetSenderCount())
+            g_pSenderLogic->DetectOneSender(index);
+    }
+    if (g_pRuntimeData->IsAfterOneDetectNeedRefresh()) {
+        g_pRuntimeData->ClearAfterOneDetectNeedRefresh();
+        RefreshWindow(REFRESH_ALL, false, false, false);
+    } else {
+        RefreshWindow(REFRESH_TREE | REFRESH_STATUS_BAR, false, false, false);
+    }
+}
+
+// A sender plugged in joins the project; one lost shows offline.
+void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
+    if (!g_pSenderLogic || !g_pProjectData || g_pProjectData->GetDemoModeEnable()) return;
+    if (deviceSets > 0) {
+        std::vector<SHwDeviceSetInfo> infos(size_t(deviceSets) + 1);
+        const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
+        if (got > 0 && (g_pSenderLogic->IsCurrentDeviceSetValid() ||
+                        g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0)) {
+            g_pSenderLogic->DetectAllSender(nullptr, false);
+            g_pSenderLogic->UpdateSetSenderInfo(true);
+            g_pSenderLogic->UpDateDataSenderToProject();
+        }
+    } else {
+        g_pSenderLogic->DeleteAllSenderInfo();
+    }
+    if (g_pProjectData->GetSenderCount() > 0 && g_pProjectData->GetCurSenderIndex() < 0)
+        g_pProjectData->SetCurrentSender(0);
+    if (m_pAutoDetect)
+        m_pAutoDetect->SetKnownDevices(CAutoDetectThread::DeviceSignature(g_pSenderLogic));
+    RefreshWindow(REFRESH_TREE | REFRESH_MAIN_VIEW | REFRESH_STATUS_BAR, false, false, false);
 }
 
 bool CManagerLedSetting::IsProjectModified() const {
@@ -202,6 +285,14 @@ void CManagerLedSetting::AfterProjectChange() {
         g_pProjectData->SetCurrentSender(0);
     if (CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr)
         undo->Init();
+    // Rotation mode follows the kind of the current sender.
+    if (g_pConfigData && g_pProjectData) {
+        const int current = g_pProjectData->GetCurSenderIndex();
+        g_pConfigData->SetEnableRotate(g_pConfigData->GetSupportRotate() && g_pSenderLogic &&
+                                       current >= 0 && current < g_pProjectData->GetSenderCount() &&
+                                       g_pSenderLogic->IsSupportRotate(current));
+    }
+    UpdateAutoDetect();
     RefreshWindow(REFRESH_ALL, false, false, false);
 }
 
@@ -214,20 +305,30 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     unsigned int duplicates[256] = {};
     int duplicateCount = 0;
     g_pSenderLogic->DeviceSetDiscovery(&bar, duplicates, duplicateCount);
+    // The logic hides the real device sets while the demo set is in use:
+    // what answered is read with the demo set put aside.
+    const bool demo = g_pProjectData->GetDemoModeEnable();
+    g_pProjectData->SetDemoModeEnable(false);
     const int sets = g_pSenderLogic->GetDeviceSetInfos(nullptr);
+    bool opened = false;
     if (sets > 0) {
         std::vector<SHwDeviceSetInfo> infos(size_t(sets) + 1);
         const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
         if (got > 0 && g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0) {
-            g_pProjectData->SetDemoModeEnable(false);
+            opened = true;
             g_pSenderLogic->DetectAllSender(&bar, true);
             g_pSenderLogic->UpdateSetSenderInfo(true);
             g_pSenderLogic->UpDateDataSenderToProject();
         }
     }
+    if (!opened) g_pProjectData->SetDemoModeEnable(demo);
     bar.End();
     OnSetCursor(false);
-    if (duplicateCount > 0) Inform(parent, tr("有主控的IP地址重复，请修改后重新检测。"));
+    if (duplicateCount > 0)
+        Inform(parent, tr("有主控的IP地址重复，请修改后重新检测。"));
+    else if (sets <= 0 && parent)
+        Inform(parent, tr("没有检测到主控。"));
+    UpdateAutoDetect();
     return sets;
 }
 
@@ -306,8 +407,8 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     if (!g_pProjectData) return false;
     QString file = path;
     if (file.isEmpty()) {
-        file = QFileDialog::getOpenFileName(GetParentWnd(), tr("打开工程"),
-                                            CConstantData::GetDataDir(), tr("工程文件(*.prj)"));
+        file = RunFileDialog(GetParentWnd(), false, tr("打开工程"), CConstantData::GetDataDir(),
+                             tr("工程文件(*.prj)"));
         if (file.isEmpty()) return false;
     }
     if (!ProjectClose(true)) return false;
@@ -352,8 +453,8 @@ bool CManagerLedSetting::ProjectSave(const QString& path) {
 
 bool CManagerLedSetting::ProjectSaveAs() {
     const QString start = m_projectPath.isEmpty() ? CConstantData::GetDataDir() : m_projectPath;
-    QString file = QFileDialog::getSaveFileName(GetParentWnd(), tr("工程另存为"), start,
-                                                tr("工程文件(*.prj)"));
+    QString file =
+        RunFileDialog(GetParentWnd(), true, tr("工程另存为"), start, tr("工程文件(*.prj)"));
     if (file.isEmpty()) return false;
     if (!file.endsWith(".prj", Qt::CaseInsensitive)) file += ".prj";
     return ProjectSave(file);
@@ -367,22 +468,296 @@ bool CManagerLedSetting::ProjectClose(bool save) {
     return answer == CMB_No;
 }
 
-// Reading and writing the project stored in the senders, and the sender and
-// processor parameter files, need logic-layer operations this build lacks.
-bool CManagerLedSetting::ProjectLoadFromCard(int) {
-    return false;
+namespace {
+CManagerLedSetting::FileDialogRunner g_fileDialogRunner;
+
+// The senders that can hold a project, in project order.
+std::vector<int> ProjectStoringSenders() {
+    std::vector<int> out;
+    if (!g_pProjectData || !g_pSenderLogic) return out;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+        if (g_pSenderLogic->IsSenderOnline(i) && g_pSenderLogic->IsSupportSaveProject(i))
+            out.push_back(i);
+    return out;
 }
 
-bool CManagerLedSetting::ProjectSaveToCard(bool*, QWidget*) {
-    return false;
+// Whether the file is a parameter file of the kind: the data library reads
+// any document and would report another kind, or an empty one, as imported.
+bool IsParamFile(const QString& path, bool senderFile) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QDomDocument doc;
+    if (!CXmlDocumentReader::Parse(&f, doc)) return false;
+    const QDomElement root = doc.documentElement();
+    if (senderFile) {
+        if (root.tagName() != "SenderParams") return false;
+        const QString count = root.attribute("ProcessorCount");
+        return count.isEmpty() || count.toInt() >= 1;
+    }
+    if (root.tagName() == "DeviceParams")
+        return root.firstChildElement("ProcessorCount").text().toInt() >= 1 ||
+               root.firstChildElement("CheckValue").text().toInt() != 1;
+    // The older single-processor layout.
+    return !root.firstChildElement("basicInfoParamsXmlRoot").isNull();
+}
+}  // namespace
+
+namespace {
+CManagerLedSetting::DialogRunner g_dialogRunner;
 }
 
-bool CManagerLedSetting::ImportProcessorParam(const QUuid&, int) {
-    return false;
+void CManagerLedSetting::SetDialogRunner(DialogRunner runner) {
+    g_dialogRunner = std::move(runner);
 }
 
-bool CManagerLedSetting::ExportProcessorParam(const QUuid&, int) {
-    return false;
+void CManagerLedSetting::ShowScreenPreview() {
+    if (!m_pPreview) m_pPreview = new CScreenPreview(m_pMainWindow);
+    m_pPreview->show();
+    m_pPreview->raise();
+    m_pPreview->Refresh();
+}
+
+void CManagerLedSetting::ShowPortCapacity() {
+    CPortCapacityDlg dialog(GetParentWnd());
+    RunDialog(&dialog);
+}
+
+int CManagerLedSetting::RunDialog(QDialog* dialog) {
+    return g_dialogRunner ? g_dialogRunner(dialog) : dialog->exec();
+}
+
+bool CManagerLedSetting::ShowSettings() {
+    if (!g_pConfigData) return false;
+    CSettingDlg dialog(GetParentWnd());
+    const int result = RunDialog(&dialog);
+    if (result != QDialog::Accepted) return false;
+    const bool languageChanged = dialog.Apply();
+    if (g_pSenderLogic) {
+        const EnHwDetectStrategy strategy = g_pConfigData->GetDetectStrategy();
+        g_pSenderLogic->SetCurDetectStrategy(strategy);
+        if (strategy == enDsSpecifyIPAddr) {
+            unsigned words[kMaxSpecifiedIPWords] = {};
+            const int count = g_pConfigData->GetSpecifiedIPDWORD(words);
+            g_pSenderLogic->SetSpecifyIPtoDetect(words, count);
+        }
+    }
+    if (languageChanged) {
+        const int language = int(g_pConfigData->GetLanguageType());
+        SetLanguageType(language);
+        CFenx::InstallTranslator(language);
+        if (m_pMenuArea) m_pMenuArea->SetLanguage();
+        Inform(GetParentWnd(), tr("重新启动程序后，所有页面都使用新的界面语言。"));
+    }
+    RefreshWindow(REFRESH_ALL, false, false, false);
+    return true;
+}
+
+void CManagerLedSetting::SetFileDialogRunner(FileDialogRunner runner) {
+    g_fileDialogRunner = std::move(runner);
+}
+
+QString CManagerLedSetting::RunFileDialog(QWidget* parent, bool save, const QString& caption,
+                                          const QString& dir, const QString& filter) {
+    if (g_fileDialogRunner) return g_fileDialogRunner(parent, save, caption, dir, filter);
+    return save ? QFileDialog::getSaveFileName(parent, caption, dir, filter)
+                : QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+// The parameter files take the senders online now, and the detection
+// strategy decides whether they are matched by address.
+void CManagerLedSetting::PrepareImpExp() {
+    if (!g_pRuntimeData || !g_pProjectData) return;
+    SImpExpPrepareInfo info;
+    info.bSpecifyIP = g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+        if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(i)) info.onlineIndex.push_back(i);
+    g_pRuntimeData->SetImpExpPrepareInfo(info);
+}
+
+// The project stored in a sender replaces the open one, which is offered
+// for saving first; the read-back file is a temporary one, so the project
+// has no file of its own afterwards.
+bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
+    if (!g_pProjectData || !g_pSenderLogic) return false;
+    QWidget* parent = GetParentWnd();
+    if (senderIndex < 0) {
+        const std::vector<int> senders = ProjectStoringSenders();
+        if (!senders.empty()) senderIndex = senders.front();
+    }
+    if (senderIndex < 0 || senderIndex >= g_pProjectData->GetSenderCount() ||
+        !g_pSenderLogic->IsSenderOnline(senderIndex) ||
+        !g_pSenderLogic->IsSupportSaveProject(senderIndex)) {
+        Inform(parent, tr("没有可以保存工程的在线主控。"));
+        return false;
+    }
+    if (!ProjectClose(true)) return false;
+    QString file;
+    uint32_t rc = 0;
+    {
+        CCustomProgressbar bar(parent, false);
+        bar.setLabelText(tr("正在从主控读取工程..."));
+        bar.SetValue(5);
+        OnSetCursor(true);
+        rc = g_pSenderLogic->ReadbackProjectFromCardToFile(senderIndex, &file);
+        OnSetCursor(false);
+        bar.End();
+    }
+    if (rc != 0) {
+        Inform(parent, tr("从主控%1读取工程失败：%2")
+                           .arg(senderIndex + 1)
+                           .arg(CProjectTransfer::ErrorText(rc)));
+        return false;
+    }
+    QString minimumVersion;
+    bool ok = false;
+    {
+        CCustomProgressbar bar(parent, false);
+        bar.setLabelText(tr("正在打开工程..."));
+        ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
+                                                 minimumVersion, &bar);
+        bar.End();
+    }
+    QFile::remove(file);
+    if (!ok) {
+        Inform(parent, minimumVersion.isEmpty()
+                           ? tr("主控%1内保存的工程无法打开。").arg(senderIndex + 1)
+                           : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
+        return false;
+    }
+    m_projectPath.clear();
+    g_pProjectData->SetCurProjectName(tr("主控%1的工程").arg(senderIndex + 1));
+    if (g_pProjectData->GetDemoModeEnable()) g_pSenderLogic->InitDemoData();
+    AfterProjectChange();
+    MarkProjectSaved();
+    return true;
+}
+
+// The open project, packed as its file, goes into every online sender that
+// keeps one; a sender that holds a project already is asked about first.
+bool CManagerLedSetting::ProjectSaveToCard(bool* pExists, QWidget* parent) {
+    if (pExists) *pExists = false;
+    if (!g_pProjectData || !g_pSenderLogic) return false;
+    if (!parent) parent = GetParentWnd();
+    const std::vector<int> senders = ProjectStoringSenders();
+    if (senders.empty()) {
+        Inform(parent, tr("没有可以保存工程的在线主控。"));
+        return false;
+    }
+    CCustomProgressbar bar(parent, false);
+    bar.setLabelText(tr("正在保存工程到主控..."));
+    bar.SetValue(5);
+    // A sender holds a project when its stored one can be read back.
+    for (int index : senders) {
+        QString probe;
+        const uint32_t rc = g_pSenderLogic->ReadbackProjectFromCardToFile(index, &probe);
+        if (!probe.isEmpty()) QFile::remove(probe);
+        if (rc != 0) continue;
+        if (CCustomMessageBox::question(parent,
+                                        tr("主控%1内保存有工程文件，是否需要覆盖？").arg(index + 1),
+                                        CMB_YesNo, CMB_No) != CMB_Yes) {
+            bar.End();
+            if (pExists) *pExists = true;
+            return false;
+        }
+        break;
+    }
+    const QString folder = CProjectTransfer::TransferFolder();
+    if (folder.isEmpty()) {
+        bar.End();
+        Inform(parent, CProjectTransfer::ErrorText(0xE0830011));
+        return false;
+    }
+    const QString file = folder + "/SaveToSender.prj";
+    if (!g_pProjectData->SaveProjectToFile(file, nullptr)) {
+        bar.End();
+        Inform(parent, tr("保存工程失败。"));
+        return false;
+    }
+    QStringList failures;
+    bar.SetRange(10, 98);
+    for (size_t k = 0; k < senders.size(); ++k) {
+        const uint32_t rc =
+            g_pSenderLogic->WriteProjectFromFileToCard(senders[k], file, bar.GetProgressWatcher());
+        if (rc != 0)
+            failures << tr("主控%1：%2").arg(senders[k] + 1).arg(CProjectTransfer::ErrorText(rc));
+        bar.SetRangeValue(int((k + 1) * 100 / senders.size()));
+    }
+    bar.End();
+    QFile::remove(file);
+    if (!failures.isEmpty()) {
+        Inform(parent, tr("保存工程到主控失败：\n%1").arg(failures.join("\n")));
+        return false;
+    }
+    return true;
+}
+
+bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceType) {
+    if (!g_pProjectData || !g_pRuntimeData) return false;
+    if (deviceType != enHwSenderZ && deviceType != enHwProcessorV) return false;
+    const bool senderFile = deviceType == enHwSenderZ;
+    QWidget* parent = GetParentWnd();
+    const QString file =
+        RunFileDialog(parent, false, tr("导入"), CConstantData::GetDataDir(),
+                      senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
+    if (file.isEmpty()) return false;
+    if (!IsParamFile(file, senderFile)) {
+        Inform(parent, senderFile ? tr("导入失败，该文件不是主控参数文件。")
+                                  : tr("导入失败，该文件不是处理器参数文件。"));
+        return false;
+    }
+    PrepareImpExp();
+    SImpExpPrepareInfo info;
+    g_pRuntimeData->GetImpExpPrepareInfo(info);
+    CCustomProgressbar bar(parent, false);
+    bar.setLabelText(tr("正在导入参数..."));
+    bar.SetValue(5);
+    // The import shows its own messages for the files it refuses.
+    const bool ok = senderFile ? g_pProjectData->ImportMutiSenderParam(file, senderId)
+                               : g_pProjectData->ImportMutiProcessorParam(file, senderId);
+    if (ok && g_pSenderLogic && !g_pProjectData->GetDemoModeEnable()) {
+        // What was read goes to the devices it was read for.
+        std::vector<int> targets;
+        if (senderId.isNull())
+            targets = info.onlineIndex;
+        else
+            targets.push_back(g_pProjectData->GetScIndexByID(senderId));
+        bar.SetRange(10, 98);
+        for (size_t k = 0; k < targets.size(); ++k) {
+            if (targets[k] < 0 || !g_pSenderLogic->IsSenderOnline(targets[k])) continue;
+            g_pSenderLogic->SetProjectDataToProcessor(targets[k], &bar);
+            bar.SetRangeValue(int((k + 1) * 100 / targets.size()));
+        }
+    }
+    bar.End();
+    if (ok) {
+        if (g_pProjectManagement) g_pProjectManagement->SetNeedSave(true);
+        Inform(parent, tr("导入成功。"));
+    }
+    RefreshWindow(REFRESH_ALL, false, false, false);
+    return ok;
+}
+
+bool CManagerLedSetting::ExportProcessorParam(const QUuid& senderId, int deviceType) {
+    if (!g_pProjectData || !g_pRuntimeData) return false;
+    if (deviceType != enHwSenderZ && deviceType != enHwProcessorV) return false;
+    const bool senderFile = deviceType == enHwSenderZ;
+    const QString suffix = senderFile ? ".scp" : ".vp";
+    QWidget* parent = GetParentWnd();
+    QString file =
+        RunFileDialog(parent, true, tr("导出"), CConstantData::GetDataDir() + "new" + suffix,
+                      senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
+    if (file.isEmpty()) return false;
+    if (!file.endsWith(suffix, Qt::CaseInsensitive)) file += suffix;
+    PrepareImpExp();
+    CCustomProgressbar bar(parent, false);
+    bar.setLabelText(tr("正在导出参数..."));
+    bar.SetValue(5);
+    const bool ok = senderFile ? g_pProjectData->ExportMutiSenderParam(file, senderId)
+                               : g_pProjectData->ExportMutiProcessorParam(file, senderId);
+    bar.End();
+    // Success is told by the caller.
+    if (!ok) Inform(parent, tr("导出失败，无法写入文件。"));
+    return ok;
 }
 
 // The colour-adjustment module answers these; without it nothing is done.

@@ -9,9 +9,12 @@
 #include "IFenxLabel.h"
 #include "IQuarvelindLabel.h"
 
+class CAutoDetectThread;
 class CFenx;
+class CScreenPreview;
 class QMenuArea;
 class QStatusArea;
+class QDialog;
 class QWidget;
 
 class CManagerLedSetting : public QObject, public IQuarvelindLabel {
@@ -73,10 +76,47 @@ public:
     // in; the other page modules join the table when they are built).
     void SetPageEntry(EInterfaceDlg page, PageEntry entry);
 
+    // The start page's automatic detection: started once the start project
+    // is open, stopped and joined before the libraries go. The waiter is the
+    // thread's clock (null: two seconds of real time).
+    void StartAutoDetect(std::function<bool(int ms)> waiter = nullptr);
+    void StopAutoDetect();
+    CAutoDetectThread* GetAutoDetect() const { return m_pAutoDetect; }
+
+    // The screen-output preview window, made on first show; the refresh bit
+    // 0x80000 draws it anew while it shows.
+    void ShowScreenPreview();
+    CScreenPreview* GetScreenPreview() const { return m_pPreview; }
+
+    // The port capacity calculation for the current sender.
+    void ShowPortCapacity();
+
+    // The settings dialog; true when its values were stored.
+    bool ShowSettings();
+    // Runs a modal dialog of the host; a runner answers in unattended runs
+    // (null restores exec).
+    using DialogRunner = std::function<int(QDialog* dialog)>;
+    static void SetDialogRunner(DialogRunner runner);
+    static int RunDialog(QDialog* dialog);
+
+    // The open (save false) or save file chooser: the path chosen or an
+    // empty one; a runner answers in unattended runs (null restores it).
+    using FileDialogRunner =
+        std::function<QString(QWidget* parent, bool save, const QString& caption,
+                              const QString& dir, const QString& filter)>;
+    static void SetFileDialogRunner(FileDialogRunner runner);
+    static QString RunFileDialog(QWidget* parent, bool save, const QString& caption,
+                                 const QString& dir, const QString& filter);
+
 private:
     bool CreatePage(EInterfaceDlg page);
     void AfterProjectChange();
     void MarkProjectSaved();
+    void PrepareImpExp();
+    // The GUI thread's side of the automatic detection.
+    void OnOneDetect(const QList<int>& indexes);
+    void OnDevicesChanged(int deviceSets);
+    void UpdateAutoDetect();
 
     CFenx* m_pMainWindow = nullptr;
     QMenuArea* m_pMenuArea = nullptr;
@@ -88,4 +128,6 @@ private:
     bool m_bRefreshing = false;
     int m_nBusy = 0;
     QString m_projectPath;
+    CAutoDetectThread* m_pAutoDetect = nullptr;
+    CScreenPreview* m_pPreview = nullptr;
 };

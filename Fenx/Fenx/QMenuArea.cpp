@@ -19,7 +19,21 @@
 using namespace fenx;
 
 namespace {
-enum EAction { actNew, actDemo, actOpen, actSave, actSaveAs, actClose, actExit, actAbout };
+enum EAction {
+    actNew,
+    actDemo,
+    actOpen,
+    actSave,
+    actSaveAs,
+    actLoadCard,
+    actSaveCard,
+    actClose,
+    actExit,
+    actSettings,
+    actAbout,
+    actPreview,
+    actCapacity
+};
 
 // Page buttons, in page order.
 const char* const kPageNames[enInterfaceCount] = {
@@ -56,11 +70,22 @@ void QMenuArea::InitControl() {
     m_pProjectMenu->setStyleSheet(menuStyle);
     m_pHelpMenu = m_pMenuBar->addMenu(QString());
     m_pHelpMenu->setStyleSheet(menuStyle);
+    m_pViewMenu = m_pMenuBar->addMenu(QString());
+    m_pViewMenu->setStyleSheet(menuStyle);
     for (int i = 0; i <= actExit; ++i) {
-        if (i == actClose || i == actExit) m_pProjectMenu->addSeparator();
+        if (i == actLoadCard || i == actClose || i == actExit) m_pProjectMenu->addSeparator();
         m_actions[i] = m_pProjectMenu->addAction(QString());
     }
+    m_actions[actPreview] = m_pViewMenu->addAction(QString());
+    connect(m_actions[actPreview], &QAction::triggered, this,
+            [this] { m_pHost->ShowScreenPreview(); });
+    m_actions[actCapacity] = m_pViewMenu->addAction(QString());
+    connect(m_actions[actCapacity], &QAction::triggered, this,
+            [this] { m_pHost->ShowPortCapacity(); });
+    m_actions[actSettings] = m_pHelpMenu->addAction(QString());
+    m_pHelpMenu->addSeparator();
     m_actions[actAbout] = m_pHelpMenu->addAction(QString());
+    connect(m_actions[actSettings], &QAction::triggered, this, [this] { m_pHost->ShowSettings(); });
     m_actions[actNew]->setShortcut(QKeySequence::New);
     m_actions[actOpen]->setShortcut(QKeySequence::Open);
     m_actions[actSave]->setShortcut(QKeySequence::Save);
@@ -71,6 +96,13 @@ void QMenuArea::InitControl() {
     connect(m_actions[actSave], &QAction::triggered, this,
             [this] { m_pHost->ProjectSave(QString()); });
     connect(m_actions[actSaveAs], &QAction::triggered, this, [this] { m_pHost->ProjectSaveAs(); });
+    connect(m_actions[actLoadCard], &QAction::triggered, this,
+            [this] { m_pHost->ProjectLoadFromCard(-1); });
+    connect(m_actions[actSaveCard], &QAction::triggered, this, [this] {
+        bool declined = false;
+        if (m_pHost->ProjectSaveToCard(&declined, window()))
+            CCustomMessageBox::information(window(), tr("保存成功。"), CMB_Ok, CMB_Ok, 0x7FFFFFFF);
+    });
     connect(m_actions[actClose], &QAction::triggered, this, [this] {
         // Closing leaves an empty project of the same kind behind.
         if (g_pProjectData && g_pProjectData->GetDemoModeEnable())
@@ -114,13 +146,17 @@ void QMenuArea::InitControl() {
 
 void QMenuArea::SetLanguage() {
     static const char* const kActions[] = {
-        QT_TR_NOOP("新建工程"), QT_TR_NOOP("新建演示工程"),  QT_TR_NOOP("打开工程..."),
-        QT_TR_NOOP("保存工程"), QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("关闭工程"),
-        QT_TR_NOOP("退出"),     QT_TR_NOOP("关于"),
+        QT_TR_NOOP("新建工程"),        QT_TR_NOOP("新建演示工程"),  QT_TR_NOOP("打开工程..."),
+        QT_TR_NOOP("保存工程"),        QT_TR_NOOP("工程另存为..."), QT_TR_NOOP("从主控读取工程"),
+        QT_TR_NOOP("保存工程到主控"),  QT_TR_NOOP("关闭工程"),      QT_TR_NOOP("退出"),
+        QT_TR_NOOP("设置..."),         QT_TR_NOOP("关于"),          QT_TR_NOOP("屏幕输出预览"),
+        QT_TR_NOOP("网口带载计算..."),
     };
+    static_assert(sizeof(kActions) / sizeof(kActions[0]) == actCapacity + 1, "one text per entry");
     m_pProjectMenu->setTitle(tr("工程"));
+    m_pViewMenu->setTitle(tr("视图"));
     m_pHelpMenu->setTitle(tr("帮助"));
-    for (int i = 0; i <= actAbout; ++i) m_actions[i]->setText(tr(kActions[i]));
+    for (int i = 0; i <= actCapacity; ++i) m_actions[i]->setText(tr(kActions[i]));
     for (int p = 0; p < enInterfaceCount; ++p)
         m_pPageButtons[p]->setText(QCoreApplication::translate("QMenuArea", kPageNames[p]));
     RefreshWindow();

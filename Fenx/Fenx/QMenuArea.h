@@ -33,8 +33,9 @@ private:
     CManagerLedSetting* m_pHost = nullptr;
     QMenuBar* m_pMenuBar = nullptr;
     QMenu* m_pProjectMenu = nullptr;
+    QMenu* m_pViewMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
-    QAction* m_actions[8] = {};
+    QAction* m_actions[13] = {};
     CCustomLabel* m_pTitle = nullptr;
     QPushButton* m_pPageButtons[enInterfaceCount] = {};
 };

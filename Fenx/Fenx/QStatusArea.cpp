@@ -20,7 +20,7 @@ QStatusArea::QStatusArea(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(24);
     const QString style = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    for (CCustomLabel** l : {&m_pDeviceSet, &m_pSenders, &m_pCurrent}) {
+    for (CCustomLabel** l : {&m_pDeviceSet, &m_pSenders, &m_pOnline, &m_pCurrent}) {
         *l = new CCustomLabel(this);
         (*l)->setStyleSheet(style);
         layout->addWidget(*l);
@@ -36,6 +36,10 @@ void QStatusArea::RefreshWindow() {
     m_pDeviceSet->setText(tr("设备：%1").arg(set.isEmpty() ? tr("未连接") : set));
     const int senders = g_pProjectData->GetSenderCount();
     m_pSenders->setText(tr("主控数量：%1").arg(senders));
+    int online = 0;
+    for (int i = 0; i < senders && g_pSenderLogic; ++i)
+        if (g_pSenderLogic->IsSenderOnline(i)) ++online;
+    m_pOnline->setText(tr("在线主控：%1").arg(online));
     // The project answers index 0 also when it holds no sender.
     const int current = g_pProjectData->GetCurSenderIndex();
     const QString name = current < 0 || current >= senders ? QString("-")
@@ -46,5 +50,5 @@ void QStatusArea::RefreshWindow() {
 
 QString QStatusArea::GetText() const {
     return m_pDeviceSet->FullText() + " | " + m_pSenders->FullText() + " | " +
-           m_pCurrent->FullText();
+           m_pOnline->FullText() + " | " + m_pCurrent->FullText();
 }

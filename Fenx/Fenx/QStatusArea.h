@@ -1,5 +1,6 @@
 #pragma once
-// Status area at the foot of the main window: device set, mode and senders.
+// Status area at the foot of the main window: device set, mode, the
+// project's senders and how many of them are online.
 #include <QWidget>
 
 class CCustomLabel;
@@ -15,5 +16,6 @@ public:
 private:
     CCustomLabel* m_pDeviceSet = nullptr;
     CCustomLabel* m_pSenders = nullptr;
+    CCustomLabel* m_pOnline = nullptr;
     CCustomLabel* m_pCurrent = nullptr;
 };

@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
     {
         CFenx window;
         window.GetHost()->OpenStartProject();
+        window.GetHost()->StartAutoDetect();
         window.resize(1600, 900);
         window.setMinimumSize(1300, 500);
         window.showMaximized();

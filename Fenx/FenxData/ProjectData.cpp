@@ -1531,6 +1531,13 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     // applied: a refused file leaves the open project as it was. Parsing is
     // already done, and the section readers never fail.
     const QDomElement root = doc.documentElement();
+    // Another kind of document read as a project would keep the open
+    // project's senders under the new file's name.
+    if (root.tagName() != "LedSetting") {
+        qWarning().noquote() << file << ": no project document";
+        if (archive) QDir(staging).removeRecursively();
+        return false;
+    }
     for (QDomElement e = root.firstChildElement("VersionSupport"); !e.isNull();
          e = e.nextSiblingElement("VersionSupport")) {
         if (!ReadVersionSupport(doc, &e, minimumVersion)) {

@@ -85,6 +85,92 @@
         <source>工程已修改，是否保存？</source>
         <translation>The project has been modified. Save it?</translation>
     </message>
+    <message>
+        <source>没有检测到主控。</source>
+        <translation>No sender was detected.</translation>
+    </message>
+    <message>
+        <source>没有可以保存工程的在线主控。</source>
+        <translation>No online sender can keep a project.</translation>
+    </message>
+    <message>
+        <source>正在从主控读取工程...</source>
+        <translation>Reading the project from the sender...</translation>
+    </message>
+    <message>
+        <source>从主控%1读取工程失败：%2</source>
+        <translation>The project could not be read from sender %1: %2</translation>
+    </message>
+    <message>
+        <source>主控%1内保存的工程无法打开。</source>
+        <translation>The project kept in sender %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>主控%1的工程</source>
+        <translation>Project of sender %1</translation>
+    </message>
+    <message>
+        <source>正在保存工程到主控...</source>
+        <translation>Saving the project to the senders...</translation>
+    </message>
+    <message>
+        <source>主控%1内保存有工程文件，是否需要覆盖？</source>
+        <translation>Sender %1 already keeps a project file. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>主控%1：%2</source>
+        <translation>Sender %1: %2</translation>
+    </message>
+    <message>
+        <source>保存工程到主控失败：
+%1</source>
+        <translation>The project could not be saved to the senders:
+%1</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>主控参数文件(*.scp)</source>
+        <translation>Sender parameter files (*.scp)</translation>
+    </message>
+    <message>
+        <source>处理器参数文件(*.vp)</source>
+        <translation>Processor parameter files (*.vp)</translation>
+    </message>
+    <message>
+        <source>导入失败，该文件不是主控参数文件。</source>
+        <translation>Import failed: the file is not a sender parameter file.</translation>
+    </message>
+    <message>
+        <source>导入失败，该文件不是处理器参数文件。</source>
+        <translation>Import failed: the file is not a processor parameter file.</translation>
+    </message>
+    <message>
+        <source>正在导入参数...</source>
+        <translation>Importing the parameters...</translation>
+    </message>
+    <message>
+        <source>导入成功。</source>
+        <translation>Imported.</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>正在导出参数...</source>
+        <translation>Exporting the parameters...</translation>
+    </message>
+    <message>
+        <source>导出失败，无法写入文件。</source>
+        <translation>Export failed: the file cannot be written.</translation>
+    </message>
+    <message>
+        <source>重新启动程序后，所有页面都使用新的界面语言。</source>
+        <translation>Every page shows the new interface language once the program is started again.</translation>
+    </message>
 </context>
 <context>
     <name>CProcessorTreeToolBar</name>
@@ -251,6 +337,34 @@ LED显示屏配置软件</source>
         <translation>Fenx %1
 LED display configuration software</translation>
     </message>
+    <message>
+        <source>保存成功。</source>
+        <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>从主控读取工程</source>
+        <translation>Load project from sender</translation>
+    </message>
+    <message>
+        <source>保存工程到主控</source>
+        <translation>Save project to senders</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <source>视图</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>屏幕输出预览</source>
+        <translation>Screen output preview</translation>
+    </message>
+    <message>
+        <source>网口带载计算...</source>
+        <translation>Port capacity...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -338,6 +452,30 @@ LED display configuration software</translation>
         <source>探测中...</source>
         <translation>Detecting...</translation>
     </message>
+    <message>
+        <source>没有探测到主控。</source>
+        <translation>No sender was detected.</translation>
+    </message>
+    <message>
+        <source>主控没有保存工程的区域。</source>
+        <translation>The sender has no area to keep a project.</translation>
+    </message>
+    <message>
+        <source>工程文件太大，主控保存工程的区域放不下。</source>
+        <translation>The project file is larger than the area the sender keeps projects in.</translation>
+    </message>
+    <message>
+        <source>临时文件夹不可用。</source>
+        <translation>The temporary folder cannot be used.</translation>
+    </message>
+    <message>
+        <source>无法读取工程文件。</source>
+        <translation>The project file cannot be read.</translation>
+    </message>
+    <message>
+        <source>工程传输失败（错误码0x%1）。</source>
+        <translation>The project transfer failed (error code 0x%1).</translation>
+    </message>
 </context>
 <context>
     <name>QStatusArea</name>
@@ -360,6 +498,10 @@ LED display configuration software</translation>
     <message>
         <source>当前主控：%1</source>
         <translation>Current sender: %1</translation>
+    </message>
+    <message>
+        <source>在线主控：%1</source>
+        <translation>Online senders: %1</translation>
     </message>
 </context>
 <context>
@@ -562,6 +704,10 @@ LED display configuration software</translation>
     <message>
         <source>IP列表管理...</source>
         <translation>IP list management...</translation>
+    </message>
+    <message>
+        <source>没有检测到主控。</source>
+        <translation>No sender was detected.</translation>
     </message>
 </context>
 <context>
@@ -906,6 +1052,194 @@ LED display configuration software</translation>
     <message>
         <source>邮件未发送：邮件服务器的证书不可信。</source>
         <translation>Mail not sent: the mail server's certificate is not trusted.</translation>
+    </message>
+</context>
+<context>
+    <name>CSettingDlg</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>页面锁定</source>
+        <translation>Page locks</translation>
+    </message>
+    <message>
+        <source>页面显示</source>
+        <translation>Pages shown</translation>
+    </message>
+    <message>
+        <source>高级软件融合</source>
+        <translation>Advanced soft edge</translation>
+    </message>
+    <message>
+        <source>软件融合</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>色彩调节</source>
+        <translation>Colour adjustment</translation>
+    </message>
+    <message>
+        <source>监控</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>没有可选的页面。</source>
+        <translation>No optional page is installed.</translation>
+    </message>
+    <message>
+        <source>探测策略</source>
+        <translation>Detection strategy</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>优先USB</source>
+        <translation>USB first</translation>
+    </message>
+    <message>
+        <source>USB和网络</source>
+        <translation>USB and network</translation>
+    </message>
+    <message>
+        <source>指定IP地址</source>
+        <translation>Specified IP addresses</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>热键...</source>
+        <translation>Hot keys...</translation>
+    </message>
+</context>
+<context>
+    <name>CHotkeyDlg</name>
+    <message>
+        <source>增加1</source>
+        <translation>Add 1</translation>
+    </message>
+    <message>
+        <source>减少1</source>
+        <translation>Subtract 1</translation>
+    </message>
+    <message>
+        <source>增加0.4</source>
+        <translation>Add 0.4</translation>
+    </message>
+    <message>
+        <source>减少0.4</source>
+        <translation>Subtract 0.4</translation>
+    </message>
+    <message>
+        <source>切换到上方</source>
+        <translation>Switch up</translation>
+    </message>
+    <message>
+        <source>切换到下方</source>
+        <translation>Switch down</translation>
+    </message>
+    <message>
+        <source>切换到左方</source>
+        <translation>Switch left</translation>
+    </message>
+    <message>
+        <source>切换到右方</source>
+        <translation>Switch right</translation>
+    </message>
+    <message>
+        <source>亮度增加</source>
+        <translation>Brightness up</translation>
+    </message>
+    <message>
+        <source>亮度减少</source>
+        <translation>Brightness down</translation>
+    </message>
+    <message>
+        <source>增加5</source>
+        <translation>Add 5</translation>
+    </message>
+    <message>
+        <source>减少5</source>
+        <translation>Subtract 5</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Hot keys</translation>
+    </message>
+    <message>
+        <source>软件融合</source>
+        <translation>Soft edge</translation>
+    </message>
+    <message>
+        <source>逐点校正</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>热键%1已被使用。</source>
+        <translation>The hot key %1 is already in use.</translation>
+    </message>
+</context>
+<context>
+    <name>CScreenPreview</name>
+    <message>
+        <source>屏幕输出预览</source>
+        <translation>Screen output preview</translation>
+    </message>
+</context>
+<context>
+    <name>CPortCapacityDlg</name>
+    <message>
+        <source>网口带载计算</source>
+        <translation>Port capacity</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>高度</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>帧率</source>
+        <translation>Frame rate</translation>
+    </message>
+    <message>
+        <source>颜色深度</source>
+        <translation>Colour depth</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>网口带载：%1%</source>
+        <translation>Port load: %1%</translation>
+    </message>
+    <message>
+        <source>此宽度下一个网口最多带载%1行。</source>
+        <translation>At this width one port carries at most %1 rows.</translation>
     </message>
 </context>
 </TS>

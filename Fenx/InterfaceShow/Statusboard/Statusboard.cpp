@@ -253,6 +253,7 @@ void CStatusboard::DoDetectedReceiver(bool) {
         progress.bar.End();
     }
     ReportDuplicates(ips, duplicates);
+    if (duplicates == 0) ReportNothingFound();
     if (result != 0) {
         g_pReceiverLogic->RemoveAllRcv();
         g_pReceiverLogic->DeleteAllRcvInfo();
@@ -277,7 +278,15 @@ void CStatusboard::DoDetectedSender() {
         progress.bar.End();
     }
     ReportDuplicates(ips, duplicates);
+    if (duplicates == 0) ReportNothingFound();
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1u, false, false, false);
+}
+
+// The demo set answers in demo mode; otherwise a detection that found no
+// device set says so.
+void CStatusboard::ReportNothingFound() {
+    if (!g_pSenderLogic || (g_pProjectData && g_pProjectData->GetDemoModeEnable())) return;
+    if (g_pSenderLogic->GetDeviceSetInfos(nullptr) <= 0) Inform(this, tr("没有检测到主控。"));
 }
 
 void CStatusboard::DoDeviceSetSelect(QUuid deviceSetID) {

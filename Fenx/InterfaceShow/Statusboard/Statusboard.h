@@ -56,6 +56,7 @@ private:
     void RebuildDeviceSetMenu();
     void UpdateCaption();
     void ReportDuplicates(const unsigned* ips, int count);
+    void ReportNothingFound();
     void RepolishDetect();
 
     QToolButton* m_pDetect = nullptr;

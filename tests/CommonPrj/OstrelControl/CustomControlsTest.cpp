@@ -13,7 +13,15 @@
 #include "CustomColorDialog.h"
 #include "CustomComboBox.h"
 #include "CustomDialog.h"
+#include "CompleterLineEdit.h"
 #include "CustomGroupBox.h"
+#include "CustomImageButton.h"
+#include "CustomLoadpercent.h"
+#include "CustomTableView.h"
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QDoubleSpinBox>
+#include <QStandardItemModel>
 #include "CustomIPEdit.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
@@ -228,3 +236,146 @@ TEST(CustomToggleButton, TextsTellTheirSideAndOnlySetLeftMovesTheSlider) {
 }
 
 }  // namespace
+
+// The background given replaces the box's own, and a disabled box disables
+// what callers put into it.
+TEST(CustomGroupBox, BackgroundStyleAndEnable) {
+    CCustomGroupBox box("标题");
+    auto* button = new QPushButton("x", box.GetMainView());
+    box.resize(200, 120);
+    box.SetBkStyle("background:rgb(10,20,30);");
+    box.show();
+    const QImage plain = box.grab().toImage();
+    EXPECT_EQ(plain.pixelColor(150, 100), QColor(10, 20, 30));
+    box.SetBkStyle("#CustomGroupBox{background:rgb(90,0,0);}");
+    EXPECT_EQ(box.grab().toImage().pixelColor(150, 100), QColor(90, 0, 0));
+    box.SetEnable(false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(box.findChild<QLabel*>()->isEnabled());
+    box.SetEnable(true);
+    EXPECT_TRUE(button->isEnabled());
+}
+
+TEST(CompleterLineEdit, OffersTheEntriesBeginningWithTheTypedTextCaseSensitively) {
+    CCompleterLineEdit edit;
+    edit.SetSearchStringList({"abc", "abd", "Abe", "xab"});
+    edit.show();
+    QCompleter* first = edit.completer();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->caseSensitivity(), Qt::CaseSensitive);
+    first->setCompletionPrefix("ab");
+    EXPECT_EQ(first->completionCount(), 2);
+    EXPECT_EQ(first->currentCompletion(), QString("abc"));
+    first->setCompletionPrefix("A");
+    EXPECT_EQ(first->completionCount(), 1);
+    // A new list replaces the completer.
+    edit.SetSearchStringList({"one", "two"});
+    ASSERT_NE(edit.completer(), first);
+    edit.completer()->setCompletionPrefix("t");
+    EXPECT_EQ(edit.completer()->currentCompletion(), QString("two"));
+}
+
+// The state images of the set: a 30 x 30 set whose bar "M8 13h14" is drawn
+// in #D9DBDD when normal and #6A6C6E when disabled (the files' colours).
+TEST(CustomImageButton, DrawsTheImageOfItsState) {
+    CCustomImageButton withDisable("TreeCtr/HDMI", nullptr, true, true, false, false);
+    CCustomImageButton withoutDisable("TreeCtr/HDMI", nullptr, true, false, false, false);
+    for (CCustomImageButton* b : {&withDisable, &withoutDisable}) {
+        b->setFixedSize(30, 30);
+        b->show();
+        EXPECT_TRUE(b->isCheckable());
+        EXPECT_EQ(b->grab().toImage().pixelColor(15, 13), QColor(0xD9, 0xDB, 0xDD));
+        b->setEnabled(false);
+    }
+    EXPECT_EQ(withDisable.grab().toImage().pixelColor(15, 13), QColor(0x6A, 0x6C, 0x6E));
+    // Without a disabled image the normal one stands in.
+    EXPECT_EQ(withoutDisable.grab().toImage().pixelColor(15, 13), QColor(0xD9, 0xDB, 0xDD));
+    // A default action makes the button trigger it.
+    CCustomImageButton action("TreeCtr/HDMI");
+    QAction act("a", nullptr);
+    QSignalSpy spy(&act, &QAction::triggered);
+    action.setDefaultAction(&act);
+    action.show();
+    QTest::mouseClick(&action, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+// Eight ports to a row of 40 x 100 cells: each bar's track is the cell less
+// 3 pixels at the sides, 2 at the top and 14 at the foot (84 high); a load
+// of 50 fills its lower 42 rows green, above 100 the whole track red.
+TEST(CustomLoadpercent, BarsFollowTheLoadsAndTheShownPorts) {
+    CCustomLoadpercent load;
+    load.resize(320, 100);
+    load.SetPortCount(0, 8);
+    load.SetValue(0, 50);
+    load.SetValue(1, 150);
+    load.SetValue(2, 0);
+    load.show();
+    const QImage grab = load.grab().toImage();
+    const QColor track(60, 60, 60), green(0, 160, 90), red(230, 60, 60);
+    EXPECT_EQ(grab.pixelColor(20, 85), green);
+    EXPECT_EQ(grab.pixelColor(20, 44), green);
+    EXPECT_EQ(grab.pixelColor(20, 43), track);
+    EXPECT_EQ(grab.pixelColor(20, 2), track);
+    EXPECT_EQ(grab.pixelColor(60, 2), red);
+    EXPECT_EQ(grab.pixelColor(60, 85), red);
+    EXPECT_EQ(grab.pixelColor(100, 85), track);
+    EXPECT_NE(grab.pixelColor(1, 50), track) << "outside the track";
+    // Fewer ports drop the values of the others.
+    load.SetPortCount(0, 1);
+    EXPECT_EQ(load.GetPortCount(), 1);
+    EXPECT_EQ(load.GetValue(0), 50);
+    EXPECT_EQ(load.GetValue(1), 0);
+    QSignalSpy spy(&load, &CCustomLoadpercent::DBClick);
+    QTest::mouseDClick(&load, Qt::LeftButton);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+// The last format added that covers a cell is its editor's format; the
+// edit range and the excluded cells decide which cells open an editor.
+TEST(CustomTableView, LaterFormatsWinAndOnlyTheEditRangeOpensEditors) {
+    // Column titles from the corner on, row titles from row 1 on.
+    CCustomTableView table({"", "R", "G", "B"}, {"1", "2"}, QSize(4, 3));
+    QStandardItemModel* model = table.GetModel();
+    ASSERT_EQ(model->columnCount(), 4);
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_EQ(model->item(0, 2)->text(), QString("G"));
+    EXPECT_EQ(model->item(2, 0)->text(), QString("2"));
+    table.SetCanEditRange(1, 2, 1, 3);
+    table.SetDataFormat(3, 0, 10, 0.5);
+    table.SetDataFormat(QRect(2, 1, 2, 2), 0, 0, 255, 1);  // columns 2-3, rows 1-2
+    struct SCase {
+        int row, column, decimals;
+        double maximum;
+    };
+    for (const SCase& c : {SCase{1, 1, 3, 10}, SCase{1, 2, 0, 255}, SCase{2, 3, 0, 255}}) {
+        const CCustomTableView::SFormat f = table.FormatOf(model->index(c.row, c.column));
+        EXPECT_EQ(f.decimals, c.decimals) << c.row << "," << c.column;
+        EXPECT_EQ(f.maximum, c.maximum) << c.row << "," << c.column;
+    }
+    table.SetNotEditItem({QPoint(2, 1)});  // row 2, column 1
+    EXPECT_TRUE(table.IsCellEditable(model->index(1, 1)));
+    EXPECT_FALSE(table.IsCellEditable(model->index(2, 1)));
+    EXPECT_FALSE(table.IsCellEditable(model->index(0, 1)));
+
+    table.resize(400, 200);
+    table.show();
+    QSignalSpy before(&table, &CCustomTableView::EditBefore);
+    QSignalSpy ending(&table, &CCustomTableView::EditEnding);
+    auto click = [&](int row, int column) {
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table.visualRect(model->index(row, column)).center());
+        return table.viewport()->findChild<QDoubleSpinBox*>();
+    };
+    EXPECT_EQ(click(2, 1), nullptr);
+    QDoubleSpinBox* editor = click(1, 2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->decimals(), 0);
+    EXPECT_EQ(editor->maximum(), 255.0);
+    EXPECT_EQ(before.count(), 1);
+    editor->setValue(200.4);
+    table.itemDelegate()->setModelData(editor, model, model->index(1, 2));
+    ASSERT_EQ(ending.count(), 1);
+    EXPECT_EQ(ending[0][1].toFloat(), 200.0f);
+    EXPECT_EQ(model->item(1, 2)->text(), QString("200"));
+}

@@ -128,3 +128,15 @@ TEST(CustomProgressbar, EndShowsAHundredUnlessShownOrNeverStarted) {
     full.End();
     EXPECT_EQ(full.value(), 100);
 }
+
+// A caller without the button (the calibration side panel) cancels through
+// the flag the long operation polls, and can clear it again.
+TEST(CustomProgressbar, SetCancelSetsAndClearsTheFlagThatIsPolled) {
+    CCustomProgressbar bar(nullptr, false);
+    ICustomProgressbar* face = &bar;
+    EXPECT_FALSE(face->IsCanceled());
+    bar.SetCancel(true);
+    EXPECT_TRUE(face->IsCanceled());
+    bar.SetCancel(false);
+    EXPECT_FALSE(face->IsCanceled());
+}

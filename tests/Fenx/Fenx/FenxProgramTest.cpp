@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -325,6 +326,223 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     EXPECT_GE(hits, 300 * 28) << "picture: " << picture;
     EXPECT_LE(hits, 300 * 36) << "picture: " << picture;
     EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
+}
+
+// The ids of the viewable windows of a title (the message box's is "Fenx").
+std::vector<std::string> ViewableWindows(const std::function<QString(const QStringList&)>& info,
+                                         const QString& title = "Fenx") {
+    std::vector<std::string> ids;
+    const QRegularExpression line("(0x[0-9a-f]+) \"" + QRegularExpression::escape(title) +
+                                  "\": \\(");
+    auto it = line.globalMatch(info({"-root", "-tree"}));
+    while (it.hasNext()) {
+        const std::string id = it.next().captured(1).toStdString();
+        if (info({"-id", QString::fromStdString(id)}).contains("IsViewable")) ids.push_back(id);
+    }
+    return ids;
+}
+
+// The project menu's command that loads the project kept in the sender, run
+// from the keyboard in demo mode: the demo sender keeps no project, and a
+// message box says so over the window.
+TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    const std::vector<std::string> before = ViewableWindows(info);
+    std::string out;
+    // The project menu's title at the left of the menu bar.
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 20) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    // Its sixth entry: new, demo, open, save, save as, load from the sender.
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Down Down Down "
+                                       "Down Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> boxes;
+    for (int k = 0; k < 60 && boxes.empty(); ++k) {
+        QThread::msleep(500);
+        for (const std::string& id : ViewableWindows(info))
+            if (std::find(before.begin(), before.end(), id) == before.end()) boxes.push_back(id);
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(boxes.size(), 1u) << "no message box after the command";
+    // The box waits for its answer (the progress dialog went long before);
+    // its face is the message box's (42, 42, 42) around the text.
+    QThread::msleep(1500);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(boxes[0])});
+    EXPECT_TRUE(geometry.contains("IsViewable")) << geometry.toStdString();
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/box.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_load_from_sender_box.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int bx = m.captured(1).toInt() - w.x, by = m.captured(2).toInt() - w.y;
+    const int bw = m.captured(3).toInt(), bh = m.captured(4).toInt();
+    EXPECT_GT(shot.Count(bx + 2, by + 2, bw - 4, 6, "42 42 42"), (bw - 4) * 6 * 9 / 10);
+    EXPECT_GT(shot.Count(bx + 2, by + bh - 8, bw / 3, 6, "42 42 42"), (bw / 3) * 6 * 9 / 10);
+}
+
+// The settings dialog from the help menu, by the keyboard: it opens with
+// its dark (40, 40, 40) face.
+TEST_F(FenxProgram, TheSettingsDialogOpensFromTheHelpMenu) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    std::string out;
+    // The help menu's title beside the project menu's.
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 82) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> dialogs;
+    for (int k = 0; k < 60 && dialogs.empty(); ++k) {
+        QThread::msleep(500);
+        dialogs = ViewableWindows(info, "Settings");
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(dialogs.size(), 1u) << "no settings dialog";
+    QThread::msleep(1000);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(dialogs[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/settings.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_settings_dialog.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int dx = m.captured(1).toInt() - w.x, dy = m.captured(2).toInt() - w.y;
+    const int dw = m.captured(3).toInt();
+    // The margin above the first group.
+    EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
+}
+
+// The screen-output preview from the view menu (right of the help menu),
+// by the keyboard: the demo sender has no cabinets yet, so it is black.
+TEST_F(FenxProgram, TheScreenPreviewOpensFromTheViewMenu) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 125) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> windows;
+    for (int k = 0; k < 60 && windows.empty(); ++k) {
+        QThread::msleep(500);
+        windows = ViewableWindows(info, "Screen output preview");
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(windows.size(), 1u) << "no preview window";
+    QThread::msleep(1000);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(windows[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/preview.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_screen_preview.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int px = m.captured(1).toInt() - w.x, py = m.captured(2).toInt() - w.y;
+    const int pw = m.captured(3).toInt(), ph = m.captured(4).toInt();
+    EXPECT_EQ(pw, 480);
+    EXPECT_EQ(ph, 270);
+    // Away from the pointer, which the frame shows at the menu title.
+    EXPECT_EQ(shot.Count(px + 200, py + 100, 100, 100, "0 0 0"), 100 * 100);
+}
+
+// The port capacity calculation from the view menu, by the keyboard: it
+// opens with the dialogs' dark (40, 40, 40) face.
+TEST_F(FenxProgram, ThePortCapacityDialogOpensFromTheViewMenu) {
+    SWindow w;
+    QProcess* program = StartUntilMainWindow(&w);
+    ASSERT_NE(program, nullptr) << "the main window never showed";
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    std::string out;
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
+                                       std::to_string(w.x + 125) + " " + std::to_string(w.y + 10),
+                                   &out),
+              0)
+        << out;
+    QThread::msleep(1000);
+    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
+                                       fenxtest::SourceDir() +
+                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Down Return",
+                                   &out),
+              0)
+        << out;
+    std::vector<std::string> dialogs;
+    for (int k = 0; k < 60 && dialogs.empty(); ++k) {
+        QThread::msleep(500);
+        dialogs = ViewableWindows(info, "Port capacity");
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    ASSERT_EQ(dialogs.size(), 1u) << "no port capacity dialog";
+    QThread::msleep(1000);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(dialogs[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/capacity.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_port_capacity_dialog.png";
+    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+    const int dx = m.captured(1).toInt() - w.x, dy = m.captured(2).toInt() - w.y;
+    const int dw = m.captured(3).toInt();
+    EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
 }
 
 // The layout page opened from its button in demo mode: the button turns to

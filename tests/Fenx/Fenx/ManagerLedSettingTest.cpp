@@ -68,6 +68,25 @@
 #include "StartPage.h"
 #include "Statusboard.h"
 #include "DeviceSimulator.h"
+#include "NullSenderLogic.h"
+#include "ShellGlobal.h"
+#include "SettingDlg.h"
+#include "PortCapacityDlg.h"
+#include <QSpinBox>
+#include "ScreenPreview.h"
+#include <QSignalSpy>
+#include "HotkeyDlg.h"
+#include "HotkeyEdit.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenuBar>
+#include "ConfigData.h"
+#include "AutoDetectThread.h"
+#include <QSemaphore>
+#include <QThread>
+#include <atomic>
+#include "ProjectTransfer.h"
+#include "HwCommonDef.h"
 #include "TestEnv.h"
 #include <QTest>
 #include <sched.h>
@@ -551,8 +570,11 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformati
     EXPECT_EQ(m_host->GetCurrentPage(), enColorBrightDlg);
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enMonitorDlg);
+    // After the last page the device-information page, not the start page.
     EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enProjectSelectDlg);
+    EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+    // From the start page too.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enProjectSelectDlg));
     EXPECT_TRUE(m_host->DoSwitchInterface());
     EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
 }
@@ -611,6 +633,757 @@ TEST_F(MainWindow, BrokenProjectFileIsRefusedAndTheOpenProjectStays) {
     EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。")});
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
     EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+}
+
+// Another kind of document under the project's name, bare or as the
+// archive's "project/new.prj" (packed by python3's zipfile): refused, and the
+// open project keeps its senders and its file.
+TEST_F(MainWindow, ANonProjectDocumentIsRefusedAndTheOpenProjectStays) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    const QString kept = dir + "/kept.prj";
+    ASSERT_TRUE(m_host->ProjectSave(kept));
+    const std::string other = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Other/>\n";
+    const QString bare = dir + "/other.prj";
+    ASSERT_TRUE(fenxtest::WriteFile(bare.toStdString(), other));
+    const QString zipped = dir + "/other-archive.prj";
+    ASSERT_TRUE(fenxtest::WriteFile((dir + "/other.xml").toStdString(), other));
+    ASSERT_EQ(
+        fenxtest::RunCommand("python3 -c \"import zipfile,sys; "
+                             "zipfile.ZipFile(sys.argv[1],'w').write(sys.argv[2],"
+                             "'project/new.prj')\" '" +
+                             zipped.toStdString() + "' '" + dir.toStdString() + "/other.xml'"),
+        0);
+    for (const QString& path : {bare, zipped}) {
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ProjectOpen(path, false, false, -1)) << path.toStdString();
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。")});
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), QString("Gestrin"));
+        EXPECT_EQ(m_host->GetProjectPath(), kept);
+        EXPECT_EQ(GetProjectData()->GetCurProjectName(), QString("kept"));
+    }
+}
+
+// Answers the host's file choosers with a fixed path and records what they
+// were asked.
+struct SChooser {
+    explicit SChooser(QString answer) {
+        CManagerLedSetting::SetFileDialogRunner([this, answer](QWidget*, bool save, const QString&,
+                                                               const QString&,
+                                                               const QString& filter) {
+            saves << save;
+            filters << filter;
+            return answer;
+        });
+    }
+    ~SChooser() { CManagerLedSetting::SetFileDialogRunner(nullptr); }
+    QList<bool> saves;
+    QStringList filters;
+};
+
+std::string RootOf(const QString& path) {
+    std::string out;
+    fenxtest::RunCommand(
+        "python3 -c \"import sys,xml.etree.ElementTree as E; r=E.parse(sys.argv[1])"
+        ".getroot(); print(r.tag, r.get('ProcessorCount') or "
+        "r.findtext('ProcessorCount'), len([c for c in r if "
+        "c.tag.startswith('Processor_')]))\" '" +
+            path.toStdString() + "'",
+        &out);
+    return out;
+}
+
+// The sender and processor parameter commands of the tree menus: a chooser
+// of the file kind, the file written or read through the data library, and
+// a message for a refused file.
+TEST_F(MainWindow, ParameterFilesAreExportedAndImportedThroughTheChooser) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    CSender* s = GetProjectData()->GetSender(0);
+    const int cls = s->GetDeviceClass();
+    ASSERT_TRUE(cls == enHwSenderZ || cls == enHwProcessorV) << cls;
+    struct SCase {
+        int deviceClass;
+        const char* file;
+        const char* filter;
+        const char* root;
+    };
+    const SCase cases[] = {
+        {enHwSenderZ, "/params", "主控参数文件(*.scp)", "SenderParams 1 1\n"},
+        {enHwProcessorV, "/params", "处理器参数文件(*.vp)", "DeviceParams 1 1\n"},
+    };
+    for (const SCase& c : cases) {
+        const QString suffix = c.deviceClass == enHwSenderZ ? ".scp" : ".vp";
+        const QString filter = Tr("CManagerLedSetting", c.filter);
+        {
+            SChooser chooser(dir + c.file);  // the suffix is added
+            SHook hook(CMB_Ok);
+            ASSERT_TRUE(m_host->ExportProcessorParam(QUuid(), c.deviceClass))
+                << suffix.toStdString();
+            EXPECT_EQ(chooser.saves, QList<bool>{true});
+            EXPECT_EQ(chooser.filters, QStringList{filter});
+            EXPECT_TRUE(hook.texts.isEmpty()) << "success is told by the caller";
+            EXPECT_EQ(RootOf(dir + c.file + suffix), c.root);
+        }
+        {
+            SChooser chooser(dir + c.file + suffix);
+            SHook hook(CMB_Ok);
+            EXPECT_TRUE(m_host->ImportProcessorParam(s->GetId(), c.deviceClass));
+            EXPECT_EQ(chooser.saves, QList<bool>{false});
+            EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+        }
+    }
+    // Another document, an unreadable file, a cancelled chooser, a folder
+    // that cannot be written.
+    const std::string other = "<?xml version=\"1.0\"?>\n<Other/>\n";
+    ASSERT_TRUE(fenxtest::WriteFile((dir + "/other.scp").toStdString(), other));
+    ASSERT_TRUE(fenxtest::WriteFile((dir + "/other.vp").toStdString(), other));
+    ASSERT_TRUE(
+        fenxtest::WriteFile((dir + "/empty.scp").toStdString(),
+                            "<?xml version=\"1.0\"?>\n<SenderParams ProcessorCount=\"0\"/>"));
+    struct SRefused {
+        int deviceClass;
+        QString file;
+        QString text;
+    };
+    const QString notSender = Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。");
+    const QString notProcessor = Tr("CManagerLedSetting", "导入失败，该文件不是处理器参数文件。");
+    const SRefused refused[] = {
+        {enHwSenderZ, dir + "/other.scp", notSender},
+        {enHwSenderZ, dir + "/empty.scp", notSender},
+        {enHwSenderZ, dir + "/missing.scp", notSender},
+        {enHwProcessorV, dir + "/other.vp", notProcessor},
+        {enHwSenderZ, QString(), QString()},
+    };
+    for (const SRefused& r : refused) {
+        SChooser chooser(r.file);
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), r.deviceClass)) << r.file.toStdString();
+        EXPECT_EQ(hook.texts, r.text.isEmpty() ? QStringList() : QStringList{r.text});
+    }
+    {
+        SChooser chooser("/proc/none/params.scp");
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ExportProcessorParam(QUuid(), enHwSenderZ));
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "导出失败，无法写入文件。")});
+    }
+    {
+        // A sender of another family has no parameter file: no chooser.
+        SChooser chooser(dir + "/params.scp");
+        EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), 1));
+        EXPECT_FALSE(m_host->ExportProcessorParam(QUuid(), 1));
+        EXPECT_TRUE(chooser.saves.isEmpty());
+    }
+}
+
+// A sender logic whose one sender keeps a project: what it reads back and
+// what it is given are the test's.
+class CStoringSenderLogic : public CNullSenderLogic {
+public:
+    bool IsSenderOnline(int index) override { return index == 0; }
+    bool IsSupportSaveProject(int index) override { return index == 0; }
+    uint32_t ReadbackProjectFromCardToFile(int index, QString* path) override {
+        reads << index;
+        const QString file = QString::fromStdString(fenxtest::HomeDir()) + "/SaveProject_0.zip";
+        if (path) *path = file;
+        if (readResult == 0) QFile::copy(stored, file);
+        return readResult;
+    }
+    uint32_t WriteProjectFromFileToCard(int index, QString path, SProgressWatcherEx2*) override {
+        writes << index;
+        written = fenxtest::ReadFile(path.toStdString());
+        return writeResult;
+    }
+    QString stored;
+    uint32_t readResult = 0xE083101B;
+    uint32_t writeResult = 0;
+    QList<int> reads, writes;
+    std::string written;
+};
+
+struct SLogicSwap {
+    explicit SLogicSwap(ISenderLogic* logic) : saved(fenx::g_pSenderLogic) {
+        fenx::g_pSenderLogic = logic;
+    }
+    ~SLogicSwap() { fenx::g_pSenderLogic = saved; }
+    ISenderLogic* saved;
+};
+
+// Storing the project in the senders: the overwrite question for a sender
+// that holds one, the packed project to every sender that keeps one, and a
+// result per sender.
+TEST_F(MainWindow, ProjectIsStoredInTheSendersAfterTheOverwriteQuestion) {
+    CStoringSenderLogic logic;
+    SLogicSwap swap(&logic);
+    bool declined = true;
+    {
+        SHook hook(CMB_Ok);
+        EXPECT_TRUE(m_host->ProjectSaveToCard(&declined, nullptr));
+        EXPECT_FALSE(declined);
+        EXPECT_TRUE(hook.texts.isEmpty());
+        EXPECT_EQ(logic.writes, QList<int>{0});
+        EXPECT_EQ(logic.written.substr(0, 4), std::string("PK\x03\x04", 4));
+    }
+    logic.stored = QString::fromStdString(fenxtest::HomeDir()) + "/stored.prj";
+    ASSERT_TRUE(GetProjectData()->SaveProjectToFile(logic.stored, nullptr));
+    logic.readResult = 0;
+    logic.writes.clear();
+    const QString ask = Tr("CManagerLedSetting", "主控%1内保存有工程文件，是否需要覆盖？").arg(1);
+    {
+        SHook hook(CMB_No);
+        EXPECT_FALSE(m_host->ProjectSaveToCard(&declined, nullptr));
+        EXPECT_TRUE(declined);
+        EXPECT_EQ(hook.texts, QStringList{ask});
+        EXPECT_TRUE(logic.writes.isEmpty());
+    }
+    logic.writeResult = 0xE083101B;
+    {
+        SHook hook(CMB_Yes);
+        EXPECT_FALSE(m_host->ProjectSaveToCard(&declined, nullptr));
+        EXPECT_FALSE(declined);
+        ASSERT_EQ(hook.texts.size(), 2);
+        EXPECT_EQ(hook.texts[0], ask);
+        EXPECT_TRUE(hook.texts[1].contains(Tr("CManagerLedSetting", "主控%1：%2")
+                                               .arg(1)
+                                               .arg(CProjectTransfer::ErrorText(0xE083101B))))
+            << hook.texts[1].toStdString();
+    }
+}
+
+// Loading the project a sender keeps: it replaces the open one; a failed
+// read says why and keeps the open project.
+TEST_F(MainWindow, ProjectStoredInASenderIsLoaded) {
+    CStoringSenderLogic logic;
+    logic.stored = QString::fromStdString(fenxtest::HomeDir()) + "/stored2.prj";
+    ASSERT_TRUE(GetProjectData()->NewSender());
+    GetProjectData()->GetSender(1)->SetSenderName("second");
+    ASSERT_TRUE(GetProjectData()->SaveProjectToFile(logic.stored, nullptr));
+    {
+        SHook discard(CMB_No);
+        ASSERT_TRUE(NewDemoProject(m_host, 0));
+    }
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    SLogicSwap swap(&logic);
+    {
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ProjectLoadFromCard(0));
+        ASSERT_EQ(hook.texts.size(), 1);
+        EXPECT_TRUE(hook.texts[0].contains(CProjectTransfer::ErrorText(0xE083101B)));
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    }
+    logic.readResult = 0;
+    {
+        SHook hook(CMB_Ok);
+        ASSERT_TRUE(m_host->ProjectOpen(QString(), true, false, 0));
+        EXPECT_TRUE(hook.texts.isEmpty());
+    }
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 2);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetSenderName(), QString("second"));
+    EXPECT_EQ(GetProjectData()->GetCurProjectName(),
+              Tr("CManagerLedSetting", "主控%1的工程").arg(1));
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+    EXPECT_FALSE(m_host->IsProjectModified());
+    {
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ProjectLoadFromCard(1)) << "the second sender keeps no project";
+        EXPECT_EQ(hook.texts,
+                  QStringList{Tr("CManagerLedSetting", "没有可以保存工程的在线主控。")});
+    }
+}
+
+// A sender logic whose one device set comes and goes at the test's word;
+// it counts the discovery rounds and the detections asked of it.
+class CComingSenderLogic : public CNullSenderLogic {
+public:
+    uint32_t DeviceSetDiscovery(ICustomProgressbar*, unsigned int* ips, int& count) override {
+        ++discoveries;
+        count = duplicates;
+        if (duplicates > 0 && ips) ips[0] = 0x7F000002;
+        return 0;
+    }
+    int GetDeviceSetInfos(SHwDeviceSetInfo* out) override {
+        if (!present) return 0;
+        if (out) {
+            out[0].id = QUuid("{6d1f3c52-9a41-4c8e-a0b7-3e2f1d5c7a90}");
+            out[0].ipAddr = 0x7F000002;
+            out[0].count = 1;
+        }
+        return 1;
+    }
+    uint32_t SetCurDeviceSet(QUuid) override { return 0; }
+    bool IsSenderOnline(int) override { return present; }
+    uint32_t DetectOneSender(int index) override {
+        oneDetects << index;
+        return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar*, bool) override {
+        oneDetects << -1;
+        return 0;
+    }
+    void UpDateDataSenderToProject() override {
+        if (GetProjectData()->GetSenderCount() == 0) GetProjectData()->NewSender();
+    }
+    void DeleteAllSenderInfo() override { ++deletes; }
+    std::atomic<bool> present{false};
+    std::atomic<int> discoveries{0};
+    int duplicates = 0;
+    QList<int> oneDetects;
+    int deletes = 0;
+};
+
+// The detection thread's clock: each step is one interval. Advance lets
+// the thread through its waits one at a time and returns once it waits
+// again, so the rounds in between are over.
+struct SDetectClock {
+    QSemaphore steps;
+    std::atomic<int> waits{0};     // waits begun
+    std::atomic<int> consumed{0};  // steps taken
+    int released = 0;
+    std::atomic<int> elapsedMs{0};
+    std::atomic<bool> stopping{false};
+    std::function<bool(int)> Waiter() {
+        return [this](int ms) {
+            ++waits;
+            while (!steps.tryAcquire(1, 5))
+                if (stopping) return false;
+            ++consumed;
+            elapsedMs += ms;
+            return !stopping.load();
+        };
+    }
+    bool WaitFor(const std::function<bool()>& done) {
+        // Not a timing: the thread is waited for, the limit only ends a hang.
+        for (int i = 0; i < 20000 && !done(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        QCoreApplication::processEvents();
+        return done();
+    }
+    // Lets the thread run the rounds due within ms of its clock.
+    bool Advance(int ms) {
+        const int target = elapsedMs + ms;
+        while (elapsedMs + CAutoDetectThread::kIntervalMs <= target) {
+            ++released;
+            steps.release();
+            if (!WaitFor([&] { return consumed == released && waits > released; })) return false;
+        }
+        return true;
+    }
+};
+
+// The automatic detection: a round every two seconds of its clock, none
+// while paused, the one-off detections asked for drained once each, a
+// sender plugged in and lost seen in the project, tree and status bar.
+TEST_F(MainWindow, AutomaticDetectionRoundsFindSendersComingAndGoing) {
+    CComingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
+    SDetectClock clock;
+    m_host->StartAutoDetect(clock.Waiter());
+    struct SStop {
+        SDetectClock& clock;
+        CManagerLedSetting* host;
+        ~SStop() {
+            clock.stopping = true;
+            host->StopAutoDetect();
+        }
+    } stop{clock, m_host};
+    ASSERT_NE(m_host->GetAutoDetect(), nullptr);
+
+    ASSERT_TRUE(clock.Advance(6500));
+    EXPECT_EQ(logic.discoveries, 3) << "rounds at 2, 4 and 6 s";
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 0);
+
+    const QString online1 = Tr("QStatusArea", "在线主控：%1").arg(1);
+    const QString online0 = Tr("QStatusArea", "在线主控：%1").arg(0);
+    logic.present = true;
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return GetProjectData()->GetSenderCount() == 1; }));
+    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(online1))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    EXPECT_EQ(Tree()->GetRootNode()->childCount(), 1);
+
+    logic.present = false;
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return logic.deletes == 1; }));
+    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(online0))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    EXPECT_EQ(logic.discoveries, 5);
+
+    // Paused: no round, the requests wait.
+    logic.oneDetects.clear();
+    GetRuntimeData()->SetStopAutoDetect(true);
+    GetRuntimeData()->AddNeedOneDetectIdx(1, false);
+    GetRuntimeData()->AddNeedOneDetectIdx(0, false);
+    GetRuntimeData()->AddNeedOneDetectIdx(1, false);
+    ASSERT_TRUE(clock.Advance(4000));
+    EXPECT_EQ(logic.discoveries, 5);
+    EXPECT_TRUE(logic.oneDetects.isEmpty());
+    EXPECT_TRUE(GetRuntimeData()->IsNeedOneDetect());
+    GetRuntimeData()->SetStopAutoDetect(false);
+    // Each index once, in the order asked.
+    GetProjectData()->NewSender();
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return !logic.oneDetects.isEmpty(); }));
+    EXPECT_EQ(logic.oneDetects, (QList<int>{1, 0}));
+    EXPECT_FALSE(GetRuntimeData()->IsNeedOneDetect());
+    EXPECT_EQ(logic.discoveries, 6);
+    // All senders stand for every request before them.
+    logic.oneDetects.clear();
+    GetRuntimeData()->AddNeedOneDetectIdx(0, true);
+    GetRuntimeData()->AddNeedOneDetectIdx(-1, false);
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return !logic.oneDetects.isEmpty(); }));
+    EXPECT_EQ(logic.oneDetects, QList<int>{-1});
+    EXPECT_FALSE(GetRuntimeData()->IsAfterOneDetectNeedRefresh());
+}
+
+// The same rounds with the program's own logic and a simulated sender on
+// the loopback network (its bytes as in the discovery tests: the probe EB 00
+// 00 FF 01 55 EE CC padded to 256 bytes, an answer EA with byte 4 01, and
+// the S detection AA 44 answered by AA and the type at 0x51): every round's
+// probe reaches it; a sender that answers joins the project and the next
+// round that hears nothing sees it gone.
+TEST_F(MainWindow, AutomaticDetectionFindsASimulatedSenderComingAndGoing) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CBroadcastLock turn;
+    using fenxtest::Hex;
+    const std::string probe = Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
+    const std::string detect = Hex("AA 44") + std::string(260, '\0');
+    std::string answer(64, '\0');
+    answer[0] = char(0xEA);
+    answer[4] = 0x01;
+    std::string reply(512, '\0');
+    reply[0] = char(0xAA);
+    reply[1] = 0x01;
+    reply[0x50] = 0x33;
+    reply[0x51] = 0x2A;
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    fenxtest::CDeviceSimulator sim("127.0.42.7", 9099, 0);
+    sim.ListenBroadcast();
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    auto probes = [&] {
+        int n = 0;
+        for (const auto& r : sim.Received()) n += r.broadcast && r.bytes == probe;
+        return n;
+    };
+    SDetectClock clock;
+    m_host->StartAutoDetect(clock.Waiter());
+    struct SStop {
+        SDetectClock& clock;
+        CManagerLedSetting* host;
+        ~SStop() {
+            clock.stopping = true;
+            host->StopAutoDetect();
+        }
+    } stop{clock, m_host};
+    ASSERT_TRUE(clock.Advance(6500));
+    EXPECT_EQ(m_host->GetAutoDetect()->GetDiscoveryRounds(), 3);
+    EXPECT_GE(probes(), 3);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 0);
+
+    sim.ExpectBroadcast(probe, {answer});
+    for (int i = 0; i < 4; ++i) sim.ExpectUdp(detect, {reply});
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return GetProjectData()->GetSenderCount() == 1; }))
+        << "the sender never joined the project";
+    const QString online1 = Tr("QStatusArea", "在线主控：%1").arg(1);
+    EXPECT_TRUE(m_host->GetStatusArea()->GetText().contains(online1))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    ASSERT_TRUE(clock.Advance(2000));
+    const QString online0 = Tr("QStatusArea", "在线主控：%1").arg(0);
+    ASSERT_TRUE(clock.WaitFor([&] { return m_host->GetStatusArea()->GetText().contains(online0); }))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1) << "a lost sender stays in the project";
+}
+
+TEST_F(MainWindow, DetectionThreadIsStoppedAndJoinedAtShutdown) {
+    m_host->StartAutoDetect();
+    CAutoDetectThread* thread = m_host->GetAutoDetect();
+    ASSERT_NE(thread, nullptr);
+    ASSERT_TRUE(thread->isRunning());
+    bool gone = false;
+    QObject::connect(thread, &QObject::destroyed, [&] { gone = true; });
+    m_window->ReleaseGlobalData();
+    EXPECT_TRUE(gone) << "the thread went before the libraries";
+}
+
+// The start page's detection says what it found: one duplicate address,
+// nothing at all, or (at start, without a parent) nothing.
+TEST_F(MainWindow, DetectionSaysWhenNothingAnswersOrAnAddressIsTwice) {
+    CComingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    struct SCase {
+        int duplicates;
+        bool withParent;
+        QStringList texts;
+    };
+    const SCase cases[] = {
+        {1, true, {Tr("CManagerLedSetting", "有主控的IP地址重复，请修改后重新检测。")}},
+        {0, true, {Tr("CManagerLedSetting", "没有检测到主控。")}},
+        {0, false, {}},
+    };
+    for (const SCase& c : cases) {
+        logic.duplicates = c.duplicates;
+        SHook hook(CMB_Ok);
+        EXPECT_EQ(m_host->DetectDevices(c.withParent ? m_window.get() : nullptr), 0);
+        EXPECT_EQ(hook.texts, c.texts) << c.duplicates;
+        EXPECT_TRUE(GetProjectData()->GetDemoModeEnable()) << "the demo project stays";
+    }
+}
+
+// Rotation mode is set from the current sender's kind when a project is
+// made or opened, and only where the installation supports rotation.
+TEST_F(MainWindow, RotationModeFollowsTheCurrentSendersKind) {
+    class CRotatingLogic : public CNullSenderLogic {
+    public:
+        bool IsSupportRotate(int index) override { return rotates && index == 0; }
+        bool rotates = true;
+    } logic;
+    CConfigData* config = GetConfigData();
+    const QString ini = QString::fromStdString(fenxtest::HomeDir()) + "/rotate-ui.ini";
+    ASSERT_TRUE(fenxtest::WriteFile(ini.toStdString(), "[Config]\nSupportRotate=1\n"));
+    struct SRestore {
+        CConfigData* config;
+        ~SRestore() {
+            config->Load_UI(CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini");
+            config->SetEnableRotate(false);
+        }
+    } restore{config};
+    ASSERT_TRUE(config->Load_UI(ini));
+    const QString saved = QString::fromStdString(fenxtest::HomeDir()) + "/saved-rotate.prj";
+    ASSERT_TRUE(m_host->ProjectSave(saved));
+    {
+        SLogicSwap swap(&logic);
+        ASSERT_TRUE(m_host->StartDemoProject(21));
+        EXPECT_TRUE(config->IsEnableRotate());
+        logic.rotates = false;
+        ASSERT_TRUE(m_host->ProjectOpen(saved, false, false, -1));
+        EXPECT_FALSE(config->IsEnableRotate());
+        logic.rotates = true;
+        ASSERT_TRUE(m_host->ProjectOpen(saved, false, false, -1));
+        EXPECT_TRUE(config->IsEnableRotate());
+        // Without support for rotation it stays off.
+        ASSERT_TRUE(fenxtest::WriteFile(ini.toStdString(), "[Config]\nSupportRotate=0\n"));
+        ASSERT_TRUE(config->Load_UI(ini));
+        ASSERT_TRUE(m_host->StartDemoProject(21));
+        EXPECT_FALSE(config->IsEnableRotate());
+    }
+}
+
+// The settings dialog from the help menu: page locks, the optional pages
+// the installation supports, the detection strategy; stored only on OK.
+TEST_F(MainWindow, SettingsDialogStoresLocksPagesAndStrategyOnOk) {
+    CConfigData* config = GetConfigData();
+    const QString ini = QString::fromStdString(fenxtest::HomeDir()) + "/settings-ui.ini";
+    ASSERT_TRUE(
+        fenxtest::WriteFile(ini.toStdString(), "[Config]\nSupportMonitor=1\nShowMonitor=1\n"));
+    struct SRestore {
+        CConfigData* config;
+        ~SRestore() {
+            config->Load_UI(CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini");
+            config->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+            config->SetDetectStrategy(enDsUSBFirst);
+            CManagerLedSetting::SetDialogRunner(nullptr);
+        }
+    } restore{config};
+    ASSERT_TRUE(config->Load_UI(ini));
+    ASSERT_TRUE(config->IsShowMonitor());
+    config->SetDetectStrategy(enDsUSBFirst);
+    int runs = 0;
+    auto edit = [&](QDialog* d, int answer) {
+        ++runs;
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        dlg->GetLock(enLayoutDesignDlg)->setChecked(true);
+        // Only the monitoring page is supported here.
+        EXPECT_EQ(dlg->GetPageSwitches().size(), 1);
+        if (!dlg->GetPageSwitches().isEmpty()) {
+            EXPECT_TRUE(dlg->GetPageSwitches()[0]->isChecked());
+            dlg->GetPageSwitches()[0]->setChecked(false);
+        }
+        dlg->GetStrategy()->setCurrentIndex(1);
+        return answer;
+    };
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) { return edit(d, QDialog::Rejected); });
+    EXPECT_FALSE(m_host->ShowSettings());
+    EXPECT_FALSE(config->IsInterfaceLocked(enLayoutDesignDlg));
+    EXPECT_TRUE(config->IsShowMonitor());
+    EXPECT_EQ(config->GetDetectStrategy(), enDsUSBFirst);
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) { return edit(d, QDialog::Accepted); });
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(config->IsInterfaceLocked(enLayoutDesignDlg));
+    EXPECT_FALSE(config->IsShowMonitor());
+    EXPECT_EQ(config->GetDetectStrategy(), enDsUSBandNet);
+    // The menu entry opens it.
+    int opened = 0;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        opened += qobject_cast<CSettingDlg*>(d) != nullptr;
+        return int(QDialog::Rejected);
+    });
+    QMenu* help = m_host->GetMenuArea()->GetMenuBar()->actions().at(1)->menu();
+    ASSERT_NE(help, nullptr);
+    help->actions().at(0)->trigger();
+    EXPECT_EQ(opened, 1);
+}
+
+// The hot keys from the settings dialog: a key typed into an entry's field
+// is packed (B is 66, Ctrl adds 65536) and stored on OK; a key given twice
+// in one mode is refused with a message; a mode goes back to its defaults.
+TEST_F(MainWindow, HotkeyDialogEditsAndStoresTheKeys) {
+    CConfigData* config = GetConfigData();
+    HotKeys saved[HOTKEY_COUNT];
+    ASSERT_TRUE(config->GetHotkey(saved, HOTKEY_COUNT));
+    struct SRestore {
+        CConfigData* config;
+        HotKeys* keys;
+        ~SRestore() {
+            config->SetHotkey(keys, HOTKEY_COUNT);
+            CManagerLedSetting::SetDialogRunner(nullptr);
+        }
+    } restore{config, saved};
+    ASSERT_EQ(saved[0].hotKeyValues, 107) << "the default of the first seam entry";
+    int hotkeyRuns = 0;
+    QStringList texts;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        if (auto* settings = qobject_cast<CSettingDlg*>(d)) {
+            settings->GetHotkeys()->click();
+            return int(QDialog::Rejected);
+        }
+        auto* keys = qobject_cast<CHotkeyDlg*>(d);
+        if (!keys) return int(QDialog::Rejected);
+        ++hotkeyRuns;
+        keys->show();
+        QTest::keyClick(keys->GetKeyEdit(2), Qt::Key_B, Qt::ControlModifier);
+        EXPECT_EQ(keys->GetKeyEdit(2)->GetValue(), 66 + 65536);
+        EXPECT_EQ(keys->GetKeyEdit(2)->text(), QString("CTRL+B"));
+        // Shift alone waits for its key.
+        QTest::keyClick(keys->GetKeyEdit(12), Qt::Key_Shift);
+        EXPECT_EQ(keys->GetKeyEdit(12)->GetValue(), saved[12].hotKeyValues);
+        // The seam's "+" once more, for another seam operation: refused.
+        QTest::keyClick(keys->GetKeyEdit(3), Qt::Key_Plus);
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(keys->Apply());
+        texts = hook.texts;
+        keys->GetEnable(3)->setChecked(false);
+        EXPECT_TRUE(keys->Apply());
+        return int(QDialog::Accepted);
+    });
+    EXPECT_FALSE(m_host->ShowSettings());
+    EXPECT_EQ(hotkeyRuns, 1);
+    EXPECT_EQ(texts, QStringList{Tr("CHotkeyDlg", "热键%1已被使用。").arg("+")});
+    HotKeys found;
+    ASSERT_TRUE(config->GetHotkey(66 + 65536, &found, STM_SEAM));
+    EXPECT_EQ(found.operation, 2);
+    EXPECT_FALSE(config->GetHotkey(66 + 65536, &found, STM_CALI));
+    HotKeys now[HOTKEY_COUNT];
+    ASSERT_TRUE(config->GetHotkey(now, HOTKEY_COUNT));
+    EXPECT_FALSE(now[3].bEnable);
+
+    CHotkeyDlg dialog;
+    dialog.ResetMode(STM_SEAM);
+    EXPECT_EQ(dialog.GetCopy()[2].hotKeyValues, 65);
+    EXPECT_EQ(dialog.GetKeyEdit(2)->text(), QString("A"));
+    EXPECT_TRUE(dialog.GetEnable(3)->isChecked());
+}
+
+// The screen-output preview from the view menu: the current sender's
+// cabinets in their ports' colours over black, on the canvas scaled into the
+// window (400 x 200 into 400 x 200: one to one); the refresh bit 0x80000
+// draws it anew.
+TEST_F(MainWindow, ScreenPreviewDrawsTheCabinetsAndFollowsTheRefreshBit) {
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetCanvasSize(QSize(400, 200));
+    auto add = [&](int port, QRect r) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(port);
+        t->SetX(r.x());
+        t->SetY(r.y());
+        t->SetWidth(r.width());
+        t->SetHeight(r.height());
+        s->GetPort(port)->m_portProject.GetTileSet()->AddTile(t);
+    };
+    add(1, QRect(0, 0, 100, 100));
+    add(2, QRect(200, 100, 100, 100));
+    s->GetPort(1)->SetPortColor(QColor(200, 0, 0));
+    s->GetPort(2)->SetPortColor(QColor(0, 0, 200));
+    QMenu* view = m_host->GetMenuArea()->GetMenuBar()->actions().at(2)->menu();
+    ASSERT_NE(view, nullptr);
+    view->actions().at(0)->trigger();
+    CScreenPreview* preview = m_host->GetScreenPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->resize(400, 200);
+    QSignalSpy drawn(preview, &CScreenPreview::Drawn);
+    m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
+    ASSERT_TRUE(drawn.wait(20000) || !drawn.isEmpty());
+    // A draw asked for while another ran follows it: wait for the last.
+    while (drawn.wait(200)) {
+    }
+    QImage image = preview->grab().toImage();
+    EXPECT_EQ(image.pixelColor(50, 50), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(250, 150), QColor(0, 0, 200));
+    EXPECT_EQ(image.pixelColor(150, 50), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(99, 99), QColor(200, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 100), QColor(0, 0, 0));
+    s->GetPort(2)->SetPortColor(QColor(0, 150, 0));
+    drawn.clear();
+    m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
+    ASSERT_TRUE(drawn.wait(20000) || !drawn.isEmpty());
+    EXPECT_EQ(preview->grab().toImage().pixelColor(250, 150), QColor(0, 150, 0));
+    // Hidden, it is not drawn.
+    preview->hide();
+    drawn.clear();
+    m_host->RefreshWindow(REFRESH_OUTPUT_PREVIEW, false, false, false);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(drawn.isEmpty());
+}
+
+// The port capacity calculation from the view menu, for a sender of 1 Gbit/s
+// ports without big packets, at the settings' 99 % of a port. Worked by hand
+// from the port-load rule: at 1280 wide, 60 Hz, 8 bits a row costs
+// (497 * 3 + 51) * 2 + (286 * 3 + 51) + 16 = 4009 bytes; the port carries
+// min(1280 * 512 / 1280, 0.99e9 / 60 / 8 / 4009 = 514.47) = 512 rows, so
+// 512 rows load it 100 %, 513 rows 101 % (rounded up).
+TEST_F(MainWindow, PortCapacityOfTheCurrentSender) {
+    class CPortLogic : public CNullSenderLogic {
+    public:
+        int GetPortCount(int) override { return 4; }
+        float OutputPortSpeedValue(int) override { return 1.0f; }
+    } logic;
+    SLogicSwap swap(&logic);
+    ASSERT_EQ(GetConfigData()->GetNetPortPercent(), 99);
+    int runs = 0;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CPortCapacityDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        ++runs;
+        dlg->GetFrameRate()->setValue(60);
+        dlg->GetDepth()->setCurrentIndex(0);
+        dlg->GetWidth()->setValue(1280);
+        dlg->GetHeight()->setValue(512);
+        EXPECT_EQ(dlg->GetLoad(), 100);
+        EXPECT_EQ(dlg->GetMaxRows(), 512);
+        dlg->GetHeight()->setValue(513);
+        EXPECT_EQ(dlg->GetLoad(), 101);
+        EXPECT_EQ(dlg->GetResultText(),
+                  Tr("CPortCapacityDlg", "网口带载：%1%").arg(101) + "\n" +
+                      Tr("CPortCapacityDlg", "此宽度下一个网口最多带载%1行。").arg(512));
+        // At 120 Hz the frame half: 256 rows.
+        dlg->GetFrameRate()->setValue(120);
+        EXPECT_EQ(dlg->GetMaxRows(), 256);
+        return int(QDialog::Accepted);
+    });
+    QMenu* view = m_host->GetMenuArea()->GetMenuBar()->actions().at(2)->menu();
+    ASSERT_NE(view, nullptr);
+    view->actions().at(1)->trigger();
+    CManagerLedSetting::SetDialogRunner(nullptr);
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {

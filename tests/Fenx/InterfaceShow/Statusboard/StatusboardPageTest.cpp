@@ -45,6 +45,7 @@ TEST(StatusboardEntry, RefusesNullArguments) {
 }
 
 TEST_F(Page, FullDetectionStepsAndRanges) {
+    sender.sets.resize(1);  // something answers
     GetConfigData()->SetDetectStrategy(EnHwDetectStrategy(2));
     page->DoDetectedReceiver(false);
     const auto& c = sender.calls;
@@ -87,7 +88,28 @@ TEST_F(Page, DuplicateAddressesGiveOneTranslatedMessage) {
     EXPECT_FALSE(messages[0].contains("ExistRepeatIPs"));
 }
 
+// A detection that no device answered says so, both ways of detecting;
+// in demo mode the demo set answers and nothing is said.
+TEST_F(Page, DetectionWithNothingAnsweringSaysSo) {
+    const QString none = Tr("CStatusboard", "没有检测到主控。");
+    page->DoDetectedReceiver(false);
+    EXPECT_EQ(messages, QStringList{none});
+    messages.clear();
+    page->DoDetectedSender();
+    EXPECT_EQ(messages, QStringList{none});
+    messages.clear();
+    sender.sets.resize(1);
+    page->DoDetectedSender();
+    EXPECT_TRUE(messages.isEmpty());
+    sender.sets.clear();
+    GetProjectData()->SetDemoModeEnable(true);
+    page->DoDetectedReceiver(false);
+    GetProjectData()->SetDemoModeEnable(false);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(Page, FailedSenderDetectionDropsTheCards) {
+    sender.sets.resize(1);
     sender.detectResult = 0xE083122A;
     page->DoDetectedReceiver(false);
     EXPECT_EQ(receiver.log, (QStringList{"RemoveAllRcv", "DeleteAllRcvInfo"}));

@@ -1,0 +1,41 @@
+#pragma once
+// The program's settings: the read-only lock of each page, the optional
+// pages the installation supports, the detection strategy and the interface
+// language, and the way to the hot keys. Nothing is stored before OK.
+#include <QList>
+
+#include "CustomDialog.h"
+#include "InterfaceEnumDefine.h"
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+class CSettingDlg : public CCustomDialog {
+    Q_OBJECT
+public:
+    explicit CSettingDlg(QWidget* parent = nullptr);
+
+    QCheckBox* GetLock(EInterfaceDlg page) const { return m_pLocks[page]; }
+    // The optional pages offered, in the order of their switches below.
+    const QList<QCheckBox*>& GetPageSwitches() const { return m_switches; }
+    QComboBox* GetStrategy() const { return m_pStrategy; }
+    QComboBox* GetLanguage() const { return m_pLanguage; }
+    QPushButton* GetOk() const { return m_pOk; }
+    // Opens the hot-key dialog, which stores its keys on its own OK.
+    QPushButton* GetHotkeys() const { return m_pHotkeys; }
+    // Stores what the dialog shows; true when the language changed.
+    bool Apply();
+
+    // The optional pages: soft edge (advanced, normal), colour adjustment, monitoring.
+    enum EPageSwitch { psAdvancedBlendline, psNormalBlendline, psColorBright, psMonitor };
+
+private:
+    QCheckBox* m_pLocks[enProjectSelectDlg] = {};
+    QList<QCheckBox*> m_switches;
+    QList<EPageSwitch> m_switchKinds;
+    QComboBox* m_pStrategy = nullptr;
+    QComboBox* m_pLanguage = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pHotkeys = nullptr;
+};
