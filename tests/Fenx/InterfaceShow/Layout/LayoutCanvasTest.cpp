@@ -729,3 +729,46 @@ TEST_F(Canvas, ResetViewAndTheWholeViewOfTheOtherSubViews) {
 }
 
 }  // namespace
+
+// Select-all sets every cabinet's tile selected and tells the tree once, not
+// once per cabinet; the count of selected items the cabinets keep follows
+// the scene's own list through a rebuild and a click on the empty canvas.
+TEST_F(Canvas, SelectAllTellsTheTreeOnceAndAClickOnTheCanvasClearsIt) {
+    CSender* s = AddSender(4);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) AddTile(s, port, i * 64, port * 64, 64, 64, false, i);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    QGraphicsScene* scene = View()->scene();
+    ASSERT_EQ(SelectedCanvasItems(scene), 0);
+    host.refreshes.clear();
+    View()->SelectAllItem();
+    EXPECT_EQ(host.Masks().count(0x1800u), 1) << "the selection's bookkeeping ran once";
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(Tiles(s, port).GetTile(i)->IsSelected(kPage));
+    EXPECT_EQ(scene->selectedItems().size(), 40);
+    EXPECT_EQ(SelectedCanvasItems(scene), 40);
+    // Each cabinet's offset from the whole selection's corner: the one at
+    // (128, 64) stops the selection's drag at x = 128 from the left edge.
+    for (CCustomRectItem* rect : View()->CabinetItems()) {
+        if (rect->GetBindTile()->GetPosition() != QPoint(128, 64)) continue;
+        const QPointF before = rect->pos();
+        rect->setPos(-500, -500);
+        EXPECT_EQ(rect->pos(), QPointF(128, 64)) << "clamped to its offset";
+        rect->setPos(before);
+    }
+
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(SelectedCanvasItems(scene), 40) << "the rebuilt items keep the count";
+    EXPECT_EQ(scene->selectedItems().size(), 40);
+
+    host.refreshes.clear();
+    QWidget* vp = View()->viewport();
+    const QPoint empty = View()->mapFromScene(QPointF(600, 500));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, empty);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, empty);
+    EXPECT_TRUE(scene->selectedItems().isEmpty());
+    EXPECT_EQ(SelectedCanvasItems(scene), 0);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) EXPECT_FALSE(Tiles(s, port).GetTile(i)->IsSelected(kPage));
+    EXPECT_EQ(host.Masks().count(0x1800u), 1) << "told once, when the last cabinet went";
+}
