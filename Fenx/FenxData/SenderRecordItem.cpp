@@ -154,8 +154,9 @@ std::shared_ptr<const CSenderRecordItem::SPortSnap> CSenderRecordItem::MakeSnap(
 }
 
 size_t CSenderRecordItem::BytesNotSharedWith(const CSenderRecordItem* other) const {
-    // A copied cabinet: the object, its shared pointer's block, its slot.
-    const size_t tileBytes = sizeof(CTile) + 48;
+    // A copied cabinet: the object, what it holds on the heap, its shared
+    // pointer's block and its slot (measured: about 110 bytes past the object).
+    const size_t tileBytes = sizeof(CTile) + 112;
     const size_t portBytes = sizeof(CPort) + 48;
     if (!m_bSnapshot) {
         if (!m_pSender) return 0;
