@@ -2,7 +2,9 @@
 // calculators (9935 older layout, 9935 version 9 in both paths, 9935B,
 // 9935C, 9931), beside the engine's whole flow of the same image: load,
 // segment lengths, generation into the buffer with the scan text file
-// written, and the read-back of that file and of the image.
+// written, and the read-back of that file and of the image. Google
+// Benchmark's CPU time (this thread's) goes beside the wall time: the flow
+// waits on nothing, so a gap between them is the machine's load.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -73,12 +75,16 @@ void BM_Generation(benchmark::State& state) {
     }
 }
 
-// A folder of its own for the scan text file, removed with the run.
+// A folder of its own for the scan text file, removed with the run, where
+// TMPDIR points (a RAM disk there makes the file's cost the formatting's).
 class CScanFolder {
 public:
     CScanFolder() {
-        char tmpl[] = "/tmp/fenx-bench-XXXXXX";
-        if (mkdtemp(tmpl) != nullptr) m_dir = tmpl;
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/fenx-bench-XXXXXX";
+        std::vector<char> name(tmpl.begin(), tmpl.end());
+        name.push_back('\0');
+        if (mkdtemp(name.data()) != nullptr) m_dir = name.data();
     }
     ~CScanFolder() {
         if (m_dir.empty()) return;
