@@ -191,7 +191,7 @@ fl = get("calc_16T16_9919_float")
 if fl:
     line(f"{'calc_16T16_9919_float':<46} {ns(fl) / 1e3:8.1f} us")
 ratio("float method / bare light sums of the codes", fl, get("BM_BareLightSums"))
-print("== 16-to-16 calculators: image generation and the engine's whole flow")
+print("== 16-to-16 calculators: image generation and the engine's whole flow through its own call")
 for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9931")):
     g, fw = get(f"BM_Generation/{i}"), get(f"BM_LoadFlow/{i}")
     if g:
