@@ -299,3 +299,9 @@ QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_library_import" 2>&1 | grep -
 cmake --build build -j "$JOBS" --target bench_connection_readback
 echo "== layout connection read back"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_connection_readback" 2>&1 | grep -E "gap_ms" || true
+
+# The layout page (offscreen): Ctrl+A's command and a click on the empty
+# canvas at 10,000 cabinets; goal under 100 ms each.
+cmake --build build -j "$JOBS" --target bench_page_select_all
+echo "== layout page, select all and a click on the empty canvas (10,000 cabinets, goal < 100 ms)"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "select_all_ms" || true
