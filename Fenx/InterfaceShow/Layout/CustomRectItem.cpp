@@ -365,8 +365,8 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const QRectF& R = m_rect;
     // A cabinet a few screen pixels wide shows its colour and frame only:
     // its numbers and marks could not be read at that size.
-    const bool tiny =
-        TinyOnScreen(LayoutLevelOfDetail(painter->worldTransform()), qMin(R.width(), R.height()));
+    const qreal lod = LayoutLevelOfDetail(painter->worldTransform());
+    const bool tiny = TinyOnScreen(lod, qMin(R.width(), R.height()));
     SetAntialiasing(painter, !tiny);
     const bool selectedAlone = isSelected() && !parentItem() && SpecialOp() != eSot_Demarcate;
     const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;
@@ -379,8 +379,20 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         m_outsideGeneration = s_geometryGeneration;
     }
     const bool outside = m_bOutside;
-    if (g_pRuntimeData && g_pRuntimeData->GetMarkCustomTile() && m_pTile &&
-        m_pTile->GetType() == MD5_CUSTOM) {
+    const bool custom = g_pRuntimeData && g_pRuntimeData->GetMarkCustomTile() && m_pTile &&
+                        m_pTile->GetType() == MD5_CUSTOM;
+    if (tiny && !selectedAlone && !outside && !custom && lod > 0) {
+        // The frame of one screen pixel as two fills, on the pixels the
+        // outline would take (its right and bottom lines just past the
+        // body): the painter strokes an outline far slower than it fills
+        // rectangles, which at this size made most of a frame's time.
+        const qreal px = 1 / lod;
+        painter->fillRect(R.adjusted(0, 0, px, px), m_normalPen.color());
+        if (R.width() > px && R.height() > px)
+            painter->fillRect(R.adjusted(px, px, 0, 0), m_fillBrush);
+        return;
+    }
+    if (custom) {
         painter->setBrush(QColor(200, 200, 200));
         painter->drawRect(R);
     } else if (outside) {

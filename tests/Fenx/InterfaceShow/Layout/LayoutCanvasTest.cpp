@@ -357,6 +357,30 @@ TEST_F(Canvas, ALinkOfTinyCabinetsIsNotSmoothed) {
     }
 }
 
+// A cabinet a few pixels wide paints its frame by filling: on the pixels the
+// one-pixel outline took, 6.4 pixels apart at 0.1 (columns 0 and 6), the
+// body between them, nothing past them.
+TEST_F(Canvas, ATinyCabinetsFrameTakesTheOutlinesPixels) {
+    AddSender(4);
+    const QRgb fill = qRgb(20, 40, 200), frame = qRgb(180, 200, 165);
+    Cabinet(scene, QRect(0, 0, 64, 64), QColor(fill));
+    QImage image(QSize(20, 20), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 20, 20), QRectF(0, 0, 200, 200));
+    painter.end();
+    for (int k : {0, 3, 6}) {
+        EXPECT_EQ(image.pixel(0, k), frame) << k;
+        EXPECT_EQ(image.pixel(6, k), frame) << k;
+        EXPECT_EQ(image.pixel(k, 0), frame) << k;
+        EXPECT_EQ(image.pixel(k, 6), frame) << k;
+        EXPECT_EQ(image.pixel(7, k), qRgb(0, 0, 0)) << k;
+        EXPECT_EQ(image.pixel(k, 7), qRgb(0, 0, 0)) << k;
+    }
+    for (int y = 1; y <= 5; ++y)
+        for (int x = 1; x <= 5; ++x) EXPECT_EQ(image.pixel(x, y), fill) << x << "," << y;
+}
+
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     CSender* s = AddSender(4);
     for (int i = 0; i < 3; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
