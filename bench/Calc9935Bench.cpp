@@ -1,8 +1,11 @@
 // One parameter-image generation per chip family of the 16-to-16
 // calculators (9935 older layout, 9935 version 9 in both paths, 9935B,
-// 9935C, 9931), beside the engine's whole flow of the same image: load,
-// segment lengths, generation into the buffer with the scan text file
-// written, and the read-back of that file and of the image.
+// 9935C, 9931), beside the engine's whole flow of the same image through
+// its own call (CHWParamRcvGeneral::CreateConfigSC6618MultiLib): the binding
+// started, the image loaded, generation with the scan text file written and
+// the engine's read-back of that file. Google
+// Benchmark's CPU time (this thread's) goes beside the wall time: the flow
+// waits on nothing, so a gap between them is the machine's load.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,6 +17,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "HWParamRcvGeneral.h"
+#include "SC6618MultiLib.h"
 #include "ExplainData.h"
 #include "ParamImageGen.h"
 #include "SettingAccessors.h"
@@ -24,11 +29,12 @@ namespace {
 struct Family {
     const char* name;
     int chip, version, mode, jian;
+    int engineChip;  // the engine's chip type the library serves with it
 };
 
 const Family kFamilies[] = {
-    {"9935", 8, 0, 6, 0},   {"9935v9", 8, 9, 6, 0}, {"9935v9jian", 8, 9, 6, 1},
-    {"9935B", 12, 9, 6, 1}, {"9935C", 17, 0, 6, 1}, {"9931", 20, 0, 6, 1},
+    {"9935", 8, 0, 6, 0, 157},   {"9935v9", 8, 9, 6, 0, 157}, {"9935v9jian", 8, 9, 6, 1, 157},
+    {"9935B", 12, 9, 6, 1, 158}, {"9935C", 17, 0, 6, 1, 99},  {"9931", 20, 0, 6, 1, 100},
 };
 
 // A decoded default image of the family (scan 16, shift length 32), its
@@ -73,20 +79,27 @@ void BM_Generation(benchmark::State& state) {
     }
 }
 
-// A folder of its own for the scan text file, removed with the run.
+// A folder of its own for the scan text file, removed with the run, where
+// TMPDIR points (a RAM disk there makes the file's cost the formatting's).
 class CScanFolder {
 public:
     CScanFolder() {
-        char tmpl[] = "/tmp/fenx-bench-XXXXXX";
-        if (mkdtemp(tmpl) != nullptr) m_dir = tmpl;
+        const char* base = std::getenv("TMPDIR");
+        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/fenx-bench-XXXXXX";
+        std::vector<char> name(tmpl.begin(), tmpl.end());
+        name.push_back('\0');
+        if (mkdtemp(name.data()) != nullptr) m_dir = name.data();
     }
     ~CScanFolder() {
         if (m_dir.empty()) return;
-        std::remove(File().c_str());
+        // The engine's data folder below it, as GetDataDir makes it.
+        const std::string data = m_dir + "/Pelluvanta/Fenx/SysConfig";
+        for (const std::string& d : {data, m_dir + "/Pelluvanta/Fenx", m_dir + "/Pelluvanta"})
+            rmdir(d.c_str());
         rmdir(m_dir.c_str());
     }
     bool Ok() const { return !m_dir.empty(); }
-    std::string File() const { return m_dir + "/scantable.txt"; }
+    const std::string& Dir() const { return m_dir; }
 
 private:
     std::string m_dir;
@@ -106,34 +119,35 @@ std::string ReadAll(const std::string& path) {
 void BM_LoadFlow(benchmark::State& state) {
     std::vector<unsigned char> bytes;
     if (!Start(state, bytes)) return;
+    const Family& f = kFamilies[state.range(0)];
+    // The engine writes the scan text file into its data folder under HOME:
+    // HOME points into the run's own folder while it lasts.
     CScanFolder folder;
-    const std::string path = folder.File();
-    if (!folder.Ok() || SetScanTxtPathLinux(path.c_str()) != 0) {
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    if (!folder.Ok() || setenv("HOME", folder.Dir().c_str(), 1) != 0) {
         state.SkipWithError("no scan text folder");
         return;
     }
-    std::vector<unsigned short> out(8192);
-    std::vector<unsigned char> back(bytes.size());
+    CHWParamRcvGeneral engine;
+    engine.m_chipType = f.engineChip;
     for (auto _ : state) {
-        if (loadConfigBuffer6619(bytes.data(), static_cast<int>(bytes.size())) != 0) {
-            state.SkipWithError("image not loaded");
-            return;
+        if (!engine.CreateConfigSC6618MultiLib(bytes.data(), f.engineChip,
+                                               static_cast<int>(bytes.size())) ||
+            !engine.GetSC6618MultiLib() || !engine.GetSC6618MultiLib()->IsLoaded()) {
+            state.SkipWithError("the engine did not load the library");
+            break;
         }
-        int lengths[4] = {}, n = 0;
-        GetGenParamBufLen6619(4, lengths, &n);
-        const int total = lengths[0] + lengths[1] + lengths[2] + lengths[3];
-        benchmark::DoNotOptimize(GetGenParamToBuf6619(out.data(), total));
-        // What the engine reads back: the scan table and the image.
-        const std::string table = ReadAll(path);
-        if (table.empty()) {
-            state.SkipWithError("no scan table written");
-            return;
-        }
-        benchmark::DoNotOptimize(table.data());
-        benchmark::DoNotOptimize(getConfigBuffer6619(back.data(), static_cast<int>(back.size())));
         benchmark::ClobberMemory();
     }
-    SetScanTxtPathLinux("");
+    if (ReadAll(GetDataDir() + "scantable_6618Multi.txt").empty())
+        state.SkipWithError("no scan table written");
+    std::remove((GetDataDir() + "scantable_6618Multi.txt").c_str());
+    if (home) {
+        setenv("HOME", savedHome.c_str(), 1);
+    } else {
+        unsetenv("HOME");
+    }
 }
 
 BENCHMARK(BM_Generation)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,8 @@
 // cabinets on the four ports of the demo sender), with the ports' sets in
 // order and, at 20,000, put back out of order before every rebuild; beside
 // a plain loop doing the work the rebuild cannot avoid: one card record and
-// one soft-edge buffer for each cabinet.
+// one soft-edge buffer for each cabinet. Then the monitoring tips of the
+// same cabinets as cards (one cycle of the tip job) at 10,000 and 20,000.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,6 +23,13 @@
 #include "Sender.h"
 #include "Tile.h"
 #include "TileSet.h"
+#include "TipDataSender.h"
+#include "Monitor/MonitorDetectData.h"
+#include "Monitor/MonitorInterfaceData.h"
+#include "Monitor/MonitorRcvShowData.h"
+#include "Monitor/MonitorTipsData.h"
+#include "Monitor/MonitorWarningData.h"
+#include "RuntimeData.h"
 
 namespace {
 
@@ -148,6 +156,33 @@ BENCHMARK(BM_DemoRebuild)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoRebuildUnordered)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardRecordLoop)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// One cycle of the tip job over a connected sender whose four ports hold
+// all the cards, every tenth card too hot. Goal: 20,000 / 10,000 about 2.
+void BM_TipCycle(benchmark::State& state) {
+    const int cards = int(state.range(0));
+    BuildDemoProject(cards);
+    const unsigned address = GetRuntimeData()->GetSenderIDbyIndex(0, false);
+    CMonitorDetectData detect;
+    CMonitorInterfaceData settings;
+    CMonitorWarningData warnings;
+    CMonitorRcvShowData texts;
+    CMonitorTipsData tips;
+    auto* sender = new SDetectSenderData;
+    sender->portCount = kPorts;
+    detect.AddSenderData(address, sender);
+    for (int port = 0; port < kPorts; ++port)
+        for (int k = 0; k < cards / kPorts; k += 10)
+            warnings.SetSenderPortRcvWarning(address, unsigned(port), unsigned(k), 0x2);
+    CTipDataSender job;
+    job.InitData(&detect, &settings, &warnings, &texts, &tips);
+    for (auto _ : state) job.ThreadStart();
+    const SMonitorShow show(erp_SingleSender, ert_RcvTemperature);
+    if (tips.GetPortRcvWarningStr(show, 0, -1, 0, 10).isEmpty())
+        state.SkipWithError("no tip for a hot card");
+    state.counters["cards"] = double(cards);
+}
+BENCHMARK(BM_TipCycle)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,43 @@
 // The gamma tables of every chip the calculator knows, and the system's own
 // curves; the PQ (HDR) tables beside the HLG tables of the same size.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "BenchSupport.h"
 #include "GammaTableCalculator.h"
 #include "HWParamRcvGeneral.h"
 
 namespace {
+
+// Standard output goes nowhere while a run lasts: some vendor libraries
+// print a line on every call, which would be timed with the table.
+class CQuietStdout {
+public:
+    CQuietStdout() {
+        std::fflush(stdout);
+        m_saved = dup(1);
+        const int none = open("/dev/null", O_WRONLY);
+        if (none >= 0) {
+            dup2(none, 1);
+            close(none);
+        }
+    }
+    ~CQuietStdout() {
+        std::fflush(stdout);
+        if (m_saved >= 0) {
+            dup2(m_saved, 1);
+            close(m_saved);
+        }
+    }
+    CQuietStdout(const CQuietStdout&) = delete;
+    CQuietStdout& operator=(const CQuietStdout&) = delete;
+
+private:
+    int m_saved = -1;
+};
 
 // Two settings taken in turn (gamma and grey depth differ), so each call
 // computes its table rather than find the last one's.
@@ -20,6 +51,7 @@ void BM_Gamma(benchmark::State& state) {
     CGammaTableCalculator a(&first);
     CGammaTableCalculator b(&second);
     CGammaTableCalculator* calc = &a;
+    CQuietStdout quiet;
     for (auto _ : state) {
         (calc->*Table)();
         benchmark::ClobberMemory();

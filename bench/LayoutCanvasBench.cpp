@@ -1,6 +1,7 @@
 // The layout canvas with 10,000 cabinets: a rebuild from the project against
-// creating 10,000 bare rectangles, and a pan with a zoom step and a repaint
-// against a bare graphics view holding 10,000 rectangles. The ratio runs
+// creating 10,000 bare rectangles, a pan with a zoom step and a repaint, and
+// select-all, deselect and a click on the empty canvas, each against a bare
+// graphics view holding 10,000 selectable rectangles. The ratio runs
 // take turns between the two sides frame by frame, so that the load of a
 // shared machine falls on both alike.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
+#include <QApplication>
 #include <QScrollBar>
 #include <chrono>
 #include <functional>
@@ -59,11 +62,15 @@ struct SBare {
     QGraphicsScene scene{0, 0, 32768, 16384};
     QGraphicsView view{&scene};
     void Fill() {
+        // As the canvas does: items still waiting to be polished make each
+        // deletion search the scene's polish list, quadratic in the items.
+        QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
         scene.clear();
         for (int i = 0; i < kSide * kSide; ++i) {
             auto* r = new QGraphicsRectItem(0, 0, kCabinet, kCabinet);
             r->setPos((i % kSide) * kCabinet, (i / kSide) * kCabinet);
             r->setBrush(QColor(20, 40, 200));
+            r->setFlag(QGraphicsItem::ItemIsSelectable);
             scene.addItem(r);
         }
     }
@@ -156,8 +163,56 @@ void BM_RebuildRatio(benchmark::State& state) {
     state.counters["ratio"] = canvas / reference;
 }
 
+// A left click at a point of the view where no item lies.
+void ClickEmpty(QGraphicsView& view) {
+    const QPoint at = view.mapFromScene(QPointF(10000, 3000));
+    QWidget* vp = view.viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+}
+
+void SelectAllBare(QGraphicsScene& scene) {
+    for (QGraphicsItem* item : scene.items()) item->setSelected(true);
+}
+
+// Goal: select-all, deselect and a click on the empty canvas each within 5
+// times the same on a bare view.
+void BM_SelectionRatio(benchmark::State& state) {
+    BuildProject();
+    CTilesViewArea view(nullptr);
+    view.UpdataFromTile(0x4000);
+    Prepare(view);
+    SBare bare;
+    bare.Fill();
+    Prepare(bare.view);
+    double select[2] = {0, 0}, deselect[2] = {0, 0}, click[2] = {0, 0};
+    for (auto _ : state) {
+        select[0] += Seconds([&] { view.SelectAllItem(); });
+        select[1] += Seconds([&] { SelectAllBare(bare.scene); });
+        deselect[0] += Seconds([&] { view.scene()->clearSelection(); });
+        deselect[1] += Seconds([&] { bare.scene.clearSelection(); });
+        view.SelectAllItem();
+        SelectAllBare(bare.scene);
+        click[0] += Seconds([&] { ClickEmpty(view); });
+        click[1] += Seconds([&] { ClickEmpty(bare.view); });
+        if (!view.scene()->selectedItems().isEmpty() || !bare.scene.selectedItems().isEmpty())
+            state.SkipWithError("a click left cabinets selected");
+    }
+    const double n = double(state.iterations());
+    state.counters["select_ms"] = 1e3 * select[0] / n;
+    state.counters["select_ratio"] = select[0] / select[1];
+    state.counters["deselect_ratio"] = deselect[0] / deselect[1];
+    state.counters["click_ms"] = 1e3 * click[0] / n;
+    state.counters["click_ratio"] = click[0] / click[1];
+}
+
 }  // namespace
 
+BENCHMARK(BM_SelectionRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PanZoomRatio)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_RebuildRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CanvasRebuild)->Unit(benchmark::kMillisecond);

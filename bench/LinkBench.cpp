@@ -1,7 +1,8 @@
-// Link pacing: how many 50-byte commands without reply go out per second on
-// the USB link (over the fake USB platform) and on the UDP link (to the
-// loopback simulator), and how much process CPU time each second of that
-// costs. Run inside a loopback-only network namespace.
+// Link pacing: how many commands of the largest size a link takes (3,968
+// bytes), each asking for a reply, go out and come back per second on the
+// USB link (over the fake USB platform, which answers from its script) and
+// on the UDP link (to the loopback simulator), and how much process CPU time
+// each second of that costs. Run inside a loopback-only network namespace.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include "DeviceSimulator.h"
 #include "FakeUSBBackend.h"
 #include "NetTestUtil.h"
+#include "ResultCode.h"
 #include "SendCmdReceiveData.h"
 #include "ThreadNotifyCallback.h"
 
@@ -20,14 +22,40 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr size_t kCommandBytes = 3968;
+
+const std::string& CommandBytes() {
+    static const std::string bytes = [] {
+        std::string b(kCommandBytes, '\0');
+        for (size_t i = 0; i < b.size(); ++i) b[i] = char(0x11 + i * 13);
+        return b;
+    }();
+    return bytes;
+}
+
+// A sending-card command starts with AA, as its reply does.
+const std::string& UsbCommandBytes() {
+    static const std::string bytes = "\xAA\x44" + CommandBytes().substr(2);
+    return bytes;
+}
+
 void Prepare(CSendCmdReceiveData& c, EnPrcClass cls) {
-    const std::string bytes(50, '\x11');
+    const std::string& bytes = cls == enSenderS ? UsbCommandBytes() : CommandBytes();
     c.SetToDefault();
     c.SetSendData(reinterpret_cast<const unsigned char*>(bytes.data()), unsigned(bytes.size()));
     c.SetPrcClass(cls);
     c.SetOpType(0x8001);
-    c.SetHasRetData(false);
+    c.SetHasRetData(true);
     c.SetTimeOut(500);
+}
+
+// A Z-family reply frame: F1, 0, the total length little-endian, filler.
+std::string ZReply(size_t total) {
+    std::string f("\xF1\x00", 2);
+    f.push_back(char(total & 0xFF));
+    f.push_back(char(total >> 8));
+    for (size_t i = 4; i < total; ++i) f.push_back(char(i * 7));
+    return f;
 }
 
 // Commands per second and CPU seconds per second over the timed loop.
@@ -50,9 +78,13 @@ void BM_UsbPacedCommands(benchmark::State& state) {
     CFakeUSBBackend usb;
     CDeviceChainIOUSB link(3);
     CSendCmdReceiveData cmd;
+    // One USB read as the device sends it: count 1, number 1, payload.
+    const std::string reply("\x01\x01\xAA\x01\x02", 5);
     Paced(state, [&] {
+        usb.QueueRead(reply);
         Prepare(cmd, enSenderS);
         link.WriteRead(&cmd);
+        if (cmd.GetRetHRESULT() != RC_OK) state.SkipWithError("no reply");
     });
 }
 
@@ -65,7 +97,10 @@ void BM_UdpPacedCommands(benchmark::State& state) {
     }
     CDeviceChainIOUDP link(nettest::Ip("127.0.31.1"), 9099);
     CSendCmdReceiveData cmd;
+    const std::string reply = ZReply(64);
+    const std::string head = CommandBytes().substr(0, 16);
     Paced(state, [&] {
+        sim.ExpectUdp(head, {reply}, true);
         Prepare(cmd, enSenderZ);
         CThreadNotifyCallback wait;
         wait.ResetPending();
@@ -74,6 +109,7 @@ void BM_UdpPacedCommands(benchmark::State& state) {
             wait.AddPending(1);
             wait.ThreadWaitNotify(10000);
         }
+        if (cmd.GetRetHRESULT() != RC_OK) state.SkipWithError("no reply");
         link.CancelNotifyCallback();
     });
 }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderRecordItem.h"
+#include "SenderUndoRedo.h"
 #include "Tile.h"
 #include "TileSet.h"
 
@@ -151,8 +153,50 @@ void BM_UndoStepBytes(benchmark::State& state) {
         double(sender->GetPort(0)->m_portProject.GetTileSet()->GetCount());
 }
 
+// The whole wall of one sender moved by a pixel at each of 200 steps, as
+// many as the history keeps: the heap the history then holds, against its
+// memory cap.
+void BM_UndoWholeMoves(benchmark::State& state) {
+    const int cabinets = int(state.range(0));
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    SMD5 type;
+    type.FromString("0123456789abcdef0123456789abcdef");
+    auto* sender = new CSender;
+    sender->SetPortCount(kPortsPerSender);
+    GetProjectData()->AddSender(sender);
+    for (int port = 0; port < kPortsPerSender && port * 1000 < cabinets; ++port) {
+        SAddTileInfo info;
+        info.senderId = sender->GetId();
+        info.portIndex = port;
+        info.columns = 50;
+        info.rows = std::min(1000, cabinets - port * 1000) / 50;
+        info.y = port * 20 * 128;
+        info.tileWidth = info.tileHeight = 128;
+        info.tileType = type;
+        sender->GetPort(port)->m_portProject.AddTile(info);
+    }
+    GetProjectData()->SetCurrentSender(0);
+    CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
+    undo->SenderUndoRedoInit(sender);
+    const int64_t before = fenxbench::HeapInUse();
+    for (auto _ : state) {
+        for (int port = 0; port < kPortsPerSender; ++port) {
+            CTileSet* set = sender->GetPort(port)->m_portProject.GetTileSet();
+            for (int i = 0; i < set->GetCount(); ++i)
+                set->GetTile(i)->SetX(set->GetTile(i)->GetX() + 1);
+        }
+        undo->AddOneStep(CSenderRecordItem::Operation_Type_Move_Tiles);
+    }
+    CSenderUndoRedo* h = undo->GetSenderUndoRedoFromID(sender->GetId());
+    state.counters["history_MB"] = double(fenxbench::HeapInUse() - before) / 1e6;
+    state.counters["cap_MB"] = double(CSenderUndoRedo::kDefaultMaxBytes) / 1e6;
+    state.counters["steps_kept"] = h ? double(h->GetRecordCount() - 1) : 0.0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_UndoWholeMoves)->Arg(20000)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectSave)
     ->Arg(2500)
     ->Arg(5000)

@@ -1,5 +1,5 @@
 // Building the receiving-card parameter image (the ".rcvp" file image) of
-// sixteen configurations in turn, and reading their images back in turn.
+// sixty-four configurations in turn, and reading their images back in turn.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,15 +11,17 @@
 
 namespace {
 
-// Sixteen configurations that differ in their settings, taken in turn, so
-// no cache of one input's work can answer the next call.
-constexpr int kInputs = 16;
+// Sixty-four configurations that differ in gamma, grey level and currents,
+// taken in turn, so no cache of one input's work can answer the next call.
+constexpr int kInputs = 64;
 
 std::vector<std::unique_ptr<CHWParamRcvGeneral>> Configurations() {
     std::vector<std::unique_ptr<CHWParamRcvGeneral>> all;
     for (int i = 0; i < kInputs; ++i) {
         auto p = std::make_unique<CHWParamRcvGeneral>();
         p->SetGrayLevel(uint8_t(i % 8));
+        p->m_gamma = 1.8f + 0.025f * float(i);
+        p->CalGamaTable();
         p->SetStartVoidLine(uint8_t(i));
         p->SetVoidLine(uint8_t(i * 3 % 16));
         p->SetRedCurrent(uint8_t(10 + i));

@@ -128,6 +128,11 @@ for n in (50, 500, 5000):
         line(f"{'bytes per step, one cabinet moved, port of ' + str(n):<46} {u['bytes_per_step']:8.0f}"
              f"   goal < 2048")
 
+w = get("BM_UndoWholeMoves/20000/iterations:200")
+if w:
+    line(f"{'history of 200 whole-wall moves, 20,000 cabinets':<46} {w['history_MB']:8.1f} MB"
+         f"   ({w['steps_kept']:.0f} steps kept)   goal <= cap {w['cap_MB']:.0f} MB")
+
 print("== calibration coefficients of an 8K wall (brightness 6, chroma 18 bytes a point)")
 cali = {}
 for name, b in runs.items():
@@ -150,8 +155,15 @@ for n, label in (("BM_CanvasRebuild", "rebuild"), ("BM_BareRectsCreate", "bare r
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
 ratio("rebuild / bare creation", get("BM_CanvasRebuild"), get("BM_BareRectsCreate"), "<= 3")
 ratio("frame rate / bare view frame rate", get("BM_BarePanZoom"), get("BM_CanvasPanZoom"), ">= 0.8")
+sel = get("BM_SelectionRatio/iterations:5")
+if sel:
+    line(f"{'select-all':<46} {sel['select_ms']:8.1f} ms")
+    line(f"{'click on the empty canvas, all selected':<46} {sel['click_ms']:8.1f} ms")
+    for key, label in (("select_ratio", "select-all / bare view"), ("deselect_ratio", "deselect / bare view"),
+                       ("click_ratio", "click on the empty canvas / bare view")):
+        line(f"{label:<46} {sel[key]:8.2f}   goal <= 5")
 
-print("== link pacing (50-byte commands without reply)")
+print("== link pacing (3,968-byte commands, each with a reply)")
 for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),
                  ("BM_UdpPacedCommands/min_time:2.000/real_time", "UDP (loopback simulator)")):
     b = get(n)
@@ -179,12 +191,14 @@ fl = get("calc_16T16_9919_float")
 if fl:
     line(f"{'calc_16T16_9919_float':<46} {ns(fl) / 1e3:8.1f} us")
 ratio("float method / bare light sums of the codes", fl, get("BM_BareLightSums"))
-print("== 16-to-16 calculators: image generation and the engine's whole flow")
+print("== 16-to-16 calculators: image generation and the engine's whole flow through its own call")
 for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9931")):
     g, fw = get(f"BM_Generation/{i}"), get(f"BM_LoadFlow/{i}")
     if g:
         line(f"{'generation ' + fam:<46} {ns(g) / 1e3:8.1f} us")
     ratio(f"whole flow (load, generate, read back) / generation, {fam}", fw, g, "<= 4")
+    if fw and g:
+        line(f"{'  the same by CPU time':<46} {fw['cpu_time'] / g['cpu_time']:8.2f}   goal <= 4")
 print("== demo set rebuilt from the project's cabinets")
 for n in (2500, 5000, 10000, 20000):
     b = get(f"BM_DemoRebuild/{n}")
@@ -196,6 +210,8 @@ ratio("rebuild 20,000 / card record loop", get("BM_DemoRebuild/20000"),
       get("BM_CardRecordLoop/20000"), "within 5 times")
 ratio("rebuild of unordered sets 20,000 / loop", get("BM_DemoRebuildUnordered/20000"),
       get("BM_CardRecordLoop/20000"), "within 5 times")
+ratio("monitoring tips 20,000 / 10,000 cards", get("BM_TipCycle/20000"), get("BM_TipCycle/10000"),
+      "about 2 (linear)")
 print("== black level: one full delta K search (64 scan lines)")
 for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")
@@ -283,3 +299,9 @@ QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_library_import" 2>&1 | grep -
 cmake --build build -j "$JOBS" --target bench_connection_readback
 echo "== layout connection read back"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_connection_readback" 2>&1 | grep -E "gap_ms" || true
+
+# The layout page (offscreen): Ctrl+A's command and a click on the empty
+# canvas at 10,000 cabinets; goal under 100 ms each.
+cmake --build build -j "$JOBS" --target bench_page_select_all
+echo "== layout page, select all and a click on the empty canvas (10,000 cabinets, goal < 100 ms)"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "select_all_ms" || true

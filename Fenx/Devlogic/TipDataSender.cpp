@@ -309,7 +309,9 @@ void CTipDataSender::ThreadStart() {
                         store(MakeFiberPortWarningStr(show, s, -1, j), [&](const QString& t) {
                             m_pTipsData->SetFiberPortWarningStr(show, i, -1, j, t);
                         });
-                        for (int k = 0; k < CardCount(q, j); ++k)
+                        // Counted once a port: the count walks the port's cabinets.
+                        const int cards = CardCount(q, j);
+                        for (int k = 0; k < cards; ++k)
                             store(MakeRcvWarningStr(show, i, -1, j, k), [&](const QString& t) {
                                 m_pTipsData->SetPortRcvWarningStr(show, i, -1, j, k, t);
                             });
@@ -324,7 +326,8 @@ void CTipDataSender::ThreadStart() {
                                 m_pTipsData->SetFiberPortWarningStr(show, i, f, j, t);
                             });
                             const int a = f * perFiber + j;
-                            for (int k = 0; k < CardCount(q, a); ++k)
+                            const int cards = CardCount(q, a);
+                            for (int k = 0; k < cards; ++k)
                                 store(MakeRcvWarningStr(show, i, f, j, k), [&](const QString& t) {
                                     m_pTipsData->SetPortRcvWarningStr(show, i, -1, a, k, t);
                                 });

@@ -153,6 +153,54 @@ std::shared_ptr<const CSenderRecordItem::SPortSnap> CSenderRecordItem::MakeSnap(
     return snap;
 }
 
+size_t CSenderRecordItem::BytesNotSharedWith(const CSenderRecordItem* other) const {
+    // A copied cabinet: the object, what it holds on the heap, its shared
+    // pointer's block and its slot (measured: about 110 bytes past the object).
+    const size_t tileBytes = sizeof(CTile) + 112;
+    const size_t portBytes = sizeof(CPort) + 48;
+    if (!m_bSnapshot) {
+        if (!m_pSender) return 0;
+        size_t n = sizeof(CSender);
+        for (int i = 0; i < SENDER_PORT_SLOTS; ++i) {
+            const CPort* port = m_pSender->GetPort(i);
+            n += port ? size_t(port->m_portProject.GetTileSet()->GetCount()) * tileBytes : 0;
+        }
+        return n;
+    }
+    if (other && !other->m_bSnapshot) other = nullptr;
+    size_t n = 0;
+    for (int g = 0; g < SENDER_PORT_SLOTS / m_ciGroupSize; ++g) {
+        const SPortGroup* mine = m_groups[g].get();
+        const SPortGroup* theirs = other ? other->m_groups[g].get() : nullptr;
+        if (!mine || mine == theirs) continue;
+        n += sizeof(SPortGroup);
+        for (int k = 0; k < m_ciGroupSize; ++k) {
+            const SPortSnap* a = mine->ports[k].get();
+            const SPortSnap* b = theirs ? theirs->ports[k].get() : nullptr;
+            if (!a || a == b) continue;
+            n += sizeof(SPortSnap) + a->branches.size() * 16;
+            if (!b || a->header != b->header) n += portBytes;
+            for (size_t br = 0; br < a->branches.size(); ++br) {
+                const STileBranch* x = a->branches[br].get();
+                const STileBranch* y =
+                    b && br < b->branches.size() ? b->branches[br].get() : nullptr;
+                if (x == y) continue;
+                n += sizeof(STileBranch) + x->chunks.size() * 16;
+                for (size_t c = 0; c < x->chunks.size(); ++c) {
+                    const STileChunk* u = x->chunks[c].get();
+                    const STileChunk* v = y && c < y->chunks.size() ? y->chunks[c].get() : nullptr;
+                    if (u == v) continue;
+                    n += sizeof(STileChunk) + 48;
+                    for (size_t t = 0; t < u->tiles.size(); ++t)
+                        if (!v || t >= v->tiles.size() || u->tiles[t] != v->tiles[t])
+                            n += tileBytes;
+                }
+            }
+        }
+    }
+    return n;
+}
+
 bool CSenderRecordItem::SameSnap(const SPortSnap& a, const SPortSnap& b) {
     if (&a == &b) return true;
     if (a.tileCount != b.tileCount || !SameHeader(*a.header, *b.header, false)) return false;

@@ -78,6 +78,11 @@ public:
     // What undo puts back into a live port from slot i (`CPort::UndoRedoCopy`),
     // without putting the slot's port together; false when there is no slot.
     bool RestorePort(int i, CPort& target) const;
+    // An estimate of the heap this record holds that `other` does not share
+    // with it (all of it when other is null). Snapshots share only with the
+    // record they were made from, slot by slot, so a history's heap is the
+    // sum of each record's bytes not shared with the one before it.
+    size_t BytesNotSharedWith(const CSenderRecordItem* other) const;
 
     // A full sender copy, held by records that are made empty or bound to a
     // sender through the generic operations; a snapshot of a sender instead

@@ -18,6 +18,8 @@ void CSenderUndoRedo::Init(CSenderRecordItem* record) {
     CSenderRecordItem* base = record->Clone();
     base->m_type = CSenderRecordItem::Operation_Type_Open_Project;
     m_records.append(base);
+    m_recordBytes.append(qint64(base->BytesNotSharedWith(nullptr)));
+    m_bytes = m_recordBytes.last();
     m_curStep = 0;
     m_saveStep = 0;
 }
@@ -25,6 +27,8 @@ void CSenderUndoRedo::Init(CSenderRecordItem* record) {
 void CSenderUndoRedo::Release() {
     qDeleteAll(m_records);
     m_records.clear();
+    m_recordBytes.clear();
+    m_bytes = 0;
     m_senderId = QUuid();
     m_curStep = -1;
     m_saveStep = 0;
@@ -35,23 +39,40 @@ bool CSenderUndoRedo::AddOneStep(CSenderRecordItem* record) {
     CSenderRecordItem* present = GetRecorditem(m_curStep);
     if (present && present->BeSameAs(record)) return false;
     if (m_records.size() > 1 && m_curStep != m_records.size() - 1) {
-        for (int i = m_records.size() - 1; i > m_curStep; --i) delete m_records.takeAt(i);
+        for (int i = m_records.size() - 1; i > m_curStep; --i) {
+            delete m_records.takeAt(i);
+            m_bytes -= m_recordBytes.takeAt(i);
+        }
         if (m_saveStep > m_curStep) m_saveStep = kSavedStepGone;  // the saved state was redo
     }
+    m_recordBytes.append(qint64(record->BytesNotSharedWith(m_records.last())));
+    m_bytes += m_recordBytes.last();
     m_records.append(record);
-    if (m_maxSaveStep == -1 || m_records.size() <= m_maxSaveStep) {
-        ++m_curStep;
-    } else {
-        delete m_records.takeAt(1);
-        // The records after the dropped one move down; so does the saved step,
-        // and a saved state that was dropped can never be reached again.
-        if (m_saveStep == 1) {
-            m_saveStep = kSavedStepGone;
-        } else if (m_saveStep > 1) {
-            --m_saveStep;
-        }
-    }
+    ++m_curStep;
+    if (m_maxSaveStep != -1 && m_records.size() > m_maxSaveStep) DropOldestStep();
+    // A whole wall moved copies every cabinet: the memory, not the count of
+    // steps, bounds such a history.
+    while (m_maxBytes >= 0 && m_bytes > m_maxBytes && m_records.size() > 2) DropOldestStep();
     return true;
+}
+
+void CSenderUndoRedo::DropOldestStep() {
+    delete m_records.takeAt(1);
+    m_bytes -= m_recordBytes.takeAt(1);
+    // What the dropped record shared with the next one is the next one's now.
+    if (m_records.size() > 1) {
+        m_bytes -= m_recordBytes[1];
+        m_recordBytes[1] = qint64(m_records[1]->BytesNotSharedWith(m_records[0]));
+        m_bytes += m_recordBytes[1];
+    }
+    --m_curStep;
+    // The records after the dropped one move down; so does the saved step,
+    // and a saved state that was dropped can never be reached again.
+    if (m_saveStep == 1) {
+        m_saveStep = kSavedStepGone;
+    } else if (m_saveStep > 1) {
+        --m_saveStep;
+    }
 }
 
 CSenderRecordItem* CSenderUndoRedo::Undo(int n) {

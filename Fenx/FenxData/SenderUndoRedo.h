@@ -32,8 +32,21 @@ public:
     bool SetAsSaveStep();
     // More than 2, or -1 for no limit.
     bool SetMaxSaveStep(int max);
+    // The heap the history may hold (estimated, see
+    // CSenderRecordItem::BytesNotSharedWith) before its oldest steps are
+    // dropped, the first before the others; the latest step always stays.
+    // -1 for no limit.
+    void SetMaxBytes(qint64 max) { m_maxBytes = max; }
+    qint64 GetBytes() const { return m_bytes; }
+    static constexpr qint64 kDefaultMaxBytes = 128 * 1024 * 1024;
 
 private:
+    void DropOldestStep();
+
+    qint64 m_maxBytes = kDefaultMaxBytes;
+    qint64 m_bytes = 0;
+    // Each record's bytes not shared with the record before it.
+    QList<qint64> m_recordBytes;
     int m_curStep = -1;
     int m_saveStep = 0;
     int m_maxSaveStep = 200;

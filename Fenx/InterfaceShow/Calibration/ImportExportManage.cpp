@@ -204,6 +204,30 @@ long CImportExportManage::RunWorker(EWorker which, const QString& path, QRect& r
     return result;
 }
 
+long CImportExportManage::RunOffGui(const std::function<long()>& work, const QString& label,
+                                    QWidget* parent, CCustomProgressbar*& bar) {
+    // One file operation at a time, on a pool of its own: the logic's file
+    // operations run their own tasks on the global pool and wait for them.
+    static QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    bar = NewBar(parent, 0, 90);
+    bar->setLabelText(label);
+    std::atomic<bool> finished{false};
+    long result = kFailed;
+    QFuture<void> future = QtConcurrent::run(&pool, [&work, &finished, &result]() {
+        result = work();
+        finished.store(true);
+    });
+    int v = bar->GetProgressWatcher()->rangeBegin;
+    while (!finished.load()) {
+        v = std::min(v + 1, bar->GetProgressWatcher()->rangeEnd);
+        bar->SetValue(v);
+        CCalibrationClock::Pause(100);
+    }
+    future.waitForFinished();
+    return result;
+}
+
 long CImportExportManage::DoImportAll(EnImportStyle style, QRect& rect, QWidget* parent,
                                       CCustomProgressbar*& bar) {
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
@@ -231,17 +255,17 @@ long CImportExportManage::DoImportAll(EnImportStyle style, QRect& rect, QWidget*
         result = QuerySize(kind, path, w, h);
         if (result != kOk) return result;
         const bool same = kind.startsWith(chroma ? '9' : '3');
-        if (same && (kind.endsWith("wCoef") || kind.endsWith("fCoef"))) {
-            result = long(cali->ImportFile(path, kind, w, h));
-        } else if (kind == "9BCoef") {
-            result = long(cali->ImportFromCompressed9BytesCoefFile(path));
-        } else if (kind == "3BCoef") {
-            result = long(cali->ImportFromCompressed3BytesCoefFile(path));
-        } else if (kind == "9fCoef") {
-            result = long(cali->ImportFromCompressed9FloatsTo3FloatsCoefFile(path));
-        } else {
-            result = long(cali->ImportFromCompressed3FloatsTo9FloatsCoefFile(path));
-        }
+        auto read = [&]() -> long {
+            if (same && (kind.endsWith("wCoef") || kind.endsWith("fCoef")))
+                return long(cali->ImportFile(path, kind, w, h));
+            if (kind == "9BCoef") return long(cali->ImportFromCompressed9BytesCoefFile(path));
+            if (kind == "3BCoef") return long(cali->ImportFromCompressed3BytesCoefFile(path));
+            if (kind == "9fCoef")
+                return long(cali->ImportFromCompressed9FloatsTo3FloatsCoefFile(path));
+            return long(cali->ImportFromCompressed3FloatsTo9FloatsCoefFile(path));
+        };
+        // A large file takes a good part of a second to unpack.
+        result = large ? RunOffGui(read, Tr("导入..."), parent, bar) : read();
     } else if (kind == "txt") {
         result = RunWorker(TextWorker, path, none, w, h, chroma, 0, parent, bar);
     } else if (large) {
@@ -318,20 +342,26 @@ long CImportExportManage::DoImportArea(EnImportStyle style, QRect& rect, CCustom
     int h = 0;
     if (kind == "txt") return RunWorker(TextWorker, path, rect, w, h, chroma, 1, parent, bar);
     if (IsText(kind)) return RunWorker(VuWorker, path, rect, w, h, chroma, 1, parent, bar);
-    if (kind == "3wCoef" || kind == "9wCoef" || (kind == "3fCoef" && !chroma) ||
-        (kind == "9fCoef" && chroma))
-        return long(cali->ImportFileArea(path, kind, rect, false));
-    if (kind == "3fCoef")
+    auto read = [&]() -> long {
+        if (kind == "3wCoef" || kind == "9wCoef" || (kind == "3fCoef" && !chroma) ||
+            (kind == "9fCoef" && chroma))
+            return long(cali->ImportFileArea(path, kind, rect, false));
+        if (kind == "3fCoef")
+            return long(cali->ImportFromCompressed3FloatsCoefFileByRegion(path, rect, false, true,
+                                                                          true, true));
+        if (kind == "9fCoef")
+            return long(cali->ImportFromCompressed9FloatsCoefFileByRegion(
+                path, rect, false, true, false, false, false, true, false, false, false, true));
+        if (kind == "9BCoef")
+            return long(cali->ImportFromCompressed9BytesCoefFileByRegion(
+                path, rect, false, true, all, all, all, true, all, all, all, true));
         return long(
-            cali->ImportFromCompressed3FloatsCoefFileByRegion(path, rect, false, true, true, true));
-    if (kind == "9fCoef")
-        return long(cali->ImportFromCompressed9FloatsCoefFileByRegion(
-            path, rect, false, true, false, false, false, true, false, false, false, true));
-    if (kind == "9BCoef")
-        return long(cali->ImportFromCompressed9BytesCoefFileByRegion(
-            path, rect, false, true, all, all, all, true, all, all, all, true));
-    return long(
-        cali->ImportFromCompressed3BytesCoefFileByRegion(path, rect, false, true, true, true));
+            cali->ImportFromCompressed3BytesCoefFileByRegion(path, rect, false, true, true, true));
+    };
+    QFile file(path);
+    const bool large = file.open(QIODevice::ReadOnly) && file.size() >= kLargeFile;
+    file.close();
+    return large ? RunOffGui(read, Tr("导入..."), parent, bar) : read();
 }
 
 long CImportExportManage::ImportArea(EnImportStyle style, QWidget* parent) {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <atomic>
+#include <functional>
 
 #include "CalibrationExport.h"
 
@@ -95,6 +96,11 @@ private:
     enum EWorker { VuWorker, TextWorker };
     long RunWorker(EWorker which, const QString& path, QRect& rect, int& w, int& h, bool chroma,
                    unsigned char bits, QWidget* parent, CCustomProgressbar*& bar);
+    // Runs a coefficient-file read or write of the calibration logic on a
+    // thread of its own while the GUI thread steps a bar made here (label,
+    // 0 to 90), as the text workers do; the work's result.
+    static long RunOffGui(const std::function<long()>& work, const QString& label, QWidget* parent,
+                          CCustomProgressbar*& bar);
     long ImportIntoRect(const QString& path, const QString& kind, QRect& target, bool limit,
                         unsigned char bits, QWidget* parent, bool& sizeMismatch);
     void Inform(const QString& text);

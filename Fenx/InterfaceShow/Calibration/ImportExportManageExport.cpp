@@ -27,6 +27,13 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("CImportExportManage", text);
 }
 
+void EndExportBar(CCustomProgressbar*& bar) {
+    if (!bar) return;
+    bar->End();
+    delete bar;
+    bar = nullptr;
+}
+
 QString Desktop() {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
@@ -62,19 +69,23 @@ long CImportExportManage::ExportAll(QWidget* parent) {
     QString path;
     QString suffix;
     TakeAnswer(answer, selected, path, suffix);
-    long result;
-    if (suffix == n + "wCoef") {
-        result = long(cali->ExportFile(path, suffix, false));
-    } else if (suffix == n + "fCoef") {
-        result = long(chroma ? cali->CompressTo9FloatsCoefFile(path)
-                             : cali->CompressTo3FloatsCoefFile(path));
-    } else if (suffix == n + "BCoef") {
-        result = long(chroma ? cali->CompressTo9BytesCoefFile(path, nullptr)
-                             : cali->CompressTo3BytesCoefFile(path, nullptr));
-    } else {
+    if (suffix != n + "wCoef" && suffix != n + "fCoef" && suffix != n + "BCoef") {
         Inform(Tr("请选择正确的文件格式。"));
         return kBadKind;
     }
+    // Packing the whole set takes a good part of a second on a large screen.
+    CCustomProgressbar* bar = nullptr;
+    const long result = RunOffGui(
+        [&]() -> long {
+            if (suffix == n + "wCoef") return long(cali->ExportFile(path, suffix, false));
+            if (suffix == n + "fCoef")
+                return long(chroma ? cali->CompressTo9FloatsCoefFile(path)
+                                   : cali->CompressTo3FloatsCoefFile(path));
+            return long(chroma ? cali->CompressTo9BytesCoefFile(path, nullptr)
+                               : cali->CompressTo3BytesCoefFile(path, nullptr));
+        },
+        Tr("导出..."), parent, bar);
+    EndExportBar(bar);
     Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
     return result;
 }
@@ -116,19 +127,22 @@ long CImportExportManage::ExportByRegion(QRect& rect) {
     QString path;
     QString suffix;
     TakeAnswer(answer, selected, path, suffix);
-    long result;
-    if (suffix == n + "wCoef") {
-        result = long(cali->ExportFileArea(path, suffix, rect, true));
-    } else if (suffix == n + "fCoef") {
-        result = long(chroma ? cali->CompressTo9FloatsCoefFileByRegion(path, rect)
-                             : cali->CompressTo3FloatsCoefFileByRegion(path, rect));
-    } else if (suffix == n + "BCoef") {
-        result = long(chroma ? cali->CompressTo9BytesCoefFileByRegion(path, rect, 2)
-                             : cali->CompressTo3BytesCoefFileByRegion(path, rect, 2));
-    } else {
+    if (suffix != n + "wCoef" && suffix != n + "fCoef" && suffix != n + "BCoef") {
         Inform(Tr("请选择正确的文件格式。"));
         return kBadKind;
     }
+    CCustomProgressbar* bar = nullptr;
+    const long result = RunOffGui(
+        [&]() -> long {
+            if (suffix == n + "wCoef") return long(cali->ExportFileArea(path, suffix, rect, true));
+            if (suffix == n + "fCoef")
+                return long(chroma ? cali->CompressTo9FloatsCoefFileByRegion(path, rect)
+                                   : cali->CompressTo3FloatsCoefFileByRegion(path, rect));
+            return long(chroma ? cali->CompressTo9BytesCoefFileByRegion(path, rect, 2)
+                               : cali->CompressTo3BytesCoefFileByRegion(path, rect, 2));
+        },
+        Tr("导出..."), m_pParent, bar);
+    EndExportBar(bar);
     Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
     return result;
 }

@@ -23,6 +23,10 @@ CCustomItemGroup::CCustomItemGroup(QGraphicsItem* parent) : QGraphicsItemGroup(p
     setZValue(LAYOUT_Z_ITEM);
 }
 
+CCustomItemGroup::~CCustomItemGroup() {
+    CountSelection(this, ItemSceneChange, QVariant());
+}
+
 void CCustomItemGroup::SetPortInfo(int sender, int port) {
     m_senderIndex = sender;
     m_portIndex = port;
@@ -90,6 +94,7 @@ void CCustomItemGroup::SetSubTileSelected(CCustomItemGroup* group, bool selected
 QVariant CCustomItemGroup::itemChange(GraphicsItemChange change, const QVariant& value) {
     // Its cabinets moved with it.
     if (MovesLinks(change)) CCustomRectItem::GeometryChanged();
+    CountSelection(this, change, value);
     if (!scene() || CCustomRectItem::s_bBuilding)
         return QGraphicsItemGroup::itemChange(change, value);
     const bool top = !parentItem();

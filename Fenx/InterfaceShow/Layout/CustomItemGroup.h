@@ -11,6 +11,7 @@ class CTileGroup;
 class LAYOUT_EXPORT CCustomItemGroup : public QGraphicsItemGroup {
 public:
     explicit CCustomItemGroup(QGraphicsItem* parent = nullptr);
+    ~CCustomItemGroup() override;
 
     void SetBindTileGroup(CTileGroup* group) { m_pGroup = group; }
     CTileGroup* GetBindTileGroup() const { return m_pGroup; }

@@ -98,6 +98,35 @@ bool MovesLinks(QGraphicsItem::GraphicsItemChange change) {
 }
 
 namespace {
+QHash<const QGraphicsScene*, int>& SelectionCounts() {
+    static QHash<const QGraphicsScene*, int> counts;
+    return counts;
+}
+
+void AddSelected(const QGraphicsScene* scene, int delta) {
+    if (!scene) return;
+    int& n = SelectionCounts()[scene];
+    n = qMax(0, n + delta);
+}
+}  // namespace
+
+int SelectedCanvasItems(const QGraphicsScene* scene) {
+    return SelectionCounts().value(scene, 0);
+}
+
+void CountSelection(QGraphicsItem* item, QGraphicsItem::GraphicsItemChange change,
+                    const QVariant& value) {
+    if (change == QGraphicsItem::ItemSelectedHasChanged) {
+        AddSelected(item->scene(), value.toBool() ? 1 : -1);
+    } else if (item->isSelected()) {
+        // A selected item keeps its flag when it leaves a scene or joins one.
+        if (change == QGraphicsItem::ItemSceneChange) AddSelected(item->scene(), -1);
+        if (change == QGraphicsItem::ItemSceneHasChanged)
+            AddSelected(value.value<QGraphicsScene*>(), 1);
+    }
+}
+
+namespace {
 void SetAntialiasing(QPainter* painter, bool on) {
     if (painter->testRenderHint(QPainter::Antialiasing) != on)
         painter->setRenderHint(QPainter::Antialiasing, on);
@@ -128,6 +157,11 @@ CCustomRectItem::CCustomRectItem(const QRectF& rect, QGraphicsItem* parent)
 CCustomRectItem::CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent)
     : QGraphicsRectItem(x, y, width, height, parent) {
     Init();
+}
+
+CCustomRectItem::~CCustomRectItem() {
+    // The base's destructor leaves the scene without telling the item.
+    CountSelection(this, ItemSceneChange, QVariant());
 }
 
 void CCustomRectItem::Init() {
@@ -331,8 +365,8 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     const QRectF& R = m_rect;
     // A cabinet a few screen pixels wide shows its colour and frame only:
     // its numbers and marks could not be read at that size.
-    const bool tiny =
-        TinyOnScreen(LayoutLevelOfDetail(painter->worldTransform()), qMin(R.width(), R.height()));
+    const qreal lod = LayoutLevelOfDetail(painter->worldTransform());
+    const bool tiny = TinyOnScreen(lod, qMin(R.width(), R.height()));
     SetAntialiasing(painter, !tiny);
     const bool selectedAlone = isSelected() && !parentItem() && SpecialOp() != eSot_Demarcate;
     const QPen& pen = selectedAlone ? m_selectedPen : m_normalPen;
@@ -345,8 +379,20 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         m_outsideGeneration = s_geometryGeneration;
     }
     const bool outside = m_bOutside;
-    if (g_pRuntimeData && g_pRuntimeData->GetMarkCustomTile() && m_pTile &&
-        m_pTile->GetType() == MD5_CUSTOM) {
+    const bool custom = g_pRuntimeData && g_pRuntimeData->GetMarkCustomTile() && m_pTile &&
+                        m_pTile->GetType() == MD5_CUSTOM;
+    if (tiny && !selectedAlone && !outside && !custom && lod > 0) {
+        // The frame of one screen pixel as two fills, on the pixels the
+        // outline would take (its right and bottom lines just past the
+        // body): the painter strokes an outline far slower than it fills
+        // rectangles, which at this size made most of a frame's time.
+        const qreal px = 1 / lod;
+        painter->fillRect(R.adjusted(0, 0, px, px), m_normalPen.color());
+        if (R.width() > px && R.height() > px)
+            painter->fillRect(R.adjusted(px, px, 0, 0), m_fillBrush);
+        return;
+    }
+    if (custom) {
         painter->setBrush(QColor(200, 200, 200));
         painter->drawRect(R);
     } else if (outside) {
@@ -394,6 +440,7 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
 
 QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& value) {
     if (MovesLinks(change)) GeometryChanged();
+    CountSelection(this, change, value);
     if (!scene() || s_bBuilding) return QGraphicsRectItem::itemChange(change, value);
     const bool single = SpecialOp() == eSot_SingleCabinet;
     const bool ungrouped = !m_pTile || m_pTile->GetGroupId().isNull();
@@ -423,7 +470,7 @@ QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& 
             if (CSender* s = CurSender()) s->SetRecentPortIndex(m_pTile->GetPortIndex());
         }
         if (!selected) {
-            if (ungrouped && scene()->selectedItems().size() <= 1 && g_pIQuarvelindLabel)
+            if (ungrouped && SelectedCanvasItems(scene()) <= 1 && g_pIQuarvelindLabel)
                 g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
             m_selOffset = QPoint(0, 0);
         }

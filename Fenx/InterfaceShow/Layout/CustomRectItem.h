@@ -38,11 +38,21 @@ LAYOUT_EXPORT bool TinyOnScreen(qreal lod, qreal side);
 // True for the item changes that can move a link's ends.
 LAYOUT_EXPORT bool MovesLinks(QGraphicsItem::GraphicsItemChange change);
 
+// The selected cabinet and group items of a scene, counted by the items as
+// they change: the scene lists its selection anew on every selectedItems(),
+// which made deselecting thousands of cabinets one by one quadratic.
+LAYOUT_EXPORT int SelectedCanvasItems(const QGraphicsScene* scene);
+// Called by a cabinet or group item for each of its changes, and with
+// ItemSceneChange to null when it is deleted in a scene.
+LAYOUT_EXPORT void CountSelection(QGraphicsItem* item, QGraphicsItem::GraphicsItemChange change,
+                                  const QVariant& value);
+
 class LAYOUT_EXPORT CCustomRectItem : public QGraphicsRectItem {
 public:
     explicit CCustomRectItem(QGraphicsItem* parent = nullptr);
     CCustomRectItem(const QRectF& rect, QGraphicsItem* parent = nullptr);
     CCustomRectItem(qreal x, qreal y, qreal width, qreal height, QGraphicsItem* parent = nullptr);
+    ~CCustomRectItem() override;
 
     void SetShowRect(QRect r);
     // As the base's, and tells the links that a cabinet changed shape.

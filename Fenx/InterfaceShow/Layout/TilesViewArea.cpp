@@ -295,7 +295,8 @@ void CTilesViewArea::AutoSetLine() {
 
 void CTilesViewArea::ItemChanged() {
     CSender* s = CurSender();
-    if (!s || !g_pRuntimeData || m_bRebuilding || g_pRuntimeData->GetAddTileDrageValid() ||
+    if (!s || !g_pRuntimeData || m_bRebuilding || m_bSelectingAll ||
+        g_pRuntimeData->GetAddTileDrageValid() ||
         g_pRuntimeData->GetCabinetCountChanging(nullptr) || !scene())
         return;
     const QList<QGraphicsItem*> selected = scene()->selectedItems();
@@ -350,11 +351,18 @@ void CTilesViewArea::SetSelTileCountItem() {
 
 void CTilesViewArea::SelectAllItem() {
     if (!scene()) return;
+    m_bSelectingAll = true;
+    bool changed = false;
     for (QGraphicsItem* item : scene()->items()) {
-        if (item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP ||
-            item->type() == LAYOUT_ITEM_LINE)
+        if ((item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP ||
+             item->type() == LAYOUT_ITEM_LINE) &&
+            !item->isSelected()) {
             item->setSelected(true);
+            changed = changed || item->isSelected();
+        }
     }
+    m_bSelectingAll = false;
+    if (changed) ItemChanged();
 }
 
 void CTilesViewArea::paintEvent(QPaintEvent* event) {

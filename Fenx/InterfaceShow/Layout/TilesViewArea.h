@@ -191,6 +191,9 @@ private:
     // Cabinets of the current port when the drag-add was pressed.
     int m_nAddPressCount = 0;
     bool m_bRebuilding = false;
+    // Select-all sets every item's selection first and runs the selection's
+    // bookkeeping once at the end, not once for each item.
+    bool m_bSelectingAll = false;
     bool m_bSyncTreeOnSelect = false;
     bool m_bCanvasTooLarge = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;

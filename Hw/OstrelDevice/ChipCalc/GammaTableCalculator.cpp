@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <cassert>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "AXS6018Lib.h"
@@ -107,32 +112,49 @@ int DepthSlot(int bits) {
     return bits == 12 ? 2 : bits == 10 ? 1 : 0;
 }
 
-// The last table of each kind and depth computed on this thread, with every
-// input it depends on as numbers: a configuration recomputes the same tables
-// on every load and reset.
+// The tables of each kind and depth computed last in this process, with
+// every input they depend on as numbers: a configuration recomputes the same
+// tables on every load and reset, and configurations that differ in what a
+// table does not depend on (the HDR and HLG tables do not read the gamma)
+// share it. Most recently used first; a few dozen kilobytes an entry at
+// 12 bits.
+constexpr size_t kMemoEntries = 16;
 struct SCurveMemo {
-    std::vector<double> key;
-    std::vector<uint8_t> bytes;
+    struct SEntry {
+        std::vector<double> key;
+        std::vector<uint8_t> bytes;
+    };
+    std::list<SEntry> entries;
 };
 enum EnMemo { enMemoStandard, enMemoHdr, enMemoHlg };
+std::mutex& MemoMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 SCurveMemo& Memo(EnMemo kind, int bits) {
-    thread_local SCurveMemo memo[3][3];
+    static SCurveMemo memo[3][3];
     return memo[kind][DepthSlot(bits)];
 }
 // The whole table (three colours of N entries of 3 bytes).
 size_t TableBytes(int bits) {
     return 9u * static_cast<size_t>(EntriesOf(bits));
 }
-bool FromMemo(const SCurveMemo& memo, const std::vector<double>& key, uint8_t* t, int bits) {
-    if (memo.key.size() != key.size() || memo.bytes.size() != TableBytes(bits) ||
-        std::memcmp(memo.key.data(), key.data(), key.size() * sizeof(double)) != 0)
-        return false;
-    std::memcpy(t, memo.bytes.data(), memo.bytes.size());
-    return true;
+bool FromMemo(SCurveMemo& memo, const std::vector<double>& key, uint8_t* t, int bits) {
+    std::lock_guard<std::mutex> lock(MemoMutex());
+    for (auto it = memo.entries.begin(); it != memo.entries.end(); ++it) {
+        if (it->key.size() != key.size() || it->bytes.size() != TableBytes(bits) ||
+            std::memcmp(it->key.data(), key.data(), key.size() * sizeof(double)) != 0)
+            continue;
+        std::memcpy(t, it->bytes.data(), it->bytes.size());
+        memo.entries.splice(memo.entries.begin(), memo.entries, it);
+        return true;
+    }
+    return false;
 }
 void ToMemo(SCurveMemo& memo, const std::vector<double>& key, const uint8_t* t, int bits) {
-    memo.key = key;
-    memo.bytes.assign(t, t + TableBytes(bits));
+    std::lock_guard<std::mutex> lock(MemoMutex());
+    memo.entries.push_front({key, std::vector<uint8_t>(t, t + TableBytes(bits))});
+    if (memo.entries.size() > kMemoEntries) memo.entries.pop_back();
 }
 
 double HableCurve(double x) {
@@ -295,7 +317,17 @@ void CGammaTableCalculator::StoreCounts(const int* counts, int bits, EnStore sto
 void CGammaTableCalculator::FallBackToStandard(int bits, const char* what, bool libraryMissing) {
     if (libraryMissing) m_pParam->m_bChipLibFresh = false;
     m_pParam->m_bGammaFallback = true;
-    std::printf("%s gave no gamma table: the standard %d-bit table is used\n", what, bits);
+    // Once a process for each chip and depth: a table is worked out again on
+    // every load and setting change, and the notice says nothing new then.
+    static std::mutex mutex;
+    static std::set<std::pair<std::string, int>> told;
+    bool first;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        first = told.insert({what ? what : "", bits}).second;
+    }
+    if (first)
+        std::printf("%s gave no gamma table: the standard %d-bit table is used\n", what, bits);
     // The chip's own maximum comes from the same library: use the plain one.
     StandardCurve(bits, true);
 }

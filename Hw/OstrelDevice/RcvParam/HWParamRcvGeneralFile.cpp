@@ -1545,13 +1545,20 @@ void CHWParamRcvGeneral::ApplyTables(SImageBlocks& blocks) {
     // Recomputing the HDR tables resets the shifted gray scales; the values
     // the image carries are kept.
     const SHdrParam hdr8 = m_hdrParam8, hdr10 = m_hdrParam10, hdr12 = m_hdrParam12;
-    Cal12BitGamaTable();
+    // Every reader of the calculated normal tables of 12 and 10 bits works
+    // them out again first (Get12bitGammaTable, GetCal12bitGamaTable and the
+    // like): the read needs them only for an edited table the image lacks,
+    // and they were most of its cost.
+    auto lacks = [&](bool on, uint8_t type, std::size_t n) {
+        return on && !(blocks.Has(type) && !allZero(blocks.Block(type) + 4, n));
+    };
+    if (lacks(IsUseModifiedGamma12bit(), 0x96, kGamma12Size)) Cal12BitGamaTable();
     CalHDR12bitGamaTable();
     CalHLG12bitGamaTable();
     edited(IsUseModifiedGamma12bit(), 0x96, m_pGamma12Edit, m_pGamma12, kGamma12Size);
     edited(m_bHdrEdited12, 0x97, m_pHdr12Edit, m_pHdr12, kGamma12Size);
     edited(m_bHlgEdited12, 0x98, m_pHlg12Edit, m_pHlg12, kGamma12Size);
-    Cal10BitGamaTable();
+    if (lacks(IsUseModifiedGamma10bit(), 0x0A, kGamma10Size)) Cal10BitGamaTable();
     CalHDR10bitGamaTable();
     CalHLG10bitGamaTable();
     edited(IsUseModifiedGamma10bit(), 0x0A, m_pGamma10Edit, m_pGamma10, kGamma10Size);

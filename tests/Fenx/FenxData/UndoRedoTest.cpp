@@ -378,3 +378,45 @@ TEST_F(UndoRedoTest, AStepCopiesTheCabinetItChangedNotItsPort) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole port moved at each step copies every cabinet: past the history's
+// memory the oldest steps go first, the latest always stays, and undo still
+// reaches the base.
+TEST_F(UndoRedoTest, AMemoryCapDropsTheOldestWholeMoves) {
+    for (int i = 0; i < 200; ++i) PlaceTile(m_sender, 0, (i % 20) * 10, (i / 20) * 10, 10, 10);
+    ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender));
+    CSenderUndoRedo* h = History();
+    CTileSet* tiles = m_sender->GetPort(0)->m_portProject.GetTileSet();
+    auto moveAll = [&] {
+        for (int i = 0; i < tiles->GetCount(); ++i)
+            tiles->GetTile(i)->SetX(tiles->GetTile(i)->GetX() + 1);
+        return m_undo->AddOneStep(Op::Operation_Type_Move_Tiles);
+    };
+    const qint64 base = h->GetBytes();
+    ASSERT_TRUE(moveAll());
+    const qint64 step = h->GetBytes() - base;
+    EXPECT_GE(step, qint64(200 * sizeof(CTile))) << "every cabinet counted";
+
+    h->SetMaxBytes(base + 4 * step);
+    for (int i = 0; i < 21; ++i) ASSERT_TRUE(moveAll());
+    EXPECT_LE(h->GetBytes(), base + 4 * step);
+    EXPECT_EQ(h->GetRecordCount(), 5) << "the base and the four latest moves";
+    EXPECT_EQ(tiles->GetTile(0)->GetX(), 22);
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(tiles->GetTile(0)->GetX(), 21);
+    ASSERT_TRUE(m_undo->Undo(h->GetCurStep(), nullptr, nullptr));
+    EXPECT_EQ(tiles->GetTile(0)->GetX(), 0) << "the base";
+    EXPECT_EQ(tiles->GetTile(199)->GetX(), 190);
+
+    // A step larger than the whole cap still stays, as the latest.
+    ASSERT_TRUE(m_undo->Redo(h->GetCanRedoStep(), nullptr, nullptr));
+    h->SetMaxBytes(1);
+    ASSERT_TRUE(moveAll());
+    EXPECT_EQ(h->GetRecordCount(), 2);
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(tiles->GetTile(0)->GetX(), 0);
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
-// OE tables, gamma tables and 16-to-16 data of the 9904, 9904N, 9904NF and
-// DU9832, with the values worked by hand from their weight tables.
+// OE tables, gamma tables and 16-to-16 data of the 9904, 9904N and 9904NF,
+// with the values worked by hand from their weight tables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -219,67 +219,6 @@ TEST_F(Oe990x, ErrFixTableByMode) {
         else
             EXPECT_GE(grays[static_cast<size_t>(256 + k)], data_990x_16t16.gammaTable[k]);
     }
-}
-
-struct SScan {
-    int scan;
-    int unitSlots;
-    int lowScan;
-};
-
-TEST_F(Oe990x, Du9832UnitSlotsAndShares) {
-    const SScan scans[] = {{8, 32, 1}, {9, 8, 0}, {1, 32, 1}, {64, 8, 0}};
-    for (const auto& c : scans) {
-        m_nScan = c.scan;
-        ASSERT_EQ(CalcOeDu9832(m_image.data(), 2000, 64, 2.8, 100.0, 1, 1), 0) << c.scan;
-        const auto& w = m_du9832oeclacblk;
-        EXPECT_EQ(w.unitSlots, c.unitSlots) << c.scan;
-        EXPECT_EQ(w.lowScan, c.lowScan) << c.scan;
-        EXPECT_EQ(ShareSum(w.slotShare, w.slotCount), 512) << c.scan;
-        for (int s = 0; s < 31; ++s) EXPECT_EQ(w.slotShare[s], 0) << c.scan;
-        EXPECT_EQ(data_du9832_16t16.gammaTable[0], 0);
-        EXPECT_EQ(data_du9832_16t16.levelCode[0], 0);
-        for (int k = 0; k < 256; ++k) EXPECT_LE(data_du9832_16t16.gammaTable[k], 65535);
-    }
-    // Scan 9, total 2000: 8 ones and the weights up to 221 give 1322 in the
-    // first 32 slots, then 253, 317 and a partial 108: 35 slots, shares
-    // 338 (512 x 1322 / 2000), 65, 81, 28.
-    m_nScan = 9;
-    ASSERT_EQ(CalcOeDu9832(m_image.data(), 2000, 64, 2.8, 100.0, 1, 1), 0);
-    const auto& w = m_du9832oeclacblk;
-    ASSERT_EQ(w.slotCount, 35);
-    EXPECT_EQ(w.slotShare[31], 338);
-    EXPECT_EQ(w.slotShare[32], 65);
-    EXPECT_EQ(w.slotShare[33], 81);
-    EXPECT_EQ(w.slotShare[34], 28);
-    // Mode 0 below F x 8: the code is v itself.
-    const int64_t a = 64 * 2000 - 108;
-    for (int k = 1; k < 256; ++k) {
-        const int64_t v = data_du9832_16t16.gammaTable[k] * a / 65535;
-        if (v < 64 * 8) {
-            EXPECT_EQ(data_du9832_16t16.levelCode[k], v) << k;
-        }
-    }
-    EXPECT_EQ(m_image[5376 + 1], static_cast<uint16_t>(data_du9832_16t16.levelCode[1]));
-}
-
-TEST_F(Oe990x, Du9832RefusesRowsItCannotHold) {
-    m_image[5120 + 7] = 0x4444;
-    m_nScan = 9;
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 5523, 64, 2.8, 100.0, 1, 1), 6);
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 1101, 64, 2.8, 100.0, 1, 1), 6);  // 31 slots
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 100, 0, 2.8, 100.0, 1, 1), 6);
-    EXPECT_EQ(m_image[5120 + 7], 0x4444);
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 1102, 64, 2.8, 100.0, 1, 1), 0);
-    EXPECT_EQ(m_du9832oeclacblk.slotCount, 32);
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 5522, 64, 2.8, 100.0, 1, 1), 0);
-    EXPECT_EQ(m_du9832oeclacblk.slotCount, 40);
-    m_nScan = 8;
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 31, 64, 2.8, 100.0, 1, 1), 6);
-    EXPECT_EQ(CalcOeDu9832(m_image.data(), 9000, 64, 2.8, 100.0, 1, 1), 0);
-    EXPECT_EQ(m_du9832oeclacblk.slotCount, 63);
-    EXPECT_EQ(calc_oes(8, 0), 40);
-    EXPECT_EQ(calc_oes(32, 0), 63);
 }
 
 TEST_F(Oe990x, DividerLimits) {

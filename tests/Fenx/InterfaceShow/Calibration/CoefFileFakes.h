@@ -27,6 +27,8 @@ public:
     // Where and with what progress interface the VU and text readers ran.
     QThread* readerThread = nullptr;
     ICustomProgressbar* readerProgress = nullptr;
+    // Where the last compressed-file read or write ran.
+    QThread* ioThread = nullptr;
     QList<QRect> moduleRects;
     QList<SModuleRectInfo> selectedModules;
     bool moduleMode = false;
@@ -267,6 +269,10 @@ private:
     }
     uint32_t Io(const QString& call) {
         Record(call);
+        {
+            QMutexLocker lock(&m_mutex);
+            ioThread = QThread::currentThread();
+        }
         return ioResult;
     }
     void Reader(ICustomProgressbar* bar) {

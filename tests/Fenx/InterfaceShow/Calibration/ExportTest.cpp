@@ -75,6 +75,27 @@ TEST_F(CoefExport, TheSuffixFollowsTheChosenFilterOrWhatWasTyped) {
     EXPECT_EQ(shown, QStringList{Msg("导出失败。")});
 }
 
+// Packing the set for a file runs off the GUI thread under a bar, whole or
+// by region.
+TEST_F(CoefExport, ExportsRunOffTheGuiThread) {
+    files.chroma = true;
+    CImportExportManage manage(parent.get());
+    saveAnswers = QStringList{"/a/all.9fCoef"};
+    EXPECT_EQ(manage.ExportAll(parent.get()), 0);
+    EXPECT_NE(files.ioThread, nullptr);
+    EXPECT_NE(files.ioThread, QThread::currentThread());
+    EXPECT_EQ(bars, 1);
+    files.ioThread = nullptr;
+    QRect rect(QPoint(10, 20), QPoint(29, 39));
+    saveAnswers = QStringList{"/a/part.9BCoef"};
+    EXPECT_EQ(manage.ExportByRegion(rect), 0);
+    EXPECT_NE(files.ioThread, nullptr);
+    EXPECT_NE(files.ioThread, QThread::currentThread());
+    EXPECT_EQ(bars, 2);
+    EXPECT_EQ(files.Calls(), QStringList({"Compress9Floats(/a/all.9fCoef)",
+                                          "Compress9BytesRegion(/a/part.9BCoef,10,20,29,39,2)"}));
+}
+
 TEST_F(CoefExport, SelectionExportNeedsASelection) {
     CImportExportManage manage(parent.get());
     files.rectSel = QRect();

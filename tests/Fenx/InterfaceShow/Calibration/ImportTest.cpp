@@ -130,6 +130,40 @@ TEST_F(CoefImport, VuFilesOfOneMebibyteOrMoreAreReadOnAWorker) {
     delete bar;
 }
 
+// A compressed file of a mebibyte or more is unpacked off the GUI thread
+// under a bar (a 4K chroma file takes a good part of a second); a smaller
+// one is read in place.
+TEST_F(CoefImport, LargeCompressedFilesAreReadOffTheGuiThread) {
+    files.fileSize = QSize(100, 50);
+    files.chroma = true;
+    for (const char* suffix : {"9fCoef", "9BCoef"}) {
+        SCOPED_TRACE(suffix);
+        CImportExportManage manage(parent.get());
+        QRect rect;
+        CCustomProgressbar* bar = nullptr;
+        bars = 0;
+        openAnswers = QStringList{MakeFile(QString("small.") + suffix, 1048575)};
+        EXPECT_EQ(manage.DoImportAll(enImportDefault, rect, parent.get(), bar), 0);
+        EXPECT_EQ(files.ioThread, QThread::currentThread());
+        EXPECT_EQ(bar, nullptr);
+        openAnswers = QStringList{MakeFile(QString("large.") + suffix, 1048576)};
+        EXPECT_EQ(manage.DoImportAll(enImportDefault, rect, parent.get(), bar), 0);
+        EXPECT_NE(files.ioThread, QThread::currentThread());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bars, 1);
+        EXPECT_EQ(rect, QRect(1, 1, 100, 50));
+        delete bar;
+        bar = nullptr;
+        // The same at a typed start point.
+        rect = QRect(9, 4, 1, 1);
+        openAnswers = QStringList{MakeFile(QString("large.") + suffix, 1048576)};
+        EXPECT_EQ(manage.DoImportArea(enImportDefault, rect, bar, parent.get()), 0);
+        EXPECT_NE(files.ioThread, QThread::currentThread());
+        EXPECT_NE(bar, nullptr);
+        delete bar;
+    }
+}
+
 TEST_F(CoefImport, WholeImportSelectsWhatItReadAndMarksTheCardsUnderIt) {
     CSender* s = NewSender(1);
     Project().SetCurrentSender(0);

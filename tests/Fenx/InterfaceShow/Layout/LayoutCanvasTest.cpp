@@ -361,6 +361,30 @@ TEST_F(Canvas, ALinkOfTinyCabinetsIsNotSmoothed) {
     }
 }
 
+// A cabinet a few pixels wide paints its frame by filling: on the pixels the
+// one-pixel outline took, 6.4 pixels apart at 0.1 (columns 0 and 6), the
+// body between them, nothing past them.
+TEST_F(Canvas, ATinyCabinetsFrameTakesTheOutlinesPixels) {
+    AddSender(4);
+    const QRgb fill = qRgb(20, 40, 200), frame = qRgb(180, 200, 165);
+    Cabinet(scene, QRect(0, 0, 64, 64), QColor(fill));
+    QImage image(QSize(20, 20), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 20, 20), QRectF(0, 0, 200, 200));
+    painter.end();
+    for (int k : {0, 3, 6}) {
+        EXPECT_EQ(image.pixel(0, k), frame) << k;
+        EXPECT_EQ(image.pixel(6, k), frame) << k;
+        EXPECT_EQ(image.pixel(k, 0), frame) << k;
+        EXPECT_EQ(image.pixel(k, 6), frame) << k;
+        EXPECT_EQ(image.pixel(7, k), qRgb(0, 0, 0)) << k;
+        EXPECT_EQ(image.pixel(k, 7), qRgb(0, 0, 0)) << k;
+    }
+    for (int y = 1; y <= 5; ++y)
+        for (int x = 1; x <= 5; ++x) EXPECT_EQ(image.pixel(x, y), fill) << x << "," << y;
+}
+
 TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     CSender* s = AddSender(4);
     for (int i = 0; i < 3; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
@@ -819,4 +843,47 @@ TEST_F(Canvas, TheLayersAreaUnderTheCabinetsAndTheLevelMark) {
     feed.signal = QSize();
     View()->UpdataFromTile(0x4000);
     EXPECT_TRUE(View()->GetLayerAreaItem()->polygon().isEmpty());
+}
+
+// Select-all sets every cabinet's tile selected and tells the tree once, not
+// once per cabinet; the count of selected items the cabinets keep follows
+// the scene's own list through a rebuild and a click on the empty canvas.
+TEST_F(Canvas, SelectAllTellsTheTreeOnceAndAClickOnTheCanvasClearsIt) {
+    CSender* s = AddSender(4);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) AddTile(s, port, i * 64, port * 64, 64, 64, false, i);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    QGraphicsScene* scene = View()->scene();
+    ASSERT_EQ(SelectedCanvasItems(scene), 0);
+    host.refreshes.clear();
+    View()->SelectAllItem();
+    EXPECT_EQ(host.Masks().count(0x1800u), 1) << "the selection's bookkeeping ran once";
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) EXPECT_TRUE(Tiles(s, port).GetTile(i)->IsSelected(kPage));
+    EXPECT_EQ(scene->selectedItems().size(), 40);
+    EXPECT_EQ(SelectedCanvasItems(scene), 40);
+    // Each cabinet's offset from the whole selection's corner: the one at
+    // (128, 64) stops the selection's drag at x = 128 from the left edge.
+    for (CCustomRectItem* rect : View()->CabinetItems()) {
+        if (rect->GetBindTile()->GetPosition() != QPoint(128, 64)) continue;
+        const QPointF before = rect->pos();
+        rect->setPos(-500, -500);
+        EXPECT_EQ(rect->pos(), QPointF(128, 64)) << "clamped to its offset";
+        rect->setPos(before);
+    }
+
+    View()->UpdataFromTile(0x4000);
+    EXPECT_EQ(SelectedCanvasItems(scene), 40) << "the rebuilt items keep the count";
+    EXPECT_EQ(scene->selectedItems().size(), 40);
+
+    host.refreshes.clear();
+    QWidget* vp = View()->viewport();
+    const QPoint empty = View()->mapFromScene(QPointF(600, 500));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, empty);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, empty);
+    EXPECT_TRUE(scene->selectedItems().isEmpty());
+    EXPECT_EQ(SelectedCanvasItems(scene), 0);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) EXPECT_FALSE(Tiles(s, port).GetTile(i)->IsSelected(kPage));
+    EXPECT_EQ(host.Masks().count(0x1800u), 1) << "told once, when the last cabinet went";
 }

@@ -335,6 +335,41 @@ TEST_F(GammaCalc, RememberedTablesFollowTheirInputs) {
     EXPECT_NEAR(static_cast<double>(Entry(full.data(), 2000)), 16777215.0 * Pq(2000 / 4095.0), 1.0);
 }
 
+// Tables are shared by configurations with the same inputs, and a run of
+// more settings than are remembered still gives each its own table: the
+// second round of twenty gammas equals the first, entry for entry.
+TEST_F(GammaCalc, RememberedTablesAreSharedAndNeverMixed) {
+    auto snap = [](const uint8_t* t, size_t n) { return std::vector<uint8_t>(t, t + n); };
+    CGammaTableCalculator c(&m);
+    std::vector<std::vector<uint8_t>> first;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            m.m_gamma = 1.8f + 0.05f * float(i);
+            c.Cal12BitGamaTable();
+            const auto t = snap(m.m_pGamma12.get(), 36864);
+            if (round == 0) {
+                if (i > 0) {
+                    EXPECT_NE(t, first.back()) << i;
+                }
+                first.push_back(t);
+            } else {
+                EXPECT_EQ(t, first[size_t(i)]) << i;
+            }
+        }
+    }
+    // Another configuration with the same inputs takes the same table.
+    CHWParamRcvGeneral other;
+    other.m_chipType = 0;
+    other.m_grayLevel = 16;
+    other.m_gamma = 1.8f + 0.05f * 19;
+    other.m_gammaCurveType = 0;
+    other.m_bCustomMaxGamma = 0;
+    other.m_screenShake = 0;
+    other.m_videoDepthCode = 0;
+    CGammaTableCalculator(&other).Cal12BitGamaTable();
+    EXPECT_EQ(snap(other.m_pGamma12.get(), 36864), first.back());
+}
+
 TEST_F(GammaCalc, HdrPeakReadAsNegativeCountsAsUnset) {
     CGammaTableCalculator c(&m);
     m.m_hdrParam8.peak = 0x80000000u;

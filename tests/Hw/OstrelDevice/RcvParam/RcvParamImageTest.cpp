@@ -237,6 +237,46 @@ int FilesIn(const std::string& dir, const std::string& prefix) {
 }
 }  // namespace
 
+// The read leaves the calculated 10- and 12-bit tables to their readers,
+// which work them out first: a configuration that read another image before
+// still hands out the tables of the image it holds now, and an edited table
+// the image lacks still starts from the calculated one.
+TEST(ParamImage, TenAndTwelveBitTablesFollowTheImageRead) {
+    CHWParamRcvGeneral first, second;
+    first.m_gamma = 2.2f;
+    second.m_gamma = 2.8f;
+    second.SetGrayLevel(12);
+    const std::vector<uint8_t> a = Save(first), b = Save(second);
+    CHWParamRcvGeneral reader;
+    ASSERT_EQ(reader.LoadFromBuffer(a.data(), static_cast<uint32_t>(a.size()), false), 0u);
+    ASSERT_EQ(reader.LoadFromBuffer(b.data(), static_cast<uint32_t>(b.size()), false), 0u);
+    std::vector<uint8_t> got12(CHWParamRcvGeneral::kGamma12Size), want12(got12.size());
+    std::vector<uint8_t> got10(CHWParamRcvGeneral::kGamma10Size), want10(got10.size());
+    reader.Get12bitGammaTable(got12.data());
+    reader.Get10bitGammaTable(got10.data());
+    second.Get12bitGammaTable(want12.data());
+    second.Get10bitGammaTable(want10.data());
+    EXPECT_EQ(got12, want12);
+    EXPECT_EQ(got10, want10);
+    EXPECT_EQ(std::vector<uint8_t>(reader.GetCal12bitGamaTable(),
+                                   reader.GetCal12bitGamaTable() + got12.size()),
+              want12);
+
+    // The 12-bit edit switched on without its table: the calculated one.
+    second.SetUseModifiedGamma12bit(true);
+    std::vector<uint8_t> c = Save(second);
+    for (const auto& blk : Blocks(c))
+        if (blk.second == 0x96) std::memset(c.data() + blk.first + 4, 0, got12.size());
+    Reseal(c);
+    ASSERT_EQ(reader.LoadFromBuffer(a.data(), static_cast<uint32_t>(a.size()), false), 0u);
+    reader.Get12bitGammaTable(got12.data());  // the first image's table is left behind
+    ASSERT_NE(got12, want12);
+    ASSERT_EQ(reader.LoadFromBuffer(c.data(), static_cast<uint32_t>(c.size()), false), 0u);
+    ASSERT_TRUE(reader.IsUseModifiedGamma12bit());
+    reader.Get12bitGammaTable(got12.data());
+    EXPECT_EQ(got12, want12);
+}
+
 TEST(ParamImage, FilesAndAtomicSave) {
     CHWParamRcvGeneral p;
     p.m_gclock = 33;
