@@ -32,7 +32,7 @@ float Clamp(float v, float lo, float hi) {
 
 CSimpleAdjustmentCoef::CSimpleAdjustmentCoef() {
     const float neutral[10] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
-    std::copy(neutral, neutral + 10, coef);
+    std::copy(neutral, neutral + 10, m_fCoef);
     UpdateControlRange();
 }
 
@@ -45,7 +45,7 @@ void CSimpleAdjustmentCoef::CheckCoefValue(float* c) {
 
 void CSimpleAdjustmentCoef::UpdateControlRange() {
     for (int k = 0; k < 9; ++k) {
-        const float hi = 1.0f - OthersInColumn(coef, k);
+        const float hi = 1.0f - OthersInColumn(m_fCoef, k);
         m_range[EntryOf(k)] = {0.0f, std::max(hi, 0.0f)};
     }
     for (int e : {3, 7, 11, 12}) m_range[e] = {0.0f, 1.0f};
@@ -54,18 +54,18 @@ void CSimpleAdjustmentCoef::UpdateControlRange() {
 bool CSimpleAdjustmentCoef::OptimizateCoef(int k) {
     if (k < 0 || k > 8) return false;
     for (int i = 0; i < 9; ++i)
-        if (coef[i] < 0) return false;
-    const float m = 1.0f - OthersInColumn(coef, k);
+        if (m_fCoef[i] < 0) return false;
+    const float m = 1.0f - OthersInColumn(m_fCoef, k);
     const int row = k / 3;
     float s = 0;
     for (int i = 3 * row; i < 3 * row + 3; ++i)
-        if (i != k) s += coef[i];
-    if (s == 0 && coef[k] <= 0) {
-        coef[k] = 0.00004f;  // a primary never ends with all shares at 0
+        if (i != k) s += m_fCoef[i];
+    if (s == 0 && m_fCoef[k] <= 0) {
+        m_fCoef[k] = 0.00004f;  // a primary never ends with all shares at 0
         return true;
     }
     const float limit = m > 0 ? m : 0.00004f;
-    if (coef[k] > limit) coef[k] = limit;
+    if (m_fCoef[k] > limit) m_fCoef[k] = limit;
     return true;
 }
 
@@ -83,7 +83,7 @@ void CSimpleAdjustmentCoef::BrightCoefValueSub(float& c, float d) {
 void CSimpleAdjustmentCoef::AddSubBrightValue(int g, float v) {
     if (g != 0 && g != 4 && g != 8) return;
     const int first = g / 4 * 3;  // the row's first index
-    float* c = coef;
+    float* c = m_fCoef;
     const float M = std::max({c[first], c[first + 1], c[first + 2]});
     const float Mc = Clamp(M, 0.000001f, 1.0f);
     int main;
@@ -126,14 +126,14 @@ CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromSlid
     if (std::fabs(v - Mc) < 0.0000001f) return r;
     const float f = v / Mc;
     bool over = false;
-    for (int col = 0; col < 3 && !over; ++col) over = ColumnSum(coef, col) * f > 1.0f;
+    for (int col = 0; col < 3 && !over; ++col) over = ColumnSum(m_fCoef, col) * f > 1.0f;
     if (over) {
         int i = 0;
         for (int k = 1; k < 9; ++k)
-            if (coef[k] > coef[i]) i = k;
-        const float cmax = coef[i];
+            if (m_fCoef[k] > m_fCoef[i]) i = k;
+        const float cmax = m_fCoef[i];
         if (cmax > f * v) {
-            coef[i] = v;
+            m_fCoef[i] = v;
             r.changed = true;
         } else {
             r.putBack = true;
@@ -141,7 +141,7 @@ CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromSlid
         }
         return r;
     }
-    for (int k = 0; k < 9; ++k) coef[k] *= f;
+    for (int k = 0; k < 9; ++k) m_fCoef[k] *= f;
     r.changed = true;
     return r;
 }
@@ -149,15 +149,15 @@ CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromSlid
 CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromEntry(float v) {
     SScreenResult r;
     v = std::max(v, 0.00001f);
-    const float R = std::max({coef[0], coef[4], coef[8], 0.000001f});
+    const float R = std::max({m_fCoef[0], m_fCoef[4], m_fCoef[8], 0.000001f});
     const float f = v / R;
     for (int col = 0; col < 3; ++col)
-        if (ColumnSum(coef, col) * f > 1.0f) {
+        if (ColumnSum(m_fCoef, col) * f > 1.0f) {
             r.putBack = true;
             r.putBackValue = ScreenBrightness();
             return r;
         }
-    for (int k = 0; k < 9; ++k) coef[k] *= f;
+    for (int k = 0; k < 9; ++k) m_fCoef[k] *= f;
     r.changed = true;
     return r;
 }
@@ -165,21 +165,21 @@ CSimpleAdjustmentCoef::SScreenResult CSimpleAdjustmentCoef::ScreenBrightFromEntr
 void CSimpleAdjustmentCoef::SetCoefFromEntry(int k, float v) {
     if (k < 0 || k > 8) return;
     const SRange& range = m_range[EntryOf(k)];
-    coef[k] = Clamp(v, range.low, range.high);
+    m_fCoef[k] = Clamp(v, range.low, range.high);
 }
 
 void CSimpleAdjustmentCoef::SetCoefFromSlider(int k, int position) {
     if (k < 0 || k > 8) return;
-    coef[k] = std::min(float(position) / 10000.0f, m_range[EntryOf(k)].high);
+    m_fCoef[k] = std::min(float(position) / 10000.0f, m_range[EntryOf(k)].high);
 }
 
 float CSimpleAdjustmentCoef::RowBrightness(int row) const {
     if (row < 0 || row > 2) return 0;
-    return std::max({coef[3 * row], coef[3 * row + 1], coef[3 * row + 2]});
+    return std::max({m_fCoef[3 * row], m_fCoef[3 * row + 1], m_fCoef[3 * row + 2]});
 }
 
 float CSimpleAdjustmentCoef::ScreenBrightness() const {
-    return *std::max_element(coef, coef + 9);
+    return *std::max_element(m_fCoef, m_fCoef + 9);
 }
 
 int CSimpleAdjustmentCoef::SliderPosition(float v) {

@@ -44,7 +44,7 @@ public:
     float ScreenBrightness() const;
     static int SliderPosition(float v);
 
-    float coef[10];
+    float m_fCoef[10];
     SRange m_range[kEntries];
 };
 

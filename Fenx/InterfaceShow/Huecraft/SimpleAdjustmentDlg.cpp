@@ -66,7 +66,7 @@ int TestMode(int colour) {
 CSimpleAdjustmentDlg::CSimpleAdjustmentDlg(int colorSelect, QWidget* parent)
     : CCustomDialog(parent, false), m_nColorSelect(colorSelect) {
     m_bShowCIE = g_pModuleDataHuecraft && g_pModuleDataHuecraft->m_bOriginalKnown;
-    std::fill(m_rules.coef, m_rules.coef + 10, 0.0f);
+    std::fill(m_rules.m_fCoef, m_rules.m_fCoef + 10, 0.0f);
     InitControl();
     SetControlRect();
     SetControlConnect();
@@ -261,7 +261,7 @@ void CSimpleAdjustmentDlg::SetControlMenu() {
 }
 
 void CSimpleAdjustmentDlg::UpdateCoefValue(int skip) {
-    const float* c = m_rules.coef;
+    const float* c = m_rules.m_fCoef;
     for (int i = 0; i < 13; ++i) {
         const int k = CoefOf(i);
         float v;
@@ -348,7 +348,7 @@ void CSimpleAdjustmentDlg::AddChromaGroupInfo() {
 void CSimpleAdjustmentDlg::RefreshCIEWnd() {
     if (!m_pChromaWnd) return;
     S9FloatCoef k;
-    for (int i = 0; i < 9; ++i) k[i] = m_rules.coef[i];
+    for (int i = 0; i < 9; ++i) k[i] = m_rules.m_fCoef[i];
     G_CalcDstInfo(&m_lxyOri, &k, &m_lxyDest);
     SChromaGroupInfo* real = m_pChromaWnd->GetChromaGroupByIndex(256);
     if (!real) return;
@@ -364,7 +364,7 @@ void CSimpleAdjustmentDlg::ChangeWndPosition(int, int, bool& bSuccessed) {
 
 void CSimpleAdjustmentDlg::Publish() {
     QMutexLocker lock(&m_mutexSave);
-    std::copy(m_rules.coef, m_rules.coef + 10, m_fCurCoef);
+    std::copy(m_rules.m_fCoef, m_rules.m_fCoef + 10, m_fCurCoef);
     m_bDataChanged = true;
 }
 
@@ -427,9 +427,9 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             const QStringList files = RunOpenFiles(this, Tr("导入"), QString(), "Parameter(*.amt)");
             if (files.isEmpty()) break;
             float read[10];
-            std::copy(m_rules.coef, m_rules.coef + 10, read);
+            std::copy(m_rules.m_fCoef, m_rules.m_fCoef + 10, read);
             if (!AmtReadSimple(files.first(), read)) break;
-            std::copy(read, read + 9, m_rules.coef);
+            std::copy(read, read + 9, m_rules.m_fCoef);
             for (QDoubleSpinBox* box : m_listSpinBox) box->setRange(0, 1);
             AfterEdit(-1);
             break;
@@ -440,7 +440,7 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             const QString name =
                 RunSaveFile(this, Tr("导出"), folder + "new.amt", "Parameter(*.amt)");
             if (name.isEmpty()) break;
-            if (AmtWriteSimple(name, m_rules.coef)) Inform(this, Tr("导出成功。"));
+            if (AmtWriteSimple(name, m_rules.m_fCoef)) Inform(this, Tr("导出成功。"));
             break;
         }
         case 3:

@@ -69,7 +69,7 @@ void CSimpleAdjustmentDlg::GetCoefValue() {
         g_pColorBrightLogic->GetCoeff(s, p, r, coef);
         CSimpleAdjustmentCoef::CheckCoefValue(coef);
         std::copy(coef, coef + 10, m_fSavedCoef);
-        std::copy(coef, coef + 10, m_rules.coef);
+        std::copy(coef, coef + 10, m_rules.m_fCoef);
         {
             QMutexLocker lock(&m_mutexSave);
             std::copy(coef, coef + 10, m_fCurCoef);
@@ -203,7 +203,7 @@ void CSimpleAdjustmentDlg::CancelData(bool readBack) {
                     QMutexLocker lock(&m_mutexSave);
                     std::copy(stored, stored + 10, m_fCurCoef);
                 }
-                std::copy(stored, stored + 10, m_rules.coef);
+                std::copy(stored, stored + 10, m_rules.m_fCoef);
                 ok = g_pColorBrightLogic->SaveGamutCoefData(s, port, card, stored) && ok;
                 step();
             }

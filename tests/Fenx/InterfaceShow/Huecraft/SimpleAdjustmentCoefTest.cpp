@@ -7,7 +7,7 @@ namespace {
 
 void Rows(CSimpleAdjustmentCoef& s, std::initializer_list<float> nine) {
     int i = 0;
-    for (float v : nine) s.coef[i++] = v;
+    for (float v : nine) s.m_fCoef[i++] = v;
 }
 
 TEST(SimpleAdjustment, ColumnNormalisationAndEntryBounds) {
@@ -42,13 +42,13 @@ TEST(SimpleAdjustment, PrimaryBrightnessScalesTheRow) {
         CSimpleAdjustmentCoef s;
         Rows(s, {c.row[0], c.row[1], c.row[2], 0, 0, 0, 0, 0, 0});
         s.AddSubBrightValue(0, c.v);
-        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.coef[i], c.want[i]) << i;
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(s.m_fCoef[i], c.want[i]) << i;
     }
     // At its column limit the row is not raised.
     CSimpleAdjustmentCoef s;
     Rows(s, {0.6f, 0, 0, 0.4f, 1, 0, 0, 0, 1});
     s.AddSubBrightValue(0, 0.9f);
-    EXPECT_FLOAT_EQ(s.coef[0], 0.6f);
+    EXPECT_FLOAT_EQ(s.m_fCoef[0], 0.6f);
 }
 
 TEST(SimpleAdjustment, ScreenBrightness) {
@@ -56,19 +56,19 @@ TEST(SimpleAdjustment, ScreenBrightness) {
     Rows(s, {0.5f, 0, 0, 0, 0.4f, 0, 0, 0, 0.25f});
     auto r = s.ScreenBrightFromSlider(4000);  // 0.5 -> 0.4: factor 0.8
     EXPECT_TRUE(r.changed);
-    EXPECT_FLOAT_EQ(s.coef[0], 0.4f);
-    EXPECT_FLOAT_EQ(s.coef[8], 0.2f);
+    EXPECT_FLOAT_EQ(s.m_fCoef[0], 0.4f);
+    EXPECT_FLOAT_EQ(s.m_fCoef[8], 0.2f);
     // Full brightness would need every column at 1 and more: put back.
     Rows(s, {0.9f, 0, 0, 0.1f, 0.5f, 0, 0, 0, 0.5f});
     r = s.ScreenBrightFromSlider(10000);
     EXPECT_FALSE(r.changed);
     EXPECT_TRUE(r.putBack);
     EXPECT_EQ(r.putBackValue, 9000.0f);
-    EXPECT_FLOAT_EQ(s.coef[0], 0.9f);
+    EXPECT_FLOAT_EQ(s.m_fCoef[0], 0.9f);
     // All zero stays all zero from the entry.
     Rows(s, {0, 0, 0, 0, 0, 0, 0, 0, 0});
     s.ScreenBrightFromEntry(0.5f);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.coef[i], 0.0f);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.m_fCoef[i], 0.0f);
 }
 
 }  // namespace
