@@ -4,12 +4,6 @@
 
 #include "MatrixOperate.h"
 
-bool S9FloatCoef::AllFinite() const {
-    for (float v : m_fCoef)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 namespace gamutcoef {
 
 void Tristimulus(const SLxy& c, double& X, double& Y, double& Z) {

@@ -7,20 +7,7 @@
 #include "BasaluneExport.h"
 #include "Lxy.h"
 #include "Matrix.h"
-
-// The engine's coefficient sets have a record of this name of another
-// layout; this one lives in its own namespace so that the two never merge at
-// link time (one program holds both).
-namespace basalune {
-struct S9FloatCoef {
-    float m_fCoef[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};  // neutral
-    float& operator[](int i) { return m_fCoef[i]; }
-    float operator[](int i) const { return m_fCoef[i]; }
-    void SetNeutral() { *this = S9FloatCoef(); }
-    bool AllFinite() const;
-};
-}  // namespace basalune
-using basalune::S9FloatCoef;
+#include "S9FloatCoef.h"
 
 // One receiving card as the adjustment dialogs address it.
 struct SBatchRcvCardInfo {

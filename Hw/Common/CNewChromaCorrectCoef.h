@@ -16,105 +16,7 @@ public:
     CCNewChromaCorrectCoef();
     ~CCNewChromaCorrectCoef() override;
 
-    uint32_t AllocateCaliBuf(unsigned short width, unsigned short height) override;
-    int GetWidth() override;
-    int GetHeight() override;
-    void SetIsAnotherProgress(bool another) override;
-    void AdjustComponentValue(int component, int x, int y, float value, EOperation step) override;
-    void AdjustComponentValue(int component, int x, int y, int width, int height, float value,
-                              EOperation step, SProgressWatcherEx2* watcher) override;
-    void SetParam(int x, int y, int width, int height, S3WordCoef value) override;
-    void SetParam(int x, int y, int width, int height, S3WordCoef* values) override;
-    void SetParam(int x, int y, int width, int height, S3FloatCoef* values) override;
-    void SetParam(int x, int y, S3WordCoef value) override;
-    void SetParam(int x, int y, int width, int height, S9WordCoef value,
-                  SProgressWatcherEx2* watcher) override;
-    void SetParam(int x, int y, int width, int height, S9WordCoef* values) override;
-    void SetParam(int x, int y, int width, int height, S9FloatCoef* values) override;
-    void SetParam(int x, int y, S9WordCoef value) override;
-    void SetParam(int x, int y, int width, int height, S3ByteCoef* values) override;
-    void SetParam(int x, int y, int unused1, int unused2, int width, int height, int gainStride,
-                  int nonZero, float* gains) override;
-    uint32_t GetParam(int x, int y, int width, int height, S3WordCoef* out) override;
-    float GetParamComponent(int component, int x, int y) override;
-    void GetParamComponent(int component, int x, int y, int width, int height, float* out) override;
-    uint32_t GetParam(int x, int y, int width, int height, S9WordCoef* out) override;
-    uint32_t CopyParamAreaFromFront(int toX, int toY, int fromX, int fromY, int width,
-                                    int height) override;
-    uint32_t CopyParamAreaFromFrontFromRight(int toX, int toY, int fromX, int fromY, int width,
-                                             int height) override;
-    uint32_t CopyParamAreaFromBack(int toX, int toY, int fromX, int fromY, int width,
-                                   int height) override;
-    uint32_t CopyCaliParamToBuf(void* snapshot) override;
-    uint32_t CopyBufToCaliParam(void* snapshot) override;
-    uint32_t ExportToFile(const char* path) override;
-    uint32_t ExportToFile(const char* path, SRect rect) override;
-    uint32_t CompressTo9FloatsCoefFile(const char* path, void* source) override;
-    uint32_t CompressTo3FloatsCoefFile(const char* path, void* source) override;
-    uint32_t CompressTo9FloatsCoefFileByRegion(const char* path, SRect& rect) override;
-    uint32_t CompressTo3FloatsCoefFileByRegion(const char* path, SRect& rect) override;
-    uint32_t CompressTo9BytesCoefFile(const char* path, void* source) override;
-    uint32_t CompressTo3BytesCoefFile(const char* path, void* source) override;
-    uint32_t CompressTo9BytesCoefFileByRegion(const char* path, SRect& rect) override;
-    uint32_t CompressTo3BytesCoefFileByRegion(const char* path, SRect& rect) override;
-    uint32_t CompressTo9FloatsCoefFileByRegion(const char* path, SRect& rect,
-                                               int rotation) override;
-    uint32_t CompressTo9BytesCoefFileByRegion(const char* path, SRect& rect, int rotation) override;
-    uint32_t CompressTo3FloatsCoefFileByRegion(const char* path, SRect& rect,
-                                               int rotation) override;
-    uint32_t CompressTo3BytesCoefFileByRegion(const char* path, SRect& rect, int rotation) override;
-    uint32_t ImportFromFile(const char* path) override;
-    uint32_t ImportFromFile(const char* path, tagRECT& rect, bool limitToRect) override;
-    uint32_t ImportFromCompressed9BytesCoefFile(const char* path) override;
-    uint32_t ImportFromCompressed3BytesCoefFile(const char* path) override;
-    uint32_t ImportFromCompressed9FloatsCoefFile(const char* path) override;
-    uint32_t ImportFromCompressed3FloatsCoefFile(const char* path) override;
-    uint32_t ImportFromCompressed3FloatsTo9FloatsCoefFile(const char* path,
-                                                          SProgressWatcherEx2* watcher) override;
-    uint32_t ImportFromCompressed9FloatsTo3FloatsCoefFile(const char* path,
-                                                          SProgressWatcherEx2* watcher) override;
-    uint32_t ImportFromVUCoefFile(const char* path, int x, int y, int& width, int& height,
-                                  bool diagonalOnly) override;
-    uint32_t ImportFromTxtCoefFile(const char* path, int x, int y, int& width, int& height,
-                                   bool diagonalOnly) override;
-    uint32_t ImportFromVUCoefFile(SProgressWatcherEx2* watcher, const char* path, int x, int y,
-                                  int& width, int& height, bool diagonalOnly) override;
-    uint32_t ImportFromCompressed9BytesCoefFileByRegion(const char* path, SRect& rect,
-                                                        bool limitToRect, bool b0, bool b1, bool b2,
-                                                        bool b3, bool b4, bool b5, bool b6, bool b7,
-                                                        bool b8) override;
-    uint32_t ImportFromCompressed3FloatsCoefFileByRegion(const char* path, SRect& rect,
-                                                         bool limitToRect, bool red, bool green,
-                                                         bool blue) override;
-    uint32_t ImportFromCompressed9FloatsCoefFileByRegion(const char* path, SRect& rect,
-                                                         bool limitToRect, bool b0, bool b1,
-                                                         bool b2, bool b3, bool b4, bool b5,
-                                                         bool b6, bool b7, bool b8) override;
-    uint32_t ImportFromCompressed3BytesCoefFileByRegion(const char* path, SRect& rect,
-                                                        bool limitToRect, bool red, bool green,
-                                                        bool blue) override;
-    uint32_t ImportFromVUCoefFileByRegion(const char* path, SRect& rect, bool limitToRect, bool b0,
-                                          bool b1, bool b2, bool b3, bool b4, bool b5, bool b6,
-                                          bool b7, bool b8) override;
-    uint32_t ImportFromTxtFileCoefFileByRegion(const char* path, SRect& rect, bool limitToRect,
-                                               bool b0, bool b1, bool b2, bool b3, bool b4, bool b5,
-                                               bool b6, bool b7, bool b8) override;
-    uint32_t GetWHFromCompressed3FloatsCoefFile(const char* path, int& width, int& height) override;
-    uint32_t GetWHFromCompressed9FloatsCoefFile(const char* path, int& width, int& height) override;
-    uint32_t GetWHFromCompressed9BytesCoefFile(const char* path, int& width, int& height) override;
-    uint32_t GetWHFromCompressed3BytesCoefFile(const char* path, int& width, int& height) override;
-    void CopyRegionComponent(int component, float* out, int x, int y, int width,
-                             int height) override;
-    uint32_t ApplySeamDataToBuf(unsigned char* seamBytes, CDeseamCoef* seam) override;
-    uint32_t ApplyBatchCoefToChromaCoef(int x, int y, int width, int height, S9FloatCoef batch,
-                                        SProgressWatcherEx2* watcher) override;
-    uint32_t EnablePcColorCorrect(int ox, int oy, int x0, int y0, int width, int height, int n,
-                                  void* picture, void* picture2, int picWidth, int picHeight,
-                                  bool unused, bool pixelShader) override;
-    uint32_t EnablePcCorrectWithDeseam(CDeseamCoef* seam, int ox, int oy, int x0, int y0, int width,
-                                       int height, int n, void* picture, void* picture2,
-                                       int picWidth, int picHeight, bool refresh1, bool refresh2,
-                                       bool pixelShader) override;
+#include "WordCoefSetMembers.inc"
     S9WordCoef GetParam(int x, int y, int unused) override;
 
     // Conversions between the record forms.
@@ -163,7 +65,9 @@ public:
                                                         int y0, int width, int height, int n,
                                                         void* second, int picWidth, int picHeight);
 
-    CChromaCorrectCoef* GetFloatCoef() { return m_pFloatCoef; }
+    CChromaCorrectCoef* GetFloatCoef() {
+        return m_pFloatCoef;
+    }
 
 private:
     using Point = S9WordCoef;

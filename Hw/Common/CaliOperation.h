@@ -6,6 +6,7 @@
 
 #include "CaliBuf.h"
 #include "HwCommonDef.h"
+#include "S9FloatCoef.h"
 
 // Result codes of the coefficient model beside those of ResultCode.h.
 constexpr uint32_t RC_CALI_CANNOT_OPEN = 0xE0830011u;  // file cannot be opened or created
@@ -27,9 +28,6 @@ struct S9WordCoef {
 };
 struct S3FloatCoef {
     float coef[3];
-};
-struct S9FloatCoef {
-    float coef[9];
 };
 struct S3ByteCoef {
     uint8_t coef[3];

@@ -435,7 +435,7 @@ uint32_t CBatchAdjustmentDlg::SaveData(SBatchInfo* batch, int sender, int port, 
     if (!g_pReceiverLogic || g_pReceiverLogic->GetRcvCount(sender, port) <= receiver)
         return kFailed;
     if (!g_pColorBrightLogic ||
-        !g_pColorBrightLogic->SaveGamutCoefData(sender, port, receiver, batch->coef.m_fCoef))
+        !g_pColorBrightLogic->SaveGamutCoefData(sender, port, receiver, batch->coef.coef))
         return kFailed;
     return 0;
 }

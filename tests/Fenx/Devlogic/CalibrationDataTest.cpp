@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
+#include "CaliOperation.h"
 #include "CalibrationData.h"
 #include "ColorCorrectData.h"
+#include "GamutCoef.h"
 #include "ResultCode.h"
 
 namespace {
@@ -10,6 +14,16 @@ QRect Coords(int l, int t, int r, int b) {
     QRect q;
     q.setCoords(l, t, r, b);
     return q;
+}
+
+// The engine's coefficient sets and the colour maths share one nine-float
+// record: both headers go into one file, and a new record is neutral.
+TEST(NineFloatCoef, OneRecordForTheEngineAndTheColourMaths) {
+    static_assert(sizeof(S9FloatCoef) == 36 && std::is_trivially_copyable_v<S9FloatCoef>);
+    const S9FloatCoef k;
+    const float neutral[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(k.coef[i], neutral[i]) << i;
+    EXPECT_TRUE(k.AllFinite());
 }
 
 TEST(CalibrationData, InitSizesEverythingNeutral) {

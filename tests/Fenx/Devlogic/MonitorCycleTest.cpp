@@ -111,8 +111,11 @@ TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
     logic->MonitorRefresh();
     ASSERT_TRUE(devices.WaitStarted(3));
     EXPECT_EQ(devices.senderStarts.back(), at);
-    // During a detection: dropped, not remembered.
+    // During a detection: dropped, not remembered; above all it must not end
+    // the wait for the sender detection and start the receivers' meanwhile.
+    const size_t receivers = devices.Receivers();
     logic->MonitorRefresh();
+    EXPECT_FALSE(devices.WaitReceivers(receivers + 1, std::chrono::milliseconds(300)));
     devices.Open();
     ASSERT_TRUE(clock.WaitHeld());
     EXPECT_EQ(devices.Started(), 3u);
@@ -127,6 +130,7 @@ TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
     EXPECT_EQ(devices.Started(), 4u);
     EXPECT_TRUE(logic->MonitorStop());
     EXPECT_EQ(devices.Started(), 4u) << "a stop during the wait detects nothing more";
+    EXPECT_EQ(devices.receiversDuringSender, 0);
 }
 
 TEST_F(MonitorCycle, APauseWhoseWakeMeetsTheIntervalsEndIsStillSeen) {

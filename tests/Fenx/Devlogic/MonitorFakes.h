@@ -146,6 +146,8 @@ public:
     void DetectAllReceivers() override {
         std::lock_guard<std::mutex> l(m);
         receiverStarts.push_back(m_clock.NowMs());
+        if (running > 0) ++receiversDuringSender;
+        cv.notify_all();
     }
     void CopyRcvDataFromHw() override {}
     bool CurDeviceSetIsStarNetLnk() override { return false; }
@@ -173,6 +175,15 @@ public:
         std::unique_lock<std::mutex> l(m);
         return cv.wait_for(l, std::chrono::seconds(10), [&] { return senderStarts.size() >= n; });
     }
+    size_t Receivers() {
+        std::lock_guard<std::mutex> l(m);
+        return receiverStarts.size();
+    }
+    // Whether the receiver detections reach n within the given time.
+    bool WaitReceivers(size_t n, std::chrono::milliseconds within) {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, within, [&] { return receiverStarts.size() >= n; });
+    }
     bool WaitDone(int n) {
         std::unique_lock<std::mutex> l(m);
         return cv.wait_for(l, std::chrono::seconds(10), [&] { return senderDone >= n; });
@@ -194,6 +205,7 @@ public:
     size_t closeAt = 0;
     int running = 0;
     int senderDone = 0;
+    int receiversDuringSender = 0;
     int64_t senderMs = 0;
     std::vector<int64_t> senderStarts, receiverStarts;
     std::vector<SDetectSenderData> senders;

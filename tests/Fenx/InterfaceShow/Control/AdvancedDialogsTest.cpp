@@ -58,9 +58,11 @@ TEST(PeakBrightnessByte, ThreeFiveFixedPoint) {
         float x;
         uint8_t byte;
     };
-    // Worked by hand: n << 5 plus the rounded fraction x 32.
+    // Worked by hand: n << 5 plus the rounded fraction x 32. 0.59 x 32 = 18.88 and
+    // 1/64 x 32 = 0.5 round up, so a truncating conversion is told apart.
     for (const SCase& c : {SCase{8 / 16.f, 16}, SCase{16 / 16.f, 32}, SCase{3 / 16.f, 6},
-                           SCase{0.f, 0}, SCase{1.7f, 54}, SCase{-1.7f, 54}, SCase{9.f, 32}})
+                           SCase{0.f, 0}, SCase{1.7f, 54}, SCase{-1.7f, 54}, SCase{9.f, 32},
+                           SCase{0.59f, 19}, SCase{1 / 64.f, 1}, SCase{-2.59f, 83}})
         EXPECT_EQ(CPeakBrightnessDlg::SetFloatToBYTE(c.x, 3, 5), c.byte) << c.x;
     EXPECT_EQ(CPeakBrightnessDlg::SetFloatToBYTE(2.6f, 3, 0), 2);
 }

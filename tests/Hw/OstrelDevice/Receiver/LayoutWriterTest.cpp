@@ -1253,6 +1253,8 @@ public:
                       std::vector<SReturnInfo*>& outcomes) override {
         const unsigned id = senders.empty() ? 0 : senders[0];
         commands.push_back({op, id});
+        // A sender that never answers: nothing was sent to it.
+        if (op == refusedOp && id == silent) return 0;
         auto* o = new SReturnInfo;
         o->nDevice = id;
         o->nRet = op == refusedOp && id == refused ? 1 : 0;
@@ -1261,6 +1263,7 @@ public:
     }
     unsigned refusedOp = 0x8005;
     unsigned refused = 0;
+    unsigned silent = ~0u;
     int packets = 0;
     std::vector<std::pair<unsigned, unsigned>> commands;  // op, first sender
 };
@@ -1328,11 +1331,19 @@ TEST(LayoutBackupFlagsRefused, TheFirstRefusalIsReturned) {
         r->portCount = 2;
         z->AddSenderZInfo(r);
     }
-    for (unsigned refused : {0u, 1u}) {
-        SCOPED_TRACE(refused);
+    struct Case {
+        unsigned refused, silent;
+        uint32_t expected;
+    };
+    // With both senders failing in different ways, the first sender's code
+    // is the one returned.
+    for (const Case& c : {Case{0, ~0u, RC_GENERAL_FAILURE}, Case{1, ~0u, RC_GENERAL_FAILURE},
+                          Case{0, 1, RC_GENERAL_FAILURE}, Case{1, 0, RC_NOTHING_TO_SEND}}) {
+        SCOPED_TRACE(testing::Message() << "refused " << c.refused << " silent " << c.silent);
         CAreaRefusingIO io(create);
         io.refusedOp = 0x8022;
-        io.refused = refused;
+        io.refused = c.refused;
+        io.silent = c.silent;
         CProcessorZOP zop(&info, &io);
         CReceiverOP rop(&zop, &info, &io);
         CTestWriter w(&zop, &rop, &info);
@@ -1342,7 +1353,7 @@ TEST(LayoutBackupFlagsRefused, TheFirstRefusalIsReturned) {
         ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
         w.m_pRcvLayout = &l;
         w.Lists();
-        EXPECT_EQ(w.SavePortBackup(), RC_GENERAL_FAILURE);
+        EXPECT_EQ(w.SavePortBackup(), c.expected);
         const std::vector<std::pair<unsigned, unsigned>> sent = {{0x8022, 0}, {0x8022, 1}};
         EXPECT_EQ(io.commands, sent) << "every sender still gets its flags";
     }
