@@ -421,6 +421,11 @@ private:
     R AskStore(R (CSenderData::*query)(Q, P...), int index, A&&... args);
     template <typename R, typename Q, typename... P, typename... A>
     R AskStore(R (CSenderData::*query)(Q, P...) const, int index, A&&... args);
+    // The demo set's answer in demo mode (the neutral value without demo
+    // data), else the store's.
+    template <typename D, typename S>
+    auto AskDemoOrStore(D demoQuery, S storeQuery, int index)
+        -> decltype(AskStore(storeQuery, index));
     // Type, fibre count and boards of a video processor for the board rules.
     const SProcessorVInfo* BoardSource(int index, int& type, int& fiberCount);
     bool HasOutputBoard(const SProcessorVInfo* info, std::initializer_list<int> types) const;

@@ -43,55 +43,42 @@ R CSenderLogic::AskStore(R (CSenderData::*query)(Q, P...) const, int index, A&&.
     return (g_pSenderData->*query)(IdOf(index), std::forward<A>(args)...);
 }
 
+template <typename D, typename S>
+auto CSenderLogic::AskDemoOrStore(D demoQuery, S storeQuery, int index)
+    -> decltype(AskStore(storeQuery, index)) {
+    using R = decltype(AskStore(storeQuery, index));
+    if (IsDemo()) return g_pDemoSenderData ? R((g_pDemoSenderData->*demoQuery)(index)) : R{};
+    return AskStore(storeQuery, index);
+}
+
 // ------------------------------------------------------------ forwarding
 
 bool CSenderLogic::IsFreeze(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsFreeze(index)
-                                 : decltype(g_pDemoSenderData->IsFreeze(index)){};
-    return AskStore(&CSenderData::IsFreeze, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsFreeze, &CSenderData::IsFreeze, index);
 }
 
 bool CSenderLogic::IsBlackShow(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsBlackShow(index)
-                                 : decltype(g_pDemoSenderData->IsBlackShow(index)){};
-    return AskStore(&CSenderData::IsBlackShow, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsBlackShow, &CSenderData::IsBlackShow, index);
 }
 
 bool CSenderLogic::IsBlackFade(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsBlackFade(index)
-                                 : decltype(g_pDemoSenderData->IsBlackFade(index)){};
-    return AskStore(&CSenderData::IsBlackFade, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsBlackFade, &CSenderData::IsBlackFade, index);
 }
 
 float CSenderLogic::GetBlackFadeTime(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetBlackFadeTime(index)
-                                 : decltype(g_pDemoSenderData->GetBlackFadeTime(index)){};
-    return AskStore(&CSenderData::GetBlackFadeTime, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetBlackFadeTime, &CSenderData::GetBlackFadeTime, index);
 }
 
 bool CSenderLogic::IsBetterGrayEnable(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsBetterGrayEnable(index)
-                                 : decltype(g_pDemoSenderData->IsBetterGrayEnable(index)){};
-    return AskStore(&CSenderData::IsBetterGrayEnable, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsBetterGrayEnable, &CSenderData::IsBetterGrayEnable, index);
 }
 
 bool CSenderLogic::IsConnectionFromSender(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsConnectionFromSender(index)
-                                 : decltype(g_pDemoSenderData->IsConnectionFromSender(index)){};
-    return AskStore(&CSenderData::IsConnectionFromSender, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsConnectionFromSender, &CSenderData::IsConnectionFromSender, index);
 }
 
 bool CSenderLogic::IsZeroDelayEnable(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsZeroDelayEnable(index)
-                                 : decltype(g_pDemoSenderData->IsZeroDelayEnable(index)){};
-    return AskStore(&CSenderData::IsZeroDelayEnable, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsZeroDelayEnable, &CSenderData::IsZeroDelayEnable, index);
 }
 
 bool CSenderLogic::IsSendMethodBigBag(int index) {
@@ -104,24 +91,15 @@ bool CSenderLogic::IsSenderOnline(int index) {
 }
 
 bool CSenderLogic::IsTModeEnable(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsTModeEnable(index)
-                                 : decltype(g_pDemoSenderData->IsTModeEnable(index)){};
-    return AskStore(&CSenderData::IsTModeEnable, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsTModeEnable, &CSenderData::IsTModeEnable, index);
 }
 
 bool CSenderLogic::IsSupportHDR(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportHDR(index)
-                                 : decltype(g_pDemoSenderData->IsSupportHDR(index)){};
-    return AskStore(&CSenderData::IsSupportHDR, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportHDR, &CSenderData::IsSupportHDR, index);
 }
 
 bool CSenderLogic::IsHDREnable(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsHDREnable(index)
-                                 : decltype(g_pDemoSenderData->IsHDREnable(index)){};
-    return AskStore(&CSenderData::IsHDREnable, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsHDREnable, &CSenderData::IsHDREnable, index);
 }
 
 bool CSenderLogic::IsGestrinSupportColorGamut(int index) {
@@ -137,31 +115,19 @@ bool CSenderLogic::IsHDRDynamicCalibrationEnable(int index) {
 }
 
 bool CSenderLogic::IsSupportExactColor(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportExactColor(index)
-                                 : decltype(g_pDemoSenderData->IsSupportExactColor(index)){};
-    return AskStore(&CSenderData::IsSupportExactColor, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportExactColor, &CSenderData::IsSupportExactColor, index);
 }
 
 bool CSenderLogic::IsExactColorEnable(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsExactColorEnable(index)
-                                 : decltype(g_pDemoSenderData->IsExactColorEnable(index)){};
-    return AskStore(&CSenderData::IsExactColorEnable, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsExactColorEnable, &CSenderData::IsExactColorEnable, index);
 }
 
 bool CSenderLogic::IsSupportHLG(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportHLG(index)
-                                 : decltype(g_pDemoSenderData->IsSupportHLG(index)){};
-    return AskStore(&CSenderData::IsSupportHLG, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportHLG, &CSenderData::IsSupportHLG, index);
 }
 
 bool CSenderLogic::IsSupportInputRange(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportInputRange(index)
-                                 : decltype(g_pDemoSenderData->IsSupportInputRange(index)){};
-    return AskStore(&CSenderData::IsSupportInputRange, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportInputRange, &CSenderData::IsSupportInputRange, index);
 }
 
 bool CSenderLogic::IsSupportGenLock(int index) {
@@ -177,17 +143,11 @@ bool CSenderLogic::IsGenLockEnable(int index) {
 }
 
 bool CSenderLogic::IsOpticalFiberOutputEnable(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsOpticalFiberOutputEnable(index)
-                                 : decltype(g_pDemoSenderData->IsOpticalFiberOutputEnable(index)){};
-    return AskStore(&CSenderData::IsOpticalFiberOutputEnable, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsOpticalFiberOutputEnable, &CSenderData::IsOpticalFiberOutputEnable, index);
 }
 
 bool CSenderLogic::IsSupportSaveProject(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSaveProject(index)
-                                 : decltype(g_pDemoSenderData->IsSupportSaveProject(index)){};
-    return AskStore(&CSenderData::IsSupportSaveProject, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSaveProject, &CSenderData::IsSupportSaveProject, index);
 }
 
 bool CSenderLogic::IsPortExistBackupSign(int index, int port) {
@@ -203,17 +163,11 @@ bool CSenderLogic::IsPortDisable(int index, int port) {
 }
 
 bool CSenderLogic::IsSupportBetterGray(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportBetterGray(index)
-                                 : decltype(g_pDemoSenderData->IsSupportBetterGray(index)){};
-    return AskStore(&CSenderData::IsSupportBetterGray, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportBetterGray, &CSenderData::IsSupportBetterGray, index);
 }
 
 bool CSenderLogic::IsSupportVSyncDelay(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportVSyncDelay(index)
-                                 : decltype(g_pDemoSenderData->IsSupportVSyncDelay(index)){};
-    return AskStore(&CSenderData::IsSupportVSyncDelay, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportVSyncDelay, &CSenderData::IsSupportVSyncDelay, index);
 }
 
 bool CSenderLogic::IsPortConnectRcv(int index, int port) {
@@ -244,31 +198,19 @@ bool CSenderLogic::IsPortCheckedInGroup(int index, int group, int port) {
 }
 
 bool CSenderLogic::IsSupport3D(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupport3D(index)
-                                 : decltype(g_pDemoSenderData->IsSupport3D(index)){};
-    return AskStore(&CSenderData::IsSupport3D, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupport3D, &CSenderData::IsSupport3D, index);
 }
 
 bool CSenderLogic::IsSupportNew3D(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportNew3D(index)
-                                 : decltype(g_pDemoSenderData->IsSupportNew3D(index)){};
-    return AskStore(&CSenderData::IsSupportNew3D, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportNew3D, &CSenderData::IsSupportNew3D, index);
 }
 
 bool CSenderLogic::IsVideoBitSupport(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsVideoBitSupport(index)
-                                 : decltype(g_pDemoSenderData->IsVideoBitSupport(index)){};
-    return AskStore(&CSenderData::IsVideoBitSupport, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsVideoBitSupport, &CSenderData::IsVideoBitSupport, index);
 }
 
 bool CSenderLogic::IsSupportSplitLine(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSplitLine(index)
-                                 : decltype(g_pDemoSenderData->IsSupportSplitLine(index)){};
-    return AskStore(&CSenderData::IsSupportSplitLine, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSplitLine, &CSenderData::IsSupportSplitLine, index);
 }
 
 bool CSenderLogic::IsSupportSignalBackup(int index) {
@@ -276,10 +218,7 @@ bool CSenderLogic::IsSupportSignalBackup(int index) {
 }
 
 bool CSenderLogic::IsSupportArtnet(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportArtnet(index)
-                                 : decltype(g_pDemoSenderData->IsSupportArtnet(index)){};
-    return AskStore(&CSenderData::IsSupportArtnet, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportArtnet, &CSenderData::IsSupportArtnet, index);
 }
 
 bool CSenderLogic::IsSupportDMX(int index) {
@@ -287,24 +226,15 @@ bool CSenderLogic::IsSupportDMX(int index) {
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
-                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
-    return AskStore(&CSenderData::IsSupportColorCube, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportColorCube, index);
 }
 
 bool CSenderLogic::IsSupportColorCurve(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
-                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
-    return AskStore(&CSenderData::IsSupportColorCurve, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportColorCurve, index);
 }
 
 bool CSenderLogic::IsSupport3DLUT(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
-                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
-    return AskStore(&CSenderData::IsSupport3DLUT, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupport3DLUT, index);
 }
 
 bool CSenderLogic::IsSupportPictureAdj(int index) {
@@ -392,10 +322,7 @@ bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportXYOffset(index)
-                                 : decltype(g_pDemoSenderData->IsSupportXYOffset(index)){};
-    return AskStore(&CSenderData::IsSupportXYOffset, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportXYOffset, &CSenderData::IsSupportXYOffset, index);
 }
 
 bool CSenderLogic::IsSupportLayerCut(int index) {
@@ -415,24 +342,15 @@ bool CSenderLogic::IsSupportSignalAbnormal(int index) {
 }
 
 bool CSenderLogic::IsSupport10BitAnd12Bit(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupport10BitAnd12Bit(index)
-                                 : decltype(g_pDemoSenderData->IsSupport10BitAnd12Bit(index)){};
-    return AskStore(&CSenderData::IsSupport10BitAnd12Bit, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupport10BitAnd12Bit, &CSenderData::IsSupport10BitAnd12Bit, index);
 }
 
 bool CSenderLogic::IsSupportVSyncMultiFreq(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
-                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
-    return AskStore(&CSenderData::IsSupportVSyncMultiFreq, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportVSyncMultiFreq, index);
 }
 
 bool CSenderLogic::IsSupportSelectMultiFreq(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSelectMultiFreq(index)
-                                 : decltype(g_pDemoSenderData->IsSupportSelectMultiFreq(index)){};
-    return AskStore(&CSenderData::IsSupportSelectMultiFreq, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSelectMultiFreq, &CSenderData::IsSupportSelectMultiFreq, index);
 }
 
 bool CSenderLogic::IsSupportFixFrame(int index) {
@@ -464,10 +382,7 @@ bool CSenderLogic::IsSupportBanPortOutput(int index) {
 }
 
 bool CSenderLogic::IsSupportFrameRemapping(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportGrading(index)
-                                 : decltype(g_pDemoSenderData->IsSupportGrading(index)){};
-    return AskStore(&CSenderData::IsSupportFrameRemapping, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportFrameRemapping, index);
 }
 
 bool CSenderLogic::IsSupportSplitNetPort(int index) {
@@ -479,17 +394,11 @@ bool CSenderLogic::IsSupportLowLatencyBoard(int index) {
 }
 
 uint8_t CSenderLogic::OutputPortSpeed(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetOutputSpeed(index)
-                                 : decltype(g_pDemoSenderData->GetOutputSpeed(index)){};
-    return AskStore(&CSenderData::OutputPortSpeed, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetOutputSpeed, &CSenderData::OutputPortSpeed, index);
 }
 
 bool CSenderLogic::IsSupportReduceToFull(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportReduceToFull(index)
-                                 : decltype(g_pDemoSenderData->IsSupportReduceToFull(index)){};
-    return AskStore(&CSenderData::IsSupportReduceToFull, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportReduceToFull, &CSenderData::IsSupportReduceToFull, index);
 }
 
 bool CSenderLogic::GetIsSupport5GNetPort(int index) {
@@ -509,10 +418,7 @@ bool CSenderLogic::IsSupportPartRefactory(int index) {
 }
 
 bool CSenderLogic::IsSupportSignalChange(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->IsSupportSignalChange(index)
-                                 : decltype(g_pDemoSenderData->IsSupportSignalChange(index)){};
-    return AskStore(&CSenderData::IsSupportSignalChange, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSignalChange, &CSenderData::IsSupportSignalChange, index);
 }
 
 bool CSenderLogic::IsSupportFadeSwitch(int index) {
@@ -560,10 +466,7 @@ bool CSenderLogic::IsSupportHotBackup(int index) {
 }
 
 int CSenderLogic::GetTestmode(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetTestmode(index)
-                                 : decltype(g_pDemoSenderData->GetTestmode(index)){};
-    return AskStore(&CSenderData::GetTestmode, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetTestmode, &CSenderData::GetTestmode, index);
 }
 
 bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
@@ -574,24 +477,15 @@ bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
 }
 
 float CSenderLogic::GetSenderTemperature(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTemperature(index)
-                                 : decltype(g_pDemoSenderData->GetSenderTemperature(index)){};
-    return AskStore(&CSenderData::GetSenderTemperature, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetSenderTemperature, &CSenderData::GetSenderTemperature, index);
 }
 
 QString CSenderLogic::GetSenderEdition(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderEdition(index)
-                                 : decltype(g_pDemoSenderData->GetSenderEdition(index)){};
-    return AskStore(&CSenderData::GetSenderEdition, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetSenderEdition, &CSenderData::GetSenderEdition, index);
 }
 
 uint32_t CSenderLogic::GetSenderTypeValue(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderTypeValue(index)
-                                 : decltype(g_pDemoSenderData->GetSenderTypeValue(index)){};
-    return AskStore(&CSenderData::GetSenderTypeValue, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetSenderTypeValue, &CSenderData::GetSenderTypeValue, index);
 }
 
 bool CSenderLogic::GetPortGroupInfo(int index, SHwPortGroupInfo& out) {
@@ -615,10 +509,7 @@ QPoint CSenderLogic::GetPortOffset(int index, int port) {
 }
 
 QRect CSenderLogic::GetSenderBound(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderBound(index)
-                                 : decltype(g_pDemoSenderData->GetSenderBound(index)){};
-    return AskStore(&CSenderData::GetSenderBound, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetSenderBound, &CSenderData::GetSenderBound, index);
 }
 
 bool CSenderLogic::GetSenderDMXInfo(int index, SHwSenderDMX& out) {
@@ -643,24 +534,15 @@ bool CSenderLogic::GetSender3DInfo(int index, SHwSender3D& out) {
 }
 
 uint8_t CSenderLogic::GetHDRStatus(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRStatus(index)
-                                 : decltype(g_pDemoSenderData->GetHDRStatus(index)){};
-    return AskStore(&CSenderData::GetHDRStatus, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetHDRStatus, &CSenderData::GetHDRStatus, index);
 }
 
 uint8_t CSenderLogic::GetRGBWKnownFlagAfterCali(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetRGBWKnownFlagAfterCali(index)
-                                 : decltype(g_pDemoSenderData->GetRGBWKnownFlagAfterCali(index)){};
-    return AskStore(&CSenderData::GetRGBWKnownFlagAfterCali, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetRGBWKnownFlagAfterCali, &CSenderData::GetRGBWKnownFlagAfterCali, index);
 }
 
 uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRSrceenBright(index)
-                                 : decltype(g_pDemoSenderData->GetHDRSrceenBright(index)){};
-    return AskStore(&CSenderData::GetHDRSrceenBright, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetHDRSrceenBright, &CSenderData::GetHDRSrceenBright, index);
 }
 
 bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
@@ -680,31 +562,19 @@ uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetOutputColorDepth(index)
-                                 : decltype(g_pDemoSenderData->GetOutputColorDepth(index)){};
-    return AskStore(&CSenderData::GetOutputColorDepth, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetOutputColorDepth, &CSenderData::GetOutputColorDepth, index);
 }
 
 int CSenderLogic::GetVSyncDelay(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetVSyncDelay(index)
-                                 : decltype(g_pDemoSenderData->GetVSyncDelay(index)){};
-    return AskStore(&CSenderData::GetVSyncDelay, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetVSyncDelay, &CSenderData::GetVSyncDelay, index);
 }
 
 uint8_t CSenderLogic::GetHDRColorTranslate(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetHDRColorTranslate(index)
-                                 : decltype(g_pDemoSenderData->GetHDRColorTranslate(index)){};
-    return AskStore(&CSenderData::GetHDRColorTranslate, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetHDRColorTranslate, &CSenderData::GetHDRColorTranslate, index);
 }
 
 uint32_t CSenderLogic::GetLowDelayWidth(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetLowDelayWidth(index)
-                                 : decltype(g_pDemoSenderData->GetLowDelayWidth(index)){};
-    return AskStore(&CSenderData::GetLowDelayWidth, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetLowDelayWidth, &CSenderData::GetLowDelayWidth, index);
 }
 
 float CSenderLogic::GetSenderPortBrightCoef(int index, int port) {
@@ -730,24 +600,15 @@ bool CSenderLogic::GetSenderColorTemp(int index, SHwColorTemp& out) {
 }
 
 int CSenderLogic::GetSenderBrightness(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderBrightness(index)
-                                 : decltype(g_pDemoSenderData->GetSenderBrightness(index)){};
-    return AskStore(&CSenderData::GetSenderBrightness, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetSenderBrightness, &CSenderData::GetSenderBrightness, index);
 }
 
 uint8_t CSenderLogic::GetTestModeSignalRate(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetTestModeSignalRate(index)
-                                 : decltype(g_pDemoSenderData->GetTestModeSignalRate(index)){};
-    return AskStore(&CSenderData::GetTestModeSignalRate, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetTestModeSignalRate, &CSenderData::GetTestModeSignalRate, index);
 }
 
 QSize CSenderLogic::GetCanvasSize(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetCanvasSize(index)
-                                 : decltype(g_pDemoSenderData->GetCanvasSize(index)){};
-    return AskStore(&CSenderData::GetCanvasSize, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetCanvasSize, &CSenderData::GetCanvasSize, index);
 }
 
 QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
@@ -758,24 +619,15 @@ QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
 }
 
 uint8_t CSenderLogic::GetCalibrationPreKnowFlag(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetCalibrationPreKnowFlag(index)
-                                 : decltype(g_pDemoSenderData->GetCalibrationPreKnowFlag(index)){};
-    return AskStore(&CSenderData::GetCalibrationPreKnowFlag, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetCalibrationPreKnowFlag, &CSenderData::GetCalibrationPreKnowFlag, index);
 }
 
 int CSenderLogic::GetColorSpaceMode(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetColorSpaceMode(index)
-                                 : decltype(g_pDemoSenderData->GetColorSpaceMode(index)){};
-    return AskStore(&CSenderData::GetColorSpaceMode, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetColorSpaceMode, &CSenderData::GetColorSpaceMode, index);
 }
 
 uint16_t CSenderLogic::GetSubBoardCount(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardCount(index)
-                                 : decltype(g_pDemoSenderData->GetSubBoardCount(index)){};
-    return AskStore(&CSenderData::GetSubBoardCount, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetSubBoardCount, &CSenderData::GetSubBoardCount, index);
 }
 
 uint8_t CSenderLogic::GetSubBoardSignal(int index, int board, unsigned char* out) {
