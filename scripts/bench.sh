@@ -295,10 +295,20 @@ echo "== cabinet-type library"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_library_import" 2>&1 | grep -E "ratio|ms" || true
 
 # The layout side panel (offscreen): the longest event-loop gap while a demo
-# read back steps its bar and pauses for the real-time connection; goal 50 ms.
+# read back steps its bar and pauses for the real-time connection, and while
+# a device's cards are read back and saved (a slow stand-in, and the loopback
+# simulator through the real engine, which needs the private namespace); goal
+# 50 ms.
 cmake --build build -j "$JOBS" --target bench_connection_readback
 echo "== layout connection read back"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_connection_readback" 2>&1 | grep -E "gap_ms" || true
+READBACK="QT_QPA_PLATFORM=offscreen '$ROOT/build/bench/bench_connection_readback' 2>&1"
+if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+  unshare -n sh -c "ip link set lo up && $READBACK" | grep -E "gap_ms|ERROR" || true
+elif unshare -rn true 2>/dev/null; then
+  unshare -rn sh -c "ip link set lo up && $READBACK" | grep -E "gap_ms|ERROR" || true
+else
+  sh -c "$READBACK" | grep -E "gap_ms|ERROR" || true
+fi
 
 # The layout page (offscreen): Ctrl+A's command and a click on the empty
 # canvas at 10,000 cabinets; goal under 100 ms each.
