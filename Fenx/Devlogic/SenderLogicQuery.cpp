@@ -66,19 +66,23 @@ bool CSenderLogic::IsBlackFade(int index) {
 }
 
 float CSenderLogic::GetBlackFadeTime(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetBlackFadeTime, &CSenderData::GetBlackFadeTime, index);
+    return AskDemoOrStore(&CDemoSenderData::GetBlackFadeTime, &CSenderData::GetBlackFadeTime,
+                          index);
 }
 
 bool CSenderLogic::IsBetterGrayEnable(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsBetterGrayEnable, &CSenderData::IsBetterGrayEnable, index);
+    return AskDemoOrStore(&CDemoSenderData::IsBetterGrayEnable, &CSenderData::IsBetterGrayEnable,
+                          index);
 }
 
 bool CSenderLogic::IsConnectionFromSender(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsConnectionFromSender, &CSenderData::IsConnectionFromSender, index);
+    return AskDemoOrStore(&CDemoSenderData::IsConnectionFromSender,
+                          &CSenderData::IsConnectionFromSender, index);
 }
 
 bool CSenderLogic::IsZeroDelayEnable(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsZeroDelayEnable, &CSenderData::IsZeroDelayEnable, index);
+    return AskDemoOrStore(&CDemoSenderData::IsZeroDelayEnable, &CSenderData::IsZeroDelayEnable,
+                          index);
 }
 
 bool CSenderLogic::IsSendMethodBigBag(int index) {
@@ -115,11 +119,13 @@ bool CSenderLogic::IsHDRDynamicCalibrationEnable(int index) {
 }
 
 bool CSenderLogic::IsSupportExactColor(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportExactColor, &CSenderData::IsSupportExactColor, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportExactColor, &CSenderData::IsSupportExactColor,
+                          index);
 }
 
 bool CSenderLogic::IsExactColorEnable(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsExactColorEnable, &CSenderData::IsExactColorEnable, index);
+    return AskDemoOrStore(&CDemoSenderData::IsExactColorEnable, &CSenderData::IsExactColorEnable,
+                          index);
 }
 
 bool CSenderLogic::IsSupportHLG(int index) {
@@ -127,7 +133,8 @@ bool CSenderLogic::IsSupportHLG(int index) {
 }
 
 bool CSenderLogic::IsSupportInputRange(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportInputRange, &CSenderData::IsSupportInputRange, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportInputRange, &CSenderData::IsSupportInputRange,
+                          index);
 }
 
 bool CSenderLogic::IsSupportGenLock(int index) {
@@ -143,11 +150,13 @@ bool CSenderLogic::IsGenLockEnable(int index) {
 }
 
 bool CSenderLogic::IsOpticalFiberOutputEnable(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsOpticalFiberOutputEnable, &CSenderData::IsOpticalFiberOutputEnable, index);
+    return AskDemoOrStore(&CDemoSenderData::IsOpticalFiberOutputEnable,
+                          &CSenderData::IsOpticalFiberOutputEnable, index);
 }
 
 bool CSenderLogic::IsSupportSaveProject(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportSaveProject, &CSenderData::IsSupportSaveProject, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSaveProject,
+                          &CSenderData::IsSupportSaveProject, index);
 }
 
 bool CSenderLogic::IsPortExistBackupSign(int index, int port) {
@@ -163,11 +172,13 @@ bool CSenderLogic::IsPortDisable(int index, int port) {
 }
 
 bool CSenderLogic::IsSupportBetterGray(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportBetterGray, &CSenderData::IsSupportBetterGray, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportBetterGray, &CSenderData::IsSupportBetterGray,
+                          index);
 }
 
 bool CSenderLogic::IsSupportVSyncDelay(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportVSyncDelay, &CSenderData::IsSupportVSyncDelay, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportVSyncDelay, &CSenderData::IsSupportVSyncDelay,
+                          index);
 }
 
 bool CSenderLogic::IsPortConnectRcv(int index, int port) {
@@ -206,11 +217,13 @@ bool CSenderLogic::IsSupportNew3D(int index) {
 }
 
 bool CSenderLogic::IsVideoBitSupport(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsVideoBitSupport, &CSenderData::IsVideoBitSupport, index);
+    return AskDemoOrStore(&CDemoSenderData::IsVideoBitSupport, &CSenderData::IsVideoBitSupport,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSplitLine(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportSplitLine, &CSenderData::IsSupportSplitLine, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSplitLine, &CSenderData::IsSupportSplitLine,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSignalBackup(int index) {
@@ -226,11 +239,13 @@ bool CSenderLogic::IsSupportDMX(int index) {
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportColorCube, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportColorCube,
+                          index);
 }
 
 bool CSenderLogic::IsSupportColorCurve(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportColorCurve, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportColorCurve,
+                          index);
 }
 
 bool CSenderLogic::IsSupport3DLUT(int index) {
@@ -322,7 +337,8 @@ bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportXYOffset, &CSenderData::IsSupportXYOffset, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportXYOffset, &CSenderData::IsSupportXYOffset,
+                          index);
 }
 
 bool CSenderLogic::IsSupportLayerCut(int index) {
@@ -342,15 +358,18 @@ bool CSenderLogic::IsSupportSignalAbnormal(int index) {
 }
 
 bool CSenderLogic::IsSupport10BitAnd12Bit(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupport10BitAnd12Bit, &CSenderData::IsSupport10BitAnd12Bit, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupport10BitAnd12Bit,
+                          &CSenderData::IsSupport10BitAnd12Bit, index);
 }
 
 bool CSenderLogic::IsSupportVSyncMultiFreq(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportVSyncMultiFreq, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportVSyncMultiFreq,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSelectMultiFreq(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportSelectMultiFreq, &CSenderData::IsSupportSelectMultiFreq, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSelectMultiFreq,
+                          &CSenderData::IsSupportSelectMultiFreq, index);
 }
 
 bool CSenderLogic::IsSupportFixFrame(int index) {
@@ -382,7 +401,8 @@ bool CSenderLogic::IsSupportBanPortOutput(int index) {
 }
 
 bool CSenderLogic::IsSupportFrameRemapping(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportFrameRemapping, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGrading, &CSenderData::IsSupportFrameRemapping,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSplitNetPort(int index) {
@@ -398,7 +418,8 @@ uint8_t CSenderLogic::OutputPortSpeed(int index) {
 }
 
 bool CSenderLogic::IsSupportReduceToFull(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportReduceToFull, &CSenderData::IsSupportReduceToFull, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportReduceToFull,
+                          &CSenderData::IsSupportReduceToFull, index);
 }
 
 bool CSenderLogic::GetIsSupport5GNetPort(int index) {
@@ -418,7 +439,8 @@ bool CSenderLogic::IsSupportPartRefactory(int index) {
 }
 
 bool CSenderLogic::IsSupportSignalChange(int index) {
-    return AskDemoOrStore(&CDemoSenderData::IsSupportSignalChange, &CSenderData::IsSupportSignalChange, index);
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSignalChange,
+                          &CSenderData::IsSupportSignalChange, index);
 }
 
 bool CSenderLogic::IsSupportFadeSwitch(int index) {
@@ -477,15 +499,18 @@ bool CSenderLogic::GetCustomTestRGB(int index, SHwCustomerRGB& out) {
 }
 
 float CSenderLogic::GetSenderTemperature(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetSenderTemperature, &CSenderData::GetSenderTemperature, index);
+    return AskDemoOrStore(&CDemoSenderData::GetSenderTemperature,
+                          &CSenderData::GetSenderTemperature, index);
 }
 
 QString CSenderLogic::GetSenderEdition(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetSenderEdition, &CSenderData::GetSenderEdition, index);
+    return AskDemoOrStore(&CDemoSenderData::GetSenderEdition, &CSenderData::GetSenderEdition,
+                          index);
 }
 
 uint32_t CSenderLogic::GetSenderTypeValue(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetSenderTypeValue, &CSenderData::GetSenderTypeValue, index);
+    return AskDemoOrStore(&CDemoSenderData::GetSenderTypeValue, &CSenderData::GetSenderTypeValue,
+                          index);
 }
 
 bool CSenderLogic::GetPortGroupInfo(int index, SHwPortGroupInfo& out) {
@@ -538,11 +563,13 @@ uint8_t CSenderLogic::GetHDRStatus(int index) {
 }
 
 uint8_t CSenderLogic::GetRGBWKnownFlagAfterCali(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetRGBWKnownFlagAfterCali, &CSenderData::GetRGBWKnownFlagAfterCali, index);
+    return AskDemoOrStore(&CDemoSenderData::GetRGBWKnownFlagAfterCali,
+                          &CSenderData::GetRGBWKnownFlagAfterCali, index);
 }
 
 uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetHDRSrceenBright, &CSenderData::GetHDRSrceenBright, index);
+    return AskDemoOrStore(&CDemoSenderData::GetHDRSrceenBright, &CSenderData::GetHDRSrceenBright,
+                          index);
 }
 
 bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
@@ -562,7 +589,8 @@ uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetOutputColorDepth, &CSenderData::GetOutputColorDepth, index);
+    return AskDemoOrStore(&CDemoSenderData::GetOutputColorDepth, &CSenderData::GetOutputColorDepth,
+                          index);
 }
 
 int CSenderLogic::GetVSyncDelay(int index) {
@@ -570,11 +598,13 @@ int CSenderLogic::GetVSyncDelay(int index) {
 }
 
 uint8_t CSenderLogic::GetHDRColorTranslate(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetHDRColorTranslate, &CSenderData::GetHDRColorTranslate, index);
+    return AskDemoOrStore(&CDemoSenderData::GetHDRColorTranslate,
+                          &CSenderData::GetHDRColorTranslate, index);
 }
 
 uint32_t CSenderLogic::GetLowDelayWidth(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetLowDelayWidth, &CSenderData::GetLowDelayWidth, index);
+    return AskDemoOrStore(&CDemoSenderData::GetLowDelayWidth, &CSenderData::GetLowDelayWidth,
+                          index);
 }
 
 float CSenderLogic::GetSenderPortBrightCoef(int index, int port) {
@@ -600,11 +630,13 @@ bool CSenderLogic::GetSenderColorTemp(int index, SHwColorTemp& out) {
 }
 
 int CSenderLogic::GetSenderBrightness(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetSenderBrightness, &CSenderData::GetSenderBrightness, index);
+    return AskDemoOrStore(&CDemoSenderData::GetSenderBrightness, &CSenderData::GetSenderBrightness,
+                          index);
 }
 
 uint8_t CSenderLogic::GetTestModeSignalRate(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetTestModeSignalRate, &CSenderData::GetTestModeSignalRate, index);
+    return AskDemoOrStore(&CDemoSenderData::GetTestModeSignalRate,
+                          &CSenderData::GetTestModeSignalRate, index);
 }
 
 QSize CSenderLogic::GetCanvasSize(int index) {
@@ -619,15 +651,18 @@ QString CSenderLogic::GetInputSignalInfo(int index, bool bShort) {
 }
 
 uint8_t CSenderLogic::GetCalibrationPreKnowFlag(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetCalibrationPreKnowFlag, &CSenderData::GetCalibrationPreKnowFlag, index);
+    return AskDemoOrStore(&CDemoSenderData::GetCalibrationPreKnowFlag,
+                          &CSenderData::GetCalibrationPreKnowFlag, index);
 }
 
 int CSenderLogic::GetColorSpaceMode(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetColorSpaceMode, &CSenderData::GetColorSpaceMode, index);
+    return AskDemoOrStore(&CDemoSenderData::GetColorSpaceMode, &CSenderData::GetColorSpaceMode,
+                          index);
 }
 
 uint16_t CSenderLogic::GetSubBoardCount(int index) {
-    return AskDemoOrStore(&CDemoSenderData::GetSubBoardCount, &CSenderData::GetSubBoardCount, index);
+    return AskDemoOrStore(&CDemoSenderData::GetSubBoardCount, &CSenderData::GetSubBoardCount,
+                          index);
 }
 
 uint8_t CSenderLogic::GetSubBoardSignal(int index, int board, unsigned char* out) {
