@@ -13,7 +13,6 @@ CCompleterLineEdit::CCompleterLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CCompleterLineEdit::SetSearchStringList(const QStringList& list) {
-    QCompleter* old = completer();
     auto* fresh = new QCompleter(list, this);
     fresh->setCaseSensitivity(Qt::CaseSensitive);
     fresh->setFilterMode(Qt::MatchStartsWith);
@@ -22,7 +21,6 @@ void CCompleterLineEdit::SetSearchStringList(const QStringList& list) {
         "QAbstractItemView{background:rgb(42,42,42);color:rgb(217,219,221);"
         "selection-background-color:rgb(0,120,215);border:1px solid rgb(70,70,70);}",
         "QAbstractItemView", 12));
+    // The line edit deletes the completer it had when that one is its child.
     setCompleter(fresh);
-    // The line edit does not own the completer it is given.
-    if (old && old->parent() == this) old->deleteLater();
 }
