@@ -624,6 +624,8 @@ TEST_F(MainWindow, SwitchToNextGoesThroughTheAllowedPagesAndWrapsToDeviceInforma
         EXPECT_TRUE(m_host->DoSwitchInterface());
         EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
     }
+    // A page module is made on its first show only.
+    EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
 }
 
 // The optional pages and their buttons follow the settings file: without
