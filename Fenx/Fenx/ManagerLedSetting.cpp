@@ -104,7 +104,25 @@ void CManagerLedSetting::CreateChild(uint32_t childBits) {
 }
 
 bool CManagerLedSetting::IsPageAvailable(EInterfaceDlg page) const {
-    return page >= 0 && page < enInterfaceCount && (m_pages[page] || m_entries[page]);
+    return page >= 0 && page < enInterfaceCount && (m_pages[page] || m_entries[page]) &&
+           IsPageSwitchedOn(page);
+}
+
+// The optional pages follow the settings file; without settings none shows.
+bool CManagerLedSetting::IsPageSwitchedOn(EInterfaceDlg page) {
+    const CConfigData* c = g_pConfigData;
+    switch (page) {
+        case enCalibrationDlg:
+            return c && c->IsCalibrationPageSwitchedOn();
+        case enBlendlineDlg:
+            return c && (c->IsShowAdvancedBlendline() || c->IsShowNormalBlendline());
+        case enColorBrightDlg:
+            return c && c->IsShowColorBright();
+        case enMonitorDlg:
+            return c && c->IsShowMonitor();
+        default:
+            return page >= 0 && page < enInterfaceCount;
+    }
 }
 
 IFenxLabel* CManagerLedSetting::GetPage(EInterfaceDlg page) const {
@@ -139,17 +157,26 @@ void CManagerLedSetting::MovePages() {
 
 // The start page is not one of the pages gone through: after the last
 // page, and from the start page, the device-information page follows.
+// Pages the settings switch off are passed over, and so is the video-source
+// page when the first online sender does not offer it.
 bool CManagerLedSetting::DoSwitchInterface() {
+    int firstOnline = -1;
+    if (g_pProjectData && g_pSenderLogic)
+        for (int i = 0; i < g_pProjectData->GetSenderCount() && firstOnline < 0; ++i)
+            if (g_pSenderLogic->IsSenderOnline(i)) firstOnline = i;
     const int start = m_curPage >= 0 && m_curPage < enInterfaceCount ? m_curPage : -1;
     for (int i = start + 1; i <= enMonitorDlg; ++i) {
         const auto page = static_cast<EInterfaceDlg>(i);
+        if (page == enFeedstageDlg && firstOnline >= 0 &&
+            !g_pSenderLogic->IsSupportShowFeedstage(firstOnline))
+            continue;
         if (IsPageAvailable(page)) return SwitchInterfaceType(page);
     }
     return SwitchInterfaceType(enDeviceInfoDlg);
 }
 
 bool CManagerLedSetting::SwitchInterfaceType(EInterfaceDlg page) {
-    if (!CreatePage(page)) return false;
+    if (!IsPageSwitchedOn(page) || !CreatePage(page)) return false;
     if (page == m_curPage) {
         ShowCurrentInterface();
         return true;
@@ -293,7 +320,14 @@ void CManagerLedSetting::AfterProjectChange() {
                                        g_pSenderLogic->IsSupportRotate(current));
     }
     UpdateAutoDetect();
+    LeaveSwitchedOffPage();
     RefreshWindow(REFRESH_ALL, false, false, false);
+}
+
+// A page the switches no longer show gives way to the device-information page.
+void CManagerLedSetting::LeaveSwitchedOffPage() {
+    if (m_curPage < 0 || m_curPage >= enInterfaceCount || IsPageSwitchedOn(m_curPage)) return;
+    SwitchInterfaceType(enDeviceInfoDlg);
 }
 
 int CManagerLedSetting::DetectDevices(QWidget* parent) {
@@ -548,6 +582,7 @@ bool CManagerLedSetting::ShowSettings() {
         if (m_pMenuArea) m_pMenuArea->SetLanguage();
         Inform(GetParentWnd(), tr("重新启动程序后，所有页面都使用新的界面语言。"));
     }
+    LeaveSwitchedOffPage();
     RefreshWindow(REFRESH_ALL, false, false, false);
     return true;
 }

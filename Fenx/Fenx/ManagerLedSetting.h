@@ -55,8 +55,12 @@ public:
     void CreateChild(uint32_t childBits);
     QMenuArea* GetMenuArea() const { return m_pMenuArea; }
     QStatusArea* GetStatusArea() const { return m_pStatusArea; }
-    // Whether a page's module is part of this build.
+    // Whether a page's module is part of this build and the settings show it.
     bool IsPageAvailable(EInterfaceDlg page) const;
+    // Whether the feature switches of the settings show a page (the pages
+    // other than calibration, soft edge, colour adjustment and monitoring
+    // always show).
+    static bool IsPageSwitchedOn(EInterfaceDlg page);
     IFenxLabel* GetPage(EInterfaceDlg page) const;
     EInterfaceDlg GetCurrentPage() const { return m_curPage; }
     // Lays the current page over the page area again (after a resize).
@@ -111,6 +115,7 @@ public:
 private:
     bool CreatePage(EInterfaceDlg page);
     void AfterProjectChange();
+    void LeaveSwitchedOffPage();
     void MarkProjectSaved();
     void PrepareImpExp();
     // The GUI thread's side of the automatic detection.

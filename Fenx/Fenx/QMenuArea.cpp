@@ -172,6 +172,7 @@ void QMenuArea::RefreshWindow() {
     window()->setWindowTitle(title);
     for (int p = 0; p < enInterfaceCount; ++p) {
         const auto page = static_cast<EInterfaceDlg>(p);
+        m_pPageButtons[p]->setHidden(!CManagerLedSetting::IsPageSwitchedOn(page));
         m_pPageButtons[p]->setEnabled(m_pHost->IsPageAvailable(page));
         m_pPageButtons[p]->setChecked(m_pHost->GetCurrentPage() == page);
     }

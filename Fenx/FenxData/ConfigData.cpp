@@ -502,6 +502,7 @@ bool CConfigData::Load_UI(QString path) {
     m_bShowNormalBlendline = true;
     m_bShowAdvancedBlendline = false;
     m_bShowCalibration = true;
+    m_bFileCalibrationSupport = m_bFileCalibrationShow = false;
     m_bShowColorBright = true;
     m_bShowMonitor = false;
     m_bSupportDemo = m_bEnableDemo = false;
@@ -525,13 +526,13 @@ bool CConfigData::Load_UI(QString path) {
     };
     m_bSupportNormalBlendline = get("SupportNormalBlendline", 0) != 0;
     m_bSupportAdvancedBlendline = get("SupportBlendline", 0) != 0;
-    get("SupportCalibration", 0);
+    m_bFileCalibrationSupport = get("SupportCalibration", 0) != 0;
     m_bSupportCalibration = false;  // calibration is never offered
     m_bSupportColorBright = get("SupportGamutAdjustment", 0) != 0;
     m_bSupportMonitor = get("SupportMonitor", 0) != 0;
     m_bShowNormalBlendline = get("ShowNormalBlendline", 0) == 1;
     m_bShowAdvancedBlendline = get("ShowBlendline", 0) == 1 && !m_bShowNormalBlendline;
-    get("ShowCalibration", 0);
+    m_bFileCalibrationShow = get("ShowCalibration", 0) == 1;
     m_bShowCalibration = false;
     m_bShowColorBright = get("ShowGamutAdjustment", 0) == 1;
     m_bShowMonitor = get("ShowMonitor", 0) == 1;

@@ -140,6 +140,12 @@ public:
     void SetShowNormalBlendline(bool on);
     bool IsSupportCalibration() const { return false; }
     bool IsShowCalibration() const { return false; }
+    // Whether the settings file switches the calibration page on: its
+    // support entry not 0 and its show entry 1, hidden in rotation mode.
+    // The main program offers the page by this, not by the two above.
+    bool IsCalibrationPageSwitchedOn() const {
+        return m_bFileCalibrationSupport && m_bFileCalibrationShow && !m_bRotateMode;
+    }
     void SetShowCalibration(bool on);
     bool IsSupportColorBright() const { return m_bSupportColorBright; }
     bool IsShowColorBright() const { return m_bSupportColorBright && m_bShowColorBright; }
@@ -268,6 +274,8 @@ private:
     bool m_bShowAdvancedBlendline = false;
     bool m_bShowNormalBlendline = false;
     bool m_bShowCalibration = false;
+    bool m_bFileCalibrationSupport = false;
+    bool m_bFileCalibrationShow = false;
     bool m_bShowColorBright = false;
     bool m_bShowMonitor = false;
     int m_netPortPercent = 99;

@@ -120,6 +120,20 @@ protected:
         return env;
     }
 
+    // The program reads its feature switches from the settings file in the
+    // documents folder of the HOME it is given; without one it shows none
+    // of the optional pages.
+    static void SwitchOptionalPagesOn() {
+        const QString dir =
+            QString::fromStdString(fenxtest::HomeDir()) + "/Documents/Fenx/LedConfig";
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(fenxtest::WriteFile(
+            (dir + "/SystemConfigUI.ini").toStdString(),
+            "[Config]\nSupportCalibration=1\nShowCalibration=1\nSupportNormalBlendline=1\n"
+            "ShowNormalBlendline=1\nSupportGamutAdjustment=1\nShowGamutAdjustment=1\n"
+            "SupportMonitor=1\nShowMonitor=1\n"));
+    }
+
     static bool OwnNetworkPossible() {
         static const bool possible = fenxtest::RunCommand("unshare -n true 2>/dev/null") == 0;
         return possible;
@@ -591,6 +605,24 @@ TEST_F(FenxProgram, TheLayoutTreesAddBoxOpensTheAddCabinetMenu) {
     EXPECT_EQ(shot.Count(238, 150, 4, 16, "50 50 50"), 0) << "picture: " << shot.picture;
 }
 
+// With the program's own default settings (no settings file) the menu row
+// ends with the layout button: the calibration, soft-edge, colour-adjustment
+// and monitoring buttons are hidden, so the row's (32, 32, 32) runs on
+// where they stand when switched on, and a click there opens nothing.
+TEST_F(FenxProgram, DefaultSettingsHideTheSwitchedOffPagesButtons) {
+    SPageShot shot;
+    // Where the calibration button stands when it shows.
+    ASSERT_TRUE(OpenPage(585, 40, "default_buttons", &shot));
+    // The layout button still shows in its plain (56, 56, 56).
+    EXPECT_EQ(shot.Count(455, 32, 60, 16, "0 120 215"), 0) << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(455, 32, 60, 16, "56 56 56"), 60 * 16 / 2) << "picture: " << shot.picture;
+    // The device-information page the program opens on stays selected.
+    EXPECT_GE(shot.Count(125, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
+    // From the calibration button's place (right of the pointer the frame
+    // shows there) to past the monitoring button's.
+    EXPECT_EQ(shot.Count(600, 26, 400, 28, "32 32 32"), 400 * 28) << "picture: " << shot.picture;
+}
+
 // The control page opened from its button in demo mode: the button turns to
 // the selection colour, the tool bar strip shows its (42, 42, 42) and the
 // main view holds the general panels as rounded (40, 40, 40) tiles of 350
@@ -670,6 +702,7 @@ TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
 // scene (17, 17, 17).
 TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
     SPageShot shot;
+    SwitchOptionalPagesOn();
     // The colour-adjustment button: the eighth page button of the menu row.
     ASSERT_TRUE(OpenPage(809, 40, "colour", &shot));
     EXPECT_GE(shot.Count(779, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
@@ -689,6 +722,7 @@ TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
 // their panes right of the tree.
 TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
     SPageShot shot;
+    SwitchOptionalPagesOn();
     // The calibration button: the sixth page button of the menu row.
     ASSERT_TRUE(OpenPage(585, 40, "calibration", &shot));
     auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
@@ -717,6 +751,7 @@ TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
 // above its receiving-card grid, empty (17, 17, 17) without cabinets.
 TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
     SPageShot shot;
+    SwitchOptionalPagesOn();
     // The monitoring button: the ninth page button of the menu row.
     ASSERT_TRUE(OpenPage(932, 40, "monitoring", &shot));
     EXPECT_GE(shot.Count(902, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;

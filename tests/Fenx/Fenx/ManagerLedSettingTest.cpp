@@ -154,6 +154,14 @@ bool NewDemoProject(CManagerLedSetting* host, int model) {
     return host->DemoProjectNew();
 }
 
+struct SLogicSwap {
+    explicit SLogicSwap(ISenderLogic* logic) : saved(fenx::g_pSenderLogic) {
+        fenx::g_pSenderLogic = logic;
+    }
+    ~SLogicSwap() { fenx::g_pSenderLogic = saved; }
+    ISenderLogic* saved;
+};
+
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -175,6 +183,18 @@ protected:
             return true;
         });
     }
+    // Writes the feature switches into the program's settings file and
+    // reads it again, as a start with that file would.
+    void SwitchPages(const std::string& entries) {
+        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+        ASSERT_TRUE(fenxtest::WriteFile(ini.toStdString(), "[Config]\n" + entries));
+        ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    }
+    static constexpr const char* kAllPagesOn =
+        "SupportCalibration=1\nShowCalibration=1\nSupportNormalBlendline=1\n"
+        "ShowNormalBlendline=1\nSupportGamutAdjustment=1\nShowGamutAdjustment=1\n"
+        "SupportMonitor=1\nShowMonitor=1\n";
     std::unique_ptr<CFenx> m_window;
     CManagerLedSetting* m_host = nullptr;
     CFakePage* m_fakes[enInterfaceCount] = {};
@@ -261,6 +281,7 @@ TEST_F(MainWindow, LayoutPageShowsTheDemoSenderWithItsPorts) {
 // The soft-edge page from the program in demo mode: the tree lists the demo
 // sender, and a grab shows the tool bar's pane beside the tree.
 TEST_F(MainWindow, BlendlinePageOpensInDemoMode) {
+    SwitchPages(kAllPagesOn);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
     auto* page = dynamic_cast<CBlendline*>(m_host->GetPage(enBlendlineDlg));
     ASSERT_NE(page, nullptr);
@@ -545,41 +566,138 @@ TEST_F(MainWindow, RefreshGoesToTheCurrentPageAndDropsRelayedCallsWhileRunning) 
     EXPECT_EQ(page->masks.back(), 0x1800u);
 }
 
-TEST_F(MainWindow, SwitchToNextGoesThroughTheBuiltPagesAndWrapsToDeviceInformation) {
-    AddFakePage(enDeviceInfoDlg);
-    AddFakePage(enFeedstageDlg);
-    AddFakePage(enSenderControlDlg);
-    AddFakePage(enLayoutDesignDlg);
-    AddFakePage(enCalibrationDlg);
-    AddFakePage(enBlendlineDlg);
-    AddFakePage(enColorBrightDlg);
-    AddFakePage(enMonitorDlg);
-    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enFeedstageDlg);
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enSenderControlDlg);
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
+// The next page: the pages the settings switch on, in page order, the
+// video-source page only when the first online sender offers it, and the
+// device-information page after the last one and from the start page.
+TEST_F(MainWindow, SwitchToNextGoesThroughTheAllowedPagesAndWrapsToDeviceInformation) {
+    class CSenderPagesLogic : public CNullSenderLogic {
+    public:
+        bool IsSenderOnline(int index) override { return index >= firstOnline; }
+        bool IsSupportShowFeedstage(int index) override { return index == offering; }
+        int firstOnline = 0, offering = 0;
+    } logic;
+    for (int p = 0; p < enProjectSelectDlg; ++p) AddFakePage(EInterfaceDlg(p));
+    // The demo project has one sender; two more make a first online one
+    // other than the first.
+    ASSERT_TRUE(GetProjectData()->NewSender());
+    ASSERT_TRUE(GetProjectData()->NewSender());
+    const std::vector<EInterfaceDlg> all = {enFeedstageDlg,   enSenderControlDlg, enLayoutDesignDlg,
+                                            enCalibrationDlg, enBlendlineDlg,     enColorBrightDlg,
+                                            enMonitorDlg,     enDeviceInfoDlg};
+    const std::vector<EInterfaceDlg> fixedOnly = {enFeedstageDlg, enSenderControlDlg,
+                                                  enLayoutDesignDlg, enDeviceInfoDlg};
+    struct SCase {
+        const char* name;
+        std::string switches;
+        bool noFile;
+        int firstOnline, offering;  // first online sender, the one offering video sources
+        std::vector<EInterfaceDlg> order;
+    };
+    const std::vector<SCase> cases = {
+        {"all switched on", kAllPagesOn, false, 0, 0, all},
+        {"no settings file", "", true, 0, 0, fixedOnly},
+        {"shown but not supported", "ShowCalibration=1\nShowNormalBlendline=1\nShowMonitor=1\n",
+         false, 0, 0, fixedOnly},
+        {"monitoring and the advanced soft edge",
+         "SupportMonitor=1\nShowMonitor=1\nSupportBlendline=1\nShowBlendline=1\n",
+         false,
+         0,
+         0,
+         {enFeedstageDlg, enSenderControlDlg, enLayoutDesignDlg, enBlendlineDlg, enMonitorDlg,
+          enDeviceInfoDlg}},
+        {"first online sender without video sources",
+         kAllPagesOn,
+         false,
+         0,
+         1,
+         {enSenderControlDlg, enLayoutDesignDlg, enCalibrationDlg, enBlendlineDlg, enColorBrightDlg,
+          enMonitorDlg, enDeviceInfoDlg}},
+        {"the first online sender decides, not the first", kAllPagesOn, false, 1, 1, all},
+        {"no sender online", "", true, 3, 1, fixedOnly},
+    };
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 3);
+    SLogicSwap swap(&logic);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+        if (c.noFile) {
+            QFile::remove(ini);
+            GetConfigData()->Load_UI(ini);
+        } else {
+            SwitchPages(c.switches);
+        }
+        logic.firstOnline = c.firstOnline;
+        logic.offering = c.offering;
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+        std::vector<EInterfaceDlg> seen;
+        for (size_t k = 0; k < c.order.size(); ++k) {
+            EXPECT_TRUE(m_host->DoSwitchInterface());
+            seen.push_back(m_host->GetCurrentPage());
+        }
+        EXPECT_EQ(seen, c.order);
+        // From the start page too.
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enProjectSelectDlg));
+        EXPECT_TRUE(m_host->DoSwitchInterface());
+        EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+    }
+    // A page module is made on its first show only.
     EXPECT_EQ(m_entryCalls[enLayoutDesignDlg], 1);
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enCalibrationDlg);
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enBlendlineDlg);
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enColorBrightDlg);
-    EXPECT_TRUE(m_host->DoSwitchInterface());
+}
+
+// The optional pages and their buttons follow the settings file: without
+// one (the program's own default) the calibration, soft-edge,
+// colour-adjustment and monitoring buttons are hidden and those pages
+// refused; a page switched off while it shows gives way.
+TEST_F(MainWindow, FeatureSwitchesChooseThePageButtons) {
+    const EInterfaceDlg optional[] = {enCalibrationDlg, enBlendlineDlg, enColorBrightDlg,
+                                      enMonitorDlg};
+    for (int p = 0; p < enProjectSelectDlg; ++p) AddFakePage(EInterfaceDlg(p));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    QMenuArea* menu = m_host->GetMenuArea();
+    for (int p = 0; p < enInterfaceCount; ++p) {
+        const auto page = EInterfaceDlg(p);
+        const bool shown =
+            std::find(std::begin(optional), std::end(optional), page) == std::end(optional);
+        EXPECT_EQ(menu->GetPageButton(page)->isHidden(), !shown) << p;
+        if (shown) continue;
+        EXPECT_FALSE(m_host->SwitchInterfaceType(page)) << p;
+        EXPECT_EQ(m_entryCalls[page], 0) << p;
+    }
+    SwitchPages(kAllPagesOn);
+    for (EInterfaceDlg page : optional) {
+        EXPECT_FALSE(menu->GetPageButton(page)->isHidden()) << page;
+        EXPECT_TRUE(menu->GetPageButton(page)->isEnabled()) << page;
+    }
+    // The button opens its page now.
+    menu->GetPageButton(enMonitorDlg)->click();
     EXPECT_EQ(m_host->GetCurrentPage(), enMonitorDlg);
-    // After the last page the device-information page, not the start page.
-    EXPECT_TRUE(m_host->DoSwitchInterface());
+    // ShowMonitor=0 in the file hides it again, and the shown page leaves.
+    SwitchPages("SupportMonitor=1\nShowMonitor=0\n");
+    EXPECT_TRUE(menu->GetPageButton(enMonitorDlg)->isHidden());
+    CConfigData* config = GetConfigData();
+    SwitchPages(kAllPagesOn);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
+    CManagerLedSetting::SetDialogRunner([](QDialog* d) {
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        for (QCheckBox* box : dlg->GetPageSwitches()) box->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(m_host->ShowSettings());
+    CManagerLedSetting::SetDialogRunner(nullptr);
+    EXPECT_FALSE(config->IsShowMonitor());
+    EXPECT_TRUE(menu->GetPageButton(enMonitorDlg)->isHidden());
     EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
-    // From the start page too.
-    ASSERT_TRUE(m_host->SwitchInterfaceType(enProjectSelectDlg));
-    EXPECT_TRUE(m_host->DoSwitchInterface());
-    EXPECT_EQ(m_host->GetCurrentPage(), enDeviceInfoDlg);
+    // Rotation mode hides them for its run.
+    SwitchPages(kAllPagesOn);
+    config->SetEnableRotate(true);
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    for (EInterfaceDlg page : optional) EXPECT_TRUE(menu->GetPageButton(page)->isHidden()) << page;
+    config->SetEnableRotate(false);
 }
 
 TEST_F(MainWindow, MonitoringRoundRefreshesOnlyTheTitleBarOnTheMonitoringPage) {
+    SwitchPages(kAllPagesOn);
     AddFakePage(enMonitorDlg);
     AddFakePage(enDeviceInfoDlg);
     QMenuArea* title = m_host->GetMenuArea();
@@ -798,14 +916,6 @@ public:
     uint32_t writeResult = 0;
     QList<int> reads, writes;
     std::string written;
-};
-
-struct SLogicSwap {
-    explicit SLogicSwap(ISenderLogic* logic) : saved(fenx::g_pSenderLogic) {
-        fenx::g_pSenderLogic = logic;
-    }
-    ~SLogicSwap() { fenx::g_pSenderLogic = saved; }
-    ISenderLogic* saved;
 };
 
 // Storing the project in the senders: the overwrite question for a sender

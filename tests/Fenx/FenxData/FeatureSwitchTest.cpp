@@ -164,6 +164,37 @@ TEST(FeatureSwitches, SaveWritesTheEightUserEntriesInOrder) {
     EXPECT_TRUE(reread.IsShowMonitor());
 }
 
+// The calibration queries stay off; the page's own switch is the file's:
+// its support entry not 0 and its show entry 1, off in rotation mode.
+TEST(FeatureSwitches, CalibrationPageFollowsTheFilesSwitches) {
+    const struct {
+        const char* file;  // null: no file
+        bool on;
+    } cases[] = {
+        {"[Config]\nSupportCalibration=1\nShowCalibration=1\n", true},
+        {"[Config]\nSupportCalibration=2\nShowCalibration=1\n", true},
+        {"[Config]\nSupportCalibration=1\nShowCalibration=0\n", false},
+        {"[Config]\nSupportCalibration=1\nShowCalibration=2\n", false},
+        {"[Config]\nShowCalibration=1\n", false},
+        {"[Config]\nSupportCalibration=0\nShowCalibration=1\n", false},
+        {nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        QFile::remove(IniPath());
+        if (c.file) Put(IniPath(), c.file);
+        CConfigData config;
+        config.Load_UI(IniPath());
+        EXPECT_EQ(config.IsCalibrationPageSwitchedOn(), c.on);
+        EXPECT_FALSE(config.IsShowCalibration());
+        EXPECT_FALSE(config.IsSupportCalibration());
+        config.SetEnableRotate(true);
+        EXPECT_FALSE(config.IsCalibrationPageSwitchedOn());
+        config.SetEnableRotate(false);
+        EXPECT_EQ(config.IsCalibrationPageSwitchedOn(), c.on);
+    }
+}
+
 TEST(FeatureSwitches, RotationModeHidesThePages) {
     Put(IniPath(), "[Config]\nSupportMonitor=1\nShowMonitor=1\nSupportRotate=1\n");
     CConfigData config;
