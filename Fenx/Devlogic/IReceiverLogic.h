@@ -110,6 +110,11 @@ public:
     // save returned 0xE0830037): a save of their ports again is the retry.
     /* 78 */ virtual int GetUnsavedRcvCount() { return 0; }
     /* 79 */ virtual bool GetUnsavedRcv(int, int&, int&, int&) { return false; }
+    // Ports whose last detection found another number of cards than the
+    // project's cabinets on them expect: the answers name no card, so a
+    // doubled or lost answer shows only here.
+    /* 80 */ virtual int GetDetectMismatchCount() { return 0; }
+    /* 81 */ virtual bool GetDetectMismatch(int, int&, int&, int&, int&) { return false; }
 
 protected:
     ~IReceiverLogic() = default;

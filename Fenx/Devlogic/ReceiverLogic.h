@@ -147,6 +147,8 @@ public:
                                  SHwRcvParamGammaInfo& info) override;
     int GetUnsavedRcvCount() override;
     bool GetUnsavedRcv(int n, int& sender, int& port, int& rcv) override;
+    int GetDetectMismatchCount() override;
+    bool GetDetectMismatch(int n, int& sender, int& port, int& found, int& expected) override;
 
     // ---- not on the interface ----
     bool UpdateInterface();
@@ -188,6 +190,8 @@ public:
 private:
     void StopRealTime();
     uint32_t QuickDetect(uint32_t id, int port, ICustomProgressbar* bar);
+    // Compares the cards found on the ports detected with the project's.
+    void CheckDetectedCounts(int sender, int port);
 
     CSharedInterface<IDeviceManager> m_pManager;
     CSharedInterface<IDeviceSet> m_pDeviceSet;
@@ -202,4 +206,7 @@ private:
     std::atomic<bool> m_bDetecting{false};
     // Sender index, port and card of each card the last save left unsaved.
     std::vector<std::array<int, 3>> m_unsaved;
+    // Sender index, port, cards found and cards expected of each port the
+    // last detection counted otherwise than the project.
+    std::vector<std::array<int, 4>> m_mismatches;
 };

@@ -244,6 +244,38 @@ TEST_F(MainRoadS, DetectThenSendTheConnection) {
     EXPECT_TRUE(texts.empty());
 }
 
+// Regression: the answer records name no card, so a doubled record gave 3
+// cards for 2 and a lost one 1, both with 0 and nothing to tell.
+TEST_F(MainRoadS, DetectionCountsAgainstTheCardsTheProjectPlaces) {
+    Cabinets(0, 0, 2, 50, 50);
+    struct Case {
+        const char* what;
+        int answers;  // records before the one that ends the chain
+        bool mismatch;
+    } const cases[] = {
+        {"both cards once", 2, false},
+        {"the second record doubled", 3, true},
+        {"the middle record lost", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> replies(size_t(c.answers), Answer(true));
+        replies.push_back(Answer(false));
+        sim->ExpectUdp(Hex("CC 00"), replies, true);
+        // The pages go on with the cards found: the code stays 0.
+        EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_OK);
+        EXPECT_EQ(Logic().GetRcvCount(0, 0), c.answers);
+        ASSERT_EQ(Logic().GetDetectMismatchCount(), c.mismatch ? 1 : 0);
+        int s = -1, p = -1, found = -1, expected = -1;
+        EXPECT_EQ(Logic().GetDetectMismatch(0, s, p, found, expected), c.mismatch);
+        if (c.mismatch) {
+            EXPECT_EQ((std::vector<int>{s, p, found, expected}),
+                      (std::vector<int>{0, 0, c.answers, 2}));
+        }
+    }
+    Served();
+}
+
 }  // namespace
 
 namespace {
