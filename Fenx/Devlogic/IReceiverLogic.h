@@ -106,6 +106,15 @@ public:
     /* 76 */ virtual uint32_t GetShowGrayLevel(QString path, int* out, int mode) = 0;
     /* 77 */ virtual uint32_t SaveGammaInfoToFile(QString path, QString savePath,
                                                   SHwRcvParamGammaInfo& info) = 0;
+    // The cards whose stored connection differed from the last save's (that
+    // save returned 0xE0830037): a save of their ports again is the retry.
+    /* 78 */ virtual int GetUnsavedRcvCount() { return 0; }
+    /* 79 */ virtual bool GetUnsavedRcv(int, int&, int&, int&) { return false; }
+    // Ports whose last detection found another number of cards than the
+    // project's cabinets on them expect: the answers name no card, so a
+    // doubled or lost answer shows only here.
+    /* 80 */ virtual int GetDetectMismatchCount() { return 0; }
+    /* 81 */ virtual bool GetDetectMismatch(int, int&, int&, int&, int&) { return false; }
 
 protected:
     ~IReceiverLogic() = default;

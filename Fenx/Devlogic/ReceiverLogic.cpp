@@ -1,6 +1,8 @@
 #include "ReceiverLogic.h"
 
 #include <QThread>
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -157,12 +159,14 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
         if (sender == -1) {
             uint32_t rc = QuickDetect(0xFFFFFFFFu, -1, bar);
             g_pReceiverData->CopyRcvDataFromHw();
+            CheckDetectedCounts(-1, -1);
             if (g_pReceiverData->GetRcvCount(0xFFFFFFFFu, -1) < 1) rc = RC_NO_RECEIVER;
             return rc;
         }
         const uint32_t id = Id(sender);
         QuickDetect(id, port, bar);
         g_pReceiverData->CopyRcvDataFromHw(id, port);
+        CheckDetectedCounts(sender, port);
         return GetRcvCount(sender, port) >= 1 ? RC_OK : RC_NO_RECEIVER;
     }
 
@@ -227,6 +231,38 @@ uint32_t CReceiverLogic::DetectPortReceiver(int sender, int port, ICustomProgres
             rc = QuickDetect(Id(int(e.second >> 16)), int(e.second & 0xFFFF), nullptr);
     }
     return rc;
+}
+
+void CReceiverLogic::CheckDetectedCounts(int sender, int port) {
+    m_mismatches.clear();
+    if (!g_pProjectData || !g_pSenderLogic) return;
+    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+        CSender* s = g_pProjectData->GetSender(i);
+        if ((sender != -1 && sender != i) || !s || !g_pSenderLogic->IsSenderOnline(i)) continue;
+        const int n = std::min(g_pSenderLogic->GetPortCount(i), SENDER_PORT_SLOTS);
+        for (int p = 0; p < n; ++p) {
+            CPort* pp = (port == -1 || port == p) ? s->GetPort(p) : nullptr;
+            // A backup port's cards are its source's, counted there.
+            if (!pp || pp->m_bBackupDest) continue;
+            const int expected = pp->m_portProject.GetTileSet()->GetRcvCount();
+            const int found = GetRcvCount(i, p);
+            if (expected > 0 && found != expected) m_mismatches.push_back({i, p, found, expected});
+        }
+    }
+}
+
+int CReceiverLogic::GetDetectMismatchCount() {
+    return int(m_mismatches.size());
+}
+
+bool CReceiverLogic::GetDetectMismatch(int n, int& sender, int& port, int& found, int& expected) {
+    if (n < 0 || n >= int(m_mismatches.size())) return false;
+    const std::array<int, 4>& m = m_mismatches[size_t(n)];
+    sender = m[0];
+    port = m[1];
+    found = m[2];
+    expected = m[3];
+    return true;
 }
 
 uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* bar) {

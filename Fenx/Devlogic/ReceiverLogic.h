@@ -3,8 +3,10 @@
 // real-time connection worker and the per-receiver modes.
 #include <QFuture>
 #include <QMutex>
+#include <array>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "DevlogicExport.h"
 #include "IReceiverLogic.h"
@@ -143,6 +145,10 @@ public:
     uint32_t GetShowGrayLevel(QString path, int* out, int mode) override;
     uint32_t SaveGammaInfoToFile(QString path, QString savePath,
                                  SHwRcvParamGammaInfo& info) override;
+    int GetUnsavedRcvCount() override;
+    bool GetUnsavedRcv(int n, int& sender, int& port, int& rcv) override;
+    int GetDetectMismatchCount() override;
+    bool GetDetectMismatch(int n, int& sender, int& port, int& found, int& expected) override;
 
     // ---- not on the interface ----
     bool UpdateInterface();
@@ -172,6 +178,9 @@ public:
     // deletes the layout; the engine's code.
     uint32_t HandOverLayout(CRcvLayout* layout, ICustomProgressbar* bar, bool save,
                             int senderCount);
+    // Reads each card's stored connection image back and compares it with
+    // the layout's; 0, or 0xE0830037 with the differing cards kept.
+    uint32_t VerifySavedLayout(CRcvLayout& layout);
     // Writes the project's backup flags into the cached sender records.
     void WriteBackupFlags(const CLayoutProject& project);
 
@@ -181,6 +190,8 @@ public:
 private:
     void StopRealTime();
     uint32_t QuickDetect(uint32_t id, int port, ICustomProgressbar* bar);
+    // Compares the cards found on the ports detected with the project's.
+    void CheckDetectedCounts(int sender, int port);
 
     CSharedInterface<IDeviceManager> m_pManager;
     CSharedInterface<IDeviceSet> m_pDeviceSet;
@@ -193,4 +204,9 @@ private:
     std::shared_ptr<SRealTimeCnnt> m_pRealTime;
     QFuture<void> m_worker;
     std::atomic<bool> m_bDetecting{false};
+    // Sender index, port and card of each card the last save left unsaved.
+    std::vector<std::array<int, 3>> m_unsaved;
+    // Sender index, port, cards found and cards expected of each port the
+    // last detection counted otherwise than the project.
+    std::vector<std::array<int, 4>> m_mismatches;
 };

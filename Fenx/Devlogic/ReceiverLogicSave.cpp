@@ -2,6 +2,7 @@
 // cabinets, its hand-over to the engine and the update of the cached sender
 // records after a successful save.
 #include <QThread>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,10 @@ constexpr uint32_t RC_DECLINED_CANVAS = 0xE0831236u;
 constexpr int kMaxSenders = 255;
 constexpr int kMaxPorts = 160;
 constexpr int kMaxPortReceivers = 1024;
+// A card's stored connection is not the one just saved.
+constexpr uint32_t RC_CARD_LAYOUT_DIFFERS = 0xE0830037u;
+// The model whose layouts the engine rebuilds with one sender per receiver.
+constexpr uint32_t kForradin = 52;
 
 using PortTable = bool[kMaxPorts];
 
@@ -348,7 +353,55 @@ uint32_t CReceiverLogic::HandOverLayout(CRcvLayout* layout, ICustomProgressbar* 
         rc = uint32_t(m_pManager->GetCurrentProgressOpRet(enTfLayout));
         if (bar && watcher) bar->SetValue(watcher->rangeEnd);
     }
+    // The image goes to the cards unanswered: a lost block leaves a card
+    // with another connection, so the save counts only once read back.
+    if (save) {
+        m_unsaved.clear();
+        if (rc == RC_OK) rc = VerifySavedLayout(*owned);
+    }
     return rc;
+}
+
+uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
+    if (!m_pRcvOP) return RC_BAD_ARGUMENT;
+    if (g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(0) == kForradin &&
+        layout.GetSenderRcvCount(0) > 1)
+        return RC_OK;  // the cards hold the engine's rebuilt image, not this one
+    // The image as the engine writes it: built from the layout it was
+    // handed, which it leaves as it imaged it.
+    std::vector<uint8_t> image(layout.GetFileLength(true));
+    int written = int(image.size());
+    if (layout.SaveToBufferEx(image.data(), written, true) != RC_OK || written <= 0)
+        return RC_BAD_ARGUMENT;
+    std::vector<SenderPortRcvCount> counts;
+    layout.GetInitedSenderPortRcvCountEx(counts);
+    std::vector<unsigned char> read(size_t(written) + 1024);
+    for (const SenderPortRcvCount& c : counts)
+        for (int p = 0; p < CRcvLayout::PORT_COUNT; ++p)
+            for (uint32_t k = 0; k < c.rcvCount[p]; ++k) {
+                uint32_t length = uint32_t(read.size());
+                SRcvLayoutMappingParam param;
+                param.pBuffer = read.data();
+                param.pLength = &length;
+                const uint64_t rc =
+                    m_pRcvOP->ReadbackRcvLayoutMapping(Id(int(c.senderIndex)), p, int(k), param);
+                const bool same = rc == RC_OK && length == uint32_t(written) &&
+                                  std::equal(image.begin(), image.begin() + written, read.begin());
+                if (!same) m_unsaved.push_back({int(c.senderIndex), p, int(k)});
+            }
+    return m_unsaved.empty() ? RC_OK : RC_CARD_LAYOUT_DIFFERS;
+}
+
+int CReceiverLogic::GetUnsavedRcvCount() {
+    return int(m_unsaved.size());
+}
+
+bool CReceiverLogic::GetUnsavedRcv(int n, int& sender, int& port, int& rcv) {
+    if (n < 0 || n >= int(m_unsaved.size())) return false;
+    sender = m_unsaved[size_t(n)][0];
+    port = m_unsaved[size_t(n)][1];
+    rcv = m_unsaved[size_t(n)][2];
+    return true;
 }
 
 int CReceiverLogic::SetPortLayout(const CLayoutProject& project, int sender, int port,

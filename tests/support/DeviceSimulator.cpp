@@ -215,6 +215,11 @@ void CDeviceSimulator::SetTcpResponder(TcpResponder responder) {
     m_tcpResponder = std::move(responder);
 }
 
+void CDeviceSimulator::SetUdpResponder(UdpResponder responder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_udpResponder = std::move(responder);
+}
+
 void CDeviceSimulator::DropTcpConnections() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -284,13 +289,14 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
                            (script.front().prefix ? data.compare(0, script.front().request.size(),
                                                                  script.front().request) == 0
                                                   : data == script.front().request);
-        if (!match) {
+        if (match) {
+            replies = script.front().replies;
+            late = script.front().late;
+            script.pop_front();
+        } else if (broadcast || !m_udpResponder || !m_udpResponder(data, replies)) {
             m_unexpected.push_back((broadcast ? "broadcast: " : "udp: ") + ToHex(data));
             return;
         }
-        replies = script.front().replies;
-        late = script.front().late;
-        script.pop_front();
         delay = m_replyDelay;
     }
     // Answers come from the device's own address, also for broadcasts.

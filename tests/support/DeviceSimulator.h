@@ -93,6 +93,12 @@ public:
     using TcpResponder =
         std::function<size_t(const std::string& buffer, std::vector<std::string>& replies)>;
     void SetTcpResponder(TcpResponder responder);
+    // A UDP request the script does not expect next goes to the responder
+    // (a device that keeps state, such as cards holding what they were
+    // sent); true when it took the request, with the replies to send.
+    using UdpResponder =
+        std::function<bool(const std::string& request, std::vector<std::string>& replies)>;
+    void SetUdpResponder(UdpResponder responder);
     // Closes the accepted TCP connections (a device that drops the link).
     void DropTcpConnections();
 
@@ -133,6 +139,7 @@ private:
     std::chrono::milliseconds m_replyDelay{0};
     std::deque<SExchange> m_broadcastScript;
     TcpResponder m_tcpResponder;
+    UdpResponder m_udpResponder;
     std::vector<std::pair<std::string, size_t>> m_tcpEcho;
     std::vector<std::string> m_tcpOutgoing;
     int m_tcpListen = -1;

@@ -4,6 +4,7 @@
 // on top of the recording engine of the sender tests.
 #include <QCoreApplication>
 #include <QDir>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -127,9 +128,31 @@ struct CRcvFakeOP : IReceiverOP {
                                  r->height, r->flags & 1});
         }
         if (l) l->GetSenderInfo(0, 0, h.port0);
+        // What a save leaves in every card of the layout's ports.
+        if (l && !p.bSendOnly) {
+            stored.assign(l->GetFileLength(true), 0);
+            int n = int(stored.size());
+            if (l->SaveToBufferEx(stored.data(), n, true) == 0) stored.resize(size_t(n));
+        }
         layouts.push_back(h);
         if (duringLayout) duringLayout();
         return layoutResult;
+    }
+    // Cards' stored connection images: the last saved one, except on the
+    // cards listed as {port, card}, which hold nothing.
+    std::vector<uint8_t> stored;
+    std::vector<std::pair<int, int>> lostCards;
+    std::vector<std::array<int, 3>> mappingReads;  // {id, port, card}
+    uint64_t ReadbackRcvLayoutMapping(uint32_t id, int port, int rcv,
+                                      SRcvLayoutMappingParam& p) override {
+        mappingReads.push_back({int(id), port, rcv});
+        const bool lost = std::find(lostCards.begin(), lostCards.end(),
+                                    std::make_pair(port, rcv)) != lostCards.end();
+        const size_t n = lost ? 0 : stored.size();
+        if (*p.pLength < n) return 1;
+        std::copy(stored.begin(), stored.begin() + long(n), p.pBuffer);
+        *p.pLength = uint32_t(n);
+        return 0;
     }
     std::vector<std::pair<uint32_t, int>> moduleDetections;  // with mode 1 each
     int moduleModes = 0;                                     // detections not asking mode 1

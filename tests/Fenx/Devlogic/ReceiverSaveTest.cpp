@@ -81,6 +81,37 @@ TEST_F(ConnectionSave, EngineFailureIsReportedWithItsCode) {
     EXPECT_EQ(S(0)->r4E[3], 0);  // nothing written back
 }
 
+// Regression: the image reaches the cards unanswered, so a save whose
+// blocks were lost on the way to one card reported 0 on every port.
+TEST_F(ConnectionSave, EachCardIsReadBackAndTheDifferingOnesReported) {
+    Port(0, 1)->SetBeBackupDest(GetProjectData()->GetSender(0)->GetId(), 0);
+    Op().lostCards = {{0, 1}};
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), 0xE0830037u);
+    // The three cards of port 0 are read; the backup chain is the same cards.
+    EXPECT_EQ(Op().mappingReads,
+              (std::vector<std::array<int, 3>>{{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}));
+    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+    EXPECT_EQ(S(0)->r4E[3], 0) << "a failed save writes no backup flags back";
+    ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
+    EXPECT_FALSE(Logic().GetUnsavedRcv(1, s, p, r));
+
+    // The retry of the port finds every card holding it.
+    Op().lostCards.clear();
+    texts.clear();
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
+    EXPECT_EQ(Logic().GetUnsavedRcvCount(), 0);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(S(0)->r4E[3], 0x02);
+
+    // Sending only stores nothing, so nothing is read back.
+    Op().mappingReads.clear();
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, false), RC_OK);
+    EXPECT_TRUE(Op().mappingReads.empty());
+}
+
 struct SCheck {
     const char* what;
     std::function<void(ConnectionSave&)> setup;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -124,6 +126,60 @@ void ExpectFrames(const std::vector<std::string>& got, const std::vector<std::st
     EXPECT_EQ(g, got.size());
 }
 
+// The cards of one port as they keep their connection image in flash
+// sector 29: an erase to every card clears it, a 256-byte block to every
+// card is stored at its page, and a card's 1 KB read of the sector is
+// answered from what it holds. A dropping stage: the blocks listed as
+// {card, page} never reach that card. head is where the card packet
+// starts in a frame (5 from an S sender, 16 from a Z sender); reply wraps
+// the card's answer into the family's reply frame.
+class CCardFlash {
+public:
+    CCardFlash(size_t head, std::function<std::string(const std::string&)> reply, int cards)
+        : m_head(head), m_reply(std::move(reply)), m_images(size_t(cards)) {}
+    std::set<std::pair<int, int>> dropped;
+    bool operator()(const std::string& frame, std::vector<std::string>& replies) {
+        if (frame.size() < m_head + 10 || uint8_t(frame[0]) != 0xCD) return false;
+        const std::string p = frame.substr(m_head);
+        if (uint8_t(p[0]) != 0x26 || uint8_t(p[7]) != 29) return false;
+        const unsigned card = unsigned(uint8_t(p[3])) << 8 | uint8_t(p[4]);
+        const unsigned page = uint8_t(p[8]);
+        const uint8_t op = uint8_t(p[5]);
+        if (op == 0x23 && card == 0xFFFF) {
+            for (auto& i : m_images) i.assign(kSector, '\xFF');
+            return true;
+        }
+        if (op == 0x85 && card == 0xFFFF && p.size() >= 266 && page < kSector / 256) {
+            for (size_t k = 0; k < m_images.size(); ++k)
+                if (!dropped.count({int(k), int(page)}))
+                    Image(k).replace(256 * page, 256, p.substr(10, 256));
+            return true;
+        }
+        if (op == 0x44 && card < m_images.size() && page + 4 <= kSector / 256) {
+            // The answer packet: 09, two status bytes, the 1 KB.
+            replies.push_back(m_reply(std::string(12, '\0') + Hex("09 00 00") +
+                                      Image(card).substr(256 * page, 1024)));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr size_t kSector = 64 * 1024;
+    std::string& Image(size_t k) {
+        if (m_images[k].empty()) m_images[k].assign(kSector, '\xFF');
+        return m_images[k];
+    }
+    size_t m_head;
+    std::function<std::string(const std::string&)> m_reply;
+    std::vector<std::string> m_images;
+};
+
+// A card's connection read through an S sender: the 1 KB at sector 29.
+std::string MappingRead(unsigned card) {
+    return SFrame(0, 0, Flash(0x26, 0x44, 29, 0).replace(3, 4, Be16(card) + Hex("44 01")));
+}
+
 class MainRoadS : public MainRoad {
 public:
     void SetUp() override {
@@ -188,6 +244,38 @@ TEST_F(MainRoadS, DetectThenSendTheConnection) {
     EXPECT_TRUE(texts.empty());
 }
 
+// Regression: the answer records name no card, so a doubled record gave 3
+// cards for 2 and a lost one 1, both with 0 and nothing to tell.
+TEST_F(MainRoadS, DetectionCountsAgainstTheCardsTheProjectPlaces) {
+    Cabinets(0, 0, 2, 50, 50);
+    struct Case {
+        const char* what;
+        int answers;  // records before the one that ends the chain
+        bool mismatch;
+    } const cases[] = {
+        {"both cards once", 2, false},
+        {"the second record doubled", 3, true},
+        {"the middle record lost", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> replies(size_t(c.answers), Answer(true));
+        replies.push_back(Answer(false));
+        sim->ExpectUdp(Hex("CC 00"), replies, true);
+        // The pages go on with the cards found: the code stays 0.
+        EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_OK);
+        EXPECT_EQ(Logic().GetRcvCount(0, 0), c.answers);
+        ASSERT_EQ(Logic().GetDetectMismatchCount(), c.mismatch ? 1 : 0);
+        int s = -1, p = -1, found = -1, expected = -1;
+        EXPECT_EQ(Logic().GetDetectMismatch(0, s, p, found, expected), c.mismatch);
+        if (c.mismatch) {
+            EXPECT_EQ((std::vector<int>{s, p, found, expected}),
+                      (std::vector<int>{0, 0, c.answers, 2}));
+        }
+    }
+    Served();
+}
+
 }  // namespace
 
 namespace {
@@ -216,6 +304,42 @@ std::string ZAreas() {
     return Hex("00 00 00 00 80 00 80 00") + std::string(43 * 8, '\0');
 }
 
+// Port areas of an S sender: 128 x 128 at 0, 0 for port 0 (y, height, x,
+// width).
+std::string SAreas() {
+    return WithSum(Hex("99 00 00 37 A7 00 FF 00 00 80 00 00 00 80 00") + std::string(40, '\0'));
+}
+
+// The sender's basic parameters into its flash sector 5: erase, pages 0, 4,
+// 5, 6, 7, and the confirming read. Page 0 carries the input type (1 + 16 +
+// 64), no fibre (1) and port 0's area; the rest is zero.
+std::vector<std::string> SBasic() {
+    std::string page0(200, '\0');
+    page0.replace(0, 2, Hex("06 33"));
+    page0[13] = 0x51;
+    page0.replace(16, 8, Hex("00 00 80 00 00 00 80 00"));
+    page0[37] = 1;
+    return {SFlash(0x23, Hex("05 00 00")), SFlash(0x85, Hex("05 00 00"), page0),
+            SFlash(0x85, Hex("05 04 00")), SFlash(0x85, Hex("05 05 00")),
+            SFlash(0x85, Hex("05 06 00")), SFlash(0x85, Hex("05 07 00"), std::string(200, '\0')),
+            SFlash(0x55, Hex("06 00 00"))};
+}
+
+// The sender answers its area and flash commands; the last read confirms
+// with the page read back.
+void ScriptSSave(fenxtest::CDeviceSimulator& sim) {
+    sim.ExpectUdp(SAreas(), {Hex("99 03")});
+    const std::vector<std::string> basic = SBasic();
+    for (const std::string& f : basic)
+        sim.ExpectUdp(f,
+                      {f == basic.back() ? Hex("AA 03") + std::string(256, '\0') : Hex("AA 03")});
+}
+
+// A card's answer through an S sender: the 4-byte head, then the packet.
+std::string SReply(const std::string& answer) {
+    return Hex("EE 00 00 00") + answer;
+}
+
 TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) {
     Detected(0, 0, 2);
     Cabinets(0, 0, 2, 50, 50);
@@ -225,27 +349,12 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
     cached->r4E[3] = 0x3F;
 
     const std::string none(32, '\0');
-    // Port areas: 128 x 128 at 0, 0 for port 0 (y, height, x, width).
-    const std::string areas =
-        WithSum(Hex("99 00 00 37 A7 00 FF 00 00 80 00 00 00 80 00") + std::string(40, '\0'));
-    // The sender's basic parameters into its flash sector 5: erase, pages
-    // 0, 4, 5, 6, 7, and the confirming read. Page 0 carries the input type
-    // (1 + 16 + 64), no fibre (1) and port 0's area; the rest is zero.
-    std::string page0(200, '\0');
-    page0.replace(0, 2, Hex("06 33"));
-    page0[13] = 0x51;
-    page0.replace(16, 8, Hex("00 00 80 00 00 00 80 00"));
-    page0[37] = 1;
-    const std::vector<std::string> basic = {
-        SFlash(0x23, Hex("05 00 00")), SFlash(0x85, Hex("05 00 00"), page0),
-        SFlash(0x85, Hex("05 04 00")), SFlash(0x85, Hex("05 05 00")),
-        SFlash(0x85, Hex("05 06 00")), SFlash(0x85, Hex("05 07 00"), std::string(200, '\0')),
-        SFlash(0x55, Hex("06 00 00"))};
+    const std::vector<std::string> basic = SBasic();
     std::string table = Hex("9E 00 00 05 08 00 00") + kE0 + kE1;
     table.resize(1287, '\0');
 
     std::vector<std::string> want = {
-        SFrame(0, 0, AreaPack(kE0, kE1)), areas, SFrame(0, 0, Eeprom(0xFFFF, 2, kE0 + none)),
+        SFrame(0, 0, AreaPack(kE0, kE1)), SAreas(), SFrame(0, 0, Eeprom(0xFFFF, 2, kE0 + none)),
         SFrame(0, 0, Eeprom(1, 2, kE1 + none)), SFrame(0, 0, Eeprom(0xFFFF, 146, none)),
         SFrame(0, 0, Eeprom(1, 146, none)),
         // Every card of every port reloads, keeping its EEPROM items.
@@ -255,13 +364,12 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
     want.push_back(WithSum(table));
     // Save on every sender.
     want.push_back(WithSum(Hex("98 FF 00 2A FA 00 00 00 FF") + std::string(32, char(0xFF))));
+    // Each card's connection is read back.
+    want.push_back(MappingRead(0));
+    want.push_back(MappingRead(1));
 
-    // The sender answers its area and flash commands; the last read
-    // confirms with the page read back.
-    sim->ExpectUdp(areas, {Hex("99 03")});
-    for (const std::string& f : basic)
-        sim->ExpectUdp(f,
-                       {f == basic.back() ? Hex("AA 03") + std::string(256, '\0') : Hex("AA 03")});
+    ScriptSSave(*sim);
+    sim->SetUdpResponder(CCardFlash(5, SReply, 2));
 
     CFakeBar bar;
     bar.watcher.rangeEnd = 100;
@@ -275,10 +383,41 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
     ASSERT_FALSE(bar.values.empty());
     EXPECT_EQ(bar.values.back(), 100);
     EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(Logic().GetUnsavedRcvCount(), 0);
     // After the save: no port backed up, and port 0's area as laid out.
     EXPECT_EQ(cached->r4E[3], 0);
     EXPECT_EQ(cached->portAreas[0][2], 100u);
     EXPECT_EQ(cached->portAreas[0][3], 50u);
+}
+
+// Regression: a block of the image lost on its way to one card (it goes
+// unanswered) left that card with another connection, and the save
+// reported 0.
+TEST_F(MainRoadS, ACardThatMissedABlockIsReportedAndARetryHoldsIt) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CCardFlash cards(5, SReply, 2);
+    cards.dropped = {{1, 0}};
+    auto* flash = &cards;
+    sim->SetUdpResponder(
+        [flash](const std::string& f, std::vector<std::string>& r) { return (*flash)(f, r); });
+    ScriptSSave(*sim);
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
+    ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+
+    // The save of the port again reaches both cards.
+    cards.dropped.clear();
+    texts.clear();
+    ScriptSSave(*sim);
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_EQ(Logic().GetUnsavedRcvCount(), 0);
+    EXPECT_TRUE(texts.empty());
 }
 
 TEST_F(MainRoadS, AFailedSaveLeavesTheBackupFlags) {
@@ -337,12 +476,23 @@ TEST_F(MainRoadZ, SendThenSaveTheConnection) {
             "blocks",
             ZCmd(0x64, ZBlock(0, 2, {kE0, kE1})),
             ZCmdAll(0x10, Hex("03"))};  // save, both flags
+        // The cards' answers: EE, 0, the frame's length little-endian.
+        sim->SetUdpResponder(CCardFlash(
+            16,
+            [](const std::string& a) { return Hex("EE 00") + Le16(unsigned(4 + a.size())) + a; },
+            2));
         CFakeBar bar;
         bar.watcher.rangeEnd = 100;
         EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::vector<std::string> got = Got();
         got.erase(got.begin(), got.begin() + long(before));
+        // Last, each card's connection is read back: the 1 KB at sector 29.
+        for (unsigned k = 2; k-- > 0;) {
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.back().substr(16, 10), Hex("26 00 00") + Be16(k) + Hex("44 01 1D 00 00"));
+            got.pop_back();
+        }
         // Image blocks: CD 0, 266 + 20, sender 0, port 0, flags 2, zeros,
         // then the flash packet's head.
         ExpectFrames(got, want,
