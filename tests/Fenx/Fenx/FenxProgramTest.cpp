@@ -49,6 +49,19 @@ struct SPageShot {
 
 class FenxProgram : public ::testing::Test {
 protected:
+    // A window opened from a menu of the main window: its place in the main
+    // window and its size, with the screen taken once it showed.
+    struct SMenuWindow {
+        bool found = false;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // A click on the menu's title at menuX in the menu bar, then the keys;
+    // waits for one new viewable window of the title and takes the screen
+    // into shot ("fenx_<name>.png").
+    SMenuWindow OpenFromMenu(QProcess* program, const SWindow& w, int menuX,
+                             const std::string& keys, const QString& title, const std::string& name,
+                             SPageShot* shot);
+
     void SetUp() override {
         FENX_REQUIRE_TOOL("Xvfb", "xvfb");
         FENX_REQUIRE_TOOL("xwininfo", "x11-utils");
@@ -356,6 +369,67 @@ std::vector<std::string> ViewableWindows(const std::function<QString(const QStri
     return ids;
 }
 
+FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(QProcess* program, const SWindow& w, int menuX,
+                                                   const std::string& keys, const QString& title,
+                                                   const std::string& name, SPageShot* shot) {
+    SMenuWindow out;
+    QThread::msleep(1500);
+    auto info = [this](const QStringList& args) { return Xwininfo(args); };
+    const std::vector<std::string> before = ViewableWindows(info, title);
+    const std::string tools = fenxtest::SourceDir() + "/tests/Fenx/Fenx/";
+    std::string text;
+    if (fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" + tools +
+                                 "xtest_click.py' " + std::to_string(w.x + menuX) + " " +
+                                 std::to_string(w.y + 10),
+                             &text) != 0) {
+        ADD_FAILURE() << text;
+        return out;
+    }
+    QThread::msleep(1000);
+    if (fenxtest::RunCommand(
+            "DISPLAY=" + m_display.toStdString() + " python3 '" + tools + "xtest_keys.py' " + keys,
+            &text) != 0) {
+        ADD_FAILURE() << text;
+        return out;
+    }
+    std::vector<std::string> opened;
+    for (int k = 0; k < 60 && opened.empty(); ++k) {
+        QThread::msleep(500);
+        for (const std::string& id : ViewableWindows(info, title))
+            if (std::find(before.begin(), before.end(), id) == before.end()) opened.push_back(id);
+    }
+    EXPECT_EQ(program->state(), QProcess::Running);
+    if (opened.size() != 1) {
+        ADD_FAILURE() << opened.size() << " new windows \"" << title.toStdString() << "\"";
+        return out;
+    }
+    // Settled: a message box waits for its answer, a dialog has painted.
+    QThread::msleep(1500);
+    const QString geometry = Xwininfo({"-id", QString::fromStdString(opened[0])});
+    static const QRegularExpression corner(
+        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
+        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
+        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
+    const auto m = corner.match(geometry);
+    if (!geometry.contains("IsViewable") || !m.hasMatch()) {
+        ADD_FAILURE() << geometry.toStdString();
+        return out;
+    }
+    shot->w = w;
+    shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
+    shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + ".png";
+    if (!QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump))) {
+        ADD_FAILURE() << "no screen to take";
+        return out;
+    }
+    out.found = true;
+    out.x = m.captured(1).toInt() - w.x;
+    out.y = m.captured(2).toInt() - w.y;
+    out.width = m.captured(3).toInt();
+    out.height = m.captured(4).toInt();
+    return out;
+}
+
 // The project menu's command that loads the project kept in the sender, run
 // from the keyboard in demo mode: the demo sender keeps no project, and a
 // message box says so over the window.
@@ -363,54 +437,18 @@ TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
     SWindow w;
     QProcess* program = StartUntilMainWindow(&w);
     ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
-    auto info = [this](const QStringList& args) { return Xwininfo(args); };
-    const std::vector<std::string> before = ViewableWindows(info);
-    std::string out;
-    // The project menu's title at the left of the menu bar.
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                                       std::to_string(w.x + 20) + " " + std::to_string(w.y + 10),
-                                   &out),
-              0)
-        << out;
-    QThread::msleep(1000);
-    // Its sixth entry: new, demo, open, save, save as, load from the sender.
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() +
-                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Down Down Down "
-                                       "Down Down Return",
-                                   &out),
-              0)
-        << out;
-    std::vector<std::string> boxes;
-    for (int k = 0; k < 60 && boxes.empty(); ++k) {
-        QThread::msleep(500);
-        for (const std::string& id : ViewableWindows(info))
-            if (std::find(before.begin(), before.end(), id) == before.end()) boxes.push_back(id);
-    }
-    EXPECT_EQ(program->state(), QProcess::Running);
-    ASSERT_EQ(boxes.size(), 1u) << "no message box after the command";
-    // The box waits for its answer (the progress dialog went long before);
-    // its face is the message box's (42, 42, 42) around the text.
-    QThread::msleep(1500);
-    const QString geometry = Xwininfo({"-id", QString::fromStdString(boxes[0])});
-    EXPECT_TRUE(geometry.contains("IsViewable")) << geometry.toStdString();
-    static const QRegularExpression corner(
-        "Absolute upper-left X:\\s+(\\d+)[\\s\\S]*"
-        "Absolute upper-left Y:\\s+(\\d+)[\\s\\S]*"
-        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
-    const auto m = corner.match(geometry);
-    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
+    // The project menu's sixth entry: new, demo, open, save, save as, load
+    // from the sender; the box waits for its answer (the progress dialog
+    // went long before).
     SPageShot shot;
-    shot.w = w;
-    shot.dump = fenxtest::HomeDir() + "/box.xwd";
-    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_load_from_sender_box.png";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
-    const int bx = m.captured(1).toInt() - w.x, by = m.captured(2).toInt() - w.y;
-    const int bw = m.captured(3).toInt(), bh = m.captured(4).toInt();
-    EXPECT_GT(shot.Count(bx + 2, by + 2, bw - 4, 6, "42 42 42"), (bw - 4) * 6 * 9 / 10);
-    EXPECT_GT(shot.Count(bx + 2, by + bh - 8, bw / 3, 6, "42 42 42"), (bw / 3) * 6 * 9 / 10);
+    const SMenuWindow box = OpenFromMenu(program, w, 20, "Down Down Down Down Down Down Return",
+                                         "Fenx", "load_from_sender_box", &shot);
+    ASSERT_TRUE(box.found) << "no message box after the command";
+    // Its face is the message box's (42, 42, 42) around the text.
+    EXPECT_GT(shot.Count(box.x + 2, box.y + 2, box.width - 4, 6, "42 42 42"),
+              (box.width - 4) * 6 * 9 / 10);
+    EXPECT_GT(shot.Count(box.x + 2, box.y + box.height - 8, box.width / 3, 6, "42 42 42"),
+              (box.width / 3) * 6 * 9 / 10);
 }
 
 // The settings dialog from the help menu, by the keyboard: it opens with
@@ -419,47 +457,13 @@ TEST_F(FenxProgram, TheSettingsDialogOpensFromTheHelpMenu) {
     SWindow w;
     QProcess* program = StartUntilMainWindow(&w);
     ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
-    auto info = [this](const QStringList& args) { return Xwininfo(args); };
-    std::string out;
     // The help menu's title beside the project menu's.
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                                       std::to_string(w.x + 82) + " " + std::to_string(w.y + 10),
-                                   &out),
-              0)
-        << out;
-    QThread::msleep(1000);
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() +
-                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Return",
-                                   &out),
-              0)
-        << out;
-    std::vector<std::string> dialogs;
-    for (int k = 0; k < 60 && dialogs.empty(); ++k) {
-        QThread::msleep(500);
-        dialogs = ViewableWindows(info, "Settings");
-    }
-    EXPECT_EQ(program->state(), QProcess::Running);
-    ASSERT_EQ(dialogs.size(), 1u) << "no settings dialog";
-    QThread::msleep(1000);
-    const QString geometry = Xwininfo({"-id", QString::fromStdString(dialogs[0])});
-    static const QRegularExpression corner(
-        "Absolute upper-left X:\\s+(\\d+)[\\s\\S]*"
-        "Absolute upper-left Y:\\s+(\\d+)[\\s\\S]*"
-        "Width:\\s+(\\d+)");
-    const auto m = corner.match(geometry);
-    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
     SPageShot shot;
-    shot.w = w;
-    shot.dump = fenxtest::HomeDir() + "/settings.xwd";
-    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_settings_dialog.png";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
-    const int dx = m.captured(1).toInt() - w.x, dy = m.captured(2).toInt() - w.y;
-    const int dw = m.captured(3).toInt();
+    const SMenuWindow d =
+        OpenFromMenu(program, w, 82, "Down Return", "Settings", "settings_dialog", &shot);
+    ASSERT_TRUE(d.found) << "no settings dialog";
     // The margin above the first group.
-    EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
+    EXPECT_GT(shot.Count(d.x + 2, d.y + 2, d.width - 4, 8, "40 40 40"), (d.width - 4) * 8 * 9 / 10);
 }
 
 // The screen-output preview from the view menu (right of the help menu),
@@ -468,48 +472,14 @@ TEST_F(FenxProgram, TheScreenPreviewOpensFromTheViewMenu) {
     SWindow w;
     QProcess* program = StartUntilMainWindow(&w);
     ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
-    auto info = [this](const QStringList& args) { return Xwininfo(args); };
-    std::string out;
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                                       std::to_string(w.x + 125) + " " + std::to_string(w.y + 10),
-                                   &out),
-              0)
-        << out;
-    QThread::msleep(1000);
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() +
-                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Return",
-                                   &out),
-              0)
-        << out;
-    std::vector<std::string> windows;
-    for (int k = 0; k < 60 && windows.empty(); ++k) {
-        QThread::msleep(500);
-        windows = ViewableWindows(info, "Screen output preview");
-    }
-    EXPECT_EQ(program->state(), QProcess::Running);
-    ASSERT_EQ(windows.size(), 1u) << "no preview window";
-    QThread::msleep(1000);
-    const QString geometry = Xwininfo({"-id", QString::fromStdString(windows[0])});
-    static const QRegularExpression corner(
-        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
-        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
-        "Width:\\s+(\\d+)[\\s\\S]*Height:\\s+(\\d+)");
-    const auto m = corner.match(geometry);
-    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
     SPageShot shot;
-    shot.w = w;
-    shot.dump = fenxtest::HomeDir() + "/preview.xwd";
-    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_screen_preview.png";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
-    const int px = m.captured(1).toInt() - w.x, py = m.captured(2).toInt() - w.y;
-    const int pw = m.captured(3).toInt(), ph = m.captured(4).toInt();
-    EXPECT_EQ(pw, 480);
-    EXPECT_EQ(ph, 270);
+    const SMenuWindow p = OpenFromMenu(program, w, 125, "Down Return", "Screen output preview",
+                                       "screen_preview", &shot);
+    ASSERT_TRUE(p.found) << "no preview window";
+    EXPECT_EQ(p.width, 480);
+    EXPECT_EQ(p.height, 270);
     // Away from the pointer, which the frame shows at the menu title.
-    EXPECT_EQ(shot.Count(px + 200, py + 100, 100, 100, "0 0 0"), 100 * 100);
+    EXPECT_EQ(shot.Count(p.x + 200, p.y + 100, 100, 100, "0 0 0"), 100 * 100);
 }
 
 // The port capacity calculation from the view menu, by the keyboard: it
@@ -518,45 +488,11 @@ TEST_F(FenxProgram, ThePortCapacityDialogOpensFromTheViewMenu) {
     SWindow w;
     QProcess* program = StartUntilMainWindow(&w);
     ASSERT_NE(program, nullptr) << "the main window never showed";
-    QThread::msleep(1500);
-    auto info = [this](const QStringList& args) { return Xwininfo(args); };
-    std::string out;
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
-                                       std::to_string(w.x + 125) + " " + std::to_string(w.y + 10),
-                                   &out),
-              0)
-        << out;
-    QThread::msleep(1000);
-    ASSERT_EQ(fenxtest::RunCommand("DISPLAY=" + m_display.toStdString() + " python3 '" +
-                                       fenxtest::SourceDir() +
-                                       "/tests/Fenx/Fenx/xtest_keys.py' Down Down Return",
-                                   &out),
-              0)
-        << out;
-    std::vector<std::string> dialogs;
-    for (int k = 0; k < 60 && dialogs.empty(); ++k) {
-        QThread::msleep(500);
-        dialogs = ViewableWindows(info, "Port capacity");
-    }
-    EXPECT_EQ(program->state(), QProcess::Running);
-    ASSERT_EQ(dialogs.size(), 1u) << "no port capacity dialog";
-    QThread::msleep(1000);
-    const QString geometry = Xwininfo({"-id", QString::fromStdString(dialogs[0])});
-    static const QRegularExpression corner(
-        "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
-        "Absolute upper-left Y:\\s+(-?\\d+)[\\s\\S]*"
-        "Width:\\s+(\\d+)");
-    const auto m = corner.match(geometry);
-    ASSERT_TRUE(m.hasMatch()) << geometry.toStdString();
     SPageShot shot;
-    shot.w = w;
-    shot.dump = fenxtest::HomeDir() + "/capacity.xwd";
-    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_port_capacity_dialog.png";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
-    const int dx = m.captured(1).toInt() - w.x, dy = m.captured(2).toInt() - w.y;
-    const int dw = m.captured(3).toInt();
-    EXPECT_GT(shot.Count(dx + 2, dy + 2, dw - 4, 8, "40 40 40"), (dw - 4) * 8 * 9 / 10);
+    const SMenuWindow d = OpenFromMenu(program, w, 125, "Down Down Return", "Port capacity",
+                                       "port_capacity_dialog", &shot);
+    ASSERT_TRUE(d.found) << "no port capacity dialog";
+    EXPECT_GT(shot.Count(d.x + 2, d.y + 2, d.width - 4, 8, "40 40 40"), (d.width - 4) * 8 * 9 / 10);
 }
 
 // The layout page opened from its button in demo mode: the button turns to
