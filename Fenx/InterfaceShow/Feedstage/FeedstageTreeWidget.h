@@ -97,6 +97,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The crop and EDID buttons: the one selected input of an online sender.
+    void OpenDialogOfSelectedInput(int dialog);
     struct SSenderBuild;
     void InsertSender(int sender, CProcessorTreeWidgetItem* parent, bool grouped);
     void InsertInputs(int sender, CProcessorTreeWidgetItem* senderItem, bool grouped);

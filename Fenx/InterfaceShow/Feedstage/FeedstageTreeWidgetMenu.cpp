@@ -193,18 +193,14 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CFeedstageTreeWidget::SlotSignalCut() {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    if (selected.size() != 1 || NodeKind(selected.first()) != EnSignalNode ||
-        NodeKind(selected.first()->parent()) != EnProcessorNode || !g_pSenderLogic)
-        return;
-    if (!g_pSenderLogic->IsSenderOnline(TreeItem(selected.first()->parent())->GetNodeIndex())) {
-        Inform(this, tr("当前主控不在线。"));
-        return;
-    }
-    SlotOpenDialog(enDlgSignalCut);
+    OpenDialogOfSelectedInput(enDlgSignalCut);
 }
 
 void CFeedstageTreeWidget::SlotEDID() {
+    OpenDialogOfSelectedInput(enDlgEdid);
+}
+
+void CFeedstageTreeWidget::OpenDialogOfSelectedInput(int dialog) {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.size() != 1 || NodeKind(selected.first()) != EnSignalNode ||
         NodeKind(selected.first()->parent()) != EnProcessorNode || !g_pSenderLogic)
@@ -213,7 +209,7 @@ void CFeedstageTreeWidget::SlotEDID() {
         Inform(this, tr("当前主控不在线。"));
         return;
     }
-    SlotOpenDialog(enDlgEdid);
+    SlotOpenDialog(dialog);
 }
 
 void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
