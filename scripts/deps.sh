@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config git
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev libqt5serialport5-dev
-  libqt5opengl5-dev
+  libqt5opengl5-dev qttranslations5-l10n
   libusb-1.0-0-dev liblz4-dev zlib1g-dev libminizip-dev libjsoncpp-dev libssl-dev
   libgtest-dev libgmock-dev
   libcurl4-openssl-dev

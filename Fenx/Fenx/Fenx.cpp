@@ -65,16 +65,31 @@ QString CFenx::LoadStyleSheets() {
     return all;
 }
 
+// Our texts and Qt's own (file choosers, standard buttons) for the
+// language, both from "Language/" beside the program. Chinese is the source
+// language of our texts; every other language reads the English file until
+// it has its own.
 bool CFenx::InstallTranslator(int language) {
     static QTranslator* s_pTranslator = nullptr;
-    if (s_pTranslator) {
-        QCoreApplication::removeTranslator(s_pTranslator);
-        delete s_pTranslator;
-        s_pTranslator = nullptr;
+    static QTranslator* s_pQtTranslator = nullptr;
+    for (QTranslator** t : {&s_pTranslator, &s_pQtTranslator}) {
+        if (!*t) continue;
+        QCoreApplication::removeTranslator(*t);
+        delete *t;
+        *t = nullptr;
     }
-    if (language == enLanguageChinese || language == enLanguageChineseBig5) return true;
+    const QString dir = QCoreApplication::applicationDirPath() + "/Language";
+    const bool chinese = language == enLanguageChinese || language == enLanguageChineseBig5;
+    auto* qt = new QTranslator;
+    if (qt->load(chinese ? "qtbase_zh_CN" : "qtbase_en", dir)) {
+        QCoreApplication::installTranslator(qt);
+        s_pQtTranslator = qt;
+    } else {
+        delete qt;
+    }
+    if (chinese) return true;
     auto* translator = new QTranslator;
-    if (!translator->load("Fenx_en", QCoreApplication::applicationDirPath() + "/Language")) {
+    if (!translator->load("Fenx_en", dir)) {
         delete translator;
         return false;
     }

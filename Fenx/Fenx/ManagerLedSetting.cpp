@@ -73,7 +73,15 @@ CManagerLedSetting::~CManagerLedSetting() {
     StopAutoDetect();
     delete m_pPreview;
     m_pPreview = nullptr;
-    // Page modules in this order, then the status and title areas.
+    DeletePages();
+    delete m_pStatusArea;
+    m_pStatusArea = nullptr;
+    delete m_pMenuArea;
+    m_pMenuArea = nullptr;
+}
+
+// Page modules in this order; the status and title areas go after them.
+void CManagerLedSetting::DeletePages() {
     static const EInterfaceDlg kOrder[] = {
         enMonitorDlg,     enColorBrightDlg,  enBlendlineDlg,
         enCalibrationDlg, enLayoutDesignDlg, enSenderControlDlg,
@@ -83,10 +91,23 @@ CManagerLedSetting::~CManagerLedSetting() {
         delete dynamic_cast<QWidget*>(m_pages[page]);
         m_pages[page] = nullptr;
     }
-    delete m_pStatusArea;
-    m_pStatusArea = nullptr;
-    delete m_pMenuArea;
-    m_pMenuArea = nullptr;
+}
+
+// Pages take their texts as they are built, so after the translators change
+// the pages that exist are built again and the one shown comes back.
+void CManagerLedSetting::ApplyLanguage(int language) {
+    SetLanguageType(language);
+    CFenx::InstallTranslator(language);
+    if (m_pMenuArea) m_pMenuArea->SetLanguage();
+    bool existed[enInterfaceCount] = {};
+    for (int i = 0; i < enInterfaceCount; ++i) existed[i] = m_pages[i] != nullptr;
+    const EInterfaceDlg shown = m_curPage;
+    DeletePages();
+    m_curPage = enInterfaceCount;
+    for (int i = 0; i < enInterfaceCount; ++i)
+        if (existed[i]) CreatePage(static_cast<EInterfaceDlg>(i));
+    if (shown >= 0 && shown < enInterfaceCount && !SwitchInterfaceType(shown))
+        SwitchInterfaceType(enDeviceInfoDlg);
 }
 
 void CManagerLedSetting::SetPageEntry(EInterfaceDlg page, PageEntry entry) {
@@ -575,13 +596,7 @@ bool CManagerLedSetting::ShowSettings() {
             g_pSenderLogic->SetSpecifyIPtoDetect(words, count);
         }
     }
-    if (languageChanged) {
-        const int language = int(g_pConfigData->GetLanguageType());
-        SetLanguageType(language);
-        CFenx::InstallTranslator(language);
-        if (m_pMenuArea) m_pMenuArea->SetLanguage();
-        Inform(GetParentWnd(), tr("重新启动程序后，所有页面都使用新的界面语言。"));
-    }
+    if (languageChanged) ApplyLanguage(int(g_pConfigData->GetLanguageType()));
     LeaveSwitchedOffPage();
     RefreshWindow(REFRESH_ALL, false, false, false);
     return true;

@@ -112,8 +112,13 @@ public:
     static QString RunFileDialog(QWidget* parent, bool save, const QString& caption,
                                  const QString& dir, const QString& filter);
 
+    // Installs the language's translations and builds the title bar and the
+    // pages again with them.
+    void ApplyLanguage(int language);
+
 private:
     bool CreatePage(EInterfaceDlg page);
+    void DeletePages();
     void AfterProjectChange();
     void LeaveSwitchedOffPage();
     void MarkProjectSaved();

@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <deque>
+#include <memory>
 
 #include "CustomMessageBox.h"
 #include "Devlogic.h"
@@ -41,6 +44,27 @@ QList<int> GroupMembers(int groupIndex) {
         if (g_pProjectData->GetGroupIDBySenderIndex(i) == group) out << i;
     return out;
 }
+
+// The monitoring logic keeps what it is given to refresh for the whole run,
+// while the host may build the page again (a language switch): it is given
+// a relay that stops reaching its page once the page is gone.
+class CRefreshRelay : public IMonitorRefreshWnd {
+public:
+    explicit CRefreshRelay(CMonitoring* page) : m_page(page) {}
+    void MonitorRefreshWnd() override {
+        if (m_page) m_page->MonitorRefreshWnd();
+    }
+    QWidget* GetWnd() override { return m_page; }
+
+private:
+    QPointer<CMonitoring> m_page;
+};
+
+void BindToMonitoring(CMonitoring* page) {
+    static std::deque<std::unique_ptr<CRefreshRelay>> s_relays;
+    s_relays.push_back(std::make_unique<CRefreshRelay>(page));
+    g_pMonitorLogic->BindRefresh(s_relays.back().get());
+}
 }  // namespace
 
 bool Monitoring_Init(IQuarvelindLabel* host, IFenxLabel** out) {
@@ -61,7 +85,7 @@ bool Monitoring_Init(IQuarvelindLabel* host, IFenxLabel** out) {
         g_pMonitorLogic = GetHwMonitorLogic();
         auto* page = new CMonitoring(host->GetParentWnd());
         g_pLabelMonitoring = page;
-        if (g_pMonitorLogic) g_pMonitorLogic->BindRefresh(page);
+        if (g_pMonitorLogic) BindToMonitoring(page);
     }
     *out = g_pLabelMonitoring;
     return true;

@@ -1,6 +1,6 @@
-// The English translation file against the texts Qt's own lupdate finds in
-// the shell, the widget library, the device-information and colour-adjustment
-// pages, and the compiled file against it.
+// The English translation files, one per library, against the texts Qt's
+// own lupdate finds in each library's folder, and the compiled file beside
+// the program against them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "InterfaceTexts.h"
 #include "TestEnv.h"
 
 namespace {
@@ -43,42 +44,90 @@ QMap<Key, STranslation> ReadTs(const QString& path) {
     return xml.hasError() ? QMap<Key, STranslation>() : out;
 }
 
-const QString kTs =
-    QString::fromStdString(fenxtest::SourceDir()) + "/Fenx/Fenx/Language/Fenx_en.ts";
+const QString kLanguageDir = QString::fromStdString(fenxtest::SourceDir()) + "/Fenx/Fenx/Language";
 
-TEST(Translation, EveryTextOfTheShellWidgetLibraryAndDevicePageHasItsEnglishText) {
+// Every folder that holds interface texts, with its translation file.
+const struct {
+    const char* library;
+    const char* folder;
+} kLibraries[] = {
+    {"Fenx", "Fenx/Fenx"},
+    {"FenxData", "Fenx/FenxData"},
+    {"Devlogic", "Fenx/Devlogic"},
+    {"Dialogkit", "Fenx/Dialogkit"},
+    {"OstrelControl", "CommonPrj/OstrelControl"},
+    {"Basalune", "CommonPrj/Basalune"},
+    {"Lumavex", "CommonPrj/Lumavex"},
+    {"Tintoria", "CommonPrj/Tintoria"},
+    {"Blendline", "Fenx/InterfaceShow/Blendline"},
+    {"Calibration", "Fenx/InterfaceShow/Calibration"},
+    {"Control", "Fenx/InterfaceShow/Control"},
+    {"Feedstage", "Fenx/InterfaceShow/Feedstage"},
+    {"Huecraft", "Fenx/InterfaceShow/Huecraft"},
+    {"Layout", "Fenx/InterfaceShow/Layout"},
+    {"Monitoring", "Fenx/InterfaceShow/Monitoring"},
+    {"Quillmere", "Fenx/InterfaceShow/Quillmere"},
+    {"Statusboard", "Fenx/InterfaceShow/Statusboard"},
+};
+
+TEST(Translation, EveryTextLupdateFindsInEachLibraryHasItsEnglishText) {
     FENX_REQUIRE_TOOL("lupdate", "qttools5-dev-tools");
-    const std::string found = fenxtest::HomeDir() + "/found.ts";
     const std::string src = fenxtest::SourceDir();
-    ASSERT_EQ(fenxtest::RunCommand("lupdate -silent -no-obsolete -locations none '" + src +
-                                   "/Fenx/Fenx' '" + src + "/CommonPrj/OstrelControl' '" + src +
-                                   "/Fenx/InterfaceShow/Statusboard' '" + src +
-                                   "/Fenx/InterfaceShow/Huecraft' -ts '" + found + "' 2>&1"),
-              0);
-    const auto texts = ReadTs(QString::fromStdString(found));
-    const auto ours = ReadTs(kTs);
-    ASSERT_GT(texts.size(), 40);
-    for (auto it = texts.begin(); it != texts.end(); ++it) {
-        const auto mine = ours.find(it.key());
-        ASSERT_NE(mine, ours.end())
-            << it.key().first.toStdString() << ": " << it.key().second.toStdString();
-        EXPECT_FALSE(mine->unfinished) << it.key().second.toStdString();
-        EXPECT_FALSE(mine->text.trimmed().isEmpty()) << it.key().second.toStdString();
+    int total = 0;
+    for (const auto& lib : kLibraries) {
+        SCOPED_TRACE(lib.library);
+        const std::string found = fenxtest::HomeDir() + "/found_" + lib.library + ".ts";
+        const std::string log = fenxtest::HomeDir() + "/lupdate_" + lib.library + ".log";
+        ASSERT_EQ(fenxtest::RunCommand("lupdate -no-obsolete -locations none '" + src + "/" +
+                                       lib.folder + "' -ts '" + found + "' > '" + log + "' 2>&1"),
+                  0);
+        // A tr() lupdate cannot place is a text nobody can translate.
+        QFile logFile(QString::fromStdString(log));
+        ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+        const QString said = QString::fromUtf8(logFile.readAll());
+        EXPECT_FALSE(said.contains("cannot be called")) << said.toStdString();
+        const auto texts = ReadTs(QString::fromStdString(found));
+        const auto ours = ReadTs(kLanguageDir + "/" + lib.library + "_en.ts");
+        total += texts.size();
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            const auto mine = ours.find(it.key());
+            ASSERT_NE(mine, ours.end())
+                << it.key().first.toStdString() << ": " << it.key().second.toStdString();
+            EXPECT_FALSE(mine->unfinished) << it.key().second.toStdString();
+            EXPECT_FALSE(mine->text.trimmed().isEmpty()) << it.key().second.toStdString();
+        }
     }
+    EXPECT_GT(total, 1500);
 }
 
-TEST(Translation, CompiledFileBesideTheProgramGivesTheTextsOfTheSourceFile) {
-    const auto ours = ReadTs(kTs);
-    ASSERT_FALSE(ours.isEmpty());
+TEST(Translation, CompiledFileBesideTheProgramGivesTheTextsOfTheSourceFiles) {
     QTranslator translator;
     ASSERT_TRUE(translator.load("Fenx_en", QCoreApplication::applicationDirPath() + "/Language"));
-    for (auto it = ours.begin(); it != ours.end(); ++it) {
-        const QString got = translator.translate(it.key().first.toUtf8().constData(),
-                                                 it.key().second.toUtf8().constData());
-        EXPECT_EQ(got, it->text) << it.key().second.toStdString();
+    int checked = 0;
+    for (const auto& lib : kLibraries) {
+        const auto ours = ReadTs(kLanguageDir + "/" + lib.library + "_en.ts");
+        for (auto it = ours.begin(); it != ours.end(); ++it) {
+            if (it->unfinished) continue;
+            const QString got = translator.translate(it.key().first.toUtf8().constData(),
+                                                     it.key().second.toUtf8().constData());
+            EXPECT_EQ(got, it->text) << lib.library << ": " << it.key().second.toStdString();
+            ++checked;
+        }
     }
+    EXPECT_GT(checked, 0);
     // A text the file does not hold stays as it is (empty from the translator).
     EXPECT_TRUE(translator.translate("QMenuArea", "没有的文字").isEmpty());
+}
+
+// Qt's own texts (file choosers, standard buttons) come in the interface
+// language from the files beside the program.
+TEST(Translation, QtsOwnTextsForChineseAndEnglishLieBesideTheProgram) {
+    const QString dir = QCoreApplication::applicationDirPath() + "/Language";
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load("qtbase_zh_CN", dir));
+    EXPECT_TRUE(fenxtest::HasCjk(chinese.translate("QFileDialog", "Open")));
+    QTranslator english;
+    EXPECT_TRUE(english.load("qtbase_en", dir));
 }
 
 }  // namespace

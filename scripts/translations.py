@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""The interface translations: one file per library in Fenx/Fenx/Language.
+
+  translations.py update [LIB...]   run lupdate over each library's folder into
+                                     its file, keeping the translations it has
+  translations.py check [LIB...]    fail when lupdate finds a text of a library
+                                     without its finished translation
+  translations.py list               the libraries and their folders
+
+A new language is a new suffix in LANGUAGES (see the README).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LANGUAGE_DIR = os.path.join(ROOT, "Fenx", "Fenx", "Language")
+LANGUAGES = ["en"]
+
+# Library name (the file's prefix) and the folder lupdate reads.
+LIBRARIES = [
+    ("Fenx", "Fenx/Fenx"),
+    ("FenxData", "Fenx/FenxData"),
+    ("Devlogic", "Fenx/Devlogic"),
+    ("Dialogkit", "Fenx/Dialogkit"),
+    ("OstrelControl", "CommonPrj/OstrelControl"),
+    ("Basalune", "CommonPrj/Basalune"),
+    ("Lumavex", "CommonPrj/Lumavex"),
+    ("Tintoria", "CommonPrj/Tintoria"),
+    ("Blendline", "Fenx/InterfaceShow/Blendline"),
+    ("Calibration", "Fenx/InterfaceShow/Calibration"),
+    ("Control", "Fenx/InterfaceShow/Control"),
+    ("Feedstage", "Fenx/InterfaceShow/Feedstage"),
+    ("Huecraft", "Fenx/InterfaceShow/Huecraft"),
+    ("Layout", "Fenx/InterfaceShow/Layout"),
+    ("Monitoring", "Fenx/InterfaceShow/Monitoring"),
+    ("Quillmere", "Fenx/InterfaceShow/Quillmere"),
+    ("Statusboard", "Fenx/InterfaceShow/Statusboard"),
+]
+
+
+def ts_path(lib, lang):
+    return os.path.join(LANGUAGE_DIR, "%s_%s.ts" % (lib, lang))
+
+
+def lupdate(folder, ts):
+    cmd = ["lupdate", "-silent", "-no-obsolete", "-locations", "none", "-target-language", "en_US", "-source-language", "zh_CN",
+           os.path.join(ROOT, folder), "-ts", ts]
+    out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    # lupdate reports texts it cannot place but still exits 0.
+    problems = [l for l in out.stdout.splitlines() if "cannot be called" in l or "Discarding" in l]
+    if out.returncode != 0:
+        sys.exit("lupdate failed for %s:\n%s" % (folder, out.stdout))
+    return problems
+
+
+def messages(ts):
+    """(context, source) -> (translation, finished)"""
+    out = {}
+    if not os.path.exists(ts):
+        return out
+    for ctx in ET.parse(ts).getroot().iter("context"):
+        name = ctx.findtext("name", "")
+        for m in ctx.iter("message"):
+            tr = m.find("translation")
+            text = "" if tr is None or tr.text is None else tr.text
+            finished = tr is not None and tr.get("type") not in ("unfinished", "obsolete", "vanished")
+            out[(name, m.findtext("source", ""))] = (text, finished)
+    return out
+
+
+def pick(names):
+    known = dict(LIBRARIES)
+    for n in names:
+        if n not in known:
+            sys.exit("unknown library %s" % n)
+    return [(n, f) for n, f in LIBRARIES if not names or n in names]
+
+
+def check(libs):
+    failures = []
+    with tempfile.TemporaryDirectory() as tmp:
+        for lib, folder in libs:
+            found = os.path.join(tmp, lib + ".ts")
+            for p in lupdate(folder, found):
+                failures.append("%s: %s" % (lib, p))
+            texts = messages(found)
+            for lang in LANGUAGES:
+                ours = messages(ts_path(lib, lang))
+                for key in sorted(texts):
+                    text, finished = ours.get(key, ("", False))
+                    if not finished or not text.strip():
+                        failures.append("%s_%s.ts: %s: %s" % (lib, lang, key[0], key[1]))
+    for f in failures:
+        print(f, file=sys.stderr)
+    if failures:
+        print("%d interface texts have no translation (scripts/translations.py update, "
+              "then translate them)" % len(failures), file=sys.stderr)
+        return 1
+    return 0
+
+
+def main(argv):
+    if len(argv) < 2 or argv[1] not in ("update", "check", "list"):
+        print(__doc__)
+        return 2
+    libs = pick(argv[2:])
+    if argv[1] == "list":
+        for lib, folder in libs:
+            print(lib, folder)
+        return 0
+    if argv[1] == "check":
+        return check(libs)
+    for lib, folder in libs:
+        for lang in LANGUAGES:
+            for p in lupdate(folder, ts_path(lib, lang)):
+                print("%s: %s" % (lib, p), file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,232 @@
+#pragma once
+// What a user reads on a widget tree, for the language tests: the texts of
+// visible widgets (titles, labels, buttons, tool tips, item headers, combo
+// entries, tabs, menus), the ones holding Chinese characters, the ones cut
+// off by their control, and the program's English translation to load.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTabBar>
+#include <QTimer>
+#include <QTranslator>
+#include <QWidget>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fenxtest {
+
+struct SShownText {
+    QString where;  // class and object name path of the widget
+    QString text;
+};
+
+inline bool HasCjk(const QString& text) {
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x303F) || (u >= 0x3400 && u <= 0x9FFF) ||
+            (u >= 0xFF00 && u <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
+inline QString WidgetPath(const QWidget* w) {
+    QStringList parts;
+    for (const QObject* o = w; o; o = o->parent()) {
+        QString part = o->metaObject()->className();
+        if (!o->objectName().isEmpty()) part += "#" + o->objectName();
+        parts.prepend(part);
+    }
+    return parts.join('/');
+}
+
+namespace detail {
+
+inline bool ShownOnScreen(const QWidget* w) {
+    return w->isVisible() && w->width() > 0 && w->height() > 0;
+}
+
+inline void AddText(std::vector<SShownText>& out, const QWidget* w, const QString& text) {
+    if (!text.trimmed().isEmpty()) out.push_back({WidgetPath(w), text});
+}
+
+inline void AddModelHeaders(std::vector<SShownText>& out, const QAbstractItemView* view) {
+    const QAbstractItemModel* model = view->model();
+    if (!model) return;
+    for (int c = 0; c < model->columnCount(); ++c)
+        AddText(out, view, model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+}
+
+inline void AddMenu(std::vector<SShownText>& out, const QWidget* owner, const QMenu* menu,
+                    int depth) {
+    if (!menu || depth > 4) return;
+    for (const QAction* a : menu->actions()) {
+        if (!a->isVisible() || a->isSeparator()) continue;
+        AddText(out, owner, a->text());
+        AddMenu(out, owner, a->menu(), depth + 1);
+    }
+}
+
+}  // namespace detail
+
+// Texts a user can read on `root` and its visible children. Menus attached
+// to visible buttons are read as well, since one click shows them.
+inline std::vector<SShownText> VisibleTexts(const QWidget* root) {
+    std::vector<SShownText> out;
+    if (!root) return out;
+    QList<const QWidget*> widgets{root};
+    for (QWidget* w : root->findChildren<QWidget*>()) widgets << w;
+    for (const QWidget* w : widgets) {
+        if (!detail::ShownOnScreen(w)) continue;
+        if (w->isWindow()) detail::AddText(out, w, w->windowTitle());
+        detail::AddText(out, w, w->toolTip());
+        if (auto* l = qobject_cast<const QLabel*>(w)) detail::AddText(out, w, l->text());
+        if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            detail::AddText(out, w, b->text());
+            if (auto* pb = qobject_cast<const QPushButton*>(w)) detail::AddMenu(out, w, pb->menu(), 0);
+        }
+        if (auto* g = qobject_cast<const QGroupBox*>(w)) detail::AddText(out, w, g->title());
+        if (auto* e = qobject_cast<const QLineEdit*>(w)) detail::AddText(out, w, e->placeholderText());
+        if (auto* c = qobject_cast<const QComboBox*>(w))
+            for (int i = 0; i < c->count(); ++i) detail::AddText(out, w, c->itemText(i));
+        if (auto* t = qobject_cast<const QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i) {
+                detail::AddText(out, w, t->tabText(i));
+                detail::AddText(out, w, t->tabToolTip(i));
+            }
+        if (auto* v = qobject_cast<const QAbstractItemView*>(w)) detail::AddModelHeaders(out, v);
+        if (auto* m = qobject_cast<const QMenu*>(w)) detail::AddMenu(out, w, m, 0);
+    }
+    return out;
+}
+
+// The visible texts holding a Chinese character, leaving out those that
+// contain one of `data` (device names, demo names and other data).
+inline std::vector<SShownText> ChineseTexts(const QWidget* root, const QStringList& data = {}) {
+    std::vector<SShownText> out;
+    for (const SShownText& t : VisibleTexts(root)) {
+        if (!HasCjk(t.text)) continue;
+        bool isData = false;
+        for (const QString& d : data) isData = isData || t.text.contains(d);
+        if (!isData) out.push_back(t);
+    }
+    return out;
+}
+
+// Labels and buttons whose one-line text is wider than the room the control
+// gives it (the text is cut or elided on screen).
+inline std::vector<SShownText> CutTexts(const QWidget* root) {
+    std::vector<SShownText> out;
+    if (!root) return out;
+    QList<const QWidget*> widgets{root};
+    for (QWidget* w : root->findChildren<QWidget*>()) widgets << w;
+    for (const QWidget* w : widgets) {
+        if (!detail::ShownOnScreen(w)) continue;
+        const QFontMetrics fm = w->fontMetrics();
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || l->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(l->text()) || !l->pixmap(Qt::ReturnByValue).isNull())
+                continue;
+            int widest = 0;
+            for (const QString& line : l->text().split('\n'))
+                widest = qMax(widest, fm.horizontalAdvance(line));
+            if (widest > l->contentsRect().width() - 2 * l->margin() - l->indent() * 0 + 1)
+                out.push_back({WidgetPath(w), l->text()});
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            if (b->text().isEmpty()) continue;
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const bool box = qobject_cast<const QPushButton*>(w) == nullptr;
+            const int need =
+                box ? b->sizeHint().width() : fm.horizontalAdvance(b->text()) + icon + 4;
+            if (need > b->width() + (box ? 2 : 0)) out.push_back({WidgetPath(w), b->text()});
+        }
+    }
+    return out;
+}
+
+inline std::string Describe(const std::vector<SShownText>& texts) {
+    std::string s;
+    for (const SShownText& t : texts)
+        s += "  " + t.where.toStdString() + ": \"" + t.text.toStdString() + "\"\n";
+    return s;
+}
+
+// The program's English translation and Qt's own, as the program installs
+// them, from "Language/" beside the test program; removed with the object.
+class CEnglishInterface {
+public:
+    CEnglishInterface() {
+        const QString dir = QCoreApplication::applicationDirPath() + "/Language";
+        m_ok = m_ours.load("Fenx_en", dir) && m_qt.load("qtbase_en", dir);
+        if (m_ok) {
+            QCoreApplication::installTranslator(&m_qt);
+            QCoreApplication::installTranslator(&m_ours);
+        }
+    }
+    ~CEnglishInterface() {
+        QCoreApplication::removeTranslator(&m_ours);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+    CEnglishInterface(const CEnglishInterface&) = delete;
+    CEnglishInterface& operator=(const CEnglishInterface&) = delete;
+    bool Loaded() const { return m_ok; }
+
+private:
+    QTranslator m_ours;
+    QTranslator m_qt;
+    bool m_ok = false;
+};
+
+// Runs `action` (a click that opens a dialog) and hands every modal window
+// it opens to `seen` while it shows, then closes it, so that dialogs and
+// message boxes opened by buttons can be read without a user.
+inline void WhileModal(const std::function<void()>& action,
+                       const std::function<void(QWidget*)>& seen) {
+    QSet<QWidget*> done;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isModal()) modal = w;
+        }
+        if (!modal) return;
+        if (done.contains(modal)) {  // a dialog that ignored its rejection
+            if (auto* d = qobject_cast<QDialog*>(modal))
+                d->done(QDialog::Rejected);
+            else
+                modal->hide();
+            return;
+        }
+        done.insert(modal);
+        QPointer<QWidget> guard(modal);
+        seen(modal);
+        if (!guard) return;
+        if (auto* d = qobject_cast<QDialog*>(modal))
+            d->reject();
+        else
+            modal->close();
+    });
+    timer.start();
+    action();
+    timer.stop();
+}
+
+}  // namespace fenxtest
