@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
@@ -99,10 +101,12 @@ inline std::vector<SShownText> VisibleTexts(const QWidget* root) {
         if (auto* l = qobject_cast<const QLabel*>(w)) detail::AddText(out, w, l->text());
         if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             detail::AddText(out, w, b->text());
-            if (auto* pb = qobject_cast<const QPushButton*>(w)) detail::AddMenu(out, w, pb->menu(), 0);
+            if (auto* pb = qobject_cast<const QPushButton*>(w))
+                detail::AddMenu(out, w, pb->menu(), 0);
         }
         if (auto* g = qobject_cast<const QGroupBox*>(w)) detail::AddText(out, w, g->title());
-        if (auto* e = qobject_cast<const QLineEdit*>(w)) detail::AddText(out, w, e->placeholderText());
+        if (auto* e = qobject_cast<const QLineEdit*>(w))
+            detail::AddText(out, w, e->placeholderText());
         if (auto* c = qobject_cast<const QComboBox*>(w))
             for (int i = 0; i < c->count(); ++i) detail::AddText(out, w, c->itemText(i));
         if (auto* t = qobject_cast<const QTabBar*>(w))
