@@ -46,7 +46,7 @@ def ts_path(lib, lang):
 
 
 def lupdate(folder, ts):
-    cmd = ["lupdate", "-silent", "-no-obsolete", "-locations", "none", "-target-language", "en_US", "-source-language", "zh_CN",
+    cmd = [os.environ.get("LUPDATE", "lupdate"), "-silent", "-no-obsolete", "-locations", "none", "-target-language", "en_US", "-source-language", "zh_CN",
            os.path.join(ROOT, folder), "-ts", ts]
     out = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     # lupdate reports texts it cannot place but still exits 0.

@@ -85,8 +85,10 @@
 #include <QSemaphore>
 #include <QThread>
 #include <atomic>
+#include <map>
 #include "ProjectTransfer.h"
 #include "HwCommonDef.h"
+#include "InterfaceTexts.h"
 #include "TestEnv.h"
 #include <QTest>
 #include <sched.h>
@@ -1508,6 +1510,76 @@ TEST_F(MainWindow, ShutdownReleasesTheLibrariesAndTheHost) {
     EXPECT_EQ(GetProjectData(), nullptr);
     EXPECT_EQ(m_window->GetHost(), nullptr);
     m_window->ReleaseGlobalData();  // a second call does nothing
+}
+
+// The language picked in the settings dialog applies to the title bar and
+// every page at once: in English no page shows a Chinese text that is not
+// data and no text is cut off; back in Chinese every page shows the Chinese
+// texts it showed before.
+TEST_F(MainWindow, LanguageSwitchAppliesToEveryPageAndChineseComesBackUnchanged) {
+    CConfigData* config = GetConfigData();
+    struct SRestore {
+        CManagerLedSetting* host;
+        ELanguageType language;
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            if (GetConfigData()->GetLanguageType() != language) {
+                GetConfigData()->SetLanguage(language);
+                host->ApplyLanguage(language);
+            }
+        }
+    } restore{m_host, config->GetLanguageType()};
+    auto pickLanguage = [&](int language) {
+        CManagerLedSetting::SetDialogRunner([language](QDialog* d) {
+            auto* dlg = qobject_cast<CSettingDlg*>(d);
+            if (!dlg) return int(QDialog::Rejected);
+            dlg->GetLanguage()->setCurrentIndex(dlg->GetLanguage()->findData(language));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(m_host->ShowSettings());
+        CManagerLedSetting::SetDialogRunner(nullptr);
+        EXPECT_EQ(int(config->GetLanguageType()), language);
+    };
+    pickLanguage(enLanguageChinese);
+    SwitchPages(kAllPagesOn);
+    m_window->resize(1600, 900);
+    m_window->show();
+    const EInterfaceDlg pages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
+                                   enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
+                                   enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
+    auto textsOf = [&](EInterfaceDlg page) {
+        EXPECT_TRUE(m_host->SwitchInterfaceType(page)) << page;
+        QApplication::processEvents();
+        QStringList texts;
+        for (const auto& t : fenxtest::VisibleTexts(m_window.get()))
+            if (fenxtest::HasCjk(t.text)) texts << t.where + ": " + t.text;
+        texts.sort();
+        return texts;
+    };
+    std::map<int, QStringList> chinese;
+    for (EInterfaceDlg page : pages) chinese[page] = textsOf(page);
+    pickLanguage(enLanguageEnglish);
+    // The demo sender's and group's names are data.
+    const QStringList data = {QStringLiteral("模拟分组")};
+    for (EInterfaceDlg page : pages) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(page)) << page;
+        QApplication::processEvents();
+        const auto left = fenxtest::ChineseTexts(m_window.get(), data);
+        EXPECT_TRUE(left.empty()) << "page " << page << ":\n" << fenxtest::Describe(left);
+        const auto cut = fenxtest::CutTexts(m_window.get());
+        EXPECT_TRUE(cut.empty()) << "page " << page << ":\n" << fenxtest::Describe(cut);
+    }
+    pickLanguage(enLanguageChinese);
+    for (EInterfaceDlg page : pages) {
+        const QStringList now = textsOf(page);
+        QStringList differ;
+        for (const QString& t : now)
+            if (!chinese[page].contains(t)) differ << "now:    " + t;
+        for (const QString& t : chinese[page])
+            if (!now.contains(t)) differ << "before: " + t;
+        EXPECT_TRUE(differ.isEmpty()) << "page " << page << ":\n"
+                                      << differ.join('\n').toStdString();
+    }
 }
 
 TEST(MainWindowStyle, EveryStyleSheetOfTheResourceRootIsJoined) {
