@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
 #include <QSet>
@@ -116,6 +117,11 @@ inline std::vector<SShownText> VisibleTexts(const QWidget* root) {
             }
         if (auto* v = qobject_cast<const QAbstractItemView*>(w)) detail::AddModelHeaders(out, v);
         if (auto* m = qobject_cast<const QMenu*>(w)) detail::AddMenu(out, w, m, 0);
+        if (auto* bar = qobject_cast<const QMenuBar*>(w))
+            for (const QAction* a : bar->actions()) {
+                detail::AddText(out, w, a->text());
+                detail::AddMenu(out, w, a->menu(), 1);
+            }
     }
     return out;
 }

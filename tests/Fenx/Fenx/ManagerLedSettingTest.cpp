@@ -1582,6 +1582,69 @@ TEST_F(MainWindow, LanguageSwitchAppliesToEveryPageAndChineseComesBackUnchanged)
     }
 }
 
+// The shell's own windows in English: the menus, the settings and hot-key
+// dialogs, the port capacity, the screen preview, the demo-project dialog and
+// the about box show no Chinese text and cut none.
+TEST_F(MainWindow, ShellWindowsInEnglishShowNoChineseAndCutNoText) {
+    CConfigData* config = GetConfigData();
+    const ELanguageType before = config->GetLanguageType();
+    config->SetLanguage(enLanguageEnglish);
+    m_host->ApplyLanguage(enLanguageEnglish);
+    struct SRestore {
+        CManagerLedSetting* host;
+        ELanguageType language;
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            CCustomMessageBox::SetShowHook(nullptr);
+            GetConfigData()->SetLanguage(language);
+            host->ApplyLanguage(language);
+        }
+    } restore{m_host, before};
+    m_window->resize(1600, 900);
+    m_window->show();
+    QStringList problems;
+    auto check = [&](const QString& what, QWidget* w) {
+        QApplication::processEvents();
+        // Each language is offered by its own name.
+        for (const auto& t : fenxtest::ChineseTexts(w, {QStringLiteral("中文")}))
+            problems << what + " Chinese: " + t.where + ": " + t.text;
+        for (const auto& t : fenxtest::CutTexts(w))
+            problems << what + " cut: " + t.where + ": " + t.text;
+    };
+    check("main window", m_window.get());
+    QStringList opened;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        opened << d->metaObject()->className();
+        d->show();
+        check(d->metaObject()->className(), d);
+        if (auto* settings = qobject_cast<CSettingDlg*>(d)) settings->GetHotkeys()->click();
+        d->hide();
+        return int(QDialog::Rejected);
+    });
+    m_host->ShowSettings();
+    m_host->ShowPortCapacity();
+    EXPECT_EQ(opened, QStringList({"CSettingDlg", "CHotkeyDlg", "CPortCapacityDlg"}));
+    m_host->ShowScreenPreview();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CScreenPreview*>(w)) {
+            check("CScreenPreview", w);
+            w->hide();
+        }
+    int boxes = 0;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        ++boxes;
+        check("about box", box);
+        box->Answer(CMB_Ok);
+    });
+    QMenu* help = m_host->GetMenuArea()->GetMenuBar()->actions().at(1)->menu();
+    ASSERT_NE(help, nullptr);
+    help->actions().last()->trigger();
+    EXPECT_EQ(boxes, 1);
+    fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
+                         [&](QWidget* w) { check(w->metaObject()->className(), w); });
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
 TEST(MainWindowStyle, EveryStyleSheetOfTheResourceRootIsJoined) {
     const QString all = CFenx::LoadStyleSheets();
     QString expected;
