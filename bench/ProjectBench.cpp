@@ -98,12 +98,23 @@ void BM_ProjectOpen(benchmark::State& state) {
     QuarvelindData_Init();
     const QByteArray path = ProjectPath().toUtf8();
     fenxbench::ResetPeakMemory();
+    const int64_t base = fenxbench::PeakMemory();
+    const int64_t heapBefore = fenxbench::HeapInUse();
     for (auto _ : state) {
         QString minimum;
         if (!GetProjectData()->LoadProjectFromFile(path.constData(), minimum, nullptr))
             state.SkipWithError("open failed");
     }
-    state.counters["peak_MB"] = double(fenxbench::PeakMemory()) / 1e6;
+    const int64_t peak = fenxbench::PeakMemory();
+    // What the open project itself holds once open.
+    const int64_t project = fenxbench::HeapInUse() - heapBefore;
+    const double text = ProjectTextBytes();
+    state.counters["peak_MB"] = double(peak) / 1e6;
+    state.counters["project_MB"] = double(project) / 1e6;
+    state.counters["text_MB"] = text / 1e6;
+    // The goal: at most 5 times the text above the process and the project.
+    state.counters["above_project_per_text"] =
+        text > 0 ? double(peak - base - project) / text : 0.0;
     state.counters["cabinets"] = double(state.range(0));
 }
 

@@ -114,7 +114,11 @@ for op in ("Save", "Open"):
         b = get(f"BM_Project{op}/{n}/min_time:0.500")
         if b:
             line(f"{op.lower()} {n:>6} cabinets{'':<26} {ns(b) / 1e6:8.1f} ms   peak {b['peak_MB']:7.1f} MB")
-            if b.get("text_MB"):
+            if b.get("above_project_per_text") is not None and op == "Open":
+                line(f"{'  peak above the open project / project text':<46} "
+                     f"{b['above_project_per_text']:8.2f}   ({b['text_MB']:.1f} MB of text,"
+                     f" project {b['project_MB']:.1f} MB)   goal <= 5")
+            elif b.get("text_MB"):
                 over = (b["peak_MB"] - b["own_MB"]) / b["text_MB"]
                 line(f"{'  peak above the project / project text':<46} {over:8.2f}"
                      f"   ({b['text_MB']:.1f} MB of text)   goal <= 1.2")

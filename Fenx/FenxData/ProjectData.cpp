@@ -27,6 +27,7 @@
 #include "SafeTemporary.h"
 #include "TileGroup.h"
 #include "XmlDocumentReader.h"
+#include "XmlSectionReader.h"
 #include "XmlDocumentStream.h"
 #include "XmlDocumentWriter.h"
 #include "ZipImplement.h"
@@ -624,19 +625,25 @@ QDomElement Child(const QDomElement& parent, const QString& name) {
 // The children named prefix + n for 1 <= n <= count, the first of each name,
 // by number. One pass over the children: a count far above what the file
 // holds costs nothing.
+// Only the plain decimal form names a child (no sign, no leading zero); 0
+// for any other name.
+int ChildNumber(const QString& name, const QString& prefix, int count) {
+    if (!name.startsWith(prefix)) return 0;
+    const QString digits = name.mid(prefix.size());
+    bool ok = false;
+    const int number = digits.toInt(&ok);
+    if (!ok || number < 1 || number > count || QString::number(number) != digits) return 0;
+    return number;
+}
+
 QMap<int, QDomElement> NumberedChildren(const QDomElement& parent, const QString& prefix,
                                         int count) {
     QMap<int, QDomElement> out;
     if (count <= 0) return out;
     for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        const QString name = n.nodeName();
-        if (!n.isElement() || !name.startsWith(prefix)) continue;
-        const QString digits = name.mid(prefix.size());
-        bool ok = false;
-        const int number = digits.toInt(&ok);
-        // Only the plain decimal form names a child (no sign, no leading zero).
-        if (!ok || number < 1 || number > count || QString::number(number) != digits) continue;
-        if (!out.contains(number)) out.insert(number, n.toElement());
+        if (!n.isElement()) continue;
+        const int number = ChildNumber(n.nodeName(), prefix, count);
+        if (number > 0 && !out.contains(number)) out.insert(number, n.toElement());
     }
     return out;
 }
@@ -949,18 +956,34 @@ static void ReadSenderFields(const QDomElement& c, CSender* s, bool readGroup) {
     s->SetNetSenderIP(AttrUInt(c, "IPAddr"));
 }
 
-bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
+// The senders are parsed one at a time: they hold nearly all of a project.
+bool CProjectData::ReadSender(const CXmlSectionReader& sections, int section,
                               CCustomProgressbar* progress) {
-    if (!element) return false;
-    const int count = AttrInt(*element, "SenderCount");
+    QDomDocument headDoc;
+    QDomElement head;
+    if (!sections.ParseHead(section, headDoc, head)) return false;
+    const int count = AttrInt(head, "SenderCount");
     const int current = GetCurSenderIndex();
     DeleteAllSender();
-    const QMap<int, QDomElement> senders = NumberedChildren(*element, "Sender_", count);
-    for (auto it = senders.constBegin(); it != senders.constEnd(); ++it) {
+    // The first element of a number counts, in the order of the numbers.
+    QMap<int, int> parts;
+    for (int k = 0; k < sections.PartCount(section) && count > 0; ++k) {
+        const int number = ChildNumber(sections.PartName(section, k), "Sender_", count);
+        if (number > 0 && !parts.contains(number)) parts.insert(number, k);
+    }
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
         // A project holds at most 255 senders; further elements are passed over.
         if (m_senders.size() >= kMaxSenders) break;
+        const int k = it.value();
+        QDomDocument headDoc;
+        QDomElement c;
+        if (!sections.ParsePartHead(section, k, headDoc, c)) continue;
+        // The ports one at a time as well, each looked up by its name.
+        QMap<QString, int> portParts;
+        for (int j = 0; j < sections.SubCount(section, k); ++j)
+            if (!portParts.contains(sections.SubName(section, k, j)))
+                portParts.insert(sections.SubName(section, k, j), j);
         const int n = it.key();
-        QDomElement c = it.value();
         CSender* s = new CSender;
         s->SetIndex(n - 1);
         // A sender without a readable id keeps its fresh one: a null id would
@@ -974,7 +997,18 @@ bool CProjectData::ReadSender(QDomDocument& doc, QDomElement* element,
         s->SetSenderName(c.attribute("Name"));
         ReadSenderFields(c, s, true);
         for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
-            ReadPort(doc, QString("Port_%1").arg(i + 1), s->GetPort(i), &c, s->GetId(), i, false);
+            const QString name = QString("Port_%1").arg(i + 1);
+            QDomDocument doc;
+            QDomElement port;
+            QDomElement holder;
+            if (portParts.contains(name) &&
+                sections.ParseSub(section, k, portParts[name], doc, port)) {
+                holder = doc.createElement(c.tagName());
+                doc.removeChild(port);
+                holder.appendChild(port);
+                doc.appendChild(holder);
+                ReadPort(doc, name, s->GetPort(i), &holder, s->GetId(), i, false);
+            }
             if (!taken) continue;
             CTileSet* tiles = s->GetPort(i)->m_portProject.GetTileSet();
             for (int t = 0; t < tiles->GetCount(); ++t) {
@@ -1521,36 +1555,75 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             return false;
         }
     }
-    QDomDocument doc;
-    if (!ParseDocument(documentPath, doc)) {
-        if (archive) QDir(staging).removeRecursively();
-        return false;
-    }
-
-    // The version gate runs over the whole document before any section is
-    // applied: a refused file leaves the open project as it was. Parsing is
-    // already done, and the section readers never fail.
-    const QDomElement root = doc.documentElement();
-    // Another kind of document read as a project would keep the open
-    // project's senders under the new file's name.
-    if (root.tagName() != "LedSetting") {
-        qWarning().noquote() << file << ": no project document";
-        if (archive) QDir(staging).removeRecursively();
-        return false;
-    }
-    for (QDomElement e = root.firstChildElement("VersionSupport"); !e.isNull();
-         e = e.nextSiblingElement("VersionSupport")) {
-        if (!ReadVersionSupport(doc, &e, minimumVersion)) {
+    // The document is read one child of the root at a time, so that a large
+    // project is never held whole as a DOM.
+    CXmlSectionReader sections;
+    {
+        QFile f(documentPath);
+        QString error;
+        int line = 0;
+        if (!f.open(QIODevice::ReadOnly) || !sections.Open(&f, &error, &line)) {
+            qWarning().noquote() << documentPath << "line" << line << ":" << error;
             if (archive) QDir(staging).removeRecursively();
             return false;
         }
     }
+    auto refuse = [&] {
+        if (archive) QDir(staging).removeRecursively();
+        return false;
+    };
+    // Another kind of document read as a project would keep the open
+    // project's senders under the new file's name.
+    if (sections.RootName() != "LedSetting") {
+        qWarning().noquote() << file << ": no project document";
+        return refuse();
+    }
+    // The version gate runs over the whole document, and every section is
+    // parsed once, before any section is applied: a refused file leaves the
+    // open project as it was. The section readers never fail.
+    for (int i = 0; i < sections.Count(); ++i) {
+        QDomDocument doc;
+        QDomElement e;
+        QString error;
+        // The senders part by part, as they are read.
+        const bool senders = sections.Name(i) == "SenderLayout";
+        bool parsed =
+            senders ? sections.ParseHead(i, doc, e, &error) : sections.Parse(i, doc, e, &error);
+        for (int k = 0; parsed && senders && k < sections.PartCount(i); ++k) {
+            QDomDocument part;
+            QDomElement pe;
+            parsed = sections.ParsePartHead(i, k, part, pe, &error);
+            for (int j = 0; parsed && j < sections.SubCount(i, k); ++j)
+                parsed = sections.ParseSub(i, k, j, part, pe, &error);
+        }
+        if (!parsed) {
+            qWarning().noquote() << documentPath << ":" << sections.Name(i) << ":" << error;
+            return refuse();
+        }
+        if (sections.Name(i) == "VersionSupport" && !ReadVersionSupport(doc, &e, minimumVersion))
+            return refuse();
+    }
+    QDomDocument fileListDoc;
     QDomElement fileList;
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const QString name = e.nodeName();
+    for (int i = 0; i < sections.Count(); ++i) {
+        const QString name = sections.Name(i);
+        QDomDocument doc;
+        QDomElement e;
+        if (name == "ParameterFile") {
+            sections.Parse(i, fileListDoc, e);
+            ReadParameterFileInfo(fileListDoc, &e);
+            fileList = e;
+            continue;
+        }
         if (name == "SenderLayout") {
-            ReadSender(doc, &e, progress);
-        } else if (name == "DemoModeInfo") {
+            ReadSender(sections, i, progress);
+            continue;
+        }
+        if (name != "DemoModeInfo" && name != "SenderTreeGroup" && name != "TileTypeGamma" &&
+            name != "PrintFormData" && name != "Monitor")
+            continue;
+        sections.Parse(i, doc, e);
+        if (name == "DemoModeInfo") {
             ReadDemoModeInfo(doc, &e);
         } else if (name == "SenderTreeGroup") {
             ReadSenderGroup(doc, &e);
@@ -1560,9 +1633,6 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             ReadPrintData(doc, &e);
         } else if (name == "Monitor") {
             ReadMonitorSet(doc, &e);
-        } else if (name == "ParameterFile") {
-            ReadParameterFileInfo(doc, &e);
-            fileList = e;
         }
     }
 

@@ -21,6 +21,7 @@
 class CCustomProgressbar;
 class CTileGroup;
 class CXmlDocumentStream;
+class CXmlSectionReader;
 class QWidget;
 
 struct SSenderGroupInfo {
@@ -148,7 +149,7 @@ public:
     bool ReadSenderGroup(QDomDocument& doc, QDomElement* element);
     bool ReadTileGamma(QDomDocument& doc, QDomElement* element);
     bool ReadPrintData(QDomDocument& doc, QDomElement* element);
-    bool ReadSender(QDomDocument& doc, QDomElement* element, CCustomProgressbar* progress);
+    bool ReadSender(const CXmlSectionReader& sections, int section, CCustomProgressbar* progress);
     bool ReadMonitorSet(QDomDocument& doc, QDomElement* element);
     bool ReadParameterFileInfo(QDomDocument& doc, QDomElement* element);
 

@@ -112,5 +112,10 @@ bool CXmlDocumentReader::Parse(QIODevice* device, QDomDocument& doc, QString* er
         if (line) *line = 0;
         return false;
     }
-    return Parse(device->read(m_ciMaxBytes + 1), doc, error, line);
+    // A read of the bound would allocate the whole bound first; a file is
+    // read at its own size.
+    const qint64 want = device->isSequential()
+                            ? m_ciMaxBytes + 1
+                            : qMin(device->size() - device->pos(), m_ciMaxBytes + 1);
+    return Parse(device->read(want), doc, error, line);
 }

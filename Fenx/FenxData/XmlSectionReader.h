@@ -1,0 +1,75 @@
+#pragma once
+// Reads a large document one child of the root at a time: the DOM takes
+// some twenty-five times the text it holds, so a project of many thousand
+// cabinets parsed whole needs hundreds of megabytes. The text is checked
+// whole by CXmlDocumentReader's guards first; each child is then parsed
+// through CXmlDocumentReader on its own, so only one is held as a DOM.
+#include <QDomDocument>
+#include <QString>
+#include <vector>
+
+#include "FenxDataExport.h"
+
+class QIODevice;
+
+class FENXDATA_EXPORT CXmlSectionReader {
+public:
+    // False, with the reason and line, for what CXmlDocumentReader::Parse
+    // refuses (too large, a document type declaration, too deep, not
+    // well-formed). A text in another encoding than UTF-8 is parsed whole.
+    bool Open(QIODevice* device, QString* error = nullptr, int* line = nullptr);
+
+    QString RootName() const { return m_root; }
+
+    // The root's children are sections; a section's children are its parts
+    // and a part's children its sub-parts. Each is parsed as a document of
+    // its own (its element in `element`, inside `doc`), whole or as its head:
+    // its own element with its attributes and without children. False when
+    // it cannot be parsed.
+    int Count() const { return int(m_top.children.size()); }
+    QString Name(int i) const { return Name(std::vector<int>{i}); }
+    bool Parse(int i, QDomDocument& doc, QDomElement& element, QString* error = nullptr) const {
+        return ParseAt(std::vector<int>{i}, false, doc, element, error);
+    }
+    bool ParseHead(int i, QDomDocument& doc, QDomElement& element,
+                   QString* error = nullptr) const {
+        return ParseAt(std::vector<int>{i}, true, doc, element, error);
+    }
+    int PartCount(int i) const { return Count(std::vector<int>{i}); }
+    QString PartName(int i, int k) const { return Name(std::vector<int>{i, k}); }
+    bool ParsePart(int i, int k, QDomDocument& doc, QDomElement& element,
+                   QString* error = nullptr) const {
+        return ParseAt(std::vector<int>{i, k}, false, doc, element, error);
+    }
+    bool ParsePartHead(int i, int k, QDomDocument& doc, QDomElement& element,
+                       QString* error = nullptr) const {
+        return ParseAt(std::vector<int>{i, k}, true, doc, element, error);
+    }
+    int SubCount(int i, int k) const { return Count(std::vector<int>{i, k}); }
+    QString SubName(int i, int k, int j) const { return Name(std::vector<int>{i, k, j}); }
+    bool ParseSub(int i, int k, int j, QDomDocument& doc, QDomElement& element,
+                  QString* error = nullptr) const {
+        return ParseAt(std::vector<int>{i, k, j}, false, doc, element, error);
+    }
+
+private:
+    struct SNode {
+        QString name;
+        int from = 0;
+        int length = 0;
+        int headLength = 0;  // the start tag
+        bool empty = false;  // written as <name .../>
+        std::vector<SNode> children;
+    };
+    const SNode* At(const std::vector<int>& path) const;
+    int Count(const std::vector<int>& path) const;
+    QString Name(const std::vector<int>& path) const;
+    bool ParseAt(const std::vector<int>& path, bool head, QDomDocument& doc, QDomElement& element,
+                 QString* error) const;
+    QDomElement WholeAt(const std::vector<int>& path) const;
+
+    QString m_text;
+    QString m_root;
+    SNode m_top;           // the root's children, as far as sub-parts
+    QDomDocument m_whole;  // only for a text that is not UTF-8
+};
