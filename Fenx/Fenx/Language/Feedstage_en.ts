@@ -568,6 +568,62 @@
         <source>预置场景管理</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>增加窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除窗口（Fn+Delete）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除所有窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置窗口大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参考线</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信号失效时输出选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面调整</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出口设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视图移动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口信号失效，对应窗口输出黑屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>任意窗口信号失效，设备不输出图像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有窗口信号失效，设备不输出图像</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CFeedstageTreeWidget</name>
@@ -1071,6 +1127,10 @@
         <source>未同步</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSceneSaveDlg</name>
@@ -1461,6 +1521,18 @@
         <source>%1 / %2 个输入已设置新格式</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mosaic信息和EDID保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mosaic信息保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EDID保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CVideoOutSetCanvasSetDlg</name>
@@ -1641,6 +1713,46 @@
     </message>
     <message>
         <source>数据已修改，是否保存？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复（Ctrl+Y）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除选中（Del）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>顶端对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>底部对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左侧对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右侧对齐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>水平排列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>垂直排列</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
