@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>内部VSync帧率</source>
-        <translation>Internal VSync frame rate</translation>
+        <translation>Internal VSync</translation>
     </message>
     <message>
         <source>淡入淡出时间</source>
@@ -427,7 +427,7 @@
     </message>
     <message>
         <source>当前锁相源：</source>
-        <translation>Current genlock source:</translation>
+        <translation>Current source: </translation>
     </message>
     <message>
         <source>不锁相</source>
@@ -1327,7 +1327,7 @@
     </message>
     <message>
         <source>参考线%1</source>
-        <translation>Guide %1</translation>
+        <translation> guide %1</translation>
     </message>
 </context>
 <context>
@@ -1803,7 +1803,7 @@
     </message>
     <message>
         <source>预置</source>
-        <translation>Preset</translation>
+        <translation>Preset </translation>
     </message>
     <message>
         <source>预置场景%1</source>

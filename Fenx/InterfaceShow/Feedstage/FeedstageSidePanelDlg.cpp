@@ -215,6 +215,10 @@ void CFeedstageSidePanelDlg::InitVSyncGroup() {
     m_pRateLabel->setFixedSize(90, 26);
     m_pRateBox = new CCustomComboBox(m_pVSyncGroup);
     m_pRateBox->setFixedSize(120, 26);
+    // Both labels take the width of the longer text, 90 at least.
+    const int labelWidth = qMax(FitWidth(lockLabel, 90), FitWidth(m_pRateLabel, 90));
+    lockLabel->setFixedWidth(labelWidth);
+    m_pRateLabel->setFixedWidth(labelWidth);
     grid->addWidget(lockLabel, 0, 0);
     grid->addWidget(m_pLockBox, 0, 1);
     grid->addWidget(m_pCurLock, 0, 2);
