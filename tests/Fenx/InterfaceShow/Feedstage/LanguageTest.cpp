@@ -3,6 +3,7 @@
 // nothing cut off; without the translation the Chinese texts stay as they are.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,11 @@
 #include "EdidDetailDlg.h"
 #include "EdidSetListDlg.h"
 #include "Feedstage.h"
+#include "FeedstageLayerView.h"
+#include "FeedstageMainViewDlg.h"
+#include "FeedstageScaleDlg.h"
+#include "FeedstageTreeDlg.h"
+#include "FeedstageTreeWidget.h"
 #include "FeedstageToolBarDlg.h"
 #include "HotBackupDlg.h"
 #include "HotBackupDlgUlvestra.h"
@@ -122,6 +128,7 @@ protected:
     }
 
     std::unique_ptr<CFeedstage> page;
+    int menus = 0;
     QStringList shown;
     std::vector<SShownText> chinese, cut;
 };
@@ -142,6 +149,29 @@ TEST_F(FeedstageLanguageTest, EnglishPageMenusAndDialogsShowNoChineseAndNothingC
     for (const QMenu* m : {bar->AddLayerMenu(), bar->SplitLineMenu(), bar->SignalBackupMenu(),
                            bar->PresetMenu(), bar->ZoomMenu()})
         for (const SShownText& t : MenuChinese(m)) chinese.push_back(t);
+
+    // The context menus of the tree's nodes, the canvas, a window and a guide.
+    feedstage::SetMenuRunner([this](QMenu* menu, const QPoint&) -> QAction* {
+        ++menus;
+        for (const SShownText& t : MenuChinese(menu)) chinese.push_back(t);
+        return nullptr;
+    });
+    CFeedstageTreeWidget* tree = page->TreePane()->Tree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        tree->scrollToItem(*it);
+        const QPoint at = tree->visualItemRect(*it).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &e);
+    }
+    CFeedstageLayerView* canvas = page->MainView()->LayerView();
+    canvas->OpenBackgroundMenu();
+    ASSERT_NE(canvas->FindLayerItem(0), nullptr);
+    canvas->OpenLayerMenu(canvas->FindLayerItem(0));
+    DeviceLines({540}, {});
+    data->UpdateSenderLayerInfos(0);
+    page->MainView()->VertScale()->SetSplitLinePos({540});
+    emit page->MainView()->VertScale()->OpenSplitLineRightMenu(QPoint(0, 0), true, 0);
+    EXPECT_EQ(menus, 7) << "four nodes of the tree, the canvas, the window and the guide";
 
     // The dialogs the tool bar opens, through its buttons and menus.
     for (int i : {6, 8}) QTest::mouseClick(bar->Button(i), Qt::LeftButton);
