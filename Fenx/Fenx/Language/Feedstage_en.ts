@@ -21,6 +21,21 @@
     </message>
 </context>
 <context>
+    <name>CCustomLayerItem</name>
+    <message>
+        <source>(已开启低延迟)</source>
+        <translation> (low latency on)</translation>
+    </message>
+    <message>
+        <source>窗口%1
+位置:(%2,%3)
+大小:(%4,%5)</source>
+        <translation>Window %1
+Position: (%2,%3)
+Size: (%4,%5)</translation>
+    </message>
+</context>
+<context>
     <name>CEdidDetailDlg</name>
     <message>
         <source>添加信号格式</source>
@@ -1847,25 +1862,6 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>(已开启低延迟)</source>
-        <translation>(low latency on)</translation>
-    </message>
-    <message>
-        <source>窗口%1
-位置:(%2,%3)
-大小:(%4,%5)</source>
-        <translation>Window %1
-Position: (%2,%3)
-Size: (%4,%5)</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation>%1 s</translation>
     </message>
 </context>
 </TS>

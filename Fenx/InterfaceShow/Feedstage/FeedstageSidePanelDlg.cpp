@@ -69,7 +69,8 @@ QString RateText(uint32_t value) {
 }
 
 QString Seconds(float t) {
-    return QObject::tr("%1s").arg(QString::number(double(t), 'f', 1));
+    return QCoreApplication::translate("CFeedstageSidePanelDlg", "%1s")
+        .arg(QString::number(double(t), 'f', 1));
 }
 
 QString LabelStyle(int px = 12) {
