@@ -23,6 +23,7 @@
 #include "FeedstageTreeDlg.h"
 #include "FeedstageTreeWidget.h"
 #include "FeedstageToolBarDlg.h"
+#include "GlobalTipsInfo.h"
 #include "HotBackupDlg.h"
 #include "HotBackupDlgUlvestra.h"
 #include "InterfaceTexts.h"
@@ -221,6 +222,14 @@ TEST_F(FeedstageLanguageTest, EnglishPageMenusAndDialogsShowNoChineseAndNothingC
     EXPECT_FALSE(boxes.isEmpty());
     for (const QString& b : boxes)
         if (fenxtest::HasCjk(b)) chinese.push_back({"message box", b});
+
+    // The tips bar over a sender in fibre mode.
+    panelSender.fibre = {0};
+    page->RefreshWindow(0x800, false, false);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(page->TipsBar()->isHidden());
+    ReadPage("tips bar");
+    panelSender.fibre.clear();
 
     // The preset page of the all-senders node.
     Select(EnAllProcessorNode);
