@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTextDocument>  // InterfaceTexts.h needs it and QPushButton before it
 #include <QTest>
 #include <functional>
@@ -20,6 +22,7 @@
 #include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
 #include "FeedstageScaleDlg.h"
+#include "FeedstageSidePanelDlg.h"
 #include "FeedstageTreeDlg.h"
 #include "FeedstageTreeWidget.h"
 #include "FeedstageToolBarDlg.h"
@@ -44,8 +47,17 @@ using fenxtest::SShownText;
 
 namespace {
 
-// Chinese shown by the fakes as data: none today; names of devices would go here.
-const QStringList kData = {};
+const QStringList kData = {};  // the fakes show no Chinese names
+
+// The size of the label or button showing `text` under `root`.
+QSize SizeOf(const QWidget* root, const QString& text) {
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        const auto* l = qobject_cast<const QLabel*>(w);
+        const auto* b = qobject_cast<const QAbstractButton*>(w);
+        if ((l && l->text() == text) || (b && b->text() == text)) return w->size();
+    }
+    return QSize();
+}
 
 std::vector<SShownText> MenuChinese(const QMenu* menu) {
     std::vector<SShownText> out;
@@ -258,5 +270,15 @@ TEST_F(FeedstageLanguageTest, ChinesePageKeepsItsTexts) {
     QStringList dialog;
     for (const SShownText& t : chinese) dialog << t.text;
     EXPECT_TRUE(dialog.contains(QString::fromUtf8("画面调整"))) << Describe(chinese);
+
+    // Controls that widen for a longer text keep their sizes for the Chinese.
+    const CFeedstageSidePanelDlg* panel = page->SidePanel();
+    EXPECT_EQ(SizeOf(panel, QString::fromUtf8("锁相源 ")), QSize(90, 26));
+    EXPECT_EQ(SizeOf(panel, QString::fromUtf8("内部VSync帧率 ")), QSize(90, 26));
+    EXPECT_EQ(SizeOf(panel, QString::fromUtf8("直通输出")), QSize(80, 26));
+    CHotBackupDlg backup;
+    EXPECT_EQ(SizeOf(&backup, QString::fromUtf8("恢复默认")), QSize(100, 28));
+    CBalancedSetDlg balance(3, 1);
+    EXPECT_EQ(balance.BalanceBox()->width(), 150);
     page->InterShowWindow(false);
 }
