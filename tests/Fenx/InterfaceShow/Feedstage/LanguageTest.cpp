@@ -7,9 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QTextDocument>  // InterfaceTexts.h needs it and QPushButton before it
 #include <QTest>
 #include <functional>
 #include <memory>
