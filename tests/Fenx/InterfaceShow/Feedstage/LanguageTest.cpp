@@ -246,6 +246,10 @@ TEST_F(FeedstageLanguageTest, EnglishPageMenusAndDialogsShowNoChineseAndNothingC
     page->RefreshWindow(0xFFFFFFFF, false, false);
     QCoreApplication::processEvents();
     ReadPage("preset page");
+    panelSender.v = true;
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    QCoreApplication::processEvents();
+    ReadPage("scene preset page");
 
     EXPECT_TRUE(chinese.empty()) << Describe(chinese);
     EXPECT_TRUE(cut.empty()) << Describe(cut);
