@@ -5,651 +5,722 @@
     <name>CBalancedSetDlg</name>
     <message>
         <source>均衡设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalisation settings</translation>
     </message>
     <message>
         <source>均衡值</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalisation value</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CCustomLayerItem</name>
+    <message>
+        <source>(已开启低延迟)</source>
+        <translation> (low latency on)</translation>
+    </message>
+    <message>
+        <source>窗口%1
+位置:(%2,%3)
+大小:(%4,%5)</source>
+        <translation>Window %1
+Position: (%2,%3)
+Size: (%4,%5)</translation>
     </message>
 </context>
 <context>
     <name>CEdidDetailDlg</name>
     <message>
         <source>添加信号格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Add signal format</translation>
     </message>
     <message>
         <source>编辑信号格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit signal format</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>生成</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate</translation>
     </message>
     <message>
         <source>负(-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative (-)</translation>
     </message>
     <message>
         <source>正(+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive (+)</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>色深</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour depth</translation>
     </message>
     <message>
         <source>颜色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour format</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>前沿</source>
-        <translation type="unfinished"></translation>
+        <translation>Front porch</translation>
     </message>
     <message>
         <source>同步宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync width</translation>
     </message>
     <message>
         <source>同步极性</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync polarity</translation>
     </message>
     <message>
         <source>后沿</source>
-        <translation type="unfinished"></translation>
+        <translation>Back porch</translation>
     </message>
     <message>
         <source>总像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pixels</translation>
     </message>
     <message>
         <source>像素时钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel clock</translation>
     </message>
     <message>
         <source>内置信号格式不能修改，未作任何改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>A built-in signal format cannot be changed; nothing was changed.</translation>
     </message>
     <message>
         <source>信号格式文件保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>The signal format file could not be saved.</translation>
     </message>
     <message>
         <source>非法水平消隐，水平前沿、水平宽度、水平后沿三者之和不可大于4095。</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid horizontal blanking: the horizontal front porch, sync width and back porch together cannot exceed 4095.</translation>
     </message>
     <message>
         <source>非法垂直消隐，垂直前沿、垂直宽度、垂直后沿三者之和不可大于4095。</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid vertical blanking: the vertical front porch, sync width and back porch together cannot exceed 4095.</translation>
     </message>
     <message>
         <source>非法时序, 像素时钟不能超过%1MHz。</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid timing: the pixel clock cannot exceed %1 MHz.</translation>
     </message>
 </context>
 <context>
     <name>CEdidSetListDlg</name>
     <message>
         <source>设置中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting...</translation>
     </message>
     <message>
         <source>输出信号格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Output signal format</translation>
     </message>
     <message>
         <source>当前信号格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Current signal format</translation>
     </message>
     <message>
         <source>添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source> 信号格式列表</source>
-        <translation type="unfinished"></translation>
+        <translation> Signal format list</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>色深</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour depth</translation>
     </message>
     <message>
         <source>颜色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour format</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>前沿</source>
-        <translation type="unfinished"></translation>
+        <translation>Front porch</translation>
     </message>
     <message>
         <source>同步宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync width</translation>
     </message>
     <message>
         <source>同步极性</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync polarity</translation>
     </message>
     <message>
         <source>后沿</source>
-        <translation type="unfinished"></translation>
+        <translation>Back porch</translation>
     </message>
     <message>
         <source>总像素</source>
-        <translation type="unfinished"></translation>
+        <translation>Total pixels</translation>
     </message>
     <message>
         <source>像素时钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel clock</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>正(+)</source>
-        <translation type="unfinished"></translation>
+        <translation>Positive (+)</translation>
     </message>
     <message>
         <source>负(-)</source>
-        <translation type="unfinished"></translation>
+        <translation>Negative (-)</translation>
     </message>
     <message>
         <source>信号格式文件保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>The signal format file could not be saved.</translation>
     </message>
     <message>
         <source>设置信号格式失败（0x%1）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting the signal format failed (0x%1).</translation>
     </message>
 </context>
 <context>
     <name>CFeedstage</name>
     <message>
         <source>保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed.</translation>
     </message>
 </context>
 <context>
     <name>CFeedstageLayerView</name>
     <message>
         <source>切换信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Switch signal</translation>
     </message>
     <message>
         <source>滑动（鼠标滚轮）</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll (mouse wheel)</translation>
     </message>
     <message>
         <source>滑动（shift+鼠标滚轮）</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll (Shift+mouse wheel)</translation>
     </message>
     <message>
         <source>预置场景轮巡中，暂不支持图层操作，可在&quot;预置场景管理&quot;界面关闭轮巡</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scenes are cycling; layers cannot be changed now. Stop the cycle in &quot;Preset scene manager&quot;.</translation>
     </message>
     <message>
         <source>画布大小超出合理范围，请修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas size is out of range. Please change it.</translation>
     </message>
     <message>
         <source>无输出窗口，请为画布添加输出窗口。</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no output window. Please add an output window to the canvas.</translation>
     </message>
     <message>
         <source>单张板卡信号图层总面积大于10485760。</source>
-        <translation type="unfinished"></translation>
+        <translation>The total area of the signal layers of one card is larger than 10485760.</translation>
     </message>
     <message>
         <source>帧率和色深设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate and colour depth...</translation>
     </message>
     <message>
         <source>输出设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Output settings...</translation>
     </message>
     <message>
         <source>画布大小设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas size...</translation>
     </message>
     <message>
         <source>画布大小设置...(关闭冻结)</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas size... (unfreezes)</translation>
     </message>
     <message>
         <source>背景图片设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Background image...</translation>
     </message>
     <message>
         <source>置顶</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring to front</translation>
     </message>
     <message>
         <source>置底</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to back</translation>
     </message>
     <message>
         <source>放大</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>缩小</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>向下还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximise</translation>
     </message>
     <message>
         <source>解除锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlock</translation>
     </message>
     <message>
         <source>锁定位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Lock position</translation>
     </message>
     <message>
         <source>设置窗口大小...</source>
-        <translation type="unfinished"></translation>
+        <translation>Set window size...</translation>
     </message>
     <message>
         <source>视频源总像素点数超过6553600，请调整视频源分辨率后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>The video sources have more than 6553600 pixels in all. Please lower their resolution and try again.</translation>
     </message>
     <message>
         <source>当前画布修改会使窗口大小修改，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>Changing the canvas changes the window sizes. Continue?</translation>
     </message>
 </context>
 <context>
     <name>CFeedstageMainViewDlg</name>
     <message>
         <source>修改选中参考线位置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Move selected guide...</translation>
     </message>
     <message>
         <source>删除选中参考线</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected guide</translation>
     </message>
 </context>
 <context>
     <name>CFeedstageSidePanelDlg</name>
     <message>
         <source>展开侧面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Expand side panel</translation>
     </message>
     <message>
         <source>收缩侧面板</source>
-        <translation type="unfinished"></translation>
+        <translation>Collapse side panel</translation>
     </message>
     <message>
         <source>信号选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal selection</translation>
     </message>
     <message>
         <source>视频同步锁相</source>
-        <translation type="unfinished"></translation>
+        <translation>Video genlock</translation>
     </message>
     <message>
         <source>锁相源</source>
-        <translation type="unfinished"></translation>
+        <translation>Genlock source</translation>
     </message>
     <message>
         <source>内部VSync帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal VSync</translation>
     </message>
     <message>
         <source>淡入淡出时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade time</translation>
     </message>
     <message>
         <source>淡入淡出</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade</translation>
     </message>
     <message>
         <source>时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Duration</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>渐黑时长</source>
-        <translation type="unfinished"></translation>
+        <translation>Fade to black</translation>
     </message>
     <message>
         <source>子画面不透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Sub-picture opacity</translation>
     </message>
     <message>
         <source>没有选择窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>No window selected</translation>
     </message>
     <message>
         <source>自动锁相</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto genlock</translation>
     </message>
     <message>
         <source>当前锁相源：</source>
-        <translation type="unfinished"></translation>
+        <translation>Current source: </translation>
     </message>
     <message>
         <source>不锁相</source>
-        <translation type="unfinished"></translation>
+        <translation>No genlock</translation>
     </message>
     <message>
         <source>同步信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync signal</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>直通输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass-through output</translation>
     </message>
     <message>
         <source>直通输出开启了低延迟，请注意输出口带载。</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass-through output turns on low latency; mind the port load.</translation>
     </message>
     <message>
         <source>发送中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending...</translation>
     </message>
     <message>
         <source>主画面</source>
-        <translation type="unfinished"></translation>
+        <translation>Main picture</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>保持宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep aspect ratio</translation>
     </message>
     <message>
         <source>窗口%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Window %1: %2</translation>
     </message>
     <message>
         <source>宽度不能小于64！</source>
-        <translation type="unfinished"></translation>
+        <translation>The width cannot be less than 64.</translation>
     </message>
     <message>
         <source>高度不能小于64！</source>
-        <translation type="unfinished"></translation>
+        <translation>The height cannot be less than 64.</translation>
     </message>
     <message>
         <source>设置失败，信号大小不能超过画布范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed: the signal cannot be larger than the canvas.</translation>
     </message>
     <message>
         <source>设置失败，子窗口%1的大小不能超过画布范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed: sub-window %1 cannot be larger than the canvas.</translation>
     </message>
 </context>
 <context>
     <name>CFeedstageToolBarDlg</name>
     <message>
         <source>缩放</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>删除（Fn+Delete）</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete (Fn+Delete)</translation>
     </message>
     <message>
         <source>缩放（Command+鼠标滚轮）</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom (Command+mouse wheel)</translation>
     </message>
     <message>
         <source> (演示)</source>
-        <translation type="unfinished"></translation>
+        <translation> (demo)</translation>
     </message>
     <message>
         <source>是否删除所有窗口?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all windows?</translation>
     </message>
     <message>
         <source>视频源总像素点数超过6553600，请调整视频源分辨率后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>The video sources have more than 6553600 pixels in all. Please lower their resolution and try again.</translation>
     </message>
     <message>
         <source>显示参考线</source>
-        <translation type="unfinished"></translation>
+        <translation>Show guides</translation>
     </message>
     <message>
         <source>增加水平参考线</source>
-        <translation type="unfinished"></translation>
+        <translation>Add horizontal guide</translation>
     </message>
     <message>
         <source>增加垂直参考线</source>
-        <translation type="unfinished"></translation>
+        <translation>Add vertical guide</translation>
     </message>
     <message>
         <source>常用参考线布局...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide layouts...</translation>
     </message>
     <message>
         <source>修改选中参考线位置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Move selected guide...</translation>
     </message>
     <message>
         <source>删除选中参考线</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected guide</translation>
     </message>
     <message>
         <source>删除所有参考线</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all guides</translation>
     </message>
     <message>
         <source>是否删除所有参考线？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all guides?</translation>
     </message>
     <message>
         <source>保存为预置</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as preset</translation>
     </message>
     <message>
         <source>加载预置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Load preset</translation>
     </message>
     <message>
         <source>预置场景保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save preset scene</translation>
     </message>
     <message>
         <source>预置场景管理(关闭同时加载预置开启)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene manager (turn off &quot;Load presets together&quot; first)</translation>
     </message>
     <message>
         <source>预置场景管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene manager</translation>
+    </message>
+    <message>
+        <source>增加窗口</source>
+        <translation>Add window</translation>
+    </message>
+    <message>
+        <source>删除窗口（Fn+Delete）</source>
+        <translation>Delete window (Fn+Delete)</translation>
+    </message>
+    <message>
+        <source>删除所有窗口</source>
+        <translation>Delete all windows</translation>
+    </message>
+    <message>
+        <source>设置窗口大小</source>
+        <translation>Set window size</translation>
+    </message>
+    <message>
+        <source>参考线</source>
+        <translation>Guides</translation>
+    </message>
+    <message>
+        <source>信号失效时输出选择</source>
+        <translation>Output on signal loss</translation>
+    </message>
+    <message>
+        <source>画面调整</source>
+        <translation>Picture adjustment</translation>
+    </message>
+    <message>
+        <source>预置</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>输出口设置</source>
+        <translation>Output port settings</translation>
+    </message>
+    <message>
+        <source>正常</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>视图移动</source>
+        <translation>Move view</translation>
+    </message>
+    <message>
+        <source>窗口信号失效，对应窗口输出黑屏</source>
+        <translation>When a window loses its signal, that window shows black</translation>
+    </message>
+    <message>
+        <source>任意窗口信号失效，设备不输出图像</source>
+        <translation>When any window loses its signal, the device outputs no picture</translation>
+    </message>
+    <message>
+        <source>所有窗口信号失效，设备不输出图像</source>
+        <translation>When all windows lose their signal, the device outputs no picture</translation>
     </message>
 </context>
 <context>
     <name>CFeedstageTreeWidget</name>
     <message>
         <source>视频源总像素点数超过6553600，请调整视频源分辨率后重试。</source>
-        <translation type="unfinished"></translation>
+        <translation>The video sources have more than 6553600 pixels in all. Please lower their resolution and try again.</translation>
     </message>
     <message>
         <source>添加1台主控</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 1 sender</translation>
     </message>
     <message>
         <source>添加2台主控</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 2 senders</translation>
     </message>
     <message>
         <source>自定义添加...</source>
-        <translation type="unfinished"></translation>
+        <translation>Add custom...</translation>
     </message>
     <message>
         <source>添加主控组</source>
-        <translation type="unfinished"></translation>
+        <translation>Add sender group</translation>
     </message>
     <message>
         <source>所有主控参数导入...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import all sender settings...</translation>
     </message>
     <message>
         <source>所有主控参数导出...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export all sender settings...</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>信号同步...</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal sync...</translation>
     </message>
     <message>
         <source>主控参数导入...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import sender settings...</translation>
     </message>
     <message>
         <source>主控参数导出...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export sender settings...</translation>
     </message>
     <message>
         <source>HDMI输出模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI output mode...</translation>
     </message>
     <message>
         <source>视频源备份...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video source backup...</translation>
     </message>
     <message>
         <source>热备份设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot backup settings...</translation>
     </message>
     <message>
         <source>裁剪...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop...</translation>
     </message>
     <message>
         <source>均衡设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Equalisation settings...</translation>
     </message>
     <message>
         <source>有限转完全</source>
-        <translation type="unfinished"></translation>
+        <translation>Limited to full range</translation>
     </message>
     <message>
         <source>显示网络讯息...</source>
-        <translation type="unfinished"></translation>
+        <translation>Show network info...</translation>
     </message>
     <message>
         <source>拼接方式...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic mode...</translation>
     </message>
     <message>
         <source>当前主控不在线。</source>
@@ -657,1101 +728,1140 @@
     </message>
     <message>
         <source>主控组</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender group</translation>
     </message>
     <message>
         <source>不能将主控全部删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>The senders cannot all be deleted.</translation>
     </message>
     <message>
         <source>主控%1存在备份关系，请取消备份后再删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender %1 is in a backup pair. Cancel the backup before deleting it.</translation>
     </message>
     <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete the selected sender group (its senders are kept)?</translation>
     </message>
     <message>
         <source>导出成功。</source>
-        <translation type="unfinished"></translation>
+        <translation>Exported.</translation>
     </message>
 </context>
 <context>
     <name>CHotBackupDlg</name>
     <message>
         <source>热备份设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hot backup settings...</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <source>恢复默认</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore defaults</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>None</translation>
     </message>
     <message>
         <source>保存中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving...</translation>
     </message>
     <message>
         <source>设置失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed.</translation>
     </message>
 </context>
 <context>
     <name>CHotBackupDlgUlvestra</name>
     <message>
         <source>视频源备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Video source backup</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <source>主视频源</source>
-        <translation type="unfinished"></translation>
+        <translation>Main video source</translation>
     </message>
     <message>
         <source>备视频源</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup video source</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>COtherVSyncSettingDlg</name>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>信号同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal sync</translation>
     </message>
     <message>
         <source>同步信号选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync signal selection</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Input signal</translation>
     </message>
     <message>
         <source>自生成信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal signal</translation>
     </message>
     <message>
         <source>详细设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailed settings</translation>
     </message>
     <message>
         <source>详细信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>生效信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Active signal</translation>
     </message>
     <message>
         <source>存在低延迟信号，系统自动设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>A low-latency signal is present; the system sets this itself.</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>生效帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Active frame rate</translation>
     </message>
     <message>
         <source>设置帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Set frame rate</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>实际锁相源：</source>
-        <translation type="unfinished"></translation>
+        <translation>Actual genlock source:</translation>
     </message>
     <message>
         <source>设置失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed.</translation>
     </message>
 </context>
 <context>
     <name>COutputSetDlg</name>
     <message>
         <source>HDMI输出模式...</source>
-        <translation type="unfinished"></translation>
+        <translation>HDMI output mode...</translation>
     </message>
     <message>
         <source>画布尺寸已变更为%1x%2。</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas size was changed to %1x%2.</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>刷新率</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh rate</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>预监</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>视频输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Video output</translation>
     </message>
     <message>
         <source>保存中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saving...</translation>
     </message>
 </context>
 <context>
     <name>COutputSplitDlg</name>
     <message>
         <source>输出分割</source>
-        <translation type="unfinished"></translation>
+        <translation>Output split</translation>
     </message>
     <message>
         <source>行</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows</translation>
     </message>
     <message>
         <source>列</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>行列乘积大于最大值32，请重新设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows times columns is larger than 32. Please set them again.</translation>
     </message>
 </context>
 <context>
     <name>CPresetPanelDlg</name>
     <message>
         <source>预置场景管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene manager</translation>
     </message>
     <message>
         <source>加载预置</source>
-        <translation type="unfinished"></translation>
+        <translation>Load preset</translation>
     </message>
     <message>
         <source>同时加载预置(不同主控加载自身对应序号的预置参数)</source>
-        <translation type="unfinished"></translation>
+        <translation>Load presets together (each sender loads its own preset of that number)</translation>
     </message>
     <message>
         <source>预置场景 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene %1</translation>
     </message>
     <message>
         <source>主控 %1：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender %1:</translation>
     </message>
     <message>
         <source>无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid</translation>
     </message>
     <message>
         <source>空</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty</translation>
     </message>
 </context>
 <context>
     <name>CPresetSceneManagerDlg</name>
     <message>
         <source>预置场景管理</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene manager</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>删除选中</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete selected</translation>
     </message>
     <message>
         <source>删除全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all</translation>
     </message>
     <message>
         <source>场景轮巡</source>
-        <translation type="unfinished"></translation>
+        <translation>Scene cycle</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>Select all</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>加载</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>轮巡间隔</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle interval</translation>
     </message>
     <message>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>开始</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>加载预置</source>
-        <translation type="unfinished"></translation>
+        <translation>Load preset</translation>
     </message>
     <message>
         <source>轮巡</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle</translation>
     </message>
     <message>
         <source>停止</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>请先停止轮巡。</source>
-        <translation type="unfinished"></translation>
+        <translation>Please stop the cycle first.</translation>
     </message>
     <message>
         <source>加载失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading failed.</translation>
     </message>
     <message>
         <source>加载成功。</source>
-        <translation type="unfinished"></translation>
+        <translation>Loaded.</translation>
     </message>
     <message>
         <source>是否删除预置场景%1？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete preset scene %1?</translation>
     </message>
     <message>
         <source>是否删除所有预置场景？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all preset scenes?</translation>
     </message>
     <message>
         <source>当前主控不存在。</source>
-        <translation type="unfinished"></translation>
+        <translation>The current sender does not exist.</translation>
     </message>
 </context>
 <context>
     <name>CST2110Dlg</name>
     <message>
         <source>网络讯息</source>
-        <translation type="unfinished"></translation>
+        <translation>Network info</translation>
     </message>
     <message>
         <source>无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid</translation>
     </message>
     <message>
         <source>RJ45信息</source>
-        <translation type="unfinished"></translation>
+        <translation>RJ45 info</translation>
     </message>
     <message>
         <source>SFP状态</source>
-        <translation type="unfinished"></translation>
+        <translation>SFP status</translation>
     </message>
     <message>
         <source>PTP(2059)状态</source>
-        <translation type="unfinished"></translation>
+        <translation>PTP (2059) status</translation>
     </message>
     <message>
         <source>连接状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection status</translation>
     </message>
     <message>
         <source>网络协议</source>
-        <translation type="unfinished"></translation>
+        <translation>Network protocol</translation>
     </message>
     <message>
         <source>IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <source>服务器</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>同步状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Sync status</translation>
     </message>
     <message>
         <source>时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>音频流</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio stream</translation>
     </message>
     <message>
         <source>视频流</source>
-        <translation type="unfinished"></translation>
+        <translation>Video stream</translation>
     </message>
     <message>
         <source>(正在使用)</source>
-        <translation type="unfinished"></translation>
+        <translation> (in use)</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>已同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Synced</translation>
     </message>
     <message>
         <source>未同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Not synced</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>CSceneSaveDlg</name>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>预置颜色亮度相关参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Include colour and brightness settings</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>预置场景</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene</translation>
     </message>
     <message>
         <source>预置场景编号已满</source>
-        <translation type="unfinished"></translation>
+        <translation>All preset scene numbers are in use</translation>
     </message>
     <message>
         <source>此序号已保存预置场景</source>
-        <translation type="unfinished"></translation>
+        <translation>A preset scene is saved under this number</translation>
     </message>
     <message>
         <source>预置场景名称不能为空。</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset scene name cannot be empty.</translation>
     </message>
     <message>
         <source>是否覆盖预置场景？</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite the preset scene?</translation>
     </message>
     <message>
         <source>保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed.</translation>
     </message>
 </context>
 <context>
     <name>CSetTableauDlg</name>
     <message>
         <source>画面调整</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture adjustment</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <source>色调</source>
-        <translation type="unfinished"></translation>
+        <translation>Hue</translation>
     </message>
     <message>
         <source>饱和度</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>亮度补偿</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness offset</translation>
     </message>
     <message>
         <source>对比度</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore defaults</translation>
     </message>
     <message>
         <source>输入数字只能是0.25的倍数</source>
-        <translation type="unfinished"></translation>
+        <translation>The number must be a multiple of 0.25</translation>
     </message>
 </context>
 <context>
     <name>CSetWndSizeDlg</name>
     <message>
         <source>窗口%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Window %1: %2</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>保持宽高比</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep aspect ratio</translation>
     </message>
     <message>
         <source>设置失败，信号大小不能超过画布范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed: the signal cannot be larger than the canvas.</translation>
     </message>
     <message>
         <source>设置失败，子窗口%1的大小不能超过画布范围。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed: sub-window %1 cannot be larger than the canvas.</translation>
     </message>
 </context>
 <context>
     <name>CSettingCutLayerView</name>
     <message>
         <source>滑动（鼠标滚轮）</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll (mouse wheel)</translation>
     </message>
     <message>
         <source>滑动（shift+鼠标滚轮）</source>
-        <translation type="unfinished"></translation>
+        <translation>Scroll (Shift+mouse wheel)</translation>
     </message>
 </context>
 <context>
     <name>CSettingCutSidePanelDlg</name>
     <message>
         <source>裁剪</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop</translation>
     </message>
     <message>
         <source>每路输入宽高</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of each input</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>裁剪信息</source>
-        <translation type="unfinished"></translation>
+        <translation>Crop area</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>宽度必须为偶数</source>
-        <translation type="unfinished"></translation>
+        <translation>The width must be even</translation>
     </message>
     <message>
         <source>高度必须为偶数</source>
-        <translation type="unfinished"></translation>
+        <translation>The height must be even</translation>
     </message>
     <message>
         <source>裁剪区域超出限制！</source>
-        <translation type="unfinished"></translation>
+        <translation>The crop area is out of range.</translation>
     </message>
     <message>
         <source>每路输入宽度不能小于32！</source>
-        <translation type="unfinished"></translation>
+        <translation>The width of each input cannot be less than 32.</translation>
     </message>
     <message>
         <source>每路输入高度不能小于32！</source>
-        <translation type="unfinished"></translation>
+        <translation>The height of each input cannot be less than 32.</translation>
     </message>
     <message>
         <source>裁剪宽度不能小于64！</source>
-        <translation type="unfinished"></translation>
+        <translation>The crop width cannot be less than 64.</translation>
     </message>
     <message>
         <source>裁剪高度不能小于64！</source>
-        <translation type="unfinished"></translation>
+        <translation>The crop height cannot be less than 64.</translation>
     </message>
 </context>
 <context>
     <name>CSplitLineChangePosition</name>
     <message>
         <source>重设参考线位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Move guide</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>水平</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>垂直</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>参考线%1</source>
-        <translation type="unfinished"></translation>
+        <translation> guide %1</translation>
     </message>
 </context>
 <context>
     <name>CSplitLinePresetLayoutDlg</name>
     <message>
         <source>常用参考线布局</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide layouts</translation>
     </message>
     <message>
         <source>窗口数量</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <source>行 x 列</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows x columns</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CVSyncSettingDlg</name>
     <message>
         <source>信号同步</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal sync</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>输入信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Input signal</translation>
     </message>
     <message>
         <source>内部VSync</source>
-        <translation type="unfinished"></translation>
+        <translation>Internal VSync</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>信号选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal selection</translation>
     </message>
     <message>
         <source>存在低延迟信号，系统自动设置。</source>
-        <translation type="unfinished"></translation>
+        <translation>A low-latency signal is present; the system sets this itself.</translation>
     </message>
     <message>
         <source>状态</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>生效帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Active frame rate</translation>
     </message>
     <message>
         <source>当前锁相源</source>
-        <translation type="unfinished"></translation>
+        <translation>Current genlock source</translation>
     </message>
     <message>
         <source>当前VSync帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Current VSync frame rate</translation>
     </message>
     <message>
         <source>已连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Connected</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>设置失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Setting failed.</translation>
     </message>
 </context>
 <context>
     <name>CVideoMosaicDlg</name>
     <message>
         <source>拼接方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic mode</translation>
     </message>
     <message>
         <source>当前主控不在线。</source>
-        <translation type="unfinished">The current sender is not online.</translation>
+        <translation>The current sender is not online.</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>拼接样式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic layout</translation>
     </message>
     <message>
         <source>信号源</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal source</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>单信号</source>
-        <translation type="unfinished"></translation>
+        <translation>Single signal</translation>
     </message>
     <message>
         <source>总宽高：%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Total size: %1x%2</translation>
     </message>
     <message>
         <source>Mosaic信息保存失败</source>
-        <translation type="unfinished"></translation>
+        <translation>The mosaic could not be saved</translation>
     </message>
 </context>
 <context>
     <name>CVideoMosaicLorvenneProDlg</name>
     <message>
         <source>拼接方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosaic mode</translation>
     </message>
     <message>
         <source>模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Dual link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dual link</translation>
     </message>
     <message>
         <source>Single link</source>
-        <translation type="unfinished"></translation>
+        <translation>Single link</translation>
     </message>
     <message>
         <source>EDID</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>位深</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit depth</translation>
     </message>
     <message>
         <source>像素时钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel clock</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>像素时钟需要&lt;=300MHz</source>
-        <translation type="unfinished"></translation>
+        <translation>The pixel clock must be &lt;= 300 MHz</translation>
     </message>
     <message>
         <source>%1 / %2 个输入已设置新格式</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 inputs have the new format</translation>
+    </message>
+    <message>
+        <source>Mosaic信息和EDID保存失败</source>
+        <translation>The mosaic and the EDID could not be saved</translation>
+    </message>
+    <message>
+        <source>Mosaic信息保存失败</source>
+        <translation>The mosaic could not be saved</translation>
+    </message>
+    <message>
+        <source>EDID保存失败</source>
+        <translation>The EDID could not be saved</translation>
     </message>
 </context>
 <context>
     <name>CVideoOutSetCanvasSetDlg</name>
     <message>
         <source>修改画布</source>
-        <translation type="unfinished"></translation>
+        <translation>Change canvas</translation>
     </message>
     <message>
         <source>手动输入</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter by hand</translation>
     </message>
     <message>
         <source>按箱体自动计算</source>
-        <translation type="unfinished"></translation>
+        <translation>From the cabinets</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>尺寸：</source>
-        <translation type="unfinished"></translation>
+        <translation>Size:</translation>
     </message>
     <message>
         <source>数量：</source>
-        <translation type="unfinished"></translation>
+        <translation>Count:</translation>
     </message>
     <message>
         <source>行</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows</translation>
     </message>
     <message>
         <source>列</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>画布：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas: %1 x %2</translation>
     </message>
     <message>
         <source>修改失败，画布的宽不能大于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed: the canvas width cannot be larger than %1.</translation>
     </message>
     <message>
         <source>修改失败，画布的高不能大于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed: the canvas height cannot be larger than %1.</translation>
     </message>
     <message>
         <source>修改失败，画布宽高乘积不能大于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed: the canvas width times height cannot be larger than %1.</translation>
     </message>
 </context>
 <context>
     <name>CVideoOutSetDlg</name>
     <message>
         <source>输出设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Output settings</translation>
     </message>
     <message>
         <source>修改...</source>
-        <translation type="unfinished"></translation>
+        <translation>Change...</translation>
     </message>
     <message>
         <source>输出格式（所有输出口）</source>
-        <translation type="unfinished"></translation>
+        <translation>Output format (all output ports)</translation>
     </message>
     <message>
         <source>编辑...</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit...</translation>
     </message>
     <message>
         <source>输出分割</source>
-        <translation type="unfinished"></translation>
+        <translation>Output split</translation>
     </message>
     <message>
         <source> 自定义...</source>
-        <translation type="unfinished"></translation>
+        <translation> Custom...</translation>
     </message>
     <message>
         <source> %1行 x %2列 </source>
-        <translation type="unfinished"></translation>
+        <translation> %1 rows x %2 columns </translation>
     </message>
     <message>
         <source>按分割修改画布</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit canvas to split</translation>
     </message>
     <message>
         <source>未使用输出口</source>
-        <translation type="unfinished"></translation>
+        <translation>Unused output ports</translation>
     </message>
     <message>
         <source>可拖拽未使用输出口到左侧</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag unused output ports to the left</translation>
     </message>
     <message>
         <source>选中区域起点位置</source>
-        <translation type="unfinished"></translation>
+        <translation>Start of selected area</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>当前信号类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Current signal type</translation>
     </message>
     <message>
         <source>画布：%1 x %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas: %1 x %2</translation>
     </message>
     <message>
         <source>输出口%1等超出画布，请修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Output port %1 and others are outside the canvas. Please change them.</translation>
     </message>
     <message>
         <source>输出口%1超出画布，请修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Output port %1 is outside the canvas. Please change it.</translation>
     </message>
     <message>
         <source>输出口%1等超出带载，请修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Output port %1 and others exceed the port load. Please change them.</translation>
     </message>
     <message>
         <source>输出口%1超出带载，请修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>Output port %1 exceeds the port load. Please change it.</translation>
     </message>
     <message>
         <source>选中的主控不在线，不能保存！</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected sender is not online; cannot save.</translation>
     </message>
     <message>
         <source>保存失败！</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed.</translation>
     </message>
     <message>
         <source>发送中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending...</translation>
     </message>
     <message>
         <source>保存成功！</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved.</translation>
     </message>
     <message>
         <source>是否删除所有输出口？</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete all output ports?</translation>
     </message>
     <message>
         <source>输出格式已修改，软件将自动修改输出口大小。</source>
-        <translation type="unfinished"></translation>
+        <translation>The output format was changed; the output port sizes will be changed to match.</translation>
     </message>
     <message>
         <source>修改失败，画布的宽应小于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed: the canvas width must be less than %1.</translation>
     </message>
     <message>
         <source>修改失败，画布宽高乘积应小于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed: the canvas width times height must be less than %1.</translation>
     </message>
     <message>
         <source>修改失败，画布的高应小于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed: the canvas height must be less than %1.</translation>
     </message>
     <message>
         <source>%1行 x %2列</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rows x %2 columns</translation>
     </message>
     <message>
         <source>数据已修改，是否保存？</source>
-        <translation type="unfinished"></translation>
+        <translation>The data was changed. Save it?</translation>
+    </message>
+    <message>
+        <source>撤销（Ctrl+Z）</source>
+        <translation>Undo (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>恢复（Ctrl+Y）</source>
+        <translation>Redo (Ctrl+Y)</translation>
+    </message>
+    <message>
+        <source>删除选中（Del）</source>
+        <translation>Delete selected (Del)</translation>
+    </message>
+    <message>
+        <source>删除所有</source>
+        <translation>Delete all</translation>
+    </message>
+    <message>
+        <source>顶端对齐</source>
+        <translation>Align top</translation>
+    </message>
+    <message>
+        <source>底部对齐</source>
+        <translation>Align bottom</translation>
+    </message>
+    <message>
+        <source>左侧对齐</source>
+        <translation>Align left</translation>
+    </message>
+    <message>
+        <source>右侧对齐</source>
+        <translation>Align right</translation>
+    </message>
+    <message>
+        <source>水平排列</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <source>垂直排列</source>
+        <translation>Centre vertically</translation>
     </message>
 </context>
 <context>
     <name>CVideoRecallPresetDlg</name>
     <message>
         <source>加载预置参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Load preset</translation>
     </message>
     <message>
         <source>不存在预置项。</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no presets.</translation>
     </message>
 </context>
 <context>
     <name>CVideoSavePresetDlg</name>
     <message>
         <source>预置场景保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save preset scene</translation>
     </message>
     <message>
         <source>保存为预置</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as preset</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>预置颜色和亮度相关参数</source>
-        <translation type="unfinished"></translation>
+        <translation>Include colour and brightness settings</translation>
     </message>
     <message>
         <source>此序号已保存预置场景</source>
-        <translation type="unfinished"></translation>
+        <translation>A preset scene is saved under this number</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>序号</source>
-        <translation type="unfinished"></translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>预置</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset </translation>
     </message>
     <message>
         <source>预置场景%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset scene %1</translation>
     </message>
     <message>
         <source>预置名不能为空。</source>
-        <translation type="unfinished"></translation>
+        <translation>The preset name cannot be empty.</translation>
     </message>
     <message>
         <source>是否覆盖预置场景？</source>
-        <translation type="unfinished"></translation>
+        <translation>Overwrite the preset scene?</translation>
     </message>
     <message>
         <source>保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed.</translation>
     </message>
     <message>
         <source>保存成功。</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved.</translation>
     </message>
 </context>
 <context>
     <name>CWndSizeDlg</name>
     <message>
         <source>分辨率设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>(已开启低延迟)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>窗口%1
-位置:(%2,%3)
-大小:(%4,%5)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -51,7 +51,11 @@ void CBalancedSetDlg::InitControl() {
     m_pBalance->setStyleSheet(GetFontStyleSheet(g_spinBoxStyle, "QSpinBox", 12));
     m_pBalance->setRange(0, 15);
     m_pBalance->setFixedHeight(30);
-    m_pBalance->setFixedWidth(qMax(1, width() - m_pLabel->width() - 70));
+    // The spin box is 150 wide unless the label's text needs the room (the
+    // row has the width less the margins and the spacing).
+    m_pLabel->setMinimumWidth(FitWidth(m_pLabel, 0));
+    const int room = width() - 2 * 40 - 40 - m_pLabel->minimumWidth();
+    m_pBalance->setFixedWidth(qMax(1, qMin(width() - 170, room)));
     m_pSave = new QPushButton(tr("保存"), this);
     m_pCancel = new QPushButton(tr("取消"), this);
     for (QPushButton* b : {m_pSave, m_pCancel}) {

@@ -1,5 +1,6 @@
 #include "CustomLayerItem.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -193,17 +194,18 @@ void CCustomLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         QString name =
             g_pFeedstageLogic ? g_pFeedstageLogic->GetInputSignalTypeString(sender, sig, true) : "";
         if (m_bShowLowDelay && md && md->IsShowLowDelayEnable(sender, layer))
-            name += QObject::tr("(已开启低延迟)");
+            name += QCoreApplication::translate("CCustomLayerItem", "(已开启低延迟)");
         const int nameWidth = int(w - 56.0 / s - 2 * m);
         if (nameWidth >= 0)
             painter->drawText(QRect(m, m, nameWidth, int(28.0 / s - 2 * m)),
                               Qt::AlignLeft | Qt::AlignVCenter, name);
-        const QString info = QObject::tr("窗口%1\n位置:(%2,%3)\n大小:(%4,%5)")
-                                 .arg(layer + 1)
-                                 .arg(int(pos().x()))
-                                 .arg(int(this->pos().y()))
-                                 .arg(w)
-                                 .arg(h);
+        const QString info =
+            QCoreApplication::translate("CCustomLayerItem", "窗口%1\n位置:(%2,%3)\n大小:(%4,%5)")
+                .arg(layer + 1)
+                .arg(int(pos().x()))
+                .arg(int(this->pos().y()))
+                .arg(w)
+                .arg(h);
         painter->drawText(QRect(m, int(m + 28.0 / s), w - 2 * m, int(h - 28.0 / s - 2 * m)),
                           Qt::AlignLeft | Qt::AlignTop, info);
         if (interactive) {

@@ -97,6 +97,9 @@ FEEDSTAGE_EXPORT QSize NativeInputSize(int sender, const SSignalPosInfo& pos);
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);
 
 // The project's current sender, fetched anew; -1 without a project.
+// `fixed`, or the width the control's text needs when that is more (the
+// sizes were set for the Chinese texts; longer languages widen the control).
+FEEDSTAGE_EXPORT int FitWidth(QWidget* control, int fixed);
 FEEDSTAGE_EXPORT int CurrentSenderIndex();
 
 // Whether two input positions agree in all five fields.

@@ -69,7 +69,8 @@ QString RateText(uint32_t value) {
 }
 
 QString Seconds(float t) {
-    return QObject::tr("%1s").arg(QString::number(double(t), 'f', 1));
+    return QCoreApplication::translate("CFeedstageSidePanelDlg", "%1s")
+        .arg(QString::number(double(t), 'f', 1));
 }
 
 QString LabelStyle(int px = 12) {
@@ -215,6 +216,10 @@ void CFeedstageSidePanelDlg::InitVSyncGroup() {
     m_pRateLabel->setFixedSize(90, 26);
     m_pRateBox = new CCustomComboBox(m_pVSyncGroup);
     m_pRateBox->setFixedSize(120, 26);
+    // Both labels take the width of the longer text, 90 at least.
+    const int labelWidth = qMax(FitWidth(lockLabel, 90), FitWidth(m_pRateLabel, 90));
+    lockLabel->setFixedWidth(labelWidth);
+    m_pRateLabel->setFixedWidth(labelWidth);
     grid->addWidget(lockLabel, 0, 0);
     grid->addWidget(m_pLockBox, 0, 1);
     grid->addWidget(m_pCurLock, 0, 2);

@@ -168,8 +168,12 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
     m_pDirectBtn = new QPushButton(tr("直通输出"), group);
     m_pDirectBtn->setStyleSheet(Font12(g_pushButtonStyle, "QPushButton") +
                                 "QPushButton::menu-indicator{width:0px;}");
-    m_pDirectBtn->setFixedSize(80, 26);
-    grid->addWidget(m_pDirectBtn, 0, columns - 1, Qt::AlignTop);
+    const int directWidth = FitWidth(m_pDirectBtn, 80);
+    m_pDirectBtn->setFixedSize(directWidth, 26);
+    if (directWidth > 80)  // a longer text takes the room of the column before
+        grid->addWidget(m_pDirectBtn, 0, columns - 2, 1, 2, Qt::AlignRight | Qt::AlignTop);
+    else
+        grid->addWidget(m_pDirectBtn, 0, columns - 1, Qt::AlignTop);
 
     const int rows = qBound(0, info.cellCount, 36) / columns;
     for (int r = 0; r < rows; ++r) {

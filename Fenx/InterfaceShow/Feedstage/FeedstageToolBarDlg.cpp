@@ -196,12 +196,18 @@ void CFeedstageToolBarDlg::InitControl() {
 }
 
 void CFeedstageToolBarDlg::SetToolTipText(QAbstractButton* button, int index) {
-    static const char* const tips[kButtonCount] = {"增加窗口",     "删除窗口（Fn+Delete）",
-                                                   "删除所有窗口", "设置窗口大小",
-                                                   "参考线",       "信号失效时输出选择",
-                                                   "画面调整",     "预置",
-                                                   "输出口设置",   "正常",
-                                                   "视图移动"};
+    static const char* const tips[kButtonCount] = {
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "增加窗口"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "删除窗口（Fn+Delete）"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "删除所有窗口"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "设置窗口大小"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "参考线"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "信号失效时输出选择"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "画面调整"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "预置"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "输出口设置"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "正常"),
+        QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "视图移动")};
     if (!button) return;
     if (index >= 0 && index < kButtonCount)
         button->setToolTip(tr(tips[index]));
@@ -572,9 +578,10 @@ void CFeedstageToolBarDlg::OpenSignalBackupMenu() {
     const struct {
         const char* text;
         int mode;
-    } modes[] = {{"窗口信号失效，对应窗口输出黑屏", 0},
-                 {"任意窗口信号失效，设备不输出图像", 1},
-                 {"所有窗口信号失效，设备不输出图像", 2}};
+    } modes[] = {
+        {QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "窗口信号失效，对应窗口输出黑屏"), 0},
+        {QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "任意窗口信号失效，设备不输出图像"), 1},
+        {QT_TRANSLATE_NOOP("CFeedstageToolBarDlg", "所有窗口信号失效，设备不输出图像"), 2}};
     for (const auto& m : modes) {
         if (quarrin && m.mode == 1) continue;
         QAction* a =

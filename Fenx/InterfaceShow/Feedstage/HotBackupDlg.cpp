@@ -81,7 +81,7 @@ void CHotBackupDlg::InitControl() {
     m_pOk = new QPushButton(tr("确定"), this);
     for (QPushButton* b : {m_pDefault, m_pOk}) {
         b->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
-        b->setFixedSize(100, 28);
+        b->setFixedSize(FitWidth(b, 100), 28);
     }
     m_pOk->setEnabled(false);
 }

@@ -122,7 +122,7 @@ QString CST2110Dlg::StreamText(bool link, bool audio, bool video, bool inUse) co
     QString text;
     if (audio) text += tr("音频流");
     if (video) {
-        if (!text.isEmpty()) text += "、";
+        if (!text.isEmpty()) text += tr("、");
         text += tr("视频流");
     }
     if (inUse) text += tr("(正在使用)");

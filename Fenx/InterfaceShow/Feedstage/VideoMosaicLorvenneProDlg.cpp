@@ -51,11 +51,12 @@ struct SPreset {
     int id, width, height, rate;
     const char* text;
 };
-const SPreset kPresets[] = {{12, 1920, 1080, 6000, "1920x1080@60Hz"},
-                            {13, 1920, 1200, 6000, "1920x1200@60Hz"},
-                            {14, 3840, 1080, 6000, "3840x1080@60Hz"},
-                            {15, 3840, 2160, 3000, "3840x2160@30Hz"},
-                            {16, 0, 0, 0, "自定义"}};
+const SPreset kPresets[] = {
+    {12, 1920, 1080, 6000, "1920x1080@60Hz"},
+    {13, 1920, 1200, 6000, "1920x1200@60Hz"},
+    {14, 3840, 1080, 6000, "3840x1080@60Hz"},
+    {15, 3840, 2160, 3000, "3840x2160@30Hz"},
+    {16, 0, 0, 0, QT_TRANSLATE_NOOP("CVideoMosaicLorvenneProDlg", "自定义")}};
 
 struct SArrangement {
     int button, rows, columns;
@@ -481,11 +482,11 @@ void CVideoMosaicLorvenneProDlg::Save() {
     }
     const char* failure = nullptr;
     if (!mosaicSaved && !edidSaved)
-        failure = "Mosaic信息和EDID保存失败";
+        failure = QT_TRANSLATE_NOOP("CVideoMosaicLorvenneProDlg", "Mosaic信息和EDID保存失败");
     else if (!mosaicSaved)
-        failure = "Mosaic信息保存失败";
+        failure = QT_TRANSLATE_NOOP("CVideoMosaicLorvenneProDlg", "Mosaic信息保存失败");
     else if (!edidSaved)
-        failure = "EDID保存失败";
+        failure = QT_TRANSLATE_NOOP("CVideoMosaicLorvenneProDlg", "EDID保存失败");
     if (failure) {
         QString text = tr(failure);
         // Inputs already written keep the new format: say how many did.

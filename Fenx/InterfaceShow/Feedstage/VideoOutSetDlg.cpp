@@ -49,16 +49,16 @@ struct SToolButton {
     const char* tip;
 };
 const SToolButton kTools[10] = {
-    {"/Feedstage/OutputSet/Undo_", "撤销（Ctrl+Z）"},
-    {"/Feedstage/OutputSet/Redo_", "恢复（Ctrl+Y）"},
-    {"/Feedstage/OutputSet/Delete_", "删除选中（Del）"},
-    {"/Feedstage/OutputSet/Clear_", "删除所有"},
-    {"/Feedstage/OutputSet/AlignTop_", "顶端对齐"},
-    {"/Feedstage/OutputSet/AlignBottom_", "底部对齐"},
-    {"/Feedstage/OutputSet/AlignLeft_", "左侧对齐"},
-    {"/Feedstage/OutputSet/AlignRight_", "右侧对齐"},
-    {"/Feedstage/OutputSet/AlignHCenter_", "水平排列"},
-    {"/Feedstage/OutputSet/AlignVCenter_", "垂直排列"},
+    {"/Feedstage/OutputSet/Undo_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "撤销（Ctrl+Z）")},
+    {"/Feedstage/OutputSet/Redo_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "恢复（Ctrl+Y）")},
+    {"/Feedstage/OutputSet/Delete_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "删除选中（Del）")},
+    {"/Feedstage/OutputSet/Clear_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "删除所有")},
+    {"/Feedstage/OutputSet/AlignTop_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "顶端对齐")},
+    {"/Feedstage/OutputSet/AlignBottom_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "底部对齐")},
+    {"/Feedstage/OutputSet/AlignLeft_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "左侧对齐")},
+    {"/Feedstage/OutputSet/AlignRight_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "右侧对齐")},
+    {"/Feedstage/OutputSet/AlignHCenter_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "水平排列")},
+    {"/Feedstage/OutputSet/AlignVCenter_", QT_TRANSLATE_NOOP("CVideoOutSetDlg", "垂直排列")},
 };
 // Rows x columns of the split presets after "custom".
 const int kPresets[8][2] = {{1, 1}, {1, 2}, {1, 4}, {2, 2}, {2, 4}, {3, 3}, {4, 2}, {4, 4}};

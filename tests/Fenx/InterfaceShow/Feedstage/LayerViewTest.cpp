@@ -6,6 +6,7 @@
 #include <QWheelEvent>
 
 #include "CustomTilesItem.h"
+#include "InterfaceTexts.h"
 #include "LayerViewTestEnv.h"
 
 namespace {
@@ -263,6 +264,27 @@ TEST_F(FeedstageViewTest, LayerItemTitleTextsAndSmallLayersWithout) {
                                  .arg(c.rect.height()));
         }
     }
+}
+
+// The caption drawn on a window, with the low-latency note, is translated
+// when it is drawn.
+TEST_F(FeedstageViewTest, LayerItemCaptionInEnglish) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    sender.typeCode[0] = 0x20013;  // a model that notes low latency
+    Layer(0, 0, QRect(10, 20, 400, 300));
+    CCustomLayerItem item;
+    item.setData(1, 0);
+    item.setData(3, 0);
+    item.setData(4, 16);
+    item.SetShowRect(QRect(10, 20, 400, 300), 1.0f);
+    CTextDevice device;
+    {
+        QPainter painter(&device);
+        item.paint(&painter, nullptr, nullptr);
+    }
+    EXPECT_EQ(device.engine.texts.join(""),
+              "IN16 (low latency on)Window 1Position: (10,20)Size: (400,300)");
 }
 
 TEST_F(FeedstageViewTest, LayerBodyColoursSelectedAndOffCanvas) {
