@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>布线拓扑(左键设置，右键取消)</source>
-        <translation>Route topology (left click sets, right click clears)</translation>
+        <translation>Route topology (left: set, right: clear)</translation>
     </message>
     <message>
         <source>先右后下的S型曲线</source>
