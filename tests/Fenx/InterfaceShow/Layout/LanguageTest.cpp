@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
 #include "CabinetInfoDlg.h"
 #include "ChangeTileTypeDlg.h"
 #include "ConnectionSidePanelDlg.h"
+#include "CustomLabel.h"
 #include "InterfaceTexts.h"
 #include "NetPortAreaDlg.h"
 #include "PortCabinetColorDlg.h"
@@ -48,6 +50,12 @@ protected:
         const auto cut = fenxtest::CutTexts(root);
         EXPECT_TRUE(cut.empty()) << name.toStdString() << " cuts texts:\n"
                                  << fenxtest::Describe(cut);
+        // The menus of tool buttons open with one click as well.
+        for (QToolButton* b : root->findChildren<QToolButton*>()) {
+            if (!b->isVisible() || !b->menu()) continue;
+            for (const QString& e : Entries(b->menu()))
+                EXPECT_FALSE(fenxtest::HasCjk(e)) << name.toStdString() << ": " << e.toStdString();
+        }
     }
     // The entries of every menu opened while `open` runs, none picked.
     QStringList MenuTexts(const std::function<void()>& open) {
@@ -79,7 +87,15 @@ TEST_F(LayoutLanguage, ThePageAndItsDialogsInEnglish) {
     fenxtest::CEnglishInterface english;
     ASSERT_TRUE(english.Loaded());
     OpenWithCabinets();
-    ExpectReadable(parent.get(), "the layout page");
+    // The caption of a demo project ends in the demo mark.
+    Project().SetDemoModeEnable(true);
+    Bar()->RefreshWindow(false);
+    EXPECT_TRUE(Bar()->SenderLabel()->text().endsWith(" (demo)"))
+        << Bar()->SenderLabel()->text().toStdString();
+    ExpectReadable(parent.get(), "the layout page of a demo project");
+    // The tree offers its menus outside demo mode.
+    Project().SetDemoModeEnable(false);
+    Bar()->RefreshWindow(false);
 
     // Dialogs the page opens from its buttons, by a click while it runs.
     struct SClick {
