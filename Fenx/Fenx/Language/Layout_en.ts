@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>类型选择</source>
-        <translation>Type</translation>
+        <translation>Choose type</translation>
     </message>
     <message>
         <source>请选择类型</source>
@@ -389,7 +389,7 @@
     <name>CLayoutTreeWidget</name>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Setting done.</translation>
     </message>
     <message>
         <source>设置失败。</source>
@@ -583,11 +583,11 @@
     </message>
     <message>
         <source>接收卡信息</source>
-        <translation>Receiving card</translation>
+        <translation>Receiving card info</translation>
     </message>
     <message>
         <source>屏幕参数</source>
-        <translation>Screen</translation>
+        <translation>Screen parameters</translation>
     </message>
     <message>
         <source>请选择型号</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>箱体基本信息</source>
-        <translation>Cabinet</translation>
+        <translation>Basic cabinet info</translation>
     </message>
     <message>
         <source>型号命名</source>
@@ -908,7 +908,7 @@
     <name>CSenderViewSidePanelDlg</name>
     <message>
         <source>主控信息</source>
-        <translation>Sender</translation>
+        <translation>Sender info</translation>
     </message>
     <message>
         <source>偏移</source>
@@ -939,7 +939,7 @@
     <name>CSetTileWHDlg</name>
     <message>
         <source>自定义箱体信息</source>
-        <translation>Custom cabinet</translation>
+        <translation>Custom cabinet info</translation>
     </message>
     <message>
         <source>宽</source>
