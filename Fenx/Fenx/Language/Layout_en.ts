@@ -1562,7 +1562,7 @@
     </message>
     <message>
         <source>无法建立备份关系。</source>
-        <translation>the backup cannot be set up.</translation>
+        <translation> the backup cannot be set up.</translation>
     </message>
     <message>
         <source>取消备份</source>

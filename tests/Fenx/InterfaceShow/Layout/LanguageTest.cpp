@@ -67,7 +67,12 @@ protected:
         for (const QStringList& m : menus) all << m;
         return all;
     }
-    void RightClickTree(QTreeWidgetItem* item) {
+    void RightClickTree(const std::function<QTreeWidgetItem*()>& find) {
+        Tree()->UpdateTree();
+        QTreeWidgetItem* item = find();
+        Tree()->setCurrentItem(item);
+        item->setSelected(true);
+        Tree()->scrollToItem(item);
         const QPoint at = Tree()->visualItemRect(item).center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, Tree()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(Tree()->viewport(), &event);
@@ -127,9 +132,9 @@ TEST_F(LayoutLanguage, ThePageAndItsDialogsInEnglish) {
         std::function<void()> open;
     };
     const SMenu contextMenus[] = {
-        {"tree root", [this] { RightClickTree(Tree()->GetRootNode()); }},
-        {"tree sender", [this] { RightClickTree(Tree()->SenderItem(0)); }},
-        {"tree port", [this] { RightClickTree(Tree()->PortItem(0, 0)); }},
+        {"tree root", [this] { RightClickTree([this] { return Tree()->GetRootNode(); }); }},
+        {"tree sender", [this] { RightClickTree([this] { return Tree()->SenderItem(0); }); }},
+        {"tree port", [this] { RightClickTree([this] { return Tree()->PortItem(0, 0); }); }},
         {"canvas cabinet", [this] { RightClickCanvas(QPointF(32, 32)); }},
         {"empty canvas", [this] { RightClickCanvas(QPointF(500, 500)); }},
     };
@@ -178,11 +183,22 @@ TEST_F(LayoutLanguage, ThePageAndItsDialogsInEnglish) {
     }
 }
 
-// Without the translation the page keeps its Chinese source texts.
+// Without the translation the page keeps its Chinese source texts, also
+// those read from tables of texts.
 TEST_F(LayoutLanguage, WithoutTheTranslationThePageStaysChinese) {
     OpenWithCabinets();
     EXPECT_FALSE(fenxtest::ChineseTexts(parent.get(), data).empty());
     EXPECT_EQ(Bar()->Button(0)->toolTip(), QString::fromUtf8("型号管理"));
+    EXPECT_EQ(page->GetConnectionSidePanelDlg()->ReadBackButton()->text(),
+              QString::fromUtf8("回读连接关系"));
+    const QStringList portMenu =
+        MenuTexts([this] { RightClickTree([this] { return Tree()->PortItem(0, 0); }); });
+    EXPECT_TRUE(portMenu.contains(QString::fromUtf8("输出口锁定")))
+        << portMenu.join('|').toStdString();
+    Click(Tree()->GetRootNode());
+    page->RefreshWindow(0xFFFFFFFF, false, true);
+    EXPECT_EQ(page->GetSenderViewSidePanelDlg()->GetRadioButton(0)->text(),
+              QString::fromUtf8("概览视图"));
 }
 
 }  // namespace
