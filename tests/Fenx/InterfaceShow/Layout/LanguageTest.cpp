@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QToolButton>
 #include <functional>
 #include <memory>

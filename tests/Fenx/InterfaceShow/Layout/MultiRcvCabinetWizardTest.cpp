@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include "CabinetFixture.h"
