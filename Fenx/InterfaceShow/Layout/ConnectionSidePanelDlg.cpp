@@ -126,6 +126,7 @@ void CConnectionSidePanelDlg::InitControl() {
     // 1: read back.
     m_pReadBack = new QToolButton(m_pContent);
     m_pReadBack->setFixedHeight(24);
+    m_pReadBack->setStyleSheet(GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12));
     auto* readMenu = new QMenu(m_pReadBack);
     readMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     QAction* readDefault = new QAction(tr("回读连接关系"), m_pReadBack);

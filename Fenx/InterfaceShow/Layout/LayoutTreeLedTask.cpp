@@ -17,7 +17,12 @@ namespace {
 constexpr int kPolls = 40;
 constexpr int kPollDone = 5;
 constexpr int kPollRunning = 50;
-enum : uint8_t { kIdle = 0, kRunning = 1, kSucceeded = 2, kFailed = 3 };
+// Plain constants: lupdate loses the class of the members below after an
+// enum with a base type.
+// 0: the task never ran.
+constexpr uint8_t kRunning = 1;
+constexpr uint8_t kSucceeded = 2;
+constexpr uint8_t kFailed = 3;
 }  // namespace
 
 unsigned int DetectLEDThread(void* tree) {

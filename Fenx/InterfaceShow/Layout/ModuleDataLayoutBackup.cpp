@@ -16,9 +16,6 @@ int SenderCount() {
     return g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CModuleDataLayout", text);
-}
 }  // namespace
 
 void CModuleDataLayout::DetectAddMBSender() {
@@ -160,20 +157,25 @@ bool CModuleDataLayout::GetIsResetBackupPort(int sender, int port, QString& mess
     const bool online = g_pSenderLogic->IsSenderOnline(sender);
     if (!IsPortBackupDest(sender, port)) {
         if (!sign) return false;
-        message = Tr("请重新发送连接关系。");
+        message = QCoreApplication::translate("CModuleDataLayout", "请重新发送连接关系。");
         return true;
     }
     const bool resend = online && !sign;
     if (p->m_backupSrcSenderId == Sender(sender)->GetId()) {
         const QString n = QString::number(p->m_backupSrcPortIndex + 1);
-        message = resend ? Tr("输出口%1的备份口，请重新发送连接关系。").arg(n)
-                         : Tr("输出口%1的备份口").arg(n);
+        message = resend
+                      ? QCoreApplication::translate("CModuleDataLayout",
+                                                    "输出口%1的备份口，请重新发送连接关系。")
+                            .arg(n)
+                      : QCoreApplication::translate("CModuleDataLayout", "输出口%1的备份口").arg(n);
         return resend;
     }
     const int src = g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId);
     const QString name = g_pProjectData->GetPortDescription(src, 255);
-    message =
-        resend ? Tr("%1的备份主控，请重新发送连接关系。").arg(name) : Tr("%1的备份主控").arg(name);
+    message = resend ? QCoreApplication::translate("CModuleDataLayout",
+                                                   "%1的备份主控，请重新发送连接关系。")
+                           .arg(name)
+                     : QCoreApplication::translate("CModuleDataLayout", "%1的备份主控").arg(name);
     return resend;
 }
 

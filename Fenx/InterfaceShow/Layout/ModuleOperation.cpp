@@ -23,10 +23,6 @@
 using namespace layout;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 void Refresh(uint32_t mask, bool relayed) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, relayed, false);
 }
@@ -81,7 +77,7 @@ bool CModuleOperation::AutoConnection(int port, EnAutoNumberType pattern, bool r
 
 void CModuleOperation::InitImportSenderMenu(QMenu* parent) {
     if (!parent || !g_pProjectData || g_pProjectData->GetSenderCount() < 2) return;
-    QMenu* menu = NewMenu(Tr("从其它主控导入箱体布局"), parent);
+    QMenu* menu = NewMenu(QCoreApplication::translate("QObject", "从其它主控导入箱体布局"), parent);
     menu->setIcon(QIcon(":/ToolBar/Import/MenuIcon.svg"));
     parent->addMenu(menu);
     const int current = CurSender() ? g_pProjectData->GetCurSenderIndex() : -1;
@@ -112,26 +108,26 @@ void CModuleOperation::InitLockMenu(QMenu* parent, int port, bool direct) {
         port >= 0 && port < LAYOUT_PORT_SLOTS && data->GetPortStateTable()[port * 4 + 1];
     QMenu* menu = parent;
     if (!direct) {
-        menu = NewMenu(Tr("箱体锁定"), parent);
+        menu = NewMenu(QCoreApplication::translate("QObject", "箱体锁定"), parent);
         menu->setIcon(QIcon(":/TreeCtr/Pin/Selected.svg"));
         parent->addMenu(menu);
     }
     const QIcon pin(":/TreeCtr/Pin/Selected.svg"), unpin(":/TreeCtr/Pin/Normal.svg");
     auto add = [this, menu](const QIcon& icon, const char* text, int code) {
-        QAction* action = menu->addAction(icon, Tr(text));
+        QAction* action = menu->addAction(icon, QCoreApplication::translate("QObject", text));
         QObject::connect(action, &QAction::triggered, [this, code] { DoLockMenu(code, -1); });
     };
     if (locked) {
-        add(unpin, "输出口解锁", 0);
+        add(unpin, QT_TRANSLATE_NOOP("QObject", "输出口解锁"), 0);
     } else {
-        add(pin, "输出口锁定", 1);
+        add(pin, QT_TRANSLATE_NOOP("QObject", "输出口锁定"), 1);
     }
     menu->addSeparator();
-    add(pin, "主控锁定", 2);
-    add(unpin, "主控解锁", 3);
+    add(pin, QT_TRANSLATE_NOOP("QObject", "主控锁定"), 2);
+    add(unpin, QT_TRANSLATE_NOOP("QObject", "主控解锁"), 3);
     menu->addSeparator();
-    add(pin, "所有主控锁定", 4);
-    add(unpin, "所有主控解锁", 5);
+    add(pin, QT_TRANSLATE_NOOP("QObject", "所有主控锁定"), 4);
+    add(unpin, QT_TRANSLATE_NOOP("QObject", "所有主控解锁"), 5);
 }
 
 bool CModuleOperation::LockOne(int sender, int port, bool lock) {
@@ -197,7 +193,7 @@ bool CModuleOperation::InitPortCountMenu(QMenu* parent) {
     if (!parent || !s) return false;
     const CPort* first = s->GetPort(0);
     if (first->m_bBackupDest && first->m_backupSrcSenderId != s->GetId()) return false;
-    QMenu* menu = NewMenu(Tr("输出口数量设置"), parent);
+    QMenu* menu = NewMenu(QCoreApplication::translate("QObject", "输出口数量设置"), parent);
     for (int i = 0; i < int(sizeof(LAYOUT_PORT_COUNT_CHOICES) / sizeof(int)); ++i) {
         QAction* action = menu->addAction(QString::number(LAYOUT_PORT_COUNT_CHOICES[i]));
         action->setCheckable(true);

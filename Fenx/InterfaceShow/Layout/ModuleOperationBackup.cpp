@@ -32,10 +32,6 @@ constexpr int kEmpty = -2;
 constexpr int kFirstBank = -3;
 constexpr int kSecondBank = -4;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 void Refresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, true, false);
 }
@@ -124,17 +120,22 @@ QString ReceiverCheck(int main, int backup) {
         if (g_pSenderLogic->IsPortConnectRcv(backup, p)) b << QString::number(p + 1);
     }
     QString text;
-    if (!a.isEmpty()) text = Tr("目标主控%1，备口%2：已连接接收卡").arg(main + 1).arg(a.join(","));
+    if (!a.isEmpty())
+        text = QCoreApplication::translate("QObject", "目标主控%1，备口%2：已连接接收卡")
+                   .arg(main + 1)
+                   .arg(a.join(","));
     if (!a.isEmpty() && !b.isEmpty()) text += ";";
     if (!b.isEmpty())
-        text += Tr("当前主控%1，主口%2：已连接接收卡").arg(backup + 1).arg(b.join(","));
+        text += QCoreApplication::translate("QObject", "当前主控%1，主口%2：已连接接收卡")
+                    .arg(backup + 1)
+                    .arg(b.join(","));
     return text;
 }
 
 bool RefusedByReceivers(int main, int backup) {
     const QString text = ReceiverCheck(main, backup);
     if (text.isEmpty()) return false;
-    Inform(text + "," + Tr("无法建立备份关系。"));
+    Inform(text + "," + QCoreApplication::translate("QObject", "无法建立备份关系。"));
     return true;
 }
 
@@ -186,11 +187,11 @@ bool CModuleOperation::InitSenderBackupMenu(QMenu* parent) {
         s->GetPortCount() > SENDER_PORT_SLOTS)
         return false;
     if (p->m_bBackupDest && p->m_backupSrcSenderId != s->GetId()) {
-        QAction* cancel = parent->addAction(Tr("取消备份"));
+        QAction* cancel = parent->addAction(QCoreApplication::translate("QObject", "取消备份"));
         QObject::connect(cancel, &QAction::triggered, [this] { DoBackupMenuEx(2); });
         return true;
     }
-    QMenu* menu = NewMenu(Tr("主控备份"), parent);
+    QMenu* menu = NewMenu(QCoreApplication::translate("QObject", "主控备份"), parent);
     for (int i = 0; i < n; ++i) {
         CSender* o = g_pProjectData->GetSender(i);
         if (!o || o == s || o->GetPortCount() <= 0) continue;
@@ -200,7 +201,7 @@ bool CModuleOperation::InitSenderBackupMenu(QMenu* parent) {
             mirrorsOther = op->m_bBackupDest && op->m_backupSrcSenderId != o->GetId();
         }
         if (mirrorsOther) continue;
-        QString text = Tr("主控 %1").arg(i + 1);
+        QString text = QCoreApplication::translate("QObject", "主控 %1").arg(i + 1);
         const QString name = g_pProjectData->GetShowSenderName(i, true);
         if (!name.isEmpty())
             text += "(" + name + " " +
@@ -226,12 +227,13 @@ void CModuleOperation::InitPortBackupMenu(QMenu* parent) {
     const int sender = CurIndex();
     const int cur = s->GetRecentPortIndex();
     if (p->m_bBackupDest || data->GetBackupSourceInfo(sender, cur, nullptr, nullptr)) return;
-    QMenu* menu = NewMenu(Tr("输出口备份"), parent);
+    QMenu* menu = NewMenu(QCoreApplication::translate("QObject", "输出口备份"), parent);
     for (int j = 0; j < n; ++j) {
         const CPort* q = s->GetPort(j);
         if (data->GetBackupSourceInfo(sender, j, nullptr, nullptr)) continue;
         if (!q || j == cur || q->m_bBackupDest) continue;
-        QAction* action = menu->addAction(Tr("输出口 %1").arg(j + 1));
+        QAction* action =
+            menu->addAction(QCoreApplication::translate("QObject", "输出口 %1").arg(j + 1));
         QObject::connect(action, &QAction::triggered, [this, j] { DoBackupMenuEx(4 + j); });
     }
     if (menu->actions().isEmpty()) {
@@ -263,7 +265,8 @@ void CModuleOperation::DoPortBackup(int k) {
     // The hardware mask names ports 0 to 79 only: a backup on a later port
     // could never be switched on.
     if (cur >= kMaskPorts) {
-        Inform(Tr("输出口%1没有硬件备份位，不能设为备份口。").arg(cur + 1));
+        Inform(QCoreApplication::translate("QObject", "输出口%1没有硬件备份位，不能设为备份口。")
+                   .arg(cur + 1));
         return;
     }
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
@@ -449,7 +452,9 @@ bool CModuleOperation::SetPortBackup(int sender) {
         Write(sender, true, i, false, false);
     }
     if (refused >= 0)
-        Inform(Tr("输出口%1及以后的输出口没有硬件备份位，不能设为备份口。").arg(refused + 1));
+        Inform(QCoreApplication::translate("QObject",
+                                           "输出口%1及以后的输出口没有硬件备份位，不能设为备份口。")
+                   .arg(refused + 1));
     return true;
 }
 
@@ -467,7 +472,7 @@ bool CModuleOperation::ApplyBackupRelationship() {
         // A row refused by its receivers leaves the table unapplied.
         return SetSenderBackup();
     }
-    Inform(Tr("表格内填充的主备关系不合理，请检查。"));
+    Inform(QCoreApplication::translate("QObject", "表格内填充的主备关系不合理，请检查。"));
     return false;
 }
 
@@ -476,7 +481,9 @@ bool CModuleOperation::DesignLeavaTipApply() {
         !g_pRuntimeData->GetBackupInfoChange())
         return true;
     const StandardButton answer = CCustomMessageBox::question(
-        BoxParent(), Tr("表格内填充的主备关系未应用，是否需要应用？"), CMB_YesNoCancel, CMB_Cancel);
+        BoxParent(),
+        QCoreApplication::translate("QObject", "表格内填充的主备关系未应用，是否需要应用？"),
+        CMB_YesNoCancel, CMB_Cancel);
     if (answer == CMB_No) return true;
     if (answer != CMB_Yes || !ApplyBackupRelationship()) return false;
     g_pRuntimeData->SetBackupInfoChange(false);

@@ -15,8 +15,10 @@
 
 namespace {
 
-const char* const kFixTips[4] = {"先右后下的S型曲线", "先左后下的S型曲线", "先下后右的S型曲线",
-                                 "先上后右的S型曲线"};
+const char* const kFixTips[4] = {QT_TRANSLATE_NOOP("CMultiRcvCabinetSetDlg", "先右后下的S型曲线"),
+                                 QT_TRANSLATE_NOOP("CMultiRcvCabinetSetDlg", "先左后下的S型曲线"),
+                                 QT_TRANSLATE_NOOP("CMultiRcvCabinetSetDlg", "先下后右的S型曲线"),
+                                 QT_TRANSLATE_NOOP("CMultiRcvCabinetSetDlg", "先上后右的S型曲线")};
 
 struct SDrawSize {
     int columns, rows, width, height;

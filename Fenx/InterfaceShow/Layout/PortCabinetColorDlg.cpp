@@ -64,8 +64,12 @@ QLabel* GroupLabel(const QString& text, QWidget* parent) {
 
 QPushButton* Button(const QString& text, int width, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
-    b->setFixedSize(width, 26);
     b->setStyleSheet(GetFontStyleSheet(kButtonStyle, "QPushButton", 12));
+    // A longer translation widens the button rather than being cut; the
+    // style's font is not applied before the button is shown.
+    QFont font(GetFontFamily());
+    font.setPixelSize(12);
+    b->setFixedSize(qMax(width, QFontMetrics(font).horizontalAdvance(text) + 16), 26);
     return b;
 }
 }  // namespace

@@ -100,7 +100,8 @@ bool CSenderBackUpTableView::CarriesSender(const QMimeData* mime) {
 void CSenderBackUpTableView::Header(int rows) {
     m_pModel->setRowCount(rows);
     m_pModel->setColumnCount(2);
-    const char* titles[2] = {"主", "备"};
+    const char* titles[2] = {QT_TRANSLATE_NOOP("CSenderBackUpTableView", "主"),
+                             QT_TRANSLATE_NOOP("CSenderBackUpTableView", "备")};
     for (int c = 0; c < 2; ++c) {
         auto* item = new QStandardItem(tr(titles[c]));
         item->setFlags(Qt::NoItemFlags);

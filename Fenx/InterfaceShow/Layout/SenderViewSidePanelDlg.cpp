@@ -58,7 +58,9 @@ void CSenderViewSidePanelDlg::InitControl() {
     m_pScroll = new QScrollArea(this);
     m_pContent = new QWidget(m_pScroll);
     m_pGroup = new QButtonGroup(this);
-    const char* texts[3] = {"概览视图", "备份视图", "布局视图"};
+    const char* texts[3] = {QT_TRANSLATE_NOOP("CSenderViewSidePanelDlg", "概览视图"),
+                            QT_TRANSLATE_NOOP("CSenderViewSidePanelDlg", "备份视图"),
+                            QT_TRANSLATE_NOOP("CSenderViewSidePanelDlg", "布局视图")};
     for (int i = 0; i < 3; ++i) {
         m_pRadio[i] = new QRadioButton(tr(texts[i]), m_pContent);
         m_pGroup->addButton(m_pRadio[i], i);

@@ -31,10 +31,6 @@
 using namespace layout;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CShortCutkeyOPLayout", text);
-}
-
 const char* const kMultiIcon = ":/Layout/TileTypeManage/Multi/Multi.svg";
 const char* const kSingleIcon = ":/Layout/TileTypeManage/Single/Single.svg";
 constexpr int kMenuMinWidth = 160;
@@ -161,7 +157,8 @@ void CShortCutkeyOPLayout::FillAddTileMenu(QMenu* menu, QWidget* parent,
     ArrayParamFile& files = g_pProjectData->GetParamFileInfo();
     CProductDirectorySet* library = g_pRuntimeData->GetProductDirectorySet();
     if (!files.isEmpty()) {
-        QMenu* inUse = NewMenu(parent, Tr("已使用型号"));
+        QMenu* inUse =
+            NewMenu(parent, QCoreApplication::translate("CShortCutkeyOPLayout", "已使用型号"));
         menu->addMenu(inUse);
         for (int i = 0; i < files.size(); ++i) {
             CProduct* product = library ? library->FindProductFromGuid(files[i]->md5) : nullptr;
@@ -200,8 +197,12 @@ bool CShortCutkeyOPLayout::DoTileAddDrag(QWidget* parent, QPoint pos, bool withL
     QMenu* menu = NewMenu(parent);
     menu->setMinimumWidth(kMenuMinWidth);
     bool unknown = false;
-    FillAddTileMenu(menu, parent, withLastCustom ? Tr("自定义") + " (%1 x %2)" : QString(),
-                    Tr("自定义") + "...", &unknown);
+    FillAddTileMenu(
+        menu, parent,
+        withLastCustom
+            ? QCoreApplication::translate("CShortCutkeyOPLayout", "自定义") + " (%1 x %2)"
+            : QString(),
+        QCoreApplication::translate("CShortCutkeyOPLayout", "自定义") + "...", &unknown);
     // A type in use that the library lost: no menu.
     if (unknown) {
         delete menu;
@@ -256,7 +257,9 @@ bool CShortCutkeyOPLayout::AddTileMenuAction(int id) {
                 readSize(product->GetParamPath());
             const int w = product->GetPixelWidth(), h = product->GetPixelHeight();
             if (w < 1 || w > kMaxTileSide || h < 1 || h > kMaxTileSide) {
-                Inform(Tr("箱体宽或高应该在1-1024之间，该型号宽高为(%1x%2)，不能添加。")
+                Inform(QCoreApplication::translate(
+                           "CShortCutkeyOPLayout",
+                           "箱体宽或高应该在1-1024之间，该型号宽高为(%1x%2)，不能添加。")
                            .arg(w)
                            .arg(h));
                 return false;

@@ -29,10 +29,6 @@
 using namespace layout;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CShortCutkeyOPLayout", text);
-}
-
 void Inform(const QString& text) {
     CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok, 2147483647);
 }
@@ -82,7 +78,9 @@ bool CShortCutkeyOPLayout::ToolBarOperation(EToolBarOpreationType op, int x, int
             break;
         case eTbo_ReadBackCabinetParam: {
             const QString proposed = QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
-            QString file = RunSaveFile(nullptr, Tr("回读参数..."), proposed, "*.rcvbp;;*.rcvp");
+            QString file = RunSaveFile(
+                nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "回读参数..."),
+                proposed, "*.rcvbp;;*.rcvp");
             if (file.isEmpty()) break;
             if (QFileInfo(file).suffix().isEmpty()) file += ".rcvbp";
             const uint32_t result =
@@ -91,7 +89,8 @@ bool CShortCutkeyOPLayout::ToolBarOperation(EToolBarOpreationType op, int x, int
                                                            g_pProjectData->GetCurPortIndex(),
                                                            static_cast<unsigned short>(index), file)
                     : 1;
-            Inform(result == 0 ? Tr("回读成功。") : Tr("回读失败。"));
+            Inform(result == 0 ? QCoreApplication::translate("CShortCutkeyOPLayout", "回读成功。")
+                               : QCoreApplication::translate("CShortCutkeyOPLayout", "回读失败。"));
             break;
         }
         case eTbo_PortCabinetColor: {
@@ -135,7 +134,8 @@ bool CShortCutkeyOPLayout::DoReUndo(bool redo) {
     if (port->IsFlagLock() && type != CSenderRecordItem::Operation_Type_Connection_Manual &&
         type != CSenderRecordItem::Operation_Type_Connection_Auto &&
         type != CSenderRecordItem::Operation_Type_Clear_Connection) {
-        Inform(Tr("输出口%1已锁定，不能撤销。").arg(portIndex + 1));
+        Inform(QCoreApplication::translate("CShortCutkeyOPLayout", "输出口%1已锁定，不能撤销。")
+                   .arg(portIndex + 1));
         return false;
     }
     int ports[kTouchedPorts] = {};
@@ -219,12 +219,13 @@ bool CShortCutkeyOPLayout::DoToolBarPast(int x, int y) {
         !data->GetTilesClipboardValid() || !clip || clip->GetCount() == 0 || !port)
         return false;
     if (data->IsCurPortBackupDest()) {
-        Inform(Tr("备份输出口不允许添加箱体。"));
+        Inform(QCoreApplication::translate("CShortCutkeyOPLayout", "备份输出口不允许添加箱体。"));
         return false;
     }
     CTileSet* tiles = port->m_portProject.GetTileSet();
     if (tiles->GetCount() + clip->GetCount() > LAYOUT_PORT_TILE_LIMIT) {
-        Inform(Tr("单输出口的箱体不能超过1024个。"));
+        Inform(
+            QCoreApplication::translate("CShortCutkeyOPLayout", "单输出口的箱体不能超过1024个。"));
         return false;
     }
     if (!g_pConfigData || !g_pConfigData->IsSupportMutiTileType()) {
@@ -237,7 +238,8 @@ bool CShortCutkeyOPLayout::DoToolBarPast(int x, int y) {
             for (int i = 1; i < tiles->GetCount() && same; ++i)
                 same = tiles->GetTile(i)->GetType() == portType;
             if (!same) {
-                Inform(Tr("当前输出口的产品类型必须相同。"));
+                Inform(QCoreApplication::translate("CShortCutkeyOPLayout",
+                                                   "当前输出口的产品类型必须相同。"));
                 return false;
             }
         }
@@ -289,8 +291,10 @@ bool CShortCutkeyOPLayout::DoClearConnection() {
     CTileSet* tiles = port ? port->GetPortTileSetOrBackupSrc() : nullptr;
     if (!tiles || tiles->GetCount() == 0) return true;
     if (mode != eSot_ManualNumber &&
-        CCustomMessageBox::question(nullptr, Tr("是否要清除整个输出口的连接关系？"), CMB_YesNo,
-                                    CMB_Cancel) != CMB_Yes)
+        CCustomMessageBox::question(
+            nullptr,
+            QCoreApplication::translate("CShortCutkeyOPLayout", "是否要清除整个输出口的连接关系？"),
+            CMB_YesNo, CMB_Cancel) != CMB_Yes)
         return false;
     tiles->ClearConnectIndex();
     finish();

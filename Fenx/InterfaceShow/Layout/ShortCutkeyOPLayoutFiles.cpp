@@ -21,10 +21,6 @@ namespace {
 const char* const kSenderFilter = "Processor Project File(*.sprj)";
 const char* const kPortFilter = "Port Project File(*.pprj)";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CShortCutkeyOPLayout", text);
-}
-
 QString Documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -38,7 +34,9 @@ QString WithSuffix(const QString& path, const char* suffix) {
 // look for a file that is not there.
 bool Reported(bool written) {
     if (!written)
-        CCustomMessageBox::information(nullptr, Tr("导出失败。"), CMB_Ok, CMB_Ok, 2147483647);
+        CCustomMessageBox::information(
+            nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导出失败。"), CMB_Ok,
+            CMB_Ok, 2147483647);
     return written;
 }
 
@@ -49,7 +47,9 @@ bool Record(int sender, CSenderRecordItem::VIEW_OPERATION_TYPE type) {
 }  // namespace
 
 bool CShortCutkeyOPLayout::SenderImport(QUuid senderId) {
-    const QString path = RunOpenFile(nullptr, Tr("导入..."), Documents(), kSenderFilter);
+    const QString path =
+        RunOpenFile(nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导入..."),
+                    Documents(), kSenderFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     const int index = g_pProjectData->GetScIndexByID(senderId);
     CSender* s = g_pProjectData->GetSender(index);
@@ -58,9 +58,11 @@ bool CShortCutkeyOPLayout::SenderImport(QUuid senderId) {
     for (int i = 0; i < s->GetPortCount(); ++i) {
         CPort* port = s->GetPort(i);
         if (!port || !port->IsFlagLock()) continue;
-        keepLocked =
-            CCustomMessageBox::question(nullptr, Tr("存在输出口锁定，是否要覆盖锁定输出口？"),
-                                        CMB_YesNo, CMB_Cancel) != CMB_Yes;
+        keepLocked = CCustomMessageBox::question(
+                         nullptr,
+                         QCoreApplication::translate("CShortCutkeyOPLayout",
+                                                     "存在输出口锁定，是否要覆盖锁定输出口？"),
+                         CMB_YesNo, CMB_Cancel) != CMB_Yes;
         break;
     }
     if (!g_pProjectData->ImportSender(path, senderId, keepLocked, false)) return false;
@@ -71,14 +73,18 @@ bool CShortCutkeyOPLayout::SenderImport(QUuid senderId) {
 }
 
 bool CShortCutkeyOPLayout::SenderExport(QUuid senderId) {
-    QString path = RunSaveFile(nullptr, Tr("导出..."), Documents() + "/New", kSenderFilter);
+    QString path =
+        RunSaveFile(nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导出..."),
+                    Documents() + "/New", kSenderFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     path = WithSuffix(path, ".sprj");
     return Reported(g_pProjectData->ExportSender(path, senderId));
 }
 
 bool CShortCutkeyOPLayout::PortImport() {
-    const QString path = RunOpenFile(nullptr, Tr("导入..."), Documents(), kPortFilter);
+    const QString path =
+        RunOpenFile(nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导入..."),
+                    Documents(), kPortFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     if (g_pProjectData->ImportPort(path)) {
         Record(g_pProjectData->GetCurSenderIndex(),
@@ -89,7 +95,9 @@ bool CShortCutkeyOPLayout::PortImport() {
 }
 
 bool CShortCutkeyOPLayout::PortExport() {
-    QString path = RunSaveFile(nullptr, Tr("导出..."), Documents() + "/New", kPortFilter);
+    QString path =
+        RunSaveFile(nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导出..."),
+                    Documents() + "/New", kPortFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     path = WithSuffix(path, ".pprj");
     return Reported(g_pProjectData->ExportPort(path));

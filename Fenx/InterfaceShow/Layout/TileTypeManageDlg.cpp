@@ -87,14 +87,23 @@ void CTileTypeManageDlg::InitControl() {
         QKeySequence key;
     };
     const SButton buttons[kButtons] = {
-        {"Layout/TileTypeManage/AddGroup", "新建型号组（Command+N）", QKeySequence("Ctrl+N")},
-        {"Layout/TileTypeManage/ImportGroup", "按组导入箱体参数（Command+I）",
+        {"Layout/TileTypeManage/AddGroup",
+         QT_TRANSLATE_NOOP("CTileTypeManageDlg", "新建型号组（Command+N）"),
+         QKeySequence("Ctrl+N")},
+        {"Layout/TileTypeManage/ImportGroup",
+         QT_TRANSLATE_NOOP("CTileTypeManageDlg", "按组导入箱体参数（Command+I）"),
          QKeySequence("Ctrl+I")},
-        {"ToolBar/Import", "导入单个箱体参数（Command+A）", QKeySequence("Ctrl+A")},
-        {"Layout/TileTypeManage/AddMulti", "新建一箱多卡箱体型号", QKeySequence()},
-        {"Layout/TileTypeManage/Rename", "重命名（Fn+F2）", QKeySequence(Qt::Key_F2)},
-        {"Layout/TileTypeManage/Delete", "删除（Fn+Delete）", QKeySequence(QKeySequence::Delete)},
-        {"Layout/TileTypeManage/ClearAll", "清除所有", QKeySequence()},
+        {"ToolBar/Import", QT_TRANSLATE_NOOP("CTileTypeManageDlg", "导入单个箱体参数（Command+A）"),
+         QKeySequence("Ctrl+A")},
+        {"Layout/TileTypeManage/AddMulti",
+         QT_TRANSLATE_NOOP("CTileTypeManageDlg", "新建一箱多卡箱体型号"), QKeySequence()},
+        {"Layout/TileTypeManage/Rename", QT_TRANSLATE_NOOP("CTileTypeManageDlg", "重命名（Fn+F2）"),
+         QKeySequence(Qt::Key_F2)},
+        {"Layout/TileTypeManage/Delete",
+         QT_TRANSLATE_NOOP("CTileTypeManageDlg", "删除（Fn+Delete）"),
+         QKeySequence(QKeySequence::Delete)},
+        {"Layout/TileTypeManage/ClearAll", QT_TRANSLATE_NOOP("CTileTypeManageDlg", "清除所有"),
+         QKeySequence()},
     };
     auto separator = [this] {
         auto* s = new QLabel(this);

@@ -262,9 +262,13 @@ void CTileTypeManageDlg::ImportSingle() {
     }
     m_pTree->clearSelection();
     QStringList parts;
-    if (!sameName.isEmpty()) parts << tr("同层目录下存在同名文件(") + sameName.join("、") + ")。";
-    if (!sameType.isEmpty()) parts << tr("部分产品型号已经存在：(") + sameType.join("、") + ")。";
-    if (!failed.isEmpty()) parts << tr("增加产品型号失败。") + "(" + failed.join("、") + ")";
+    // The list separator and the closing marks are texts of their own.
+    const QString comma = tr("、");
+    if (!sameName.isEmpty())
+        parts << tr("同层目录下存在同名文件(") + sameName.join(comma) + tr(")。");
+    if (!sameType.isEmpty())
+        parts << tr("部分产品型号已经存在：(") + sameType.join(comma) + tr(")。");
+    if (!failed.isEmpty()) parts << tr("增加产品型号失败。") + "(" + failed.join(comma) + ")";
     if (!parts.isEmpty()) Notice(this, parts.join("\n\n"));
 }
 
@@ -506,7 +510,7 @@ void CTileTypeManageDlg::Export() {
         else if (m_lstCopyFailed.isEmpty())
             Notice(this, tr("导出失败。"));
         else
-            Notice(this, tr("导出失败。") + "(" + m_lstCopyFailed.join("、") + ")");
+            Notice(this, tr("导出失败。") + "(" + m_lstCopyFailed.join(tr("、")) + ")");
         return;
     }
     const bool multi = record.strPath.endsWith(".rcvbp");

@@ -75,10 +75,6 @@ const char* const kZoomChoices[] = {"25%", "50%", "75%", "100%", "150%", "250%",
 
 int s_libraryOpenCount = 0;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CToolBarDlg", text);
-}
-
 CSender* CurSender() {
     return g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
 }
@@ -129,8 +125,9 @@ void CToolBarDlg::SetShortCutKey(QToolButton* button, int id) {
 
 void CToolBarDlg::SetToolTipText(QToolButton* button, int id) {
     if (!button || id < 0 || id >= kButtonCount) return;
-    button->setToolTip(Tr(kButtons[id].tip));
-    button->setObjectName(Tr(kButtons[id].tip));
+    button->setToolTip(QCoreApplication::translate("CToolBarDlg", kButtons[id].tip));
+    // The name stays the source text: tests and style sheets find it in every language.
+    button->setObjectName(QString::fromUtf8(kButtons[id].tip));
 }
 
 QString CToolBarDlg::GetImagePath(int id) {
@@ -200,10 +197,10 @@ void CToolBarDlg::InitControl() {
     m_pZoomMenu = new QMenu(m_pZoom);
     for (const char* choice : kZoomChoices) m_pZoomMenu->addAction(QString::fromLatin1(choice));
     m_pZoom->SetMenu(m_pZoomMenu, true, false, false);
-    m_pZoom->setToolTip(Tr("缩放（Command+鼠标滚轮）"));
+    m_pZoom->setToolTip(QCoreApplication::translate("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
     connect(m_pZoomMenu, &QMenu::triggered, this, [this] {
         DoScale();
-        m_pZoom->setToolTip(Tr("缩放（Command+鼠标滚轮）"));
+        m_pZoom->setToolTip(QCoreApplication::translate("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
     });
     m_pRow->addWidget(m_pZoom);
     m_pRow->addStretch();
@@ -316,12 +313,13 @@ void CToolBarDlg::SetControlState() {
     if (CDesignBackground* bg = g_pRuntimeData->GetDesignBackground())
         scale = bg->GetViewScaling(nullptr);
     m_pZoom->setText(QString("%1%").arg(int(scale * 100)));
-    m_pZoom->setToolTip(Tr("缩放（Command+鼠标滚轮）"));
+    m_pZoom->setToolTip(QCoreApplication::translate("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
 
     QString name;
     if (g_pSenderLogic)
         name = g_pSenderLogic->GetSenderTypeName(g_pSenderLogic->GetFirstONScIndex(), false);
-    if (g_pProjectData->GetDemoModeEnable()) name += Tr(" (演示)");
+    if (g_pProjectData->GetDemoModeEnable())
+        name += QCoreApplication::translate("CToolBarDlg", " (演示)");
     m_pSender->setText(name);
     m_pSender->setVisible(!name.isEmpty());
 }
@@ -400,7 +398,7 @@ void CToolBarDlg::OpenTypeManage() {
     CCustomProgressbar* progress = nullptr;
     if (s_libraryOpenCount == 0) {
         progress = new CCustomProgressbar(this, false);
-        progress->setLabelText(Tr("加载中..."));
+        progress->setLabelText(QCoreApplication::translate("CToolBarDlg", "加载中..."));
         progress->SetRange(0, 100);
         for (int v = 0; v < 60; ++v) {
             progress->SetValue(v);

@@ -24,10 +24,6 @@
 using namespace layout;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CToolBarDlg", text);
-}
-
 // The most entries a history menu lists before its last one.
 constexpr int kHistoryEntries = 30;
 // Room for the ports one undo or redo may touch.
@@ -79,7 +75,7 @@ void CToolBarDlg::GetTypeNameAndImagePath(CSenderRecordItem::VIEW_OPERATION_TYPE
     icon.clear();
     const int i = int(type);
     if (i < 1 || i >= int(sizeof(steps) / sizeof(steps[0]))) return;
-    name = Tr(steps[i].name);
+    name = QCoreApplication::translate("CToolBarDlg", steps[i].name);
     icon = QString::fromLatin1(steps[i].icon);
 }
 
@@ -91,7 +87,8 @@ void CToolBarDlg::UpdateMenu(int id) {
         const char* texts[] = {QT_TRANSLATE_NOOP("CToolBarDlg", "标定"),
                                QT_TRANSLATE_NOOP("CToolBarDlg", "标定（无边框）")};
         for (int m = 1; m <= 2; ++m) {
-            QAction* a = m_pDemarcateMenu->addAction(Tr(texts[m - 1]));
+            QAction* a = m_pDemarcateMenu->addAction(
+                QCoreApplication::translate("CToolBarDlg", texts[m - 1]));
             connect(a, &QAction::triggered, this, [this, m] {
                 if (g_pConfigData) g_pConfigData->SetBeaconNoBorder(m);
                 m_buttons[14]->setStyleSheet(GetImagePath(14));
@@ -114,7 +111,10 @@ void CToolBarDlg::UpdateMenu(int id) {
         const int port = undo ? history->GetUndoStepPort(step) : history->GetRedoStepPort(step);
         QString name, icon;
         GetTypeNameAndImagePath(type, name, icon);
-        const QString text = port >= 0 ? Tr("输出口 %1: ").arg(port + 1) + name : name;
+        const QString text =
+            port >= 0
+                ? QCoreApplication::translate("CToolBarDlg", "输出口 %1: ").arg(port + 1) + name
+                : name;
         QAction* a = menu->addAction(icon.isEmpty() ? QIcon() : QIcon(icon), text);
         connect(a, &QAction::triggered, this, [this, undo, count] { UndoRedoSlots(undo, count); });
     };
@@ -142,9 +142,11 @@ void CToolBarDlg::UndoRedoSlots(bool undo, int steps) {
         const int port = undo ? history->GetUndoStepPort(step) : history->GetRedoStepPort(step);
         const auto type = undo ? history->GetUndoStepType(step) : history->GetRedoStepType(step);
         if (LockedStep(s, port, type)) {
-            CCustomMessageBox::information(nullptr, (undo ? Tr("输出口%1已锁定，不能撤销。")
-                                                          : Tr("输出口%1已锁定，不能恢复。"))
-                                                        .arg(port + 1));
+            CCustomMessageBox::information(
+                nullptr,
+                (undo ? QCoreApplication::translate("CToolBarDlg", "输出口%1已锁定，不能撤销。")
+                      : QCoreApplication::translate("CToolBarDlg", "输出口%1已锁定，不能恢复。"))
+                    .arg(port + 1));
             return;
         }
     }

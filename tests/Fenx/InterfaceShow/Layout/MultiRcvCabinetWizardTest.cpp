@@ -14,6 +14,9 @@
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "CustomSwitchButton.h"
+#include "GammaAdjDlg.h"
+#include "GammaValueDlg.h"
+#include "InterfaceTexts.h"
 #include "MultiRcvCabinetSetDlg.h"
 #include "Product.h"
 #include "ProductDirectorySet.h"
@@ -505,6 +508,38 @@ TEST_F(WizardBrowseTest, ForeignFilesAreCopiedInOrRefused) {
     EXPECT_EQ(ReadFile(Library() + "P.rcvp"), "not a type yet");
     EXPECT_EQ(Set().FindProductFromGuid(Md5Of("picked p")), nullptr);
     EXPECT_EQ(dlg.ModelButton()->text(), "N");
+}
+
+// In English the wizard's three pages and the gamma editor with its preset
+// dialog show no Chinese text and cut none; the model names are data.
+TEST_F(WizardTest, ThePagesAndTheGammaEditorInEnglish) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    const QString file = AddType("S1.rcvp", "single receiver parameters");
+    auto expectReadable = [](QWidget* root, const std::string& name) {
+        root->show();
+        QApplication::processEvents();
+        const auto chinese = fenxtest::ChineseTexts(root);
+        EXPECT_TRUE(chinese.empty()) << name << " shows Chinese:\n" << fenxtest::Describe(chinese);
+        const auto cut = fenxtest::CutTexts(root);
+        EXPECT_TRUE(cut.empty()) << name << " cuts texts:\n" << fenxtest::Describe(cut);
+    };
+    CMultiRcvCabinetSetDlg wizard(nullptr, Library());
+    expectReadable(&wizard, "wizard 1/3");
+    ChooseFromMenu(wizard, "S1");
+    wizard.ComboBoxSelect(2, 2);
+    wizard.ButtonClicked(8);
+    expectReadable(&wizard, "wizard 2/3");
+    wizard.LayoutSelect(5, 0);
+    wizard.ButtonClicked(8);
+    ASSERT_EQ(wizard.Step(), 2);
+    expectReadable(&wizard, "wizard 3/3");
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+
+    CGammaAdjDlg gamma(file);
+    expectReadable(&gamma, "gamma editor");
+    CGammaValueDlg preset;
+    expectReadable(&preset, "gamma preset");
 }
 
 }  // namespace
