@@ -40,17 +40,20 @@ constexpr int kChartWidth = 450;
 constexpr int kChartHeight = 500;
 const float kIdentity[10] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorGamutAdjustDlg", text);
-}
-
 // Columns 1, 2, 3 and 7 of the tables hold red, green, blue and white.
 int ColumnOf(int colour) {
     return colour < 3 ? colour + 1 : 7;
 }
 
 QStringList ColumnTitles(const char* corner) {
-    return {Tr(corner), Tr("红"), Tr("绿"), Tr("蓝"), Tr("青"), Tr("品红"), Tr("黄"), Tr("白")};
+    return {QCoreApplication::translate("CColorGamutAdjustDlg", corner),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "红"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "绿"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "蓝"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "青"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "品红"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "黄"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "白")};
 }
 
 QString Fixed4(float v) {
@@ -79,7 +82,7 @@ CColorGamutAdjustDlg::CColorGamutAdjustDlg(QWidget* parent) : CCustomDialog(pare
         Zero(*set);
     std::copy(kIdentity, kIdentity + 10, m_readCoef);
     std::copy(kIdentity, kIdentity + 10, m_curCoef);
-    setWindowTitle(Tr("色域调整"));
+    setWindowTitle(tr("色域调整"));
     setFixedSize(1020, 580);
     InitControl();
     SetControlRect();
@@ -121,7 +124,7 @@ void CColorGamutAdjustDlg::InitControl() {
     group->setExclusive(true);
     for (int i = 0; i < 8; ++i) {
         const gamutmap::SStandardGamut* s = gamutmap::StandardGamut(i);
-        auto* r = new QRadioButton(s ? QString(s->label) : Tr("自定义"), this);
+        auto* r = new QRadioButton(s ? QString(s->label) : tr("自定义"), this);
         r->setFixedHeight(20);
         r->setStyleSheet(radioStyle);
         group->addButton(r, i);
@@ -139,7 +142,7 @@ void CColorGamutAdjustDlg::InitControl() {
     const QString pushStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12) +
                               "QPushButton::menu-indicator{width:0px; image:none;}";
     for (int i = 0; i < 8; ++i) {
-        auto* b = new QPushButton(Tr(kPush[i]), this);
+        auto* b = new QPushButton(tr(kPush[i]), this);
         b->setFixedSize(130, 25);
         b->setStyleSheet(pushStyle);
         m_listPushBtn << b;
@@ -148,8 +151,8 @@ void CColorGamutAdjustDlg::InitControl() {
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     for (int i = 0; i < 12; ++i) {
         QString text;
-        if (i == 0) text = Tr("白点色温：6500");
-        if (i == 1) text = Tr("目标色域占比：100%");
+        if (i == 0) text = tr("白点色温：6500");
+        if (i == 1) text = tr("目标色域占比：100%");
         if (i >= 2 && i <= 10) text = kCoefNames[i - 2];
         auto* l = new CCustomLabel(text, this);
         l->setAlignment(Qt::AlignCenter);
@@ -176,21 +179,22 @@ void CColorGamutAdjustDlg::InitControl() {
 }
 
 void CColorGamutAdjustDlg::InitTables() {
-    auto* ori = new CCustomTableView(ColumnTitles("原始色域"),
-                                     {Tr("亮度"), QStringLiteral("X"), QStringLiteral("Y")},
-                                     QSize(8, 4), this);
+    auto* ori = new CCustomTableView(
+        ColumnTitles(QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "原始色域")),
+        {tr("亮度"), QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 4), this);
     ori->SetCanEditRange(1, 3, 1, 3);
     ori->SetDataFormat(4, 0, 1, 0.0001);
     ori->SetDataFormat(QRect(QPoint(1, 1), QPoint(7, 1)), 0, 1, 9999, 1);
     ori->setFixedHeight(112);
-    auto* dest = new CCustomTableView(
-        ColumnTitles("目标色域"), {QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 3), this);
+    auto* dest =
+        new CCustomTableView(ColumnTitles(QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "目标色域")),
+                             {QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 3), this);
     dest->SetCanEditRange(1, 2, 1, 7);
     dest->SetDataFormat(4, 0, 1, 0.0001);
     dest->setFixedHeight(84);
     auto* real = new CCustomTableView(
-        ColumnTitles("实际色域"),
-        {Tr("亮度"), QStringLiteral("X"), QStringLiteral("Y"), Tr("同原始色")}, QSize(8, 5), this);
+        ColumnTitles(QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "实际色域")),
+        {tr("亮度"), QStringLiteral("X"), QStringLiteral("Y"), tr("同原始色")}, QSize(8, 5), this);
     real->SetCanEditRange(1, 3, 1, 7);
     real->SetDataFormat(4, 0, 1, 0.0001);
     real->SetDataFormat(QRect(QPoint(1, 1), QPoint(7, 1)), 0, 1, 9999, 1);
@@ -209,11 +213,11 @@ void CColorGamutAdjustDlg::InitCIEWnd() {
     m_pChromaWnd->SetSize(kChartWidth, kChartHeight);
     m_pChromaWnd->SetWndData(2, kChartWidth, kChartHeight);
     m_pChromaWnd->AddChromaGroupByIndex(
-        kOriKey, Group(m_oriRGBW, QColor(0, 0, 0), 1, false, true, Tr("原始色域")));
+        kOriKey, Group(m_oriRGBW, QColor(0, 0, 0), 1, false, true, tr("原始色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kDestKey, Group(m_destRGBW, QColor(119, 136, 153), 2, false, false, Tr("目标色域")));
+        kDestKey, Group(m_destRGBW, QColor(119, 136, 153), 2, false, false, tr("目标色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kRealKey, Group(m_realRGBW, QColor(255, 255, 255), 1, true, true, Tr("实际色域")));
+        kRealKey, Group(m_realRGBW, QColor(255, 255, 255), 1, true, true, tr("实际色域")));
 }
 
 void CColorGamutAdjustDlg::SetControlRect() {
