@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>宽</source>
-        <translation>Width</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>高</source>
-        <translation>Height</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>系数</source>
@@ -716,23 +716,23 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>原始色域</source>
-        <translation>Original gamut</translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>亮度</source>
-        <translation>Brightness</translation>
+        <translation>Luminance</translation>
     </message>
     <message>
         <source>目标色域</source>
-        <translation>Target gamut</translation>
+        <translation>Target</translation>
     </message>
     <message>
         <source>实际色域</source>
-        <translation>Actual gamut</translation>
+        <translation>Actual</translation>
     </message>
     <message>
         <source>同原始色</source>
-        <translation>Same as original</translation>
+        <translation>As original</translation>
     </message>
     <message>
         <source>白点色温超限！</source>

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CalibrationGlobal.h"
 #include "ConfigData.h"
@@ -62,6 +63,13 @@ int EditMode() {
 
 bool Demo() {
     return g_pProjectData && g_pProjectData->GetDemoModeEnable();
+}
+
+// A fixed width that still holds the control's text in the current
+// language (the style sheet's font applied first).
+void FixWidthForText(QWidget* w, int width) {
+    w->ensurePolished();
+    w->setFixedWidth(std::max(width, w->sizeHint().width()));
 }
 
 int RcvCount(int sender, int port) {
@@ -268,6 +276,10 @@ void CCalibrationSiderPanelDlg::SetConnection() {
 }
 
 void CCalibrationSiderPanelDlg::SetControlRect() {
+    FixWidthForText(m_labels[2], 25);
+    FixWidthForText(m_labels[3], 25);
+    FixWidthForText(m_labels[7], 60);
+    FixWidthForText(m_toolButtons[0], 65);
     auto* content = new QVBoxLayout(m_pContent);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(m_pRcvPreview);

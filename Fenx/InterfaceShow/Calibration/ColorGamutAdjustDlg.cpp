@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -56,6 +58,33 @@ QStringList ColumnTitles(const char* corner) {
             QCoreApplication::translate("CColorGamutAdjustDlg", "白")};
 }
 
+// Title cells keep the table's font unless their text is wider than the
+// column's even share; such a text gets a smaller font that fits.
+void FitTitleCells(CCustomTableView* t) {
+    QStandardItemModel* model = t->GetModel();
+    int visible = 0;
+    for (int c = 0; c < model->columnCount(); ++c) visible += t->isColumnHidden(c) ? 0 : 1;
+    if (visible < 1) return;
+    const int room = t->width() / visible - 8;
+    t->ensurePolished();
+    const QFont font = t->font();
+    const QFontMetrics fm(font);
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            QStandardItem* item = model->item(r, c);
+            if ((r != 0 && c != 0) || !item) continue;
+            const int need = fm.horizontalAdvance(item->text());
+            if (need <= room) {
+                item->setData(QVariant(), Qt::FontRole);
+                continue;
+            }
+            QFont smaller = font;
+            smaller.setPixelSize(std::max(9, QFontInfo(font).pixelSize() * room / need));
+            item->setFont(smaller);
+        }
+    }
+}
+
 QString Fixed4(float v) {
     return QString::number(double(v), 'f', 4);
 }
@@ -85,6 +114,11 @@ CColorGamutAdjustDlg::CColorGamutAdjustDlg(QWidget* parent) : CCustomDialog(pare
     setWindowTitle(tr("色域调整"));
     setFixedSize(1020, 580);
     InitControl();
+    // The button column grows for a language with longer texts: the dialog
+    // grows with it rather than squeeze the tables.
+    int wider = 0;
+    for (QPushButton* b : m_listPushBtn) wider = std::max(wider, b->width() - 130);
+    if (wider > 0) setFixedSize(1020 + wider, 580);
     SetControlRect();
     SetControlConnect();
     GetOriAndCoff();
@@ -143,8 +177,10 @@ void CColorGamutAdjustDlg::InitControl() {
                               "QPushButton::menu-indicator{width:0px; image:none;}";
     for (int i = 0; i < 8; ++i) {
         auto* b = new QPushButton(tr(kPush[i]), this);
-        b->setFixedSize(130, 25);
         b->setStyleSheet(pushStyle);
+        // 130 wide, wider where the language's text needs it.
+        b->ensurePolished();
+        b->setFixedSize(std::max(130, b->sizeHint().width()), 25);
         m_listPushBtn << b;
     }
     static const char* const kCoefNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};
@@ -367,6 +403,7 @@ void CColorGamutAdjustDlg::RefreshControl() {
     for (CCustomTableView* t : m_pTables) {
         for (int c = 4; c <= 6; ++c) t->setColumnHidden(c, m_bRGBWOnly);
         t->setFixedWidth(400);
+        FitTitleCells(t);
     }
     for (int i = 3; i <= 5; ++i) m_listSwitchBtn[i]->setVisible(!m_bRGBWOnly);
     SetOriTableData();
