@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>导入配置文件...</source>
-        <translation>Import table...</translation>
+        <translation>Importing the table...</translation>
     </message>
     <message>
         <source>是否要清除表格内的所有编辑信息？</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>启用低灰校正</source>
-        <translation>Low-grey calibration on</translation>
+        <translation>Enable low-grey calibration</translation>
     </message>
     <message>
         <source>保存校正系数到模组</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>回读失败, 没有连接接收卡。</source>
-        <translation>Read-back failed, no receiving card connected.</translation>
+        <translation>Read-back failed: no receiving card connected.</translation>
     </message>
     <message>
         <source>回读失败，接收卡带载过大。</source>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>回读成功。</source>
-        <translation>Read back.</translation>
+        <translation>Read-back done.</translation>
     </message>
     <message>
         <source>回读失败！</source>
@@ -479,7 +479,7 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Settings applied.</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>不能将主控全部删除。</source>
-        <translation>Not every sender can be deleted.</translation>
+        <translation>At least one sender must remain.</translation>
     </message>
     <message>
         <source>主控</source>
@@ -768,7 +768,7 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Settings applied.</translation>
     </message>
 </context>
 <context>
