@@ -69,7 +69,8 @@ std::vector<fenxtest::SShownText> Cut(const QWidget* root) {
                 const QString text = index.data().toString();
                 const QVariant font = index.data(Qt::FontRole);
                 const QFontMetrics fm(font.isValid() ? font.value<QFont>() : v->font());
-                if (!text.isEmpty() && fm.horizontalAdvance(text) + 4 > v->visualRect(index).width())
+                if (!text.isEmpty() &&
+                    fm.horizontalAdvance(text) + 4 > v->visualRect(index).width())
                     out.push_back({fenxtest::WidgetPath(v) + " cell", text});
             }
         }
