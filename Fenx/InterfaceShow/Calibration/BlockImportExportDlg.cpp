@@ -1,5 +1,6 @@
 #include "BlockImportExportDlg.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -61,6 +62,8 @@ CBlockImportExportDlg::CBlockImportExportDlg(bool import, QWidget* parent)
     : CCustomDialog(parent, true), m_bImport(import) {
     setMinimumSize(850, 550);
     InitControl();
+    // Wider where the language's button texts need it.
+    if (layout()) setMinimumWidth(std::max(850, layout()->sizeHint().width()));
     SetControlConnect();
     RefreshControl();
 }
@@ -73,11 +76,13 @@ void CBlockImportExportDlg::InitControl() {
     const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     auto makeButton = [&](const QString& text, int w, int h) {
-        auto* b = new QPushButton(this);
-        b->setText(b->fontMetrics().elidedText(text, Qt::ElideMiddle, 125));
+        auto* b = new QPushButton(text, this);
         b->setToolTip(text);
-        b->setFixedSize(w, h);
         b->setStyleSheet(buttonStyle);
+        // At least the given width, wider where the language's text needs
+        // it: the layout gives the button its size hint.
+        b->setMinimumWidth(w);
+        b->setFixedHeight(h);
         return b;
     };
     auto* column = new QVBoxLayout(this);

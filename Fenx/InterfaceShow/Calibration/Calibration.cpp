@@ -2,6 +2,7 @@
 #include "IFeedstageLogic.h"
 #include "Calibration.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -226,8 +227,9 @@ void CCalibration::DeviceModeClicked(int mode) {
         }
     }
     if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, senders, uint8_t(mode))) {
-        CCustomMessageBox::information(this, QString::fromUtf8("保存失败。"), CMB_Ok, CMB_Ok,
-                                       kNoAutoClose);
+        CCustomMessageBox::information(this,
+                                       QCoreApplication::translate("CCalibration", "保存失败。"),
+                                       CMB_Ok, CMB_Ok, kNoAutoClose);
         return;
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CalibrationGlobal.h"
 #include "ConfigData.h"
@@ -44,10 +45,6 @@ using namespace calibration;
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CCalibrationSiderPanelDlg", text);
-}
-
 void Refresh(uint32_t mask, bool relayed) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, relayed, false);
 }
@@ -66,6 +63,13 @@ int EditMode() {
 
 bool Demo() {
     return g_pProjectData && g_pProjectData->GetDemoModeEnable();
+}
+
+// A fixed width that still holds the control's text in the current
+// language (the style sheet's font applied first).
+void FixWidthForText(QWidget* w, int width) {
+    w->ensurePolished();
+    w->setFixedWidth(std::max(width, w->sizeHint().width()));
 }
 
 int RcvCount(int sender, int port) {
@@ -93,13 +97,13 @@ const char* const kActionTexts[CCalibrationSiderPanelDlg::ActionCount] = {
 }  // namespace
 
 QString CCalibrationSiderPanelDlg::GetActionText(int index) {
-    return index >= 0 && index < ActionCount ? Tr(kActionTexts[index]) : QString();
+    return index >= 0 && index < ActionCount ? tr(kActionTexts[index]) : QString();
 }
 
 // Texts 1 to 6 name the settings of actions 0 to 5.
 QString CCalibrationSiderPanelDlg::GetStatusText(int index) {
-    if (index == 0) return Tr("未知");
-    if (index == 7) return Tr("校正状态不一致");
+    if (index == 0) return tr("未知");
+    if (index == 7) return tr("校正状态不一致");
     return index > 0 && index < 7 ? GetActionText(index - 1) : QString();
 }
 
@@ -138,7 +142,7 @@ void CCalibrationSiderPanelDlg::InitControl() {
         ""};
     for (int i = 0; i < GroupCount; ++i) {
         auto* g = new CCustomGroupBox(m_pContent);
-        if (*kTitles[i]) g->SetText(Tr(kTitles[i]));
+        if (*kTitles[i]) g->SetText(tr(kTitles[i]));
         m_groups << g;
     }
     m_groups[0]->setFixedHeight(37);
@@ -155,7 +159,7 @@ void CCalibrationSiderPanelDlg::InitControl() {
     static const int kLabelGroup[8] = {1, 1, 2, 2, 3, 3, 4, 4};
     for (int i = 0; i < 8; ++i) {
         auto* l = new CCustomLabel(m_groups[kLabelGroup[i]]->GetMainView());
-        if (*kLabels[i]) l->setText(Tr(kLabels[i]));
+        if (*kLabels[i]) l->setText(tr(kLabels[i]));
         l->setFixedHeight(24);
         m_labels << l;
     }
@@ -175,9 +179,9 @@ void CCalibrationSiderPanelDlg::InitControl() {
     m_combos[0]->setFixedWidth(65);
     m_combos[1]->setFixedWidth(120);
     m_combos[2]->setFixedWidth(120);
-    m_combos[3]->setText(Tr("修改设置"));
-    m_combos[1]->setText(Tr("全部"));
-    m_combos[2]->setText(Tr("全部卡"));
+    m_combos[3]->setText(tr("修改设置"));
+    m_combos[1]->setText(tr("全部"));
+    m_combos[2]->setText(tr("全部卡"));
     static const int kSpinGroup[3] = {2, 2, 3};
     for (int i = 0; i < 3; ++i) {
         auto* s = new CCustomSpinBox(i == 2 ? 3 : 0, m_groups[kSpinGroup[i]]->GetMainView());
@@ -195,7 +199,7 @@ void CCalibrationSiderPanelDlg::InitControl() {
         QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "回读")};
     for (int i = 0; i < 3; ++i) {
         auto* t = new QToolButton(m_groups[kToolGroup[i]]->GetMainView());
-        t->setText(Tr(kToolTexts[i]));
+        t->setText(tr(kToolTexts[i]));
         t->setFixedHeight(24);
         m_toolButtons << t;
     }
@@ -206,15 +210,15 @@ void CCalibrationSiderPanelDlg::InitControl() {
         b->setFixedHeight(24);
         m_imageButtons << b;
     }
-    m_imageButtons[0]->setText(Tr("获取屏幕信息"));
-    m_imageButtons[1]->setText(Tr("色域调整..."));
+    m_imageButtons[0]->setText(tr("获取屏幕信息"));
+    m_imageButtons[1]->setText(tr("色域调整..."));
     m_imageButtons[1]->setFixedWidth(190);
     m_imageButtons[2]->setFixedWidth(29);
     m_imageButtons[3]->setFixedWidth(29);
-    m_pCheck = new QCheckBox(Tr("显示模块"), m_groups[2]->GetMainView());
+    m_pCheck = new QCheckBox(tr("显示模块"), m_groups[2]->GetMainView());
     m_pCheck->setFixedHeight(24);
-    m_pSaveAction = new QAction(Tr("保存"), this);
-    m_pReadAction = new QAction(Tr("回读"), this);
+    m_pSaveAction = new QAction(tr("保存"), this);
+    m_pReadAction = new QAction(tr("回读"), this);
 }
 
 void CCalibrationSiderPanelDlg::InitStyle() {
@@ -240,7 +244,7 @@ void CCalibrationSiderPanelDlg::InitStyle() {
         m_imageButtons[2 + i]->setText(i == 0 ? "+" : "-");
     }
     m_imageButtons[0]->setText(
-        ElideText(Tr("获取屏幕信息"), 210, m_imageButtons[0], Qt::ElideRight));
+        ElideText(tr("获取屏幕信息"), 210, m_imageButtons[0], Qt::ElideRight));
 }
 
 void CCalibrationSiderPanelDlg::SetConnection() {
@@ -272,6 +276,10 @@ void CCalibrationSiderPanelDlg::SetConnection() {
 }
 
 void CCalibrationSiderPanelDlg::SetControlRect() {
+    FixWidthForText(m_labels[2], 25);
+    FixWidthForText(m_labels[3], 25);
+    FixWidthForText(m_labels[7], 60);
+    FixWidthForText(m_toolButtons[0], 65);
     auto* content = new QVBoxLayout(m_pContent);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(m_pRcvPreview);
@@ -416,7 +424,7 @@ void CCalibrationSiderPanelDlg::SettingChange(int t) {
         SHwPictureAdjust adjust;
         g_pSenderLogic->GetPictureAdjustParam(s, adjust);
         if (adjust.bEnable) {
-            CCustomMessageBox::information(this, Tr("请先关闭画面调整。"), CMB_Ok, CMB_Ok,
+            CCustomMessageBox::information(this, tr("请先关闭画面调整。"), CMB_Ok, CMB_Ok,
                                            kNoAutoClose);
             return;
         }
@@ -556,8 +564,8 @@ void CCalibrationSiderPanelDlg::ApplyControlStatus() {
         cali->SetCalibrationDataValid(true);
     }
     if (!known) {
-        m_combos[1]->setText(Tr("全部"));
-        m_combos[2]->setText(Tr("全部卡"));
+        m_combos[1]->setText(tr("全部"));
+        m_combos[2]->setText(tr("全部卡"));
     }
     m_toolButtons[2]->setEnabled(k && known && !Demo());
     m_imageButtons[0]->setEnabled(true);
@@ -754,9 +762,9 @@ void CCalibrationSiderPanelDlg::RebuildPortMenu() {
     if (s < 0 || !g_pSenderLogic->IsSenderOnline(s)) return;
     if (!m_pPortMenu) m_pPortMenu = new QMenu(this);
     m_pPortMenu->clear();
-    m_pPortMenu->addAction(Tr("全部"))->setData(-1);
+    m_pPortMenu->addAction(tr("全部"))->setData(-1);
     for (int p = 0; p < g_pSenderLogic->GetPortCount(s); ++p)
-        m_pPortMenu->addAction(Tr("输出口 %1").arg(p + 1))->setData(p);
+        m_pPortMenu->addAction(tr("输出口 %1").arg(p + 1))->setData(p);
     m_combos[1]->SetMenu(m_pPortMenu, true, false, false);
     connect(
         m_pPortMenu, &QMenu::triggered, this, [this](QAction* a) { PortChoice(a->data().toInt()); },
@@ -771,7 +779,7 @@ void CCalibrationSiderPanelDlg::PortChoice(int p) {
     if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(s)) return;
     if (p != m_nSelPort || RcvCount(s, p) < 0) {
         m_nSelCard = -1;
-        m_combos[2]->setText(Tr("全部卡"));
+        m_combos[2]->setText(tr("全部卡"));
     }
     m_nSelPort = p;
     m_combos[2]->setEnabled(p >= 0);
@@ -796,8 +804,8 @@ void CCalibrationSiderPanelDlg::RebuildCardMenu() {
     m_cardArray = cards;
     if (!m_pCardMenu) m_pCardMenu = new QMenu(this);
     m_pCardMenu->clear();
-    m_pCardMenu->addAction(Tr("全部卡"))->setData(-1);
-    for (int i = 0; i < n; ++i) m_pCardMenu->addAction(Tr("第%1张接收卡").arg(i + 1))->setData(i);
+    m_pCardMenu->addAction(tr("全部卡"))->setData(-1);
+    for (int i = 0; i < n; ++i) m_pCardMenu->addAction(tr("第%1张接收卡").arg(i + 1))->setData(i);
     m_combos[2]->SetMenu(m_pCardMenu, true, false, false);
     connect(
         m_pCardMenu, &QMenu::triggered, this,

@@ -25,10 +25,6 @@
 using namespace calibration;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CCalibrationSiderPanelDlg", text);
-}
-
 void Refresh(uint32_t mask, bool relayed) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, relayed, false);
 }
@@ -48,7 +44,7 @@ void MarkTile(const CTile* tile, int sender) {
 }  // namespace
 
 void CCalibrationSiderPanelDlg::ResetBtnPopMenu() {
-    m_pResetAction = new QAction(Tr("重置"), this);
+    m_pResetAction = new QAction(tr("重置"), this);
     connect(m_pResetAction, &QAction::triggered, this, [this] { DealResetCoefAct(-1); });
     QToolButton* button = GetToolButton(0);
     button->setDefaultAction(m_pResetAction);
@@ -66,11 +62,11 @@ void CCalibrationSiderPanelDlg::ResetBtnPopMenu() {
     };
     for (const auto& e : kEntries) {
         const float v = e.value;
-        connect(m_pResetMenu->addAction(Tr(e.text)), &QAction::triggered, this,
+        connect(m_pResetMenu->addAction(tr(e.text)), &QAction::triggered, this,
                 [this, v] { DealResetCoefAct(v); });
     }
     m_pResetMenu->addSeparator();
-    connect(m_pResetMenu->addAction(Tr("自定义...")), &QAction::triggered, this,
+    connect(m_pResetMenu->addAction(tr("自定义...")), &QAction::triggered, this,
             [this] { DealResetCoefAct(-2); });
     button->setMenu(m_pResetMenu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
@@ -168,7 +164,7 @@ void CCalibrationSiderPanelDlg::DealResetCoefAct(float v) {
         if (dlg.exec() != 1) return;
         v = dlg.GetValue();
     }
-    if (CCustomMessageBox::information(this, Tr("是否需要重置全部的校正系数？"), CMB_OKCancel,
+    if (CCustomMessageBox::information(this, tr("是否需要重置全部的校正系数？"), CMB_OKCancel,
                                        CMB_Ok, 0x7FFFFFFF) != CMB_Ok)
         return;
     cali->ResetData(v);

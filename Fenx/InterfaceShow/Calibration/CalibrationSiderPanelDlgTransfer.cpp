@@ -30,10 +30,6 @@ constexpr uint32_t kMixedCascade = 0xE083122A;
 constexpr uint32_t kFailure = 0x80000008;
 constexpr int kMaxFailedLines = 20;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CCalibrationSiderPanelDlg", text);
-}
-
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, kNoAutoClose);
 }
@@ -158,16 +154,16 @@ bool CCalibrationSiderPanelDlg::ReactToCompare(int c, const QString& text, int s
             return true;
         case CModuleDataCalibration::CompareNoCards:
         case CModuleDataCalibration::CompareEmpty:
-            Inform(this, Tr("没有探测到接收卡。"));
+            Inform(this, tr("没有探测到接收卡。"));
             break;
         case CModuleDataCalibration::CompareCountDiffers:
-            Inform(this, Tr("箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。"));
+            Inform(this, tr("箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。"));
             break;
         case CModuleDataCalibration::CompareBackupFault:
-            Inform(this, Tr("%1的环路备份出现异常，请修复。").arg(text));
+            Inform(this, tr("%1的环路备份出现异常，请修复。").arg(text));
             break;
         default:
-            Inform(this, Tr("连接关系不一致，请到布局页面回读或保存连接关系。"));
+            Inform(this, tr("连接关系不一致，请到布局页面回读或保存连接关系。"));
             break;
     }
     success = false;
@@ -180,7 +176,7 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     cali->CancelAllModuleReadBack();
     GetImageButton(0)->setEnabled(false);
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("探测中..."));
+    bar.setLabelText(tr("探测中..."));
     bar.SetValue(2);
     CCalibrationClock::Pause(1);
     bar.SetValue(5);
@@ -189,7 +185,7 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     cali->SetRcvCalibrationStatus(s, -1, -1, enCDS_NULL);
     auto fail = [&](const char* text) {
         bar.End();
-        Inform(this, Tr(text));
+        Inform(this, tr(text));
         if (g_pRuntimeData) g_pRuntimeData->SetGotScreenInfo(false);
         EnableRelated(false);
         Refresh(0x5000, true);
@@ -199,12 +195,13 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
     bar.SetRange(5, 20);
     g_pSenderLogic->DetectAllSender(&bar, true);
     bar.SetValue(20);
-    if (!g_pSenderLogic->IsSenderOnline(s)) return fail("没有探测到指定的主控。");
+    if (!g_pSenderLogic->IsSenderOnline(s))
+        return fail(QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "没有探测到指定的主控。"));
     bar.SetRange(20, 50);
     g_pReceiverLogic->DetectPortReceiver(s, -1, &bar);
     bar.SetValue(50);
     const int n = RcvCount(s, -1);
-    if (n == 0) return fail("没有探测到接收卡。");
+    if (n == 0) return fail(QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "没有探测到接收卡。"));
     bar.SetRange(50, 100);
     g_pReceiverLogic->DetectModule(s, -1, &bar);
     bar.End();
@@ -220,7 +217,7 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
         g_pReceiverLogic->GetRcvCoefSource(sender, port, card);
         m_bFromModule = g_pReceiverLogic->IsCoefFromModule();
         if ((state == 1 || state == 2) && m_bFromModule && !cali->IsMoudleValid())
-            Inform(this, Tr("当前校正系数来源于模组，请修改校正设置。"));
+            Inform(this, tr("当前校正系数来源于模组，请修改校正设置。"));
     }
     m_nCorrectState = state;
     cali->SetHwChromaIndex(state);
@@ -237,8 +234,8 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
         EnableRelated(false);
     }
     if ((state == 1 || state == 2) && cali->GetChroma() != (state == 2)) {
-        if (AskOk(this, state == 1 ? Tr("接收卡启用了亮度校正，是否进入亮度校正？")
-                                   : Tr("接收卡启用了色度校正，是否进入色度校正？")))
+        if (AskOk(this, state == 1 ? tr("接收卡启用了亮度校正，是否进入亮度校正？")
+                                   : tr("接收卡启用了色度校正，是否进入色度校正？")))
             cali->SetChroma(state == 2);
     }
     if (state == 1 || state == 2) cali->SetCorrectCoefPtr(s);
@@ -263,7 +260,7 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
     if (senders.isEmpty()) return;
     GetImageButton(0)->setEnabled(false);
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("探测中..."));
+    bar.setLabelText(tr("探测中..."));
     bar.SetValue(2);
     auto fail = [&](const QString& text) {
         bar.End();
@@ -273,12 +270,12 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
         Refresh(0x4800, true);
     };
     for (int s : senders) {
-        if (!g_pSenderLogic->IsSenderOnline(s)) return fail(Tr("没有探测到主控%1。").arg(s + 1));
+        if (!g_pSenderLogic->IsSenderOnline(s)) return fail(tr("没有探测到主控%1。").arg(s + 1));
     }
     bar.SetRange(3, 49);
     g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
     for (int s : senders) {
-        if (RcvCount(s, -1) == 0) return fail(Tr("主控%1中没有探测到接收卡。").arg(s + 1));
+        if (RcvCount(s, -1) == 0) return fail(tr("主控%1中没有探测到接收卡。").arg(s + 1));
     }
     bar.GetProgressWatcher()->rangeBegin = 50;
     bar.GetProgressWatcher()->rangeEnd = 100;
@@ -322,8 +319,8 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
     if (g_pRuntimeData) g_pRuntimeData->SetGotScreenInfo(success);
     EnableRelated(success);
     if ((state == 1 || state == 2) && cali->GetChroma() != (state == 2)) {
-        if (AskOk(this, state == 1 ? Tr("接收卡启用了亮度校正，是否进入亮度校正？")
-                                   : Tr("接收卡启用了色度校正，是否进入色度校正？")))
+        if (AskOk(this, state == 1 ? tr("接收卡启用了亮度校正，是否进入亮度校正？")
+                                   : tr("接收卡启用了色度校正，是否进入色度校正？")))
             cali->SetChroma(state == 2);
     }
     Refresh(0x5800, true);
@@ -332,10 +329,10 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
 void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) {
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
     if (!cali || !g_pSenderLogic || !g_pProjectData) return;
-    if (g_pSenderLogic->GetSenderCount() < 1) return Inform(this, Tr("保存失败。"));
+    if (g_pSenderLogic->GetSenderCount() < 1) return Inform(this, tr("保存失败。"));
     const int s = GetWorkingSenderIndex();
     if (RcvCount(s, m_nSelPort) < 1)
-        return Inform(this, Tr("输出口%1未连接接收卡，无法保存。").arg(m_nSelPort + 1));
+        return Inform(this, tr("输出口%1未连接接收卡，无法保存。").arg(m_nSelPort + 1));
     CSender* sender = g_pProjectData->GetSender(s);
     QList<unsigned int> keys;
     for (int p = 0; sender && p < sender->GetPortCount(); ++p) {
@@ -352,10 +349,10 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
         }
     }
     // Nothing was written: saying that it saved would hide the mistake.
-    if (keys.isEmpty()) return Inform(this, Tr("没有与所选接收卡对应的箱体，未保存任何校正系数。"));
+    if (keys.isEmpty()) return Inform(this, tr("没有与所选接收卡对应的箱体，未保存任何校正系数。"));
     if (g_pRuntimeData) g_pRuntimeData->SetStopAutoDetect(true);
     CCustomProgressbar bar(nullptr, false);
-    bar.setLabelText(Tr("保存中..."));
+    bar.setLabelText(tr("保存中..."));
     bar.setRange(0, 100);
     EnableRelated(false);
     const uint32_t r =
@@ -369,11 +366,11 @@ void CCalibrationSiderPanelDlg::DealButtonSendCoef(bool bModule, bool bLowGrey) 
     EnableRelated(g_pRuntimeData && g_pRuntimeData->IsGotScreenInfo());
     ApplyControlStatus();
     if (r == 0) {
-        Inform(this, Tr("保存成功。"));
+        Inform(this, tr("保存成功。"));
     } else if (r == kLoadTooLarge) {
         if (g_pReceiverLogic) g_pReceiverLogic->IsReceiverOver(s, cali->GetChroma(), true);
     } else {
-        Inform(this, Tr("保存失败。"));
+        Inform(this, tr("保存失败。"));
     }
 }
 
@@ -384,10 +381,10 @@ void CCalibrationSiderPanelDlg::DealButtonReadCoef(bool bModule, bool bLowGrey) 
     const int s = GetWorkingSenderIndex();
     if (g_pSenderLogic->GetSenderCount() < 1) return;
     if (RcvCount(s, m_nSelPort) < 1)
-        return Inform(this, Tr("输出口%1未连接接收卡，无法回读。").arg(m_nSelPort + 1));
+        return Inform(this, tr("输出口%1未连接接收卡，无法回读。").arg(m_nSelPort + 1));
     CCustomProgressbar bar(this, false);
     bar.setWindowFlags(bar.windowFlags() | Qt::WindowStaysOnTopHint);
-    bar.setLabelText(Tr("回读中..."));
+    bar.setLabelText(tr("回读中..."));
     bar.setRange(0, 100);
     bar.SetValue(2);
     CCalibrationClock::Pause(15);
@@ -414,7 +411,7 @@ void CCalibrationSiderPanelDlg::DealButtonReadCoef(bool bModule, bool bLowGrey) 
     }
     if (keys.isEmpty()) {
         bar.End();
-        return Inform(this, Tr("回读失败, 没有连接接收卡。"));
+        return Inform(this, tr("回读失败, 没有连接接收卡。"));
     }
     for (int i = 0; i < keys.size() && !CancelledBy(&bar); ++i) {
         const unsigned int k = keys[i];
@@ -425,7 +422,7 @@ void CCalibrationSiderPanelDlg::DealButtonReadCoef(bool bModule, bool bLowGrey) 
     const uint32_t r = bModule ? cali->ReadCoefFromModule(s, m_nSelPort, m_nSelCard, bLowGrey, &bar)
                                : cali->ReadCoefFromRcv(s, m_nSelPort, m_nSelCard, bLowGrey, &bar);
     bar.End();
-    if (r == kLoadTooLarge) return Inform(this, Tr("回读失败，接收卡带载过大。"));
+    if (r == kLoadTooLarge) return Inform(this, tr("回读失败，接收卡带载过大。"));
     auto status = [&](unsigned int k) {
         return cali->GetRcvCalibrationStatus(CaliKeySender(k), CaliKeyPort(k), CaliKeyCard(k));
     };
@@ -441,9 +438,9 @@ void CCalibrationSiderPanelDlg::DealButtonReadCoef(bool bModule, bool bLowGrey) 
     if (CancelledBy(&bar)) return;
     if (r == 0) {
         for (unsigned int k : keys) cali->ClearModifiedRcv(k);
-        return Inform(this, Tr("回读成功。"));
+        return Inform(this, tr("回读成功。"));
     }
-    QString text = Tr("回读失败！");
+    QString text = tr("回读失败！");
     int lines = 0;
     for (unsigned int k : keys) {
         if (status(k) == enCDS_Valid) cali->ClearModifiedRcv(k);
@@ -451,7 +448,7 @@ void CCalibrationSiderPanelDlg::DealButtonReadCoef(bool bModule, bool bLowGrey) 
         if (lines == kMaxFailedLines) {
             text += "\n...";
         } else {
-            text += Tr("\n输出口: %1, 接收卡: %2").arg(CaliKeyPort(k) + 1).arg(CaliKeyCard(k) + 1);
+            text += tr("\n输出口: %1, 接收卡: %2").arg(CaliKeyPort(k) + 1).arg(CaliKeyCard(k) + 1);
         }
         ++lines;
     }
@@ -470,7 +467,7 @@ bool CCalibrationSiderPanelDlg::RightClickSendCoef(bool bModule) {
         if (keys.isEmpty()) return true;
         m_bCancel = false;
         CCustomProgressbar bar(nullptr, false);
-        bar.setLabelText(Tr("保存中..."));
+        bar.setLabelText(tr("保存中..."));
         bar.setRange(0, 100);
         const int part = 100 / keys.size();
         for (int i = 0; i < keys.size() && r == 0 && !CancelledBy(&bar); ++i) {
@@ -484,13 +481,13 @@ bool CCalibrationSiderPanelDlg::RightClickSendCoef(bool bModule) {
     } else {
         m_bCancel = false;
         CCustomProgressbar bar(this, false);
-        bar.setLabelText(Tr("保存中..."));
+        bar.setLabelText(tr("保存中..."));
         bar.setRange(0, 100);
         r = cali->SendCoefToSelectedModuleEx(s, &bar);
         bar.End();
     }
     if (m_bCancel) return false;
-    Inform(this, r == 0 ? Tr("保存成功。") : Tr("保存失败。"));
+    Inform(this, r == 0 ? tr("保存成功。") : tr("保存失败。"));
     return r == 0;
 }
 
@@ -504,7 +501,7 @@ bool CCalibrationSiderPanelDlg::RightClickReadCoef(bool bModule) {
     uint32_t r = 0;
     if (!bModule) {
         CCustomProgressbar bar(this, false);
-        bar.setLabelText(Tr("回读中..."));
+        bar.setLabelText(tr("回读中..."));
         bar.GetProgressWatcher()->pOwner = this;
         bar.GetProgressWatcher()->opKind = 9;
         bar.GetProgressWatcher()->pReserved = &m_bCancel;
@@ -524,7 +521,7 @@ bool CCalibrationSiderPanelDlg::RightClickReadCoef(bool bModule) {
         bar.End();
     } else {
         CCustomProgressbar bar(this, false);
-        bar.setLabelText(Tr("回读中..."));
+        bar.setLabelText(tr("回读中..."));
         bar.setRange(0, 100);
         r = cali->ReadCoefFromSelectedModule(&bar);
         bar.End();
@@ -532,7 +529,7 @@ bool CCalibrationSiderPanelDlg::RightClickReadCoef(bool bModule) {
     cali->NormalBlendlineFlagAdd(2);
     Refresh(0x84800, true);
     if (m_bCancel) return false;
-    Inform(this, r == 0 ? Tr("回读成功。") : Tr("回读失败。"));
+    Inform(this, r == 0 ? tr("回读成功。") : tr("回读失败。"));
     return r == 0;
 }
 
@@ -553,7 +550,7 @@ uint32_t CCalibrationSiderPanelDlg::UpdateCorrectStatus(unsigned char state, boo
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
     if (!cali || !g_pReceiverLogic || !g_pProjectData) return kFailure;
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("设置中..."));
+    bar.setLabelText(tr("设置中..."));
     bar.GetProgressWatcher()->rangeBegin = 0;
     bar.GetProgressWatcher()->rangeEnd = 100;
     QList<int> senders;
@@ -578,7 +575,7 @@ uint32_t CCalibrationSiderPanelDlg::UpdateCorrectStatus(unsigned char state, boo
     }
     if (result != 0) {
         bar.End();
-        Inform(this, Tr("切换校正状态失败。"));
+        Inform(this, tr("切换校正状态失败。"));
         return kFailure;
     }
     m_bFromModule = fromModules;
@@ -626,9 +623,9 @@ uint32_t CCalibrationSiderPanelDlg::UpdateCorrectStatus(unsigned char state, boo
     }
     bar.End();
     if (!verified) {
-        Inform(this, Tr("切换校正状态失败。"));
+        Inform(this, tr("切换校正状态失败。"));
         return kFailure;
     }
-    Inform(this, Tr("设置成功。"));
+    Inform(this, tr("设置成功。"));
     return 0;
 }

@@ -32,10 +32,6 @@ using namespace calibration;
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CCalibrationTreeView", text);
-}
-
 void Refresh(uint32_t mask, bool layout = false) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, layout);
 }
@@ -95,7 +91,7 @@ QString CCalibrationTreeView::GetActionStr(int id) {
         QT_TRANSLATE_NOOP("CCalibrationTreeView", "自定义添加..."),
         QT_TRANSLATE_NOOP("CCalibrationTreeView", "获取屏幕信息"),
     };
-    return id >= 0 && id < ActCount ? Tr(kTexts[id]) : QString();
+    return id >= 0 && id < ActCount ? tr(kTexts[id]) : QString();
 }
 
 void CCalibrationTreeView::InitContol() {
@@ -417,7 +413,7 @@ void CCalibrationTreeView::DealDeleteNode() {
     if (first->GetNodeType() == EnProcessorNode) {
         const int count = g_pProjectData->GetSenderCount();
         if (items.size() > 1 && items.size() >= count) {
-            Inform(this, Tr("不能将主控全部删除。"));
+            Inform(this, tr("不能将主控全部删除。"));
             return;
         }
         QList<int> refused, doomed;
@@ -435,7 +431,7 @@ void CCalibrationTreeView::DealDeleteNode() {
         if (!refused.isEmpty()) {
             QStringList numbers;
             for (int s : refused) numbers << QString::number(s + 1);
-            Inform(this, Tr("主控") + numbers.join(",") + Tr("存在备份关系，请取消备份后再删除。"));
+            Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
             return;
         }
         const bool specified = SpecifiedStarNet();
@@ -465,7 +461,7 @@ void CCalibrationTreeView::DealDeleteNode() {
     } else if (first->GetNodeType() == EnProcessorGroupNode && items.size() == 1) {
         if (first->childCount() > 0 &&
             CCustomMessageBox::question(this,
-                                        Tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"),
+                                        tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"),
                                         CMB_YesNo, CMB_Cancel) != CMB_Yes)
             return;
         for (int c = 0; c < first->childCount(); ++c) {
@@ -494,7 +490,7 @@ void CCalibrationTreeView::DealAddGroup() {
     if (type != EnAllProcessorNode && type != EnProcessorGroupNode && type != EnProcessorNode)
         return;
     g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(Tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     const QUuid id = g_pProjectData->GetSenderGroupID(last);
     if (items.size() > 1) {

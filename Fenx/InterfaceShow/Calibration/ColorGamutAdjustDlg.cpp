@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -40,17 +42,47 @@ constexpr int kChartWidth = 450;
 constexpr int kChartHeight = 500;
 const float kIdentity[10] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorGamutAdjustDlg", text);
-}
-
 // Columns 1, 2, 3 and 7 of the tables hold red, green, blue and white.
 int ColumnOf(int colour) {
     return colour < 3 ? colour + 1 : 7;
 }
 
 QStringList ColumnTitles(const char* corner) {
-    return {Tr(corner), Tr("红"), Tr("绿"), Tr("蓝"), Tr("青"), Tr("品红"), Tr("黄"), Tr("白")};
+    return {QCoreApplication::translate("CColorGamutAdjustDlg", corner),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "红"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "绿"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "蓝"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "青"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "品红"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "黄"),
+            QCoreApplication::translate("CColorGamutAdjustDlg", "白")};
+}
+
+// Title cells keep the table's font unless their text is wider than the
+// column's even share; such a text gets a smaller font that fits.
+void FitTitleCells(CCustomTableView* t) {
+    QStandardItemModel* model = t->GetModel();
+    int visible = 0;
+    for (int c = 0; c < model->columnCount(); ++c) visible += t->isColumnHidden(c) ? 0 : 1;
+    if (visible < 1) return;
+    const int room = t->width() / visible - 8;
+    t->ensurePolished();
+    const QFont font = t->font();
+    const QFontMetrics fm(font);
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            QStandardItem* item = model->item(r, c);
+            if ((r != 0 && c != 0) || !item) continue;
+            const int need = fm.horizontalAdvance(item->text());
+            if (need <= room) {
+                item->setData(QVariant(), Qt::FontRole);
+                continue;
+            }
+            QFont smaller = font;
+            smaller.setPixelSize(std::max(9, QFontInfo(font).pixelSize() * room / need));
+            item->setFont(smaller);
+        }
+    }
 }
 
 QString Fixed4(float v) {
@@ -79,9 +111,14 @@ CColorGamutAdjustDlg::CColorGamutAdjustDlg(QWidget* parent) : CCustomDialog(pare
         Zero(*set);
     std::copy(kIdentity, kIdentity + 10, m_readCoef);
     std::copy(kIdentity, kIdentity + 10, m_curCoef);
-    setWindowTitle(Tr("色域调整"));
+    setWindowTitle(tr("色域调整"));
     setFixedSize(1020, 580);
     InitControl();
+    // The button column grows for a language with longer texts: the dialog
+    // grows with it rather than squeeze the tables.
+    int wider = 0;
+    for (QPushButton* b : m_listPushBtn) wider = std::max(wider, b->width() - 130);
+    if (wider > 0) setFixedSize(1020 + wider, 580);
     SetControlRect();
     SetControlConnect();
     GetOriAndCoff();
@@ -121,7 +158,7 @@ void CColorGamutAdjustDlg::InitControl() {
     group->setExclusive(true);
     for (int i = 0; i < 8; ++i) {
         const gamutmap::SStandardGamut* s = gamutmap::StandardGamut(i);
-        auto* r = new QRadioButton(s ? QString(s->label) : Tr("自定义"), this);
+        auto* r = new QRadioButton(s ? QString(s->label) : tr("自定义"), this);
         r->setFixedHeight(20);
         r->setStyleSheet(radioStyle);
         group->addButton(r, i);
@@ -139,17 +176,19 @@ void CColorGamutAdjustDlg::InitControl() {
     const QString pushStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12) +
                               "QPushButton::menu-indicator{width:0px; image:none;}";
     for (int i = 0; i < 8; ++i) {
-        auto* b = new QPushButton(Tr(kPush[i]), this);
-        b->setFixedSize(130, 25);
+        auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(pushStyle);
+        // 130 wide, wider where the language's text needs it.
+        b->ensurePolished();
+        b->setFixedSize(std::max(130, b->sizeHint().width()), 25);
         m_listPushBtn << b;
     }
     static const char* const kCoefNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     for (int i = 0; i < 12; ++i) {
         QString text;
-        if (i == 0) text = Tr("白点色温：6500");
-        if (i == 1) text = Tr("目标色域占比：100%");
+        if (i == 0) text = tr("白点色温：6500");
+        if (i == 1) text = tr("目标色域占比：100%");
         if (i >= 2 && i <= 10) text = kCoefNames[i - 2];
         auto* l = new CCustomLabel(text, this);
         l->setAlignment(Qt::AlignCenter);
@@ -176,21 +215,22 @@ void CColorGamutAdjustDlg::InitControl() {
 }
 
 void CColorGamutAdjustDlg::InitTables() {
-    auto* ori = new CCustomTableView(ColumnTitles("原始色域"),
-                                     {Tr("亮度"), QStringLiteral("X"), QStringLiteral("Y")},
-                                     QSize(8, 4), this);
+    auto* ori = new CCustomTableView(
+        ColumnTitles(QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "原始色域")),
+        {tr("亮度"), QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 4), this);
     ori->SetCanEditRange(1, 3, 1, 3);
     ori->SetDataFormat(4, 0, 1, 0.0001);
     ori->SetDataFormat(QRect(QPoint(1, 1), QPoint(7, 1)), 0, 1, 9999, 1);
     ori->setFixedHeight(112);
-    auto* dest = new CCustomTableView(
-        ColumnTitles("目标色域"), {QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 3), this);
+    auto* dest =
+        new CCustomTableView(ColumnTitles(QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "目标色域")),
+                             {QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 3), this);
     dest->SetCanEditRange(1, 2, 1, 7);
     dest->SetDataFormat(4, 0, 1, 0.0001);
     dest->setFixedHeight(84);
     auto* real = new CCustomTableView(
-        ColumnTitles("实际色域"),
-        {Tr("亮度"), QStringLiteral("X"), QStringLiteral("Y"), Tr("同原始色")}, QSize(8, 5), this);
+        ColumnTitles(QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "实际色域")),
+        {tr("亮度"), QStringLiteral("X"), QStringLiteral("Y"), tr("同原始色")}, QSize(8, 5), this);
     real->SetCanEditRange(1, 3, 1, 7);
     real->SetDataFormat(4, 0, 1, 0.0001);
     real->SetDataFormat(QRect(QPoint(1, 1), QPoint(7, 1)), 0, 1, 9999, 1);
@@ -209,11 +249,11 @@ void CColorGamutAdjustDlg::InitCIEWnd() {
     m_pChromaWnd->SetSize(kChartWidth, kChartHeight);
     m_pChromaWnd->SetWndData(2, kChartWidth, kChartHeight);
     m_pChromaWnd->AddChromaGroupByIndex(
-        kOriKey, Group(m_oriRGBW, QColor(0, 0, 0), 1, false, true, Tr("原始色域")));
+        kOriKey, Group(m_oriRGBW, QColor(0, 0, 0), 1, false, true, tr("原始色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kDestKey, Group(m_destRGBW, QColor(119, 136, 153), 2, false, false, Tr("目标色域")));
+        kDestKey, Group(m_destRGBW, QColor(119, 136, 153), 2, false, false, tr("目标色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kRealKey, Group(m_realRGBW, QColor(255, 255, 255), 1, true, true, Tr("实际色域")));
+        kRealKey, Group(m_realRGBW, QColor(255, 255, 255), 1, true, true, tr("实际色域")));
 }
 
 void CColorGamutAdjustDlg::SetControlRect() {
@@ -363,6 +403,7 @@ void CColorGamutAdjustDlg::RefreshControl() {
     for (CCustomTableView* t : m_pTables) {
         for (int c = 4; c <= 6; ++c) t->setColumnHidden(c, m_bRGBWOnly);
         t->setFixedWidth(400);
+        FitTitleCells(t);
     }
     for (int i = 3; i <= 5; ++i) m_listSwitchBtn[i]->setVisible(!m_bRGBWOnly);
     SetOriTableData();

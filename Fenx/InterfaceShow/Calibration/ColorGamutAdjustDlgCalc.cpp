@@ -15,10 +15,6 @@
 #include "StyleSheetDefine.h"
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorGamutAdjustDlg", text);
-}
-
 const char* const kOutside = QT_TRANSLATE_NOOP(
     "CColorGamutAdjustDlg", "实际色域三角形超出原始色域三角形，无法计算调整系数。");
 }  // namespace
@@ -64,14 +60,14 @@ bool CColorGamutAdjustDlg::CheckCoefValue(const float* coef) {
         QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "g分量过大。"),
         QT_TRANSLATE_NOOP("CColorGamutAdjustDlg", "b分量过大。")};
     const int bad = gamutmap::FailingColumn(coef);
-    SetWarning(bad >= 0 ? Tr(kTooLarge[bad]) : QString());
+    SetWarning(bad >= 0 ? tr(kTooLarge[bad]) : QString());
     return bad < 0;
 }
 
 void CColorGamutAdjustDlg::CalculateCoef() {
     float e[9];
     if (gamutmap::MappingCoef(m_oriRGBW, m_realRGBW, e) != gamutmap::kCoefOk) {
-        SetWarning(Tr(kOutside));
+        SetWarning(tr(kOutside));
         return;
     }
     if (!CheckCoefValue(e)) return;
@@ -173,10 +169,10 @@ void CColorGamutAdjustDlg::CalculateWhiteColorTmp() {
     if (label == nullptr) return;
     if (cct <= 0) {
         label->setStyleSheet(GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
-        label->setText(Tr("白点色温超限！"));
+        label->setText(tr("白点色温超限！"));
     } else {
         label->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
-        label->setText(Tr("白点色温：%1").arg(cct));
+        label->setText(tr("白点色温：%1").arg(cct));
     }
 }
 
@@ -195,5 +191,5 @@ void CColorGamutAdjustDlg::CalculatePercent() {
     // Triangles without area (no colours yet) cover nothing rather than NaN.
     if (!std::isfinite(ratio)) ratio = 0;
     if (CCustomLabel* label = GetLabel(1))
-        label->setText(Tr("目标色域占比：%1%").arg(QString::number(double(ratio * 100.0f))));
+        label->setText(tr("目标色域占比：%1%").arg(QString::number(double(ratio * 100.0f))));
 }

@@ -25,10 +25,6 @@
 using namespace calibration;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorGamutAdjustDlg", text);
-}
-
 constexpr int kNeverClose = 2147483647;
 
 // The senders selected on the calibration page, in sender order.
@@ -78,12 +74,12 @@ void CColorGamutAdjustDlg::PushButtonSlots(int nID) {
         case 7:
             if (IsOutOriTriangle(false)) {
                 CCustomMessageBox::information(
-                    this, Tr("实际色域三角形超出原始色域三角形，无法计算调整系数。"), CMB_Ok,
+                    this, tr("实际色域三角形超出原始色域三角形，无法计算调整系数。"), CMB_Ok,
                     CMB_Ok, kNeverClose);
                 return;
             }
             if (CCustomMessageBox::information(
-                    this, Tr("色域调整将应用于全部校正系数且无法撤回，是否继续？"), CMB_YesNo,
+                    this, tr("色域调整将应用于全部校正系数且无法撤回，是否继续？"), CMB_YesNo,
                     CMB_Ok, kNeverClose) == CMB_Yes)
                 ApplyColorGamutToCCoef();
             break;
@@ -171,10 +167,10 @@ void CColorGamutAdjustDlg::ExportCoef() {
     const QString folder = QDir::cleanPath(CConstantData::GetGamutDir() + "/AMT") + "/";
     QDir().mkpath(folder);
     const QString name =
-        RunSaveFile(this, Tr("导出系数"), folder + "new.amt", "Parameter(*.amt)", nullptr);
+        RunSaveFile(this, tr("导出系数"), folder + "new.amt", "Parameter(*.amt)", nullptr);
     if (name.isEmpty()) return;
     const bool written = AmtWriteAdvanced(name, m_curCoef) == 0;
-    CCustomMessageBox::information(this, written ? Tr("导出成功。") : Tr("导出失败。"), CMB_Ok,
+    CCustomMessageBox::information(this, written ? tr("导出成功。") : tr("导出失败。"), CMB_Ok,
                                    CMB_Ok, kNeverClose);
 }
 
@@ -183,7 +179,7 @@ void CColorGamutAdjustDlg::ApplyColorGamutToCCoef() {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) k[i][j] = double(m_curCoef[3 * i + j]);
     CCustomProgressbar progress(this, false);
-    progress.setLabelText(Tr("设置中..."));
+    progress.setLabelText(tr("设置中..."));
     progress.QProgressDialog::setRange(0, 100);
     const int width = g_pCaliBlendlineLogic ? g_pCaliBlendlineLogic->GetWidth() : 0;
     const int height = g_pCaliBlendlineLogic ? g_pCaliBlendlineLogic->GetHeight() : 0;
@@ -202,7 +198,7 @@ void CColorGamutAdjustDlg::ApplyColorGamutToCCoef() {
         }
     }
     progress.End();
-    CCustomMessageBox::information(this, Tr("设置成功。"), CMB_Ok, CMB_Ok, kNeverClose);
+    CCustomMessageBox::information(this, tr("设置成功。"), CMB_Ok, CMB_Ok, kNeverClose);
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x24800, false, true, false);
     if (g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->GetShowScreen()) {
         g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);

@@ -29,10 +29,6 @@ using namespace calibration;
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CImportExportManage", text);
-}
-
 // Progress of a reader on a worker: it only stores the value, which the
 // waiting GUI thread shows; the dialog itself is never touched off its thread.
 class CWorkerProgress : public ICustomProgressbar {
@@ -93,7 +89,7 @@ unsigned long RunReader(bool vu, const QString& path, QRect rect, CCustomProgres
 
 CCustomProgressbar* NewBar(QWidget* parent, int low, int high) {
     auto* bar = new CCustomProgressbar(parent, false);
-    bar->setLabelText(Tr("导入..."));
+    bar->setLabelText(QCoreApplication::translate("CImportExportManage", "导入..."));
     bar->SetRange(low, high);
     return bar;
 }
@@ -234,7 +230,8 @@ long CImportExportManage::DoImportAll(EnImportStyle style, QRect& rect, QWidget*
     if (!cali) return kFailed;
     const bool chroma = cali->GetChroma();
     const QString answer =
-        RunOpenFile(nullptr, Tr("导入..."), QString(), ImportFilter(style, chroma, true));
+        RunOpenFile(nullptr, QCoreApplication::translate("CImportExportManage", "导入..."),
+                    QString(), ImportFilter(style, chroma, true));
     if (answer.isEmpty()) return kCancelled;
     const QFileInfo info(answer);
     const QString kind = info.suffix();
@@ -248,7 +245,7 @@ long CImportExportManage::DoImportAll(EnImportStyle style, QRect& rect, QWidget*
     long result = kOk;
     QRect none;
     if (WrongMode(kind, chroma) || !(IsCompressed(kind) || IsText(kind))) {
-        Inform(Tr("请选择正确的文件格式。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"));
         return kBadKind;
     }
     if (IsCompressed(kind)) {
@@ -265,7 +262,10 @@ long CImportExportManage::DoImportAll(EnImportStyle style, QRect& rect, QWidget*
             return long(cali->ImportFromCompressed3FloatsTo9FloatsCoefFile(path));
         };
         // A large file takes a good part of a second to unpack.
-        result = large ? RunOffGui(read, Tr("导入..."), parent, bar) : read();
+        result =
+            large ? RunOffGui(read, QCoreApplication::translate("CImportExportManage", "导入..."),
+                              parent, bar)
+                  : read();
     } else if (kind == "txt") {
         result = RunWorker(TextWorker, path, none, w, h, chroma, 0, parent, bar);
     } else if (large) {
@@ -302,10 +302,10 @@ long CImportExportManage::ImportAll(EnImportStyle style, QWidget* parent) {
     }
     EndBar(bar);
     if (result != kOk) {
-        Inform(Tr("导入失败。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));
         return result;
     }
-    Inform(Tr("导入成功。"));
+    Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
     Refresh(0x800);
     return kOk;
 }
@@ -316,13 +316,14 @@ long CImportExportManage::DoImportArea(EnImportStyle style, QRect& rect, CCustom
     if (!cali) return kFailed;
     const bool chroma = cali->GetChroma();
     const QString answer =
-        RunOpenFile(nullptr, Tr("导入..."), QString(), ImportFilter(style, chroma, false));
+        RunOpenFile(nullptr, QCoreApplication::translate("CImportExportManage", "导入..."),
+                    QString(), ImportFilter(style, chroma, false));
     if (answer.isEmpty()) return kCancelled;
     const QFileInfo info(answer);
     const QString kind = info.suffix();
     const QString path = info.filePath();
     if (WrongMode(kind, chroma) || !(IsCompressed(kind) || IsText(kind))) {
-        Inform(Tr("请选择正确的文件格式。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"));
         return kBadKind;
     }
     // The rectangle starts at the point typed and has the file's own size;
@@ -361,7 +362,9 @@ long CImportExportManage::DoImportArea(EnImportStyle style, QRect& rect, CCustom
     QFile file(path);
     const bool large = file.open(QIODevice::ReadOnly) && file.size() >= kLargeFile;
     file.close();
-    return large ? RunOffGui(read, Tr("导入..."), parent, bar) : read();
+    return large ? RunOffGui(read, QCoreApplication::translate("CImportExportManage", "导入..."),
+                             parent, bar)
+                 : read();
 }
 
 long CImportExportManage::ImportArea(EnImportStyle style, QWidget* parent) {
@@ -389,7 +392,8 @@ long CImportExportManage::ImportArea(EnImportStyle style, QWidget* parent) {
         Refresh(0x800);
     }
     EndBar(bar);
-    Inform(result == kOk ? Tr("导入成功。") : Tr("导入失败。"));
+    Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导入成功。")
+                         : QCoreApplication::translate("CImportExportManage", "导入失败。"));
     return result;
 }
 
@@ -453,41 +457,44 @@ long CImportExportManage::ImportByTile(EnImportStyle style, QWidget* parent) {
     all.GetSelTileSet(chosen, enCalibrationDlg);
     CTile* tile = chosen.GetCount() == 1 ? chosen.GetTile(0) : nullptr;
     if (!tile || !tile->IsSelected(enCalibrationDlg)) {
-        Inform(Tr("导入失败。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));
         return kFailed;
     }
     QRect target = tile->GetBound();
-    const QString answer = RunOpenFile(nullptr, Tr("导入..."), QString(),
-                                       ImportFilter(style, cali->GetChroma(), false));
+    const QString answer =
+        RunOpenFile(nullptr, QCoreApplication::translate("CImportExportManage", "导入..."),
+                    QString(), ImportFilter(style, cali->GetChroma(), false));
     if (answer.isEmpty()) return kCancelled;
     const QFileInfo info(answer);
     bool mismatch = false;
     const long result =
         ImportIntoRect(info.filePath(), info.suffix(), target, true, 3, parent, mismatch);
     if (result == kBadKind) {
-        Inform(Tr("请选择正确的文件格式。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"));
         return kBadKind;
     }
     if (mismatch) {
-        Inform(Tr("导入文件校正系数宽高与接收卡宽高不一致，不能导入。"));
+        Inform(QCoreApplication::translate("CImportExportManage",
+                                           "导入文件校正系数宽高与接收卡宽高不一致，不能导入。"));
         return kFailed;
     }
     if (result != kOk) {
-        Inform(Tr("导入失败。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));
         return result;
     }
     QRect shown = Shifted(target, 1);
     cali->UpdateColorDatas(shown);
     cali->AddModifiedRcv(CaliCardKey(s, tile->GetPortIndex(), tile->GetBeginRcvCnnt()));
-    Inform(Tr("导入成功。"));
+    Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
     return kOk;
 }
 
 long CImportExportManage::ImportByCustomModule(EnImportStyle style, QRect& rect, QWidget* parent) {
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
     if (!cali) return kFailed;
-    const QString answer = RunOpenFile(nullptr, Tr("导入..."), QString(),
-                                       ImportFilter(style, cali->GetChroma(), false));
+    const QString answer =
+        RunOpenFile(nullptr, QCoreApplication::translate("CImportExportManage", "导入..."),
+                    QString(), ImportFilter(style, cali->GetChroma(), false));
     if (answer.isEmpty()) return kCancelled;
     const QFileInfo info(answer);
     bool mismatch = false;
@@ -495,20 +502,21 @@ long CImportExportManage::ImportByCustomModule(EnImportStyle style, QRect& rect,
     const long result =
         ImportIntoRect(info.filePath(), info.suffix(), target, false, 1, parent, mismatch);
     if (result == kBadKind) {
-        Inform(Tr("请选择正确的文件格式。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"));
         return kBadKind;
     }
     if (mismatch) {
-        Inform(Tr("导入文件校正系数宽高与模块宽高不一致，不能导入。"));
+        Inform(QCoreApplication::translate("CImportExportManage",
+                                           "导入文件校正系数宽高与模块宽高不一致，不能导入。"));
         return kFailed;
     }
     if (result != kOk) {
-        Inform(Tr("导入失败。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));
         return result;
     }
     rect = Shifted(rect, 1);
     cali->UpdateColorDatas(rect);
-    Inform(Tr("导入成功。"));
+    Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
     return kOk;
 }
 

@@ -23,10 +23,6 @@ namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
 int s_exportTimes = 0;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CImportExportManage", text);
-}
-
 void EndExportBar(CCustomProgressbar*& bar) {
     if (!bar) return;
     bar->End();
@@ -64,13 +60,14 @@ long CImportExportManage::ExportAll(QWidget* parent) {
         floats ? QString("*.%1wCoef;;*.%1fCoef").arg(n) : QString("*.%1wCoef").arg(n);
     QString selected;
     const QString answer =
-        RunSaveFile(parent, Tr("导出..."), Desktop() + "/new." + n + "wCoef", filter, &selected);
+        RunSaveFile(parent, QCoreApplication::translate("CImportExportManage", "导出..."),
+                    Desktop() + "/new." + n + "wCoef", filter, &selected);
     if (answer.isEmpty()) return kFailed;
     QString path;
     QString suffix;
     TakeAnswer(answer, selected, path, suffix);
     if (suffix != n + "wCoef" && suffix != n + "fCoef" && suffix != n + "BCoef") {
-        Inform(Tr("请选择正确的文件格式。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"));
         return kBadKind;
     }
     // Packing the whole set takes a good part of a second on a large screen.
@@ -84,9 +81,10 @@ long CImportExportManage::ExportAll(QWidget* parent) {
             return long(chroma ? cali->CompressTo9BytesCoefFile(path, nullptr)
                                : cali->CompressTo3BytesCoefFile(path, nullptr));
         },
-        Tr("导出..."), parent, bar);
+        QCoreApplication::translate("CImportExportManage", "导出..."), parent, bar);
     EndExportBar(bar);
-    Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
+    Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导出成功。")
+                         : QCoreApplication::translate("CImportExportManage", "导出失败。"));
     return result;
 }
 
@@ -122,13 +120,14 @@ long CImportExportManage::ExportByRegion(QRect& rect) {
         "." + n + "wCoef";
     QString selected;
     const QString answer =
-        RunSaveFile(m_pParent, Tr("导出..."), Desktop() + "/" + name, filter, &selected);
+        RunSaveFile(m_pParent, QCoreApplication::translate("CImportExportManage", "导出..."),
+                    Desktop() + "/" + name, filter, &selected);
     if (answer.isEmpty()) return kCancelled;
     QString path;
     QString suffix;
     TakeAnswer(answer, selected, path, suffix);
     if (suffix != n + "wCoef" && suffix != n + "fCoef" && suffix != n + "BCoef") {
-        Inform(Tr("请选择正确的文件格式。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"));
         return kBadKind;
     }
     CCustomProgressbar* bar = nullptr;
@@ -141,9 +140,10 @@ long CImportExportManage::ExportByRegion(QRect& rect) {
             return long(chroma ? cali->CompressTo9BytesCoefFileByRegion(path, rect, 2)
                                : cali->CompressTo3BytesCoefFileByRegion(path, rect, 2));
         },
-        Tr("导出..."), m_pParent, bar);
+        QCoreApplication::translate("CImportExportManage", "导出..."), m_pParent, bar);
     EndExportBar(bar);
-    Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
+    Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导出成功。")
+                         : QCoreApplication::translate("CImportExportManage", "导出失败。"));
     return result;
 }
 
@@ -165,14 +165,15 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
     const bool chroma = cali->GetChroma();
     const int s = g_pProjectData->GetCurSenderIndex();
     if (s < 0 || !g_pSenderLogic->IsSenderOnline(s)) {
-        Inform(Tr("没有探测到选择的主控。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "没有探测到选择的主控。"));
         return kSenderOffline;
     }
     if (g_pReceiverLogic->GetRcvCount(s, -1) < 1) {
-        Inform(Tr("没有探测到接收卡，不能导入。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "没有探测到接收卡，不能导入。"));
         return kFailed;
     }
-    QString folder = RunExistingFolder(m_pParent, Tr("导出..."), Desktop());
+    QString folder = RunExistingFolder(
+        m_pParent, QCoreApplication::translate("CImportExportManage", "导出..."), Desktop());
     if (folder.isEmpty()) return kFailed;
     if (folder.startsWith('/')) folder.remove(0, 1);
     if (!folder.endsWith('/')) folder += '/';
@@ -183,7 +184,7 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
     // Nothing written is a failure, except when the engineer keeps the
     // existing folder.
     auto failed = [this]() {
-        Inform(Tr("导出失败。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导出失败。"));
         return kFailed;
     };
     const QString n = chroma ? "9" : "3";
@@ -196,15 +197,17 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
     if (!dir.exists()) {
         if (!QDir().mkpath(target)) return failed();
     } else {
-        if (CCustomMessageBox::information(nullptr, Tr("存在同名文件夹%1 是否覆盖").arg(name),
-                                           CMB_Yes | CMB_No, StandardButton(1),
-                                           kNoAutoClose) != CMB_Yes)
+        if (CCustomMessageBox::information(
+                nullptr,
+                QCoreApplication::translate("CImportExportManage", "存在同名文件夹%1 是否覆盖")
+                    .arg(name),
+                CMB_Yes | CMB_No, StandardButton(1), kNoAutoClose) != CMB_Yes)
             return kOk;
         if (!dir.removeRecursively() || !QDir().mkpath(target)) return failed();
     }
     if (!g_pProjectData->GetSender(s)) return kFailed;
     CCustomProgressbar bar(parent, false);
-    bar.setLabelText(Tr("导出..."));
+    bar.setLabelText(QCoreApplication::translate("CImportExportManage", "导出..."));
     bar.SetValue(2);
     const int count = g_pReceiverLogic->GetRcvCount(-1, -1);
     long result = kOk;
@@ -229,7 +232,8 @@ long CImportExportManage::ExportRcv(const QString& kind, QWidget* parent) {
     }
     bar.End();
     if (result == kOk && written == 0) return failed();
-    Inform(result == kOk ? Tr("导出成功。") : Tr("导出失败。"));
+    Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导出成功。")
+                         : QCoreApplication::translate("CImportExportManage", "导出失败。"));
     return result;
 }
 
@@ -242,7 +246,8 @@ long CImportExportManage::DoImportRcv(EnImportStyle, QList<SCardInfo>* failed,
     if (g_pSenderLogic->GetSenderCount() <= 0 || s < 0 || !g_pSenderLogic->IsSenderOnline(s))
         return kSenderOffline;
     if (g_pReceiverLogic->GetRcvCount(s, -1) < 1) return kNoReceiver;
-    QString folder = RunExistingFolder(m_pParent, Tr("导入..."), Desktop());
+    QString folder = RunExistingFolder(
+        m_pParent, QCoreApplication::translate("CImportExportManage", "导入..."), Desktop());
     if (folder.isEmpty()) return kCancelled;
     if (!folder.endsWith('/')) folder += '/';
     const int count = g_pReceiverLogic->GetRcvCount(-1, -1);
@@ -277,19 +282,22 @@ long CImportExportManage::ImportRcv(EnImportStyle style) {
     if (result == kCancelled) return result;
     if (result != kOk) {
         if (!failed.isEmpty() || (result != kNoReceiver && result != kSenderOffline)) {
-            Inform(Tr("导入失败。"));
+            Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));
         } else {
-            Inform(result == kNoReceiver ? Tr("没有探测到接收卡，不能导入。")
-                                         : Tr("没有探测到选择的主控。"));
+            Inform(
+                result == kNoReceiver
+                    ? QCoreApplication::translate("CImportExportManage",
+                                                  "没有探测到接收卡，不能导入。")
+                    : QCoreApplication::translate("CImportExportManage", "没有探测到选择的主控。"));
         }
         return kOk;
     }
     if (!succeeded.isEmpty()) {
-        Inform(Tr("导入成功。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
     } else if (!failed.isEmpty()) {
-        Inform(Tr("导入失败。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "导入失败。"));
     } else {
-        Inform(Tr("没有找到可用的校正系数文件。"));
+        Inform(QCoreApplication::translate("CImportExportManage", "没有找到可用的校正系数文件。"));
     }
     return kOk;
 }

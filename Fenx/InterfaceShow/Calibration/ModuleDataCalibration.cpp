@@ -1,5 +1,7 @@
 #include "ModuleDataCalibration.h"
 
+#include <QCoreApplication>
+
 #include "CalibrationGlobal.h"
 #include "CalibrationTreeView.h"
 #include "IReceiverLogic.h"
@@ -61,8 +63,9 @@ int CModuleDataCalibration::CompareConnection(int s, int, QString& text) {
     if (!ports.isEmpty()) {
         QString name = sender->GetSenderName();
         if (name.isEmpty()) name = QString("Processor %1").arg(s + 1);
-        text += (text.isEmpty() ? QString("%1(%2%3)") : QString(",%1(%2%3)"))
-                    .arg(name, QString::fromUtf8("输出口"), ports);
+        text +=
+            (text.isEmpty() ? QString("%1(%2%3)") : QString(",%1(%2%3)"))
+                .arg(name, QCoreApplication::translate("CModuleDataCalibration", "输出口"), ports);
         return CompareBackupFault;
     }
 

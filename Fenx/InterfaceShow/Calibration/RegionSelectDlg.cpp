@@ -77,8 +77,7 @@ void CRegionSelectDlg::InitControl() {
 }
 
 void CRegionSelectDlg::InitControlStyle() {
-    const char* title = m_bBlock ? "分块设置" : (m_bRegion ? "区域信息" : "起点位置");
-    setWindowTitle(tr(title));
+    setWindowTitle(m_bBlock ? tr("分块设置") : (m_bRegion ? tr("区域信息") : tr("起点位置")));
     setFixedSize(300, m_bRegion ? 160 : 125);
     m_spins[kX]->SetMinMax(1, m_nWidth);
     m_spins[kY]->SetMinMax(1, m_nHeight);
