@@ -959,8 +959,9 @@ TEST_F(OperationMode, ModeAboveTwoChecksNoneAndIsSentAsRead) {
     EXPECT_EQ(adv.calls.value(0), "SetDeviceMode(0,5)");
 }
 
-// A refused mode: the untranslated message, and the dialog stays open with
-// the user's choice.
+// A refused mode: the message in the interface language (it was once shown
+// in Chinese whatever the language), and the dialog stays open with the
+// user's choice.
 TEST_F(OperationMode, FailedModeSaysSaveFailedAndStaysOpen) {
     Senders(1, 0x20017, {});
     adv.At(0).deviceModeResult = 0x80000001;
@@ -971,7 +972,7 @@ TEST_F(OperationMode, FailedModeSaysSaveFailedAndStaysOpen) {
     dlg.ModeButton(1)->click();
     adv.calls.clear();
     dlg.OkButton()->click();
-    EXPECT_EQ(boxes, QStringList{"保存失败。"});
+    EXPECT_EQ(boxes, QStringList{"Save failed."});
     EXPECT_EQ(adv.calls, QStringList{"SetDeviceMode(0,1)"});
     EXPECT_TRUE(feedstage.calls.isEmpty());
     EXPECT_TRUE(dlg.isVisible());
