@@ -1289,7 +1289,7 @@
     </message>
     <message>
         <source>显示HDR时，需启用精确颜色管理功能。</source>
-        <translation>Showing HDR needs exact colour management turned on.</translation>
+        <translation>HDR needs exact colour management turned on.</translation>
     </message>
     <message>
         <source>请确保显示屏校正前后的颜色和亮度正确（精确颜色管理界面查看）。</source>

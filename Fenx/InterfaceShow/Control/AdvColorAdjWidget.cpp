@@ -127,8 +127,14 @@ void CAdvColorAdjWidget::SetControlRect() {
     column->addSpacing(20);
     column->addWidget(m_pTitle, 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    for (CAdvColorItemBtn* b : m_buttons) column->addWidget(b);
+    int columnWidth = 190;
+    for (CAdvColorItemBtn* b : m_buttons) {
+        column->addWidget(b);
+        columnWidth = qMax(columnWidth, b->width());
+    }
     column->addStretch();
+    // The page grows by what a wider button column needs.
+    setFixedWidth(1160 + columnWidth - 190);
     box->addLayout(column);
     box->addStretch();
     box->addWidget(GetOneLine(2, 650));

@@ -283,6 +283,13 @@ void CAdvanceWidget::RefreshWindow() {
     else if (type == kLorvennePro)
         m_buttons[kFibreWorkMode]->setText(tr("光口3、4工作模式..."));
 
+    // One width for the column of buttons, enough for the longest text; the
+    // page grows by what the column grows.
+    int buttonWidth = 170;
+    for (QPushButton* b : m_buttons) buttonWidth = FitWidth(b, buttonWidth);
+    for (QPushButton* b : m_buttons) b->setFixedSize(buttonWidth, 26);
+    const int wider = buttonWidth - 170;
+
     SetRadioStatus(first);
     for (int p = 0; p < kSwitchCount; ++p) SetCheckStatus(p, first, list);
     SetControlVisible();
@@ -291,11 +298,11 @@ void CAdvanceWidget::RefreshWindow() {
     for (QWidget* w : findChildren<QWidget*>()) w->setEnabled(!locked);
 
     if (m_bFirstColumn && m_bSecondColumn)
-        setFixedWidth(780);
+        setFixedWidth(780 + wider);
     else if (m_bSecondColumn)
-        setFixedWidth(600);
+        setFixedWidth(600 + wider);
     else if (!m_bFirstColumn)
-        setFixedWidth(480);
+        setFixedWidth(480 + wider);
 
     if (m_pTip->isVisibleTo(this)) m_pTip->UpdateText();
 }

@@ -154,6 +154,9 @@ void CExactColorWidget::InitControlStyle() {
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : m_tabs) b->setStyleSheet(button);
     for (QPushButton* b : m_actions) b->setStyleSheet(button);
+    for (QPushButton* b : m_tabs) b->setFixedWidth(FitWidth(b, 120));
+    for (int i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setFixedWidth(FitWidth(m_actions[i], i == 3 ? 170 : 80));
     for (QRadioButton* r : m_radios)
         r->setStyleSheet(GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12));
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);

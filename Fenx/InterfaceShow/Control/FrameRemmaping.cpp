@@ -76,6 +76,7 @@ void CFrameRemmaping::InitControlStyle() {
     m_pCount->SetMinMax(2, 10);
     m_pReset->setFixedSize(25, 25);
     m_pWarning->setMinimumWidth(410);
+    m_pWarning->setWordWrap(true);
     m_pWarning->setStyleSheet("QLabel{color:rgb(255,170,0);}");
     for (int i = 0; i < 10; ++i) {
         m_xBoxes[i]->SetMinMax(-32768, 32768);

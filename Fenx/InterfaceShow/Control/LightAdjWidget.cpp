@@ -109,7 +109,7 @@ void CLightAdjWidget::SetControlRect() {
     slide->addWidget(m_pValueBox);
     auto* port = new QHBoxLayout;
     port->addStretch();
-    m_pPortButton->setFixedSize(170, 26);
+    m_pPortButton->setFixedSize(FitWidth(m_pPortButton, 170), 26);
     port->addWidget(m_pPortButton);
     column->addLayout(quick);
     column->addLayout(slide);

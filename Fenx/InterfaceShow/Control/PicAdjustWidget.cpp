@@ -93,7 +93,10 @@ void CPicAdjustWidget::InitStyle() {
 }
 
 void CPicAdjustWidget::SetControlSize() {
-    for (CCustomLabel* l : m_labelList) l->setFixedSize(60, 25);
+    // One width for the row labels, so that the sliders line up.
+    int labelWidth = 60;
+    for (CCustomLabel* l : m_labelList) labelWidth = FitWidth(l, labelWidth);
+    for (CCustomLabel* l : m_labelList) l->setFixedSize(labelWidth, 25);
     for (QSlider* s : m_sliderList) s->setFixedHeight(25);
     for (CCustomSpinBox* b : m_spinList) b->setFixedSize(60, 24);
     m_pDefaultBtn->setFixedHeight(25);

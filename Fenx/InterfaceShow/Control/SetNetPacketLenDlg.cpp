@@ -42,7 +42,13 @@ void CSetNetPacketLenDlg::InitControl() {
     m_pCancel = new QPushButton(tr("取消"), this);
 
     const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
-    for (QRadioButton* r : {m_pStandard, m_pLong}) r->setStyleSheet(radio);
+    int radioWidth = 0;
+    for (QRadioButton* r : {m_pStandard, m_pLong}) {
+        r->setStyleSheet(radio);
+        radioWidth = FitWidth(r, radioWidth);
+    }
+    // Wider than 310 only where a choice's text needs it.
+    setFixedSize(qMax(310, radioWidth + 60), 135);
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : {m_pOk, m_pCancel}) {
         b->setStyleSheet(button);
