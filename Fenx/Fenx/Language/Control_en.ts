@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>探测到不同类型主控的接收卡。</source>
-        <translation>Receiving cards of different main controller types were detected.</translation>
+        <translation>Receiving cards of different sender types were detected.</translation>
     </message>
     <message>
         <source>高级</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Setting done.</translation>
     </message>
     <message>
         <source>设置失败。</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Setting done.</translation>
     </message>
     <message>
         <source>设置失败。</source>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>设置中...</source>
-        <translation>Setting...</translation>
+        <translation>Applying settings...</translation>
     </message>
     <message>
         <source>没有探测到主控。</source>
@@ -1729,7 +1729,7 @@
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Setting done.</translation>
     </message>
 </context>
 <context>
@@ -1763,19 +1763,19 @@
     </message>
     <message>
         <source>水平移动竖条</source>
-        <translation>Vertical bars moving sideways</translation>
+        <translation>Vertical bars moving horizontally</translation>
     </message>
     <message>
         <source>垂直移动横条</source>
-        <translation>Horizontal bars moving down</translation>
+        <translation>Horizontal bars moving vertically</translation>
     </message>
     <message>
         <source>垂直移动左斜条</source>
-        <translation>Left diagonals moving down</translation>
+        <translation>Left diagonals moving vertically</translation>
     </message>
     <message>
         <source>垂直移动右斜条</source>
-        <translation>Right diagonals moving down</translation>
+        <translation>Right diagonals moving vertically</translation>
     </message>
     <message>
         <source>下移白方格</source>

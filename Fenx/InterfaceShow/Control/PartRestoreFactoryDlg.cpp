@@ -43,10 +43,14 @@ void CPartRestoreFactoryDlg::InitControl() {
     m_pCancel = new QPushButton(tr("取消"), this);
 
     const QString box = GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12);
+    int boxWidth = 0;
     for (QCheckBox* b : {m_pKeepIP, m_pKeepPorts}) {
         b->setStyleSheet(box);
         b->setChecked(false);
+        boxWidth = FitWidth(b, boxWidth);
     }
+    // Wider than 300 only where a choice's text needs it.
+    setFixedSize(qMax(300, boxWidth + 52), 200);
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : {m_pRestore, m_pCancel}) {
         b->setFixedSize(88, 28);

@@ -647,8 +647,7 @@ TEST_F(AdvancedPage, EnglishFileOfTheProgramTranslatesTheKeyMessages) {
     page->DealCheckBox(4, true);
     QCoreApplication::removeTranslator(&file);
     EXPECT_EQ(boxes, (QStringList{"Duplicated IP addresses:10.0.0.1",
-                                  "Receiving cards of different main controller types were "
-                                  "detected."}));
+                                  "Receiving cards of different sender types were detected."}));
 }
 
 TEST_F(AdvancedPage, RadioClickSendsTheSplitOrTheBoard) {

@@ -22,24 +22,61 @@ using namespace controltest;
 namespace {
 
 // Every ability the page's tabs, panels and buttons are shown for.
-const QSet<QString> kAllAbilities = {
-    "IsSupportHDR",          "IsSupportExactColor",         "IsSupportBetterGray",
-    "IsSupportVSyncDelay",   "IsSupportNew3D",              "IsSupport3D",
-    "IsSupportArtnet",       "IsSupportColorCube",          "IsSupportColorCurve",
-    "IsSupport3DLUT",        "IsSupportPictureAdj",         "IsSupportControlShowVideo",
-    "IsSupportGostravinchange", "IsSupportZeroLatency",     "IsSupportLowLatency",
-    "IsSupportOpticFibere",  "IsSupportLongFrame",          "IsSupportNetControl",
-    "IsSupportScreenColorAndBrt", "IsSupportColorSpace",    "IsSupportSyncSource",
-    "IsSupportSenderRename", "IsSupportInputAudio",         "IsSupportSignalAbnormal",
-    "IsSupportVSyncMultiFreq", "IsSupportSelectMultiFreq",  "IsSupportColorTempFLag",
-    "IsSupportFrameRemapping", "IsSupportSplitNetPort",     "IsSupportReduceToFull",
-    "IsSupportFreeze",       "IsSupportBlackScreen",        "IsSupportTestMode",
-    "IsSupportSignalLowDelay", "IsSupportVirtualPix",       "IsSupportSharpenAdjust",
-    "IsSupportDynamicBrightness", "IsSupportWorkMode",      "IsSupportFiberWorkMode",
-    "IsSupportPortBrightness", "IsSupportCustomTestPatterns", "IsSupportAdvancedBlendlineLabel"};
+const QSet<QString> kAllAbilities = {"IsSupportHDR",
+                                     "IsSupportExactColor",
+                                     "IsSupportBetterGray",
+                                     "IsSupportVSyncDelay",
+                                     "IsSupportNew3D",
+                                     "IsSupport3D",
+                                     "IsSupportArtnet",
+                                     "IsSupportColorCube",
+                                     "IsSupportColorCurve",
+                                     "IsSupport3DLUT",
+                                     "IsSupportPictureAdj",
+                                     "IsSupportControlShowVideo",
+                                     "IsSupportGostravinchange",
+                                     "IsSupportZeroLatency",
+                                     "IsSupportLowLatency",
+                                     "IsSupportOpticFibere",
+                                     "IsSupportLongFrame",
+                                     "IsSupportNetControl",
+                                     "IsSupportScreenColorAndBrt",
+                                     "IsSupportColorSpace",
+                                     "IsSupportSyncSource",
+                                     "IsSupportSenderRename",
+                                     "IsSupportInputAudio",
+                                     "IsSupportSignalAbnormal",
+                                     "IsSupportVSyncMultiFreq",
+                                     "IsSupportSelectMultiFreq",
+                                     "IsSupportColorTempFLag",
+                                     "IsSupportFrameRemapping",
+                                     "IsSupportSplitNetPort",
+                                     "IsSupportReduceToFull",
+                                     "IsSupportFreeze",
+                                     "IsSupportBlackScreen",
+                                     "IsSupportTestMode",
+                                     "IsSupportSignalLowDelay",
+                                     "IsSupportVirtualPix",
+                                     "IsSupportSharpenAdjust",
+                                     "IsSupportDynamicBrightness",
+                                     "IsSupportWorkMode",
+                                     "IsSupportFiberWorkMode",
+                                     "IsSupportPortBrightness",
+                                     "IsSupportCustomTestPatterns",
+                                     "IsSupportAdvancedBlendlineLabel"};
 
 // Texts that are data: the sender's names.
 const QStringList kData = {"Sender 1"};
+
+// The sender logic with the abilities the fakes answer no to: a partial
+// factory reset and an optical port with video loop-out.
+class CLanguageSenderLogic : public CFakeSenderLogic {
+public:
+    bool partReset = false;
+    bool IsSupportPartRefactory(int) override { return partReset; }
+    int GetFiberCount(int) override { return 1; }
+    bool IsOpticalFiberSupportVideoLoop(int, int) override { return true; }
+};
 
 class LanguagePage : public CControlFixture {
 protected:
@@ -51,11 +88,12 @@ protected:
         });
         control::SetPauseHook([](int) {});
         AddSender();
-        sender.At(0).flags = kAllAbilities;
-        sender.typeName = "Verrandel";
+        lang.At(0).flags = kAllAbilities;
+        lang.typeName = "Verrandel";
     }
     CControl* ShowPage() {
         if (!MakePage()) return nullptr;
+        control::g_pSenderLogic = &lang;
         QRect rect(0, 0, 1600, 900);
         page->MoveWindow(rect);
         page->InterShowWindow(true);
@@ -92,6 +130,8 @@ protected:
             for (auto& t : fenxtest::CutTexts(page)) cut.push_back(t);
         }
     }
+
+    CLanguageSenderLogic lang;
 };
 
 TEST_F(LanguagePage, EnglishTabsShowNoChineseAndCutNothing) {
@@ -105,13 +145,16 @@ TEST_F(LanguagePage, EnglishTabsShowNoChineseAndCutNothing) {
     withoutInput.remove("IsSupportControlShowVideo");
     for (const QSet<QString>& abilities : {kAllAbilities, withoutInput}) {
         SCOPED_TRACE(abilities.size());
-        sender.At(0).flags = abilities;
+        lang.At(0).flags = abilities;
         page->RefreshWindow(0xFFFFFFFF, false, false);
         std::vector<fenxtest::SShownText> chinese, cut;
         ReadTabs(chinese, cut);
         EXPECT_TRUE(chinese.empty()) << fenxtest::Describe(chinese);
         EXPECT_TRUE(cut.empty()) << fenxtest::Describe(cut);
     }
+    // The tree's context menu.
+    for (int i = 0; i < CControlTreeView::ActionCount; ++i)
+        EXPECT_FALSE(fenxtest::HasCjk(page->GetTreeView()->GetAction(i)->text())) << i;
 }
 
 // The Chinese interface is untouched: the same tabs show Chinese texts.
@@ -155,9 +198,17 @@ TEST_F(LanguagePage, EnglishDialogsOfTheMainButtons) {
             if (a->menu() && a->text() == name && !a->menu()->actions().isEmpty())
                 a->menu()->actions().first()->trigger();
     };
+    // A case without a dialog shows message boxes only.
     struct SCase {
         const char* dialog;
         std::function<void()> click;
+    };
+    auto customLuminance = [&] {
+        ShowTab(2);
+        auto* menu = page->findChild<QMenu*>("LuminanceMenu");
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->data().toInt() == -1) a->trigger();
     };
     ShowTab(6);
     auto button = [&](int i) { return [=] { advanced->Button(i)->click(); }; };
@@ -175,8 +226,21 @@ TEST_F(LanguagePage, EnglishDialogsOfTheMainButtons) {
         {"CFiberWorkModeLorvenneProDlg", button(12)},
         {"CQuickRestoreFactoryDlg", [&] { page->GetTreeView()->GetAction(3)->trigger(); }},
         {"CPortBrightenessAdjDlg", [&] { light->GetPortButton()->click(); }},
-        {"CRenameDlg",
-         [&] { triggerNamed(colour->GetMenuButton()->menu(), QString("Rename")); }},
+        {"CRenameDlg", [&] { triggerNamed(colour->GetMenuButton()->menu(), QString("Rename")); }},
+        {"CCustomBrightDlg", customLuminance},
+        // The plain factory reset: its question, progress and result.
+        {nullptr, [&] { advanced->Button(10)->click(); }},
+        {"CPartRestoreFactoryDlg",
+         [&] {
+             lang.partReset = true;
+             advanced->Button(10)->click();
+         }},
+        {"CFiberWorkModeDlg",
+         [&] {
+             lang.At(0).type = 0x20017;
+             advanced->RefreshWindow();
+             advanced->Button(12)->click();
+         }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -185,7 +249,10 @@ TEST_F(LanguagePage, EnglishDialogsOfTheMainButtons) {
         cut.clear();
         boxes.clear();
         fenxtest::WhileModal(c.click, read);
-        EXPECT_TRUE(opened.contains(c.dialog)) << opened.join(",").toStdString();
+        if (c.dialog)
+            EXPECT_TRUE(opened.contains(c.dialog)) << opened.join(",").toStdString();
+        else
+            EXPECT_FALSE(boxes.isEmpty());
         for (const QString& box : boxes) EXPECT_FALSE(fenxtest::HasCjk(box)) << box.toStdString();
         EXPECT_TRUE(chinese.empty()) << fenxtest::Describe(chinese);
         EXPECT_TRUE(cut.empty()) << fenxtest::Describe(cut);
