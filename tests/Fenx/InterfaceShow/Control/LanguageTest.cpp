@@ -152,9 +152,14 @@ TEST_F(LanguagePage, EnglishTabsShowNoChineseAndCutNothing) {
         EXPECT_TRUE(chinese.empty()) << fenxtest::Describe(chinese);
         EXPECT_TRUE(cut.empty()) << fenxtest::Describe(cut);
     }
-    // The tree's context menu.
-    for (int i = 0; i < CControlTreeView::ActionCount; ++i)
-        EXPECT_FALSE(fenxtest::HasCjk(page->GetTreeView()->GetAction(i)->text())) << i;
+    // The menus of the page (the tree's context menu, the combo boxes' and
+    // the preset menus), which show only on a click.
+    QStringList menuTexts;
+    for (QMenu* menu : page->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (fenxtest::HasCjk(action->text()) && !kData.contains(action->text()))
+                menuTexts << action->text();
+    EXPECT_TRUE(menuTexts.isEmpty()) << menuTexts.join(" | ").toStdString();
 }
 
 // The Chinese interface is untouched: the same tabs show Chinese texts.
