@@ -37,10 +37,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("C3DLUT", text);
-}
-
 constexpr uint32_t kNoSender = 0x80000008;
 
 QString FacePath(int face) {
@@ -93,27 +89,27 @@ void C3DLUT::InitControl() {
     QWidget* area = GetContent();
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     m_pResetBtn = new CCustomImageButton("ToolBar/Reset", area, false, true, true, true);
-    m_pResetBtn->setToolTip(Tr("重置"));
-    m_pBoardLabel = new CCustomLabel(Tr("子板:"), area);
-    m_pSourceLabel = new CCustomLabel(Tr("信号:"), area);
+    m_pResetBtn->setToolTip(tr("重置"));
+    m_pBoardLabel = new CCustomLabel(tr("子板:"), area);
+    m_pSourceLabel = new CCustomLabel(tr("信号:"), area);
     m_pBoardCombo = new CCustomComboBox(area);
     m_pSourceCombo = new CCustomComboBox(area);
     m_pSwitch = new CCustomSwitchButton(area);
     m_pInputLabel = new CCustomLabel(area);
     for (CCustomLabel* l : {m_pBoardLabel, m_pSourceLabel, m_pInputLabel}) l->setStyleSheet(label);
-    m_pAllSignal = new QCheckBox(Tr("应用于当前主控的所有信号"), area);
-    m_pSaveBtn = new QPushButton(Tr("保存"), area);
+    m_pAllSignal = new QCheckBox(tr("应用于当前主控的所有信号"), area);
+    m_pSaveBtn = new QPushButton(tr("保存"), area);
     m_pPreviewArea = new CCustomLabel(area);
     m_pPreviewFrame = new CCustomLabel(m_pPreviewArea);
-    m_pLoadGroup = new CCustomGroupBox(Tr("载入LUT"), m_pPreviewArea);
-    m_pLoadLabel = new CCustomLabel(Tr("载入文件"), m_pLoadGroup);
-    m_pTitleLabel = new CCustomLabel(Tr("文件名称"), m_pLoadGroup);
-    m_pStrengthLabel = new CCustomLabel(Tr("强度"), m_pLoadGroup);
+    m_pLoadGroup = new CCustomGroupBox(tr("载入LUT"), m_pPreviewArea);
+    m_pLoadLabel = new CCustomLabel(tr("载入文件"), m_pLoadGroup);
+    m_pTitleLabel = new CCustomLabel(tr("文件名称"), m_pLoadGroup);
+    m_pStrengthLabel = new CCustomLabel(tr("强度"), m_pLoadGroup);
     m_pFileEdit = new QLineEdit(m_pLoadGroup);
     m_pTitleEdit = new QLineEdit(m_pLoadGroup);
     m_pFileEdit->setReadOnly(true);
     m_pTitleEdit->setReadOnly(true);
-    m_pBrowseBtn = new QPushButton(Tr("浏览..."), m_pLoadGroup);
+    m_pBrowseBtn = new QPushButton(tr("浏览..."), m_pLoadGroup);
     m_pSlider = new QSlider(Qt::Horizontal, m_pLoadGroup);
     m_pStrengthEdit = new CCustomLineEdit(m_pLoadGroup, "%");
     m_pTargets = new CGradingTargetMenu(CGradingTargetMenu::en3DLUTPage, m_pBoardCombo,
@@ -341,7 +337,7 @@ void C3DLUT::SetControlStatus() {
         m_pInputLabel->setText(g_pFeedstageLogic->GetProcessorInputTypeName(
             m_pTargets->SenderIndex(), slot, source, type, true, true));
     else
-        m_pInputLabel->setText(Tr("全部信号"));
+        m_pInputLabel->setText(tr("全部信号"));
     m_pLoadGroup->setEnabled(!locked);
 }
 
@@ -351,7 +347,7 @@ void C3DLUT::OnBrowse() {
     if (r == C3DLUTFile::kBadFile) {
         if (bar) bar->End();
         delete bar;
-        Inform(this, Tr("浏览文件失败。"));
+        Inform(this, tr("浏览文件失败。"));
         return;
     }
     if (r != 0) {
@@ -369,7 +365,7 @@ void C3DLUT::OnBrowse() {
         SetControlStatus();
         Update3DPreView(false);
     } else {
-        Inform(this, Tr("导入失败。"));
+        Inform(this, tr("导入失败。"));
     }
 }
 
@@ -395,11 +391,11 @@ void C3DLUT::OnReset() {
 
 void C3DLUT::OnSave() {
     CCustomProgressbar bar;
-    bar.setLabelText(Tr("保存中..."));
+    bar.setLabelText(tr("保存中..."));
     bar.setRange(0, 100);
     const uint32_t r = DoSend3DLUTData(true, &bar, true);
     bar.End();
-    Inform(this, r == 0 ? Tr("保存成功。") : Tr("保存失败。"));
+    Inform(this, r == 0 ? tr("保存成功。") : tr("保存失败。"));
 }
 
 QString C3DLUT::GetSliderStyle(int scheme) {
@@ -498,14 +494,14 @@ uint32_t C3DLUT::DoImport3DLUTFile(CCustomProgressbar** bar) {
     if (!s) return 1;
     SInputVideo3DLUTParam* record = Record();
     if (!record) return C3DLUTFile::kNoTable;
-    const QString path = RunFileDialog(this, false, Tr("导入cube文件"), QString(), "*.cube");
+    const QString path = RunFileDialog(this, false, tr("导入cube文件"), QString(), "*.cube");
     if (path.isEmpty()) return C3DLUTFile::kNoTable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return C3DLUTFile::kBadFile;
     CCustomProgressbar* dialog = nullptr;
     if (bar) {
         dialog = new CCustomProgressbar(this);
-        dialog->setLabelText(Tr("加载中..."));
+        dialog->setLabelText(tr("加载中..."));
         dialog->setRange(0, 100);
         dialog->SetValue(5);
         *bar = dialog;
@@ -645,7 +641,7 @@ uint32_t C3DLUT::DoSend3DLUTData(bool clear, CCustomProgressbar* bar, bool repor
         Pause(12);
         if (clear && bar) bar->SetValue(low + (high - low) * n / 50);
     }
-    if (r != 0 && clear && report) Inform(this, Tr("保存失败"));
+    if (r != 0 && clear && report) Inform(this, tr("保存失败"));
     return r;
 }
 

@@ -32,10 +32,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("C3DWidget", text);
-}
-
 constexpr int kTicksPerMs = 125000;
 constexpr int kTicksPerUs = 125;
 constexpr int kBuffer = 256;  // input type lists hold one byte per code
@@ -81,7 +77,7 @@ bool IsZaberdinFamily(int t) {
 }
 }  // namespace
 
-C3DWidget::C3DWidget(QWidget* parent) : CBaseWidget(QString(), Tr("3D"), parent, true) {
+C3DWidget::C3DWidget(QWidget* parent) : CBaseWidget(QString(), tr("3D"), parent, true) {
     const int first = CModuleDataControl::m_pInstance
                           ? CModuleDataControl::m_pInstance->GetSelFirstOnScIndex()
                           : -1;
@@ -110,32 +106,34 @@ void C3DWidget::ReadNewLayers() {
 
 void C3DWidget::InitControl() {
     QWidget* c = GetContent();
-    m_pLeftHeader = new CCustomLabel(Tr("左眼"), c);
-    m_pRightHeader = new CCustomLabel(Tr("右眼"), c);
-    m_pXLabel = new CCustomLabel(Tr("X"), c);
-    m_pYLabel = new CCustomLabel(Tr("Y"), c);
+    m_pLeftHeader = new CCustomLabel(tr("左眼"), c);
+    m_pRightHeader = new CCustomLabel(tr("右眼"), c);
+    m_pXLabel = new CCustomLabel(tr("X"), c);
+    m_pYLabel = new CCustomLabel(tr("Y"), c);
     m_pX = new CCustomSpinBox(0, c);
     m_pY = new CCustomSpinBox(0, c);
     m_pWarning = new CCustomLabel(QString(), this);
     for (int k = 0; k < 4; ++k) {
-        m_pictures << new CCustomLabel(Tr("画面%1").arg(k + 1), c);
+        m_pictures << new CCustomLabel(tr("画面%1").arg(k + 1), c);
         m_leftBoxes << new CCustomComboBox(c);
         m_rightBoxes << new CCustomComboBox(c);
     }
     m_pLine = new QFrame(c);
     m_pLine->setFrameShape(QFrame::VLine);
-    m_pLeftFirst = new QRadioButton(Tr("先左眼"), c);
-    m_pRightFirst = new QRadioButton(Tr("先右眼"), c);
+    m_pLeftFirst = new QRadioButton(tr("先左眼"), c);
+    m_pRightFirst = new QRadioButton(tr("先右眼"), c);
     m_pOrder = new QButtonGroup(this);
     m_pOrder->addButton(m_pLeftFirst);
     m_pOrder->addButton(m_pRightFirst);
     m_pPlacement = new QButtonGroup(this);
-    for (const char* text : {"右眼信号位于右半边", "右眼信号位于下半边", "右眼信号位于指定位置"}) {
-        auto* radio = new QRadioButton(Tr(text), c);
+    for (const char* text : {QT_TRANSLATE_NOOP("C3DWidget", "右眼信号位于右半边"),
+                             QT_TRANSLATE_NOOP("C3DWidget", "右眼信号位于下半边"),
+                             QT_TRANSLATE_NOOP("C3DWidget", "右眼信号位于指定位置")}) {
+        auto* radio = new QRadioButton(tr(text), c);
         m_placements << radio;
         m_pPlacement->addButton(radio);
     }
-    m_pDelayLabel = new CCustomLabel(Tr("信号延迟"), c);
+    m_pDelayLabel = new CCustomLabel(tr("信号延迟"), c);
     for (int k = 0; k < 3; ++k) {
         m_sliders << new QSlider(Qt::Horizontal, c);
         m_delayBoxes << new CCustomSpinBox(0, c);
@@ -372,14 +370,14 @@ QString C3DWidget::GetErrorText() {
     const bool newBoard = g_pFeedstageLogic->IsNewMainBoard(m_nIndex);
     const int layers = g_pFeedstageLogic->GetLayerCount(m_nIndex);
     if (IsZaberdinFamily(t) && !newBoard)
-        return layers >= 2 ? Tr("超过%1个输出窗口，不支持3D功能开启。").arg(1) : QString();
+        return layers >= 2 ? tr("超过%1个输出窗口，不支持3D功能开启。").arg(1) : QString();
     int w = g_pFeedstageLogic->GetAccessibleInputSignalCount(m_nIndex);
     if (IsZaberdinFamily(t) || t == 35 || t == 44 || t == 46 || t == 56 || t == 68)
         g_pFeedstageLogic->GetInputNumberBySendCardType(m_nIndex, w, true);
     w = w > 8 ? 4 : w / 2;
     if (t == 0x20017 || t == 0x2001C) w = 1;
-    if (layers == 0) return Tr("当前主控窗口数量为0，无法进行3D功能设置。");
-    if (layers > w) return Tr("超过%1个输出窗口，不支持3D功能设置。").arg(w);
+    if (layers == 0) return tr("当前主控窗口数量为0，无法进行3D功能设置。");
+    if (layers > w) return tr("超过%1个输出窗口，不支持3D功能设置。").arg(w);
     return {};
 }
 
@@ -429,7 +427,7 @@ void C3DWidget::Deal3DEnable() {
                 g_pFeedstageLogic->GetLayerInfo(m_nIndex, 0, layer))
                 area = qint64(layer.width) * layer.height;
             if (area > load.loadArea) {
-                Inform(this, Tr("画布的面积不能大于%1。").arg(load.loadArea));
+                Inform(this, tr("画布的面积不能大于%1。").arg(load.loadArea));
                 return;
             }
         }
@@ -581,7 +579,7 @@ bool C3DWidget::IsNeedChangRightEyeInput(int k) {
 void C3DWidget::SetBtnMenu(CCustomComboBox* box, int k) {
     delete box->menu();
     auto* menu = new QMenu(this);
-    menu->addAction(Tr("无信号"))->setData(QVariant::fromValue(SSignalPosInfo()));
+    menu->addAction(tr("无信号"))->setData(QVariant::fromValue(SSignalPosInfo()));
     const QList<SSignalPosInfo> candidates = Candidates(k);
     for (const SSignalPosInfo& p : candidates)
         menu->addAction(g_pFeedstageLogic->GetInputSignalTypeString(m_nIndex, p, false))
@@ -614,7 +612,7 @@ void C3DWidget::RefBtnMenu(CCustomComboBox* box, int k, bool fromProject) {
         box->setMenu(menu);
     }
     menu->clear();
-    QAction* none = menu->addAction(Tr("无信号"));
+    QAction* none = menu->addAction(tr("无信号"));
     none->setData(QVariant::fromValue(SSignalPosInfo()));
     none->setCheckable(true);
     QList<QPair<SSignalPosInfo, QAction*>> entries;

@@ -15,9 +15,6 @@
 #include "ModuleDataControl.h"
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CAdvColorAdjWidget", text);
-}
 const QString kIconDir = ":/Control/AdvColorAdj/";
 }  // namespace
 
@@ -35,9 +32,9 @@ void CAdvColorAdjWidget::InitControl() {
         QString text;
         const char* icon;
     };
-    const SItem items[4] = {{Tr("精确颜色管理"), "ExactColor.svg"},
-                            {Tr("颜色魔方"), "ColorCube.svg"},
-                            {Tr("颜色曲线"), "ColorCurve.svg"},
+    const SItem items[4] = {{tr("精确颜色管理"), "ExactColor.svg"},
+                            {tr("颜色魔方"), "ColorCube.svg"},
+                            {tr("颜色曲线"), "ColorCurve.svg"},
                             {"3D LUT", "3DLUT.svg"}};
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);
@@ -48,7 +45,7 @@ void CAdvColorAdjWidget::InitControl() {
     }
     m_pages << GetWidget(0) << nullptr << nullptr << nullptr;
     m_buttons[0]->setChecked(true);
-    m_pTitle = new CCustomLabel(Tr("高级颜色设置"), this);
+    m_pTitle = new CCustomLabel(tr("高级颜色设置"), this);
     m_pTitle->setStyleSheet(
         GetFontStyleSheet("QLabel{background:transparent; color: white;}", "QLabel", 18));
 }
@@ -130,8 +127,14 @@ void CAdvColorAdjWidget::SetControlRect() {
     column->addSpacing(20);
     column->addWidget(m_pTitle, 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    for (CAdvColorItemBtn* b : m_buttons) column->addWidget(b);
+    int columnWidth = 190;
+    for (CAdvColorItemBtn* b : m_buttons) {
+        column->addWidget(b);
+        columnWidth = qMax(columnWidth, b->width());
+    }
     column->addStretch();
+    // The page grows by what a wider button column needs.
+    setFixedWidth(1160 + columnWidth - 190);
     box->addLayout(column);
     box->addStretch();
     box->addWidget(GetOneLine(2, 650));

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QFile>
 
+#include "ControlGlobal.h"
 #include "CustomFont.h"
 #include "CustomLabel.h"
 #include "StyleSheetDefine.h"
@@ -29,8 +30,10 @@ CAdvColorItemBtn::CAdvColorItemBtn(QString text, QString iconPath, QWidget* pare
     m_pText = new CCustomLabel(text, this);
     m_pText->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
     m_pText->setFixedHeight(24);
-    m_pText->setMinimumWidth(60);
+    m_pText->setMinimumWidth(control::FitWidth(m_pText, 60));
     SetControlRect();
+    // Wider than 190 only where the text needs it (English runs longer).
+    setFixedWidth(qMax(190, layout()->minimumSize().width()));
     connect(this, &QPushButton::toggled, m_pIndicator, &QWidget::setVisible);
 }
 

@@ -45,10 +45,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CAdvanceWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -87,8 +83,10 @@ enum EButton {
 
 // Message keys stand for texts: the user sees the text, never the key.
 QString KeyText(const char* key) {
-    if (qstrcmp(key, "ExistRepeatIPs") == 0) return Tr("存在重复的IP地址");
-    if (qstrcmp(key, "MutiSenderCard") == 0) return Tr("探测到不同类型主控的接收卡。");
+    if (qstrcmp(key, "ExistRepeatIPs") == 0)
+        return QCoreApplication::translate("CAdvanceWidget", "存在重复的IP地址");
+    if (qstrcmp(key, "MutiSenderCard") == 0)
+        return QCoreApplication::translate("CAdvanceWidget", "探测到不同类型主控的接收卡。");
     return QString();
 }
 
@@ -154,7 +152,7 @@ QFrame* MakeLine(QWidget* parent) {
 }  // namespace
 
 CAdvanceWidget::CAdvanceWidget(QWidget* parent)
-    : CBaseWidget(QString(), Tr("高级"), parent, false) {
+    : CBaseWidget(QString(), tr("高级"), parent, false) {
     InitControl();
     SetControlRect();
     SetConnection();
@@ -163,18 +161,20 @@ CAdvanceWidget::CAdvanceWidget(QWidget* parent)
 void CAdvanceWidget::InitControl() {
     QWidget* content = GetContent();
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    m_pSplitLabel = new CCustomLabel(Tr("5G输出口配置"), content);
+    m_pSplitLabel = new CCustomLabel(tr("5G输出口配置"), content);
     m_pSplitLabel->setStyleSheet(label);
     m_pSplitGroup = new QButtonGroup(this);
-    for (const char* text : {"不拆分", "拆分5个", "拆分7个"}) {
-        m_splitRadios << MakeStyled(new QRadioButton(Tr(text), content), g_radioBtnStyle,
+    for (const char* text : {QT_TRANSLATE_NOOP("CAdvanceWidget", "不拆分"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "拆分5个"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "拆分7个")}) {
+        m_splitRadios << MakeStyled(new QRadioButton(tr(text), content), g_radioBtnStyle,
                                     "QRadioButton");
         m_pSplitGroup->addButton(m_splitRadios.last(), m_splitRadios.size() - 1);
     }
-    m_pBoardLabel = new CCustomLabel(Tr("低延迟使能"), content);
+    m_pBoardLabel = new CCustomLabel(tr("低延迟使能"), content);
     m_pBoardLabel->setStyleSheet(label);
     m_pBoardGroup = new QButtonGroup(this);
-    m_boardRadios << MakeStyled(new QRadioButton(Tr("关闭"), content), g_radioBtnStyle,
+    m_boardRadios << MakeStyled(new QRadioButton(tr("关闭"), content), g_radioBtnStyle,
                                 "QRadioButton");
     for (const char* text : {"3IN1-1", "3IN1-2", "3IN1-3", "3IN1-4"})
         m_boardRadios << MakeStyled(new QRadioButton(text, content), g_radioBtnStyle,
@@ -182,16 +182,31 @@ void CAdvanceWidget::InitControl() {
     for (int i = 0; i < m_boardRadios.size(); ++i) m_pBoardGroup->addButton(m_boardRadios[i], i);
     m_pFirstLine = MakeLine(content);
 
-    for (const char* text : {"低亮高灰", "低延迟", "零帧延迟", "Gostravin继电器开关", "光纤输出",
-                             "同步信号", "信号异常时关闭输出", "有限转完全"})
-        m_switches << MakeStyled(new QCheckBox(Tr(text), content), g_checkBoxStyle, "QCheckBox");
+    for (const char* text : {QT_TRANSLATE_NOOP("CAdvanceWidget", "低亮高灰"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "低延迟"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "零帧延迟"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "Gostravin继电器开关"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "光纤输出"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "同步信号"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "信号异常时关闭输出"),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "有限转完全")})
+        m_switches << MakeStyled(new QCheckBox(tr(text), content), g_checkBoxStyle, "QCheckBox");
     m_pSecondLine = MakeLine(content);
 
-    for (const char* text :
-         {"音频设置...", "EDID设置...", "网络包长...", "设置IP地址...", "VSync延迟设置...",
-          "显示屏颜色和亮度...", "色彩空间设置...", "倍频...", "虚拟像素...", "图像动态调整...",
-          "恢复出厂设置...", "主控工作模式...", "光口2工作模式..."}) {
-        auto* b = MakeStyled(new QPushButton(Tr(text), content), g_pushButtonStyle, "QPushButton");
+    for (const char* text : {QT_TRANSLATE_NOOP("CAdvanceWidget", "音频设置..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "EDID设置..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "网络包长..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "设置IP地址..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "VSync延迟设置..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "显示屏颜色和亮度..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "色彩空间设置..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "倍频..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "虚拟像素..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "图像动态调整..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "恢复出厂设置..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "主控工作模式..."),
+                             QT_TRANSLATE_NOOP("CAdvanceWidget", "光口2工作模式...")}) {
+        auto* b = MakeStyled(new QPushButton(tr(text), content), g_pushButtonStyle, "QPushButton");
         b->setFixedSize(170, 26);
         m_buttons << b;
     }
@@ -264,9 +279,16 @@ void CAdvanceWidget::RefreshWindow() {
 
     const uint32_t type = TypeOf(first);
     if (type == kYallorin)
-        m_buttons[kFibreWorkMode]->setText(Tr("光口2工作模式..."));
+        m_buttons[kFibreWorkMode]->setText(tr("光口2工作模式..."));
     else if (type == kLorvennePro)
-        m_buttons[kFibreWorkMode]->setText(Tr("光口3、4工作模式..."));
+        m_buttons[kFibreWorkMode]->setText(tr("光口3、4工作模式..."));
+
+    // One width for the column of buttons, enough for the longest text; the
+    // page grows by what the column grows.
+    int buttonWidth = 170;
+    for (QPushButton* b : m_buttons) buttonWidth = FitWidth(b, buttonWidth);
+    for (QPushButton* b : m_buttons) b->setFixedSize(buttonWidth, 26);
+    const int wider = buttonWidth - 170;
 
     SetRadioStatus(first);
     for (int p = 0; p < kSwitchCount; ++p) SetCheckStatus(p, first, list);
@@ -276,11 +298,11 @@ void CAdvanceWidget::RefreshWindow() {
     for (QWidget* w : findChildren<QWidget*>()) w->setEnabled(!locked);
 
     if (m_bFirstColumn && m_bSecondColumn)
-        setFixedWidth(780);
+        setFixedWidth(780 + wider);
     else if (m_bSecondColumn)
-        setFixedWidth(600);
+        setFixedWidth(600 + wider);
     else if (!m_bFirstColumn)
-        setFixedWidth(480);
+        setFixedWidth(480 + wider);
 
     if (m_pTip->isVisibleTo(this)) m_pTip->UpdateText();
 }
@@ -473,7 +495,7 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
     uint32_t result = 0;
     {
         CCustomProgressbar bar(this);
-        bar.setLabelText(Tr("探测中..."));
+        bar.setLabelText(tr("探测中..."));
         bar.setModal(true);
         bar.GetProgressWatcher()->pOwner = this;
         bar.SetValue(2);
@@ -586,7 +608,7 @@ void CAdvanceWidget::SetAddress() {
 void CAdvanceWidget::OpenEdid() {
     const int first = Data()->GetSelFirstOnScIndex();
     if (first < 0) {
-        Inform(this, Tr("当前选择的主控不在线。"));
+        Inform(this, tr("当前选择的主控不在线。"));
         return;
     }
     int kind = -1;
@@ -614,7 +636,7 @@ void CAdvanceWidget::RestoreFactory() {
         if (RunDialog(&dlg) == 0) resume();
         return;
     }
-    const QString ask = Tr("设备将恢复出厂设置，是否继续？");
+    const QString ask = tr("设备将恢复出厂设置，是否继续？");
     if (CCustomMessageBox::question(this, ask, CMB_YesNo, CMB_Cancel) != CMB_Yes) {
         resume();
         return;
@@ -622,7 +644,7 @@ void CAdvanceWidget::RestoreFactory() {
     uint32_t result = 0;
     {
         CCustomProgressbar bar(nullptr);
-        bar.setLabelText(Tr("恢复出厂设置..."));
+        bar.setLabelText(tr("恢复出厂设置..."));
         bar.GetProgressWatcher()->pOwner = this;
         SRestoreFactoryInfo info;
         result = g_pSenderLogic->RestoreFactory(t.array, t.count, info, &bar);
@@ -630,11 +652,11 @@ void CAdvanceWidget::RestoreFactory() {
     }
     resume();
     if (result == 0)
-        Inform(this, Tr("恢复出厂设置成功。"));
+        Inform(this, tr("恢复出厂设置成功。"));
     else if (result == kNoController)
-        Inform(this, Tr("不存在主控。"));
+        Inform(this, tr("不存在主控。"));
     else if (result == kUnsupported)
-        Inform(this, Tr("该功能不支持当前类型的主控。"));
+        Inform(this, tr("该功能不支持当前类型的主控。"));
     RefreshRelayed(kRefreshAll);
 }
 
@@ -653,5 +675,5 @@ void CAdvanceWidget::OpenFiberWorkMode() {
         RunDialog(&dlg);
         return;
     }
-    Inform(this, Tr("未发现支持视频环出的光口。"));
+    Inform(this, tr("未发现支持视频环出的光口。"));
 }

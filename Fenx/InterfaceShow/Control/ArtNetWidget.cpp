@@ -25,10 +25,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CArtNetWidget", text);
-}
-
 QString Title() {
     const int current = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : 0;
     return g_pSenderLogic && g_pSenderLogic->IsSupportDMX(current) ? "DMX" : "Art-Net";
@@ -68,7 +64,7 @@ CArtNetWidget::CArtNetWidget(QWidget* parent) : CBaseWidget(QString(), Title(), 
 void CArtNetWidget::InitControl() {
     InitAddressWidget();
     InitTableWidget();
-    m_pSave = new QPushButton(Tr("保存"), GetContent());
+    m_pSave = new QPushButton(tr("保存"), GetContent());
 }
 
 void CArtNetWidget::InitAddressWidget() {
@@ -77,7 +73,7 @@ void CArtNetWidget::InitAddressWidget() {
     m_pAddress->verticalHeader()->hide();
     m_pAddress->setFocusPolicy(Qt::NoFocus);
     m_pAddress->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pAddress->setItem(0, 0, FixedItem(Tr("端口地址")));
+    m_pAddress->setItem(0, 0, FixedItem(tr("端口地址")));
     auto* cell = new QWidget;
     auto* row = new QHBoxLayout(cell);
     row->setContentsMargins(2, 2, 2, 2);
@@ -86,9 +82,10 @@ void CArtNetWidget::InitAddressWidget() {
         int high;
         CCustomSpinBox** box;
     };
-    for (const SBox& b : {SBox{"网络", 127, &m_pNet}, SBox{"子网", 15, &m_pSubNet},
-                          SBox{"数据包", 15, &m_pUniverse}}) {
-        row->addWidget(new QLabel(Tr(b.text), cell));
+    for (const SBox& b : {SBox{QT_TRANSLATE_NOOP("CArtNetWidget", "网络"), 127, &m_pNet},
+                          SBox{QT_TRANSLATE_NOOP("CArtNetWidget", "子网"), 15, &m_pSubNet},
+                          SBox{QT_TRANSLATE_NOOP("CArtNetWidget", "数据包"), 15, &m_pUniverse}}) {
+        row->addWidget(new QLabel(tr(b.text), cell));
         *b.box = new CCustomSpinBox(0, cell);
         (*b.box)->SetMinMax(0, b.high);
         (*b.box)->setAlignment(Qt::AlignCenter);
@@ -112,22 +109,22 @@ void CArtNetWidget::InitTableWidget() {
     m_pTable->verticalHeader()->hide();
     m_pTable->setFocusPolicy(Qt::NoFocus);
     m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pTable->setItem(0, 0, FixedItem(Tr("项目")));
+    m_pTable->setItem(0, 0, FixedItem(tr("项目")));
     m_pTable->setSpan(0, 0, 1, 2);
-    m_pTable->setItem(0, 2, FixedItem(Tr("开关")));
-    m_pTable->setItem(0, 3, FixedItem(Tr("通道")));
-    m_pTable->setItem(0, 4, FixedItem(Tr("最小值")));
-    m_pTable->setItem(0, 5, FixedItem(Tr("最大值")));
-    m_pTable->setItem(1, 0, FixedItem(Tr("亮度")));
+    m_pTable->setItem(0, 2, FixedItem(tr("开关")));
+    m_pTable->setItem(0, 3, FixedItem(tr("通道")));
+    m_pTable->setItem(0, 4, FixedItem(tr("最小值")));
+    m_pTable->setItem(0, 5, FixedItem(tr("最大值")));
+    m_pTable->setItem(1, 0, FixedItem(tr("亮度")));
     m_pTable->setSpan(1, 0, 1, 2);
-    m_pTable->setItem(2, 0, FixedItem(Tr("颜色")));
+    m_pTable->setItem(2, 0, FixedItem(tr("颜色")));
     m_pTable->setSpan(2, 0, 3, 1);
     m_pTable->setItem(2, 1, FixedItem("R"));
     m_pTable->setItem(3, 1, FixedItem("G"));
     m_pTable->setItem(4, 1, FixedItem("B"));
-    m_pTable->setItem(5, 0, FixedItem(Tr("色温")));
+    m_pTable->setItem(5, 0, FixedItem(tr("色温")));
     m_pTable->setSpan(5, 0, 1, 2);
-    m_pTable->setItem(6, 0, FixedItem(Tr("测试模式")));
+    m_pTable->setItem(6, 0, FixedItem(tr("测试模式")));
     m_pTable->setSpan(6, 0, 1, 2);
     const int switchRows[4] = {1, 2, 5, 6};
     for (int i = 0; i < 4; ++i) {
@@ -356,7 +353,7 @@ void CArtNetWidget::DealSaveButton() {
     if (!g_pSenderLogic) return;
     if (!g_pSenderLogic->IsSenderZ() && !g_pSenderLogic->IsSenderS()) {
         // An all-zero record would otherwise be reported as saved.
-        Inform(this, Tr("该功能不支持当前类型的主控。"));
+        Inform(this, tr("该功能不支持当前类型的主控。"));
         return;
     }
     SHwSenderDMX dmx;
@@ -364,13 +361,13 @@ void CArtNetWidget::DealSaveButton() {
     SHwSenderDMX device;
     g_pSenderLogic->GetSenderDMXInfo(m_nIndex, device);
     if (std::memcmp(&dmx, &device, sizeof dmx) == 0) {
-        Inform(this, Tr("保存成功。"));
+        Inform(this, tr("保存成功。"));
         return;
     }
     if (g_pSenderLogic->SetArtnetDMXParam(m_nIndex, dmx) != 0) {
-        Inform(this, Tr("保存失败。"));
+        Inform(this, tr("保存失败。"));
         return;
     }
     g_pSenderLogic->DetectOneSender(m_nIndex);
-    Inform(this, Tr("保存成功。"));
+    Inform(this, tr("保存成功。"));
 }

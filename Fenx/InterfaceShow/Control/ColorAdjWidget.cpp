@@ -30,10 +30,6 @@ using namespace control;
 namespace {
 constexpr int kDefaultTemp = 6500;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorAdjWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -55,7 +51,7 @@ const char kTempSliderStyle[] =
 }  // namespace
 
 CColorAdjWidget::CColorAdjWidget(QWidget* parent)
-    : CBaseWidget(":/Control/GeneralSet/color.svg", Tr("颜色调节"), parent, false) {
+    : CBaseWidget(":/Control/GeneralSet/color.svg", tr("颜色调节"), parent, false) {
     InitControl();
     InitStyle();
     SetControlRect();
@@ -65,7 +61,7 @@ CColorAdjWidget::CColorAdjWidget(QWidget* parent)
 
 void CColorAdjWidget::InitControl() {
     QWidget* content = GetContent();
-    m_pMode = new QCheckBox(Tr("按色温调节"), content);
+    m_pMode = new QCheckBox(tr("按色温调节"), content);
     for (int c = 0; c < 3; ++c) {
         auto* slider = new QSlider(Qt::Horizontal, content);
         slider->setRange(0, 255);
@@ -75,7 +71,7 @@ void CColorAdjWidget::InitControl() {
         box->SetMinMax(0, 255);
         box->setFixedSize(60, 24);
         m_rgbBoxes << box;
-        auto* preset = new QPushButton(Tr("预置%1").arg(c + 1), content);
+        auto* preset = new QPushButton(tr("预置%1").arg(c + 1), content);
         preset->setFixedHeight(26);
         m_presetButtons << preset;
     }
@@ -104,7 +100,7 @@ void CColorAdjWidget::InitControl() {
         l->setStyleSheet(label);
         m_tickLabels << l;
     }
-    m_pDefault = new QPushButton(Tr("默认"), content);
+    m_pDefault = new QPushButton(tr("默认"), content);
     ShowGroups(true, true, false);
 }
 
@@ -165,8 +161,8 @@ void CColorAdjWidget::SetMenu() {
     m_pMenu->setMinimumWidth(120);
     const QString style = GetFontStyleSheet(g_menuStyle, "QMenu", 12);
     m_pMenu->setStyleSheet(style);
-    QMenu* rename = m_pMenu->addMenu(Tr("重命名"));
-    QMenu* save = m_pMenu->addMenu(Tr("保存到预置"));
+    QMenu* rename = m_pMenu->addMenu(tr("重命名"));
+    QMenu* save = m_pMenu->addMenu(tr("保存到预置"));
     for (QMenu* sub : {rename, save}) {
         sub->setMinimumWidth(70);
         sub->setStyleSheet(style);
@@ -294,8 +290,8 @@ void CColorAdjWidget::DefaultClicked() {
 
 void CColorAdjWidget::RenamePreset(int i) {
     if (m_bRefreshing) return;
-    CRenameDlg dialog(this, Tr("保存到预置"), 48);
-    dialog.setAttach(Tr("预置%1").arg(i + 1));
+    CRenameDlg dialog(this, tr("保存到预置"), 48);
+    dialog.setAttach(tr("预置%1").arg(i + 1));
     dialog.setEditString(m_renameActions[i]->text());
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.getEditString();

@@ -22,10 +22,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorAndBrightDlg", text);
-}
-
 int SenderIndex() {
     CModuleDataControl* data = CModuleDataControl::m_pInstance;
     return data ? data->GetSelFirstOnScIndex() : -1;
@@ -48,7 +44,7 @@ CCustomSpinBox* Box(int decimals, double min, double max, QWidget* parent) {
 }  // namespace
 
 CColorAndBrightDlg::CColorAndBrightDlg(QWidget* parent) : CCustomDialog(parent, false) {
-    setWindowTitle(Tr("显示屏颜色和亮度"));
+    setWindowTitle(tr("显示屏颜色和亮度"));
     setFixedSize(430, 245);
     InitControl();
     InitConnection();
@@ -58,19 +54,19 @@ CColorAndBrightDlg::CColorAndBrightDlg(QWidget* parent) : CCustomDialog(parent, 
 }
 
 void CColorAndBrightDlg::InitControl() {
-    m_pUnknown = new QCheckBox(Tr("未知"), this);
+    m_pUnknown = new QCheckBox(tr("未知"), this);
     m_pUnknown->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
     m_pWarning = new CCustomLabel(this);
     m_pWarning->setStyleSheet(GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    m_pImport = new QPushButton(Tr("导入..."), this);
-    m_pExport = new QPushButton(Tr("导出..."), this);
-    m_pSave = new QPushButton(Tr("保存"), this);
+    m_pImport = new QPushButton(tr("导入..."), this);
+    m_pExport = new QPushButton(tr("导出..."), this);
+    m_pSave = new QPushButton(tr("保存"), this);
     for (QPushButton* b : {m_pImport, m_pExport, m_pSave}) b->setStyleSheet(button);
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    const QStringList names = {Tr("红"), Tr("绿"), Tr("蓝"), Tr("白")};
+    const QStringList names = {tr("红"), tr("绿"), tr("蓝"), tr("白")};
     for (const QString& n : names) m_labels << new CCustomLabel(n, this);
-    for (int i = 0; i < 4; ++i) m_labels << new CCustomLabel(Tr("亮度"), this);
+    for (int i = 0; i < 4; ++i) m_labels << new CCustomLabel(tr("亮度"), this);
     for (int i = 0; i < 4; ++i) m_labels << new CCustomLabel("X", this);
     for (int i = 0; i < 4; ++i) m_labels << new CCustomLabel("Y", this);
     for (CCustomLabel* l : m_labels) l->setStyleSheet(label);
@@ -213,8 +209,8 @@ bool CColorAndBrightDlg::CheckAllParamLegal() {
                         float(m_x[1]->value()), float(m_x[2]->value())};
     const float y[4] = {m_white[2]->text().toFloat(), float(m_y[0]->value()),
                         float(m_y[1]->value()), float(m_y[2]->value())};
-    if (lumi <= 0) m_pWarning->setText(Tr("亮度不能小于0"));
-    if (lumi >= 10000) m_pWarning->setText(Tr("亮度不能大于9999"));
+    if (lumi <= 0) m_pWarning->setText(tr("亮度不能小于0"));
+    if (lumi >= 10000) m_pWarning->setText(tr("亮度不能大于9999"));
     auto bad = [](float v) { return v <= 0.0f || v > 1.0f; };
     bool badX = false, badY = false, badSum = false;
     for (int i = 0; i < 4; ++i) {
@@ -222,9 +218,9 @@ bool CColorAndBrightDlg::CheckAllParamLegal() {
         badY = badY || bad(y[i]);
         badSum = badSum || bad(x[i] + y[i]);
     }
-    if (badX) m_pWarning->setText(Tr("x值需大于0，且小于等于1"));
-    if (badY) m_pWarning->setText(Tr("y值需大于0，且小于等于1"));
-    if (badSum) m_pWarning->setText(Tr("x+y值需大于0，且小于等于1"));
+    if (badX) m_pWarning->setText(tr("x值需大于0，且小于等于1"));
+    if (badY) m_pWarning->setText(tr("y值需大于0，且小于等于1"));
+    if (badSum) m_pWarning->setText(tr("x+y值需大于0，且小于等于1"));
     return m_pWarning->FullText().isEmpty();
 }
 
@@ -245,29 +241,29 @@ void CColorAndBrightDlg::DoSave() {
         v[3 * i + 2] = Snap(v[3 * i + 2]);
     }
     const uint32_t rc = g_pSenderLogic->SetSrcBrightAndColor(SenderIndex(), v, !unknown);
-    Inform(this, rc == 0 ? Tr("设置成功。") : Tr("设置失败。"));
+    Inform(this, rc == 0 ? tr("设置成功。") : tr("设置失败。"));
 }
 
 void CColorAndBrightDlg::DoImport() {
     const QString path =
-        RunFileDialog(this, false, Tr("导入显示屏颜色与亮度系数"), QString(), "Parameter(*.lxy)");
+        RunFileDialog(this, false, tr("导入显示屏颜色与亮度系数"), QString(), "Parameter(*.lxy)");
     if (path.isEmpty()) return;
     CLxy lxy;
     if (lxy.LoadFromFile(path.toStdWString()) != 0) {
-        Inform(this, Tr("导入失败。"));
+        Inform(this, tr("导入失败。"));
         return;
     }
     SetLXYToCtl(lxy);
-    Inform(this, Tr("导入成功。"));
+    Inform(this, tr("导入成功。"));
 }
 
 void CColorAndBrightDlg::DoExport() {
     const QString folder = CConstantData::GetGamutDir() + "/LXY/";
     QDir().mkpath(folder);
-    const QString path = RunFileDialog(this, true, Tr("导出显示屏颜色与亮度系数"), folder + "new",
+    const QString path = RunFileDialog(this, true, tr("导出显示屏颜色与亮度系数"), folder + "new",
                                        "Parameter(*.lxy)");
     if (path.isEmpty()) return;
     CLxy lxy;
     GetLXYFromCtl(lxy);
-    Inform(this, lxy.SaveToFile(path.toStdWString()) == 0 ? Tr("导出成功。") : Tr("导出失败。"));
+    Inform(this, lxy.SaveToFile(path.toStdWString()) == 0 ? tr("导出成功。") : tr("导出失败。"));
 }

@@ -43,16 +43,17 @@ constexpr uint32_t kNoSender = 0x80000008;
 const char* const kSectorNames[kSectors] = {"red",   "Orange",    "Yellow",  "Lime",
                                             "Green", "Turquoise", "Cyan",    "Cobalt",
                                             "Blue",  "Violet",    "Magenta", "Crimson"};
-const char* const kSectorTips[kSectors] = {"红色", "橙色", "黄色", "柠青", "绿色", "绿松",
-                                           "青色", "钴蓝", "蓝色", "紫色", "品红", "绯红"};
+const char* const kSectorTips[kSectors] = {
+    QT_TRANSLATE_NOOP("CColorCube", "红色"), QT_TRANSLATE_NOOP("CColorCube", "橙色"),
+    QT_TRANSLATE_NOOP("CColorCube", "黄色"), QT_TRANSLATE_NOOP("CColorCube", "柠青"),
+    QT_TRANSLATE_NOOP("CColorCube", "绿色"), QT_TRANSLATE_NOOP("CColorCube", "绿松"),
+    QT_TRANSLATE_NOOP("CColorCube", "青色"), QT_TRANSLATE_NOOP("CColorCube", "钴蓝"),
+    QT_TRANSLATE_NOOP("CColorCube", "蓝色"), QT_TRANSLATE_NOOP("CColorCube", "紫色"),
+    QT_TRANSLATE_NOOP("CColorCube", "品红"), QT_TRANSLATE_NOOP("CColorCube", "绯红")};
 const QColor kColours[13] = {{255, 0, 0}, {255, 128, 0}, {255, 255, 0}, {128, 255, 0},
                              {0, 255, 0}, {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
                              {0, 0, 255}, {128, 0, 255}, {255, 0, 255}, {255, 0, 128},
                              {255, 0, 0}};
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorCube", text);
-}
 
 QString Rgb(const QColor& c) {
     return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
@@ -113,23 +114,23 @@ void CColorCube::InitControl() {
         auto* b = new QPushButton(m_pFrameLabel);
         b->setCheckable(true);
         b->setFixedSize(46, 46);
-        b->setToolTip(Tr(kSectorTips[i]));
+        b->setToolTip(tr(kSectorTips[i]));
         m_pSectorGroup->addButton(b, i);
         m_sectorButtons << b;
     }
     m_sectorButtons[0]->setChecked(true);
-    m_pWhite = new CSliderModule(3, Tr("白色"), {"R", "G", "B"}, true, area);
-    m_pBlack = new CSliderModule(3, Tr("黑色"), {"R", "G", "B"}, true, area);
+    m_pWhite = new CSliderModule(3, tr("白色"), {"R", "G", "B"}, true, area);
+    m_pBlack = new CSliderModule(3, tr("黑色"), {"R", "G", "B"}, true, area);
     m_pHSV =
-        new CSliderModule(3, "HSV", {Tr("色调"), Tr("饱和度"), Tr("亮度")}, false, m_pFrameLabel);
-    m_coords << new CCoordSystemWidget(Tr("色调"), "(°)", area)
-             << new CCoordSystemWidget(Tr("饱和度"), "(%)", area)
-             << new CCoordSystemWidget(Tr("亮度"), "(%)", area);
+        new CSliderModule(3, "HSV", {tr("色调"), tr("饱和度"), tr("亮度")}, false, m_pFrameLabel);
+    m_coords << new CCoordSystemWidget(tr("色调"), "(°)", area)
+             << new CCoordSystemWidget(tr("饱和度"), "(%)", area)
+             << new CCoordSystemWidget(tr("亮度"), "(%)", area);
     for (CCoordSystemWidget* c : m_coords) c->setFixedSize(570, 105);
     m_pSwitch = new CCustomSwitchButton(area);
     m_pSignalLabel = new CCustomLabel(area);
-    m_pBoardLabel = new CCustomLabel(Tr("子板:"), area);
-    m_pSourceLabel = new CCustomLabel(Tr("信号:"), area);
+    m_pBoardLabel = new CCustomLabel(tr("子板:"), area);
+    m_pSourceLabel = new CCustomLabel(tr("信号:"), area);
     m_pBoardCombo = new CCustomComboBox(area);
     m_pSourceCombo = new CCustomComboBox(area);
     m_pBoardCombo->setFixedSize(100, 25);
@@ -137,11 +138,11 @@ void CColorCube::InitControl() {
     m_pExportBtn = new CCustomImageButton("ToolBar/Export", area, false, true, true, true);
     m_pImportBtn = new CCustomImageButton("ToolBar/Import", area, false, true, true, true);
     m_pResetBtn = new CCustomImageButton("ToolBar/Reset", area, false, true, true, true);
-    m_pExportBtn->setToolTip(Tr("导出"));
-    m_pImportBtn->setToolTip(Tr("导入"));
-    m_pResetBtn->setToolTip(Tr("重置"));
+    m_pExportBtn->setToolTip(tr("导出"));
+    m_pImportBtn->setToolTip(tr("导入"));
+    m_pResetBtn->setToolTip(tr("重置"));
     for (CCustomImageButton* b : {m_pExportBtn, m_pImportBtn, m_pResetBtn}) b->setFixedSize(25, 25);
-    m_pAllSignal = new QCheckBox(Tr("应用于当前主控的所有信号"), area);
+    m_pAllSignal = new QCheckBox(tr("应用于当前主控的所有信号"), area);
     m_pSaveBtn = new QToolButton(area);
     m_pSaveBtn->setFixedSize(140, 25);
     m_pTargets = new CGradingTargetMenu(CGradingTargetMenu::enColorCubePage, m_pBoardCombo,
@@ -423,14 +424,14 @@ void CColorCube::SetConnection() {
 }
 
 void CColorCube::SetSaveBtnMenu() {
-    auto* save = new QAction(Tr("保存"), this);
+    auto* save = new QAction(tr("保存"), this);
     m_pSaveBtn->setPopupMode(QToolButton::MenuButtonPopup);
     m_pSaveBtn->setDefaultAction(save);
     m_pSaveMenu = new QMenu(this);
     m_pSaveMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     m_pSaveMenu->setMinimumWidth(m_pSaveBtn->width());
-    QAction* current = m_pSaveMenu->addAction(Tr("保存到当前主控"));
-    QAction* all = m_pSaveMenu->addAction(Tr("保存到所有主控的所有信号"));
+    QAction* current = m_pSaveMenu->addAction(tr("保存到当前主控"));
+    QAction* all = m_pSaveMenu->addAction(tr("保存到所有主控的所有信号"));
     m_pSaveBtn->setMenu(m_pSaveMenu);
     connect(save, &QAction::triggered, this, [this] { DoColorCubeSave(true, false); });
     connect(current, &QAction::triggered, this, [this] { DoColorCubeSave(true, false); });
@@ -490,7 +491,7 @@ void CColorCube::SetControlStatus() {
         m_pSignalLabel->setText(g_pFeedstageLogic->GetProcessorInputTypeName(
             m_pTargets->SenderIndex(), slot, index, type, true, true));
     } else {
-        m_pSignalLabel->setText(Tr("全部信号"));
+        m_pSignalLabel->setText(tr("全部信号"));
     }
     for (int i = 0; i < kSectors; ++i)
         for (int k = 0; k < 3; ++k)
@@ -507,7 +508,7 @@ uint32_t CColorCube::DoColorCubeSave(bool save, bool allSenders) {
     if (m_bRefreshing) return 0;
     CSender* s = Sender();
     if (!s || !g_pSenderLogic) {
-        if (save) Inform(this, Tr("保存失败"));
+        if (save) Inform(this, tr("保存失败"));
         return kNoSender;
     }
     int slot = 0;
@@ -581,7 +582,7 @@ uint32_t CColorCube::DoColorCubeSave(bool save, bool allSenders) {
     }
     if (save) {
         if (!IsProcessorV()) result = g_pSenderLogic->SaveParamToSender(t);
-        Inform(this, result == 0 ? Tr("保存成功") : Tr("保存失败"));
+        Inform(this, result == 0 ? tr("保存成功") : tr("保存失败"));
     }
     return result;
 }
@@ -593,7 +594,7 @@ void CColorCube::DoColorCubeFileExport() {
     int source = 0;
     Slot(slot, source);
     const QString path =
-        RunFileDialog(this, true, Tr("导出颜色魔方"), CConstantData::GetSysConfigDir() + "new.ccd",
+        RunFileDialog(this, true, tr("导出颜色魔方"), CConstantData::GetSysConfigDir() + "new.ccd",
                       "Parameter(*.ccd)");
     if (path.isEmpty()) return;
     SColorCubeFileData data;
@@ -610,7 +611,7 @@ void CColorCube::DoColorCubeFileImport() {
     int slot = 0;
     int source = 0;
     Slot(slot, source);
-    const QString path = RunFileDialog(this, false, Tr("导入颜色魔方文件"), QString(), "*.ccd");
+    const QString path = RunFileDialog(this, false, tr("导入颜色魔方文件"), QString(), "*.ccd");
     if (path.isEmpty()) return;
     SColorCubeFileData data;
     if (!CColorCubeFile::Load(path, data)) return;

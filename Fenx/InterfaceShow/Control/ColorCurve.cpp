@@ -29,11 +29,7 @@
 
 using namespace control;
 
-namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorCurve", text);
-}
-}  // namespace
+namespace {}  // namespace
 
 CColorCurve::CColorCurve(QWidget* parent) : CBaseWidget(parent) {
     setMinimumHeight(650);
@@ -71,25 +67,25 @@ void CColorCurve::InitControl() {
         "QLabel{background:#18191B; border:1px solid black; border-radius:6px;}");
     m_pView = new CColorCurveView(m_pFrame);
     m_pView->setFixedSize(910, 440);
-    m_pLinkBtn = image("Control/ColorCurve/LockBtn", Tr("链接"), true);
-    m_curveButtons << image("Control/ColorCurve/Y", Tr("亮度"), true)
-                   << image("Control/ColorCurve/R", Tr("红"), true)
-                   << image("Control/ColorCurve/G", Tr("绿"), true)
-                   << image("Control/ColorCurve/B", Tr("蓝"), true);
+    m_pLinkBtn = image("Control/ColorCurve/LockBtn", tr("链接"), true);
+    m_curveButtons << image("Control/ColorCurve/Y", tr("亮度"), true)
+                   << image("Control/ColorCurve/R", tr("红"), true)
+                   << image("Control/ColorCurve/G", tr("绿"), true)
+                   << image("Control/ColorCurve/B", tr("蓝"), true);
     for (CCustomImageButton* b : m_curveButtons) b->setParent(m_pFrame);
     m_pLinkBtn->setParent(m_pFrame);
-    m_pCurveResetBtn = image("ToolBar/Reset", Tr("重置"), false);
+    m_pCurveResetBtn = image("ToolBar/Reset", tr("重置"), false);
     m_pCurveResetBtn->setParent(m_pFrame);
     m_pCurveGroup = new QButtonGroup(this);
     m_pCurveGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) m_pCurveGroup->addButton(m_curveButtons[i], i);
     m_curveButtons[0]->setChecked(true);
-    m_pExportBtn = image("ToolBar/Export", Tr("导出"), false);
-    m_pImportBtn = image("ToolBar/Import", Tr("导入"), false);
-    m_pResetBtn = image("ToolBar/Reset", Tr("重置"), false);
+    m_pExportBtn = image("ToolBar/Export", tr("导出"), false);
+    m_pImportBtn = image("ToolBar/Import", tr("导入"), false);
+    m_pResetBtn = image("ToolBar/Reset", tr("重置"), false);
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    m_pBoardLabel = new CCustomLabel(Tr("子板:"), area);
-    m_pSourceLabel = new CCustomLabel(Tr("信号:"), area);
+    m_pBoardLabel = new CCustomLabel(tr("子板:"), area);
+    m_pSourceLabel = new CCustomLabel(tr("信号:"), area);
     m_pInputLabel = new CCustomLabel(area);
     for (CCustomLabel* l : {m_pBoardLabel, m_pSourceLabel, m_pInputLabel}) l->setStyleSheet(label);
     m_pBoardCombo = new CCustomComboBox(area);
@@ -97,10 +93,10 @@ void CColorCurve::InitControl() {
     m_pBoardCombo->setFixedSize(100, 25);
     m_pSourceCombo->setFixedSize(100, 25);
     m_pSwitch = new CCustomSwitchButton(area);
-    m_pAllSignal = new QCheckBox(Tr("应用于当前主控的所有信号"), area);
+    m_pAllSignal = new QCheckBox(tr("应用于当前主控的所有信号"), area);
     m_pAllSignal->setFixedHeight(25);
     m_pAllSignal->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
-    m_pSaveBtn = new QPushButton(Tr("保存"), area);
+    m_pSaveBtn = new QPushButton(tr("保存"), area);
     m_pSaveBtn->setFixedSize(140, 25);
     m_pSaveBtn->setStyleSheet(GetFontStyleSheet(g_pushButtonNoArrow, "QPushButton", 12));
     m_pTargets = new CGradingTargetMenu(CGradingTargetMenu::enColorCurvePage, m_pBoardCombo,
@@ -212,7 +208,7 @@ void CColorCurve::SetControlStatus() {
         m_pInputLabel->setText(g_pFeedstageLogic->GetProcessorInputTypeName(
             m_pTargets->SenderIndex(), slot, source, type, true, true));
     } else {
-        m_pInputLabel->setText(Tr("全部信号"));
+        m_pInputLabel->setText(tr("全部信号"));
     }
     m_pView->RefreshWindow();
     const bool editable = !IsPageLocked();
@@ -238,7 +234,7 @@ void CColorCurve::SetControlStatus() {
     m_pView->SetToAllSignals(s->GetColorCurveIsAllSignal());
     if (CCustomImageButton* b = m_curveButtons.value(m_pView->CurSelectCurve()))
         b->setChecked(true);
-    m_pLinkBtn->setToolTip(m_pLinkBtn->isChecked() ? Tr("取消链接") : Tr("链接"));
+    m_pLinkBtn->setToolTip(m_pLinkBtn->isChecked() ? tr("取消链接") : tr("链接"));
     // A change of the link state runs the link handling through toggled.
     m_pLinkBtn->setChecked(s->GetColorCurveLock(slot, source));
 }
@@ -257,14 +253,14 @@ void CColorCurve::DealColorBtns(int n) {
     if (n != 0) return;
     const bool linked = m_pLinkBtn->isChecked();
     if (linked) {
-        m_pLinkBtn->setToolTip(Tr("取消链接"));
+        m_pLinkBtn->setToolTip(tr("取消链接"));
         m_pCurveGroup->setExclusive(false);
         for (CCustomImageButton* b : m_curveButtons) {
             const QSignalBlocker block(b);
             b->setChecked(true);
         }
     } else {
-        m_pLinkBtn->setToolTip(Tr("链接"));
+        m_pLinkBtn->setToolTip(tr("链接"));
         for (int i = 0; i < 4; ++i) {
             const QSignalBlocker block(m_curveButtons[i]);
             m_curveButtons[i]->setChecked(i == m_pView->CurSelectCurve());
@@ -305,7 +301,7 @@ void CColorCurve::DoExportCurve() {
     CSender* s = Sender();
     if (!s) return;
     const QString path =
-        RunFileDialog(this, true, Tr("导出颜色曲线"), CConstantData::GetSysConfigDir() + "new.cld",
+        RunFileDialog(this, true, tr("导出颜色曲线"), CConstantData::GetSysConfigDir() + "new.cld",
                       "Parameter(*.cld)");
     if (path.isEmpty()) return;
     int slot = 0;
@@ -322,7 +318,7 @@ void CColorCurve::DoExportCurve() {
 bool CColorCurve::DoImportCurve() {
     CSender* s = Sender();
     if (!s) return false;
-    const QString path = RunFileDialog(this, false, Tr("导入颜色曲线文件"), QString(), "*.cld");
+    const QString path = RunFileDialog(this, false, tr("导入颜色曲线文件"), QString(), "*.cld");
     if (path.isEmpty()) return false;
     SColorCurveFileData data;
     if (!CColorCurveFile::Load(path, data)) return false;
@@ -349,7 +345,7 @@ void CColorCurve::DoSaveCurve(bool save, bool allSenders) {
     std::unique_ptr<CCustomProgressbar> bar;
     if (save) {
         bar = std::make_unique<CCustomProgressbar>(this);
-        bar->setLabelText(Tr("保存中..."));
+        bar->setLabelText(tr("保存中..."));
         bar->SetRange(0, 100);
         if (processor && g_pFeedstageLogic)
             g_pFeedstageLogic->SetInputVideoColorCurveClear(target, slot, source, all);
@@ -391,5 +387,5 @@ void CColorCurve::DoSaveCurve(bool save, bool allSenders) {
     uint32_t result = 0;
     if (save) result = g_pSenderLogic->SaveParamToSender(target);
     if (bar) bar->End();
-    if (save) Inform(this, result == 0 ? Tr("保存成功") : Tr("保存失败"));
+    if (save) Inform(this, result == 0 ? tr("保存成功") : tr("保存失败"));
 }

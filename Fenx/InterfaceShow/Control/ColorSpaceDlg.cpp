@@ -21,10 +21,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CColorSpaceDlg", text);
-}
-
 int SenderIndex() {
     CModuleDataControl* data = CModuleDataControl::m_pInstance;
     return data ? data->GetSelFirstOnScIndex() : -1;
@@ -34,7 +30,7 @@ const int kCustom = 9;
 }  // namespace
 
 CColorSpaceDlg::CColorSpaceDlg(QWidget* parent) : CCustomDialog(parent, false) {
-    setWindowTitle(Tr("色彩空间设置"));
+    setWindowTitle(tr("色彩空间设置"));
     InitControl();
     InitConnection();
     InitColorSpaceInfo();
@@ -54,8 +50,8 @@ void CColorSpaceDlg::InitControl() {
     radios->setSpacing(10);
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);
-    const QStringList texts = {Tr("保持不变"), "sRGB",    "adobeRGB", "PAL",    "NTSC",
-                               "Rec.601",      "Rec.709", "Rec.2020", "DCI-P3", Tr("自定义")};
+    const QStringList texts = {tr("保持不变"), "sRGB",    "adobeRGB", "PAL",    "NTSC",
+                               "Rec.601",      "Rec.709", "Rec.2020", "DCI-P3", tr("自定义")};
     for (int i = 0; i < texts.size(); ++i) {
         auto* r = new QRadioButton(texts[i], m_pRadioArea);
         r->setStyleSheet(GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12));
@@ -66,7 +62,7 @@ void CColorSpaceDlg::InitControl() {
 
     m_pAdjust = new CCustomGroupBox(this);
     QWidget* area = m_pAdjust->GetMainView();
-    for (const QString& n : {Tr("红"), Tr("绿"), Tr("蓝"), Tr("白")})
+    for (const QString& n : {tr("红"), tr("绿"), tr("蓝"), tr("白")})
         m_labels << new CCustomLabel(n, area);
     for (int i = 0; i < 4; ++i) m_labels << new CCustomLabel("X", area);
     for (int i = 0; i < 4; ++i) m_labels << new CCustomLabel("Y", area);
@@ -84,13 +80,13 @@ void CColorSpaceDlg::InitControl() {
     }
     m_pWarning = new CCustomLabel(area);
     m_pWarning->setStyleSheet(warn);
-    m_pImport = new QPushButton(Tr("导入..."), area);
-    m_pExport = new QPushButton(Tr("导出..."), area);
-    m_pHint = new CCustomLabel(Tr("不是所有LED显示屏都能达到选中色域。"), this);
+    m_pImport = new QPushButton(tr("导入..."), area);
+    m_pExport = new QPushButton(tr("导出..."), area);
+    m_pHint = new CCustomLabel(tr("不是所有LED显示屏都能达到选中色域。"), this);
     m_pHint->setStyleSheet(warn);
     m_pHint->setWordWrap(true);
     m_pHint->setFixedSize(270, 40);
-    m_pSave = new QPushButton(Tr("保存"), this);
+    m_pSave = new QPushButton(tr("保存"), this);
     m_pSave->setFixedSize(102, 24);
     for (QPushButton* b : {m_pImport, m_pExport, m_pSave}) b->setStyleSheet(button);
     m_pImport->setFixedHeight(24);
@@ -173,7 +169,7 @@ void CColorSpaceDlg::OnRadioBtnClicked(int id) {
     memset(static_cast<void*>(&record), 0, sizeof record);
     if (g_pSenderLogic) g_pSenderLogic->GetHDRColorAndBrightInfo(SenderIndex(), record);
     if (record.bUseDefault) {
-        Inform(this, Tr("不能切换颜色空间，因为显示屏颜色和亮度信息未知。"));
+        Inform(this, tr("不能切换颜色空间，因为显示屏颜色和亮度信息未知。"));
         RefreshRadioArea();
         return;
     }
@@ -187,14 +183,14 @@ bool CColorSpaceDlg::ParamCheckValid() {
     for (int i = 0; i < 8; ++i) {
         const float v = float(m_boxes[i]->value());
         if (v < 0.0f || v >= 1.0f) {
-            m_pWarning->setText(i < 4 ? Tr("参数不合法，X值需要大于0且小于1。")
-                                      : Tr("参数不合法，Y值需要大于0且小于1。"));
+            m_pWarning->setText(i < 4 ? tr("参数不合法，X值需要大于0且小于1。")
+                                      : tr("参数不合法，Y值需要大于0且小于1。"));
             return false;
         }
         const int colour = i % 4;
         const float sum = float(m_boxes[colour]->value()) + float(m_boxes[4 + colour]->value());
         if (sum < 0.0f || sum >= 1.0f) {
-            m_pWarning->setText(Tr("参数不合法，X+Y值需要大于0且小于1。"));
+            m_pWarning->setText(tr("参数不合法，X+Y值需要大于0且小于1。"));
             return false;
         }
     }
@@ -217,25 +213,25 @@ void CColorSpaceDlg::GetXYFromCtl(CColorSpace& space) {
 
 void CColorSpaceDlg::DoImport() {
     const QString path =
-        RunFileDialog(this, false, Tr("导入色彩空间系数"), QString(), "Parameter(*.xy)");
+        RunFileDialog(this, false, tr("导入色彩空间系数"), QString(), "Parameter(*.xy)");
     if (path.isEmpty()) return;
     CColorSpace space;
     if (space.LoadFromFile(path.toStdWString()) != 0) {
-        Inform(this, Tr("导入失败。"));
+        Inform(this, tr("导入失败。"));
         return;
     }
     SetXYToCtl(space);
-    Inform(this, Tr("导入成功。"));
+    Inform(this, tr("导入成功。"));
 }
 
 void CColorSpaceDlg::DoExport() {
     const QString path =
-        RunFileDialog(this, true, Tr("导出色彩空间系数"),
+        RunFileDialog(this, true, tr("导出色彩空间系数"),
                       CConstantData::GetGamutDir() + "/LXY/new.xy", "Parameter(*.xy)");
     if (path.isEmpty()) return;
     CColorSpace space;
     GetXYFromCtl(space);
-    Inform(this, space.SaveToFile(path.toStdWString()) == 0 ? Tr("导出成功。") : Tr("导出失败。"));
+    Inform(this, space.SaveToFile(path.toStdWString()) == 0 ? tr("导出成功。") : tr("导出失败。"));
 }
 
 void CColorSpaceDlg::DoSave() {
@@ -243,21 +239,21 @@ void CColorSpaceDlg::DoSave() {
     const int index = SenderIndex();
     if (!m_radios[kCustom]->isChecked()) {
         const uint32_t rc = g_pSenderLogic->SetHDRColorSpaceMode(index, uint8_t(m_nMode), true);
-        Inform(this, rc == 0 ? Tr("设置成功。") : Tr("设置失败。"));
+        Inform(this, rc == 0 ? tr("设置成功。") : tr("设置失败。"));
         return;
     }
     if (!ParamCheckValid()) {
-        Inform(this, Tr("设置失败。"));
+        Inform(this, tr("设置失败。"));
         return;
     }
     const uint32_t mode = g_pSenderLogic->SetHDRColorSpaceMode(index, 15, false);
     Pause(5);
-    if (mode != 0) Inform(this, Tr("设置失败。"));
+    if (mode != 0) Inform(this, tr("设置失败。"));
     float v[8];
     for (int i = 0; i < 4; ++i) {
         v[2 * i] = float(m_boxes[i]->value());
         v[2 * i + 1] = float(m_boxes[4 + i]->value());
     }
     const uint32_t rc = g_pSenderLogic->SetHDRColorSpaceCustomParam(index, v);
-    Inform(this, rc == 0 ? Tr("设置成功。") : Tr("设置失败。"));
+    Inform(this, rc == 0 ? tr("设置成功。") : tr("设置失败。"));
 }

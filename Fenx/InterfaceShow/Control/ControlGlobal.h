@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <QByteArray>
 #include <QString>
+
+class QWidget;
 #include <functional>
 
 #include "ControlExport.h"
@@ -56,6 +58,10 @@ CONTROL_EXPORT void HostRefresh(uint32_t mask);
 
 // The colour behind a widget, for every colour group, filled automatically.
 CONTROL_EXPORT void SetBackground(QWidget* widget, const QColor& colour);
+
+// At least `width`, or the width a label's or button's one-line text needs
+// in the widget's styled font: English texts run longer than the Chinese.
+CONTROL_EXPORT int FitWidth(QWidget* widget, int width);
 
 // Information box with the page's fixed buttons and no auto-close.
 CONTROL_EXPORT void Inform(QWidget* parent, const QString& text);

@@ -50,10 +50,6 @@ enum {
 // The most senders a project holds.
 constexpr int kMaxSenders = 254;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CControlTreeView", text);
-}
-
 CProcessorTreeWidgetItem* Item(QTreeWidgetItem* item) {
     return static_cast<CProcessorTreeWidgetItem*>(item);
 }
@@ -86,7 +82,7 @@ QString CControlTreeView::GetActionStr(int action) const {
         QT_TRANSLATE_NOOP("CControlTreeView", "所有主控参数导出..."),
     };
     if (action < 0 || action >= ActionCount) return QString();
-    return Tr(texts[action]);
+    return tr(texts[action]);
 }
 
 void CControlTreeView::InitContol() {
@@ -325,7 +321,7 @@ void CControlTreeView::DealDeleteNode() {
     const int count = g_pProjectData->GetSenderCount();
     if (first->GetNodeType() == EnProcessorNode) {
         if (items.size() >= 2 && items.size() >= count) {
-            Inform(this, Tr("不能将主控全部删除。"));
+            Inform(this, tr("不能将主控全部删除。"));
             return;
         }
         QList<int> backups, doomed;
@@ -344,7 +340,7 @@ void CControlTreeView::DealDeleteNode() {
         if (!backups.isEmpty()) {
             QStringList numbers;
             for (int s : backups) numbers << QString::number(s + 1);
-            Inform(this, Tr("主控") + numbers.join(",") + Tr("存在备份关系，请取消备份后再删除。"));
+            Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
             return;
         }
         if (doomed.isEmpty()) return;
@@ -381,7 +377,7 @@ void CControlTreeView::DealDeleteNode() {
             members << g_pProjectData->GetSender(i);
     if (!members.isEmpty()) {
         if (CCustomMessageBox::question(this,
-                                        Tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"),
+                                        tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"),
                                         CMB_YesNo, CMB_Cancel) != CMB_Yes)
             return;
         for (CSender* s : members)
@@ -409,7 +405,7 @@ void CControlTreeView::DealAddGroup() {
     if (kind != EnAllProcessorNode && kind != EnProcessorGroupNode && kind != EnProcessorNode)
         return;
     g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(Tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (items.size() > 1) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);
@@ -501,17 +497,17 @@ void CControlTreeView::DealExportParam(bool all) {
     if (index < 0 || !g_pIQuarvelindLabel) return;
     const CSender* s = g_pProjectData->GetSender(index);
     if (g_pIQuarvelindLabel->ExportProcessorParam(all ? QUuid() : s->GetId(), s->GetDeviceClass()))
-        Inform(this, Tr("导出成功。"));
+        Inform(this, tr("导出成功。"));
 }
 
 void CControlTreeView::DealQuickRestore() {
     if (!g_pSenderLogic || !g_pReceiverLogic) return;
     auto* progress = new CCustomProgressbar(this);
-    progress->setLabelText(Tr("探测中..."));
+    progress->setLabelText(tr("探测中..."));
     progress->GetProgressWatcher()->pOwner = this;
     if (g_pSenderLogic->DetectAllSender(nullptr, true) != 0 ||
         g_pSenderLogic->GetSenderCount() <= 0) {
-        Inform(this, Tr("没有探测到主控。"));
+        Inform(this, tr("没有探测到主控。"));
         progress->End();
         delete progress;
         return;
@@ -519,7 +515,7 @@ void CControlTreeView::DealQuickRestore() {
     const uint32_t found = g_pReceiverLogic->DetectPortReceiver(-1, -1, progress);
     progress->End();
     delete progress;
-    if (found != 0 && CCustomMessageBox::question(this, Tr("没有探测到接收卡，是否继续？"),
+    if (found != 0 && CCustomMessageBox::question(this, tr("没有探测到接收卡，是否继续？"),
                                                   CMB_YesNo, CMB_Cancel) != CMB_Yes)
         return;
     CQuickRestoreFactoryDlg dlg(this);

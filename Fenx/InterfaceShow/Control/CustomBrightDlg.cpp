@@ -9,14 +9,10 @@
 #include "CustomSpinBox.h"
 #include "StyleSheetDefine.h"
 
-namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CCustomBrightDlg", text);
-}
-}  // namespace
+namespace {}  // namespace
 
 CCustomBrightDlg::CCustomBrightDlg(QWidget* parent) : CCustomDialog(parent, false) {
-    setWindowTitle(Tr("自定义亮度"));
+    setWindowTitle(tr("自定义亮度"));
     setFixedSize(250, 95);
     InitControl();
     SetControlRect();
@@ -28,15 +24,15 @@ void CCustomBrightDlg::InitControl() {
     m_pValue->SetMinMax(0, 9999);
     m_pValue->setFixedSize(70, 25);
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    m_pLabel = new CCustomLabel(Tr("亮度"), this);
+    m_pLabel = new CCustomLabel(tr("亮度"), this);
     m_pUnit = new CCustomLabel("nit", this);
     for (CCustomLabel* l : {m_pLabel, m_pUnit}) {
         l->setStyleSheet(label);
         l->setFixedHeight(25);
     }
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    m_pOk = new QPushButton(Tr("确定"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
     for (QPushButton* b : {m_pOk, m_pCancel}) {
         b->setStyleSheet(button);
         b->setFixedSize(70, 25);

@@ -28,13 +28,10 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CExactColorWidget", text);
-}
-
 const int kLedGroup = 0x300;
 const int kOutputGroup = 0x200;
-const char* const kWhiteNote = "注意：显示屏校正后的白色亮度大于校正前，请检查测量数据。";
+const char* const kWhiteNote = QT_TRANSLATE_NOOP(
+    "CExactColorWidget", "注意：显示屏校正后的白色亮度大于校正前，请检查测量数据。");
 
 SChromaGroupInfo Group(const QString& name, uint8_t r, uint8_t g, uint8_t b, float width) {
     SChromaGroupInfo info;
@@ -63,7 +60,7 @@ void SetPoints(SChromaGroupInfo& info, const CColorSpace& space) {
 }  // namespace
 
 CExactColorWidget::CExactColorWidget(QWidget* parent)
-    : CBaseWidget(QString(), Tr("精确颜色管理"), parent, true) {
+    : CBaseWidget(QString(), tr("精确颜色管理"), parent, true) {
     setFixedSize(960, 650);
     setBackGroundColor(QColor(33, 34, 35), 0, QRect());
     InitVariables();
@@ -97,9 +94,11 @@ void CExactColorWidget::InitControl() {
 
     m_pTabGroup = new QButtonGroup(this);
     m_pTabGroup->setExclusive(true);
-    const char* tabs[3] = {"校正前", "校正后", "输出色彩空间"};
+    const char* tabs[3] = {QT_TRANSLATE_NOOP("CExactColorWidget", "校正前"),
+                           QT_TRANSLATE_NOOP("CExactColorWidget", "校正后"),
+                           QT_TRANSLATE_NOOP("CExactColorWidget", "输出色彩空间")};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(Tr(tabs[i]), content);
+        auto* b = new QPushButton(tr(tabs[i]), content);
         b->setCheckable(true);
         b->setFixedSize(120, 24);
         m_pTabGroup->addButton(b, i);
@@ -109,7 +108,7 @@ void CExactColorWidget::InitControl() {
 
     m_pFrame = new CCustomLabel(content);
     m_pFrame->setFixedHeight(475);
-    m_pHeader = new CCustomLabel(Tr("校正前屏幕颜色和亮度"), m_pFrame);
+    m_pHeader = new CCustomLabel(tr("校正前屏幕颜色和亮度"), m_pFrame);
     m_pRadioGroup = new QButtonGroup(this);
     m_pRadioGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
@@ -119,27 +118,30 @@ void CExactColorWidget::InitControl() {
         m_radios << r;
     }
     m_pSelRow = new QWidget(m_pFrame);
-    m_pSpaceLabel = new CCustomLabel(Tr("色彩空间"), m_pSelRow);
+    m_pSpaceLabel = new CCustomLabel(tr("色彩空间"), m_pSelRow);
     m_pSpaceBox = new CCustomComboBox(m_pSelRow);
     m_pSpaceBox->setFixedSize(110, 24);
-    m_pLumLabel = new CCustomLabel(Tr("亮度"), m_pSelRow);
+    m_pLumLabel = new CCustomLabel(tr("亮度"), m_pSelRow);
     m_pLumBox = new CCustomComboBox(m_pSelRow);
     m_pLumBox->setFixedSize(110, 24);
     m_pNitLabel = new CCustomLabel("nit", m_pSelRow);
 
     m_pTable =
-        new CCustomTableView({Tr("颜色"), Tr("亮度"), "x", "y"},
-                             {Tr("红"), Tr("绿"), Tr("蓝"), Tr("白")}, m_tableSize, m_pFrame);
+        new CCustomTableView({tr("颜色"), tr("亮度"), "x", "y"},
+                             {tr("红"), tr("绿"), tr("蓝"), tr("白")}, m_tableSize, m_pFrame);
     m_pTable->setFixedHeight(150);
-    const char* actions[4] = {"导入...", "导出...", "保存", "色度计测量..."};
+    const char* actions[4] = {QT_TRANSLATE_NOOP("CExactColorWidget", "导入..."),
+                              QT_TRANSLATE_NOOP("CExactColorWidget", "导出..."),
+                              QT_TRANSLATE_NOOP("CExactColorWidget", "保存"),
+                              QT_TRANSLATE_NOOP("CExactColorWidget", "色度计测量...")};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(Tr(actions[i]), m_pFrame);
+        auto* b = new QPushButton(tr(actions[i]), m_pFrame);
         b->setFixedSize(i == 3 ? 170 : 80, 24);
         m_actions << b;
     }
     m_pNote = new CCustomLabel(m_pFrame);
     m_pNote->setWordWrap(true);
-    m_pRcvNote = new CCustomLabel(Tr("(接收卡颜色调整不生效)"), this);
+    m_pRcvNote = new CCustomLabel(tr("(接收卡颜色调整不生效)"), this);
     m_pRcvNote->setFixedSize(600, 20);
 
     InitTableView();
@@ -152,6 +154,9 @@ void CExactColorWidget::InitControlStyle() {
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : m_tabs) b->setStyleSheet(button);
     for (QPushButton* b : m_actions) b->setStyleSheet(button);
+    for (QPushButton* b : m_tabs) b->setFixedWidth(FitWidth(b, 120));
+    for (int i = 0; i < m_actions.size(); ++i)
+        m_actions[i]->setFixedWidth(FitWidth(m_actions[i], i == 3 ? 170 : 80));
     for (QRadioButton* r : m_radios)
         r->setStyleSheet(GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12));
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
@@ -187,7 +192,7 @@ void CExactColorWidget::SetLuminanceMenu(CCustomComboBox* box) {
     menu->setObjectName("LuminanceMenu");
     const int values[6] = {300, 500, 750, 1000, 2000, -1};
     for (int v : values) {
-        QAction* a = menu->addAction(v < 0 ? Tr("自定义...") : QString::number(v));
+        QAction* a = menu->addAction(v < 0 ? tr("自定义...") : QString::number(v));
         a->setData(v);
     }
     box->SetMenu(menu, false, false, false);
@@ -330,9 +335,9 @@ void CExactColorWidget::SetAccColorMngControlStatus() {
     m_actions[3]->hide();
 
     if (m_nTab == 2) {
-        m_radios[0]->setText(Tr("保持不变"));
-        m_radios[1]->setText(Tr("自定义"));
-        m_radios[2]->setText(Tr("选择标准"));
+        m_radios[0]->setText(tr("保持不变"));
+        m_radios[1]->setText(tr("自定义"));
+        m_radios[2]->setText(tr("选择标准"));
         m_radios[2]->show();
         m_pSelRow->show();
         m_pSpaceLabel->hide();
@@ -341,7 +346,7 @@ void CExactColorWidget::SetAccColorMngControlStatus() {
         m_pNitLabel->hide();
         m_pSpaceBox->show();
         m_pHeader->hide();
-        m_pNote->setText(Tr("注意：显示HDR视频时不依赖上述设定，主控自动选择输出色域。"));
+        m_pNote->setText(tr("注意：显示HDR视频时不依赖上述设定，主控自动选择输出色域。"));
         m_pNote->setVisible(g_pSenderLogic->GetSenderTypeValue(m_nSender) != 46);
         m_pTable->SetCanEditRange(1, 4, 2, 3);
         const int mode = g_pSenderLogic->GetColorSpaceMode(m_nSender);
@@ -357,11 +362,11 @@ void CExactColorWidget::SetAccColorMngControlStatus() {
         for (QWidget* w : QList<QWidget*>{m_pSpaceLabel, m_pSpaceBox, m_pLumLabel, m_pLumBox,
                                           m_pNitLabel, m_pHeader})
             w->show();
-        m_radios[0]->setText(Tr("未知"));
-        m_radios[1]->setText(Tr("测量值"));
-        m_radios[2]->setText(Tr("快速选择"));
-        m_pHeader->setText(Tr("校正后屏幕颜色和亮度"));
-        m_pNote->setText(Tr(kWhiteNote));
+        m_radios[0]->setText(tr("未知"));
+        m_radios[1]->setText(tr("测量值"));
+        m_radios[2]->setText(tr("快速选择"));
+        m_pHeader->setText(tr("校正后屏幕颜色和亮度"));
+        m_pNote->setText(tr(kWhiteNote));
         m_pTable->SetCanEditRange(1, 3, 1, 3);
         QString unused;
         m_pSpaceBox->SetCurrentIndex(
@@ -381,9 +386,9 @@ void CExactColorWidget::SetAccColorMngControlStatus() {
              QList<QWidget*>{m_pSpaceLabel, m_pSpaceBox, m_pLumLabel, m_pLumBox, m_pNitLabel})
             w->hide();
         m_pHeader->hide();
-        m_radios[0]->setText(Tr("未知"));
-        m_radios[1]->setText(Tr("测量值"));
-        m_pNote->setText(Tr(kWhiteNote));
+        m_radios[0]->setText(tr("未知"));
+        m_radios[1]->setText(tr("测量值"));
+        m_pNote->setText(tr(kWhiteNote));
         m_pTable->SetCanEditRange(1, 3, 1, 3);
         const int flag = g_pSenderLogic->GetCalibrationPreKnowFlag(m_nSender);
         if (flag >= 0 && flag < 2) m_radios[flag]->setChecked(true);

@@ -31,10 +31,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CExactColorWidget", text);
-}
-
 const int kOutputGroup = 0x200;
 const float kNoChange = 0.00005f;
 const float kSamePoint = 0.0001f;
@@ -351,7 +347,7 @@ void CExactColorWidget::ImportSet() {
     CLxy lxy;
     if (!g_pIQuarvelindLabel->DoImportLXY(&menu, &lxy)) return;
     if (!CheckColorGamutIsLegal(&lxy)) {
-        Inform(this, Tr("导入失败。"));
+        Inform(this, tr("导入失败。"));
         return;
     }
     (m_nTab == 1 ? m_after : m_before) = lxy;
@@ -365,7 +361,7 @@ void CExactColorWidget::ImportSet() {
     SetAccColorMngFormStatus(true);
     RefreshCIEWnd();
     CheckWhiteBright();
-    Inform(this, Tr("导入成功。"));
+    Inform(this, tr("导入成功。"));
 }
 
 void CExactColorWidget::ImportSpace() {
@@ -385,7 +381,7 @@ void CExactColorWidget::ImportSpace() {
     if (menu) menu->deleteLater();
     if (!read) return;
     if (!CheckColorGamutIsLegal(space)) {
-        CCustomMessageBox::information(this, Tr("导入失败。"), CMB_Cancel, CMB_Ok, 0x7FFFFFFF);
+        CCustomMessageBox::information(this, tr("导入失败。"), CMB_Cancel, CMB_Ok, 0x7FFFFFFF);
         return;
     }
     m_custom = space;
@@ -395,7 +391,7 @@ void CExactColorWidget::ImportSpace() {
     g_pSenderLogic->SetHDRCustomClrSpaceTrans(m_nSender, &record, true);
     SetAccColorMngFormStatus(true);
     RefreshCIEWnd();
-    Inform(this, Tr("导入成功。"));
+    Inform(this, tr("导入成功。"));
 }
 
 void CExactColorWidget::Export() {
@@ -403,7 +399,7 @@ void CExactColorWidget::Export() {
     const QString folder = CConstantData::GetGamutDir() + (set ? "/LXY/" : "/ColorSpace/");
     QDir().mkpath(folder);
     const QString path =
-        RunFileDialog(this, true, Tr("导出"), folder + (set ? "new.lxy" : "new.xy"),
+        RunFileDialog(this, true, tr("导出"), folder + (set ? "new.lxy" : "new.xy"),
                       set ? "Parameter(*.lxy)" : "Parameter(*.xy)");
     if (path.isEmpty()) return;
     uint32_t rc = 0;
@@ -414,7 +410,7 @@ void CExactColorWidget::Export() {
         const CColorSpace copy = m_custom;
         rc = copy.SaveToFile(path.toStdWString());
     }
-    Inform(this, rc == 0 ? Tr("导出成功。") : Tr("导出失败。"));
+    Inform(this, rc == 0 ? tr("导出成功。") : tr("导出失败。"));
 }
 
 void CExactColorWidget::Save() {
@@ -433,7 +429,7 @@ void CExactColorWidget::Save() {
         rc = m_nTab == 0 ? g_pSenderLogic->SetColorBrightCalibrationPre(m_nSender, &record, true)
                          : g_pSenderLogic->SetScreenBrightAndColor(m_nSender, &record, true);
     }
-    Inform(this, rc == 0 ? Tr("保存成功。") : Tr("保存失败。"));
+    Inform(this, rc == 0 ? tr("保存成功。") : tr("保存失败。"));
 }
 
 void CExactColorWidget::AutoMeasure() {

@@ -23,10 +23,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFeedstageWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -64,7 +60,7 @@ void CFeedstageWidget::SetEdidRunner(EdidRunner runner) {
 }
 
 CFeedstageWidget::CFeedstageWidget(QWidget* parent)
-    : CBaseWidget(":/Control/GeneralSet/other.svg", Tr("视频源"), parent, false),
+    : CBaseWidget(":/Control/GeneralSet/other.svg", tr("视频源"), parent, false),
       m_buttonStyle(kButtonStyle) {
     InitControl();
     SetControlRect();
@@ -75,7 +71,7 @@ void CFeedstageWidget::InitControl() {
     QWidget* content = GetContent();
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);
-    m_pAuto = new QRadioButton(Tr("自动"), content);
+    m_pAuto = new QRadioButton(tr("自动"), content);
     m_pHdmi = new QRadioButton("HDMI", content);
     m_pDvi = new QRadioButton("DVI", content);
     m_pGroup->addButton(m_pAuto, 0);
@@ -86,7 +82,7 @@ void CFeedstageWidget::InitControl() {
         b->setFixedHeight(24);
         b->setStyleSheet(radio);
     }
-    m_pEdid = new QPushButton(Tr("EDID设置..."), content);
+    m_pEdid = new QPushButton(tr("EDID设置..."), content);
     m_pEdid->setFixedHeight(24);
     m_pEdid->setStyleSheet(GetFontStyleSheet(m_buttonStyle, "QPushButton", 12));
 }
@@ -131,7 +127,7 @@ void CFeedstageWidget::OnRadioBtnChecked(int nID) {
 void CFeedstageWidget::OnEDIDBtnClicked() {
     const int first = Data()->GetSelFirstOnScIndex();
     if (first < 0) {
-        CCustomMessageBox::information(this, Tr("当前选择的主控不在线。"), CMB_Ok, CMB_Ok,
+        CCustomMessageBox::information(this, tr("当前选择的主控不在线。"), CMB_Ok, CMB_Ok,
                                        2147483647);
         return;
     }

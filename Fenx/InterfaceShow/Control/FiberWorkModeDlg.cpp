@@ -23,10 +23,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFiberWorkModeDlg", text);
-}
-
 constexpr int kLoopOut = 2;
 constexpr int kMosaicInput = 37;
 
@@ -43,7 +39,7 @@ bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
 
 CFiberWorkModeDlg::CFiberWorkModeDlg(int opticalPort, QWidget* parent)
     : CCustomDialog(parent), m_nOpticalPort(opticalPort) {
-    setWindowTitle(Tr("光口2工作模式"));
+    setWindowTitle(tr("光口2工作模式"));
     // The loop state is read again so that the dialog shows the device's.
     if (g_pSenderLogic) g_pSenderLogic->DetectSpecialSenderInfo(Current(), enPrcVPortGroupOther, 0);
     InitControl();
@@ -59,15 +55,17 @@ void CFiberWorkModeDlg::InitControl() {
 
     m_pModeGroup = new QButtonGroup(this);
     m_pModeGroup->setExclusive(true);
-    const char* modes[] = {"复制模式", "备份模式", "环出模式"};
+    const char* modes[] = {QT_TRANSLATE_NOOP("CFiberWorkModeDlg", "复制模式"),
+                           QT_TRANSLATE_NOOP("CFiberWorkModeDlg", "备份模式"),
+                           QT_TRANSLATE_NOOP("CFiberWorkModeDlg", "环出模式")};
     for (int mode = 0; mode < 3; ++mode) {
-        auto* r = new QRadioButton(Tr(modes[mode]), this);
+        auto* r = new QRadioButton(tr(modes[mode]), this);
         r->setStyleSheet(radio);
         m_pModeGroup->addButton(r, mode);
         m_radios.insert(mode, r);
     }
     for (int which = 1; which <= 2; ++which) {
-        auto* l = new QLabel(Tr(which == 1 ? "视频源1" : "视频源2"), this);
+        auto* l = new QLabel(which == 1 ? tr("视频源1") : tr("视频源2"), this);
         l->setStyleSheet(label);
         m_labels.insert(which, l);
         auto* box = new CCustomComboBox(this);
@@ -76,11 +74,11 @@ void CFiberWorkModeDlg::InitControl() {
     }
     auto* tip = new QPushButton(this);
     tip->setIcon(QIcon(":/MainMenuSettingDlg/tips.svg"));
-    tip->setToolTip(Tr("最多支持1个4Kx1K@60Hz或2个2Kx1K@60Hz的视频源"));
+    tip->setToolTip(tr("最多支持1个4Kx1K@60Hz或2个2Kx1K@60Hz的视频源"));
     tip->setFlat(true);
     tip->setEnabled(false);
     m_tips.insert(0, tip);
-    m_pOk = new QPushButton(Tr("确定"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
     m_pOk->setFixedSize(88, 28);
     m_pOk->setStyleSheet(button);
 

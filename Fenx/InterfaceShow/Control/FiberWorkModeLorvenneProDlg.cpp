@@ -17,10 +17,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFiberWorkModeLorvenneProDlg", text);
-}
-
 int Current() {
     return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : 0;
 }
@@ -29,7 +25,7 @@ int Current() {
 CFiberWorkModeLorvenneProDlg::CFiberWorkModeLorvenneProDlg(QWidget* parent)
     : CCustomDialog(parent) {
     setFixedSize(200, 130);
-    setWindowTitle(Tr("光口3、4工作模式"));
+    setWindowTitle(tr("光口3、4工作模式"));
     InitControl();
     SetLayout();
     SetStatus(true);
@@ -40,15 +36,16 @@ void CFiberWorkModeLorvenneProDlg::InitControl() {
     const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);
-    const char* modes[] = {"复制模式", "备份模式"};
+    const char* modes[] = {QT_TRANSLATE_NOOP("CFiberWorkModeLorvenneProDlg", "复制模式"),
+                           QT_TRANSLATE_NOOP("CFiberWorkModeLorvenneProDlg", "备份模式")};
     for (int mode = 0; mode < 2; ++mode) {
-        auto* r = new QRadioButton(Tr(modes[mode]), this);
+        auto* r = new QRadioButton(tr(modes[mode]), this);
         r->setMinimumSize(48, 16);
         r->setStyleSheet(radio);
         m_pGroup->addButton(r, mode);
         m_radios.insert(mode, r);
     }
-    auto* confirm = new QPushButton(Tr("确认"), this);
+    auto* confirm = new QPushButton(tr("确认"), this);
     confirm->setMinimumSize(88, 28);
     confirm->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
     m_buttons.insert(0, confirm);

@@ -25,10 +25,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFrameRemmaping", text);
-}
-
 template <typename T>
 void Zero(T& record) {
     std::memset(static_cast<void*>(&record), 0, sizeof record);
@@ -36,7 +32,7 @@ void Zero(T& record) {
 }  // namespace
 
 CFrameRemmaping::CFrameRemmaping(QWidget* parent)
-    : CBaseWidget(QString(), Tr("场景融合"), parent, false) {
+    : CBaseWidget(QString(), tr("场景融合"), parent, false) {
     Zero(m_record);
     for (QColor& c : m_frameColours) c = Qt::black;
     InitControl();
@@ -48,16 +44,16 @@ CFrameRemmaping::CFrameRemmaping(QWidget* parent)
 void CFrameRemmaping::InitControl() {
     QWidget* area = GetContent();
     m_pSwitch = new CCustomSwitchButton(area);
-    m_pOnLabel = new QLabel(Tr("开启"), area);
+    m_pOnLabel = new QLabel(tr("开启"), area);
     m_pCount = new CCustomSpinBox(0, area);
-    m_pCountLabel = new QLabel(Tr("倍频"), area);
+    m_pCountLabel = new QLabel(tr("倍频"), area);
     m_pReset = new CCustomImageButton("ToolBar/Reset", area, false, true, true, true);
-    m_pSave = new QPushButton(Tr("保存"), area);
-    m_pWarning = new QLabel(Tr("警告：场景融合用于生成强闪内容，可能导致不适"), area);
+    m_pSave = new QPushButton(tr("保存"), area);
+    m_pWarning = new QLabel(tr("警告：场景融合用于生成强闪内容，可能导致不适"), area);
     for (int i = 0; i < 10; ++i) {
         m_numbers << new QLabel(QString::number(i + 1), area);
-        auto* video = new QRadioButton(Tr("视频源"), area);
-        auto* colour = new QRadioButton(Tr("颜色"), area);
+        auto* video = new QRadioButton(tr("视频源"), area);
+        auto* colour = new QRadioButton(tr("颜色"), area);
         auto* group = new QButtonGroup(this);
         group->addButton(video);
         group->addButton(colour);
@@ -80,6 +76,7 @@ void CFrameRemmaping::InitControlStyle() {
     m_pCount->SetMinMax(2, 10);
     m_pReset->setFixedSize(25, 25);
     m_pWarning->setMinimumWidth(410);
+    m_pWarning->setWordWrap(true);
     m_pWarning->setStyleSheet("QLabel{color:rgb(255,170,0);}");
     for (int i = 0; i < 10; ++i) {
         m_xBoxes[i]->SetMinMax(-32768, 32768);
@@ -108,9 +105,9 @@ void CFrameRemmaping::SetControlRect() {
     panel->setObjectName("framePanel");
     panel->setStyleSheet("QFrame#framePanel{border:1px solid rgb(70,70,70);}");
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(new QLabel(Tr("序号"), panel), 0, 0);
-    grid->addWidget(new QLabel(Tr("方式"), panel), 0, 1, 1, 2);
-    grid->addWidget(new QLabel(Tr("偏移/颜色"), panel), 0, 3, 1, 5);
+    grid->addWidget(new QLabel(tr("序号"), panel), 0, 0);
+    grid->addWidget(new QLabel(tr("方式"), panel), 0, 1, 1, 2);
+    grid->addWidget(new QLabel(tr("偏移/颜色"), panel), 0, 3, 1, 5);
     for (int i = 0; i < 10; ++i) {
         grid->addWidget(m_numbers[i], i + 1, 0);
         grid->addWidget(m_videos[i], i + 1, 1);
@@ -153,7 +150,7 @@ void CFrameRemmaping::SetConnection() {
         const int count = Targets(list);
         if (g_pSenderLogic->SetSaveFrequencyFrameInfo(count < 0 ? nullptr : list.data(), count) ==
             0)
-            Inform(this, Tr("保存成功。"));
+            Inform(this, tr("保存成功。"));
     });
     connect(m_pReset, &QToolButton::clicked, this, [this] {
         for (int i = 0; i < 10; ++i) {
@@ -347,5 +344,5 @@ void CFrameRemmaping::DoTurnOffOnFRPP(bool frameFlag) {
     f.value = m_record.frequencyFlag;
     const uint32_t r = g_pSenderLogic->SetFrequencyFlag(targets, count, &f, true);
     Pause(500);
-    if (r == 0) Inform(this, Tr("启用场景融合(倍频自动关闭)"));
+    if (r == 0) Inform(this, tr("启用场景融合(倍频自动关闭)"));
 }

@@ -17,10 +17,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CFreezeBlackWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -42,7 +38,7 @@ void ShowState(QCheckBox* box, bool first, bool agree) {
 }  // namespace
 
 CFreezeBlackWidget::CFreezeBlackWidget(QWidget* parent)
-    : CBaseWidget(":/Control/GeneralSet/other.svg", Tr("冻结&黑屏"), parent, false) {
+    : CBaseWidget(":/Control/GeneralSet/other.svg", tr("冻结&黑屏"), parent, false) {
     InitControl();
     SetControlRect();
     SetConnection();
@@ -51,10 +47,10 @@ CFreezeBlackWidget::CFreezeBlackWidget(QWidget* parent)
 
 void CFreezeBlackWidget::InitControl() {
     const QString style = GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12);
-    m_pFreeze = new QCheckBox(Tr("冻结"), GetContent());
-    m_pBlackout = new QCheckBox(Tr("黑屏"), GetContent());
-    m_pLowLatency = new QCheckBox(Tr("低延迟"), GetContent());
-    m_pRange = new QCheckBox(Tr("有限转完全"), GetContent());
+    m_pFreeze = new QCheckBox(tr("冻结"), GetContent());
+    m_pBlackout = new QCheckBox(tr("黑屏"), GetContent());
+    m_pLowLatency = new QCheckBox(tr("低延迟"), GetContent());
+    m_pRange = new QCheckBox(tr("有限转完全"), GetContent());
     for (QCheckBox* box : {m_pFreeze, m_pBlackout, m_pLowLatency, m_pRange})
         box->setStyleSheet(style);
 }
@@ -129,7 +125,7 @@ void CFreezeBlackWidget::RefreshWindow() {
     int online = 0;
     const int first = Data()->GetSelFirstOnScIndex(list, online);
     const bool input = online > 0 && g_pRuntimeData && g_pRuntimeData->GetSelInputIndex() >= 0;
-    SetWidgetText(input ? Tr("其他") : Tr("冻结&黑屏"));
+    SetWidgetText(input ? tr("其他") : tr("冻结&黑屏"));
     if (!Data()->IsShowFreezeBlackWidget()) {
         hide();
         return;

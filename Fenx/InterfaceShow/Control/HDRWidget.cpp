@@ -21,10 +21,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CHDRWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -51,33 +47,38 @@ CHDRWidget::CHDRWidget(QWidget* parent) : CBaseWidget(QString(), "HDR", parent, 
 
 void CHDRWidget::InitControl() {
     QWidget* content = GetContent();
-    const char* modes[4] = {"关闭", "自动", "强制为HDR10(Rec.2020)", "强制为HLG(Rec.2020)"};
+    const char* modes[4] = {QT_TRANSLATE_NOOP("CHDRWidget", "关闭"),
+                            QT_TRANSLATE_NOOP("CHDRWidget", "自动"),
+                            QT_TRANSLATE_NOOP("CHDRWidget", "强制为HDR10(Rec.2020)"),
+                            QT_TRANSLATE_NOOP("CHDRWidget", "强制为HLG(Rec.2020)")};
     m_pModeGroup = new QButtonGroup(this);
     m_pModeGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
-        m_modes << MakeRadio(Tr(modes[i]), 91, content);
+        m_modes << MakeRadio(tr(modes[i]), 91, content);
         m_pModeGroup->addButton(m_modes[i], i);
     }
     m_modes[0]->setChecked(true);
-    const char* conversions[3] = {"转换到DCI-P3", "转换到Rec.709", "转换到显示屏颜色"};
+    const char* conversions[3] = {QT_TRANSLATE_NOOP("CHDRWidget", "转换到DCI-P3"),
+                                  QT_TRANSLATE_NOOP("CHDRWidget", "转换到Rec.709"),
+                                  QT_TRANSLATE_NOOP("CHDRWidget", "转换到显示屏颜色")};
     m_pConvGroup = new QButtonGroup(this);
     m_pConvGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
-        m_conversions << MakeRadio(Tr(conversions[i]), 81, content);
+        m_conversions << MakeRadio(tr(conversions[i]), 81, content);
         m_pConvGroup->addButton(m_conversions[i], i);
     }
     m_conversions[0]->setChecked(true);
     const QString plain = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     const QString warn = GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12);
-    m_pOptions = new CCustomLabel(Tr("选项"), content);
+    m_pOptions = new CCustomLabel(tr("选项"), content);
     m_pOptions->setStyleSheet(plain);
-    m_pConversion = new CCustomLabel(Tr("视频颜色转换"), content);
+    m_pConversion = new CCustomLabel(tr("视频颜色转换"), content);
     m_pConversion->setStyleSheet(plain);
-    m_pExactWarn = new CCustomLabel(Tr("显示HDR时，需启用精确颜色管理功能。"), content);
+    m_pExactWarn = new CCustomLabel(tr("显示HDR时，需启用精确颜色管理功能。"), content);
     m_pExactWarn->setStyleSheet(warn);
     m_pExactWarn->setMaximumWidth(450);
     m_pCaliWarn = new CCustomLabel(
-        Tr("请确保显示屏校正前后的颜色和亮度正确（精确颜色管理界面查看）。"), content);
+        tr("请确保显示屏校正前后的颜色和亮度正确（精确颜色管理界面查看）。"), content);
     m_pCaliWarn->setStyleSheet(warn);
     m_pCaliWarn->setMaximumWidth(450);
     m_pCaliWarn->hide();
@@ -85,7 +86,7 @@ void CHDRWidget::InitControl() {
     m_pLine->setFrameShape(QFrame::VLine);
     m_pLine->setStyleSheet("QFrame{color:rgb(65,65,65); background:rgb(65,65,65);}");
     m_pLine->setFixedWidth(1);
-    m_pCali = new QCheckBox(Tr("HDR动态校正"), content);
+    m_pCali = new QCheckBox(tr("HDR动态校正"), content);
     m_pCali->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
     m_pCali->setFocusPolicy(Qt::NoFocus);
     // The conversion layout until a refresh says otherwise.

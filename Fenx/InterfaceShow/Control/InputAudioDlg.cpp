@@ -22,10 +22,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CInputAudioDlg", text);
-}
-
 constexpr uint32_t kYallorin = 0x20017;
 // Room for the input codes of a sending card; the model lists at most 32.
 constexpr int kCodeRoom = 256;
@@ -45,7 +41,7 @@ bool SamePlace(const SSignalPosInfo& a, const SSignalPosInfo& b) {
 }  // namespace
 
 CInputAudioDlg::CInputAudioDlg(QWidget* parent) : CCustomDialog(parent) {
-    setWindowTitle(Tr("音频设置"));
+    setWindowTitle(tr("音频设置"));
     setFixedSize(330, 115);
     CModuleDataControl* data = CModuleDataControl::m_pInstance;
     m_nSenderIndex = data ? data->GetSelFirstOnScIndex() : -1;
@@ -56,9 +52,9 @@ CInputAudioDlg::CInputAudioDlg(QWidget* parent) : CCustomDialog(parent) {
 }
 
 void CInputAudioDlg::InitControl() {
-    m_pSourceLabel = new QLabel(Tr("输入音频"), this);
+    m_pSourceLabel = new QLabel(tr("输入音频"), this);
     m_pSource = new CCustomComboBox(this);
-    m_pVolumeLabel = new QLabel(Tr("音量"), this);
+    m_pVolumeLabel = new QLabel(tr("音量"), this);
     m_pSlider = new QSlider(Qt::Horizontal, this);
     m_pSlider->setRange(0, kMaxVolume);
     m_pSlider->setSingleStep(1);
@@ -127,11 +123,11 @@ QString CInputAudioDlg::SourceName(int i) const {
 void CInputAudioDlg::InitControlConnect() {
     UpdateInputAudio(m_nSenderIndex);
     m_pMenu = new QMenu(this);
-    m_pMenu->addAction(Tr("自动选择"))->setData(0);
+    m_pMenu->addAction(tr("自动选择"))->setData(0);
     for (int i = 1; i <= m_sources.size() - 2; ++i) m_pMenu->addAction(SourceName(i))->setData(i);
     const bool yallorin =
         g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(m_nSenderIndex) == kYallorin;
-    if (!yallorin) m_pMenu->addAction(Tr("音频输入"))->setData(kAudioEntry);
+    if (!yallorin) m_pMenu->addAction(tr("音频输入"))->setData(kAudioEntry);
     m_pSource->SetMenu(m_pMenu, true, false, false);
     connect(m_pSource, &CCustomComboBox::Activated, this, [this](int entry) {
         const QAction* action = m_pMenu->actions().value(entry);
@@ -155,9 +151,9 @@ void CInputAudioDlg::SetInputAudioStatus() {
     for (int i = 0; i < m_sources.size(); ++i) {
         if (!SamePlace(m_sources[i], current)) continue;
         if (i == 0)
-            m_pSource->setText(Tr("自动选择"));
+            m_pSource->setText(tr("自动选择"));
         else if (i == m_sources.size() - 1)
-            m_pSource->setText(Tr("音频输入"));
+            m_pSource->setText(tr("音频输入"));
         else
             m_pSource->setText(SourceName(i));
         return;

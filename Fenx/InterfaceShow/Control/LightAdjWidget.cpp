@@ -33,10 +33,6 @@ namespace {
 const char kIcon[] = ":/Control/GeneralSet/lightset.svg";
 const int kDefaultQuick[] = {25, 50, 75, 100};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CLightAdjWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -54,7 +50,7 @@ const char kSliderStyle[] =
 }  // namespace
 
 CLightAdjWidget::CLightAdjWidget(QWidget* parent)
-    : CBaseWidget(kIcon, Tr("亮度调节"), parent, false) {
+    : CBaseWidget(kIcon, tr("亮度调节"), parent, false) {
     InitControl();
     InitStyle();
     SetControlRect();
@@ -74,11 +70,11 @@ void CLightAdjWidget::InitControl() {
         m_quickButtons << new QPushButton(QString("%1%").arg(kDefaultQuick[i]), content);
     m_pMenuButton = new QPushButton(content);
     m_pMenu = new QMenu(m_pMenuButton);
-    m_pReset = m_pMenu->addAction(Tr("重置"));
+    m_pReset = m_pMenu->addAction(tr("重置"));
     m_pMenu->addSeparator();
     for (int i = 0; i < 4; ++i) m_convertActions << m_pMenu->addAction(QString());
     m_pMenuButton->setMenu(m_pMenu);
-    m_pPortButton = new QPushButton(Tr("输出口亮度调节..."), content);
+    m_pPortButton = new QPushButton(tr("输出口亮度调节..."), content);
     m_pPortButton->hide();
     UpdateActionTexts();
 }
@@ -113,7 +109,7 @@ void CLightAdjWidget::SetControlRect() {
     slide->addWidget(m_pValueBox);
     auto* port = new QHBoxLayout;
     port->addStretch();
-    m_pPortButton->setFixedSize(170, 26);
+    m_pPortButton->setFixedSize(FitWidth(m_pPortButton, 170), 26);
     port->addWidget(m_pPortButton);
     column->addLayout(quick);
     column->addLayout(slide);
@@ -160,7 +156,7 @@ void CLightAdjWidget::SetConnection() {
 void CLightAdjWidget::UpdateActionTexts() {
     for (int i = 0; i < m_convertActions.size(); ++i)
         m_convertActions[i]->setText(
-            Tr("将%1转换为%2%").arg(m_quickButtons[i]->text()).arg(m_pSlider->value()));
+            tr("将%1转换为%2%").arg(m_quickButtons[i]->text()).arg(m_pSlider->value()));
 }
 
 void CLightAdjWidget::resizeEvent(QResizeEvent* event) {

@@ -17,14 +17,10 @@
 
 using namespace control;
 
-namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("COperationModeDlg", text);
-}
-}  // namespace
+namespace {}  // namespace
 
 COperationModeDlg::COperationModeDlg(QWidget* parent) : CCustomDialog(parent, false) {
-    setWindowTitle(Tr("主控工作模式"));
+    setWindowTitle(tr("主控工作模式"));
     setFixedSize(256, 155);
     m_nSender = CModuleDataControl::m_pInstance
                     ? CModuleDataControl::m_pInstance->GetSelFirstOnScIndex()
@@ -40,8 +36,10 @@ void COperationModeDlg::InitControl() {
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);
     const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
-    for (const char* text : {"视频处理器模式", "ByPass模式", "光纤收发器模式"}) {
-        auto* b = new QRadioButton(Tr(text), this);
+    for (const char* text : {QT_TRANSLATE_NOOP("COperationModeDlg", "视频处理器模式"),
+                             QT_TRANSLATE_NOOP("COperationModeDlg", "ByPass模式"),
+                             QT_TRANSLATE_NOOP("COperationModeDlg", "光纤收发器模式")}) {
+        auto* b = new QRadioButton(tr(text), this);
         b->setStyleSheet(radio);
         b->setFocusPolicy(Qt::NoFocus);
         const int mode = m_modes.size();
@@ -53,13 +51,13 @@ void COperationModeDlg::InitControl() {
     }
     m_pTip = new QPushButton(this);
     m_pTip->setIcon(QIcon(":/MainMenuSettingDlg/tips.svg"));
-    m_pTip->setToolTip(Tr("Bypass模式开启后，部分功能不可用"));
+    m_pTip->setToolTip(tr("Bypass模式开启后，部分功能不可用"));
     m_pTip->setFlat(true);
     m_pTip->setFixedSize(16, 16);
     m_pTip->setStyleSheet("QPushButton{border:none; background:transparent;}");
     // Only shows the tip; a disabled widget still shows its tool tip on hover.
     m_pTip->setEnabled(false);
-    m_pOk = new QPushButton(Tr("确定"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
     m_pOk->setFixedSize(88, 28);
     m_pOk->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
 
@@ -95,7 +93,7 @@ void COperationModeDlg::SetStatus() {
 void COperationModeDlg::Confirm() {
     if (!g_pSenderLogic) return;
     if (g_pSenderLogic->SetDeviceMode(m_nSender, uint8_t(m_nMode)) != 0) {
-        Inform(this, QString::fromUtf8("保存失败。"));
+        Inform(this, tr("保存失败。"));
         return;
     }
     if (g_pFeedstageLogic) g_pFeedstageLogic->DeleteAllSignalLayers(m_nSender);

@@ -20,10 +20,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CPartRestoreFactoryDlg", text);
-}
-
 constexpr uint32_t kNoSender = 0xE0831222;
 constexpr uint32_t kNotSupported = 0x80000008;
 
@@ -39,18 +35,22 @@ CPartRestoreFactoryDlg::CPartRestoreFactoryDlg(QWidget* parent) : CCustomDialog(
 }
 
 void CPartRestoreFactoryDlg::InitControl() {
-    setWindowTitle(Tr("恢复出厂设置"));
+    setWindowTitle(tr("恢复出厂设置"));
     setFixedSize(300, 200);
-    m_pKeepIP = new QCheckBox(Tr("保留IP地址"), this);
-    m_pKeepPorts = new QCheckBox(Tr("保留网口控制区域和连接关系"), this);
-    m_pRestore = new QPushButton(Tr("恢复"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pKeepIP = new QCheckBox(tr("保留IP地址"), this);
+    m_pKeepPorts = new QCheckBox(tr("保留网口控制区域和连接关系"), this);
+    m_pRestore = new QPushButton(tr("恢复"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
 
     const QString box = GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12);
+    int boxWidth = 0;
     for (QCheckBox* b : {m_pKeepIP, m_pKeepPorts}) {
         b->setStyleSheet(box);
         b->setChecked(false);
+        boxWidth = FitWidth(b, boxWidth);
     }
+    // Wider than 300 only where a choice's text needs it.
+    setFixedSize(qMax(300, boxWidth + 52), 200);
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : {m_pRestore, m_pCancel}) {
         b->setFixedSize(88, 28);
@@ -98,7 +98,7 @@ void CPartRestoreFactoryDlg::DoReFactory() {
     }
 
     auto progress = std::make_unique<CCustomProgressbar>(nullptr);
-    progress->setLabelText(Tr("恢复出厂设置..."));
+    progress->setLabelText(tr("恢复出厂设置..."));
     progress->GetProgressWatcher()->pOwner = this;
     const uint32_t result = g_pSenderLogic->RestoreFactory(count < 0 ? nullptr : list.data(), count,
                                                            m_info, progress.get());
@@ -107,10 +107,10 @@ void CPartRestoreFactoryDlg::DoReFactory() {
     SetStopAutoDetect(false);
 
     if (result == 0)
-        Inform(this, Tr("恢复出厂设置成功。"));
+        Inform(this, tr("恢复出厂设置成功。"));
     else if (result == kNoSender)
-        Inform(this, Tr("不存在主控。"));
+        Inform(this, tr("不存在主控。"));
     else if (result == kNotSupported)
-        Inform(this, Tr("该功能不支持当前类型的主控。"));
+        Inform(this, tr("该功能不支持当前类型的主控。"));
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, true, false);
 }

@@ -19,11 +19,7 @@
 
 using namespace control;
 
-namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CPeakBrightnessDlg", text);
-}
-}  // namespace
+namespace {}  // namespace
 
 CPeakBrightnessDlg::CPeakBrightnessDlg(QWidget* parent) : CCustomDialog(parent) {
     InitControl();
@@ -40,10 +36,10 @@ int CPeakBrightnessDlg::Open(QWidget* parent) {
 }
 
 void CPeakBrightnessDlg::InitControl() {
-    setWindowTitle(Tr("图像动态调整"));
-    m_pPeak = new QCheckBox(Tr("动态峰值"), this);
-    m_pContrast = new QCheckBox(Tr("动态对比度"), this);
-    m_pStrengthLabel = new QLabel(Tr("强度"), this);
+    setWindowTitle(tr("图像动态调整"));
+    m_pPeak = new QCheckBox(tr("动态峰值"), this);
+    m_pContrast = new QCheckBox(tr("动态对比度"), this);
+    m_pStrengthLabel = new QLabel(tr("强度"), this);
     m_pStrengthLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pSlider = new QSlider(Qt::Horizontal, this);
     m_pSlider->setRange(0, 16);
@@ -51,8 +47,8 @@ void CPeakBrightnessDlg::InitControl() {
     m_pSlider->setPageStep(1);
     m_pSpin = new CCustomSpinBox(0, this);
     m_pSpin->SetMinMax(0, 16);
-    m_pDefault = new QPushButton(Tr("默认"), this);
-    m_pSave = new QPushButton(Tr("保存"), this);
+    m_pDefault = new QPushButton(tr("默认"), this);
+    m_pSave = new QPushButton(tr("保存"), this);
 }
 
 void CPeakBrightnessDlg::SetControlRect() {

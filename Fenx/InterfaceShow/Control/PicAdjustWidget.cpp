@@ -41,10 +41,6 @@ const SRow kRowTable[kRows] = {
 };
 const double kDefaults[kRows] = {0, 100, 0, 100};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CPicAdjustWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
@@ -55,7 +51,7 @@ bool ProcessorV() {
 }  // namespace
 
 CPicAdjustWidget::CPicAdjustWidget(QWidget* parent)
-    : CBaseWidget(":/Control/GeneralSet/pic.svg", Tr("画面调整"), parent, false) {
+    : CBaseWidget(":/Control/GeneralSet/pic.svg", tr("画面调整"), parent, false) {
     InitControl();
     InitStyle();
     SetControlRect();
@@ -64,11 +60,11 @@ CPicAdjustWidget::CPicAdjustWidget(QWidget* parent)
 
 void CPicAdjustWidget::InitControl() {
     QWidget* content = GetContent();
-    m_pEnableCheck = new QCheckBox(Tr("启用"), content);
-    m_pDefaultBtn = new QPushButton(Tr("恢复默认值"), content);
+    m_pEnableCheck = new QCheckBox(tr("启用"), content);
+    m_pDefaultBtn = new QPushButton(tr("恢复默认值"), content);
     m_pDefaultBtn->setEnabled(false);
     for (const SRow& r : kRowTable) {
-        m_labelList << new CCustomLabel(Tr(r.label), content);
+        m_labelList << new CCustomLabel(tr(r.label), content);
         auto* slider = new QSlider(Qt::Horizontal, content);
         slider->setRange(r.sliderMin, r.sliderMax);
         slider->setSingleStep(1);
@@ -97,7 +93,10 @@ void CPicAdjustWidget::InitStyle() {
 }
 
 void CPicAdjustWidget::SetControlSize() {
-    for (CCustomLabel* l : m_labelList) l->setFixedSize(60, 25);
+    // One width for the row labels, so that the sliders line up.
+    int labelWidth = 60;
+    for (CCustomLabel* l : m_labelList) labelWidth = FitWidth(l, labelWidth);
+    for (CCustomLabel* l : m_labelList) l->setFixedSize(labelWidth, 25);
     for (QSlider* s : m_sliderList) s->setFixedHeight(25);
     for (CCustomSpinBox* b : m_spinList) b->setFixedSize(60, 24);
     m_pDefaultBtn->setFixedHeight(25);
@@ -187,7 +186,7 @@ void CPicAdjustWidget::SendData(bool save) {
     if (int(adjust.hue * 100.0f) % 25 != 0) {
         hue->SetWarning(true);
         hue->Refresh();
-        hue->setToolTip(Tr("输入数字只能是0.25的倍数"));
+        hue->setToolTip(tr("输入数字只能是0.25的倍数"));
         return;
     }
     hue->SetWarning(false);

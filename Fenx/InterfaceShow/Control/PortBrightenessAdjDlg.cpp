@@ -33,10 +33,6 @@ namespace {
 constexpr int kPorts = 160;
 constexpr int kMaskPorts = 256;  // 32 bytes of mask
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CPortBrightenessAdjDlg", text);
-}
-
 bool Bit(const unsigned char* mask, int p) {
     return p >= 0 && p < kMaskPorts && (mask[p / 8] >> (p % 8)) & 1;
 }
@@ -47,7 +43,7 @@ int RoundHalfAway(float v) {
 }  // namespace
 
 CPortBrightenessAdjDlg::CPortBrightenessAdjDlg(QWidget* parent) : CCustomDialog(parent, false) {
-    setWindowTitle(Tr("输出口亮度调节"));
+    setWindowTitle(tr("输出口亮度调节"));
     setFocusPolicy(Qt::ClickFocus);
     std::memset(m_groupBright, 0, sizeof(m_groupBright));
     for (float& c : m_coef) c = 1.0f;
@@ -94,11 +90,11 @@ void CPortBrightenessAdjDlg::InitData(int senderIndex) {
 }
 
 void CPortBrightenessAdjDlg::InitControl() {
-    m_pSenderLabel = new CCustomLabel(Tr("主控") + ":", this);
+    m_pSenderLabel = new CCustomLabel(tr("主控") + ":", this);
     m_pSender = new CCustomComboBox(this);
     m_pLine = new QFrame(this);
     m_pLine->setFrameShape(QFrame::HLine);
-    m_pEnable = new QCheckBox(Tr("启用输出口亮度调节"), this);
+    m_pEnable = new QCheckBox(tr("启用输出口亮度调节"), this);
     m_pEnable->setCheckable(true);
     m_pEnable->setVisible(ProcessorV());
     for (int i = 0; i < m_nGroupCount; ++i) {
@@ -195,8 +191,8 @@ void CPortBrightenessAdjDlg::SetSenderMenu() {
 
 void CPortBrightenessAdjDlg::SetPortMenu(CCustomComboBox* button, int group) {
     auto* menu = new QMenu(button);
-    QAction* rename = menu->addAction(Tr("重命名") + "...");
-    QAction* settings = menu->addAction(Tr("设置..."));
+    QAction* rename = menu->addAction(tr("重命名") + "...");
+    QAction* settings = menu->addAction(tr("设置..."));
     connect(rename, &QAction::triggered, this, [this, group] { DealSetGroupName(group); });
     connect(settings, &QAction::triggered, this, [this, group] { DealSetGroupFlag(group); });
     button->SetMenu(menu, false, false, false);
@@ -214,7 +210,7 @@ void CPortBrightenessAdjDlg::SetConnection() {
         if (g_pSenderLogic->SetPortGroupEnable(m_nSenderIndex, &enable) != 0) {
             // The switch shows what the processor kept.
             m_pEnable->setChecked(g_pSenderLogic->GetEnablePortBright(m_nSenderIndex));
-            Inform(this, Tr("设置失败。"));
+            Inform(this, tr("设置失败。"));
         }
         UpdateControlEnable();
     });
@@ -383,7 +379,7 @@ void CPortBrightenessAdjDlg::DealSetGroupName(int group) {
     SHwPortGroupInfo info;
     g_pSenderLogic->GetPortGroupInfo(m_nSenderIndex, info);
     const QString old = info.groups[group].groupName;
-    CRenameDlg dialog(this, Tr("重命名"), 32);
+    CRenameDlg dialog(this, tr("重命名"), 32);
     dialog.setEditString(old);
     if (dialog.exec() != QDialog::Accepted) return;
     const QString name = dialog.getEditString();

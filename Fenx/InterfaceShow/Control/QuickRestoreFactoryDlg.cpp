@@ -26,10 +26,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CQuickRestoreFactoryDlg", text);
-}
-
 const QString kBoxStyle =
     "QCheckBox{font-family:Arial;color:rgb(255,255,255);spacing:5px;background:transparent;}"
     "QCheckBox:disabled{color:rgb(110,110,110);}"
@@ -71,16 +67,16 @@ CQuickRestoreFactoryDlg::CQuickRestoreFactoryDlg(QWidget* parent) : CCustomDialo
 }
 
 void CQuickRestoreFactoryDlg::InitControl() {
-    setWindowTitle(Tr("整屏快速恢复出厂设置"));
-    m_pSendersGroup = new CCustomGroupBox(Tr("主控"), this);
-    m_pSendersBox = new QCheckBox(Tr("所有主控恢复出厂设置"), m_pSendersGroup->GetMainView());
-    m_pReceiversGroup = new CCustomGroupBox(Tr("接收卡"), this);
+    setWindowTitle(tr("整屏快速恢复出厂设置"));
+    m_pSendersGroup = new CCustomGroupBox(tr("主控"), this);
+    m_pSendersBox = new QCheckBox(tr("所有主控恢复出厂设置"), m_pSendersGroup->GetMainView());
+    m_pReceiversGroup = new CCustomGroupBox(tr("接收卡"), this);
     QWidget* rcvView = m_pReceiversGroup->GetMainView();
-    m_pAllSeamsBox = new QCheckBox(Tr("重置所有缝隙数据(高级修缝)"), rcvView);
-    m_pCabinetSeamsBox = new QCheckBox(Tr("重置箱体边缘缝数据(高级修缝)"), rcvView);
-    m_pColourBox = new QCheckBox(Tr("重置调整数据并关闭调整(颜色调整)"), rcvView);
-    m_pOk = new QPushButton(Tr("确定"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pAllSeamsBox = new QCheckBox(tr("重置所有缝隙数据(高级修缝)"), rcvView);
+    m_pCabinetSeamsBox = new QCheckBox(tr("重置箱体边缘缝数据(高级修缝)"), rcvView);
+    m_pColourBox = new QCheckBox(tr("重置调整数据并关闭调整(颜色调整)"), rcvView);
+    m_pOk = new QPushButton(tr("确定"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
 
     const QString box = GetFontStyleSheet(kBoxStyle, "QCheckBox", 12);
     for (QCheckBox* b : {m_pSendersBox, m_pAllSeamsBox, m_pCabinetSeamsBox, m_pColourBox}) {
@@ -183,14 +179,14 @@ void CQuickRestoreFactoryDlg::UpdateCheck() {
 void CQuickRestoreFactoryDlg::DoQuickReset() {
     if (!g_pSenderLogic || !g_pReceiverLogic) return;
     auto progress = std::make_unique<CCustomProgressbar>(nullptr);
-    progress->setLabelText(Tr("设置中..."));
+    progress->setLabelText(tr("设置中..."));
     progress->GetProgressWatcher()->pOwner = this;
     progress->SetValue(5);
 
     if (g_pSenderLogic->DetectAllSender(nullptr, true) != 0 ||
         g_pSenderLogic->GetSenderCount() < 1) {
         progress->End();
-        Inform(this, Tr("没有探测到主控。"));
+        Inform(this, tr("没有探测到主控。"));
         return;
     }
     g_pReceiverLogic->DetectPortReceiver(-1, -1, nullptr);
@@ -206,8 +202,8 @@ void CQuickRestoreFactoryDlg::DoQuickReset() {
     }
     const bool ipReset = senders && ((g_pConfigData && g_pConfigData->GetDetectStrategy() == 2) ||
                                      g_pSenderLogic->CurDeviceSetIsStarNetLnk());
-    const QString ask = ipReset ? Tr("设备将进行快速恢复出厂设置（包括主控IP重置），是否继续？")
-                                : Tr("设备将进行快速恢复出厂设置，是否继续？");
+    const QString ask = ipReset ? tr("设备将进行快速恢复出厂设置（包括主控IP重置），是否继续？")
+                                : tr("设备将进行快速恢复出厂设置，是否继续？");
     if (CCustomMessageBox::question(progress.get(), ask, CMB_YesNo, CMB_Cancel) != CMB_Yes) {
         progress->End();
         return;
@@ -215,32 +211,35 @@ void CQuickRestoreFactoryDlg::DoQuickReset() {
 
     auto fail = [&](const char* text) {
         progress->End();
-        Inform(this, Tr(text));
+        Inform(this, tr(text));
     };
     const int m = 95 / g;
     int o = 0;
     if (seams) {
         SetRange(progress.get(), 0, m);
-        if (AdvancedBlendlineReset(progress.get()) != 0) return fail("高级修缝系数重置失败。");
+        if (AdvancedBlendlineReset(progress.get()) != 0)
+            return fail(QT_TRANSLATE_NOOP("CQuickRestoreFactoryDlg", "高级修缝系数重置失败。"));
         o = m;
     }
     int r = o;
     if (colour) {
         SetRange(progress.get(), o, o + m / 2);
-        if (CBAdjustmentReset(progress.get()) != 0) return fail("颜色亮度调整重置失败。");
+        if (CBAdjustmentReset(progress.get()) != 0)
+            return fail(QT_TRANSLATE_NOOP("CQuickRestoreFactoryDlg", "颜色亮度调整重置失败。"));
         SetRange(progress.get(), o + m / 2, o + 2 * (m / 2));
-        if (CBAdjustmentClose(progress.get()) != 0) return fail("颜色亮度调整重置失败。");
+        if (CBAdjustmentClose(progress.get()) != 0)
+            return fail(QT_TRANSLATE_NOOP("CQuickRestoreFactoryDlg", "颜色亮度调整重置失败。"));
         r = o + 2 * (m / 2);
     }
     if (senders) {
         SetRange(progress.get(), r, r + m / 2);
         SRestoreFactoryInfo info;
         if (g_pSenderLogic->RestoreFactory(nullptr, -1, info, progress.get()) != 0)
-            return fail("所有主控恢复出厂设置失败。");
+            return fail(QT_TRANSLATE_NOOP("CQuickRestoreFactoryDlg", "所有主控恢复出厂设置失败。"));
     }
     if (g_pRuntimeData) g_pRuntimeData->SetModifyColorTempCheck(false);
     progress->End();
-    Inform(this, Tr("快速恢复出厂设置成功。"));
+    Inform(this, tr("快速恢复出厂设置成功。"));
     HostRefresh(0xFFFFFFFF);
     done(1);
 }
@@ -261,7 +260,7 @@ uint32_t CQuickRestoreFactoryDlg::AdvancedBlendlineReset(ICustomProgressbar* pro
         g_pAdvBlendlineLogic->ResetAllBlendline(-1, -1, -1);
         Pause(50);
         result = g_pAdvBlendlineLogic->SaveAllReset();
-        failure = "重置高级修缝所有缝隙失败。";
+        failure = QT_TRANSLATE_NOOP("CQuickRestoreFactoryDlg", "重置高级修缝所有缝隙失败。");
     } else if (m_pCabinetSeamsBox->isChecked()) {
         const int count = g_pReceiverLogic->GetRcvCount(-1, -1);
         for (int n = 0; n < count; ++n) {
@@ -271,14 +270,14 @@ uint32_t CQuickRestoreFactoryDlg::AdvancedBlendlineReset(ICustomProgressbar* pro
             Pause(50);
         }
         result = g_pAdvBlendlineLogic->SaveAllReset();
-        failure = "重置高级修缝箱体缝隙失败。";
+        failure = QT_TRANSLATE_NOOP("CQuickRestoreFactoryDlg", "重置高级修缝箱体缝隙失败。");
     } else {
         return 0;
     }
     RunSeamProgress(progress);
     if (result != 0) {
         progress->End();
-        Inform(this, Tr(failure));
+        Inform(this, tr(failure));
     }
     return result;
 }
@@ -294,7 +293,7 @@ uint32_t CQuickRestoreFactoryDlg::CBAdjustmentReset(ICustomProgressbar* progress
     }
     if (!g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1)) {
         progress->End();
-        Inform(this, Tr("重置颜色调整失败。"));
+        Inform(this, tr("重置颜色调整失败。"));
         return kFlashFailed;
     }
     return result;
@@ -314,7 +313,7 @@ uint32_t CQuickRestoreFactoryDlg::CBAdjustmentClose(ICustomProgressbar* progress
     }
     if (!g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1)) {
         progress->End();
-        Inform(this, Tr("颜色调整关闭调整状态失败。"));
+        Inform(this, tr("颜色调整关闭调整状态失败。"));
         return kFlashFailed;
     }
     return 0;

@@ -19,9 +19,6 @@ QString& LastAccepted() {
     return s_text;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CRenameDlg", text);
-}
 }  // namespace
 
 CRenameDlg::CRenameDlg(QWidget* parent, QString title, int limit)
@@ -41,8 +38,8 @@ int CRenameDlg::GbkLength(const QString& text) {
 void CRenameDlg::InitControl() {
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    m_pOk = new QPushButton(Tr("确定"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
     for (QPushButton* b : {m_pOk, m_pCancel}) {
         b->setFixedSize(65, 25);
         b->setStyleSheet(button);
@@ -50,7 +47,7 @@ void CRenameDlg::InitControl() {
     m_pEdit = new QLineEdit(this);
     m_pEdit->setFixedSize(150, 25);
     m_pEdit->setStyleSheet(GetFontStyleSheet(g_lineEditStyleLeft, "QLineEdit", 12));
-    m_pName = new CCustomLabel(Tr("名称"), this);
+    m_pName = new CCustomLabel(tr("名称"), this);
     m_pName->setFixedSize(50, 25);
     m_pName->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pName->setStyleSheet(label);

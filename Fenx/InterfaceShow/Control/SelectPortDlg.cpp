@@ -17,17 +17,13 @@
 namespace {
 constexpr int kMaxPorts = 160;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSelectPortDlg", text);
-}
-
 int Rows(int ports) {
     return (ports + 3) / 4;
 }
 }  // namespace
 
 CSelectPortDlg::CSelectPortDlg(QWidget* parent) : CCustomDialog(parent, false) {
-    setWindowTitle(Tr("设置输出口"));
+    setWindowTitle(tr("设置输出口"));
     setFixedSize(510, 235);
 }
 
@@ -55,15 +51,15 @@ void CSelectPortDlg::InitControl() {
         "QGroupBox{border:1px solid rgb(100,100,100); border-radius:5px; "
         "background:transparent;}");
     for (int p = 0; p < m_nPortCount; ++p) {
-        auto* b = new QCheckBox(Tr("输出口%1").arg(p + 1), m_pFrame);
+        auto* b = new QCheckBox(tr("输出口%1").arg(p + 1), m_pFrame);
         b->setStyleSheet(box);
         m_boxes << b;
     }
-    m_pAll = new QCheckBox(Tr("全选"), this);
+    m_pAll = new QCheckBox(tr("全选"), this);
     m_pAll->setStyleSheet(box + "QCheckBox{background-color:rgb(40, 40, 40);}");
     m_pAll->setFixedSize(80, 20);
-    m_pOk = new QPushButton(Tr("确定"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : {m_pOk, m_pCancel}) {
         b->setFixedSize(80, 25);
@@ -91,7 +87,7 @@ void CSelectPortDlg::InitControlStatus() {
         }
     }
     const QString name = m_pHeading->fontMetrics().elidedText(m_groupName, Qt::ElideRight, 440);
-    m_pHeading->setText(Tr("组名：") + " " + name);
+    m_pHeading->setText(tr("组名：") + " " + name);
 }
 
 void CSelectPortDlg::SetControlRect() {

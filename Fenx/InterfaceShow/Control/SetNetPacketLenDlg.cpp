@@ -16,10 +16,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSetNetPacketLenDlg", text);
-}
-
 // The detection's answer when the device set mixes sender types.
 constexpr uint32_t kMixedTypes = 0xE083122A;
 
@@ -30,23 +26,29 @@ int FirstOnline() {
 }  // namespace
 
 CSetNetPacketLenDlg::CSetNetPacketLenDlg(QWidget* parent) : CCustomDialog(parent) {
-    setWindowTitle(Tr("网络包长(MTU)"));
+    setWindowTitle(tr("网络包长(MTU)"));
     InitControl();
 }
 
 void CSetNetPacketLenDlg::InitControl() {
     setFixedSize(310, 135);
-    m_pStandard = new QRadioButton(Tr("标准帧(可以通过交换机)"), this);
-    m_pLong = new QRadioButton(Tr("长帧(输出口带载过大)"), this);
+    m_pStandard = new QRadioButton(tr("标准帧(可以通过交换机)"), this);
+    m_pLong = new QRadioButton(tr("长帧(输出口带载过大)"), this);
     m_pGroup = new QButtonGroup(this);
     m_pGroup->setExclusive(true);
     m_pGroup->addButton(m_pStandard, 0);
     m_pGroup->addButton(m_pLong, 1);
-    m_pOk = new QPushButton(Tr("确定"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
 
     const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
-    for (QRadioButton* r : {m_pStandard, m_pLong}) r->setStyleSheet(radio);
+    int radioWidth = 0;
+    for (QRadioButton* r : {m_pStandard, m_pLong}) {
+        r->setStyleSheet(radio);
+        radioWidth = FitWidth(r, radioWidth);
+    }
+    // Wider than 310 only where a choice's text needs it.
+    setFixedSize(qMax(310, radioWidth + 60), 135);
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : {m_pOk, m_pCancel}) {
         b->setStyleSheet(button);
@@ -81,7 +83,7 @@ void CSetNetPacketLenDlg::OnOk() {
     const int index = FirstOnline();
     if (index >= 0) g_pSenderLogic->SetMTU(index, m_pLong->isChecked());
     if (g_pSenderLogic->DetectAllSender(nullptr, true) == kMixedTypes) {
-        Inform(this, Tr("不支持不同类型的主控级联。"));
+        Inform(this, tr("不支持不同类型的主控级联。"));
         return;
     }
     accept();

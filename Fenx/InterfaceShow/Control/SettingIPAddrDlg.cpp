@@ -26,10 +26,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSettingIPAddrDlg", text);
-}
-
 constexpr uint32_t kNoTarget = 0xE0831222;
 // Room for the address lists the engine hands out (at most 255 each) and
 // for its device sets.
@@ -59,7 +55,7 @@ QString EntryName(const QString& entry) {
 
 CSettingIPAddrDlg::CSettingIPAddrDlg(int senderIndex, QWidget* parent)
     : CCustomDialog(parent), m_nSenderIndex(senderIndex) {
-    setWindowTitle(Tr("设置IP地址"));
+    setWindowTitle(tr("设置IP地址"));
     InitControl();
     SetControlRect();
     SetControlStatus();
@@ -81,15 +77,15 @@ bool CSettingIPAddrDlg::IsCorrectSubnet(uint32_t mask) {
 }
 
 void CSettingIPAddrDlg::InitControl() {
-    m_pAutoBox = new QCheckBox(Tr("自动获取IP"), this);
-    m_pAddressLabel = new QLabel(Tr("IP地址"), this);
-    m_pMaskLabel = new QLabel(Tr("子网掩码"), this);
-    m_pGatewayLabel = new QLabel(Tr("默认网关"), this);
+    m_pAutoBox = new QCheckBox(tr("自动获取IP"), this);
+    m_pAddressLabel = new QLabel(tr("IP地址"), this);
+    m_pMaskLabel = new QLabel(tr("子网掩码"), this);
+    m_pGatewayLabel = new QLabel(tr("默认网关"), this);
     m_pAddress = new CCustomIPEdit(this);
     m_pMask = new CCustomIPEdit(this);
     m_pGateway = new CCustomIPEdit(this);
-    m_pOk = new QPushButton(Tr("确定"), this);
-    m_pCancel = new QPushButton(Tr("取消"), this);
+    m_pOk = new QPushButton(tr("确定"), this);
+    m_pCancel = new QPushButton(tr("取消"), this);
 
     m_pAutoBox->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
@@ -170,7 +166,7 @@ void CSettingIPAddrDlg::CheckIPAddress() {
 void CSettingIPAddrDlg::OnAutoClicked(bool checked) {
     if (checked && !m_bAutoGetIP &&
         CCustomMessageBox::question(this,
-                                    Tr("只有通过路由器才能自动获取IP, 是否继续设置为自动获取？"),
+                                    tr("只有通过路由器才能自动获取IP, 是否继续设置为自动获取？"),
                                     CMB_YesNo, CMB_Cancel) != CMB_Yes) {
         m_pAutoBox->setChecked(false);
         return;
@@ -182,37 +178,37 @@ void CSettingIPAddrDlg::OnAutoClicked(bool checked) {
 
 bool CSettingIPAddrDlg::PassesChecks(uint32_t address, uint32_t mask) {
     if (!IsCorrectSubnet(mask)) {
-        Inform(this, Tr("请输入合法的子网掩码。"));
+        Inform(this, tr("请输入合法的子网掩码。"));
         return false;
     }
     // A host part of 0 names the network itself and all ones its broadcast;
     // a first host such as 10.20.30.1 is a usable address.
     const uint32_t host = address & ~mask;
     if (host == 0 || host == ~mask || (address & 0xFFu) == 0) {
-        Inform(this, Tr("输入的IP地址不合法，请输入合法的IP地址。"));
+        Inform(this, tr("输入的IP地址不合法，请输入合法的IP地址。"));
         return false;
     }
     if (g_pConfigData && g_pConfigData->IsSameLocalIP(address) &&
         CCustomMessageBox::question(
-            this, Tr("输入的IP地址和本机电脑的IP地址相同，会导致网络连接探测失败，是否继续?"),
+            this, tr("输入的IP地址和本机电脑的IP地址相同，会导致网络连接探测失败，是否继续?"),
             CMB_OKCancel, CMB_Ok) != CMB_Ok)
         return false;
     if (address <= 0xFFFFFFu) {
-        Inform(this, Tr("IP地址不能以0开头。"));
+        Inform(this, tr("IP地址不能以0开头。"));
         return false;
     }
     const uint32_t current = SwapOrder(m_nCurIPAddr);
     if (address == current) return true;
     if (SpecifiedStrategy()) {
         if (g_pConfigData->IsIPExistInList(address)) {
-            Inform(this, Tr("主控的IP地址已被使用。"));
+            Inform(this, tr("主控的IP地址已被使用。"));
             return false;
         }
     } else if (g_pSenderLogic && !g_pSenderLogic->CurDeviceSetIsUSBLnk()) {
         std::vector<unsigned> known(kListRoom, 0);
         const int n = std::clamp(g_pSenderLogic->GetAllSenderIPAddrs(known.data()), 0, 255);
         if (std::find(known.begin(), known.begin() + n, SwapOrder(address)) != known.begin() + n) {
-            Inform(this, Tr("设置的IP已存在。"));
+            Inform(this, tr("设置的IP已存在。"));
             return false;
         }
     }
@@ -240,7 +236,7 @@ void CSettingIPAddrDlg::SendAndRedetect(uint32_t address, uint32_t mask, uint32_
     const uint32_t rc = g_pSenderLogic->SetSenderIPInfo(m_nSenderIndex, m_bAutoGetIP ? 1 : 0,
                                                         address, mask, gateway);
     if (rc != 0) {
-        Inform(this, rc == kNoTarget ? Tr("找不到主控。") : Tr("设置IP地址失败。"));
+        Inform(this, rc == kNoTarget ? tr("找不到主控。") : tr("设置IP地址失败。"));
         HostRefresh(0x10000);
         return;
     }
@@ -248,7 +244,7 @@ void CSettingIPAddrDlg::SendAndRedetect(uint32_t address, uint32_t mask, uint32_
     const bool specified = SpecifiedStrategy();
 
     auto progress = std::make_unique<CCustomProgressbar>(this);
-    progress->setLabelText(Tr("保存中..."));
+    progress->setLabelText(tr("保存中..."));
     progress->GetProgressWatcher()->pOwner = this;
     progress->SetValue(1);
     // The sender restarts its network: about 6 s before it answers again.
@@ -295,6 +291,6 @@ void CSettingIPAddrDlg::SendAndRedetect(uint32_t address, uint32_t mask, uint32_
     if (specified && g_pSenderLogic->CurDeviceSetIsStarNetLnk() && g_pRuntimeData)
         m_nSenderIndex = g_pRuntimeData->GetSenderIndexbyID(newRecord, false);
     const bool found = m_bAutoGetIP || g_pSenderLogic->IsSenderOnline(m_nSenderIndex);
-    Inform(this, found ? Tr("设置成功。") : Tr("找不到主控。"));
+    Inform(this, found ? tr("设置成功。") : tr("找不到主控。"));
     accept();
 }

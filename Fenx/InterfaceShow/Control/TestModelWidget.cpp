@@ -52,17 +52,13 @@ const char kCustomRules[] =
     "QToolButton:checked:enabled{padding:0px; border:4px solid rgb(0,162,255);}"
     "QToolButton:disabled{border:none;}";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTestModelWidget", text);
-}
-
 CModuleDataControl* Data() {
     return CModuleDataControl::m_pInstance;
 }
 }  // namespace
 
 CTestModelWidget::CTestModelWidget(QWidget* parent)
-    : CBaseWidget(":/Control/GeneralSet/test.svg", Tr("测试模式"), parent, false) {
+    : CBaseWidget(":/Control/GeneralSet/test.svg", tr("测试模式"), parent, false) {
     InitControl();
     SetControlRect();
     SetConnection();
@@ -76,7 +72,7 @@ void CTestModelWidget::InitControl() {
         auto* b = new QToolButton(content);
         b->setCheckable(true);
         b->setFixedSize(50, 50);
-        b->setToolTip(Tr(kPatternTable[i].tip));
+        b->setToolTip(tr(kPatternTable[i].tip));
         if (kPatternTable[i].icon)
             b->setStyleSheet(
                 QString("QToolButton{qproperty-icon:url(:/Control/GeneralSet/TestMode/%1.svg); "

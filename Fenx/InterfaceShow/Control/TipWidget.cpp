@@ -16,9 +16,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CTipWidget", text);
-}
 constexpr int kChinese = 2052;
 }  // namespace
 
@@ -45,13 +42,13 @@ void CTipWidget::InitFontStyle() {
 void CTipWidget::UpdateText() {
     CTipStrBuilder builder;
     builder.SetUseChinesePeriod(g_pConfigData && int(g_pConfigData->GetLanguageType()) == kChinese);
-    builder.SetTitleString(Tr("低延迟生效条件"));
-    builder.AddListString(Tr("单窗口"));
-    builder.AddListString(Tr("不开启裁剪/缩放"));
+    builder.SetTitleString(tr("低延迟生效条件"));
+    builder.AddListString(tr("单窗口"));
+    builder.AddListString(tr("不开启裁剪/缩放"));
     uint32_t width = 0;
     if (g_pSenderLogic && g_pProjectData)
         width = g_pSenderLogic->GetLowDelayWidth(g_pProjectData->GetCurSenderIndex());
-    builder.AddListString(Tr("输出口控制区域的宽不超过") + QString::number(width));
+    builder.AddListString(tr("输出口控制区域的宽不超过") + QString::number(width));
     m_pText->setText(builder.GetResult());
 }
 

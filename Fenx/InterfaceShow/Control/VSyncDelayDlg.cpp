@@ -16,10 +16,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CVSyncDelayDlg", text);
-}
-
 int FirstOnline() {
     CModuleDataControl* data = CModuleDataControl::m_pInstance;
     return data ? data->GetSelFirstOnScIndex() : -1;
@@ -27,7 +23,7 @@ int FirstOnline() {
 }  // namespace
 
 CVSyncDelayDlg::CVSyncDelayDlg(QWidget* parent) : CCustomDialog(parent) {
-    setWindowTitle(Tr("VSync延迟设置"));
+    setWindowTitle(tr("VSync延迟设置"));
     InitControl();
     SetControlRect();
     SetConnection();
@@ -35,7 +31,7 @@ CVSyncDelayDlg::CVSyncDelayDlg(QWidget* parent) : CCustomDialog(parent) {
 }
 
 void CVSyncDelayDlg::InitControl() {
-    m_pLabel = new QLabel(Tr("VSync延迟"), this);
+    m_pLabel = new QLabel(tr("VSync延迟"), this);
     m_pLabel->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
     m_pSpin = new CCustomSpinBox(0, this);
     m_pSpin->SetMinMax(0, kMaxDelay);

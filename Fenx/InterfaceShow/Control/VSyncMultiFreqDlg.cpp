@@ -20,10 +20,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CVSyncMultiFreqDlg", text);
-}
-
 const int kPresets[5] = {29970, 30000, 59940, 60000, 120000};
 
 int Targets(QVector<int>& list) {
@@ -85,27 +81,27 @@ void CVSyncMultiFreqDlg::InitMultiInfo() {
 }
 
 void CVSyncMultiFreqDlg::InitControl() {
-    setWindowTitle(Tr("倍频"));
-    m_pOn = new QCheckBox(Tr("开启"), this);
-    m_pAuto = new QRadioButton(Tr("自动倍频"), this);
-    m_pMultiple = new QRadioButton(Tr("指定倍频"), this);
-    m_pFrame = new QRadioButton(Tr("指定帧率"), this);
+    setWindowTitle(tr("倍频"));
+    m_pOn = new QCheckBox(tr("开启"), this);
+    m_pAuto = new QRadioButton(tr("自动倍频"), this);
+    m_pMultiple = new QRadioButton(tr("指定倍频"), this);
+    m_pFrame = new QRadioButton(tr("指定帧率"), this);
     auto* group = new QButtonGroup(this);
     group->setExclusive(true);
     group->addButton(m_pAuto, 0);
     group->addButton(m_pMultiple, 1);
     group->addButton(m_pFrame, 2);
-    m_pMultipleLabel = new QLabel(Tr("指定倍频"), this);
+    m_pMultipleLabel = new QLabel(tr("指定倍频"), this);
     m_pX = new QLabel("x", this);
     m_pMultipleBox = new CCustomSpinBox(0, this);
     m_pFrameCombo = new CCustomComboBox(this);
     m_pFrameMenu = new QMenu(m_pFrameCombo);
     for (const QString& text : {QString("29.97Hz"), QString("30Hz"), QString("59.94Hz"),
-                                QString("60Hz"), QString("120Hz"), Tr("自定义")})
+                                QString("60Hz"), QString("120Hz"), tr("自定义")})
         m_pFrameMenu->addAction(text);
     m_pFrameCombo->SetMenu(m_pFrameMenu, true, true, true);
     m_pFrameBox = new CCustomSpinBox(2, this);
-    m_pSave = new QPushButton(Tr("保存"), this);
+    m_pSave = new QPushButton(tr("保存"), this);
 }
 
 void CVSyncMultiFreqDlg::InitControlStyle() {
@@ -119,7 +115,7 @@ void CVSyncMultiFreqDlg::InitControlStyle() {
         high = 2;
     m_pMultipleBox->SetMinMax(1, high);
     m_pFrameBox->SetMinMax(0, 1024);
-    m_bWide = m_pMultipleLabel->fontMetrics().horizontalAdvance(Tr("指定倍频")) > 50;
+    m_bWide = m_pMultipleLabel->fontMetrics().horizontalAdvance(tr("指定倍频")) > 50;
 }
 
 void CVSyncMultiFreqDlg::SetControlStatus() {
@@ -247,7 +243,7 @@ void CVSyncMultiFreqDlg::DealAction(int kind, int entry) {
                 SHwFrameFlag off;
                 off.value = 0;
                 g_pSenderLogic->SetFrameFlag(targets, count, &off);
-                Inform(this, Tr("启动倍频(场景融合自动关闭)。"));
+                Inform(this, tr("启动倍频(场景融合自动关闭)。"));
             }
             if (m_bRecord) {
                 SHwFrequencyFlag on;

@@ -15,10 +15,6 @@
 using namespace control;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CVirtualPixDlg", text);
-}
-
 int ReadIndex() {
     CModuleDataControl* data = CModuleDataControl::m_pInstance;
     const int index = data ? data->GetSelFirstOnScIndex() : -1;
@@ -50,17 +46,17 @@ int CVirtualPixDlg::Open(QWidget* parent) {
 }
 
 void CVirtualPixDlg::InitControl() {
-    setWindowTitle(Tr("虚拟像素"));
+    setWindowTitle(tr("虚拟像素"));
     const bool chinese = g_pConfigData && g_pConfigData->GetLanguageType() == 2052;
     auto label = [this, chinese](const QString& text) {
         auto* l = new QLabel(chinese ? text + " " : text, this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    m_pRowLabel = label(Tr("行"));
-    m_pColumnLabel = label(Tr("列"));
-    m_pStateLabel = label(Tr("虚拟状态"));
-    m_pWiringLabel = label(Tr("走线方式"));
+    m_pRowLabel = label(tr("行"));
+    m_pColumnLabel = label(tr("列"));
+    m_pStateLabel = label(tr("虚拟状态"));
+    m_pWiringLabel = label(tr("走线方式"));
     m_pState = new CCustomComboBox(this);
     m_pWiring = new CCustomComboBox(this);
     m_pRow = new CCustomComboBox(this);
@@ -102,13 +98,13 @@ void CVirtualPixDlg::SetConnction() {
         }
         box->SetMenu(m, true, true, true);
     };
-    QStringList states{Tr("关闭"), "4x"};
+    QStringList states{tr("关闭"), "4x"};
     if (m_nExtend > 0) states << "3x";
     if (m_nExtend > 1) states << "0.75x";
     menu(m_pState, states, 0, false);
-    menu(m_pWiring, {Tr("左右"), Tr("上下")}, 4, false);
-    menu(m_pRow, {Tr("不偏移"), Tr("向上偏移")}, 0, true);
-    menu(m_pColumn, {Tr("不偏移"), Tr("向左偏移")}, 2, true);
+    menu(m_pWiring, {tr("左右"), tr("上下")}, 4, false);
+    menu(m_pRow, {tr("不偏移"), tr("向上偏移")}, 0, true);
+    menu(m_pColumn, {tr("不偏移"), tr("向左偏移")}, 2, true);
     // Shown without sending: the boxes show the first sender's values, and
     // sending them would copy them to every target.
     m_pState->SetCurrentIndex(m_value.mode, false);

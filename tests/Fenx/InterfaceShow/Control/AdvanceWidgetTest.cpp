@@ -647,8 +647,7 @@ TEST_F(AdvancedPage, EnglishFileOfTheProgramTranslatesTheKeyMessages) {
     page->DealCheckBox(4, true);
     QCoreApplication::removeTranslator(&file);
     EXPECT_EQ(boxes, (QStringList{"Duplicated IP addresses:10.0.0.1",
-                                  "Receiving cards of different main controller types were "
-                                  "detected."}));
+                                  "Receiving cards of different sender types were detected."}));
 }
 
 TEST_F(AdvancedPage, RadioClickSendsTheSplitOrTheBoard) {
@@ -959,8 +958,9 @@ TEST_F(OperationMode, ModeAboveTwoChecksNoneAndIsSentAsRead) {
     EXPECT_EQ(adv.calls.value(0), "SetDeviceMode(0,5)");
 }
 
-// A refused mode: the untranslated message, and the dialog stays open with
-// the user's choice.
+// A refused mode: the message in the interface language (it was once shown
+// in Chinese whatever the language), and the dialog stays open with the
+// user's choice.
 TEST_F(OperationMode, FailedModeSaysSaveFailedAndStaysOpen) {
     Senders(1, 0x20017, {});
     adv.At(0).deviceModeResult = 0x80000001;
@@ -971,7 +971,7 @@ TEST_F(OperationMode, FailedModeSaysSaveFailedAndStaysOpen) {
     dlg.ModeButton(1)->click();
     adv.calls.clear();
     dlg.OkButton()->click();
-    EXPECT_EQ(boxes, QStringList{"保存失败。"});
+    EXPECT_EQ(boxes, QStringList{"Save failed."});
     EXPECT_EQ(adv.calls, QStringList{"SetDeviceMode(0,1)"});
     EXPECT_TRUE(feedstage.calls.isEmpty());
     EXPECT_TRUE(dlg.isVisible());
