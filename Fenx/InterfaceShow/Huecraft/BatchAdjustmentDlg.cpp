@@ -34,10 +34,6 @@ using namespace huecraft;
 namespace {
 constexpr uint32_t kFailed = 0x80000008;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CBatchAdjustmentDlg", text);
-}
-
 void ColourOf(int index, int& colour, int& component) {
     if (index < 6) {
         colour = index / 2;
@@ -139,7 +135,7 @@ void CBatchAdjustmentDlg::GetBatchInfo() {
 }
 
 void CBatchAdjustmentDlg::InitControl() {
-    setWindowTitle(Tr("多批次调整"));
+    setWindowTitle(tr("多批次调整"));
     const QString spinStyle = GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12);
     for (int i = 0; i < 9; ++i) {
         auto* box = new QDoubleSpinBox(this);
@@ -163,7 +159,7 @@ void CBatchAdjustmentDlg::InitControl() {
         e->setEnabled(false);
         m_lineEdits << e;
     }
-    const QStringList heads = {Tr("亮度"), "X", "Y", Tr("红"), Tr("绿"), Tr("蓝"), Tr("白")};
+    const QStringList heads = {tr("亮度"), "X", "Y", tr("红"), tr("绿"), tr("蓝"), tr("白")};
     for (int i = 0; i < 14; ++i) {
         auto* l = new QLabel(heads[i % 7], this);
         l->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
@@ -182,11 +178,11 @@ void CBatchAdjustmentDlg::InitControl() {
     m_pBatchList->horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
     for (int i = 0; i < m_batchManagement.GetBatchCount(); ++i)
         m_pBatchList->addItem(
-            Tr("批次%1").arg(m_batchManagement.GetBatchInfoByIndex(i)->batchID + 1));
+            tr("批次%1").arg(m_batchManagement.GetBatchInfoByIndex(i)->batchID + 1));
     if (m_pBatchList->count() > 0) m_pBatchList->setCurrentRow(0);
     const QString push = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    m_pAutoCalcBtn = new QPushButton(Tr("自动计算"), this);
-    m_pSaveBtn = new QPushButton(Tr("保存到接收卡"), this);
+    m_pAutoCalcBtn = new QPushButton(tr("自动计算"), this);
+    m_pSaveBtn = new QPushButton(tr("保存到接收卡"), this);
     for (QPushButton* b : {m_pAutoCalcBtn, m_pSaveBtn}) {
         b->setFixedSize(100, 24);
         b->setStyleSheet(push);
@@ -209,8 +205,8 @@ void CBatchAdjustmentDlg::SetControlRect() {
     right->setContentsMargins(0, 5, 0, 5);
     right->setSpacing(10);
     const QString frameStyle = GetFontStyleSheet(g_labelFrameStyle, "CCustomLabel", 12);
-    auto* batchFrame = new CCustomLabel(Tr("批次色域"), panel);
-    auto* targetFrame = new CCustomLabel(Tr("目标色域"), panel);
+    auto* batchFrame = new CCustomLabel(tr("批次色域"), panel);
+    auto* targetFrame = new CCustomLabel(tr("目标色域"), panel);
     for (CCustomLabel* f : {batchFrame, targetFrame}) {
         f->setStyleSheet(frameStyle);
         f->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -301,7 +297,7 @@ void CBatchAdjustmentDlg::RefreshCIEWnd() {
             m_pChromaWnd->AddChromaGroupByIndex(b->batchID, g);
     }
     const SChromaGroupInfo target =
-        Group(*m_batchManagement.GetTargetInfo(), BatchColors[9], true, Tr("目标色域"));
+        Group(*m_batchManagement.GetTargetInfo(), BatchColors[9], true, tr("目标色域"));
     if (!m_pChromaWnd->SetChromaGroupByIndex(kTargetKey, target))
         m_pChromaWnd->AddChromaGroupByIndex(kTargetKey, target);
     if (SChromaGroupInfo* cur = m_pChromaWnd->GetChromaGroupByIndex(m_nCurBatch)) {
@@ -458,11 +454,11 @@ void CBatchAdjustmentDlg::PushButtonSlots(int button) {
     bool refused = m_batchManagement.IsCoefFailed();
     for (bool e : m_bEditError) refused = refused || e;
     if (refused) {
-        Inform(this, Tr("应用失败，重新设定目标色域。"));
+        Inform(this, tr("应用失败，重新设定目标色域。"));
         return;
     }
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("保存..."));
+    bar.setLabelText(tr("保存..."));
     int total = 0;
     for (int i = 0; i < m_batchManagement.GetBatchCount(); ++i)
         total += int(m_batchManagement.GetBatchInfoByIndex(i)->rcvList.size());
@@ -486,7 +482,7 @@ void CBatchAdjustmentDlg::PushButtonSlots(int button) {
     bar.End();
     // With no batch there was nothing to write, which is no success.
     if (total == 0)
-        Inform(this, Tr("没有可保存的接收卡。"));
+        Inform(this, tr("没有可保存的接收卡。"));
     else
-        Inform(this, failed ? Tr("保存失败。") : Tr("保存成功。"));
+        Inform(this, failed ? tr("保存失败。") : tr("保存成功。"));
 }
