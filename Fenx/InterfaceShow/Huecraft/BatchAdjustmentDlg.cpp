@@ -34,6 +34,15 @@ using namespace huecraft;
 namespace {
 constexpr uint32_t kFailed = 0x80000008;
 
+// Titles of the value columns and names of the colour rows.
+const char* const kHeads[7] = {QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "亮度"),
+                               "X",
+                               "Y",
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "红"),
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "绿"),
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "蓝"),
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "白")};
+
 void ColourOf(int index, int& colour, int& component) {
     if (index < 6) {
         colour = index / 2;
@@ -159,9 +168,9 @@ void CBatchAdjustmentDlg::InitControl() {
         e->setEnabled(false);
         m_lineEdits << e;
     }
-    const QStringList heads = {tr("亮度"), "X", "Y", tr("红"), tr("绿"), tr("蓝"), tr("白")};
     for (int i = 0; i < 14; ++i) {
-        auto* l = new QLabel(heads[i % 7], this);
+        auto* l =
+            new QLabel(i % 7 == 1 || i % 7 == 2 ? QString(kHeads[i % 7]) : tr(kHeads[i % 7]), this);
         l->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
         l->setAlignment(Qt::AlignCenter);
         if (i % 7 < 3) l->setFixedSize(60, 24);
@@ -184,8 +193,8 @@ void CBatchAdjustmentDlg::InitControl() {
     m_pAutoCalcBtn = new QPushButton(tr("自动计算"), this);
     m_pSaveBtn = new QPushButton(tr("保存到接收卡"), this);
     for (QPushButton* b : {m_pAutoCalcBtn, m_pSaveBtn}) {
-        b->setFixedSize(100, 24);
         b->setStyleSheet(push);
+        b->setFixedSize(FitWidth(b, 100), 24);
     }
     m_pChromaWnd = new CChromaticityDlgWnd(this);
     m_pChromaWnd->SetWndType(3);
@@ -245,6 +254,23 @@ void CBatchAdjustmentDlg::SetControlRect() {
     right->addStretch();
     right->addWidget(targetFrame);
     row->addWidget(panel);
+
+    // A longer translation widens the titles (measured now that the frames'
+    // border and padding apply to them) and the colour names; the panel and
+    // the dialog grow by as much, the Chinese layout stays as it is.
+    int extra = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int title = qMax(FitWidth(m_labels[k], 60), FitWidth(m_labels[7 + k], 60));
+        m_labels[k]->setFixedWidth(title);
+        m_labels[7 + k]->setFixedWidth(title);
+        extra += qMax(0, title - 66);  // the column's boxes are 66 wide
+    }
+    int names = 0;
+    for (int i = 0; i < m_labels.size(); ++i)
+        if (i % 7 >= 3) names = qMax(names, TextGrowth(m_labels[i], kHeads[i % 7]));
+    extra += names;
+    panel->setFixedWidth(380 + extra);
+    setFixedSize(800 + extra, 470);
 }
 
 void CBatchAdjustmentDlg::SetControlConnect() {

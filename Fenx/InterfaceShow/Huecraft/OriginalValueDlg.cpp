@@ -43,6 +43,14 @@ QString PresetPath(int n) {
 bool CardSelected(const CTile* tile, int r) {
     return tile->IsMultiRcvTile() ? tile->IsRcvSelected(r) : tile->IsSelected(enColorBrightDlg);
 }
+// Titles of the value columns and names of the colour rows.
+const char* const kLabels[7] = {QT_TRANSLATE_NOOP("COriginalValueDlg", "亮度"),
+                                "X",
+                                "Y",
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "红"),
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "绿"),
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "蓝"),
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "白")};
 }  // namespace
 
 COriginalValueDlg::COriginalValueDlg(QWidget* parent) : CCustomDialog(parent, false) {
@@ -104,17 +112,10 @@ void COriginalValueDlg::InitControl() {
         auto* t = new QToolButton(this);
         t->setText(tr(kTool[i]));
         t->setStyleSheet(GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12));
-        t->setFixedSize(130, 24);
         t->setPopupMode(QToolButton::MenuButtonPopup);
+        t->setFixedSize(FitWidth(t, 130), 24);
         m_listToolBtn << t;
     }
-    static const char* const kLabels[7] = {QT_TRANSLATE_NOOP("COriginalValueDlg", "亮度"),
-                                           "X",
-                                           "Y",
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "红"),
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "绿"),
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "蓝"),
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "白")};
     for (int i = 0; i < 7; ++i) {
         auto* l = new CCustomLabel(i == 1 || i == 2 ? QString(kLabels[i]) : tr(kLabels[i]), this);
         l->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "CCustomLabel", 12));
@@ -178,6 +179,18 @@ void COriginalValueDlg::SetControlRect() {
     right->addLayout(last);
     right->addStretch();
     row->addWidget(panel);
+
+    // A longer translation widens the luminance title (measured now that
+    // the frame's border and padding apply to it) and the colour names; the
+    // panel and the dialog grow by as much, the Chinese layout stays.
+    const int title = FitWidth(m_listLabel[0], 60);
+    m_listLabel[0]->setMinimumWidth(title);
+    int extra = qMax(0, title - 66);  // the column's boxes are 66 wide
+    int names = 0;
+    for (int c = 3; c < 7; ++c) names = qMax(names, TextGrowth(m_listLabel[c], kLabels[c]));
+    extra += names;
+    panel->setFixedWidth(290 + extra);
+    setFixedSize(700 + extra, 450);
 }
 
 void COriginalValueDlg::SetControlConnect() {

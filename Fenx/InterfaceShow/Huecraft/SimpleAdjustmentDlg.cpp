@@ -136,7 +136,7 @@ void CSimpleAdjustmentDlg::InitControl() {
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(pushStyle);
-        b->setFixedSize(i == 3 ? 130 : 60, 24);
+        b->setFixedSize(FitWidth(b, i == 3 ? 130 : 60), 24);
         m_listPushButton << b;
     }
     m_listPushButton[3]->setDefault(true);
@@ -255,7 +255,6 @@ void CSimpleAdjustmentDlg::SetControlMenu() {
     QToolButton* save = m_listToolButton[8];
     auto* menu = new QMenu(save);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
-    menu->setMinimumWidth(save->width());
     connect(menu->addAction(tr("保存到当前选择")), &QAction::triggered, this,
             [this] { ToolButtonSlots(8, 1); });
     connect(menu->addAction(tr("保存到所有")), &QAction::triggered, this,
@@ -265,6 +264,8 @@ void CSimpleAdjustmentDlg::SetControlMenu() {
     save->setMenu(menu);
     save->setDefaultAction(plain);
     save->setPopupMode(QToolButton::MenuButtonPopup);
+    save->setFixedSize(FitWidth(save, 130), 24);
+    menu->setMinimumWidth(save->width());
 }
 
 void CSimpleAdjustmentDlg::UpdateCoefValue(int skip) {
