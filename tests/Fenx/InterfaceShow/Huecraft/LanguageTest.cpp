@@ -1,0 +1,116 @@
+// The colour-adjustment page and the dialogs its side panel opens, in
+// English: no Chinese text left and none cut off by its control; without
+// the translation the page still shows its Chinese texts.
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
+#include <functional>
+#include <vector>
+
+#include "AdvanceAdjustmentDlg.h"
+#include "BatchAdjustmentDlg.h"
+#include "HuecraftFixture.h"
+#include "InterfaceTexts.h"
+#include "OriginalValueDlg.h"
+#include "SidePanelHuecraftDlg.h"
+#include "SimpleAdjustmentDlg.h"
+
+namespace huecrafttest {
+namespace {
+
+using fenxtest::ChineseTexts;
+using fenxtest::CutTexts;
+using fenxtest::Describe;
+using fenxtest::SShownText;
+
+// What one window showed: its Chinese and its cut-off texts.
+struct SShown {
+    QString name;
+    std::vector<SShownText> chinese, cut;
+};
+
+SShown Read(const QString& name, const QWidget* w) {
+    return {name, ChineseTexts(w), CutTexts(w)};
+}
+
+// One selected cabinet of sender 0 with known originals, so that the side
+// panel shows every adjustment button and each dialog has a card to show.
+class HuecraftLanguage : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        CSidePanelHuecraftDlg::ForgetFirstReadBack();
+        CSender* s = AddSender();
+        Project().SetCurrentSender(0);
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        AddTile(s, 0, QRect(0, 0, 64, 64), 0, 1, true);
+        receiver.gamut << Key(0, 0, 0);
+        receiver.counts["0/0"] = 1;
+        bright.AddCoef(0, 0, 0, true);
+        bright.tens[Key(0, 0, 0)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+        CModuleDataHuecraft::m_instance->m_bOriginalKnown = true;
+    }
+    void TearDown() override {
+        huecraft::SetDialogRunner(nullptr);
+        CModuleDataHuecraft::m_instance->m_bOriginalKnown = false;
+        CHuecraftFixture::TearDown();
+    }
+
+    // The page at its usual size, then each dialog of the side panel's
+    // buttons as it shows; the message boxes' texts are in `messages`.
+    std::vector<SShown> ShowAll() {
+        std::vector<SShown> out;
+        if (!MakePage()) return out;
+        parent->resize(1200, 700);
+        parent->show();
+        page->setGeometry(0, 0, 1200, 700);
+        page->show();
+        page->GetTreeDlg()->RefreshWindow();
+        QApplication::processEvents();
+        out.push_back(Read("page", page));
+
+        huecraft::SetDialogRunner([&](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            out.push_back(Read(d->metaObject()->className(), d));
+            d->hide();
+            return 0;
+        });
+        CSidePanelHuecraftDlg* panel = page->GetSidePanel();
+        const std::function<void()> opens[] = {
+            [&] { panel->PushButtonSlots(1); },  // simple adjustment
+            [&] { panel->PushButtonSlots(2); },  // advanced adjustment
+            [&] { panel->PushButtonSlots(3); },  // multi-batch adjustment
+            [&] { panel->OtherSlots(1, 0); },    // original colour and luminance
+        };
+        for (const auto& open : opens) open();
+        return out;
+    }
+};
+
+TEST_F(HuecraftLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    const std::vector<SShown> shown = ShowAll();
+    QStringList names;
+    for (const SShown& s : shown) names << s.name;
+    ASSERT_EQ(names, QStringList({"page", "CSimpleAdjustmentDlg", "CAdvanceAdjustmentDlg",
+                                  "CBatchAdjustmentDlg", "COriginalValueDlg"}));
+    for (const SShown& s : shown) {
+        EXPECT_TRUE(s.chinese.empty()) << s.name.toStdString() << ":\n" << Describe(s.chinese);
+        EXPECT_TRUE(s.cut.empty()) << s.name.toStdString() << ":\n" << Describe(s.cut);
+    }
+    for (const QString& m : messages) EXPECT_FALSE(fenxtest::HasCjk(m)) << m.toStdString();
+}
+
+TEST_F(HuecraftLanguage, WithoutTheTranslationThePageStaysChinese) {
+    const std::vector<SShown> shown = ShowAll();
+    ASSERT_EQ(shown.size(), 5u);
+    for (const SShown& s : shown) EXPECT_FALSE(s.chinese.empty()) << s.name.toStdString();
+    EXPECT_EQ(page->GetSidePanel()->findChild<QPushButton*>()->text(), "获取屏幕信息");
+}
+
+}  // namespace
+}  // namespace huecrafttest
