@@ -143,8 +143,8 @@ void CAdvanceAdjustmentDlg::InitControl() {
     const QString pushStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(tr(kPush[i]), this);
-        b->setFixedSize(80, 24);
         b->setStyleSheet(pushStyle);
+        b->setFixedSize(FitWidth(b, 80), 24);
         m_listPushBtn << b;
     }
     auto* save = new QToolButton(this);
@@ -310,7 +310,6 @@ void CAdvanceAdjustmentDlg::SetontrolMenu() {
     QToolButton* save = m_listToolBtn[0];
     auto* menu = new QMenu(save);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
-    menu->setMinimumWidth(save->width());
     QAction* current = menu->addAction(tr("保存到当前选择"));
     current->setShortcut(QKeySequence());
     QAction* all = menu->addAction(tr("保存到所有"));
@@ -319,6 +318,8 @@ void CAdvanceAdjustmentDlg::SetontrolMenu() {
     save->setMenu(menu);
     save->setDefaultAction(plain);
     save->setPopupMode(QToolButton::MenuButtonPopup);
+    save->setFixedSize(FitWidth(save, 80), 24);
+    menu->setMinimumWidth(save->width());
     connect(current, &QAction::triggered, this, [this] {
         if (!m_bRefreshing) SaveCoef(false);
     });
