@@ -1,0 +1,134 @@
+// The monitoring page in its views and the dialogs its tool bar, signal
+// view and settings open, in English: no Chinese text left and none cut off
+// by its control; without the translation the page shows its Chinese texts.
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "InterfaceTexts.h"
+#include "MailReceiverSetDlg.h"
+#include "MailSenderSetDlg.h"
+#include "MonitorToolBarDlg.h"
+#include "MonitoringFixture.h"
+#include "SignalSetDlg.h"
+#include "VideoInputSetDlg.h"
+
+using namespace monitoringtest;
+
+namespace {
+
+using fenxtest::ChineseTexts;
+using fenxtest::CutTexts;
+using fenxtest::Describe;
+using fenxtest::SShownText;
+
+// What one window showed: its Chinese and its cut-off texts.
+struct SShown {
+    QString name;
+    std::vector<SShownText> chinese, cut;
+};
+
+class MonitoringLanguage : public CMonitoringFixture {
+protected:
+    void SetUp() override {
+        CMonitoringFixture::SetUp();
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            messages << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        AddSender();
+        AddSender();
+        SelectNode(EnProcessorNode);
+    }
+    void Read(const QString& name, const QWidget* w) {
+        shown.push_back({name, ChineseTexts(w), CutTexts(w)});
+    }
+
+    // The page at its usual size in each view, the dialogs of the tool
+    // bar's settings and log buttons as they show, and the dialogs the
+    // settings and the signal view open.
+    void ShowAll() {
+        if (!MakePage()) return;
+        QRect rect(0, 0, 1600, 900);
+        page->MoveWindow(rect);
+        page->InterShowWindow(true);
+        parent->show();
+        const struct {
+            const char* name;
+            SMonitorShow show;
+        } views[] = {
+            {"receiver view", {erp_SingleSender, ert_Receiver}},
+            {"video source view", {erp_SingleSender, ert_Feedstage}},
+            {"temperature view", {erp_SingleSender, ert_RcvTemperature}},
+            {"all senders view", {erp_AllSender, ert_Receiver}},
+        };
+        for (const auto& v : views) {
+            CModuleDataMonitoring::m_instance->SetCurrentMonitorShow(v.show);
+            page->RefreshWindow(0xFFFFFFFF, false, false);
+            QApplication::processEvents();
+            Read(v.name, page);
+        }
+
+        CMonitorToolBarDlg* bar = page->GetToolBarDlg();
+        for (int button : {0, 3}) {  // settings, log
+            fenxtest::WhileModal([&] { bar->ActionSlots(button); },
+                                 [&](QWidget* d) { Read(d->metaObject()->className(), d); });
+        }
+
+        CMonitorInterfaceData data;
+        GetMonitorData()->GetInterfaceData(data);
+        const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
+            [&] { return std::make_unique<CMailSenderSetDlg>(data, parent.get()); },
+            [&] { return std::make_unique<CMailReceiverSetDlg>(true, data, parent.get()); },
+            [&] { return std::make_unique<CVideoInputSetDlg>(parent.get()); },
+            [&] {
+                return std::make_unique<CSignalSetDlg>(0, parent.get(), QString(),
+                                                       SSignalPosInfo());
+            },
+        };
+        for (const auto& make : dialogs) {
+            const std::unique_ptr<QDialog> d = make();
+            d->show();
+            QApplication::processEvents();
+            Read(d->metaObject()->className(), d.get());
+        }
+    }
+
+    std::vector<SShown> shown;
+    QStringList messages;
+};
+
+const QStringList kWindows = {"receiver view",     "video source view",   "temperature view",
+                              "all senders view",  "CMonitorSettingDlg",  "CQueryLogDlg",
+                              "CMailSenderSetDlg", "CMailReceiverSetDlg", "CVideoInputSetDlg",
+                              "CSignalSetDlg"};
+
+TEST_F(MonitoringLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    ShowAll();
+    QStringList names;
+    for (const SShown& s : shown) names << s.name;
+    ASSERT_EQ(names, kWindows);
+    for (const SShown& s : shown) {
+        EXPECT_TRUE(s.chinese.empty()) << s.name.toStdString() << ":\n" << Describe(s.chinese);
+        EXPECT_TRUE(s.cut.empty()) << s.name.toStdString() << ":\n" << Describe(s.cut);
+    }
+    for (const QString& m : messages) EXPECT_FALSE(fenxtest::HasCjk(m)) << m.toStdString();
+}
+
+TEST_F(MonitoringLanguage, WithoutTheTranslationThePageStaysChinese) {
+    ShowAll();
+    QStringList names;
+    for (const SShown& s : shown) names << s.name;
+    ASSERT_EQ(names, kWindows);
+    for (const SShown& s : shown) EXPECT_FALSE(s.chinese.empty()) << s.name.toStdString();
+    EXPECT_EQ(page->GetToolBarDlg()->GetButton(0)->toolTip(), "监控设置");
+}
+
+}  // namespace
