@@ -21,6 +21,7 @@ using namespace monitoring;
 namespace {
 constexpr int kSeparators[] = {0, 3};
 constexpr int kTitleHeight = 24;
+constexpr int kPanelWidth = 65;  // the width the page gives the panel
 constexpr int kPictureHeight = 34;
 
 // Per position: the render type a click chooses (-1: none) and the picture.
@@ -106,7 +107,13 @@ void CMonitorSidePanelDlg::InitControl() {
             label->setPixmap(SvgPixmap(":/Monitor/SpliteLine/Horizontal.svg"));
             label->setScaledContents(true);
         } else if (p == 1 || p == 4) {
-            label->setFixedHeight(kTitleHeight);
+            // A title longer than the panel is wide (a translation) wraps
+            // onto a second line and the label grows to hold it.
+            label->ensurePolished();
+            const QRect lines = label->fontMetrics().boundingRect(
+                QRect(0, 0, kPanelWidth, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                label->GetText());
+            label->setFixedHeight(qMax(kTitleHeight, lines.height() + 4));
         } else {
             label->setFixedHeight(kPictureHeight);
             label->SetPixmap(GetPixmapPath(p, true), GetPixmapPath(p, false));

@@ -13,6 +13,7 @@
 #include "InterfaceTexts.h"
 #include "MailReceiverSetDlg.h"
 #include "MailSenderSetDlg.h"
+#include "MultiLabel.h"
 #include "MonitorToolBarDlg.h"
 #include "MonitoringFixture.h"
 #include "SignalSetDlg.h"
@@ -45,8 +46,18 @@ protected:
         AddSender();
         SelectNode(EnProcessorNode);
     }
+    // The side panel's titles are painted, not label texts: read them here.
     void Read(const QString& name, const QWidget* w) {
-        shown.push_back({name, ChineseTexts(w), CutTexts(w)});
+        SShown s{name, ChineseTexts(w), CutTexts(w)};
+        for (const CMultiLabel* l : w->findChildren<CMultiLabel*>()) {
+            if (!l->isVisible() || l->GetText().isEmpty()) continue;
+            const SShownText t{fenxtest::WidgetPath(l), l->GetText()};
+            if (fenxtest::HasCjk(t.text)) s.chinese.push_back(t);
+            const QRect need = l->fontMetrics().boundingRect(
+                l->rect(), Qt::AlignCenter | Qt::TextWordWrap, t.text);
+            if (!l->rect().contains(need)) s.cut.push_back(t);
+        }
+        shown.push_back(s);
     }
 
     // The page at its usual size in each view, the dialogs of the tool
