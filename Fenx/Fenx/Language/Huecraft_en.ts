@@ -662,7 +662,7 @@
     </message>
     <message>
         <source>亮度</source>
-        <translation>Luminance</translation>
+        <translation>Brightness</translation>
     </message>
     <message>
         <source>简单调整</source>

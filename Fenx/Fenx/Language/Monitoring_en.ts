@@ -376,11 +376,11 @@
     </message>
     <message>
         <source>接收地址：</source>
-        <translation>Recipient address: </translation>
+        <translation>Recipients: </translation>
     </message>
     <message>
         <source>，邮件发送失败。</source>
-        <translation>: mail sending failed.</translation>
+        <translation>- mail sending failed.</translation>
     </message>
 </context>
 <context>
