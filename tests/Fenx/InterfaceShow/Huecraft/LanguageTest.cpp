@@ -2,7 +2,9 @@
 // English: no Chinese text left and none cut off by its control; without
 // the translation the page still shows its Chinese texts.
 #include <QApplication>
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
 #include <functional>
@@ -11,8 +13,11 @@
 #include "AdvanceAdjustmentDlg.h"
 #include "BatchAdjustmentDlg.h"
 #include "HuecraftFixture.h"
+#include "HuecraftTreeDlg.h"
 #include "InterfaceTexts.h"
 #include "OriginalValueDlg.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
 #include "SidePanelHuecraftDlg.h"
 #include "SimpleAdjustmentDlg.h"
 
@@ -32,6 +37,19 @@ struct SShown {
 
 SShown Read(const QString& name, const QWidget* w) {
     return {name, ChineseTexts(w), CutTexts(w)};
+}
+
+// A menu's entries and its sub-menus' (a menu sizes itself to its texts).
+SShown ReadMenu(const QString& name, const QMenu* menu) {
+    SShown s{name, {}, {}};
+    std::function<void(const QMenu*)> walk = [&](const QMenu* m) {
+        for (const QAction* a : m->actions()) {
+            if (fenxtest::HasCjk(a->text())) s.chinese.push_back({name, a->text()});
+            if (a->menu()) walk(a->menu());
+        }
+    };
+    walk(menu);
+    return s;
 }
 
 // One selected cabinet of sender 0 with known originals, so that the side
@@ -86,9 +104,34 @@ protected:
             [&] { panel->OtherSlots(1, 0); },    // original colour and luminance
         };
         for (const auto& open : opens) open();
+
+        // The tree's context menu on the sender and on the root.
+        huecraft::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            out.push_back(ReadMenu("tree menu", menu));
+            return nullptr;
+        });
+        CProcessorTreeWidget* tree = page->GetTreeDlg()->GetTreeWidget();
+        CProcessorTreeWidgetItem* nodes[2] = {nullptr, tree->GetRootNode()};
+        for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+            if (i->GetNodeType() == EnProcessorNode && i->GetNodeIndex() == 0) nodes[0] = i;
+        for (CProcessorTreeWidgetItem* node : nodes) {
+            if (!node) continue;
+            tree->clearSelection();
+            tree->setCurrentItem(node);
+            node->setSelected(true);
+            page->GetTreeDlg()->ContextMenuEvent();
+        }
         return out;
     }
 };
+
+const QStringList kWindows = {"page",
+                              "CSimpleAdjustmentDlg",
+                              "CAdvanceAdjustmentDlg",
+                              "CBatchAdjustmentDlg",
+                              "COriginalValueDlg",
+                              "tree menu",
+                              "tree menu"};
 
 TEST_F(HuecraftLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
     fenxtest::CEnglishInterface english;
@@ -96,8 +139,7 @@ TEST_F(HuecraftLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
     const std::vector<SShown> shown = ShowAll();
     QStringList names;
     for (const SShown& s : shown) names << s.name;
-    ASSERT_EQ(names, QStringList({"page", "CSimpleAdjustmentDlg", "CAdvanceAdjustmentDlg",
-                                  "CBatchAdjustmentDlg", "COriginalValueDlg"}));
+    ASSERT_EQ(names, kWindows);
     for (const SShown& s : shown) {
         EXPECT_TRUE(s.chinese.empty()) << s.name.toStdString() << ":\n" << Describe(s.chinese);
         EXPECT_TRUE(s.cut.empty()) << s.name.toStdString() << ":\n" << Describe(s.cut);
@@ -107,7 +149,9 @@ TEST_F(HuecraftLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
 
 TEST_F(HuecraftLanguage, WithoutTheTranslationThePageStaysChinese) {
     const std::vector<SShown> shown = ShowAll();
-    ASSERT_EQ(shown.size(), 5u);
+    QStringList names;
+    for (const SShown& s : shown) names << s.name;
+    ASSERT_EQ(names, kWindows);
     for (const SShown& s : shown) EXPECT_FALSE(s.chinese.empty()) << s.name.toStdString();
     EXPECT_EQ(page->GetSidePanel()->findChild<QPushButton*>()->text(), "获取屏幕信息");
 }

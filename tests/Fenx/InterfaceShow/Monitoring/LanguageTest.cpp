@@ -2,7 +2,10 @@
 // view and settings open, in English: no Chinese text left and none cut off
 // by its control; without the translation the page shows its Chinese texts.
 #include <QApplication>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
 #include <QToolButton>
@@ -14,7 +17,10 @@
 #include "MailReceiverSetDlg.h"
 #include "MailSenderSetDlg.h"
 #include "MultiLabel.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
 #include "MonitorToolBarDlg.h"
+#include "MonitorTreeDlg.h"
 #include "MonitoringFixture.h"
 #include "SignalSetDlg.h"
 #include "VideoInputSetDlg.h"
@@ -59,6 +65,18 @@ protected:
         }
         shown.push_back(s);
     }
+    // A menu's entries and its sub-menus' (a menu sizes itself to its texts).
+    void ReadMenu(const QString& name, const QMenu* menu) {
+        SShown s{name, {}, {}};
+        std::function<void(const QMenu*)> walk = [&](const QMenu* m) {
+            for (const QAction* a : m->actions()) {
+                if (fenxtest::HasCjk(a->text())) s.chinese.push_back({name, a->text()});
+                if (a->menu()) walk(a->menu());
+            }
+        };
+        walk(menu);
+        shown.push_back(s);
+    }
 
     // The page at its usual size in each view, the dialogs of the tool
     // bar's settings and log buttons as they show, and the dialogs the
@@ -91,6 +109,25 @@ protected:
                                  [&](QWidget* d) { Read(d->metaObject()->className(), d); });
         }
 
+        // The tree's context menu on the root and on a sender.
+        monitoring::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            ReadMenu("tree menu", menu);
+            return nullptr;
+        });
+        CProcessorTreeWidget* tree = page->GetTreeDlg()->GetTreeWidget();
+        CProcessorTreeWidgetItem* nodes[2] = {tree->GetRootNode(), nullptr};
+        for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+            if (i->GetNodeType() == EnProcessorNode && i->GetNodeIndex() == 0) nodes[1] = i;
+        for (CProcessorTreeWidgetItem* node : nodes) {
+            if (!node) continue;
+            tree->clearSelection();
+            node->setSelected(true);
+            const QPoint pos = tree->visualItemRect(node).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, pos,
+                                    tree->viewport()->mapToGlobal(pos));
+            emit tree->OpenMenu(&event);
+        }
+
         CMonitorInterfaceData data;
         GetMonitorData()->GetInterfaceData(data);
         const std::function<std::unique_ptr<QDialog>()> dialogs[] = {
@@ -114,10 +151,10 @@ protected:
     QStringList messages;
 };
 
-const QStringList kWindows = {"receiver view",     "video source view",   "temperature view",
-                              "all senders view",  "CMonitorSettingDlg",  "CQueryLogDlg",
-                              "CMailSenderSetDlg", "CMailReceiverSetDlg", "CVideoInputSetDlg",
-                              "CSignalSetDlg"};
+const QStringList kWindows = {"receiver view",       "video source view",  "temperature view",
+                              "all senders view",    "CMonitorSettingDlg", "CQueryLogDlg",
+                              "tree menu",           "tree menu",          "CMailSenderSetDlg",
+                              "CMailReceiverSetDlg", "CVideoInputSetDlg",  "CSignalSetDlg"};
 
 TEST_F(MonitoringLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
     fenxtest::CEnglishInterface english;
