@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,6 +35,10 @@ constexpr int kDestKey = 16;
 constexpr int kRealKey = 256;
 constexpr int kChartWidth = 450;
 constexpr int kChartHeight = 500;
+// The tables' columns share 400 (or 640) pixels: 80 each; a cell's text
+// keeps this much room beside it.
+constexpr int kColumnWidth = 80;
+constexpr int kCellPadding = 12;
 
 const char* const kCoefNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};
 
@@ -202,6 +207,23 @@ void CAdvanceAdjustmentDlg::InitControl() {
     m_pTableReal->setFixedHeight(140);
     for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal})
         t->setStyleSheet(kTableStyle);
+    // A row title wider than the columns (a longer translation) gets a
+    // first column of its own width; the tables and the dialog grow by as
+    // much, the Chinese tables stay as they are.
+    int titles = 0;
+    for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal}) {
+        t->ensurePolished();
+        for (int r = 0; r < t->GetModel()->rowCount(); ++r)
+            titles = qMax(titles, t->fontMetrics().horizontalAdvance(
+                                      t->GetModel()->index(r, 0).data().toString()));
+    }
+    m_nTitleExtra = qMax(0, titles + kCellPadding - kColumnWidth);
+    if (m_nTitleExtra > 0) {
+        for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal}) {
+            t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+            t->horizontalHeader()->resizeSection(0, kColumnWidth + m_nTitleExtra);
+        }
+    }
     m_pModelOri = m_pTableOri->GetModel();
     m_pModelDest = m_pTableDest->GetModel();
     m_pModelReal = m_pTableReal->GetModel();
@@ -339,11 +361,11 @@ void CAdvanceAdjustmentDlg::mousePressEvent(QMouseEvent* event) {
 void CAdvanceAdjustmentDlg::RefreshControl() {
     m_bRefreshing = true;
     if (g_pConfigData) m_bRGBMode = g_pConfigData->GetEnableGamutRGB();
-    setFixedSize(m_bRGBMode ? 965 : 1210, 622);
+    setFixedSize((m_bRGBMode ? 965 : 1210) + m_nTitleExtra, 622);
     m_listRadioBtn[m_bRGBMode ? 0 : 1]->setChecked(true);
     for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal}) {
         for (int c = 4; c <= 6; ++c) t->setColumnHidden(c, m_bRGBMode);
-        t->setFixedWidth(m_bRGBMode ? 400 : 640);
+        t->setFixedWidth((m_bRGBMode ? 400 : 640) + m_nTitleExtra);
     }
     for (int i = 3; i <= 5; ++i) m_listSwitchBtn[i]->setVisible(!m_bRGBMode);
     SetOriTableData();

@@ -257,7 +257,7 @@ void CBatchAdjustmentDlg::SetControlRect() {
 
     // A longer translation widens the titles (measured now that the frames'
     // border and padding apply to them) and the colour names; the panel and
-    // the dialog grow by as much, the Chinese layout stays as it is.
+    // the dialog grow by as much as the texts, the Chinese layout stays.
     int extra = 0;
     for (int k = 0; k < 3; ++k) {
         const int title = qMax(FitWidth(m_labels[k], 60), FitWidth(m_labels[7 + k], 60));
@@ -269,6 +269,8 @@ void CBatchAdjustmentDlg::SetControlRect() {
     for (int i = 0; i < m_labels.size(); ++i)
         if (i % 7 >= 3) names = qMax(names, TextGrowth(m_labels[i], kHeads[i % 7]));
     extra += names;
+    // The buttons beside the target values were 100 wide.
+    extra += qMax(m_pAutoCalcBtn->maximumWidth(), m_pSaveBtn->maximumWidth()) - 100;
     panel->setFixedWidth(380 + extra);
     setFixedSize(800 + extra, 470);
 }

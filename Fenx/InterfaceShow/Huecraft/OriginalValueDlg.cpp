@@ -102,7 +102,7 @@ void COriginalValueDlg::InitControl() {
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
-        b->setFixedSize(i < 2 ? 56 : 130, 24);
+        b->setFixedSize(FitWidth(b, i < 2 ? 56 : 130), 24);
         m_listPushBtn << b;
     }
     static const char* const kTool[3] = {QT_TRANSLATE_NOOP("COriginalValueDlg", "保存为预置"),
@@ -189,6 +189,10 @@ void COriginalValueDlg::SetControlRect() {
     int names = 0;
     for (int c = 3; c < 7; ++c) names = qMax(names, TextGrowth(m_listLabel[c], kLabels[c]));
     extra += names;
+    // The rows of two 130-wide buttons below the values.
+    const auto growth = [](const QWidget* w) { return qMax(0, w->maximumWidth() - 130); };
+    extra = qMax(extra, growth(m_listToolBtn[0]) + growth(m_listToolBtn[1]));
+    extra = qMax(extra, growth(m_listPushBtn[2]) + growth(m_listToolBtn[2]));
     panel->setFixedWidth(290 + extra);
     setFixedSize(700 + extra, 450);
 }
