@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>原始颜色和亮度...</source>
-        <translation>Original colour and luminance...</translation>
+        <translation>Original values...</translation>
     </message>
     <message>
         <source>重置选择箱体</source>
