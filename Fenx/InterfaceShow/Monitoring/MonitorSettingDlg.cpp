@@ -106,6 +106,8 @@ CMonitorSettingDlg::CMonitorSettingDlg(QWidget* parent) : CCustomDialog(parent, 
     InitControl();
     InitStyle();
     SetControlRect();
+    // A longer translation widens its button, measured in its final style.
+    for (QPushButton* b : m_buttons) b->setFixedWidth(FitWidth(b, b->width()));
     InitControlConnect();
     SetControlValue();
     m_bReady = true;

@@ -42,8 +42,8 @@ CSignalSetDlg::CSignalSetDlg(int senderIndex, QWidget* parent, QString format, S
     };
     const auto button = [&](const QString& text, QWidget* on) {
         auto* b = new QPushButton(text, on);
-        b->setFixedSize(80, 24);
         b->setStyleSheet(buttonStyle);
+        b->setFixedSize(FitWidth(b, 80), 24);
         return b;
     };
     m_pFromInput = button(tr("来自输入"), row);

@@ -50,8 +50,8 @@ CVideoInputSetDlg::CVideoInputSetDlg(QWidget* parent) : CCustomDialog(parent) {
     const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     const auto button = [&](const QString& text, int width) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(width, 25);
         b->setStyleSheet(buttonStyle);
+        b->setFixedSize(FitWidth(b, width), 25);
         return b;
     };
     m_pCombo = new CCustomComboBox(this);
