@@ -5,420 +5,718 @@
     <name>CCustomCalendar</name>
     <message>
         <source>周日</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun</translation>
     </message>
     <message>
         <source>周一</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon</translation>
     </message>
     <message>
         <source>周二</source>
-        <translation type="unfinished"></translation>
+        <translation>Tue</translation>
     </message>
     <message>
         <source>周三</source>
-        <translation type="unfinished"></translation>
+        <translation>Wed</translation>
     </message>
     <message>
         <source>周四</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu</translation>
     </message>
     <message>
         <source>周五</source>
-        <translation type="unfinished"></translation>
+        <translation>Fri</translation>
     </message>
     <message>
         <source>周六</source>
-        <translation type="unfinished"></translation>
+        <translation>Sat</translation>
     </message>
 </context>
 <context>
     <name>CMailReceiverListView</name>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail address</translation>
     </message>
 </context>
 <context>
     <name>CMailReceiverSetDlg</name>
     <message>
         <source>增加收件人</source>
-        <translation type="unfinished"></translation>
+        <translation>Add recipient</translation>
     </message>
     <message>
         <source>修改收件人</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit recipient</translation>
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail address</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>邮箱地址不合法，请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>The mail address is not valid; enter it again.</translation>
     </message>
     <message>
         <source>已存在重复的邮箱地址。</source>
-        <translation type="unfinished"></translation>
+        <translation>This mail address is already in the list.</translation>
     </message>
 </context>
 <context>
     <name>CMailSenderSetDlg</name>
     <message>
         <source>发送方邮件设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender mail settings</translation>
     </message>
     <message>
         <source>邮箱地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail address</translation>
     </message>
     <message>
         <source>邮箱密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail password</translation>
     </message>
     <message>
         <source>SMTP服务器</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP server</translation>
     </message>
     <message>
         <source>SSL加密</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL encryption</translation>
     </message>
     <message>
         <source>端口</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>邮箱地址输入不合法。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>The mail address is not valid.
+</translation>
     </message>
     <message>
         <source>邮箱SSL端口号不合法。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>The SSL port number is not valid.
+</translation>
     </message>
     <message>
         <source>请重新输入。</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter it again.</translation>
+    </message>
+</context>
+<context>
+    <name>CModuleDataMonitoring</name>
+    <message>
+        <source>未设置</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
     </message>
 </context>
 <context>
     <name>CMonitorSettingDlg</name>
     <message>
         <source>通用设置</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>主控设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Senders</translation>
     </message>
     <message>
         <source>接收设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiving cards</translation>
     </message>
     <message>
         <source>邮件设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Mail</translation>
     </message>
     <message>
         <source>视频信号监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Video signal monitoring</translation>
     </message>
     <message>
         <source>视频信号不匹配时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when the video signal does not match</translation>
     </message>
     <message>
         <source>屏幕冻结监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Frozen screen monitoring</translation>
     </message>
     <message>
         <source>屏幕冻结时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when the screen freezes</translation>
     </message>
     <message>
         <source>屏幕黑屏监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Black screen monitoring</translation>
     </message>
     <message>
         <source>屏幕黑屏时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when the screen goes black</translation>
     </message>
     <message>
         <source>屏幕亮度为0监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero brightness monitoring</translation>
     </message>
     <message>
         <source>屏幕亮度为0时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when the screen brightness is 0</translation>
     </message>
     <message>
         <source>温度监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature monitoring</translation>
     </message>
     <message>
         <source>温度超过</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature above</translation>
     </message>
     <message>
         <source>湿度监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity monitoring</translation>
     </message>
     <message>
         <source>湿度超过</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity above</translation>
     </message>
     <message>
         <source>网线误码监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable error monitoring</translation>
     </message>
     <message>
         <source>网线误码报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm on cable errors</translation>
     </message>
     <message>
         <source>风扇监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan monitoring</translation>
     </message>
     <message>
         <source>风扇状态可查看</source>
-        <translation type="unfinished"></translation>
+        <translation>Fan state can be viewed</translation>
     </message>
     <message>
         <source>电源1监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply 1 monitoring</translation>
     </message>
     <message>
         <source>电源1异常时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm on power supply 1 faults</translation>
     </message>
     <message>
         <source>电源2监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply 2 monitoring</translation>
     </message>
     <message>
         <source>电源2异常时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm on power supply 2 faults</translation>
     </message>
     <message>
         <source>电源3监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply 3 monitoring</translation>
     </message>
     <message>
         <source>电源3异常时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm on power supply 3 faults</translation>
     </message>
     <message>
         <source>电源4监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply 4 monitoring</translation>
     </message>
     <message>
         <source>电源4异常时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm on power supply 4 faults</translation>
     </message>
     <message>
         <source>电源5监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply 5 monitoring</translation>
     </message>
     <message>
         <source>电源5异常时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm on power supply 5 faults</translation>
     </message>
     <message>
         <source>外部电压1监控</source>
-        <translation type="unfinished"></translation>
+        <translation>External voltage 1 monitoring</translation>
     </message>
     <message>
         <source>外部电压1正常范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>External voltage 1 normal range:</translation>
     </message>
     <message>
         <source>外部电压2监控</source>
-        <translation type="unfinished"></translation>
+        <translation>External voltage 2 monitoring</translation>
     </message>
     <message>
         <source>外部电压2正常范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>External voltage 2 normal range:</translation>
     </message>
     <message>
         <source>外部电压3监控</source>
-        <translation type="unfinished"></translation>
+        <translation>External voltage 3 monitoring</translation>
     </message>
     <message>
         <source>外部电压3正常范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>External voltage 3 normal range:</translation>
     </message>
     <message>
         <source>接收卡电压监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiving card voltage monitoring</translation>
     </message>
     <message>
         <source>接收卡电压正常范围：</source>
-        <translation type="unfinished"></translation>
+        <translation>Receiving card voltage normal range:</translation>
     </message>
     <message>
         <source>启用邮件报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable mail alarms</translation>
     </message>
     <message>
         <source>异常恢复通知</source>
-        <translation type="unfinished"></translation>
+        <translation>Notify when a fault clears</translation>
     </message>
     <message>
         <source>增加...</source>
-        <translation type="unfinished"></translation>
+        <translation>Add...</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>发送方邮件设置...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender mail settings...</translation>
     </message>
     <message>
         <source>发送测试邮件</source>
-        <translation type="unfinished"></translation>
+        <translation>Send test mail</translation>
+    </message>
+    <message>
+        <source>监控设置</source>
+        <translation>Monitoring settings</translation>
+    </message>
+    <message>
+        <source>报警</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>刷新间隔</source>
+        <translation>Refresh interval</translation>
+    </message>
+    <message>
+        <source>(10秒-120秒)</source>
+        <translation>(10 s-120 s)</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Power supply monitoring</translation>
+    </message>
+    <message>
+        <source>电压监控</source>
+        <translation>Voltage monitoring</translation>
+    </message>
+    <message>
+        <source>连续出现</source>
+        <translation>Send a mail after</translation>
+    </message>
+    <message>
+        <source>次异常后发送邮件</source>
+        <translation>faults in a row</translation>
+    </message>
+    <message>
+        <source>目标邮箱</source>
+        <translation>Recipients</translation>
+    </message>
+    <message>
+        <source>这是一封测试邮件。</source>
+        <translation>This is a test mail.</translation>
+    </message>
+    <message>
+        <source>邮件发送失败</source>
+        <translation>Mail sending failed</translation>
+    </message>
+    <message>
+        <source>邮件发送成功</source>
+        <translation>Mail sent</translation>
+    </message>
+    <message>
+        <source>接收地址：</source>
+        <translation>Recipients: </translation>
+    </message>
+    <message>
+        <source>，邮件发送失败。</source>
+        <translation>- mail sending failed.</translation>
     </message>
 </context>
 <context>
     <name>CMonitorSidePanelDlg</name>
     <message>
         <source>检测到外部电压1不在正常范围%1-%2V时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when external voltage 1 is outside the normal range %1-%2V</translation>
     </message>
     <message>
         <source>检测到外部电压2不在正常范围%1-%2V时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when external voltage 2 is outside the normal range %1-%2V</translation>
     </message>
     <message>
         <source>检测到外部电压3不在正常范围%1-%2V时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when external voltage 3 is outside the normal range %1-%2V</translation>
     </message>
     <message>
         <source>检测到接收卡电压不在正常范围%1-%2V时报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm when the receiving card voltage is outside the normal range %1-%2V</translation>
+    </message>
+    <message>
+        <source>主控</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>接收卡</source>
+        <translation>Receiving card</translation>
+    </message>
+    <message>
+        <source>视频源监控</source>
+        <translation>Video source monitoring</translation>
+    </message>
+    <message>
+        <source>网线误码监控</source>
+        <translation>Cable error monitoring</translation>
+    </message>
+    <message>
+        <source>查看所有报警信息</source>
+        <translation>View all alarms</translation>
+    </message>
+    <message>
+        <source>检测到温度大于 %1 ℉ 时报警</source>
+        <translation>Alarm when the temperature is above %1 ℉</translation>
+    </message>
+    <message>
+        <source>检测到温度大于 %1 ℃ 时报警</source>
+        <translation>Alarm when the temperature is above %1 ℃</translation>
+    </message>
+    <message>
+        <source>检测到湿度大于 %1% 时报警</source>
+        <translation>Alarm when the humidity is above %1%</translation>
+    </message>
+    <message>
+        <source>烟雾监控</source>
+        <translation>Smoke monitoring</translation>
+    </message>
+    <message>
+        <source>风扇状态</source>
+        <translation>Fan state</translation>
+    </message>
+    <message>
+        <source>箱体门监控</source>
+        <translation>Cabinet door monitoring</translation>
+    </message>
+    <message>
+        <source>排线异常时报警</source>
+        <translation>Alarm on ribbon cable faults</translation>
+    </message>
+    <message>
+        <source>电源监控</source>
+        <translation>Power supply monitoring</translation>
+    </message>
+    <message>
+        <source>电压监控:</source>
+        <translation>Voltage monitoring:</translation>
     </message>
 </context>
 <context>
     <name>CMonitorToolBarDlg</name>
     <message>
         <source>监控设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring settings</translation>
     </message>
     <message>
         <source>启动监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Start monitoring</translation>
     </message>
     <message>
         <source>停止监控</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop monitoring</translation>
     </message>
     <message>
         <source>监控日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring log</translation>
     </message>
     <message>
         <source>正常</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>视图移动</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the view</translation>
     </message>
     <message>
         <source>适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>有主控开启了光纤收发器模式，无法启动监控</source>
+        <translation>A sender is in fibre transceiver mode; monitoring cannot start</translation>
+    </message>
+    <message>
+        <source>缩放（Command+鼠标滚轮）</source>
+        <translation>Zoom (Command+mouse wheel)</translation>
+    </message>
+    <message>
+        <source> (演示)</source>
+        <translation> (demo)</translation>
+    </message>
+    <message>
+        <source>检测到主控的输出口被禁用，将影响到监控功能，是否继续？</source>
+        <translation>Output ports of a sender are disabled, which affects monitoring. Continue?</translation>
+    </message>
+    <message>
+        <source>探测中...</source>
+        <translation>Detecting...</translation>
     </message>
 </context>
 <context>
     <name>CMonitorTreeDlg</name>
     <message>
         <source>添加1台主控</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 1 sender</translation>
     </message>
     <message>
         <source>添加2台主控</source>
-        <translation type="unfinished"></translation>
+        <translation>Add 2 senders</translation>
     </message>
     <message>
         <source>自定义添加...</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom add...</translation>
     </message>
     <message>
         <source>添加主控组</source>
-        <translation type="unfinished"></translation>
+        <translation>Add sender group</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>仅主输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Main output only</translation>
     </message>
     <message>
         <source>仅备输出</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup output only</translation>
     </message>
     <message>
         <source>重命名</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>主备输出选项</source>
+        <translation>Main and backup output</translation>
+    </message>
+    <message>
+        <source>主控组</source>
+        <translation>Sender group </translation>
+    </message>
+    <message>
+        <source>不能将主控全部删除。</source>
+        <translation>Not all senders can be deleted.</translation>
+    </message>
+    <message>
+        <source>主控</source>
+        <translation>Sender </translation>
+    </message>
+    <message>
+        <source>存在备份关系，请取消备份后再删除。</source>
+        <translation> have a backup relation; cancel the backup before deleting.</translation>
+    </message>
+    <message>
+        <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
+        <translation>Delete the selected sender group? Its senders are not deleted.</translation>
     </message>
 </context>
 <context>
     <name>CMonitoring</name>
     <message>
         <source>保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed.</translation>
     </message>
 </context>
 <context>
     <name>CQueryLogDlg</name>
     <message>
         <source>监控日志</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoring log</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiverWidget</name>
+    <message>
+        <source>滑动（Shift+鼠标滚轮）</source>
+        <translation>Scroll (Shift+mouse wheel)</translation>
+    </message>
+    <message>
+        <source>滑动（鼠标滚轮）</source>
+        <translation>Scroll (mouse wheel)</translation>
+    </message>
+</context>
+<context>
+    <name>CSenderWidget</name>
+    <message>
+        <source>主光口%1</source>
+        <translation>Main fibre port %1</translation>
+    </message>
+    <message>
+        <source>光口%1</source>
+        <translation>Fibre port %1</translation>
+    </message>
+    <message>
+        <source>备光口%1</source>
+        <translation>Backup fibre port %1</translation>
+    </message>
+</context>
+<context>
+    <name>CSignalChartLabel</name>
+    <message>
+        <source>输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>期望格式</source>
+        <translation>Expected format</translation>
+    </message>
+    <message>
+        <source>实际输入格式</source>
+        <translation>Actual input format</translation>
+    </message>
+</context>
+<context>
+    <name>CSignalChartSelectLabel</name>
+    <message>
+        <source>信号</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>信号监控</source>
+        <translation>Signal monitoring</translation>
+    </message>
+    <message>
+        <source>输入格式监控</source>
+        <translation>Input format monitoring</translation>
+    </message>
+    <message>
+        <source>期望格式</source>
+        <translation>Expected format</translation>
+    </message>
+</context>
+<context>
+    <name>CSignalSetDlg</name>
+    <message>
+        <source>格式编辑</source>
+        <translation>Edit format</translation>
+    </message>
+    <message>
+        <source>来自输入</source>
+        <translation>From input</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无信号</source>
+        <translation>No signal</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+</context>
+<context>
+    <name>CSignalWidget</name>
+    <message>
+        <source>该主控暂未设置信号监控项，请点击左侧按钮设置。</source>
+        <translation>No signal monitoring is set for this sender; set it with the button on the left.</translation>
+    </message>
+    <message>
+        <source>该主控未连接，无法显示信号监控项。</source>
+        <translation>This sender is not connected; its signal monitoring cannot be shown.</translation>
+    </message>
+    <message>
+        <source>设置...</source>
+        <translation>Settings...</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoInputSetDlg</name>
+    <message>
+        <source>视频信号监控设置</source>
+        <translation>Video signal monitoring settings</translation>
+    </message>
+    <message>
+        <source>应用到所有主控</source>
+        <translation>Apply to all senders</translation>
+    </message>
+    <message>
+        <source>应用</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "AdvanceAdjustmentCalc.h"
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <algorithm>
 #include <cfloat>
@@ -103,16 +104,19 @@ void CAdvanceAdjustmentCalc::DoAdjustmentValue() {
 bool CAdvanceAdjustmentCalc::CheckCoefValue(const float* coef) {
     m_strCoefWarn.clear();
     if (coef == nullptr) return false;
-    const char* names[3] = {"r分量过大。", "g分量过大。", "b分量过大。"};
+    const char* const names[3] = {QT_TRANSLATE_NOOP("CAdvanceAdjustmentDlg", "r分量过大。"),
+                                  QT_TRANSLATE_NOOP("CAdvanceAdjustmentDlg", "g分量过大。"),
+                                  QT_TRANSLATE_NOOP("CAdvanceAdjustmentDlg", "b分量过大。")};
     const int bad = gamutmap::FailingColumn(coef);
-    if (bad >= 0) m_strCoefWarn = QString::fromUtf8(names[bad]);
+    if (bad >= 0) m_strCoefWarn = QCoreApplication::translate("CAdvanceAdjustmentDlg", names[bad]);
     return bad < 0;
 }
 
 void CAdvanceAdjustmentCalc::CalculateCoef() {
     float e[9];
     if (gamutmap::MappingCoef(m_lxyOri, m_lxyReal, e) != gamutmap::kCoefOk) {
-        m_strCoefWarn = QString::fromUtf8("实际色域三角形超出原始色域三角形，无法计算调整系数。");
+        m_strCoefWarn = QCoreApplication::translate(
+            "CAdvanceAdjustmentDlg", "实际色域三角形超出原始色域三角形，无法计算调整系数。");
         return;
     }
     if (!CheckCoefValue(e)) return;
@@ -194,10 +198,11 @@ void CAdvanceAdjustmentCalc::CaculateWhiteColorTmp() {
     converter.TriangAlgCalcRelativeCCT(
         QPointF(m_lxyReal.m_w.m_coord.x(), m_lxyReal.m_w.m_coord.y()), &cct, false);
     if (!(cct >= 1.0f)) {
-        m_strWhiteTemp = QString::fromUtf8("白点色温超限！");
+        m_strWhiteTemp = QCoreApplication::translate("CAdvanceAdjustmentDlg", "白点色温超限！");
         m_bWhiteTempWarn = true;
     } else {
-        m_strWhiteTemp = QString::fromUtf8("白点色温：%1").arg(int(cct));
+        m_strWhiteTemp =
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "白点色温：%1").arg(int(cct));
         m_bWhiteTempWarn = false;
     }
 }
@@ -214,7 +219,8 @@ void CAdvanceAdjustmentCalc::CalculatePercent() {
     std::vector<CPointEx<float> > real = scaled(m_lxyReal), target = scaled(m_lxyDest);
     float share = 0;
     CCalcChromaRatio().CalcChromaRatio(real, target, share);
-    m_strPercent = QString::fromUtf8("目标色域占比：%1%").arg(double(share * 100.0f), 0, 'g', 6);
+    m_strPercent = QCoreApplication::translate("CAdvanceAdjustmentDlg", "目标色域占比：%1%")
+                       .arg(double(share * 100.0f), 0, 'g', 6);
 }
 
 void CAdvanceAdjustmentCalc::SetStandardGamut(int radio) {

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -34,15 +35,22 @@ constexpr int kDestKey = 16;
 constexpr int kRealKey = 256;
 constexpr int kChartWidth = 450;
 constexpr int kChartHeight = 500;
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CAdvanceAdjustmentDlg", text);
-}
+// The tables' columns share 400 (or 640) pixels: 80 each; a cell's text
+// keeps this much room beside it.
+constexpr int kColumnWidth = 80;
+constexpr int kCellPadding = 12;
 
 const char* const kCoefNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};
 
-QStringList ColourTitles(const char* first) {
-    return {Tr(first), Tr("红"), Tr("绿"), Tr("蓝"), Tr("青"), Tr("品红"), Tr("黄"), Tr("白")};
+QStringList ColourTitles(const QString& first) {
+    return {first,
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "红"),
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "绿"),
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "蓝"),
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "青"),
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "品红"),
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "黄"),
+            QCoreApplication::translate("CAdvanceAdjustmentDlg", "白")};
 }
 
 const QString kTableStyle =
@@ -100,7 +108,7 @@ CCustomTableView* CAdvanceAdjustmentDlg::GetTable(int i) const {
 }
 
 void CAdvanceAdjustmentDlg::InitControl() {
-    setWindowTitle(Tr("高级调整"));
+    setWindowTitle(tr("高级调整"));
     const QString spinStyle = GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12);
     for (int i = 0; i < 9; ++i) {
         auto* box = new QDoubleSpinBox(this);
@@ -126,7 +134,7 @@ void CAdvanceAdjustmentDlg::InitControl() {
     auto* modes = new QButtonGroup(this);
     auto* gamuts = new QButtonGroup(this);
     for (int i = 0; i < 10; ++i) {
-        auto* r = new QRadioButton(i < 2 || i == 9 ? Tr(kRadios[i]) : QString(kRadios[i]), this);
+        auto* r = new QRadioButton(i < 2 || i == 9 ? tr(kRadios[i]) : QString(kRadios[i]), this);
         r->setFixedHeight(20);
         r->setStyleSheet(radioStyle);
         (i < 2 ? modes : gamuts)->addButton(r, i);
@@ -139,9 +147,9 @@ void CAdvanceAdjustmentDlg::InitControl() {
                                          QT_TRANSLATE_NOOP("CAdvanceAdjustmentDlg", "回读")};
     const QString pushStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(Tr(kPush[i]), this);
-        b->setFixedSize(80, 24);
+        auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(pushStyle);
+        b->setFixedSize(FitWidth(b, 80), 24);
         m_listPushBtn << b;
     }
     auto* save = new QToolButton(this);
@@ -152,8 +160,8 @@ void CAdvanceAdjustmentDlg::InitControl() {
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "CCustomLabel", 12);
     for (int i = 0; i < 12; ++i) {
         QString text;
-        if (i == 0) text = Tr("白点色温：6500");
-        if (i == 1) text = Tr("目标色域占比：100%");
+        if (i == 0) text = tr("白点色温：6500");
+        if (i == 1) text = tr("目标色域占比：100%");
         if (i >= 2 && i <= 10) text = kCoefNames[i - 2];
         auto* l = new CCustomLabel(text, this);
         if (i == 11) {
@@ -174,21 +182,22 @@ void CAdvanceAdjustmentDlg::InitControl() {
         m_listSwitchBtn << s;
     }
 
-    m_pTableOri = new CCustomTableView(ColourTitles("原始色域"),
-                                       {Tr("亮度"), QStringLiteral("X"), QStringLiteral("Y")},
+    m_pTableOri = new CCustomTableView(ColourTitles(tr("原始色域")),
+                                       {tr("亮度"), QStringLiteral("X"), QStringLiteral("Y")},
                                        QSize(8, 4), this);
     m_pTableOri->SetDataFormat(4, 0, 1, 0.0001);
     m_pTableOri->SetDataFormat(QRect(QPoint(1, 1), QPoint(7, 1)), 0, 1, 9999, 1);
     m_pTableOri->SetCanEditRange(-1, -1, -1, -1);
     m_pTableOri->setFixedHeight(112);
-    m_pTableDest = new CCustomTableView(
-        ColourTitles("目标色域"), {QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 3), this);
+    m_pTableDest =
+        new CCustomTableView(ColourTitles(tr("目标色域")),
+                             {QStringLiteral("X"), QStringLiteral("Y")}, QSize(8, 3), this);
     m_pTableDest->SetDataFormat(4, 0, 1, 0.0001);
     m_pTableDest->SetCanEditRange(1, 2, 1, 7);
     m_pTableDest->setFixedHeight(84);
     m_pTableReal = new CCustomTableView(
-        ColourTitles("实际色域"),
-        {Tr("亮度"), QStringLiteral("X"), QStringLiteral("Y"), Tr("同原始色")}, QSize(8, 5), this);
+        ColourTitles(tr("实际色域")),
+        {tr("亮度"), QStringLiteral("X"), QStringLiteral("Y"), tr("同原始色")}, QSize(8, 5), this);
     m_pTableReal->SetDataFormat(4, 0, 0.9, 0.0001);
     m_pTableReal->SetDataFormat(QRect(QPoint(1, 1), QPoint(7, 1)), 0, 1, 9999, 1);
     m_pTableReal->SetCanEditRange(1, 3, 1, 7);
@@ -198,6 +207,23 @@ void CAdvanceAdjustmentDlg::InitControl() {
     m_pTableReal->setFixedHeight(140);
     for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal})
         t->setStyleSheet(kTableStyle);
+    // A row title wider than the columns (a longer translation) gets a
+    // first column of its own width; the tables and the dialog grow by as
+    // much, the Chinese tables stay as they are.
+    int titles = 0;
+    for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal}) {
+        t->ensurePolished();
+        for (int r = 0; r < t->GetModel()->rowCount(); ++r)
+            titles = qMax(titles, t->fontMetrics().horizontalAdvance(
+                                      t->GetModel()->index(r, 0).data().toString()));
+    }
+    m_nTitleExtra = qMax(0, titles + kCellPadding - kColumnWidth);
+    if (m_nTitleExtra > 0) {
+        for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal}) {
+            t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+            t->horizontalHeader()->resizeSection(0, kColumnWidth + m_nTitleExtra);
+        }
+    }
     m_pModelOri = m_pTableOri->GetModel();
     m_pModelDest = m_pTableDest->GetModel();
     m_pModelReal = m_pTableReal->GetModel();
@@ -208,11 +234,11 @@ void CAdvanceAdjustmentDlg::InitControl() {
     m_pChromaWnd->SetSize(kChartWidth, kChartHeight);
     m_pChromaWnd->SetWndData(2, kChartWidth, kChartHeight);
     m_pChromaWnd->AddChromaGroupByIndex(
-        kOriKey, Group(m_lxyOri, 0, 0, 0, 1, false, false, true, Tr("原始色域")));
+        kOriKey, Group(m_lxyOri, 0, 0, 0, 1, false, false, true, tr("原始色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kDestKey, Group(m_lxyDest, 119, 136, 153, 2, false, false, false, Tr("目标色域")));
+        kDestKey, Group(m_lxyDest, 119, 136, 153, 2, false, false, false, tr("目标色域")));
     m_pChromaWnd->AddChromaGroupByIndex(
-        kRealKey, Group(m_lxyReal, 255, 255, 255, 1, true, true, true, Tr("实际色域")));
+        kRealKey, Group(m_lxyReal, 255, 255, 255, 1, true, true, true, tr("实际色域")));
 
     m_pCoefGroupBox = new CCustomGroupBox(this);
     m_pCoefGroupBox->setFixedSize(400, 115);
@@ -306,15 +332,16 @@ void CAdvanceAdjustmentDlg::SetontrolMenu() {
     QToolButton* save = m_listToolBtn[0];
     auto* menu = new QMenu(save);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
-    menu->setMinimumWidth(save->width());
-    QAction* current = menu->addAction(Tr("保存到当前选择"));
+    QAction* current = menu->addAction(tr("保存到当前选择"));
     current->setShortcut(QKeySequence());
-    QAction* all = menu->addAction(Tr("保存到所有"));
+    QAction* all = menu->addAction(tr("保存到所有"));
     all->setShortcut(QKeySequence());
-    auto* plain = new QAction(Tr("保存"), this);
+    auto* plain = new QAction(tr("保存"), this);
     save->setMenu(menu);
     save->setDefaultAction(plain);
     save->setPopupMode(QToolButton::MenuButtonPopup);
+    save->setFixedSize(FitWidth(save, 80), 24);
+    menu->setMinimumWidth(save->width());
     connect(current, &QAction::triggered, this, [this] {
         if (!m_bRefreshing) SaveCoef(false);
     });
@@ -334,11 +361,11 @@ void CAdvanceAdjustmentDlg::mousePressEvent(QMouseEvent* event) {
 void CAdvanceAdjustmentDlg::RefreshControl() {
     m_bRefreshing = true;
     if (g_pConfigData) m_bRGBMode = g_pConfigData->GetEnableGamutRGB();
-    setFixedSize(m_bRGBMode ? 965 : 1210, 622);
+    setFixedSize((m_bRGBMode ? 965 : 1210) + m_nTitleExtra, 622);
     m_listRadioBtn[m_bRGBMode ? 0 : 1]->setChecked(true);
     for (CCustomTableView* t : {m_pTableOri, m_pTableDest, m_pTableReal}) {
         for (int c = 4; c <= 6; ++c) t->setColumnHidden(c, m_bRGBMode);
-        t->setFixedWidth(m_bRGBMode ? 400 : 640);
+        t->setFixedWidth((m_bRGBMode ? 400 : 640) + m_nTitleExtra);
     }
     for (int i = 3; i <= 5; ++i) m_listSwitchBtn[i]->setVisible(!m_bRGBMode);
     SetOriTableData();

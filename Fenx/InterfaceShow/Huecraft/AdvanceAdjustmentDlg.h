@@ -87,6 +87,7 @@ private:
     SChromCoordinate m_ptDestWhiteBeforeEdit;
     SChromCoordinate m_ptRealWhiteBeforeEdit;
     bool m_bRefreshing = false;
+    int m_nTitleExtra = 0;  // what the tables' first column has over the others
     bool m_bSettingCoefEdits = false;
     CChromaticityDlgWnd* m_pChromaWnd = nullptr;
     CCustomTableView* m_pTableOri = nullptr;

@@ -26,10 +26,6 @@
 using namespace huecraft;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CAdvanceAdjustmentDlg", text);
-}
-
 float Clamp01(float v) {
     if (!(v >= 0.0f)) return 0.0f;
     return std::min(v, 1.0f);
@@ -68,12 +64,12 @@ QList<SBatchRcvCardInfo> TargetCards(bool all) {
 bool CAdvanceAdjustmentDlg::SaveCoef(bool toAll) {
     ShowLabels();
     if (!m_strCoefWarn.isEmpty()) {
-        Inform(this, Tr("请输入合法系数。"));
+        Inform(this, tr("请输入合法系数。"));
         return false;
     }
     if (!g_pColorBrightLogic) return false;
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("保存..."));
+    bar.setLabelText(tr("保存..."));
     const QList<SBatchRcvCardInfo> cards = TargetCards(toAll);
     bool last = false;
     const int n = cards.size();
@@ -89,7 +85,7 @@ bool CAdvanceAdjustmentDlg::SaveCoef(bool toAll) {
     }
     g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1);
     bar.End();
-    Inform(this, last ? Tr("保存成功。") : Tr("保存失败。"));
+    Inform(this, last ? tr("保存成功。") : tr("保存失败。"));
     return last;
 }
 
@@ -107,23 +103,23 @@ bool CAdvanceAdjustmentDlg::DoImportRealXY() {
     ClearLocks();
     SetRealTableData();
     ShowLabels();
-    Inform(this, Tr("导入成功。"));
+    Inform(this, tr("导入成功。"));
     return true;
 }
 
 void CAdvanceAdjustmentDlg::DoExportRealXY() {
     const QString proposed = CConstantData::GetGamutDir() + "/LXY/" + "new.lxy";
-    const QString name = RunSaveFile(this, Tr("导出"), proposed, "Parameter(*.lxy)");
+    const QString name = RunSaveFile(this, tr("导出"), proposed, "Parameter(*.lxy)");
     if (name.isEmpty()) return;
     CLxy copy = m_lxyReal;
     const uint32_t rc = copy.SaveToFile(name.toStdWString());
-    Inform(this, rc != 0 ? Tr("导出失败。") : Tr("导出成功。"));
+    Inform(this, rc != 0 ? tr("导出失败。") : tr("导出成功。"));
 }
 
 uint32_t CAdvanceAdjustmentDlg::ExportCoef() {
     for (int i = 0; i < 9; ++i) m_fNewCoef[i] = Clamp01(m_fNewCoef[i]);
     const QString proposed = CConstantData::GetGamutDir() + "/AMT/" + "new.amt";
-    const QString name = RunSaveFile(this, Tr("导出"), proposed, "Parameter(*.amt)");
+    const QString name = RunSaveFile(this, tr("导出"), proposed, "Parameter(*.amt)");
     if (name.isEmpty()) return AMT_NO_FILE;
     return AmtWriteAdvanced(name, m_fNewCoef);
 }

@@ -34,9 +34,14 @@ using namespace huecraft;
 namespace {
 constexpr uint32_t kFailed = 0x80000008;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CBatchAdjustmentDlg", text);
-}
+// Titles of the value columns and names of the colour rows.
+const char* const kHeads[7] = {QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "亮度"),
+                               "X",
+                               "Y",
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "红"),
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "绿"),
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "蓝"),
+                               QT_TRANSLATE_NOOP("CBatchAdjustmentDlg", "白")};
 
 void ColourOf(int index, int& colour, int& component) {
     if (index < 6) {
@@ -139,7 +144,7 @@ void CBatchAdjustmentDlg::GetBatchInfo() {
 }
 
 void CBatchAdjustmentDlg::InitControl() {
-    setWindowTitle(Tr("多批次调整"));
+    setWindowTitle(tr("多批次调整"));
     const QString spinStyle = GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12);
     for (int i = 0; i < 9; ++i) {
         auto* box = new QDoubleSpinBox(this);
@@ -163,9 +168,9 @@ void CBatchAdjustmentDlg::InitControl() {
         e->setEnabled(false);
         m_lineEdits << e;
     }
-    const QStringList heads = {Tr("亮度"), "X", "Y", Tr("红"), Tr("绿"), Tr("蓝"), Tr("白")};
     for (int i = 0; i < 14; ++i) {
-        auto* l = new QLabel(heads[i % 7], this);
+        auto* l =
+            new QLabel(i % 7 == 1 || i % 7 == 2 ? QString(kHeads[i % 7]) : tr(kHeads[i % 7]), this);
         l->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
         l->setAlignment(Qt::AlignCenter);
         if (i % 7 < 3) l->setFixedSize(60, 24);
@@ -182,14 +187,14 @@ void CBatchAdjustmentDlg::InitControl() {
     m_pBatchList->horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
     for (int i = 0; i < m_batchManagement.GetBatchCount(); ++i)
         m_pBatchList->addItem(
-            Tr("批次%1").arg(m_batchManagement.GetBatchInfoByIndex(i)->batchID + 1));
+            tr("批次%1").arg(m_batchManagement.GetBatchInfoByIndex(i)->batchID + 1));
     if (m_pBatchList->count() > 0) m_pBatchList->setCurrentRow(0);
     const QString push = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    m_pAutoCalcBtn = new QPushButton(Tr("自动计算"), this);
-    m_pSaveBtn = new QPushButton(Tr("保存到接收卡"), this);
+    m_pAutoCalcBtn = new QPushButton(tr("自动计算"), this);
+    m_pSaveBtn = new QPushButton(tr("保存到接收卡"), this);
     for (QPushButton* b : {m_pAutoCalcBtn, m_pSaveBtn}) {
-        b->setFixedSize(100, 24);
         b->setStyleSheet(push);
+        b->setFixedSize(FitWidth(b, 100), 24);
     }
     m_pChromaWnd = new CChromaticityDlgWnd(this);
     m_pChromaWnd->SetWndType(3);
@@ -209,8 +214,8 @@ void CBatchAdjustmentDlg::SetControlRect() {
     right->setContentsMargins(0, 5, 0, 5);
     right->setSpacing(10);
     const QString frameStyle = GetFontStyleSheet(g_labelFrameStyle, "CCustomLabel", 12);
-    auto* batchFrame = new CCustomLabel(Tr("批次色域"), panel);
-    auto* targetFrame = new CCustomLabel(Tr("目标色域"), panel);
+    auto* batchFrame = new CCustomLabel(tr("批次色域"), panel);
+    auto* targetFrame = new CCustomLabel(tr("目标色域"), panel);
     for (CCustomLabel* f : {batchFrame, targetFrame}) {
         f->setStyleSheet(frameStyle);
         f->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -249,6 +254,25 @@ void CBatchAdjustmentDlg::SetControlRect() {
     right->addStretch();
     right->addWidget(targetFrame);
     row->addWidget(panel);
+
+    // A longer translation widens the titles (measured now that the frames'
+    // border and padding apply to them) and the colour names; the panel and
+    // the dialog grow by as much as the texts, the Chinese layout stays.
+    int extra = 0;
+    for (int k = 0; k < 3; ++k) {
+        const int title = qMax(FitWidth(m_labels[k], 60), FitWidth(m_labels[7 + k], 60));
+        m_labels[k]->setFixedWidth(title);
+        m_labels[7 + k]->setFixedWidth(title);
+        extra += qMax(0, title - 66);  // the column's boxes are 66 wide
+    }
+    int names = 0;
+    for (int i = 0; i < m_labels.size(); ++i)
+        if (i % 7 >= 3) names = qMax(names, TextGrowth(m_labels[i], kHeads[i % 7]));
+    extra += names;
+    // The buttons beside the target values were 100 wide.
+    extra += qMax(m_pAutoCalcBtn->maximumWidth(), m_pSaveBtn->maximumWidth()) - 100;
+    panel->setFixedWidth(380 + extra);
+    setFixedSize(800 + extra, 470);
 }
 
 void CBatchAdjustmentDlg::SetControlConnect() {
@@ -301,7 +325,7 @@ void CBatchAdjustmentDlg::RefreshCIEWnd() {
             m_pChromaWnd->AddChromaGroupByIndex(b->batchID, g);
     }
     const SChromaGroupInfo target =
-        Group(*m_batchManagement.GetTargetInfo(), BatchColors[9], true, Tr("目标色域"));
+        Group(*m_batchManagement.GetTargetInfo(), BatchColors[9], true, tr("目标色域"));
     if (!m_pChromaWnd->SetChromaGroupByIndex(kTargetKey, target))
         m_pChromaWnd->AddChromaGroupByIndex(kTargetKey, target);
     if (SChromaGroupInfo* cur = m_pChromaWnd->GetChromaGroupByIndex(m_nCurBatch)) {
@@ -458,11 +482,11 @@ void CBatchAdjustmentDlg::PushButtonSlots(int button) {
     bool refused = m_batchManagement.IsCoefFailed();
     for (bool e : m_bEditError) refused = refused || e;
     if (refused) {
-        Inform(this, Tr("应用失败，重新设定目标色域。"));
+        Inform(this, tr("应用失败，重新设定目标色域。"));
         return;
     }
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("保存..."));
+    bar.setLabelText(tr("保存..."));
     int total = 0;
     for (int i = 0; i < m_batchManagement.GetBatchCount(); ++i)
         total += int(m_batchManagement.GetBatchInfoByIndex(i)->rcvList.size());
@@ -486,7 +510,7 @@ void CBatchAdjustmentDlg::PushButtonSlots(int button) {
     bar.End();
     // With no batch there was nothing to write, which is no success.
     if (total == 0)
-        Inform(this, Tr("没有可保存的接收卡。"));
+        Inform(this, tr("没有可保存的接收卡。"));
     else
-        Inform(this, failed ? Tr("保存失败。") : Tr("保存成功。"));
+        Inform(this, failed ? tr("保存失败。") : tr("保存成功。"));
 }

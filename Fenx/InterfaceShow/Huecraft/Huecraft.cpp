@@ -231,7 +231,7 @@ void CHuecraft::ModeSwitch(int mode) {
             break;
     }
     if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, senders, uint8_t(mode))) {
-        Inform(this, "保存失败。");
+        Inform(this, tr("保存失败。"));
         return;
     }
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, false, false);

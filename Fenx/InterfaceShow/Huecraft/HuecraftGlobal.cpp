@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QThread>
+#include <QWidget>
 
 #include "CustomAddProcessorDlg.h"
 #include "CustomMessageBox.h"
@@ -100,6 +101,20 @@ void Inform(QWidget* parent, const QString& text) {
 }
 void SetDialogRunner(DialogRunner fn) {
     s_dialog = std::move(fn);
+}
+
+int FitWidth(QWidget* control, int width) {
+    if (!control) return width;
+    control->ensurePolished();  // the style sheet's font sets the text's width
+    return qMax(width, control->sizeHint().width());
+}
+
+int TextGrowth(QLabel* label, const char* source) {
+    if (!label || !source) return 0;
+    label->ensurePolished();
+    const QFontMetrics fm = label->fontMetrics();
+    return qMax(
+        0, fm.horizontalAdvance(label->text()) - fm.horizontalAdvance(QString::fromUtf8(source)));
 }
 
 int RunDialog(QDialog* dialog) {

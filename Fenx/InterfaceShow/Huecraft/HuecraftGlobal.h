@@ -4,6 +4,7 @@
 // apart from the other libraries' globals of the same names; the tests put
 // fakes in their place. The seams let unattended runs answer the menus,
 // file dialogs and the shared sender dialogs.
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -79,6 +80,13 @@ HUECRAFT_EXPORT bool RunIPOffline(int first, int count, QWidget* parent);
 // routing of the host's masks can be read back; cleared by the reader.
 HUECRAFT_EXPORT void TracePane(const char* pane);
 HUECRAFT_EXPORT QStringList& PaneTrace();
+
+// The width a control is laid out with: `width`, or more when its text
+// needs it (a longer translation than the Chinese the width was made for).
+HUECRAFT_EXPORT int FitWidth(QWidget* control, int width);
+// How much wider a label shows its text than its Chinese source text
+// would be (0 in the Chinese interface): what a tight layout must add.
+HUECRAFT_EXPORT int TextGrowth(QLabel* label, const char* source);
 
 // The result texts of the page: information box with the page's buttons.
 HUECRAFT_EXPORT void Inform(QWidget* parent, const QString& text);

@@ -32,10 +32,6 @@
 using namespace huecraft;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("COriginalValueDlg", text);
-}
-
 QString LxyFolder() {
     return CConstantData::GetGamutDir() + "/LXY/";
 }
@@ -47,11 +43,19 @@ QString PresetPath(int n) {
 bool CardSelected(const CTile* tile, int r) {
     return tile->IsMultiRcvTile() ? tile->IsRcvSelected(r) : tile->IsSelected(enColorBrightDlg);
 }
+// Titles of the value columns and names of the colour rows.
+const char* const kLabels[7] = {QT_TRANSLATE_NOOP("COriginalValueDlg", "亮度"),
+                                "X",
+                                "Y",
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "红"),
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "绿"),
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "蓝"),
+                                QT_TRANSLATE_NOOP("COriginalValueDlg", "白")};
 }  // namespace
 
 COriginalValueDlg::COriginalValueDlg(QWidget* parent) : CCustomDialog(parent, false) {
     setFixedSize(700, 450);
-    setWindowTitle(Tr("原始颜色和亮度"));
+    setWindowTitle(tr("原始颜色和亮度"));
     for (int n = 0; n < 4; ++n)
         m_pPreset[n] = g_pColorBrightLogic ? g_pColorBrightLogic->GetDefaultValue(n) : nullptr;
     m_pCIEPolygon = new CChromaGamutInterpolation;
@@ -96,9 +100,9 @@ void COriginalValueDlg::InitControl() {
                                          QT_TRANSLATE_NOOP("COriginalValueDlg", "导出..."),
                                          QT_TRANSLATE_NOOP("COriginalValueDlg", "设置默认值")};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(Tr(kPush[i]), this);
+        auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
-        b->setFixedSize(i < 2 ? 56 : 130, 24);
+        b->setFixedSize(FitWidth(b, i < 2 ? 56 : 130), 24);
         m_listPushBtn << b;
     }
     static const char* const kTool[3] = {QT_TRANSLATE_NOOP("COriginalValueDlg", "保存为预置"),
@@ -106,21 +110,14 @@ void COriginalValueDlg::InitControl() {
                                          QT_TRANSLATE_NOOP("COriginalValueDlg", "保存到接收卡")};
     for (int i = 0; i < 3; ++i) {
         auto* t = new QToolButton(this);
-        t->setText(Tr(kTool[i]));
+        t->setText(tr(kTool[i]));
         t->setStyleSheet(GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12));
-        t->setFixedSize(130, 24);
         t->setPopupMode(QToolButton::MenuButtonPopup);
+        t->setFixedSize(FitWidth(t, 130), 24);
         m_listToolBtn << t;
     }
-    static const char* const kLabels[7] = {QT_TRANSLATE_NOOP("COriginalValueDlg", "亮度"),
-                                           "X",
-                                           "Y",
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "红"),
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "绿"),
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "蓝"),
-                                           QT_TRANSLATE_NOOP("COriginalValueDlg", "白")};
     for (int i = 0; i < 7; ++i) {
-        auto* l = new CCustomLabel(i == 1 || i == 2 ? QString(kLabels[i]) : Tr(kLabels[i]), this);
+        auto* l = new CCustomLabel(i == 1 || i == 2 ? QString(kLabels[i]) : tr(kLabels[i]), this);
         l->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "CCustomLabel", 12));
         l->setAlignment(Qt::AlignCenter);
         if (i == 0) l->setMinimumWidth(60);
@@ -182,6 +179,22 @@ void COriginalValueDlg::SetControlRect() {
     right->addLayout(last);
     right->addStretch();
     row->addWidget(panel);
+
+    // A longer translation widens the luminance title (measured now that
+    // the frame's border and padding apply to it) and the colour names; the
+    // panel and the dialog grow by as much, the Chinese layout stays.
+    const int title = FitWidth(m_listLabel[0], 60);
+    m_listLabel[0]->setMinimumWidth(title);
+    int extra = qMax(0, title - 66);  // the column's boxes are 66 wide
+    int names = 0;
+    for (int c = 3; c < 7; ++c) names = qMax(names, TextGrowth(m_listLabel[c], kLabels[c]));
+    extra += names;
+    // The rows of two 130-wide buttons below the values.
+    const auto growth = [](const QWidget* w) { return qMax(0, w->maximumWidth() - 130); };
+    extra = qMax(extra, growth(m_listToolBtn[0]) + growth(m_listToolBtn[1]));
+    extra = qMax(extra, growth(m_listPushBtn[2]) + growth(m_listToolBtn[2]));
+    panel->setFixedWidth(290 + extra);
+    setFixedSize(700 + extra, 450);
 }
 
 void COriginalValueDlg::SetControlConnect() {
@@ -202,7 +215,7 @@ void COriginalValueDlg::SetontrolMenu() {
         for (int b = 0; b < 2; ++b)
             connect(m_listToolBtn[b], &QToolButton::clicked, m_listToolBtn[b],
                     &QToolButton::showMenu);
-        auto* own = new QAction(Tr("保存到接收卡"), this);
+        auto* own = new QAction(tr("保存到接收卡"), this);
         connect(own, &QAction::triggered, this, [this] { ToolButtonSlots(2, 0); });
         m_listToolBtn[2]->setDefaultAction(own);
     }
@@ -213,15 +226,15 @@ void COriginalValueDlg::SetontrolMenu() {
         menus[b]->setMinimumWidth(m_listToolBtn[b]->width());
     }
     for (int n = 1; n <= 4; ++n) {
-        QAction* save = m_pMenuSavePreset->addAction(Tr("原始值%1").arg(n));
+        QAction* save = m_pMenuSavePreset->addAction(tr("原始值%1").arg(n));
         connect(save, &QAction::triggered, this, [this, n] { ToolButtonSlots(0, n); });
-        QAction* load = m_pMenuLoadPreset->addAction(Tr("原始值%1").arg(n));
+        QAction* load = m_pMenuLoadPreset->addAction(tr("原始值%1").arg(n));
         load->setEnabled(m_pPreset[n - 1] && m_pPreset[n - 1]->IsValid() == 0);
         connect(load, &QAction::triggered, this, [this, n] { ToolButtonSlots(1, n); });
     }
-    connect(m_pMenuSave->addAction(Tr("保存到当前选择")), &QAction::triggered, this,
+    connect(m_pMenuSave->addAction(tr("保存到当前选择")), &QAction::triggered, this,
             [this] { ToolButtonSlots(2, 1); });
-    connect(m_pMenuSave->addAction(Tr("保存到所有")), &QAction::triggered, this,
+    connect(m_pMenuSave->addAction(tr("保存到所有")), &QAction::triggered, this,
             [this] { ToolButtonSlots(2, 2); });
     for (int b = 0; b < 3; ++b) m_listToolBtn[b]->setMenu(menus[b]);
 }
@@ -328,22 +341,22 @@ void COriginalValueDlg::PushButtonSlots(int index) {
     if (m_bRefreshing) return;
     if (index == 0) {
         QDir().mkpath(LxyFolder());
-        const QStringList files = RunOpenFiles(this, Tr("导入"), LxyFolder(), "Parameter(*.lxy)");
+        const QStringList files = RunOpenFiles(this, tr("导入"), LxyFolder(), "Parameter(*.lxy)");
         if (files.isEmpty()) return;
         CLxy copy = m_lxy;
         if (copy.LoadFromFile(files.first().toStdWString()) != 0) {
-            Inform(this, Tr("导入失败。"));
+            Inform(this, tr("导入失败。"));
             return;
         }
         m_lxy = copy;
         m_lxy.CalWhiteLxy();
     } else if (index == 1) {
         const QString name =
-            RunSaveFile(this, Tr("导出"), LxyFolder() + "new.lxy", "Parameter(*.lxy)");
+            RunSaveFile(this, tr("导出"), LxyFolder() + "new.lxy", "Parameter(*.lxy)");
         if (name.isEmpty()) return;
         CLxy copy = m_lxy;
         Inform(this,
-               copy.SaveToFile(name.toStdWString()) == 0 ? Tr("导出成功。") : Tr("导出失败。"));
+               copy.SaveToFile(name.toStdWString()) == 0 ? tr("导出成功。") : tr("导出失败。"));
         return;
     } else if (index == 2) {
         m_lxy.SetDefault();
@@ -358,12 +371,12 @@ void COriginalValueDlg::ToolButtonSlots(int button, int entry) {
     if (m_bRefreshing) return;
     if (button == 0 && entry >= 1 && entry <= 4) {
         if (m_lxy.IsValid() != 0) {
-            Inform(this, Tr("保存失败。"));
+            Inform(this, tr("保存失败。"));
             return;
         }
         QDir().mkpath(LxyFolder());
         const bool saved = m_lxy.SaveToFile(PresetPath(entry).toStdWString()) == 0;
-        Inform(this, saved ? Tr("保存成功。") : Tr("保存失败。"));
+        Inform(this, saved ? tr("保存成功。") : tr("保存失败。"));
         if (m_pPreset[entry - 1]) *m_pPreset[entry - 1] = m_lxy;
         SetontrolMenu();
     } else if (button == 1 && entry >= 1 && entry <= 4) {
@@ -380,12 +393,12 @@ void COriginalValueDlg::SaveToCards(int entry) {
     bool flagged = false;
     for (bool e : m_bEditError) flagged = flagged || e;
     if (m_lxy.IsValid() != 0 || flagged) {
-        Inform(this, Tr("存在不合理参数。"));
+        Inform(this, tr("存在不合理参数。"));
         return;
     }
     if (!g_pProjectData || !g_pRuntimeData || !g_pReceiverLogic || !g_pColorBrightLogic) return;
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(Tr("保存..."));
+    bar.setLabelText(tr("保存..."));
     bar.SetValue(2);
     Pause(15);
     bar.SetValue(5);
@@ -431,7 +444,7 @@ void COriginalValueDlg::SaveToCards(int entry) {
     }
     g_pColorBrightLogic->LoadRcvFlashBase(-1, -1, -1);
     bar.End();
-    Inform(this, outcome ? Tr("保存成功。") : Tr("保存失败。"));
+    Inform(this, outcome ? tr("保存成功。") : tr("保存失败。"));
 }
 
 void COriginalValueDlg::closeEvent(QCloseEvent* event) {

@@ -40,10 +40,6 @@ using namespace huecraft;
 namespace {
 constexpr EInterfaceDlg kPage = enColorBrightDlg;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSidePanelHuecraftDlg", text);
-}
-
 const char* const kTestTips[8] = {QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "正常"),
                                   QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "红"),
                                   QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "绿"),
@@ -102,7 +98,7 @@ void CSidePanelHuecraftDlg::InitControl() {
         auto* frame = new CCustomLabel(m_pContentWidget);
         frame->setStyleSheet(frameStyle);
         frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        if (kTitles[i]) frame->setText(Tr(kTitles[i]));
+        if (kTitles[i]) frame->setText(tr(kTitles[i]));
         frame->setFixedHeight(kHeights[i]);
         m_listFrame << frame;
         m_pContentLayout->addWidget(frame);
@@ -117,7 +113,7 @@ void CSidePanelHuecraftDlg::InitControl() {
         QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "选择同批次")};
     const QString pushStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (int i = 0; i < 5; ++i) {
-        auto* b = new QPushButton(Tr(kPushTexts[i]), m_listFrame[i == 0 ? 0 : 4]);
+        auto* b = new QPushButton(tr(kPushTexts[i]), m_listFrame[i == 0 ? 0 : 4]);
         b->setStyleSheet(pushStyle);
         b->setFixedHeight(24);
         m_listPushButton << b;
@@ -137,7 +133,7 @@ void CSidePanelHuecraftDlg::InitControl() {
         auto* t = new QToolButton(m_listFrame[1]);
         t->setFixedSize(24, 24);
         t->setCheckable(true);
-        t->setToolTip(Tr(kTestTips[i]));
+        t->setToolTip(tr(kTestTips[i]));
         t->setStyleSheet(TestButtonStyle(kTestIcons[i]));
         group->addButton(t, i);
         m_listTestButton << t;
@@ -150,7 +146,7 @@ void CSidePanelHuecraftDlg::InitControl() {
     sw->setSpacing(5);
     m_pEnableSwitch = new CCustomSwitchButton(m_listFrame[2]);
     sw->addWidget(m_pEnableSwitch);
-    auto* swLabel = new CCustomLabel(Tr("启用调整"), m_listFrame[2]);
+    auto* swLabel = new CCustomLabel(tr("启用调整"), m_listFrame[2]);
     swLabel->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "CCustomLabel", 12));
     sw->addWidget(swLabel);
     sw->addStretch();
@@ -163,7 +159,7 @@ void CSidePanelHuecraftDlg::InitControl() {
     static const char* const kRadios[2] = {QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "未知"),
                                            QT_TRANSLATE_NOOP("CSidePanelHuecraftDlg", "已知")};
     for (int i = 0; i < 2; ++i) {
-        auto* r = new QRadioButton(Tr(kRadios[i]), m_listFrame[3]);
+        auto* r = new QRadioButton(tr(kRadios[i]), m_listFrame[3]);
         r->setStyleSheet(radioStyle);
         r->setFixedHeight(24);
         m_listRadioButton << r;
@@ -176,7 +172,7 @@ void CSidePanelHuecraftDlg::InitControl() {
     auto* oriAction = new QAction(this);
     m_pOriginalButton->setDefaultAction(oriAction);
     m_pOriginalButton->setText(
-        ElideText(Tr("原始颜色和亮度..."), 150, m_pOriginalButton, Qt::ElideRight));
+        ElideText(tr("原始颜色和亮度..."), 150, m_pOriginalButton, Qt::ElideRight));
     m_pPresetMenu = new QMenu(this);
     m_pPresetMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     ori->addWidget(m_pOriginalButton, 1, 0, 1, 2);
@@ -192,12 +188,12 @@ void CSidePanelHuecraftDlg::InitControl() {
     m_pResetButton->setPopupMode(QToolButton::MenuButtonPopup);
     auto* resetMenu = new QMenu(m_pResetButton);
     resetMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
-    QAction* resetSel = resetMenu->addAction(Tr("重置选择箱体"));
+    QAction* resetSel = resetMenu->addAction(tr("重置选择箱体"));
     resetSel->setShortcut(QKeySequence());
-    QAction* resetAll = resetMenu->addAction(Tr("重置所有箱体"));
+    QAction* resetAll = resetMenu->addAction(tr("重置所有箱体"));
     resetAll->setShortcut(QKeySequence());
     m_pResetButton->setMenu(resetMenu);
-    auto* resetDefault = new QAction(Tr("重置"), this);
+    auto* resetDefault = new QAction(tr("重置"), this);
     m_pResetButton->setDefaultAction(resetDefault);
     adj->addWidget(m_pResetButton);
 
@@ -294,21 +290,21 @@ void CSidePanelHuecraftDlg::RefreshWindow() {
     for (int i = 2; i < 5; ++i) m_listPushButton[i]->setVisible(known);
     // The last text that applies is the one shown.
     QString tip;
-    if (!m_bTileSelected) tip = Tr("请先选择箱体");
-    if (!m_bOneBatch) tip = Tr("选择的箱体非同一批次");
+    if (!m_bTileSelected) tip = tr("请先选择箱体");
+    if (!m_bOneBatch) tip = tr("选择的箱体非同一批次");
     if (!m_bAdjOn)
-        tip = Tr("箱体未启用调整");
+        tip = tr("箱体未启用调整");
     else if (m_bAdjOff)
-        tip = Tr("部分箱体未启用调整");
+        tip = tr("部分箱体未启用调整");
     m_listPushButton[1]->setToolTip(tip);
     m_listPushButton[2]->setToolTip(tip);
 
     m_listPushButton[3]->setEnabled(adjustable && !m_bOneBatch);
-    m_listPushButton[3]->setToolTip(!m_bTileSelected ? Tr("请先选择箱体")
-                                    : m_bOneBatch ? Tr("选择的箱体中只有一个批次信息")
+    m_listPushButton[3]->setToolTip(!m_bTileSelected ? tr("请先选择箱体")
+                                    : m_bOneBatch ? tr("选择的箱体中只有一个批次信息")
                                                   : QString());
     m_listPushButton[4]->setEnabled(ready && m_bTileSelected && m_bOneBatch);
-    m_listPushButton[4]->setToolTip(m_bOneBatch ? QString() : Tr("选择的箱体非同一批次"));
+    m_listPushButton[4]->setToolTip(m_bOneBatch ? QString() : tr("选择的箱体非同一批次"));
     m_pResetButton->setEnabled(ready && m_bTileSelected);
     m_bRefreshing = false;
 }
@@ -362,15 +358,15 @@ void CSidePanelHuecraftDlg::UpdateEnableAdjustmen() {
     m_pEnableSwitch->setToolTip(QString());
     if (!m_bTileSelected) {
         m_pEnableSwitch->setOpen(false, true);
-        m_pEnableSwitch->setToolTip(Tr("请先选择箱体"));
+        m_pEnableSwitch->setToolTip(tr("请先选择箱体"));
     } else if (m_bAdjOn && !m_bAdjOff) {
         m_pEnableSwitch->setOpen(true, true);
     } else if (m_bAdjOn && m_bAdjOff) {
         m_pEnableSwitch->setOpen(false, true);
-        m_pEnableSwitch->setToolTip(Tr("部分箱体未启用调整"));
+        m_pEnableSwitch->setToolTip(tr("部分箱体未启用调整"));
     } else if (m_bAdjOff) {
         m_pEnableSwitch->setOpen(false, true);
-        m_pEnableSwitch->setToolTip(Tr("箱体未启用调整"));
+        m_pEnableSwitch->setToolTip(tr("箱体未启用调整"));
     }
 }
 
@@ -396,7 +392,7 @@ void CSidePanelHuecraftDlg::UpdateOriginal() {
     }
     m_pPresetMenu->clear();
     for (int n : valid) {
-        QAction* a = m_pPresetMenu->addAction(Tr("设置为“原始值%1”").arg(n));
+        QAction* a = m_pPresetMenu->addAction(tr("设置为“原始值%1”").arg(n));
         a->setShortcut(QKeySequence());
         connect(a, &QAction::triggered, this, [this, n] {
             if (m_bRefreshing || !g_pColorBrightLogic) return;
@@ -460,10 +456,10 @@ void CSidePanelHuecraftDlg::OtherSlots(int kind, int value) {
         } else if (value >= 1 && value <= 4 && g_pColorBrightLogic)
             SetPresetOriginalValue(g_pColorBrightLogic->GetDefaultValue(value - 1));
     } else if (kind == 2) {
-        if (CCustomMessageBox::question(this, Tr("确认重置调整系数吗？"), CMB_YesNo, CMB_Cancel) !=
+        if (CCustomMessageBox::question(this, tr("确认重置调整系数吗？"), CMB_YesNo, CMB_Cancel) !=
             CMB_Yes)
             return;
-        Inform(this, ResetCoef(value == 2) ? Tr("重置成功。") : Tr("重置失败。"));
+        Inform(this, ResetCoef(value == 2) ? tr("重置成功。") : tr("重置失败。"));
     }
 }
 

@@ -23,10 +23,6 @@ using namespace huecraft;
 namespace {
 constexpr EInterfaceDlg kPage = enColorBrightDlg;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSidePanelHuecraftDlg", text);
-}
-
 // The project's senders selected on the page, in index order.
 QList<int> SelectedSenders() {
     QList<int> list;
@@ -155,7 +151,7 @@ bool CSidePanelHuecraftDlg::NeutralCards(bool all, bool onlyZero, bool lackingSe
 void CSidePanelHuecraftDlg::SendEnableAdj(bool on) {
     if (!g_pProjectData || !g_pColorBrightLogic || !g_pReceiverLogic) return;
     CCustomProgressbar bar(this, false);
-    StartProgress(bar, on ? Tr("启用调整...") : Tr("关闭调整..."));
+    StartProgress(bar, on ? tr("启用调整...") : tr("关闭调整..."));
     const int total = g_pReceiverLogic->GetRcvCount(-1, -1);
     if (total < 1) {
         bar.End();
@@ -187,7 +183,7 @@ bool CSidePanelHuecraftDlg::SetPresetOriginalValue(CLxy* preset) {
     if (!preset || !g_pProjectData || !g_pColorBrightLogic || !g_pRuntimeData) return false;
     CCustomProgressbar bar(this, false);
     bar.GetProgressWatcher()->pOwner = this;
-    StartProgress(bar, Tr("保存..."));
+    StartProgress(bar, tr("保存..."));
     struct SCard {
         int card, sender, port;
     };
@@ -223,9 +219,9 @@ bool CSidePanelHuecraftDlg::SetPresetOriginalValue(CLxy* preset) {
     bar.End();
     if (outcome) {
         if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4800, false, true, false);
-        Inform(this, Tr("保存成功。"));
+        Inform(this, tr("保存成功。"));
     } else {
-        Inform(this, Tr("保存失败。"));
+        Inform(this, tr("保存失败。"));
     }
     return outcome;
 }

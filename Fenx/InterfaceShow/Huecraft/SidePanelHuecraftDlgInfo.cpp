@@ -28,10 +28,6 @@ constexpr int kMaxSenders = 255;
 constexpr int kMaxPorts = 160;
 bool s_bScaleFitted = false;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSidePanelHuecraftDlg", text);
-}
-
 int RcvCount(int s, int p) {
     return g_pReceiverLogic ? g_pReceiverLogic->GetRcvCount(s, p) : 0;
 }
@@ -67,9 +63,9 @@ void CSidePanelHuecraftDlg::DoGetScreenInfo() {
     UpdateSelectProcessors();
     ISenderLogic* sl = g_pSenderLogic;
     const int count = g_pProjectData->GetSenderCount();
-    const QString exact = Tr("主控（%1）的精确颜色管理已开启，接收卡颜色调整不生效。");
-    const QString noCards = Tr("当前选择的主控中没有探测到接收卡。");
-    const QString noSender = Tr("没有探测到指定的主控。");
+    const QString exact = tr("主控（%1）的精确颜色管理已开启，接收卡颜色调整不生效。");
+    const QString noCards = tr("当前选择的主控中没有探测到接收卡。");
+    const QString noSender = tr("没有探测到指定的主控。");
     const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
     if (node.nodeType == EnProcessorGroupNode && g_pProjectData->GetSenderGroupCount() > 0) {
         const QUuid group = g_pProjectData->GetSenderGroupID(node.nodeGroupIndex);
@@ -96,14 +92,14 @@ void CSidePanelHuecraftDlg::DoGetScreenInfo() {
     }
 
     g_pColorBrightLogic->Release();
-    if (m_listSelSender.isEmpty()) return Inform(this, Tr("请选择主控。"));
+    if (m_listSelSender.isEmpty()) return Inform(this, tr("请选择主控。"));
     if (m_listSelSender.size() == 1 && !sl->IsSenderOnline(m_listSelSender.first()))
         return Inform(this, noSender);
 
     m_listPushButton[0]->setEnabled(false);
     CCustomProgressbar progress(this, false);
     CCustomProgressbar* bar = &progress;
-    bar->setLabelText(Tr("回读..."));
+    bar->setLabelText(tr("回读..."));
     bar->GetProgressWatcher()->pOwner = this;
 
     QList<int> selected;
@@ -111,7 +107,7 @@ void CSidePanelHuecraftDlg::DoGetScreenInfo() {
     for (int s : selected) {
         if (sl->IsSenderOnline(s)) continue;
         bar->End();
-        Inform(this, Tr("没有探测到主控%1。").arg(s + 1));
+        Inform(this, tr("没有探测到主控%1。").arg(s + 1));
         g_pRuntimeData->SetGotScreenInfo(false);
         m_listPushButton[0]->setEnabled(true);
         if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x4800, false, true, false);
@@ -145,11 +141,11 @@ void CSidePanelHuecraftDlg::DoGetScreenInfo() {
         } else {
             bar->End();
             if (compared == 3)
-                Inform(this, Tr("%1的环路备份出现异常，请修复。").arg(text));
+                Inform(this, tr("%1的环路备份出现异常，请修复。").arg(text));
             else if (compared == 2)
-                Inform(this, Tr("箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。"));
+                Inform(this, tr("箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。"));
             else
-                Inform(this, Tr("连接关系不一致，请到布局页面回读或保存连接关系。"));
+                Inform(this, tr("连接关系不一致，请到布局页面回读或保存连接关系。"));
         }
     } else {
         bar->End();
@@ -218,8 +214,7 @@ int CSidePanelHuecraftDlg::CompareTileData(QString& text) {
         for (const auto& loop : loops) {
             QString name = g_pProjectData->GetSender(loop.first)->GetSenderName();
             if (name.isEmpty()) name = QString("Processor %1").arg(loop.first + 1);
-            const QString piece =
-                QString("%1(%2%3)").arg(name, QString::fromUtf8("输出口"), loop.second);
+            const QString piece = QString("%1(%2%3)").arg(name, tr("输出口"), loop.second);
             if (text.isEmpty())
                 text = piece;
             else

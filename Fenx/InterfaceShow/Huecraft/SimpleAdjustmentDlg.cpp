@@ -35,10 +35,6 @@
 using namespace huecraft;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSimpleAdjustmentDlg", text);
-}
-
 const char* const kTestTexts[8] = {QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "正常"),
                                    QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "红"),
                                    QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "绿"),
@@ -49,8 +45,19 @@ const char* const kTestTexts[8] = {QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "�
                                    QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "黄")};
 const char* const kTestIcons[8] = {"normal.svg", "red.svg",  "green.svg",   "blue.svg",
                                    "white.svg",  "cyan.svg", "magenta.svg", "yellow.svg"};
-const char* const kRowNames[13] = {"Rr",   "Rg", "Rb", "亮度", "Gr",   "Gg",  "Gb",
-                                   "亮度", "Br", "Bg", "Bb",   "亮度", "亮度"};
+const char* const kRowNames[13] = {"Rr",
+                                   "Rg",
+                                   "Rb",
+                                   QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "亮度"),
+                                   "Gr",
+                                   "Gg",
+                                   "Gb",
+                                   QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "亮度"),
+                                   "Br",
+                                   "Bg",
+                                   "Bb",
+                                   QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "亮度"),
+                                   QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "亮度")};
 
 // Entries 0-2, 4-6 and 8-10 are coefficients; 3, 7, 11 and 12 brightness.
 int CoefOf(int entry) {
@@ -96,7 +103,7 @@ CSimpleAdjustmentDlg::~CSimpleAdjustmentDlg() {
 }
 
 void CSimpleAdjustmentDlg::InitControl() {
-    setWindowTitle(Tr("简单调整"));
+    setWindowTitle(tr("简单调整"));
     setFixedSize(m_bShowCIE ? 960 : 520, 560);
     const QString frameStyle = GetFontStyleSheet(g_labelFrameStyle, "CCustomLabel", 12);
     for (int i = 0; i < 5; ++i) {
@@ -127,9 +134,9 @@ void CSimpleAdjustmentDlg::InitControl() {
                                          QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "取消")};
     const QString pushStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(Tr(kPush[i]), this);
+        auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(pushStyle);
-        b->setFixedSize(i == 3 ? 130 : 60, 24);
+        b->setFixedSize(FitWidth(b, i == 3 ? 130 : 60), 24);
         m_listPushButton << b;
     }
     m_listPushButton[3]->setDefault(true);
@@ -139,7 +146,7 @@ void CSimpleAdjustmentDlg::InitControl() {
         auto* t = new QToolButton(this);
         t->setFixedSize(26, 26);
         t->setCheckable(true);
-        t->setToolTip(Tr(kTestTexts[i]));
+        t->setToolTip(tr(kTestTexts[i]));
         t->setStyleSheet(
             QString(
                 "QToolButton{background:rgb(90,90,90); image:url(:/Control/GeneralSet/TestMode/") +
@@ -158,12 +165,12 @@ void CSimpleAdjustmentDlg::InitControl() {
     save->setFixedSize(130, 24);
     m_listToolButton << save;
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
-    auto* screen = new QLabel(Tr("屏幕显示"), this);
+    auto* screen = new QLabel(tr("屏幕显示"), this);
     screen->setStyleSheet(labelStyle);
     m_listLabel << screen;
     for (int i = 0; i < 13; ++i) {
         auto* l =
-            new QLabel(i % 4 == 3 || i == 12 ? Tr(kRowNames[i]) : QString(kRowNames[i]), this);
+            new QLabel(i % 4 == 3 || i == 12 ? tr(kRowNames[i]) : QString(kRowNames[i]), this);
         l->setStyleSheet(labelStyle);
         m_listLabel << l;
     }
@@ -202,12 +209,12 @@ void CSimpleAdjustmentDlg::SetControlRect() {
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(10, g < 3 ? 24 : 20, 10, 4);
         if (g < 3) {
-            auto* title = new QLabel(Tr(kGroups[g]), frame);
+            auto* title = new QLabel(tr(kGroups[g]), frame);
             title->setFixedSize(70, 20);
             title->setStyleSheet("QLabel{color:rgb(255,255,255);background:rgb(68,68,68);}");
             title->move(0, 0);
         } else {
-            frame->setText(Tr("屏幕"));
+            frame->setText(tr("屏幕"));
             frame->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         }
         const int first = g < 3 ? 4 * g : 12;
@@ -248,16 +255,17 @@ void CSimpleAdjustmentDlg::SetControlMenu() {
     QToolButton* save = m_listToolButton[8];
     auto* menu = new QMenu(save);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
-    menu->setMinimumWidth(save->width());
-    connect(menu->addAction(Tr("保存到当前选择")), &QAction::triggered, this,
+    connect(menu->addAction(tr("保存到当前选择")), &QAction::triggered, this,
             [this] { ToolButtonSlots(8, 1); });
-    connect(menu->addAction(Tr("保存到所有")), &QAction::triggered, this,
+    connect(menu->addAction(tr("保存到所有")), &QAction::triggered, this,
             [this] { ToolButtonSlots(8, 2); });
-    auto* plain = new QAction(Tr("保存到接收卡"), this);
+    auto* plain = new QAction(tr("保存到接收卡"), this);
     connect(plain, &QAction::triggered, this, [this] { ToolButtonSlots(8, 0); });
     save->setMenu(menu);
     save->setDefaultAction(plain);
     save->setPopupMode(QToolButton::MenuButtonPopup);
+    save->setFixedSize(FitWidth(save, 130), 24);
+    menu->setMinimumWidth(save->width());
 }
 
 void CSimpleAdjustmentDlg::UpdateCoefValue(int skip) {
@@ -424,7 +432,7 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             RefreshCIEWnd();
             break;
         case 1: {
-            const QStringList files = RunOpenFiles(this, Tr("导入"), QString(), "Parameter(*.amt)");
+            const QStringList files = RunOpenFiles(this, tr("导入"), QString(), "Parameter(*.amt)");
             if (files.isEmpty()) break;
             float read[10];
             std::copy(m_rules.m_fCoef, m_rules.m_fCoef + 10, read);
@@ -441,9 +449,9 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             const QString folder = CConstantData::GetGamutDir() + "/AMT/";
             QDir().mkpath(folder);
             const QString name =
-                RunSaveFile(this, Tr("导出"), folder + "new.amt", "Parameter(*.amt)");
+                RunSaveFile(this, tr("导出"), folder + "new.amt", "Parameter(*.amt)");
             if (name.isEmpty()) break;
-            if (AmtWriteSimple(name, m_rules.m_fCoef)) Inform(this, Tr("导出成功。"));
+            if (AmtWriteSimple(name, m_rules.m_fCoef)) Inform(this, tr("导出成功。"));
             break;
         }
         case 3:
@@ -468,11 +476,11 @@ void CSimpleAdjustmentDlg::ToolButtonSlots(int nID, int subType) {
     }
     if (nID != 8) return;
     if (!g_pSenderLogic || g_pSenderLogic->GetSenderCount() <= 0) {
-        Inform(this, Tr("没有探测到主控。"));
+        Inform(this, tr("没有探测到主控。"));
         return;
     }
     // The stores' outcome is what the user is told.
-    Inform(this, SaveData(true, subType == 2) ? Tr("保存成功。") : Tr("保存失败。"));
+    Inform(this, SaveData(true, subType == 2) ? tr("保存成功。") : tr("保存失败。"));
 }
 
 void CSimpleAdjustmentDlg::keyPressEvent(QKeyEvent* event) {

@@ -20,10 +20,6 @@
 using namespace huecraft;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSimpleAdjustmentDlg", text);
-}
-
 void TilesOf(CSender* sender, bool all, CTileSet& out) {
     CTileSet tiles;
     sender->GetTileSet(tiles);
@@ -173,7 +169,7 @@ void CSimpleAdjustmentDlg::CancelData(bool readBack) {
         total += tiles.GetRcvCount();
     }
     CCustomProgressbar bar(this, false);
-    bar.setLabelText(readBack ? Tr("回读...") : Tr("恢复数据..."));
+    bar.setLabelText(readBack ? tr("回读...") : tr("恢复数据..."));
     bool ok = true;
     int count = 0;
     auto step = [&] {
@@ -218,5 +214,5 @@ void CSimpleAdjustmentDlg::CancelData(bool readBack) {
         m_bDataChanged = true;
     }
     bar.End();
-    if (!ok && readBack) Inform(this, Tr("回读失败。"));
+    if (!ok && readBack) Inform(this, tr("回读失败。"));
 }

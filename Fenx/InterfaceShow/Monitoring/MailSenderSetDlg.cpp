@@ -76,7 +76,7 @@ void CMailSenderSetDlg::InitControl() {
     m_pCancel = new QPushButton(tr("取消"), this);
     for (QPushButton* b : {m_pOk, m_pCancel}) {
         b->setStyleSheet(buttonStyle);
-        b->setFixedSize(60, 28);
+        b->setFixedSize(monitoring::FitWidth(b, 60), 28);
     }
     grid->addWidget(m_pOk, 5, 5, 1, 2);
     grid->addWidget(m_pCancel, 5, 7, 1, 2);

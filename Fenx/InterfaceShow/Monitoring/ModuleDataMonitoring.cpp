@@ -52,9 +52,6 @@ namespace {
 QString FormatText(int width, int height, double hz) {
     return QString("%1x%2@%3Hz").arg(width).arg(height).arg(hz, 0, 'f', 3);
 }
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CModuleDataMonitoring", text);
-}
 }  // namespace
 
 void CModuleDataMonitoring::GetAllErrorInputVideoInfo(QMap<uint32_t, QString>& texts,
@@ -75,9 +72,11 @@ void CModuleDataMonitoring::GetAllErrorInputVideoInfo(QMap<uint32_t, QString>& t
         if (s.senderIndex != cur) continue;
         const uint32_t base = ++n << 16;
         texts[base | 0] = s.typeName;
-        texts[base | 1] = s.bFormat ? FormatText(s.width, s.height, s.frequency) : Tr("未设置");
+        texts[base | 1] = s.bFormat
+                              ? FormatText(s.width, s.height, s.frequency)
+                              : QCoreApplication::translate("CModuleDataMonitoring", "未设置");
         if (!monitoring) {
-            texts[base | 2] = Tr("未知");
+            texts[base | 2] = QCoreApplication::translate("CModuleDataMonitoring", "未知");
             continue;
         }
         const SInputSignalInfo* match = nullptr;
@@ -94,7 +93,7 @@ void CModuleDataMonitoring::GetAllErrorInputVideoInfo(QMap<uint32_t, QString>& t
             }
         }
         if (!match) {
-            texts[base | 2] = Tr("未连接");
+            texts[base | 2] = QCoreApplication::translate("CModuleDataMonitoring", "未连接");
             errors.append(base | 2);
             continue;
         }

@@ -94,10 +94,6 @@ const SSwitchText kSwitchTexts[CMonitorSettingDlg::kSwitchCount] = {
     {QT_TRANSLATE_NOOP("CMonitorSettingDlg", "异常恢复通知"), nullptr},
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CMonitorSettingDlg", text);
-}
-
 bool Fahrenheit() {
     return g_pConfigData && g_pConfigData->IsEnableFahrenheit();
 }
@@ -105,11 +101,13 @@ bool Fahrenheit() {
 
 CMonitorSettingDlg::CMonitorSettingDlg(QWidget* parent) : CCustomDialog(parent, false) {
     if (g_pMonitorData) g_pMonitorData->GetInterfaceData(m_data);
-    setWindowTitle(Tr("监控设置"));
+    setWindowTitle(tr("监控设置"));
     setFixedSize(800, 600);
     InitControl();
     InitStyle();
     SetControlRect();
+    // A longer translation widens its button, measured in its final style.
+    for (QPushButton* b : m_buttons) b->setFixedWidth(FitWidth(b, b->width()));
     InitControlConnect();
     SetControlValue();
     m_bReady = true;
@@ -188,8 +186,8 @@ void CMonitorSettingDlg::InitControl() {
     }
     m_spins[11] = new CCustomSpinBox(0);
     m_spins[11]->SetMinMax(1, 10);
-    m_pTemperatureAlarm = new CCustomLabel(Tr("报警"));
-    m_pHumidityAlarm = new CCustomLabel(Tr("报警"));
+    m_pTemperatureAlarm = new CCustomLabel(tr("报警"));
+    m_pHumidityAlarm = new CCustomLabel(tr("报警"));
     for (auto& tilde : m_voltageTilde) tilde = new CCustomLabel("~");
     m_pReceivers = new CMailReceiverListView(nullptr);
     m_pReceivers->setFixedWidth(295);
@@ -201,7 +199,7 @@ void CMonitorSettingDlg::InitControl() {
         QT_TRANSLATE_NOOP("CMonitorSettingDlg", "发送测试邮件"),
     };
     for (int b = 0; b < kButtonCount; ++b) {
-        m_buttons[b] = new QPushButton(Tr(buttons[b]));
+        m_buttons[b] = new QPushButton(tr(buttons[b]));
         if (b < 3) {
             m_buttons[b]->setFixedSize(100, 25);
         } else {
@@ -261,7 +259,7 @@ void CMonitorSettingDlg::SetControlRect() {
         p->setFixedHeight(height);
         auto* row = new QHBoxLayout(p);
         row->setContentsMargins(0, 0, 0, 0);
-        auto* title = new CCustomLabel(Tr(kPageNames[which]), p);
+        auto* title = new CCustomLabel(tr(kPageNames[which]), p);
         title->setFixedWidth(156);
         title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         title->setContentsMargins(30, 20, 0, 0);
@@ -281,9 +279,9 @@ void CMonitorSettingDlg::SetControlRect() {
     auto* il = new QHBoxLayout(interval);
     il->setContentsMargins(0, 0, 0, 0);
     il->addSpacing(20);
-    il->addWidget(new CCustomLabel(Tr("刷新间隔")));
+    il->addWidget(new CCustomLabel(tr("刷新间隔")));
     il->addWidget(m_intSpins[0]);
-    il->addWidget(new CCustomLabel(Tr("(10秒-120秒)")));
+    il->addWidget(new CCustomLabel(tr("(10秒-120秒)")));
     il->addStretch();
     m_rows << interval;
     general->addWidget(interval);
@@ -301,7 +299,7 @@ void CMonitorSettingDlg::SetControlRect() {
     m_pPowerGroup = new CCustomGroupBox;
     auto* power = new QVBoxLayout(m_pPowerGroup->GetMainView());
     power->addStretch();
-    power->addWidget(new CCustomLabel(Tr("电源监控")));
+    power->addWidget(new CCustomLabel(tr("电源监控")));
     for (int code = 10; code <= 14; ++code) {
         QWidget* row = SwitchRow(code, {});
         power->addWidget(row);
@@ -312,7 +310,7 @@ void CMonitorSettingDlg::SetControlRect() {
     m_pVoltageGroup = new CCustomGroupBox;
     auto* volts = new QVBoxLayout(m_pVoltageGroup->GetMainView());
     volts->addStretch();
-    volts->addWidget(new CCustomLabel(Tr("电压监控")));
+    volts->addWidget(new CCustomLabel(tr("电压监控")));
     for (int v = 0; v < 4; ++v)
         volts->addWidget(
             SwitchRow(15 + v, {m_spins[3 + 2 * v], m_voltageTilde[v], m_spins[4 + 2 * v]}));
@@ -327,9 +325,9 @@ void CMonitorSettingDlg::SetControlRect() {
     auto* rl = new QHBoxLayout(repeat);
     rl->setContentsMargins(0, 0, 0, 0);
     rl->addSpacing(20);
-    rl->addWidget(new CCustomLabel(Tr("连续出现")));
+    rl->addWidget(new CCustomLabel(tr("连续出现")));
     rl->addWidget(m_spins[11]);
-    rl->addWidget(new CCustomLabel(Tr("次异常后发送邮件")));
+    rl->addWidget(new CCustomLabel(tr("次异常后发送邮件")));
     rl->addStretch();
     m_rows << repeat;
     mail->addWidget(repeat);
@@ -338,7 +336,7 @@ void CMonitorSettingDlg::SetControlRect() {
     auto* group = new QHBoxLayout(m_pReceiverGroup);
     group->setContentsMargins(0, 0, 0, 0);
     auto* left = new QVBoxLayout;
-    auto* target = new CCustomLabel(Tr("目标邮箱"));
+    auto* target = new CCustomLabel(tr("目标邮箱"));
     target->setFixedHeight(30);
     target->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     left->addWidget(target);
@@ -372,7 +370,7 @@ void CMonitorSettingDlg::SetControlRect() {
             m_pages[p]->hide();
             continue;
         }
-        auto* item = new QListWidgetItem(Tr(kPageNames[p]), m_pPageList);
+        auto* item = new QListWidgetItem(tr(kPageNames[p]), m_pPageList);
         item->setTextAlignment(Qt::AlignCenter);
     }
     m_pPageList->setCurrentRow(0);
@@ -415,7 +413,7 @@ void CMonitorSettingDlg::SetControlValue() {
         const bool on = *FlagOf(code);
         m_switches[code]->setOpen(on, ready);
         const SSwitchText& t = kSwitchTexts[code];
-        m_switchLabels[code]->setText(Tr(on && t.on ? t.on : t.off));
+        m_switchLabels[code]->setText(tr(on && t.on ? t.on : t.off));
     }
     const SRecevierSetting& r = *m_data.GetReceiverSetting();
     const int shown =
@@ -550,7 +548,7 @@ void CMonitorSettingDlg::ButtonClick(int code) {
             break;
         }
         case 4:
-            SendTestMail(Tr("这是一封测试邮件。"));
+            SendTestMail(tr("这是一封测试邮件。"));
             break;
         default:
             break;
@@ -590,13 +588,13 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
     client.quit();
     QString report;
     if (!usable || m_failedReceivers.size() == mail.receivers.size()) {
-        report = Tr("邮件发送失败");
+        report = tr("邮件发送失败");
     } else if (m_failedReceivers.isEmpty()) {
-        report = Tr("邮件发送成功");
+        report = tr("邮件发送成功");
     } else {
-        report = Tr("接收地址：");
+        report = tr("接收地址：");
         for (int i : m_failedReceivers) report += mail.receivers[i].address + " ";
-        report += Tr("，邮件发送失败。");
+        report += tr("，邮件发送失败。");
     }
     CCustomMessageBox::information(this, report, CMB_Ok, CMB_Ok, kNoAutoClose);
 }
@@ -605,7 +603,7 @@ void CMonitorSettingDlg::slotItemClicked(QListWidgetItem* item) {
     m_bClickGuard = true;
     if (!item) return;
     for (int p = 0; p < pageCount; ++p) {
-        if (item->text() != Tr(kPageNames[p])) continue;
+        if (item->text() != tr(kPageNames[p])) continue;
         m_pScroll->verticalScrollBar()->setValue(m_pages[p]->y());
         return;
     }

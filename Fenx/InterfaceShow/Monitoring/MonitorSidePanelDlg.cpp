@@ -21,6 +21,7 @@ using namespace monitoring;
 namespace {
 constexpr int kSeparators[] = {0, 3};
 constexpr int kTitleHeight = 24;
+constexpr int kPanelWidth = 65;  // the width the page gives the panel
 constexpr int kPictureHeight = 34;
 
 // Per position: the render type a click chooses (-1: none) and the picture.
@@ -62,10 +63,6 @@ int PositionOf(int renderType) {
     return 6;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CMonitorSidePanelDlg", text);
-}
-
 QPixmap SvgPixmap(const QString& path) {
     QSvgRenderer svg(path);
     QPixmap pixmap(svg.defaultSize().isValid() ? svg.defaultSize() : QSize(1, 1));
@@ -96,9 +93,11 @@ void CMonitorSidePanelDlg::InitControl() {
     for (int p = 0; p < kLabelCount; ++p) {
         CMultiLabel* label = nullptr;
         if (p == 1) {
-            label = new CMultiLabel(Tr("主控"), this);
+            label =
+                new CMultiLabel(QCoreApplication::translate("CMonitorSidePanelDlg", "主控"), this);
         } else if (p == 4) {
-            label = new CMultiLabel(Tr("接收卡"), this);
+            label = new CMultiLabel(QCoreApplication::translate("CMonitorSidePanelDlg", "接收卡"),
+                                    this);
         } else {
             label = new CMultiLabel(this);
         }
@@ -108,7 +107,13 @@ void CMonitorSidePanelDlg::InitControl() {
             label->setPixmap(SvgPixmap(":/Monitor/SpliteLine/Horizontal.svg"));
             label->setScaledContents(true);
         } else if (p == 1 || p == 4) {
-            label->setFixedHeight(kTitleHeight);
+            // A title longer than the panel is wide (a translation) wraps
+            // onto a second line and the label grows to hold it.
+            label->ensurePolished();
+            const QRect lines = label->fontMetrics().boundingRect(
+                QRect(0, 0, kPanelWidth, 1000), Qt::AlignCenter | Qt::TextWordWrap,
+                label->GetText());
+            label->setFixedHeight(qMax(kTitleHeight, lines.height() + 4));
         } else {
             label->setFixedHeight(kPictureHeight);
             label->SetPixmap(GetPixmapPath(p, true), GetPixmapPath(p, false));
@@ -195,22 +200,29 @@ void CMonitorSidePanelDlg::SetControlState() {
     for (int p = 2; p < kLabelCount; ++p)
         if (!m_labels[p]->isHidden()) m_labels[p]->ActiveTimer();
 
-    m_labels[2]->setToolTip(Tr("视频源监控"));
-    m_labels[8]->setToolTip(Tr("网线误码监控"));
-    m_labels[5]->setToolTip(Tr("查看所有报警信息"));
+    m_labels[2]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "视频源监控"));
+    m_labels[8]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "网线误码监控"));
+    m_labels[5]->setToolTip(
+        QCoreApplication::translate("CMonitorSidePanelDlg", "查看所有报警信息"));
     if (g_pConfigData && g_pConfigData->IsEnableFahrenheit()) {
         const long f = std::lround(rcv.temperatureValue * 1.8 + 32);
-        m_labels[6]->setToolTip(Tr("检测到温度大于 %1 ℉ 时报警").arg(f));
+        m_labels[6]->setToolTip(
+            QCoreApplication::translate("CMonitorSidePanelDlg", "检测到温度大于 %1 ℉ 时报警")
+                .arg(f));
     } else {
-        m_labels[6]->setToolTip(Tr("检测到温度大于 %1 ℃ 时报警").arg(rcv.temperatureValue));
+        m_labels[6]->setToolTip(
+            QCoreApplication::translate("CMonitorSidePanelDlg", "检测到温度大于 %1 ℃ 时报警")
+                .arg(rcv.temperatureValue));
     }
-    m_labels[7]->setToolTip(Tr("检测到湿度大于 %1% 时报警").arg(rcv.humidityValue));
-    m_labels[9]->setToolTip(Tr("烟雾监控"));
-    m_labels[10]->setToolTip(Tr("风扇状态"));
-    m_labels[11]->setToolTip(Tr("箱体门监控"));
-    m_labels[12]->setToolTip(Tr("排线异常时报警"));
-    m_labels[13]->setToolTip(Tr("电源监控"));
-    QString volts = Tr("电压监控:");
+    m_labels[7]->setToolTip(
+        QCoreApplication::translate("CMonitorSidePanelDlg", "检测到湿度大于 %1% 时报警")
+            .arg(rcv.humidityValue));
+    m_labels[9]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "烟雾监控"));
+    m_labels[10]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "风扇状态"));
+    m_labels[11]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "箱体门监控"));
+    m_labels[12]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "排线异常时报警"));
+    m_labels[13]->setToolTip(QCoreApplication::translate("CMonitorSidePanelDlg", "电源监控"));
+    QString volts = QCoreApplication::translate("CMonitorSidePanelDlg", "电压监控:");
     const struct {
         bool on;
         double min, max;
@@ -226,7 +238,10 @@ void CMonitorSidePanelDlg::SetControlState() {
          QT_TRANSLATE_NOOP("CMonitorSidePanelDlg", "检测到接收卡电压不在正常范围%1-%2V时报警")},
     };
     for (const auto& v : voltages)
-        if (v.on) volts += "\r\n" + Tr(v.text).arg(v.min).arg(v.max);
+        if (v.on)
+            volts +=
+                "\r\n" +
+                QCoreApplication::translate("CMonitorSidePanelDlg", v.text).arg(v.min).arg(v.max);
     m_labels[14]->setToolTip(volts);
 
     const int chosen =

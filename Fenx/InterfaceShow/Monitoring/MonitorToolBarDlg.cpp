@@ -42,9 +42,6 @@ const SButton kButtons[CMonitorToolBarDlg::kButtonCount] = {
     {QT_TRANSLATE_NOOP("CMonitorToolBarDlg", "适应窗口"), "/ToolBar/AdaptWnd"},
 };
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CMonitorToolBarDlg", text);
-}
 }  // namespace
 
 CMonitorToolBarDlg::CMonitorToolBarDlg(QWidget* parent) : QWidget(parent) {
@@ -68,10 +65,10 @@ QString CMonitorToolBarDlg::GetStyleSheet(int index) const {
 void CMonitorToolBarDlg::SetToolTipText(QToolButton* button, int index) {
     if (!button || index < 0 || index >= kButtonCount) return;
     if (index == 1 && AnySenderToFiber()) {
-        button->setToolTip(Tr("有主控开启了光纤收发器模式，无法启动监控"));
+        button->setToolTip(tr("有主控开启了光纤收发器模式，无法启动监控"));
         return;
     }
-    button->setToolTip(Tr(kButtons[index].tip));
+    button->setToolTip(tr(kButtons[index].tip));
 }
 
 void CMonitorToolBarDlg::InitControl() {
@@ -114,7 +111,7 @@ void CMonitorToolBarDlg::InitControl() {
 
     m_pZoom = new CCustomComboBox(this);
     m_pZoom->setFixedSize(80, 26);
-    m_pZoom->setToolTip(Tr("缩放（Command+鼠标滚轮）"));
+    m_pZoom->setToolTip(tr("缩放（Command+鼠标滚轮）"));
     auto* menu = new QMenu(m_pZoom);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     for (int step : kZoomSteps) menu->addAction(QString("%1%").arg(step));
@@ -143,7 +140,7 @@ void CMonitorToolBarDlg::SetControlState() {
     QString name;
     if (g_pSenderLogic)
         name = g_pSenderLogic->GetSenderTypeName(g_pSenderLogic->GetFirstONScIndex(), false);
-    if (g_pProjectData->GetDemoModeEnable()) name += Tr(" (演示)");
+    if (g_pProjectData->GetDemoModeEnable()) name += tr(" (演示)");
     m_pSender->setText(name);
     m_pSender->setVisible(!name.isEmpty());
 
@@ -234,7 +231,7 @@ void CMonitorToolBarDlg::StartMonitoring() {
         for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
             if (!g_pSenderLogic->IsPortDisable(i, -1)) continue;
             const StandardButton answer = CCustomMessageBox::question(
-                this, Tr("检测到主控的输出口被禁用，将影响到监控功能，是否继续？"), CMB_YesNo,
+                this, tr("检测到主控的输出口被禁用，将影响到监控功能，是否继续？"), CMB_YesNo,
                 CMB_Cancel);
             if (answer != CMB_Yes) return;
             break;
@@ -242,7 +239,7 @@ void CMonitorToolBarDlg::StartMonitoring() {
     }
     delete m_pStartProgress;
     m_pStartProgress = new CCustomProgressbar(this, false);
-    m_pStartProgress->setLabelText(Tr("探测中..."));
+    m_pStartProgress->setLabelText(tr("探测中..."));
     m_pStartProgress->SetRange(0, 100);
     for (int v = 0; v <= 94; ++v) {
         Wait(1);

@@ -34,10 +34,6 @@ constexpr int kMaxSenders = 254;
 constexpr int kBanPorts = 64;
 constexpr int kEnablePorts = 160;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CMonitorTreeDlg", text);
-}
-
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, kNoAutoClose);
 }
@@ -83,7 +79,7 @@ void CMonitorTreeDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.setStyleSheet(style);
     menu.setMinimumWidth(200);
     auto add = [this](QMenu* into, const char* text, int type, int n) {
-        QAction* action = into->addAction(Tr(text));
+        QAction* action = into->addAction(tr(text));
         action->setShortcut(QKeySequence());
         connect(action, &QAction::triggered, this, [this, type, n] { RightMenuSlots(type, n); });
         return action;
@@ -102,7 +98,7 @@ void CMonitorTreeDlg::contextMenuEvent(QContextMenuEvent* event) {
         addSenders(false);
         if (g_pSenderLogic->IsSupportBanPortOutput(firstOn)) {
             menu.addSeparator();
-            QMenu* outputs = menu.addMenu(Tr("主备输出选项"));
+            QMenu* outputs = menu.addMenu(tr("主备输出选项"));
             outputs->setStyleSheet(style);
             for (QAction* a :
                  {add(outputs, QT_TRANSLATE_NOOP("CMonitorTreeDlg", "自动"), 4, 0),
@@ -172,7 +168,7 @@ void CMonitorTreeDlg::RightMenuSlots(int type, int n) {
 void CMonitorTreeDlg::AddGroup(CProcessorTreeWidgetItem* first, int selected) {
     if (first->GetNodeType() > EnProcessorNode) return;
     const int groups = g_pProjectData->GetSenderGroupCount();
-    g_pProjectData->AddGroupInfo(QString("%1%2").arg(Tr("主控组")).arg(groups + 1));
+    g_pProjectData->AddGroupInfo(QString("%1%2").arg(tr("主控组")).arg(groups + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (selected >= 2) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);
@@ -274,7 +270,7 @@ void CMonitorTreeDlg::CommitRename(QTreeWidgetItem* item, int kind, int index) {
 void CMonitorTreeDlg::DeleteSenders(const QList<CProcessorTreeWidgetItem*>& selected) {
     const int count = g_pProjectData->GetSenderCount();
     if (selected.size() >= 2 && selected.size() >= count) {
-        Inform(this, Tr("不能将主控全部删除。"));
+        Inform(this, tr("不能将主控全部删除。"));
         return;
     }
     const bool star = IsStarMode();
@@ -296,7 +292,7 @@ void CMonitorTreeDlg::DeleteSenders(const QList<CProcessorTreeWidgetItem*>& sele
     if (!refused.isEmpty()) {
         QStringList numbers;
         for (int i : refused) numbers << QString::number(i + 1);
-        Inform(this, Tr("主控") + numbers.join(",") + Tr("存在备份关系，请取消备份后再删除。"));
+        Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
         return;
     }
     // Only what was really deleted renumbers the pictures: a later deletion
@@ -338,7 +334,7 @@ void CMonitorTreeDlg::DeleteSenders(const QList<CProcessorTreeWidgetItem*>& sele
 void CMonitorTreeDlg::DeleteGroup(CProcessorTreeWidgetItem* group) {
     if (group->childCount() > 0) {
         const StandardButton answer = CCustomMessageBox::question(
-            this, Tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"), CMB_YesNo, CMB_Cancel);
+            this, tr("确定要删除选择的主控组吗（不会删除该组下的主控）？"), CMB_YesNo, CMB_Cancel);
         if (answer != CMB_Yes) return;
         for (int c = 0; c < group->childCount(); ++c) {
             auto* child = static_cast<CProcessorTreeWidgetItem*>(group->child(c));

@@ -59,7 +59,7 @@ void CMultiLabel::paintEvent(QPaintEvent* event) {
     if (!m_text.isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, m_text);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, m_text);
         return;
     }
     QSvgRenderer picture(m_bBlink ? m_warning : m_normal);

@@ -9,6 +9,7 @@
 
 #include "CustomCalendar.h"
 #include "CustomFont.h"
+#include "MonitoringGlobal.h"
 #include "StyleSheetDefine.h"
 
 CQueryLogDlg::CQueryLogDlg(QWidget* parent) : CCustomDialog(parent, false) {
@@ -24,8 +25,8 @@ void CQueryLogDlg::InitControl() {
     m_pCancel = new QPushButton(tr("取消"), this);
     const QString style = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : {m_pOpen, m_pCancel}) {
-        b->setFixedSize(80, 25);
         b->setStyleSheet(style);
+        b->setFixedSize(monitoring::FitWidth(b, 80), 25);
     }
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(15, 15, 15, 15);

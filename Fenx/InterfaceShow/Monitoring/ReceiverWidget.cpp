@@ -33,9 +33,6 @@ bool ViewMove() {
     return g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_ViewMove;
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CReceiverWidget", text);
-}
 }  // namespace
 
 CReceiverWidget::CReceiverWidget(QWidget* parent) : QGraphicsView(parent) {
@@ -46,8 +43,8 @@ CReceiverWidget::CReceiverWidget(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(AnchorUnderMouse);
     verticalScrollBar()->setStyleSheet(g_scrollBarVer);
     horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
-    horizontalScrollBar()->setToolTip(Tr("滑动（Shift+鼠标滚轮）"));
-    verticalScrollBar()->setToolTip(Tr("滑动（鼠标滚轮）"));
+    horizontalScrollBar()->setToolTip(tr("滑动（Shift+鼠标滚轮）"));
+    verticalScrollBar()->setToolTip(tr("滑动（鼠标滚轮）"));
     horizontalScrollBar()->setSliderPosition(0);
     verticalScrollBar()->setSliderPosition(0);
     setMouseTracking(true);

@@ -23,10 +23,6 @@ constexpr int kFibers = CSenderWidgetData::kMaxFibers;
 constexpr int kArea = CSenderWidget::kAreaPorts;
 const char* const kPictureProperty = "picture";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSenderWidget", text);
-}
-
 void SetPicture(CCustomLabel* label, const QString& path) {
     label->setPixmap(QPixmap(path));
     label->setProperty(kPictureProperty, path);
@@ -305,7 +301,7 @@ void CSenderWidget::FillMainArea() {
     const bool inner = m_data.IsInnerBackupDisplay();
     if (P <= 0) return;
     if (!self && !inner && M < 0) return;
-    m_pMainTitle->setText((self ? Tr("主光口%1") : Tr("光口%1")).arg(M + 1));
+    m_pMainTitle->setText((self ? tr("主光口%1") : tr("光口%1")).arg(M + 1));
     m_pMainTitle->setMinimumWidth(self || inner ? 100 : 0);
     m_pMainTitle->show();
     for (int j = 0; j < P; ++j) {
@@ -323,7 +319,7 @@ void CSenderWidget::FillBackupArea() {
     if (P <= 0 || (!self && !m_data.IsInnerBackupDisplay())) return;
     const int B = CModuleDataMonitoring::m_instance->GetShowBackupFiberIndex();
     const int half = m_data.m_fiberCount / 2;
-    m_pBackupTitle->setText(self ? Tr("备光口%1").arg(B - half + 1) : Tr("光口%1").arg(B + 1));
+    m_pBackupTitle->setText(self ? tr("备光口%1").arg(B - half + 1) : tr("光口%1").arg(B + 1));
     m_pBackupTitle->setMinimumWidth(100);
     m_pBackupTitle->show();
     for (int j = 0; j < P; ++j) {

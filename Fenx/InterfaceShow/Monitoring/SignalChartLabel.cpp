@@ -10,10 +10,6 @@
 namespace {
 constexpr int kRowHeight = 24;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSignalChartLabel", text);
-}
-
 const char* const kHeaderStyle =
     "QLabel{background-color:rgb(52,52,52); color:white;border-width:1px; border-style:solid; "
     "border-color:rgb(17,17,17); border-right-style: none; border-bottom-style: none; }";
@@ -29,9 +25,11 @@ const char* const kErrorStyle =
 
 CSignalChartLabel::CSignalChartLabel(QWidget* parent) : QLabel(parent) {
     setFixedWidth(600);
-    const char* titles[] = {"输入", "期望格式", "实际输入格式"};
+    const char* const titles[] = {QT_TRANSLATE_NOOP("CSignalChartLabel", "输入"),
+                                  QT_TRANSLATE_NOOP("CSignalChartLabel", "期望格式"),
+                                  QT_TRANSLATE_NOOP("CSignalChartLabel", "实际输入格式")};
     for (int c = 0; c < 3; ++c) {
-        m_pHeaders[c] = new CCustomLabel(Tr(titles[c]), this);
+        m_pHeaders[c] = new CCustomLabel(tr(titles[c]), this);
         m_pHeaders[c]->setAlignment(Qt::AlignCenter);
         m_pHeaders[c]->setStyleSheet(GetFontStyleSheet(kHeaderStyle, "QLabel", 12));
     }

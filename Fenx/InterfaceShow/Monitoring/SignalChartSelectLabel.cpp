@@ -20,10 +20,6 @@ namespace {
 const char* const kDefaultFormat = "1920x1080@60.000Hz";
 constexpr int kRowHeight = 30;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSignalChartSelectLabel", text);
-}
-
 const char* const kHeaderStyle =
     "QLabel{background-color:rgb(52,52,52); color:white;border-width:1px; border-style:solid; "
     "border-color:rgb(40,40,40); border-right-style: none; border-bottom-style: none; }";
@@ -70,9 +66,12 @@ bool FixedInputs(uint32_t type, int& count, SSignalPosInfo* list) {
 CSignalChartSelectLabel::CSignalChartSelectLabel(QWidget* parent) : QLabel(parent) {
     SetBackground(this, QColor(40, 40, 40));
     setFixedWidth(610);
-    const char* titles[] = {"信号", "信号监控", "输入格式监控", "期望格式"};
+    const char* const titles[] = {QT_TRANSLATE_NOOP("CSignalChartSelectLabel", "信号"),
+                                  QT_TRANSLATE_NOOP("CSignalChartSelectLabel", "信号监控"),
+                                  QT_TRANSLATE_NOOP("CSignalChartSelectLabel", "输入格式监控"),
+                                  QT_TRANSLATE_NOOP("CSignalChartSelectLabel", "期望格式")};
     for (int c = 0; c < 4; ++c) {
-        m_pHeaders[c] = new CCustomLabel(Tr(titles[c]), this);
+        m_pHeaders[c] = new CCustomLabel(tr(titles[c]), this);
         m_pHeaders[c]->setAlignment(Qt::AlignCenter);
         m_pHeaders[c]->setStyleSheet(GetFontStyleSheet(kHeaderStyle, "QLabel", 12));
     }

@@ -16,10 +16,6 @@
 using namespace monitoring;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSignalSetDlg", text);
-}
-
 CCustomSpinBox* Box(QWidget* parent, int decimals, double min, double max, int width) {
     auto* b = new CCustomSpinBox(decimals, parent);
     b->SetMinMax(min, max);
@@ -30,7 +26,7 @@ CCustomSpinBox* Box(QWidget* parent, int decimals, double min, double max, int w
 
 CSignalSetDlg::CSignalSetDlg(int senderIndex, QWidget* parent, QString format, SSignalPosInfo input)
     : CCustomDialog(parent), m_senderIndex(senderIndex), m_input(input), m_format(format) {
-    setWindowTitle(Tr("格式编辑"));
+    setWindowTitle(tr("格式编辑"));
     setFixedSize(350, 120);
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
@@ -46,13 +42,13 @@ CSignalSetDlg::CSignalSetDlg(int senderIndex, QWidget* parent, QString format, S
     };
     const auto button = [&](const QString& text, QWidget* on) {
         auto* b = new QPushButton(text, on);
-        b->setFixedSize(80, 24);
         b->setStyleSheet(buttonStyle);
+        b->setFixedSize(FitWidth(b, 80), 24);
         return b;
     };
-    m_pFromInput = button(Tr("来自输入"), row);
-    m_pOk = button(Tr("确定"), this);
-    m_pCancel = button(Tr("取消"), this);
+    m_pFromInput = button(tr("来自输入"), row);
+    m_pOk = button(tr("确定"), this);
+    m_pCancel = button(tr("取消"), this);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(2, 2, 2, 2);
     rowLayout->setSpacing(0);
@@ -101,7 +97,7 @@ void CSignalSetDlg::SetControlState() {
     const QString now = g_pFeedstageLogic ? g_pFeedstageLogic->GetInputSignalFormatString(
                                                 m_senderIndex, m_input, true)
                                           : QString();
-    if (now.isEmpty() || now == "unknow video" || now == Tr("无信号") || now == Tr("未连接")) {
+    if (now.isEmpty() || now == "unknow video" || now == tr("无信号") || now == tr("未连接")) {
         m_pFromInput->hide();
         setFixedSize(290, 100);
     }

@@ -21,11 +21,10 @@
 using namespace monitoring;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CSignalWidget", text);
-}
-const char* const kNoneSet = "该主控暂未设置信号监控项，请点击左侧按钮设置。";
-const char* const kOffline = "该主控未连接，无法显示信号监控项。";
+const char* const kNoneSet =
+    QT_TRANSLATE_NOOP("CSignalWidget", "该主控暂未设置信号监控项，请点击左侧按钮设置。");
+const char* const kOffline =
+    QT_TRANSLATE_NOOP("CSignalWidget", "该主控未连接，无法显示信号监控项。");
 }  // namespace
 
 CSignalWidget::CSignalWidget(QWidget* parent) : QWidget(parent) {
@@ -40,11 +39,11 @@ CSignalWidget::CSignalWidget(QWidget* parent) : QWidget(parent) {
     m_pContent->setStyleSheet(GetFontStyleSheet(
         "QWidget{border:0px solid rgb(74,74,74); background-color:rgb(17,17,17); color: white;}",
         "QWidget", 12));
-    m_pSetButton = new QPushButton(Tr("设置..."), m_pContent);
+    m_pSetButton = new QPushButton(tr("设置..."), m_pContent);
     m_pSetButton->setFixedSize(100, 24);
     m_pSetButton->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
     connect(m_pSetButton, &QPushButton::clicked, this, &CSignalWidget::SignalSet);
-    m_pMessage = new CCustomLabel(Tr(kNoneSet), m_pContent);
+    m_pMessage = new CCustomLabel(tr(kNoneSet), m_pContent);
     m_pMessage->setFixedHeight(24);
     m_pMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pMessage->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
@@ -80,12 +79,12 @@ void CSignalWidget::RefreshWindow() {
     if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(cur)) {
         m_pSetButton->setVisible(true);
         m_pChart->setVisible(n > 0);
-        m_pMessage->setText(Tr(kNoneSet));
+        m_pMessage->setText(tr(kNoneSet));
     } else {
         m_pSetButton->setVisible(false);
         m_pChart->setVisible(false);
         m_pMessage->setVisible(true);
-        m_pMessage->setText(Tr(kOffline));
+        m_pMessage->setText(tr(kOffline));
     }
 }
 

@@ -21,10 +21,6 @@
 using namespace monitoring;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CVideoInputSetDlg", text);
-}
-
 bool ToFibre(int s) {
     return g_pSenderLogic && g_pSenderLogic->IsSenderToFiber(s);
 }
@@ -49,19 +45,19 @@ CVideoInputSetDlg::CVideoInputSetDlg(QWidget* parent) : CCustomDialog(parent) {
     m_senderIndex = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : 0;
     if (g_pSenderLogic && !g_pSenderLogic->IsSenderOnline(m_senderIndex))
         m_senderIndex = g_pSenderLogic->GetFirstONScIndex();
-    setWindowTitle(Tr("视频信号监控设置"));
+    setWindowTitle(tr("视频信号监控设置"));
     setFixedWidth(650);
     const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     const auto button = [&](const QString& text, int width) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(width, 25);
         b->setStyleSheet(buttonStyle);
+        b->setFixedSize(FitWidth(b, width), 25);
         return b;
     };
     m_pCombo = new CCustomComboBox(this);
     m_pCombo->setFixedSize(180, 25);
     m_pMenu = new QMenu(this);
-    m_pAllButton = button(Tr("应用到所有主控"), 180);
+    m_pAllButton = button(tr("应用到所有主控"), 180);
     m_pScroll = new CCustomScrollArea(this);
     m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScroll->verticalScrollBar()->setStyleSheet(g_scrollBarVer);
@@ -71,9 +67,9 @@ CVideoInputSetDlg::CVideoInputSetDlg(QWidget* parent) : CCustomDialog(parent) {
     m_pScroll->setStyleSheet("QScrollArea{background:transparent;border:none;}");
     m_pScroll->setWidgetResizable(true);
     m_pTable = new CSignalChartSelectLabel(m_pScroll);
-    m_pApply = button(Tr("应用"), 80);
-    m_pOk = button(Tr("确定"), 80);
-    m_pCancel = button(Tr("取消"), 80);
+    m_pApply = button(tr("应用"), 80);
+    m_pOk = button(tr("确定"), 80);
+    m_pCancel = button(tr("取消"), 80);
     auto* top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(15);

@@ -1,0 +1,188 @@
+// The colour-adjustment page and the dialogs its side panel opens, in
+// English: no Chinese text left and none cut off by its control; without
+// the translation the page still shows its Chinese texts.
+#include <QApplication>
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
+#include <functional>
+#include <vector>
+
+#include "AdvanceAdjustmentDlg.h"
+#include "BatchAdjustmentDlg.h"
+#include "HuecraftFixture.h"
+#include "HuecraftTreeDlg.h"
+#include "InterfaceTexts.h"
+#include "OriginalValueDlg.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "SidePanelHuecraftDlg.h"
+#include "SimpleAdjustmentDlg.h"
+
+namespace huecrafttest {
+namespace {
+
+using fenxtest::ChineseTexts;
+using fenxtest::CutTexts;
+using fenxtest::Describe;
+using fenxtest::SShownText;
+
+// What one window showed: its Chinese and its cut-off texts.
+struct SShown {
+    QString name;
+    std::vector<SShownText> chinese, cut;
+};
+
+// Besides the shared checks: a push button narrower than its style's size
+// hint (its padding cuts the text: "mport."), a button pushed sideways out
+// of its parent by a wider neighbour, a text elided to fit ("…"), and
+// table cells whose text is wider than the column (the view elides it).
+SShown Read(const QString& name, const QWidget* w) {
+    SShown s{name, ChineseTexts(w), CutTexts(w)};
+    for (const QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
+            s.cut.push_back({fenxtest::WidgetPath(b), b->text()});
+    }
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const QWidget* p = b->parentWidget();
+        if (b->text().contains(QChar(0x2026)) ||
+            (p && (b->geometry().left() < 0 || b->geometry().right() >= p->width())))
+            s.cut.push_back({fenxtest::WidgetPath(b), b->text()});
+    }
+    for (const QTableView* t : w->findChildren<QTableView*>()) {
+        if (!t->isVisible() || !t->model()) continue;
+        for (int r = 0; r < t->model()->rowCount(); ++r) {
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                const QString text = t->model()->index(r, c).data().toString();
+                if (t->isColumnHidden(c) || text.isEmpty()) continue;
+                if (t->fontMetrics().horizontalAdvance(text) + 8 > t->columnWidth(c))
+                    s.cut.push_back({fenxtest::WidgetPath(t), text});
+            }
+        }
+    }
+    return s;
+}
+
+// A menu's entries and its sub-menus' (a menu sizes itself to its texts).
+SShown ReadMenu(const QString& name, const QMenu* menu) {
+    SShown s{name, {}, {}};
+    std::function<void(const QMenu*)> walk = [&](const QMenu* m) {
+        for (const QAction* a : m->actions()) {
+            if (fenxtest::HasCjk(a->text())) s.chinese.push_back({name, a->text()});
+            if (a->menu()) walk(a->menu());
+        }
+    };
+    walk(menu);
+    return s;
+}
+
+// One selected cabinet of sender 0 with known originals, so that the side
+// panel shows every adjustment button and each dialog has a card to show.
+class HuecraftLanguage : public CHuecraftFixture {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        CSidePanelHuecraftDlg::ForgetFirstReadBack();
+        CSender* s = AddSender();
+        Project().SetCurrentSender(0);
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        AddTile(s, 0, QRect(0, 0, 64, 64), 0, 1, true);
+        receiver.gamut << Key(0, 0, 0);
+        receiver.counts["0/0"] = 1;
+        bright.AddCoef(0, 0, 0, true);
+        bright.tens[Key(0, 0, 0)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+        CModuleDataHuecraft::m_instance->m_bOriginalKnown = true;
+    }
+    void TearDown() override {
+        huecraft::SetDialogRunner(nullptr);
+        CModuleDataHuecraft::m_instance->m_bOriginalKnown = false;
+        CHuecraftFixture::TearDown();
+    }
+
+    // The page at its usual size, then each dialog of the side panel's
+    // buttons as it shows; the message boxes' texts are in `messages`.
+    std::vector<SShown> ShowAll() {
+        std::vector<SShown> out;
+        if (!MakePage()) return out;
+        parent->resize(1200, 700);
+        parent->show();
+        page->setGeometry(0, 0, 1200, 700);
+        page->show();
+        page->GetTreeDlg()->RefreshWindow();
+        QApplication::processEvents();
+        out.push_back(Read("page", page));
+
+        huecraft::SetDialogRunner([&](QDialog* d) {
+            d->show();
+            QApplication::processEvents();
+            out.push_back(Read(d->metaObject()->className(), d));
+            d->hide();
+            return 0;
+        });
+        CSidePanelHuecraftDlg* panel = page->GetSidePanel();
+        const std::function<void()> opens[] = {
+            [&] { panel->PushButtonSlots(1); },  // simple adjustment
+            [&] { panel->PushButtonSlots(2); },  // advanced adjustment
+            [&] { panel->PushButtonSlots(3); },  // multi-batch adjustment
+            [&] { panel->OtherSlots(1, 0); },    // original colour and luminance
+        };
+        for (const auto& open : opens) open();
+
+        // The tree's context menu on the sender and on the root.
+        huecraft::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            out.push_back(ReadMenu("tree menu", menu));
+            return nullptr;
+        });
+        CProcessorTreeWidget* tree = page->GetTreeDlg()->GetTreeWidget();
+        CProcessorTreeWidgetItem* nodes[2] = {nullptr, tree->GetRootNode()};
+        for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+            if (i->GetNodeType() == EnProcessorNode && i->GetNodeIndex() == 0) nodes[0] = i;
+        for (CProcessorTreeWidgetItem* node : nodes) {
+            if (!node) continue;
+            tree->clearSelection();
+            tree->setCurrentItem(node);
+            node->setSelected(true);
+            page->GetTreeDlg()->ContextMenuEvent();
+        }
+        return out;
+    }
+};
+
+const QStringList kWindows = {"page",
+                              "CSimpleAdjustmentDlg",
+                              "CAdvanceAdjustmentDlg",
+                              "CBatchAdjustmentDlg",
+                              "COriginalValueDlg",
+                              "tree menu",
+                              "tree menu"};
+
+TEST_F(HuecraftLanguage, EnglishPageAndDialogsShowNoChineseAndNothingCut) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    const std::vector<SShown> shown = ShowAll();
+    QStringList names;
+    for (const SShown& s : shown) names << s.name;
+    ASSERT_EQ(names, kWindows);
+    for (const SShown& s : shown) {
+        EXPECT_TRUE(s.chinese.empty()) << s.name.toStdString() << ":\n" << Describe(s.chinese);
+        EXPECT_TRUE(s.cut.empty()) << s.name.toStdString() << ":\n" << Describe(s.cut);
+    }
+    for (const QString& m : messages) EXPECT_FALSE(fenxtest::HasCjk(m)) << m.toStdString();
+}
+
+TEST_F(HuecraftLanguage, WithoutTheTranslationThePageStaysChinese) {
+    const std::vector<SShown> shown = ShowAll();
+    QStringList names;
+    for (const SShown& s : shown) names << s.name;
+    ASSERT_EQ(names, kWindows);
+    for (const SShown& s : shown) EXPECT_FALSE(s.chinese.empty()) << s.name.toStdString();
+    EXPECT_EQ(page->GetSidePanel()->findChild<QPushButton*>()->text(), "获取屏幕信息");
+}
+
+}  // namespace
+}  // namespace huecrafttest
