@@ -1,7 +1,6 @@
 // Coefficient files: the forwarding operations on the current coefficient
 // set, the float exports with the seam factors, and the worker's files.
 #include <QFile>
-#include <QStandardPaths>
 
 #include "CaliBlendlineLogic.h"
 #include "CaliBuf.h"
@@ -11,6 +10,7 @@
 #include "ColorCorrectCoef.h"
 #include "ICustomProgressbar.h"
 #include "ResultCode.h"
+#include "SafeTemporaryFile.h"
 
 namespace {
 
@@ -22,10 +22,6 @@ QRect FromSRect(const SRect& r) {
     QRect q;
     q.setCoords(int(r.left), int(r.top), int(r.right - 1), int(r.bottom - 1));
     return q;
-}
-
-QString StagingPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "//temporary";
 }
 
 }  // namespace
@@ -216,37 +212,20 @@ uint32_t CCaliBlendlineLogic::ImportFile(QString path, QString kind, int a, int 
 
 uint32_t CCaliBlendlineLogic::ExportFile(QString path, QString kind, bool staged) {
     if (m_pFileIO == nullptr) return RC_OK;
-    const QString staging = StagingPath();
     uint32_t rc = RC_OK;
     if (!staged) {
         rc = m_pFileIO->ExportFile(path, kind);
         if (rc != RC_OK) return rc;
     }
-    const uint32_t staged_rc = m_pFileIO->ExportFile(staging, kind);
-    // The target is replaced only by a staging file that was written whole;
-    // a failed export leaves the old target in place.
-    if (staged_rc != RC_OK) {
-        QFile::remove(staging);
-        return staged ? staged_rc : rc;
-    }
-    // The old target steps aside until the copy is whole, and comes back
-    // when it is not.
-    const QString aside = path + ".old";
-    QFile::remove(aside);
-    const bool hadTarget = QFile::exists(path);
-    if (hadTarget && !QFile::rename(path, aside)) {
-        QFile::remove(staging);
-        return RC_FILE_NOT_OPENED;
-    }
-    const bool copied = QFile::copy(staging, path);
-    QFile::remove(staging);
-    if (!copied) {
-        QFile::remove(path);
-        if (hadTarget) QFile::rename(aside, path);
-        return RC_FILE_NOT_OPENED;
-    }
-    QFile::remove(aside);
-    return rc;
+    // Staged beside the target in a temporary of this export's own, which
+    // replaces the target at once when it was written whole: a failed or
+    // killed export leaves the old target, two exports never share one
+    // staging file, and the target is never missing or half copied.
+    CSafeTemporaryFile stage(path);
+    if (!stage.IsValid()) return RC_FILE_NOT_OPENED;
+    const uint32_t staged_rc = m_pFileIO->ExportFile(stage.Path(), kind);
+    if (staged_rc != RC_OK) return staged ? staged_rc : rc;
+    return stage.Commit() ? rc : RC_FILE_NOT_OPENED;
 }
 
 uint32_t CCaliBlendlineLogic::ImportFileArea(QString path, QString kind, QRect& rect, bool option) {

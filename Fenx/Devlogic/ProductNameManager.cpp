@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "ResultCode.h"
+#include "SafeTemporaryFile.h"
 
 namespace {
 
@@ -180,10 +181,11 @@ void InitReadProductName(CProductNameManager& manager, const QString& folder) {
         QTextCodec* codec = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForName("UTF-8"));
         if (codec && codec->name() == "UTF-16LE") {
             // Written beside the final name and renamed, so that a failed
-            // write leaves no half copy that later starts would trust.
-            const QString part = copy + ".part";
-            QFile out(part);
-            bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            // write leaves no half copy that later starts would trust, and
+            // two starts at once never write into one temporary.
+            CSafeTemporaryFile part(copy);
+            QFile out(part.Path());
+            bool written = part.IsValid() && out.open(QIODevice::WriteOnly | QIODevice::Truncate);
             if (written) {
                 QTextStream lines(bytes);
                 lines.setCodec(codec);
@@ -194,11 +196,7 @@ void InitReadProductName(CProductNameManager& manager, const QString& folder) {
                 written = out.flush() && written;
                 out.close();
             }
-            if (written && QFile::rename(part, copy)) {
-                manager.LoadFromFile(copy.toUtf8().toStdString());
-            } else {
-                QFile::remove(part);
-            }
+            if (written && part.Commit()) manager.LoadFromFile(copy.toUtf8().toStdString());
         } else {
             manager.LoadFromFile(shipped.toUtf8().toStdString());
         }

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QObject>
-#include <QSaveFile>
 #include <new>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
 #include "ISenderLogic.h"
+#include "LockedSaveFile.h"
 #include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ProgressWatcher.h"
@@ -68,7 +68,7 @@ bool AreaBuffer(uint32_t count, std::vector<uint8_t>& buffer) {
 
 // The earlier file stays until the new one is complete.
 uint32_t SaveFile(const QString& file, const uint8_t* data, uint32_t n) {
-    QSaveFile out(file);
+    CLockedSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(reinterpret_cast<const char*>(data), qint64(n)) != qint64(n) || !out.commit())
         return RC_FILE_NOT_OPENED;

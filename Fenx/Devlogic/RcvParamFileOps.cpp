@@ -1,12 +1,12 @@
 #include "RcvParamFileOps.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
 #include "DevlogicGlobal.h"
 #include "HwReceiverInfo.h"
 #include "IReceiverOP.h"
+#include "LockedSaveFile.h"
 #include "ProjectData.h"
 #include "RcvParamMgt.h"
 #include "ResultCode.h"
@@ -30,7 +30,7 @@ uint32_t CRcvParamFileOps::ReadRcvParamToFile(IReceiverOP* op, uint32_t senderID
     if (sender == -1 || port == -1 || receiver == 0xFFFF) return RC_GENERAL_FAILURE;
     // The image goes to a temporary beside the file, which replaces the
     // file only once a whole image was read.
-    QSaveFile file(path);
+    CLockedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return RC_GENERAL_FAILURE;
     std::vector<unsigned char> buffer(kReadbackSize, 0);
     uint32_t length = kReadbackSize;

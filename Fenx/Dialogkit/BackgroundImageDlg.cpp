@@ -21,6 +21,7 @@
 #include "DialogkitGlobal.h"
 #include "IQuarvelindLabel.h"
 #include "ProjectData.h"
+#include "SafeTemporaryFile.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
 
@@ -41,22 +42,24 @@ const char* kSliderStyle =
     "QSlider::groove:horizontal:disabled{background:rgb(90,90,90);}"
     "QSlider::handle:horizontal:disabled{background:rgb(140,140,140);}";
 
-// Copies the picture beside the stored one first, so that a failed copy
-// leaves the stored picture as it was.
+// Copies the picture beside the stored one first, into a temporary of this
+// copy's own, so that a failed copy leaves the stored picture as it was and
+// two copies never write into one temporary.
 bool ReplaceFile(const QString& source, const QString& target) {
-    const QString part = target + ".part";
-    QFile::remove(part);
-    if (!QFile::copy(source, part)) {
-        QFile::remove(part);
-        return false;
-    }
-    QFile::setPermissions(
-        part, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-    if (QFile::exists(target) && !QFile::remove(target)) {
-        QFile::remove(part);
-        return false;
-    }
-    return QFile::rename(part, target);
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    CSafeTemporaryFile part(target);
+    QFile out(part.Path());
+    if (!part.IsValid() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    char chunk[65536];
+    qint64 n = 0;
+    while ((n = in.read(chunk, sizeof chunk)) > 0)
+        if (out.write(chunk, n) != n) return false;
+    if (n < 0 || !out.flush()) return false;
+    out.close();
+    out.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    // The rename replaces the stored picture at once: it is never gone meanwhile.
+    return part.Commit();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <QHostAddress>
 #include <QLocale>
 #include <QNetworkInterface>
-#include <QSaveFile>
 #include <QSet>
 #include <QSettings>
 #include <QTextStream>
@@ -18,6 +17,7 @@
 #include "ConstantData.h"
 #include "CustomizeConfigData.h"
 #include "FenxData.h"
+#include "LockedSaveFile.h"
 #include "Monitor/MonitorData.h"
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
@@ -141,7 +141,7 @@ void KeepAside(const QString& path) {
 // leaves the previous file whole. Unbuffered, so that a short write (a full
 // disk) is seen here and not lost inside a buffer flush.
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    CLockedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

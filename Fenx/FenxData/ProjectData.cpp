@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QTextStream>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +19,7 @@
 #include "CustomProgressbar.h"
 #include "DataAccess.h"
 #include "FenxData.h"
+#include "LockedSaveFile.h"
 #include "Monitor/MonitorData.h"
 #include "PasswordProtect.h"
 #include "ProductDirectorySet.h"
@@ -694,7 +694,7 @@ SRotateParam ReadRotate(const QDomElement& e) {
 // Written beside the target and moved over it once complete: a write that
 // fails half way (a full disk) leaves the previous file as it was.
 bool WriteDocument(const QDomDocument& doc, const QString& path) {
-    QSaveFile f(path);
+    CLockedSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setCodec("UTF-8");
@@ -1467,7 +1467,7 @@ bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress)
 
     {
         // Written while it is built, never held whole (see WritePort).
-        QSaveFile f(assembly + "new.prj");
+        CLockedSaveFile f(assembly + "new.prj");
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
         QTextStream out(&f);
         out.setCodec("UTF-8");

@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include "LockedSaveFile.h"
+#include "SafeTemporaryFile.h"
 
 namespace {
 
@@ -100,35 +101,25 @@ bool CZipImplement::Zip_PackFiles(const QString& folder, const QString& zipPath)
     m_folderName = m_rootPath.mid(m_rootPath.lastIndexOf('/') + 1);
 
     // Written beside the target and moved over it only when complete, so a
-    // failed pack leaves an earlier archive whole.
-    QString partial;
-    {
-        QTemporaryFile reserve(zipPath + ".XXXXXX");
-        reserve.setAutoRemove(false);
-        if (!reserve.open()) return false;
-        partial = reserve.fileName();
-        reserve.remove();  // made anew by the zip library, with the usual permissions
-    }
+    // failed pack leaves an earlier archive whole; the temporary is this
+    // pack's own and locked while it runs, and the zip library writes into
+    // it in place.
+    CSafeTemporaryFile temporary(zipPath);
+    if (!temporary.IsValid()) return false;
+    const QString partial = temporary.Path();
     m_skipPaths = QStringList() << QFileInfo(partial).absoluteFilePath()
                                 << QFileInfo(zipPath).absoluteFilePath();
     m_bPackFailed = false;
 
     const QByteArray path = QFile::encodeName(partial);
     m_hZip = zipOpen64(path.constData(), APPEND_STATUS_CREATE);
-    if (!m_hZip) {
-        QFile::remove(partial);
-        return false;
-    }
+    if (!m_hZip) return false;
 
     BrowseFile(m_rootPath);
     const int closeRc = zipClose(static_cast<zipFile>(m_hZip), nullptr);
     m_hZip = nullptr;
     m_skipPaths.clear();
-    if (m_bPackFailed || closeRc != ZIP_OK ||
-        std::rename(path.constData(), QFile::encodeName(zipPath).constData()) != 0) {
-        QFile::remove(partial);
-        return false;
-    }
+    if (m_bPackFailed || closeRc != ZIP_OK || !temporary.Commit()) return false;
     return QFileInfo(zipPath).isFile();
 }
 
@@ -368,7 +359,7 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
     int rc = unzOpenCurrentFile(zf);
     if (rc != UNZ_OK) return rc;
     const bool existed = QFileInfo::exists(target);
-    QSaveFile out(target);
+    CLockedSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {  // short writes seen at once
         unzCloseCurrentFile(zf);
         return UNZ_ERRNO;

@@ -11,6 +11,7 @@
 #include "NumberFormats.h"
 #include "Oe990xRecords.h"
 #include "OeSteps.h"
+#include "SafeTextFile.h"
 #include "sc9904.h"
 
 oe990x::sc9935_oecalc_blk m_sc990xoeclacblk;
@@ -288,12 +289,16 @@ int output_oetbl(const char* path, const oe990x::sc9935_oecalc_blk* work,
     if (!DebugDumps() || path == nullptr || work == nullptr || result == nullptr) return 0;
     const std::string folder = NoteFolder();
     if (!folder.empty()) {
-        if (FILE* note = std::fopen((folder + "/dbg.txt").c_str(), "w")) {
-            std::fprintf(note, "%s\n", path);
-            std::fclose(note);
+        CSafeTextFile note((folder + "/dbg.txt").c_str());
+        if (note.File() != nullptr) {
+            std::fprintf(note.File(), "%s\n", path);
+            note.Commit();
         }
     }
-    FILE* f = std::fopen(path, "w");
+    // A table of this dump's own beside the file: a dump that fails or is
+    // killed keeps the previous one, and two dumps never mix.
+    CSafeTextFile out(path);
+    FILE* f = out.File();
     if (f == nullptr) return 0;
     const auto& w = *work;
     const auto& r = *result;
@@ -329,5 +334,5 @@ int output_oetbl(const char* path, const oe990x::sc9935_oecalc_blk* work,
                      w.gammaTarget[k],
                      static_cast<unsigned>(oesteps::Trunc(w.gammaTarget[k], 0.0, 65535.0)),
                      static_cast<unsigned>(w.levelCodeCopy[k]));
-    return std::fclose(f);
+    return out.Commit() ? 0 : EOF;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "NumberFormats.h"
+#include "SafeTextFile.h"
 
 uint16_t* Sc9904_PM_reg = nullptr;
 int m_nIPAddr = 0;
@@ -145,11 +146,14 @@ int Get_sc9904_pm(int* out, int count) {
 
 void output_sc9904_pm_file(const char* path, int count) {
     if (path == nullptr) return;
-    FILE* f = std::fopen(path, "w");
+    // Written whole beside the file first: a failed or killed write keeps
+    // the previous one, and two writes never mix.
+    CSafeTextFile out(path);
+    FILE* f = out.File();
     if (f == nullptr) return;
     const int n = WordCount(count);
     for (int i = 0; i < n; ++i) std::fprintf(f, "%4x,\n", static_cast<unsigned>(Sc9904_PM_reg[i]));
-    std::fclose(f);
+    out.Commit();
 }
 
 int Load_sc9904_pm_file(const char* /*path*/) {

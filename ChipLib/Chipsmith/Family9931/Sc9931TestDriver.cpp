@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "SafeTextFile.h"
 #include "Sc9931Chain.h"
 #include "ScanModes.h"
 
@@ -39,28 +40,21 @@ std::string Folder() {
 
 class Out {
 public:
-    Out(const std::string& folder, const char* name)
-        : path_(folder + name), tmp_(path_ + ".tmp"), f_(std::fopen(tmp_.c_str(), "wb")) {}
+    Out(const std::string& folder, const char* name) : file_((folder + name).c_str()) {}
     ~Out() {
-        if (f_ == nullptr) return;
-        const bool ok = !std::ferror(f_) && !failed_;
-        if (std::fclose(f_) == 0 && ok)
-            std::rename(tmp_.c_str(), path_.c_str());
-        else
-            std::remove(tmp_.c_str());
+        if (open() && !failed_) file_.Commit();
     }
-    bool open() const { return f_ != nullptr; }
+    bool open() const { return file_.File() != nullptr; }
     void put(const char* format, ...) __attribute__((format(printf, 2, 3))) {
         va_list args;
         va_start(args, format);
-        if (std::vfprintf(f_, format, args) < 0) failed_ = true;
+        if (std::vfprintf(file_.File(), format, args) < 0) failed_ = true;
         va_end(args);
     }
 
 private:
-    std::string path_;
-    std::string tmp_;
-    FILE* f_;
+    // A temporary of this write's own, so that two runs never mix a file.
+    CSafeTextFile file_;
     bool failed_ = false;
 };
 

@@ -277,6 +277,34 @@
         <source>发送失败。</source>
         <translation>Send failed.</translation>
     </message>
+    <message>
+        <source>以下输出口探测到的接收卡数量与工程不符：</source>
+        <translation>The receiving cards detected on these output ports differ from the project:</translation>
+    </message>
+    <message>
+        <source>主控%1，输出口%2：探测到%3张，工程中%4张</source>
+        <translation>Sender %1, output port %2: %3 detected, %4 in the project</translation>
+    </message>
+    <message>
+        <source>另有%1个输出口。</source>
+        <translation>And %1 more output ports.</translation>
+    </message>
+    <message>
+        <source>以下接收卡没有保存连接关系：</source>
+        <translation>These receiving cards did not save the connection:</translation>
+    </message>
+    <message>
+        <source>主控%1，输出口%2，接收卡%3</source>
+        <translation>Sender %1, output port %2, receiving card %3</translation>
+    </message>
+    <message>
+        <source>另有%1张接收卡。</source>
+        <translation>And %1 more receiving cards.</translation>
+    </message>
+    <message>
+        <source>是否重新保存？</source>
+        <translation>Save again?</translation>
+    </message>
 </context>
 <context>
     <name>CConnectionViewDlg</name>

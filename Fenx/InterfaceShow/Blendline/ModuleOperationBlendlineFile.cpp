@@ -20,6 +20,7 @@
 #include "ImportExportPrcSelectDlg.h"
 #include "ModuleOperationBlendline.h"
 #include "ProjectData.h"
+#include "SafeTemporaryFile.h"
 #include "Sender.h"
 
 using namespace blendline;
@@ -157,21 +158,21 @@ uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, co
             return kRcCancelled;
         }
     }
-    // The blocks go to a file beside the target, which replaces it only
-    // when every block was written: a failed export keeps an older file.
-    const QString part = path + ".part";
+    // The blocks go to a temporary of this export's own beside the target,
+    // which replaces it only when every block was written: a failed export
+    // keeps an older file, and two exports never write into one temporary.
+    CSafeTemporaryFile temporary(path);
+    const QString part = temporary.Path();
     {
         QFile file(part);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+        if (!temporary.IsValid() || !file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
             bar.End();
             return kRcNotOpened;
         }
         QByteArray head(reinterpret_cast<const char*>(kFileId), 16);
         PutInt(head, 1);
         PutInt(head, count);
-        if (file.write(head) != head.size()) {
-            file.close();
-            QFile::remove(part);
+        if (file.write(head) != head.size() || !file.flush()) {
             bar.End();
             return kRcNotOpened;
         }
@@ -192,14 +193,12 @@ uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, co
             rc = g_pAdvancedBlendlineLogic->SaveSenderSeamCoefToFile(part, s, grid.data(), size,
                                                                      nullptr);
         if (IsFailure(rc)) {
-            QFile::remove(part);
             bar.End();
             return rc;
         }
     }
-    if (QFile::exists(path) && !QFile::remove(path)) rc = kRcNotOpened;
-    if (!IsFailure(rc) && !QFile::rename(part, path)) rc = kRcNotOpened;
-    if (IsFailure(rc)) QFile::remove(part);
+    // The rename replaces the target at once: it is never gone meanwhile.
+    if (!temporary.Commit()) rc = kRcNotOpened;
     bar.End();
     return rc;
 }

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QPalette>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "ConfigData.h"
 #include "CustomMessageBox.h"
 #include "IQuarvelindLabel.h"
+#include "LockedSaveFile.h"
 #include "RuntimeData.h"
 
 namespace control {
@@ -156,7 +156,7 @@ QByteArray DomToUtf8(const QDomDocument& doc) {
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
+    CLockedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     // A short write shows only at the flush; the commit would keep the
     // truncated file, so the flush is checked first.

@@ -3,7 +3,6 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include "ConstantData.h"
@@ -11,6 +10,7 @@
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "LockedSaveFile.h"
 #include "ModuleDataFeedstage.h"
 #include "ProjectData.h"
 #include "XmlDocumentReader.h"
@@ -126,7 +126,7 @@ bool CEdidConfig::Save() {
     }
     // Written beside the old file and moved over it once complete: a failed
     // write never leaves the user's formats cut short.
-    QSaveFile f(m_strConfigPath);
+    CLockedSaveFile f(m_strConfigPath);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setCodec("UTF-8");

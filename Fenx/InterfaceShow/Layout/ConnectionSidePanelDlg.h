@@ -48,6 +48,13 @@ public:
     bool IsSenderConnectionRight(int senderIndex, int& portIndex);
     bool IsPortConnectionRight(int senderIndex, int portIndex);
     bool IsOutLimit(int mode, int& senderIndex, int& portIndex);
+    // The ports whose detected cards differ from the project, empty when
+    // none do; the cards a save left with another connection.
+    QString DetectMismatchText();
+    QString UnsavedCardsText();
+    // After a save that left cards differing (r), the question to save the
+    // target (mode's sender, -1 all) again, as often as the user says yes.
+    uint32_t SaveUnsavedAgain(uint32_t r, int target);
     int AskForLockPort() override;
 
     // The selection edits of the spin boxes.

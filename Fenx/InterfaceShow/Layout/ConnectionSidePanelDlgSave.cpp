@@ -207,6 +207,9 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     }
     bar->End();
     delete bar;
+    const QString mismatch = DetectMismatchText();
+    if (!mismatch.isEmpty()) Inform(mismatch);
+    r = SaveUnsavedAgain(r, target);
     if (r == kMixedCascade)
         Inform(tr("不支持不同类型的主控级联。"));
     else if (r == 0)

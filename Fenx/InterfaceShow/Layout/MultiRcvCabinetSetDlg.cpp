@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +26,7 @@
 #include "CustomSwitchButton.h"
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
+#include "LockedSaveFile.h"
 #include "Product.h"
 #include "ProductDirectorySet.h"
 #include "ProjectData.h"
@@ -403,7 +403,7 @@ bool CMultiRcvCabinetSetDlg::CopyInto(const QString& source, const QString& targ
     // Written whole or not at all: a failed copy leaves the target as it was.
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(target);
+    CLockedSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) return false;
     char buffer[65536];
     for (;;) {

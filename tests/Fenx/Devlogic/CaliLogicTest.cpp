@@ -313,6 +313,29 @@ TEST_F(CaliFiles, StagedExportReplacesTheTarget) {
     QFile::remove(target);
 }
 
+// Regression: a staged export went through one fixed staging file for every
+// export and copied it over the target after moving the target aside, so a
+// killed copy left half a target; what killed exports left stayed. Now the
+// stage is the export's own temporary beside the target, renamed over it.
+TEST_F(CaliFiles, AStagedExportRemovesWhatKilledExportsLeft) {
+    logic->Init();
+    const QString folder = QDir::tempPath() + "/staged";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString target = folder + "/target.coef";
+    for (const char* name : {"/target.coef", "/target.coef.part", "/target.coef.Ab12Cd"}) {
+        QFile f(folder + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_EQ(logic->ExportFile(target, "3wCoef", true), RC_OK);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{"target.coef"});
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_NE(f.readAll(), QByteArray("old"));
+    f.close();
+    QDir(folder).removeRecursively();
+}
+
 TEST_F(CaliFiles, WorkerRefusals) {
     logic->Init();
     CCaliFileIO* io = logic->GetFileIO();

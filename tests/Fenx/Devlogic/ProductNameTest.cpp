@@ -123,6 +123,32 @@ TEST(ProductName, Utf16FileIsCopiedOnceToUtf8) {
     EXPECT_EQ(again.Products().size(), 3u);
 }
 
+// Regression: the copy was written through "ProductName6.x.dat.part", and
+// what killed starts left beside it stayed for ever. The next copy removes
+// those temporaries and never takes one for the copy.
+TEST(ProductName, TheCopyRemovesWhatKilledCopiesLeft) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    {
+        QFile f(folder + "ProductName.dat");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Utf16le("33, English, Belliscar\r\n"));
+    }
+    for (const char* stale : {"ProductName6.x.dat.part", "ProductName6.x.dat.Ab12Cd",
+                              "ProductName6.x.dat.saving.Xy34Zw"}) {
+        QFile f(folder + stale);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("33, English, Stale\r\n");
+    }
+    CProductNameManager m;
+    InitReadProductName(m, folder);
+    EXPECT_EQ(m.GetProductName(33, false), L"Belliscar");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"ProductName.dat", "ProductName6.x.dat"}));
+    EXPECT_EQ(fenxtest::ReadFile((folder + "ProductName6.x.dat").toStdString()),
+              "33, English, Belliscar\r\n");
+}
+
 TEST(ProductName, Utf8FileIsReadAsItStands) {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/";

@@ -191,9 +191,9 @@ TEST_F(BackgroundDialog, FailedCopyKeepsTheStoredPicture) {
     Write(stored, "old picture");
     Sender()->SetBKImgShow(true);
     Sender()->SetBKImgAlpha(200);
-    const QString source = Write(dir.filePath("new.png"), "new");
-    // A folder where the copy would be written makes the copy fail.
-    ASSERT_TRUE(QDir().mkpath(stored + ".part/x"));
+    // A folder of a picture's name cannot be read: the copy fails.
+    const QString source = dir.filePath("new.png");
+    ASSERT_TRUE(QDir().mkpath(source));
     CBackgroundImageDlg::SetFileChooser([source](QWidget*) { return source; });
     CBackgroundImageDlg dlg;
     dlg.ActionSlots(1);
@@ -201,6 +201,24 @@ TEST_F(BackgroundDialog, FailedCopyKeepsTheStoredPicture) {
     EXPECT_TRUE(Sender()->GetBKImgShow());
     EXPECT_EQ(Sender()->GetBKImgAlpha(), 200);
     EXPECT_EQ(dlg.GetPicturePath(), stored);
+}
+
+// Regression: the copy went through "<picture>.part", and what killed copies
+// left beside the stored picture stayed for ever. The next copy removes
+// them and is the stored picture itself.
+TEST_F(BackgroundDialog, TheCopyRemovesWhatKilledCopiesLeft) {
+    const QString folder = CConstantData::GetBKImagePath();
+    const QString stored = folder + "/Sender_1.png";
+    Write(stored, "old picture");
+    for (const char* stale : {"/Sender_1.png.part", "/Sender_1.png.Ab12Cd"})
+        Write(folder + stale, "half");
+    const QString source = Write(dir.filePath("new.png"), "new picture");
+    CBackgroundImageDlg::SetFileChooser([source](QWidget*) { return source; });
+    CBackgroundImageDlg dlg;
+    dlg.ActionSlots(1);
+    EXPECT_EQ(Read(stored), "new picture");
+    EXPECT_EQ(QDir(folder).entryList({"Sender_1.png*"}, QDir::Files, QDir::Name),
+              QStringList{"Sender_1.png"});
 }
 
 using CoefficientDialog = DialogTest;

@@ -5,11 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <functional>
 #include <string>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "ConfigData.h"
 #include "ConstantData.h"
 #include "SettingsTestUtil.h"
 #include "ZipImplement.h"
@@ -309,6 +311,39 @@ TEST(ZipPacking, FailedPackKeepsThePreviousArchive) {
     EXPECT_EQ(Get(zip), before);
     EXPECT_EQ(QDir(Home() + "/out").entryList(QDir::Files | QDir::Hidden),
               QStringList({"previous.zip"}));  // no partial file left behind
+    std::string out;
+    EXPECT_EQ(fenxtest::RunCommand("unzip -Z1 " + Quote(zip), &out), 0);
+    EXPECT_EQ(out, "small/a.txt\n");
+}
+
+// Regression: the settings file and the archives were written through
+// temporaries that killed saves left beside them for ever ("<file>.XXXXXX"
+// of QSaveFile, a reserved name of the pack). Each writer's next save
+// removes them, and the file is its own.
+TEST(ZipPacking, TheSettingsFileAndAnArchiveRemoveWhatKilledSavesLeft) {
+    Put(Home() + "/small/a.txt", "small");
+    const QString zip = Home() + "/out/archive.zip";
+    const QString settings = SysConfigDir() + "SystemConfig.xml";
+    struct SCase {
+        const char* name;
+        QString path;
+        std::function<bool()> save;
+    };
+    const SCase cases[] = {
+        {"archive", zip, [&] { return CZipImplement().Zip_PackFiles(Home() + "/small", zip); }},
+        {"settings file", settings, [&] { return CConfigData().XmlSave(settings); }},
+    };
+    for (const SCase& c : cases) {
+        const QFileInfo target(c.path);
+        QDir().mkpath(target.path());
+        for (const char* stale : {".part", ".Ab12Cd", ".saving.Xy34Zw"})
+            Put(c.path + stale, "half");
+        ASSERT_TRUE(c.save()) << c.name;
+        EXPECT_EQ(QDir(target.path()).entryList({target.fileName() + "*"}, QDir::Files),
+                  QStringList{target.fileName()})
+            << c.name;
+        EXPECT_NE(Get(c.path), QByteArray("half")) << c.name;
+    }
     std::string out;
     EXPECT_EQ(fenxtest::RunCommand("unzip -Z1 " + Quote(zip), &out), 0);
     EXPECT_EQ(out, "small/a.txt\n");

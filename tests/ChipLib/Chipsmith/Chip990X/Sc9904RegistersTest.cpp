@@ -184,4 +184,19 @@ TEST_F(Sc9904Registers, RawWordsStayWithinTheImage) {
     EXPECT_EQ(Load_sc9904_pm_file(path.c_str()), 0);
 }
 
+// Regression: the register file was written in place, so a killed write
+// left half a file. It goes through a temporary of its own now, and what
+// killed writes left beside the file goes with the next write.
+TEST_F(Sc9904Registers, TheRegisterFileIsWrittenWholeAndStaleTemporariesGo) {
+    m_image[0] = 18;
+    m_image[1] = 171;
+    const std::string path = fenxtest::HomeDir() + "/pm.txt";
+    for (const char* stale : {"/pm.txt.part", "/pm.txt.Ab12Cd"})
+        ASSERT_TRUE(fenxtest::WriteFile(fenxtest::HomeDir() + stale, "half"));
+    output_sc9904_pm_file(path.c_str(), 2);
+    EXPECT_EQ(fenxtest::ReadFile(path), "  12,\n  ab,\n");
+    for (const char* stale : {"/pm.txt.part", "/pm.txt.Ab12Cd"})
+        EXPECT_FALSE(std::ifstream(fenxtest::HomeDir() + stale).good()) << stale;
+}
+
 }  // namespace

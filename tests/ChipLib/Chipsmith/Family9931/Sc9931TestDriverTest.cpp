@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Sc9931Chain.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -41,6 +42,24 @@ TEST(Sc9931TestDriver, WritesFiveFilesIntoTheCacheFolder) {
     std::ifstream dm1(folder + "dm1.txt", std::ios::binary);
     std::getline(dm1, line);
     EXPECT_EQ(line, "1e71,\r");
+}
+
+}  // namespace
+
+namespace {
+
+// Regression: each file went through a fixed "<file>.tmp", so two runs
+// wrote into one temporary. Each run has its own now, and what killed runs
+// left beside a file goes with the next run.
+TEST(Sc9931TestDriver, TheNextRunRemovesWhatKilledRunsLeft) {
+    const std::string folder = std::string(std::getenv("XDG_CACHE_HOME")) + "/chipsmith/sc9931/";
+    sc9931_test();
+    for (const char* stale : {"dm1.txt.part", "dm1.txt.Ab12Cd", "chk.txt.saving.Xy34Zw"})
+        ASSERT_TRUE(fenxtest::WriteFile(folder + stale, "half"));
+    sc9931_test();
+    for (const char* stale : {"dm1.txt.part", "dm1.txt.Ab12Cd", "chk.txt.saving.Xy34Zw"})
+        EXPECT_FALSE(std::ifstream(folder + stale).good()) << stale;
+    EXPECT_EQ(Lines(folder + "dm1.txt"), 512);
 }
 
 }  // namespace

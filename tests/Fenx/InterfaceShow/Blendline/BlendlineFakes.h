@@ -1,6 +1,7 @@
 #pragma once
 // Recording fakes of the logic interfaces the soft-edge page reaches.
 #include <QFileInfo>
+#include <functional>
 #include <QMap>
 #include <QVector>
 #include <QSet>
@@ -413,11 +414,14 @@ public:
     // file format's own writer.
     QMap<int, QVector<float>> grids;
     QMap<int, uint32_t> readFails;
+    // What else happens while a processor's grid is read (another export).
+    std::function<void(int)> duringRead;
     CFakeSenderLogic* senders = nullptr;
     IReceiverLogic* receivers = nullptr;
     uint32_t ReadSeamCoefFromRcvBySender(int s, float* image, int n, QString&,
                                          ICustomProgressbar*) override {
         calls << QString("ReadSeamCoefFromRcvBySender(%1,%2)").arg(s).arg(n);
+        if (duringRead) duringRead(s);
         if (readFails.contains(s)) return readFails.value(s);
         const QVector<float> g = grids.value(s);
         for (int i = 0; i < n && i < g.size(); ++i) image[i] = g[i];

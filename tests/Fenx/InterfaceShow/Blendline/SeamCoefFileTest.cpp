@@ -85,6 +85,36 @@ TEST_F(SeamCoefFileTest, ExportWritesTheHeaderAndOneBlockPerProcessor) {
     EXPECT_FALSE(QFile::exists(path + ".part"));
 }
 
+// Regression: every export wrote through "<file>.part", so a second export
+// of the same file while the first read its processors wrote into the
+// first one's temporary, and the first then stored a file without its head
+// as a success; what killed exports left beside the file stayed for ever.
+TEST_F(SeamCoefFileTest, OverlappingExportsLeaveOneWholeFileAndStaleTemporariesGo) {
+    AddProcessors(2);
+    advanced.grids[0] = {1.0f, 0.5f};
+    advanced.grids[1] = {0.25f, 0.75f};
+    const int both[] = {0, 1};
+    const int second[] = {1};
+    QString error;
+    const QString alone = Path("alone.seamCoef");
+    ASSERT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(alone, both, 2, error, nullptr), 0u);
+    const QString path = Path("both.seamCoef");
+    for (const char* stale :
+         {"both.seamCoef.part", "both.seamCoef.Ab12Cd", "both.seamCoef.saving.Xy34Zw"})
+        Write(Path(stale), "half");
+    uint32_t inner = 1;
+    advanced.duringRead = [&](int s) {
+        if (s != 0 || inner != 1) return;
+        inner = Data().m_moduleOperation.ExportSeamCoefToFile(path, second, 1, error, nullptr);
+    };
+    EXPECT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(path, both, 2, error, nullptr), 0u);
+    advanced.duringRead = nullptr;
+    EXPECT_EQ(inner, 0u);
+    EXPECT_EQ(Read(path).toHex(), Read(alone).toHex()) << "the last export whole";
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.seamCoef*"}, QDir::Files, QDir::Name),
+              (QStringList{"alone.seamCoef", "both.seamCoef"}));
+}
+
 TEST_F(SeamCoefFileTest, ReaderChecksTheFileAndOffersItsBlocksProcessors) {
     AddProcessors(3);
     const QByteArray block0 =

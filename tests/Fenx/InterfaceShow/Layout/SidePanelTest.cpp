@@ -77,7 +77,36 @@ public:
         calls << QString("SavePortConnection(%1,%2)").arg(sender).arg(port);
         spans << SpanOf(bar);
         Device(bar);
-        return saveResult;
+        if (saveResults.isEmpty()) {
+            unsaved.clear();
+            return saveResult;
+        }
+        const auto next = saveResults.takeFirst();
+        unsaved = next.second;
+        return next.first;
+    }
+    // Answers of the next saves, each with the cards (sender, port, card)
+    // it leaves differing; saveResult and no card once they are used up.
+    QList<QPair<uint32_t, QList<QVector<int>>>> saveResults;
+    QList<QVector<int>> unsaved;
+    int GetUnsavedRcvCount() override { return unsaved.size(); }
+    bool GetUnsavedRcv(int n, int& s, int& p, int& r) override {
+        if (n < 0 || n >= unsaved.size()) return false;
+        s = unsaved[n][0];
+        p = unsaved[n][1];
+        r = unsaved[n][2];
+        return true;
+    }
+    // (sender, port, found, expected) of the last detection.
+    QList<QVector<int>> mismatches;
+    int GetDetectMismatchCount() override { return mismatches.size(); }
+    bool GetDetectMismatch(int n, int& s, int& p, int& found, int& expected) override {
+        if (n < 0 || n >= mismatches.size()) return false;
+        s = mismatches[n][0];
+        p = mismatches[n][1];
+        found = mismatches[n][2];
+        expected = mismatches[n][3];
+        return true;
     }
     // What a real device's wait does here: where it runs, a step of the bar
     // and a question asked by the logic itself, and a wait until the GUI
@@ -311,6 +340,78 @@ TEST_F(SidePanel, ASaveShowsSuccessAfterItsSpansOnlyWhenTheLogicSucceeded) {
     prcv.saveResult = 0xE083122A;
     Panel()->SaveConnection(1);
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "不支持不同类型的主控级联。")});
+}
+
+// Cards that did not hold the saved connection are named and, on yes,
+// saved again; once the page said nothing of them.
+TEST_F(SidePanel, CardsThatDidNotHoldTheConnectionAreNamedAndSavedAgainOnYes) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    const QString question =
+        QStringList{
+            Tr("CConnectionSidePanelDlg", "以下接收卡没有保存连接关系："),
+            Tr("CConnectionSidePanelDlg", "主控%1，输出口%2，接收卡%3").arg(1).arg(1).arg(2),
+            Tr("CConnectionSidePanelDlg", "主控%1，输出口%2，接收卡%3").arg(1).arg(3).arg(1),
+            Tr("CConnectionSidePanelDlg", "是否重新保存？")}
+            .join('\n');
+    const QString saved = Tr("CConnectionSidePanelDlg", "保存成功。");
+    struct SCase {
+        const char* name;
+        StandardButton answer;
+        int saves;
+        QStringList shown;
+    };
+    const SCase cases[] = {
+        {"yes saves again", CMB_Yes, 2, {question, saved}},
+        {"no leaves it", CMB_No, 1, {question}},
+    };
+    for (const SCase& c : cases) {
+        shown.clear();
+        prcv.calls.clear();
+        prcv.saveResults = {{0xE0830037u, {{0, 0, 1}, {0, 2, 0}}}};
+        answers = {c.answer};
+        Panel()->SaveConnection(1);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(prcv.calls.filter("SavePortConnection"),
+                  QStringList(QVector<QString>(c.saves, "SavePortConnection(0,-1)").toList()))
+            << c.name;
+    }
+    // More cards than a message lists are counted.
+    shown.clear();
+    QList<QVector<int>> many;
+    for (int k = 0; k < 11; ++k) many << QVector<int>{0, 0, k};
+    prcv.saveResults = {{0xE0830037u, many}};
+    answers = {CMB_No};
+    Panel()->SaveConnection(1);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].count('\n'), 1 + 8 + 1);
+    EXPECT_TRUE(shown[0].contains(Tr("CConnectionSidePanelDlg", "另有%1张接收卡。").arg(3)));
+}
+
+// Ports whose detection found another number of cards than the project
+// places there are named before the save's own result.
+TEST_F(SidePanel, PortsWhoseDetectedCardsDifferFromTheProjectAreNamed) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    prcv.mismatches = {{0, 0, 3, 2}, {0, 1, 1, 2}};
+    Panel()->SaveConnection(1);
+    prcv.mismatches.clear();
+    EXPECT_EQ(
+        shown,
+        (QStringList{
+            QStringList{Tr("CConnectionSidePanelDlg", "以下输出口探测到的接收卡数量与工程不符："),
+                        Tr("CConnectionSidePanelDlg", "主控%1，输出口%2：探测到%3张，工程中%4张")
+                            .arg(1)
+                            .arg(1)
+                            .arg(3)
+                            .arg(2),
+                        Tr("CConnectionSidePanelDlg", "主控%1，输出口%2：探测到%3张，工程中%4张")
+                            .arg(1)
+                            .arg(2)
+                            .arg(1)
+                            .arg(2)}
+                .join('\n'),
+            Tr("CConnectionSidePanelDlg", "保存成功。")}));
 }
 
 // Rotated cabinets of 256 x 256 cost three units each out of 128: 42 pass,

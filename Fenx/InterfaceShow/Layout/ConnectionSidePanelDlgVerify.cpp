@@ -1,0 +1,76 @@
+// What the cards answered around a connection save: ports whose detected
+// card count differs from the project's, and cards that did not hold the
+// saved connection, with the offer to save them again.
+#include <QSet>
+
+#include "ConnectionSidePanelDlg.h"
+#include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
+#include "IReceiverLogic.h"
+#include "LayoutGlobal.h"
+#include "ProgressWatcher.h"
+#include "QueuedProgressbar.h"
+
+using namespace layout;
+
+namespace {
+// A card read back after the save holds another connection.
+constexpr uint32_t kCardsDiffer = 0xE0830037u;
+// Lines of a list in one message; the rest is counted.
+constexpr int kListedLines = 8;
+}  // namespace
+
+QString CConnectionSidePanelDlg::DetectMismatchText() {
+    const int n = g_pReceiverLogic ? g_pReceiverLogic->GetDetectMismatchCount() : 0;
+    if (n <= 0) return QString();
+    QStringList lines{tr("以下输出口探测到的接收卡数量与工程不符：")};
+    for (int i = 0; i < n && i < kListedLines; ++i) {
+        int s = 0, p = 0, found = 0, expected = 0;
+        if (!g_pReceiverLogic->GetDetectMismatch(i, s, p, found, expected)) break;
+        lines << tr("主控%1，输出口%2：探测到%3张，工程中%4张")
+                     .arg(s + 1)
+                     .arg(p + 1)
+                     .arg(found)
+                     .arg(expected);
+    }
+    if (n > kListedLines) lines << tr("另有%1个输出口。").arg(n - kListedLines);
+    return lines.join('\n');
+}
+
+QString CConnectionSidePanelDlg::UnsavedCardsText() {
+    const int n = g_pReceiverLogic ? g_pReceiverLogic->GetUnsavedRcvCount() : 0;
+    QStringList lines{tr("以下接收卡没有保存连接关系：")};
+    for (int i = 0; i < n && i < kListedLines; ++i) {
+        int s = 0, p = 0, r = 0;
+        if (!g_pReceiverLogic->GetUnsavedRcv(i, s, p, r)) break;
+        lines << tr("主控%1，输出口%2，接收卡%3").arg(s + 1).arg(p + 1).arg(r + 1);
+    }
+    if (n > kListedLines) lines << tr("另有%1张接收卡。").arg(n - kListedLines);
+    lines << tr("是否重新保存？");
+    return lines.join('\n');
+}
+
+uint32_t CConnectionSidePanelDlg::SaveUnsavedAgain(uint32_t r, int target) {
+    // Each round the cards that still differ are named again; only the
+    // user ends it short of success.
+    while (r == kCardsDiffer && g_pReceiverLogic) {
+        if (CCustomMessageBox::question(this, UnsavedCardsText(), CMB_YesNo, CMB_Cancel) != CMB_Yes)
+            break;
+        auto* bar = new CCustomProgressbar(this, false);
+        bar->setLabelText(tr("保存..."));
+        if (SProgressWatcherEx2* w = bar->GetProgressWatcher()) {
+            w->rangeBegin = 0;
+            w->rangeEnd = 100;
+            w->pOwner = this;
+        }
+        {
+            CQueuedProgressbar queued(bar);
+            RunOffGui([&r, &queued, target] {
+                r = g_pReceiverLogic->SavePortConnection(target, -1, &queued, true);
+            });
+        }
+        bar->End();
+        delete bar;
+    }
+    return r;
+}

@@ -1,0 +1,139 @@
+// Whole-file saves through a temporary of their own: overlapping saves of
+// one file, a save that is not committed, and what killed saves left; the
+// same through the save file used as QSaveFile is.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "LockedSaveFile.h"
+#include "SafeTemporaryFile.h"
+
+namespace {
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Names(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A second save of the file runs while the first writes: each has its own
+// temporary, the last one committed is the file, whole.
+TEST(SafeTemporaryFile, OverlappingSavesLeaveOneWholeFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("name.dat");
+    ASSERT_TRUE(Write(path, "previous"));
+    CSafeTemporaryFile outer(path);
+    ASSERT_TRUE(outer.IsValid());
+    QFile out(outer.Path());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("first, part one;");
+    out.flush();
+    {
+        CSafeTemporaryFile inner(path);
+        ASSERT_TRUE(inner.IsValid());
+        EXPECT_NE(inner.Path(), outer.Path());
+        EXPECT_TRUE(QFile::exists(outer.Path())) << "a running save's temporary stays";
+        ASSERT_TRUE(Write(inner.Path(), "second"));
+        EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(Read(path), QByteArray("second"));
+    out.write(" part two");
+    out.close();
+    EXPECT_TRUE(outer.Commit());
+    EXPECT_EQ(Read(path), QByteArray("first, part one; part two"));
+    EXPECT_EQ(Names(dir.path()), QStringList{"name.dat"});
+}
+
+// What killed saves left goes with the next save; a save that ends without
+// its commit leaves the file as it was and no temporary.
+TEST(SafeTemporaryFile, StaleTemporariesGoAndAnUncommittedSaveKeepsTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("name.dat");
+    ASSERT_TRUE(Write(path, "previous"));
+    for (const char* stale :
+         {"name.dat.part", "name.dat.saving", "name.dat.Ab12Cd", "name.dat.saving.Xy34Zw"})
+        ASSERT_TRUE(Write(dir.filePath(stale), "half"));
+    ASSERT_TRUE(Write(dir.filePath("name.dat.bak"), "kept"));
+    {
+        CSafeTemporaryFile save(path);
+        ASSERT_TRUE(save.IsValid());
+        ASSERT_TRUE(Write(save.Path(), "new, never committed"));
+    }
+    EXPECT_EQ(Read(path), QByteArray("previous"));
+    EXPECT_EQ(Names(dir.path()), (QStringList{"name.dat", "name.dat.bak"}));
+    CSafeTemporaryFile none(dir.filePath("no/such/name.dat"));
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_FALSE(none.Commit());
+}
+
+// The save file of the settings, project, archive and page writers, row by
+// row: what it leaves beside the file and what the file holds afterwards.
+// Regression: QSaveFile left "<file>.XXXXXX" of killed saves for ever.
+TEST(LockedSaveFile, CommitCancelAndStaleTemporaries) {
+    struct SCase {
+        const char* name;
+        QIODevice::OpenMode mode;
+        bool cancel;
+        bool opens, commits;
+        QByteArray file;
+    };
+    const SCase cases[] = {
+        {"committed", QIODevice::WriteOnly, false, true, true, "new"},
+        {"unbuffered text", QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::Text, false,
+         true, true, "new"},
+        {"cancelled", QIODevice::WriteOnly, true, true, false, "previous"},
+        {"append refused", QIODevice::WriteOnly | QIODevice::Append, false, false, false,
+         "previous"},
+        {"read refused", QIODevice::ReadOnly, false, false, false, "previous"},
+    };
+    for (const SCase& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("set.xml");
+        ASSERT_TRUE(Write(path, "previous"));
+        ASSERT_TRUE(Write(dir.filePath("set.xml.Ab12Cd"), "half"));
+        ASSERT_TRUE(Write(dir.filePath("set.xml.part"), "half"));
+        {
+            CLockedSaveFile f(path);
+            EXPECT_EQ(f.open(c.mode), c.opens) << c.name;
+            if (c.opens) {
+                EXPECT_EQ(f.write("new"), 3) << c.name;
+            }
+            if (c.cancel) f.cancelWriting();
+            EXPECT_EQ(f.commit(), c.commits) << c.name;
+        }
+        EXPECT_EQ(Read(path), c.file) << c.name;
+        EXPECT_EQ(Names(dir.path()), QStringList{"set.xml"}) << c.name;
+    }
+}
+
+// A second save while the first writes: the one committed last is the file.
+TEST(LockedSaveFile, OverlappingSavesLeaveOneWholeFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("set.xml");
+    CLockedSaveFile outer(path);
+    ASSERT_TRUE(outer.open(QIODevice::WriteOnly));
+    outer.write("first, part one;");
+    ASSERT_TRUE(outer.flush());
+    {
+        CLockedSaveFile inner(path);
+        ASSERT_TRUE(inner.open(QIODevice::WriteOnly));
+        inner.write("second");
+        EXPECT_TRUE(inner.commit());
+    }
+    outer.write(" part two");
+    EXPECT_TRUE(outer.commit());
+    EXPECT_EQ(Read(path), QByteArray("first, part one; part two"));
+    EXPECT_EQ(Names(dir.path()), QStringList{"set.xml"});
+}
+
+}  // namespace
