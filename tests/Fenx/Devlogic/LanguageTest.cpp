@@ -122,7 +122,8 @@ void Expect(LogicTexts& fixture, bool english) {
         SCOPED_TRACE(row.what);
         fixture.TearDown();
         fixture.SetUp();
-        EXPECT_EQ(row.make(fixture), english ? row.english : row.chinese);
+        EXPECT_EQ(row.make(fixture).toStdString(),
+                  (english ? row.english : row.chinese).toStdString());
     }
 }
 

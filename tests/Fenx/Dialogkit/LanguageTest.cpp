@@ -108,10 +108,12 @@ TEST_F(DialogLanguage, AddressRefusalsInBothLanguages) {
         {RC_IP_BROADCAST, "IP地址是广播地址。", "The IP address is a broadcast address."},
         {0x1234, "IP地址不合理。", "The IP address is not valid."},
     };
-    for (const SRow& r : rows) EXPECT_EQ(IPAddressCheck::ErrorText(r.code), r.chinese);
+    for (const SRow& r : rows)
+        EXPECT_EQ(IPAddressCheck::ErrorText(r.code).toStdString(), r.chinese.toStdString());
     fenxtest::CEnglishInterface english;
     ASSERT_TRUE(english.Loaded());
-    for (const SRow& r : rows) EXPECT_EQ(IPAddressCheck::ErrorText(r.code), r.english);
-    EXPECT_EQ(IPAddressCheck::NameRefusedText(),
+    for (const SRow& r : rows)
+        EXPECT_EQ(IPAddressCheck::ErrorText(r.code).toStdString(), r.english.toStdString());
+    EXPECT_EQ(IPAddressCheck::NameRefusedText().toStdString(),
               "The IP name cannot contain commas, brackets or line breaks.");
 }
