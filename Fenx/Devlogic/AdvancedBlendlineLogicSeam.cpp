@@ -31,11 +31,11 @@ constexpr uint32_t RC_NO_RECEIVER = 0xE0831221u;
 constexpr int kWriteAttempts = 5;
 
 QString ImportFailed() {
-    return QString::fromUtf8("导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
+    return QObject::tr("导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
 }
 
 QString ExportFailed() {
-    return QString::fromUtf8("导出失败！1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
+    return QObject::tr("导出失败！1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！");
 }
 
 constexpr int kReadTries = 3;
@@ -84,11 +84,11 @@ uint32_t CAdvancedBlendlineLogic::ReadCoefFromFileToRcv(const QString& path, int
         const int n = int(image.size());
         uint32_t rc = ReadSenderSeamCoefFromFile(path, sender, image.data(), n);
         if (rc == CSeamCoefFile::kRcNoBlock) {
-            message = QString::fromUtf8("文件没有主控%1的数据！").arg(sender + 1);
+            message = QObject::tr("文件没有主控%1的数据！").arg(sender + 1);
             return rc;
         }
         if (rc == CSeamCoefFile::kRcMismatch) {
-            message = QString::fromUtf8("主控%1的数据不匹配！").arg(sender + 1);
+            message = QObject::tr("主控%1的数据不匹配！").arg(sender + 1);
             return rc;
         }
         if (rc != RC_OK) return rc;

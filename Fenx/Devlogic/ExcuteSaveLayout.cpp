@@ -250,8 +250,8 @@ QString CExcuteSaveLayout::PortGroups(const SNetPortError& e, bool blankBeforeLa
         QString numbers;
         GetErrorIndexStr(ports, numbers);
         const bool last = j >= e.first.size();
-        text += QString("主控%1网口").arg(e.first[i] + 1) + (blankBeforeLast && last ? " " : "") +
-                numbers;
+        text += QObject::tr("主控%1网口").arg(e.first[i] + 1) +
+                (blankBeforeLast && last ? " " : "") + numbers;
         i = j;
     }
     return text;
@@ -261,22 +261,25 @@ QString CExcuteSaveLayout::GetErrorText() {
     QString text, numbers;
     if (!m_outView.IsEmpty()) {
         GetErrorIndexStr(m_outView.first, numbers);
-        text += "以下主控的控制区域超出画布区域：" + numbers + "。" + "\n";
+        text +=
+            QObject::tr("以下主控的控制区域超出画布区域：") + numbers + QObject::tr("。") + "\n";
     }
     if (!m_count.IsEmpty()) {
         GetErrorIndexStr(m_count.first, numbers);
-        text += QString("以下主控的接收卡数量超出%1张：").arg(m_count.third.first()) + numbers +
-                "。" + "\n";
+        text += QObject::tr("以下主控的接收卡数量超出%1张：").arg(m_count.third.first()) + numbers +
+                QObject::tr("。") + "\n";
     }
     if (!m_lowDelay.IsEmpty())
-        text += QString("以下网口的低延迟可能不起作用（单网口控制区域的宽度超过%1）：")
+        text += QObject::tr("以下网口的低延迟可能不起作用（单网口控制区域的宽度超过%1）：")
                     .arg(m_lowDelay.third.first()) +
-                PortGroups(m_lowDelay, false) + "。" + "\n";
+                PortGroups(m_lowDelay, false) + QObject::tr("。") + "\n";
     if (!m_portLoad.IsEmpty())
-        text += "以下网口的控制面积超出带载：" + PortGroups(m_portLoad, false) + "。" + "\n";
+        text += QObject::tr("以下网口的控制面积超出带载：") + PortGroups(m_portLoad, false) +
+                QObject::tr("。") + "\n";
     if (!m_noReceiver.IsEmpty())
-        text += "以下网口的接收卡数量不正确：" + PortGroups(m_noReceiver, true) + "。" + "\n";
-    if (!text.isEmpty()) text += "继续吗？";
+        text += QObject::tr("以下网口的接收卡数量不正确：") + PortGroups(m_noReceiver, true) +
+                QObject::tr("。") + "\n";
+    if (!text.isEmpty()) text += QObject::tr("继续吗？");
     m_question = text;
     return text;
 }

@@ -1,5 +1,6 @@
 // The logic's own builders of the side panel's signal-selection grid: a
 // plain list of inputs, or the board rows of a Z-family sender.
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "FeedstageLogic.h"
@@ -120,8 +121,11 @@ void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int index, SVSSidePa
     if (!z) return;
     const int rows = std::clamp(info.boardCount, 0, kGrid);
     for (int r = 1; r < rows; ++r) {
-        Show::Label(info, r, 0, enDrawTitle, Show::Tr("子板") + QString::number(r));
-        Show::Label(info, r, 5, enDrawBoardText, Show::Tr("未连接"));
+        Show::Label(
+            info, r, 0, enDrawTitle,
+            QCoreApplication::translate("CFeedstageSignalShow", "子板") + QString::number(r));
+        Show::Label(info, r, 5, enDrawBoardText,
+                    QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     }
     int p = -1;
     for (int k = 0; k < ZRec::kInputs && p < 0; ++k) {

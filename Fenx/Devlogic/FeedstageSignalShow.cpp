@@ -76,10 +76,6 @@ CFeedstageSignalShow::Connected CFeedstageSignalShow::ByLogic() {
         [logic, index](const SSignalPosInfo& p) { return logic->IsInputSignalConnected(index, p); };
 }
 
-QString CFeedstageSignalShow::Tr(const char* text) {
-    return QCoreApplication::translate("CFeedstageSignalShow", text);
-}
-
 SSignalPosInfo CFeedstageSignalShow::Pos(int boardIndex, int sourceType, int boardType) {
     SSignalPosInfo p;
     p.boardIndex = boardIndex;
@@ -106,7 +102,7 @@ void CFeedstageSignalShow::Label(SVSSidePanelInfo& info, int r, int c, ESPSigSel
 
 void CFeedstageSignalShow::MainBoardRow(IFeedstageLogic& logic, int index, SVSSidePanelInfo& info,
                                         const Connected& connected) {
-    Label(info, 0, 0, enDrawTitle, Tr("主板"));
+    Label(info, 0, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "主板"));
     for (int c : {1, 4}) {
         info.cellDrawType[0][c] = enDrawEmpty;
         info.cellSignal[0][c] = Pos(0, 0xFF);
@@ -145,8 +141,10 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
                                             int sdiLast) {
     const int rows = std::clamp(info.boardCount, 0, kGrid);
     for (int r = 1; r < rows; ++r) {
-        Label(info, r, 0, enDrawTitle, Tr("子板") + QString::number(r));
-        Label(info, r, 5, enDrawBoardText, Tr("未连接"));
+        Label(info, r, 0, enDrawTitle,
+              QCoreApplication::translate("CFeedstageSignalShow", "子板") + QString::number(r));
+        Label(info, r, 5, enDrawBoardText,
+              QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     }
     int cursor = 0;
     for (int k = 0; k < ZRec::kInputs; ++k) {
@@ -236,7 +234,10 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
     const int rows = std::clamp(info.boardCount, 0, kGrid);
     for (int r = 0; r < rows; ++r) {
         QString title = QString::number(r + 1);
-        if (info.namedBoards) title = r == 0 ? Tr("主板") : Tr("子板") + QString::number(r);
+        if (info.namedBoards)
+            title = r == 0 ? QCoreApplication::translate("CFeedstageSignalShow", "主板")
+                           : QCoreApplication::translate("CFeedstageSignalShow", "子板") +
+                                 QString::number(r);
         Label(info, r, 0, enDrawTitle, title);
     }
     const std::vector<int> present = PresentBoards(z);
@@ -248,7 +249,8 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
     for (int r = 0; r < rows; ++r) {
         if (std::find(present.begin(), present.end(), r) == present.end()) {
             for (int c = 1; c <= 4; ++c) info.cellDrawType[r][c] = enDrawEmpty;
-            Label(info, r, 5, enDrawBoardText, Tr("未连接"));
+            Label(info, r, 5, enDrawBoardText,
+                  QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
             continue;
         }
         SBoardSignalInfo board;
@@ -393,8 +395,9 @@ void CFeedstageSignalShow::GetInfoForJorrimac(SVSSidePanelInfo& info) {
     BoardCounts(info);
     const Connected connected = ByLogic();
     MainBoardRow(logic, m_index, info, connected);
-    Label(info, 1, 0, enDrawTitle, Tr("子板"));
-    Label(info, 1, 5, enDrawBoardText, Tr("未连接"));
+    Label(info, 1, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "子板"));
+    Label(info, 1, 5, enDrawBoardText,
+          QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     SBoardSignalInfo sub;
     logic.GetSingleBoardInfo(m_index, sub, 1);
     int p = -1;
@@ -469,7 +472,8 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
         Label(info, r, 0, enDrawTitle, QString::number(r + 1));
         if (std::find(present.begin(), present.end(), r) == present.end()) {
             for (int c = 1; c <= 4; ++c) info.cellDrawType[r][c] = enDrawEmpty;
-            Label(info, r, 5, enDrawBoardText, Tr("未连接"));
+            Label(info, r, 5, enDrawBoardText,
+                  QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
             continue;
         }
         SBoardSignalInfo board;
@@ -535,7 +539,7 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
         info.cellText[r][c] = logic.GetInputSignalTypeString(m_index, p, false);
         info.cellConnected[r][c] = connected(p);
     };
-    Label(info, 0, 0, enDrawTitle, Tr("主板"));
+    Label(info, 0, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "主板"));
     for (int c : {2, 3}) {
         const SSignalPosInfo p = Pos(0, c == 2 ? 0x20 : 0x21);
         cell(0, c, p, enDrawSDI);
@@ -549,7 +553,8 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
         return -1;
     };
     if (listed(0xD8, 0x10) >= 0) {
-        Label(info, 1, 0, enDrawTitle, Tr("子板1"));
+        Label(info, 1, 0, enDrawTitle,
+              QCoreApplication::translate("CFeedstageSignalShow", "子板1"));
         if (ZRec::HdmiDpBoard(*z)) {
             const int found = listed(0xDC, 0x10);
             const uint8_t inUse = uint8_t(found < 0 ? 0 : found);
@@ -593,7 +598,7 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
     }
     if (quad == 0) return;
     const bool dvi = quad == 0x50;
-    Label(info, 2, 0, enDrawTitle, Tr("子板2"));
+    Label(info, 2, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "子板2"));
     const bool addable = logic.IsSupportInputSignalAddToNewLayer(m_index, Pos(2, quad), true);
     for (int c = 1; c <= 4; ++c) {
         cell(2, c, Pos(2, (dvi ? 0 : 0x21) + c), dvi ? enDrawDVI : enDrawSDI);

@@ -64,7 +64,6 @@ public:
     static void ListedBoardRows(IFeedstageLogic& logic, int index, SVSSidePanelInfo& info,
                                 const SNewSenderCardInfo& z, bool withBoardType,
                                 bool switchDetails);
-    static QString Tr(const char* text);
 
 private:
     IFeedstageLogic& Logic();

@@ -309,8 +309,10 @@ bool CReceiverData::IsReceiverOver(unsigned int senderID, bool chroma, bool) con
                 (long long)(r.right() - r.left() + 1) * (r.bottom() - r.top() + 1);
             if (pixels > max) {
                 const QString text =
-                    chroma ? QString("当前接收卡带载过大，色度校正最大支持接收卡带载%1。").arg(max)
-                           : QString("当前接收卡带载过大，亮度校正最大支持接收卡带载%1。").arg(max);
+                    chroma
+                        ? QObject::tr("当前接收卡带载过大，色度校正最大支持接收卡带载%1。").arg(max)
+                        : QObject::tr("当前接收卡带载过大，亮度校正最大支持接收卡带载%1。")
+                              .arg(max);
                 CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok, 2147483647);
                 return true;
             }

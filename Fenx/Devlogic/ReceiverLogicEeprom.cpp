@@ -121,10 +121,10 @@ bool CReceiverLogic::EepromSortEnable(int sender, int port, bool enable, QWidget
         rc = MarkCnntMapping(m_pRcvOP, id, port + 20, -1, enable);
     if (rc == RC_OK) return true;
     if (g_pRuntimeData) g_pRuntimeData->SetEepromSort(-1, -1, false);
-    const QString text = rc == RC_NOTHING_TO_CHANGE ? QString("不需要重新设置标序。")
-                         : rc == RC_NO_RECEIVER     ? QString("没有探测到接收卡。")
-                         : rc == RC_NO_SENDER       ? QString("没有探测到主控。")
-                                                    : QString("标序失败。");
+    const QString text = rc == RC_NOTHING_TO_CHANGE ? QObject::tr("不需要重新设置标序。")
+                         : rc == RC_NO_RECEIVER     ? QObject::tr("没有探测到接收卡。")
+                         : rc == RC_NO_SENDER       ? QObject::tr("没有探测到主控。")
+                                                    : QObject::tr("标序失败。");
     CCustomMessageBox::information(nullptr, text);
     return false;
 }

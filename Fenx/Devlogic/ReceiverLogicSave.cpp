@@ -146,7 +146,7 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
         Inform(show, text);
         return RC_GENERAL_FAILURE;
     };
-    if (!l || l->GetSenderCount() < 1) return fail("没有探测到主控。");
+    if (!l || l->GetSenderCount() < 1) return fail(QObject::tr("没有探测到主控。"));
 
     // The partner of a main/backup pair; one on an offline sender is none.
     int ps = -1, pp = -1;
@@ -157,7 +157,7 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     if (!paired) ps = pp = -1;
     const int count = GetRcvCount(sender, port);
     if (count < 0 || (count == 0 && !(paired && !givenIsBackup && GetRcvCount(ps, pp) >= 1)))
-        return fail("没有连接接收卡。");
+        return fail(QObject::tr("没有连接接收卡。"));
 
     const int senders = std::min(project.GetSenderCount(), kMaxSenders);
     auto senderConcerned = [&](int i) { return sender == -1 || i == sender || i == ps; };
@@ -193,12 +193,13 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
             if (l->IsConnectionFromSender(i)) {
                 const int limit = FromSenderLimit(l->GetSenderTypeValue(i));
                 if (receivers > limit)
-                    return fail(
-                        QString("当连接关系来自主控时，单输出口接收卡数量不能超过%1。").arg(limit));
+                    return fail(QObject::tr("当连接关系来自主控时，单输出口接收卡数量不能超过%1。")
+                                    .arg(limit));
             }
-            if (receivers > kMaxPortReceivers) return fail("单输出口的箱体不能超过1024个。");
+            if (receivers > kMaxPortReceivers)
+                return fail(QObject::tr("单输出口的箱体不能超过1024个。"));
             if (!l->IsSenderOnline(i)) {
-                if (show) return fail("没有探测到指定的主控。");
+                if (show) return fail(QObject::tr("没有探测到指定的主控。"));
                 continue;
             }
             const QRect b =
@@ -206,8 +207,8 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
             const int w = b.right() - b.left() + 1, h = b.bottom() - b.top() + 1;
             if (PortLoadPercentOf(i, w, h, 0) > 100) overHeight[i][j] = true;
             if (ZeroDelayTooWide(i, w))
-                return fail(
-                    QString("已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。").arg(j + 1));
+                return fail(QObject::tr("已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。")
+                                .arg(j + 1));
             if (l->IsSenderZ() && l->IsSupportLowLatency(i) && l->IsZeroDelayEnable(i)) {
                 const uint32_t lw = l->GetLowDelayWidth(i);
                 if (lw > 0 && uint32_t(w) > lw) lowDelayWidth = lw;
@@ -225,7 +226,7 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     if (lowDelayWidth > 0) {
         EndBar(bar);
         Inform(show,
-               QString("当单输出口控制区域宽度超过%1时，低延迟不起效果。").arg(lowDelayWidth));
+               QObject::tr("当单输出口控制区域宽度超过%1时，低延迟不起效果。").arg(lowDelayWidth));
     }
     if (!demo) {
         if (!MutiPortMsgBox(noReceiver.get(), show, 1, bar)) return RC_DECLINED_NO_RECEIVER;
@@ -233,7 +234,8 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
         if (!MutiSenderMsgBox(outOfCanvas, show, 1, bar)) return RC_DECLINED_CANVAS;
     }
     if (counted == 0 || total == 0)
-        return fail(unconnected ? "请先设置连接关系。" : "请先添加箱体。");
+        return fail(unconnected ? QObject::tr("请先设置连接关系。")
+                                : QObject::tr("请先添加箱体。"));
     // The layout numbers its receivers in 16 bits.
     if (total > 0xFFFF) {
         EndBar(bar);
@@ -288,16 +290,16 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
             tiles->GetTileSetNumberedNormalization(numbered);
             if (numbered.GetCount() == 0) continue;
             if (numbered.GetCount() > kMaxPortReceivers)
-                return fail("单输出口的箱体不能超过1024个。");
+                return fail(QObject::tr("单输出口的箱体不能超过1024个。"));
             if (!l->IsSenderOnline(i)) {
-                if (save) return fail("没有探测到指定的主控。");
+                if (save) return fail(QObject::tr("没有探测到指定的主控。"));
                 continue;
             }
             const bool moving = i == project.CurSender() && (j == project.CurPort() || j == pp);
             const QRect b = Bound(project, numbered, moving);
             if (ZeroDelayTooWide(i, b.right() - b.left() + 1))
-                return fail(
-                    QString("已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。").arg(j + 1));
+                return fail(QObject::tr("已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。")
+                                .arg(j + 1));
             SetPortLayout(project, i, j, numbered, layout.get(), next, false, 0);
         }
     }
@@ -311,7 +313,7 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
     const uint32_t rc = HandOverLayout(layout.release(), bar, save, senderCount);
     if (rc != RC_OK) {
         EndBar(bar);
-        Inform(show, "保存失败。");
+        Inform(show, QObject::tr("保存失败。"));
         return rc;
     }
     WriteBackupFlags(project);
@@ -531,11 +533,13 @@ bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
         if (!ports.isEmpty()) found.push_back({i, ports});
     }
     if (found.empty() || !show) return true;
-    const QString portWord = kind == 1 ? QString(" ") + "输出口" + " " : QString("输出口");
+    const QString portWord =
+        kind == 1 ? QString(" ") + QObject::tr("输出口") + " " : QObject::tr("输出口");
     if (found.size() == 1) {
         const QString text = QObject::tr("第%1台主控的").arg(found[0].first + 1) + portWord +
                              found[0].second.join(",") + ": " +
-                             (kind == 1 ? "没有连接接收卡，继续吗？" : "在当前宽度下高度超限！");
+                             (kind == 1 ? QObject::tr("没有连接接收卡，继续吗？")
+                                        : QObject::tr("在当前宽度下高度超限！"));
         if (bar) bar->SetVisible(false);
         if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) {
             if (bar) bar->SetVisible(true);
@@ -544,10 +548,11 @@ bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
         EndBar(bar);
         return false;
     }
-    QString text = kind == 1 ? "以下输出口没有连接接收卡：" : "以下输出口在当前宽度下高度超限:";
+    QString text = kind == 1 ? QObject::tr("以下输出口没有连接接收卡：")
+                             : QObject::tr("以下输出口在当前宽度下高度超限:");
     for (const auto& f : found)
-        text += "\r\n" + QString("主控%1：").arg(f.first + 1) + portWord + f.second.join(",");
-    text += QString("\r\n") + (kind == 1 ? "是否继续？" : "。");
+        text += "\r\n" + QObject::tr("主控%1：").arg(f.first + 1) + portWord + f.second.join(",");
+    text += QString("\r\n") + (kind == 1 ? QObject::tr("是否继续？") : QObject::tr("。"));
     if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) return true;
     EndBar(bar);
     return false;
@@ -563,7 +568,7 @@ bool CReceiverLogic::MutiSenderMsgBox(bool* flags, bool show, int, ICustomProgre
         if (flags[i] && l->IsSenderOnline(i)) numbers << QString::number(i + 1);
     if (numbers.isEmpty()) return true;
     const QString text =
-        QObject::tr("第") + numbers.join(", ") + " " + "台主控超出画布区域，继续吗？";
+        QObject::tr("第") + numbers.join(", ") + " " + QObject::tr("台主控超出画布区域，继续吗？");
     if (bar) bar->SetVisible(false);
     if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) {
         if (bar) bar->SetVisible(true);

@@ -264,13 +264,15 @@ QString CSenderLogic::GetDeviceSetString(SHwDeviceSetInfo* info, bool bracketed)
     const QString name = GetSenderTypeNameEx(info->deviceType, false);
     const uint32_t ip = info->ipAddr;
     if (info->method & 1)
-        return QObject::tr(bracketed ? "网络-USB(%1(%2.%3.%4.%5))" : "网络-USB:%1(%2.%3.%4.%5)")
+        return (bracketed ? QObject::tr("网络-USB(%1(%2.%3.%4.%5))")
+                          : QObject::tr("网络-USB:%1(%2.%3.%4.%5)"))
             .arg(name)
             .arg(ip & 0xFF)
             .arg((ip >> 8) & 0xFF)
             .arg((ip >> 16) & 0xFF)
             .arg(ip >> 24);
-    if (info->method & 2) return QObject::tr(bracketed ? "星型网络(%1)" : "星型网络:%1").arg(name);
+    if (info->method & 2)
+        return (bracketed ? QObject::tr("星型网络(%1)") : QObject::tr("星型网络:%1")).arg(name);
     return QObject::tr("USB设备");
 }
 

@@ -29,10 +29,6 @@ CFeedstageSource& Src() {
     return *CFeedstageSource::Get();
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CVideoLayerLimit", text);
-}
-
 const SNewSenderCardInfo* ZOf(int index) {
     return Src().ZRecord(Src().SenderId(index));
 }
@@ -704,7 +700,7 @@ QString CVideoLayerLimit::GetVideoInputString(unsigned char n) {
     auto numbered = [](const char* kind, bool multi, int number) {
         return multi ? QString(kind) + QString::number(number) : QString(kind);
     };
-    if (n == 0x00) return Tr("无信号");
+    if (n == 0x00) return QCoreApplication::translate("CVideoLayerLimit", "无信号");
     if (InRange(n, 0x01, 0x0C)) return numbered("DVI", m.m_bMultiDvi, n);
     if (InRange(n, 0x10, 0x13)) return numbered("HDMI", m.m_bMultiHdmi, n - 15);
     if (InRange(n, 0x14, 0x17)) return numbered("HDMI", m.m_bMultiHdmi, n - 15);
@@ -715,11 +711,11 @@ QString CVideoLayerLimit::GetVideoInputString(unsigned char n) {
     if (n == 0x50 || n == 0x51) return "DVIx4";
     if (n == 0x60 || n == 0x61) return "SDIx4";
     if (InRange(n, 0x68, 0x6B)) return QString::number(n - 103) + "-SDIx4";
-    if (n == 0x80) return Tr("同步信号");
+    if (n == 0x80) return QCoreApplication::translate("CVideoLayerLimit", "同步信号");
     if (n == 0x84) return "VBO";
-    if (n == 0x8F) return Tr("内部媒体");
+    if (n == 0x8F) return QCoreApplication::translate("CVideoLayerLimit", "内部媒体");
     if (InRange(n, 0x90, 0x93)) return numbered("DVI", m.m_bMultiDvi, n - 131);
-    if (n == 0xF0) return Tr("内部VSync");
+    if (n == 0xF0) return QCoreApplication::translate("CVideoLayerLimit", "内部VSync");
     return QString();
 }
 
@@ -757,12 +753,12 @@ int CVideoLayerLimit::GetInputLeval(unsigned char n) {
 QString CVideoLayerLimit::GetInputFormat(int n, const SNewSenderCardInfo* z, bool withColorFormat,
                                          bool withBitDepth, bool withHdr) {
     if (!z) return QString();
-    if (n == 0) return Tr("无信号");
+    if (n == 0) return QCoreApplication::translate("CVideoLayerLimit", "无信号");
     int k = 0;
     while (k < ZRec::kInputs && ZRec::InputNumber(*z, k) != n) ++k;
-    if (k == ZRec::kInputs) return Tr("未连接");
+    if (k == ZRec::kInputs) return QCoreApplication::translate("CVideoLayerLimit", "未连接");
     const SZInput& e = z->inputs[k];
-    if (!(e.inputValid & 1)) return Tr("无信号");
+    if (!(e.inputValid & 1)) return QCoreApplication::translate("CVideoLayerLimit", "无信号");
     QString text = QString((e.inputValid & 4) ? "%1x%2i@%3Hz" : "%1x%2@%3Hz")
                        .arg(e.inputWidth)
                        .arg(e.inputHeight)
@@ -936,7 +932,7 @@ QString CVideoLayerLimit::GetBoardText(uint8_t n) {
     if (InRange(n, 1, 12) || InRange(n, 0x90, 0x93)) return "DVI x 4";
     if (n == 0x20 || InRange(n, 0x22, 0x2F)) return "SDI x 4";
     if (IsHdmiOrDp(n)) return "HDMI/DP" + QString::number((n & 3) + 1);
-    return Tr("未连接");
+    return QCoreApplication::translate("CVideoLayerLimit", "未连接");
 }
 
 uint8_t CVideoLayerLimit::GetDPSwicth(uint8_t c, int, SBoardSignalInfo& b) {
@@ -968,7 +964,8 @@ bool CVideoLayerLimit::GetBoardBSwitch(SBoardSignalInfo& b) {
 }
 
 int CVideoLayerLimit::GetBoardInfo(int index, std::vector<SBoardSignalInfo>& boards, int count) {
-    const size_t base = Append(boards, count, Tr("未连接"));
+    const size_t base =
+        Append(boards, count, QCoreApplication::translate("CVideoLayerLimit", "未连接"));
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return 0;
     const int records = ZRec::BoardCount(*z);
@@ -999,7 +996,8 @@ int CVideoLayerLimit::GetBoardInfo(int index, std::vector<SBoardSignalInfo>& boa
 
 int CVideoLayerLimit::GetNewProtocolBoardInfo(int index, std::vector<SBoardSignalInfo>& boards,
                                               int count) {
-    const size_t base = Append(boards, count, Tr("无信号"));
+    const size_t base =
+        Append(boards, count, QCoreApplication::translate("CVideoLayerLimit", "无信号"));
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return -1;
     for (int i = 0; i < ZRec::BoardCount(*z); ++i) {
@@ -1013,7 +1011,8 @@ int CVideoLayerLimit::GetNewProtocolBoardInfo(int index, std::vector<SBoardSigna
 
 int CVideoLayerLimit::GetBoardInfoForOskarelPRO(int index, std::vector<SBoardSignalInfo>& boards,
                                                 int count) {
-    const size_t base = Append(boards, count, Tr("未连接"));
+    const size_t base =
+        Append(boards, count, QCoreApplication::translate("CVideoLayerLimit", "未连接"));
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return 0;
     for (int i = 0; i < ZRec::BoardCount(*z); ++i) {
@@ -1025,7 +1024,7 @@ int CVideoLayerLimit::GetBoardInfoForOskarelPRO(int index, std::vector<SBoardSig
 }
 
 void CVideoLayerLimit::GetSingleBoardInfo(int index, SBoardSignalInfo& board, int position) {
-    board.Init(4, Tr("未连接"));
+    board.Init(4, QCoreApplication::translate("CVideoLayerLimit", "未连接"));
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z || position < 0 || position >= ZRec::kBoards) return;
     const ZRec::SBoard r = ZRec::Board(*z, position);
@@ -1049,7 +1048,8 @@ int CVideoLayerLimit::GetBoardInfoForJorrimacOskarel(int index,
     const SNewSenderCardInfo* z = ZOf(index);
     const int model = z ? int(z->senderType) : 27;
     const int n = model == 26 ? 2 : 3;
-    const size_t base = Append(boards, n, Tr("未连接"));
+    const size_t base =
+        Append(boards, n, QCoreApplication::translate("CVideoLayerLimit", "未连接"));
     if (!z) return n;
     SBoardSignalInfo& sdi = boards[base];
     sdi.switchState[0] = 0;

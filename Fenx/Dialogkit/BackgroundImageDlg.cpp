@@ -109,8 +109,9 @@ void CBackgroundImageDlg::InitControl() {
     QHBoxLayout* first = makeRow(tr("启用"));
     m_pSwitch = new CCustomSwitchButton(this);
     m_pChoose = new QPushButton(tr("选取图片..."), this);
-    m_pChoose->setFixedSize(100, 24);
     m_pChoose->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    // 100 wide, or wider where the translated text needs it.
+    m_pChoose->setFixedSize(qMax(100, m_pChoose->sizeHint().width()), 24);
     first->addWidget(m_pSwitch);
     first->addStretch();
     first->addWidget(m_pChoose);

@@ -8,14 +8,6 @@
 
 namespace IPAddressCheck {
 
-namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("IPAddressCheck", text);
-}
-
-}  // namespace
-
 QString ToText(uint32_t ip) {
     return QHostAddress(ip).toString();
 }
@@ -27,21 +19,24 @@ uint32_t FromText(const QString& text) {
 QString ErrorText(uint32_t code) {
     switch (code) {
         case RC_IP_LISTED:
-            return Tr("IP地址已被使用。");
+            return QCoreApplication::translate("IPAddressCheck", "IP地址已被使用。");
         case RC_IP_ZERO_FIRST:
-            return Tr("IP地址不能以0开头。");
+            return QCoreApplication::translate("IPAddressCheck", "IP地址不能以0开头。");
         case RC_IP_GATEWAY:
-            return Tr("IP地址与默认网关相同。");
+            return QCoreApplication::translate("IPAddressCheck", "IP地址与默认网关相同。");
         case RC_IP_BROADCAST:
-            return Tr("IP地址是广播地址。");
+            return QCoreApplication::translate("IPAddressCheck", "IP地址是广播地址。");
         default:
-            return Tr("IP地址不合理。");
+            return QCoreApplication::translate("IPAddressCheck", "IP地址不合理。");
     }
 }
 
 bool ConfirmOwnAddress(QWidget* parent) {
     return CCustomMessageBox::question(
-               parent, Tr("输入的IP地址和本机电脑的IP地址相同，会导致网络连接探测失败，是否继续？"),
+               parent,
+               QCoreApplication::translate(
+                   "IPAddressCheck",
+                   "输入的IP地址和本机电脑的IP地址相同，会导致网络连接探测失败，是否继续？"),
                CMB_YesNo, CMB_Cancel) == CMB_Yes;
 }
 
@@ -56,7 +51,7 @@ bool IsNameStorable(const QString& name) {
 }
 
 QString NameRefusedText() {
-    return Tr("IP名称不能包含逗号、括号或换行。");
+    return QCoreApplication::translate("IPAddressCheck", "IP名称不能包含逗号、括号或换行。");
 }
 
 }  // namespace IPAddressCheck

@@ -493,14 +493,12 @@ bool CProjectData::MatchSrcBackup(int senderIndex, int portIndex, int& otherSend
 }
 
 namespace {
-void Inform(const char* text) {
-    CCustomMessageBox::information(nullptr, QCoreApplication::translate("QObject", text), CMB_Ok,
-                                   CMB_Ok, 2147483647);
+void Inform(const QString& text) {
+    CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok, 2147483647);
 }
 
-bool AskYes(const char* text) {
-    return CCustomMessageBox::question(nullptr, QCoreApplication::translate("QObject", text),
-                                       CMB_YesNo, CMB_Cancel) == CMB_Yes;
+bool AskYes(const QString& text) {
+    return CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes;
 }
 }  // namespace
 
@@ -514,11 +512,13 @@ bool CProjectData::DeleteSenderBefore(int index, bool ask, QWidget*) {
         for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p) {
             const CPort* port = s->GetPort(p);
             if (port->m_bBackupDest && port->m_backupSrcSenderId != s->GetId()) {
-                Inform("选择主控为备份主控，请先取消备份。");
+                Inform(
+                    QCoreApplication::translate("QObject", "选择主控为备份主控，请先取消备份。"));
                 return false;
             }
         }
-        if (ask && !AskYes("您确定要删除选择的主控吗？")) return false;
+        if (ask && !AskYes(QCoreApplication::translate("QObject", "您确定要删除选择的主控吗？")))
+            return false;
     } else {
         bool locked = false;
         for (int p = 0; p < s->GetPortCount() && p < SENDER_PORT_SLOTS; ++p)
@@ -528,13 +528,17 @@ bool CProjectData::DeleteSenderBefore(int index, bool ask, QWidget*) {
             if (n == c) continue;
             int src = -1;
             if (IsSenderBackupDest(n, &src) && src == c) {
-                Inform("选择的主控存在备份主控，请先取消备份。");
+                Inform(QCoreApplication::translate("QObject",
+                                                   "选择的主控存在备份主控，请先取消备份。"));
                 return false;
             }
         }
         if (locked) {
-            if (!AskYes("主控存在输出口被锁住，您确定要删除选择的主控吗？")) return false;
-        } else if (ask && !AskYes("您确定要删除选择的主控吗？")) {
+            if (!AskYes(QCoreApplication::translate(
+                    "QObject", "主控存在输出口被锁住，您确定要删除选择的主控吗？")))
+                return false;
+        } else if (ask &&
+                   !AskYes(QCoreApplication::translate("QObject", "您确定要删除选择的主控吗？"))) {
             return false;
         }
     }

@@ -22,10 +22,6 @@ const uint32_t kFail = 0x80000008u;
 // A board list longer than this is taken as a damaged file.
 const int kMaxBoards = 1024;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 void Inform(const QString& text) {
     CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok, 2147483647);
 }
@@ -99,7 +95,7 @@ bool CProjectData::ImportMutiProcessorParam(QString path, QUuid id) {
     if (!id.isNull()) targets.assign(1, GetScIndexByID(id));
     if (IntOf(root, "CheckValue") != 1) return ImportProcessorParam(path, id);
     if ((IntOf(root, "bSpecifyIP") != 0) != prepared.bSpecifyIP) {
-        Inform(Tr("不可导入，无法匹配对应IP的主控参数。"));
+        Inform(QCoreApplication::translate("QObject", "不可导入，无法匹配对应IP的主控参数。"));
         return false;
     }
     const int count = IntOf(root, "ProcessorCount");
@@ -251,11 +247,11 @@ uint32_t CProjectData::LoadBasicInfoParam(QDomDocument& doc, QDomElement* elemen
     Q_UNUSED(doc);
     if (!element || !sender) return kFail;
     if (Child(*element, "DeviceType").isNull()) {
-        Inform(Tr("导入失败。"));
+        Inform(QCoreApplication::translate("QObject", "导入失败。"));
         return kFail;
     }
     if (IntOf(*element, "DeviceType") == sender->GetProcessorType()) return 0;
-    Inform(Tr("导入失败，无法导入不同类型主控的参数。"));
+    Inform(QCoreApplication::translate("QObject", "导入失败，无法导入不同类型主控的参数。"));
     return kFail;
 }
 

@@ -26,10 +26,6 @@ const uint32_t kNoSenderType = 0xE0830013u;
 const char* const kColourPrefix[4] = {"HDRRed", "HDRGreen", "HDRBlue", "HDRWrite"};
 const char* const kPreScreenName[4] = {"Red", "Green", "Blue", "White"};
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 void Inform(const QString& text) {
     CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok, 2147483647);
 }
@@ -526,7 +522,7 @@ bool CProjectData::ImportMutiSenderParam(QString path, QUuid id) {
     if (!check.isEmpty() && check.toInt() != 1) return ImportSenderParam(path, id);
     const QString specify = root.attribute("bSpecifyIP");
     if (!specify.isEmpty() && (specify.toInt() == 1) != prepared.bSpecifyIP) {
-        Inform(Tr("不可导入，无法匹配对应IP的主控参数。"));
+        Inform(QCoreApplication::translate("QObject", "不可导入，无法匹配对应IP的主控参数。"));
         return false;
     }
     int count = 0;
@@ -583,15 +579,17 @@ bool CProjectData::ImportPrepared(const QDomElement& root, int count, bool byAdd
         if (missingCount > 0 && last == 0) {
             QString list = missing.join(",");
             if (missingCount > 3) list += "...";
-            Inform(Tr("主控%1未找到对应IP的主控参数。").arg(list));
+            Inform(
+                QCoreApplication::translate("QObject", "主控%1未找到对应IP的主控参数。").arg(list));
             if (matched.empty()) return false;
         }
     }
     if (last == 0) return true;
     // Any failed sender puts back every sender the import had changed.
     guard.Rollback();
-    if (last == kNoSenderType) Inform(Tr("导入失败。"));
-    if (last == kOtherSenderType) Inform(Tr("导入失败，无法导入不同类型主控的参数。"));
+    if (last == kNoSenderType) Inform(QCoreApplication::translate("QObject", "导入失败。"));
+    if (last == kOtherSenderType)
+        Inform(QCoreApplication::translate("QObject", "导入失败，无法导入不同类型主控的参数。"));
     return false;
 }
 
@@ -603,8 +601,9 @@ bool CProjectData::ImportSenderParam(QString path, QUuid id) {
     QDomElement root = doc.documentElement();
     if (root.isNull()) return false;
     const uint32_t rc = ReadSingleSenderParam(doc, &root, sender);
-    if (rc == kNoSenderType) Inform(Tr("导入失败。"));
-    if (rc == kOtherSenderType) Inform(Tr("导入失败，无法导入不同类型主控的参数。"));
+    if (rc == kNoSenderType) Inform(QCoreApplication::translate("QObject", "导入失败。"));
+    if (rc == kOtherSenderType)
+        Inform(QCoreApplication::translate("QObject", "导入失败，无法导入不同类型主控的参数。"));
     return rc == 0;
 }
 

@@ -5,322 +5,353 @@
     <name>CBackgroundImageDlg</name>
     <message>
         <source>背景图片设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Background image settings</translation>
     </message>
     <message>
         <source>启用</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable</translation>
     </message>
     <message>
         <source>选取图片...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose image...</translation>
     </message>
     <message>
         <source>契合度</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>拉伸</source>
-        <translation type="unfinished"></translation>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>透明度</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparency</translation>
     </message>
 </context>
 <context>
     <name>CChromaticityDlgWnd</name>
     <message>
         <source>屏幕颜色空间（校正后）</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen colour space (calibrated)</translation>
     </message>
     <message>
         <source>输出色彩空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Output colour space</translation>
     </message>
     <message>
         <source>输出颜色空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Output colour space</translation>
     </message>
     <message>
         <source>被覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>Covered</translation>
     </message>
 </context>
 <context>
     <name>CCustomAddProcessorDlg</name>
     <message>
         <source>自定义添加主控</source>
-        <translation type="unfinished"></translation>
+        <translation>Add custom senders</translation>
     </message>
     <message>
         <source>主控数量</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of senders</translation>
     </message>
     <message>
         <source>输出口数量</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of output ports</translation>
     </message>
     <message>
         <source>起始IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Start IP address</translation>
     </message>
 </context>
 <context>
     <name>CDemoProjectConfigDlg</name>
     <message>
         <source>演示工程配置</source>
-        <translation type="unfinished"></translation>
+        <translation>Demo project configuration</translation>
     </message>
     <message>
         <source>主控类型</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender type</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CEdidSetDlg</name>
     <message>
         <source>EDID设置</source>
-        <translation type="unfinished"></translation>
+        <translation>EDID settings</translation>
     </message>
     <message>
         <source>分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate</translation>
     </message>
     <message>
         <source>色深</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour depth</translation>
     </message>
     <message>
         <source>颜色格式</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour format</translation>
     </message>
     <message>
         <source>标准</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>连接电脑</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to computer</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>自定义</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>电脑</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>自定义：%1×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom: %1×%2</translation>
     </message>
     <message>
         <source>已使用DisplayID 1.3扩展块</source>
-        <translation type="unfinished"></translation>
+        <translation>DisplayID 1.3 extension block used</translation>
     </message>
     <message>
         <source>发送中...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending...</translation>
     </message>
     <message>
         <source>保存失败。</source>
-        <translation type="unfinished"></translation>
+        <translation>Save failed.</translation>
     </message>
 </context>
 <context>
     <name>CResetCoefDlg</name>
     <message>
         <source>重置校正系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset calibration coefficients</translation>
     </message>
     <message>
         <source>重置修缝系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset seam coefficients</translation>
     </message>
     <message>
         <source>校正系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibration coefficients</translation>
     </message>
     <message>
         <source>修缝系数</source>
-        <translation type="unfinished"></translation>
+        <translation>Seam coefficients</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CSetCanvasDlg</name>
     <message>
         <source>画布大小设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Canvas size</translation>
     </message>
     <message>
         <source>宽</source>
-        <translation type="unfinished"></translation>
+        <translation>Width</translation>
     </message>
     <message>
         <source>高</source>
-        <translation type="unfinished"></translation>
+        <translation>Height</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>自定义(%1×%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom (%1×%2)</translation>
     </message>
     <message>
         <source>画布的宽或高不能小于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas width or height cannot be less than %1.</translation>
     </message>
     <message>
         <source>画布的宽不能大于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas width cannot be greater than %1.</translation>
     </message>
     <message>
         <source>画布的高不能大于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas height cannot be greater than %1.</translation>
     </message>
     <message>
         <source>画布的面积不能大于%1。</source>
-        <translation type="unfinished"></translation>
+        <translation>The canvas area cannot be greater than %1.</translation>
     </message>
 </context>
 <context>
     <name>CSetDepthRateDlg</name>
     <message>
         <source>输出视频区域不能超过260万像素。</source>
-        <translation type="unfinished"></translation>
+        <translation>The output video area cannot exceed 2.6 million pixels.</translation>
     </message>
     <message>
         <source>输出视频区域不能超过888万像素。</source>
-        <translation type="unfinished"></translation>
+        <translation>The output video area cannot exceed 8.88 million pixels.</translation>
     </message>
     <message>
         <source>DVI1~4的点数和不能超过888万。</source>
-        <translation type="unfinished"></translation>
+        <translation>The pixels of DVI1~4 together cannot exceed 8.88 million.</translation>
     </message>
     <message>
         <source>DVI5~8的点数和不能超过888万。</source>
-        <translation type="unfinished"></translation>
+        <translation>The pixels of DVI5~8 together cannot exceed 8.88 million.</translation>
     </message>
     <message>
         <source>输出口带载面积不能超过655360。</source>
-        <translation type="unfinished"></translation>
+        <translation>The output port load area cannot exceed 655360.</translation>
     </message>
     <message>
         <source>EDID的输出面积不能超过260W。</source>
-        <translation type="unfinished"></translation>
+        <translation>The EDID output area cannot exceed 2.6 million pixels.</translation>
     </message>
     <message>
         <source>EDID的输出面积不能超过888W。</source>
-        <translation type="unfinished"></translation>
+        <translation>The EDID output area cannot exceed 8.88 million pixels.</translation>
     </message>
     <message>
         <source>帧率和色深设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Frame rate and colour depth</translation>
     </message>
     <message>
         <source>支持的最大帧率</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum frame rate</translation>
     </message>
     <message>
         <source>输出色深</source>
-        <translation type="unfinished"></translation>
+        <translation>Output colour depth</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>工程设置支持的最大帧率(%1Hz)小于实际输入的最大帧率(%2Hz)，是否继续？</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum frame rate of the project (%1Hz) is lower than the maximum frame rate of the input (%2Hz). Continue?</translation>
     </message>
 </context>
 <context>
     <name>CSetIPOfflineDlg</name>
     <message>
         <source>批量添加IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Add IP addresses</translation>
     </message>
     <message>
         <source>设置IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Set IP address</translation>
     </message>
     <message>
         <source>修改IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Change IP address</translation>
     </message>
     <message>
         <source>添加数量</source>
-        <translation type="unfinished"></translation>
+        <translation>Number to add</translation>
     </message>
     <message>
         <source>起始IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>Start IP address</translation>
     </message>
     <message>
         <source>IP地址</source>
-        <translation type="unfinished"></translation>
+        <translation>IP address</translation>
     </message>
     <message>
         <source>IP名称</source>
-        <translation type="unfinished"></translation>
+        <translation>IP name</translation>
     </message>
     <message>
         <source>主控 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender %1</translation>
     </message>
     <message>
         <source>存在重复的IP地址。</source>
-        <translation type="unfinished"></translation>
+        <translation>Some IP addresses are repeated.</translation>
     </message>
 </context>
 <context>
     <name>DialogButtons</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>IPAddressCheck</name>
+    <message>
+        <source>IP地址已被使用。</source>
+        <translation>The IP address is already in use.</translation>
+    </message>
+    <message>
+        <source>IP地址不能以0开头。</source>
+        <translation>The IP address cannot start with 0.</translation>
+    </message>
+    <message>
+        <source>IP地址与默认网关相同。</source>
+        <translation>The IP address is the same as the default gateway.</translation>
+    </message>
+    <message>
+        <source>IP地址是广播地址。</source>
+        <translation>The IP address is a broadcast address.</translation>
+    </message>
+    <message>
+        <source>IP地址不合理。</source>
+        <translation>The IP address is not valid.</translation>
+    </message>
+    <message>
+        <source>输入的IP地址和本机电脑的IP地址相同，会导致网络连接探测失败，是否继续？</source>
+        <translation>The IP address entered is the same as this computer&apos;s. Detecting the network connection will fail. Continue?</translation>
+    </message>
+    <message>
+        <source>IP名称不能包含逗号、括号或换行。</source>
+        <translation>The IP name cannot contain commas, brackets or line breaks.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
@@ -14,6 +15,7 @@
 #include <thread>
 
 #include "ChromaMeasureDlg.h"
+#include "InterfaceTexts.h"
 #include "MeasureScript.h"
 #include "Tintoria.h"
 
@@ -167,6 +169,27 @@ TEST_F(MeasureDialog, TheLuminanceMeterIsRefusedAndEscapeEndsTheDialog) {
     EXPECT_TRUE(okShown);
     EXPECT_EQ(dlg.GetMeasureStatus(), enMesureConnectFail);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// In English the refusal reads in English, whole, with nothing Chinese left.
+TEST_F(MeasureDialog, TheRefusalInEnglish) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded()) << "Language/Fenx_en.qm beside the test";
+    ScriptLuminanceDetection(meter);
+    meter.Expect(CLuminanceMeter::CommandFrame(CLuminanceMeter::kInit));
+    CChromaMeasureDlg dlg(&page);
+    QString shown;
+    std::vector<fenxtest::SShownText> chinese, cut;
+    QTimer::singleShot(0, &dlg, [&] {
+        shown = dlg.LabelText();
+        chinese = fenxtest::ChineseTexts(&dlg);
+        cut = fenxtest::CutTexts(&dlg);
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.ShowMeasureDlg(), 1u);
+    EXPECT_EQ(shown.toStdString(), "The chromameter could not be connected.");
+    EXPECT_TRUE(chinese.empty()) << fenxtest::Describe(chinese);
+    EXPECT_TRUE(cut.empty()) << fenxtest::Describe(cut);
 }
 
 // Closing froze the window while the meter's read held the line (up to
