@@ -290,11 +290,11 @@
     </message>
     <message>
         <source>光口2工作模式...</source>
-        <translation>Optical port 2 work mode...</translation>
+        <translation>Fibre port 2 work mode...</translation>
     </message>
     <message>
         <source>光口3、4工作模式...</source>
-        <translation>Optical ports 3 and 4 work mode...</translation>
+        <translation>Fibre ports 3 and 4 work mode...</translation>
     </message>
     <message>
         <source>探测中...</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>未发现支持视频环出的光口。</source>
-        <translation>No optical port that supports video loop-out was found.</translation>
+        <translation>No fibre port that supports video loop-out was found.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@
     <name>CFiberWorkModeDlg</name>
     <message>
         <source>光口2工作模式</source>
-        <translation>Optical port 2 work mode</translation>
+        <translation>Fibre port 2 work mode</translation>
     </message>
     <message>
         <source>复制模式</source>
@@ -1156,7 +1156,7 @@
     <name>CFiberWorkModeLorvenneProDlg</name>
     <message>
         <source>光口3、4工作模式</source>
-        <translation>Optical ports 3 and 4 work mode</translation>
+        <translation>Fibre ports 3 and 4 work mode</translation>
     </message>
     <message>
         <source>复制模式</source>

@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>主控（%1）的精确颜色管理已开启，接收卡颜色调整不生效。</source>
-        <translation>Precise colour management is on for sender (%1); the receiving cards&apos; colour adjustment has no effect.</translation>
+        <translation>Exact colour management is on for sender (%1); the receiving cards&apos; colour adjustment has no effect.</translation>
     </message>
     <message>
         <source>当前选择的主控中没有探测到接收卡。</source>

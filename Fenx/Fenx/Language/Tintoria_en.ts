@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>色度计连接失败。</source>
-        <translation>The chromameter could not be connected.</translation>
+        <translation>The colorimeter could not be connected.</translation>
     </message>
     <message>
         <source>测量过程发生错误。</source>

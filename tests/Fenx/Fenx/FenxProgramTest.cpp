@@ -68,7 +68,20 @@ protected:
         FENX_REQUIRE_TOOL("python3", "python3");
         m_frameDir = QString::fromStdString(fenxtest::HomeDir()) + "/fb";
         QDir().mkpath(m_frameDir);
+        PinChineseInterface();
         ASSERT_TRUE(StartServer());
+    }
+
+    // The system language here is English; the positions these cases click
+    // and the titles they look for are those of the Chinese interface, which
+    // the settings file picks (the English one is tested offscreen).
+    static void PinChineseInterface() {
+        const QString dir = QString::fromStdString(fenxtest::HomeDir()) + "/Documents/Fenx/SysConfig";
+        ASSERT_TRUE(QDir().mkpath(dir));
+        ASSERT_TRUE(fenxtest::WriteFile((dir + "/SystemConfig.xml").toStdString(),
+                                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                        "<LedControlConfig><Config><Language>2052</Language>"
+                                        "</Config></LedControlConfig>\n"));
     }
 
     void TearDown() override {
