@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>修缝</source>
-        <translation>Seam adjustment</translation>
+        <translation>Seams</translation>
     </message>
     <message>
         <source>宽</source>
