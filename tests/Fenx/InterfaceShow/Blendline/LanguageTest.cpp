@@ -32,12 +32,11 @@ protected:
         parent = std::make_unique<QWidget>();
         parent->resize(1600, 900);
         host.parent = parent.get();
-        blendline::SetFileDialogRunner(
-            [this](QWidget*, bool, const QString& caption, const QString&, const QString&,
-                   QString*) {
-                shown << caption;
-                return QString();
-            });
+        blendline::SetFileDialogRunner([this](QWidget*, bool, const QString& caption,
+                                              const QString&, const QString&, QString*) {
+            shown << caption;
+            return QString();
+        });
         blendline::SetPrcSelectRunner([this](CImportExportPrcSelectDlg& dialog) {
             dialog.show();
             Check("processor selection", &dialog);
