@@ -339,19 +339,19 @@
     </message>
     <message>
         <source>亮度校正（来自模组）</source>
-        <translation>Brightness calibration (from modules)</translation>
+        <translation>Brightness (modules)</translation>
     </message>
     <message>
         <source>亮度校正（来自接收卡）</source>
-        <translation>Brightness calibration (from receiving cards)</translation>
+        <translation>Brightness (receiving cards)</translation>
     </message>
     <message>
         <source>色度校正（来自模组）</source>
-        <translation>Chroma calibration (from modules)</translation>
+        <translation>Chroma (modules)</translation>
     </message>
     <message>
         <source>色度校正（来自接收卡）</source>
-        <translation>Chroma calibration (from receiving cards)</translation>
+        <translation>Chroma (receiving cards)</translation>
     </message>
     <message>
         <source>校正状态不一致</source>
@@ -537,11 +537,11 @@
     </message>
     <message>
         <source>宽</source>
-        <translation>Width</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>高</source>
-        <translation>Height</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>修改设置</source>
@@ -641,19 +641,19 @@
     </message>
     <message>
         <source>亮度校正（来自模组）</source>
-        <translation>Brightness calibration (from modules)</translation>
+        <translation>Brightness (modules)</translation>
     </message>
     <message>
         <source>亮度校正（来自接收卡）</source>
-        <translation>Brightness calibration (from receiving cards)</translation>
+        <translation>Brightness (receiving cards)</translation>
     </message>
     <message>
         <source>色度校正（来自模组）</source>
-        <translation>Chroma calibration (from modules)</translation>
+        <translation>Chroma (modules)</translation>
     </message>
     <message>
         <source>色度校正（来自接收卡）</source>
-        <translation>Chroma calibration (from receiving cards)</translation>
+        <translation>Chroma (receiving cards)</translation>
     </message>
     <message>
         <source>校正状态不一致</source>

@@ -63,7 +63,8 @@ protected:
         receiver.areas[{0, 0}] = areas;
         sender.senderCount = 1;
         Project().SetCurrentSender(0);
-        RememberNode(EnAllProcessorNode);
+        // The single-processor view shows every section of the side panel.
+        RememberNode(EnProcessorNode, 0);
         IFenxLabel* face = nullptr;
         if (!Blendline_Init(&host, &face)) return nullptr;
         blendline::g_pSenderLogic = &sender;
@@ -123,11 +124,23 @@ TEST_F(BlendlineLanguageTest, EnglishPageMenusAndMessagesHoldNoChineseAndNothing
         CBlendline* page = MakePage(v.normal);
         ASSERT_NE(page, nullptr);
         Check(v.name, page);
-        // The side panel after the screen information was read.
-        emit page->GetTreeDlg()->GotInfoSignal();
-        page->RefreshWindow(0xFFFFFFFF, false, false);
-        QCoreApplication::processEvents();
-        Check(QString(v.name) + " with screen info", page);
+        // The side panel after the screen information was read, with the
+        // longest correction states.
+        const struct {
+            const char* state;
+            QMap<int, int> types;
+            bool fromModule;
+        } states[] = {{"brightness from the cards", {{0, 0x77}, {1, 0x77}, {2, 0x77}}, false},
+                      {"chroma from the modules", {{0, 0x99}, {1, 0x99}, {2, 0x99}}, true},
+                      {"states differ", {{0, 0x77}, {1, 0x99}, {2, 0x99}}, false}};
+        for (const auto& st : states) {
+            receiver.cardType = st.types;
+            receiver.fromModule = st.fromModule;
+            emit page->GetTreeDlg()->GotInfoSignal();
+            page->RefreshWindow(0xFFFFFFFF, false, false);
+            QCoreApplication::processEvents();
+            Check(QString(v.name) + ", " + st.state, page);
+        }
 
         shown.clear();
         messages.clear();

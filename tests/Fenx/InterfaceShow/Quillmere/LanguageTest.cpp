@@ -55,8 +55,7 @@ protected:
         CQuillmereFixture::TearDown();
     }
     std::unique_ptr<CPrintDlg> Dialog() {
-        auto dlg =
-            std::make_unique<CPrintDlg>(nullptr, new QPrinter(QPrinter::ScreenResolution));
+        auto dlg = std::make_unique<CPrintDlg>(nullptr, new QPrinter(QPrinter::ScreenResolution));
         dlg->show();
         QCoreApplication::processEvents();
         return dlg;
@@ -129,7 +128,8 @@ TEST_F(QuillmereLanguageTest, WithoutTheTranslationThePreviewStaysChinese) {
     QStringList texts;
     for (const auto& t : ChineseTexts(dlg.get())) texts << t.text;
     for (const char* t : {"打印预览", "自动", "横向", "纵向", "菜单", "打印"})
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t << ": " << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t)))
+            << t << ": " << texts.join("|").toStdString();
 }
 
 }  // namespace
