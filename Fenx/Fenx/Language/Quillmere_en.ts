@@ -63,7 +63,7 @@
     <name>CPrintView</name>
     <message>
         <source>设计</source>
-        <translation>Designer</translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>日期</source>
@@ -71,15 +71,15 @@
     </message>
     <message>
         <source>审计</source>
-        <translation>Approver</translation>
+        <translation>Audit</translation>
     </message>
     <message>
         <source>输出口</source>
-        <translation>Output port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>数量</source>
-        <translation>Count</translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>宽</source>
@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>带载点数</source>
-        <translation>Load pixels</translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>————背视图</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>设计</source>
-        <translation>Designer</translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>日期</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>审计</source>
-        <translation>Approver</translation>
+        <translation>Audit</translation>
     </message>
 </context>
 <context>

@@ -2,9 +2,11 @@
 // dialog, its menu, the dialogs its buttons open, its message and the
 // printed page; without the translation it keeps its Chinese texts.
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextDocument>  // Qt::mightBeRichText, used by InterfaceTexts.h
 
+#include "CustomFont.h"
 #include "CustomMessageBox.h"
 #include "InterfaceTexts.h"
 #include "PrintDlg.h"
@@ -120,6 +122,30 @@ TEST_F(QuillmereLanguageTest, EnglishPreviewItsDialogsMessageAndPageHoldNoChines
     EXPECT_TRUE(text.contains("Back view")) << text.toStdString();
     EXPECT_FALSE(HasCjk(text)) << text.toStdString();
     GetRuntimeData()->SetIsEnablePrintBack(false);
+}
+
+// The form's cells keep their widths; each English heading fits its cell at
+// the form's 8-point font, as the Chinese ones do.
+TEST_F(QuillmereLanguageTest, EnglishFormHeadingsFitTheirCells) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setFamily(GetFontFamily());
+    font.setPointSize(8);
+    painter.setFont(font);
+    const struct {
+        const char* text;
+        int width;
+    } cells[] = {{"设计", 40}, {"日期", 40}, {"审计", 40}, {"输出口", 28},
+                 {"数量", 28}, {"宽", 38},   {"高", 38},   {"带载点数", 62}};
+    for (const auto& c : cells) {
+        const QString shown = QCoreApplication::translate("CPrintView", c.text);
+        EXPECT_FALSE(HasCjk(shown)) << c.text;
+        EXPECT_LE(painter.fontMetrics().horizontalAdvance(shown), c.width - 2)
+            << shown.toStdString();
+    }
 }
 
 // The Chinese interface is unchanged without the translation.
