@@ -3,12 +3,15 @@
 // buttons open; without the translation the page keeps its Chinese texts.
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>  // Qt::mightBeRichText, used by InterfaceTexts.h
 #include <QToolButton>
 
 #include "Blendline.h"
 #include "BlendlineFixture.h"
 #include "BlendlineTreeDlg.h"
+#include "BlendlineViewArea.h"
+#include "BlendlineViewDlg.h"
 #include "ImportExportPrcSelectDlg.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -38,6 +41,7 @@ protected:
             return QString();
         });
         blendline::SetPrcSelectRunner([this](CImportExportPrcSelectDlg& dialog) {
+            ++selections;
             dialog.show();
             Check("processor selection", &dialog);
             return int(QDialog::Rejected);
@@ -110,6 +114,7 @@ protected:
 
     std::unique_ptr<QWidget> parent;
     QStringList shown;
+    int selections = 0;
 };
 
 TEST_F(BlendlineLanguageTest, EnglishPageMenusAndMessagesHoldNoChineseAndNothingIsCut) {
@@ -149,10 +154,17 @@ TEST_F(BlendlineLanguageTest, EnglishPageMenusAndMessagesHoldNoChineseAndNothing
         tree->clearSelection();
         tree->GetRootNode()->setSelected(true);
         page->GetTreeDlg()->ContextMenuEvent();
+        // The seam view's context menu.
+        QWidget* seams = page->GetViewDlg()->GetSeamViewArea()->viewport();
+        if (seams->isVisible())
+            QTest::mouseClick(seams, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
         ClickAll(page->GetToolBar());
         ClickAll(v.normal ? static_cast<QWidget*>(page->GetNormalPanel())
                           : page->GetAdvancePanel());
         EXPECT_FALSE(Opened().isEmpty());
+        // The advanced page exports through the processor selection dialog.
+        EXPECT_EQ(selections > 0, !v.normal);
+        selections = 0;
         QStringList chinese;
         for (const QString& t : Opened())
             if (HasCjk(t)) chinese << t;
