@@ -5,7 +5,7 @@
     <name>CBlendline</name>
     <message>
         <source>保存失败。</source>
-        <translation>Saving failed.</translation>
+        <translation>Save failed.</translation>
     </message>
 </context>
 <context>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>不能将主控全部删除。</source>
-        <translation>Not all senders can be deleted.</translation>
+        <translation>The senders cannot all be deleted.</translation>
     </message>
     <message>
         <source>主控</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>主控不在线，不能导入。</source>
-        <translation>The sender is offline and cannot be imported.</translation>
+        <translation>The sender is offline; nothing can be imported.</translation>
     </message>
     <message>
         <source>请选择主控。</source>
@@ -431,11 +431,11 @@
     </message>
     <message>
         <source>设置失败。</source>
-        <translation>Setting failed.</translation>
+        <translation>Applying the settings failed.</translation>
     </message>
     <message>
         <source>选中的主控不在线，不能保存。</source>
-        <translation>The selected sender is offline and cannot save.</translation>
+        <translation>The selected sender is offline; nothing can be saved.</translation>
     </message>
     <message>
         <source>保存...</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>保存失败。</source>
-        <translation>Saving failed.</translation>
+        <translation>Save failed.</translation>
     </message>
     <message>
         <source>保存成功。</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>设置中...</source>
-        <translation>Setting...</translation>
+        <translation>Applying settings...</translation>
     </message>
     <message>
         <source>切换校正状态失败。</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Settings applied.</translation>
     </message>
     <message>
         <source>重置后数据将不可恢复，是否继续？</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>设置...</source>
-        <translation>Setting...</translation>
+        <translation>Applying settings...</translation>
     </message>
     <message>
         <source>切换校正状态失败。</source>
@@ -697,7 +697,7 @@
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Set.</translation>
+        <translation>Settings applied.</translation>
     </message>
     <message>
         <source>回读失败。</source>
@@ -717,7 +717,7 @@
     </message>
     <message>
         <source>保存失败。</source>
-        <translation>Saving failed.</translation>
+        <translation>Save failed.</translation>
     </message>
     <message>
         <source>保存成功。</source>
@@ -745,7 +745,7 @@
     </message>
     <message>
         <source>设置失败。</source>
-        <translation>Setting failed.</translation>
+        <translation>Applying the settings failed.</translation>
     </message>
     <message>
         <source>重置后数据将不可恢复，是否继续？</source>
