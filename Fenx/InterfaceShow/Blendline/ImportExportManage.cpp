@@ -23,10 +23,6 @@ constexpr uint32_t kRcWrongSuffix = 0xE083200A;
 constexpr uint32_t kRcCancelled = 0x80004005;
 constexpr qint64 kLargeFile = 0xFFFFF;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CImportExportManage", text);
-}
-
 QString Documents() {
     const QStringList docs = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     return docs.isEmpty() ? QString() : docs.first();
@@ -60,7 +56,9 @@ uint32_t CImportExportManage::ExportAll(QWidget*) {
                                   : (old ? "*.3wCoef;;*.3fCoef" : "Type(*.3wCoef)");
     const QString start = Documents() + (chroma ? "/new.9wCoef" : "/new.3wCoef");
     QString selected;
-    QString path = RunFileDialog(m_pParent, true, Tr("导出..."), start, filter, &selected);
+    QString path = RunFileDialog(m_pParent, true,
+                                 QCoreApplication::translate("CImportExportManage", "导出..."),
+                                 start, filter, &selected);
     if (path.isEmpty()) return kRcCancelled;
     const QString suffix = SuffixOf(path, selected.isEmpty() ? filter : selected);
     uint32_t rc = 0;
@@ -73,12 +71,16 @@ uint32_t CImportExportManage::ExportAll(QWidget*) {
     else if (!chroma && Is(suffix, "3fCoef"))
         rc = cali->CompressTo3FloatsCoefFile(path);
     else {
-        CCustomMessageBox::information(m_pParent, Tr("请选择正确的文件格式。"), CMB_Ok, CMB_Ok,
-                                       kNoAutoClose);
+        CCustomMessageBox::information(
+            m_pParent, QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"),
+            CMB_Ok, CMB_Ok, kNoAutoClose);
         return kRcWrongSuffix;
     }
-    CCustomMessageBox::information(m_pParent, IsFailure(rc) ? Tr("导出失败。") : Tr("导出成功。"),
-                                   CMB_Ok, CMB_Ok, kNoAutoClose);
+    CCustomMessageBox::information(
+        m_pParent,
+        IsFailure(rc) ? QCoreApplication::translate("CImportExportManage", "导出失败。")
+                      : QCoreApplication::translate("CImportExportManage", "导出成功。"),
+        CMB_Ok, CMB_Ok, kNoAutoClose);
     return rc;
 }
 
@@ -92,11 +94,13 @@ uint32_t CImportExportManage::DoImportAll(int style, QRect& rect, QWidget* progr
     if (style == enImportVu3) filter = "*.vu3;;*.vu3";
     if (style == enImportTxt) filter = "*.txt";
     if (style == enImportCc) filter = "*.ccCoef";
-    const QString path = RunFileDialog(nullptr, false, Tr("导入..."), Documents(), filter);
+    const QString path =
+        RunFileDialog(nullptr, false, QCoreApplication::translate("CImportExportManage", "导入..."),
+                      Documents(), filter);
     if (path.isEmpty()) return kRcCancelledOpen;
     if (!bar) {
         bar = new CCustomProgressbar(progressParent);
-        bar->setLabelText(Tr("导入中..."));
+        bar->setLabelText(QCoreApplication::translate("CImportExportManage", "导入中..."));
         bar->SetRange(0, 50);
     }
     bool large = false;
@@ -144,8 +148,9 @@ uint32_t CImportExportManage::DoImportAll(int style, QRect& rect, QWidget* progr
         rc = cali->ImportFromTxtCoefFile(bar, path, 0, 0, w, h, !chroma);
     } else {
         bar->End();
-        CCustomMessageBox::information(m_pParent, Tr("请选择正确的文件格式。"), CMB_Ok, CMB_Ok,
-                                       kNoAutoClose);
+        CCustomMessageBox::information(
+            m_pParent, QCoreApplication::translate("CImportExportManage", "请选择正确的文件格式。"),
+            CMB_Ok, CMB_Ok, kNoAutoClose);
         return kRcWrongSuffix;
     }
     bar->End();
@@ -165,8 +170,9 @@ uint32_t CImportExportManage::ImportAll(int style, QWidget* progressParent) {
     }
     if (IsFailure(rc)) {
         delete bar;
-        CCustomMessageBox::information(progressParent, Tr("导入失败。"), CMB_Ok, CMB_Ok,
-                                       kNoAutoClose);
+        CCustomMessageBox::information(
+            progressParent, QCoreApplication::translate("CImportExportManage", "导入失败。"),
+            CMB_Ok, CMB_Ok, kNoAutoClose);
         return rc;
     }
     g_pCaliBlendlineLogic->SetRectSel(rect);
@@ -176,7 +182,9 @@ uint32_t CImportExportManage::ImportAll(int style, QWidget* progressParent) {
     if (bar) bar->SetRange(50, 100);
     AddModifiedTile(touched, bar);
     delete bar;
-    CCustomMessageBox::information(progressParent, Tr("导入成功。"), CMB_Ok, CMB_Ok, kNoAutoClose);
+    CCustomMessageBox::information(progressParent,
+                                   QCoreApplication::translate("CImportExportManage", "导入成功。"),
+                                   CMB_Ok, CMB_Ok, kNoAutoClose);
     g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
     HostRefresh(0x80800, false, true);
     return rc;

@@ -39,10 +39,6 @@ const unsigned char kFileId[16] = {0xDD, 0x2C, 0x30, 0xC0, 0x61, 0xAF, 0xDA, 0x4
                                    0x98, 0x67, 0x65, 0x51, 0x49, 0x22, 0x04, 0x81};
 const char* kFilter = "SeamCoef(*.seamCoef)";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CModuleOperationBlendline", text);
-}
-
 void Tell(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, kNoAutoClose);
 }
@@ -66,7 +62,7 @@ uint32_t CheckProcessor(int s, const char* noCards, QString& error, QWidget* par
     const uint32_t rc = g_pReceiverLogic->DetectPortReceiver(s, -1, nullptr);
     if (passThrough && IsFailure(rc) && rc != kRcNoCards) return rc;
     if (IsFailure(rc) || g_pReceiverLogic->GetRcvCount(s, -1) < 1) {
-        error = Tr(noCards).arg(s + 1);
+        error = QCoreApplication::translate("CModuleOperationBlendline", noCards).arg(s + 1);
         return kRcNoCards;
     }
     const int ports = g_pSenderLogic->GetPortCount(s);
@@ -76,7 +72,9 @@ uint32_t CheckProcessor(int s, const char* noCards, QString& error, QWidget* par
             if (g_pReceiverLogic->IsSupportBlendline(s, p, k)) continue;
             if (CCustomMessageBox::question(
                     parent,
-                    Tr("接收卡(主控%1，输出口%2，第%3张)可能不支持修缝，是否继续？")
+                    QCoreApplication::translate(
+                        "CModuleOperationBlendline",
+                        "接收卡(主控%1，输出口%2，第%3张)可能不支持修缝，是否继续？")
                         .arg(s + 1)
                         .arg(p + 1)
                         .arg(k + 1),
@@ -93,7 +91,10 @@ QString CModuleOperationBlendline::SeamFileName(const QList<int>& processors) {
     for (int s : processors) {
         CSender* sender = g_pProjectData ? g_pProjectData->GetSender(s) : nullptr;
         const QString name = sender ? sender->GetSenderName() : QString();
-        names << (name.isEmpty() ? Tr("主控%1").arg(s + 1) : name);
+        names
+            << (name.isEmpty()
+                    ? QCoreApplication::translate("CModuleOperationBlendline", "主控%1").arg(s + 1)
+                    : name);
     }
     const QString joined = names.join("&");
     return joined.isEmpty() ? QString("new.seamCoef") : joined + ".seamCoef";
@@ -107,7 +108,7 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
     if (!g_pSenderLogic || !g_pReceiverLogic || !g_pAdvancedBlendlineLogic) return;
     const int n = g_pSenderLogic->GetSenderCount();
     if (n < 1) {
-        Tell(parent, Tr("没有探测到主控。"));
+        Tell(parent, QCoreApplication::translate("CModuleOperationBlendline", "没有探测到主控。"));
         return;
     }
     std::vector<unsigned int> indexes(size_t(n), 0);
@@ -118,7 +119,9 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
     for (int i = 0; i < count && i < n; ++i) chosen << int(indexes[size_t(i)]);
     const QStringList docs = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     const QString start = (docs.isEmpty() ? QString() : docs.first()) + "/" + SeamFileName(chosen);
-    const QString path = RunFileDialog(parent, true, Tr("导出..."), start, kFilter);
+    const QString path = RunFileDialog(
+        parent, true, QCoreApplication::translate("CModuleOperationBlendline", "导出..."), start,
+        kFilter);
     if (path.isEmpty()) return;
     QString error;
     const QVector<int> list = chosen.toVector();
@@ -128,7 +131,7 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
         if (!error.isEmpty()) Tell(parent, error);
         return;
     }
-    Tell(parent, Tr("导出成功。"));
+    Tell(parent, QCoreApplication::translate("CModuleOperationBlendline", "导出成功。"));
 }
 
 uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, const int* processors,
@@ -136,12 +139,15 @@ uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, co
                                                          QWidget* parent) {
     if (!processors || count < 1) return kRcCancelled;
     CCustomProgressbar bar(parent);
-    bar.setLabelText(Tr("导出中..."));
+    bar.setLabelText(QCoreApplication::translate("CModuleOperationBlendline", "导出中..."));
     bar.SetValue(2);
     bar.GetProgressWatcher()->rangeBegin = 5;
     for (int i = 0; i < count; ++i) {
-        const uint32_t rc = CheckProcessor(
-            processors[i], "导出失败，请确认主控%1是否有连接接收卡。", error, parent, false);
+        const uint32_t rc =
+            CheckProcessor(processors[i],
+                           QT_TRANSLATE_NOOP("CModuleOperationBlendline",
+                                             "导出失败，请确认主控%1是否有连接接收卡。"),
+                           error, parent, false);
         if (IsFailure(rc)) {
             bar.End();
             return rc;
@@ -153,7 +159,9 @@ uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, co
         const QRect b = g_pSenderLogic->GetSenderBound(processors[i]);
         if (b.left() >= 0 && b.top() >= 0 && b.right() >= b.left() && b.bottom() >= b.top() &&
             (b.bottom() > kMaxRows || b.right() > kMaxColumns)) {
-            error = Tr("主控%1的区域过大，不能导出。").arg(processors[i] + 1);
+            error = QCoreApplication::translate("CModuleOperationBlendline",
+                                                "主控%1的区域过大，不能导出。")
+                        .arg(processors[i] + 1);
             bar.End();
             return kRcCancelled;
         }
@@ -214,23 +222,27 @@ void CModuleOperationBlendline::ImportSeamCoef(QWidget* parent) {
         !g_pCaliBlendlineLogic)
         return;
     if (!g_pReceiverLogic->GetBlendlineEnable()) {
-        Tell(parent, Tr("请先开启修缝。"));
+        Tell(parent, QCoreApplication::translate("CModuleOperationBlendline", "请先开启修缝。"));
         return;
     }
     g_pCaliBlendlineLogic->ResetAllData();
     g_pCaliBlendlineLogic->SetLineSection(false);
-    const QString path = RunFileDialog(parent, false, Tr("导入..."), QString(), kFilter);
+    const QString path = RunFileDialog(
+        parent, false, QCoreApplication::translate("CModuleOperationBlendline", "导入..."),
+        QString(), kFilter);
     if (!path.isEmpty()) {
         QString error;
         const uint32_t rc = ImportSeamCoefFromFile(path, error, parent);
         if (!IsFailure(rc))
-            Tell(parent, Tr("导入成功。"));
+            Tell(parent, QCoreApplication::translate("CModuleOperationBlendline", "导入成功。"));
         else if (rc == kRcInvalid)
-            Tell(parent, Tr("无效文件。"));
+            Tell(parent, QCoreApplication::translate("CModuleOperationBlendline", "无效文件。"));
         else if (rc == kRcMixedTypes)
-            Tell(parent, Tr("不支持不同类型的主控级联。"));
+            Tell(parent, QCoreApplication::translate("CModuleOperationBlendline",
+                                                     "不支持不同类型的主控级联。"));
         else if (rc == kRcNoData)
-            Tell(parent, Tr("文件没有主控数据。"));
+            Tell(parent,
+                 QCoreApplication::translate("CModuleOperationBlendline", "文件没有主控数据。"));
         else if (!error.isEmpty())
             Tell(parent, error);
     }
@@ -285,12 +297,15 @@ uint32_t CModuleOperationBlendline::ImportSeamCoefFromFile(const QString& path, 
     for (int i = 0; i < count && i < int(indexes.size()); ++i) chosen << int(indexes[size_t(i)]);
     for (int s : chosen) {
         const uint32_t rc =
-            CheckProcessor(s, "导入失败，请确认主控%1是否有连接接收卡。", error, parent, true);
+            CheckProcessor(s,
+                           QT_TRANSLATE_NOOP("CModuleOperationBlendline",
+                                             "导入失败，请确认主控%1是否有连接接收卡。"),
+                           error, parent, true);
         if (IsFailure(rc)) return rc;
     }
     CCustomProgressbar bar(parent);
     bar.setRange(0, 100);
-    bar.setLabelText(Tr("导入中..."));
+    bar.setLabelText(QCoreApplication::translate("CModuleOperationBlendline", "导入中..."));
     const uint32_t rc = g_pAdvancedBlendlineLogic->ReadCoefFromFileToRcv(
         path, chosen.data(), chosen.size(), error, &bar);
     bar.End();

@@ -383,10 +383,12 @@ void CSidePanelAdvanceBlendlineDlg::RefreshCorrectState() {
         const char* text;
         int n;
     };
-    QList<SItem> items = {
-        {"不启用校正", 1}, {"启用亮度校正（来自接收卡）", 2}, {"启用色度校正（来自接收卡）", 4}};
+    QList<SItem> items = {{QT_TR_NOOP("不启用校正"), 1},
+                          {QT_TR_NOOP("启用亮度校正（来自接收卡）"), 2},
+                          {QT_TR_NOOP("启用色度校正（来自接收卡）"), 4}};
     if (g_pCaliBlendlineLogic->IsMoudleValid())
-        items << SItem{"启用亮度校正（来自模组）", 3} << SItem{"启用色度校正（来自模组）", 5};
+        items << SItem{QT_TR_NOOP("启用亮度校正（来自模组）"), 3}
+              << SItem{QT_TR_NOOP("启用色度校正（来自模组）"), 5};
     for (const SItem& item : items) {
         QAction* a = m_pCorrectMenu->addAction(tr(item.text));
         a->setCheckable(true);

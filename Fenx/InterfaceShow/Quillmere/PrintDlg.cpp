@@ -12,7 +12,7 @@
 #include "PrintView.h"
 
 CPrintDlg::CPrintDlg(QWidget* parent, QPrinter* printer) : CCustomDialog(parent, true) {
-    setWindowTitle(QCoreApplication::translate("QObject", "打印预览"));
+    setWindowTitle(tr("打印预览"));
     resize(1024, 690);
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(QColor(18, 18, 18)));
@@ -118,8 +118,7 @@ void CPrintDlg::PrinterSlots(QString name) {
     // installed: the printer would then write to a file never named, so the
     // user would see nothing happen.
     if (name.isEmpty()) {
-        CCustomMessageBox::information(
-            this, QCoreApplication::translate("QObject", "没有可用的打印机"), CMB_Ok, CMB_Ok);
+        CCustomMessageBox::information(this, tr("没有可用的打印机"), CMB_Ok, CMB_Ok);
         return;
     }
     m_pPrinter->setPrinterName(name);

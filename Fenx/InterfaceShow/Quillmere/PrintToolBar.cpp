@@ -19,10 +19,6 @@
 #include "StyleSheetDefine.h"
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 QMenu* StyledMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
@@ -55,7 +51,7 @@ void CPrintToolBar::InitControl() {
     m_pZoom = new CCustomComboBox(this);
     m_pZoom->setFixedSize(100, 24);
     QMenu* zoom = StyledMenu(m_pZoom);
-    zoom->addAction(Tr("自动"));
+    zoom->addAction(tr("自动"));
     zoom->addSeparator();
     for (const char* text : {"25%", "50%", "75%", "100%", "150%", "250%", "500%"})
         zoom->addAction(text);
@@ -80,8 +76,8 @@ void CPrintToolBar::InitControl() {
     layout->addWidget(m_pPaper);
 
     const QString radio = GetFontStyleSheet(g_radioBtnStyle, "QRadioButton", 12);
-    m_pLandscape = new QRadioButton(Tr("横向"), this);
-    m_pPortrait = new QRadioButton(Tr("纵向"), this);
+    m_pLandscape = new QRadioButton(tr("横向"), this);
+    m_pPortrait = new QRadioButton(tr("纵向"), this);
     m_pLandscape->setStyleSheet(radio);
     m_pPortrait->setStyleSheet(radio);
     m_pOrientation = new QButtonGroup(this);
@@ -98,8 +94,8 @@ void CPrintToolBar::InitControl() {
     layout->addStretch();
 
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
-    m_pMenuBtn = new QPushButton(Tr("菜单"), this);
-    m_pPrintBtn = new QPushButton(Tr("打印"), this);
+    m_pMenuBtn = new QPushButton(tr("菜单"), this);
+    m_pPrintBtn = new QPushButton(tr("打印"), this);
     for (QPushButton* b : {m_pMenuBtn, m_pPrintBtn}) {
         b->setFixedSize(100, 24);
         b->setStyleSheet(button);
@@ -135,7 +131,7 @@ void CPrintToolBar::ActionSlots(int nID, int subType) {
 
 void CPrintToolBar::DoScale() {
     const QString text = m_pZoom->text();
-    if (text == Tr("自动")) {
+    if (text == tr("自动")) {
         emit ToolControlSignals(3, -1);
         return;
     }
@@ -152,20 +148,20 @@ void CPrintToolBar::DoMenu() {
     menu.setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     QPixmap clear(16, 16);
     clear.fill(Qt::transparent);
-    connect(menu.addAction(QIcon(clear), Tr("保存为图片...")), &QAction::triggered, this,
+    connect(menu.addAction(QIcon(clear), tr("保存为图片...")), &QAction::triggered, this,
             [this] { emit SaveAsPicture(); });
-    connect(menu.addAction(Tr("水印设置...")), &QAction::triggered, this, [this] {
+    connect(menu.addAction(tr("水印设置...")), &QAction::triggered, this, [this] {
         CSetWaterMarkDlg dialog(nullptr);
         quillmere::RunDialog(&dialog);
         emit ToolControlSignals(4, -1);
     });
-    connect(menu.addAction(Tr("编辑表头...")), &QAction::triggered, this, [this] {
+    connect(menu.addAction(tr("编辑表头...")), &QAction::triggered, this, [this] {
         CSetTableHeaderDlg dialog(nullptr);
         quillmere::RunDialog(&dialog);
         emit ToolControlSignals(4, -1);
     });
     const auto toggle = [&](const char* text, bool on, std::function<void()> flip) {
-        QAction* action = menu.addAction(Tr(text));
+        QAction* action = menu.addAction(tr(text));
         action->setCheckable(true);
         action->setChecked(on);
         connect(action, &QAction::triggered, this, [this, flip] {
@@ -173,11 +169,11 @@ void CPrintToolBar::DoMenu() {
             emit ToolControlSignals(4, -1);
         });
     };
-    toggle("显示画布区域", runtime->IsShowVideoArea(),
+    toggle(QT_TR_NOOP("显示画布区域"), runtime->IsShowVideoArea(),
            [runtime] { runtime->SetShowVideoArea(!runtime->IsShowVideoArea()); });
-    toggle("启用装订", runtime->IsEnableStapling(),
+    toggle(QT_TR_NOOP("启用装订"), runtime->IsEnableStapling(),
            [runtime] { runtime->SetEnableStapling(!runtime->IsEnableStapling()); });
-    toggle("背视图", runtime->IsEnablePrintBack(),
+    toggle(QT_TR_NOOP("背视图"), runtime->IsEnablePrintBack(),
            [runtime] { runtime->SetIsEnablePrintBack(!runtime->IsEnablePrintBack()); });
     const QPoint at = mapToGlobal(QPoint(m_pMenuBtn->x(), m_pMenuBtn->y() + m_pMenuBtn->height()));
     quillmere::RunMenu(&menu, at);

@@ -17,10 +17,6 @@
 #include "TileSet.h"
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 const QPen& FormPen() {
     static const QPen pen(QBrush(Qt::black), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     return pen;
@@ -130,13 +126,13 @@ void CPrintView::DrawForm(QPainter* painter, QRectF form, CSender* sender) {
         bool on;
         QString value;
         bool elide;
-    } rows[] = {{"设计", data->bDesigner, data->strDesigner, true},
-                {"日期", data->bDesignDate, data->strDesignDate, false},
-                {"审计", data->bApprover, data->strApprover, true},
-                {"日期", data->bApproveDate, data->strApproveDate, false}};
+    } rows[] = {{QT_TR_NOOP("设计"), data->bDesigner, data->strDesigner, true},
+                {QT_TR_NOOP("日期"), data->bDesignDate, data->strDesignDate, false},
+                {QT_TR_NOOP("审计"), data->bApprover, data->strApprover, true},
+                {QT_TR_NOOP("日期"), data->bApproveDate, data->strApproveDate, false}};
     for (int k = 0; k < 4; ++k) {
         const double y = outer.y() + (k + 1) * h;
-        Cell(painter, QRectF(outer.x(), y, 40, h), Tr(rows[k].label));
+        Cell(painter, QRectF(outer.x(), y, 40, h), tr(rows[k].label));
         QString value;
         if (rows[k].on)
             value = rows[k].elide
@@ -161,7 +157,7 @@ void CPrintView::DrawForm(QPainter* painter, QRectF form, CSender* sender) {
                 if (r == 0) Cell(painter, QRectF(cx, outer.y(), width, h), text);
             };
             if (columns & 0x01) {
-                header(x, 28, Tr("输出口"));
+                header(x, 28, tr("输出口"));
                 const QRectF cell(x, y, 28, h);
                 if (shown) {
                     painter->setBrush(QBrush(shown->m_portColor));
@@ -183,7 +179,7 @@ void CPrintView::DrawForm(QPainter* painter, QRectF form, CSender* sender) {
                 x += 28;
             }
             if (columns & 0x02) {
-                header(x, 28, Tr("数量"));
+                header(x, 28, tr("数量"));
                 Cell(painter, QRectF(x, y, 28, h),
                      shown ? QString::number(shown->m_portProject.GetTileSet()->GetCount())
                            : QString());
@@ -199,15 +195,15 @@ void CPrintView::DrawForm(QPainter* painter, QRectF form, CSender* sender) {
                 x += 76;
             }
             if (columns & 0x08) {
-                header(x, 38, Tr("宽"));
-                header(x + 38, 38, Tr("高"));
+                header(x, 38, tr("宽"));
+                header(x + 38, 38, tr("高"));
                 Cell(painter, QRectF(x, y, 38, h), shown ? QString::number(bound.width()) : "");
                 Cell(painter, QRectF(x + 38, y, 38, h),
                      shown ? QString::number(bound.height()) : "");
                 x += 76;
             }
             if (columns & 0x10) {
-                header(x, 62, Tr("带载点数"));
+                header(x, 62, tr("带载点数"));
                 const QRectF cell(x, y, 62, h);
                 painter->drawRect(cell);
                 if (shown) {

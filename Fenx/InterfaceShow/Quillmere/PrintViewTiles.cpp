@@ -139,7 +139,7 @@ void CPrintView::DrawProjectName(QPainter* painter, QRectF band) {
     const QString name = quillmere::g_pProjectData->GetCurProjectName();
     QString text = name.isEmpty() ? QString("New") : QFileInfo(name).completeBaseName();
     const bool back = BackView();
-    if (back) text += QCoreApplication::translate("QObject", "————背视图");
+    if (back) text += tr("————背视图");
     const int a = painter->fontMetrics().horizontalAdvance(text);
     const int w = static_cast<int>(band.width());
     const int u = std::max(w / 2, std::min(a, w));

@@ -13,9 +13,6 @@
 
 namespace {
 const QStringList* s_names = nullptr;
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
 }  // namespace
 
 void CPrinterSelectionDlg::SetPrinterNames(const QStringList* names) {
@@ -27,7 +24,7 @@ CPrinterSelectionDlg::CPrinterSelectionDlg(QWidget* parent) : CCustomDialog(pare
 }
 
 void CPrinterSelectionDlg::InitControl() {
-    setWindowTitle(Tr("打印"));
+    setWindowTitle(tr("打印"));
     setFixedSize(400, 110);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
@@ -36,7 +33,7 @@ void CPrinterSelectionDlg::InitControl() {
     auto* first = new QHBoxLayout;
     first->setSpacing(10);
     auto* label = new CCustomLabel(this, Qt::WindowFlags());
-    label->setText(Tr("打印机"));
+    label->setText(tr("打印机"));
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
     first->addWidget(label);
@@ -57,7 +54,7 @@ void CPrinterSelectionDlg::InitControl() {
 
     auto* second = new QHBoxLayout;
     second->addStretch();
-    m_pPrintBtn = new QPushButton(Tr("打印"), this);
+    m_pPrintBtn = new QPushButton(tr("打印"), this);
     m_pPrintBtn->setFixedSize(120, 24);
     m_pPrintBtn->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
     second->addWidget(m_pPrintBtn);

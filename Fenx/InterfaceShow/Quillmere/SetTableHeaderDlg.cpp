@@ -18,10 +18,6 @@
 #include "StyleSheetDefine.h"
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-
 const char* const kLeapDate =
     "^[0-9]{4}-(((0[13578]|(10|12))-(0[1-9]|[1-2][0-9]|3[0-1]))|(02-(0[1-9]|1[0-9]|2[0-9]))|((0["
     "469]|11)-(0[1-9]|[1-2][0-9]|30)))$";
@@ -47,11 +43,12 @@ CSetTableHeaderDlg::CSetTableHeaderDlg(QWidget* parent) : CCustomDialog(parent, 
 }
 
 void CSetTableHeaderDlg::InitControl() {
-    setWindowTitle(Tr("编辑表头"));
+    setWindowTitle(tr("编辑表头"));
     setFixedSize(335, 250);
-    const char* const texts[] = {"主控名称", "设计", "日期", "审计", "日期"};
+    const char* const texts[] = {QT_TR_NOOP("主控名称"), QT_TR_NOOP("设计"), QT_TR_NOOP("日期"),
+                                 QT_TR_NOOP("审计"), QT_TR_NOOP("日期")};
     for (int row = 0; row < 5; ++row) {
-        auto* box = new QCheckBox(Tr(texts[row]), this);
+        auto* box = new QCheckBox(tr(texts[row]), this);
         box->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
         connect(box, &QCheckBox::clicked, this, [this, row] { ActionSlots(row); });
         auto* edit = new QLineEdit(this);

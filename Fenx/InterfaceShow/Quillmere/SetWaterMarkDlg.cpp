@@ -13,26 +13,20 @@
 #include "RuntimeData.h"
 #include "StyleSheetDefine.h"
 
-namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("QObject", text);
-}
-}  // namespace
-
 CSetWaterMarkDlg::CSetWaterMarkDlg(QWidget* parent) : CCustomDialog(parent, false) {
     InitControl();
 }
 
 void CSetWaterMarkDlg::InitControl() {
     CRuntimeData* runtime = quillmere::g_pRuntimeData;
-    setWindowTitle(Tr("水印设置"));
+    setWindowTitle(tr("水印设置"));
     setFixedSize(350, 130);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->setContentsMargins(20, 10, 20, 10);
 
     auto* first = new QHBoxLayout;
-    m_pEnable = new QCheckBox(Tr("启用"), this);
+    m_pEnable = new QCheckBox(tr("启用"), this);
     m_pEnable->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
     m_pEnable->setChecked(runtime->IsEnableWaterMark());
     connect(m_pEnable, &QCheckBox::clicked, this, [this] { ActionSlots(0); });
@@ -42,7 +36,7 @@ void CSetWaterMarkDlg::InitControl() {
 
     auto* second = new QHBoxLayout;
     auto* label = new CCustomLabel(this, Qt::WindowFlags());
-    label->setText(Tr("内容"));
+    label->setText(tr("内容"));
     label->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
     label->setFixedWidth(60);
     second->addWidget(label);
