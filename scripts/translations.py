@@ -93,6 +93,18 @@ def check(libs):
                     text, finished = ours.get(key, ("", False))
                     if not finished or not text.strip():
                         failures.append("%s_%s.ts: %s: %s" % (lib, lang, key[0], key[1]))
+    # All files go into one file per language: a text two libraries hold in
+    # one context must read the same in both.
+    for lang in LANGUAGES:
+        seen = {}
+        for lib, _ in LIBRARIES:
+            for key, (text, finished) in messages(ts_path(lib, lang)).items():
+                if not finished:
+                    continue
+                if key in seen and seen[key][1] != text:
+                    failures.append("%s_%s.ts and %s_%s.ts translate %s: %s differently"
+                                    % (seen[key][0], lang, lib, lang, key[0], key[1]))
+                seen.setdefault(key, (lib, text))
     for f in failures:
         print(f, file=sys.stderr)
     if failures:

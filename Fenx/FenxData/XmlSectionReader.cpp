@@ -41,7 +41,8 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         if (error) *error = "cannot be read";
         return false;
     }
-    if (!device->isSequential() && device->size() - device->pos() > CXmlDocumentReader::m_ciMaxBytes) {
+    if (!device->isSequential() &&
+        device->size() - device->pos() > CXmlDocumentReader::m_ciMaxBytes) {
         if (error) *error = QString("larger than %1 bytes").arg(CXmlDocumentReader::m_ciMaxBytes);
         if (line) *line = 0;
         return false;
@@ -52,7 +53,7 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         const QDomElement root = m_whole.documentElement();
         m_root = root.tagName();
         std::function<void(const QDomElement&, SNode&, int)> index = [&](const QDomElement& e,
-                                                                          SNode& node, int depth) {
+                                                                         SNode& node, int depth) {
             for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
                 node.children.push_back(SNode());
                 node.children.back().name = c.tagName();

@@ -31,8 +31,7 @@ public:
     bool Parse(int i, QDomDocument& doc, QDomElement& element, QString* error = nullptr) const {
         return ParseAt(std::vector<int>{i}, false, doc, element, error);
     }
-    bool ParseHead(int i, QDomDocument& doc, QDomElement& element,
-                   QString* error = nullptr) const {
+    bool ParseHead(int i, QDomDocument& doc, QDomElement& element, QString* error = nullptr) const {
         return ParseAt(std::vector<int>{i}, true, doc, element, error);
     }
     int PartCount(int i) const { return Count(std::vector<int>{i}); }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
@@ -165,6 +166,35 @@ inline std::vector<SShownText> CutTexts(const QWidget* root) {
             const int need =
                 box ? b->sizeHint().width() : fm.horizontalAdvance(b->text()) + icon + 4;
             if (need > b->width() + (box ? 2 : 0)) out.push_back({WidgetPath(w), b->text()});
+        }
+    }
+    return out;
+}
+
+// Cuts the one-line measure above does not see: a push button narrower
+// than its style's size hint (its padding clips the text: "mport."), a
+// button pushed sideways out of its parent by a wider neighbour, a text
+// elided to fit ("…"), and table cells whose text is wider than the column.
+inline std::vector<SShownText> ClippedTexts(const QWidget* root) {
+    std::vector<SShownText> out;
+    if (!root) return out;
+    for (const QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+        if (!b->isVisible() || b->text().isEmpty()) continue;
+        const QWidget* p = b->parentWidget();
+        if ((qobject_cast<const QPushButton*>(b) && b->sizeHint().width() > b->width()) ||
+            b->text().contains(QChar(0x2026)) ||
+            (p && (b->geometry().left() < 0 || b->geometry().right() >= p->width())))
+            out.push_back({WidgetPath(b), b->text()});
+    }
+    for (const QTableView* t : root->findChildren<QTableView*>()) {
+        if (!t->isVisible() || !t->model()) continue;
+        for (int r = 0; r < t->model()->rowCount(); ++r) {
+            for (int c = 0; c < t->model()->columnCount(); ++c) {
+                const QString text = t->model()->index(r, c).data().toString();
+                if (t->isColumnHidden(c) || text.isEmpty()) continue;
+                if (t->fontMetrics().horizontalAdvance(text) + 8 > t->columnWidth(c))
+                    out.push_back({WidgetPath(t), text});
+            }
         }
     }
     return out;

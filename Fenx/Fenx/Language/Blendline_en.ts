@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>请选择正确的文件格式。</source>
-        <translation>Choose a valid file format.</translation>
+        <translation>Choose a file of the right format.</translation>
     </message>
     <message>
         <source>导出失败。</source>

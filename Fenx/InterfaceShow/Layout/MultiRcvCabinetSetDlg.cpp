@@ -1,5 +1,7 @@
 #include "MultiRcvCabinetSetDlg.h"
 
+#include "SafeTemporaryFile.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTemporaryFile>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -541,15 +542,15 @@ QString CMultiRcvCabinetSetDlg::MakeRcvBpFile() {
         Notice(this, tr("与现有文件重名，无法生成。"));
         return QString();
     }
-    // The new file is made under a temporary name and takes its place only
-    // once it is complete.
-    QTemporaryFile temp(folder + ".XXXXXX.part");
-    if (!temp.open()) {
+    // The new file is made under a temporary of its own beside it (what a
+    // killed generation left there goes first) and takes its place, the
+    // edited file's included, in one rename once it is complete.
+    CSafeTemporaryFile temp(path);
+    if (!temp.IsValid()) {
         Notice(this, tr("与现有文件重名，无法生成。"));
         return QString();
     }
-    temp.close();
-    if (!CopyInto(m_pChosen->GetParamPath(), temp.fileName())) {
+    if (!CopyInto(m_pChosen->GetParamPath(), temp.Path())) {
         Notice(this, tr("一箱多卡文件生成失败。"));
         return QString();
     }
@@ -567,27 +568,11 @@ QString CMultiRcvCabinetSetDlg::MakeRcvBpFile() {
     record.voltageMin = m_fLowVoltage;
     record.voltageMax = m_fHighVoltage;
     const uint32_t rc =
-        g_pReceiverLogic ? g_pReceiverLogic->MakeRcvsInCabinetBpFile(temp.fileName(), record) : 1;
-    if (rc != 0) {
+        g_pReceiverLogic ? g_pReceiverLogic->MakeRcvsInCabinetBpFile(temp.Path(), record) : 1;
+    if (rc != 0 || !temp.Commit()) {
         Notice(this, tr("一箱多卡文件生成失败。"));
         return QString();
     }
-    QString backup;
-    if (replacesEdited) {
-        backup = path + ".old";
-        for (int i = 1; QFileInfo::exists(backup); ++i) backup = path + QString(".old%1").arg(i);
-        if (!QFile::rename(path, backup)) {
-            Notice(this, tr("一箱多卡文件生成失败。"));
-            return QString();
-        }
-    }
-    if (!temp.rename(path)) {
-        if (!backup.isEmpty()) QFile::rename(backup, path);
-        Notice(this, tr("一箱多卡文件生成失败。"));
-        return QString();
-    }
-    temp.setAutoRemove(false);
-    if (!backup.isEmpty()) QFile::remove(backup);
     return path;
 }
 

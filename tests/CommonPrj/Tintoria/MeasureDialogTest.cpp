@@ -187,7 +187,7 @@ TEST_F(MeasureDialog, TheRefusalInEnglish) {
         QTest::keyClick(&dlg, Qt::Key_Escape);
     });
     EXPECT_EQ(dlg.ShowMeasureDlg(), 1u);
-    EXPECT_EQ(shown.toStdString(), "The chromameter could not be connected.");
+    EXPECT_EQ(shown.toStdString(), "The colorimeter could not be connected.");
     EXPECT_TRUE(chinese.empty()) << fenxtest::Describe(chinese);
     EXPECT_TRUE(cut.empty()) << fenxtest::Describe(cut);
 }

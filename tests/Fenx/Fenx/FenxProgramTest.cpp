@@ -3,6 +3,10 @@
 // window.
 #include <iostream>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <QTranslator>
 #include <unistd.h>
 
 #include <QDir>
@@ -18,6 +22,16 @@
 #include "TestEnv.h"
 
 namespace {
+
+// The program's English for a text, as the program shows it under an
+// English system language.
+QString EnglishOf(const char* context, const char* source) {
+    QTranslator english;
+    if (!english.load("Fenx_en", QCoreApplication::applicationDirPath() + "/Language"))
+        return QString::fromUtf8(source);
+    const QString text = english.translate(context, source);
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
 
 struct SWindow {
     bool found = false;
@@ -45,6 +59,20 @@ struct SPageShot {
         EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
         return hits;
     }
+    // The first x in [x0, x1) of row y with the colour, or -1: the pages'
+    // widths follow their texts, so edges are found rather than assumed.
+    int FirstX(int y, int x0, int x1, const char* rgb) const {
+        if (Count(x0, y, x1 - x0, 1, rgb) == 0) return -1;
+        int lo = x0, hi = x1 - 1;  // the answer lies in [lo, hi]
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (Count(x0, y, mid - x0 + 1, 1, rgb) > 0)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    }
 };
 
 class FenxProgram : public ::testing::Test {
@@ -68,20 +96,7 @@ protected:
         FENX_REQUIRE_TOOL("python3", "python3");
         m_frameDir = QString::fromStdString(fenxtest::HomeDir()) + "/fb";
         QDir().mkpath(m_frameDir);
-        PinChineseInterface();
         ASSERT_TRUE(StartServer());
-    }
-
-    // The system language here is English; the positions these cases click
-    // and the titles they look for are those of the Chinese interface, which
-    // the settings file picks (the English one is tested offscreen).
-    static void PinChineseInterface() {
-        const QString dir = QString::fromStdString(fenxtest::HomeDir()) + "/Documents/Fenx/SysConfig";
-        ASSERT_TRUE(QDir().mkpath(dir));
-        ASSERT_TRUE(fenxtest::WriteFile((dir + "/SystemConfig.xml").toStdString(),
-                                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                        "<LedControlConfig><Config><Language>2052</Language>"
-                                        "</Config></LedControlConfig>\n"));
     }
 
     void TearDown() override {
@@ -296,7 +311,8 @@ protected:
         if (!program) return false;
         QThread::msleep(1500);
         const SWindow& w = shot->w;
-        const QString dialog = QString::fromUtf8("\"演示工程配置\"");
+        // The system language here is English: the dialog's English title.
+        const QString dialog = "\"" + EnglishOf("CDemoProjectConfigDlg", "演示工程配置") + "\"";
         auto dialogShown = [&] { return Xwininfo({"-root", "-tree"}).contains(dialog); };
         if (!Click(program, w, 53, 40) || !Click(program, w, 731, 188)) return false;
         EXPECT_TRUE(WaitUntil(dialogShown)) << "no demo project dialog";
@@ -628,21 +644,31 @@ TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
         return shot.Count(x, y, cw, ch, rgb);
     };
     const std::string& picture = shot.picture;
-    EXPECT_EQ(count(625, 740, 600, 1, "40 40 40"), 600) << "picture: " << picture;
-    EXPECT_EQ(count(624, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(1225, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(700, 213, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(700, 214, 1, 540, "40 40 40"), 540) << "picture: " << picture;
-    EXPECT_EQ(count(700, 754, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(625, 214, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
+    // The page, centred where the 600 of the Chinese texts were (625 to
+    // 1224), is as wide as its texts need.
+    const int left = shot.FirstX(740, 560, 700, "40 40 40");
+    const int right = left + count(left, 740, 700, 1, "40 40 40") - 1;
+    ASSERT_GE(left, 0) << "picture: " << picture;
+    EXPECT_GE(right - left + 1, 600) << "picture: " << picture;
+    EXPECT_LE(std::abs(left + right - 1849), 1) << "picture: " << picture;
+    EXPECT_EQ(count(left - 1, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(right + 1, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(right - 75, 213, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(right - 75, 214, 1, 540, "40 40 40"), 540) << "picture: " << picture;
+    EXPECT_EQ(count(right - 75, 754, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+    EXPECT_EQ(count(left, 214, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
     // No first column: the left of the panel is bare.
-    EXPECT_EQ(count(640, 300, 150, 400, "40 40 40"), 150 * 400) << "picture: " << picture;
+    EXPECT_EQ(count(left + 15, 300, 150, 400, "40 40 40"), 150 * 400) << "picture: " << picture;
     // The separator before the buttons, and the reset button's face in the
     // third column, less its text.
-    EXPECT_EQ(count(874, 300, 1, 400, "65 65 65"), 400) << "picture: " << picture;
-    EXPECT_GE(count(896, 257, 168, 24, "56 56 56"), 168 * 24 * 2 / 3) << "picture: " << picture;
+    const int separator = shot.FirstX(300, left + 160, right, "65 65 65");
+    ASSERT_GT(separator, 0) << "picture: " << picture;
+    EXPECT_EQ(count(separator, 300, 1, 400, "65 65 65"), 400) << "picture: " << picture;
+    EXPECT_GE(count(separator + 22, 257, 168, 24, "56 56 56"), 168 * 24 * 2 / 3)
+        << "picture: " << picture;
     // Nothing below the one button.
-    EXPECT_EQ(count(890, 300, 180, 400, "40 40 40"), 180 * 400) << "picture: " << picture;
+    EXPECT_EQ(count(separator + 16, 300, 180, 400, "40 40 40"), 180 * 400)
+        << "picture: " << picture;
 }
 
 // The colour-adjustment page opened from its button in demo mode: the
@@ -755,10 +781,12 @@ TEST_F(FenxProgram, TheDeviceInformationPageDrawsThePortPictures) {
 TEST_F(FenxProgram, TheControlPagesStereo3DTabOpensInDemoMode) {
     SPageShot shot;
     ASSERT_TRUE(OpenControlPageOfDemoModel(1, &shot));
-    // Tabs: general, advanced colour, Art-Net, 3D, advanced.
+    // Tabs: general, advanced colour, Art-Net, 3D, advanced. The page is
+    // there once the line between its columns is; where it stands follows
+    // the texts of the left column.
     ASSERT_TRUE(
         ClickAndTake(m_programs.back().get(), 963, 79, "control_3d", &shot,
-                     [](const SPageShot& s) { return s.Count(776, 400, 1, 150, "0 0 0") == 150; }));
+                     [](const SPageShot& s) { return s.FirstX(500, 600, 1250, "0 0 0") > 0; }));
     auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
         return shot.Count(x, y, cw, ch, rgb);
     };
@@ -771,8 +799,12 @@ TEST_F(FenxProgram, TheControlPagesStereo3DTabOpensInDemoMode) {
     EXPECT_EQ(count(554, 350, 1, 250, "18 18 18"), 250) << "picture: " << picture;
     EXPECT_EQ(count(1294, 350, 1, 250, "40 40 40"), 250) << "picture: " << picture;
     EXPECT_EQ(count(1295, 350, 1, 250, "18 18 18"), 250) << "picture: " << picture;
-    EXPECT_EQ(count(776, 400, 1, 150, "0 0 0"), 150) << "picture: " << picture;
-    EXPECT_GE(count(780, 360, 20, 30, "60 80 100"), 10) << "picture: " << picture;
+    // The line between the columns, and the first delay slider's groove
+    // right of it.
+    const int line = shot.FirstX(500, 600, 1250, "0 0 0");
+    ASSERT_GT(line, 0) << "picture: " << picture;
+    EXPECT_EQ(count(line, 400, 1, 150, "0 0 0"), 150) << "picture: " << picture;
+    EXPECT_GE(count(line + 4, 360, 20, 30, "60 80 100"), 10) << "picture: " << picture;
 }
 
 // The Art-Net tab of a demo Oskarel PRO: the page, 700 by 430, with the

@@ -110,7 +110,8 @@ TEST(Translation, CompiledFileBesideTheProgramGivesTheTextsOfTheSourceFiles) {
             if (it->unfinished) continue;
             const QString got = translator.translate(it.key().first.toUtf8().constData(),
                                                      it.key().second.toUtf8().constData());
-            EXPECT_EQ(got, it->text) << lib.library << ": " << it.key().second.toStdString();
+            EXPECT_EQ(got.toStdString(), it->text.toStdString())
+                << lib.library << ": " << it.key().second.toStdString();
             ++checked;
         }
     }

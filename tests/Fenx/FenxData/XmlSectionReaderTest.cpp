@@ -86,7 +86,8 @@ TEST(XmlSectionReader, SectionsPartsAndSubPartsAreTheElementsOfTheWholeDocument)
         "      <Port_2/>\n"
         "      <Note><![CDATA[<not a tag>]]></Note>\n"
         "    </Sender_1>\n"
-        "    <Sender_2 Name=\"with\x01" "control\"><Port_1 Lock=\"1\">text &amp; more</Port_1></Sender_2>\n"
+        "    <Sender_2 Name=\"with\x01"
+        "control\"><Port_1 Lock=\"1\">text &amp; more</Port_1></Sender_2>\n"
         "  </SenderLayout>\n"
         "  <Monitor Enable=\"0\"></Monitor>\n"
         "</LedSetting>\n";
@@ -108,7 +109,8 @@ TEST(XmlSectionReader, ElementsAfterManyPiecesOfMultiByteTextAreFound) {
 // A text in another encoding is parsed whole and gives the same elements.
 TEST(XmlSectionReader, ATextInAnotherEncodingGivesTheSameElements) {
     const QString text = QString::fromUtf8(
-        "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<R><S Name=\"模拟分组1\"><P><Q V=\"主控\"/></P></S>"
+        "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<R><S Name=\"模拟分组1\"><P><Q "
+        "V=\"主控\"/></P></S>"
         "<T/></R>");
     const QByteArray bytes = QTextCodec::codecForName("GBK")->fromUnicode(text);
     ExpectSameAsWhole(bytes);

@@ -36,34 +36,11 @@ struct SShown {
     std::vector<SShownText> chinese, cut;
 };
 
-// Besides the shared checks: a push button narrower than its style's size
-// hint (its padding cuts the text: "mport."), a button pushed sideways out
-// of its parent by a wider neighbour, a text elided to fit ("…"), and
-// table cells whose text is wider than the column (the view elides it).
+// The shared checks, the clipped texts among them (the simple dialog's
+// "mport." was a button narrower than its style's size hint).
 SShown Read(const QString& name, const QWidget* w) {
     SShown s{name, ChineseTexts(w), CutTexts(w)};
-    for (const QPushButton* b : w->findChildren<QPushButton*>()) {
-        if (b->isVisible() && !b->text().isEmpty() && b->sizeHint().width() > b->width())
-            s.cut.push_back({fenxtest::WidgetPath(b), b->text()});
-    }
-    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-        if (!b->isVisible() || b->text().isEmpty()) continue;
-        const QWidget* p = b->parentWidget();
-        if (b->text().contains(QChar(0x2026)) ||
-            (p && (b->geometry().left() < 0 || b->geometry().right() >= p->width())))
-            s.cut.push_back({fenxtest::WidgetPath(b), b->text()});
-    }
-    for (const QTableView* t : w->findChildren<QTableView*>()) {
-        if (!t->isVisible() || !t->model()) continue;
-        for (int r = 0; r < t->model()->rowCount(); ++r) {
-            for (int c = 0; c < t->model()->columnCount(); ++c) {
-                const QString text = t->model()->index(r, c).data().toString();
-                if (t->isColumnHidden(c) || text.isEmpty()) continue;
-                if (t->fontMetrics().horizontalAdvance(text) + 8 > t->columnWidth(c))
-                    s.cut.push_back({fenxtest::WidgetPath(t), text});
-            }
-        }
-    }
+    for (const SShownText& t : fenxtest::ClippedTexts(w)) s.cut.push_back(t);
     return s;
 }
 

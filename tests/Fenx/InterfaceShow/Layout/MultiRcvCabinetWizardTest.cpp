@@ -358,6 +358,9 @@ TEST_F(WizardTest, EditingReplacesTheOldFileOnlyAfterSuccess) {
     record.voltageMin = 4.5f;
     record.voltageMax = 5.5f;
     rcv.cabinets.insert(edited, record);
+    // What killed generations of the same file left beside it goes first.
+    ASSERT_TRUE(WriteFile(edited + ".part", "half"));
+    ASSERT_TRUE(WriteFile(edited + ".k1Ll3d", "half"));
     for (uint32_t result : {0x80000008u, 0u}) {
         rcv.makeResult = result;
         shown.clear();

@@ -53,31 +53,11 @@ protected:
         AddSender();
         SelectNode(EnProcessorNode);
     }
-    // Besides the shared checks: a push button narrower than its style's
-    // size hint, a button pushed sideways out of its parent, a text elided
-    // to fit ("…"), table cells wider than their column, and the side
-    // panel's titles, which are painted rather than label texts.
+    // The shared checks, the clipped texts among them, and the side panel's
+    // titles, which are painted rather than label texts.
     void Read(const QString& name, const QWidget* w) {
         SShown s{name, ChineseTexts(w), CutTexts(w)};
-        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
-            if (!b->isVisible() || b->text().isEmpty()) continue;
-            const QWidget* p = b->parentWidget();
-            if ((qobject_cast<const QPushButton*>(b) && b->sizeHint().width() > b->width()) ||
-                b->text().contains(QChar(0x2026)) ||
-                (p && (b->geometry().left() < 0 || b->geometry().right() >= p->width())))
-                s.cut.push_back({fenxtest::WidgetPath(b), b->text()});
-        }
-        for (const QTableView* t : w->findChildren<QTableView*>()) {
-            if (!t->isVisible() || !t->model()) continue;
-            for (int r = 0; r < t->model()->rowCount(); ++r) {
-                for (int c = 0; c < t->model()->columnCount(); ++c) {
-                    const QString text = t->model()->index(r, c).data().toString();
-                    if (t->isColumnHidden(c) || text.isEmpty()) continue;
-                    if (t->fontMetrics().horizontalAdvance(text) + 8 > t->columnWidth(c))
-                        s.cut.push_back({fenxtest::WidgetPath(t), text});
-                }
-            }
-        }
+        for (const SShownText& t : fenxtest::ClippedTexts(w)) s.cut.push_back(t);
         for (const CMultiLabel* l : w->findChildren<CMultiLabel*>()) {
             if (!l->isVisible() || l->GetText().isEmpty()) continue;
             const SShownText t{fenxtest::WidgetPath(l), l->GetText()};
