@@ -63,7 +63,8 @@ bool Calibration_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
     g_pColorBrightLogic = GetHwColorBrightLogic();
     g_pMonitorLogic = GetHwMonitorLogic();
-    g_pInterfaceOperation = new CInterfaceOperation;
+    // Built again after a language switch: the operations stay.
+    if (!g_pInterfaceOperation) g_pInterfaceOperation = new CInterfaceOperation;
     g_interfaceZoomRate = 1.0;
     if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->Init();
     g_pLabelCalibration = new CCalibration(host->GetParentWnd());

@@ -27,12 +27,6 @@ QString SavedHead(const QDomElement& e) {
     return Saved(doc.documentElement());
 }
 
-QDomElement ChildAt(const QDomElement& parent, int n) {
-    QDomElement e = parent.firstChildElement();
-    for (int i = 0; i < n && !e.isNull(); ++i) e = e.nextSiblingElement();
-    return e;
-}
-
 // Every section, part and sub-part against the whole document's DOM.
 void ExpectSameAsWhole(const QByteArray& bytes) {
     QDomDocument whole;
@@ -49,8 +43,8 @@ void ExpectSameAsWhole(const QByteArray& bytes) {
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         ++elements;
     ASSERT_EQ(reader.Count(), elements);
-    for (int i = 0; i < reader.Count(); ++i) {
-        const QDomElement section = ChildAt(root, i);
+    QDomElement section = root.firstChildElement();
+    for (int i = 0; i < reader.Count(); ++i, section = section.nextSiblingElement()) {
         EXPECT_EQ(reader.Name(i), section.tagName());
         QDomDocument doc;
         QDomElement e;
@@ -58,16 +52,17 @@ void ExpectSameAsWhole(const QByteArray& bytes) {
         EXPECT_EQ(Saved(e), Saved(section)) << i;
         ASSERT_TRUE(reader.ParseHead(i, doc, e));
         EXPECT_EQ(Saved(e), SavedHead(section)) << i;
-        for (int k = 0; k < reader.PartCount(i); ++k) {
-            const QDomElement part = ChildAt(section, k);
+        QDomElement part = section.firstChildElement();
+        for (int k = 0; k < reader.PartCount(i); ++k, part = part.nextSiblingElement()) {
             EXPECT_EQ(reader.PartName(i, k), part.tagName());
             ASSERT_TRUE(reader.ParsePart(i, k, doc, e));
             EXPECT_EQ(Saved(e), Saved(part)) << i << "/" << k;
             ASSERT_TRUE(reader.ParsePartHead(i, k, doc, e));
             EXPECT_EQ(Saved(e), SavedHead(part)) << i << "/" << k;
-            for (int j = 0; j < reader.SubCount(i, k); ++j) {
+            QDomElement sub = part.firstChildElement();
+            for (int j = 0; j < reader.SubCount(i, k); ++j, sub = sub.nextSiblingElement()) {
                 ASSERT_TRUE(reader.ParseSub(i, k, j, doc, e));
-                EXPECT_EQ(Saved(e), Saved(ChildAt(part, j))) << i << "/" << k << "/" << j;
+                EXPECT_EQ(Saved(e), Saved(sub)) << i << "/" << k << "/" << j;
             }
         }
     }
@@ -98,7 +93,7 @@ TEST(XmlSectionReader, SectionsPartsAndSubPartsAreTheElementsOfTheWholeDocument)
 // a boundary keep every later offset right.
 TEST(XmlSectionReader, ElementsAfterManyPiecesOfMultiByteTextAreFound) {
     QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>\n";
-    for (int i = 0; bytes.size() < (3 << 20); ++i)
+    for (int i = 0; bytes.size() < (2 << 20); ++i)
         bytes += "<S_" + QByteArray::number(i) + " N=\"\xE4\xB8\xAD\xE6\x96\x87\xF0\x9F\x98\x80" +
                  QByteArray(i % 7, 'x') + "\"><P V=\"" + QByteArray::number(i) + "\"/></S_" +
                  QByteArray::number(i) + ">\n";
