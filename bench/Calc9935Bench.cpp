@@ -1,11 +1,14 @@
 // One parameter-image generation per chip family of the 16-to-16
 // calculators (9935 older layout, 9935 version 9 in both paths, 9935B,
-// 9935C, 9931), beside the engine's whole flow of the same image through
-// its own call (CHWParamRcvGeneral::CreateConfigSC6618MultiLib): the binding
-// started, the image loaded, generation with the scan text file written and
-// the engine's read-back of that file. Google
-// Benchmark's CPU time (this thread's) goes beside the wall time: the flow
-// waits on nothing, so a gap between them is the machine's load.
+// 9935C, 9931), beside the library's load flow of the same image (loaded,
+// generated with the scan text file written, scan table and image read
+// back) and the engine's whole flow through its own call
+// (CHWParamRcvGeneral::CreateConfigSC6618MultiLib: the binding started, the
+// image loaded, the black-level search, whose every step is a whole OE
+// calculation, the generations and the scan table's file read back).
+// Google Benchmark's CPU time (this thread's) goes beside the wall time: the
+// flows wait on nothing, so a gap between them is the machine's load or the
+// disk under TMPDIR.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -150,7 +153,44 @@ void BM_LoadFlow(benchmark::State& state) {
     }
 }
 
+// The library's own flow of a parameter load: the image loaded, generated
+// with the scan text file written, then what the engine reads back (the
+// scan table and the image).
+void BM_LibraryFlow(benchmark::State& state) {
+    std::vector<unsigned char> bytes;
+    if (!Start(state, bytes)) return;
+    CScanFolder folder;
+    const std::string path = folder.Dir() + "/scantable.txt";
+    if (!folder.Ok() || SetScanTxtPathLinux(path.c_str()) != 0) {
+        state.SkipWithError("no scan text folder");
+        return;
+    }
+    std::vector<unsigned short> out(8192);
+    std::vector<unsigned char> back(bytes.size());
+    for (auto _ : state) {
+        if (loadConfigBuffer6619(bytes.data(), static_cast<int>(bytes.size())) != 0) {
+            state.SkipWithError("image not loaded");
+            break;
+        }
+        int lengths[4] = {}, n = 0;
+        GetGenParamBufLen6619(4, lengths, &n);
+        const int total = lengths[0] + lengths[1] + lengths[2] + lengths[3];
+        benchmark::DoNotOptimize(GetGenParamToBuf6619(out.data(), total));
+        const std::string table = ReadAll(path);
+        if (table.empty()) {
+            state.SkipWithError("no scan table written");
+            break;
+        }
+        benchmark::DoNotOptimize(table.data());
+        benchmark::DoNotOptimize(getConfigBuffer6619(back.data(), static_cast<int>(back.size())));
+        benchmark::ClobberMemory();
+    }
+    SetScanTxtPathLinux("");
+    std::remove(path.c_str());
+}
+
 BENCHMARK(BM_Generation)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LibraryFlow)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadFlow)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

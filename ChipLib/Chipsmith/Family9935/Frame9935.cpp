@@ -2,6 +2,7 @@
 #include "Frame9935.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -244,32 +245,61 @@ void WriteDefaults(const ScanModeResult& row) {
 
 namespace {
 
-void Card2(FILE* f, int s, const int32_t* shift) {
-    std::fprintf(f, "Field\n");
-    for (int n = 0; n < s; ++n) std::fprintf(f, "%d,1224\n", shift[n]);
-    std::fprintf(f, "\nSwitch\n%d\n", s);
-    std::fprintf(f, "%d,%d\n", 0, s - 1);
-    for (int n = 1; n < s; ++n) std::fprintf(f, "%d,%d\n", 0, 0);
-    std::fprintf(f, "\nScan\n");
-    for (int n = 0; n < m_nScan; ++n) std::fprintf(f, "%d\n", n);
+// The dump is about a thousand short lines, formatted here and written at
+// once: a printf per line cost more than the calculation before it.
+void Dec(std::string& out, long long v) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
 }
 
-void Hex(FILE* f, long long v) {
-    std::fprintf(f, "%04X,\n", static_cast<unsigned>(v & 0xFFFFFFFF));
+void Line(std::string& out, long long a, long long b) {
+    Dec(out, a);
+    out += ',';
+    Dec(out, b);
+    out += '\n';
 }
 
-void HexForm(FILE* f, int s, const int32_t* shift) {
-    for (int n = 0; n < s; ++n) {
-        Hex(f, shift[n]);
-        for (int z = 0; z < 3; ++z) Hex(f, 0);
+void Card2(std::string& out, int s, const int32_t* shift) {
+    out += "Field\n";
+    for (int n = 0; n < s; ++n) Line(out, shift[n], 1224);
+    out += "\nSwitch\n";
+    Dec(out, s);
+    out += '\n';
+    Line(out, 0, s - 1);
+    for (int n = 1; n < s; ++n) Line(out, 0, 0);
+    out += "\nScan\n";
+    for (int n = 0; n < m_nScan; ++n) {
+        Dec(out, n);
+        out += '\n';
     }
-    for (int z = 0; z < (128 - s) * 4; ++z) Hex(f, 0);
+}
+
+// As "%04X,\n" of the low 32 bits.
+void Hex(std::string& out, long long v) {
+    const auto u = static_cast<uint32_t>(v & 0xFFFFFFFF);
+    int digits = 4;
+    while (digits < 8 && (u >> (4 * digits)) != 0) ++digits;
+    char line[10];
+    int n = 0;
+    for (int i = digits - 1; i >= 0; --i) line[n++] = "0123456789ABCDEF"[(u >> (4 * i)) & 15];
+    line[n++] = ',';
+    line[n++] = '\n';
+    out.append(line, static_cast<std::size_t>(n));
+}
+
+void HexForm(std::string& out, int s, const int32_t* shift) {
+    for (int n = 0; n < s; ++n) {
+        Hex(out, shift[n]);
+        for (int z = 0; z < 3; ++z) Hex(out, 0);
+    }
+    for (int z = 0; z < (128 - s) * 4; ++z) Hex(out, 0);
     const DefaultPara& d = m_DefaultPara;
     const long long tail[9] = {
         m_nShiftLen / 16, 1, m_nScan, s, d.nRepeatNum, static_cast<long long>(d.nRepeatNum) * s,
         d.nLineClocks,    s, 0};
-    for (long long v : tail) Hex(f, v);
-    for (int z = 0; z < 503; ++z) Hex(f, 0);
+    for (long long v : tail) Hex(out, v);
+    for (int z = 0; z < 503; ++z) Hex(out, 0);
 }
 
 }  // namespace
@@ -279,12 +309,15 @@ void WriteScanText(int s, const int32_t* shift) {
     if (shift == nullptr || s < 0 || s > 128) return;
     std::string path;
     if (!ScanTextWanted(path)) return;
+    std::string text;
+    text.reserve(m_nControlCardId == 2 ? 64 + 16 * static_cast<std::size_t>(s) : 7 * 1024);
+    if (m_nControlCardId == 2)
+        Card2(text, s, shift);
+    else
+        HexForm(text, s, shift);
     CSafeTextFile file(path.c_str());
     if (file.File() == nullptr) return;
-    if (m_nControlCardId == 2)
-        Card2(file.File(), s, shift);
-    else
-        HexForm(file.File(), s, shift);
+    if (std::fwrite(text.data(), 1, text.size(), file.File()) != text.size()) return;
     file.Commit();
 }
 

@@ -335,6 +335,11 @@ uint32_t CHWParamRcvGeneral::CalScanTalbeDefault(SScanTable& t) {
         std::remove(path.c_str());
         m_pSC6618MultiLib->SetScanTxtPath(p.data());
         GenSC6618MultiParamToBuf();
+        // The library would otherwise write the file again at every later
+        // calculation (each black-search step among them); only this read
+        // needs it.
+        char none[1] = {'\0'};
+        m_pSC6618MultiLib->SetScanTxtPath(none);
         const uint32_t rc = ScanTextFileState(path.c_str());
         if (rc != RC_OK) return rc;
         LoadFromFile(path.c_str(), &t);

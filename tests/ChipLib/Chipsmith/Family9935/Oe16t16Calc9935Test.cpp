@@ -343,6 +343,29 @@ TEST_F(Calc9935Test, ScanTextFileForms) {
     EXPECT_EQ(lines[1023], "0000,");
 }
 
+// Values past four hex digits and negative ones, in both forms: as printf's
+// "%d" and "%04X" of the low 32 bits would write them.
+TEST_F(Calc9935Test, ScanTextFileWideAndNegativeShifts) {
+    const std::string path = fenxtest::HomeDir() + "/scan9935wide.txt";
+    std::strcpy(m_strScanTxtPath, path.c_str());
+    const int32_t shift[3] = {-10, 0x12345, 7};
+    m_nScan = 2;
+    m_nControlCardId = 2;
+    frame9935::WriteScanText(3, shift);
+    EXPECT_EQ(Slurp(path),
+              "Field\n-10,1224\n74565,1224\n7,1224\n\nSwitch\n3\n0,2\n0,0\n0,0\n\nScan\n0\n1\n");
+    m_nControlCardId = 1;
+    frame9935::WriteScanText(3, shift);
+    std::istringstream in(Slurp(path));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    ASSERT_EQ(lines.size(), 1024u);
+    EXPECT_EQ(lines[0], "FFFFFFF6,");
+    EXPECT_EQ(lines[4], "12345,");
+    EXPECT_EQ(lines[8], "0007,");
+    EXPECT_EQ(lines[515], "0003,");
+}
+
 // 9935B mode 2: the first-frame weights a + 3v, a + 2v, a + v, a take the
 // step width v = 1.5 and the unit a = 4 only at an R0 scale of exactly 3:
 // 8, 7, 5, 4 -> floored with pulse 5 and low pulse 3: 13, 12, 10, 9. At 2.99

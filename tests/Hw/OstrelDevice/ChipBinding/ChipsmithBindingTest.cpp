@@ -3,6 +3,7 @@
 // the binding's calls did.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -125,4 +126,12 @@ TEST(ChipsmithBinding, TheScanTableFileIsWrittenAndReadBackWithoutAnyDebugOption
     ASSERT_EQ(CHWParamRcvGeneral::LoadFromFile(path.c_str(), &read), RC_OK);
     EXPECT_EQ(std::memcmp(packs[0].data + 4, read.data, 64), 0);
     EXPECT_NE(read.FieldTime(0), 0u);
+
+    // Only the table's own generation writes the file: a later one (a
+    // black-search step among them) leaves it alone.
+    std::remove(path.c_str());
+    std::vector<uint8_t> buffer(12288, 0);
+    p.GetSC6618MultiLib()->GetGenParamToBuf6618Multi(buffer.data(), int(buffer.size()));
+    p.GetSC6618MultiLib()->SetScanNum6618Multi(16);
+    EXPECT_NE(access(path.c_str(), F_OK), 0);
 }
