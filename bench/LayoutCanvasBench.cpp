@@ -6,6 +6,7 @@
 // shared machine falls on both alike.
 #include <benchmark/benchmark.h>
 
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -32,7 +33,7 @@ constexpr int kSide = 100;  // 100 x 100 cabinets
 constexpr int kCabinet = 64;
 constexpr int kPerPort = 1000;
 
-void BuildProject() {
+void BuildProject(int count = kSide * kSide) {
     QuarvelindData_Release();
     QuarvelindData_Init();
     layout::g_pProjectData = GetProjectData();
@@ -40,10 +41,10 @@ void BuildProject() {
     layout::g_pRuntimeData = GetRuntimeData();
     layout::g_pConstantData = GetConstantData();
     auto* s = new CSender;
-    s->SetPortCount(10);
-    s->SetCanvasSize(QSize(kSide * kCabinet, kSide * kCabinet));
+    s->SetPortCount((count + kPerPort - 1) / kPerPort);
+    s->SetCanvasSize(QSize(kSide * kCabinet, (count + kSide - 1) / kSide * kCabinet));
     GetProjectData()->AddSender(s);
-    for (int i = 0; i < kSide * kSide; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int port = i / kPerPort;
         auto* t = new CTile;
         t->SetSenderId(s->GetId());
@@ -61,18 +62,50 @@ void BuildProject() {
 struct SBare {
     QGraphicsScene scene{0, 0, 32768, 16384};
     QGraphicsView view{&scene};
-    void Fill() {
+    void Fill(int count = kSide * kSide) {
         // As the canvas does: items still waiting to be polished make each
         // deletion search the scene's polish list, quadratic in the items.
         QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
         scene.clear();
-        for (int i = 0; i < kSide * kSide; ++i) {
+        for (int i = 0; i < count; ++i) {
             auto* r = new QGraphicsRectItem(0, 0, kCabinet, kCabinet);
             r->setPos((i % kSide) * kCabinet, (i / kSide) * kCabinet);
             r->setBrush(QColor(20, 40, 200));
             r->setFlag(QGraphicsItem::ItemIsSelectable);
             scene.addItem(r);
         }
+    }
+    // The canvas's shape in bare items: per cabinet a movable, selectable
+    // rectangle and a line item to the one before it, the lines under a
+    // hidden holder added after the rectangles. What Qt alone costs for it.
+    void FillLinked(int count) {
+        QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
+        scene.clear();
+        auto* layer = new QGraphicsRectItem;
+        auto* holder = new QGraphicsRectItem(layer);
+        holder->setFlag(QGraphicsItem::ItemHasNoContents);
+        holder->hide();
+        QGraphicsRectItem* previous = nullptr;
+        for (int i = 0; i < count; ++i) {
+            auto* r = new QGraphicsRectItem(0, 0, kCabinet, kCabinet);
+            r->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable |
+                        QGraphicsItem::ItemSendsGeometryChanges);
+            r->setZValue(1);
+            r->setPos((i % kSide) * kCabinet, (i / kSide) * kCabinet);
+            r->setBrush(QColor(20, 40, 200));
+            scene.addItem(r);
+            if (previous && i % kPerPort != 0) {
+                auto* l = new QGraphicsLineItem(QLineF(previous->sceneBoundingRect().center(),
+                                                       r->sceneBoundingRect().center()));
+                l->setFlags(QGraphicsItem::ItemIsFocusable |
+                            QGraphicsItem::ItemSendsGeometryChanges |
+                            QGraphicsItem::ItemHasNoContents);
+                l->setZValue(1);
+                l->setParentItem(holder);
+            }
+            previous = r;
+        }
+        scene.addItem(layer);
     }
 };
 
@@ -150,17 +183,26 @@ void BM_PanZoomRatio(benchmark::State& state) {
     state.counters["ratio"] = reference / canvas;
 }
 
-// Goal: a rebuild within 3 times the creation of the bare rectangles.
+// Goal: a rebuild within 3 times the creation of as many bare rectangles
+// as there are cabinets; beside it the canvas's shape in bare items.
 void BM_RebuildRatio(benchmark::State& state) {
-    BuildProject();
+    const int count = int(state.range(0));
+    BuildProject(count);
     CTilesViewArea view(nullptr);
-    SBare bare;
-    double canvas = 0, reference = 0;
+    SBare bare, linked;
+    double canvas = 0, reference = 0, shape = 0;
     for (auto _ : state) {
         canvas += Seconds([&] { view.UpdataFromTile(0x4000); });
-        reference += Seconds([&] { bare.Fill(); });
+        reference += Seconds([&] { bare.Fill(count); });
+        shape += Seconds([&] { linked.FillLinked(count); });
     }
+    state.counters["cabinets"] = count;
+    state.counters["canvas_ms"] = 1e3 * canvas / double(state.iterations());
     state.counters["ratio"] = canvas / reference;
+    // The same shape in bare items against the bare rectangles, and the
+    // canvas against that shape.
+    state.counters["shape_ratio"] = shape / reference;
+    state.counters["canvas_to_shape"] = canvas / shape;
 }
 
 // A left click at a point of the view where no item lies.
@@ -214,7 +256,7 @@ void BM_SelectionRatio(benchmark::State& state) {
 
 BENCHMARK(BM_SelectionRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PanZoomRatio)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_RebuildRatio)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RebuildRatio)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CanvasRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRectsCreate)->Unit(benchmark::kMillisecond);
 // The same frames on both sides.

@@ -163,8 +163,20 @@ for n, label in (("BM_CanvasRebuild", "rebuild"), ("BM_BareRectsCreate", "bare r
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
-ratio("rebuild / bare creation", get("BM_CanvasRebuild"), get("BM_BareRectsCreate"), "<= 3")
-ratio("frame rate / bare view frame rate", get("BM_BarePanZoom"), get("BM_CanvasPanZoom"), ">= 0.8")
+# The ratio runs take turns frame by frame between the canvas and its
+# reference, so that a shared machine's load falls on both alike.
+for n in (10000, 20000):
+    rb = get(f"BM_RebuildRatio/{n}/iterations:10")
+    if not rb:
+        line(f"{'rebuild / bare creation, ' + str(n):<46} (not measured)")
+        continue
+    line(f"{'rebuild ' + str(n) + ' cabinets':<46} {rb['canvas_ms']:8.1f} ms")
+    line(f"{'rebuild / bare creation, ' + str(n):<46} {rb['ratio']:8.2f}   goal <= 3")
+    line(f"{'  the canvas shape in bare items / bare':<46} {rb['shape_ratio']:8.2f}")
+    line(f"{'  rebuild / the canvas shape in bare items':<46} {rb['canvas_to_shape']:8.2f}")
+pz = get("BM_PanZoomRatio/iterations:200")
+if pz:
+    line(f"{'frame rate / bare view frame rate':<46} {pz['ratio']:8.2f}   goal >= 0.8")
 sel = get("BM_SelectionRatio/iterations:5")
 if sel:
     line(f"{'select-all':<46} {sel['select_ms']:8.1f} ms")

@@ -52,6 +52,16 @@ const QPen& NormalPen() {
     return pen;
 }
 
+// Shared by every cabinet: a copy only takes a reference.
+const QPen& GridPen() {
+    static const QPen pen = [] {
+        QPen p(QColor(180, 200, 165), 0, Qt::CustomDashLine);
+        p.setDashPattern({3, 3});
+        return p;
+    }();
+    return pen;
+}
+
 const QPen& SelectedPen() {
     static const QPen pen(QColor(10, 210, 10), 4, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
     return pen;
@@ -170,9 +180,8 @@ void CCustomRectItem::Init() {
     setZValue(LAYOUT_Z_ITEM);
     m_normalPen = NormalPen();
     m_selectedPen = SelectedPen();
-    m_fillBrush = QBrush(m_fillColor);
-    m_gridPen = QPen(QColor(180, 200, 165), 0, Qt::CustomDashLine);
-    m_gridPen.setDashPattern({3, 3});
+    m_fillBrush = SharedBrush(m_fillColor);
+    m_gridPen = GridPen();
     m_lastScaling = float(transform().m11());
     CSender* s = CurSender();
     const QSize canvas = s ? s->GetCanvasSize() : QSize(1920, 1080);
@@ -236,8 +245,11 @@ void CCustomRectItem::SetTileInfo(int sender, int port, int connection, int firs
     const bool pageLocked = g_pConfigData && g_pRuntimeData &&
                             g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg());
     if ((p && p->IsFlagLock()) || pageLocked) m_bLocked = true;
-    setFlag(ItemIsMovable, !m_bLocked && !m_bBackup);
-    setFlag(ItemIsSelectable, !m_bBackup);
+    // Each flag change runs two item changes: only real ones.
+    GraphicsItemFlags wanted = flags();
+    wanted.setFlag(ItemIsMovable, !m_bLocked && !m_bBackup);
+    wanted.setFlag(ItemIsSelectable, !m_bBackup);
+    if (wanted != flags()) setFlags(wanted);
     // The marks are made when first needed: most cabinets never show one.
     if (m_bLocked && !m_pPinMark) m_pPinMark = new QGraphicsSvgItem(":/Layout/Pin.svg", this);
     if (m_bBackup && !m_pBackupMark)

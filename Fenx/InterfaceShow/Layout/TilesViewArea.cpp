@@ -1,5 +1,8 @@
 #include "TilesViewArea.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QMouseEvent>
@@ -197,7 +200,8 @@ void CTilesViewArea::AutoAddItem() {
             if (port->m_bBackupDest && shown >= 0) shown = n - 1 - shown;
             item->SetTileInfo(sender, i, shown, t->GetBeginRcvCnnt());
             const bool selected = t->IsSelected(enLayoutDesignDlg);
-            item->setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
+            const qreal z = selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM;
+            if (item->zValue() != z) item->setZValue(z);
             CCustomItemGroup* group = groupItems.value(t->GetGroupId());
             if (group) {
                 group->addToGroup(item);
@@ -249,32 +253,49 @@ void CTilesViewArea::AutoSetLine() {
     m_pLinkLayer->setZValue(LAYOUT_Z_ITEM);
     m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
     m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
-    for (QGraphicsItem* item : scene()->items()) {
-        if (item->type() != LAYOUT_ITEM_LINE) continue;
-        scene()->removeItem(item);
-        delete item;
-    }
     // From the top of the stack down, so that of two cabinets with one
     // number the lower one takes the links. The scene keeps no index, and
-    // only a lookup over an area comes back sorted.
-    QMap<int, QMap<int, CCustomRectItem*>> filed;
+    // only a lookup over an area comes back sorted. Loose lines (none under
+    // the layers just deleted) go in the same walk.
+    struct SFiled {
+        int index;
+        CCustomRectItem* rect;
+    };
+    QMap<int, std::vector<SFiled>> filed;
     const QRectF all = scene()->itemsBoundingRect();
     for (QGraphicsItem* item :
          scene()->items(all, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+        if (item->type() == LAYOUT_ITEM_LINE) {
+            scene()->removeItem(item);
+            delete item;
+            continue;
+        }
         auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
         if (!rect) continue;
+        // Its former line went with the layers.
+        rect->SetLineItem(nullptr);
         rect->SetDrawType(1);
         const int* info = rect->GetTileInfo();
         if (info[2] == 0) rect->SetDrawType(0);
-        if (info[2] >= 0) filed[info[1]][info[2]] = rect;
+        if (info[2] >= 0) filed[info[1]].push_back({info[2], rect});
     }
-    for (auto port = filed.cbegin(); port != filed.cend(); ++port) {
-        const QMap<int, CCustomRectItem*>& chain = port.value();
-        const int c = chain.size();
+    std::vector<CCustomRectItem*> chain;
+    for (auto port = filed.begin(); port != filed.end(); ++port) {
+        // The number of distinct indices, and the item of each below it: the
+        // one met last wins.
+        std::vector<SFiled>& met = port.value();
+        std::stable_sort(met.begin(), met.end(),
+                         [](const SFiled& a, const SFiled& b) { return a.index < b.index; });
+        int c = 0;
+        for (size_t k = 0; k < met.size(); ++k)
+            if (k == 0 || met[k].index != met[k - 1].index) ++c;
         if (c < 2) continue;
+        chain.assign(size_t(c), nullptr);
+        for (const SFiled& f : met)
+            if (f.index < c) chain[size_t(f.index)] = f.rect;
         for (int i = 0; i + 1 < c; ++i) {
-            CCustomRectItem* from = chain.value(i);
-            CCustomRectItem* to = chain.value(i + 1);
+            CCustomRectItem* from = chain[size_t(i)];
+            CCustomRectItem* to = chain[size_t(i + 1)];
             if (!from || !to) continue;
             auto* line = new CCustomLineItem(from, to);
             line->SetPortIndex(port.key());

@@ -443,6 +443,40 @@ TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     EXPECT_EQ(text->pos(), QPointF(300 + 256, 400 + 96));
 }
 
+// Cabinet items numbered 0, 1, 1 and 3 (the project renumbers its own, so
+// the items are told): three numbers are filed, so only 0 and 1 are
+// linked; of the two items numbered 1 the lower in the stack (made first)
+// takes the link, and 3 is past the count.
+TEST_F(Canvas, ASharedNumberGoesToTheLowerCabinetAndAGapEndsTheChain) {
+    CSender* s = AddSender(1);
+    QList<CTile*> tiles;
+    for (int i = 0; i < 4; ++i) tiles << AddTile(s, 0, 64 * i, 0, 64, 64, false, i);
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0xFFFFFFFF);
+    const int numbers[4] = {0, 1, 1, 3};
+    for (CCustomRectItem* r : View()->CabinetItems())
+        r->SetTileInfo(0, 0, numbers[tiles.indexOf(r->GetBindTile())], -1);
+    View()->AutoSetLine();
+    QList<CCustomLineItem*> links;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (auto* l = qgraphicsitem_cast<CCustomLineItem*>(item)) links << l;
+    ASSERT_EQ(links.size(), 1);
+    auto* from = qgraphicsitem_cast<CCustomRectItem*>(links[0]->GetFromItem());
+    auto* to = qgraphicsitem_cast<CCustomRectItem*>(links[0]->GetToItem());
+    ASSERT_TRUE(from && to);
+    EXPECT_EQ(from->GetBindTile(), tiles[0]);
+    EXPECT_EQ(to->GetBindTile(), tiles[1]);
+    EXPECT_EQ(from->GetDrawType(), 0);
+    EXPECT_EQ(from->GetLineItem(), links[0]);
+    // The chain's last link (1 to 2) is missing: no item ends it. Lines of
+    // the former build are gone from every item.
+    EXPECT_EQ(to->GetDrawType(), 1);
+    for (CCustomRectItem* r : View()->CabinetItems()) {
+        if (r == from) continue;
+        EXPECT_EQ(r->GetLineItem(), nullptr) << tiles.indexOf(r->GetBindTile());
+    }
+}
+
 // A grab of the canvas against the project: each cabinet's rectangle in its
 // port's colour, one link for each pair of consecutive numbers.
 TEST_F(Canvas, GrabShowsEachCabinetInItsPortColour) {
