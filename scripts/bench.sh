@@ -269,7 +269,7 @@ PY
 # the 24-bit Nuvalo search, beside a bare pass over the same slots.
 cmake --build build -j "$JOBS" --target bench_16t16
 "$ROOT/build/bench/bench_16t16" --benchmark_out="$OUT/bench_16t16.json" \
-  --benchmark_out_format=json $EXTRA > "$OUT/bench_16t16.txt"
+  --benchmark_out_format=json "$@" > "$OUT/bench_16t16.txt"
 python3 - "$OUT/bench_16t16.json" <<'PY'
 import json, sys
 runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
@@ -293,7 +293,7 @@ PY
 # The 9931 check of the 65536 inputs, beside a bare walk of them.
 cmake --build build -j "$JOBS" --target bench_sc9931
 "$ROOT/build/bench/bench_sc9931" --benchmark_out="$OUT/bench_sc9931.json" \
-  --benchmark_out_format=json $EXTRA > "$OUT/bench_sc9931.txt"
+  --benchmark_out_format=json "$@" > "$OUT/bench_sc9931.txt"
 python3 - "$OUT/bench_sc9931.json" <<'PY'
 import json, sys
 runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
@@ -312,8 +312,8 @@ PY
 # each program prints its own figure and ratio.
 cmake --build build -j "$JOBS" --target bench_chromaticity bench_edid_send
 echo "== shared dialogs"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_chromaticity" $EXTRA 2>&1 | grep -i "ratio" || true
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_edid_send" $EXTRA 2>&1 | grep -i "ratio" || true
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_chromaticity" "$@" 2>&1 | grep -i "ratio" || true
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_edid_send" "$@" 2>&1 | grep -i "ratio" || true
 
 # The cabinet-type library (offscreen): a folder import of 100 files into 500
 # types beside hashing and bare copying of the same files; prints its ratios.
