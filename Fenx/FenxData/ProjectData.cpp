@@ -979,9 +979,9 @@ bool CProjectData::ReadSender(const CXmlSectionReader& sections, int section,
         // A project holds at most 255 senders; further elements are passed over.
         if (m_senders.size() >= kMaxSenders) break;
         const int k = it.value();
-        QDomDocument headDoc;
+        QDomDocument senderDoc;
         QDomElement c;
-        if (!sections.ParsePartHead(section, k, headDoc, c)) continue;
+        if (!sections.ParsePartHead(section, k, senderDoc, c)) continue;
         // The ports one at a time as well, each looked up by its name.
         QMap<QString, int> portParts;
         for (int j = 0; j < sections.SubCount(section, k); ++j)

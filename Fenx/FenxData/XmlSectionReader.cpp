@@ -1,13 +1,12 @@
 #include "XmlSectionReader.h"
 
 #include <QIODevice>
-#include <functional>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextDecoder>
-#include <memory>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <utility>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "XmlDocumentReader.h"
@@ -25,11 +24,9 @@ QString DeclaredEncoding(const QByteArray& bytes) {
     return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
-}  // namespace
-
-namespace {
 // Sections, parts and sub-parts: depths 2 to 4 below the document.
 constexpr int kDeepest = 4;
+
 }  // namespace
 
 bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
