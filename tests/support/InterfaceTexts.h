@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTimer>
@@ -90,7 +91,8 @@ inline void AddMenu(std::vector<SShownText>& out, const QWidget* owner, const QM
 }  // namespace detail
 
 // Texts a user can read on `root` and its visible children. Menus attached
-// to visible buttons are read as well, since one click shows them.
+// to visible push and tool buttons are read as well, since one click shows
+// them.
 inline std::vector<SShownText> VisibleTexts(const QWidget* root) {
     std::vector<SShownText> out;
     if (!root) return out;
@@ -105,6 +107,8 @@ inline std::vector<SShownText> VisibleTexts(const QWidget* root) {
             detail::AddText(out, w, b->text());
             if (auto* pb = qobject_cast<const QPushButton*>(w))
                 detail::AddMenu(out, w, pb->menu(), 0);
+            if (auto* tb = qobject_cast<const QToolButton*>(w))
+                detail::AddMenu(out, w, tb->menu(), 0);
         }
         if (auto* g = qobject_cast<const QGroupBox*>(w)) detail::AddText(out, w, g->title());
         if (auto* e = qobject_cast<const QLineEdit*>(w))
@@ -204,6 +208,49 @@ inline std::string Describe(const std::vector<SShownText>& texts) {
     std::string s;
     for (const SShownText& t : texts)
         s += "  " + t.where.toStdString() + ": \"" + t.text.toStdString() + "\"\n";
+    return s;
+}
+
+// What keeps `root` from reading well in another language: its Chinese
+// texts (less `data`) and its cut ones, described; empty when there are none.
+inline std::string Unreadable(const QWidget* root, const QStringList& data = {}) {
+    const std::vector<SShownText> chinese = ChineseTexts(root, data);
+    const std::vector<SShownText> cut = CutTexts(root);
+    std::string s;
+    if (!chinese.empty()) s += "Chinese:\n" + Describe(chinese);
+    if (!cut.empty()) s += "cut:\n" + Describe(cut);
+    return s;
+}
+
+// Every entry of a menu and of its sub-menus, hidden ones too: a menu sizes
+// itself to all its texts.
+inline std::vector<SShownText> MenuTexts(const QMenu* menu, const QString& where) {
+    std::vector<SShownText> out;
+    if (!menu) return out;
+    for (const QAction* a : menu->actions()) {
+        if (!a->text().isEmpty()) out.push_back({where, a->text()});
+        for (const SShownText& t : MenuTexts(a->menu(), where)) out.push_back(t);
+    }
+    return out;
+}
+
+// What one window showed: its Chinese texts, and those cut off or clipped.
+struct SShownWindow {
+    QString name;
+    std::vector<SShownText> chinese, cut;
+};
+
+inline SShownWindow ReadWindow(const QString& name, const QWidget* w) {
+    SShownWindow s{name, ChineseTexts(w), CutTexts(w)};
+    for (const SShownText& t : ClippedTexts(w)) s.cut.push_back(t);
+    return s;
+}
+
+// A menu read as a window: its Chinese entries (a menu never cuts one).
+inline SShownWindow ReadMenuWindow(const QString& name, const QMenu* menu) {
+    SShownWindow s{name, {}, {}};
+    for (const SShownText& t : MenuTexts(menu, name))
+        if (HasCjk(t.text)) s.chinese.push_back(t);
     return s;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include <functional>
 #include <memory>

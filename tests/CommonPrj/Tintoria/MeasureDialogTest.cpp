@@ -6,7 +6,6 @@
 #include <QColor>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>

@@ -1,7 +1,6 @@
 // Texts the logic library hands to the interface: the Chinese source texts
 // without a translator, their English with the program's translation.
 #include <QPushButton>
-#include <QTextDocument>
 
 #include <functional>
 

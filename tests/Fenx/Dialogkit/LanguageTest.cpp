@@ -1,7 +1,6 @@
 // The shared dialogs in English: no Chinese left and nothing cut off; the
 // same dialogs without a translator keep their Chinese texts.
 #include <QPushButton>
-#include <QTextDocument>
 
 #include <functional>
 #include <memory>

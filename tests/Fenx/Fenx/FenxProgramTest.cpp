@@ -25,11 +25,14 @@ namespace {
 
 // The program's English for a text, as the program shows it under an
 // English system language.
+// A missing translation fails here rather than as a window never found.
 QString EnglishOf(const char* context, const char* source) {
     QTranslator english;
-    if (!english.load("Fenx_en", QCoreApplication::applicationDirPath() + "/Language"))
-        return QString::fromUtf8(source);
-    const QString text = english.translate(context, source);
+    const bool loaded =
+        english.load("Fenx_en", QCoreApplication::applicationDirPath() + "/Language");
+    EXPECT_TRUE(loaded) << "Language/Fenx_en.qm beside the test";
+    const QString text = loaded ? english.translate(context, source) : QString();
+    EXPECT_FALSE(text.isEmpty()) << context << ": " << source;
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
@@ -786,7 +789,7 @@ TEST_F(FenxProgram, TheControlPagesStereo3DTabOpensInDemoMode) {
     // the texts of the left column.
     ASSERT_TRUE(
         ClickAndTake(m_programs.back().get(), 963, 79, "control_3d", &shot,
-                     [](const SPageShot& s) { return s.FirstX(500, 600, 1250, "0 0 0") > 0; }));
+                     [](const SPageShot& s) { return s.Count(600, 500, 650, 1, "0 0 0") > 0; }));
     auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
         return shot.Count(x, y, cw, ch, rgb);
     };

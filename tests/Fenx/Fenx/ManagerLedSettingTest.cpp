@@ -1551,8 +1551,8 @@ TEST_F(MainWindow, LanguageSwitchAppliesToEveryPageAndChineseComesBackUnchanged)
         EXPECT_TRUE(m_host->SwitchInterfaceType(page)) << page;
         QApplication::processEvents();
         QStringList texts;
-        for (const auto& t : fenxtest::VisibleTexts(m_window.get()))
-            if (fenxtest::HasCjk(t.text)) texts << t.where + ": " + t.text;
+        for (const auto& t : fenxtest::ChineseTexts(m_window.get()))
+            texts << t.where + ": " + t.text;
         texts.sort();
         return texts;
     };

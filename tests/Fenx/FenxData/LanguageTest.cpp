@@ -2,7 +2,6 @@
 // without a translator, their English with the program's translation.
 #include <QPushButton>
 #include <QStringList>
-#include <QTextDocument>
 
 #include <functional>
 

@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>  // Qt::mightBeRichText, used by InterfaceTexts.h
 #include <QToolButton>
 
 #include "Blendline.h"
@@ -24,8 +23,6 @@ namespace blendlinetest {
 namespace {
 
 using fenxtest::ChineseTexts;
-using fenxtest::CutTexts;
-using fenxtest::Describe;
 using fenxtest::HasCjk;
 
 class BlendlineLanguageTest : public CBlendlineFixture {
@@ -86,10 +83,7 @@ protected:
     }
 
     void Check(const QString& where, QWidget* root) {
-        const auto chinese = ChineseTexts(root);
-        EXPECT_TRUE(chinese.empty()) << where.toStdString() << ":\n" << Describe(chinese);
-        const auto cut = CutTexts(root);
-        EXPECT_TRUE(cut.empty()) << where.toStdString() << " cut:\n" << Describe(cut);
+        EXPECT_EQ(fenxtest::Unreadable(root), "") << where.toStdString();
     }
 
     // Every enabled button of the tool bar and the side panel, clicked; what

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>  // Qt::mightBeRichText, used by InterfaceTexts.h
 #include <QToolButton>
 
 #include "ByReveiverEditViewDlg.h"

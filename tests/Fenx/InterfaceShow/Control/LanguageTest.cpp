@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextDocument>  // Qt::mightBeRichText, used by InterfaceTexts.h
 
 #include "AdvanceWidget.h"
 #include "ColorAdjWidget.h"

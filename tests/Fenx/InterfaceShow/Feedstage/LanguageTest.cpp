@@ -45,8 +45,6 @@ using fenxtest::SShownText;
 
 namespace {
 
-const QStringList kData = {};  // the fakes show no Chinese names
-
 // The size of the label or button showing `text` under `root`.
 QSize SizeOf(const QWidget* root, const QString& text) {
     for (const QWidget* w : root->findChildren<QWidget*>()) {
@@ -59,11 +57,8 @@ QSize SizeOf(const QWidget* root, const QString& text) {
 
 std::vector<SShownText> MenuChinese(const QMenu* menu) {
     std::vector<SShownText> out;
-    if (!menu) return out;
-    for (const QAction* a : menu->actions()) {
-        if (fenxtest::HasCjk(a->text())) out.push_back({menu->objectName(), a->text()});
-        for (const SShownText& t : MenuChinese(a->menu())) out.push_back(t);
-    }
+    for (const SShownText& t : fenxtest::MenuTexts(menu, menu ? menu->objectName() : QString()))
+        if (fenxtest::HasCjk(t.text)) out.push_back(t);
     return out;
 }
 
@@ -125,14 +120,14 @@ protected:
         shown << name;
         w->show();
         QCoreApplication::processEvents();
-        for (const SShownText& t : fenxtest::ChineseTexts(w, kData))
+        for (const SShownText& t : fenxtest::ChineseTexts(w))
             chinese.push_back({name + ": " + t.where, t.text});
         for (const SShownText& t : fenxtest::CutTexts(w))
             cut.push_back({name + ": " + t.where, t.text});
         w->hide();
     }
     void ReadPage(const QString& name) {
-        for (const SShownText& t : fenxtest::ChineseTexts(page.get(), kData))
+        for (const SShownText& t : fenxtest::ChineseTexts(page.get()))
             chinese.push_back({name + ": " + t.where, t.text});
         for (const SShownText& t : fenxtest::CutTexts(page.get()))
             cut.push_back({name + ": " + t.where, t.text});
@@ -260,7 +255,7 @@ TEST_F(FeedstageLanguageTest, EnglishPageMenusAndDialogsShowNoChineseAndNothingC
 TEST_F(FeedstageLanguageTest, ChinesePageKeepsItsTexts) {
     BuildPage();
     QStringList texts;
-    for (const SShownText& t : fenxtest::ChineseTexts(page.get(), kData)) texts << t.text;
+    for (const SShownText& t : fenxtest::ChineseTexts(page.get())) texts << t.text;
     for (const char* t : {"增加窗口", "删除所有窗口", "输出口设置", "信号选择"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     CFeedstageToolBarDlg* bar = page->ToolBar();

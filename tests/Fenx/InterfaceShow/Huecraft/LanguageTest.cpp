@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
 #include <functional>
 #include <vector>
 
@@ -25,37 +24,11 @@
 namespace huecrafttest {
 namespace {
 
-using fenxtest::ChineseTexts;
-using fenxtest::CutTexts;
 using fenxtest::Describe;
-using fenxtest::SShownText;
 
-// What one window showed: its Chinese and its cut-off texts.
-struct SShown {
-    QString name;
-    std::vector<SShownText> chinese, cut;
-};
-
-// The shared checks, the clipped texts among them (the simple dialog's
-// "mport." was a button narrower than its style's size hint).
-SShown Read(const QString& name, const QWidget* w) {
-    SShown s{name, ChineseTexts(w), CutTexts(w)};
-    for (const SShownText& t : fenxtest::ClippedTexts(w)) s.cut.push_back(t);
-    return s;
-}
-
-// A menu's entries and its sub-menus' (a menu sizes itself to its texts).
-SShown ReadMenu(const QString& name, const QMenu* menu) {
-    SShown s{name, {}, {}};
-    std::function<void(const QMenu*)> walk = [&](const QMenu* m) {
-        for (const QAction* a : m->actions()) {
-            if (fenxtest::HasCjk(a->text())) s.chinese.push_back({name, a->text()});
-            if (a->menu()) walk(a->menu());
-        }
-    };
-    walk(menu);
-    return s;
-}
+using SShown = fenxtest::SShownWindow;
+using fenxtest::ReadWindow;
+using fenxtest::ReadMenuWindow;
 
 // One selected cabinet of sender 0 with known originals, so that the side
 // panel shows every adjustment button and each dialog has a card to show.
@@ -92,12 +65,12 @@ protected:
         page->show();
         page->GetTreeDlg()->RefreshWindow();
         QApplication::processEvents();
-        out.push_back(Read("page", page));
+        out.push_back(ReadWindow("page", page));
 
         huecraft::SetDialogRunner([&](QDialog* d) {
             d->show();
             QApplication::processEvents();
-            out.push_back(Read(d->metaObject()->className(), d));
+            out.push_back(ReadWindow(d->metaObject()->className(), d));
             d->hide();
             return 0;
         });
@@ -112,7 +85,7 @@ protected:
 
         // The tree's context menu on the sender and on the root.
         huecraft::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            out.push_back(ReadMenu("tree menu", menu));
+            out.push_back(ReadMenuWindow("tree menu", menu));
             return nullptr;
         });
         CProcessorTreeWidget* tree = page->GetTreeDlg()->GetTreeWidget();

@@ -39,16 +39,8 @@ protected:
         page->RefreshWindow(0xFFFF, false, true);
         QApplication::processEvents();
     }
-    // Names of the demo project and its devices are data.
-    const QStringList data{};
-
     void ExpectReadable(QWidget* root, const QString& name) {
-        const auto chinese = fenxtest::ChineseTexts(root, data);
-        EXPECT_TRUE(chinese.empty()) << name.toStdString() << " shows Chinese:\n"
-                                     << fenxtest::Describe(chinese);
-        const auto cut = fenxtest::CutTexts(root);
-        EXPECT_TRUE(cut.empty()) << name.toStdString() << " cuts texts:\n"
-                                 << fenxtest::Describe(cut);
+        EXPECT_EQ(fenxtest::Unreadable(root), "") << name.toStdString();
         // The menus of tool buttons open with one click as well.
         for (QToolButton* b : root->findChildren<QToolButton*>()) {
             if (!b->isVisible() || !b->menu()) continue;
@@ -186,7 +178,7 @@ TEST_F(LayoutLanguage, ThePageAndItsDialogsInEnglish) {
 // those read from tables of texts.
 TEST_F(LayoutLanguage, WithoutTheTranslationThePageStaysChinese) {
     OpenWithCabinets();
-    EXPECT_FALSE(fenxtest::ChineseTexts(parent.get(), data).empty());
+    EXPECT_FALSE(fenxtest::ChineseTexts(parent.get()).empty());
     EXPECT_EQ(Bar()->Button(0)->toolTip(), QString::fromUtf8("型号管理"));
     EXPECT_EQ(page->GetConnectionSidePanelDlg()->ReadBackButton()->text(),
               QString::fromUtf8("回读连接关系"));

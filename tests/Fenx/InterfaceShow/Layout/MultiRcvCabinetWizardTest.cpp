@@ -522,10 +522,7 @@ TEST_F(WizardTest, ThePagesAndTheGammaEditorInEnglish) {
     auto expectReadable = [](QWidget* root, const std::string& name) {
         root->show();
         QApplication::processEvents();
-        const auto chinese = fenxtest::ChineseTexts(root);
-        EXPECT_TRUE(chinese.empty()) << name << " shows Chinese:\n" << fenxtest::Describe(chinese);
-        const auto cut = fenxtest::CutTexts(root);
-        EXPECT_TRUE(cut.empty()) << name << " cuts texts:\n" << fenxtest::Describe(cut);
+        EXPECT_EQ(fenxtest::Unreadable(root), "") << name;
     };
     CMultiRcvCabinetSetDlg wizard(nullptr, Library());
     expectReadable(&wizard, "wizard 1/3");

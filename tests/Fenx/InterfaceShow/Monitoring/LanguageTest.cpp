@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTextDocument>  // InterfaceTexts.h uses Qt::mightBeRichText
 #include <QToolButton>
 #include <functional>
 #include <memory>
@@ -30,16 +29,10 @@ using namespace monitoringtest;
 
 namespace {
 
-using fenxtest::ChineseTexts;
-using fenxtest::CutTexts;
 using fenxtest::Describe;
 using fenxtest::SShownText;
 
-// What one window showed: its Chinese and its cut-off texts.
-struct SShown {
-    QString name;
-    std::vector<SShownText> chinese, cut;
-};
+using SShown = fenxtest::SShownWindow;
 
 class MonitoringLanguage : public CMonitoringFixture {
 protected:
@@ -56,8 +49,7 @@ protected:
     // The shared checks, the clipped texts among them, and the side panel's
     // titles, which are painted rather than label texts.
     void Read(const QString& name, const QWidget* w) {
-        SShown s{name, ChineseTexts(w), CutTexts(w)};
-        for (const SShownText& t : fenxtest::ClippedTexts(w)) s.cut.push_back(t);
+        SShown s = fenxtest::ReadWindow(name, w);
         for (const CMultiLabel* l : w->findChildren<CMultiLabel*>()) {
             if (!l->isVisible() || l->GetText().isEmpty()) continue;
             const SShownText t{fenxtest::WidgetPath(l), l->GetText()};
@@ -68,19 +60,6 @@ protected:
         }
         shown.push_back(s);
     }
-    // A menu's entries and its sub-menus' (a menu sizes itself to its texts).
-    void ReadMenu(const QString& name, const QMenu* menu) {
-        SShown s{name, {}, {}};
-        std::function<void(const QMenu*)> walk = [&](const QMenu* m) {
-            for (const QAction* a : m->actions()) {
-                if (fenxtest::HasCjk(a->text())) s.chinese.push_back({name, a->text()});
-                if (a->menu()) walk(a->menu());
-            }
-        };
-        walk(menu);
-        shown.push_back(s);
-    }
-
     // The page at its usual size in each view, the dialogs of the tool
     // bar's settings and log buttons as they show, and the dialogs the
     // settings and the signal view open.
@@ -114,7 +93,7 @@ protected:
 
         // The tree's context menu on the root and on a sender.
         monitoring::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            ReadMenu("tree menu", menu);
+            shown.push_back(fenxtest::ReadMenuWindow("tree menu", menu));
             return nullptr;
         });
         CProcessorTreeWidget* tree = page->GetTreeDlg()->GetTreeWidget();

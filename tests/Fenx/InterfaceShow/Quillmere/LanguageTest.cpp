@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QTextDocument>  // Qt::mightBeRichText, used by InterfaceTexts.h
 
 #include "CustomFont.h"
 #include "CustomMessageBox.h"
@@ -18,8 +17,6 @@ namespace quillmeretest {
 namespace {
 
 using fenxtest::ChineseTexts;
-using fenxtest::CutTexts;
-using fenxtest::Describe;
 using fenxtest::HasCjk;
 
 class QuillmereLanguageTest : public CQuillmereFixture {
@@ -63,10 +60,7 @@ protected:
         return dlg;
     }
     void Check(const QString& where, QWidget* root) {
-        const auto chinese = ChineseTexts(root);
-        EXPECT_TRUE(chinese.empty()) << where.toStdString() << ":\n" << Describe(chinese);
-        const auto cut = CutTexts(root);
-        EXPECT_TRUE(cut.empty()) << where.toStdString() << " cut:\n" << Describe(cut);
+        EXPECT_EQ(fenxtest::Unreadable(root), "") << where.toStdString();
     }
 
     QStringList shown;

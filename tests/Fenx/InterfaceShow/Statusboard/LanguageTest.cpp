@@ -2,7 +2,6 @@
 // left and nothing cut off; without a translator the page stays Chinese.
 #include <QApplication>
 #include <QPushButton>
-#include <QTextDocument>
 
 #include "IPListSetDlg.h"
 #include "InterfaceTexts.h"
