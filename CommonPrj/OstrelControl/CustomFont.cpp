@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QWidget>
 #include <atomic>
 
 namespace {
@@ -42,4 +43,10 @@ QString ElideText(const QString& text, int width, QWidget*, Qt::TextElideMode mo
     QFont font(GetFontFamily());
     font.setPixelSize(12);
     return QFontMetrics(font).elidedText(text, mode, width);
+}
+
+int FitWidth(QWidget* control, int width) {
+    if (!control) return width;
+    control->ensurePolished();
+    return qMax(width, control->sizeHint().width());
 }

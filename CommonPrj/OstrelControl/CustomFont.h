@@ -20,3 +20,7 @@ OSTRELCONTROL_EXPORT QString GetFontStyleSheet(const QString& style, const QStri
 // The text elided to the pixel width, measured in the 12-pixel interface font.
 OSTRELCONTROL_EXPORT QString ElideText(const QString& text, int width, QWidget* widget,
                                        Qt::TextElideMode mode);
+// The width a control is laid out with: `width`, or the control's styled size
+// hint when that is more (a translation longer than the text the width was
+// made for; the style sheet's font and padding count).
+OSTRELCONTROL_EXPORT int FitWidth(QWidget* control, int width);

@@ -111,7 +111,7 @@ void CBackgroundImageDlg::InitControl() {
     m_pChoose = new QPushButton(tr("选取图片..."), this);
     m_pChoose->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
     // 100 wide, or wider where the translated text needs it.
-    m_pChoose->setFixedSize(qMax(100, m_pChoose->sizeHint().width()), 24);
+    m_pChoose->setFixedSize(FitWidth(m_pChoose, 100), 24);
     first->addWidget(m_pSwitch);
     first->addStretch();
     first->addWidget(m_pChoose);

@@ -68,8 +68,7 @@ bool Demo() {
 // A fixed width that still holds the control's text in the current
 // language (the style sheet's font applied first).
 void FixWidthForText(QWidget* w, int width) {
-    w->ensurePolished();
-    w->setFixedWidth(std::max(width, w->sizeHint().width()));
+    w->setFixedWidth(FitWidth(w, width));
 }
 
 int RcvCount(int sender, int port) {

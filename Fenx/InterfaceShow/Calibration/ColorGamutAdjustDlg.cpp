@@ -179,8 +179,7 @@ void CColorGamutAdjustDlg::InitControl() {
         auto* b = new QPushButton(tr(kPush[i]), this);
         b->setStyleSheet(pushStyle);
         // 130 wide, wider where the language's text needs it.
-        b->ensurePolished();
-        b->setFixedSize(std::max(130, b->sizeHint().width()), 25);
+        b->setFixedSize(FitWidth(b, 130), 25);
         m_listPushBtn << b;
     }
     static const char* const kCoefNames[9] = {"Rr", "Rg", "Rb", "Gr", "Gg", "Gb", "Br", "Bg", "Bb"};

@@ -47,25 +47,6 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-int FitWidth(QWidget* widget, int width) {
-    if (!widget) return width;
-    widget->ensurePolished();
-    const QFontMetrics fm = widget->fontMetrics();
-    int need = 0;
-    if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
-        const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
-        // Push buttons: the text and a little padding; check and radio boxes
-        // their own hint, which holds the indicator.
-        need = qobject_cast<QPushButton*>(widget) ? fm.horizontalAdvance(b->text()) + icon + 12
-                                                  : b->sizeHint().width() + 2;
-    } else if (auto* l = qobject_cast<QLabel*>(widget)) {
-        for (const QString& line : l->text().split('\n'))
-            need = qMax(need, fm.horizontalAdvance(line));
-        const QMargins m = l->contentsMargins();
-        need += m.left() + m.right() + 2 * l->margin() + 2;
-    }
-    return qMax(width, need);
-}
 
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 0x7FFFFFFF);

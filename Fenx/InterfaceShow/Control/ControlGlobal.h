@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <QByteArray>
 #include <QString>
-
-class QWidget;
 #include <functional>
 
+#include "CustomFont.h"
 #include "ControlExport.h"
 
 class QDomDocument;
@@ -59,9 +58,7 @@ CONTROL_EXPORT void HostRefresh(uint32_t mask);
 // The colour behind a widget, for every colour group, filled automatically.
 CONTROL_EXPORT void SetBackground(QWidget* widget, const QColor& colour);
 
-// At least `width`, or the width a label's or button's one-line text needs
-// in the widget's styled font: English texts run longer than the Chinese.
-CONTROL_EXPORT int FitWidth(QWidget* widget, int width);
+using ::FitWidth;  // the shared measure of a control's text
 
 // Information box with the page's fixed buttons and no auto-close.
 CONTROL_EXPORT void Inform(QWidget* parent, const QString& text);

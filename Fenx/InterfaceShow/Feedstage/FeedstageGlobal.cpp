@@ -154,11 +154,6 @@ void HostRefresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);
 }
 
-int FitWidth(QWidget* control, int fixed) {
-    if (!control) return fixed;
-    control->ensurePolished();  // the style sheet's font
-    return qMax(fixed, control->sizeHint().width());
-}
 
 int CurrentSenderIndex() {
     return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;

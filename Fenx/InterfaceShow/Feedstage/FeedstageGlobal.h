@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "CustomFont.h"
 #include "FeedstageExport.h"
 
 class CProjectData;
@@ -96,10 +97,9 @@ FEEDSTAGE_EXPORT QSize NativeInputSize(int sender, const SSignalPosInfo& pos);
 // The host's refresh with the three flags false; nothing without a host.
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);
 
+using ::FitWidth;  // the shared measure of a control's text
+
 // The project's current sender, fetched anew; -1 without a project.
-// `fixed`, or the width the control's text needs when that is more (the
-// sizes were set for the Chinese texts; longer languages widen the control).
-FEEDSTAGE_EXPORT int FitWidth(QWidget* control, int fixed);
 FEEDSTAGE_EXPORT int CurrentSenderIndex();
 
 // Whether two input positions agree in all five fields.

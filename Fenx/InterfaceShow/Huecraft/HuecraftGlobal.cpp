@@ -103,11 +103,6 @@ void SetDialogRunner(DialogRunner fn) {
     s_dialog = std::move(fn);
 }
 
-int FitWidth(QWidget* control, int width) {
-    if (!control) return width;
-    control->ensurePolished();  // the style sheet's font sets the text's width
-    return qMax(width, control->sizeHint().width());
-}
 
 int TextGrowth(QLabel* label, const char* source) {
     if (!label || !source) return 0;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "CustomFont.h"
 #include "HuecraftExport.h"
 
 class CHuecraft;
@@ -81,9 +82,7 @@ HUECRAFT_EXPORT bool RunIPOffline(int first, int count, QWidget* parent);
 HUECRAFT_EXPORT void TracePane(const char* pane);
 HUECRAFT_EXPORT QStringList& PaneTrace();
 
-// The width a control is laid out with: `width`, or more when its text
-// needs it (a longer translation than the Chinese the width was made for).
-HUECRAFT_EXPORT int FitWidth(QWidget* control, int width);
+using ::FitWidth;  // the shared measure of a control's text
 // How much wider a label shows its text than its Chinese source text
 // would be (0 in the Chinese interface): what a tight layout must add.
 HUECRAFT_EXPORT int TextGrowth(QLabel* label, const char* source);

@@ -102,11 +102,6 @@ void SetBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-int FitWidth(QWidget* control, int width) {
-    if (!control) return width;
-    control->ensurePolished();  // the style sheet's font and padding count
-    return qMax(width, control->sizeHint().width());
-}
 
 void HostRefresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "CustomFont.h"
 #include "MonitoringExport.h"
 
 class IQuarvelindLabel;
@@ -51,9 +52,7 @@ extern MONITORING_EXPORT IMonitorLogic* g_pMonitorLogic;
 // The colour behind a pane, for every colour group.
 MONITORING_EXPORT void SetBackground(QWidget* widget, const QColor& colour);
 
-// The width a control is laid out with: `width`, or more when its text
-// needs it (a longer translation than the Chinese the width was made for).
-MONITORING_EXPORT int FitWidth(QWidget* control, int width);
+using ::FitWidth;  // the shared measure of a control's text
 
 // Host refresh with the three flags false, as every part of the page asks.
 MONITORING_EXPORT void HostRefresh(uint32_t mask);
