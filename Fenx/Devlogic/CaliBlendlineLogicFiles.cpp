@@ -210,22 +210,20 @@ uint32_t CCaliBlendlineLogic::ImportFile(QString path, QString kind, int a, int 
     return m_pFileIO ? m_pFileIO->ImportFile(path, kind, a, b) : RC_OK;
 }
 
-uint32_t CCaliBlendlineLogic::ExportFile(QString path, QString kind, bool staged) {
+// Either way through the stage: a write straight onto the target first
+// would only be replaced by the staged copy, and a failed one would leave a
+// half target.
+uint32_t CCaliBlendlineLogic::ExportFile(QString path, QString kind, bool) {
     if (m_pFileIO == nullptr) return RC_OK;
-    uint32_t rc = RC_OK;
-    if (!staged) {
-        rc = m_pFileIO->ExportFile(path, kind);
-        if (rc != RC_OK) return rc;
-    }
     // Staged beside the target in a temporary of this export's own, which
     // replaces the target at once when it was written whole: a failed or
     // killed export leaves the old target, two exports never share one
     // staging file, and the target is never missing or half copied.
     CSafeTemporaryFile stage(path);
     if (!stage.IsValid()) return RC_FILE_NOT_OPENED;
-    const uint32_t staged_rc = m_pFileIO->ExportFile(stage.Path(), kind);
-    if (staged_rc != RC_OK) return staged ? staged_rc : rc;
-    return stage.Commit() ? rc : RC_FILE_NOT_OPENED;
+    const uint32_t rc = m_pFileIO->ExportFile(stage.Path(), kind);
+    if (rc != RC_OK) return rc;
+    return stage.Commit() ? RC_OK : RC_FILE_NOT_OPENED;
 }
 
 uint32_t CCaliBlendlineLogic::ImportFileArea(QString path, QString kind, QRect& rect, bool option) {

@@ -3,7 +3,6 @@
 // files and their worker, and the receiver logic's steps into this logic.
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <atomic>
 #include <thread>
 
@@ -282,15 +281,17 @@ TEST_F(CaliFiles, FloatExportCarriesTheSeamFactors) {
 TEST_F(CaliFiles, StagedExportReplacesTheTarget) {
     logic->Init();
     const QString target = QDir::tempPath() + "/target.coef";
-    const QString staging =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "//temporary";
+    // The stage is a temporary beside the target, gone once the export ends.
+    const auto staged = [&] {
+        return !QDir(QDir::tempPath()).entryList({"target.coef.*"}, QDir::Files).isEmpty();
+    };
     {
         QFile f(target);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");
     }
     ASSERT_EQ(logic->ExportFile(target, "3wCoef", true), RC_OK);
-    EXPECT_FALSE(QFile::exists(staging));
+    EXPECT_FALSE(staged());
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_NE(f.readAll(), QByteArray("old"));
@@ -309,7 +310,7 @@ TEST_F(CaliFiles, StagedExportReplacesTheTarget) {
     QFile g(target);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     EXPECT_EQ(g.readAll(), QByteArray("old"));
-    EXPECT_FALSE(QFile::exists(staging));
+    EXPECT_FALSE(staged());
     QFile::remove(target);
 }
 
