@@ -125,7 +125,7 @@ void CToolBarDlg::SetShortCutKey(QToolButton* button, int id) {
 
 void CToolBarDlg::SetToolTipText(QToolButton* button, int id) {
     if (!button || id < 0 || id >= kButtonCount) return;
-    button->setToolTip(QCoreApplication::translate("CToolBarDlg", kButtons[id].tip));
+    button->setToolTip(tr(kButtons[id].tip));
     // The name stays the source text: tests and style sheets find it in every language.
     button->setObjectName(QString::fromUtf8(kButtons[id].tip));
 }
@@ -197,10 +197,10 @@ void CToolBarDlg::InitControl() {
     m_pZoomMenu = new QMenu(m_pZoom);
     for (const char* choice : kZoomChoices) m_pZoomMenu->addAction(QString::fromLatin1(choice));
     m_pZoom->SetMenu(m_pZoomMenu, true, false, false);
-    m_pZoom->setToolTip(QCoreApplication::translate("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
+    m_pZoom->setToolTip(tr("缩放（Command+鼠标滚轮）"));
     connect(m_pZoomMenu, &QMenu::triggered, this, [this] {
         DoScale();
-        m_pZoom->setToolTip(QCoreApplication::translate("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
+        m_pZoom->setToolTip(tr("缩放（Command+鼠标滚轮）"));
     });
     m_pRow->addWidget(m_pZoom);
     m_pRow->addStretch();
@@ -313,13 +313,12 @@ void CToolBarDlg::SetControlState() {
     if (CDesignBackground* bg = g_pRuntimeData->GetDesignBackground())
         scale = bg->GetViewScaling(nullptr);
     m_pZoom->setText(QString("%1%").arg(int(scale * 100)));
-    m_pZoom->setToolTip(QCoreApplication::translate("CToolBarDlg", "缩放（Command+鼠标滚轮）"));
+    m_pZoom->setToolTip(tr("缩放（Command+鼠标滚轮）"));
 
     QString name;
     if (g_pSenderLogic)
         name = g_pSenderLogic->GetSenderTypeName(g_pSenderLogic->GetFirstONScIndex(), false);
-    if (g_pProjectData->GetDemoModeEnable())
-        name += QCoreApplication::translate("CToolBarDlg", " (演示)");
+    if (g_pProjectData->GetDemoModeEnable()) name += tr(" (演示)");
     m_pSender->setText(name);
     m_pSender->setVisible(!name.isEmpty());
 }
@@ -398,7 +397,7 @@ void CToolBarDlg::OpenTypeManage() {
     CCustomProgressbar* progress = nullptr;
     if (s_libraryOpenCount == 0) {
         progress = new CCustomProgressbar(this, false);
-        progress->setLabelText(QCoreApplication::translate("CToolBarDlg", "加载中..."));
+        progress->setLabelText(tr("加载中..."));
         progress->SetRange(0, 100);
         for (int v = 0; v < 60; ++v) {
             progress->SetValue(v);

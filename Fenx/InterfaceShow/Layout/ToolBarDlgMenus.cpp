@@ -75,7 +75,7 @@ void CToolBarDlg::GetTypeNameAndImagePath(CSenderRecordItem::VIEW_OPERATION_TYPE
     icon.clear();
     const int i = int(type);
     if (i < 1 || i >= int(sizeof(steps) / sizeof(steps[0]))) return;
-    name = QCoreApplication::translate("CToolBarDlg", steps[i].name);
+    name = tr(steps[i].name);
     icon = QString::fromLatin1(steps[i].icon);
 }
 
@@ -87,8 +87,7 @@ void CToolBarDlg::UpdateMenu(int id) {
         const char* texts[] = {QT_TRANSLATE_NOOP("CToolBarDlg", "标定"),
                                QT_TRANSLATE_NOOP("CToolBarDlg", "标定（无边框）")};
         for (int m = 1; m <= 2; ++m) {
-            QAction* a = m_pDemarcateMenu->addAction(
-                QCoreApplication::translate("CToolBarDlg", texts[m - 1]));
+            QAction* a = m_pDemarcateMenu->addAction(tr(texts[m - 1]));
             connect(a, &QAction::triggered, this, [this, m] {
                 if (g_pConfigData) g_pConfigData->SetBeaconNoBorder(m);
                 m_buttons[14]->setStyleSheet(GetImagePath(14));
@@ -111,10 +110,7 @@ void CToolBarDlg::UpdateMenu(int id) {
         const int port = undo ? history->GetUndoStepPort(step) : history->GetRedoStepPort(step);
         QString name, icon;
         GetTypeNameAndImagePath(type, name, icon);
-        const QString text =
-            port >= 0
-                ? QCoreApplication::translate("CToolBarDlg", "输出口 %1: ").arg(port + 1) + name
-                : name;
+        const QString text = port >= 0 ? tr("输出口 %1: ").arg(port + 1) + name : name;
         QAction* a = menu->addAction(icon.isEmpty() ? QIcon() : QIcon(icon), text);
         connect(a, &QAction::triggered, this, [this, undo, count] { UndoRedoSlots(undo, count); });
     };
@@ -142,11 +138,9 @@ void CToolBarDlg::UndoRedoSlots(bool undo, int steps) {
         const int port = undo ? history->GetUndoStepPort(step) : history->GetRedoStepPort(step);
         const auto type = undo ? history->GetUndoStepType(step) : history->GetRedoStepType(step);
         if (LockedStep(s, port, type)) {
-            CCustomMessageBox::information(
-                nullptr,
-                (undo ? QCoreApplication::translate("CToolBarDlg", "输出口%1已锁定，不能撤销。")
-                      : QCoreApplication::translate("CToolBarDlg", "输出口%1已锁定，不能恢复。"))
-                    .arg(port + 1));
+            CCustomMessageBox::information(nullptr, (undo ? tr("输出口%1已锁定，不能撤销。")
+                                                          : tr("输出口%1已锁定，不能恢复。"))
+                                                        .arg(port + 1));
             return;
         }
     }
