@@ -154,7 +154,6 @@ void HostRefresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, false, false);
 }
 
-
 int CurrentSenderIndex() {
     return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
 }

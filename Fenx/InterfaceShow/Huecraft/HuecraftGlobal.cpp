@@ -103,7 +103,6 @@ void SetDialogRunner(DialogRunner fn) {
     s_dialog = std::move(fn);
 }
 
-
 int TextGrowth(QLabel* label, const char* source) {
     if (!label || !source) return 0;
     label->ensurePolished();

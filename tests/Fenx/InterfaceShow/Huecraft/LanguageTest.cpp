@@ -27,8 +27,8 @@ namespace {
 using fenxtest::Describe;
 
 using SShown = fenxtest::SShownWindow;
-using fenxtest::ReadWindow;
 using fenxtest::ReadMenuWindow;
+using fenxtest::ReadWindow;
 
 // One selected cabinet of sender 0 with known originals, so that the side
 // panel shows every adjustment button and each dialog has a card to show.
