@@ -5,18 +5,23 @@
                                      its file, keeping the translations it has
   translations.py check [LIB...]    fail when lupdate finds a text of a library
                                      without its finished translation
+  translations.py terms              fail when one Chinese text reads two ways,
+                                     a glossary term reads against the glossary
+                                     or a text was glued from pieces (the check
+                                     runs this too)
   translations.py list               the libraries and their folders
 
 A new language is a new suffix in LANGUAGES (see the README).
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LANGUAGE_DIR = os.path.join(ROOT, "Fenx", "Fenx", "Language")
+LANGUAGE_DIR = os.environ.get("FENX_LANGUAGE_DIR", os.path.join(ROOT, "Fenx", "Fenx", "Language"))
 LANGUAGES = ["en"]
 
 # Library name (the file's prefix) and the folder lupdate reads.
@@ -79,6 +84,76 @@ def pick(names):
     return [(n, f) for n, f in LIBRARIES if not names or n in names]
 
 
+def glossary_table(title):
+    """The rows of the glossary's table under the heading `title`."""
+    rows, inside = [], False
+    path = os.path.join(LANGUAGE_DIR, "Glossary.md")
+    if not os.path.exists(path):
+        return rows
+    for line in open(path, encoding="utf-8"):
+        if line.startswith("#"):
+            inside = line.lstrip("#").strip() == title
+        elif inside and line.startswith("|") and not line.startswith("| ---"):
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) >= 2 and cells[0] != "Chinese":
+                rows.append(cells)
+    return rows
+
+
+def quoted(cell):
+    return re.findall(r'"([^"]*)"', cell)
+
+
+def terms(lang):
+    """One English text per Chinese text across every library and context,
+    less the texts whose meanings the glossary lists; no glossary term in a
+    word the glossary says not to use; no text that begins or ends with a
+    space its Chinese has not (a piece the code joins to others)."""
+    failures = []
+    senses = {row[0]: set(quoted(row[1])) for row in glossary_table("One text, more than one meaning")}
+    avoid = [([t.strip() for t in row[0].split(",")], quoted(row[1]))
+             for row in glossary_table("Words not to use")]
+    renderings = {}
+    for lib, _ in LIBRARIES:
+        for (ctx, source), (text, finished) in messages(ts_path(lib, lang)).items():
+            if not finished:
+                continue
+            where = "%s_%s.ts: %s" % (lib, lang, ctx)
+            renderings.setdefault(source, {}).setdefault(text, []).append(where)
+            for chinese, words in avoid:
+                if not any(c in source for c in chinese):
+                    continue
+                for w in words:
+                    if re.search(r"\b%s\b" % re.escape(w), text, re.IGNORECASE):
+                        failures.append('%s: %s reads "%s" against the glossary: %s'
+                                        % (where, source, w, text))
+                        break
+            # A list separator ("、") is no piece of a sentence.
+            for strip in (str.lstrip, str.rstrip) if re.search(r"\w", source) else ():
+                if strip(text, " ") != text and strip(source, " ") == source:
+                    failures.append('%s: "%s" is a piece of a sentence: "%s"' % (where, source, text))
+                    break
+    for source in sorted(renderings):
+        texts = renderings[source]
+        if len(texts) < 2:
+            continue
+        allowed = senses.get(source)
+        if allowed is not None and set(texts) <= allowed:
+            continue
+        failures.append("%s reads %s" % (source, "; ".join(
+            '"%s" (%s)' % (t, ", ".join(sorted(w))) for t, w in sorted(texts.items()))))
+    return failures
+
+
+def report(failures, what):
+    for f in failures:
+        print(f, file=sys.stderr)
+    if failures:
+        print("%d %s" % (len(failures), what), file=sys.stderr)
+        return 1
+    return 0
+
+
 def check(libs):
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -105,17 +180,21 @@ def check(libs):
                     failures.append("%s_%s.ts and %s_%s.ts translate %s: %s differently"
                                     % (seen[key][0], lang, lib, lang, key[0], key[1]))
                 seen.setdefault(key, (lib, text))
-    for f in failures:
-        print(f, file=sys.stderr)
-    if failures:
-        print("%d interface texts have no translation (scripts/translations.py update, "
-              "then translate them)" % len(failures), file=sys.stderr)
+    if report(failures, "interface texts have no translation (scripts/translations.py update, "
+              "then translate them)"):
         return 1
-    return 0
+    return terms_check()
+
+
+def terms_check():
+    failures = []
+    for lang in LANGUAGES:
+        failures += terms(lang)
+    return report(failures, "interface texts disagree with each other or with Glossary.md")
 
 
 def main(argv):
-    if len(argv) < 2 or argv[1] not in ("update", "check", "list"):
+    if len(argv) < 2 or argv[1] not in ("update", "check", "terms", "list"):
         print(__doc__)
         return 2
     libs = pick(argv[2:])
@@ -125,6 +204,8 @@ def main(argv):
         return 0
     if argv[1] == "check":
         return check(libs)
+    if argv[1] == "terms":
+        return terms_check()
     for lib, folder in libs:
         for lang in LANGUAGES:
             for p in lupdate(folder, ts_path(lib, lang)):

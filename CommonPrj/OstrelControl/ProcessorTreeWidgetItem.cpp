@@ -1,6 +1,7 @@
 #include "ProcessorTreeWidgetItem.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QIcon>
 
 CProcessorTreeWidgetItem::CProcessorTreeWidgetItem(const SNodeInfo& info, QTreeWidgetItem* parent)
@@ -64,8 +65,13 @@ void CProcessorTreeWidgetItem::UpdateItemShow() {
 
 void CProcessorTreeWidgetItem::UpdateDisplayText() {
     QString text = m_info.nodeName;
-    if (m_info.nodeType == EnAllProcessorNode || m_info.nodeType == EnProcessorGroupNode) {
-        text = QString("%1(%2)").arg(m_info.nodeName).arg(m_nSenderCount);
+    // The count is part of the text: English puts a space before the bracket.
+    if (m_info.nodeType == EnAllProcessorNode) {
+        text =
+            QCoreApplication::translate("CProcessorTreeWidget", "所有主控(%1)").arg(m_nSenderCount);
+    } else if (m_info.nodeType == EnProcessorGroupNode) {
+        text = QCoreApplication::translate("CProcessorTreeWidget", "%1(%2)")
+                   .arg(m_info.nodeName, QString::number(m_nSenderCount));
     } else if (m_bShowIP && !m_info.secondText.isEmpty()) {
         text += "(" + m_info.secondText + ")";
     }

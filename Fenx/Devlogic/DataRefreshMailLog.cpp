@@ -208,15 +208,14 @@ void CDataRefreshMailLog::MakeMailLogString() {
             QMap<unsigned, unsigned> cards;
             for (int c = 0; c < n; ++c)
                 cards.insert(unsigned(c), m_pWarningData->GetSenderPortRcvWarning(address, p, c));
-            const QString q =
-                "\t\t" +
-                tr("%1,输出口%2,接收卡").arg(SenderLabel(i, QT_TR_NOOP("主控%1"))).arg(p + 1);
+            const QString sender = SenderLabel(i, QT_TR_NOOP("主控%1"));
             for (const SCardText& t : kCardTexts) {
                 const QString list = GetWarningRcvs(t.flag, cards);
                 if (list.isEmpty()) continue;
                 QString text = tr(t.text);
                 if (t.flag == 0x800) text += "\n";
-                cardLines += q + list + text;
+                cardLines +=
+                    "\t\t" + tr("%1,输出口%2,接收卡%3").arg(sender).arg(p + 1).arg(list) + text;
             }
         }
     }

@@ -241,44 +241,43 @@ void CExcuteSaveLayout::GetErrorIndexStr(const QList<int>& list, QString& out) {
     }
 }
 
-QString CExcuteSaveLayout::PortGroups(const SNetPortError& e, bool blankBeforeLast) {
-    QString text;
+QString CExcuteSaveLayout::PortGroups(const SNetPortError& e) {
+    QStringList groups;
     for (int i = 0; i < e.first.size();) {
         int j = i;
         QList<int> ports;
         while (j < e.first.size() && e.first[j] == e.first[i]) ports << e.second[j++];
         QString numbers;
         GetErrorIndexStr(ports, numbers);
-        const bool last = j >= e.first.size();
-        text += QObject::tr("主控%1网口").arg(e.first[i] + 1) +
-                (blankBeforeLast && last ? " " : "") + numbers;
+        groups << QObject::tr("主控%1网口%2").arg(e.first[i] + 1).arg(numbers);
         i = j;
     }
-    return text;
+    return groups.join(QObject::tr("，"));
 }
 
 QString CExcuteSaveLayout::GetErrorText() {
     QString text, numbers;
     if (!m_outView.IsEmpty()) {
         GetErrorIndexStr(m_outView.first, numbers);
-        text +=
-            QObject::tr("以下主控的控制区域超出画布区域：") + numbers + QObject::tr("。") + "\n";
+        text += QObject::tr("以下主控的控制区域超出画布区域：%1。").arg(numbers) + "\n";
     }
     if (!m_count.IsEmpty()) {
         GetErrorIndexStr(m_count.first, numbers);
-        text += QObject::tr("以下主控的接收卡数量超出%1张：").arg(m_count.third.first()) + numbers +
-                QObject::tr("。") + "\n";
+        text += QObject::tr("以下主控的接收卡数量超出%1张：%2。")
+                    .arg(m_count.third.first())
+                    .arg(numbers) +
+                "\n";
     }
     if (!m_lowDelay.IsEmpty())
-        text += QObject::tr("以下网口的低延迟可能不起作用（单网口控制区域的宽度超过%1）：")
-                    .arg(m_lowDelay.third.first()) +
-                PortGroups(m_lowDelay, false) + QObject::tr("。") + "\n";
+        text += QObject::tr("以下网口的低延迟可能不起作用（单网口控制区域的宽度超过%1）：%2。")
+                    .arg(m_lowDelay.third.first())
+                    .arg(PortGroups(m_lowDelay)) +
+                "\n";
     if (!m_portLoad.IsEmpty())
-        text += QObject::tr("以下网口的控制面积超出带载：") + PortGroups(m_portLoad, false) +
-                QObject::tr("。") + "\n";
+        text += QObject::tr("以下网口的控制面积超出带载：%1。").arg(PortGroups(m_portLoad)) + "\n";
     if (!m_noReceiver.IsEmpty())
-        text += QObject::tr("以下网口的接收卡数量不正确：") + PortGroups(m_noReceiver, true) +
-                QObject::tr("。") + "\n";
+        text +=
+            QObject::tr("以下网口的接收卡数量不正确：%1。").arg(PortGroups(m_noReceiver)) + "\n";
     if (!text.isEmpty()) text += QObject::tr("继续吗？");
     m_question = text;
     return text;

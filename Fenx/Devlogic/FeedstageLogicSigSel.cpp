@@ -121,9 +121,8 @@ void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int index, SVSSidePa
     if (!z) return;
     const int rows = std::clamp(info.boardCount, 0, kGrid);
     for (int r = 1; r < rows; ++r) {
-        Show::Label(
-            info, r, 0, enDrawTitle,
-            QCoreApplication::translate("CFeedstageSignalShow", "子板") + QString::number(r));
+        Show::Label(info, r, 0, enDrawTitle,
+                    QCoreApplication::translate("CFeedstageSignalShow", "子板%1").arg(r));
         Show::Label(info, r, 5, enDrawBoardText,
                     QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     }

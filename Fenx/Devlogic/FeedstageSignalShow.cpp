@@ -142,7 +142,7 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
     const int rows = std::clamp(info.boardCount, 0, kGrid);
     for (int r = 1; r < rows; ++r) {
         Label(info, r, 0, enDrawTitle,
-              QCoreApplication::translate("CFeedstageSignalShow", "子板") + QString::number(r));
+              QCoreApplication::translate("CFeedstageSignalShow", "子板%1").arg(r));
         Label(info, r, 5, enDrawBoardText,
               QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     }
@@ -236,8 +236,7 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
         QString title = QString::number(r + 1);
         if (info.namedBoards)
             title = r == 0 ? QCoreApplication::translate("CFeedstageSignalShow", "主板")
-                           : QCoreApplication::translate("CFeedstageSignalShow", "子板") +
-                                 QString::number(r);
+                           : QCoreApplication::translate("CFeedstageSignalShow", "子板%1").arg(r);
         Label(info, r, 0, enDrawTitle, title);
     }
     const std::vector<int> present = PresentBoards(z);

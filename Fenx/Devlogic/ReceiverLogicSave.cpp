@@ -533,13 +533,13 @@ bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
         if (!ports.isEmpty()) found.push_back({i, ports});
     }
     if (found.empty() || !show) return true;
-    const QString portWord =
-        kind == 1 ? QString(" ") + QObject::tr("输出口") + " " : QObject::tr("输出口");
     if (found.size() == 1) {
-        const QString text = QObject::tr("第%1台主控的").arg(found[0].first + 1) + portWord +
-                             found[0].second.join(",") + ": " +
-                             (kind == 1 ? QObject::tr("没有连接接收卡，继续吗？")
-                                        : QObject::tr("在当前宽度下高度超限！"));
+        const QString sender = QString::number(found[0].first + 1);
+        const QString ports = found[0].second.join(",");
+        const QString text =
+            kind == 1
+                ? QObject::tr("第%1台主控的输出口%2：没有连接接收卡，继续吗？").arg(sender, ports)
+                : QObject::tr("第%1台主控的输出口%2：在当前宽度下高度超限！").arg(sender, ports);
         if (bar) bar->SetVisible(false);
         if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) {
             if (bar) bar->SetVisible(true);
@@ -551,7 +551,7 @@ bool CReceiverLogic::MutiPortMsgBox(bool (*flags)[160], bool show, int kind,
     QString text = kind == 1 ? QObject::tr("以下输出口没有连接接收卡：")
                              : QObject::tr("以下输出口在当前宽度下高度超限:");
     for (const auto& f : found)
-        text += "\r\n" + QObject::tr("主控%1：").arg(f.first + 1) + portWord + f.second.join(",");
+        text += "\r\n" + QObject::tr("主控%1：输出口%2").arg(f.first + 1).arg(f.second.join(","));
     text += QString("\r\n") + (kind == 1 ? QObject::tr("是否继续？") : QObject::tr("。"));
     if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) return true;
     EndBar(bar);
@@ -567,8 +567,7 @@ bool CReceiverLogic::MutiSenderMsgBox(bool* flags, bool show, int, ICustomProgre
     for (int i = 0; l && i < senders; ++i)
         if (flags[i] && l->IsSenderOnline(i)) numbers << QString::number(i + 1);
     if (numbers.isEmpty()) return true;
-    const QString text =
-        QObject::tr("第") + numbers.join(", ") + " " + QObject::tr("台主控超出画布区域，继续吗？");
+    const QString text = QObject::tr("第%1台主控超出画布区域，继续吗？").arg(numbers.join(", "));
     if (bar) bar->SetVisible(false);
     if (CCustomMessageBox::question(nullptr, text, CMB_YesNo, CMB_Cancel) == CMB_Yes) {
         if (bar) bar->SetVisible(true);

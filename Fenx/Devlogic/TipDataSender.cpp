@@ -119,7 +119,7 @@ QStringList CTipDataSender::CardLines(unsigned int address, int port, unsigned i
     for (const SFlagText& t : kFlagTexts) {
         if (!(t.flag & mask)) continue;
         const QString list = CDataRefreshMailLog::GetWarningRcvs(t.flag, cards);
-        if (!list.isEmpty()) lines << tr("接收卡") + list + tr(t.text);
+        if (!list.isEmpty()) lines << tr("接收卡%1").arg(list) + tr(t.text);
     }
     return lines;
 }
@@ -183,7 +183,7 @@ QString CTipDataSender::MakeSenderFiberWarningStr(int sender, int fiber) {
         const QMap<unsigned, unsigned> cards = CardMap(*m_pWarningData, address, p);
         const QString missing = CDataRefreshMailLog::GetWarningRcvs(0x1, cards);
         if (!missing.isEmpty())
-            lines << (!loop.isEmpty() ? tr("接收卡") + missing + tr("未连接")
+            lines << (!loop.isEmpty() ? tr("接收卡%1未连接").arg(missing)
                                       : tr("实际连接箱体环路正常，与工程数据存在不一致现象，报警情"
                                            "况有可能不准确"));
         lines << CardLines(address, p, ~0x1u);

@@ -98,6 +98,8 @@ void CManagerLedSetting::DeletePages() {
 void CManagerLedSetting::ApplyLanguage(int language) {
     SetLanguageType(language);
     CFenx::InstallTranslator(language);
+    if (g_pProjectData && m_givenSource && g_pProjectData->GetCurProjectName() == m_givenName)
+        SetGivenName(m_givenSource, m_givenNumber);
     if (m_pMenuArea) m_pMenuArea->SetLanguage();
     bool existed[enInterfaceCount] = {};
     for (int i = 0; i < enInterfaceCount; ++i) existed[i] = m_pages[i] != nullptr;
@@ -108,6 +110,19 @@ void CManagerLedSetting::ApplyLanguage(int language) {
         if (existed[i]) CreatePage(static_cast<EInterfaceDlg>(i));
     if (shown >= 0 && shown < enInterfaceCount && !SwitchInterfaceType(shown))
         SwitchInterfaceType(enDeviceInfoDlg);
+}
+
+void CManagerLedSetting::SetGivenName(const char* source, int number) {
+    m_givenSource = source;
+    m_givenNumber = number;
+    m_givenName = tr(source);
+    if (number >= 0) m_givenName = m_givenName.arg(number);
+    if (g_pProjectData) g_pProjectData->SetCurProjectName(m_givenName);
+}
+
+void CManagerLedSetting::SetTypedName(const QString& name) {
+    m_givenSource = nullptr;
+    if (g_pProjectData) g_pProjectData->SetCurProjectName(name);
 }
 
 void CManagerLedSetting::SetPageEntry(EInterfaceDlg page, PageEntry entry) {
@@ -392,7 +407,7 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
 void CManagerLedSetting::OpenStartProject() {
     if (!g_pProjectData) return;
     if (DetectDevices(nullptr) > 0) {
-        g_pProjectData->SetCurProjectName(tr("新建工程"));
+        SetGivenName(QT_TR_NOOP("新建工程"));
         AfterProjectChange();
         MarkProjectSaved();
     } else if (ProjectClose(true)) {
@@ -408,7 +423,7 @@ bool CManagerLedSetting::ProjectNew() {
     g_pProjectData->SetToDefault();
     g_pProjectData->SetDemoModeEnable(demo);
     g_pProjectData->SetDemoSenderType(demoType);
-    g_pProjectData->SetCurProjectName(tr("新建工程"));
+    SetGivenName(QT_TR_NOOP("新建工程"));
     m_projectPath.clear();
     if (!demo && g_pSenderLogic && g_pSenderLogic->GetDeviceSetInfos(nullptr) > 0) {
         g_pSenderLogic->UpdateSetSenderInfo(true);
@@ -434,7 +449,7 @@ bool CManagerLedSetting::StartDemoProject(int demoType) {
     g_pProjectData->SetID(QUuid::createUuid());
     g_pProjectData->SetDemoModeEnable(true);
     g_pProjectData->SetDemoSenderType(demoType);
-    g_pProjectData->SetCurProjectName(tr("演示工程"));
+    SetGivenName(QT_TR_NOOP("演示工程"));
     g_pProjectData->SetDeviceSetName(tr("演示设备"));
     m_projectPath.clear();
     if (g_pSenderLogic) g_pSenderLogic->InitDemoData();
@@ -480,7 +495,7 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
         return false;
     }
     m_projectPath = file;
-    g_pProjectData->SetCurProjectName(QFileInfo(file).completeBaseName());
+    SetTypedName(QFileInfo(file).completeBaseName());
     if (g_pProjectData->GetDemoModeEnable() && g_pSenderLogic) g_pSenderLogic->InitDemoData();
     AfterProjectChange();
     MarkProjectSaved();
@@ -500,7 +515,7 @@ bool CManagerLedSetting::ProjectSave(const QString& path) {
         return false;
     }
     m_projectPath = file;
-    g_pProjectData->SetCurProjectName(QFileInfo(file).completeBaseName());
+    SetTypedName(QFileInfo(file).completeBaseName());
     MarkProjectSaved();
     RefreshWindow(REFRESH_TITLE_BAR | REFRESH_STATUS_BAR, false, false, false);
     return true;
@@ -675,7 +690,7 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
         return false;
     }
     m_projectPath.clear();
-    g_pProjectData->SetCurProjectName(tr("主控%1的工程").arg(senderIndex + 1));
+    SetGivenName(QT_TR_NOOP("主控%1的工程"), senderIndex + 1);
     if (g_pProjectData->GetDemoModeEnable()) g_pSenderLogic->InitDemoData();
     AfterProjectChange();
     MarkProjectSaved();

@@ -127,6 +127,10 @@ private:
     void OnOneDetect(const QList<int>& indexes);
     void OnDevicesChanged(int deviceSets);
     void UpdateAutoDetect();
+    // A project name the program gave (not typed by the user): it is made
+    // again in the new language when the language changes.
+    void SetGivenName(const char* source, int number = -1);
+    void SetTypedName(const QString& name);
 
     CFenx* m_pMainWindow = nullptr;
     QMenuArea* m_pMenuArea = nullptr;
@@ -138,6 +142,9 @@ private:
     bool m_bRefreshing = false;
     int m_nBusy = 0;
     QString m_projectPath;
+    const char* m_givenSource = nullptr;
+    int m_givenNumber = -1;
+    QString m_givenName;
     CAutoDetectThread* m_pAutoDetect = nullptr;
     CScreenPreview* m_pPreview = nullptr;
 };

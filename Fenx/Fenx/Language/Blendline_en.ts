@@ -39,24 +39,12 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>主控组</source>
-        <translation>Sender group</translation>
-    </message>
-    <message>
         <source>不能将主控全部删除。</source>
-        <translation>The senders cannot all be deleted.</translation>
-    </message>
-    <message>
-        <source>主控</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>存在备份关系，请取消备份后再删除。</source>
-        <translation>A backup relation exists. Cancel the backup before deleting.</translation>
+        <translation>Not all senders can be deleted.</translation>
     </message>
     <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
-        <translation>Delete the selected sender group (the senders in it are kept)?</translation>
+        <translation>Delete the selected sender group (its senders are kept)?</translation>
     </message>
     <message>
         <source>没有探测到主控</source>
@@ -65,6 +53,14 @@
     <message>
         <source>该功能不支持当前类型的主控。</source>
         <translation>This function does not support the current sender type.</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
+    </message>
+    <message>
+        <source>主控%1存在备份关系，请取消备份后再删除。</source>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
     </message>
 </context>
 <context>
@@ -173,7 +169,7 @@
     </message>
     <message>
         <source>请选择主控。</source>
-        <translation>Choose a sender.</translation>
+        <translation>Select a sender.</translation>
     </message>
 </context>
 <context>
@@ -188,7 +184,7 @@
     </message>
     <message>
         <source>没有探测到主控。</source>
-        <translation>No sender detected.</translation>
+        <translation>No sender was detected.</translation>
     </message>
     <message>
         <source>导出...</source>
@@ -267,11 +263,11 @@
     </message>
     <message>
         <source>正常模式</source>
-        <translation>Normal mode</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>修缝模式</source>
-        <translation>Seam mode</translation>
+        <translation>Seam</translation>
     </message>
     <message>
         <source>保存系数</source>
@@ -287,11 +283,11 @@
     </message>
     <message>
         <source>宽</source>
-        <translation>Width</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>高</source>
-        <translation>Height</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>修改设置</source>
@@ -383,7 +379,7 @@
     </message>
     <message>
         <source>请选择主控。</source>
-        <translation>Choose a sender.</translation>
+        <translation>Select a sender.</translation>
     </message>
     <message>
         <source>没有探测到指定的主控。</source>
@@ -423,15 +419,15 @@
     </message>
     <message>
         <source>没有探测到主控。</source>
-        <translation>No sender detected.</translation>
+        <translation>No sender was detected.</translation>
     </message>
     <message>
         <source>没有探测到接收卡。</source>
-        <translation>No receiving card detected.</translation>
+        <translation>No receiving card was detected.</translation>
     </message>
     <message>
         <source>设置失败。</source>
-        <translation>Applying the settings failed.</translation>
+        <translation>Setting failed.</translation>
     </message>
     <message>
         <source>选中的主控不在线，不能保存。</source>
@@ -459,7 +455,7 @@
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Settings applied.</translation>
+        <translation>Setting done.</translation>
     </message>
     <message>
         <source>重置后数据将不可恢复，是否继续？</source>
@@ -521,11 +517,11 @@
     </message>
     <message>
         <source>正常模式</source>
-        <translation>Normal mode</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>修缝模式</source>
-        <translation>Seam mode</translation>
+        <translation>Seam</translation>
     </message>
     <message>
         <source>未知</source>
@@ -557,7 +553,7 @@
     </message>
     <message>
         <source>重置为</source>
-        <translation>Reset to</translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>重置为0.85</source>
@@ -688,20 +684,16 @@
         <translation>With &quot;Protect module calibration coefficients&quot; off, saving coefficients may change the calibration coefficients in the modules. Continue?</translation>
     </message>
     <message>
-        <source>设置...</source>
-        <translation>Applying settings...</translation>
-    </message>
-    <message>
         <source>切换校正状态失败。</source>
         <translation>Switching the calibration state failed.</translation>
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Settings applied.</translation>
+        <translation>Setting done.</translation>
     </message>
     <message>
         <source>回读失败。</source>
-        <translation>Read back failed.</translation>
+        <translation>Read-back failed.</translation>
     </message>
     <message>
         <source>校正系数将会保存到接收卡，并更改校正系数来源为“接收卡”。是否继续？</source>
@@ -737,15 +729,15 @@
     </message>
     <message>
         <source>没有探测到主控。</source>
-        <translation>No sender detected.</translation>
+        <translation>No sender was detected.</translation>
     </message>
     <message>
         <source>没有探测到接收卡。</source>
-        <translation>No receiving card detected.</translation>
+        <translation>No receiving card was detected.</translation>
     </message>
     <message>
         <source>设置失败。</source>
-        <translation>Applying the settings failed.</translation>
+        <translation>Setting failed.</translation>
     </message>
     <message>
         <source>重置后数据将不可恢复，是否继续？</source>
@@ -794,6 +786,10 @@
     <message>
         <source>主控%1的连接关系不一致，请到布局页面回读或保存连接关系。</source>
         <translation>The connection of sender %1 differs. Read back or save the connection on the layout page.</translation>
+    </message>
+    <message>
+        <source>设置中...</source>
+        <translation>Applying settings...</translation>
     </message>
 </context>
 <context>

@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>启用低灰校正</source>
-        <translation>Enable low-grey calibration</translation>
+        <translation>Low-grey calibration on</translation>
     </message>
     <message>
         <source>保存校正系数到模组</source>
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>修改设置</source>
-        <translation>Change setting</translation>
+        <translation>Change settings</translation>
     </message>
     <message>
         <source>全部</source>
@@ -353,7 +353,7 @@
     </message>
     <message>
         <source>请先关闭画面调整。</source>
-        <translation>Turn off the picture adjustment first.</translation>
+        <translation>Turn off picture adjustment first.</translation>
     </message>
     <message>
         <source>输出口 %1</source>
@@ -373,11 +373,11 @@
     </message>
     <message>
         <source>没有探测到接收卡。</source>
-        <translation>No receiving card detected.</translation>
+        <translation>No receiving card was detected.</translation>
     </message>
     <message>
         <source>箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。</source>
-        <translation>The numbers of cabinets and receiving cards differ. Read the connection back on the layout page or draw it again.</translation>
+        <translation>The numbers of cabinets and receiving cards differ. Read back or design the connection again on the layout page.</translation>
     </message>
     <message>
         <source>%1的环路备份出现异常，请修复。</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>连接关系不一致，请到布局页面回读或保存连接关系。</source>
-        <translation>The connection differs. Read the connection back or save it on the layout page.</translation>
+        <translation>The connection differs. Read back or save the connection on the layout page.</translation>
     </message>
     <message>
         <source>探测中...</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>主控%1中没有探测到接收卡。</source>
-        <translation>No receiving card detected behind sender %1.</translation>
+        <translation>No receiving card was detected on sender %1.</translation>
     </message>
     <message>
         <source>保存失败。</source>
@@ -471,15 +471,15 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>设置中...</source>
-        <translation>Setting...</translation>
+        <translation>Applying settings...</translation>
     </message>
     <message>
         <source>切换校正状态失败。</source>
-        <translation>The calibration state could not be switched.</translation>
+        <translation>Switching the calibration state failed.</translation>
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Settings applied.</translation>
+        <translation>Setting done.</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source> (演示)</source>
-        <translation> (Demo)</translation>
+        <translation> (demo)</translation>
     </message>
 </context>
 <context>
@@ -609,7 +609,7 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>自定义添加...</source>
-        <translation>Custom add...</translation>
+        <translation>Add custom...</translation>
     </message>
     <message>
         <source>获取屏幕信息</source>
@@ -617,30 +617,26 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>不能将主控全部删除。</source>
-        <translation>At least one sender must remain.</translation>
-    </message>
-    <message>
-        <source>主控</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>存在备份关系，请取消备份后再删除。</source>
-        <translation>A backup is set up. Remove the backup before deleting.</translation>
+        <translation>Not all senders can be deleted.</translation>
     </message>
     <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
-        <translation>Delete the selected sender groups (their senders are kept)?</translation>
+        <translation>Delete the selected sender group (its senders are kept)?</translation>
     </message>
     <message>
-        <source>主控组</source>
-        <translation>Sender group</translation>
+        <source>主控%1存在备份关系，请取消备份后再删除。</source>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
     </message>
 </context>
 <context>
     <name>CColorGamutAdjustDlg</name>
     <message>
         <source>色度计测量...</source>
-        <translation>Measure with colorimeter...</translation>
+        <translation>Colorimeter measurement...</translation>
     </message>
     <message>
         <source>导入</source>
@@ -764,11 +760,11 @@ Output port: %1, receiving card: %2</translation>
     </message>
     <message>
         <source>设置中...</source>
-        <translation>Setting...</translation>
+        <translation>Applying settings...</translation>
     </message>
     <message>
         <source>设置成功。</source>
-        <translation>Settings applied.</translation>
+        <translation>Setting done.</translation>
     </message>
 </context>
 <context>
@@ -829,8 +825,8 @@ Output port: %1, receiving card: %2</translation>
 <context>
     <name>CModuleDataCalibration</name>
     <message>
-        <source>输出口</source>
-        <translation>output port </translation>
+        <source>%1(输出口%2)</source>
+        <translation>%1 (output port %2)</translation>
     </message>
 </context>
 <context>

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>低延迟使能</source>
-        <translation>Low latency</translation>
+        <translation>Low delay</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>低延迟</source>
-        <translation>Low latency</translation>
+        <translation>Low delay</translation>
     </message>
     <message>
         <source>零帧延迟</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>该功能不支持当前类型的主控。</source>
-        <translation>This function is not supported by the current type of sender.</translation>
+        <translation>This function does not support the current sender type.</translation>
     </message>
     <message>
         <source>未发现支持视频环出的光口。</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>该功能不支持当前类型的主控。</source>
-        <translation>This function is not supported by the current type of sender.</translation>
+        <translation>This function does not support the current sender type.</translation>
     </message>
     <message>
         <source>保存成功。</source>
@@ -885,43 +885,31 @@
     </message>
     <message>
         <source>自定义添加...</source>
-        <translation>Custom add...</translation>
+        <translation>Add custom...</translation>
     </message>
     <message>
         <source>主控参数导入...</source>
-        <translation>Import sender parameters...</translation>
+        <translation>Import sender settings...</translation>
     </message>
     <message>
         <source>主控参数导出...</source>
-        <translation>Export sender parameters...</translation>
+        <translation>Export sender settings...</translation>
     </message>
     <message>
         <source>所有主控参数导入...</source>
-        <translation>Import parameters of all senders...</translation>
+        <translation>Import all sender settings...</translation>
     </message>
     <message>
         <source>所有主控参数导出...</source>
-        <translation>Export parameters of all senders...</translation>
+        <translation>Export all sender settings...</translation>
     </message>
     <message>
         <source>不能将主控全部删除。</source>
         <translation>Not all senders can be deleted.</translation>
     </message>
     <message>
-        <source>主控</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>存在备份关系，请取消备份后再删除。</source>
-        <translation>A backup is set up: cancel the backup before deleting.</translation>
-    </message>
-    <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
-        <translation>Delete the selected sender group (the senders in the group are kept)?</translation>
-    </message>
-    <message>
-        <source>主控组</source>
-        <translation>Sender group</translation>
+        <translation>Delete the selected sender group (its senders are kept)?</translation>
     </message>
     <message>
         <source>导出成功。</source>
@@ -938,6 +926,14 @@
     <message>
         <source>没有探测到接收卡，是否继续？</source>
         <translation>No receiving card was detected. Continue?</translation>
+    </message>
+    <message>
+        <source>主控%1存在备份关系，请取消备份后再删除。</source>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
     </message>
 </context>
 <context>
@@ -1238,7 +1234,7 @@
     </message>
     <message>
         <source>低延迟</source>
-        <translation>Low latency</translation>
+        <translation>Low delay</translation>
     </message>
     <message>
         <source>有限转完全</source>
@@ -1409,7 +1405,7 @@
     </message>
     <message>
         <source>该功能不支持当前类型的主控。</source>
-        <translation>This function is not supported by the current type of sender.</translation>
+        <translation>This function does not support the current sender type.</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1810,7 @@
     <name>CTipWidget</name>
     <message>
         <source>低延迟生效条件</source>
-        <translation>Low latency applies when</translation>
+        <translation>Low delay applies when</translation>
     </message>
     <message>
         <source>单窗口</source>
@@ -1825,8 +1821,8 @@
         <translation>No cropping or scaling</translation>
     </message>
     <message>
-        <source>输出口控制区域的宽不超过</source>
-        <translation>Port control area width at most</translation>
+        <source>输出口控制区域的宽不超过%1</source>
+        <translation>The control area of an output port is at most %1 wide</translation>
     </message>
 </context>
 <context>

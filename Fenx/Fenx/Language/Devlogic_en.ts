@@ -188,10 +188,6 @@
         <translation>Backup output port %1:</translation>
     </message>
     <message>
-        <source>%1,输出口%2,接收卡</source>
-        <translation>%1, output port %2, receiving card </translation>
-    </message>
-    <message>
         <source>	环路备份异常
 </source>
         <translation>	Loop backup faults
@@ -230,6 +226,10 @@
     <message>
         <source>屏幕状态提醒</source>
         <translation>Screen status reminder</translation>
+    </message>
+    <message>
+        <source>%1,输出口%2,接收卡%3</source>
+        <translation>%1, output port %2, receiving card %3</translation>
     </message>
 </context>
 <context>
@@ -351,7 +351,7 @@ Speed %1 rpm</translation>
     <name>CFeedstageSignalShow</name>
     <message>
         <source>子板</source>
-        <translation>Sub-board </translation>
+        <translation>Sub-board</translation>
     </message>
     <message>
         <source>未连接</source>
@@ -368,6 +368,10 @@ Speed %1 rpm</translation>
     <message>
         <source>子板2</source>
         <translation>Sub-board 2</translation>
+    </message>
+    <message>
+        <source>子板%1</source>
+        <translation>Sub-board %1</translation>
     </message>
 </context>
 <context>
@@ -452,10 +456,6 @@ Speed %1 rpm</translation>
         <translation>Receiving card voltage fault</translation>
     </message>
     <message>
-        <source>接收卡</source>
-        <translation>Receiving card </translation>
-    </message>
-    <message>
         <source>信号%1未连接</source>
         <translation>Signal %1 not connected</translation>
     </message>
@@ -491,6 +491,14 @@ Speed %1 rpm</translation>
         <source>存在误码</source>
         <translation>Bit errors</translation>
     </message>
+    <message>
+        <source>接收卡%1</source>
+        <translation>Receiving card %1</translation>
+    </message>
+    <message>
+        <source>接收卡%1未连接</source>
+        <translation>Receiving card %1 not connected</translation>
+    </message>
 </context>
 <context>
     <name>CVideoLayerLimit</name>
@@ -519,7 +527,7 @@ Speed %1 rpm</translation>
     <name>QObject</name>
     <message>
         <source>重置后数据将不可恢复，是否继续？</source>
-        <translation>The data cannot be recovered after the reset. Continue?</translation>
+        <translation>The data cannot be restored after a reset. Continue?</translation>
     </message>
     <message>
         <source>请先开启修缝。</source>
@@ -572,14 +580,6 @@ Speed %1 rpm</translation>
     <message>
         <source>未找到当前箱体参数匹配的芯片库，无法保存。</source>
         <translation>No chip library matches the current cabinet parameters. They cannot be saved.</translation>
-    </message>
-    <message>
-        <source>第%1台主控的</source>
-        <translation>Sender %1 </translation>
-    </message>
-    <message>
-        <source>第</source>
-        <translation>Senders </translation>
     </message>
     <message>
         <source>未命名</source>
@@ -646,32 +646,8 @@ Speed %1 rpm</translation>
         <translation>The data of sender %1 does not match!</translation>
     </message>
     <message>
-        <source>主控%1网口</source>
-        <translation>Sender %1 port </translation>
-    </message>
-    <message>
-        <source>以下主控的控制区域超出画布区域：</source>
-        <translation>The control areas of these senders are outside the canvas: </translation>
-    </message>
-    <message>
         <source>。</source>
         <translation>.</translation>
-    </message>
-    <message>
-        <source>以下主控的接收卡数量超出%1张：</source>
-        <translation>These senders have more than %1 receiving cards: </translation>
-    </message>
-    <message>
-        <source>以下网口的低延迟可能不起作用（单网口控制区域的宽度超过%1）：</source>
-        <translation>Low delay may not work on these ports (the control area of one port is wider than %1): </translation>
-    </message>
-    <message>
-        <source>以下网口的控制面积超出带载：</source>
-        <translation>The control areas of these ports exceed the port load: </translation>
-    </message>
-    <message>
-        <source>以下网口的接收卡数量不正确：</source>
-        <translation>These ports have a wrong number of receiving cards: </translation>
     </message>
     <message>
         <source>继续吗？</source>
@@ -711,7 +687,7 @@ Speed %1 rpm</translation>
     </message>
     <message>
         <source>没有探测到指定的主控。</source>
-        <translation>The given sender was not detected.</translation>
+        <translation>The chosen sender was not detected.</translation>
     </message>
     <message>
         <source>已开启零帧延迟。输出口(%1)宽度不能超过512，请重新设置。</source>
@@ -734,18 +710,6 @@ Speed %1 rpm</translation>
         <translation>Save failed.</translation>
     </message>
     <message>
-        <source>输出口</source>
-        <translation>output port </translation>
-    </message>
-    <message>
-        <source>没有连接接收卡，继续吗？</source>
-        <translation>No receiving card is connected. Continue?</translation>
-    </message>
-    <message>
-        <source>在当前宽度下高度超限！</source>
-        <translation>The height is over the limit at the current width!</translation>
-    </message>
-    <message>
         <source>以下输出口没有连接接收卡：</source>
         <translation>No receiving card is connected to these output ports:</translation>
     </message>
@@ -754,16 +718,8 @@ Speed %1 rpm</translation>
         <translation>The height of these output ports is over the limit at the current width:</translation>
     </message>
     <message>
-        <source>主控%1：</source>
-        <translation>Sender %1: </translation>
-    </message>
-    <message>
         <source>是否继续？</source>
         <translation>Continue?</translation>
-    </message>
-    <message>
-        <source>台主控超出画布区域，继续吗？</source>
-        <translation>are outside the canvas. Continue?</translation>
     </message>
     <message>
         <source>网络-USB(%1(%2.%3.%4.%5))</source>
@@ -780,6 +736,50 @@ Speed %1 rpm</translation>
     <message>
         <source>星型网络:%1</source>
         <translation>Star network: %1</translation>
+    </message>
+    <message>
+        <source>主控%1网口%2</source>
+        <translation>sender %1 port %2</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>以下主控的控制区域超出画布区域：%1。</source>
+        <translation>The control areas of these senders are outside the canvas: %1.</translation>
+    </message>
+    <message>
+        <source>以下主控的接收卡数量超出%1张：%2。</source>
+        <translation>These senders have more than %1 receiving cards: %2.</translation>
+    </message>
+    <message>
+        <source>以下网口的低延迟可能不起作用（单网口控制区域的宽度超过%1）：%2。</source>
+        <translation>Low delay may not work on these ports (the control area of one port is wider than %1): %2.</translation>
+    </message>
+    <message>
+        <source>以下网口的控制面积超出带载：%1。</source>
+        <translation>The control areas of these ports exceed the port load: %1.</translation>
+    </message>
+    <message>
+        <source>以下网口的接收卡数量不正确：%1。</source>
+        <translation>These ports have a wrong number of receiving cards: %1.</translation>
+    </message>
+    <message>
+        <source>第%1台主控的输出口%2：没有连接接收卡，继续吗？</source>
+        <translation>Sender %1, output port %2: no receiving card is connected. Continue?</translation>
+    </message>
+    <message>
+        <source>第%1台主控的输出口%2：在当前宽度下高度超限！</source>
+        <translation>Sender %1, output port %2: the height is over the limit at the current width!</translation>
+    </message>
+    <message>
+        <source>主控%1：输出口%2</source>
+        <translation>Sender %1: output port %2</translation>
+    </message>
+    <message>
+        <source>第%1台主控超出画布区域，继续吗？</source>
+        <translation>These senders are outside the canvas: %1. Continue?</translation>
     </message>
 </context>
 </TS>

@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>画布的面积不能大于%1。</source>
-        <translation>The canvas area cannot be greater than %1.</translation>
+        <translation>The canvas area cannot be larger than %1.</translation>
     </message>
 </context>
 <context>

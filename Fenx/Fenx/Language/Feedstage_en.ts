@@ -23,16 +23,16 @@
 <context>
     <name>CCustomLayerItem</name>
     <message>
-        <source>(已开启低延迟)</source>
-        <translation> (low latency on)</translation>
-    </message>
-    <message>
         <source>窗口%1
 位置:(%2,%3)
 大小:(%4,%5)</source>
         <translation>Window %1
 Position: (%2,%3)
 Size: (%4,%5)</translation>
+    </message>
+    <message>
+        <source>%1(已开启低延迟)</source>
+        <translation>%1 (low delay on)</translation>
     </message>
 </context>
 <context>
@@ -154,7 +154,7 @@ Size: (%4,%5)</translation>
     <name>CEdidSetListDlg</name>
     <message>
         <source>设置中...</source>
-        <translation>Setting...</translation>
+        <translation>Applying settings...</translation>
     </message>
     <message>
         <source>输出信号格式</source>
@@ -441,10 +441,6 @@ Size: (%4,%5)</translation>
         <translation>Auto genlock</translation>
     </message>
     <message>
-        <source>当前锁相源：</source>
-        <translation>Current source: </translation>
-    </message>
-    <message>
         <source>不锁相</source>
         <translation>No genlock</translation>
     </message>
@@ -462,7 +458,7 @@ Size: (%4,%5)</translation>
     </message>
     <message>
         <source>直通输出开启了低延迟，请注意输出口带载。</source>
-        <translation>Pass-through output turns on low latency; mind the port load.</translation>
+        <translation>Pass-through output turns on low delay; mind the port load.</translation>
     </message>
     <message>
         <source>发送中...</source>
@@ -503,6 +499,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>设置失败，子窗口%1的大小不能超过画布范围。</source>
         <translation>Setting failed: sub-window %1 cannot be larger than the canvas.</translation>
+    </message>
+    <message>
+        <source>当前锁相源：%1</source>
+        <translation>Current source: %1</translation>
     </message>
 </context>
 <context>
@@ -727,16 +727,12 @@ Size: (%4,%5)</translation>
         <translation>The current sender is not online.</translation>
     </message>
     <message>
-        <source>主控组</source>
-        <translation>Sender group</translation>
-    </message>
-    <message>
         <source>不能将主控全部删除。</source>
-        <translation>The senders cannot all be deleted.</translation>
+        <translation>Not all senders can be deleted.</translation>
     </message>
     <message>
         <source>主控%1存在备份关系，请取消备份后再删除。</source>
-        <translation>Sender %1 is in a backup pair. Cancel the backup before deleting it.</translation>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
     </message>
     <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
@@ -745,6 +741,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>导出成功。</source>
         <translation>Exported.</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@ Size: (%4,%5)</translation>
     </message>
     <message>
         <source>存在低延迟信号，系统自动设置。</source>
-        <translation>A low-latency signal is present; the system sets this itself.</translation>
+        <translation>A low-delay signal is present; the system sets this itself.</translation>
     </message>
     <message>
         <source>状态</source>
@@ -1123,10 +1123,6 @@ Size: (%4,%5)</translation>
         <translation>Video stream</translation>
     </message>
     <message>
-        <source>(正在使用)</source>
-        <translation> (in use)</translation>
-    </message>
-    <message>
         <source>已连接</source>
         <translation>Connected</translation>
     </message>
@@ -1143,8 +1139,12 @@ Size: (%4,%5)</translation>
         <translation>Not synced</translation>
     </message>
     <message>
-        <source>、</source>
-        <translation>, </translation>
+        <source>音频流、视频流</source>
+        <translation>Audio stream, video stream</translation>
+    </message>
+    <message>
+        <source>%1(正在使用)</source>
+        <translation>%1 (in use)</translation>
     </message>
 </context>
 <context>
@@ -1214,7 +1214,7 @@ Size: (%4,%5)</translation>
     </message>
     <message>
         <source>亮度补偿</source>
-        <translation>Brightness offset</translation>
+        <translation>Brightness compensation</translation>
     </message>
     <message>
         <source>对比度</source>
@@ -1333,16 +1333,12 @@ Size: (%4,%5)</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>水平</source>
-        <translation>Horizontal</translation>
+        <source>水平参考线%1</source>
+        <translation>Horizontal guide %1</translation>
     </message>
     <message>
-        <source>垂直</source>
-        <translation>Vertical</translation>
-    </message>
-    <message>
-        <source>参考线%1</source>
-        <translation> guide %1</translation>
+        <source>垂直参考线%1</source>
+        <translation>Vertical guide %1</translation>
     </message>
 </context>
 <context>
@@ -1396,7 +1392,7 @@ Size: (%4,%5)</translation>
     </message>
     <message>
         <source>存在低延迟信号，系统自动设置。</source>
-        <translation>A low-latency signal is present; the system sets this itself.</translation>
+        <translation>A low-delay signal is present; the system sets this itself.</translation>
     </message>
     <message>
         <source>状态</source>
@@ -1728,7 +1724,7 @@ Size: (%4,%5)</translation>
     </message>
     <message>
         <source>数据已修改，是否保存？</source>
-        <translation>The data was changed. Save it?</translation>
+        <translation>The data has changed. Save it?</translation>
     </message>
     <message>
         <source>撤销（Ctrl+Z）</source>
@@ -1817,10 +1813,6 @@ Size: (%4,%5)</translation>
         <translation>No.</translation>
     </message>
     <message>
-        <source>预置</source>
-        <translation>Preset </translation>
-    </message>
-    <message>
         <source>预置场景%1</source>
         <translation>Preset scene %1</translation>
     </message>
@@ -1839,6 +1831,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>保存成功。</source>
         <translation>Saved.</translation>
+    </message>
+    <message>
+        <source>预置%1</source>
+        <translation>Preset %1</translation>
     </message>
 </context>
 <context>

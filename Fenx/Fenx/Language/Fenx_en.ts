@@ -504,7 +504,7 @@ LED display configuration software</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation>not connected</translation>
+        <translation>Not connected</translation>
     </message>
     <message>
         <source>主控数量：%1</source>

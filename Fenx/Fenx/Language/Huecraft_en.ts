@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>实际色域三角形超出原始色域三角形，无法计算调整系数。</source>
-        <translation>The actual gamut triangle lies outside the original gamut triangle; the adjustment coefficients cannot be calculated.</translation>
+        <translation>The actual gamut triangle lies outside the original gamut triangle; the adjustment coefficients cannot be computed.</translation>
     </message>
     <message>
         <source>白点色温超限！</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>目标色域占比：%1%</source>
-        <translation>Share of target gamut: %1%</translation>
+        <translation>Target gamut share: %1%</translation>
     </message>
     <message>
         <source>红</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>目标色域占比：100%</source>
-        <translation>Share of target gamut: 100%</translation>
+        <translation>Target gamut share: 100%</translation>
     </message>
     <message>
         <source>原始色域</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>同原始色</source>
-        <translation>Same as original</translation>
+        <translation>As original</translation>
     </message>
     <message>
         <source>保存到当前选择</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>导出成功。</source>
-        <translation>Export succeeded.</translation>
+        <translation>Exported.</translation>
     </message>
     <message>
         <source>浏览</source>
@@ -270,11 +270,11 @@
     </message>
     <message>
         <source>自定义添加...</source>
-        <translation>Custom add...</translation>
+        <translation>Add custom...</translation>
     </message>
     <message>
         <source>获取屏幕信息</source>
-        <translation>Get screen information</translation>
+        <translation>Get screen info</translation>
     </message>
     <message>
         <source>添加主控组</source>
@@ -289,24 +289,20 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>主控组</source>
-        <translation>Sender group </translation>
-    </message>
-    <message>
         <source>不能将主控全部删除。</source>
         <translation>Not all senders can be deleted.</translation>
     </message>
     <message>
-        <source>主控</source>
-        <translation>Sender </translation>
-    </message>
-    <message>
-        <source>存在备份关系，请取消备份后再删除。</source>
-        <translation> have a backup relation; cancel the backup before deleting.</translation>
-    </message>
-    <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
-        <translation>Delete the selected sender group? Its senders are not deleted.</translation>
+        <translation>Delete the selected sender group (its senders are kept)?</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
+    </message>
+    <message>
+        <source>主控%1存在备份关系，请取消备份后再删除。</source>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
     </message>
 </context>
 <context>
@@ -463,11 +459,11 @@
     </message>
     <message>
         <source>调整</source>
-        <translation>Adjustment</translation>
+        <translation>Adjust</translation>
     </message>
     <message>
         <source>获取屏幕信息</source>
-        <translation>Get screen information</translation>
+        <translation>Get screen info</translation>
     </message>
     <message>
         <source>简单调整...</source>
@@ -575,11 +571,11 @@
     </message>
     <message>
         <source>当前选择的主控中没有探测到接收卡。</source>
-        <translation>No receiving cards were detected on the selected senders.</translation>
+        <translation>No receiving card was detected on the selected sender.</translation>
     </message>
     <message>
         <source>没有探测到指定的主控。</source>
-        <translation>The given sender was not detected.</translation>
+        <translation>The chosen sender was not detected.</translation>
     </message>
     <message>
         <source>请选择主控。</source>
@@ -595,19 +591,19 @@
     </message>
     <message>
         <source>%1的环路备份出现异常，请修复。</source>
-        <translation>The loop backup of %1 is faulty; repair it.</translation>
+        <translation>The loop backup of %1 is faulty. Repair it.</translation>
     </message>
     <message>
         <source>箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。</source>
-        <translation>The numbers of cabinets and receiving cards differ; read back on the layout page or design the connection again.</translation>
+        <translation>The numbers of cabinets and receiving cards differ. Read back or design the connection again on the layout page.</translation>
     </message>
     <message>
         <source>连接关系不一致，请到布局页面回读或保存连接关系。</source>
-        <translation>The connection differs; read back or save the connection on the layout page.</translation>
+        <translation>The connection differs. Read back or save the connection on the layout page.</translation>
     </message>
     <message>
-        <source>输出口</source>
-        <translation>output port </translation>
+        <source>%1(输出口%2)</source>
+        <translation>%1 (output port %2)</translation>
     </message>
 </context>
 <context>
@@ -722,7 +718,7 @@
     </message>
     <message>
         <source>回读失败。</source>
-        <translation>Read back failed.</translation>
+        <translation>Read-back failed.</translation>
     </message>
 </context>
 <context>
@@ -737,7 +733,7 @@
     </message>
     <message>
         <source>视图移动</source>
-        <translation>Move the view</translation>
+        <translation>Move view</translation>
     </message>
     <message>
         <source> (演示)</source>

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>列</source>
-        <translation>Columns</translation>
+        <translation>Cols</translation>
     </message>
     <message>
         <source>行</source>
@@ -139,11 +139,11 @@
     </message>
     <message>
         <source>宽</source>
-        <translation>Width</translation>
+        <translation>W</translation>
     </message>
     <message>
         <source>高</source>
-        <translation>Height</translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>箱体尺寸</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>回读...</source>
-        <translation>Read back...</translation>
+        <translation>Reading back...</translation>
     </message>
     <message>
         <source>没有探测到当前主控。</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>回读失败。</source>
-        <translation>Read back failed.</translation>
+        <translation>Read-back failed.</translation>
     </message>
     <message>
         <source>主控%1画布大小超出合理范围，不能保存。</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>保存...</source>
-        <translation>Save...</translation>
+        <translation>Saving...</translation>
     </message>
     <message>
         <source>不支持不同类型的主控级联。</source>
-        <translation>Senders of different types cannot be cascaded.</translation>
+        <translation>Cascading senders of different types is not supported.</translation>
     </message>
     <message>
         <source>发送失败。</source>
@@ -428,20 +428,8 @@
         <translation>Output port %1</translation>
     </message>
     <message>
-        <source>主控组</source>
-        <translation>Sender group</translation>
-    </message>
-    <message>
         <source>不能将主控全部删除。</source>
         <translation>Not all senders can be deleted.</translation>
-    </message>
-    <message>
-        <source>主控</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>存在备份关系，请取消备份后再删除。</source>
-        <translation>There is a backup: cancel the backup before deleting.</translation>
     </message>
     <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
@@ -578,6 +566,14 @@
     <message>
         <source>指示灯设置尚未完成，完成后将显示结果。</source>
         <translation>The indicators are not set yet: the result follows when done.</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
+    </message>
+    <message>
+        <source>主控%1存在备份关系，请取消备份后再删除。</source>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
     </message>
 </context>
 <context>
@@ -790,7 +786,7 @@
     </message>
     <message>
         <source>当输出口控制区域宽超过%1时，低延迟不起效果。</source>
-        <translation>Low latency has no effect when the output port area is wider than %1.</translation>
+        <translation>Low delay has no effect when the control area of an output port is wider than %1.</translation>
     </message>
     <message>
         <source>已启用3D，每个输出口最大带载为640x512。</source>
@@ -856,7 +852,7 @@
     </message>
     <message>
         <source>保存...</source>
-        <translation>Save...</translation>
+        <translation>Saving...</translation>
     </message>
     <message>
         <source>该主控下所有输出口连接的箱体型号是否一致？</source>
@@ -928,8 +924,8 @@
 <context>
     <name>CSenderTypeView</name>
     <message>
-        <source>总共: %1   在线: %2  离线:  %3</source>
-        <translation>Total: %1   Online: %2  Offline:  %3</translation>
+        <source>总共：%1，在线：%2，离线：%3</source>
+        <translation>Total: %1, online: %2, offline: %3</translation>
     </message>
 </context>
 <context>
@@ -1006,11 +1002,11 @@
     </message>
     <message>
         <source>回读成功。</source>
-        <translation>Read back done.</translation>
+        <translation>Read-back done.</translation>
     </message>
     <message>
         <source>回读失败。</source>
-        <translation>Read back failed.</translation>
+        <translation>Read-back failed.</translation>
     </message>
     <message>
         <source>输出口%1已锁定，不能撤销。</source>
@@ -1022,7 +1018,7 @@
     </message>
     <message>
         <source>单输出口的箱体不能超过1024个。</source>
-        <translation>An output port holds at most 1024 cabinets.</translation>
+        <translation>One output port cannot have more than 1024 cabinets.</translation>
     </message>
     <message>
         <source>当前输出口的产品类型必须相同。</source>
@@ -1140,18 +1136,6 @@
         <translation>Import...</translation>
     </message>
     <message>
-        <source>同层目录下存在同名文件(</source>
-        <translation>Files of the same name exist in that folder (</translation>
-    </message>
-    <message>
-        <source>部分产品型号已经存在：(</source>
-        <translation>Some models exist already: (</translation>
-    </message>
-    <message>
-        <source>增加产品型号失败。</source>
-        <translation>Models could not be added.</translation>
-    </message>
-    <message>
         <source>文件夹中不存在型号文件。</source>
         <translation>The folder holds no model file.</translation>
     </message>
@@ -1162,14 +1146,6 @@
     <message>
         <source>导入失败。</source>
         <translation>Import failed.</translation>
-    </message>
-    <message>
-        <source>存在重名的类型:</source>
-        <translation>Types of the same name:</translation>
-    </message>
-    <message>
-        <source>重复的类型:</source>
-        <translation>Repeated types:</translation>
     </message>
     <message>
         <source>导出成功。</source>
@@ -1216,15 +1192,35 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>)。</source>
-        <translation>).</translation>
+        <source>同层目录下存在同名文件(%1)。</source>
+        <translation>Files of the same name exist in that folder (%1).</translation>
+    </message>
+    <message>
+        <source>部分产品型号已经存在：(%1)。</source>
+        <translation>Some models exist already: (%1).</translation>
+    </message>
+    <message>
+        <source>增加产品型号失败。(%1)</source>
+        <translation>Models could not be added. (%1)</translation>
+    </message>
+    <message>
+        <source>存在重名的类型:%1</source>
+        <translation>Types of the same name exist: %1</translation>
+    </message>
+    <message>
+        <source>重复的类型:%1</source>
+        <translation>Repeated types: %1</translation>
+    </message>
+    <message>
+        <source>导出失败。(%1)</source>
+        <translation>Export failed. (%1)</translation>
     </message>
 </context>
 <context>
     <name>CTilesViewArea</name>
     <message>
         <source>画布大小超出合理范围，请修改。</source>
-        <translation>The canvas size is out of range: change it.</translation>
+        <translation>The canvas size is out of range. Please change it.</translation>
     </message>
     <message>
         <source>请先设置连接关系。</source>
@@ -1276,7 +1272,7 @@
     </message>
     <message>
         <source>背景图片设置</source>
-        <translation>Background image</translation>
+        <translation>Background image settings</translation>
     </message>
     <message>
         <source>建组</source>
@@ -1589,10 +1585,6 @@
         <translation>Current sender %1, main port %2: receiving cards connected</translation>
     </message>
     <message>
-        <source>无法建立备份关系。</source>
-        <translation> the backup cannot be set up.</translation>
-    </message>
-    <message>
         <source>取消备份</source>
         <translation>Cancel backup</translation>
     </message>
@@ -1627,6 +1619,10 @@
     <message>
         <source>表格内填充的主备关系未应用，是否需要应用？</source>
         <translation>The main and backup pairs in the table are not applied. Apply them?</translation>
+    </message>
+    <message>
+        <source>%1,无法建立备份关系。</source>
+        <translation>%1; the backup cannot be set up.</translation>
     </message>
 </context>
 </TS>

@@ -375,12 +375,8 @@
         <translation>Mail sent</translation>
     </message>
     <message>
-        <source>接收地址：</source>
-        <translation>Recipients: </translation>
-    </message>
-    <message>
-        <source>，邮件发送失败。</source>
-        <translation>- mail sending failed.</translation>
+        <source>接收地址：%1，邮件发送失败。</source>
+        <translation>Recipients: %1. The mail could not be sent.</translation>
     </message>
 </context>
 <context>
@@ -482,7 +478,7 @@
     </message>
     <message>
         <source>视图移动</source>
-        <translation>Move the view</translation>
+        <translation>Move view</translation>
     </message>
     <message>
         <source>适应窗口</source>
@@ -521,7 +517,7 @@
     </message>
     <message>
         <source>自定义添加...</source>
-        <translation>Custom add...</translation>
+        <translation>Add custom...</translation>
     </message>
     <message>
         <source>添加主控组</source>
@@ -529,7 +525,7 @@
     </message>
     <message>
         <source>自动</source>
-        <translation>Automatic</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>仅主输出</source>
@@ -552,24 +548,20 @@
         <translation>Main and backup output</translation>
     </message>
     <message>
-        <source>主控组</source>
-        <translation>Sender group </translation>
-    </message>
-    <message>
         <source>不能将主控全部删除。</source>
         <translation>Not all senders can be deleted.</translation>
     </message>
     <message>
-        <source>主控</source>
-        <translation>Sender </translation>
-    </message>
-    <message>
-        <source>存在备份关系，请取消备份后再删除。</source>
-        <translation> have a backup relation; cancel the backup before deleting.</translation>
-    </message>
-    <message>
         <source>确定要删除选择的主控组吗（不会删除该组下的主控）？</source>
-        <translation>Delete the selected sender group? Its senders are not deleted.</translation>
+        <translation>Delete the selected sender group (its senders are kept)?</translation>
+    </message>
+    <message>
+        <source>主控组%1</source>
+        <translation>Sender group %1</translation>
+    </message>
+    <message>
+        <source>主控%1存在备份关系，请取消备份后再删除。</source>
+        <translation>A backup is set up for sender %1. Remove the backup before deleting.</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,14 @@
         <source>所有主控</source>
         <translation>All senders</translation>
     </message>
+    <message>
+        <source>所有主控(%1)</source>
+        <translation>All senders (%1)</translation>
+    </message>
+    <message>
+        <source>%1(%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

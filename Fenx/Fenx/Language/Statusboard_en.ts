@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>获取在线主控IP</source>
-        <translation>Get the IPs of online main controllers</translation>
+        <translation>Get the IPs of online senders</translation>
     </message>
     <message>
         <source>添加1个IP...</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>导入成功。</source>
-        <translation>Import succeeded.</translation>
+        <translation>Imported.</translation>
     </message>
     <message>
         <source>没有添加有效的IP地址。</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>导出成功。</source>
-        <translation>Export succeeded.</translation>
+        <translation>Exported.</translation>
     </message>
 </context>
 <context>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>重置网线状态：所有主控</source>
-        <translation>Reset cable state: all main controllers</translation>
+        <translation>Reset cable state: all senders</translation>
     </message>
     <message>
         <source>重置网线状态：所有输出口</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>仅主控</source>
-        <translation>Main controllers only</translation>
+        <translation>Senders only</translation>
     </message>
     <message>
         <source>设备集</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>探测到不同类型主控的接收卡。</source>
-        <translation>Receiving cards of different main controller types were detected.</translation>
+        <translation>Receiving cards of different sender types were detected.</translation>
     </message>
     <message>
         <source>探测中...</source>

@@ -162,8 +162,7 @@ void CBlendlineTreeDlg::RightMenuSlots(int nID, int subType) {
 void CBlendlineTreeDlg::AddGroup(const QList<CProcessorTreeWidgetItem*>& selected) {
     const int kind = selected.first()->GetNodeType();
     if (kind < EnAllProcessorNode || kind > EnProcessorNode) return;
-    g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (selected.size() > 1) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);
@@ -273,7 +272,7 @@ void CBlendlineTreeDlg::DeleteProcessors(const QList<CProcessorTreeWidgetItem*>&
     if (!backups.isEmpty()) {
         QStringList numbers;
         for (int index : backups) numbers << QString::number(index + 1);
-        Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
+        Inform(this, tr("主控%1存在备份关系，请取消备份后再删除。").arg(numbers.join(",")));
         return;
     }
     const bool star = SpecifiedOnStar();

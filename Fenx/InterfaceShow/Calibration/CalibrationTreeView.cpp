@@ -431,7 +431,7 @@ void CCalibrationTreeView::DealDeleteNode() {
         if (!refused.isEmpty()) {
             QStringList numbers;
             for (int s : refused) numbers << QString::number(s + 1);
-            Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
+            Inform(this, tr("主控%1存在备份关系，请取消备份后再删除。").arg(numbers.join(",")));
             return;
         }
         const bool specified = SpecifiedStarNet();
@@ -489,8 +489,7 @@ void CCalibrationTreeView::DealAddGroup() {
     const int type = Item(items.first())->GetNodeType();
     if (type != EnAllProcessorNode && type != EnProcessorGroupNode && type != EnProcessorNode)
         return;
-    g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     const QUuid id = g_pProjectData->GetSenderGroupID(last);
     if (items.size() > 1) {

@@ -63,9 +63,9 @@ int CModuleDataCalibration::CompareConnection(int s, int, QString& text) {
     if (!ports.isEmpty()) {
         QString name = sender->GetSenderName();
         if (name.isEmpty()) name = QString("Processor %1").arg(s + 1);
+        if (!text.isEmpty()) text += ",";
         text +=
-            (text.isEmpty() ? QString("%1(%2%3)") : QString(",%1(%2%3)"))
-                .arg(name, QCoreApplication::translate("CModuleDataCalibration", "输出口"), ports);
+            QCoreApplication::translate("CModuleDataCalibration", "%1(输出口%2)").arg(name, ports);
         return CompareBackupFault;
     }
 

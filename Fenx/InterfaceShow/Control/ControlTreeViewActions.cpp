@@ -340,7 +340,7 @@ void CControlTreeView::DealDeleteNode() {
         if (!backups.isEmpty()) {
             QStringList numbers;
             for (int s : backups) numbers << QString::number(s + 1);
-            Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
+            Inform(this, tr("主控%1存在备份关系，请取消备份后再删除。").arg(numbers.join(",")));
             return;
         }
         if (doomed.isEmpty()) return;
@@ -404,8 +404,7 @@ void CControlTreeView::DealAddGroup() {
     const int kind = Item(items.first())->GetNodeType();
     if (kind != EnAllProcessorNode && kind != EnProcessorGroupNode && kind != EnProcessorNode)
         return;
-    g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (items.size() > 1) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);

@@ -48,7 +48,7 @@ void CTipWidget::UpdateText() {
     uint32_t width = 0;
     if (g_pSenderLogic && g_pProjectData)
         width = g_pSenderLogic->GetLowDelayWidth(g_pProjectData->GetCurSenderIndex());
-    builder.AddListString(tr("输出口控制区域的宽不超过") + QString::number(width));
+    builder.AddListString(tr("输出口控制区域的宽不超过%1").arg(width));
     m_pText->setText(builder.GetResult());
 }
 

@@ -194,7 +194,7 @@ void CCustomLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         QString name =
             g_pFeedstageLogic ? g_pFeedstageLogic->GetInputSignalTypeString(sender, sig, true) : "";
         if (m_bShowLowDelay && md && md->IsShowLowDelayEnable(sender, layer))
-            name += QCoreApplication::translate("CCustomLayerItem", "(已开启低延迟)");
+            name = QCoreApplication::translate("CCustomLayerItem", "%1(已开启低延迟)").arg(name);
         const int nameWidth = int(w - 56.0 / s - 2 * m);
         if (nameWidth >= 0)
             painter->drawText(QRect(m, m, nameWidth, int(28.0 / s - 2 * m)),

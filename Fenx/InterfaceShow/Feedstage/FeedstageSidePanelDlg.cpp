@@ -493,7 +493,7 @@ void CFeedstageSidePanelDlg::SetVSyncLockValue() {
         m_pCurLock->setText(" ");
         m_pCurLock->setVisible(m_info.showLockSource && m_info.showVSyncLock);
     } else {
-        m_pCurLock->setText(tr("当前锁相源：") + (current == 0 ? tr("不锁相") : name(current)));
+        m_pCurLock->setText(tr("当前锁相源：%1").arg(current == 0 ? tr("不锁相") : name(current)));
         if (m_info.showLockSource) m_pCurLock->setVisible(true);
     }
     if (!m_bOnline)

@@ -284,7 +284,7 @@ void CFeedstageTreeWidget::RightMenuSlots(int type, int count) {
 void CFeedstageTreeWidget::AddGroup(const QList<QTreeWidgetItem*>& selected) {
     SenderGroupArray before;
     g_pProjectData->GetAllSenderGroup(before);
-    g_pProjectData->AddGroupInfo(QString("%1%2").arg(tr("主控组")).arg(before.size() + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(before.size() + 1));
     const int last = before.size();
     if (selected.size() > 1) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);

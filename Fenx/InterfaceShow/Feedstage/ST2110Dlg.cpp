@@ -120,12 +120,13 @@ QString CST2110Dlg::GetKeyString(int code) const {
 QString CST2110Dlg::StreamText(bool link, bool audio, bool video, bool inUse) const {
     if (!link) return QString();
     QString text;
-    if (audio) text += tr("音频流");
-    if (video) {
-        if (!text.isEmpty()) text += tr("、");
-        text += tr("视频流");
-    }
-    if (inUse) text += tr("(正在使用)");
+    if (audio && video)
+        text = tr("音频流、视频流");
+    else if (audio)
+        text = tr("音频流");
+    else if (video)
+        text = tr("视频流");
+    if (inUse) text = tr("%1(正在使用)").arg(text);
     return text;
 }
 

@@ -70,7 +70,7 @@ void CSplitLineChangePosition::SetControlStatus() {
                 break;
             }
     }
-    m_pLabel->setText((m_bHori ? tr("水平") : tr("垂直")) + tr("参考线%1").arg(m_nLineIndex + 1));
+    m_pLabel->setText((m_bHori ? tr("水平参考线%1") : tr("垂直参考线%1")).arg(m_nLineIndex + 1));
     s_bCorrecting = true;
     m_pPos->setValue(m_nSelectPos);
     s_bCorrecting = false;

@@ -111,7 +111,7 @@ void CVideoSavePresetDlg::InitControl() {
         m_pColor->setChecked(false);
         SetSceneEditName();
     } else {
-        m_pCaption->setText(QString("%1%2").arg(tr("预置")).arg(m_nPreset + 1));
+        m_pCaption->setText(tr("预置%1").arg(m_nPreset + 1));
         grid->addWidget(m_pCaption, 0, 0, 1, 5, Qt::AlignHCenter | Qt::AlignBottom);
         grid->addWidget(m_pNameLabel, 1, 0, Qt::AlignLeft);
         grid->addWidget(m_pName, 1, 1, 1, 4);

@@ -385,8 +385,7 @@ void CHuecraftTreeDlg::RightMenuSlots(int nID, int subType) {
 
 void CHuecraftTreeDlg::AddGroup() {
     const QList<CProcessorTreeWidgetItem*> items = Selected();
-    g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (items.size() >= 2) {
         const QUuid group = g_pProjectData->GetSenderGroupID(last);
@@ -506,7 +505,7 @@ void CHuecraftTreeDlg::DeleteSenders() {
     if (!blocked.isEmpty()) {
         QStringList numbers;
         for (int i : blocked) numbers << QString::number(i + 1);
-        Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
+        Inform(this, tr("主控%1存在备份关系，请取消备份后再删除。").arg(numbers.join(",")));
         return;
     }
     if (deletable.isEmpty()) return;

@@ -214,7 +214,7 @@ int CSidePanelHuecraftDlg::CompareTileData(QString& text) {
         for (const auto& loop : loops) {
             QString name = g_pProjectData->GetSender(loop.first)->GetSenderName();
             if (name.isEmpty()) name = QString("Processor %1").arg(loop.first + 1);
-            const QString piece = QString("%1(%2%3)").arg(name, tr("输出口"), loop.second);
+            const QString piece = tr("%1(输出口%2)").arg(name, loop.second);
             if (text.isEmpty())
                 text = piece;
             else

@@ -173,8 +173,7 @@ void CLayoutTreeWidget::RightMenuSlots(int nID, int subType) {
 
 void CLayoutTreeWidget::AddGroup() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
-    g_pProjectData->AddGroupInfo(
-        QString("%1%2").arg(tr("主控组")).arg(g_pProjectData->GetSenderGroupCount() + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(g_pProjectData->GetSenderGroupCount() + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (selected.size() > 1) {
         const QUuid group = g_pProjectData->GetSenderGroupID(last);
@@ -302,7 +301,7 @@ void CLayoutTreeWidget::DeleteSenders() {
     if (!backups.isEmpty()) {
         QStringList numbers;
         for (int i : backups) numbers << QString::number(i + 1);
-        Inform(tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
+        Inform(tr("主控%1存在备份关系，请取消备份后再删除。").arg(numbers.join(",")));
         return;
     }
     if (deletable.isEmpty()) return;

@@ -135,7 +135,7 @@ QString ReceiverCheck(int main, int backup) {
 bool RefusedByReceivers(int main, int backup) {
     const QString text = ReceiverCheck(main, backup);
     if (text.isEmpty()) return false;
-    Inform(text + "," + QCoreApplication::translate("QObject", "无法建立备份关系。"));
+    Inform(QCoreApplication::translate("QObject", "%1,无法建立备份关系。").arg(text));
     return true;
 }
 

@@ -173,9 +173,7 @@ bool CTileTypeManageDlg::DoDelete(QTreeWidgetItem* item, bool ask, bool checkUse
             else if (!done)
                 Notice(this, tr("删除失败。"));
         } else if (!inUse.isEmpty()) {
-            Notice(
-                this,
-                tr("产品类型(%1)正在被使用，不能删除。").arg(" (" + inUse.join(tr("、")) + ") "));
+            Notice(this, tr("产品类型(%1)正在被使用，不能删除。").arg(inUse.join(tr("、"))));
         } else if (!done) {
             Notice(this, tr("删除失败。"));
         }

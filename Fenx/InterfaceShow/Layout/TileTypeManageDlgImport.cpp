@@ -262,13 +262,11 @@ void CTileTypeManageDlg::ImportSingle() {
     }
     m_pTree->clearSelection();
     QStringList parts;
-    // The list separator and the closing marks are texts of their own.
+    // The list separator is a text of its own.
     const QString comma = tr("、");
-    if (!sameName.isEmpty())
-        parts << tr("同层目录下存在同名文件(") + sameName.join(comma) + tr(")。");
-    if (!sameType.isEmpty())
-        parts << tr("部分产品型号已经存在：(") + sameType.join(comma) + tr(")。");
-    if (!failed.isEmpty()) parts << tr("增加产品型号失败。") + "(" + failed.join(comma) + ")";
+    if (!sameName.isEmpty()) parts << tr("同层目录下存在同名文件(%1)。").arg(sameName.join(comma));
+    if (!sameType.isEmpty()) parts << tr("部分产品型号已经存在：(%1)。").arg(sameType.join(comma));
+    if (!failed.isEmpty()) parts << tr("增加产品型号失败。(%1)").arg(failed.join(comma));
     if (!parts.isEmpty()) Notice(this, parts.join("\n\n"));
 }
 
@@ -487,9 +485,10 @@ bool CTileTypeManageDlg::IsOkToImportListing(const QString& folder, const Folder
 
 void CTileTypeManageDlg::ErrMessageBox() {
     QStringList parts;
-    if (!m_lstRepeatName.isEmpty()) parts << tr("存在重名的类型:") + m_lstRepeatName.join(",");
-    if (!m_lstRepeatType.isEmpty()) parts << tr("重复的类型:") + m_lstRepeatType.join(",");
-    if (!m_lstCopyFailed.isEmpty()) parts << tr("增加产品型号失败。") + m_lstCopyFailed.join(",");
+    if (!m_lstRepeatName.isEmpty()) parts << tr("存在重名的类型:%1").arg(m_lstRepeatName.join(","));
+    if (!m_lstRepeatType.isEmpty()) parts << tr("重复的类型:%1").arg(m_lstRepeatType.join(","));
+    if (!m_lstCopyFailed.isEmpty())
+        parts << tr("增加产品型号失败。(%1)").arg(m_lstCopyFailed.join(","));
     if (!parts.isEmpty()) Notice(this, parts.join("\n"));
 }
 
@@ -510,7 +509,7 @@ void CTileTypeManageDlg::Export() {
         else if (m_lstCopyFailed.isEmpty())
             Notice(this, tr("导出失败。"));
         else
-            Notice(this, tr("导出失败。") + "(" + m_lstCopyFailed.join(tr("、")) + ")");
+            Notice(this, tr("导出失败。(%1)").arg(m_lstCopyFailed.join(tr("、"))));
         return;
     }
     const bool multi = record.strPath.endsWith(".rcvbp");

@@ -592,9 +592,9 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
     } else if (m_failedReceivers.isEmpty()) {
         report = tr("邮件发送成功");
     } else {
-        report = tr("接收地址：");
-        for (int i : m_failedReceivers) report += mail.receivers[i].address + " ";
-        report += tr("，邮件发送失败。");
+        QStringList failed;
+        for (int i : m_failedReceivers) failed << mail.receivers[i].address;
+        report = tr("接收地址：%1，邮件发送失败。").arg(failed.join(" "));
     }
     CCustomMessageBox::information(this, report, CMB_Ok, CMB_Ok, kNoAutoClose);
 }

@@ -168,7 +168,7 @@ void CMonitorTreeDlg::RightMenuSlots(int type, int n) {
 void CMonitorTreeDlg::AddGroup(CProcessorTreeWidgetItem* first, int selected) {
     if (first->GetNodeType() > EnProcessorNode) return;
     const int groups = g_pProjectData->GetSenderGroupCount();
-    g_pProjectData->AddGroupInfo(QString("%1%2").arg(tr("主控组")).arg(groups + 1));
+    g_pProjectData->AddGroupInfo(tr("主控组%1").arg(groups + 1));
     const int last = g_pProjectData->GetSenderGroupCount() - 1;
     if (selected >= 2) {
         const QUuid id = g_pProjectData->GetSenderGroupID(last);
@@ -292,7 +292,7 @@ void CMonitorTreeDlg::DeleteSenders(const QList<CProcessorTreeWidgetItem*>& sele
     if (!refused.isEmpty()) {
         QStringList numbers;
         for (int i : refused) numbers << QString::number(i + 1);
-        Inform(this, tr("主控") + numbers.join(",") + tr("存在备份关系，请取消备份后再删除。"));
+        Inform(this, tr("主控%1存在备份关系，请取消备份后再删除。").arg(numbers.join(",")));
         return;
     }
     // Only what was really deleted renumbers the pictures: a later deletion

@@ -94,24 +94,24 @@ const std::vector<SText>& Rows() {
              t.Detected(0, 2, 2);
              return t.SaveTexts(0);
          },
-         "第1台主控的输出口3: 在当前宽度下高度超限！",
-         "Sender 1 output port 3: The height is over the limit at the current width!"},
+         "第1台主控的输出口3：在当前宽度下高度超限！",
+         "Sender 1, output port 3: the height is over the limit at the current width!"},
         {"question: senders beyond the canvas",
          [](LogicTexts& t) {
              t.Cabinets(0, 3, 1, 64, 32, 1900, 0);
              t.Detected(0, 3, 1);
              return t.SaveTexts(0);
          },
-         "第1 台主控超出画布区域，继续吗？", "Senders 1 are outside the canvas. Continue?"},
+         "第1台主控超出画布区域，继续吗？", "These senders are outside the canvas: 1. Continue?"},
         {"question: ports of two senders",
          [](LogicTexts& t) {
              t.Cabinets(0, 1, 1, 64, 32, 0, 64);
              t.Cabinets(1, 0, 1, 64, 32);
              return t.SaveTexts(-1);
          },
-         "以下输出口没有连接接收卡：\r\n主控1： 输出口 2\r\n主控2： 输出口 1\r\n是否继续？",
-         "No receiving card is connected to these output ports:\r\nSender 1:  output port  2"
-         "\r\nSender 2:  output port  1\r\nContinue?"},
+         "以下输出口没有连接接收卡：\r\n主控1：输出口2\r\n主控2：输出口1\r\n是否继续？",
+         "No receiving card is connected to these output ports:\r\nSender 1: output port 2"
+         "\r\nSender 2: output port 1\r\nContinue?"},
     };
     return rows;
 }

@@ -176,20 +176,20 @@ TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
     const SRow rows[] = {
         {"a port with cabinets but no receivers",
          [](ConnectionSave& t) { t.Cabinets(0, 1, 2, 64, 32, 0, 64); }, 0xE0831221u,
-         "第1台主控的 输出口 2: 没有连接接收卡，继续吗？"},
+         "第1台主控的输出口2：没有连接接收卡，继续吗？"},
         {"a port over height at its width",
          [](ConnectionSave& t) {
              // 2048 wide: A = 1280 * 512 / 2048 = 320 rows at 60 Hz.
              t.Cabinets(0, 2, 2, 1024, 400, 0, 64);
              t.Detected(0, 2, 2);
          },
-         0xE083121Eu, "第1台主控的输出口3: 在当前宽度下高度超限！"},
+         0xE083121Eu, "第1台主控的输出口3：在当前宽度下高度超限！"},
         {"cabinets beyond the canvas",
          [](ConnectionSave& t) {
              t.Cabinets(0, 3, 1, 64, 32, 1900, 0);
              t.Detected(0, 3, 1);
          },
-         0xE0831236u, "第1 台主控超出画布区域，继续吗？"},
+         0xE0831236u, "第1台主控超出画布区域，继续吗？"},
     };
     answer = CMB_No;
     for (const SRow& r : rows) {
@@ -218,8 +218,8 @@ TEST_F(ConnectionSave, PortsOfSeveralSendersInOneQuestion) {
     Cabinets(1, 2, 1, 64, 32, 0, 64);
     answer = CMB_No;
     EXPECT_EQ(Logic().SavePortConnection(-1, -1, &bar, true), 0xE0831221u);
-    EXPECT_EQ(texts, (std::vector<QString>{"以下输出口没有连接接收卡：\r\n主控1： 输出口 2"
-                                           "\r\n主控2： 输出口 1,3\r\n是否继续？"}));
+    EXPECT_EQ(texts, (std::vector<QString>{"以下输出口没有连接接收卡：\r\n主控1：输出口2"
+                                           "\r\n主控2：输出口1,3\r\n是否继续？"}));
     EXPECT_TRUE(bar.visible.empty());  // asked without hiding the dialog
     EXPECT_EQ(bar.ends, 1);
 }
@@ -286,7 +286,7 @@ TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     Rcv().RemoveAllRcv();
     answer = CMB_No;
     EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
-    EXPECT_EQ(texts, (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口 3。\n继续吗？"}));
+    EXPECT_EQ(texts, (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口3。\n继续吗？"}));
     EXPECT_TRUE(RSet().ops.layouts.empty());
     texts.clear();
     // Sending only: no check, no question.

@@ -217,7 +217,7 @@ TEST_F(MainWindow, StartsOnTheStartPageWithTheDemoSenderInTheTree) {
     EXPECT_EQ(sender->text(0), QString("Gestrin"));
     EXPECT_EQ(sender->GetNodeType(), EnProcessorNode);
     EXPECT_TRUE(sender->isSelected());
-    EXPECT_EQ(root->text(0), Tr("CProcessorTreeWidget", "所有主控") + "(1)");
+    EXPECT_EQ(root->text(0), Tr("CProcessorTreeWidget", "所有主控(%1)").arg(1));
     EXPECT_TRUE(
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "主控数量：%1").arg(1)));
     EXPECT_FALSE(m_host->IsProjectModified());

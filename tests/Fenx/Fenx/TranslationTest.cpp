@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QPair>
@@ -118,6 +119,55 @@ TEST(Translation, CompiledFileBesideTheProgramGivesTheTextsOfTheSourceFiles) {
     EXPECT_GT(checked, 0);
     // A text the file does not hold stays as it is (empty from the translator).
     EXPECT_TRUE(translator.translate("QMenuArea", "没有的文字").isEmpty());
+}
+
+// The terms check of the translation script over small files: a Chinese text
+// read two ways in two libraries, a word the glossary rules out, and a piece
+// the code glues to others are each named; a meaning the glossary lists and
+// a list separator are not. The project's own files pass.
+TEST(Translation, TermsCheckNamesTwoWaysGlossaryWordsAndPiecesOfSentences) {
+    FENX_REQUIRE_TOOL("python3", "python3");
+    const std::string dir = fenxtest::HomeDir() + "/terms";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir)));
+    auto ts = [](const std::string& context,
+                 const std::vector<std::pair<const char*, const char*>>& texts) {
+        std::string s =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+            "<TS version=\"2.1\" language=\"en_US\">\n<context>\n<name>" +
+            context + "</name>\n";
+        for (const auto& t : texts)
+            s += std::string("<message><source>") + t.first + "</source><translation>" + t.second +
+                 "</translation></message>\n";
+        return s + "</context>\n</TS>\n";
+    };
+    ASSERT_TRUE(
+        fenxtest::WriteFile(dir + "/Glossary.md",
+                            "## One text, more than one meaning\n\n| Chinese | English |\n"
+                            "| --- | --- |\n| 关闭 | \"Close\" (a window), \"Off\" (a switch) |\n\n"
+                            "## Words not to use\n\n| Chinese | Not |\n| --- | --- |\n"
+                            "| 低延迟 | \"low latency\" |\n"));
+    ASSERT_TRUE(fenxtest::WriteFile(dir + "/Fenx_en.ts", ts("A", {{"回读成功。", "Read-back done."},
+                                                                  {"关闭", "Close"},
+                                                                  {"、", ", "},
+                                                                  {"低延迟", "Low latency"},
+                                                                  {"主控", "Sender "}})));
+    ASSERT_TRUE(fenxtest::WriteFile(dir + "/Layout_en.ts",
+                                    ts("B", {{"回读成功。", "Read back done."}, {"关闭", "Off"}})));
+    const std::string script = "'" + fenxtest::SourceDir() + "/scripts/translations.py' terms";
+    std::string out;
+    EXPECT_NE(
+        fenxtest::RunCommand("FENX_LANGUAGE_DIR='" + dir + "' python3 " + script + " 2>&1", &out),
+        0);
+    const QStringList lines = QString::fromStdString(out).split('\n', Qt::SkipEmptyParts);
+    QStringList named;
+    for (const QString& l : lines)
+        if (!l.contains("disagree")) named << l;
+    EXPECT_EQ(named.size(), 3) << out;
+    EXPECT_TRUE(QString::fromStdString(out).contains("回读成功。 reads")) << out;
+    EXPECT_TRUE(QString::fromStdString(out).contains("\"low latency\" against the glossary"))
+        << out;
+    EXPECT_TRUE(QString::fromStdString(out).contains("\"主控\" is a piece of a sentence")) << out;
+    EXPECT_EQ(fenxtest::RunCommand("python3 " + script + " 2>&1", &out), 0) << out;
 }
 
 // Qt's own texts (file choosers, standard buttons) come in the interface

@@ -239,7 +239,7 @@ TEST_F(BlendlineTreeTest, AddingAGroupMovesTheSelectedProcessorsIntoIt) {
     ASSERT_EQ(Project().GetSenderGroupCount(), 1);
     SenderGroupArray groups;
     Project().GetAllSenderGroup(groups);
-    EXPECT_EQ(groups.first().groupName, Tr("主控组") + "1");
+    EXPECT_EQ(groups.first().groupName, Tr("主控组%1").arg(1));
     EXPECT_EQ(Project().GetSender(1)->m_groupId, groups.first().groupID);
     EXPECT_EQ(Project().GetSender(2)->m_groupId, groups.first().groupID);
     EXPECT_TRUE(Project().GetSender(0)->m_groupId.isNull());
@@ -258,7 +258,7 @@ TEST_F(BlendlineTreeTest, ABackupProcessorBlocksTheDeletion) {
     MakeTree();
     SelectOnly({Node(EnProcessorNode, 2), Node(EnProcessorNode, 5)});
     tree->RightMenuSlots(3);
-    EXPECT_EQ(messages, QStringList{Tr("主控") + "6" + Tr("存在备份关系，请取消备份后再删除。")});
+    EXPECT_EQ(messages, QStringList{Tr("主控%1存在备份关系，请取消备份后再删除。").arg("6")});
     EXPECT_EQ(Project().GetSenderCount(), 7);
 }
 

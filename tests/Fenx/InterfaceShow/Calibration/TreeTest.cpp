@@ -171,7 +171,7 @@ TEST_F(CalibrationTree, AddingNamesTheGroupAndAppendsSendersToIt) {
     ASSERT_EQ(Project().GetSenderGroupCount(), 1);
     SenderGroupArray groups;
     Project().GetAllSenderGroup(groups);
-    EXPECT_EQ(groups[0].groupName, Tr("CCalibrationTreeView", "主控组") + "1");
+    EXPECT_EQ(groups[0].groupName, Tr("CCalibrationTreeView", "主控组%1").arg(1));
     EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorGroupNode);
     // The tree came back with the new group selected; two senders join it.
     ASSERT_NE(GroupItem(0), nullptr);

@@ -261,7 +261,7 @@ TEST_F(ControlTreeActions, DeletionRefusals) {
     SelectSenders({4, 1, 3});
     host.refreshes.clear();
     emit tree->GetToolBar()->DeleteNodes();
-    EXPECT_EQ(boxes, QStringList{Tr("主控") + "2,5" + Tr("存在备份关系，请取消备份后再删除。")});
+    EXPECT_EQ(boxes, QStringList{Tr("主控%1存在备份关系，请取消备份后再删除。").arg("2,5")});
     EXPECT_EQ(Project().GetSenderCount(), 6) << "nothing deleted";
     EXPECT_TRUE(host.refreshes.isEmpty());
 }
@@ -404,7 +404,7 @@ TEST_F(ControlTreeActions, AddingGroups) {
     tree->GetAction(5)->trigger();
     ASSERT_EQ(Project().GetSenderGroupCount(), 1);
     const QUuid g = Project().GetSenderGroupID(0);
-    EXPECT_EQ(GroupName(g), Tr("主控组") + "1");
+    EXPECT_EQ(GroupName(g), Tr("主控组%1").arg(1));
     EXPECT_EQ(Project().GetGroupIDBySenderIndex(0), g);
     EXPECT_EQ(Project().GetGroupIDBySenderIndex(2), g);
     EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull());
@@ -417,7 +417,7 @@ TEST_F(ControlTreeActions, AddingGroups) {
     SelectSenders({1});
     emit tree->GetToolBar()->AddNodes(-2);
     ASSERT_EQ(Project().GetSenderGroupCount(), 2);
-    EXPECT_EQ(GroupName(Project().GetSenderGroupID(1)), Tr("主控组") + "2");
+    EXPECT_EQ(GroupName(Project().GetSenderGroupID(1)), Tr("主控组%1").arg(2));
     EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull());
 }
 

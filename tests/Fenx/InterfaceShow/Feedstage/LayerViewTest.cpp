@@ -284,7 +284,7 @@ TEST_F(FeedstageViewTest, LayerItemCaptionInEnglish) {
         item.paint(&painter, nullptr, nullptr);
     }
     EXPECT_EQ(device.engine.texts.join(""),
-              "IN16 (low latency on)Window 1Position: (10,20)Size: (400,300)");
+              "IN16 (low delay on)Window 1Position: (10,20)Size: (400,300)");
 }
 
 TEST_F(FeedstageViewTest, LayerBodyColoursSelectedAndOffCanvas) {

@@ -75,9 +75,9 @@ TEST_F(TileTypeImportExportTest, SingleImportRefusesTakenNamesAndKnownContentByN
                     Put(outside + "New.rcvp", "new"),     Library() + "Known.rcvbp"};
     dlg.Tree()->setCurrentItem(Find(dlg, "X"));  // a type: its group takes the import
     dlg.ActionSlots(2);
-    EXPECT_EQ(shown, QStringList{Msg("同层目录下存在同名文件(") + "X)。\n\n" +
-                                 Msg("部分产品型号已经存在：(") + "Known、Known)。\n\n" +
-                                 Msg("增加产品型号失败。") + "(F.rcvp)"});
+    EXPECT_EQ(shown, QStringList{Msg("同层目录下存在同名文件(%1)。").arg("X") + "\n\n" +
+                                 Msg("部分产品型号已经存在：(%1)。").arg("Known、Known") + "\n\n" +
+                                 Msg("增加产品型号失败。(%1)").arg("F.rcvp")});
     EXPECT_EQ(ReadFile(Library() + "G/New.rcvp"), "new");
     EXPECT_FALSE(QFileInfo::exists(Library() + "G/Upper.RCVP"));
     EXPECT_FALSE(QFileInfo::exists(Library() + "G/Copy.rcvp"));
@@ -183,8 +183,9 @@ TEST_F(TileTypeImportExportTest, AFailedCopyLeavesItsContentToTheFilesAfterIt) {
     dlg.Tree()->setCurrentItem(g);
     EXPECT_TRUE(dlg.ImportFolder(g, outside + "W", false));
     dlg.ErrMessageBox();
-    EXPECT_EQ(shown, QStringList{Msg("存在重名的类型:") + "Old\n" + Msg("重复的类型:") + "F6\n" +
-                                 Msg("增加产品型号失败。") + "F3.rcvp"});
+    EXPECT_EQ(shown, QStringList{Msg("存在重名的类型:%1").arg("Old") + "\n" +
+                                 Msg("重复的类型:%1").arg("F6") + "\n" +
+                                 Msg("增加产品型号失败。(%1)").arg("F3.rcvp")});
     EXPECT_EQ(Children(g), QStringList({"Old", "F1", "F2", "F4", "F5", "F7", "F8"}));
     for (int i : {1, 2, 4, 5, 7, 8})
         EXPECT_EQ(ReadFile(Library() + QString("G/F%1.rcvp").arg(i)), bytes[i - 1]) << i;

@@ -146,7 +146,7 @@ TEST_F(TileTypeRenameDeleteTest, DeletingAGroupKeepsTheTypesInUseAndNamesThem) {
     answers = {CMB_Yes};
     dlg.ActionSlots(5);
     EXPECT_EQ(shown, QStringList({Msg("确定删除型号组(%1)？").arg("G"),
-                                  Msg("产品类型(%1)正在被使用，不能删除。").arg(" (T3、T1) ")}));
+                                  Msg("产品类型(%1)正在被使用，不能删除。").arg("T3、T1")}));
     EXPECT_TRUE(QFileInfo::exists(t1));
     EXPECT_FALSE(QFileInfo::exists(t2));
     EXPECT_TRUE(QFileInfo::exists(t3));

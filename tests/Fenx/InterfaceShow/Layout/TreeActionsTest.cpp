@@ -66,7 +66,7 @@ TEST_F(TreeActions, ANewGroupTakesTheSelectedSendersAndOpensItsName) {
     ASSERT_EQ(Project().GetSenderGroupCount(), 3);
     SenderGroupArray groups;
     Project().GetAllSenderGroup(groups);
-    EXPECT_EQ(groups[2].groupName, T("主控组") + "3");
+    EXPECT_EQ(groups[2].groupName, T("主控组%1").arg(3));
     const QUuid id = Project().GetSenderGroupID(2);
     EXPECT_EQ(SenderAt(0)->m_groupId, id);
     EXPECT_EQ(SenderAt(1)->m_groupId, id);
@@ -92,7 +92,7 @@ TEST_F(TreeActions, DeletingIsRefusedForAllSendersAndForBackupSenders) {
     shown.clear();
     Select({Tree()->SenderItem(2), Tree()->SenderItem(1)});
     RightClick(Tree()->SenderItem(1), T("删除"));
-    EXPECT_EQ(shown, QStringList{T("主控") + "2" + T("存在备份关系，请取消备份后再删除。")});
+    EXPECT_EQ(shown, QStringList{T("主控%1存在备份关系，请取消备份后再删除。").arg("2")});
     EXPECT_EQ(Project().GetSenderCount(), 3);
     EXPECT_TRUE(LayoutMasks().isEmpty());
 

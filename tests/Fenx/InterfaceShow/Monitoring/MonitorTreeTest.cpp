@@ -241,7 +241,7 @@ TEST_F(MonitorTree, AddingAGroupTakesTheSelectedSendersAndOpensItsName) {
     ASSERT_EQ(Project().GetSenderGroupCount(), 3);
     SenderGroupArray groups;
     Project().GetAllSenderGroup(groups);
-    EXPECT_EQ(groups[2].groupName, Tr("主控组") + "3");
+    EXPECT_EQ(groups[2].groupName, Tr("主控组%1").arg(3));
     for (int i : {0, 1, 3}) EXPECT_EQ(SenderAt(i)->m_groupId, groups[2].groupID);
     EXPECT_TRUE(SenderAt(2)->m_groupId.isNull());
     SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
@@ -370,7 +370,7 @@ TEST_F(MonitorTreeDelete, BackupSendersAreRefusedWithTheirNumbers) {
         box->Answer(CMB_Ok);
     });
     Tree()->RightMenuSlots(3, -1);
-    EXPECT_EQ(shown, QStringList{Tr("主控") + "2,5" + Tr("存在备份关系，请取消备份后再删除。")});
+    EXPECT_EQ(shown, QStringList{Tr("主控%1存在备份关系，请取消备份后再删除。").arg("2,5")});
     EXPECT_EQ(Project().GetSenderCount(), 6);
     EXPECT_TRUE(host.refreshes.isEmpty());
 
