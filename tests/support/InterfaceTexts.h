@@ -5,6 +5,7 @@
 // off by their control, and the program's English translation to load.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -182,10 +183,18 @@ inline std::vector<SShownText> CutTexts(const QWidget* root) {
 inline std::vector<SShownText> ClippedTexts(const QWidget* root) {
     std::vector<SShownText> out;
     if (!root) return out;
+    // Signs such as "+" sit in small square buttons below the style's
+    // minimum width for texts: only a word can be clipped by the padding.
+    auto word = [](const QString& text) {
+        for (const QChar c : text)
+            if (c.isLetter()) return true;
+        return false;
+    };
     for (const QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || b->text().isEmpty()) continue;
         const QWidget* p = b->parentWidget();
-        if ((qobject_cast<const QPushButton*>(b) && b->sizeHint().width() > b->width()) ||
+        if ((qobject_cast<const QPushButton*>(b) && word(b->text()) &&
+             b->sizeHint().width() > b->width()) ||
             b->text().contains(QChar(0x2026)) ||
             (p && (b->geometry().left() < 0 || b->geometry().right() >= p->width())))
             out.push_back({WidgetPath(b), b->text()});
@@ -200,6 +209,38 @@ inline std::vector<SShownText> ClippedTexts(const QWidget* root) {
                     out.push_back({WidgetPath(t), text});
             }
         }
+    }
+    return out;
+}
+
+// Visible controls a user cannot see whole: a widget reaching past its
+// parent's edge. A scroll area's contents may run past its viewport only
+// along a scroll bar that can show.
+inline std::vector<SShownText> OutsideParents(const QWidget* root) {
+    std::vector<SShownText> out;
+    if (!root) return out;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() || !detail::ShownOnScreen(w)) continue;
+        const QWidget* p = w->parentWidget();
+        if (!p || !detail::ShownOnScreen(p)) continue;
+        bool scrollsX = false, scrollsY = false;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            area && area->viewport() == p) {
+            scrollsX = area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            scrollsY = area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+        }
+        const QRect g = w->geometry();
+        // One pixel of rounding either way.
+        const bool outX = !scrollsX && (g.left() < -1 || g.right() > p->width());
+        const bool outY = !scrollsY && (g.top() < -1 || g.bottom() > p->height());
+        if (outX || outY)
+            out.push_back({WidgetPath(w), QString("(%1,%2 %3x%4) in %5x%6")
+                                              .arg(g.x())
+                                              .arg(g.y())
+                                              .arg(g.width())
+                                              .arg(g.height())
+                                              .arg(p->width())
+                                              .arg(p->height())});
     }
     return out;
 }

@@ -264,7 +264,6 @@ void CBlendlineViewArea::paintEvent(QPaintEvent* event) {
     const bool both = horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible();
     if (both && !m_pCorner) {
         m_pCorner = new QLabel(this);
-        m_pCorner->setFixedSize(12, 12);
         m_pCorner->setStyleSheet("background-color:#282828;");
         setCornerWidget(m_pCorner);
     } else if (!both && m_pCorner) {

@@ -116,7 +116,6 @@ void CByPointEditViewDlg::InitTableViewStyle() {
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
     auto* corner = new QLabel(this);
-    corner->setFixedSize(12, 12);
     corner->setStyleSheet("QLabel{background:rgb(40, 40, 40);}");
     setCornerWidget(corner);
     m_listActions[0]->setShortcut(QKeySequence("Ctrl+C"));

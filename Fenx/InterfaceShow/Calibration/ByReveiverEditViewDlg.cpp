@@ -561,7 +561,6 @@ void CByReveiverEditViewDlg::paintEvent(QPaintEvent* event) {
     const bool both = horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible();
     if (both && !m_pCorner) {
         m_pCorner = new QLabel;
-        m_pCorner->setFixedSize(12, 12);
         m_pCorner->setStyleSheet("QLabel{background:rgb(40, 40, 40);}");
         setCornerWidget(m_pCorner);
     } else if (!both && m_pCorner) {

@@ -308,7 +308,8 @@ void CCalibrationSiderPanelDlg::SetControlRect() {
     row(g1, {m_combos[3]}, 10);
     QVBoxLayout* g2 = rows(m_groups[2]);
     row(g2, {m_pCheck}, 10);
-    row(g2, {m_labels[2], m_spins[0], m_labels[3], m_spins[1]}, 10);
+    // Narrower gaps keep the row inside the panel's fixed width.
+    row(g2, {m_labels[2], m_spins[0], m_labels[3], m_spins[1]}, 6);
     QVBoxLayout* g3 = rows(m_groups[3]);
     row(g3, {m_labels[4], m_spins[2], m_toolButtons[0]}, 10);
     row(g3, {m_labels[5], m_combos[0], m_imageButtons[2], m_imageButtons[3]}, 5);

@@ -147,7 +147,6 @@ void CProcessorLayoutViewDlg::paintEvent(QPaintEvent* event) {
     if (both && !m_pCorner) {
         m_pCorner = new QLabel(this);
         m_pCorner->setStyleSheet("QLabel{background:rgb(40, 40, 40);}");
-        m_pCorner->setFixedSize(12, 12);
         m_pCorner->move(width() - 12, height() - 12);
         m_pCorner->show();
     } else if (!both && m_pCorner) {

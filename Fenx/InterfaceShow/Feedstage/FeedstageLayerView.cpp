@@ -416,7 +416,6 @@ void CFeedstageLayerView::paintEvent(QPaintEvent* event) {
     if (both && !cornerWidget()) {
         auto* corner = new QLabel(this);
         corner->setStyleSheet("QLabel{background:#282828;}");
-        corner->setFixedSize(12, 12);
         setCornerWidget(corner);
     } else if (!both && cornerWidget()) {
         setCornerWidget(nullptr);

@@ -256,7 +256,6 @@ void CHuecraftView::paintEvent(QPaintEvent* event) {
     const bool both = verticalScrollBar()->isVisible() && horizontalScrollBar()->isVisible();
     if (both && !cornerWidget()) {
         auto* corner = new QLabel(this);
-        corner->setFixedSize(12, 12);
         corner->setStyleSheet("QLabel{background:#282828;}");
         setCornerWidget(corner);
     } else if (!both && cornerWidget()) {

@@ -182,8 +182,11 @@ void CConnectionSidePanelDlg::InitControl() {
     // 4: the selection.
     QFrame* selection = NewFrame(tr("选择信息"), 120);
     auto* selGrid = new QGridLayout(selection);
-    selGrid->setContentsMargins(10, 25, 10, 5);
+    // Four columns in the panel's fixed width: narrow edges and gaps leave
+    // room for the English labels.
+    selGrid->setContentsMargins(6, 25, 6, 5);
     selGrid->setVerticalSpacing(10);
+    selGrid->setHorizontalSpacing(4);
     m_pCountLabel = NewLabel(tr("选择的箱体数量"), selection);
     m_pCount = NewField(QString(), selection);
     m_pColumnsLabel = NewLabel(tr("列"), selection);
@@ -345,7 +348,8 @@ void CConnectionSidePanelDlg::resizeEvent(QResizeEvent* event) {
     m_pScroll->setGeometry(rect());
     m_pReadBack->setFixedWidth(qMax(0, width() - 20));
     m_pReadBack->menu()->setMinimumWidth(qMax(0, width() - 20));
-    m_pSave->setFixedWidth(qMax(0, width() - 40));
+    // The frame's one-pixel border on each side takes two more pixels.
+    m_pSave->setFixedWidth(qMax(0, width() - 42));
     m_pSave->menu()->setMinimumWidth(qMax(0, width() - 40));
 }
 

@@ -58,7 +58,6 @@ CLayoutProcessorsView::CLayoutProcessorsView(QWidget* parent) : QGraphicsView(pa
     setDragMode(QGraphicsView::RubberBandDrag);
     if (!cornerWidget()) {
         auto* corner = new QLabel(this);
-        corner->setFixedSize(12, 12);
         corner->setStyleSheet("QLabel{background:#282828;}");
         setCornerWidget(corner);
     }

@@ -24,7 +24,6 @@ CSenderViewArea::CSenderViewArea(QWidget* parent) : CCustomScrollArea(parent) {
     horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
     if (!cornerWidget()) {
         auto* corner = new QLabel(this);
-        corner->setFixedSize(12, 12);
         corner->setStyleSheet("QLabel{background:#282828;}");
         setCornerWidget(corner);
     }

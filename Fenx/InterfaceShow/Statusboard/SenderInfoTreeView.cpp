@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "ConfigData.h"
@@ -154,7 +155,33 @@ void CSenderInfoTreeView::UpdateHeader() {
         setColumnWidth(4, 150);
         m_pHeader->setStretchLastSection(true);
         m_bFirstSizing = false;
+        m_nNameWidth = columnWidth(0);
+        FitNameColumn();
     }
+}
+
+void CSenderInfoTreeView::resizeEvent(QResizeEvent* event) {
+    QTreeView::resizeEvent(event);
+    if (!m_bFirstSizing) FitNameColumn();
+}
+
+// A width the user chose stays unless it no longer fits; one this view
+// narrowed grows back to the first width when there is room again.
+void CSenderInfoTreeView::FitNameColumn() {
+    constexpr int kLastWidth = 150, kNarrowest = 100;
+    int others = kLastWidth;
+    for (int i = 1; i + 1 < m_pHeader->count(); ++i)
+        if (!m_pHeader->isSectionHidden(i)) others += m_pHeader->sectionSize(i);
+    const int room = qMax(kNarrowest, viewport()->width() - others);
+    const int now = columnWidth(0);
+    int wanted = now;
+    if (now > room)
+        wanted = room;
+    else if (now == m_nFittedWidth)
+        wanted = qMin(room, m_nNameWidth);
+    if (wanted == now) return;
+    setColumnWidth(0, wanted);
+    m_nFittedWidth = wanted;
 }
 
 void CSenderInfoTreeView::LoadSenderData(int i, QVector<SSenderNode*>& list) {

@@ -39,8 +39,11 @@ protected slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Narrows the name column so that the last column's title stays in view.
+    void FitNameColumn();
     void InitStyle();
     void ClearNodes();
     void ReadFlags(uint32_t word);
@@ -53,6 +56,8 @@ private:
     CReceiverHeaderView* m_pHeader = nullptr;
     QVector<SSenderNode*> m_senders;
     bool m_bFirstSizing = true;
+    int m_nNameWidth = 0;     // the name column's first width
+    int m_nFittedWidth = -1;  // the width FitNameColumn last gave it
 };
 
 // The row grid below the last row, as both views of the page draw it.

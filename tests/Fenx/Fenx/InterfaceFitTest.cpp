@@ -1,0 +1,205 @@
+// The whole program in English as a user sees it, at the program's first
+// window size and at full HD: every visible control inside its panel, no
+// text cut or clipped, on every page and in the shell's dialogs; and the
+// project name the program gave following the language.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "ConfigData.h"
+#include "ControlToolBar.h"
+#include "CustomMessageBox.h"
+#include "DemoProjectConfigDlg.h"
+#include "Fenx.h"
+#include "FenxData.h"
+#include "InterfaceTexts.h"
+#include "ManagerLedSetting.h"
+#include "ProductDirectorySet.h"
+#include "ProjectData.h"
+#include "ScreenPreview.h"
+#include "SettingDlg.h"
+#include "ShellGlobal.h"
+#include "TestEnv.h"
+
+namespace {
+
+QString Tr(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+
+// The program in demo mode with every page switched on, in `language`
+// until the end of the case.
+class WholeProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_window = std::make_unique<CFenx>();
+        m_host = m_window->GetHost();
+        ASSERT_NE(m_host, nullptr);
+        m_before = GetConfigData()->GetLanguageType();
+        SwitchPages(kAllPagesOn);
+    }
+    static constexpr const char* kAllPagesOn =
+        "SupportCalibration=1\nShowCalibration=1\nSupportNormalBlendline=1\n"
+        "ShowNormalBlendline=1\nSupportGamutAdjustment=1\nShowGamutAdjustment=1\n"
+        "SupportMonitor=1\nShowMonitor=1\n";
+    // Writes the feature switches into the settings file and reads it again.
+    void SwitchPages(const std::string& entries) {
+        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+        ASSERT_TRUE(fenxtest::WriteFile(ini.toStdString(), "[Config]\n" + entries));
+        ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    }
+    void TearDown() override {
+        CManagerLedSetting::SetDialogRunner(nullptr);
+        CCustomMessageBox::SetShowHook(nullptr);
+        Language(m_before);
+    }
+    void Language(ELanguageType language) {
+        GetConfigData()->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+    }
+    // Lets every posted layout request and resize run.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+    }
+    std::unique_ptr<CFenx> m_window;
+    CManagerLedSetting* m_host = nullptr;
+    ELanguageType m_before = enLanguageChinese;
+};
+
+constexpr int kDemoModel = 21;  // the model a start without hardware shows
+
+const QSize kSizes[] = {{1666, 937}, {1920, 1080}};
+
+const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
+                                enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
+                                enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
+
+QStringList Unfit(const QString& what, const QWidget* w) {
+    QStringList problems;
+    for (const auto& t : fenxtest::OutsideParents(w))
+        problems << what + " outside: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::CutTexts(w))
+        problems << what + " cut: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::ClippedTexts(w))
+        problems << what + " clipped: " + t.where + ": " + t.text;
+    return problems;
+}
+
+// Each page, the soft-edge page in both its modes, at both sizes.
+TEST_F(WholeProgram, EveryPageInEnglishFitsItsWindowAndCutsNoText) {
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    Language(enLanguageEnglish);
+    QStringList problems;
+    for (const QSize& size : kSizes) {
+        m_window->resize(size);
+        m_window->show();
+        for (EInterfaceDlg page : kPages) {
+            ASSERT_TRUE(m_host->SwitchInterfaceType(page)) << page;
+            Settle();
+            const QString at =
+                QString("%1x%2 page %3").arg(size.width()).arg(size.height()).arg(page);
+            problems << Unfit(at, m_window.get());
+            // The control page's tabs, each shown in turn.
+            if (page != enSenderControlDlg) continue;
+            for (CControlToolBar* bar : m_window->findChildren<CControlToolBar*>()) {
+                for (QToolButton* tab : bar->findChildren<QToolButton*>()) {
+                    if (!tab->isVisible() || !tab->isCheckable()) continue;
+                    tab->click();
+                    Settle();
+                    problems << Unfit(at + " tab " + tab->text(), m_window.get());
+                }
+            }
+        }
+    }
+    // The soft-edge page's advanced panel.
+    SwitchPages(
+        "SupportBlendline=1\nShowBlendline=1\nSupportNormalBlendline=1\n"
+        "ShowNormalBlendline=0\n");
+    for (const QSize& size : kSizes) {
+        m_window->resize(size);
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        problems << Unfit(QString("%1x%2 advanced soft edge").arg(size.width()).arg(size.height()),
+                          m_window.get());
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The shell's own dialogs in English at both sizes of the main window.
+TEST_F(WholeProgram, ShellDialogsInEnglishKeepTheirControlsInside) {
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    Language(enLanguageEnglish);
+    QStringList problems;
+    for (const QSize& size : kSizes) {
+        m_window->resize(size);
+        m_window->show();
+        Settle();
+        const QString at = QString("%1x%2 ").arg(size.width()).arg(size.height());
+        CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+            d->show();
+            Settle();
+            problems << Unfit(at + d->metaObject()->className(), d);
+            if (auto* settings = qobject_cast<CSettingDlg*>(d)) settings->GetHotkeys()->click();
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        m_host->ShowSettings();
+        m_host->ShowPortCapacity();
+        CManagerLedSetting::SetDialogRunner(nullptr);
+        m_host->ShowScreenPreview();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CScreenPreview*>(w)) {
+                Settle();
+                problems << Unfit(at + "CScreenPreview", w);
+                w->hide();
+            }
+        fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
+                             [&](QWidget* w) {
+                                 Settle();
+                                 problems << Unfit(at + w->metaObject()->className(), w);
+                             });
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// A name the program gave reads in the language shown; a name from the
+// user's file stays as typed.
+TEST_F(WholeProgram, AGivenProjectNameFollowsTheLanguageATypedOneStays) {
+    Language(enLanguageEnglish);
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    const QString english = Tr("CManagerLedSetting", "演示工程");
+    ASSERT_NE(english, QStringLiteral("演示工程")) << "the English translation is loaded";
+    EXPECT_EQ(GetProjectData()->GetCurProjectName(), english);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enProjectSelectDlg));
+    Language(enLanguageChinese);
+    Settle();
+    EXPECT_EQ(GetProjectData()->GetCurProjectName(), QStringLiteral("演示工程"));
+    EXPECT_TRUE(m_window->windowTitle().contains(QStringLiteral("演示工程")))
+        << m_window->windowTitle().toStdString();
+    QStringList shown;
+    for (const QLabel* l : m_window->findChildren<QLabel*>())
+        if (l->isVisible()) shown << l->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("当前工程：演示工程")))
+        << shown.join('|').toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(m_host->ProjectSave(dir.filePath(QStringLiteral("演示工程.prj"))));
+    Language(enLanguageEnglish);
+    EXPECT_EQ(GetProjectData()->GetCurProjectName(), QStringLiteral("演示工程"))
+        << "the user's own file name";
+}
+
+}  // namespace
