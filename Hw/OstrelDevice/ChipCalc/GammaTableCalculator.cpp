@@ -177,6 +177,12 @@ bool AllZero(const int* v, int n) {
 
 CGammaTableCalculator::CGammaTableCalculator(CHWParamRcvGeneral* pParam) : m_pParam(pParam) {}
 
+void CGammaTableCalculator::ForgetRememberedTables() {
+    std::lock_guard<std::mutex> lock(MemoMutex());
+    for (EnMemo kind : {enMemoStandard, enMemoHdr, enMemoHlg})
+        for (int bits : {8, 10, 12}) Memo(kind, bits).entries.clear();
+}
+
 // ---------------------------------------------------------------------------
 // Format and conversions
 
