@@ -8,7 +8,7 @@
 // calculation, the generations and the scan table's file read back).
 // Google Benchmark's CPU time (this thread's) goes beside the wall time: the
 // flows wait on nothing, so a gap between them is the machine's load or the
-// disk under TMPDIR.
+// disk under TMPDIR (the system temporary folder unless it is set).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

@@ -39,9 +39,26 @@ private:
     int m_saved = -1;
 };
 
-// Two settings taken in turn (gamma and grey depth differ), so each call
-// computes its table rather than find the last one's.
-template <void (CGammaTableCalculator::*Table)()>
+// Two settings taken in turn (gamma and grey depth differ), and the tables
+// the process remembers forgotten before each call, so that each call
+// computes its table rather than find one already computed.
+// The chip-library object a row needs, or null for a row that needs none.
+using LibraryOf = const void* (*)(CHWParamRcvGeneral&);
+
+const void* SC6660Of(CHWParamRcvGeneral& p) {
+    return p.GetSC6660Lib();
+}
+const void* SC6618Of(CHWParamRcvGeneral& p) {
+    return p.GetSC6618Lib();
+}
+const void* SC6618MultiOf(CHWParamRcvGeneral& p) {
+    return p.GetSC6618MultiLib();
+}
+const void* AXS6018Of(CHWParamRcvGeneral& p) {
+    return p.GetAXS6018Lib();
+}
+
+template <void (CGammaTableCalculator::*Table)(), LibraryOf Library = nullptr>
 void BM_Gamma(benchmark::State& state) {
     CHWParamRcvGeneral first;
     CHWParamRcvGeneral second;
@@ -53,14 +70,25 @@ void BM_Gamma(benchmark::State& state) {
     CGammaTableCalculator* calc = &a;
     CQuietStdout quiet;
     for (auto _ : state) {
+        CGammaTableCalculator::ForgetRememberedTables();
         (calc->*Table)();
         benchmark::ClobberMemory();
         calc = calc == &a ? &b : &a;
     }
+    // A row whose chip library is absent measured nothing, or the standard
+    // table that stands in for it: it says so.
+    if (Library && !Library(first))
+        state.SetLabel("nothing ran: no chip library object is bound, the call returns at once");
+    else if (!first.m_bChipLibFresh || !second.m_bChipLibFresh)
+        state.SetLabel("nothing of the chip library ran (absent); the standard table stood in");
+    else if (first.IsGammaFallback() || second.IsGammaFallback())
+        state.SetLabel("the chip's calculation gave no table; the standard table stood in");
 }
 
 #define FENX_GAMMA(fn) \
     BENCHMARK(BM_Gamma<&CGammaTableCalculator::fn>)->Name(#fn)->Unit(benchmark::kMicrosecond)
+#define FENX_GAMMA_LIB(fn, lib) \
+    BENCHMARK(BM_Gamma<&CGammaTableCalculator::fn, &lib>)->Name(#fn)->Unit(benchmark::kMicrosecond)
 
 FENX_GAMMA(CalGamaTable);
 FENX_GAMMA(Cal10BitGamaTable);
@@ -83,10 +111,10 @@ FENX_GAMMA(Cal12bitGammaTableForICN2112);
 FENX_GAMMA(CalGammaTableForFM6565);
 FENX_GAMMA(CalGammaTableForCNSChip);
 FENX_GAMMA(CalGammaTableForHX8864);
-FENX_GAMMA(CalGammaTableForSC6660);
-FENX_GAMMA(CalGammaTableForSC6618);
-FENX_GAMMA(CalGammaTableForSC6618Multi);
-FENX_GAMMA(CalGammaTableForAXS6018);
+FENX_GAMMA_LIB(CalGammaTableForSC6660, SC6660Of);
+FENX_GAMMA_LIB(CalGammaTableForSC6618, SC6618Of);
+FENX_GAMMA_LIB(CalGammaTableForSC6618Multi, SC6618MultiOf);
+FENX_GAMMA_LIB(CalGammaTableForAXS6018, AXS6018Of);
 
 }  // namespace
 

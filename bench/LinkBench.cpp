@@ -2,10 +2,16 @@
 // bytes), each asking for a reply, go out and come back per second on the
 // USB link (over the fake USB platform, which answers from its script) and
 // on the UDP link (to the loopback simulator), and how much process CPU time
-// each second of that costs. Run inside a loopback-only network namespace.
+// each second of the link's threads costs (the simulator's threads left
+// out). Run inside a loopback-only network namespace.
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <time.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <set>
 #include <string>
 
 #include "BenchSupport.h"
@@ -58,20 +64,48 @@ std::string ZReply(size_t total) {
     return f;
 }
 
-// Commands per second and CPU seconds per second over the timed loop.
+// The threads of the process now.
+std::set<pid_t> Threads() {
+    std::set<pid_t> ids;
+    if (DIR* d = opendir("/proc/self/task")) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') ids.insert(pid_t(std::atoi(e->d_name)));
+        closedir(d);
+    }
+    return ids;
+}
+
+// CPU seconds of the given threads of this process (the kernel's clock of
+// a thread by its id).
+double ThreadsCpuSeconds(const std::set<pid_t>& ids) {
+    double sum = 0;
+    for (pid_t id : ids) {
+        const clockid_t clock = clockid_t((~unsigned(id)) << 3) | 6;  // per thread, scheduler time
+        timespec t{};
+        if (clock_gettime(clock, &t) == 0) sum += double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+    return sum;
+}
+
+// Commands per second and CPU seconds per second over the timed loop; the
+// CPU of the given threads (the simulator's) is not the link's and is left
+// out.
 template <class Send>
-void Paced(benchmark::State& state, Send send) {
+void Paced(benchmark::State& state, Send send, const std::set<pid_t>& notOurs = {}) {
     const auto t0 = Clock::now();
-    const double cpu0 = fenxbench::ProcessCpuSeconds();
+    const double left0 = ThreadsCpuSeconds(notOurs);
+    const double cpu0 = fenxbench::ProcessCpuSeconds() - left0;
     int64_t commands = 0;
     for (auto _ : state) {
         send();
         ++commands;
     }
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-    const double cpu = fenxbench::ProcessCpuSeconds() - cpu0;
+    const double left = ThreadsCpuSeconds(notOurs) - left0;
+    const double cpu = fenxbench::ProcessCpuSeconds() - left - left0 - cpu0;
     state.counters["commands_per_s"] = wall > 0 ? double(commands) / wall : 0.0;
     state.counters["cpu_per_s"] = wall > 0 ? cpu / wall : 0.0;
+    state.counters["left_out_cpu_per_s"] = wall > 0 ? left / wall : 0.0;
 }
 
 void BM_UsbPacedCommands(benchmark::State& state) {
@@ -91,27 +125,36 @@ void BM_UsbPacedCommands(benchmark::State& state) {
 void BM_UdpPacedCommands(benchmark::State& state) {
     fenxtest::CDeviceSimulator sim("127.0.31.1", 9099, 0);
     std::string why;
+    // The threads the simulator starts are its own: their CPU is not counted.
+    const std::set<pid_t> before = Threads();
     if (!sim.Start(&why)) {
         state.SkipWithError(why.c_str());
         return;
     }
+    std::set<pid_t> simulator;
+    for (pid_t id : Threads())
+        if (!before.count(id)) simulator.insert(id);
     CDeviceChainIOUDP link(nettest::Ip("127.0.31.1"), 9099);
     CSendCmdReceiveData cmd;
     const std::string reply = ZReply(64);
     const std::string head = CommandBytes().substr(0, 16);
-    Paced(state, [&] {
-        sim.ExpectUdp(head, {reply}, true);
-        Prepare(cmd, enSenderZ);
-        CThreadNotifyCallback wait;
-        wait.ResetPending();
-        link.SetNotifyCallback(&wait);
-        if (link.WriteRead(&cmd)) {
-            wait.AddPending(1);
-            wait.ThreadWaitNotify(10000);
-        }
-        if (cmd.GetRetHRESULT() != RC_OK) state.SkipWithError("no reply");
-        link.CancelNotifyCallback();
-    });
+    Paced(
+        state,
+        [&] {
+            sim.ExpectUdp(head, {reply}, true);
+            Prepare(cmd, enSenderZ);
+            CThreadNotifyCallback wait;
+            wait.ResetPending();
+            link.SetNotifyCallback(&wait);
+            if (link.WriteRead(&cmd)) {
+                wait.AddPending(1);
+                wait.ThreadWaitNotify(10000);
+            }
+            if (cmd.GetRetHRESULT() != RC_OK) state.SkipWithError("no reply");
+            link.CancelNotifyCallback();
+        },
+        simulator);
+    state.counters["simulator_threads"] = double(simulator.size());
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // undo step keeps when one cabinet of a port of 50, 500 or 5,000 moves.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "BenchSupport.h"
+#include "CustomProgressbar.h"
 #include "FenxData.h"
 #include "Port.h"
 #include "PortProject.h"
@@ -118,6 +121,47 @@ void BM_ProjectOpen(benchmark::State& state) {
     state.counters["cabinets"] = double(state.range(0));
 }
 
+// The longest time the GUI thread's event loop does not turn while a save
+// or an open of the project runs as the program runs it: with its progress
+// bar, a timer ticking on the GUI thread records the gaps between ticks.
+void BM_ProjectGap(benchmark::State& state) {
+    const bool open = state.range(0) == 1;
+    const int cabinets = int(state.range(1));
+    BuildProject(cabinets);
+    if (open && !GetProjectData()->SaveProjectToFile(ProjectPath(), nullptr)) {
+        state.SkipWithError("save failed");
+        return;
+    }
+    const QByteArray path = ProjectPath().toUtf8();
+    double longest = 0;
+    for (auto _ : state) {
+        CCustomProgressbar bar(nullptr, false);
+        QElapsedTimer clock;
+        qint64 last = 0;
+        double gap = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            gap = std::max(gap, double(now - last) / 1e6);
+            last = now;
+        });
+        tick.start(5);
+        clock.start();
+        QString minimum;
+        const bool ok = open
+                            ? GetProjectData()->LoadProjectFromFile(path.constData(), minimum, &bar)
+                            : GetProjectData()->SaveProjectToFile(ProjectPath(), &bar);
+        gap = std::max(gap, double(clock.nsecsElapsed() - last) / 1e6);
+        tick.stop();
+        bar.End();
+        if (!ok) state.SkipWithError(open ? "open failed" : "save failed");
+        longest = std::max(longest, gap);
+    }
+    state.counters["gap_ms"] = longest;
+    state.counters["cabinets"] = double(cabinets);
+}
+
 // One sender whose first port holds the given number of cabinets. Each step
 // moves one of them by one pixel; the figure is the heap the history holds
 // more after the steps, per step.
@@ -222,6 +266,11 @@ BENCHMARK(BM_ProjectOpen)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
+BENCHMARK(BM_ProjectGap)
+    ->Args({0, 20000})
+    ->Args({1, 20000})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 // Fewer steps than the history keeps, so none is dropped.
 BENCHMARK(BM_UndoStepBytes)
     ->Arg(50)

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Sixty-four configurations that differ in gamma, grey level and currents,
-// taken in turn, so no cache of one input's work can answer the next call.
+// Sixty-four configurations that differ in gamma, grey level, currents and
+// the HDR settings of each depth, taken in turn, so no cache of one input's
+// work can answer the next call.
 constexpr int kInputs = 64;
 
 std::vector<std::unique_ptr<CHWParamRcvGeneral>> Configurations() {
@@ -27,6 +28,11 @@ std::vector<std::unique_ptr<CHWParamRcvGeneral>> Configurations() {
         p->SetRedCurrent(uint8_t(10 + i));
         p->SetGreenCurrent(uint8_t(20 + i));
         p->SetBlueCurrent(uint8_t(30 + i));
+        for (SHdrParam* h : {&p->m_hdrParam8, &p->m_hdrParam10, &p->m_hdrParam12}) {
+            h->peak = uint32_t(600 + 50 * i);
+            h->flagB = uint8_t(i % 3 == 0);
+            h->flagC = uint8_t(i % 2);
+        }
         all.push_back(std::move(p));
     }
     return all;

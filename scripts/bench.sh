@@ -23,13 +23,14 @@ for a in "$@"; do EXTRA+=" '$a'"; done
 commands() {
   local line="true"
   for p in "$@"; do
-    # The 16-to-16 flows write their scan text file where TMPDIR points: a
-    # RAM disk there measures the formatting, not the disk's flushes.
-    local env=""
+    line+=" && echo '== $p' >&2 && '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt'"
+    # The 16-to-16 flows write their scan text file in the system temporary
+    # folder (TMPDIR or /tmp), on a disk as the program's data folder is; a
+    # second run on a RAM disk measures the formatting without the disk's
+    # flushes, printed beside.
     if [ "$p" = bench_calc9935 ] && [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-      env="TMPDIR=/dev/shm "
+      line+=" && TMPDIR=/dev/shm '$ROOT/build/bench/$p' --benchmark_filter='Flow' --benchmark_out='$OUT/$p.ramdisk' --benchmark_out_format=json$EXTRA > '$OUT/$p.ramdisk.txt'"
     fi
-    line+=" && echo '== $p' >&2 && $env'$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt'"
   done
   echo "$line"
 }
@@ -52,6 +53,13 @@ for f in sorted(os.listdir(out)):
     with open(os.path.join(out, f)) as fh:
         for b in json.load(fh).get("benchmarks", []):
             runs[b["name"]] = b
+
+# The 16-to-16 flows again with their scan file on a RAM disk, if run.
+ramdisk = {}
+if os.path.exists(os.path.join(out, "bench_calc9935.ramdisk")):
+    with open(os.path.join(out, "bench_calc9935.ramdisk")) as fh:
+        ramdisk = {b["name"]: b for b in json.load(fh).get("benchmarks", [])
+                   if not b.get("error_occurred")}
 
 def get(name):
     b = runs.get(name)
@@ -97,7 +105,8 @@ ratio("read / build", br, bb, "<= 3")
 print("== gamma tables")
 for name, b in runs.items():
     if name.startswith("Cal") and not b.get("error_occurred"):
-        line(f"{name:<46} {ns(b) / 1e3:8.1f} us")
+        said = f"   {b['label']}" if b.get("label") else ""
+        line(f"{name:<46} {ns(b) / 1e3:8.1f} us{said}")
 for bits in ("8", "10", "12"):
     ratio(f"PQ / HLG table, {bits} bits", get(f"CalHDR{bits}bitGamaTable"),
           get(f"CalHLG{bits}bitGamaTable"), "<= 2")
@@ -130,6 +139,14 @@ for op in ("Save", "Open"):
                      f"   ({b['text_MB']:.1f} MB of text)   goal <= 1.2")
     ratio(f"{op.lower()} time 20,000 / 10,000 cabinets", get(f"BM_Project{op}/20000/min_time:0.500"),
           get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
+
+for op, label in ((0, "save"), (1, "open")):
+    g = get(f"BM_ProjectGap/{op}/20000/iterations:3")
+    if g:
+        line(f"{'longest event-loop gap, ' + label + ' 20,000 cabinets':<46} {g['gap_ms']:8.1f} ms"
+             f"   goal < 100 ms")
+    else:
+        line(f"{'longest event-loop gap, ' + label + ' 20,000 cabinets':<46} (not measured)")
 
 print("== undo")
 for n in (50, 500, 5000):
@@ -190,8 +207,11 @@ for n, label in (("BM_UsbPacedCommands/min_time:2.000/real_time", "USB"),
                  ("BM_UdpPacedCommands/min_time:2.000/real_time", "UDP (loopback simulator)")):
     b = get(n)
     if b:
-        line(f"{label:<46} {b['commands_per_s']:8.0f} commands/s   CPU {100 * b['cpu_per_s']:5.1f} % of a core"
-             f"   goal < 5 %")
+        # The engine's threads only: the simulator's are left out.
+        left = b.get("left_out_cpu_per_s")
+        said = f"   (simulator's {100 * left:.1f} % left out)" if left else ""
+        line(f"{label:<46} {b['commands_per_s']:8.0f} commands/s   engine CPU {100 * b['cpu_per_s']:5.1f} % of a core"
+             f"   goal < 5 %{said}")
 print("== 9904 calibration files")
 s9 = get("BM_Cali9904CoefStream/iterations:2/real_time")
 cp = get("BM_CopyCommand/iterations:2/real_time")
@@ -214,7 +234,8 @@ if fl:
     line(f"{'calc_16T16_9919_float':<46} {ns(fl) / 1e3:8.1f} us")
 ratio("float method / bare light sums of the codes", fl, get("BM_BareLightSums"))
 print("== 16-to-16 calculators: image generation; the library's flow (load, generate with the")
-print("   scan text file, read the table and image back); the engine's own call")
+print("   scan text file, read the table and image back); the engine's own call. The scan file")
+print("   lies in the system temporary folder; 'RAM disk' is the same flow with it under /dev/shm")
 for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9931")):
     g, lf, fw = get(f"BM_Generation/{i}"), get(f"BM_LibraryFlow/{i}"), get(f"BM_LoadFlow/{i}")
     if g:
@@ -222,10 +243,17 @@ for i, fam in enumerate(("9935", "9935 v9", "9935 v9 jian", "9935B", "9935C", "9
     ratio(f"library flow / generation, {fam}", lf, g, "<= 4")
     if lf and g:
         line(f"{'  the same by CPU time':<46} {lf['cpu_time'] / g['cpu_time']:8.2f}   goal <= 4")
+    rl = ramdisk.get(f"BM_LibraryFlow/{i}")
+    if rl and g:
+        line(f"{'  RAM disk: library flow / generation':<46} {ns(rl) / ns(g):8.2f}"
+             f"   by CPU {rl['cpu_time'] / g['cpu_time']:.2f}")
     # The engine's call also runs the black-level search, a whole OE
     # calculation per step, and the gamma and scan-table generations.
     if fw and g:
         line(f"{'  the engine call / generation, by CPU':<46} {fw['cpu_time'] / g['cpu_time']:8.2f}")
+    rw = ramdisk.get(f"BM_LoadFlow/{i}")
+    if rw and g:
+        line(f"{'  RAM disk: the engine call / generation, by CPU':<46} {rw['cpu_time'] / g['cpu_time']:8.2f}")
 print("== demo set rebuilt from the project's cabinets")
 for n in (2500, 5000, 10000, 20000):
     b = get(f"BM_DemoRebuild/{n}")

@@ -310,57 +310,70 @@ uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
 }
 
 uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNos) {
-    FEEDSTAGE_LOGIC_GUARD;
-    if (!UpdateInterface()) return kClassNotServed;
-    if (!presetNos) return kClassNotServed;
-    struct Target {
-        int index;
-        unsigned int id;
-        int preset;
-    };
-    std::vector<Target> targets;
-    auto consider = [&](int index, int preset) {
-        if (targets.size() < 255 && IsPresetValid(index, preset))
-            targets.push_back({index, Src().SenderId(index), preset});
-    };
-    if (!indexes && count == -1) {
-        const int n = Src().SenderCount();
-        for (int i = 0; i < n; ++i) consider(i, presetNos[0]);
-    } else if (indexes) {
-        for (int i = 0; i < count; ++i) consider(indexes[i], presetNos[i]);
-    }
-    if (Src().IsDemo()) return 0;
-    // No sender holds the preset: nothing to load, so nothing to wait for or save.
-    if (targets.empty()) return 0;
     std::vector<unsigned int> ids;
-    for (const Target& t : targets) ids.push_back(t.id);
-    const bool v = Src().IsProcessorV();
+    bool v = false;
+    long long fadeMs = 0;
+    {
+        FEEDSTAGE_LOGIC_GUARD;
+        if (!UpdateInterface()) return kClassNotServed;
+        if (!presetNos) return kClassNotServed;
+        struct Target {
+            int index;
+            unsigned int id;
+            int preset;
+        };
+        std::vector<Target> targets;
+        auto consider = [&](int index, int preset) {
+            if (targets.size() < 255 && IsPresetValid(index, preset))
+                targets.push_back({index, Src().SenderId(index), preset});
+        };
+        if (!indexes && count == -1) {
+            const int n = Src().SenderCount();
+            for (int i = 0; i < n; ++i) consider(i, presetNos[0]);
+        } else if (indexes) {
+            for (int i = 0; i < count; ++i) consider(indexes[i], presetNos[i]);
+        }
+        if (Src().IsDemo()) return 0;
+        // No sender holds the preset: nothing to load, so nothing to wait for or save.
+        if (targets.empty()) return 0;
+        for (const Target& t : targets) ids.push_back(t.id);
+        v = Src().IsProcessorV();
+        if (v) {
+            if (!m_pProcessorVOP) return kViewsUnavailable;
+            // Every target is sent; the first refusal is what the caller hears.
+            uint32_t first = 0;
+            for (const Target& t : targets) {
+                SVLoadingScene r;
+                r.groupIndex = CurGroupIndex(t.index);
+                r.sceneIndex = uint16_t(t.preset);
+                const uint32_t rc = m_pProcessorVOP->LoadingPresetScene(t.id, r);
+                if (rc && !first) first = rc;
+            }
+            if (first) return first;
+        } else {
+            if (!m_pProcessorZOP) return kViewsUnavailable;
+            SZPresetParam r;
+            r.preset = uint8_t(presetNos[0]);
+            if (const uint32_t rc =
+                    m_pProcessorZOP->SetLoadPresetParam(ids.data(), int(ids.size()), r))
+                return rc;
+        }
+        // One second for the device, plus the longest fade, which is kept in
+        // milliseconds.
+        for (const Target& t : targets)
+            fadeMs = std::max(fadeMs, static_cast<long long>(GetSenderFadingTime(t.index)));
+    }
+    // The devices settle without the lock: the monitoring and send threads
+    // read the records meanwhile.
+    Src().SleepMicroseconds(kFadeSettleUs + fadeMs * 1000);
+    FEEDSTAGE_LOGIC_GUARD;
+    // The views may have been fetched anew, or the device set switched,
+    // while the lock was free.
+    if (!UpdateInterface() || Src().IsProcessorV() != v) return kClassNotServed;
     if (v) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        // Every target is sent; the first refusal is what the caller hears.
-        uint32_t first = 0;
-        for (const Target& t : targets) {
-            SVLoadingScene r;
-            r.groupIndex = CurGroupIndex(t.index);
-            r.sceneIndex = uint16_t(t.preset);
-            const uint32_t rc = m_pProcessorVOP->LoadingPresetScene(t.id, r);
-            if (rc && !first) first = rc;
-        }
-        if (first) return first;
-    } else {
-        if (!m_pProcessorZOP) return kViewsUnavailable;
-        SZPresetParam r;
-        r.preset = uint8_t(presetNos[0]);
-        if (const uint32_t rc = m_pProcessorZOP->SetLoadPresetParam(ids.data(), int(ids.size()), r))
-            return rc;
+        return m_pProcessorVOP->SaveSettings(ids.data(), int(ids.size()));
     }
-    // One second for the device, plus the longest fade, which is kept in
-    // milliseconds.
-    long long fadeMs = 0;
-    for (const Target& t : targets)
-        fadeMs = std::max(fadeMs, static_cast<long long>(GetSenderFadingTime(t.index)));
-    Src().SleepMicroseconds(kFadeSettleUs + fadeMs * 1000);
-    if (v) return m_pProcessorVOP->SaveSettings(ids.data(), int(ids.size()));
     if (!m_pProcessorZOP) return kViewsUnavailable;
     return SaveZ(*m_pProcessorZOP, ids.data(), int(ids.size()));
 }

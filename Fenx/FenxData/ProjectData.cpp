@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QEventLoop>
 #include <QTextStream>
+#include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -672,6 +674,54 @@ int Percent(long long part, long long whole) {
     return static_cast<int>((200 * part + whole) / (2 * whole));  // half away from zero
 }
 
+// A percentage of a number of steps, handed on whenever it changes.
+class CStepPercent {
+public:
+    CStepPercent(long long steps, std::function<void(int)> report)
+        : m_steps(steps), m_report(std::move(report)) {}
+    void Step() {
+        const int percent = Percent(++m_done, m_steps);
+        if (percent == m_shown) return;
+        m_shown = percent;
+        if (m_report) m_report(percent);
+    }
+
+private:
+    long long m_steps;
+    long long m_done = 0;
+    int m_shown = -1;
+    std::function<void(int)> m_report;
+};
+
+// Runs the work on a worker thread while the GUI thread keeps painting and
+// running its timers (user input waits, as under the modal bar); each
+// percentage the work reports reaches the bar on the GUI thread, in order.
+// Without a bar, or off the GUI thread, the work runs in place.
+bool BesideBar(CCustomProgressbar* bar,
+               const std::function<bool(const std::function<void(int)>&)>& work) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!bar || !app || QThread::currentThread() != app->thread())
+        return work([bar](int percent) {
+            if (bar) bar->SetRangeValue(percent);
+        });
+    const std::function<void(int)> report = [bar](int percent) {
+        // Dropped if the bar is gone by then.
+        QMetaObject::invokeMethod(
+            bar, [bar, percent] { bar->SetRangeValue(percent); }, Qt::QueuedConnection);
+    };
+    bool ok = false;
+    QEventLoop loop;
+    QThread* worker = QThread::create([&] { ok = work(report); });
+    // Queued behind every percentage posted before it; a worker that ends
+    // before exec still ends the loop.
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+    return ok;
+}
+
 void WriteRotate(QDomElement& e, const SRotateParam& r) {
     CXmlDocumentWriter::SetAttribute(e, "RotateShowCenter", Flag(r.m_bShowCenter));
     CXmlDocumentWriter::SetAttribute(e, "RotateCenterX", Real(r.m_Center.x()));
@@ -934,6 +984,7 @@ void CProjectData::WriteSender(QDomDocument& doc, QDomElement* root, CCustomProg
         CXmlDocumentWriter::SetAttribute(c, "DeviceClass", Num(s->GetDeviceClass()));
         CXmlDocumentWriter::SetAttribute(c, "bExportConfig", Flag(s->IsExportConfig()));
         WriteSenderFields(doc, c, s);
+        if (m_portWritten && s->GetPortCount() <= 0) m_portWritten();
         if (progress) progress->SetRangeValue(Percent(k + 1, size));
     }
 }
@@ -963,70 +1014,125 @@ static void ReadSenderFields(const QDomElement& c, CSender* s, bool readGroup) {
 // The senders are parsed one at a time: they hold nearly all of a project.
 bool CProjectData::ReadSender(const CXmlSectionReader& sections, int section,
                               CCustomProgressbar* progress) {
+    long long steps = 0, done = 0;
+    for (int k = 0; k < sections.PartCount(section); ++k)
+        steps += std::max(1, sections.SubCount(section, k));
+    int shown = -1;
+    QList<CSender*> built;
+    int count = 0;
+    if (!BuildSenders(sections, section, built, count, nullptr, [&] {
+            const int percent = Percent(++done, steps);
+            if (progress && percent != shown) progress->SetRangeValue(percent);
+            shown = percent;
+        }))
+        return false;
+    ApplySenders(built, count);
+    return true;
+}
+
+bool CProjectData::BuildSenders(const CXmlSectionReader& sections, int section,
+                                QList<CSender*>& built, int& count, QString* error,
+                                const std::function<void()>& step) {
     QDomDocument headDoc;
     QDomElement head;
-    if (!sections.ParseHead(section, headDoc, head)) return false;
-    const int count = AttrInt(head, "SenderCount");
-    const int current = GetCurSenderIndex();
-    DeleteAllSender();
+    if (!sections.ParseHead(section, headDoc, head, error)) return false;
+    count = AttrInt(head, "SenderCount");
     // The first element of a number counts, in the order of the numbers.
     QMap<int, int> parts;
     for (int k = 0; k < sections.PartCount(section) && count > 0; ++k) {
         const int number = ChildNumber(sections.PartName(section, k), "Sender_", count);
         if (number > 0 && !parts.contains(number)) parts.insert(number, k);
     }
-    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
-        // A project holds at most 255 senders; further elements are passed over.
-        if (m_senders.size() >= kMaxSenders) break;
-        const int k = it.value();
+    auto taken = [&](const QUuid& id) {
+        for (const CSender* s : built)
+            if (s->GetId() == id) return true;
+        return false;
+    };
+    auto refuse = [&] {
+        qDeleteAll(built);
+        built.clear();
+        return false;
+    };
+    // Every piece must parse; those of the senders kept are read as they are
+    // parsed, the others only parsed.
+    auto readPart = [&](int k, int number) {
         QDomDocument senderDoc;
         QDomElement c;
-        if (!sections.ParsePartHead(section, k, senderDoc, c)) continue;
-        // The ports one at a time as well, each looked up by its name.
-        QMap<QString, int> portParts;
-        for (int j = 0; j < sections.SubCount(section, k); ++j)
-            if (!portParts.contains(sections.SubName(section, k, j)))
-                portParts.insert(sections.SubName(section, k, j), j);
-        const int n = it.key();
-        CSender* s = new CSender;
-        s->SetIndex(n - 1);
-        // A sender without a readable id keeps its fresh one: a null id would
-        // match no port, tile or undo history.
-        // An id that an earlier sender of the file already holds would make
-        // this sender unreachable by id (current sender, deletion, undo): it
-        // keeps its fresh one too, and so do its cabinets.
-        const QUuid id = QUuid::fromString(c.attribute("ID"));
-        const bool taken = !id.isNull() && GetScIndexByID(id) >= 0;
-        if (!id.isNull() && !taken) s->SetId(id);
-        s->SetSenderName(c.attribute("Name"));
-        ReadSenderFields(c, s, true);
-        for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
-            const QString name = QString("Port_%1").arg(i + 1);
+        if (!sections.ParsePartHead(section, k, senderDoc, c, error)) return false;
+        const int subs = sections.SubCount(section, k);
+        CSender* s = nullptr;
+        QUuid id;
+        bool idTaken = false;
+        std::vector<int> portOf(size_t(std::max(subs, 0)), -1);
+        if (number > 0) {
+            s = new CSender;
+            s->SetIndex(number - 1);
+            // A sender without a readable id keeps its fresh one: a null id
+            // would match no port, tile or undo history.
+            // An id that an earlier sender of the file already holds would
+            // make this sender unreachable by id (current sender, deletion,
+            // undo): it keeps its fresh one too, and so do its cabinets.
+            id = QUuid::fromString(c.attribute("ID"));
+            idTaken = !id.isNull() && taken(id);
+            if (!id.isNull() && !idTaken) s->SetId(id);
+            s->SetSenderName(c.attribute("Name"));
+            ReadSenderFields(c, s, true);
+            // The ports looked up by their names, the first of a name.
+            QMap<QString, int> portParts;
+            for (int j = 0; j < subs; ++j)
+                if (!portParts.contains(sections.SubName(section, k, j)))
+                    portParts.insert(sections.SubName(section, k, j), j);
+            for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+                const auto it = portParts.constFind(QString("Port_%1").arg(i + 1));
+                if (it != portParts.constEnd()) portOf[size_t(it.value())] = i;
+            }
+            built.append(s);
+        }
+        for (int j = 0; j < subs; ++j) {
             QDomDocument doc;
             QDomElement port;
-            QDomElement holder;
-            if (portParts.contains(name) &&
-                sections.ParseSub(section, k, portParts[name], doc, port)) {
-                holder = doc.createElement(c.tagName());
+            if (!sections.ParseSub(section, k, j, doc, port, error)) return false;
+            const int i = portOf[size_t(j)];
+            if (s && i >= 0) {
+                QDomElement holder = doc.createElement(c.tagName());
                 doc.removeChild(port);
                 holder.appendChild(port);
                 doc.appendChild(holder);
-                ReadPort(doc, name, s->GetPort(i), &holder, s->GetId(), i, false);
+                ReadPort(doc, QString("Port_%1").arg(i + 1), s->GetPort(i), &holder, s->GetId(), i,
+                         false);
+                if (idTaken) {
+                    CTileSet* tiles = s->GetPort(i)->m_portProject.GetTileSet();
+                    for (int t = 0; t < tiles->GetCount(); ++t) {
+                        if (tiles->GetTile(t)->GetSenderId() == id)
+                            tiles->GetTile(t)->SetSenderId(s->GetId());
+                    }
+                }
             }
-            if (!taken) continue;
-            CTileSet* tiles = s->GetPort(i)->m_portProject.GetTileSet();
-            for (int t = 0; t < tiles->GetCount(); ++t) {
-                if (tiles->GetTile(t)->GetSenderId() == id)
-                    tiles->GetTile(t)->SetSenderId(s->GetId());
-            }
+            if (step) step();
         }
-        if (progress) progress->SetRangeValue(Percent(n - 1, count));
-        m_senders.append(s);
+        if (subs <= 0 && step) step();
+        return true;
+    };
+    std::vector<char> read(size_t(sections.PartCount(section)), 0);
+    for (auto it = parts.constBegin(); it != parts.constEnd(); ++it) {
+        // A project holds at most 255 senders; further elements are passed over.
+        if (built.size() >= kMaxSenders) break;
+        read[size_t(it.value())] = 1;
+        if (!readPart(it.value(), it.key())) return refuse();
     }
+    for (int k = 0; k < sections.PartCount(section); ++k)
+        if (!read[size_t(k)] && !readPart(k, 0)) return refuse();
+    return true;
+}
+
+void CProjectData::ApplySenders(QList<CSender*>& built, int count) {
+    const int current = GetCurSenderIndex();
+    DeleteAllSender();
+    for (CSender* s : built) m_senders.append(s);
+    built.clear();
     const int want = current >= 0 && current < count ? current : 0;
     // A gap in the file can leave fewer senders than the count.
     if (!m_senders.isEmpty()) SetCurrentSender(want < m_senders.size() ? want : 0);
-    return true;
 }
 
 void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent) {
@@ -1047,6 +1153,7 @@ void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomE
     // A project's cabinets are most of its text: each port leaves the tree
     // as soon as it is complete.
     if (m_xmlStream) m_xmlStream->Flush(e);
+    if (m_portWritten) m_portWritten();
 }
 
 bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent,
@@ -1459,6 +1566,22 @@ bool CProjectData::HasTileRotated() {
 }
 
 bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress) {
+    // The bar moves a port at a time: a wall on one sender is most of a save.
+    return BesideBar(progress, [&](const std::function<void(int)>& report) {
+        return SaveProjectNow(path, report);
+    });
+}
+
+bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(int)>& report) {
+    long long steps = 0;
+    for (const CSender* s : m_senders)
+        if (s) steps += std::max(1, std::min(s->GetPortCount(), SENDER_PORT_SLOTS));
+    CStepPercent percent(steps, report);
+    m_portWritten = [&percent] { percent.Step(); };
+    struct SForget {
+        std::function<void()>& hook;
+        ~SForget() { hook = nullptr; }
+    } forget{m_portWritten};
     const std::unique_ptr<QLockFile> lock = LockTempFolder();
     if (!lock) return false;
     // Saves take turns on the lock: what lies beside the file under a
@@ -1484,7 +1607,7 @@ bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress)
         WriteSenderGroup(doc, &root);
         WriteTileGamma(doc, &root);
         WritePrintData(doc, &root);
-        WriteSender(doc, &root, progress);
+        WriteSender(doc, &root, nullptr);
         WriteMonitorSet(doc, &root);
         WriteParameterFileInfo(doc, &root);
         m_xmlStream = nullptr;
@@ -1534,79 +1657,105 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     }
     const bool archive = head == "PK";
     if (!archive && head != "<?") return false;
-    const std::unique_ptr<QLockFile> lock = LockTempFolder();
-    if (!lock) return false;
 
     const QString temp = CConstantData::GetProjectParamFileTemp();
     const QString staging = temp + "unpacking/";
-    QString documentPath = file;
-    if (archive) {
-        QDir(staging).removeRecursively();
-        QDir().mkpath(staging);
-        CZipImplement zip;
-        // A refused entry fails the whole open: the files after it, such as
-        // the parameter files, would otherwise be missing without a word.
-        if (!zip.Zip_UnPackFiles(file, staging)) {
-            qWarning().noquote() << file << ": the project archive cannot be opened:"
-                                 << zip.GetUnpackError();
-            QDir(staging).removeRecursively();
-            return false;
-        }
-        documentPath = staging + "project/new.prj";
-        if (!QFileInfo(documentPath).isFile()) {
-            qWarning().noquote() << file << ": the project archive holds no project document";
-            QDir(staging).removeRecursively();
-            return false;
-        }
-    }
+    std::unique_ptr<QLockFile> lock;
     // The document is read one child of the root at a time, so that a large
     // project is never held whole as a DOM.
     CXmlSectionReader sections;
-    {
-        QFile f(documentPath);
-        QString error;
-        int line = 0;
-        if (!f.open(QIODevice::ReadOnly) || !sections.Open(&f, &error, &line)) {
-            qWarning().noquote() << documentPath << "line" << line << ":" << error;
+    QList<CSender*> senders;
+    int senderCount = 0;
+    int senderSection = -1;
+    QString version;
+    // Unpacking and parsing, and building the senders, which are nearly all
+    // of a project, run beside the bar; only what is built is applied here.
+    const bool parsed = BesideBar(progress, [&](const std::function<void(int)>& report) {
+        lock = LockTempFolder();
+        if (!lock) return false;
+        QString documentPath = file;
+        if (archive) {
+            QDir(staging).removeRecursively();
+            QDir().mkpath(staging);
+            CZipImplement zip;
+            // A refused entry fails the whole open: the files after it, such
+            // as the parameter files, would otherwise be missing without a word.
+            if (!zip.Zip_UnPackFiles(file, staging)) {
+                qWarning().noquote()
+                    << file << ": the project archive cannot be opened:" << zip.GetUnpackError();
+                QDir(staging).removeRecursively();
+                return false;
+            }
+            documentPath = staging + "project/new.prj";
+            if (!QFileInfo(documentPath).isFile()) {
+                qWarning().noquote() << file << ": the project archive holds no project document";
+                QDir(staging).removeRecursively();
+                return false;
+            }
+        }
+        {
+            QFile f(documentPath);
+            QString error;
+            int line = 0;
+            if (!f.open(QIODevice::ReadOnly) || !sections.Open(&f, &error, &line)) {
+                qWarning().noquote() << documentPath << "line" << line << ":" << error;
+                if (archive) QDir(staging).removeRecursively();
+                return false;
+            }
+        }
+        auto refuse = [&] {
+            qDeleteAll(senders);
+            senders.clear();
             if (archive) QDir(staging).removeRecursively();
             return false;
-        }
-    }
-    auto refuse = [&] {
-        if (archive) QDir(staging).removeRecursively();
-        return false;
-    };
-    // Another kind of document read as a project would keep the open
-    // project's senders under the new file's name.
-    if (sections.RootName() != "LedSetting") {
-        qWarning().noquote() << file << ": no project document";
-        return refuse();
-    }
-    // The version gate runs over the whole document, and every section is
-    // parsed once, before any section is applied: a refused file leaves the
-    // open project as it was. The section readers never fail.
-    for (int i = 0; i < sections.Count(); ++i) {
-        QDomDocument doc;
-        QDomElement e;
-        QString error;
-        // The senders part by part, as they are read.
-        const bool senders = sections.Name(i) == "SenderLayout";
-        bool parsed =
-            senders ? sections.ParseHead(i, doc, e, &error) : sections.Parse(i, doc, e, &error);
-        for (int k = 0; parsed && senders && k < sections.PartCount(i); ++k) {
-            QDomDocument part;
-            QDomElement pe;
-            parsed = sections.ParsePartHead(i, k, part, pe, &error);
-            for (int j = 0; parsed && j < sections.SubCount(i, k); ++j)
-                parsed = sections.ParseSub(i, k, j, part, pe, &error);
-        }
-        if (!parsed) {
-            qWarning().noquote() << documentPath << ":" << sections.Name(i) << ":" << error;
+        };
+        // Another kind of document read as a project would keep the open
+        // project's senders under the new file's name.
+        if (sections.RootName() != "LedSetting") {
+            qWarning().noquote() << file << ": no project document";
             return refuse();
         }
-        if (sections.Name(i) == "VersionSupport" && !ReadVersionSupport(doc, &e, minimumVersion))
-            return refuse();
-    }
+        long long steps = 0;
+        for (int i = 0; i < sections.Count(); ++i) {
+            if (sections.Name(i) != "SenderLayout") continue;
+            for (int k = 0; k < sections.PartCount(i); ++k)
+                steps += std::max(1, sections.SubCount(i, k));
+        }
+        CStepPercent percent(steps, report);
+        // The version gate runs over the whole document, and every section
+        // is parsed once, before any section is applied: a refused file
+        // leaves the open project as it was. The section readers never fail.
+        for (int i = 0; i < sections.Count(); ++i) {
+            QDomDocument doc;
+            QDomElement e;
+            QString error;
+            bool ok = true;
+            if (sections.Name(i) == "SenderLayout") {
+                // The senders are built as their pieces are parsed; of
+                // several sender sections the last one stands.
+                QList<CSender*> built;
+                int count = 0;
+                ok = BuildSenders(sections, i, built, count, &error, [&] { percent.Step(); });
+                if (ok) {
+                    qDeleteAll(senders);
+                    senders = built;
+                    senderSection = i;
+                    senderCount = count;
+                }
+            } else {
+                ok = sections.Parse(i, doc, e, &error);
+            }
+            if (!ok) {
+                qWarning().noquote() << documentPath << ":" << sections.Name(i) << ":" << error;
+                return refuse();
+            }
+            if (sections.Name(i) == "VersionSupport" && !ReadVersionSupport(doc, &e, version))
+                return refuse();
+        }
+        return true;
+    });
+    minimumVersion = version;
+    if (!parsed) return false;
     QDomDocument fileListDoc;
     QDomElement fileList;
     for (int i = 0; i < sections.Count(); ++i) {
@@ -1620,7 +1769,7 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             continue;
         }
         if (name == "SenderLayout") {
-            ReadSender(sections, i, progress);
+            if (i == senderSection) ApplySenders(senders, senderCount);
             continue;
         }
         if (name != "DemoModeInfo" && name != "SenderTreeGroup" && name != "TileTypeGamma" &&

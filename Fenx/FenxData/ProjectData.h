@@ -279,4 +279,14 @@ private:
     void WriteSenderFields(QDomDocument& doc, QDomElement& c, CSender* s);
     // While a project file is written: where each finished port goes.
     CXmlDocumentStream* m_xmlStream = nullptr;
+    // While a project file is written: called once a port is written.
+    std::function<void()> m_portWritten;
+    bool SaveProjectNow(const QString& path, const std::function<void(int)>& report);
+    // The senders of a sender section, built from its pieces with each piece
+    // parsed once, without touching the open project; false (and nothing
+    // built) when a piece does not parse. step runs once a port is parsed.
+    bool BuildSenders(const CXmlSectionReader& sections, int section, QList<CSender*>& built,
+                      int& count, QString* error, const std::function<void()>& step);
+    // The built senders replace the open project's.
+    void ApplySenders(QList<CSender*>& built, int count);
 };

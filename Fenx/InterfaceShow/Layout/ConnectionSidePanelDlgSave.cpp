@@ -58,10 +58,12 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
     ReadBackButton()->setEnabled(false);
     uint32_t r = 0;
     bool detected = true;
-    if (s == -1) {
-        r = g_pSenderLogic->DetectAllSender(nullptr, true);
-    } else {
-        r = g_pSenderLogic->DetectOneSender(s);
+    // A sender that does not answer holds its detection about a second.
+    RunOffGui([&r, s] {
+        r = s == -1 ? g_pSenderLogic->DetectAllSender(nullptr, true)
+                    : g_pSenderLogic->DetectOneSender(s);
+    });
+    if (s != -1) {
         if (!g_pSenderLogic->IsSenderOnline(s)) {
             r = kSenderNotDetected;
             detected = false;
@@ -191,7 +193,7 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     bar->setLabelText(tr("保存..."));
     bar->SetValue(5);
     Span(bar, 5, 5, this);
-    g_pSenderLogic->DetectAllSender(nullptr, true);
+    RunOffGui([] { g_pSenderLogic->DetectAllSender(nullptr, true); });
     const int target = mode == 2 ? -1 : current;
     Span(bar, 5, 30, this);
     uint32_t r = 0;
@@ -286,7 +288,7 @@ bool CConnectionSidePanelDlg::IsOutLimit(int mode, int& s, int& p) {
 }
 
 bool CConnectionSidePanelDlg::SaveRotateConnection(int mode) {
-    g_pSenderLogic->DetectAllSender(nullptr, true);
+    RunOffGui([] { g_pSenderLogic->DetectAllSender(nullptr, true); });
     const int n = g_pSenderLogic->GetSenderCount();
     if (n < 1) {
         Inform(tr("没有探测到主控。"));

@@ -177,6 +177,12 @@ bool AllZero(const int* v, int n) {
 
 CGammaTableCalculator::CGammaTableCalculator(CHWParamRcvGeneral* pParam) : m_pParam(pParam) {}
 
+void CGammaTableCalculator::ForgetRememberedTables() {
+    std::lock_guard<std::mutex> lock(MemoMutex());
+    for (EnMemo kind : {enMemoStandard, enMemoHdr, enMemoHlg})
+        for (int bits : {8, 10, 12}) Memo(kind, bits).entries.clear();
+}
+
 // ---------------------------------------------------------------------------
 // Format and conversions
 
@@ -633,6 +639,22 @@ void CGammaTableCalculator::HdrTable(int bits) {
     SCurveMemo& memo = Memo(enMemoHdr, bits);
     if (FromMemo(memo, key, t, bits)) return;
     GetOneGammaData(t, 0, 0);
+    if (mode != 1 && mode != 2 && !h.flagC && !drop) {
+        // The common curve in a loop of its own: no compensation (adding
+        // its zero changes no value) and no grey drop.
+        const double code = static_cast<double>(maxCode), peak = static_cast<double>(P2);
+        for (int i = 1; i <= M; ++i) {
+            const double value = code * (pqAt(static_cast<long long>(i) + S) * 10000) / peak;
+            const uint32_t v = LimitTo(static_cast<int32_t>(Round(value)), maxCode);
+            uint8_t* e = t + 3 * i;
+            e[0] = static_cast<uint8_t>(v >> 16);
+            e[1] = static_cast<uint8_t>(v >> 8);
+            e[2] = static_cast<uint8_t>(v);
+        }
+        Replicate(t, bits);
+        ToMemo(memo, key, t, bits);
+        return;
+    }
     for (int i = 1; i <= M; ++i) {
         double value;
         if (mode == 2) {

@@ -14,6 +14,10 @@ public:
     explicit CGammaTableCalculator(CHWParamRcvGeneral* pParam);
     ~CGammaTableCalculator() = default;
 
+    // Forgets the tables the process remembers, so that the next call of
+    // each kind computes its table (for measuring the computation).
+    static void ForgetRememberedTables();
+
     // Table format and conversions.
     void GetOneGammaData(uint8_t* table, uint32_t value, int index);
     void ExchangeGammaData(uint8_t* table, int a, int b);

@@ -1545,28 +1545,29 @@ void CHWParamRcvGeneral::ApplyTables(SImageBlocks& blocks) {
     // Recomputing the HDR tables resets the shifted gray scales; the values
     // the image carries are kept.
     const SHdrParam hdr8 = m_hdrParam8, hdr10 = m_hdrParam10, hdr12 = m_hdrParam12;
-    // Every reader of the calculated normal tables of 12 and 10 bits works
-    // them out again first (Get12bitGammaTable, GetCal12bitGamaTable and the
-    // like): the read needs them only for an edited table the image lacks,
-    // and they were most of its cost.
+    // Every reader of the calculated normal tables of 12 and 10 bits, and of
+    // the HDR and HLG tables of every depth, works them out again first
+    // (Get12bitGammaTable, GetCal12bitGamaTable, GetHDR12bitGammaTable and
+    // the like): the read needs them only for an edited table the image
+    // lacks, and they were most of its cost.
     auto lacks = [&](bool on, uint8_t type, std::size_t n) {
         return on && !(blocks.Has(type) && !allZero(blocks.Block(type) + 4, n));
     };
     if (lacks(IsUseModifiedGamma12bit(), 0x96, kGamma12Size)) Cal12BitGamaTable();
-    CalHDR12bitGamaTable();
-    CalHLG12bitGamaTable();
+    if (lacks(m_bHdrEdited12, 0x97, kGamma12Size)) CalHDR12bitGamaTable();
+    if (lacks(m_bHlgEdited12, 0x98, kGamma12Size)) CalHLG12bitGamaTable();
     edited(IsUseModifiedGamma12bit(), 0x96, m_pGamma12Edit, m_pGamma12, kGamma12Size);
     edited(m_bHdrEdited12, 0x97, m_pHdr12Edit, m_pHdr12, kGamma12Size);
     edited(m_bHlgEdited12, 0x98, m_pHlg12Edit, m_pHlg12, kGamma12Size);
     if (lacks(IsUseModifiedGamma10bit(), 0x0A, kGamma10Size)) Cal10BitGamaTable();
-    CalHDR10bitGamaTable();
-    CalHLG10bitGamaTable();
+    if (lacks(m_bHdrEdited10, 0x87, kGamma10Size)) CalHDR10bitGamaTable();
+    if (lacks(m_bHlgEdited10, 0x93, kGamma10Size)) CalHLG10bitGamaTable();
     edited(IsUseModifiedGamma10bit(), 0x0A, m_pGamma10Edit, m_pGamma10, kGamma10Size);
     edited(m_bHdrEdited10, 0x87, m_pHdr10Edit, m_pHdr10, kGamma10Size);
     edited(m_bHlgEdited10, 0x93, m_pHlg10Edit, m_pHlg10, kGamma10Size);
     CalGamaTable();
-    CalHDR8bitGamaTable();
-    CalHLG8bitGamaTable();
+    if (lacks(m_bHdrEdited8, 0x88, kGamma8Size)) CalHDR8bitGamaTable();
+    if (lacks(m_bHlgEdited8, 0x94, kGamma8Size)) CalHLG8bitGamaTable();
     m_hdrParam8 = hdr8;
     m_hdrParam10 = hdr10;
     m_hdrParam12 = hdr12;

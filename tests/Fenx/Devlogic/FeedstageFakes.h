@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for what the video-source logic reads of the library: class,
 // online senders, model codes and cached records, set per test.
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -76,7 +77,12 @@ public:
     bool splitLine = true;
     bool IsSupportMoreThan16Scenes(int) override { return moreThan16Scenes; }
     bool IsSupportSplitLine(int) override { return splitLine; }
-    void SleepMicroseconds(long long us) override { sleeps.push_back(us); }
+    // Run in place of the pause, on the thread that pauses.
+    std::function<void()> duringSleep;
+    void SleepMicroseconds(long long us) override {
+        sleeps.push_back(us);
+        if (duringSleep) duringSleep();
+    }
     // What the tool bar asks of the sender logic.
     bool pictureAdj = false, signalBackup = false, videoOut = false, fixedLayers = false,
          presetScene = false;

@@ -2,7 +2,10 @@
 // Z-family senders, against fakes of the cached records and recording views.
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
@@ -161,6 +164,33 @@ TEST_F(FeedstageScenesTest, LoadingSkipsInvalidPresetsAndWaitsForTheFade) {
     EXPECT_EQ(vop.groups, (std::vector<int>{2, 2}));
     // One second plus the longer fade, 1500 ms, both in microseconds.
     EXPECT_EQ(src.sleeps, (std::vector<long long>{2500000}));
+}
+
+// While the devices settle, another thread (monitoring, sending) reads the
+// records: the lock is free during the pause and taken again for the save.
+TEST_F(FeedstageScenesTest, RecordsAreReadWhileALoadedPresetSettles) {
+    Preset(Processor(0).groups[1], 4, 4);
+    QSemaphore sleeping, readDone;
+    std::atomic<bool> read{false};
+    bool readInsideThePause = false;
+    src.duringSleep = [&] {
+        sleeping.release();
+        // Bounded only so that a held lock fails the test instead of hanging it.
+        readDone.tryAcquire(1, 10000);
+        readInsideThePause = read.load();
+    };
+    int index = 0, preset = 4;
+    uint32_t rc = 1;
+    std::thread loader([&] { rc = face.LoadPresetParam(&index, 1, &preset); });
+    ASSERT_TRUE(sleeping.tryAcquire(1, 10000));
+    EXPECT_TRUE(face.IsPresetValid(0, 4));
+    read = true;
+    readDone.release();
+    loader.join();
+    EXPECT_TRUE(readInsideThePause);
+    EXPECT_EQ(rc, 0u);
+    EXPECT_EQ(vop.steps, (std::vector<std::string>{"load", "save"}));
+    EXPECT_EQ(vop.ids, (std::vector<unsigned>{100, 100}));
 }
 
 // A refusal by an earlier processor is reported although a later one took

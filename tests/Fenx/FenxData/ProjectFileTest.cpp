@@ -1136,20 +1136,53 @@ public:
     QList<int> reported;
 };
 
-TEST_F(ProjectFileTest, ProgressOncePerSender) {
-    for (int i = 0; i < 4; ++i) P()->AddSender(new CSender);
+// The bar moves a port at a time (a wall on one sender was one step), while
+// the work runs beside the GUI thread; what opens is the project saved: its
+// document saved again is the same text.
+TEST_F(ProjectFileTest, ProgressMovesPerPortAndTheOpenGivesTheSameProject) {
+    for (int i = 0; i < 2; ++i) {
+        CSender* s = new CSender;
+        s->SetPortCount(4 - 2 * i);
+        P()->AddSender(s);
+        for (int port = 0; port < s->GetPortCount(); ++port) {
+            SAddTileInfo info;
+            info.senderId = s->GetId();
+            info.portIndex = port;
+            info.x = 100 * port;
+            info.y = 50 * i;
+            info.columns = info.rows = 1;  // no group, whose id a read renews
+            info.tileWidth = info.tileHeight = 64;
+            info.tileType.FromString(Hex('c'));
+            s->GetPort(port)->m_portProject.AddTile(info);
+        }
+    }
+    P()->SetCurrentSender(1);
     RecordingProgress progress;
     const QString prj = Path("progress.prj");
     ASSERT_TRUE(P()->SaveProjectToFile(prj, &progress));
-    EXPECT_EQ(progress.reported, (QList<int>{25, 50, 75, 100}));
+    // Six ports: 100 * k / 6 rounded.
+    const QList<int> perPort{17, 33, 50, 67, 83, 100};
+    EXPECT_EQ(progress.reported, perPort);
+    const std::string text = ZipEntry(prj, "project/new.prj");
+    ASSERT_FALSE(text.empty());
+
+    P()->SetToDefault();
     progress.reported.clear();
     QString version;
     ASSERT_TRUE(P()->LoadProjectFromFile(prj.toUtf8().constData(), version, &progress));
-    EXPECT_EQ(progress.reported, (QList<int>{0, 25, 50, 75}));
-    progress.reported.clear();
-    for (int i = 0; i < 2; ++i) P()->AddSender(new CSender);  // six: 100 * k / 6 rounded
-    ASSERT_TRUE(P()->SaveProjectToFile(prj, &progress));
-    EXPECT_EQ(progress.reported, (QList<int>{17, 33, 50, 67, 83, 100}));
+    EXPECT_EQ(progress.reported, perPort);
+    ASSERT_EQ(P()->GetSenderCount(), 2);
+    EXPECT_EQ(P()->GetSender(1)->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 1);
+    const QString again = Path("again.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(again, nullptr));
+    EXPECT_EQ(ZipEntry(again, "project/new.prj"), text);
+
+    // A refused file keeps the open project, also through the bar.
+    fenxtest::WriteFile(Path("broken.prj").toStdString(),
+                        "<?xml version=\"1.0\"?><LedSetting><Sen");
+    EXPECT_FALSE(
+        P()->LoadProjectFromFile(Path("broken.prj").toUtf8().constData(), version, &progress));
+    EXPECT_EQ(P()->GetSenderCount(), 2);
 }
 
 TEST_F(ProjectFileTest, SavingAllStoredProjects) {

@@ -37,9 +37,16 @@ public:
     bool saveProject = false;
     QList<int> rotateCounts;
     int GetSenderCount() override { return detected; }
+    // Whether each detection ran on the GUI thread.
+    QList<bool> detectOnGui;
     uint32_t DetectOneSender(int i) override {
         calls << QString("DetectOneSender(%1)").arg(i);
+        detectOnGui << (QThread::currentThread() == qApp->thread());
         return 0;
+    }
+    uint32_t DetectAllSender(ICustomProgressbar* bar, bool clear) override {
+        detectOnGui << (QThread::currentThread() == qApp->thread());
+        return CFakeSenderLogic::DetectAllSender(bar, clear);
     }
     bool IsSupportSaveProject(int) override { return saveProject; }
     uint32_t SetSenderPortBackup(int i, bool on, uint8_t* mask, bool fromProject,
@@ -553,6 +560,8 @@ TEST_F(SidePanel, ARealDevicesWaitsRunOffTheGuiThread) {
     CCustomProgressbar::SetCreateHook(nullptr);
     prcv.device = nullptr;
     EXPECT_EQ(prcv.onGui, (QList<bool>{false, false, false})) << "read back, save: detect, save";
+    // The senders' detections too: the read back's and the save's.
+    EXPECT_EQ(panelSender.detectOnGui, (QList<bool>{false, false}));
     EXPECT_EQ(seen, (QList<int>{true, true, true})) << "the event loop turned during each wait";
     EXPECT_EQ(shown.filter("asked by the logic").size(), 3);
     // Read back from 0, the save's detection from 5 and its save from 30.

@@ -277,6 +277,64 @@ TEST(ParamImage, TenAndTwelveBitTablesFollowTheImageRead) {
     EXPECT_EQ(got12, want12);
 }
 
+// The HDR and HLG tables of every depth are left to their readers as well:
+// after another image's read they are those of the image held now, and an
+// edited HDR table switched on without its block starts from the
+// calculated one.
+TEST(ParamImage, HdrAndHlgTablesFollowTheImageRead) {
+    CHWParamRcvGeneral first, second;
+    for (SHdrParam* h : {&second.m_hdrParam8, &second.m_hdrParam10, &second.m_hdrParam12}) {
+        h->peak = 4000;
+        h->flagB = 0;
+        h->flagC = 1;
+    }
+    second.SetGrayLevel(12);
+    const std::vector<uint8_t> a = Save(first), b = Save(second);
+    CHWParamRcvGeneral reader;
+    using Get = void (CHWParamRcvGeneral::*)(uint8_t*);
+    const struct {
+        const char* name;
+        Get get;
+        size_t size;
+    } tables[] = {
+        {"HDR 8", &CHWParamRcvGeneral::GetHDR8bitGammaTable, CHWParamRcvGeneral::kGamma8Size},
+        {"HDR 10", &CHWParamRcvGeneral::GetHDR10bitGammaTable, CHWParamRcvGeneral::kGamma10Size},
+        {"HDR 12", &CHWParamRcvGeneral::GetHDR12bitGammaTable, CHWParamRcvGeneral::kGamma12Size},
+        {"HLG 8", &CHWParamRcvGeneral::GetHLG8bitGammaTable, CHWParamRcvGeneral::kGamma8Size},
+        {"HLG 10", &CHWParamRcvGeneral::GetHLG10bitGammaTable, CHWParamRcvGeneral::kGamma10Size},
+        {"HLG 12", &CHWParamRcvGeneral::GetHLG12bitGammaTable, CHWParamRcvGeneral::kGamma12Size},
+    };
+    for (const auto& t : tables) {
+        std::vector<uint8_t> got(t.size), want(t.size), other(t.size);
+        ASSERT_EQ(reader.LoadFromBuffer(a.data(), static_cast<uint32_t>(a.size()), false), 0u);
+        (reader.*t.get)(other.data());
+        ASSERT_EQ(reader.LoadFromBuffer(b.data(), static_cast<uint32_t>(b.size()), false), 0u);
+        (reader.*t.get)(got.data());
+        (second.*t.get)(want.data());
+        EXPECT_EQ(got, want) << t.name;
+        // The HDR settings differ; the HLG curve does not read them.
+        if (t.name[1] == 'D') {
+            EXPECT_NE(got, other) << t.name;
+        }
+    }
+
+    second.m_bHdrEdited12 = true;
+    std::vector<uint8_t> c = Save(second);
+    for (const auto& blk : Blocks(c))
+        if (blk.second == 0x97)
+            std::memset(c.data() + blk.first + 4, 0, CHWParamRcvGeneral::kGamma12Size);
+    Reseal(c);
+    std::vector<uint8_t> got(CHWParamRcvGeneral::kGamma12Size), want(got.size());
+    ASSERT_EQ(reader.LoadFromBuffer(a.data(), static_cast<uint32_t>(a.size()), false), 0u);
+    reader.GetHDR12bitGammaTable(got.data());  // the first image's table is left behind
+    ASSERT_EQ(reader.LoadFromBuffer(c.data(), static_cast<uint32_t>(c.size()), false), 0u);
+    ASSERT_TRUE(reader.m_bHdrEdited12);
+    reader.GetHDR12bitGammaTable(got.data());
+    second.m_bHdrEdited12 = false;
+    second.GetHDR12bitGammaTable(want.data());
+    EXPECT_EQ(got, want);
+}
+
 TEST(ParamImage, FilesAndAtomicSave) {
     CHWParamRcvGeneral p;
     p.m_gclock = 33;
