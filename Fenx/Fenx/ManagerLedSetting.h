@@ -126,6 +126,7 @@ private:
     // The GUI thread's side of the automatic detection.
     void OnOneDetect(const QList<int>& indexes);
     void OnDevicesChanged(int deviceSets);
+    void OnDemoRoundDone();
     void UpdateAutoDetect();
 
     CFenx* m_pMainWindow = nullptr;
@@ -140,4 +141,7 @@ private:
     QString m_projectPath;
     CAutoDetectThread* m_pAutoDetect = nullptr;
     CScreenPreview* m_pPreview = nullptr;
+    // The devices the user chose to stay in the demo project with.
+    QString m_declinedDevices;
+    bool m_bOfferingDevices = false;
 };
