@@ -348,6 +348,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>IP列表...</source>
+        <translation>IP list...</translation>
+    </message>
 </context>
 <context>
     <name>CStartPage</name>

@@ -78,6 +78,7 @@
 #include <QSignalSpy>
 #include "HotkeyDlg.h"
 #include "HotkeyEdit.h"
+#include "IPListSetDlg.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
@@ -1577,6 +1578,54 @@ TEST_F(MainWindow, SettingsDialogStoresLocksPagesAndStrategyOnOk) {
     ASSERT_NE(help, nullptr);
     help->actions().at(0)->trigger();
     EXPECT_EQ(opened, 1);
+}
+
+// The specified-address strategy's list from the settings dialog: its
+// button opens the IP list only with that strategy chosen, a changed list is
+// written to "SpecifiedIPs.txt" (address and name, one a line) and the next
+// detection asks that address.
+TEST_F(MainWindow, SettingsDialogEditsTheSpecifiedAddressesThatDetectionAsks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CConfigData* config = GetConfigData();
+    struct SRestore {
+        CConfigData* config;
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            config->DeleteAllSpecifiedIPs();
+            config->SpecifiedIPsSave();
+            config->SetDetectStrategy(enDsUSBFirst);
+        }
+    } restore{config};
+    config->SetDetectStrategy(enDsUSBFirst);
+    int lists = 0;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        if (auto* settings = qobject_cast<CSettingDlg*>(d)) {
+            EXPECT_FALSE(settings->GetIPList()->isEnabled()) << "another strategy is chosen";
+            settings->GetStrategy()->setCurrentIndex(
+                settings->GetStrategy()->findData(int(enDsSpecifyIPAddr)));
+            EXPECT_TRUE(settings->GetIPList()->isEnabled());
+            settings->GetIPList()->click();
+            return int(QDialog::Accepted);
+        }
+        if (!qobject_cast<CIPListSetDlg*>(d)) return int(QDialog::Rejected);
+        ++lists;
+        // What the list's add command stores.
+        EXPECT_TRUE(GetConfigData()->AddSpecifiedIP("127.0.42.9", "wall"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(config->GetDetectStrategy(), enDsSpecifyIPAddr);
+    EXPECT_EQ(
+        fenxtest::ReadFile((CConstantData::GetSysConfigDir() + "SpecifiedIPs.txt").toStdString()),
+        "127.0.42.9,wall\n");
+
+    fenxtest::CDeviceSimulator sim("127.0.42.9", 9099, 0);
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    SHook hook(CMB_Ok);
+    m_host->DetectDevices(nullptr);
+    EXPECT_FALSE(sim.Received().empty()) << "the listed address was not asked";
 }
 
 // The hot keys from the settings dialog: a key typed into an entry's field
