@@ -7,13 +7,13 @@ export CCACHE_BASEDIR="$(pwd)"
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-# What an installation of the full suite writes once: the support switches
-# of the optional pages, so that the settings dialog offers them (each page
-# shows once switched on there). A file that exists is left as it is.
+# What an installation of the full suite writes once: the pages the suite
+# supports, switched on for the first start (the settings dialog switches
+# them off again). A file that exists is left as it is.
 DOCS="${XDG_DOCUMENTS_DIR:-$HOME/Documents}"
 UI_INI="$DOCS/Fenx/LedConfig/SystemConfigUI.ini"
 if [ ! -e "$UI_INI" ]; then
   mkdir -p "$(dirname "$UI_INI")"
-  printf '[Config]\nSupportNormalBlendline=1\nSupportBlendline=1\nSupportGamutAdjustment=1\nSupportMonitor=1\n' >"$UI_INI"
+  cp scripts/SystemConfigUI.ini "$UI_INI"
 fi
 exec build/bin/Fenx "$@"

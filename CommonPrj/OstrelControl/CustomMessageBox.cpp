@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
+
+// The texts shown, for a look from outside the program
+// (QT_LOGGING_RULES="fenx.messagebox.info=true"); off by default.
+Q_LOGGING_CATEGORY(lcMessageBox, "fenx.messagebox", QtWarningMsg)
 
 namespace {
 int g_nOpenBoxes = 0;
@@ -99,6 +104,7 @@ StandardButton CCustomMessageBox::Run(QWidget* parent, const QString& text,
     const QString shown =
         translate ? QCoreApplication::translate("QObject", text.toUtf8().constData()) : text;
     CCustomMessageBox box(parent, shown, buttons, defaultButton, question);
+    qCInfo(lcMessageBox).noquote() << shown;
     ++g_nOpenBoxes;
     // A box closed by its window button counts as the default answer.
     box.m_result = defaultButton;

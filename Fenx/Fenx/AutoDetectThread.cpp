@@ -79,6 +79,11 @@ void CAutoDetectThread::Round() {
         int duplicateCount = 0;
         m_pLogic->DeviceSetDiscovery(nullptr, duplicates, duplicateCount);
         const int rounds = ++m_nRounds;
+        if (m_bDemo.load()) {
+            emit DemoRoundDone();
+            emit RoundDone(rounds);
+            return;
+        }
         const QString now = DeviceSignature(m_pLogic);
         bool changed = false;
         {

@@ -35,6 +35,10 @@ public:
     // or while the GUI thread is busy with the devices.
     void SetDiscoveryEnabled(bool on) { m_bDiscovery.store(on); }
     void SetBusy(bool busy) { m_bBusy.store(busy); }
+    // While a demo project is open the logic hides the real device sets:
+    // the rounds still look for senders, and the GUI thread reads what
+    // answered.
+    void SetDemoProject(bool demo) { m_bDemo.store(demo); }
     // What the devices looked like when the GUI thread last read them.
     void SetKnownDevices(const QString& signature);
     int GetDiscoveryRounds() const { return m_nRounds.load(); }
@@ -47,6 +51,8 @@ signals:
     void OneDetectRequested(QList<int> indexes);
     void DevicesChanged(int deviceSets);
     void RoundDone(int rounds);
+    // A round's discovery ran while a demo project is open.
+    void DemoRoundDone();
 
 protected:
     void run() override;
@@ -65,5 +71,6 @@ private:
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bDiscovery{true};
     std::atomic<bool> m_bBusy{false};
+    std::atomic<bool> m_bDemo{false};
     std::atomic<int> m_nRounds{0};
 };

@@ -272,6 +272,8 @@ void CManagerLedSetting::StartAutoDetect(std::function<bool(int ms)> waiter) {
             &CManagerLedSetting::OnOneDetect, Qt::QueuedConnection);
     connect(m_pAutoDetect, &CAutoDetectThread::DevicesChanged, this,
             &CManagerLedSetting::OnDevicesChanged, Qt::QueuedConnection);
+    connect(m_pAutoDetect, &CAutoDetectThread::DemoRoundDone, this,
+            &CManagerLedSetting::OnDemoRoundDone, Qt::QueuedConnection);
     UpdateAutoDetect();
     m_pAutoDetect->start();
 }
@@ -283,12 +285,50 @@ void CManagerLedSetting::StopAutoDetect() {
     m_pAutoDetect = nullptr;
 }
 
-// A demo project has no devices to look for; the thread compares its rounds
-// with what the project was last read from.
+// A sender plugged in while a demo project is open is looked for too; the
+// thread compares its rounds with what the project was last read from.
 void CManagerLedSetting::UpdateAutoDetect() {
     if (!m_pAutoDetect) return;
-    m_pAutoDetect->SetDiscoveryEnabled(g_pProjectData && !g_pProjectData->GetDemoModeEnable());
+    m_pAutoDetect->SetDemoProject(g_pProjectData && g_pProjectData->GetDemoModeEnable());
+    m_pAutoDetect->SetDiscoveryEnabled(g_pProjectData != nullptr);
     m_pAutoDetect->SetKnownDevices(CAutoDetectThread::DeviceSignature(g_pSenderLogic));
+}
+
+// A real sender answered while the demo project is open: the user is
+// offered to leave the demo project for it, once for each set of devices.
+void CManagerLedSetting::OnDemoRoundDone() {
+    if (m_bOfferingDevices || m_nBusy > 0 || !g_pSenderLogic || !g_pProjectData ||
+        !g_pProjectData->GetDemoModeEnable())
+        return;
+    // The logic hides the real device sets while the demo set is in use.
+    g_pProjectData->SetDemoModeEnable(false);
+    const QString found = CAutoDetectThread::DeviceSignature(g_pSenderLogic);
+    g_pProjectData->SetDemoModeEnable(true);
+    if (found.isEmpty()) {
+        m_declinedDevices.clear();
+        return;
+    }
+    if (found == m_declinedDevices) return;
+    m_bOfferingDevices = true;
+    const StandardButton answer = CCustomMessageBox::question(
+        GetParentWnd(), tr("检测到主控，是否关闭演示工程并使用检测到的主控？"), CMB_YesNo, CMB_Yes);
+    if (answer != CMB_Yes) {
+        m_declinedDevices = found;
+    } else if (g_pProjectData->GetDemoModeEnable() && ProjectClose(true)) {
+        const int demoType = g_pProjectData->GetDemoSenderType();
+        g_pProjectData->SetToDefault();
+        g_pProjectData->SetDemoSenderType(demoType);
+        m_projectPath.clear();
+        if (DetectDevices(GetParentWnd()) > 0 && !g_pProjectData->GetDemoModeEnable()) {
+            g_pProjectData->SetCurProjectName(tr("新建工程"));
+            AfterProjectChange();
+            MarkProjectSaved();
+        } else {
+            // Gone again before it was read: the demo project comes back.
+            StartDemoProject(demoType);
+        }
+    }
+    m_bOfferingDevices = false;
 }
 
 void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
@@ -562,7 +602,12 @@ bool IsParamFile(const QString& path, bool senderFile) {
     if (senderFile) {
         if (root.tagName() != "SenderParams") return false;
         const QString count = root.attribute("ProcessorCount");
-        return count.isEmpty() || count.toInt() >= 1;
+        if (count.isEmpty()) return true;
+        // A count with no sender in the file would import nothing.
+        if (count.toInt() < 1) return false;
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            if (e.tagName().startsWith("Processor_")) return true;
+        return false;
     }
     if (root.tagName() == "DeviceParams")
         return root.firstChildElement("ProcessorCount").text().toInt() >= 1 ||
@@ -645,6 +690,10 @@ void CManagerLedSetting::PrepareImpExp() {
 bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
     if (!g_pProjectData || !g_pSenderLogic) return false;
     QWidget* parent = GetParentWnd();
+    if (g_pProjectData->GetDemoModeEnable()) {
+        Inform(parent, tr("演示主控不保存工程。"));
+        return false;
+    }
     if (senderIndex < 0) {
         const std::vector<int> senders = ProjectStoringSenders();
         if (!senders.empty()) senderIndex = senders.front();
@@ -703,6 +752,12 @@ bool CManagerLedSetting::ProjectSaveToCard(bool* pExists, QWidget* parent) {
     if (pExists) *pExists = false;
     if (!g_pProjectData || !g_pSenderLogic) return false;
     if (!parent) parent = GetParentWnd();
+    // The demo device set answers for a sender that keeps a project, but
+    // there is no flash behind it.
+    if (g_pProjectData->GetDemoModeEnable()) {
+        Inform(parent, tr("演示主控不保存工程。"));
+        return false;
+    }
     const std::vector<int> senders = ProjectStoringSenders();
     if (senders.empty()) {
         Inform(parent, tr("没有可以保存工程的在线主控。"));
@@ -809,7 +864,7 @@ bool CManagerLedSetting::ExportProcessorParam(const QUuid& senderId, int deviceT
     const QString suffix = senderFile ? ".scp" : ".vp";
     QWidget* parent = GetParentWnd();
     QString file =
-        RunFileDialog(parent, true, tr("导出"), CConstantData::GetDataDir() + "new" + suffix,
+        RunFileDialog(parent, true, tr("导出"), CConstantData::GetDataDir() + "/new" + suffix,
                       senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
     if (file.isEmpty()) return false;
     if (!file.endsWith(suffix, Qt::CaseInsensitive)) file += suffix;

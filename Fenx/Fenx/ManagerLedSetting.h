@@ -126,6 +126,7 @@ private:
     // The GUI thread's side of the automatic detection.
     void OnOneDetect(const QList<int>& indexes);
     void OnDevicesChanged(int deviceSets);
+    void OnDemoRoundDone();
     void UpdateAutoDetect();
     // A project name the program gave (not typed by the user): it is made
     // again in the new language when the language changes.
@@ -147,4 +148,7 @@ private:
     QString m_givenName;
     CAutoDetectThread* m_pAutoDetect = nullptr;
     CScreenPreview* m_pPreview = nullptr;
+    // The devices the user chose to stay in the demo project with.
+    QString m_declinedDevices;
+    bool m_bOfferingDevices = false;
 };

@@ -13,6 +13,8 @@
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
 #include "HotkeyDlg.h"
+#include "IPListSetDlg.h"
+#include "ISenderLogic.h"
 #include "ManagerLedSetting.h"
 #include "ShellGlobal.h"
 #include "StyleSheetDefine.h"
@@ -99,8 +101,18 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
     m_pLanguage->addItem("中文", int(enLanguageChinese));
     m_pLanguage->addItem("English", int(enLanguageEnglish));
     if (c) m_pLanguage->setCurrentIndex(qMax(0, m_pLanguage->findData(int(c->GetLanguageType()))));
+    m_pIPList = new QPushButton(tr("IP列表..."), this);
+    m_pIPList->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    m_pIPList->setFixedHeight(24);
+    auto specified = [this] {
+        m_pIPList->setEnabled(m_pStrategy->currentData().toInt() == int(enDsSpecifyIPAddr));
+    };
+    specified();
+    connect(m_pStrategy, QOverload<int>::of(&QComboBox::currentIndexChanged), this, specified);
+    connect(m_pIPList, &QPushButton::clicked, this, &CSettingDlg::EditIPList);
     grid->addWidget(strategyLabel, 0, 0);
     grid->addWidget(m_pStrategy, 0, 1);
+    grid->addWidget(m_pIPList, 0, 2);
     grid->addWidget(languageLabel, 1, 0);
     grid->addWidget(m_pLanguage, 1, 1);
     grid->setColumnStretch(1, 1);
@@ -160,4 +172,21 @@ bool CSettingDlg::Apply() {
     c->SetLanguage(language);
     if (c->GetLanguageType() != language) c->SetLanguage(language);
     return c->GetLanguageType() == language;
+}
+
+void CSettingDlg::EditIPList() {
+    CConfigData* c = g_pConfigData;
+    if (!c) return;
+    QStringList before, after;
+    c->GetSpecifiedIPs(before);
+    {
+        CIPListSetDlg dialog(this);
+        CManagerLedSetting::RunDialog(&dialog);
+    }
+    c->GetSpecifiedIPs(after);
+    if (!CConfigData::IsSpecifiedIPsChanged(before, after)) return;
+    c->SpecifiedIPsSave();
+    unsigned words[kMaxSpecifiedIPWords] = {};
+    const int count = c->GetSpecifiedIPDWORD(words);
+    if (g_pSenderLogic) g_pSenderLogic->SetSpecifyIPtoDetect(words, count);
 }

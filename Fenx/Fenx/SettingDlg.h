@@ -20,6 +20,10 @@ public:
     // The optional pages offered, in the order of their switches below.
     const QList<QCheckBox*>& GetPageSwitches() const { return m_switches; }
     QComboBox* GetStrategy() const { return m_pStrategy; }
+    // Edits the addresses the specified-address strategy looks at; enabled
+    // while that strategy is chosen. The list is saved and handed to the
+    // detection as soon as its dialog closes changed.
+    QPushButton* GetIPList() const { return m_pIPList; }
     QComboBox* GetLanguage() const { return m_pLanguage; }
     QPushButton* GetOk() const { return m_pOk; }
     // Opens the hot-key dialog, which stores its keys on its own OK.
@@ -31,10 +35,13 @@ public:
     enum EPageSwitch { psAdvancedBlendline, psNormalBlendline, psColorBright, psMonitor };
 
 private:
+    void EditIPList();
+
     QCheckBox* m_pLocks[enProjectSelectDlg] = {};
     QList<QCheckBox*> m_switches;
     QList<EPageSwitch> m_switchKinds;
     QComboBox* m_pStrategy = nullptr;
+    QPushButton* m_pIPList = nullptr;
     QComboBox* m_pLanguage = nullptr;
     QPushButton* m_pOk = nullptr;
     QPushButton* m_pHotkeys = nullptr;

@@ -231,6 +231,14 @@
         <source>导出失败，无法写入文件。</source>
         <translation>Export failed: the file cannot be written.</translation>
     </message>
+    <message>
+        <source>检测到主控，是否关闭演示工程并使用检测到的主控？</source>
+        <translation>A sender was detected. Close the demo project and use the detected sender?</translation>
+    </message>
+    <message>
+        <source>演示主控不保存工程。</source>
+        <translation>Demo senders keep no project.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>
@@ -339,6 +347,10 @@
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IP列表...</source>
+        <translation>IP list...</translation>
     </message>
 </context>
 <context>

@@ -126,7 +126,11 @@ void CConnectionSidePanelDlg::InitControl() {
     // 1: read back.
     m_pReadBack = new QToolButton(m_pContent);
     m_pReadBack->setFixedHeight(24);
-    m_pReadBack->setStyleSheet(GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12));
+    // Disabled while the page is locked, and showing it, as the save button.
+    m_pReadBack->setStyleSheet(GetFontStyleSheet(
+        g_comboxToolStyle +
+            "QToolButton:disabled{color:rgb(110,110,110);background:rgb(48,48,48);}",
+        "QToolButton", 12));
     auto* readMenu = new QMenu(m_pReadBack);
     readMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     QAction* readDefault = new QAction(tr("回读连接关系"), m_pReadBack);
@@ -369,6 +373,9 @@ void CConnectionSidePanelDlg::RefreshWindow(bool partial) {
         s->GetCurPort()->m_backupSrcSenderId == s->GetId())
         backup = false;
     if (!s || !s->GetCurPort()) {
+        // A project without senders (a new one): nothing of the closed
+        // project's sender stays on the panel.
+        ShowNoSender();
         m_bBusy = false;
         return;
     }
@@ -392,6 +399,24 @@ void CConnectionSidePanelDlg::RefreshWindow(bool partial) {
     else
         RefreshConnection();
     m_bBusy = false;
+}
+
+void CConnectionSidePanelDlg::ShowNoSender() {
+    for (QWidget* w : m_normalItems) w->setVisible(true);
+    for (QWidget* w : m_backupItems) w->setVisible(false);
+    int layout = 0, shown = 0;
+    PercentLayout(0, layout, shown);
+    m_pLoad->SetPortCount(layout, shown);
+    for (int i = 0; i < shown; ++i) m_pLoad->SetValue(i, 0);
+    m_pLoad->update();
+    m_pCount->setText("0");
+    SetQuiet(m_pX, 0);
+    SetQuiet(m_pY, 0);
+    m_pWidth->setText("0");
+    m_pHeight->setText("0");
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pWidth, m_pHeight, m_pX, m_pY, m_pColumns,
+                                                      m_pRows, m_pReadBack})
+        w->setEnabled(false);
 }
 
 void CConnectionSidePanelDlg::RefreshConnectionBackup() {
@@ -431,6 +456,9 @@ void CConnectionSidePanelDlg::RefreshConnection() {
             if (g_pSenderLogic->IsSenderOnline(i)) ++onlineCount;
     const bool rotate = g_pConfigData && g_pConfigData->IsEnableRotate();
     m_pReadBackAll->setVisible(!rotate && onlineCount >= 2);
+    // The default action too: the button takes its state from it again at
+    // the action's next change.
+    m_pReadBack->defaultAction()->setEnabled(!locked);
     m_pReadBack->setEnabled(!locked);
     for (QAction* a : m_pReadBack->menu()->actions()) a->setEnabled(!locked);
     m_pTopologyFrame->setEnabled(data->IsAutoConnectionEnable() && !locked);
@@ -636,6 +664,7 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
     if (m_bBusy || !g_pProjectData) return;
     switch (type) {
         case 0:
+            if (PageLocked()) break;
             activateWindow();
             if (param == 0 || param == 1) {
                 const int current = g_pProjectData->GetCurSenderIndex();

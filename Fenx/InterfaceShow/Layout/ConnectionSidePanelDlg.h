@@ -35,6 +35,7 @@ public:
     void SetPortControlArea();
     void RefreshConnection();
     void RefreshConnectionBackup();
+    void ShowNoSender();
     void UpdateSelTileRowColCnt(bool fromEdit, int rows, int columns);
     // The histogram's layout and shown ports for a sender's port count.
     static void PercentLayout(int ports, int& layout, int& shown);

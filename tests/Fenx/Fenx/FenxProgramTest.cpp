@@ -105,7 +105,17 @@ protected:
     void TearDown() override {
         for (auto& p : m_programs) Stop(p.get());
         Stop(m_server.get());
+        if (HasFailure())
+            for (const QString& log : m_logs)
+                std::cerr << "log " << log.toStdString() << ":\n" << ProgramLog(log).toStdString();
     }
+
+    static QString ProgramLog(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The log of the first program started.
+    QString FirstLog() const { return m_logs.empty() ? QString() : ProgramLog(m_logs.front()); }
 
     static void Stop(QProcess* p) {
         if (!p || p->state() == QProcess::NotRunning) return;
@@ -154,6 +164,8 @@ protected:
         env.insert("DISPLAY", m_display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("LANG", "C.UTF-8");
+        // The message boxes' texts go to the log, where the cases read them.
+        env.insert("QT_LOGGING_RULES", "fenx.messagebox.info=true");
         env.remove("LANGUAGE");
         env.remove("LC_ALL");
         // Under the sanitizers the X platform plugin's D-Bus and X
@@ -187,7 +199,12 @@ protected:
         m_programs.push_back(std::make_unique<QProcess>());
         QProcess* p = m_programs.back().get();
         p->setProcessEnvironment(ProgramEnvironment());
-        p->setProcessChannelMode(QProcess::ForwardedChannels);
+        p->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        // The program's log, read by the cases and shown when one fails.
+        m_logs.push_back(QString::fromStdString(fenxtest::HomeDir()) +
+                         QString("/program-%1.log").arg(m_programs.size()));
+        QFile::remove(m_logs.back());
+        p->setStandardErrorFile(m_logs.back());
         // Its own loopback-only network, so that its start-up discovery
         // never meets the device simulators of tests running beside it;
         // the X server is reached through its socket file all the same.
@@ -335,6 +352,7 @@ protected:
     QString m_frameDir;
     std::unique_ptr<QProcess> m_server;
     std::vector<std::unique_ptr<QProcess>> m_programs;
+    std::vector<QString> m_logs;
 };
 
 TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
@@ -481,6 +499,12 @@ TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
               (box.width - 4) * 6 * 9 / 10);
     EXPECT_GT(shot.Count(box.x + 2, box.y + box.height - 8, box.width / 3, 6, "42 42 42"),
               (box.width / 3) * 6 * 9 / 10);
+    // What it says: the demo sender keeps no project, not that no sender was
+    // found while the status bar counts one online.
+    const QString log = FirstLog();
+    EXPECT_TRUE(log.contains(EnglishOf("CManagerLedSetting", "演示主控不保存工程。")))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains(EnglishOf("QObject", "没有探测到主控。"))) << log.toStdString();
 }
 
 // The settings dialog from the help menu, by the keyboard: it opens with
@@ -545,12 +569,21 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
         300 * 200 * 9 / 10)
         << "picture: " << shot.picture;
     EXPECT_EQ(shot.Count(700, 300, 300, 200, "45 45 45"), 0) << "picture: " << shot.picture;
-    // The level mark, its 64 x 16 of (90, 90, 90) at alpha 60 over that
-    // area, 20 pixels inside the view's bottom-right corner (1355, 857):
-    // 72 + 18 * 60 / 255 makes (76, 76, 76), and the area shows around it.
-    EXPECT_EQ(shot.Count(1271, 821, 64, 16, "76 76 76"), 64 * 16) << "picture: " << shot.picture;
-    EXPECT_EQ(shot.Count(1271, 820, 64, 1, "76 76 76"), 0) << "picture: " << shot.picture;
-    EXPECT_EQ(shot.Count(1335, 821, 1, 16, "76 76 76"), 0) << "picture: " << shot.picture;
+    // The level mark, 64 x 16, 20 pixels inside the view's bottom-right
+    // corner (1355, 857): its strokes over the area, which shows between
+    // them (once the picture was one block of one colour).
+    auto area = [&](int x, int y, int cw, int ch) {
+        return shot.Count(x, y, cw, ch, "71 71 71") + shot.Count(x, y, cw, ch, "72 72 72");
+    };
+    const int open = area(1271, 821, 64, 16);
+    EXPECT_GT(open, 64 * 16 / 2) << "picture: " << shot.picture;
+    EXPECT_GT(64 * 16 - open, 100) << "picture: " << shot.picture;
+    // Its outline runs along the top and the bottom, and nothing lies above.
+    EXPECT_LT(area(1275, 822, 56, 1), 4) << "picture: " << shot.picture;
+    EXPECT_LT(area(1275, 835, 56, 1), 4) << "picture: " << shot.picture;
+    EXPECT_EQ(area(1271, 819, 64, 1), 64) << "picture: " << shot.picture;
+    // The backup view's buttons found all their pictures.
+    EXPECT_FALSE(FirstLog().contains("Cannot open file")) << FirstLog().toStdString();
 }
 
 // The add box beside a port of the layout tree opens the add-cabinet menu

@@ -47,6 +47,7 @@
 #include "RuntimeData.h"
 #include "ShortCutkeyOPLayout.h"
 #include "ConnectionSidePanelDlg.h"
+#include "CustomLoadpercent.h"
 #include "CustomMessageBox.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
@@ -77,10 +78,12 @@
 #include <QSignalSpy>
 #include "HotkeyDlg.h"
 #include "HotkeyEdit.h"
+#include "IPListSetDlg.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
 #include "ConfigData.h"
+#include "ConstantData.h"
 #include "AutoDetectThread.h"
 #include <QSemaphore>
 #include <QThread>
@@ -469,6 +472,68 @@ TEST_F(MainWindow, DemoReadBackNumberAndSave) {
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), QString("Gestrin"));
 }
 
+// The layout page locked: "Read back connection" shows its disabled face
+// (48, 48, 48), as the save button does, and reads nothing back. After a new
+// project (no sender) the side panel no longer shows the closed project's
+// port load and cabinets.
+TEST_F(MainWindow, LayoutSidePanelFollowsTheLockAndANewProject) {
+    CSender* s = GetProjectData()->GetSender(0);
+    CTileSet* tiles = s->GetPort(0)->m_portProject.GetTileSet();
+    for (int i = tiles->GetCount(); i < 4; ++i) {
+        auto* t = new CTile;
+        t->SetSenderId(s->GetId());
+        t->SetPortIndex(0);
+        t->SetWidth(256);
+        t->SetHeight(256);
+        t->SetX(i * 256);
+        tiles->AddTile(t);
+    }
+    tiles->SelectAll(enLayoutDesignDlg);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    page->GetLayoutTreeDlg()->GetTreeWidget()->setCurrentItem(
+        page->GetLayoutTreeDlg()->GetTreeWidget()->PortItem(0, 0));
+    CConnectionSidePanelDlg* panel = page->GetConnectionSidePanelDlg();
+    QToolButton* readBack = panel->ReadBackButton();
+    struct SUnlock {
+        ~SUnlock() { GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false); }
+    } unlock;
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    auto face = [readBack] {
+        const QImage grab = readBack->grab().toImage();
+        return grab.pixelColor(4, grab.height() / 2);
+    };
+    EXPECT_FALSE(readBack->isEnabled());
+    EXPECT_FALSE(readBack->defaultAction()->isEnabled());
+    EXPECT_EQ(face(), QColor(48, 48, 48));
+    {
+        SHook hook(CMB_Ok);
+        QTest::mouseClick(readBack, Qt::LeftButton, {}, QPoint(4, readBack->height() / 2));
+        panel->ActionSlots(0, 0);
+        EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('|').toStdString();
+        EXPECT_FALSE(readBack->isEnabled()) << "a read back ran and enabled it again";
+    }
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    EXPECT_TRUE(readBack->isEnabled());
+    EXPECT_GT(panel->LoadView()->GetValue(0), 0) << "the four cabinets load the first port";
+
+    {
+        SHook discard(CMB_No);
+        ASSERT_TRUE(m_host->ProjectNew());
+    }
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
+    for (int i = 0; i < panel->LoadView()->GetPortCount(); ++i)
+        EXPECT_EQ(panel->LoadView()->GetValue(i), 0) << i;
+    EXPECT_EQ(panel->CountField()->text(), QString("0"));
+    EXPECT_EQ(panel->WidthField()->text(), QString("0"));
+    EXPECT_FALSE(readBack->isEnabled()) << "no sender to read back from";
+}
+
 // Cabinets on a demo sender's port show on the canvas, and the size warning
 // follows the demo sender's load limits.
 TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
@@ -698,6 +763,38 @@ TEST_F(MainWindow, FeatureSwitchesChooseThePageButtons) {
     config->SetEnableRotate(false);
 }
 
+// The settings file the start script installs (the suite's): the pages the
+// suite supports show at the first start, calibration stays away, and the
+// settings dialog still switches them off.
+TEST_F(MainWindow, TheSuitesSettingsFileShowsItsPagesAtTheFirstStart) {
+    const std::string suite =
+        fenxtest::ReadFile(fenxtest::SourceDir() + "/scripts/SystemConfigUI.ini");
+    ASSERT_EQ(suite.rfind("[Config]\n", 0), 0u) << suite;
+    SwitchPages(suite.substr(std::strlen("[Config]\n")));
+    struct SRestore {
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+            QFile::remove(ini);
+            GetConfigData()->Load_UI(ini);
+        }
+    } restore;
+    QMenuArea* menu = m_host->GetMenuArea();
+    for (EInterfaceDlg page : {enBlendlineDlg, enColorBrightDlg, enMonitorDlg})
+        EXPECT_FALSE(menu->GetPageButton(page)->isHidden()) << page;
+    EXPECT_TRUE(menu->GetPageButton(enCalibrationDlg)->isHidden());
+    CManagerLedSetting::SetDialogRunner([](QDialog* d) {
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        EXPECT_EQ(dlg->GetPageSwitches().size(), 4) << "both soft edges, colour and monitoring";
+        for (QCheckBox* box : dlg->GetPageSwitches()) box->setChecked(false);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(m_host->ShowSettings());
+    for (EInterfaceDlg page : {enBlendlineDlg, enColorBrightDlg, enMonitorDlg})
+        EXPECT_TRUE(menu->GetPageButton(page)->isHidden()) << page;
+}
+
 TEST_F(MainWindow, MonitoringRoundRefreshesOnlyTheTitleBarOnTheMonitoringPage) {
     SwitchPages(kAllPagesOn);
     AddFakePage(enMonitorDlg);
@@ -789,15 +886,17 @@ TEST_F(MainWindow, ANonProjectDocumentIsRefusedAndTheOpenProjectStays) {
 struct SChooser {
     explicit SChooser(QString answer) {
         CManagerLedSetting::SetFileDialogRunner([this, answer](QWidget*, bool save, const QString&,
-                                                               const QString&,
+                                                               const QString& dir,
                                                                const QString& filter) {
             saves << save;
+            dirs << dir;
             filters << filter;
             return answer;
         });
     }
     ~SChooser() { CManagerLedSetting::SetFileDialogRunner(nullptr); }
     QList<bool> saves;
+    QStringList dirs;
     QStringList filters;
 };
 
@@ -895,6 +994,28 @@ TEST_F(MainWindow, ParameterFilesAreExportedAndImportedThroughTheChooser) {
     }
 }
 
+// The export proposes "new" of the kind in the data folder; a sender file
+// that counts one sender and holds none is refused as an empty one is, and
+// the project stays as it was.
+TEST_F(MainWindow, ParameterExportProposesNewInTheDataFolderAndAnEmptySenderFileIsRefused) {
+    for (const auto& [deviceClass, name] :
+         {std::pair<int, const char*>{enHwSenderZ, "/new.scp"}, {enHwProcessorV, "/new.vp"}}) {
+        SChooser chooser{QString()};
+        EXPECT_FALSE(m_host->ExportProcessorParam(QUuid(), deviceClass));
+        EXPECT_EQ(chooser.dirs, QStringList{CConstantData::GetDataDir() + name});
+    }
+    const QString file = QString::fromStdString(fenxtest::HomeDir()) + "/none.scp";
+    ASSERT_TRUE(fenxtest::WriteFile(file.toStdString(),
+                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                    "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"/>\n"));
+    SChooser chooser(file);
+    SHook hook(CMB_Ok);
+    EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ));
+    EXPECT_EQ(hook.texts,
+              QStringList{Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。")});
+    EXPECT_FALSE(m_host->IsProjectModified());
+}
+
 // A sender logic whose one sender keeps a project: what it reads back and
 // what it is given are the test's.
 class CStoringSenderLogic : public CNullSenderLogic {
@@ -926,6 +1047,7 @@ public:
 TEST_F(MainWindow, ProjectIsStoredInTheSendersAfterTheOverwriteQuestion) {
     CStoringSenderLogic logic;
     SLogicSwap swap(&logic);
+    GetProjectData()->SetDemoModeEnable(false);
     bool declined = true;
     {
         SHook hook(CMB_Ok);
@@ -966,6 +1088,8 @@ TEST_F(MainWindow, ProjectIsStoredInTheSendersAfterTheOverwriteQuestion) {
 TEST_F(MainWindow, ProjectStoredInASenderIsLoaded) {
     CStoringSenderLogic logic;
     logic.stored = QString::fromStdString(fenxtest::HomeDir()) + "/stored2.prj";
+    // Live senders: a demo project's senders keep none.
+    GetProjectData()->SetDemoModeEnable(false);
     ASSERT_TRUE(GetProjectData()->NewSender());
     GetProjectData()->GetSender(1)->SetSenderName("second");
     ASSERT_TRUE(GetProjectData()->SaveProjectToFile(logic.stored, nullptr));
@@ -974,6 +1098,7 @@ TEST_F(MainWindow, ProjectStoredInASenderIsLoaded) {
         ASSERT_TRUE(NewDemoProject(m_host, 0));
     }
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    GetProjectData()->SetDemoModeEnable(false);
     SLogicSwap swap(&logic);
     {
         SHook hook(CMB_Ok);
@@ -1000,6 +1125,29 @@ TEST_F(MainWindow, ProjectStoredInASenderIsLoaded) {
         EXPECT_EQ(hook.texts,
                   QStringList{Tr("CManagerLedSetting", "没有可以保存工程的在线主控。")});
     }
+}
+
+// In demo mode the status bar counts the demo sender online; loading its
+// project and storing one in it say that it keeps none, and change nothing.
+TEST_F(MainWindow, DemoSendersSayTheyKeepNoProject) {
+    ASSERT_TRUE(
+        m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "在线主控：%1").arg(1)))
+        << m_host->GetStatusArea()->GetText().toStdString();
+    const QStringList said{Tr("CManagerLedSetting", "演示主控不保存工程。")};
+    {
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ProjectLoadFromCard(-1));
+        EXPECT_EQ(hook.texts, said);
+    }
+    {
+        SHook hook(CMB_Ok);
+        bool exists = true;
+        EXPECT_FALSE(m_host->ProjectSaveToCard(&exists, nullptr));
+        EXPECT_FALSE(exists);
+        EXPECT_EQ(hook.texts, said);
+    }
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
 }
 
 // A sender logic whose one device set comes and goes at the test's word;
@@ -1213,6 +1361,94 @@ TEST_F(MainWindow, AutomaticDetectionFindsASimulatedSenderComingAndGoing) {
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 1) << "a lost sender stays in the project";
 }
 
+// Started without devices, the program runs the demo project; the rounds
+// go on looking (the probe as above), and a sender that answers later is
+// offered in its place: taken, the project is the sender's.
+TEST_F(MainWindow, ASenderPluggedInAfterADemoStartIsFoundAndOffered) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CBroadcastLock turn;
+    using fenxtest::Hex;
+    const std::string probe = Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
+    const std::string detect = Hex("AA 44") + std::string(260, '\0');
+    std::string answer(64, '\0');
+    answer[0] = char(0xEA);
+    answer[4] = 0x01;
+    std::string reply(512, '\0');
+    reply[0] = char(0xAA);
+    reply[1] = 0x01;
+    reply[0x50] = 0x33;
+    reply[0x51] = 0x2A;
+    ASSERT_TRUE(GetProjectData()->GetDemoModeEnable());
+    fenxtest::CDeviceSimulator sim("127.0.42.7", 9099, 0);
+    sim.ListenBroadcast();
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    auto probes = [&] {
+        int n = 0;
+        for (const auto& r : sim.Received()) n += r.broadcast && r.bytes == probe;
+        return n;
+    };
+    SDetectClock clock;
+    m_host->StartAutoDetect(clock.Waiter());
+    struct SStop {
+        SDetectClock& clock;
+        CManagerLedSetting* host;
+        ~SStop() {
+            clock.stopping = true;
+            host->StopAutoDetect();
+        }
+    } stop{clock, m_host};
+    SHook hook(CMB_Yes);
+    ASSERT_TRUE(clock.Advance(6500));
+    EXPECT_EQ(m_host->GetAutoDetect()->GetDiscoveryRounds(), 3);
+    EXPECT_GE(probes(), 3) << "the demo project stops no round";
+    EXPECT_TRUE(hook.texts.isEmpty()) << "nothing answered yet";
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+
+    // The round's discovery and the one after the answer.
+    for (int i = 0; i < 2; ++i) sim.ExpectBroadcast(probe, {answer});
+    for (int i = 0; i < 4; ++i) sim.ExpectUdp(detect, {reply});
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return !GetProjectData()->GetDemoModeEnable(); }))
+        << "the sender was never offered";
+    EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting",
+                                         "检测到主控，是否关闭演示工程并使用检测到的主控？")});
+    ASSERT_TRUE(clock.WaitFor([&] { return GetProjectData()->GetSenderCount() == 1; }));
+    EXPECT_TRUE(
+        m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "在线主控：%1").arg(1)))
+        << m_host->GetStatusArea()->GetText().toStdString();
+}
+
+// Declined, the offer is not made again for the same devices, and the demo
+// project stays; a set that goes and comes back is offered anew.
+TEST_F(MainWindow, ADeclinedSenderIsNotOfferedAgainUntilItComesBack) {
+    CComingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    logic.present = true;
+    SDetectClock clock;
+    m_host->StartAutoDetect(clock.Waiter());
+    struct SStop {
+        SDetectClock& clock;
+        CManagerLedSetting* host;
+        ~SStop() {
+            clock.stopping = true;
+            host->StopAutoDetect();
+        }
+    } stop{clock, m_host};
+    SHook hook(CMB_No);
+    ASSERT_TRUE(clock.Advance(6500));
+    EXPECT_EQ(logic.discoveries, 3);
+    EXPECT_EQ(hook.texts.size(), 1);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    logic.present = false;
+    ASSERT_TRUE(clock.Advance(2000));
+    logic.present = true;
+    ASSERT_TRUE(clock.Advance(2000));
+    EXPECT_EQ(hook.texts.size(), 2);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+}
+
 TEST_F(MainWindow, DetectionThreadIsStoppedAndJoinedAtShutdown) {
     m_host->StartAutoDetect();
     CAutoDetectThread* thread = m_host->GetAutoDetect();
@@ -1344,6 +1580,54 @@ TEST_F(MainWindow, SettingsDialogStoresLocksPagesAndStrategyOnOk) {
     EXPECT_EQ(opened, 1);
 }
 
+// The specified-address strategy's list from the settings dialog: its
+// button opens the IP list only with that strategy chosen, a changed list is
+// written to "SpecifiedIPs.txt" (address and name, one a line) and the next
+// detection asks that address.
+TEST_F(MainWindow, SettingsDialogEditsTheSpecifiedAddressesThatDetectionAsks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CConfigData* config = GetConfigData();
+    struct SRestore {
+        CConfigData* config;
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            config->DeleteAllSpecifiedIPs();
+            config->SpecifiedIPsSave();
+            config->SetDetectStrategy(enDsUSBFirst);
+        }
+    } restore{config};
+    config->SetDetectStrategy(enDsUSBFirst);
+    int lists = 0;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        if (auto* settings = qobject_cast<CSettingDlg*>(d)) {
+            EXPECT_FALSE(settings->GetIPList()->isEnabled()) << "another strategy is chosen";
+            settings->GetStrategy()->setCurrentIndex(
+                settings->GetStrategy()->findData(int(enDsSpecifyIPAddr)));
+            EXPECT_TRUE(settings->GetIPList()->isEnabled());
+            settings->GetIPList()->click();
+            return int(QDialog::Accepted);
+        }
+        if (!qobject_cast<CIPListSetDlg*>(d)) return int(QDialog::Rejected);
+        ++lists;
+        // What the list's add command stores.
+        EXPECT_TRUE(GetConfigData()->AddSpecifiedIP("127.0.42.9", "wall"));
+        return int(QDialog::Rejected);
+    });
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(config->GetDetectStrategy(), enDsSpecifyIPAddr);
+    EXPECT_EQ(
+        fenxtest::ReadFile((CConstantData::GetSysConfigDir() + "SpecifiedIPs.txt").toStdString()),
+        "127.0.42.9,wall\n");
+
+    fenxtest::CDeviceSimulator sim("127.0.42.9", 9099, 0);
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    SHook hook(CMB_Ok);
+    m_host->DetectDevices(nullptr);
+    EXPECT_FALSE(sim.Received().empty()) << "the listed address was not asked";
+}
+
 // The hot keys from the settings dialog: a key typed into an entry's field
 // is packed (B is 66, Ctrl adds 65536) and stored on OK; a key given twice
 // in one mode is refused with a message; a mode goes back to its defaults.
@@ -1402,6 +1686,30 @@ TEST_F(MainWindow, HotkeyDialogEditsAndStoresTheKeys) {
     EXPECT_EQ(dialog.GetCopy()[2].hotKeyValues, 65);
     EXPECT_EQ(dialog.GetKeyEdit(2)->text(), QString("A"));
     EXPECT_TRUE(dialog.GetEnable(3)->isChecked());
+}
+
+// A key typed into the entry just before the one that has it ("D" on "Add
+// 0.4" beside "Subtract 0.4"; "LEFT" in the calibration mode) is refused.
+TEST_F(MainWindow, HotkeyDialogRefusesTheKeyOfTheNextEntry) {
+    struct SCase {
+        int entry;
+        Qt::Key key;
+        const char* text;
+    };
+    const SCase cases[] = {{2, Qt::Key_D, "D"}, {15, Qt::Key_Left, "LEFT"}};
+    for (const SCase& c : cases) {
+        CHotkeyDlg dialog;
+        dialog.ResetMode(STM_SEAM);
+        dialog.ResetMode(STM_CALI);
+        dialog.show();
+        QTest::keyClick(dialog.GetKeyEdit(c.entry), c.key);
+        ASSERT_EQ(dialog.GetCopy()[c.entry].hotKeyValues,
+                  dialog.GetCopy()[c.entry + 1].hotKeyValues)
+            << c.text;
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(dialog.Apply()) << c.text;
+        EXPECT_EQ(hook.texts, QStringList{Tr("CHotkeyDlg", "热键%1已被使用。").arg(c.text)});
+    }
 }
 
 // The screen-output preview from the view menu: the current sender's
