@@ -5,11 +5,13 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QPainter>
 
+#include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomItemGroup.h"
 #include "CustomLineItem.h"
@@ -49,10 +51,8 @@ bool PortNodeSelected() {
 
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
-    // Most frames show most cabinets, and a move needs no index kept up:
-    // the scene's own order of its items serves better than a tree. Only a
-    // lookup over an area or at a point then comes back in stacking order.
-    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The scene keeps its tree of areas: a frame at a readable zoom then
+    // visits the cabinets in view, not every cabinet of the wall.
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
@@ -94,7 +94,12 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     m_bRebuilding = false;
     ItemChanged();
     m_bSyncTreeOnSelect = true;
+    ++m_nBuilds;
+    m_builtState = CanvasState();
+    FinishRefresh();
+}
 
+void CTilesViewArea::FinishRefresh() {
     // The canvas against the sender's load limits.
     m_bCanvasTooLarge = false;
     CSender* s = CurSender();
@@ -228,7 +233,7 @@ void CTilesViewArea::AutoAddItem() {
 
 void CTilesViewArea::RefreshCabinets() {
     if (!scene()) return;
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : scene()->items(LAYOUT_ANY_ORDER)) {
         if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) rect->RefreshFromTile();
     }
     // A link hides itself while one of its cabinets is hidden.
@@ -254,17 +259,14 @@ void CTilesViewArea::AutoSetLine() {
     m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
     m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
     // From the top of the stack down, so that of two cabinets with one
-    // number the lower one takes the links. The scene keeps no index, and
-    // only a lookup over an area comes back sorted. Loose lines (none under
-    // the layers just deleted) go in the same walk.
+    // number the lower one takes the links. Loose lines (none under the
+    // layers just deleted) go in the same walk.
     struct SFiled {
         int index;
         CCustomRectItem* rect;
     };
     QMap<int, std::vector<SFiled>> filed;
-    const QRectF all = scene()->itemsBoundingRect();
-    for (QGraphicsItem* item :
-         scene()->items(all, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
+    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
         if (item->type() == LAYOUT_ITEM_LINE) {
             scene()->removeItem(item);
             delete item;
@@ -374,7 +376,7 @@ void CTilesViewArea::SelectAllItem() {
     if (!scene()) return;
     m_bSelectingAll = true;
     bool changed = false;
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : scene()->items(LAYOUT_ANY_ORDER)) {
         if ((item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP ||
              item->type() == LAYOUT_ITEM_LINE) &&
             !item->isSelected()) {
@@ -489,4 +491,21 @@ void CTilesViewArea::wheelEvent(QWheelEvent* event) {
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     if (bg) bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x9000, false, false, false);
+}
+
+// The menu's select-all key works on the canvas itself, not only while the
+// menu is open.
+void CTilesViewArea::keyPressEvent(QKeyEvent* event) {
+    if (g_pConfigData && g_pRuntimeData &&
+        g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg()))
+        return;
+    if (event->matches(QKeySequence::SelectAll) ||
+        (event->key() == Qt::Key_A && event->modifiers() == Qt::ControlModifier)) {
+        if (CModuleOperation::m_pInstance)
+            CModuleOperation::m_pInstance->GetShortCutkeyOP()->ToolBarOperation(eTbo_SelectAll, -1,
+                                                                                -1, -1);
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }
