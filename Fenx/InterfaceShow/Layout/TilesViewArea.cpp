@@ -258,36 +258,47 @@ void CTilesViewArea::AutoSetLine() {
     m_pLinkLayer->setZValue(LAYOUT_Z_ITEM);
     m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
     m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
-    // From the top of the stack down, so that of two cabinets with one
-    // number the lower one takes the links. Loose lines (none under the
-    // layers just deleted) go in the same walk.
+    // Loose lines (none under the layers just deleted) go in the walk.
     struct SFiled {
         int index;
         CCustomRectItem* rect;
     };
     QMap<int, std::vector<SFiled>> filed;
-    for (QGraphicsItem* item : scene()->items(Qt::DescendingOrder)) {
-        if (item->type() == LAYOUT_ITEM_LINE) {
-            scene()->removeItem(item);
-            delete item;
-            continue;
+    auto byIndex = [](const SFiled& a, const SFiled& b) { return a.index < b.index; };
+    auto file = [&](Qt::SortOrder order) {
+        filed.clear();
+        for (QGraphicsItem* item : scene()->items(order)) {
+            if (item->type() == LAYOUT_ITEM_LINE) {
+                scene()->removeItem(item);
+                delete item;
+                continue;
+            }
+            auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+            if (!rect) continue;
+            // Its former line went with the layers.
+            rect->SetLineItem(nullptr);
+            rect->SetDrawType(1);
+            const int* info = rect->GetTileInfo();
+            if (info[2] == 0) rect->SetDrawType(0);
+            if (info[2] >= 0) filed[info[1]].push_back({info[2], rect});
         }
-        auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
-        if (!rect) continue;
-        // Its former line went with the layers.
-        rect->SetLineItem(nullptr);
-        rect->SetDrawType(1);
-        const int* info = rect->GetTileInfo();
-        if (info[2] == 0) rect->SetDrawType(0);
-        if (info[2] >= 0) filed[info[1]].push_back({info[2], rect});
-    }
+        bool shared = false;
+        for (auto port = filed.begin(); port != filed.end(); ++port) {
+            std::vector<SFiled>& met = port.value();
+            std::stable_sort(met.begin(), met.end(), byIndex);
+            for (size_t k = 1; k < met.size() && !shared; ++k)
+                shared = met[k].index == met[k - 1].index;
+        }
+        return shared;
+    };
+    // Of two cabinets with one number the lower one takes the links: only
+    // then is the stack walked from the top down, which sorts the wall.
+    if (file(LAYOUT_ANY_ORDER)) file(Qt::DescendingOrder);
     std::vector<CCustomRectItem*> chain;
     for (auto port = filed.begin(); port != filed.end(); ++port) {
         // The number of distinct indices, and the item of each below it: the
         // one met last wins.
         std::vector<SFiled>& met = port.value();
-        std::stable_sort(met.begin(), met.end(),
-                         [](const SFiled& a, const SFiled& b) { return a.index < b.index; });
         int c = 0;
         for (size_t k = 0; k < met.size(); ++k)
             if (k == 0 || met[k].index != met[k - 1].index) ++c;

@@ -31,6 +31,7 @@ QVector<qint64> CTilesViewArea::CanvasState() {
     };
     add(qint64(reinterpret_cast<quintptr>(s)));
     if (!s) return out;
+    out.reserve(m_builtState.size() + 64);
     const int sender = g_pProjectData->GetCurSenderIndex();
     add(sender);
     add(g_pProjectData->GetCurPortIndex());
