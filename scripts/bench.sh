@@ -176,7 +176,8 @@ for ours, ref in (("Export", "Lz4CommandCompress"), ("Import", "Lz4CommandDecomp
 
 print("== layout canvas, 10,000 cabinets")
 for n, label in (("BM_CanvasRebuild", "rebuild"), ("BM_BareRectsCreate", "bare rectangles created (reference)"),
-                 ("BM_CanvasPanZoom", "pan and zoom frame"), ("BM_BarePanZoom", "bare view frame (reference)")):
+                 ("BM_CanvasPanZoom", "pan and zoom frame"),
+                 ("BM_PicturePanZoom", "the same picture in plain Qt items (reference)")):
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
@@ -188,18 +189,26 @@ for n in (10000, 20000):
         line(f"{'rebuild / bare creation, ' + str(n):<46} (not measured)")
         continue
     line(f"{'rebuild ' + str(n) + ' cabinets':<46} {rb['canvas_ms']:8.1f} ms")
-    line(f"{'rebuild / bare creation, ' + str(n):<46} {rb['ratio']:8.2f}   goal <= 3")
+    line(f"{'rebuild / the canvas shape in bare Qt items':<46} {rb['canvas_to_shape']:8.2f}   goal <= 1.5")
+    line(f"{'rebuild / bare rectangles':<46} {rb['ratio']:8.2f}")
     line(f"{'  the canvas shape in bare items / bare':<46} {rb['shape_ratio']:8.2f}")
-    line(f"{'  rebuild / the canvas shape in bare items':<46} {rb['canvas_to_shape']:8.2f}")
-pz = get("BM_PanZoomRatio/iterations:200")
-if pz:
-    line(f"{'frame rate / bare view frame rate':<46} {pz['ratio']:8.2f}   goal >= 0.8")
+# Pan and zoom against the same picture in plain Qt items; at zoom 1.0 also
+# 5,000 and 20,000 cabinets with the same ones in view.
+for n, zoom in ((10000, 10), (10000, 30), (10000, 100), (5000, 100), (20000, 100)):
+    pz = get(f"BM_PanZoomRatio/{n}/{zoom}/iterations:200")
+    label = f"frame rate / same picture, {n}, zoom {zoom / 100:.1f}"
+    if not pz:
+        line(f"{label:<46} (not measured)")
+        continue
+    line(f"{label:<46} {pz['ratio']:8.2f}   goal >= 0.8   ({pz['canvas_ms']:.1f} ms a frame)")
 sel = get("BM_SelectionRatio/iterations:5")
 if sel:
     line(f"{'select-all':<46} {sel['select_ms']:8.1f} ms")
     line(f"{'click on the empty canvas, all selected':<46} {sel['click_ms']:8.1f} ms")
+    line(f"{'click on a cabinet, all selected':<46} {sel['cabinet_click_ms']:8.1f} ms")
     for key, label in (("select_ratio", "select-all / bare view"), ("deselect_ratio", "deselect / bare view"),
-                       ("click_ratio", "click on the empty canvas / bare view")):
+                       ("click_ratio", "click on the empty canvas / bare view"),
+                       ("cabinet_click_ratio", "click on a cabinet / bare view")):
         line(f"{label:<46} {sel[key]:8.2f}   goal <= 5")
 
 print("== link pacing (3,968-byte commands, each with a reply)")
@@ -365,8 +374,10 @@ else
   sh -c "$READBACK" | grep -E "gap_ms|ERROR" || true
 fi
 
-# The layout page (offscreen): Ctrl+A's command and a click on the empty
-# canvas at 10,000 cabinets; goal under 100 ms each.
+# The layout page (offscreen): Ctrl+A's command, a click on the empty
+# canvas and one on a cabinet with all selected, each until the window has
+# answered, at 10,000 cabinets; a zoom step at 10,000 and 20,000; goal under
+# 100 ms each. The page coming back into view unchanged and changed.
 cmake --build build -j "$JOBS" --target bench_page_select_all
-echo "== layout page, select all and a click on the empty canvas (10,000 cabinets, goal < 100 ms)"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "select_all_ms" || true
+echo "== layout page: select all, clicks, zoom step (goal < 100 ms); coming back unchanged and changed"
+QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "_ms=|ERROR" || true

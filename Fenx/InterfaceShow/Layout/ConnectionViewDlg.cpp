@@ -52,6 +52,15 @@ CConnectionViewDlg::CConnectionViewDlg(QWidget* parent) : QWidget(parent) {
     m_pRulerH->SetVertical(false);
     m_pRulerH->setFixedHeight(LAYOUT_RULER_THICKNESS);
     m_pViewArea = new CTilesViewArea(this);
+    // A page built again (after a language switch) draws at the zoom the
+    // tool bar shows, which the design background keeps for the run.
+    if (CDesignBackground* bg = Background()) {
+        const float s = bg->GetViewScaling(nullptr);
+        if (s > 0.0f) {
+            m_scale = s;
+            m_pViewArea->setTransform(QTransform::fromScale(s, s));
+        }
+    }
     m_pWholeView = new CSenderWholeView(this);
     m_pWholeView->hide();
     auto* grid = new QGridLayout(this);
@@ -72,6 +81,8 @@ CConnectionViewDlg::~CConnectionViewDlg() {
 
 void CConnectionViewDlg::RefreshWindow(uint32_t mask, bool partial) {
     m_viewRefresh.Mark(mask, partial);
+    const bool keep = m_bKeepIfUnchanged;
+    m_bKeepIfUnchanged = false;
     if (SubDlg() != enSingleSenderLayout) {
         m_pViewArea->hide();
         m_pWholeView->show();
@@ -82,6 +93,8 @@ void CConnectionViewDlg::RefreshWindow(uint32_t mask, bool partial) {
     if (partial) {
         m_pViewArea->DrawBackground(mask);
         m_pViewArea->RefreshCabinets();
+    } else if ((mask & 0x4000) && keep) {
+        m_pViewArea->UpdataFromTileIfChanged(mask);
     } else if (mask & 0x4000) {
         m_pViewArea->UpdataFromTile(mask);
     }

@@ -31,6 +31,9 @@ public:
     QToolButton* GetResetButton() const { return m_pResetButton; }
     // The reset button's action: the view back to the canvas's origin.
     void ResetView();
+    // The page came into view: its next full refresh keeps the canvas's
+    // items when the project shows as they were built.
+    void KeepCanvasIfUnchanged() { m_bKeepIfUnchanged = true; }
 
     SPaneRefresh m_viewRefresh;
     SPaneRefresh m_scaleRefresh;
@@ -43,4 +46,5 @@ private:
     QToolButton* m_pResetButton = nullptr;
     float m_scale = 1.0f;
     QPoint m_startPos;
+    bool m_bKeepIfUnchanged = false;
 };

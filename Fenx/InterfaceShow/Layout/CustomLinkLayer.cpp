@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 #include <QVector>
+#include <algorithm>
+#include <cmath>
 
 #include "CustomLineItem.h"
 
@@ -111,6 +113,62 @@ void CCustomLinkLayer::Refresh(qreal lod) {
     m_generation = CCustomRectItem::s_geometryGeneration;
     m_bDirty = false;
     m_bRefreshing = false;
+    FileEntries();
+}
+
+namespace {
+// About a few cabinets a side: a frame at a readable zoom spans some dozens
+// of cells.
+constexpr qreal kCellSide = 256;
+constexpr int kMaxCells = 1 << 16;
+}  // namespace
+
+void CCustomLinkLayer::FileEntries() {
+    m_cells.clear();
+    m_cellArea = m_bound;
+    m_cellColumns = m_cellRows = 0;
+    if (m_cellArea.isEmpty()) return;
+    qreal side = kCellSide;
+    while (std::ceil(m_cellArea.width() / side) * std::ceil(m_cellArea.height() / side) > kMaxCells)
+        side *= 2;
+    m_cellColumns = int(std::ceil(m_cellArea.width() / side));
+    m_cellRows = int(std::ceil(m_cellArea.height() / side));
+    m_cells.resize(m_cellColumns * m_cellRows);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        const SEntry& e = m_entries[i];
+        if (!e.shown) continue;
+        const QRect c = CellsOf(e.bound);
+        for (int y = c.top(); y <= c.bottom(); ++y)
+            for (int x = c.left(); x <= c.right(); ++x) m_cells[y * m_cellColumns + x] << i;
+    }
+}
+
+// The cells an area meets, clamped to the grid; empty when it meets none.
+QRect CCustomLinkLayer::CellsOf(const QRectF& area) const {
+    const QRectF a = area.intersected(m_cellArea);
+    if (a.isEmpty() || m_cellColumns == 0) return QRect();
+    const qreal w = m_cellArea.width() / m_cellColumns, h = m_cellArea.height() / m_cellRows;
+    auto cell = [](qreal v, qreal side, int count) {
+        return qBound(0, int(std::floor(v / side)), count - 1);
+    };
+    return QRect(QPoint(cell(a.left() - m_cellArea.left(), w, m_cellColumns),
+                        cell(a.top() - m_cellArea.top(), h, m_cellRows)),
+                 QPoint(cell(a.right() - m_cellArea.left(), w, m_cellColumns),
+                        cell(a.bottom() - m_cellArea.top(), h, m_cellRows)));
+}
+
+bool CCustomLinkLayer::EntriesIn(const QRectF& area, QVector<int>& out) const {
+    out.clear();
+    if (m_cellColumns == 0) return true;
+    const QRect c = CellsOf(area);
+    if (c.isEmpty()) return true;
+    // Most of the grid in view: every entry is read anyway.
+    if (qint64(c.width()) * c.height() * 2 > qint64(m_cellColumns) * m_cellRows) return false;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+        for (int x = c.left(); x <= c.right(); ++x) out += m_cells[y * m_cellColumns + x];
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return true;
 }
 
 // Each link as its own item painted it, in the same order. Lines of a pen no
@@ -137,7 +195,12 @@ void CCustomLinkLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
         run.clear();
     };
     int smooth = -1;
-    for (int i = 0; i < lower->m_entries.size(); ++i) {
+    // The links in the exposed area's cells, or all when it covers most.
+    QVector<int> near;
+    const bool filed = lower->EntriesIn(exposed, near);
+    const int count = filed ? near.size() : lower->m_entries.size();
+    for (int k = 0; k < count; ++k) {
+        const int i = filed ? near[k] : k;
         SEntry& e = lower->m_entries[i];
         if (!e.shown || e.upper != upper || !e.bound.intersects(exposed)) continue;
         // An arrow below two screen pixels is not drawn: it could not be seen.

@@ -64,6 +64,13 @@ private:
     // Works every link out again after a cabinet or a link changed.
     void Refresh(qreal lod);
     void Grow(const QRectF& area);
+    // Files each shown entry under the cells of the area its bound covers,
+    // so that a frame over part of the wall reads only the links there.
+    void FileEntries();
+    // The entries whose cells meet the area, in their order; false when the
+    // area covers so much that reading every entry costs less.
+    bool EntriesIn(const QRectF& area, QVector<int>& out) const;
+    QRect CellsOf(const QRectF& area) const;
 
     // The lower layer's hidden parent of its links.
     QGraphicsItem* m_pHolder = nullptr;
@@ -75,4 +82,9 @@ private:
     bool m_bDirty = true;
     bool m_bRefreshing = false;
     QRectF m_bound;
+    // The cells: a grid over m_cellArea, row by row.
+    QVector<QVector<int>> m_cells;
+    QRectF m_cellArea;
+    int m_cellColumns = 0;
+    int m_cellRows = 0;
 };

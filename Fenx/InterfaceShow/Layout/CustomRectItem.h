@@ -19,6 +19,9 @@ constexpr int LAYOUT_ITEM_LINK_LAYER = QGraphicsItem::UserType + 4;
 // Z values: items, selected items and drag previews; the background is 100.
 constexpr qreal LAYOUT_Z_ITEM = 200;
 constexpr qreal LAYOUT_Z_SELECTED = 300;
+// For the scene's items() in no order: a walk over every item that needs no
+// stacking order spares sorting the whole wall.
+constexpr Qt::SortOrder LAYOUT_ANY_ORDER = Qt::SortOrder(-1);
 // The margin around a cabinet's rectangle in its bounding rectangle.
 constexpr qreal LAYOUT_ITEM_MARGIN = 10;
 

@@ -172,6 +172,7 @@ void CLayout::MoveWindow(QRect& rect) {
 }
 
 void CLayout::InterShowWindow(bool show) {
+    if (show && isHidden() && m_pConnectionViewDlg) m_pConnectionViewDlg->KeepCanvasIfUnchanged();
     setVisible(show);
 }
 

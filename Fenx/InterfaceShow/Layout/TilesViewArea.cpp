@@ -5,11 +5,13 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QPainter>
 
+#include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomItemGroup.h"
 #include "CustomLineItem.h"
@@ -49,10 +51,8 @@ bool PortNodeSelected() {
 
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
-    // Most frames show most cabinets, and a move needs no index kept up:
-    // the scene's own order of its items serves better than a tree. Only a
-    // lookup over an area or at a point then comes back in stacking order.
-    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // The scene keeps its tree of areas: a frame at a readable zoom then
+    // visits the cabinets in view, not every cabinet of the wall.
     setBackgroundBrush(QColor(30, 30, 30));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
@@ -94,7 +94,12 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     m_bRebuilding = false;
     ItemChanged();
     m_bSyncTreeOnSelect = true;
+    ++m_nBuilds;
+    m_builtState = CanvasState();
+    FinishRefresh();
+}
 
+void CTilesViewArea::FinishRefresh() {
     // The canvas against the sender's load limits.
     m_bCanvasTooLarge = false;
     CSender* s = CurSender();
@@ -228,7 +233,7 @@ void CTilesViewArea::AutoAddItem() {
 
 void CTilesViewArea::RefreshCabinets() {
     if (!scene()) return;
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : scene()->items(LAYOUT_ANY_ORDER)) {
         if (auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item)) rect->RefreshFromTile();
     }
     // A link hides itself while one of its cabinets is hidden.
@@ -253,39 +258,47 @@ void CTilesViewArea::AutoSetLine() {
     m_pLinkLayer->setZValue(LAYOUT_Z_ITEM);
     m_pUpperLinkLayer = new CCustomLinkLayer(m_pLinkLayer);
     m_pUpperLinkLayer->setZValue(LAYOUT_Z_SELECTED);
-    // From the top of the stack down, so that of two cabinets with one
-    // number the lower one takes the links. The scene keeps no index, and
-    // only a lookup over an area comes back sorted. Loose lines (none under
-    // the layers just deleted) go in the same walk.
+    // Loose lines (none under the layers just deleted) go in the walk.
     struct SFiled {
         int index;
         CCustomRectItem* rect;
     };
     QMap<int, std::vector<SFiled>> filed;
-    const QRectF all = scene()->itemsBoundingRect();
-    for (QGraphicsItem* item :
-         scene()->items(all, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder)) {
-        if (item->type() == LAYOUT_ITEM_LINE) {
-            scene()->removeItem(item);
-            delete item;
-            continue;
+    auto byIndex = [](const SFiled& a, const SFiled& b) { return a.index < b.index; };
+    auto file = [&](Qt::SortOrder order) {
+        filed.clear();
+        for (QGraphicsItem* item : scene()->items(order)) {
+            if (item->type() == LAYOUT_ITEM_LINE) {
+                scene()->removeItem(item);
+                delete item;
+                continue;
+            }
+            auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
+            if (!rect) continue;
+            // Its former line went with the layers.
+            rect->SetLineItem(nullptr);
+            rect->SetDrawType(1);
+            const int* info = rect->GetTileInfo();
+            if (info[2] == 0) rect->SetDrawType(0);
+            if (info[2] >= 0) filed[info[1]].push_back({info[2], rect});
         }
-        auto* rect = qgraphicsitem_cast<CCustomRectItem*>(item);
-        if (!rect) continue;
-        // Its former line went with the layers.
-        rect->SetLineItem(nullptr);
-        rect->SetDrawType(1);
-        const int* info = rect->GetTileInfo();
-        if (info[2] == 0) rect->SetDrawType(0);
-        if (info[2] >= 0) filed[info[1]].push_back({info[2], rect});
-    }
+        bool shared = false;
+        for (auto port = filed.begin(); port != filed.end(); ++port) {
+            std::vector<SFiled>& met = port.value();
+            std::stable_sort(met.begin(), met.end(), byIndex);
+            for (size_t k = 1; k < met.size() && !shared; ++k)
+                shared = met[k].index == met[k - 1].index;
+        }
+        return shared;
+    };
+    // Of two cabinets with one number the lower one takes the links: only
+    // then is the stack walked from the top down, which sorts the wall.
+    if (file(LAYOUT_ANY_ORDER)) file(Qt::DescendingOrder);
     std::vector<CCustomRectItem*> chain;
     for (auto port = filed.begin(); port != filed.end(); ++port) {
         // The number of distinct indices, and the item of each below it: the
         // one met last wins.
         std::vector<SFiled>& met = port.value();
-        std::stable_sort(met.begin(), met.end(),
-                         [](const SFiled& a, const SFiled& b) { return a.index < b.index; });
         int c = 0;
         for (size_t k = 0; k < met.size(); ++k)
             if (k == 0 || met[k].index != met[k - 1].index) ++c;
@@ -374,7 +387,7 @@ void CTilesViewArea::SelectAllItem() {
     if (!scene()) return;
     m_bSelectingAll = true;
     bool changed = false;
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : scene()->items(LAYOUT_ANY_ORDER)) {
         if ((item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP ||
              item->type() == LAYOUT_ITEM_LINE) &&
             !item->isSelected()) {
@@ -489,4 +502,21 @@ void CTilesViewArea::wheelEvent(QWheelEvent* event) {
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     if (bg) bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x9000, false, false, false);
+}
+
+// The menu's select-all key works on the canvas itself, not only while the
+// menu is open.
+void CTilesViewArea::keyPressEvent(QKeyEvent* event) {
+    if (g_pConfigData && g_pRuntimeData &&
+        g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg()))
+        return;
+    if (event->matches(QKeySequence::SelectAll) ||
+        (event->key() == Qt::Key_A && event->modifiers() == Qt::ControlModifier)) {
+        if (CModuleOperation::m_pInstance)
+            CModuleOperation::m_pInstance->GetShortCutkeyOP()->ToolBarOperation(eTbo_SelectAll, -1,
+                                                                                -1, -1);
+        event->accept();
+        return;
+    }
+    QGraphicsView::keyPressEvent(event);
 }

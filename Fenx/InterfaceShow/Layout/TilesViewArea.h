@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPair>
+#include <QVector>
 
 #include "LayoutExport.h"
 #include "MD5.h"
@@ -31,6 +32,11 @@ public:
     ~CTilesViewArea() override;
 
     void UpdataFromTile(unsigned int mask);
+    // As UpdataFromTile, but keeps the items when nothing they show has
+    // changed since they were built.
+    void UpdataFromTileIfChanged(unsigned int mask);
+    // How many times the items were built.
+    int BuildCount() const { return m_nBuilds; }
     void ClearAllItems();
     void AutoAddItem();
     void AutoSetLine();
@@ -152,11 +158,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RunChosen(QMenu* menu);
     void Inform(const QString& text);
     void SetCanvasSize();
+    // What a build reads of the project and the page, as last built.
+    QVector<qint64> CanvasState();
+    // The load check, the repaint and the host told, after a build.
+    void FinishRefresh();
     // The current sender's canvas; a pass-through Yallorin with one layer
     // shows that layer's size.
     QSize CurCanvasSize();
@@ -191,6 +202,8 @@ private:
     // Cabinets of the current port when the drag-add was pressed.
     int m_nAddPressCount = 0;
     bool m_bRebuilding = false;
+    int m_nBuilds = 0;
+    QVector<qint64> m_builtState;
     // Select-all sets every item's selection first and runs the selection's
     // bookkeeping once at the end, not once for each item.
     bool m_bSelectingAll = false;

@@ -167,7 +167,7 @@ void CTilesViewArea::ShowSavedBlock(bool shown) {
         if (g) g->SetVisible(shown);
     RefreshCabinets();
     if (!scene()) return;
-    for (QGraphicsItem* item : scene()->items()) {
+    for (QGraphicsItem* item : scene()->items(LAYOUT_ANY_ORDER)) {
         auto* group = qgraphicsitem_cast<CCustomItemGroup*>(item);
         if (group && group != m_pCountPreviewGroup &&
             m_changeCount.groups.contains(group->GetBindTileGroup()))

@@ -25,6 +25,7 @@
 #include "Fenx.h"
 #include "FenxData.h"
 #include "ConnectionViewDlg.h"
+#include "CustomComboBox.h"
 #include "CustomRectItem.h"
 #include "ISenderLogic.h"
 #include "Blendline.h"
@@ -566,6 +567,41 @@ TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
     s->SetCanvasSize(QSize(limits.loadWidth, 64));
     m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     EXPECT_FALSE(view->IsCanvasTooLarge());
+}
+
+// The language switch builds the pages again: the layout canvas comes back
+// drawn at the zoom its tool bar's box shows.
+TEST_F(MainWindow, LayoutCanvasKeepsItsZoomThroughALanguageSwitch) {
+    CConfigData* config = GetConfigData();
+    struct SRestore {
+        CManagerLedSetting* host;
+        ELanguageType language;
+        ~SRestore() {
+            if (GetConfigData()->GetLanguageType() == language) return;
+            GetConfigData()->SetLanguage(language);
+            host->ApplyLanguage(language);
+        }
+    } restore{m_host, config->GetLanguageType()};
+    m_window->resize(1600, 900);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    page->GetConnectionViewDlg()->SetScale(0.34f);
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    QApplication::processEvents();
+    const ELanguageType other =
+        config->GetLanguageType() == enLanguageEnglish ? enLanguageChinese : enLanguageEnglish;
+    config->SetLanguage(other);
+    m_host->ApplyLanguage(other);
+    QApplication::processEvents();
+    page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(m_host->GetCurrentPage(), enLayoutDesignDlg);
+    EXPECT_EQ(page->GetToolBarDlg()->ZoomBox()->text(), "34%");
+    const QTransform t = page->GetConnectionViewDlg()->GetViewArea()->transform();
+    EXPECT_NEAR(t.m11(), 0.34, 1e-6);
+    EXPECT_NEAR(t.m22(), 0.34, 1e-6);
 }
 
 // Without devices the program opens the demo project on the device page,

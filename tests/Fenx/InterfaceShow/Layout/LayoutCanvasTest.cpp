@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QImage>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
@@ -13,7 +14,9 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <vector>
 
 #include "ConnectionViewDlg.h"
 #include "CustomItemGroup.h"
@@ -254,9 +257,10 @@ TEST_F(Canvas, LinksPaintedTogetherMatchLinksPaintedAlone) {
     AddSender(4);
     auto chain = [&](QGraphicsScene& own, QList<CCustomRectItem*>& items) {
         // A zigzag of cabinets, some far apart, one covering another.
-        const QRect places[] = {{0, 0, 64, 64},     {64, 0, 64, 64},    {64, 64, 64, 64},
-                                {300, 200, 96, 48}, {20, 300, 64, 64},  {20, 300, 64, 64},
-                                {500, 40, 40, 160}, {560, 400, 64, 64}, {128, 64, 64, 64}};
+        const QRect places[] = {{0, 0, 64, 64},       {64, 0, 64, 64},     {64, 64, 64, 64},
+                                {300, 200, 96, 48},   {20, 300, 64, 64},   {20, 300, 64, 64},
+                                {500, 40, 40, 160},   {560, 400, 64, 64},  {128, 64, 64, 64},
+                                {3000, 2000, 64, 64}, {2900, 1900, 64, 64}};
         for (int i = 0; i < int(std::size(places)); ++i) {
             CCustomRectItem* item = Cabinet(own, places[i], QColor(0, 0, 90 + 10 * i));
             item->SetTileInfo(0, 0, i, -1);
@@ -295,6 +299,27 @@ TEST_F(Canvas, LinksPaintedTogetherMatchLinksPaintedAlone) {
         const QImage want = shot(alone, scale);
         EXPECT_EQ(shot(together, scale), want);
     }
+    // A window over part of the links, as a frame at a readable zoom: the
+    // layer reads only the links filed near it, and draws the same.
+    auto window = [](QGraphicsScene& scene, QPointF origin, double scale) {
+        QGraphicsView view(&scene);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view.setBackgroundBrush(Qt::black);
+        view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        view.resize(320, 240);
+        view.setTransform(QTransform::fromScale(scale, scale));
+        view.setSceneRect(QRectF(origin, QSizeF(320 / scale, 240 / scale)));
+        return view.viewport()->grab().toImage();
+    };
+    for (double scale : {1.0, 2.0})
+        for (QPointF origin : {QPointF(0, 0), QPointF(60, 20), QPointF(400, 300),
+                               QPointF(1500, 1000), QPointF(2850, 1850)}) {
+            SCOPED_TRACE(
+                QString("%1 at %2,%3").arg(scale).arg(origin.x()).arg(origin.y()).toStdString());
+            EXPECT_EQ(window(together, origin, scale), window(alone, origin, scale));
+        }
     // The link of a cabinet that moves up a level follows it.
     b[5]->setZValue(LAYOUT_Z_SELECTED);
     lower->Links()[5]->setZValue(LAYOUT_Z_SELECTED);
@@ -920,4 +945,98 @@ TEST_F(Canvas, SelectAllTellsTheTreeOnceAndAClickOnTheCanvasClearsIt) {
     for (int port = 0; port < 2; ++port)
         for (int i = 0; i < 20; ++i) EXPECT_FALSE(Tiles(s, port).GetTile(i)->IsSelected(kPage));
     EXPECT_EQ(host.Masks().count(0x1800u), 1) << "told once, when the last cabinet went";
+}
+
+// Ctrl+A on the canvas itself selects every cabinet, as the menu entry that
+// shows the key does; on a locked page it does nothing.
+TEST_F(Canvas, CtrlAOnTheCanvasSelectsAll) {
+    CSender* s = AddSender(4);
+    for (int i = 0; i < 6; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
+    SelectPort(0, 0);
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    QGraphicsScene* scene = View()->scene();
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(scene->selectedItems().isEmpty()) << "the page is locked";
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    QTest::keyClick(View(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(scene->selectedItems().size(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(Tiles(s, 0).GetTile(i)->IsSelected(kPage));
+}
+
+// The page coming back into view keeps the canvas it built while nothing it
+// shows changed; a change on another page, or a refresh while in view,
+// builds it again.
+TEST_F(Canvas, ThePageComingBackKeepsAnUnchangedCanvas) {
+    CSender* s = AddSender(4);
+    for (int i = 0; i < 4; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
+    CTile* other = AddTile(s, 1, 0, 128, 64, 64);
+    SelectPort(0, 0);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    auto switchBack = [&] {
+        page->InterShowWindow(false);
+        page->InterShowWindow(true);
+        page->RefreshWindow(0xFFFFFFFF, false, false);
+    };
+    switchBack();
+    const int built = View()->BuildCount();
+    auto sorted = [](QList<CCustomRectItem*> items) {
+        std::sort(items.begin(), items.end());
+        return items;
+    };
+    const QList<CCustomRectItem*> items = sorted(View()->CabinetItems());
+    switchBack();
+    EXPECT_EQ(View()->BuildCount(), built) << "nothing changed";
+    EXPECT_EQ(sorted(View()->CabinetItems()), items);
+
+    // Each of these, made while the page is away, shows on the canvas.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a cabinet moved", [&] { other->SetX(64); }},
+        {"a cabinet hidden", [&] { other->SetTileVisible(false); }},
+        {"a port's colour", [&] { s->GetPort(1)->m_portColor = QColor(1, 2, 3); }},
+        {"a cabinet renumbered", [&] { other->SetConnectionIndex(0, &Tiles(s, 1)); }},
+        {"a cabinet added", [&] { AddTile(s, 2, 0, 256, 64, 64); }},
+        {"the tree on another port", [&] { SelectPort(0, 1); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.first);
+        const int before = View()->BuildCount();
+        page->InterShowWindow(false);
+        change.second();
+        page->InterShowWindow(true);
+        page->RefreshWindow(0xFFFFFFFF, false, false);
+        EXPECT_EQ(View()->BuildCount(), before + 1);
+    }
+    const int before = View()->BuildCount();
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    EXPECT_EQ(View()->BuildCount(), before + 1) << "a refresh in view builds as before";
+}
+
+// A click on one cabinet with every cabinet selected leaves that one
+// selected, and the side panel and tool bar are told once, as after
+// select-all, not once for each cabinet let go.
+TEST_F(Canvas, AClickOnACabinetWithAllSelectedTellsOnce) {
+    CSender* s = AddSender(4);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i) AddTile(s, port, i * 64, port * 64, 64, 64, false, i);
+    SelectPort(0, 0);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    QGraphicsScene* scene = View()->scene();
+    View()->SelectAllItem();
+    ASSERT_EQ(scene->selectedItems().size(), 40);
+    host.refreshes.clear();
+    const QPoint at = View()->mapFromScene(QPointF(5 * 64 + 32, 64 + 32));
+    QTest::mousePress(View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(View()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    const QList<QGraphicsItem*> left = scene->selectedItems();
+    ASSERT_EQ(left.size(), 1);
+    auto* clicked = qgraphicsitem_cast<CCustomRectItem*>(left.first());
+    ASSERT_NE(clicked, nullptr);
+    EXPECT_EQ(clicked->GetBindTile(), Tiles(s, 1).GetTile(5));
+    EXPECT_EQ(SelectedCanvasItems(scene), 1);
+    for (int port = 0; port < 2; ++port)
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(Tiles(s, port).GetTile(i)->IsSelected(kPage), port == 1 && i == 5);
+    EXPECT_EQ(host.Masks().count(0x1800u), 1);
 }

@@ -6,10 +6,12 @@
 #include "RecordingLayerDeletion.h"
 #include "ConnectionSidePanelDlg.h"
 #include "ConnectionViewDlg.h"
+#include "CustomComboBox.h"
 #include "CustomMessageBox.h"
 #include "GlobalTipsInfo.h"
 #include "PageFixture.h"
 #include "SenderViewSidePanelDlg.h"
+#include "TilesViewArea.h"
 #include "ToolBarDlg.h"
 
 using namespace layouttest;
@@ -219,3 +221,20 @@ TEST_F(LayoutPage, TipsButtonStopsAtTheFirstFailure) {
 }
 
 }  // namespace
+
+// The language switch builds the pages again; the canvas of the new page is
+// drawn at the zoom the tool bar shows, not at 100 %.
+TEST_F(LayoutPage, APageBuiltAgainDrawsAtTheZoomShown) {
+    ASSERT_NE(MakePage(), nullptr);
+    parent->show();
+    page->GetConnectionViewDlg()->SetScale(0.34f);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    EXPECT_EQ(page->GetToolBarDlg()->ZoomBox()->text(), "34%");
+    delete page;
+    ASSERT_NE(MakePage(), nullptr);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    EXPECT_EQ(page->GetToolBarDlg()->ZoomBox()->text(), "34%");
+    const QTransform t = page->GetConnectionViewDlg()->GetViewArea()->transform();
+    EXPECT_NEAR(t.m11(), 0.34, 1e-6);
+    EXPECT_NEAR(t.m22(), 0.34, 1e-6);
+}
