@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "CardFlash.h"
 #include "ConfigData.h"
 #include "ConnectionSidePanelDlg.h"
 #include "DeviceChainIOUDP.h"
@@ -236,6 +237,11 @@ struct SLoopback {
 
     SLoopback() {
         if (!sim.Start(&why)) return;
+        // The cards keep what the save writes and answer its read-backs
+        // (the connection image and the EEPROM records); through an S
+        // sender their answers follow a 4-byte head.
+        sim.SetUdpResponder(devlogictest::CCardFlash(
+            5, [](const std::string& a) { return fenxtest::Hex("EE 00 00 00") + a; }, kCards));
         Devlogic_Init();
         SetDevlogicDeviceManager(&engine);
         link.reset(new CDeviceChainIOUDP(inet_addr(kSimIp), 9099));

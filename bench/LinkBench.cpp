@@ -3,7 +3,11 @@
 // USB link (over the fake USB platform, which answers from its script) and
 // on the UDP link (to the loopback simulator), and how much process CPU time
 // each second of the link's threads costs (the simulator's threads left
-// out). Run inside a loopback-only network namespace.
+// out). And how many card reads over UDP come back with
+// another read's data and code 0 when replies come late (every reply; 20 %
+// by 2.6 to 4 s; 5 %), at a tenth of the real time-outs, lateness and
+// late-reply limit (FENX_LATE_SCALE sets another scale): the goal is none.
+// Run inside a loopback-only network namespace.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -11,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <string>
 
@@ -22,6 +27,7 @@
 #include "NetTestUtil.h"
 #include "ResultCode.h"
 #include "SendCmdReceiveData.h"
+#include "TestEnv.h"
 #include "ThreadNotifyCallback.h"
 
 namespace {
@@ -157,9 +163,113 @@ void BM_UdpPacedCommands(benchmark::State& state) {
     state.counters["simulator_threads"] = double(simulator.size());
 }
 
+// A card's 1 KB flash read through an S sender, as the engine sends it
+// (CD, sender, port, length, the read packet naming its page), checked as
+// the engine checks it (EE, command 09 at byte 16), answered by a card
+// whose bytes name the page. Nothing in the reply names the request.
+std::string CardRead(unsigned page) {
+    std::string p(128, '\0');
+    p[0] = 0x26;
+    p[5] = 0x44;
+    p[7] = char(page >> 8);
+    p[8] = char(page);
+    p[9] = 1;
+    std::string f("\xCD\x00\x00", 3);
+    f.push_back(char((p.size() + 9) >> 8));
+    f.push_back(char((p.size() + 9) & 0xFF));
+    return f + p + std::string(4, '\0');
+}
+std::string CardReply(unsigned page) {
+    return std::string("\xEE\x00\x00\x00", 4) + std::string(12, '\0') + "\x09" +
+           std::string(1038, char(page));
+}
+
+// One row: reads of pages 0, 1, 2 ... of which the share `late` is held
+// lateMin to lateMax ms (real time, scaled), each on its own.
+void LateReplies(benchmark::State& state, int reads, double late, int lateMin, int lateMax) {
+    const char* env = std::getenv("FENX_LATE_SCALE");
+    const double scale = env ? std::atof(env) : 0.1;
+    if (!fenxtest::NetworkIsolated() || scale <= 0) {
+        state.SkipWithError("needs a loopback-only network namespace");
+        return;
+    }
+    int wrong = 0, right = 0, failed = 0;
+    for (auto _ : state) {
+        fenxtest::CDeviceSimulator sim("127.0.64.3", 9099, 0);
+        std::string why;
+        if (!sim.Start(&why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        std::mt19937 random(7);
+        sim.SetUdpResponder([](const std::string& request, std::vector<std::string>& replies) {
+            if (request.size() < 14 || uint8_t(request[0]) != 0xCD) return false;
+            replies.push_back(CardReply(unsigned(uint8_t(request[13]))));
+            return true;
+        });
+        sim.SetUdpResponderDelay([&] {
+            std::uniform_real_distribution<double> u(0, 1);
+            if (u(random) >= late) return std::chrono::milliseconds(0);
+            return std::chrono::milliseconds(
+                int(scale * (lateMin + u(random) * (lateMax - lateMin))));
+        });
+        CDeviceChainIOUDP link(nettest::Ip("127.0.64.3"), 9099);
+        link.SetLateReplyLimitMs(int64_t(scale * double(CDeviceChainIOUDP::kLateReplyLimitMs)));
+        CThreadNotifyCallback wait;
+        link.SetNotifyCallback(&wait);
+        for (int i = 0; i < reads; ++i) {
+            const unsigned page = unsigned(i % 200);
+            const std::string bytes = CardRead(page);
+            CSendCmdReceiveData c;
+            c.SetToDefault();
+            c.SetSendData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                          unsigned(bytes.size()));
+            c.SetPrcClass(enSenderS);
+            c.SetOpType(0xFF09);
+            c.SetHasRetData(true);
+            c.SetTimeOut(unsigned(scale * 500));
+            c.AddCheckData(SCheckData{0, 0xEE});
+            c.AddCheckData(SCheckData{16, 0x09});
+            wait.ResetPending();
+            if (link.WriteRead(&c)) {
+                wait.AddPending(1);
+                wait.ThreadWaitNotify(60000);
+            }
+            if (c.GetRetHRESULT() != RC_OK || c.GetReceiveFrameCount() != 1) {
+                ++failed;
+                continue;
+            }
+            const std::string got(reinterpret_cast<const char*>(c.GetReceiveData(0)),
+                                  c.GetReceiveDataLen(0));
+            if (got == CardReply(page))
+                ++right;
+            else
+                ++wrong;
+        }
+        link.CancelNotifyCallback();
+    }
+    state.counters["reads"] = double(wrong + right + failed);
+    state.counters["wrong_data"] = wrong;
+    state.counters["failed"] = failed;
+    if (wrong) state.SkipWithError("a read came back with another read's data");
+}
+
+void BM_UdpEveryReplyLate(benchmark::State& state) {
+    LateReplies(state, 60, 1.0, 100, 1500);
+}
+void BM_UdpFifthLateBy26To4s(benchmark::State& state) {
+    LateReplies(state, 200, 0.2, 2600, 4000);
+}
+void BM_UdpTwentiethLate(benchmark::State& state) {
+    LateReplies(state, 200, 0.05, 600, 4000);
+}
+
 }  // namespace
 
 BENCHMARK(BM_UsbPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UdpPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UdpEveryReplyLate)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpFifthLateBy26To4s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpTwentiethLate)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 FENX_BENCH_MAIN()

@@ -359,16 +359,24 @@ uint32_t CReceiverLogic::HandOverLayout(CRcvLayout* layout, ICustomProgressbar* 
     // with another connection, so the save counts only once read back.
     if (save) {
         m_unsaved.clear();
-        if (rc == RC_OK) rc = VerifySavedLayout(*owned);
+        if (rc == RC_OK || rc == RC_CARD_LAYOUT_DIFFERS) rc = VerifySavedLayout(*owned);
     }
     return rc;
 }
 
 uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
     if (!m_pRcvOP) return RC_BAD_ARGUMENT;
+    // The engine read every card's EEPROM connection record back, for
+    // every kind of sender.
+    for (const std::array<int, 3>& c : layout.GetUnconfirmedRcvs()) m_unsaved.push_back(c);
+    auto listed = [this](int sender, int port, int rcv) {
+        return std::find(m_unsaved.begin(), m_unsaved.end(),
+                         std::array<int, 3>{sender, port, rcv}) != m_unsaved.end();
+    };
     if (g_pSenderLogic && g_pSenderLogic->GetSenderTypeValue(0) == kForradin &&
         layout.GetSenderRcvCount(0) > 1)
-        return RC_OK;  // the cards hold the engine's rebuilt image, not this one
+        // The cards hold the engine's rebuilt image, not this one.
+        return m_unsaved.empty() ? RC_OK : RC_CARD_LAYOUT_DIFFERS;
     // The image as the engine writes it: built from the layout it was
     // handed, which it leaves as it imaged it.
     std::vector<uint8_t> image(layout.GetFileLength(true));
@@ -389,7 +397,8 @@ uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
                     m_pRcvOP->ReadbackRcvLayoutMapping(Id(int(c.senderIndex)), p, int(k), param);
                 const bool same = rc == RC_OK && length == uint32_t(written) &&
                                   std::equal(image.begin(), image.begin() + written, read.begin());
-                if (!same) m_unsaved.push_back({int(c.senderIndex), p, int(k)});
+                if (!same && !listed(int(c.senderIndex), p, int(k)))
+                    m_unsaved.push_back({int(c.senderIndex), p, int(k)});
             }
     return m_unsaved.empty() ? RC_OK : RC_CARD_LAYOUT_DIFFERS;
 }

@@ -220,6 +220,11 @@ void CDeviceSimulator::SetUdpResponder(UdpResponder responder) {
     m_udpResponder = std::move(responder);
 }
 
+void CDeviceSimulator::SetUdpResponderDelay(std::function<std::chrono::milliseconds()> delay) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_udpResponderDelay = std::move(delay);
+}
+
 void CDeviceSimulator::DropTcpConnections() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -227,6 +232,10 @@ void CDeviceSimulator::DropTcpConnections() {
     }
     const char c = 'd';
     if (m_wakeWrite >= 0) (void)!write(m_wakeWrite, &c, 1);
+}
+
+void CDeviceSimulator::ResetThisTcpConnection() {
+    m_resetThis = true;
 }
 
 bool CDeviceSimulator::WaitDone(std::chrono::milliseconds timeout) {
@@ -280,6 +289,7 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     const std::string data(buf, size_t(n));
     std::vector<std::string> replies;
     std::chrono::milliseconds delay, late{0};
+    bool independent = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back({false, data, std::chrono::steady_clock::now(), ntohs(from.sin_port),
@@ -296,6 +306,9 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
         } else if (broadcast || !m_udpResponder || !m_udpResponder(data, replies)) {
             m_unexpected.push_back((broadcast ? "broadcast: " : "udp: ") + ToHex(data));
             return;
+        } else if (m_udpResponderDelay) {
+            late = m_udpResponderDelay();
+            independent = true;
         }
         delay = m_replyDelay;
     }
@@ -303,9 +316,9 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     const int out = m_udp >= 0 ? m_udp : fd;
     // The device answers in order: once a reply is late, the replies to the
     // requests after it queue behind it. Only this thread touches the list.
-    if (late.count() || !m_late.empty()) {
+    if (late.count() || (!m_late.empty() && !independent)) {
         auto due = std::chrono::steady_clock::now() + late;
-        if (!m_late.empty()) due = std::max(due, m_late.back().due);
+        if (!m_late.empty() && !independent) due = std::max(due, m_late.back().due);
         for (const auto& r : replies) {
             SLateReply l{due, r, {}, len, out};
             std::memcpy(&l.to, &from, len);
@@ -322,12 +335,16 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
     m_cv.notify_all();
 }
 
-void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
+bool CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
     if (m_tcpResponder) {
         for (;;) {
             std::vector<std::string> replies;
             const size_t used = m_tcpResponder(buffer, replies);
-            if (used == 0) return;
+            if (m_resetThis) {
+                m_resetThis = false;
+                return true;
+            }
+            if (used == 0) return false;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_received.push_back(
@@ -363,7 +380,7 @@ void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
             }
             if (!echo.empty()) (void)!send(fd, echo.data(), echo.size(), MSG_NOSIGNAL);
             if (consumed) continue;
-            if (buffer.empty()) return;
+            if (buffer.empty()) return false;
             // The beginning of an ignored frame (a heartbeat cut by the
             // stream) waits for the rest before anything else is matched.
             for (const auto* list : {&m_tcpIgnore, &m_tcpEcho})
@@ -371,19 +388,19 @@ void CDeviceSimulator::HandleTcpData(int fd, std::string& buffer) {
                     if (buffer.size() < ig.second &&
                         ig.first.compare(0, std::min(buffer.size(), ig.first.size()), buffer, 0,
                                          std::min(buffer.size(), ig.first.size())) == 0)
-                        return;
+                        return false;
             if (m_tcpScript.empty()) {
                 m_unexpected.push_back("tcp: " + ToHex(buffer));
                 buffer.clear();
-                return;
+                return false;
             }
             const SExchange& ex = m_tcpScript.front();
-            if (buffer.size() < ex.request.size()) return;
+            if (buffer.size() < ex.request.size()) return false;
             const std::string got = buffer.substr(0, ex.request.size());
             if (got != ex.request) {
                 m_unexpected.push_back("tcp: " + ToHex(buffer));
                 buffer.clear();
-                return;
+                return false;
             }
             m_received.push_back({true, got, std::chrono::steady_clock::now(), 0, false});
             // A prefix match takes everything that arrived with it.
@@ -461,7 +478,13 @@ void CDeviceSimulator::Run() {
                 continue;
             }
             buffers[k].append(buf, size_t(n));
-            HandleTcpData(fds[i].fd, buffers[k]);
+            if (HandleTcpData(fds[i].fd, buffers[k])) {
+                // A reset, not an orderly close: no linger.
+                linger hard{1, 0};
+                setsockopt(fds[i].fd, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+                close(fds[i].fd);
+                m_tcpClients[k] = -1;
+            }
         }
         for (size_t k = m_tcpClients.size(); k-- > 0;) {
             if (m_tcpClients[k] < 0) {

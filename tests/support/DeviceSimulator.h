@@ -99,8 +99,16 @@ public:
     using UdpResponder =
         std::function<bool(const std::string& request, std::vector<std::string>& replies)>;
     void SetUdpResponder(UdpResponder responder);
+    // A faulty path for the responder's replies: each is held for what
+    // delay() returns (0: at once), independently of the others, as a
+    // network that delays and reorders datagrams.
+    void SetUdpResponderDelay(std::function<std::chrono::milliseconds()> delay);
     // Closes the accepted TCP connections (a device that drops the link).
     void DropTcpConnections();
+    // From inside the TCP responder: the connection whose data it is being
+    // handed is reset (RST) once it returns, and whatever else that
+    // connection brought is lost, as across a broken network path.
+    void ResetThisTcpConnection();
 
     // Waits until every expected exchange has been served.
     bool WaitDone(std::chrono::milliseconds timeout);
@@ -127,7 +135,8 @@ private:
     int MsUntilNextLateReply() const;
     void Run();
     void HandleUdp(int fd, bool broadcast);
-    void HandleTcpData(int fd, std::string& buffer);
+    // True when the connection is to be reset.
+    bool HandleTcpData(int fd, std::string& buffer);
 
     std::string m_ip;
     uint16_t m_udpPort;
@@ -140,6 +149,7 @@ private:
     std::deque<SExchange> m_broadcastScript;
     TcpResponder m_tcpResponder;
     UdpResponder m_udpResponder;
+    std::function<std::chrono::milliseconds()> m_udpResponderDelay;
     std::vector<std::pair<std::string, size_t>> m_tcpEcho;
     std::vector<std::string> m_tcpOutgoing;
     int m_tcpListen = -1;
@@ -157,6 +167,7 @@ private:
     std::vector<int> m_tcpClients;
     size_t m_accepted = 0;
     bool m_dropRequested = false;
+    bool m_resetThis = false;  // only the answering thread touches it
     // Set by Stop: replies still to be sent are dropped.
     std::atomic<bool> m_bStopping{false};
 };

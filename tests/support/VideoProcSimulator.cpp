@@ -118,6 +118,11 @@ std::string CVideoProcSimulator::PeekFlash(uint32_t address, size_t n) const {
     return out;
 }
 
+void CVideoProcSimulator::ResetAtFrame(size_t frame) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_resetAt = long(frame);
+}
+
 void CVideoProcSimulator::SilenceFlashReads(uint8_t child, int answered) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_flashReadsLeft[child] = answered;
@@ -180,6 +185,11 @@ size_t CVideoProcSimulator::Respond(const std::string& buffer, std::vector<std::
     if (buffer.size() < length) return 0;
     const std::string frame = buffer.substr(0, length);
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_resetAt >= 0 && size_t(m_resetAt) == m_frames.size()) {
+        m_resetAt = -1;
+        m_sim.ResetThisTcpConnection();
+        return length;
+    }
     m_frames.push_back(frame);
     if (frame.size() >= 16 && Le16(frame, 0) == 0x0006) {
         FlashFrame(frame, replies);

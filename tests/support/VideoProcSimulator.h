@@ -53,6 +53,10 @@ public:
     // Reads of this child go unanswered once `answered` of them were.
     void SilenceFlashReads(uint8_t child, int answered);
 
+    // Once: the frame that would be number `frame` (from 0, as Frames()
+    // counts) is lost, and its connection is reset with it.
+    void ResetAtFrame(size_t frame);
+
     // Frames received, heartbeats left out, in order.
     std::vector<std::string> Frames() const;
     // Waits until at least count frames came in.
@@ -90,6 +94,7 @@ private:
     bool m_answerEveryKind = false;
     std::map<uint32_t, uint8_t> m_flash;
     std::map<uint8_t, int> m_flashReadsLeft;
+    long m_resetAt = -1;
 };
 
 }  // namespace fenxtest

@@ -20,6 +20,10 @@ public:
     virtual unsigned int GetIPAddr() { return 0; }
     virtual unsigned short GetTargetPort() { return 0; }
     virtual bool IsOpen() { return false; }
+    // Connections the link has made so far. Bytes written into a connection
+    // that was lost never arrive, so a write of several commands that saw
+    // this change cannot tell what reached the device.
+    virtual uint64_t GetConnectionGeneration() const { return 0; }
     virtual void SetProcessWatcher(SProgressWatcherEx2* watcher);
     // True: the record was accepted and ends on the link's thread with one
     // notify callback; false: the record already holds its outcome.

@@ -29,7 +29,7 @@ CDeviceChainIOTCP::CDeviceChainIOTCP(unsigned int deviceClass, unsigned int ip, 
       m_pNotify(nullptr),
       m_nNextReconnectMs(0),
       m_nBackoffMs(kFirstBackoffMs) {
-    m_socket.CreateTCPClient(ip, CSocketPlatform::Htons(port));
+    if (m_socket.CreateTCPClient(ip, CSocketPlatform::Htons(port))) ++m_nGeneration;
     ClearRcvBuf();
     m_sendThread = std::thread([this] { SendLoop(); });
     m_rcvThread = std::thread([this] { RecvLoop(); });
@@ -126,8 +126,14 @@ bool CDeviceChainIOTCP::WriteRead(CSendCmdReceiveData* pCmd) {
     return SendCommand(pCmd);
 }
 
+bool CDeviceChainIOTCP::Reconnect() {
+    if (!m_socket.ReConnect()) return false;
+    ++m_nGeneration;
+    return true;
+}
+
 bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
-    if (!m_socket.IsValid() && !m_socket.ReConnect()) return false;
+    if (!m_socket.IsValid() && !Reconnect()) return false;
     const unsigned gap = pCmd->GetPrcSubClass() == enPrcSubPlayBox ? kPlayBoxPaceUs : kPaceUs;
     m_pPaceTimer->SleepUntilElapsed(gap + 1);
 
@@ -241,7 +247,7 @@ void CDeviceChainIOTCP::ReadOnce() {
     // pause while it stays silent (the traffic time only moves with bytes).
     if (m_nLastTrafficMs && now - m_nLastTrafficMs > kIdleReconnectMs && m_socket.IsValid() &&
         now >= m_nNextReconnectMs) {
-        m_socket.ReConnect();
+        Reconnect();
         m_nNextReconnectMs = now + m_nBackoffMs;
         m_nBackoffMs = m_nBackoffMs * 2 > kMaxBackoffMs ? kMaxBackoffMs : m_nBackoffMs * 2;
     }

@@ -21,6 +21,7 @@ public:
     unsigned int GetIPAddr() override;
     unsigned short GetTargetPort() override;
     bool IsOpen() override;
+    uint64_t GetConnectionGeneration() const override { return m_nGeneration; }
     bool WriteRead(CSendCmdReceiveData* pCmd) override;
     bool SetNotifyCallback(CThreadNotifyCallback* pCallback) override;
     void CancelNotifyCallback() override;
@@ -45,6 +46,8 @@ public:
 
 private:
     bool SendCommand(CSendCmdReceiveData* pCmd);
+    // A fresh connection, counted when it is made.
+    bool Reconnect();
     void SendLoop();
     void RecvLoop();
     void ReadOnce();
@@ -85,4 +88,5 @@ private:
     std::condition_variable m_idleCond;
     int64_t m_nNextReconnectMs;
     int64_t m_nBackoffMs;
+    std::atomic<uint64_t> m_nGeneration{0};
 };

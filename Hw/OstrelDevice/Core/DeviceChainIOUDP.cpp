@@ -159,12 +159,27 @@ void CDeviceChainIOUDP::DrainSocket() {
 
 void CDeviceChainIOUDP::DrainLateReplies() {
     m_socket.SetBlock(false);
-    while (!m_bStop && MonotonicMs() < m_nGraceUntilMs) {
+    const unsigned long peerIP = m_socket.GetRemoteIP();
+    const unsigned short peerPort = m_socket.GetRemotePort();
+    int64_t lastMs = MonotonicMs();
+    while (!m_bStop) {
+        const int64_t now = MonotonicMs();
+        if (now >= m_nOwedUntilMs) break;
+        if (m_nOwedReplies == 0 && now - lastMs >= kLateReplyQuietMs) break;
         sockaddr_in from;
-        if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0)
+        if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        if (from.sin_addr.s_addr != static_cast<in_addr_t>(peerIP) || from.sin_port != peerPort)
+            continue;
+        if (m_nOwedReplies > 0) --m_nOwedReplies;
+        lastMs = MonotonicMs();
     }
-    m_nGraceUntilMs = 0;
+    // A reply still owed at the limit is taken for lost.
+    m_nOwedReplies = 0;
+    m_nOwedUntilMs = 0;
+    ClearRcvBuf();
 }
 
 bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
@@ -176,7 +191,7 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
 }
 
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
-    if (m_nGraceUntilMs) DrainLateReplies();
+    if (m_nOwedReplies) DrainLateReplies();
     m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     DrainSocket();
 
@@ -279,8 +294,10 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         result = mismatched ? 0xE0830034 : 0xE0830030;
     else
         result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
-    if (!answered && pCmd->GetOpType() != enOpSendToRcv)
-        m_nGraceUntilMs = MonotonicMs() + kLateReplyGraceMs;
+    if (!answered && pCmd->GetOpType() != enOpSendToRcv) {
+        ++m_nOwedReplies;
+        m_nOwedUntilMs = MonotonicMs() + m_nLateReplyLimitMs;
+    }
     Finish(result, true);
 }
 

@@ -17,6 +17,15 @@ CDeviceSetIO::~CDeviceSetIO() {
     delete m_pCmdAnalysis;
 }
 
+uint64_t CDeviceSetIO::ConnectionGeneration() {
+    std::vector<CDeviceChainIO*> links;
+    if (!GetChainIOInfo(links)) return 0;
+    uint64_t sum = 0;
+    for (CDeviceChainIO* l : links)
+        if (l) sum += l->GetConnectionGeneration();
+    return sum;
+}
+
 uint32_t CDeviceSetIO::SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
                                 unsigned char*, unsigned int) {
     return RC_NOT_OFFERED;

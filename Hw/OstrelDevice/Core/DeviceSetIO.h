@@ -53,6 +53,10 @@ public:
                                      unsigned char* payload, unsigned int len,
                                      unsigned int timeoutMs, std::vector<SReturnInfo*>& outcomes);
 
+    // The sum of the links' connection generations: a change between two
+    // points of a transfer means a connection was lost in between.
+    uint64_t ConnectionGeneration();
+
     static bool IsAllSenders(unsigned int sender) {
         return sender == 255 || sender == 0xFFFF || sender == 0xFFFFFFFFu;
     }

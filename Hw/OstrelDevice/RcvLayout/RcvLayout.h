@@ -6,6 +6,7 @@
 // columns by rows (simple style) or a free list of receivers (complex).
 #include <cstddef>
 #include <cstdint>
+#include <array>
 #include <vector>
 
 #include "IModify.h"
@@ -331,6 +332,12 @@ public:
     bool SetSenderInfo(int sender, int port, const SSenderPortInfo& info);
     void ChangeSenderPort(unsigned short portCount);
     void SetSenderIndexIPList(const std::vector<uint32_t>& list);
+    // Cards ({sender, port, card}) whose connection record in EEPROM did
+    // not read back as the latest save wrote it; the save fills the list.
+    void SetUnconfirmedRcvs(std::vector<std::array<int, 3>> cards) {
+        m_unconfirmedRcvs = std::move(cards);
+    }
+    const std::vector<std::array<int, 3>>& GetUnconfirmedRcvs() const { return m_unconfirmedRcvs; }
     void ClearInvalidSenderInfoV2();
     void SetPortMultiCntShow(int sender, int port, int count);
     void ClearPortMultiCntShow();
@@ -401,4 +408,5 @@ private:
     uint16_t m_lastSelRow;
     uint16_t m_lastSelIndex;
     std::vector<uint32_t> m_senderIPList;
+    std::vector<std::array<int, 3>> m_unconfirmedRcvs;
 };

@@ -28,6 +28,8 @@ namespace {
 constexpr uint32_t kRcvPacketOp = 0x807F;
 constexpr uint32_t kNoRecords = 0xE083121Fu;
 constexpr uint8_t kLayoutSector = 29;
+// Some card did not hold what the save wrote into it.
+constexpr uint32_t kRecordsDiffer = 0xE0830037u;
 
 int64_t SteadyMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -133,6 +135,8 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
     m_bManualPortArea = !pRcvLayout->GetAutoCalPortArea();
     InitForradinRcvLayout(nullptr, pRcvLayout);
 
+    m_unconfirmed.clear();
+    pRcvLayout->SetUnconfirmedRcvs({});
     m_pRcvLayout->ReCalSimpleTopLeft();
     m_vecPortRcvCounts.clear();
     m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
@@ -155,6 +159,15 @@ uint32_t CRcvLayoutSendAndWriter::SendOrSave(CRcvLayout* pRcvLayout, SProgressWa
             rc = DoSendSave(senderCount);
     }
 
+    // Every card written and the senders saved: cards that did not hold
+    // their EEPROM record still fail the save. The caller's layout names
+    // them (a quick-layout sender's save runs on a copy of it).
+    std::vector<std::array<int, 3>> named = m_unconfirmed;
+    // The quick layout sends the card n of sender 0 as sender n's card 0.
+    if (m_pRcvLayout != pRcvLayout)
+        for (std::array<int, 3>& c : named) c = {0, c[1], c[0]};
+    pRcvLayout->SetUnconfirmedRcvs(named);
+    if (rc == RC_OK && !m_unconfirmed.empty()) rc = kRecordsDiffer;
     RecovScrnMulti(changed);
     for (SenderPortRcvList* l : m_vecPortRcvLists) delete l;
     m_vecPortRcvLists.clear();
@@ -239,6 +252,7 @@ uint32_t CRcvLayoutSendAndWriter::WriteCards(bool backups) {
         rc = DoWriteConnectionToEepromForBackup();
         if (rc != RC_OK) return rc;
     }
+    ConfirmConnectionRecords(backups);
     m_sleep(1);
     rc = WriteBackUpConncetion();
     if (rc != RC_OK || !backups) return rc;
@@ -395,6 +409,7 @@ uint32_t CRcvLayoutSendAndWriter::PrepareRecords(bool mirrored) {
                         !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d)) {
                         // A place of the chain that no receiver holds.
                         r.left = r.top = r.right = r.bottom = 0;
+                        r.held = false;
                         continue;
                     }
                     r.left = uint16_t(d.x - ox);
@@ -488,6 +503,44 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEeprom() {
     SLocalParamInfo info;
     info.flags = 4;
     return uint32_t(m_pReceiverOP->ReLoadLocalParam(0xFFFFFFFFu, -1, -1, info));
+}
+
+void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {
+    // The EEPROM writes get no answer: a lost packet leaves the card with
+    // its former area, which only a read shows. Each block gets a second
+    // read before the card counts as not holding it (a read reply names
+    // nothing to check it by).
+    std::vector<std::array<int, 3>>& cards = m_unconfirmed;
+    auto holds = [this](const SRcvConnectionRecord& r, uint32_t address, const uint8_t* want,
+                        uint32_t length) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            uint8_t got[42] = {};
+            const uint64_t rc = m_pReceiverOP->ReadEepromFlashToBuffer(
+                SenderID(r.sender), r.port, r.position, address, length, got);
+            if (rc == RC_OK && std::memcmp(got, want, length) == 0) return true;
+        }
+        return false;
+    };
+    auto confirm = [&](const SRcvConnectionRecord* records, int count) {
+        for (int i = 0; records && i < count; ++i) {
+            const SRcvConnectionRecord& r = records[i];
+            if (!r.held) continue;
+            const std::array<int, 3> card = {r.sender, int(r.port), r.position};
+            if (std::find(cards.begin(), cards.end(), card) != cards.end()) continue;
+            uint8_t first[42];
+            PutBE16(first, r.left);
+            PutBE16(first + 2, r.top);
+            PutBE16(first + 4, r.right);
+            PutBE16(first + 6, r.bottom);
+            PutBE16(first + 8, r.reserved);
+            std::memcpy(first + 10, r.offsetsFirst, 32);
+            if (!holds(r, 2, first, 42) || !holds(r, 146, r.offsetsSecond, 32))
+                cards.push_back(card);
+        }
+    };
+    if (!m_pReceiverOP) return;
+    confirm(m_pConnRecords, m_nConnCount);
+    if (backups) confirm(m_pBackupConnRecords, m_nBackupConnCount);
 }
 
 uint32_t CRcvLayoutSendAndWriter::WriteBackUpConncetion() {

@@ -6,6 +6,7 @@
 // request on the worker thread of the layout operation.
 #include <cstdint>
 #include <functional>
+#include <array>
 #include <vector>
 
 #include "Buffer.h"
@@ -42,6 +43,8 @@ struct SRcvConnectionRecord {
     uint16_t reserved = 0;
     uint8_t offsetsFirst[32] = {};
     uint8_t offsetsSecond[32] = {};
+    // False for a place of the chain that no receiver holds.
+    bool held = true;
 };
 
 // A port whose cascade count the writer set for one request.
@@ -98,6 +101,9 @@ public:
     void NotifyProgress(bool force);
     uint32_t SendRealTimePacks();
     uint32_t DoWriteConnectionToEeprom();
+    // Reads each held record's two EEPROM blocks back from its card and
+    // lists the cards that do not hold them in the layout.
+    void ConfirmConnectionRecords(bool backups);
     uint32_t WriteBackUpConncetion();
 
     // ---- backup paths ----
@@ -239,6 +245,8 @@ protected:
 
     // Pauses and the monotonic clock; tests count the pauses instead.
     std::function<void(unsigned)> m_sleep;
+    // Cards ({sender, port, card}) whose EEPROM record did not read back.
+    std::vector<std::array<int, 3>> m_unconfirmed;
     std::function<int64_t()> m_clock;
 
     bool m_bStarNetLink = false;

@@ -95,6 +95,7 @@ void CRcvLayoutSendAndWriter::AppendBackupRecords(std::vector<SRcvConnectionReco
             if (chain[size_t(j)] < 0 ||
                 !m_pRcvLayout->GetRcvRegion(uint16_t(chain[size_t(j)]), d)) {
                 r.left = r.top = r.right = r.bottom = 0;
+                r.held = false;
             } else {
                 r.left = uint16_t(d.x - ox);
                 r.top = uint16_t(d.y - oy);

@@ -28,6 +28,8 @@ constexpr int kReadySlots = 1024;
 constexpr uint32_t kNotAllReady = RC_REPLY_CHECK1;
 // A card's program read back after a slow upgrade is not the image.
 constexpr uint32_t kProgramDiffers = 0xE0830037u;
+// Reads of one block of a card's program before its bytes count as differing.
+constexpr int kCompareAttempts = 3;
 
 uint32_t Ceil(uint64_t n, uint32_t unit) {
     return uint32_t((n + unit - 1) / unit);
@@ -433,21 +435,35 @@ uint64_t CReceiverOP::CompareCardProgram(uint32_t sender, uint8_t port, uint16_t
     uint32_t page = startAddress / 256;
     std::vector<unsigned char> reply(2048);
     for (uint32_t done = 0; done < length; done += 1024, page += 4) {
-        s_upgradeSleep(1);
-        uint32_t len = 0;
-        unsigned char* packet = nullptr;
-        const uint32_t built = BuildRcvCardFlashOperationEx(
-            &len, &packet, receiver, code, 0x44, uint8_t(page >> 8), uint8_t(page), 1, nullptr, 0);
-        if (built != RC_OK) return built;
-        std::fill(reply.begin(), reply.end(), 0);
-        unsigned got = unsigned(reply.size());
-        const uint64_t rc = m_pDeviceSetIO->SendReceiveData(sender, 0xFF09, 0, port, 0, packet, len,
-                                                            1000, reply.data(), got);
-        delete[] packet;
-        if (rc != RC_OK) return rc;
         const uint32_t n = std::min<uint32_t>(length - done, 1024);
-        if (got < 15 + n || std::memcmp(reply.data() + 15, data + done, n) != 0)
-            return kProgramDiffers;
+        // A reply lost or cut on the way says nothing about the card, and
+        // a stray reply of another read differs once only: each block is
+        // read again a few times, and only a card that never gave the
+        // image's bytes back has failed.
+        uint64_t outcome = RC_OK;
+        bool same = false;
+        for (int attempt = 0; attempt < kCompareAttempts && !same; ++attempt) {
+            s_upgradeSleep(1);
+            uint32_t len = 0;
+            unsigned char* packet = nullptr;
+            const uint32_t built =
+                BuildRcvCardFlashOperationEx(&len, &packet, receiver, code, 0x44,
+                                             uint8_t(page >> 8), uint8_t(page), 1, nullptr, 0);
+            if (built != RC_OK) return built;
+            std::fill(reply.begin(), reply.end(), 0);
+            unsigned got = unsigned(reply.size());
+            const uint64_t rc = m_pDeviceSetIO->SendReceiveData(sender, 0xFF09, 0, port, 0, packet,
+                                                                len, 1000, reply.data(), got);
+            delete[] packet;
+            if (rc != RC_OK || got < 15 + n) {
+                // A whole reply that differed stays the verdict.
+                if (outcome == RC_OK) outcome = rc != RC_OK ? rc : uint64_t(kProgramDiffers);
+                continue;
+            }
+            same = std::memcmp(reply.data() + 15, data + done, n) == 0;
+            if (!same) outcome = kProgramDiffers;
+        }
+        if (!same) return outcome;
     }
     return RC_OK;
 }

@@ -115,12 +115,18 @@ uint32_t CProcessorVOP::SaveProjectToProcessor(unsigned int id, SVSaveProjectPar
     const std::vector<uint8_t> image = projectimage::Build(param.data, param.length, crc);
 
     const size_t erases = (n + kImageHead + kEraseBlock - 1) / kEraseBlock;
+    // The frames get no answer: a connection lost part-way drops what was
+    // written into it, and the next frame goes out on a new one. The save
+    // holds only when every frame went over the one connection that the
+    // closing read of the head was answered on.
+    uint64_t generation = 0;
     for (size_t k = 0; k < erases; ++k) {
         f.childCode = kChildErase;
         f.address = param.flashAddress + uint32_t(k * kEraseBlock);
         f.length = uint32_t(kEraseBlock);
         const uint32_t rc = FlashOpErase(id, &f);
         if (rc != RC_OK) return rc;
+        if (k == 0 && m_pDeviceSetIO) generation = m_pDeviceSetIO->ConnectionGeneration();
         m_sleeper(kErasePauseMs);
     }
     for (size_t o = 0; o < image.size(); o += kPage) {
@@ -138,7 +144,22 @@ uint32_t CProcessorVOP::SaveProjectToProcessor(unsigned int id, SVSaveProjectPar
     f.address = param.flashAddress + uint32_t(kImageHead);
     f.length = sizeof check;
     f.data = check;
-    return FlashOpWrite(id, &f);
+    uint32_t rc = FlashOpWrite(id, &f);
+    if (rc != RC_OK) return rc;
+
+    uint8_t head[kPage] = {};
+    unsigned int got = sizeof head;
+    f.childCode = kChildReadHead;
+    f.address = param.flashAddress;
+    f.length = 0;
+    f.data = nullptr;
+    rc = FlashOpRead(id, &f, head, got);
+    if (rc != RC_OK) return rc;
+    if (m_pDeviceSetIO && m_pDeviceSetIO->ConnectionGeneration() != generation)
+        return RC_NOT_CONNECTED;  // lost while the frames went out
+    if (got < kImageHead || std::memcmp(head, image.data(), kImageHead) != 0)
+        return RC_GENERAL_FAILURE;
+    return RC_OK;
 }
 
 uint32_t CProcessorVOP::ReadProjectFromProcessor(unsigned int id, SVLoadProjectParam& param) {

@@ -16,6 +16,7 @@
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
 #include "DeviceSet.h"
+#include "CardFlash.h"
 #include "DeviceSimulator.h"
 #include "ProcessorSInfo.h"
 #include "ProcessorZInfo.h"
@@ -78,6 +79,21 @@ std::string Eeprom(unsigned rcv, uint32_t address, const std::string& data) {
     return p;
 }
 
+// A card EEPROM read: 19, the card, 44, address and length big-endian.
+std::string EepromRead(unsigned rcv, uint32_t address, uint32_t length) {
+    std::string p = Eeprom(rcv, address, "");
+    p[5] = 0x44;
+    for (int i = 0; i < 4; ++i) p[size_t(10 + i)] = char(length >> (24 - 8 * i));
+    return p;
+}
+
+// A Z port frame to sender 0, port 0 asking for one reply frame.
+std::string ZRead(const std::string& packet) {
+    std::string f = ZFrame(0, 0, 2, packet);
+    f[14] = 1;
+    return f;
+}
+
 // A card flash packet to every card: code, FFFF, operation, sector, page.
 std::string Flash(uint8_t code, uint8_t op, uint8_t sector, uint8_t page,
                   const std::string& data = "") {
@@ -126,55 +142,6 @@ void ExpectFrames(const std::vector<std::string>& got, const std::vector<std::st
     EXPECT_EQ(g, got.size());
 }
 
-// The cards of one port as they keep their connection image in flash
-// sector 29: an erase to every card clears it, a 256-byte block to every
-// card is stored at its page, and a card's 1 KB read of the sector is
-// answered from what it holds. A dropping stage: the blocks listed as
-// {card, page} never reach that card. head is where the card packet
-// starts in a frame (5 from an S sender, 16 from a Z sender); reply wraps
-// the card's answer into the family's reply frame.
-class CCardFlash {
-public:
-    CCardFlash(size_t head, std::function<std::string(const std::string&)> reply, int cards)
-        : m_head(head), m_reply(std::move(reply)), m_images(size_t(cards)) {}
-    std::set<std::pair<int, int>> dropped;
-    bool operator()(const std::string& frame, std::vector<std::string>& replies) {
-        if (frame.size() < m_head + 10 || uint8_t(frame[0]) != 0xCD) return false;
-        const std::string p = frame.substr(m_head);
-        if (uint8_t(p[0]) != 0x26 || uint8_t(p[7]) != 29) return false;
-        const unsigned card = unsigned(uint8_t(p[3])) << 8 | uint8_t(p[4]);
-        const unsigned page = uint8_t(p[8]);
-        const uint8_t op = uint8_t(p[5]);
-        if (op == 0x23 && card == 0xFFFF) {
-            for (auto& i : m_images) i.assign(kSector, '\xFF');
-            return true;
-        }
-        if (op == 0x85 && card == 0xFFFF && p.size() >= 266 && page < kSector / 256) {
-            for (size_t k = 0; k < m_images.size(); ++k)
-                if (!dropped.count({int(k), int(page)}))
-                    Image(k).replace(256 * page, 256, p.substr(10, 256));
-            return true;
-        }
-        if (op == 0x44 && card < m_images.size() && page + 4 <= kSector / 256) {
-            // The answer packet: 09, two status bytes, the 1 KB.
-            replies.push_back(m_reply(std::string(12, '\0') + Hex("09 00 00") +
-                                      Image(card).substr(256 * page, 1024)));
-            return true;
-        }
-        return false;
-    }
-
-private:
-    static constexpr size_t kSector = 64 * 1024;
-    std::string& Image(size_t k) {
-        if (m_images[k].empty()) m_images[k].assign(kSector, '\xFF');
-        return m_images[k];
-    }
-    size_t m_head;
-    std::function<std::string(const std::string&)> m_reply;
-    std::vector<std::string> m_images;
-};
-
 // A card's connection read through an S sender: the 1 KB at sector 29.
 std::string MappingRead(unsigned card) {
     return SFrame(0, 0, Flash(0x26, 0x44, 29, 0).replace(3, 4, Be16(card) + Hex("44 01")));
@@ -185,6 +152,16 @@ public:
     void SetUp() override {
         CReceiverFixture::SetUp();
         Make(enSenderS, "127.0.60.2");
+    }
+};
+
+// A quick-layout S sender (type 52): its cards get the engine's rebuilt
+// image, so only their EEPROM records are compared.
+class MainRoadQuick : public MainRoad {
+public:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Make(enSenderS, "127.0.60.5", false, 52);
     }
 };
 
@@ -359,6 +336,9 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
         SFrame(0, 0, Eeprom(1, 146, none)),
         // Every card of every port reloads, keeping its EEPROM items.
         SFrame(0xFF, 0xFF, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
+        // Each card's EEPROM record is read back.
+        SFrame(0, 0, EepromRead(0, 2, 42)), SFrame(0, 0, EepromRead(0, 146, 32)),
+        SFrame(0, 0, EepromRead(1, 2, 42)), SFrame(0, 0, EepromRead(1, 146, 32)),
         SFrame(0, 0, Flash(0x26, 0x23, 29, 0)), "blocks"};
     want.insert(want.end(), basic.begin(), basic.end());
     want.push_back(WithSum(table));
@@ -420,6 +400,55 @@ TEST_F(MainRoadS, ACardThatMissedABlockIsReportedAndARetryHoldsIt) {
     EXPECT_TRUE(texts.empty());
 }
 
+// Regression: the EEPROM writes of the connection records get no answer
+// and were never read back, so a card that lost them (its area still
+// erased) passed the save. The card is listed as for a missing image.
+TEST_F(MainRoadS, ACardThatLostItsEepromRecordIsReported) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CCardFlash cards(5, SReply, 2);
+    cards.lossyEeprom = {{0, 1}};
+    auto* flash = &cards;
+    sim->SetUdpResponder(
+        [flash](const std::string& f, std::vector<std::string>& r) { return (*flash)(f, r); });
+    ScriptSSave(*sim);
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
+    ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
+}
+
+// Regression: for a quick-layout sender with more than one card the save
+// confirmed nothing at all.
+TEST_F(MainRoadQuick, ACardThatLostItsEepromRecordIsReported) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    CCardFlash cards(5, SReply, 2);
+    // The engine sends each card of a quick layout as a sender of its own:
+    // the second card is sender 1's card 0.
+    cards.lossyEeprom = {{1, 0}};
+    auto* flash = &cards;
+    sim->SetUdpResponder(
+        [flash](const std::string& f, std::vector<std::string>& r) { return (*flash)(f, r); });
+    // The sender's answers, whatever areas the quick layout gives it: its
+    // port areas, its basic parameters into flash sector 5 and the read.
+    // The quick layout gives each card a sender entry of its own.
+    sim->ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
+    sim->ExpectUdp(Hex("99 10 00 37 A7"), {Hex("99 03")}, true);
+    for (const char* command : {"AA 23 05 00 00", "AA 85 05 00 00", "AA 85 05 04 00",
+                                "AA 85 05 05 00", "AA 85 05 06 00", "AA 85 05 07 00"})
+        sim->ExpectUdp(Hex(command), {Hex("AA 03")}, true);
+    sim->ExpectUdp(Hex("AA 55 06 00 00"), {Hex("AA 03") + std::string(256, '\0')}, true);
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(Logic().GetUnsavedRcv(0, s, p, r));
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 0, 1}));
+}
+
 TEST_F(MainRoadS, AFailedSaveLeavesTheBackupFlags) {
     Detected(0, 0, 2);
     Cabinets(0, 0, 2, 50, 50);
@@ -464,18 +493,15 @@ TEST_F(MainRoadZ, SendThenSaveTheConnection) {
     {
         SCOPED_TRACE("saving");
         std::vector<std::string> want = {
-            ZCmd(0x69, std::string(8, '\0')),
-            ZFrame(0, 0, 2, AreaPack(kE0, kE1)),
-            ZCmd(0x29, ZAreas()),
-            ZFrame(0, 0, 2, Eeprom(0xFFFF, 2, kE0 + none)),
-            ZFrame(0, 0, 2, Eeprom(1, 2, kE1 + none)),
-            ZFrame(0, 0, 2, Eeprom(0xFFFF, 146, none)),
+            ZCmd(0x69, std::string(8, '\0')), ZFrame(0, 0, 2, AreaPack(kE0, kE1)),
+            ZCmd(0x29, ZAreas()), ZFrame(0, 0, 2, Eeprom(0xFFFF, 2, kE0 + none)),
+            ZFrame(0, 0, 2, Eeprom(1, 2, kE1 + none)), ZFrame(0, 0, 2, Eeprom(0xFFFF, 146, none)),
             ZFrame(0, 0, 2, Eeprom(1, 146, none)),
             ZFrame(0xFFFF, 0xFF, 2, Flash(0x06, 0x77, 0, 0, Hex("01 01 00 00 00"))),
-            ZFrame(0, 0, 2, Flash(0x26, 0x23, 29, 0)),
-            "blocks",
-            ZCmd(0x64, ZBlock(0, 2, {kE0, kE1})),
-            ZCmdAll(0x10, Hex("03"))};  // save, both flags
+            // Each card's EEPROM record is read back (one reply frame asked).
+            ZRead(EepromRead(0, 2, 42)), ZRead(EepromRead(0, 146, 32)), ZRead(EepromRead(1, 2, 42)),
+            ZRead(EepromRead(1, 146, 32)), ZFrame(0, 0, 2, Flash(0x26, 0x23, 29, 0)), "blocks",
+            ZCmd(0x64, ZBlock(0, 2, {kE0, kE1})), ZCmdAll(0x10, Hex("03"))};  // save, both flags
         // The cards' answers: EE, 0, the frame's length little-endian.
         sim->SetUdpResponder(CCardFlash(
             16,

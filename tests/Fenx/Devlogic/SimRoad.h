@@ -54,7 +54,7 @@ inline std::string ZFrame(unsigned sender, unsigned port, unsigned flags,
 // reached through the real engine, its record copied into the sender store.
 class MainRoad : public CReceiverFixture {
 public:
-    void Make(EnPrcClass cls, const char* ip, bool tcp = false) {
+    void Make(EnPrcClass cls, const char* ip, bool tcp = false, uint32_t sType = 7) {
         FENX_REQUIRE_ISOLATED_NETWORK();
         sim.reset(new fenxtest::CDeviceSimulator(ip, tcp ? 0 : 9099, tcp ? 9999 : 0));
         std::string why;
@@ -74,7 +74,7 @@ public:
         }
         create.cnntType = tcp ? enCnntTCPCascade : enCnntUDPCascade;
         create.prcClass = cls;
-        create.prcType = cls == enSenderZ ? 40 : 7;
+        create.prcType = cls == enSenderZ ? 40 : int32_t(sType);
         create.pChainIO = link.get();
         real.reset(new CDeviceSet(create));
         IProcessorInfo* prc = real->GetDeviceInfo()->GetProcessorInfo();
@@ -89,7 +89,7 @@ public:
         } else {
             auto* r = new SSenderCardInfo;
             r->senderID = 0;
-            r->senderType = 7;
+            r->senderType = sType;
             r->portCount = 4;
             dynamic_cast<CProcessorSInfo*>(prc)->AddSenderSInfo(r);
         }

@@ -213,28 +213,41 @@ TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
 
 // Regression: a reply that came after its command timed out, while the
 // next command of the same kind waited, was taken as that command's reply:
-// nothing in such a frame names its request, so the link drains late
-// replies for a while after a time-out before it sends again.
-TEST_F(UdpLink, LateReplyArrivingWhileTheNextCommandWaitsIsDrained) {
+// nothing in such a frame names its request. A command that timed out owes
+// its reply; the link drops what arrives until it came, then sends again.
+// Regression: that drain lasted a fixed 2 s after the time-out, so a reply
+// later than that answered the next command, whose own reply then answered
+// the one after it, and so on down the chain.
+TEST_F(UdpLink, OwedLateReplyIsDrainedBeforeTheNextCommand) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    CDeviceSimulator sim("127.0.20.11", 9099, 0);
-    StartSim(sim);
-    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
-    const std::string late = ZFrame(8), own = ZFrame(12);
-    sim.ExpectUdpLate(first, {late}, std::chrono::milliseconds(300));
-    sim.ExpectUdp(second, {own});
+    for (int lateMs : {300, 2600}) {
+        SCOPED_TRACE(lateMs);
+        CDeviceSimulator sim("127.0.20.11", 9099, 0);
+        StartSim(sim);
+        const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+        const std::string third = Hex("01 00 3E 00 03");
+        const std::string late = ZFrame(8), own = ZFrame(12), next = ZFrame(16);
+        sim.ExpectUdpLate(first, {late}, std::chrono::milliseconds(lateMs));
+        sim.ExpectUdp(second, {own});
+        sim.ExpectUdp(third, {next});
 
-    CDeviceChainIOUDP link(Ip("127.0.20.11"), 9099);
-    CSendCmdReceiveData cmd;
-    Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
-    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
-    Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
-    const SOutcome o = Exchange(link, cmd);
-    EXPECT_EQ(o.result, RC_OK);
-    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
-    EXPECT_EQ(Block(cmd, 0), own);
-    EXPECT_GE(o.ms, double(CDeviceChainIOUDP::kLateReplyGraceMs) - 150) << "sent after the grace";
-    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        CDeviceChainIOUDP link(Ip("127.0.20.11"), 9099);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+        const SOutcome o = Exchange(link, cmd);
+        EXPECT_EQ(o.result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), own);
+        EXPECT_LT(o.ms, double(CDeviceChainIOUDP::kLateReplyLimitMs))
+            << "sent once the owed reply came, not at the limit";
+        Prepare(cmd, third, enSenderZ, 0x8001, true, 1000);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), next);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    }
 }
 
 // Regression: the UDP link took any frame as the reply and never looked at
@@ -794,6 +807,36 @@ TEST_F(TcpLink, PeerThatClosedIsReconnectedByTheNextCommand) {
     EXPECT_EQ(o.result, RC_OK);
     EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);
     EXPECT_LT(o.ms, 1000) << "no wait for the idle reconnect";
+}
+
+// The receive side closes a connection the device ended: a command waiting
+// for its reply ends as not connected at once, long before the heartbeat's
+// failing send (1 s apart) would have found the connection gone, and the
+// next command's new connection counts as a new generation.
+TEST_F(TcpLink, WaitingCommandEndsWhenTheDeviceClosesTheConnection) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.42", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(Hex("01 00 3E 00"));
+    sim.ExpectTcp(Hex("01 00 3E 00"), {Hex("F1 00 06 00 AB CD")});
+    CDeviceChainIOTCP link(2, Ip("127.0.21.42"), 9999);
+    EXPECT_EQ(link.GetConnectionGeneration(), 1u);
+    std::thread dropper([&sim] {
+        const auto until = Clock::now() + std::chrono::seconds(2);
+        while (sim.Received().empty() && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sim.DropTcpConnections();
+    });
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8000, true, 800);
+    const SOutcome o = Exchange(link, cmd);
+    dropper.join();
+    EXPECT_EQ(o.result, RC_NOT_CONNECTED);
+    EXPECT_EQ(link.GetConnectionGeneration(), 1u);
+    Prepare(cmd, Hex("01 00 3E 00"), enSenderZ, 0x8000, true, 500);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    EXPECT_EQ(link.GetConnectionGeneration(), 2u);
 }
 
 TEST_F(TcpLink, SilentDeviceIsReconnectedWithBackOff) {

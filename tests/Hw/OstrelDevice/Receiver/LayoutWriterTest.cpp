@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -289,6 +290,54 @@ std::string Eeprom(unsigned rcv, uint32_t address, const std::string& data) {
     return p;
 }
 
+// A card EEPROM read: 19, the card, 44, address and length big-endian.
+std::string EepromRead(unsigned rcv, uint32_t address, uint32_t length) {
+    std::string p = Eeprom(rcv, address, "");
+    p[5] = 0x44;
+    for (int i = 0; i < 4; ++i) p[size_t(10 + i)] = char(length >> (24 - 8 * i));
+    return p;
+}
+
+// The cards behind a simulated sender as far as their EEPROM goes: each
+// keeps the EEPROM writes sent to it or to all (FFFF) and answers reads
+// from what it holds. head: where the card packet starts in a frame (5 S,
+// 16 Z); portAt: the frame's port byte; z: answers framed as a Z sender's.
+struct SCardEeprom {
+    size_t head;
+    size_t portAt;
+    bool z;
+    std::map<std::pair<unsigned, unsigned>, std::string> cards;
+    std::string& Card(unsigned port, unsigned card) {
+        std::string& c = cards[{port, card}];
+        if (c.empty()) c.assign(512, '\xFF');
+        return c;
+    }
+    bool operator()(const std::string& f, std::vector<std::string>& replies) {
+        if (f.size() < head + 14 || uint8_t(f[0]) != 0xCD || uint8_t(f[head]) != 0x19) return false;
+        const std::string p = f.substr(head);
+        const unsigned port = uint8_t(f[portAt]);
+        const unsigned card = unsigned(uint8_t(p[3])) << 8 | uint8_t(p[4]);
+        auto be32 = [&p](size_t at) {
+            return uint32_t(uint8_t(p[at])) << 24 | uint32_t(uint8_t(p[at + 1])) << 16 |
+                   uint32_t(uint8_t(p[at + 2])) << 8 | uint8_t(p[at + 3]);
+        };
+        const uint32_t address = be32(6), length = be32(10);
+        if (address > 512 || length > 512 - address) return false;
+        if (uint8_t(p[5]) == 0x85 && p.size() >= 14 + length) {
+            for (unsigned k = 0; k < 8; ++k)
+                if (card == 0xFFFF || card == k)
+                    Card(port, k).replace(address, length, p.substr(14, length));
+            return true;
+        }
+        if (uint8_t(p[5]) != 0x44 || card >= 8) return false;
+        const std::string a =
+            std::string(12, '\0') + Hex("09 00 00") + Card(port, card).substr(address, length);
+        replies.push_back(z ? Hex("EE 00") + Le16(unsigned(4 + a.size())) + a
+                            : Hex("EE 00 00 00") + a);
+        return true;
+    }
+};
+
 std::string Flash(uint8_t code, uint8_t op, uint8_t sector, uint8_t page,
                   const std::string& data = "") {
     std::string p(std::max<size_t>(128, data.size() + 10), '\0');
@@ -319,6 +368,8 @@ struct LayoutSave : CProcessorFixture {
         CProcessorFixture::SetUp();
         FENX_REQUIRE_ISOLATED_NETWORK();
         StartSim(sim);
+        // The cards keep their EEPROM records and answer their read-back.
+        sim.SetUdpResponder(SCardEeprom{5, 2, false, {}});
         link.reset(new CDeviceChainIOUDP(Ip("127.0.43.2"), 9099));
         s.reset(new SRcvSet(enSenderS, enCnntUDPCascade, link.get()));
         s->AddS(0, 2);
@@ -381,6 +432,11 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
     want.push_back(SFrame(0, 0, Eeprom(0xFFFF, 146, off0.substr(32))));
     want.push_back(SFrame(0, 0, Eeprom(1, 146, off1.substr(32))));
     want.push_back("reload");
+    // Each card's two EEPROM blocks are read back.
+    for (unsigned card : {0u, 1u}) {
+        want.push_back(SFrame(0, 0, EepromRead(card, 2, 42)));
+        want.push_back(SFrame(0, 0, EepromRead(card, 146, 32)));
+    }
     want.push_back(SFrame(0, 0, Flash(0x26, 0x23, 29, 0)));
     for (size_t b = 0; b < image.size() / 256; ++b)
         want.push_back(SFrame(0, 0, Flash(0x26, 0x85, 29, uint8_t(b), image.substr(256 * b, 256))));
@@ -405,7 +461,8 @@ TEST_F(LayoutSave, SaveSendsPacksAreasEepromFlashCopyTableAndSaveInOrder) {
     want.push_back("save");
 
     for (const std::string& f : want) {
-        if (f == "reload" || f == "save") continue;
+        // The cards' EEPROM packets go to the cards' responder.
+        if (f == "reload" || f == "save" || uint8_t(f[5]) == 0x19) continue;
         std::vector<std::string> replies;
         if (f[0] == char(0x99)) replies = {Hex("99 03")};
         if (f[0] == char(0xAA)) replies = {Hex("AA 03")};
@@ -618,14 +675,34 @@ TEST_F(LayoutLimits, SenderLimitsAreasAndChecks) {
 class CFailingIO : public CDeviceSetIO {
 public:
     explicit CFailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
-    uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
+    uint32_t SendData(unsigned int, unsigned int, unsigned char, int port, unsigned char,
                       unsigned char* payload, unsigned int len) override {
         sent.emplace_back(reinterpret_cast<char*>(payload), len);
+        std::vector<std::string> none;
+        cards(Frame(port, sent.back()), none);
         const bool fail = len > 8 && payload[5] == failOp && payload[7] == 29;
         return fail ? RC_NOT_CONNECTED : RC_OK;
     }
+    // The cards answer the read-back of their EEPROM records.
+    uint32_t SendReceiveData(unsigned int, unsigned int, unsigned char, int port, unsigned char,
+                             unsigned char* payload, unsigned int len, unsigned int,
+                             unsigned char* reply, unsigned int& replyLen) override {
+        const std::string f = Frame(port, std::string(reinterpret_cast<char*>(payload), len));
+        sent.push_back(f.substr(5));
+        std::vector<std::string> replies;
+        if (!cards(f, replies) || replies.empty()) return RC_NO_REPLY;
+        const std::string r = replies[0].substr(4);  // the set IO takes off the head
+        replyLen = std::min<unsigned>(replyLen, unsigned(r.size()));
+        std::memcpy(reply, r.data(), replyLen);
+        return RC_OK;
+    }
+    // The packet as an S sender's frame carries it (its port at byte 2).
+    static std::string Frame(int port, const std::string& packet) {
+        return SFrame(0, unsigned(port), packet);
+    }
     int failOp = -1;
     std::vector<std::string> sent;
+    SCardEeprom cards{5, 2, false, {}};
 };
 
 TEST(LayoutWriterFlashCopy, AFailedEraseOrBlockIsReturned) {
@@ -1003,6 +1080,7 @@ std::string ZAreas(const std::vector<int>& ports) {
 struct ZLayoutSave : LayoutSave {
     // A Z set of the given type whose sender 0 reports `ports` ports.
     void Make(uint32_t type, uint8_t ports) {
+        sim.SetUdpResponder(SCardEeprom{16, 6, true, {}});
         s.reset(new SRcvSet(enSenderZ, enCnntUDPCascade, link.get()));
         s->create.prcType = int32_t(type);
         s->set.reset(new CDeviceSet(s->create));
@@ -1048,14 +1126,17 @@ TEST_F(ZLayoutSave, SaveSendsFlagsPacksAreasEepromFlashCopyTableAndSaveInOrder) 
     std::string area = Hex("02 00 00 00");
     for (int j = 0; j < 64; ++j) area += e0 + e1;
     // No backup source: the mask is sent all zero.
-    std::vector<std::string> want = {ZCmd(0x69, std::string(8, '\0')), ZFrame(0, 0, 2, 0, area),
-                                     // Port 0: 100 x 50 enlarged to 128 x 128.
-                                     ZCmd(0x29, ZAreas({0})),
-                                     ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 2, e0 + off0.substr(0, 32))),
-                                     ZFrame(0, 0, 2, 0, Eeprom(1, 2, e1 + off1.substr(0, 32))),
-                                     ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 146, off0.substr(32))),
-                                     ZFrame(0, 0, 2, 0, Eeprom(1, 146, off1.substr(32))), kReload,
-                                     ZFrame(0, 0, 2, 0, Flash(0x26, 0x23, 29, 0))};
+    std::vector<std::string> want = {
+        ZCmd(0x69, std::string(8, '\0')), ZFrame(0, 0, 2, 0, area),
+        // Port 0: 100 x 50 enlarged to 128 x 128.
+        ZCmd(0x29, ZAreas({0})), ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 2, e0 + off0.substr(0, 32))),
+        ZFrame(0, 0, 2, 0, Eeprom(1, 2, e1 + off1.substr(0, 32))),
+        ZFrame(0, 0, 2, 0, Eeprom(0xFFFF, 146, off0.substr(32))),
+        ZFrame(0, 0, 2, 0, Eeprom(1, 146, off1.substr(32))), kReload,
+        // Each card's EEPROM blocks are read back.
+        ZFrame(0, 0, 2, 1, EepromRead(0, 2, 42)), ZFrame(0, 0, 2, 1, EepromRead(0, 146, 32)),
+        ZFrame(0, 0, 2, 1, EepromRead(1, 2, 42)), ZFrame(0, 0, 2, 1, EepromRead(1, 146, 32)),
+        ZFrame(0, 0, 2, 0, Flash(0x26, 0x23, 29, 0))};
     const std::vector<std::string> blocks = ImageBlocks(layout);
     for (size_t b = 0; b < blocks.size(); ++b)
         want.push_back(ZFrame(0, 0, 2, 0, Flash(0x26, 0x85, 29, uint8_t(b), blocks[b])));
@@ -1150,6 +1231,12 @@ TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
         ZFrame(0, 23, 2, 0, Eeprom(1, 2, e0 + off0.substr(0, 32))),
         ZFrame(0, 23, 2, 0, Eeprom(0xFFFF, 146, off1.substr(32))),
         ZFrame(0, 23, 2, 0, Eeprom(1, 146, off0.substr(32))), kReload,
+        // Both chains' cards are read back.
+        ZFrame(0, 3, 2, 1, EepromRead(0, 2, 42)), ZFrame(0, 3, 2, 1, EepromRead(0, 146, 32)),
+        ZFrame(0, 3, 2, 1, EepromRead(1, 2, 42)), ZFrame(0, 3, 2, 1, EepromRead(1, 146, 32)),
+        // The backup chain's records run from its far end.
+        ZFrame(0, 23, 2, 1, EepromRead(1, 2, 42)), ZFrame(0, 23, 2, 1, EepromRead(1, 146, 32)),
+        ZFrame(0, 23, 2, 1, EepromRead(0, 2, 42)), ZFrame(0, 23, 2, 1, EepromRead(0, 146, 32)),
         ZFrame(0, 3, 2, 0, Flash(0x26, 0x23, 29, 0))};
     const std::vector<std::string> blocks = ImageBlocks(layout);
     for (size_t b = 0; b < blocks.size(); ++b)
@@ -1460,11 +1547,16 @@ TEST_F(VLayoutSave, SaveErasesTheLayoutFlashWritesTheTableAndSavesWithItsWait) {
     Make(3, 2, 0);
     SProgressWatcherEx2 watcher;
     auto w = Writer();
-    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), RC_OK);
+    // The simulated processor passes no card's answer back, so the read-back
+    // of the EEPROM records confirms no card: the save goes through and
+    // reports them.
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, false, true), 0xE0830037u);
+    EXPECT_EQ(layout.GetUnconfirmedRcvs(), (std::vector<std::array<int, 3>>{{0, 0, 0}, {0, 0, 1}}));
     const long blocks = long((w->m_layoutImage.Size() + 255) / 256);
     // Flags, the area pack, the area, four EEPROM writes and the reload,
-    // the flash erase and blocks, the layout-flash erase, the table, save.
-    const size_t cards = 1 + 4 + 1 + 1 + size_t(blocks);
+    // each card's first EEPROM block read twice, the flash erase and
+    // blocks, the layout-flash erase, the table, save.
+    const size_t cards = 1 + 4 + 1 + 4 + 1 + size_t(blocks);
     const auto f = Frames(2 + cards + 4);
     std::vector<unsigned> want = {0xB31, 0xB31, 0xCD, 0xB30};
     want.insert(want.end(), cards - 1, 0xCD);

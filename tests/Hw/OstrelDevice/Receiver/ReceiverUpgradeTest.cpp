@@ -478,8 +478,10 @@ TEST_F(Upgrade, SlowUpgradeReportsTheCardsWhoseProgramDiffers) {
                   {MemoryReply(img.substr(1024) + std::string(548, '\0'))});
     sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 4, 0x44, 1, 0x05, 0x00)),
                   {MemoryReply(lost.substr(0, 1024))});
-    sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 4, 0x44, 1, 0x05, 0x04)),
-                  {MemoryReply(lost.substr(1024) + std::string(548, '\0'))});
+    // A differing block is read again before the card counts as failed.
+    for (int i = 0; i < 3; ++i)
+        sim.ExpectUdp(SFrame(0, 0, CardFlash(0x26, 4, 0x44, 1, 0x05, 0x04)),
+                      {MemoryReply(lost.substr(1024) + std::string(548, '\0'))});
     SRcvUpgradeItem items[2];
     items[0].wRcvIndex = 3;
     items[1].wRcvIndex = 4;
@@ -493,6 +495,43 @@ TEST_F(Upgrade, SlowUpgradeReportsTheCardsWhoseProgramDiffers) {
     EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 0, 0xFFFF, p), 0xE0830037u);
     EXPECT_EQ(items[0].wStatus, 12) << "verified";
     EXPECT_EQ(items[1].wStatus, 5) << "to be upgraded again";
+}
+
+// Regression: one read-back reply lost or cut on the way failed an upgrade
+// that had written the card right, and the user ran it again. A block is
+// read again a few times; only bytes that differ on every read fail it.
+TEST_F(Upgrade, SlowUpgradeVerificationRetriesALostOrShortRead) {
+    const std::string img = Pattern(256, 11, 4);
+    std::string other = img;
+    other[17] = char(other[17] ^ 0x40);
+    const std::string good = MemoryReply(img + std::string(768, '\xFF'));
+    const std::string bad = MemoryReply(other + std::string(768, '\xFF'));
+    struct SCase {
+        const char* what;
+        std::vector<std::vector<std::string>> replies;  // one list per read
+        uint64_t result;
+    } cases[] = {
+        {"lost reply", {{}, {good}}, RC_OK},
+        {"short reply", {{good.substr(0, 100)}, {good}}, RC_OK},
+        {"stray reply", {{bad}, {good}}, RC_OK},
+        {"a differing byte", {{bad}, {bad}, {bad}}, 0xE0830037u},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("FF"))));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x23, 0, 0x01, 0x00)));
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x85, 0, 0x01, 0x00, img)));
+        sim.ExpectUdp(SFrame(0, 1, Packet(0x23, 2, Hex("00"))));
+        for (const auto& r : c.replies)
+            sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x01, 0x00)), r);
+        SSlowUpgradeRcvParam p;
+        p.nCommand = 0x26;
+        p.nStartAddress = 0x10000;
+        p.pData = reinterpret_cast<const unsigned char*>(img.data());
+        p.nLength = 256;
+        EXPECT_EQ(s->Op()->SlowUpgradeRcv(0, 1, 2, p), c.result);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
 }
 
 TEST_F(Upgrade, SlowUpgradePerItemWithTheSecondCommandSet) {

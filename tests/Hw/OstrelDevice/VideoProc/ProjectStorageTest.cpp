@@ -107,13 +107,14 @@ TEST_F(VideoProcProject, SavedImageIsErasedWrittenCheckedAndReadBack) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     SProjectNet n;
     ASSERT_EQ(n.Save("123456789"), RC_OK);
-    ASSERT_TRUE(n.sim.WaitFrames(3, std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(n.sim.WaitFrames(4, std::chrono::milliseconds(2000)));
     const auto frames = FlashFrames(n.sim);
-    ASSERT_EQ(frames.size(), 3u);
+    ASSERT_EQ(frames.size(), 4u);  // erase, page, check, the head read back
     for (const auto& f : frames) {
         EXPECT_EQ(f.word, 0x0006u);
-        EXPECT_EQ(f.reply, 0u);
+        EXPECT_EQ(f.reply, &f == &frames[3] ? 1u : 0u);
     }
+    EXPECT_EQ(ToHex(frames[3].payload), ToHex(Head(67, kAt, 0)));
     // CRC-32 of "123456789": 0xCBF43926 (python3: zlib.crc32).
     const std::string image =
         Hex("DD CC BB AA 09 00 00 00 26 39 F4 CB") + "123456789" + std::string(256 - 21, '\0');
@@ -128,10 +129,10 @@ TEST_F(VideoProcProject, SavedImageIsErasedWrittenCheckedAndReadBack) {
     ASSERT_EQ(n.Read(back, 64), RC_OK);
     EXPECT_EQ(back, "123456789");
     const auto reads = FlashFrames(n.sim);
-    ASSERT_EQ(reads.size(), 5u);  // the head, then one 1024-byte block
-    EXPECT_EQ(reads[3].reply, 1u);
-    EXPECT_EQ(ToHex(reads[3].payload), ToHex(Head(67, kAt, 0)));
-    EXPECT_EQ(ToHex(reads[4].payload), ToHex(Head(68, kAt, 0)));
+    ASSERT_EQ(reads.size(), 6u);  // the head, then one 1024-byte block
+    EXPECT_EQ(reads[4].reply, 1u);
+    EXPECT_EQ(ToHex(reads[4].payload), ToHex(Head(67, kAt, 0)));
+    EXPECT_EQ(ToHex(reads[5].payload), ToHex(Head(68, kAt, 0)));
 }
 
 TEST_F(VideoProcProject, ImageSizeDecidesTheEraseBlocksAndPages) {
@@ -147,7 +148,7 @@ TEST_F(VideoProcProject, ImageSizeDecidesTheEraseBlocksAndPages) {
         std::string project(c.length, '\0');
         for (size_t i = 0; i < c.length; ++i) project[i] = char(i * 7);
         ASSERT_EQ(n.Save(project), RC_OK);
-        const size_t total = c.erases + c.pages + 1;
+        const size_t total = c.erases + c.pages + 2;
         ASSERT_TRUE(n.sim.WaitFrames(total, std::chrono::milliseconds(5000)));
         const auto frames = FlashFrames(n.sim);
         ASSERT_EQ(frames.size(), total);
@@ -162,13 +163,42 @@ TEST_F(VideoProcProject, ImageSizeDecidesTheEraseBlocksAndPages) {
             EXPECT_EQ(f.at(15), kAt + 256 * k);
             EXPECT_EQ(f.payload.size(), 23u + 256);
         }
-        const SFlashFrame& check = frames.back();
+        const SFlashFrame& check = frames[total - 2];
         EXPECT_EQ(check.child(), 4u);
+        EXPECT_EQ(frames.back().child(), 67u);
         if (c.length == 0) {
             EXPECT_EQ(ToHex(check.payload.substr(23)), "00 00 00 00");
         }
         std::string back(c.length + 1, '\0');
         ASSERT_EQ(n.Read(back, uint32_t(c.length + 1)), RC_OK);
+        EXPECT_EQ(back, project);
+    }
+}
+
+// Regression: a reset part-way through a save closed the connection, the
+// next frame went out on a new one, the frames written into the old one
+// were lost and the save returned 0 while the processor held a broken
+// project. The reset here loses the frame it hits and the connection.
+TEST_F(VideoProcProject, SaveOverAConnectionResetPartWayFails) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // 1000 bytes: the erase (frame 0), four pages (1-4), the check (5) and
+    // the head read back (6).
+    std::string project(1000, '\0');
+    for (size_t i = 0; i < project.size(); ++i) project[i] = char(i * 13 + 1);
+    const struct {
+        const char* what;
+        size_t frame;
+    } cases[] = {{"the erase", 0},     {"the first page", 1}, {"a middle page", 2},
+                 {"the last page", 4}, {"the check", 5},      {"the head read", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProjectNet n;
+        n.sim.ResetAtFrame(c.frame);
+        EXPECT_NE(n.Save(project), RC_OK);
+        // The next save goes over the new connection whole.
+        ASSERT_EQ(n.Save(project), RC_OK);
+        std::string back(project.size(), '\0');
+        ASSERT_EQ(n.Read(back, uint32_t(back.size())), RC_OK);
         EXPECT_EQ(back, project);
     }
 }
