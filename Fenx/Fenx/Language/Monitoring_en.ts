@@ -382,6 +382,14 @@
         <source>，邮件发送失败。</source>
         <translation>- mail sending failed.</translation>
     </message>
+    <message>
+        <source>正在发送测试邮件……</source>
+        <translation>Sending the test mail…</translation>
+    </message>
+    <message>
+        <source>邮件发送失败：邮件服务器的证书不可信。</source>
+        <translation>Mail sending failed: the mail server&apos;s certificate is not trusted.</translation>
+    </message>
 </context>
 <context>
     <name>CMonitorSidePanelDlg</name>
