@@ -35,7 +35,8 @@ bool OpenProject(const QString& path) {
     return GetProjectData()->LoadProjectFromFile(p.constData(), minimum, nullptr);
 }
 
-// The document: the root and that many empty sections.
+// A document of the root and that many empty sections, as a fuzzing round
+// found it (the Latin-1 form took 35 s for 40,000).
 void BM_SectionsOpen(benchmark::State& state) {
     const bool latin1 = state.range(0) == 1;
     const int sections = int(state.range(1));

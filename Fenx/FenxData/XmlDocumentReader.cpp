@@ -95,7 +95,6 @@ public:
     explicit CGuard(CCountedSource& source) : m_source(source) {}
     QXmlContentHandler* content = nullptr;
     QXmlLexicalHandler* lexical = nullptr;
-    QXmlDeclHandler* decl = nullptr;
     QString refusal;
 
     // QXmlContentHandler
@@ -204,10 +203,8 @@ public:
         m_guard.lexical = handler;
         QXmlSimpleReader::setLexicalHandler(&m_guard);
     }
-    void setDeclHandler(QXmlDeclHandler* handler) override {
-        m_guard.decl = handler;
-        QXmlSimpleReader::setDeclHandler(&m_guard);
-    }
+    // Declarations are refused, never handed on.
+    void setDeclHandler(QXmlDeclHandler*) override { QXmlSimpleReader::setDeclHandler(&m_guard); }
 
 private:
     CGuard& m_guard;
