@@ -12,7 +12,7 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas bench_demo bench_link)
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_xml bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas bench_demo bench_link)
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
 
 OUT="$ROOT/build/bench/results"
@@ -40,7 +40,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:12}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:13}")"
 fi
 
 python3 - "$OUT" <<'PY'
@@ -147,6 +147,22 @@ for op, label in ((0, "save"), (1, "open")):
              f"   goal < 100 ms")
     else:
         line(f"{'longest event-loop gap, ' + label + ' 20,000 cabinets':<46} (not measured)")
+
+print("== XML readers on hostile files")
+for n in (40000, 160000):
+    ratio(f"open of {n:,} empty sections, Latin-1 / UTF-8", get(f"BM_SectionsOpen/1/{n}/min_time:0.500"),
+          get(f"BM_SectionsOpen/0/{n}/min_time:0.500"), "<= 1.5")
+ratio("Latin-1 open, 160,000 / 40,000 sections", get("BM_SectionsOpen/1/160000/min_time:0.500"),
+      get("BM_SectionsOpen/1/40000/min_time:0.500"), "about 4 (linear)")
+shapes = ("empty elements", "attributes", "one long attribute")
+readers = ("whole-document reader", "project open, as sections", "project open, in one port")
+for s, shape in enumerate(shapes):
+    for r, reader in enumerate(readers):
+        b = get(f"BM_HostileMemory/{s}/{r}/iterations:1")
+        if b:
+            state = "read" if b["read"] else "refused"
+            line(f"{'  ' + shape + ', ' + reader:<46} {b['peak_above_per_file']:8.2f}"
+                 f"   peak above the process / file ({b['file_MB']:.0f} MB, {state})   goal <= 5")
 
 print("== undo")
 for n in (50, 500, 5000):

@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <QUrl>
+#include <chrono>
 #include <cstring>
 
 #include "MimeMessage.h"
@@ -21,6 +22,18 @@ namespace {
 bool Initialised() {
     static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ok;
+}
+
+qint64 NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The library asks while it connects: non-zero stops it.
+int StopConnecting(void* flag, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancel = static_cast<const std::atomic<bool>*>(flag);
+    return cancel && cancel->load() ? 1 : 0;
 }
 
 }  // namespace
@@ -51,6 +64,11 @@ void SmtpClient::Prepare() {
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(m_connectMs));
     // Whole seconds: the reply time-out has no finer unit here.
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_replyMs + 999) / 1000));
+    // The greeting, the hellos, TLS and the login as a whole.
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(m_connectMs) + long(m_replyLimitMs));
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &StopConnecting);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(m_cancel));
     // A plain connection still upgrades when the server can encrypt.
     curl_easy_setopt(h, CURLOPT_USE_SSL,
                      long(m_type == TcpConnection ? CURLUSESSL_TRY : CURLUSESSL_ALL));
@@ -65,7 +83,8 @@ void SmtpClient::Prepare() {
 
 bool SmtpClient::connectToHost() {
     m_connected = m_loggedIn = m_certRefused = false;
-    if (!Initialised() || m_host.isEmpty() || m_port <= 0 || m_port > 65535) return false;
+    if (!Initialised() || m_host.isEmpty() || m_port <= 0 || m_port > 65535 || Cancelled())
+        return false;
     m_in.clear();
     m_curl.reset(new SCurl);
     m_curl->handle = curl_easy_init();
@@ -87,23 +106,33 @@ bool SmtpClient::login() {
     return m_connected && m_loggedIn;
 }
 
-bool SmtpClient::WaitSocket(bool forWrite) {
+bool SmtpClient::WaitSocket(bool forWrite, qint64 deadline) {
     curl_socket_t sock = CURL_SOCKET_BAD;
     if (curl_easy_getinfo(m_curl->handle, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK ||
         sock == CURL_SOCKET_BAD)
         return false;
-    pollfd p{int(sock), short(forWrite ? POLLOUT : POLLIN), 0};
-    return poll(&p, 1, m_replyMs) > 0;
+    // One read waits m_replyMs at most, the whole reply until the deadline;
+    // a cancel is seen between slices of a tenth of a second.
+    const qint64 end = std::min(NowMs() + m_replyMs, deadline);
+    for (;;) {
+        if (Cancelled()) return false;
+        const qint64 left = end - NowMs();
+        if (left <= 0) return false;
+        pollfd p{int(sock), short(forWrite ? POLLOUT : POLLIN), 0};
+        const int ready = poll(&p, 1, int(std::min<qint64>(left, 100)));
+        if (ready != 0) return ready > 0;
+    }
 }
 
 bool SmtpClient::SendRaw(const QByteArray& bytes) {
+    const qint64 deadline = NowMs() + m_replyLimitMs;
     qint64 done = 0;
     while (done < bytes.size()) {
         size_t sent = 0;
         const CURLcode rc = curl_easy_send(m_curl->handle, bytes.constData() + done,
                                            size_t(bytes.size() - done), &sent);
         if (rc == CURLE_AGAIN) {
-            if (!WaitSocket(true)) return false;
+            if (!WaitSocket(true, deadline)) return false;
             continue;
         }
         if (rc != CURLE_OK) return false;
@@ -135,14 +164,16 @@ int SmtpClient::TakeReply(QByteArray& in) {
 }
 
 int SmtpClient::Reply() {
+    const qint64 deadline = NowMs() + m_replyLimitMs;
     for (;;) {
         const int code = TakeReply(m_in);
         if (code != kReplyIncomplete) return code;
+        if (Cancelled() || NowMs() >= deadline) return kReplyBad;
         char buffer[4096];
         size_t got = 0;
         const CURLcode rc = curl_easy_recv(m_curl->handle, buffer, sizeof buffer, &got);
         if (rc == CURLE_AGAIN) {
-            if (!WaitSocket(false)) return kReplyBad;
+            if (!WaitSocket(false, deadline)) return kReplyBad;
             continue;
         }
         if (rc != CURLE_OK || got == 0) return kReplyBad;

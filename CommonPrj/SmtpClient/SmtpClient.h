@@ -5,9 +5,11 @@
 // or the destructor. Plain connections upgrade with STARTTLS when the
 // server offers it; SSL connections are implicit TLS. Certificates are
 // checked against the system's trust store. Every connect and every reply
-// waits a short time only. The password is never logged.
+// waits a short time only, a reply also as a whole, however it trickles
+// in. The password is never logged.
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 #include "SmtpClientExport.h"
@@ -29,9 +31,15 @@ public:
     void setConnectionType(ConnectionType type) { m_type = type; }
     void setUser(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
-    // Milliseconds for the connection and for each reply of the server.
+    // Milliseconds for the connection and for each read of a reply.
     void setConnectionTimeout(int ms) { m_connectMs = ms; }
     void setResponseTimeout(int ms) { m_replyMs = ms; }
+    // Milliseconds for a whole reply, and for the whole set-up of the
+    // connection beyond the connection time.
+    void setReplyTimeLimit(int ms) { m_replyLimitMs = ms; }
+    // While *flag is set, the connection and every wait stop within a tenth
+    // of a second and fail; null for none. The flag outlives the client.
+    void setCancelFlag(const std::atomic<bool>* flag) { m_cancel = flag; }
     // Certificates to trust in place of the system's store.
     void setCaCertificates(const QString& file) { m_caFile = file; }
 
@@ -66,7 +74,8 @@ private:
     void Prepare();
     // The handed-over connection: raw bytes out, and one reply's code in
     // (-1 when the connection failed or timed out).
-    bool WaitSocket(bool forWrite);
+    bool WaitSocket(bool forWrite, qint64 deadline);
+    bool Cancelled() const { return m_cancel && m_cancel->load(); }
     bool SendRaw(const QByteArray& bytes);
     int Reply();
     int Command(const QByteArray& line);
@@ -79,6 +88,8 @@ private:
     QString m_caFile;
     int m_connectMs = 5000;
     int m_replyMs = 10000;
+    int m_replyLimitMs = 30000;
+    const std::atomic<bool>* m_cancel = nullptr;
     bool m_connected = false;
     bool m_loggedIn = false;
     bool m_certRefused = false;

@@ -5,7 +5,7 @@
 #include <QTextCodec>
 #include <QTextDecoder>
 #include <QXmlStreamReader>
-#include <functional>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -13,19 +13,66 @@
 
 namespace {
 
-// The encoding the XML declaration names, lower case; empty without one.
-QString DeclaredEncoding(const QByteArray& bytes) {
-    const int from = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    if (bytes.mid(from, 5) != "<?xml") return QString();
-    const int end = bytes.indexOf("?>", from);
-    if (end < 0) return QString();
-    static const QRegularExpression kEncoding(R"(encoding\s*=\s*["']([^"']*)["'])");
-    const auto m = kEncoding.match(QString::fromLatin1(bytes.mid(from, end - from)));
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
-}
-
 // Sections, parts and sub-parts: depths 2 to 4 below the document.
 constexpr int kDeepest = 4;
+
+// The encoding the declaration at the front of a byte-wide text names, lower
+// case; empty without one. `open` tells that a declaration begins and has
+// not ended in the bytes given.
+QString DeclaredEncoding(const QByteArray& bytes, bool& open) {
+    open = false;
+    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !QChar(bytes[5]).isSpace())
+        return QString();
+    const int close = bytes.indexOf("?>");
+    if (close < 0) {
+        open = true;
+        return QString();
+    }
+    static const QRegularExpression kEncoding(R"(\sencoding\s*=\s*(["'])([^"']*)\1)");
+    const auto m = kEncoding.match(QString::fromLatin1(bytes.left(close)));
+    return m.hasMatch() ? m.captured(2).toLower() : QString();
+}
+
+bool TwoOrFourBytesWide(const QTextCodec* codec) {
+    const int mib = codec->mibEnum();
+    return (mib >= 1013 && mib <= 1015) || (mib >= 1017 && mib <= 1019);
+}
+
+bool Starts(const QByteArray& bytes, const char* prefix, int n) {
+    return bytes.size() >= n && memcmp(bytes.constData(), prefix, size_t(n)) == 0;
+}
+
+// The codec of a text by its first bytes and its declaration, with the bytes
+// of its byte-order mark; null with the reason when it cannot be read.
+QTextCodec* CodecOf(const QByteArray& head, int& skip, QString& why) {
+    skip = 0;
+    if (Starts(head, "\xFF\xFE\0\0", 4) || Starts(head, "\0\0\xFE\xFF", 4) ||
+        Starts(head, "<\0\0\0", 4) || Starts(head, "\0\0\0<", 4)) {
+        why = "a text in UTF-32, which is not read";
+        return nullptr;
+    }
+    if (Starts(head, "\xEF\xBB\xBF", 3)) {
+        skip = 3;
+        return QTextCodec::codecForName("UTF-8");
+    }
+    if (Starts(head, "\xFF\xFE", 2) || Starts(head, "<\0?\0", 4)) {
+        skip = head.startsWith('<') ? 0 : 2;
+        return QTextCodec::codecForName("UTF-16LE");
+    }
+    if (Starts(head, "\xFE\xFF", 2) || Starts(head, "\0<\0?", 4)) {
+        skip = head.startsWith('\xFE') ? 2 : 0;
+        return QTextCodec::codecForName("UTF-16BE");
+    }
+    bool open = false;
+    const QString name = DeclaredEncoding(head, open);
+    if (name.isEmpty()) return QTextCodec::codecForName("UTF-8");
+    QTextCodec* codec = QTextCodec::codecForName(name.toLatin1());
+    if (!codec)
+        why = QString("an encoding that cannot be read (\"%1\")").arg(name);
+    else if (TwoOrFourBytesWide(codec))
+        why = QString("declared as \"%1\" but not written in it").arg(name);
+    return why.isEmpty() ? codec : nullptr;
+}
 
 }  // namespace
 
@@ -33,68 +80,56 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
     m_text.clear();
     m_root.clear();
     m_top = SNode();
-    m_whole.clear();
     if (!device || !device->isReadable()) {
         if (error) *error = "cannot be read";
         return false;
     }
+    const QString tooLarge = QString("larger than %1 bytes").arg(CXmlDocumentReader::m_ciMaxBytes);
     if (!device->isSequential() &&
         device->size() - device->pos() > CXmlDocumentReader::m_ciMaxBytes) {
-        if (error) *error = QString("larger than %1 bytes").arg(CXmlDocumentReader::m_ciMaxBytes);
+        if (error) *error = tooLarge;
         if (line) *line = 0;
         return false;
     }
-    const QString encoding = DeclaredEncoding(device->peek(512));
-    if (!encoding.isEmpty() && encoding != "utf-8" && encoding != "utf8") {
-        if (!CXmlDocumentReader::Parse(device, m_whole, error, line)) return false;
-        const QDomElement root = m_whole.documentElement();
-        m_root = root.tagName();
-        std::function<void(const QDomElement&, SNode&, int)> index = [&](const QDomElement& e,
-                                                                         SNode& node, int depth) {
-            for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-                node.children.push_back(SNode());
-                node.children.back().name = c.tagName();
-                if (depth < kDeepest) index(c, node.children.back(), depth + 1);
-            }
-        };
-        index(root, m_top, 2);
-        return true;
-    }
     // Read, decoded and scanned a piece at a time, so that the bytes are never
-    // held whole beside the text. The scan reads a copy in which control
-    // characters, which the stream reader refuses and the DOM parser takes
-    // (the program's files may hold NULs in values), are blanked: one byte
-    // each, so that its character offsets stay those of the text.
-    std::unique_ptr<QTextDecoder> decoder(QTextCodec::codecForName("UTF-8")->makeDecoder());
+    // held whole beside the text. The text is decoded here, by the document's
+    // own declaration, and the scan reads it as UTF-8 without the
+    // declaration, in a copy in which control characters, which the stream
+    // reader refuses and the DOM parser takes (the program's files may hold
+    // NULs in values), are blanked: one character each, so that its
+    // character offsets stay those of the text.
     if (!device->isSequential()) m_text.reserve(int(device->size() - device->pos()));
+    std::unique_ptr<QTextDecoder> decoder;
     QXmlStreamReader reader;
+    // As the DOM reads them: "x:a" is an element of that name.
+    reader.setNamespaceProcessing(false);
     bool ok = true;
-    bool first = true;
     int depth = 0;
+    int indexed = 0;
     std::vector<SNode*> open;  // the nodes being read, by depth from 2
-    qint64 total = 0;
     auto fail = [&](const QString& why) {
         ok = false;
         if (error) *error = why;
         if (line) *line = int(reader.lineNumber());
     };
-    while (ok) {
-        QByteArray chunk = device->read(qint64(1) << 20);
-        if (chunk.isEmpty()) break;
-        total += chunk.size();
-        if (total > CXmlDocumentReader::m_ciMaxBytes) {
-            fail(QString("larger than %1 bytes").arg(CXmlDocumentReader::m_ciMaxBytes));
-            if (line) *line = 0;
-            break;
+    auto scan = [&](QString piece, bool first) {
+        m_text += piece;
+        if (first && piece.startsWith(QLatin1String("<?xml")) && piece.size() > 5 &&
+            piece[5].isSpace()) {
+            const int end = piece.indexOf(QLatin1String("?>"));
+            if (end < 0) {
+                fail("an XML declaration that does not end");
+                return;
+            }
+            // Its line breaks stay, so that lines are counted as in the file.
+            for (int i = 0; i < end + 2; ++i)
+                if (piece[i] != QLatin1Char('\n')) piece[i] = QLatin1Char(' ');
         }
-        if (first && chunk.startsWith("\xEF\xBB\xBF")) chunk.remove(0, 3);
-        first = false;
-        m_text += decoder->toUnicode(chunk);
-        for (char& c : chunk) {
-            const unsigned char u = static_cast<unsigned char>(c);
-            if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') c = ' ';
+        for (QChar& c : piece) {
+            const ushort u = c.unicode();
+            if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') c = QLatin1Char(' ');
         }
-        reader.addData(chunk);
+        reader.addData(piece.toUtf8());
         while (ok) {
             const QXmlStreamReader::TokenType token = reader.readNext();
             if (token == QXmlStreamReader::Invalid) break;
@@ -108,28 +143,72 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
                              .arg(CXmlDocumentReader::m_ciMaxDepth));
                     break;
                 }
-                if (depth == 1) m_root = reader.name().toString();
+                if (depth == 1) m_root = reader.qualifiedName().toString();
                 if (depth < 2 || depth > kDeepest) continue;
-                SNode& parent = depth == 2 ? m_top : *open[depth - 3];
+                if (++indexed > m_ciMaxIndexed) {
+                    fail(QString("more than %1 sections, parts and sub-parts").arg(m_ciMaxIndexed));
+                    break;
+                }
+                SNode& parent = depth == 2 ? m_top : *open[size_t(depth - 3)];
                 parent.children.push_back(SNode());
                 SNode& node = parent.children.back();
                 // The reader has read the start tag to its end; a raw "<"
                 // cannot stand inside it, so the last one opens it.
-                node.name = reader.name().toString();
+                node.name = reader.qualifiedName().toString();
                 node.from = int(m_text.lastIndexOf(QLatin1Char('<'), end - 1));
                 node.headLength = end - node.from;
                 node.empty = m_text.midRef(end - 2, 2) == QLatin1String("/>");
                 open.resize(size_t(depth - 1));
-                open[depth - 2] = &node;
+                open[size_t(depth - 2)] = &node;
             } else if (token == QXmlStreamReader::EndElement) {
                 if (depth >= 2 && depth <= kDeepest)
-                    open[depth - 2]->length = end - open[depth - 2]->from;
+                    open[size_t(depth - 2)]->length = end - open[size_t(depth - 2)]->from;
                 --depth;
             }
         }
         if (ok && reader.hasError() &&
             reader.error() != QXmlStreamReader::PrematureEndOfDocumentError)
             fail(reader.errorString());
+    };
+    qint64 total = 0;
+    QByteArray head;  // bytes held until the encoding is known
+    QString held;     // the first half of a pair, until its second comes
+    for (bool atEnd = false; ok && !atEnd;) {
+        QByteArray chunk = device->read(qint64(1) << 20);
+        atEnd = chunk.isEmpty();
+        total += chunk.size();
+        if (total > CXmlDocumentReader::m_ciMaxBytes) {
+            fail(tooLarge);
+            if (line) *line = 0;
+            break;
+        }
+        const bool first = !decoder;
+        if (first) {
+            head += chunk;
+            bool declarationOpen = false;
+            DeclaredEncoding(head, declarationOpen);
+            // The declaration may end past the first piece read.
+            if (declarationOpen && !atEnd) continue;
+            int skip = 0;
+            QString why;
+            QTextCodec* codec = CodecOf(head, skip, why);
+            if (!codec) {
+                fail(why);
+                if (line) *line = 1;
+                break;
+            }
+            decoder.reset(codec->makeDecoder(QTextCodec::IgnoreHeader));
+            chunk = head.mid(skip);
+            head.clear();
+        }
+        QString piece = held + decoder->toUnicode(chunk);
+        held.clear();
+        // A pair cut at the piece's end would reach the scan as two halves.
+        if (!piece.isEmpty() && piece.at(piece.size() - 1).isHighSurrogate() && !atEnd) {
+            held = piece.right(1);
+            piece.chop(1);
+        }
+        scan(piece, first);
     }
     // More data was awaited: only a document whose root has closed is whole.
     if (ok && (m_root.isEmpty() || depth != 0)) fail("premature end of document");
@@ -162,32 +241,16 @@ QString CXmlSectionReader::Name(const std::vector<int>& path) const {
     return node && !path.empty() ? node->name : QString();
 }
 
-QDomElement CXmlSectionReader::WholeAt(const std::vector<int>& path) const {
-    QDomElement e = m_whole.documentElement();
-    for (int i : path) {
-        e = e.firstChildElement();
-        for (int n = 0; n < i && !e.isNull(); ++n) e = e.nextSiblingElement();
-        if (e.isNull()) break;
-    }
-    return e;
-}
-
 bool CXmlSectionReader::ParseAt(const std::vector<int>& path, bool head, QDomDocument& doc,
                                 QDomElement& element, QString* error) const {
     element = QDomElement();
     const SNode* node = At(path);
     if (!node || path.empty()) return false;
-    if (!m_whole.isNull()) {
-        const QDomElement whole = WholeAt(path);
-        if (whole.isNull()) return false;
-        doc = QDomDocument();
-        element = doc.importNode(whole, !head).toElement();
-        doc.appendChild(element);
-        return true;
-    }
-    QString text = m_text.mid(node->from, head ? node->headLength : node->length);
-    if (head && !node->empty) text += "</" + node->name + ">";
-    if (!CXmlDocumentReader::Parse(text.toUtf8(), doc, error)) return false;
+    // Encoded straight from the text: a copy of a large piece would hold it
+    // twice more.
+    QByteArray bytes = m_text.midRef(node->from, head ? node->headLength : node->length).toUtf8();
+    if (head && !node->empty) bytes += ("</" + node->name + ">").toUtf8();
+    if (!CXmlDocumentReader::Parse(bytes, doc, error)) return false;
     element = doc.documentElement();
     return !element.isNull();
 }

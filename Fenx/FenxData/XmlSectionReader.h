@@ -1,9 +1,10 @@
 #pragma once
 // Reads a large document one child of the root at a time: the DOM takes
 // some twenty-five times the text it holds, so a project of many thousand
-// cabinets parsed whole needs hundreds of megabytes. The text is checked
-// whole by CXmlDocumentReader's guards first; each child is then parsed
-// through CXmlDocumentReader on its own, so only one is held as a DOM.
+// cabinets parsed whole needs hundreds of megabytes. The text is decoded by
+// its own declaration and scanned whole with CXmlDocumentReader's guards
+// first; each child is then parsed through CXmlDocumentReader on its own,
+// so only one is held as a DOM.
 #include <QDomDocument>
 #include <QString>
 #include <vector>
@@ -14,9 +15,15 @@ class QIODevice;
 
 class FENXDATA_EXPORT CXmlSectionReader {
 public:
+    // Sections, parts and sub-parts a document may hold: a project of
+    // 20,000 cabinets has some five hundred.
+    static const int m_ciMaxIndexed = 1 << 18;
+
     // False, with the reason and line, for what CXmlDocumentReader::Parse
     // refuses (too large, a document type declaration, too deep, not
-    // well-formed). A text in another encoding than UTF-8 is parsed whole.
+    // well-formed), for more than m_ciMaxIndexed sections, parts and
+    // sub-parts, and for an encoding that cannot be decoded. Element names
+    // are the qualified ones, as the DOM gives them.
     bool Open(QIODevice* device, QString* error = nullptr, int* line = nullptr);
 
     QString RootName() const { return m_root; }
@@ -65,10 +72,8 @@ private:
     QString Name(const std::vector<int>& path) const;
     bool ParseAt(const std::vector<int>& path, bool head, QDomDocument& doc, QDomElement& element,
                  QString* error) const;
-    QDomElement WholeAt(const std::vector<int>& path) const;
 
     QString m_text;
     QString m_root;
-    SNode m_top;           // the root's children, as far as sub-parts
-    QDomDocument m_whole;  // only for a text that is not UTF-8
+    SNode m_top;  // the root's children, as far as sub-parts
 };

@@ -18,15 +18,18 @@ namespace fenxtest {
 class CSmtpTestServer {
 public:
     explicit CSmtpTestServer(const QString& password) : m_password(password) {}
-    // Modes tls, starttls, plain and silent; cert good, untrusted or
-    // wrongname; refuse names one recipient the server turns down.
-    bool Start(const QString& mode, const QString& cert = "good", const QString& refuse = "") {
+    // Modes tls, starttls, plain, silent and drip (plain, any login, the
+    // reply to the greeting or to MAIL FROM one byte a tenth of a second:
+    // drip gives which); cert good, untrusted or wrongname; refuse names one
+    // recipient the server turns down.
+    bool Start(const QString& mode, const QString& cert = "good", const QString& refuse = "",
+               const QString& drip = "mail") {
         if (!m_dir.isValid()) return false;
         m_process.setProgram("/usr/bin/python3");
         m_process.setArguments(
             {QString::fromStdString(SourceDir()) + "/tests/support/SmtpTestServer.py", "--mode",
              mode, "--dir", m_dir.path(), "--password", m_password, "--cert", cert, "--refuse",
-             refuse});
+             refuse, "--drip", drip});
         m_process.start();
         if (!m_process.waitForStarted(5000)) return false;
         // Making the certificates takes the server seconds on a busy machine.

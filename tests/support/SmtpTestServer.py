@@ -11,6 +11,8 @@ p.add_argument("--dir", required=True)
 p.add_argument("--password", default="")
 p.add_argument("--refuse", default="")  # recipients to refuse, comma-separated
 p.add_argument("--cert", default="good")  # good, untrusted, wrongname
+# drip mode: the reply that trickles in one byte a tenth of a second
+p.add_argument("--drip", default="mail")  # greeting, mail
 a = p.parse_args()
 log = open(a.dir + "/events.jsonl", "a", buffering=1)
 
@@ -26,6 +28,65 @@ if a.mode == "silent":
     while True:
         c, _ = s.accept()
         conns.append(c)
+
+if a.mode == "drip":
+    # Plain SMTP taking any login, whose one reply comes a byte at a time: whole
+    # after some six seconds, each byte well within any read's wait.
+    import threading
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(5)
+    print("READY", s.getsockname()[1], flush=True)
+    def drip(c, text):
+        for i in range(len(text)):
+            c.sendall(text[i:i + 1])
+            time.sleep(0.1)
+    def serve(c, peer):
+        try:
+            if a.drip == "greeting":
+                drip(c, b"220 " + b"g" * 56 + b"\r\n")
+            else:
+                c.sendall(b"220 ready\r\n")
+            f = c.makefile("rb")
+            while True:
+                line = f.readline()
+                if not line:
+                    break
+                verb = line[:4].upper()
+                if verb in (b"EHLO", b"HELO"):
+                    note(event="ehlo", peer=peer, tls=False)
+                    c.sendall(b"250-hello\r\n250 AUTH PLAIN\r\n")
+                elif verb == b"AUTH":
+                    if len(line.split()) < 3:
+                        # The credentials follow on a line of their own.
+                        c.sendall(b"334 \r\n")
+                        f.readline()
+                    note(event="auth", peer=peer, ok=True, tls=False, user="")
+                    c.sendall(b"235 accepted\r\n")
+                elif verb == b"MAIL":
+                    note(event="mail", peer=peer)
+                    if a.drip == "mail":
+                        drip(c, b"250 " + b"m" * 56 + b"\r\n")
+                    else:
+                        c.sendall(b"250 OK\r\n")
+                elif verb == b"DATA":
+                    c.sendall(b"354 go on\r\n")
+                    while f.readline() not in (b".\r\n", b""):
+                        pass
+                    note(event="data", peer=peer)
+                    c.sendall(b"250 taken\r\n")
+                elif verb == b"QUIT":
+                    note(event="quit", peer=peer)
+                    c.sendall(b"221 bye\r\n")
+                    break
+                else:
+                    c.sendall(b"250 OK\r\n")
+        except OSError:
+            pass
+        c.close()
+    while True:
+        c, addr = s.accept()
+        threading.Thread(target=serve, args=(c, addr[1]), daemon=True).start()
 
 ca = trustme.CA()
 ca.cert_pem.write_to_path(a.dir + "/ca.pem")

@@ -378,6 +378,14 @@
         <source>接收地址：%1，邮件发送失败。</source>
         <translation>Recipients: %1. The mail could not be sent.</translation>
     </message>
+    <message>
+        <source>正在发送测试邮件……</source>
+        <translation>Sending the test mail…</translation>
+    </message>
+    <message>
+        <source>邮件发送失败：邮件服务器的证书不可信。</source>
+        <translation>Mail sending failed: the mail server&apos;s certificate is not trusted.</translation>
+    </message>
 </context>
 <context>
     <name>CMonitorSidePanelDlg</name>

@@ -444,11 +444,10 @@ void CBlockImportExportDlg::ImportBlockInfo() {
     const QString file = RunOpenFile(nullptr, tr("导入..."), QString(), "*.xml");
     if (file.isEmpty()) return;
     QFile in(file);
-    // Far above the table of any screen; larger files are not block files.
-    constexpr qint64 kMaxConfigBytes = 64 << 20;
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kMaxConfigBytes) return;
+    // What the XML reader would refuse is not read at all.
+    if (!in.open(QIODevice::ReadOnly) || in.size() > CXmlDocumentReader::m_ciMaxBytes) return;
     SBlockConfig config;
-    if (!ParseBlockConfig(in.readAll(), config)) return;
+    if (!ParseBlockConfig(in.read(CXmlDocumentReader::m_ciMaxBytes), config)) return;
     if (config.screenWidth != cali->GetScrnWidth()) {
         Inform(this, tr("屏幕宽度不一致，不能导入。"));
         return;

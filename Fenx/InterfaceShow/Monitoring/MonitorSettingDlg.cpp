@@ -1,20 +1,25 @@
 #include "MonitorSettingDlg.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QThread>
 #include <QVBoxLayout>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
 #include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
 #include "CustomSpinBoxEx.h"
 #include "CustomSwitchButton.h"
@@ -555,9 +560,21 @@ void CMonitorSettingDlg::ButtonClick(int code) {
     }
 }
 
-void CMonitorSettingDlg::SendTestMail(const QString& text) {
-    const SEmailSetting& mail = *m_data.GetMailSetting();
-    if (mail.receivers.isEmpty()) return;
+namespace {
+
+// One test mail run, shared by the dialog and the thread that sends.
+struct STestMailRun {
+    SEmailSetting mail;
+    QString text;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    bool usable = false;
+    bool certRefused = false;
+    QList<int> failed;
+};
+
+void SendTestMails(STestMailRun& run) {
+    const SEmailSetting& mail = run.mail;
     SmtpClient client(mail.senderServer, 25, SmtpClient::TcpConnection);
     client.setPort(25);
     if (mail.sslEncryption) {
@@ -567,11 +584,13 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
     client.setUser(mail.senderAddress);
     client.setPassword(mail.senderPassword);
     PrepareSmtp(client);
-    const bool usable = client.connectToHost() && client.login();
-    m_failedReceivers.clear();
+    client.setCancelFlag(&run.cancel);
+    const bool connected = client.connectToHost();
+    run.certRefused = !connected && client.certificateRefused();
+    run.usable = connected && client.login();
     for (int i = 0; i < mail.receivers.size(); ++i) {
-        if (!usable) {
-            m_failedReceivers << i;
+        if (!run.usable || run.cancel) {
+            run.failed << i;
             continue;
         }
         MimeMessage message(true);
@@ -581,13 +600,51 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
         message.addRecipient(&to, MimeMessage::To);
         message.setSubject("Monitor Test");
         MimeText body{QString()};
-        body.setText(text);
+        body.setText(run.text);
         message.addPart(&body);
-        if (!client.sendMail(message)) m_failedReceivers << i;
+        if (!client.sendMail(message)) run.failed << i;
     }
     client.quit();
+}
+
+}  // namespace
+
+void CMonitorSettingDlg::SendTestMail(const QString& text) {
+    const SEmailSetting& mail = *m_data.GetMailSetting();
+    if (mail.receivers.isEmpty()) return;
+    // A server may take its time over every reply: the mails go from a
+    // thread of their own while the bar moves and can stop them.
+    auto run = std::make_shared<STestMailRun>();
+    run->mail = mail;
+    run->text = text;
+    m_failedReceivers.clear();
+    {
+        CCustomProgressbar bar(this, true);
+        bar.setLabelText(tr("正在发送测试邮件……"));
+        std::thread worker([run] {
+            SendTestMails(*run);
+            run->done = true;
+        });
+        QElapsedTimer clock;
+        clock.start();
+        while (!run->done) {
+            if (bar.IsCanceled()) run->cancel = true;
+            // Moves towards its end without reaching it: the replies give no
+            // measure of what is left.
+            bar.SetValue(int(99 - 98 * std::exp(-double(clock.elapsed()) / 10000.0)));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        worker.join();
+        bar.End();
+    }
+    m_failedReceivers = run->failed;
+    // Stopped by the user, who knows the outcome.
+    if (run->cancel) return;
     QString report;
-    if (!usable || m_failedReceivers.size() == mail.receivers.size()) {
+    if (!run->usable && run->certRefused) {
+        report = tr("邮件发送失败：邮件服务器的证书不可信。");
+    } else if (!run->usable || m_failedReceivers.size() == mail.receivers.size()) {
         report = tr("邮件发送失败");
     } else if (m_failedReceivers.isEmpty()) {
         report = tr("邮件发送成功");

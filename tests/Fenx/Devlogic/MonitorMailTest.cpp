@@ -221,6 +221,39 @@ TEST_F(MonitorMail, ASilentServerTimesOut) {
     }
 }
 
+// A reply that trickles in a byte at a time, each well within the wait of
+// one read: the whole reply has its own limit, in the greeting the library
+// reads and in the mail's own commands.
+TEST_F(MonitorMail, ATricklingReplyMeetsItsWholeLimit) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    for (const char* where : {"greeting", "mail"}) {
+        SCOPED_TRACE(where);
+        CMailServer server(kPassword);
+        ASSERT_TRUE(server.Start("drip", "good", "", where)) << server.Error().toStdString();
+        SmtpClient client("127.0.0.1", server.Port(), SmtpClient::TcpConnection);
+        client.setConnectionTimeout(1000);
+        client.setResponseTimeout(3000);
+        client.setReplyTimeLimit(1000);
+        if (QByteArray(where) == "greeting") {
+            EXPECT_FALSE(client.connectToHost());
+            continue;
+        }
+        ASSERT_TRUE(client.connectToHost());
+        MimeMessage message(true);
+        EmailAddress from("alerts@example.com", "");
+        EmailAddress to("a@example.com", "");
+        message.setSender(&from);
+        message.addRecipient(&to, MimeMessage::To);
+        message.setSubject("s");
+        MimeText part;
+        part.setText("t");
+        message.addPart(&part);
+        EXPECT_FALSE(client.sendMail(message));
+        EXPECT_EQ(server.Events("mail").size(), 1u);
+        EXPECT_TRUE(server.Events("data").empty());
+    }
+}
+
 // The mailing's client on the test server's port in place of 25.
 class CPortedClient : public SmtpClient {
 public:

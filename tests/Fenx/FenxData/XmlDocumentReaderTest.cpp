@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include "XmlDocumentReader.h"
 
@@ -44,12 +45,94 @@ TEST(XmlDocumentReader, RefusesDeepEntityAndOversizeDocuments) {
         EXPECT_FALSE(CXmlDocumentReader::Parse(&buffer, doc)) << c.what;
     }
     // At the bounds a document is read.
-    const QByteArray sized =
-        "<r>" + QByteArray(int(CXmlDocumentReader::m_ciMaxBytes) - 7, ' ') + "</r>";
+    QByteArray sized = "<r>";
+    const QByteArray line = "<a>" + QByteArray(1000, 'x') + "</a>\n";
+    while (sized.size() + line.size() + 4 <= CXmlDocumentReader::m_ciMaxBytes) sized += line;
+    sized += QByteArray(int(CXmlDocumentReader::m_ciMaxBytes) - sized.size() - 4, ' ') + "</r>";
+    ASSERT_EQ(qint64(sized.size()), qint64(CXmlDocumentReader::m_ciMaxBytes));
     for (const QByteArray& good : {Nested(CXmlDocumentReader::m_ciMaxDepth), sized}) {
         QDomDocument doc;
         EXPECT_TRUE(CXmlDocumentReader::Parse(good, doc)) << good.size();
         EXPECT_EQ(doc.documentElement().tagName(), good.size() > 4096 ? "r" : "a");
+    }
+}
+
+// Shapes whose DOM would take far more than their file: counted while the
+// DOM is built and refused with what is wrong, whatever the encoding.
+TEST(XmlDocumentReader, RefusesMoreNodesOrLongerValuesThanAnyFileHolds) {
+    const qint64 nodes = CXmlDocumentReader::m_ciMaxNodes;
+    const int value = int(CXmlDocumentReader::m_ciMaxValue);
+    // The root and its elements, or the root, its attributes and elements.
+    const QByteArray elements = "<r>" + QByteArray("<a/>").repeated(int(nodes)) + "</r>";
+    const QByteArray attributes =
+        "<r>" + QByteArray("<a b=\"\" c=\"\" d=\"\"/>").repeated(int(nodes / 4)) + "</r>";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"one element more than the bound", elements, "more than 1048576 elements"},
+        {"attributes count as nodes", attributes, "more than 1048576 elements"},
+        {"a long attribute", "<r a=\"" + QByteArray(value + 4096, 'x') + "\"/>",
+         "a value or start tag longer than 1048576 characters"},
+        {"a long text", "<r>" + QByteArray(value + 4096, 'x') + "</r>",
+         "a value or start tag longer than 1048576 characters"},
+        {"a long Latin-1 attribute",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"" +
+             QByteArray(value + 4096, '\xE9') + "\"/>",
+         "a value or start tag longer than 1048576 characters"},
+    };
+    for (const auto& c : cases) {
+        QDomDocument doc;
+        QString error;
+        int line = -1;
+        EXPECT_FALSE(CXmlDocumentReader::Parse(c.bytes, doc, &error, &line)) << c.what;
+        EXPECT_TRUE(error.startsWith(c.message)) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(line, 1) << c.what;
+        EXPECT_TRUE(doc.documentElement().isNull()) << c.what;
+    }
+    // Below the bounds they are read (a value is measured by the kibibyte).
+    for (const QByteArray& good : {"<r>" + QByteArray("<a/>").repeated(int(nodes) - 1) + "</r>",
+                                   "<r a=\"" + QByteArray(value - 4096, 'x') + "\"/>"}) {
+        QDomDocument doc;
+        QString error;
+        EXPECT_TRUE(CXmlDocumentReader::Parse(good, doc, &error)) << error.toStdString();
+        EXPECT_EQ(doc.documentElement().tagName(), "r");
+    }
+}
+
+// Control characters the DOM takes (the program's files hold NULs in
+// values) in a document of another encoding: read as they stand, and a fault
+// elsewhere in it gets its own message.
+TEST(XmlDocumentReader, ControlCharactersInOtherEncodingsAreReadAndFaultsNamed) {
+    QTextCodec* gbk = QTextCodec::codecForName("GBK");
+    ASSERT_NE(gbk, nullptr);
+    const QByteArray gbkText = gbk->fromUnicode(QString::fromUtf8(
+        "<?xml version=\"1.0\" encoding=\"GBK\"?><r a=\"主控\x01\"><s b=\"中\"/></r>"));
+    const QByteArray latin1(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"Caf\xE9\x01\"/>");
+    const struct {
+        QByteArray bytes;
+        QString value;
+    } good[] = {{gbkText, QString::fromUtf8("主控\x01")}, {latin1, QString::fromUtf8("Café\x01")}};
+    for (const auto& c : good) {
+        QDomDocument doc;
+        QString error;
+        ASSERT_TRUE(CXmlDocumentReader::Parse(c.bytes, doc, &error)) << error.toStdString();
+        EXPECT_EQ(doc.documentElement().attribute("a"), c.value);
+    }
+    QByteArray mismatched = gbkText;
+    mismatched.replace("/></r>", "></r>");
+    QByteArray unclosed = latin1;
+    unclosed.chop(2);
+    for (const QByteArray& bad : {mismatched, unclosed}) {
+        QDomDocument expected;
+        QString want;
+        ASSERT_FALSE(expected.setContent(bad, &want));
+        QDomDocument doc;
+        QString error;
+        EXPECT_FALSE(CXmlDocumentReader::Parse(bad, doc, &error));
+        EXPECT_EQ(error, want);
     }
 }
 

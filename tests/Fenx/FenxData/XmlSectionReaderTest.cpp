@@ -27,10 +27,11 @@ QString SavedHead(const QDomElement& e) {
     return Saved(doc.documentElement());
 }
 
-// Every section, part and sub-part against the whole document's DOM.
-void ExpectSameAsWhole(const QByteArray& bytes) {
+// Every section, part and sub-part against the whole document's DOM (or
+// that of the same text in UTF-8, where Qt's DOM cannot read the encoding).
+void ExpectSameAsWhole(const QByteArray& bytes, const QByteArray& reference = QByteArray()) {
     QDomDocument whole;
-    ASSERT_TRUE(whole.setContent(bytes));
+    ASSERT_TRUE(whole.setContent(reference.isEmpty() ? bytes : reference));
     QBuffer device;
     device.setData(bytes);
     ASSERT_TRUE(device.open(QIODevice::ReadOnly));
@@ -109,6 +110,92 @@ TEST(XmlSectionReader, ATextInAnotherEncodingGivesTheSameElements) {
         "<T/></R>");
     const QByteArray bytes = QTextCodec::codecForName("GBK")->fromUnicode(text);
     ExpectSameAsWhole(bytes);
+}
+
+// Decoded by the declaration wherever it ends, in the encodings the DOM
+// reads, with the qualified element names the DOM gives.
+TEST(XmlSectionReader, DecodesByTheDeclarationAndKeepsQualifiedNames) {
+    const QString body = QString::fromUtf8(
+        "<R><S Name=\"Café 主控\x01\"><P><Q V=\"x\"/></P></S><x:T a=\"1\"><x:U/>"
+        "</x:T><V/></R>");
+    const QByteArray longDeclaration =
+        "<?xml version=\"1.0\"" + QByteArray(600, ' ') + "encoding=\"%1\"?>\n";
+    const struct {
+        const char* what;
+        const char* codec;
+        QByteArray declaration;
+    } cases[] = {
+        {"GBK, a declaration past 512 bytes", "GBK", longDeclaration},
+        {"Latin-1 without the Chinese", "ISO-8859-1", longDeclaration},
+        {"UTF-8 named late", "UTF-8", longDeclaration},
+        {"UTF-16 little-endian with its mark", "UTF-16LE",
+         "\xFF\xFE<?xml version=\"1.0\" encoding=\"%1\"?>"},
+        {"UTF-16 big-endian without a mark", "UTF-16BE",
+         "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextCodec* codec = QTextCodec::codecForName(c.codec);
+        ASSERT_NE(codec, nullptr);
+        QString text = body;
+        if (QByteArray(c.codec) == "ISO-8859-1") text.remove(QString::fromUtf8(" 主控"));
+        QByteArray declaration = c.declaration;
+        declaration.replace("%1", c.codec);
+        // Qt's UTF-16 codecs write the byte-order mark.
+        QByteArray bytes;
+        if (declaration.startsWith('\xFF'))
+            bytes = codec->fromUnicode(QString::fromLatin1(declaration.mid(2)) + text);
+        else if (QByteArray(c.codec).startsWith("UTF-16"))
+            bytes = codec->fromUnicode(QString::fromLatin1(declaration) + text).mid(2);
+        else
+            bytes = declaration + codec->fromUnicode(text);
+        // Qt's DOM takes UTF-16 only with its mark.
+        ExpectSameAsWhole(bytes, QByteArray(c.codec) == "UTF-16BE" ? text.toUtf8() : QByteArray());
+        QBuffer device;
+        device.setData(bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        CXmlSectionReader reader;
+        ASSERT_TRUE(reader.Open(&device));
+        QDomDocument doc;
+        QDomElement e;
+        ASSERT_TRUE(reader.ParseHead(0, doc, e));
+        EXPECT_TRUE(e.attribute("Name").startsWith(QString::fromUtf8("Café")));
+        EXPECT_EQ(reader.Name(1), "x:T");
+        EXPECT_EQ(reader.PartName(1, 0), "x:U");
+        ASSERT_TRUE(reader.ParseHead(1, doc, e));
+        EXPECT_EQ(e.tagName(), "x:T");
+        EXPECT_EQ(e.attribute("a"), "1");
+    }
+}
+
+TEST(XmlSectionReader, RefusesEncodingsItCannotReadWithTheReason) {
+    // With its byte-order mark.
+    const QByteArray utf32 = QTextCodec::codecForName("UTF-32LE")->fromUnicode("<r><s/></r>");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"UTF-32", utf32, "a text in UTF-32"},
+        {"UTF-32 without a mark", utf32.mid(4), "a text in UTF-32"},
+        {"an unknown encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?><r><s/></r>",
+         "an encoding that cannot be read (\"x-none\")"},
+        {"UTF-16 named over single bytes", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><s/></r>",
+         "declared as \"utf-16\" but not written in it"},
+        {"more sections than a project holds",
+         "<r>" + QByteArray("<s/>").repeated(CXmlSectionReader::m_ciMaxIndexed + 1) + "</r>",
+         "more than 262144 sections, parts and sub-parts"},
+    };
+    for (const auto& c : cases) {
+        QBuffer device;
+        device.setData(c.bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        CXmlSectionReader reader;
+        QString error;
+        EXPECT_FALSE(reader.Open(&device, &error)) << c.what;
+        EXPECT_TRUE(error.startsWith(c.message)) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(reader.Count(), 0) << c.what;
+    }
 }
 
 TEST(XmlSectionReader, RefusesWhatTheGuardedWholeParseRefuses) {

@@ -4,6 +4,10 @@
 #include <QJsonArray>
 #include <memory>
 
+#include <QTimer>
+#include <vector>
+
+#include "CustomProgressbar.h"
 #include "MonitorSettingDlg.h"
 #include "MonitoringFixture.h"
 #include "SmtpClient.h"
@@ -26,9 +30,10 @@ protected:
         CMonitoringFixture::TearDown();
     }
     // Settings for the server: SSL on its port, the given receivers.
-    bool Serve(const QString& refuse, int receivers, const QString& password = kPassword) {
+    bool Serve(const QString& refuse, int receivers, const QString& password = kPassword,
+               const QString& cert = "good") {
         server = std::make_unique<fenxtest::CSmtpTestServer>(kPassword);
-        if (!server->Start("tls", "good", refuse)) return false;
+        if (!server->Start("tls", cert, refuse)) return false;
         const QString ca = server->Ca();
         monitoring::SetSmtpPrepare([ca](SmtpClient& c) {
             c.setCaCertificates(ca);
@@ -60,6 +65,50 @@ protected:
     }
     std::unique_ptr<fenxtest::CSmtpTestServer> server;
 };
+
+TEST_F(TestMail, AnUntrustedCertificateIsNamed) {
+    ASSERT_TRUE(Serve("", 2, kPassword, "untrusted")) << server->Error().toStdString();
+    EXPECT_EQ(Send(), QStringList{Tr("邮件发送失败：邮件服务器的证书不可信。")});
+    EXPECT_TRUE(server->Events("auth").empty()) << "no login over it";
+}
+
+// A server that trickles its reply: the test mail waits under a bar that
+// moves, and its cancel stops the mail at once, with no report.
+TEST_F(TestMail, TheBarsCancelStopsATricklingServer) {
+    server = std::make_unique<fenxtest::CSmtpTestServer>(kPassword);
+    ASSERT_TRUE(server->Start("drip", "good", "", "mail")) << server->Error().toStdString();
+    const int port = server->Port();
+    monitoring::SetSmtpPrepare([port](SmtpClient& c) {
+        c.setPort(port);
+        c.setConnectionTimeout(3000);
+        c.setResponseTimeout(3000);
+    });
+    EditSettings([&](CMonitorInterfaceData& d) {
+        SEmailSetting& m = *d.GetMailSetting();
+        m.senderServer = "127.0.0.1";
+        m.sslEncryption = false;
+        m.senderAddress = "monitor@site.cn";
+        m.senderPassword = kPassword;
+        m.receivers = {{"Duty", "r1@site.cn"}};
+    });
+    std::vector<int> values;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) {
+        // Cancelled once the server has the mail's first command.
+        auto* poll = new QTimer(bar);
+        QObject::connect(poll, &QTimer::timeout, bar, [&, bar] {
+            values.push_back(bar->GetValue());
+            if (!server->Events("mail").empty()) bar->Cancel();
+        });
+        poll->start(50);
+    });
+    const QStringList shown = Send();
+    CCustomProgressbar::SetCreateHook(nullptr);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+    EXPECT_EQ(server->Events("mail").size(), 1u) << server->Log().toStdString();
+    EXPECT_TRUE(server->Events("data").empty()) << "the mail was stopped";
+    ASSERT_GE(values.size(), 2u);
+    EXPECT_GT(values.back(), values.front()) << "the bar moves while it waits";
+}
 
 TEST_F(TestMail, AllAcceptedOneMailEachAndOneQuit) {
     ASSERT_TRUE(Serve("", 2)) << server->Error().toStdString();
