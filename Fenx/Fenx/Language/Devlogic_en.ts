@@ -351,7 +351,7 @@ Speed %1 rpm</translation>
     <name>CFeedstageSignalShow</name>
     <message>
         <source>子板</source>
-        <translation>Sub-board</translation>
+        <translation>Sub</translation>
     </message>
     <message>
         <source>未连接</source>
@@ -359,19 +359,19 @@ Speed %1 rpm</translation>
     </message>
     <message>
         <source>主板</source>
-        <translation>Main board</translation>
+        <translation>Main</translation>
     </message>
     <message>
         <source>子板1</source>
-        <translation>Sub-board 1</translation>
+        <translation>Sub 1</translation>
     </message>
     <message>
         <source>子板2</source>
-        <translation>Sub-board 2</translation>
+        <translation>Sub 2</translation>
     </message>
     <message>
         <source>子板%1</source>
-        <translation>Sub-board %1</translation>
+        <translation>Sub %1</translation>
     </message>
 </context>
 <context>

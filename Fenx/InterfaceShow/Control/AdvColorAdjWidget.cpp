@@ -127,7 +127,9 @@ void CAdvColorAdjWidget::SetControlRect() {
     column->addSpacing(20);
     column->addWidget(m_pTitle, 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    int columnWidth = 190;
+    // The title is as wide as the column may have to be (English runs longer).
+    m_pTitle->ensurePolished();
+    int columnWidth = qMax(190, m_pTitle->sizeHint().width());
     for (CAdvColorItemBtn* b : m_buttons) {
         column->addWidget(b);
         columnWidth = qMax(columnWidth, b->width());

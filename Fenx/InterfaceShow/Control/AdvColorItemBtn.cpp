@@ -20,6 +20,11 @@ CAdvColorItemBtn::CAdvColorItemBtn(QString text, QString iconPath, QWidget* pare
     m_pIndicator = new CCustomLabel(this);
     m_pIndicator->setFixedSize(2, 23);
     m_pIndicator->setStyleSheet("QLabel{background:#2FA1FF; border:0px; border-radius:1px;}");
+    // The bar shows only on the checked item, yet keeps its room on every
+    // item so that the width measured below holds for the checked one too.
+    QSizePolicy keep = m_pIndicator->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_pIndicator->setSizePolicy(keep);
     m_pIndicator->hide();
     if (QFile::exists(iconPath)) {
         m_pIcon = new CCustomLabel(this);

@@ -225,7 +225,15 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
         if (type == enDrawTitle || type == enDrawBoardText) {
             const bool tail = type == enDrawBoardText;
             auto* l = new CCustomLabel(text, cell);
-            l->setFixedSize(tail ? lastWidth : firstWidth, 26);
+            if (tail) {
+                // The last column of the fixed-width panel is narrower than
+                // the label with its margin: the label takes what is left.
+                l->setFixedHeight(26);
+                l->setMaximumWidth(lastWidth);
+                l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            } else {
+                l->setFixedSize(firstWidth, 26);
+            }
             l->setAlignment(tail ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             l->setStyleSheet(Font12(g_labelNoFrameStyle, "QLabel"));
             m_labels << l;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPropertyAnimation>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include "ConfigData.h"
 #include "ControlToolBar.h"
+#include "CustomToolButton.h"
 #include "CustomMessageBox.h"
 #include "DemoProjectConfigDlg.h"
 #include "Fenx.h"
@@ -72,6 +74,14 @@ protected:
             QApplication::processEvents();
         }
     }
+    // A tab of the control page shows once its underline has slid there.
+    static void SlideToTab(const CControlToolBar* bar) {
+        auto* slide = bar->findChild<QPropertyAnimation*>();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return slide->state() == QAbstractAnimation::Stopped; }, 2000));
+        Settle();
+    }
     std::unique_ptr<CFenx> m_window;
     CManagerLedSetting* m_host = nullptr;
     ELanguageType m_before = enLanguageChinese;
@@ -116,7 +126,7 @@ TEST_F(WholeProgram, EveryPageInEnglishFitsItsWindowAndCutsNoText) {
                 for (QToolButton* tab : bar->findChildren<QToolButton*>()) {
                     if (!tab->isVisible() || !tab->isCheckable()) continue;
                     tab->click();
-                    Settle();
+                    SlideToTab(bar);
                     problems << Unfit(at + " tab " + tab->text(), m_window.get());
                 }
             }
@@ -132,6 +142,40 @@ TEST_F(WholeProgram, EveryPageInEnglishFitsItsWindowAndCutsNoText) {
         Settle();
         problems << Unfit(QString("%1x%2 advanced soft edge").arg(size.width()).arg(size.height()),
                           m_window.get());
+    }
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The demo models with input boards and advanced colour: the video-source
+// page's signal grid with its board rows, and the control page's advanced
+// colour tab.
+TEST_F(WholeProgram, BoardRowsAndAdvancedColourOfTheOtherDemoModelsFit) {
+    QStringList problems;
+    // Each model and whether it has the advanced colour tab.
+    const std::pair<int, bool> models[] = {{17, false}, {35, true}, {46, true}};
+    for (const auto& [model, advancedColour] : models) {
+        ASSERT_TRUE(m_host->StartDemoProject(model));
+        Language(enLanguageEnglish);
+        for (const QSize& size : kSizes) {
+            m_window->resize(size);
+            m_window->show();
+            const QString at =
+                QString("model %1 at %2x%3").arg(model).arg(size.width()).arg(size.height());
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+            Settle();
+            problems << Unfit(at + " video source", m_window.get());
+            if (!advancedColour) continue;
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+            Settle();
+            auto* bar = m_window->findChild<CControlToolBar*>();
+            ASSERT_NE(bar, nullptr);
+            auto* colour = bar->GetTabButton(2);
+            ASSERT_TRUE(colour && colour->isVisible()) << at.toStdString();
+            colour->click();
+            SlideToTab(bar);
+            problems << Unfit(at + " advanced colour", m_window.get());
+        }
+        Language(enLanguageChinese);
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

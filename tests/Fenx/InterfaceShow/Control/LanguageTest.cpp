@@ -3,9 +3,13 @@
 // the translation the same page keeps its Chinese texts.
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
+#include "AdvColorAdjWidget.h"
+#include "AdvColorItemBtn.h"
 #include "AdvanceWidget.h"
 #include "ColorAdjWidget.h"
 #include "ControlFixture.h"
@@ -159,6 +163,44 @@ TEST_F(LanguagePage, EnglishTabsShowNoChineseAndCutNothing) {
             if (fenxtest::HasCjk(action->text()) && !kData.contains(action->text()))
                 menuTexts << action->text();
     EXPECT_TRUE(menuTexts.isEmpty()) << menuTexts.join(" | ").toStdString();
+}
+
+// The advanced colour tab in English: each item of the column, checked in
+// turn with its bar showing, holds its text; the column's title and the
+// item's page keep out of each other's way.
+TEST_F(LanguagePage, EnglishAdvancedColourColumnCutsNothing) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    ASSERT_NE(ShowPage(), nullptr);
+    ShowTab(2);
+    auto* column = page->findChild<CAdvColorAdjWidget*>();
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(column->isVisible());
+    const QLabel* title = nullptr;
+    for (const QLabel* l : column->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->text() == QCoreApplication::translate("CAdvColorAdjWidget", "高级颜色设置"))
+            title = l;
+    ASSERT_NE(title, nullptr);
+    const QFrame* line = column->findChild<QFrame*>("Line");
+    ASSERT_NE(line, nullptr);
+    std::vector<fenxtest::SShownText> problems;
+    for (CAdvColorItemBtn* item : column->findChildren<CAdvColorItemBtn*>()) {
+        if (!item->isVisible()) continue;
+        item->click();
+        QCoreApplication::processEvents();
+        // The items and their texts; of the page beside them only where it lies.
+        for (const CAdvColorItemBtn* b : column->findChildren<CAdvColorItemBtn*>()) {
+            for (auto& t : fenxtest::OutsideParents(b)) problems.push_back(t);
+            for (auto& t : fenxtest::CutTexts(b)) problems.push_back(t);
+        }
+        const QString own = fenxtest::WidgetPath(column) + "/";
+        for (auto& t : fenxtest::OutsideParents(column))
+            if (!t.where.mid(own.size()).contains('/')) problems.push_back(t);
+        for (auto& t : fenxtest::CutTexts(title)) problems.push_back(t);
+        if (title->geometry().right() >= line->x())
+            problems.push_back({fenxtest::WidgetPath(title), "runs into the page"});
+    }
+    EXPECT_TRUE(problems.empty()) << fenxtest::Describe(problems);
 }
 
 // The Chinese interface is untouched: the same tabs show Chinese texts.

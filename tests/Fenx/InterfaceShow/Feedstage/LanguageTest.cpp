@@ -279,3 +279,47 @@ TEST_F(FeedstageLanguageTest, ChinesePageKeepsItsTexts) {
     EXPECT_EQ(balance.BalanceBox()->width(), 150);
     page->InterShowWindow(false);
 }
+
+// The signal grid of a sender with a main board and sub-boards, in English:
+// the row labels and the last column's labels fit their cells.
+TEST_F(FeedstageLanguageTest, EnglishSignalGridOfBoardsCutsNoLabel) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    auto tr = [](const char* source) {
+        return QCoreApplication::translate("CFeedstageSignalShow", source);
+    };
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.isSingleBoard = false;
+    i.namedBoards = true;
+    i.boardCount = 3;
+    i.signalCellCount = 12;
+    i.cellCount = 18;
+    const QString titles[] = {tr("主板"), tr("子板%1").arg(1), tr("子板%1").arg(2)};
+    const QString tails[] = {"SDI", "HDMI", tr("未连接")};
+    for (int r = 0; r < 3; ++r) {
+        i.cellDrawType[r][0] = enDrawTitle;
+        i.cellText[r][0] = titles[r];
+        for (int c = 1; c <= 4; ++c) i.cellDrawType[r][c] = enDrawEmpty;
+        i.cellDrawType[r][5] = enDrawBoardText;
+        i.cellText[r][5] = tails[r];
+    }
+    for (int c : {2, 3}) {
+        i.cellDrawType[0][c] = enDrawSDI;
+        i.cellSignal[0][c].sourceType = c == 2 ? 0x20 : 0x21;
+        i.cellText[0][c] = c == 2 ? "SDI1" : "SDI2";
+        i.cellDrawType[1][c] = c == 2 ? enDrawHDMI : enDrawDP;
+        i.cellSignal[1][c].sourceType = c == 2 ? 16 : 48;
+        i.cellText[1][c] = c == 2 ? "HDMI1" : "DP1";
+    }
+    BuildPage();
+    const CFeedstageSidePanelDlg* panel = page->SidePanel();
+    QStringList labels;
+    for (const QLabel* l : panel->findChildren<QLabel*>())
+        if (l->isVisible()) labels << l->text();
+    for (const QString& t : titles) EXPECT_TRUE(labels.contains(t)) << t.toStdString();
+    std::vector<SShownText> problems = fenxtest::OutsideParents(panel);
+    for (const SShownText& t : fenxtest::CutTexts(panel)) problems.push_back(t);
+    for (const SShownText& t : fenxtest::ClippedTexts(panel)) problems.push_back(t);
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+    page->InterShowWindow(false);
+}
