@@ -311,10 +311,11 @@ void CManagerLedSetting::OnDemoRoundDone() {
     if (found == m_declinedDevices) return;
     m_bOfferingDevices = true;
     const StandardButton answer = CCustomMessageBox::question(
-        GetParentWnd(), tr("检测到主控，是否关闭演示工程并使用检测到的主控？"), CMB_YesNo, CMB_Yes);
-    if (answer != CMB_Yes) {
+        GetParentWnd(), tr("检测到主控，是否关闭演示工程并使用检测到的主控？"), CMB_YesNo, CMB_No);
+    // Cancel: the box could not show (another one is open); asked again later.
+    if (answer == CMB_No || (answer == CMB_Yes && !ProjectClose(true))) {
         m_declinedDevices = found;
-    } else if (g_pProjectData->GetDemoModeEnable() && ProjectClose(true)) {
+    } else if (answer == CMB_Yes && g_pProjectData->GetDemoModeEnable()) {
         const int demoType = g_pProjectData->GetDemoSenderType();
         g_pProjectData->SetToDefault();
         g_pProjectData->SetDemoSenderType(demoType);
