@@ -35,3 +35,26 @@ int Run(const std::string& command);
         ::benchmark::Shutdown();                                            \
         return 0;                                                           \
     }
+
+// As FENX_BENCH_MAIN, and the program exits with 1 when a benchmark met an
+// error (SkipWithError), so that a run that measured nothing says so.
+#define FENX_BENCH_MAIN_FAILING_ON_ERROR()                                     \
+    namespace {                                                                \
+    class CErrorNotingReporter : public ::benchmark::ConsoleReporter {         \
+    public:                                                                    \
+        bool failed = false;                                                   \
+        void ReportRuns(const std::vector<Run>& runs) override {               \
+            for (const Run& run : runs) failed = failed || run.error_occurred; \
+            ::benchmark::ConsoleReporter::ReportRuns(runs);                    \
+        }                                                                      \
+    };                                                                         \
+    }                                                                          \
+    int main(int argc, char** argv) {                                          \
+        fenxbench::Start(argc, argv);                                          \
+        ::benchmark::Initialize(&argc, argv);                                  \
+        if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;    \
+        CErrorNotingReporter reporter;                                         \
+        ::benchmark::RunSpecifiedBenchmarks(&reporter);                        \
+        ::benchmark::Shutdown();                                               \
+        return reporter.failed ? 1 : 0;                                        \
+    }

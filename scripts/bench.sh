@@ -192,8 +192,8 @@ for ours, ref in (("Export", "Lz4CommandCompress"), ("Import", "Lz4CommandDecomp
 
 print("== layout canvas, 10,000 cabinets")
 for n, label in (("BM_CanvasRebuild", "rebuild"), ("BM_BareRectsCreate", "bare rectangles created (reference)"),
-                 ("BM_CanvasPanZoom", "pan and zoom frame"),
-                 ("BM_PicturePanZoom", "the same picture in plain Qt items (reference)")):
+                 ("BM_CanvasPanZoom/iterations:200", "pan and zoom frame"),
+                 ("BM_PicturePanZoom/iterations:200", "the same picture in plain Qt items (reference)")):
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
