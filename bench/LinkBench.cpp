@@ -251,7 +251,12 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
     state.counters["reads"] = double(wrong + right + failed);
     state.counters["wrong_data"] = wrong;
     state.counters["failed"] = failed;
-    if (wrong) state.SkipWithError("a read came back with another read's data");
+    if (wrong) {
+        static std::string why;
+        why = std::to_string(wrong) + " of " + std::to_string(wrong + right + failed) +
+              " reads came back with another read's data";
+        state.SkipWithError(why.c_str());
+    }
 }
 
 void BM_UdpEveryReplyLate(benchmark::State& state) {
