@@ -19,9 +19,11 @@ OUT="$ROOT/build/bench/results"
 rm -rf "$OUT" && mkdir -p "$OUT"
 EXTRA=""
 for a in "$@"; do EXTRA+=" '$a'"; done
-# The shell line that runs the given programs, one JSON file each.
+# The shell line that runs the given programs, one JSON file each. A
+# program that met an error exits non-zero: the others still run, and the
+# line ends non-zero naming them.
 commands() {
-  local line="true"
+  local line="failed=''"
   for p in "$@"; do
     # The 16-to-16 flows write their scan text file where TMPDIR points: a
     # RAM disk there measures the formatting, not the disk's flushes.
@@ -29,17 +31,19 @@ commands() {
     if [ "$p" = bench_calc9935 ] && [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
       env="TMPDIR=/dev/shm "
     fi
-    line+=" && echo '== $p' >&2 && $env'$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt'"
+    line+="; echo '== $p' >&2; $env'$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt' || failed=\"\$failed $p\""
   done
+  line+="; if [ -n \"\$failed\" ]; then echo \"met an error:\$failed\" >&2; exit 1; fi"
   echo "$line"
 }
+STATUS=0
 if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-  unshare -n sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
+  unshare -n sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")" || STATUS=1
 elif unshare -rn true 2>/dev/null; then
-  unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
+  unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")" || STATUS=1
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:12}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:12}")" || STATUS=1
 fi
 
 python3 - "$OUT" <<'PY'
@@ -342,3 +346,6 @@ fi
 cmake --build build -j "$JOBS" --target bench_page_select_all
 echo "== layout page, select all and a click on the empty canvas (10,000 cabinets, goal < 100 ms)"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "select_all_ms" || true
+
+# A program of the main run that met an error fails the whole run.
+exit "$STATUS"
