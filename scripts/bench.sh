@@ -107,14 +107,17 @@ for bits in ("8", "10", "12"):
           get(f"CalHLG{bits}bitGamaTable"), "<= 2")
 
 print("== zip of a project folder")
-for n, label in (("BM_ZipPack/real_time", "pack (ours)"), ("BM_ZipPackCommand/real_time", "zip -r (reference)"),
-                 ("BM_ZipUnpack/real_time", "unpack (ours, each file synced)"),
+for n, label in (("BM_ZipPack/real_time", "pack (ours, archive and folder synced)"),
+                 ("BM_ZipPackCommand/real_time", "zip -r (no sync)"),
+                 ("BM_ZipPackSyncedCommand/real_time", "zip -r, archive and folder synced (ref.)"),
+                 ("BM_ZipUnpack/real_time", "unpack (ours, files and folders synced)"),
                  ("BM_UnzipCommand/real_time", "unzip (no sync)"),
-                 ("BM_UnzipSyncedCommand/real_time", "unzip, then each file synced (reference)")):
+                 ("BM_UnzipSyncedCommand/real_time", "unzip, files and folders synced (ref.)")):
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
-ratio("pack / zip", get("BM_ZipPack/real_time"), get("BM_ZipPackCommand/real_time"))
+ratio("pack / zip with the archive synced", get("BM_ZipPack/real_time"),
+      get("BM_ZipPackSyncedCommand/real_time"))
 ratio("unpack / unzip with each file synced", get("BM_ZipUnpack/real_time"),
       get("BM_UnzipSyncedCommand/real_time"))
 
