@@ -3,36 +3,77 @@
 // own unique name beside the target and renames it over the target, so two
 // saves of one file never write into the same temporary. The temporary is
 // locked while its save runs; one that nobody holds was left by a save that
-// was killed, and the next save of that file removes it.
+// was killed, and the next save of that file removes it. Only names of this
+// program's own form are ever taken for temporaries: a file a person keeps
+// beside the target (show.prj.backup, show.prj.2024v1) is never removed.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace safetemp {
 
-// The names a save of target leaves behind when it is killed: target +
-// ".part", ".saving", "." + six characters, or ".saving." + six characters.
-// Everything else (the target itself, other files, longer or shorter
-// suffixes) is not a temporary of target.
+// A temporary of target is named target + kMarker + kRandomDigits lowercase
+// hexadecimal digits, e.g. "show.prj.fenx-save-3f9a0c71be52".
+constexpr char kMarker[] = ".fenx-save-";
+constexpr size_t kMarkerSize = sizeof(kMarker) - 1;
+constexpr size_t kRandomDigits = 12;
+
+// Whether name (a folder entry) is a temporary of the file named base in
+// that folder: exactly base, the marker and the random digits.
 inline bool IsTemporaryName(const std::string& name, const std::string& base) {
-    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) return false;
-    std::string rest = name.substr(base.size());
-    if (rest == ".part" || rest == ".saving") return true;
-    if (rest.compare(0, 8, ".saving.") == 0) rest = rest.substr(7);
-    if (rest.size() != 7 || rest[0] != '.') return false;
-    for (size_t i = 1; i < rest.size(); ++i) {
-        const char c = rest[i];
-        const bool alnum =
-            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!alnum) return false;
+    if (base.empty() || name.size() != base.size() + kMarkerSize + kRandomDigits) return false;
+    if (name.compare(0, base.size(), base) != 0) return false;
+    if (name.compare(base.size(), kMarkerSize, kMarker) != 0) return false;
+    for (size_t i = base.size() + kMarkerSize; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     }
     return true;
 }
+
+// Every flush to the disk of a save goes through this function (fsync by
+// default); tests put a recorder in its place.
+using SyncFunction = int (*)(int fd);
+inline SyncFunction& Sync() {
+    static SyncFunction sync = ::fsync;
+    return sync;
+}
+
+namespace detail {
+
+inline std::string RandomDigits() {
+    uint64_t bits = 0;
+    if (getrandom(&bits, sizeof bits, GRND_NONBLOCK) != ssize_t(sizeof bits)) {
+        // No entropy yet (early boot): the clock, the process and a count
+        // still make names that O_EXCL checks.
+        static uint64_t count = 0;
+        timespec t{};
+        clock_gettime(CLOCK_REALTIME, &t);
+        bits = uint64_t(t.tv_nsec) ^ (uint64_t(t.tv_sec) << 30) ^ (uint64_t(getpid()) << 20) ^
+               (++count * 0x9E3779B97F4A7C15ull);
+    }
+    static const char hex[] = "0123456789abcdef";
+    std::string out(kRandomDigits, '0');
+    for (size_t i = 0; i < kRandomDigits; ++i, bits >>= 4) out[i] = hex[bits & 15];
+    return out;
+}
+
+// A flush the file system does not offer (EINVAL) is no failure of the save.
+inline bool Synced(int fd) {
+    return Sync()(fd) == 0 || errno == EINVAL;
+}
+
+}  // namespace detail
 
 // Removes the temporaries of target that no running save holds. Entries
 // that are not plain files are left alone.
@@ -66,10 +107,13 @@ inline int CreateTemporary(const std::string& target, std::string& temp) {
     int fd = -1;
     // Another save's clean-up may take a temporary between its creation and
     // its lock; the name then no longer names this file, and a new one is made.
-    for (int attempt = 0; attempt < 3 && fd < 0; ++attempt) {
-        temp = target + ".XXXXXX";
-        fd = mkstemp(&temp[0]);
-        if (fd < 0) return -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = target + kMarker + detail::RandomDigits();
+        fd = open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
         if (flock(fd, LOCK_EX) != 0) {
             close(fd);
             unlink(temp.c_str());
@@ -92,6 +136,25 @@ inline int CreateTemporary(const std::string& target, std::string& temp) {
         fchmod(fd, 0666 & ~mask);
     }
     return fd;
+}
+
+// Puts the complete temporary (fd, named temp) in target's place so that it
+// survives a power cut: its bytes reach the disk before the rename, and the
+// folder's entry after it (a file saved for the first time is otherwise
+// empty after the cut). False when any step fails; the caller removes the
+// temporary, and target is as it was unless only the folder's flush failed.
+inline bool Replace(int fd, const std::string& temp, const std::string& target) {
+    if (!detail::Synced(fd)) return false;
+    if (std::rename(temp.c_str(), target.c_str()) != 0) return false;
+    const size_t slash = target.find_last_of('/');
+    const std::string dir =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder this user may write but not read cannot be opened to flush.
+    if (dfd < 0) return errno == EACCES;
+    const bool synced = detail::Synced(dfd);
+    close(dfd);
+    return synced;
 }
 
 }  // namespace safetemp

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <cstdio>
 #include <filesystem>
@@ -13,7 +15,30 @@
 namespace fenxbench {
 namespace {
 std::string g_home;
-}
+
+// Passes everything to the display the flags chose and notes the rows that
+// met an error (they print "ERROR OCCURRED" there, and the program went on
+// to exit 0).
+class CErrorNotingReporter : public benchmark::BenchmarkReporter {
+public:
+    explicit CErrorNotingReporter(benchmark::BenchmarkReporter* display) : m_display(display) {}
+    bool ReportContext(const Context& context) override {
+        return m_display->ReportContext(context);
+    }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.error_occurred) m_failed = true;
+        m_display->ReportRuns(runs);
+    }
+    void Finalize() override { m_display->Finalize(); }
+    bool Failed() const { return m_failed; }
+
+private:
+    benchmark::BenchmarkReporter* m_display;
+    bool m_failed = false;
+};
+
+}  // namespace
 
 void Start(int& argc, char** argv) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "fenx-bench-XXXXXX").string();
@@ -72,6 +97,12 @@ double ProcessCpuSeconds() {
 
 int Run(const std::string& command) {
     return std::system(command.c_str());
+}
+
+bool RunBenchmarks() {
+    CErrorNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return !reporter.Failed();
 }
 
 }  // namespace fenxbench

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmark programs share: a private home folder, the offscreen Qt
-// application, peak memory of a stretch of work, and process CPU time.
+// application, peak memory of a stretch of work, process CPU time, and a run
+// of the benchmarks that tells whether a row met an error.
 #include <cstdint>
 #include <string>
 
@@ -23,38 +24,19 @@ double ProcessCpuSeconds();
 // Runs a shell command; its exit status.
 int Run(const std::string& command);
 
+// Runs the registered benchmarks (after benchmark::Initialize) through the
+// display the flags ask for; false when any row met an error.
+bool RunBenchmarks();
+
 }  // namespace fenxbench
 
-// main() of a benchmark program.
+// main() of a benchmark program: it exits non-zero when a row met an error.
 #define FENX_BENCH_MAIN()                                                   \
     int main(int argc, char** argv) {                                       \
         fenxbench::Start(argc, argv);                                       \
         ::benchmark::Initialize(&argc, argv);                               \
         if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
-        ::benchmark::RunSpecifiedBenchmarks();                              \
+        const bool clean = fenxbench::RunBenchmarks();                      \
         ::benchmark::Shutdown();                                            \
-        return 0;                                                           \
-    }
-
-// As FENX_BENCH_MAIN, and the program exits with 1 when a benchmark met an
-// error (SkipWithError), so that a run that measured nothing says so.
-#define FENX_BENCH_MAIN_FAILING_ON_ERROR()                                     \
-    namespace {                                                                \
-    class CErrorNotingReporter : public ::benchmark::ConsoleReporter {         \
-    public:                                                                    \
-        bool failed = false;                                                   \
-        void ReportRuns(const std::vector<Run>& runs) override {               \
-            for (const Run& run : runs) failed = failed || run.error_occurred; \
-            ::benchmark::ConsoleReporter::ReportRuns(runs);                    \
-        }                                                                      \
-    };                                                                         \
-    }                                                                          \
-    int main(int argc, char** argv) {                                          \
-        fenxbench::Start(argc, argv);                                          \
-        ::benchmark::Initialize(&argc, argv);                                  \
-        if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;    \
-        CErrorNotingReporter reporter;                                         \
-        ::benchmark::RunSpecifiedBenchmarks(&reporter);                        \
-        ::benchmark::Shutdown();                                               \
-        return reporter.failed ? 1 : 0;                                        \
+        return clean ? 0 : 1;                                               \
     }

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     fenxbench::Start(argc, argv);
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    ::benchmark::RunSpecifiedBenchmarks();
+    const bool clean = fenxbench::RunBenchmarks();
     ::benchmark::Shutdown();
     QImage image(kWidth, kHeight, QImage::Format_ARGB32);
     const double render = Best([] { RenderSlots(Chart()); });
@@ -118,5 +118,5 @@ int main(int argc, char** argv) {
         "chart background slots at 450 x 500: %.2f ms, bare inside loop %.2f ms, ratio "
         "%.2f (goal 1.5)\n",
         render * 1e3, bare * 1e3, render / bare);
-    return 0;
+    return clean ? 0 : 1;
 }

@@ -352,4 +352,4 @@ BENCHMARK(BM_BareRectsCreate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanvasPanZoom)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_PicturePanZoom)->Unit(benchmark::kMillisecond)->Iterations(200);
 
-FENX_BENCH_MAIN_FAILING_ON_ERROR()
+FENX_BENCH_MAIN()

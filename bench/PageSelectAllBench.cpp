@@ -248,4 +248,4 @@ BENCHMARK(BM_PageSelectAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PageZoomStep)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PageSwitchBack)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-FENX_BENCH_MAIN_FAILING_ON_ERROR()
+FENX_BENCH_MAIN()

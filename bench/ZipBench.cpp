@@ -1,8 +1,10 @@
 // Packing and unpacking a project folder (the document of a 2,500-cabinet
 // project and eight parameter files) with the data library's zip code,
-// beside the zip and unzip commands on the same folder; unzip also with
-// every file synced after it (data only, as Qt syncs), as ours syncs each
-// file it unpacks.
+// beside the zip and unzip commands on the same folder. Ours flushes what it
+// writes to the disk: the archive, and each file it unpacks, is synced
+// (fsync) before it takes its name and its folder after the rename. The
+// commands run alone, and followed by sync on every file and folder they
+// wrote, the same flushes.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -66,13 +68,22 @@ void BM_ZipPack(benchmark::State& state) {
     }
 }
 
-void BM_ZipPackCommand(benchmark::State& state) {
+// The command; with sync true, the archive and its folder synced after it.
+void ZipCommand(benchmark::State& state, bool sync) {
     MakeFolder();
-    const std::string out = fenxbench::Home() + "/theirs.zip";
-    const std::string cmd =
+    std::string cmd =
         "cd '" + fenxbench::Home() + "' && rm -f theirs.zip && zip -q -r theirs.zip project";
+    if (sync) cmd += " && sync theirs.zip .";
     for (auto _ : state)
         if (fenxbench::Run(cmd) != 0) state.SkipWithError("zip failed");
+}
+
+void BM_ZipPackCommand(benchmark::State& state) {
+    ZipCommand(state, false);
+}
+
+void BM_ZipPackSyncedCommand(benchmark::State& state) {
+    ZipCommand(state, true);
 }
 
 void BM_ZipUnpack(benchmark::State& state) {
@@ -93,15 +104,16 @@ void BM_ZipUnpack(benchmark::State& state) {
     }
 }
 
-// The command, then each file it wrote synced to the disk as ours syncs
-// every file it unpacks (a crash after opening a project must not leave a
-// parameter file half written); with sync false the command alone.
+// The command, then each file and folder it wrote synced to the disk, as
+// ours syncs every file it unpacks and its folder (a crash after opening a
+// project must not leave a parameter file half written); with sync false the
+// command alone.
 void UnzipCommand(benchmark::State& state, bool sync) {
     MakeFolder();
     const std::string home = fenxbench::Home();
     fenxbench::Run("cd '" + home + "' && rm -f theirs.zip && zip -q -r theirs.zip project");
     std::string cmd = "unzip -q -o '" + home + "/theirs.zip' -d '" + home + "/theirs-out'";
-    if (sync) cmd += " && find '" + home + "/theirs-out' -type f -exec sync -d {} +";
+    if (sync) cmd += " && find '" + home + "/theirs-out' -exec sync {} +";
     for (auto _ : state) {
         state.PauseTiming();
         fenxbench::Run("rm -rf '" + home + "/theirs-out'");
@@ -122,6 +134,7 @@ void BM_UnzipSyncedCommand(benchmark::State& state) {
 
 BENCHMARK(BM_ZipPack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZipPackCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZipPackSyncedCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ZipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnzipCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnzipSyncedCommand)->Unit(benchmark::kMillisecond)->UseRealTime();

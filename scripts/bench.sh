@@ -19,28 +19,32 @@ OUT="$ROOT/build/bench/results"
 rm -rf "$OUT" && mkdir -p "$OUT"
 EXTRA=""
 for a in "$@"; do EXTRA+=" '$a'"; done
-# The shell line that runs the given programs, one JSON file each.
+# The shell line that runs the given programs, one JSON file each. A
+# program that met an error exits non-zero: the others still run, and the
+# line ends non-zero naming them.
 commands() {
-  local line="true"
+  local line="failed=''"
   for p in "$@"; do
-    line+=" && echo '== $p' >&2 && '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt'"
+    line+="; echo '== $p' >&2; '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt' || failed=\"\$failed $p\""
     # The 16-to-16 flows write their scan text file in the system temporary
     # folder (TMPDIR or /tmp), on a disk as the program's data folder is; a
     # second run on a RAM disk measures the formatting without the disk's
     # flushes, printed beside.
     if [ "$p" = bench_calc9935 ] && [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
-      line+=" && TMPDIR=/dev/shm '$ROOT/build/bench/$p' --benchmark_filter='Flow' --benchmark_out='$OUT/$p.ramdisk' --benchmark_out_format=json$EXTRA > '$OUT/$p.ramdisk.txt'"
+      line+="; TMPDIR=/dev/shm '$ROOT/build/bench/$p' --benchmark_filter='Flow' --benchmark_out='$OUT/$p.ramdisk' --benchmark_out_format=json$EXTRA > '$OUT/$p.ramdisk.txt' || failed=\"\$failed $p\""
     fi
   done
+  line+="; if [ -n \"\$failed\" ]; then echo \"met an error:\$failed\" >&2; exit 1; fi"
   echo "$line"
 }
+STATUS=0
 if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-  unshare -n sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
+  unshare -n sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")" || STATUS=1
 elif unshare -rn true 2>/dev/null; then
-  unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")"
+  unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")" || STATUS=1
 else
   echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:13}")"
+  sh -c "$(commands "${PROGRAMS[@]:0:13}")" || STATUS=1
 fi
 
 python3 - "$OUT" <<'PY'
@@ -112,14 +116,17 @@ for bits in ("8", "10", "12"):
           get(f"CalHLG{bits}bitGamaTable"), "<= 2")
 
 print("== zip of a project folder")
-for n, label in (("BM_ZipPack/real_time", "pack (ours)"), ("BM_ZipPackCommand/real_time", "zip -r (reference)"),
-                 ("BM_ZipUnpack/real_time", "unpack (ours, each file synced)"),
+for n, label in (("BM_ZipPack/real_time", "pack (ours, archive and folder synced)"),
+                 ("BM_ZipPackCommand/real_time", "zip -r (no sync)"),
+                 ("BM_ZipPackSyncedCommand/real_time", "zip -r, archive and folder synced (ref.)"),
+                 ("BM_ZipUnpack/real_time", "unpack (ours, files and folders synced)"),
                  ("BM_UnzipCommand/real_time", "unzip (no sync)"),
-                 ("BM_UnzipSyncedCommand/real_time", "unzip, then each file synced (reference)")):
+                 ("BM_UnzipSyncedCommand/real_time", "unzip, files and folders synced (ref.)")):
     b = get(n)
     if b:
         line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
-ratio("pack / zip", get("BM_ZipPack/real_time"), get("BM_ZipPackCommand/real_time"))
+ratio("pack / zip with the archive synced", get("BM_ZipPack/real_time"),
+      get("BM_ZipPackSyncedCommand/real_time"))
 ratio("unpack / unzip with each file synced", get("BM_ZipUnpack/real_time"),
       get("BM_UnzipSyncedCommand/real_time"))
 
@@ -397,3 +404,6 @@ fi
 cmake --build build -j "$JOBS" --target bench_page_select_all
 echo "== layout page: select all, clicks, zoom step (goal < 100 ms); coming back unchanged and changed"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "_ms=|ERROR" || true
+
+# A program of the main run that met an error fails the whole run.
+exit "$STATUS"

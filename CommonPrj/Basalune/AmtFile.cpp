@@ -2,12 +2,12 @@
 
 #include <QDomDocument>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
 
+#include "LockedSaveFile.h"
 #include "XmlDocumentReader.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool Write(const QString& path, const float* values) {
         e.appendChild(doc.createTextNode(QString::number(double(values[i]), 'g', 6)));
         root.appendChild(e);
     }
-    QSaveFile file(path);
+    CLockedSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&file);
     out.setCodec(QTextCodec::codecForName("UTF-8"));

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QString>
 #include <QTextStream>
 
 #include "ColorDef.h"
+#include "LockedSaveFile.h"
 #include "XmlDocumentReader.h"
 
 namespace {
@@ -50,7 +50,7 @@ uint32_t Write(const std::wstring& path, const char* ending, const char* root,
         top.appendChild(e);
     }
 
-    QSaveFile file(target);
+    CLockedSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return BASALUNE_FILE_FAILED;
     {
         QTextStream stream(&file);

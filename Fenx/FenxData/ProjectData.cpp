@@ -26,7 +26,6 @@
 #include "PasswordProtect.h"
 #include "ProductDirectorySet.h"
 #include "RuntimeData.h"
-#include "SafeTemporary.h"
 #include "TileGroup.h"
 #include "XmlDocumentReader.h"
 #include "XmlSectionReader.h"
@@ -1584,9 +1583,6 @@ bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(
     } forget{m_portWritten};
     const std::unique_ptr<QLockFile> lock = LockTempFolder();
     if (!lock) return false;
-    // Saves take turns on the lock: what lies beside the file under a
-    // temporary's name was left by a save that was killed.
-    safetemp::RemoveStaleTemporaries(QFile::encodeName(path).toStdString());
     const QString assembly = AssemblyFolder();
     QDir(assembly).removeRecursively();
     QFile::remove(assembly.left(assembly.size() - 1));  // a plain file in its place goes too
@@ -1628,21 +1624,10 @@ bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(
     // two saves of the same project the same bytes.
     StampFixedTime(assembly);
 
-    // Pack beside the target, then move over it: a broken save leaves the
-    // previous file in place.
-    const QString partial = path + ".saving";
-    QFile::remove(partial);
+    // The pack goes to a temporary of its own beside the target and replaces
+    // it only when complete: a broken save leaves the previous file in place.
     CZipImplement zip;
-    if (!zip.Zip_PackFiles(assembly, partial) || !QFileInfo(partial).isFile()) {
-        QFile::remove(partial);
-        return false;
-    }
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(partial);
-        return false;
-    }
-    return QFileInfo(path).isFile();
+    return zip.Zip_PackFiles(assembly, path) && QFileInfo(path).isFile();
 }
 
 bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion,

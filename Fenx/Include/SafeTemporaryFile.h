@@ -30,11 +30,11 @@ public:
     // The temporary's name, to be opened and written by name; empty when
     // none could be made.
     QString Path() const { return QFile::decodeName(m_temp.c_str()); }
-    // Moves the written temporary over the target; false, and the target
-    // as it was, when that fails.
+    // Moves the written temporary over the target, flushed to the disk;
+    // false, and the target as it was, when that fails.
     bool Commit() {
         if (m_lock < 0 || m_committed) return false;
-        m_committed = std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+        m_committed = safetemp::Replace(m_lock, m_temp, m_target);
         return m_committed;
     }
 

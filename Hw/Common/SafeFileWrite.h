@@ -29,7 +29,7 @@ uint32_t WriteFileSafely(const char* path, F body, bool binary = true) {
     const bool written = bool(f);
     f.close();
     if (rc == RC_OK && (!written || f.fail())) rc = RC_GENERAL_FAILURE;
-    if (rc == RC_OK && std::rename(temp.c_str(), target.c_str()) != 0) rc = RC_CALI_CANNOT_OPEN;
+    if (rc == RC_OK && !safetemp::Replace(lockFd, temp, target)) rc = RC_CALI_CANNOT_OPEN;
     if (rc != RC_OK) std::remove(temp.c_str());
     close(lockFd);
     return rc;

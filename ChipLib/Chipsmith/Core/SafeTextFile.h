@@ -48,7 +48,7 @@ public:
         const bool written = std::ferror(m_file) == 0 && std::fflush(m_file) == 0;
         const bool closed = std::fclose(m_file) == 0;
         m_file = nullptr;
-        bool moved = written && closed && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+        bool moved = written && closed && safetemp::Replace(m_lock, m_temp, m_target);
         if (!moved) std::remove(m_temp.c_str());
         close(m_lock);
         m_lock = -1;

@@ -1,8 +1,8 @@
 #pragma once
 // Replacing a file whole: the bytes go to a temporary of a unique name beside
-// the target, which is renamed over the target only once it is complete, so
-// a failed save keeps the previous file and two saves never share a
-// temporary.
+// the target, which is flushed to the disk and renamed over the target only
+// once it is complete, so a failed save keeps the previous file and two saves
+// never share a temporary.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,7 +29,7 @@ inline bool ReplaceFile(const char* path, const uint8_t* data, std::size_t size)
     }
     const bool written = std::fwrite(data, 1, size, f) == size && std::fflush(f) == 0;
     const bool closed = std::fclose(f) == 0;
-    const bool moved = written && closed && std::rename(temp.c_str(), path) == 0;
+    const bool moved = written && closed && safetemp::Replace(fd, temp, path);
     if (!moved) unlink(temp.c_str());
     close(fd);
     return moved;

@@ -323,7 +323,7 @@ TEST_F(CaliFiles, AStagedExportRemovesWhatKilledExportsLeft) {
     const QString folder = QDir::tempPath() + "/staged";
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString target = folder + "/target.coef";
-    for (const char* name : {"/target.coef", "/target.coef.part", "/target.coef.Ab12Cd"}) {
+    for (const char* name : {"/target.coef", "/target.coef.fenx-save-0a1b2c3d4e5f"}) {
         QFile f(folder + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("old");

@@ -134,8 +134,8 @@ TEST(ProductName, TheCopyRemovesWhatKilledCopiesLeft) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(Utf16le("33, English, Belliscar\r\n"));
     }
-    for (const char* stale : {"ProductName6.x.dat.part", "ProductName6.x.dat.Ab12Cd",
-                              "ProductName6.x.dat.saving.Xy34Zw"}) {
+    for (const char* stale : {"ProductName6.x.dat.fenx-save-0a1b2c3d4e5f",
+                              "ProductName6.x.dat.fenx-save-123456abcdef"}) {
         QFile f(folder + stale);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("33, English, Stale\r\n");

@@ -210,8 +210,7 @@ TEST_F(BackgroundDialog, TheCopyRemovesWhatKilledCopiesLeft) {
     const QString folder = CConstantData::GetBKImagePath();
     const QString stored = folder + "/Sender_1.png";
     Write(stored, "old picture");
-    for (const char* stale : {"/Sender_1.png.part", "/Sender_1.png.Ab12Cd"})
-        Write(folder + stale, "half");
+    Write(folder + "/Sender_1.png.fenx-save-0a1b2c3d4e5f", "half");
     const QString source = Write(dir.filePath("new.png"), "new picture");
     CBackgroundImageDlg::SetFileChooser([source](QWidget*) { return source; });
     CBackgroundImageDlg dlg;

@@ -18,6 +18,7 @@
 #include "ProjectManagement.h"
 #include "ProjectTestSupport.h"
 #include "ProjectUndoRedo.h"
+#include "SaveFiles.h"
 #include "TestEnv.h"
 #include "TileGroup.h"
 #include "XmlDocumentStream.h"
@@ -496,29 +497,36 @@ TEST_F(ProjectFileTest, FailedSaveKeepsThePreviousFile) {
     const QString prj = Path("keep.prj");
     ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
     const std::string good = fenxtest::ReadFile(prj.toStdString());
-    QDir().mkpath(prj + ".saving/blocker");  // the temporary cannot be created
     P()->GetSender(0)->SetSenderName("changed");
-    EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr));
+    {
+        // The disk refuses the flush.
+        fenxtest::CSyncRecorder failing(prj.toStdString(), EIO);
+        EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr));
+    }
     EXPECT_EQ(fenxtest::ReadFile(prj.toStdString()), good);
-    QDir(prj + ".saving").removeRecursively();
+    EXPECT_EQ(QDir(QFileInfo(prj).absolutePath()).entryList({"keep.prj*"}, QDir::Files),
+              QStringList{"keep.prj"});
     EXPECT_TRUE(P()->SaveProjectToFile(prj, nullptr));
     EXPECT_NE(fenxtest::ReadFile(prj.toStdString()), good);
 }
 
 // Regression: each killed save left "<file>.saving" or the archive's own
-// "<file>.saving.XXXXXX" beside the project for good; the next save of the
-// file removes them, and nothing else.
+// temporary beside the project for good; then the next save took a person's
+// own "<file>.saving", "<file>.part" or "<file>." + six characters for one
+// and removed it. The next save of the file removes the program's own form
+// only.
 TEST_F(ProjectFileTest, NextSaveRemovesWhatKilledSavesLeft) {
     BuildProject();
     const QString prj = Path("stale.prj");
-    for (const char* n : {".saving", ".saving.Ab12Cd", ".part", ".Xy34Zw"})
-        ASSERT_TRUE(fenxtest::WriteFile((prj + n).toStdString(), "left"));
-    for (const char* n : {".bak", ".saving.toolong"})
+    ASSERT_TRUE(fenxtest::WriteFile((prj + fenxtest::kStaleSuffix).toStdString(), "left"));
+    for (const char* n : {".bak", ".saving", ".saving.Ab12Cd", ".part", ".Xy34Zw"})
         ASSERT_TRUE(fenxtest::WriteFile((prj + n).toStdString(), "keep"));
     ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr));
     QStringList names = QDir(QFileInfo(prj).absolutePath()).entryList({"stale.prj*"}, QDir::Files);
     names.sort();
-    EXPECT_EQ(names, (QStringList{"stale.prj", "stale.prj.bak", "stale.prj.saving.toolong"}));
+    EXPECT_EQ(names,
+              (QStringList{"stale.prj", "stale.prj.Xy34Zw", "stale.prj.bak", "stale.prj.part",
+                           "stale.prj.saving", "stale.prj.saving.Ab12Cd"}));
     EXPECT_EQ(fenxtest::ReadFile(prj.toStdString()).substr(0, 2), "PK") << "the archive itself";
 }
 

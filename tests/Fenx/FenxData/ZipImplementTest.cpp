@@ -13,6 +13,7 @@
 
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "SaveFiles.h"
 #include "SettingsTestUtil.h"
 #include "ZipImplement.h"
 
@@ -336,8 +337,7 @@ TEST(ZipPacking, TheSettingsFileAndAnArchiveRemoveWhatKilledSavesLeft) {
     for (const SCase& c : cases) {
         const QFileInfo target(c.path);
         QDir().mkpath(target.path());
-        for (const char* stale : {".part", ".Ab12Cd", ".saving.Xy34Zw"})
-            Put(c.path + stale, "half");
+        Put(c.path + fenxtest::kStaleSuffix, "half");
         ASSERT_TRUE(c.save()) << c.name;
         EXPECT_EQ(QDir(target.path()).entryList({target.fileName() + "*"}, QDir::Files),
                   QStringList{target.fileName()})

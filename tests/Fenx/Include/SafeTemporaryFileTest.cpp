@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "LockedSaveFile.h"
+#include "SaveFiles.h"
 #include "SafeTemporaryFile.h"
 
 namespace {
@@ -49,7 +50,9 @@ TEST(SafeTemporaryFile, OverlappingSavesLeaveOneWholeFile) {
     EXPECT_EQ(Read(path), QByteArray("second"));
     out.write(" part two");
     out.close();
+    fenxtest::CSyncRecorder syncs(path.toStdString());
     EXPECT_TRUE(outer.Commit());
+    EXPECT_TRUE(syncs.SavedDurably());
     EXPECT_EQ(Read(path), QByteArray("first, part one; part two"));
     EXPECT_EQ(Names(dir.path()), QStringList{"name.dat"});
 }
@@ -60,25 +63,40 @@ TEST(SafeTemporaryFile, StaleTemporariesGoAndAnUncommittedSaveKeepsTheFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("name.dat");
     ASSERT_TRUE(Write(path, "previous"));
-    for (const char* stale :
-         {"name.dat.part", "name.dat.saving", "name.dat.Ab12Cd", "name.dat.saving.Xy34Zw"})
-        ASSERT_TRUE(Write(dir.filePath(stale), "half"));
+    ASSERT_TRUE(Write(dir.filePath(QString("name.dat") + fenxtest::kStaleSuffix), "half"));
     ASSERT_TRUE(Write(dir.filePath("name.dat.bak"), "kept"));
+    ASSERT_TRUE(Write(dir.filePath("name.dat.part"), "kept"));
     {
         CSafeTemporaryFile save(path);
         ASSERT_TRUE(save.IsValid());
         ASSERT_TRUE(Write(save.Path(), "new, never committed"));
     }
     EXPECT_EQ(Read(path), QByteArray("previous"));
-    EXPECT_EQ(Names(dir.path()), (QStringList{"name.dat", "name.dat.bak"}));
+    EXPECT_EQ(Names(dir.path()), (QStringList{"name.dat", "name.dat.bak", "name.dat.part"}));
     CSafeTemporaryFile none(dir.filePath("no/such/name.dat"));
     EXPECT_FALSE(none.IsValid());
     EXPECT_FALSE(none.Commit());
 }
 
+// A flush the disk refuses fails the commit: the file stays as it was.
+TEST(SafeTemporaryFile, AFailedFlushKeepsTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("name.dat");
+    ASSERT_TRUE(Write(path, "previous"));
+    {
+        CSafeTemporaryFile save(path);
+        ASSERT_TRUE(Write(save.Path(), "new"));
+        fenxtest::CSyncRecorder failing(path.toStdString(), EIO);
+        EXPECT_FALSE(save.Commit());
+    }
+    EXPECT_EQ(Read(path), QByteArray("previous"));
+    EXPECT_EQ(Names(dir.path()), QStringList{"name.dat"});
+}
+
 // The save file of the settings, project, archive and page writers, row by
 // row: what it leaves beside the file and what the file holds afterwards.
-// Regression: QSaveFile left "<file>.XXXXXX" of killed saves for ever.
+// Regression: QSaveFile left "<file>.XXXXXX" of killed saves for ever; the
+// commit flushes the file before its rename and the folder after.
 TEST(LockedSaveFile, CommitCancelAndStaleTemporaries) {
     struct SCase {
         const char* name;
@@ -100,8 +118,8 @@ TEST(LockedSaveFile, CommitCancelAndStaleTemporaries) {
         QTemporaryDir dir;
         const QString path = dir.filePath("set.xml");
         ASSERT_TRUE(Write(path, "previous"));
-        ASSERT_TRUE(Write(dir.filePath("set.xml.Ab12Cd"), "half"));
-        ASSERT_TRUE(Write(dir.filePath("set.xml.part"), "half"));
+        ASSERT_TRUE(Write(dir.filePath(QString("set.xml") + fenxtest::kStaleSuffix), "half"));
+        fenxtest::CSyncRecorder syncs(path.toStdString());
         {
             CLockedSaveFile f(path);
             EXPECT_EQ(f.open(c.mode), c.opens) << c.name;
@@ -110,6 +128,11 @@ TEST(LockedSaveFile, CommitCancelAndStaleTemporaries) {
             }
             if (c.cancel) f.cancelWriting();
             EXPECT_EQ(f.commit(), c.commits) << c.name;
+        }
+        if (c.commits) {
+            EXPECT_TRUE(syncs.SavedDurably()) << c.name;
+        } else {
+            EXPECT_TRUE(syncs.Syncs().empty()) << c.name;
         }
         EXPECT_EQ(Read(path), c.file) << c.name;
         EXPECT_EQ(Names(dir.path()), QStringList{"set.xml"}) << c.name;

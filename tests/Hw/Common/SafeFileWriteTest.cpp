@@ -62,34 +62,47 @@ TEST(SafeFileWrite, SavesThatOverlapEachKeepTheirOwnTemporary) {
     EXPECT_EQ(Names(dir), std::set<std::string>{"coef.dat"}) << "no temporary left";
 }
 
-// Regression: temporaries of killed saves stayed beside the file for ever.
-// The next save removes those of its own file that no running save holds,
-// and nothing else.
+// Regression: temporaries of killed saves stayed beside the file for ever;
+// then any "<file>.part", "<file>.saving" or "<file>." + six characters was
+// taken for one, and a person's own show.dat.backup went with the next save.
+// The next save removes only the program's own form, "<file>.fenx-save-" and
+// twelve lowercase hex digits, of its own file, that no running save holds.
 TEST(SafeFileWrite, NextSaveRemovesWhatKilledSavesLeft) {
     const std::string dir = Dir("stale");
     const std::string path = dir + "/grid.dat";
-    const char* stale[] = {"grid.dat.part", "grid.dat.saving", "grid.dat.Ab12Cd",
-                           "grid.dat.saving.Xy34Zw"};
-    const char* others[] = {"grid.dat.bak",     "grid.dat.partial", "grid.dat.Ab12C",
-                            "grid.dat.Ab12Cd7", "grid.dat.Ab-2Cd",  "grid.dat.saving.Xy34Z",
-                            "xgrid.dat.part",   "grid.da.part",     "other.dat.Ab12Cd"};
+    const char* stale[] = {"grid.dat.fenx-save-0a1b2c3d4e5f", "grid.dat.fenx-save-999999999999"};
+    const char* others[] = {"grid.dat.part",
+                            "grid.dat.saving",
+                            "grid.dat.Ab12Cd",
+                            "grid.dat.saving.Xy34Zw",
+                            "grid.dat.backup",
+                            "grid.dat.2024v1",
+                            "grid.dat.fenx-save-0a1b2c3d4e5",
+                            "grid.dat.fenx-save-0a1b2c3d4e5f7",
+                            "grid.dat.fenx-save-0A1B2C3D4E5F",
+                            "grid.dat.fenx-save-0a1b2c-d4e5f",
+                            "grid.dat.fenx-save0a1b2c3d4e5f",
+                            "xgrid.dat.fenx-save-0a1b2c3d4e5f",
+                            "grid.da.fenx-save-0a1b2c3d4e5f",
+                            "other.dat.fenx-save-0a1b2c3d4e5f"};
     for (const char* n : stale) ASSERT_TRUE(fenxtest::WriteFile(dir + "/" + n, "old"));
     for (const char* n : others) ASSERT_TRUE(fenxtest::WriteFile(dir + "/" + n, "keep"));
     // A save still running holds its temporary locked.
-    const std::string running = dir + "/grid.dat.Run123";
+    const std::string running = dir + "/grid.dat.fenx-save-00000000beef";
     ASSERT_TRUE(fenxtest::WriteFile(running, "running"));
     const int held = open(running.c_str(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     // A directory of a temporary's name is not a file to remove.
-    mkdir((dir + "/grid.dat.Dir000").c_str(), 0700);
+    mkdir((dir + "/grid.dat.fenx-save-0000000000d1").c_str(), 0700);
 
     CChromaCorrectCoef g;
     g.ChangeWidthHeight(1, 1);
     ASSERT_EQ(g.SaveToFile(path.c_str()), RC_OK);
     close(held);
 
-    std::set<std::string> want = {"grid.dat", "grid.dat.Run123", "grid.dat.Dir000"};
+    std::set<std::string> want = {"grid.dat", "grid.dat.fenx-save-00000000beef",
+                                  "grid.dat.fenx-save-0000000000d1"};
     for (const char* n : others) want.insert(n);
     EXPECT_EQ(Names(dir), want);
     for (const char* n : others) EXPECT_EQ(fenxtest::ReadFile(dir + "/" + n), "keep") << n;

@@ -191,12 +191,11 @@ TEST_F(Sc9904Registers, TheRegisterFileIsWrittenWholeAndStaleTemporariesGo) {
     m_image[0] = 18;
     m_image[1] = 171;
     const std::string path = fenxtest::HomeDir() + "/pm.txt";
-    for (const char* stale : {"/pm.txt.part", "/pm.txt.Ab12Cd"})
-        ASSERT_TRUE(fenxtest::WriteFile(fenxtest::HomeDir() + stale, "half"));
+    const std::string stale = path + ".fenx-save-0a1b2c3d4e5f";
+    ASSERT_TRUE(fenxtest::WriteFile(stale, "half"));
     output_sc9904_pm_file(path.c_str(), 2);
     EXPECT_EQ(fenxtest::ReadFile(path), "  12,\n  ab,\n");
-    for (const char* stale : {"/pm.txt.part", "/pm.txt.Ab12Cd"})
-        EXPECT_FALSE(std::ifstream(fenxtest::HomeDir() + stale).good()) << stale;
+    EXPECT_FALSE(std::ifstream(stale).good());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "SafeTextFile.h"
+#include "SaveFiles.h"
 #include "TestEnv.h"
 
 namespace {
@@ -31,8 +32,7 @@ TEST(SafeTextFile, StaleTemporariesGoAndOverlappingSavesLeaveOneWholeFile) {
     const std::string dir = fenxtest::HomeDir() + "/tables";
     mkdir(dir.c_str(), 0700);
     const std::string path = dir + "/oe.txt";
-    for (const char* stale : {"oe.txt.part", "oe.txt.Ab12Cd", "oe.txt.saving.Xy34Zw"})
-        ASSERT_TRUE(fenxtest::WriteFile(dir + "/" + stale, "half"));
+    ASSERT_TRUE(fenxtest::WriteFile(dir + "/oe.txt.fenx-save-0a1b2c3d4e5f", "half"));
     CSafeTextFile outer(path.c_str());
     ASSERT_NE(outer.File(), nullptr);
     EXPECT_EQ(Names(dir).size(), 1u) << "only the running save's temporary";
@@ -47,12 +47,25 @@ TEST(SafeTextFile, StaleTemporariesGoAndOverlappingSavesLeaveOneWholeFile) {
     }
     EXPECT_EQ(fenxtest::ReadFile(path), "second");
     std::fputs(" part two", outer.File());
-    EXPECT_TRUE(outer.Commit());
+    {
+        fenxtest::CSyncRecorder syncs(path);
+        EXPECT_TRUE(outer.Commit());
+        EXPECT_TRUE(syncs.SavedDurably());
+    }
     EXPECT_EQ(fenxtest::ReadFile(path), "first, part one; part two");
     EXPECT_EQ(Names(dir), std::set<std::string>{"oe.txt"});
     {
         CSafeTextFile dropped(path.c_str());
         std::fputs("never committed", dropped.File());
+    }
+    EXPECT_EQ(fenxtest::ReadFile(path), "first, part one; part two");
+    EXPECT_EQ(Names(dir), std::set<std::string>{"oe.txt"});
+    {
+        // A flush the disk refuses fails the save and keeps the table.
+        CSafeTextFile refused(path.c_str());
+        std::fputs("not on the disk", refused.File());
+        fenxtest::CSyncRecorder failing(path, EIO);
+        EXPECT_FALSE(refused.Commit());
     }
     EXPECT_EQ(fenxtest::ReadFile(path), "first, part one; part two");
     EXPECT_EQ(Names(dir), std::set<std::string>{"oe.txt"});

@@ -54,11 +54,11 @@ namespace {
 TEST(Sc9931TestDriver, TheNextRunRemovesWhatKilledRunsLeft) {
     const std::string folder = std::string(std::getenv("XDG_CACHE_HOME")) + "/chipsmith/sc9931/";
     sc9931_test();
-    for (const char* stale : {"dm1.txt.part", "dm1.txt.Ab12Cd", "chk.txt.saving.Xy34Zw"})
-        ASSERT_TRUE(fenxtest::WriteFile(folder + stale, "half"));
+    const char* const stale[] = {"dm1.txt.fenx-save-0a1b2c3d4e5f",
+                                 "chk.txt.fenx-save-0a1b2c3d4e5f"};
+    for (const char* name : stale) ASSERT_TRUE(fenxtest::WriteFile(folder + name, "half"));
     sc9931_test();
-    for (const char* stale : {"dm1.txt.part", "dm1.txt.Ab12Cd", "chk.txt.saving.Xy34Zw"})
-        EXPECT_FALSE(std::ifstream(folder + stale).good()) << stale;
+    for (const char* name : stale) EXPECT_FALSE(std::ifstream(folder + name).good()) << name;
     EXPECT_EQ(Lines(folder + "dm1.txt"), 512);
 }
 

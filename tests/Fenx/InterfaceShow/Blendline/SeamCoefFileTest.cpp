@@ -82,7 +82,7 @@ TEST_F(SeamCoefFileTest, ExportWritesTheHeaderAndOneBlockPerProcessor) {
                                            "0000803F 0000003F");
     EXPECT_EQ(want.size(), 56);
     EXPECT_EQ(Read(path).toHex(), want.toHex());
-    EXPECT_FALSE(QFile::exists(path + ".part"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.fenx-save-*"}, QDir::Files).isEmpty());
 }
 
 // Regression: every export wrote through "<file>.part", so a second export
@@ -99,9 +99,7 @@ TEST_F(SeamCoefFileTest, OverlappingExportsLeaveOneWholeFileAndStaleTemporariesG
     const QString alone = Path("alone.seamCoef");
     ASSERT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(alone, both, 2, error, nullptr), 0u);
     const QString path = Path("both.seamCoef");
-    for (const char* stale :
-         {"both.seamCoef.part", "both.seamCoef.Ab12Cd", "both.seamCoef.saving.Xy34Zw"})
-        Write(Path(stale), "half");
+    Write(Path("both.seamCoef.fenx-save-0a1b2c3d4e5f"), "half");
     uint32_t inner = 1;
     advanced.duringRead = [&](int s) {
         if (s != 0 || inner != 1) return;
@@ -229,14 +227,14 @@ TEST_F(SeamCoefFileTest, FailedExportsLeaveNoFileAndKeepAnOlderOne) {
               0xE083121Fu);
     EXPECT_EQ(error, "导出失败，请确认主控2是否有连接接收卡。");
     EXPECT_FALSE(QFile::exists(fresh));
-    EXPECT_FALSE(QFile::exists(fresh + ".part"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.fenx-save-*"}, QDir::Files).isEmpty());
     // The second processor's read fails after the first block was written.
     receiver.cards[{1, 0}] = 1;
     advanced.readFails[1] = 0xE0830001;
     EXPECT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(fresh, list, 2, error, nullptr),
               0xE0830001u);
     EXPECT_FALSE(QFile::exists(fresh));
-    EXPECT_FALSE(QFile::exists(fresh + ".part"));
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.fenx-save-*"}, QDir::Files).isEmpty());
     const QString older = Path("older.seamCoef");
     Write(older, "older");
     EXPECT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(older, list, 2, error, nullptr),

@@ -359,8 +359,7 @@ TEST_F(WizardTest, EditingReplacesTheOldFileOnlyAfterSuccess) {
     record.voltageMax = 5.5f;
     rcv.cabinets.insert(edited, record);
     // What killed generations of the same file left beside it goes first.
-    ASSERT_TRUE(WriteFile(edited + ".part", "half"));
-    ASSERT_TRUE(WriteFile(edited + ".k1Ll3d", "half"));
+    ASSERT_TRUE(WriteFile(edited + ".fenx-save-0a1b2c3d4e5f", "half"));
     for (uint32_t result : {0x80000008u, 0u}) {
         rcv.makeResult = result;
         shown.clear();
