@@ -605,6 +605,18 @@
         <source>%1(输出口%2)</source>
         <translation>%1 (output port %2)</translation>
     </message>
+    <message>
+        <source>请先点击“获取屏幕信息”，再启用调整。</source>
+        <translation>Click &quot;Get screen information&quot; first, then enable the adjustment.</translation>
+    </message>
+    <message>
+        <source>请先在视图中选择要调整的箱体（Ctrl+A 全选），再启用调整。</source>
+        <translation>Select the cabinets to adjust in the view first (Ctrl+A selects all), then enable the adjustment.</translation>
+    </message>
+    <message>
+        <source>选择的箱体中有接收卡不支持色域调整，请只选择支持的箱体。</source>
+        <translation>Some receiving cards of the selected cabinets do not support gamut adjustment; select only cabinets that support it.</translation>
+    </message>
 </context>
 <context>
     <name>CSimpleAdjustmentDlg</name>

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -145,6 +146,8 @@ void CSidePanelHuecraftDlg::InitControl() {
     sw->setContentsMargins(10, 8, 10, 8);
     sw->setSpacing(5);
     m_pEnableSwitch = new CCustomSwitchButton(m_listFrame[2]);
+    // A press on the disabled switch still reaches the filter.
+    m_pEnableSwitch->installEventFilter(this);
     sw->addWidget(m_pEnableSwitch);
     auto* swLabel = new CCustomLabel(tr("启用调整"), m_listFrame[2]);
     swLabel->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "CCustomLabel", 12));
@@ -231,6 +234,27 @@ void CSidePanelHuecraftDlg::resizeEvent(QResizeEvent* event) {
 
 void CSidePanelHuecraftDlg::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
+}
+
+bool CSidePanelHuecraftDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pEnableSwitch && event->type() == QEvent::MouseButtonPress &&
+        !m_pEnableSwitch->isEnabled() && !m_bRefreshing &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QString text = WhySwitchIsOff();
+        if (!text.isEmpty()) Inform(this, text);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString CSidePanelHuecraftDlg::WhySwitchIsOff() const {
+    // The lock speaks for itself on the page's lock button.
+    if (g_pConfigData && g_pConfigData->IsInterfaceLocked(kPage)) return QString();
+    if (!g_pRuntimeData || !g_pRuntimeData->IsGotScreenInfo())
+        return tr("请先点击“获取屏幕信息”，再启用调整。");
+    if (!m_bTileSelected) return tr("请先在视图中选择要调整的箱体（Ctrl+A 全选），再启用调整。");
+    if (m_bAdjUnsupported) return tr("选择的箱体中有接收卡不支持色域调整，请只选择支持的箱体。");
+    return QString();
 }
 
 bool CSidePanelHuecraftDlg::Ready() {

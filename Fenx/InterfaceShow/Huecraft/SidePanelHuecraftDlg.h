@@ -76,6 +76,8 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A click on the disabled switch says what to do first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void InitControl();
@@ -88,6 +90,7 @@ private:
                                const std::function<bool(int port, int card)>& visit);
     static void SetNeutral(int sender, int port, int card);
     bool NeutralCards(bool all, bool onlyZero, bool lackingSenderFails);
+    QString WhySwitchIsOff() const;
     static bool Ready();
     static bool Known();
 

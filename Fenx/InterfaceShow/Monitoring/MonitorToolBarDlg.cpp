@@ -172,13 +172,16 @@ void CMonitorToolBarDlg::RefreshWindow() {
     m_refreshStamp = NextRefreshStamp();
     SetControlState();
     if (!m_pStartProgress) return;
+    // The pauses run events, and a refresh arriving in one must not close
+    // the dialog under this loop.
+    CCustomProgressbar* progress = m_pStartProgress;
+    m_pStartProgress = nullptr;
     for (int v = 95; v <= 99; ++v) {
         Wait(1);
-        m_pStartProgress->SetValue(v);
+        progress->SetValue(v);
     }
-    m_pStartProgress->End();
-    delete m_pStartProgress;
-    m_pStartProgress = nullptr;
+    progress->End();
+    delete progress;
 }
 
 void CMonitorToolBarDlg::ActionSlots(int nID) {

@@ -94,6 +94,18 @@
 #include "HwCommonDef.h"
 #include "InterfaceTexts.h"
 #include "TestEnv.h"
+#include "Huecraft.h"
+#include "HuecraftView.h"
+#include "HuecraftViewDlg.h"
+#include "SidePanelHuecraftDlg.h"
+#include "Monitoring.h"
+#include "MonitoringGlobal.h"
+#include "MonitorToolBarDlg.h"
+#include "QueryLogDlg.h"
+#include "CustomCalendar.h"
+#include "CustomLabel.h"
+#include <QDate>
+#include "CustomSwitchButton.h"
 #include <QTest>
 #include <sched.h>
 #include <sys/ipc.h>
@@ -2034,6 +2046,87 @@ TEST_F(MainWindow, LayoutPagePrintsTheDemoProjectIntoAPdf) {
 // A run killed while it held the segment leaves it behind; once its key file
 // is gone (a temp cleaner), the next run's key file can get the old file's
 // number and with it the leftover's key. Such a leftover is no other instance.
+// The colour-adjustment page in demo mode as a new user meets it: a click on
+// the switch that is off says what to do first, before and after the screen
+// information; with the cabinets selected it moves and the simple
+// adjustment opens.
+TEST_F(MainWindow, ColourAdjustmentSwitchSaysWhatToDoFirstAndMovesWithCabinets) {
+    SwitchPages(kAllPagesOn);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+    auto* page = dynamic_cast<CHuecraft*>(m_host->GetPage(enColorBrightDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    QCoreApplication::processEvents();
+    CSidePanelHuecraftDlg* panel = page->GetSidePanel();
+    CCustomSwitchButton* sw = panel->GetSwitch();
+    SHook hook(CMB_Ok);
+    const auto click = [&] {
+        hook.texts.clear();
+        QTest::mouseClick(sw, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCoreApplication::processEvents();
+    };
+    const char* ctx = "CSidePanelHuecraftDlg";
+    click();
+    EXPECT_EQ(hook.texts, QStringList{Tr(ctx, "请先点击“获取屏幕信息”，再启用调整。")});
+
+    hook.texts.clear();
+    panel->GetPushButton(0)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hook.texts, QStringList{}) << "the demo sender's cabinets agree";
+    ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+    click();
+    EXPECT_EQ(hook.texts,
+              QStringList{Tr(ctx, "请先在视图中选择要调整的箱体（Ctrl+A 全选），再启用调整。")});
+    EXPECT_FALSE(sw->isOpen());
+
+    QTest::keyClick(page->GetViewDlg()->GetView(), Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(sw->isEnabled());
+    click();
+    EXPECT_EQ(hook.texts, QStringList{});
+    EXPECT_TRUE(sw->isOpen());
+    EXPECT_TRUE(panel->GetPushButton(1)->isEnabled()) << "the simple adjustment";
+}
+
+// Monitoring started and stopped from the tool bar in demo mode writes the
+// day's record, and the log dialog opens on that day with Open enabled.
+TEST_F(MainWindow, MonitoringInDemoModeWritesTheDaysRecordThatTheLogDialogShows) {
+    SwitchPages(kAllPagesOn);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
+    auto* page = dynamic_cast<CMonitoring*>(m_host->GetPage(enMonitorDlg));
+    ASSERT_NE(page, nullptr);
+    const QDate today = QDate::currentDate();
+    const QString record =
+        CConstantData::GetMonitoringRecordPath() + "cpf_" + today.toString("yyyy-MM-dd") + ".txt";
+    QFile::remove(record);
+    struct SLog {
+        QString date;
+        bool open = false, dayEnabled = false;
+    } seen;
+    monitoring::SetLogDlgRunner([&seen, &today](QWidget* parent) {
+        CQueryLogDlg dialog(parent);
+        seen.date = dialog.GetCalendar()->GetDateLabel()->text();
+        seen.open = dialog.GetOpenButton()->isEnabled();
+        for (int i = 0; i < CCustomCalendar::kDayButtons; ++i) {
+            QPushButton* b = dialog.GetCalendar()->GetDayButton(i);
+            if (!b->isHidden() && b->text() == QString::number(today.day()))
+                seen.dayEnabled = b->isEnabled() && b->isChecked();
+        }
+    });
+    struct SRestore {
+        ~SRestore() { monitoring::SetLogDlgRunner(nullptr); }
+    } restore;
+    SHook hook(CMB_Yes);
+    page->GetToolBarDlg()->ActionSlots(1);
+    page->GetToolBarDlg()->ActionSlots(2);
+    ASSERT_TRUE(QFile::exists(record));
+    page->GetToolBarDlg()->ActionSlots(3);
+    EXPECT_EQ(seen.date, today.toString("yyyy-MM-dd"));
+    EXPECT_TRUE(seen.open);
+    EXPECT_TRUE(seen.dayEnabled);
+}
+
 TEST(SingleInstance, ALeftoverUnderTheNumberOfAGoneKeyFileIsNoOtherInstance) {
     const QString key =
         "FenxLeft" + QString::number(qHash(QString::fromStdString(fenxtest::HomeDir())));

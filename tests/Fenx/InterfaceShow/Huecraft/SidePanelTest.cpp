@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "CustomLabel.h"
@@ -165,6 +166,36 @@ TEST_F(SidePanel, ReadyStateEnablesByTheAdjustmentFlags) {
     bright.oneBatch = true;
     panel->RefreshWindow();
     EXPECT_EQ(Tip(panel->GetPushButton(3)), "选择的箱体中只有一个批次信息");
+}
+
+// A press on the switch while it is disabled says what to do first; a
+// locked page says nothing.
+TEST_F(SidePanel, PressOnTheDisabledSwitchSaysWhatToDoFirst) {
+    Make(1);
+    Select({0});
+    struct SRow {
+        bool got, tile, unsupported, locked;
+        const char* text;
+    };
+    const SRow rows[] = {
+        {false, true, false, false, "请先点击“获取屏幕信息”，再启用调整。"},
+        {true, false, false, false, "请先在视图中选择要调整的箱体（Ctrl+A 全选），再启用调整。"},
+        {true, true, true, false, "选择的箱体中有接收卡不支持色域调整，请只选择支持的箱体。"},
+        {true, false, false, true, nullptr},
+    };
+    for (const SRow& r : rows) {
+        bright.tileSelected = r.tile;
+        bright.unsupported = r.unsupported;
+        GetConfigData()->SetInterfaceReadOnly(kPage, r.locked);
+        Runtime().SetGotScreenInfo(r.got);
+        panel->RefreshWindow();
+        ASSERT_FALSE(panel->GetSwitch()->isEnabled());
+        messages.clear();
+        QTest::mouseClick(panel->GetSwitch(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        EXPECT_EQ(messages, r.text ? QStringList{r.text} : QStringList{}) << r.got << r.tile;
+        EXPECT_FALSE(panel->GetSwitch()->isOpen());
+    }
+    GetConfigData()->SetInterfaceReadOnly(kPage, false);
 }
 
 TEST_F(SidePanel, SelectionChangeClearsTheScreenInformation) {
