@@ -708,6 +708,11 @@ bool BesideBar(CCustomProgressbar* bar,
         QMetaObject::invokeMethod(
             bar, [bar, percent] { bar->SetRangeValue(percent); }, Qt::QueuedConnection);
     };
+    // The detection thread's rounds and the one-off detections it asks the
+    // GUI thread for change the project's senders: they wait meanwhile.
+    CRuntimeData* runtime = GetRuntimeData();
+    const bool detectionStopped = runtime && runtime->GetStopAutoDetect();
+    if (runtime) runtime->SetStopAutoDetect(true);
     bool ok = false;
     QEventLoop loop;
     QThread* worker = QThread::create([&] { ok = work(report); });
@@ -718,6 +723,7 @@ bool BesideBar(CCustomProgressbar* bar,
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;
+    if (runtime) runtime->SetStopAutoDetect(detectionStopped);
     return ok;
 }
 

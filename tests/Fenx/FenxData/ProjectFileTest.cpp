@@ -1140,8 +1140,13 @@ namespace {
 // Records what the project reader and writer report.
 class RecordingProgress : public CCustomProgressbar {
 public:
-    void SetRangeValue(int percentage) override { reported.append(percentage); }
+    void SetRangeValue(int percentage) override {
+        reported.append(percentage);
+        detectionStopped.append(GetRuntimeData()->GetStopAutoDetect());
+    }
     QList<int> reported;
+    // Whether the detection thread's rounds waited at each step.
+    QList<bool> detectionStopped;
 };
 
 // The bar moves a port at a time (a wall on one sender was one step), while
@@ -1176,9 +1181,13 @@ TEST_F(ProjectFileTest, ProgressMovesPerPortAndTheOpenGivesTheSameProject) {
 
     P()->SetToDefault();
     progress.reported.clear();
+    progress.detectionStopped.clear();
     QString version;
     ASSERT_TRUE(P()->LoadProjectFromFile(prj.toUtf8().constData(), version, &progress));
     EXPECT_EQ(progress.reported, perPort);
+    // The detections, which change the senders, wait while the worker runs.
+    EXPECT_EQ(progress.detectionStopped, (QList<bool>{true, true, true, true, true, true}));
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
     ASSERT_EQ(P()->GetSenderCount(), 2);
     EXPECT_EQ(P()->GetSender(1)->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 1);
     const QString again = Path("again.prj");
