@@ -179,7 +179,8 @@ inline std::vector<SShownText> CutTexts(const QWidget* root) {
 // Cuts the one-line measure above does not see: a push button narrower
 // than its style's size hint (its padding clips the text: "mport."), a
 // button pushed sideways out of its parent by a wider neighbour, a text
-// elided to fit ("…"), and table cells whose text is wider than the column.
+// elided to fit ("…"), and table cells whose text is wider than the column
+// or the columns the cell spans.
 inline std::vector<SShownText> ClippedTexts(const QWidget* root) {
     std::vector<SShownText> out;
     if (!root) return out;
@@ -193,8 +194,10 @@ inline std::vector<SShownText> ClippedTexts(const QWidget* root) {
     for (const QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
         if (!b->isVisible() || b->text().isEmpty()) continue;
         const QWidget* p = b->parentWidget();
+        // One pixel of rounding: a hint one over the width still shows the
+        // whole text ("1-HDMI x 4" in a 100-pixel combo box).
         if ((qobject_cast<const QPushButton*>(b) && word(b->text()) &&
-             b->sizeHint().width() > b->width()) ||
+             b->sizeHint().width() > b->width() + 1) ||
             b->text().contains(QChar(0x2026)) ||
             (p && (b->geometry().left() < 0 || b->geometry().right() >= p->width())))
             out.push_back({WidgetPath(b), b->text()});
@@ -205,7 +208,11 @@ inline std::vector<SShownText> ClippedTexts(const QWidget* root) {
             for (int c = 0; c < t->model()->columnCount(); ++c) {
                 const QString text = t->model()->index(r, c).data().toString();
                 if (t->isColumnHidden(c) || text.isEmpty()) continue;
-                if (t->fontMetrics().horizontalAdvance(text) + 8 > t->columnWidth(c))
+                // A cell spanning columns has their widths together.
+                int room = 0;
+                for (int k = c; k < c + qMax(1, t->columnSpan(r, c)); ++k)
+                    if (!t->isColumnHidden(k)) room += t->columnWidth(k);
+                if (t->fontMetrics().horizontalAdvance(text) + 8 > room)
                     out.push_back({WidgetPath(t), text});
             }
         }

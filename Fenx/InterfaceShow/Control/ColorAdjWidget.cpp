@@ -400,8 +400,12 @@ void CColorAdjWidget::paintEvent(QPaintEvent* e) {
     for (int k = 0; k < 3; ++k) {
         const QRect tick(xs[k], slider.bottom() + 1, 1, length);
         if (m_ticks[k]->geometry() != tick) m_ticks[k]->setGeometry(tick);
+        // Centred below its tick, but kept inside the panel: the slider
+        // starts at the panel's edge, so "2000" centred there would stick out.
         const QSize hint = m_tickLabels[k]->sizeHint();
-        const QRect label(xs[k] - hint.width() / 2, tick.bottom() + 2, hint.width(), hint.height());
+        const int room = m_tickLabels[k]->parentWidget()->width() - hint.width();
+        const QRect label(qBound(0, xs[k] - hint.width() / 2, qMax(0, room)), tick.bottom() + 2,
+                          hint.width(), hint.height());
         if (m_tickLabels[k]->geometry() != label) m_tickLabels[k]->setGeometry(label);
     }
     const QRect mid = m_tickLabels[1]->geometry();

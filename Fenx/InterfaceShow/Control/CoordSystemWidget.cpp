@@ -48,8 +48,6 @@ CCoordSystemWidget::CCoordSystemWidget(QString name, QString unit, QWidget* pare
 
 void CCoordSystemWidget::InitControlStyle() {
     setMouseTracking(true);
-    m_pNameLabel->setFixedWidth(55);
-    m_pUnitLabel->setFixedWidth(55);
     m_pNameLabel->setAlignment(Qt::AlignCenter);
     m_pUnitLabel->setAlignment(Qt::AlignCenter);
     m_pFrame->setStyleSheet(
@@ -63,8 +61,16 @@ void CCoordSystemWidget::InitControlStyle() {
     for (CCustomLabel* l :
          {m_pNameLabel, m_pUnitLabel, m_pValueLabel, m_pEndValueLabel, m_pHoverLabel})
         l->setStyleSheet(labelStyle);
-    m_pNameLabel->setGeometry(5, 5, 55, 22);
-    m_pUnitLabel->setGeometry(5, 26, 55, 22);
+    // A caption wider than its 55 pixels (English "Brightness") grows to its
+    // text and moves left into the margin, so that it is read whole.
+    int y = 5;
+    for (CCustomLabel* l : {m_pNameLabel, m_pUnitLabel}) {
+        l->ensurePolished();
+        const int width = qMax(55, l->fontMetrics().horizontalAdvance(l->text()) + 2);
+        l->setFixedWidth(width);
+        l->setGeometry(width > 55 ? qMax(2, 60 - width) : 5, y, width, 22);
+        y += 21;
+    }
     for (CCustomLabel* l : {m_pValueLabel, m_pEndValueLabel, m_pHoverLabel}) {
         l->setFixedSize(50, 22);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -139,7 +145,12 @@ void CCoordSystemWidget::PlacePoint(int i) {
 
 void CCoordSystemWidget::PlaceLabel(CCustomLabel* label, int point, float value, float y) {
     label->setText(QString::number(double(value), 'f', 1));
-    label->move(m_btnList[point]->x() + 16, int(y - 8));
+    // Right of its point; the last point's label would reach past the
+    // frame there, so it stands left of the point, its text against it.
+    const QPushButton* b = m_btnList[point];
+    const bool left = b->x() + b->width() + label->width() > width() - 2;
+    label->setAlignment(Qt::AlignVCenter | (left ? Qt::AlignRight : Qt::AlignLeft));
+    label->move(left ? b->x() - label->width() : b->x() + b->width(), int(y - 8));
 }
 
 void CCoordSystemWidget::resizeEvent(QResizeEvent* event) {

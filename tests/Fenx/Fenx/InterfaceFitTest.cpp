@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "AdvColorAdjWidget.h"
+#include "AdvColorItemBtn.h"
 #include "ConfigData.h"
+#include "CustomLabel.h"
 #include "ControlToolBar.h"
 #include "CustomToolButton.h"
 #include "CustomMessageBox.h"
@@ -146,34 +149,61 @@ TEST_F(WholeProgram, EveryPageInEnglishFitsItsWindowAndCutsNoText) {
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
-// The demo models with input boards and advanced colour: the video-source
-// page's signal grid with its board rows, and the control page's advanced
-// colour tab.
-TEST_F(WholeProgram, BoardRowsAndAdvancedColourOfTheOtherDemoModelsFit) {
+// The other demo models at both sizes: the video-source page with their
+// input boards' rows, and every tab each shows on the control page, the
+// advanced colour tab with each item of its column checked in turn (the
+// colour cube and curve pages), the Art-Net tab, and the Yarrowin's
+// general tab with its fibre settings.
+TEST_F(WholeProgram, EveryTabOfTheOtherDemoModelsFits) {
+    struct SModel {
+        int model;
+        bool artNet, advancedColour, colourCube;
+    };
+    const SModel models[] = {{16, true, false, false},
+                             {17, true, false, false},
+                             {35, true, true, false},
+                             {46, true, true, false},
+                             {0x20002, false, true, true}};
     QStringList problems;
-    // Each model and whether it has the advanced colour tab.
-    const std::pair<int, bool> models[] = {{17, false}, {35, true}, {46, true}};
-    for (const auto& [model, advancedColour] : models) {
-        ASSERT_TRUE(m_host->StartDemoProject(model));
+    for (const SModel& m : models) {
+        ASSERT_TRUE(m_host->StartDemoProject(m.model));
         Language(enLanguageEnglish);
         for (const QSize& size : kSizes) {
             m_window->resize(size);
             m_window->show();
             const QString at =
-                QString("model %1 at %2x%3").arg(model).arg(size.width()).arg(size.height());
+                QString("model %1 at %2x%3").arg(m.model).arg(size.width()).arg(size.height());
             ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
             Settle();
             problems << Unfit(at + " video source", m_window.get());
-            if (!advancedColour) continue;
             ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
             Settle();
             auto* bar = m_window->findChild<CControlToolBar*>();
             ASSERT_NE(bar, nullptr);
-            auto* colour = bar->GetTabButton(2);
-            ASSERT_TRUE(colour && colour->isVisible()) << at.toStdString();
-            colour->click();
-            SlideToTab(bar);
-            problems << Unfit(at + " advanced colour", m_window.get());
+            // The tabs this model is known to have, so that none is left out unseen.
+            EXPECT_EQ(bar->GetTabButton(2)->isVisible(), m.advancedColour) << at.toStdString();
+            EXPECT_EQ(bar->GetTabButton(3)->isVisible(), m.artNet) << at.toStdString();
+            bool cubeSeen = false;
+            for (int i = 0; CCustomToolButton* tab = bar->GetTabButton(i); ++i) {
+                if (!tab->isVisible()) continue;
+                tab->click();
+                SlideToTab(bar);
+                const QString where = at + " tab " + tab->GetText();
+                problems << Unfit(where, m_window.get());
+                auto* column = m_window->findChild<CAdvColorAdjWidget*>();
+                if (!column || !column->isVisible()) continue;
+                for (int item = 1; column->Button(item); ++item) {
+                    if (!column->Button(item)->isVisible()) continue;
+                    cubeSeen |= item == 1;
+                    column->Button(item)->click();
+                    Settle();
+                    problems << Unfit(where + " item " + column->Button(item)->TextLabel()->text(),
+                                      m_window.get());
+                }
+                column->Button(0)->click();
+                Settle();
+            }
+            EXPECT_EQ(cubeSeen, m.colourCube) << at.toStdString();
         }
         Language(enLanguageChinese);
     }

@@ -1,7 +1,7 @@
 // The hue coordinate widget at the colour cube page's size: its geometry,
 // a press and a drag in steps of more than 4 pixels at half the mouse
 // speed, the second red point, values set from outside and the bars it
-// paints for them.
+// paints for them; its captions and value labels read whole inside it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 
 #include "CoordSystemWidget.h"
 #include "CustomLabel.h"
+#include "InterfaceTexts.h"
 
 namespace {
 
@@ -157,6 +158,24 @@ TEST_F(CoordSystem, HoverShowsTheValueOfAnUncheckedPointOnly) {
     EXPECT_FALSE(widget->HoverLabel()->isVisible());
     Hover({30, 100});
     EXPECT_FALSE(widget->HoverLabel()->isVisible());
+}
+
+// The captions and the value labels read whole inside the widget: an
+// English caption wider than 55 pixels, and the last point's label with
+// its longest value, which has no room right of the point.
+TEST(CoordSystemTexts, CaptionsAndValuesStayInsideTheWidget) {
+    CCoordSystemWidget widget("Brightness", "(%)", nullptr);
+    widget.setFixedSize(570, 105);
+    widget.show();
+    widget.UpdateValue(0, -100);
+    QApplication::processEvents();
+    ASSERT_TRUE(widget.EndValueLabel()->isVisible());
+    EXPECT_EQ(widget.EndValueLabel()->text(), "-100.0");
+    EXPECT_EQ(fenxtest::Describe(fenxtest::OutsideParents(&widget)), "");
+    EXPECT_EQ(fenxtest::Describe(fenxtest::CutTexts(&widget)), "");
+    // Beside its point, not over it.
+    EXPECT_LE(widget.EndValueLabel()->geometry().right(), widget.Point(12)->x());
+    EXPECT_GE(widget.ValueLabel()->x(), widget.Point(0)->geometry().right());
 }
 
 // A bar runs from the zero line to a point's value in #646464, dashed and
