@@ -307,7 +307,8 @@ void CDeviceChainIOTCP::ReadOnce() {
                             m_pPending->GetPrcType() == kSlowDetectPrcType;
     const uint32_t rest = slowDetect ? total : total - h;
     if (rest == 0) {
-        // A bare header answers a waiting command; without one it is noise.
+        // A bare header answers a waiting command; without one it may be a
+        // reply owed.
         if (m_pPending)
             EndPending(0);
         else
