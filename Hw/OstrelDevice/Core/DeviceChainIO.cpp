@@ -66,3 +66,29 @@ bool CDeviceChainIO::AcquireNotifyCallback(CThreadNotifyCallback* cb, uint32_t l
     }
     return false;
 }
+
+void CDeviceChainIO::OweReply() {
+    ++m_nOwedReplies;
+    m_nOwedUntilMs = MonotonicMs() + m_nLateReplyLimitMs;
+}
+
+void CDeviceChainIO::NoteLateReply(bool whole) {
+    if (!m_nOwedUntilMs) return;
+    if (whole && m_nOwedReplies > 0) --m_nOwedReplies;
+    m_nLastLateMs = MonotonicMs();
+}
+
+bool CDeviceChainIO::MustAwaitLateReplies() {
+    if (!m_nOwedUntilMs) return false;
+    const int64_t now = MonotonicMs();
+    if (now < m_nOwedUntilMs && (m_nOwedReplies > 0 || now - m_nLastLateMs < kLateReplyQuietMs))
+        return true;
+    ForgetOwedReplies();
+    return false;
+}
+
+void CDeviceChainIO::ForgetOwedReplies() {
+    m_nOwedReplies = 0;
+    m_nOwedUntilMs = 0;
+    m_nLastLateMs = 0;
+}

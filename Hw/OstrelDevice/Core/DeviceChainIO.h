@@ -41,7 +41,32 @@ public:
     virtual bool AnalysisReadDataProcessorZ(CSendCmdReceiveData*) { return false; }
     virtual bool AnalysisReadDataProcessorV(CSendCmdReceiveData*) { return false; }
 
+    // A command that ended before its reply came still owes that reply, and
+    // many replies carry nothing that names their request: before the next
+    // send the link drops what arrives until every owed reply came, at most
+    // this long after the latest such command ended.
+    static constexpr int64_t kLateReplyLimitMs = 4000;
+    // After the owed replies, what arrives is dropped until the device has
+    // been silent this long (a reply of several frames or datagrams).
+    static constexpr int64_t kLateReplyQuietMs = 20;
+    // How long a second command waits for the one being served, beyond its
+    // own time-out (serving may first wait for owed replies).
+    static constexpr unsigned kBusyWaitMarginMs = 3000 + unsigned(kLateReplyLimitMs);
+    // kLateReplyLimitMs unless set (a run at a scaled clock, a test).
+    void SetLateReplyLimitMs(int64_t ms) { m_nLateReplyLimitMs = ms; }
+
 protected:
+    // The owed replies; the link's mutex guards them.
+    void OweReply();
+    // Bytes from the device arrived while replies were owed; `whole` when
+    // they ended a reply.
+    void NoteLateReply(bool whole);
+    bool OwesReplies() const { return m_nOwedUntilMs != 0; }
+    // True while the next send must still wait for owed replies; once false
+    // the record is cleared (a reply still owed at the limit is lost).
+    bool MustAwaitLateReplies();
+    void ForgetOwedReplies();
+
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
     void ReportTransferProgress(int count, int need);
@@ -56,4 +81,10 @@ protected:
     MicrosecondTimer* m_pPaceTimer;
     int32_t m_nFrameCount;
     float m_fLastProgress;
+
+private:
+    int m_nOwedReplies = 0;
+    int64_t m_nOwedUntilMs = 0;
+    int64_t m_nLastLateMs = 0;
+    int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
 };

@@ -85,6 +85,7 @@ void CDeviceChainIOTCP::CancelNotifyCallback() {
     if (m_pPending) {
         m_pPending->SetRetHRESULT(0xE0830033);
         m_pPending = nullptr;
+        OweReply();
         m_idleCond.notify_all();
     }
 }
@@ -100,6 +101,8 @@ void CDeviceChainIOTCP::NoteTraffic() {
 }
 
 void CDeviceChainIOTCP::EndPending(uint64_t result) {
+    // Its reply (or the rest of it) may still come on this connection.
+    if (result != 0 && result != 0xE0831506) OweReply();
     m_pPending->SetRetHRESULT(result);
     m_pPending = nullptr;
     NotifyRcvFinish();
@@ -110,10 +113,10 @@ bool CDeviceChainIOTCP::WriteRead(CSendCmdReceiveData* pCmd) {
     if (!pCmd || m_socket.GetRemoteIP() == 0) return false;
     std::unique_lock<std::mutex> lock(m_mutex);
     // The command waiting for its reply is never replaced by a second one.
-    if (m_pPending) {
+    if (m_pPending || m_bAwaitingLate) {
         const auto limit = std::chrono::milliseconds(pCmd->GetTimeOut() + kBusyWaitMarginMs);
-        if (!m_idleCond.wait_for(lock, limit, [this] { return !m_pPending || m_bStop; }) ||
-            m_pPending) {
+        const auto idle = [this] { return (!m_pPending && !m_bAwaitingLate) || m_bStop; };
+        if (!m_idleCond.wait_for(lock, limit, idle) || m_pPending || m_bAwaitingLate) {
             pCmd->SetRetHRESULT(0xE083123B);
             return false;
         }
@@ -123,10 +126,23 @@ bool CDeviceChainIOTCP::WriteRead(CSendCmdReceiveData* pCmd) {
         pCmd->SetRetHRESULT(0xE0830021);
         return false;
     }
+    // A reply owed by a command that ended without it would be read as this
+    // command's: the receive thread drops frames while we wait.
+    if (OwesReplies()) {
+        m_bAwaitingLate = true;
+        while (!m_bStop && MustAwaitLateReplies())
+            m_idleCond.wait_for(lock, std::chrono::milliseconds(2));
+        m_bAwaitingLate = false;
+        ForgetOwedReplies();
+        m_idleCond.notify_all();
+        if (m_bStop) return false;
+    }
     return SendCommand(pCmd);
 }
 
 bool CDeviceChainIOTCP::Reconnect() {
+    // No reply of the old connection comes on the new one.
+    ForgetOwedReplies();
     if (!m_socket.ReConnect()) return false;
     ++m_nGeneration;
     return true;
@@ -252,6 +268,7 @@ void CDeviceChainIOTCP::ReadOnce() {
         m_nBackoffMs = m_nBackoffMs * 2 > kMaxBackoffMs ? kMaxBackoffMs : m_nBackoffMs * 2;
     }
     if (!m_socket.IsValid()) {
+        ForgetOwedReplies();
         if (m_pPending) EndPending(0xE0831506);
         return;
     }
@@ -275,6 +292,8 @@ void CDeviceChainIOTCP::ReadOnce() {
         return;
     }
     if (IsHeartbeatEcho()) return;
+    // With no command waiting, a frame is dropped; it may be a reply owed.
+    if (!m_pPending) NoteLateReply(false);
 
     const uint32_t total = h == 4 ? uint32_t(m_rcvBuf[2] | (m_rcvBuf[3] << 8))
                                   : uint32_t(m_rcvBuf[3] | (m_rcvBuf[4] << 8));
@@ -288,8 +307,12 @@ void CDeviceChainIOTCP::ReadOnce() {
                             m_pPending->GetPrcType() == kSlowDetectPrcType;
     const uint32_t rest = slowDetect ? total : total - h;
     if (rest == 0) {
-        // A bare header answers a waiting command; without one it is noise.
-        if (m_pPending) EndPending(0);
+        // A bare header answers a waiting command; without one it may be a
+        // reply owed.
+        if (m_pPending)
+            EndPending(0);
+        else
+            NoteLateReply(true);
         return;
     }
     const uint32_t gathered = Gather(h, total, slowDetect ? rest : 0, deadlineMs);
@@ -301,7 +324,11 @@ void CDeviceChainIOTCP::ReadOnce() {
         return;
     }
 
-    if (gathered <= h || !m_pPending || !m_pPending->HasRetData()) return;
+    if (!m_pPending) {
+        NoteLateReply(gathered > h);
+        return;
+    }
+    if (gathered <= h || !m_pPending->HasRetData()) return;
     m_replyTimer.start();
 
     std::vector<SCheckData*> checks;
@@ -327,6 +354,7 @@ void CDeviceChainIOTCP::ReadOnce() {
 }
 
 void CDeviceChainIOTCP::EndShortFrame() {
+    if (!m_pPending) NoteLateReply(false);
     if (!m_pPending || !m_pPending->HasRetData()) return;
     EndPending(m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs ? 0xE0830033 : 0xE0830030);
 }

@@ -40,7 +40,6 @@ public:
     static constexpr int64_t kIdleReconnectMs = 3000;
     static constexpr int64_t kFirstBackoffMs = 1000;
     static constexpr int64_t kMaxBackoffMs = 16000;
-    static constexpr unsigned kBusyWaitMarginMs = 3000;
     // Longest read of a frame that no command waits for.
     static constexpr int64_t kIdleFrameLimitMs = 500;
 
@@ -89,4 +88,6 @@ private:
     int64_t m_nNextReconnectMs;
     int64_t m_nBackoffMs;
     std::atomic<uint64_t> m_nGeneration{0};
+    // A caller waits for owed replies before its send; the link is busy.
+    bool m_bAwaitingLate = false;
 };

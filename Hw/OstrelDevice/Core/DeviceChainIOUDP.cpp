@@ -161,11 +161,7 @@ void CDeviceChainIOUDP::DrainLateReplies() {
     m_socket.SetBlock(false);
     const unsigned long peerIP = m_socket.GetRemoteIP();
     const unsigned short peerPort = m_socket.GetRemotePort();
-    int64_t lastMs = MonotonicMs();
-    while (!m_bStop) {
-        const int64_t now = MonotonicMs();
-        if (now >= m_nOwedUntilMs) break;
-        if (m_nOwedReplies == 0 && now - lastMs >= kLateReplyQuietMs) break;
+    while (!m_bStop && MustAwaitLateReplies()) {
         sockaddr_in from;
         if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -173,12 +169,9 @@ void CDeviceChainIOUDP::DrainLateReplies() {
         }
         if (from.sin_addr.s_addr != static_cast<in_addr_t>(peerIP) || from.sin_port != peerPort)
             continue;
-        if (m_nOwedReplies > 0) --m_nOwedReplies;
-        lastMs = MonotonicMs();
+        NoteLateReply(true);
     }
-    // A reply still owed at the limit is taken for lost.
-    m_nOwedReplies = 0;
-    m_nOwedUntilMs = 0;
+    ForgetOwedReplies();
     ClearRcvBuf();
 }
 
@@ -191,7 +184,7 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
 }
 
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
-    if (m_nOwedReplies) DrainLateReplies();
+    if (OwesReplies()) DrainLateReplies();
     m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     DrainSocket();
 
@@ -294,10 +287,7 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         result = mismatched ? 0xE0830034 : 0xE0830030;
     else
         result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
-    if (!answered && pCmd->GetOpType() != enOpSendToRcv) {
-        ++m_nOwedReplies;
-        m_nOwedUntilMs = MonotonicMs() + m_nLateReplyLimitMs;
-    }
+    if (!answered && pCmd->GetOpType() != enOpSendToRcv) OweReply();
     Finish(result, true);
 }
 

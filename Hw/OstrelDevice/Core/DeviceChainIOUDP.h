@@ -27,24 +27,10 @@ public:
     bool AnalysisReadDataProcessorV(CSendCmdReceiveData* pCmd) override;
 
     void NotifySendRcvFinish();
-    // How long after a time-out its reply is waited for (kLateReplyLimitMs
-    // unless set; a run at a scaled clock sets it).
-    void SetLateReplyLimitMs(int64_t ms) { m_nLateReplyLimitMs = ms; }
 
     // Bytes 4 to 11 of a detect reply that carries its length at bytes 2
     // and 3 (a Z-family sender answering the S detect).
     static const unsigned char kDetectSignature[8];
-    // A command that timed out still owes its reply, and many replies
-    // carry nothing that names their request: before the next send the
-    // link drops what arrives until every owed reply came, at most this
-    // long after the latest time-out.
-    static constexpr int64_t kLateReplyLimitMs = 4000;
-    // After the owed replies, datagrams are dropped until the device has
-    // been silent this long (a reply of several datagrams).
-    static constexpr int64_t kLateReplyQuietMs = 20;
-    // How long a second command waits for the one being served, beyond
-    // its own time-out (serving may first wait for owed replies).
-    static constexpr unsigned kBusyWaitMarginMs = 3000 + unsigned(kLateReplyLimitMs);
     // A reply of N frames with time-out T ends at the latest T * N plus
     // this after the send.
     static constexpr int64_t kOverallMarginMs = 2000;
@@ -75,10 +61,5 @@ private:
     std::condition_variable m_cond;
     std::condition_variable m_idleCond;
     CThreadNotifyCallback* m_pNotify;
-    // Replies owed by commands that timed out, and the monotonic ms until
-    // which they are waited for.
-    int m_nOwedReplies = 0;
-    int64_t m_nOwedUntilMs = 0;
-    int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
     std::thread m_thread;
 };

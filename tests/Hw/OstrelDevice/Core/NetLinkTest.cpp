@@ -2,6 +2,11 @@
 // network-card stub. Replies are written here as bytes of the frame layouts.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -759,6 +764,8 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     sim.ExpectTcp(Hex("01"));  // never answered
     sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
     CDeviceChainIOTCP link(2, Ip("127.0.21.60"), 9999);
+    // The first one's reply never comes; the second does not wait long for it.
+    link.SetLateReplyLimitMs(300);
     CSendCmdReceiveData first, second;
     Prepare(first, Hex("01"), enSenderZ, 0x8010, true, 300);
     Prepare(second, Hex("02"), enSenderZ, 0x8010, true, 300);
@@ -778,6 +785,75 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     EXPECT_EQ(first.GetRetHRESULT(), RC_TCP_TIMEOUT);
     EXPECT_EQ(second.GetRetHRESULT(), RC_OK);
     EXPECT_EQ(Block(second, 0), Hex("F1 00 05 00 22"));
+}
+
+// Regression: a reply that came after its command timed out stayed in the
+// stream, and the next command, answered at once, took it as its own (a
+// Z-family frame names nothing of its request); its own reply then answered
+// the command after it. The peer here is a bare socket: it answers the
+// first command after that command's time-out, every later one at once.
+TEST_F(TcpLink, LateReplyInTheStreamIsNotTheNextCommandsReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string late = ZFrame(8), own = ZFrame(12), next = ZFrame(16);
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    const int on = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(9999);
+    at.sin_addr.s_addr = Ip("127.0.21.66");
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof(at)), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    std::thread peer([&] {
+        const int s = ::accept(listener, nullptr, nullptr);
+        if (s < 0) return;
+        const std::string replies[] = {late, own, next};
+        int answered = 0;
+        std::string in;
+        char buf[256];
+        // Commands are 5 bytes; heartbeats (99 99 04 00) are skipped.
+        while (answered < 3) {
+            const ssize_t n = ::recv(s, buf, sizeof(buf), 0);
+            if (n <= 0) break;
+            in.append(buf, size_t(n));
+            for (;;) {
+                if (in.compare(0, 4, Hex("99 99 04 00")) == 0) {
+                    in.erase(0, 4);
+                } else if (in.size() >= 5) {
+                    in.erase(0, 5);
+                    if (answered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    ::send(s, replies[answered].data(), replies[answered].size(), 0);
+                    ++answered;
+                } else {
+                    break;
+                }
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ::close(s);
+    });
+
+    {
+        CDeviceChainIOTCP link(2, Ip("127.0.21.66"), 9999);
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, Hex("01 00 3E 00 01"), enSenderZ, 0x8001, true, 100);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_TCP_TIMEOUT);
+        for (const std::string* want : {&own, &next}) {
+            Prepare(cmd, Hex("01 00 3E 00 02"), enSenderZ, 0x8001, true, 1000);
+            cmd.AddCheckData(SCheckData{0, 0xF1});
+            const SOutcome o = Exchange(link, cmd);
+            EXPECT_EQ(o.result, RC_OK);
+            EXPECT_EQ(cmd.GetReceiveFrameCount(), 1);
+            if (cmd.GetReceiveFrameCount() == 1) {
+                EXPECT_EQ(Block(cmd, 0), *want) << "another command's answer is not this one's";
+            }
+            EXPECT_LT(o.ms, 1000) << "sent once the owed reply came, not at the limit";
+        }
+    }  // the link closes, so the peer ends whatever it was sent
+    peer.join();
+    ::close(listener);
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.
