@@ -18,6 +18,7 @@
 #include "ReceiverData.h"
 #include "ReceiverLogic.h"
 #include "SenderData.h"
+#include "SenderEdidLimit.h"
 #include "SenderLogic.h"
 
 CProjectData* g_pProjectData = nullptr;
@@ -94,6 +95,21 @@ void Devlogic_Init() {
     CreateOnce(g_pAdvBlendlineLogic);
     CreateOnce(g_pColorBrightLogic);
     if (!g_pMonitorLogic) g_pMonitorLogic = new CMonitorLogic;
+    // The custom EDID limits ask the video-source logic about the inputs.
+    CSenderEdidLimit::SetInputQueries(
+        {[](int sender, int input) {
+             return g_pFeedstageLogic ? int(g_pFeedstageLogic->GetSubBoardTypeByInputNumber(
+                                            sender, uint8_t(input)))
+                                      : 0xFF;
+         },
+         [](int sender, int input) {
+             return g_pFeedstageLogic &&
+                    g_pFeedstageLogic->IsSupportHDMIEdidExpand(sender, uint8_t(input));
+         },
+         [](int sender, int input) {
+             return g_pFeedstageLogic &&
+                    g_pFeedstageLogic->IsSupportDPEdidExpand(sender, uint8_t(input));
+         }});
 }
 
 void Devlogic_Release() {
@@ -104,6 +120,7 @@ void Devlogic_Release() {
     DeleteAndClear(g_pColorBrightLogic);
     DeleteAndClear(g_pAdvBlendlineLogic);
     DeleteAndClear(g_pCaliBlendlineLogic);
+    CSenderEdidLimit::SetInputQueries({});
     DeleteAndClear(g_pFeedstageLogic);
     DeleteAndClear(g_pSenderLogic);
 

@@ -325,12 +325,3 @@ struct SGroupOutputCoordinateInfo {
     int32_t width = 0;
     int32_t height = 0;
 };
-
-// The output split lines of a screen group: list 0 rows, list 1 columns.
-struct SVGroupVideoOutSpiltLineInfo {
-    int32_t reserved[2] = {};
-    int32_t lineCount0 = 0;
-    int32_t lineCount1 = 0;
-    uint16_t linePos0[32] = {};
-    uint16_t linePos1[32] = {};
-};

@@ -125,10 +125,26 @@ bool CFeedstageLogic::GetGroupEDIDInfo(int index, SGroupEDIDInfo& info) {
     return true;
 }
 
+bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int index, SVGroupVideoOutSpiltLineInfo& info) {
+    FEEDSTAGE_LOGIC_GUARD;
+    const SVScreenGroupInfo* g = CurGroupOf(index);
+    if (!g) return false;
+    info = g->splitLineInfo;
+    return true;
+}
+
+QSize CFeedstageLogic::GetSenderOriginalCanvasSize(int index) {
+    FEEDSTAGE_LOGIC_GUARD;
+    // Any cached processor record answers, whatever the set's class.
+    const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
+    const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+    if (!g) return QSize(-1, -1);
+    return QSize(g->originalCanvasWidth, g->originalCanvasHeight);
+}
+
 // -------------------------------------------------- screen-group setters
 // The canvas mode and the cabinet arrangement are not reported back by the
-// processor: the cache keeps what was set until the next detection; the
-// output split lines come with the next detection.
+// processor: the cache keeps what was set until the next detection.
 
 uint32_t CFeedstageLogic::SetScreenGroupEDID(int index, SVSetGrounpEDID r) {
     FEEDSTAGE_LOGIC_GUARD;
@@ -238,7 +254,16 @@ uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int index,
         [&](IProcessorVOP& op, unsigned id) {
             return op.SetScreenGroupVideoOutSpiltLinePos(id, r);
         },
-        [](SVScreenGroupInfo&) {});
+        [&](SVScreenGroupInfo& g) {
+            SVGroupVideoOutSpiltLineInfo& l = g.splitLineInfo;
+            int32_t& count = r.direction == 0 ? l.lineCount0 : l.lineCount1;
+            uint16_t* pos = r.direction == 0 ? l.linePos0 : l.linePos1;
+            count = r.count;
+            std::fill(pos, pos + 32, uint16_t(0));
+            const int n = std::min(std::max(r.count, 0), 32);
+            for (int k = 0; k < n; ++k)
+                pos[k] = uint16_t(r.positions[2 * k] | r.positions[2 * k + 1] << 8);
+        });
 }
 
 // ------------------------------------------------------ output ports

@@ -287,12 +287,10 @@ uint32_t CFeedstageLogic::SetGroupCanvas(int index, int width, int height, bool 
             rc = Src().SaveParamToSenders(&id, 1);
         }
     }
-    // The cached group keeps the canvas; the original canvas has no place
-    // in it and is not read back from the processor.
-    if (!original)
-        if (SVScreenGroupInfo* g = const_cast<SVScreenGroupInfo*>(v->CurGroup())) {
-            g->canvasWidth = width;
-            g->canvasHeight = height;
-        }
+    // No reply carries the original canvas: the cache keeps what was set.
+    if (SVScreenGroupInfo* g = const_cast<SVScreenGroupInfo*>(v->CurGroup())) {
+        (original ? g->originalCanvasWidth : g->canvasWidth) = width;
+        (original ? g->originalCanvasHeight : g->canvasHeight) = height;
+    }
     return rc;
 }

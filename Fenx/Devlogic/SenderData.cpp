@@ -144,8 +144,68 @@ void CSenderData::FixZCounts(SNewSenderCardInfo& info, bool fixedBackup, bool no
     }
 }
 
+namespace {
+
+// What no detection answer carries keeps the value last set: a Z card's
+// fading time, internal frame rate and virtual-pixel offsets, a processor
+// group's original canvas. Taken before a copy, put back after it when the
+// same ID still holds a device of the same type.
+class CKeptValues {
+public:
+    CKeptValues(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v,
+                unsigned int only = 0xFFFFFFFFu) {
+        for (const SNewSenderCardInfo* r : z)
+            if (only == 0xFFFFFFFFu || r->senderID == only)
+                m_z.push_back({r->senderID, r->senderType, r->fadingTime, r->insideVsyncFreq,
+                               r->virtualPixRowOffset, r->virtualPixColOffset});
+        for (const SProcessorVInfo* r : v)
+            if (only == 0xFFFFFFFFu || r->processorID == only)
+                for (const SVScreenGroupInfo& g : r->groups)
+                    m_v.push_back({r->processorID, r->processorType, g.groupIndex,
+                                   g.originalCanvasWidth, g.originalCanvasHeight});
+    }
+    void Restore(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v) const {
+        for (SNewSenderCardInfo* r : z)
+            for (const SZ& k : m_z)
+                if (k.id == r->senderID && k.type == r->senderType) {
+                    r->fadingTime = k.fading;
+                    r->insideVsyncFreq = k.vsync;
+                    r->virtualPixRowOffset = k.row;
+                    r->virtualPixColOffset = k.col;
+                }
+        for (SProcessorVInfo* r : v)
+            for (SVScreenGroupInfo& g : r->groups)
+                for (const SV& k : m_v)
+                    if (k.id == r->processorID && k.type == r->processorType &&
+                        k.group == g.groupIndex) {
+                        g.originalCanvasWidth = k.width;
+                        g.originalCanvasHeight = k.height;
+                    }
+    }
+
+private:
+    // A device of another type under the same ID keeps nothing.
+    struct SZ {
+        unsigned int id;
+        uint32_t type;
+        uint16_t fading;
+        uint32_t vsync, row, col;
+    };
+    struct SV {
+        unsigned int id;
+        int32_t type;
+        uint8_t group;
+        int32_t width, height;
+    };
+    std::vector<SZ> m_z;
+    std::vector<SV> m_v;
+};
+
+}  // namespace
+
 uint32_t CSenderData::CopySenderDataFromHw() {
     if (IsDemoMode()) return RC_OK;
+    const CKeptValues kept(m_newSenderInfos, m_processorVInfos);
     DeleteAllProcessorInfo();
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "CopySenderDataFromHw", "pIDeviceManager");
@@ -202,6 +262,8 @@ uint32_t CSenderData::CopySenderDataFromHw() {
                 if (!view->IsPortConnectRcvsByIndex(i, p)) RemovePortRcvs(i, p);
         }
     }
+
+    kept.Restore(m_newSenderInfos, m_processorVInfos);
 
     const int portCount = lastPortCount < 0 ? 4 : lastPortCount;
     if (g_pProjectData)
@@ -309,7 +371,9 @@ uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
                 }
                 SNewSenderCardInfo* info = GetNewSenderInfoById(id);
                 if (info) {
+                    const CKeptValues kept(m_newSenderInfos, m_processorVInfos, id);
                     *info = *hw;
+                    kept.Restore(m_newSenderInfos, m_processorVInfos);
                 } else {
                     info = new SNewSenderCardInfo(*hw);
                     m_newSenderInfos.append(info);
@@ -325,7 +389,9 @@ uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
                 SProcessorVInfo* info = GetProcessorVinfoById(id);
                 const bool isNew = info == nullptr;
                 if (isNew) info = new SProcessorVInfo;
+                const CKeptValues kept(m_newSenderInfos, m_processorVInfos, id);
                 const bool filled = view->GetProcessVInfoByID(id, info, flag);
+                kept.Restore(m_newSenderInfos, m_processorVInfos);
                 if (isNew && !filled) {
                     // An empty record would stand for a processor that is not there.
                     delete info;

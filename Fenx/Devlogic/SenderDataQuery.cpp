@@ -432,18 +432,11 @@ Z_FIELD(GetCurVSyncLock, uint8_t, vsyncLock, 0)
 Z_FIELD(GetIsSupport5GNetPort, bool, supports5GNetPort, 0)
 Z_FIELD(GetGostravinchangeStatus, uint8_t, gostravinChange, 0)
 Z_FIELD(IsSupportColorTempFlag, bool, supportsColorTempFlag, 0)
+// The values last set: no detection answer carries them.
+Z_FIELD(GetInternalVsyncFreq, uint32_t, insideVsyncFreq, 0)
+Z_FIELD(GetVirtualPixRowOffset, int, virtualPixRowOffset, 0)
+Z_FIELD(GetVirtualPixColOffset, int, virtualPixColOffset, 0)
 #undef Z_FIELD
-
-// The Z record carries none of these three values.
-uint32_t CSenderData::GetInternalVsyncFreq(unsigned int) const {
-    return 0;
-}
-int CSenderData::GetVirtualPixRowOffset(unsigned int) const {
-    return 0;
-}
-int CSenderData::GetVirtualPixColOffset(unsigned int) const {
-    return 0;
-}
 
 bool CSenderData::IsGestrinSupportColorGamut(unsigned int id) const {
     STORE_LOCK;

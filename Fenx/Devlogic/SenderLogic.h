@@ -411,6 +411,10 @@ private:
     bool UpdateInterface();
     // The preset and scene items of every Z sender after a full detection.
     uint32_t DetectAllSenderPreset();
+    // The output split lines of a video processor's groups (reply kind 77),
+    // which no detection sequence of the engine asks for; all processors of
+    // the store for the ID -1.
+    void DetectVideoOutSplitLines(unsigned int id);
     bool IsCurrentClass(int prcClass);
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;

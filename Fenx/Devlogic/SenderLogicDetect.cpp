@@ -126,6 +126,30 @@ uint32_t CSenderLogic::DetectAllSenderPreset() {
     return found ? RC_OK : 0xE0831222u;
 }
 
+void CSenderLogic::DetectVideoOutSplitLines(unsigned int id) {
+    if (IsDemo() || !g_pSenderData || !UpdateInterface() || !IsProcessorV() || !m_pProcessorVOP)
+        return;
+    std::vector<unsigned> ids;
+    if (id != 0xFFFFFFFFu) {
+        ids.push_back(id);
+    } else {
+        for (int i = 0; const SProcessorVInfo* v = g_pSenderData->GetProcessorVInfo(i); ++i)
+            ids.push_back(v->processorID);
+    }
+    for (unsigned one : ids) {
+        const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(one);
+        // Only processors with video outputs split them.
+        if (!v || !v->support.videoOutput) continue;
+        std::vector<int> groups;
+        for (const SVScreenGroupInfo& g : v->groups) groups.push_back(g.groupIndex);
+        bool answered = false;
+        for (int g : groups)
+            answered = m_pProcessorVOP->DetectScreenGroupVideoOutSpiltLineInfo(one, g) == RC_OK ||
+                       answered;
+        if (answered) g_pSenderData->CopySenderDataFromHw(one, 9);
+    }
+}
+
 uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
     m_bDetecting = true;
     struct SClear {
@@ -165,6 +189,7 @@ uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
                 UpDateDataSenderToProject();
                 return result;
             }
+            DetectVideoOutSplitLines(0xFFFFFFFFu);
             ReadStarNetIPList();
         }
         // The monitoring views follow the kind of the first sender.
@@ -230,6 +255,7 @@ uint32_t CSenderLogic::DetectOneSender(int index) {
                 m_pProcessorZOP->DetectOneProcessor(id, ask);
             }
         if (g_pSenderData) g_pSenderData->CopySenderDataFromHw(id, -1);
+        DetectVideoOutSplitLines(id);
     }
     UpdateSetSenderInfo(false);
     UpDateDataSenderToProject();
@@ -485,6 +511,9 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
         case 9:
             rc = op.DetectGroupVaildCountForBuildObject(id);
             if (rc == RC_OK) rc = op.DetectAllGroupTotalInfo(id);
+            if (rc == RC_OK && g_pSenderData->GetProcessorVinfoById(id)->support.videoOutput)
+                for (const SVScreenGroupInfo& g : g_pSenderData->GetProcessorVinfoById(id)->groups)
+                    op.DetectScreenGroupVideoOutSpiltLineInfo(id, g.groupIndex);
             break;
         case 10:
             rc = op.DetectScreenGroupSceneTotalInfo(id, group);

@@ -231,8 +231,9 @@ uint32_t CSenderLogic::SetSender3DEnable(int index, bool enable) {
     if (cls == enProcessorV) {
         if (!demo) {
             if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
+            const SProcessorVInfo* v = VRecord(t.ids[0]);
             SVSet3DOpen p;
-            p.groupIndex = 0;
+            p.groupIndex = v ? v->curGroupIndex : 0;
             p.enable = enable ? 1 : 0;
             const uint32_t rc = m_pProcessorVOP->SetScreenGroup3DEnable(t.ids[0], p);
             if (rc != RC_OK) return rc;
@@ -673,9 +674,17 @@ uint32_t CSenderLogic::SetVirtualPixOffset(int* indexes, int count, SZVirtualPix
     STargets t;
     Targets(indexes, count, t);
     if (t.n == 0 || CurrentClass() != enSenderZ) return RC_OK;
-    // The Z record keeps no offsets: the next detection reads them back.
-    if (IsDemo()) return RC_OK;
-    return m_pProcessorZOP->SetVirtualPixOffset(t.ids, t.n, *value);
+    if (!IsDemo()) {
+        const uint32_t rc = m_pProcessorZOP->SetVirtualPixOffset(t.ids, t.n, *value);
+        if (rc != RC_OK) return rc;
+    }
+    for (int k = 0; k < t.n; ++k) {
+        SNewSenderCardInfo* z = Z_OF(t.ids[k]);
+        if (!z) return RC_OK;
+        z->virtualPixRowOffset = value->first;
+        z->virtualPixColOffset = value->second;
+    }
+    return RC_OK;
 }
 
 uint32_t CSenderLogic::SetDynamicBrightnessAdjCoef(int* indexes, int count,

@@ -8,6 +8,7 @@
 #include "ConfigData.h"
 #include "DemoSenderData.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "IMonitorLogic.h"
 #include "Monitor/MonitorData.h"
 #include "Monitor/MonitorDetectData.h"
@@ -1042,7 +1043,15 @@ int CSenderLogic::GetSenderIPInfo(int index, SHwIPInfo& out) {
 
 bool CSenderLogic::GetCanvasSizeChangeEnable(int index) {
     if (IsDemo()) return true;
-    return !(g_pSenderData && g_pSenderData->IsFreeze(IdOf(index)));
+    const unsigned id = IdOf(index);
+    if (g_pSenderData && g_pSenderData->IsFreeze(id)) return false;
+    // A running scene cycle sets the canvas itself.
+    SVSceneCycleInfo cycle{};
+    if (g_pFeedstageLogic && g_pFeedstageLogic->GetSceneCycleInfo(index, cycle) && cycle.bCycleOn)
+        return false;
+    // In bypass (device mode 1) a single layer fixes the canvas.
+    return !(g_pSenderData && g_pSenderData->GetDeviceMode(id) == 1 && g_pFeedstageLogic &&
+             g_pFeedstageLogic->GetLayerCount(index) == 1);
 }
 
 bool CSenderLogic::IsSenderByPass(int index) {

@@ -49,7 +49,7 @@ void (*CSenderRestoreFactory::s_sleep)(unsigned ms) = SleepMs;
 
 uint32_t CSenderRestoreFactory::RestoreSenders(ISenderLogic& logic, bool ready,
                                                CSenderRestoreFactory& restore, int* indexes,
-                                               int count, SRestoreFactoryInfo&,
+                                               int count, SRestoreFactoryInfo& info,
                                                ICustomProgressbar* bar,
                                                const std::function<void()>& demoToDefault) {
     if (!ready) return RC_BAD_ARGUMENT;
@@ -62,10 +62,34 @@ uint32_t CSenderRestoreFactory::RestoreSenders(ISenderLogic& logic, bool ready,
         logic.DetectAllSender(nullptr, true);
         return RC_OK;
     }
-    // The engine has no restore command for video processors: nothing is
-    // sent, and the caller is told so instead of waiting for nothing.
-    if (logic.IsProcessorV()) return RC_NOT_OFFERED;
+    if (logic.IsProcessorV()) return RestoreProcessors(logic, ids, n, info, bar);
     return restore.RestoreFactory(ids, n, bar);
+}
+
+uint32_t CSenderRestoreFactory::RestoreProcessors(ISenderLogic& logic, unsigned int* ids, int count,
+                                                  const SRestoreFactoryInfo& info,
+                                                  ICustomProgressbar* bar) {
+    IDeviceManager* manager = DevlogicDeviceManager();
+    IProcessorVOP* vop = nullptr;
+    if (manager) {
+        CDeviceManagerLock lock(manager);
+        IDeviceSet* set = manager->GetCurDeviceSet();
+        IDeviceOP* op = set ? set->GetDeviceOP() : nullptr;
+        IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
+        vop = prc ? prc->GetProcessorVOP() : nullptr;
+    }
+    if (!vop) return RC_NO_OBJECT;
+    SVSetRestoreFactorySet flags;
+    flags.part0 = info.flags[0] != 0;
+    flags.part1 = info.flags[1] != 0;
+    flags.part2 = info.flags[2] != 0;
+    flags.part3 = info.flags[3] != 0;
+    // A refused command restored nothing: no wait, no success after it.
+    if (const uint32_t rc = vop->SetRestoreFactorySet(ids, count, flags)) return rc;
+    // The processors restart on their own; the bar moves while they do.
+    if (bar && bar->GetProgressWatcher()) Pace(bar, 140);
+    if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
+    return logic.DetectAllSender(nullptr, true);
 }
 
 uint32_t CSenderRestoreFactory::RestoreFactory(unsigned int* ids, int count,

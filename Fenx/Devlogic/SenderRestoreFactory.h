@@ -38,6 +38,9 @@ public:
     static void (*s_sleep)(unsigned ms);
 
 private:
+    // Video processors: one command with the keep flags, then detection.
+    static uint32_t RestoreProcessors(ISenderLogic& logic, unsigned int* ids, int count,
+                                      const SRestoreFactoryInfo& info, ICustomProgressbar* bar);
     void Show(ICustomProgressbar* bar, int percent) const;
 
     CSenderData* m_pSenderData = nullptr;

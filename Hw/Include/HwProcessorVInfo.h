@@ -44,7 +44,8 @@
 //   boards[].inputs[].edid     the input's EDID record (-1, 7)
 //   boards[].outputVideos      video outputs of an output board with their
 //                      signal flag, <= 10 (-1, 8)
-//   Per group also: groupEdid, the splice counts and the cutting lines (-1, 9)
+//   Per group also: groupEdid, the splice counts, the cutting lines and the
+//   output split lines (-1, 9)
 //   Per group also: sceneCycle (-1, 9, 11), outputs (<= 128, name then
 //   place and signal; -1, 9) and the other settings A to H (-1, 9, 13):
 //   flags 1 and 2, values 1 to 4, bits 1 and 0 of other byte 1, other byte 2.
@@ -296,6 +297,11 @@ struct SVScreenGroupInfo {
     int32_t cutCount1 = 0;
     uint16_t cutPos0[32] = {};
     uint16_t cutPos1[32] = {};
+    // The split lines of the video outputs (reply kind 77).
+    SVGroupVideoOutSpiltLineInfo splitLineInfo{};
+    // The original canvas: no reply carries it, it holds what was set.
+    int32_t originalCanvasWidth = 0;
+    int32_t originalCanvasHeight = 0;
 };
 
 struct SVPortGroupEntry {

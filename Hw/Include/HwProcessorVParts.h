@@ -85,6 +85,16 @@ struct SInputVideoGrouping {
     std::vector<SGroupingInterface> interfaces;
 };
 
+// The output split lines of a screen group: list 0 rows, list 1 columns.
+// The two leading words hold the group number and the shown flag.
+struct SVGroupVideoOutSpiltLineInfo {
+    int32_t reserved[2] = {};
+    int32_t lineCount0 = 0;
+    int32_t lineCount1 = 0;
+    uint16_t linePos0[32] = {};
+    uint16_t linePos1[32] = {};
+};
+
 struct SGroupSceneCycleInfo {
     uint32_t groupNumber;
     bool bSceneMode;

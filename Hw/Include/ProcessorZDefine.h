@@ -326,9 +326,10 @@ struct SNewSenderCardInfo {
         supportsDynamicBrightness;
     bool vsyncMultiFlag;
     uint32_t statusFlagA, statusFlagB;
-    // No detection answer carries these two: they hold the last value set.
+    // No detection answer carries these: they hold the last value set.
     uint16_t fadingTime;       // milliseconds
     uint32_t insideVsyncFreq;  // thousandths of a hertz
+    uint32_t virtualPixRowOffset, virtualPixColOffset;
 
     static bool CompareLess(const SNewSenderCardInfo* a, const SNewSenderCardInfo* b) {
         return a->senderID < b->senderID;

@@ -324,6 +324,10 @@
         <source>未发现支持视频环出的光口。</source>
         <translation>No fibre port that supports video loop-out was found.</translation>
     </message>
+    <message>
+        <source>恢复出厂设置失败（错误码0x%1）。</source>
+        <translation>Restoring factory settings failed (error code 0x%1).</translation>
+    </message>
 </context>
 <context>
     <name>CArtNetWidget</name>
@@ -1406,6 +1410,10 @@
     <message>
         <source>该功能不支持当前类型的主控。</source>
         <translation>This function does not support the current sender type.</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置失败（错误码0x%1）。</source>
+        <translation>Restoring factory settings failed (error code 0x%1).</translation>
     </message>
 </context>
 <context>

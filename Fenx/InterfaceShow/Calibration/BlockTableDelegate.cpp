@@ -1,7 +1,8 @@
 #include "BlockTableDelegate.h"
 
-#include <QCompleter>
 #include <QLineEdit>
+
+#include "CompleterLineEdit.h"
 
 CBlockTableDelegate::CBlockTableDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -13,10 +14,9 @@ QWidget* CBlockTableDelegate::createEditor(QWidget* parent, const QStyleOptionVi
                                            const QModelIndex& index) const {
     auto* model = const_cast<QAbstractItemModel*>(index.model());
     model->setData(index, true, Qt::UserRole);
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new CCompleterLineEdit(parent);
     edit->setFocus();
-    auto* completer = new QCompleter(m_listSearch, edit);
-    edit->setCompleter(completer);
+    edit->SetSearchStringList(m_listSearch);
     connect(edit, &QLineEdit::editingFinished, this, &CBlockTableDelegate::commitAndCloseEditor);
     const QPersistentModelIndex cell(index);
     connect(edit, &QLineEdit::editingFinished, edit, [model, cell, edit]() {

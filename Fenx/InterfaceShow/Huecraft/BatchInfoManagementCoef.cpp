@@ -16,8 +16,18 @@ constexpr int kFailed = int(RC_GENERAL_FAILURE);
 constexpr float kFloorBalanced = 1.9868216e-8f;
 constexpr float kFloorUnit = 1.1920929e-8f;
 
+// Primaries on one line span no gamut; rounding still lets their matrix
+// invert, into coefficients that mean nothing.
+bool NoArea(const CLxy& s) {
+    const double rx = s.m_r.m_coord.x(), ry = s.m_r.m_coord.y();
+    const double cross = (double(s.m_g.m_coord.x()) - rx) * (double(s.m_b.m_coord.y()) - ry) -
+                         (double(s.m_g.m_coord.y()) - ry) * (double(s.m_b.m_coord.x()) - rx);
+    return !(std::fabs(cross) >= 1e-6);
+}
+
 // K = T * inverse(P_O); false when the original primaries give no inverse.
 bool Solve(const CMatrix<double>& t, const CLxy& ori, CMatrix<double>& k) {
+    if (NoArea(ori)) return false;
     CMatrix<double> p = gamutcoef::PrimaryMatrix(ori);
     CMatrix<double> inv(3, 3);
     if (!CMatrixOperate<double>::PseudoInv(p, inv)) return false;

@@ -425,6 +425,18 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
         std::memcpy(g.cutPos0, c->list1, sizeof g.cutPos0);
         std::memcpy(g.cutPos1, c->list2, sizeof g.cutPos1);
     }
+    if (const SGroupSplitLineInfo* l = p.GetScreenGroupVideoOutSplitLineInfo(n)) {
+        SVGroupVideoOutSpiltLineInfo& o = g.splitLineInfo;
+        o = SVGroupVideoOutSpiltLineInfo{};
+        o.reserved[0] = int32_t(l->groupNumber);
+        o.reserved[1] = l->bShown ? 1 : 0;
+        o.lineCount0 = int32_t(l->value1);
+        o.lineCount1 = int32_t(l->value2);
+        for (int i = 0; i < 32; ++i) {
+            o.linePos0[i] = uint16_t(l->positions[i]);
+            o.linePos1[i] = uint16_t(l->positions2[i]);
+        }
+    }
     if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n))
         g.signalBackup = uint8_t(b->value);
     g.layerCount = Limited(p.GetScreenGroupLayerCount(n), kVMaxGroupLayers);

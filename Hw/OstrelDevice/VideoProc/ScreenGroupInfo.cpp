@@ -179,7 +179,10 @@ uint32_t CScreenGroupInfo::SetScreenGroupVideoOutSpiltLineInfo(
     m_splitLine.bShown = Bit(b[1], 0);
     m_splitLine.value1 = b[2];
     m_splitLine.value2 = b[3];
-    for (int i = 0; i < 32; ++i) m_splitLine.positions[i] = Le16(b + 8 + 2 * i);
+    for (int i = 0; i < 32; ++i) {
+        m_splitLine.positions[i] = Le16(b + 8 + 2 * i);
+        m_splitLine.positions2[i] = Le16(b + 72 + 2 * i);
+    }
     return RC_OK;
 }
 

@@ -25,7 +25,8 @@ struct SGroupHdrPackage : SProcessorVReplyRecord<3> {};
 struct SGroupSplicePackage : SProcessorVReplyRecord<13> {};
 struct SGroupCuttingLinePackage : SProcessorVReplyRecord<136> {};
 struct SScreenStateInfoPackage : SProcessorVReplyRecord<14> {};
-struct SVSHGroupVideoOutSpiltLinePackage : SProcessorVReplyRecord<72> {};
+// Laid out as the cutting lines: the second list follows the first.
+struct SVSHGroupVideoOutSpiltLinePackage : SProcessorVReplyRecord<136> {};
 // The 17-byte head and room for the 8 entries of 10 bytes the model holds.
 struct SVSH3DInfoPackage : SProcessorVReplyRecord<17 + 8 * 10> {};
 // The 5-byte head and room for the 26 marks of 6 bytes the model holds.
@@ -117,9 +118,10 @@ struct SGroupCuttingLineInfo {
 struct SGroupSplitLineInfo {
     uint32_t groupNumber;
     bool bShown;
-    uint32_t value1;
-    uint32_t value2;
+    uint32_t value1;  // lines of the first list
+    uint32_t value2;  // lines of the second list
     uint32_t positions[32];
+    uint32_t positions2[32];
 };
 
 struct SGroupSceneCountInfo {

@@ -81,13 +81,18 @@ struct CFakeZView : IProcessorZInfo {
 struct CFakeVView : IProcessorVInfo {
     std::vector<SProcessorVInfo> records;
     std::vector<int> parts;  // part argument of every copy asked for
+    // The engine's own service, such as a loopback processor's, when given:
+    // the copies and the count come from it.
+    IProcessorVInfo* real = nullptr;
     bool GetProcessVInfoByIndex(int i, SProcessorVInfo* info, int part) override {
+        if (real) return real->GetProcessVInfoByIndex(i, info, part);
         if (i < 0 || i >= int(records.size())) return false;
         parts.push_back(part);
         *info = records[size_t(i)];
         return true;
     }
     bool GetProcessVInfoByID(unsigned int id, SProcessorVInfo* info, int part) override {
+        if (real) return real->GetProcessVInfoByID(id, info, part);
         for (auto& r : records)
             if (r.processorID == id) {
                 parts.push_back(part);
@@ -97,7 +102,9 @@ struct CFakeVView : IProcessorVInfo {
         return false;
     }
     SProcessorVInfo* GetProcessVInfoByID(unsigned int) override { return nullptr; }
-    int GetProcessorCount() override { return int(records.size()); }
+    int GetProcessorCount() override {
+        return real ? real->GetProcessorCount() : int(records.size());
+    }
     uint8_t GetCurrentGroupIndex(unsigned int) override { return 0; }
     bool IsLayoutMapFromProcessor(unsigned int) override { return false; }
     double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }

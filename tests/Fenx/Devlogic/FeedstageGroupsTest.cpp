@@ -2,6 +2,10 @@
 // the joint offset, against fakes of the cached records and recording views.
 #include <gtest/gtest.h>
 
+#include <QSize>
+#include <string>
+#include <vector>
+
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
@@ -121,6 +125,72 @@ TEST_F(FeedstageGroupsTest, OutputRectangleOfTheCurrentGroup) {
     r.rect.width = 5;
     EXPECT_EQ(face.SetScreenGroupOutputCoordinate(0, r), 0xE0830999u);
     EXPECT_EQ(v.groups[1].outputs[3].width, 1920u);
+}
+
+// The output split lines set on group 1 (the current one) are what the
+// logic answers for it; each direction replaces its own list whole.
+TEST_F(FeedstageGroupsTest, OutputSplitLinesOfTheCurrentGroup) {
+    SProcessorVInfo& v = Processor(0);
+    SVGroupVideoOutSpiltLineInfo lines;
+    EXPECT_TRUE(face.GetVideoOutSpiltLineInfo(0, lines));
+    EXPECT_EQ(lines.lineCount0, 0);
+    const auto set = [&](int direction, std::vector<uint16_t> positions, int count = -1) {
+        SVSetVideoOutSpiltLinePos r;
+        r.groupIndex = 1;
+        r.direction = direction;
+        r.count = count < 0 ? int(positions.size()) : count;
+        for (size_t k = 0; k < positions.size(); ++k) {
+            r.positions[2 * k] = uint8_t(positions[k] & 0xFF);
+            r.positions[2 * k + 1] = uint8_t(positions[k] >> 8);
+        }
+        return face.SetScreenGroupVideoOutSpiltLinePos(0, r);
+    };
+    ASSERT_EQ(set(0, {1920, 3840, 5760}), 0u);
+    ASSERT_EQ(set(1, {1080}), 0u);
+    ASSERT_EQ(set(0, {700}), 0u);  // the second and third row lines go
+    EXPECT_EQ(vop.steps, (std::vector<std::string>{"outlines", "outlines", "outlines"}));
+    ASSERT_TRUE(face.GetVideoOutSpiltLineInfo(0, lines));
+    EXPECT_EQ(lines.lineCount0, 1);
+    EXPECT_EQ(lines.linePos0[0], 700);
+    EXPECT_EQ(lines.linePos0[1], 0);
+    EXPECT_EQ(lines.linePos0[2], 0);
+    EXPECT_EQ(lines.lineCount1, 1);
+    EXPECT_EQ(lines.linePos1[0], 1080);
+    EXPECT_EQ(v.groups[0].splitLineInfo.lineCount0, 0) << "group 0 is not the current one";
+    // A count beyond the 32 positions keeps the count and copies 32.
+    std::vector<uint16_t> many(32, 9);
+    ASSERT_EQ(set(1, many, 40), 0u);
+    ASSERT_TRUE(face.GetVideoOutSpiltLineInfo(0, lines));
+    EXPECT_EQ(lines.lineCount1, 40);
+    EXPECT_EQ(lines.linePos1[31], 9);
+    // Refused: the cache keeps what the processor has.
+    vop.failStep = "outlines";
+    EXPECT_EQ(set(1, {5}), 0xE0830999u);
+    ASSERT_TRUE(face.GetVideoOutSpiltLineInfo(0, lines));
+    EXPECT_EQ(lines.lineCount1, 40);
+    // Without a record the caller's record stays as it was.
+    src.vById.clear();
+    lines.lineCount0 = 77;
+    EXPECT_FALSE(face.GetVideoOutSpiltLineInfo(0, lines));
+    EXPECT_EQ(lines.lineCount0, 77);
+}
+
+// The original canvas is kept for the current group and answered for any
+// cached processor record; without one the size is (-1, -1).
+TEST_F(FeedstageGroupsTest, OriginalCanvasOfTheCurrentGroup) {
+    SProcessorVInfo& v = Processor(0);
+    EXPECT_EQ(face.GetSenderOriginalCanvasSize(0), QSize(0, 0));
+    ASSERT_EQ(face.SetOutPutOriginalSize(0, 7680, 2160, false), 0u);
+    EXPECT_EQ(vop.groups, std::vector<int>{1});
+    EXPECT_EQ(face.GetSenderOriginalCanvasSize(0), QSize(7680, 2160));
+    EXPECT_EQ(v.groups[0].originalCanvasWidth, 0);
+    EXPECT_EQ(v.groups[1].canvasWidth, 0) << "the canvas itself is not touched";
+    vop.failStep = "oricanvas";
+    EXPECT_EQ(face.SetOutPutOriginalSize(0, 1, 1, false), 0xE0830999u);
+    EXPECT_EQ(face.GetSenderOriginalCanvasSize(0), QSize(7680, 2160));
+    UseZ();  // a record answers whatever the class
+    EXPECT_EQ(face.GetSenderOriginalCanvasSize(0), QSize(7680, 2160));
+    EXPECT_EQ(face.GetSenderOriginalCanvasSize(1), QSize(-1, -1));
 }
 
 TEST_F(FeedstageGroupsTest, SplitLinesOfOneDirection) {

@@ -109,6 +109,10 @@ struct CRecordingVOP : IProcessorVOP {
     uint32_t SetScreenGroupOriginalCanvas(unsigned int id, SVSetGroupOriginalCanvas& r) override {
         return Group("oricanvas", id, r.groupIndex, r.canvasWidth);
     }
+    uint32_t SetScreenGroupVideoOutSpiltLinePos(unsigned int id,
+                                                SVSetVideoOutSpiltLinePos& r) override {
+        return Group("outlines", id, r.groupIndex, r.count);
+    }
     // Screen-group records: the group they name is the value kept.
     std::vector<int> groups;
     uint32_t Group(const char* name, unsigned id, int group, int value) {

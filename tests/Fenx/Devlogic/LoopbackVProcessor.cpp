@@ -66,6 +66,26 @@ IProcessorVOP* CLoopbackVProcessor::VOP() {
     return d->net ? d->net->VOP() : nullptr;
 }
 
+void CLoopbackVProcessor::SetGroups(const std::vector<uint8_t>& groups, int current, uint8_t type) {
+    if (!d->net) return;
+    CProcessorVInfo* service = d->net->Service();
+    std::string basic = fenxtest::CVideoProcSimulator::WholeBlock(0x60, 256);
+    basic[16] = char(type);
+    basic[19] = 0x01;  // bit 0: video outputs
+    service->GetProcessorVAnalyzer()->AnalyzeProcessorBasicInfo(
+        0, reinterpret_cast<const unsigned char*>(basic.data()), int(basic.size()));
+    SScreenGroupIndexInfo list;
+    list.count = int32_t(groups.size());
+    list.currentGroupIndex = current;
+    list.groupIndexes = groups;
+    list.hasArray = true;
+    service->GetProcessorInfo(0)->SetScreenGroupCountInfo(list);
+}
+
+IProcessorVInfo* CLoopbackVProcessor::Info() {
+    return d->net ? d->net->Service() : nullptr;
+}
+
 fenxtest::CVideoProcSimulator& CLoopbackVProcessor::Sim() {
     return d->sim;
 }

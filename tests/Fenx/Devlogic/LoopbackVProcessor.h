@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VideoProcSimulator.h"
 
+class IProcessorVInfo;
 class IProcessorVOP;
 
 namespace devlogictest {
@@ -24,6 +26,11 @@ public:
     // input of that source type at index 0 beside the project board.
     void AddInputBoard(uint16_t slot, uint8_t boardType, uint8_t sourceType);
     fenxtest::CVideoProcSimulator& Sim();
+    // Gives the processor video outputs, its type byte (0x20000 + byte) and
+    // these screen groups, one of them current.
+    void SetGroups(const std::vector<uint8_t>& groups, int current, uint8_t type = 0);
+    // The engine's information service that holds the processor's model.
+    IProcessorVInfo* Info();
 
 private:
     // The project board, and the input board's mark when given.

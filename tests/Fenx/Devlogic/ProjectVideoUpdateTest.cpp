@@ -9,6 +9,7 @@
 #include "DevlogicFixture.h"
 #include "FeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "ResultCode.h"
 #include "SenderLogic.h"
 
 using namespace devlogictest;
@@ -69,6 +70,35 @@ protected:
 };
 
 }  // namespace
+
+// The internal frame rate and the virtual-pixel offsets come with no
+// detection answer: the record keeps what was set through a detection, and
+// the project update takes it (it took 0, so the next write sent 0 Hz).
+TEST_F(ProjectVideoZ, TheRateAndOffsetsSetReachTheProjectAndOutliveADetection) {
+    CRecordingZOP zop;
+    engine.sets.back()->op.prc.zop = &zop;
+    ASSERT_EQ(g_pFeedstageLogic->SetInternalVsyncFreq(60000, false, 0), 0u);
+    SZVirtualPixOffset offset;
+    offset.first = 1;
+    offset.second = 0;
+    int list[] = {0};
+    ASSERT_EQ(g_pSenderLogic->SetVirtualPixOffset(list, 1, &offset, false), RC_OK);
+    EXPECT_EQ(g_pSenderLogic->GetInternalVsyncFreq(0), 60000u);
+    EXPECT_TRUE(g_pSenderLogic->GetVirtualPixRowOffset(0));
+    EXPECT_FALSE(g_pSenderLogic->GetVirtualPixColOffset(0));
+
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    EXPECT_EQ(g_pSenderLogic->GetInternalVsyncFreq(0), 60000u);
+    EXPECT_EQ(Project().GetVSyncFreq(), 60000u);
+    EXPECT_EQ(Project().GetVirtualPixRowOffset(), 1);
+    EXPECT_EQ(Project().GetVirtualPixColOffset(), 0);
+
+    offset.first = 0;
+    offset.second = 1;
+    ASSERT_EQ(g_pSenderLogic->SetVirtualPixOffset(list, 1, &offset, false), RC_OK);
+    EXPECT_FALSE(g_pSenderLogic->GetVirtualPixRowOffset(0));
+    EXPECT_TRUE(g_pSenderLogic->GetVirtualPixColOffset(0));
+}
 
 TEST_F(ProjectVideoZ, GradingListsComeFromTheRecordInTheirUnits) {
     SNewSenderCardInfo& r = Rec();

@@ -84,6 +84,33 @@ TEST_F(SenderEdidLimit, SizeRulesAndTheirTexts) {
     }
 }
 
+// Through the video-source logic the library starts with: an Oskarel PRO
+// (46) whose HDMI input 0x11 sits on sub-board 96 gets the widened table,
+// an input on another board the model's own.
+TEST_F(SenderEdidLimit, SubBoard96OfAnOskarelProWidensThroughTheLogic) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    SNewSenderCardInfo r = ZRecord(0, 46);
+    r.subBoardCount = 2;
+    r.subBoards[0].boardType = 0x40;
+    r.subBoards[0].boardSignal = 1;
+    r.subBoards[0].boardInputs[0] = 0x10;
+    r.subBoards[1].boardType = 96;
+    r.subBoards[1].boardSignal = 1;
+    r.subBoards[1].boardInputs[0] = 0x11;
+    set.prc.z.records.push_back(r);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    CSenderEdidLimit::SetSenderIndex(0);
+    CSenderEdidLimitData wide, own;
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 0x11, &wide));
+    EXPECT_EQ(wide.maxHeight, 2560);
+    EXPECT_EQ(wide.maxPixelCount, 2304000);
+    ASSERT_FALSE(wide.sizeList.isEmpty());
+    EXPECT_EQ(wide.sizeList.last(), QSize(1920, 1200));
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 0x10, &own));
+    EXPECT_EQ(own.maxHeight, 4095);
+    EXPECT_EQ(own.maxPixelCount, 8847360);
+}
+
 TEST_F(SenderEdidLimit, WidenedDpUsesThePixelClockRules) {
     CSenderEdidLimit::SetInputQueries(
         {nullptr, nullptr, [](int, int input) { return input == 48; }});

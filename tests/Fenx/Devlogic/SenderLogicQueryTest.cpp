@@ -185,6 +185,40 @@ TEST_F(SenderLogicQuery, PortSpeedTypeNamesAndCanvas) {
     EXPECT_EQ(Logic().GetSenderTime(0), QStringLiteral("2000-01-01 00:00:00"));
 }
 
+// The canvas stays while the screen is frozen, while the scene cycle runs
+// and when a bypassing processor (device mode 1) shows a single layer.
+TEST_F(SenderLogicQuery, CanvasSizeChangeFollowsFreezeCycleAndBypass) {
+    struct {
+        const char* what;
+        bool freeze, cycle;
+        uint8_t mode;
+        int layers;
+        bool enabled;
+    } cases[] = {
+        {"plain", false, false, 0, 1, true},
+        {"frozen", true, false, 0, 0, false},
+        {"scene cycle on", false, true, 0, 0, false},
+        {"bypass with one layer", false, false, 1, 1, false},
+        {"bypass with two layers", false, false, 1, 2, true},
+        {"bypass without layers", false, false, 1, 0, true},
+        {"to fibre with one layer", false, false, 2, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProcessorVInfo r = VRecord(0, 0x20005);
+        r.maxLayerCount = 4;
+        r.deviceMode = c.mode;
+        r.groups[0].freeze = c.freeze ? 1 : 0;
+        r.groups[0].sceneCycle.bCycleOn = c.cycle;
+        for (int l = 0; l < c.layers; ++l) {
+            r.groups[0].layers[l].width = 960;
+            r.groups[0].layers[l].height = 540;
+        }
+        Detect(enProcessorV, {r});
+        EXPECT_EQ(Logic().GetCanvasSizeChangeEnable(0), c.enabled);
+    }
+}
+
 TEST_F(SenderLogicQuery, ReReadingPartOfAProcessor) {
     GetProjectData()->SetDemoModeEnable(true);
     EXPECT_EQ(Logic().DetectSpecialSenderInfo(0, enPrcVNetInfo, 0), 0u);

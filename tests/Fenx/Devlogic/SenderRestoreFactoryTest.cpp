@@ -1,12 +1,16 @@
 // Factory restore of S and Z senders: the commands, the pacing of the
 // dialog and the rediscovery after a success.
 #include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
+#include "LoopbackVProcessor.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
 #include "SenderLogicDefine.h"
 #include "SenderRestoreFactory.h"
+#include "TestEnv.h"
 
 using namespace devlogictest;
 
@@ -137,6 +141,54 @@ TEST_F(RestoreFactory, AMissingZViewIsAFailure) {
     EXPECT_EQ(Restore(nullptr, -1, &bar), RC_NO_OBJECT);
     EXPECT_TRUE(bar.values.empty());
     EXPECT_EQ(s.op.prc.allCalls.size(), 1u) << "no rediscovery";
+}
+
+// A video processor on loopback: one command 0x51 to the processors in its
+// bitmap, the keep flags as bits 1, 2, 4 and 8, then 14 s of progress and
+// a detection. A refused command is reported at once.
+TEST_F(RestoreFactory, VideoProcessorsGetTheKeepFlagsInOneCommand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CLoopbackVProcessor processor("127.0.63.9");
+    std::string why;
+    ASSERT_TRUE(processor.Started(&why)) << why;
+    CFakeDeviceSet& s = Set(enProcessorV, 1);
+    s.prc.v.records.push_back(VRecord(0, 0x20003));
+    s.op.prc.vopOverride = processor.VOP();
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    AddProjectSenders(1, 4);
+    const size_t before = s.op.prc.allCalls.size();
+    SRestoreFactoryInfo info;
+    info.flags[0] = 1;  // keep the IP address
+    info.flags[1] = 1;  // keep the port areas and connections
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, nullptr, -1,
+                                                    info, &bar, {}),
+              RC_OK);
+    ASSERT_TRUE(processor.Sim().WaitFrames(1, std::chrono::milliseconds(2000)));
+    const std::vector<std::string> frames = processor.Sim().Frames();
+    ASSERT_FALSE(frames.empty());
+    // Op 0x51, flags 1 (the bitmap: processor 0), the option bits 1 and 2.
+    const std::string& f = frames[0];
+    ASSERT_EQ(f.size(), 52u);
+    EXPECT_EQ(fenxtest::ToHex(f.substr(0, 2)), "51 00");
+    EXPECT_EQ(fenxtest::ToHex(f.substr(3, 2)), "34 00");
+    EXPECT_EQ(uint8_t(f[9]), 1u);
+    EXPECT_EQ(fenxtest::ToHex(f.substr(16, 2)), "01 00");
+    EXPECT_EQ(fenxtest::ToHex(f.substr(48)), "03 00 00 00");
+    ASSERT_EQ(bar.values.size(), 100u);
+    EXPECT_EQ(bar.values.back(), 100);
+    EXPECT_EQ(std::count(Slept().begin(), Slept().end(), 140u), 100);
+    EXPECT_EQ(s.op.prc.allCalls.size(), before + 1) << "detected after the restore";
+
+    // Without the processor operations nothing is sent and nothing waits.
+    s.op.prc.withVOP = false;
+    bar.values.clear();
+    EXPECT_EQ(CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, nullptr, -1,
+                                                    info, &bar, {}),
+              RC_NO_OBJECT);
+    EXPECT_TRUE(bar.values.empty());
 }
 
 }  // namespace

@@ -636,7 +636,7 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     vop.steps.clear();
     ASSERT_EQ(Logic().SetSender3DInfo(0, d3, true), RC_OK);
     EXPECT_EQ(Sent(), (Names{"3d@0", "3dmode@0", "3dright@0", "3dout@0", "batch@0", "save@0"}));
-    EXPECT_EQ(vop.steps[0].group, 0) << "the switch names group 0";
+    EXPECT_EQ(vop.steps[0].group, 2) << "the switch names the current group";
     EXPECT_EQ(vop.steps[1].group, 2);
     EXPECT_EQ(vop.steps[1].extra, 5 << 16 | 6);
     EXPECT_EQ(vop.steps[2].extra, 7);

@@ -38,6 +38,9 @@ TEST(Polygon, HullTable) {
          Pts({{0, 0}, {2, 0}, {2, 2}, {0, 2}})},
         {"repeated points once", Pts({{0, 0}, {0, 0}, {1, 0}, {0, 1}, {1, 0}}),
          Pts({{0, 0}, {1, 0}, {0, 1}})},
+        // The pivot's twin sorts next to it and the scan never pops it.
+        {"repeated pivot stays once", Pts({{3, 1}, {3, 3}, {3, 1}, {0, 3}, {0, 3}}),
+         Pts({{3, 1}, {3, 3}, {0, 3}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

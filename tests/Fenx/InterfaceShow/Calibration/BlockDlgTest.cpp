@@ -1,12 +1,16 @@
 // The block dialog: the grid over the coefficient set, the files it reads
 // and writes per named block, and its block configuration file.
+#include <QCompleter>
 #include <QDir>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <memory>
 
 #include "BlockImportExportDlg.h"
 #include "BlockTableDelegate.h"
 #include "CoefFileFakes.h"
+#include "CompleterLineEdit.h"
 #include "TestEnv.h"
 
 namespace calitest {
@@ -116,6 +120,32 @@ TEST_F(BlockDialog, TheFolderMustHoldFilesOfOneKindOfTheMode) {
     EXPECT_EQ(dlg.FileNames(), QStringList({"a", "c"}));
     EXPECT_EQ(dlg.Delegate()->GetSearchList(), QStringList({"a", "c"}));
     EXPECT_TRUE(dlg.ImportButton(2)->isEnabled());
+}
+
+// A cell is edited in the widget library's completing line edit over the
+// block names (prefix, case-sensitive); finishing stores the text.
+TEST_F(BlockDialog, TheCellEditorCompletesTheBlockNames) {
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem("x"));
+    CBlockTableDelegate delegate;
+    delegate.SetSearchList({"1-1", "1-2", "A-1"});
+    auto parent = std::make_unique<QWidget>();
+    QWidget* editor =
+        delegate.createEditor(parent.get(), QStyleOptionViewItem(), model.index(0, 0));
+    auto* edit = qobject_cast<CCompleterLineEdit*>(editor);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(model.index(0, 0).data(Qt::UserRole).toBool()) << "being edited";
+    QCompleter* completer = edit->completer();
+    ASSERT_NE(completer, nullptr);
+    EXPECT_EQ(completer->caseSensitivity(), Qt::CaseSensitive);
+    completer->setCompletionPrefix("1-");
+    EXPECT_EQ(completer->completionCount(), 2);
+    completer->setCompletionPrefix("a");
+    EXPECT_EQ(completer->completionCount(), 0);
+    edit->setText("1-2");
+    emit edit->editingFinished();
+    EXPECT_FALSE(model.index(0, 0).data(Qt::UserRole).toBool());
+    EXPECT_EQ(model.index(0, 0).data(Qt::EditRole).toString(), "1-2");
 }
 
 TEST_F(BlockDialog, ImportReadsNamedBlocksAndMarksTheirCards) {

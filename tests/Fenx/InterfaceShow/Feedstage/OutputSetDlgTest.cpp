@@ -9,6 +9,7 @@
 #include "FeedstageTestEnv.h"
 #include "OutputSetDlg.h"
 #include "ProcessorVDefine.h"
+#include "RealGroupLogic.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ public:
     QSize original{-1, -1};
     QStringList writes;
     QList<SVSetGrounpEDID> groups;
-    QSize GetSenderOriginalCanvasSize(int) override { return original; }
+    CFeedstageLogic* real = nullptr;  // when given, the original canvas comes from it
+    QSize GetSenderOriginalCanvasSize(int s) override {
+        return real ? real->GetSenderOriginalCanvasSize(s) : original;
+    }
     uint32_t SetOutPutSize(int s, int w, int h, bool save) override {
         writes << QString("size %1 %2x%3 %4").arg(s).arg(w).arg(h).arg(save);
         return 0;
@@ -156,6 +160,21 @@ TEST_F(OutputSetDlgTest, ConfirmInPreviewWritesTheFixedFormat) {
     EXPECT_EQ(e.hTotal, 0);
     EXPECT_EQ(e.pixelFrequency, 0u);
     EXPECT_EQ(slept, QVector<int>(100, 30).toList());
+}
+
+// The original canvas set through the video-source logic on group 1 is the
+// canvas the preview keeps when the dialog is opened afterwards.
+TEST_F(OutputSetDlgTest, PreviewKeepsTheOriginalCanvasSetBefore) {
+    SRealGroupLogic real;
+    ASSERT_EQ(real.logic.SetOutPutOriginalSize(0, 2560, 1440, false), 0u);
+    EXPECT_EQ(real.vop.groups, std::vector<int>{1});
+    out.real = &real.logic;
+    proc.bypass = true;
+    Canvas(0, QSize(1920, 1080));
+    COutputSetDlg dlg;
+    dlg.ButtonClicked(0);
+    EXPECT_EQ(dlg.GetCanvasSize(), QSize(2560, 1440));
+    EXPECT_EQ(out.writes.value(0), "size 0 2560x1440 1");
 }
 
 TEST_F(OutputSetDlgTest, ConfirmInVideoOutputWritesTheChosenFormat) {

@@ -14,6 +14,7 @@
 #include "CustomTableWidget.h"
 #include "FeedstageTestEnv.h"
 #include "ProcessorVDefine.h"
+#include "RealGroupLogic.h"
 #include "SenderLoadCalculation.h"
 #include "VideoOutSetData.h"
 #include "VideoOutSetDlg.h"
@@ -48,6 +49,12 @@ public:
     QList<SVSetGrounpEDID> edids;
     int failCoordinateAt = -1;
     uint32_t lastLineResult = 0;
+    // When given, the split lines and the group go through the real logic.
+    CFeedstageLogic* real = nullptr;
+    int GetCurScreenGroupIndex(int s) override {
+        return real ? real->GetCurScreenGroupIndex(s)
+                    : CFakeFeedstageLogic::GetCurScreenGroupIndex(s);
+    }
 
     bool GetProcessorOutVideoList(int, std::vector<SHwVideoOutPortMark>& out) override {
         out = ports;
@@ -61,7 +68,8 @@ public:
         out = coords;
         return true;
     }
-    bool GetVideoOutSpiltLineInfo(int, SVGroupVideoOutSpiltLineInfo& out) override {
+    bool GetVideoOutSpiltLineInfo(int s, SVGroupVideoOutSpiltLineInfo& out) override {
+        if (real) return real->GetVideoOutSpiltLineInfo(s, out);
         out = lines;
         return true;
     }
@@ -113,9 +121,10 @@ public:
                     .arg(r.arrangeValue4);
         return 0;
     }
-    uint32_t SetScreenGroupVideoOutSpiltLinePos(int, SVSetVideoOutSpiltLinePos r) override {
+    uint32_t SetScreenGroupVideoOutSpiltLinePos(int s, SVSetVideoOutSpiltLinePos r) override {
         lineSets << r;
         sent << QString("lines %1 %2").arg(r.direction).arg(r.count);
+        if (real) return real->SetScreenGroupVideoOutSpiltLinePos(s, r);
         return r.direction == 1 ? lastLineResult : 0;
     }
     uint32_t SetScreenGroupEDID(int, SVSetGrounpEDID r) override {
@@ -285,6 +294,31 @@ TEST_F(VideoOutSetDlgTest, SaveSendsPortsInOrderAndClearsTheRest) {
     EXPECT_EQ(out.calls.filter("save").size(), 1);
     EXPECT_EQ(messages, QStringList{"保存成功！"});
     EXPECT_EQ(dlg->SavedModel()->GetPortRect(0), QRect());  // the copy took what was sent
+}
+
+// Through the video-source logic on a processor whose current group is 1:
+// the lines saved are the lines the dialog shows when it opens again.
+TEST_F(VideoOutSetDlgTest, SavedSplitLinesShowWhenTheDialogOpensAgain) {
+    SRealGroupLogic real;
+    ops.real = &real.logic;
+    {
+        auto dlg = Open();
+        CVideoOutSetSplitData* split = dlg->Model()->GetSpiltData();
+        split->ClearSpiltLine();
+        split->AddSpiltLine(enSpiltLineLevel, 1080);
+        split->AddSpiltLine(enSpiltLineVertical, 1280);
+        split->AddSpiltLine(enSpiltLineVertical, 2560);
+        dlg->SaveButton()->click();
+        EXPECT_EQ(messages, QStringList{"保存成功！"});
+    }
+    EXPECT_EQ(real.vop.groups, (std::vector<int>{1, 1}));
+    auto again = Open();
+    const CVideoOutSetSplitData* split = again->Model()->GetSpiltData();
+    ASSERT_EQ(split->GetSpiltLineCount(enSpiltLineLevel), 1);
+    EXPECT_EQ(split->GetSpiltLinePos(enSpiltLineLevel, 0), 1080);
+    ASSERT_EQ(split->GetSpiltLineCount(enSpiltLineVertical), 2);
+    EXPECT_EQ(split->GetSpiltLinePos(enSpiltLineVertical, 0), 1280);
+    EXPECT_EQ(split->GetSpiltLinePos(enSpiltLineVertical, 1), 2560);
 }
 
 TEST_F(VideoOutSetDlgTest, AChangedCanvasAndFormatAreSentWithTheirWaits) {

@@ -74,6 +74,16 @@ std::string CuttingRecord() {
     return r + x + y;
 }
 
+// Output split lines shown, laid out as the cutting lines: rows at 1080 and
+// 2160, a column at 3840.
+std::string OutputLinesRecord() {
+    std::string r = Hex("00 01 02 01 00 00 00 00");
+    std::string rows(64, '\0'), columns(64, '\0');
+    rows.replace(0, 4, Le16(1080) + Le16(2160));
+    columns.replace(0, 2, Le16(3840));
+    return r + rows + columns;
+}
+
 // Output 1 of slot 7 has a signal; byte 7 leaves its second flag alone.
 std::string OutputSignalRecord() {
     return Hex("07 00 A0 00 A0 01 01 02 00 00 00 00 00 00 00 00");
@@ -174,4 +184,42 @@ TEST_F(VideoProcStateFormats, DetectedFormatsAndOutputsReachTheStateRecord) {
     EXPECT_TRUE(r->boards[1].outputVideos.empty());
     ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, r.get(), 8));
     EXPECT_EQ(r->boards[1].outputVideos.size(), 2u);
+}
+
+// Reply kind 77 of group 0 reaches the group's block of the state record,
+// the second list included.
+TEST_F(VideoProcStateFormats, OutputSplitLinesReachTheGroupsRecord) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    ScriptBoardsAndGroup(sim);
+    SVNet v("127.0.0.2");
+    SVDetectPrcParam full;
+    full.detectMode = 2;
+    full.bClearRcvInfo = true;
+    testing::internal::CaptureStdout();
+    v.VOP()->DetectAllProcessor(full);
+    testing::internal::GetCapturedStdout();
+
+    sim.SetRecord(0x4D, Sim::Block(0x4D, OutputLinesRecord(), Hex("88 00 00 00 01")));
+    const size_t before = sim.Frames().size();
+    ASSERT_EQ(v.VOP()->DetectScreenGroupVideoOutSpiltLineInfo(0, 0), RC_OK);
+    const std::vector<std::string> frames = sim.Frames();
+    ASSERT_EQ(frames.size(), before + 1);
+    uint8_t kind = 0;
+    ASSERT_TRUE(Sim::DetectOf(frames[before], &kind, nullptr));
+    EXPECT_EQ(kind, 0x4D);
+
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(v.Service()->GetProcessVInfoByID(0, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SVGroupVideoOutSpiltLineInfo& l = r->groups[0].splitLineInfo;
+    EXPECT_EQ(l.reserved[1], 1) << "shown";
+    EXPECT_EQ(l.lineCount0, 2);
+    EXPECT_EQ(l.linePos0[0], 1080);
+    EXPECT_EQ(l.linePos0[1], 2160);
+    EXPECT_EQ(l.linePos0[2], 0);
+    EXPECT_EQ(l.lineCount1, 1);
+    EXPECT_EQ(l.linePos1[0], 3840);
+    EXPECT_EQ(l.linePos1[1], 0);
 }
