@@ -804,9 +804,9 @@ TEST_F(FenxProgram, TheDeviceInformationPageDrawsThePortPictures) {
     SPageShot shot;
     // The sender row's branch arrow.
     ASSERT_TRUE(OpenPage(21, 160, "deviceinfo", &shot, [](const SPageShot& s) {
-        return s.Count(575, 180, 40, 225, "46 190 100") >= 6 * 20;
+        return s.Count(480, 180, 60, 225, "46 190 100") >= 6 * 20;
     }));
-    EXPECT_GE(shot.Count(575, 180, 40, 225, "46 190 100"), 6 * 20) << "picture: " << shot.picture;
+    EXPECT_GE(shot.Count(480, 180, 60, 225, "46 190 100"), 6 * 20) << "picture: " << shot.picture;
     // Nothing of it in the name column.
     EXPECT_EQ(shot.Count(20, 180, 250, 225, "46 190 100"), 0) << "picture: " << shot.picture;
 }

@@ -1277,6 +1277,44 @@ struct SDetectClock {
         }
         return true;
     }
+    // The host's detection thread on this clock, stopped when it goes.
+    struct SRunning {
+        SDetectClock& clock;
+        CManagerLedSetting* host;
+        SRunning(SDetectClock& c, CManagerLedSetting* h) : clock(c), host(h) {
+            host->StartAutoDetect(clock.Waiter());
+        }
+        ~SRunning() {
+            clock.stopping = true;
+            host->StopAutoDetect();
+        }
+    };
+};
+
+// A sender on the loopback network as the discovery tests have it: the probe
+// EB 00 00 FF 01 55 EE CC padded to 256 bytes, an answer EA with byte 4 01,
+// and the S detection AA 44 answered by AA and the type at 0x51.
+struct SLoopbackSender {
+    const std::string probe = fenxtest::Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
+    const std::string detect = fenxtest::Hex("AA 44") + std::string(260, '\0');
+    std::string answer = std::string(64, '\0');
+    std::string reply = std::string(512, '\0');
+    fenxtest::CDeviceSimulator sim{"127.0.42.7", 9099, 0};
+    SLoopbackSender() {
+        answer[0] = char(0xEA);
+        answer[4] = 0x01;
+        reply[0] = char(0xAA);
+        reply[1] = 0x01;
+        reply[0x50] = 0x33;
+        reply[0x51] = 0x2A;
+        sim.ListenBroadcast();
+    }
+    // The probes heard so far.
+    int Probes() {
+        int n = 0;
+        for (const auto& r : sim.Received()) n += r.broadcast && r.bytes == probe;
+        return n;
+    }
 };
 
 // The automatic detection: a round every two seconds of its clock, none
@@ -1289,15 +1327,7 @@ TEST_F(MainWindow, AutomaticDetectionRoundsFindSendersComingAndGoing) {
     ASSERT_TRUE(m_host->ProjectNew());
     ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
     SDetectClock clock;
-    m_host->StartAutoDetect(clock.Waiter());
-    struct SStop {
-        SDetectClock& clock;
-        CManagerLedSetting* host;
-        ~SStop() {
-            clock.stopping = true;
-            host->StopAutoDetect();
-        }
-    } stop{clock, m_host};
+    SDetectClock::SRunning running(clock, m_host);
     ASSERT_NE(m_host->GetAutoDetect(), nullptr);
 
     ASSERT_TRUE(clock.Advance(6500));
@@ -1357,45 +1387,21 @@ TEST_F(MainWindow, AutomaticDetectionRoundsFindSendersComingAndGoing) {
 TEST_F(MainWindow, AutomaticDetectionFindsASimulatedSenderComingAndGoing) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     fenxtest::CBroadcastLock turn;
-    using fenxtest::Hex;
-    const std::string probe = Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
-    const std::string detect = Hex("AA 44") + std::string(260, '\0');
-    std::string answer(64, '\0');
-    answer[0] = char(0xEA);
-    answer[4] = 0x01;
-    std::string reply(512, '\0');
-    reply[0] = char(0xAA);
-    reply[1] = 0x01;
-    reply[0x50] = 0x33;
-    reply[0x51] = 0x2A;
     GetProjectData()->SetDemoModeEnable(false);
     ASSERT_TRUE(m_host->ProjectNew());
-    fenxtest::CDeviceSimulator sim("127.0.42.7", 9099, 0);
-    sim.ListenBroadcast();
+    SLoopbackSender sender;
+    auto& sim = sender.sim;
     std::string why;
     ASSERT_TRUE(sim.Start(&why)) << why;
-    auto probes = [&] {
-        int n = 0;
-        for (const auto& r : sim.Received()) n += r.broadcast && r.bytes == probe;
-        return n;
-    };
     SDetectClock clock;
-    m_host->StartAutoDetect(clock.Waiter());
-    struct SStop {
-        SDetectClock& clock;
-        CManagerLedSetting* host;
-        ~SStop() {
-            clock.stopping = true;
-            host->StopAutoDetect();
-        }
-    } stop{clock, m_host};
+    SDetectClock::SRunning running(clock, m_host);
     ASSERT_TRUE(clock.Advance(6500));
     EXPECT_EQ(m_host->GetAutoDetect()->GetDiscoveryRounds(), 3);
-    EXPECT_GE(probes(), 3);
+    EXPECT_GE(sender.Probes(), 3);
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 0);
 
-    sim.ExpectBroadcast(probe, {answer});
-    for (int i = 0; i < 4; ++i) sim.ExpectUdp(detect, {reply});
+    sim.ExpectBroadcast(sender.probe, {sender.answer});
+    for (int i = 0; i < 4; ++i) sim.ExpectUdp(sender.detect, {sender.reply});
     ASSERT_TRUE(clock.Advance(2000));
     ASSERT_TRUE(clock.WaitFor([&] { return GetProjectData()->GetSenderCount() == 1; }))
         << "the sender never joined the project";
@@ -1415,47 +1421,23 @@ TEST_F(MainWindow, AutomaticDetectionFindsASimulatedSenderComingAndGoing) {
 TEST_F(MainWindow, ASenderPluggedInAfterADemoStartIsFoundAndOffered) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     fenxtest::CBroadcastLock turn;
-    using fenxtest::Hex;
-    const std::string probe = Hex("EB 00 00 FF 01 55 EE CC") + std::string(248, '\0');
-    const std::string detect = Hex("AA 44") + std::string(260, '\0');
-    std::string answer(64, '\0');
-    answer[0] = char(0xEA);
-    answer[4] = 0x01;
-    std::string reply(512, '\0');
-    reply[0] = char(0xAA);
-    reply[1] = 0x01;
-    reply[0x50] = 0x33;
-    reply[0x51] = 0x2A;
     ASSERT_TRUE(GetProjectData()->GetDemoModeEnable());
-    fenxtest::CDeviceSimulator sim("127.0.42.7", 9099, 0);
-    sim.ListenBroadcast();
+    SLoopbackSender sender;
+    auto& sim = sender.sim;
     std::string why;
     ASSERT_TRUE(sim.Start(&why)) << why;
-    auto probes = [&] {
-        int n = 0;
-        for (const auto& r : sim.Received()) n += r.broadcast && r.bytes == probe;
-        return n;
-    };
     SDetectClock clock;
-    m_host->StartAutoDetect(clock.Waiter());
-    struct SStop {
-        SDetectClock& clock;
-        CManagerLedSetting* host;
-        ~SStop() {
-            clock.stopping = true;
-            host->StopAutoDetect();
-        }
-    } stop{clock, m_host};
+    SDetectClock::SRunning running(clock, m_host);
     SHook hook(CMB_Yes);
     ASSERT_TRUE(clock.Advance(6500));
     EXPECT_EQ(m_host->GetAutoDetect()->GetDiscoveryRounds(), 3);
-    EXPECT_GE(probes(), 3) << "the demo project stops no round";
+    EXPECT_GE(sender.Probes(), 3) << "the demo project stops no round";
     EXPECT_TRUE(hook.texts.isEmpty()) << "nothing answered yet";
     EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
 
     // The round's discovery and the one after the answer.
-    for (int i = 0; i < 2; ++i) sim.ExpectBroadcast(probe, {answer});
-    for (int i = 0; i < 4; ++i) sim.ExpectUdp(detect, {reply});
+    for (int i = 0; i < 2; ++i) sim.ExpectBroadcast(sender.probe, {sender.answer});
+    for (int i = 0; i < 4; ++i) sim.ExpectUdp(sender.detect, {sender.reply});
     ASSERT_TRUE(clock.Advance(2000));
     ASSERT_TRUE(clock.WaitFor([&] { return !GetProjectData()->GetDemoModeEnable(); }))
         << "the sender was never offered";
@@ -1474,15 +1456,7 @@ TEST_F(MainWindow, ADeclinedSenderIsNotOfferedAgainUntilItComesBack) {
     SLogicSwap swap(&logic);
     logic.present = true;
     SDetectClock clock;
-    m_host->StartAutoDetect(clock.Waiter());
-    struct SStop {
-        SDetectClock& clock;
-        CManagerLedSetting* host;
-        ~SStop() {
-            clock.stopping = true;
-            host->StopAutoDetect();
-        }
-    } stop{clock, m_host};
+    SDetectClock::SRunning running(clock, m_host);
     SHook hook(CMB_No);
     ASSERT_TRUE(clock.Advance(6500));
     EXPECT_EQ(logic.discoveries, 3);
