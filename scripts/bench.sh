@@ -405,5 +405,29 @@ cmake --build build -j "$JOBS" --target bench_page_select_all
 echo "== layout page: select all, clicks, zoom step (goal < 100 ms); coming back unchanged and changed"
 QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "_ms=|ERROR" || true
 
+# Save and open of a 20,000-cabinet project through the program's own
+# commands (main window, host, the layout page shown, its canvas built again
+# after the open): the longest time the window does not answer, from the
+# command until the window has settled. Goal: under 100 ms each.
+cmake --build build -j "$JOBS" --target bench_project_shell
+echo "== project save and open in the program, layout page shown (goal: longest gap < 100 ms)"
+if QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_project_shell" \
+    --benchmark_out="$OUT/bench_project_shell.json" --benchmark_out_format=json "$@" \
+    > "$OUT/bench_project_shell.txt" 2>&1; then :; else STATUS=1; echo "bench_project_shell met an error"; fi
+python3 - "$OUT/bench_project_shell.json" <<'PY'
+import json, sys
+try:
+    runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
+except (OSError, ValueError):
+    runs = {}
+for op, label in ((0, "save"), (1, "open")):
+    b = runs.get(f"BM_ShellProjectGap/{op}/20000/iterations:3")
+    text = f"longest event-loop gap, {label} 20,000 cabinets"
+    if b is None or b.get("error_occurred"):
+        print(f"{text:<46} (not measured)")
+    else:
+        print(f"{text:<46} {b['gap_ms']:8.1f} ms   goal < 100 ms")
+PY
+
 # A program of the main run that met an error fails the whole run.
 exit "$STATUS"

@@ -173,9 +173,14 @@ void CTilesViewArea::AutoAddItem() {
             CPort* srcPort = src ? src->GetPort(port->m_backupSrcPortIndex) : nullptr;
             if (srcPort) project = &srcPort->m_portProject;
         }
+        // The port's items are put together outside the scene and join it
+        // at the end, in the order they joined it one by one: a cabinet
+        // added to a group already in the scene costs the scene's own
+        // bookkeeping of every step (half of a large wall's build).
         QList<CTileGroup*> groups;
         project->GetTileGroupSet()->GetGroupListRecursive(groups);
         QMap<QUuid, CCustomItemGroup*> groupItems;
+        std::vector<QGraphicsItem*> topLevel;
         for (CTileGroup* g : groups) {
             if (!g) continue;
             auto* item = new CCustomItemGroup;
@@ -183,7 +188,7 @@ void CTilesViewArea::AutoAddItem() {
             item->SetPortInfo(sender, i);
             item->setZValue(g->IsSelected(enLayoutDesignDlg) ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
             groupItems[g->GetID()] = item;
-            if (g->GetParentGroupID().isNull()) scene()->addItem(item);
+            if (g->GetParentGroupID().isNull()) topLevel.push_back(item);
         }
         for (CTileGroup* g : groups) {
             if (!g || g->GetParentGroupID().isNull()) continue;
@@ -194,6 +199,8 @@ void CTilesViewArea::AutoAddItem() {
         CTileSet numbered;
         const int n =
             tiles.GetTileSetNumberedNormalization(numbered) >= 0 ? numbered.GetCount() : 0;
+        std::vector<QGraphicsItem*> loose;
+        loose.reserve(size_t(tiles.GetCount()));
         for (int k = 0; k < tiles.GetCount(); ++k) {
             CTile* t = tiles.GetTile(k);
             if (!t) continue;
@@ -211,10 +218,12 @@ void CTilesViewArea::AutoAddItem() {
             if (group) {
                 group->addToGroup(item);
             } else {
-                scene()->addItem(item);
+                loose.push_back(item);
             }
             item->setSelected(selected);
         }
+        for (QGraphicsItem* item : topLevel) scene()->addItem(item);
+        for (QGraphicsItem* item : loose) scene()->addItem(item);
         for (CCustomItemGroup* g : groupItems)
             g->setSelected(g->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
     }
