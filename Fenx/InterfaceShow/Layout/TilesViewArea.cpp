@@ -166,13 +166,7 @@ void CTilesViewArea::AutoAddItem() {
             continue;
         }
         // Groups of the port, nested as in the project.
-        CPortProject* project = &port->m_portProject;
-        if (port->m_bBackupDest) {
-            CSender* src = g_pProjectData->GetSender(
-                g_pProjectData->GetScIndexByID(port->m_backupSrcSenderId));
-            CPort* srcPort = src ? src->GetPort(port->m_backupSrcPortIndex) : nullptr;
-            if (srcPort) project = &srcPort->m_portProject;
-        }
+        CPortProject* project = GroupsProject(port);
         // The port's items are put together outside the scene and join it
         // at the end, in the order they joined it one by one: a cabinet
         // added to a group already in the scene costs the scene's own

@@ -18,6 +18,8 @@ class CCustomRectItem;
 struct SAddTileInfo;
 class CTile;
 class CTileGroup;
+class CPort;
+class CPortProject;
 class CCustomItemGroup;
 class QGraphicsLineItem;
 class QGraphicsPolygonItem;
@@ -166,6 +168,9 @@ private:
     void SetCanvasSize();
     // What a build reads of the project and the page, as last built.
     QVector<qint64> CanvasState();
+    // The port project whose groups a port shows: its backup source's for a
+    // backup port whose source is there, else its own.
+    static CPortProject* GroupsProject(CPort* port);
     // The load check, the repaint and the host told, after a build.
     void FinishRefresh();
     // The current sender's canvas; a pass-through Yallorin with one layer

@@ -19,6 +19,16 @@ using namespace layout;
 // Everything a build reads from the project and the page's state, in the
 // order it reads it. Kept whole rather than hashed: two states that differ
 // never compare equal.
+CPortProject* CTilesViewArea::GroupsProject(CPort* port) {
+    if (port->m_bBackupDest) {
+        CSender* src =
+            g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(port->m_backupSrcSenderId));
+        CPort* srcPort = src ? src->GetPort(port->m_backupSrcPortIndex) : nullptr;
+        if (srcPort) return &srcPort->m_portProject;
+    }
+    return &port->m_portProject;
+}
+
 QVector<qint64> CTilesViewArea::CanvasState() {
     QVector<qint64> out;
     CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
@@ -64,13 +74,7 @@ QVector<qint64> CTilesViewArea::CanvasState() {
         add(g_pReceiverLogic ? g_pReceiverLogic->GetRcvCount(sender, i) : -1);
         CTileSet tiles;
         port->GetPortTileSetOrBackupSrc(tiles);
-        CPortProject* project = &port->m_portProject;
-        if (port->m_bBackupDest) {
-            CSender* src = g_pProjectData->GetSender(
-                g_pProjectData->GetScIndexByID(port->m_backupSrcSenderId));
-            CPort* srcPort = src ? src->GetPort(port->m_backupSrcPortIndex) : nullptr;
-            if (srcPort) project = &srcPort->m_portProject;
-        }
+        CPortProject* project = GroupsProject(port);
         QList<CTileGroup*> groups;
         project->GetTileGroupSet()->GetGroupListRecursive(groups);
         add(groups.size());
