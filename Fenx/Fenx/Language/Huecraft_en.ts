@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>请先点击“获取屏幕信息”，再启用调整。</source>
-        <translation>Click &quot;Get screen information&quot; first, then enable the adjustment.</translation>
+        <translation>Click &quot;Get screen info&quot; first, then enable the adjustment.</translation>
     </message>
     <message>
         <source>请先在视图中选择要调整的箱体（Ctrl+A 全选），再启用调整。</source>
