@@ -17,6 +17,7 @@
 #include "ISenderLogic.h"
 #include "ManagerLedSetting.h"
 #include "ShellGlobal.h"
+#include "StatusboardGlobal.h"
 #include "StyleSheetDefine.h"
 
 using namespace fenx;
@@ -180,6 +181,7 @@ void CSettingDlg::EditIPList() {
     QStringList before, after;
     c->GetSpecifiedIPs(before);
     {
+        statusboard::CSettingsBinding binding;
         CIPListSetDlg dialog(this);
         CManagerLedSetting::RunDialog(&dialog);
     }

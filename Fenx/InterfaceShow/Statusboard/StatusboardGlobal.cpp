@@ -93,6 +93,16 @@ int RunIPEdit(int index, int mode, bool adding, bool specified, QWidget* parent)
     return dialog.exec();
 }
 
+CSettingsBinding::CSettingsBinding() : m_config(!g_pConfigData), m_sender(!g_pSenderLogic) {
+    if (m_config) g_pConfigData = GetConfigData();
+    if (m_sender) g_pSenderLogic = GetHwSenderLogic();
+}
+
+CSettingsBinding::~CSettingsBinding() {
+    if (m_config) g_pConfigData = nullptr;
+    if (m_sender) g_pSenderLogic = nullptr;
+}
+
 QString DottedWord(unsigned word) {
     return QString("%1.%2.%3.%4")
         .arg(word & 0xFF)
@@ -125,8 +135,13 @@ bool Statusboard_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     g_pColorBrightLogic = GetHwColorBrightLogic();
     g_pMonitorLogic = GetHwMonitorLogic();
     s_pModule = new CStatusboard(host->GetParentWnd());
-    // The host deletes the widget at shutdown; a later entry makes a new one.
-    QObject::connect(s_pModule, &QObject::destroyed, [] { s_pModule = nullptr; });
+    // The host deletes the widget at shutdown and then releases the data and
+    // logic libraries; a later entry makes a new one and binds them again.
+    QObject::connect(s_pModule, &QObject::destroyed, [] {
+        s_pModule = nullptr;
+        g_pConfigData = nullptr;
+        g_pSenderLogic = nullptr;
+    });
     *out = s_pModule;
     return true;
 }

@@ -74,4 +74,19 @@ STATUSBOARD_EXPORT int RunIPEdit(int index, int mode, bool adding, bool specifie
 
 // Dotted text of an address word whose lowest byte is the first octet.
 STATUSBOARD_EXPORT QString DottedWord(unsigned word);
+// While it lives, the settings and the sender logic that are not bound point
+// at those of the running data and logic libraries; it unbinds them again.
+// The IP list dialog also opens from the program's settings, where the page
+// may never have been entered.
+class STATUSBOARD_EXPORT CSettingsBinding {
+public:
+    CSettingsBinding();
+    ~CSettingsBinding();
+    CSettingsBinding(const CSettingsBinding&) = delete;
+    CSettingsBinding& operator=(const CSettingsBinding&) = delete;
+
+private:
+    bool m_config;
+    bool m_sender;
+};
 }  // namespace statusboard

@@ -10,6 +10,7 @@
 #include "FenxData.h"
 #include "IDeviceManager.h"
 #include "ProjectData.h"
+#include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
@@ -94,6 +95,9 @@ TEST(SenderEngine, DiscoveryFindsAVideoProcessorAndTheProjectListsIt) {
     ASSERT_NE(m->GetCurDeviceSet(), nullptr);
     EXPECT_EQ(m->GetCurDeviceSet()->GetPrcClass(), enProcessorV);
 
+    // The logic remembers the set of the last detection for the whole
+    // process; an earlier case may have detected another one.
+    GetRuntimeData()->SetChangeDeviceSet(true);
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, true), 0u);
     ASSERT_NE(g_pSenderData->GetProcessorVInfo(0), nullptr);
     EXPECT_EQ(g_pSenderData->GetProcessorVInfo(0)->processorType, 0x20003);

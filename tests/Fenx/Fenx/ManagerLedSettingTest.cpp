@@ -1619,6 +1619,7 @@ TEST_F(MainWindow, SettingsDialogEditsTheSpecifiedAddressesThatDetectionAsks) {
         }
     } restore{config};
     config->SetDetectStrategy(enDsUSBFirst);
+    ASSERT_TRUE(config->AddSpecifiedIP("127.0.42.8", "old"));
     int lists = 0;
     CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
         if (auto* settings = qobject_cast<CSettingDlg*>(d)) {
@@ -1629,8 +1630,14 @@ TEST_F(MainWindow, SettingsDialogEditsTheSpecifiedAddressesThatDetectionAsks) {
             settings->GetIPList()->click();
             return int(QDialog::Accepted);
         }
-        if (!qobject_cast<CIPListSetDlg*>(d)) return int(QDialog::Rejected);
+        auto* list = qobject_cast<CIPListSetDlg*>(d);
+        if (!list) return int(QDialog::Rejected);
         ++lists;
+        // The list works on the settings although the device page was never
+        // entered.
+        list->DeleteIPAddress(1);
+        QStringList left;
+        EXPECT_TRUE(GetConfigData()->GetSpecifiedIPs(left).isEmpty());
         // What the list's add command stores.
         EXPECT_TRUE(GetConfigData()->AddSpecifiedIP("127.0.42.9", "wall"));
         return int(QDialog::Rejected);

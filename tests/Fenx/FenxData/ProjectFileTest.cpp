@@ -397,7 +397,8 @@ TEST_F(ProjectFileTest, PiecewiseWriteGivesTheWholeText) {
 
 // Built twice, the same way: once written whole, once flushed port by port
 // while it is built. Both give the same bytes, and flushed parts leave the
-// tree.
+// tree. The elements have kinds of their own: the order noted for a kind
+// holds for the whole process, and other cases note "Sender", "Port"...
 namespace {
 QDomProcessingInstruction Declaration(QDomDocument& doc) {
     return doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"UTF-8\"");
@@ -408,7 +409,7 @@ void StreamFixture(QDomDocument& doc, CXmlDocumentStream* stream) {
     QDomElement root = doc.createElement("LedSetting");
     doc.appendChild(root);
     CXmlDocumentWriter::SetAttribute(root, "Kind", "streamed");
-    QDomElement head = doc.createElement("Head");
+    QDomElement head = doc.createElement("StreamHead");
     CXmlDocumentWriter::SetAttribute(head, "Zeta", "z & <q> \"\n\t");
     CXmlDocumentWriter::SetAttribute(head, "Alpha", QString("屏幕"));
     root.appendChild(head);
@@ -416,19 +417,19 @@ void StreamFixture(QDomDocument& doc, CXmlDocumentStream* stream) {
     CXmlDocumentWriter::SetAttribute(layout, "SenderCount", 2);
     root.appendChild(layout);
     for (int s = 1; s <= 2; ++s) {
-        QDomElement sender = doc.createElement(QString("Sender_%1").arg(s));
+        QDomElement sender = doc.createElement(QString("StreamSender_%1").arg(s));
         CXmlDocumentWriter::SetAttribute(sender, "PortCount", 3);
         CXmlDocumentWriter::SetAttribute(sender, "Name", QString("主控%1").arg(s));
         layout.appendChild(sender);
         for (int p = 1; p <= 3; ++p) {
-            QDomElement port = doc.createElement(QString("Port_%1").arg(p));
+            QDomElement port = doc.createElement(QString("StreamPort_%1").arg(p));
             CXmlDocumentWriter::SetAttribute(port, "PortIndex", p - 1);
             CXmlDocumentWriter::SetAttribute(port, "Lock", 0);
             sender.appendChild(port);
             QDomElement tiles = doc.createElement("TitleLayout");
             port.appendChild(tiles);
             for (int t = 1; t <= 4; ++t) {
-                QDomElement tile = doc.createElement(QString("Tile_%1").arg(t));
+                QDomElement tile = doc.createElement(QString("StreamTile_%1").arg(t));
                 CXmlDocumentWriter::SetAttribute(tile, "X", t * 128);
                 CXmlDocumentWriter::SetAttribute(tile, "Type", QString("ab") + QChar(0));
                 tiles.appendChild(tile);
@@ -455,7 +456,7 @@ TEST_F(ProjectFileTest, StreamedWriteGivesTheWholeText) {
     StreamFixture(plain, nullptr);
     const QString whole = CXmlDocumentWriter::ToText(plain, 4);
     ASSERT_TRUE(
-        whole.contains("    <SenderLayout SenderCount=\"2\">\n        <Sender_1 PortCount"));
+        whole.contains("    <SenderLayout SenderCount=\"2\">\n        <StreamSender_1 PortCount"));
 
     QString streamed;
     QDomDocument doc;
@@ -467,15 +468,16 @@ TEST_F(ProjectFileTest, StreamedWriteGivesTheWholeText) {
         // Everything up to the last port is out already, and out of the tree.
         out.flush();
         EXPECT_TRUE(whole.startsWith(streamed));
-        EXPECT_TRUE(streamed.endsWith("</Port_3>\n"));
-        const QDomElement sender2 =
-            doc.documentElement().firstChildElement("SenderLayout").firstChildElement("Sender_2");
-        EXPECT_TRUE(doc.documentElement().firstChildElement("Head").isNull());
+        EXPECT_TRUE(streamed.endsWith("</StreamPort_3>\n"));
+        const QDomElement sender2 = doc.documentElement()
+                                        .firstChildElement("SenderLayout")
+                                        .firstChildElement("StreamSender_2");
+        EXPECT_TRUE(doc.documentElement().firstChildElement("StreamHead").isNull());
         EXPECT_TRUE(doc.documentElement()
                         .firstChildElement("SenderLayout")
-                        .firstChildElement("Sender_1")
+                        .firstChildElement("StreamSender_1")
                         .isNull());
-        EXPECT_TRUE(sender2.firstChildElement("Port_1").isNull());
+        EXPECT_TRUE(sender2.firstChildElement("StreamPort_1").isNull());
         EXPECT_FALSE(sender2.firstChildElement("SenderTail").isNull());
         stream.Finish();
     }
