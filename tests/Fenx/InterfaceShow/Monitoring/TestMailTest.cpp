@@ -93,11 +93,14 @@ TEST_F(TestMail, TheBarsCancelStopsATricklingServer) {
     });
     std::vector<int> values;
     CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* bar) {
-        // Cancelled once the server has the mail's first command.
+        // Cancelled once the server has the mail's first command and the bar
+        // has moved (on a loaded machine the command can come before the
+        // first look); after 200 looks in any case.
         auto* poll = new QTimer(bar);
         QObject::connect(poll, &QTimer::timeout, bar, [&, bar] {
             values.push_back(bar->GetValue());
-            if (!server->Events("mail").empty()) bar->Cancel();
+            const bool moved = values.back() > values.front();
+            if ((moved && !server->Events("mail").empty()) || values.size() >= 200) bar->Cancel();
         });
         poll->start(50);
     });
