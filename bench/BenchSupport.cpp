@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +106,25 @@ bool RunBenchmarks() {
     CErrorNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return !reporter.Failed();
+}
+
+double LongestEventLoopGapMs(const std::function<void()>& work) {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    double gap = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        gap = std::max(gap, double(now - last) / 1e6);
+        last = now;
+    });
+    tick.start(5);
+    clock.start();
+    work();
+    gap = std::max(gap, double(clock.nsecsElapsed() - last) / 1e6);
+    tick.stop();
+    return gap;
 }
 
 }  // namespace fenxbench

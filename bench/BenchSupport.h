@@ -3,6 +3,7 @@
 // application, peak memory of a stretch of work, process CPU time, and a run
 // of the benchmarks that tells whether a row met an error.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace fenxbench {
@@ -27,6 +28,10 @@ int Run(const std::string& command);
 // Runs the registered benchmarks (after benchmark::Initialize) through the
 // display the flags ask for; false when any row met an error.
 bool RunBenchmarks();
+
+// Runs work on the GUI thread beside a timer ticking every 5 ms there; the
+// longest stretch in ms between two ticks, or the last one and the end.
+double LongestEventLoopGapMs(const std::function<void()>& work);
 
 }  // namespace fenxbench
 

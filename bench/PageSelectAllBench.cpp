@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "LayoutWall.h"
 #include "ConnectionViewDlg.h"
 #include "FakeLogic.h"
 #include "FenxData.h"
@@ -36,8 +37,8 @@
 namespace {
 
 constexpr int kPorts = 10;
-constexpr int kPerPort = 1000;
-constexpr int kColumns = 25;
+constexpr int kPerPort = fenxbench::kWallPerPort;
+constexpr int kColumns = fenxbench::kWallColumns;
 
 // Hands the page's refreshes back to the page, as the program's host does:
 // a refresh asked for while one runs is done by the same run.
@@ -74,21 +75,8 @@ struct SPage {
         layouttest::OpenLayoutGlobals(&sender, &receiver, &monitor, &host);
         host.parent = parent.get();
         parent->resize(1600, 900);
-        auto* s = new CSender;
-        s->SetPortCount(ports);
-        s->SetCanvasSize(QSize(kColumns * 64 * ports, kPerPort / kColumns * 64));
-        GetProjectData()->AddSender(s);
+        CSender* s = fenxbench::AddWall(GetProjectData(), ports);
         sender.At(0).ports = ports;
-        for (int port = 0; port < ports; ++port) {
-            SAddTileInfo info;
-            info.senderId = s->GetId();
-            info.portIndex = port;
-            info.x = port * kColumns * 64;
-            info.columns = kColumns;
-            info.rows = kPerPort / kColumns;
-            info.tileWidth = info.tileHeight = 64;
-            s->GetPort(port)->m_portProject.AddTile(info);
-        }
         IFenxLabel* face = nullptr;
         if (Layout_Init(&host, &face)) page = dynamic_cast<CLayout*>(face);
         layout::g_pSenderLogic = &sender;

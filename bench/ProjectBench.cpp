@@ -136,24 +136,12 @@ void BM_ProjectGap(benchmark::State& state) {
     double longest = 0;
     for (auto _ : state) {
         CCustomProgressbar bar(nullptr, false);
-        QElapsedTimer clock;
-        qint64 last = 0;
-        double gap = 0;
-        QTimer tick;
-        tick.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            gap = std::max(gap, double(now - last) / 1e6);
-            last = now;
+        bool ok = false;
+        const double gap = fenxbench::LongestEventLoopGapMs([&] {
+            QString minimum;
+            ok = open ? GetProjectData()->LoadProjectFromFile(path.constData(), minimum, &bar)
+                      : GetProjectData()->SaveProjectToFile(ProjectPath(), &bar);
         });
-        tick.start(5);
-        clock.start();
-        QString minimum;
-        const bool ok = open
-                            ? GetProjectData()->LoadProjectFromFile(path.constData(), minimum, &bar)
-                            : GetProjectData()->SaveProjectToFile(ProjectPath(), &bar);
-        gap = std::max(gap, double(clock.nsecsElapsed() - last) / 1e6);
-        tick.stop();
         bar.End();
         if (!ok) state.SkipWithError(open ? "open failed" : "save failed");
         longest = std::max(longest, gap);

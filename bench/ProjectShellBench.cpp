@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "BenchSupport.h"
+#include "LayoutWall.h"
 #include "ConnectionViewDlg.h"
 #include "CustomMessageBox.h"
 #include "Fenx.h"
@@ -27,28 +28,11 @@
 
 namespace {
 
-constexpr int kPerPort = 1000;
-constexpr int kColumns = 25;
-
 // The whole wall on one sender: the canvas shows every cabinet.
 bool BuildWall(int cabinets) {
     CProjectData* p = GetProjectData();
     if (!p) return false;
-    const int ports = cabinets / kPerPort;
-    auto* s = new CSender;
-    s->SetPortCount(ports);
-    s->SetCanvasSize(QSize(kColumns * 64 * ports, kPerPort / kColumns * 64));
-    p->AddSender(s);
-    for (int port = 0; port < ports; ++port) {
-        SAddTileInfo info;
-        info.senderId = s->GetId();
-        info.portIndex = port;
-        info.x = port * kColumns * 64;
-        info.columns = kColumns;
-        info.rows = kPerPort / kColumns;
-        info.tileWidth = info.tileHeight = 64;
-        s->GetPort(port)->m_portProject.AddTile(info);
-    }
+    fenxbench::AddWall(p, cabinets / fenxbench::kWallPerPort);
     p->SetCurrentSender(0);
     return true;
 }
@@ -91,23 +75,11 @@ void BM_ShellProjectGap(benchmark::State& state) {
             Settle(200);
             double longest = 0;
             for (auto _ : state) {
-                QElapsedTimer clock;
-                qint64 last = 0;
-                double gap = 0;
-                QTimer tick;
-                tick.setTimerType(Qt::PreciseTimer);
-                QObject::connect(&tick, &QTimer::timeout, [&] {
-                    const qint64 now = clock.nsecsElapsed();
-                    gap = std::max(gap, double(now - last) / 1e6);
-                    last = now;
+                bool ok = false;
+                const double gap = fenxbench::LongestEventLoopGapMs([&] {
+                    ok = open ? host->ProjectOpen(path, false, false, -1) : host->ProjectSave(path);
+                    Settle(300);
                 });
-                tick.start(5);
-                clock.start();
-                const bool ok =
-                    open ? host->ProjectOpen(path, false, false, -1) : host->ProjectSave(path);
-                Settle(300);
-                gap = std::max(gap, double(clock.nsecsElapsed() - last) / 1e6);
-                tick.stop();
                 if (!ok) state.SkipWithError(open ? "open failed" : "save failed");
                 if (open && CabinetsShown(host) != cabinets)
                     state.SkipWithError("the opened project's cabinets are not all shown");
