@@ -16,9 +16,6 @@
 
 using namespace layout;
 
-// Everything a build reads from the project and the page's state, in the
-// order it reads it. Kept whole rather than hashed: two states that differ
-// never compare equal.
 CPortProject* CTilesViewArea::GroupsProject(CPort* port) {
     if (port->m_bBackupDest) {
         CSender* src =
@@ -29,10 +26,17 @@ CPortProject* CTilesViewArea::GroupsProject(CPort* port) {
     return &port->m_portProject;
 }
 
+// Everything a build reads from the project and the page's state, in the
+// order it reads it. Kept whole rather than hashed: two states that differ
+// never compare equal.
 QVector<qint64> CTilesViewArea::CanvasState() {
     QVector<qint64> out;
     CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
     auto add = [&out](qint64 v) { out << v; };
+    // Two 32-bit values in one entry (a negative one too: no signed shift).
+    auto pair = [](qint64 high, qint64 low) {
+        return qint64((quint64(quint32(high)) << 32) | quint32(low));
+    };
     auto addId = [&](const QUuid& id) {
         qint64 half[2];
         std::memcpy(half, &id, sizeof(half));
@@ -92,13 +96,13 @@ QVector<qint64> CTilesViewArea::CanvasState() {
             add(qint64(reinterpret_cast<quintptr>(t)));
             if (!t) continue;
             const QRect b = t->GetBound();
-            add((qint64(b.x()) << 32) | quint32(b.y()));
-            add((qint64(b.width()) << 32) | quint32(b.height()));
-            add((qint64(t->GetConnectionIndex()) << 32) | quint32(t->GetBeginRcvCnnt()));
+            add(pair(b.x(), b.y()));
+            add(pair(b.width(), b.height()));
+            add(pair(t->GetConnectionIndex(), t->GetBeginRcvCnnt()));
             add(t->IsSelected(enLayoutDesignDlg) | t->IsTileVisible() << 1 |
                 t->IsMultiRcvTile() << 2 | t->IsMultiFixedLine() << 3);
             const QSize cards = t->GetMultiRcvsSize();
-            add((qint64(cards.width()) << 32) | quint32(cards.height()));
+            add(pair(cards.width(), cards.height()));
             addId(t->GetGroupId());
             const SMD5 type = t->GetType();
             for (int j = 0; j < 32; j += 8) {
