@@ -179,10 +179,18 @@ void Prepare(QGraphicsView& view, double zoom = 0.1) {
     view.verticalScrollBar()->setValue(0);
 }
 
+// A build with its later turn, which deletes the scene before it, as the
+// program's event loop runs it.
+void Build(CTilesViewArea& view, benchmark::State& state) {
+    view.UpdataFromTile(0x4000);
+    if (!fenxbench::RunEventLoopUntil([&] { return !view.HasDeferredCleanup(); }))
+        state.SkipWithError("the build's later turn did not come");
+}
+
 void BM_CanvasRebuild(benchmark::State& state) {
     BuildProject();
     CTilesViewArea view(nullptr);
-    for (auto _ : state) view.UpdataFromTile(0x4000);
+    for (auto _ : state) Build(view, state);
     state.counters["cabinets"] = kSide * kSide;
 }
 
@@ -194,7 +202,7 @@ void BM_BareRectsCreate(benchmark::State& state) {
 void BM_CanvasPanZoom(benchmark::State& state) {
     BuildProject();
     CTilesViewArea view(nullptr);
-    view.UpdataFromTile(0x4000);
+    Build(view, state);
     Prepare(view);
     int i = 0;
     for (auto _ : state) Frame(view, i++);
@@ -221,7 +229,7 @@ void BM_PanZoomRatio(benchmark::State& state) {
     const double zoom = double(state.range(1)) / 100;
     BuildProject(count);
     CTilesViewArea view(nullptr);
-    view.UpdataFromTile(0x4000);
+    Build(view, state);
     Prepare(view, zoom);
     SPicture picture(count);
     Prepare(picture.view, zoom);
@@ -249,8 +257,10 @@ void BM_RebuildRatio(benchmark::State& state) {
     CTilesViewArea view(nullptr);
     SBare bare, linked;
     double canvas = 0, reference = 0, shape = 0;
+    // The canvas's time holds the later turn that deletes the scene before
+    // it, as the references' clear does.
     for (auto _ : state) {
-        canvas += Seconds([&] { view.UpdataFromTile(0x4000); });
+        canvas += Seconds([&] { Build(view, state); });
         reference += Seconds([&] { bare.Fill(count); });
         shape += Seconds([&] { linked.FillLinked(count); });
     }
@@ -295,7 +305,7 @@ void SelectAllBare(QGraphicsScene& scene) {
 void BM_SelectionRatio(benchmark::State& state) {
     BuildProject();
     CTilesViewArea view(nullptr);
-    view.UpdataFromTile(0x4000);
+    Build(view, state);
     Prepare(view);
     SBare bare;
     bare.Fill();

@@ -528,8 +528,8 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     bar.setLabelText(tr("正在打开工程..."));
     const bool ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
                                                         minimumVersion, &bar);
-    bar.End();
     if (!ok) {
+        bar.End();
         Inform(GetParentWnd(), minimumVersion.isEmpty()
                                    ? tr("打开工程失败。")
                                    : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
@@ -538,9 +538,28 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     m_projectPath = file;
     SetTypedName(QFileInfo(file).completeBaseName());
     if (g_pProjectData->GetDemoModeEnable() && g_pSenderLogic) g_pSenderLogic->InitDemoData();
-    AfterProjectChange();
+    AfterProjectRead();
+    bar.End();
     MarkProjectSaved();
     return true;
+}
+
+void CManagerLedSetting::AfterProjectRead() {
+    struct SSteps {
+        CRuntimeData* runtime = g_pRuntimeData;
+        bool detectionStopped = runtime && runtime->GetStopAutoDetect();
+        SSteps() {
+            if (!runtime) return;
+            runtime->SetStopAutoDetect(true);
+            runtime->SetCanvasBuildInSteps(true);
+        }
+        ~SSteps() {
+            if (!runtime) return;
+            runtime->SetCanvasBuildInSteps(false);
+            runtime->SetStopAutoDetect(detectionStopped);
+        }
+    } steps;
+    AfterProjectChange();
 }
 
 bool CManagerLedSetting::ProjectSave(const QString& path) {
@@ -724,16 +743,13 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
         return false;
     }
     QString minimumVersion;
-    bool ok = false;
-    {
-        CCustomProgressbar bar(parent, false);
-        bar.setLabelText(tr("正在打开工程..."));
-        ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
-                                                 minimumVersion, &bar);
-        bar.End();
-    }
+    CCustomProgressbar bar(parent, false);
+    bar.setLabelText(tr("正在打开工程..."));
+    const bool ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
+                                                        minimumVersion, &bar);
     QFile::remove(file);
     if (!ok) {
+        bar.End();
         Inform(parent, minimumVersion.isEmpty()
                            ? tr("主控%1内保存的工程无法打开。").arg(senderIndex + 1)
                            : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
@@ -742,7 +758,8 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
     m_projectPath.clear();
     SetGivenName(QT_TR_NOOP("主控%1的工程"), senderIndex + 1);
     if (g_pProjectData->GetDemoModeEnable()) g_pSenderLogic->InitDemoData();
-    AfterProjectChange();
+    AfterProjectRead();
+    bar.End();
     MarkProjectSaved();
     return true;
 }

@@ -120,6 +120,10 @@ private:
     bool CreatePage(EInterfaceDlg page);
     void DeletePages();
     void AfterProjectChange();
+    // As AfterProjectChange for a project just read, under the read's bar:
+    // a large canvas is built in steps with the event loop running between
+    // them, while the detection waits as it did during the read.
+    void AfterProjectRead();
     void LeaveSwitchedOffPage();
     void MarkProjectSaved();
     void PrepareImpExp();

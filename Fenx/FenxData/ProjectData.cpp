@@ -1743,6 +1743,15 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             if (sections.Name(i) == "VersionSupport" && !ReadVersionSupport(doc, &e, version))
                 return refuse();
         }
+        if (archive) {
+            // The archive's content replaces the assembly folder; copies left
+            // by an earlier project never stand in for this project's files.
+            // Nothing can refuse the file from here on.
+            const QString assembly = AssemblyFolder();
+            QDir(assembly).removeRecursively();
+            QDir().rename(staging + "project", assembly.left(assembly.size() - 1));
+            QDir(staging).removeRecursively();
+        }
         return true;
     });
     minimumVersion = version;
@@ -1781,12 +1790,7 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     }
 
     if (archive) {
-        // The archive's content replaces the assembly folder; copies left by an
-        // earlier project never stand in for this project's files.
         const QString assembly = AssemblyFolder();
-        QDir(assembly).removeRecursively();
-        QDir().rename(staging + "project", assembly.left(assembly.size() - 1));
-        QDir(staging).removeRecursively();
         const QString productRoot = CProductDirectorySet::GetRootDir();
         const int count = fileList.isNull() ? 0 : AttrInt(fileList, "Count");
         const QMap<int, QDomElement> files = NumberedChildren(fileList, "File", count);

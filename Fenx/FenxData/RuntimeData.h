@@ -239,6 +239,11 @@ public:
     void SetGotScreenInfo(bool on) { m_bHasGotScreenInfo = on; }
     bool GetStopAutoDetect() const { return m_bStopAutoDetect.load(); }
     void SetStopAutoDetect(bool on) { m_bStopAutoDetect.store(on); }
+    // Set while an opened project's pages are built under the open's bar:
+    // the layout canvas then lets the event loop run between ports (user
+    // input waits, as under the bar).
+    bool GetCanvasBuildInSteps() const { return m_bCanvasBuildInSteps; }
+    void SetCanvasBuildInSteps(bool on) { m_bCanvasBuildInSteps = on; }
     bool GetUpdateLayer() const { return m_bUpdateLayer; }
     void SetUpdateLayer(bool on) { m_bUpdateLayer = on; }
     bool IsLayerCantOp() const { return m_bLayerCantOperate; }
@@ -410,6 +415,7 @@ private:
     std::atomic<bool> m_bStopAutoDetect{false};
     SNeedOneDetect m_needOneDetect;
     bool m_bUpdateLayer = false;
+    bool m_bCanvasBuildInSteps = false;
     bool m_bLayerCantOperate = false;
     bool m_bFullScreen = false;
     std::atomic<bool> m_bPreStartMoitor{false};

@@ -1,8 +1,10 @@
 #include "TilesViewArea.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
@@ -36,6 +38,8 @@
 
 using namespace layout;
 
+int CTilesViewArea::s_buildStepMs = 10;
+
 namespace {
 constexpr int kSceneWidth = 32768;
 constexpr int kSceneHeight = 16384;
@@ -60,6 +64,9 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     // so the view need not keep the painter's state around each of them.
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    m_oldSceneTimer.setSingleShot(true);
+    m_oldSceneTimer.setInterval(0);
+    connect(&m_oldSceneTimer, &QTimer::timeout, this, &CTilesViewArea::DeleteOldScenes);
     m_levelMarkImage.load(":/WaterMark_Level.png");
     // The view starts at the canvas's origin, and the rulers follow its
     // scrolling through the start point.
@@ -84,19 +91,44 @@ CTilesViewArea::~CTilesViewArea() {
 
 void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     if (!scene()) return;
+    if (m_bInBuildStep) {
+        // Asked for while a build in steps lets the event loop run: built
+        // again once that build is complete.
+        m_buildAgainMask |= mask;
+        m_bBuildAgain = true;
+        return;
+    }
+    m_bBuildInSteps = g_pRuntimeData && g_pRuntimeData->GetCanvasBuildInSteps();
+    m_buildStep.start();
     m_bRebuilding = true;
     m_bSyncTreeOnSelect = false;
     CCustomRectItem::s_bBuilding = true;
     ClearAllItems();
     DrawBackground(mask);
     AutoAddItem();
+    BuildStep();
     CCustomRectItem::s_bBuilding = false;
     m_bRebuilding = false;
     ItemChanged();
+    BuildStep();
     m_bSyncTreeOnSelect = true;
     ++m_nBuilds;
     m_builtState = CanvasState();
     FinishRefresh();
+    BuildStep();
+    m_bBuildInSteps = false;
+    if (m_bBuildAgain) {
+        m_bBuildAgain = false;
+        UpdataFromTile(std::exchange(m_buildAgainMask, 0u));
+    }
+}
+
+void CTilesViewArea::BuildStep() {
+    if (!m_bBuildInSteps || m_buildStep.elapsed() < s_buildStepMs) return;
+    m_bInBuildStep = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_bInBuildStep = false;
+    m_buildStep.restart();
 }
 
 void CTilesViewArea::FinishRefresh() {
@@ -137,11 +169,39 @@ void CTilesViewArea::ClearAllItems() {
     m_countPreviewLines.clear();
     m_pCountPreviewGroup = nullptr;
     m_pLinkLayer = m_pUpperLinkLayer = nullptr;
+    // The next build goes into a new scene and the old one is deleted on a
+    // turn of the event loop of its own: deleting a large wall's items costs
+    // half as much as building them, and an open should not pay both in one
+    // step. Its items may point at cabinets already gone; nothing reads them.
+    QGraphicsScene* old = scene();
+    disconnect(old, nullptr, this, nullptr);
     // Items added since the event loop last ran wait in the scene's polish
     // list, and each deleted item is looked up in it: polishing them first
-    // keeps clearing thousands of items linear.
-    QMetaObject::invokeMethod(scene(), "_q_polishItems", Qt::DirectConnection);
-    scene()->clear();
+    // keeps deleting thousands of items linear.
+    QMetaObject::invokeMethod(old, "_q_polishItems", Qt::DirectConnection);
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    auto* fresh = new QGraphicsScene(old->sceneRect(), this);
+    connect(fresh, &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    setScene(fresh);
+    horizontalScrollBar()->setValue(scrolled.x());
+    verticalScrollBar()->setValue(scrolled.y());
+    // Still a child of this view, so that it goes with it if no turn comes.
+    m_oldScenes << old;
+    // The code that asked for the build may have the old scene's handlers
+    // on the stack: the timer starts only where a deferred delete would run.
+    auto* fuse = new QObject(this);
+    connect(fuse, &QObject::destroyed, &m_oldSceneTimer,
+            static_cast<void (QTimer::*)()>(&QTimer::start));
+    fuse->deleteLater();
+}
+
+bool CTilesViewArea::HasDeferredCleanup() const {
+    return !m_oldScenes.isEmpty();
+}
+
+void CTilesViewArea::DeleteOldScenes() {
+    const QList<QPointer<QGraphicsScene>> scenes = std::exchange(m_oldScenes, {});
+    for (const QPointer<QGraphicsScene>& old : scenes) delete old.data();
 }
 
 void CTilesViewArea::AutoAddItem() {
@@ -156,6 +216,10 @@ void CTilesViewArea::AutoAddItem() {
     if (!PortNodeSelected()) skip = cur = -1;
 
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+        BuildStep();
+        // What ran meanwhile may have changed the project: the refresh it
+        // asked for builds the canvas again.
+        if (CurSender() != s) break;
         CPort* port = s->GetPort(i);
         CTileSet tiles;
         port->GetPortTileSetOrBackupSrc(tiles);
@@ -221,6 +285,7 @@ void CTilesViewArea::AutoAddItem() {
         for (CCustomItemGroup* g : groupItems)
             g->setSelected(g->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
     }
+    BuildStep();
     AutoSetLine();
     m_pSelCountText = new QGraphicsTextItem;
     QFont font(GetFontFamily());

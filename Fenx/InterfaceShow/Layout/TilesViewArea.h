@@ -2,10 +2,13 @@
 // The cabinet canvas of the current sender: a view over a scene of 32768 x
 // 16384 canvas pixels whose items are rebuilt from the project on every
 // refresh of the main view.
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
+#include <QTimer>
 #include <QVector>
 
 #include "LayoutExport.h"
@@ -34,6 +37,12 @@ public:
     ~CTilesViewArea() override;
 
     void UpdataFromTile(unsigned int mask);
+    // The longest stretch of a build in steps (under an open's bar) without
+    // the event loop, give or take a port; tests make every port a step.
+    static int s_buildStepMs;
+    // Whether the last build's later turn, which deletes the scene before
+    // it, is still to come.
+    bool HasDeferredCleanup() const;
     // As UpdataFromTile, but keeps the items when nothing they show has
     // changed since they were built.
     void UpdataFromTileIfChanged(unsigned int mask);
@@ -233,4 +242,18 @@ private:
     CCustomItemGroup* m_pCountPreviewGroup = nullptr;
     // Set by a press on a cabinet or group while snapping is on.
     bool m_bAttracting = false;
+    // Scenes of earlier builds: deleted on a turn of the event loop of their
+    // own, once the code that asked for the build has returned.
+    void DeleteOldScenes();
+    QList<QPointer<QGraphicsScene>> m_oldScenes;
+    QTimer m_oldSceneTimer;
+    // Under an open's bar a build lets the event loop run when a step is
+    // due, so that the window keeps painting while a large wall is built;
+    // user input waits, as under the bar.
+    void BuildStep();
+    bool m_bBuildInSteps = false;
+    bool m_bInBuildStep = false;
+    bool m_bBuildAgain = false;
+    unsigned int m_buildAgainMask = 0;
+    QElapsedTimer m_buildStep;
 };

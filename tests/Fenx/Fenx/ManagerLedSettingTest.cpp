@@ -890,6 +890,69 @@ TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {
     EXPECT_FALSE(m_host->IsProjectModified());
 }
 
+// An open builds the layout canvas under its bar a port at a time, with the
+// event loop running between ports (here every port is a step): the window
+// paints a canvas that fills while the detection waits, and the open returns
+// with every cabinet shown and the detection free again.
+TEST_F(MainWindow, AnOpenBuildsTheCanvasInStepsUnderItsBar) {
+    CSender* s = GetProjectData()->GetSender(0);
+    ASSERT_GE(s->GetPortCount(), 4);
+    for (int port = 0; port < 4; ++port) {
+        CTileSet* tiles = s->GetPort(port)->m_portProject.GetTileSet();
+        for (int i = 0; i < 5; ++i) {
+            auto* t = new CTile;
+            t->SetSenderId(s->GetId());
+            t->SetPortIndex(port);
+            t->SetWidth(128);
+            t->SetHeight(128);
+            t->SetX(i * 128);
+            t->SetY(port * 128);
+            tiles->AddTile(t);
+        }
+    }
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/steps.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    // Shown without cabinets, so that a look while the file is read sees none.
+    for (int port = 0; port < 4; ++port) s->GetPort(port)->m_portProject.ClearAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
+    ASSERT_EQ(view->CabinetItems().size(), 0);
+
+    struct SSteps {
+        int before = CTilesViewArea::s_buildStepMs;
+        SSteps() { CTilesViewArea::s_buildStepMs = 0; }
+        ~SSteps() { CTilesViewArea::s_buildStepMs = before; }
+    } steps;
+    int partial = 0;
+    bool detectionFree = false;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const int shown = view->CabinetItems().size();
+        if (shown == 0 || shown == 20) return;
+        ++partial;
+        if (!GetRuntimeData()->GetStopAutoDetect()) detectionFree = true;
+    });
+    look.start();
+    bool opened = false;
+    {
+        SHook hook(CMB_No);
+        opened = m_host->ProjectOpen(path, false, false, -1);
+    }
+    look.stop();
+    ASSERT_TRUE(opened);
+    EXPECT_GT(partial, 0) << "the event loop ran while the canvas filled";
+    EXPECT_FALSE(detectionFree);
+    EXPECT_EQ(view->CabinetItems().size(), 20);
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+    EXPECT_FALSE(GetRuntimeData()->GetCanvasBuildInSteps());
+}
+
 TEST_F(MainWindow, BrokenProjectFileIsRefusedAndTheOpenProjectStays) {
     const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/broken.prj";
     ASSERT_TRUE(fenxtest::WriteFile(path.toStdString(), "PK\x03\x04 not a zip"));

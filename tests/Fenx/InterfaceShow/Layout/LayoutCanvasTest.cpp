@@ -7,10 +7,14 @@
 #include <QImage>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
+#include <QEventLoop>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QWheelEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -766,6 +770,75 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     EXPECT_EQ(b->GetX(), 64);
 }
 
+// A rebuild fills a new scene at the same scroll position. The old scene,
+// whose items may point at cabinets already gone, is deleted only once the
+// event loop turns.
+TEST_F(Canvas, ARebuildKeepsTheScrollAndDeletesTheOldSceneOnALaterTurn) {
+    CSender* s = AddSender(4);
+    for (int i = 0; i < 30; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    View()->horizontalScrollBar()->setValue(300);
+    View()->verticalScrollBar()->setValue(200);
+    QPointer<QGraphicsScene> old = View()->scene();
+    View()->UpdataFromTile(0x4000);
+    EXPECT_NE(View()->scene(), old.data());
+    EXPECT_FALSE(old.isNull()) << "kept until the event loop turns";
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 300);
+    EXPECT_EQ(View()->verticalScrollBar()->value(), 200);
+    EXPECT_EQ(View()->CabinetItems().size(), 30);
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(View()->CabinetItems().size(), 30);
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 300);
+}
+
+// A build in steps (under an open's bar; here every port is a step) lets
+// the event loop run while the canvas fills. A build asked for meanwhile
+// waits until that one is complete and then runs: each cabinet shows once.
+TEST_F(Canvas, ABuildInStepsLetsTheLoopRunAndOneAskedMeanwhileFollows) {
+    CSender* s = AddSender(4);
+    for (int port = 0; port < 4; ++port)
+        for (int i = 0; i < 5; ++i) AddTile(s, port, i * 64, port * 64, 64, 64, false, i);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    struct SSteps {
+        int before = CTilesViewArea::s_buildStepMs;
+        SSteps() {
+            CTilesViewArea::s_buildStepMs = 0;
+            GetRuntimeData()->SetCanvasBuildInSteps(true);
+        }
+        ~SSteps() {
+            CTilesViewArea::s_buildStepMs = before;
+            GetRuntimeData()->SetCanvasBuildInSteps(false);
+        }
+    } steps;
+    int partial = 0;
+    bool asked = false;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const int shown = View()->CabinetItems().size();
+        if (shown == 0 || shown == 20) return;
+        ++partial;
+        if (!asked) {
+            asked = true;
+            View()->UpdataFromTile(0x4000);
+        }
+    });
+    look.start();
+    const int built = View()->BuildCount();
+    View()->UpdataFromTile(0x4000);
+    look.stop();
+    EXPECT_GT(partial, 0);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(View()->BuildCount(), built + 2) << "the one asked for meanwhile came after";
+    QSet<const CTile*> shown;
+    for (CCustomRectItem* rect : View()->CabinetItems()) shown << rect->GetBindTile();
+    EXPECT_EQ(View()->CabinetItems().size(), 20);
+    EXPECT_EQ(shown.size(), 20);
+}
+
 // The reset button puts the canvas back at its origin; every sub-view but
 // the single-sender one shows the whole view in the canvas's place.
 TEST_F(Canvas, ResetViewAndTheWholeViewOfTheOtherSubViews) {
@@ -932,6 +1005,7 @@ TEST_F(Canvas, SelectAllTellsTheTreeOnceAndAClickOnTheCanvasClearsIt) {
     }
 
     View()->UpdataFromTile(0x4000);
+    scene = View()->scene();
     EXPECT_EQ(SelectedCanvasItems(scene), 40) << "the rebuilt items keep the count";
     EXPECT_EQ(scene->selectedItems().size(), 40);
 
