@@ -139,6 +139,19 @@ public:
     bool shown = false;
 };
 
+// A cabinet at r on a port of the sender, owned by the port's tile set.
+CTile* AddCabinet(CSender* s, int port, QRect r) {
+    auto* t = new CTile;
+    t->SetSenderId(s->GetId());
+    t->SetPortIndex(port);
+    t->SetX(r.x());
+    t->SetY(r.y());
+    t->SetWidth(r.width());
+    t->SetHeight(r.height());
+    s->GetPort(port)->m_portProject.GetTileSet()->AddTile(t);
+    return t;
+}
+
 struct SHook {
     explicit SHook(StandardButton answer) {
         CCustomMessageBox::SetShowHook([this, answer](CCustomMessageBox* box) {
@@ -448,15 +461,8 @@ TEST_F(MainWindow, DemoReadBackNumberAndSave) {
     // The port as read back (four cabinets of its own when it held none),
     // its chain cleared and numbered again with the first pattern.
     CTileSet* tiles = s->GetPort(1)->m_portProject.GetTileSet();
-    for (int i = 0; tiles->GetCount() == 0 && i < 4; ++i) {
-        auto* t = new CTile;
-        t->SetSenderId(s->GetId());
-        t->SetPortIndex(1);
-        t->SetWidth(64);
-        t->SetHeight(64);
-        t->SetX(i * 64);
-        tiles->AddTile(t);
-    }
+    for (int i = 0; tiles->GetCount() == 0 && i < 4; ++i)
+        AddCabinet(s, 1, QRect(i * 64, 0, 64, 64));
     tiles->ClearConnectIndex();
     tiles->SelectAll(enLayoutDesignDlg);
     ASSERT_FALSE(tiles->HasNumberedTiles());
@@ -492,15 +498,7 @@ TEST_F(MainWindow, DemoReadBackNumberAndSave) {
 TEST_F(MainWindow, LayoutSidePanelFollowsTheLockAndANewProject) {
     CSender* s = GetProjectData()->GetSender(0);
     CTileSet* tiles = s->GetPort(0)->m_portProject.GetTileSet();
-    for (int i = tiles->GetCount(); i < 4; ++i) {
-        auto* t = new CTile;
-        t->SetSenderId(s->GetId());
-        t->SetPortIndex(0);
-        t->SetWidth(256);
-        t->SetHeight(256);
-        t->SetX(i * 256);
-        tiles->AddTile(t);
-    }
+    for (int i = tiles->GetCount(); i < 4; ++i) AddCabinet(s, 0, QRect(i * 256, 0, 256, 256));
     tiles->SelectAll(enLayoutDesignDlg);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
@@ -551,15 +549,7 @@ TEST_F(MainWindow, LayoutSidePanelFollowsTheLockAndANewProject) {
 // follows the demo sender's load limits.
 TEST_F(MainWindow, LayoutCanvasShowsTheDemoSendersCabinets) {
     CSender* s = GetProjectData()->GetSender(0);
-    for (int i = 0; i < 3; ++i) {
-        auto* t = new CTile;
-        t->SetSenderId(s->GetId());
-        t->SetPortIndex(1);
-        t->SetWidth(128);
-        t->SetHeight(128);
-        t->SetX(i * 128);
-        s->GetPort(1)->m_portProject.GetTileSet()->AddTile(t);
-    }
+    for (int i = 0; i < 3; ++i) AddCabinet(s, 1, QRect(i * 128, 0, 128, 128));
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
     ASSERT_NE(page, nullptr);
@@ -897,19 +887,8 @@ TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {
 TEST_F(MainWindow, AnOpenBuildsTheCanvasInStepsUnderItsBar) {
     CSender* s = GetProjectData()->GetSender(0);
     ASSERT_GE(s->GetPortCount(), 4);
-    for (int port = 0; port < 4; ++port) {
-        CTileSet* tiles = s->GetPort(port)->m_portProject.GetTileSet();
-        for (int i = 0; i < 5; ++i) {
-            auto* t = new CTile;
-            t->SetSenderId(s->GetId());
-            t->SetPortIndex(port);
-            t->SetWidth(128);
-            t->SetHeight(128);
-            t->SetX(i * 128);
-            t->SetY(port * 128);
-            tiles->AddTile(t);
-        }
-    }
+    for (int port = 0; port < 4; ++port)
+        for (int i = 0; i < 5; ++i) AddCabinet(s, port, QRect(i * 128, port * 128, 128, 128));
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
     ASSERT_NE(page, nullptr);
@@ -1811,16 +1790,7 @@ TEST_F(MainWindow, HotkeyDialogRefusesTheKeyOfTheNextEntry) {
 TEST_F(MainWindow, ScreenPreviewDrawsTheCabinetsAndFollowsTheRefreshBit) {
     CSender* s = GetProjectData()->GetSender(0);
     s->SetCanvasSize(QSize(400, 200));
-    auto add = [&](int port, QRect r) {
-        auto* t = new CTile;
-        t->SetSenderId(s->GetId());
-        t->SetPortIndex(port);
-        t->SetX(r.x());
-        t->SetY(r.y());
-        t->SetWidth(r.width());
-        t->SetHeight(r.height());
-        s->GetPort(port)->m_portProject.GetTileSet()->AddTile(t);
-    };
+    auto add = [&](int port, QRect r) { AddCabinet(s, port, r); };
     add(1, QRect(0, 0, 100, 100));
     add(2, QRect(200, 100, 100, 100));
     s->GetPort(1)->SetPortColor(QColor(200, 0, 0));
