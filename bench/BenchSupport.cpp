@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -107,19 +106,6 @@ bool RunBenchmarks() {
     CErrorNotingReporter reporter(benchmark::CreateDefaultDisplayReporter());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     return !reporter.Failed();
-}
-
-bool RunEventLoopUntil(const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        if (done() || clock.elapsed() > limitMs) loop.quit();
-    });
-    look.start(0);
-    loop.exec();
-    return done();
 }
 
 double LongestEventLoopGapMs(const std::function<void()>& work) {

@@ -33,10 +33,6 @@ bool RunBenchmarks();
 // longest stretch in ms between two ticks, or the last one and the end.
 double LongestEventLoopGapMs(const std::function<void()>& work);
 
-// Runs the event loop until done() holds; false when it still does not
-// after limitMs.
-bool RunEventLoopUntil(const std::function<bool()>& done, int limitMs = 10000);
-
 }  // namespace fenxbench
 
 // main() of a benchmark program: it exits non-zero when a row met an error.

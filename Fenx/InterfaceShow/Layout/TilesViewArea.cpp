@@ -64,9 +64,6 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     // so the view need not keep the painter's state around each of them.
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
-    m_oldSceneTimer.setSingleShot(true);
-    m_oldSceneTimer.setInterval(0);
-    connect(&m_oldSceneTimer, &QTimer::timeout, this, &CTilesViewArea::DeleteOldScenes);
     m_levelMarkImage.load(":/WaterMark_Level.png");
     // The view starts at the canvas's origin, and the rulers follow its
     // scrolling through the start point.
@@ -104,6 +101,7 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     m_bSyncTreeOnSelect = false;
     CCustomRectItem::s_bBuilding = true;
     ClearAllItems();
+    BuildStep();
     DrawBackground(mask);
     AutoAddItem();
     BuildStep();
@@ -169,39 +167,11 @@ void CTilesViewArea::ClearAllItems() {
     m_countPreviewLines.clear();
     m_pCountPreviewGroup = nullptr;
     m_pLinkLayer = m_pUpperLinkLayer = nullptr;
-    // The next build goes into a new scene and the old one is deleted on a
-    // turn of the event loop of its own: deleting a large wall's items costs
-    // half as much as building them, and an open should not pay both in one
-    // step. Its items may point at cabinets already gone; nothing reads them.
-    QGraphicsScene* old = scene();
-    disconnect(old, nullptr, this, nullptr);
     // Items added since the event loop last ran wait in the scene's polish
     // list, and each deleted item is looked up in it: polishing them first
-    // keeps deleting thousands of items linear.
-    QMetaObject::invokeMethod(old, "_q_polishItems", Qt::DirectConnection);
-    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    auto* fresh = new QGraphicsScene(old->sceneRect(), this);
-    connect(fresh, &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
-    setScene(fresh);
-    horizontalScrollBar()->setValue(scrolled.x());
-    verticalScrollBar()->setValue(scrolled.y());
-    // Still a child of this view, so that it goes with it if no turn comes.
-    m_oldScenes << old;
-    // The code that asked for the build may have the old scene's handlers
-    // on the stack: the timer starts only where a deferred delete would run.
-    auto* fuse = new QObject(this);
-    connect(fuse, &QObject::destroyed, &m_oldSceneTimer,
-            static_cast<void (QTimer::*)()>(&QTimer::start));
-    fuse->deleteLater();
-}
-
-bool CTilesViewArea::HasDeferredCleanup() const {
-    return !m_oldScenes.isEmpty();
-}
-
-void CTilesViewArea::DeleteOldScenes() {
-    const QList<QPointer<QGraphicsScene>> scenes = std::exchange(m_oldScenes, {});
-    for (const QPointer<QGraphicsScene>& old : scenes) delete old.data();
+    // keeps clearing thousands of items linear.
+    QMetaObject::invokeMethod(scene(), "_q_polishItems", Qt::DirectConnection);
+    scene()->clear();
 }
 
 void CTilesViewArea::AutoAddItem() {

@@ -7,8 +7,6 @@
 #include <QImage>
 #include <QMap>
 #include <QPair>
-#include <QPointer>
-#include <QTimer>
 #include <QVector>
 
 #include "LayoutExport.h"
@@ -40,9 +38,6 @@ public:
     // The longest stretch of a build in steps (under an open's bar) without
     // the event loop, give or take a port; tests make every port a step.
     static int s_buildStepMs;
-    // Whether the last build's later turn, which deletes the scene before
-    // it, is still to come.
-    bool HasDeferredCleanup() const;
     // As UpdataFromTile, but keeps the items when nothing they show has
     // changed since they were built.
     void UpdataFromTileIfChanged(unsigned int mask);
@@ -242,11 +237,6 @@ private:
     CCustomItemGroup* m_pCountPreviewGroup = nullptr;
     // Set by a press on a cabinet or group while snapping is on.
     bool m_bAttracting = false;
-    // Scenes of earlier builds: deleted on a turn of the event loop of their
-    // own, once the code that asked for the build has returned.
-    void DeleteOldScenes();
-    QList<QPointer<QGraphicsScene>> m_oldScenes;
-    QTimer m_oldSceneTimer;
     // Under an open's bar a build lets the event loop run when a step is
     // due, so that the window keeps painting while a large wall is built;
     // user input waits, as under the bar.

@@ -7,9 +7,7 @@
 #include <QImage>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
-#include <QEventLoop>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 #include <QWheelEvent>
@@ -770,30 +768,6 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     EXPECT_EQ(b->GetX(), 64);
 }
 
-// A rebuild fills a new scene at the same scroll position. The old scene,
-// whose items may point at cabinets already gone, is deleted only once the
-// event loop turns.
-TEST_F(Canvas, ARebuildKeepsTheScrollAndDeletesTheOldSceneOnALaterTurn) {
-    CSender* s = AddSender(4);
-    for (int i = 0; i < 30; ++i) AddTile(s, 0, i * 64, 0, 64, 64, false, i);
-    ASSERT_TRUE(ShowCanvasAtOrigin());
-    View()->horizontalScrollBar()->setValue(300);
-    View()->verticalScrollBar()->setValue(200);
-    QPointer<QGraphicsScene> old = View()->scene();
-    View()->UpdataFromTile(0x4000);
-    EXPECT_NE(View()->scene(), old.data());
-    EXPECT_FALSE(old.isNull()) << "kept until the event loop turns";
-    EXPECT_EQ(View()->horizontalScrollBar()->value(), 300);
-    EXPECT_EQ(View()->verticalScrollBar()->value(), 200);
-    EXPECT_EQ(View()->CabinetItems().size(), 30);
-    QEventLoop loop;
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
-    loop.exec();
-    EXPECT_TRUE(old.isNull());
-    EXPECT_EQ(View()->CabinetItems().size(), 30);
-    EXPECT_EQ(View()->horizontalScrollBar()->value(), 300);
-}
-
 // A build in steps (under an open's bar; here every port is a step) lets
 // the event loop run while the canvas fills. A build asked for meanwhile
 // waits until that one is complete and then runs: each cabinet shows once.
@@ -1005,7 +979,6 @@ TEST_F(Canvas, SelectAllTellsTheTreeOnceAndAClickOnTheCanvasClearsIt) {
     }
 
     View()->UpdataFromTile(0x4000);
-    scene = View()->scene();
     EXPECT_EQ(SelectedCanvasItems(scene), 40) << "the rebuilt items keep the count";
     EXPECT_EQ(scene->selectedItems().size(), 40);
 
