@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "AutoDetectPause.h"
 #include "DemoProjectConfigDlg.h"
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
@@ -545,18 +546,13 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
 }
 
 void CManagerLedSetting::AfterProjectRead() {
+    const CAutoDetectPause pause(g_pRuntimeData);
     struct SSteps {
-        CRuntimeData* runtime = g_pRuntimeData;
-        bool detectionStopped = runtime && runtime->GetStopAutoDetect();
         SSteps() {
-            if (!runtime) return;
-            runtime->SetStopAutoDetect(true);
-            runtime->SetCanvasBuildInSteps(true);
+            if (g_pRuntimeData) g_pRuntimeData->SetCanvasBuildInSteps(true);
         }
         ~SSteps() {
-            if (!runtime) return;
-            runtime->SetCanvasBuildInSteps(false);
-            runtime->SetStopAutoDetect(detectionStopped);
+            if (g_pRuntimeData) g_pRuntimeData->SetCanvasBuildInSteps(false);
         }
     } steps;
     AfterProjectChange();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "AutoDetectPause.h"
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
@@ -710,9 +711,7 @@ bool BesideBar(CCustomProgressbar* bar,
     };
     // The detection thread's rounds and the one-off detections it asks the
     // GUI thread for change the project's senders: they wait meanwhile.
-    CRuntimeData* runtime = GetRuntimeData();
-    const bool detectionStopped = runtime && runtime->GetStopAutoDetect();
-    if (runtime) runtime->SetStopAutoDetect(true);
+    const CAutoDetectPause pause(GetRuntimeData());
     bool ok = false;
     QEventLoop loop;
     QThread* worker = QThread::create([&] { ok = work(report); });
@@ -723,7 +722,6 @@ bool BesideBar(CCustomProgressbar* bar,
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;
-    if (runtime) runtime->SetStopAutoDetect(detectionStopped);
     return ok;
 }
 
