@@ -69,7 +69,8 @@ protected:
         AddTile(s, 0, 128, 0, 64, 64, false, 2);
         Project().CancelAllTileSelect(enLayoutDesignDlg);
         Groups(s, 0).CancelAllSelect(kPage);
-        return Groups(s, 0).GetDirectCount() == 1 ? Groups(s, 0).GetDirectGroupByDirIndex(0) : nullptr;
+        return Groups(s, 0).GetDirectCount() == 1 ? Groups(s, 0).GetDirectGroupByDirIndex(0)
+                                                  : nullptr;
     }
 
     QList<QStringList> menus;
@@ -90,17 +91,16 @@ TEST_F(CanvasInput, ArrowKeysMoveTheSelectionWithOneUndoStepEach) {
         QPoint moved;
     };
     const SCase cases[] = {
-        {Qt::Key_Left, QPoint(0, 0)},    // the left edge is at 0
-        {Qt::Key_Right, QPoint(1, 0)},
-        {Qt::Key_Down, QPoint(0, 1)},
-        {Qt::Key_Up, QPoint(0, -1)},
-        {Qt::Key_Left, QPoint(-1, 0)},   // back at 0 again
+        {Qt::Key_Left, QPoint(0, 0)},  // the left edge is at 0
+        {Qt::Key_Right, QPoint(1, 0)}, {Qt::Key_Down, QPoint(0, 1)},
+        {Qt::Key_Up, QPoint(0, -1)},   {Qt::Key_Left, QPoint(-1, 0)},  // back at 0 again
         {Qt::Key_Up, QPoint(0, -1)},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.key);
         const QPoint pa = a->GetPosition(), pb = b->GetPosition();
-        const QPointF corner(g->GetRotateParam()->m_LeftTop.x(), g->GetRotateParam()->m_LeftTop.y());
+        const QPointF corner(g->GetRotateParam()->m_LeftTop.x(),
+                             g->GetRotateParam()->m_LeftTop.y());
         const int steps = History()->GetCanUndoStep();
         host.refreshes.clear();
         rcv.calls.clear();
