@@ -161,6 +161,7 @@ void CTilesViewArea::ClearAllItems() {
     if (!scene()) return;
     m_pSelCountText = nullptr;
     m_pCanvasItem = nullptr;
+    m_pPictureItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_gridLines.clear();
     m_pLayerItem = nullptr;

@@ -24,6 +24,7 @@ class CPortProject;
 class CCustomItemGroup;
 class QGraphicsItem;
 class QGraphicsLineItem;
+class QGraphicsPixmapItem;
 class QGraphicsPolygonItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
@@ -53,6 +54,8 @@ public:
     // the corners and the grid of the cabinet size when one applies.
     void DrawBackground(unsigned int flags);
     QGraphicsRectItem* GetCanvasItem() const { return m_pCanvasItem; }
+    // The sender's background picture, while it shows.
+    QGraphicsPixmapItem* GetPictureItem() const { return m_pPictureItem; }
     // The area where the current sender's video input lands on its canvas,
     // drawn under the cabinets.
     QPolygonF CalcLayersPolygon();
@@ -250,6 +253,8 @@ private:
     bool m_bCanvasTooLarge = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;
     QGraphicsRectItem* m_pCanvasItem = nullptr;
+    QGraphicsPixmapItem* m_pPictureItem = nullptr;
+    QImage m_backgroundPicture;
     QGraphicsTextItem* m_pWidthLabel = nullptr;
     QGraphicsTextItem* m_pHeightLabel = nullptr;
     QGraphicsTextItem* m_pSizeLabel = nullptr;
