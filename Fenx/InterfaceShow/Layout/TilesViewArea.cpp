@@ -20,6 +20,7 @@
 #include "CustomLinkLayer.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
+#include "ICaliBlendlineLogic.h"
 #include "IQuarvelindLabel.h"
 #include "LayoutTreeDlg.h"
 #include "ISenderLogic.h"
@@ -147,6 +148,7 @@ void CTilesViewArea::FinishRefresh() {
                             qint64(canvas.width()) * canvas.height() > limits.loadArea;
     }
     viewport()->update();
+    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x80000, false, false, false);
 }
 

@@ -7,6 +7,7 @@
 
 #include "CustomItemGroup.h"
 #include "CustomRectItem.h"
+#include "NullCaliBlendlineLogic.h"
 #include "ToolBarFixture.h"
 #include "ToolButton.h"
 
@@ -414,15 +415,56 @@ TEST_F(CanvasInput, ARightPressCancelsAHandleAndADragAdd) {
     EXPECT_EQ(menus.size(), 1);
 }
 
-// A move asks for the screen-output preview, and the soft-edge state is
-// told the canvas changed.
-TEST_F(CanvasInput, AMoveRefreshesTheScreenOutputPreview) {
+class CFlagBlendline : public CNullCaliBlendlineLogic {
+public:
+    QList<unsigned> flags;
+    void NormalBlendlineFlagAdd(unsigned int mask) override { flags << mask; }
+};
+
+// A move and a rebuild ask for the screen-output preview, and the soft-edge
+// state is told the canvas changed.
+TEST_F(CanvasInput, AMoveAndARebuildRefreshTheScreenOutputPreview) {
     CSender* s = Open();
     AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    CFlagBlendline blend;
+    ICaliBlendlineLogic* before = layout::g_pCaliBlendlineLogic;
+    layout::g_pCaliBlendlineLogic = &blend;
     Build();
+    blend.flags.clear();
     Move(QPointF(300, 300));
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0x80000}));
+    EXPECT_EQ(blend.flags, QList<unsigned>{2});
     EXPECT_EQ(View()->GetCurPos(), QPointF(300, 300));
+    blend.flags.clear();
+    host.refreshes.clear();
+    View()->UpdataFromTile(0);
+    EXPECT_EQ(blend.flags, QList<unsigned>{2});
+    EXPECT_EQ(host.Masks().last(), 0x80000u);
+    layout::g_pCaliBlendlineLogic = before;
+}
+
+// A count change started in exchange mode ends in normal and refreshes the
+// tool bar at the release.
+TEST_F(CanvasInput, ACountChangeFromExchangeEndsInNormal) {
+    CSender* s = Open();
+    AddTile(s, 0, 100, 100, 64, 64, true, 0);
+    Build();
+    GetRuntimeData()->SetSpecialOpType(eSot_MultiCabinetExchange);
+    const QPointF handle(100 - 10 + 64 + 5, 100 - 10 + 64 + 5);
+    Move(handle);
+    ASSERT_TRUE(GetRuntimeData()->GetDragDirection(nullptr));
+    QTest::mousePress(Vp(), Qt::LeftButton, {}, At(handle));
+    EXPECT_TRUE(View()->ChangeCountParam().bActive);
+    Move(handle + QPointF(64, 0), Qt::LeftButton);
+    host.refreshes.clear();
+    QTest::mouseRelease(Vp(), Qt::LeftButton, {}, At(handle + QPointF(64, 0)));
+    EXPECT_FALSE(View()->ChangeCountParam().bActive);
+    EXPECT_EQ(Mode(), eSot_Normal);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2) << "a column more";
+    bool toolBar = false;
+    for (const auto& r : host.refreshes) toolBar = toolBar || (r.mask == 0x1000u && r.partial);
+    EXPECT_TRUE(toolBar);
+    EXPECT_EQ(Vp()->cursor().shape(), Qt::ArrowCursor);
 }
 
 // Each mode's cursor, set at a rebuild and when the pointer enters.
