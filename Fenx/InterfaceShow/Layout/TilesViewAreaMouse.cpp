@@ -344,11 +344,12 @@ void CTilesViewArea::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (!manual) {
-        if (adding) {
-            g_pRuntimeData->SetAddTileDrageDownMove(
-                QPoint(int(m_curScenePos.x()), int(m_curScenePos.y())), 1.0f);
+        // The preview is drawn again only when its corner moved or a block
+        // is being dragged out.
+        if (adding && (g_pRuntimeData->SetAddTileDrageDownMove(
+                           QPoint(int(m_curScenePos.x()), int(m_curScenePos.y())), 1.0f) ||
+                       (event->buttons() & Qt::LeftButton)))
             DrawAddTileDrag();
-        }
         if (MoveOnHandles(event)) return;
     }
     if (event->modifiers() != Qt::ControlModifier && !adding) {
