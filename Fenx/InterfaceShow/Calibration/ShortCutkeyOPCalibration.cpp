@@ -391,7 +391,7 @@ bool CShortCutkeyOPCalibration::ShortcutExecutionCalibration(QKeyEvent* event, Q
     }
     if (control && !shift && !alt) {
         if (key == Qt::Key_Plus || key == Qt::Key_Minus)
-            return StepSelection(5.0f, key == Qt::Key_Plus ? 4 : 12, true);
+            return StepSelection(5.0f, key == Qt::Key_Plus ? 4 : 12, false);
         bool used = false;
         const bool result = CommonKey(key, widget, used);
         return used && result;
@@ -401,9 +401,10 @@ bool CShortCutkeyOPCalibration::ShortcutExecutionCalibration(QKeyEvent* event, Q
 
 bool CShortCutkeyOPCalibration::StepSelection(float value, int op, bool mark) {
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
-    // The cards marked are those under the pixels the step changed.
+    // The cards marked are those under the selection one pixel down and
+    // right, as the arrow moves store it; the five-step marks none.
     if (cali->SetValue(value, static_cast<EOperation>(op)) && mark)
-        AddModifiedTile(cali->GetRectSel());
+        AddModifiedTile(cali->GetRectSel().translated(1, 1));
     Refresh(0x4800, false, false, false);
     return true;
 }

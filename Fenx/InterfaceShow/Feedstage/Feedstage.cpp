@@ -8,6 +8,7 @@
 #include "CustomMessageBox.h"
 #include "Devlogic.h"
 #include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
 #include "FeedstageSidePanelDlg.h"
 #include "FeedstageToolBarDlg.h"
@@ -109,8 +110,9 @@ void CFeedstage::SetConnect() {
     if (g_pModuleDataFeedstage)
         connect(g_pModuleDataFeedstage, &CModuleDataFeedstage::NewDataSend, m_pThread,
                 &CSendDataSyncThread::ContinueThread);
+    // The layers the tree's detection found are painted again, not rebuilt.
     connect(m_pTree, &CFeedstageTreeDlg::UpdateMainView, m_pMainView,
-            [this] { m_pMainView->RefreshMainView(0); });
+            [this] { m_pMainView->LayerView()->Update(); });
     connect(m_pTree, &CFeedstageTreeDlg::UpdateSidePanel, m_pSidePanel,
             &CFeedstageSidePanelDlg::UpdateVSyncLockArea);
     connect(m_pTips, &CGlobalTipsInfo::ButtonClicked, this, &CFeedstage::SwitchMode);
@@ -225,7 +227,8 @@ void CFeedstage::RefreshWindow(uint32_t mask, bool, bool) {
             g_pRuntimeData->SetFeedstageSubDlg(enSingleSenderView);
     }
     CModuleDataFeedstage* data = g_pModuleDataFeedstage;
-    const bool detect = data && data->IsActiveDetectTimer();
+    // Whether detection runs is read after the refreshes, which may change it.
+    auto detect = [data] { return data && data->IsActiveDetectTimer(); };
     if (mask == 0xFFFFFFFF) {
         if (g_pRuntimeData && g_pRuntimeData->GetUpdateLayer() && data) {
             data->UpdateAllSendersLayerInfos();
@@ -233,7 +236,7 @@ void CFeedstage::RefreshWindow(uint32_t mask, bool, bool) {
         }
         HideUnwanted();
         m_pTree->RefreshWindow();
-        if (detect) m_pTree->ActiveDetectTimer();
+        if (detect()) m_pTree->ActiveDetectTimer();
         m_pSidePanel->RefreshWindow();
         m_pToolBar->RefreshWindow();
         m_pMainView->RefreshWindow(0xFFFFFFFF);
@@ -261,7 +264,7 @@ void CFeedstage::RefreshWindow(uint32_t mask, bool, bool) {
         if (inner & 0x20) m_pSidePanel->RefreshWndInfoArea();
         if (inner & 0x40) m_pSidePanel->RefreshOthersWnd();
         if (inner & 0x80) m_pToolBar->RefreshWindow();
-        if (detect) m_pTree->ActiveDetectTimer();
+        if (detect()) m_pTree->ActiveDetectTimer();
     }
 }
 

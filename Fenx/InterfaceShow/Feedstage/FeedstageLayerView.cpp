@@ -494,6 +494,7 @@ void CFeedstageLayerView::hideEvent(QHideEvent* event) {
 }
 
 void CFeedstageLayerView::Update() {
+    TraceRefresh("canvas repaint");
     viewport()->update();
 }
 

@@ -172,8 +172,9 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
         return;
     }
     if (g_pConfigData && g_pConfigData->IsEnableRotate()) {
-        // The project goes to the senders only after its tables went out.
-        if (!SaveRotateConnection(mode)) return;
+        // The project goes to the senders even when a table could not go
+        // out: the failure was told, and the project holds the rotations.
+        SaveRotateConnection(mode);
         if (g_pSenderLogic->IsSupportSaveProject(current) && g_pIQuarvelindLabel) {
             bool declined = false;
             const bool ok = g_pIQuarvelindLabel->ProjectSaveToCard(&declined, this);

@@ -443,12 +443,8 @@ void CLayoutTreeWidget::AddCabinetsOfType(int subType) {
 }
 
 void CLayoutTreeWidget::BackupMenuAction(int code) {
-    // 2 cancels, 4 + k backs up port k, 259 + m backs up sender m; the tree
-    // then shows the new marks.
-    if (code == 2) {
-        CancelBackup();
-        return;
-    }
+    // 2 cancels, 4 + k backs up port k, 259 + m backs up sender m, each with
+    // the refresh of the menu's operation; the tree then shows the new marks.
     if (!CModuleOperation::m_pInstance) return;
     CModuleOperation::m_pInstance->DoBackupMenuEx(code);
     UpdateTree();

@@ -20,6 +20,7 @@
 #include "CustomLinkLayer.h"
 #include "CustomRectItem.h"
 #include "DesignBackground.h"
+#include "ICaliBlendlineLogic.h"
 #include "IQuarvelindLabel.h"
 #include "LayoutTreeDlg.h"
 #include "ISenderLogic.h"
@@ -107,6 +108,7 @@ void CTilesViewArea::UpdataFromTile(unsigned int mask) {
     BuildStep();
     CCustomRectItem::s_bBuilding = false;
     m_bRebuilding = false;
+    SetCursorType();
     ItemChanged();
     BuildStep();
     m_bSyncTreeOnSelect = true;
@@ -146,6 +148,7 @@ void CTilesViewArea::FinishRefresh() {
                             qint64(canvas.width()) * canvas.height() > limits.loadArea;
     }
     viewport()->update();
+    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x80000, false, false, false);
 }
 
@@ -160,6 +163,7 @@ void CTilesViewArea::ClearAllItems() {
     if (!scene()) return;
     m_pSelCountText = nullptr;
     m_pCanvasItem = nullptr;
+    m_pPictureItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_gridLines.clear();
     m_pLayerItem = nullptr;
@@ -167,6 +171,8 @@ void CTilesViewArea::ClearAllItems() {
     m_countPreviewLines.clear();
     m_pCountPreviewGroup = nullptr;
     m_pLinkLayer = m_pUpperLinkLayer = nullptr;
+    // The taken-out cabinets go back into their groups.
+    m_single = SSingleCabinetParam();
     // Items added since the event loop last ran wait in the scene's polish
     // list, and each deleted item is looked up in it: polishing them first
     // keeps clearing thousands of items linear.
@@ -366,6 +372,11 @@ void CTilesViewArea::AutoSetLine() {
 }
 
 void CTilesViewArea::ItemChanged() {
+    // Handled at the release.
+    if (m_bButtonHeld) {
+        m_bSelChangedWhileHeld = true;
+        return;
+    }
     CSender* s = CurSender();
     if (!s || !g_pRuntimeData || m_bRebuilding || m_bSelectingAll ||
         g_pRuntimeData->GetAddTileDrageValid() ||
@@ -456,69 +467,6 @@ void CTilesViewArea::resizeEvent(QResizeEvent* event) {
     if (bg) bg->SetClientRect(0, QRect(0, 0, width(), height()));
 }
 
-void CTilesViewArea::mouseMoveEvent(QMouseEvent* event) {
-    m_curScenePos = mapToScene(event->pos());
-    if (m_bManualPressed) {
-        m_bManualDragging = true;
-        if (m_bManualRightButton)
-            ManualNumberRButtonUp(event->pos());
-        else if (m_bManualLeftButton)
-            ManualNumberLButtonUp(event->pos());
-        event->accept();
-        return;
-    }
-    if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) {
-        const QPoint p(int(m_curScenePos.x()), int(m_curScenePos.y()));
-        if (g_pRuntimeData->SetAddTileDrageDownMove(p, 1.0f) || (event->buttons() & Qt::LeftButton))
-            DrawAddTileDrag();
-        event->accept();
-        return;
-    }
-    if (MoveOnHandles(event)) return;
-    QGraphicsView::mouseMoveEvent(event);
-    SnapMovedSelection(event);
-}
-
-// One undo step per gesture: a move is recorded when the button is released.
-void CTilesViewArea::mouseReleaseEvent(QMouseEvent* event) {
-    if (m_bManualPressed) {
-        // A release acts at its own point, never as a segment.
-        m_bManualPressed = m_bManualDragging = m_bManualLeftButton = m_bManualRightButton = false;
-        if (event->button() == Qt::LeftButton)
-            ManualNumberLButtonUp(event->pos());
-        else if (event->button() == Qt::RightButton)
-            ManualNumberRButtonUp(event->pos());
-        event->accept();
-        return;
-    }
-    if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) {
-        if (event->button() == Qt::LeftButton && !m_addPreviewTiles.isEmpty()) {
-            AddTileByAdd(event->pos());
-            viewport()->unsetCursor();
-        }
-        event->accept();
-        return;
-    }
-    m_bAttracting = false;
-    if (m_changeCount.bActive) {
-        AddTileByChange();
-        if (g_pRuntimeData) g_pRuntimeData->SetSpecialOpType(eSot_Normal);
-        viewport()->unsetCursor();
-        event->accept();
-        return;
-    }
-    CModuleDataLayout* data = CModuleDataLayout::m_instance;
-    if (data->GetIsChangePos()) {
-        data->SetIsChangePos(false);
-        if (g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
-            g_pRuntimeData->GetUndoRedoInfo()->AddOneStep(
-                CSenderRecordItem::Operation_Type_Move_Tiles);
-        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1000, true, false, false);
-    }
-    QGraphicsView::mouseReleaseEvent(event);
-    viewport()->update();
-}
-
 void CTilesViewArea::wheelEvent(QWheelEvent* event) {
     const float s = float(transform().m11());
     const int d = event->angleDelta().y();
@@ -540,21 +488,5 @@ void CTilesViewArea::wheelEvent(QWheelEvent* event) {
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     if (bg) bg->SetViewScaling(float(transform().m11()), QPoint(-1, -1));
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x9000, false, false, false);
-}
-
-// The menu's select-all key works on the canvas itself, not only while the
-// menu is open.
-void CTilesViewArea::keyPressEvent(QKeyEvent* event) {
-    if (g_pConfigData && g_pRuntimeData &&
-        g_pConfigData->IsInterfaceLocked(g_pRuntimeData->GetCurInterfaceDlg()))
-        return;
-    if (event->matches(QKeySequence::SelectAll) ||
-        (event->key() == Qt::Key_A && event->modifiers() == Qt::ControlModifier)) {
-        if (CModuleOperation::m_pInstance)
-            CModuleOperation::m_pInstance->GetShortCutkeyOP()->ToolBarOperation(eTbo_SelectAll, -1,
-                                                                                -1, -1);
-        event->accept();
-        return;
-    }
-    QGraphicsView::keyPressEvent(event);
+    if (g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid()) CreateAddTileCursor();
 }

@@ -22,7 +22,9 @@ class CTileGroup;
 class CPort;
 class CPortProject;
 class CCustomItemGroup;
+class QGraphicsItem;
 class QGraphicsLineItem;
+class QGraphicsPixmapItem;
 class QGraphicsPolygonItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
@@ -52,6 +54,8 @@ public:
     // the corners and the grid of the cabinet size when one applies.
     void DrawBackground(unsigned int flags);
     QGraphicsRectItem* GetCanvasItem() const { return m_pCanvasItem; }
+    // The sender's background picture, while it shows.
+    QGraphicsPixmapItem* GetPictureItem() const { return m_pPictureItem; }
     // The area where the current sender's video input lands on its canvas,
     // drawn under the cabinets.
     QPolygonF CalcLayersPolygon();
@@ -157,8 +161,26 @@ public:
     void SelectSameType();
     void ChangeTileType();
 
+    // A left press at a view position: true lets it go on to the base
+    // view (selection, moving, rubber band), false consumes it.
+    bool MouseLButtonDown(QPoint viewPos, bool control);
+    // The cursor of the current special operation.
+    void SetCursorType();
+    // Hand-drag scrolling in view moving, else the rubber band (none while
+    // a cabinet type is dragged in).
+    void SetViewDragMode();
+    // Single cabinets taken out of a group and edited one by one.
+    struct SSingleCabinetParam {
+        CCustomItemGroup* group = nullptr;
+        QList<CCustomRectItem*> takenOut;
+    };
+    const SSingleCabinetParam& SingleCabinetParam() const { return m_single; }
+    bool IsButtonHeld() const { return m_bButtonHeld; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -187,9 +209,15 @@ private:
     // The press on a handle; true when it started a count change (the press
     // goes no further).
     bool StartChangeCount(bool* consumed);
-    // A left press: a handle starts a count change (true: the press goes
-    // no further); a cabinet or group starts snapping.
-    bool PressOnHandleOrItem(QMouseEvent* event);
+    // The items under a view position, topmost first, without the link
+    // layers; the first cabinet with a tile among them.
+    QList<QGraphicsItem*> ItemsUnder(QPoint viewPos) const;
+    CCustomRectItem* FirstCabinetUnder(QPoint viewPos) const;
+    // Back to normal with the canvas built again, which puts the cabinets
+    // back into their groups.
+    void LeaveSingleCabinet(bool deselectTiles);
+    // The arrow keys' one-pixel move of the selection.
+    void MoveSelectionBy(QPoint step);
     // A move: the count change's preview, or the handles under a free
     // pointer (true: the move goes no further).
     bool MoveOnHandles(QMouseEvent* event);
@@ -199,6 +227,11 @@ private:
     void ShowSavedBlock(bool shown);
 
     bool m_bDemarcating = false;
+    // Set by a press that reaches the base view, cleared at the release;
+    // selection changes meanwhile are handled at the release.
+    bool m_bButtonHeld = false;
+    bool m_bSelChangedWhileHeld = false;
+    SSingleCabinetParam m_single;
     bool m_bManualPressed = false;
     bool m_bManualDragging = false;
     bool m_bManualLeftButton = false;
@@ -220,6 +253,8 @@ private:
     bool m_bCanvasTooLarge = false;
     QGraphicsTextItem* m_pSelCountText = nullptr;
     QGraphicsRectItem* m_pCanvasItem = nullptr;
+    QGraphicsPixmapItem* m_pPictureItem = nullptr;
+    QImage m_backgroundPicture;
     QGraphicsTextItem* m_pWidthLabel = nullptr;
     QGraphicsTextItem* m_pHeightLabel = nullptr;
     QGraphicsTextItem* m_pSizeLabel = nullptr;

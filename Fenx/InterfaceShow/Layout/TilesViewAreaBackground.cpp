@@ -1,12 +1,15 @@
 // The background of the canvas: the sender's canvas, its size labels, the
 // area its video layers cover and the grid of the cabinet size.
+#include <QFile>
 #include <QFont>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 
+#include "ConstantData.h"
 #include "CustomFont.h"
 #include "FeedstageDefine.h"
 #include "IFeedstageLogic.h"
@@ -36,6 +39,25 @@ QGraphicsTextItem* Label(const QString& text, const QString& family, QPointF at)
     label->setZValue(kBackgroundZ);
     label->setPos(at);
     return label;
+}
+// The sender's picture for a canvas of w x h: stretched to it, else cut to
+// it, with every pixel at the given opacity.
+QImage CanvasPicture(const QImage& picture, int w, int h, bool stretch, int opacity) {
+    QImage out;
+    const int cw = qMin(w, picture.width()), ch = qMin(h, picture.height());
+    if (stretch)
+        out = picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else if (w >= picture.width() && h >= picture.height())
+        out = picture.scaled(cw, ch, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    else
+        out = picture.copy(0, 0, cw, ch);
+    out = out.convertToFormat(QImage::Format_ARGB32);
+    const QRgb alpha = QRgb(opacity & 0xFF) << 24;
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) line[x] = (line[x] & 0x00FFFFFFu) | alpha;
+    }
+    return out;
 }
 }  // namespace
 
@@ -84,10 +106,10 @@ QPolygonF CTilesViewArea::CalcLayersPolygon() {
     return area.intersected(QPolygonF(QRectF(QPointF(0, 0), QSizeF(CurCanvasSize()))));
 }
 
-void CTilesViewArea::DrawBackground(unsigned int) {
+void CTilesViewArea::DrawBackground(unsigned int flags) {
     if (!scene()) return;
     for (QGraphicsItem* item : QList<QGraphicsItem*>{m_pCanvasItem, m_pWidthLabel, m_pHeightLabel,
-                                                     m_pSizeLabel, m_pLayerItem}) {
+                                                     m_pSizeLabel, m_pLayerItem, m_pPictureItem}) {
         if (!item) continue;
         scene()->removeItem(item);
         delete item;
@@ -95,6 +117,7 @@ void CTilesViewArea::DrawBackground(unsigned int) {
     m_pCanvasItem = nullptr;
     m_pWidthLabel = m_pHeightLabel = m_pSizeLabel = nullptr;
     m_pLayerItem = nullptr;
+    m_pPictureItem = nullptr;
     for (QGraphicsLineItem* line : m_gridLines) {
         scene()->removeItem(line);
         delete line;
@@ -107,6 +130,20 @@ void CTilesViewArea::DrawBackground(unsigned int) {
     const int w = canvas.width(), h = canvas.height();
     m_pCanvasItem = scene()->addRect(0, 0, w, h, QPen(QColor(45, 45, 45)), QColor(45, 45, 45));
     m_pCanvasItem->setZValue(kBackgroundZ);
+
+    const QString file =
+        CConstantData::GetSenderBKImgName(g_pProjectData->GetCurSenderIndex(), true);
+    if (s->GetBKImgShow() && QFile::exists(file)) {
+        // The picture read once is kept until a refresh asks for the file.
+        if ((flags & 0x20000) || m_backgroundPicture.isNull()) m_backgroundPicture.load(file);
+        if (!m_backgroundPicture.isNull() && w > 0 && h > 0) {
+            m_pPictureItem = new QGraphicsPixmapItem(QPixmap::fromImage(CanvasPicture(
+                m_backgroundPicture, w, h, s->GetBKImgStretch(), s->GetBKImgAlpha())));
+            m_pPictureItem->setPos(0, 0);
+            m_pPictureItem->setZValue(kBackgroundZ);
+            scene()->addItem(m_pPictureItem);
+        }
+    }
 
     m_pWidthLabel = Label(QString::number(w), "Segoe UI", QPointF(w, 0));
     m_pHeightLabel = Label(QString::number(h), GetFontFamily(), QPointF(0, h));

@@ -235,6 +235,7 @@ void CTilesViewArea::RunChosen(QMenu* menu) {
 
 bool CTilesViewArea::MouseRButtonUp(QPoint viewPos) {
     if (!g_pRuntimeData || !scene()) return false;
+    m_bButtonHeld = false;
     const EnSpecialOpType mode = g_pRuntimeData->GetSpecialOpType();
     if (mode == eSot_ManualNumber) return true;
     if (mode == eSot_Demarcate || mode == eSot_MultiCabinetExchange) {
@@ -247,13 +248,34 @@ bool CTilesViewArea::MouseRButtonUp(QPoint viewPos) {
         if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1000, false, false, false);
         return false;
     }
-    if (mode == eSot_ViewMove) {
-        g_pRuntimeData->SetSpecialOpType(eSot_Normal);
-        setDragMode(QGraphicsView::RubberBandDrag);
-        setInteractive(true);
-        viewport()->setCursor(Qt::ArrowCursor);
-        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1000, false, false, false);
-        return true;
+    if (mode != eSot_SingleCabinet) {
+        // The right button ends what is under way before it opens a menu.
+        bool cancelled = false;
+        if (mode == eSot_ViewMove && g_pRuntimeData->SetSpecialOpType(eSot_Normal)) {
+            setDragMode(QGraphicsView::RubberBandDrag);
+            setInteractive(true);
+            if (g_pIQuarvelindLabel)
+                g_pIQuarvelindLabel->RefreshWindow(0x1000, false, false, false);
+            cancelled = true;
+        }
+        if (g_pRuntimeData->SetDragDirection(eod_inValid)) {
+            g_pRuntimeData->SetCabinetCountChanging(false, QSize(0, 0));
+            if (g_pIQuarvelindLabel)
+                g_pIQuarvelindLabel->RefreshWindow(0x4000, false, false, false);
+            cancelled = true;
+        }
+        if (g_pRuntimeData->GetAddTileDrageValid()) {
+            ClearAddPreview();
+            g_pRuntimeData->SetAddTileDrageValid(false, MD5_NULL, QSize(0, 0));
+            if (g_pIQuarvelindLabel)
+                g_pIQuarvelindLabel->RefreshWindow(0x4000, false, false, false);
+            setDragMode(QGraphicsView::RubberBandDrag);
+            cancelled = true;
+        }
+        if (cancelled) {
+            viewport()->setCursor(Qt::ArrowCursor);
+            return true;
+        }
     }
     QGraphicsItem* item = scene()->itemAt(mapToScene(viewPos), transform());
     const bool cabinetOrGroup =

@@ -443,7 +443,7 @@ void CToolBarDlg::DoManualRoute() {
     if (g_pProjectData) g_pProjectData->CancelAllTileSelect(enLayoutDesignDlg);
     Refresh(0x5000);
     CShortCutkeyOPLayout* op = Op();
-    if (op && op->m_pViewArea) op->m_pViewArea->viewport()->setCursor(Qt::PointingHandCursor);
+    if (op && op->m_pViewArea) op->m_pViewArea->SetCursorType();
 }
 
 void CToolBarDlg::DoRotate() {

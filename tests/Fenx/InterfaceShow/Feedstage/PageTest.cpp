@@ -82,6 +82,30 @@ TEST_F(FeedstagePageTest, RefreshBitsReachTheirAreasInOrder) {
     EXPECT_EQ(data->GetInnerRefresh(), 0xFF);  // read, not cleared
 }
 
+// The tree's detection asks the canvas to paint again, not to rebuild; and
+// whether detection runs is read after the refreshes that may switch it.
+TEST_F(FeedstagePageTest, TheTreesUpdateRepaintsAndDetectionIsReadAfterTheRefreshes) {
+    emit page->findChild<CFeedstageTreeDlg*>()->UpdateMainView();
+    EXPECT_EQ(trace, QStringList{"canvas repaint"});
+
+    // The tree's own refresh switches detection on: the full refresh re-arms it.
+    data->SetEnableShowLowDelay(true, false);
+    feedstage::SetRefreshTrace([this](const QString& area) {
+        trace << area;
+        if (area == "tree" || area == "tool bar") data->SetEnableShowLowDelay(true, true);
+    });
+    trace.clear();
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    ASSERT_GE(trace.size(), 2);
+    EXPECT_EQ(trace.mid(0, 2), (QStringList{"tree", "tree detection"}));
+    // The inner refresh's last bit switches it on: read after the bits.
+    data->SetEnableShowLowDelay(true, false);
+    data->AddInnerRefresh(0x80);
+    trace.clear();
+    page->RefreshWindow(0x100, false, false);
+    EXPECT_EQ(trace, (QStringList{"tool bar", "tree detection"}));
+}
+
 TEST_F(FeedstagePageTest, TheFullRefreshReloadsAndShowsTheWantedPage) {
     GetRuntimeData()->SetUpdateLayer(true);
     logic.layers[0] = {DeviceLayer(0, 0, 100, 100)};

@@ -1,5 +1,7 @@
 // The cabinet canvas: items painted into an image and sampled, the build
 // from the project, the load warning and the undo step of a mouse move.
+#include <QFile>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QGraphicsTextItem>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "ConnectionViewDlg.h"
+#include "ConstantData.h"
 #include "CustomItemGroup.h"
 #include "CustomLineItem.h"
 #include "CustomLinkLayer.h"
@@ -637,6 +640,66 @@ TEST_F(Canvas, BackgroundCanvasAndItsSize) {
     EXPECT_EQ(labels[2]->toPlainText(), "1920x1080");
     EXPECT_EQ(labels[2]->pos(), QPointF(1920, 1080));
     EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "the grid is off";
+}
+
+// The sender's background picture under the cabinets: cut to the canvas
+// unless stretched over it, at the sender's opacity, read from its file
+// again only when the refresh asks for it.
+TEST_F(Canvas, TheSendersBackgroundPicture) {
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(300, 200));
+    ASSERT_NE(MakePage(), nullptr);
+    const QString file = CConstantData::GetSenderBKImgName(0, true);
+    auto write = [&](QSize size, QColor corner) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(0, 0, 200));
+        picture.setPixel(0, 0, corner.rgb());
+        ASSERT_TRUE(picture.save(file, "PNG"));
+    };
+    write(QSize(400, 100), QColor(250, 0, 0));
+    View()->UpdataFromTile(0);
+    EXPECT_EQ(View()->GetPictureItem(), nullptr) << "the picture is not shown";
+    s->SetBKImgShow(true);
+    s->SetBKImgAlpha(128);
+    struct SCase {
+        bool stretch;
+        QSize size;
+    };
+    for (const SCase& c : {SCase{false, QSize(300, 100)}, SCase{true, QSize(300, 200)}}) {
+        SCOPED_TRACE(c.stretch);
+        s->SetBKImgStretch(c.stretch);
+        View()->UpdataFromTile(0);
+        QGraphicsPixmapItem* item = View()->GetPictureItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->pos(), QPointF(0, 0));
+        EXPECT_EQ(item->zValue(), 100);
+        const QImage shown = item->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown.size(), c.size);
+        EXPECT_EQ(qAlpha(shown.pixel(shown.width() / 2, shown.height() / 2)), 128);
+        if (!c.stretch) {
+            // The pixmap keeps its colours premultiplied: within one step.
+            EXPECT_TRUE(Near(shown.pixel(0, 0), qRgb(250, 0, 0), 2)) << "cut, not scaled";
+            EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 128);
+            EXPECT_TRUE(Near(shown.pixel(299, 99), qRgb(0, 0, 200), 2));
+        }
+    }
+    // A smaller picture keeps its own size; opacity 0 hides it.
+    s->SetBKImgStretch(false);
+    s->SetBKImgAlpha(0);
+    write(QSize(100, 50), QColor(0, 250, 0));
+    View()->UpdataFromTile(0);
+    ASSERT_NE(View()->GetPictureItem(), nullptr);
+    EXPECT_EQ(View()->GetPictureItem()->pixmap().size(), QSize(300, 100)) << "the old picture";
+    View()->UpdataFromTile(0x20000);
+    ASSERT_NE(View()->GetPictureItem(), nullptr);
+    const QImage small =
+        View()->GetPictureItem()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(small.size(), QSize(100, 50));
+    EXPECT_EQ(qAlpha(small.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(small.pixel(50, 25)), 0);
+    QFile::remove(file);
+    View()->UpdataFromTile(0x20000);
+    EXPECT_EQ(View()->GetPictureItem(), nullptr) << "no file";
 }
 
 TEST_F(Canvas, GridOfTheCabinetSize) {

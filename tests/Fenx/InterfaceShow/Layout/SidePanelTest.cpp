@@ -422,8 +422,8 @@ TEST_F(SidePanel, PortsWhoseDetectedCardsDifferFromTheProjectAreNamed) {
 }
 
 // Rotated cabinets of 256 x 256 cost three units each out of 128: 42 pass,
-// 43 fail, and then the project is not stored in the senders.
-TEST_F(SidePanel, TheRotationBudgetAndNoProjectSaveAfterAFailedSend) {
+// 43 fail, and the project is stored in the senders all the same.
+TEST_F(SidePanel, TheRotationBudgetAndTheProjectSavedAfterAFailedSend) {
     CSender* s = OpenPanel();
     GetConfigData()->SetEnableRotate(true);
     panelSender.saveProject = true;
@@ -442,9 +442,10 @@ TEST_F(SidePanel, TheRotationBudgetAndNoProjectSaveAfterAFailedSend) {
     shown.clear();
     AddTile(s, 0, 0, 2048, 256, 256, false, 42)->SetTileRotateParam(&param);
     Panel()->SaveConnection(1);
-    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送失败。")});
+    EXPECT_EQ(shown, (QStringList{Tr("CConnectionSidePanelDlg", "发送失败。"),
+                                  Tr("CConnectionSidePanelDlg", "保存成功。")}));
     EXPECT_EQ(panelSender.rotateCounts, QList<int>{42}) << "nothing more sent";
-    EXPECT_EQ(panelHost.projectSaves, 1) << "the project is not stored after a failed send";
+    EXPECT_EQ(panelHost.projectSaves, 2) << "the project is stored after a failed send";
     GetConfigData()->SetEnableRotate(false);
 }
 

@@ -324,7 +324,10 @@ TEST_F(ToolBar, ModeSwitchesLeaveDemarcationAndRefresh) {
     QTest::mouseClick(Bar()->Button(13), Qt::LeftButton);
     EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_ManualNumber);
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0x5000}));
-    EXPECT_EQ(View()->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // The routing picture, its hot spot at the top-left corner.
+    EXPECT_EQ(View()->viewport()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_FALSE(View()->viewport()->cursor().pixmap().isNull());
+    EXPECT_EQ(View()->viewport()->cursor().hotSpot(), QPoint(0, 0));
 
     host.refreshes.clear();
     Bar()->ActionSlots(13);

@@ -295,6 +295,33 @@ TEST_F(TreeActions, CancellingASenderBackupClearsTheMarksOfTheWholeSender) {
     EXPECT_TRUE(host.refreshes.last().relayed);
 }
 
+// The sender node's cancelling is the backup menu's: the sender's
+// multi-network-port record is reset whatever its model, every port is
+// released and everything is refreshed.
+TEST_F(TreeActions, TheSenderNodesCancellingIsTheBackupMenus) {
+    OpenSenders(2);
+    for (int p = 0; p < 4; ++p) Mirror(1, p, 0, p);
+    SenderAt(1)->SetMultiNetPortInfo(true, 0, 1);
+    Tree()->UpdateTree();
+    Select({Tree()->SenderItem(1)});
+    host.refreshes.clear();
+    RightClick(Tree()->SenderItem(1), T("取消备份"));
+    bool on = true;
+    int first = 0, second = 0;
+    SenderAt(1)->GetMultiNetPortInfo(on, first, second);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(first, -1);
+    EXPECT_EQ(second, -1);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_FALSE(SenderAt(1)->GetPort(p)->m_bBackupDest) << p;
+        EXPECT_FALSE(Tree()->PortItem(1, p)->getNodeBackup()) << p;
+    }
+    EXPECT_FALSE(Tree()->SenderItem(1)->getNodeBackup());
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_TRUE(host.Masks().contains(0xFFFFFFFFu));
+    EXPECT_FALSE(host.Masks().contains(0x5800u)) << "not the side panel's cancelling";
+}
+
 // A port backup picked from the tree's menu pairs the ports: port 1 (the
 // current one) becomes the backup of port 3.
 TEST_F(TreeActions, APortBackupPickedFromTheMenuPairsThePorts) {
