@@ -66,6 +66,19 @@ TEST_F(DemoData, SixModelsAnswerTheirPortsCanvasTemperatureAndVersion) {
     EXPECT_EQ(engine.locks, 0) << "the engine is never asked";
 }
 
+// Every demo project sender is a target: the demo device is online by index
+// (restoring factory settings in demo mode used to find no sender).
+TEST_F(DemoData, DemoSendersAreOperationTargets) {
+    Use(21, 2);
+    unsigned int ids[255] = {};
+    int found = -1;
+    Logic().GetOperatorTarget(nullptr, -1, ids, found);
+    EXPECT_EQ(found, 2);
+    const int one = 1;
+    Logic().GetOperatorTarget(&one, 1, ids, found);
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(DemoData, ModelDetails) {
     Use(0x20002);
     EXPECT_FALSE(Logic().IsSupportHDR(0));
