@@ -79,7 +79,7 @@ int32_t m_nRowBankVoltageG = 0, m_nRowBankVoltageB = 0, m_nBugMode = 0, m_nColBa
         m_nColBankingTime = 0, m_nRowDownTime = 0;
 int32_t m_nColReleaseTime = 0, m_nColBankingWaitingTime = 0, m_nClockPhase = 0, m_nMinPulse = 5,
         m_nGammaStart = 0, m_nGammaMax = 0;
-int32_t m_nGammaStep = 0, m_nBrightBF = 0, m_nDeltaN = 0, nSclk_mode = 0, frequence = 3,
+int32_t m_nGammaStep = 1, m_nBrightBF = 100, m_nDeltaN = 0, nSclk_mode = 0, frequence = 3,
         m_nCurrentR = 0;
 int32_t m_nCurrentG = 0, m_nCurrentB = 0, m_nShiftLen = 256, m_nJianModeNuvalo = 0,
         m_n16to16Version = 0, m_nSetIPFlag = 0;

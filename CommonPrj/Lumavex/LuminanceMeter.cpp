@@ -158,12 +158,17 @@ unsigned long CLuminanceMeter::Polling() {
         for (int i = 0; i < 2; ++i) {
             const SMeterReply reply = CMeterExchange::Read(3, kStatusWaitMs);
             if (!reply.read) break;
-            const int word = StatusOf(reply.buffer);
-            if (word == kStatusMeasuring) {
-                m_bMeasuring = true;
-            } else if (word == kStatusDone) {
-                m_bMeasuring = false;
-                m_bMeasureSucced = true;
+            // The meter may send both of its status replies at once; the
+            // command layer then hands them over joined in one read.
+            const QByteArray got = reply.buffer.left(reply.length);
+            for (int at = got.indexOf("STSG"); at >= 0; at = got.indexOf("STSG", at + 4)) {
+                const int word = StatusOf(got.mid(at));
+                if (word == kStatusMeasuring) {
+                    m_bMeasuring = true;
+                } else if (word == kStatusDone) {
+                    m_bMeasuring = false;
+                    m_bMeasureSucced = true;
+                }
             }
         }
         if (m_bMeasureSucced) return kMeterOk;

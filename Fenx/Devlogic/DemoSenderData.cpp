@@ -12,6 +12,7 @@
 
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLogic.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
 #include "ProjectData.h"
@@ -1042,15 +1043,18 @@ void CDemoSenderData::CopyDataToMonitorForZ(int index, SDetectSenderData& data) 
             if (r.portFlags[40 + f] & 1) data.fiberCnntPortInfo |= 1u << f;
     }
     data.allInputSignal.clear();
+    // The first entry of each input number counts; it shows when enabled.
     for (int number = 0; number < 255; ++number)
         for (const SZInput& in : r.inputs)
-            if (in.inputKind == number && in.inputValid) {
+            if (in.inputKind == number) {
                 if (in.inputValid & 1 && in.inputWidth * in.inputHeight != 0) {
                     SInputSignalInfo s;
                     s.signalType = uint8_t(number);
                     s.width = in.inputWidth;
                     s.height = in.inputHeight;
                     s.frequency = double(in.frameRate);
+                    if (g_pFeedstageLogic)
+                        s.signalName = g_pFeedstageLogic->GetVideoInputString(index, number);
                     data.allInputSignal.append(s);
                 }
                 break;
@@ -1098,6 +1102,9 @@ void CDemoSenderData::CopyDataToMonitorForV(int index, SDetectSenderData& data) 
             s.width = in.width;
             s.height = in.height;
             s.frequency = in.frameRate;
+            if (g_pFeedstageLogic)
+                s.signalName = g_pFeedstageLogic->GetProcessorInputTypeName(
+                    index, in.slotNum, in.sourceIndex, in.signalType, true, true);
             data.allInputSignal.append(s);
         }
     }

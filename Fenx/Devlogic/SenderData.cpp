@@ -2,6 +2,7 @@
 
 #include <QTextCodec>
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -147,7 +148,8 @@ void CSenderData::FixZCounts(SNewSenderCardInfo& info, bool fixedBackup, bool no
 namespace {
 
 // What no detection answer carries keeps the value last set: a Z card's
-// fading time, internal frame rate and virtual-pixel offsets, a processor
+// fading time, internal frame rate, virtual-pixel offsets and dynamic-brightness
+// adjustment coefficients, a processor
 // group's original canvas. Taken before a copy, put back after it when the
 // same ID still holds a device of the same type.
 class CKeptValues {
@@ -156,8 +158,14 @@ public:
                 unsigned int only = 0xFFFFFFFFu) {
         for (const SNewSenderCardInfo* r : z)
             if (only == 0xFFFFFFFFu || r->senderID == only)
-                m_z.push_back({r->senderID, r->senderType, r->fadingTime, r->insideVsyncFreq,
-                               r->virtualPixRowOffset, r->virtualPixColOffset});
+                m_z.push_back({r->senderID,
+                               r->senderType,
+                               r->fadingTime,
+                               r->insideVsyncFreq,
+                               r->virtualPixRowOffset,
+                               r->virtualPixColOffset,
+                               {r->peakBrightnessAdjCoef[0], r->peakBrightnessAdjCoef[1],
+                                r->peakBrightnessAdjCoef[2], r->peakBrightnessAdjCoef[3]}});
         for (const SProcessorVInfo* r : v)
             if (only == 0xFFFFFFFFu || r->processorID == only)
                 for (const SVScreenGroupInfo& g : r->groups)
@@ -172,6 +180,7 @@ public:
                     r->insideVsyncFreq = k.vsync;
                     r->virtualPixRowOffset = k.row;
                     r->virtualPixColOffset = k.col;
+                    std::memcpy(r->peakBrightnessAdjCoef, k.adjCoef, sizeof(k.adjCoef));
                 }
         for (SProcessorVInfo* r : v)
             for (SVScreenGroupInfo& g : r->groups)
@@ -190,6 +199,7 @@ private:
         uint32_t type;
         uint16_t fading;
         uint32_t vsync, row, col;
+        uint8_t adjCoef[4];
     };
     struct SV {
         unsigned int id;

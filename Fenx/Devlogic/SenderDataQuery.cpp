@@ -775,11 +775,10 @@ bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTa
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    // The record keeps the sharpen switch and strength, not the coefficients.
     out.bSharpen = z->peakBrightnessEnabled ? 1 : 0;
     out.bEnable = z->dynamicBrightnessEnabled ? 1 : 0;
     out.strength = z->peakBrightnessCoef;
-    for (float& c : out.adjCoef) c = 0.0f;
+    for (int k = 0; k < 4; ++k) out.adjCoef[k] = z->peakBrightnessAdjCoef[k];
     return true;
 }
 

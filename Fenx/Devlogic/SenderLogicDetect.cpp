@@ -597,16 +597,16 @@ void CSenderLogic::GetOperatorTarget(const int* indices, int count, unsigned int
                                      int& idCount) {
     if (!ids) return;
     idCount = 0;
-    if (!g_pSenderData) return;
-    // The caller's table holds one ID per project sender, at most 255.
+    // The caller's table holds one ID per project sender, at most 255. Online
+    // is asked by project index, so the demo device counts in demo mode.
     const int room = 255;
     if (!indices && count == -1) {
         const int n = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
         for (int i = 0; i < n && idCount < room; ++i)
-            if (g_pSenderData->IsSenderOnline(IdOf(i))) ids[idCount++] = IdOf(i);
+            if (IsSenderOnline(i)) ids[idCount++] = IdOf(i);
         return;
     }
     if (!indices || count < 1) return;
     for (int k = 0; k < count && idCount < room; ++k)
-        if (g_pSenderData->IsSenderOnline(IdOf(indices[k]))) ids[idCount++] = IdOf(indices[k]);
+        if (IsSenderOnline(indices[k])) ids[idCount++] = IdOf(indices[k]);
 }

@@ -695,13 +695,15 @@ uint32_t CSenderLogic::SetDynamicBrightnessAdjCoef(int* indexes, int count,
     Targets(indexes, count, t);
     if (t.n == 0) return RC_GENERAL_FAILURE;
     const bool demo = IsDemo();
+    SZDynamicBrightnessAdjCoef p;
+    for (int k = 0; k < 4; ++k) p.coef[k] = uint8_t(int(value.coef[k]) & 0xFF);
     if (!demo) {
-        SZDynamicBrightnessAdjCoef p;
-        for (int k = 0; k < 4; ++k) p.coef[k] = uint8_t(int(value.coef[k]) & 0xFF);
         const uint32_t rc = m_pProcessorZOP->SetDynamicBrightnessAdjCoef(t.ids, t.n, p);
         if (rc != RC_OK) return rc;
     }
-    // The Z record keeps no adjustment coefficients.
+    for (int k = 0; k < t.n; ++k)
+        if (SNewSenderCardInfo* z = Z_OF(t.ids[k]))
+            std::memcpy(z->peakBrightnessAdjCoef, p.coef, sizeof(p.coef));
     if (save && !demo) return SaveParamToSenders(t.ids, t.n);
     return RC_OK;
 }

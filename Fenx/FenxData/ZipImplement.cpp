@@ -218,8 +218,6 @@ bool CZipImplement::Zip_UnPackFiles(const QString& zipPath, const QString& folde
     }
     const int64_t count = m_entry.index;
     m_unpackedBytes = 0;
-    m_madeFiles.clear();
-    m_madeFolders.clear();
     if (!CheckArchiveBounds(count)) {
         CloseArchive();
         return false;
@@ -233,11 +231,9 @@ bool CZipImplement::Zip_UnPackFiles(const QString& zipPath, const QString& folde
             m_unpackError =
                 QString("entry %1 (%2) could not be unpacked").arg(i + 1).arg(m_entry.name);
     }
+    // Entries unpacked before a failure stay; callers that unpack into a
+    // folder of their own remove it.
     CloseArchive();
-    // A half-unpacked archive is of no use to anyone: what it wrote goes.
-    if (!ok) RemoveUnpacked();
-    m_madeFiles.clear();
-    m_madeFolders.clear();
     return ok;
 }
 
@@ -272,11 +268,6 @@ bool CZipImplement::CheckArchiveBounds(int64_t count) {
     }
     m_entry.index = -1;  // the next GetItem starts from the first entry again
     return true;
-}
-
-void CZipImplement::RemoveUnpacked() {
-    for (const QString& file : m_madeFiles) QFile::remove(file);
-    for (int i = m_madeFolders.size() - 1; i >= 0; --i) QDir().rmdir(m_madeFolders[i]);
 }
 
 int CZipImplement::SetBaseFolder(const QString& folder) {
@@ -349,8 +340,6 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
             if (!info.isDir() || !canonical.startsWith(m_baseFolder + '/')) return UNZ_BADZIPFILE;
         } else if (!QDir().mkdir(current)) {
             return UNZ_ERRNO;
-        } else {
-            m_madeFolders.append(current);
         }
     }
     if (isFolder) return 0;
@@ -358,7 +347,6 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
 
     int rc = unzOpenCurrentFile(zf);
     if (rc != UNZ_OK) return rc;
-    const bool existed = QFileInfo::exists(target);
     CLockedSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {  // short writes seen at once
         unzCloseCurrentFile(zf);
@@ -391,6 +379,5 @@ int CZipImplement::UnzipItem(int64_t index, const QString& entryName) {
         return rc;
     }
     if (!out.commit()) return UNZ_ERRNO;
-    if (!existed) m_madeFiles.append(target);
     return 0;
 }

@@ -50,7 +50,6 @@ private:
     int UnzipItem(int64_t index, const QString& entryName);
     void CloseArchive();
     bool CheckArchiveBounds(int64_t count);
-    void RemoveUnpacked();
 
     void* m_hZip = nullptr;    // archive being written
     void* m_hUnzip = nullptr;  // archive being read
@@ -62,7 +61,5 @@ private:
     QStringList m_skipPaths;  // the archive itself, when inside the packed folder
     bool m_bPackFailed = false;
     int64_t m_unpackedBytes = 0;
-    QStringList m_madeFiles;    // by this unpack, removed again when it fails
-    QStringList m_madeFolders;  // likewise, in the order they were made
     QString m_unpackError;
 };

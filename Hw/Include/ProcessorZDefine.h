@@ -262,6 +262,8 @@ struct SNewSenderCardInfo {
     bool peakBrightnessEnabled;
     bool dynamicBrightnessEnabled;
     uint8_t peakBrightnessCoef;
+    // The four adjustment coefficients last set; no detection answer carries them.
+    uint8_t peakBrightnessAdjCoef[4];
     SZTableA tableA;
     SZTableB tableB;
     uint32_t presetValidMask;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Accessors990X.h"
+#include "NeighbourServices.h"
 #include "configDLL6619.h"
 
 int32_t m_nCustomSet16to16 = 1;
@@ -172,6 +173,8 @@ int SetRowDownTime(int time) {
     for (int e : p.entries) Field(FIXOEADDR + e, 3, 15, v);
     if (m_nVersionID > 1)
         for (int k : p.flags) ClearRaiseFlag(k, p.shifted);
+    // The black-time compensation depends on the row timings.
+    calcBlack();
     return 0;
 }
 

@@ -100,7 +100,9 @@ void CByPointEditViewDlg::InitTableViewStyle() {
         "QTableView{background:transparent; color:black; border:0px; "
         "gridline-color:rgb(20,20,20);}" +
         GetFontStyleSheet("QHeaderView::section{color:black; background:rgb(68,68,68); border:1px "
-                          "solid; padding:2px;}",
+                          "solid; padding:2px;}"
+                          "QHeaderView::section:vertical:checked{border-left:2px groove black;}"
+                          "QHeaderView::section:horizontal:checked{border-top:2px groove black;}",
                           "QHeaderView", 10));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -120,6 +122,11 @@ void CByPointEditViewDlg::InitTableViewStyle() {
     setCornerWidget(corner);
     m_listActions[0]->setShortcut(QKeySequence("Ctrl+C"));
     m_listActions[1]->setShortcut(QKeySequence("Ctrl+V"));
+    // A shortcut fires only for an action added to a widget.
+    for (QAction* a : m_listActions) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
 }
 
 void CByPointEditViewDlg::InitConnection() {

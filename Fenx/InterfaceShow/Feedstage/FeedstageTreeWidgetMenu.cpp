@@ -240,9 +240,14 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
         case enDlgMosaic:
             CVideoMosaicDlg::Open(this, sender);
             break;
-        case enDlgST2110Info:
-            CST2110Dlg::Open(sender, input.slotNumber);
+        case enDlgST2110Info: {
+            // One input node: its processor is the sender asked.
+            if (selected.size() != 1 || NodeKind(selected.first()) != EnSignalNode) break;
+            QTreeWidgetItem* parent = selected.first()->parent();
+            if (NodeKind(parent) != EnProcessorNode) break;
+            CST2110Dlg::Open(TreeItem(parent)->GetNodeIndex(), input.slotNumber);
             break;
+        }
         case enDlgSignalCut: {
             if (sender < 0) break;
             CSettingCutDlg cut(sender, input, this);

@@ -16,13 +16,16 @@ constexpr int kFailed = int(RC_GENERAL_FAILURE);
 constexpr float kFloorBalanced = 1.9868216e-8f;
 constexpr float kFloorUnit = 1.1920929e-8f;
 
-// Primaries on one line span no gamut; rounding still lets their matrix
-// invert, into coefficients that mean nothing.
+// Primaries on or near one line span no gamut; rounding still lets their
+// matrix invert, into coefficients that mean nothing. A screen's primaries
+// span about 0.1 in xy; a triangle below 0.005 (twice its area below 0.01)
+// is no measurement of one.
+constexpr double kMinTwiceArea = 0.01;
 bool NoArea(const CLxy& s) {
     const double rx = s.m_r.m_coord.x(), ry = s.m_r.m_coord.y();
     const double cross = (double(s.m_g.m_coord.x()) - rx) * (double(s.m_b.m_coord.y()) - ry) -
                          (double(s.m_g.m_coord.y()) - ry) * (double(s.m_b.m_coord.x()) - rx);
-    return !(std::fabs(cross) >= 1e-6);
+    return !(std::fabs(cross) >= kMinTwiceArea);
 }
 
 // K = T * inverse(P_O); false when the original primaries give no inverse.

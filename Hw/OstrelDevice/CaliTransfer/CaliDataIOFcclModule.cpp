@@ -133,6 +133,9 @@ uint32_t CCaliDataIO::DoWriteFCCLToMoudle(int count, int* ports, int* cards, uin
     m_fcclChroma = false;
     uint32_t rc;
     if (sdram) {
+        // Tells the caller that the cards' SDRAM road was taken.
+        if (m_pProgressWatcher && m_pProgressWatcher->pReserved)
+            *static_cast<uint8_t*>(m_pProgressWatcher->pReserved) = 1;
         AddFCCLDataForWriteToRcv(false, true);
         rc = 0;
     } else {
@@ -180,7 +183,7 @@ uint32_t CCaliDataIO::AddFCCLDataForWriteToMoudle(int count, int* ports, int* ca
     const bool sixteen = IsSupport16BitFCCLData() && !m_fcclChip;
     const int64_t limit = sixteen ? 0x200000 : 0x6E000;
     m_portList.clear();
-    uint32_t status = 0;
+    bool refused = false;
     int added = 0;
     for (int i = 0; i < count; ++i) {
         SModuleCard c;
@@ -199,8 +202,10 @@ uint32_t CCaliDataIO::AddFCCLDataForWriteToMoudle(int count, int* ports, int* ca
             const bool ok = c.card <= 2047 && pixels > 0 && pixels >= w * h &&
                             pixels <= (sixteen ? 0x40000 : 0x8000) && m.first <= 31 &&
                             m.second <= 7;
+            // A refused module refuses the whole write, wherever it stands in
+            // the list: reporting the others as written would hide it.
             if (!ok) {
-                status = kBadArgument;
+                refused = true;
                 continue;
             }
             const SPortArea area =
@@ -215,10 +220,10 @@ uint32_t CCaliDataIO::AddFCCLDataForWriteToMoudle(int count, int* ports, int* ca
             AddModuleAddress(m.first, m.second);
             m_portList.push_back(c.port);
             ++added;
-            status = 0;
         }
     }
     m_portList.sort();
     m_portList.unique();
-    return added ? status : kNoModule;
+    if (!added) return kNoModule;
+    return refused ? kBadArgument : 0;
 }

@@ -500,10 +500,11 @@ uint32_t CCaliDataIO::WriteModuleRegions(bool chroma, bool fourteen, const SFccl
         if (!fourteen) pause(20);
         rc = region(true, fourteen ? kModule14BitSecondSector : kModule8BitSecondSector, len2);
     }
-    rc = disable(rc);
-    if (rc) return rc;
+    if (rc) return disable(rc);
+    // A failed write disable stops nothing: the cards still reload, and its
+    // code is the result only when no port reloads.
+    uint32_t reload = disable(0);
     pause(20);
-    uint32_t reload = 0;
     for (int port : m_portList) {
         pause(10);
         m_progressDone += 10;

@@ -698,8 +698,8 @@ int CRcvLayout::GetFirstSelect(int sender, int port) const {
     const int count = static_cast<int>(m_pRcvRegion.size());
     int best = count;
     for (const SRcvRegionData& r : m_pRcvRegion)
-        if ((r.flags & FLAG_SELECTED) && InUse(r) && r.senderIndex == sender &&
-            r.portIndex == port && r.cardIndex < best)
+        if ((r.flags & FLAG_SELECTED) && InUse(r) &&
+            (r.senderIndex == sender || r.portIndex == port) && r.cardIndex < best)
             best = r.cardIndex;
     return best < count ? best : -1;
 }

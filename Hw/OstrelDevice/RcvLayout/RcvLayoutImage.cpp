@@ -261,16 +261,10 @@ int CRcvLayout::ReadRecords(const uint8_t* p, int length, int at, uint32_t field
     const uint32_t cols = GetLE16(p + fields + 5);
     SetSimpleStyle(simple);
     if (simple) {
-        // A grid holds exactly its cells.
-        if (cols > MAX_GRID || rows > MAX_GRID || cols * rows != count || count > MAX_RECEIVERS)
-            return -1;
-        if (cols == 0 || rows == 0) {
-            ClearRecords();
-        } else {
-            m_pRcvRegion.assign(static_cast<size_t>(cols) * rows, SRcvRegionData());
-        }
-        m_colCount = static_cast<uint16_t>(cols);
-        m_rowCount = static_cast<uint16_t>(rows);
+        // The grid takes its columns and rows (a size it refuses leaves it as
+        // it is); records beyond its cells are read and skipped, and cells no
+        // record reaches keep their defaults, as stored images rely on.
+        ChangeColRowCount(static_cast<int>(cols), static_cast<int>(rows));
         m_yOffset = GetLE16(p + fields + 7);
         m_xOffset = GetLE16(p + fields + 9);
     } else {

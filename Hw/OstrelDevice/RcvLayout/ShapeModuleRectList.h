@@ -183,24 +183,28 @@ public:
         }
         return 0;
     }
-    // Refused (0xE0830010, list unchanged) for a negative count or more
-    // records than the bytes hold.
+    // Each record is read from the bytes that remain; records past the end of
+    // the data stay empty (not in use). Refused (0xE0830010, list unchanged)
+    // for a negative count, or one promising more empty records than any
+    // block holds, so that a count from a block cannot claim the memory.
     uint32_t LoadRectInfoFromBuffer(const uint8_t* buffer, int count, int length) {
         if (!buffer) return 0;
-        // The count comes from a block: records it promises must be there
-        // before any is allocated.
-        if (count < 0 || int64_t(count) * TRect::kRecordLen > std::max(length, 0))
-            return 0xE0830010u;
+        const int64_t bytes = std::max(length, 0);
+        const int64_t held = (bytes + TRect::kRecordLen - 1) / TRect::kRecordLen;
+        if (count < 0 || count - held > kMaxEmptyRects) return 0xE0830010u;
         std::vector<std::unique_ptr<TRect>> rects;
         for (int i = 0; i < count; ++i) {
             auto r = std::make_unique<TRect>();
-            r->LoadGroupRectInfoFromBuffer(buffer + int64_t(i) * TRect::kRecordLen,
-                                           TRect::kRecordLen);
+            const int64_t at = int64_t(i) * TRect::kRecordLen;
+            if (at < bytes)
+                r->LoadGroupRectInfoFromBuffer(buffer + at, static_cast<int>(std::min<int64_t>(
+                                                                bytes - at, TRect::kRecordLen)));
             rects.push_back(std::move(r));
         }
         m_rects = std::move(rects);
         return 0;
     }
+    static constexpr int kMaxEmptyRects = 4096;
 
 protected:
     // The rectangles only; the PSC results stay.

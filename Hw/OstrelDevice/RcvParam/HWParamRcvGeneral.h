@@ -894,6 +894,8 @@ public:
     void UpdateForHighRefresh();
     double GetOneFrameTime(int lightInc, bool noBlank);
     int GetShowRefreshFreq();
+    // The brightness efficiency the refresh rate comes with (1 when none is known).
+    float GetShowBrightEffic();
     int CalMaxLightInc();
     int CalSuitableLightInc(int a);
     int SetGrayCompensation(int index, int value);

@@ -786,6 +786,12 @@ int CHWParamRcvGeneral::GetShowRefreshFreq() {
     return SaturatedInt(static_cast<double>((r / 60) * ChosenSegments() * 60));
 }
 
+float CHWParamRcvGeneral::GetShowBrightEffic() {
+    float efficiency = 1.0f;
+    CalRefreshFreq(&efficiency);
+    return efficiency;
+}
+
 int CHWParamRcvGeneral::CalMaxLightInc() {
     const uint16_t saved = m_lightInc;
     int found = 1;

@@ -74,6 +74,5 @@ int CRcvParamManager::GetRcvParam_GrayValue() {
 }
 
 float CRcvParamManager::GetRcvParam_Brightness() {
-    // The model offers no brightness efficiency of its own yet.
-    return 0.0f;
+    return m_pRcvParam->GetShowBrightEffic();
 }

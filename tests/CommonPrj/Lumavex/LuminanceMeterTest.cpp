@@ -149,6 +149,15 @@ TEST_F(Luminance, ReplyEqualToTheTemplateIsZero) {
     EXPECT_EQ(driver.ReadLastestData(), 0.0);
 }
 
+// Both status replies of one round sent at once reach the driver joined in one
+// read; the finished status in the second must still end the polling.
+TEST_F(Luminance, JoinedStatusRepliesAreBothRead) {
+    CLuminanceMeter driver;
+    meter.ExpectChunks(Cmd(CLuminanceMeter::kStatus), {{0, StatusReply(559) + StatusReply(558)}});
+    EXPECT_EQ(driver.Polling(), 0u);
+    EXPECT_TRUE(driver.IsMeasureSucced());
+}
+
 TEST_F(Luminance, PollingEndsAfterItsTimeLimit) {
     CLuminanceMeter driver;
     // Each round costs three silent waits of 200 ms.

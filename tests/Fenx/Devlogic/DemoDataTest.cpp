@@ -66,6 +66,19 @@ TEST_F(DemoData, SixModelsAnswerTheirPortsCanvasTemperatureAndVersion) {
     EXPECT_EQ(engine.locks, 0) << "the engine is never asked";
 }
 
+// Every demo project sender is a target: the demo device is online by index
+// (restoring factory settings in demo mode used to find no sender).
+TEST_F(DemoData, DemoSendersAreOperationTargets) {
+    Use(21, 2);
+    unsigned int ids[255] = {};
+    int found = -1;
+    Logic().GetOperatorTarget(nullptr, -1, ids, found);
+    EXPECT_EQ(found, 2);
+    const int one = 1;
+    Logic().GetOperatorTarget(&one, 1, ids, found);
+    EXPECT_EQ(found, 1);
+}
+
 TEST_F(DemoData, ModelDetails) {
     Use(0x20002);
     EXPECT_FALSE(Logic().IsSupportHDR(0));
@@ -272,6 +285,24 @@ TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
     ASSERT_EQ(data.allInputSignal.size(), 10);
     EXPECT_EQ(data.allInputSignal[0].signalType, 0x01) << "by input number";
     EXPECT_EQ(data.allInputSignal[0].width, 1920);
+    EXPECT_EQ(data.allInputSignal[0].signalName.toStdString(), "DVI1") << "input type 1";
+    // Only the first entry of an input number counts: disabled, a later
+    // enabled entry of the same number does not stand in for it.
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    SZInput* first = nullptr;
+    for (SZInput& in : r.inputs)
+        if (in.inputKind == 1) {
+            first = &in;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    SZInput later = *first;
+    first->inputValid = 0;
+    r.inputs[31] = later;
+    SDetectSenderData again;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(2, again);
+    EXPECT_EQ(again.allInputSignal.size(), 9);
+    EXPECT_NE(again.allInputSignal[0].signalType, 0x01);
 
     Use(0x20002);
     SDetectSenderData v;
@@ -282,6 +313,7 @@ TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
     EXPECT_EQ(v.showTypeName, "Yarrowin 1.2");
     EXPECT_EQ(v.bBrightnessValue, 100);
     EXPECT_EQ(v.allInputSignal.size(), 20) << "two, two and four inputs on four boards";
+    EXPECT_EQ(v.allInputSignal[0].signalName.toStdString(), "1-HDMI1");
 }
 
 TEST_F(DemoData, PresetsGroupsAndFeatureAnswers) {

@@ -71,9 +71,10 @@ protected:
 
 }  // namespace
 
-// The internal frame rate and the virtual-pixel offsets come with no
-// detection answer: the record keeps what was set through a detection, and
-// the project update takes it (it took 0, so the next write sent 0 Hz).
+// The internal frame rate, the virtual-pixel offsets and the dynamic-brightness
+// adjustment coefficients come with no detection answer: the record keeps what
+// was set through a detection, and the project update takes it (it took 0, so
+// the next write sent 0 Hz).
 TEST_F(ProjectVideoZ, TheRateAndOffsetsSetReachTheProjectAndOutliveADetection) {
     CRecordingZOP zop;
     engine.sets.back()->op.prc.zop = &zop;
@@ -86,8 +87,15 @@ TEST_F(ProjectVideoZ, TheRateAndOffsetsSetReachTheProjectAndOutliveADetection) {
     EXPECT_EQ(g_pSenderLogic->GetInternalVsyncFreq(0), 60000u);
     EXPECT_TRUE(g_pSenderLogic->GetVirtualPixRowOffset(0));
     EXPECT_FALSE(g_pSenderLogic->GetVirtualPixColOffset(0));
+    SSenderPeakBrightness peak;
+    for (int k = 0; k < 4; ++k) peak.coef[k] = k + 1;
+    ASSERT_EQ(g_pSenderLogic->SetDynamicBrightnessAdjCoef(list, 1, peak, false), RC_OK);
 
     g_pSenderLogic->DetectAllSender(nullptr, true);
+    SHWPeakBrightnessCoefTable back;
+    ASSERT_TRUE(g_pSenderLogic->GetPeakBrightnessCoef(0, back));
+    EXPECT_FLOAT_EQ(back.adjCoef[0], 1.0f);
+    EXPECT_FLOAT_EQ(back.adjCoef[3], 4.0f);
     EXPECT_EQ(g_pSenderLogic->GetInternalVsyncFreq(0), 60000u);
     EXPECT_EQ(Project().GetVSyncFreq(), 60000u);
     EXPECT_EQ(Project().GetVirtualPixRowOffset(), 1);

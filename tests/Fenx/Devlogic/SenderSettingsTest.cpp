@@ -1052,10 +1052,15 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
              EXPECT_EQ(back.bSharpen, 1);
              EXPECT_EQ(back.strength, 0xF4);
          }},
-        {"four adjustment coefficients",
+        {"four adjustment coefficients, kept in the record",
          {Z2(0xE3, Hex("03 01 02 03 04"))},
          [&](ISenderLogic& l) { return l.SetDynamicBrightnessAdjCoef(nullptr, -1, peak, false); },
-         [] {}},
+         [&] {
+             SHWPeakBrightnessCoefTable back;
+             ASSERT_TRUE(Logic().GetPeakBrightnessCoef(1, back));
+             EXPECT_FLOAT_EQ(back.adjCoef[0], 1.0f);
+             EXPECT_FLOAT_EQ(back.adjCoef[3], 4.0f);
+         }},
     };
     RunRows(rows);
     setting.index = 10;

@@ -186,13 +186,13 @@ TEST(ZipPacking, UnpackRefusesEntriesLeavingTheDestination) {
         EXPECT_TRUE(QDir(outside).isEmpty()) << r.what;
         EXPECT_FALSE(QFileInfo::exists(Home() + "/evil.txt")) << r.what;
         EXPECT_FALSE(QFileInfo::exists("/outside/evil.txt")) << r.what;
-        // What was unpacked before the bad entry goes again.
-        EXPECT_FALSE(QFileInfo::exists(dest + "/first.txt")) << r.what;
+        // What was unpacked before the bad entry stays.
+        EXPECT_TRUE(QFileInfo::exists(dest + "/first.txt")) << r.what;
     }
 }
 
 // An archive beyond the entry or size bound is refused before anything is
-// written; a refusal part way removes what this unpack made and nothing else.
+// written; a refusal part way keeps the entries unpacked before it.
 TEST(ZipPacking, UnpackBoundsAndCleanUp) {
     const QString dest = Home() + "/bounded";
     struct Row {
@@ -229,6 +229,10 @@ TEST(ZipPacking, UnpackBoundsAndCleanUp) {
         EXPECT_EQ(Get(dest + "/old/keep.txt"), QByteArray("mine")) << r.what;
         if (r.ok) {
             EXPECT_EQ(QDir(dest + "/e").entryList(QDir::Files).size(), 4096) << r.what;
+        } else if (std::string(r.what) == "a bad entry after good ones") {
+            EXPECT_EQ(Get(dest + "/sub/deeper/one.txt"), QByteArray("one"));
+            EXPECT_EQ(Get(dest + "/old/three.txt"), QByteArray("three"));
+            EXPECT_FALSE(QFileInfo::exists(Home() + "/evil.txt"));
         } else {
             EXPECT_EQ(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                       QStringList{"old"})

@@ -1,9 +1,11 @@
 // Start and end of a configuration: folding of the variant chips, the mark in
 // the 32-bit image, the 990X hand-over and the executable's folder.
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "ChipsmithFixture.h"
+#include "GammaTables.h"
 #include "configDLL990X.h"
 
 namespace {
@@ -96,6 +98,23 @@ TEST_F(ChipsmithTest, SideFilesComeFromTheExecutablesFolderOnly) {
     path = "stale";
     EXPECT_FALSE(ModuleFilePath("preset.ini", path));
     EXPECT_TRUE(path.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The brightness factor and gamma step before any configuration is loaded.
+// The child is a fresh run of this binary, so no earlier case has set them.
+TEST(ChipsmithStart, GammaValuesBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            int bright = -1;
+            GetBrightBF(&bright);
+            std::exit(bright == 100 && m_nGammaStep == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -189,6 +189,29 @@ TEST_F(RowTimingsTest, RowDownTimeRaiseFlagsAndRepeats) {
     EXPECT_EQ(m_nRowDownTime, 8191);
 }
 
+// A new row down time recomputes the black-time compensation (image word
+// 1013); the 9935 version 7 in row-decoder mode 2 writes delta K as it stands.
+// The 32-bit image chips have none.
+TEST_F(RowTimingsTest, RowDownTimeRecomputesTheBlackTime) {
+    Image(8, 7, 2);
+    m_n9739Mode = 2;
+    Tsclk = 100;
+    m_nFieldFrequence = 60;
+    m_dDeltaK = 0.123456;
+    usMain[1013] = 77;
+    ASSERT_EQ(SetRowDownTime(40), 0);
+    EXPECT_EQ(usMain[1013], 1234);
+    // An unchanged time writes nothing.
+    usMain[1013] = 77;
+    ASSERT_EQ(SetRowDownTime(40), 0);
+    EXPECT_EQ(usMain[1013], 77);
+
+    Image(2, 0);
+    usMain[1013] = 77;
+    ASSERT_EQ(SetRowDownTime(31), 0);
+    EXPECT_EQ(usMain[1013], 77);
+}
+
 TEST_F(RowTimingsTest, The32BitImageTimes) {
     Image(2, 0);
     uData[66] = 0;

@@ -14,6 +14,7 @@
 #include "ByPointEditViewDlg.h"
 #include "ByPointEditWholeView.h"
 #include "CoefFileFakes.h"
+#include "InterfaceOperation.h"
 
 namespace calitest {
 namespace {
@@ -95,6 +96,30 @@ TEST_F(ByPointView, ATypedValueSetsTheSelectionAndMarksTheCardAtItsCentre) {
     files.steps.clear();
     table->OnEditFinish(from, 0.25f, false);
     EXPECT_TRUE(files.steps.isEmpty());
+}
+
+// Ctrl+C and Ctrl+V on the table copy and paste through the tool-bar
+// operations; the actions used to be in no widget, so the keys did nothing.
+TEST_F(ByPointView, CopyAndPasteKeysOnTheTable) {
+    CInterfaceOperation operation;
+    calibration::g_pInterfaceOperation = &operation;
+    Table()->RefreshWindow();
+    table->show();
+    table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    table->setFocus();
+    files.canCopy = true;
+    files.canPaste = true;
+    const QModelIndex from = table->Model()->index(2, 3);
+    table->selectionModel()->select(QItemSelection(from, table->Model()->index(4, 6)),
+                                    QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(table.get(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(files.Calls().contains("CopyCoef"));
+    QTest::keyClick(table.get(), Qt::Key_V, Qt::ControlModifier);
+    bool pasted = false;
+    for (const QString& c : files.Calls()) pasted = pasted || c.startsWith("PasteCoef(");
+    EXPECT_TRUE(pasted);
+    calibration::g_pInterfaceOperation = nullptr;
 }
 
 TEST_F(ByPointView, TheDeferredRefillIsSkippedWhileBusyAndRunsOnTheInterfaceThread) {

@@ -53,8 +53,10 @@ public:
     bool IsSenderZ() override { return z; }
     bool IsSupportEDIDColorSpace(int) override { return edidColorSpace; }
     bool IsSupport10BitAnd12Bit(int) override { return depth10And12; }
-    uint32_t DetectSpecialSenderInfo(int, EnPrcVDetectFlag flag, int, ...) override {
+    QList<int> detectSenders;  // their sender indexes, in order
+    uint32_t DetectSpecialSenderInfo(int sender, EnPrcVDetectFlag flag, int, ...) override {
         detectFlags << flag;
+        detectSenders << sender;
         return 0;
     }
     bool IsSenderToFiber(int s) override { return fibre.contains(s); }

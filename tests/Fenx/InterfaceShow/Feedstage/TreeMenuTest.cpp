@@ -387,6 +387,39 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     EXPECT_EQ(tree->DragSignal().sourceType, 37);
 }
 
+// The network information of an ST 2110 board is that of the processor the
+// selected input sits under (not the project's current sender), and needs
+// exactly one selected node.
+TEST_F(FeedstageTreeMenuTest, NetworkInfoOfTheSelectedInputsProcessor) {
+    AddSenders(2);
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = tsender.typeCode[1] = 0x20013;
+    tlogic.inputs = {In(37, 3, 1, 45)};
+    tlogic.support = {37};
+    Build2();
+    GetProjectData()->SetCurrentSender(0);
+    QList<CProcessorTreeWidgetItem*> inputs;
+    for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+        if (i->GetNodeType() == EnSignalNode) inputs << i;
+    ASSERT_EQ(inputs.size(), 2);
+    CProcessorTreeWidgetItem* second = nullptr;
+    for (CProcessorTreeWidgetItem* i : inputs)
+        if (static_cast<CProcessorTreeWidgetItem*>(i->parent())->GetNodeIndex() == 1) second = i;
+    ASSERT_NE(second, nullptr);
+    feedstage::SetDialogRunner([](QDialog*) { return int(QDialog::Rejected); });
+    choose = "显示网络讯息...";
+    tsender.detectSenders.clear();
+    Menu(second);
+    EXPECT_EQ(tsender.detectSenders, QList<int>{1});
+    // Two inputs selected: nothing opens.
+    tsender.detectSenders.clear();
+    SelectOnly({inputs[0], inputs[1]});
+    Menu(second, false);
+    EXPECT_TRUE(tsender.detectSenders.isEmpty());
+    feedstage::SetDialogRunner(nullptr);
+}
+
 // The pane's tool bar offers crop and EDID for the selected input when the
 // logic does, not on a locked page, and opens their dialogs for an online
 // sender only.

@@ -234,21 +234,25 @@ TEST(Batches, AFailedCalculationKeepsNoUnscaledCoefficients) {
     EXPECT_FALSE(m.IsCoefFailed());
 }
 
-// Primaries on one line: rounding let their matrix invert, and the other
-// batch was handed a blue gain of about 0.0000142 as a success.
-TEST(Batches, PrimariesOnOneLineAreAFailedCalculation) {
-    CLxy line;
-    line.SetLxy(0, 250, 0.60f, 0.30f);
-    line.SetLxy(1, 570, 0.30f, 0.30f);
-    line.SetLxy(2, 58, 0.15f, 0.30f);
-    line.CalWhiteLxy();
-    CLxy sets[2] = {SetB(), line};
-    S9FloatCoef out[2];
-    out[0][8] = 7;
-    out[1][0] = 7;
-    EXPECT_EQ(G_BatchAutoAdjust(sets, 2, out), int(0x80000008u));
-    EXPECT_EQ(out[0][8], 7.0f) << "nothing handed out";
-    EXPECT_EQ(out[1][0], 7.0f);
+// Primaries on or near one line: rounding let their matrix invert, and the
+// other batch was handed a blue gain of about 0.0000142 (on the line) or
+// 0.0000148 (a triangle of area 1.5e-5) as a success.
+TEST(Batches, PrimariesOnOrNearOneLineAreAFailedCalculation) {
+    const float blueY[] = {0.30f, 0.3001f, 0.31f};
+    for (float y : blueY) {
+        CLxy line;
+        line.SetLxy(0, 250, 0.60f, 0.30f);
+        line.SetLxy(1, 570, 0.30f, 0.30f);
+        line.SetLxy(2, 58, 0.15f, y);
+        line.CalWhiteLxy();
+        CLxy sets[2] = {SetB(), line};
+        S9FloatCoef out[2];
+        out[0][8] = 7;
+        out[1][0] = 7;
+        EXPECT_EQ(G_BatchAutoAdjust(sets, 2, out), int(0x80000008u)) << y;
+        EXPECT_EQ(out[0][8], 7.0f) << "nothing handed out";
+        EXPECT_EQ(out[1][0], 7.0f);
+    }
 }
 
 }  // namespace

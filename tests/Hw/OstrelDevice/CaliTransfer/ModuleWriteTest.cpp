@@ -171,6 +171,43 @@ TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
               0xE0831224u);
 }
 
+// A module the FCCL writer cannot take refuses the whole write wherever it
+// stands in the list; it used to count only when listed last.
+TEST_F(ModuleWrite, FcclRefusedModuleRefusesTheWriteInAnyOrder) {
+    record.rect = SRect{0, 0, 200, 200};
+    CCaliDataIO::SModuleEntry big = record.modules[0];
+    big.second = 2;
+    big.rect = SRect{0, 0, 200, 200};  // more pixels than the 4-byte layout holds
+    record.modules.push_back(big);
+    int ports[] = {1, 1}, cards[] = {2, 2};
+    for (bool bigFirst : {false, true}) {
+        uint16_t modules[] = {0x0001, 0x0002};
+        if (bigFirst) std::swap(modules[0], modules[1]);
+        EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 2, ports, cards, modules, false, false),
+                  0xE0830000u)
+            << bigFirst;
+    }
+    EXPECT_TRUE(slept.empty()) << "nothing was sent";
+}
+
+// Through the cards' SDRAM the FCCL writer sets the watcher's flag byte.
+TEST_F(ModuleWrite, FcclThroughTheSdramSetsTheWatchersFlag) {
+    QuickSender();
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->caliCapA = 0x04;
+    savedCards.push_back(c);
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 0x0A, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 20 3F 80 3F 3F 3F 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 0x0A, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    uint8_t tookSdram = 0;
+    SProgressWatcherEx2 w;
+    w.pReserved = &tookSdram;
+    EXPECT_EQ(io->WriteFCCLToMoudle(&w, 1, 2, false), 0u);
+    EXPECT_EQ(tookSdram, 1);
+}
+
 TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     QuickSender();
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;

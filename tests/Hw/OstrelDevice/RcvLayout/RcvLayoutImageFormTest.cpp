@@ -193,9 +193,6 @@ TEST(RcvLayoutImageForm, MalformedImagesLeaveTheLayout) {
         {"records missing",
          Make("packed(block(head() + fixed(1, 3, 0, 0, 1) + sender([]) + rcv(0,0,0,0,0,0,8,8)))"),
          RC_BAD_BLOCK_STREAM},
-        {"grid count not its cells",
-         Make("packed(block(head() + fixed(0, 1, 2, 1, 1) + sender([]) + rcv(0,0,0,0,0,0,8,8)))"),
-         RC_BAD_BLOCK_STREAM},
         {"output offsets missing",
          Make("packed(block(head() + fixed(1, 1, 0, 0, 1) + sender([]) + rcv(0,8,0,0,0,0,8,8)))"),
          RC_BAD_BLOCK_STREAM},
@@ -210,6 +207,32 @@ TEST(RcvLayoutImageForm, MalformedImagesLeaveTheLayout) {
         EXPECT_EQ(target.GetTotalSenderInfoCount(), 1) << c.name;
         EXPECT_TRUE(target.GetAutoCalPortArea()) << c.name;
     }
+}
+
+// A grid whose record count is not its cell count: the grid takes its
+// columns and rows, the records fill its first cells, a record past the last
+// cell is read and skipped, a cell no record reaches keeps its defaults.
+TEST(RcvLayoutImageForm, GridCountOtherThanItsCells) {
+    CRcvLayout fewer;
+    ASSERT_EQ(Load(fewer, Make("packed(block(head() + fixed(0, 1, 2, 1, 1) + sender([]) + "
+                               "rcv(4,1,0,0,0,0,8,6)))")),
+              RC_OK);
+    ASSERT_TRUE(fewer.IsSimpleStyle());
+    EXPECT_EQ(fewer.GetColCount(), 1);
+    EXPECT_EQ(fewer.GetRowCount(), 2);
+    ASSERT_EQ(fewer.GetTotalCount(), 2);
+    EXPECT_EQ(At(fewer, 0).cardIndex, 4);
+    EXPECT_EQ(At(fewer, 0).height, 6);
+    EXPECT_EQ(At(fewer, 1).width, 128) << "a default cell";
+    EXPECT_EQ(At(fewer, 1).y, 6) << "placed below the first";
+
+    CRcvLayout more;
+    ASSERT_EQ(Load(more, Make("packed(block(head() + fixed(0, 3, 1, 2, 1) + sender([]) + "
+                              "rcv(1,1,0,0,0,0,8,8) + rcv(2,1,0,0,0,0,8,8) + "
+                              "rcv(3,9,0,0,0,0,8,8) + bytes(64)))")),
+              RC_OK);
+    ASSERT_EQ(more.GetTotalCount(), 2);
+    EXPECT_EQ(Cards(more), (std::vector<int>{1, 2}));
 }
 
 TEST(RcvLayoutImageForm, OlderVersionsAndForms) {

@@ -279,10 +279,10 @@ TEST(RcvLayoutModel, Selection) {
     EXPECT_EQ(l.GetFirstSelect(), 1);
     EXPECT_EQ(l.GetTopLeftSelect(), 2);  // same y, smaller x
 
-    // The sender and the port must both match.
+    // Either the sender or the port matching is enough.
     struct {
         int sender, port, card;
-    } firsts[] = {{0, 0, 1}, {0, 1, 2}, {1, 0, -1}, {0, 2, -1}};
+    } firsts[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {0, 2, 1}, {1, 1, 2}, {2, 2, -1}};
     for (const auto& c : firsts)
         EXPECT_EQ(l.GetFirstSelect(c.sender, c.port), c.card) << c.sender << "," << c.port;
 

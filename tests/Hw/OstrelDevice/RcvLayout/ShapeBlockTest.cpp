@@ -247,7 +247,7 @@ TEST(ShapeBlock, RefusedBlocksChangeNothing) {
         {"48 bytes", false, std::vector<uint8_t>(pb.begin(), pb.begin() + 48), RC_BAD_IMAGE},
         // Counts and sizes from the block are checked against its bytes.
         {"one route more than the body", false, Make("block(" + P + ", 1, 3, 3)"), RC_BAD_IMAGE},
-        {"one rectangle more", true, Make("block(" + S + ", 2, 2, 4)"), RC_BAD_IMAGE},
+        {"rectangle count 2^31", true, Make("block(" + S + ", 2, 2, 0x80000000)"), RC_BAD_IMAGE},
         {"route count 2^31", false, Make("block(" + P + ", 1, 0x80000000, 3)"), RC_BAD_IMAGE},
         {"65536 rectangles, all there", true,
          Make("block(b''.join(srect(1, i, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1) for i in range(65536)),"

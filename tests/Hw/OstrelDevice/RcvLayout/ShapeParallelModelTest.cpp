@@ -134,10 +134,12 @@ TEST(ShapeParallelRects, RecordBytesAndRefusedCounts) {
     ASSERT_EQ(back.LoadRectInfoFromBuffer(out.data(), 1, 33), 0u);
     ASSERT_EQ(back.GetRectInfoCount(), 1);
     EXPECT_EQ(back.QueryRectInfo(0)->GetIndexInGroup(), 0x0304);
-    EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), 2, 33), 0xE0830010u)
-        << "two records promised";
+    ASSERT_EQ(back.LoadRectInfoFromBuffer(out.data(), 2, 33), 0u) << "two records promised";
+    ASSERT_EQ(back.GetRectInfoCount(), 2);
+    EXPECT_FALSE(back.QueryRectInfo(1)->IsInited()) << "past the data: empty, not in use";
     EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), -1, 33), 0xE0830010u);
-    EXPECT_EQ(back.GetRectInfoCount(), 1) << "a refused load keeps the list";
+    EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), 1 << 30, 33), 0xE0830010u);
+    EXPECT_EQ(back.GetRectInfoCount(), 2) << "a refused load keeps the list";
 }
 
 TEST(ShapeParallelRoutes, ChainPositionCountsTheVoidsBefore) {

@@ -118,10 +118,21 @@ TEST(ShapeSerialRects, RenumberingAndRecords) {
     ASSERT_EQ(back.LoadRectInfoFromBuffer(out.data(), 1, 41), 0u);
     EXPECT_EQ(back.QueryRectInfo(0)->GetScan(), 5);
     EXPECT_EQ(back.QueryRectInfo(0)->GetFlags(), 0x13);
-    // Three records promised by 41 bytes: refused, the list stays.
-    EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), 3, 41), 0xE0830010u);
+    // Three records from 41 bytes: one read, two empty and not in use.
+    ASSERT_EQ(back.LoadRectInfoFromBuffer(out.data(), 3, 41), 0u);
+    ASSERT_EQ(back.GetRectInfoCount(), 3);
+    EXPECT_EQ(back.QueryRectInfo(0)->GetScan(), 5);
+    for (int i : {1, 2}) {
+        EXPECT_FALSE(back.QueryRectInfo(i)->IsInited()) << i;
+        EXPECT_EQ(back.QueryRectInfo(i)->GetScan(), 0) << i;
+        EXPECT_EQ(back.QueryRectInfo(i)->GetPscFull(), 0) << i;
+    }
+    EXPECT_EQ(back.GetValidRectInfoCount(), 1);
+    // A negative count, or a count far past any block's, is refused and the
+    // list stays.
     EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), -1, 41), 0xE0830010u);
-    EXPECT_EQ(back.GetRectInfoCount(), 1);
+    EXPECT_EQ(back.LoadRectInfoFromBuffer(out.data(), 1 << 30, 41), 0xE0830010u);
+    EXPECT_EQ(back.GetRectInfoCount(), 3);
 }
 
 // The place of a pixel in its scan's chain within the type: the pixels of

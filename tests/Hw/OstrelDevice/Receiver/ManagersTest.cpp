@@ -7,6 +7,7 @@
 
 #include "DeviceManager.h"
 #include "DeviceRecord.h"
+#include "HWParamRcvGeneral.h"
 #include "ParamOpsFixture.h"
 #include "SocketPlatform.h"
 #include "EngineFixture.h"
@@ -25,6 +26,19 @@ std::vector<SLayoutReceiver> Five() {
     std::vector<SLayoutReceiver> v;
     for (int i = 0; i < 5; ++i) v.push_back({0, i % 2, i, 64 * i, 10, 64, 32});
     return v;
+}
+
+// The brightness shown is the efficiency of the refresh calculation: a
+// conventional chip (D = 8, 32 scan lines, 4416 clocks a line, 8 ns each)
+// with 10 extra blank clocks lights t / (t + 8 x 10) of the frame.
+TEST(RcvParamManagerValues, BrightnessIsTheRefreshEfficiency) {
+    CRcvParamManager m(nullptr);
+    CHWParamRcvGeneral& p = *m.Model();
+    p.m_scanMethod = 0;
+    EXPECT_FLOAT_EQ(m.GetRcvParam_Brightness(), 1.0f);
+    p.m_extraBlank = 10;
+    const double t = 8.0 * 32 * (4416 + 10) * 8;
+    EXPECT_FLOAT_EQ(m.GetRcvParam_Brightness(), static_cast<float>(t / (t + 80)));
 }
 
 TEST_F(Managers, TheDeviceManagerBuildsEachOnce) {
