@@ -151,9 +151,11 @@ void CSenderLogic::SetCurDetectStrategy(EnHwDetectStrategy strategy) {
 int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
     IDeviceManager* manager = DevlogicDeviceManager();
     if (IsDemo() || !manager) return 0;
-    QMutexLocker locker(&m_setTableMutex);
-    // Both reads see the same sets: a discovery swaps them under this lock.
+    // Both reads see the same sets: a discovery swaps them under the
+    // manager's lock. Taken before the table's, as by every caller that
+    // already holds it.
     CDeviceManagerLock lock(manager);
+    QMutexLocker locker(&m_setTableMutex);
     // The manager writes every set it knows: read them all, keep the first 40.
     const int all = manager->GetAllDeviceSetsInfo(nullptr);
     std::vector<SDeviceSetInfo> sets(size_t(std::max(all, 0)) + 1);
