@@ -98,8 +98,8 @@ uint32_t CSenderLogic::DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int*
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "DeviceSetDiscovery", "pIDeviceManager");
     if (!manager) return RC_GENERAL_FAILURE;
-    CDeviceManagerLock lock(manager);
-
+    // No lock across the search: the manager takes its own to swap the
+    // records, and the window's queries answer from the last ones meanwhile.
     uint32_t result;
     if (g_pConfigData && g_pConfigData->GetDetectStrategy() == enDsSpecifyIPAddr) {
         // The settings write at most this many words.
@@ -151,6 +151,10 @@ void CSenderLogic::SetCurDetectStrategy(EnHwDetectStrategy strategy) {
 int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
     IDeviceManager* manager = DevlogicDeviceManager();
     if (IsDemo() || !manager) return 0;
+    // Both reads see the same sets: a discovery swaps them under the
+    // manager's lock. Taken before the table's, as by every caller that
+    // already holds it.
+    CDeviceManagerLock lock(manager);
     QMutexLocker locker(&m_setTableMutex);
     // The manager writes every set it knows: read them all, keep the first 40.
     const int all = manager->GetAllDeviceSetsInfo(nullptr);

@@ -3,6 +3,7 @@
 // class, and the texts that name the sets.
 #include <QList>
 #include <QMutex>
+#include <set>
 #include <atomic>
 #include <initializer_list>
 #include <QString>
@@ -415,6 +416,11 @@ private:
     // which no detection sequence of the engine asks for; all processors of
     // the store for the ID -1.
     void DetectVideoOutSplitLines(unsigned int id);
+    // Asks the groups of a processor for their output split lines (kind 77),
+    // and a processor that left it unanswered only once until it is found
+    // anew: each unanswered query waits the whole reply time. True when a
+    // group answered.
+    bool AskSplitLines(IProcessorVOP& op, unsigned int id, const std::vector<int>& groups);
     bool IsCurrentClass(int prcClass);
     void ReadStarNetIPList();
     unsigned int IdOf(int index) const;
@@ -478,4 +484,9 @@ private:
     CSenderRestoreFactory m_restore;
     // Guards the set table: the monitoring threads refresh it too.
     QMutex m_setTableMutex;
+    // Processors of the current set that never answered the split-line
+    // query; one that leaves a full detection, or another set, is forgotten.
+    std::set<unsigned int> m_splitLineSilent;
+    QUuid m_splitLineSet;
+    QMutex m_splitLineMutex;
 };

@@ -1,8 +1,10 @@
 // Detection of the senders of the current set and the project's picture of
 // them afterwards.
+#include <QMutexLocker>
 #include <QThread>
 #include <cstdarg>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "ConfigData.h"
@@ -136,18 +138,49 @@ void CSenderLogic::DetectVideoOutSplitLines(unsigned int id) {
         for (int i = 0; const SProcessorVInfo* v = g_pSenderData->GetProcessorVInfo(i); ++i)
             ids.push_back(v->processorID);
     }
+    {
+        QMutexLocker lock(&m_splitLineMutex);
+        const QUuid set = GetCurDeviceSetID();
+        if (set != m_splitLineSet) {
+            m_splitLineSet = set;
+            m_splitLineSilent.clear();
+        }
+        // A processor gone from a full detection is asked again when it is back.
+        if (id == 0xFFFFFFFFu)
+            for (auto it = m_splitLineSilent.begin(); it != m_splitLineSilent.end();)
+                it = std::find(ids.begin(), ids.end(), *it) == ids.end()
+                         ? m_splitLineSilent.erase(it)
+                         : std::next(it);
+    }
     for (unsigned one : ids) {
         const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(one);
         // Only processors with video outputs split them.
         if (!v || !v->support.videoOutput) continue;
         std::vector<int> groups;
         for (const SVScreenGroupInfo& g : v->groups) groups.push_back(g.groupIndex);
-        bool answered = false;
-        for (int g : groups)
-            answered = m_pProcessorVOP->DetectScreenGroupVideoOutSpiltLineInfo(one, g) == RC_OK ||
-                       answered;
-        if (answered) g_pSenderData->CopySenderDataFromHw(one, 9);
+        if (AskSplitLines(*m_pProcessorVOP, one, groups))
+            g_pSenderData->CopySenderDataFromHw(one, 9);
     }
+}
+
+bool CSenderLogic::AskSplitLines(IProcessorVOP& op, unsigned int id,
+                                 const std::vector<int>& groups) {
+    {
+        QMutexLocker lock(&m_splitLineMutex);
+        if (m_splitLineSilent.count(id)) return false;
+    }
+    bool answered = false;
+    for (int g : groups) {
+        if (op.DetectScreenGroupVideoOutSpiltLineInfo(id, g) == RC_OK) {
+            answered = true;
+        } else if (!answered) {
+            // The first group unanswered: the others would be too.
+            QMutexLocker lock(&m_splitLineMutex);
+            m_splitLineSilent.insert(id);
+            return false;
+        }
+    }
+    return answered;
 }
 
 uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
@@ -511,9 +544,12 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
         case 9:
             rc = op.DetectGroupVaildCountForBuildObject(id);
             if (rc == RC_OK) rc = op.DetectAllGroupTotalInfo(id);
-            if (rc == RC_OK && g_pSenderData->GetProcessorVinfoById(id)->support.videoOutput)
+            if (rc == RC_OK && g_pSenderData->GetProcessorVinfoById(id)->support.videoOutput) {
+                std::vector<int> groups;
                 for (const SVScreenGroupInfo& g : g_pSenderData->GetProcessorVinfoById(id)->groups)
-                    op.DetectScreenGroupVideoOutSpiltLineInfo(id, g.groupIndex);
+                    groups.push_back(g.groupIndex);
+                AskSplitLines(op, id, groups);
+            }
             break;
         case 10:
             rc = op.DetectScreenGroupSceneTotalInfo(id, group);

@@ -117,6 +117,8 @@ void CFenx::InitGlobalData() {
     g_pAdvancedBlendlineLogic = GetHwAdvancedBlendlineLogic();
     g_pColorBrightLogic = GetHwColorBrightLogic();
     g_pMonitorLogic = GetHwMonitorLogic();
+    if (g_pRuntimeData)
+        g_pRuntimeData->SetProjectReleased([host = m_pHost] { host->ApplyHeldChanges(); });
     if (g_pSenderLogic && g_pConfigData) {
         const EnHwDetectStrategy strategy = g_pConfigData->GetDetectStrategy();
         g_pSenderLogic->SetCurDetectStrategy(strategy);
@@ -187,6 +189,7 @@ void CFenx::ReleaseGlobalData() {
     m_bReleased = true;
     // The detection thread uses the logic library: it goes first.
     if (m_pHost) m_pHost->StopAutoDetect();
+    if (g_pRuntimeData) g_pRuntimeData->SetProjectReleased(nullptr);
     Devlogic_Release();
     QuarvelindData_Release();
     g_pProjectData = nullptr;

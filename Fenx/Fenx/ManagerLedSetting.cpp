@@ -298,6 +298,8 @@ void CManagerLedSetting::UpdateAutoDetect() {
 // A real sender answered while the demo project is open: the user is
 // offered to leave the demo project for it, once for each set of devices.
 void CManagerLedSetting::OnDemoRoundDone() {
+    // The next round offers again.
+    if (g_pRuntimeData && g_pRuntimeData->IsProjectHeld()) return;
     if (m_bOfferingDevices || m_nBusy > 0 || !g_pSenderLogic || !g_pProjectData ||
         !g_pProjectData->GetDemoModeEnable())
         return;
@@ -334,7 +336,13 @@ void CManagerLedSetting::OnDemoRoundDone() {
 }
 
 void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
-    if (!g_pSenderLogic || !g_pRuntimeData || g_pRuntimeData->GetStopAutoDetect()) return;
+    if (!g_pSenderLogic || !g_pRuntimeData) return;
+    // Asked for before a pause began: they wait for the rounds to drain them
+    // again, as the requests made during it do.
+    if (g_pRuntimeData->GetStopAutoDetect() || g_pRuntimeData->IsProjectHeld()) {
+        for (int index : indexes) g_pRuntimeData->AddNeedOneDetectIdx(index, false);
+        return;
+    }
     for (int index : indexes) {
         if (index == -1)
             g_pSenderLogic->DetectAllSender(nullptr, false);
@@ -352,6 +360,13 @@ void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
 // A sender plugged in joins the project; one lost shows offline.
 void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
     if (!g_pSenderLogic || !g_pProjectData || g_pProjectData->GetDemoModeEnable()) return;
+    // A save or an open is reading the project beside the event loop.
+    if (g_pRuntimeData && g_pRuntimeData->IsProjectHeld()) {
+        m_bDevicesChangeHeld = true;
+        m_heldDeviceSets = deviceSets;
+        return;
+    }
+    m_bDevicesChangeHeld = false;
     if (deviceSets > 0) {
         std::vector<SHwDeviceSetInfo> infos(size_t(deviceSets) + 1);
         const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
@@ -369,6 +384,16 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
     if (m_pAutoDetect)
         m_pAutoDetect->SetKnownDevices(CAutoDetectThread::DeviceSignature(g_pSenderLogic));
     RefreshWindow(REFRESH_TREE | REFRESH_MAIN_VIEW | REFRESH_STATUS_BAR, false, false, false);
+}
+
+void CManagerLedSetting::ApplyHeldChanges() {
+    if (!m_bDevicesChangeHeld) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_bDevicesChangeHeld) OnDevicesChanged(m_heldDeviceSets);
+        },
+        Qt::QueuedConnection);
 }
 
 bool CManagerLedSetting::IsProjectModified() const {

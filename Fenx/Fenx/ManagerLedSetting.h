@@ -115,6 +115,10 @@ public:
     // Installs the language's translations and builds the title bar and the
     // pages again with them.
     void ApplyLanguage(int language);
+    // The project is free again after a save, an open or a stepped canvas
+    // build: a change the detection made meanwhile applies now, on a turn
+    // of the event loop of its own.
+    void ApplyHeldChanges();
 
 private:
     bool CreatePage(EInterfaceDlg page);
@@ -155,4 +159,7 @@ private:
     // The devices the user chose to stay in the demo project with.
     QString m_declinedDevices;
     bool m_bOfferingDevices = false;
+    // A change of the devices that came while the project was held.
+    bool m_bDevicesChangeHeld = false;
+    int m_heldDeviceSets = 0;
 };

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "InterfaceEnumDefine.h"
@@ -239,6 +240,19 @@ public:
     void SetGotScreenInfo(bool on) { m_bHasGotScreenInfo = on; }
     bool GetStopAutoDetect() const { return m_bStopAutoDetect.load(); }
     void SetStopAutoDetect(bool on) { m_bStopAutoDetect.store(on); }
+    // Taken while a save, an open or the stepped canvas build runs beside the
+    // event loop (GUI thread): calls queued meanwhile leave the project alone
+    // and apply their change once the last hold is given back, when the
+    // release callback runs.
+    void HoldProject() { ++m_projectHolds; }
+    void ReleaseProject() {
+        if (m_projectHolds > 0 && --m_projectHolds == 0 && m_onProjectReleased)
+            m_onProjectReleased();
+    }
+    bool IsProjectHeld() const { return m_projectHolds > 0; }
+    void SetProjectReleased(std::function<void()> callback) {
+        m_onProjectReleased = std::move(callback);
+    }
     // Set while an opened project's pages are built under the open's bar:
     // the layout canvas then lets the event loop run between ports (user
     // input waits, as under the bar).
@@ -413,6 +427,8 @@ private:
     QString m_lastMailLogStr;
     std::atomic<int> m_mailCount{0};
     std::atomic<bool> m_bStopAutoDetect{false};
+    int m_projectHolds = 0;
+    std::function<void()> m_onProjectReleased;
     SNeedOneDetect m_needOneDetect;
     bool m_bUpdateLayer = false;
     bool m_bCanvasBuildInSteps = false;

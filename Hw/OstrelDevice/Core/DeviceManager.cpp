@@ -246,6 +246,7 @@ IDeviceSet* CDeviceManager::GetDeviceSet(GUID id) {
 
 void CDeviceManager::GetSameIPAddr(unsigned int* addrs, int* count) {
     if (!addrs || !count) return;
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     *count = CopyOutList(m_sameIPAddrs, addrs);
 }
 
@@ -281,6 +282,8 @@ uint32_t CDeviceManager::SaveRcvInfoToVHDL(void* param, bool flag) {
 }
 
 int CDeviceManager::GetAllDeviceSetsInfo(SDeviceSetInfo* infos) {
+    // A discovery replaces the sets under the lock.
+    std::lock_guard<std::recursive_mutex> g(m_lock);
     if (!infos) return int(m_deviceSets.size());
     const size_t n = std::min<size_t>(m_deviceSets.size(), kMaxListOut);
     for (size_t i = 0; i < n; ++i) {
@@ -416,44 +419,78 @@ CDeviceChainIO* CDeviceManager::GetDeviceChainIO(EnPrcSetCnntType cnntType, unsi
     return nullptr;
 }
 
+// The search runs without the engine lock (it waits on the network); only
+// taking its records into the sets holds it, so that the sets' users wait
+// for the swap alone. The running discovery record keeps a second discovery,
+// a teardown and the address query, which replace records, out meanwhile.
 uint32_t CDeviceManager::DiscoveryProcessors(SProgressWatcherEx2* watcher) {
-    if (!GetAllProgressbFinish()) return RC_BUSY;
-    SetCurrentProgressStart(enTfDiscovery);
-    m_sameIPAddrs.clear();
-    if (m_detectStrategy == enDetectSpecifiedIP) {
+    if (!TryStartAlone(enTfDiscovery)) return RC_BUSY;
+    EnDetectStrategy strategy;
+    std::vector<unsigned int> manual;
+    {
+        std::lock_guard<std::recursive_mutex> g(m_lock);
+        strategy = m_detectStrategy;
+        manual = m_manualSpecifyIPs;
+    }
+    std::vector<SDeviceInfo*> found;
+    std::vector<unsigned int> repeats;
+    if (strategy == enDetectSpecifiedIP) {
         // At most 255 specified addresses take part; the rest wait for a
         // shorter list.
         unsigned int addrs[255] = {};
         int ports[255];
-        const int n = int(std::min<size_t>(m_manualSpecifyIPs.size(), 255));
+        const int n = int(std::min<size_t>(manual.size(), 255));
         for (int i = 0; i < 255; ++i) ports[i] = 9099;
-        std::copy(m_manualSpecifyIPs.begin(), m_manualSpecifyIPs.begin() + n, addrs);
-        DoSpecialDiscovery(addrs, ports, n, nullptr);
+        std::copy(manual.begin(), manual.begin() + n, addrs);
+        SearchSpecial(addrs, ports, n, nullptr, found, repeats);
     } else {
         CDeviceDiscovery discovery(m_discoveryBuf);
         discovery.DiscoveryDevice(watcher);
-        discovery.GetDeviceInfos(m_newDeviceInfos);
-        std::vector<unsigned int> repeats;
-        if (discovery.GetRepeatIP(repeats)) m_sameIPAddrs = repeats;
-        RebuildFromNewRecords();
+        discovery.GetDeviceInfos(found);
+        discovery.GetRepeatIP(repeats);
     }
-    m_bDeviceSetsDirty = false;
+    const uint32_t rc = TakeSearch(found, repeats);
     SetCurrentProgressbFinish(enTfDiscovery, true);
-    return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
+    return rc;
 }
 
 uint32_t CDeviceManager::SpecialDiscoveryProcessors(unsigned int* addrs, int* ports, int count,
                                                     ICustomProgressbar* bar) {
     // Replacing the sets under a running operation is refused.
-    if (!GetAllProgressbFinish()) return RC_BUSY;
-    m_sameIPAddrs.clear();
-    const uint32_t rc = DoSpecialDiscovery(addrs, ports, count, bar);
+    if (!TryStartAlone(enTfDiscovery)) return RC_BUSY;
+    std::vector<SDeviceInfo*> found;
+    std::vector<unsigned int> repeats;
+    SearchSpecial(addrs, ports, count, bar, found, repeats);
+    const uint32_t rc = TakeSearch(found, repeats);
     SetCurrentProgressbFinish(enTfDiscovery, true);
     return rc;
 }
 
-uint32_t CDeviceManager::DoSpecialDiscovery(unsigned int* addrs, int* ports, int count,
-                                            ICustomProgressbar* bar) {
+bool CDeviceManager::TryStartAlone(EnThreadFuncType type) {
+    std::lock_guard<std::mutex> g(m_progressMutex);
+    for (const auto& p : m_progress)
+        if (!p.bFinish) return false;
+    m_progress[type] = SThreadFuncProgress{false, false, 0.0f, 1};
+    return true;
+}
+
+uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
+                                    const std::vector<unsigned int>& repeats) {
+    std::lock_guard<std::recursive_mutex> g(m_lock);
+    m_sameIPAddrs.clear();
+    for (unsigned int ip : repeats)
+        if (std::find(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), ip) == m_sameIPAddrs.end())
+            m_sameIPAddrs.push_back(ip);
+    m_newDeviceInfos.insert(m_newDeviceInfos.end(), found.begin(), found.end());
+    found.clear();
+    RebuildFromNewRecords();
+    m_bDeviceSetsDirty = false;
+    return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
+}
+
+void CDeviceManager::SearchSpecial(unsigned int* addrs, int* ports, int count,
+                                   ICustomProgressbar* bar, std::vector<SDeviceInfo*>& found,
+                                   std::vector<unsigned int>& repeats) {
     std::map<int, std::vector<SIPPort>> groups;
     for (int i = 0; addrs && ports && i < count; ++i)
         groups[i % 20].push_back({addrs[i], ports[i]});
@@ -479,17 +516,12 @@ uint32_t CDeviceManager::DoSpecialDiscovery(unsigned int* addrs, int* ports, int
     for (auto* d : discoveries) {
         std::vector<SDeviceInfo*> records;
         d->GetDeviceInfos(records);
-        m_newDeviceInfos.insert(m_newDeviceInfos.end(), records.begin(), records.end());
-        std::vector<unsigned int> repeats;
-        d->GetRepeatIP(repeats);
-        for (unsigned int ip : repeats)
-            if (std::find(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), ip) == m_sameIPAddrs.end())
-                m_sameIPAddrs.push_back(ip);
+        found.insert(found.end(), records.begin(), records.end());
+        std::vector<unsigned int> more;
+        d->GetRepeatIP(more);
+        repeats.insert(repeats.end(), more.begin(), more.end());
         delete d;
     }
-    RebuildFromNewRecords();
-    m_bDeviceSetsDirty = false;
-    return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
 }
 
 std::map<int, std::vector<SIPPort>> CDeviceManager::GroupAddresses(const unsigned int* addrs,

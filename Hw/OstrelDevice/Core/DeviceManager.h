@@ -134,8 +134,13 @@ public:
 
 private:
     CDeviceManager();
-    uint32_t DoSpecialDiscovery(unsigned int* addrs, int* ports, int count,
-                                ICustomProgressbar* bar);
+    // Starts the record when no record runs, in one step.
+    bool TryStartAlone(EnThreadFuncType type);
+    // The searches of the specified addresses, 20 at a time, without the lock.
+    void SearchSpecial(unsigned int* addrs, int* ports, int count, ICustomProgressbar* bar,
+                       std::vector<SDeviceInfo*>& found, std::vector<unsigned int>& repeats);
+    // Under the lock: the records found replace the sets' records.
+    uint32_t TakeSearch(std::vector<SDeviceInfo*>& found, const std::vector<unsigned int>& repeats);
     void RebuildFromNewRecords();
     void FixCurrentSet();
     void RediscoverIfDirty();

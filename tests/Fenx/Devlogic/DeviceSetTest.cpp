@@ -2,6 +2,9 @@
 // questions and the texts naming a set.
 #include <arpa/inet.h>
 
+#include <QSemaphore>
+#include <thread>
+
 #include "ConfigData.h"
 #include "DeviceSimulator.h"
 #include "DevlogicFixture.h"
@@ -25,7 +28,11 @@ TEST_F(DeviceSets, DiscoveryByStrategy) {
     int dupCount = -1;
     // A discovery asked for while one runs answers 0 at once.
     uint32_t inner = 1;
-    engine.duringDiscovery = [&] { inner = Logic().DeviceSetDiscovery(nullptr, dup, dupCount); };
+    int depthInside = -1;
+    engine.duringDiscovery = [&] {
+        depthInside = engine.depth;
+        inner = Logic().DeviceSetDiscovery(nullptr, dup, dupCount);
+    };
     engine.discoveryResult = 0xE0831029u;
     engine.sameIPs = {0x0200007F};
     EXPECT_EQ(Logic().DeviceSetDiscovery(nullptr, dup, dupCount), 0xE0831029u);
@@ -33,7 +40,7 @@ TEST_F(DeviceSets, DiscoveryByStrategy) {
     EXPECT_EQ(engine.discoveries, 1);
     EXPECT_EQ(dupCount, 1);
     EXPECT_EQ(dup[0], 0x0200007Fu);
-    EXPECT_EQ(engine.maxDepth, 1);
+    EXPECT_EQ(depthInside, 0) << "no lock held across the search";
 
     engine.duringDiscovery = nullptr;
     engine.discoveryResult = 0;
@@ -44,6 +51,38 @@ TEST_F(DeviceSets, DiscoveryByStrategy) {
     EXPECT_EQ(engine.specialAddrs, (std::vector<unsigned>{0x0700000Au}));
     EXPECT_EQ(engine.specialPorts, (std::vector<int>{9099}));
     EXPECT_EQ(dupCount, -1) << "untouched without duplicates";
+}
+
+// The detection thread's discovery waits on the network; meanwhile the
+// window's queries, which take the manager's lock, answer from the records
+// it had.
+TEST_F(DeviceSets, WindowQueriesAnswerWhileADiscoveryWaitsOnTheNetwork) {
+    Set(enSenderS, 0);
+    QSemaphore searching, release, answered;
+    engine.duringDiscovery = [&] {
+        searching.release();
+        release.acquire();
+    };
+    std::thread discovery([&] {
+        unsigned dup[256] = {};
+        int dupCount = 0;
+        Logic().DeviceSetDiscovery(nullptr, dup, dupCount);
+    });
+    searching.acquire();
+    int sets = -1;
+    std::thread window([&] {
+        sets = Logic().GetDeviceSetInfos(nullptr);
+        Logic().IsSenderOnline(0);
+        Logic().IsSenderS();
+        answered.release();
+    });
+    // The limit only ends a hang: the queries wait on nothing.
+    const bool inTime = answered.tryAcquire(1, 20000);
+    release.release();
+    discovery.join();
+    window.join();
+    EXPECT_TRUE(inTime) << "a query waited for the discovery";
+    EXPECT_EQ(sets, 1);
 }
 
 TEST_F(DeviceSets, ListCurrentAndValidity) {

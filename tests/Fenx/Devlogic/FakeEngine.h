@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <utility>
 #include <vector>
@@ -468,12 +469,18 @@ public:
         return current >= 0 && current < int(sets.size()) ? sets[size_t(current)].get() : nullptr;
     }
 
+    // A real lock, as the engine's: a thread that holds it keeps the others out.
     bool Lock() override {
+        mutex.lock();
         ++locks;
         maxDepth = std::max(maxDepth, ++depth);
         return true;
     }
-    void Unlock() override { --depth; }
+    void Unlock() override {
+        --depth;
+        mutex.unlock();
+    }
+    std::recursive_mutex mutex;
 
     uint32_t DiscoveryProcessors(SProgressWatcherEx2*) override {
         ++discoveries;

@@ -125,3 +125,24 @@ TEST_F(ProcessorOutputLinesLoop, WhatIsSetOnTheCurrentGroupIsAnswered) {
     EXPECT_EQ(project.GetOriginalCanvaWidth(), 7680);
     EXPECT_EQ(project.GetOriginalCanvaHeight(), 2160);
 }
+
+// A processor with four groups that leaves the split-line query unanswered
+// is asked once: each unanswered query waits the whole reply time. Neither
+// a second full detection nor a group refresh asks it again.
+TEST_F(ProcessorOutputLinesLoop, AProcessorThatLeavesTheLinesUnansweredIsAskedOnce) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    processor.reset(new CLoopbackVProcessor("127.0.63.12"));
+    std::string why;
+    ASSERT_TRUE(processor->Started(&why)) << why;
+    processor->SetGroups({0, 1, 2, 3}, 0, 0x17);
+    CFakeDeviceSet& s = Set(enProcessorV, 1);
+    s.prc.v.real = processor->Info();
+    s.op.prc.vopOverride = processor->VOP();
+    AddProjectSenders(1, 4);
+
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    EXPECT_EQ(LineQueries(), std::vector<int>{0});
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    g_pSenderLogic->DetectSpecialSenderInfo(0, enPrcVGroupTotal, 0);
+    EXPECT_EQ(LineQueries(), std::vector<int>{0}) << "asked again";
+}

@@ -1513,6 +1513,172 @@ TEST_F(MainWindow, ADeclinedSenderIsNotOfferedAgainUntilItComesBack) {
     EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
 }
 
+// A device change that renames the first sender, halves its ports and
+// takes its cabinets away, as the detection's update of the project can.
+class CChangingSenderLogic : public CComingSenderLogic {
+public:
+    void UpDateDataSenderToProject() override {
+        CComingSenderLogic::UpDateDataSenderToProject();
+        if (!change) return;
+        if (beforeChange) beforeChange();
+        ++changes;
+        CSender* s = GetProjectData()->GetSender(0);
+        s->SetSenderName("Renamed");
+        s->ClearAllTiles();
+        s->SetPortCount(2);
+    }
+    bool change = false;
+    int changes = 0;
+    std::function<void()> beforeChange;
+};
+
+// Bytes of a file, empty when it cannot be read.
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A device change queued while a save writes on its worker waits: the file
+// is the project as it was when the save began (the same bytes as a save
+// before the change), and the change applies once the save is over.
+TEST_F(MainWindow, ADeviceChangeQueuedDuringASaveWaitsForIt) {
+    CChangingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    logic.present = true;
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetSenderName("Original");
+    s->SetPortCount(4);
+    for (int port = 0; port < 4; ++port)
+        for (int i = 0; i < 400; ++i) AddCabinet(s, port, QRect(i * 64, port * 64, 64, 64));
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    ASSERT_TRUE(m_host->ProjectSave(dir + "/before.prj"));
+    const QByteArray before = FileBytes(dir + "/before.prj");
+    ASSERT_FALSE(before.isEmpty());
+
+    SDetectClock clock;  // never advanced: the thread only carries the signal
+    SDetectClock::SRunning running(clock, m_host);
+    logic.change = true;
+    bool queued = false;
+    bool changedWhileHeld = false;
+    QTimer inject;
+    inject.setInterval(0);
+    QObject::connect(&inject, &QTimer::timeout, [&] {
+        if (!GetRuntimeData()->IsProjectHeld()) return;
+        if (!queued) {
+            queued = true;
+            emit m_host->GetAutoDetect()->DevicesChanged(1);
+        } else if (logic.changes > 0 || s->GetSenderName() != "Original") {
+            changedWhileHeld = true;
+        }
+    });
+    inject.start();
+    // The worker may end before the event loop turns; a save that saw no
+    // change queued is the state at its start all the same, and is tried again.
+    for (int attempt = 0; attempt < 50 && !queued; ++attempt) {
+        ASSERT_TRUE(m_host->ProjectSave(dir + "/during.prj"));
+        EXPECT_EQ(FileBytes(dir + "/during.prj"), before) << "attempt " << attempt;
+    }
+    inject.stop();
+    ASSERT_TRUE(queued) << "no save ran long enough for the event loop to turn";
+    EXPECT_FALSE(changedWhileHeld);
+    ASSERT_TRUE(clock.WaitFor([&] { return logic.changes == 1; })) << "the change never applied";
+    EXPECT_EQ(s->GetSenderName(), "Renamed");
+    EXPECT_EQ(s->GetPortCount(), 2);
+    EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
+}
+
+// Cabinets taken away by a device change queued while an open builds the
+// canvas in steps: the build ends with the cabinets it began with, and the
+// change applies after it, emptying the canvas.
+TEST_F(MainWindow, CabinetsRemovedByAQueuedChangeDuringTheSteppedBuildGoAfterIt) {
+    CChangingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    logic.present = true;
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetPortCount(4);
+    for (int port = 0; port < 4; ++port)
+        for (int i = 0; i < 5; ++i) AddCabinet(s, port, QRect(i * 128, port * 128, 128, 128));
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    auto* page = dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    ASSERT_NE(page, nullptr);
+    m_window->resize(1600, 900);
+    m_window->show();
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/held.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    s->ClearAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    CTilesViewArea* view = page->GetConnectionViewDlg()->GetViewArea();
+    ASSERT_EQ(view->CabinetItems().size(), 0);
+
+    struct SSteps {
+        int before = CTilesViewArea::s_buildStepMs;
+        SSteps() { CTilesViewArea::s_buildStepMs = 0; }
+        ~SSteps() { CTilesViewArea::s_buildStepMs = before; }
+    } steps;
+    SDetectClock clock;
+    SDetectClock::SRunning running(clock, m_host);
+    logic.change = true;
+    int shownAtChange = -1;
+    bool heldAtChange = true;
+    logic.beforeChange = [&] {
+        shownAtChange = view->CabinetItems().size();
+        heldAtChange = GetRuntimeData()->IsProjectHeld();
+    };
+    bool queued = false;
+    int stepsAfter = 0;
+    QTimer inject;
+    inject.setInterval(0);
+    QObject::connect(&inject, &QTimer::timeout, [&] {
+        const int shown = view->CabinetItems().size();
+        if (shown == 0 || shown == 20) return;
+        if (!queued) {
+            queued = true;
+            emit m_host->GetAutoDetect()->DevicesChanged(1);
+        } else {
+            ++stepsAfter;
+        }
+    });
+    inject.start();
+    bool opened = false;
+    {
+        SHook hook(CMB_No);
+        opened = m_host->ProjectOpen(path, false, false, -1);
+    }
+    inject.stop();
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(queued) << "the canvas was never seen part built";
+    EXPECT_GT(stepsAfter, 0) << "the build went on after the change was queued";
+    ASSERT_TRUE(clock.WaitFor([&] { return logic.changes == 1; })) << "the change never applied";
+    EXPECT_FALSE(heldAtChange);
+    EXPECT_EQ(shownAtChange, 20) << "the build ended with the cabinets it began with";
+    s = GetProjectData()->GetSender(0);
+    EXPECT_EQ(s->GetPortCount(), 2);
+    EXPECT_EQ(view->CabinetItems().size(), 0);
+}
+
+// A one-off detection asked for just before a save began waits through it
+// for the rounds to ask it again.
+TEST_F(MainWindow, AOneOffDetectionQueuedDuringASaveIsAskedAgainAfterIt) {
+    CComingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    SDetectClock clock;
+    SDetectClock::SRunning running(clock, m_host);
+    GetRuntimeData()->HoldProject();
+    emit m_host->GetAutoDetect()->OneDetectRequested({0});
+    QCoreApplication::processEvents();
+    GetRuntimeData()->ReleaseProject();
+    EXPECT_TRUE(logic.oneDetects.isEmpty());
+    ASSERT_TRUE(GetRuntimeData()->IsNeedOneDetect());
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return !logic.oneDetects.isEmpty(); }));
+    EXPECT_EQ(logic.oneDetects, QList<int>{0});
+}
+
 TEST_F(MainWindow, DetectionThreadIsStoppedAndJoinedAtShutdown) {
     m_host->StartAutoDetect();
     CAutoDetectThread* thread = m_host->GetAutoDetect();

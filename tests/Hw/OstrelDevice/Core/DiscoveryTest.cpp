@@ -292,6 +292,33 @@ TEST_F(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
     devices.Check(m);
 }
 
+// The search never waits for the engine lock: while another thread (the
+// window answering its queries) holds it, both senders are asked; the sets
+// they make are taken in once the lock is free.
+TEST_F(Discovery, TheSearchRunsWhileAnotherThreadHoldsTheLock) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CFakeUSBBackend usb;
+    usb.sender = false;
+    CTestDecoder decoder;
+    STwoSenders devices;
+    devices.Script(false);
+    CDeviceManager* m = Manager(enDetectSpecifiedIP, 1, true);
+    unsigned int ips[] = {Ip("127.0.0.2"), Ip("127.0.0.3")};
+    int ports[] = {9099, 9099};
+    ASSERT_TRUE(m->Lock());
+    uint32_t rc = 1;
+    std::thread search([&] { rc = m->SpecialDiscoveryProcessors(ips, ports, 2, nullptr); });
+    // The limits only end a hang.
+    const bool sAsked = devices.s.WaitDone(std::chrono::milliseconds(20000));
+    const bool zAsked = devices.z.WaitDone(std::chrono::milliseconds(20000));
+    m->Unlock();
+    search.join();
+    EXPECT_TRUE(sAsked && zAsked) << "the search waited for the lock";
+    EXPECT_EQ(rc, RC_OK);
+    devices.Check(m);
+}
+
 TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CBroadcastLock turn;
