@@ -38,13 +38,13 @@ private:
 int RunScript(const QString& home) {
     const std::string script = fenxtest::SourceDir() + "/scripts/first-start-settings.sh";
     return fenxtest::RunCommand("HOME='" + home.toStdString() + "' XDG_CONFIG_HOME='" +
-                                home.toStdString() + "/.config' bash '" + script +
-                                "' 2>&1");
+                                home.toStdString() + "/.config' bash '" + script + "' 2>&1");
 }
 
 bool QtPathsPresent() {
-    return fenxtest::RunCommand("test -x /usr/lib/qt5/bin/qtpaths || "
-                                "test -x /usr/lib/x86_64-linux-gnu/qt5/bin/qtpaths") == 0;
+    return fenxtest::RunCommand(
+               "test -x /usr/lib/qt5/bin/qtpaths || "
+               "test -x /usr/lib/x86_64-linux-gnu/qt5/bin/qtpaths") == 0;
 }
 
 // Regression: the script put the file under $HOME/Documents (or an
@@ -71,8 +71,8 @@ TEST(FirstStartSettings, TheScriptInstallsWhereTheProgramLooks) {
         const QString home = dir.path();
         if (c.userDirs) {
             ASSERT_TRUE(QDir().mkpath(home + "/.config"));
-            ASSERT_TRUE(fenxtest::WriteFile((home + "/.config/user-dirs.dirs").toStdString(),
-                                            c.userDirs));
+            ASSERT_TRUE(
+                fenxtest::WriteFile((home + "/.config/user-dirs.dirs").toStdString(), c.userDirs));
         }
         ASSERT_EQ(RunScript(home), 0) << c.name;
         const QString expected = home + "/" + c.folder + "/Fenx/LedConfig/SystemConfigUI.ini";
