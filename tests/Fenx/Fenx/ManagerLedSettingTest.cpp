@@ -1995,11 +1995,14 @@ TEST_F(MainWindow, ShellWindowsInEnglishShowNoChineseAndCutNoText) {
     m_host->ShowPortCapacity();
     EXPECT_EQ(opened, QStringList({"CSettingDlg", "CHotkeyDlg", "CPortCapacityDlg"}));
     m_host->ShowScreenPreview();
+    int previews = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<CScreenPreview*>(w)) {
+        if (qobject_cast<CScreenPreview*>(w) && w->isVisible()) {
+            ++previews;
             check("CScreenPreview", w);
             w->hide();
         }
+    EXPECT_GT(previews, 0) << "the screen preview was not seen";
     int boxes = 0;
     CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
         ++boxes;
@@ -2010,8 +2013,10 @@ TEST_F(MainWindow, ShellWindowsInEnglishShowNoChineseAndCutNoText) {
     ASSERT_NE(help, nullptr);
     help->actions().last()->trigger();
     EXPECT_EQ(boxes, 1);
-    fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
-                         [&](QWidget* w) { check(w->metaObject()->className(), w); });
+    EXPECT_GT(fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
+                                   [&](QWidget* w) { check(w->metaObject()->className(), w); }),
+              0)
+        << "the new project's question was not seen";
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
