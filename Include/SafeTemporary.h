@@ -114,10 +114,6 @@ inline bool Synced(int fd) {
     return Sync()(fd) == 0 || errno == EINVAL;
 }
 
-}  // namespace detail
-
-namespace detail {
-
 inline std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
