@@ -1,13 +1,13 @@
 // Rendering the chromaticity chart's background slots at 450 x 500 beside a
 // bare loop that makes the same inside test per pixel of the outline's
-// bounding box and writes rows into a raw buffer. Goal: within 1.5 times.
+// bounding box and writes rows into a raw buffer. Goal: within 1.5 times
+// (the ratio row).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -98,25 +98,27 @@ double Best(F f) {
     return best;
 }
 
+// The two side by side, each the best of five runs: the ratio the goal is
+// about, measured on the same machine moment.
+void BM_SlotsToBareRatio(benchmark::State& state) {
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    double render = 0, bare = 0;
+    for (auto _ : state) {
+        render = Best([] { RenderSlots(Chart()); });
+        bare = Best([&] {
+            for (int slot = 0; slot < 5; ++slot) BareLoop(Chart().LocusPixels(), image);
+        });
+    }
+    state.counters["render_ms"] = render * 1e3;
+    state.counters["bare_ms"] = bare * 1e3;
+    state.counters["ratio"] = render / bare;
+}
+
 }  // namespace
 
 BENCHMARK(BM_RenderSlots)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareInsideLoop)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) {
-    fenxbench::Start(argc, argv);
-    ::benchmark::Initialize(&argc, argv);
-    if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const bool clean = fenxbench::RunBenchmarks();
-    ::benchmark::Shutdown();
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
-    const double render = Best([] { RenderSlots(Chart()); });
-    const double bare = Best([&] {
-        for (int slot = 0; slot < 5; ++slot) BareLoop(Chart().LocusPixels(), image);
-    });
-    std::printf(
-        "chart background slots at 450 x 500: %.2f ms, bare inside loop %.2f ms, ratio "
-        "%.2f (goal 1.5)\n",
-        render * 1e3, bare * 1e3, render / bare);
-    return clean ? 0 : 1;
-}
+BENCHMARK(BM_SlotsToBareRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+FENX_BENCH_MAIN()

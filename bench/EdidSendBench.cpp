@@ -1,12 +1,13 @@
 // The longest gap of the event loop while the EDID dialog sends and waits
 // its 97 progress steps of 120 ms, beside the gap one blocking step makes.
 // Goal: under 50 ms, the wait running outside the GUI thread's work.
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 
 #include "BenchSupport.h"
 #include "DialogFeedstage.h"
@@ -53,32 +54,38 @@ double LongestGapMs(F work) {
     return static_cast<double>(std::max(longest, clock.elapsed() - last));
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    fenxbench::Start(argc, argv);
+// One send of the dialog beside one blocking step, in the same run.
+void BM_EdidSendGap(benchmark::State& state) {
     CZSender sender;
     CAcceptingFeedstage face;
     Dialogkit::g_pSenderLogic = &sender;
     SetDialogFeedstage(&face);
-    QElapsedTimer total;
-    total.start();
-    CEdidSetDlg dlg(nullptr, 16, false);
-    dlg.show();
-    QApplication::processEvents();
-    const double send = LongestGapMs([&dlg] { dlg.OnOKPushButtonClicked(); });
-    const double sendSeconds = total.elapsed() / 1000.0;
-    const double blocking = LongestGapMs([] {
-        QTimer::singleShot(0, [] { QThread::msleep(120); });
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    });
-    std::printf(
-        "EDID send (97 steps of 120 ms, %.1f s): longest event-loop gap %.0f ms, goal 50 "
-        "ms; one blocking 120 ms step: %.0f ms; ratio %.2f\n",
-        sendSeconds, send, blocking, send / blocking);
+    double send = 0, blocking = 0, sendSeconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer total;
+        total.start();
+        CEdidSetDlg dlg(nullptr, 16, false);
+        dlg.show();
+        QApplication::processEvents();
+        send = LongestGapMs([&dlg] { dlg.OnOKPushButtonClicked(); });
+        sendSeconds = total.elapsed() / 1000.0;
+        blocking = LongestGapMs([] {
+            QTimer::singleShot(0, [] { QThread::msleep(120); });
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        });
+    }
     SetDialogFeedstage(nullptr);
     Dialogkit::g_pSenderLogic = nullptr;
-    return 0;
+    state.counters["gap_ms"] = send;
+    state.counters["blocking_step_ms"] = blocking;
+    state.counters["send_s"] = sendSeconds;
+    state.counters["ratio"] = blocking > 0 ? send / blocking : 0;
 }
+
+}  // namespace
+
+BENCHMARK(BM_EdidSendGap)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+FENX_BENCH_MAIN()

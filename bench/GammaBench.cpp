@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "BenchSupport.h"
+#include "CNSGammaTableLib.h"
 #include "GammaTableCalculator.h"
 #include "HWParamRcvGeneral.h"
 
@@ -58,10 +59,23 @@ const void* AXS6018Of(CHWParamRcvGeneral& p) {
     return p.GetAXS6018Lib();
 }
 
-template <void (CGammaTableCalculator::*Table)(), LibraryOf Library = nullptr>
+// The settings a row's chip needs before its table is asked for.
+using PrepareFor = void (*)(CHWParamRcvGeneral&);
+
+// A CNS 7153 chip: only for it does the calculation call the CNS library.
+void CNSChip(CHWParamRcvGeneral& p) {
+    p.SetChipType(206);
+}
+
+template <void (CGammaTableCalculator::*Table)(), LibraryOf Library = nullptr,
+          PrepareFor Prepare = nullptr>
 void BM_Gamma(benchmark::State& state) {
     CHWParamRcvGeneral first;
     CHWParamRcvGeneral second;
+    if constexpr (Prepare != nullptr) {
+        Prepare(first);
+        Prepare(second);
+    }
     second.m_gamma = first.m_gamma + 0.3;
     const uint8_t gray = first.GetGrayLevel();
     second.SetGrayLevel(uint8_t(gray > 0 ? gray - 1 : gray + 1));
@@ -90,6 +104,22 @@ void BM_Gamma(benchmark::State& state) {
 #define FENX_GAMMA_LIB(fn, lib) \
     BENCHMARK(BM_Gamma<&CGammaTableCalculator::fn, &lib>)->Name(#fn)->Unit(benchmark::kMicrosecond)
 
+// The CNS library is the project's own (Toneplate, built into the chip-data
+// folder beside the benchmarks): a row that cannot load it measured the
+// standard table instead, and fails the program.
+void BM_CNSGamma(benchmark::State& state) {
+    {
+        CCNSGammaTableLib lib;
+        if (!lib.m_bLoaded) {
+            state.SkipWithError(
+                "the CNS library ChipData/cks/libToneplate.so beside the program could not be "
+                "loaded: nothing measured");
+            return;
+        }
+    }
+    BM_Gamma<&CGammaTableCalculator::CalGammaTableForCNSChip, nullptr, &CNSChip>(state);
+}
+
 FENX_GAMMA(CalGamaTable);
 FENX_GAMMA(Cal10BitGamaTable);
 FENX_GAMMA(Cal12BitGamaTable);
@@ -109,7 +139,7 @@ FENX_GAMMA(CalGammaTableForICN2112);
 FENX_GAMMA(Cal10bitGammaTableForICN2112);
 FENX_GAMMA(Cal12bitGammaTableForICN2112);
 FENX_GAMMA(CalGammaTableForFM6565);
-FENX_GAMMA(CalGammaTableForCNSChip);
+BENCHMARK(BM_CNSGamma)->Name("CalGammaTableForCNSChip")->Unit(benchmark::kMicrosecond);
 FENX_GAMMA(CalGammaTableForHX8864);
 FENX_GAMMA_LIB(CalGammaTableForSC6660, SC6660Of);
 FENX_GAMMA_LIB(CalGammaTableForSC6618, SC6618Of);

@@ -1,11 +1,14 @@
 // Folder import of 100 parameter files into a cabinet-type library of 500
 // types, beside hashing those 100 files once, measured in the same run.
+// Goal: import / hashing 2 or less.
+#include <benchmark/benchmark.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -39,15 +42,15 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    fenxbench::Start(argc, argv);
+// The import, hashing and bare copy, each the median of seven rounds; a
+// round that does not bring in every file is an error of the row.
+void BM_LibraryImport(benchmark::State& state) {
     // The library lives in memory where it can: the figure is about the
     // import's own work, not the disk's cost of making 100 files.
     QString home = QString::fromStdString(fenxbench::Home());
     QByteArray shm = "/dev/shm/fenx-bench-XXXXXX";
     if (QDir("/dev/shm").exists() && mkdtemp(shm.data())) home = QString::fromLatin1(shm);
+    const QByteArray previousHome = qgetenv("HOME");
     qputenv("HOME", home.toLocal8Bit());
     QuarvelindData_Init();
     layout::g_pProjectData = GetProjectData();
@@ -63,43 +66,56 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kImported; ++i) files << incoming + QString("/N%1.rcvp").arg(i);
 
     std::vector<double> import, hash, copy;
-    for (int round = 0; round < kRounds; ++round) {
-        QDir(root + "In").removeRecursively();
-        library->LoadProductInfo();
-        CTileTypeManageDlg dlg;
-        QElapsedTimer t;
-        t.start();
-        dlg.ImportFolder(dlg.RootItem(), incoming, true);
-        import.push_back(double(t.nsecsElapsed()));
-        if (library->GetProductDirectory()->GetProductCount() != kLibraryTypes + kImported) {
-            std::printf("import brought in %u types, not %d\n",
-                        library->GetProductDirectory()->GetProductCount() - kLibraryTypes,
-                        kImported);
-            return 1;
+    std::string error;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds && error.empty(); ++round) {
+            QDir(root + "In").removeRecursively();
+            library->LoadProductInfo();
+            CTileTypeManageDlg dlg;
+            QElapsedTimer t;
+            t.start();
+            dlg.ImportFolder(dlg.RootItem(), incoming, true);
+            import.push_back(double(t.nsecsElapsed()));
+            const unsigned count = library->GetProductDirectory()->GetProductCount();
+            if (count != unsigned(kLibraryTypes + kImported)) {
+                error = "import brought in " + std::to_string(int(count) - kLibraryTypes) +
+                        " types, not " + std::to_string(kImported);
+                break;
+            }
+            t.restart();
+            SMD5 last;
+            for (const QString& f : files) last = CConstantData::GetMD5FromFile(f);
+            hash.push_back(double(t.nsecsElapsed()));
+            if (last.IsEmpty()) {
+                error = "a file could not be hashed";
+                break;
+            }
+            // Second reference: copying the files into a folder, bare.
+            const QString bare = home + "/Bare/";
+            QDir(bare).removeRecursively();
+            QDir().mkpath(bare);
+            t.restart();
+            for (int i = 0; i < kImported; ++i)
+                QFile::copy(files[i], bare + QString("N%1.rcvp").arg(i));
+            copy.push_back(double(t.nsecsElapsed()));
         }
-        t.restart();
-        SMD5 last;
-        for (const QString& f : files) last = CConstantData::GetMD5FromFile(f);
-        hash.push_back(double(t.nsecsElapsed()));
-        if (last.IsEmpty()) return 1;
-        // Second reference: copying the files into a folder, bare.
-        const QString bare = home + "/Bare/";
-        QDir(bare).removeRecursively();
-        QDir().mkpath(bare);
-        t.restart();
-        for (int i = 0; i < kImported; ++i)
-            QFile::copy(files[i], bare + QString("N%1.rcvp").arg(i));
-        copy.push_back(double(t.nsecsElapsed()));
     }
-    const double ratio = Median(import) / Median(hash);
-    std::printf("folder import of %d files into %d types: %.2f ms\n", kImported, kLibraryTypes,
-                Median(import) / 1e6);
-    std::printf("hashing the %d files once (reference): %.2f ms\n", kImported, Median(hash) / 1e6);
-    std::printf("copying the %d files, bare (reference): %.2f ms\n", kImported, Median(copy) / 1e6);
-    std::printf("ratio import / hashing: %.2f (goal: 2 or less)\n", ratio);
-    std::printf("ratio import / (hashing + bare copy): %.2f\n",
-                Median(import) / (Median(hash) + Median(copy)));
     QuarvelindData_Release();
     if (home.startsWith("/dev/shm/")) QDir(home).removeRecursively();
-    return 0;
+    qputenv("HOME", previousHome);
+    if (!error.empty()) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.counters["import_ms"] = Median(import) / 1e6;
+    state.counters["hash_ms"] = Median(hash) / 1e6;
+    state.counters["copy_ms"] = Median(copy) / 1e6;
+    state.counters["ratio"] = Median(import) / Median(hash);
+    state.counters["ratio_with_copy"] = Median(import) / (Median(hash) + Median(copy));
 }
+
+}  // namespace
+
+BENCHMARK(BM_LibraryImport)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+FENX_BENCH_MAIN()

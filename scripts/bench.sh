@@ -12,8 +12,15 @@ bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_xml bench_calicoef bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas bench_demo bench_link)
-cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}"
+# Every program, each with its exit status counted; the last three work
+# with device sets (the loopback simulator among them) and run only inside a
+# private network namespace. The widget ones run offscreen.
+PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_xml bench_calicoef
+  bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas
+  bench_graycode bench_16t16 bench_sc9931 bench_chromaticity bench_edid_send bench_library_import
+  bench_page_select_all bench_demo bench_link bench_connection_readback)
+LOCAL_COUNT=$((${#PROGRAMS[@]} - 3))
+cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}" bench_project_shell
 
 OUT="$ROOT/build/bench/results"
 rm -rf "$OUT" && mkdir -p "$OUT"
@@ -25,7 +32,7 @@ for a in "$@"; do EXTRA+=" '$a'"; done
 commands() {
   local line="failed=''"
   for p in "$@"; do
-    line+="; echo '== $p' >&2; '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt' || failed=\"\$failed $p\""
+    line+="; echo '== $p' >&2; QT_QPA_PLATFORM=offscreen '$ROOT/build/bench/$p' --benchmark_out='$OUT/$p.json' --benchmark_out_format=json$EXTRA > '$OUT/$p.txt' || failed=\"\$failed $p\""
     # The 16-to-16 flows write their scan text file in the system temporary
     # folder (TMPDIR or /tmp), on a disk as the program's data folder is; a
     # second run on a RAM disk measures the formatting without the disk's
@@ -34,7 +41,7 @@ commands() {
       line+="; TMPDIR=/dev/shm '$ROOT/build/bench/$p' --benchmark_filter='Flow' --benchmark_out='$OUT/$p.ramdisk' --benchmark_out_format=json$EXTRA > '$OUT/$p.ramdisk.txt' || failed=\"\$failed $p\""
     fi
   done
-  line+="; if [ -n \"\$failed\" ]; then echo \"met an error:\$failed\" >&2; exit 1; fi"
+  line+="; if [ -n \"\$failed\" ]; then echo \"met an error:\$failed\" >&2; printf '%s' \"\$failed\" > '$OUT/failed'; exit 1; fi"
   echo "$line"
 }
 STATUS=0
@@ -43,27 +50,36 @@ if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
 elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $(commands "${PROGRAMS[@]}")" || STATUS=1
 else
-  echo "No private network namespace can be made here: the link benchmark is left out."
-  sh -c "$(commands "${PROGRAMS[@]:0:13}")" || STATUS=1
+  echo "No private network namespace can be made here: ${PROGRAMS[*]:$LOCAL_COUNT} left out."
+  sh -c "$(commands "${PROGRAMS[@]:0:$LOCAL_COUNT}")" || STATUS=1
 fi
 
-python3 - "$OUT" <<'PY'
+# A report that cannot be printed (a program left no readable results) is
+# named too, and the rest still runs.
+python3 - "$OUT" <<'PY' || { STATUS=1; echo "the report of the main run met an error"; }
 import json, os, sys
 out = sys.argv[1]
 runs = {}
 for f in sorted(os.listdir(out)):
     if not f.endswith(".json"):
         continue
-    with open(os.path.join(out, f)) as fh:
-        for b in json.load(fh).get("benchmarks", []):
-            runs[b["name"]] = b
+    try:
+        with open(os.path.join(out, f)) as fh:
+            rows = json.load(fh).get("benchmarks", [])
+    except (OSError, ValueError):
+        print(f"{f}: no readable results")
+        continue
+    for b in rows:
+        runs[b["name"]] = b
 
 # The 16-to-16 flows again with their scan file on a RAM disk, if run.
 ramdisk = {}
-if os.path.exists(os.path.join(out, "bench_calc9935.ramdisk")):
+try:
     with open(os.path.join(out, "bench_calc9935.ramdisk")) as fh:
         ramdisk = {b["name"]: b for b in json.load(fh).get("benchmarks", [])
                    if not b.get("error_occurred")}
+except (OSError, ValueError):
+    pass
 
 def get(name):
     b = runs.get(name)
@@ -305,115 +321,78 @@ for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     if s:
         line(f"{'search ' + chip:<46} {ns(s) / 1e6:8.3f} ms   goal < 10 ms")
     ratio(f"search / one step of it, {chip}", s, st)
-PY
-
-# Gray-code tables of the 9918 family: no network, so outside the namespace.
-cmake --build build -j "$JOBS" --target bench_graycode
-"$ROOT/build/bench/bench_graycode" --benchmark_out="$OUT/bench_graycode.json" \
-  --benchmark_out_format=json "$@" > "$OUT/bench_graycode.txt"
-python3 - "$OUT/bench_graycode.json" <<'PY'
-import json, sys
-runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
 print("== gray-code tables of three colours (nearest sums, 512 x 256 x 8)")
-t, bare = runs.get("BM_GrayCodeTables"), runs.get("BM_BareSumLoop")
+t, bare = get("BM_GrayCodeTables"), get("BM_BareSumLoop")
 for b, label in ((t, "tables (ours)"), (bare, "bare loop over the sums (reference)")):
     if b:
-        print(f"{label:<46} {b['real_time']:8.1f} {b['time_unit']}")
-if t and bare and t["time_unit"] == bare["time_unit"]:
-    print(f"{'tables / bare loop':<46} {t['real_time'] / bare['real_time']:8.2f}   goal <= 2")
-else:
-    print(f"{'tables / bare loop':<46} (not measured)")
-PY
-
-# The 9929 16-to-16 calculations (no network): light model, float method and
-# the 24-bit Nuvalo search, beside a bare pass over the same slots.
-cmake --build build -j "$JOBS" --target bench_16t16
-"$ROOT/build/bench/bench_16t16" --benchmark_out="$OUT/bench_16t16.json" \
-  --benchmark_out_format=json "$@" > "$OUT/bench_16t16.txt"
-python3 - "$OUT/bench_16t16.json" <<'PY'
-import json, sys
-runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
-def ms(b):
-    return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[b.get("time_unit", "ns")]
+        line(f"{label:<46} {ns(b) / 1e3:8.1f} us")
+ratio("tables / bare loop", t, bare, "<= 2")
 print("== 9929 16t16 (65536 codes, 768 slots)")
-ref = runs.get("BM_BareSlotSums")
+ref = get("BM_BareSlotSums")
 for n, label in (("BM_LightModel16t16", "light model of all codes"),
                  ("BM_FloatMethod16t16", "float method"),
                  ("BM_Nuvalo24BitSearch", "24-bit Nuvalo search (2^18 candidates)")):
-    b = runs.get(n)
-    if b is None or b.get("error_occurred"):
-        print(f"{label:<46} (not measured)")
+    b = get(n)
+    if b is None:
+        line(f"{label:<46} (not measured)")
         continue
     # The slot sums are the floor of the light model only: the other two
     # work on levels and candidates, not on every code's slots.
-    r = f"   {ms(b) / ms(ref):6.2f} x bare slot sums" if ref and n == "BM_LightModel16t16" else ""
-    print(f"{label:<46} {ms(b):8.1f} ms{r}")
-PY
-
-# The 9931 check of the 65536 inputs, beside a bare walk of them.
-cmake --build build -j "$JOBS" --target bench_sc9931
-"$ROOT/build/bench/bench_sc9931" --benchmark_out="$OUT/bench_sc9931.json" \
-  --benchmark_out_format=json "$@" > "$OUT/bench_sc9931.txt"
-python3 - "$OUT/bench_sc9931.json" <<'PY'
-import json, sys
-runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
+    r = f"   {ns(b) / ns(ref):6.2f} x bare slot sums" if ref and n == "BM_LightModel16t16" else ""
+    line(f"{label:<46} {ns(b) / 1e6:8.1f} ms{r}")
 print("== 9931 16t16 check (65536 inputs)")
-ck, ref = runs.get("Check16t16Sc9931_m0"), runs.get("BM_BareInputWalk9931")
-if ck and not ck.get("error_occurred"):
-    print(f"{'Check16t16Sc9931_m0':<46} {ck['real_time']:8.1f} {ck.get('time_unit', 'ns')}")
-    if ref:
-        print(f"{'check / bare walk of the same inputs':<46} {ck['real_time'] / ref['real_time']:8.2f}")
+ck, ref = get("Check16t16Sc9931_m0"), get("BM_BareInputWalk9931")
+if ck:
+    line(f"{'Check16t16Sc9931_m0':<46} {ns(ck) / 1e3:8.1f} us")
+ratio("check / bare walk of the same inputs", ck, ref)
+print("== shared dialogs")
+c = get("BM_SlotsToBareRatio/iterations:1")
+if c:
+    line(f"{'chart background slots at 450 x 500':<46} {c['render_ms']:8.2f} ms   bare inside loop {c['bare_ms']:.2f} ms")
+    line(f"{'chart slots / bare inside loop':<46} {c['ratio']:8.2f}   goal <= 1.5")
 else:
-    print(f"{'Check16t16Sc9931_m0':<46} (not measured)")
+    line(f"{'chart slots / bare inside loop':<46} (not measured)")
+e = get("BM_EdidSendGap/iterations:1/real_time")
+if e:
+    line(f"{'EDID send, longest event-loop gap':<46} {e['gap_ms']:8.0f} ms   goal < 50 ms   ({e['send_s']:.1f} s)")
+    line(f"{'  gap / one blocking 120 ms step':<46} {e['ratio']:8.2f}   ({e['blocking_step_ms']:.0f} ms)")
+else:
+    line(f"{'EDID send, longest event-loop gap':<46} (not measured)")
+print("== cabinet-type library: folder import of 100 files into 500 types")
+li = get("BM_LibraryImport/iterations:1/real_time")
+if li:
+    for key, label in (("import_ms", "import"), ("hash_ms", "hashing the files once (reference)"),
+                       ("copy_ms", "copying the files, bare (reference)")):
+        line(f"{label:<46} {li[key]:8.2f} ms")
+    line(f"{'import / hashing':<46} {li['ratio']:8.2f}   goal <= 2")
+    line(f"{'import / (hashing + bare copy)':<46} {li['ratio_with_copy']:8.2f}")
+else:
+    line(f"{'import / hashing':<46} (not measured)")
+# Every row of the two layout-page programs with its figures.
+print("== layout connection read back (goal: longest gap < 50 ms); layout page: select all,")
+print("   clicks, zoom step (goal < 100 ms), coming back unchanged and changed")
+for name, b in runs.items():
+    if not name.startswith(("BM_DemoReadBack", "BM_DeviceReadBack", "BM_LoopbackReadBack",
+                            "BM_PageSelectAll", "BM_PageZoomStep", "BM_PageSwitchBack")):
+        continue
+    if b.get("error_occurred"):
+        line(f"{name:<46} ERROR {b.get('error_message', '')}")
+        continue
+    figures = "   ".join(f"{k} {b[k]:.1f}" for k in sorted(b)
+                         if k.endswith("_ms") and isinstance(b[k], (int, float)))
+    line(f"{name:<46} {figures}")
 PY
-
-# The shared dialogs (offscreen, no network): the chart's background slots
-# beside a bare inside loop, and the event-loop gap while an EDID is sent;
-# each program prints its own figure and ratio.
-cmake --build build -j "$JOBS" --target bench_chromaticity bench_edid_send
-echo "== shared dialogs"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_chromaticity" "$@" 2>&1 | grep -i "ratio" || true
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_edid_send" "$@" 2>&1 | grep -i "ratio" || true
-
-# The cabinet-type library (offscreen): a folder import of 100 files into 500
-# types beside hashing and bare copying of the same files; prints its ratios.
-cmake --build build -j "$JOBS" --target bench_library_import
-echo "== cabinet-type library"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_library_import" 2>&1 | grep -E "ratio|ms" || true
-
-# The layout side panel (offscreen): the longest event-loop gap while a demo
-# read back steps its bar and pauses for the real-time connection, and while
-# a device's cards are read back and saved (a slow stand-in, and the loopback
-# simulator through the real engine, which needs the private namespace); goal
-# 50 ms.
-cmake --build build -j "$JOBS" --target bench_connection_readback
-echo "== layout connection read back"
-READBACK="QT_QPA_PLATFORM=offscreen '$ROOT/build/bench/bench_connection_readback' 2>&1"
-if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-  unshare -n sh -c "ip link set lo up && $READBACK" | grep -E "gap_ms|ERROR" || true
-elif unshare -rn true 2>/dev/null; then
-  unshare -rn sh -c "ip link set lo up && $READBACK" | grep -E "gap_ms|ERROR" || true
-else
-  sh -c "$READBACK" | grep -E "gap_ms|ERROR" || true
-fi
-
-# The layout page (offscreen): Ctrl+A's command, a click on the empty
-# canvas and one on a cabinet with all selected, each until the window has
-# answered, at 10,000 cabinets; a zoom step at 10,000 and 20,000; goal under
-# 100 ms each. The page coming back into view unchanged and changed.
-cmake --build build -j "$JOBS" --target bench_page_select_all
-echo "== layout page: select all, clicks, zoom step (goal < 100 ms); coming back unchanged and changed"
-QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_page_select_all" 2>&1 | grep -E "_ms=|ERROR" || true
 
 # Save and open of a 20,000-cabinet project through the program's own
 # commands (main window, host, the layout page shown, its canvas built again
 # after the open): the longest time the window does not answer, from the
 # command until the window has settled. Goal: under 100 ms each.
-cmake --build build -j "$JOBS" --target bench_project_shell
 echo "== project save and open in the program, layout page shown (goal: longest gap < 100 ms)"
 if QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_project_shell" \
     --benchmark_out="$OUT/bench_project_shell.json" --benchmark_out_format=json "$@" \
-    > "$OUT/bench_project_shell.txt" 2>&1; then :; else STATUS=1; echo "bench_project_shell met an error"; fi
+    > "$OUT/bench_project_shell.txt" 2>&1; then :; else
+  STATUS=1; echo "bench_project_shell met an error"; printf ' %s' bench_project_shell >> "$OUT/failed"
+fi
 python3 - "$OUT/bench_project_shell.json" <<'PY'
 import json, sys
 try:
@@ -429,5 +408,6 @@ for op, label in ((0, "save"), (1, "open")):
         print(f"{text:<46} {b['gap_ms']:8.1f} ms   goal < 100 ms")
 PY
 
-# A program of the main run that met an error fails the whole run.
+# A program that met an error fails the whole run, named again at its end.
+if [ -s "$OUT/failed" ]; then echo "met an error:$(cat "$OUT/failed")"; fi
 exit "$STATUS"

@@ -7,13 +7,6 @@ export CCACHE_BASEDIR="$(pwd)"
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-# What an installation of the full suite writes once: the pages the suite
-# supports, switched on for the first start (the settings dialog switches
-# them off again). A file that exists is left as it is.
-DOCS="${XDG_DOCUMENTS_DIR:-$HOME/Documents}"
-UI_INI="$DOCS/Fenx/LedConfig/SystemConfigUI.ini"
-if [ ! -e "$UI_INI" ]; then
-  mkdir -p "$(dirname "$UI_INI")"
-  cp scripts/SystemConfigUI.ini "$UI_INI"
-fi
+# The suite's page switches, once, where the program looks for them.
+bash scripts/first-start-settings.sh || true
 exec build/bin/Fenx "$@"

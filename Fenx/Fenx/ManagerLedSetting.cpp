@@ -38,6 +38,7 @@
 #include "QMenuArea.h"
 #include "QStatusArea.h"
 #include "RuntimeData.h"
+#include "SafeTemporary.h"
 #include "SenderLogicDefine.h"
 #include "ShellGlobal.h"
 #include "StartPage.h"
@@ -592,7 +593,16 @@ bool CManagerLedSetting::ProjectSave(const QString& path) {
     const bool ok = g_pProjectData->SaveProjectToFile(file, &bar);
     bar.End();
     if (!ok) {
-        Inform(GetParentWnd(), tr("保存工程失败。"));
+        // A file made read-only is refused, not replaced: the user is told
+        // why, with the name the file has behind a link.
+        std::string real;
+        const QByteArray name = QFile::encodeName(file);
+        if (safetemp::ResolveTarget(name.toStdString(), real) && safetemp::IsReadOnlyFile(real))
+            Inform(GetParentWnd(),
+                   tr("工程文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。")
+                       .arg(QFile::decodeName(real.c_str())));
+        else
+            Inform(GetParentWnd(), tr("保存工程失败。"));
         return false;
     }
     m_projectPath = file;

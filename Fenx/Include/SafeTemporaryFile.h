@@ -3,9 +3,11 @@
 // temporary of its own unique name beside the target, locked while the save
 // runs (see SafeTemporary.h), and only a complete temporary replaces the
 // target. What killed saves of the same file left goes first.
+#include <QDebug>
 #include <QFile>
 #include <QString>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -16,7 +18,12 @@ public:
     explicit CSafeTemporaryFile(const QString& target) : m_target(QFile::encodeName(target)) {
         std::string temp;
         m_lock = safetemp::CreateTemporary(m_target, temp);
-        if (m_lock >= 0) m_temp = temp;
+        if (m_lock >= 0) {
+            m_temp = temp;
+        } else if (errno == EACCES) {
+            // Also for the writers that show no message (the settings).
+            qWarning().noquote() << target << "is read-only or not writable: not saved";
+        }
     }
     ~CSafeTemporaryFile() {
         if (m_lock < 0) return;

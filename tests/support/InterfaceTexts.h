@@ -330,9 +330,10 @@ private:
 
 // Runs `action` (a click that opens a dialog) and hands every modal window
 // it opens to `seen` while it shows, then closes it, so that dialogs and
-// message boxes opened by buttons can be read without a user.
-inline void WhileModal(const std::function<void()>& action,
-                       const std::function<void(QWidget*)>& seen) {
+// message boxes opened by buttons can be read without a user. Returns how
+// many it handed over: a caller that expects a dialog checks for one.
+inline int WhileModal(const std::function<void()>& action,
+                      const std::function<void(QWidget*)>& seen) {
     QSet<QWidget*> done;
     QTimer timer;
     timer.setInterval(20);
@@ -362,6 +363,7 @@ inline void WhileModal(const std::function<void()>& action,
     timer.start();
     action();
     timer.stop();
+    return done.size();
 }
 
 }  // namespace fenxtest

@@ -239,6 +239,10 @@
         <source>演示主控不保存工程。</source>
         <translation>Demo senders keep no project.</translation>
     </message>
+    <message>
+        <source>工程文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。</source>
+        <translation>The project file "%1" is read-only and was not saved. Save the project as another file, or make the file writable first.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

@@ -3,6 +3,7 @@
 // what the save removes, what it keeps, and its flushes to the disk.
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,92 @@ TEST_F(WholeFileSave, AFailedFlushKeepsThePreviousFile) {
         }
         EXPECT_EQ(fenxtest::ReadFile(target), "previous") << w.name;
         EXPECT_EQ(Names(dir.path()).join(' ').toStdString(), w.file) << w.name;
+    }
+}
+
+std::string LinkOf(const std::string& link) {
+    struct stat st;
+    if (lstat(link.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return "(no link)";
+    char to[4096];
+    const ssize_t n = readlink(link.c_str(), to, sizeof to);
+    return n < 0 ? "(unreadable)" : std::string(to, size_t(n));
+}
+
+// Regression: a save through a symbolic link made its temporary beside the
+// link and renamed it over the link: the save said success, the linked file
+// (in a shared folder) kept its old contents and the link was gone. Now the
+// file the link points to is saved, in its own folder, flushed there, and
+// the link stays; also when that file does not exist yet.
+TEST_F(WholeFileSave, ThroughALinkTheLinkedFileIsSavedAndTheLinkKept) {
+    for (const SWriter& w : kWriters) {
+        for (const bool exists : {true, false}) {
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkpath("mine") && QDir(dir.path()).mkpath("shared"));
+            const std::string linkName = std::string("mine/") + w.file;
+            const std::string link = dir.path().toStdString() + "/" + linkName;
+            const std::string real = dir.path().toStdString() + "/shared/" + w.file;
+            const std::string to = std::string("../shared/") + w.file;
+            if (exists) {
+                ASSERT_TRUE(fenxtest::WriteFile(real, "previous"));
+            }
+            ASSERT_EQ(symlink(to.c_str(), link.c_str()), 0);
+            fenxtest::CSyncRecorder syncs(real);
+            EXPECT_TRUE(w.save(link)) << w.name << exists;
+            EXPECT_TRUE(syncs.SavedDurably()) << w.name << exists;
+            EXPECT_EQ(LinkOf(link), to) << w.name << exists;
+            const std::string saved = fenxtest::ReadFile(real);
+            EXPECT_NE(saved, "") << w.name << exists;
+            EXPECT_NE(saved, "previous") << w.name << exists;
+            EXPECT_EQ(Names(dir.filePath("mine")).join(' ').toStdString(), w.file) << w.name;
+            EXPECT_EQ(Names(dir.filePath("shared")).join(' ').toStdString(), w.file) << w.name;
+        }
+    }
+}
+
+// Regression: layout and receiver-parameter saves replaced a file the user
+// had made read-only, while the others refused it. Every writer refuses it
+// now and leaves it as it was, its mode too; as root as well.
+TEST_F(WholeFileSave, EveryWriterRefusesAReadOnlyFile) {
+    for (const SWriter& w : kWriters) {
+        QTemporaryDir dir;
+        const std::string target = dir.path().toStdString() + "/" + w.file;
+        ASSERT_TRUE(fenxtest::WriteFile(target, "previous"));
+        ASSERT_EQ(chmod(target.c_str(), 0444), 0);
+        EXPECT_FALSE(w.save(target)) << w.name;
+        EXPECT_EQ(fenxtest::ReadFile(target), "previous") << w.name;
+        struct stat st;
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u) << w.name;
+        EXPECT_EQ(Names(dir.path()).join(' ').toStdString(), w.file) << w.name;
+        chmod(target.c_str(), 0644);
+    }
+}
+
+// Regression: a name of 233 bytes or more failed, its temporary's name
+// passing the 255 bytes a folder entry may have. A name of 255 bytes (UTF-8
+// Chinese characters, so the cut falls inside one) saves, twice, and what a
+// killed save of it left goes while a person's file beside it stays.
+TEST_F(WholeFileSave, ANameOf255BytesSaves) {
+    for (const SWriter& w : kWriters) {
+        QTemporaryDir dir;
+        std::string name = "x";
+        for (int i = 0; i < 75; ++i) name += "\u5c55";
+        name += w.file;
+        name.insert(0, 255 - name.size(), 'y');
+        ASSERT_EQ(name.size(), 255u);
+        const std::string target = dir.path().toStdString() + "/" + name;
+        std::string stale;
+        const int left = safetemp::CreateTemporary(target, stale);
+        ASSERT_GE(left, 0) << w.name;
+        close(left);
+        const std::string mine = std::string(200, 'y') + ".fenx-save-00112233445566778899aabbccdd";
+        ASSERT_TRUE(fenxtest::WriteFile(dir.path().toStdString() + "/" + mine, "mine"));
+        EXPECT_TRUE(w.save(target)) << w.name;
+        EXPECT_TRUE(w.save(target)) << w.name;
+        EXPECT_NE(fenxtest::ReadFile(target), "") << w.name;
+        QStringList want{QString::fromStdString(name), QString::fromStdString(mine)};
+        want.sort();
+        EXPECT_EQ(Names(dir.path()), want) << w.name;
     }
 }
 

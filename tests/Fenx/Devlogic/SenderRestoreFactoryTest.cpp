@@ -191,4 +191,73 @@ TEST_F(RestoreFactory, VideoProcessorsGetTheKeepFlagsInOneCommand) {
     EXPECT_TRUE(bar.values.empty());
 }
 
+// Each keep flag alone, on loopback: the dialog's third and fourth flags are
+// the option bits 4 and 8 of the command's first payload byte.
+TEST_F(RestoreFactory, EachKeepFlagIsItsOwnBit) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CLoopbackVProcessor processor("127.0.63.10");
+    std::string why;
+    ASSERT_TRUE(processor.Started(&why)) << why;
+    CFakeDeviceSet& s = Set(enProcessorV, 1);
+    s.prc.v.records.push_back(VRecord(0, 0x20003));
+    s.op.prc.vopOverride = processor.VOP();
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    AddProjectSenders(1, 4);
+    struct SCase {
+        int flags[4];
+        const char* payload;
+    };
+    const SCase cases[] = {
+        {{1, 0, 0, 0}, "01 00 00 00"}, {{0, 1, 0, 0}, "02 00 00 00"}, {{0, 0, 1, 0}, "04 00 00 00"},
+        {{0, 0, 0, 1}, "08 00 00 00"}, {{0, 0, 1, 1}, "0C 00 00 00"},
+    };
+    size_t n = 0;
+    for (const SCase& c : cases) {
+        SRestoreFactoryInfo info;
+        for (int i = 0; i < 4; ++i) info.flags[i] = c.flags[i];
+        EXPECT_EQ(CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, nullptr, -1,
+                                                        info, nullptr, {}),
+                  RC_OK)
+            << c.payload;
+        ++n;
+        ASSERT_TRUE(processor.Sim().WaitFrames(n, std::chrono::milliseconds(2000))) << c.payload;
+        const std::string f = processor.Sim().Frames()[n - 1];
+        ASSERT_EQ(f.size(), 52u) << c.payload;
+        EXPECT_EQ(fenxtest::ToHex(f.substr(0, 2)), "51 00") << c.payload;
+        EXPECT_EQ(fenxtest::ToHex(f.substr(48)), c.payload);
+    }
+}
+
+// A processor that refuses the command: its code comes back at once, with
+// no progress, no wait and no detection after it.
+TEST_F(RestoreFactory, ARefusedProcessorRestoreReturnsAtOnce) {
+    struct CRefusingVOP : IProcessorVOP {
+        int calls = 0;
+        uint32_t SetRestoreFactorySet(unsigned int*, int, SVSetRestoreFactorySet&) override {
+            ++calls;
+            return RC_NO_REPLY;
+        }
+    } refusing;
+    CFakeDeviceSet& s = Set(enProcessorV, 1);
+    s.prc.v.records.push_back(VRecord(0, 0x20003));
+    s.op.prc.vopOverride = &refusing;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    AddProjectSenders(1, 4);
+    const size_t before = s.op.prc.allCalls.size();
+    ASSERT_NE(GetRuntimeData(), nullptr);
+    GetRuntimeData()->SetChangeDeviceSet(false);
+    SRestoreFactoryInfo info;
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    EXPECT_EQ(CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, nullptr, -1,
+                                                    info, &bar, {}),
+              RC_NO_REPLY);
+    EXPECT_EQ(refusing.calls, 1);
+    EXPECT_TRUE(bar.values.empty());
+    EXPECT_TRUE(Slept().empty());
+    EXPECT_EQ(s.op.prc.allCalls.size(), before) << "no detection after a refusal";
+    EXPECT_FALSE(GetRuntimeData()->GetChangeDeviceSet());
+}
+
 }  // namespace

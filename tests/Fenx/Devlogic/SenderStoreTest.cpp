@@ -475,3 +475,60 @@ TEST_F(SenderStore, MonitoringRecordOfAnSSenderAndAVideoProcessor) {
     EXPECT_EQ(dv.allInputSignal[0].slotNum, 2);
     EXPECT_EQ(dv.allInputSignal[0].width, 3840);
 }
+
+// Values no reply carries (a Z sender's fade time, internal VSync rate and
+// virtual-pixel offsets, a processor group's original canvas) outlive a
+// refresh of the same device; a device of another type that answers under
+// the same ID keeps none of them. Row by row, whole and single refreshes.
+TEST_F(SenderStore, OnlyTheSameDeviceKeepsWhatNoReplyCarries) {
+    struct SCase {
+        const char* what;
+        bool single;
+        bool sameType;
+    } cases[] = {
+        {"whole, same type", false, true},
+        {"whole, another type", false, false},
+        {"single, same type", true, true},
+        {"single, another type", true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.sets.clear();
+        CFakeDeviceSet& z = Set(enSenderZ, 1);
+        z.prc.z.records = {ZRecord(5, 16)};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        SNewSenderCardInfo* kept = Store().GetNewSenderInfoById(5);
+        ASSERT_NE(kept, nullptr);
+        kept->fadingTime = 300;
+        kept->insideVsyncFreq = 120000;
+        kept->virtualPixRowOffset = 1;
+        kept->virtualPixColOffset = 2;
+        z.prc.z.records[0].senderType = c.sameType ? 16 : 17;
+        ASSERT_EQ(c.single ? Store().CopySenderDataFromHw(5, -1) : Store().CopySenderDataFromHw(),
+                  0u);
+        const SNewSenderCardInfo* after = Store().GetNewSenderInfoById(5);
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->fadingTime, c.sameType ? 300 : 0);
+        EXPECT_EQ(after->insideVsyncFreq, c.sameType ? 120000u : 0u);
+        EXPECT_EQ(after->virtualPixRowOffset, c.sameType ? 1u : 0u);
+        EXPECT_EQ(after->virtualPixColOffset, c.sameType ? 2u : 0u);
+
+        engine.sets.clear();
+        CFakeDeviceSet& v = Set(enProcessorV, 1);
+        v.prc.v.records = {VRecord(3, 0x20003)};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        SProcessorVInfo* group = Store().GetProcessorVinfoById(3);
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->groups.size(), 1u);
+        group->groups[0].originalCanvasWidth = 7680;
+        group->groups[0].originalCanvasHeight = 2160;
+        v.prc.v.records[0].processorType = c.sameType ? 0x20003 : 0x20004;
+        ASSERT_EQ(c.single ? Store().CopySenderDataFromHw(3, -1) : Store().CopySenderDataFromHw(),
+                  0u);
+        group = Store().GetProcessorVinfoById(3);
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->groups.size(), 1u);
+        EXPECT_EQ(group->groups[0].originalCanvasWidth, c.sameType ? 7680 : 0);
+        EXPECT_EQ(group->groups[0].originalCanvasHeight, c.sameType ? 2160 : 0);
+    }
+}

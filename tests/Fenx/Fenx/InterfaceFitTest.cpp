@@ -93,6 +93,10 @@ protected:
 constexpr int kDemoModel = 21;  // the model a start without hardware shows
 
 const QSize kSizes[] = {{1666, 937}, {1920, 1080}};
+// The dialogs the shell test opens: settings, its hot keys, the port
+// capacity and the screen preview.
+const char* const kShellDialogs[] = {"CSettingDlg", "CHotkeyDlg", "CPortCapacityDlg",
+                                     "CScreenPreview"};
 
 const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
                                 enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
@@ -210,7 +214,9 @@ TEST_F(WholeProgram, EveryTabOfTheOtherDemoModelsFits) {
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
-// The shell's own dialogs in English at both sizes of the main window.
+// The shell's own dialogs in English at both sizes of the main window. Each
+// of them must have been seen: a command that opened none would otherwise
+// leave nothing to measure and pass.
 TEST_F(WholeProgram, ShellDialogsInEnglishKeepTheirControlsInside) {
     ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
     Language(enLanguageEnglish);
@@ -220,9 +226,11 @@ TEST_F(WholeProgram, ShellDialogsInEnglishKeepTheirControlsInside) {
         m_window->show();
         Settle();
         const QString at = QString("%1x%2 ").arg(size.width()).arg(size.height());
+        QStringList seen;
         CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
             d->show();
             Settle();
+            seen << d->metaObject()->className();
             problems << Unfit(at + d->metaObject()->className(), d);
             if (auto* settings = qobject_cast<CSettingDlg*>(d)) settings->GetHotkeys()->click();
             d->hide();
@@ -233,16 +241,23 @@ TEST_F(WholeProgram, ShellDialogsInEnglishKeepTheirControlsInside) {
         CManagerLedSetting::SetDialogRunner(nullptr);
         m_host->ShowScreenPreview();
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<CScreenPreview*>(w)) {
+            if (qobject_cast<CScreenPreview*>(w) && w->isVisible()) {
                 Settle();
+                seen << "CScreenPreview";
                 problems << Unfit(at + "CScreenPreview", w);
                 w->hide();
             }
-        fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
-                             [&](QWidget* w) {
-                                 Settle();
-                                 problems << Unfit(at + w->metaObject()->className(), w);
-                             });
+        const int modals =
+            fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
+                                 [&](QWidget* w) {
+                                     Settle();
+                                     problems << Unfit(at + w->metaObject()->className(), w);
+                                 });
+        for (const char* dialog : kShellDialogs)
+            EXPECT_TRUE(seen.contains(dialog))
+                << at.toStdString() << dialog
+                << " was not seen; seen: " << seen.join(' ').toStdString();
+        EXPECT_GT(modals, 0) << at.toStdString() << "the new project's question was not seen";
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

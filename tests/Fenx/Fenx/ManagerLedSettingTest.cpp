@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QToolButton>
 #include <cstring>
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QImage>
@@ -2041,6 +2043,30 @@ TEST_F(MainWindow, SaveToAFolderThatCannotBeWrittenFailsWithAMessage) {
     EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
 }
 
+// A project file the user made read-only is refused with a message that
+// names it (the linked file when saved through a link) and stays as it was.
+TEST_F(MainWindow, SaveOverAReadOnlyFileIsRefusedWithAMessage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shared"));
+    const QString real = dir.filePath("shared/show.prj");
+    const QString link = dir.filePath("show.prj");
+    ASSERT_TRUE(fenxtest::WriteFile(real.toStdString(), "previous"));
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    for (const QString& path : {real, link}) {
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ProjectSave(path));
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting",
+                                             "工程文件“%1”是只读的，未保存。请另存为其他"
+                                             "文件，或先取消它的只读属性。")
+                                              .arg(real)});
+        EXPECT_EQ(fenxtest::ReadFile(real.toStdString()), "previous");
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+    chmod(QFile::encodeName(real).constData(), 0644);
+}
+
 TEST_F(MainWindow, ShutdownReleasesTheLibrariesAndTheHost) {
     m_window->ReleaseGlobalData();
     EXPECT_EQ(GetProjectData(), nullptr);
@@ -2161,11 +2187,14 @@ TEST_F(MainWindow, ShellWindowsInEnglishShowNoChineseAndCutNoText) {
     m_host->ShowPortCapacity();
     EXPECT_EQ(opened, QStringList({"CSettingDlg", "CHotkeyDlg", "CPortCapacityDlg"}));
     m_host->ShowScreenPreview();
+    int previews = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<CScreenPreview*>(w)) {
+        if (qobject_cast<CScreenPreview*>(w) && w->isVisible()) {
+            ++previews;
             check("CScreenPreview", w);
             w->hide();
         }
+    EXPECT_GT(previews, 0) << "the screen preview was not seen";
     int boxes = 0;
     CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
         ++boxes;
@@ -2176,8 +2205,10 @@ TEST_F(MainWindow, ShellWindowsInEnglishShowNoChineseAndCutNoText) {
     ASSERT_NE(help, nullptr);
     help->actions().last()->trigger();
     EXPECT_EQ(boxes, 1);
-    fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
-                         [&](QWidget* w) { check(w->metaObject()->className(), w); });
+    EXPECT_GT(fenxtest::WhileModal([&] { m_host->DemoProjectNew(); },
+                                   [&](QWidget* w) { check(w->metaObject()->className(), w); }),
+              0)
+        << "the new project's question was not seen";
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include "LockedSaveFile.h"
 #include "SaveFiles.h"
 #include "SafeTemporaryFile.h"
+#include "TestEnv.h"
 
 namespace {
 
@@ -157,6 +158,63 @@ TEST(LockedSaveFile, OverlappingSavesLeaveOneWholeFile) {
     EXPECT_TRUE(outer.commit());
     EXPECT_EQ(Read(path), QByteArray("first, part one; part two"));
     EXPECT_EQ(Names(dir.path()), QStringList{"set.xml"});
+}
+
+// Which folder entries are temporaries of one file, row by row. A name of
+// another file that has the same length as a temporary of show.prj is not
+// one of them; names too long for the marker and the random digits carry a
+// cut stem and a hash of the whole name (FNV-1a, computed by python3).
+TEST(SafeTemporary, TemporaryNamesBelongToExactlyOneFile) {
+    const std::string longBase = std::string(240, 'a') + ".prj";
+    std::string wide = "x";
+    for (int i = 0; i < 80; ++i) wide += "\u5c55";
+    std::string wideStem = "x";
+    for (int i = 0; i < 71; ++i) wideStem += "\u5c55";
+    struct SCase {
+        std::string name, base;
+        bool temporary;
+    };
+    const SCase cases[] = {
+        {"show.prj.fenx-save-0a1b2c3d4e5f", "show.prj", true},
+        {"shoX.prj.fenx-save-0a1b2c3d4e5f", "show.prj", false},
+        {"show.prk.fenx-save-0a1b2c3d4e5f", "show.prj", false},
+        {"show.prj.fenx-save-0a1b2c3d4e5f", "show.prk", false},
+        {"show.prj.fenx-save-0a1b2c3d4e5", "show.prj", false},
+        {"show.prj.fenx-save-0A1B2C3D4E5F", "show.prj", false},
+        {"show.prj.fenx-save-0a1b2c3d4e5f", "", false},
+        {std::string(216, 'a') + ".fenx-save-c19f308f63acf3ab0a1b2c3d4e5f", longBase, true},
+        {std::string(216, 'a') + ".fenx-save-c19f308f63acf3ac0a1b2c3d4e5f", longBase, false},
+        {std::string(215, 'a') + "b.fenx-save-c19f308f63acf3ab0a1b2c3d4e5f", longBase, false},
+        {longBase + ".fenx-save-0a1b2c3d4e5f", longBase, false},
+        {wideStem + ".fenx-save-c1c8b0e50505c9090a1b2c3d4e5f", wide + ".prj", true},
+        {wideStem + ".fenx-save-c1c8b0e50505c9090a1b2c3d4e5f", wide + ".prk", false},
+        {wideStem + ".fenx-save-c1c8afe50505c7560a1b2c3d4e5f", wide + ".prk", true},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(safetemp::IsTemporaryName(c.name, c.base), c.temporary) << c.name;
+        if (c.temporary) {
+            EXPECT_LE(c.name.size(), 255u) << c.name;
+        }
+    }
+}
+
+// The clean-up before a save takes only the saved file's own stale
+// temporaries: another file's, of the same length, stays.
+TEST(SafeTemporary, StaleRemovalKeepsAnotherFilesTemporary) {
+    QTemporaryDir dir;
+    const std::string d = dir.path().toStdString() + "/";
+    const std::string longBase = std::string(240, 'a') + ".prj";
+    const std::string mine[] = {"show.prj.fenx-save-0a1b2c3d4e5f",
+                                std::string(216, 'a') + ".fenx-save-c19f308f63acf3ab0a1b2c3d4e5f"};
+    const std::string others[] = {
+        "shoX.prj.fenx-save-0a1b2c3d4e5f", "show.prk.fenx-save-0a1b2c3d4e5f",
+        std::string(216, 'a') + ".fenx-save-c19f308f63acf3ac0a1b2c3d4e5f"};
+    for (const std::string& n : mine) ASSERT_TRUE(fenxtest::WriteFile(d + n, "stale"));
+    for (const std::string& n : others) ASSERT_TRUE(fenxtest::WriteFile(d + n, "another's"));
+    safetemp::RemoveStaleTemporaries(d + "show.prj");
+    safetemp::RemoveStaleTemporaries(d + longBase);
+    for (const std::string& n : mine) EXPECT_FALSE(QFile::exists(QString::fromStdString(d + n)));
+    for (const std::string& n : others) EXPECT_EQ(fenxtest::ReadFile(d + n), "another's") << n;
 }
 
 }  // namespace

@@ -131,6 +131,9 @@ public:
 class CFakeReceiverLogic : public CReceiverLogicStub {
 public:
     QStringList calls;
+    // Cards detected on each port of the current sender (none by default).
+    QMap<int, int> rcvCounts;
+    int GetRcvCount(int, int port) override { return rcvCounts.value(port); }
     bool RealConnectionEnable(bool on) override {
         calls << QString("RealConnectionEnable(%1)").arg(on);
         return true;

@@ -1076,7 +1076,8 @@ TEST_F(Canvas, CtrlAOnTheCanvasSelectsAll) {
 }
 
 // The page coming back into view keeps the canvas it built while nothing it
-// shows changed; a change on another page, or a refresh while in view,
+// shows changed; a change on another page (the detected card counts, a
+// port's lock and a cabinet's size among them), or a refresh while in view,
 // builds it again.
 TEST_F(Canvas, ThePageComingBackKeepsAnUnchangedCanvas) {
     CSender* s = AddSender(4);
@@ -1108,6 +1109,9 @@ TEST_F(Canvas, ThePageComingBackKeepsAnUnchangedCanvas) {
         {"a cabinet renumbered", [&] { other->SetConnectionIndex(0, &Tiles(s, 1)); }},
         {"a cabinet added", [&] { AddTile(s, 2, 0, 256, 64, 64); }},
         {"the tree on another port", [&] { SelectPort(0, 1); }},
+        {"a cabinet resized", [&] { other->SetWidth(96); }},
+        {"a port locked", [&] { s->GetPort(1)->SetFlagLock(true); }},
+        {"the cards detected on a port", [&] { receiver.rcvCounts[1] = 3; }},
     };
     for (const auto& change : changes) {
         SCOPED_TRACE(change.first);

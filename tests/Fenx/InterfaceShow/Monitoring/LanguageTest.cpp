@@ -87,8 +87,11 @@ protected:
 
         CMonitorToolBarDlg* bar = page->GetToolBarDlg();
         for (int button : {0, 3}) {  // settings, log
-            fenxtest::WhileModal([&] { bar->ActionSlots(button); },
-                                 [&](QWidget* d) { Read(d->metaObject()->className(), d); });
+            EXPECT_GT(
+                fenxtest::WhileModal([&] { bar->ActionSlots(button); },
+                                     [&](QWidget* d) { Read(d->metaObject()->className(), d); }),
+                0)
+                << "no dialog from tool-bar button " << button;
         }
 
         // The tree's context menu on the root and on a sender.

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# What an installation of the full suite writes once: the pages the suite
+# supports, switched on for the first start (the settings dialog switches
+# them off again), as SystemConfigUI.ini in the program's product folder. A
+# file that exists is left as it is.
+#
+# The folder is the documents folder as Qt finds it for the program
+# (QStandardPaths::DocumentsLocation: the XDG user-dirs file, so a desktop's
+# "Dokumente" or "Documents" alike), asked of Qt's own qtpaths rather than
+# guessed here.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+QTPATHS=""
+for q in /usr/lib/qt5/bin/qtpaths /usr/lib/x86_64-linux-gnu/qt5/bin/qtpaths \
+         "$(qmake -query QT_INSTALL_BINS 2>/dev/null)/qtpaths"; do
+  if [ -x "$q" ]; then QTPATHS=$q; break; fi
+done
+if [ -z "$QTPATHS" ]; then
+  echo "qtpaths (Qt 5, package qttools5-dev-tools) is missing: the suite's pages are not" \
+       "switched on for the first start." >&2
+  exit 1
+fi
+DOCS=$("$QTPATHS" --writable-path DocumentsLocation)
+if [ -z "$DOCS" ]; then
+  echo "Qt names no documents folder: the suite's pages are not switched on." >&2
+  exit 1
+fi
+UI_INI="$DOCS/Fenx/LedConfig/SystemConfigUI.ini"
+if [ ! -e "$UI_INI" ]; then
+  mkdir -p "$(dirname "$UI_INI")"
+  cp scripts/SystemConfigUI.ini "$UI_INI"
+fi
