@@ -617,12 +617,19 @@ bool IsParamFile(const QString& path, bool senderFile) {
     const QDomElement root = doc.documentElement();
     if (senderFile) {
         if (root.tagName() != "SenderParams") return false;
-        const QString count = root.attribute("ProcessorCount");
-        if (count.isEmpty()) return true;
-        // A count with no sender in the file would import nothing.
-        if (count.toInt() < 1) return false;
-        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            if (e.tagName().startsWith("Processor_")) return true;
+        // The older layout is one sender's elements under the root.
+        const QString check = root.attribute("CheckValue");
+        if (!check.isEmpty() && check.toInt() != 1) return !root.firstChildElement().isNull();
+        // The import reads "Processor_1" to "Processor_<count>" only: a file
+        // without one of them would say it imported nothing.
+        const int count = root.attribute("ProcessorCount").toInt();
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (!e.tagName().startsWith("Processor_")) continue;
+            bool number = false;
+            const int n = e.tagName().mid(10).toInt(&number);
+            if (number && n >= 1 && n <= count && e.tagName() == QString("Processor_%1").arg(n))
+                return true;
+        }
         return false;
     }
     if (root.tagName() == "DeviceParams")

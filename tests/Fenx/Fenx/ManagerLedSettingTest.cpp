@@ -1085,8 +1085,9 @@ TEST_F(MainWindow, ParameterFilesAreExportedAndImportedThroughTheChooser) {
 }
 
 // The export proposes "new" of the kind in the data folder; a sender file
-// that counts one sender and holds none is refused as an empty one is, and
-// the project stays as it was.
+// that holds none of the senders its count names (no count, none, only
+// another number, a number written otherwise) is refused as an empty one
+// is, and the project stays as it was.
 TEST_F(MainWindow, ParameterExportProposesNewInTheDataFolderAndAnEmptySenderFileIsRefused) {
     for (const auto& [deviceClass, name] :
          {std::pair<int, const char*>{enHwSenderZ, "/new.scp"}, {enHwProcessorV, "/new.vp"}}) {
@@ -1094,16 +1095,27 @@ TEST_F(MainWindow, ParameterExportProposesNewInTheDataFolderAndAnEmptySenderFile
         EXPECT_FALSE(m_host->ExportProcessorParam(QUuid(), deviceClass));
         EXPECT_EQ(chooser.dirs, QStringList{CConstantData::GetDataDir() + name});
     }
+    const char* hollow[] = {
+        "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"/>",
+        "<SenderParams/>",
+        "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"><Processor_2/></SenderParams>",
+        "<SenderParams ProcessorCount=\"2\"><Processor_0/><Processor_01/></SenderParams>",
+        "<SenderParams><Processor_1/></SenderParams>",
+        "<SenderParams CheckValue=\"0\"/>",
+    };
     const QString file = QString::fromStdString(fenxtest::HomeDir()) + "/none.scp";
-    ASSERT_TRUE(fenxtest::WriteFile(file.toStdString(),
-                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                    "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"/>\n"));
-    SChooser chooser(file);
-    SHook hook(CMB_Ok);
-    EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ));
-    EXPECT_EQ(hook.texts,
-              QStringList{Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。")});
-    EXPECT_FALSE(m_host->IsProjectModified());
+    for (const char* root : hollow) {
+        ASSERT_TRUE(fenxtest::WriteFile(
+            file.toStdString(),
+            std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + root + "\n"));
+        SChooser chooser(file);
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ)) << root;
+        EXPECT_EQ(hook.texts,
+                  QStringList{Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。")})
+            << root;
+        EXPECT_FALSE(m_host->IsProjectModified()) << root;
+    }
 }
 
 // A sender logic whose one sender keeps a project: what it reads back and
