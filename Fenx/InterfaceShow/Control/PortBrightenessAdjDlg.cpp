@@ -90,7 +90,7 @@ void CPortBrightenessAdjDlg::InitData(int senderIndex) {
 }
 
 void CPortBrightenessAdjDlg::InitControl() {
-    m_pSenderLabel = new CCustomLabel(tr("主控") + ":", this);
+    m_pSenderLabel = new CCustomLabel(tr("主控:"), this);
     m_pSender = new CCustomComboBox(this);
     m_pLine = new QFrame(this);
     m_pLine->setFrameShape(QFrame::HLine);
