@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -248,6 +251,60 @@ inline std::vector<SShownText> OutsideParents(const QWidget* root) {
                                               .arg(g.height())
                                               .arg(p->width())
                                               .arg(p->height())});
+    }
+    return out;
+}
+
+// Heights a user cannot read whole: a label lower than its font's lines, a
+// control lower than the least its style draws it in (a spin box of 19 for
+// 22), and a row of a scroll area shown only in part or not at all where no
+// scroll bar can bring it.
+inline std::vector<SShownText> CutHeights(const QWidget* root) {
+    std::vector<SShownText> out;
+    if (!root) return out;
+    auto size = [](const QWidget* w, int need) {
+        return QString("%1 high for %2").arg(w->height()).arg(need);
+    };
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() || !detail::ShownOnScreen(w)) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull()) continue;
+            const int room = l->contentsRect().height() - 2 * l->margin();
+            int need = 0;
+            if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
+                need = l->heightForWidth(l->width()) - (l->height() - room);
+            else
+                need = l->fontMetrics().height() * (l->text().count('\n') + 1);
+            // One pixel of rounding: the descenders stay whole.
+            if (need > room + 1) out.push_back({WidgetPath(w), l->text() + ": " + size(w, need)});
+            continue;
+        }
+        if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)) {
+            const int need = w->minimumSizeHint().height();
+            // A size the code fixed is what it asked for.
+            if (w->minimumHeight() == w->maximumHeight() && w->height() == w->minimumHeight())
+                continue;
+            if (need > w->height() + 1) out.push_back({WidgetPath(w), size(w, need)});
+        }
+    }
+    for (const QScrollArea* area : root->findChildren<QScrollArea*>()) {
+        if (!detail::ShownOnScreen(area) || !area->widget()) continue;
+        const QWidget* content = area->widget();
+        const QWidget* view = area->viewport();
+        const bool scrolls = area->verticalScrollBar()->isVisible();
+        for (const QWidget* row :
+             content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (row->isHidden() || row->isWindow()) continue;
+            const QRect g(row->mapTo(view, QPoint(0, 0)), row->size());
+            const bool inside = g.top() >= -1 && g.bottom() <= view->height();
+            const bool partly = !inside && g.bottom() > 0 && g.top() < view->height();
+            if (partly || (!inside && !scrolls))
+                out.push_back({WidgetPath(row), QString("row at %1 of %2 high in a view of %3")
+                                                    .arg(g.top())
+                                                    .arg(g.height())
+                                                    .arg(view->height())});
+        }
     }
     return out;
 }
