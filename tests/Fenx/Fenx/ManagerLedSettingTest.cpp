@@ -1501,6 +1501,47 @@ TEST_F(MainWindow, ASenderPluggedInAfterADemoStartIsFoundAndOffered) {
     EXPECT_TRUE(
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "在线主控：%1").arg(1)))
         << m_host->GetStatusArea()->GetText().toStdString();
+    // The names the program gave follow each language switch, in the
+    // title and the status bar.
+    const ELanguageType before = GetConfigData()->GetLanguageType();
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish, enLanguageChinese}) {
+        GetConfigData()->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+        const bool english = language == enLanguageEnglish;
+        const QString status = m_host->GetStatusArea()->GetText();
+        EXPECT_EQ(fenxtest::HasCjk(status), !english) << status.toStdString();
+        EXPECT_EQ(fenxtest::HasCjk(GetProjectData()->GetCurProjectName()), !english);
+        EXPECT_TRUE(m_window->windowTitle().contains(english ? QString("New project")
+                                                             : QStringLiteral("新建工程")))
+            << m_window->windowTitle().toStdString();
+        EXPECT_TRUE(
+            status.contains(english ? QString("Network-USB(") : QStringLiteral("网络-USB(")))
+            << status.toStdString();
+    }
+    GetConfigData()->SetLanguage(before);
+    m_host->ApplyLanguage(before);
+}
+
+// A screen preview left open takes a new language with the other windows.
+TEST_F(MainWindow, AnOpenScreenPreviewTakesTheNewLanguage) {
+    const ELanguageType before = GetConfigData()->GetLanguageType();
+    auto title = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CScreenPreview*>(w) && w->isVisible()) return w->windowTitle();
+        return QString();
+    };
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish, enLanguageChinese}) {
+        GetConfigData()->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+        m_host->ShowScreenPreview();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(title(), language == enLanguageEnglish ? QString("Screen output preview")
+                                                         : QStringLiteral("屏幕输出预览"));
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CScreenPreview*>(w)) w->hide();
+    GetConfigData()->SetLanguage(before);
+    m_host->ApplyLanguage(before);
 }
 
 // Declined, the offer is not made again for the same devices, and the demo
