@@ -269,14 +269,32 @@ inline std::vector<SShownText> CutHeights(const QWidget* root) {
         if (w->isWindow() || !detail::ShownOnScreen(w)) continue;
         if (auto* l = qobject_cast<const QLabel*>(w)) {
             if (l->text().trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull()) continue;
-            const int room = l->contentsRect().height() - 2 * l->margin();
+            const QRect room =
+                l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            const QFontMetrics fm = l->fontMetrics();
             int need = 0;
-            if (l->wordWrap() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text()))
-                need = l->heightForWidth(l->width()) - (l->height() - room);
-            else
-                need = l->fontMetrics().height() * (l->text().count('\n') + 1);
-            // One pixel of rounding: the descenders stay whole.
-            if (need > room + 1) out.push_back({WidgetPath(w), l->text() + ": " + size(w, need)});
+            bool cut = false;
+            if (l->wordWrap() || l->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(l->text())) {
+                need = l->heightForWidth(l->width()) - (l->height() - room.height());
+                cut = need > room.height() + 1;
+            } else if (l->text().contains('\n')) {
+                need = fm.height() * (l->text().count('\n') + 1);
+                cut = need > room.height() + 1;
+            } else {
+                // One line placed as the label places it: its ink (a
+                // descender, the top of a character) must lie inside, so
+                // "Rg" in two pixels less than its line reads "Rq" while
+                // "12" still reads whole.
+                need = fm.height();
+                const Qt::Alignment a = l->alignment();
+                const int top = (a & Qt::AlignTop)      ? room.top()
+                                : (a & Qt::AlignBottom) ? room.bottom() + 1 - need
+                                                        : room.top() + (room.height() - need) / 2;
+                const QRect ink = fm.tightBoundingRect(l->text()).translated(0, top + fm.ascent());
+                cut = ink.top() < room.top() || ink.bottom() > room.bottom();
+            }
+            if (cut) out.push_back({WidgetPath(w), l->text() + ": " + size(w, need)});
             continue;
         }
         if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||

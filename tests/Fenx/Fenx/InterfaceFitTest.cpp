@@ -106,6 +106,8 @@ QStringList Unfit(const QString& what, const QWidget* w) {
         problems << what + " cut: " + t.where + ": " + t.text;
     for (const auto& t : fenxtest::ClippedTexts(w))
         problems << what + " clipped: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::CutHeights(w))
+        problems << what + " low: " + t.where + ": " + t.text;
     return problems;
 }
 
