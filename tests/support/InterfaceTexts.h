@@ -67,6 +67,15 @@ inline QString WidgetPath(const QWidget* w) {
 
 namespace detail {
 
+// A label's text as drawn: with a buddy "&N" shows as an underlined N.
+inline QString Shown(const QLabel* label) {
+    QString text = label->text();
+    if (!label->buddy()) return text;
+    text.replace("&&", QChar(1));
+    text.remove('&');
+    return text.replace(QChar(1), '&');
+}
+
 inline bool ShownOnScreen(const QWidget* w) {
     return w->isVisible() && w->width() > 0 && w->height() > 0;
 }
@@ -163,7 +172,7 @@ inline std::vector<SShownText> CutTexts(const QWidget* root) {
                 Qt::mightBeRichText(l->text()) || !l->pixmap(Qt::ReturnByValue).isNull())
                 continue;
             int widest = 0;
-            for (const QString& line : l->text().split('\n'))
+            for (const QString& line : detail::Shown(l).split('\n'))
                 widest = qMax(widest, fm.horizontalAdvance(line));
             if (widest > l->contentsRect().width() - 2 * l->margin() - l->indent() * 0 + 1)
                 out.push_back({WidgetPath(w), l->text()});
@@ -291,7 +300,8 @@ inline std::vector<SShownText> CutHeights(const QWidget* root) {
                 const int top = (a & Qt::AlignTop)      ? room.top()
                                 : (a & Qt::AlignBottom) ? room.bottom() + 1 - need
                                                         : room.top() + (room.height() - need) / 2;
-                const QRect ink = fm.tightBoundingRect(l->text()).translated(0, top + fm.ascent());
+                const QRect ink =
+                    fm.tightBoundingRect(detail::Shown(l)).translated(0, top + fm.ascent());
                 cut = ink.top() < room.top() || ink.bottom() > room.bottom();
             }
             if (cut) out.push_back({WidgetPath(w), l->text() + ": " + size(w, need)});
@@ -311,13 +321,22 @@ inline std::vector<SShownText> CutHeights(const QWidget* root) {
         const QWidget* content = area->widget();
         const QWidget* view = area->viewport();
         const bool scrolls = area->verticalScrollBar()->isVisible();
+        QList<const QWidget*> rows;
+        int lowest = view->height();
         for (const QWidget* row :
              content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (row->isHidden() || row->isWindow()) continue;
+            rows << row;
+            lowest = qMin(lowest, row->height());
+        }
+        // A view lower than two of its rows cuts them; a taller one scrolls
+        // through them, a section across its edge included.
+        const bool cramped = view->height() < 2 * lowest;
+        for (const QWidget* row : rows) {
             const QRect g(row->mapTo(view, QPoint(0, 0)), row->size());
             const bool inside = g.top() >= -1 && g.bottom() <= view->height();
             const bool partly = !inside && g.bottom() > 0 && g.top() < view->height();
-            if (partly || (!inside && !scrolls))
+            if ((partly && cramped) || (!inside && !scrolls))
                 out.push_back({WidgetPath(row), QString("row at %1 of %2 high in a view of %3")
                                                     .arg(g.top())
                                                     .arg(g.height())
@@ -406,12 +425,17 @@ private:
 // Runs `action` (a click that opens a dialog) and hands every modal window
 // it opens to `seen` while it shows, then closes it, so that dialogs and
 // message boxes opened by buttons can be read without a user.
+// Called again from `seen` (a dialog opened from the dialog shown), the
+// inner call alone handles the windows until it returns.
 inline void WhileModal(const std::function<void()>& action,
                        const std::function<void(QWidget*)>& seen) {
+    static int s_level = 0;
+    const int level = ++s_level;
     QSet<QWidget*> done;
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (s_level != level) return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -437,6 +461,7 @@ inline void WhileModal(const std::function<void()>& action,
     timer.start();
     action();
     timer.stop();
+    --s_level;
 }
 
 }  // namespace fenxtest
