@@ -98,12 +98,12 @@
         <translation>Section</translation>
     </message>
     <message>
-        <source>导入</source>
-        <translation>Import</translation>
+        <source>导入...</source>
+        <translation>Import...</translation>
     </message>
     <message>
-        <source>导出</source>
-        <translation>Export</translation>
+        <source>导出...</source>
+        <translation>Export...</translation>
     </message>
 </context>
 <context>

@@ -1504,6 +1504,10 @@
         <source>主控:</source>
         <translation>Sender:</translation>
     </message>
+    <message>
+        <source>重命名...</source>
+        <translation>Rename...</translation>
+    </message>
 </context>
 <context>
     <name>CQuickRestoreFactoryDlg</name>
