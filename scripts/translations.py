@@ -6,8 +6,9 @@
   translations.py check [LIB...]    fail when lupdate finds a text of a library
                                      without its finished translation
   translations.py terms              fail when one Chinese text reads two ways,
-                                     a glossary term reads against the glossary
-                                     or a text was glued from pieces (the check
+                                     a glossary term reads against the glossary,
+                                     a text was glued from pieces or a
+                                     placeholder is glued to a word (the check
                                      runs this too)
   translations.py list               the libraries and their folders
 
@@ -108,8 +109,14 @@ def terms(lang):
     """One English text per Chinese text across every library and context,
     less the texts whose meanings the glossary lists; no glossary term in a
     word the glossary says not to use; no text that begins or ends with a
-    space its Chinese has not (a piece the code joins to others)."""
+    space its Chinese has not (a piece the code joins to others); no
+    placeholder glued to letters ("types%1are") but in the forms the
+    glossary allows ("%1x%2", "0x%1", units)."""
     failures = []
+    glued = re.compile(r"[A-Za-z]%\d|%\d[A-Za-z]")
+    # "%n" in the glossary stands for any placeholder.
+    joins = [re.compile(re.escape(q).replace("%n", r"%\d+"))
+             for row in glossary_table("Placeholders joined to letters") for q in quoted(row[0])]
     senses = {row[0]: set(quoted(row[1])) for row in glossary_table("One text, more than one meaning")}
     avoid = [([t.strip() for t in row[0].split(",")], quoted(row[1]))
              for row in glossary_table("Words not to use")]
@@ -128,6 +135,11 @@ def terms(lang):
                         failures.append('%s: %s reads "%s" against the glossary: %s'
                                         % (where, source, w, text))
                         break
+            rest = text
+            for j in joins:
+                rest = j.sub(" ", rest)
+            if glued.search(rest):
+                failures.append('%s: "%s" glues a placeholder to a word: "%s"' % (where, source, text))
             # A list separator ("、") is no piece of a sentence.
             for strip in (str.lstrip, str.rstrip) if re.search(r"\w", source) else ():
                 if strip(text, " ") != text and strip(source, " ") == source:

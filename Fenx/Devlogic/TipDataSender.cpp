@@ -119,7 +119,7 @@ QStringList CTipDataSender::CardLines(unsigned int address, int port, unsigned i
     for (const SFlagText& t : kFlagTexts) {
         if (!(t.flag & mask)) continue;
         const QString list = CDataRefreshMailLog::GetWarningRcvs(t.flag, cards);
-        if (!list.isEmpty()) lines << tr("接收卡%1").arg(list) + tr(t.text);
+        if (!list.isEmpty()) lines << tr("接收卡%1%2").arg(list, tr(t.text));
     }
     return lines;
 }

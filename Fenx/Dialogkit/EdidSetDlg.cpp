@@ -89,7 +89,7 @@ CEdidSetDlg::CEdidSetDlg(QWidget* parent, int inputCode, bool tMode)
     face->GetEdidLimitInfo(sender, inputCode, m_pLimits);
     SSignalPosInfo pos;
     pos.sourceType = inputCode;
-    setWindowTitle(face->GetInputSignalTypeString(sender, pos, false) + " - " + tr("EDID设置"));
+    setWindowTitle(tr("%1 - EDID设置").arg(face->GetInputSignalTypeString(sender, pos, false)));
     SHwEdidInfo info;
     if (face->GetInputSignalEDIDInfo(sender, pos, info)) {
         m_nWidth = info.width;
@@ -333,9 +333,9 @@ void CEdidSetDlg::InitMenus() {
     const QSize desktop = DesktopSize();
     for (int i = 0; i < m_pLimits->sizeList.size(); ++i) {
         const QSize s = m_pLimits->sizeList[i];
-        QString text = QString("%1 × %2").arg(s.width()).arg(s.height());
-        if (s == desktop) text = QString("%1 (%2)").arg(text, tr("电脑"));
-        m_pResolutionMenu->addAction(text)->setData(i + 1);
+        const QString text = QString("%1 × %2").arg(s.width()).arg(s.height());
+        m_pResolutionMenu->addAction(s == desktop ? tr("%1 (电脑)").arg(text) : text)
+            ->setData(i + 1);
     }
     for (QAction* a : m_pResolutionMenu->actions()) a->setCheckable(true);
     m_pResolutionMenu->setStyleSheet(menuStyle);
@@ -419,9 +419,8 @@ void CEdidSetDlg::RefreshResolution() {
     if (m_nResolutionIndex < 0 || m_nResolutionIndex > n) return;
     if (m_nResolutionIndex >= 1) {
         const QSize s = m_pLimits->sizeList[m_nResolutionIndex - 1];
-        QString text = QString("%1×%2").arg(s.width()).arg(s.height());
-        if (s == DesktopSize()) text += "(" + tr("电脑") + ")";
-        m_pResolution->setText(text);
+        const QString size = QString("%1×%2").arg(s.width()).arg(s.height());
+        m_pResolution->setText(s == DesktopSize() ? tr("%1 (电脑)").arg(size) : size);
         m_pOk->setEnabled(true);
         m_bMessageRow = false;
     } else {

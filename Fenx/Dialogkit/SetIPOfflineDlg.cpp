@@ -28,6 +28,11 @@ using namespace IPAddressCheck;
 namespace {
 
 constexpr int kMaxEntries = 255;
+// Rows of 25 with 15 between them; the dialog grows to show up to eight
+// whole rows, more scroll.
+constexpr int kRowHeight = 25;
+constexpr int kRowSpacing = 15;
+constexpr int kRowsShown = 8;
 const char* kNameStyle =
     "QLineEdit{background:rgb(31,31,31); color:white; border:1px solid rgb(7,7,7); "
     "border-radius: 4px;}QLineEdit:disabled{color:rgb(120,120,120); }";
@@ -56,7 +61,6 @@ CSetIPOfflineDlg::CSetIPOfflineDlg(int number, int count, bool add, bool storedL
         setWindowTitle(tr("设置IP地址"));
     else
         setWindowTitle(tr("修改IP地址"));
-    setFixedSize(330, 125);
     InitControl();
     ProposeAddresses();
 }
@@ -64,32 +68,35 @@ CSetIPOfflineDlg::CSetIPOfflineDlg(int number, int count, bool add, bool storedL
 void CSetIPOfflineDlg::InitControl() {
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(10, 20, 10, 20);
+    main->setSpacing(0);
     auto* area = new QScrollArea(this);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* panel = new QWidget(area);
     auto* grid = new QGridLayout(panel);
-    grid->setSpacing(15);
+    grid->setSpacing(kRowSpacing);
     grid->setContentsMargins(0, 0, 0, 0);
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     int row = 0;
     auto addRow = [&](const QString& text, QWidget* control) {
         auto* label = new QLabel(text, panel);
-        label->setFixedSize(80, 24);
         label->setStyleSheet(labelStyle);
+        // At least 80 wide, wider for a longer text in another language.
+        label->setFixedSize(std::max(80, label->sizeHint().width()), 24);
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1);
         ++row;
     };
     auto makeEdit = [&]() {
         auto* edit = new CCustomIPEdit(panel);
-        edit->setFixedSize(180, 25);
+        edit->setFixedSize(180, kRowHeight);
         return edit;
     };
     auto makeName = [&]() {
         m_pName = new QLineEdit(panel);
         m_pName->setMaxLength(64);
-        m_pName->setFixedSize(180, 25);
+        m_pName->setFixedSize(180, kRowHeight);
         m_pName->setStyleSheet(GetFontStyleSheet(kNameStyle, "QLineEdit", 12));
         return m_pName;
     };
@@ -121,6 +128,12 @@ void CSetIPOfflineDlg::InitControl() {
     main->addSpacing(10);
     QPushButton *ok = nullptr, *cancel = nullptr;
     main->addLayout(MakeOkCancelRow(this, QSize(80, 24), &ok, &cancel));
+    // 330 x 125 holds one row; more rows take the height they need, so that
+    // no row shows in part.
+    const int shown = std::min(row, kRowsShown);
+    const int view = shown * kRowHeight + (shown - 1) * kRowSpacing;
+    area->setMinimumHeight(view);
+    setFixedSize(330, std::max(125, 20 + view + 10 + 24 + 20));
     connect(ok, &QPushButton::clicked, this, [this]() { ActionSlots(0); });
     connect(cancel, &QPushButton::clicked, this, [this]() { ActionSlots(1); });
 }

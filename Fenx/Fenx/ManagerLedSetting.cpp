@@ -57,6 +57,24 @@ constexpr int kDefaultDemoSenderType = 21;
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, kNoAutoClose);
 }
+
+// The name the program gives the open device set, in the language
+// installed: the demo set's, or the sender logic's text of the current set.
+QString GivenDeviceSetName() {
+    if (!g_pProjectData) return QString();
+    if (g_pProjectData->GetDemoModeEnable())
+        return QCoreApplication::translate("CManagerLedSetting", "演示设备");
+    if (!g_pSenderLogic) return QString();
+    const QUuid id = g_pSenderLogic->GetCurDeviceSetID();
+    const int n = g_pSenderLogic->GetDeviceSetInfos(nullptr);
+    if (n <= 0) return QString();
+    std::vector<SHwDeviceSetInfo> infos(size_t(n) + 1);
+    const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
+    for (int i = 0; i < got && i < n; ++i)
+        if (infos[size_t(i)].id == id)
+            return g_pSenderLogic->GetDeviceSetString(&infos[size_t(i)], true);
+    return QString();
+}
 }  // namespace
 
 CManagerLedSetting::CManagerLedSetting(CFenx* mainWindow) : m_pMainWindow(mainWindow) {
@@ -99,10 +117,15 @@ void CManagerLedSetting::DeletePages() {
 // the pages that exist are built again and the one shown comes back.
 void CManagerLedSetting::ApplyLanguage(int language) {
     SetLanguageType(language);
+    const QString deviceSet = GivenDeviceSetName();
     CFenx::InstallTranslator(language);
     if (g_pProjectData && m_givenSource && g_pProjectData->GetCurProjectName() == m_givenName)
         SetGivenName(m_givenSource, m_givenNumber);
+    // A device-set name the program gave follows the language too.
+    if (g_pProjectData && !deviceSet.isEmpty() && g_pProjectData->GetDeviceSetName() == deviceSet)
+        g_pProjectData->SetDeviceSetName(GivenDeviceSetName());
     if (m_pMenuArea) m_pMenuArea->SetLanguage();
+    if (m_pStatusArea) m_pStatusArea->RefreshWindow();
     bool existed[enInterfaceCount] = {};
     for (int i = 0; i < enInterfaceCount; ++i) existed[i] = m_pages[i] != nullptr;
     const EInterfaceDlg shown = m_curPage;
@@ -325,7 +348,7 @@ void CManagerLedSetting::OnDemoRoundDone() {
         g_pProjectData->SetDemoSenderType(demoType);
         m_projectPath.clear();
         if (DetectDevices(GetParentWnd()) > 0 && !g_pProjectData->GetDemoModeEnable()) {
-            g_pProjectData->SetCurProjectName(tr("新建工程"));
+            SetGivenName(QT_TR_NOOP("新建工程"));
             AfterProjectChange();
             MarkProjectSaved();
         } else {
@@ -652,12 +675,19 @@ bool IsParamFile(const QString& path, bool senderFile) {
     const QDomElement root = doc.documentElement();
     if (senderFile) {
         if (root.tagName() != "SenderParams") return false;
-        const QString count = root.attribute("ProcessorCount");
-        if (count.isEmpty()) return true;
-        // A count with no sender in the file would import nothing.
-        if (count.toInt() < 1) return false;
-        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-            if (e.tagName().startsWith("Processor_")) return true;
+        // The older layout is one sender's elements under the root.
+        const QString check = root.attribute("CheckValue");
+        if (!check.isEmpty() && check.toInt() != 1) return !root.firstChildElement().isNull();
+        // The import reads "Processor_1" to "Processor_<count>" only: a file
+        // without one of them would say it imported nothing.
+        const int count = root.attribute("ProcessorCount").toInt();
+        for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (!e.tagName().startsWith("Processor_")) continue;
+            bool number = false;
+            const int n = e.tagName().mid(10).toInt(&number);
+            if (number && n >= 1 && n <= count && e.tagName() == QString("Processor_%1").arg(n))
+                return true;
+        }
         return false;
     }
     if (root.tagName() == "DeviceParams")

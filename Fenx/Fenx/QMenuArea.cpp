@@ -165,8 +165,9 @@ void QMenuArea::SetLanguage() {
 void QMenuArea::RefreshWindow() {
     QString title = tr("Fenx");
     if (g_pProjectData) {
-        title += " - " + g_pProjectData->GetCurProjectName();
-        if (g_pProjectData->GetDemoModeEnable()) title += " " + tr("(演示模式)");
+        const QString name = g_pProjectData->GetCurProjectName();
+        title = g_pProjectData->GetDemoModeEnable() ? tr("Fenx - %1 (演示模式)").arg(name)
+                                                    : tr("Fenx - %1").arg(name);
     }
     m_pTitle->setText(title);
     window()->setWindowTitle(title);

@@ -1,5 +1,6 @@
 #include "ScreenPreview.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QtConcurrent>
 
@@ -30,6 +31,11 @@ CScreenPreview::CScreenPreview(QWidget* parent) : QWidget(parent, Qt::Tool) {
             Start();
         }
     });
+}
+
+void CScreenPreview::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) setWindowTitle(tr("屏幕输出预览"));
+    QWidget::changeEvent(event);
 }
 
 CScreenPreview::~CScreenPreview() {

@@ -34,6 +34,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The title follows a language switch while the window is open.
+    void changeEvent(QEvent* event) override;
 
 private:
     void Start();

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -63,6 +66,15 @@ inline QString WidgetPath(const QWidget* w) {
 }
 
 namespace detail {
+
+// A label's text as drawn: with a buddy "&N" shows as an underlined N.
+inline QString Shown(const QLabel* label) {
+    QString text = label->text();
+    if (!label->buddy()) return text;
+    text.replace("&&", QChar(1));
+    text.remove('&');
+    return text.replace(QChar(1), '&');
+}
 
 inline bool ShownOnScreen(const QWidget* w) {
     return w->isVisible() && w->width() > 0 && w->height() > 0;
@@ -160,7 +172,7 @@ inline std::vector<SShownText> CutTexts(const QWidget* root) {
                 Qt::mightBeRichText(l->text()) || !l->pixmap(Qt::ReturnByValue).isNull())
                 continue;
             int widest = 0;
-            for (const QString& line : l->text().split('\n'))
+            for (const QString& line : detail::Shown(l).split('\n'))
                 widest = qMax(widest, fm.horizontalAdvance(line));
             if (widest > l->contentsRect().width() - 2 * l->margin() - l->indent() * 0 + 1)
                 out.push_back({WidgetPath(w), l->text()});
@@ -252,6 +264,88 @@ inline std::vector<SShownText> OutsideParents(const QWidget* root) {
     return out;
 }
 
+// Heights a user cannot read whole: a label lower than its font's lines, a
+// control lower than the least its style draws it in (a spin box of 19 for
+// 22), and a row of a scroll area shown only in part or not at all where no
+// scroll bar can bring it.
+inline std::vector<SShownText> CutHeights(const QWidget* root) {
+    std::vector<SShownText> out;
+    if (!root) return out;
+    auto size = [](const QWidget* w, int need) {
+        return QString("%1 high for %2").arg(w->height()).arg(need);
+    };
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() || !detail::ShownOnScreen(w)) continue;
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            if (l->text().trimmed().isEmpty() || !l->pixmap(Qt::ReturnByValue).isNull()) continue;
+            const QRect room =
+                l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+            const QFontMetrics fm = l->fontMetrics();
+            int need = 0;
+            bool cut = false;
+            if (l->wordWrap() || l->textFormat() == Qt::RichText ||
+                Qt::mightBeRichText(l->text())) {
+                need = l->heightForWidth(l->width()) - (l->height() - room.height());
+                cut = need > room.height() + 1;
+            } else if (l->text().contains('\n')) {
+                need = fm.height() * (l->text().count('\n') + 1);
+                cut = need > room.height() + 1;
+            } else {
+                // One line placed as the label places it: its ink (a
+                // descender, the top of a character) must lie inside, so
+                // "Rg" in two pixels less than its line reads "Rq" while
+                // "12" still reads whole.
+                need = fm.height();
+                const Qt::Alignment a = l->alignment();
+                const int top = (a & Qt::AlignTop)      ? room.top()
+                                : (a & Qt::AlignBottom) ? room.bottom() + 1 - need
+                                                        : room.top() + (room.height() - need) / 2;
+                const QRect ink =
+                    fm.tightBoundingRect(detail::Shown(l)).translated(0, top + fm.ascent());
+                cut = ink.top() < room.top() || ink.bottom() > room.bottom();
+            }
+            if (cut) out.push_back({WidgetPath(w), l->text() + ": " + size(w, need)});
+            continue;
+        }
+        if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w) ||
+            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)) {
+            const int need = w->minimumSizeHint().height();
+            // A size the code fixed is what it asked for.
+            if (w->minimumHeight() == w->maximumHeight() && w->height() == w->minimumHeight())
+                continue;
+            if (need > w->height() + 1) out.push_back({WidgetPath(w), size(w, need)});
+        }
+    }
+    for (const QScrollArea* area : root->findChildren<QScrollArea*>()) {
+        if (!detail::ShownOnScreen(area) || !area->widget()) continue;
+        const QWidget* content = area->widget();
+        const QWidget* view = area->viewport();
+        const bool scrolls = area->verticalScrollBar()->isVisible();
+        QList<const QWidget*> rows;
+        int lowest = view->height();
+        for (const QWidget* row :
+             content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (row->isHidden() || row->isWindow()) continue;
+            rows << row;
+            lowest = qMin(lowest, row->height());
+        }
+        // A view lower than two of its rows cuts them; a taller one scrolls
+        // through them, a section across its edge included.
+        const bool cramped = view->height() < 2 * lowest;
+        for (const QWidget* row : rows) {
+            const QRect g(row->mapTo(view, QPoint(0, 0)), row->size());
+            const bool inside = g.top() >= -1 && g.bottom() <= view->height();
+            const bool partly = !inside && g.bottom() > 0 && g.top() < view->height();
+            if ((partly && cramped) || (!inside && !scrolls))
+                out.push_back({WidgetPath(row), QString("row at %1 of %2 high in a view of %3")
+                                                    .arg(g.top())
+                                                    .arg(g.height())
+                                                    .arg(view->height())});
+        }
+    }
+    return out;
+}
+
 inline std::string Describe(const std::vector<SShownText>& texts) {
     std::string s;
     for (const SShownText& t : texts)
@@ -332,12 +426,17 @@ private:
 // it opens to `seen` while it shows, then closes it, so that dialogs and
 // message boxes opened by buttons can be read without a user. Returns how
 // many it handed over: a caller that expects a dialog checks for one.
+// Called again from `seen` (a dialog opened from the dialog shown), the
+// inner call alone handles the windows until it returns.
 inline int WhileModal(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& seen) {
+    static int s_level = 0;
+    const int level = ++s_level;
     QSet<QWidget*> done;
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (s_level != level) return;
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -363,6 +462,7 @@ inline int WhileModal(const std::function<void()>& action,
     timer.start();
     action();
     timer.stop();
+    --s_level;
     return done.size();
 }
 

@@ -98,12 +98,12 @@
         <translation>Section</translation>
     </message>
     <message>
-        <source>导入</source>
-        <translation>Import</translation>
+        <source>导入...</source>
+        <translation>Import...</translation>
     </message>
     <message>
-        <source>导出</source>
-        <translation>Export</translation>
+        <source>导出...</source>
+        <translation>Export...</translation>
     </message>
 </context>
 <context>
@@ -354,10 +354,6 @@
         <translation>Calibration states differ</translation>
     </message>
     <message>
-        <source>层级</source>
-        <translation>Level</translation>
-    </message>
-    <message>
         <source>请选择层级</source>
         <translation>Choose a level</translation>
     </message>
@@ -476,6 +472,10 @@
     <message>
         <source>启用色度校正（来自模组）</source>
         <translation>Chroma calibration on (from modules)</translation>
+    </message>
+    <message>
+        <source>层级%1</source>
+        <translation>Level %1</translation>
     </message>
 </context>
 <context>

@@ -1485,10 +1485,6 @@
         <translation>Output port brightness adjustment</translation>
     </message>
     <message>
-        <source>主控</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
         <source>启用输出口亮度调节</source>
         <translation>Enable output port brightness adjustment</translation>
     </message>
@@ -1503,6 +1499,14 @@
     <message>
         <source>设置失败。</source>
         <translation>Setting failed.</translation>
+    </message>
+    <message>
+        <source>主控:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>重命名...</source>
+        <translation>Rename...</translation>
     </message>
 </context>
 <context>
@@ -1630,8 +1634,8 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>组名：</source>
-        <translation>Group name:</translation>
+        <source>组名： %1</source>
+        <translation>Group name: %1</translation>
     </message>
 </context>
 <context>

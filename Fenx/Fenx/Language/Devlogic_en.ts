@@ -492,12 +492,12 @@ Speed %1 rpm</translation>
         <translation>Bit errors</translation>
     </message>
     <message>
-        <source>接收卡%1</source>
-        <translation>Receiving card %1</translation>
-    </message>
-    <message>
         <source>接收卡%1未连接</source>
         <translation>Receiving card %1 not connected</translation>
+    </message>
+    <message>
+        <source>接收卡%1%2</source>
+        <translation>Receiving cards %1: %2</translation>
     </message>
 </context>
 <context>

@@ -88,10 +88,6 @@
 <context>
     <name>CEdidSetDlg</name>
     <message>
-        <source>EDID设置</source>
-        <translation>EDID settings</translation>
-    </message>
-    <message>
         <source>分辨率</source>
         <translation>Resolution</translation>
     </message>
@@ -128,10 +124,6 @@
         <translation>Custom</translation>
     </message>
     <message>
-        <source>电脑</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
         <source>自定义：%1×%2</source>
         <translation>Custom: %1×%2</translation>
     </message>
@@ -146,6 +138,14 @@
     <message>
         <source>保存失败。</source>
         <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>%1 - EDID设置</source>
+        <translation>%1 - EDID settings</translation>
+    </message>
+    <message>
+        <source>%1 (电脑)</source>
+        <translation>%1 (Computer)</translation>
     </message>
 </context>
 <context>

@@ -868,12 +868,12 @@ Size: (%4,%5)</translation>
         <translation>Not connected</translation>
     </message>
     <message>
-        <source>实际锁相源：</source>
-        <translation>Actual genlock source:</translation>
-    </message>
-    <message>
         <source>设置失败。</source>
         <translation>Setting failed.</translation>
+    </message>
+    <message>
+        <source>实际锁相源：%1</source>
+        <translation>Actual genlock source: %1</translation>
     </message>
 </context>
 <context>
@@ -1075,10 +1075,6 @@ Size: (%4,%5)</translation>
         <translation>Network info</translation>
     </message>
     <message>
-        <source>无效</source>
-        <translation>Invalid</translation>
-    </message>
-    <message>
         <source>RJ45信息</source>
         <translation>RJ45 info</translation>
     </message>
@@ -1146,6 +1142,14 @@ Size: (%4,%5)</translation>
         <source>%1(正在使用)</source>
         <translation>%1 (in use)</translation>
     </message>
+    <message>
+        <source>网络讯息(无效)</source>
+        <translation>Network info (invalid)</translation>
+    </message>
+    <message>
+        <source>视频流 IP : %1</source>
+        <translation>Video stream IP: %1</translation>
+    </message>
 </context>
 <context>
     <name>CSceneSaveDlg</name>
@@ -1192,6 +1196,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>保存失败！</source>
         <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>预置场景%1</source>
+        <translation>Preset scene %1</translation>
     </message>
 </context>
 <context>
@@ -1407,14 +1415,6 @@ Size: (%4,%5)</translation>
         <translation>Active frame rate</translation>
     </message>
     <message>
-        <source>当前锁相源</source>
-        <translation>Current genlock source</translation>
-    </message>
-    <message>
-        <source>当前VSync帧率</source>
-        <translation>Current VSync frame rate</translation>
-    </message>
-    <message>
         <source>已连接</source>
         <translation>Connected</translation>
     </message>
@@ -1425,6 +1425,14 @@ Size: (%4,%5)</translation>
     <message>
         <source>设置失败。</source>
         <translation>Setting failed.</translation>
+    </message>
+    <message>
+        <source>当前锁相源 :</source>
+        <translation>Current genlock source:</translation>
+    </message>
+    <message>
+        <source>当前VSync帧率 :</source>
+        <translation>Current VSync frame rate:</translation>
     </message>
 </context>
 <context>

@@ -491,14 +491,18 @@
         <translation>Fenx</translation>
     </message>
     <message>
-        <source>(演示模式)</source>
-        <translation>(demo mode)</translation>
-    </message>
-    <message>
         <source>Fenx %1
 LED显示屏配置软件</source>
         <translation>Fenx %1
 LED display configuration software</translation>
+    </message>
+    <message>
+        <source>Fenx - %1 (演示模式)</source>
+        <translation>Fenx - %1 (demo mode)</translation>
+    </message>
+    <message>
+        <source>Fenx - %1</source>
+        <translation>Fenx - %1</translation>
     </message>
 </context>
 <context>

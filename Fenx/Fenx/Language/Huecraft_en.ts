@@ -250,12 +250,12 @@
         <translation>Exported.</translation>
     </message>
     <message>
-        <source>浏览</source>
-        <translation>Browse</translation>
-    </message>
-    <message>
         <source>保存失败。</source>
         <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation>Browse...</translation>
     </message>
 </context>
 <context>

@@ -316,10 +316,6 @@
 <context>
     <name>CGammaAdjDlg</name>
     <message>
-        <source>Gamma调整</source>
-        <translation>Gamma adjustment</translation>
-    </message>
-    <message>
         <source>添加控制点</source>
         <translation>Add point</translation>
     </message>
@@ -382,6 +378,10 @@
     <message>
         <source>保存失败。</source>
         <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>Gamma调整(%1)</source>
+        <translation>Gamma adjustment (%1)</translation>
     </message>
 </context>
 <context>
@@ -1117,7 +1117,7 @@
     </message>
     <message>
         <source>产品类型(%1)正在被使用，不能删除。</source>
-        <translation>Cabinet types%1are in use and cannot be deleted.</translation>
+        <translation>Cabinet types (%1) are in use and cannot be deleted.</translation>
     </message>
     <message>
         <source>确定删除所有型号？</source>

@@ -356,10 +356,10 @@ void CBlendlineViewArea::ShowContextMenu() {
     if (import || exportable) {
         if (!menu.isEmpty()) menu.addSeparator();
         if (import) {
-            entry(tr("导入") + "...", "Import", enOpImport);
-            entry(tr("导出") + "...", "Export", enOpExport, exportable);
+            entry(tr("导入..."), "Import", enOpImport);
+            entry(tr("导出..."), "Export", enOpExport, exportable);
         } else {
-            entry(tr("导出") + "...", "Export", enOpExport);
+            entry(tr("导出..."), "Export", enOpExport);
         }
     }
     if (menu.isEmpty()) return;

@@ -411,7 +411,7 @@ void CSidePanelAdvanceBlendlineDlg::RefreshMultiSeam() {
     m_pLayerMenu->clear();
     const int count = g_pAdvancedBlendlineLogic->GetLevelSeamCount();
     for (int n = 1; n <= count; ++n) {
-        const QString text = tr("层级") + QString::number(n);
+        const QString text = tr("层级%1").arg(n);
         QAction* a = m_pLayerMenu->addAction(text);
         connect(a, &QAction::triggered, this, [this, n, text] {
             const uint32_t rc = g_pAdvancedBlendlineLogic->LoadSeamDataByManualSwitch(
@@ -422,7 +422,7 @@ void CSidePanelAdvanceBlendlineDlg::RefreshMultiSeam() {
         });
     }
     const int level = g_pAdvancedBlendlineLogic->GetMultiSeamCurLevel();
-    m_listComboBox[1]->setText(level >= 0 && level < count ? tr("层级") + QString::number(level + 1)
+    m_listComboBox[1]->setText(level >= 0 && level < count ? tr("层级%1").arg(level + 1)
                                                            : tr("请选择层级"));
 }
 

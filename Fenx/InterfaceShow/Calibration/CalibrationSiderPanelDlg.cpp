@@ -235,13 +235,13 @@ void CCalibrationSiderPanelDlg::InitStyle() {
     m_pCheck->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
     const QString button = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     for (QPushButton* b : m_imageButtons) b->setStyleSheet(button);
+    // The signs are pictures: a text "+" in 29 pixels less the padding shows
+    // nothing.
     static const char* const kImages[2] = {"CommonButton/Add", "CommonButton/Sub"};
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 2; ++i)
         m_imageButtons[2 + i]->setStyleSheet(
-            g_comboxToolStyle + "QToolButton{image:url(:/" + kImages[i] +
-            "/Normal.svg);}QToolButton:disabled{image:url(:/" + kImages[i] + "/Disable.svg);}");
-        m_imageButtons[2 + i]->setText(i == 0 ? "+" : "-");
-    }
+            button + "QPushButton{padding:2px;image:url(:/" + kImages[i] +
+            "/Normal.svg);}QPushButton:disabled{image:url(:/" + kImages[i] + "/Disable.svg);}");
     m_imageButtons[0]->setText(
         ElideText(tr("获取屏幕信息"), 210, m_imageButtons[0], Qt::ElideRight));
 }

@@ -90,7 +90,7 @@ void CPortBrightenessAdjDlg::InitData(int senderIndex) {
 }
 
 void CPortBrightenessAdjDlg::InitControl() {
-    m_pSenderLabel = new CCustomLabel(tr("主控") + ":", this);
+    m_pSenderLabel = new CCustomLabel(tr("主控:"), this);
     m_pSender = new CCustomComboBox(this);
     m_pLine = new QFrame(this);
     m_pLine->setFrameShape(QFrame::HLine);
@@ -191,7 +191,7 @@ void CPortBrightenessAdjDlg::SetSenderMenu() {
 
 void CPortBrightenessAdjDlg::SetPortMenu(CCustomComboBox* button, int group) {
     auto* menu = new QMenu(button);
-    QAction* rename = menu->addAction(tr("重命名") + "...");
+    QAction* rename = menu->addAction(tr("重命名..."));
     QAction* settings = menu->addAction(tr("设置..."));
     connect(rename, &QAction::triggered, this, [this, group] { DealSetGroupName(group); });
     connect(settings, &QAction::triggered, this, [this, group] { DealSetGroupFlag(group); });

@@ -87,7 +87,7 @@ void CSelectPortDlg::InitControlStatus() {
         }
     }
     const QString name = m_pHeading->fontMetrics().elidedText(m_groupName, Qt::ElideRight, 440);
-    m_pHeading->setText(tr("组名：") + " " + name);
+    m_pHeading->setText(tr("组名： %1").arg(name));
 }
 
 void CSelectPortDlg::SetControlRect() {

@@ -268,7 +268,7 @@ void COtherVSyncSettingDlg::UpdateShow() {
     m_pGroup->setExclusive(false);
     for (int c = 0; c < 3; ++c) m_pSource[c]->setChecked(c == m_nSource);
     m_pGroup->setExclusive(true);
-    m_pActual->setText(tr("实际锁相源：") + m_pSource[m_nEffective]->text());
+    m_pActual->setText(tr("实际锁相源：%1").arg(m_pSource[m_nEffective]->text()));
     UpdateCtlVisible();
 }
 

@@ -48,9 +48,7 @@ void CST2110Dlg::InitControl() {
 }
 
 void CST2110Dlg::InitControlStatus() {
-    QString title = tr("网络讯息");
-    if (!m_pInfo->bValid) title += "(" + tr("无效") + ")";
-    setWindowTitle(title);
+    setWindowTitle(m_pInfo->bValid ? tr("网络讯息") : tr("网络讯息(无效)"));
     struct {
         CST2110InfoWidget* w;
         QString title;
@@ -131,12 +129,12 @@ QString CST2110Dlg::StreamText(bool link, bool audio, bool video, bool inUse) co
 }
 
 QString CST2110Dlg::AddressText(const uint8_t* address, int port, bool video) const {
-    QString text = tr("视频流") + " IP : ";
-    if (!video) return text + "--";
-    if (m_pInfo->bSfpIPv6) return text + BuildIPv6String(address, port);
+    const QString text = tr("视频流 IP : %1");
+    if (!video) return text.arg("--");
+    if (m_pInfo->bSfpIPv6) return text.arg(BuildIPv6String(address, port));
     uint32_t a = 0;
     std::memcpy(&a, address, 4);
-    return text + BuildIPv4String(a, port);
+    return text.arg(BuildIPv4String(a, port));
 }
 
 QString CST2110Dlg::GetValueString(int code) const {

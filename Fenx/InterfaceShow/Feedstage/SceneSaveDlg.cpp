@@ -119,8 +119,7 @@ void CSceneSaveDlg::SetControlStatus() {
     if (m_nSelected >= 0 && m_nSelected < m_nMax) {
         const SEntry& e = m_entries[size_t(m_nSelected)];
         QString name = e.name;
-        if (name.isEmpty())
-            name = m_bAuto ? tr("预置场景") : tr("预置场景") + QString::number(m_nSelected + 1);
+        if (name.isEmpty()) name = m_bAuto ? tr("预置场景") : tr("预置场景%1").arg(m_nSelected + 1);
         if (!m_bAuto) m_pNumber->setText(QString::number(m_nSelected + 1));
         m_pName->setText(name);
         m_pName->selectAll();

@@ -157,9 +157,9 @@ void CVSyncSettingDlg::InitControl() {
     m_pEffective = makeEdit();
     m_pEffectiveLabel->hide();
     m_pEffective->hide();
-    m_pLockSourceKey = makeLabel(tr("当前锁相源") + " :", 25);
+    m_pLockSourceKey = makeLabel(tr("当前锁相源 :"), 25);
     m_pLockSource = makeLabel(QString(), 25);
-    m_pCurRateKey = makeLabel(tr("当前VSync帧率") + " :", 24);
+    m_pCurRateKey = makeLabel(tr("当前VSync帧率 :"), 24);
     m_pCurRate = makeLabel(QString(), 25);
     m_pHz = makeLabel("Hz", 24);
 }

@@ -71,7 +71,7 @@ bool CHuecraft::DoImportColorSpace(QMenu* pMenu, CColorSpace* pColorSpace) {
     const QString folder = CConstantData::GetGamutDir() + "ColorSpace/";
     const QVector<QMenu*> menus = FindAllFiles(folder, pMenu, "*.xy");
     if (!pMenu->actions().isEmpty()) pMenu->addSeparator();
-    QAction* browse = pMenu->addAction(tr("浏览") + "...");
+    QAction* browse = pMenu->addAction(tr("浏览..."));
     browse->setData("-1");
     for (QMenu* m : menus) {
         for (QAction* a : m->actions()) {

@@ -190,6 +190,7 @@ void CSimpleAdjustmentDlg::SetControlRect() {
         row->addWidget(m_pChromaWnd);
     }
     auto* right = new QVBoxLayout;
+    right->setSpacing(6);
     m_listFrame[0]->setFixedHeight(40);
     auto* bar = new QHBoxLayout(m_listFrame[0]);
     bar->addWidget(m_listLabel[0]);
@@ -205,13 +206,17 @@ void CSimpleAdjustmentDlg::SetControlRect() {
                                            QT_TRANSLATE_NOOP("CSimpleAdjustmentDlg", "蓝")};
     for (int g = 0; g < 4; ++g) {
         CCustomLabel* frame = m_listFrame[1 + g];
-        frame->setFixedHeight(g < 3 ? 104 : 50);
+        // Below the title strip four rows of 22 with 2 between them: 104
+        // would cut the last row and squeeze the labels under their line.
+        frame->setFixedHeight(g < 3 ? 24 + 4 * 22 + 3 * 2 + 4 : 50);
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(10, g < 3 ? 24 : 20, 10, 4);
+        grid->setVerticalSpacing(2);
         if (g < 3) {
             auto* title = new QLabel(tr(kGroups[g]), frame);
             title->setFixedSize(70, 20);
-            title->setStyleSheet("QLabel{color:rgb(255,255,255);background:rgb(68,68,68);}");
+            title->setStyleSheet(GetFontStyleSheet(
+                "QLabel{color:rgb(255,255,255);background:rgb(68,68,68);}", "QLabel", 12));
             title->move(0, 0);
         } else {
             frame->setText(tr("屏幕"));

@@ -84,7 +84,7 @@ int CGammaAdjDlg::CurveTable(int curve) const {
 }
 
 void CGammaAdjDlg::InitControl() {
-    setWindowTitle(tr("Gamma调整") + "(" + QFileInfo(m_strPath).fileName() + ")");
+    setWindowTitle(tr("Gamma调整(%1)").arg(QFileInfo(m_strPath).fileName()));
     m_pCurveWnd = new CGammaCurveWnd(this);
     connect(m_pCurveWnd, SIGNAL(CurveOperatingSignal(int)), this, SLOT(CurveOperatingSlots(int)));
 

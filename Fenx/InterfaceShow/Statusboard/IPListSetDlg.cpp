@@ -102,7 +102,7 @@ QString CIPListSetDlg::GetActionStr(int index) {
 CIPListSetDlg::CIPListSetDlg(QWidget* parent) : CCustomDialog(parent) {
     if (g_pConfigData) g_pConfigData->UpdateErrorIPList();
     static const char* kFolders[] = {"TreeCtr/ToolBar/Add", "TreeCtr/ToolBar/Rename",
-                                     "TreeCtr/ToolBar/Delete", "ToolBar/Import", "ToolBar/Export"};
+                                     "TreeCtr/Delete", "ToolBar/Import", "ToolBar/Export"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new CToolButton(this);
         b->SetIcon(QString(":/") + kFolders[i]);

@@ -1,9 +1,13 @@
+#include <QAbstractButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "InterfaceTexts.h"
 #include "CustomSpinBox.h"
 
 #include "DialogFeedstage.h"
@@ -127,6 +131,37 @@ TEST_F(EdidDialog, HeightFollowsTheRowsShown) {
     EXPECT_TRUE(dlg.GetMessageText().isEmpty());
     EXPECT_EQ(dlg.size(), QSize(300, 231));  // 32 * 6 + 39
     EXPECT_EQ(dlg.windowTitle(), "HDMI - EDID设置");
+}
+
+// The size of this computer's screen is marked so in its menu entry and
+// when chosen, as one text in each language; the title is one text too.
+TEST_F(EdidDialog, TheComputersSizeIsMarkedAsOneText) {
+    zSender.typeValue = 17;
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();
+    face.limits.sizeList = {QSize(1920, 1080), desktop};
+    Present(1000, 1000, 60, false);
+    for (bool english : {false, true}) {
+        std::unique_ptr<fenxtest::CEnglishInterface> language;
+        if (english) {
+            language = std::make_unique<fenxtest::CEnglishInterface>();
+            ASSERT_TRUE(language->Loaded());
+        }
+        CEdidSetDlg dlg(nullptr, 1, false);
+        const QString mark = english ? " (Computer)" : QStringLiteral(" (电脑)");
+        EXPECT_EQ(dlg.windowTitle(),
+                  english ? QString("HDMI - EDID settings") : QStringLiteral("HDMI - EDID设置"));
+        QStringList entries;
+        for (const QAction* a : dlg.findChild<QMenu*>()->actions()) entries << a->text();
+        EXPECT_TRUE(
+            entries.contains(QString("%1 × %2").arg(desktop.width()).arg(desktop.height()) + mark))
+            << entries.join('|').toStdString();
+        dlg.OnResolutionComboBoxSelect(2);
+        QStringList shown;
+        for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) shown << b->text();
+        EXPECT_TRUE(
+            shown.contains(QString("%1×%2").arg(desktop.width()).arg(desktop.height()) + mark))
+            << shown.join('|').toStdString();
+    }
 }
 
 TEST_F(EdidDialog, RateMenuByModelAndTMode) {

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "CustomIPEdit.h"
+#include "InterfaceTexts.h"
 #include "CustomSpinBox.h"
 #include "DialogFixture.h"
 #include "SetIPOfflineDlg.h"
@@ -31,7 +32,9 @@ protected:
 
 TEST_F(IPOfflineDialog, BatchContinuesInTheNextNetwork) {
     CSetIPOfflineDlg dlg(1, -1, true, true);
-    EXPECT_EQ(dlg.size(), QSize(330, 125));
+    // Two rows of 25 with 15 between them under a top margin of 20, then
+    // 10, the buttons' 24 and a bottom margin of 20.
+    EXPECT_EQ(dlg.size(), QSize(330, 139));
     EXPECT_EQ(dlg.windowTitle(), "批量添加IP");
     dlg.findChild<CCustomSpinBox*>()->setValue(10);
     dlg.findChild<CCustomIPEdit*>()->setText("10.0.5.250");
@@ -151,6 +154,43 @@ TEST_F(IPOfflineDialog, NameThatCannotBeStoredIsRefused) {
         if (e->maxLength() == 64) e->setText("hall A");
     dlg.ActionSlots(0);
     EXPECT_EQ(List(), QStringList({"10.0.7.7(hall A)"}));
+}
+
+// Every mode in both languages shows each row whole, its labels and
+// controls inside the dialog: one address, a batch, a modified entry, and
+// the addresses of 1, 3, 8 and 20 new senders (up to eight rows show, the
+// rest scroll, none in part).
+TEST_F(IPOfflineDialog, EveryRowShowsWholeInBothLanguages) {
+    Fill(2);
+    struct SMode {
+        int number, count;
+        bool add, stored;
+        int height;
+    };
+    const SMode modes[] = {{1, 1, true, true, 139},  {1, -1, true, true, 139},
+                           {0, 1, false, true, 139}, {1, 1, true, false, 139},
+                           {1, 3, true, false, 179}, {1, 8, true, false, 379},
+                           {1, 20, true, false, 379}};
+    for (bool english : {false, true}) {
+        std::unique_ptr<fenxtest::CEnglishInterface> language;
+        if (english) {
+            language = std::make_unique<fenxtest::CEnglishInterface>();
+            ASSERT_TRUE(language->Loaded());
+        }
+        for (const SMode& m : modes) {
+            CSetIPOfflineDlg dlg(m.number, m.count, m.add, m.stored);
+            dlg.show();
+            QCoreApplication::processEvents();
+            const std::string at = std::string(english ? "English " : "Chinese ") +
+                                   std::to_string(m.count) + (m.add ? " add" : " modify") +
+                                   (m.stored ? " list" : " senders");
+            EXPECT_EQ(dlg.size(), QSize(330, m.height)) << at;
+            std::vector<fenxtest::SShownText> bad = fenxtest::CutHeights(&dlg);
+            for (const auto& t : fenxtest::CutTexts(&dlg)) bad.push_back(t);
+            for (const auto& t : fenxtest::OutsideParents(&dlg)) bad.push_back(t);
+            EXPECT_TRUE(bad.empty()) << at << "\n" << fenxtest::Describe(bad);
+        }
+    }
 }
 
 }  // namespace

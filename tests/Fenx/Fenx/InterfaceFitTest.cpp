@@ -8,6 +8,13 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
 #include <QPropertyAnimation>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +32,7 @@
 #include "Fenx.h"
 #include "FenxData.h"
 #include "InterfaceTexts.h"
+#include "QMenuArea.h"
 #include "ManagerLedSetting.h"
 #include "ProductDirectorySet.h"
 #include "ProjectData.h"
@@ -110,6 +118,8 @@ QStringList Unfit(const QString& what, const QWidget* w) {
         problems << what + " cut: " + t.where + ": " + t.text;
     for (const auto& t : fenxtest::ClippedTexts(w))
         problems << what + " clipped: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::CutHeights(w))
+        problems << what + " low: " + t.where + ": " + t.text;
     return problems;
 }
 
@@ -260,6 +270,183 @@ TEST_F(WholeProgram, ShellDialogsInEnglishKeepTheirControlsInside) {
         EXPECT_GT(modals, 0) << at.toStdString() << "the new project's question was not seen";
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The windows one click on `button` opens: the modal ones while they show
+// (a dialog opened from one of them too, one level down: the address list
+// of the settings, its address dialog), and the new top-level windows it
+// leaves open, each measured and closed.
+void MeasureWhatOpens(const std::function<void()>& click, const QString& at, QStringList& problems,
+                      QStringList& seen, int depth = 0) {
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) before.insert(w);
+    // A menu that pops up is no window: closed, so that the click returns.
+    QTimer popups;
+    popups.setInterval(20);
+    QObject::connect(&popups, &QTimer::timeout, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+    popups.start();
+    fenxtest::WhileModal(click, [&](QWidget* w) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QString name = at + " " + w->metaObject()->className();
+        seen << w->metaObject()->className();
+        problems << Unfit(name, w);
+        if (depth > 1) return;
+        // The buttons of a dialog that open another one: its "..." buttons,
+        // and one level down the picture buttons of a list (its add and
+        // modify dialogs).
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const bool opens = qobject_cast<QPushButton*>(b) && b->text().endsWith("...");
+            const bool picture = depth == 1 && qobject_cast<QToolButton*>(b) &&
+                                 b->text().isEmpty() && !b->icon().isNull();
+            if (!opens && !picture) continue;
+            // A picture button with a menu opens its windows from the menu's
+            // entries.
+            if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->menu()) {
+                for (QAction* a : tool->menu()->actions()) {
+                    if (a->isSeparator() || !a->isEnabled()) continue;
+                    QPointer<QAction> entry(a);
+                    MeasureWhatOpens(
+                        [&] {
+                            if (entry) entry->trigger();
+                        },
+                        name, problems, seen, depth + 1);
+                }
+                continue;
+            }
+            QPointer<QAbstractButton> guard(b);
+            MeasureWhatOpens(
+                [&] {
+                    if (guard) guard->click();
+                },
+                name, problems, seen, depth + 1);
+        }
+    });
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w)) continue;
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        seen << w->metaObject()->className();
+        problems << Unfit(at + " " + w->metaObject()->className(), w);
+        w->hide();
+    }
+}
+
+// The pictures a window could not open, as Qt reports them ("Cannot open
+// file ':/...'"), from any thread, while the object lives.
+class CMissingPictures {
+public:
+    CMissingPictures() { s_previous = qInstallMessageHandler(&CMissingPictures::Handle); }
+    ~CMissingPictures() { qInstallMessageHandler(s_previous); }
+    static QStringList Taken() {
+        QMutexLocker lock(&s_mutex);
+        return s_missing;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains("Cannot open file")) {
+            QMutexLocker lock(&s_mutex);
+            s_missing << text;
+        }
+        if (s_previous) s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_missing;
+};
+
+// Every window a user opens from the menus, the pages' tool bars and side
+// panels, in both languages at both sizes: all their controls inside, no
+// text cut, clipped or lower than its line, and every picture found.
+TEST_F(WholeProgram, EveryDialogFromTheMenusAndToolBarsFitsInBothLanguages) {
+    CMissingPictures pictures;
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    // The address list of the settings is open with the specified-address
+    // strategy.
+    const EnHwDetectStrategy strategy = GetConfigData()->GetDetectStrategy();
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+    struct SStrategy {
+        EnHwDetectStrategy strategy;
+        ~SStrategy() { GetConfigData()->SetDetectStrategy(strategy); }
+    } restore{strategy};
+    QStringList problems, seen;
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        Language(language);
+        for (const QSize& size : kSizes) {
+            m_window->resize(size);
+            m_window->show();
+            Settle();
+            const QString at = QString("%1 %2x%3")
+                                   .arg(language == enLanguageEnglish ? "English" : "Chinese")
+                                   .arg(size.width())
+                                   .arg(size.height());
+            // The menus, less what leaves or closes the project.
+            QMenuBar* bar = m_host->GetMenuArea()->GetMenuBar();
+            for (QAction* menu : bar->actions()) {
+                if (!menu->menu()) continue;
+                for (QAction* a : menu->menu()->actions()) {
+                    if (a->isSeparator() || !a->isEnabled() || a->menu()) continue;
+                    const QString text = QCoreApplication::translate("QMenuArea", "退出");
+                    if (a->text() == text ||
+                        a->text() == QCoreApplication::translate("QMenuArea", "关闭工程") ||
+                        a->text() == QCoreApplication::translate("QMenuArea", "新建工程") ||
+                        a->text() == QCoreApplication::translate("QMenuArea", "新建演示工程"))
+                        continue;
+                    MeasureWhatOpens([&] { a->trigger(); }, at + " menu " + a->text(), problems,
+                                     seen);
+                }
+            }
+            if (!GetProjectData()->GetDemoModeEnable()) {
+                ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+            }
+            // The buttons of each page's tool bar and side panel that open a
+            // window (not the ones that switch a mode).
+            for (EInterfaceDlg page : kPages) {
+                if (page == enProjectSelectDlg) continue;
+                ASSERT_TRUE(m_host->SwitchInterfaceType(page)) << page;
+                Settle();
+                QList<QPointer<QAbstractButton>> buttons;
+                for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>()) {
+                    if (!b->isVisible() || !b->isEnabled() || b->isCheckable()) continue;
+                    // A button with a menu offers commands, not a window.
+                    auto* tool = qobject_cast<QToolButton*>(b);
+                    auto* push = qobject_cast<QPushButton*>(b);
+                    if ((tool && tool->menu()) || (push && push->menu())) continue;
+                    const QString path = fenxtest::WidgetPath(b);
+                    if (!path.contains("ToolBar") && !path.contains("SidePanel") &&
+                        !path.contains("SiderPanel"))
+                        continue;
+                    buttons << b;
+                }
+                for (const QPointer<QAbstractButton>& b : buttons) {
+                    if (!b || !b->isVisible() || !b->isEnabled()) continue;
+                    const QString where = QString("%1 page %2 %3")
+                                              .arg(at)
+                                              .arg(page)
+                                              .arg(b->text().isEmpty() ? b->toolTip() : b->text());
+                    MeasureWhatOpens(
+                        [&] {
+                            if (b) b->click();
+                        },
+                        where, problems, seen);
+                    Settle();
+                }
+            }
+        }
+    }
+    seen.removeDuplicates();
+    // The shell's and the pages' dialogs were reached, not only a few.
+    for (const char* dialog :
+         {"CSettingDlg", "CHotkeyDlg", "CPortCapacityDlg", "CScreenPreview", "CTileTypeManageDlg",
+          "CMonitorSettingDlg", "CIPListSetDlg", "CSetIPOfflineDlg"})
+        EXPECT_TRUE(seen.contains(dialog)) << dialog << " in " << seen.join(' ').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    QStringList missing = CMissingPictures::Taken();
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();
 }
 
 // A name the program gave reads in the language shown; a name from the

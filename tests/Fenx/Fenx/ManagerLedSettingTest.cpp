@@ -1087,8 +1087,9 @@ TEST_F(MainWindow, ParameterFilesAreExportedAndImportedThroughTheChooser) {
 }
 
 // The export proposes "new" of the kind in the data folder; a sender file
-// that counts one sender and holds none is refused as an empty one is, and
-// the project stays as it was.
+// that holds none of the senders its count names (no count, none, only
+// another number, a number written otherwise) is refused as an empty one
+// is, and the project stays as it was.
 TEST_F(MainWindow, ParameterExportProposesNewInTheDataFolderAndAnEmptySenderFileIsRefused) {
     for (const auto& [deviceClass, name] :
          {std::pair<int, const char*>{enHwSenderZ, "/new.scp"}, {enHwProcessorV, "/new.vp"}}) {
@@ -1096,16 +1097,27 @@ TEST_F(MainWindow, ParameterExportProposesNewInTheDataFolderAndAnEmptySenderFile
         EXPECT_FALSE(m_host->ExportProcessorParam(QUuid(), deviceClass));
         EXPECT_EQ(chooser.dirs, QStringList{CConstantData::GetDataDir() + name});
     }
+    const char* hollow[] = {
+        "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"/>",
+        "<SenderParams/>",
+        "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"><Processor_2/></SenderParams>",
+        "<SenderParams ProcessorCount=\"2\"><Processor_0/><Processor_01/></SenderParams>",
+        "<SenderParams><Processor_1/></SenderParams>",
+        "<SenderParams CheckValue=\"0\"/>",
+    };
     const QString file = QString::fromStdString(fenxtest::HomeDir()) + "/none.scp";
-    ASSERT_TRUE(fenxtest::WriteFile(file.toStdString(),
-                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                    "<SenderParams CheckValue=\"1\" ProcessorCount=\"1\"/>\n"));
-    SChooser chooser(file);
-    SHook hook(CMB_Ok);
-    EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ));
-    EXPECT_EQ(hook.texts,
-              QStringList{Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。")});
-    EXPECT_FALSE(m_host->IsProjectModified());
+    for (const char* root : hollow) {
+        ASSERT_TRUE(fenxtest::WriteFile(
+            file.toStdString(),
+            std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n") + root + "\n"));
+        SChooser chooser(file);
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ)) << root;
+        EXPECT_EQ(hook.texts,
+                  QStringList{Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。")})
+            << root;
+        EXPECT_FALSE(m_host->IsProjectModified()) << root;
+    }
 }
 
 // A sender logic whose one sender keeps a project: what it reads back and
@@ -1491,6 +1503,47 @@ TEST_F(MainWindow, ASenderPluggedInAfterADemoStartIsFoundAndOffered) {
     EXPECT_TRUE(
         m_host->GetStatusArea()->GetText().contains(Tr("QStatusArea", "在线主控：%1").arg(1)))
         << m_host->GetStatusArea()->GetText().toStdString();
+    // The names the program gave follow each language switch, in the
+    // title and the status bar.
+    const ELanguageType before = GetConfigData()->GetLanguageType();
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish, enLanguageChinese}) {
+        GetConfigData()->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+        const bool english = language == enLanguageEnglish;
+        const QString status = m_host->GetStatusArea()->GetText();
+        EXPECT_EQ(fenxtest::HasCjk(status), !english) << status.toStdString();
+        EXPECT_EQ(fenxtest::HasCjk(GetProjectData()->GetCurProjectName()), !english);
+        EXPECT_TRUE(m_window->windowTitle().contains(english ? QString("New project")
+                                                             : QStringLiteral("新建工程")))
+            << m_window->windowTitle().toStdString();
+        EXPECT_TRUE(
+            status.contains(english ? QString("Network-USB(") : QStringLiteral("网络-USB(")))
+            << status.toStdString();
+    }
+    GetConfigData()->SetLanguage(before);
+    m_host->ApplyLanguage(before);
+}
+
+// A screen preview left open takes a new language with the other windows.
+TEST_F(MainWindow, AnOpenScreenPreviewTakesTheNewLanguage) {
+    const ELanguageType before = GetConfigData()->GetLanguageType();
+    auto title = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CScreenPreview*>(w) && w->isVisible()) return w->windowTitle();
+        return QString();
+    };
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish, enLanguageChinese}) {
+        GetConfigData()->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+        m_host->ShowScreenPreview();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(title(), language == enLanguageEnglish ? QString("Screen output preview")
+                                                         : QStringLiteral("屏幕输出预览"));
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CScreenPreview*>(w)) w->hide();
+    GetConfigData()->SetLanguage(before);
+    m_host->ApplyLanguage(before);
 }
 
 // Declined, the offer is not made again for the same devices, and the demo

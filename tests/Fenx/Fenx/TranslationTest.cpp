@@ -124,7 +124,9 @@ TEST(Translation, CompiledFileBesideTheProgramGivesTheTextsOfTheSourceFiles) {
 // The terms check of the translation script over small files: a Chinese text
 // read two ways in two libraries, a word the glossary rules out, and a piece
 // the code glues to others are each named; a meaning the glossary lists and
-// a list separator are not. The project's own files pass.
+// a list separator are not; a placeholder glued to a word either side is
+// named, one in a form the glossary allows is not. The project's own files
+// pass.
 TEST(Translation, TermsCheckNamesTwoWaysGlossaryWordsAndPiecesOfSentences) {
     FENX_REQUIRE_TOOL("python3", "python3");
     const std::string dir = fenxtest::HomeDir() + "/terms";
@@ -140,17 +142,24 @@ TEST(Translation, TermsCheckNamesTwoWaysGlossaryWordsAndPiecesOfSentences) {
                  "</translation></message>\n";
         return s + "</context>\n</TS>\n";
     };
+    ASSERT_TRUE(fenxtest::WriteFile(
+        dir + "/Glossary.md",
+        "## One text, more than one meaning\n\n| Chinese | English |\n"
+        "| --- | --- |\n| 关闭 | \"Close\" (a window), \"Off\" (a switch) |\n\n"
+        "## Words not to use\n\n| Chinese | Not |\n| --- | --- |\n"
+        "| 低延迟 | \"low latency\" |\n\n"
+        "## Placeholders joined to letters\n\n| Form | Where |\n"
+        "| --- | --- |\n| \"%nx%n\" | a size |\n| \"0x%n\", \"%nV\" | codes |\n"));
     ASSERT_TRUE(
-        fenxtest::WriteFile(dir + "/Glossary.md",
-                            "## One text, more than one meaning\n\n| Chinese | English |\n"
-                            "| --- | --- |\n| 关闭 | \"Close\" (a window), \"Off\" (a switch) |\n\n"
-                            "## Words not to use\n\n| Chinese | Not |\n| --- | --- |\n"
-                            "| 低延迟 | \"low latency\" |\n"));
-    ASSERT_TRUE(fenxtest::WriteFile(dir + "/Fenx_en.ts", ts("A", {{"回读成功。", "Read-back done."},
-                                                                  {"关闭", "Close"},
-                                                                  {"、", ", "},
-                                                                  {"低延迟", "Low latency"},
-                                                                  {"主控", "Sender "}})));
+        fenxtest::WriteFile(dir + "/Fenx_en.ts", ts("A", {{"回读成功。", "Read-back done."},
+                                                          {"关闭", "Close"},
+                                                          {"、", ", "},
+                                                          {"低延迟", "Low latency"},
+                                                          {"主控", "Sender "},
+                                                          {"类型(%1)在用", "Types%1are used"},
+                                                          {"第%1行", "Row %1th"},
+                                                          {"%1x%2,0x%3", "%1x%2, 0x%3"},
+                                                          {"%1V", "%1V"}})));
     ASSERT_TRUE(fenxtest::WriteFile(dir + "/Layout_en.ts",
                                     ts("B", {{"回读成功。", "Read back done."}, {"关闭", "Off"}})));
     const std::string script = "'" + fenxtest::SourceDir() + "/scripts/translations.py' terms";
@@ -162,11 +171,14 @@ TEST(Translation, TermsCheckNamesTwoWaysGlossaryWordsAndPiecesOfSentences) {
     QStringList named;
     for (const QString& l : lines)
         if (!l.contains("disagree")) named << l;
-    EXPECT_EQ(named.size(), 3) << out;
+    EXPECT_EQ(named.size(), 5) << out;
     EXPECT_TRUE(QString::fromStdString(out).contains("回读成功。 reads")) << out;
     EXPECT_TRUE(QString::fromStdString(out).contains("\"low latency\" against the glossary"))
         << out;
     EXPECT_TRUE(QString::fromStdString(out).contains("\"主控\" is a piece of a sentence")) << out;
+    EXPECT_TRUE(QString::fromStdString(out).contains("\"类型(%1)在用\" glues a placeholder"))
+        << out;
+    EXPECT_TRUE(QString::fromStdString(out).contains("\"第%1行\" glues a placeholder")) << out;
     EXPECT_EQ(fenxtest::RunCommand("python3 " + script + " 2>&1", &out), 0) << out;
 }
 

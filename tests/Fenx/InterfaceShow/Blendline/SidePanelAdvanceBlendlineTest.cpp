@@ -8,6 +8,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "CustomComboBox.h"
+#include "InterfaceTexts.h"
 #include "BlendlineFixture.h"
 #include "BlendlineTreeDlg.h"
 #include "CustomLabel.h"
@@ -220,6 +222,27 @@ TEST_F(SidePanelAdvanceTest, MultiLevelSeamsSetTheLevelBrightnessOfEveryProcesso
               (QStringList{"SetMultiSeamBright(0,1,128)", "SetMultiSeamBright(1,1,128)",
                            "SetMultiSeamBright(2,1,128)"}));
     EXPECT_TRUE(sender.calls.isEmpty());
+}
+
+// The levels of the menu and the chosen one read "Level 2", one text in
+// English, "层级2" in Chinese.
+TEST_F(SidePanelAdvanceTest, LevelsReadAsOneTextInEitherLanguage) {
+    MakeScreen(1, 1);
+    advanced.multi = true;
+    advanced.level = 1;
+    for (bool english : {false, true}) {
+        std::unique_ptr<fenxtest::CEnglishInterface> language;
+        if (english) {
+            language = std::make_unique<fenxtest::CEnglishInterface>();
+            ASSERT_TRUE(language->Loaded());
+        }
+        InSeamMode();
+        QStringList levels;
+        for (const QAction* a : panel->GetLayerMenu()->actions()) levels << a->text();
+        const QString level = english ? "Level %1" : QStringLiteral("层级%1");
+        EXPECT_EQ(levels, (QStringList{level.arg(1), level.arg(2), level.arg(3)}));
+        EXPECT_EQ(panel->GetComboBox(1)->text(), level.arg(2));
+    }
 }
 
 TEST_F(SidePanelAdvanceTest, ModuleWidthBelowEightIsNotApplied) {

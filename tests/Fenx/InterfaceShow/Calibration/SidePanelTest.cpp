@@ -1,7 +1,10 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
 #include <QAction>
+#include <QFile>
+#include <QImage>
 #include <QMenu>
+#include <QPushButton>
 
 #include "CalibrationFixture.h"
 #include "ByPointEditPreviewDlg.h"
@@ -113,6 +116,28 @@ TEST_F(CalibrationPanel, FineTuneStepsBecomeTheirOperations) {
     ASSERT_FALSE(host.refreshes.isEmpty());
     EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
     EXPECT_FALSE(host.refreshes.last().relayed);
+}
+
+// The fine-tune buttons draw their signs from the module's own pictures:
+// light strokes on the button while it is enabled, whatever other module
+// is loaded.
+TEST_F(CalibrationPanel, FineTuneButtonsShowTheirSigns) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    for (const char* sign : {":/CommonButton/Add/Normal.svg", ":/CommonButton/Sub/Normal.svg"})
+        EXPECT_TRUE(QFile::exists(sign)) << sign;
+    for (int i = 2; i < 4; ++i) {
+        QPushButton* b = panel->GetImageButton(i);
+        ASSERT_NE(b, nullptr);
+        b->setEnabled(true);
+        b->ensurePolished();
+        const QImage shot = b->grab().toImage();
+        int light = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) light += qGray(shot.pixel(x, y)) > 200;
+        // A stroke across the button, not a few pixels of a frame.
+        EXPECT_GE(light, 20) << "button " << i << " of " << shot.width() << "x" << shot.height();
+    }
 }
 
 TEST_F(CalibrationPanel, ResetMarksEveryCardOfTheSender) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextCodec>
 
+#include "InterfaceTexts.h"
 #include "CustomComboBox.h"
 #include "CustomMessageBox.h"
 #include "FeedstageTestEnv.h"
@@ -148,6 +149,17 @@ TEST_F(PresetDialogsTest, ProcessorSaveAsksBeforeOverwriting) {
     dlg.SelectScene(5);
     EXPECT_EQ(dlg.NameEdit()->text(), "预置场景6");
     EXPECT_FALSE(dlg.Warning()->isVisibleTo(&dlg));
+    {
+        // The proposed name is one text in English too.
+        fenxtest::CEnglishInterface english;
+        ASSERT_TRUE(english.Loaded());
+        dlg.SelectScene(4);
+        dlg.SelectScene(5);
+        EXPECT_EQ(dlg.NameEdit()->text(), "Preset scene 6");
+    }
+    dlg.SelectScene(4);
+    dlg.SelectScene(5);
+    EXPECT_EQ(dlg.NameEdit()->text(), "预置场景6");
     dlg.OkButton()->click();
     EXPECT_EQ(presets.calls, (QStringList{"save 5", "color 5 0", "rename 5"}));
     EXPECT_EQ(presetSender.calls.count("saveParam"), 1);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstring>
 
+#include "InterfaceTexts.h"
 #include "FeedstageTestEnv.h"
 #include "HwSenderInfo.h"
 #include "ST2110Dlg.h"
@@ -101,6 +102,14 @@ TEST_F(ST2110DlgTest, InvalidRecordStillListsItsRows) {
     EXPECT_EQ(dlg.GetValueString(6), "视频流 IP : --");
     EXPECT_EQ(dlg.GetValueString(10), "");
     EXPECT_EQ(dlg.GetValueString(11), "");
+    {
+        // In English each reads as one text.
+        fenxtest::CEnglishInterface english;
+        ASSERT_TRUE(english.Loaded());
+        CST2110Dlg shown(&info);
+        EXPECT_EQ(shown.windowTitle(), "Network info (invalid)");
+        EXPECT_EQ(shown.GetValueString(6), "Video stream IP: --");
+    }
     // A row without a value gets its key label alone; one without a key
     // starts in the value column.
     const QList<QLabel*> labels = dlg.Section(1)->findChildren<QLabel*>();

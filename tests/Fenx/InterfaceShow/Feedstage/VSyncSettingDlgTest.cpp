@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "InterfaceTexts.h"
 #include "CustomComboBox.h"
 #include "CustomMessageBox.h"
 #include "CustomSpinBox.h"
@@ -147,6 +148,19 @@ TEST_F(VSyncDlgTest, ModelDecidesTheSizeAndTheGenlockButton) {
     }
     EXPECT_TRUE(CVSyncSettingDlg::Serves(0x2001E));
     EXPECT_FALSE(CVSyncSettingDlg::Serves(0x20003));
+}
+
+// In English the labels of the current source and rate read as one text
+// each.
+TEST_F(VSyncDlgTest, CurrentSourceAndRateLabelsReadWholeInEnglish) {
+    proc.typeCode[0] = 0x20017;
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    CVSyncSettingDlg dlg;
+    QStringList labels;
+    for (const QLabel* l : dlg.findChildren<QLabel*>()) labels << l->text();
+    EXPECT_TRUE(labels.contains("Current genlock source:")) << labels.join('|').toStdString();
+    EXPECT_TRUE(labels.contains("Current VSync frame rate:")) << labels.join('|').toStdString();
 }
 
 TEST_F(VSyncDlgTest, RateMenuSendsHundredths) {

@@ -13,6 +13,7 @@
 #include "AdvanceAdjustmentDlg.h"
 #include "ChromaticityDlgWnd.h"
 #include "HuecraftFixture.h"
+#include "InterfaceTexts.h"
 #include "SidePanelHuecraftDlg.h"
 #include "SimpleAdjustmentDlg.h"
 #include "TestEnv.h"
@@ -246,6 +247,33 @@ TEST_F(SimpleDlg, KnownOriginalsAddTheChart) {
     EXPECT_FALSE(real->Editable(0));
     // The same primaries scaled keep their chromaticities.
     EXPECT_NEAR(real->fRedX, ori.GetLxy(0).m_coord.x(), 1e-4);
+}
+
+// In both languages, with and without the chart, every label is as high as
+// its font's line and every row lies whole inside its group.
+TEST_F(SimpleDlg, EveryRowShowsWholeInBothLanguages) {
+    for (bool chart : {false, true}) {
+        CModuleDataHuecraft::m_instance->m_bOriginalKnown = chart;
+        if (chart) bright.brights[Key(0, 0, 0)] = CLxy();
+        for (bool english : {false, true}) {
+            std::unique_ptr<fenxtest::CEnglishInterface> language;
+            if (english) {
+                language = std::make_unique<fenxtest::CEnglishInterface>();
+                ASSERT_TRUE(language->Loaded());
+            }
+            CSimpleAdjustmentDlg& d = Make();
+            EXPECT_EQ(d.size(), QSize(chart ? 960 : 520, 560));
+            d.show();
+            QCoreApplication::processEvents();
+            std::vector<fenxtest::SShownText> bad = fenxtest::CutHeights(&d);
+            for (const auto& t : fenxtest::OutsideParents(&d)) bad.push_back(t);
+            for (const auto& t : fenxtest::CutTexts(&d)) bad.push_back(t);
+            EXPECT_TRUE(bad.empty())
+                << (english ? "English" : "Chinese") << (chart ? " with the chart\n" : "\n")
+                << fenxtest::Describe(bad);
+            dlg.reset();
+        }
+    }
 }
 
 // The side panel opens the dialogs and refreshes the page after them.
