@@ -226,7 +226,7 @@ private:
 // hands on everything else as it comes.
 class CGuard : public QXmlContentHandler, public QXmlLexicalHandler, public QXmlDeclHandler {
 public:
-    explicit CGuard(CCountedSource& source) : m_source(source) {}
+    CGuard(CCountedSource& source, qint64 maxNodes) : m_source(source), m_maxNodes(maxNodes) {}
     QXmlContentHandler* content = nullptr;
     QXmlLexicalHandler* lexical = nullptr;
     QString refusal;
@@ -313,13 +313,14 @@ private:
     bool Count(qint64 nodes) {
         m_source.Heard();
         m_nodes += nodes;
-        if (m_nodes <= CXmlDocumentReader::m_ciMaxNodes) return true;
+        if (m_nodes <= m_maxNodes) return true;
         return Refuse(
             Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件的元素、属性和文本多于%1个。"))
-                .arg(CXmlDocumentReader::m_ciMaxNodes));
+                .arg(m_maxNodes));
     }
 
     CCountedSource& m_source;
+    const qint64 m_maxNodes;
     int m_depth = 0;
     qint64 m_nodes = 0;
 };
@@ -398,7 +399,7 @@ bool CXmlDocumentReader::Parse(const QByteArray& bytes, QDomDocument& doc, QStri
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     CCountedSource source(&buffer);
-    CGuard guard(source);
+    CGuard guard(source, MaxNodes(bytes.size()));
     CGuardedReader reader(guard);
     QString message;
     int errorLine = 0;

@@ -22,11 +22,16 @@ public:
     // The largest file the program writes, the project of 20,000 cabinets,
     // is about 15 MB.
     static const qint64 m_ciMaxBytes = qint64(32) << 20;
-    // Elements, attributes, texts and comments of one document. The whole
-    // project of 20,000 cabinets holds about 750,000 (a cabinet is an
-    // element of 36 attributes); at the bound the DOM takes 230 MB of empty
-    // elements, 500 MB of attributes.
-    static const qint64 m_ciMaxNodes = qint64(1) << 20;
+    // Elements, attributes, texts and comments of one document: at most
+    // m_ciMaxNodes, or one per m_ciBytesPerNode bytes of a larger one. No
+    // node the program writes takes fewer bytes (a cabinet is an element of
+    // 33 attributes in some 600 bytes), so nothing it writes under
+    // m_ciMaxBytes is refused, while the DOM of a document stays within
+    // what m_ciMaxNodes nodes of it take, per byte of the file: 230 MB of
+    // empty elements or 500 MB of attributes at the 1 Mi nodes.
+    static constexpr qint64 m_ciMaxNodes = qint64(1) << 20;
+    static constexpr qint64 m_ciBytesPerNode = 16;
+    static qint64 MaxNodes(qint64 bytes) { return qMax(m_ciMaxNodes, bytes / m_ciBytesPerNode); }
     // Characters of one value or text, or of one start tag with all its
     // attributes: the program's longest are a few hundred.
     static const qint64 m_ciMaxValue = qint64(1) << 20;
@@ -81,7 +86,8 @@ public:
 
     // False, with the reason and line, when the bytes are more than
     // m_ciMaxBytes, are not in the encoding they declare, are not
-    // well-formed, hold a start tag past the bounds of CTagBounds, nest deeper than m_ciMaxDepth,
+    // well-formed, hold a start tag past the bounds of CTagBounds, hold more
+    // than MaxNodes of their size, nest deeper than m_ciMaxDepth,
     // hold more than m_ciMaxNodes nodes or a value longer than m_ciMaxValue, or hold a document
     // type declaration (its entities could nest or multiply unseen); the document is then left
     // empty.
