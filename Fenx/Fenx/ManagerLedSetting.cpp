@@ -527,13 +527,15 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     QString minimumVersion;
     CCustomProgressbar bar(GetParentWnd(), false);
     bar.setLabelText(tr("正在打开工程..."));
+    QString reason;
     const bool ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
-                                                        minimumVersion, &bar);
+                                                        minimumVersion, &bar, &reason);
     if (!ok) {
         bar.End();
-        Inform(GetParentWnd(), minimumVersion.isEmpty()
-                                   ? tr("打开工程失败。")
-                                   : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
+        Inform(GetParentWnd(), !minimumVersion.isEmpty()
+                                   ? tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion)
+                               : reason.isEmpty() ? tr("打开工程失败。")
+                                                  : tr("打开工程失败。%1").arg(reason));
         return false;
     }
     m_projectPath = file;
@@ -741,14 +743,17 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
     QString minimumVersion;
     CCustomProgressbar bar(parent, false);
     bar.setLabelText(tr("正在打开工程..."));
+    QString reason;
     const bool ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
-                                                        minimumVersion, &bar);
+                                                        minimumVersion, &bar, &reason);
     QFile::remove(file);
     if (!ok) {
         bar.End();
-        Inform(parent, minimumVersion.isEmpty()
-                           ? tr("主控%1内保存的工程无法打开。").arg(senderIndex + 1)
-                           : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
+        Inform(parent, !minimumVersion.isEmpty()
+                           ? tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion)
+                       : reason.isEmpty() ? tr("主控%1内保存的工程无法打开。").arg(senderIndex + 1)
+                                          : tr("主控%1内保存的工程无法打开。%2")
+                                                .arg(QString::number(senderIndex + 1), reason));
         return false;
     }
     m_projectPath.clear();

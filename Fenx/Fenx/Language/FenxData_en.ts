@@ -126,5 +126,21 @@
         <source>主控%1未找到对应IP的主控参数。</source>
         <translation>No sender parameters with a matching IP address were found for sender %1.</translation>
     </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>该文件不是工程文件。</source>
+        <translation>The file is not a project file.</translation>
+    </message>
+    <message>
+        <source>工程压缩包无法解开。</source>
+        <translation>The project archive cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>工程压缩包中没有工程文档。</source>
+        <translation>The project archive holds no project document.</translation>
+    </message>
 </context>
 </TS>

@@ -239,6 +239,14 @@
         <source>演示主控不保存工程。</source>
         <translation>Demo senders keep no project.</translation>
     </message>
+    <message>
+        <source>打开工程失败。%1</source>
+        <translation>The project could not be opened. %1</translation>
+    </message>
+    <message>
+        <source>主控%1内保存的工程无法打开。%2</source>
+        <translation>The project kept in sender %1 cannot be opened. %2</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

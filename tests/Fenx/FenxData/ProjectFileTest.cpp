@@ -1228,9 +1228,10 @@ TEST_F(ProjectFileTest, ProgressMovesPerPortAndTheOpenGivesTheSameProject) {
     progress.detectionStopped.clear();
     QString version;
     ASSERT_TRUE(P()->LoadProjectFromFile(prj.toUtf8().constData(), version, &progress));
-    EXPECT_EQ(progress.reported, perPort);
+    // The open shows the bar at its start, before the document is scanned.
+    EXPECT_EQ(progress.reported, QList<int>{0} + perPort);
     // The detections, which change the senders, wait while the worker runs.
-    EXPECT_EQ(progress.detectionStopped, (QList<bool>{true, true, true, true, true, true}));
+    EXPECT_EQ(progress.detectionStopped, (QList<bool>{true, true, true, true, true, true, true}));
     EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
     ASSERT_EQ(P()->GetSenderCount(), 2);
     EXPECT_EQ(P()->GetSender(1)->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 1);

@@ -1093,18 +1093,21 @@ TEST(ParamImage, TimingFloatsAreBoundedOnLoad) {
     src.m_grayLevel = 14;
     const std::vector<uint8_t> image = Save(src);
     auto putF32 = [](uint8_t* at, float v) { std::memcpy(at, &v, 4); };
+    // A minimum OE time past 65535 ns is refused (see
+    // AMinimumOeTimePastItsRangeIsRefused); the largest one loads.
     const struct {
         float stored;
         float refresh;
+        float storedOe;
         float oe;
-    } cases[] = {{3840.0f, 3840.0f, 3840.0f},
-                 {std::nanf(""), 60.0f, 40.0f},
-                 {-5.0f, 60.0f, 40.0f},
-                 {1e30f, 2147483520.0f, 2147483520.0f}};
+    } cases[] = {{3840.0f, 3840.0f, 3840.0f, 3840.0f},
+                 {std::nanf(""), 60.0f, std::nanf(""), 40.0f},
+                 {-5.0f, 60.0f, -5.0f, 40.0f},
+                 {1e30f, 2147483520.0f, 65535.0f, 65535.0f}};
     for (const auto& c : cases) {
         std::vector<uint8_t> v = image;
         putF32(v.data() + 20 + 174, c.stored);
-        putF32(v.data() + 20 + 178, c.stored);
+        putF32(v.data() + 20 + 178, c.storedOe);
         Reseal(v);
         CHWParamRcvGeneral p;
         ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
