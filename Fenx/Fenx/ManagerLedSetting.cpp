@@ -611,11 +611,17 @@ std::vector<int> ProjectStoringSenders() {
 
 // Whether the file is a parameter file of the kind: the data library reads
 // any document and would report another kind, or an empty one, as imported.
-bool IsParamFile(const QString& path, bool senderFile) {
+// A file the reader refuses gives its reason, with the line.
+bool IsParamFile(const QString& path, bool senderFile, QString& reason) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(&f, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(&f, doc, &error, &line)) {
+        reason = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
     const QDomElement root = doc.documentElement();
     if (senderFile) {
         if (root.tagName() != "SenderParams") return false;
@@ -839,9 +845,11 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
         RunFileDialog(parent, false, tr("导入"), CConstantData::GetDataDir(),
                       senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
     if (file.isEmpty()) return false;
-    if (!IsParamFile(file, senderFile)) {
-        Inform(parent, senderFile ? tr("导入失败，该文件不是主控参数文件。")
-                                  : tr("导入失败，该文件不是处理器参数文件。"));
+    QString reason;
+    if (!IsParamFile(file, senderFile, reason)) {
+        Inform(parent, !reason.isEmpty() ? tr("导入失败。%1").arg(reason)
+                       : senderFile      ? tr("导入失败，该文件不是主控参数文件。")
+                                    : tr("导入失败，该文件不是处理器参数文件。"));
         return false;
     }
     PrepareImpExp();

@@ -247,6 +247,10 @@
         <source>主控%1内保存的工程无法打开。%2</source>
         <translation>The project kept in sender %1 cannot be opened. %2</translation>
     </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

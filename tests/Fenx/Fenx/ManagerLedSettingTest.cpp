@@ -1099,11 +1099,20 @@ TEST_F(MainWindow, ParameterFilesAreExportedAndImportedThroughTheChooser) {
     };
     const QString notSender = Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。");
     const QString notProcessor = Tr("CManagerLedSetting", "导入失败，该文件不是处理器参数文件。");
+    // A file the reader refuses: its reason, with the line.
+    ASSERT_TRUE(fenxtest::WriteFile((dir + "/gbk.vp").toStdString(),
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<DeviceParams>\n<Name>\xD6\xD0</Name></DeviceParams>"));
+    const QString badText =
+        Tr("CManagerLedSetting", "导入失败。%1")
+            .arg(Tr("CXmlDocumentReader", "第%1行：%2")
+                     .arg("3", Tr("CXmlDocumentReader", "文件中有不属于其声明编码的文字。")));
     const SRefused refused[] = {
         {enHwSenderZ, dir + "/other.scp", notSender},
         {enHwSenderZ, dir + "/empty.scp", notSender},
         {enHwSenderZ, dir + "/missing.scp", notSender},
         {enHwProcessorV, dir + "/other.vp", notProcessor},
+        {enHwProcessorV, dir + "/gbk.vp", badText},
         {enHwSenderZ, QString(), QString()},
     };
     for (const SRefused& r : refused) {
