@@ -66,13 +66,14 @@ bool Wide(EForm form) {
 QString DeclarationOf(const QByteArray& head, EForm form, int skip, bool& open) {
     open = false;
     QString text;
+    // A declaration is looked for in the first mebicharacter, not in a
+    // whole document.
+    const int most = 1 << 20;
     if (Wide(form)) {
-        // Enough characters for any declaration the bytes hold.
-        const QByteArray part = head.mid(skip, 2 * 4096);
         text = QTextCodec::codecForName(form == EForm::Utf16LE ? "UTF-16LE" : "UTF-16BE")
-                   ->toUnicode(part);
+                   ->toUnicode(head.mid(skip, 2 * most));
     } else {
-        text = QString::fromLatin1(head.mid(skip));
+        text = QString::fromLatin1(head.mid(skip, most));
     }
     if (!text.startsWith(QLatin1String("<?xml")) || text.size() < 6 ||
         !QString(" \t\r\n").contains(text[5]))
