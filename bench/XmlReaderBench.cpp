@@ -1,5 +1,8 @@
 // The XML readers on hostile files. The project open of one document of
-// empty sections in Latin-1 beside the same document in UTF-8; and the peak
+// empty sections in Latin-1 beside the same document in UTF-8; one start tag
+// of many attributes through the project open, the guarded whole reader and
+// the nesting count (80,000 took 17.5 s in the open, 24 s in the count, and
+// must be refused within 100 ms); and the peak
 // memory above the process of reading a file of about 31 MiB whatever its
 // shape (empty elements, attributes, one long attribute), per byte of the
 // file, through the guarded whole reader every whole-document reader uses
@@ -105,6 +108,33 @@ void BM_HostileMemory(benchmark::State& state) {
     state.counters["read"] = read ? 1 : 0;
 }
 
+// One start tag of that many empty attributes, as the fuzzing round made it.
+void BM_ManyAttributes(benchmark::State& state) {
+    const int count = int(state.range(0));
+    const auto reader = EReader(state.range(1));
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LedSetting><S ";
+    for (int i = 0; i < count; ++i) bytes += (i ? " a" : "a") + QByteArray::number(i, 16) + "=\"\"";
+    bytes += "/></LedSetting>";
+    const QString path = PathOf("attributes.prj");
+    if (!WriteFile(path, bytes)) {
+        state.SkipWithError("cannot write");
+        return;
+    }
+    bool read = true;
+    for (auto _ : state) {
+        if (reader == WholeReader) {
+            QDomDocument doc;
+            read = CXmlDocumentReader::Parse(bytes, doc);
+        } else if (reader == OpenAsSections) {
+            read = OpenProject(path);
+        } else {
+            read = CXmlDocumentReader::NestingDepth(bytes, 16) <= 16;
+        }
+    }
+    state.counters["file_KB"] = double(bytes.size()) / 1e3;
+    state.counters["read"] = read ? 1 : 0;
+}
+
 }  // namespace
 
 BENCHMARK(BM_SectionsOpen)
@@ -114,6 +144,10 @@ BENCHMARK(BM_SectionsOpen)
     ->Args({1, 160000})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
+// The third reader here is the nesting count of the colour files.
+BENCHMARK(BM_ManyAttributes)
+    ->ArgsProduct({{80000, 300000}, {WholeReader, OpenAsSections, OpenInOnePort}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HostileMemory)
     ->ArgsProduct({{EmptyElements, Attributes, LongAttribute},
                    {WholeReader, OpenAsSections, OpenInOnePort}})

@@ -1,5 +1,6 @@
 #include "ColorXmlFile.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -21,10 +22,25 @@ constexpr int kMaxDepth = 4;
 // text of all its descendants). False for bytes that are not well-formed,
 // hold a document type declaration, have no root or nest deeper than
 // kMaxDepth.
+thread_local QString t_refusal;
+
 bool ReadChildren(const QByteArray& bytes, QHash<QString, QString>& children) {
-    if (CXmlDocumentReader::NestingDepth(bytes, kMaxDepth) > kMaxDepth) return false;
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    QString error;
+    int line = 0;
+    if (CXmlDocumentReader::NestingDepth(bytes, kMaxDepth, &line) > kMaxDepth) {
+        // The whole parse tells what the count stopped at; a document it
+        // reads is only deeper than a colour file.
+        if (CXmlDocumentReader::Parse(bytes, doc, &error, &line))
+            error = QCoreApplication::translate("CXmlDocumentReader", "元素嵌套超过%1层。")
+                        .arg(kMaxDepth);
+        t_refusal = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
+    if (!CXmlDocumentReader::Parse(bytes, doc, &error, &line)) {
+        t_refusal = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
     const QDomElement root = doc.documentElement();
     if (root.isNull()) return false;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
@@ -65,8 +81,13 @@ uint32_t Write(const std::wstring& path, const char* ending, const char* root,
     return file.commit() ? RC_OK : BASALUNE_FILE_FAILED;
 }
 
+QString LastRefusal() {
+    return t_refusal;
+}
+
 uint32_t Read(const std::wstring& path, const char* ending, const char* const* names,
               const char* const* fallbackNames, int count, float* values, bool* present) {
+    t_refusal.clear();
     const QString source = QString::fromStdWString(path);
     if (!source.endsWith(QLatin1String(ending), Qt::CaseSensitive)) return BASALUNE_BAD_PATH;
     if (!QFileInfo::exists(source)) return BASALUNE_BAD_PATH;

@@ -1,6 +1,7 @@
 #pragma once
 // The flat XML files of the colour classes: one root element holding one
 // element per value, each value in fixed notation with six decimals.
+#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -18,5 +19,9 @@ uint32_t Write(const std::wstring& path, const char* ending, const char* root,
 // tells whether element i was found.
 uint32_t Read(const std::wstring& path, const char* ending, const char* const* names,
               const char* const* fallbackNames, int count, float* values, bool* present);
+
+// Why the last Read of this thread refused its file as XML, with the line,
+// for the user; empty when it read the file or failed for another cause.
+QString LastRefusal();
 
 }  // namespace ColorXmlFile

@@ -576,13 +576,15 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     QString minimumVersion;
     CCustomProgressbar bar(GetParentWnd(), false);
     bar.setLabelText(tr("正在打开工程..."));
+    QString reason;
     const bool ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
-                                                        minimumVersion, &bar);
+                                                        minimumVersion, &bar, &reason);
     if (!ok) {
         bar.End();
-        Inform(GetParentWnd(), minimumVersion.isEmpty()
-                                   ? tr("打开工程失败。")
-                                   : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
+        Inform(GetParentWnd(), !minimumVersion.isEmpty()
+                                   ? tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion)
+                               : reason.isEmpty() ? tr("打开工程失败。")
+                                                  : tr("打开工程失败。%1").arg(reason));
         return false;
     }
     m_projectPath = file;
@@ -667,11 +669,17 @@ std::vector<int> ProjectStoringSenders() {
 
 // Whether the file is a parameter file of the kind: the data library reads
 // any document and would report another kind, or an empty one, as imported.
-bool IsParamFile(const QString& path, bool senderFile) {
+// A file the reader refuses gives its reason, with the line.
+bool IsParamFile(const QString& path, bool senderFile, QString& reason) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(&f, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(&f, doc, &error, &line)) {
+        reason = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
     const QDomElement root = doc.documentElement();
     if (senderFile) {
         if (root.tagName() != "SenderParams") return false;
@@ -806,14 +814,17 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
     QString minimumVersion;
     CCustomProgressbar bar(parent, false);
     bar.setLabelText(tr("正在打开工程..."));
+    QString reason;
     const bool ok = g_pProjectData->LoadProjectFromFile(QFile::encodeName(file).constData(),
-                                                        minimumVersion, &bar);
+                                                        minimumVersion, &bar, &reason);
     QFile::remove(file);
     if (!ok) {
         bar.End();
-        Inform(parent, minimumVersion.isEmpty()
-                           ? tr("主控%1内保存的工程无法打开。").arg(senderIndex + 1)
-                           : tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion));
+        Inform(parent, !minimumVersion.isEmpty()
+                           ? tr("该工程需要%1或更高版本的软件打开。").arg(minimumVersion)
+                       : reason.isEmpty() ? tr("主控%1内保存的工程无法打开。").arg(senderIndex + 1)
+                                          : tr("主控%1内保存的工程无法打开。%2")
+                                                .arg(QString::number(senderIndex + 1), reason));
         return false;
     }
     m_projectPath.clear();
@@ -899,9 +910,11 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
         RunFileDialog(parent, false, tr("导入"), CConstantData::GetDataDir(),
                       senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
     if (file.isEmpty()) return false;
-    if (!IsParamFile(file, senderFile)) {
-        Inform(parent, senderFile ? tr("导入失败，该文件不是主控参数文件。")
-                                  : tr("导入失败，该文件不是处理器参数文件。"));
+    QString reason;
+    if (!IsParamFile(file, senderFile, reason)) {
+        Inform(parent, !reason.isEmpty() ? tr("导入失败。%1").arg(reason)
+                       : senderFile      ? tr("导入失败，该文件不是主控参数文件。")
+                                    : tr("导入失败，该文件不是处理器参数文件。"));
         return false;
     }
     PrepareImpExp();

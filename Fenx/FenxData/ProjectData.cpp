@@ -1635,17 +1635,31 @@ bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(
 }
 
 bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion,
-                                       CCustomProgressbar* progress) {
+                                       CCustomProgressbar* progress, QString* reason) {
     if (!path) return false;
+    QString why;
+    struct SGive {
+        QString& why;
+        QString* reason;
+        ~SGive() {
+            if (reason) *reason = why;
+        }
+    } give{why, reason};
     const QString file = QString::fromUtf8(path);
     QByteArray head;
     {
         QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) return false;
+        if (!f.open(QIODevice::ReadOnly)) {
+            why = QCoreApplication::translate("QObject", "无法读取该文件。");
+            return false;
+        }
         head = f.peek(2);
     }
     const bool archive = head == "PK";
-    if (!archive && head != "<?") return false;
+    if (!archive && head != "<?") {
+        why = QCoreApplication::translate("QObject", "该文件不是工程文件。");
+        return false;
+    }
 
     const QString temp = CConstantData::GetProjectParamFileTemp();
     const QString staging = temp + "unpacking/";
@@ -1660,6 +1674,9 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     // Unpacking and parsing, and building the senders, which are nearly all
     // of a project, run beside the bar; only what is built is applied here.
     const bool parsed = BesideBar(progress, [&](const std::function<void(int)>& report) {
+        // The bar shows from the start: the scan of a large document comes
+        // before the first step.
+        report(0);
         lock = LockTempFolder();
         if (!lock) return false;
         QString documentPath = file;
@@ -1672,12 +1689,14 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             if (!zip.Zip_UnPackFiles(file, staging)) {
                 qWarning().noquote()
                     << file << ": the project archive cannot be opened:" << zip.GetUnpackError();
+                why = QCoreApplication::translate("QObject", "工程压缩包无法解开。");
                 QDir(staging).removeRecursively();
                 return false;
             }
             documentPath = staging + "project/new.prj";
             if (!QFileInfo(documentPath).isFile()) {
                 qWarning().noquote() << file << ": the project archive holds no project document";
+                why = QCoreApplication::translate("QObject", "工程压缩包中没有工程文档。");
                 QDir(staging).removeRecursively();
                 return false;
             }
@@ -1688,6 +1707,7 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             int line = 0;
             if (!f.open(QIODevice::ReadOnly) || !sections.Open(&f, &error, &line)) {
                 qWarning().noquote() << documentPath << "line" << line << ":" << error;
+                why = CXmlDocumentReader::Message(error, line);
                 if (archive) QDir(staging).removeRecursively();
                 return false;
             }
@@ -1702,6 +1722,7 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
         // project's senders under the new file's name.
         if (sections.RootName() != "LedSetting") {
             qWarning().noquote() << file << ": no project document";
+            why = QCoreApplication::translate("QObject", "该文件不是工程文件。");
             return refuse();
         }
         long long steps = 0;
@@ -1736,6 +1757,7 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
             }
             if (!ok) {
                 qWarning().noquote() << documentPath << ":" << sections.Name(i) << ":" << error;
+                why = error;
                 return refuse();
             }
             if (sections.Name(i) == "VersionSupport" && !ReadVersionSupport(doc, &e, version))

@@ -131,8 +131,9 @@ public:
     bool SaveProjectToFile(QString path, CCustomProgressbar* progress);
     // The file is parsed into a copy first: a refused or broken file leaves
     // the open project as it was.
+    // False with the reason for the user in `reason` when it is given.
     bool LoadProjectFromFile(const char* path, QString& minimumVersion,
-                             CCustomProgressbar* progress);
+                             CCustomProgressbar* progress, QString* reason = nullptr);
     QString GetMinVersionSupport() const { return QString("4.5"); }
     bool HasTileRotated();
 
@@ -202,6 +203,8 @@ public:
     bool ExportMutiProcessorParam(QString path, QUuid id);
     bool ImportMutiProcessorParam(QString path, QUuid id);
     bool ImportProcessorParam(QString path, QUuid id);
+    // The same from the file's document, already parsed.
+    bool ImportProcessorParam(QDomDocument& doc, QUuid id);
     void WriteSingleProcessorParam(QDomDocument& doc, QDomElement* element, CSender* sender);
     // 0, 1 (no element or sender), 0xE0830013, 0xE0830003, or 0x80000008
     // when the basic information names another type.

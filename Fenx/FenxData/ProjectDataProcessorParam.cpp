@@ -93,7 +93,9 @@ bool CProjectData::ImportMutiProcessorParam(QString path, QUuid id) {
     GetRuntimeData()->GetImpExpPrepareInfo(prepared);
     std::vector<int> targets = prepared.onlineIndex;
     if (!id.isNull()) targets.assign(1, GetScIndexByID(id));
-    if (IntOf(root, "CheckValue") != 1) return ImportProcessorParam(path, id);
+    // The older layout is read from the same document: a second parse would
+    // hold two of it at once.
+    if (IntOf(root, "CheckValue") != 1) return ImportProcessorParam(doc, id);
     if ((IntOf(root, "bSpecifyIP") != 0) != prepared.bSpecifyIP) {
         Inform(QCoreApplication::translate("QObject", "不可导入，无法匹配对应IP的主控参数。"));
         return false;
@@ -106,10 +108,15 @@ bool CProjectData::ImportMutiProcessorParam(QString path, QUuid id) {
 }
 
 bool CProjectData::ImportProcessorParam(QString path, QUuid id) {
-    CSender* sender = id.isNull() ? nullptr : GetSender(GetScIndexByID(id));
-    if (!sender) return false;
+    if (id.isNull() || !GetSender(GetScIndexByID(id))) return false;
     QDomDocument doc;
     if (!LoadDocumentFile(path, doc)) return false;
+    return ImportProcessorParam(doc, id);
+}
+
+bool CProjectData::ImportProcessorParam(QDomDocument& doc, QUuid id) {
+    CSender* sender = id.isNull() ? nullptr : GetSender(GetScIndexByID(id));
+    if (!sender) return false;
     QDomElement root = doc.documentElement();
     if (root.isNull()) return false;
     CImportGuard guard;

@@ -12,6 +12,8 @@
 
 class QDomDocument;
 class QIODevice;
+class QTextCodec;
+class QTextDecoder;
 
 class FENXDATA_EXPORT CXmlDocumentReader {
 public:
@@ -20,20 +22,75 @@ public:
     // The largest file the program writes, the project of 20,000 cabinets,
     // is about 15 MB.
     static const qint64 m_ciMaxBytes = qint64(32) << 20;
-    // Elements, attributes, texts and comments of one document. The whole
-    // project of 20,000 cabinets holds about 750,000 (a cabinet is an
-    // element of 36 attributes); at the bound the DOM takes 230 MB of empty
-    // elements, 500 MB of attributes.
-    static const qint64 m_ciMaxNodes = qint64(1) << 20;
+    // Elements, attributes, texts and comments of one document: at most
+    // m_ciMaxNodes, or one per m_ciBytesPerNode bytes of a larger one. No
+    // node the program writes takes fewer bytes (a cabinet is an element of
+    // 33 attributes in some 600 bytes), so nothing it writes under
+    // m_ciMaxBytes is refused, while the DOM of a document stays within
+    // what m_ciMaxNodes nodes of it take, per byte of the file: 230 MB of
+    // empty elements or 500 MB of attributes at the 1 Mi nodes.
+    static constexpr qint64 m_ciMaxNodes = qint64(1) << 20;
+    static constexpr qint64 m_ciBytesPerNode = 16;
+    static qint64 MaxNodes(qint64 bytes) { return qMax(m_ciMaxNodes, bytes / m_ciBytesPerNode); }
     // Characters of one value or text, or of one start tag with all its
     // attributes: the program's longest are a few hundred.
     static const qint64 m_ciMaxValue = qint64(1) << 20;
+    // Attributes of one element: the program writes about 36. The stream
+    // reader compares every attribute of a tag with each earlier one, so
+    // their count is bounded before it meets them.
+    static constexpr int m_ciMaxAttributes = 1024;
+
+    // Follows a text a piece at a time and stops at the first start tag with
+    // more than m_ciMaxAttributes attributes or more than m_ciMaxValue
+    // characters, before any parser meets it: linear in the text whatever
+    // its shape.
+    class FENXDATA_EXPORT CTagBounds {
+    public:
+        // False, with the reason and line, once a bound is passed.
+        bool Feed(const QChar* text, int length);
+        bool Feed(const char* bytes, int length);
+        QString Reason() const { return m_reason; }
+        int Line() const { return m_line; }
+        // Whether the text fed so far ends inside a start tag, past its "<".
+        bool InStartTag() const;
+
+    private:
+        template <typename T>
+        bool Run(const T* p, int n);
+        bool Step(ushort c);
+        int m_state = 0;
+        int m_run = 0;  // the dashes, brackets or question mark of an end
+        qint64 m_tag = 0;
+        int m_attributes = 0;
+        ushort m_quote = 0;
+        int m_line = 1;
+        QString m_reason;
+    };
+
+    // The codec of a document by its first bytes and its declaration, as
+    // Qt's parsers choose it, with the bytes of its byte-order mark; null
+    // with the reason when it cannot be read (UTF-32, an unknown encoding,
+    // a declaration that is not one, or one naming another encoding than
+    // the text's mark or first characters tell).
+    static QTextCodec* CodecOf(const QByteArray& head, int& skip, QString& why);
+    // Whether a declaration begins at the front of the bytes and has not
+    // ended in them.
+    static bool DeclarationOpen(const QByteArray& head);
+    // Decodes the next piece of a text with the decoder of its codec into
+    // `text`; false at a failure, with the number of the piece's line breaks
+    // before it in `breaks`.
+    static bool DecodePiece(QTextDecoder& decoder, QTextCodec* codec, const char* bytes, int length,
+                            QString& text, int& breaks);
+    // The reason with its line, for the user.
+    static QString Message(const QString& reason, int line);
 
     // False, with the reason and line, when the bytes are more than
-    // m_ciMaxBytes, are not well-formed, nest deeper than m_ciMaxDepth, hold
-    // more than m_ciMaxNodes nodes or a value longer than m_ciMaxValue, or
-    // hold a document type declaration (its entities could nest or multiply
-    // unseen); the document is then left empty.
+    // m_ciMaxBytes, are not in the encoding they declare, are not
+    // well-formed, hold a start tag past the bounds of CTagBounds, hold more
+    // than MaxNodes of their size, nest deeper than m_ciMaxDepth,
+    // hold more than m_ciMaxNodes nodes or a value longer than m_ciMaxValue, or hold a document
+    // type declaration (its entities could nest or multiply unseen); the document is then left
+    // empty.
     static bool Parse(const QByteArray& bytes, QDomDocument& doc, QString* error = nullptr,
                       int* line = nullptr);
     // Reads the whole device, then as above; a device of more than

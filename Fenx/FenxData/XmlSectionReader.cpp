@@ -1,11 +1,10 @@
 #include "XmlSectionReader.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QTextCodec>
 #include <QTextDecoder>
 #include <QXmlStreamReader>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -16,62 +15,8 @@ namespace {
 // Sections, parts and sub-parts: depths 2 to 4 below the document.
 constexpr int kDeepest = 4;
 
-// The encoding the declaration at the front of a byte-wide text names, lower
-// case; empty without one. `open` tells that a declaration begins and has
-// not ended in the bytes given.
-QString DeclaredEncoding(const QByteArray& bytes, bool& open) {
-    open = false;
-    if (!bytes.startsWith("<?xml") || bytes.size() < 6 || !QChar(bytes[5]).isSpace())
-        return QString();
-    const int close = bytes.indexOf("?>");
-    if (close < 0) {
-        open = true;
-        return QString();
-    }
-    static const QRegularExpression kEncoding(R"(\sencoding\s*=\s*(["'])([^"']*)\1)");
-    const auto m = kEncoding.match(QString::fromLatin1(bytes.left(close)));
-    return m.hasMatch() ? m.captured(2).toLower() : QString();
-}
-
-bool TwoOrFourBytesWide(const QTextCodec* codec) {
-    const int mib = codec->mibEnum();
-    return (mib >= 1013 && mib <= 1015) || (mib >= 1017 && mib <= 1019);
-}
-
-bool Starts(const QByteArray& bytes, const char* prefix, int n) {
-    return bytes.size() >= n && memcmp(bytes.constData(), prefix, size_t(n)) == 0;
-}
-
-// The codec of a text by its first bytes and its declaration, with the bytes
-// of its byte-order mark; null with the reason when it cannot be read.
-QTextCodec* CodecOf(const QByteArray& head, int& skip, QString& why) {
-    skip = 0;
-    if (Starts(head, "\xFF\xFE\0\0", 4) || Starts(head, "\0\0\xFE\xFF", 4) ||
-        Starts(head, "<\0\0\0", 4) || Starts(head, "\0\0\0<", 4)) {
-        why = "a text in UTF-32, which is not read";
-        return nullptr;
-    }
-    if (Starts(head, "\xEF\xBB\xBF", 3)) {
-        skip = 3;
-        return QTextCodec::codecForName("UTF-8");
-    }
-    if (Starts(head, "\xFF\xFE", 2) || Starts(head, "<\0?\0", 4)) {
-        skip = head.startsWith('<') ? 0 : 2;
-        return QTextCodec::codecForName("UTF-16LE");
-    }
-    if (Starts(head, "\xFE\xFF", 2) || Starts(head, "\0<\0?", 4)) {
-        skip = head.startsWith('\xFE') ? 2 : 0;
-        return QTextCodec::codecForName("UTF-16BE");
-    }
-    bool open = false;
-    const QString name = DeclaredEncoding(head, open);
-    if (name.isEmpty()) return QTextCodec::codecForName("UTF-8");
-    QTextCodec* codec = QTextCodec::codecForName(name.toLatin1());
-    if (!codec)
-        why = QString("an encoding that cannot be read (\"%1\")").arg(name);
-    else if (TwoOrFourBytesWide(codec))
-        why = QString("declared as \"%1\" but not written in it").arg(name);
-    return why.isEmpty() ? codec : nullptr;
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CXmlDocumentReader", text);
 }
 
 }  // namespace
@@ -81,10 +26,11 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
     m_root.clear();
     m_top = SNode();
     if (!device || !device->isReadable()) {
-        if (error) *error = "cannot be read";
+        if (error) *error = Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "无法读取文件。"));
         return false;
     }
-    const QString tooLarge = QString("larger than %1 bytes").arg(CXmlDocumentReader::m_ciMaxBytes);
+    const QString tooLarge = Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件大于%1字节。"))
+                                 .arg(CXmlDocumentReader::m_ciMaxBytes);
     if (!device->isSequential() &&
         device->size() - device->pos() > CXmlDocumentReader::m_ciMaxBytes) {
         if (error) *error = tooLarge;
@@ -100,6 +46,7 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
     // character offsets stay those of the text.
     if (!device->isSequential()) m_text.reserve(int(device->size() - device->pos()));
     std::unique_ptr<QTextDecoder> decoder;
+    QTextCodec* codec = nullptr;
     QXmlStreamReader reader;
     // As the DOM reads them: "x:a" is an element of that name.
     reader.setNamespaceProcessing(false);
@@ -107,6 +54,9 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
     int depth = 0;
     int indexed = 0;
     std::vector<SNode*> open;  // the nodes being read, by depth from 2
+    // Ahead of the stream reader, which compares every attribute of a tag
+    // with each earlier one.
+    CXmlDocumentReader::CTagBounds bounds;
     auto fail = [&](const QString& why) {
         ok = false;
         if (error) *error = why;
@@ -118,7 +68,7 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
             piece[5].isSpace()) {
             const int end = piece.indexOf(QLatin1String("?>"));
             if (end < 0) {
-                fail("an XML declaration that does not end");
+                fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件的XML声明没有结束。")));
                 return;
             }
             // Its line breaks stay, so that lines are counted as in the file.
@@ -129,6 +79,11 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
             const ushort u = c.unicode();
             if (u < 0x20 && u != '\t' && u != '\n' && u != '\r') c = QLatin1Char(' ');
         }
+        if (!bounds.Feed(piece.constData(), piece.size())) {
+            fail(bounds.Reason());
+            if (line) *line = bounds.Line();
+            return;
+        }
         reader.addData(piece.toUtf8());
         while (ok) {
             const QXmlStreamReader::TokenType token = reader.readNext();
@@ -136,17 +91,19 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
             const int end = int(reader.characterOffset());
             if (token == QXmlStreamReader::DTD) {
                 // Entities declared there would nest and multiply unseen.
-                fail("a document type declaration");
+                fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件含有文档类型声明。")));
             } else if (token == QXmlStreamReader::StartElement) {
                 if (++depth > CXmlDocumentReader::m_ciMaxDepth) {
-                    fail(QString("elements nested deeper than %1 levels")
+                    fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "元素嵌套超过%1层。"))
                              .arg(CXmlDocumentReader::m_ciMaxDepth));
                     break;
                 }
                 if (depth == 1) m_root = reader.qualifiedName().toString();
                 if (depth < 2 || depth > kDeepest) continue;
                 if (++indexed > m_ciMaxIndexed) {
-                    fail(QString("more than %1 sections, parts and sub-parts").arg(m_ciMaxIndexed));
+                    fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader",
+                                              "文件的段、部分和子部分多于%1个。"))
+                             .arg(m_ciMaxIndexed));
                     break;
                 }
                 SNode& parent = depth == 2 ? m_top : *open[size_t(depth - 3)];
@@ -185,13 +142,13 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         const bool first = !decoder;
         if (first) {
             head += chunk;
-            bool declarationOpen = false;
-            DeclaredEncoding(head, declarationOpen);
-            // The declaration may end past the first piece read.
-            if (declarationOpen && !atEnd) continue;
+            // The declaration may end past the first piece read, though not
+            // past the first mebibyte.
+            if (CXmlDocumentReader::DeclarationOpen(head) && !atEnd && head.size() < (1 << 20))
+                continue;
             int skip = 0;
             QString why;
-            QTextCodec* codec = CodecOf(head, skip, why);
+            codec = CXmlDocumentReader::CodecOf(head, skip, why);
             if (!codec) {
                 fail(why);
                 if (line) *line = 1;
@@ -201,7 +158,17 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
             chunk = head.mid(skip);
             head.clear();
         }
-        QString piece = held + decoder->toUnicode(chunk);
+        // Text the codec cannot decode would be read as replacement
+        // characters and saved so at the next save.
+        QString decoded;
+        int breaks = 0;
+        if (!CXmlDocumentReader::DecodePiece(*decoder, codec, chunk.constData(), chunk.size(),
+                                             decoded, breaks)) {
+            fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件中有不属于其声明编码的文字。")));
+            if (line) *line = 1 + int(m_text.count(QLatin1Char('\n'))) + breaks;
+            break;
+        }
+        QString piece = held + decoded;
         held.clear();
         // A pair cut at the piece's end would reach the scan as two halves.
         if (!piece.isEmpty() && piece.at(piece.size() - 1).isHighSurrogate() && !atEnd) {
@@ -211,9 +178,10 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         scan(piece, first);
     }
     // More data was awaited: only a document whose root has closed is whole.
-    if (ok && (m_root.isEmpty() || depth != 0)) fail("premature end of document");
+    if (ok && (m_root.isEmpty() || depth != 0))
+        fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件不完整。")));
     if (!ok || m_root.isEmpty()) {
-        if (ok && error) *error = "no root element";
+        if (ok && error) *error = Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件没有根元素。"));
         m_text.clear();
         m_root.clear();
         m_top = SNode();

@@ -521,6 +521,10 @@
         <source>导出失败。</source>
         <translation>Export failed.</translation>
     </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CColorCube</name>
@@ -821,6 +825,10 @@
     <message>
         <source>设置失败。</source>
         <translation>Setting failed.</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CXmlDocumentReader</name>
+    <message>
+        <source>文件大于%1字节。</source>
+        <translation>The file is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>元素嵌套超过%1层。</source>
+        <translation>The elements are nested deeper than %1 levels.</translation>
+    </message>
+    <message>
+        <source>文件含有文档类型声明。</source>
+        <translation>The file holds a document type declaration.</translation>
+    </message>
+    <message>
+        <source>文件的元素、属性和文本多于%1个。</source>
+        <translation>The file holds more than %1 elements, attributes and texts.</translation>
+    </message>
+    <message>
+        <source>文件中有不属于其声明编码的文字。</source>
+        <translation>The file holds text that is not in the encoding it declares.</translation>
+    </message>
+    <message>
+        <source>值或起始标签长于%1个字符。</source>
+        <translation>A value or start tag is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>无法读取文件。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>一个元素的属性多于%1个。</source>
+        <translation>An element has more than %1 attributes.</translation>
+    </message>
+    <message>
+        <source>文件以UTF-32编码写成，无法读取。</source>
+        <translation>The file is written in UTF-32, which cannot be read.</translation>
+    </message>
+    <message>
+        <source>文件的XML声明没有结束。</source>
+        <translation>The XML declaration of the file does not end.</translation>
+    </message>
+    <message>
+        <source>文件的XML声明格式错误。</source>
+        <translation>The XML declaration of the file is malformed.</translation>
+    </message>
+    <message>
+        <source>文件的编码“%1”无法读取。</source>
+        <translation>The encoding &quot;%1&quot; of the file cannot be read.</translation>
+    </message>
+    <message>
+        <source>文件声明为“%1”编码，但以UTF-16写成。</source>
+        <translation>The file is declared as &quot;%1&quot; but written in UTF-16.</translation>
+    </message>
+    <message>
+        <source>文件声明为“%1”编码，但并非以该编码写成。</source>
+        <translation>The file is declared as &quot;%1&quot; but not written in it.</translation>
+    </message>
+    <message>
+        <source>文件声明为“%1”编码，但以带标记的UTF-8写成。</source>
+        <translation>The file is declared as &quot;%1&quot; but written in UTF-8 with its mark.</translation>
+    </message>
+    <message>
+        <source>第%1行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>文件的段、部分和子部分多于%1个。</source>
+        <translation>The file holds more than %1 sections, parts and sub-parts.</translation>
+    </message>
+    <message>
+        <source>文件不完整。</source>
+        <translation>The file is incomplete.</translation>
+    </message>
+    <message>
+        <source>文件没有根元素。</source>
+        <translation>The file has no root element.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>主控 %1</source>
@@ -46,6 +125,22 @@
     <message>
         <source>主控%1未找到对应IP的主控参数。</source>
         <translation>No sender parameters with a matching IP address were found for sender %1.</translation>
+    </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>该文件不是工程文件。</source>
+        <translation>The file is not a project file.</translation>
+    </message>
+    <message>
+        <source>工程压缩包无法解开。</source>
+        <translation>The project archive cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>工程压缩包中没有工程文档。</source>
+        <translation>The project archive holds no project document.</translation>
     </message>
 </context>
 </TS>

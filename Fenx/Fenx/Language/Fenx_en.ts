@@ -243,6 +243,18 @@
         <source>工程文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。</source>
         <translation>The project file "%1" is read-only and was not saved. Save the project as another file, or make the file writable first.</translation>
     </message>
+    <message>
+        <source>打开工程失败。%1</source>
+        <translation>The project could not be opened. %1</translation>
+    </message>
+    <message>
+        <source>主控%1内保存的工程无法打开。%2</source>
+        <translation>The project kept in sender %1 cannot be opened. %2</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

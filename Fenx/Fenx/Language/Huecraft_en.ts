@@ -257,6 +257,10 @@
         <source>浏览...</source>
         <translation>Browse...</translation>
     </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CHuecraftTreeDlg</name>

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "ColorXmlFile.h"
 #include "ConstantData.h"
 #include "ControlGlobal.h"
 #include "CustomFont.h"
@@ -250,7 +251,8 @@ void CColorAndBrightDlg::DoImport() {
     if (path.isEmpty()) return;
     CLxy lxy;
     if (lxy.LoadFromFile(path.toStdWString()) != 0) {
-        Inform(this, tr("导入失败。"));
+        const QString reason = ColorXmlFile::LastRefusal();
+        Inform(this, reason.isEmpty() ? tr("导入失败。") : tr("导入失败。%1").arg(reason));
         return;
     }
     SetLXYToCtl(lxy);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "ColorSpace.h"
+#include "ColorXmlFile.h"
 #include "ConstantData.h"
 #include "ControlGlobal.h"
 #include "CustomFont.h"
@@ -217,7 +218,8 @@ void CColorSpaceDlg::DoImport() {
     if (path.isEmpty()) return;
     CColorSpace space;
     if (space.LoadFromFile(path.toStdWString()) != 0) {
-        Inform(this, tr("导入失败。"));
+        const QString reason = ColorXmlFile::LastRefusal();
+        Inform(this, reason.isEmpty() ? tr("导入失败。") : tr("导入失败。%1").arg(reason));
         return;
     }
     SetXYToCtl(space);

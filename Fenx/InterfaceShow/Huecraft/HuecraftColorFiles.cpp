@@ -8,6 +8,7 @@
 
 #include "AmtFile.h"
 #include "ColorSpace.h"
+#include "ColorXmlFile.h"
 #include "ConstantData.h"
 #include "CustomFont.h"
 #include "Huecraft.h"
@@ -29,7 +30,8 @@ bool CHuecraft::DoImportLXY(QMenu*, CLxy* pLxy) {
     if (files.isEmpty()) return false;
     qDebug() << "import lxy" << files.first();
     if (!pLxy || pLxy->LoadFromFile(Wide(files.first())) != 0) {
-        Inform(this, tr("导入失败。"));
+        const QString reason = pLxy ? ColorXmlFile::LastRefusal() : QString();
+        Inform(this, reason.isEmpty() ? tr("导入失败。") : tr("导入失败。%1").arg(reason));
         return false;
     }
     return true;
@@ -98,7 +100,8 @@ void CHuecraft::ColorSpaceEntry(QAction* action, QMenu* top, const QString& fold
         path = files.first();
     }
     if (!space || space->LoadFromFile(Wide(path)) != 0) {
-        Inform(parent, tr("导入失败。"));
+        const QString reason = space ? ColorXmlFile::LastRefusal() : QString();
+        Inform(parent, reason.isEmpty() ? tr("导入失败。") : tr("导入失败。%1").arg(reason));
         action->setChecked(false);
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -483,6 +484,18 @@ int CScanCalculator::GetMaxSplitSegment(int grayLevel, float minOE, int len, int
     return static_cast<int>(std::ceil(std::pow(2.0, grayLevel - 1) * minOE / tran));
 }
 
+namespace {
+
+// A time of the table as its int field holds it: settings derived from a
+// file's values may give times past its range.
+int32_t OeTime(float t) {
+    if (!(t > -2147483520.0f)) return INT32_MIN;
+    if (!(t < 2147483520.0f)) return INT32_MAX;
+    return static_cast<int32_t>(t);
+}
+
+}  // namespace
+
 float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float minOE, int len,
                                               int sclk, float closeTime, int scan, int flags,
                                               void* pGraySegTable) {
@@ -516,7 +529,7 @@ float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float 
             for (int j = lo; j < hi; ++j) {
                 a += u * p;
                 const float B = RoundTo8(a);
-                g.oeTime[j] = static_cast<int32_t>(B);
+                g.oeTime[j] = OeTime(B);
                 a -= B;
                 G += std::max(tran, B);
             }
@@ -528,7 +541,7 @@ float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float 
                 if (!g.bHasCurGray[j]) continue;
                 a += p;
                 const float B = RoundTo8(a);
-                g.oeTime[j] = static_cast<int32_t>(B);
+                g.oeTime[j] = OeTime(B);
                 a -= B;
                 G += std::max(tran, B);
                 ++f;

@@ -121,8 +121,9 @@ inline SCustomRect Rect(int code, const SCustomRect& r, int W, int H) {
 }
 
 // Pixel rule: column c, row r inside an area of W by H taken before the turn.
-inline void Pixel(int code, int64_t& c, int64_t& r, int W, int H) {
-    const int64_t c0 = c, r0 = r;
+inline void Pixel(int code, int64_t& c, int64_t& r, int w, int h) {
+    // Taken wide, as in the rectangle rule.
+    const int64_t c0 = c, r0 = r, W = w, H = h;
     switch (code) {
         case enRotation90:
             c = H - 1 - r0;

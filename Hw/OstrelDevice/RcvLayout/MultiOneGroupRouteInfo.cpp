@@ -117,6 +117,9 @@ uint32_t CMultiOneGroupRouteInfo::LoadGroupRouteInfoFromBuffer(const uint8_t* bu
     r.Bytes(t.m_reserved, kReservedLen);
     r.Skip(8);  // copies of the first table words
     if (t.m_scanCount <= 0) t.m_scanCount = defaultScan;
+    // A group of negative size is no group; the turns would run past the
+    // int range with it.
+    if (t.m_rect.width < 0 || t.m_rect.height < 0) return 0xE0830013u;
     // Both tables must lie within the bytes present before anything is
     // allocated for them.
     if (t.m_pscFull < 0 || t.m_scanCount < 0) return 0xE0830013u;

@@ -39,6 +39,10 @@ inline int SaturatedInt(double v) {
 // 60 below 2^31 that a float holds exactly, so that the float member always
 // converts back to an int.
 constexpr int64_t kMaxRefreshRate = 2147483520;
+// The largest minimum OE time a parameter file may hold, in nanoseconds:
+// the register keeps an eighth of it in a byte (2040), and 2^15 of it, the
+// longest grey-level time, still fits an int.
+constexpr float kMaxMinOE = 65535.0f;
 
 // A rate in whole hertz as the float member keeps it, held to that range in
 // integer arithmetic before the conversion (2^31 - 8 would round up to 2^31).

@@ -990,6 +990,10 @@ uint32_t CHWParamRcvGeneral::LoadBufFromBuffer(const uint8_t* body, uint32_t len
     const uint8_t* r = blocks.record.data;
     if (m_cabinetKind == 0 && (GetU16(r + 196) == 0 || GetU16(r + 198) == 0) && !blocks.legacy)
         return 0x80000008u;
+    // A minimum OE time beyond kMaxMinOE nanoseconds is no setting: the
+    // refresh work would take times of 2^15 of it past any int.
+    if (blocks.version > 5 && std::isfinite(GetF32(r + 178)) && GetF32(r + 178) > kMaxMinOE)
+        return 0xE0830013u;
     // A module block the multi-module model would refuse fails the load
     // here, rather than leaving an empty model behind a success.
     if (m_pMultiModule) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
 
 #include "ColorSpace.h"
+#include "ColorXmlFile.h"
 #include "TestEnv.h"
 
 namespace {
@@ -201,6 +204,43 @@ TEST(ColorSpace, LoadOfAMutatedFile) {
             ExpectPoint(cs, 0, 0.687f, 0.3125f);  // nothing read
         }
     }
+}
+
+// A file the reader refuses gives the user its reason and line: bytes not in
+// the declared encoding, and one start tag of 80,000 attributes (930 KB),
+// which the nesting count refuses at the attribute bound before the stream
+// reader meets them. A file read leaves no reason behind.
+TEST(ColorSpace, ARefusedFileGivesTheReaderReason) {
+    const QString line = QCoreApplication::translate("CXmlDocumentReader", "第%1行：%2");
+    std::string many = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ColorSpace";
+    for (int i = 0; i < 80000; ++i) many += " a" + std::to_string(i) + "=\"\"";
+    many += "/>";
+    const struct {
+        const char* name;
+        std::string text;
+        QString reason;
+    } rows[] = {
+        {"GBK under UTF-8", Replace(kGoodXy, "<RedX>0.640000</RedX>", "<RedX>\xD6\xD0</RedX>"),
+         line.arg("3", QCoreApplication::translate("CXmlDocumentReader",
+                                                   "文件中有不属于其声明编码的文字。"))},
+        {"80,000 attributes", many,
+         line.arg("2", QCoreApplication::translate("CXmlDocumentReader", "一个元素的属性多于%1个。")
+                           .arg(1024))},
+        {"deeper than a colour file", Replace(kGoodXy, "0.640000", "<a><b><c><d/></c></b></a>"),
+         QCoreApplication::translate("CXmlDocumentReader", "元素嵌套超过%1层。").arg(4)},
+    };
+    for (const auto& r : rows) {
+        const std::string path = Home("refused.xy");
+        ASSERT_TRUE(fenxtest::WriteFile(path, r.text));
+        CColorSpace cs;
+        EXPECT_NE(cs.LoadFromFile(W(path)), RC_OK) << r.name;
+        EXPECT_TRUE(ColorXmlFile::LastRefusal().endsWith(r.reason))
+            << r.name << ": " << ColorXmlFile::LastRefusal().toStdString();
+    }
+    ASSERT_TRUE(fenxtest::WriteFile(Home("good.xy"), kGoodXy));
+    CColorSpace cs;
+    EXPECT_EQ(cs.LoadFromFile(W(Home("good.xy"))), RC_OK);
+    EXPECT_TRUE(ColorXmlFile::LastRefusal().isEmpty());
 }
 
 TEST(ColorSpace, OlderElementNamesAreReadWhenRedXIsAbsent) {

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressBar>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
 #include "DemoProjectConfigDlg.h"
 #include "Fenx.h"
 #include "FenxData.h"
@@ -939,9 +941,49 @@ TEST_F(MainWindow, BrokenProjectFileIsRefusedAndTheOpenProjectStays) {
     ASSERT_TRUE(fenxtest::WriteFile(path.toStdString(), "PK\x03\x04 not a zip"));
     SHook hook(CMB_Ok);
     EXPECT_FALSE(m_host->ProjectOpen(path, false, false, -1));
-    EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。")});
+    EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。%1")
+                                          .arg(Tr("QObject", "工程压缩包无法解开。"))});
     EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
     EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+}
+
+// The reader's reason, with its line, is the user's: a name in GBK bytes
+// under a UTF-8 declaration (line 11 by Python's decoder), and one start tag
+// of 80,000 attributes, refused in the scan with the bar shown from the
+// start.
+TEST_F(MainWindow, TheReasonAFileIsRefusedIsShown) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    const QString gbk = QString::fromStdString(fenxtest::SourceDir()) +
+                        "/tests/fuzz/corpus/ProjectXml/gbk_bytes_utf8_declared.prj";
+    std::string many = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LedSetting><S";
+    for (int i = 0; i < 80000; ++i)
+        many += " a" + QByteArray::number(i, 16).toStdString() + "=\"\"";
+    many += "/></LedSetting>";
+    const QString attributes = dir + "/attributes.prj";
+    ASSERT_TRUE(fenxtest::WriteFile(attributes.toStdString(), many));
+    const QString line = Tr("CXmlDocumentReader", "第%1行：%2");
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {gbk, line.arg("11", Tr("CXmlDocumentReader", "文件中有不属于其声明编码的文字。"))},
+        {attributes, line.arg("1", Tr("CXmlDocumentReader", "一个元素的属性多于%1个。").arg(1024))},
+    };
+    for (const auto& c : cases) {
+        QList<int> shown;
+        CCustomProgressbar::SetCreateHook([&shown](CCustomProgressbar* bar) {
+            QObject::connect(bar->findChild<QProgressBar*>(), &QProgressBar::valueChanged,
+                             [&shown](int v) { shown << v; });
+        });
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(m_host->ProjectOpen(c.path, false, false, -1));
+        CCustomProgressbar::SetCreateHook(nullptr);
+        EXPECT_EQ(hook.texts,
+                  QStringList{Tr("CManagerLedSetting", "打开工程失败。%1").arg(c.reason)});
+        EXPECT_FALSE(shown.isEmpty()) << "the bar showed before the refusal";
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        EXPECT_TRUE(m_host->GetProjectPath().isEmpty());
+    }
 }
 
 // Another kind of document under the project's name, bare or as the
@@ -965,7 +1007,8 @@ TEST_F(MainWindow, ANonProjectDocumentIsRefusedAndTheOpenProjectStays) {
     for (const QString& path : {bare, zipped}) {
         SHook hook(CMB_Ok);
         EXPECT_FALSE(m_host->ProjectOpen(path, false, false, -1)) << path.toStdString();
-        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。")});
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "打开工程失败。%1")
+                                              .arg(Tr("QObject", "该文件不是工程文件。"))});
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
         EXPECT_EQ(GetProjectData()->GetSender(0)->GetSenderName(), QString("Gestrin"));
         EXPECT_EQ(m_host->GetProjectPath(), kept);
@@ -1058,11 +1101,20 @@ TEST_F(MainWindow, ParameterFilesAreExportedAndImportedThroughTheChooser) {
     };
     const QString notSender = Tr("CManagerLedSetting", "导入失败，该文件不是主控参数文件。");
     const QString notProcessor = Tr("CManagerLedSetting", "导入失败，该文件不是处理器参数文件。");
+    // A file the reader refuses: its reason, with the line.
+    ASSERT_TRUE(fenxtest::WriteFile((dir + "/gbk.vp").toStdString(),
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<DeviceParams>\n<Name>\xD6\xD0</Name></DeviceParams>"));
+    const QString badText =
+        Tr("CManagerLedSetting", "导入失败。%1")
+            .arg(Tr("CXmlDocumentReader", "第%1行：%2")
+                     .arg("3", Tr("CXmlDocumentReader", "文件中有不属于其声明编码的文字。")));
     const SRefused refused[] = {
         {enHwSenderZ, dir + "/other.scp", notSender},
         {enHwSenderZ, dir + "/empty.scp", notSender},
         {enHwSenderZ, dir + "/missing.scp", notSender},
         {enHwProcessorV, dir + "/other.vp", notProcessor},
+        {enHwProcessorV, dir + "/gbk.vp", badText},
         {enHwSenderZ, QString(), QString()},
     };
     for (const SRefused& r : refused) {

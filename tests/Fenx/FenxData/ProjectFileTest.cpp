@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProgressDialog>
 #include <QTextStream>
@@ -20,6 +21,7 @@
 #include "ProjectUndoRedo.h"
 #include "SaveFiles.h"
 #include "TestEnv.h"
+#include "XmlDocumentReader.h"
 #include "TileGroup.h"
 #include "XmlDocumentStream.h"
 #include "XmlDocumentWriter.h"
@@ -904,6 +906,46 @@ TEST_F(ProjectFileTest, FailedLayoutExportKeepsThePreviousFile) {
     EXPECT_EQ(QDir(Path("")).entryList({"kept.*"}, QDir::Files).size(), 2);  // no leftovers
 }
 
+// The largest sender the byte cap of the XML reader allows, all its
+// cabinets on one port, exports and imports back: the node bound of the
+// reader never refuses what the program writes.
+TEST_F(ProjectFileTest, TheLargestSenderTheByteCapAllowsImportsBack) {
+    BuildProject();
+    CSender* a = P()->GetSender(0);
+    CSender* b = P()->GetSender(1);
+    CTileSet* tiles = a->GetPort(0)->m_portProject.GetTileSet();
+    const auto fill = [&](int count) {
+        a->GetPort(0)->m_portProject.ClearAllTiles();
+        for (int i = 0; i < count; ++i) {
+            CTile* t = MakeTile((i % 256) * 8, (i / 256) * 8, 8, 8);
+            t->SetSenderId(a->GetId());
+            tiles->AddTile(t);
+        }
+    };
+    const QString sprj = Path("largest.sprj");
+    fill(0);
+    ASSERT_TRUE(P()->ExportSender(sprj, a->GetId()));
+    const qint64 bare = QFileInfo(sprj).size();
+    const qint64 cap = CXmlDocumentReader::m_ciMaxBytes;
+    // Sized from a first export, then from the export of that size.
+    int cabinets = 1000;
+    qint64 size = 0;
+    for (int round = 0; round < 4; ++round) {
+        fill(cabinets);
+        ASSERT_TRUE(P()->ExportSender(sprj, a->GetId()));
+        size = QFileInfo(sprj).size();
+        const double perCabinet = double(size - bare) / cabinets;
+        if (size <= cap && size > cap - (1 << 16)) break;
+        cabinets = int(double(cap - bare) / perCabinet) - 20;
+    }
+    ASSERT_LE(size, cap);
+    EXPECT_GT(size, cap - (1 << 16));
+    // Far more nodes than the bound of a small document.
+    EXPECT_GT(qint64(cabinets) * 30, CXmlDocumentReader::m_ciMaxNodes);
+    EXPECT_EQ(P()->ImportSender(sprj, b->GetId(), false, false), 1u);
+    EXPECT_EQ(b->GetPort(0)->m_portProject.GetTileSet()->GetCount(), cabinets);
+}
+
 TEST_F(ProjectFileTest, SenderLayoutImport) {
     BuildProject();
     CSender* a = P()->GetSender(0);
@@ -1186,9 +1228,10 @@ TEST_F(ProjectFileTest, ProgressMovesPerPortAndTheOpenGivesTheSameProject) {
     progress.detectionStopped.clear();
     QString version;
     ASSERT_TRUE(P()->LoadProjectFromFile(prj.toUtf8().constData(), version, &progress));
-    EXPECT_EQ(progress.reported, perPort);
+    // The open shows the bar at its start, before the document is scanned.
+    EXPECT_EQ(progress.reported, QList<int>{0} + perPort);
     // The detections, which change the senders, wait while the worker runs.
-    EXPECT_EQ(progress.detectionStopped, (QList<bool>{true, true, true, true, true, true}));
+    EXPECT_EQ(progress.detectionStopped, (QList<bool>{true, true, true, true, true, true, true}));
     EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
     ASSERT_EQ(P()->GetSenderCount(), 2);
     EXPECT_EQ(P()->GetSender(1)->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 1);

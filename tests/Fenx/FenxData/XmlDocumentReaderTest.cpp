@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
+#include <QTextStream>
 
+#include "TestEnv.h"
 #include "XmlDocumentReader.h"
 
 namespace {
@@ -71,23 +73,23 @@ TEST(XmlDocumentReader, RefusesMoreNodesOrLongerValuesThanAnyFileHolds) {
         QByteArray bytes;
         const char* message;
     } cases[] = {
-        {"one element more than the bound", elements, "more than 1048576 elements"},
-        {"attributes count as nodes", attributes, "more than 1048576 elements"},
+        {"one element more than the bound", elements, u8"文件的元素、属性和文本多于1048576个。"},
+        {"attributes count as nodes", attributes, u8"文件的元素、属性和文本多于1048576个。"},
         {"a long attribute", "<r a=\"" + QByteArray(value + 4096, 'x') + "\"/>",
-         "a value or start tag longer than 1048576 characters"},
+         u8"值或起始标签长于1048576个字符。"},
         {"a long text", "<r>" + QByteArray(value + 4096, 'x') + "</r>",
-         "a value or start tag longer than 1048576 characters"},
+         u8"值或起始标签长于1048576个字符。"},
         {"a long Latin-1 attribute",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r a=\"" +
              QByteArray(value + 4096, '\xE9') + "\"/>",
-         "a value or start tag longer than 1048576 characters"},
+         u8"值或起始标签长于1048576个字符。"},
     };
     for (const auto& c : cases) {
         QDomDocument doc;
         QString error;
         int line = -1;
         EXPECT_FALSE(CXmlDocumentReader::Parse(c.bytes, doc, &error, &line)) << c.what;
-        EXPECT_TRUE(error.startsWith(c.message)) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(error, QString::fromUtf8(c.message)) << c.what << ": " << error.toStdString();
         EXPECT_EQ(line, 1) << c.what;
         EXPECT_TRUE(doc.documentElement().isNull()) << c.what;
     }
@@ -133,6 +135,35 @@ TEST(XmlDocumentReader, ControlCharactersInOtherEncodingsAreReadAndFaultsNamed) 
         QString error;
         EXPECT_FALSE(CXmlDocumentReader::Parse(bad, doc, &error));
         EXPECT_EQ(error, want);
+    }
+}
+
+QString Saved(const QDomDocument& doc) {
+    QString out;
+    QTextStream ts(&out);
+    doc.save(ts, -1);
+    return out;
+}
+
+// An undeclared entity stays out of an attribute's value and out of the
+// DOM, as Qt's own parse leaves it; in content it is a reference node.
+TEST(XmlDocumentReader, UndeclaredEntitiesGiveTheDomOfQtsOwnParse) {
+    QFile repro(QString::fromStdString(fenxtest::SourceDir()) +
+                "/tests/fuzz/corpus/XmlDocumentReader/entity_in_attribute.xml");
+    ASSERT_TRUE(repro.open(QIODevice::ReadOnly));
+    const QByteArray cases[] = {
+        repro.readAll(),
+        "<R><s x='a&foo;b' y=\"&bar;\">&baz;</s></R>",
+        "<R>&foo;<s x=\"&bar;\"/>&baz;<t/></R>",
+        "<R><s>&foo;</s><t a=\"1\"/></R>",
+    };
+    for (const QByteArray& bytes : cases) {
+        QDomDocument qt;
+        ASSERT_TRUE(qt.setContent(bytes)) << bytes.constData();
+        QDomDocument doc;
+        QString error;
+        ASSERT_TRUE(CXmlDocumentReader::Parse(bytes, doc, &error)) << error.toStdString();
+        EXPECT_EQ(Saved(doc), Saved(qt)) << bytes.constData();
     }
 }
 

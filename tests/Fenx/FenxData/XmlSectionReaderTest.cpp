@@ -5,9 +5,11 @@
 
 #include <QBuffer>
 #include <QDomDocument>
+#include <QFile>
 #include <QTextCodec>
 #include <QTextStream>
 
+#include "TestEnv.h"
 #include "XmlDocumentReader.h"
 #include "XmlSectionReader.h"
 
@@ -168,6 +170,160 @@ TEST(XmlSectionReader, DecodesByTheDeclarationAndKeepsQualifiedNames) {
     }
 }
 
+// One start tag of that many empty attributes, as the fuzzing round wrote it.
+QByteArray Attributes(int n) {
+    QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><LedSetting><S ";
+    for (int i = 0; i < n; ++i) bytes += (i ? " a" : "a") + QByteArray::number(i, 16) + "=\"\"";
+    return bytes + "/></LedSetting>";
+}
+
+// Counts what the reader takes from it.
+class CCountingBuffer : public QBuffer {
+public:
+    qint64 taken = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = QBuffer::readData(data, maxSize);
+        if (n > 0) taken += n;
+        return n;
+    }
+};
+
+bool OpenSections(const QByteArray& bytes, QString* error, int* line) {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    CXmlSectionReader reader;
+    return reader.Open(&device, error, line);
+}
+
+// The stream reader meets each attribute of a tag with every earlier one:
+// a tag of many is refused by all three readers at the bound, before it.
+TEST(XmlSectionReader, AStartTagOfManyAttributesIsRefusedAtTheBound) {
+    const QString reason = QString::fromUtf8(u8"一个元素的属性多于1024个。");
+    const QByteArray many = Attributes(80000);
+    QString error;
+    int line = 0;
+    EXPECT_FALSE(OpenSections(many, &error, &line));
+    EXPECT_EQ(error, reason);
+    EXPECT_EQ(line, 1);
+    QDomDocument doc;
+    EXPECT_FALSE(CXmlDocumentReader::Parse(many, doc, &error, &line));
+    EXPECT_EQ(error, reason);
+    EXPECT_EQ(line, 1);
+    EXPECT_GT(CXmlDocumentReader::NestingDepth(many, 16, &line), 16);
+    // In UTF-16 the same.
+    const QByteArray wide = QTextCodec::codecForName("UTF-16LE")
+                                ->fromUnicode(QString::fromLatin1(many).replace("UTF-8", "UTF-16"));
+    EXPECT_FALSE(OpenSections(wide, &error, &line));
+    EXPECT_EQ(error, reason);
+    EXPECT_GT(CXmlDocumentReader::NestingDepth(wide, 16), 16);
+
+    // The reader stops in the first mebibyte of a tag of 2.9 MB.
+    CCountingBuffer device;
+    device.setData(Attributes(300000));
+    ASSERT_GT(device.size(), 2 << 20);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CXmlSectionReader reader;
+    EXPECT_FALSE(reader.Open(&device, &error));
+    EXPECT_EQ(error, reason);
+    EXPECT_LE(device.taken, 1 << 20);
+
+    // At the bound every reader takes it.
+    const QByteArray bound = Attributes(CXmlDocumentReader::m_ciMaxAttributes);
+    EXPECT_TRUE(OpenSections(bound, &error, &line)) << error.toStdString();
+    ASSERT_TRUE(CXmlDocumentReader::Parse(bound, doc, &error)) << error.toStdString();
+    EXPECT_EQ(doc.documentElement().firstChildElement().attributes().count(),
+              CXmlDocumentReader::m_ciMaxAttributes);
+    EXPECT_EQ(CXmlDocumentReader::NestingDepth(bound, 16), 2);
+    // Equals signs in values, comments, texts and instructions are no
+    // attributes.
+    const QByteArray signs = "<r a=\"" + QByteArray(2000, '=') + "\"><!-- " +
+                             QByteArray(2000, '=') + " --><?p " + QByteArray(2000, '=') +
+                             "?><![CDATA[" + QByteArray(2000, '=') + "]]>" + QByteArray(2000, '=') +
+                             "<s b='" + QByteArray(2000, '=') + "'/></r>";
+    EXPECT_TRUE(OpenSections(signs, &error, &line)) << error.toStdString();
+    EXPECT_TRUE(CXmlDocumentReader::Parse(signs, doc, &error)) << error.toStdString();
+    EXPECT_EQ(CXmlDocumentReader::NestingDepth(signs, 16), 2);
+}
+
+// Bytes the declared codec cannot decode are refused with their line,
+// never read as replacement characters.
+TEST(XmlSectionReader, TextNotInTheDeclaredEncodingIsRefusedWithItsLine) {
+    const QString reason = QString::fromUtf8(u8"文件中有不属于其声明编码的文字。");
+    QFile repro(QString::fromStdString(fenxtest::SourceDir()) +
+                "/tests/fuzz/corpus/ProjectXml/gbk_bytes_utf8_declared.prj");
+    ASSERT_TRUE(repro.open(QIODevice::ReadOnly));
+    // Past two pieces of a mebibyte, and with a replacement character that
+    // stands in the file before it.
+    QByteArray late = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<R>\n";
+    int lines = 2;
+    for (; late.size() < (5 << 19); ++lines) late += "<S N=\"\xEF\xBF\xBD\xE4\xB8\xAD\"/>\n";
+    late += "<S N=\"\xD6\xD0\"/>\n</R>\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int line;
+    } cases[] = {
+        {"GBK bytes under UTF-8 (line 11 by Python's decoder)", repro.readAll(), 11},
+        {"a bad byte in the third piece", late, lines + 1},
+        {"a cut sequence at the end", "<r a=\"\xE4\xB8\"/>", 1},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        int line = 0;
+        EXPECT_FALSE(OpenSections(c.bytes, &error, &line)) << c.what;
+        EXPECT_EQ(error, reason) << c.what;
+        EXPECT_EQ(line, c.line) << c.what;
+        QDomDocument doc;
+        line = 0;
+        EXPECT_FALSE(CXmlDocumentReader::Parse(c.bytes, doc, &error, &line)) << c.what;
+        EXPECT_EQ(error, reason) << c.what;
+        EXPECT_EQ(line, c.line) << c.what;
+    }
+    late.replace("\xD6\xD0", "ok");
+    QString error;
+    EXPECT_TRUE(OpenSections(late, &error, nullptr)) << error.toStdString();
+}
+
+// Declarations as Qt's parsers take them: one whose syntax is wrong, or
+// that names another encoding than the mark, is refused; UTF-16 without
+// mark or declaration is told by its first characters.
+TEST(XmlSectionReader, DeclarationsAreTakenAsQtTakesThem) {
+    QTextCodec* le = QTextCodec::codecForName("UTF-16LE");
+    const QByteArray body = "<R><S a=\"1\"/></R>";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } refused[] = {
+        {"xencoding", "<?xml version=\"1.0\" xencoding=\"UTF-8\"?>" + body,
+         u8"文件的XML声明格式错误。"},
+        {"no space before encoding", "<?xml version=\"1.0\"encoding=\"UTF-8\"?>" + body,
+         u8"文件的XML声明格式错误。"},
+        {"UTF-8 mark, GBK declared", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"GBK\"?>" + body,
+         u8"文件声明为“gbk”编码，但以带标记的UTF-8写成。"},
+        {"UTF-16 mark, UTF-8 declared",
+         "\xFF\xFE" + le->fromUnicode("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + body).mid(2),
+         u8"文件声明为“utf-8”编码，但以UTF-16写成。"},
+    };
+    for (const auto& c : refused) {
+        QDomDocument qt;
+        ASSERT_FALSE(qt.setContent(c.bytes)) << c.what;
+        QString error;
+        EXPECT_FALSE(OpenSections(c.bytes, &error, nullptr)) << c.what;
+        EXPECT_EQ(error, QString::fromUtf8(c.reason)) << c.what;
+        QDomDocument doc;
+        EXPECT_FALSE(CXmlDocumentReader::Parse(c.bytes, doc, &error)) << c.what;
+        EXPECT_EQ(error, QString::fromUtf8(c.reason)) << c.what;
+    }
+    // Qt's codecs write the mark: without it, and without a declaration.
+    ExpectSameAsWhole(le->fromUnicode(QString::fromLatin1(body)).mid(2));
+    ExpectSameAsWhole(
+        QTextCodec::codecForName("UTF-16BE")->fromUnicode(QString::fromLatin1(body)).mid(2), body);
+}
+
 TEST(XmlSectionReader, RefusesEncodingsItCannotReadWithTheReason) {
     // With its byte-order mark.
     const QByteArray utf32 = QTextCodec::codecForName("UTF-32LE")->fromUnicode("<r><s/></r>");
@@ -176,15 +332,15 @@ TEST(XmlSectionReader, RefusesEncodingsItCannotReadWithTheReason) {
         QByteArray bytes;
         const char* message;
     } cases[] = {
-        {"UTF-32", utf32, "a text in UTF-32"},
-        {"UTF-32 without a mark", utf32.mid(4), "a text in UTF-32"},
+        {"UTF-32", utf32, u8"文件以UTF-32编码写成，无法读取。"},
+        {"UTF-32 without a mark", utf32.mid(4), u8"文件以UTF-32编码写成，无法读取。"},
         {"an unknown encoding", "<?xml version=\"1.0\" encoding=\"x-none\"?><r><s/></r>",
-         "an encoding that cannot be read (\"x-none\")"},
+         u8"文件的编码“x-none”无法读取。"},
         {"UTF-16 named over single bytes", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r><s/></r>",
-         "declared as \"utf-16\" but not written in it"},
+         u8"文件声明为“utf-16”编码，但并非以该编码写成。"},
         {"more sections than a project holds",
          "<r>" + QByteArray("<s/>").repeated(CXmlSectionReader::m_ciMaxIndexed + 1) + "</r>",
-         "more than 262144 sections, parts and sub-parts"},
+         u8"文件的段、部分和子部分多于262144个。"},
     };
     for (const auto& c : cases) {
         QBuffer device;
@@ -193,7 +349,7 @@ TEST(XmlSectionReader, RefusesEncodingsItCannotReadWithTheReason) {
         CXmlSectionReader reader;
         QString error;
         EXPECT_FALSE(reader.Open(&device, &error)) << c.what;
-        EXPECT_TRUE(error.startsWith(c.message)) << c.what << ": " << error.toStdString();
+        EXPECT_EQ(error, QString::fromUtf8(c.message)) << c.what << ": " << error.toStdString();
         EXPECT_EQ(reader.Count(), 0) << c.what;
     }
 }

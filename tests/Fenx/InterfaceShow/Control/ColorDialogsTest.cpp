@@ -138,7 +138,10 @@ TEST_F(ColourDialog, ImportShowsTheMixNotTheFilesWhiteAndExportWritesNewLxy) {
     f.write("<Original_Color_Brightness><RedX>");
     f.close();
     dlg.ImportButton()->click();
-    EXPECT_EQ(boxes, QStringList({"导入失败。"}));
+    // With the reader's reason and line.
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QString::fromUtf8(u8"导入失败。第1行：")))
+        << boxes[0].toStdString();
     // Export: "new" in the gamut folder's "LXY", made when missing.
     const QString folder = CConstantData::GetGamutDir() + "/LXY/";
     QDir(folder).removeRecursively();

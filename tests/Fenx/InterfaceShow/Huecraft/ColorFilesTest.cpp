@@ -79,7 +79,10 @@ TEST_F(ColorFiles, ColourSpaceMenuListsFilesThenFoldersAndTheBrowseEntry) {
     QAction* p3 = menu.actions()[1];
     p3->trigger();
     EXPECT_FALSE(p3->isChecked());
-    EXPECT_EQ(messages, QStringList({"导入失败。"}));
+    // With the reader's reason and line.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(u8"导入失败。第1行：")))
+        << messages[0].toStdString();
 
     // Browse: a cancelled dialog leaves the entry unchecked.
     QAction* browse = menu.actions().last();
@@ -154,7 +157,10 @@ TEST_F(ColorFiles, LxyImportReportsBadFiles) {
     Write(Gamut() + "LXY/bad.lxy", "no xml");
     openAnswer = QStringList({Gamut() + "LXY/bad.lxy"});
     EXPECT_FALSE(page->DoImportLXY(nullptr, &lxy));
-    EXPECT_EQ(messages, QStringList({"导入失败。"}));
+    // With the reader's reason and line.
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(u8"导入失败。第1行：")))
+        << messages[0].toStdString();
 }
 
 TEST_F(ColorFiles, LxyExportNamesItsFileAndReportsTheResult) {

@@ -7,10 +7,14 @@
 #include <climits>
 #include <vector>
 
+#include <fstream>
+#include <iterator>
+
 #include "HWParamRcvGeneral.h"
 #include "MultiModuleFixture.h"
 #include "RCVMultiModuleDataManager.h"
 #include "SendAndSaveRcvParam.h"
+#include "TestEnv.h"
 
 using namespace multitest;
 
@@ -170,6 +174,11 @@ TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
         {"module at a negative row", 1, 1, 350, {{217, -1}}},
         {"module running past the last column", 1, 1, 350, {{213, 2040}}},
         {"module of negative height", 1, 1, 350, {{225, -8}}},
+        // Sizes no module or group has: the turns would run past the int range.
+        {"module type of no columns", 1, 1, 350, {{12, 0}}},
+        {"module type of negative rows", 1, 1, 350, {{16, -8}}},
+        {"group of the least height", 1, 1, 350, {{124, INT_MIN}}},
+        {"group of negative width", 1, 1, 350, {{120, -1}}},
     };
     const std::vector<uint8_t> good = Block(0);
     for (const auto& c : cases) {
@@ -186,6 +195,28 @@ TEST(MultiModuleBlock, NegativeOrHugeCountsAreRefusedAndTheModelStays) {
     CRCVMultiModuleDataManager owner;
     EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(nullptr, 0, 0, 0), kRefused);
     EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(good.data(), 0, 0, 0), 0u) << "an empty block";
+}
+
+// The fuzzing round's block whose group of height INT_MIN made the quarter
+// turn overflow: refused where it is read; an empty group still loads and
+// turns.
+TEST(MultiModuleBlock, AGroupOfNegativeSizeIsRefusedAndAnEmptyOneTurns) {
+    std::ifstream in(
+        fenxtest::SourceDir() +
+            "/tests/fuzz/corpus/MultiModuleBlock/ub_module_pixel_int_overflow.multimodule",
+        std::ios::binary);
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    ASSERT_GT(file.size(), 4u);
+    CRCVMultiModuleDataManager owner;
+    EXPECT_EQ(owner.LoadMulti_ModuleInfoFromBlock(file.data() + 4, file[0] | file[1] << 8,
+                                                  file[2] | file[3] << 8, int(file.size() - 4)),
+              kRefused);
+    std::vector<uint8_t> empty = Block(0);
+    PutI32(empty, 120, 0);
+    PutI32(empty, 124, 0);
+    ASSERT_EQ(owner.LoadMulti_ModuleInfoFromBlock(empty.data(), 1, 1, int(empty.size())), 0u);
+    EXPECT_EQ(owner.RotationModuleRouteAndPos(enRotationNone, enRotation90), 0u);
 }
 
 // A module placed on the last pixels of the card's area is still a module.

@@ -514,6 +514,14 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
              Reseal(v);
          },
          0x80000008u},
+        // The refresh work takes 2^15 of the minimum OE time as an int.
+        {"minimum OE time past its range",
+         [&](std::vector<uint8_t>& v) {
+             const float oe = 65536.0f;
+             std::memcpy(v.data() + blockAt(0x01) + 178, &oe, 4);
+             Reseal(v);
+         },
+         0xE0830013u},
     };
     for (const SCase& c : cases) {
         std::vector<uint8_t> bad = good;
@@ -526,6 +534,31 @@ TEST(ParamImage, MalformedImagesAreRefusedAndChangeNothing) {
             << c.what;
         EXPECT_EQ(Save(p), before) << c.what;
     }
+}
+
+// The fuzzing round's file whose minimum OE time of 2^31 ns made the
+// refresh work cast 2.7e11 to int: refused where it is read. The largest
+// time the file may hold still loads.
+TEST(ParamImage, AMinimumOeTimePastItsRangeIsRefused) {
+    const std::string path = fenxtest::SourceDir() +
+                             "/tests/fuzz/corpus/RcvParamFile/ub_scan_frame_time_float_to_int.rcvp";
+    const std::string bytes = fenxtest::ReadFile(path);
+    ASSERT_GT(bytes.size(), 24u);
+    std::vector<uint8_t> image(bytes.begin(), bytes.end());
+    Reseal(image);
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false),
+              0xE0830013u);
+    CHWParamRcvGeneral src;
+    std::vector<uint8_t> good = Save(src);
+    std::size_t record = 0;
+    for (const auto& b : Blocks(good))
+        if (b.second == 0x01) record = b.first;
+    ASSERT_NE(record, 0u);
+    const float oe = 65535.0f;
+    std::memcpy(good.data() + record + 178, &oe, 4);
+    Reseal(good);
+    EXPECT_EQ(p.LoadFromBuffer(good.data(), static_cast<uint32_t>(good.size()), false), 0u);
 }
 
 // A block read twice takes the second copy's bytes over the first; one
@@ -1060,18 +1093,21 @@ TEST(ParamImage, TimingFloatsAreBoundedOnLoad) {
     src.m_grayLevel = 14;
     const std::vector<uint8_t> image = Save(src);
     auto putF32 = [](uint8_t* at, float v) { std::memcpy(at, &v, 4); };
+    // A minimum OE time past 65535 ns is refused (see
+    // AMinimumOeTimePastItsRangeIsRefused); the largest one loads.
     const struct {
         float stored;
         float refresh;
+        float storedOe;
         float oe;
-    } cases[] = {{3840.0f, 3840.0f, 3840.0f},
-                 {std::nanf(""), 60.0f, 40.0f},
-                 {-5.0f, 60.0f, 40.0f},
-                 {1e30f, 2147483520.0f, 2147483520.0f}};
+    } cases[] = {{3840.0f, 3840.0f, 3840.0f, 3840.0f},
+                 {std::nanf(""), 60.0f, std::nanf(""), 40.0f},
+                 {-5.0f, 60.0f, -5.0f, 40.0f},
+                 {1e30f, 2147483520.0f, 65535.0f, 65535.0f}};
     for (const auto& c : cases) {
         std::vector<uint8_t> v = image;
         putF32(v.data() + 20 + 174, c.stored);
-        putF32(v.data() + 20 + 178, c.stored);
+        putF32(v.data() + 20 + 178, c.storedOe);
         Reseal(v);
         CHWParamRcvGeneral p;
         ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
