@@ -102,8 +102,8 @@ double m_dGammaPara = 2.2, m_dGammPara = 2.8, m_dErrorSet0R = 3.0, m_dErrorSet1R
 double m_dErrorSet2R = 3.0, m_dErrorSet0G = 0.0, m_dErrorSet1G = 0.0, m_dErrorSet2G = 0.0;
 double m_dErrorSet0B = 0.0, m_dErrorSet1B = 0.0, m_dErrorSet2B = 0.0, m_dDeltaK = 0.6;
 double dFrequence = 3.0, m_dR0Scale = 1.0, r0modify = 0.0;
-int32_t EP_OE_L = 0, EP_OE_H = 0, DISMODE = 0, N0_INI0 = 0, N1_INI0_END = 0, N20_INI0 = 0;
-int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 0, P_OPEN = 0;
+int32_t EP_OE_L = 170, EP_OE_H = 170, DISMODE = 0, N0_INI0 = 0, N1_INI0_END = 3, N20_INI0 = 17;
+int32_t N3_INI0 = 0, N4_INI0 = 0, N6_INI0 = 0, N7_INI0 = 0, NFLOOR = 2, P_OPEN = 0;
 int32_t N2_TOPEN_0 = 0, VSEL_OT = 0, N1_INI0_0 = 0, N1_INI0_2 = 0, N1_INI0_3 = 0, N1_INI0_4 = 0;
 int32_t N1_INI0_5 = 0, N_NOEDIS_0 = 0, EN_PWOFF = 0, VER = 0, EP_SCANINSIDE = 0, NON_1 = 0;
 int32_t CURRW1_R = 0, CURRW1_G = 0, CURRW1_B = 0, CURRW2_R = 0, CURRW2_G = 0, CURRW2_B = 0;

@@ -8,10 +8,10 @@ using namespace regwords;
 
 namespace {
 
-// Six-bit chain length; a longer chain is held at the longest one.
+// The chain length in units of 16, less one; its two three-bit fields keep
+// the low six bits.
 int ChainLength() {
-    const int s = m_nShiftLen / 16 - 1;
-    return s < 0 ? 0 : (s > 63 ? 63 : s);
+    return m_nShiftLen / 16 - 1;
 }
 
 int Scan7() {

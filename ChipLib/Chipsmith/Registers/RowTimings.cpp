@@ -15,8 +15,6 @@ int32_t m_nCustomSet16to16 = 1;
 
 namespace {
 
-constexpr int kFieldMax = 8191;  // bits 3-15 of a fixed-OE entry
-
 bool IsOneOf(int id, std::initializer_list<int> ids) {
     for (int i : ids)
         if (id == i) return true;
@@ -166,11 +164,11 @@ int SetRowDownTime(int time) {
     GetRowDownTime(&current);
     if (current == time) return 0;
     m_n16to16DirectMode = 0;
-    int v = time > p.bound ? time : p.bound;
-    // The entry holds 13 bits: a longer time would wrap round.
-    if (v > kFieldMax) v = kFieldMax;
+    const int v = time > p.bound ? time : p.bound;
     m_nRowDownTime = v;
-    for (int e : p.entries) Field(FIXOEADDR + e, 3, 15, v);
+    // As the other column and row timings: no upper bound, the entry keeps
+    // the low 13 bits.
+    for (int e : p.entries) Field(FIXOEADDR + e, 3, 15, v & 0x1FFF);
     if (m_nVersionID > 1)
         for (int k : p.flags) ClearRaiseFlag(k, p.shifted);
     // The black-time compensation depends on the row timings.

@@ -117,4 +117,17 @@ TEST(ChipsmithStart, GammaValuesBeforeAnyLoad) {
         ::testing::ExitedWithCode(0), "");
 }
 
+// The DU9832 register settings a configuration starts from, before an image
+// is decoded: both OE bytes 170, the end count 3, the count 17 and the floor 2.
+TEST(ChipsmithStart, Du9832SettingsBeforeAnyLoad) {
+    ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            const bool ok = EP_OE_L == 170 && EP_OE_H == 170 && N1_INI0_END == 3 &&
+                            N20_INI0 == 17 && NFLOOR == 2 && DISMODE == 0 && N0_INI0 == 0;
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace

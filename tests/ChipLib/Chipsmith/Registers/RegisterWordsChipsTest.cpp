@@ -153,7 +153,10 @@ TEST_F(Family9930Test, TripledModeScanFieldsReplaceTheCodes) {
 }
 
 TEST_F(Family9930Test, ChainLengthSplitsIntoLowAndHighThreeBits) {
-    const struct { int shift, sl, sh; } cases[] = {{256, 7, 1}, {1024, 7, 7}, {1040, 7, 7}};
+    // S = shift / 16 - 1, cut to six bits: 64 (1040) reads 0 and -1 (0) all ones.
+    const struct {
+        int shift, sl, sh;
+    } cases[] = {{256, 7, 1}, {1024, 7, 7}, {1040, 0, 0}, {1168, 0, 1}, {2048, 7, 7}, {0, 7, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shift);
         Chip(6, 0, 0, 127, 267, 215, 307);

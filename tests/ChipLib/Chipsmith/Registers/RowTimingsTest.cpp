@@ -182,11 +182,18 @@ TEST_F(RowTimingsTest, RowDownTimeRaiseFlagsAndRepeats) {
     ASSERT_EQ(SetRowDownTime(10), 0);
     EXPECT_EQ(Entry(7), 0);
 
-    // The 13-bit entry holds no more than 8191.
+    // No upper bound: the time is stored whole and each entry keeps its low
+    // 13 bits (9000 mod 8192 = 808), the rest of the entry word untouched.
     Image(4, 5);
+    usMain[FIXOEADDR + 7] = 5;
+    usMain[FIXOEADDR + 23] = 5;
     ASSERT_EQ(SetRowDownTime(9000), 0);
+    EXPECT_EQ(m_nRowDownTime, 9000);
+    EXPECT_EQ(usMain[FIXOEADDR + 7], 808 * 8 + 5);
+    EXPECT_EQ(usMain[FIXOEADDR + 23], 808 * 8 + 5);
+    // 8191 still fits whole.
+    ASSERT_EQ(SetRowDownTime(8191), 0);
     EXPECT_EQ(Entry(7), 8191);
-    EXPECT_EQ(m_nRowDownTime, 8191);
 }
 
 // A new row down time recomputes the black-time compensation (image word
