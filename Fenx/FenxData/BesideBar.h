@@ -11,5 +11,5 @@
 
 class CCustomProgressbar;
 
-FENXDATA_EXPORT bool RunBesideBar(
-    CCustomProgressbar* bar, const std::function<bool(const std::function<void(int)>&)>& work);
+FENXDATA_EXPORT bool RunBesideBar(CCustomProgressbar* bar,
+                                  const std::function<bool(const std::function<void(int)>&)>& work);
