@@ -374,6 +374,11 @@ public:
     virtual uint32_t SetDynamicBrightnessEnabled(int* indexes, int count, bool enable,
                                                  bool save) = 0;
 
+    // The device sets the last discovery found, also while a demo project
+    // hides them from GetDeviceSetInfos: a demo project's detection reads
+    // what answered without putting the demo set aside.
+    virtual int GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) = 0;
+
 protected:
     ~ISenderLogic() = default;
 };

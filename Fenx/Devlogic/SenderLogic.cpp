@@ -1,5 +1,6 @@
 #include "SenderLogic.h"
 
+#include <algorithm>
 #include <QMutexLocker>
 #include <QThread>
 #include <atomic>
@@ -173,6 +174,27 @@ int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
             out[i].count = 0;
         }
     return m_deviceSetCount;
+}
+
+// The same records as above, demo project or not; the table of the sets
+// last reported is left to the queries of the open project.
+int CSenderLogic::GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) {
+    IDeviceManager* manager = DevlogicDeviceManager();
+    if (!manager) return 0;
+    const int all = manager->GetAllDeviceSetsInfo(nullptr);
+    std::vector<SDeviceSetInfo> sets(size_t(std::max(all, 0)) + 1);
+    const int n = std::min({manager->GetAllDeviceSetsInfo(sets.data()), all, kMaxDeviceSets});
+    if (out)
+        for (int i = 0; i < n; ++i) {
+            const SDeviceSetInfo& d = sets[size_t(i)];
+            out[i].id = GUID2QUuid(d.id);
+            out[i].method = EnHwDeviceSetCnntMethod(d.cnntType);
+            out[i].deviceClass = EnHwDeviceClass(d.prcClass);
+            out[i].deviceType = d.prcType;
+            out[i].ipAddr = d.ipAddr;
+            out[i].count = 0;
+        }
+    return std::max(n, 0);
 }
 
 uint32_t CSenderLogic::SetCurDeviceSet(QUuid id) {

@@ -61,6 +61,7 @@ public:
 
     void SetCurDetectStrategy(EnHwDetectStrategy strategy) override;
     int GetDeviceSetInfos(SHwDeviceSetInfo* out) override;
+    int GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) override;
     uint32_t SetCurDeviceSet(QUuid id) override;
     QUuid GetCurDeviceSetID() override;
     bool IsShowDeviceSetInfo() override;

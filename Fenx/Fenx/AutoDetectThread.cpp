@@ -31,12 +31,15 @@ void CAutoDetectThread::SetKnownDevices(const QString& signature) {
     m_bKnown = true;
 }
 
-QString CAutoDetectThread::DeviceSignature(ISenderLogic* logic) {
+namespace {
+using SetsQuery = int (ISenderLogic::*)(SHwDeviceSetInfo*);
+
+QString Signature(ISenderLogic* logic, SetsQuery query) {
     if (!logic) return QString();
-    const int sets = logic->GetDeviceSetInfos(nullptr);
+    const int sets = (logic->*query)(nullptr);
     if (sets <= 0) return QString();
     std::vector<SHwDeviceSetInfo> infos(size_t(sets) + 1);
-    const int got = logic->GetDeviceSetInfos(infos.data());
+    const int got = (logic->*query)(infos.data());
     QString out;
     for (int i = 0; i < got && i < sets; ++i)
         out += QString("%1/%2/%3/%4;")
@@ -45,6 +48,15 @@ QString CAutoDetectThread::DeviceSignature(ISenderLogic* logic) {
                    .arg(infos[size_t(i)].deviceType)
                    .arg(infos[size_t(i)].count);
     return out;
+}
+}  // namespace
+
+QString CAutoDetectThread::DeviceSignature(ISenderLogic* logic) {
+    return Signature(logic, &ISenderLogic::GetDeviceSetInfos);
+}
+
+QString CAutoDetectThread::FoundDeviceSignature(ISenderLogic* logic) {
+    return Signature(logic, &ISenderLogic::GetFoundDeviceSetInfos);
 }
 
 bool CAutoDetectThread::WaitInterval(int ms) {
@@ -80,7 +92,7 @@ void CAutoDetectThread::Round() {
         m_pLogic->DeviceSetDiscovery(nullptr, duplicates, duplicateCount);
         const int rounds = ++m_nRounds;
         if (m_bDemo.load()) {
-            emit DemoRoundDone();
+            emit DemoRoundDone(FoundDeviceSignature(m_pLogic));
             emit RoundDone(rounds);
             return;
         }

@@ -36,8 +36,7 @@ public:
     void SetDiscoveryEnabled(bool on) { m_bDiscovery.store(on); }
     void SetBusy(bool busy) { m_bBusy.store(busy); }
     // While a demo project is open the logic hides the real device sets:
-    // the rounds still look for senders, and the GUI thread reads what
-    // answered.
+    // the rounds still look for senders and hand on what answered.
     void SetDemoProject(bool demo) { m_bDemo.store(demo); }
     // What the devices looked like when the GUI thread last read them.
     void SetKnownDevices(const QString& signature);
@@ -45,14 +44,17 @@ public:
 
     // The device sets found, as a text that changes when a sender comes or goes.
     static QString DeviceSignature(ISenderLogic* logic);
+    // The same of what the last discovery found, also under a demo project.
+    static QString FoundDeviceSignature(ISenderLogic* logic);
 
 signals:
     // Sender indexes of the open project; -1 stands for all senders.
     void OneDetectRequested(QList<int> indexes);
     void DevicesChanged(int deviceSets);
     void RoundDone(int rounds);
-    // A round's discovery ran while a demo project is open.
-    void DemoRoundDone();
+    // A round's discovery ran while a demo project is open; found is what
+    // answered (FoundDeviceSignature), empty when nothing did.
+    void DemoRoundDone(QString found);
 
 protected:
     void run() override;

@@ -321,16 +321,14 @@ void CManagerLedSetting::UpdateAutoDetect() {
 
 // A real sender answered while the demo project is open: the user is
 // offered to leave the demo project for it, once for each set of devices.
-void CManagerLedSetting::OnDemoRoundDone() {
+// What answered comes with the round: the demo flag, which the monitoring
+// thread reads, stays as it is.
+void CManagerLedSetting::OnDemoRoundDone(const QString& found) {
     // The next round offers again.
     if (g_pRuntimeData && g_pRuntimeData->IsProjectHeld()) return;
     if (m_bOfferingDevices || m_nBusy > 0 || !g_pSenderLogic || !g_pProjectData ||
         !g_pProjectData->GetDemoModeEnable())
         return;
-    // The logic hides the real device sets while the demo set is in use.
-    g_pProjectData->SetDemoModeEnable(false);
-    const QString found = CAutoDetectThread::DeviceSignature(g_pSenderLogic);
-    g_pProjectData->SetDemoModeEnable(true);
     if (found.isEmpty()) {
         m_declinedDevices.clear();
         return;
@@ -466,23 +464,22 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     unsigned int duplicates[256] = {};
     int duplicateCount = 0;
     g_pSenderLogic->DeviceSetDiscovery(&bar, duplicates, duplicateCount);
-    // The logic hides the real device sets while the demo set is in use:
-    // what answered is read with the demo set put aside.
-    const bool demo = g_pProjectData->GetDemoModeEnable();
-    g_pProjectData->SetDemoModeEnable(false);
-    const int sets = g_pSenderLogic->GetDeviceSetInfos(nullptr);
-    bool opened = false;
+    // What answered is read without putting the demo set aside: the demo
+    // flag is left alone unless the project takes a set found.
+    const int sets = g_pSenderLogic->GetFoundDeviceSetInfos(nullptr);
     if (sets > 0) {
         std::vector<SHwDeviceSetInfo> infos(size_t(sets) + 1);
-        const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
+        const int got = g_pSenderLogic->GetFoundDeviceSetInfos(infos.data());
+        const bool demo = g_pProjectData->GetDemoModeEnable();
+        if (got > 0) g_pProjectData->SetDemoModeEnable(false);
         if (got > 0 && g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0) {
-            opened = true;
             g_pSenderLogic->DetectAllSender(&bar, true);
             g_pSenderLogic->UpdateSetSenderInfo(true);
             g_pSenderLogic->UpDateDataSenderToProject();
+        } else {
+            g_pProjectData->SetDemoModeEnable(demo);
         }
     }
-    if (!opened) g_pProjectData->SetDemoModeEnable(demo);
     bar.End();
     OnSetCursor(false);
     if (duplicateCount > 0)

@@ -134,7 +134,7 @@ private:
     // The GUI thread's side of the automatic detection.
     void OnOneDetect(const QList<int>& indexes);
     void OnDevicesChanged(int deviceSets);
-    void OnDemoRoundDone();
+    void OnDemoRoundDone(const QString& found);
     void UpdateAutoDetect();
     // A project name the program gave (not typed by the user): it is made
     // again in the new language when the language changes.

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "AutoDetectPause.h"
+#include "BesideBar.h"
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
@@ -1970,4 +1971,9 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
     }
     ReadSingleSender(doc, &root, s, senderId, keepLockedPorts, readGroup);
     return 1;
+}
+
+bool RunBesideBar(CCustomProgressbar* bar,
+                  const std::function<bool(const std::function<void(int)>&)>& work) {
+    return BesideBar(bar, work);
 }

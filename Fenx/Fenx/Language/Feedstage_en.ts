@@ -976,6 +976,10 @@ Size: (%4,%5)</translation>
         <source>空</source>
         <translation>Empty</translation>
     </message>
+    <message>
+        <source>加载预置失败（错误码0x%1）。</source>
+        <translation>Loading the preset failed (error code 0x%1).</translation>
+    </message>
 </context>
 <context>
     <name>CPresetSceneManagerDlg</name>

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QThread>
@@ -11,9 +12,11 @@
 #include <algorithm>
 #include <thread>
 
+#include "BesideBar.h"
 #include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomLabel.h"
+#include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "CustomScrollArea.h"
 #include "CustomSwitchButton.h"
@@ -271,62 +274,68 @@ void CPresetPanelDlg::OnPresetBtnClicked(int index) {
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     if (md) md->SetPresetViewSelSceneIndex(index);
     const bool z = g_pSenderLogic && g_pSenderLogic->IsSenderZ();
+    uint32_t rc = 0;
     if (z && g_pFeedstageLogic) {
-        if (m_bTogether) {
-            const int number = SceneIndexToID(m_nSender, index);
-            std::vector<int> ids(m_senders.begin(), m_senders.end());
+        // The load waits for the devices to settle (a second and the longest
+        // fade): it runs beside a bar, on what the click chose.
+        const bool together = m_bTogether;
+        std::vector<int> ids;
+        if (together) {
+            ids.assign(m_senders.begin(), m_senders.end());
             if (ids.size() > size_t(kMaxLoadSenders)) ids.resize(kMaxLoadSenders);
-            std::vector<int> numbers(ids.size(), number);
-            g_pFeedstageLogic->LoadPresetParam(ids.data(), static_cast<int>(ids.size()),
-                                               numbers.data());
-            for (int s : ids) {
-                g_pSenderLogic->DetectOneSender(s);
-                if (md) md->UpdateSenderLayerInfos(s);
-            }
         } else {
-            int s = m_nSender;
-            int number = SceneIndexToID(s, index);
-            g_pFeedstageLogic->LoadPresetParam(&s, 1, &number);
-            SleepMs(100);
-            g_pSenderLogic->DetectOneSender(s);
-            if (md) md->UpdateSenderLayerInfos(s);
+            ids.push_back(m_nSender);
         }
+        std::vector<int> numbers(ids.size(), SceneIndexToID(m_nSender, index));
+        const QPointer<CPresetPanelDlg> self(this);
+        const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
+        bar->setLabelText(tr("加载预置") + "...");
+        RunBesideBar(bar, [&](const std::function<void(int)>& report) {
+            report(0);
+            rc = g_pFeedstageLogic->LoadPresetParam(ids.data(), static_cast<int>(ids.size()),
+                                                    numbers.data());
+            if (!together) SleepMs(100);
+            report(50);
+            for (int s : ids) g_pSenderLogic->DetectOneSender(s);
+            return true;
+        });
+        if (bar) {
+            bar->End();
+            delete bar.data();
+        }
+        if (md)
+            for (int s : ids) md->UpdateSenderLayerInfos(s);
+        if (!self) return;
     }
     if (md) md->SetCurSelectLayer(m_nSender, -1);
     HostRefresh(0xFFFFFFFF);
     for (QPushButton* b : m_buttons) b->blockSignals(false);
+    if (rc != 0)
+        CCustomMessageBox::information(
+            this, tr("加载预置失败（错误码0x%1）。").arg(rc, 8, 16, QChar('0')));
 }
 
-void CPresetPanelDlg::LoadWorker() {
+void CPresetPanelDlg::LoadWorker(const SLoadJob& job) {
     std::atomic<int>& progress = ProgressValue();
     progress = 98;
     if (g_pFeedstageLogic && g_pSenderLogic) {
-        std::vector<int> kept;
-        if (m_bTogether) {
-            for (int s : m_senders)
-                if (Usable(s) && kept.size() < size_t(kMaxLoadSenders)) kept.push_back(s);
-            std::vector<int> numbers;
-            for (int s : kept) numbers.push_back(SceneIndexToID(s, m_nSelected));
-            g_pFeedstageLogic->LoadPresetParam(kept.data(), static_cast<int>(kept.size()),
-                                               numbers.data());
-        } else {
-            int s = m_nSender;
-            int number = SceneIndexToID(s, m_nSelected);
-            g_pFeedstageLogic->LoadPresetParam(&s, 1, &number);
-        }
+        std::vector<int> senders = job.senders;
+        std::vector<int> numbers = job.numbers;
+        g_pFeedstageLogic->LoadPresetParam(senders.data(), static_cast<int>(senders.size()),
+                                           numbers.data());
         SleepMs(200);
         auto reread = [](int s) {
             g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(9), 0);
             g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(7), 0);
             g_pSenderLogic->DetectOneSender(s);
         };
-        if (m_bTogether) {
-            for (int s : kept) reread(s);
-        } else if (g_pSenderLogic->IsSenderOnline(m_nSender)) {
-            const int fading = g_pFeedstageLogic->GetSenderFadingTime(m_nSender);
-            if (g_pSenderLogic->IsSupportFadeSwitch(m_nSender) && fading > 200)
+        if (job.together) {
+            for (int s : job.senders) reread(s);
+        } else if (g_pSenderLogic->IsSenderOnline(job.sender)) {
+            const int fading = g_pFeedstageLogic->GetSenderFadingTime(job.sender);
+            if (g_pSenderLogic->IsSupportFadeSwitch(job.sender) && fading > 200)
                 SleepMs(fading - 200);
-            reread(m_nSender);
+            reread(job.sender);
         }
     }
     progress = 100;
@@ -334,12 +343,24 @@ void CPresetPanelDlg::LoadWorker() {
 
 void CPresetPanelDlg::LoadPreset() {
     if (m_nSelected < 0) return;
-    auto* bar = new CCustomProgressbar(this, false);
+    const QPointer<CPresetPanelDlg> self(this);
+    const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
     bar->setAttribute(Qt::WA_DeleteOnClose);
     bar->setLabelText(tr("加载预置") + "...");
     bar->setRange(0, 100);
     ReadSender();
-    std::thread([this] { LoadWorker(); }).detach();
+    SLoadJob job;
+    job.together = m_bTogether;
+    job.sender = m_nSender;
+    if (m_bTogether) {
+        // Yallorin processors in bypass are left out.
+        for (int s : m_senders)
+            if (Usable(s) && job.senders.size() < size_t(kMaxLoadSenders)) job.senders.push_back(s);
+    } else {
+        job.senders.push_back(m_nSender);
+    }
+    for (int s : job.senders) job.numbers.push_back(SceneIndexToID(s, m_nSelected));
+    std::thread([job] { LoadWorker(job); }).detach();
     int total = 600;
     for (int s : m_senders)
         total = std::max(total,
@@ -351,21 +372,24 @@ void CPresetPanelDlg::LoadPreset() {
     if (progress <= 99) {
         while (progress < 100) {
             SleepMs(1);
-            if (shown < progress && progress < 100) {
+            // The bar's steps run events; the panel may go in one.
+            if (bar && shown < progress && progress < 100) {
                 SleepMs(step);
                 bar->SetValue(++shown);
             }
         }
     }
     progress = 0;
-    bar->End();
-    bar->close();
+    if (bar) {
+        bar->End();
+        bar->close();
+    }
     if (CModuleDataFeedstage* md = g_pModuleDataFeedstage) {
         md->UpdateAllSendersLayerInfos();
         md->SetEnableShowLowDelay(false, true);
     }
     HostRefresh(0x15000);
-    RefreshWindow();
+    if (self) RefreshWindow();
 }
 
 void CPresetPanelDlg::PresetManager() {

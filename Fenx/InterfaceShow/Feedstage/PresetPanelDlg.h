@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 #include <atomic>
+#include <vector>
 
 #include "FeedstageExport.h"
 
@@ -54,7 +55,15 @@ private:
     bool Demo() const;
     bool Usable(int sender) const;
     void ReadSender();
-    void LoadWorker();
+    // What a load works on, copied when it starts: refreshes while its bar
+    // runs events rewrite the panel's members.
+    struct SLoadJob {
+        bool together = false;
+        int sender = -1;
+        std::vector<int> senders;  // the senders loaded
+        std::vector<int> numbers;  // their scene numbers
+    };
+    static void LoadWorker(const SLoadJob& job);
 
     int m_nSender = -1;
     bool m_bTogether = false;

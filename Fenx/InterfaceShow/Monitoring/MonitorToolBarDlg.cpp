@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 
 #include "CustomComboBox.h"
@@ -167,21 +168,30 @@ void CMonitorToolBarDlg::SetControlState() {
     m_buttons[normal ? 4 : 5]->setChecked(true);
 }
 
+CCustomProgressbar* CMonitorToolBarDlg::GetStartProgress() const {
+    return m_pStartProgress.data();
+}
+
 void CMonitorToolBarDlg::RefreshWindow() {
     ++m_refreshCount;
     m_refreshStamp = NextRefreshStamp();
     SetControlState();
-    if (!m_pStartProgress) return;
-    // The pauses run events, and a refresh arriving in one must not close
-    // the dialog under this loop.
-    CCustomProgressbar* progress = m_pStartProgress;
+    // While a start still steps its bar the bar is the start's: the refresh
+    // after the first cycle finishes it.
+    if (!m_pStartProgress || m_bStartStepping) return;
+    // The pauses run events: a refresh arriving in one finds no bar held,
+    // and the page may go in one, taking the bar with it.
+    const QPointer<CMonitorToolBarDlg> self(this);
+    const QPointer<CCustomProgressbar> progress = m_pStartProgress;
     m_pStartProgress = nullptr;
     for (int v = 95; v <= 99; ++v) {
         Wait(1);
+        if (!self || !progress) return;
         progress->SetValue(v);
+        if (!self || !progress) return;
     }
     progress->End();
-    delete progress;
+    delete progress.data();
 }
 
 void CMonitorToolBarDlg::ActionSlots(int nID) {
@@ -230,6 +240,8 @@ void CMonitorToolBarDlg::RunSettings() {
 }
 
 void CMonitorToolBarDlg::StartMonitoring() {
+    // A start already stepping its bar is not begun again from inside it.
+    if (m_bStartStepping) return;
     if (g_pProjectData && g_pSenderLogic) {
         for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
             if (!g_pSenderLogic->IsPortDisable(i, -1)) continue;
@@ -240,14 +252,22 @@ void CMonitorToolBarDlg::StartMonitoring() {
             break;
         }
     }
-    delete m_pStartProgress;
+    delete m_pStartProgress.data();
+    const QPointer<CMonitorToolBarDlg> self(this);
     m_pStartProgress = new CCustomProgressbar(this, false);
     m_pStartProgress->setLabelText(tr("探测中..."));
     m_pStartProgress->SetRange(0, 100);
+    // The pauses and the bar's steps run events: refreshes leave the bar to
+    // this loop, and a page that goes ends it without a start.
+    m_bStartStepping = true;
     for (int v = 0; v <= 94; ++v) {
         Wait(1);
+        if (!self) return;
+        if (!m_pStartProgress) break;
         m_pStartProgress->SetValue(v);
+        if (!self) return;
     }
+    m_bStartStepping = false;
     if (g_pMonitorLogic) g_pMonitorLogic->MonitorStart();
 }
 

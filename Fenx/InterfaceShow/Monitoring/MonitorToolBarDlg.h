@@ -3,6 +3,7 @@
 // the log, the view's mouse mode, fit to window, the zoom choice and the
 // sender's model name.
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "MonitoringExport.h"
@@ -33,7 +34,7 @@ public:
     QFrame* GetSeparator(int index) const { return m_separators.value(index, nullptr); }
     CCustomComboBox* GetZoomBox() const { return m_pZoom; }
     CCustomLabel* GetSenderLabel() const { return m_pSender; }
-    CCustomProgressbar* GetStartProgress() const { return m_pStartProgress; }
+    CCustomProgressbar* GetStartProgress() const;
     int RefreshCount() const { return m_refreshCount; }
     uint64_t RefreshStamp() const { return m_refreshStamp; }
 
@@ -52,7 +53,10 @@ private:
     QList<QFrame*> m_separators;
     CCustomComboBox* m_pZoom = nullptr;
     CCustomLabel* m_pSender = nullptr;
-    CCustomProgressbar* m_pStartProgress = nullptr;
+    // Held from a start until the refresh after the first cycle; guarded,
+    // since the page and with it the bar may go while events run.
+    QPointer<CCustomProgressbar> m_pStartProgress;
+    bool m_bStartStepping = false;
     int m_refreshCount = 0;
     uint64_t m_refreshStamp = 0;
 };

@@ -118,6 +118,16 @@ TEST_F(DeviceSets, ListCurrentAndValidity) {
     EXPECT_TRUE(Logic().GetCurDeviceSetID().isNull());
     EXPECT_EQ(Logic().GetDeviceSetInfos(nullptr), 0);
     EXPECT_TRUE(Logic().IsCurrentDeviceSetValid());
+    // What the discovery found stays readable under the demo project.
+    SHwDeviceSetInfo found[2];
+    ASSERT_EQ(Logic().GetFoundDeviceSetInfos(nullptr), 2);
+    ASSERT_EQ(Logic().GetFoundDeviceSetInfos(found), 2);
+    EXPECT_EQ(found[0].id, GUID2QUuid(usb.id));
+    EXPECT_EQ(found[1].id, GUID2QUuid(star.id));
+    EXPECT_EQ(found[1].method, enHwUDPStarNetLnk);
+    EXPECT_EQ(found[1].deviceType, 7u);
+    EXPECT_EQ(found[1].ipAddr, 0x0700000Au);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
 }
 
 TEST_F(DeviceSets, WhenToShowTheSetSelectorAndAddresses) {

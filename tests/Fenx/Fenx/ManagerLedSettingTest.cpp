@@ -104,6 +104,10 @@
 #include "SidePanelHuecraftDlg.h"
 #include "Monitoring.h"
 #include "MonitoringGlobal.h"
+#include "IMonitorClock.h"
+#include "IMonitorLogic.h"
+#include "MonitorLogic.h"
+#include "SafeTemporary.h"
 #include "MonitorToolBarDlg.h"
 #include "QueryLogDlg.h"
 #include "CustomCalendar.h"
@@ -1316,7 +1320,14 @@ public:
         if (duplicates > 0 && ips) ips[0] = 0x7F000002;
         return 0;
     }
-    int GetDeviceSetInfos(SHwDeviceSetInfo* out) override {
+    int GetDeviceSetInfos(SHwDeviceSetInfo* out) override { return Sets(out); }
+    int GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) override { return Sets(out); }
+    int Sets(SHwDeviceSetInfo* out) {
+        // Whatever thread asks, the demo flag it finds is kept.
+        if (GetProjectData()->GetDemoModeEnable())
+            ++demoSeen;
+        else
+            ++realSeen;
         if (!present) return 0;
         if (out) {
             out[0].id = QUuid("{6d1f3c52-9a41-4c8e-a0b7-3e2f1d5c7a90}");
@@ -1341,6 +1352,7 @@ public:
     void DeleteAllSenderInfo() override { ++deletes; }
     std::atomic<bool> present{false};
     std::atomic<int> discoveries{0};
+    std::atomic<int> demoSeen{0}, realSeen{0};
     int duplicates = 0;
     QList<int> oneDetects;
     int deletes = 0;
@@ -1786,6 +1798,101 @@ TEST_F(MainWindow, AOneOffDetectionQueuedDuringASaveIsAskedAgainAfterIt) {
     EXPECT_EQ(logic.oneDetects, QList<int>{0});
 }
 
+// The demo project's rounds find what answered without turning the demo
+// flag off to look: every query of the device sets, on either thread,
+// finds the flag on; the offer is made once and, declined, not again.
+TEST_F(MainWindow, DemoDetectionRoundsLeaveTheDemoFlagAlone) {
+    CComingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    logic.present = true;
+    SDetectClock clock;
+    SDetectClock::SRunning running(clock, m_host);
+    SHook hook(CMB_No);
+    ASSERT_TRUE(clock.Advance(6500));
+    EXPECT_EQ(logic.discoveries, 3);
+    EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting",
+                                         "检测到主控，是否关闭演示工程并使用检测到的主控？")});
+    EXPECT_GE(logic.demoSeen, 3);
+    EXPECT_EQ(logic.realSeen, 0);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+}
+
+// Monitoring started and stopped from the tool bar 200 times in demo mode
+// beside the detection thread's rounds, whose sender is offered once and
+// declined: a round and a host refresh come in the pauses of every start
+// and of the closing steps (the wait seam), at other steps each time.
+TEST_F(MainWindow, MonitoringStartsAndStopsBesideDemoDetectionRounds) {
+    SwitchPages(kAllPagesOn);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
+    auto* page = dynamic_cast<CMonitoring*>(m_host->GetPage(enMonitorDlg));
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(monitoring::g_pMonitorLogic, nullptr);
+    CMonitorToolBarDlg* bar = page->GetToolBarDlg();
+    // The program's monitoring on a clock whose pauses (the settle after
+    // the first detection) pass at once; its waits are woken by a stop.
+    struct SQuickClock : IMonitorClock {
+        int64_t NowMs() override { return IMonitorClock::System().NowMs(); }
+        void Sleep(int) override {}
+        bool Wait(QWaitCondition& c, QMutex& m, int64_t ms) override {
+            return IMonitorClock::System().Wait(c, m, ms);
+        }
+    } quick;
+    CMonitorLogic monitor(nullptr, &quick);
+    monitor.BindRefresh(page);
+    IMonitorLogic* const savedMonitor = monitoring::g_pMonitorLogic;
+    monitoring::g_pMonitorLogic = &monitor;
+    CComingSenderLogic logic;
+    SLogicSwap swap(&logic);
+    logic.present = true;
+    SDetectClock clock;
+    SDetectClock::SRunning running(clock, m_host);
+    QStringList offers;
+    const QString offer =
+        Tr("CManagerLedSetting", "检测到主控，是否关闭演示工程并使用检测到的主控？");
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        // A disabled port's question goes on with the start.
+        if (box->Text() == offer) offers << box->Text();
+        box->Answer(box->Text() == offer ? CMB_No : CMB_Yes);
+    });
+    int cycle = 0;
+    int pause = 0;
+    bool advanced = true;
+    monitoring::SetWaitFn([&](int) {
+        ++pause;
+        if (pause == 1 + cycle % 100) advanced = clock.Advance(2000) && advanced;
+        if (pause == 1 + (cycle * 7) % 100) m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    });
+    // Every start and stop stores the page locks in the settings file; the
+    // disk's flushes are no part of what is looked at here.
+    const safetemp::SyncFunction flush = safetemp::Sync();
+    safetemp::Sync() = [](int) { return 0; };
+    struct SRestore {
+        safetemp::SyncFunction flush;
+        IMonitorLogic* monitor;
+        ~SRestore() {
+            monitoring::g_pMonitorLogic = monitor;
+            safetemp::Sync() = flush;
+            monitoring::SetWaitFn(nullptr);
+            CCustomMessageBox::SetShowHook(nullptr);
+        }
+    } restore{flush, savedMonitor};
+    const int kCycles = 200;
+    int started = 0;
+    for (cycle = 0; cycle < kCycles; ++cycle) {
+        pause = 0;
+        bar->ActionSlots(1);
+        started += monitor.IsMonitoring();
+        bar->ActionSlots(2);
+        ASSERT_FALSE(monitor.IsMonitoring()) << cycle;
+    }
+    EXPECT_TRUE(advanced);
+    EXPECT_EQ(started, kCycles);
+    EXPECT_EQ(logic.discoveries, kCycles);
+    EXPECT_EQ(offers.size(), 1);
+    EXPECT_EQ(logic.realSeen, 0);
+    EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+}
+
 TEST_F(MainWindow, DetectionThreadIsStoppedAndJoinedAtShutdown) {
     m_host->StartAutoDetect();
     CAutoDetectThread* thread = m_host->GetAutoDetect();
@@ -1819,6 +1926,7 @@ TEST_F(MainWindow, DetectionSaysWhenNothingAnswersOrAnAddressIsTwice) {
         EXPECT_EQ(hook.texts, c.texts) << c.duplicates;
         EXPECT_TRUE(GetProjectData()->GetDemoModeEnable()) << "the demo project stays";
     }
+    EXPECT_EQ(logic.realSeen, 0) << "the demo flag was put aside to look";
 }
 
 // Rotation mode is set from the current sender's kind when a project is

@@ -342,4 +342,5 @@ public:
         return {};
     }
     uint32_t SetDynamicBrightnessEnabled(int*, int, bool, bool) override { return {}; }
+    int GetFoundDeviceSetInfos(SHwDeviceSetInfo*) override { return {}; }
 };

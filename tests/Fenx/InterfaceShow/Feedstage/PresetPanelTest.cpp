@@ -1,6 +1,10 @@
 // The preset panel: its scene buttons by model, clicks on both sender
 // classes, the load button's worker with its progress, and the lock rules.
+#include <QCoreApplication>
 #include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <functional>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -8,6 +12,7 @@
 #include <QToolButton>
 
 #include "ConfigData.h"
+#include "CustomMessageBox.h"
 #include "FeedstageTestEnv.h"
 #include "PresetPanelDlg.h"
 #include "PresetViewDlg.h"
@@ -38,14 +43,34 @@ public:
         out.bCycleOn = cycle;
         return true;
     }
+    uint32_t loadResult = 0;
+    QList<QThread*> loadThreads;
+    // Run on the GUI thread while a load waits in the logic, as a refresh
+    // that the bar's events bring.
+    std::function<void()> duringLoad;
     uint32_t LoadPresetParam(int* s, int count, int* numbers) override {
-        QMutexLocker lock(&loadsMutex);
-        QList<int> entry;
-        for (int i = 0; i < count; ++i) entry << s[i];
-        for (int i = 0; i < count; ++i) entry << numbers[i];
-        loads << entry;
-        progressSeen << CPresetPanelDlg::ProgressValue().load();
-        return 0;
+        {
+            QMutexLocker lock(&loadsMutex);
+            QList<int> entry;
+            for (int i = 0; i < count; ++i) entry << s[i];
+            for (int i = 0; i < count; ++i) entry << numbers[i];
+            loads << entry;
+            progressSeen << CPresetPanelDlg::ProgressValue().load();
+            loadThreads << QThread::currentThread();
+        }
+        if (duringLoad && QThread::currentThread() != qApp->thread()) {
+            QSemaphore done;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    duringLoad();
+                    done.release();
+                },
+                Qt::QueuedConnection);
+            // Not a timing: the limit only ends a hang.
+            EXPECT_TRUE(done.tryAcquire(1, 60000)) << "the GUI thread ran no events";
+        }
+        return loadResult;
     }
     int GetSenderFadingTime(int) override { return 0; }
 };
@@ -61,12 +86,26 @@ protected:
         feedstage::SetSleepFn([this](int ms) {
             QMutexLocker lock(&sleepMutex);
             sleeps << ms;
+            if (QThread::currentThread() == qApp->thread() && ms > 1) guiSleeps << ms;
         });
+    }
+    void TearDown() override {
+        CCustomMessageBox::SetShowHook(nullptr);
+        FeedstageTest::TearDown();
+    }
+    // A refresh after the page's selection moved to sender 1 alone.
+    void MoveSelectionDuring(CPresetPanelDlg& panel) {
+        panelLogic.duringLoad = [this, &panel] {
+            data->SetSelSenderIndex({1});
+            data->SetPresetViewSelSender(1);
+            panel.RefreshWindow();
+        };
     }
     CPanelSender panelSender;
     CPanelLogic panelLogic;
     QMutex sleepMutex;
     QList<int> sleeps;
+    QList<int> guiSleeps;  // longer than the bar's 1 ms polls
 };
 
 TEST_F(PresetPanelTest, ButtonsByTheScenesTheProcessorKeeps) {
@@ -133,6 +172,83 @@ TEST_F(PresetPanelTest, TheLoadButtonRunsTheWorkerAndRefreshesAfter) {
     panelLogic.cycle = true;
     panel.RefreshWindow();
     EXPECT_FALSE(panel.LoadButton()->isEnabled());
+}
+
+// The Z click's load waits in the logic for the devices to settle: it runs
+// beside a bar off the GUI thread, with the senders and numbers the click
+// chose, whatever a refresh meanwhile makes of the panel; a failure says
+// its code.
+TEST_F(PresetPanelTest, AZClickLoadsOffTheGuiThreadAndSaysAFailure) {
+    AddSenders(2);
+    struct SCase {
+        bool together;
+        uint32_t result;
+        QList<int> load, detected;
+    } cases[] = {
+        {false, 0, {0, 1}, {0}},
+        {true, 0, {0, 1, 1, 1}, {0, 1}},
+        {false, 0xE0830001u, {0, 1}, {0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.together);
+        data->SetSelSenderIndex({0, 1});
+        data->SetPresetViewSelSender(0);
+        panelLogic.loads.clear();
+        panelLogic.loadThreads.clear();
+        panelLogic.loadResult = c.result;
+        panelSender.detected.clear();
+        guiSleeps.clear();
+        sleeps.clear();
+        QStringList shown;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            shown << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        CPresetPanelDlg panel;
+        if (c.together) panel.OnTogetherButtonChecked();
+        MoveSelectionDuring(panel);
+        panel.OnPresetBtnClicked(1);
+        ASSERT_EQ(panelLogic.loads.size(), 1);
+        EXPECT_EQ(panelLogic.loads[0], c.load);
+        EXPECT_NE(panelLogic.loadThreads[0], qApp->thread());
+        EXPECT_EQ(panelSender.detected, c.detected) << "the senders the click chose";
+        EXPECT_EQ(sleeps.contains(100), !c.together);
+        EXPECT_TRUE(guiSleeps.isEmpty());
+        EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
+        if (c.result)
+            EXPECT_EQ(shown, QStringList{QCoreApplication::translate("CPresetPanelDlg",
+                                                                     "加载预置失败（错误码0x%1）。")
+                                             .arg("e0830001")});
+        else
+            EXPECT_TRUE(shown.isEmpty());
+        panelLogic.duringLoad = nullptr;
+    }
+}
+
+// A refresh that the load's bar lets in rewrites the panel's sender and
+// selection; the worker loads and reads back the sender the load began
+// with.
+TEST_F(PresetPanelTest, TheLoadWorkerKeepsWhatTheLoadBeganWith) {
+    AddSenders(2);
+    panelSender.z = false;
+    panelSender.v = true;
+    data->SetSelSenderIndex({0, 1});
+    for (bool together : {false, true}) {
+        SCOPED_TRACE(together);
+        data->SetSelSenderIndex({0, 1});
+        data->SetPresetViewSelSender(0);
+        panelLogic.loads.clear();
+        panelSender.detected.clear();
+        CPresetPanelDlg panel;
+        if (together) panel.OnTogetherButtonChecked();
+        ASSERT_EQ(panel.SelectedScene(), 0);
+        MoveSelectionDuring(panel);
+        panel.LoadPreset();
+        ASSERT_EQ(panelLogic.loads.size(), 1);
+        EXPECT_EQ(panelLogic.loads[0], together ? QList<int>({0, 1, 0, 0}) : QList<int>({0, 0}));
+        EXPECT_EQ(panelSender.detected, together ? QList<int>({0, 1}) : QList<int>{0});
+        panelLogic.duringLoad = nullptr;
+    }
 }
 
 TEST_F(PresetPanelTest, DemoModeOrALockedPageDisablesEveryScene) {

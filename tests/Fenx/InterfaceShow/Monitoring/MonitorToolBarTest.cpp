@@ -99,6 +99,108 @@ TEST_F(MonitorToolBar, ADisabledPortAsksOnceBeforeTheStart) {
     EXPECT_EQ(pauses, 100);
 }
 
+// Refreshes that arrive in the pauses of a start (a cycle's, the host's)
+// leave the start's bar to it: the start goes on to 94 and starts once,
+// and the refresh after the first cycle closes the bar.
+TEST_F(MonitorToolBar, ARefreshInsideTheStartLeavesItsBarToIt) {
+    for (int at : {0, 1, 30, 94}) {
+        SCOPED_TRACE(at);
+        monitor.starts = 0;
+        int pause = 0;
+        monitoring::SetWaitFn([&](int) {
+            if (pause++ != at) return;
+            static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+            bar->RefreshWindow();
+        });
+        bar->ActionSlots(1);
+        EXPECT_EQ(pause, 95);
+        EXPECT_EQ(monitor.starts, 1);
+        ASSERT_NE(bar->GetStartProgress(), nullptr);
+        EXPECT_EQ(bar->GetStartProgress()->GetValue(), 94);
+        static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+        EXPECT_EQ(bar->GetStartProgress(), nullptr);
+    }
+}
+
+// A start asked for from inside a start's pause is not begun again; one
+// asked for inside the closing steps of the previous bar gets its own bar.
+TEST_F(MonitorToolBar, AStartInsideAStartIsNotBegunAgain) {
+    int pause = 0;
+    monitoring::SetWaitFn([&](int) {
+        if (pause++ == 10) bar->ActionSlots(1);
+    });
+    bar->ActionSlots(1);
+    EXPECT_EQ(pause, 95);
+    EXPECT_EQ(monitor.starts, 1);
+    CCustomProgressbar* first = bar->GetStartProgress();
+    ASSERT_NE(first, nullptr);
+    bool inner = false;
+    pause = 0;
+    monitoring::SetWaitFn([&](int) {
+        if (!inner && ++pause == 2) {
+            inner = true;
+            bar->ActionSlots(1);
+        }
+    });
+    bar->RefreshWindow();
+    EXPECT_EQ(monitor.starts, 2);
+    ASSERT_NE(bar->GetStartProgress(), nullptr) << "the inner start's bar";
+    EXPECT_EQ(bar->GetStartProgress()->GetValue(), 94);
+    bar->RefreshWindow();
+    EXPECT_EQ(bar->GetStartProgress(), nullptr);
+}
+
+// The page going in a pause ends the loop that runs it: a start does not
+// start, the closing steps stop, and nothing is touched afterwards.
+TEST_F(MonitorToolBar, ThePageGoingInAPauseEndsTheLoop) {
+    for (int at : {0, 40, 94}) {
+        SCOPED_TRACE(at);
+        ASSERT_NE(MakePage(), nullptr);
+        bar = page->GetToolBarDlg();
+        monitor.starts = 0;
+        int pause = 0;
+        monitoring::SetWaitFn([&](int) {
+            if (pause++ == at) delete page;
+        });
+        bar->ActionSlots(1);
+        EXPECT_EQ(pause, at + 1) << "no pause after the page went";
+        EXPECT_EQ(monitor.starts, 0);
+    }
+    ASSERT_NE(MakePage(), nullptr);
+    bar = page->GetToolBarDlg();
+    monitoring::SetWaitFn([](int) {});
+    bar->ActionSlots(1);
+    ASSERT_NE(bar->GetStartProgress(), nullptr);
+    int pause = 0;
+    monitoring::SetWaitFn([&](int) {
+        if (pause++ == 2) delete page;
+    });
+    bar->RefreshWindow();
+    EXPECT_EQ(pause, 3);
+}
+
+// Many starts and stops, each with refreshes in its pauses at other steps
+// as the page and the host bring them.
+TEST_F(MonitorToolBar, StartsAndStopsWithRefreshesInEveryLoop) {
+    int pause = 0;
+    int cycle = 0;
+    monitoring::SetWaitFn([&](int) {
+        ++pause;
+        if (pause % 7 == cycle % 7) static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+        if (pause % 11 == 0) bar->RefreshWindow();
+    });
+    for (cycle = 0; cycle < 200; ++cycle) {
+        bar->ActionSlots(1);
+        monitor.monitoring = true;
+        static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+        ASSERT_EQ(bar->GetStartProgress(), nullptr) << cycle;
+        monitor.monitoring = false;
+        bar->ActionSlots(2);
+    }
+    EXPECT_EQ(monitor.starts, 200);
+    EXPECT_EQ(monitor.stops, 200);
+}
+
 TEST_F(MonitorToolBar, ZoomBoxAndViewTools) {
     SelectNode(EnProcessorNode);
     CDesignBackground* back = GetRuntimeData()->GetDesignBackground();
