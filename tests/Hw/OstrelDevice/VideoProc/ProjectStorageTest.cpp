@@ -3,6 +3,7 @@
 // frames.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -56,7 +57,8 @@ struct SListening {
     Sim sim;
 };
 struct SProjectNet : SListening {
-    explicit SProjectNet(uint8_t byte184 = 0) : v("127.0.0.2") {
+    explicit SProjectNet(uint8_t byte184 = 0, CDeviceChainIOTCP* link = nullptr)
+        : v(link ? link : new CDeviceChainIOTCP(4, nettest::Ip("127.0.0.2"), 9999)) {
         v.Service()->AddProcessorInfo(0);
         std::string b = Sim::WholeBlock(0x60, 256);
         b[16] = 3;
@@ -275,20 +277,32 @@ TEST_F(VideoProcProject, SaveFailsWhenTheImageDoesNotReadBack) {
     }
 }
 
-// A reset during a later erase of a project of several erase blocks leaves
-// a blank area blank, so the read-back cannot see it; the connection the
-// first erase went over must still be the one the read-back used.
-TEST_F(VideoProcProject, ResetAfterTheFirstEraseOfSeveralFailsTheSave) {
+// A link whose connection the test renews, without losing anything.
+struct CRenewedLink : CDeviceChainIOTCP {
+    CRenewedLink() : CDeviceChainIOTCP(4, nettest::Ip("127.0.0.2"), 9999) {}
+    uint64_t GetConnectionGeneration() const override {
+        return CDeviceChainIOTCP::GetConnectionGeneration() + renewed;
+    }
+    std::atomic<uint64_t> renewed{0};
+};
+
+// A connection renewed during a later erase of a project of several erase
+// blocks may have lost that erase, which a blank area does not show in the
+// read-back: the connection the first erase went over must still be the
+// one the read-back used.
+TEST_F(VideoProcProject, ConnectionRenewedAfterTheFirstEraseOfSeveralFailsTheSave) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     std::string project(2 * 65536 - 12 + 1, '\0');  // three erase blocks
     for (size_t i = 0; i < project.size(); ++i) project[i] = char(i * 5);
-    SProjectNet n;
-    n.sim.ResetAtFrame(1);  // the second erase
+    auto* link = new CRenewedLink;
+    SProjectNet n(0, link);
+    int pauses = 0;
+    // The pause after the second erase.
+    n.v.VOP()->SetSleeper([&](unsigned) {
+        if (++pauses == 2) link->renewed = 1;
+    });
     EXPECT_EQ(n.Save(project), RC_NOT_CONNECTED);
-    const auto frames = FlashFrames(n.sim);
-    ASSERT_GE(frames.size(), 2u);
-    EXPECT_EQ(frames[1].child(), 36u) << "the third erase went over the new connection";
-    EXPECT_EQ(frames[1].at(15), kAt + 2 * 65536);
+    EXPECT_EQ(FlashFrames(n.sim).size(), 3u + 513 + 1 + 1 + 129) << "all went out";
 }
 
 TEST_F(VideoProcProject, KindFollowsTheBasicInformation) {
