@@ -2,6 +2,7 @@
 // The engine's connection to one sending device. It serves one command
 // record at a time.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "ProgressWatcher.h"
@@ -54,6 +55,15 @@ public:
     static constexpr unsigned kBusyWaitMarginMs = 3000 + unsigned(kLateReplyLimitMs);
     // kLateReplyLimitMs unless set (a run at a scaled clock, a test).
     void SetLateReplyLimitMs(int64_t ms) { m_nLateReplyLimitMs = ms; }
+    // A reply given up on at the limit may still come this many times the
+    // limit later, as the answer to whatever was sent then: until then
+    // every reply must be confirmed by an equal one to the same command.
+    static constexpr int64_t kUnsettledFactor = 3;
+    // The exchanges of one command while replies are unsettled.
+    static constexpr int kConfirmExchanges = 5;
+    // The late-reply rule's clock in milliseconds, the monotonic clock
+    // unless set (a test); set before the link serves commands.
+    void SetLateReplyClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
 
 protected:
     // The owed replies; the link's mutex guards them.
@@ -65,7 +75,10 @@ protected:
     // True while the next send must still wait for owed replies; once false
     // the record is cleared (a reply still owed at the limit is lost).
     bool MustAwaitLateReplies();
+    // The connection the replies were owed on is gone: none of them comes.
     void ForgetOwedReplies();
+    // True while a reply given up on may still come.
+    bool MustConfirmReplies();
 
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
@@ -87,4 +100,8 @@ private:
     int64_t m_nOwedUntilMs = 0;
     int64_t m_nLastLateMs = 0;
     int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
+    int64_t m_nUnsettledUntilMs = 0;
+    std::function<int64_t()> m_clock;
+    int64_t Now() const;
+    void GiveUpOwedReplies(int64_t now);
 };

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "MicrosecondTimer.h"
@@ -171,7 +172,6 @@ void CDeviceChainIOUDP::DrainLateReplies() {
             continue;
         NoteLateReply(true);
     }
-    ForgetOwedReplies();
     ClearRcvBuf();
 }
 
@@ -182,6 +182,19 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
         if (c->nOffset >= len || m_rcvBuf[c->nOffset] != c->nValue) return false;
     return true;
 }
+
+namespace {
+std::vector<std::string> Received(CSendCmdReceiveData* pCmd) {
+    std::vector<std::string> blocks;
+    for (int i = 0; i < pCmd->GetReceiveFrameCount(); ++i)
+        blocks.emplace_back(reinterpret_cast<const char*>(pCmd->GetReceiveData(i)),
+                            pCmd->GetReceiveDataLen(i));
+    return blocks;
+}
+void DropReceived(CSendCmdReceiveData* pCmd) {
+    for (int i = pCmd->GetReceiveFrameCount(); i > 0; --i) pCmd->DeleteReceiveData(i - 1);
+}
+}  // namespace
 
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     if (OwesReplies()) DrainLateReplies();
@@ -203,7 +216,39 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         Finish(whole ? 0 : 0xE0830022, true);
         return;
     }
+    uint64_t result = AwaitReply(pCmd);
+    if (result != 0 || pCmd->GetOpType() == enOpSendToRcv || !MustConfirmReplies()) {
+        Finish(result, true);
+        return;
+    }
+    // A reply given up on may come any time yet, and most replies name
+    // nothing of their request: what came may be that one. Only two equal
+    // replies in a row to the same command are its answer.
+    std::vector<std::string> last = Received(pCmd);
+    result = 0xE0830034;
+    for (int i = 1; i < kConfirmExchanges && !m_bStop; ++i) {
+        DropReceived(pCmd);
+        if (OwesReplies()) DrainLateReplies();
+        m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
+        DrainSocket();
+        if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) {
+            result = 0xE0830022;
+            break;
+        }
+        m_pPaceTimer->start();
+        if (AwaitReply(pCmd) != 0) continue;
+        std::vector<std::string> now = Received(pCmd);
+        if (!last.empty() && now == last) {
+            result = 0;
+            break;
+        }
+        last = std::move(now);
+    }
+    if (result != 0) DropReceived(pCmd);
+    Finish(result, true);
+}
 
+uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
     const unsigned timeoutMs = pCmd->GetTimeOut();
     int64_t startMs = MonotonicMs();
     // Each datagram restarts the time-out, but a device that never stops
@@ -288,7 +333,7 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     else
         result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
     if (!answered && pCmd->GetOpType() != enOpSendToRcv) OweReply();
-    Finish(result, true);
+    return result;
 }
 
 bool CDeviceChainIOUDP::AnalyseSZ(CSendCmdReceiveData* pCmd) {
