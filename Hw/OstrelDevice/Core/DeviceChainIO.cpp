@@ -94,7 +94,10 @@ bool CDeviceChainIO::MustAwaitLateReplies() {
 void CDeviceChainIO::GiveUpOwedReplies(int64_t now) {
     // Not waited for any longer, but not known lost: the next replies may
     // be theirs.
-    if (m_nOwedReplies > 0) m_nUnsettledUntilMs = now + kUnsettledFactor * m_nLateReplyLimitMs;
+    if (m_nOwedReplies > 0) {
+        m_nUnsettled += m_nOwedReplies;
+        m_nUnsettledUntilMs = now + kUnsettledFactor * m_nLateReplyLimitMs;
+    }
     m_nOwedReplies = 0;
     m_nOwedUntilMs = 0;
     m_nLastLateMs = 0;
@@ -104,12 +107,18 @@ void CDeviceChainIO::ForgetOwedReplies() {
     m_nOwedReplies = 0;
     m_nOwedUntilMs = 0;
     m_nLastLateMs = 0;
+    m_nUnsettled = 0;
     m_nUnsettledUntilMs = 0;
 }
 
-bool CDeviceChainIO::MustConfirmReplies() {
-    if (!m_nUnsettledUntilMs) return false;
-    if (Now() < m_nUnsettledUntilMs) return true;
-    m_nUnsettledUntilMs = 0;
-    return false;
+int CDeviceChainIO::UnsettledReplies() {
+    if (m_nUnsettledUntilMs && Now() >= m_nUnsettledUntilMs) {
+        m_nUnsettled = 0;
+        m_nUnsettledUntilMs = 0;
+    }
+    return m_nUnsettled;
+}
+
+void CDeviceChainIO::NoteUnsettledReply() {
+    if (m_nUnsettled > 0 && --m_nUnsettled == 0) m_nUnsettledUntilMs = 0;
 }

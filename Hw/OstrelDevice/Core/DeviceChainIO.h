@@ -56,11 +56,13 @@ public:
     // kLateReplyLimitMs unless set (a run at a scaled clock, a test).
     void SetLateReplyLimitMs(int64_t ms) { m_nLateReplyLimitMs = ms; }
     // A reply given up on at the limit may still come this many times the
-    // limit later, as the answer to whatever was sent then: until then
-    // every reply must be confirmed by an equal one to the same command.
+    // limit later, as the answer to whatever was sent then (unsettled).
     static constexpr int64_t kUnsettledFactor = 3;
-    // The exchanges of one command while replies are unsettled.
-    static constexpr int kConfirmExchanges = 5;
+    // While n replies are unsettled a command is sent again until one reply
+    // came n + 1 times (at least once its own), at most n + this times...
+    static constexpr int kConfirmSpare = 3;
+    // ... and never more than this.
+    static constexpr int kMaxConfirmExchanges = 16;
     // The late-reply rule's clock in milliseconds, the monotonic clock
     // unless set (a test); set before the link serves commands.
     void SetLateReplyClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
@@ -77,8 +79,11 @@ protected:
     bool MustAwaitLateReplies();
     // The connection the replies were owed on is gone: none of them comes.
     void ForgetOwedReplies();
-    // True while a reply given up on may still come.
-    bool MustConfirmReplies();
+    // Replies given up on that may still come (0 once the last one can
+    // no longer); one came when the link knows it answered none of its
+    // commands.
+    int UnsettledReplies();
+    void NoteUnsettledReply();
 
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
@@ -100,6 +105,7 @@ private:
     int64_t m_nOwedUntilMs = 0;
     int64_t m_nLastLateMs = 0;
     int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
+    int m_nUnsettled = 0;
     int64_t m_nUnsettledUntilMs = 0;
     std::function<int64_t()> m_clock;
     int64_t Now() const;

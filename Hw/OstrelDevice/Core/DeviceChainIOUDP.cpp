@@ -2,7 +2,9 @@
 
 #include <cassert>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -150,10 +152,16 @@ void CDeviceChainIOUDP::DrainSocket() {
     // A reply that came after its command timed out must not be taken as
     // this command's reply. Bounded, so a flooding device cannot hold us.
     m_socket.SetBlock(false);
+    const unsigned long peerIP = m_socket.GetRemoteIP();
+    const unsigned short peerPort = m_socket.GetRemotePort();
     for (int i = 0; i < kMaxDrainDatagrams; ++i) {
         sockaddr_in from;
         if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0)
             break;
+        // No command of ours waits: the device's datagram is a reply given
+        // up on.
+        if (from.sin_addr.s_addr == static_cast<in_addr_t>(peerIP) && from.sin_port == peerPort)
+            NoteUnsettledReply();
     }
     ClearRcvBuf();
 }
@@ -216,36 +224,35 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         Finish(whole ? 0 : 0xE0830022, true);
         return;
     }
+    // Replies given up on may come any time yet, and most replies name
+    // nothing of their request: what came may be one of them. A reply
+    // that came once more than they can count at least once as the
+    // command's own.
+    const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
     uint64_t result = AwaitReply(pCmd);
-    if (result != 0 || pCmd->GetOpType() == enOpSendToRcv || !MustConfirmReplies()) {
+    if (unsettled == 0) {
         Finish(result, true);
         return;
     }
-    // A reply given up on may come any time yet, and most replies name
-    // nothing of their request: what came may be that one. Only two equal
-    // replies in a row to the same command are its answer.
-    std::vector<std::string> last = Received(pCmd);
-    result = 0xE0830034;
-    for (int i = 1; i < kConfirmExchanges && !m_bStop; ++i) {
+    const int exchanges = std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges);
+    std::map<std::vector<std::string>, int> seen;
+    bool confirmed = false;
+    for (int i = 0;; ++i) {
+        if (result == 0 && ++seen[Received(pCmd)] > unsettled) {
+            confirmed = true;
+            break;
+        }
+        if (i + 1 >= exchanges || m_bStop) break;
         DropReceived(pCmd);
         if (OwesReplies()) DrainLateReplies();
         m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
         DrainSocket();
-        if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) {
-            result = 0xE0830022;
-            break;
-        }
+        if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) break;
         m_pPaceTimer->start();
-        if (AwaitReply(pCmd) != 0) continue;
-        std::vector<std::string> now = Received(pCmd);
-        if (!last.empty() && now == last) {
-            result = 0;
-            break;
-        }
-        last = std::move(now);
+        result = AwaitReply(pCmd);
     }
-    if (result != 0) DropReceived(pCmd);
-    Finish(result, true);
+    if (!confirmed) DropReceived(pCmd);
+    Finish(confirmed ? 0 : 0xE0830034, true);
 }
 
 uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {

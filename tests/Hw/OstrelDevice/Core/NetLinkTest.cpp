@@ -265,9 +265,10 @@ struct SLateRule : CDeviceChainIO {
     }
     using CDeviceChainIO::ForgetOwedReplies;
     using CDeviceChainIO::MustAwaitLateReplies;
-    using CDeviceChainIO::MustConfirmReplies;
     using CDeviceChainIO::NoteLateReply;
+    using CDeviceChainIO::NoteUnsettledReply;
     using CDeviceChainIO::OweReply;
+    using CDeviceChainIO::UnsettledReplies;
     int64_t now = 1000;
 };
 
@@ -288,7 +289,7 @@ TEST(LateReplyRule, QuietTimeAfterTheOwedReplies) {
     EXPECT_TRUE(r.MustAwaitLateReplies());
     r.now += 1;
     EXPECT_FALSE(r.MustAwaitLateReplies());
-    EXPECT_FALSE(r.MustConfirmReplies()) << "every owed reply came";
+    EXPECT_EQ(r.UnsettledReplies(), 0) << "every owed reply came";
 }
 
 // Only the end of a reply settles what it owed: its first frames do not.
@@ -308,33 +309,44 @@ TEST(LateReplyRule, AReplyOfSeveralPartsCountsOnceWhole) {
 }
 
 // Regression: a reply owed past the limit was forgotten, and when it came
-// (a reply late by 5 s or more) it answered whatever was sent then.
-TEST(LateReplyRule, RepliesGivenUpOnStayUnsettledForThreeLimits) {
+// (a reply late by 5 s or more) it answered whatever was sent then. It
+// stays unsettled until it comes or three limits passed.
+TEST(LateReplyRule, RepliesGivenUpOnStayUnsettled) {
     const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
     SLateRule r;
     r.OweReply();
+    r.OweReply();
     r.now += limit - 1;
     EXPECT_TRUE(r.MustAwaitLateReplies());
-    EXPECT_FALSE(r.MustConfirmReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 0);
     r.now += 1;
     EXPECT_FALSE(r.MustAwaitLateReplies());
-    EXPECT_TRUE(r.MustConfirmReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 2);
+    r.NoteUnsettledReply();
+    EXPECT_EQ(r.UnsettledReplies(), 1);
     r.now += 3 * limit - 1;
-    EXPECT_TRUE(r.MustConfirmReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 1);
     r.now += 1;
-    EXPECT_FALSE(r.MustConfirmReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    // The last one came: nothing is left to wait for.
+    r.OweReply();
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    r.NoteUnsettledReply();
+    r.NoteUnsettledReply();
+    EXPECT_EQ(r.UnsettledReplies(), 0);
     // A new connection: nothing of the old one comes.
     r.OweReply();
     r.now += limit;
     EXPECT_FALSE(r.MustAwaitLateReplies());
-    EXPECT_TRUE(r.MustConfirmReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 1);
     r.ForgetOwedReplies();
-    EXPECT_FALSE(r.MustConfirmReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 0);
 }
 
 // While a reply given up on may still come, a command's reply counts only
-// when the command sent again gets an equal one: a stale reply is followed
-// by the command's own, which differs.
+// when the command sent again got it twice, once at least its own; the
+// stale reply and the command's own differ.
 TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
@@ -346,7 +358,8 @@ TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
     } cases[] = {
         {"the stale reply first", {stale, own, own}, RC_OK},
         {"its own reply twice", {own, own}, RC_OK},
-        {"never two equal", {stale, own, other, own, stale}, RC_REPLY_CHECK1},
+        {"the stale reply between", {own, stale, own}, RC_OK},
+        {"never one twice", {stale, own, other, ZFrame(20)}, RC_REPLY_CHECK1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -360,8 +373,10 @@ TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         CSendCmdReceiveData cmd;
         Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
         EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
-        now = CDeviceChainIO::kLateReplyLimitMs;  // given up on
-        Prepare(cmd, second, enSenderZ, 0x8001, true, 100);
+        // Given up on. The clock stands still from here: every reply below
+        // comes in time.
+        now = CDeviceChainIO::kLateReplyLimitMs;
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
         EXPECT_EQ(Exchange(link, cmd).result, c.result);
         if (c.result == RC_OK) {
             ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
@@ -374,7 +389,7 @@ TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         // Settled: one send again.
         now = 4 * CDeviceChainIO::kLateReplyLimitMs + 1000;
         sim.ExpectUdp(second, {other});
-        Prepare(cmd, second, enSenderZ, 0x8001, true, 100);
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
         EXPECT_EQ(Block(cmd, 0), other);

@@ -542,6 +542,7 @@ TEST_F(Upgrade, SlowUpgradeReportsTheCardsWhoseProgramDiffers) {
 // that had written the card right, and the user ran it again. A block is
 // read again a few times; only bytes that differ on every read fail it.
 TEST_F(Upgrade, SlowUpgradeVerificationRetriesALostOrShortRead) {
+    link->SetLateReplyLimitMs(0);  // a lost reply is not waited for
     const std::string img = Pattern(256, 11, 4);
     std::string other = img;
     other[17] = char(other[17] ^ 0x40);
