@@ -122,3 +122,7 @@ int CDeviceChainIO::UnsettledReplies() {
 void CDeviceChainIO::NoteUnsettledReply() {
     if (m_nUnsettled > 0 && --m_nUnsettled == 0) m_nUnsettledUntilMs = 0;
 }
+
+void CDeviceChainIO::KeepUnsettled() {
+    if (m_nUnsettled > 0) m_nUnsettledUntilMs = Now() + kUnsettledFactor * m_nLateReplyLimitMs;
+}

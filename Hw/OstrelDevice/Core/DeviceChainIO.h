@@ -84,6 +84,9 @@ protected:
     // commands.
     int UnsettledReplies();
     void NoteUnsettledReply();
+    // A command went out while replies were unsettled: a stale reply it
+    // took leaves its own in flight, as late as any.
+    void KeepUnsettled();
 
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);

@@ -229,12 +229,16 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     // that came once more than they can count at least once as the
     // command's own.
     const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
+    KeepUnsettled();
     uint64_t result = AwaitReply(pCmd);
     if (unsettled == 0) {
         Finish(result, true);
         return;
     }
-    const int exchanges = std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges);
+    // More unsettled than exchanges allowed: no reply can be told apart.
+    const int exchanges = unsettled < kMaxConfirmExchanges
+                              ? std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges)
+                              : 1;
     std::map<std::vector<std::string>, int> seen;
     bool confirmed = false;
     for (int i = 0;; ++i) {
@@ -249,6 +253,7 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         DrainSocket();
         if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) break;
         m_pPaceTimer->start();
+        KeepUnsettled();
         result = AwaitReply(pCmd);
     }
     if (!confirmed) DropReceived(pCmd);

@@ -264,6 +264,7 @@ struct SLateRule : CDeviceChainIO {
         SetLateReplyClock([this] { return now; });
     }
     using CDeviceChainIO::ForgetOwedReplies;
+    using CDeviceChainIO::KeepUnsettled;
     using CDeviceChainIO::MustAwaitLateReplies;
     using CDeviceChainIO::NoteLateReply;
     using CDeviceChainIO::NoteUnsettledReply;
@@ -342,6 +343,25 @@ TEST(LateReplyRule, RepliesGivenUpOnStayUnsettled) {
     EXPECT_EQ(r.UnsettledReplies(), 1);
     r.ForgetOwedReplies();
     EXPECT_EQ(r.UnsettledReplies(), 0);
+}
+
+// A command sent while a reply is unsettled may have taken that reply, and
+// its own is then as late as any: three limits count from its send.
+TEST(LateReplyRule, ASendWhileUnsettledKeepsItSoThreeLimitsMore) {
+    const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
+    SLateRule r;
+    r.KeepUnsettled();
+    r.OweReply();
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    r.now += 2 * limit;
+    r.KeepUnsettled();
+    r.now += 3 * limit - 1;
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += 1;
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    r.KeepUnsettled();
+    EXPECT_EQ(r.UnsettledReplies(), 0) << "nothing unsettled to keep";
 }
 
 // While a reply given up on may still come, a command's reply counts only
