@@ -231,7 +231,8 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
     KeepUnsettled();
     uint64_t result = AwaitReply(pCmd);
-    if (unsettled == 0) {
+    // No reply came: the command fails as it would anyway.
+    if (unsettled == 0 || result != 0) {
         Finish(result, true);
         return;
     }
