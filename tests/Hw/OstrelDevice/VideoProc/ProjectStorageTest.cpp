@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,8 +58,10 @@ struct SListening {
     Sim sim;
 };
 struct SProjectNet : SListening {
-    explicit SProjectNet(uint8_t byte184 = 0, CDeviceChainIOTCP* link = nullptr)
-        : v(link ? link : new CDeviceChainIOTCP(4, nettest::Ip("127.0.0.2"), 9999)) {
+    // makeLink: the set's link, made once the simulator listens.
+    explicit SProjectNet(uint8_t byte184 = 0,
+                         const std::function<CDeviceChainIOTCP*()>& makeLink = nullptr)
+        : v(makeLink ? makeLink() : new CDeviceChainIOTCP(4, nettest::Ip("127.0.0.2"), 9999)) {
         v.Service()->AddProcessorInfo(0);
         std::string b = Sim::WholeBlock(0x60, 256);
         b[16] = 3;
@@ -294,8 +297,8 @@ TEST_F(VideoProcProject, ConnectionRenewedAfterTheFirstEraseOfSeveralFailsTheSav
     FENX_REQUIRE_ISOLATED_NETWORK();
     std::string project(2 * 65536 - 12 + 1, '\0');  // three erase blocks
     for (size_t i = 0; i < project.size(); ++i) project[i] = char(i * 5);
-    auto* link = new CRenewedLink;
-    SProjectNet n(0, link);
+    CRenewedLink* link = nullptr;
+    SProjectNet n(0, [&link] { return link = new CRenewedLink; });
     int pauses = 0;
     // The pause after the second erase.
     n.v.VOP()->SetSleeper([&](unsigned) {
