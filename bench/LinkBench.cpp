@@ -4,20 +4,24 @@
 // on the UDP link (to the loopback simulator), and how much process CPU time
 // each second of the link's threads costs (the simulator's threads left
 // out). And how many card reads over UDP come back with
-// another read's data and code 0 when replies come late (every reply; 20 %
-// by 2.6 to 4 s; 5 %), at a tenth of the real time-outs, lateness and
-// late-reply limit (FENX_LATE_SCALE sets another scale): the goal is none.
+// another read's data and code 0 when replies come late (every reply, 20 %
+// and 5 %, late by up to 10 s), at a tenth of the real time-outs, lateness
+// and late-reply limit (FENX_LATE_SCALE sets another scale): the goal is
+// none; the time it costs is printed beside it.
 // Run inside a loopback-only network namespace.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
 #include <time.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "BenchSupport.h"
 #include "DeviceChainIOUDP.h"
@@ -185,7 +189,10 @@ std::string CardReply(unsigned page) {
 }
 
 // One row: reads of pages 0, 1, 2 ... of which the share `late` is held
-// lateMin to lateMax ms (real time, scaled), each on its own.
+// lateMin to lateMax ms (real time, scaled), each on its own. Beside the
+// wrong and failed reads: the sends per read, the time per read and how
+// long a read after a timed-out one took (median and longest), in real
+// seconds (the scaled times divided by the scale).
 void LateReplies(benchmark::State& state, int reads, double late, int lateMin, int lateMax) {
     const char* env = std::getenv("FENX_LATE_SCALE");
     const double scale = env ? std::atof(env) : 0.1;
@@ -194,6 +201,9 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
         return;
     }
     int wrong = 0, right = 0, failed = 0;
+    std::atomic<int> sends{0};
+    std::vector<double> afterTimeout;
+    double total = 0;
     for (auto _ : state) {
         fenxtest::CDeviceSimulator sim("127.0.64.3", 9099, 0);
         std::string why;
@@ -202,11 +212,13 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
             return;
         }
         std::mt19937 random(7);
-        sim.SetUdpResponder([](const std::string& request, std::vector<std::string>& replies) {
-            if (request.size() < 14 || uint8_t(request[0]) != 0xCD) return false;
-            replies.push_back(CardReply(unsigned(uint8_t(request[13]))));
-            return true;
-        });
+        sim.SetUdpResponder(
+            [&sends](const std::string& request, std::vector<std::string>& replies) {
+                if (request.size() < 14 || uint8_t(request[0]) != 0xCD) return false;
+                ++sends;
+                replies.push_back(CardReply(unsigned(uint8_t(request[13]))));
+                return true;
+            });
         sim.SetUdpResponderDelay([&] {
             std::uniform_real_distribution<double> u(0, 1);
             if (u(random) >= late) return std::chrono::milliseconds(0);
@@ -217,6 +229,7 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
         link.SetLateReplyLimitMs(int64_t(scale * double(CDeviceChainIOUDP::kLateReplyLimitMs)));
         CThreadNotifyCallback wait;
         link.SetNotifyCallback(&wait);
+        bool lastTimedOut = false;
         for (int i = 0; i < reads; ++i) {
             const unsigned page = unsigned(i % 200);
             const std::string bytes = CardRead(page);
@@ -230,11 +243,16 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
             c.SetTimeOut(unsigned(scale * 500));
             c.AddCheckData(SCheckData{0, 0xEE});
             c.AddCheckData(SCheckData{16, 0x09});
+            const auto t0 = Clock::now();
             wait.ResetPending();
             if (link.WriteRead(&c)) {
                 wait.AddPending(1);
-                wait.ThreadWaitNotify(60000);
+                wait.ThreadWaitNotify(600000);
             }
+            const double took = std::chrono::duration<double>(Clock::now() - t0).count() / scale;
+            total += took;
+            if (lastTimedOut) afterTimeout.push_back(took);
+            lastTimedOut = c.GetRetHRESULT() != RC_OK;
             if (c.GetRetHRESULT() != RC_OK || c.GetReceiveFrameCount() != 1) {
                 ++failed;
                 continue;
@@ -248,12 +266,19 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
         }
         link.CancelNotifyCallback();
     }
-    state.counters["reads"] = double(wrong + right + failed);
+    const int all = wrong + right + failed;
+    state.counters["reads"] = double(all);
     state.counters["wrong_data"] = wrong;
     state.counters["failed"] = failed;
+    state.counters["sends_per_read"] = all ? double(sends.load()) / all : 0.0;
+    state.counters["s_per_read"] = all ? total / all : 0.0;
+    std::sort(afterTimeout.begin(), afterTimeout.end());
+    state.counters["after_timeout_median_s"] =
+        afterTimeout.empty() ? 0.0 : afterTimeout[afterTimeout.size() / 2];
+    state.counters["after_timeout_max_s"] = afterTimeout.empty() ? 0.0 : afterTimeout.back();
     if (wrong) {
         static std::string why;
-        why = std::to_string(wrong) + " of " + std::to_string(wrong + right + failed) +
+        why = std::to_string(wrong) + " of " + std::to_string(all) +
               " reads came back with another read's data";
         state.SkipWithError(why.c_str());
     }
@@ -262,11 +287,26 @@ void LateReplies(benchmark::State& state, int reads, double late, int lateMin, i
 void BM_UdpEveryReplyLate(benchmark::State& state) {
     LateReplies(state, 60, 1.0, 100, 1500);
 }
+void BM_UdpEveryReplyLateBy05To5s(benchmark::State& state) {
+    LateReplies(state, 60, 1.0, 500, 5000);
+}
+void BM_UdpFifthLateBy05To5s(benchmark::State& state) {
+    LateReplies(state, 200, 0.2, 500, 5000);
+}
 void BM_UdpFifthLateBy26To4s(benchmark::State& state) {
     LateReplies(state, 200, 0.2, 2600, 4000);
 }
 void BM_UdpTwentiethLate(benchmark::State& state) {
     LateReplies(state, 200, 0.05, 600, 4000);
+}
+void BM_UdpTwentiethLateBy26To6s(benchmark::State& state) {
+    LateReplies(state, 200, 0.05, 2600, 6000);
+}
+void BM_UdpEveryReplyLateBy05To10s(benchmark::State& state) {
+    LateReplies(state, 60, 1.0, 500, 10000);
+}
+void BM_UdpFifthLateBy05To10s(benchmark::State& state) {
+    LateReplies(state, 200, 0.2, 500, 10000);
 }
 
 }  // namespace
@@ -274,7 +314,12 @@ void BM_UdpTwentiethLate(benchmark::State& state) {
 BENCHMARK(BM_UsbPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UdpPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UdpEveryReplyLate)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpEveryReplyLateBy05To5s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpFifthLateBy05To5s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UdpFifthLateBy26To4s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UdpTwentiethLate)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpTwentiethLateBy26To6s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpEveryReplyLateBy05To10s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpFifthLateBy05To10s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 FENX_BENCH_MAIN()

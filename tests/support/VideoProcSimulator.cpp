@@ -123,6 +123,11 @@ void CVideoProcSimulator::ResetAtFrame(size_t frame) {
     m_resetAt = long(frame);
 }
 
+void CVideoProcSimulator::LoseFrame(size_t frame) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_loseAt = long(frame);
+}
+
 void CVideoProcSimulator::SilenceFlashReads(uint8_t child, int answered) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_flashReadsLeft[child] = answered;
@@ -188,6 +193,10 @@ size_t CVideoProcSimulator::Respond(const std::string& buffer, std::vector<std::
     if (m_resetAt >= 0 && size_t(m_resetAt) == m_frames.size()) {
         m_resetAt = -1;
         m_sim.ResetThisTcpConnection();
+        return length;
+    }
+    if (m_loseAt >= 0 && size_t(m_loseAt) == m_frames.size()) {
+        m_loseAt = -1;
         return length;
     }
     m_frames.push_back(frame);

@@ -56,6 +56,9 @@ public:
     // Once: the frame that would be number `frame` (from 0, as Frames()
     // counts) is lost, and its connection is reset with it.
     void ResetAtFrame(size_t frame);
+    // Once: the frame that would be number `frame` is lost and the
+    // connection stays, as a datagram or a USB packet is lost.
+    void LoseFrame(size_t frame);
 
     // Frames received, heartbeats left out, in order.
     std::vector<std::string> Frames() const;
@@ -95,6 +98,7 @@ private:
     std::map<uint32_t, uint8_t> m_flash;
     std::map<uint8_t, int> m_flashReadsLeft;
     long m_resetAt = -1;
+    long m_loseAt = -1;
 };
 
 }  // namespace fenxtest

@@ -67,28 +67,62 @@ bool CDeviceChainIO::AcquireNotifyCallback(CThreadNotifyCallback* cb, uint32_t l
     return false;
 }
 
+int64_t CDeviceChainIO::Now() const {
+    return m_clock ? m_clock() : MonotonicMs();
+}
+
 void CDeviceChainIO::OweReply() {
     ++m_nOwedReplies;
-    m_nOwedUntilMs = MonotonicMs() + m_nLateReplyLimitMs;
+    m_nOwedUntilMs = Now() + m_nLateReplyLimitMs;
 }
 
 void CDeviceChainIO::NoteLateReply(bool whole) {
     if (!m_nOwedUntilMs) return;
     if (whole && m_nOwedReplies > 0) --m_nOwedReplies;
-    m_nLastLateMs = MonotonicMs();
+    m_nLastLateMs = Now();
 }
 
 bool CDeviceChainIO::MustAwaitLateReplies() {
     if (!m_nOwedUntilMs) return false;
-    const int64_t now = MonotonicMs();
+    const int64_t now = Now();
     if (now < m_nOwedUntilMs && (m_nOwedReplies > 0 || now - m_nLastLateMs < kLateReplyQuietMs))
         return true;
-    ForgetOwedReplies();
+    GiveUpOwedReplies(now);
     return false;
+}
+
+void CDeviceChainIO::GiveUpOwedReplies(int64_t now) {
+    // Not waited for any longer, but not known lost: the next replies may
+    // be theirs.
+    if (m_nOwedReplies > 0) {
+        m_nUnsettled += m_nOwedReplies;
+        m_nUnsettledUntilMs = now + kUnsettledFactor * m_nLateReplyLimitMs;
+    }
+    m_nOwedReplies = 0;
+    m_nOwedUntilMs = 0;
+    m_nLastLateMs = 0;
 }
 
 void CDeviceChainIO::ForgetOwedReplies() {
     m_nOwedReplies = 0;
     m_nOwedUntilMs = 0;
     m_nLastLateMs = 0;
+    m_nUnsettled = 0;
+    m_nUnsettledUntilMs = 0;
+}
+
+int CDeviceChainIO::UnsettledReplies() {
+    if (m_nUnsettledUntilMs && Now() >= m_nUnsettledUntilMs) {
+        m_nUnsettled = 0;
+        m_nUnsettledUntilMs = 0;
+    }
+    return m_nUnsettled;
+}
+
+void CDeviceChainIO::NoteUnsettledReply() {
+    if (m_nUnsettled > 0 && --m_nUnsettled == 0) m_nUnsettledUntilMs = 0;
+}
+
+void CDeviceChainIO::KeepUnsettled() {
+    if (m_nUnsettled > 0) m_nUnsettledUntilMs = Now() + kUnsettledFactor * m_nLateReplyLimitMs;
 }

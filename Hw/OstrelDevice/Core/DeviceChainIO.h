@@ -2,6 +2,7 @@
 // The engine's connection to one sending device. It serves one command
 // record at a time.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 
 #include "ProgressWatcher.h"
@@ -54,6 +55,17 @@ public:
     static constexpr unsigned kBusyWaitMarginMs = 3000 + unsigned(kLateReplyLimitMs);
     // kLateReplyLimitMs unless set (a run at a scaled clock, a test).
     void SetLateReplyLimitMs(int64_t ms) { m_nLateReplyLimitMs = ms; }
+    // A reply given up on at the limit may still come this many times the
+    // limit later, as the answer to whatever was sent then (unsettled).
+    static constexpr int64_t kUnsettledFactor = 3;
+    // While n replies are unsettled a command is sent again until one reply
+    // came n + 1 times (at least once its own), at most n + this times...
+    static constexpr int kConfirmSpare = 3;
+    // ... and never more than this.
+    static constexpr int kMaxConfirmExchanges = 16;
+    // The late-reply rule's clock in milliseconds, the monotonic clock
+    // unless set (a test); set before the link serves commands.
+    void SetLateReplyClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
 
 protected:
     // The owed replies; the link's mutex guards them.
@@ -65,7 +77,16 @@ protected:
     // True while the next send must still wait for owed replies; once false
     // the record is cleared (a reply still owed at the limit is lost).
     bool MustAwaitLateReplies();
+    // The connection the replies were owed on is gone: none of them comes.
     void ForgetOwedReplies();
+    // Replies given up on that may still come (0 once the last one can
+    // no longer); one came when the link knows it answered none of its
+    // commands.
+    int UnsettledReplies();
+    void NoteUnsettledReply();
+    // A command went out while replies were unsettled: a stale reply it
+    // took leaves its own in flight, as late as any.
+    void KeepUnsettled();
 
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
@@ -87,4 +108,9 @@ private:
     int64_t m_nOwedUntilMs = 0;
     int64_t m_nLastLateMs = 0;
     int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
+    int m_nUnsettled = 0;
+    int64_t m_nUnsettledUntilMs = 0;
+    std::function<int64_t()> m_clock;
+    int64_t Now() const;
+    void GiveUpOwedReplies(int64_t now);
 };

@@ -133,7 +133,6 @@ bool CDeviceChainIOTCP::WriteRead(CSendCmdReceiveData* pCmd) {
         while (!m_bStop && MustAwaitLateReplies())
             m_idleCond.wait_for(lock, std::chrono::milliseconds(2));
         m_bAwaitingLate = false;
-        ForgetOwedReplies();
         m_idleCond.notify_all();
         if (m_bStop) return false;
     }

@@ -2,7 +2,10 @@
 
 #include <cassert>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "MicrosecondTimer.h"
@@ -149,10 +152,16 @@ void CDeviceChainIOUDP::DrainSocket() {
     // A reply that came after its command timed out must not be taken as
     // this command's reply. Bounded, so a flooding device cannot hold us.
     m_socket.SetBlock(false);
+    const unsigned long peerIP = m_socket.GetRemoteIP();
+    const unsigned short peerPort = m_socket.GetRemotePort();
     for (int i = 0; i < kMaxDrainDatagrams; ++i) {
         sockaddr_in from;
         if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0)
             break;
+        // No command of ours waits: the device's datagram is a reply given
+        // up on.
+        if (from.sin_addr.s_addr == static_cast<in_addr_t>(peerIP) && from.sin_port == peerPort)
+            NoteUnsettledReply();
     }
     ClearRcvBuf();
 }
@@ -171,7 +180,6 @@ void CDeviceChainIOUDP::DrainLateReplies() {
             continue;
         NoteLateReply(true);
     }
-    ForgetOwedReplies();
     ClearRcvBuf();
 }
 
@@ -182,6 +190,19 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
         if (c->nOffset >= len || m_rcvBuf[c->nOffset] != c->nValue) return false;
     return true;
 }
+
+namespace {
+std::vector<std::string> Received(CSendCmdReceiveData* pCmd) {
+    std::vector<std::string> blocks;
+    for (int i = 0; i < pCmd->GetReceiveFrameCount(); ++i)
+        blocks.emplace_back(reinterpret_cast<const char*>(pCmd->GetReceiveData(i)),
+                            pCmd->GetReceiveDataLen(i));
+    return blocks;
+}
+void DropReceived(CSendCmdReceiveData* pCmd) {
+    for (int i = pCmd->GetReceiveFrameCount(); i > 0; --i) pCmd->DeleteReceiveData(i - 1);
+}
+}  // namespace
 
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     if (OwesReplies()) DrainLateReplies();
@@ -203,7 +224,44 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         Finish(whole ? 0 : 0xE0830022, true);
         return;
     }
+    // Replies given up on may come any time yet, and most replies name
+    // nothing of their request: what came may be one of them. A reply
+    // that came once more than they can count at least once as the
+    // command's own.
+    const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
+    KeepUnsettled();
+    uint64_t result = AwaitReply(pCmd);
+    // No reply came: the command fails as it would anyway.
+    if (unsettled == 0 || result != 0) {
+        Finish(result, true);
+        return;
+    }
+    // More unsettled than exchanges allowed: no reply can be told apart.
+    const int exchanges = unsettled < kMaxConfirmExchanges
+                              ? std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges)
+                              : 1;
+    std::map<std::vector<std::string>, int> seen;
+    bool confirmed = false;
+    for (int i = 0;; ++i) {
+        if (result == 0 && ++seen[Received(pCmd)] > unsettled) {
+            confirmed = true;
+            break;
+        }
+        if (i + 1 >= exchanges || m_bStop) break;
+        DropReceived(pCmd);
+        if (OwesReplies()) DrainLateReplies();
+        m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
+        DrainSocket();
+        if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) break;
+        m_pPaceTimer->start();
+        KeepUnsettled();
+        result = AwaitReply(pCmd);
+    }
+    if (!confirmed) DropReceived(pCmd);
+    Finish(confirmed ? 0 : 0xE0830034, true);
+}
 
+uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
     const unsigned timeoutMs = pCmd->GetTimeOut();
     int64_t startMs = MonotonicMs();
     // Each datagram restarts the time-out, but a device that never stops
@@ -288,7 +346,7 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     else
         result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
     if (!answered && pCmd->GetOpType() != enOpSendToRcv) OweReply();
-    Finish(result, true);
+    return result;
 }
 
 bool CDeviceChainIOUDP::AnalyseSZ(CSendCmdReceiveData* pCmd) {

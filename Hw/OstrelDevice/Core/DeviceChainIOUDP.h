@@ -49,6 +49,8 @@ protected:
 private:
     void Run();
     void Serve(CSendCmdReceiveData* pCmd);
+    // Gathers the reply of the command just sent; its result code.
+    uint64_t AwaitReply(CSendCmdReceiveData* pCmd);
     void DrainSocket();
     void DrainLateReplies();
     bool PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len);

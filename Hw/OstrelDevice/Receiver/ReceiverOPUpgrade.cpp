@@ -21,6 +21,8 @@ namespace {
 
 constexpr uint32_t kReadProgram = 0x8080;
 constexpr uint32_t kTrailerMismatch = 0xE0830037u;
+// Reads of one block of the slow read-back before it fails.
+constexpr int kReadBackAttempts = 3;
 
 void RealSleep(unsigned ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -99,23 +101,27 @@ uint64_t CReceiverOP::SlowReadRcvProgram(uint32_t sender, int port, int receiver
     for (uint32_t k = 0; k < kbs; ++k, page += 4) {
         notify->OnProgress(kind, id, 0, std::min(1.0f, float(k) / float(kbs)));
         s_upgradeSleep(1);
-        uint32_t len = 0;
-        unsigned char* packet = nullptr;
-        rc = BuildRcvCardFlashOperationEx(&len, &packet, uint16_t(receiver), param.byCommand, 0x44,
-                                          uint8_t(page >> 8), uint8_t(page), 1, nullptr, 0);
-        if (rc != RC_OK) break;
-        std::fill(reply.begin(), reply.end(), 0);
-        unsigned got = unsigned(reply.size());
-        rc = m_pDeviceSetIO->SendReceiveData(sender, 0xFF09, 0, port, 0, packet, len, 1000,
-                                             reply.data(), got);
-        delete[] packet;
-        if (rc != RC_OK) break;
         const uint32_t n = std::min<uint32_t>(param.nLength - k * 1024, 1024);
-        // A short reply must not pass its zeros off as program bytes.
-        if (got < 15 + n) {
-            rc = RC_REPLY_CHECK3;
-            break;
+        // A reply lost or cut on the way says nothing about the card: the
+        // block is read again, as the upgrade's verification does.
+        for (int attempt = 0; attempt < kReadBackAttempts; ++attempt) {
+            if (attempt) s_upgradeSleep(1);
+            uint32_t len = 0;
+            unsigned char* packet = nullptr;
+            rc = BuildRcvCardFlashOperationEx(&len, &packet, uint16_t(receiver), param.byCommand,
+                                              0x44, uint8_t(page >> 8), uint8_t(page), 1, nullptr,
+                                              0);
+            if (rc != RC_OK) break;
+            std::fill(reply.begin(), reply.end(), 0);
+            unsigned got = unsigned(reply.size());
+            rc = m_pDeviceSetIO->SendReceiveData(sender, 0xFF09, 0, port, 0, packet, len, 1000,
+                                                 reply.data(), got);
+            delete[] packet;
+            // A short reply must not pass its zeros off as program bytes.
+            if (rc == RC_OK && got < 15 + n) rc = RC_REPLY_CHECK3;
+            if (rc == RC_OK) break;
         }
+        if (rc != RC_OK) break;
         std::memcpy(param.pData + size_t(k) * 1024, reply.data() + 15, n);
     }
     if (rc == RC_OK) rc = CheckProgramTrailer(param.pData, param.nLength);

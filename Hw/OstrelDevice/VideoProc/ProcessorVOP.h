@@ -543,6 +543,9 @@ private:
 
     // Project storage: the board that keeps the project and its flash head.
     uint32_t ProjectTarget(unsigned int id, SVFlashop& head, bool& demo);
+    // 0 when the first length bytes stored at flashAddress read back as image.
+    uint32_t VerifyStoredImage(unsigned int id, SVFlashop head, uint32_t flashAddress,
+                               const uint8_t* image, size_t length);
     uint32_t StartUpgrade(SVFirmwareUpgrade& param, CLongOperation::Body body);
     uint32_t FontOrLogo(unsigned int id, SVFirmwareUpgrade& param, bool* dataFailed);
 

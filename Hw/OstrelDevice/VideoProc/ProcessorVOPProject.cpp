@@ -30,6 +30,8 @@ constexpr size_t kEraseBlock = 65536;
 constexpr unsigned int kErasePauseMs = 200;
 constexpr unsigned int kWritePauseMs = 20;
 constexpr uint32_t kNoBoard = 1;
+// Reads of one part of a saved image before it counts as differing.
+constexpr int kVerifyAttempts = 3;
 // The longest data part one frame's 16-bit length holds.
 constexpr uint32_t kMaxFlashData = 0xFFFFu - kHead;
 
@@ -115,10 +117,10 @@ uint32_t CProcessorVOP::SaveProjectToProcessor(unsigned int id, SVSaveProjectPar
     const std::vector<uint8_t> image = projectimage::Build(param.data, param.length, crc);
 
     const size_t erases = (n + kImageHead + kEraseBlock - 1) / kEraseBlock;
-    // The frames get no answer: a connection lost part-way drops what was
-    // written into it, and the next frame goes out on a new one. The save
-    // holds only when every frame went over the one connection that the
-    // closing read of the head was answered on.
+    // A connection lost part-way drops what was written into it, and the
+    // next frame goes out on a new one: the save also needs every frame to
+    // have gone over the one connection the closing read-back used. The
+    // first erase opens it.
     uint64_t generation = 0;
     for (size_t k = 0; k < erases; ++k) {
         f.childCode = kChildErase;
@@ -146,19 +148,53 @@ uint32_t CProcessorVOP::SaveProjectToProcessor(unsigned int id, SVSaveProjectPar
     f.data = check;
     uint32_t rc = FlashOpWrite(id, &f);
     if (rc != RC_OK) return rc;
-
-    uint8_t head[kPage] = {};
-    unsigned int got = sizeof head;
-    f.childCode = kChildReadHead;
-    f.address = param.flashAddress;
-    f.length = 0;
+    // The frames get no answer, and a link that loses one without
+    // reconnecting (a datagram, a USB packet) leaves no other trace: the
+    // save holds only when the stored image reads back as written.
     f.data = nullptr;
-    rc = FlashOpRead(id, &f, head, got);
+    rc = VerifyStoredImage(id, f, param.flashAddress, image.data(), n + kImageHead);
     if (rc != RC_OK) return rc;
     if (m_pDeviceSetIO && m_pDeviceSetIO->ConnectionGeneration() != generation)
         return RC_NOT_CONNECTED;  // lost while the frames went out
-    if (got < kImageHead || std::memcmp(head, image.data(), kImageHead) != 0)
-        return RC_GENERAL_FAILURE;
+    return RC_OK;
+}
+
+uint32_t CProcessorVOP::VerifyStoredImage(unsigned int id, SVFlashop f, uint32_t flashAddress,
+                                          const uint8_t* image, size_t length) {
+    // Read as a load reads it: the head, then 1024-byte blocks from the
+    // image's start.
+    struct SRead {
+        uint8_t child;
+        size_t at, span;
+    };
+    std::vector<SRead> reads{{kChildReadHead, 0, kPage}};
+    for (size_t o = 0; o < length; o += kReadBlock)
+        reads.push_back({kChildReadBlock, o, kReadBlock});
+    std::vector<uint8_t> block(kReadBlock);
+    for (const SRead& r : reads) {
+        const size_t want = std::min(r.span, length - r.at);
+        f.childCode = r.child;
+        f.address = flashAddress + uint32_t(r.at);
+        f.length = 0;
+        f.data = nullptr;
+        // A reply lost or cut on the way says nothing about the flash, and a
+        // stray one differs once only: only bytes that differ on every read
+        // fail the save.
+        uint32_t outcome = RC_OK;
+        bool same = false;
+        for (int attempt = 0; attempt < kVerifyAttempts && !same; ++attempt) {
+            std::fill(block.begin(), block.end(), 0);
+            unsigned int got = unsigned(r.span);
+            const uint32_t rc = FlashOpRead(id, &f, block.data(), got);
+            if (rc != RC_OK || got < want) {
+                if (outcome == RC_OK) outcome = rc != RC_OK ? rc : uint32_t(RC_GENERAL_FAILURE);
+                continue;
+            }
+            same = std::memcmp(block.data(), image + r.at, want) == 0;
+            if (!same) outcome = RC_GENERAL_FAILURE;
+        }
+        if (!same) return outcome;
+    }
     return RC_OK;
 }
 

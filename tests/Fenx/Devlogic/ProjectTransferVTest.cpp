@@ -129,11 +129,11 @@ TEST_F(ProjectTransferV, WrittenToTheProcessorAndReadBackFrameByFrame) {
     EXPECT_EQ(CProjectTransfer::WriteProjectFromFileToCard(view, 0, File("123456789"), &watcher),
               RC_OK);
     EXPECT_EQ(notify.events, (std::vector<std::string>{"start 3", "finish 0"}));
-    ASSERT_TRUE(sim->WaitFrames(4, std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(sim->WaitFrames(5, std::chrono::milliseconds(2000)));
     auto frames = Frames(*sim);
-    ASSERT_EQ(frames.size(), 4u);
+    ASSERT_EQ(frames.size(), 5u);
     // Erase the area's first 64 KiB, write one page, then the check word;
-    // last the stored head is read back.
+    // last the stored image is read back, its head and one block.
     // CRC-32 of "123456789": 0xCBF43926 (python3: zlib.crc32).
     const std::string image =
         Hex("DD CC BB AA 09 00 00 00 26 39 F4 CB") + "123456789" + std::string(256 - 21, '\0');
@@ -141,6 +141,7 @@ TEST_F(ProjectTransferV, WrittenToTheProcessorAndReadBackFrameByFrame) {
     EXPECT_EQ(ToHex(frames[1].payload), ToHex(Head(133, kArea, 256) + image));
     EXPECT_EQ(ToHex(frames[2].payload), ToHex(Head(4, kArea + 12, 4) + Hex("26 39 F4 CB")));
     EXPECT_EQ(ToHex(frames[3].payload), ToHex(Head(67, kArea, 0)));
+    EXPECT_EQ(ToHex(frames[4].payload), ToHex(Head(68, kArea, 0)));
     for (const SFrame& f : frames) EXPECT_EQ(f.word, 0x0006u);
 
     // An earlier, longer file of the same name is replaced whole.
@@ -155,12 +156,12 @@ TEST_F(ProjectTransferV, WrittenToTheProcessorAndReadBackFrameByFrame) {
     EXPECT_EQ(CProjectTransfer::ReadbackProjectFromCardToFile(view, 0, &path), RC_OK);
     EXPECT_EQ(path, expected);
     frames = Frames(*sim);
-    ASSERT_EQ(frames.size(), 6u);
+    ASSERT_EQ(frames.size(), 7u);
     // The head page, then one 1024-byte block, both asked for a reply.
-    EXPECT_EQ(ToHex(frames[4].payload), ToHex(Head(67, kArea, 0)));
-    EXPECT_EQ(ToHex(frames[5].payload), ToHex(Head(68, kArea, 0)));
-    EXPECT_EQ(frames[4].reply, 1u);
+    EXPECT_EQ(ToHex(frames[5].payload), ToHex(Head(67, kArea, 0)));
+    EXPECT_EQ(ToHex(frames[6].payload), ToHex(Head(68, kArea, 0)));
     EXPECT_EQ(frames[5].reply, 1u);
+    EXPECT_EQ(frames[6].reply, 1u);
     QFile got(path);
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
     EXPECT_EQ(got.readAll(), QByteArray("123456789"));

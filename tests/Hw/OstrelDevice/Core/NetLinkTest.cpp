@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -251,6 +252,167 @@ TEST_F(UdpLink, OwedLateReplyIsDrainedBeforeTheNextCommand) {
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
         EXPECT_EQ(Block(cmd, 0), next);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    }
+}
+
+namespace {
+
+// The late-reply rule of every link, on its own clock.
+struct SLateRule : CDeviceChainIO {
+    SLateRule() {
+        SetLateReplyClock([this] { return now; });
+    }
+    using CDeviceChainIO::ForgetOwedReplies;
+    using CDeviceChainIO::KeepUnsettled;
+    using CDeviceChainIO::MustAwaitLateReplies;
+    using CDeviceChainIO::NoteLateReply;
+    using CDeviceChainIO::NoteUnsettledReply;
+    using CDeviceChainIO::OweReply;
+    using CDeviceChainIO::UnsettledReplies;
+    int64_t now = 1000;
+};
+
+}  // namespace
+
+// After the owed replies the device must have been silent 20 ms: the rest
+// of a reply of several datagrams or frames is not the next command's.
+TEST(LateReplyRule, QuietTimeAfterTheOwedReplies) {
+    SLateRule r;
+    r.OweReply();
+    EXPECT_TRUE(r.MustAwaitLateReplies());
+    r.now += 100;
+    r.NoteLateReply(true);
+    r.now += CDeviceChainIO::kLateReplyQuietMs - 1;
+    EXPECT_TRUE(r.MustAwaitLateReplies());
+    r.NoteLateReply(true);  // more of it: the quiet time starts again
+    r.now += CDeviceChainIO::kLateReplyQuietMs - 1;
+    EXPECT_TRUE(r.MustAwaitLateReplies());
+    r.now += 1;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 0) << "every owed reply came";
+}
+
+// Only the end of a reply settles what it owed: its first frames do not.
+TEST(LateReplyRule, AReplyOfSeveralPartsCountsOnceWhole) {
+    SLateRule r;
+    r.OweReply();
+    r.OweReply();
+    r.NoteLateReply(false);
+    r.now += 50;
+    EXPECT_TRUE(r.MustAwaitLateReplies()) << "a part is no reply";
+    r.NoteLateReply(true);
+    r.now += 50;
+    EXPECT_TRUE(r.MustAwaitLateReplies()) << "one of two came";
+    r.NoteLateReply(true);
+    r.now += CDeviceChainIO::kLateReplyQuietMs;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+}
+
+// Regression: a reply owed past the limit was forgotten, and when it came
+// (a reply late by 5 s or more) it answered whatever was sent then. It
+// stays unsettled until it comes or three limits passed.
+TEST(LateReplyRule, RepliesGivenUpOnStayUnsettled) {
+    const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
+    SLateRule r;
+    r.OweReply();
+    r.OweReply();
+    r.now += limit - 1;
+    EXPECT_TRUE(r.MustAwaitLateReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    r.now += 1;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 2);
+    r.NoteUnsettledReply();
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += 3 * limit - 1;
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += 1;
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    // The last one came: nothing is left to wait for.
+    r.OweReply();
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    r.NoteUnsettledReply();
+    r.NoteUnsettledReply();
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    // A new connection: nothing of the old one comes.
+    r.OweReply();
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.ForgetOwedReplies();
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+}
+
+// A command sent while a reply is unsettled may have taken that reply, and
+// its own is then as late as any: three limits count from its send.
+TEST(LateReplyRule, ASendWhileUnsettledKeepsItSoThreeLimitsMore) {
+    const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
+    SLateRule r;
+    r.KeepUnsettled();
+    r.OweReply();
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    r.now += 2 * limit;
+    r.KeepUnsettled();
+    r.now += 3 * limit - 1;
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += 1;
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    r.KeepUnsettled();
+    EXPECT_EQ(r.UnsettledReplies(), 0) << "nothing unsettled to keep";
+}
+
+// While a reply given up on may still come, a command's reply counts only
+// when the command sent again got it twice, once at least its own; the
+// stale reply and the command's own differ.
+TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+    const std::string stale = ZFrame(8), own = ZFrame(12), other = ZFrame(16);
+    const struct {
+        const char* what;
+        std::vector<std::string> replies;  // to each send of the second command
+        uint64_t result;
+    } cases[] = {
+        {"the stale reply first", {stale, own, own}, RC_OK},
+        {"its own reply twice", {own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own}, RC_OK},
+        {"never one twice", {stale, own, other, ZFrame(20)}, RC_REPLY_CHECK1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDeviceSimulator sim("127.0.20.14", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(first);  // its reply never comes in time
+        for (const std::string& r : c.replies) sim.ExpectUdp(second, {r});
+        std::atomic<int64_t> now{0};
+        CDeviceChainIOUDP link(Ip("127.0.20.14"), 9099);
+        link.SetLateReplyClock([&now] { return now.load(); });
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+        // Given up on. The clock stands still from here: every reply below
+        // comes in time.
+        now = CDeviceChainIO::kLateReplyLimitMs;
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+        EXPECT_EQ(Exchange(link, cmd).result, c.result);
+        if (c.result == RC_OK) {
+            ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+            EXPECT_EQ(Block(cmd, 0), own);
+        } else {
+            EXPECT_EQ(cmd.GetReceiveFrameCount(), 0);
+        }
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        EXPECT_TRUE(sim.Unexpected().empty());
+        // Settled: one send again.
+        now = 4 * CDeviceChainIO::kLateReplyLimitMs + 1000;
+        sim.ExpectUdp(second, {other});
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), other);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
     }
 }

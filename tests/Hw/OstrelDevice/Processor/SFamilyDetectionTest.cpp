@@ -155,6 +155,9 @@ TEST_F(SFamilyDetection, StarNetworkSendersAndAggregatedResults) {
     b.ExpectUdp(Probe(0), {});
     CDeviceChainIOUDP la(Ip("127.0.0.2"), 9099);
     CDeviceChainIOUDP lb(Ip("127.0.0.3"), 9099);
+    // Unanswered frames are the case here, not the late replies they owe.
+    la.SetLateReplyLimitMs(0);
+    lb.SetLateReplyLimitMs(0);
     SSSet s(enCnntUDPStarNet, {&la, &lb});
     EXPECT_EQ(s.set->GetDeviceOP()->GetProcessorOP()->DetectAllProcessorNormal(false), 0xE0831238u);
     ASSERT_EQ(s.Info()->GetProcessorCount(), 1);

@@ -256,6 +256,47 @@ TEST_F(Upgrade, SlowReadBackPageByPageWithTheTrailerCheck) {
     EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, none), RC_BAD_ARGUMENT) << "no watcher";
 }
 
+// Regression: one block reply lost or cut on the way failed the whole
+// read-back (10 of 16 at 1 % loss). A block is read up to three times.
+TEST_F(Upgrade, SlowReadBackRetriesALostOrShortBlock) {
+    link->SetLateReplyLimitMs(0);  // a lost reply is not waited for
+    std::string img = Pattern(1024, 9, 2);
+    img[1019] = 0;  // no trailer
+    const std::string good = MemoryReply(img);
+    struct SCase {
+        const char* what;
+        std::vector<std::vector<std::string>> replies;  // one list per read
+        uint64_t result;
+    } cases[] = {
+        {"lost reply", {{}, {good}}, RC_OK},
+        {"short reply", {{good.substr(0, 600)}, {good}}, RC_OK},
+        {"lost twice", {{}, {good.substr(0, 15)}, {good}}, RC_OK},
+        {"lost three times", {{}, {}, {}}, RC_NO_REPLY},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& r : c.replies)
+            sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x01, 0x02)), r);
+        RecordingNotify notify;
+        SProgressWatcherEx2 watcher;
+        watcher.pNotify = &notify;
+        std::string buffer(1024, 'x');
+        SSlowReadRcvUpgradeProgramParam p;
+        p.pWatcher = &watcher;
+        p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+        p.nLength = 1024;
+        p.nStartAddress = 0x10200;
+        p.byCommand = 0x26;
+        EXPECT_EQ(s->Op()->SlowReadRcvProgram(0, 1, 2, p), c.result);
+        EXPECT_EQ(notify.result, c.result);
+        if (c.result == RC_OK) {
+            EXPECT_TRUE(buffer == img);
+        }
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+        EXPECT_TRUE(sim.Unexpected().empty());
+    }
+}
+
 namespace {
 
 // SDRAM packets: 128 bytes for the commands (type 5: bytes 6-7 = 04 00,
@@ -501,6 +542,7 @@ TEST_F(Upgrade, SlowUpgradeReportsTheCardsWhoseProgramDiffers) {
 // that had written the card right, and the user ran it again. A block is
 // read again a few times; only bytes that differ on every read fail it.
 TEST_F(Upgrade, SlowUpgradeVerificationRetriesALostOrShortRead) {
+    link->SetLateReplyLimitMs(0);  // a lost reply is not waited for
     const std::string img = Pattern(256, 11, 4);
     std::string other = img;
     other[17] = char(other[17] ^ 0x40);

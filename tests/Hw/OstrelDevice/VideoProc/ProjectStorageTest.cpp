@@ -3,8 +3,10 @@
 // frames.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,7 +58,10 @@ struct SListening {
     Sim sim;
 };
 struct SProjectNet : SListening {
-    explicit SProjectNet(uint8_t byte184 = 0) : v("127.0.0.2") {
+    // makeLink: the set's link, made once the simulator listens.
+    explicit SProjectNet(uint8_t byte184 = 0,
+                         const std::function<CDeviceChainIOTCP*()>& makeLink = nullptr)
+        : v(makeLink ? makeLink() : new CDeviceChainIOTCP(4, nettest::Ip("127.0.0.2"), 9999)) {
         v.Service()->AddProcessorInfo(0);
         std::string b = Sim::WholeBlock(0x60, 256);
         b[16] = 3;
@@ -107,14 +112,16 @@ TEST_F(VideoProcProject, SavedImageIsErasedWrittenCheckedAndReadBack) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     SProjectNet n;
     ASSERT_EQ(n.Save("123456789"), RC_OK);
-    ASSERT_TRUE(n.sim.WaitFrames(4, std::chrono::milliseconds(2000)));
+    ASSERT_TRUE(n.sim.WaitFrames(5, std::chrono::milliseconds(2000)));
     const auto frames = FlashFrames(n.sim);
-    ASSERT_EQ(frames.size(), 4u);  // erase, page, check, the head read back
+    // Erase, page, check, then the image read back: its head and one block.
+    ASSERT_EQ(frames.size(), 5u);
     for (const auto& f : frames) {
         EXPECT_EQ(f.word, 0x0006u);
-        EXPECT_EQ(f.reply, &f == &frames[3] ? 1u : 0u);
+        EXPECT_EQ(f.reply, &f >= &frames[3] ? 1u : 0u);
     }
     EXPECT_EQ(ToHex(frames[3].payload), ToHex(Head(67, kAt, 0)));
+    EXPECT_EQ(ToHex(frames[4].payload), ToHex(Head(68, kAt, 0)));
     // CRC-32 of "123456789": 0xCBF43926 (python3: zlib.crc32).
     const std::string image =
         Hex("DD CC BB AA 09 00 00 00 26 39 F4 CB") + "123456789" + std::string(256 - 21, '\0');
@@ -129,10 +136,10 @@ TEST_F(VideoProcProject, SavedImageIsErasedWrittenCheckedAndReadBack) {
     ASSERT_EQ(n.Read(back, 64), RC_OK);
     EXPECT_EQ(back, "123456789");
     const auto reads = FlashFrames(n.sim);
-    ASSERT_EQ(reads.size(), 6u);  // the head, then one 1024-byte block
-    EXPECT_EQ(reads[4].reply, 1u);
-    EXPECT_EQ(ToHex(reads[4].payload), ToHex(Head(67, kAt, 0)));
-    EXPECT_EQ(ToHex(reads[5].payload), ToHex(Head(68, kAt, 0)));
+    ASSERT_EQ(reads.size(), 7u);  // the head, then one 1024-byte block
+    EXPECT_EQ(reads[5].reply, 1u);
+    EXPECT_EQ(ToHex(reads[5].payload), ToHex(Head(67, kAt, 0)));
+    EXPECT_EQ(ToHex(reads[6].payload), ToHex(Head(68, kAt, 0)));
 }
 
 TEST_F(VideoProcProject, ImageSizeDecidesTheEraseBlocksAndPages) {
@@ -141,14 +148,15 @@ TEST_F(VideoProcProject, ImageSizeDecidesTheEraseBlocksAndPages) {
         size_t length;
         size_t erases;
         size_t pages;
-    } cases[] = {{0, 1, 1}, {65524, 1, 256}, {65525, 2, 257}};
+        size_t blocks;  // read back
+    } cases[] = {{0, 1, 1, 1}, {65524, 1, 256, 64}, {65525, 2, 257, 65}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);
         SProjectNet n;
         std::string project(c.length, '\0');
         for (size_t i = 0; i < c.length; ++i) project[i] = char(i * 7);
         ASSERT_EQ(n.Save(project), RC_OK);
-        const size_t total = c.erases + c.pages + 2;
+        const size_t total = c.erases + c.pages + 2 + c.blocks;
         ASSERT_TRUE(n.sim.WaitFrames(total, std::chrono::milliseconds(5000)));
         const auto frames = FlashFrames(n.sim);
         ASSERT_EQ(frames.size(), total);
@@ -163,9 +171,14 @@ TEST_F(VideoProcProject, ImageSizeDecidesTheEraseBlocksAndPages) {
             EXPECT_EQ(f.at(15), kAt + 256 * k);
             EXPECT_EQ(f.payload.size(), 23u + 256);
         }
-        const SFlashFrame& check = frames[total - 2];
+        const size_t at = c.erases + c.pages;
+        const SFlashFrame& check = frames[at];
         EXPECT_EQ(check.child(), 4u);
-        EXPECT_EQ(frames.back().child(), 67u);
+        EXPECT_EQ(frames[at + 1].child(), 67u);
+        for (size_t k = 0; k < c.blocks; ++k) {
+            EXPECT_EQ(frames[at + 2 + k].child(), 68u);
+            EXPECT_EQ(frames[at + 2 + k].at(15), kAt + 1024 * k);
+        }
         if (c.length == 0) {
             EXPECT_EQ(ToHex(check.payload.substr(23)), "00 00 00 00");
         }
@@ -201,6 +214,98 @@ TEST_F(VideoProcProject, SaveOverAConnectionResetPartWayFails) {
         ASSERT_EQ(n.Read(back, uint32_t(back.size())), RC_OK);
         EXPECT_EQ(back, project);
     }
+}
+
+// Regression: the closing check read back only the head the save itself
+// wrote, so a link that lost one frame without reconnecting (a datagram, a
+// USB packet) gave 0 over a broken project, which the next load refused.
+// The save reads the stored image back as a load does.
+TEST_F(VideoProcProject, SaveOverALinkThatLosesOneFrameIsCheckedByTheReadBack) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // 1000 bytes: the erase (frame 0), four pages (1-4), the check (5), the
+    // head read back (6) and one block (7).
+    std::string project(1000, '\0');
+    for (size_t i = 0; i < project.size(); ++i) project[i] = char(i * 11 + 3);
+    const struct {
+        const char* what;
+        size_t frame;
+        uint32_t rc;
+    } cases[] = {
+        {"the erase of a blank area", 0, RC_OK},
+        {"the first page", 1, RC_GENERAL_FAILURE},
+        {"a middle page", 3, RC_GENERAL_FAILURE},
+        {"the last page", 4, RC_GENERAL_FAILURE},
+        {"the check", 5, RC_OK},       // the image reads back whole
+        {"the head read", 6, RC_OK},   // read again
+        {"the block read", 7, RC_OK},  // read again
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProjectNet n;
+        n.v.links[0]->SetLateReplyLimitMs(0);  // a lost read is not waited for
+        n.sim.LoseFrame(c.frame);
+        EXPECT_EQ(n.Save(project), c.rc);
+        std::string back(project.size(), '\0');
+        if (c.rc == RC_OK) {
+            ASSERT_EQ(n.Read(back, uint32_t(back.size())), RC_OK);
+            EXPECT_EQ(back, project);
+        } else {
+            EXPECT_EQ(n.Read(back, uint32_t(back.size())), RC_GENERAL_FAILURE)
+                << "the project the failed save left is broken";
+        }
+    }
+}
+
+TEST_F(VideoProcProject, SaveFailsWhenTheImageDoesNotReadBack) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string project(300, 'p');
+    const struct {
+        const char* what;
+        uint8_t child;
+        uint32_t rc;
+    } cases[] = {
+        // A processor that loads nothing from its head holds no project.
+        {"head reads unanswered", 67, RC_TCP_TIMEOUT},
+        {"block reads unanswered", 68, RC_TCP_TIMEOUT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProjectNet n;
+        n.v.links[0]->SetLateReplyLimitMs(0);
+        n.sim.SilenceFlashReads(c.child, 0);
+        EXPECT_EQ(n.Save(project), c.rc);
+        size_t reads = 0;
+        for (const auto& f : FlashFrames(n.sim)) reads += f.child() == c.child;
+        EXPECT_EQ(reads, 3u) << "read three times";
+    }
+}
+
+// A link whose connection the test renews, without losing anything.
+struct CRenewedLink : CDeviceChainIOTCP {
+    CRenewedLink() : CDeviceChainIOTCP(4, nettest::Ip("127.0.0.2"), 9999) {}
+    uint64_t GetConnectionGeneration() const override {
+        return CDeviceChainIOTCP::GetConnectionGeneration() + renewed;
+    }
+    std::atomic<uint64_t> renewed{0};
+};
+
+// A connection renewed during a later erase of a project of several erase
+// blocks may have lost that erase, which a blank area does not show in the
+// read-back: the connection the first erase went over must still be the
+// one the read-back used.
+TEST_F(VideoProcProject, ConnectionRenewedAfterTheFirstEraseOfSeveralFailsTheSave) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    std::string project(2 * 65536 - 12 + 1, '\0');  // three erase blocks
+    for (size_t i = 0; i < project.size(); ++i) project[i] = char(i * 5);
+    CRenewedLink* link = nullptr;
+    SProjectNet n(0, [&link] { return link = new CRenewedLink; });
+    int pauses = 0;
+    // The pause after the second erase.
+    n.v.VOP()->SetSleeper([&](unsigned) {
+        if (++pauses == 2) link->renewed = 1;
+    });
+    EXPECT_EQ(n.Save(project), RC_NOT_CONNECTED);
+    EXPECT_EQ(FlashFrames(n.sim).size(), 3u + 513 + 1 + 1 + 129) << "all went out";
 }
 
 TEST_F(VideoProcProject, KindFollowsTheBasicInformation) {

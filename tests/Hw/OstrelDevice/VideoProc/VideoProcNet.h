@@ -33,6 +33,14 @@ struct SVNet {
     SVNet(const std::vector<std::string>& ips, EnPrcSetCnntType cnnt) {
         for (const std::string& ip : ips)
             links.emplace_back(new CDeviceChainIOTCP(4, nettest::Ip(ip.c_str()), 9999));
+        Make(cnnt);
+    }
+    // A set over the given link, which it owns.
+    explicit SVNet(CDeviceChainIOTCP* own) {
+        links.emplace_back(own);
+        Make(enCnntTCPCascade);
+    }
+    void Make(EnPrcSetCnntType cnnt) {
         create.cnntType = cnnt;
         create.prcClass = enProcessorV;
         create.prcType = 0x20003;
