@@ -209,9 +209,9 @@ TEST(ReceiverSetImage, CombinedImageKeepsTheWrittenLayout) {
 
 // Regression: a combined load used to keep the configuration part when the
 // layout part then failed; both parts are kept only together. The layout's
-// receiver count is made to disagree with its grid (recompressed, padded
-// and the CRC recomputed by python3), so the configuration loads and the
-// layout does not.
+// receiver count is made to promise more records than it holds
+// (recompressed, padded and the CRC recomputed by python3), so the
+// configuration loads and the layout does not.
 TEST(ReceiverSetImage, CombinedLoadIsAllOrNothing) {
     CHWParamReceiver src;
     MakeDistinctSet(src);
@@ -219,7 +219,7 @@ TEST(ReceiverSetImage, CombinedLoadIsAllOrNothing) {
     const std::string p = std::to_string(src.GetFileLength(1) - 24);
     const std::string hex = Python(
         "o=zlib.decompressobj(); a=20+" + p +
-            "; x=bytearray(o.decompress(d[a:])); q=len(x); x[4+65]=5; c=zlib.compress(bytes(x)); "
+            "; x=bytearray(o.decompress(d[a:])); q=len(x); x[4+65]=0xFF; x[4+66]=0x7F; c=zlib.compress(bytes(x)); "
             "b=d[:a]+c+bytes(q-len(c)); "
             "b+=(~zlib.crc32(b,0xFFFFFFFF)&0xFFFFFFFF).to_bytes(4,'little'); print(b.hex())",
         image);
