@@ -44,13 +44,41 @@ std::string ToHex(const std::string& bytes) {
     return out;
 }
 
-CBroadcastLock::CBroadcastLock()
-    : m_fd(open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666)) {
-    if (m_fd >= 0) (void)!flock(m_fd, LOCK_EX);
+namespace {
+// The process's turn: one descriptor holding the lock, shared by the
+// scopes of the process (a second lock of the same file would wait for the
+// first for ever), and kept once a broadcast went out outside any scope.
+std::mutex g_turnMutex;
+int g_turnFd = -1;
+int g_turnScopes = 0;
+bool g_turnKept = false;
+
+void TakeTurnLocked() {
+    if (g_turnFd >= 0) return;
+    g_turnFd = open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666);
+    if (g_turnFd >= 0) (void)!flock(g_turnFd, LOCK_EX);
+}
+}  // namespace
+
+CBroadcastLock::CBroadcastLock() {
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    TakeTurnLocked();
+    ++g_turnScopes;
 }
 
 CBroadcastLock::~CBroadcastLock() {
-    if (m_fd >= 0) close(m_fd);  // closing releases the lock
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    if (--g_turnScopes == 0 && !g_turnKept && g_turnFd >= 0) {
+        close(g_turnFd);  // closing releases the lock
+        g_turnFd = -1;
+    }
+}
+
+void KeepBroadcastTurn() {
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    if (g_turnKept || g_turnScopes > 0) return;
+    TakeTurnLocked();
+    g_turnKept = true;
 }
 
 CDeviceSimulator::CDeviceSimulator(std::string ip, uint16_t udpPort, uint16_t tcpPort)

@@ -30,10 +30,13 @@ public:
     ~CBroadcastLock();
     CBroadcastLock(const CBroadcastLock&) = delete;
     CBroadcastLock& operator=(const CBroadcastLock&) = delete;
-
-private:
-    int m_fd;
 };
+
+// Takes this process's turn, if it has none, and keeps it to the end of
+// the process: the network guard calls it for a broadcast sent outside any
+// CBroadcastLock (code that searches the network as a side effect), which
+// must not reach a test listening for its own broadcasts meanwhile.
+void KeepBroadcastTurn();
 
 class CDeviceSimulator {
 public:
