@@ -23,6 +23,7 @@
 #include "ResultCode.h"
 #include "SeamCoefFile.h"
 #include "SenderData.h"
+#include "TestThread.h"
 
 using namespace devlogictest;
 
@@ -114,6 +115,12 @@ public:
         Senders(enSenderZ, 1, 4, 40);
         RSet().rop.rcv = &op;
         logic = g_pAdvBlendlineLogic;
+    }
+    void TearDown() override {
+        // The logic outlives the test: no seam of it may still reach the
+        // test's records (a later test's send task would call it).
+        logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+        CReceiverFixture::TearDown();
     }
     CSeamOP op;
     CAdvancedBlendlineLogic* logic = nullptr;
@@ -217,7 +224,7 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     Cabinets(0, 0, 1, 256, 128);
     Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 256, 128)));
     std::vector<int> sleeps;
-    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
     ASSERT_TRUE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 0, false, 0, 1));
     ASSERT_EQ(op.reads.size(), 4u);
     ASSERT_EQ(op.writes.size(), 4u);
@@ -384,7 +391,7 @@ TEST_F(AdvancedBlendline, APendingRequestStopsTheSegmentWalk) {
 
 TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
     std::vector<int> sleeps;
-    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
     CFakeBar bar;
     bar.watcher.rangeBegin = 0;
     bar.watcher.rangeEnd = 100;
@@ -596,7 +603,7 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     CLayerZOP zop;
     RSet().rop.prc.zop = &zop;
     std::vector<int> sleeps;
-    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
     logic->SetNormalDisplay(true);
 
     ASSERT_TRUE(logic->BlendlineEnable(nullptr));
