@@ -45,10 +45,18 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=23"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=24"
 export LSAN_OPTIONS="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
 
-# The load: one busy process per core, killed however the script ends.
+# The load: one busy process per core, killed however the script ends,
+# and with it a suite run still going (its own process group).
+set -m
 LOAD_PIDS=()
+SUITE_PID=""
 stop_load() {
   local pid
+  if [ -n "$SUITE_PID" ]; then
+    kill -- "-$SUITE_PID" 2>/dev/null || true
+    wait "$SUITE_PID" 2>/dev/null || true
+    SUITE_PID=""
+  fi
   for pid in "${LOAD_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${LOAD_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
   LOAD_PIDS=()
@@ -64,18 +72,22 @@ start_load() {
   done
 }
 
-# One whole run of a tree's suite in the namespace; its log is $2.
+# One whole run of a tree's suite in the namespace; its log is $2. It runs
+# in the background so that a signal to this script is handled at once.
 run_once() {
   local dir=$1 log=$2 rc=0
   local inner="ip link set lo up && cd '$dir' && ctest -j $JOBS --output-on-failure --timeout 300"
   if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
-    unshare -n sh -c "$inner" >"$log" 2>&1 || rc=$?
+    unshare -n sh -c "$inner" >"$log" 2>&1 &
   elif unshare -rn true 2>/dev/null; then
-    unshare -rn sh -c "$inner" >"$log" 2>&1 || rc=$?
+    unshare -rn sh -c "$inner" >"$log" 2>&1 &
   else
     echo "No private network namespace can be made here: the isolation test fails." >"$log"
-    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300) >>"$log" 2>&1 || rc=$?
+    (cd "$dir" && ctest -j "$JOBS" --output-on-failure --timeout 300) >>"$log" 2>&1 &
   fi
+  SUITE_PID=$!
+  wait "$SUITE_PID" || rc=$?
+  SUITE_PID=""
   return "$rc"
 }
 
