@@ -10,9 +10,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace fenxtest {
+
+namespace {
+// The datagram that Sync puts behind the others; no device frame starts so.
+const char kSyncMark[] = "fenx-simulator-sync:";
+}  // namespace
 
 std::string Hex(const std::string& text) {
     std::string out;
@@ -266,6 +272,25 @@ void CDeviceSimulator::ResetThisTcpConnection() {
     m_resetThis = true;
 }
 
+bool CDeviceSimulator::Sync(std::chrono::milliseconds timeout) {
+    unsigned long n;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        n = ++m_syncsSent;
+    }
+    sockaddr_in to;
+    if (m_udp < 0 || !MakeAddress(m_ip, m_udpPort, &to)) return false;
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return false;
+    const std::string mark = kSyncMark + std::to_string(n);
+    const bool sent = sendto(fd, mark.data(), mark.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                             sizeof(to)) == static_cast<ssize_t>(mark.size());
+    close(fd);
+    if (!sent) return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cv.wait_for(lock, timeout, [this, n] { return m_syncsSeen >= n; });
+}
+
 bool CDeviceSimulator::WaitDone(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_cv.wait_for(lock, timeout, [this] {
@@ -315,6 +340,13 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
         }
     }
     const std::string data(buf, size_t(n));
+    if (!broadcast && data.compare(0, sizeof kSyncMark - 1, kSyncMark) == 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_syncsSeen =
+            std::max(m_syncsSeen, std::strtoul(data.c_str() + sizeof kSyncMark - 1, nullptr, 10));
+        m_cv.notify_all();
+        return;
+    }
     std::vector<std::string> replies;
     std::chrono::milliseconds delay, late{0};
     bool independent = false;
