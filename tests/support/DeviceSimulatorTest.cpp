@@ -90,7 +90,7 @@ TEST(DeviceSimulator, ReportsUnexpectedRequests) {
     const std::string wrong = Hex("02 03");
     sendto(u, wrong.data(), wrong.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
     close(u);
-    for (int i = 0; i < 100 && sim.Unexpected().empty(); ++i) usleep(10000);
+    ASSERT_TRUE(sim.Sync());
     ASSERT_EQ(sim.Unexpected().size(), 1u);
     EXPECT_EQ(sim.Unexpected()[0], "udp: 02 03");
     EXPECT_FALSE(sim.WaitDone(std::chrono::milliseconds(10)));

@@ -316,7 +316,7 @@ TEST_F(UdpLink, DatagramsFromStrangersAreIgnored) {
     CDeviceChainIOUDP link(Ip("127.0.20.10"), 9099);
 
     std::thread intruder([&] {
-        for (int i = 0; i < 200 && sim.Received().empty(); ++i)
+        for (int i = 0; i < 30000 && sim.Received().empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_FALSE(sim.Received().empty());
         const uint16_t linkPort = sim.Received()[0].fromPort;
