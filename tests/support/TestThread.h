@@ -2,6 +2,7 @@
 // Seams that the code under test also calls from threads of its own (a send
 // task, a polling worker): what a test records through them must not depend
 // on when the scheduler lets those threads run.
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -20,14 +21,16 @@ private:
 // `record` (anything with push_back) and lets the pauses of every other
 // thread really pass, as they would outside the test; those are not
 // recorded, so their number, which depends on the machine's load, never
-// shows in what the test expects.
+// shows in what the test expects. `others`, when given, counts them.
 template <class Record>
-auto SleepsOnTestThread(Record& record) {
-    return [&record, self = CTestThread()](auto ms) {
-        if (self.IsCurrent())
+auto SleepsOnTestThread(Record& record, std::atomic<int>* others = nullptr) {
+    return [&record, others, self = CTestThread()](auto ms) {
+        if (self.IsCurrent()) {
             record.push_back(ms);
-        else
-            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            return;
+        }
+        if (others) ++*others;
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -603,10 +604,14 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     CLayerZOP zop;
     RSet().rop.prc.zop = &zop;
     std::vector<int> sleeps;
-    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
+    std::atomic<int> taskPauses{0};
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps, &taskPauses));
     logic->SetNormalDisplay(true);
 
     ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    // The send task runs while the mode is on and pauses through the same
+    // seam; its pauses are not the mode's.
+    while (taskPauses == 0) std::this_thread::yield();
     EXPECT_TRUE(logic->IsEnterBlendlineMode());
     EXPECT_TRUE(GetRuntimeData()->GetIsNeedScalingTip()) << "1280 x 720 of a 1920 x 1200 input";
     ASSERT_EQ(zop.positions.size(), 32u);
