@@ -57,9 +57,36 @@ report_skipped() {
   grep ' (Skipped)$' "$1" || true
 }
 
+# Each part runs even when an earlier one failed, so that one failure does
+# not hide the others' results; the script fails at the end.
+declare -a PARTS=() RESULTS=() COUNTS=()
+run_part() {
+  local name=$1 rc=0
+  shift
+  run_suite "$@" || rc=$?
+  PARTS+=("$name")
+  RESULTS+=("$rc")
+  # "failed of total" from ctest's closing line, when it got that far.
+  COUNTS+=("$(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\)$/\1 of \2/p' \
+    "$1/ctest.log" 2>/dev/null | tail -n 1)")
+}
+
 echo "== tests (normal build)"
-run_suite "$ROOT/build"
+run_part "normal suite" "$ROOT/build"
 echo "== tests (AddressSanitizer and UndefinedBehaviorSanitizer)"
-run_suite "$ROOT/build-asan"
+run_part "sanitizer suite" "$ROOT/build-asan"
 echo "== fuzz corpus replay (clang, libFuzzer, the same sanitizers)"
-run_suite "$ROOT/build-fuzz" "^fuzz_replay\\."
+run_part "fuzz replays" "$ROOT/build-fuzz" "^fuzz_replay\\."
+
+echo "== summary"
+failed=0
+for i in "${!PARTS[@]}"; do
+  counted=${COUNTS[$i]:-"no count"}
+  if [ "${RESULTS[$i]}" -eq 0 ]; then
+    echo "${PARTS[$i]}: passed (failed: $counted)"
+  else
+    echo "${PARTS[$i]}: FAILED (failed: $counted; ctest exit status ${RESULTS[$i]})"
+    failed=1
+  fi
+done
+exit "$failed"

@@ -10,9 +10,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 namespace fenxtest {
+
+namespace {
+// The datagram that Sync puts behind the others; no device frame starts so.
+const char kSyncMark[] = "fenx-simulator-sync:";
+}  // namespace
 
 std::string Hex(const std::string& text) {
     std::string out;
@@ -44,13 +50,41 @@ std::string ToHex(const std::string& bytes) {
     return out;
 }
 
-CBroadcastLock::CBroadcastLock()
-    : m_fd(open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666)) {
-    if (m_fd >= 0) (void)!flock(m_fd, LOCK_EX);
+namespace {
+// The process's turn: one descriptor holding the lock, shared by the
+// scopes of the process (a second lock of the same file would wait for the
+// first for ever), and kept once a broadcast went out outside any scope.
+std::mutex g_turnMutex;
+int g_turnFd = -1;
+int g_turnScopes = 0;
+bool g_turnKept = false;
+
+void TakeTurnLocked() {
+    if (g_turnFd >= 0) return;
+    g_turnFd = open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666);
+    if (g_turnFd >= 0) (void)!flock(g_turnFd, LOCK_EX);
+}
+}  // namespace
+
+CBroadcastLock::CBroadcastLock() {
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    TakeTurnLocked();
+    ++g_turnScopes;
 }
 
 CBroadcastLock::~CBroadcastLock() {
-    if (m_fd >= 0) close(m_fd);  // closing releases the lock
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    if (--g_turnScopes == 0 && !g_turnKept && g_turnFd >= 0) {
+        close(g_turnFd);  // closing releases the lock
+        g_turnFd = -1;
+    }
+}
+
+void KeepBroadcastTurn() {
+    std::lock_guard<std::mutex> lock(g_turnMutex);
+    if (g_turnKept || g_turnScopes > 0) return;
+    TakeTurnLocked();
+    g_turnKept = true;
 }
 
 CDeviceSimulator::CDeviceSimulator(std::string ip, uint16_t udpPort, uint16_t tcpPort)
@@ -238,6 +272,25 @@ void CDeviceSimulator::ResetThisTcpConnection() {
     m_resetThis = true;
 }
 
+bool CDeviceSimulator::Sync(std::chrono::milliseconds timeout) {
+    unsigned long n;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        n = ++m_syncsSent;
+    }
+    sockaddr_in to;
+    if (m_udp < 0 || !MakeAddress(m_ip, m_udpPort, &to)) return false;
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return false;
+    const std::string mark = kSyncMark + std::to_string(n);
+    const bool sent = sendto(fd, mark.data(), mark.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                             sizeof(to)) == static_cast<ssize_t>(mark.size());
+    close(fd);
+    if (!sent) return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cv.wait_for(lock, timeout, [this, n] { return m_syncsSeen >= n; });
+}
+
 bool CDeviceSimulator::WaitDone(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(m_mutex);
     return m_cv.wait_for(lock, timeout, [this] {
@@ -287,6 +340,13 @@ void CDeviceSimulator::HandleUdp(int fd, bool broadcast) {
         }
     }
     const std::string data(buf, size_t(n));
+    if (!broadcast && data.compare(0, sizeof kSyncMark - 1, kSyncMark) == 0) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_syncsSeen =
+            std::max(m_syncsSeen, std::strtoul(data.c_str() + sizeof kSyncMark - 1, nullptr, 10));
+        m_cv.notify_all();
+        return;
+    }
     std::vector<std::string> replies;
     std::chrono::milliseconds delay, late{0};
     bool independent = false;

@@ -30,10 +30,13 @@ public:
     ~CBroadcastLock();
     CBroadcastLock(const CBroadcastLock&) = delete;
     CBroadcastLock& operator=(const CBroadcastLock&) = delete;
-
-private:
-    int m_fd;
 };
+
+// Takes this process's turn, if it has none, and keeps it to the end of
+// the process: the network guard calls it for a broadcast sent outside any
+// CBroadcastLock (code that searches the network as a side effect), which
+// must not reach a test listening for its own broadcasts meanwhile.
+void KeepBroadcastTurn();
 
 class CDeviceSimulator {
 public:
@@ -112,6 +115,11 @@ public:
 
     // Waits until every expected exchange has been served.
     bool WaitDone(std::chrono::milliseconds timeout);
+    // Waits until the simulator has handled every datagram that reached its
+    // UDP port before the call (such as frames sent without an answer): a
+    // marker datagram goes in behind them, and the port is read in order.
+    // The time-out only guards against a simulator that stopped.
+    bool Sync(std::chrono::milliseconds timeout = std::chrono::seconds(30));
     // Requests that matched no expectation, as hex texts.
     std::vector<std::string> Unexpected() const;
     std::vector<SReceived> Received() const;
@@ -166,6 +174,8 @@ private:
     std::vector<SReceived> m_received;
     std::vector<int> m_tcpClients;
     size_t m_accepted = 0;
+    unsigned long m_syncsSent = 0;
+    unsigned long m_syncsSeen = 0;
     bool m_dropRequested = false;
     bool m_resetThis = false;  // only the answering thread touches it
     // Set by Stop: replies still to be sent are dropped.

@@ -1,5 +1,7 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -88,7 +90,7 @@ TEST(DeviceSimulator, ReportsUnexpectedRequests) {
     const std::string wrong = Hex("02 03");
     sendto(u, wrong.data(), wrong.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to));
     close(u);
-    for (int i = 0; i < 100 && sim.Unexpected().empty(); ++i) usleep(10000);
+    ASSERT_TRUE(sim.Sync());
     ASSERT_EQ(sim.Unexpected().size(), 1u);
     EXPECT_EQ(sim.Unexpected()[0], "udp: 02 03");
     EXPECT_FALSE(sim.WaitDone(std::chrono::milliseconds(10)));
@@ -217,4 +219,60 @@ TEST(DeviceSimulator, StopDropsRepliesNotYetSent) {
             .count();
     close(u);
     EXPECT_LT(ms, 500);
+}
+
+// Frames sent without an answer are all handled once Sync returns, however
+// late the simulator's thread runs; the marker itself is neither recorded
+// nor unexpected, and a stopped simulator is no success.
+TEST(DeviceSimulator, SyncWaitsForEveryDatagramSentBefore) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.0.7");
+    std::string why;
+    ASSERT_TRUE(sim.Start(&why)) << why;
+    for (int i = 0; i < 50; ++i) sim.ExpectUdp(Hex("CD 00") + std::string(1, char(i)));
+    sim.ExpectUdp(Hex("CD 00 FF"));
+    const int u = socket(AF_INET, SOCK_DGRAM, 0);
+    auto to = Address("127.0.0.7", 9099);
+    for (int i = 0; i < 50; ++i) {
+        const std::string frame = Hex("CD 00") + std::string(1, char(i));
+        ASSERT_EQ(
+            sendto(u, frame.data(), frame.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)),
+            3);
+    }
+    ASSERT_TRUE(sim.Sync());
+    EXPECT_EQ(sim.Received().size(), 50u);
+    EXPECT_TRUE(sim.Unexpected().empty());
+    EXPECT_FALSE(sim.WaitDone(std::chrono::milliseconds(0))) << "one frame still expected";
+    const std::string last = Hex("CD 00 FF");
+    ASSERT_EQ(sendto(u, last.data(), last.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)),
+              3);
+    close(u);
+    ASSERT_TRUE(sim.Sync());
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(0)));
+    EXPECT_EQ(sim.Received().size(), 51u);
+    sim.Stop();
+    EXPECT_FALSE(sim.Sync(std::chrono::milliseconds(100)));
+}
+
+// A broadcast sent outside any broadcast turn (code that searches the
+// network as a side effect) takes this process's turn and keeps it, so no
+// test listening for its own broadcasts meanwhile hears it; a turn taken
+// later in the same process does not wait for the kept one.
+TEST(BroadcastTurn, ABroadcastOutsideATurnKeepsTheTurn) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const int u = socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    setsockopt(u, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on));
+    auto from = Address("127.0.0.1", 0);  // loopback is the only way out
+    ASSERT_EQ(bind(u, reinterpret_cast<sockaddr*>(&from), sizeof(from)), 0);
+    auto to = Address("255.255.255.255", 9);
+    const char probe = 0;
+    ASSERT_EQ(sendto(u, &probe, 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);
+    close(u);
+    const int other = open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the turn was not kept";
+    EXPECT_EQ(errno, EWOULDBLOCK);
+    close(other);
+    { fenxtest::CBroadcastLock turn; }
 }

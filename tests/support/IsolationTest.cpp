@@ -45,7 +45,7 @@ TEST(Isolation, WithoutAPrivateNetworkTheNetworkCasesShowAsSkipped) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     ASSERT_FALSE(ec);
     std::string out;
-    // The six simulator cases that need the network skip; the one that
+    // The seven simulator cases that need the network skip; the one that
     // needs none passes.
     const int rc = fenxtest::RunCommand(
         "unshare -n sh -c 'ip link add fenxv0 type veth peer name fenxv1 && ip link set lo up && "
@@ -53,11 +53,11 @@ TEST(Isolation, WithoutAPrivateNetworkTheNetworkCasesShowAsSkipped) {
             self + "\" \"--gtest_filter=DeviceSimulator.*\"' 2>&1",
         &out);
     EXPECT_EQ(rc, 0) << out;
-    EXPECT_NE(out.find("\n1 passed, 0 failed, 6 skipped\n"), std::string::npos) << out;
-    for (const char* c :
-         {"AnswersScriptedUdpAndTcp", "ReportsUnexpectedRequests",
-          "EverySimulatorAnswersABroadcastFromItsOwnAddress", "EchoesAndPushesTcpData",
-          "HeartbeatCutInTwoBeforeARequestIsPassedOver", "StopDropsRepliesNotYetSent"})
+    EXPECT_NE(out.find("\n1 passed, 0 failed, 7 skipped\n"), std::string::npos) << out;
+    for (const char* c : {"AnswersScriptedUdpAndTcp", "ReportsUnexpectedRequests",
+                          "EverySimulatorAnswersABroadcastFromItsOwnAddress",
+                          "EchoesAndPushesTcpData", "HeartbeatCutInTwoBeforeARequestIsPassedOver",
+                          "StopDropsRepliesNotYetSent", "SyncWaitsForEveryDatagramSentBefore"})
         EXPECT_NE(out.find(std::string("SKIPPED: DeviceSimulator.") + c), std::string::npos) << c;
 }
 

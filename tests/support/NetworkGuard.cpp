@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeviceSimulator.h"
 #include "TestEnv.h"
 
 namespace fenxtest {
@@ -53,6 +54,13 @@ void CountDatagram(const void* buf, size_t n, const sockaddr* addr, socklen_t le
         ++g_countBroadcasts;
     else
         ++g_countOthers;
+}
+
+bool IsBroadcast(const sockaddr* addr, socklen_t len) {
+    if (!addr || len < static_cast<socklen_t>(sizeof(sockaddr_in)) || addr->sa_family != AF_INET)
+        return false;
+    const uint32_t to = ntohl(reinterpret_cast<const sockaddr_in*>(addr)->sin_addr.s_addr);
+    return to == 0xFFFFFFFFu || to == 0x7FFFFFFFu;
 }
 
 bool WriteText(const char* path, const std::string& text) {
@@ -199,6 +207,7 @@ ssize_t sendto(int fd, const void* buf, size_t n, int flags, const sockaddr* add
     static const Fn next = fenxtest::Next<Fn>("sendto");
     if (!fenxtest::Allowed(addr, len) && !fenxtest::Refuse("sendto", addr)) return -1;
     fenxtest::CountDatagram(buf, n, addr, len);
+    if (fenxtest::IsBroadcast(addr, len)) fenxtest::KeepBroadcastTurn();
     return next(fd, buf, n, flags, addr, len);
 }
 
@@ -209,6 +218,7 @@ ssize_t sendmsg(int fd, const msghdr* msg, int flags) {
         const auto* addr = static_cast<const sockaddr*>(msg->msg_name);
         if (!fenxtest::Allowed(addr, msg->msg_namelen) && !fenxtest::Refuse("sendmsg", addr))
             return -1;
+        if (fenxtest::IsBroadcast(addr, msg->msg_namelen)) fenxtest::KeepBroadcastTurn();
     }
     return next(fd, msg, flags);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QProgressBar>
@@ -95,9 +96,16 @@ TEST(CustomProgressbar, FirstValuePausesFiftyMilliseconds) {
     clock.start();
     bar.SetValue(10);
     EXPECT_GE(clock.elapsed(), 50);
-    clock.restart();
-    for (int v = 11; v < 15; ++v) bar.SetValue(v);
-    EXPECT_LT(clock.elapsed(), 4 * 50);  // only the first value waits
+    // Only the first value waits: a later one that waited would take its 50
+    // ms; the quickest of four shows it without a bound on their sum, which
+    // a busy machine may pass.
+    qint64 quickest = 1000000;
+    for (int v = 11; v < 15; ++v) {
+        clock.restart();
+        bar.SetValue(v);
+        quickest = std::min(quickest, clock.elapsed());
+    }
+    EXPECT_LT(quickest, 50);
 }
 
 // On the GUI thread the pause lets timers and painting go on.
@@ -111,7 +119,8 @@ TEST(CustomProgressbar, TheFirstValuesPauseKeepsTheEventLoopTurning) {
     clock.start();
     bar.SetValue(10);
     EXPECT_GE(clock.elapsed(), 50);
-    EXPECT_GT(ticks, 5);
+    // A plain sleep turns it never; how often it turns depends on the load.
+    EXPECT_GT(ticks, 0);
 }
 
 TEST(CustomProgressbar, EndShowsAHundredUnlessShownOrNeverStarted) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "ResultCode.h"
 #include "SeamCoefFile.h"
 #include "SenderData.h"
+#include "TestThread.h"
 
 using namespace devlogictest;
 
@@ -114,6 +116,12 @@ public:
         Senders(enSenderZ, 1, 4, 40);
         RSet().rop.rcv = &op;
         logic = g_pAdvBlendlineLogic;
+    }
+    void TearDown() override {
+        // The logic outlives the test: no seam of it may still reach the
+        // test's records (a later test's send task would call it).
+        logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+        CReceiverFixture::TearDown();
     }
     CSeamOP op;
     CAdvancedBlendlineLogic* logic = nullptr;
@@ -217,7 +225,7 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     Cabinets(0, 0, 1, 256, 128);
     Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 256, 128)));
     std::vector<int> sleeps;
-    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
     ASSERT_TRUE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 0, false, 0, 1));
     ASSERT_EQ(op.reads.size(), 4u);
     ASSERT_EQ(op.writes.size(), 4u);
@@ -384,7 +392,7 @@ TEST_F(AdvancedBlendline, APendingRequestStopsTheSegmentWalk) {
 
 TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
     std::vector<int> sleeps;
-    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
     CFakeBar bar;
     bar.watcher.rangeBegin = 0;
     bar.watcher.rangeEnd = 100;
@@ -596,10 +604,14 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     CLayerZOP zop;
     RSet().rop.prc.zop = &zop;
     std::vector<int> sleeps;
-    logic->SetSleep([&](int ms) { sleeps.push_back(ms); });
+    std::atomic<int> taskPauses{0};
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps, &taskPauses));
     logic->SetNormalDisplay(true);
 
     ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    // The send task runs while the mode is on and pauses through the same
+    // seam; its pauses are not the mode's.
+    while (taskPauses == 0) std::this_thread::yield();
     EXPECT_TRUE(logic->IsEnterBlendlineMode());
     EXPECT_TRUE(GetRuntimeData()->GetIsNeedScalingTip()) << "1280 x 720 of a 1920 x 1200 input";
     ASSERT_EQ(zop.positions.size(), 32u);

@@ -80,6 +80,11 @@ public:
         logic = g_pCaliBlendlineLogic;
         logic->SetSleep([this](int ms) { sleeps.push_back(ms); });
     }
+    void TearDown() override {
+        // The logic outlives the fixture whose records the seam fills.
+        logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+        CReceiverFixture::TearDown();
+    }
     // Receivers of sender s: n cards on each of the given ports.
     void Cards(uint32_t s, std::initializer_list<int> ports, int n) {
         for (int p : ports) Detected(s, p, n);

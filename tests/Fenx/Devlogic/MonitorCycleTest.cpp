@@ -121,7 +121,9 @@ TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
     EXPECT_EQ(devices.Started(), 3u);
     // While paused: dropped too; the continue alone starts one detection.
     logic->MonitorPause();
-    for (int i = 0; i < 1000 && clock.IsHeld(); ++i) QThread::usleep(500);
+    // The monitoring thread leaves the held wait, however late it runs; the
+    // bound only guards against a thread that never does.
+    for (int i = 0; i < 60000 && clock.IsHeld(); ++i) QThread::usleep(500);
     logic->MonitorRefresh();
     logic->MonitorPause();  // a second pause changes nothing
     EXPECT_EQ(devices.Started(), 3u);

@@ -100,8 +100,9 @@ public:
         ASSERT_NE(view.zop, nullptr);
     }
     void Done() {
+        // Every frame sent so far has been handled, unexpected ones too.
+        EXPECT_TRUE(sim->Sync());
         EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_TRUE(sim->Unexpected().empty())
             << (sim->Unexpected().empty() ? "" : sim->Unexpected()[0].substr(0, 80));
     }

@@ -401,7 +401,7 @@ TEST_F(RcvParamSend, BasicParametersFollowRecordSix) {
     ASSERT_FALSE(bar.values.empty());
     EXPECT_EQ(bar.values.back(), 100);
     // The packs reached the sender.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(sim->Sync());
     const auto got = sim->Received();
     ASSERT_FALSE(got.empty());
     EXPECT_TRUE(texts.empty());

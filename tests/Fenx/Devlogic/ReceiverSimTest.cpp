@@ -355,7 +355,7 @@ TEST_F(MainRoadS, SaveIntoTheCardsWithTheSendersConfirmationThenTheBackupFlags) 
     bar.watcher.rangeEnd = 100;
     EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
     EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(sim->Sync());  // every frame sent has reached the simulator
     // Image blocks: CD 0 0, 266 + 9, then flash code 26, all cards, write,
     // sector 29 and the page.
     ExpectFrames(Got(), want, Hex("CD 00 00 01 13 26 00 00 FF FF 85 00 1D 00"), 15);
@@ -482,7 +482,7 @@ TEST_F(MainRoadZ, SendThenSaveTheConnection) {
             ZCmd(0x29, ZAreas()),
             ZCmd(0x64, ZBlock(0, 2, {kE0, kE1}))};
         EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, false), RC_OK);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(sim->Sync());  // every frame sent has reached the simulator
         ExpectFrames(Got(), want, "", 0);
         for (auto& b : cached->portBackupSigns) {
             EXPECT_EQ(b, 0) << "written after a send too";
@@ -510,7 +510,7 @@ TEST_F(MainRoadZ, SendThenSaveTheConnection) {
         CFakeBar bar;
         bar.watcher.rangeEnd = 100;
         EXPECT_EQ(Logic().SavePortConnection(0, 0, &bar, true), RC_OK);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(sim->Sync());  // every frame sent has reached the simulator
         std::vector<std::string> got = Got();
         got.erase(got.begin(), got.begin() + long(before));
         // Last, each card's connection is read back: the 1 KB at sector 29.
@@ -547,7 +547,7 @@ TEST_F(MainRoadS, ABackupPortIsSentLastFirstAndFlagged) {
     s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
     sim->ExpectUdp(Hex("99 00 00 37 A7"), {Hex("99 03")}, true);
     EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(sim->Sync());  // every frame sent has reached the simulator
     const std::vector<std::string> got = Got();
     EXPECT_NE(std::find(got.begin(), got.end(), SFrame(0, 0, AreaPack(kE0, kE1))), got.end());
     EXPECT_NE(std::find(got.begin(), got.end(), SFrame(0, 1, AreaPack(kE1, kE0))), got.end());
@@ -561,7 +561,7 @@ TEST_F(MainRoadZ, ABackupPortIsSentLastFirstAndFlagged) {
     CSender* s = GetProjectData()->GetSender(0);
     s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
     EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, false), RC_OK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(sim->Sync());  // every frame sent has reached the simulator
     const std::vector<std::string> got = Got();
     ASSERT_FALSE(got.empty());
     // The backup mask, bit 1 little-endian, goes first.

@@ -135,8 +135,9 @@ public:
         ASSERT_NE(fake->op.prc.zop, nullptr);
     }
     void Done(const char* what) {
+        // Every frame sent so far has been handled, unexpected ones too.
+        EXPECT_TRUE(sim->Sync());
         EXPECT_TRUE(sim->WaitDone(std::chrono::milliseconds(500))) << what;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         const auto odd = sim->Unexpected();
         EXPECT_TRUE(odd.empty()) << what << ": " << (odd.empty() ? "" : odd[0].substr(0, 200));
     }

@@ -254,8 +254,8 @@ protected:
 
     // False when the program did not come up or did not survive the click.
     // Opens a page from its button and takes the frame; with a readiness
-    // test the frame is taken again, up to 30 s, until the page shows (a
-    // large page is slow to build under the sanitizers).
+    // test the frame is taken again, up to 2 minutes, until the page shows
+    // (a large page is slow to build under the sanitizers or a busy machine).
     bool OpenPage(int bx, int by, const std::string& name, SPageShot* shot,
                   const std::function<bool(const SPageShot&)>& ready = nullptr) {
         QProcess* program = StartUntilMainWindow(&shot->w);
@@ -280,7 +280,7 @@ protected:
         shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
         shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + "_page.png";
         EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
-        for (int k = 0; ready && k < 60 && !ready(*shot); ++k) {
+        for (int k = 0; ready && k < 240 && !ready(*shot); ++k) {
             QThread::msleep(500);
             QFile::remove(QString::fromStdString(shot->dump));
             EXPECT_TRUE(
@@ -301,9 +301,9 @@ protected:
         return program->state() == QProcess::Running;
     }
 
-    // Waits up to 30 s, a loaded machine being slow to open a window.
+    // Waits up to 2 minutes, a loaded machine being slow to open a window.
     bool WaitUntil(const std::function<bool()>& done) const {
-        for (int k = 0; k < 60; ++k) {
+        for (int k = 0; k < 240; ++k) {
             if (done()) return true;
             QThread::msleep(500);
         }

@@ -40,8 +40,10 @@ protected:
         CControlFixture::TearDown();
     }
     // The setup's switches as the program's settings file gives them.
+    // Each time a new file: Qt's settings cache takes a rewrite of the same
+    // size within one tick of the file clock for the file it read before.
     void Switches(bool seams, bool colour) {
-        const QString path = dir.filePath("ui.ini");
+        const QString path = dir.filePath(QString("ui-%1.ini").arg(++files));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QString("[Config]\nSupportBlendline=%1\nShowBlendline=%1\n"
@@ -90,6 +92,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    int files = 0;
     std::unique_ptr<CQuickRestoreFactoryDlg> dlg;
     CCustomProgressbar* bar = nullptr;
     StandardButton answer = CMB_Yes;

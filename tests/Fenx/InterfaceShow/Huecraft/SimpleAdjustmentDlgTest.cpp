@@ -50,11 +50,12 @@ protected:
         dlg = std::make_unique<CSimpleAdjustmentDlg>(colour, nullptr);
         return *dlg;
     }
-    // Waits up to two seconds for n sends.
+    // Waits for n sends (the bound only guards against a task that stopped;
+    // a busy machine runs the task late).
     QStringList WaitSends(int n) {
         QElapsedTimer t;
         t.start();
-        while (bright.Sends().size() < n && t.elapsed() < 2000) QThread::msleep(1);
+        while (bright.Sends().size() < n && t.elapsed() < 60000) QThread::msleep(1);
         return bright.Sends();
     }
     static QStringList Pass(const QString& value) {
@@ -115,7 +116,7 @@ TEST_F(SimpleDlg, EditsDuringAPassGoOutTogetherAndNeverTearAPass) {
         gate.acquire();
     };
     d.GetSpinBox(0)->setValue(0.5);
-    ASSERT_TRUE(entered.tryAcquire(1, 2000));
+    ASSERT_TRUE(entered.tryAcquire(1, 60000));
     // The pass under way holds 0.5; these two edits wait for the next one.
     d.GetSpinBox(0)->setValue(0.4);
     d.GetSpinBox(0)->setValue(0.3);

@@ -62,10 +62,13 @@ protected:
         AddTile(s, port, 0, 0, 1, 1);
         if (w > 1 || h > 1) AddTile(s, port, w - 1, h - 1, 1, 1);
     }
-    // Settings read from an ini file, as the program reads them at start.
+    // Settings read from an ini file, as the program reads them at start;
+    // each time a new file, since Qt's settings cache takes a rewrite of the
+    // same size within one tick of the file clock for the file it read.
     void LoadUiSettings(const QString& lines) {
         ASSERT_TRUE(dir.isValid());
-        const QString path = dir.filePath("ui.ini");
+        static int files = 0;
+        const QString path = dir.filePath(QString("ui-%1.ini").arg(++files));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(("[Config]\n" + lines).toUtf8());

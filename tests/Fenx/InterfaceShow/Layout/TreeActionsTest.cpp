@@ -26,14 +26,18 @@ protected:
         CCustomProgressbar::SetCreateHook(nullptr);
         CTreeFixture::TearDown();
     }
-    // Waits are recorded with the thread they ran on; a wait while the task
-    // runs lasts a little, so that a quick task ends within the polls.
-    void RecordWaits(bool sleepWhileRunning) {
-        layout::SetWaitFn([this, sleepWhileRunning](int ms) {
-            QMutexLocker lock(&waitMutex);
-            waits << ms;
-            if (QThread::currentThread() == qApp->thread()) waitsOnGui++;
-            if (sleepWhileRunning && ms == 50) QThread::msleep(10);
+    // Waits are recorded with the thread they ran on; with `untilTaskEnds`
+    // a wait while the task runs lasts until it has ended, so that a quick
+    // task ends within the polls however late the pool runs it.
+    void RecordWaits(bool untilTaskEnds) {
+        layout::SetWaitFn([this, untilTaskEnds](int ms) {
+            {
+                QMutexLocker lock(&waitMutex);
+                waits << ms;
+                if (QThread::currentThread() == qApp->thread()) waitsOnGui++;
+            }
+            if (untilTaskEnds && ms == 50)
+                while (Tree()->LedTaskState() == 1) QThread::msleep(1);
         });
         CCustomProgressbar::SetCreateHook([this](CCustomProgressbar*) { ++bars; });
     }

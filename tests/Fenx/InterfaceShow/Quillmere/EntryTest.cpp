@@ -92,11 +92,24 @@ protected:
         CCustomProgressbar::SetCreateHook(nullptr);
         CQuillmereFixture::TearDown();
     }
-    // The preparation is done once the factory has returned; a short real
-    // pause lets its thread publish the printer.
+    // The preparation's thread holds its own copy of the factory until it
+    // has published (or dropped) the printer; the token in the factory
+    // counts the copies, so a wait for that copy to go is a wait for the
+    // publication, however late the thread runs.
+    static std::function<QPrinter*()> Counted(const std::shared_ptr<int>& token,
+                                              std::function<QPrinter*()> make) {
+        return [token, make] { return make(); };
+    }
+    // Waits until only `copies` holders of the token are left.
+    static bool CopiesLeft(const std::shared_ptr<int>& token, long copies) {
+        return WaitFor([&token, copies] { return token.use_count() <= copies; });
+    }
     void ReadyFactory() {
-        quillmere::SetPrinterFactory([] { return new CCountingPrinter; });
-        onSleep = [](int) { WaitFor([] { return g_made.load() > 0; }), QThread::msleep(200); };
+        auto token = std::make_shared<int>(0);
+        quillmere::SetPrinterFactory(Counted(token, [] { return new CCountingPrinter; }));
+        // Held by the factory set and by this wait: a third copy is the
+        // thread's.
+        onSleep = [token](int) { CopiesLeft(token, 2); };
     }
 
     int bars = 0;
@@ -173,21 +186,24 @@ TEST_F(EntryTest, AbandonedPreparationNeverFillsALaterCall) {
     EXPECT_FALSE(QuillmereInit(&host));
 
     auto second = std::make_shared<CGate>();
-    quillmere::SetPrinterFactory([second] {
+    auto token = std::make_shared<int>(0);
+    quillmere::SetPrinterFactory(Counted(token, [second] {
         second->Wait();
         return new CCountingPrinter;  // serial 2
-    });
+    }));
     // While the second call waits, the first preparation finishes; only in
     // the next step does the second call's own printer come.
     onSleep = [&](int step) {
         if (step == 10) {
             first->Open();
-            WaitFor([] { return g_made.load() == 1; });
-            QThread::msleep(200);
+            // The first preparation's thread held the only copy of `first`
+            // besides this test's.
+            WaitFor([&first] { return first.use_count() <= 1; });
         } else if (step == 11) {
             second->Open();
-            WaitFor([] { return g_made.load() == 2; });
-            QThread::msleep(200);
+            // This test and the factory set hold the token; the thread's
+            // copy goes once it has published the printer.
+            CopiesLeft(token, 2);
         }
     };
     EXPECT_TRUE(QuillmereInit(&host));

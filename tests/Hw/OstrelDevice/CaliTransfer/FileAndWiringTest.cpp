@@ -38,7 +38,7 @@ struct CaliOps : CProcessorFixture {
     // Waits for a threaded operation's record to finish; its result.
     uint64_t Finished(EnThreadFuncType type) {
         CDeviceManager* m = CDeviceManager::getInstance();
-        for (int i = 0; i < 500 && !m->GetCurrentProgressbFinish(type); ++i)
+        for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(type); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         EXPECT_TRUE(m->GetCurrentProgressbFinish(type));
         return m->GetCurrentProgressOpRet(type);

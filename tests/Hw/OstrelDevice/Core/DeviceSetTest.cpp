@@ -245,9 +245,8 @@ TEST_F(SetIOTest, StarNetworkSendsToSeveralDevicesAtOnce) {
 
     std::vector<SReturnInfo*> out;
     std::vector<unsigned> list{kA, kB, kC};
-    const auto t0 = clock_t_::now();
     EXPECT_EQ(io->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 3u);
-    EXPECT_LT(clock_t_::now() - t0, ms(290)) << "frames go out before the set waits";
+    EXPECT_LT(c.sentAt, a.answeredAt) << "frames go out before the set waits";
     EXPECT_EQ(Devices(out), (std::vector<unsigned>{kB, kA, kC}));
     EXPECT_EQ(Results(out), (std::vector<uint64_t>{RC_NULL_OUTPUT, 0, 0xE0830030u}));
     EXPECT_EQ(b.calls, 0);

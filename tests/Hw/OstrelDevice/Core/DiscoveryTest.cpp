@@ -515,10 +515,13 @@ TEST_F(Discovery, SilentSpecifiedAddressCostsOnlyItsRetries) {
     const auto t0 = Clock::now();
     EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    // Three attempts of 5 ms and ten 10 ms polls, 100 ms between them.
+    // Three attempts of 5 ms and ten 10 ms polls, 100 ms between them; none
+    // listens out its 5 s limit.
     EXPECT_GE(ms, 500);
-    EXPECT_LT(ms, 800);
+    EXPECT_LT(ms, 5000);
+    ASSERT_TRUE(sim.Sync());
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(10))) << "three probes";
+    EXPECT_TRUE(sim.Unexpected().empty()) << "no fourth probe";
     EXPECT_TRUE(d.IsDiscoveryFinished());
     EXPECT_TRUE(d.Records().empty());
 

@@ -40,6 +40,7 @@ public:
     CThreadNotifyCallback* Holder() const { return m_notify; }
     bool WriteRead(CSendCmdReceiveData* r) override {
         ++calls;
+        sentAt = std::chrono::steady_clock::now();
         sent.emplace_back(reinterpret_cast<char*>(r->GetSendData()), r->GetSendDataLen());
         if (!m_threaded) {
             Finish(r);
@@ -48,6 +49,7 @@ public:
         if (silent) return true;  // accepted, never signalled
         m_thread = std::thread([this, r] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            answeredAt = std::chrono::steady_clock::now();
             Finish(r);
             if (m_notify) m_notify->ThreadNotifyCallback();
         });
@@ -62,6 +64,8 @@ public:
     std::string reply;
     int calls = 0;
     std::vector<std::string> sent;
+    // When the last command went out, and when its threaded answer came.
+    std::chrono::steady_clock::time_point sentAt, answeredAt;
 
 private:
     void Finish(CSendCmdReceiveData* r) {

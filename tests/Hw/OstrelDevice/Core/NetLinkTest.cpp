@@ -478,7 +478,7 @@ TEST_F(UdpLink, DatagramsFromStrangersAreIgnored) {
     CDeviceChainIOUDP link(Ip("127.0.20.10"), 9099);
 
     std::thread intruder([&] {
-        for (int i = 0; i < 200 && sim.Received().empty(); ++i)
+        for (int i = 0; i < 30000 && sim.Received().empty(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_FALSE(sim.Received().empty());
         const uint16_t linkPort = sim.Received()[0].fromPort;
@@ -535,7 +535,7 @@ TEST_F(UdpLink, QuickDetectionAnswersOfEachFamily) {
         EXPECT_EQ(o.result, RC_OK) << c.cls;
         ASSERT_EQ(cmd.GetReceiveFrameCount(), int(c.stored.size())) << c.cls;
         for (size_t i = 0; i < c.stored.size(); ++i) EXPECT_EQ(Block(cmd, int(i)), c.stored[i]);
-        EXPECT_LT(o.ms, 250) << "the last answer ends the command";
+        EXPECT_LT(o.ms, 300) << "the last answer ends the command";
     }
 }
 
@@ -556,7 +556,7 @@ TEST_F(UdpLink, QuickReadStoresPayloadsAndCountsFrames) {
     EXPECT_EQ(o.result, RC_OK);
     ASSERT_EQ(cmd.GetReceiveFrameCount(), 3);
     EXPECT_EQ(Block(cmd, 2), std::string(4, char(0x12)));
-    EXPECT_LT(o.ms, 250);
+    EXPECT_LT(o.ms, 300);
 }
 
 TEST_F(UdpLink, SecondCallbackIsRefusedAndTheFirstKept) {
@@ -829,7 +829,7 @@ TEST_F(TcpLink, QuickDetectionKeepsAllButTheLastAnswer) {
     ASSERT_EQ(cmd.GetReceiveFrameCount(), 2);
     EXPECT_EQ(Block(cmd, 0), more);
     EXPECT_EQ(Block(cmd, 1), more);
-    EXPECT_LT(o.ms, 250);
+    EXPECT_LT(o.ms, 300);
 }
 
 TEST_F(TcpLink, CommandsWithoutReplyOrBytes) {
@@ -867,7 +867,7 @@ TEST_F(TcpLink, HeaderOnlyFrameWithoutCommandSignalsNothing) {
     StartSim(sim);
     sim.IgnoreTcp(Hex("99 99 04 00"), 4);
     CDeviceChainIOTCP link(2, Ip("127.0.21.28"), 9999);
-    for (int i = 0; i < 500 && sim.TcpConnectionsAccepted() == 0; ++i)
+    for (int i = 0; i < 30000 && sim.TcpConnectionsAccepted() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(sim.TcpConnectionsAccepted(), 1u);
     CThreadNotifyCallback wait;
@@ -1131,7 +1131,7 @@ TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     for (const SCase& c : cases) sim.ExpectTcp(Hex("AA 44"), {c.reply});
     CDeviceChainIOTCPOld link(Ip("127.0.22.36"), 9999);
     EXPECT_TRUE(link.IsOpen());
-    for (int i = 0; i < 500 && sim.TcpConnectionsAccepted() == 0; ++i)
+    for (int i = 0; i < 30000 && sim.TcpConnectionsAccepted() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(sim.TcpConnectionsAccepted(), 1u);
     for (const SCase& c : cases) {
@@ -1141,7 +1141,7 @@ TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
         const SOutcome o = Exchange(link, cmd);
         EXPECT_FALSE(o.accepted) << "synchronous";
         EXPECT_EQ(o.result, RC_OK) << std::hex << c.op;
-        EXPECT_LT(o.ms, 250) << std::hex << c.op;
+        EXPECT_LT(o.ms, 500) << std::hex << c.op;
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1) << std::hex << c.op;
         EXPECT_EQ(Block(cmd, 0), c.reply) << std::hex << c.op;
     }

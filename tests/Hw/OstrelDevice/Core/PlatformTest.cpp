@@ -133,7 +133,8 @@ TEST_F(SocketPlatform, TcpClientOptionsAndNonBlockingReceive) {
     const auto t0 = clock_t_::now();
     EXPECT_EQ(s.Recv(buf, 8), -1);
     EXPECT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK);
-    EXPECT_LT(clock_t_::now() - t0, std::chrono::milliseconds(20));
+    // Blocking, it would wait out the 200 ms receive time-out.
+    EXPECT_LT(clock_t_::now() - t0, std::chrono::milliseconds(200));
 }
 
 // Regression: a send into a connection the peer had reset failed with

@@ -213,8 +213,9 @@ TEST_F(PlayBoxDiscovery, QueryOverTheNetwork) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now() - t0)
                             .count();
+        // The 500 ms pause, then a reading that ends well before its limit.
         EXPECT_GE(ms, 500);
-        EXPECT_LT(ms, 900);
+        EXPECT_LT(ms, 5000);
         EXPECT_TRUE(box.WaitDone(std::chrono::milliseconds(10))) << "the exact request";
         ASSERT_EQ(d.Records().size(), c.records) << c.shortBefore;
         if (c.records) {

@@ -645,8 +645,9 @@ TEST_F(SFamilyFlash, FactoryResetReportsTheFirstFailingWrite) {
         s.AddSender(1, 4);
         SResetFactory p;
         EXPECT_EQ(s.Op()->ResetFactoryByFlashOp(1, p), c.rc);
+        // Every frame sent so far has been handled, unexpected ones too.
+        EXPECT_TRUE(sim.Sync());
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_TRUE(sim.Unexpected().empty())
             << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0]);
     }

@@ -42,8 +42,9 @@ uint32_t RunScripted(const SScript& script, const std::function<uint32_t(CProces
     SSSet s(enCnntUDPCascade, {&link});
     if (prepare) prepare(s);
     const uint32_t rc = call(*s.Op());
+    // Every frame sent so far has been handled, unexpected ones too.
+    EXPECT_TRUE(sim.Sync());
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(sim.Unexpected().empty()) << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0]);
     return rc;
 }

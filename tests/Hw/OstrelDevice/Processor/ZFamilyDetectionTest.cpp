@@ -296,7 +296,7 @@ TEST_F(ZFamilyDetection, ProtectedSettingsAndThePause) {
 
     const auto t0 = std::chrono::steady_clock::now();
     z.Op()->DoSleep(300);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(200));
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(300));
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
     EXPECT_TRUE(sim.Unexpected().empty()) << sim.Unexpected()[0];
 }

@@ -128,8 +128,9 @@ uint32_t RunZ(const SScript& script, const std::function<uint32_t(CProcessorZOP&
     CDeviceChainIOUDP link(Ip("127.0.0.2"), 9099);
     SZSet z(&link);
     const uint32_t rc = z.Op() ? call(*z.Op()) : RC_NO_OBJECT;
+    // Every frame sent so far has been handled, unexpected ones too.
+    EXPECT_TRUE(sim.Sync());
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(sim.Unexpected().empty())
         << (sim.Unexpected().empty() ? "" : sim.Unexpected()[0].substr(0, 120));
     if (received) *received = sim.Received();

@@ -312,8 +312,9 @@ TEST_F(Fibres, AFailedPortWriteFailsTheFixStepAfterTheOtherPorts) {
     std::vector<uint32_t> ports{0, 1, 3};
     SUpgradeFiber u = Upgrade(image, ports, 0);
     EXPECT_EQ(op.UpgradeFiberFix(0, u), RC_GENERAL_FAILURE);
+    // Every frame sent so far has been handled, unexpected ones too.
+    EXPECT_TRUE(sim.Sync());
     ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Received().size(), 2u);
     EXPECT_TRUE(op.slept.empty());
     // The normal form stops at its own first failure with the link's code.

@@ -523,8 +523,9 @@ TEST_F(LayoutSave, SendOnlyWithoutTablesAndAnEmptyLayout) {
         EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfLayout), 0.6f)
             << "the end of the caller's range";
         CDeviceManager::getInstance()->SetCurrentProgressValue(enTfLayout, 0.0f);
+        // Every frame sent so far has been handled, unexpected ones too.
+        EXPECT_TRUE(sim.Sync());
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(sim.Received().size(), 4u);
         EXPECT_TRUE(sim.Unexpected().empty());
     }

@@ -271,9 +271,10 @@ TEST_F(ParamSend, BasicParametersByMaskWithoutARecord) {
     p.pRcvGeneral = &g;
     p.packFlags = 0x8000 | 0x1;  // the current-brightness block, then the basic pack
     EXPECT_EQ(s->Op()->SendRcvBasicParam(0, 1, all, 1, p), RC_OK);
-    for (int i = 0; i < 50 && sim.Received().size() < 13; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < 30000 && sim.Received().size() < 13; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Every frame sent, and any more that should not have been, is handled.
+    ASSERT_TRUE(sim.Sync());
     const std::vector<CDeviceSimulator::SReceived> got = sim.Received();
     ASSERT_EQ(got.size(), 13u) << "erase, eleven pages, the basic pack";
     EXPECT_EQ(ToHex(got[0].bytes), ToHex(BlockErase()));

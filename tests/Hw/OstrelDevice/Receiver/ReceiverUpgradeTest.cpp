@@ -666,7 +666,7 @@ TEST_F(Upgrade, PictureStoreOnTheWorkerThreadReportsThroughItsRecord) {
     CDeviceManager* m = CDeviceManager::getInstance();
     ASSERT_TRUE(m->GetAllProgressbFinish());
     EXPECT_EQ(s->Op()->SavePictureToReceiver(0, 1, 4, p), RC_OK);
-    for (int i = 0; i < 500 && !m->GetCurrentProgressbFinish(enTfPicture); ++i)
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfPicture); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfPicture));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfPicture), RC_OK);
