@@ -17,6 +17,17 @@ class ICustomProgressbar;
 struct SProgressWatcherEx2;
 struct SSenderLoadParameter;
 
+// What the network step of a detection found, for its apply step.
+struct SDetectRead {
+    enum EStage { kNoSet, kMonitoring, kCopyFailed, kRead };
+    uint32_t result = 0;
+    EStage stage = kRead;
+    // A single detection that failed falls back to a full one.
+    bool fellBack = false;
+    uint32_t fallbackResult = 0;
+    EStage fallbackStage = kRead;
+};
+
 class ISenderLogic {
 public:
     // Discovery and detection.
@@ -25,6 +36,19 @@ public:
     virtual void SetSpecifyIPtoDetect(unsigned int* ips, int count) = 0;
     virtual uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards) = 0;
     virtual uint32_t DetectOneSender(int index) = 0;
+    // The same detections in two steps: the network step may run on a worker
+    // (it reads the devices into the logic's records and leaves the project
+    // alone); the apply step, on the GUI thread afterwards, takes them into
+    // the project and gives the detection's result. By default the whole
+    // detection is the apply step.
+    virtual SDetectRead DetectAllSenderRead(bool) { return SDetectRead(); }
+    virtual uint32_t DetectAllSenderApply(const SDetectRead&, bool clearCards) {
+        return DetectAllSender(nullptr, clearCards);
+    }
+    virtual SDetectRead DetectOneSenderRead(int) { return SDetectRead(); }
+    virtual uint32_t DetectOneSenderApply(int index, const SDetectRead&) {
+        return DetectOneSender(index);
+    }
     virtual uint32_t DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra,
                                              ...) = 0;
     virtual void UpdateSetSenderInfo(bool addNew) = 0;

@@ -214,13 +214,29 @@ private:
 }  // namespace
 
 uint32_t CSenderData::CopySenderDataFromHw() {
+    const uint32_t rc = CopyRecordsFromHw();
+    PortCountToProject();
+    return rc;
+}
+
+void CSenderData::PortCountToProject() {
+    const int portCount = m_projectPortCount.exchange(0);
+    if (portCount > 0 && g_pProjectData)
+        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
+            if (CSender* s = g_pProjectData->GetSender(i)) s->SetPortCount(portCount);
+}
+
+uint32_t CSenderData::CopyRecordsFromHw() {
     if (IsDemoMode()) return RC_OK;
-    const CKeptValues kept(m_newSenderInfos, m_processorVInfos);
-    DeleteAllProcessorInfo();
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "CopySenderDataFromHw", "pIDeviceManager");
     if (!manager) return RC_GENERAL_FAILURE;
+    // Taken before the records go: the window's queries, under the same
+    // lock, see the old records or the new ones.
     CDeviceManagerLock lock(manager);
+    m_projectPortCount = 0;
+    const CKeptValues kept(m_newSenderInfos, m_processorVInfos);
+    DeleteAllProcessorInfo();
 
     IDeviceSet* set = manager->GetCurDeviceSet();
     if (!set) return RC_GENERAL_FAILURE;
@@ -275,10 +291,7 @@ uint32_t CSenderData::CopySenderDataFromHw() {
 
     kept.Restore(m_newSenderInfos, m_processorVInfos);
 
-    const int portCount = lastPortCount < 0 ? 4 : lastPortCount;
-    if (g_pProjectData)
-        for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
-            if (CSender* s = g_pProjectData->GetSender(i)) s->SetPortCount(portCount);
+    m_projectPortCount = lastPortCount < 0 ? 4 : lastPortCount;
 
     if (g_pRuntimeData) g_pRuntimeData->SetCurrentDeviceSet(GUID2QUuid(set->GetID()));
 
@@ -348,7 +361,7 @@ void CSenderData::RebuildIPLists(IDeviceManager* manager, IDeviceSet* set) {
     g_pRuntimeData->UpdateSetIPArray(id, ids);
 }
 
-uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
+uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag, bool toProject) {
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "CopySenderDataFromHw", "pIDeviceManager");
     if (!manager) return RC_GENERAL_FAILURE;
@@ -418,7 +431,7 @@ uint32_t CSenderData::CopySenderDataFromHw(unsigned int id, int flag) {
                 break;
         }
     }
-    UpDateDataToProjectSender();
+    if (toProject) UpDateDataToProjectSender();
     return RC_OK;
 }
 

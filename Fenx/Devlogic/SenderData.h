@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 // The sending devices as the last detection read them: a copy of each
 // sender's information record, one list per device family, and the
 // read-only questions the pages ask about one device by its ID.
@@ -33,7 +34,13 @@ public:
     // Every sender of the current device set again; the single form one
     // sender, flag choosing the parts of a video processor (-1 all).
     uint32_t CopySenderDataFromHw();
-    uint32_t CopySenderDataFromHw(unsigned int id, int flag);
+    // Without toProject the project senders are left for the caller's
+    // update on the GUI thread.
+    uint32_t CopySenderDataFromHw(unsigned int id, int flag, bool toProject = true);
+    // The full copy in two steps: the records alone (beside the window), then
+    // the port count they give to every project sender (on the GUI thread).
+    uint32_t CopyRecordsFromHw();
+    void PortCountToProject();
     void DeleteSenderInfo(unsigned int id);
 
     SSenderCardInfo* GetSenderInfo(int index) const;
@@ -274,6 +281,8 @@ public:
     bool IsSupportNetControl(unsigned int id) const;
 
 private:
+    // The port count the last full copy gives the project senders; 0 none.
+    std::atomic<int> m_projectPortCount{0};
     // Parts of the project update.
     SExactColorParam ExactColorOf(unsigned int id, uint8_t hdrStatus) const;
     void DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const;

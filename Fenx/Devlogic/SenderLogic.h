@@ -3,6 +3,7 @@
 // class, and the texts that name the sets.
 #include <QList>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <set>
 #include <atomic>
 #include <initializer_list>
@@ -43,6 +44,10 @@ public:
     // the previous detection and no change was asked for.
     uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards) override;
     uint32_t DetectOneSender(int index) override;
+    SDetectRead DetectAllSenderRead(bool clearCards) override;
+    uint32_t DetectAllSenderApply(const SDetectRead& read, bool clearCards) override;
+    SDetectRead DetectOneSenderRead(int index) override;
+    uint32_t DetectOneSenderApply(int index, const SDetectRead& read) override;
     void UpdateSetSenderInfo(bool addNew) override;
     void UpDateDataSenderToProject() override;
     uint32_t CopySenderDataFromHw() override;
@@ -476,6 +481,9 @@ private:
     QUuid m_lastDeviceSetID;
     QList<unsigned int> m_starNetIPList;
     std::atomic<bool> m_bDetecting{false};
+    // Detections take turns on the engine's records; the window's queries
+    // never take it.
+    QRecursiveMutex m_detectTurn;
     IDeviceManager* m_pDeviceManager = nullptr;
     IDeviceSet* m_pCurDeviceSet = nullptr;
     IProcessorOP* m_pProcessorOP = nullptr;

@@ -159,7 +159,7 @@ void CSenderLogic::DetectVideoOutSplitLines(unsigned int id) {
         std::vector<int> groups;
         for (const SVScreenGroupInfo& g : v->groups) groups.push_back(g.groupIndex);
         if (AskSplitLines(*m_pProcessorVOP, one, groups))
-            g_pSenderData->CopySenderDataFromHw(one, 9);
+            g_pSenderData->CopySenderDataFromHw(one, 9, false);
     }
 }
 
@@ -183,116 +183,216 @@ bool CSenderLogic::AskSplitLines(IProcessorVOP& op, unsigned int id,
     return answered;
 }
 
-uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
-    m_bDetecting = true;
-    struct SClear {
-        std::atomic<bool>& flag;
-        ~SClear() { flag = false; }
-    } clear{m_bDetecting};
+namespace {
 
+// Keeps the flag set for a step, nested ones included.
+class CDetectingFlag {
+public:
+    explicit CDetectingFlag(std::atomic<bool>& flag) : m_flag(flag), m_was(flag.exchange(true)) {}
+    ~CDetectingFlag() { m_flag = m_was; }
+    CDetectingFlag(const CDetectingFlag&) = delete;
+    CDetectingFlag& operator=(const CDetectingFlag&) = delete;
+
+private:
+    std::atomic<bool>& m_flag;
+    bool m_was;
+};
+
+// Keeps a discovery from swapping the records while a detection waits on
+// the network without the manager's lock.
+class CSetUse {
+public:
+    explicit CSetUse(IDeviceManager* manager) : m_pManager(manager) { m_pManager->BeginSetUse(); }
+    ~CSetUse() { m_pManager->EndSetUse(); }
+    CSetUse(const CSetUse&) = delete;
+    CSetUse& operator=(const CSetUse&) = delete;
+
+private:
+    IDeviceManager* m_pManager;
+};
+
+}  // namespace
+
+uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
+    return DetectAllSenderApply(DetectAllSenderRead(clearCards), clearCards);
+}
+
+// The manager's lock is taken only to read the set and inside the copy of
+// the records: the window's queries answer from the last records while the
+// devices are asked.
+SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
+    const CDetectingFlag detecting(m_bDetecting);
+    SDetectRead read;
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "DetectAllSender", "pIDeviceManager");
-    if (!manager) return RC_GENERAL_FAILURE;
-    CDeviceManagerLock lock(manager);
-    IDeviceSet* set = manager->GetCurDeviceSet();
-
-    uint32_t result = RC_OK;
+    if (!manager) {
+        read.result = RC_GENERAL_FAILURE;
+        read.stage = SDetectRead::kNoSet;
+        return read;
+    }
     if (IsDemo()) {
         s_lastSetID = QUuid();
-    } else {
-        ReadStarNetIPList();
+        if (Monitoring()) read.stage = SDetectRead::kMonitoring;
+        return read;
+    }
+    const QMutexLocker turn(&m_detectTurn);
+    const CSetUse use(manager);
+    ReadStarNetIPList();
+    IProcessorOP* prc = nullptr;
+    EnPrcClass prcClass;
+    {
+        CDeviceManagerLock lock(manager);
+        IDeviceSet* set = manager->GetCurDeviceSet();
         if (!set) {
             if (g_pSenderData) g_pSenderData->DeleteAllProcessorInfo();
             s_lastSetID = QUuid();
-            return RC_GENERAL_FAILURE;
+            read.result = RC_GENERAL_FAILURE;
+            read.stage = SDetectRead::kNoSet;
+            return read;
         }
         IDeviceOP* op = set->GetDeviceOP();
-        IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
-        // A set without its operations cannot detect anything.
-        result = prc ? prc->DetectAllProcessorNormal(clearCards) : RC_BAD_ARGUMENT;
+        prc = op ? op->GetProcessorOP() : nullptr;
+        prcClass = set->GetPrcClass();
     }
-    if (!Monitoring() && !IsDemo() && result == RC_OK && set->GetPrcClass() == enSenderZ)
-        DetectAllSenderPreset();
+    // A set without its operations cannot detect anything.
+    read.result = prc ? prc->DetectAllProcessorNormal(clearCards) : RC_BAD_ARGUMENT;
+    if (Monitoring()) {
+        read.stage = SDetectRead::kMonitoring;
+        return read;
+    }
+    if (read.result == RC_OK && prcClass == enSenderZ) DetectAllSenderPreset();
+    const uint32_t copied = g_pSenderData ? g_pSenderData->CopyRecordsFromHw() : RC_GENERAL_FAILURE;
+    if (copied != RC_OK) {
+        s_lastSetID = QUuid();
+        read.result = copied;
+        read.stage = SDetectRead::kCopyFailed;
+        return read;
+    }
+    DetectVideoOutSplitLines(0xFFFFFFFFu);
+    ReadStarNetIPList();
+    return read;
+}
 
-    if (!Monitoring()) {
-        if (!IsDemo()) {
-            result = g_pSenderData ? g_pSenderData->CopySenderDataFromHw() : RC_GENERAL_FAILURE;
-            if (result != RC_OK) {
-                s_lastSetID = QUuid();
-                UpDateDataSenderToProject();
-                return result;
+uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
+    const CDetectingFlag detecting(m_bDetecting);
+    uint32_t result = read.result;
+    switch (read.stage) {
+        case SDetectRead::kNoSet:
+            return result;
+        case SDetectRead::kCopyFailed:
+            if (g_pSenderData) g_pSenderData->PortCountToProject();
+            UpDateDataSenderToProject();
+            return result;
+        case SDetectRead::kMonitoring:
+            break;
+        case SDetectRead::kRead: {
+            if (g_pSenderData) g_pSenderData->PortCountToProject();
+            // The monitoring views follow the kind of the first sender.
+            if (g_pMonitorData && g_pSenderData) {
+                const bool video = g_pSenderData->IsVideoOutProcessor(IdOf(GetFirstONScIndex()));
+                if (video && !g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefaultForVideo();
+                if (!video && g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefault();
             }
-            DetectVideoOutSplitLines(0xFFFFFFFFu);
-            ReadStarNetIPList();
-        }
-        // The monitoring views follow the kind of the first sender.
-        if (g_pMonitorData && g_pSenderData) {
-            const bool video = g_pSenderData->IsVideoOutProcessor(IdOf(GetFirstONScIndex()));
-            if (video && !g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefaultForVideo();
-            if (!video && g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefault();
-        }
-        UpdateSetSenderInfo(true);
-        UpDateDataSenderToProject();
+            UpdateSetSenderInfo(true);
+            UpDateDataSenderToProject();
 
-        const QUuid current = GetCurDeviceSetID();
-        result = RC_OK;
-        if (!s_lastSetID.isNull() && s_lastSetID != current && !Monitoring()) {
-            const bool asked = g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet();
-            if (!asked) result = RC_SET_CHANGED;
+            const QUuid current = GetCurDeviceSetID();
+            result = RC_OK;
+            if (!s_lastSetID.isNull() && s_lastSetID != current && !Monitoring()) {
+                const bool asked = g_pRuntimeData && g_pRuntimeData->GetChangeDeviceSet();
+                if (!asked) result = RC_SET_CHANGED;
+            }
+            if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(false);
+            s_lastSetID = current;
+            break;
         }
-        if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(false);
-        s_lastSetID = current;
     }
 
-    if (set && !IsDemo() && g_pRuntimeData) {
+    IDeviceManager* manager = DevlogicDeviceManager();
+    if (manager && !IsDemo() && g_pRuntimeData) {
+        EnPrcClass prcClass;
+        {
+            CDeviceManagerLock lock(manager);
+            IDeviceSet* set = manager->GetCurDeviceSet();
+            if (!set) return result;
+            prcClass = set->GetPrcClass();
+        }
         const uint32_t t = g_pSenderData ? g_pSenderData->GetSenderTypeValue(IdOf(0)) : 0;
         static const uint32_t kNoSignalNode[] = {0x2000A, 0x20009, 0x20013, 0x20005,
                                                  0x2001E, 0x2001F, 0x2001D};
         const bool listed = std::find(std::begin(kNoSignalNode), std::end(kNoSignalNode), t) !=
                             std::end(kNoSignalNode);
-        g_pRuntimeData->SetControlHasSignalNode(set->GetPrcClass() == enProcessorV && !listed);
+        g_pRuntimeData->SetControlHasSignalNode(prcClass == enProcessorV && !listed);
     }
     return result;
 }
 
 uint32_t CSenderLogic::DetectOneSender(int index) {
-    m_bDetecting = true;
+    return DetectOneSenderApply(index, DetectOneSenderRead(index));
+}
+
+SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
+    const CDetectingFlag detecting(m_bDetecting);
+    SDetectRead read;
     const unsigned id = IdOf(index);
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "DetectOneSender", "pIDeviceManager");
     if (!manager) {
-        m_bDetecting = false;
-        return RC_GENERAL_FAILURE;
+        read.result = RC_GENERAL_FAILURE;
+        read.stage = SDetectRead::kNoSet;
+        return read;
     }
-    CDeviceManagerLock lock(manager);
-    IDeviceSet* set = manager->GetCurDeviceSet();
-    if (!IsDemo()) {
+    if (IsDemo()) return read;
+    const QMutexLocker turn(&m_detectTurn);
+    const CSetUse use(manager);
+    IProcessorOP* prc = nullptr;
+    EnPrcClass prcClass;
+    uint32_t type;
+    {
+        CDeviceManagerLock lock(manager);
+        IDeviceSet* set = manager->GetCurDeviceSet();
         if (!set) {
-            m_bDetecting = false;
-            return RC_GENERAL_FAILURE;
+            read.result = RC_GENERAL_FAILURE;
+            read.stage = SDetectRead::kNoSet;
+            return read;
         }
         IDeviceOP* op = set->GetDeviceOP();
-        IProcessorOP* prc = op ? op->GetProcessorOP() : nullptr;
-        const uint32_t r = prc ? prc->DetectOneProcessorNormal(id) : RC_BAD_ARGUMENT;
-        if (r != RC_OK) {
-            m_bDetecting = false;
-            DetectAllSender(nullptr, true);
-            return r;
+        prc = op ? op->GetProcessorOP() : nullptr;
+        prcClass = set->GetPrcClass();
+        type = set->GetPrcType();
+    }
+    read.result = prc ? prc->DetectOneProcessorNormal(id) : RC_BAD_ARGUMENT;
+    if (read.result != RC_OK) {
+        // Read anew in full; its own result is dropped.
+        const SDetectRead all = DetectAllSenderRead(true);
+        read.fellBack = true;
+        read.fallbackResult = all.result;
+        read.fallbackStage = all.stage;
+        return read;
+    }
+    if (prcClass == enSenderZ && type != 21 && type != 54 && UpdateInterface() && m_pProcessorZOP)
+        for (uint8_t item : PresetItems(type, false)) {
+            SZDetectSpecialInfo ask;
+            ask.nSpecifyType = item;
+            m_pProcessorZOP->DetectOneProcessor(id, ask);
         }
-        const uint32_t type = set->GetPrcType();
-        if (set->GetPrcClass() == enSenderZ && type != 21 && type != 54 && UpdateInterface() &&
-            m_pProcessorZOP)
-            for (uint8_t item : PresetItems(type, false)) {
-                SZDetectSpecialInfo ask;
-                ask.nSpecifyType = item;
-                m_pProcessorZOP->DetectOneProcessor(id, ask);
-            }
-        if (g_pSenderData) g_pSenderData->CopySenderDataFromHw(id, -1);
-        DetectVideoOutSplitLines(id);
+    if (g_pSenderData) g_pSenderData->CopySenderDataFromHw(id, -1, false);
+    DetectVideoOutSplitLines(id);
+    return read;
+}
+
+uint32_t CSenderLogic::DetectOneSenderApply(int, const SDetectRead& read) {
+    const CDetectingFlag detecting(m_bDetecting);
+    if (read.stage == SDetectRead::kNoSet) return read.result;
+    if (read.fellBack) {
+        SDetectRead all;
+        all.result = read.fallbackResult;
+        all.stage = read.fallbackStage;
+        DetectAllSenderApply(all, true);
+        return read.result;
     }
     UpdateSetSenderInfo(false);
     UpDateDataSenderToProject();
-    m_bDetecting = false;
     return RC_OK;
 }
 

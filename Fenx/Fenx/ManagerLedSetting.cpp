@@ -1,11 +1,14 @@
 #include "ManagerLedSetting.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "AutoDetectPause.h"
@@ -357,6 +360,24 @@ void CManagerLedSetting::OnDemoRoundDone(const QString& found) {
     m_bOfferingDevices = false;
 }
 
+namespace {
+
+// Runs the work on a worker while the GUI thread's event loop keeps
+// painting and running queued calls and timers (user input waits, as under
+// the bar).
+void RunBesideBar(const std::function<void()>& work) {
+    QEventLoop loop;
+    QThread* worker = QThread::create(work);
+    // Queued: a worker that ends before exec still ends the loop.
+    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    worker->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker->wait();
+    delete worker;
+}
+
+}  // namespace
+
 void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
     if (!g_pSenderLogic || !g_pRuntimeData) return;
     // Asked for before a pause began: they wait for the rounds to drain them
@@ -365,11 +386,37 @@ void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
         for (int index : indexes) g_pRuntimeData->AddNeedOneDetectIdx(index, false);
         return;
     }
-    for (int index : indexes) {
-        if (index == -1)
-            g_pSenderLogic->DetectAllSender(nullptr, false);
-        else if (g_pProjectData && index >= 0 && index < g_pProjectData->GetSenderCount())
-            g_pSenderLogic->DetectOneSender(index);
+    QList<int> asked;
+    for (int index : indexes)
+        if (index == -1 ||
+            (g_pProjectData && index >= 0 && index < g_pProjectData->GetSenderCount()))
+            asked << index;
+    ISenderLogic* logic = g_pSenderLogic;
+    std::vector<SDetectRead> reads(size_t(asked.size()));
+    if (!asked.isEmpty()) {
+        // The devices are asked on a worker; the project holds still meanwhile
+        // and takes what was read here afterwards.
+        OnSetCursor(true);
+        {
+            // Taken before the bar runs the event loop.
+            const CAutoDetectPause pause(g_pRuntimeData);
+            CCustomProgressbar bar(GetParentWnd(), false);
+            bar.setLabelText(tr("正在检测主控..."));
+            bar.SetValue(1);
+            RunBesideBar([&] {
+                for (int i = 0; i < asked.size(); ++i)
+                    reads[size_t(i)] = asked[i] == -1 ? logic->DetectAllSenderRead(false)
+                                                      : logic->DetectOneSenderRead(asked[i]);
+            });
+            bar.End();
+        }
+        OnSetCursor(false);
+    }
+    for (int i = 0; i < asked.size(); ++i) {
+        if (asked[i] == -1)
+            logic->DetectAllSenderApply(reads[size_t(i)], false);
+        else
+            logic->DetectOneSenderApply(asked[i], reads[size_t(i)]);
     }
     if (g_pRuntimeData->IsAfterOneDetectNeedRefresh()) {
         g_pRuntimeData->ClearAfterOneDetectNeedRefresh();

@@ -65,6 +65,13 @@ public:
     virtual bool CancelCurrentProgressOp(EnThreadFuncType type) = 0;
     virtual bool GetCurrentProgressOpbCancel(EnThreadFuncType type) = 0;
 
+    // Marks the current set's records as in use by an operation that waits on
+    // the network without the lock: a discovery's swap of the records waits
+    // until no use is left. Taken before the set is read under the lock; never
+    // waits itself.
+    virtual void BeginSetUse() {}
+    virtual void EndSetUse() {}
+
     virtual ~IDeviceManager() = default;
 };
 

@@ -51,6 +51,16 @@ void CDeviceManager::Unlock() {
     m_lock.unlock();
 }
 
+void CDeviceManager::BeginSetUse() {
+    std::lock_guard<std::mutex> g(m_useMutex);
+    ++m_setUsers;
+}
+
+void CDeviceManager::EndSetUse() {
+    std::lock_guard<std::mutex> g(m_useMutex);
+    if (m_setUsers > 0 && --m_setUsers == 0) m_useFree.notify_all();
+}
+
 // ---- progress records ----
 
 // A kind outside the 17 records reads as a finished record that never ran
@@ -476,7 +486,20 @@ bool CDeviceManager::TryStartAlone(EnThreadFuncType type) {
 
 uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
                                     const std::vector<unsigned int>& repeats) {
-    std::lock_guard<std::recursive_mutex> g(m_lock);
+    // The swap waits, without the lock, for the operations that use the
+    // records; one that begins after the check reads the set under the lock,
+    // so after the swap.
+    std::unique_lock<std::recursive_mutex> g(m_lock, std::defer_lock);
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> u(m_useMutex);
+            m_useFree.wait(u, [this] { return m_setUsers == 0; });
+        }
+        g.lock();
+        std::lock_guard<std::mutex> u(m_useMutex);
+        if (m_setUsers == 0) break;
+        g.unlock();
+    }
     m_sameIPAddrs.clear();
     for (unsigned int ip : repeats)
         if (std::find(m_sameIPAddrs.begin(), m_sameIPAddrs.end(), ip) == m_sameIPAddrs.end())

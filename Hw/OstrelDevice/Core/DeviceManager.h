@@ -2,6 +2,7 @@
 // The process-wide device manager: owns the device records with their links,
 // the device sets built from them, the discovery settings, the engine lock
 // and the progress records of long operations.
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -31,6 +32,8 @@ public:
 
     bool Lock() override;
     void Unlock() override;
+    void BeginSetUse() override;
+    void EndSetUse() override;
     uint32_t DiscoveryProcessors(SProgressWatcherEx2* watcher) override;
     uint32_t SpecialDiscoveryProcessors(unsigned int* addrs, int* ports, int count,
                                         ICustomProgressbar* bar) override;
@@ -165,6 +168,10 @@ private:
     std::vector<unsigned int> m_sameIPAddrs;
     char m_discoveryBuf[1024];
     std::mutex m_progressMutex;
+    // Operations using the sets' records beside a discovery.
+    std::mutex m_useMutex;
+    std::condition_variable m_useFree;
+    int m_setUsers = 0;
     SThreadFuncProgress m_progress[enTfCount];
     IRcvParamManager* m_pRcvParamManager;
     IRcvLayoutManager* m_pRcvLayoutManager;

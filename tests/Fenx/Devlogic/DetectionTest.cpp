@@ -1,4 +1,8 @@
 // Detection of all senders and of one sender through the sender logic.
+#include <QSemaphore>
+#include <functional>
+#include <thread>
+
 #include "DevlogicFixture.h"
 #include "RuntimeData.h"
 #include "SenderLogic.h"
@@ -96,6 +100,85 @@ TEST_F(Detection, OneSenderAndTheTargetList) {
     EXPECT_EQ(ids[0], 1u);
     g_pSenderLogic->GetOperatorTarget(nullptr, 3, ids, n);
     EXPECT_EQ(n, 0);
+}
+
+// Each detection waits on the network without the manager's lock: the
+// window's queries answer meanwhile from the last records, a discovery's
+// swap of the records waits for the use to end, and only the apply step
+// changes the project.
+TEST_F(Detection, TheNetworkStepRunsWithoutTheLockAndLeavesTheProject) {
+    struct SCase {
+        const char* name;
+        std::function<SDetectRead()> read;
+        std::function<uint32_t(const SDetectRead&)> apply;
+        int sendersAfter;  // the project's count after the apply step
+        int portsAfter;    // sender 1's port count after it
+    };
+    ISenderLogic* logic = g_pSenderLogic;
+    const SCase cases[] = {
+        {"one sender", [&] { return logic->DetectOneSenderRead(1); },
+         [&](const SDetectRead& r) { return logic->DetectOneSenderApply(1, r); }, 2, 4},
+        {"all senders", [&] { return logic->DetectAllSenderRead(false); },
+         [&](const SDetectRead& r) { return logic->DetectAllSenderApply(r, false); }, 3, 4},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.sets.clear();
+        GetProjectData()->SetToDefault();
+        GetProjectData()->SetDemoModeEnable(false);
+        CFakeDeviceSet& set = ZSet({0, 1});
+        ASSERT_EQ(logic->DetectAllSender(nullptr, false), 0u);
+        ASSERT_EQ(GetProjectData()->GetSender(1)->GetPortCount(), 8);
+        // What the devices answer this time: another port count and a third sender.
+        set.prc.z.records[1].outputPortCount = 4;
+        SNewSenderCardInfo third = ZRecord(2, 16);
+        third.outputPortCount = 8;
+        set.prc.z.records.push_back(third);
+        set.prc.count = 3;
+
+        QSemaphore waiting, release, answered;
+        int depthInside = -1;
+        int usesInside = -1;
+        set.op.prc.duringDetect = [&] {
+            depthInside = engine.depth;
+            usesInside = engine.setUses;
+            waiting.release();
+            release.acquire();
+        };
+        SDetectRead read;
+        std::thread worker([&] { read = c.read(); });
+        waiting.acquire();
+        bool online = false;
+        bool z = false;
+        int sets = -1;
+        std::thread window([&] {
+            online = logic->IsSenderOnline(1);
+            z = logic->IsSenderZ();
+            sets = logic->GetDeviceSetInfos(nullptr);
+            answered.release();
+        });
+        // The limit only ends a hang: the queries wait on nothing.
+        const bool inTime = answered.tryAcquire(1, 20000);
+        release.release();
+        worker.join();
+        window.join();
+        set.op.prc.duringDetect = nullptr;
+        EXPECT_TRUE(inTime) << "a query waited for the detection";
+        EXPECT_TRUE(online);
+        EXPECT_TRUE(z);
+        EXPECT_EQ(sets, 1);
+        EXPECT_EQ(depthInside, 0) << "no lock held across the wait";
+        EXPECT_EQ(usesInside, 1) << "the records are in use across it";
+        EXPECT_EQ(engine.setUses, 0);
+        EXPECT_FALSE(logic->IsDetecting());
+
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 2) << "the read leaves the project";
+        EXPECT_EQ(GetProjectData()->GetSender(1)->GetPortCount(), 8);
+        EXPECT_EQ(c.apply(read), 0u);
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), c.sendersAfter);
+        EXPECT_EQ(GetProjectData()->GetSender(1)->GetPortCount(), c.portsAfter);
+        EXPECT_EQ(engine.depth, 0);
+    }
 }
 
 TEST_F(Detection, ZPresetItemsFollowTheModel) {

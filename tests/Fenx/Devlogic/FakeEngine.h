@@ -2,6 +2,7 @@
 // A recording stand-in for the device engine: one current device set whose
 // family views hand out records the test fills, a lock that counts how deep
 // it is held, and a monitoring logic whose state the test chooses.
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -395,12 +396,16 @@ struct CFakeProcessorOP : IProcessorOP {
         return withVOP ? (vopOverride ? vopOverride : &vop) : nullptr;
     }
     IProcessorVUpgrade* GetProcessorVUpgrade() override { return nullptr; }
+    // Run inside each detection, where the engine waits on the network.
+    std::function<void()> duringDetect;
     uint32_t DetectAllProcessorNormal(bool clear) override {
         allCalls.push_back(clear);
+        if (duringDetect) duringDetect();
         return allResult;
     }
     uint32_t DetectOneProcessorNormal(unsigned int id) override {
         oneCalls.push_back(id);
+        if (duringDetect) duringDetect();
         return oneResult;
     }
 };
@@ -481,6 +486,10 @@ public:
         mutex.unlock();
     }
     std::recursive_mutex mutex;
+    // The uses of the sets' records begun and not ended.
+    std::atomic<int> setUses{0};
+    void BeginSetUse() override { ++setUses; }
+    void EndSetUse() override { --setUses; }
 
     uint32_t DiscoveryProcessors(SProgressWatcherEx2*) override {
         ++discoveries;

@@ -1498,6 +1498,76 @@ TEST_F(MainWindow, AutomaticDetectionRoundsFindSendersComingAndGoing) {
     EXPECT_FALSE(GetRuntimeData()->IsAfterOneDetectNeedRefresh());
 }
 
+// A sender logic whose one-off detection waits on the network until the
+// window has run what the test queues; each step notes its thread.
+class CWaitingDetectLogic : public CComingSenderLogic {
+public:
+    SDetectRead DetectOneSenderRead(int) override {
+        readThread = QThread::currentThread();
+        heldInRead = GetRuntimeData()->IsProjectHeld();
+        // Run by the window's event loop while this waits: the window answers.
+        QMetaObject::invokeMethod(
+            qApp, [this] { onWindow(); }, Qt::QueuedConnection);
+        // The limit only ends a hang (a read run on the GUI thread).
+        release.tryAcquire(1, 20000);
+        SDetectRead read;
+        read.result = 0x1234;
+        return read;
+    }
+    uint32_t DetectOneSenderApply(int index, const SDetectRead& read) override {
+        applyThread = QThread::currentThread();
+        appliedRead = read.result;
+        heldInApply = GetRuntimeData()->IsProjectHeld();
+        GetProjectData()->GetSender(index)->SetPortCount(12);
+        return 0;
+    }
+    std::function<void()> onWindow;
+    QSemaphore release;
+    QThread* readThread = nullptr;
+    QThread* applyThread = nullptr;
+    uint32_t appliedRead = 0;
+    bool heldInRead = false;
+    bool heldInApply = true;
+};
+
+// A one-off detection asks the devices on a worker: the window keeps
+// running queued calls meanwhile, the project is held and unchanged, and
+// what was read reaches the project on the GUI thread afterwards.
+TEST_F(MainWindow, AOneOffDetectionWaitsOnTheNetworkBesideTheWindow) {
+    CWaitingDetectLogic logic;
+    SLogicSwap swap(&logic);
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    GetProjectData()->NewSender();
+    GetProjectData()->GetSender(0)->SetPortCount(4);
+    bool onGuiThread = false;
+    bool heldMeanwhile = false;
+    int portsMeanwhile = -1;
+    logic.onWindow = [&] {
+        onGuiThread = QThread::currentThread() == qApp->thread();
+        heldMeanwhile = GetRuntimeData()->IsProjectHeld();
+        portsMeanwhile = GetProjectData()->GetSender(0)->GetPortCount();
+        logic.release.release();
+    };
+    SDetectClock clock;
+    SDetectClock::SRunning running(clock, m_host);
+    GetRuntimeData()->AddNeedOneDetectIdx(0, false);
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return logic.applyThread != nullptr; }));
+
+    EXPECT_TRUE(onGuiThread) << "the window ran the queued call during the wait";
+    EXPECT_TRUE(heldMeanwhile);
+    EXPECT_EQ(portsMeanwhile, 4) << "the project holds still during the wait";
+    EXPECT_TRUE(logic.heldInRead);
+    EXPECT_NE(logic.readThread, qApp->thread()) << "the network step runs on a worker";
+    EXPECT_EQ(logic.applyThread, qApp->thread());
+    EXPECT_FALSE(logic.heldInApply);
+    EXPECT_EQ(logic.appliedRead, 0x1234u) << "the apply step takes what was read";
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 12);
+    EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+}
+
 // The same rounds with the program's own logic and a simulated sender on
 // the loopback network (its bytes as in the discovery tests: the probe EB 00
 // 00 FF 01 55 EE CC padded to 256 bytes, an answer EA with byte 4 01, and
