@@ -497,10 +497,11 @@ bool CConfigData::Save() {
 }
 
 QString CConfigData::TakeReadOnlyRefusal() {
-    if (m_readOnlyRefused.isEmpty()) return QString();
-    m_bReadOnlyTold = true;
     const QString refused = m_readOnlyRefused;
     m_readOnlyRefused.clear();
+    // Made writable since the refusal: nothing to tell until a save fails again.
+    if (refused.isEmpty() || ReadOnlySaveTarget(refused).isEmpty()) return QString();
+    m_bReadOnlyTold = true;
     return refused;
 }
 

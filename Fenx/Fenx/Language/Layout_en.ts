@@ -1052,6 +1052,10 @@
         <source>布局文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。</source>
         <translation>The layout file &quot;%1&quot; is read-only and was not exported. Export to another file, or make the file writable first.</translation>
     </message>
+    <message>
+        <source>接收卡参数文件“%1”是只读的，未回读。请回读到其他文件，或先取消它的只读属性。</source>
+        <translation>The receiving card parameter file &quot;%1&quot; is read-only and the parameters were not read back into it. Read back into another file, or make the file writable first.</translation>
+    </message>
 </context>
 <context>
     <name>CTileTypeManageDlg</name>
