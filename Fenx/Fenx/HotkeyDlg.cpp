@@ -12,6 +12,7 @@
 #include "CustomGroupBox.h"
 #include "CustomMessageBox.h"
 #include "HotkeyEdit.h"
+#include "SettingDlg.h"
 #include "ShellGlobal.h"
 #include "StyleSheetDefine.h"
 
@@ -131,5 +132,7 @@ bool CHotkeyDlg::Apply() {
             }
         }
     }
-    return g_pConfigData->SetHotkey(m_keys, HOTKEY_COUNT);
+    const bool stored = g_pConfigData->SetHotkey(m_keys, HOTKEY_COUNT);
+    CSettingDlg::TellReadOnlyRefusal(this);
+    return stored;
 }

@@ -12,6 +12,7 @@
 #include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
+#include "CustomMessageBox.h"
 #include "HotkeyDlg.h"
 #include "IPListSetDlg.h"
 #include "ISenderLogic.h"
@@ -144,6 +145,20 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
 }
 
 bool CSettingDlg::Apply() {
+    const bool languageChanged = Store();
+    TellReadOnlyRefusal(parentWidget());
+    return languageChanged;
+}
+
+void CSettingDlg::TellReadOnlyRefusal(QWidget* parent) {
+    const QString file = g_pConfigData ? g_pConfigData->TakeReadOnlyRefusal() : QString();
+    if (file.isEmpty()) return;
+    CCustomMessageBox::information(
+        parent, tr("设置文件“%1”是只读的，设置未保存。请先取消它的只读属性。").arg(file), CMB_Ok,
+        CMB_Ok, 0x7FFFFFFF);
+}
+
+bool CSettingDlg::Store() {
     CConfigData* c = g_pConfigData;
     if (!c) return false;
     for (int p = 0; p < enProjectSelectDlg; ++p)

@@ -28,13 +28,18 @@ public:
     QPushButton* GetOk() const { return m_pOk; }
     // Opens the hot-key dialog, which stores its keys on its own OK.
     QPushButton* GetHotkeys() const { return m_pHotkeys; }
-    // Stores what the dialog shows; true when the language changed.
+    // Stores what the dialog shows; true when the language changed. A
+    // settings file the user made read-only is told (once).
     bool Apply();
+    // Tells the user, once, that a settings file made read-only refused the
+    // settings just stored.
+    static void TellReadOnlyRefusal(QWidget* parent);
 
     // The optional pages: soft edge (advanced, normal), colour adjustment, monitoring.
     enum EPageSwitch { psAdvancedBlendline, psNormalBlendline, psColorBright, psMonitor };
 
 private:
+    bool Store();
     void EditIPList();
 
     QCheckBox* m_pLocks[enProjectSelectDlg] = {};

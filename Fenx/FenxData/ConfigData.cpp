@@ -478,12 +478,31 @@ bool CConfigData::Save() {
     if (m_bRotateMode) {
         for (int i = 0; i < 5; ++i) *shows[i] = m_bShowBackup[i];
     }
-    if (!m_xmlPath.isEmpty()) XmlSave(m_xmlPath);
-    if (!m_iniPath.isEmpty()) Save_UI(m_iniPath);
+    const bool xml = m_xmlPath.isEmpty() || XmlSave(m_xmlPath);
+    const bool ini = m_iniPath.isEmpty() || Save_UI(m_iniPath);
     if (m_bRotateMode) {
         for (bool* show : shows) *show = false;
     }
-    return true;
+    // A file made read-only refuses every save: it is kept for the user to
+    // be told once, and told again only after it was once writable.
+    QString refused = xml ? QString() : ReadOnlySaveTarget(m_xmlPath);
+    if (refused.isEmpty() && !ini) refused = ReadOnlySaveTarget(m_iniPath);
+    if (refused.isEmpty()) {
+        m_readOnlyRefused.clear();
+        m_bReadOnlyTold = false;
+    } else if (!m_bReadOnlyTold) {
+        m_readOnlyRefused = refused;
+    }
+    return xml && ini;
+}
+
+QString CConfigData::TakeReadOnlyRefusal() {
+    const QString refused = m_readOnlyRefused;
+    m_readOnlyRefused.clear();
+    // Made writable since the refusal: nothing to tell until a save fails again.
+    if (refused.isEmpty() || ReadOnlySaveTarget(refused).isEmpty()) return QString();
+    m_bReadOnlyTold = true;
+    return refused;
 }
 
 void CConfigData::RotateHiddenShows(bool* (&shows)[5]) {
@@ -552,8 +571,8 @@ bool CConfigData::Load_UI(QString path) {
     return true;
 }
 
-void CConfigData::Save_UI(QString path) {
-    if (path.isEmpty()) return;
+bool CConfigData::Save_UI(QString path) {
+    if (path.isEmpty()) return false;
     const QList<QPair<QString, bool>> entries = {
         {"ShowNormalBlendline", m_bShowNormalBlendline},
         {"ShowBlendline", m_bShowAdvancedBlendline},
@@ -608,7 +627,7 @@ void CConfigData::Save_UI(QString path) {
         if (!replaced) lines.insert(insertAt++, line);
     }
 
-    WriteWhole(path, (lines.join('\n') + '\n').toUtf8());
+    return WriteWhole(path, (lines.join('\n') + '\n').toUtf8());
 }
 
 bool CConfigData::UiStyleSetCount(int count) {

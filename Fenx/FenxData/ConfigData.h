@@ -65,7 +65,11 @@ public:
     bool SetToDefault();
     QDomElement InsertChildNode(QDomDocument& doc, QDomElement& parent, QString name, QString text);
     bool Load_UI(QString path);
-    void Save_UI(QString path);
+    bool Save_UI(QString path);
+    // The settings file a save refused because the user made it read-only,
+    // given once so that the user is told once, not at every later save;
+    // empty when there is nothing new to tell.
+    QString TakeReadOnlyRefusal();
 
     // Style list.
     int UiStyleGetCount() const { return m_uiStyle.count; }
@@ -320,6 +324,9 @@ private:
     float m_currentGains[4][3] = {};
     QStringList m_projectRecords;
     QString m_xmlPath;
+    // A read-only settings file refused and not yet told, and whether it was told.
+    QString m_readOnlyRefused;
+    bool m_bReadOnlyTold = false;
     QString m_iniPath;
     SBrightTableInfo m_brightTable;
     bool m_bShowAutoBrightAdjust = false;

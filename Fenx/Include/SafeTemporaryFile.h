@@ -13,6 +13,18 @@
 
 #include "SafeTemporary.h"
 
+// When a save of target was refused because the file it writes (the one a
+// link points to) was made read-only, that file's name, for the message that
+// tells the user so; empty for any other outcome.
+inline QString ReadOnlySaveTarget(const QString& target) {
+    std::string real;
+    if (target.isEmpty() ||
+        !safetemp::ResolveTarget(QFile::encodeName(target).toStdString(), real) ||
+        !safetemp::IsReadOnlyFile(real))
+        return QString();
+    return QFile::decodeName(real.c_str());
+}
+
 class CSafeTemporaryFile {
 public:
     explicit CSafeTemporaryFile(const QString& target) : m_target(QFile::encodeName(target)) {

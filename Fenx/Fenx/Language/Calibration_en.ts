@@ -821,6 +821,10 @@ Output port: %1, receiving card: %2</translation>
         <source>没有找到可用的校正系数文件。</source>
         <translation>No usable calibration coefficient file found.</translation>
     </message>
+    <message>
+        <source>校正系数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。</source>
+        <translation>The calibration coefficients file &quot;%1&quot; is read-only and was not exported. Export to another file, or make the file writable first.</translation>
+    </message>
 </context>
 <context>
     <name>CModuleDataCalibration</name>

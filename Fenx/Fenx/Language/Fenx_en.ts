@@ -368,6 +368,10 @@
         <source>IP列表...</source>
         <translation>IP list...</translation>
     </message>
+    <message>
+        <source>设置文件“%1”是只读的，设置未保存。请先取消它的只读属性。</source>
+        <translation>The settings file &quot;%1&quot; is read-only and the settings were not saved. Make the file writable first.</translation>
+    </message>
 </context>
 <context>
     <name>CStartPage</name>

@@ -383,6 +383,10 @@
         <source>Gamma调整(%1)</source>
         <translation>Gamma adjustment (%1)</translation>
     </message>
+    <message>
+        <source>接收卡参数文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。</source>
+        <translation>The receiving card parameter file &quot;%1&quot; is read-only and was not saved. Save as another file, or make the file writable first.</translation>
+    </message>
 </context>
 <context>
     <name>CGammaCurveWnd</name>
@@ -1044,6 +1048,14 @@
         <source>导出...</source>
         <translation>Export...</translation>
     </message>
+    <message>
+        <source>布局文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。</source>
+        <translation>The layout file &quot;%1&quot; is read-only and was not exported. Export to another file, or make the file writable first.</translation>
+    </message>
+    <message>
+        <source>接收卡参数文件“%1”是只读的，未回读。请回读到其他文件，或先取消它的只读属性。</source>
+        <translation>The receiving card parameter file &quot;%1&quot; is read-only and the parameters were not read back into it. Read back into another file, or make the file writable first.</translation>
+    </message>
 </context>
 <context>
     <name>CTileTypeManageDlg</name>
@@ -1214,6 +1226,10 @@
     <message>
         <source>导出失败。(%1)</source>
         <translation>Export failed. (%1)</translation>
+    </message>
+    <message>
+        <source>接收卡参数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。</source>
+        <translation>The receiving card parameter file &quot;%1&quot; is read-only and was not exported. Export to another file, or make the file writable first.</translation>
     </message>
 </context>
 <context>

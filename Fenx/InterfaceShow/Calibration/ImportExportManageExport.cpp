@@ -15,6 +15,7 @@
 #include "ImportExportManage.h"
 #include "ProjectData.h"
 #include "RegionSelectDlg.h"
+#include "SafeTemporaryFile.h"
 #include "Sender.h"
 
 using namespace calibration;
@@ -36,6 +37,20 @@ QString Desktop() {
 
 // The answer of a save dialog: its suffix, or the chosen filter's when the
 // name has none (the path then gets it too).
+// What an export to path says: a file made read-only was refused, and the
+// user is told which and why rather than only that it failed.
+QString ExportOutcome(long result, const QString& path) {
+    if (result == CImportExportManage::kOk)
+        return QCoreApplication::translate("CImportExportManage", "导出成功。");
+    const QString readOnly = ReadOnlySaveTarget(path);
+    if (!readOnly.isEmpty())
+        return QCoreApplication::translate(
+                   "CImportExportManage",
+                   "校正系数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。")
+            .arg(readOnly);
+    return QCoreApplication::translate("CImportExportManage", "导出失败。");
+}
+
 void TakeAnswer(const QString& answer, const QString& filter, QString& path, QString& suffix) {
     const QFileInfo info(answer);
     suffix = info.suffix();
@@ -83,8 +98,7 @@ long CImportExportManage::ExportAll(QWidget* parent) {
         },
         QCoreApplication::translate("CImportExportManage", "导出..."), parent, bar);
     EndExportBar(bar);
-    Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导出成功。")
-                         : QCoreApplication::translate("CImportExportManage", "导出失败。"));
+    Inform(ExportOutcome(result, path));
     return result;
 }
 
@@ -142,8 +156,7 @@ long CImportExportManage::ExportByRegion(QRect& rect) {
         },
         QCoreApplication::translate("CImportExportManage", "导出..."), m_pParent, bar);
     EndExportBar(bar);
-    Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导出成功。")
-                         : QCoreApplication::translate("CImportExportManage", "导出失败。"));
+    Inform(ExportOutcome(result, path));
     return result;
 }
 

@@ -22,6 +22,7 @@
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
 #include "StyleSheetDefine.h"
+#include "SafeTemporaryFile.h"
 
 using namespace layout;
 
@@ -621,14 +622,22 @@ void CGammaAdjDlg::SetGammaData(bool saveAs) {
     info.table8bit = m_table.data();
     if (!g_pReceiverLogic) return;
     uint32_t rc = 0;
+    QString target = m_strPath;
     if (!saveAs) {
         rc = g_pReceiverLogic->SaveGammaInfoToFile(m_strPath, QString(), info);
         m_nMaxValue = int(GetMaxGammaTableValue());
     } else {
         const QString filter = m_strPath.right(6) == ".rcvbp" ? "File(*.rcvbp)" : "File(*.rcvp)";
-        const QString target = RunSaveFile(this, tr("保存"), "./", filter);
+        target = RunSaveFile(this, tr("保存"), "./", filter);
         if (target.isEmpty()) return;
         rc = g_pReceiverLogic->SaveGammaInfoToFile(m_strPath, target, info);
     }
-    Notice(this, rc == 0 ? tr("保存成功。") : tr("保存失败。"));
+    // A file made read-only was refused: the user is told which.
+    const QString readOnly = rc == 0 ? QString() : ReadOnlySaveTarget(target);
+    if (!readOnly.isEmpty())
+        Notice(this,
+               tr("接收卡参数文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。")
+                   .arg(readOnly));
+    else
+        Notice(this, rc == 0 ? tr("保存成功。") : tr("保存失败。"));
 }

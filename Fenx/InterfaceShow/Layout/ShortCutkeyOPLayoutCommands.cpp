@@ -20,6 +20,7 @@
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
+#include "SafeTemporaryFile.h"
 #include "Sender.h"
 #include "ShortCutkeyOPLayout.h"
 #include "PortCabinetColorDlg.h"
@@ -89,8 +90,18 @@ bool CShortCutkeyOPLayout::ToolBarOperation(EToolBarOpreationType op, int x, int
                                                            g_pProjectData->GetCurPortIndex(),
                                                            static_cast<unsigned short>(index), file)
                     : 1;
-            Inform(result == 0 ? QCoreApplication::translate("CShortCutkeyOPLayout", "回读成功。")
-                               : QCoreApplication::translate("CShortCutkeyOPLayout", "回读失败。"));
+            // A file made read-only was refused before the card was read.
+            const QString readOnly = result == 0 ? QString() : ReadOnlySaveTarget(file);
+            if (!readOnly.isEmpty())
+                Inform(
+                    QCoreApplication::translate("CShortCutkeyOPLayout",
+                                                "接收卡参数文件“%1”是只读的，未回读。请回读到其他"
+                                                "文件，或先取消它的只读属性。")
+                        .arg(readOnly));
+            else
+                Inform(result == 0
+                           ? QCoreApplication::translate("CShortCutkeyOPLayout", "回读成功。")
+                           : QCoreApplication::translate("CShortCutkeyOPLayout", "回读失败。"));
             break;
         }
         case eTbo_PortCabinetColor: {

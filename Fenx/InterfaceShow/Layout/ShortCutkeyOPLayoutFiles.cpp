@@ -12,6 +12,7 @@
 #include "ProjectData.h"
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
+#include "SafeTemporaryFile.h"
 #include "Sender.h"
 #include "ShortCutkeyOPLayout.h"
 
@@ -31,13 +32,20 @@ QString WithSuffix(const QString& path, const char* suffix) {
 }
 
 // A write that failed is said, not only returned: the user would otherwise
-// look for a file that is not there.
-bool Reported(bool written) {
-    if (!written)
-        CCustomMessageBox::information(
-            nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导出失败。"), CMB_Ok,
-            CMB_Ok, 2147483647);
-    return written;
+// look for a file that is not there. A file made read-only was refused, and
+// the user is told which.
+bool Reported(bool written, const QString& path) {
+    if (written) return true;
+    const QString readOnly = ReadOnlySaveTarget(path);
+    const QString text =
+        readOnly.isEmpty()
+            ? QCoreApplication::translate("CShortCutkeyOPLayout", "导出失败。")
+            : QCoreApplication::translate(
+                  "CShortCutkeyOPLayout",
+                  "布局文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。")
+                  .arg(readOnly);
+    CCustomMessageBox::information(nullptr, text, CMB_Ok, CMB_Ok, 2147483647);
+    return false;
 }
 
 bool Record(int sender, CSenderRecordItem::VIEW_OPERATION_TYPE type) {
@@ -78,7 +86,7 @@ bool CShortCutkeyOPLayout::SenderExport(QUuid senderId) {
                     Documents() + "/New", kSenderFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     path = WithSuffix(path, ".sprj");
-    return Reported(g_pProjectData->ExportSender(path, senderId));
+    return Reported(g_pProjectData->ExportSender(path, senderId), path);
 }
 
 bool CShortCutkeyOPLayout::PortImport() {
@@ -100,5 +108,5 @@ bool CShortCutkeyOPLayout::PortExport() {
                     Documents() + "/New", kPortFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     path = WithSuffix(path, ".pprj");
-    return Reported(g_pProjectData->ExportPort(path));
+    return Reported(g_pProjectData->ExportPort(path), path);
 }

@@ -25,6 +25,8 @@
 #include "LayoutGlobal.h"
 #include "Product.h"
 #include "ProductDirectorySet.h"
+#include "LockedSaveFile.h"
+#include "SafeTemporaryFile.h"
 #include "TileTypeManageDlg.h"
 
 using namespace layout;
@@ -33,6 +35,26 @@ namespace {
 
 void Notice(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, 2147483647);
+}
+
+// Copies source over target whole or not at all: a failed copy, or a
+// target the user made read-only, leaves the target as it was (a link to it
+// stays a link).
+bool CopyOver(const QString& source, const QString& target) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    CLockedSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 || out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
 }
 
 QString WithSlash(const QString& path) {
@@ -519,8 +541,14 @@ void CTileTypeManageDlg::Export() {
     if (target.isEmpty()) return;
     if (QFileInfo(target).suffix().isEmpty()) target += extension;
     if (QFileInfo(target) == QFileInfo(record.strPath)) return;  // onto itself
-    if (QFileInfo::exists(target)) QFile::remove(target);
-    if (!QFile::copy(record.strPath, target)) Notice(this, tr("导出失败。"));
+    if (CopyOver(record.strPath, target)) return;
+    const QString readOnly = ReadOnlySaveTarget(target);
+    if (readOnly.isEmpty())
+        Notice(this, tr("导出失败。"));
+    else
+        Notice(this,
+               tr("接收卡参数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。")
+                   .arg(readOnly));
 }
 
 bool CTileTypeManageDlg::ExportFolder(QTreeWidgetItem* item, const QString& path) {

@@ -2350,6 +2350,51 @@ TEST_F(MainWindow, SaveOverAReadOnlyFileIsRefusedWithAMessage) {
     chmod(QFile::encodeName(real).constData(), 0644);
 }
 
+// A settings file the user made read-only keeps what it held; the settings
+// dialog's OK says so once, naming the file, and later saves do not repeat it
+// until the file was writable again.
+TEST_F(MainWindow, AReadOnlySettingsFileIsSaidOnce) {
+    CConfigData* config = GetConfigData();
+    const QString xml = CConstantData::GetSysConfigDir() + "SystemConfig.xml";
+    ASSERT_TRUE(config->Save());
+    const std::string before = fenxtest::ReadFile(xml.toStdString());
+    ASSERT_FALSE(before.empty());
+    ASSERT_EQ(chmod(QFile::encodeName(xml).constData(), 0444), 0);
+    struct SRestore {
+        QString xml;
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            chmod(QFile::encodeName(xml).constData(), 0644);
+            GetConfigData()->SetInterfaceReadOnly(EInterfaceDlg(0), false);
+        }
+    } restore{xml};
+    CManagerLedSetting::SetDialogRunner([](QDialog* d) {
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        QCheckBox* lock = dlg->GetLock(EInterfaceDlg(0));
+        lock->setChecked(!lock->isChecked());
+        return int(QDialog::Accepted);
+    });
+    const QString text =
+        Tr("CSettingDlg", "设置文件“%1”是只读的，设置未保存。请先取消它的只读属性。");
+    {
+        SHook hook(CMB_Ok);
+        EXPECT_TRUE(m_host->ShowSettings());
+        EXPECT_EQ(hook.texts, QStringList{text.arg(xml)});
+        hook.texts.clear();
+        EXPECT_TRUE(m_host->ShowSettings());
+        EXPECT_TRUE(hook.texts.isEmpty());
+    }
+    EXPECT_EQ(fenxtest::ReadFile(xml.toStdString()), before);
+    // Writable again, then read-only once more: said again.
+    ASSERT_EQ(chmod(QFile::encodeName(xml).constData(), 0644), 0);
+    ASSERT_TRUE(config->Save());
+    ASSERT_EQ(chmod(QFile::encodeName(xml).constData(), 0444), 0);
+    SHook hook(CMB_Ok);
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(hook.texts, QStringList{text.arg(xml)});
+}
+
 TEST_F(MainWindow, ShutdownReleasesTheLibrariesAndTheHost) {
     m_window->ReleaseGlobalData();
     EXPECT_EQ(GetProjectData(), nullptr);

@@ -1,7 +1,12 @@
 // Coefficient exports and the import by receiving card: file and folder
 // names, the kinds offered and written, and what each outcome reports.
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+
+#include "TestEnv.h"
 
 #include "CoefFileFakes.h"
 #include "ImportExportManage.h"
@@ -72,6 +77,39 @@ TEST_F(CoefExport, TheSuffixFollowsTheChosenFilterOrWhatWasTyped) {
     chosenFilter = "*.9wCoef";
     EXPECT_EQ(manage.ExportAll(parent.get()), long(0xE0830001));
     EXPECT_EQ(files.Calls(), QStringList{"ExportFile(/a/all.9wCoef,9wCoef,0)"});
+    EXPECT_EQ(shown, QStringList{Msg("导出失败。")});
+}
+
+// A coefficient file the user made read-only is refused (the writer's
+// result for a temporary it may not make) and the message names it, the
+// linked file when exported through a link; the file stays as it was.
+TEST_F(CoefExport, AReadOnlyFileIsNamedInTheMessage) {
+    files.chroma = true;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shared"));
+    const QString real = dir.filePath("shared/all.9wCoef");
+    const QString link = dir.filePath("all.9wCoef");
+    ASSERT_TRUE(fenxtest::WriteFile(real.toStdString(), "previous"));
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    files.ioResult = 0xE0830012;
+    CImportExportManage manage(parent.get());
+    const QString text =
+        Msg("校正系数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。");
+    QRect rect(QPoint(10, 20), QPoint(29, 39));
+    for (const QString& path : {real, link}) {
+        shown.clear();
+        saveAnswers = QStringList{path};
+        EXPECT_EQ(manage.ExportAll(parent.get()), long(0xE0830012));
+        saveAnswers = QStringList{path};
+        EXPECT_EQ(manage.ExportByRegion(rect), long(0xE0830012));
+        EXPECT_EQ(shown, QStringList({text.arg(real), text.arg(real)})) << path.toStdString();
+        EXPECT_EQ(fenxtest::ReadFile(real.toStdString()), "previous");
+    }
+    // Any other failure, also over a writable file, keeps the plain text.
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0644), 0);
+    shown.clear();
+    saveAnswers = QStringList{real};
+    manage.ExportAll(parent.get());
     EXPECT_EQ(shown, QStringList{Msg("导出失败。")});
 }
 

@@ -4,6 +4,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <cmath>
+#include <sys/stat.h>
 
 #include "CabinetFixture.h"
 #include "CustomSpinBox.h"
@@ -179,6 +180,44 @@ TEST_F(GammaAdjDlgTest, SaveAsOffersTheFileKindAndReportsTheResult) {
     CGammaAdjDlg single("/c/C.rcvbpx");
     single.ActionSlots(13, 0);
     EXPECT_EQ(filters, QStringList({"File(*.rcvbp)", "File(*.rcvbp)", "File(*.rcvp)"}));
+}
+
+// A file the user made read-only (the writer refuses it) is named in the
+// message, the linked file when saved through a link, on Save and Save as.
+TEST_F(GammaAdjDlgTest, AReadOnlyFileIsNamedInTheMessage) {
+    rcv.maxValue = 100;
+    rcv.SetRecord(0, {{0, 0}, {1, 1}});
+    const QString real = QDir::homePath() + "/shared/A.rcvp";
+    const QString link = QDir::homePath() + "/A.rcvp";
+    ASSERT_TRUE(WriteFile(real, "previous"));
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    QString answer;
+    layout::SetFileRunners(
+        nullptr, [&](QWidget*, const QString&, const QString&, const QString&) { return answer; });
+    rcv.saveResult = 0xE0830012;
+    const QString text =
+        Msg("接收卡参数文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。");
+    for (const QString& path : {real, link}) {
+        shown.clear();
+        {
+            CGammaAdjDlg dlg(path);
+            dlg.SetGammaData(false);
+            answer = path;
+            CGammaAdjDlg other("/c/B.rcvp");
+            other.ActionSlots(13, 0);
+        }
+        EXPECT_EQ(shown, QStringList({text.arg(real), text.arg(real)})) << path.toStdString();
+        EXPECT_EQ(ReadFile(real), "previous");
+    }
+    // Any other failure keeps the plain text.
+    shown.clear();
+    {
+        CGammaAdjDlg dlg(kFile);
+        dlg.SetGammaData(false);
+    }
+    EXPECT_EQ(shown, QStringList{Msg("保存失败。")});
+    chmod(QFile::encodeName(real).constData(), 0644);
 }
 
 // A stored set of one point makes no curve: it opens as the nine default

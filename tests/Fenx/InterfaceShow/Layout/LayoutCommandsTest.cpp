@@ -1,6 +1,10 @@
 // The page's editing commands through the one entry of the layout operations:
 // paste limits and refusals, undo on a locked port, clearing connections,
 // the default port colours and reading a card's parameters back.
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "ConfigData.h"
@@ -9,6 +13,7 @@
 #include "ProductDirectory.h"
 #include "ProductDirectorySet.h"
 #include "SaveRcvParameterDlg.h"
+#include "TestEnv.h"
 #include "ToolBarFixture.h"
 
 using namespace layouttest;
@@ -214,6 +219,31 @@ TEST_F(Commands, ReadingBackProposesTheTimeAndAddsTheSuffix) {
     Op()->ToolBarOperation(eTbo_ReadBackCabinetParam, -1, -1, 0);
     EXPECT_TRUE(rcv.calls.contains("ReadRcvParamToFile(0,1,0,/tmp/b.rcvp)"));
     EXPECT_EQ(shown, QStringList{Tr("CShortCutkeyOPLayout", "回读失败。")});
+}
+
+// Reading back into a file the user made read-only is refused, and the
+// message names the file (the linked one behind a link), which stays as it was.
+TEST_F(Commands, ReadingBackIntoAReadOnlyFileNamesIt) {
+    Open(4, 1);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shared"));
+    const QString real = dir.filePath("shared/b.rcvp");
+    const QString link = dir.filePath("b.rcvp");
+    ASSERT_TRUE(fenxtest::WriteFile(real.toStdString(), "previous"));
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    rcv.readBackResult = 0x80000008;
+    const QString text =
+        Tr("CShortCutkeyOPLayout",
+           "接收卡参数文件“%1”是只读的，未回读。请回读到其他文件，或先取消它的只读属性。");
+    for (const QString& path : {real, link}) {
+        shown.clear();
+        layout::SetFileRunners(nullptr, [path](QWidget*, const QString&, const QString&,
+                                               const QString&) { return path; });
+        Op()->ToolBarOperation(eTbo_ReadBackCabinetParam, -1, -1, 0);
+        EXPECT_EQ(shown, QStringList{text.arg(real)}) << path.toStdString();
+        EXPECT_EQ(fenxtest::ReadFile(real.toStdString()), "previous");
+    }
+    chmod(QFile::encodeName(real).constData(), 0644);
 }
 
 // A command that arrives while another one's menu is open is ignored.

@@ -2,6 +2,9 @@
 // captions, filters and proposed paths, the suffix of a typed name, files
 // that xmllint reads with their roots, the question about locked ports, and
 // the undo step only after a file was read.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -110,6 +113,32 @@ TEST_F(LayoutFiles, AFailedExportIsReported) {
     EXPECT_FALSE(Op()->SenderExport(s->GetId()));
     EXPECT_FALSE(Op()->PortExport());
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// A layout file the user made read-only is refused, never replaced, and the
+// message names it (the linked file when exported through a link).
+TEST_F(LayoutFiles, AReadOnlyFileIsRefusedAndNamed) {
+    CSender* s = Open();
+    Fill(s);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("shared"));
+    const QString text =
+        T("布局文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。");
+    for (const char* suffix : {".sprj", ".pprj"}) {
+        const QString real = dir.filePath(QString("shared/wall") + suffix);
+        const QString link = dir.filePath(QString("wall") + suffix);
+        ASSERT_TRUE(fenxtest::WriteFile(real.toStdString(), "previous"));
+        ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0444), 0);
+        ASSERT_TRUE(QFile::link(real, link));
+        for (const QString& path : {real, link}) {
+            shown.clear();
+            answerPath = path;
+            EXPECT_FALSE(QString(suffix) == ".sprj" ? Op()->SenderExport(s->GetId())
+                                                    : Op()->PortExport());
+            EXPECT_EQ(shown, QStringList{text.arg(real)}) << path.toStdString();
+            EXPECT_EQ(fenxtest::ReadFile(real.toStdString()), "previous");
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {

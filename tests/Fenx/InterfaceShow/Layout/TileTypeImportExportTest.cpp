@@ -269,5 +269,35 @@ TEST_F(TileTypeImportExportTest, ExportCopiesATypeOrAGroupTree) {
     EXPECT_EQ(ReadFile(outside + "out/" + Msg("所有型号") + "/T.rcvp"), "t");
 }
 
+// A file the user made read-only is refused, never removed or replaced, and
+// the message names it (the linked file when exported through a link); a
+// writable one is replaced whole.
+TEST_F(TileTypeImportExportTest, ExportOverAReadOnlyFileIsRefusedAndNamed) {
+    Put(Library() + "T.rcvp", "t");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    dlg.Tree()->setCurrentItem(Find(dlg, "T"));
+    const QString real = Put(outside + "shared/T.rcvp", "previous");
+    const QString link = outside + "T.rcvp";
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0444), 0);
+    ASSERT_TRUE(QFile::link(real, link));
+    const QString text =
+        Msg("接收卡参数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。");
+    for (const QString& path : {real, link}) {
+        shown.clear();
+        saveAs = path;
+        dlg.Export();
+        EXPECT_EQ(shown, QStringList{text.arg(real)}) << path.toStdString();
+        EXPECT_EQ(ReadFile(real), "previous");
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_EQ(chmod(QFile::encodeName(real).constData(), 0644), 0);
+    shown.clear();
+    dlg.Export();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(ReadFile(real), "t");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
 }  // namespace
 }  // namespace layouttest
