@@ -1044,6 +1044,14 @@
         <source>导出...</source>
         <translation>Export...</translation>
     </message>
+    <message>
+        <source>导入失败。</source>
+        <translation>Import failed.</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CTileTypeManageDlg</name>
