@@ -1,5 +1,6 @@
 #include "AmtFile.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QTextCodec>
@@ -41,16 +42,29 @@ bool Write(const QString& path, const float* values) {
     return out.status() == QTextStream::Ok && file.commit();
 }
 
-bool Read(const QString& path, float* values) {
+bool Refuse(QString* reason, const QString& why) {
+    if (reason) *reason = why;
+    return false;
+}
+
+QString NotAnAmtFile() {
+    return QCoreApplication::translate("AmtFile", "该文件不是调整值文件。");
+}
+
+bool Read(const QString& path, float* values, QString* reason) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kAmtMaxFileSize) return false;
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(reason, QCoreApplication::translate("AmtFile", "无法读取该文件。"));
+    if (file.size() > kAmtMaxFileSize) return Refuse(reason, NotAnAmtFile());
     const QByteArray bytes = file.read(kAmtMaxFileSize + 1);
-    if (bytes.size() > kAmtMaxFileSize) return false;
+    if (bytes.size() > kAmtMaxFileSize) return Refuse(reason, NotAnAmtFile());
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(bytes, doc, &error, &line))
+        return Refuse(reason, CXmlDocumentReader::Message(error, line));
     const QDomElement root = doc.documentElement();
-    if (root.isNull()) return false;
+    if (root.isNull()) return Refuse(reason, NotAnAmtFile());
     for (int i = 0; i < 9; ++i) {
         const QDomElement e = root.namedItem(kNames[i]).toElement();
         bool ok = false;
@@ -78,14 +92,16 @@ bool AmtWriteSimple(const QString& path, const float* coef) {
     return Write(path, coef);
 }
 
-bool AmtReadModule(const QString& path, float* coef) {
+bool AmtReadModule(const QString& path, float* coef, QString* reason) {
+    if (reason) reason->clear();
     if (coef == nullptr) return false;
     float v[9];
-    if (!Read(path, v)) return false;
+    if (!Read(path, v, reason)) return false;
     for (int i = 0; i < 9; ++i) coef[i] = Clamp01(v[i]);
     return true;
 }
 
-bool AmtReadRaw(const QString& path, float* values) {
-    return values != nullptr && Read(path, values);
+bool AmtReadRaw(const QString& path, float* values, QString* reason) {
+    if (reason) reason->clear();
+    return values != nullptr && Read(path, values, reason);
 }

@@ -20,8 +20,10 @@ BASALUNE_EXPORT uint32_t AmtWriteAdvanced(const QString& path, float* coef);
 // The simple dialog's coefficients as they are; false when not written.
 BASALUNE_EXPORT bool AmtWriteSimple(const QString& path, const float* coef);
 // The module's reader: each value clamped into 0..1. False, coef untouched,
-// when the file cannot be opened or read as a document.
-BASALUNE_EXPORT bool AmtReadModule(const QString& path, float* coef);
+// when the file cannot be opened or read as a document, with the reason
+// for the user in `reason` when it is given.
+BASALUNE_EXPORT bool AmtReadModule(const QString& path, float* coef, QString* reason = nullptr);
 // The nine values as the file holds them (a missing or unreadable element
 // reads as 0). False when the file cannot be opened or read as a document.
-BASALUNE_EXPORT bool AmtReadRaw(const QString& path, float* values);
+// The reason as AmtReadModule's.
+BASALUNE_EXPORT bool AmtReadRaw(const QString& path, float* values, QString* reason = nullptr);

@@ -766,13 +766,18 @@ bool WriteDocument(const QDomDocument& doc, const QString& path) {
     return f.commit();
 }
 
-bool ParseDocument(const QString& path, QDomDocument& doc) {
+// A refused file gives the reason for the user in `reason` when it is given.
+bool ParseDocument(const QString& path, QDomDocument& doc, QString* reason = nullptr) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (reason) *reason = QCoreApplication::translate("QObject", "无法读取该文件。");
+        return false;
+    }
     QString error;
     int line = 0;
     if (CXmlDocumentReader::Parse(&f, doc, &error, &line)) return true;
     qWarning().noquote() << path << "line" << line << ":" << error;
+    if (reason) *reason = CXmlDocumentReader::Message(error, line);
     return false;
 }
 
@@ -1857,26 +1862,31 @@ static void TakeSenderId(CPort* port, const QUuid& id) {
     for (int i = 0; i < tiles->GetCount(); ++i) tiles->GetTile(i)->SetSenderId(id);
 }
 
-HRESULT_T CProjectData::ImportPort(QString path) {
+HRESULT_T CProjectData::ImportPort(QString path, QString* reason) {
+    if (reason) reason->clear();
     CSender* s = GetCurrentSender();
     CPort* target = s ? s->GetPort(s->GetRecentPortIndex()) : nullptr;
     if (!target) return 0;
     QDomDocument doc;
-    if (!ParseDocument(path, doc)) return 0;
+    if (!ParseDocument(path, doc, reason)) return 0;
     QDomElement root = doc.documentElement();
     CPort fresh;
     // The slot keeps its own index and colour, for itself and its cabinets,
     // also while it lies beyond the port count.
     const int slot = s->GetRecentPortIndex();
-    if (!Child(root, "PortLayout").isNull() &&
-        ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true)) {
-        target->m_portProject.ClearAllTiles();
-        *target = fresh;
-        target->SetSenderIdAndPortIndex(m_curSenderID, slot);
-        TakeSenderId(target, m_curSenderID);
-        CTileSet* tiles = target->m_portProject.GetTileSet();
-        for (int i = 0; i < tiles->GetCount(); ++i) tiles->GetTile(i)->SetPortIndex(slot);
+    // A file without the port's element is not a port layout: it read
+    // nothing, so it is not reported as imported.
+    if (root.tagName() != "PortLayout" || Child(root, "PortLayout").isNull() ||
+        !ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true)) {
+        if (reason) *reason = QCoreApplication::translate("QObject", "该文件不是输出口布局文件。");
+        return 0;
     }
+    target->m_portProject.ClearAllTiles();
+    *target = fresh;
+    target->SetSenderIdAndPortIndex(m_curSenderID, slot);
+    TakeSenderId(target, m_curSenderID);
+    CTileSet* tiles = target->m_portProject.GetTileSet();
+    for (int i = 0; i < tiles->GetCount(); ++i) tiles->GetTile(i)->SetPortIndex(slot);
     return 1;
 }
 
@@ -1950,17 +1960,20 @@ bool CProjectData::ExportSender(QString path, QUuid senderId) {
 }
 
 HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLockedPorts,
-                                     bool readGroup) {
+                                     bool readGroup, QString* reason) {
+    if (reason) reason->clear();
     CSender* s = GetSender(GetScIndexByID(senderId));
     if (!s) return 0;
     QDomDocument doc;
-    if (!ParseDocument(path, doc)) return 0;
+    if (!ParseDocument(path, doc, reason)) return 0;
     QDomElement root = doc.documentElement();
     // Only a sender layout file is read, and it is recognised before any port
     // is emptied: a project file also holds a "SenderLayout" child, but one
     // without the sender's fields, which would reset the sender.
-    if (root.isNull() || root.tagName() != "SenderLayout" || Child(root, "SenderLayout").isNull())
+    if (root.isNull() || root.tagName() != "SenderLayout" || Child(root, "SenderLayout").isNull()) {
+        if (reason) *reason = QCoreApplication::translate("QObject", "该文件不是主控布局文件。");
         return 0;
+    }
     if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
     if (!keepLockedPorts) {
         s->ClearAllTiles();

@@ -176,9 +176,13 @@ public:
 
     // Sender and port layout files
     bool ExportPort(QString path);
-    HRESULT_T ImportPort(QString path);
+    // 1 when the file was read into the current port, 0 when it was not
+    // (the port unchanged), with the reason for the user in `reason`.
+    HRESULT_T ImportPort(QString path, QString* reason = nullptr);
     bool ExportSender(QString path, QUuid senderId);
-    HRESULT_T ImportSender(QString path, QUuid senderId, bool keepLockedPorts, bool readGroup);
+    // 1 or 0 as ImportPort, for the sender's layout.
+    HRESULT_T ImportSender(QString path, QUuid senderId, bool keepLockedPorts, bool readGroup,
+                           QString* reason = nullptr);
     void WriteSingleSender(QDomDocument& doc, QDomElement* root, CSender* sender);
     bool ReadSingleSender(QDomDocument& doc, QDomElement* root, CSender* sender, QUuid senderId,
                           bool keepLockedPorts, bool readGroup);

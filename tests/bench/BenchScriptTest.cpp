@@ -24,11 +24,11 @@ bool WriteScript(const QString& path, const std::string& text) {
 // a failing program of either kind is named, the rest still run, and the
 // script exits non-zero; with none failing it exits 0.
 TEST(BenchScript, EveryProgramRunsAndEachFailureIsNamed) {
-    const std::string script =
-        fenxtest::ReadFile(fenxtest::SourceDir() + "/scripts/bench.sh");
+    const std::string script = fenxtest::ReadFile(fenxtest::SourceDir() + "/scripts/bench.sh");
     ASSERT_FALSE(script.empty());
     QSet<QString> programs;
-    auto it = QRegularExpression("\\bbench_[a-z0-9_]+\\b").globalMatch(QString::fromStdString(script));
+    auto it =
+        QRegularExpression("\\bbench_[a-z0-9_]+\\b").globalMatch(QString::fromStdString(script));
     while (it.hasNext()) programs << it.next().captured(0);
     ASSERT_TRUE(programs.contains("bench_graycode"));
     ASSERT_TRUE(programs.contains("bench_chromaticity"));
@@ -49,17 +49,19 @@ TEST(BenchScript, EveryProgramRunsAndEachFailureIsNamed) {
                 "#!/bin/sh\ntouch '" + (root + "/ran/" + p).toStdString() +
                     "'\nfor a in \"$@\"; do case \"$a\" in --benchmark_out=*) "
                     "echo '{\"benchmarks\": []}' > \"${a#--benchmark_out=}\";; esac; done\n"
-                    "exit " + (fails ? "3" : "0") + "\n"));
+                    "exit " +
+                    (fails ? "3" : "0") + "\n"));
         }
         std::string out;
-        const int rc = fenxtest::RunCommand("PATH='" + root.toStdString() + "/fakebin':\"$PATH\" bash '" +
-                                                root.toStdString() + "/scripts/bench.sh' 2>&1",
-                                            &out);
+        const int rc =
+            fenxtest::RunCommand("PATH='" + root.toStdString() + "/fakebin':\"$PATH\" bash '" +
+                                     root.toStdString() + "/scripts/bench.sh' 2>&1",
+                                 &out);
         EXPECT_EQ(rc != 0, failing) << out;
         const QString text = QString::fromStdString(out);
         if (failing) {
-            EXPECT_TRUE(text.contains(QRegularExpression(
-                "met an error:.*bench_graycode.*bench_chromaticity")))
+            EXPECT_TRUE(text.contains(
+                QRegularExpression("met an error:.*bench_graycode.*bench_chromaticity")))
                 << out;
         } else {
             EXPECT_FALSE(text.contains("met an error")) << out;

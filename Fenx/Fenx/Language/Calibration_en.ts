@@ -87,6 +87,22 @@
         <source>是否要清除表格内的所有编辑信息？</source>
         <translation>Clear everything typed in the table?</translation>
     </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
+    <message>
+        <source>该文件中没有分块的宽度和高度。</source>
+        <translation>The file gives no block width and height.</translation>
+    </message>
+    <message>
+        <source>该文件不是分块配置文件。</source>
+        <translation>The file is not a block configuration file.</translation>
+    </message>
 </context>
 <context>
     <name>CByPointEditViewDlg</name>

@@ -652,6 +652,21 @@
         <source>导入颜色魔方文件</source>
         <translation>Import colour cube file</translation>
     </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CColorCubeFile</name>
+    <message>
+        <source>该文件不是颜色魔方文件。</source>
+        <translation>The file is not a colour cube file.</translation>
+    </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>The file cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>CColorCurve</name>
@@ -730,6 +745,25 @@
     <message>
         <source>保存失败</source>
         <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CColorCurveFile</name>
+    <message>
+        <source>该文件不是颜色曲线文件。</source>
+        <translation>The file is not a colour curve file.</translation>
+    </message>
+    <message>
+        <source>一条曲线的点多于%1个。</source>
+        <translation>A curve has more than %1 points.</translation>
+    </message>
+    <message>
+        <source>无法读取该文件。</source>
+        <translation>The file cannot be read.</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,10 @@ Size: (%4,%5)</translation>
         <source>设置信号格式失败（0x%1）。</source>
         <translation>Setting the signal format failed (0x%1).</translation>
     </message>
+    <message>
+        <source>信号格式文件读取失败。%1</source>
+        <translation>The signal format file could not be read. %1</translation>
+    </message>
 </context>
 <context>
     <name>CFeedstage</name>

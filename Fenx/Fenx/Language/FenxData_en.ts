@@ -142,5 +142,13 @@
         <source>工程压缩包中没有工程文档。</source>
         <translation>The project archive holds no project document.</translation>
     </message>
+    <message>
+        <source>该文件不是输出口布局文件。</source>
+        <translation>The file is not an output port layout file.</translation>
+    </message>
+    <message>
+        <source>该文件不是主控布局文件。</source>
+        <translation>The file is not a sender layout file.</translation>
+    </message>
 </context>
 </TS>

@@ -736,6 +736,14 @@
         <source>回读失败。</source>
         <translation>Read-back failed.</translation>
     </message>
+    <message>
+        <source>导入失败。</source>
+        <translation>Import failed.</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CToolBarHuecraft</name>

@@ -1056,6 +1056,14 @@
         <source>接收卡参数文件“%1”是只读的，未回读。请回读到其他文件，或先取消它的只读属性。</source>
         <translation>The receiving card parameter file &quot;%1&quot; is read-only and the parameters were not read back into it. Read back into another file, or make the file writable first.</translation>
     </message>
+    <message>
+        <source>导入失败。</source>
+        <translation>Import failed.</translation>
+    </message>
+    <message>
+        <source>导入失败。%1</source>
+        <translation>Import failed. %1</translation>
+    </message>
 </context>
 <context>
     <name>CTileTypeManageDlg</name>

@@ -444,10 +444,12 @@ void CBlockImportExportDlg::ImportBlockInfo() {
     const QString file = RunOpenFile(nullptr, tr("导入..."), QString(), "*.xml");
     if (file.isEmpty()) return;
     QFile in(file);
-    // What the XML reader would refuse is not read at all.
-    if (!in.open(QIODevice::ReadOnly) || in.size() > CXmlDocumentReader::m_ciMaxBytes) return;
     SBlockConfig config;
-    if (!ParseBlockConfig(in.read(CXmlDocumentReader::m_ciMaxBytes), config)) return;
+    QString reason = tr("无法读取该文件。");
+    if (!in.open(QIODevice::ReadOnly) || !ParseBlockConfig(&in, config, &reason)) {
+        Inform(this, tr("导入失败。%1").arg(reason));
+        return;
+    }
     if (config.screenWidth != cali->GetScrnWidth()) {
         Inform(this, tr("屏幕宽度不一致，不能导入。"));
         return;
@@ -457,7 +459,10 @@ void CBlockImportExportDlg::ImportBlockInfo() {
         Inform(this, tr("屏幕高度不一致，不能导入。"));
         return;
     }
-    if (config.blockWidth <= 0 || config.blockHeight <= 0) return;
+    if (config.blockWidth <= 0 || config.blockHeight <= 0) {
+        Inform(this, tr("导入失败。%1").arg(tr("该文件中没有分块的宽度和高度。")));
+        return;
+    }
     CCustomProgressbar bar(this, false);
     bar.setLabelText(tr("导入配置文件..."));
     bar.SetRange(0, 70);
@@ -479,11 +484,38 @@ void CBlockImportExportDlg::ImportBlockInfo() {
     bar.End();
 }
 
-bool CBlockImportExportDlg::ParseBlockConfig(const QByteArray& bytes, SBlockConfig& out) {
+bool CBlockImportExportDlg::ParseBlockConfig(const QByteArray& bytes, SBlockConfig& out,
+                                             QString* reason) {
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(bytes, doc, &error, &line)) {
+        if (reason) *reason = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
+    return ReadBlockConfig(doc, out, reason);
+}
+
+bool CBlockImportExportDlg::ParseBlockConfig(QIODevice* device, SBlockConfig& out,
+                                             QString* reason) {
+    // What the XML reader would refuse is not read at all.
+    QDomDocument doc;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(device, doc, &error, &line)) {
+        if (reason) *reason = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
+    return ReadBlockConfig(doc, out, reason);
+}
+
+bool CBlockImportExportDlg::ReadBlockConfig(const QDomDocument& doc, SBlockConfig& out,
+                                            QString* reason) {
     const QDomElement root = doc.documentElement();
-    if (root.isNull()) return false;
+    if (root.isNull()) {
+        if (reason) *reason = tr("该文件不是分块配置文件。");
+        return false;
+    }
     out.screenWidth = ChildText(root, "ScreenWidth").toInt();
     out.screenHeight = ChildText(root, "ScreenHeight").toInt();
     out.blockWidth = ChildText(root, "BlockWidth").toInt();

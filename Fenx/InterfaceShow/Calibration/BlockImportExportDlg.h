@@ -16,6 +16,7 @@ class CCustomProgressbar;
 class CFilePathLineEdit;
 class QDomDocument;
 class QDomElement;
+class QIODevice;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -51,8 +52,13 @@ public:
     QRect GetRectFormPos(int row, int column) const;
     static void InsertChildNode(QDomDocument& doc, QDomElement& parent, const QString& tag,
                                 const QString& text);
-    // False for bytes that are no readable XML document.
-    static bool ParseBlockConfig(const QByteArray& bytes, SBlockConfig& out);
+    // False for bytes that are no readable XML document, with the reason for
+    // the user in `reason` when it is given.
+    static bool ParseBlockConfig(const QByteArray& bytes, SBlockConfig& out,
+                                 QString* reason = nullptr);
+    // The same from a file, refused by its size before it is read.
+    static bool ParseBlockConfig(QIODevice* device, SBlockConfig& out, QString* reason);
+    static bool ReadBlockConfig(const QDomDocument& doc, SBlockConfig& out, QString* reason);
     // A cell's name is used as a file name in a folder: nothing that leaves it.
     static bool IsSafeName(const QString& name);
 

@@ -614,7 +614,11 @@ void CColorCube::DoColorCubeFileImport() {
     const QString path = RunFileDialog(this, false, tr("导入颜色魔方文件"), QString(), "*.ccd");
     if (path.isEmpty()) return;
     SColorCubeFileData data;
-    if (!CColorCubeFile::Load(path, data)) return;
+    QString reason;
+    if (!CColorCubeFile::Load(path, data, &reason)) {
+        Inform(this, tr("导入失败。%1").arg(reason));
+        return;
+    }
     s->SetColorCubeEnable(data.open, slot, source);
     for (int row = 0; row < CColorCubeFile::kRows; ++row)
         for (int k = 0; k < 3; ++k) s->SetColorCubeParam(row, k, data.values[row][k], slot, source);

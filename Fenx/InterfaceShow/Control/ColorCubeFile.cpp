@@ -1,5 +1,6 @@
 #include "ColorCubeFile.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <cmath>
@@ -48,14 +49,26 @@ float ReadValue(const QString& text, float bound) {
     if (!ok || std::isnan(v)) return 0.f;
     return qBound(-bound, v, bound);
 }
+
+bool Refuse(QString* reason, const QString& why) {
+    if (reason) *reason = why;
+    return false;
+}
+
+QString NotACubeFile() {
+    return QCoreApplication::translate("CColorCubeFile", "该文件不是颜色魔方文件。");
+}
 }  // namespace
 
-bool CColorCubeFile::Parse(const QByteArray& bytes, SColorCubeFileData& out) {
-    if (bytes.size() > kMaxFileBytes) return false;
+bool CColorCubeFile::Parse(const QByteArray& bytes, SColorCubeFileData& out, QString* reason) {
+    if (bytes.size() > kMaxFileBytes) return Refuse(reason, NotACubeFile());
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(bytes, doc, &error, &line))
+        return Refuse(reason, CXmlDocumentReader::Message(error, line));
     const QDomElement root = doc.documentElement();
-    if (root.isNull()) return false;
+    if (root.isNull()) return Refuse(reason, NotACubeFile());
     SColorCubeFileData data;
     data.open = root.firstChildElement("Open").text().trimmed().toUInt() != 0;
     for (int row = 0; row < kRows; ++row) {
@@ -67,9 +80,10 @@ bool CColorCubeFile::Parse(const QByteArray& bytes, SColorCubeFileData& out) {
     return true;
 }
 
-bool CColorCubeFile::Load(const QString& path, SColorCubeFileData& out) {
+bool CColorCubeFile::Load(const QString& path, SColorCubeFileData& out, QString* reason) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kMaxFileBytes) return false;
-    return Parse(file.read(kMaxFileBytes + 1), out);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(reason, QCoreApplication::translate("CColorCubeFile", "无法读取该文件。"));
+    if (file.size() > kMaxFileBytes) return Refuse(reason, NotACubeFile());
+    return Parse(file.read(kMaxFileBytes + 1), out, reason);
 }

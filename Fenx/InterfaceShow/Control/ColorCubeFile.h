@@ -31,6 +31,8 @@ public:
     // False when the bytes are not XML or have no root element. Values are
     // clamped to their column's range, a value that is not a number reads
     // as 0, and a row with fewer than three values reads 0 for the others.
-    static bool Parse(const QByteArray& bytes, SColorCubeFileData& out);
-    static bool Load(const QString& path, SColorCubeFileData& out);
+    // A refused file gives the reason for the user in `reason` when it is
+    // given.
+    static bool Parse(const QByteArray& bytes, SColorCubeFileData& out, QString* reason = nullptr);
+    static bool Load(const QString& path, SColorCubeFileData& out, QString* reason = nullptr);
 };

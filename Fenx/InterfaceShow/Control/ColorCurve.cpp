@@ -321,7 +321,11 @@ bool CColorCurve::DoImportCurve() {
     const QString path = RunFileDialog(this, false, tr("导入颜色曲线文件"), QString(), "*.cld");
     if (path.isEmpty()) return false;
     SColorCurveFileData data;
-    if (!CColorCurveFile::Load(path, data)) return false;
+    QString reason;
+    if (!CColorCurveFile::Load(path, data, &reason)) {
+        Inform(this, tr("导入失败。%1").arg(reason));
+        return false;
+    }
     int slot = 0;
     int source = 0;
     int type = 0;

@@ -1,5 +1,6 @@
 #include "ColorCurveFile.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <cmath>
@@ -48,14 +49,26 @@ float ReadNumber(const QDomElement& e) {
     const float v = e.text().trimmed().toFloat(&ok);
     return ok && std::isfinite(v) ? v : 0.f;
 }
+
+bool Refuse(QString* reason, const QString& why) {
+    if (reason) *reason = why;
+    return false;
+}
+
+QString NotACurveFile() {
+    return QCoreApplication::translate("CColorCurveFile", "该文件不是颜色曲线文件。");
+}
 }  // namespace
 
-bool CColorCurveFile::Parse(const QByteArray& bytes, SColorCurveFileData& out) {
-    if (bytes.size() > kMaxFileBytes) return false;
+bool CColorCurveFile::Parse(const QByteArray& bytes, SColorCurveFileData& out, QString* reason) {
+    if (bytes.size() > kMaxFileBytes) return Refuse(reason, NotACurveFile());
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(bytes, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(bytes, doc, &error, &line))
+        return Refuse(reason, CXmlDocumentReader::Message(error, line));
     const QDomElement root = doc.documentElement();
-    if (root.isNull()) return false;
+    if (root.isNull()) return Refuse(reason, NotACurveFile());
     SColorCurveFileData data;
     bool ok = false;
     data.open = root.firstChildElement("Open").text().trimmed().toInt(&ok) != 0 && ok;
@@ -67,7 +80,10 @@ bool CColorCurveFile::Parse(const QByteArray& bytes, SColorCurveFileData& out) {
         for (int i = 0; i < count && i <= kMaxPoints; ++i) {
             const QDomElement pt = curve.firstChildElement(QString("Pt%1").arg(i));
             if (pt.isNull()) break;
-            if (i == kMaxPoints) return false;
+            if (i == kMaxPoints)
+                return Refuse(
+                    reason, QCoreApplication::translate("CColorCurveFile", "一条曲线的点多于%1个。")
+                                .arg(kMaxPoints));
             data.points[c] << QPointF(double(ReadNumber(pt.firstChildElement("x"))),
                                       double(ReadNumber(pt.firstChildElement("y"))));
         }
@@ -77,9 +93,10 @@ bool CColorCurveFile::Parse(const QByteArray& bytes, SColorCurveFileData& out) {
     return true;
 }
 
-bool CColorCurveFile::Load(const QString& path, SColorCurveFileData& out) {
+bool CColorCurveFile::Load(const QString& path, SColorCurveFileData& out, QString* reason) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    if (file.size() > kMaxFileBytes) return false;
-    return Parse(file.read(kMaxFileBytes + 1), out);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refuse(reason, QCoreApplication::translate("CColorCurveFile", "无法读取该文件。"));
+    if (file.size() > kMaxFileBytes) return Refuse(reason, NotACurveFile());
+    return Parse(file.read(kMaxFileBytes + 1), out, reason);
 }

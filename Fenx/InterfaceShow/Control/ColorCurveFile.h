@@ -27,8 +27,9 @@ public:
     static bool Save(const QString& path, const SColorCurveFileData& data);
     // False when the bytes are not XML, have no root element, or a curve
     // holds more points than a curve can keep. A number that cannot be read
-    // (or is not finite) reads as 0.
-    static bool Parse(const QByteArray& bytes, SColorCurveFileData& out);
-    static bool Load(const QString& path, SColorCurveFileData& out);
+    // (or is not finite) reads as 0. A refused file gives the reason for the
+    // user in `reason` when it is given.
+    static bool Parse(const QByteArray& bytes, SColorCurveFileData& out, QString* reason = nullptr);
+    static bool Load(const QString& path, SColorCurveFileData& out, QString* reason = nullptr);
     static const char* CurveName(int curve);
 };

@@ -140,11 +140,17 @@ bool CEdidConfig::Save() {
     return f.commit();
 }
 
-bool CEdidConfig::LoadEdidConfigInfo() {
+bool CEdidConfig::LoadEdidConfigInfo(QString* reason) {
+    if (reason) reason->clear();
     QFile f(m_strConfigPath);
     if (!f.open(QIODevice::ReadOnly)) return false;
     QDomDocument doc;
-    if (!CXmlDocumentReader::Parse(&f, doc)) return false;
+    QString error;
+    int line = 0;
+    if (!CXmlDocumentReader::Parse(&f, doc, &error, &line)) {
+        if (reason) *reason = CXmlDocumentReader::Message(error, line);
+        return false;
+    }
     const QDomElement container = doc.documentElement().firstChildElement();
     const int count = ChildInt(container, "edidInfoCount");
     if (count <= 0) return true;
@@ -198,10 +204,10 @@ bool CEdidConfig::CheckLoadData(SEdidData& d) {
     return d.pixelFreq >= 0.0f && d.pixelFreq <= 2400.0f;
 }
 
-bool CEdidConfig::Load() {
+bool CEdidConfig::Load(QString* reason) {
     while (m_listEdidData.size() > 1) m_listEdidData.removeLast();
     InitDefaultEdidConfig();
-    return LoadEdidConfigInfo();
+    return LoadEdidConfigInfo(reason);
 }
 
 int CEdidConfig::CurrentSender() const {

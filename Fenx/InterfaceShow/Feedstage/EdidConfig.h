@@ -50,11 +50,12 @@ public:
     // complete; false when it could not be written (the old file stays).
     bool Save();
     // Appends the valid entries of the file; false when it cannot be opened
-    // or is not well-formed XML.
-    bool LoadEdidConfigInfo();
+    // or is not well-formed XML, with the reader's reason for the user in
+    // `reason` (empty when there is no file).
+    bool LoadEdidConfigInfo(QString* reason = nullptr);
 
     // Keeps the first format, appends the built-in ones, then the file's.
-    bool Load();
+    bool Load(QString* reason = nullptr);
     void InitDefaultEdidConfig();
     void UpdateCurrentVideoEdidData(SEdidData& data);
     void AddEdidData(SEdidData& data);

@@ -157,7 +157,12 @@ void CEdidSetListDlg::LoadData() {
     else
         FillCurrentFromInput(current);
     m_pEdidConfig->UpdateCurrentVideoEdidData(current);
-    m_pEdidConfig->Load();
+    // No file yet is the usual start; a file the reader refuses is said, as
+    // its formats are missing from the list.
+    QString reason;
+    if (!m_pEdidConfig->Load(&reason) && !reason.isEmpty())
+        CCustomMessageBox::information(this, tr("信号格式文件读取失败。%1").arg(reason), CMB_Ok,
+                                       CMB_Ok, 0x7FFFFFFF);
 }
 
 void CEdidSetListDlg::InitControl() {

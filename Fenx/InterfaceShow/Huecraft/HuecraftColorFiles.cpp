@@ -64,7 +64,12 @@ bool CHuecraft::DoImportCoef(QMenu*, float* m_pfCoef) {
     const QStringList files =
         RunOpenFiles(this, tr("导入"), CConstantData::GetGamutDir() + "/AMT/", "*.amt");
     if (files.isEmpty() || !m_pfCoef) return false;
-    return AmtReadModule(files.first(), m_pfCoef);
+    QString reason;
+    if (!AmtReadModule(files.first(), m_pfCoef, &reason)) {
+        Inform(this, reason.isEmpty() ? tr("导入失败。") : tr("导入失败。%1").arg(reason));
+        return false;
+    }
+    return true;
 }
 
 bool CHuecraft::DoImportColorSpace(QMenu* pMenu, CColorSpace* pColorSpace) {

@@ -190,10 +190,11 @@ int CSimpleAdjustmentCoef::SliderPosition(float v) {
     return int(v * 10000.0f);
 }
 
-bool AmtReadSimple(const QString& path, float* coef) {
+bool AmtReadSimple(const QString& path, float* coef, QString* reason) {
+    if (reason) reason->clear();
     if (coef == nullptr) return false;
     float v[9];
-    if (!AmtReadRaw(path, v)) return false;
+    if (!AmtReadRaw(path, v, reason)) return false;
     // Values that are no number read as 0 before the column rule.
     for (float& x : v)
         if (!std::isfinite(x)) x = 0;

@@ -50,5 +50,6 @@ public:
 };
 
 // The simple dialog's reader of an adjustment value file: an overfull column
-// becomes the unit column of its own primary.
-HUECRAFT_EXPORT bool AmtReadSimple(const QString& path, float* coef);
+// becomes the unit column of its own primary. A refused file gives the
+// reason for the user in `reason` when it is given.
+HUECRAFT_EXPORT bool AmtReadSimple(const QString& path, float* coef, QString* reason = nullptr);

@@ -441,7 +441,11 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             if (files.isEmpty()) break;
             float read[10];
             std::copy(m_rules.m_fCoef, m_rules.m_fCoef + 10, read);
-            if (!AmtReadSimple(files.first(), read)) break;
+            QString reason;
+            if (!AmtReadSimple(files.first(), read, &reason)) {
+                Inform(this, reason.isEmpty() ? tr("导入失败。") : tr("导入失败。%1").arg(reason));
+                break;
+            }
             // The entries show a value within 0 to 1, and what they show is
             // what goes to the cards.
             for (int i = 0; i < 9; ++i)

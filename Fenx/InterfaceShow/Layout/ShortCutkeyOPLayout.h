@@ -88,9 +88,10 @@ public:
     static bool ProjectParamFilePath(const QString& fileName, QString* path);
 
     // Layout files of a sender (".sprj") and of the current port (".pprj").
-    // The imports answer whether a file was read into the sender (for the
-    // port: whether one was chosen); the caller refreshes after a sender
-    // import. A failed export is reported to the user and answered false.
+    // The imports answer whether a file was read into the sender or port;
+    // the caller refreshes after a sender import. A failed import or export
+    // is reported to the user (an import with the reader's reason) and
+    // answered false.
     bool SenderImport(QUuid senderId);
     bool SenderExport(QUuid senderId);
     bool PortImport();

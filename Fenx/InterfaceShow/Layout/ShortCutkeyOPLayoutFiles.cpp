@@ -48,6 +48,18 @@ bool Reported(bool written, const QString& path) {
     return false;
 }
 
+// A file that was not read is said with the reader's reason: the layout on
+// the canvas is still the old one.
+bool Refused(const QString& reason) {
+    CCustomMessageBox::information(
+        nullptr,
+        reason.isEmpty()
+            ? QCoreApplication::translate("CShortCutkeyOPLayout", "导入失败。")
+            : QCoreApplication::translate("CShortCutkeyOPLayout", "导入失败。%1").arg(reason),
+        CMB_Ok, CMB_Ok, 2147483647);
+    return false;
+}
+
 bool Record(int sender, CSenderRecordItem::VIEW_OPERATION_TYPE type) {
     CProjectUndoRedo* history = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
     return history && history->AddOneStepToSender(sender, type);
@@ -73,7 +85,9 @@ bool CShortCutkeyOPLayout::SenderImport(QUuid senderId) {
                          CMB_YesNo, CMB_Cancel) != CMB_Yes;
         break;
     }
-    if (!g_pProjectData->ImportSender(path, senderId, keepLocked, false)) return false;
+    QString reason;
+    if (!g_pProjectData->ImportSender(path, senderId, keepLocked, false, &reason))
+        return Refused(reason);
     // The step holds the imported layout, so it is taken once the file was
     // read; a failed import leaves the history as it was.
     Record(index, CSenderRecordItem::Operation_Type_Import_Sender_Data);
@@ -94,11 +108,10 @@ bool CShortCutkeyOPLayout::PortImport() {
         RunOpenFile(nullptr, QCoreApplication::translate("CShortCutkeyOPLayout", "导入..."),
                     Documents(), kPortFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
-    if (g_pProjectData->ImportPort(path)) {
-        Record(g_pProjectData->GetCurSenderIndex(),
-               CSenderRecordItem::Operation_Type_Import_Port_Data);
-        if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, true, false);
-    }
+    QString reason;
+    if (!g_pProjectData->ImportPort(path, &reason)) return Refused(reason);
+    Record(g_pProjectData->GetCurSenderIndex(), CSenderRecordItem::Operation_Type_Import_Port_Data);
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0xFFFFFFFF, false, true, false);
     return true;
 }
 

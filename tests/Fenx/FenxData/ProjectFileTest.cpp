@@ -1,6 +1,7 @@
 // The project archive and its XML, the version gate, the layout files and the
 // monitoring section. Expected archive listings come from python3's zipfile.
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QElapsedTimer>
@@ -878,8 +879,10 @@ TEST_F(ProjectFileTest, PortLayoutKeepsTheTargetsOwnState) {
     b->SetRecentPortIndex(3);
     EXPECT_EQ(P()->ImportPort(Path("missing.pprj")), 0u);
     fenxtest::WriteFile(Path("empty.pprj").toStdString(), "<?xml version=\"1.0\"?><PortLayout/>");
-    EXPECT_EQ(P()->ImportPort(Path("empty.pprj")), 1u);
-    EXPECT_EQ(tiles->GetCount(), 6);  // nothing to read: unchanged
+    QString reason;
+    EXPECT_EQ(P()->ImportPort(Path("empty.pprj"), &reason), 0u);  // no port in it: refused
+    EXPECT_EQ(reason, QCoreApplication::translate("QObject", "该文件不是输出口布局文件。"));
+    EXPECT_EQ(tiles->GetCount(), 6);
 }
 
 // Layout files were written in place: a write that failed half way (here a

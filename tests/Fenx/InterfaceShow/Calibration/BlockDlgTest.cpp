@@ -255,10 +255,37 @@ TEST_F(BlockDialog, AConfigurationIsCheckedBeforeItFillsTheTable) {
     EXPECT_EQ(shown, QStringList{Dlg("屏幕高度不一致，不能导入。")});
     EXPECT_EQ(Cell(dlg, 0, 0), "ok");
 
-    shown.clear();
-    openAnswers = QStringList{dir.filePath("missing.xml")};
-    dlg.ImportSlots(3);
-    EXPECT_TRUE(shown.isEmpty());
+    // A refused file is said with its reason and leaves the table: a file
+    // that is gone, GBK bytes (C4 E3) under a UTF-8 declaration on line 2,
+    // and a file without the block size.
+    const QString gbk = dir.filePath("gbk.xml");
+    const QString bare = dir.filePath("bare.xml");
+    ASSERT_TRUE(fenxtest::WriteFile(gbk.toStdString(),
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<BlockConfig><ScreenWidth>\xc4\xe3</ScreenWidth>"
+                                    "</BlockConfig>"));
+    ASSERT_TRUE(fenxtest::WriteFile(bare.toStdString(),
+                                    "<BlockConfig><ScreenWidth>1920</ScreenWidth>"
+                                    "<ScreenHeight>1080</ScreenHeight></BlockConfig>"));
+    const QString encoding =
+        QCoreApplication::translate("CXmlDocumentReader", "第%1行：%2")
+            .arg("2", QCoreApplication::translate("CXmlDocumentReader",
+                                                  "文件中有不属于其声明编码的文字。"));
+    const struct {
+        QString path, reason;
+    } cases[] = {
+        {dir.filePath("missing.xml"), Dlg("无法读取该文件。")},
+        {gbk, encoding},
+        {bare, Dlg("该文件中没有分块的宽度和高度。")},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        openAnswers = QStringList{c.path};
+        dlg.ImportSlots(3);
+        EXPECT_EQ(shown, QStringList{Dlg("导入失败。%1").arg(c.reason)});
+        EXPECT_EQ(dlg.Rows(), 8);
+        EXPECT_EQ(Cell(dlg, 0, 0), "ok");
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "AdvColorAdjWidget.h"
 #include "AdvColorItemBtn.h"
 #include "ColorCube.h"
+#include "ColorCubeFile.h"
 #include "ConfigData.h"
 #include "ControlFixture.h"
 #include "CoordSystemWidget.h"
@@ -402,6 +403,44 @@ TEST_F(AdvColour, ExportThenImportRestoresToOneDecimal) {
     filePath.clear();
     cube->ImportButton()->click();
     EXPECT_EQ(sender.calls.size(), 1);
+}
+
+// A refused file is said with the reader's reason and changes and sends
+// nothing: GBK bytes (C4 E3) under a UTF-8 declaration on line 2, a file that
+// is gone, and a document without a root element.
+TEST_F(AdvColour, ARefusedFileSaysWhyAndChangesNothing) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    s->SetColorCubeParam(0, 0, 7.f, 113, 0);
+    MakeCube();
+    QTemporaryDir dir;
+    const QString gbk = dir.filePath("gbk.ccd");
+    QFile f(gbk);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ColorCubeValue><Open>\xc4\xe3</Open>"
+        "<R>1;2;3</R></ColorCubeValue>");
+    f.close();
+    const struct {
+        QString path, message;
+    } cases[] = {
+        {gbk, "导入失败。第2行：文件中有不属于其声明编码的文字。"},
+        {dir.filePath("gone.ccd"), "导入失败。无法读取该文件。"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        sender.calls.clear();
+        filePath = c.path;
+        cube->ImportButton()->click();
+        EXPECT_EQ(boxes, QStringList{c.message});
+        EXPECT_TRUE(sender.calls.isEmpty());
+        EXPECT_FLOAT_EQ(s->GetColorCubeParam(0, 0, 113, 0), 7.f);
+    }
+    QString reason;
+    SColorCubeFileData data;
+    EXPECT_FALSE(
+        CColorCubeFile::Parse(QByteArray(CColorCubeFile::kMaxFileBytes + 1, ' '), data, &reason));
+    EXPECT_EQ(reason, "该文件不是颜色魔方文件。");
 }
 
 // A video processor's input gets the switch record and the values with the

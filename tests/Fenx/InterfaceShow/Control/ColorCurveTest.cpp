@@ -690,6 +690,40 @@ TEST_F(CurveImport, RefusesMoreThanTwentyPoints) {
     EXPECT_TRUE(data.points[0].isEmpty());
 }
 
+// Each refusal is said with the reader's reason, and the curve stays:
+// more than 20 points, GBK bytes (C4 E3) under a UTF-8 declaration on line
+// 3, and a file that is gone.
+TEST_F(CurveImport, ARefusedFileSaysWhy) {
+    AddZ();
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Make();
+    QList<QPointF> many;
+    for (int i = 0; i < 21; ++i) many << QPointF(i / 20.0, 1 - i / 20.0);
+    const struct {
+        QByteArray text;
+        const char* message;
+    } cases[] = {
+        {"<ColorCurveRoot><Open>0</Open>" + Curve("Luminace", 21, many) + "</ColorCurveRoot>",
+         "导入失败。一条曲线的点多于20个。"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ColorCurveRoot>\n<Open>\xc4\xe3</Open>"
+         "</ColorCurveRoot>",
+         "导入失败。第3行：文件中有不属于其声明编码的文字。"},
+        {QByteArray(), "导入失败。无法读取该文件。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.clear();
+        if (c.text.isNull())
+            filePath = dir.filePath("gone.cld");
+        else
+            Write(c.text);
+        page->ImportButton()->click();
+        EXPECT_EQ(boxes, QStringList{QString(c.message)});
+        EXPECT_EQ(Stored(0), (QList<QPointF>{{0, 1}, {1, 0}}));
+        EXPECT_TRUE(S()->GetColorCurveEnable(kBoard, 0));
+    }
+}
+
 TEST(ColorCurveFile, FailedSaveKeepsTheOldFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c.cld");

@@ -18,6 +18,7 @@
 #include "EdidConfig.h"
 #include "EdidDetailDlg.h"
 #include "EdidSetListDlg.h"
+#include "TestEnv.h"
 #include "FeedstageTestEnv.h"
 
 namespace {
@@ -119,6 +120,24 @@ protected:
     void* lastOwner = nullptr;
     int slept = 0;
 };
+
+// A file of formats the reader refuses is said with its reason (GBK bytes,
+// C4 E3, under a UTF-8 declaration on line 2); the list keeps the current
+// and built-in formats. No file says nothing.
+TEST_F(EdidSetListDlgTest, ARefusedFormatFileSaysWhy) {
+    {
+        CEdidSetListDlg dialog(2, 1, false);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+    ASSERT_TRUE(fenxtest::WriteFile(CEdidConfig::GetConfigFileSavePath().toStdString(),
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                    "<EdidConfig><name>\xc4\xe3</name></EdidConfig>"));
+    CEdidSetListDlg dialog(2, 1, false);
+    EXPECT_EQ(messages, QStringList{QString::fromUtf8(
+                            u8"信号格式文件读取失败。第2行：文件中有不属于其声明编码的文字。")});
+    EXPECT_EQ(Names(dialog).size(), 8);
+    EXPECT_EQ(Names(dialog).first(), QString::fromUtf8(u8"当前信号格式"));
+}
 
 TEST_F(EdidSetListDlgTest, OpensOnTheProcessorsCurrentFormat) {
     UserFile({User("mine", 8, 60)});

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include "AmtFile.h"
 #include "ColorSpace.h"
 #include "ConstantData.h"
 #include "HuecraftFixture.h"
@@ -138,6 +139,33 @@ TEST_F(ColorFiles, CoefficientsAreReadClampedOrLeftAlone) {
     const float want[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(coef[i], want[i]) << i;
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// A refused ".amt" is said with the reader's reason and leaves the values:
+// GBK bytes (C4 E3) under a UTF-8 declaration on line 2, a file that is
+// gone, and one above the size of any adjustment value file.
+TEST_F(ColorFiles, ARefusedCoefficientFileSaysWhy) {
+    QDir().mkpath(Gamut() + "AMT");
+    const QString gbk = Gamut() + "AMT/gbk.amt";
+    const QString large = Gamut() + "AMT/large.amt";
+    Write(gbk, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<G><Rr>\xc4\xe3</Rr></G>");
+    Write(large, QByteArray(kAmtMaxFileSize + 1, ' '));
+    const struct {
+        QString path;
+        const char* message;
+    } cases[] = {
+        {gbk, u8"导入失败。第2行：文件中有不属于其声明编码的文字。"},
+        {Gamut() + "AMT/gone.amt", u8"导入失败。无法读取该文件。"},
+        {large, u8"导入失败。该文件不是调整值文件。"},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        float coef[9] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+        openAnswer = QStringList({c.path});
+        EXPECT_FALSE(page->DoImportCoef(nullptr, coef));
+        EXPECT_EQ(messages, QStringList({QString::fromUtf8(c.message)}));
+        for (float v : coef) EXPECT_FLOAT_EQ(v, 0.5f);
+    }
 }
 
 TEST_F(ColorFiles, LxyImportReportsBadFiles) {

@@ -106,6 +106,31 @@ TEST_F(SimpleDlg, AnImportedValueOutsideTheRangeIsShownAndSentAsHeld) {
     EXPECT_EQ(WaitSends(8).mid(4), Pass("0"));
 }
 
+// A file the reader refuses is said with its reason; the entries and the
+// cards keep their values.
+TEST_F(SimpleDlg, ARefusedFileSaysWhyAndChangesNothing) {
+    CSimpleAdjustmentDlg& d = Make();
+    ASSERT_EQ(WaitSends(4).size(), 4);
+    const std::string path = fenxtest::HomeDir() + "/gbk.amt";
+    ASSERT_TRUE(fenxtest::WriteFile(path,
+                                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n"
+                                    "<G><Rr>\xc4\xe3</Rr></G>"));
+    const double before = d.GetSpinBox(0)->value();
+    messages.clear();
+    huecraft::SetFileRunners(
+        [&](QWidget*, const QString&, const QString&, const QString&) {
+            return QStringList{QString::fromStdString(path)};
+        },
+        nullptr);
+    d.GetPushButton(1)->click();
+    huecraft::SetFileRunners(nullptr, nullptr);
+    EXPECT_EQ(
+        messages,
+        QStringList({QString::fromUtf8(u8"导入失败。第3行：文件中有不属于其声明编码的文字。")}));
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), before);
+    EXPECT_EQ(bright.Sends().size(), 4);
+}
+
 TEST_F(SimpleDlg, EditsDuringAPassGoOutTogetherAndNeverTearAPass) {
     CSimpleAdjustmentDlg& d = Make();
     ASSERT_EQ(WaitSends(4).size(), 4);

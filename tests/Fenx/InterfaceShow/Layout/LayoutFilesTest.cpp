@@ -192,26 +192,60 @@ TEST_F(LayoutFiles, ImportingWithoutLockedPortsReplacesEveryPort) {
     EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 7);
 }
 
-// A failed import leaves the history and the project as they were; a
-// cancelled dialog or an unknown sender reads nothing.
-TEST_F(LayoutFiles, AFailedImportChangesNothing) {
+// A refused file is said with the reader's reason and leaves the history,
+// the project and the canvas as they were; a cancelled dialog or an unknown
+// sender reads nothing.
+TEST_F(LayoutFiles, ARefusedImportSaysWhyAndChangesNothing) {
     CSender* s = Open(4);
     Fill(s);
+    answerPath = dir.filePath("good.sprj");
+    ASSERT_TRUE(Op()->SenderExport(s->GetId()));
+    answerPath = dir.filePath("good.pprj");
+    ASSERT_TRUE(Op()->PortExport());
+    // GBK bytes (C4 E3) under a UTF-8 declaration, on the third line.
+    const QByteArray gbk =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SenderLayout>\n"
+        "<SenderLayout Name=\"\xc4\xe3\"/></SenderLayout>";
+    const QString path = dir.filePath("gbk.sprj");
+    ASSERT_TRUE(fenxtest::WriteFile(path.toStdString(), gbk.toStdString()));
+    ASSERT_TRUE(
+        fenxtest::WriteFile(dir.filePath("gbk.pprj").toStdString(),
+                            QByteArray(gbk).replace("SenderLayout", "PortLayout").toStdString()));
+    const QString encoding =
+        Tr("CXmlDocumentReader", "第%1行：%2")
+            .arg("3", Tr("CXmlDocumentReader", "文件中有不属于其声明编码的文字。"));
+    const QString unreadable = Tr("QObject", "无法读取该文件。");
+    const struct {
+        bool sender;
+        const char* file;
+        QString reason;
+    } cases[] = {
+        {true, "gbk.sprj", encoding},
+        {false, "gbk.pprj", encoding},
+        {true, "missing.sprj", unreadable},
+        {false, "missing.pprj", unreadable},
+        {true, "good.pprj", Tr("QObject", "该文件不是主控布局文件。")},
+        {false, "good.sprj", Tr("QObject", "该文件不是输出口布局文件。")},
+    };
     const QStringList saved = Layout(s);
     const int before = Steps();
-    answerPath = dir.filePath("broken.sprj");
-    QFile f(answerPath);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<SenderLayout><Sender");
-    f.close();
-    EXPECT_FALSE(Op()->SenderImport(s->GetId()));
-    host.refreshes.clear();
-    EXPECT_TRUE(Op()->PortImport());  // a file was chosen
-    EXPECT_TRUE(host.refreshes.isEmpty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        shown.clear();
+        host.refreshes.clear();
+        answerPath = dir.filePath(c.file);
+        EXPECT_FALSE(c.sender ? Op()->SenderImport(s->GetId()) : Op()->PortImport());
+        EXPECT_EQ(shown, QStringList{T("导入失败。%1").arg(c.reason)});
+        EXPECT_TRUE(host.refreshes.isEmpty());
+        EXPECT_EQ(Layout(s), saved);
+        EXPECT_EQ(Steps(), before);
+    }
+    shown.clear();
     EXPECT_FALSE(Op()->SenderImport(QUuid::createUuid()));
     answerPath.clear();
     EXPECT_FALSE(Op()->SenderImport(s->GetId()));
     EXPECT_FALSE(Op()->PortImport());
+    EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(Layout(s), saved);
     EXPECT_EQ(Steps(), before);
 }
