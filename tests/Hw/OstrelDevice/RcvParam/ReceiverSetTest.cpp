@@ -217,12 +217,13 @@ TEST(ReceiverSetImage, CombinedLoadIsAllOrNothing) {
     MakeDistinctSet(src);
     const std::vector<uint8_t> image = Save(src, 3);
     const std::string p = std::to_string(src.GetFileLength(1) - 24);
-    const std::string hex = Python(
-        "o=zlib.decompressobj(); a=20+" + p +
-            "; x=bytearray(o.decompress(d[a:])); q=len(x); x[4+65]=0xFF; x[4+66]=0x7F; c=zlib.compress(bytes(x)); "
-            "b=d[:a]+c+bytes(q-len(c)); "
-            "b+=(~zlib.crc32(b,0xFFFFFFFF)&0xFFFFFFFF).to_bytes(4,'little'); print(b.hex())",
-        image);
+    const std::string hex =
+        Python("o=zlib.decompressobj(); a=20+" + p +
+                   "; x=bytearray(o.decompress(d[a:])); q=len(x); x[4+65]=0xFF; x[4+66]=0x7F; "
+                   "c=zlib.compress(bytes(x)); "
+                   "b=d[:a]+c+bytes(q-len(c)); "
+                   "b+=(~zlib.crc32(b,0xFFFFFFFF)&0xFFFFFFFF).to_bytes(4,'little'); print(b.hex())",
+               image);
     std::vector<uint8_t> bad;
     for (size_t i = 0; i + 1 < hex.size(); i += 2)
         bad.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
