@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTextStream>
 
@@ -124,6 +125,15 @@ bool CEdidConfig::Save() {
         AddText(doc, e, "pixelFreq", RateText(d.pixelFreq));
         root.appendChild(e);
     }
+    // A file that could not be read holds formats the list lacks: it is kept
+    // beside, under a name of its own, before it is written over.
+    if (m_bRefusedFile && QFileInfo(m_strConfigPath).isFile()) {
+        QString aside = m_strConfigPath + ".unreadable";
+        for (int k = 2; QFileInfo::exists(aside); ++k)
+            aside = m_strConfigPath + QString(".unreadable-%1").arg(k);
+        if (!QFile::copy(m_strConfigPath, aside)) return false;
+        m_bRefusedFile = false;
+    }
     // Written beside the old file and moved over it once complete: a failed
     // write never leaves the user's formats cut short.
     CLockedSaveFile f(m_strConfigPath);
@@ -149,8 +159,10 @@ bool CEdidConfig::LoadEdidConfigInfo(QString* reason) {
     int line = 0;
     if (!CXmlDocumentReader::Parse(&f, doc, &error, &line)) {
         if (reason) *reason = CXmlDocumentReader::Message(error, line);
+        m_bRefusedFile = true;
         return false;
     }
+    m_bRefusedFile = false;
     const QDomElement container = doc.documentElement().firstChildElement();
     const int count = ChildInt(container, "edidInfoCount");
     if (count <= 0) return true;

@@ -103,4 +103,7 @@ private:
     int m_nSlotNum;
     int m_nSourceIndex;
     bool m_bOutputFormat;
+    // The file there could not be read: its formats are not in the list, so
+    // the next save keeps it aside before writing over it.
+    bool m_bRefusedFile = false;
 };

@@ -278,6 +278,26 @@ TEST_F(EdidConfigTest, ReaderCountAndContainer) {
     EXPECT_TRUE(none.isEmpty());
 }
 
+// A file that could not be read is kept beside before a save writes over it:
+// its formats were never in the list, and the save would have lost them.
+TEST_F(EdidConfigTest, AnUnreadableFileIsKeptBesideBeforeASave) {
+    const QByteArray bad = "<inputVideoEdidInfoConfig><edidInfoRoot>\xff\xfe</oops>";
+    ASSERT_TRUE(fenxtest::WriteFile(Path().toStdString(), bad.toStdString()));
+    CEdidConfig store(0, 0, false);
+    QString reason;
+    EXPECT_FALSE(store.Load(&reason));
+    EXPECT_FALSE(reason.isEmpty());
+    SEdidData a = User("x", 60, 60);
+    store.AddEdidData(a);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(fenxtest::ReadFile((Path() + ".unreadable").toStdString()), bad.toStdString());
+    CEdidConfig again(0, 0, false);
+    EXPECT_TRUE(again.Load());
+    // A second save keeps no further copy: the file it replaces is its own.
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(QFileInfo::exists(Path() + ".unreadable-2"));
+}
+
 // A save that cannot write says so and leaves what stood there.
 TEST_F(EdidConfigTest, FailedSaveIsReported) {
     ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file belongs
