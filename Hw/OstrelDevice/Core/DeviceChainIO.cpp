@@ -4,6 +4,7 @@
 #include "MicrosecondTimer.h"
 #include "SendCmdReceiveData.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -125,4 +126,54 @@ void CDeviceChainIO::NoteUnsettledReply() {
 
 void CDeviceChainIO::KeepUnsettled() {
     if (m_nUnsettled > 0) m_nUnsettledUntilMs = Now() + kUnsettledFactor * m_nLateReplyLimitMs;
+}
+
+namespace {
+std::vector<std::string> Received(CSendCmdReceiveData* pCmd) {
+    std::vector<std::string> blocks;
+    for (int i = 0; i < pCmd->GetReceiveFrameCount(); ++i)
+        blocks.emplace_back(reinterpret_cast<const char*>(pCmd->GetReceiveData(i)),
+                            pCmd->GetReceiveDataLen(i));
+    return blocks;
+}
+void DropReceived(CSendCmdReceiveData* pCmd) {
+    for (int i = pCmd->GetReceiveFrameCount(); i > 0; --i) pCmd->DeleteReceiveData(i - 1);
+}
+}  // namespace
+
+bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
+    // Replies given up on may come any time yet, and most replies name
+    // nothing of their request: what came may be one of them. A reply
+    // that came once more than they can count at least once as the
+    // command's own.
+    const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
+    KeepUnsettled();
+    m_confirmSeen.clear();
+    m_nConfirmDone = 0;
+    m_nConfirmNeed = unsettled;
+    // More unsettled than exchanges allowed: no reply can be told apart.
+    m_nConfirmExchanges = unsettled < kMaxConfirmExchanges
+                              ? std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges)
+                              : 1;
+    return unsettled > 0;
+}
+
+CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* pCmd, bool got) {
+    ++m_nConfirmDone;
+    if (got && ++m_confirmSeen[Received(pCmd)] > m_nConfirmNeed) {
+        m_nConfirmNeed = 0;
+        m_confirmSeen.clear();
+        return kConfirmed;
+    }
+    DropReceived(pCmd);
+    if (m_nConfirmDone >= m_nConfirmExchanges) {
+        AbandonConfirm();
+        return kUnconfirmed;
+    }
+    return kSendAgain;
+}
+
+void CDeviceChainIO::AbandonConfirm() {
+    m_nConfirmNeed = 0;
+    m_confirmSeen.clear();
 }

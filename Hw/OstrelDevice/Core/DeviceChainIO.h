@@ -3,7 +3,10 @@
 // record at a time.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "ProgressWatcher.h"
 
@@ -88,6 +91,19 @@ protected:
     // took leaves its own in flight, as late as any.
     void KeepUnsettled();
 
+    // Confirming a reply while others are unsettled. BeginConfirm right
+    // after the first send: false when the first reply counts as it is.
+    // Then ConfirmReply after each exchange (got: it ended with a reply);
+    // on anything but kConfirmed the replies taken are dropped, and after
+    // kSendAgain the command goes out once more (then KeepUnsettled).
+    enum EnConfirmStep { kConfirmed, kSendAgain, kUnconfirmed };
+    bool BeginConfirm(CSendCmdReceiveData* pCmd);
+    EnConfirmStep ConfirmReply(CSendCmdReceiveData* pCmd, bool got);
+    bool Confirming() const { return m_nConfirmNeed > 0; }
+    // The exchange ended otherwise (no reply, a failed send, the link
+    // stops); the command fails.
+    void AbandonConfirm();
+
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
     void ReportTransferProgress(int count, int need);
@@ -111,6 +127,10 @@ private:
     int m_nUnsettled = 0;
     int64_t m_nUnsettledUntilMs = 0;
     std::function<int64_t()> m_clock;
+    int m_nConfirmNeed = 0;
+    int m_nConfirmExchanges = 0;
+    int m_nConfirmDone = 0;
+    std::map<std::vector<std::string>, int> m_confirmSeen;
     int64_t Now() const;
     void GiveUpOwedReplies(int64_t now);
 };

@@ -85,6 +85,7 @@ void CDeviceChainIOTCP::CancelNotifyCallback() {
     if (m_pPending) {
         m_pPending->SetRetHRESULT(0xE0830033);
         m_pPending = nullptr;
+        AbandonConfirm();
         OweReply();
         m_idleCond.notify_all();
     }
@@ -100,9 +101,10 @@ void CDeviceChainIOTCP::NoteTraffic() {
     m_nNextReconnectMs = 0;
 }
 
-void CDeviceChainIOTCP::EndPending(uint64_t result) {
+void CDeviceChainIOTCP::EndPending(uint64_t result, bool owe) {
+    if (result != 0) AbandonConfirm();
     // Its reply (or the rest of it) may still come on this connection.
-    if (result != 0 && result != 0xE0831506) OweReply();
+    if (owe && result != 0 && result != 0xE0831506) OweReply();
     m_pPending->SetRetHRESULT(result);
     m_pPending = nullptr;
     NotifyRcvFinish();
@@ -147,8 +149,7 @@ bool CDeviceChainIOTCP::Reconnect() {
     return true;
 }
 
-bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
-    if (!m_socket.IsValid() && !Reconnect()) return false;
+int CDeviceChainIOTCP::WriteCommand(CSendCmdReceiveData* pCmd) {
     const unsigned gap = pCmd->GetPrcSubClass() == enPrcSubPlayBox ? kPlayBoxPaceUs : kPaceUs;
     m_pPaceTimer->SleepUntilElapsed(gap + 1);
 
@@ -161,9 +162,18 @@ bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
         if (n <= 0) break;
         sent += n;
     }
-    if (sent == len) {
+    if (sent > 0) {
         m_pPaceTimer->start();
         NoteTraffic();
+    }
+    return sent;
+}
+
+bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
+    if (!m_socket.IsValid() && !Reconnect()) return false;
+    const int len = static_cast<int>(pCmd->GetSendDataLen());
+    const int sent = WriteCommand(pCmd);
+    if (sent == len) {
         if (!pCmd->HasRetData()) {
             pCmd->SetRetHRESULT(0);
             return false;
@@ -173,16 +183,46 @@ bool CDeviceChainIOTCP::SendCommand(CSendCmdReceiveData* pCmd) {
         m_nPendingTimeoutMs = pCmd->GetTimeOut();
         m_nFrameCount = 0;
         m_fLastProgress = 0.0f;
+        BeginConfirm(pCmd);
         return true;
     }
     if (sent > 0) {
-        m_pPaceTimer->start();
-        NoteTraffic();
         pCmd->SetRetHRESULT(0xE0830023);
         return false;
     }
     pCmd->SetRetHRESULT(IsOpen() ? 0xE0830022 : 0xE0831513);
     return false;
+}
+
+void CDeviceChainIOTCP::EndReply() {
+    if (!Confirming()) {
+        EndPending(0);
+        return;
+    }
+    const EnConfirmStep step = ConfirmReply(m_pPending, true);
+    if (step == kConfirmed) {
+        EndPending(0);
+        return;
+    }
+    if (step == kSendAgain && !m_bStop) {
+        CSendCmdReceiveData* pCmd = m_pPending;
+        if (WriteCommand(pCmd) == int(pCmd->GetSendDataLen())) {
+            m_replyTimer.start();
+            m_nFrameCount = 0;
+            m_fLastProgress = 0.0f;
+            KeepUnsettled();
+            return;
+        }
+    }
+    // The last exchange was answered: nothing is owed.
+    EndPending(0xE0830034, false);
+}
+
+void CDeviceChainIOTCP::NoteStrayFrame(bool whole) {
+    if (OwesReplies())
+        NoteLateReply(whole);
+    else if (whole)
+        NoteUnsettledReply();
 }
 
 uint32_t CDeviceChainIOTCP::SendHeartbeatPack() {
@@ -292,7 +332,7 @@ void CDeviceChainIOTCP::ReadOnce() {
     }
     if (IsHeartbeatEcho()) return;
     // With no command waiting, a frame is dropped; it may be a reply owed.
-    if (!m_pPending) NoteLateReply(false);
+    if (!m_pPending) NoteStrayFrame(false);
 
     const uint32_t total = h == 4 ? uint32_t(m_rcvBuf[2] | (m_rcvBuf[3] << 8))
                                   : uint32_t(m_rcvBuf[3] | (m_rcvBuf[4] << 8));
@@ -309,9 +349,9 @@ void CDeviceChainIOTCP::ReadOnce() {
         // A bare header answers a waiting command; without one it may be a
         // reply owed.
         if (m_pPending)
-            EndPending(0);
+            EndReply();
         else
-            NoteLateReply(true);
+            NoteStrayFrame(true);
         return;
     }
     const uint32_t gathered = Gather(h, total, slowDetect ? rest : 0, deadlineMs);
@@ -324,7 +364,7 @@ void CDeviceChainIOTCP::ReadOnce() {
     }
 
     if (!m_pPending) {
-        NoteLateReply(gathered > h);
+        NoteStrayFrame(gathered > h);
         return;
     }
     if (gathered <= h || !m_pPending->HasRetData()) return;
@@ -349,11 +389,11 @@ void CDeviceChainIOTCP::ReadOnce() {
         default:
             break;  // S-family frames are not served here; the command times out
     }
-    if (done) EndPending(0);
+    if (done) EndReply();
 }
 
 void CDeviceChainIOTCP::EndShortFrame() {
-    if (!m_pPending) NoteLateReply(false);
+    if (!m_pPending) NoteStrayFrame(false);
     if (!m_pPending || !m_pPending->HasRetData()) return;
     EndPending(m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs ? 0xE0830033 : 0xE0830030);
 }

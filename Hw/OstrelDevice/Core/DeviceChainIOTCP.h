@@ -45,6 +45,13 @@ public:
 
 private:
     bool SendCommand(CSendCmdReceiveData* pCmd);
+    // Writes the command's bytes after the pace gap; the bytes written.
+    int WriteCommand(CSendCmdReceiveData* pCmd);
+    // The waiting command got its reply: it ends, or while replies are
+    // unsettled goes out again until the reply is confirmed.
+    void EndReply();
+    // A frame no command waits for.
+    void NoteStrayFrame(bool whole);
     // A fresh connection, counted when it is made.
     bool Reconnect();
     void SendLoop();
@@ -62,7 +69,7 @@ private:
     void EndShortFrame();
     bool IsHeartbeatEcho() const;
     void NoteTraffic();
-    void EndPending(uint64_t result);
+    void EndPending(uint64_t result, bool owe = true);
     void ClearRcvBuf();
 
     uint32_t m_nDeviceClass;

@@ -191,19 +191,6 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
     return true;
 }
 
-namespace {
-std::vector<std::string> Received(CSendCmdReceiveData* pCmd) {
-    std::vector<std::string> blocks;
-    for (int i = 0; i < pCmd->GetReceiveFrameCount(); ++i)
-        blocks.emplace_back(reinterpret_cast<const char*>(pCmd->GetReceiveData(i)),
-                            pCmd->GetReceiveDataLen(i));
-    return blocks;
-}
-void DropReceived(CSendCmdReceiveData* pCmd) {
-    for (int i = pCmd->GetReceiveFrameCount(); i > 0; --i) pCmd->DeleteReceiveData(i - 1);
-}
-}  // namespace
-
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     if (OwesReplies()) DrainLateReplies();
     m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
@@ -224,31 +211,21 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         Finish(whole ? 0 : 0xE0830022, true);
         return;
     }
-    // Replies given up on may come any time yet, and most replies name
-    // nothing of their request: what came may be one of them. A reply
-    // that came once more than they can count at least once as the
-    // command's own.
-    const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
-    KeepUnsettled();
+    const bool confirm = BeginConfirm(pCmd);
     uint64_t result = AwaitReply(pCmd);
     // No reply came: the command fails as it would anyway.
-    if (unsettled == 0 || result != 0) {
+    if (!confirm || result != 0) {
+        if (confirm) AbandonConfirm();
         Finish(result, true);
         return;
     }
-    // More unsettled than exchanges allowed: no reply can be told apart.
-    const int exchanges = unsettled < kMaxConfirmExchanges
-                              ? std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges)
-                              : 1;
-    std::map<std::vector<std::string>, int> seen;
-    bool confirmed = false;
-    for (int i = 0;; ++i) {
-        if (result == 0 && ++seen[Received(pCmd)] > unsettled) {
-            confirmed = true;
-            break;
+    for (;;) {
+        const EnConfirmStep step = ConfirmReply(pCmd, result == 0);
+        if (step != kSendAgain) {
+            Finish(step == kConfirmed ? 0 : 0xE0830034, true);
+            return;
         }
-        if (i + 1 >= exchanges || m_bStop) break;
-        DropReceived(pCmd);
+        if (m_bStop) break;
         if (OwesReplies()) DrainLateReplies();
         m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
         DrainSocket();
@@ -257,8 +234,8 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         KeepUnsettled();
         result = AwaitReply(pCmd);
     }
-    if (!confirmed) DropReceived(pCmd);
-    Finish(confirmed ? 0 : 0xE0830034, true);
+    AbandonConfirm();
+    Finish(0xE0830034, true);
 }
 
 uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {

@@ -1,6 +1,7 @@
 #include "DeviceChainIOUSB.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -79,19 +80,9 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
         return false;
     }
 
-    const uint32_t gap = m_nPrevSendLen > len ? 8000u : 6000u;
-    m_pPaceTimer->SleepUntilElapsed(gap);
-    m_nPrevSendLen = len;
-    m_pPaceTimer->start();
-
-    bool sent = m_usb.send(packets, total, 250) == total;
-    if (!sent) {
-        Reopen();
-        m_pPaceTimer->start();
-        sent = m_usb.send(packets, total, 250) == total;
-        if (!sent) Reopen();
-    }
-    if (!sent) {
+    if (OwesReplies()) DrainLateReplies();
+    if (UnsettledReplies() > 0) DrainUnsettled();
+    if (!SendPackets(packets, total, len)) {
         record->SetRetHRESULT(RC_SEND_FAILED);
         return false;
     }
@@ -99,7 +90,79 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
         record->SetRetHRESULT(RC_OK);
         return false;
     }
+    const bool confirm = BeginConfirm(record);
+    uint32_t rc = ReadReply(record);
+    if (confirm && rc != RC_OK) {
+        // No reply came: the command fails as it would anyway.
+        AbandonConfirm();
+    } else if (confirm) {
+        for (;;) {
+            const EnConfirmStep step = ConfirmReply(record, rc == RC_OK);
+            if (step != kSendAgain) {
+                rc = step == kConfirmed ? RC_OK : RC_REPLY_CHECK1;
+                break;
+            }
+            if (OwesReplies()) DrainLateReplies();
+            if (UnsettledReplies() > 0) DrainUnsettled();
+            if (!SendPackets(packets, total, len)) {
+                AbandonConfirm();
+                rc = RC_REPLY_CHECK1;
+                break;
+            }
+            KeepUnsettled();
+            rc = ReadReply(record);
+        }
+    }
+    record->SetRetHRESULT(rc);
+    return false;
+}
 
+bool CDeviceChainIOUSB::SendPackets(const unsigned char* packets, int total, int len) {
+    const uint32_t gap = m_nPrevSendLen > len ? 8000u : 6000u;
+    m_pPaceTimer->SleepUntilElapsed(gap);
+    m_nPrevSendLen = len;
+    m_pPaceTimer->start();
+
+    bool sent = m_usb.send(const_cast<unsigned char*>(packets), total, 250) == total;
+    if (!sent) {
+        Reopen();
+        m_pPaceTimer->start();
+        sent = m_usb.send(const_cast<unsigned char*>(packets), total, 250) == total;
+        if (!sent) Reopen();
+    }
+    return sent;
+}
+
+bool CDeviceChainIOUSB::EndsAReply(int len) const {
+    // The last packet of a reply carries its own number as the count.
+    for (int at = 0; at + 1 < len && at + 1 < int(sizeof(m_readBuf)); at += kPacketLen)
+        if (m_readBuf[at] != 0 && m_readBuf[at] == m_readBuf[at + 1]) return true;
+    return false;
+}
+
+void CDeviceChainIOUSB::DrainLateReplies() {
+    while (MustAwaitLateReplies()) {
+        const int n = m_usb.recv(m_readBuf, 1152, 5);
+        if (n <= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        NoteLateReply(EndsAReply(n));
+    }
+    std::memset(m_readBuf, 0, sizeof(m_readBuf));
+}
+
+void CDeviceChainIOUSB::DrainUnsettled() {
+    // Bounded, so a device that keeps sending cannot hold the send.
+    for (int i = 0; i < 64; ++i) {
+        const int n = m_usb.recv(m_readBuf, 1152, 1);
+        if (n <= 0) break;
+        if (EndsAReply(n)) NoteUnsettledReply();
+    }
+    std::memset(m_readBuf, 0, sizeof(m_readBuf));
+}
+
+uint32_t CDeviceChainIOUSB::ReadReply(CSendCmdReceiveData* record) {
     m_nFrameCount = 0;
     m_fLastProgress = 0.0f;
     m_nAnalysisRc = 0;
@@ -116,6 +179,7 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
     const int64_t started = MonotonicMs();
     const int64_t hardLimit = started + int64_t(NotifyWaitLimitMs(timeout, need));
     int64_t last = started;
+    bool done = false;
     for (;;) {
         const int64_t now = MonotonicMs();
         if (now - last > int64_t(timeout) || now > hardLimit) break;
@@ -127,7 +191,6 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
             continue;
         }
         last = MonotonicMs();
-        bool done = false;
         switch (record->GetPrcClass()) {
             case enSenderS:
                 done = AnalysisReadDataProcessorS(record);
@@ -143,16 +206,14 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
         }
         if (done) break;
     }
+    // A read that ended before its reply did, or on a reply that was not
+    // its own: the reply, or its rest, may still come.
+    if (!done || m_nAnalysisRc != 0) OweReply();
 
-    if (m_nAnalysisRc != 0)
-        record->SetRetHRESULT(m_nAnalysisRc);
-    else if (m_nFrameCount != 0 && m_nFrameCount != need)
-        record->SetRetHRESULT(RC_NO_REPLY);
-    else if (IsOpen() && record->GetAllReceiveDataLen() != 0)
-        record->SetRetHRESULT(RC_OK);
-    else
-        record->SetRetHRESULT(RC_NO_REPLY);
-    return false;
+    if (m_nAnalysisRc != 0) return m_nAnalysisRc;
+    if (m_nFrameCount != 0 && m_nFrameCount != need) return RC_NO_REPLY;
+    if (IsOpen() && record->GetAllReceiveDataLen() != 0) return RC_OK;
+    return RC_NO_REPLY;
 }
 
 bool CDeviceChainIOUSB::AnalysisReadDataProcessorS(CSendCmdReceiveData* record) {

@@ -33,6 +33,15 @@ protected:
     bool AnalyseDataFrame(CSendCmdReceiveData* record, EnFamily family, bool fpga);
     bool CheckAgainst(CSendCmdReceiveData* record, const unsigned char* data, int len);
     bool Reopen();
+    // The packets out, once more after a reopen when the first try fails.
+    bool SendPackets(const unsigned char* packets, int total, int len);
+    // Reads the reply of the command just sent; its result code.
+    uint32_t ReadReply(CSendCmdReceiveData* record);
+    // The device keeps what it sends until it is read: a reply that came
+    // after its command gave up is read before the next send.
+    void DrainLateReplies();
+    void DrainUnsettled();
+    bool EndsAReply(int len) const;
     uint16_t ProductID() const;
 
     int32_t m_nDeviceClass;

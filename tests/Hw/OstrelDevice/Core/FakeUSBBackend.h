@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "IUSBBackend.h"
@@ -30,6 +31,12 @@ public:
     void QueueRead(const std::string& bytes) {
         std::lock_guard<std::mutex> g(m_mutex);
         m_reads.push_back(bytes);
+    }
+    // A device that answers: bytes read only once the send numbered
+    // sendNumber (from 1) went out.
+    void QueueReadAfterSend(int sendNumber, const std::string& bytes) {
+        std::lock_guard<std::mutex> g(m_mutex);
+        m_afterSend.emplace_back(sendNumber, bytes);
     }
     std::vector<SSend> Sends() {
         std::lock_guard<std::mutex> g(m_mutex);
@@ -66,6 +73,9 @@ public:
                 return -7;  // time-out
             }
             *transferred = length;
+            const int number = int(m_sends.size());
+            for (const auto& a : m_afterSend)
+                if (a.first == number) m_reads.push_back(a.second);
             return 0;
         }
         std::string next;
@@ -92,6 +102,7 @@ private:
     IUSBBackend* m_prev;
     std::mutex m_mutex;
     std::deque<std::string> m_reads;
+    std::vector<std::pair<int, std::string>> m_afterSend;
     std::vector<SSend> m_sends;
     int m_readCalls = 0;
 };

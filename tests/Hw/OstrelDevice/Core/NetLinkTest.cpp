@@ -924,6 +924,9 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     StartSim(sim);
     sim.IgnoreTcp(Hex("99 99 04 00"), 4);
     sim.ExpectTcp(Hex("01"));  // never answered
+    // The first one's reply is then given up on but may still come: the
+    // second is confirmed by its reply coming twice.
+    sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
     sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
     CDeviceChainIOTCP link(2, Ip("127.0.21.60"), 9999);
     // The first one's reply never comes; the second does not wait long for it.
@@ -946,7 +949,9 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     link.CancelNotifyCallback();
     EXPECT_EQ(first.GetRetHRESULT(), RC_TCP_TIMEOUT);
     EXPECT_EQ(second.GetRetHRESULT(), RC_OK);
+    ASSERT_EQ(second.GetReceiveFrameCount(), 1);
     EXPECT_EQ(Block(second, 0), Hex("F1 00 05 00 22"));
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
 }
 
 // Regression: a reply that came after its command timed out stayed in the
@@ -1016,6 +1021,109 @@ TEST_F(TcpLink, LateReplyInTheStreamIsNotTheNextCommandsReply) {
     }  // the link closes, so the peer ends whatever it was sent
     peer.join();
     ::close(listener);
+}
+
+// Regression: a TCP reply given up on at the late-reply limit could still
+// come as the only answer to the next command and be taken as its own.
+TEST_F(TcpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+    const std::string stale = ZFrame(8), own = ZFrame(12), other = ZFrame(16);
+    const struct {
+        const char* what;
+        std::vector<std::string> replies;  // to each send of the second command
+        uint64_t result;
+    } cases[] = {
+        {"the stale reply first", {stale, own, own}, RC_OK},
+        {"its own reply twice", {own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own}, RC_OK},
+        {"never one twice", {stale, own, other, ZFrame(20)}, RC_REPLY_CHECK1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDeviceSimulator sim("127.0.21.70", 0, 9999);
+        StartSim(sim);
+        sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+        sim.ExpectTcp(first);  // its reply never comes in time
+        for (const std::string& r : c.replies) sim.ExpectTcp(second, {r});
+        std::atomic<int64_t> now{0};
+        CDeviceChainIOTCP link(2, Ip("127.0.21.70"), 9999);
+        link.SetLateReplyClock([&now] { return now.load(); });
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_TCP_TIMEOUT);
+        // Given up on. The clock stands still from here: every reply below
+        // comes in time.
+        now = CDeviceChainIO::kLateReplyLimitMs;
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, c.result);
+        if (c.result == RC_OK) {
+            ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+            EXPECT_EQ(Block(cmd, 0), own);
+        } else {
+            EXPECT_EQ(cmd.GetReceiveFrameCount(), 0);
+        }
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        EXPECT_TRUE(sim.Unexpected().empty());
+        // Settled: one send again.
+        now = 4 * CDeviceChainIO::kLateReplyLimitMs + 1000;
+        sim.ExpectTcp(second, {other});
+        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+        cmd.AddCheckData(SCheckData{0, 0xF1});
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), other);
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        EXPECT_TRUE(sim.Unexpected().empty());
+    }
+}
+
+namespace {
+struct STcpLinkSeen : CDeviceChainIOTCP {
+    using CDeviceChainIOTCP::CDeviceChainIOTCP;
+    int Unsettled() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return UnsettledReplies();
+    }
+};
+}  // namespace
+
+// The stale reply arriving with no command waiting settles it: the next
+// command is sent once.
+TEST_F(TcpLink, AFrameNoCommandWaitsForSettlesAnUnsettledReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
+    const std::string stale = ZFrame(8), own = ZFrame(12), other = ZFrame(16);
+    CDeviceSimulator sim("127.0.21.71", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 04 00"), 4);
+    sim.ExpectTcp(first);
+    sim.ExpectTcp(second, {own});
+    sim.ExpectTcp(second, {own});
+    std::atomic<int64_t> now{0};
+    STcpLinkSeen link(2, Ip("127.0.21.71"), 9999);
+    link.SetLateReplyClock([&now] { return now.load(); });
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_TCP_TIMEOUT);
+    now = CDeviceChainIO::kLateReplyLimitMs;
+    Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    ASSERT_EQ(link.Unsettled(), 1) << "a confirmed reply settles nothing";
+    sim.SendTcp(stale);
+    for (int i = 0; i < 5000 && link.Unsettled() != 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(link.Unsettled(), 0);
+    sim.ExpectTcp(second, {other});
+    Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), other);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    EXPECT_TRUE(sim.Unexpected().empty());
 }
 
 // Regression: after 3 s of silence the link reconnected on every 3 ms pass.

@@ -2,6 +2,7 @@
 // reading and its verdicts, and the reply analysis of each family.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 
@@ -262,6 +263,77 @@ TEST_F(USBLink, ReplyVerdicts) {
         EXPECT_EQ(fenxtest::ToHex(Stored(r)), fenxtest::ToHex(c.stored)) << c.name;
         EXPECT_GE(took, ms(c.minMs)) << c.name;
         EXPECT_LT(took, ms(c.minMs + 1500)) << c.name;
+    }
+}
+
+// Regression: the device keeps what it sends until the host reads it, so a
+// reply that came after its command gave up was read as the next command's.
+TEST_F(USBLink, LateReplyIsReadBeforeTheNextSend) {
+    CFakeUSBBackend usb;
+    CDeviceChainIOUSB link(3);
+    // Each look at the clock is a millisecond later.
+    std::atomic<int64_t> now{0};
+    link.SetLateReplyClock([&now] { return now++; });
+    const std::string late = Packet(1, 1, Hex("AA AA")), own = Packet(1, 1, Hex("BB BB"));
+    CSendCmdReceiveData r;
+    Command(r, Hex("01 01"), true);
+    r.SetTimeOut(50);
+    link.WriteRead(&r);
+    EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY);
+    usb.QueueRead(late);
+    usb.QueueReadAfterSend(2, own);
+    Command(r, Hex("01 02"), true);
+    r.SetTimeOut(500);
+    link.WriteRead(&r);
+    EXPECT_EQ(r.GetRetHRESULT(), RC_OK);
+    EXPECT_EQ(fenxtest::ToHex(Stored(r)), "BB BB") << "another command's reply is not this one's";
+    EXPECT_EQ(usb.Sends().size(), 2u) << "the owed reply came: nothing to confirm";
+}
+
+TEST_F(USBLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
+    const std::string stale = Packet(1, 1, Hex("AA")), own = Packet(1, 1, Hex("BB")),
+                      other = Packet(1, 1, Hex("CC"));
+    const struct {
+        const char* what;
+        std::vector<std::string> replies;  // to each send of the second command
+        uint64_t result;
+    } cases[] = {
+        {"the stale reply first", {stale, own, own}, RC_OK},
+        {"its own reply twice", {own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own}, RC_OK},
+        {"never one twice", {stale, own, other, Packet(1, 1, Hex("DD"))}, RC_REPLY_CHECK1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFakeUSBBackend usb;
+        CDeviceChainIOUSB link(3);
+        std::atomic<int64_t> now{0};
+        link.SetLateReplyClock([&now] { return now.load(); });
+        CSendCmdReceiveData r;
+        Command(r, Hex("01 01"), true);
+        r.SetTimeOut(50);
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY);
+        // Given up on; the clock stands still from here.
+        now = CDeviceChainIO::kLateReplyLimitMs;
+        for (size_t i = 0; i < c.replies.size(); ++i)
+            if (!c.replies[i].empty()) usb.QueueReadAfterSend(int(i) + 2, c.replies[i]);
+        Command(r, Hex("01 02"), true);
+        r.SetTimeOut(50);
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetRetHRESULT(), c.result);
+        EXPECT_EQ(fenxtest::ToHex(Stored(r)), c.result == RC_OK ? "BB" : "");
+        EXPECT_EQ(usb.Sends().size(), c.replies.size() + 1);
+        // Settled: one send again.
+        now = 4 * CDeviceChainIO::kLateReplyLimitMs + 1000;
+        const int sends = int(usb.Sends().size());
+        usb.QueueReadAfterSend(sends + 1, other);
+        Command(r, Hex("01 02"), true);
+        r.SetTimeOut(50);
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetRetHRESULT(), RC_OK);
+        EXPECT_EQ(fenxtest::ToHex(Stored(r)), "CC");
+        EXPECT_EQ(int(usb.Sends().size()), sends + 1);
     }
 }
 
