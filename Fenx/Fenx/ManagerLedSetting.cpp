@@ -1,8 +1,6 @@
 #include "ManagerLedSetting.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "BesideBar.h"
 #include "AutoDetectPause.h"
 #include "DemoProjectConfigDlg.h"
 #include "ConstantData.h"
@@ -360,24 +359,6 @@ void CManagerLedSetting::OnDemoRoundDone(const QString& found) {
     m_bOfferingDevices = false;
 }
 
-namespace {
-
-// Runs the work on a worker while the GUI thread's event loop keeps
-// painting and running queued calls and timers (user input waits, as under
-// the bar).
-void RunBesideBar(const std::function<void()>& work) {
-    QEventLoop loop;
-    QThread* worker = QThread::create(work);
-    // Queued: a worker that ends before exec still ends the loop.
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
-    delete worker;
-}
-
-}  // namespace
-
 void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
     if (!g_pSenderLogic || !g_pRuntimeData) return;
     // Asked for before a pause began: they wait for the rounds to drain them
@@ -403,10 +384,11 @@ void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
             CCustomProgressbar bar(GetParentWnd(), false);
             bar.setLabelText(tr("正在检测主控..."));
             bar.SetValue(1);
-            RunBesideBar([&] {
+            RunBesideBar(&bar, [&](const std::function<void(int)>&) {
                 for (int i = 0; i < asked.size(); ++i)
                     reads[size_t(i)] = asked[i] == -1 ? logic->DetectAllSenderRead(false)
                                                       : logic->DetectOneSenderRead(asked[i]);
+                return true;
             });
             bar.End();
         }
