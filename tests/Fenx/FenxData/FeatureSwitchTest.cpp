@@ -123,11 +123,14 @@ TEST(FeatureSwitches, ReadFromTheIniFile) {
         {"percent abc", "[Config]\nNetPortPercent=abc\n", nullptr,
          "read 1/1 save 1/1 net 0/0 demo 0/0 rotate 0 percent 99 only 0 pyc 0"},
     };
+    int n = 0;
     for (const Row& r : rows) {
-        QFile::remove(IniPath());
-        if (r.ini) Put(IniPath(), r.ini);
+        // A file of its own for each row (Qt's settings cache, as below).
+        const QString path = IniPath() + QString(".%1").arg(n++);
+        QFile::remove(path);
+        if (r.ini) Put(path, r.ini);
         CConfigData config;
-        EXPECT_EQ(config.Load_UI(IniPath()), r.ini != nullptr) << r.what;
+        EXPECT_EQ(config.Load_UI(path), r.ini != nullptr) << r.what;
         if (r.offered) {
             EXPECT_EQ(Offered(config), r.offered) << r.what;
         }
@@ -179,12 +182,16 @@ TEST(FeatureSwitches, CalibrationPageFollowsTheFilesSwitches) {
         {"[Config]\nSupportCalibration=0\nShowCalibration=1\n", false},
         {nullptr, false},
     };
+    int n = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "no file");
-        QFile::remove(IniPath());
-        if (c.file) Put(IniPath(), c.file);
+        // A file of its own for each case: Qt's settings cache takes a file
+        // rewritten to the same size within the same second as unchanged.
+        const QString path = IniPath() + QString(".%1").arg(n++);
+        QFile::remove(path);
+        if (c.file) Put(path, c.file);
         CConfigData config;
-        config.Load_UI(IniPath());
+        config.Load_UI(path);
         EXPECT_EQ(config.IsCalibrationPageSwitchedOn(), c.on);
         EXPECT_FALSE(config.IsShowCalibration());
         EXPECT_FALSE(config.IsSupportCalibration());
