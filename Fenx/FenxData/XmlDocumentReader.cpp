@@ -587,8 +587,9 @@ QTextCodec* CXmlDocumentReader::CodecOf(const QByteArray& head, int& skip, QStri
             why = Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件的XML声明格式错误。"));
             return nullptr;
         }
-        name = m.captured(3).mid(1).chopped(1).toLower();
-        if (m.captured(3).isEmpty()) name.clear();
+        // The encoding's name between its quotes; none when it is not given.
+        const QString quoted = m.captured(3);
+        if (quoted.size() >= 2) name = quoted.mid(1, quoted.size() - 2).toLower();
     }
     QTextCodec* named = name.isEmpty() ? nullptr : QTextCodec::codecForName(name.toLatin1());
     if (!name.isEmpty() && !named) {
