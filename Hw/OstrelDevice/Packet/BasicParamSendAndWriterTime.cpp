@@ -109,9 +109,15 @@ float CBasicParamSendAndWriter::ShapeModuleSaveTime(bool serial, long long pixel
 
 float CBasicParamSendAndWriter::GetTimeForSaveShapeModuleParam() {
     if (!m_pRcvGeneral || !m_pRcvGeneral->m_pShapeModule) return 0.0f;
-    // The shaped cabinets' card tables are not produced yet: their lengths
-    // are 0, and so is their time.
-    return ShapeModuleSaveTime(m_pRcvGeneral->GetSerialType() != 0, 0, 0);
+    // The card tables were converted before the estimate is made.
+    CShapeModuleManager& shape = *m_pRcvGeneral->m_pShapeModule;
+    if (m_pRcvGeneral->GetSerialType() != 0) {
+        const CShapeModuleSerialManager* s = shape.GetShapeModuleSerialManager();
+        if (!s) return 0.0f;
+        return ShapeModuleSaveTime(true, s->GetProtocolPixelDataLen(), s->GetProtocolPinDataLen());
+    }
+    const CShapeModuleParallelManager* p = shape.GetShapeModuleParallelManager();
+    return p ? ShapeModuleSaveTime(false, p->GetProtocolPixelDataLen(), 0) : 0.0f;
 }
 
 uint32_t CBasicParamSendAndWriter::CalculateTimeEx(uint32_t /*flags*/) {

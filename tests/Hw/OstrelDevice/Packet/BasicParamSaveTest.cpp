@@ -423,6 +423,8 @@ TEST_F(ItemTest, ShapedTablesOfTheModel) {
     s.GetShapeModuleSerailAllRectInfo()->AddRectInfo(&m);
     ASSERT_EQ(s.ShapeModuleDataConversion(), RC_OK);
     g.m_serialType = 0x11;
+    // A save estimates one second per table of up to 65535 bytes.
+    EXPECT_FLOAT_EQ(w.GetTimeForSaveShapeModuleParam(), 2000.0f);
     ASSERT_EQ(w.DoSendShapeModuleParam(), RC_OK);
     const std::string pins =
         Hex("00 00 40 01 80 02 00 03 40 04 80 05 C0 06 C0 07 C0 08 C0 09 "
@@ -452,6 +454,7 @@ TEST_F(ItemTest, ShapedTablesOfTheModel) {
     pm.SetPsc(16);
     p.GetShapeModuleParallelAllRectInfo()->AddRectInfo(&pm);
     ASSERT_EQ(p.ShapeModuleDataConversion(), RC_OK);
+    EXPECT_FLOAT_EQ(w.GetTimeForSaveShapeModuleParam(), 1000.0f);
     ASSERT_EQ(w.DoSendShapeModuleParam(), RC_OK);
     std::string pixels = Hex("00 18 05");
     for (int k = 1; k < 16; ++k) pixels += Hex("FF FF FF");
