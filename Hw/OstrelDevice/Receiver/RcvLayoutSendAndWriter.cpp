@@ -439,6 +439,21 @@ void CRcvLayoutSendAndWriter::CalculateTime() {
         const EnPrcClass c = m_pDeviceInfo ? m_pDeviceInfo->GetPrcClass() : enPrcUnknown;
         if (c == enSenderZ) T += Sw * N;
         T += 2 * Rw * float(m_nBackupConnCount);
+        // The backup ports get the connection image through their own
+        // erase and blocks.
+        int q = 0;
+        const int ports = std::min(GetPortCount(), int(CRcvLayout::PORT_COUNT));
+        for (const SenderPortRcvCount& e : m_vecPortRcvCounts) {
+            const int s = int(e.senderIndex);
+            for (int p = 0; p < ports; ++p)
+                if (e.rcvCount[p] && (m_pRcvLayout->GetBackupDestSender(s) != -1 ||
+                                      m_pRcvLayout->GetBackupDestPort(s, p) != -1))
+                    ++q;
+        }
+        if (q > 0) {
+            const float Q = float(q);
+            T += Cp * Q + Ew + Cp * Q * blocks + Pw * Q * blocks + Bp * blocks;
+        }
         if (c == enProcessorV) T += 6000;
     }
     m_fTotalTime = T;

@@ -474,11 +474,17 @@ bool CReceiverInfo::IsAllSupportFactoryRcvParam(uint32_t s, int p) {
     return AllMatching(s, p, -1, false, [](const SRcvCardInfo& r) { return r.bFactoryRcvParam; });
 }
 bool CReceiverInfo::IsAllSupportMultiBlendline(uint32_t s, int p, int& segments, int& subCount) {
-    return AllMatching(s, p, -1, false, [&](const SRcvCardInfo& r) {
-        segments = (r.multiBlendline >> 4) + 1;
-        subCount = r.multiBlendline & 15;
-        return r.multiBlendline >= 16;
-    });
+    if (m_vecRcvInfo.empty()) return false;
+    // Every matching card is visited, a failing one included: the outputs
+    // are those of the last one.
+    bool all = true;
+    for (const SRcvCardInfo* r : m_vecRcvInfo) {
+        if (!r || !MatchIndex(r, s, p, -1)) continue;
+        segments = (r->multiBlendline >> 4) + 1;
+        subCount = r->multiBlendline & 15;
+        if (r->multiBlendline < 16) all = false;
+    }
+    return all;
 }
 bool CReceiverInfo::IsAllAmbrovelRcv(uint32_t s, int p, int k) {
     return AllMatching(s, p, k, true, [](const SRcvCardInfo& r) { return r.cardType == 29; });

@@ -51,6 +51,7 @@ public:
     using CRcvLayoutSendAndWriter::m_layoutImage;
     using CRcvLayoutSendAndWriter::m_nBackupConnCount;
     using CRcvLayoutSendAndWriter::m_nConnCount;
+    using CRcvLayoutSendAndWriter::m_nUsedPortCount;
     using CRcvLayoutSendAndWriter::m_pBackupConnRecords;
     using CRcvLayoutSendAndWriter::m_pConnRecords;
     using CRcvLayoutSendAndWriter::m_pRcvLayout;
@@ -852,6 +853,39 @@ TEST(LayoutWriterBackup, RecordsAreSizedByWhatTheyHoldNotByTheMainPaths) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w.m_pBackupConnRecords[i].port, 1 + i / 2);
         EXPECT_EQ(w.m_pBackupConnRecords[i].position, 1 - i % 2);
+    }
+}
+
+TEST(LayoutWriterBackup, TheTimeEstimateCountsTheBackupPortsCopyOfTheImage) {
+    // Weights 20 per pack and record, 5 ms per packet, 10 ms per block round,
+    // 3000 ms for an erase; one sender, one used port, two image blocks,
+    // three main and three backup records, no packs.
+    struct Case {
+        const char* what;
+        bool backup, sendOnly;
+        float total;
+    } cases[] = {
+        // 20 + (120 + 120 + 3005 + 10 + 40 + 20) + 120
+        {"no backup port", false, false, 3455},
+        // ... + 5 + 3000 + 10 + 40 + 20 for the one backed-up port
+        {"port 0 backed up by port 1", true, false, 6530},
+        {"send only: the senders alone", true, true, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited}, {0, 0, 1, 10, 0, 10, 10, kInited}});
+        if (c.backup) BackupOf(l, 0, 1, 0, 0);
+        CTestWriter w(&l);
+        w.Lists();
+        ASSERT_EQ(w.m_vecPortRcvLists.size(), 1u);
+        w.m_bSendOnly = c.sendOnly;
+        w.m_nConnCount = 3;
+        w.m_nBackupConnCount = 3;
+        w.m_nUsedPortCount = 1;
+        w.m_layoutImage.SetBufSize(512);
+        w.CalculateTime();
+        EXPECT_FLOAT_EQ(w.m_fTotalTime, c.total);
     }
 }
 

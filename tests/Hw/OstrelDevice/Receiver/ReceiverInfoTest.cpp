@@ -117,6 +117,15 @@ TEST(ReceiverInfo, FeaturePredicatesOnEmptyAndFilledStores) {
     EXPECT_TRUE(s.IsAllSupportMultiBlendline(0, 0, segments, sub));
     EXPECT_EQ(segments, 2);
     EXPECT_EQ(sub, 0);
+    // A card without the feature fails the test, and the outputs still come
+    // from the last matching card.
+    b->multiBlendline = 0x05;
+    auto* c = Card(0, 0, 2);
+    c->multiBlendline = 0x31;
+    s.AddRcvInfo(c);
+    EXPECT_FALSE(s.IsAllSupportMultiBlendline(0, 0, segments, sub));
+    EXPECT_EQ(segments, 4);
+    EXPECT_EQ(sub, 1);
 }
 
 TEST(ReceiverInfo, TwoCardsWithCodesThreeAndOne) {
