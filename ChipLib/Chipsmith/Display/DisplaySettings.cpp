@@ -10,6 +10,7 @@
 #include "FixOEBigValue.h"
 #include "MainPart.h"
 #include "NeighbourServices.h"
+#include "OeArray.h"
 #include "ParamImageGen.h"
 #include "RegisterWords.h"
 #include "ScanModes.h"
@@ -285,7 +286,9 @@ int GetBrightUtilization6619(int* value) {
         const ntmode9935rec& m = r.mode9935;
         const sc9935_16t16& t = data_9935_16t16;
         const double s = Sum(t.oe_tbl, 64 * 64, 0, m.subframeCount9935, m.tNumber9935);
-        const int div = t.oe_div > 0 ? t.oe_div : 1;
+        // The OE divider of the last calculation, not the first-frame
+        // multiplier the record keeps beside it.
+        const int div = m_n9935OEDiv > 0 ? m_n9935OEDiv : 1;
         const double x = static_cast<double>(div * F * N * g * m.refreshMultiple9935) * s;
         u = std::sqrt(x / (K * 1000000.0)) * 100.0;
     } else if (Is9919Family(id)) {

@@ -1,7 +1,10 @@
 // Brightness, shift length, contrast, gamma, version, utilisation and field
 // frequency.
+#include <cmath>
+
 #include "DisplayFixture.h"
 #include "DisplaySettings.h"
+#include "OeArray.h"
 #include "Sc9935Records.h"
 #include "SettingAccessors.h"
 
@@ -228,6 +231,40 @@ TEST_F(DisplayTest, TotalLineModes) {
             mode == 6 || mode == 7 || mode == 8 || mode == 10 || mode == 11 || mode == 15;
         EXPECT_EQ(HasTotalLine(), expected) << mode;
     }
+}
+
+// The 9935 family: square root of (OE divider x F x N x g x frame multiple x
+// the OE sum of the row's sub-frames and T count) over the clock in Hz, in
+// percent. The first-frame multiplier the record keeps beside the divider
+// takes no part (with the 9935 at version 9 and scan 8 it is 1 where the
+// divider is 3).
+TEST_F(DisplayTest, UtilisationOfThe9935UsesTheOeDivider) {
+    struct SCase {
+        int version, scan, minPulse;
+    } const cases[] = {{0, 8, 5}, {0, 32, 9}, {9, 8, 5}, {9, 8, 9}, {9, 32, 20}};
+    bool differ = false;
+    for (const SCase& c : cases) {
+        m_nScan = c.scan;
+        Loaded(8, c.version);
+        ASSERT_GT(m_nResultNum, 0);
+        m_nDefaultIndex = 0;
+        m_nMinPulse = c.minPulse;
+        m_dDeltaK = 0.6;
+        int value = 0;
+        ASSERT_EQ(GetBrightUtilization6619(&value), 0);
+        const ntmode9935rec& m = m_ResultTable[m_nDefaultIndex].mode9935;
+        double sum = 0.0;
+        for (int i = 0; i < m.subframeCount9935; ++i)
+            for (int j = 0; j < m.tNumber9935; ++j)
+                sum += data_9935_16t16.oe_tbl[m.tNumber9935 * i + j];
+        const double x =
+            double(m_n9935OEDiv) * m_nFieldFrequence * m_nScan * m.refreshMultiple9935 * sum;
+        const double u = std::sqrt(x / (Tsclk * 1000000.0)) * 100.0;
+        ASSERT_LT(u, 95.0) << c.version << " " << c.scan;
+        EXPECT_EQ(value, static_cast<int>(u)) << c.version << " " << c.scan << " " << c.minPulse;
+        differ = differ || data_9935_16t16.oe_div != m_n9935OEDiv;
+    }
+    EXPECT_TRUE(differ);
 }
 
 }  // namespace
