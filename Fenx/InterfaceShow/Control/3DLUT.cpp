@@ -59,7 +59,8 @@ C3DLUT::C3DLUT(QWidget* parent) : CBaseWidget(parent) {
     setMinimumHeight(650);
     setFixedWidth(960);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
-    setBackGroundColor(QColor(33, 34, 35), 0, QRect());
+    // Radii 0, 12, 12, 0: the rectangle from (0, 12) to (11, 11).
+    setBackGroundColor(QColor("#212223"), 0, QRect(QPoint(0, 12), QPoint(11, 11)));
     InitControl();
 }
 

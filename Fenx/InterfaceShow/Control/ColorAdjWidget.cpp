@@ -359,7 +359,7 @@ void CColorAdjWidget::RefreshWindow() {
         }
         const int t = s->GetColorTempValue();
         if (t > 0 || ModeOn() || v) showValue(m_pTempSlider, m_pTempBox, qMax(2000, t));
-        const bool skipGains = (t > 0 || ModeOn()) && !v && bInit;
+        const bool skipGains = t > 0 && ModeOn() && !v && bInit;
         if (!skipGains) {
             bInit = true;
             const QColor c = s->GetCurColorRGB();

@@ -581,7 +581,8 @@ uint32_t CColorCube::DoColorCubeSave(bool save, bool allSenders) {
         }
     }
     if (save) {
-        if (!IsProcessorV()) result = g_pSenderLogic->SaveParamToSender(t);
+        // A refused send is a failed save, whatever keeping the old values answers.
+        if (!IsProcessorV() && result == 0) result = g_pSenderLogic->SaveParamToSender(t);
         Inform(this, result == 0 ? tr("保存成功") : tr("保存失败"));
     }
     return result;

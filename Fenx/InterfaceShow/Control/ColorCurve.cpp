@@ -347,12 +347,17 @@ void CColorCurve::DoSaveCurve(bool save, bool allSenders) {
     const bool all = s->GetColorCurveIsAllSignal() || allSenders;
     const bool processor = IsProcessorV();
     std::unique_ptr<CCustomProgressbar> bar;
+    // A send the device refused makes the save a failed one.
+    uint32_t failed = 0;
+    auto note = [&failed](uint32_t r) {
+        if (!failed) failed = r;
+    };
     if (save) {
         bar = std::make_unique<CCustomProgressbar>(this);
         bar->setLabelText(tr("保存中..."));
         bar->SetRange(0, 100);
         if (processor && g_pFeedstageLogic)
-            g_pFeedstageLogic->SetInputVideoColorCurveClear(target, slot, source, all);
+            note(g_pFeedstageLogic->SetInputVideoColorCurveClear(target, slot, source, all));
         for (int v = 0; v < 20; v += 2) {
             bar->SetValue(v);
             Pause(200);
@@ -368,13 +373,14 @@ void CColorCurve::DoSaveCurve(bool save, bool allSenders) {
             onOff.unread = type;
             onOff.enable = on ? 1 : 0;
             onOff.toAllSignal = all;
-            g_pFeedstageLogic->SetInputVideoColorCurveOnOff(target, &onOff);
+            note(g_pFeedstageLogic->SetInputVideoColorCurveOnOff(target, &onOff));
             SColorCurveDepth depth;
             depth.slotNum = slot;
             depth.videoIndex = source;
             depth.depth = uint8_t(s->GetColorDepth());
             depth.toAllSignal = all;
             const uint32_t r = g_pFeedstageLogic->SetInputVideoColorCurveDepth(target, &depth);
+            note(r);
             if (r == 0 && s->GetColorCurveIsAllSignal()) {
                 std::vector<SSignalPosInfo> inputs;
                 g_pFeedstageLogic->GetProcessorInputNumberList(index, inputs);
@@ -384,12 +390,12 @@ void CColorCurve::DoSaveCurve(bool save, bool allSenders) {
             }
         }
     } else {
-        g_pSenderLogic->SetSenderColorCurveEnable(index, on ? 1 : 0);
-        g_pSenderLogic->SetSenderColorCurveBitWidth(index, uint8_t(s->GetColorDepth()));
+        note(g_pSenderLogic->SetSenderColorCurveEnable(index, on ? 1 : 0));
+        note(g_pSenderLogic->SetSenderColorCurveBitWidth(index, uint8_t(s->GetColorDepth())));
     }
-    m_pView->SaveColorCurveParam(bar.get(), save, m_pAllSignal->isChecked(), allSenders);
-    uint32_t result = 0;
-    if (save) result = g_pSenderLogic->SaveParamToSender(target);
+    note(m_pView->SaveColorCurveParam(bar.get(), save, m_pAllSignal->isChecked(), allSenders));
+    uint32_t result = failed;
+    if (save && !failed) result = g_pSenderLogic->SaveParamToSender(target);
     if (bar) bar->End();
     if (save) Inform(this, result == 0 ? tr("保存成功") : tr("保存失败"));
 }

@@ -210,18 +210,21 @@ void CColorCurveView::ResetColorCurve(bool all) {
     update();
 }
 
-void CColorCurveView::SaveColorCurveParam(CCustomProgressbar* bar, bool save, int toAll,
-                                          int allSenders) {
-    if (!Sender()) return;
+uint32_t CColorCurveView::SaveColorCurveParam(CCustomProgressbar* bar, bool save, int toAll,
+                                              int allSenders) {
+    if (!Sender()) return 0;
+    uint32_t failed = 0;
     // The page gives the bar the range 20 to 100 before the tables.
     const int start = 20;
     const int end = 100;
     for (int c = 0; c < 4; ++c) {
-        SetDelta(c, save ? 1 : 0, toAll != 0, allSenders != 0);
+        const uint32_t r = SetDelta(c, save ? 1 : 0, toAll != 0, allSenders != 0);
+        if (!failed) failed = r;
         if (bar) bar->SetValue(start + c * (end - start) / 5);
         if (save) Pause(200);
     }
-    SetAdjPoint(toAll != 0, allSenders != 0);
+    const uint32_t r = SetAdjPoint(toAll != 0, allSenders != 0);
+    return failed ? failed : r;
 }
 
 // ---- curve building ----
@@ -449,9 +452,10 @@ QList<uint32_t> CColorCurveView::DeltaTable(int curve) const {
     return out;
 }
 
-void CColorCurveView::SetDelta(int curve, unsigned char save, bool toAll, bool allSenders) {
+uint32_t CColorCurveView::SetDelta(int curve, unsigned char save, bool toAll, bool allSenders) {
     const QList<uint32_t> words = DeltaTable(curve);
-    if (words.isEmpty() || !g_pSenderLogic) return;
+    if (words.isEmpty() || !g_pSenderLogic) return 0;
+    uint32_t failed = 0;
     CSender* s = Sender();
     const int depth = s ? s->GetColorDepth() : 8;
     const SDepth d = DepthOf(depth);
@@ -474,14 +478,20 @@ void CColorCurveView::SetDelta(int curve, unsigned char save, bool toAll, bool a
         record.curveParam3 = uint8_t(p);
         for (int i = 0; i < 256; ++i) PutLe32(record.deltaData + 4 * i, words[p * 256 + i]);
         record.toAllSignal = toAll || allSenders;
-        g_pSenderLogic->SetSenderColorCurveDeltaArray(target, &record);
+        const uint32_t r = g_pSenderLogic->SetSenderColorCurveDeltaArray(target, &record);
+        if (!failed) failed = r;
         if (save && d.packets > 1) Pause(200);
     }
+    return failed;
 }
 
-void CColorCurveView::SetAdjPoint(bool toAll, bool allSenders) {
+uint32_t CColorCurveView::SetAdjPoint(bool toAll, bool allSenders) {
     CSender* s = Sender();
-    if (!s || !g_pSenderLogic) return;
+    if (!s || !g_pSenderLogic) return 0;
+    uint32_t failed = 0;
+    auto note = [&failed](uint32_t r) {
+        if (!failed) failed = r;
+    };
     const int slot = s->GetSelSubBoardIndex();
     int source = 0;
     int type = 0;
@@ -512,7 +522,7 @@ void CColorCurveView::SetAdjPoint(bool toAll, bool allSenders) {
             for (int i = 0; i < 2 * count; ++i) PutLe16(record.points + 2 * i, int16_t(pairs[i]));
             record.toAllSignal = toAll;
             if (g_pFeedstageLogic)
-                g_pFeedstageLogic->SetInputVideoColorCurveAdjPoint(target, &record);
+                note(g_pFeedstageLogic->SetInputVideoColorCurveAdjPoint(target, &record));
             if (toAll && g_pFeedstageLogic) {
                 std::vector<SSignalPosInfo> inputs;
                 g_pFeedstageLogic->GetProcessorInputNumberList(m_nSenderIndex, inputs);
@@ -524,19 +534,20 @@ void CColorCurveView::SetAdjPoint(bool toAll, bool allSenders) {
         }
         s->SetColorCurveAdjPoint(c, list, slot, 0);
         if (!toAll) {
-            g_pSenderLogic->SetSenderColorCurveAdjustPoints(target, pairs, uint8_t(slot),
-                                                            uint8_t(ChannelCode(c)), count);
+            note(g_pSenderLogic->SetSenderColorCurveAdjustPoints(target, pairs, uint8_t(slot),
+                                                                 uint8_t(ChannelCode(c)), count));
             continue;
         }
         const int boards = g_pSenderLogic->GetSubBoardCount(m_nSenderIndex);
         for (int b = 0; b < boards; ++b) {
             const int t = g_pSenderLogic->GetSubBoardType(m_nSenderIndex, b);
             if (!CGradingTargetMenu::IsListedZBoard(t)) continue;
-            g_pSenderLogic->SetSenderColorCurveAdjustPoints(target, pairs, uint8_t(t),
-                                                            uint8_t(ChannelCode(c)), count);
+            note(g_pSenderLogic->SetSenderColorCurveAdjustPoints(target, pairs, uint8_t(t),
+                                                                 uint8_t(ChannelCode(c)), count));
             if (t != slot) s->SetColorCurveAdjPoint(c, list, t, 0);
         }
     }
+    return failed;
 }
 
 // ---- mouse ----
@@ -591,8 +602,11 @@ bool CColorCurveView::AddAdjustPoint(const QPoint& pos) {
 
 bool CColorCurveView::DeleteAdustPoint(const QPoint& pos) {
     const QPointF at(pos);
-    for (int k = 0; k < 4; ++k) {
-        const int c = (m_nCurCurve + k) % 4;
+    // The current curve first, then the others in index order (no wrap).
+    int order[4] = {m_nCurCurve};
+    for (int c = 0, k = 1; c < 4; ++c)
+        if (c != m_nCurCurve) order[k++] = c;
+    for (int c : order) {
         QList<QPointF>& adj = m_adjust[c];
         if (adj.size() < 3) continue;
         for (int i = 1; i + 1 < adj.size(); ++i) {

@@ -28,7 +28,8 @@ public:
     void SetLocked(bool linked);
     void SetToAllSignals(bool on);
     void ResetColorCurve(bool all);
-    void SaveColorCurveParam(CCustomProgressbar* bar, bool save, int toAll, int allSenders);
+    // The first refused send, 0 when every send was taken.
+    uint32_t SaveColorCurveParam(CCustomProgressbar* bar, bool save, int toAll, int allSenders);
 
     static uint32_t SetFloatToDWord(float value, unsigned char integerBits,
                                     unsigned char fractionBits, unsigned char depth);
@@ -71,8 +72,8 @@ private:
     static void GetLinePoint(QPointF a, QPointF b, QList<QPointF>& out);
     static bool IsSamePoint(QPointF a, QPointF b);
     static bool IsAdjcentPoint(QPointF a, QPointF b);
-    void SetDelta(int curve, unsigned char save, bool toAll, bool allSenders);
-    void SetAdjPoint(bool toAll, bool allSenders);
+    uint32_t SetDelta(int curve, unsigned char save, bool toAll, bool allSenders);
+    uint32_t SetAdjPoint(bool toAll, bool allSenders);
     void CopyCurrentToOthers();
     void MakeCurrent(int curve);
     static bool Hit(QPointF a, QPointF b);

@@ -220,6 +220,13 @@ TEST_F(Lut, ControlsAndTheirFirstShow) {
     EXPECT_EQ(area->size(), QSize(912, 520));
     const QPoint inArea = area->mapTo(page, QPoint(20, 20));
     EXPECT_EQ(QColor(shot.pixel(inArea)), QColor("#18191B"));
+    // The page's own background: #212223, its right-hand corners 12 round.
+    const QString background = page->GetBackground()->styleSheet();
+    EXPECT_TRUE(background.contains("rgb(33,34,35);")) << background.toStdString();
+    EXPECT_TRUE(
+        background.contains("border-top-left-radius: 0px; border-top-right-radius: 12px ; "
+                            "border-bottom-right-radius:12px; border-bottom-left-radius: 0px;"))
+        << background.toStdString();
     EXPECT_TRUE(C3DLUT::GetSliderStyle(0).contains("128, 128, 128, 255"));
     EXPECT_TRUE(C3DLUT::GetSliderStyle(1).contains("0, 255, 0, 255"));
     EXPECT_TRUE(C3DLUT::GetSliderStyle(2).contains("0, 0, 128, 255"));

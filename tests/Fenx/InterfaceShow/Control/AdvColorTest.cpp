@@ -356,6 +356,16 @@ TEST_F(AdvColour, SaveReportsAndSaveToAllReachesEverySender) {
     EXPECT_EQ(boxes.last(), "保存失败");
 }
 
+TEST_F(AdvColour, ARefusedSendIsAFailedSave) {
+    AddZ({113});
+    MakeCube();
+    sender.calls.clear();
+    sender.cubeResult = 0x80000001;
+    EXPECT_EQ(cube->DoColorCubeSave(true, false), 0x80000001u);
+    EXPECT_EQ(boxes, QStringList{"保存失败"});
+    EXPECT_EQ(sender.calls, QStringList{"SetSenderColorCubeInfo(0)"});
+}
+
 TEST_F(AdvColour, SaveWithoutASenderFails) {
     cube = new CColorCube(parent.get());
     EXPECT_EQ(cube->DoColorCubeSave(true, false), 0x80000008u);

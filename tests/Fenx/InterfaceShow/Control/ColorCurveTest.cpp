@@ -326,6 +326,21 @@ TEST_F(Curves, RightPressRemovesAnInnerPoint) {
     EXPECT_EQ(Stored(2).size(), 2);
 }
 
+// After the current curve the right press looks at the others from curve 0
+// on, not from the one after the current.
+TEST_F(Curves, RightPressSearchesTheOthersInIndexOrder) {
+    AddZ();
+    for (int c : {0, 1, 3}) Store(c, {{0, 1}, {0.5, 0.3}, {1, 0}});
+    Make();
+    view->SetCurSelectCurve(2);
+    const QPointF inner = view->AdjustPoints(0)[1];
+    QTest::mousePress(view, Qt::RightButton, Qt::NoModifier, inner.toPoint());
+    EXPECT_EQ(view->AdjustPoints(0).size(), 2);
+    EXPECT_EQ(view->AdjustPoints(1).size(), 3);
+    EXPECT_EQ(view->AdjustPoints(3).size(), 3);
+    EXPECT_EQ(view->CurSelectCurve(), 0);
+}
+
 // End points stay on their edge in its middle band, slide along the top or
 // bottom edge in the 50-pixel bands, and keep 30 pixels from a neighbour.
 TEST_F(Curves, DraggingEndPointsKeepsThemOnTheBorder) {
@@ -487,6 +502,19 @@ TEST_F(Curves, SaveSequenceWithItsPauses) {
     sender.saveResult = 0x80000001;
     page->SaveButton()->click();
     EXPECT_EQ(boxes.last(), "保存失败");
+}
+
+// A table the device refused is a failed save: the device is not asked to
+// keep what it has, and the message says so.
+TEST_F(Curves, ARefusedTableIsAFailedSave) {
+    AddZ(8);
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Make();
+    sender.curveTableResult = 0x80000001;
+    page->SaveButton()->click();
+    EXPECT_EQ(sender.curveTables.size(), 4);
+    EXPECT_FALSE(sender.calls.contains("SaveParamToSender(0)"));
+    EXPECT_EQ(boxes, QStringList{"保存失败"});
 }
 
 // On a processor: the clear first, the switch and depth records to the

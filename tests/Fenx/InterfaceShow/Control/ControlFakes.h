@@ -98,6 +98,7 @@ public:
     }
     // The colour curve sends, in order, and the records they carried.
     QList<SColorCurveData> curveTables;
+    uint32_t curveTableResult = 0;
     struct SCurvePointsSent {
         int index;
         int board;
@@ -121,7 +122,7 @@ public:
                      .arg(curve->curveParam3)
                      .arg(curve->curveParam1);
         curveTables << *curve;
-        return 0;
+        return curveTableResult;
     }
     uint32_t SetSenderColorCurveAdjustPoints(int i, unsigned short* points, uint8_t board,
                                              uint8_t channel, int count) override {

@@ -616,6 +616,33 @@ TEST_F(ColorAdj, DragRedSendsUnsavedStepsAndOneSaved) {
     EXPECT_EQ(panel->GetColourBox(0)->value(), 110);
 }
 
+// After the first read only a sender in temperature mode with a positive
+// temperature keeps the user's gains; one in RGB mode shows its own, whatever
+// temperature it keeps beside them.
+TEST_F(ColorAdj, GainsReadBackUnlessInTemperatureMode) {
+    const QColor gains[3] = {QColor(10, 20, 30), QColor(40, 50, 60), QColor(70, 80, 90)};
+    for (int i = 0; i < 3; ++i) {
+        CSender* s = Project().GetSender(i);
+        s->SetCurColorRGB(gains[i]);
+        s->SetColorTempValue(6500);
+        s->SetAdjByColorTemp(i == 2);
+    }
+    auto shown = [this] {
+        return QColor(int(panel->GetColourBox(0)->value()), int(panel->GetColourBox(1)->value()),
+                      int(panel->GetColourBox(2)->value()));
+    };
+    SelectSenders({0});
+    panel->RefreshWindow();
+    EXPECT_EQ(shown(), gains[0]);
+    SelectSenders({1});
+    panel->RefreshWindow();
+    EXPECT_EQ(shown(), gains[1]) << "an RGB-mode sender with a kept temperature";
+    SelectSenders({2});
+    panel->RefreshWindow();
+    EXPECT_EQ(shown(), gains[1]) << "temperature mode keeps the last gains";
+    EXPECT_EQ(panel->GetColourSlider(0)->value(), gains[1].red());
+}
+
 TEST_F(ColorAdj, PresetsAndTheRoot) {
     Select({Node(EnAllProcessorNode, 0)});
     panel->RefreshWindow();
