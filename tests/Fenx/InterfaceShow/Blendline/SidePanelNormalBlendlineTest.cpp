@@ -180,6 +180,21 @@ TEST_F(SidePanelNormalTest, CorrectionSwitchVerifiesAndResetsSeamsOnASourceChang
     }
 }
 
+TEST_F(SidePanelNormalTest, TheCorrectionSwitchAndTheReadBackSaySetting) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.barLabels.clear();
+    panel->ActionSlots(100, 4);
+    ASSERT_FALSE(receiver.barLabels.isEmpty());
+    EXPECT_EQ(receiver.barLabels.first(), "设置...");
+    receiver.barLabels.clear();
+    panel->ActionSlots(101, 0);
+    EXPECT_EQ(receiver.barLabels, QStringList{"设置..."});
+}
+
 TEST_F(SidePanelNormalTest, SeamModeRefusals) {
     MakeScreen(2);
     // Correction off.
