@@ -176,7 +176,6 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
             g_pModuleDataBlendline->AdaptiveScaling();
         }
     }
-    m_bHasTiles = SenderHasCabinet(idx);
     m_bProtectModuleCoef = true;
     m_nLowGreyState = g_pCaliBlendlineLogic->GetLowBrightCaliStatus();
     g_pCaliBlendlineLogic->SetCorrectCoefPtr(g_pProjectData->GetCurSenderIndex());

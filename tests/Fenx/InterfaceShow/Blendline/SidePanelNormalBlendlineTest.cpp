@@ -195,6 +195,27 @@ TEST_F(SidePanelNormalTest, TheCorrectionSwitchAndTheReadBackSaySetting) {
     EXPECT_EQ(receiver.barLabels, QStringList{"设置..."});
 }
 
+// Seam-repair mode works on coefficients in the editor: its buttons wait
+// for a read back (or a reset to a factor) after the screen information.
+TEST_F(SidePanelNormalTest, SeamModeButtonsWaitForTheCoefficients) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(panel->GetButton(1)->isEnabled());
+    EXPECT_FALSE(panel->GetButton(2)->isEnabled());
+    panel->ActionSlots(101, 0);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(1)->isEnabled());
+    EXPECT_TRUE(panel->GetButton(2)->isEnabled());
+    // A new screen read forgets them again.
+    ReadScreen();
+    EXPECT_FALSE(panel->GetButton(2)->isEnabled());
+    panel->ActionSlots(103, 85);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(2)->isEnabled());
+}
+
 TEST_F(SidePanelNormalTest, SeamModeRefusals) {
     MakeScreen(2);
     // Correction off.
