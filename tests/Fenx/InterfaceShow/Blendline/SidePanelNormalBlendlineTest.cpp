@@ -113,6 +113,13 @@ TEST_F(SidePanelNormalTest, ScreenInformationGivesTheCorrectionState) {
         EXPECT_TRUE(Runtime().IsGotScreenInfo());
         EXPECT_TRUE(panel->GetButton(0)->isEnabled());
     }
+    // The state is read from the ports of the project's sender: a chroma card
+    // on a port the project does not have leaves it at brightness.
+    sender.ports[0] = 4;
+    receiver.cards[{0, 3}] = 1;
+    receiver.cardType = {{0, 0x77}, {1, 0x77}, {2, 0x99}};
+    ReadScreen();
+    EXPECT_EQ(panel->GetCorrectState(), 1);
 }
 
 TEST_F(SidePanelNormalTest, ControlAreaOnePixelOffIsAConnectionMismatch) {
