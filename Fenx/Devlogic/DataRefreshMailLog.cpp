@@ -214,8 +214,10 @@ void CDataRefreshMailLog::MakeMailLogString() {
                 if (list.isEmpty()) continue;
                 QString text = tr(t.text);
                 if (t.flag == 0x800) text += "\n";
-                cardLines +=
-                    "\t\t" + tr("%1,输出口%2,接收卡%3").arg(sender).arg(p + 1).arg(list) + text;
+                // One pass over the placeholders: a sender name may hold "%2".
+                cardLines += "\t\t" +
+                             tr("%1,输出口%2,接收卡%3").arg(sender, QString::number(p + 1), list) +
+                             text;
             }
         }
     }

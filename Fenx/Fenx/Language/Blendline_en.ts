@@ -788,7 +788,7 @@
         <translation>The connection of sender %1 differs. Read back or save the connection on the layout page.</translation>
     </message>
     <message>
-        <source>设置中...</source>
+        <source>设置...</source>
         <translation>Applying settings...</translation>
     </message>
 </context>

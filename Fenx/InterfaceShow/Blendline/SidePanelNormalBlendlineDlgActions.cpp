@@ -163,7 +163,7 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectState(int subType) {
     const bool oldSource = m_bCoefFromModule;
     if (m_nCorrectState != state || m_bCoefFromModule != source) {
         CCustomProgressbar bar(this);
-        bar.setLabelText(tr("设置中..."));
+        bar.setLabelText(tr("设置..."));
         auto fail = [this, &bar] {
             bar.End();
             CCustomMessageBox::information(this, tr("切换校正状态失败。"), CMB_Ok, CMB_Ok,
@@ -212,7 +212,7 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectStateMulti(int subType) {
     if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelSenderArray(senders);
     if (!(m_bSameAcrossSenders && m_nCorrectState == state && m_bCoefFromModule == source)) {
         CCustomProgressbar bar(this);
-        bar.setLabelText(tr("设置中..."));
+        bar.setLabelText(tr("设置..."));
         auto fail = [this, &bar] {
             bar.End();
             CCustomMessageBox::information(this, tr("切换校正状态失败。"), CMB_Ok, CMB_Ok,
@@ -252,7 +252,7 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectStateMulti(int subType) {
 void CSidePanelNormalBlendlineDlg::ReadBackCoef(int subType) {
     if (!g_pProjectData->GetCurrentSender()) return;
     CCustomProgressbar* bar = new CCustomProgressbar(this);
-    bar->setLabelText(tr("设置中..."));
+    bar->setLabelText(tr("设置..."));
     bar->SetRange(0, 10);
     bar->SetValue(5);
     if (g_pSenderLogic->DetectAllSender(nullptr, true) == 0xE083122A) {

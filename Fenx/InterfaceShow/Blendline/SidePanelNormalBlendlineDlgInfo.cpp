@@ -50,7 +50,10 @@ void CSidePanelNormalBlendlineDlg::InitModuleSize() {
 // of the first. Answers whether a card answered.
 bool CSidePanelNormalBlendlineDlg::ReadCorrectState(int sender, bool multi) {
     bool first = true;
-    const int ports = g_pSenderLogic->GetPortCount(sender);
+    // The single view reads the cards behind the project's ports.
+    const CSender* project = multi ? nullptr : g_pProjectData->GetSender(sender);
+    const int ports =
+        multi ? g_pSenderLogic->GetPortCount(sender) : (project ? project->GetPortCount() : 0);
     for (int p = 0; p < ports && m_nCorrectState != 3; ++p) {
         const int cards = g_pReceiverLogic->GetRcvCount(sender, p);
         for (int k = 0; k < cards && m_nCorrectState != 3; ++k) {
@@ -176,7 +179,6 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
             g_pModuleDataBlendline->AdaptiveScaling();
         }
     }
-    m_bHasTiles = SenderHasCabinet(idx);
     m_bProtectModuleCoef = true;
     m_nLowGreyState = g_pCaliBlendlineLogic->GetLowBrightCaliStatus();
     g_pCaliBlendlineLogic->SetCorrectCoefPtr(g_pProjectData->GetCurSenderIndex());

@@ -141,6 +141,164 @@ TEST_F(MonitorAlarm, FixedBackupLoopOfPortThree) {
     EXPECT_EQ(main->UpdatePortBackupAlarm(0, 3, ms, bs, mp, bp), 0xFFFF0000u);
 }
 
+// The loop of a port onto port + 80 (type 0x20004, or 0x20002 as fibre or
+// port sender), 8 cards expected on port 2: main fibre 0, backup fibre 1 (8
+// for 0x20002). Values worked from the fibre and connection states by hand.
+TEST_F(MonitorAlarm, LoopOntoThePortPlusEighty) {
+    Expect(2, 8);
+    const struct {
+        int type;
+        uint32_t fibres;
+        bool mainConnected, backupConnected;
+        int mainCount, backupCount;
+        uint32_t value;  // 0xFFFF0000: no record
+    } cases[] = {
+        {0x20004, 0x0, false, false, 8, 0, 0x0000FFFFu},   // no fibre up
+        {0x20004, 0x2, false, true, 0, 0, 0x0000FFFFu},    // backup fibre only, no card
+        {0x20004, 0x2, false, true, 0, 3, 0x00000005u},    // it misses the first 5
+        {0x20004, 0x2, false, true, 0, 9, 0xFFFF0000u},    // more than expected
+        {0x20004, 0x1, true, false, 0, 0, 0x0000FFFFu},    // main fibre only, no card
+        {0x20004, 0x1, true, false, 8, 0, 0xFFFFFFFFu},    // it reaches all
+        {0x20004, 0x1, true, false, 5, 0, 0x0005FFFFu},    // it reaches 5
+        {0x20004, 0x3, false, false, 0, 0, 0x0000FFFFu},   // both up, neither connected
+        {0x20004, 0x3, false, true, 0, 3, 0x00000005u},    // only the backup connected
+        {0x20004, 0x3, true, false, 8, 0, 0xFFFFFFFFu},    // only the main connected
+        {0x20004, 0x3, true, true, 5, 3, 0x00050005u},     // broken between 5 and 6
+        {0x20004, 0x3, true, true, 5, 2, 0x00050006u},     // and card 6 missing too
+        {0x20004, 0x3, true, true, 5, 4, 0xFFFF0000u},     // more than expected
+        {0x20004, 0x3, true, true, 0, 3, 0xFFFF0000u},     // both need cards
+        {0x20002, 0x101, false, true, 0, 3, 0x00000005u},  // backup fibre 8 for 0x20002
+        {0x20002, 0x3, false, false, 0, 3, 0x0000FFFFu},   // fibre 1 is not its backup
+    };
+    devices.fibreOrPort = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type << " " << c.fibres << " "
+                                        << c.mainCount << "/" << c.backupCount);
+        main->DetectData().SetToDefault();
+        SDetectSenderData* s = Sender(c.type);
+        s->fiberCount = 2;
+        s->fiberPortCount = 10;
+        s->fiberCnntPortInfo = c.fibres;
+        if (c.mainConnected) SetBit(s->portCnntRcvInfo, 2);
+        if (c.backupConnected) SetBit(s->portCnntRcvInfo, 82);
+        Cards(2, c.mainCount);
+        Cards(82, c.backupCount);
+        int ms = -1, bs = -1, mp = -1, bp = -1;
+        EXPECT_EQ(main->UpdatePortBackupAlarm(0, 2, ms, bs, mp, bp), c.value);
+        if (c.value != 0xFFFF0000u) {
+            EXPECT_EQ((std::vector<int>{ms, mp, bs, bp}), (std::vector<int>{0, 2, 0, 82}));
+        }
+        // The backup port's own index names the same loop.
+        EXPECT_EQ(main->UpdatePortBackupAlarm(0, 82, ms, bs, mp, bp), c.value);
+    }
+    // Two fibres per port pair, or no fibre link at all: nothing is judged.
+    main->DetectData().SetToDefault();
+    SDetectSenderData* s = Sender(0x20004);
+    s->fiberCount = 2;
+    s->fiberCnntPortInfo = 0x3;
+    s->bFiberx2 = true;
+    Cards(2, 5);
+    int ms = -1, bs = -1, mp = -1, bp = -1;
+    EXPECT_EQ(main->UpdatePortBackupAlarm(0, 2, ms, bs, mp, bp), 0xFFFF0000u);
+    s->bFiberx2 = false;
+    s->fiberCount = 0;
+    EXPECT_EQ(main->UpdatePortBackupAlarm(0, 2, ms, bs, mp, bp), 0xFFFF0000u);
+}
+
+// Port 2 of sender 0 (8 cards expected) backed up by port 2 of sender 1,
+// worked by hand: main and backup counts, the backup link and connection
+// bits, and either sender missing from the detection.
+TEST_F(MonitorAlarm, PortBackedUpByAnotherSender) {
+    AddProjectSenders(1, 20);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    CPort* dest = GetProjectData()->GetSender(1)->GetPort(2);
+    dest->m_bBackupDest = true;
+    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    dest->m_backupSrcPortIndex = 2;
+    Expect(2, 8);
+    auto sender = [this](unsigned address) {
+        auto* s = new SDetectSenderData;
+        s->senderID = address;
+        s->type = 16;
+        s->bBrightnessValue = 100;
+        main->DetectData().AddSenderData(address, s);
+        return s;
+    };
+    auto cards = [this](unsigned address, int n) {
+        for (int k = 0; k < n; ++k) {
+            auto* r = new SDetectReceiverData;
+            r->senderID = address;
+            r->portIndex = 2;
+            r->connectionIndex = k;
+            r->bCableOK = true;
+            main->DetectData().AddRcvData(address, 2, k, r);
+        }
+    };
+    const struct {
+        bool mainSeen, backupSeen, backupLink, mainConnected, backupConnected;
+        int mainCount, backupCount;
+        uint32_t value;  // 0xFFFF0000: no record
+    } cases[] = {
+        {true, true, true, false, false, 0, 0, 0x0000FFFFu},
+        {true, true, true, true, false, 8, 0, 0xFFFFFFFFu},  // the backup reaches none
+        {true, true, true, true, false, 5, 0, 0x0005FFFFu},
+        {true, true, true, true, true, 5, 0, 0xFFFF0000u},   // connected yet counting none
+        {true, true, true, false, true, 0, 3, 0x00000005u},  // the main reaches none
+        {true, true, true, true, true, 5, 3, 0x00050005u},
+        {true, true, true, true, true, 5, 2, 0x00050006u},
+        {true, true, true, true, true, 5, 4, 0xFFFF0000u},
+        {true, true, false, true, true, 5, 3, 0xFFFF0000u},    // no live backup link
+        {true, false, false, true, false, 8, 0, 0xFFFFFFFFu},  // backup sender missing
+        {true, false, false, true, false, 5, 0, 0x00050005u},
+        {true, false, false, false, false, 5, 0, 0x0000FFFFu},
+        {false, true, false, false, true, 0, 3, 0x00050005u},  // main sender missing
+        {false, true, false, false, false, 0, 3, 0x0000FFFFu},
+        {false, false, false, false, false, 0, 0, 0xFFFF0000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.mainSeen << c.backupSeen << c.backupLink << c.mainConnected
+                     << c.backupConnected << " " << c.mainCount << "/" << c.backupCount);
+        main->DetectData().SetToDefault();
+        if (c.mainSeen) {
+            SDetectSenderData* m = sender(0);
+            if (c.mainConnected) SetBit(m->portCnntRcvInfo, 2);
+            cards(0, c.mainCount);
+        }
+        if (c.backupSeen) {
+            SDetectSenderData* b = sender(1);
+            if (c.backupLink) SetBit(b->portBackupInfo, 2);
+            if (c.backupConnected) SetBit(b->portCnntRcvInfo, 2);
+            cards(1, c.backupCount);
+        }
+        // Asked from either end, the pair gives one answer.
+        for (int at : {0, 1}) {
+            int ms = -1, bs = -1, mp = -1, bp = -1;
+            EXPECT_EQ(main->UpdatePortBackupAlarm(at, 2, ms, bs, mp, bp), c.value) << at;
+            if (c.value != 0xFFFF0000u) {
+                EXPECT_EQ((std::vector<int>{ms, mp, bs, bp}), (std::vector<int>{0, 2, 1, 2}));
+            }
+        }
+    }
+    // The cards of the destination port are judged on the source port; card 6
+    // of the main port hangs behind the backup port at position 1.
+    main->DetectData().SetToDefault();
+    SetBit(sender(0)->portCnntRcvInfo, 2);
+    SDetectSenderData* b = sender(1);
+    SetBit(b->portBackupInfo, 2);
+    SetBit(b->portCnntRcvInfo, 2);
+    cards(0, 5);
+    cards(1, 3);
+    int os = -1, op = -1, oc = -1;
+    ASSERT_TRUE(main->MatchRcvInfoBehindCopy(0, 2, 6, os, op, oc));
+    EXPECT_EQ((std::vector<int>{os, op, oc}), (std::vector<int>{1, 2, 1}));
+    main->MakeNewWarningData();
+    const CMonitorWarningData& w = main->WarningData();
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(w.GetSenderPortRcvWarning(0, 2, k), 0u) << k;
+    EXPECT_EQ(w.GetLoopbackErrorInfo(0, 2), 0x00050005u);
+    EXPECT_EQ(w.GetLoopbackErrorInfo(1, 2), 0x00050005u);
+}
+
 TEST_F(MonitorAlarm, MonitoredInputOfAVideoProcessor) {
     SInputSignalSetting want;
     want.senderIndex = 0;

@@ -166,6 +166,10 @@ TEST_F(MonitorText, ReportLinesAndCardLists) {
     }
     Main().MakeNewWarningData();
     EXPECT_EQ(Report(), "\t接收卡异常\n\t\t主控1,输出口1,接收卡(1-3,5):温度超标\n");
+    // A name that reads like a placeholder stays as it is.
+    GetProjectData()->GetSender(0)->SetSenderName("A%2%3");
+    EXPECT_EQ(Report(), "\t接收卡异常\n\t\t主控1(A%2%3),输出口1,接收卡(1-3,5):温度超标\n");
+    GetProjectData()->GetSender(0)->SetSenderName("");
 
     const struct {
         std::vector<unsigned> positions;

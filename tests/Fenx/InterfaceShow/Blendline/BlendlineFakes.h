@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <QMap>
+#include "CustomProgressbar.h"
 #include <QVector>
 #include <QSet>
 #include <QStringList>
@@ -511,14 +512,17 @@ public:
             if ((s < 0 || it.key().first == s) && (p < 0 || it.key().second == p)) n += it.value();
         return n;
     }
-    uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar*) override {
+    uint32_t DetectPortReceiver(int s, int p, ICustomProgressbar* bar) override {
         calls << QString("DetectPortReceiver(%1,%2)").arg(s).arg(p);
+        // What the dialog says while the detection runs.
+        if (auto* dialog = dynamic_cast<CCustomProgressbar*>(bar)) barLabels << dialog->labelText();
         // Each detection after the first reads the next type of the list.
         ++detections;
         if (detections > 1 && typeRead + 1 < types.size()) ++typeRead;
         return detect;
     }
     int detections = 0;
+    QStringList barLabels;
     uint32_t DetectModule(int s, int p, ICustomProgressbar*) override {
         calls << QString("DetectModule(%1,%2)").arg(s).arg(p);
         return 0;

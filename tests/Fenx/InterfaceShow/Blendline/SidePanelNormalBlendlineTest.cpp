@@ -113,6 +113,13 @@ TEST_F(SidePanelNormalTest, ScreenInformationGivesTheCorrectionState) {
         EXPECT_TRUE(Runtime().IsGotScreenInfo());
         EXPECT_TRUE(panel->GetButton(0)->isEnabled());
     }
+    // The state is read from the ports of the project's sender: a chroma card
+    // on a port the project does not have leaves it at brightness.
+    sender.ports[0] = 4;
+    receiver.cards[{0, 3}] = 1;
+    receiver.cardType = {{0, 0x77}, {1, 0x77}, {2, 0x99}};
+    ReadScreen();
+    EXPECT_EQ(panel->GetCorrectState(), 1);
 }
 
 TEST_F(SidePanelNormalTest, ControlAreaOnePixelOffIsAConnectionMismatch) {
@@ -178,6 +185,42 @@ TEST_F(SidePanelNormalTest, CorrectionSwitchVerifiesAndResetsSeamsOnASourceChang
         EXPECT_EQ(cali.calls.contains("ResetSeamDataToValue(0,1)"), c.seamsReset);
         EXPECT_EQ(receiver.calls.filter("DetectPortReceiver(0,-1)").size(), c.success ? 1 : 4);
     }
+}
+
+TEST_F(SidePanelNormalTest, TheCorrectionSwitchAndTheReadBackSaySetting) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.barLabels.clear();
+    panel->ActionSlots(100, 4);
+    ASSERT_FALSE(receiver.barLabels.isEmpty());
+    EXPECT_EQ(receiver.barLabels.first(), "设置...");
+    receiver.barLabels.clear();
+    panel->ActionSlots(101, 0);
+    EXPECT_EQ(receiver.barLabels, QStringList{"设置..."});
+}
+
+// Seam-repair mode works on coefficients in the editor: its buttons wait
+// for a read back (or a reset to a factor) after the screen information.
+TEST_F(SidePanelNormalTest, SeamModeButtonsWaitForTheCoefficients) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(panel->GetButton(1)->isEnabled());
+    EXPECT_FALSE(panel->GetButton(2)->isEnabled());
+    panel->ActionSlots(101, 0);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(1)->isEnabled());
+    EXPECT_TRUE(panel->GetButton(2)->isEnabled());
+    // A new screen read forgets them again.
+    ReadScreen();
+    EXPECT_FALSE(panel->GetButton(2)->isEnabled());
+    panel->ActionSlots(103, 85);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(2)->isEnabled());
 }
 
 TEST_F(SidePanelNormalTest, SeamModeRefusals) {
