@@ -86,13 +86,10 @@ uint64_t CDeviceManager::GetCurrentProgressOpRet(EnThreadFuncType type) {
 }
 bool CDeviceManager::CancelCurrentProgressOp(EnThreadFuncType type) {
     std::lock_guard<std::mutex> g(m_progressMutex);
-    // Any running long operation can be asked to stop; it reads the flag of
-    // its own record between steps. A record that does not run has nothing
-    // to stop (starting clears the flag anyway).
-    if (!IsProgressType(type)) return false;
-    SThreadFuncProgress& p = m_progress[type];
-    if (p.bFinish || p.bCancel) return false;
-    p.bCancel = true;
+    // Only the calibration read-back stops between its steps; a save that
+    // stopped between flash pages would leave a sector erased and half written.
+    if (type != enTfReadbackCaliCoef || m_progress[type].bCancel) return false;
+    m_progress[type].bCancel = true;
     return true;
 }
 bool CDeviceManager::GetCurrentProgressOpbCancel(EnThreadFuncType type) {

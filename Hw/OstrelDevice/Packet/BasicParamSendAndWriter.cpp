@@ -66,9 +66,6 @@ CBasicParamSendAndWriter::CBasicParamSendAndWriter(CReceiverOP* receiverOP)
       m_totalTime(0.0f),
       m_elapsedTime(0.0f) {
     m_sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    m_isCancelled = [] {
-        return CDeviceManager::getInstance()->GetCurrentProgressOpbCancel(enTfBasicParam);
-    };
 }
 
 CBasicParamSendAndWriter::~CBasicParamSendAndWriter() {

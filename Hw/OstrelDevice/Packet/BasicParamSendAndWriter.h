@@ -196,10 +196,8 @@ protected:
     // Receivers to address, one by one: {0xFFFF} in the broadcast form.
     std::vector<uint16_t> Targets() const;
 
-    // How the writer waits and whether the operation was cancelled; the
-    // defaults sleep and read the basic-parameter progress record.
+    // How the writer waits; the default sleeps.
     std::function<void(int)> m_sleep;
-    std::function<bool()> m_isCancelled;
 
     CReceiverOP* m_pReceiverOP;
     SProgressWatcherEx2* m_pWatcher;

@@ -6,7 +6,6 @@
 
 #include "BasicParamSendAndWriter.h"
 #include "ControlPackBuilderHelper.h"
-#include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "HWParamRcvGeneral.h"
 #include "ReceiverOP.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr uint32_t kOpSave = 3;
 constexpr uint32_t kRelayToPort = 0x807F;
-constexpr uint32_t kCancelled = 0xE0831021u;
 constexpr int kEraseSteps = 20;  // 20 x 150 ms for the erase
 constexpr int kEraseStepMs = 150;
 
@@ -87,7 +85,7 @@ uint32_t CBasicParamSendAndWriter::WritePage(uint8_t sector, uint8_t page, const
 }
 
 // Every erase and page result is checked, so a dead link never reports a
-// stored image; the operation may be cancelled between pages.
+// stored image; once begun it runs to its end or its first failure.
 uint32_t CBasicParamSendAndWriter::WriteFlashImage(const uint8_t* image, unsigned capacityPages,
                                                    unsigned pages, uint8_t sector,
                                                    bool skipWhenEmpty) {
@@ -97,7 +95,6 @@ uint32_t CBasicParamSendAndWriter::WriteFlashImage(const uint8_t* image, unsigne
     uint32_t rc = EraseSector(sector);
     if (rc != RC_OK) return rc;
     for (unsigned p = 0; p < pages; ++p) {
-        if (m_isCancelled()) return kCancelled;
         if ((rc = WritePage(sector, uint8_t(p), image + 256 * p)) != RC_OK) return rc;
     }
     return RC_OK;
@@ -139,7 +136,6 @@ uint32_t CBasicParamSendAndWriter::DoWriteToRcvForSeparate() {
     uint32_t rc = EraseSector(7);
     if (rc != RC_OK) return rc;
     for (uint8_t q : pages) {
-        if (m_isCancelled()) return kCancelled;
         if ((rc = WritePage(7, q, m_pRcvParamBuf->data + 256 * q)) != RC_OK) return rc;
     }
     return RC_OK;

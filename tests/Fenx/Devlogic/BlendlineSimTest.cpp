@@ -115,10 +115,8 @@ TEST_F(BlendlineWire, ResetsAndCommit) {
     Served();
     const size_t before = sim->Received().size();
     EXPECT_EQ(logic->SaveAllReset(), RC_OK);
-    // Sent without an answer: wait for the datagram to arrive.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (sim->Received().size() == before && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Sent without an answer: wait until the simulator has it.
+    ASSERT_TRUE(sim->Sync());
     const auto got = sim->Received();
     ASSERT_EQ(got.size(), before + 1);
     const std::string load = Hex("58 00 00 FF FF 77") + std::string(8, '\0') + std::string(4, '\0');

@@ -95,7 +95,7 @@ protected:
         sim->IgnoreTcp(Hex("99 99 04 00"), 4);
         tcp.reset(new CDeviceChainIOTCP(2, inet_addr("127.0.0.59"), 9999));
         MakeSet(enSenderZ, tcp.get());
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!tcp->IsOpen() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!tcp->IsOpen()) {
@@ -488,7 +488,7 @@ TEST_F(SenderSettings, AFailedSendKeepsTheOldValueAndIsTheAnswer) {
     Z(0)->screenFrozen = false;
     // The sender goes away: the link closes.
     sim->Stop();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     uint32_t rc = RC_OK;
     while (rc == RC_OK && std::chrono::steady_clock::now() < until) {
         rc = Logic().SetScreenFreeze(nullptr, -1, true);

@@ -930,7 +930,10 @@ TEST_F(ProjectFileTest, TheLargestSenderTheByteCapAllowsImportsBack) {
     ASSERT_TRUE(P()->ExportSender(sprj, a->GetId()));
     const qint64 bare = QFileInfo(sprj).size();
     const qint64 cap = CXmlDocumentReader::m_ciMaxBytes;
-    // Sized from a first export, then from the export of that size.
+    // Sized from a small export, aimed a little below the cap (a cabinet's
+    // numbers grow longer with the count), so one large export lands within
+    // 3 % under it: each export of that size is seconds of work.
+    const qint64 window = cap / 33;
     int cabinets = 1000;
     qint64 size = 0;
     for (int round = 0; round < 4; ++round) {
@@ -938,11 +941,11 @@ TEST_F(ProjectFileTest, TheLargestSenderTheByteCapAllowsImportsBack) {
         ASSERT_TRUE(P()->ExportSender(sprj, a->GetId()));
         size = QFileInfo(sprj).size();
         const double perCabinet = double(size - bare) / cabinets;
-        if (size <= cap && size > cap - (1 << 16)) break;
-        cabinets = int(double(cap - bare) / perCabinet) - 20;
+        if (size <= cap && size > cap - window) break;
+        cabinets = int(double(cap - window / 2 - bare) / perCabinet);
     }
     ASSERT_LE(size, cap);
-    EXPECT_GT(size, cap - (1 << 16));
+    EXPECT_GT(size, cap - window);
     // Far more nodes than the bound of a small document.
     EXPECT_GT(qint64(cabinets) * 30, CXmlDocumentReader::m_ciMaxNodes);
     EXPECT_EQ(P()->ImportSender(sprj, b->GetId(), false, false), 1u);

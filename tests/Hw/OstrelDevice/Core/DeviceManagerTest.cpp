@@ -284,23 +284,21 @@ TEST_F(ProgressRecords, RunningRecordMakesDiscoveryAndTeardownBusy) {
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
 }
 
-// Every running record takes one cancel (the basic-parameter save's record
-// 6 took none before, though its writer reads it); a record that does not
-// run takes none.
-TEST_F(ProgressRecords, RunningRecordsCanBeCancelledOnceAndFinishingClearsIt) {
+// Only the calibration read-back (record 11) takes a cancel, once until it
+// starts or finishes again; every other record takes none, running or not.
+TEST_F(ProgressRecords, OnlyTheReadBackTakesACancelOnceAndFinishingClearsIt) {
     CDeviceManager* m = Manager();
     m->SetCurrentProgressStart(enTfReadbackCaliCoef);
     EXPECT_TRUE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
     EXPECT_FALSE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
     EXPECT_TRUE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef));
-    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam)) << "not running";
-    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfBasicParam));
-    for (EnThreadFuncType type : {enTfSaveCaliCoef, enTfBasicParam}) {
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfReadbackCaliCoef)) << "starting clears it";
+    EXPECT_TRUE(m->CancelCurrentProgressOp(enTfReadbackCaliCoef));
+    for (EnThreadFuncType type : {enTfSaveCaliCoef, enTfBasicParam, enTfLayout}) {
         m->SetCurrentProgressStart(type);
-        EXPECT_TRUE(m->CancelCurrentProgressOp(type)) << type;
-        EXPECT_TRUE(m->GetCurrentProgressOpbCancel(type)) << type;
-        m->SetCurrentProgressStart(type);
-        EXPECT_FALSE(m->GetCurrentProgressOpbCancel(type)) << "starting clears it";
+        EXPECT_FALSE(m->CancelCurrentProgressOp(type)) << type;
+        EXPECT_FALSE(m->GetCurrentProgressOpbCancel(type)) << type;
         m->SetCurrentProgressbFinish(type, true);
     }
     m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);

@@ -42,7 +42,6 @@ public:
     }
     using CBasicParamSendAndWriter::ApplyAddress;
     using CBasicParamSendAndWriter::m_elapsedTime;
-    using CBasicParamSendAndWriter::m_isCancelled;
     using CBasicParamSendAndWriter::m_opKind;
     using CBasicParamSendAndWriter::m_pEepromBuf;
     using CBasicParamSendAndWriter::m_pGammaTableBuf;
@@ -158,22 +157,20 @@ TEST_F(ItemTest, FlashItemBroadcastAndPerReceiver) {
     EXPECT_FLOAT_EQ(w.GetTimeForGammaTable(), w.m_elapsedTime);
 }
 
-TEST_F(ItemTest, EmptyOversizedFailedAndCancelledItems) {
+TEST_F(ItemTest, EmptyOversizedAndFailedItems) {
     struct {
         const char* name;
         std::vector<int32_t> list;
         int failOp;
         uint16_t gammaPages;
-        int cancelAfter;  // pages before the cancel, -1 none
         uint32_t rc;
         size_t packets;
     } const cases[] = {
-        {"empty gamma image still erases", {0xFFFF}, -1, 0, -1, RC_OK, 1},
-        {"empty receiver list", {}, -1, 4, -1, RC_NULL_OUTPUT, 0},
-        {"more pages than the sector", {0xFFFF}, -1, 257, -1, RC_CANNOT_SERVE, 0},
-        {"failed erase", {0xFFFF}, 0x23, 4, -1, RC_NOT_CONNECTED, 1},
-        {"failed page", {3, 5}, 0x85, 4, -1, RC_NOT_CONNECTED, 3},
-        {"cancelled after two pages", {0xFFFF}, -1, 4, 2, 0xE0831021u, 3},
+        {"empty gamma image still erases", {0xFFFF}, -1, 0, RC_OK, 1},
+        {"empty receiver list", {}, -1, 4, RC_NULL_OUTPUT, 0},
+        {"more pages than the sector", {0xFFFF}, -1, 257, RC_CANNOT_SERVE, 0},
+        {"failed erase", {0xFFFF}, 0x23, 4, RC_NOT_CONNECTED, 1},
+        {"failed page", {3, 5}, 0x85, 4, RC_NOT_CONNECTED, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,13 +178,10 @@ TEST_F(ItemTest, EmptyOversizedFailedAndCancelledItems) {
         io.failOp = c.failOp;
         w.m_rcvIndexList = c.list;
         SetLe16(w.m_pGammaTableBuf, 65552, c.gammaPages);
-        int pages = 0;
-        w.m_isCancelled = [&] { return c.cancelAfter >= 0 && pages++ >= c.cancelAfter; };
         EXPECT_EQ(w.DoWriteGammaTable(), c.rc);
         EXPECT_EQ(io.sent.size(), c.packets);
     }
     io.failOp = -1;
-    w.m_isCancelled = [] { return false; };
     io.sent.clear();
     w.m_rcvIndexList = {0xFFFF};
     SetLe16(w.m_pRouteTableExBuf, 65540, 0);
@@ -519,8 +513,8 @@ TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
     CTestWriter w(op.get());
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSave(&g, &watcher, 0, 1, all, 1, false), RC_OK);
-    // Give the simulator a moment for the last datagrams.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The last datagrams are unanswered: wait until the simulator has them.
+    ASSERT_TRUE(sim->Sync());
     std::vector<std::string> got;
     for (const auto& r : sim->Received()) got.push_back(r.bytes);
     const std::string runs = Runs(got);
@@ -547,11 +541,10 @@ TEST_F(SequenceTest, BroadcastSaveOfOnePort) {
     EXPECT_FLOAT_EQ(w.m_elapsedTime, w.m_totalTime);
 }
 
-// A broadcast save on its worker, cancelled through the manager's public
-// call once it runs: it stops at the next page with the cancel code (before,
-// only the read-back record took a cancel, and the save ran its seven
-// seconds to the end and returned 0).
-TEST_F(SequenceTest, ARunningSaveIsCancelledThroughTheManager) {
+// A broadcast save on its worker takes no cancel through the manager: it
+// runs to its end, the EEPROM save and the reload included, since a stop
+// between flash pages would leave a sector erased and half written.
+TEST_F(SequenceTest, ARunningSaveTakesNoCancelAndRunsToItsEnd) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     StartSimulator();
     SProgressWatcherEx2 watcher = SaveWatcher();
@@ -561,23 +554,20 @@ TEST_F(SequenceTest, ARunningSaveIsCancelledThroughTheManager) {
     param.pWatcher = &watcher;
     int all[] = {0xFFFF};
     ASSERT_EQ(op->SendOrSaveBasicParam(0, 1, all, 1, param), RC_OK);
-    for (int i = 0; i < 2000 && m->GetCurrentProgressValue(enTfBasicParam) <= 0.0f; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ASSERT_FALSE(m->GetCurrentProgressbFinish(enTfBasicParam)) << "the save runs";
-    EXPECT_TRUE(m->CancelCurrentProgressOp(enTfBasicParam));
-    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam)) << "asked once";
-    for (int i = 0; i < 5000 && !m->GetCurrentProgressbFinish(enTfBasicParam); ++i)
+    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam));
+    EXPECT_FALSE(m->GetCurrentProgressOpbCancel(enTfBasicParam));
+    // Bounded only against a save that never ends.
+    for (int i = 0; i < 60000 && !m->GetCurrentProgressbFinish(enTfBasicParam); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfBasicParam));
-    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfBasicParam), 0xE0831021u);
-    EXPECT_FALSE(m->CancelCurrentProgressOp(enTfBasicParam)) << "nothing runs to cancel";
-    // It stopped among the flash items: no EEPROM save, no reload.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfBasicParam), RC_OK);
+    ASSERT_TRUE(sim->Sync());
     std::vector<std::string> got;
     for (const auto& r : sim->Received()) got.push_back(r.bytes);
     const std::string runs = Runs(got);
-    EXPECT_EQ(runs.find("E87"), std::string::npos) << runs;
-    EXPECT_EQ(runs.find("F77.00"), std::string::npos) << runs;
+    const std::string end = " E87 F77.00";
+    ASSERT_GE(runs.size(), end.size());
+    EXPECT_EQ(runs.substr(runs.size() - end.size()), end) << runs;
 }
 
 TEST_F(SequenceTest, SaveToChosenCardsSkipsPacksAndAFailureEndsIt) {

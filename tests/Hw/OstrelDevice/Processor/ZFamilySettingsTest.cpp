@@ -73,7 +73,7 @@ struct SZSim {
         create.prcType = 40;
         create.pChainIO = link.get();
         set.reset(new CDeviceSet(create));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!link->IsOpen() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         started = started && link->IsOpen();

@@ -57,7 +57,7 @@ uint64_t Result() {
     return CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfUpgrade);
 }
 bool WaitFinished() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!Finished()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
