@@ -98,7 +98,7 @@ int32_t m_nOEBeginTimeR = 0, m_nOEBeginTimeG = 0, m_nOEBeginTimeB = 0, m_nFirstL
 int32_t m_nInterFaceBufferSize = 0, m_nRowBankingVoltagePoint = 0, m_n16to16Offset = 0,
         m_nBlackTime = 0, m_nHighEnable = 0, m_n16to16DirectMode = 0;
 int32_t m_nPOpen = 2;
-double m_dGammaPara = 2.2, m_dGammPara = 2.8, m_dErrorSet0R = 3.0, m_dErrorSet1R = 3.0;
+double m_dGammaPara = 2.8, m_dGammPara = 2.8, m_dErrorSet0R = 3.0, m_dErrorSet1R = 3.0;
 double m_dErrorSet2R = 3.0, m_dErrorSet0G = 0.0, m_dErrorSet1G = 0.0, m_dErrorSet2G = 0.0;
 double m_dErrorSet0B = 0.0, m_dErrorSet1B = 0.0, m_dErrorSet2B = 0.0, m_dDeltaK = 0.6;
 double dFrequence = 3.0, m_dR0Scale = 1.0, r0modify = 0.0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ChipsmithFixture.h"
+#include "GammaFlags.h"
 #include "GammaTables.h"
 #include "configDLL990X.h"
 
@@ -104,15 +105,18 @@ TEST_F(ChipsmithTest, SideFilesComeFromTheExecutablesFolderOnly) {
 
 namespace {
 
-// The brightness factor and gamma step before any configuration is loaded.
-// The child is a fresh run of this binary, so no earlier case has set them.
+// The brightness factor, gamma step and gamma exponent before any
+// configuration is loaded. The child is a fresh run of this binary, so no
+// earlier case has set them.
 TEST(ChipsmithStart, GammaValuesBeforeAnyLoad) {
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     EXPECT_EXIT(
         {
             int bright = -1;
             GetBrightBF(&bright);
-            std::exit(bright == 100 && m_nGammaStep == 1 ? 0 : 1);
+            double exponent = 0.0;
+            GetGammaPara(&exponent);
+            std::exit(bright == 100 && m_nGammaStep == 1 && exponent == 2.8 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
