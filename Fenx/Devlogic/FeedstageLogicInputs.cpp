@@ -35,8 +35,9 @@ const SZInput* ZEntry(const SNewSenderCardInfo& z, int number, bool signalOnly) 
     return nullptr;
 }
 
+// The signal reply's own flag: a size may stay behind once the signal is gone.
 bool VConnected(const SVInputEntry& e) {
-    return e.present && e.width > 0 && e.height > 0;
+    return e.connected != 0;
 }
 
 }  // namespace
@@ -346,7 +347,7 @@ float CFeedstageLogic::GetAllInputMaxRate(int index) {
         for (const SBoardInfo& b : v->boards)
             if (b.boardClass == 4)
                 for (const SVInputEntry& e : b.inputs)
-                    if (VConnected(e)) best = std::max(best, float(e.frameRate));
+                    if (e.connected && e.inUse) best = std::max(best, float(e.frameRate));
         return best;
     }
     if (Src().IsSenderZ()) {

@@ -90,6 +90,7 @@ TEST_F(FeedstageLayersTest, BandwidthCountsEachSignalOnce) {
         b.inputs[size_t(i)].sourceIndex = i;
         b.inputs[size_t(i)].signalType = 16;
         b.inputs[size_t(i)].present = 1;
+        b.inputs[size_t(i)].connected = 1;
         b.inputs[size_t(i)].edid.rate = 6000;  // the rate each input offers
     }
     b.inputs[0].width = 4096;  // the signal's size is the layer's too
