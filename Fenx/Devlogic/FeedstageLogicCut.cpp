@@ -410,8 +410,9 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
                 size = QSize(2 * d->edidWidth, 2 * d->edidHeight);
             }
             const SZJointGroup& j = z->jointGroups[0];
+            // The joint takes the size of one part: the group is two by two of them.
             if (j.jointIndex != 80 || j.jointX != size.width() || j.jointY != size.height())
-                SetjointOffset(index, size);
+                SetjointOffset(index, QSize(size.width() / 2, size.height() / 2));
         } else if (const SZInput* e = FirstInput(*z, code, true)) {
             size = QSize(e->inputWidth, e->inputHeight);
         } else if (const SZEdidEntry* d = FirstEdid(*z, code)) {

@@ -131,6 +131,14 @@ TEST_F(FeedstageCutTest, DviGroupCutIsMeasuredAsItsQuadrants) {
     EXPECT_EQ(r.jointGroups[0].jointIndex, 80);  // the joint layout follows the size
     EXPECT_EQ(zop.joints, 1);
     EXPECT_TRUE(zop.clips.empty());
+    // Two by two parts of 1920 x 540 make the group's 3840 x 1080, part 4 at (1920, 540).
+    EXPECT_EQ(r.jointGroups[0].jointX, 3840);
+    EXPECT_EQ(r.jointGroups[0].jointY, 1080);
+    EXPECT_EQ(r.jointGroups[0].items[3].words[2], 1920);
+    EXPECT_EQ(r.jointGroups[0].items[3].words[3], 540);
+    // A layout that already fits the group is not sent again.
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 1u);
+    EXPECT_EQ(zop.joints, 1);
 }
 
 TEST_F(FeedstageCutTest, GroupEdidGoesToEachMember) {
