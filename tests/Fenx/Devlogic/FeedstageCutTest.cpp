@@ -141,6 +141,36 @@ TEST_F(FeedstageCutTest, DviGroupCutIsMeasuredAsItsQuadrants) {
     EXPECT_EQ(zop.joints, 1);
 }
 
+// The cut of an input code is checked against the sender's EDID (the last
+// entry of the code; SDI one HD picture), the cut of a page's input against
+// that input's EDID, which the one-input models take from their input.
+TEST_F(FeedstageCutTest, EachCutReaderTakesTheEdidItsOwnWay) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 0, 16, 800, 600);
+    r.inputEdids[0].edidIndex = 16;
+    r.inputEdids[0].edidWidth = 1920;
+    r.inputEdids[0].edidHeight = 1080;
+    r.inputEdids[1].edidIndex = 16;
+    r.inputEdids[1].edidWidth = 1280;
+    r.inputEdids[1].edidHeight = 720;
+    SSenderVideoAndClipInfo cut;
+    ASSERT_TRUE(face.GetCutInfo(0, 16, cut));
+    EXPECT_EQ(QSize(cut.refWidth, cut.refHeight), QSize(1280, 720));
+    // The SDI group's tiles are HD pictures: tile 2 starts at x 1920.
+    ASSERT_TRUE(face.GetCutInfo(0, 96, cut));
+    EXPECT_EQ(r.jointGroups[0].jointX, 3840);
+    EXPECT_EQ(r.jointGroups[0].items[1].words[0], 1920);
+    EXPECT_EQ(r.jointGroups[0].items[3].words[5], 1080);
+    // A one-input model: its EDID is what its input shows.
+    r.senderType = 8;
+    Sized(r, 0, 16, 1024, 768);
+    SSignalPosInfo pos;
+    pos.sourceType = 16;
+    SSenderVideoAndClipInfo page;
+    ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, page));
+    EXPECT_EQ(QSize(page.refWidth, page.refHeight), QSize(1024, 768));
+}
+
 TEST_F(FeedstageCutTest, GroupEdidGoesToEachMember) {
     SNewSenderCardInfo& r = src.Z(0, 27);
     for (int m = 0; m < 8; ++m) Sized(r, m, uint8_t(m + 1), 1920, 1080);
