@@ -49,8 +49,15 @@ TEST_F(FeedstageLogicTest, ChangeFrameCodesAndLockRelease) {
 
     // A processor change while the set is of class Z: refused before any fetch.
     src.prcClass = 2;
-    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0x80000008u);
+    EXPECT_EQ(face.SetInputBrightness(0, 1, 0, 16, 50, false), 0x80000008u);
     EXPECT_EQ(manager.locks, 0);
+    // Renaming fetches the views first: without a current set that is its answer.
+    manager.current = -1;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0xE0830001u);
+    EXPECT_EQ(manager.depth, 0);
+    manager.current = 0;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0x80000008u);
+    manager.locks = 0;
 
     // The current set is gone: the views cannot be fetched, the lock is released.
     src.prcClass = 4;
