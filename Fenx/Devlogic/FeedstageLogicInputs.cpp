@@ -141,7 +141,10 @@ QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool bri
     if (Src().IsProcessorV()) return QString();
     if (const SNewSenderCardInfo* z = ZOf(index))
         return CVideoLayerLimit::GetInputFormat(inputNumber, z, !brief, !brief, !brief);
-    return QString();
+    // An S-family sender has one input: DVI (1) or HDMI (16).
+    const SSenderCardInfo* s = Src().SRecord(index);
+    if (!s || inputNumber != (s->currentInput == 1 ? 1 : 16)) return QString();
+    return Src().InputSignalInfo(index, brief);
 }
 
 QSize CFeedstageLogic::GetInputSignalAddToLayerSize(int index, const SSignalPosInfo& pos) {

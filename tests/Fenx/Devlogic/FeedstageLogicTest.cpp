@@ -309,6 +309,24 @@ TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
 
 namespace {
 
+// An S-family sender's one input is DVI (1) or HDMI (16); its format text is
+// the sender logic's.
+TEST_F(FeedstageLogicTest, FormatTextOfTheOneInputOfAnSFamilySender) {
+    src.prcClass = 1;
+    SSignalPosInfo hdmi;
+    hdmi.sourceType = 16;
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "");  // no record
+    src.s.reset(new SSenderCardInfo());
+    src.s->currentInput = 16;
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "1920x1080@60Hz");
+    EXPECT_EQ(face.GetInputSignalFormatString(1, hdmi, false), "1920x1080@60Hz");
+    EXPECT_EQ(src.signalInfoAsked, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
+    EXPECT_EQ(face.GetFormInputFormat(0, 1, true), "");
+    src.s->currentInput = 1;
+    EXPECT_EQ(face.GetFormInputFormat(0, 1, false), "1920x1080@60Hz");
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, false), "");
+}
+
 TEST_F(FeedstageLogicTest, ModelsThatNameTheirHdmiInputsThemselves) {
     CFeedstageData data;
     CFeedstageData* before = g_pFeedstageData;
