@@ -327,6 +327,30 @@ TEST_F(FeedstageLogicTest, FormatTextOfTheOneInputOfAnSFamilySender) {
     EXPECT_EQ(face.GetFormInputFormat(0, 16, false), "");
 }
 
+// A physical slot and source index name a board by its sequence number: an
+// input of an input board or a video output of the fibre board.
+TEST_F(FeedstageLogicTest, BoardSequenceOfAnInputOrAVideoOutput) {
+    src.prcClass = 4;
+    src.v.reset(new SProcessorVInfo());
+    SBoardInfo& in = src.v->boards[0];
+    in.boardClass = 4;
+    in.boardSeq = 3;
+    in.inputs.resize(1);
+    in.inputs[0].slotNum = 2;
+    in.inputs[0].sourceIndex = 1;
+    SBoardInfo& fibre = src.v->boards[1];
+    fibre.boardClass = 5;
+    fibre.boardSeq = 7;
+    fibre.outputVideos.resize(2);
+    fibre.outputVideos[1].slotNum = 9;
+    fibre.outputVideos[1].sourceIndex = 4;
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 2, 1, 16), 3);
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 9, 4, 160), 7);
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 9, 5, 160), 5);  // no match: the source index
+    src.prcClass = 2;
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 2, 1, 16), 1);
+}
+
 TEST_F(FeedstageLogicTest, ModelsThatNameTheirHdmiInputsThemselves) {
     CFeedstageData data;
     CFeedstageData* before = g_pFeedstageData;
