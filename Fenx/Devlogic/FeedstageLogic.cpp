@@ -256,10 +256,14 @@ int CFeedstageLogic::TranBoardPhyToSeq(int index, int board, int sourceIndex, in
     const SProcessorVInfo* v =
         Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
     if (!v) return sourceIndex;
+    // Input boards name their inputs, the fibre board its video outputs.
     for (const SBoardInfo& b : v->boards) {
         if (b.boardClass == 4) {
             for (const SVInputEntry& e : b.inputs)
                 if (e.slotNum == board && e.sourceIndex == sourceIndex) return b.boardSeq;
+        } else if (b.boardClass == 5) {
+            for (const SVOutputVideoEntry& o : b.outputVideos)
+                if (o.slotNum == board && o.sourceIndex == sourceIndex) return b.boardSeq;
         }
     }
     return sourceIndex;

@@ -317,6 +317,7 @@ private:
     uint32_t SetProcessorSenderCut(int index, const SSenderVideoAndClipInfo& cut);
     // The EDID of a processor input in the logic's EDID record.
     bool ProcessorInputEdid(int index, const SSignalPosInfo& pos, SHwEdidInfo& edid);
+    bool GetSenderEDIDInfo(int index, unsigned char code, SHwEdidInfo& edid);
     // Layer 0 of a processor takes its input's size at the top left.
     uint32_t SetMainLayerSizeToSignalSize(int index);
     // The canvas or original canvas of the processor's current group.

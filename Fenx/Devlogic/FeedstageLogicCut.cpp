@@ -154,8 +154,9 @@ bool EdidOf(const SNewSenderCardInfo& z, int code, SHwEdidInfo& edid) {
 }
 
 // The Z cut steps shared by both cut readers.
-bool ZCutInfo(SNewSenderCardInfo& z, int index, int code, SSenderVideoAndClipInfo& cut,
-              bool groupsOfJoints, bool always) {
+// The EDID is the caller's: each reader takes it its own way.
+bool ZCutInfo(SNewSenderCardInfo& z, int code, SSenderVideoAndClipInfo& cut, bool groupsOfJoints,
+              bool always, const SHwEdidInfo& edid) {
     if (SZInputCut* c = FirstCut(z, code)) {
         cut.sourceType = uint8_t(code);
         cut.bCutOn = c->cutEnabled;
@@ -191,8 +192,6 @@ bool ZCutInfo(SNewSenderCardInfo& z, int index, int code, SSenderVideoAndClipInf
                 cut.bSignal = e.inputValid & 1;
             }
     }
-    SHwEdidInfo edid;
-    EdidOf(z, code, edid);
     if (IsGroup(code)) {
         DefaultJoint(z, code, edid.width, edid.height);
         const SZJointGroup& j = z.jointGroups[0];
@@ -218,7 +217,6 @@ bool ZCutInfo(SNewSenderCardInfo& z, int index, int code, SSenderVideoAndClipInf
         cut.refWidth = 1920;
         cut.refHeight = 1080;
     }
-    (void)index;
     return true;
 }
 
@@ -257,14 +255,57 @@ bool CFeedstageLogic::GetInputSignalCutInfo(int index, const SSignalPosInfo& pos
         return GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
                                    static_cast<unsigned char>(pos.sourceType), cut);
     SNewSenderCardInfo* z = ZOf(index);
-    return z && ZCutInfo(*z, index, pos.sourceType & 0xFF, cut, true, true);
+    if (!z) return false;
+    SHwEdidInfo edid;
+    GetInputSignalEDIDInfo(index, pos, edid);
+    return ZCutInfo(*z, pos.sourceType & 0xFF, cut, true, true, edid);
 }
 
 bool CFeedstageLogic::GetCutInfo(int index, unsigned char code, SSenderVideoAndClipInfo& cut) {
     FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     SNewSenderCardInfo* z = ZOf(index);
-    return z && ZCutInfo(*z, index, code, cut, false, false);
+    if (!z) return false;
+    SHwEdidInfo edid;
+    GetSenderEDIDInfo(index, code, edid);
+    return ZCutInfo(*z, code, cut, false, false, edid);
+}
+
+bool CFeedstageLogic::GetSenderEDIDInfo(int index, unsigned char code, SHwEdidInfo& edid) {
+    FEEDSTAGE_LOGIC_GUARD;
+    if (Src().IsProcessorV()) return true;
+    if (!Src().IsSenderOnline(index) || code > 128) return false;
+    if (Src().IsSenderZ()) {
+        const SNewSenderCardInfo* z = ZOf(index);
+        if (!z) return false;
+        edid.inputCode = code;
+        const int lookup = code == 80 ? 1 : code == 81 ? 5 : code;
+        if (InRange(code, 32, 41) || code == 96 || code == 97) {
+            // SDI inputs take no EDID: they show one HD picture.
+            edid.refreshRate = 0;
+            edid.width = 1920;
+            edid.height = 1080;
+        } else {
+            for (const SZEdidEntry& e : z->inputEdids)
+                if (e.edidIndex == lookup) {
+                    edid.width = e.edidWidth;
+                    edid.height = e.edidHeight;
+                    edid.refreshRate = e.edidRate;
+                }
+        }
+        const int type = int(z->senderType);
+        if (type == 17 || type == 36 || type == 44) {
+            const SZEdidEntry* first = FirstEdid(*z, lookup);
+            edid.colorFlags = first ? first->edidKind : 0;
+        }
+        return true;
+    }
+    const SSenderCardInfo* s = Src().SRecord(index);
+    if (!s) return false;
+    edid.width = s->inputWidth;
+    edid.height = s->inputHeight;
+    edid.refreshRate = s->vSync ? uint32_t(std::lround(125000000.0 / s->vSync)) : 60;
+    return true;
 }
 
 QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& pos) {
@@ -410,8 +451,9 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
                 size = QSize(2 * d->edidWidth, 2 * d->edidHeight);
             }
             const SZJointGroup& j = z->jointGroups[0];
+            // The joint takes the size of one part: the group is two by two of them.
             if (j.jointIndex != 80 || j.jointX != size.width() || j.jointY != size.height())
-                SetjointOffset(index, size);
+                SetjointOffset(index, QSize(size.width() / 2, size.height() / 2));
         } else if (const SZInput* e = FirstInput(*z, code, true)) {
             size = QSize(e->inputWidth, e->inputHeight);
         } else if (const SZEdidEntry* d = FirstEdid(*z, code)) {

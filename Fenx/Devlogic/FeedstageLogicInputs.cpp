@@ -35,8 +35,9 @@ const SZInput* ZEntry(const SNewSenderCardInfo& z, int number, bool signalOnly) 
     return nullptr;
 }
 
+// The signal reply's own flag: a size may stay behind once the signal is gone.
 bool VConnected(const SVInputEntry& e) {
-    return e.present && e.width > 0 && e.height > 0;
+    return e.connected != 0;
 }
 
 }  // namespace
@@ -140,7 +141,10 @@ QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool bri
     if (Src().IsProcessorV()) return QString();
     if (const SNewSenderCardInfo* z = ZOf(index))
         return CVideoLayerLimit::GetInputFormat(inputNumber, z, !brief, !brief, !brief);
-    return QString();
+    // An S-family sender has one input: DVI (1) or HDMI (16).
+    const SSenderCardInfo* s = Src().SRecord(index);
+    if (!s || inputNumber != (s->currentInput == 1 ? 1 : 16)) return QString();
+    return Src().InputSignalInfo(index, brief);
 }
 
 QSize CFeedstageLogic::GetInputSignalAddToLayerSize(int index, const SSignalPosInfo& pos) {
@@ -346,7 +350,7 @@ float CFeedstageLogic::GetAllInputMaxRate(int index) {
         for (const SBoardInfo& b : v->boards)
             if (b.boardClass == 4)
                 for (const SVInputEntry& e : b.inputs)
-                    if (VConnected(e)) best = std::max(best, float(e.frameRate));
+                    if (e.connected && e.inUse) best = std::max(best, float(e.frameRate));
         return best;
     }
     if (Src().IsSenderZ()) {

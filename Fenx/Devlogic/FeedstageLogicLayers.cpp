@@ -411,8 +411,10 @@ double CFeedstageLogic::BandwidthTotal(int index, const SSignalPosInfo* leaveOut
                 sh = size.height();
             }
         }
-        layer = float(int32_t(size.width() * size.height() * 32)) * rate;
-        signal = float(int32_t(sw * sh * 32)) * rate;
+        // Products that pass 32 bits (8192 x 8192 x 32) must not wrap to a
+        // negative load that would admit any layer.
+        layer = float(int64_t(size.width()) * size.height() * 32) * rate;
+        signal = float(int64_t(sw) * sh * 32) * rate;
     };
     // The layers already shown are summed in single precision, as the devices do.
     uint64_t t = 0;

@@ -402,8 +402,9 @@ bool CFeedstageLogic::GetInputVideoSignalInfo(int index, int slotNum, int source
 uint32_t CFeedstageLogic::SetInputSignalName(int index, int slotNum, int sourceIndex,
                                              int sourceType, QString name) {
     FEEDSTAGE_LOGIC_GUARD;
-    if (!Src().IsProcessorV()) return kClassNotServed;
+    // The views first: without them the answer is that, whatever the class.
     if (!UpdateInterface()) return kViewsUnavailable;
+    if (!Src().IsProcessorV()) return kClassNotServed;
     if (!QTextCodec::codecForName("GBK")) return kViewsUnavailable;
     SVSetInputVideonName r;
     r.slotNum = slotNum;

@@ -88,6 +88,10 @@ bool CFeedstageSource::IsSenderByPass(int index) {
     return g_pSenderLogic && g_pSenderLogic->IsSenderByPass(index);
 }
 
+QString CFeedstageSource::InputSignalInfo(int index, bool brief) {
+    return g_pSenderLogic ? g_pSenderLogic->GetInputSignalInfo(index, brief) : QString();
+}
+
 bool CFeedstageSource::DetectOneSender(int index) {
     return g_pSenderLogic && g_pSenderLogic->DetectOneSender(index) == 0;
 }

@@ -34,6 +34,8 @@ public:
     virtual bool IsSupportLayerCut(int index);
     virtual bool IsSupportLayerKeepLockInfo(int index);
     virtual bool IsSenderByPass(int index);
+    // The S-family sender's own text for its one input.
+    virtual QString InputSignalInfo(int index, bool brief);
     // A one-off detection of the sender; true when it succeeded.
     virtual bool DetectOneSender(int index);
     // Queues a one-off detection of the sender for the detection thread.

@@ -131,6 +131,44 @@ TEST_F(FeedstageCutTest, DviGroupCutIsMeasuredAsItsQuadrants) {
     EXPECT_EQ(r.jointGroups[0].jointIndex, 80);  // the joint layout follows the size
     EXPECT_EQ(zop.joints, 1);
     EXPECT_TRUE(zop.clips.empty());
+    // Two by two parts of 1920 x 540 make the group's 3840 x 1080, part 4 at (1920, 540).
+    EXPECT_EQ(r.jointGroups[0].jointX, 3840);
+    EXPECT_EQ(r.jointGroups[0].jointY, 1080);
+    EXPECT_EQ(r.jointGroups[0].items[3].words[2], 1920);
+    EXPECT_EQ(r.jointGroups[0].items[3].words[3], 540);
+    // A layout that already fits the group is not sent again.
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 1u);
+    EXPECT_EQ(zop.joints, 1);
+}
+
+// The cut of an input code is checked against the sender's EDID (the last
+// entry of the code; SDI one HD picture), the cut of a page's input against
+// that input's EDID, which the one-input models take from their input.
+TEST_F(FeedstageCutTest, EachCutReaderTakesTheEdidItsOwnWay) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 0, 16, 800, 600);
+    r.inputEdids[0].edidIndex = 16;
+    r.inputEdids[0].edidWidth = 1920;
+    r.inputEdids[0].edidHeight = 1080;
+    r.inputEdids[1].edidIndex = 16;
+    r.inputEdids[1].edidWidth = 1280;
+    r.inputEdids[1].edidHeight = 720;
+    SSenderVideoAndClipInfo cut;
+    ASSERT_TRUE(face.GetCutInfo(0, 16, cut));
+    EXPECT_EQ(QSize(cut.refWidth, cut.refHeight), QSize(1280, 720));
+    // The SDI group's tiles are HD pictures: tile 2 starts at x 1920.
+    ASSERT_TRUE(face.GetCutInfo(0, 96, cut));
+    EXPECT_EQ(r.jointGroups[0].jointX, 3840);
+    EXPECT_EQ(r.jointGroups[0].items[1].words[0], 1920);
+    EXPECT_EQ(r.jointGroups[0].items[3].words[5], 1080);
+    // A one-input model: its EDID is what its input shows.
+    r.senderType = 8;
+    Sized(r, 0, 16, 1024, 768);
+    SSignalPosInfo pos;
+    pos.sourceType = 16;
+    SSenderVideoAndClipInfo page;
+    ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, page));
+    EXPECT_EQ(QSize(page.refWidth, page.refHeight), QSize(1024, 768));
 }
 
 TEST_F(FeedstageCutTest, GroupEdidGoesToEachMember) {

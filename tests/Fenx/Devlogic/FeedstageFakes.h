@@ -9,6 +9,7 @@
 
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
+#include "ProcessorSDefine.h"
 #include "ProcessorZDefine.h"
 
 class CFakeFeedstageSource : public CFeedstageSource {
@@ -66,8 +67,14 @@ public:
         auto it = vById.find(id);
         return it != vById.end() ? it->second.get() : v.get();
     }
-    std::vector<long long> sleeps;  // microseconds asked for
-    SSenderCardInfo* SRecord(int) override { return nullptr; }
+    std::vector<long long> sleeps;       // microseconds asked for
+    std::unique_ptr<SSenderCardInfo> s;  // the S record of every index
+    SSenderCardInfo* SRecord(int) override { return s.get(); }
+    std::vector<std::pair<int, bool>> signalInfoAsked;
+    QString InputSignalInfo(int index, bool brief) override {
+        signalInfoAsked.emplace_back(index, brief);
+        return "1920x1080@60Hz";
+    }
     int SenderCount() override { return senders; }
     int CurSenderIndex() override { return current; }
     std::map<int, CSender*> project;  // the project's senders by index

@@ -42,6 +42,7 @@ protected:
         SVInputEntry e;
         e.present = 1;
         e.inUse = 1;
+        e.connected = 1;
         e.slotNum = slot;
         e.sourceIndex = sourceIndex;
         e.signalType = uint8_t(sourceType);
@@ -247,6 +248,33 @@ TEST_F(FeedstageInputCutTest, SignalCarriesHdrAndAMosaicItsCombinedSize) {
     // Only the mosaic input takes it.
     ASSERT_TRUE(face.GetInputSignalEDIDInfo(0, Pos(3, 1, 16), edid));
     EXPECT_EQ(QSize(edid.width, edid.height), QSize(1920, 1080));
+}
+
+// The signal record's flags decide, not a size left from an earlier signal.
+TEST_F(FeedstageInputCutTest, ASignalIsTheConnectedFlagAndTheRateNeedsAnOfferedInput) {
+    SProcessorVInfo& v = src.V(0, 0x20017);
+    for (int k = 0; k < 3; ++k) Input(v, 0, 3, k, 16);
+    SVInputEntry& stale = v.boards[0].inputs[0];
+    stale.connected = 0;
+    stale.width = 1920;
+    stale.height = 1080;
+    stale.frameRate = 60.0;
+    SVInputEntry& live = v.boards[0].inputs[1];
+    live.frameRate = 50.0;
+    SVInputEntry& hidden = v.boards[0].inputs[2];
+    hidden.inUse = 0;
+    hidden.frameRate = 120.0;
+    SHwSenderVideoInfo info;
+    ASSERT_TRUE(face.GetInputSignalInfo(0, Pos(3, 0, 16), info));
+    EXPECT_EQ(info.statusFlags, 0);
+    EXPECT_FALSE(face.IsInputSignalConnected(0, Pos(3, 0, 16)));
+    ASSERT_TRUE(face.GetInputSignalInfo(0, Pos(3, 1, 16), info));
+    EXPECT_EQ(info.statusFlags, 1);
+    EXPECT_TRUE(face.IsInputSignalConnected(0, Pos(3, 1, 16)));
+    // Only inputs with a signal that are offered count: 50, not 60 or 120.
+    EXPECT_FLOAT_EQ(face.GetAllInputMaxRate(0), 50.0f);
+    live.connected = 0;
+    EXPECT_FLOAT_EQ(face.GetAllInputMaxRate(0), 0.0f);
 }
 
 TEST_F(FeedstageInputCutTest, ProcessorEdidIsSentSavedAndKept) {

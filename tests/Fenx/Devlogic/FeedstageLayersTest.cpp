@@ -90,6 +90,7 @@ TEST_F(FeedstageLayersTest, BandwidthCountsEachSignalOnce) {
         b.inputs[size_t(i)].sourceIndex = i;
         b.inputs[size_t(i)].signalType = 16;
         b.inputs[size_t(i)].present = 1;
+        b.inputs[size_t(i)].connected = 1;
         b.inputs[size_t(i)].edid.rate = 6000;  // the rate each input offers
     }
     b.inputs[0].width = 4096;  // the signal's size is the layer's too
@@ -122,6 +123,10 @@ TEST_F(FeedstageLayersTest, BandwidthCountsEachSignalOnce) {
     EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, first, true));
     // Changing one of the two layers to the same input leaves 50.96e9.
     EXPECT_TRUE(face.IsSupportInputSignalChangeTo(0, first, first));
+    // 8192 x 8192 x 32 is 2^31, beyond a 32-bit product: 2 x 128.8e9 alone.
+    v.groups[0] = SVScreenGroupInfo();
+    b.inputs[1].height = 8192;
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, second, true));
 }
 
 TEST_F(FeedstageLayersTest, VerrandelOldMainBoardMoves) {

@@ -49,8 +49,15 @@ TEST_F(FeedstageLogicTest, ChangeFrameCodesAndLockRelease) {
 
     // A processor change while the set is of class Z: refused before any fetch.
     src.prcClass = 2;
-    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0x80000008u);
+    EXPECT_EQ(face.SetInputBrightness(0, 1, 0, 16, 50, false), 0x80000008u);
     EXPECT_EQ(manager.locks, 0);
+    // Renaming fetches the views first: without a current set that is its answer.
+    manager.current = -1;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0xE0830001u);
+    EXPECT_EQ(manager.depth, 0);
+    manager.current = 0;
+    EXPECT_EQ(face.SetInputSignalName(0, 1, 0, 16, "A"), 0x80000008u);
+    manager.locks = 0;
 
     // The current set is gone: the views cannot be fetched, the lock is released.
     src.prcClass = 4;
@@ -301,6 +308,48 @@ TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
 }  // namespace
 
 namespace {
+
+// An S-family sender's one input is DVI (1) or HDMI (16); its format text is
+// the sender logic's.
+TEST_F(FeedstageLogicTest, FormatTextOfTheOneInputOfAnSFamilySender) {
+    src.prcClass = 1;
+    SSignalPosInfo hdmi;
+    hdmi.sourceType = 16;
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "");  // no record
+    src.s.reset(new SSenderCardInfo());
+    src.s->currentInput = 16;
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "1920x1080@60Hz");
+    EXPECT_EQ(face.GetInputSignalFormatString(1, hdmi, false), "1920x1080@60Hz");
+    EXPECT_EQ(src.signalInfoAsked, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
+    EXPECT_EQ(face.GetFormInputFormat(0, 1, true), "");
+    src.s->currentInput = 1;
+    EXPECT_EQ(face.GetFormInputFormat(0, 1, false), "1920x1080@60Hz");
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, false), "");
+}
+
+// A physical slot and source index name a board by its sequence number: an
+// input of an input board or a video output of the fibre board.
+TEST_F(FeedstageLogicTest, BoardSequenceOfAnInputOrAVideoOutput) {
+    src.prcClass = 4;
+    src.v.reset(new SProcessorVInfo());
+    SBoardInfo& in = src.v->boards[0];
+    in.boardClass = 4;
+    in.boardSeq = 3;
+    in.inputs.resize(1);
+    in.inputs[0].slotNum = 2;
+    in.inputs[0].sourceIndex = 1;
+    SBoardInfo& fibre = src.v->boards[1];
+    fibre.boardClass = 5;
+    fibre.boardSeq = 7;
+    fibre.outputVideos.resize(2);
+    fibre.outputVideos[1].slotNum = 9;
+    fibre.outputVideos[1].sourceIndex = 4;
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 2, 1, 16), 3);
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 9, 4, 160), 7);
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 9, 5, 160), 5);  // no match: the source index
+    src.prcClass = 2;
+    EXPECT_EQ(face.TranBoardPhyToSeq(0, 2, 1, 16), 1);
+}
 
 TEST_F(FeedstageLogicTest, ModelsThatNameTheirHdmiInputsThemselves) {
     CFeedstageData data;

@@ -131,7 +131,7 @@ TEST_F(FeedstageProcessorLayersTest, DeletingALayerMovesTheOthersDownAndFinishes
 
 TEST_F(FeedstageProcessorLayersTest, DeleteAllAndKeepTheMainLayer) {
     SVInputEntry in;
-    in.present = in.inUse = 1;
+    in.present = in.inUse = in.connected = 1;
     in.slotNum = 1;
     in.signalType = 16;
     in.width = 1280;
