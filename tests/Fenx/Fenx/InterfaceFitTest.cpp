@@ -168,18 +168,18 @@ TEST_F(WholeProgram, EveryPageInEnglishFitsItsWindowAndCutsNoText) {
 // advanced colour tab with each item of its column checked in turn (the
 // colour cube and curve pages), the Art-Net tab, and the Yarrowin's
 // general tab with its fibre settings.
-TEST_F(WholeProgram, EveryTabOfTheOtherDemoModelsFits) {
-    struct SModel {
-        int model;
-        bool artNet, advancedColour, colourCube;
-    };
-    const SModel models[] = {{16, true, false, false},
-                             {17, true, false, false},
-                             {35, true, true, false},
-                             {46, true, true, false},
-                             {0x20002, false, true, true}};
+// One case per model, each a fraction of the whole under the sanitizers.
+struct SOtherModel {
+    int model;
+    bool artNet, advancedColour, colourCube;
+};
+class WholeProgramModels : public WholeProgram,
+                           public ::testing::WithParamInterface<SOtherModel> {};
+
+TEST_P(WholeProgramModels, EveryTabOfTheOtherDemoModelsFits) {
+    const SOtherModel m = GetParam();
     QStringList problems;
-    for (const SModel& m : models) {
+    {
         ASSERT_TRUE(m_host->StartDemoProject(m.model));
         Language(enLanguageEnglish);
         for (const QSize& size : kSizes) {
@@ -223,6 +223,16 @@ TEST_F(WholeProgram, EveryTabOfTheOtherDemoModelsFits) {
     }
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Models, WholeProgramModels,
+                         ::testing::Values(SOtherModel{16, true, false, false},
+                                           SOtherModel{17, true, false, false},
+                                           SOtherModel{35, true, true, false},
+                                           SOtherModel{46, true, true, false},
+                                           SOtherModel{0x20002, false, true, true}),
+                         [](const ::testing::TestParamInfo<SOtherModel>& info) {
+                             return "Model" + std::to_string(info.param.model);
+                         });
 
 // The shell's own dialogs in English at both sizes of the main window. Each
 // of them must have been seen: a command that opened none would otherwise
