@@ -220,6 +220,15 @@ bool ZCutInfo(SNewSenderCardInfo& z, int code, SSenderVideoAndClipInfo& cut, boo
     return true;
 }
 
+// An S-family sender's one input: its size, and its rate from the frame period.
+bool SInputEdid(const SSenderCardInfo* s, SHwEdidInfo& edid) {
+    if (!s) return false;
+    edid.width = s->inputWidth;
+    edid.height = s->inputHeight;
+    edid.refreshRate = s->vSync ? uint32_t(std::lround(125000000.0 / s->vSync)) : 60;
+    return true;
+}
+
 }  // namespace
 
 bool CFeedstageLogic::GetProcessorCutInfo(int index, int slotNum, int sourceIndex,
@@ -300,12 +309,7 @@ bool CFeedstageLogic::GetSenderEDIDInfo(int index, unsigned char code, SHwEdidIn
         }
         return true;
     }
-    const SSenderCardInfo* s = Src().SRecord(index);
-    if (!s) return false;
-    edid.width = s->inputWidth;
-    edid.height = s->inputHeight;
-    edid.refreshRate = s->vSync ? uint32_t(std::lround(125000000.0 / s->vSync)) : 60;
-    return true;
+    return SInputEdid(Src().SRecord(index), edid);
 }
 
 QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& pos) {
@@ -558,14 +562,7 @@ bool CFeedstageLogic::GetInputSignalEDIDInfo(int index, const SSignalPosInfo& po
     if (index < 0 || !Src().IsSenderOnline(index)) return false;
     if (Src().IsProcessorV()) return ProcessorInputEdid(index, pos, edid);
     const SNewSenderCardInfo* z = ZOf(index);
-    if (!z) {
-        const SSenderCardInfo* s = Src().SRecord(index);
-        if (!s) return false;
-        edid.width = s->inputWidth;
-        edid.height = s->inputHeight;
-        edid.refreshRate = s->vSync ? uint32_t(std::lround(125000000.0 / s->vSync)) : 60;
-        return true;
-    }
+    if (!z) return SInputEdid(Src().SRecord(index), edid);
     const int code = pos.sourceType;
     const int type = int(z->senderType);
     if (type == 8 || type == 12 || type == 21 || type == 54) {
