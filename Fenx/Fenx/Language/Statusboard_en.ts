@@ -63,6 +63,10 @@
         <source>导出成功。</source>
         <translation>Exported.</translation>
     </message>
+    <message>
+        <source>导出失败。</source>
+        <translation>Export failed.</translation>
+    </message>
 </context>
 <context>
     <name>CReceiverHeaderSection</name>

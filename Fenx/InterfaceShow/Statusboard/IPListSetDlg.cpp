@@ -345,7 +345,8 @@ void CIPListSetDlg::DoExportIPList() {
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
     QStringList entries;
-    CIPListFile::Write(file, g_pConfigData->GetSpecifiedIPs(entries));
+    const bool written = CIPListFile::Write(file, g_pConfigData->GetSpecifiedIPs(entries));
     file.close();
-    Inform(tr("导出成功。"));
+    // A full disk fails the write; that is not a success.
+    Inform(written && file.error() == QFileDevice::NoError ? tr("导出成功。") : tr("导出失败。"));
 }

@@ -139,6 +139,18 @@ TEST_F(IPList, ExportWritesAddressCommaNameToTheDesktop) {
     EXPECT_EQ(messages, QStringList{Msg("导出成功。")});
 }
 
+// A device that takes no bytes (a full disk) fails the write: the export
+// says so instead of reporting success.
+TEST_F(IPList, ExportOntoAFullDiskIsReportedAsFailed) {
+    if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    GetConfigData()->AddSpecifiedIP("10.0.0.30", "Hall A");
+    statusboard::SetFileRunners(nullptr, [](QWidget*, const QString&, const QString&,
+                                            const QString&) { return QString("/dev/full"); });
+    CIPListSetDlg dlg(nullptr);
+    dlg.DoDealAction(7);
+    EXPECT_EQ(messages, QStringList{Msg("导出失败。")});
+}
+
 TEST_F(IPList, OnlineSendersStopAtTheLimitWithOneMessage) {
     Fill(254);
     // Words with the first octet in the lowest byte: 10.0.9.1 to 10.0.9.3.
