@@ -893,6 +893,9 @@ public:
     bool HR_SetOEToMax(bool lowerRefresh);
     void UpdateForHighRefresh();
     double GetOneFrameTime(int lightInc, bool noBlank);
+    // Dots shifted into one line of a split segment: the modules along the
+    // line direction times the dots of one module line.
+    int LineShiftDots();
     int GetShowRefreshFreq();
     // The brightness efficiency the refresh rate comes with (1 when none is known).
     float GetShowBrightEffic();
@@ -916,6 +919,9 @@ public:
     // Fills the gamma-calibration tables from 3 x 1024 gray and delta values.
     void DataConversion(const int* gray, int grayCount, const float* delta, int deltaCount);
     int GetTranTime();
+    // Spare time per gray bit at a refresh rate, less 36; the time itself in
+    // spare.
+    uint16_t CalDelta(int refresh, float& spare);
 
     // ---- module size, positions and void lines ------------------------------
     void SetLineDirEx(int dir);

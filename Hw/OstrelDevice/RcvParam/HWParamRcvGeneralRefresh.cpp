@@ -575,13 +575,8 @@ int CHWParamRcvGeneral::GetRefreshFreqICN2053_8X() {
 // Frame time and refresh rate
 // ======================================================================
 
-double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
-    const int g = GetGrayLevel();
+int CHWParamRcvGeneral::LineShiftDots() {
     const int s = m_scanMode;
-    double d = GetSerialClockFrequency();
-    if (!IsNormalChipInclueSerail() && !Is1812_1804Type() && !IsUCSChipSerail() &&
-        (m_chipCustom[0] & 0x80))
-        d = ((m_chipCustom[0] << 8) | m_chipCustom[1]) & 0x7FFF;
     int n = 0;
     if ((m_lineDir == 0 || m_lineDir == 1) && m_moduleWidth)
         n = (GetRcvMaxWidth() + m_moduleWidth - 1) / m_moduleWidth;
@@ -590,7 +585,17 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     n &= 0xFF;
     uint16_t dots = s ? static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight / s) : 1;
     if (dots == 0) dots = 1;
-    const double m = static_cast<double>(dots * n / GetSplitSegment());
+    return dots * n / GetSplitSegment();
+}
+
+double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
+    const int g = GetGrayLevel();
+    const int s = m_scanMode;
+    double d = GetSerialClockFrequency();
+    if (!IsNormalChipInclueSerail() && !Is1812_1804Type() && !IsUCSChipSerail() &&
+        (m_chipCustom[0] & 0x80))
+        d = ((m_chipCustom[0] << 8) | m_chipCustom[1]) & 0x7FFF;
+    const double m = LineShiftDots();
     const double b = noBlank ? 0.0 : m_extraBlank;
     double sum = 0;
     if (Is8nsOeEnable()) {

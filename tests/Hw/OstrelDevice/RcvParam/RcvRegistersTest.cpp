@@ -723,6 +723,30 @@ TEST(CloseTime, MinimumOeAndShiftInTime) {
     EXPECT_EQ(p.GetTranTime(), 64 * 5);
 }
 
+TEST(CloseTime, SpareTimePerGrayBit) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;
+    p.m_lightInc = 3;
+    p.m_serialClock = 5;
+    p.SetGrayLevel(12);
+    ASSERT_EQ(p.GetGrayLevel(), 12);
+    ASSERT_EQ(p.m_scanMode, 32);
+    // Two 32x32 modules along the line, scan 32: 64 dots a line, D = 5, so
+    // each bit shifts for 320; bits 0-6 (lit 3 to 192) last 320, bits 7-11
+    // their lit time: 7 x 320 + 384 + 768 + 1536 + 3072 + 6144 = 14144.
+    ASSERT_EQ(p.GetTranTime(), 320);
+    float spare = 1.0f;
+    // (1.25e8 / 60 - 14144 x 32) / 32 / 12 = 4246.68.
+    EXPECT_EQ(p.CalDelta(60, spare), 4246 - 36);
+    EXPECT_EQ(spare, 4246.0f);
+    // A refresh the bits do not fit: -1093.9 rounds down, and the result
+    // keeps 16 bits.
+    EXPECT_EQ(p.CalDelta(3840, spare), uint16_t(-1094 - 36));
+    EXPECT_EQ(spare, -1094.0f);
+    EXPECT_EQ(p.CalDelta(0, spare), 0) << "no refresh, nothing to share";
+    EXPECT_EQ(spare, 0.0f);
+}
+
 TEST(GrayLevels, CalibrationTablesAndScreenShake) {
     CHWParamRcvGeneral p;
     std::vector<int> gray(3072);
