@@ -759,6 +759,13 @@ public:
     uint32_t HR_GetHighRefreshStyle();
     int CalRefreshFreq(float* efficiency = nullptr);
     int GetRefreshFreqICN2053_8X();
+    int GetGclkCountPerScan();
+    bool IsChipHasOE();
+    bool IsSupportChipLowBright();
+    bool IsGclkAndDclkLinkage();
+    int GetChipPinCount();
+    bool GetIsUsePS();
+    int GetRegDataTime();
     uint8_t GetScreenShakeParam(uint8_t& on, uint8_t& bits);
     bool GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
     void ResetGammaCalcMethod();
@@ -932,6 +939,18 @@ public:
     // Modules along the line direction: the card's length along the line
     // over the module side, rounded up, 8 bits.
     uint8_t GetModuleCountInLineDir();
+    // The card's size along and across the line direction (0 for a line
+    // direction that has none).
+    int GetMaxInLineDir();
+    int GetMaxVertLineDir();
+    // A length along the line direction with the void lines inside it.
+    int GetMaxInLineDirEx(short length);
+    // Whole modules across the line direction, 8 bits; what is left over in
+    // remainder.
+    uint8_t GetModuleCountVertLineDir(int& remainder);
+    // Steps of the pixel route: scans + dots of a module line - 1; the dots
+    // in dots.
+    int GetPixelRoutingStepCount(int& dots);
     bool IsMaxSizeValid(int width, int height);
     bool IsRcvWidthValid(int width);
     bool IsRcvHeightValid(int height);

@@ -570,6 +570,29 @@ bool CHWParamRcvGeneral::IsShowTimeEnoughToDisplayMBI5754() {
 int CHWParamRcvGeneral::GetRefreshFreqICN2053_8X() {
     return CChipParamCalculator(this).GetRefreshFreqICN2053Ex();
 }
+int CHWParamRcvGeneral::GetGclkCountPerScan() {
+    return CChipParamCalculator(this).GetGclkCount();
+}
+
+bool CHWParamRcvGeneral::IsChipHasOE() {
+    return GetChipType() < 16;
+}
+bool CHWParamRcvGeneral::IsSupportChipLowBright() {
+    return GetChipType() == 114 || GetChipType() == 269;
+}
+bool CHWParamRcvGeneral::IsGclkAndDclkLinkage() {
+    return GetChipType() == 261 && (m_chipCustom[9] & 0x08) != 0;
+}
+int CHWParamRcvGeneral::GetChipPinCount() {
+    return 16;
+}
+bool CHWParamRcvGeneral::GetIsUsePS() {
+    return !IsUseModifiedGamma8bit() && !IsUseModifiedGamma10bit() && !IsUseModifiedGamma12bit() &&
+           !m_bUsePS && m_gammaCalcMethod == 0;
+}
+int CHWParamRcvGeneral::GetRegDataTime() {
+    return 0;
+}
 
 // ======================================================================
 // Frame time and refresh rate

@@ -723,6 +723,45 @@ TEST(CloseTime, MinimumOeAndShiftInTime) {
     EXPECT_EQ(p.GetTranTime(), 64 * 5);
 }
 
+TEST(ChipRegisters, ChipPredicatesOfTheConfiguration) {
+    struct SCase {
+        int chip;
+        bool oe, lowBright;
+    };
+    for (const SCase& c : std::vector<SCase>{{0, true, false},
+                                             {15, true, false},
+                                             {16, false, false},
+                                             {114, false, true},
+                                             {269, false, true},
+                                             {115, false, false}}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        EXPECT_EQ(p.IsChipHasOE(), c.oe) << c.chip;
+        EXPECT_EQ(p.IsSupportChipLowBright(), c.lowBright) << c.chip;
+        EXPECT_EQ(p.GetChipPinCount(), 16);
+        EXPECT_EQ(p.GetRegDataTime(), 0);
+    }
+    CHWParamRcvGeneral p;
+    p.m_chipType = 261;
+    p.m_chipCustom[9] = 0xF7;
+    EXPECT_FALSE(p.IsGclkAndDclkLinkage()) << "bit 3 of c[9] clear";
+    p.m_chipCustom[9] = 0x08;
+    EXPECT_TRUE(p.IsGclkAndDclkLinkage());
+    p.m_chipType = 260;
+    EXPECT_FALSE(p.IsGclkAndDclkLinkage());
+
+    CHWParamRcvGeneral g;
+    EXPECT_TRUE(g.GetIsUsePS());
+    g.m_bUsePS = true;
+    EXPECT_FALSE(g.GetIsUsePS());
+    g.m_bUsePS = false;
+    g.m_gammaCalcMethod = 1;
+    EXPECT_FALSE(g.GetIsUsePS());
+    g.m_gammaCalcMethod = 0;
+    g.SetUseModifiedGamma8bit(true);
+    EXPECT_FALSE(g.GetIsUsePS());
+}
+
 TEST(CloseTime, SpareTimePerGrayBit) {
     CHWParamRcvGeneral p;
     p.m_chipType = 16;
