@@ -665,6 +665,19 @@ public:
     int GetGrayLevelCalType();
     int GetChipChannals();
     int GetChipMaxScanMode();
+    bool IsSoftSyncPWMChip();
+    bool IsSpecialNotPWMType();
+    bool IsHasGCLKRatioSetting();
+    bool IsNeed16BitGrayWhenSend();
+    bool IsLampDclkSeries();
+    int GetChipSerialType();
+    bool IsNeedExChangeReg2();
+    bool IsNeedExChangeReg3();
+    int GetDoubleBufRegCount();
+    int GetIndexFromSeperateGrid(int bits, int value, int colour, int mode);
+    int GetOneRefreshTimeNormalScanNoBlank(double& period, double& unlit);
+    int GetPWMMaxChipCount(float freq);
+    int GetMaxScan(int a, int b);
 
     // ---- row decoder ----------------------------------------------------
     void SetIsSM5266Enabled(bool on);
@@ -855,6 +868,12 @@ public:
     void ResetGammaTableModifiedFlag();
     void ResetShowDefaultMaxGamma();
     uint8_t GetCurrentFrameNum();
+    void GetPercentByCurrent(float* percent, uint8_t code);
+    void GetCurrentBorder(uint16_t& low, uint16_t& high);
+    void DropCurrent(SChipCustom& custom);
+    uint32_t GetCurrentSegmentBuf(uint8_t* buffer, uint32_t length);
+    uint32_t GetCurrentPosInReg(uint8_t& reg, uint8_t& lowBit, uint8_t& highBit);
+    void GetCurrentAddressNew(uint8_t* pairs);
     uint32_t SetCurrentByOutputPercent(float percent, uint8_t channels);
 
     // ---- geometry, outputs and void lines ---------------------------------

@@ -494,6 +494,33 @@ void CHWParamRcvGeneral::SetCurrentByPercent(float red, float green, float blue)
 uint8_t CHWParamRcvGeneral::GetCurrentFrameNum() {
     return CChipCurrentCalculator(this).GetCurrentFrameNum();
 }
+void CHWParamRcvGeneral::GetPercentByCurrent(float* percent, uint8_t code) {
+    CChipCurrentCalculator(this).GetPercentByCurrent(percent, code);
+}
+void CHWParamRcvGeneral::GetCurrentBorder(uint16_t& low, uint16_t& high) {
+    CChipCurrentCalculator(this).GetCurrentBorder(low, high);
+}
+void CHWParamRcvGeneral::DropCurrent(SChipCustom& custom) {
+    CChipCurrentCalculator(this).DropCurrent(custom);
+}
+uint32_t CHWParamRcvGeneral::GetCurrentSegmentBuf(uint8_t* buffer, uint32_t length) {
+    return CChipCurrentCalculator(this).GetCurrentSegmentBuf(buffer, length);
+}
+uint32_t CHWParamRcvGeneral::GetCurrentPosInReg(uint8_t& reg, uint8_t& lowBit, uint8_t& highBit) {
+    return CChipCurrentCalculator(this).GetCurrentPosInReg(reg, lowBit, highBit);
+}
+void CHWParamRcvGeneral::GetCurrentAddressNew(uint8_t* pairs) {
+    CChipCurrentCalculator(this).GetCurrentAddressNew(pairs);
+}
+int CHWParamRcvGeneral::GetOneRefreshTimeNormalScanNoBlank(double& period, double& unlit) {
+    return COneRefreshTimeCalculator(this).GetOneRefreshTimeNormalScanNoBlank(period, unlit);
+}
+int CHWParamRcvGeneral::GetPWMMaxChipCount(float freq) {
+    return CChipParamCalculator(this).GetPWMMaxChipCount(freq);
+}
+int CHWParamRcvGeneral::GetMaxScan(int, int b) {
+    return b;
+}
 
 uint8_t CHWParamRcvGeneral::SetDefaultCurrent() {
     const uint8_t d = GetDefaultCurrent();

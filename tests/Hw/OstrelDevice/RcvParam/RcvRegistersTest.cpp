@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ChipCurrentCalculator.h"
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
 #include "TestEnv.h"
@@ -760,6 +761,37 @@ TEST(ChipRegisters, ChipPredicatesOfTheConfiguration) {
     g.m_gammaCalcMethod = 0;
     g.SetUseModifiedGamma8bit(true);
     EXPECT_FALSE(g.GetIsUsePS());
+}
+
+// The configuration offers the calculators' answers as its own: each asks
+// one calculator on itself.
+TEST(ChipRegisters, CalculatorAnswersThroughTheConfiguration) {
+    for (int chip : {47, 71, 120, 193, 245, 261}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        CChipTypeClassify k(&p);
+        EXPECT_EQ(p.IsNeedExChangeReg2(), k.IsNeedExChangeReg2()) << chip;
+        EXPECT_EQ(p.IsNeedExChangeReg3(), k.IsNeedExChangeReg3()) << chip;
+        EXPECT_EQ(p.GetDoubleBufRegCount(), k.GetDoubleBufRegCount()) << chip;
+        EXPECT_EQ(p.IsSoftSyncPWMChip(), k.IsSoftSyncPWMChip()) << chip;
+        EXPECT_EQ(p.IsSpecialNotPWMType(), k.IsSpecialNotPWMType()) << chip;
+        EXPECT_EQ(p.IsHasGCLKRatioSetting(), k.IsHasGCLKRatioSetting()) << chip;
+        EXPECT_EQ(p.IsNeed16BitGrayWhenSend(), k.IsNeed16BitGrayWhenSend()) << chip;
+        EXPECT_EQ(p.IsLampDclkSeries(), k.IsLampDclkSeries()) << chip;
+        EXPECT_EQ(p.GetChipSerialType(), k.GetChipSerialType()) << chip;
+        CChipCurrentCalculator c(&p);
+        uint16_t lo = 1, hi = 1, clo = 2, chi = 2;
+        p.GetCurrentBorder(lo, hi);
+        c.GetCurrentBorder(clo, chi);
+        EXPECT_EQ(lo, clo) << chip;
+        EXPECT_EQ(hi, chi) << chip;
+        float percent = -1.0f, cpercent = -2.0f;
+        p.GetPercentByCurrent(&percent, 20);
+        c.GetPercentByCurrent(&cpercent, 20);
+        EXPECT_EQ(percent, cpercent) << chip;
+    }
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.GetMaxScan(64, 16), 16) << "the second value, whatever the first";
 }
 
 TEST(CloseTime, SpareTimePerGrayBit) {
