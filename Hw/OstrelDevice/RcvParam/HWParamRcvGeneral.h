@@ -665,6 +665,19 @@ public:
     int GetGrayLevelCalType();
     int GetChipChannals();
     int GetChipMaxScanMode();
+    bool IsSoftSyncPWMChip();
+    bool IsSpecialNotPWMType();
+    bool IsHasGCLKRatioSetting();
+    bool IsNeed16BitGrayWhenSend();
+    bool IsLampDclkSeries();
+    int GetChipSerialType();
+    bool IsNeedExChangeReg2();
+    bool IsNeedExChangeReg3();
+    int GetDoubleBufRegCount();
+    int GetIndexFromSeperateGrid(int bits, int value, int colour, int mode);
+    int GetOneRefreshTimeNormalScanNoBlank(double& period, double& unlit);
+    int GetPWMMaxChipCount(float freq);
+    int GetMaxScan(int a, int b);
 
     // ---- row decoder ----------------------------------------------------
     void SetIsSM5266Enabled(bool on);
@@ -759,6 +772,13 @@ public:
     uint32_t HR_GetHighRefreshStyle();
     int CalRefreshFreq(float* efficiency = nullptr);
     int GetRefreshFreqICN2053_8X();
+    int GetGclkCountPerScan();
+    bool IsChipHasOE();
+    bool IsSupportChipLowBright();
+    bool IsGclkAndDclkLinkage();
+    int GetChipPinCount();
+    bool GetIsUsePS();
+    int GetRegDataTime();
     uint8_t GetScreenShakeParam(uint8_t& on, uint8_t& bits);
     bool GetIsEnableToneMapping(uint8_t depthCode, uint8_t& mode);
     void ResetGammaCalcMethod();
@@ -848,6 +868,12 @@ public:
     void ResetGammaTableModifiedFlag();
     void ResetShowDefaultMaxGamma();
     uint8_t GetCurrentFrameNum();
+    void GetPercentByCurrent(float* percent, uint8_t code);
+    void GetCurrentBorder(uint16_t& low, uint16_t& high);
+    void DropCurrent(SChipCustom& custom);
+    uint32_t GetCurrentSegmentBuf(uint8_t* buffer, uint32_t length);
+    uint32_t GetCurrentPosInReg(uint8_t& reg, uint8_t& lowBit, uint8_t& highBit);
+    void GetCurrentAddressNew(uint8_t* pairs);
     uint32_t SetCurrentByOutputPercent(float percent, uint8_t channels);
 
     // ---- geometry, outputs and void lines ---------------------------------
@@ -893,6 +919,9 @@ public:
     bool HR_SetOEToMax(bool lowerRefresh);
     void UpdateForHighRefresh();
     double GetOneFrameTime(int lightInc, bool noBlank);
+    // Dots shifted into one line of a split segment: the modules along the
+    // line direction times the dots of one module line.
+    int LineShiftDots();
     int GetShowRefreshFreq();
     // The brightness efficiency the refresh rate comes with (1 when none is known).
     float GetShowBrightEffic();
@@ -916,6 +945,9 @@ public:
     // Fills the gamma-calibration tables from 3 x 1024 gray and delta values.
     void DataConversion(const int* gray, int grayCount, const float* delta, int deltaCount);
     int GetTranTime();
+    // Spare time per gray bit at a refresh rate, less 36; the time itself in
+    // spare.
+    uint16_t CalDelta(int refresh, float& spare);
 
     // ---- module size, positions and void lines ------------------------------
     void SetLineDirEx(int dir);
@@ -926,6 +958,18 @@ public:
     // Modules along the line direction: the card's length along the line
     // over the module side, rounded up, 8 bits.
     uint8_t GetModuleCountInLineDir();
+    // The card's size along and across the line direction (0 for a line
+    // direction that has none).
+    int GetMaxInLineDir();
+    int GetMaxVertLineDir();
+    // A length along the line direction with the void lines inside it.
+    int GetMaxInLineDirEx(short length);
+    // Whole modules across the line direction, 8 bits; what is left over in
+    // remainder.
+    uint8_t GetModuleCountVertLineDir(int& remainder);
+    // Steps of the pixel route: scans + dots of a module line - 1; the dots
+    // in dots.
+    int GetPixelRoutingStepCount(int& dots);
     bool IsMaxSizeValid(int width, int height);
     bool IsRcvWidthValid(int width);
     bool IsRcvHeightValid(int height);

@@ -862,7 +862,20 @@ FENX_FORWARD(int, GetGrayLevelCalType)
 FENX_FORWARD(int, GetChipChannals)
 FENX_FORWARD(int, GetChipMaxScanMode)
 FENX_FORWARD(int, GetChipRegisterType)
+FENX_FORWARD(bool, IsSoftSyncPWMChip)
+FENX_FORWARD(bool, IsSpecialNotPWMType)
+FENX_FORWARD(bool, IsHasGCLKRatioSetting)
+FENX_FORWARD(bool, IsNeed16BitGrayWhenSend)
+FENX_FORWARD(bool, IsLampDclkSeries)
+FENX_FORWARD(int, GetChipSerialType)
+FENX_FORWARD(bool, IsNeedExChangeReg2)
+FENX_FORWARD(bool, IsNeedExChangeReg3)
+FENX_FORWARD(int, GetDoubleBufRegCount)
 #undef FENX_FORWARD
+
+int CHWParamRcvGeneral::GetIndexFromSeperateGrid(int bits, int value, int colour, int mode) {
+    return CGammaTableCalculator(this).GetIndexFromSeperateGrid(bits, value, colour, mode);
+}
 
 bool CHWParamRcvGeneral::IsNeedMovePopupDlg(int dialog) {
     CChipTypeClassify classify(this);

@@ -142,6 +142,25 @@ int CHWParamRcvGeneral::GetTranTime() {
     return (e / GetSplitSegment()) * GetSerialClockFrequency();
 }
 
+uint16_t CHWParamRcvGeneral::CalDelta(int refresh, float& spare) {
+    spare = 0.0f;
+    const int g = GetGrayLevel();
+    const int s = m_scanMode;
+    // Without a frame to share out there is no spare time to give.
+    if (refresh <= 0 || s <= 0 || g <= 0) return 0;
+    const double o = static_cast<double>(LineShiftDots()) * GetSerialClockFrequency();
+    double sum = 0;
+    for (int p = 0; p < g; ++p) {
+        const double lit = static_cast<double>(m_lightInc) * (1 << p);
+        sum += o >= lit ? o : std::floor(lit);
+    }
+    const float t = std::floor(
+        (1.25e8f / static_cast<float>(refresh) - static_cast<float>(sum) * static_cast<float>(s)) /
+        static_cast<float>(s) / static_cast<float>(g));
+    spare = t;
+    return static_cast<uint16_t>(SaturatedInt(t) - 36);
+}
+
 uint16_t CHWParamRcvGeneral::GetAddCloseTime() {
     if (!IsHighRefreshValid() || m_bHighRefresh || m_refreshRate < 60.1f || IsDoubleBufScan() ||
         IsMBI5124Scan())

@@ -494,6 +494,33 @@ void CHWParamRcvGeneral::SetCurrentByPercent(float red, float green, float blue)
 uint8_t CHWParamRcvGeneral::GetCurrentFrameNum() {
     return CChipCurrentCalculator(this).GetCurrentFrameNum();
 }
+void CHWParamRcvGeneral::GetPercentByCurrent(float* percent, uint8_t code) {
+    CChipCurrentCalculator(this).GetPercentByCurrent(percent, code);
+}
+void CHWParamRcvGeneral::GetCurrentBorder(uint16_t& low, uint16_t& high) {
+    CChipCurrentCalculator(this).GetCurrentBorder(low, high);
+}
+void CHWParamRcvGeneral::DropCurrent(SChipCustom& custom) {
+    CChipCurrentCalculator(this).DropCurrent(custom);
+}
+uint32_t CHWParamRcvGeneral::GetCurrentSegmentBuf(uint8_t* buffer, uint32_t length) {
+    return CChipCurrentCalculator(this).GetCurrentSegmentBuf(buffer, length);
+}
+uint32_t CHWParamRcvGeneral::GetCurrentPosInReg(uint8_t& reg, uint8_t& lowBit, uint8_t& highBit) {
+    return CChipCurrentCalculator(this).GetCurrentPosInReg(reg, lowBit, highBit);
+}
+void CHWParamRcvGeneral::GetCurrentAddressNew(uint8_t* pairs) {
+    CChipCurrentCalculator(this).GetCurrentAddressNew(pairs);
+}
+int CHWParamRcvGeneral::GetOneRefreshTimeNormalScanNoBlank(double& period, double& unlit) {
+    return COneRefreshTimeCalculator(this).GetOneRefreshTimeNormalScanNoBlank(period, unlit);
+}
+int CHWParamRcvGeneral::GetPWMMaxChipCount(float freq) {
+    return CChipParamCalculator(this).GetPWMMaxChipCount(freq);
+}
+int CHWParamRcvGeneral::GetMaxScan(int, int b) {
+    return b;
+}
 
 uint8_t CHWParamRcvGeneral::SetDefaultCurrent() {
     const uint8_t d = GetDefaultCurrent();
@@ -570,18 +597,36 @@ bool CHWParamRcvGeneral::IsShowTimeEnoughToDisplayMBI5754() {
 int CHWParamRcvGeneral::GetRefreshFreqICN2053_8X() {
     return CChipParamCalculator(this).GetRefreshFreqICN2053Ex();
 }
+int CHWParamRcvGeneral::GetGclkCountPerScan() {
+    return CChipParamCalculator(this).GetGclkCount();
+}
+
+bool CHWParamRcvGeneral::IsChipHasOE() {
+    return GetChipType() < 16;
+}
+bool CHWParamRcvGeneral::IsSupportChipLowBright() {
+    return GetChipType() == 114 || GetChipType() == 269;
+}
+bool CHWParamRcvGeneral::IsGclkAndDclkLinkage() {
+    return GetChipType() == 261 && (m_chipCustom[9] & 0x08) != 0;
+}
+int CHWParamRcvGeneral::GetChipPinCount() {
+    return 16;
+}
+bool CHWParamRcvGeneral::GetIsUsePS() {
+    return !IsUseModifiedGamma8bit() && !IsUseModifiedGamma10bit() && !IsUseModifiedGamma12bit() &&
+           !m_bUsePS && m_gammaCalcMethod == 0;
+}
+int CHWParamRcvGeneral::GetRegDataTime() {
+    return 0;
+}
 
 // ======================================================================
 // Frame time and refresh rate
 // ======================================================================
 
-double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
-    const int g = GetGrayLevel();
+int CHWParamRcvGeneral::LineShiftDots() {
     const int s = m_scanMode;
-    double d = GetSerialClockFrequency();
-    if (!IsNormalChipInclueSerail() && !Is1812_1804Type() && !IsUCSChipSerail() &&
-        (m_chipCustom[0] & 0x80))
-        d = ((m_chipCustom[0] << 8) | m_chipCustom[1]) & 0x7FFF;
     int n = 0;
     if ((m_lineDir == 0 || m_lineDir == 1) && m_moduleWidth)
         n = (GetRcvMaxWidth() + m_moduleWidth - 1) / m_moduleWidth;
@@ -590,7 +635,17 @@ double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
     n &= 0xFF;
     uint16_t dots = s ? static_cast<uint16_t>(uint32_t{m_moduleWidth} * m_moduleHeight / s) : 1;
     if (dots == 0) dots = 1;
-    const double m = static_cast<double>(dots * n / GetSplitSegment());
+    return dots * n / GetSplitSegment();
+}
+
+double CHWParamRcvGeneral::GetOneFrameTime(int lightInc, bool noBlank) {
+    const int g = GetGrayLevel();
+    const int s = m_scanMode;
+    double d = GetSerialClockFrequency();
+    if (!IsNormalChipInclueSerail() && !Is1812_1804Type() && !IsUCSChipSerail() &&
+        (m_chipCustom[0] & 0x80))
+        d = ((m_chipCustom[0] << 8) | m_chipCustom[1]) & 0x7FFF;
+    const double m = LineShiftDots();
     const double b = noBlank ? 0.0 : m_extraBlank;
     double sum = 0;
     if (Is8nsOeEnable()) {

@@ -121,6 +121,49 @@ uint8_t CHWParamRcvGeneral::GetModuleCountInLineDir() {
     return static_cast<uint8_t>(((span + unit - 1) / unit) & 0xFF);
 }
 
+int CHWParamRcvGeneral::GetMaxInLineDir() {
+    int span, unit;
+    return LineSpanAndUnit(span, unit) ? span : 0;
+}
+
+int CHWParamRcvGeneral::GetMaxVertLineDir() {
+    if (m_lineDir == 0 || m_lineDir == 1) return GetRcvMaxHeight();
+    if (m_lineDir == 2 || m_lineDir == 3) return GetRcvMaxWidth();
+    return 0;
+}
+
+int CHWParamRcvGeneral::GetMaxInLineDirEx(short length) {
+    const bool horizontal = m_lineDir == 0 || m_lineDir == 1;
+    if (m_bCustomVoidLine) return length + m_pVoidLineData[horizontal ? 4095 : 2047];
+    // Regular void lines count only when they run across the line: columns
+    // for a horizontal line, rows for a vertical one.
+    if (m_voidLine == 0 || ((m_voidLineFlag & 1) == 1) != horizontal) return length;
+    return length +
+           m_voidLine * VoidGroupCount(length, horizontal ? m_moduleWidth : m_moduleHeight, false);
+}
+
+uint8_t CHWParamRcvGeneral::GetModuleCountVertLineDir(int& remainder) {
+    remainder = 0;
+    int span, side;
+    if (m_lineDir == 0 || m_lineDir == 1) {
+        span = GetRcvMaxHeight();
+        side = m_moduleHeight;
+    } else if (m_lineDir == 2 || m_lineDir == 3) {
+        span = GetRcvMaxWidth();
+        side = m_moduleWidth;
+    } else {
+        return 0;
+    }
+    if (side <= 0) return 0;  // a module side of 0 from a bad file
+    remainder = span % side;
+    return static_cast<uint8_t>((span / side) & 0xFF);
+}
+
+int CHWParamRcvGeneral::GetPixelRoutingStepCount(int& dots) {
+    dots = GetOneScanLen();
+    return m_scanMode + dots - 1;
+}
+
 uint16_t CHWParamRcvGeneral::GetCardScanLen() {
     if (m_cabinetKind == 2 && m_pShapeModule)
         return static_cast<uint16_t>(m_pShapeModule->GetPscFullMax());

@@ -232,6 +232,60 @@ TEST(VoidLines, RegularVoidColumnsAndRows) {
     }
 }
 
+TEST(ModuleGeometry, AlongAndAcrossTheLineDirection) {
+    CHWParamRcvGeneral p;
+    p.m_maxWidth = 100;
+    p.m_maxHeight = 70;
+    p.m_moduleWidth = 32;
+    p.m_moduleHeight = 16;
+    p.m_scanMode = 8;
+    int rest = -1;
+    p.SetLineDir(1);
+    EXPECT_EQ(p.GetMaxInLineDir(), 100);
+    EXPECT_EQ(p.GetMaxVertLineDir(), 70);
+    EXPECT_EQ(p.GetModuleCountVertLineDir(rest), 4) << "70 rows of 16-row modules";
+    EXPECT_EQ(rest, 6);
+    p.SetLineDir(2);
+    EXPECT_EQ(p.GetMaxInLineDir(), 70);
+    EXPECT_EQ(p.GetMaxVertLineDir(), 100);
+    EXPECT_EQ(p.GetModuleCountVertLineDir(rest), 3) << "100 columns of 32-column modules";
+    EXPECT_EQ(rest, 4);
+    p.SetLineDir(5);
+    EXPECT_EQ(p.GetMaxInLineDir(), 0);
+    EXPECT_EQ(p.GetMaxVertLineDir(), 0);
+    EXPECT_EQ(p.GetModuleCountVertLineDir(rest), 0);
+    // 32 x 16 dots over 8 scans: 64 dots a line, 8 + 64 - 1 steps.
+    int dots = 0;
+    EXPECT_EQ(p.GetPixelRoutingStepCount(dots), 71);
+    EXPECT_EQ(dots, 64);
+}
+
+TEST(VoidLines, LengthAlongTheLineWithItsVoidLines) {
+    // Regular void columns s = 0, g = 8, v = 2 on 64-wide modules: 8 groups.
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 64;
+    p.m_moduleHeight = 32;
+    p.m_voidLineSpacing = 8;
+    p.m_voidLine = 2;
+    p.m_voidLineFlag = 1;
+    p.SetLineDir(0);
+    EXPECT_EQ(p.GetMaxInLineDirEx(64), 80);
+    p.SetLineDir(3);
+    EXPECT_EQ(p.GetMaxInLineDirEx(64), 64) << "void columns do not lie along a vertical line";
+    p.m_voidLineFlag = 0;
+    EXPECT_EQ(p.GetMaxInLineDirEx(64), 80) << "void rows lie along it";
+    p.m_voidLine = 0;
+    EXPECT_EQ(p.GetMaxInLineDirEx(64), 64);
+    // A custom table: its rows total for a vertical line, columns for a
+    // horizontal one, whatever the length.
+    p.m_bCustomVoidLine = true;
+    p.m_pVoidLineData[2047] = 3;
+    p.m_pVoidLineData[4095] = 5;
+    EXPECT_EQ(p.GetMaxInLineDirEx(10), 13);
+    p.SetLineDir(1);
+    EXPECT_EQ(p.GetMaxInLineDirEx(10), 15);
+}
+
 TEST(VoidLines, RegularToCustomTable) {
     CHWParamRcvGeneral p;
     p.m_startVoidLine = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ChipCurrentCalculator.h"
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
 #include "TestEnv.h"
@@ -721,6 +722,100 @@ TEST(CloseTime, MinimumOeAndShiftInTime) {
     EXPECT_EQ(p.GetMinOE(), 24);
     // 64-wide card of 32x32 modules, scan 32: Lx = 64; D = 5.
     EXPECT_EQ(p.GetTranTime(), 64 * 5);
+}
+
+TEST(ChipRegisters, ChipPredicatesOfTheConfiguration) {
+    struct SCase {
+        int chip;
+        bool oe, lowBright;
+    };
+    for (const SCase& c : std::vector<SCase>{{0, true, false},
+                                             {15, true, false},
+                                             {16, false, false},
+                                             {114, false, true},
+                                             {269, false, true},
+                                             {115, false, false}}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        EXPECT_EQ(p.IsChipHasOE(), c.oe) << c.chip;
+        EXPECT_EQ(p.IsSupportChipLowBright(), c.lowBright) << c.chip;
+        EXPECT_EQ(p.GetChipPinCount(), 16);
+        EXPECT_EQ(p.GetRegDataTime(), 0);
+    }
+    CHWParamRcvGeneral p;
+    p.m_chipType = 261;
+    p.m_chipCustom[9] = 0xF7;
+    EXPECT_FALSE(p.IsGclkAndDclkLinkage()) << "bit 3 of c[9] clear";
+    p.m_chipCustom[9] = 0x08;
+    EXPECT_TRUE(p.IsGclkAndDclkLinkage());
+    p.m_chipType = 260;
+    EXPECT_FALSE(p.IsGclkAndDclkLinkage());
+
+    CHWParamRcvGeneral g;
+    EXPECT_TRUE(g.GetIsUsePS());
+    g.m_bUsePS = true;
+    EXPECT_FALSE(g.GetIsUsePS());
+    g.m_bUsePS = false;
+    g.m_gammaCalcMethod = 1;
+    EXPECT_FALSE(g.GetIsUsePS());
+    g.m_gammaCalcMethod = 0;
+    g.SetUseModifiedGamma8bit(true);
+    EXPECT_FALSE(g.GetIsUsePS());
+}
+
+// The configuration offers the calculators' answers as its own: each asks
+// one calculator on itself.
+TEST(ChipRegisters, CalculatorAnswersThroughTheConfiguration) {
+    for (int chip : {47, 71, 120, 193, 245, 261}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        CChipTypeClassify k(&p);
+        EXPECT_EQ(p.IsNeedExChangeReg2(), k.IsNeedExChangeReg2()) << chip;
+        EXPECT_EQ(p.IsNeedExChangeReg3(), k.IsNeedExChangeReg3()) << chip;
+        EXPECT_EQ(p.GetDoubleBufRegCount(), k.GetDoubleBufRegCount()) << chip;
+        EXPECT_EQ(p.IsSoftSyncPWMChip(), k.IsSoftSyncPWMChip()) << chip;
+        EXPECT_EQ(p.IsSpecialNotPWMType(), k.IsSpecialNotPWMType()) << chip;
+        EXPECT_EQ(p.IsHasGCLKRatioSetting(), k.IsHasGCLKRatioSetting()) << chip;
+        EXPECT_EQ(p.IsNeed16BitGrayWhenSend(), k.IsNeed16BitGrayWhenSend()) << chip;
+        EXPECT_EQ(p.IsLampDclkSeries(), k.IsLampDclkSeries()) << chip;
+        EXPECT_EQ(p.GetChipSerialType(), k.GetChipSerialType()) << chip;
+        CChipCurrentCalculator c(&p);
+        uint16_t lo = 1, hi = 1, clo = 2, chi = 2;
+        p.GetCurrentBorder(lo, hi);
+        c.GetCurrentBorder(clo, chi);
+        EXPECT_EQ(lo, clo) << chip;
+        EXPECT_EQ(hi, chi) << chip;
+        float percent = -1.0f, cpercent = -2.0f;
+        p.GetPercentByCurrent(&percent, 20);
+        c.GetPercentByCurrent(&cpercent, 20);
+        EXPECT_EQ(percent, cpercent) << chip;
+    }
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.GetMaxScan(64, 16), 16) << "the second value, whatever the first";
+}
+
+TEST(CloseTime, SpareTimePerGrayBit) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;
+    p.m_lightInc = 3;
+    p.m_serialClock = 5;
+    p.SetGrayLevel(12);
+    ASSERT_EQ(p.GetGrayLevel(), 12);
+    ASSERT_EQ(p.m_scanMode, 32);
+    // Two 32x32 modules along the line, scan 32: 64 dots a line, D = 5, so
+    // each bit shifts for 320; bits 0-6 (lit 3 to 192) last 320, bits 7-11
+    // their lit time: 7 x 320 + 384 + 768 + 1536 + 3072 + 6144 = 14144.
+    ASSERT_EQ(p.GetTranTime(), 320);
+    float spare = 1.0f;
+    // (1.25e8 / 60 - 14144 x 32) / 32 / 12 = 4246.68.
+    EXPECT_EQ(p.CalDelta(60, spare), 4246 - 36);
+    EXPECT_EQ(spare, 4246.0f);
+    // A refresh the bits do not fit: -1093.9 rounds down, and the result
+    // keeps 16 bits.
+    EXPECT_EQ(p.CalDelta(3840, spare), uint16_t(-1094 - 36));
+    EXPECT_EQ(spare, -1094.0f);
+    EXPECT_EQ(p.CalDelta(0, spare), 0) << "no refresh, nothing to share";
+    EXPECT_EQ(spare, 0.0f);
 }
 
 TEST(GrayLevels, CalibrationTablesAndScreenShake) {
