@@ -549,14 +549,15 @@ bool CTileSet::IsAllSameSize() const {
     return true;
 }
 
+// Types are told apart by their 32 digits, as everywhere else: the byte
+// after them is 0 in a type read back from a file and 1 in the custom type
+// made in memory, so a custom cabinet read back from the cards and one opened
+// from a project file are one type.
 bool CTileSet::IsAllSameType() const {
     if (m_tiles.size() < 2) return true;
     const CTile* first = m_tiles[0];
     for (const CTile* t : m_tiles) {
-        if (!first || !t) return false;
-        const SMD5 a = t->GetType();
-        const SMD5 b = first->GetType();
-        if (memcmp(a.Md5, b.Md5, sizeof(a.Md5)) != 0) return false;
+        if (!first || !t || t->GetType() != first->GetType()) return false;
     }
     return true;
 }
@@ -568,7 +569,7 @@ bool CTileSet::GetProductTypeArray(QList<SMD5>* types) const {
         if (!t) continue;
         const SMD5 type = t->GetType();
         bool known = false;
-        for (const SMD5& k : *types) known = known || memcmp(k.Md5, type.Md5, 33) == 0;
+        for (const SMD5& k : *types) known = known || k == type;
         if (!known) types->append(type);
     }
     return true;

@@ -361,4 +361,23 @@ TEST(TileSetSelection, GroupsTypesAndSizes) {
     EXPECT_EQ(set.GetCountInGroup(g), 0);
 }
 
+TEST(TileSetSelection, ATypeIsItsDigitsWhereverItWasMade) {
+    // The custom type as the cards' read-back makes it (all 33 bytes 1) and
+    // as a project file gives it back (32 bytes 1, then 0).
+    SMD5 fromFile;
+    fromFile.FromString(MD5_CUSTOM.ToString());
+    ASSERT_NE(fromFile.Md5[32], MD5_CUSTOM.Md5[32]);
+    CTileSet set;
+    set.SetOwnerShip(true);
+    for (const SMD5& type : {MD5_CUSTOM, fromFile}) {
+        CTile* t = new CTile;
+        t->SetType(type);
+        set.AddTile(t);
+    }
+    EXPECT_TRUE(set.IsAllSameType());
+    QList<SMD5> types;
+    ASSERT_TRUE(set.GetProductTypeArray(&types));
+    EXPECT_EQ(types.size(), 1);
+}
+
 }  // namespace
