@@ -1,11 +1,13 @@
 #include "AdvancedBlendlineLogic.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "CaliLogicCommon.h"
+#include "ConfigData.h"
 #include "DemoReceiverData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
@@ -89,6 +91,16 @@ std::vector<SBlendlineBand> CAdvancedBlendlineLogic::Bands(int top, int width, i
         out.push_back({first, last, size_t(i * B)});
     }
     return out;
+}
+
+bool CAdvancedBlendlineLogic::NormalDisplay() {
+    // Only the user-interface thread looks at the settings; the send task
+    // goes by what was read there last.
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool gui = app == nullptr || QThread::currentThread() == app->thread();
+    if (gui && !m_normalPin && g_pConfigData != nullptr)
+        m_bNormalDisplay = g_pConfigData->IsShowNormalBlendline();
+    return m_bNormalDisplay;
 }
 
 bool CAdvancedBlendlineLogic::UpdateInterface() {

@@ -2,6 +2,7 @@
 // blocks of the seam-coefficient file.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <atomic>
 #include <chrono>
@@ -644,6 +645,34 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     ASSERT_TRUE(logic->BlendlineRelease(true));
     EXPECT_EQ(zop.positions.size(), 64u);
     logic->SetNormalDisplay(false);
+}
+
+// The display variant is the settings switch, read again at each decision:
+// the normal display redraws the preview, the receiving-card display leaves
+// the line to the send task.
+TEST_F(AdvancedBlendline, TheDisplayVariantIsTheSettingsSwitch) {
+    logic->SetNormalDisplay(std::nullopt);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto show = [&](int on) {
+        // A file of its own each time: QSettings keeps what it read of one.
+        const QString ini = dir.filePath(QString("SystemConfigUI%1.ini").arg(on));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString("[Config]\r\nSupportNormalBlendline=1\r\nShowNormalBlendline=%1\r\n")
+                    .arg(on)
+                    .toLatin1());
+        f.close();
+        ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+    };
+    show(1);
+    g_pCaliBlendlineLogic->NormalBlendlineFlagRemove(2);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_TRUE(g_pCaliBlendlineLogic->NormalBlendlineFlagGet(2));
+    show(0);
+    g_pCaliBlendlineLogic->NormalBlendlineFlagRemove(2);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_FALSE(g_pCaliBlendlineLogic->NormalBlendlineFlagGet(2));
 }
 
 TEST_F(AdvancedBlendline, TheOneToOneWindowStaysOnTheScreen) {
