@@ -817,6 +817,17 @@ TEST_F(SeamFile, MissingAndMismatchedBlocks) {
     EXPECT_EQ(message, QString::fromUtf8("主控1的数据不匹配！"));
 }
 
+// An import first leaves soft-edge mode, even one with no sender to read.
+TEST_F(SeamFile, TheImportLeavesSoftEdgeMode) {
+    int senders[1] = {0};
+    QString message;
+    for (int count : {0, 1}) {
+        logic->SetEnterBlendlineMode(true);
+        logic->ReadCoefFromFileToRcv(path, senders, count, message, nullptr);
+        EXPECT_FALSE(logic->IsEnterBlendlineMode()) << count;
+    }
+}
+
 TEST_F(SeamFile, DamagedBlocksEndTheSearch) {
     std::vector<float> image(18, 1.0f);
     struct {
