@@ -121,9 +121,12 @@ bool CAdvancedBlendlineLogic::UpdateInterface() {
     m_pSOP = prc ? prc->GetProcessorSOP() : nullptr;
     m_pZOP = prc ? prc->GetProcessorZOP() : nullptr;
     m_pVOP = prc ? prc->GetProcessorVOP() : nullptr;
-    // A processor set is served only through its processor operations.
-    if (m_prcClass == enProcessorV && m_pVOP == nullptr) return false;
-    return m_pRcvOP != nullptr;
+    if (prc == nullptr || m_pRcvInfo == nullptr) return false;
+    // Each family is served through its own operations; other sets have none.
+    const bool family = (m_prcClass == enSenderS && m_pSOP != nullptr) ||
+                        (m_prcClass == enSenderZ && m_pZOP != nullptr) ||
+                        (m_prcClass == enProcessorV && m_pVOP != nullptr);
+    return family && m_pRcvOP != nullptr;
 }
 
 bool CAdvancedBlendlineLogic::GetRcvRelativeRectFromWhole(int sender, int port, int rcv,

@@ -499,6 +499,18 @@ TEST_F(AdvancedBlendline, SeamLevelsOnEveryCardOfASender) {
     EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(-1), RC_GENERAL_FAILURE);
 }
 
+// The device interfaces of a set are those of its family: a set of another
+// class, or one without its family's operations, reaches no card.
+TEST_F(AdvancedBlendline, ASetWithoutItsFamilysOperationsIsRefused) {
+    CLevelOP resets;
+    RSet().rop.rcv = &resets;
+    RSet().rop.prc.zop = nullptr;
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), RC_BAD_ARGUMENT);
+    RSet().prc.prcClass = 16;  // a network card
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), RC_BAD_ARGUMENT);
+    EXPECT_TRUE(resets.cards.empty());
+}
+
 TEST_F(AdvancedBlendline, ResetAllAndTheSelectedCabinets) {
     CLevelOP resets;
     RSet().rop.rcv = &resets;
