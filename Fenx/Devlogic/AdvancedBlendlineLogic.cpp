@@ -1,11 +1,13 @@
 #include "AdvancedBlendlineLogic.h"
 
+#include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "CaliLogicCommon.h"
+#include "ConfigData.h"
 #include "DemoReceiverData.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
@@ -91,6 +93,16 @@ std::vector<SBlendlineBand> CAdvancedBlendlineLogic::Bands(int top, int width, i
     return out;
 }
 
+bool CAdvancedBlendlineLogic::NormalDisplay() {
+    // Only the user-interface thread looks at the settings; the send task
+    // goes by what was read there last.
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool gui = app == nullptr || QThread::currentThread() == app->thread();
+    if (gui && !m_normalPin && g_pConfigData != nullptr)
+        m_bNormalDisplay = g_pConfigData->IsShowNormalBlendline();
+    return m_bNormalDisplay;
+}
+
 bool CAdvancedBlendlineLogic::UpdateInterface() {
     if (IsDemo()) return true;
     IDeviceManager* manager = DevlogicDeviceManager();
@@ -109,9 +121,12 @@ bool CAdvancedBlendlineLogic::UpdateInterface() {
     m_pSOP = prc ? prc->GetProcessorSOP() : nullptr;
     m_pZOP = prc ? prc->GetProcessorZOP() : nullptr;
     m_pVOP = prc ? prc->GetProcessorVOP() : nullptr;
-    // A processor set is served only through its processor operations.
-    if (m_prcClass == enProcessorV && m_pVOP == nullptr) return false;
-    return m_pRcvOP != nullptr;
+    if (prc == nullptr || m_pRcvInfo == nullptr) return false;
+    // Each family is served through its own operations; other sets have none.
+    const bool family = (m_prcClass == enSenderS && m_pSOP != nullptr) ||
+                        (m_prcClass == enSenderZ && m_pZOP != nullptr) ||
+                        (m_prcClass == enProcessorV && m_pVOP != nullptr);
+    return family && m_pRcvOP != nullptr;
 }
 
 bool CAdvancedBlendlineLogic::GetRcvRelativeRectFromWhole(int sender, int port, int rcv,

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
+#include <optional>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -136,7 +137,14 @@ public:
     bool SenderSetCross(bool show, QPoint point, bool refresh);
     void ClearSenderShowLine() override;
     // The normal display draws the seam in the program's preview instead.
-    void SetNormalDisplay(bool on) { m_bNormalDisplay = on; }
+    // It follows the settings switch, read afresh on the user-interface
+    // thread; the send task reads the copy taken there.
+    bool NormalDisplay();
+    // Test seam: pins the display variant; nullopt follows the settings.
+    void SetNormalDisplay(std::optional<bool> on) {
+        m_normalPin = on;
+        if (on) m_bNormalDisplay = *on;
+    }
 
     // The send task: while soft-edge mode lasts it shows the editor's cross,
     // blinks the selected seam and carries out the line-read and send-line
@@ -219,6 +227,7 @@ private:
     IProcessorVOP* m_pVOP = nullptr;
     int m_prcClass = 0;
     std::atomic<bool> m_bNormalDisplay{false};
+    std::optional<bool> m_normalPin;
     std::atomic<bool> m_bEntered{false};
     bool m_bSupportMulti = false;
     int m_levelCount = 0;

@@ -118,7 +118,7 @@ uint32_t CAdvancedBlendlineLogic::GapCorrectShowPositon(int sender, bool hShown,
                                                         bool refresh) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     const uint16_t ux0 = U16(x0), ux1 = U16(x1), uy0 = U16(y0), uy1 = U16(y1);
-    if (m_bNormalDisplay) {
+    if (NormalDisplay()) {
         CBlendlineData* edit =
             g_pCaliBlendlineLogic ? g_pCaliBlendlineLogic->GetBlendlineData() : nullptr;
         if (edit == nullptr ||
@@ -173,7 +173,7 @@ bool CAdvancedBlendlineLogic::SenderSetSegment(bool show, bool vertical, int pos
         if (check && IsSameSenderShowLine(sender, h, y, x0, x1, v, x, y0, y1)) return -1;
         return int(GapCorrectShowPositon(sender, h, U16(y), x0, x1, v, U16(x), y0, y1, true));
     };
-    if (m_bNormalDisplay) {
+    if (NormalDisplay()) {
         CSender* cur = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
         if (cur == nullptr) return false;
         send(0, OffsetOf(cur), false);
@@ -217,7 +217,7 @@ bool CAdvancedBlendlineLogic::SenderSetCurEdge(bool show) {
 
 bool CAdvancedBlendlineLogic::SenderSetCross(bool show, QPoint point, bool refresh) {
     const bool h = show && point.y() > 0, v = show && point.x() > 0;
-    if (m_bNormalDisplay)
+    if (NormalDisplay())
         return GapCorrectShowPositon(0, h, U16(point.y()), 0, 0xFFFF, v, U16(point.x()), 0, 0xFFFF,
                                      refresh) == RC_OK;
     const int count = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;

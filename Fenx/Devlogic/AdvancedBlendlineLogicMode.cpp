@@ -184,7 +184,7 @@ QSize CAdvancedBlendlineLogic::NativeInputSize(const SNewSenderCardInfo& r, uint
 }
 
 bool CAdvancedBlendlineLogic::IsVideoOutputScaling() {
-    if (!m_bEntered || !m_bNormalDisplay) return false;
+    if (!m_bEntered || !NormalDisplay()) return false;
     const SNewSenderCardInfo* r = CurZRecord();
     if (r == nullptr) return false;
     bool anyPresent = false;
@@ -276,7 +276,7 @@ void CAdvancedBlendlineLogic::AdjustVideoInfoAfterBlendline() {
 bool CAdvancedBlendlineLogic::BlendlineEnable(void* host) {
     SetEnterBlendlineMode(true);
     m_pHost = host;
-    if (m_bNormalDisplay) {
+    if (NormalDisplay()) {
         if (IsVideoOutputScaling() && g_pRuntimeData != nullptr)
             g_pRuntimeData->SetIsNeedScalingTip(true);
         AdjustVideoInfoBeforeBlendline();
@@ -318,7 +318,7 @@ bool CAdvancedBlendlineLogic::BlendlineRelease(bool clearScreenInfo) {
         g_pCaliBlendlineLogic->SetLineSection(false);
         g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
     }
-    if (m_bNormalDisplay) {
+    if (NormalDisplay()) {
         if (g_pCaliBlendlineLogic != nullptr)
             g_pCaliBlendlineLogic->GapCorrectShowPositon(false, 0, 0, 0, false, 0, 0, 0);
         StopBlendlineSendThread();

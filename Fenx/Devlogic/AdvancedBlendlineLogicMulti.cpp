@@ -62,7 +62,7 @@ CBlendlineData* Editor() {
 
 bool CAdvancedBlendlineLogic::ModifySelectRcvBlendlineBorder(bool reset, bool blank, float percent,
                                                              ICustomProgressbar* bar) {
-    if (m_bNormalDisplay) return reset ? ResetSelectRcvBlendline() : false;
+    if (NormalDisplay()) return reset ? ResetSelectRcvBlendline() : false;
     const std::vector<SSelectedCabinet> cabinets = SelectedCabinets();
     if (cabinets.empty()) return true;
     const int total = int(cabinets.size());

@@ -74,6 +74,12 @@ uint32_t CAdvancedBlendlineLogic::SaveSenderSeamCoefToFile(const QString& path, 
 uint32_t CAdvancedBlendlineLogic::ReadCoefFromFileToRcv(const QString& path, int* senders,
                                                         int count, QString& message,
                                                         ICustomProgressbar* bar) {
+    // The import writes the cards itself: the send task must not reach
+    // them meanwhile.
+    if (IsEnterBlendlineMode()) {
+        BlendlineRelease(false);
+        SetEnterBlendlineMode(false);
+    }
     if (count < 1 || senders == nullptr) return RC_OK;
     for (int i = 0; i < count; ++i) {
         const int sender = senders[i];

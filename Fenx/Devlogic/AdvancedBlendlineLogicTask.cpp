@@ -33,7 +33,7 @@ void CAdvancedBlendlineLogic::SetLineDataReadEnable(bool on, int start, int coun
 }
 
 void CAdvancedBlendlineLogic::UpdateEdgeDataShow(bool on) {
-    if (m_bNormalDisplay) {
+    if (NormalDisplay()) {
         if (g_pCaliBlendlineLogic != nullptr) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
         return;
     }
@@ -111,12 +111,12 @@ void CAdvancedBlendlineLogic::Flicker() {
         }
         // With the normal display the preview needs longer to show a blink;
         // on the senders a pending request cuts it short.
-        const bool cut = !m_bNormalDisplay;
-        bool going = !m_bNormalDisplay || Wait(10, 80, 24, false);
+        const bool cut = !NormalDisplay();
+        bool going = !NormalDisplay() || Wait(10, 80, 24, false);
         going = going && Wait(10, 48, 24, cut);
         SenderSetCurEdge(false);
         if (!going) break;
-        going = !m_bNormalDisplay || Wait(2, 80, 14, false);
+        going = !NormalDisplay() || Wait(2, 80, 14, false);
         going = going && Wait(2, 28, 14, cut);
         if (!going) break;
         if (m_bFlicker.exchange(false)) cycle = -1;
@@ -128,7 +128,7 @@ void CAdvancedBlendlineLogic::Flicker() {
 void CAdvancedBlendlineLogic::RunSendTask() {
     m_bTaskRunning = true;
     while (IsEnterBlendlineMode()) {
-        if (m_bNormalDisplay) {
+        if (NormalDisplay()) {
             m_bLineRead = false;
             m_bSendLine = false;
             Wait(5, 20, 14, false);
@@ -159,12 +159,12 @@ void CAdvancedBlendlineLogic::RunSendTask() {
                 }
             }
         }
-        if (!flicker && m_bFlicker && (m_bNormalDisplay || !RequestPending())) flicker = true;
+        if (!flicker && m_bFlicker && (NormalDisplay() || !RequestPending())) flicker = true;
         if (flicker) {
             Flicker();
             changed = true;
         }
-        if (!m_bNormalDisplay) {
+        if (!NormalDisplay()) {
             if (m_bLineRead.exchange(false)) {
                 ReadOrSendRcvBlendlineData(m_lineReadStart, m_lineReadCount, enBlendlineRead);
                 m_sleep(5);

@@ -2,6 +2,7 @@
 // blocks of the seam-coefficient file.
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <atomic>
 #include <chrono>
@@ -498,6 +499,18 @@ TEST_F(AdvancedBlendline, SeamLevelsOnEveryCardOfASender) {
     EXPECT_EQ(logic->ReadMultiSeamBrightSwitch(-1), RC_GENERAL_FAILURE);
 }
 
+// The device interfaces of a set are those of its family: a set of another
+// class, or one without its family's operations, reaches no card.
+TEST_F(AdvancedBlendline, ASetWithoutItsFamilysOperationsIsRefused) {
+    CLevelOP resets;
+    RSet().rop.rcv = &resets;
+    RSet().rop.prc.zop = nullptr;
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), RC_BAD_ARGUMENT);
+    RSet().prc.prcClass = 16;  // a network card
+    EXPECT_EQ(logic->ResetAllBlendline(-1, -1, -1), RC_BAD_ARGUMENT);
+    EXPECT_TRUE(resets.cards.empty());
+}
+
 TEST_F(AdvancedBlendline, ResetAllAndTheSelectedCabinets) {
     CLevelOP resets;
     RSet().rop.rcv = &resets;
@@ -646,6 +659,34 @@ TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     logic->SetNormalDisplay(false);
 }
 
+// The display variant is the settings switch, read again at each decision:
+// the normal display redraws the preview, the receiving-card display leaves
+// the line to the send task.
+TEST_F(AdvancedBlendline, TheDisplayVariantIsTheSettingsSwitch) {
+    logic->SetNormalDisplay(std::nullopt);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto show = [&](int on) {
+        // A file of its own each time: QSettings keeps what it read of one.
+        const QString ini = dir.filePath(QString("SystemConfigUI%1.ini").arg(on));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString("[Config]\r\nSupportNormalBlendline=1\r\nShowNormalBlendline=%1\r\n")
+                    .arg(on)
+                    .toLatin1());
+        f.close();
+        ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+    };
+    show(1);
+    g_pCaliBlendlineLogic->NormalBlendlineFlagRemove(2);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_TRUE(g_pCaliBlendlineLogic->NormalBlendlineFlagGet(2));
+    show(0);
+    g_pCaliBlendlineLogic->NormalBlendlineFlagRemove(2);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_FALSE(g_pCaliBlendlineLogic->NormalBlendlineFlagGet(2));
+}
+
 TEST_F(AdvancedBlendline, TheOneToOneWindowStaysOnTheScreen) {
     // Model 21 takes 4096 x 2560 and 2 304 000 pixels, model 40 8192 x 4096
     // and 5 242 880.
@@ -786,6 +827,17 @@ TEST_F(SeamFile, MissingAndMismatchedBlocks) {
     message.clear();
     EXPECT_EQ(logic->ReadCoefFromFileToRcv(path, senders, 1, message, nullptr), 0xE0832008u);
     EXPECT_EQ(message, QString::fromUtf8("主控1的数据不匹配！"));
+}
+
+// An import first leaves soft-edge mode, even one with no sender to read.
+TEST_F(SeamFile, TheImportLeavesSoftEdgeMode) {
+    int senders[1] = {0};
+    QString message;
+    for (int count : {0, 1}) {
+        logic->SetEnterBlendlineMode(true);
+        logic->ReadCoefFromFileToRcv(path, senders, count, message, nullptr);
+        EXPECT_FALSE(logic->IsEnterBlendlineMode()) << count;
+    }
 }
 
 TEST_F(SeamFile, DamagedBlocksEndTheSearch) {
