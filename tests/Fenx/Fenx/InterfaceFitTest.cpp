@@ -173,6 +173,9 @@ struct SOtherModel {
     int model;
     bool artNet, advancedColour, colourCube;
 };
+void PrintTo(const SOtherModel& m, std::ostream* os) {
+    *os << "model " << m.model;
+}
 class WholeProgramModels : public WholeProgram,
                            public ::testing::WithParamInterface<SOtherModel> {};
 
