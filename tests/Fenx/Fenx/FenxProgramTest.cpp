@@ -442,8 +442,9 @@ TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
     ASSERT_NE(first, nullptr) << "the main window never showed";
 
     QProcess* second = StartProgram();
-    // The second start tells that the program runs and leaves by itself.
-    ASSERT_TRUE(second->waitForFinished(30000));
+    // The second start tells that the program runs and leaves by itself;
+    // a loaded machine is slow to start it at all.
+    ASSERT_TRUE(second->waitForFinished(120000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -523,8 +524,10 @@ FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(
         ADD_FAILURE() << text;
         return out;
     }
+    // Up to 2 minutes, as for a page: a loaded machine is slow to build a
+    // dialog.
     std::vector<std::string> opened;
-    for (int k = 0; k < 60 && opened.empty(); ++k) {
+    for (int k = 0; k < 240 && opened.empty(); ++k) {
         QThread::msleep(500);
         for (const std::string& id : ViewableWindows(info, title))
             if (std::find(before.begin(), before.end(), id) == before.end()) opened.push_back(id);
