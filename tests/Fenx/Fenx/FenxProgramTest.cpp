@@ -16,8 +16,11 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <algorithm>
+#include <climits>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "TestEnv.h"
 
@@ -44,23 +47,57 @@ struct SWindow {
     int y = 0;
 };
 
+// A piece of the window (x, y, w, h) and how many of its pixels may have
+// its colours ("r g b", the counts of several added up).
+struct SRegion {
+    int x, y, w, h;
+    std::vector<const char*> rgb;
+    int atLeast;
+    int atMost = INT_MAX;
+};
+using SRegions = std::vector<SRegion>;
+
 // A page opened from its button of the menu row (x, y in the window) with
 // the screen dumped afterwards; Count answers how many pixels of a piece of
 // the window have a colour ("r g b").
 struct SPageShot {
     std::string dump, picture;
     SWindow w;
+    // Takes the frame as it is now into dump.
+    bool Take(const QString& frame) {
+        counted.clear();
+        QFile::remove(QString::fromStdString(dump));
+        return QFile::copy(frame, QString::fromStdString(dump));
+    }
     int Count(int x, int y, int cw, int ch, const char* rgb) const {
+        const std::string where = std::to_string(w.x + x) + " " + std::to_string(w.y + y) + " " +
+                                  std::to_string(cw) + " " + std::to_string(ch) + " " + rgb;
+        // A readiness test and the checks after it count the same pieces of
+        // one frame.
+        const auto known = counted.find(where);
+        if (known != counted.end()) return known->second;
         std::string text;
-        const std::string cmd =
-            "python3 '" + fenxtest::SourceDir() + "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump +
-            "' '" + picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
-            " 1600 900 " + std::to_string(w.x + x) + " " + std::to_string(w.y + y) + " " +
-            std::to_string(cw) + " " + std::to_string(ch) + " " + rgb;
+        const std::string cmd = "python3 '" + fenxtest::SourceDir() +
+                                "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump + "' '" + picture +
+                                "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
+                                " 1600 900 " + where;
         EXPECT_EQ(fenxtest::RunCommand(cmd, &text), 0) << text;
         int hits = 0, total = 0;
         EXPECT_EQ(sscanf(text.c_str(), "%d %d", &hits, &total), 2) << text;
+        counted[where] = hits;
         return hits;
+    }
+    int Count(const SRegion& r) const {
+        int hits = 0;
+        for (const char* rgb : r.rgb) hits += Count(r.x, r.y, r.w, r.h, rgb);
+        return hits;
+    }
+    // Every row holds (the first that does not ends the look).
+    bool Holds(const SRegions& rows) const {
+        return std::all_of(rows.begin(), rows.end(), [this](const SRegion& r) {
+            const int n = Count(r);
+            return n >= r.atLeast && n <= r.atMost;
+        });
     }
     // The first x in [x0, x1) of row y with the colour, or -1: the pages'
     // widths follow their texts, so edges are found rather than assumed.
@@ -76,22 +113,51 @@ struct SPageShot {
         }
         return lo;
     }
+    mutable std::map<std::string, int> counted;
 };
 
+using SReady = std::function<bool(const SPageShot&)>;
+
+// The readiness test of a table: the frame is taken again until every row
+// holds. A row that wants some colour must be among them, or a frame of a
+// page not yet painted would pass rows that want none.
+SReady ReadyWhen(const SRegions& rows) {
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const SRegion& r) {
+        return r.atLeast > 0;
+    })) << "a table without a row that wants its colour";
+    return [rows](const SPageShot& s) { return s.Holds(rows); };
+}
+
+// Checks each row of the table in the frame.
+void ExpectRegions(const SPageShot& shot, const SRegions& rows) {
+    for (const SRegion& r : rows) {
+        std::ostringstream row;
+        row << r.x << " " << r.y << " " << r.w << " x " << r.h;
+        for (const char* rgb : r.rgb) row << " (" << rgb << ")";
+        const int n = shot.Count(r);
+        EXPECT_GE(n, r.atLeast) << row.str() << "; picture: " << shot.picture;
+        EXPECT_LE(n, r.atMost) << row.str() << "; picture: " << shot.picture;
+    }
+}
+
 class FenxProgram : public ::testing::Test {
-protected:
+public:
     // A window opened from a menu of the main window: its place in the main
     // window and its size, with the screen taken once it showed.
     struct SMenuWindow {
         bool found = false;
         int x = 0, y = 0, width = 0, height = 0;
     };
+
+protected:
     // A click on the menu's title at menuX in the menu bar, then the keys;
     // waits for one new viewable window of the title and takes the screen
-    // into shot ("fenx_<name>.png").
+    // into shot ("fenx_<name>.png") until the window shows the rows it is
+    // to show where it stands.
     SMenuWindow OpenFromMenu(QProcess* program, const SWindow& w, int menuX,
                              const std::string& keys, const QString& title, const std::string& name,
-                             SPageShot* shot);
+                             SPageShot* shot,
+                             const std::function<SRegions(const SMenuWindow&)>& rows);
 
     void SetUp() override {
         FENX_REQUIRE_TOOL("Xvfb", "xvfb");
@@ -253,11 +319,10 @@ protected:
     }
 
     // False when the program did not come up or did not survive the click.
-    // Opens a page from its button and takes the frame; with a readiness
-    // test the frame is taken again, up to 2 minutes, until the page shows
-    // (a large page is slow to build under the sanitizers or a busy machine).
-    bool OpenPage(int bx, int by, const std::string& name, SPageShot* shot,
-                  const std::function<bool(const SPageShot&)>& ready = nullptr) {
+    // Opens a page from its button and takes the frame, again, up to 2
+    // minutes, until the page shows what ready looks for (a large page is
+    // slow to build under the sanitizers or a busy machine).
+    bool OpenPage(int bx, int by, const std::string& name, SPageShot* shot, const SReady& ready) {
         QProcess* program = StartUntilMainWindow(&shot->w);
         EXPECT_NE(program, nullptr) << "the main window never showed";
         if (!program) return false;
@@ -267,7 +332,7 @@ protected:
 
     // Clicks a point of the window and takes the frame, again until ready.
     bool ClickAndTake(QProcess* program, int bx, int by, const std::string& name, SPageShot* shot,
-                      const std::function<bool(const SPageShot&)>& ready) {
+                      const SReady& ready) {
         std::string out;
         const std::string click = "DISPLAY=" + m_display.toStdString() + " python3 '" +
                                   fenxtest::SourceDir() + "/tests/Fenx/Fenx/xtest_click.py' " +
@@ -279,14 +344,20 @@ protected:
         if (program->state() != QProcess::Running) return false;
         shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
         shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + "_page.png";
-        EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
-        for (int k = 0; ready && k < 240 && !ready(*shot); ++k) {
-            QThread::msleep(500);
-            QFile::remove(QString::fromStdString(shot->dump));
-            EXPECT_TRUE(
-                QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump)));
-        }
+        TakeUntil(shot, ready);
         return true;
+    }
+
+    // Takes the frame into shot, again every half second up to 2 minutes
+    // until ready holds; false when it never did.
+    bool TakeUntil(SPageShot* shot, const SReady& ready) const {
+        EXPECT_TRUE(shot->Take(m_frameDir + "/Xvfb_screen0"));
+        for (int k = 0; k < 240; ++k) {
+            if (ready(*shot)) return true;
+            QThread::msleep(500);
+            EXPECT_TRUE(shot->Take(m_frameDir + "/Xvfb_screen0"));
+        }
+        return ready(*shot);
     }
 
     // Clicks a point of the window and lets the program answer.
@@ -316,8 +387,7 @@ protected:
         shot.w = w;
         shot.dump = fenxtest::HomeDir() + "/frame.xwd";
         shot.picture = fenxtest::HomeDir() + "/frame.png";
-        QFile::remove(QString::fromStdString(shot.dump));
-        EXPECT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot.dump)));
+        EXPECT_TRUE(shot.Take(m_frameDir + "/Xvfb_screen0"));
         return shot;
     }
 
@@ -334,14 +404,26 @@ protected:
         // The system language here is English: the dialog's English title.
         const QString dialog = "\"" + EnglishOf("CDemoProjectConfigDlg", "演示工程配置") + "\"";
         auto dialogShown = [&] { return Xwininfo({"-root", "-tree"}).contains(dialog); };
-        if (!Click(program, w, 53, 40) || !Click(program, w, 731, 188)) return false;
+        // The start page: its button selected and the demo project button's
+        // (56, 56, 56) left of its text.
+        if (!Click(program, w, 53, 40)) return false;
+        EXPECT_TRUE(WaitUntil([&] {
+            const SPageShot start = Frame(w);
+            return start.Count(23, 32, 60, 16, "0 120 215") >= 60 * 16 / 2 &&
+                   start.Count(665, 176, 20, 24, "56 56 56") >= 20 * 24 * 9 / 10;
+        })) << "no start page";
+        if (!Click(program, w, 731, 188)) return false;
         EXPECT_TRUE(WaitUntil(dialogShown)) << "no demo project dialog";
         // The model menu's (50, 50, 50) below the box.
-        if (!Click(program, w, 837, 387)) return false;
-        EXPECT_TRUE(WaitUntil([&] {
+        auto menuShown = [&] {
             return Frame(w).Count(770, 470, 80, 80, "50 50 50") >= 80 * 80 / 2;
-        })) << "no model menu";
-        if (!Click(program, w, 820, 418 + 25 * model) || !Click(program, w, 731, 432)) return false;
+        };
+        if (!Click(program, w, 837, 387)) return false;
+        EXPECT_TRUE(WaitUntil(menuShown)) << "no model menu";
+        // The entry taken closes the menu; OK only then.
+        if (!Click(program, w, 820, 418 + 25 * model)) return false;
+        EXPECT_TRUE(WaitUntil([&] { return !menuShown(); })) << "the model menu stayed";
+        if (!Click(program, w, 731, 432)) return false;
         EXPECT_TRUE(WaitUntil([&] { return !dialogShown(); })) << "the dialog stayed";
         return ClickAndTake(program, 374, 40, "control", shot, [](const SPageShot& s) {
             return s.Count(260, 62, 250, 30, "42 42 42") >= 250 * 30 * 9 / 10;
@@ -360,8 +442,9 @@ TEST_F(FenxProgram, SecondStartExitsWithZeroWhileTheFirstRuns) {
     ASSERT_NE(first, nullptr) << "the main window never showed";
 
     QProcess* second = StartProgram();
-    // The second start tells that the program runs and leaves by itself.
-    ASSERT_TRUE(second->waitForFinished(30000));
+    // The second start tells that the program runs and leaves by itself;
+    // a loaded machine is slow to start it at all.
+    ASSERT_TRUE(second->waitForFinished(120000));
     EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second->exitCode(), 0);
     EXPECT_EQ(first->state(), QProcess::Running);
@@ -378,31 +461,23 @@ TEST_F(FenxProgram, MainWindowHasItsSizeAndShowsTheDemoSenderInTheTree) {
     EXPECT_EQ(w.height, 900);
     ASSERT_GE(w.x, 0);
     ASSERT_GE(w.y, 0);
-    QThread::msleep(1500);  // let the first paint settle
 
     // The picture of the window, kept beside the test for a look by eye.
     // The program opens on the device-information page; its current sender
     // row is the one area of the tree in the selection colour, the style's
     // rgba(49, 114, 196, 0.77) over the view's rgb(42, 42, 42): alpha 196
     // of 255, which Qt blends to (48, 98, 161).
-    const QString dump = QString::fromStdString(fenxtest::HomeDir()) + "/screen.xwd";
-    ASSERT_TRUE(QFile::copy(m_frameDir + "/Xvfb_screen0", dump));
-    const std::string picture = std::string(FENX_SHOT_DIR) + "/fenx_main_window.png";
-    std::string out;
-    const std::string cmd = "python3 '" + fenxtest::SourceDir() +
-                            "/tests/Fenx/Fenx/xwd_to_png.py' '" + dump.toStdString() + "' '" +
-                            picture + "' " + std::to_string(w.x) + " " + std::to_string(w.y) +
-                            " 1600 900 " + std::to_string(w.x + 10) + " " +
-                            std::to_string(w.y + 100) + " 300 700 48 98 161";
-    ASSERT_EQ(fenxtest::RunCommand(cmd, &out), 0) << out;
-    int hits = 0, total = 0;
-    ASSERT_EQ(sscanf(out.c_str(), "%d %d", &hits, &total), 2) << out;
+    SPageShot shot;
+    shot.w = w;
+    shot.dump = fenxtest::HomeDir() + "/screen.xwd";
+    shot.picture = std::string(FENX_SHOT_DIR) + "/fenx_main_window.png";
     // One selected row of 35 pixels across the tree is at least 300 x 28
     // pixels of that colour, with its text cut out; two rows or a blank
     // tree are not.
-    EXPECT_GE(hits, 300 * 28) << "picture: " << picture;
-    EXPECT_LE(hits, 300 * 36) << "picture: " << picture;
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(picture)));
+    const SRegions rows = {{10, 100, 300, 700, {"48 98 161"}, 300 * 28, 300 * 36}};
+    TakeUntil(&shot, ReadyWhen(rows));
+    ExpectRegions(shot, rows);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(shot.picture)));
 }
 
 // The ids of the viewable windows of a title (the message box's is "Fenx").
@@ -419,9 +494,10 @@ std::vector<std::string> ViewableWindows(const std::function<QString(const QStri
     return ids;
 }
 
-FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(QProcess* program, const SWindow& w, int menuX,
-                                                   const std::string& keys, const QString& title,
-                                                   const std::string& name, SPageShot* shot) {
+FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(
+    QProcess* program, const SWindow& w, int menuX, const std::string& keys, const QString& title,
+    const std::string& name, SPageShot* shot,
+    const std::function<SRegions(const SMenuWindow&)>& rows) {
     SMenuWindow out;
     QThread::msleep(1500);
     auto info = [this](const QStringList& args) { return Xwininfo(args); };
@@ -435,15 +511,23 @@ FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(QProcess* program, const SWin
         ADD_FAILURE() << text;
         return out;
     }
-    QThread::msleep(1000);
+    // The keys go to the menu once it shows: its (50, 50, 50) left margin
+    // below the title, under the pointer's picture.
+    if (!WaitUntil(
+            [&] { return Frame(w).Count(menuX - 12, 40, 8, 20, "50 50 50") >= 8 * 20 * 9 / 10; })) {
+        ADD_FAILURE() << "the menu at " << menuX << " did not open";
+        return out;
+    }
     if (fenxtest::RunCommand(
             "DISPLAY=" + m_display.toStdString() + " python3 '" + tools + "xtest_keys.py' " + keys,
             &text) != 0) {
         ADD_FAILURE() << text;
         return out;
     }
+    // Up to 2 minutes, as for a page: a loaded machine is slow to build a
+    // dialog.
     std::vector<std::string> opened;
-    for (int k = 0; k < 60 && opened.empty(); ++k) {
+    for (int k = 0; k < 240 && opened.empty(); ++k) {
         QThread::msleep(500);
         for (const std::string& id : ViewableWindows(info, title))
             if (std::find(before.begin(), before.end(), id) == before.end()) opened.push_back(id);
@@ -453,8 +537,6 @@ FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(QProcess* program, const SWin
         ADD_FAILURE() << opened.size() << " new windows \"" << title.toStdString() << "\"";
         return out;
     }
-    // Settled: a message box waits for its answer, a dialog has painted.
-    QThread::msleep(1500);
     const QString geometry = Xwininfo({"-id", QString::fromStdString(opened[0])});
     static const QRegularExpression corner(
         "Absolute upper-left X:\\s+(-?\\d+)[\\s\\S]*"
@@ -465,18 +547,16 @@ FenxProgram::SMenuWindow FenxProgram::OpenFromMenu(QProcess* program, const SWin
         ADD_FAILURE() << geometry.toStdString();
         return out;
     }
-    shot->w = w;
-    shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
-    shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + ".png";
-    if (!QFile::copy(m_frameDir + "/Xvfb_screen0", QString::fromStdString(shot->dump))) {
-        ADD_FAILURE() << "no screen to take";
-        return out;
-    }
-    out.found = true;
     out.x = m.captured(1).toInt() - w.x;
     out.y = m.captured(2).toInt() - w.y;
     out.width = m.captured(3).toInt();
     out.height = m.captured(4).toInt();
+    shot->w = w;
+    shot->dump = fenxtest::HomeDir() + "/" + name + ".xwd";
+    shot->picture = std::string(FENX_SHOT_DIR) + "/fenx_" + name + ".png";
+    // Mapped is not yet painted: the frame is taken until it shows.
+    TakeUntil(shot, ReadyWhen(rows(out)));
+    out.found = true;
     return out;
 }
 
@@ -491,20 +571,38 @@ TEST_F(FenxProgram, LoadingTheProjectFromTheSenderTellsItsResultInDemoMode) {
     // from the sender; the box waits for its answer (the progress dialog
     // went long before).
     SPageShot shot;
+    // Its face is the message box's (42, 42, 42) around the text: more than
+    // nine tenths of a strip along its top and of one along its bottom.
+    const auto face = [](const SMenuWindow& box) -> SRegions {
+        return {{box.x + 2,
+                 box.y + 2,
+                 box.width - 4,
+                 6,
+                 {"42 42 42"},
+                 (box.width - 4) * 6 * 9 / 10 + 1},
+                {box.x + 2,
+                 box.y + box.height - 8,
+                 box.width / 3,
+                 6,
+                 {"42 42 42"},
+                 (box.width / 3) * 6 * 9 / 10 + 1}};
+    };
     const SMenuWindow box = OpenFromMenu(program, w, 20, "Down Down Down Down Down Down Return",
-                                         "Fenx", "load_from_sender_box", &shot);
+                                         "Fenx", "load_from_sender_box", &shot, face);
     ASSERT_TRUE(box.found) << "no message box after the command";
-    // Its face is the message box's (42, 42, 42) around the text.
-    EXPECT_GT(shot.Count(box.x + 2, box.y + 2, box.width - 4, 6, "42 42 42"),
-              (box.width - 4) * 6 * 9 / 10);
-    EXPECT_GT(shot.Count(box.x + 2, box.y + box.height - 8, box.width / 3, 6, "42 42 42"),
-              (box.width / 3) * 6 * 9 / 10);
+    ExpectRegions(shot, face(box));
     // What it says: the demo sender keeps no project, not that no sender was
     // found while the status bar counts one online.
     const QString log = FirstLog();
     EXPECT_TRUE(log.contains(EnglishOf("CManagerLedSetting", "演示主控不保存工程。")))
         << log.toStdString();
     EXPECT_FALSE(log.contains(EnglishOf("QObject", "没有探测到主控。"))) << log.toStdString();
+}
+
+// A dialog's dark (40, 40, 40) face: more than nine tenths of the margin
+// along its top, above the first group.
+SRegions DialogFace(const FenxProgram::SMenuWindow& d) {
+    return {{d.x + 2, d.y + 2, d.width - 4, 8, {"40 40 40"}, (d.width - 4) * 8 * 9 / 10 + 1}};
 }
 
 // The settings dialog from the help menu, by the keyboard: it opens with
@@ -515,11 +613,10 @@ TEST_F(FenxProgram, TheSettingsDialogOpensFromTheHelpMenu) {
     ASSERT_NE(program, nullptr) << "the main window never showed";
     // The help menu's title beside the project menu's.
     SPageShot shot;
-    const SMenuWindow d =
-        OpenFromMenu(program, w, 82, "Down Return", "Settings", "settings_dialog", &shot);
+    const SMenuWindow d = OpenFromMenu(program, w, 82, "Down Return", "Settings", "settings_dialog",
+                                       &shot, DialogFace);
     ASSERT_TRUE(d.found) << "no settings dialog";
-    // The margin above the first group.
-    EXPECT_GT(shot.Count(d.x + 2, d.y + 2, d.width - 4, 8, "40 40 40"), (d.width - 4) * 8 * 9 / 10);
+    ExpectRegions(shot, DialogFace(d));
 }
 
 // The screen-output preview from the view menu (right of the help menu),
@@ -529,13 +626,16 @@ TEST_F(FenxProgram, TheScreenPreviewOpensFromTheViewMenu) {
     QProcess* program = StartUntilMainWindow(&w);
     ASSERT_NE(program, nullptr) << "the main window never showed";
     SPageShot shot;
+    // Away from the pointer, which the frame shows at the menu title.
+    const auto black = [](const SMenuWindow& p) -> SRegions {
+        return {{p.x + 200, p.y + 100, 100, 100, {"0 0 0"}, 100 * 100, 100 * 100}};
+    };
     const SMenuWindow p = OpenFromMenu(program, w, 125, "Down Return", "Screen output preview",
-                                       "screen_preview", &shot);
+                                       "screen_preview", &shot, black);
     ASSERT_TRUE(p.found) << "no preview window";
     EXPECT_EQ(p.width, 480);
     EXPECT_EQ(p.height, 270);
-    // Away from the pointer, which the frame shows at the menu title.
-    EXPECT_EQ(shot.Count(p.x + 200, p.y + 100, 100, 100, "0 0 0"), 100 * 100);
+    ExpectRegions(shot, black(p));
 }
 
 // The port capacity calculation from the view menu, by the keyboard: it
@@ -546,9 +646,17 @@ TEST_F(FenxProgram, ThePortCapacityDialogOpensFromTheViewMenu) {
     ASSERT_NE(program, nullptr) << "the main window never showed";
     SPageShot shot;
     const SMenuWindow d = OpenFromMenu(program, w, 125, "Down Down Return", "Port capacity",
-                                       "port_capacity_dialog", &shot);
+                                       "port_capacity_dialog", &shot, DialogFace);
     ASSERT_TRUE(d.found) << "no port capacity dialog";
-    EXPECT_GT(shot.Count(d.x + 2, d.y + 2, d.width - 4, 8, "40 40 40"), (d.width - 4) * 8 * 9 / 10);
+    ExpectRegions(shot, DialogFace(d));
+}
+
+// The layout page as it opens: its button's face, 60 x 16 pixels around its
+// centre, less its text, in the selection colour, and a 300 x 200 piece of
+// the view right of the tree on the canvas under the signal's area.
+SRegions LayoutPageShown() {
+    return {{455, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+            {700, 300, 300, 200, {"71 71 71", "72 72 72"}, 300 * 200 * 9 / 10}};
 }
 
 // The layout page opened from its button in demo mode: the button turns to
@@ -558,30 +666,29 @@ TEST_F(FenxProgram, ThePortCapacityDialogOpensFromTheViewMenu) {
 // makes (71, 71, 71) or (72, 72, 72).
 TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
     SPageShot shot;
+    const SRegions rows = [] {
+        SRegions shown = LayoutPageShown();
+        const std::vector<const char*> area = {"71 71 71", "72 72 72"};
+        const SRegions more = {
+            {700, 300, 300, 200, {"45 45 45"}, 0, 0},
+            // The level mark, 64 x 16, 20 pixels inside the view's
+            // bottom-right corner (1355, 857): its strokes over the area,
+            // which shows between them on more than half of it and on all
+            // but more than 100 pixels (once the picture was one block of
+            // one colour).
+            {1271, 821, 64, 16, area, 64 * 16 / 2 + 1, 64 * 16 - 101},
+            // Its outline runs along the top and the bottom (fewer than 4
+            // pixels of the area), and nothing lies above.
+            {1275, 822, 56, 1, area, 0, 3},
+            {1275, 835, 56, 1, area, 0, 3},
+            {1271, 819, 64, 1, area, 64, 64},
+        };
+        shown.insert(shown.end(), more.begin(), more.end());
+        return shown;
+    }();
     // The layout button: the fifth page button of the menu row.
-    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot));
-    // The button's face, 60 x 16 pixels around its centre, less its text.
-    EXPECT_GE(shot.Count(455, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    // A 300 x 200 piece of the view right of the tree lies on the canvas
-    // under the signal's area.
-    EXPECT_GE(
-        shot.Count(700, 300, 300, 200, "71 71 71") + shot.Count(700, 300, 300, 200, "72 72 72"),
-        300 * 200 * 9 / 10)
-        << "picture: " << shot.picture;
-    EXPECT_EQ(shot.Count(700, 300, 300, 200, "45 45 45"), 0) << "picture: " << shot.picture;
-    // The level mark, 64 x 16, 20 pixels inside the view's bottom-right
-    // corner (1355, 857): its strokes over the area, which shows between
-    // them (once the picture was one block of one colour).
-    auto area = [&](int x, int y, int cw, int ch) {
-        return shot.Count(x, y, cw, ch, "71 71 71") + shot.Count(x, y, cw, ch, "72 72 72");
-    };
-    const int open = area(1271, 821, 64, 16);
-    EXPECT_GT(open, 64 * 16 / 2) << "picture: " << shot.picture;
-    EXPECT_GT(64 * 16 - open, 100) << "picture: " << shot.picture;
-    // Its outline runs along the top and the bottom, and nothing lies above.
-    EXPECT_LT(area(1275, 822, 56, 1), 4) << "picture: " << shot.picture;
-    EXPECT_LT(area(1275, 835, 56, 1), 4) << "picture: " << shot.picture;
-    EXPECT_EQ(area(1271, 819, 64, 1), 64) << "picture: " << shot.picture;
+    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
     // The backup view's buttons found all their pictures.
     EXPECT_FALSE(FirstLog().contains("Cannot open file")) << FirstLog().toStdString();
 }
@@ -593,17 +700,25 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
 // to its right and below.
 TEST_F(FenxProgram, TheLayoutTreesAddBoxOpensTheAddCabinetMenu) {
     SPageShot shot;
-    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot));
+    ASSERT_TRUE(OpenPage(485, 40, "layout", &shot, ReadyWhen(LayoutPageShown())));
+    ExpectRegions(shot, LayoutPageShown());
     QProcess* program = m_programs.back().get();
-    ASSERT_TRUE(ClickAndTake(program, 30, 140, "layout_ports", &shot, nullptr));
-    EXPECT_EQ(shot.Count(262, 172, 138, 52, "50 50 50"), 0) << "picture: " << shot.picture;
-    ASSERT_TRUE(ClickAndTake(program, 244, 168, "layout_add_menu", &shot, nullptr));
-    EXPECT_GE(shot.Count(262, 172, 138, 52, "50 50 50"), 138 * 52 * 3 / 4)
-        << "picture: " << shot.picture;
-    // Its top edge at the pointer's height, right of the cursor's picture.
-    EXPECT_EQ(shot.Count(262, 169, 10, 5, "50 50 50"), 10 * 5) << "picture: " << shot.picture;
-    EXPECT_EQ(shot.Count(262, 166, 10, 2, "50 50 50"), 0) << "picture: " << shot.picture;
-    EXPECT_EQ(shot.Count(238, 150, 4, 16, "50 50 50"), 0) << "picture: " << shot.picture;
+    // The ports show below the sender (the sixth one's (91, 163, 132)
+    // swatch of 16 by 16), and no menu yet.
+    const SRegions ports = {{50, 150, 40, 300, {"91 163 132"}, 16 * 16},
+                            {262, 172, 138, 52, {"50 50 50"}, 0, 0}};
+    ASSERT_TRUE(ClickAndTake(program, 30, 140, "layout_ports", &shot, ReadyWhen(ports)));
+    ExpectRegions(shot, ports);
+    const SRegions menu = {
+        {262, 172, 138, 52, {"50 50 50"}, 138 * 52 * 3 / 4},
+        // Its top edge at the pointer's height, right of the cursor's
+        // picture.
+        {262, 169, 10, 5, {"50 50 50"}, 10 * 5, 10 * 5},
+        {262, 166, 10, 2, {"50 50 50"}, 0, 0},
+        {238, 150, 4, 16, {"50 50 50"}, 0, 0},
+    };
+    ASSERT_TRUE(ClickAndTake(program, 244, 168, "layout_add_menu", &shot, ReadyWhen(menu)));
+    ExpectRegions(shot, menu);
 }
 
 // With the program's own default settings (no settings file) the menu row
@@ -612,16 +727,19 @@ TEST_F(FenxProgram, TheLayoutTreesAddBoxOpensTheAddCabinetMenu) {
 // where they stand when switched on, and a click there opens nothing.
 TEST_F(FenxProgram, DefaultSettingsHideTheSwitchedOffPagesButtons) {
     SPageShot shot;
+    const SRegions rows = {
+        // The layout button still shows in its plain (56, 56, 56).
+        {455, 32, 60, 16, {"0 120 215"}, 0, 0},
+        {455, 32, 60, 16, {"56 56 56"}, 60 * 16 / 2},
+        // The device-information page the program opens on stays selected.
+        {125, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+        // From the calibration button's place (right of the pointer the
+        // frame shows there) to past the monitoring button's.
+        {600, 26, 400, 28, {"32 32 32"}, 400 * 28, 400 * 28},
+    };
     // Where the calibration button stands when it shows.
-    ASSERT_TRUE(OpenPage(585, 40, "default_buttons", &shot));
-    // The layout button still shows in its plain (56, 56, 56).
-    EXPECT_EQ(shot.Count(455, 32, 60, 16, "0 120 215"), 0) << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(455, 32, 60, 16, "56 56 56"), 60 * 16 / 2) << "picture: " << shot.picture;
-    // The device-information page the program opens on stays selected.
-    EXPECT_GE(shot.Count(125, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    // From the calibration button's place (right of the pointer the frame
-    // shows there) to past the monitoring button's.
-    EXPECT_EQ(shot.Count(600, 26, 400, 28, "32 32 32"), 400 * 28) << "picture: " << shot.picture;
+    ASSERT_TRUE(OpenPage(585, 40, "default_buttons", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // The control page opened from its button in demo mode: the button turns to
@@ -630,35 +748,35 @@ TEST_F(FenxProgram, DefaultSettingsHideTheSwitchedOffPagesButtons) {
 // by 250 on its (18, 18, 18).
 TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
     SPageShot shot;
-    // The control button: the fourth page button of the menu row.
-    ASSERT_TRUE(OpenPage(385, 40, "control", &shot, [](const SPageShot& s) {
-        return s.Count(260, 62, 400, 30, "42 42 42") >= 400 * 30 * 9 / 10;
-    }));
-    EXPECT_GE(shot.Count(355, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        return shot.Count(x, y, cw, ch, rgb);
+    SRegions rows = {
+        {355, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+        // The tool bar strip left of its tabs.
+        {260, 62, 400, 30, {"42 42 42"}, 400 * 30 * 9 / 10},
     };
-    const std::string& picture = shot.picture;
-    // The tool bar strip left of its tabs.
-    EXPECT_GE(count(260, 62, 400, 30, "42 42 42"), 400 * 30 * 9 / 10) << "picture: " << picture;
     // The demo sender's four panels (brightness, colour temperature, test
     // pattern, freeze and blackout) in two rows of two, at x 460 and 1039 and
     // y 175 and 543: below their controls each tile is its colour from
     // corner to corner.
     for (int x : {460, 1039})
         for (int y : {175, 543})
-            EXPECT_EQ(count(x + 12, y + 240, 350 - 24, 8, "40 40 40"), 326 * 8)
-                << x << " " << y << " picture: " << picture;
-    EXPECT_EQ(count(460, 175, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
-    // 350 by 250: the tile's first and last rows and columns, and the view
-    // just outside them.
-    EXPECT_EQ(count(460 + 175, 175 - 1, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(460 + 175, 175, 1, 1, "40 40 40"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(460 + 175, 175 + 249, 1, 1, "40 40 40"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(460 + 175, 175 + 250, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(460 - 1, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(460 + 349, 175 + 100, 1, 1, "40 40 40"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(460 + 350, 175 + 100, 1, 1, "18 18 18"), 1) << "picture: " << picture;
+            rows.push_back({x + 12, y + 240, 350 - 24, 8, {"40 40 40"}, 326 * 8, 326 * 8});
+    const SRegions tile = {
+        // Rounded.
+        {460, 175, 2, 2, {"18 18 18"}, 4, 4},
+        // 350 by 250: the tile's first and last rows and columns, and the
+        // view just outside them.
+        {460 + 175, 175 - 1, 1, 1, {"18 18 18"}, 1, 1},
+        {460 + 175, 175, 1, 1, {"40 40 40"}, 1, 1},
+        {460 + 175, 175 + 249, 1, 1, {"40 40 40"}, 1, 1},
+        {460 + 175, 175 + 250, 1, 1, {"18 18 18"}, 1, 1},
+        {460 - 1, 175 + 100, 1, 1, {"18 18 18"}, 1, 1},
+        {460 + 349, 175 + 100, 1, 1, {"40 40 40"}, 1, 1},
+        {460 + 350, 175 + 100, 1, 1, {"18 18 18"}, 1, 1},
+    };
+    rows.insert(rows.end(), tile.begin(), tile.end());
+    // The control button: the fourth page button of the menu row.
+    ASSERT_TRUE(OpenPage(385, 40, "control", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // The control page's advanced tab opened from its tab in demo mode: the
@@ -673,38 +791,61 @@ TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
     // The advanced tab, right of the general one in the tool bar. The demo
     // sender has low brightness high grey and the factory reset: the page
     // is the 600 by 540 of its second and third columns.
-    ASSERT_TRUE(ClickAndTake(
-        m_programs.back().get(), 895, 79, "control_advanced", &shot,
-        [](const SPageShot& s) { return s.Count(625, 740, 600, 1, "40 40 40") == 600; }));
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        return shot.Count(x, y, cw, ch, rgb);
+    // Where the page stands follows from the frame: its edges, and the
+    // separator before the buttons.
+    struct SPlaced {
+        int left = -1, right = -1, separator = -1;
+        SRegions rows;
     };
+    const auto place = [](const SPageShot& s) {
+        SPlaced p;
+        p.rows = {{625, 740, 600, 1, {"40 40 40"}, 600, 600}};
+        if (!s.Holds(p.rows)) return p;
+        // The page, centred where the 600 of the Chinese texts were (625 to
+        // 1224), is as wide as its texts need.
+        const int left = p.left = s.FirstX(740, 560, 700, "40 40 40");
+        if (left < 0) return p;
+        const int right = p.right = left + s.Count(left, 740, 700, 1, "40 40 40") - 1;
+        p.rows.insert(p.rows.end(),
+                      {
+                          {left - 1, 740, 1, 1, {"18 18 18"}, 1, 1},
+                          {right + 1, 740, 1, 1, {"18 18 18"}, 1, 1},
+                          {right - 75, 213, 1, 1, {"18 18 18"}, 1, 1},
+                          {right - 75, 214, 1, 540, {"40 40 40"}, 540, 540},
+                          {right - 75, 754, 1, 1, {"18 18 18"}, 1, 1},
+                          // Rounded.
+                          {left, 214, 2, 2, {"18 18 18"}, 4, 4},
+                          // No first column: the left of the
+                          // panel is bare.
+                          {left + 15, 300, 150, 400, {"40 40 40"}, 150 * 400, 150 * 400},
+                      });
+        // The separator before the buttons, and the reset button's face in
+        // the third column, less its text.
+        const int separator = p.separator = s.FirstX(300, left + 160, right, "65 65 65");
+        if (separator <= 0) return p;
+        p.rows.insert(p.rows.end(),
+                      {
+                          {separator, 300, 1, 400, {"65 65 65"}, 400, 400},
+                          {separator + 22, 257, 168, 24, {"56 56 56"}, 168 * 24 * 2 / 3},
+                          // Nothing below the one button.
+                          {separator + 16, 300, 180, 400, {"40 40 40"}, 180 * 400, 180 * 400},
+                      });
+        return p;
+    };
+    const auto wide = [](const SPlaced& p) { return p.right - p.left + 1 >= 600; };
+    const auto centred = [](const SPlaced& p) { return std::abs(p.left + p.right - 1849) <= 1; };
+    ASSERT_TRUE(ClickAndTake(m_programs.back().get(), 895, 79, "control_advanced", &shot,
+                             [&](const SPageShot& s) {
+                                 const SPlaced p = place(s);
+                                 return p.separator > 0 && wide(p) && centred(p) && s.Holds(p.rows);
+                             }));
     const std::string& picture = shot.picture;
-    // The page, centred where the 600 of the Chinese texts were (625 to
-    // 1224), is as wide as its texts need.
-    const int left = shot.FirstX(740, 560, 700, "40 40 40");
-    const int right = left + count(left, 740, 700, 1, "40 40 40") - 1;
-    ASSERT_GE(left, 0) << "picture: " << picture;
-    EXPECT_GE(right - left + 1, 600) << "picture: " << picture;
-    EXPECT_LE(std::abs(left + right - 1849), 1) << "picture: " << picture;
-    EXPECT_EQ(count(left - 1, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(right + 1, 740, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(right - 75, 213, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(right - 75, 214, 1, 540, "40 40 40"), 540) << "picture: " << picture;
-    EXPECT_EQ(count(right - 75, 754, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(left, 214, 2, 2, "18 18 18"), 4) << "rounded; picture: " << picture;
-    // No first column: the left of the panel is bare.
-    EXPECT_EQ(count(left + 15, 300, 150, 400, "40 40 40"), 150 * 400) << "picture: " << picture;
-    // The separator before the buttons, and the reset button's face in the
-    // third column, less its text.
-    const int separator = shot.FirstX(300, left + 160, right, "65 65 65");
-    ASSERT_GT(separator, 0) << "picture: " << picture;
-    EXPECT_EQ(count(separator, 300, 1, 400, "65 65 65"), 400) << "picture: " << picture;
-    EXPECT_GE(count(separator + 22, 257, 168, 24, "56 56 56"), 168 * 24 * 2 / 3)
-        << "picture: " << picture;
-    // Nothing below the one button.
-    EXPECT_EQ(count(separator + 16, 300, 180, 400, "40 40 40"), 180 * 400)
-        << "picture: " << picture;
+    const SPlaced p = place(shot);
+    ASSERT_GE(p.left, 0) << "picture: " << picture;
+    EXPECT_TRUE(wide(p)) << p.left << " to " << p.right << "; picture: " << picture;
+    EXPECT_TRUE(centred(p)) << p.left << " to " << p.right << "; picture: " << picture;
+    ASSERT_GT(p.separator, 0) << "picture: " << picture;
+    ExpectRegions(shot, p.rows);
 }
 
 // The colour-adjustment page opened from its button in demo mode: the
@@ -714,17 +855,18 @@ TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
 TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
     SPageShot shot;
     SwitchOptionalPagesOn();
+    const SRegions rows = {
+        {779, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+        // A 300 x 200 piece of the view right of the tree, the side panel
+        // along the right edge, and the tool bar between the zoom and the
+        // model name.
+        {600, 300, 300, 200, {"17 17 17"}, 300 * 200 * 9 / 10},
+        {1400, 500, 150, 300, {"42 42 42"}, 150 * 300 * 9 / 10},
+        {900, 64, 300, 20, {"40 40 40"}, 300 * 20 * 9 / 10},
+    };
     // The colour-adjustment button: the eighth page button of the menu row.
-    ASSERT_TRUE(OpenPage(809, 40, "colour", &shot));
-    EXPECT_GE(shot.Count(779, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    // A 300 x 200 piece of the view right of the tree, the side panel along
-    // the right edge, and the tool bar between the zoom and the model name.
-    EXPECT_GE(shot.Count(600, 300, 300, 200, "17 17 17"), 300 * 200 * 9 / 10)
-        << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(1400, 500, 150, 300, "42 42 42"), 150 * 300 * 9 / 10)
-        << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(900, 64, 300, 20, "40 40 40"), 300 * 20 * 9 / 10)
-        << "picture: " << shot.picture;
+    ASSERT_TRUE(OpenPage(809, 40, "colour", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // The calibration page opened from its button in demo mode: the button turns
@@ -734,26 +876,24 @@ TEST_F(FenxProgram, TheColourAdjustmentPageOpensInDemoMode) {
 TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
     SPageShot shot;
     SwitchOptionalPagesOn();
-    // The calibration button: the sixth page button of the menu row.
-    ASSERT_TRUE(OpenPage(585, 40, "calibration", &shot));
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        return shot.Count(x, y, cw, ch, rgb);
+    const SRegions rows = {
+        // The button's face, 60 x 16 pixels around its centre, less its
+        // text.
+        {555, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+        // One selected sender row across the tree, text cut out.
+        {10, 100, 220, 700, {"0 120 215"}, 220 * 20, 220 * 36},
+        // The tool bar strip above the view, between its zoom box and the
+        // sender's model name, and the by-receiver edit view.
+        {950, 65, 400, 25, {"40 40 40"}, 400 * 25 * 9 / 10},
+        {400, 200, 600, 400, {"17 17 17"}, 600 * 400 * 9 / 10},
+        // The side panel's group boxes (48, 48, 48) stand in the right-hand
+        // column below the preview, and nowhere over the view.
+        {1390, 300, 200, 400, {"48 48 48"}, 200 * 400 / 2},
+        {1000, 300, 200, 400, {"48 48 48"}, 0, 0},
     };
-    const std::string& picture = shot.picture;
-    // The button's face, 60 x 16 pixels around its centre, less its text.
-    EXPECT_GE(count(555, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << picture;
-    // One selected sender row across the tree, text cut out.
-    const int row = count(10, 100, 220, 700, "0 120 215");
-    EXPECT_GE(row, 220 * 20) << "picture: " << picture;
-    EXPECT_LE(row, 220 * 36) << "picture: " << picture;
-    // The tool bar strip above the view, between its zoom box and the
-    // sender's model name, and the by-receiver edit view.
-    EXPECT_GE(count(950, 65, 400, 25, "40 40 40"), 400 * 25 * 9 / 10) << "picture: " << picture;
-    EXPECT_GE(count(400, 200, 600, 400, "17 17 17"), 600 * 400 * 9 / 10) << "picture: " << picture;
-    // The side panel's group boxes (48, 48, 48) stand in the right-hand
-    // column below the preview, and nowhere over the view.
-    EXPECT_GE(count(1390, 300, 200, 400, "48 48 48"), 200 * 400 / 2) << "picture: " << picture;
-    EXPECT_EQ(count(1000, 300, 200, 400, "48 48 48"), 0) << "picture: " << picture;
+    // The calibration button: the sixth page button of the menu row.
+    ASSERT_TRUE(OpenPage(585, 40, "calibration", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // The monitoring page opened from its button in demo mode with monitoring
@@ -763,20 +903,29 @@ TEST_F(FenxProgram, TheCalibrationPageOpensInDemoMode) {
 TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
     SPageShot shot;
     SwitchOptionalPagesOn();
+    const SRegions rows = {
+        {902, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+        // A strip of the tool bar right of its buttons, a piece of the main
+        // view and the side panel's left margin beside its pictures.
+        {900, 75, 300, 10, {"40 40 40"}, 300 * 10 * 9 / 10},
+        {700, 300, 300, 200, {"17 17 17"}, 300 * 200 * 9 / 10},
+        // The strip's own (70, 70, 70) left of its frame.
+        {256, 104, 30, 30, {"70 70 70"}, 30 * 30 * 9 / 10},
+        {1600 - 64, 300, 12, 200, {"40 40 40"}, 12 * 200 * 9 / 10},
+    };
     // The monitoring button: the ninth page button of the menu row.
-    ASSERT_TRUE(OpenPage(932, 40, "monitoring", &shot));
-    EXPECT_GE(shot.Count(902, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    // A strip of the tool bar right of its buttons, a piece of the main view
-    // and the side panel's left margin beside its pictures.
-    EXPECT_GE(shot.Count(900, 75, 300, 10, "40 40 40"), 300 * 10 * 9 / 10)
-        << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(700, 300, 300, 200, "17 17 17"), 300 * 200 * 9 / 10)
-        << "picture: " << shot.picture;
-    // The strip's own (70, 70, 70) left of its frame.
-    EXPECT_GE(shot.Count(256, 104, 30, 30, "70 70 70"), 30 * 30 * 9 / 10)
-        << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(1600 - 64, 300, 12, 200, "40 40 40"), 12 * 200 * 9 / 10)
-        << "picture: " << shot.picture;
+    ASSERT_TRUE(OpenPage(932, 40, "monitoring", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
+}
+
+// The video-source page as it opens: its button in the selection colour,
+// the tool bar, the side panel, and the demo's one layer filling the canvas
+// in its body colour.
+SRegions VideoSourcePageShown() {
+    return {{255, 32, 60, 16, {"0 120 215"}, 60 * 16 / 2},
+            {600, 70, 400, 20, {"40 40 40"}, 400 * 20 * 9 / 10},
+            {1600 - 400, 300, 300, 300, {"42 42 42"}, 300 * 300 * 9 / 10},
+            {400, 250, 300, 200, {"45 47 83"}, 300 * 200 * 9 / 10}};
 }
 
 // The video-source page opened from its button in demo mode: the button
@@ -786,15 +935,8 @@ TEST_F(FenxProgram, TheMonitoringPageOpensInDemoMode) {
 TEST_F(FenxProgram, TheVideoSourcePageOpensInDemoMode) {
     SPageShot shot;
     // The video-source button: the third page button of the menu row.
-    ASSERT_TRUE(OpenPage(285, 40, "videosource", &shot));
-    EXPECT_GE(shot.Count(255, 32, 60, 16, "0 120 215"), 60 * 16 / 2) << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(600, 70, 400, 20, "40 40 40"), 400 * 20 * 9 / 10)
-        << "picture: " << shot.picture;
-    EXPECT_GE(shot.Count(1600 - 400, 300, 300, 300, "42 42 42"), 300 * 300 * 9 / 10)
-        << "picture: " << shot.picture;
-    // The demo's one layer fills the canvas: its body colour.
-    EXPECT_GE(shot.Count(400, 250, 300, 200, "45 47 83"), 300 * 200 * 9 / 10)
-        << "picture: " << shot.picture;
+    ASSERT_TRUE(OpenPage(285, 40, "videosource", &shot, ReadyWhen(VideoSourcePageShown())));
+    ExpectRegions(shot, VideoSourcePageShown());
 }
 
 // The device-information page, on which the program opens: the demo
@@ -802,13 +944,12 @@ TEST_F(FenxProgram, TheVideoSourcePageOpensInDemoMode) {
 // connected port at the left of the state column.
 TEST_F(FenxProgram, TheDeviceInformationPageDrawsThePortPictures) {
     SPageShot shot;
+    const SRegions rows = {{480, 180, 60, 225, {"46 190 100"}, 6 * 20},
+                           // Nothing of it in the name column.
+                           {20, 180, 250, 225, {"46 190 100"}, 0, 0}};
     // The sender row's branch arrow.
-    ASSERT_TRUE(OpenPage(21, 160, "deviceinfo", &shot, [](const SPageShot& s) {
-        return s.Count(480, 180, 60, 225, "46 190 100") >= 6 * 20;
-    }));
-    EXPECT_GE(shot.Count(480, 180, 60, 225, "46 190 100"), 6 * 20) << "picture: " << shot.picture;
-    // Nothing of it in the name column.
-    EXPECT_EQ(shot.Count(20, 180, 250, 225, "46 190 100"), 0) << "picture: " << shot.picture;
+    ASSERT_TRUE(OpenPage(21, 160, "deviceinfo", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // The stereo 3D tab of a demo Oskarel PRO: the 3D page, 740 by 320, in the
@@ -820,27 +961,28 @@ TEST_F(FenxProgram, TheControlPagesStereo3DTabOpensInDemoMode) {
     // Tabs: general, advanced colour, Art-Net, 3D, advanced. The page is
     // there once the line between its columns is; where it stands follows
     // the texts of the left column.
-    ASSERT_TRUE(
-        ClickAndTake(m_programs.back().get(), 963, 79, "control_3d", &shot,
-                     [](const SPageShot& s) { return s.Count(600, 500, 650, 1, "0 0 0") > 0; }));
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        return shot.Count(x, y, cw, ch, rgb);
+    const SRegions page = {
+        {575, 324, 700, 1, {"40 40 40"}, 700, 700},  {575, 323, 700, 1, {"18 18 18"}, 700, 700},
+        {575, 643, 700, 1, {"40 40 40"}, 700, 700},  {575, 644, 700, 1, {"18 18 18"}, 700, 700},
+        {555, 350, 1, 250, {"40 40 40"}, 250, 250},  {554, 350, 1, 250, {"18 18 18"}, 250, 250},
+        {1294, 350, 1, 250, {"40 40 40"}, 250, 250}, {1295, 350, 1, 250, {"18 18 18"}, 250, 250},
     };
-    const std::string& picture = shot.picture;
-    EXPECT_EQ(count(575, 324, 700, 1, "40 40 40"), 700) << "picture: " << picture;
-    EXPECT_EQ(count(575, 323, 700, 1, "18 18 18"), 700) << "picture: " << picture;
-    EXPECT_EQ(count(575, 643, 700, 1, "40 40 40"), 700) << "picture: " << picture;
-    EXPECT_EQ(count(575, 644, 700, 1, "18 18 18"), 700) << "picture: " << picture;
-    EXPECT_EQ(count(555, 350, 1, 250, "40 40 40"), 250) << "picture: " << picture;
-    EXPECT_EQ(count(554, 350, 1, 250, "18 18 18"), 250) << "picture: " << picture;
-    EXPECT_EQ(count(1294, 350, 1, 250, "40 40 40"), 250) << "picture: " << picture;
-    EXPECT_EQ(count(1295, 350, 1, 250, "18 18 18"), 250) << "picture: " << picture;
     // The line between the columns, and the first delay slider's groove
     // right of it.
+    const auto lineRows = [](int line) -> SRegions {
+        return {{line, 400, 1, 150, {"0 0 0"}, 150, 150},
+                {line + 4, 360, 20, 30, {"60 80 100"}, 10}};
+    };
+    ASSERT_TRUE(ClickAndTake(m_programs.back().get(), 963, 79, "control_3d", &shot,
+                             [&](const SPageShot& s) {
+                                 if (!s.Holds(page)) return false;
+                                 const int line = s.FirstX(500, 600, 1250, "0 0 0");
+                                 return line > 0 && s.Holds(lineRows(line));
+                             }));
+    ExpectRegions(shot, page);
     const int line = shot.FirstX(500, 600, 1250, "0 0 0");
-    ASSERT_GT(line, 0) << "picture: " << picture;
-    EXPECT_EQ(count(line, 400, 1, 150, "0 0 0"), 150) << "picture: " << picture;
-    EXPECT_GE(count(line + 4, 360, 20, 30, "60 80 100"), 10) << "picture: " << picture;
+    ASSERT_GT(line, 0) << "picture: " << shot.picture;
+    ExpectRegions(shot, lineRows(line));
 }
 
 // The Art-Net tab of a demo Oskarel PRO: the page, 700 by 430, with the
@@ -849,22 +991,16 @@ TEST_F(FenxProgram, TheControlPagesStereo3DTabOpensInDemoMode) {
 TEST_F(FenxProgram, TheControlPagesArtNetTabOpensInDemoMode) {
     SPageShot shot;
     ASSERT_TRUE(OpenControlPageOfDemoModel(1, &shot));
-    ASSERT_TRUE(ClickAndTake(
-        m_programs.back().get(), 874, 79, "control_artnet", &shot,
-        [](const SPageShot& s) { return s.Count(575, 640, 700, 1, "40 40 40") == 700; }));
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        return shot.Count(x, y, cw, ch, rgb);
+    const SRegions rows = {
+        {575, 640, 700, 1, {"40 40 40"}, 700, 700},     {574, 640, 1, 1, {"18 18 18"}, 1, 1},
+        {1275, 640, 1, 1, {"18 18 18"}, 1, 1},          {595, 269, 660, 1, {"40 40 40"}, 660, 660},
+        {595, 268, 660, 1, {"18 18 18"}, 660, 660},     {595, 698, 660, 1, {"40 40 40"}, 660, 660},
+        {595, 699, 660, 1, {"18 18 18"}, 660, 660},     {750, 322, 145, 1, {"56 56 56"}, 120},
+        {1170, 655, 80, 22, {"56 56 56"}, 80 * 22 / 2},
     };
-    const std::string& picture = shot.picture;
-    EXPECT_EQ(count(575, 640, 700, 1, "40 40 40"), 700) << "picture: " << picture;
-    EXPECT_EQ(count(574, 640, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(1275, 640, 1, 1, "18 18 18"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(595, 269, 660, 1, "40 40 40"), 660) << "picture: " << picture;
-    EXPECT_EQ(count(595, 268, 660, 1, "18 18 18"), 660) << "picture: " << picture;
-    EXPECT_EQ(count(595, 698, 660, 1, "40 40 40"), 660) << "picture: " << picture;
-    EXPECT_EQ(count(595, 699, 660, 1, "18 18 18"), 660) << "picture: " << picture;
-    EXPECT_GE(count(750, 322, 145, 1, "56 56 56"), 120) << "picture: " << picture;
-    EXPECT_GE(count(1170, 655, 80, 22, "56 56 56"), 80 * 22 / 2) << "picture: " << picture;
+    ASSERT_TRUE(
+        ClickAndTake(m_programs.back().get(), 874, 79, "control_artnet", &shot, ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // The scene fusion tab of a demo Yarrowin: the page, 540 by 610, its frame
@@ -874,25 +1010,23 @@ TEST_F(FenxProgram, TheControlPagesSceneFusionTabOpensInDemoMode) {
     SPageShot shot;
     ASSERT_TRUE(OpenControlPageOfDemoModel(5, &shot));
     // Tabs: general, advanced colour, scene fusion, advanced.
-    ASSERT_TRUE(ClickAndTake(
-        m_programs.back().get(), 924, 79, "control_scenefusion", &shot,
-        [](const SPageShot& s) { return s.Count(675, 179, 500, 1, "40 40 40") == 500; }));
-    auto count = [&](int x, int y, int cw, int ch, const char* rgb) {
-        return shot.Count(x, y, cw, ch, rgb);
+    const SRegions rows = {
+        {675, 179, 500, 1, {"40 40 40"}, 500, 500},
+        {675, 178, 500, 1, {"18 18 18"}, 500, 500},
+        {675, 788, 500, 1, {"40 40 40"}, 500, 500},
+        {675, 789, 500, 1, {"18 18 18"}, 500, 500},
+        {655, 400, 1, 200, {"40 40 40"}, 200, 200},
+        {654, 400, 1, 200, {"18 18 18"}, 200, 200},
+        {1194, 400, 1, 200, {"40 40 40"}, 200, 200},
+        {1195, 400, 1, 200, {"18 18 18"}, 200, 200},
+        // The framed panel's sides, and the two frames' checked radios.
+        {679, 500, 1, 1, {"70 70 70"}, 1, 1},
+        {1170, 500, 1, 1, {"70 70 70"}, 1, 1},
+        {730, 280, 100, 50, {"0 120 215"}, 60},
     };
-    const std::string& picture = shot.picture;
-    EXPECT_EQ(count(675, 179, 500, 1, "40 40 40"), 500) << "picture: " << picture;
-    EXPECT_EQ(count(675, 178, 500, 1, "18 18 18"), 500) << "picture: " << picture;
-    EXPECT_EQ(count(675, 788, 500, 1, "40 40 40"), 500) << "picture: " << picture;
-    EXPECT_EQ(count(675, 789, 500, 1, "18 18 18"), 500) << "picture: " << picture;
-    EXPECT_EQ(count(655, 400, 1, 200, "40 40 40"), 200) << "picture: " << picture;
-    EXPECT_EQ(count(654, 400, 1, 200, "18 18 18"), 200) << "picture: " << picture;
-    EXPECT_EQ(count(1194, 400, 1, 200, "40 40 40"), 200) << "picture: " << picture;
-    EXPECT_EQ(count(1195, 400, 1, 200, "18 18 18"), 200) << "picture: " << picture;
-    // The framed panel's sides, and the two frames' checked radios.
-    EXPECT_EQ(count(679, 500, 1, 1, "70 70 70"), 1) << "picture: " << picture;
-    EXPECT_EQ(count(1170, 500, 1, 1, "70 70 70"), 1) << "picture: " << picture;
-    EXPECT_GE(count(730, 280, 100, 50, "0 120 215"), 60) << "picture: " << picture;
+    ASSERT_TRUE(ClickAndTake(m_programs.back().get(), 924, 79, "control_scenefusion", &shot,
+                             ReadyWhen(rows)));
+    ExpectRegions(shot, rows);
 }
 
 // Clicking the demo sender's window keeps it selected on the canvas (the
@@ -900,20 +1034,21 @@ TEST_F(FenxProgram, TheControlPagesSceneFusionTabOpensInDemoMode) {
 // the canvas shows its top-left corner with the window's title bar.
 TEST_F(FenxProgram, TheDemoWindowStaysSelectedAndTheCanvasComesBackAtItsCorner) {
     SPageShot shot;
-    ASSERT_TRUE(OpenPage(285, 40, "videosource_window", &shot));
+    ASSERT_TRUE(OpenPage(285, 40, "videosource_window", &shot, ReadyWhen(VideoSourcePageShown())));
+    ExpectRegions(shot, VideoSourcePageShown());
     QProcess* program = m_programs.back().get();
-    const auto selected = [](const SPageShot& s) {
-        return s.Count(400, 250, 300, 200, "62 63 103") >= 300 * 200 * 9 / 10;
-    };
-    ASSERT_TRUE(ClickAndTake(program, 660, 330, "videosource_selected", &shot, selected));
-    EXPECT_TRUE(selected(shot)) << "picture: " << shot.picture;
-    // The root shows the preset page; the sender brings the canvas back.
-    ASSERT_TRUE(ClickAndTake(program, 60, 112, "videosource_presets", &shot, nullptr));
-    const auto corner = [](const SPageShot& s) {
-        return s.Count(300, 116, 600, 14, "65 67 109") >= 600 * 14 * 9 / 10;
-    };
-    ASSERT_TRUE(ClickAndTake(program, 96, 140, "videosource_back", &shot, corner));
-    EXPECT_TRUE(corner(shot)) << "picture: " << shot.picture;
+    const SRegions selected = {{400, 250, 300, 200, {"62 63 103"}, 300 * 200 * 9 / 10}};
+    ASSERT_TRUE(
+        ClickAndTake(program, 660, 330, "videosource_selected", &shot, ReadyWhen(selected)));
+    ExpectRegions(shot, selected);
+    // The root shows the preset page (the sender's picture in its
+    // (132, 132, 255)); the sender brings the canvas back.
+    const SRegions presets = {{300, 150, 150, 90, {"132 132 255"}, 150 * 90 * 9 / 10}};
+    ASSERT_TRUE(ClickAndTake(program, 60, 112, "videosource_presets", &shot, ReadyWhen(presets)));
+    ExpectRegions(shot, presets);
+    const SRegions corner = {{300, 116, 600, 14, {"65 67 109"}, 600 * 14 * 9 / 10}};
+    ASSERT_TRUE(ClickAndTake(program, 96, 140, "videosource_back", &shot, ReadyWhen(corner)));
+    ExpectRegions(shot, corner);
 }
 
 }  // namespace

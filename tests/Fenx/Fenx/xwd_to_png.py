@@ -25,19 +25,24 @@ def read_xwd(path):
     return width, height, bytes_per_line, byte_order, pixels
 
 
-def pixel(dump, x, y):
+def rgb_row(dump, x0, y, w):
+    """The row's pixels as R G B bytes, by slices rather than pixel by pixel."""
     _, _, bpl, order, px = dump
-    v = px[y * bpl + 4 * x: y * bpl + 4 * x + 4]
-    word = struct.unpack("<I" if order == 0 else ">I", v)[0]
-    return (word >> 16) & 0xFF, (word >> 8) & 0xFF, word & 0xFF
+    raw = px[y * bpl + 4 * x0: y * bpl + 4 * (x0 + w)]
+    out = bytearray(3 * w)
+    # A 32-bit word 0x00RRGGBB: least significant byte first for order 0.
+    r, g, b = (2, 1, 0) if order == 0 else (1, 2, 3)
+    out[0::3] = raw[r::4]
+    out[1::3] = raw[g::4]
+    out[2::3] = raw[b::4]
+    return bytes(out)
 
 
 def write_png(path, dump, x0, y0, w, h):
     rows = bytearray()
     for y in range(y0, y0 + h):
         rows.append(0)
-        for x in range(x0, x0 + w):
-            rows.extend(pixel(dump, x, y))
+        rows.extend(rgb_row(dump, x0, y, w))
 
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(
@@ -57,8 +62,13 @@ def main():
     write_png(a[1], dump, x, y, w, h)
     if len(a) >= 13:
         cx, cy, cw, ch, r, g, b = map(int, a[6:13])
-        hits = sum(1 for yy in range(cy, cy + ch) for xx in range(cx, cx + cw)
-                   if pixel(dump, xx, yy) == (r, g, b))
+        if cx < 0 or cy < 0 or cx + cw > dump[0] or cy + ch > dump[1]:
+            raise SystemExit("counted rectangle outside the screen")
+        want = bytes((r, g, b))
+        hits = 0
+        for yy in range(cy, cy + ch):
+            row = rgb_row(dump, cx, yy, cw)
+            hits += sum(1 for i in range(0, 3 * cw, 3) if row[i:i + 3] == want)
         print(f"{hits} {cw * ch}")
 
 
