@@ -1,6 +1,7 @@
-// The copy of what the last detection read into the project's senders. It
-// only reads the devices: a state the project cannot hold (HDR status 6 or
-// 7) is taken over as read, never switched off on the device from here.
+// The copy of what the last detection read into the project's senders. An
+// HDR status of 6 or 7 is switched off on the device and saved there, once
+// the walk has let go of the device manager's lock (the send waits on the
+// network).
 #include <QColor>
 #include <algorithm>
 #include <cstring>
@@ -38,6 +39,7 @@ void CSenderData::UpDateDataToProjectSender() {
     const bool isZ = logic.IsSenderZ();
     const bool isS = logic.IsSenderS();
     const int prcClass = int(set->GetPrcClass());
+    std::vector<int> hdrReset;
 
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
         CSender* sender = g_pProjectData->GetSender(i);
@@ -91,6 +93,7 @@ void CSenderData::UpDateDataToProjectSender() {
         }
 
         const uint8_t hdr = GetHDRStatus(id);
+        if (hdr == 6 || hdr == 7) hdrReset.push_back(i);
         sender->SetHDREnable(hdr != 0);
         sender->SetHDRStatus(hdr);
         sender->SetHDRDynamicCali(IsHDRDynamicCalibrationEnable(id));
@@ -192,6 +195,23 @@ void CSenderData::UpDateDataToProjectSender() {
             ZVideoToProject(i, *source, *sender, options);
         }
         if (isV && source) ProcessorVSyncToProject(i, *source, *sender);
+    }
+    lock.Release();
+    ResetHdrStates(hdrReset);
+}
+
+// The enable keeps the status read before the reset; the status is asked
+// again after it.
+void CSenderData::ResetHdrStates(const std::vector<int>& indexes) {
+    for (int i : indexes) {
+        int one = i;
+        g_pSenderLogic->SetHDRState(&one, 1, 0, true);
+        CSender* sender = g_pProjectData->GetSender(i);
+        if (!sender) continue;
+        const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(i, false);
+        const uint8_t hdr = GetHDRStatus(id);
+        sender->SetHDRStatus(hdr);
+        sender->SetExactColorInfo(ExactColorOf(id, hdr));
     }
 }
 

@@ -569,16 +569,31 @@ TEST_F(SenderSettings, ProjectUpdateCopiesTheDetectedSenders) {
     EXPECT_EQ(off.GetBrightness(), 77) << "the rest is kept";
 }
 
-TEST_F(SenderSettings, ProjectUpdateOnlyReadsTheDevices) {
+TEST_F(SenderSettings, ProjectUpdateSwitchesHdrStatus6Or7OffAndSavesIt) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
-    Z(0)->hdrStatus = 6;
+    Z(0)->hdrStatus = 7;
+    Z(1)->hdrStatus = 6;
+    // Each sender alone: HDR status 0, then its save.
+    Expect({ZFrame(0x1C, 0, 0x01, Hex("00")), ZFrame(0x10, 0, 0x01, Hex("01")),
+            ZFrame(0x1C, 1, 0x02, Hex("00")), ZFrame(0x10, 1, 0x02, Hex("01"))});
     Logic().UpDateDataSenderToProject();
-    // Nothing may reach the sender, not even an HDR reset.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(sim->Unexpected().empty()) << sim->Unexpected().front();
-    EXPECT_EQ(Project(0)->GetHDRStatus(), 6);
-    EXPECT_EQ(Z(0)->hdrStatus, 6);
+    Done("reset of statuses 7 and 6");
+    EXPECT_EQ(engine.depth, 0) << "no lock held after the walk";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Z(unsigned(i))->hdrStatus, 0) << i;
+        EXPECT_EQ(Project(i)->GetHDRStatus(), 0) << "asked again after the reset";
+        EXPECT_TRUE(Project(i)->IsHDREnable()) << "the status read before the reset";
+    }
+
+    // Any other status sends nothing. A send would wait for its answer
+    // until its time-out, so whatever went out has arrived by now.
+    Z(0)->hdrStatus = 3;
+    Z(1)->hdrStatus = 5;
+    Logic().UpDateDataSenderToProject();
+    EXPECT_EQ(sim->Unexpected().size(), seen) << sim->Unexpected().back();
+    EXPECT_EQ(Project(0)->GetHDRStatus(), 3);
+    EXPECT_EQ(Project(1)->GetHDRStatus(), 5);
 }
 
 TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
