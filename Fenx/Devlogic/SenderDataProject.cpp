@@ -117,6 +117,19 @@ void CSenderData::UpDateDataToProjectSender() {
         d3.rightOffsetV = hw.yOffset;
         d3.bRightFirst = !hw.bRightFirst;
         d3.delayTime = int(hw.delayTime);
+        for (int k = 0; k < 4; ++k) {
+            const sVideoMark& m = hw.rightEyeInputNumber[k];
+            SLayerSignal& r = d3.right[k];
+            r.slotNumber = m.slotNum;
+            r.boardType = m.boardType;
+            r.boardIndex = m.boardIndex;
+            r.sourceIndex = m.sourceIndex;
+            r.sourceType = m.sourceType;
+            r.sourceTypeIndex = m.sourecTypeIndex;
+        }
+        // The Z record's four layer-signal bytes are the layers' left-eye inputs.
+        if (z)
+            for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z->data3D[k];
         sender->Set3D(d3);
         if (!isV) ZGradingToProject(id, isZ, *sender);
 

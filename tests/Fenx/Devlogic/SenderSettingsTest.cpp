@@ -569,6 +569,61 @@ TEST_F(SenderSettings, ProjectUpdateCopiesTheDetectedSenders) {
     EXPECT_EQ(off.GetBrightness(), 77) << "the rest is kept";
 }
 
+TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
+    // Z: the right-eye bytes are the marks' input types, the four
+    // layer-signal bytes the layers' left-eye inputs.
+    {
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        SNewSenderCardInfo r = ZRecord(0, 40);
+        r.supports3D = true;
+        r.mode3D = 1;
+        const uint8_t right[8] = {3, 16, 48, 5, 6, 7, 8, 9};
+        const uint8_t left[4] = {17, 49, 2, 18};
+        std::memcpy(r.rightEye3D, right, 8);
+        std::memcpy(r.data3D, left, 4);
+        set.prc.z.records = {r};
+        AddProjectSenders(1, 4);
+        Project(0)->SetIndex(0);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        Sender3D d3;
+        Project(0)->Get3D(d3);
+        EXPECT_TRUE(d3.bEnable);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(d3.right[k].sourceType, right[k]) << k;
+            EXPECT_EQ(d3.left[k].sourceType, left[k]) << k;
+        }
+        EXPECT_EQ(d3.right[4].sourceType, 0) << "only the first four marks";
+    }
+    // V: the current group's marks, every field.
+    engine.sets.clear();
+    GetProjectData()->DeleteAllSender();
+    CFakeDeviceSet& set = Set(enProcessorV, 1);
+    SProcessorVInfo v = VRecord(0, 0x20005);
+    v.support.new3D = 1;
+    sVideoMark& m = v.groups[0].threeD.rightEyeInputNumber[2];
+    m.slotNum = 4;
+    m.boardType = 21;
+    m.boardIndex = 1;
+    m.sourceType = 33;
+    m.sourceIndex = 2;
+    m.sourecTypeIndex = 5;
+    set.prc.v.records = {v};
+    AddProjectSenders(1, 4);
+    Project(0)->SetIndex(0);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+    Sender3D d3;
+    Project(0)->Get3D(d3);
+    const SLayerSignal& r = d3.right[2];
+    EXPECT_EQ(r.slotNumber, 4);
+    EXPECT_EQ(r.boardType, 21);
+    EXPECT_EQ(r.boardIndex, 1);
+    EXPECT_EQ(r.sourceType, 33);
+    EXPECT_EQ(r.sourceIndex, 2);
+    EXPECT_EQ(r.sourceTypeIndex, 5);
+}
+
 TEST_F(SenderSettings, ProjectUpdateSwitchesHdrStatus6Or7OffAndSavesIt) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
