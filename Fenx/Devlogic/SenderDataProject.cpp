@@ -156,6 +156,14 @@ void CSenderData::UpDateDataToProjectSender() {
             sender->SetInputAudio(z->inputAudio);
             sender->SetInputVolume(GetHeadPhoneVolume(id));
         }
+        if (const SProcessorVInfo* v = isV ? GetProcessorVinfoById(id) : nullptr) {
+            // The processor models with an audio input.
+            const uint32_t bit = uint32_t(v->processorType) - SENDER_TYPE_YARROWIN;
+            if (bit <= 29 && ((0x3C200209u >> bit) & 1)) {
+                sender->SetInputAudio(uint8_t(v->audioSource.slotNum & 0xFF));
+                sender->SetInputVolume(v->headphoneVolume);
+            }
+        }
         // The original canvas, fading time and genlock input come from the
         // video-source logic.
         CFeedstageLogic* source = g_pFeedstageLogic;

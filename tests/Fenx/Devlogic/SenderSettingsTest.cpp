@@ -624,6 +624,30 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
     EXPECT_EQ(r.sourceTypeIndex, 5);
 }
 
+TEST_F(SenderSettings, ProjectUpdateTakesTheVolumeOfProcessorsWithAudio) {
+    struct SCase {
+        uint32_t type;
+        int volume;  // in the project after the update
+    } cases[] = {{0x20002, 37}, {0x20005, 37}, {0x2000B, 37}, {0x20017, 37}, {0x2001C, 37},
+                 {0x2001F, 37}, {0x20009, 5}, {0x20003, 5}, {0x20020, 5}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine.sets.clear();
+        GetProjectData()->DeleteAllSender();
+        CFakeDeviceSet& set = Set(enProcessorV, 1);
+        SProcessorVInfo v = VRecord(0, c.type);
+        v.headphoneVolume = 37;
+        set.prc.v.records = {v};
+        AddProjectSenders(1, 4);
+        Project(0)->SetIndex(0);
+        Project(0)->SetDeviceClass(enProcessorV);
+        Project(0)->SetInputVolume(5);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        EXPECT_EQ(Project(0)->GetInputVolume(), c.volume);
+    }
+}
+
 TEST_F(SenderSettings, ProjectUpdateSwitchesHdrStatus6Or7OffAndSavesIt) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
