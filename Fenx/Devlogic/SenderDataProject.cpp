@@ -310,6 +310,8 @@ void CSenderData::DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const {
     rec.gMin = limits[2]->minimum;
     rec.bMax = limits[3]->maximum;
     rec.bMin = limits[3]->minimum;
+    rec.gChannel = limits[2]->channel;
+    rec.bChannel = limits[3]->channel;
     rec.colorTempMax = limits[4]->maximum * 100;
     rec.colorTempMin = limits[4]->minimum * 100;
 }

@@ -629,7 +629,7 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheVolumeOfProcessorsWithAudio) {
         uint32_t type;
         int volume;  // in the project after the update
     } cases[] = {{0x20002, 37}, {0x20005, 37}, {0x2000B, 37}, {0x20017, 37}, {0x2001C, 37},
-                 {0x2001F, 37}, {0x20009, 5}, {0x20003, 5}, {0x20020, 5}};
+                 {0x2001F, 37}, {0x20009, 5},  {0x20003, 5},  {0x20020, 5}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.type);
         engine.sets.clear();
@@ -675,6 +675,49 @@ TEST_F(SenderSettings, ProjectUpdateSwitchesHdrStatus6Or7OffAndSavesIt) {
     EXPECT_EQ(Project(1)->GetHDRStatus(), 5);
 }
 
+TEST_F(SenderSettings, ZThreeDSettingKeepsTheSwitchAndTheMarks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->supports3D = true;
+    const uint8_t left[4] = {17, 49, 2, 18};
+    std::memcpy(Z(0)->data3D, left, 4);
+    auto one = [](uint8_t command, const std::string& payload) {
+        return ZFrame(command, 0, 0x01, payload);
+    };
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.mode = 0;  // placement 0 with 3D on
+    d3.xOffset = 5;
+    d3.yOffset = 6;
+    d3.bRightFirst = true;
+    d3.delayTime = 10000;
+    d3.rightEyeInputNumber[0].sourceType = 3;
+    d3.rightEyeInputNumber[1].sourceType = 16;
+    d3.rightEyeInputNumber[6].sourceType = 48;
+    Expect({one(0x16, Hex("01")), one(0x59, Hex("00 05 00 06 00")),
+            one(0x5B, Hex("03 10 00 00 00 00 30 00")), one(0x58, Hex("01 10 27 00 00"))});
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    Done("3D");
+    SHwSender3D back;
+    ASSERT_TRUE(Store().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bEnable3D) << "on, whatever the mode";
+    Sender3D project;
+    Project(0)->Get3D(project);
+    EXPECT_TRUE(project.bEnable);
+    EXPECT_EQ(project.right[1].sourceType, 16);
+    EXPECT_EQ(project.right[6].sourceType, 48) << "all eight marks";
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(project.left[k].sourceType, left[k]) << k;
+
+    d3.bEnable3D = false;
+    d3.mode = 1;
+    Expect({one(0x16, Hex("00")), one(0x59, Hex("01 05 00 06 00")),
+            one(0x5B, Hex("03 10 00 00 00 00 30 00")), one(0x58, Hex("01 10 27 00 00"))});
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    Done("3D off");
+    ASSERT_TRUE(Store().GetSender3DInfo(0, back));
+    EXPECT_FALSE(back.bEnable3D) << "off, whatever the mode";
+}
+
 TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
@@ -687,6 +730,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     SHwSenderDMX dmx;
     dmx.z.portAddress = 0x0123;
     dmx.z.colorTemp.minimum = 30;
+    dmx.z.color[1].channel = 0x11;
+    dmx.z.color[2].channel = 0x12;
     SSignalPosInfo audio;
     audio.sourceType = 3;
     SBanPortOutput ban;
@@ -749,8 +794,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
         {"Art-Net address 0x0123, then saved",
          // Address, switches, four channels, the colour-temperature one with its
          // minimum 30 (hundreds of kelvin), four spare bytes, the test channel.
-         {one(0x48,
-              Hex("23 01 00") + std::string(16, '\0') + Hex("00 00 00 1E") + std::string(6, '\0')),
+         {one(0x48, Hex("23 01 00") + std::string(8, '\0') + Hex("11 00 00 00 12 00 00 00") +
+                        Hex("00 00 00 1E") + std::string(6, '\0')),
           save1},
          [&](ISenderLogic& l) { return l.SetArtnetDMXParam(0, dmx); },
          [&] {
@@ -760,6 +805,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
              EXPECT_EQ(rec.subNetAddress, 2);
              EXPECT_EQ(rec.universe, 3);
              EXPECT_EQ(rec.colorTempMin, 3000);
+             EXPECT_EQ(rec.gChannel, 0x11) << "the green and blue channels too";
+             EXPECT_EQ(rec.bChannel, 0x12);
          }},
         {"name: 64 GBK bytes, then saved",
          {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
@@ -793,8 +840,12 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     dmx.s.sFuncFlags = 0x05;
     dmx.s.bright = {0x0010, 2, 200};
     dmx.s.channel7 = 9;
-    sim->ExpectUdp(
-        S1(0, 0x1A, Hex("05 10 00 02 C8") + std::string(16 + 6, '\0') + Hex("09 00 00 00")));
+    dmx.s.color[1].channel = 0x21;
+    dmx.s.color[2].channel = 0x22;
+    sim->ExpectUdp(S1(0, 0x1A,
+                      Hex("05 10 00 02 C8") + std::string(4, '\0') +
+                          Hex("21 00 00 00 22 00 00 00") + std::string(4 + 6, '\0') +
+                          Hex("09 00 00 00")));
     sim->ExpectUdp(S1(0, 0xFA, ""));
     EXPECT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
     Done("DMX");
@@ -806,6 +857,8 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_TRUE(rec.colorTemp.bEnable);
     EXPECT_FALSE(rec.rgb.bEnable);
     EXPECT_EQ(rec.contrast.channel, 9);
+    EXPECT_EQ(rec.gChannel, 0x21);
+    EXPECT_EQ(rec.bChannel, 0x22);
 
     sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
     EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
@@ -1280,6 +1333,8 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     old.netAddress = 5;
     old.hue = {true, 9};
     old.brightnessMax = 200;
+    old.gChannel = 7;
+    old.bChannel = 8;
     Project(0)->SetDMX(old);
     ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
     Logic().UpDateDataSenderToProject();
@@ -1295,6 +1350,8 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     Project(0)->GetDMX(dmx);
     EXPECT_EQ(dmx.netAddress, 0) << "the Z fields from the device";
     EXPECT_EQ(dmx.brightnessMax, 0);
+    EXPECT_EQ(dmx.gChannel, 0);
+    EXPECT_EQ(dmx.bChannel, 0);
     EXPECT_TRUE(dmx.hue.bEnable) << "fields the family does not carry stay";
     EXPECT_EQ(dmx.hue.channel, 9);
     SPortGroupParam groups;
