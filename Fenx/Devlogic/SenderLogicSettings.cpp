@@ -1060,15 +1060,18 @@ uint32_t CSenderLogic::SetPortBrightness(int index, float* coefficients, int cou
     (void)z1;
     if (cls != enSenderZ) return RC_NO_FIELD;
     if (!coefficients && count > 0) return RC_NULL_OUTPUT;
-    // The Z record keeps no per-port coefficients to store them in.
+    const int n = std::max(0, std::min(count, 64));
+    uint32_t rc = RC_OK;
     if (!demo) {
         SZPortBrightParam p;
-        const int n = std::max(0, std::min(count, 64));
         for (int k = 0; k < n; ++k) std::memcpy(&p.table[4 * k], &coefficients[k], 4);
-        const uint32_t rc = m_pProcessorZOP->SetPortBrightInfo(t.ids, 1, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetPortBrightInfo(t.ids, 1, p);
+        if (save) rc = SaveParamToSender(index);
     }
-    return save ? SaveParamToSender(index) : RC_OK;
+    // Stored whatever the sends answered, as the device may have taken them.
+    if (!z1) return RC_NO_TARGET;
+    for (int k = 0; k < n; ++k) z1->portBrightCoef[k] = coefficients[k];
+    return rc;
 }
 
 uint32_t CSenderLogic::SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) {

@@ -675,6 +675,36 @@ TEST_F(SenderSettings, ProjectUpdateSwitchesHdrStatus6Or7OffAndSavesIt) {
     EXPECT_EQ(Project(1)->GetHDRStatus(), 5);
 }
 
+TEST_F(SenderSettings, PortBrightnessIsKeptInTheRecordAndReachesThePortGroups) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    float c[70];
+    for (float& v : c) v = 0.5f;
+    c[1] = 0.25f;
+    std::string table(256, '\0');
+    std::memcpy(&table[0], c, 256);  // the first 64 only
+    Expect({ZFrame(0x72, 0, 0x01, table), ZFrame(0x10, 0, 0x01, Hex("01"))});
+    ASSERT_EQ(Logic().SetPortBrightness(0, c, 70, true), RC_OK);
+    Done("port brightness");
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 1), 0.25f);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 63), 0.5f);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 64), 0.0f);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(1, 1), 0.0f) << "only the sender set";
+
+    // No detection answer carries them: a detection keeps them.
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 1), 0.25f);
+
+    // A group holding port 1 takes its coefficient into the project.
+    Z(0)->outputPortCount = 4;
+    Z(0)->portGroupCount = 1;
+    Z(0)->portGroups[0].groupPortMask[0] = 0x02;
+    Logic().UpDateDataSenderToProject();
+    SPortGroupParam groups;
+    Project(0)->GetPortGroupInfo(groups);
+    EXPECT_EQ(groups.groups[0].brightness, 25);
+}
+
 TEST_F(SenderSettings, ZThreeDSettingKeepsTheSwitchAndTheMarks) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
