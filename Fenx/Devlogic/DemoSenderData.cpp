@@ -211,7 +211,7 @@ void CDemoSenderData::SetToOskarelPRO() {
         SetAreas(r, 16, 4, 960, 540);
         for (int p = 0; p < 16; ++p) {
             r.portFlags[p] = 1;
-            x.portBright[p] = 1.0f;
+            r.portBrightCoef[p] = 1.0f;
         }
         r.canvasWidth = 3840;
         r.canvasHeight = 2160;
@@ -247,7 +247,7 @@ void CDemoSenderData::SetToRostavel() {
         SetAreas(r, 4, 2, 960, 540);
         for (int p = 0; p < 4; ++p) {
             r.portFlags[p] = 1;
-            x.portBright[p] = 1.0f;
+            r.portBrightCoef[p] = 1.0f;
         }
         r.canvasWidth = 1920;
         r.canvasHeight = 1080;
@@ -271,7 +271,7 @@ void CDemoSenderData::SetToVerrandel() {
         SetAreas(r, 16, 4, 960, 540);
         for (int p = 0; p < 16; ++p) {
             r.portFlags[p] = 1;
-            x.portBright[p] = 1.0f;
+            r.portBrightCoef[p] = 1.0f;
         }
         r.canvasWidth = 3840;
         r.canvasHeight = 2160;
@@ -314,7 +314,7 @@ void CDemoSenderData::SetToVerrandelPRO() {
         x.portAreaCount = 20;
         SetAreas(r, 20, 10, 384, 1080);
         for (int p = 0; p < 44; ++p) r.portFlags[p] = 1;
-        for (int p = 0; p < 10; ++p) x.portBright[p] = 1.0f;
+        for (int p = 0; p < 10; ++p) r.portBrightCoef[p] = 1.0f;
         r.canvasWidth = 3840;
         r.canvasHeight = 2160;
         x.temperature = 32.5f;
@@ -694,7 +694,7 @@ QRect CDemoSenderData::GetSenderBound(int i) const {
 }
 
 float CDemoSenderData::GetSenderPortBrightCoef(int, int port) const {
-    return port >= 0 && port < 64 ? m_extra.portBright[port] : 0.0f;
+    return port >= 0 && port < 64 ? m_sender.portBrightCoef[port] : 0.0f;
 }
 
 int CDemoSenderData::GetFiberCount(int) const {

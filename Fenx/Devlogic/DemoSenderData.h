@@ -22,7 +22,6 @@ struct SDemoSenderExtra {
     uint8_t dmx[28] = {};
     uint8_t tMode = 0;
     uint16_t lowDelayWidth = 0;
-    float portBright[64] = {};
     uint16_t hdrScreenBright = 0;
     float customSpace[8] = {};
     uint32_t delay3D = 0;

@@ -7,8 +7,11 @@ class CDeviceManagerLock {
 public:
     explicit CDeviceManagerLock(IDeviceManager* manager)
         : m_pManager(manager), m_bLocked(manager != nullptr && manager->Lock()) {}
-    ~CDeviceManagerLock() {
+    ~CDeviceManagerLock() { Release(); }
+    // Lets go before the scope ends, e.g. before a send.
+    void Release() {
         if (m_bLocked) m_pManager->Unlock();
+        m_bLocked = false;
     }
     CDeviceManagerLock(const CDeviceManagerLock&) = delete;
     CDeviceManagerLock& operator=(const CDeviceManagerLock&) = delete;

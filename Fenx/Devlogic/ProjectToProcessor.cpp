@@ -35,9 +35,8 @@ struct CFirstFailure {
     }
 };
 
-// The Z block from the project's DMX record. The project keeps a single
-// colour channel (that of red), so the green and blue channels, and every
-// field before the first read, keep what the device holds.
+// The Z block from the project's DMX record; the fields before the first
+// read keep what the device holds.
 SHwSenderDMX DmxOf(ISenderLogic& logic, int i, const CSender& s) {
     SHwSenderDMX out;
     if (!logic.GetSenderDMXInfo(i, out)) out = SHwSenderDMX{};
@@ -50,10 +49,8 @@ SHwSenderDMX DmxOf(ISenderLogic& logic, int i, const CSender& s) {
                 uint8_t(rec.brightnessMax)};
     d.bColor = rec.rgb.bEnable ? 1 : 0;
     d.color[0] = {uint16_t(rec.rgb.channel), uint8_t(rec.rMin), uint8_t(rec.rMax)};
-    d.color[1].minimum = uint8_t(rec.gMin);
-    d.color[1].maximum = uint8_t(rec.gMax);
-    d.color[2].minimum = uint8_t(rec.bMin);
-    d.color[2].maximum = uint8_t(rec.bMax);
+    d.color[1] = {uint16_t(rec.gChannel), uint8_t(rec.gMin), uint8_t(rec.gMax)};
+    d.color[2] = {uint16_t(rec.bChannel), uint8_t(rec.bMin), uint8_t(rec.bMax)};
     d.bColorTemp = rec.colorTemp.bEnable ? 1 : 0;
     d.colorTemp = {uint16_t(rec.colorTemp.channel), uint8_t(rec.colorTempMin / 100),
                    uint8_t(rec.colorTempMax / 100)};
@@ -62,8 +59,7 @@ SHwSenderDMX DmxOf(ISenderLogic& logic, int i, const CSender& s) {
     return out;
 }
 
-// The 3D output from the project's record. The project keeps no right-eye
-// marks the device takes, so they stay as the device holds them.
+// The 3D output from the project's record, its right-eye marks included.
 SHwSender3D ThreeDOf(ISenderLogic& logic, int i, const CSender& s) {
     SHwSender3D out;
     if (!logic.GetSender3DInfo(i, out)) out = SHwSender3D{};
@@ -75,6 +71,16 @@ SHwSender3D ThreeDOf(ISenderLogic& logic, int i, const CSender& s) {
     out.mode = uint8_t(d3.mode);
     out.xOffset = uint16_t(d3.rightOffsetH);
     out.yOffset = uint16_t(d3.rightOffsetV);
+    for (int k = 0; k < 8; ++k) {
+        const SLayerSignal& r = d3.right[k];
+        sVideoMark& m = out.rightEyeInputNumber[k];
+        m.slotNum = r.slotNumber;
+        m.boardType = r.boardType;
+        m.boardIndex = r.boardIndex;
+        m.sourceIndex = r.sourceIndex;
+        m.sourceType = r.sourceType;
+        m.sourecTypeIndex = r.sourceTypeIndex;
+    }
     return out;
 }
 

@@ -173,6 +173,9 @@ public:
     bool MutiPortMsgBox(bool (*flags)[160], bool showMessages, int kind, ICustomProgressbar* bar);
     bool MutiSenderMsgBox(bool* flags, bool showMessages, int kind, ICustomProgressbar* bar);
     uint32_t SavePortNetPortArea(int sender, int port);
+    // The rotated save and its port areas on a given view of the project.
+    uint32_t SaveRotateConnectionOn(const CLayoutProject& project, int sender, int port);
+    uint32_t SavePortNetPortAreaOn(const CLayoutProject& project, int sender, int port);
     uint32_t SavecorvellinBackPort(int sender, int port, ICustomProgressbar* bar, bool a, bool b);
     // Hands a built layout to the engine, polls progress record 5 and
     // deletes the layout; the engine's code.

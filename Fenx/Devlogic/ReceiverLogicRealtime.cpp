@@ -130,7 +130,9 @@ uint32_t CReceiverLogic::RealConnectionThread(void*) {
         if (project) {
             if (g_pSenderLogic && (g_pSenderLogic->IsSenderOnline(sender) ||
                                    (sender == -1 && g_pSenderLogic->GetSenderCount() >= 1))) {
-                if (!(g_pConfigData && g_pConfigData->IsEnableRotate()))
+                if (g_pConfigData && g_pConfigData->IsEnableRotate())
+                    SaveRotateConnectionOn(*project, sender, port);
+                else
                     SavePortConnectionOn(*project, sender, port, nullptr, false);
             }
         }

@@ -8,6 +8,7 @@
 
 #include "DevlogicGlobal.h"
 #include "IDeviceObjects.h"
+#include "LayoutProject.h"
 #include "ProcessorZDefine.h"
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
@@ -30,12 +31,11 @@ constexpr long long kRotateUnits = 128;
 
 // The cabinets a port sends, in sending order; a backup port sends those of
 // its source port, last first.
-std::vector<const CTile*> SentCabinets(CPort& port) {
+std::vector<const CTile*> SentCabinets(const CLayoutProject& project, CPort& port) {
     const CTileSet* tiles = port.m_portProject.GetTileSet();
     bool reversed = false;
-    if (port.m_bBackupDest && g_pProjectData) {
-        CSender* src =
-            g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(port.m_backupSrcSenderId));
+    if (port.m_bBackupDest) {
+        CSender* src = project.GetSender(project.GetScIndexByID(port.m_backupSrcSenderId));
         CPort* sp = src ? src->GetPort(port.m_backupSrcPortIndex) : nullptr;
         tiles = sp ? sp->m_portProject.GetTileSet() : nullptr;
         reversed = true;
@@ -62,9 +62,14 @@ long long Units(const SHwParamRotate& e) {
 }  // namespace
 
 uint32_t CReceiverLogic::SaveRotateConnection(int sender, int port) {
+    return SaveRotateConnectionOn(*CLayoutProject::Live(), sender, port);
+}
+
+uint32_t CReceiverLogic::SaveRotateConnectionOn(const CLayoutProject& project, int sender,
+                                                int port) {
     ISenderLogic* logic = g_pSenderLogic;
     if (!logic || !g_pProjectData) return RC_GENERAL_FAILURE;
-    const int senders = g_pProjectData->GetSenderCount();
+    const int senders = project.GetSenderCount();
     bool online = false;
     for (int i = 0; i < senders; ++i)
         online = online || ((sender == -1 || sender == i) && logic->IsSenderOnline(i));
@@ -76,13 +81,13 @@ uint32_t CReceiverLogic::SaveRotateConnection(int sender, int port) {
     };
     // False when the cabinets of a port overflow the sender's table.
     auto handle = [&](int e) {
-        CSender* s = g_pProjectData->GetSender(e);
+        CSender* s = project.GetSender(e);
         if (!s) return true;
         const int last = GetEndPortIndexWithRcv(e);
         for (int i = 0; i < logic->GetPortCount(e); ++i) {
             CPort* p = s->GetPort(i);
             std::vector<SHwParamRotate> entries =
-                p ? rcvrotate::PortRotateEntries(*p) : std::vector<SHwParamRotate>();
+                p ? rcvrotate::PortRotateEntries(project, *p) : std::vector<SHwParamRotate>();
             long long units = 0;
             for (const SHwParamRotate& entry : entries) units += Units(entry);
             if (units > kRotateUnits) return false;
@@ -90,14 +95,14 @@ uint32_t CReceiverLogic::SaveRotateConnection(int sender, int port) {
             // below are what place the cabinets.
             (void)logic->SetRotateParam(e, i, i == last, entries.data(), int(entries.size()));
         }
-        keep(SavePortNetPortArea(e, port));
+        keep(SavePortNetPortAreaOn(project, e, port));
         return true;
     };
     for (int i = 0; i < senders; ++i) {
         if ((sender != -1 && sender != i) || !logic->IsSenderOnline(i)) continue;
         int ps = -1, pp = -1;
         bool backup = false;
-        const bool paired = g_pProjectData->MatchSrcBackup(i, 0, ps, pp, backup) && ps != i;
+        const bool paired = project.MatchSrcBackup(i, 0, ps, pp, backup) && ps != i;
         if (paired && backup) continue;
         if (!handle(i)) return RC_GENERAL_FAILURE;
         if (paired && !handle(ps)) return RC_GENERAL_FAILURE;
@@ -106,10 +111,15 @@ uint32_t CReceiverLogic::SaveRotateConnection(int sender, int port) {
 }
 
 uint32_t CReceiverLogic::SavePortNetPortArea(int sender, int port) {
-    if (!g_pSenderLogic || !g_pProjectData) return RC_OK;
-    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
+    return SavePortNetPortAreaOn(*CLayoutProject::Live(), sender, port);
+}
+
+uint32_t CReceiverLogic::SavePortNetPortAreaOn(const CLayoutProject& project, int sender,
+                                               int port) {
+    if (!g_pSenderLogic) return RC_OK;
+    for (int i = 0; i < project.GetSenderCount(); ++i) {
         if (sender != -1 && sender != i) continue;
-        CSender* s = g_pProjectData->GetSender(i);
+        CSender* s = project.GetSender(i);
         CPort* p = s ? s->GetPort(port) : nullptr;
         if (!p) continue;
         const uint32_t rc = g_pSenderLogic->SetOnePortArea(i, port, p->GetBound());
@@ -121,8 +131,12 @@ uint32_t CReceiverLogic::SavePortNetPortArea(int sender, int port) {
 namespace rcvrotate {
 
 std::vector<SHwParamRotate> PortRotateEntries(CPort& port) {
+    return PortRotateEntries(*CLayoutProject::Live(), port);
+}
+
+std::vector<SHwParamRotate> PortRotateEntries(const CLayoutProject& project, CPort& port) {
     constexpr double kPi = 3.1415926535;
-    const std::vector<const CTile*> cabinets = SentCabinets(port);
+    const std::vector<const CTile*> cabinets = SentCabinets(project, port);
     std::vector<SHwParamRotate> entries(cabinets.size());
     for (size_t k = 0; k < cabinets.size(); ++k) {
         SHwParamRotate& e = entries[k];

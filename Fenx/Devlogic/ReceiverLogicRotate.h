@@ -9,6 +9,7 @@
 #include "DevlogicExport.h"
 #include "SenderLogicDefine.h"
 
+class CLayoutProject;
 class CPort;
 class IProcessorZOP;
 struct SRcvCardInfo;
@@ -18,6 +19,8 @@ namespace rcvrotate {
 // The rotation entries of the cabinets a port sends, in sending order (a
 // backup port sends its source port's, last first).
 DEVLOGIC_EXPORT std::vector<SHwParamRotate> PortRotateEntries(CPort& port);
+// The same, a backup port's source looked up in the given view of the project.
+std::vector<SHwParamRotate> PortRotateEntries(const CLayoutProject& project, CPort& port);
 
 // The detected card at (sender, port, receiver), or null.
 using CardAt = std::function<const SRcvCardInfo*(int, int, int)>;

@@ -11,6 +11,7 @@
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
 #include "ExcuteSaveLayout.h"
+#include "FeedstageLogic.h"
 #include "ICustomProgressbar.h"
 #include "IDeviceManager.h"
 #include "IReceiverOP.h"
@@ -213,7 +214,9 @@ uint32_t CReceiverLogic::PreSavePortConnectionOn(const CLayoutProject& project, 
                 const uint32_t lw = l->GetLowDelayWidth(i);
                 if (lw > 0 && uint32_t(w) > lw) lowDelayWidth = lw;
             }
-            const QSize canvas = s->GetCanvasSize();
+            // A Yallorin passing its one layer straight through shows that layer.
+            QSize canvas = s->GetCanvasSize();
+            if (g_pFeedstageLogic) g_pFeedstageLogic->GetBypassLayerSize(i, canvas);
             if (b.right() > canvas.width() || b.bottom() > canvas.height()) outOfCanvas[i] = true;
             const bool mainOfGivenBackup = givenIsBackup && i == ps && j == pp && pp != 255;
             if (show && !p->m_bBackupDest && GetRcvCount(i, j) == 0 && !mainOfGivenBackup)

@@ -148,24 +148,27 @@ void CSenderData::FixZCounts(SNewSenderCardInfo& info, bool fixedBackup, bool no
 namespace {
 
 // What no detection answer carries keeps the value last set: a Z card's
-// fading time, internal frame rate, virtual-pixel offsets and dynamic-brightness
-// adjustment coefficients, a processor
+// fading time, internal frame rate, virtual-pixel offsets, dynamic-brightness
+// adjustment coefficients and per-port brightness coefficients, a processor
 // group's original canvas. Taken before a copy, put back after it when the
 // same ID still holds a device of the same type.
 class CKeptValues {
 public:
     CKeptValues(const QList<SNewSenderCardInfo*>& z, const QList<SProcessorVInfo*>& v,
                 unsigned int only = 0xFFFFFFFFu) {
-        for (const SNewSenderCardInfo* r : z)
-            if (only == 0xFFFFFFFFu || r->senderID == only)
-                m_z.push_back({r->senderID,
-                               r->senderType,
-                               r->fadingTime,
-                               r->insideVsyncFreq,
-                               r->virtualPixRowOffset,
-                               r->virtualPixColOffset,
-                               {r->peakBrightnessAdjCoef[0], r->peakBrightnessAdjCoef[1],
-                                r->peakBrightnessAdjCoef[2], r->peakBrightnessAdjCoef[3]}});
+        for (const SNewSenderCardInfo* r : z) {
+            if (only != 0xFFFFFFFFu && r->senderID != only) continue;
+            m_z.push_back({r->senderID,
+                           r->senderType,
+                           r->fadingTime,
+                           r->insideVsyncFreq,
+                           r->virtualPixRowOffset,
+                           r->virtualPixColOffset,
+                           {r->peakBrightnessAdjCoef[0], r->peakBrightnessAdjCoef[1],
+                            r->peakBrightnessAdjCoef[2], r->peakBrightnessAdjCoef[3]},
+                           {}});
+            std::memcpy(m_z.back().portBright, r->portBrightCoef, sizeof(r->portBrightCoef));
+        }
         for (const SProcessorVInfo* r : v)
             if (only == 0xFFFFFFFFu || r->processorID == only)
                 for (const SVScreenGroupInfo& g : r->groups)
@@ -181,6 +184,7 @@ public:
                     r->virtualPixRowOffset = k.row;
                     r->virtualPixColOffset = k.col;
                     std::memcpy(r->peakBrightnessAdjCoef, k.adjCoef, sizeof(k.adjCoef));
+                    std::memcpy(r->portBrightCoef, k.portBright, sizeof(k.portBright));
                 }
         for (SProcessorVInfo* r : v)
             for (SVScreenGroupInfo& g : r->groups)
@@ -200,6 +204,7 @@ private:
         uint16_t fading;
         uint32_t vsync, row, col;
         uint8_t adjCoef[4];
+        float portBright[64];
     };
     struct SV {
         unsigned int id;

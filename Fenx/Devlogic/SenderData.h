@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "DevlogicExport.h"
 #include "HwSenderInfo.h"
@@ -285,6 +286,7 @@ private:
     std::atomic<int> m_projectPortCount{0};
     // Parts of the project update.
     SExactColorParam ExactColorOf(unsigned int id, uint8_t hdrStatus) const;
+    void ResetHdrStates(const std::vector<int>& indexes);
     void DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const;
     SPortGroupParam PortGroupsOf(unsigned int id, bool isV) const;
     // A Z sender's colour cube, curves and 3D LUTs from its record.

@@ -1,6 +1,7 @@
-// The copy of what the last detection read into the project's senders. It
-// only reads the devices: a state the project cannot hold (HDR status 6 or
-// 7) is taken over as read, never switched off on the device from here.
+// The copy of what the last detection read into the project's senders. An
+// HDR status of 6 or 7 is switched off on the device and saved there, once
+// the walk has let go of the device manager's lock (the send waits on the
+// network).
 #include <QColor>
 #include <algorithm>
 #include <cstring>
@@ -38,6 +39,7 @@ void CSenderData::UpDateDataToProjectSender() {
     const bool isZ = logic.IsSenderZ();
     const bool isS = logic.IsSenderS();
     const int prcClass = int(set->GetPrcClass());
+    std::vector<int> hdrReset;
 
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
         CSender* sender = g_pProjectData->GetSender(i);
@@ -91,6 +93,7 @@ void CSenderData::UpDateDataToProjectSender() {
         }
 
         const uint8_t hdr = GetHDRStatus(id);
+        if (hdr == 6 || hdr == 7) hdrReset.push_back(i);
         sender->SetHDREnable(hdr != 0);
         sender->SetHDRStatus(hdr);
         sender->SetHDRDynamicCali(IsHDRDynamicCalibrationEnable(id));
@@ -114,6 +117,19 @@ void CSenderData::UpDateDataToProjectSender() {
         d3.rightOffsetV = hw.yOffset;
         d3.bRightFirst = !hw.bRightFirst;
         d3.delayTime = int(hw.delayTime);
+        for (int k = 0; k < 4; ++k) {
+            const sVideoMark& m = hw.rightEyeInputNumber[k];
+            SLayerSignal& r = d3.right[k];
+            r.slotNumber = m.slotNum;
+            r.boardType = m.boardType;
+            r.boardIndex = m.boardIndex;
+            r.sourceIndex = m.sourceIndex;
+            r.sourceType = m.sourceType;
+            r.sourceTypeIndex = m.sourecTypeIndex;
+        }
+        // The Z record's four layer-signal bytes are the layers' left-eye inputs.
+        if (z)
+            for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z->data3D[k];
         sender->Set3D(d3);
         if (!isV) ZGradingToProject(id, isZ, *sender);
 
@@ -139,6 +155,14 @@ void CSenderData::UpDateDataToProjectSender() {
         if (z && !(z->senderType == 59 && !z->supportsInputAudio)) {
             sender->SetInputAudio(z->inputAudio);
             sender->SetInputVolume(GetHeadPhoneVolume(id));
+        }
+        if (const SProcessorVInfo* v = isV ? GetProcessorVinfoById(id) : nullptr) {
+            // The processor models with an audio input.
+            const uint32_t bit = uint32_t(v->processorType) - SENDER_TYPE_YARROWIN;
+            if (bit <= 29 && ((0x3C200209u >> bit) & 1)) {
+                sender->SetInputAudio(uint8_t(v->audioSource.slotNum & 0xFF));
+                sender->SetInputVolume(v->headphoneVolume);
+            }
         }
         // The original canvas, fading time and genlock input come from the
         // video-source logic.
@@ -192,6 +216,23 @@ void CSenderData::UpDateDataToProjectSender() {
             ZVideoToProject(i, *source, *sender, options);
         }
         if (isV && source) ProcessorVSyncToProject(i, *source, *sender);
+    }
+    lock.Release();
+    ResetHdrStates(hdrReset);
+}
+
+// The enable keeps the status read before the reset; the status is asked
+// again after it.
+void CSenderData::ResetHdrStates(const std::vector<int>& indexes) {
+    for (int i : indexes) {
+        int one = i;
+        g_pSenderLogic->SetHDRState(&one, 1, 0, true);
+        CSender* sender = g_pProjectData->GetSender(i);
+        if (!sender) continue;
+        const unsigned id = g_pRuntimeData->GetSenderIDbyIndex(i, false);
+        const uint8_t hdr = GetHDRStatus(id);
+        sender->SetHDRStatus(hdr);
+        sender->SetExactColorInfo(ExactColorOf(id, hdr));
     }
 }
 
@@ -269,6 +310,8 @@ void CSenderData::DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const {
     rec.gMin = limits[2]->minimum;
     rec.bMax = limits[3]->maximum;
     rec.bMin = limits[3]->minimum;
+    rec.gChannel = limits[2]->channel;
+    rec.bChannel = limits[3]->channel;
     rec.colorTempMax = limits[4]->maximum * 100;
     rec.colorTempMin = limits[4]->minimum * 100;
 }

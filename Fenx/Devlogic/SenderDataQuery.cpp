@@ -405,10 +405,9 @@ float CSenderData::GetSenderPortBrightCoef(unsigned int id, int port) const {
     STORE_LOCK;
     const EFamily f = CurrentFamily();
     if (f != EFamily::S && f != EFamily::Z) return 0.0f;
-    // The Z record carries no per-port brightness coefficients.
-    (void)id;
-    (void)port;
-    return 0.0f;
+    const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
+    if (!z || port < 0 || port >= 64) return 0.0f;
+    return z->portBrightCoef[port];
 }
 
 // ------------------------------------------------------------- Z only

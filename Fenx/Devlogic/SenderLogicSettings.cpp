@@ -1060,15 +1060,18 @@ uint32_t CSenderLogic::SetPortBrightness(int index, float* coefficients, int cou
     (void)z1;
     if (cls != enSenderZ) return RC_NO_FIELD;
     if (!coefficients && count > 0) return RC_NULL_OUTPUT;
-    // The Z record keeps no per-port coefficients to store them in.
+    const int n = std::max(0, std::min(count, 64));
+    uint32_t rc = RC_OK;
     if (!demo) {
         SZPortBrightParam p;
-        const int n = std::max(0, std::min(count, 64));
         for (int k = 0; k < n; ++k) std::memcpy(&p.table[4 * k], &coefficients[k], 4);
-        const uint32_t rc = m_pProcessorZOP->SetPortBrightInfo(t.ids, 1, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetPortBrightInfo(t.ids, 1, p);
+        if (save) rc = SaveParamToSender(index);
     }
-    return save ? SaveParamToSender(index) : RC_OK;
+    // Stored whatever the sends answered, as the device may have taken them.
+    if (!z1) return RC_NO_TARGET;
+    for (int k = 0; k < n; ++k) z1->portBrightCoef[k] = coefficients[k];
+    return rc;
 }
 
 uint32_t CSenderLogic::SetPortGroupInfo(int index, const SHwPortGroupInfo& groups) {
@@ -1254,6 +1257,34 @@ uint32_t CSenderLogic::SetSenderIPInfo(int index, uint8_t autoAddress, uint32_t 
     return SaveParamToSenders(t.ids, t.n);
 }
 
+namespace {
+
+// The project's 3D record over what it held: switch, mode, offsets, delay,
+// the left-first switch and the eight right-eye marks as set.
+Sender3D Project3D(const CSender& s, const SHwSender3D& settings) {
+    Sender3D d3;
+    s.Get3D(d3);
+    d3.bEnable = settings.bEnable3D;
+    d3.mode = settings.mode;
+    d3.rightOffsetH = settings.xOffset;
+    d3.rightOffsetV = settings.yOffset;
+    d3.delayTime = int(settings.delayTime);
+    d3.bRightFirst = !settings.bRightFirst;
+    for (int k = 0; k < 8; ++k) {
+        const sVideoMark& m = settings.rightEyeInputNumber[k];
+        SLayerSignal& r = d3.right[k];
+        r.slotNumber = m.slotNum;
+        r.boardType = m.boardType;
+        r.boardIndex = m.boardIndex;
+        r.sourceIndex = m.sourceIndex;
+        r.sourceType = m.sourceType;
+        r.sourceTypeIndex = m.sourecTypeIndex;
+    }
+    return d3;
+}
+
+}  // namespace
+
 uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, bool save) {
     if (!UpdateInterface()) return RC_BAD_ARGUMENT;
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
@@ -1290,21 +1321,17 @@ uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, b
         }
     }
     if (!z1) return RC_OK;
-    z1->mode3D = settings.mode;
+    // The record's 3D byte is what reads as the switch: a mode of 0 with 3D
+    // on must not read back as off.
+    z1->mode3D = settings.bEnable3D ? 1 : 0;
     z1->order3D = settings.bRightFirst ? 1 : 0;
     z1->offset3D = settings.xOffset;
     z1->delay3D = uint16_t(settings.delayTime);
     for (int k = 0; k < 8; ++k)
         z1->rightEye3D[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
     if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
-        Sender3D d3;
-        s->Get3D(d3);
-        d3.bEnable = settings.bEnable3D;
-        d3.mode = settings.mode;
-        d3.rightOffsetH = settings.xOffset;
-        d3.rightOffsetV = settings.yOffset;
-        d3.delayTime = int(settings.delayTime);
-        d3.bRightFirst = !settings.bRightFirst;
+        Sender3D d3 = Project3D(*s, settings);
+        for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z1->data3D[k];
         s->Set3D(d3);
     }
     return RC_OK;
@@ -1356,6 +1383,8 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
         rec.gMin = d.color[1].minimum;
         rec.bMax = d.color[2].maximum;
         rec.bMin = d.color[2].minimum;
+        rec.gChannel = d.color[1].channel;
+        rec.bChannel = d.color[2].channel;
         rec.colorTempMax = d.colorTemp.maximum * 100;
         rec.colorTempMin = d.colorTemp.minimum * 100;
     } else if (cls == enSenderS) {
@@ -1389,6 +1418,8 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
         rec.gMin = d.color[1].minimum;
         rec.bMax = d.color[2].maximum;
         rec.bMin = d.color[2].minimum;
+        rec.gChannel = d.color[1].channel;
+        rec.bChannel = d.color[2].channel;
         rec.colorTempMax = d.colorTemp.maximum * 100;
         rec.colorTempMin = d.colorTemp.minimum * 100;
     }
@@ -1474,17 +1505,8 @@ uint32_t CSenderLogic::SetProcessor3DInfo(int index, unsigned int id, const SHwS
     }
     SVScreenGroupInfo* g = VGroup(v);
     if (g) g->threeD = settings;
-    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
-        Sender3D d3;
-        s->Get3D(d3);
-        d3.bEnable = settings.bEnable3D;
-        d3.mode = settings.mode;
-        d3.rightOffsetH = settings.xOffset;
-        d3.rightOffsetV = settings.yOffset;
-        d3.delayTime = int(settings.delayTime);
-        d3.bRightFirst = !settings.bRightFirst;
-        s->Set3D(d3);
-    }
+    if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
+        s->Set3D(Project3D(*s, settings));
     return RC_OK;
 }
 

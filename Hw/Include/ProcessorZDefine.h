@@ -264,6 +264,9 @@ struct SNewSenderCardInfo {
     uint8_t peakBrightnessCoef;
     // The four adjustment coefficients last set; no detection answer carries them.
     uint8_t peakBrightnessAdjCoef[4];
+    // The per-port brightness coefficients last set (ports 0 to 63); no
+    // detection answer carries them either.
+    float portBrightCoef[64];
     SZTableA tableA;
     SZTableB tableB;
     uint32_t presetValidMask;

@@ -67,6 +67,16 @@ struct CNamesZOP : CRecordingZOP {
                          std::to_string(p.height));
         return 0;
     }
+    std::vector<SZArtnetParam> artnet;
+    uint32_t SetArtnetParam(unsigned int*, int, SZArtnetParam& p) override {
+        artnet.push_back(p);
+        return 0;
+    }
+    std::vector<SZ3DRightInputSignal> rightEyes;
+    uint32_t Set3DRightInputSignal(unsigned int*, int, SZ3DRightInputSignal& p) override {
+        rightEyes.push_back(p);
+        return 0;
+    }
     uint32_t SaveSettings(unsigned int* ids, int count, SZSaveSettingsParam&) override {
         saves.emplace_back(ids, ids + count);
         return 0;
@@ -220,3 +230,31 @@ TEST_F(ProjectToProcessor, ALayerReachesTheCardThroughTheVideoSourceLogic) {
 }
 
 }  // namespace
+
+TEST_F(ProjectToProcessor, TheDmxChannelsAndRightEyeMarksOfTheProjectAreWritten) {
+    // An Art-Net model with 3D.
+    SNewSenderCardInfo* r = Store().GetNewSenderInfoById(10);
+    r->senderType = 16;
+    r->supports3D = true;
+    CSender* s = GetProjectData()->GetSender(0);
+    SenderDMX dmx;
+    s->GetDMX(dmx);
+    dmx.rgb.channel = 0x20;
+    dmx.gChannel = 0x21;
+    dmx.bChannel = 0x22;
+    s->SetDMX(dmx);
+    Sender3D d3;
+    s->Get3D(d3);
+    d3.right[2].sourceType = 48;
+    d3.right[7].sourceType = 16;
+    s->Set3D(d3);
+    EXPECT_EQ(CProjectToProcessor::SetProjectDataToProcessor(*g_pSenderLogic, &feed, 0, &bar),
+              RC_OK);
+    ASSERT_EQ(zop.artnet.size(), 1u);
+    EXPECT_EQ(zop.artnet[0].red.start, 0x20);
+    EXPECT_EQ(zop.artnet[0].green.start, 0x21);
+    EXPECT_EQ(zop.artnet[0].blue.start, 0x22);
+    ASSERT_EQ(zop.rightEyes.size(), 1u);
+    EXPECT_EQ(zop.rightEyes[0].data[2], 48);
+    EXPECT_EQ(zop.rightEyes[0].data[7], 16);
+}

@@ -1,5 +1,6 @@
 // Rotated cabinets: the entries handed to the sender's rotation setter, the
 // port areas that follow them and the sender's table limit.
+#include <QThread>
 #include <cmath>
 
 #include "ConfigData.h"
@@ -119,6 +120,24 @@ TEST_F(RotateSave, PortAreasFollowTheCabinetsBound) {
     ASSERT_EQ(Logic().SavePortNetPortArea(-1, 1), RC_OK);
     EXPECT_EQ(Area(1, 1), (std::vector<int>{4, 2, 16, 8}));
     EXPECT_EQ(Logic().SavePortNetPortArea(-1, -1), RC_OK) << "no such port: nothing";
+}
+
+// With rotation on, the real-time task sends the rotated save's port areas,
+// from the copy the request took.
+TEST_F(RotateSave, TheRealTimeTaskSendsTheRotatedSave) {
+    GetConfigData()->SetEnableRotate(true);
+    GetConfigData()->SetSendAfterMofify(true);
+    GetProjectData()->SetCurrentSender(0);
+    GetProjectData()->GetSender(0)->SetRecentPortIndex(1);
+    ASSERT_TRUE(Logic().RealConnectionEnable(true));
+    // The copy is taken: a later edit of the page does not reach this send.
+    Cabinets(0, 1, 1, 16, 8, 4, 2);
+    for (int i = 0; i < 500 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    EXPECT_FALSE(Logic().IsRealtimeCnntSending());
+    Logic().RealConnectionEnable(false);
+    GetConfigData()->SetSendAfterMofify(false);
+    GetConfigData()->SetEnableRotate(false);
+    EXPECT_EQ(Area(0, 1), (std::vector<int>{100, 50, 192, 32}));
 }
 
 TEST_F(RotateSave, RotationSaveNeedsAnOnlineSenderAndRoomInTheTable) {

@@ -347,6 +347,35 @@ TEST_F(BypassProcessorSave, TheSingleLayerIsTheCanvasOfTheCheck) {
     }
 }
 
+TEST_F(BypassProcessorSave, WithoutFixedBackupTheChecksTakeTheLayerToo) {
+    // Fibre mode 0: no fixed backup, so the ordinary checks run.
+    Store().GetProcessorVinfoById(0)->fiberMode = 0;
+    Store().GetProcessorVinfoById(0)->portCount = 4;
+    ASSERT_FALSE(g_pSenderLogic->IsSupportFixedBackUp(0x20017, 0));
+    const struct {
+        const char* what;
+        int cabinetWidth;
+        bool asked;
+    } cases[] = {{"three 300 wide cabinets pass 800", 300, true},
+                 {"three 200 wide cabinets stay inside", 200, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        texts.clear();
+        RSet().ops.layouts.clear();
+        GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->DeleteAllTiles();
+        Cabinets(0, 0, 3, c.cabinetWidth, 32);
+        answer = CMB_No;
+        const uint32_t rc = Logic().SavePortConnection(0, 0, nullptr, true);
+        if (c.asked) {
+            EXPECT_EQ(rc, 0xE0831236u);
+            EXPECT_EQ(texts, (std::vector<QString>{"第1台主控超出画布区域，继续吗？"}));
+        } else {
+            EXPECT_EQ(rc, RC_OK);
+            EXPECT_TRUE(texts.empty());
+        }
+    }
+}
+
 TEST(ExcuteSaveLayoutText, NumbersAndRuns) {
     QString out;
     CExcuteSaveLayout::GetErrorIndexStr({0, 1, 2, 5}, out);

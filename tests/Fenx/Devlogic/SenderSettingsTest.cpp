@@ -569,16 +569,183 @@ TEST_F(SenderSettings, ProjectUpdateCopiesTheDetectedSenders) {
     EXPECT_EQ(off.GetBrightness(), 77) << "the rest is kept";
 }
 
-TEST_F(SenderSettings, ProjectUpdateOnlyReadsTheDevices) {
+TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
+    // Z: the right-eye bytes are the marks' input types, the four
+    // layer-signal bytes the layers' left-eye inputs.
+    {
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        SNewSenderCardInfo r = ZRecord(0, 40);
+        r.supports3D = true;
+        r.mode3D = 1;
+        const uint8_t right[8] = {3, 16, 48, 5, 6, 7, 8, 9};
+        const uint8_t left[4] = {17, 49, 2, 18};
+        std::memcpy(r.rightEye3D, right, 8);
+        std::memcpy(r.data3D, left, 4);
+        set.prc.z.records = {r};
+        AddProjectSenders(1, 4);
+        Project(0)->SetIndex(0);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        Sender3D d3;
+        Project(0)->Get3D(d3);
+        EXPECT_TRUE(d3.bEnable);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(d3.right[k].sourceType, right[k]) << k;
+            EXPECT_EQ(d3.left[k].sourceType, left[k]) << k;
+        }
+        EXPECT_EQ(d3.right[4].sourceType, 0) << "only the first four marks";
+    }
+    // V: the current group's marks, every field.
+    engine.sets.clear();
+    GetProjectData()->DeleteAllSender();
+    CFakeDeviceSet& set = Set(enProcessorV, 1);
+    SProcessorVInfo v = VRecord(0, 0x20005);
+    v.support.new3D = 1;
+    sVideoMark& m = v.groups[0].threeD.rightEyeInputNumber[2];
+    m.slotNum = 4;
+    m.boardType = 21;
+    m.boardIndex = 1;
+    m.sourceType = 33;
+    m.sourceIndex = 2;
+    m.sourecTypeIndex = 5;
+    set.prc.v.records = {v};
+    AddProjectSenders(1, 4);
+    Project(0)->SetIndex(0);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+    Sender3D d3;
+    Project(0)->Get3D(d3);
+    const SLayerSignal& r = d3.right[2];
+    EXPECT_EQ(r.slotNumber, 4);
+    EXPECT_EQ(r.boardType, 21);
+    EXPECT_EQ(r.boardIndex, 1);
+    EXPECT_EQ(r.sourceType, 33);
+    EXPECT_EQ(r.sourceIndex, 2);
+    EXPECT_EQ(r.sourceTypeIndex, 5);
+}
+
+TEST_F(SenderSettings, ProjectUpdateTakesTheVolumeOfProcessorsWithAudio) {
+    struct SCase {
+        uint32_t type;
+        int volume;  // in the project after the update
+    } cases[] = {{0x20002, 37}, {0x20005, 37}, {0x2000B, 37}, {0x20017, 37}, {0x2001C, 37},
+                 {0x2001F, 37}, {0x20009, 5},  {0x20003, 5},  {0x20020, 5}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        engine.sets.clear();
+        GetProjectData()->DeleteAllSender();
+        CFakeDeviceSet& set = Set(enProcessorV, 1);
+        SProcessorVInfo v = VRecord(0, c.type);
+        v.headphoneVolume = 37;
+        set.prc.v.records = {v};
+        AddProjectSenders(1, 4);
+        Project(0)->SetIndex(0);
+        Project(0)->SetDeviceClass(enProcessorV);
+        Project(0)->SetInputVolume(5);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        EXPECT_EQ(Project(0)->GetInputVolume(), c.volume);
+    }
+}
+
+TEST_F(SenderSettings, ProjectUpdateSwitchesHdrStatus6Or7OffAndSavesIt) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     ASSERT_TRUE(StartZ());
-    Z(0)->hdrStatus = 6;
+    Z(0)->hdrStatus = 7;
+    Z(1)->hdrStatus = 6;
+    // Each sender alone: HDR status 0, then its save.
+    Expect({ZFrame(0x1C, 0, 0x01, Hex("00")), ZFrame(0x10, 0, 0x01, Hex("01")),
+            ZFrame(0x1C, 1, 0x02, Hex("00")), ZFrame(0x10, 1, 0x02, Hex("01"))});
     Logic().UpDateDataSenderToProject();
-    // Nothing may reach the sender, not even an HDR reset.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_TRUE(sim->Unexpected().empty()) << sim->Unexpected().front();
-    EXPECT_EQ(Project(0)->GetHDRStatus(), 6);
-    EXPECT_EQ(Z(0)->hdrStatus, 6);
+    Done("reset of statuses 7 and 6");
+    EXPECT_EQ(engine.depth, 0) << "no lock held after the walk";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Z(unsigned(i))->hdrStatus, 0) << i;
+        EXPECT_EQ(Project(i)->GetHDRStatus(), 0) << "asked again after the reset";
+        EXPECT_TRUE(Project(i)->IsHDREnable()) << "the status read before the reset";
+    }
+
+    // Any other status sends nothing. A send would wait for its answer
+    // until its time-out, so whatever went out has arrived by now.
+    Z(0)->hdrStatus = 3;
+    Z(1)->hdrStatus = 5;
+    Logic().UpDateDataSenderToProject();
+    EXPECT_EQ(sim->Unexpected().size(), seen) << sim->Unexpected().back();
+    EXPECT_EQ(Project(0)->GetHDRStatus(), 3);
+    EXPECT_EQ(Project(1)->GetHDRStatus(), 5);
+}
+
+TEST_F(SenderSettings, PortBrightnessIsKeptInTheRecordAndReachesThePortGroups) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    float c[70];
+    for (float& v : c) v = 0.5f;
+    c[1] = 0.25f;
+    std::string table(256, '\0');
+    std::memcpy(&table[0], c, 256);  // the first 64 only
+    Expect({ZFrame(0x72, 0, 0x01, table), ZFrame(0x10, 0, 0x01, Hex("01"))});
+    ASSERT_EQ(Logic().SetPortBrightness(0, c, 70, true), RC_OK);
+    Done("port brightness");
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 1), 0.25f);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 63), 0.5f);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 64), 0.0f);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(1, 1), 0.0f) << "only the sender set";
+
+    // No detection answer carries them: a detection keeps them.
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    EXPECT_FLOAT_EQ(Store().GetSenderPortBrightCoef(0, 1), 0.25f);
+
+    // A group holding port 1 takes its coefficient into the project.
+    Z(0)->outputPortCount = 4;
+    Z(0)->portGroupCount = 1;
+    Z(0)->portGroups[0].groupPortMask[0] = 0x02;
+    Logic().UpDateDataSenderToProject();
+    SPortGroupParam groups;
+    Project(0)->GetPortGroupInfo(groups);
+    EXPECT_EQ(groups.groups[0].brightness, 25);
+}
+
+TEST_F(SenderSettings, ZThreeDSettingKeepsTheSwitchAndTheMarks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    ASSERT_TRUE(StartZ());
+    Z(0)->supports3D = true;
+    const uint8_t left[4] = {17, 49, 2, 18};
+    std::memcpy(Z(0)->data3D, left, 4);
+    auto one = [](uint8_t command, const std::string& payload) {
+        return ZFrame(command, 0, 0x01, payload);
+    };
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.mode = 0;  // placement 0 with 3D on
+    d3.xOffset = 5;
+    d3.yOffset = 6;
+    d3.bRightFirst = true;
+    d3.delayTime = 10000;
+    d3.rightEyeInputNumber[0].sourceType = 3;
+    d3.rightEyeInputNumber[1].sourceType = 16;
+    d3.rightEyeInputNumber[6].sourceType = 48;
+    Expect({one(0x16, Hex("01")), one(0x59, Hex("00 05 00 06 00")),
+            one(0x5B, Hex("03 10 00 00 00 00 30 00")), one(0x58, Hex("01 10 27 00 00"))});
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    Done("3D");
+    SHwSender3D back;
+    ASSERT_TRUE(Store().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bEnable3D) << "on, whatever the mode";
+    Sender3D project;
+    Project(0)->Get3D(project);
+    EXPECT_TRUE(project.bEnable);
+    EXPECT_EQ(project.right[1].sourceType, 16);
+    EXPECT_EQ(project.right[6].sourceType, 48) << "all eight marks";
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(project.left[k].sourceType, left[k]) << k;
+
+    d3.bEnable3D = false;
+    d3.mode = 1;
+    Expect({one(0x16, Hex("00")), one(0x59, Hex("01 05 00 06 00")),
+            one(0x5B, Hex("03 10 00 00 00 00 30 00")), one(0x58, Hex("01 10 27 00 00"))});
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    Done("3D off");
+    ASSERT_TRUE(Store().GetSender3DInfo(0, back));
+    EXPECT_FALSE(back.bEnable3D) << "off, whatever the mode";
 }
 
 TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
@@ -593,6 +760,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     SHwSenderDMX dmx;
     dmx.z.portAddress = 0x0123;
     dmx.z.colorTemp.minimum = 30;
+    dmx.z.color[1].channel = 0x11;
+    dmx.z.color[2].channel = 0x12;
     SSignalPosInfo audio;
     audio.sourceType = 3;
     SBanPortOutput ban;
@@ -655,8 +824,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
         {"Art-Net address 0x0123, then saved",
          // Address, switches, four channels, the colour-temperature one with its
          // minimum 30 (hundreds of kelvin), four spare bytes, the test channel.
-         {one(0x48,
-              Hex("23 01 00") + std::string(16, '\0') + Hex("00 00 00 1E") + std::string(6, '\0')),
+         {one(0x48, Hex("23 01 00") + std::string(8, '\0') + Hex("11 00 00 00 12 00 00 00") +
+                        Hex("00 00 00 1E") + std::string(6, '\0')),
           save1},
          [&](ISenderLogic& l) { return l.SetArtnetDMXParam(0, dmx); },
          [&] {
@@ -666,6 +835,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
              EXPECT_EQ(rec.subNetAddress, 2);
              EXPECT_EQ(rec.universe, 3);
              EXPECT_EQ(rec.colorTempMin, 3000);
+             EXPECT_EQ(rec.gChannel, 0x11) << "the green and blue channels too";
+             EXPECT_EQ(rec.bChannel, 0x12);
          }},
         {"name: 64 GBK bytes, then saved",
          {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
@@ -699,8 +870,12 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     dmx.s.sFuncFlags = 0x05;
     dmx.s.bright = {0x0010, 2, 200};
     dmx.s.channel7 = 9;
-    sim->ExpectUdp(
-        S1(0, 0x1A, Hex("05 10 00 02 C8") + std::string(16 + 6, '\0') + Hex("09 00 00 00")));
+    dmx.s.color[1].channel = 0x21;
+    dmx.s.color[2].channel = 0x22;
+    sim->ExpectUdp(S1(0, 0x1A,
+                      Hex("05 10 00 02 C8") + std::string(4, '\0') +
+                          Hex("21 00 00 00 22 00 00 00") + std::string(4 + 6, '\0') +
+                          Hex("09 00 00 00")));
     sim->ExpectUdp(S1(0, 0xFA, ""));
     EXPECT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
     Done("DMX");
@@ -712,6 +887,8 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_TRUE(rec.colorTemp.bEnable);
     EXPECT_FALSE(rec.rgb.bEnable);
     EXPECT_EQ(rec.contrast.channel, 9);
+    EXPECT_EQ(rec.gChannel, 0x21);
+    EXPECT_EQ(rec.bChannel, 0x22);
 
     sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
     EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
@@ -1186,6 +1363,8 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     old.netAddress = 5;
     old.hue = {true, 9};
     old.brightnessMax = 200;
+    old.gChannel = 7;
+    old.bChannel = 8;
     Project(0)->SetDMX(old);
     ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
     Logic().UpDateDataSenderToProject();
@@ -1201,6 +1380,8 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     Project(0)->GetDMX(dmx);
     EXPECT_EQ(dmx.netAddress, 0) << "the Z fields from the device";
     EXPECT_EQ(dmx.brightnessMax, 0);
+    EXPECT_EQ(dmx.gChannel, 0);
+    EXPECT_EQ(dmx.bChannel, 0);
     EXPECT_TRUE(dmx.hue.bEnable) << "fields the family does not carry stay";
     EXPECT_EQ(dmx.hue.channel, 9);
     SPortGroupParam groups;

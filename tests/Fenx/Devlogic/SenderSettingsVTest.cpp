@@ -648,6 +648,7 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     Project(0).Get3D(project3D);
     EXPECT_EQ(project3D.delayTime, 971000);
     EXPECT_FALSE(project3D.bRightFirst) << "the project keeps left-first";
+    EXPECT_EQ(project3D.right[1].sourceIndex, 7) << "the right-eye marks as set";
 }
 
 TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {

@@ -370,11 +370,11 @@ int FindRun(const std::vector<fenxtest::CDeviceSimulator::SReceived>& got,
 TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     // Sender 2 as a model with Art-Net (16) and 3D; the device holds the
-    // right-eye inputs 1 to 8.
+    // right-eye inputs 11 to 18, the project 1 to 8.
     SNewSenderCardInfo& r = fake->prc.z.records[0];
     r.senderType = 16;
     r.supports3D = 1;
-    for (int k = 0; k < 8; ++k) r.rightEye3D[k] = uint8_t(k + 1);
+    for (int k = 0; k < 8; ++k) r.rightEye3D[k] = uint8_t(k + 11);
     ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
     // The model table takes the device's position for a project index, so
     // the project index 2 must lead to device 2 as well.
@@ -397,6 +397,8 @@ TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
     dmx.rMax = 250;
     dmx.gMin = 2;
     dmx.gMax = 240;
+    dmx.gChannel = 0x15;
+    dmx.bChannel = 0x16;
     dmx.bMin = 3;
     dmx.bMax = 230;
     dmx.colorTemp = {true, 30};
@@ -411,6 +413,7 @@ TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
     d3.mode = 2;
     d3.rightOffsetH = 0x0102;
     d3.rightOffsetV = 5;
+    for (int k = 0; k < 8; ++k) d3.right[k].sourceType = k + 1;
     s->Set3D(d3);
     CRangeBar bar;
     Logic().SetProjectDataToProcessor(0, &bar);
@@ -423,15 +426,15 @@ TEST_F(SenderSlots, ProjectTestFrameAudioArtnetAnd3DWrittenToTheSender) {
     EXPECT_GE(FindRun(got, {ZCommand(0x96, 0x04, Hex("05"))}), 0) << "audio input";
     // Art-Net address 1*256 + 2*16 + 3 = 0x0123; enables brightness (1),
     // colour temperature (4) and test mode (8); entries of start channel,
-    // maximum, minimum; green and blue channels as the device holds them
-    // (none); kelvin in hundreds: 6599 -> 65, 3050 -> 30; four zeros, the
+    // maximum, minimum; the green and blue channels 0x15 and 0x16; kelvin in
+    // hundreds: 6599 -> 65, 3050 -> 30; four zeros, the
     // test-mode channel.
     EXPECT_GE(FindRun(got, {ZCommand(0x48, 0x04,
-                                     Hex("23 01 0D  0A 00 C8 05  14 00 FA 01  00 00 F0 02"
-                                         "  00 00 E6 03  1E 00 41 1E  00 00 00 00  28 00"))}),
+                                     Hex("23 01 0D  0A 00 C8 05  14 00 FA 01  15 00 F0 02"
+                                         "  16 00 E6 03  1E 00 41 1E  00 00 00 00  28 00"))}),
               0)
         << "Art-Net";
-    // 3D: on; mode 2 with offsets 0x0102 and 5; the device's right-eye
+    // 3D: on; mode 2 with offsets 0x0102 and 5; the project's right-eye
     // inputs; right eye first (the inverse of the project's flag) with
     // 1000 ms delay; the batch end and the save.
     EXPECT_GE(
