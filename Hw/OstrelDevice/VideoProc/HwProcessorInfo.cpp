@@ -650,6 +650,19 @@ uint32_t CHwProcessorInfo::SetDemoDeviceOutputNetPortInfo(int opCode, int absPor
     return RC_OK;
 }
 
+uint32_t CHwProcessorInfo::SetDemoDeviceOutputMultiNetPortInfo(
+    int opCode, const SVMultiPortControlArea& record) {
+    if (record.count <= 0) return RC_NULL_OUTPUT;
+    const int n = std::min(record.count, kVMaxControlAreas);
+    for (int i = 0; i < n; ++i) {
+        const SVPortControlArea& area = record.entries[i];
+        const uint32_t rc = SetDemoDeviceOutputNetPortInfo(opCode, area.portIndex,
+                                                           reinterpret_cast<const char*>(&area));
+        if (rc != RC_OK) return rc;
+    }
+    return RC_OK;
+}
+
 uint32_t CHwProcessorInfo::SetDemoDeviceGroupInfo(int opCode, int group, const char* record) {
     if (!record) return RC_BAD_ARGUMENT;
     if (!GetGroupInfo(group)) return kNoObject;

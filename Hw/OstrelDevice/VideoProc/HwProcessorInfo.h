@@ -163,6 +163,9 @@ public:
     uint32_t SetDemoDeviceInputBoardInfo(int opCode, int slot, const char* record);
     uint32_t SetDemoDeviceOutputBoardInfo(int opCode, int slot, const char* record);
     uint32_t SetDemoDeviceOutputNetPortInfo(int opCode, int absPort, const char* record);
+    // Each area to the port that holds its index; the areas before a port
+    // that is not found stay applied.
+    uint32_t SetDemoDeviceOutputMultiNetPortInfo(int opCode, const SVMultiPortControlArea& record);
     uint32_t SetDemoDeviceGroupInfo(int opCode, int group, const char* record);
 
     // Board set.

@@ -276,17 +276,8 @@ uint32_t CProcessorVInfo::SetDemoDeviceOutputMultiNetPortInfo(unsigned int id, i
     CHwProcessorInfo* p = GetProcessorInfo(id);
     if (!p) return kNoProcessor;
     if (!record) return RC_BAD_ARGUMENT;
-    auto* areas = reinterpret_cast<SVMultiPortControlArea*>(record);
-    if (areas->count <= 0) return RC_NULL_OUTPUT;
-    const int n = std::min(areas->count, kVMaxControlAreas);
-    // Each area to the port that holds its index; the areas before a port
-    // that is not found stay applied.
-    for (int i = 0; i < n; ++i) {
-        const uint32_t rc = p->SetDemoDeviceOutputNetPortInfo(
-            opCode, areas->entries[i].portIndex, reinterpret_cast<char*>(&areas->entries[i]));
-        if (rc != RC_OK) return rc;
-    }
-    return RC_OK;
+    return p->SetDemoDeviceOutputMultiNetPortInfo(
+        opCode, *reinterpret_cast<const SVMultiPortControlArea*>(record));
 }
 
 // ------------------------------------------------------------ copy-out

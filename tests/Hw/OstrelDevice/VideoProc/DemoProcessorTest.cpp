@@ -380,3 +380,35 @@ TEST(VideoProcDemo, GroupSettingsChangeTheModel) {
     EXPECT_EQ(g.SetSimulativeInfo(0x1024, nullptr), 0x80000008u);
     EXPECT_EQ(g.SetSimulativeInfoEx(0x1020, Raw(source), nullptr), 0xE0830001u);
 }
+
+// Several control areas at once: each goes to the board holding its port;
+// a port no board holds stops the walk with the areas before it applied.
+TEST(VideoProcDemo, SeveralControlAreasGoToTheirPorts) {
+    CHwProcessorInfo p;
+    ASSERT_EQ(p.DemoDevice_Init(0, 0x20002), RC_OK);  // four boards of 20 ports: 0 to 79
+    SVMultiPortControlArea areas;
+    EXPECT_EQ(p.SetDemoDeviceOutputMultiNetPortInfo(0xB35, areas), 0xE0830000u);
+
+    areas.count = 3;
+    areas.entries[0].portIndex = 3;
+    areas.entries[0].area = {10, 20, 30, 40};
+    areas.entries[1].portIndex = 500;
+    areas.entries[1].area = {1, 1, 1, 1};
+    areas.entries[2].portIndex = 41;
+    areas.entries[2].area = {50, 60, 70, 80};
+    EXPECT_EQ(p.SetDemoDeviceOutputMultiNetPortInfo(0xB35, areas), 0xE0830001u);
+    const SNetPortInfo* first = p.GetNetPortInfoByAbsPortIndex(3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ((std::vector<int>{first->x, first->y, first->width, first->height}),
+              (std::vector<int>{10, 20, 30, 40}));
+    const SNetPortInfo* third = p.GetNetPortInfoByAbsPortIndex(41);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->x, 0);
+    EXPECT_EQ(third->width, 0);
+
+    areas.entries[1].portIndex = 79;
+    EXPECT_EQ(p.SetDemoDeviceOutputMultiNetPortInfo(0xB35, areas), RC_OK);
+    EXPECT_EQ((std::vector<int>{third->x, third->y, third->width, third->height}),
+              (std::vector<int>{50, 60, 70, 80}));
+    EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(79)->height, 1);
+}
