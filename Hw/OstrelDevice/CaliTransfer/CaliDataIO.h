@@ -449,7 +449,11 @@ private:
     uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
                          bool modules);
     uint32_t Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataItem& item,
-                      std::vector<uint8_t>& first, std::vector<uint8_t>& second);
+                      std::vector<uint8_t>& first, std::vector<uint8_t>& second, bool moduleMarks);
+    // The marker position of pixel i of a cut `width` pixels wide: i itself,
+    // or with module markers its place in the top row of its module (-1 for
+    // the pixels below that row).
+    int MarkerPos(int i, int width, bool moduleMarks) const;
     // Cuts a card's rectangle into one or two areas of the 8-bit form.
     uint32_t Cut8Bit(bool chroma, const SCCCoefDataItem& item, std::vector<uint8_t>& first,
                      std::vector<uint8_t>& second, bool moduleMarks);
