@@ -424,8 +424,10 @@ private:
                                    const SRect& rect, int size, bool chroma, bool fourteen);
     uint32_t QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address, int width,
                                    int height, bool wide, std::vector<uint8_t>& image);
+    // `slot` picks the second calibration of a double-calibration card.
     uint32_t ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
-                                S9FloatCoef* dest, bool chroma, bool fourteen, bool packed);
+                                S9FloatCoef* dest, bool chroma, bool fourteen, bool packed,
+                                uint8_t slot = 0);
     uint32_t ReadModuleFlash(int port, int card, uint8_t first, uint8_t second, unsigned page,
                              uint8_t* out, unsigned want);
     // fcclForm >= 0: an FCCL image of that form (DecodeFccl) from the FCCL area.
