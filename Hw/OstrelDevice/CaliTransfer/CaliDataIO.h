@@ -214,6 +214,9 @@ public:
     uint32_t AddFCCLDataForWriteToRcv(bool spare, bool moduleLayout);
     uint32_t WriteFCCLToRcvBySDRAM(bool chroma, bool chip);
     uint32_t DoWriteFCCLDataToRcv(bool chroma, bool chip);
+    // One card of `m_rcvInfos` (by its place) written page by page from
+    // sector 16, without erasing and without a reload.
+    uint32_t DoWriteFCCLDataToOneRcv(int position, bool chroma);
     uint32_t ReadSaveFCCLFinishedFlagBySDRAM(int spare);
     // FCCL data read back from one card: gains into elements 0, 4 and 8.
     uint32_t ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card, S9FloatCoef* out,
