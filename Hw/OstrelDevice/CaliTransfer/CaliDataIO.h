@@ -206,6 +206,10 @@ public:
     static uint8_t GetChipCaliByteData(float gain);
     uint32_t SetFCCLCoef(S3ByteCoef* bytes, int x, int y, int width, int height, bool cutAtCardPos);
     uint32_t GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height);
+    // Row-pack pixels of a rectangle of the FCCL grid at (x, y) as given:
+    // chroma pack pixels, or 3 bytes of words 8, 4 and 0 over 1040.
+    uint32_t GetCoefDataForSend(unsigned char* out, int x, int y, int width, int height,
+                                bool chroma);
     uint32_t GetFCCLDataForWriteBySDRAM(int card, unsigned char* out, int offset, int length);
     // FCCL data into the flash of receiving cards.
     uint32_t WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
