@@ -60,7 +60,7 @@ uint32_t CCaliDataIO::IsModuleCascade(int port, int card, bool& cascade) {
 
 uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address,
                                             int width, int height, bool wide,
-                                            std::vector<uint8_t>& image) {
+                                            std::vector<uint8_t>& image, bool marked) {
     const int length = int(ModuleImageLength(width, height, wide));
     if (length <= 0 || !m_pDeviceSetIO) return kBadArgument;
     image.assign(size_t(CeilKB(length)) * kKB, 0);
@@ -69,7 +69,7 @@ uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module,
         uint32_t len = 0;
         unsigned char* packet = nullptr;
         rc = BuildReadQuicklyPack(&len, &packet, uint16_t(card), 6, 4, 7, address, uint32_t(length),
-                                  module, false);
+                                  module, marked);
         if (rc) return rc;
         std::fill(image.begin(), image.end(), 0);
         unsigned replyLen = unsigned(image.size());
@@ -258,7 +258,7 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
     if (rc) return rc;
     std::vector<uint8_t> image;
     rc = QuickReadModuleRegion(port, card, module, sixteen ? 0xB50000u : 0x220000u, w, h, sixteen,
-                               image);
+                               image, chip);
     if (rc) return rc;
     DecodeFcclModuleImage(image.data(), w, h, form, out);
     return 0;

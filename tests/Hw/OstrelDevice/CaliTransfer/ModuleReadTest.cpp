@@ -118,6 +118,14 @@ TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
     EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
     EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
     EXPECT_FLOAT_EQ(out[1].coef[4], 1.0f);
+
+    // Chip bytes: the request carries the chip-byte mark (0x80 in byte 18).
+    std::string marked = QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001);
+    marked[18] = char(0x80);
+    sim.ExpectUdp(SFrame(0, 1, marked), {QuickFrame(Hex("28 28 28 00 28 28 28 00 09 68 99 56"))});
+    out[0].coef[8] = 0.0f;
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);  // chip byte 40
 }
 
 TEST_F(ModuleRead, RequestChecks) {
