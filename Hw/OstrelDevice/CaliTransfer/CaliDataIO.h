@@ -429,10 +429,11 @@ private:
                            bool sixteen);
     uint32_t AddPreparedModuleItem(int port, int card, uint8_t first, int second, int height,
                                    const SRect& rect, int size, bool chroma, bool fourteen);
-    // `marked` sets the request's chip-byte mark (FCCL chip bytes).
+    // `marked` sets the request's chip-byte mark (FCCL chip bytes); with
+    // `firstFailureEnds` a failed first exchange ends the read (FCCL reads).
     uint32_t QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address, int width,
                                    int height, bool wide, std::vector<uint8_t>& image,
-                                   bool marked = false);
+                                   bool marked = false, bool firstFailureEnds = false);
     // `slot` picks the second calibration of a double-calibration card.
     uint32_t ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
                                 S9FloatCoef* dest, bool chroma, bool fourteen, bool packed,

@@ -60,7 +60,8 @@ uint32_t CCaliDataIO::IsModuleCascade(int port, int card, bool& cascade) {
 
 uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address,
                                             int width, int height, bool wide,
-                                            std::vector<uint8_t>& image, bool marked) {
+                                            std::vector<uint8_t>& image, bool marked,
+                                            bool firstFailureEnds) {
     const int length = int(ModuleImageLength(width, height, wide));
     if (length <= 0 || !m_pDeviceSetIO) return kBadArgument;
     image.assign(size_t(CeilKB(length)) * kKB, 0);
@@ -76,6 +77,7 @@ uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module,
         rc = m_pDeviceSetIO->SendReceiveData(m_senderID, 0x8080, 0, uint8_t(port), 0, packet, len,
                                              500, image.data(), replyLen);
         delete[] packet;
+        if (rc && attempt == 0 && firstFailureEnds) return rc;
         if (rc) continue;
         if (IsNeedCancel()) return kCancelled;
         if (replyLen >= unsigned(length) &&
@@ -258,7 +260,7 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
     if (rc) return rc;
     std::vector<uint8_t> image;
     rc = QuickReadModuleRegion(port, card, module, sixteen ? 0xB50000u : 0x220000u, w, h, sixteen,
-                               image, chip);
+                               image, chip, true);
     if (rc) return rc;
     DecodeFcclModuleImage(image.data(), w, h, form, out);
     return 0;

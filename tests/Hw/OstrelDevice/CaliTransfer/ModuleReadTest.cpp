@@ -126,6 +126,10 @@ TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
     out[0].coef[8] = 0.0f;
     ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), true), 0u);
     EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);  // chip byte 40
+
+    // A first exchange left unanswered ends the FCCL read: no second request.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001)));
+    EXPECT_NE(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
 }
 
 TEST_F(ModuleRead, RequestChecks) {
