@@ -206,6 +206,10 @@ public:
     static uint8_t GetChipCaliByteData(float gain);
     uint32_t SetFCCLCoef(S3ByteCoef* bytes, int x, int y, int width, int height, bool cutAtCardPos);
     uint32_t GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height);
+    // Row-pack pixels of a rectangle of the FCCL grid at (x, y) as given:
+    // chroma pack pixels, or 3 bytes of words 8, 4 and 0 over 1040.
+    uint32_t GetCoefDataForSend(unsigned char* out, int x, int y, int width, int height,
+                                bool chroma);
     uint32_t GetFCCLDataForWriteBySDRAM(int card, unsigned char* out, int offset, int length);
     // FCCL data into the flash of receiving cards.
     uint32_t WriteFCCLToRcv(SProgressWatcherEx2* watcher, int port, int card, bool chroma,
@@ -214,6 +218,9 @@ public:
     uint32_t AddFCCLDataForWriteToRcv(bool spare, bool moduleLayout);
     uint32_t WriteFCCLToRcvBySDRAM(bool chroma, bool chip);
     uint32_t DoWriteFCCLDataToRcv(bool chroma, bool chip);
+    // One card of `m_rcvInfos` (by its place) written page by page from
+    // sector 16, without erasing and without a reload.
+    uint32_t DoWriteFCCLDataToOneRcv(int position, bool chroma);
     uint32_t ReadSaveFCCLFinishedFlagBySDRAM(int spare);
     // FCCL data read back from one card: gains into elements 0, 4 and 8.
     uint32_t ReadFCCLFromRcv(SProgressWatcherEx2* watcher, int port, int card, S9FloatCoef* out,
@@ -422,10 +429,15 @@ private:
                            bool sixteen);
     uint32_t AddPreparedModuleItem(int port, int card, uint8_t first, int second, int height,
                                    const SRect& rect, int size, bool chroma, bool fourteen);
+    // `marked` sets the request's chip-byte mark (FCCL chip bytes); with
+    // `firstFailureEnds` a failed first exchange ends the read (FCCL reads).
     uint32_t QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address, int width,
-                                   int height, bool wide, std::vector<uint8_t>& image);
+                                   int height, bool wide, std::vector<uint8_t>& image,
+                                   bool marked = false, bool firstFailureEnds = false);
+    // `slot` picks the second calibration of a double-calibration card.
     uint32_t ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
-                                S9FloatCoef* dest, bool chroma, bool fourteen, bool packed);
+                                S9FloatCoef* dest, bool chroma, bool fourteen, bool packed,
+                                uint8_t slot = 0);
     uint32_t ReadModuleFlash(int port, int card, uint8_t first, uint8_t second, unsigned page,
                              uint8_t* out, unsigned want);
     // fcclForm >= 0: an FCCL image of that form (DecodeFccl) from the FCCL area.
@@ -449,7 +461,11 @@ private:
     uint32_t Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
                          bool modules);
     uint32_t Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataItem& item,
-                      std::vector<uint8_t>& first, std::vector<uint8_t>& second);
+                      std::vector<uint8_t>& first, std::vector<uint8_t>& second, bool moduleMarks);
+    // The marker position of pixel i of a cut `width` pixels wide: i itself,
+    // or with module markers its place in the top row of its module (-1 for
+    // the pixels below that row).
+    int MarkerPos(int i, int width, bool moduleMarks) const;
     // Cuts a card's rectangle into one or two areas of the 8-bit form.
     uint32_t Cut8Bit(bool chroma, const SCCCoefDataItem& item, std::vector<uint8_t>& first,
                      std::vector<uint8_t>& second, bool moduleMarks);

@@ -27,7 +27,7 @@ uint8_t Bright14Marker(int pos, uint8_t lineDir) {
 
 // Marker in bits 6-7 of byte 3 of the first pixels of 14-bit chroma data.
 uint8_t Chroma14Marker(int pos, uint8_t lineDir) {
-    return pos <= 2 ? 0x40 : pos == 3 ? uint8_t(lineDir << 6) : 0;
+    return pos >= 0 && pos <= 2 ? 0x40 : pos == 3 ? uint8_t(lineDir << 6) : 0;
 }
 
 // A 14-bit value (word >> 2) big-endian in 6 + 8 bits, top bits taken by `top`.
@@ -95,7 +95,8 @@ uint32_t CCaliDataIO::WriteCoefToRcvTransfer14Bit(bool chroma, bool sdram, bool 
 }
 
 uint32_t CCaliDataIO::Get14BitRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoef* scratch,
-                                                           SRect rect, bool, bool signedForm) {
+                                                           SRect rect, bool moduleMarks,
+                                                           bool signedForm) {
     if (!out.pFirstArea || !scratch || !m_pCaliCoef) return kNoCoefSet;
     const int w = int(rect.right - rect.left);
     const int h = int(rect.bottom - rect.top);
@@ -116,7 +117,7 @@ uint32_t CCaliDataIO::Get14BitRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3Wo
         uint8_t* d = out.pFirstArea + size_t(i) * 8;
         Put14(d, c[0], 0);
         d[2] = 0;
-        d[3] = Bright14Marker(i, m_moduleLineDir);
+        d[3] = Bright14Marker(MarkerPos(i, w, moduleMarks), m_moduleLineDir);
         Put14(d + 4, c[1], 0);
         Put14(d + 6, c[2], 0);
     }
@@ -124,7 +125,7 @@ uint32_t CCaliDataIO::Get14BitRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3Wo
 }
 
 uint32_t CCaliDataIO::Get14BitRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch,
-                                                           SRect rect, bool) {
+                                                           SRect rect, bool moduleMarks) {
     if (!out.pFirstArea || !out.pSecondArea || !scratch || !m_pCaliCoef) return kNoCoefSet;
     const int w = int(rect.right - rect.left);
     const int h = int(rect.bottom - rect.top);
@@ -137,7 +138,8 @@ uint32_t CCaliDataIO::Get14BitRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9Wo
         uint8_t* a = out.pFirstArea + size_t(i) * 8;
         Put14(a, c[0], w1 >> 14);
         a[2] = uint8_t(c[2] >> 8);
-        a[3] = uint8_t(((c[2] >> 2) & 0x3F) | Chroma14Marker(i, m_moduleLineDir));
+        a[3] = uint8_t(((c[2] >> 2) & 0x3F) |
+                       Chroma14Marker(MarkerPos(i, w, moduleMarks), m_moduleLineDir));
         Put14(a + 4, c[4], w1 >> 12);
         Put14(a + 6, c[8], w1 >> 10);
         uint8_t* b = out.pSecondArea + size_t(i) * 8;
@@ -157,7 +159,8 @@ uint32_t CCaliDataIO::Get14BitChromaStartAddr(int port, int card) {
 }
 
 uint32_t CCaliDataIO::Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataItem& item,
-                               std::vector<uint8_t>& first, std::vector<uint8_t>& second) {
+                               std::vector<uint8_t>& first, std::vector<uint8_t>& second,
+                               bool moduleMarks) {
     if (!m_pCaliCoef) return kNoCoefSet;
     const int64_t pixels =
         (item.m_rect.right - item.m_rect.left) * (item.m_rect.bottom - item.m_rect.top);
@@ -169,7 +172,7 @@ uint32_t CCaliDataIO::Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataIt
         first.assign(size_t(pixels) * (signedForm ? 4 : 8), 0);
         wd.pFirstArea = first.data();
         std::vector<S3WordCoef> scratch(size_t(pixels), S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
-        return Get14BitRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item.m_rect, false,
+        return Get14BitRcvBrightCaliDataFromCaliBuf(wd, scratch.data(), item.m_rect, moduleMarks,
                                                     signedForm);
     }
     first.assign(size_t(pixels) * 8, 0);
@@ -179,7 +182,7 @@ uint32_t CCaliDataIO::Cut14Bit(bool chroma, bool signedForm, const SCCCoefDataIt
     S9WordCoef neutral{};
     neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
     std::vector<S9WordCoef> scratch(size_t(pixels), neutral);
-    return Get14BitRcvChromaCaliDataFromCaliBuf(wd, scratch.data(), item.m_rect, false);
+    return Get14BitRcvChromaCaliDataFromCaliBuf(wd, scratch.data(), item.m_rect, moduleMarks);
 }
 
 uint32_t CCaliDataIO::Stream14Bit(const std::vector<SCCCoefDataItem*>& items, const S14Pass& pass,
@@ -209,7 +212,7 @@ uint32_t CCaliDataIO::Stream14Bit(const std::vector<SCCCoefDataItem*>& items, co
         if (i == 0) firstStart = m_clock();
         if (i == n - 1) lastStart = m_clock();
         m_progressDone += pass.scale * 0.1f / float(n);
-        rc = Cut14Bit(pass.chroma, pass.signedForm, *item, a, b);
+        rc = Cut14Bit(pass.chroma, pass.signedForm, *item, a, b, modules);
         if (rc) return rc;
         const std::vector<uint8_t>& data = pass.area == 2 ? b : a;
         const int bytes = std::min(int(data.size()), pass.len);

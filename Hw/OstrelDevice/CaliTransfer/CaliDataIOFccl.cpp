@@ -136,6 +136,35 @@ uint32_t CCaliDataIO::CutFcclGrid(unsigned char* out, int x, int y, int width, i
     return 0;
 }
 
+uint32_t CCaliDataIO::GetCoefDataForSend(unsigned char* out, int x, int y, int width, int height,
+                                         bool chroma) {
+    if (!out || width <= 0 || height <= 0 || int64_t(width) * height > ONE_RCV_COEF_PIXEL_MAX_COUNT)
+        return kBadArgument;
+    CCaliCoefBuf<S9WordCoef> scratch(0x480000);
+    if (!scratch.AllocateCoef(width, height)) return 0x80000008;
+    S9WordCoef neutral{};
+    neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) *scratch.Record(i, j) = neutral;
+    // Points the import does not reach keep the neutral matrix.
+    if (m_fcclCoef.NotEmpty())
+        scratch.ImportFrom(&m_fcclCoef, x, y, m_fcclCoef.GetCoefWidth(),
+                           m_fcclCoef.GetCoefHeight());
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            const S9WordCoef& p = *scratch.Record(i, j);
+            const size_t at = size_t(j) * size_t(width) + size_t(i);
+            if (chroma) {
+                ChromaPackPixel(p, out + at * 8);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                out[at * 3 + size_t(k)] =
+                    uint8_t(std::floor(float(p.coef[8 - 4 * k]) / 1040.0f + 0.49999997f));
+        }
+    return 0;
+}
+
 uint32_t CCaliDataIO::GetFCCLDataForSend(unsigned char* out, int x, int y, int width, int height) {
     if (!out || width <= 0 || height <= 0 || int64_t(width) * height > ONE_RCV_COEF_PIXEL_MAX_COUNT)
         return kBadArgument;

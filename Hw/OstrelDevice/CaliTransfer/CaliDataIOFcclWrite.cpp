@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CaliDataIO.h"
+#include "ColorCorrectCoef.h"
 #include "ControlPackBuilderHelper.h"
 #include "DeviceSetIO.h"
 #include "HwReceiverInfo.h"
@@ -163,6 +164,59 @@ uint32_t CCaliDataIO::DoWriteFCCLDataToRcv(bool chroma, bool chip) {
         rc = uint32_t(m_pReceiverOP->ReLoadLocalParam(m_senderID, port, -1, info));
     }
     return rc;
+}
+
+uint32_t CCaliDataIO::DoWriteFCCLDataToOneRcv(int position, bool chroma) {
+    if (position < 0 || size_t(position) >= m_rcvInfos.size() || !m_rcvInfos[size_t(position)])
+        return kBadArgument;
+    if (!m_pCaliCoef) return kNoCoefSet;
+    if (!m_pReceiverOP) return kBadArgument;
+    const SRcvCardInfo& c = *m_rcvInfos[size_t(position)];
+    const SPortArea area =
+        m_pProcessorInfo ? m_pProcessorInfo->GetPortArea(m_senderID, c.portIndex) : SPortArea{};
+    const int64_t x = int64_t(area.x) + c.areaLeft, y = int64_t(area.y) + c.areaTop;
+    const int64_t setW = m_pCaliCoef->GetWidth(), setH = m_pCaliCoef->GetHeight();
+    if (x < 0 || y < 0 || x >= setW || y >= setH) return kBadArgument;
+    const int width = int(std::min<int64_t>(c.areaWidth, setW - x));
+    const int height = int(std::min<int64_t>(c.areaHeight, setH - y));
+    if (width <= 0 || height <= 0) return kBadArgument;
+    // The cutters give 8 bytes a pixel when every card takes 16-bit data.
+    const size_t bpp = IsSupport16BitFCCLData() ? 8 : 3;
+    std::vector<uint8_t> image(size_t(width) * size_t(height) * bpp, 0);
+    const int pages = CeilDiv(int(image.size()), kPage);
+    // Sectors 16 to 18 only: an image beyond them is refused before a page
+    // goes out, not left written in part.
+    if (16 + (pages - 1) / 256 > 18) return kBadArgument;
+    // One cut of the whole rectangle lays the rows as bands of 16 rows would.
+    uint32_t cut;
+    if (chroma) {
+        S9WordCoef neutral{};
+        neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
+        std::vector<S9WordCoef> work(size_t(width) * size_t(height), neutral);
+        cut = GetFCCLChromaCaliDataFromCaliBuf(image.data(), work.data(), int(x), int(y), width,
+                                               height);
+    } else {
+        std::vector<S3WordCoef> work(size_t(width) * size_t(height),
+                                     S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+        cut = GetFCCLBrightCaliDataFromCaliBuf(image.data(), work.data(), int(x), int(y), width,
+                                               height, false);
+    }
+    if (cut) return cut;
+    std::vector<uint8_t> page(kPage, 0);
+    for (int p = 0; p < pages; ++p) {
+        const size_t at = size_t(p) * kPage;
+        std::fill(page.begin(), page.end(), 0);
+        std::copy_n(image.begin() + long(at), std::min<size_t>(kPage, image.size() - at),
+                    page.begin());
+        m_sleep(20);
+        const uint32_t rc = uint32_t(m_pReceiverOP->Write256BytesToFlashEx(
+            c.senderID, c.portIndex, c.rcvIndex, uint8_t(16 + p / 256), uint8_t(p % 256),
+            page.data()));
+        m_progressDone += float(16 * width);
+        NotifyProgress(false);
+        if (rc) return rc;
+    }
+    return 0;
 }
 
 uint32_t CCaliDataIO::WriteFCCLToRcvBySDRAM(bool chroma, bool chip) {

@@ -38,16 +38,11 @@ uint32_t CCaliDataIO::LoadCoefFromFile(S9FloatCoef* array, int width, int height
                                        const char* path) {
     if (!array || !path || width <= 0 || height <= 0) return kBadArgument;
     CChromaCorrectCoef grid;
-    // The array is sized by the file's header (GetSizeFromCoefFile): a file
-    // of another size is not the one the array was made for.
-    int fileW = 0, fileH = 0;
-    uint32_t rc = nine ? grid.GetWHFromCompressed9FloatsCoefFile(path, fileW, fileH)
-                       : grid.GetWHFromCompressed3FloatsCoefFile(path, fileW, fileH);
-    if (rc) return rc;
-    if (fileW != width || fileH != height) return kBadArgument;
+    // The grid keeps the array's size: a file of another size gives its
+    // top-left part, the rest of the array the neutral record.
     grid.ChangeWidthHeight(width, height);
-    rc = nine ? grid.ImportFromCompressed9FloatsCoefFile(path)
-              : grid.ImportFromCompressed3FloatsCoefFile(path);
+    const uint32_t rc = nine ? grid.ImportFromCompressed9FloatsCoefFile(path)
+                             : grid.ImportFromCompressed3FloatsCoefFile(path);
     if (rc) return rc;
     // A grid that could not be allocated has nothing to give.
     if (!grid.CopyTo(array)) return 0x80000008;

@@ -60,7 +60,8 @@ uint32_t CCaliDataIO::IsModuleCascade(int port, int card, bool& cascade) {
 
 uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module, uint32_t address,
                                             int width, int height, bool wide,
-                                            std::vector<uint8_t>& image) {
+                                            std::vector<uint8_t>& image, bool marked,
+                                            bool firstFailureEnds) {
     const int length = int(ModuleImageLength(width, height, wide));
     if (length <= 0 || !m_pDeviceSetIO) return kBadArgument;
     image.assign(size_t(CeilKB(length)) * kKB, 0);
@@ -69,13 +70,14 @@ uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module,
         uint32_t len = 0;
         unsigned char* packet = nullptr;
         rc = BuildReadQuicklyPack(&len, &packet, uint16_t(card), 6, 4, 7, address, uint32_t(length),
-                                  module, false);
+                                  module, marked);
         if (rc) return rc;
         std::fill(image.begin(), image.end(), 0);
         unsigned replyLen = unsigned(image.size());
         rc = m_pDeviceSetIO->SendReceiveData(m_senderID, 0x8080, 0, uint8_t(port), 0, packet, len,
                                              500, image.data(), replyLen);
         delete[] packet;
+        if (rc && attempt == 0 && firstFailureEnds) return rc;
         if (rc) continue;
         if (IsNeedCancel()) return kCancelled;
         if (replyLen >= unsigned(length) &&
@@ -87,16 +89,24 @@ uint32_t CCaliDataIO::QuickReadModuleRegion(int port, int card, uint16_t module,
 }
 
 uint32_t CCaliDataIO::ReadOneModuleQuick(int port, int card, uint16_t module, int width, int height,
-                                         S9FloatCoef* dest, bool chroma, bool fourteen,
-                                         bool packed) {
+                                         S9FloatCoef* dest, bool chroma, bool fourteen, bool packed,
+                                         uint8_t slot) {
     if (width < 1 || height < 1 || !dest) return kBadArgument;
     if (!chroma && IsNeedCancel()) return kCancelled;
     const bool wide = fourteen && !packed;
-    const uint32_t first =
-        fourteen ? uint32_t(packed ? kModule14BitPackedSector : kModule14BitFirstSector) * 0x10000u
-                 : uint32_t(kModule8BitFirstSector) * 0x10000u;
-    const uint32_t second =
-        uint32_t(fourteen ? kModule14BitSecondSector : kModule8BitSecondSector) * 0x10000u;
+    // A double-calibration card keeps its second calibration from sector
+    // 21, and a chroma module's second region right behind its first.
+    const bool twice = fourteen && IsSupportDoubleCalibration();
+    const int base14 = twice && slot ? kModule14BitSecondSector : kModule14BitFirstSector;
+    const int64_t pixels = int64_t(width) * height;
+    const int behind = 16 * pixels + 4 * int64_t(height) <= 0x60000 ? 3 : 6;
+    const uint32_t first = fourteen
+                               ? uint32_t(packed ? kModule14BitPackedSector : base14) * 0x10000u
+                               : uint32_t(kModule8BitFirstSector) * 0x10000u;
+    const uint32_t second = uint32_t(!fourteen ? kModule8BitSecondSector
+                                     : twice   ? base14 + behind
+                                               : kModule14BitSecondSector) *
+                            0x10000u;
     std::vector<uint8_t> a, b;
     uint32_t rc = QuickReadModuleRegion(port, card, module, first, width, height, wide, a);
     if (rc) return rc;
@@ -250,7 +260,7 @@ uint32_t CCaliDataIO::ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, in
     if (rc) return rc;
     std::vector<uint8_t> image;
     rc = QuickReadModuleRegion(port, card, module, sixteen ? 0xB50000u : 0x220000u, w, h, sixteen,
-                               image);
+                               image, chip, true);
     if (rc) return rc;
     DecodeFcclModuleImage(image.data(), w, h, form, out);
     return 0;
@@ -301,7 +311,7 @@ uint32_t CCaliDataIO::ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chro
 }
 
 uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest,
-                                           bool packed, uint8_t) {
+                                           bool packed, uint8_t bank) {
     if (card == 0xFFFF) return kAllRequest;
     if (const uint32_t rc = SelectPortCard(port, card)) return rc;
     if (!dest) return kBadArgument;
@@ -345,7 +355,7 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
         for (S9FloatCoef& s : scratch) s.coef[0] = s.coef[4] = s.coef[8] = 1.0f;
         const uint16_t address = uint16_t(m.first << 8 | m.second);
         const uint32_t rc = quick ? ReadOneModuleQuick(port, card, address, w, h, scratch.data(),
-                                                       chroma, fourteen, fourteen && packed)
+                                                       chroma, fourteen, fourteen && packed, bank)
                                   : ReadOneModuleNormal(port, card, address, w, h, scratch.data(),
                                                         chroma, fourteen, false);
         if (rc) return rc;

@@ -215,26 +215,31 @@ uint32_t CCaliDataIO::GetRcvBrightCaliDataFromCaliBuf(SWriteData& out, S3WordCoe
     if (w <= 0 || h <= 0) return 0;
     const uint32_t rc = m_pCaliCoef->GetParam(int(rect.left), int(rect.top), w, h, scratch);
     if (rc) return rc;
-    int modW = 0, modH = 0;
-    (void)moduleMarks;  // module sizes belong to the module writers
     uint8_t* d = out.pFirstArea;
     for (int i = 0; i < w * h; ++i, d += 4) {
         const S3WordCoef& c = scratch[i];
         d[0] = Near257(c.coef[2]);
         d[1] = Near257(c.coef[1]);
         d[2] = Near257(c.coef[0]);
-        int pos = i;
-        if (modW > 0 && modH > 0) {
-            const int inBand = i % (modH * w);
-            pos = inBand < w ? inBand % modW : -1;
-        }
-        d[3] = Bright8Marker(pos, m_moduleLineDir);
+        d[3] = Bright8Marker(MarkerPos(i, w, moduleMarks), m_moduleLineDir);
     }
     return 0;
 }
 
+int CCaliDataIO::MarkerPos(int i, int width, bool moduleMarks) const {
+    if (!moduleMarks || !m_pReceiverInfo) return i;
+    // The module size is that of the first module of the first record.
+    const SRcvModuleStateInfo* rec = m_pReceiverInfo->GetRcvModuleStateInfo(0);
+    if (!rec || rec->vecModules.empty() || !rec->vecModules[0]) return i;
+    const int64_t* m = rec->vecModules[0]->rcModule;
+    const int64_t modW = m[2] - m[0], modH = m[3] - m[1];
+    if (modW <= 0 || modH <= 0 || width <= 0) return i;
+    const int64_t inBand = int64_t(i) % (modH * width);
+    return inBand < width ? int(inBand % modW) : -1;
+}
+
 uint32_t CCaliDataIO::GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoef* scratch,
-                                                      SRect rect, bool) {
+                                                      SRect rect, bool moduleMarks) {
     if (!out.pFirstArea || !out.pSecondArea || !scratch || !m_pCaliCoef) return kNoCoefSet;
     const int w = int(rect.right - rect.left);
     const int h = int(rect.bottom - rect.top);
@@ -248,7 +253,7 @@ uint32_t CCaliDataIO::GetRcvChromaCaliDataFromCaliBuf(SWriteData& out, S9WordCoe
         a[0] = Near257(c[8]);
         a[1] = Near257(c[4]);
         a[2] = Near257(c[0]);
-        a[3] = uint8_t(Six(c[1]) | Chroma8Marker(i, m_moduleLineDir));
+        a[3] = uint8_t(Six(c[1]) | Chroma8Marker(MarkerPos(i, w, moduleMarks), m_moduleLineDir));
         const uint32_t v = uint32_t(Six(c[7])) | uint32_t(Six(c[6])) << 6 |
                            uint32_t(Six(c[5])) << 12 | uint32_t(Six(c[3])) << 18 |
                            uint32_t(Six(c[2])) << 24;

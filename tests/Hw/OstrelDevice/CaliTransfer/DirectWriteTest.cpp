@@ -258,6 +258,37 @@ TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, -1, 2, false, false), 0xE0830000u);
 }
 
+// One card's FCCL pages from sector 16, without an erase or a reload: the
+// card's rectangle cut to the set, 20 ms before each page.
+TEST_F(DirectWrite, FcclOfOneCardWithoutEraseOrReload) {
+    AddCard(1, 2, 4, 3);  // larger than the set: cut to 2 x 1
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    ASSERT_NE(card, nullptr);
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(2, 1);
+    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    set.SetParam(0, 0, 2, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->RcvInfos() = {card};
+    std::string page = Hex("01 00 3F 3F 3F 3F");
+    page.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, page)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
+                  {MemoryReply(page + std::string(768, '\0'))});
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0u);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(1, false), 0xE0830000u);
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(-1, false), 0xE0830000u);
+
+    // 256 x 257 pixels need 769 pages, beyond sector 18: nothing is sent.
+    CCNewBrightCorrectCoef large;
+    large.AllocateCaliBuf(256, 257);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &large), 0u);
+    card->areaWidth = 256;
+    card->areaHeight = 257;
+    EXPECT_EQ(io->DoWriteFCCLDataToOneRcv(0, false), 0xE0830000u);
+}
+
 TEST_F(DirectWrite, FcclRowPacksForImmediateUse) {
     AddCard(1, 2, 2, 1);
     CCNewBrightCorrectCoef set;

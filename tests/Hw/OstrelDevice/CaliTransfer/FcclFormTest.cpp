@@ -73,6 +73,25 @@ TEST_F(FcclForm, RawBytesAfterByteGainsAndTheGridCut) {
     EXPECT_EQ(io->GetFCCLDataForWriteBySDRAM(0, out.data(), 0, 3), 0xE0830000u);  // no cards
 }
 
+// Pack pixels from the FCCL grid at the place given, whatever the cutting
+// rule: words 8, 4, 0 over 1040.0, or chroma pack pixels; points the grid
+// does not reach are neutral.
+TEST_F(FcclForm, PackPixelsFromTheGridAtThePlaceGiven) {
+    S3ByteCoef bytes[2] = {{{10, 20, 30}}, {{1, 2, 3}}};
+    ASSERT_EQ(io->SetFCCLCoef(bytes, 0, 0, 2, 1, false), 0u);  // cutting at (0, 0)
+    std::vector<uint8_t> out(16, 0xEE);
+    ASSERT_EQ(io->GetCoefDataForSend(out.data(), 1, 0, 3, 1, false), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 9), Hex("00 00 00  3F 3F 3F  3F 3F 3F"));
+    ASSERT_EQ(io->GetCoefDataForSend(out.data(), 0, 0, 3, 1, false), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 9), Hex("00 00 00  00 00 00  3F 3F 3F"));
+    // Chroma: gains 255 of the neutral point, no off-diagonal weights.
+    ASSERT_EQ(io->GetCoefDataForSend(out.data(), 1, 0, 2, 1, true), 0u);
+    EXPECT_EQ(std::string(out.begin(), out.end()),
+              Hex("00 00 00 00 00 00 00 00  FF FF FF 00 00 00 00 00"));
+    EXPECT_EQ(io->GetCoefDataForSend(out.data(), 0, 0, 0x80001, 1, false), 0xE0830000u);
+    EXPECT_EQ(io->GetCoefDataForSend(nullptr, 0, 0, 1, 1, false), 0xE0830000u);
+}
+
 TEST(FcclChipByte, TenthsAndQuarterTenths) {
     EXPECT_EQ(CCaliDataIO::GetChipCaliByteData(0.0125f), 1);
     EXPECT_EQ(CCaliDataIO::GetChipCaliByteData(1.0f), 40);

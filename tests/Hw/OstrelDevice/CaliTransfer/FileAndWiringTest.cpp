@@ -72,21 +72,25 @@ TEST_F(CaliOps, NineAndThreeFloatFilesOfARegion) {
     }
 }
 
-// The array is made for the file's size: a file of another size (written
-// anew between the size query and the load) is refused, the array untouched.
-TEST_F(CaliOps, LoadRefusesAFileOfAnotherSizeThanTheArray) {
+// A file of another size than the array: its top-left part lands at the
+// same places, the rest of the array holds the neutral record.
+TEST_F(CaliOps, LoadFitsAFileOfAnotherSizeIntoTheArray) {
     CReceiverOP* op = s.Op();
     auto in = Sample(6);  // 3 x 2
     const std::string nine = Path("nine.cof");
     ASSERT_EQ(op->CaliSaveCoefToFile(nine.c_str(), 3, 2, 0, 0, 3, 2, true, in.data()), 0u);
-    for (const auto& size : {std::pair<int, int>{2, 2}, {4, 2}, {3, 1}}) {
-        std::vector<S9FloatCoef> back(size_t(size.first * size.second), NeutralFloat());
-        EXPECT_EQ(
-            op->CaliLoadCoefFromFile(nine.c_str(), size.first, size.second, true, back.data()),
-            0xE0830000u)
-            << size.first << " x " << size.second;
-        EXPECT_FLOAT_EQ(back[0].coef[0], 1.0f);
-        EXPECT_FLOAT_EQ(back[0].coef[1], 0.0f);
+    for (const auto& size : {std::pair<int, int>{2, 2}, {4, 2}, {3, 1}, {4, 3}}) {
+        const int w = size.first, h = size.second;
+        std::vector<S9FloatCoef> back(size_t(w * h), Sample(1)[0]);
+        ASSERT_EQ(op->CaliLoadCoefFromFile(nine.c_str(), w, h, true, back.data()), 0u)
+            << w << " x " << h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const S9FloatCoef want = x < 3 && y < 2 ? in[size_t(x + 3 * y)] : NeutralFloat();
+                for (int e = 0; e < 9; ++e)
+                    EXPECT_FLOAT_EQ(back[size_t(x + w * y)].coef[e], want.coef[e])
+                        << w << " x " << h << " at " << x << ", " << y << " element " << e;
+            }
     }
 }
 

@@ -124,6 +124,54 @@ TEST_F(ModuleImage, FloatGridIntoTheSetHeldAtTheWordsEnds) {
     EXPECT_EQ(io->WriteCoefToRcv(nullptr, 5, 0, false, false, 0), 0xE0830000u);
 }
 
+// Cut for the modules behind a card (the SDRAM road), the first pixels of
+// every module's top row carry the markers; the module size is that of the
+// first module of the first module record.
+TEST_F(ModuleImage, CardCutsWithModuleMarkersMarkEveryModulesTopRow) {
+    auto* rec = new SRcvModuleStateInfo;
+    rec->nPortID = 1;
+    auto* module = new SModuleStateInfo;
+    const int64_t area[4] = {0, 0, 4, 2};  // 4 x 2 modules
+    std::copy(area, area + 4, module->rcModule);
+    rec->vecModules.push_back(module);
+    ASSERT_TRUE(s.Store()->AddRcvModuleStateInfo(rec));
+    io->SetModuleLineDir(3);
+    const SRect card{0, 0, 8, 4};
+    // Byte 3 of each pixel, row by row: positions 0 to 3 of each module in
+    // rows 0 and 2, nothing in the rows below a module's top row.
+    const std::string top8 = Hex("80 80 40 C0 80 80 40 C0"), top14 = Hex("40 40 40 C0 40 40 40 C0");
+    const std::string none(8, '\0');
+    auto thirdBytes = [](const std::vector<uint8_t>& v, size_t step) {
+        std::string out;
+        for (size_t at = 3; at < v.size(); at += step) out += char(v[at]);
+        return out;
+    };
+
+    CCNewBrightCorrectCoef bright;
+    bright.AllocateCaliBuf(8, 4);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &bright), 0u);
+    std::vector<uint8_t> a(32 * 4);
+    std::vector<S3WordCoef> work3(32);
+    CCaliDataIO::SWriteData out;
+    out.pFirstArea = a.data();
+    ASSERT_EQ(io->GetRcvBrightCaliDataFromCaliBuf(out, work3.data(), card, true), 0u);
+    EXPECT_EQ(thirdBytes(a, 4), top8 + none + top8 + none);
+    // The card's own cut: markers on its first six pixels only.
+    ASSERT_EQ(io->GetRcvBrightCaliDataFromCaliBuf(out, work3.data(), card, false), 0u);
+    EXPECT_EQ(thirdBytes(a, 4), Hex("80 80 40 C0 80 80 00 00") + std::string(24, '\0'));
+
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(8, 4);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    std::vector<uint8_t> c1(32 * 8), c2(32 * 8);
+    std::vector<S9WordCoef> work9(32);
+    out.pFirstArea = c1.data();
+    out.pSecondArea = c2.data();
+    ASSERT_EQ(io->Get14BitRcvChromaCaliDataFromCaliBuf(out, work9.data(), card, true), 0u);
+    // w2 = 0: byte 3 is the marker alone.
+    EXPECT_EQ(thirdBytes(c1, 8), top14 + none + top14 + none);
+}
+
 TEST(ModuleImageLength, LinesOfPointsAndCrc) {
     EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, false), 8320u);
     EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, true), 16512u);

@@ -60,6 +60,33 @@ TEST_F(ModuleRead, OneModuleQuicklyWithItsLineChecked) {
     EXPECT_FLOAT_EQ(kept[0].coef[4], 1.0f);
 }
 
+// 14-bit chroma of a double-calibration card: the second region lies right
+// behind the first (sector 8 + 3 for a small module), the second
+// calibration from sector 21 on; other cards keep sectors 8 and 21.
+TEST_F(ModuleRead, FourteenBitChromaRegionsOfADoubleCalibrationCard) {
+    QuickSender();
+    SRcvCardInfo* c = AddCard(1, 2, 3, 2, 30, 0x44, 0x10);
+    // Two lines of two zero points, each with its CRC-32.
+    const std::string line = std::string(16, '\0') + Hex("55 4B BB EC");
+    const std::string image = line + line;
+    auto expect = [&](uint32_t first, uint32_t second) {
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, first, 40, 4, 7, 0x0001)),
+                      {QuickFrame(image)});
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, second, 40, 4, 7, 0x0001)),
+                      {QuickFrame(image)});
+    };
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    expect(0x80000, 0xB0000);
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, true, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    // The whole card's read with bank 1 takes the second calibration.
+    expect(0x150000, 0x180000);
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), false, 1), 0u);
+    c->caliCapB = 0;
+    expect(0x80000, 0x150000);
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), false, 1), 0u);
+}
+
 TEST_F(ModuleRead, AllModulesFromFlashABadLineReadAgain) {
     AddCard(1, 2, 3, 2, 20, 0);
     std::vector<S9FloatCoef> out(6, NeutralFloat());
@@ -91,6 +118,18 @@ TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
     EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
     EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
     EXPECT_FLOAT_EQ(out[1].coef[4], 1.0f);
+
+    // Chip bytes: the request carries the chip-byte mark (0x80 in byte 18).
+    std::string marked = QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001);
+    marked[18] = char(0x80);
+    sim.ExpectUdp(SFrame(0, 1, marked), {QuickFrame(Hex("28 28 28 00 28 28 28 00 09 68 99 56"))});
+    out[0].coef[8] = 0.0f;
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);  // chip byte 40
+
+    // A first exchange left unanswered ends the FCCL read: no second request.
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001)));
+    EXPECT_NE(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
 }
 
 TEST_F(ModuleRead, RequestChecks) {
