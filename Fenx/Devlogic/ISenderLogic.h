@@ -403,6 +403,19 @@ public:
     // what answered without putting the demo set aside.
     virtual int GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) = 0;
 
+    // DetectSpecialSenderInfo in the two steps of the detections above: the
+    // network step reads the processor's parts into the logic's records, the
+    // apply step takes them into the project and gives the result. extra is
+    // the board or input number of flags 7 and 14, -1 for none.
+    virtual SDetectRead DetectSpecialSenderInfoRead(int, EnPrcVDetectFlag, int) {
+        return SDetectRead();
+    }
+    virtual uint32_t DetectSpecialSenderInfoApply(int index, EnPrcVDetectFlag flag, int extra,
+                                                  const SDetectRead&) {
+        return extra == -1 ? DetectSpecialSenderInfo(index, flag, 0)
+                           : DetectSpecialSenderInfo(index, flag, 1, extra);
+    }
+
 protected:
     ~ISenderLogic() = default;
 };

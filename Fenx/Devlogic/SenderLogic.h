@@ -92,6 +92,10 @@ public:
                                 SSenderLoadParameter& out) override;
 
     uint32_t DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra, ...) override;
+    // The read copies into the records only; the apply updates the project.
+    SDetectRead DetectSpecialSenderInfoRead(int index, EnPrcVDetectFlag flag, int extra) override;
+    uint32_t DetectSpecialSenderInfoApply(int index, EnPrcVDetectFlag flag, int extra,
+                                          const SDetectRead& read) override;
     void UpdateSupportInfoToProject() override;
     void UpDateDataProjectToSender() override;
     void InitDemoData() override;

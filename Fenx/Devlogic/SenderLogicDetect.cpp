@@ -615,14 +615,32 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
         extra = va_arg(args, int);
         va_end(args);
     }
-    if (IsDemo()) return RC_OK;
+    return DetectSpecialSenderInfoApply(index, flag, extra,
+                                        DetectSpecialSenderInfoRead(index, flag, extra));
+}
+
+// kRead: something reached the records, for the project to take.
+SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFlag flag, int extra) {
+    SDetectRead read;
+    read.stage = SDetectRead::kNoSet;
+    if (IsDemo()) return read;
     const unsigned id = IdOf(index);
-    if (!IsProcessorV()) return RC_GENERAL_FAILURE;
-    if (!UpdateInterface() || !g_pSenderData || !g_pSenderData->GetProcessorVinfoById(id) ||
-        !m_pProcessorOP || !m_pProcessorOP->GetProcessorVOP())
-        return RC_BAD_ARGUMENT;
+    read.result = RC_GENERAL_FAILURE;
+    if (!IsProcessorV()) return read;
+    read.result = RC_BAD_ARGUMENT;
+    IDeviceManager* manager = DevlogicDeviceManager();
+    if (!manager || !UpdateInterface() || !g_pSenderData ||
+        !g_pSenderData->GetProcessorVinfoById(id) || !m_pProcessorOP ||
+        !m_pProcessorOP->GetProcessorVOP())
+        return read;
+    // The operations object stays while the devices are asked.
+    const CSetUse use(manager);
     IProcessorVOP& op = *m_pProcessorOP->GetProcessorVOP();
     const int group = g_pSenderData->GetProcessorVinfoById(id)->curGroupIndex;
+    const auto copy = [&] {
+        if (g_pSenderData->CopySenderDataFromHw(id, int(flag), false) == RC_OK)
+            read.stage = SDetectRead::kRead;
+    };
     uint32_t rc = RC_OK;
     switch (int(flag)) {
         case 5:
@@ -634,8 +652,8 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
         case 7:
             rc = op.DetectBoardCountInfo(id);
             if (rc == RC_OK)
-                rc = hasExtra == 1 && extra != -1 ? op.DetectInputVideoInfo(id, 0, 0, extra)
-                                                  : op.DetectAllInputVideoInfo(id);
+                rc = extra != -1 ? op.DetectInputVideoInfo(id, 0, 0, extra)
+                                 : op.DetectAllInputVideoInfo(id);
             break;
         case 8:
             rc = op.DetectBoardCountInfo(id);
@@ -644,11 +662,13 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
         case 9:
             rc = op.DetectGroupVaildCountForBuildObject(id);
             if (rc == RC_OK) rc = op.DetectAllGroupTotalInfo(id);
-            if (rc == RC_OK && g_pSenderData->GetProcessorVinfoById(id)->support.videoOutput) {
-                std::vector<int> groups;
-                for (const SVScreenGroupInfo& g : g_pSenderData->GetProcessorVinfoById(id)->groups)
-                    groups.push_back(g.groupIndex);
-                AskSplitLines(op, id, groups);
+            if (rc == RC_OK) {
+                const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id);
+                if (v && v->support.videoOutput) {
+                    std::vector<int> groups;
+                    for (const SVScreenGroupInfo& g : v->groups) groups.push_back(g.groupIndex);
+                    AskSplitLines(op, id, groups);
+                }
             }
             break;
         case 10:
@@ -667,9 +687,9 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
             break;
         case 14:
             // Whatever the board answered is copied and reported.
-            rc = op.DetectBoardNetworkCommunicationInfo(id, extra);
-            g_pSenderData->CopySenderDataFromHw(id, int(flag));
-            return rc;
+            read.result = op.DetectBoardNetworkCommunicationInfo(id, extra);
+            copy();
+            return read;
         case 15:
             rc = op.DetectInputVideoHotBackupInfo(id);
             break;
@@ -677,12 +697,20 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
             rc = op.DetectInputVideoGrouping(id);
             break;
         default:
-            g_pSenderData->CopySenderDataFromHw(id, int(flag));
-            return RC_GENERAL_FAILURE;
+            read.result = RC_GENERAL_FAILURE;
+            copy();
+            return read;
     }
-    if (rc != RC_OK) return rc;
-    g_pSenderData->CopySenderDataFromHw(id, int(flag));
-    return RC_OK;
+    read.result = rc;
+    if (rc == RC_OK) copy();
+    return read;
+}
+
+uint32_t CSenderLogic::DetectSpecialSenderInfoApply(int, EnPrcVDetectFlag, int,
+                                                    const SDetectRead& read) {
+    if (read.stage == SDetectRead::kRead && g_pSenderData)
+        g_pSenderData->UpDateDataToProjectSender();
+    return read.result;
 }
 
 uint32_t CSenderLogic::CopySenderDataFromHw() {

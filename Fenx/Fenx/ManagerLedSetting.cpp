@@ -34,6 +34,7 @@
 #include "Calibration.h"
 #include "Monitoring.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
 #include "ProjectUndoRedo.h"
@@ -372,33 +373,15 @@ void CManagerLedSetting::OnOneDetect(const QList<int>& indexes) {
         if (index == -1 ||
             (g_pProjectData && index >= 0 && index < g_pProjectData->GetSenderCount()))
             asked << index;
-    ISenderLogic* logic = g_pSenderLogic;
-    std::vector<SDetectRead> reads(size_t(asked.size()));
     if (!asked.isEmpty()) {
         // The devices are asked on a worker; the project holds still meanwhile
         // and takes what was read here afterwards.
+        std::vector<SPageDetect> detects;
+        for (int index : asked)
+            detects.push_back(index == -1 ? SPageDetect::All(false) : SPageDetect::One(index));
         OnSetCursor(true);
-        {
-            // Taken before the bar runs the event loop.
-            const CAutoDetectPause pause(g_pRuntimeData);
-            CCustomProgressbar bar(GetParentWnd(), false);
-            bar.setLabelText(tr("正在检测主控..."));
-            bar.SetValue(1);
-            RunBesideBar(&bar, [&](const std::function<void(int)>&) {
-                for (int i = 0; i < asked.size(); ++i)
-                    reads[size_t(i)] = asked[i] == -1 ? logic->DetectAllSenderRead(false)
-                                                      : logic->DetectOneSenderRead(asked[i]);
-                return true;
-            });
-            bar.End();
-        }
+        DetectBesideBar(g_pSenderLogic, detects, GetParentWnd());
         OnSetCursor(false);
-    }
-    for (int i = 0; i < asked.size(); ++i) {
-        if (asked[i] == -1)
-            logic->DetectAllSenderApply(reads[size_t(i)], false);
-        else
-            logic->DetectOneSenderApply(asked[i], reads[size_t(i)]);
     }
     if (g_pRuntimeData->IsAfterOneDetectNeedRefresh()) {
         g_pRuntimeData->ClearAfterOneDetectNeedRefresh();
@@ -486,13 +469,22 @@ void CManagerLedSetting::LeaveSwitchedOffPage() {
 
 int CManagerLedSetting::DetectDevices(QWidget* parent) {
     if (!g_pSenderLogic || !g_pProjectData) return 0;
+    ISenderLogic* logic = g_pSenderLogic;
     OnSetCursor(true);
     CCustomProgressbar bar(parent, false);
     bar.setLabelText(tr("正在检测主控..."));
-    bar.SetValue(1);
     unsigned int duplicates[256] = {};
     int duplicateCount = 0;
-    g_pSenderLogic->DeviceSetDiscovery(&bar, duplicates, duplicateCount);
+    {
+        // The search waits on the network on a worker; taken before the bar
+        // runs the event loop.
+        const CAutoDetectPause pause(g_pRuntimeData);
+        bar.SetValue(1);
+        RunBesideBar(&bar, [&](const std::function<void(int)>&) {
+            logic->DeviceSetDiscovery(nullptr, duplicates, duplicateCount);
+            return true;
+        });
+    }
     // What answered is read without putting the demo set aside: the demo
     // flag is left alone unless the project takes a set found.
     const int sets = g_pSenderLogic->GetFoundDeviceSetInfos(nullptr);
@@ -502,7 +494,7 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
         const bool demo = g_pProjectData->GetDemoModeEnable();
         if (got > 0) g_pProjectData->SetDemoModeEnable(false);
         if (got > 0 && g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0) {
-            g_pSenderLogic->DetectAllSender(&bar, true);
+            DetectAllBesideBar(logic, true, parent, &bar);
             g_pSenderLogic->UpdateSetSenderInfo(true);
             g_pSenderLogic->UpDateDataSenderToProject();
         } else {

@@ -390,6 +390,13 @@ Speed %1 rpm</translation>
     </message>
 </context>
 <context>
+    <name>CPageDetect</name>
+    <message>
+        <source>正在检测主控...</source>
+        <translation>Detecting senders...</translation>
+    </message>
+</context>
+<context>
     <name>CTipDataSender</name>
     <message>
         <source>未连接</source>

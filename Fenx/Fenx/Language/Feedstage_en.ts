@@ -1056,10 +1056,6 @@ Size: (%4,%5)</translation>
         <translation>Please stop the cycle first.</translation>
     </message>
     <message>
-        <source>加载失败。</source>
-        <translation>Loading failed.</translation>
-    </message>
-    <message>
         <source>加载成功。</source>
         <translation>Loaded.</translation>
     </message>
@@ -1074,6 +1070,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>当前主控不存在。</source>
         <translation>The current sender does not exist.</translation>
+    </message>
+    <message>
+        <source>加载预置失败（错误码0x%1）。</source>
+        <translation>Loading the preset failed (error code 0x%1).</translation>
     </message>
 </context>
 <context>
@@ -1792,6 +1792,14 @@ Size: (%4,%5)</translation>
     <message>
         <source>不存在预置项。</source>
         <translation>There are no presets.</translation>
+    </message>
+    <message>
+        <source>加载预置</source>
+        <translation>Load preset</translation>
+    </message>
+    <message>
+        <source>加载预置失败（错误码0x%1）。</source>
+        <translation>Loading the preset failed (error code 0x%1).</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "IMonitorLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataBlendline.h"
+#include "PageDetect.h"
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -281,7 +282,7 @@ void CBlendlineTreeDlg::DetectProcessor() {
     if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, false);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, false, this);
         HostRefresh(0xFFFFFFFF);
     }
     m_pToolBar->SetDetecting(false);

@@ -12,6 +12,7 @@
 #include "CustomFont.h"
 #include "CustomMessageBox.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -218,7 +219,7 @@ void CBlendlineTreeDlg::AddProcessors(CProcessorTreeWidgetItem* node, int subTyp
     remembered.nodeType = EnProcessorNode;
     g_pRuntimeData->SetCurSelectNode(remembered);
     if (specified) {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, true, this);
     } else {
         g_pRuntimeData->SetAddGroupId(false, QUuid());
     }
@@ -293,7 +294,7 @@ void CBlendlineTreeDlg::DeleteProcessors(const QList<CProcessorTreeWidgetItem*>&
         unsigned int duplicates[256] = {};
         int found = 0;
         g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, found);
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();
     }

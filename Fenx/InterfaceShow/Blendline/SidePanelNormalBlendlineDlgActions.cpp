@@ -13,6 +13,7 @@
 #include "BlendlineGlobal.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
+#include "PageDetect.h"
 #include "SenderLogicDefine.h"
 #include "IAdvancedBlendlineLogic.h"
 #include "ICaliBlendlineLogic.h"
@@ -255,7 +256,7 @@ void CSidePanelNormalBlendlineDlg::ReadBackCoef(int subType) {
     bar->setLabelText(tr("设置..."));
     bar->SetRange(0, 10);
     bar->SetValue(5);
-    if (g_pSenderLogic->DetectAllSender(nullptr, true) == 0xE083122A) {
+    if (DetectAllBesideBar(g_pSenderLogic, true, this, bar) == 0xE083122A) {
         bar->End();
         delete bar;
         return;

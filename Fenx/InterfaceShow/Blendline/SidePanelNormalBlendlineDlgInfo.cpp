@@ -10,6 +10,7 @@
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataBlendline.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -96,7 +97,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
     g_pAdvancedBlendlineLogic->BlendlineRelease(false);
     g_pReceiverLogic->RcvSingleSetCorrectRelease();
     g_pCaliBlendlineLogic->Init();
-    g_pSenderLogic->DetectAllSender(nullptr, true);
+    DetectAllBesideBar(g_pSenderLogic, true, this, bar);
     if (!g_pSenderLogic->IsSenderOnline(idx)) {
         bar->End();
         delete bar;
@@ -187,7 +188,7 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
 
 void CSidePanelNormalBlendlineDlg::GetScreenInfoMulti() {
     g_pReceiverLogic->RcvSingleSetCorrectRelease();
-    if (g_pSenderLogic->DetectAllSender(nullptr, true) == kNoDeviceType) return;
+    if (DetectAllBesideBar(g_pSenderLogic, true, this) == kNoDeviceType) return;
     QList<int> senders;
     if (g_pModuleDataBlendline) g_pModuleDataBlendline->GetSelSenderArray(senders);
     if (senders.isEmpty()) return;

@@ -14,6 +14,7 @@
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataCalibration.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -193,7 +194,7 @@ bool CCalibrationSiderPanelDlg::DoGetScreenInfo() {
         return false;
     };
     bar.SetRange(5, 20);
-    g_pSenderLogic->DetectAllSender(&bar, true);
+    DetectAllBesideBar(g_pSenderLogic, true, this, &bar);
     bar.SetValue(20);
     if (!g_pSenderLogic->IsSenderOnline(s))
         return fail(QT_TRANSLATE_NOOP("CCalibrationSiderPanelDlg", "没有探测到指定的主控。"));
@@ -254,7 +255,7 @@ void CCalibrationSiderPanelDlg::DoGetMultiScreenInfo() {
     ICaliBlendlineLogic* cali = g_pCaliBlendlineLogic;
     if (!cali || !g_pSenderLogic || !g_pReceiverLogic || !g_pProjectData) return;
     g_pReceiverLogic->RcvSingleSetCorrectRelease();
-    if (g_pSenderLogic->DetectAllSender(nullptr, true) == kMixedCascade) return;
+    if (DetectAllBesideBar(g_pSenderLogic, true, this) == kMixedCascade) return;
     QList<int> senders;
     CModuleDataCalibration::m_instance->GetSelSenderArray(senders);
     if (senders.isEmpty()) return;

@@ -17,6 +17,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataCalibration.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProcessorTreeDefine.h"
 #include "ProcessorTreeToolBar.h"
@@ -456,7 +457,7 @@ void CCalibrationTreeView::DealDeleteNode() {
             g_pConfigData->SpecifiedIPsSave();
             int found = 0;
             g_pSenderLogic->DeviceSetDiscovery(nullptr, nullptr, found);
-            g_pSenderLogic->DetectAllSender(nullptr, true);
+            DetectAllBesideBar(g_pSenderLogic, true, this);
         }
     } else if (first->GetNodeType() == EnProcessorGroupNode && items.size() == 1) {
         if (first->childCount() > 0 &&
@@ -572,7 +573,7 @@ void CCalibrationTreeView::Slot_DetectSender() {
     if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, false);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, false, this);
         Refresh(0xFFFFFFFF);
     }
     s_busy = false;

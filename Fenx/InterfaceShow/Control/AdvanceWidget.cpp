@@ -29,6 +29,7 @@
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
 #include "OperationModeDlg.h"
+#include "PageDetect.h"
 #include "PartRestoreFactoryDlg.h"
 #include "PeakBrightnessDlg.h"
 #include "ProjectData.h"
@@ -485,7 +486,7 @@ void CAdvanceWidget::DealRadioButton(int position) {
 void CAdvanceWidget::RedetectScreenGroup() {
     m_pTimer->stop();
     if (g_pSenderLogic)
-        g_pSenderLogic->DetectSpecialSenderInfo(CurrentSender(), enPrcVScreenGroupOther, 0);
+        DetectSpecialBesideBar(g_pSenderLogic, CurrentSender(), enPrcVScreenGroupOther, -1, this);
 }
 
 void CAdvanceWidget::RediscoverAfterFiberOutput() {
@@ -512,7 +513,7 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
         }
         SetRange(bar, 31, 50);
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
-        result = g_pSenderLogic->DetectAllSender(&bar, true);
+        result = DetectAllBesideBar(g_pSenderLogic, true, this, &bar);
         SetRange(bar, 51, 98);
         g_pReceiverLogic->DetectPortReceiver(-1, -1, &bar);
         bar.End();
@@ -621,7 +622,7 @@ void CAdvanceWidget::OpenEdid() {
     if (RunDialog(&dlg) != QDialog::Accepted) return;
     const bool success = dlg.IsSetSuccessed();
     RefreshRelayed(kRefreshMainView);
-    if (!success && g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+    if (!success && g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, true, this);
 }
 
 void CAdvanceWidget::RestoreFactory() {

@@ -16,6 +16,7 @@
 #include "CustomSwitchButton.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "Sender.h"
 #include "SenderLogicDefine.h"
@@ -368,6 +369,6 @@ void CArtNetWidget::DealSaveButton() {
         Inform(this, tr("保存失败。"));
         return;
     }
-    g_pSenderLogic->DetectOneSender(m_nIndex);
+    DetectOneBesideBar(g_pSenderLogic, m_nIndex, this);
     Inform(this, tr("保存成功。"));
 }

@@ -9,6 +9,7 @@
 #include "IMonitorLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PageDetect.h"
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -405,7 +406,7 @@ void CControlTreeView::Slot_DetectSender() {
     if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else if (g_pSenderLogic) {
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
         HostRefresh(0xFFFFFFFF);
     }
     s_running = false;

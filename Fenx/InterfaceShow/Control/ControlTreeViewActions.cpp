@@ -19,6 +19,7 @@
 #include "IQuarvelindLabel.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -362,7 +363,7 @@ void CControlTreeView::DealDeleteNode() {
             unsigned int duplicates[256] = {};
             int none = 0;
             g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, none);
-            g_pSenderLogic->DetectAllSender(nullptr, true);
+            DetectAllBesideBar(g_pSenderLogic, true, this);
         } else if (g_pSenderLogic) {
             g_pSenderLogic->UpDateDataSenderToProject();
         }
@@ -465,7 +466,7 @@ void CControlTreeView::DealAdd(int count) {
     node.nodeType = EnProcessorNode;
     g_pRuntimeData->SetCurSelectNode(node);
     if (specified && g_pSenderLogic)
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     else
         g_pRuntimeData->SetAddGroupId(false, QUuid());
     RefreshWindow();
@@ -504,7 +505,7 @@ void CControlTreeView::DealQuickRestore() {
     auto* progress = new CCustomProgressbar(this);
     progress->setLabelText(tr("探测中..."));
     progress->GetProgressWatcher()->pOwner = this;
-    if (g_pSenderLogic->DetectAllSender(nullptr, true) != 0 ||
+    if (DetectAllBesideBar(g_pSenderLogic, true, this, progress) != 0 ||
         g_pSenderLogic->GetSenderCount() <= 0) {
         Inform(this, tr("没有探测到主控。"));
         progress->End();
@@ -527,6 +528,6 @@ void CControlTreeView::DealSetIpAddr() {
     if (RunDialog(&dlg) != QDialog::Accepted) return;
     const CSender* current = g_pProjectData->GetCurrentSender();
     g_pRuntimeData->SetAddGroupId(true, current ? current->m_groupId : QUuid());
-    g_pSenderLogic->DetectAllSender(nullptr, true);
+    DetectAllBesideBar(g_pSenderLogic, true, this);
     RefreshWindow();
 }

@@ -15,6 +15,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -142,7 +143,7 @@ void CFeedstageWidget::OnEDIDBtnClicked() {
     bool success = false;
     if (Runner()(this, code, success) != 1) return;
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x5800, false, true, false);
-    if (!success && g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+    if (!success && g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, true, this);
 }
 
 void CFeedstageWidget::RefreshWindow() {

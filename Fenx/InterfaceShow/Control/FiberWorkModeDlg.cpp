@@ -17,6 +17,7 @@
 #include "CustomFont.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
 
@@ -41,7 +42,8 @@ CFiberWorkModeDlg::CFiberWorkModeDlg(int opticalPort, QWidget* parent)
     : CCustomDialog(parent), m_nOpticalPort(opticalPort) {
     setWindowTitle(tr("光口2工作模式"));
     // The loop state is read again so that the dialog shows the device's.
-    if (g_pSenderLogic) g_pSenderLogic->DetectSpecialSenderInfo(Current(), enPrcVPortGroupOther, 0);
+    if (g_pSenderLogic)
+        DetectSpecialBesideBar(g_pSenderLogic, Current(), enPrcVPortGroupOther, -1, this);
     InitControl();
     SetLayout();
     SetConnection();

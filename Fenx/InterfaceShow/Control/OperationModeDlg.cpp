@@ -13,6 +13,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PageDetect.h"
 #include "StyleSheetDefine.h"
 
 using namespace control;
@@ -26,7 +27,8 @@ COperationModeDlg::COperationModeDlg(QWidget* parent) : CCustomDialog(parent, fa
                     ? CModuleDataControl::m_pInstance->GetSelFirstOnScIndex()
                     : -1;
     // Brings the processor's fibre loop-out state up to date before it is shown.
-    if (g_pSenderLogic) g_pSenderLogic->DetectSpecialSenderInfo(m_nSender, enPrcVPortGroupOther, 0);
+    if (g_pSenderLogic)
+        DetectSpecialBesideBar(g_pSenderLogic, m_nSender, enPrcVPortGroupOther, -1, this);
     InitControl();
     connect(m_pOk, &QPushButton::clicked, this, &COperationModeDlg::Confirm);
     SetStatus();

@@ -20,6 +20,7 @@
 #include "CustomSpinBox.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RenameDlg.h"
 #include "RuntimeData.h"
@@ -79,7 +80,7 @@ void CPortBrightenessAdjDlg::InitData(int senderIndex) {
         m_nGroupCount = 4;
     else if (type == 0x20017 || type == 0x2001C)
         m_nGroupCount = 5;
-    if (!ProcessorV() && g_pSenderLogic->DetectOneSender(m_nSenderIndex) != 0) {
+    if (!ProcessorV() && DetectOneBesideBar(g_pSenderLogic, m_nSenderIndex, this) != 0) {
         m_bDetectFailed = true;
         return;
     }
@@ -431,7 +432,7 @@ void CPortBrightenessAdjDlg::DealSetGroupFlag(int group) {
 void CPortBrightenessAdjDlg::SwitchSender(int senderIndex) {
     SendPortBright(true);
     m_nSenderIndex = senderIndex;
-    if (g_pSenderLogic) g_pSenderLogic->DetectOneSender(m_nSenderIndex);
+    if (g_pSenderLogic) DetectOneBesideBar(g_pSenderLogic, m_nSenderIndex, this);
     UpdateNames();
     UpdateNotice();
     UpdateControlEnable();

@@ -19,6 +19,7 @@
 #include "IColorBrightLogic.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "StyleSheetDefine.h"
@@ -183,7 +184,7 @@ void CQuickRestoreFactoryDlg::DoQuickReset() {
     progress->GetProgressWatcher()->pOwner = this;
     progress->SetValue(5);
 
-    if (g_pSenderLogic->DetectAllSender(nullptr, true) != 0 ||
+    if (DetectAllBesideBar(g_pSenderLogic, true, this, progress.get()) != 0 ||
         g_pSenderLogic->GetSenderCount() < 1) {
         progress->End();
         Inform(this, tr("没有探测到主控。"));

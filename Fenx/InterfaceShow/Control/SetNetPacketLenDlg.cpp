@@ -11,6 +11,7 @@
 #include "CustomFont.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
+#include "PageDetect.h"
 #include "StyleSheetDefine.h"
 
 using namespace control;
@@ -82,7 +83,7 @@ void CSetNetPacketLenDlg::OnOk() {
     // shows what the senders now use.
     const int index = FirstOnline();
     if (index >= 0) g_pSenderLogic->SetMTU(index, m_pLong->isChecked());
-    if (g_pSenderLogic->DetectAllSender(nullptr, true) == kMixedTypes) {
+    if (DetectAllBesideBar(g_pSenderLogic, true, this) == kMixedTypes) {
         Inform(this, tr("不支持不同类型的主控级联。"));
         return;
     }

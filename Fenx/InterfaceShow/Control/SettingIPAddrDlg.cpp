@@ -19,6 +19,7 @@
 #include "CustomProgressbar.h"
 #include "HwCommonDef.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "RuntimeData.h"
 #include "SenderLogicDefine.h"
 #include "StyleSheetDefine.h"
@@ -284,7 +285,7 @@ void CSettingIPAddrDlg::SendAndRedetect(uint32_t address, uint32_t mask, uint32_
     }
 
     if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
-    g_pSenderLogic->DetectAllSender(nullptr, true);
+    DetectAllBesideBar(g_pSenderLogic, true, this, progress.get());
     progress->End();
     progress.reset();
 

@@ -11,6 +11,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "InputVideoColourTools.h"
+#include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProcessorZDefine.h"
 #include "ProjectData.h"
@@ -90,7 +91,7 @@ void CBalancedSetDlg::InitControlConnect() {
 void CBalancedSetDlg::InitControlValue() {
     const int s = CurSender();
     if (g_pFeedstageLogic && IsProcessor()) {
-        if (g_pSenderLogic) g_pSenderLogic->DetectSpecialSenderInfo(s, enPrcVInputVideo, 0);
+        if (g_pSenderLogic) DetectSpecialBesideBar(g_pSenderLogic, s, enPrcVInputVideo, -1, this);
         SInputVideoBalancedInfo info{};
         if (g_pFeedstageLogic->GetInputVideoBalancedInfo(s, m_nSlot, m_nSourceIndex, &info))
             m_nBalance = int(info.balanceValue1);

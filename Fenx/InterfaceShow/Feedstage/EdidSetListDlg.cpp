@@ -22,6 +22,7 @@
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
 
@@ -144,8 +145,8 @@ void CEdidSetListDlg::LoadData() {
     m_pEdidConfig = nullptr;
     const int s = CurrentSender();
     if (g_pSenderLogic)
-        g_pSenderLogic->DetectSpecialSenderInfo(
-            s, m_bOutputFormat ? enPrcVGroupTotal : enPrcVInputVideo, 0);
+        DetectSpecialBesideBar(g_pSenderLogic, s,
+                               m_bOutputFormat ? enPrcVGroupTotal : enPrcVInputVideo, -1, this);
     m_pEdidConfig = new CEdidConfig(m_nSlotNum, m_nSourceIndex, m_bOutputFormat);
     if (g_pSenderLogic)
         m_pEdidConfig->m_nSenderType = static_cast<int>(g_pSenderLogic->GetSenderTypeValue(s));

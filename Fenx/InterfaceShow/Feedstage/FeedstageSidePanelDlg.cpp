@@ -23,6 +23,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "StyleSheetDefine.h"
@@ -517,7 +518,7 @@ void CFeedstageSidePanelDlg::OnGenLockComboBoxSelect(QAction* action) {
     const int s = Sender();
     g_pFeedstageLogic->RealParamSetSyncSource(uint8_t(action->data().toInt()), true, s);
     SleepMs(5);
-    if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+    if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, true, this);
     SetVSyncLockValue();
 }
 

@@ -18,6 +18,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RowSignalWidget.h"
 #include "RuntimeData.h"
@@ -479,7 +480,7 @@ void CFeedstageSidePanelDlg::OnHdmiDpComboBoxSelect(QAction* action) {
         }
         bar.End();
     }
-    if (g_pSenderLogic) g_pSenderLogic->DetectOneSender(s);
+    if (g_pSenderLogic) DetectOneBesideBar(g_pSenderLogic, s, this);
     if (g_pModuleDataFeedstage) {
         g_pModuleDataFeedstage->UpdateSenderLayerInfos(s);
         g_pModuleDataFeedstage->FinishOperation(s, 0xFFFFFFFF, true, 0, true);

@@ -18,6 +18,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "PresetSceneManagerDlg.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -646,7 +647,7 @@ void CFeedstageToolBarDlg::SaveScene() {
         CSceneSaveDlg dlg(this);
         RunDialog(&dlg);
     }
-    if (g_pSenderLogic) g_pSenderLogic->DetectOneSender(Sender());
+    if (g_pSenderLogic) DetectOneBesideBar(g_pSenderLogic, Sender(), this);
 }
 
 void CFeedstageToolBarDlg::SceneManage() {
@@ -654,7 +655,7 @@ void CFeedstageToolBarDlg::SceneManage() {
     ISenderLogic* sl = g_pSenderLogic;
     if (!md || !sl) return;
     const int s = Sender();
-    sl->DetectSpecialSenderInfo(s, EnPrcVDetectFlag(10), 0);
+    DetectSpecialBesideBar(sl, s, EnPrcVDetectFlag(10), -1, this);
     const int kept = md->GetPresetViewSelSender();
     md->SetPresetViewSelSender(s);
     {
@@ -662,8 +663,10 @@ void CFeedstageToolBarDlg::SceneManage() {
         RunDialog(&dlg);
     }
     md->SetPresetViewSelSender(kept);
-    sl->DetectSpecialSenderInfo(s, EnPrcVDetectFlag(9), 0);
-    sl->DetectSpecialSenderInfo(s, EnPrcVDetectFlag(10), 0);
+    DetectBesideBar(sl,
+                    {SPageDetect::Special(s, EnPrcVDetectFlag(9)),
+                     SPageDetect::Special(s, EnPrcVDetectFlag(10))},
+                    this);
     md->UpdateSenderLayerInfos(s);
     SetControlState();
     HostRefresh(0x1C000);

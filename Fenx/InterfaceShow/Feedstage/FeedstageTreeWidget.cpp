@@ -17,6 +17,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -549,7 +550,8 @@ void CFeedstageTreeWidget::ActiveDetectTimer() {
         RunLater(this, 1000, [this] {
             if (--m_nDetectPending != 0) return;
             if (g_pSenderLogic)
-                g_pSenderLogic->DetectSpecialSenderInfo(CurSender(), enPrcVScreenGroupOther, 0);
+                DetectSpecialBesideBar(g_pSenderLogic, CurSender(), enPrcVScreenGroupOther, -1,
+                                       this);
             if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->SetEnableShowLowDelay(true, false);
             emit UpdateMainView();
         });

@@ -9,6 +9,7 @@
 #include "EdidSetListDlg.h"
 #include "HotBackupDlg.h"
 #include "OutputSetDlg.h"
+#include "PageDetect.h"
 #include "ST2110Dlg.h"
 #include "SettingCutDlg.h"
 #include "VSyncSettingDlg.h"
@@ -349,7 +350,7 @@ void CFeedstageTreeWidget::AddSenders(int count, CProcessorTreeWidgetItem* first
     sel.nodeType = EnProcessorNode;
     g_pRuntimeData->SetCurSelectNode(sel);
     if (specified && g_pSenderLogic)
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     else
         g_pRuntimeData->SetAddGroupId(false, QUuid());
     RefreshWindow();
@@ -536,7 +537,7 @@ void CFeedstageTreeWidget::DeleteSenders(const QList<QTreeWidgetItem*>& selected
         g_pConfigData->SpecifiedIPsSave();
         int duplicates = 0;
         g_pSenderLogic->DeviceSetDiscovery(nullptr, nullptr, duplicates);
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();
     }
@@ -568,7 +569,7 @@ void CFeedstageTreeWidget::DetectProcessor() {
     if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else if (g_pSenderLogic) {
-        g_pSenderLogic->DetectAllSender(nullptr, false);
+        DetectAllBesideBar(g_pSenderLogic, false, this);
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateAllSendersLayerInfos();
         HostRefresh(0xFFFFFFFF);
     }

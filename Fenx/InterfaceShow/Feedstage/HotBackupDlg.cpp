@@ -15,6 +15,7 @@
 #include "HotBackupDlgUlvestra.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
 
@@ -37,7 +38,7 @@ CHotBackupDlg::CHotBackupDlg(QWidget* parent) : CCustomDialog(parent, false) {
 
 int CHotBackupDlg::Open(QWidget* parent) {
     if (!g_pSenderLogic || !g_pFeedstageLogic) return 0;
-    g_pSenderLogic->DetectOneSender(CurrentSenderIndex());
+    DetectOneBesideBar(g_pSenderLogic, CurrentSenderIndex(), parent);
     if (g_pSenderLogic->GetSenderTypeValue(CurrentSenderIndex()) == 0x20009) {
         CHotBackupDlgUlvestra dlg(parent);
         RunDialog(&dlg);
@@ -46,7 +47,7 @@ int CHotBackupDlg::Open(QWidget* parent) {
     CHotBackupDlg dlg(parent);
     const int result = RunDialog(&dlg);
     if (result == QDialog::Accepted) {
-        g_pSenderLogic->DetectOneSender(CurrentSenderIndex());
+        DetectOneBesideBar(g_pSenderLogic, CurrentSenderIndex(), parent);
         HostRefresh(0xFFFFFFFF);
     }
     return result;

@@ -6,6 +6,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -377,7 +378,7 @@ void CModuleDataFeedstage::DeleteOneLayer(int sender, int layer) {
         SetLayerPosition(sender, n, QRect(), false);
         RunLater(this, 1000, [] {
             if (g_pSenderLogic && g_pProjectData)
-                g_pSenderLogic->DetectOneSender(g_pProjectData->GetCurSenderIndex());
+                DetectOneBesideBar(g_pSenderLogic, g_pProjectData->GetCurSenderIndex(), nullptr);
             HostRefresh(0x800);
         });
     } else if (g_pSenderLogic->IsProcessorV()) {

@@ -20,6 +20,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
@@ -51,7 +52,7 @@ COtherVSyncSettingDlg::COtherVSyncSettingDlg(QWidget* parent) : CCustomDialog(pa
 }
 
 void COtherVSyncSettingDlg::DetectInfo() {
-    g_pSenderLogic->DetectSpecialSenderInfo(CurrentSenderIndex(), enPrcVVSyncInfo, 0);
+    DetectSpecialBesideBar(g_pSenderLogic, CurrentSenderIndex(), enPrcVVSyncInfo, -1, this);
 }
 
 int COtherVSyncSettingDlg::FindTimeInterValueIndex(int rate) const {

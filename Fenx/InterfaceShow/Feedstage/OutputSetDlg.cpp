@@ -13,6 +13,7 @@
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProcessorVEdidInfo.h"
 #include "ProjectData.h"
@@ -47,7 +48,7 @@ COutputSetDlg::COutputSetDlg(QWidget* parent) : CCustomDialog(parent, false) {
 int COutputSetDlg::Open(QWidget* parent) {
     if (!g_pSenderLogic || !g_pFeedstageLogic || !g_pProjectData) return 0;
     const int s = CurrentSenderIndex();
-    g_pSenderLogic->DetectSpecialSenderInfo(s, enPrcVGroupTotal, 0);
+    DetectSpecialBesideBar(g_pSenderLogic, s, enPrcVGroupTotal, -1, parent);
     CSender* sender = g_pProjectData->GetSender(s);
     const QSize before = sender ? sender->GetCanvasSize() : QSize();
     COutputSetDlg dlg(parent);

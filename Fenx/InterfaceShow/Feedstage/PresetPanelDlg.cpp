@@ -25,6 +25,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "PresetSceneManagerDlg.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -296,9 +297,12 @@ void CPresetPanelDlg::OnPresetBtnClicked(int index) {
                                                     numbers.data());
             if (!together) SleepMs(100);
             report(50);
-            for (int s : ids) g_pSenderLogic->DetectOneSender(s);
             return true;
         });
+        // Read on a worker beside the same bar, taken into the project here.
+        std::vector<SPageDetect> detects;
+        for (int s : ids) detects.push_back(SPageDetect::One(s));
+        DetectBesideBar(g_pSenderLogic, detects, self ? this : nullptr, bar);
         if (bar) {
             bar->End();
             delete bar.data();
@@ -397,8 +401,10 @@ void CPresetPanelDlg::PresetManager() {
     RunDialog(&dlg);
     ReadSender();
     if (m_nSender >= 0 && g_pSenderLogic) {
-        g_pSenderLogic->DetectSpecialSenderInfo(m_nSender, static_cast<EnPrcVDetectFlag>(9), 0);
-        g_pSenderLogic->DetectSpecialSenderInfo(m_nSender, static_cast<EnPrcVDetectFlag>(10), 0);
+        DetectBesideBar(g_pSenderLogic,
+                        {SPageDetect::Special(m_nSender, static_cast<EnPrcVDetectFlag>(9)),
+                         SPageDetect::Special(m_nSender, static_cast<EnPrcVDetectFlag>(10))},
+                        this);
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateSenderLayerInfos(m_nSender);
     }
     RefreshWindow();

@@ -9,18 +9,22 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCodec>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
+#include "BesideBar.h"
 #include "CustomFont.h"
 #include "CustomLabel.h"
 #include "CustomLayerItem.h"
 #include "CustomMessageBox.h"
 #include "CustomPresetItem.h"
+#include "CustomProgressbar.h"
 #include "CustomSpinBoxEx.h"
 #include "FeedstageData.h"
 #include "FeedstageDefine.h"
@@ -28,6 +32,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
 #include "SceneCallSheetData.h"
@@ -218,7 +223,7 @@ void CPresetSceneManagerDlg::LoadData() {
     }
     const int s = Sender();
     if (g_pSenderLogic)
-        g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(10), 0);
+        DetectSpecialBesideBar(g_pSenderLogic, s, static_cast<EnPrcVDetectFlag>(10), -1, this);
     m_pSheet->Clear();
     m_pSheet->SetIsSupportSceneCycle(g_pSenderLogic && g_pSenderLogic->IsSupportSceneCycle(s));
     if (!g_pFeedstageLogic) return;
@@ -554,13 +559,30 @@ void CPresetSceneManagerDlg::ItemClicked(QTreeWidgetItem* item, int column) {
     if (!g_pFeedstageLogic) return;
     int s = Sender();
     int number = m_pSheet->GetOneSceneNumber(row);
-    if (g_pFeedstageLogic->LoadPresetParam(&s, 1, &number) != 0) {
-        CCustomMessageBox::information(this, tr("加载失败。"));
+    // The load waits for the devices to settle (a second and the longest
+    // fade): it runs beside a bar.
+    uint32_t rc = 0;
+    const QPointer<CPresetSceneManagerDlg> self(this);
+    const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
+    bar->setLabelText(tr("加载预置") + "...");
+    RunBesideBar(bar, [&](const std::function<void(int)>& report) {
+        report(0);
+        rc = g_pFeedstageLogic->LoadPresetParam(&s, 1, &number);
+        return true;
+    });
+    if (bar) {
+        bar->End();
+        delete bar.data();
+    }
+    if (!self) return;
+    if (rc != 0) {
+        CCustomMessageBox::information(
+            this, tr("加载预置失败（错误码0x%1）。").arg(rc, 8, 16, QChar('0')));
         return;
     }
     CCustomMessageBox::information(this, tr("加载成功。"));
     if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(s)) {
-        g_pSenderLogic->DetectOneSender(s);
+        DetectOneBesideBar(g_pSenderLogic, s, this);
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateSenderLayerInfos(s);
     }
     HostRefresh(0x4000);
@@ -646,7 +668,7 @@ void CPresetSceneManagerDlg::ExchangeCycle() {
     m_pStart->setText(on ? tr("停止") : tr("开始"));
     m_pSelectAll->setEnabled(!on);
     if (!on) {
-        if (g_pSenderLogic) g_pSenderLogic->DetectOneSender(Sender());
+        if (g_pSenderLogic) DetectOneBesideBar(g_pSenderLogic, Sender(), this);
     } else {
         StartThread();
     }
@@ -674,8 +696,9 @@ void CPresetSceneManagerDlg::ValueChange(int value) {
 }
 
 void CPresetSceneManagerDlg::UpdateSheetSelectStatus() {
-    if (g_pSenderLogic && g_pSenderLogic->DetectSpecialSenderInfo(
-                              Sender(), static_cast<EnPrcVDetectFlag>(11), 0) == kGeneralFailure) {
+    if (g_pSenderLogic &&
+        DetectSpecialBesideBar(g_pSenderLogic, Sender(), static_cast<EnPrcVDetectFlag>(11), -1,
+                               this) == kGeneralFailure) {
         CCustomMessageBox::information(this, tr("当前主控不存在。"));
         done(1);
         return;

@@ -7,6 +7,7 @@
 #include "FeedstageGlobal.h"
 #include "HwSenderInfo.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "SenderLogicDefine.h"
 #include "ST2110InfoWidget.h"
 
@@ -28,7 +29,7 @@ CST2110Dlg::CST2110Dlg(const SBoardNetworkCommunicationInfo* info, QWidget* pare
 
 int CST2110Dlg::Open(int sender, int slot) {
     if (!g_pSenderLogic || !g_pSenderLogic->IsProcessorV()) return 0;
-    g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVBoardNetwork, 1, slot);
+    DetectSpecialBesideBar(g_pSenderLogic, sender, enPrcVBoardNetwork, slot, nullptr);
     SBoardNetworkCommunicationInfo info;
     if (!g_pSenderLogic->GetBoardNetworkCommunicationInfo(sender, slot, info)) return 0;
     CST2110Dlg dlg(&info, nullptr);

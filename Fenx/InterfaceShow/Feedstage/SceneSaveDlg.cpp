@@ -18,6 +18,7 @@
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
@@ -208,6 +209,7 @@ void CSceneSaveDlg::SaveScene() {
     SleepMs(50);
     const int current = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : m_nSender;
     if (g_pSenderLogic)
-        g_pSenderLogic->DetectSpecialSenderInfo(current, static_cast<EnPrcVDetectFlag>(10), 0);
+        DetectSpecialBesideBar(g_pSenderLogic, current, static_cast<EnPrcVDetectFlag>(10), -1,
+                               this);
     done(0);
 }

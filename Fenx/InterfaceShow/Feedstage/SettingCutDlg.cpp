@@ -10,6 +10,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "RuntimeData.h"
 #include "SettingCutLayerView.h"
 #include "SettingCutSidePanelDlg.h"
@@ -23,9 +24,10 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
     FillBackground(this, QColor(32, 32, 32));
     if (g_pSenderLogic) {
         if (g_pSenderLogic->IsProcessorV())
-            g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputVideo, 1, input.slotNumber);
+            DetectSpecialBesideBar(g_pSenderLogic, sender, enPrcVInputVideo, input.slotNumber,
+                                   this);
         else
-            g_pSenderLogic->DetectOneSender(sender);
+            DetectOneBesideBar(g_pSenderLogic, sender, this);
     }
     m_pRecord = new SSenderVideoAndClipInfo();
     SSenderVideoAndClipInfo& r = *m_pRecord;

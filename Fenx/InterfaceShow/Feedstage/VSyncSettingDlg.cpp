@@ -19,6 +19,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "OtherVSyncSettingDlg.h"
+#include "PageDetect.h"
 #include "ProcessorVDefine.h"
 #include "ProjectData.h"
 #include "Sender.h"
@@ -249,7 +250,7 @@ void CVSyncSettingDlg::InitControlConnect() {
 // The project's record carries no fine rates, so the device's rates stand
 // as the project holds them.
 void CVSyncSettingDlg::DetectInfo() {
-    g_pSenderLogic->DetectSpecialSenderInfo(CurrentSenderIndex(), enPrcVVSyncInfo, 0);
+    DetectSpecialBesideBar(g_pSenderLogic, CurrentSenderIndex(), enPrcVVSyncInfo, -1, this);
     UpdateLocalVSyncInfo();
 }
 

@@ -20,6 +20,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "MosaicView.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
 #include "VideoMosaicLorvenneProDlg.h"
@@ -85,7 +86,7 @@ int CVideoMosaicDlg::Open(QWidget* parent, int sender) {
         CCustomMessageBox::information(parent, tr("当前主控不在线。"), CMB_Ok, CMB_Ok, 2147483647);
         return 0;
     }
-    g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputGrouping, 0);
+    DetectSpecialBesideBar(g_pSenderLogic, sender, enPrcVInputGrouping, -1, parent);
     int result = 0;
     const uint32_t model = g_pSenderLogic->GetSenderTypeValue(sender);
     if (model == 0x20017) {
@@ -95,7 +96,7 @@ int CVideoMosaicDlg::Open(QWidget* parent, int sender) {
         CVideoMosaicLorvenneProDlg dlg(parent);
         result = RunDialog(&dlg);
     }
-    g_pSenderLogic->DetectSpecialSenderInfo(sender, enPrcVInputVideo, 0);
+    DetectSpecialBesideBar(g_pSenderLogic, sender, enPrcVInputVideo, -1, parent);
     HostRefresh(0xFFFFFFFF);
     return result;
 }

@@ -23,6 +23,7 @@
 #include "CustomSpinBox.h"
 #include "CustomTableWidget.h"
 #include "OutputSplitDlg.h"
+#include "PageDetect.h"
 #include "VideoOutSetCanvasSetDlg.h"
 #include "EdidConfig.h"
 #include "EdidSetListDlg.h"
@@ -312,8 +313,10 @@ void CVideoOutSetDlg::ConnectSignals() {
 void CVideoOutSetDlg::RefreshData() {
     const int s = Sender();
     if (!g_pSenderLogic || !g_pFeedstageLogic) return;
-    g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(8), 0);
-    g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(9), 0);
+    DetectBesideBar(g_pSenderLogic,
+                    {SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(8)),
+                     SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(9))},
+                    this);
 
     SSenderLoadParameter load;
     load.loadWidth = 32768;

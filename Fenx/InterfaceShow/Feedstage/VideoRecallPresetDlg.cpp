@@ -1,15 +1,21 @@
 #include "VideoRecallPresetDlg.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
+#include "BesideBar.h"
 #include "CustomFont.h"
+#include "CustomMessageBox.h"
+#include "CustomProgressbar.h"
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
 
@@ -88,9 +94,27 @@ void CVideoRecallPresetDlg::OnPresetBtnClicked(int index) {
     if (index < 0 || index >= m_presets.size() || !g_pFeedstageLogic) return;
     int s = Sender();
     int preset = m_presets[index];
-    g_pFeedstageLogic->LoadPresetParam(&s, 1, &preset);
+    // The load waits for the devices to settle (a second and the longest
+    // fade): it runs beside a bar.
+    uint32_t rc = 0;
+    const QPointer<CVideoRecallPresetDlg> self(this);
+    const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
+    bar->setLabelText(tr("加载预置") + "...");
+    RunBesideBar(bar, [&](const std::function<void(int)>& report) {
+        report(0);
+        rc = g_pFeedstageLogic->LoadPresetParam(&s, 1, &preset);
+        return true;
+    });
+    if (bar) {
+        bar->End();
+        delete bar.data();
+    }
+    if (!self) return;
+    if (rc != 0)
+        CCustomMessageBox::information(
+            this, tr("加载预置失败（错误码0x%1）。").arg(rc, 8, 16, QChar('0')));
     if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(s)) {
-        g_pSenderLogic->DetectOneSender(s);
+        DetectOneBesideBar(g_pSenderLogic, s, this);
         if (g_pModuleDataFeedstage) g_pModuleDataFeedstage->UpdateSenderLayerInfos(s);
     }
     HostRefresh(0x14800);

@@ -15,6 +15,7 @@
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
 
@@ -48,8 +49,10 @@ int CVideoSavePresetDlg::Sender() const {
 void CVideoSavePresetDlg::InitSceneInfo() {
     const int s = Sender();
     if (g_pSenderLogic) {
-        g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(9), 0);
-        g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(7), 0);
+        DetectBesideBar(g_pSenderLogic,
+                        {SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(9)),
+                         SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(7))},
+                        this);
     }
     for (int n = 0; n < 128; ++n) {
         m_scenes[n] = SScene();
@@ -216,8 +219,10 @@ void CVideoSavePresetDlg::OnOkPushButtonClicked() {
         if (g_pSenderLogic) g_pSenderLogic->SaveParamToSender(s);
         SleepMs(50);
         if (g_pSenderLogic) {
-            g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(9), 0);
-            g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(7), 0);
+            DetectBesideBar(g_pSenderLogic,
+                            {SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(9)),
+                             SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(7))},
+                            this);
         }
         if (a || b || c)
             CCustomMessageBox::information(this, tr("保存失败。"));

@@ -22,6 +22,7 @@
 #include "IColorBrightLogic.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -452,10 +453,13 @@ void CBatchAdjustmentDlg::ChangeWndPosition(int group, int point, bool& accepted
     accepted = true;
 }
 
-uint32_t CBatchAdjustmentDlg::SaveData(SBatchInfo* batch, int sender, int port, int receiver) {
+uint32_t CBatchAdjustmentDlg::SaveData(SBatchInfo* batch, int sender, int port, int receiver,
+                                       CCustomProgressbar* bar) {
     if (!batch) return 0;
     for (int i = 0; i < 9; ++i) batch->coef[i] = std::clamp(batch->coef[i], 0.0f, 1.0f);
-    if (!g_pSenderLogic || g_pSenderLogic->DetectOneSender(sender) != 0) return kFailed;
+    if (!g_pSenderLogic ||
+        DetectBesideBar(g_pSenderLogic, {SPageDetect::One(sender)}, this, bar)[0] != 0)
+        return kFailed;
     if (!g_pReceiverLogic || g_pReceiverLogic->GetRcvCount(sender, port) <= receiver)
         return kFailed;
     if (!g_pColorBrightLogic ||
@@ -498,7 +502,8 @@ void CBatchAdjustmentDlg::PushButtonSlots(int button) {
         SBatchInfo* batch = m_batchManagement.GetBatchInfo(n);
         if (!batch) continue;
         for (const SBatchRcvCardInfo& card : batch->rcvList) {
-            if (SaveData(batch, card.senderIndex, card.portIndex, card.connectionIndex) != 0) {
+            if (SaveData(batch, card.senderIndex, card.portIndex, card.connectionIndex, &bar) !=
+                0) {
                 failed = true;
                 break;
             }

@@ -9,6 +9,7 @@
 #include "CustomDialog.h"
 #include "HuecraftExport.h"
 
+class CCustomProgressbar;
 class CChromaGamutInterpolation;
 class CChromaticityDlgWnd;
 class QDoubleSpinBox;
@@ -48,7 +49,9 @@ private:
     void SetDestValue();
     void RefreshCIEWnd();
     void RefreshControl();
-    uint32_t SaveData(SBatchInfo* batch, int sender, int port, int receiver);
+    // The detection before it runs beside bar when one is given.
+    uint32_t SaveData(SBatchInfo* batch, int sender, int port, int receiver,
+                      CCustomProgressbar* bar = nullptr);
     void TargetPointsToChart();
     void ClearErrors();
 

@@ -17,6 +17,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataHuecraft.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
@@ -208,7 +209,7 @@ void CHuecraftTreeDlg::DetectProcessor() {
     if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, false);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, false, this);
         HostRefresh(0xFFFFFFFF);
     }
     s_bDetecting = false;
@@ -443,7 +444,7 @@ void CHuecraftTreeDlg::AddSenders(int subType) {
     node.nodeType = EnProcessorNode;
     g_pRuntimeData->SetCurSelectNode(node);
     if (star) {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, true, this);
     } else {
         g_pRuntimeData->SetAddGroupId(false, QUuid());
     }
@@ -537,7 +538,7 @@ void CHuecraftTreeDlg::DeleteSenders() {
         unsigned int addresses[256] = {};
         int n = 0;
         g_pSenderLogic->DeviceSetDiscovery(nullptr, addresses, n);
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();
     }

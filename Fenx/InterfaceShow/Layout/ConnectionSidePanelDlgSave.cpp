@@ -14,6 +14,7 @@
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
+#include "PageDetect.h"
 #include "ProgressWatcher.h"
 #include "ModuleDataLayout.h"
 #include "ModuleOperation.h"
@@ -59,10 +60,8 @@ void CConnectionSidePanelDlg::ReadBackRcvConnection(int s, int p) {
     uint32_t r = 0;
     bool detected = true;
     // A sender that does not answer holds its detection about a second.
-    RunOffGui([&r, s] {
-        r = s == -1 ? g_pSenderLogic->DetectAllSender(nullptr, true)
-                    : g_pSenderLogic->DetectOneSender(s);
-    });
+    r = s == -1 ? DetectAllBesideBar(g_pSenderLogic, true, this)
+                : DetectOneBesideBar(g_pSenderLogic, s, this);
     if (s != -1) {
         if (!g_pSenderLogic->IsSenderOnline(s)) {
             r = kSenderNotDetected;
@@ -194,7 +193,7 @@ void CConnectionSidePanelDlg::SaveConnection(int mode) {
     bar->setLabelText(tr("保存..."));
     bar->SetValue(5);
     Span(bar, 5, 5, this);
-    RunOffGui([] { g_pSenderLogic->DetectAllSender(nullptr, true); });
+    DetectAllBesideBar(g_pSenderLogic, true, this, bar);
     const int target = mode == 2 ? -1 : current;
     Span(bar, 5, 30, this);
     uint32_t r = 0;
@@ -289,7 +288,7 @@ bool CConnectionSidePanelDlg::IsOutLimit(int mode, int& s, int& p) {
 }
 
 bool CConnectionSidePanelDlg::SaveRotateConnection(int mode) {
-    RunOffGui([] { g_pSenderLogic->DetectAllSender(nullptr, true); });
+    DetectAllBesideBar(g_pSenderLogic, true, this);
     const int n = g_pSenderLogic->GetSenderCount();
     if (n < 1) {
         Inform(tr("没有探测到主控。"));

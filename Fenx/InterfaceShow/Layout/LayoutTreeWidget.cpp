@@ -15,6 +15,7 @@
 #include "MD5.h"
 #include "ModuleDataLayout.h"
 #include "ModuleOperation.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "ProjectData.h"
@@ -492,7 +493,7 @@ void CLayoutTreeWidget::DetectProcessor() {
     if (Monitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else if (g_pSenderLogic) {
-        g_pSenderLogic->DetectAllSender(nullptr, false);
+        DetectAllBesideBar(g_pSenderLogic, false, this);
         Refresh(0xFFFFFFFF);
     }
     bDoing = false;

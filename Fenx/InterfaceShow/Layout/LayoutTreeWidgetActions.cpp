@@ -18,6 +18,7 @@
 #include "MD5.h"
 #include "ModuleDataLayout.h"
 #include "ModuleOperation.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "PortCabinetColorDlg.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -240,7 +241,7 @@ void CLayoutTreeWidget::AddSenders(int subType) {
     data->GetSenderViewState()->m_eSubView = enSenderTypeInfo;
     data->GetSenderViewState()->m_bPinned = false;
     if (star) {
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     } else {
         g_pRuntimeData->SetAddGroupId(false, QUuid());
     }
@@ -331,7 +332,7 @@ void CLayoutTreeWidget::DeleteSenders() {
         unsigned int duplicates[256] = {};
         int n = 0;
         g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, n);
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();
     }

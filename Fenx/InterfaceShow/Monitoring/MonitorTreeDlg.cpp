@@ -8,6 +8,7 @@
 #include "ModuleDataMonitoring.h"
 #include "Monitor/MonitorData.h"
 #include "MonitoringGlobal.h"
+#include "PageDetect.h"
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -151,7 +152,7 @@ void CMonitorTreeDlg::DetectProcessor() {
     if (g_pMonitorLogic && g_pMonitorLogic->IsMonitoring()) {
         g_pMonitorLogic->MonitorRefresh();
     } else {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, false);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, false, this);
         HostRefresh(0xFFFFFFFF);
     }
     s_detecting = false;

@@ -17,6 +17,7 @@
 #include "ISenderLogic.h"
 #include "MonitorTreeDlg.h"
 #include "MonitoringGlobal.h"
+#include "PageDetect.h"
 #include "Port.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -230,7 +231,7 @@ void CMonitorTreeDlg::AddSenders(CProcessorTreeWidgetItem* first, int n) {
     node.nodeType = EnProcessorNode;
     g_pRuntimeData->SetCurSelectNode(node);
     if (star) {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+        if (g_pSenderLogic) DetectAllBesideBar(g_pSenderLogic, true, this);
     } else {
         g_pRuntimeData->SetAddGroupId(false, QUuid());
     }
@@ -322,7 +323,7 @@ void CMonitorTreeDlg::DeleteSenders(const QList<CProcessorTreeWidgetItem*>& sele
         g_pConfigData->SpecifiedIPsSave();
         int duplicates = 0;
         g_pSenderLogic->DeviceSetDiscovery(nullptr, nullptr, duplicates);
-        g_pSenderLogic->DetectAllSender(nullptr, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();
     }

@@ -22,6 +22,7 @@
 #include "IQuarvelindLabel.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "ProjectManagement.h"
 #include "ProjectUndoRedo.h"
@@ -247,7 +248,7 @@ void CStatusboard::DoDetectedReceiver(bool) {
         }
         progress.Range(31, 50);
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
-        result = g_pSenderLogic->DetectAllSender(&progress.bar, true);
+        result = DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);
         progress.Range(51, 98);
         g_pReceiverLogic->DetectPortReceiver(-1, -1, &progress.bar);
         progress.bar.End();
@@ -274,7 +275,7 @@ void CStatusboard::DoDetectedSender() {
         g_pSenderLogic->DeviceSetDiscovery(&progress.bar, ips, duplicates);
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
         progress.Range(30, 100);
-        g_pSenderLogic->DetectAllSender(&progress.bar, true);
+        DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);
         progress.bar.End();
     }
     ReportDuplicates(ips, duplicates);

@@ -776,6 +776,30 @@ TEST_F(SenderSettingsV, PartsOfAProcessorAreReadAgain) {
     EXPECT_EQ(vop.steps.back().value, 6);
 }
 
+// In two steps, as a page runs it beside its bar: the read copies the
+// processor's answer into the store only, the apply brings it into the
+// project and gives the read's code; a refused read copies nothing.
+TEST_F(SenderSettingsV, APartsReadFillsTheStoreAndOnlyItsApplyTheProject) {
+    ASSERT_EQ(Project(1).GetFadeTime(), 0);
+    engine.sets[0]->prc.v.records[1].groups[0].fadeTime = 300;
+    const SDetectRead read = Logic().DetectSpecialSenderInfoRead(1, enPrcVSceneTotal, -1);
+    EXPECT_EQ(read.result, RC_OK);
+    EXPECT_EQ(Sent(), (Names{"scenes@1"}));
+    EXPECT_EQ(Block(1).fadeTime, 300);
+    EXPECT_EQ(Project(1).GetFadeTime(), 0) << "the read leaves the project";
+    EXPECT_EQ(Logic().DetectSpecialSenderInfoApply(1, enPrcVSceneTotal, -1, read), RC_OK);
+    EXPECT_EQ(Project(1).GetFadeTime(), 300);
+
+    engine.sets[0]->prc.v.records[1].groups[0].fadeTime = 500;
+    vop.failStep = "scenes";
+    const SDetectRead refused = Logic().DetectSpecialSenderInfoRead(1, enPrcVSceneTotal, -1);
+    EXPECT_EQ(refused.result, vop.failCode);
+    EXPECT_EQ(Block(1).fadeTime, 300) << "nothing copied";
+    EXPECT_EQ(Logic().DetectSpecialSenderInfoApply(1, enPrcVSceneTotal, -1, refused), vop.failCode);
+    EXPECT_EQ(Project(1).GetFadeTime(), 300);
+    EXPECT_EQ(engine.setUses, 0);
+}
+
 TEST_F(SenderSettingsV, TheProjectTakesTheFadingTimeFromTheVideoSourceLogic) {
     Block(1).fadeTime = 300;
     Store().UpDateDataToProjectSender();

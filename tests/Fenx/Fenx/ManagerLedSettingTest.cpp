@@ -1999,6 +1999,63 @@ TEST_F(MainWindow, DetectionSaysWhenNothingAnswersOrAnAddressIsTwice) {
     EXPECT_EQ(logic.realSeen, 0) << "the demo flag was put aside to look";
 }
 
+// The detection command waits on the network beside its bar: the search
+// and the detection's read run on a worker while the window runs its
+// queued calls, and what was read reaches the project on the GUI thread.
+TEST_F(MainWindow, TheDetectionCommandSearchesAndReadsBesideTheWindow) {
+    class CBesideLogic : public CComingSenderLogic {
+    public:
+        uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* ips,
+                                    int& count) override {
+            searchThread = QThread::currentThread();
+            searchWindowRan = WindowRuns();
+            return CComingSenderLogic::DeviceSetDiscovery(bar, ips, count);
+        }
+        SDetectRead DetectAllSenderRead(bool clear) override {
+            readThread = QThread::currentThread();
+            readWindowRan = WindowRuns();
+            readClear = clear;
+            SDetectRead read;
+            read.result = 0x4321;
+            return read;
+        }
+        uint32_t DetectAllSenderApply(const SDetectRead& read, bool) override {
+            applyThread = QThread::currentThread();
+            applied = read.result;
+            return 0;
+        }
+        static bool WindowRuns() {
+            if (QThread::currentThread() == qApp->thread()) return false;
+            auto ran = std::make_shared<QSemaphore>();
+            QMetaObject::invokeMethod(
+                qApp, [ran] { ran->release(); }, Qt::QueuedConnection);
+            // The limit only ends a hang.
+            return ran->tryAcquire(1, 20000);
+        }
+        QThread* searchThread = nullptr;
+        QThread* readThread = nullptr;
+        QThread* applyThread = nullptr;
+        bool searchWindowRan = false;
+        bool readWindowRan = false;
+        bool readClear = false;
+        uint32_t applied = 0;
+    } logic;
+    SLogicSwap swap(&logic);
+    logic.present = true;
+    SHook hook(CMB_Ok);
+    EXPECT_EQ(m_host->DetectDevices(nullptr), 1);
+    EXPECT_NE(logic.searchThread, qApp->thread()) << "the search runs on a worker";
+    EXPECT_TRUE(logic.searchWindowRan);
+    EXPECT_NE(logic.readThread, nullptr);
+    EXPECT_NE(logic.readThread, qApp->thread()) << "the detection reads on a worker";
+    EXPECT_TRUE(logic.readWindowRan);
+    EXPECT_TRUE(logic.readClear);
+    EXPECT_EQ(logic.applyThread, qApp->thread());
+    EXPECT_EQ(logic.applied, 0x4321u);
+    EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
+    EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+}
+
 // Rotation mode is set from the current sender's kind when a project is
 // made or opened, and only where the installation supports rotation.
 TEST_F(MainWindow, RotationModeFollowsTheCurrentSendersKind) {

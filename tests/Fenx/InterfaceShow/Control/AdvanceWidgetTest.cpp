@@ -81,8 +81,11 @@ public:
         for (unsigned ip : duplicates) out[n++] = ip;
         return 0;
     }
+    // The bar shown meanwhile, for a detection that is given none.
+    std::function<QString()> stamp;
     uint32_t DetectAllSender(ICustomProgressbar* bar, bool clear) override {
-        calls << QString("DetectAllSender(%1,%2)").arg(bar ? Range(bar) : "null").arg(clear);
+        calls << QString("DetectAllSender(%1,%2)").arg(bar ? Range(bar) : "null").arg(clear) +
+                     (stamp ? stamp() : QString());
         return detectResult;
     }
     bool IsSupportPartRefactory(int i) override { return partReset.contains(i); }
@@ -593,13 +596,15 @@ TEST_F(AdvancedPage, FibreOutputChangeRediscoversTheDevices) {
     QPointer<CCustomProgressbar> bar;
     CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) { bar = b; });
     rcvLog.stamp = [&] { return bar ? "@" + Range(bar) : QString(); };
+    adv.stamp = rcvLog.stamp;
     adv.duplicates = {0x0A00A8C0u, 0x0B00A8C0u};
     adv.detectResult = 0xE083122A;
     English();
     page->DealCheckBox(4, true);
     CCustomProgressbar::SetCreateHook(nullptr);
+    adv.stamp = nullptr;
     EXPECT_EQ(adv.calls, (QStringList{"SetFiberOutput([0],1,1)", "DeviceSetDiscovery(null)",
-                                      "DetectAllSender(31-50,1)"}));
+                                      "DetectAllSender(null,1)@31-50"}));
     EXPECT_EQ(rcvLog.calls, (QStringList{"DetectPortReceiver(-1,-1,bar)@51-98", "RemoveAllRcv",
                                          "DeleteAllRcvInfo"}));
     EXPECT_EQ(pauses, (QList<int>{15, 15, 1}));

@@ -4,6 +4,7 @@
 // re-detection, the packet length and VSync delay, and the audio source
 // and volume.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QThread>
 #include <vector>
 
 #include "ConfigData.h"
@@ -158,6 +160,26 @@ public:
         calls << QString("DetectAllSender(%1,%2)").arg(b ? "bar" : "null").arg(clear);
         if (onDetect) onDetect();
         return detectResult;
+    }
+    // With split, the detection in its two steps, each noting its thread.
+    bool split = false;
+    QThread* readThread = nullptr;
+    QThread* applyThread = nullptr;
+    bool heldInRead = false;
+    bool readClear = false;
+    SDetectRead DetectAllSenderRead(bool clear) override {
+        SDetectRead read;
+        if (!split) return read;
+        readThread = QThread::currentThread();
+        heldInRead = GetRuntimeData()->IsProjectHeld();
+        readClear = clear;
+        read.result = detectResult;
+        return read;
+    }
+    uint32_t DetectAllSenderApply(const SDetectRead& read, bool clear) override {
+        if (!split) return CFakeSenderLogic::DetectAllSenderApply(read, clear);
+        applyThread = QThread::currentThread();
+        return read.result;
     }
 };
 
@@ -599,6 +621,42 @@ TEST_F(PacketAndDelay, PacketLengthOnMixedTypesStaysOpen) {
     dlg.OkButton()->click();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(closed.result, int(QDialog::Accepted));
+}
+
+// The detection after OK waits on the network on a worker beside a bar,
+// and the project takes what it read on the GUI thread; the dialog still
+// acts on its result.
+TEST_F(PacketAndDelay, PacketLengthDetectsBesideTheWindowAndKeepsItsResult) {
+    struct SCase {
+        uint32_t result;
+        QStringList boxes;
+        bool closed;
+    };
+    const SCase cases[] = {
+        {0xE083122A, {"不支持不同类型的主控级联。"}, false},
+        {0, {}, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.result);
+        net.split = true;
+        net.detectResult = c.result;
+        net.calls.clear();
+        boxes.clear();
+        {
+            CSetNetPacketLenDlg dlg(parent.get());
+            SClosed closed(dlg);
+            dlg.OkButton()->click();
+            EXPECT_NE(net.readThread, nullptr);
+            EXPECT_NE(net.readThread, qApp->thread()) << "the network step runs on a worker";
+            EXPECT_TRUE(net.heldInRead);
+            EXPECT_TRUE(net.readClear);
+            EXPECT_EQ(net.applyThread, qApp->thread());
+            EXPECT_EQ(net.calls, QStringList{"SetMTU(0,0)"}) << "no detection in one step";
+            EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
+            EXPECT_EQ(boxes, c.boxes);
+            EXPECT_EQ(closed.closed, c.closed);
+        }
+    }
 }
 
 TEST_F(PacketAndDelay, PacketLengthCancelSendsNothing) {

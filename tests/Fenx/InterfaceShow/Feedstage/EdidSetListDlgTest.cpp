@@ -3,10 +3,12 @@
 // through the editor.
 #include <QCheckBox>
 #include <cstring>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
@@ -83,7 +85,17 @@ protected:
             auto* inner = bar->findChild<QProgressBar*>();
             ASSERT_NE(inner, nullptr);
             // The owner is read while the bar lives: it is gone after the wait.
-            QObject::connect(inner, &QProgressBar::valueChanged, [this, bar](int v) {
+            // The bars of the detections that read the formats again are
+            // not the wait's.
+            auto detection = std::make_shared<bool>(false);
+            QObject::connect(inner, &QProgressBar::valueChanged, [this, bar, detection](int v) {
+                if (*detection) return;
+                if (bar->labelText() ==
+                    QCoreApplication::translate("CPageDetect", "正在检测主控...")) {
+                    *detection = true;
+                    owners.removeOne(bar->GetProgressWatcher());
+                    return;
+                }
                 progress << v;
                 lastOwner = bar->GetProgressWatcher()->pOwner;
             });

@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of the logic interfaces and of the host for the page's tests: they
 // answer from plain tables and record what the page asks of them.
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <map>
@@ -32,8 +33,11 @@ public:
         count = int(duplicates.size());
         return 0;
     }
+    // The page's bar, shown while a detection that is given none runs
+    // beside it.
+    QPointer<CCustomProgressbar> shown;
     uint32_t DetectAllSender(ICustomProgressbar* bar, bool) override {
-        Record("DetectAllSender", bar);
+        Record("DetectAllSender", bar ? bar : shown.data());
         return detectResult;
     }
     void SetSpecifyIPtoDetect(unsigned int* ips, int count) override {

@@ -28,8 +28,10 @@ protected:
         AddSenders(1);
         page = std::make_unique<CStatusboard>(nullptr);
         sender.calls.clear();
+        CCustomProgressbar::SetCreateHook([this](CCustomProgressbar* b) { sender.shown = b; });
     }
     void TearDown() override {
+        CCustomProgressbar::SetCreateHook(nullptr);
         page.reset();
         StatusboardTest::TearDown();
     }

@@ -1,0 +1,124 @@
+#include "PageDetect.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+#include <functional>
+
+#include "AutoDetectPause.h"
+#include "BesideBar.h"
+#include "CustomProgressbar.h"
+#include "FenxData.h"
+#include "ISenderLogic.h"
+#include "ResultCode.h"
+
+SPageDetect SPageDetect::One(int index) {
+    SPageDetect d;
+    d.kind = kOne;
+    d.index = index;
+    return d;
+}
+
+SPageDetect SPageDetect::All(bool clearCards) {
+    SPageDetect d;
+    d.kind = kAll;
+    d.clearCards = clearCards;
+    return d;
+}
+
+SPageDetect SPageDetect::Special(int index, EnPrcVDetectFlag flag, int extra) {
+    SPageDetect d;
+    d.kind = kSpecial;
+    d.index = index;
+    d.flag = flag;
+    d.extra = extra;
+    return d;
+}
+
+namespace {
+
+SDetectRead Read(ISenderLogic& logic, const SPageDetect& d) {
+    switch (d.kind) {
+        case SPageDetect::kAll:
+            return logic.DetectAllSenderRead(d.clearCards);
+        case SPageDetect::kSpecial:
+            return logic.DetectSpecialSenderInfoRead(d.index, d.flag, d.extra);
+        case SPageDetect::kOne:
+        default:
+            return logic.DetectOneSenderRead(d.index);
+    }
+}
+
+uint32_t Apply(ISenderLogic& logic, const SPageDetect& d, const SDetectRead& read) {
+    switch (d.kind) {
+        case SPageDetect::kAll:
+            return logic.DetectAllSenderApply(read, d.clearCards);
+        case SPageDetect::kSpecial:
+            return logic.DetectSpecialSenderInfoApply(d.index, d.flag, d.extra, read);
+        case SPageDetect::kOne:
+        default:
+            return logic.DetectOneSenderApply(d.index, read);
+    }
+}
+
+}  // namespace
+
+std::vector<uint32_t> DetectBesideBar(ISenderLogic* logic, const std::vector<SPageDetect>& steps,
+                                      QWidget* parent, CCustomProgressbar* bar) {
+    std::vector<uint32_t> results(steps.size(), RC_GENERAL_FAILURE);
+    if (!logic || steps.empty()) return results;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(app) || QThread::currentThread() != app->thread()) {
+        for (size_t i = 0; i < steps.size(); ++i)
+            results[i] = Apply(*logic, steps[i], Read(*logic, steps[i]));
+        return results;
+    }
+    // A refresh the bar's events bring may take the parent; the bar goes with it.
+    QPointer<CCustomProgressbar> shown = bar;
+    const bool own = bar == nullptr;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SDetectRead read;
+        const SPageDetect step = steps[i];
+        {
+            // Taken before the bar runs the event loop; the project is let go
+            // before it takes what was read.
+            const CAutoDetectPause pause(GetRuntimeData());
+            if (own && i == 0) {
+                shown = new CCustomProgressbar(
+                    parent ? parent->window() : QApplication::activeWindow(), false);
+                shown->setLabelText(QCoreApplication::translate("CPageDetect", "正在检测主控..."));
+                shown->SetValue(1);
+            }
+            if (shown) {
+                RunBesideBar(shown, [&](const std::function<void(int)>&) {
+                    read = Read(*logic, step);
+                    return true;
+                });
+            } else {
+                read = Read(*logic, step);
+            }
+        }
+        results[i] = Apply(*logic, step, read);
+    }
+    if (own && shown) {
+        shown->End();
+        delete shown.data();
+    }
+    return results;
+}
+
+uint32_t DetectOneBesideBar(ISenderLogic* logic, int index, QWidget* parent) {
+    return DetectBesideBar(logic, {SPageDetect::One(index)}, parent)[0];
+}
+
+uint32_t DetectAllBesideBar(ISenderLogic* logic, bool clearCards, QWidget* parent,
+                            CCustomProgressbar* bar) {
+    return DetectBesideBar(logic, {SPageDetect::All(clearCards)}, parent, bar)[0];
+}
+
+uint32_t DetectSpecialBesideBar(ISenderLogic* logic, int index, EnPrcVDetectFlag flag, int extra,
+                                QWidget* parent) {
+    return DetectBesideBar(logic, {SPageDetect::Special(index, flag, extra)}, parent)[0];
+}

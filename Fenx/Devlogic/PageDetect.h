@@ -1,0 +1,44 @@
+#pragma once
+// The detections a page asks for after a setting: each one's network step
+// runs on a worker beside a bar (the window keeps painting; the detection
+// rounds and changes to the project wait), and what it read reaches the
+// project on the GUI thread afterwards. Each answers the detection's own
+// result code. Off the GUI thread they run in place, without a bar.
+#include <cstdint>
+#include <vector>
+
+#include "DevlogicExport.h"
+#include "SenderLogicDefine.h"
+
+class CCustomProgressbar;
+class ISenderLogic;
+class QWidget;
+
+struct SPageDetect {
+    enum EKind { kOne, kAll, kSpecial };
+    EKind kind = kOne;
+    int index = 0;            // one sender, special parts
+    bool clearCards = true;   // all senders
+    EnPrcVDetectFlag flag{};  // special parts
+    int extra = -1;           // their board or input number, -1 none
+
+    static SPageDetect One(int index);
+    static SPageDetect All(bool clearCards);
+    static SPageDetect Special(int index, EnPrcVDetectFlag flag, int extra = -1);
+};
+
+// In order, each read then applied before the next is read, under one bar:
+// the caller's when given (its text is left), else the detection's own
+// over parent's window. A null logic answers a failure for each.
+DEVLOGIC_EXPORT std::vector<uint32_t> DetectBesideBar(ISenderLogic* logic,
+                                                      const std::vector<SPageDetect>& steps,
+                                                      QWidget* parent = nullptr,
+                                                      CCustomProgressbar* bar = nullptr);
+DEVLOGIC_EXPORT uint32_t DetectOneBesideBar(ISenderLogic* logic, int index,
+                                            QWidget* parent = nullptr);
+DEVLOGIC_EXPORT uint32_t DetectAllBesideBar(ISenderLogic* logic, bool clearCards,
+                                            QWidget* parent = nullptr,
+                                            CCustomProgressbar* bar = nullptr);
+DEVLOGIC_EXPORT uint32_t DetectSpecialBesideBar(ISenderLogic* logic, int index,
+                                                EnPrcVDetectFlag flag, int extra = -1,
+                                                QWidget* parent = nullptr);
