@@ -521,6 +521,22 @@ long CImportExportManage::ImportByCustomModule(EnImportStyle style, QRect& rect,
     return kOk;
 }
 
+void CImportExportManage::AddModifiedCardAt(QPoint point) {
+    CSender* sender = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    const int s = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+    if (!sender || s < 0 || !g_pCaliBlendlineLogic) return;
+    for (int p = 0; p < sender->GetPortCount(); ++p) {
+        CPort* port = sender->GetPort(p);
+        const CTileSet* tiles = port ? port->m_portProject.GetTileSet() : nullptr;
+        for (int i = 0; tiles && i < tiles->GetRcvCount(); ++i) {
+            if (!tiles->GetTileByRcvCnnt(i) || !tiles->GetRectByRcvCnntIndex(i).contains(point))
+                continue;
+            g_pCaliBlendlineLogic->AddModifiedRcv(CaliCardKey(s, p, i));
+            return;
+        }
+    }
+}
+
 void CImportExportManage::AddModifiedTile(QRect rect, ICustomProgressbar* bar) {
     CSender* sender = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
     if (!sender || !g_pCaliBlendlineLogic) return;
