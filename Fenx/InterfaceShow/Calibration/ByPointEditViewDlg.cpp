@@ -276,19 +276,8 @@ void CByPointEditViewDlg::OnEditFinish(QModelIndex, float value, bool refresh) {
     if (r.width() <= 0 || r.height() <= 0 || r.left() < 0 || r.top() < 0) return;
     if (!g_pRuntimeData || g_pRuntimeData->GetSpecialOpType() == eSot_Normal) {
         cali->SetValue(value, static_cast<EOperation>(0));
-        CSender* sender = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
-        const int s = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
-        if (sender && s >= 0) {
-            const QPoint centre((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
-            CTileSet all;
-            sender->GetTileSet(all);
-            for (int i = 0; i < all.GetRcvCount(); ++i) {
-                const CTile* tile = all.GetTileByRcvCnnt(i);
-                if (!tile || !all.GetRectByRcvCnntIndex(i).contains(centre)) continue;
-                cali->AddModifiedRcv(CaliCardKey(s, tile->GetPortIndex(), i));
-                break;
-            }
-        }
+        CImportExportManage::AddModifiedCardAt(
+            QPoint((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2));
     }
     if (refresh) RefreshModel();
 }

@@ -399,19 +399,9 @@ void CByReveiverEditViewDlg::DoImportCoef(EnImportStyle style) {
         const QList<QGraphicsItem*> items = m_pScene->selectedItems();
         if (items.isEmpty()) return;
         QRect rect = CModuleItem::IntRect(items.first()->sceneBoundingRect());
-        if (manage.ImportByCustomModule(style, rect, this) == 0 && g_pProjectData) {
-            CSender* sender = g_pProjectData->GetCurrentSender();
-            const QPoint centre((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
-            CTileSet all;
-            if (sender) sender->GetTileSet(all);
-            for (int i = 0; i < all.GetRcvCount(); ++i) {
-                const CTile* tile = all.GetTileByRcvCnnt(i);
-                if (!tile || !all.GetRectByRcvCnntIndex(i).contains(centre)) continue;
-                cali->AddModifiedRcv(
-                    CaliCardKey(g_pProjectData->GetCurSenderIndex(), tile->GetPortIndex(), i));
-                break;
-            }
-        }
+        if (manage.ImportByCustomModule(style, rect, this) == 0)
+            CImportExportManage::AddModifiedCardAt(
+                QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2));
     }
     Refresh(0x800);
 }

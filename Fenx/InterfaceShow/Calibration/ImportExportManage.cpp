@@ -17,6 +17,7 @@
 #include "CustomProgressbar.h"
 #include "ICaliBlendlineLogic.h"
 #include "IQuarvelindLabel.h"
+#include "Port.h"
 #include "ProjectData.h"
 #include "RegionSelectDlg.h"
 #include "RuntimeData.h"
@@ -520,21 +521,50 @@ long CImportExportManage::ImportByCustomModule(EnImportStyle style, QRect& rect,
     return kOk;
 }
 
+void CImportExportManage::AddModifiedCardAt(QPoint point) {
+    CSender* sender = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    const int s = g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
+    if (!sender || s < 0 || !g_pCaliBlendlineLogic) return;
+    for (int p = 0; p < sender->GetPortCount(); ++p) {
+        CPort* port = sender->GetPort(p);
+        const CTileSet* tiles = port ? port->m_portProject.GetTileSet() : nullptr;
+        for (int i = 0; tiles && i < tiles->GetRcvCount(); ++i) {
+            if (!tiles->GetTileByRcvCnnt(i) || !tiles->GetRectByRcvCnntIndex(i).contains(point))
+                continue;
+            g_pCaliBlendlineLogic->AddModifiedRcv(CaliCardKey(s, p, i));
+            return;
+        }
+    }
+}
+
 void CImportExportManage::AddModifiedTile(QRect rect, ICustomProgressbar* bar) {
     CSender* sender = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
     if (!sender || !g_pCaliBlendlineLogic) return;
-    CTileSet all;
-    sender->GetTileSet(all);
-    const int n = all.GetRcvCount();
+    // Every port numbers its cards from 0, so the cards are looked up port
+    // by port: in the sender's whole set a second port's numbers would find
+    // the first port's cards.
+    QList<const CTileSet*> ports;
+    int n = 0;
+    for (int p = 0; p < sender->GetPortCount(); ++p) {
+        CPort* port = sender->GetPort(p);
+        const CTileSet* tiles = port ? port->m_portProject.GetTileSet() : nullptr;
+        ports << tiles;
+        if (tiles) n += tiles->GetRcvCount();
+    }
     if (n <= 0) return;
     const int s = g_pProjectData->GetCurSenderIndex();
-    for (int i = 0; i < n; ++i) {
-        const CTile* tile = all.GetTileByRcvCnnt(i);
-        if (tile && rect.isValid() && all.GetRectByRcvCnntIndex(i).intersects(rect))
-            g_pCaliBlendlineLogic->AddModifiedRcv(CaliCardKey(s, tile->GetPortIndex(), i));
-        if (bar) {
-            const SProgressWatcherEx2* w = bar->GetProgressWatcher();
-            bar->SetValue(w->rangeBegin + (w->rangeEnd - w->rangeBegin) * i / n);
+    int done = 0;
+    for (int p = 0; p < ports.size(); ++p) {
+        const CTileSet* tiles = ports[p];
+        const int count = tiles ? tiles->GetRcvCount() : 0;
+        for (int i = 0; i < count; ++i, ++done) {
+            if (rect.isValid() && tiles->GetTileByRcvCnnt(i) &&
+                tiles->GetRectByRcvCnntIndex(i).intersects(rect))
+                g_pCaliBlendlineLogic->AddModifiedRcv(CaliCardKey(s, p, i));
+            if (bar) {
+                const SProgressWatcherEx2* w = bar->GetProgressWatcher();
+                bar->SetValue(w->rangeBegin + (w->rangeEnd - w->rangeBegin) * done / n);
+            }
         }
     }
 }

@@ -71,6 +71,9 @@ public:
     long ImportByTile(EnImportStyle style, QWidget* parent);
     long ImportByCustomModule(EnImportStyle style, QRect& rect, QWidget* parent);
     void AddModifiedTile(QRect rect, ICustomProgressbar* bar);
+    // Marks the first card of the current sender, port by port, whose
+    // rectangle holds the point.
+    static void AddModifiedCardAt(QPoint point);
 
     // Exports.
     long ExportAll(QWidget* parent);

@@ -98,6 +98,20 @@ TEST_F(ByPointView, ATypedValueSetsTheSelectionAndMarksTheCardAtItsCentre) {
     EXPECT_TRUE(files.steps.isEmpty());
 }
 
+// Each port numbers its cards from 0: the card at the centre behind the
+// second port is marked with that port.
+TEST_F(ByPointView, ATypedValueMarksTheCardOfItsOwnPort) {
+    CSender* s = NewSender(2);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 64, 64, 0);
+    Card(s, 1, 64, 0, 64, 64, 0);
+    Table()->RefreshWindow();
+    files.rectSel = QRect(QPoint(60, 10), QPoint(70, 12));
+    files.modified.clear();
+    table->OnEditFinish(table->Model()->index(10, 60), 0.5f, false);
+    EXPECT_EQ(files.modified, QList<unsigned int>{CaliCardKey(0, 1, 0)});
+}
+
 // Ctrl+C and Ctrl+V on the table copy and paste through the tool-bar
 // operations; the actions used to be in no widget, so the keys did nothing.
 TEST_F(ByPointView, CopyAndPasteKeysOnTheTable) {

@@ -122,6 +122,29 @@ TEST_F(ByReceiverView, ModulesAreNumberedDownEachColumn) {
     }
 }
 
+// Each port numbers its cards from 0: a module imported into the card
+// behind the second port marks that port's card.
+TEST_F(ByReceiverView, AModuleImportMarksTheCardOfItsOwnPort) {
+    s = NewSender(2);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 128, 64, 0);
+    Card(s, 1, 128, 0, 128, 64, 0);
+    files.moduleMode = true;
+    files.moduleSize = QSize(64, 32);
+    files.selType = 1;
+    files.fileSize = QSize(64, 32);
+    View();
+    CModuleItem* behindPort1 = nullptr;
+    for (CModuleItem* m : Modules())
+        if (m->pos() == QPointF(128, 0)) behindPort1 = m;
+    ASSERT_NE(behindPort1, nullptr);
+    behindPort1->setSelected(true);
+    openAnswers = QStringList{MakeFile("m.3wCoef")};
+    files.modified.clear();
+    view->DoImportCoef(enImportDefault);
+    EXPECT_EQ(files.modified, QList<unsigned int>{CaliCardKey(0, 1, 0)});
+}
+
 TEST_F(ByReceiverView, AShortDragIsAClickAndALongerOneABand) {
     ThreeCards();
     View()->show();

@@ -242,6 +242,26 @@ TEST_F(CalibrationKeys, PasteByReceiverNeedsASelection) {
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xA0800});
 }
 
+// Each port numbers its cards from 0: a card behind the second port is
+// marked with that port and its own number.
+TEST_F(CalibrationKeys, PasteMarksTheCardsOfEveryPortItMeets) {
+    CSender* s = NewSender(2);
+    keys.senders = cs.senders;
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 64, 64, 0);
+    Card(s, 1, 64, 0, 64, 64, 0);
+    Card(s, 1, 128, 0, 64, 64, 1);
+    files.canPaste = true;
+    files.rectSel = QRect(QPoint(64, 0), QPoint(127, 63));
+    EXPECT_TRUE(op.ToolBarOperation(eTbo_Paste, nullptr));
+    EXPECT_EQ(files.modified, QList<unsigned int>{CaliCardKey(0, 1, 0)});
+    files.modified.clear();
+    files.rectSel = QRect(QPoint(32, 0), QPoint(191, 63));
+    EXPECT_TRUE(op.ToolBarOperation(eTbo_Paste, nullptr));
+    EXPECT_EQ(files.modified, QList<unsigned int>({CaliCardKey(0, 0, 0), CaliCardKey(0, 1, 0),
+                                                   CaliCardKey(0, 1, 1)}));
+}
+
 TEST_F(CalibrationKeys, MenusOfferTheirEntriesAndRunThem) {
     ThreeCabinets();
     QToolButton button;
