@@ -19,6 +19,7 @@
 #include "Sender.h"
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"
+#include "VideoMarkConvert.h"
 
 namespace {
 
@@ -71,16 +72,7 @@ SHwSender3D ThreeDOf(ISenderLogic& logic, int i, const CSender& s) {
     out.mode = uint8_t(d3.mode);
     out.xOffset = uint16_t(d3.rightOffsetH);
     out.yOffset = uint16_t(d3.rightOffsetV);
-    for (int k = 0; k < 8; ++k) {
-        const SLayerSignal& r = d3.right[k];
-        sVideoMark& m = out.rightEyeInputNumber[k];
-        m.slotNum = r.slotNumber;
-        m.boardType = r.boardType;
-        m.boardIndex = r.boardIndex;
-        m.sourceIndex = r.sourceIndex;
-        m.sourceType = r.sourceType;
-        m.sourecTypeIndex = r.sourceTypeIndex;
-    }
+    for (int k = 0; k < 8; ++k) MarkFromLayerSignal(d3.right[k], out.rightEyeInputNumber[k]);
     return out;
 }
 

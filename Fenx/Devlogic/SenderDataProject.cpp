@@ -18,6 +18,7 @@
 #include "SenderData.h"
 #include "SenderLogic.h"
 #include "SenderSupport.h"
+#include "VideoMarkConvert.h"
 
 namespace {
 
@@ -117,16 +118,7 @@ void CSenderData::UpDateDataToProjectSender() {
         d3.rightOffsetV = hw.yOffset;
         d3.bRightFirst = !hw.bRightFirst;
         d3.delayTime = int(hw.delayTime);
-        for (int k = 0; k < 4; ++k) {
-            const sVideoMark& m = hw.rightEyeInputNumber[k];
-            SLayerSignal& r = d3.right[k];
-            r.slotNumber = m.slotNum;
-            r.boardType = m.boardType;
-            r.boardIndex = m.boardIndex;
-            r.sourceIndex = m.sourceIndex;
-            r.sourceType = m.sourceType;
-            r.sourceTypeIndex = m.sourecTypeIndex;
-        }
+        for (int k = 0; k < 4; ++k) d3.right[k] = LayerSignalOf(hw.rightEyeInputNumber[k]);
         // The Z record's four layer-signal bytes are the layers' left-eye inputs.
         if (z)
             for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z->data3D[k];

@@ -10,6 +10,7 @@
 
 #include "DemoSenderData.h"
 #include "DeviceManagerLock.h"
+#include "VideoMarkConvert.h"
 #include "DevlogicGlobal.h"
 #include "FeedstageLogic.h"
 #include "IDeviceManager.h"
@@ -1270,16 +1271,7 @@ Sender3D Project3D(const CSender& s, const SHwSender3D& settings) {
     d3.rightOffsetV = settings.yOffset;
     d3.delayTime = int(settings.delayTime);
     d3.bRightFirst = !settings.bRightFirst;
-    for (int k = 0; k < 8; ++k) {
-        const sVideoMark& m = settings.rightEyeInputNumber[k];
-        SLayerSignal& r = d3.right[k];
-        r.slotNumber = m.slotNum;
-        r.boardType = m.boardType;
-        r.boardIndex = m.boardIndex;
-        r.sourceIndex = m.sourceIndex;
-        r.sourceType = m.sourceType;
-        r.sourceTypeIndex = m.sourecTypeIndex;
-    }
+    for (int k = 0; k < 8; ++k) d3.right[k] = LayerSignalOf(settings.rightEyeInputNumber[k]);
     return d3;
 }
 

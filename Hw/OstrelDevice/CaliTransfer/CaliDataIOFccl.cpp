@@ -40,6 +40,19 @@ void Sixteen(uint8_t* d, uint16_t b, uint16_t g, uint16_t r) {
     d[6] = d[7] = 0;
 }
 
+// The rectangle at (x, y) of the FCCL grid in a grid of its own; points the
+// import does not reach keep the neutral matrix.
+bool FcclScratch(CCaliCoefBuf<S9WordCoef>& scratch, CCaliCoefBuf<S9WordCoef>& grid, int x, int y,
+                 int width, int height) {
+    if (!scratch.AllocateCoef(width, height)) return false;
+    S9WordCoef neutral{};
+    neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) *scratch.Record(i, j) = neutral;
+    if (grid.NotEmpty()) scratch.ImportFrom(&grid, x, y, grid.GetCoefWidth(), grid.GetCoefHeight());
+    return true;
+}
+
 }  // namespace
 
 uint8_t CCaliDataIO::GetChipCaliByteData(float gain) {
@@ -118,15 +131,7 @@ uint32_t CCaliDataIO::SetFCCLCoef(S3ByteCoef* bytes, int x, int y, int width, in
 uint32_t CCaliDataIO::CutFcclGrid(unsigned char* out, int x, int y, int width, int height,
                                   float divisor) {
     CCaliCoefBuf<S9WordCoef> scratch(0x480000);
-    if (!scratch.AllocateCoef(width, height)) return 0x80000008;
-    S9WordCoef neutral{};
-    neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i) *scratch.Record(i, j) = neutral;
-    // Points the import does not reach keep the neutral matrix.
-    if (m_fcclCoef.NotEmpty())
-        scratch.ImportFrom(&m_fcclCoef, x, y, m_fcclCoef.GetCoefWidth(),
-                           m_fcclCoef.GetCoefHeight());
+    if (!FcclScratch(scratch, m_fcclCoef, x, y, width, height)) return 0x80000008;
     for (int j = 0; j < height; ++j)
         for (int i = 0; i < width; ++i) {
             const uint16_t* c = scratch.Record(i, j)->coef;
@@ -141,15 +146,7 @@ uint32_t CCaliDataIO::GetCoefDataForSend(unsigned char* out, int x, int y, int w
     if (!out || width <= 0 || height <= 0 || int64_t(width) * height > ONE_RCV_COEF_PIXEL_MAX_COUNT)
         return kBadArgument;
     CCaliCoefBuf<S9WordCoef> scratch(0x480000);
-    if (!scratch.AllocateCoef(width, height)) return 0x80000008;
-    S9WordCoef neutral{};
-    neutral.coef[0] = neutral.coef[4] = neutral.coef[8] = 0xFFFF;
-    for (int j = 0; j < height; ++j)
-        for (int i = 0; i < width; ++i) *scratch.Record(i, j) = neutral;
-    // Points the import does not reach keep the neutral matrix.
-    if (m_fcclCoef.NotEmpty())
-        scratch.ImportFrom(&m_fcclCoef, x, y, m_fcclCoef.GetCoefWidth(),
-                           m_fcclCoef.GetCoefHeight());
+    if (!FcclScratch(scratch, m_fcclCoef, x, y, width, height)) return 0x80000008;
     for (int j = 0; j < height; ++j)
         for (int i = 0; i < width; ++i) {
             const S9WordCoef& p = *scratch.Record(i, j);
