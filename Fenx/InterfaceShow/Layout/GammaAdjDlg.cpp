@@ -462,8 +462,7 @@ void CGammaAdjDlg::ActionSlots(int action, int item) {
             m_pQuarterSwitch->setOpen(wnd.IsShowDetail(), true);
             QPointF at;
             wnd.GetCurCtrlLineAndPt(nullptr, nullptr, &at);
-            if (wnd.IsShowDetail() && point >= 0 && at.x() > 0.25)
-                wnd.SetCurCtrlLineAndPt(curve, 0);
+            if (point >= 0 && at.x() > 0.25) wnd.SetCurCtrlLineAndPt(curve, 0);
             wnd.Draw();
             break;
         }

@@ -259,6 +259,31 @@ TEST_F(GammaAdjDlgTest, TypedCoordinatesStayBetweenTheNeighbours) {
     EXPECT_FALSE(dlg.XField()->isEnabled());
 }
 
+// Each flip of the first-quarter view leaves a current point beyond X 0.25
+// for the curve's first point; one within it stays current.
+TEST_F(GammaAdjDlgTest, TheQuarterSwitchSelectsTheFirstPointBeyondAQuarter) {
+    rcv.SetRecord(0, {{0, 0}, {0.2, 0.1}, {0.5, 0.3}, {1, 1}});
+    CGammaAdjDlg dlg(kFile);
+    CGammaCurveWnd& wnd = *dlg.CurveWnd();
+    auto current = [&wnd] {
+        int point = -1;
+        wnd.GetCurCtrlLineAndPt(nullptr, &point, nullptr);
+        return point;
+    };
+    wnd.SetCurCtrlLineAndPt(enGammaLineRGB, 1);
+    dlg.ActionSlots(2, 0);
+    EXPECT_TRUE(wnd.IsShowDetail());
+    EXPECT_EQ(current(), 1);
+    wnd.SetCurCtrlLineAndPt(enGammaLineRGB, 2);
+    dlg.ActionSlots(2, 0);
+    EXPECT_FALSE(wnd.IsShowDetail());
+    EXPECT_EQ(current(), 0);
+    wnd.SetCurCtrlLineAndPt(enGammaLineRGB, 2);
+    dlg.ActionSlots(2, 0);
+    EXPECT_TRUE(wnd.IsShowDetail());
+    EXPECT_EQ(current(), 0);
+}
+
 // A maximum table value of 0 would turn a typed grey value into 0 / 0.
 TEST_F(GammaAdjDlgTest, AGreyMaximumOfZeroRefusesTypedValues) {
     rcv.maxValue = 0;
