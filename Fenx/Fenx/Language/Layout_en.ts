@@ -928,8 +928,8 @@
 <context>
     <name>CSenderTypeView</name>
     <message>
-        <source>总共：%1，在线：%2，离线：%3</source>
-        <translation>Total: %1, online: %2, offline: %3</translation>
+        <source>总共: %1   在线: %2  离线:  %3</source>
+        <translation>Total: %1   online: %2  offline:  %3</translation>
     </message>
 </context>
 <context>

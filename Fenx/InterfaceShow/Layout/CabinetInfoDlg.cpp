@@ -90,7 +90,8 @@ bool CCabinetInfoDlg::GetCabinetInfoFromTileSet(CTileSet tiles) {
     for (int i = 0; i < tiles.GetCount(); ++i) {
         CTile* t = tiles.GetTile(i);
         if (!t) continue;
-        const bool custom = t->GetType() == MD5_CUSTOM;
+        // A cabinet without a type is entered as custom, and is matched so.
+        const bool custom = IsCustomType(t->GetType());
         if (first) {
             first = false;
             AddTypeInfo(t);

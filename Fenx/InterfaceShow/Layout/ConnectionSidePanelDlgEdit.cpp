@@ -1,6 +1,7 @@
 // The side panel's edits of the selection: rows and columns of a block, its
 // position, the cabinet size and the rotation angle.
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QLineEdit>
 
 #include "ConfigData.h"
@@ -82,9 +83,18 @@ void CConnectionSidePanelDlg::OnEnChangeEditSelectedRowCol() {
     const QRect bound = selected.GetBound();
     const int w = first->GetWidth(), h = first->GetHeight();
     if (w <= 0 || h <= 0) return;
-    // The block stays inside the scene: its far edges are cut to it.
-    if (columns * w + bound.left() > kSceneWidth) columns = (kSceneWidth - bound.left()) / w;
-    if (rows * h + bound.top() > kSceneWidth) rows = (kSceneWidth - bound.top()) / h;
+    // The block stays inside the scene: its far edges are cut to it, and the
+    // field shows the cut count without editing again.
+    if (columns * w + bound.left() > kSceneWidth) {
+        columns = (kSceneWidth - bound.left()) / w;
+        const QSignalBlocker quiet(m_pColumns);
+        m_pColumns->setValue(columns);
+    }
+    if (rows * h + bound.top() > kSceneWidth) {
+        rows = (kSceneWidth - bound.top()) / h;
+        const QSignalBlocker quiet(m_pRows);
+        m_pRows->setValue(rows);
+    }
     const SMD5 type = first->GetType();
     port->m_portProject.DeleteSelectedTileAndGroup();
     SAddTileInfo info;

@@ -121,8 +121,6 @@ CLayoutTreeWidget::CLayoutTreeWidget(QWidget* parent) : CProcessorTreeWidget(par
     connect(rows, &QAbstractItemDelegate::closeEditor, base, &QAbstractItemDelegate::closeEditor);
     connect(this, &QTreeWidget::itemExpanded, this, &CLayoutTreeWidget::UpdateExpandState);
     connect(this, &QTreeWidget::itemCollapsed, this, &CLayoutTreeWidget::UpdateExpandState);
-    // A drop moves the tree's items; the senders' groups follow here.
-    connect(this, &CProcessorTreeWidget::DragDrop, this, &CLayoutTreeWidget::DragDropSlots);
 }
 
 bool CLayoutTreeWidget::PageLocked() const {

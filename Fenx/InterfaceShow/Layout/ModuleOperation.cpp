@@ -6,6 +6,8 @@
 #include "ConnectionViewDlg.h"
 #include "CustomFont.h"
 #include "DesignBackground.h"
+#include "FeedstageDefine.h"
+#include "IFeedstageLogic.h"
 #include "IQuarvelindLabel.h"
 #include "IReceiverLogic.h"
 #include "ISenderLogic.h"
@@ -16,6 +18,7 @@
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "SenderLogicDefine.h"
 #include "ShortCutkeyOPLayout.h"
 #include "StyleSheetDefine.h"
 #include "Tile.h"
@@ -236,6 +239,14 @@ void CModuleOperation::AutoSetScale() {
         CSender* s = CurSender();
         if (!s) return;
         content = s->GetCanvasSize();
+        // A processor passing one layer straight through shows that layer.
+        const int index = g_pProjectData->GetCurSenderIndex();
+        SHwSenderLayer layer;
+        if (g_pSenderLogic && g_pFeedstageLogic &&
+            g_pSenderLogic->GetSenderTypeValue(index) == SENDER_TYPE_YALLORIN &&
+            g_pSenderLogic->IsSenderByPass(index) && g_pFeedstageLogic->GetLayerCount(index) == 1 &&
+            g_pFeedstageLogic->GetLayerInfo(index, 0, layer))
+            content = QSize(layer.width, layer.height);
         const QRect bound = s->GetBound();
         content.setWidth(qMax(content.width(), bound.right()));
         content.setHeight(qMax(content.height(), bound.bottom()));

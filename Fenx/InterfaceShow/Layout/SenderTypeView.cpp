@@ -84,7 +84,7 @@ void CSenderTypeView::UpdateSenderTypeInfo() {
     CModuleDataLayout::m_instance->GetSelSenderArray(selected);
     int online = 0;
     for (int s : selected) online += g_pSenderLogic->IsSenderOnline(s) ? 1 : 0;
-    m_pLabel[2]->setText(tr("总共：%1，在线：%2，离线：%3")
+    m_pLabel[2]->setText(tr("总共: %1   在线: %2  离线:  %3")
                              .arg(selected.size())
                              .arg(online)
                              .arg(selected.size() - online));

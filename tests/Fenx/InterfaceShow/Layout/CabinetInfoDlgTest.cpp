@@ -100,6 +100,18 @@ TEST_F(CabinetInfo, CustomCabinetsAreToldApartBySize) {
     EXPECT_EQ(dlg.GetTypeList()[0].typeId, MD5_CUSTOM);
 }
 
+// Cabinets without a type are entered as custom: three of 64 x 64 are one
+// entry of three, not three entries.
+TEST_F(CabinetInfo, CabinetsWithoutATypeCountAsCustom) {
+    CSender* s = Open();
+    for (int i = 0; i < 3; ++i) Cabinet(s, 0, i * 64, 64, 64, MD5_NULL);
+    CCabinetInfoDlg dlg(0, nullptr);
+    ASSERT_EQ(dlg.GetTypeList().size(), 1);
+    EXPECT_EQ(dlg.GetTypeList()[0].typeId, MD5_CUSTOM);
+    EXPECT_EQ(dlg.GetTypeList()[0].count, 3);
+    EXPECT_EQ(Texts(dlg), (QStringList{"3", T("自定义"), "64 × 64", dash, dash, dash, dash}));
+}
+
 // After a library type of 64 x 64, the first custom 64 x 64 cabinet gets an
 // entry of its own; the next ones are counted into the first entry of their
 // size, the library type's.

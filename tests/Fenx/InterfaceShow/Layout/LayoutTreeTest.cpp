@@ -331,6 +331,7 @@ TEST_F(LayoutTree, ASenderDraggedWithTheMouseJoinsAGroup) {
     QDropEvent onSender(from, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     (tree->*drop)(&onSender);
     EXPECT_TRUE(Project().GetGroupIDBySenderIndex(1).isNull()) << "a sender is no target";
+    host.refreshes.clear();
     QDropEvent onGroup(to, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
     (tree->*drop)(&onGroup);
     EXPECT_EQ(Project().GetGroupIDBySenderIndex(1), Project().GetSenderGroupID(0));
@@ -338,6 +339,7 @@ TEST_F(LayoutTree, ASenderDraggedWithTheMouseJoinsAGroup) {
     EXPECT_EQ(senderItem->parent(), group);
     ASSERT_FALSE(host.Masks().isEmpty());
     EXPECT_EQ(host.Masks().last(), 0x4000u) << "the moved sender's refresh";
+    EXPECT_EQ(host.Masks().count(0x4000u), 1) << "one view refresh for the one moved sender";
 }
 
 TEST_F(LayoutTree, DetectionRunsOnceAndDefersToMonitoring) {

@@ -6,6 +6,7 @@
 #include "DesignBackground.h"
 #include "LayoutFixture.h"
 #include "ModuleOperation.h"
+#include "NullFeedstageLogic.h"
 
 using namespace layouttest;
 
@@ -180,6 +181,36 @@ TEST_F(ModuleOperations, FittingTheView) {
     ASSERT_FALSE(masks.isEmpty());
     EXPECT_EQ(masks.takeLast(), 0x9000u);
     for (uint32_t m : masks) EXPECT_EQ(m, 0x8000u);
+
+    // A Yallorin in bypass with one layer of 4000 x 1000 fits that layer:
+    // 0.24 x 4000 = 960 < 980, 0.25 x 4000 = 1000 is too wide. With two
+    // layers, or not in bypass, the 1920 x 1080 canvas counts again.
+    struct CLayers : CNullFeedstageLogic {
+        int count = 1;
+        int GetLayerCount(int) override { return count; }
+        bool GetLayerInfo(int, int i, SHwSenderLayer& out) override {
+            if (i != 0) return false;
+            out.width = 4000;
+            out.height = 1000;
+            return true;
+        }
+    } layers;
+    layout::g_pFeedstageLogic = &layers;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    sender.At(0).type = 0x20017;
+    sender.At(0).bypass = true;
+    Op().AutoSetScale();
+    EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.24f);
+    layers.count = 2;
+    Op().AutoSetScale();
+    EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.51f);
+    layers.count = 1;
+    sender.At(0).bypass = false;
+    Op().AutoSetScale();
+    EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.51f);
+    sender.At(0).type = 0;
 
     // The multi-sender plane: a bound to x 2999 at offset 100 is 3099 wide,
     // which fits a client of 3120 at 1.00 (3100 > 3099) but not one of 3119.

@@ -168,7 +168,9 @@ TEST_F(SenderViewPanel, TypeOverviewCountsTheSelectedSenders) {
     ASSERT_NE(MakePage(), nullptr);
     Click(Tree()->GetRootNode());
     CSenderTypeView view(nullptr);
-    EXPECT_EQ(view.GetLabel(2)->text(), "总共：5，在线：3，离线：2");
+    // The counts keep their spacing: three blanks before 在线, two before
+    // 离线 and two after its colon.
+    EXPECT_EQ(view.GetLabel(2)->text(), "总共: 5   在线: 3  离线:  2");
     EXPECT_EQ(view.GetLabel(0)->text(), "Gestrin");
     EXPECT_EQ(view.GetPicture(), ":/SenderDisplay/Gestrin.png");
 }

@@ -699,6 +699,21 @@ TEST_F(SelectionEdits, ABlockIsCutToWhatThePortMayHold) {
     EXPECT_EQ(Selected(s), 25);
 }
 
+// A block at x 640 of 64-wide cabinets holds (32768 - 640) / 64 = 502
+// columns; the columns field shows the cut count.
+TEST_F(SelectionEdits, ABlockIsCutAtTheScenesEdgeAndTheFieldShowsIt) {
+    CSender* s = OpenPanel();
+    Block(s, 1, 1, 640, 0);
+    Panel()->RefreshWindow(false);
+    const int steps = History()->GetCanUndoStep();
+    Panel()->ColumnsBox()->setValue(600);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 502);
+    EXPECT_EQ(Tiles(s, 0).GetBound(), QRect(640, 0, 502 * 64, 64));
+    EXPECT_EQ(Panel()->ColumnsBox()->value(), 502);
+    EXPECT_EQ(Panel()->WidthField()->text(), QString::number(502 * 64));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 2) << "one block, one numbering";
+}
+
 TEST_F(SelectionEdits, APositionPastTheSceneLandsOnceAtItsEdge) {
     CSender* s = OpenPanel();
     Block(s, 1, 1, 100, 100);
