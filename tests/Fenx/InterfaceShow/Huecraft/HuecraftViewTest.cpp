@@ -161,6 +161,12 @@ TEST_F(HuecraftViewTest, ModesAndModelLabel) {
     bar->RefreshWindow();
     EXPECT_TRUE(bar->GetButton(1)->isChecked());
     EXPECT_FALSE(bar->GetButton(0)->isChecked());
+    // Another page's operation (the layout page's cabinet dragging) is
+    // neither mode: both buttons show unchecked.
+    Runtime().SetSpecialOpType(eSot_DragAddCabinet);
+    bar->RefreshWindow();
+    EXPECT_FALSE(bar->GetButton(1)->isChecked());
+    EXPECT_FALSE(bar->GetButton(0)->isChecked());
 
     const struct {
         QString name;
