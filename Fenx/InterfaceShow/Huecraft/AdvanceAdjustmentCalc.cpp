@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -24,6 +25,14 @@ namespace {
 
 CPointEx<float> Xy(const CLxy& set, int c) {
     return set.GetLxy(c).m_coord;
+}
+
+// A luminance cut toward zero, held to the range of int: a value read from a
+// file may lie beyond it, where the conversion is undefined.
+int WholeLuminance(float v) {
+    if (!(v > -2147483648.0f)) return v < 0 ? INT_MIN : 0;
+    if (!(v < 2147483647.0f)) return INT_MAX;
+    return int(v);
 }
 
 // The standard gamut of a radio (2 to 8), null for the others.
@@ -161,7 +170,7 @@ bool CAdvanceAdjustmentCalc::ChangeRGBWCMYValue(int kind, int row, int column, f
         field = row == 1 ? &v.m_lumi : row == 2 ? &v.m_coord.rx() : &v.m_coord.ry();
     }
     if (std::fabs(*field - value) < 5e-5f) return false;
-    const int oldL = int(v.m_lumi);
+    const int oldL = WholeLuminance(v.m_lumi);
     *field = value;
     if (set->SetLxy(colour, v) != 0) return false;
     if (kind == 1 || row != 1) {

@@ -70,6 +70,13 @@ QString Fixed4(float v) {
     return QString::number(double(v), 'f', 4);
 }
 
+// The whole part of a luminance; a value read from a file may lie beyond any
+// integer type, where a conversion is undefined.
+QString Whole(float v) {
+    if (std::isnan(v)) return "nan";
+    return QString::number(std::trunc(double(v)), 'f', 0);
+}
+
 // Columns 1, 2, 3 and 7 of the tables for colours 0 to 3.
 int ColumnOf(int colour) {
     return colour < 3 ? colour + 1 : 7;
@@ -421,8 +428,7 @@ void CAdvanceAdjustmentDlg::SetRealTableData() {
     };
     for (int c = 0; c < 4; ++c) {
         const SLxy& v = m_lxyReal.GetLxy(c);
-        put(1, ColumnOf(c),
-            std::isnan(v.m_lumi) ? QString("nan") : QString::number(qint64(v.m_lumi)));
+        put(1, ColumnOf(c), Whole(v.m_lumi));
         put(2, ColumnOf(c), Fixed4(v.m_coord.x()));
         put(3, ColumnOf(c), Fixed4(v.m_coord.y()));
     }

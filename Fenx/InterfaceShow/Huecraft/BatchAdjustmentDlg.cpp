@@ -309,7 +309,10 @@ void CBatchAdjustmentDlg::SetOriginalValue() {
 void CBatchAdjustmentDlg::SetDestValue() {
     const CLxy* t = m_batchManagement.GetTargetInfo();
     for (int c = 0; c < 3; ++c) {
-        m_lineEdits[12 + c]->setText(QString::number(qint64(t->GetLxy(c).m_lumi)));
+        // Cut in double: a luminance may lie beyond any integer type.
+        const double lumi = double(t->GetLxy(c).m_lumi);
+        m_lineEdits[12 + c]->setText(std::isnan(lumi) ? QString("nan")
+                                                      : QString::number(std::trunc(lumi), 'f', 0));
         m_spinBoxes[2 * c]->setValue(double(t->GetLxy(c).m_coord.x()));
         m_spinBoxes[2 * c + 1]->setValue(double(t->GetLxy(c).m_coord.y()));
     }

@@ -256,10 +256,15 @@ void CHuecraftView::paintEvent(QPaintEvent* event) {
     const bool both = verticalScrollBar()->isVisible() && horizontalScrollBar()->isVisible();
     if (both && !cornerWidget()) {
         auto* corner = new QLabel(this);
+        corner->resize(12, 12);
         corner->setStyleSheet("QLabel{background:#282828;}");
         setCornerWidget(corner);
     } else if (!both && cornerWidget()) {
+        // The scroll area only hides a replaced corner widget: each time the
+        // scroll bars came and went one more label stayed behind.
+        QWidget* old = cornerWidget();
         setCornerWidget(nullptr);
+        old->deleteLater();
     }
     QGraphicsView::paintEvent(event);
     QPainter painter(viewport());

@@ -110,10 +110,14 @@ void CToolBarHuecraft::RefreshWindow() {
 void CToolBarHuecraft::SetControlState() {
     const bool writable = !(g_pConfigData && g_pConfigData->IsInterfaceLocked(enColorBrightDlg));
     const EnSpecialOpType op = g_pRuntimeData ? g_pRuntimeData->GetSpecialOpType() : eSot_Normal;
+    // An exclusive group keeps one button checked; another page's operation
+    // is neither mode and must show both unchecked.
+    m_pModeGroup->setExclusive(false);
     m_listToolBtn[1]->setChecked(op == eSot_ViewMove);
     m_listToolBtn[1]->setEnabled(writable);
     m_listToolBtn[0]->setChecked(op == eSot_Normal);
     m_listToolBtn[0]->setEnabled(writable);
+    m_pModeGroup->setExclusive(true);
     CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
     if (bg) m_pZoomCombo->setText(QString("%1%").arg(int(bg->GetViewScaling(nullptr) * 100)));
     QString text;

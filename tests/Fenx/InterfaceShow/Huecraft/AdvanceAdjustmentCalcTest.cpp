@@ -76,6 +76,19 @@ TEST(AdvanceAdjustment, WhiteFineAdjustmentFindsTheFactorTheColumnsAllow) {
     EXPECT_EQ(a.m_fNewCoef[0], 1.0f);
 }
 
+// A real white far brighter than any int (from a file) typed down to 500
+// lowers the coefficients; the old luminance is held at the largest int
+// rather than converted past it.
+TEST(AdvanceAdjustment, TypingALowerWhiteAfterAHugeOneLowersTheCoefficients) {
+    CAdvanceAdjustmentCalc a;
+    const float k[9] = {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f};
+    std::copy(k, k + 9, a.m_fNewCoef);
+    ASSERT_EQ(a.m_lxyReal.SetL(3, 1e20f), 0u);
+    ASSERT_TRUE(a.ChangeRGBWCMYValue(2, 1, 7, 500.0f));
+    EXPECT_NEAR(a.m_fNewCoef[0], 0.5 * 500.0 / 2147483647.0, 1e-12);
+    EXPECT_LT(a.m_fNewCoef[4], 0.5f);
+}
+
 TEST(AdvanceAdjustment, CoefficientsFromTheRealGamut) {
     CAdvanceAdjustmentCalc a;
     a.SetOriAndCoff(nullptr, nullptr);

@@ -121,6 +121,17 @@ TEST_F(AdvanceDlg, NanCellsCannotBeEdited) {
     EXPECT_TRUE(real->IsCellEditable(real->GetModel()->index(2, 1)));
 }
 
+// Red, green, blue and white luminances show their whole part, also one read
+// from a file beyond any integer type (float 1e20 is 100000002004087734272).
+TEST_F(AdvanceDlg, RealLuminancesShowTheirWholePart) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.m_lxyReal.SetL(3, 1234.9f);
+    d.m_lxyReal.SetL(0, 1e20f);
+    d.SetRealTableData();
+    EXPECT_EQ(Cell(2, 1, 7), "1234");
+    EXPECT_EQ(Cell(2, 1, 1), "100000002004087734272");
+}
+
 TEST_F(AdvanceDlg, ChartHoldsTheThreeGamuts) {
     CAdvanceAdjustmentDlg& d = Make();
     CChromaticityDlgWnd* chart = d.GetChart();

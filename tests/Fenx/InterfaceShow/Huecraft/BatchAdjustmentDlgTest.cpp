@@ -83,6 +83,18 @@ TEST_F(BatchDlg, CardsFormBatchesListedWithTheirValues) {
     EXPECT_FALSE(d.GetChart()->GetChromaGroupByIndex(0)->Editable(0));
 }
 
+// Target luminances show their whole part, also one beyond any integer type
+// (float 1e20 is 100000002004087734272).
+TEST_F(BatchDlg, TargetLuminancesShowTheirWholePart) {
+    CBatchAdjustmentDlg& d = Make();
+    ASSERT_EQ(d.Management().GetTargetInfo()->SetL(0, 1e20f), 0u);
+    ASSERT_EQ(d.Management().GetTargetInfo()->SetL(1, 1234.9f), 0u);
+    d.GetBatchList()->setCurrentRow(1);
+    ASSERT_EQ(d.CurrentBatch(), 1);
+    EXPECT_EQ(d.GetLineEdit(12)->text(), "100000002004087734272");
+    EXPECT_EQ(d.GetLineEdit(13)->text(), "1234");
+}
+
 TEST_F(BatchDlg, SavingFourCardsMovesTheProgress) {
     CBatchAdjustmentDlg& d = Make();
     SProgressLog log;

@@ -2,8 +2,10 @@
 // the module data's modes and zoom fitting.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -82,6 +84,33 @@ TEST_F(HuecraftViewTest, ControlWheelZoomsBySixFifthsWithinItsBounds) {
 
 // Repeated zero-step events once drove the scale toward nothing, and the
 // rulers' unit search with it; the scale and the rulers stay put now.
+// The corner between two visible scroll bars is a label; the scroll bars
+// coming and going never pile up hidden labels.
+TEST_F(HuecraftViewTest, CornerLabelComesAndGoesWithTheScrollBars) {
+    Show();
+    const auto corners = [this] {
+        int n = 0;
+        for (QLabel* l : view->findChildren<QLabel*>())
+            n += l->styleSheet() == "QLabel{background:#282828;}" ? 1 : 0;
+        return n;
+    };
+    for (int round = 0; round < 3; ++round) {
+        view->setTransform(QTransform::fromScale(1, 1));
+        QApplication::processEvents();
+        view->viewport()->repaint();
+        ASSERT_TRUE(view->horizontalScrollBar()->isVisible());
+        ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+        ASSERT_NE(view->cornerWidget(), nullptr);
+        view->setTransform(QTransform::fromScale(0.02, 0.02));
+        QApplication::processEvents();
+        view->viewport()->repaint();
+        ASSERT_FALSE(view->horizontalScrollBar()->isVisible());
+        EXPECT_EQ(view->cornerWidget(), nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_LE(corners(), 1);
+}
+
 TEST_F(HuecraftViewTest, ZeroStepsNeverShrinkTheView) {
     viewDlg->SetScale(0.1f);
     for (int i = 0; i < 100; ++i) Wheel(0);
@@ -160,6 +189,12 @@ TEST_F(HuecraftViewTest, ModesAndModelLabel) {
     Runtime().SetSpecialOpType(eSot_ViewMove);
     bar->RefreshWindow();
     EXPECT_TRUE(bar->GetButton(1)->isChecked());
+    EXPECT_FALSE(bar->GetButton(0)->isChecked());
+    // Another page's operation (the layout page's cabinet dragging) is
+    // neither mode: both buttons show unchecked.
+    Runtime().SetSpecialOpType(eSot_DragAddCabinet);
+    bar->RefreshWindow();
+    EXPECT_FALSE(bar->GetButton(1)->isChecked());
     EXPECT_FALSE(bar->GetButton(0)->isChecked());
 
     const struct {
