@@ -35,6 +35,7 @@ constexpr uint32_t kRcNoData = 0xE0832009;
 constexpr uint32_t kRcMixedTypes = 0xE083122A;
 constexpr int kMaxRows = 16384;
 constexpr int kMaxColumns = 32768;
+constexpr int kMostProcessors = 255;  // processor indexes 0 to 254
 const unsigned char kFileId[16] = {0xDD, 0x2C, 0x30, 0xC0, 0x61, 0xAF, 0xDA, 0x40,
                                    0x98, 0x67, 0x65, 0x51, 0x49, 0x22, 0x04, 0x81};
 const char* kFilter = "SeamCoef(*.seamCoef)";
@@ -283,8 +284,10 @@ uint32_t CModuleOperationBlendline::ImportSeamCoefFromFile(const QString& path, 
     {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) return kRcNotOpened;
-        const int processors = g_pProjectData ? g_pProjectData->GetSenderCount() : 0;
-        const uint32_t rc = ListSeamFileProcessors(file, qMin(processors, 255), found);
+        // Any index the format holds is offered: a block of a processor this
+        // project lacks is shown offline and cannot be chosen, and the
+        // other blocks stay usable.
+        const uint32_t rc = ListSeamFileProcessors(file, kMostProcessors, found);
         if (IsFailure(rc)) return rc;
     }
     if (found.isEmpty()) return kRcNoData;

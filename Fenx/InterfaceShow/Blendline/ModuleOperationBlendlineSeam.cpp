@@ -383,7 +383,7 @@ bool CModuleOperationBlendline::FindNearestSegment(QPoint& from, QPoint& to, int
             const long long costV = 2LL * std::abs(mx - X) + std::abs(my - midY);
             if (IsUp(key) && std::abs(X - x) < ref.width() && T < y1) {
                 offer(costV, y1 - T, QPoint(X, T), QPoint(X, B1));
-            } else if (IsDown(key) && std::abs(X - x) < ref.width() && B1 >= y2) {
+            } else if (IsDown(key) && std::abs(X - x) < ref.width() && r.bottom() >= y2) {
                 offer(costV, B1 - y2, QPoint(X, T), QPoint(X, B1));
             } else if (IsLeft(key) && L < x1 && std::abs(T - y1) < ref.height()) {
                 const int Xl = R1 < x1 ? R1 : L;

@@ -266,7 +266,10 @@ void CVSyncMultiFreqDlg::DealAction(int kind, int entry) {
             break;
         }
         case 5: {
-            if (m_pFrameBox->isEnabled()) m_nFixFrame = int32_t(m_pFrameBox->value() * 1000);
+            // The box holds hundredths, so the rate is a whole number of
+            // millihertz; truncating the binary product would lose one
+            // for rates such as 8.03 Hz.
+            if (m_pFrameBox->isEnabled()) m_nFixFrame = qRound(m_pFrameBox->value() * 1000);
             SHwFixFrame rate;
             rate.value = m_nFixFrame;
             g_pSenderLogic->SetFixFrame(targets, count, &rate, true);

@@ -134,9 +134,16 @@ TEST_F(SeamCoefFileTest, ReaderChecksTheFileAndOffersItsBlocksProcessors) {
         {"version2", Hex(kId) + Hex("02000000 01000000") + block0, "无效文件。", {}},
         {"id", badId + Hex("01000000 01000000") + block0, "无效文件。", {}},
         {"count0", Hex(kId) + Hex("01000000 00000000") + block0, "无效文件。", {}},
+        // A block of a processor this project lacks is offered too (its box
+        // is offline); the count still limits what is listed.
+        {"elsewhere",
+         Hex(kId) + Hex("01000000 02000000") + block0 +
+             Hex("05000000 01000000 00000000 00000000 01000000 01000000 0000803F"),
+         "",
+         {0, 5}},
         // Each block is checked: a width of 0, a grid past the end of the
-        // file, sizes whose product overflows 32 bits, an index the project
-        // does not have.
+        // file, sizes whose product overflows 32 bits, an index outside the
+        // format's 0 to 254.
         {"width0",
          Hex(kId) + Hex("01000000 01000000 00000000 01000000 00000000 00000000 00000000 01000000"),
          "无效文件。",
@@ -155,7 +162,7 @@ TEST_F(SeamCoefFileTest, ReaderChecksTheFileAndOffersItsBlocksProcessors) {
          {}},
         {"index",
          Hex(kId) + Hex("01000000 01000000") + block0 +
-             Hex("05000000 01000000 00000000 00000000 01000000 01000000 0000803F"),
+             Hex("FF000000 01000000 00000000 00000000 01000000 01000000 0000803F"),
          "无效文件。",
          {}},
     };

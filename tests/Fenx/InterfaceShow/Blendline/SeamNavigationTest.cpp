@@ -151,6 +151,24 @@ TEST_F(SeamNavigationTest, NearestSegmentAcrossAGap) {
     EXPECT_EQ(Seg(from, to), "(128,0)-(128,128)");
 }
 
+// Down looks below the segment as Up looks above it: the cabinet the
+// segment lies on ends at its end and is no candidate, so a staggered
+// cabinet below is found.
+TEST_F(SeamNavigationTest, NearestSegmentDownReachesAStaggeredCabinetBelow) {
+    AddTile(screen, 0, 0, 0, 128, 128, 0);
+    AddTile(screen, 0, 64, 128, 128, 128, 1);
+    QPoint from(0, 0), to(0, 128);
+    EXPECT_FALSE(Ops().FindAdjacentSegment(from, to, Qt::Key_Down, true));
+    EXPECT_TRUE(Ops().FindNearestSegment(from, to, Qt::Key_Down, true));
+    EXPECT_EQ(Seg(from, to), "(64,128)-(64,256)");
+    from = QPoint(64, 128);
+    to = QPoint(64, 256);
+    // Back up: both seams of the cabinet above are 64 away; the right one
+    // wins the tie.
+    EXPECT_TRUE(Ops().FindNearestSegment(from, to, Qt::Key_Up, true));
+    EXPECT_EQ(Seg(from, to), "(128,0)-(128,128)");
+}
+
 TEST_F(SeamNavigationTest, WholeLineMovesByCabinetOrModule) {
     AddGrid(screen, 2, 2, 128);
     struct SCase {

@@ -285,6 +285,25 @@ TEST_F(Advanced, VSyncFixedFrameStartsFromTheRecord) {
     EXPECT_EQ(Sends(), (QStringList{"SetFixFrame([0,1],48500,1)", "SetFixFrame([0,1],120000,1)"}));
 }
 
+// A custom rate in hundredths of a hertz is sent as that many millihertz:
+// 8.03 Hz times 1000 is 8029.999... in binary and must not lose one.
+TEST_F(Advanced, VSyncCustomFrameRateIsSentInWholeMillihertz) {
+    sender.At(0).type = 46;
+    sender.At(0).flags = {"IsSupportFixFrame"};
+    sender.frequency.frequencySetting = 2;
+    sender.frequency.fixFrame = 50000;
+    CVSyncMultiFreqDlg dlg(parent.get());
+    QStringList expected;
+    for (const auto& c :
+         {std::make_pair(8.03, 8030), std::make_pair(2.01, 2010), std::make_pair(16.06, 16060),
+          std::make_pair(1023.99, 1023990), std::make_pair(0.01, 10)}) {
+        dlg.FrameBox()->setValue(c.first);
+        dlg.SaveButton()->click();
+        expected << QString("SetFixFrame([0,1],%1,1)").arg(c.second);
+    }
+    EXPECT_EQ(Sends(), expected);
+}
+
 // Record mode: one request per setting; switching on while frame remapping
 // is on switches remapping off first and tells the user.
 TEST_F(Advanced, VSyncRecordModeAndTheFrameRemappingSwitchOff) {
