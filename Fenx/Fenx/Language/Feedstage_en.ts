@@ -926,6 +926,10 @@ Size: (%4,%5)</translation>
         <source>保存中...</source>
         <translation>Saving...</translation>
     </message>
+    <message>
+        <source>设置失败。</source>
+        <translation>Setting failed.</translation>
+    </message>
 </context>
 <context>
     <name>COutputSplitDlg</name>
