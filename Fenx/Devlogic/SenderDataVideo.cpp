@@ -211,6 +211,10 @@ void CSenderData::ProcessorVSyncToProject(int index, CFeedstageLogic& source, CS
     p.currentFreq = int(info.value58);
     p.bGenlock = info.flag64;
     p.genlockFreq = int(info.value65);
+    p.currentFreqFineValid = info.flag43Bit0;
+    p.genlockFreqFineValid = info.flag43Bit1;
+    p.currentFreqFine = int32_t(info.value60);
+    p.genlockFreqFine = info.value67;
     sender.SetVSyncInfo(p);
 }
 

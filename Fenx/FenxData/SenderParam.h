@@ -108,6 +108,12 @@ struct SVSyncParam {
     int currentFreq = 0;     // hundredths of a hertz
     bool bGenlock = false;
     int genlockFreq = 0;  // hundredths of a hertz, 16-bit on the device
+    // Finer rates some processors report, in ten-thousandths of a hertz;
+    // not kept in the parameter file.
+    bool currentFreqFineValid = false;
+    bool genlockFreqFineValid = false;
+    int currentFreqFine = 0;
+    uint32_t genlockFreqFine = 0;
 };
 
 struct SFrameRemapping {

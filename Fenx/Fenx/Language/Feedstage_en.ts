@@ -808,6 +808,10 @@ Size: (%4,%5)</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>设置失败。</source>
+        <translation>Setting failed.</translation>
+    </message>
 </context>
 <context>
     <name>COtherVSyncSettingDlg</name>
@@ -921,6 +925,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>保存中...</source>
         <translation>Saving...</translation>
+    </message>
+    <message>
+        <source>设置失败。</source>
+        <translation>Setting failed.</translation>
     </message>
 </context>
 <context>

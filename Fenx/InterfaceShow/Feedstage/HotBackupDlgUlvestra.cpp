@@ -9,6 +9,7 @@
 
 #include "CustomComboBox.h"
 #include "CustomFont.h"
+#include "CustomMessageBox.h"
 #include "FeedstageGlobal.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
@@ -163,7 +164,13 @@ void CHotBackupDlgUlvestra::Write() {
         g_pFeedstageLogic->GetAccessibleInputSignalType(s, m_pMainCurrent->data().toInt());
     const SSignalPosInfo backup =
         g_pFeedstageLogic->GetAccessibleInputSignalType(s, m_pBackupCurrent->data().toInt());
-    g_pFeedstageLogic->SetHotBackupPair(s, 1, main, backup);
-    g_pSenderLogic->SaveParamToSender(s);
+    // A refusal is reported and the dialog stays open, as in the dialog of
+    // the other processors.
+    uint32_t rc = g_pFeedstageLogic->SetHotBackupPair(s, 1, main, backup);
+    if (!rc) rc = g_pSenderLogic->SaveParamToSender(s);
+    if (rc) {
+        CCustomMessageBox::information(this, tr("设置失败。"), CMB_Ok, CMB_Ok, 2147483647);
+        return;
+    }
     done(1);
 }

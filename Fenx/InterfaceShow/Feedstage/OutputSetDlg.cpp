@@ -272,11 +272,19 @@ void COutputSetDlg::ButtonClicked(int button) {
         CSender* sender = g_pProjectData->GetSender(s);
         m_original = sender ? sender->GetCanvasSize() : QSize(-1, -1);
     }
-    m_canvas = m_nMode != 0 ? GetResolutionSizeByID(m_nResolution) : m_original;
-    SendCanvasData(m_canvas);
-    SendModeData(m_nMode);
-    SendEdidData();
-    g_pSenderLogic->SaveParamToSender(CurrentSenderIndex());
+    const QSize canvas = m_nMode != 0 ? GetResolutionSizeByID(m_nResolution) : m_original;
+    // A refusal stops the writes and keeps the dialog open: the caller
+    // must not take a canvas the processor did not get.
+    uint32_t rc = g_pFeedstageLogic->SetOutPutSize(CurrentSenderIndex(), canvas.width(),
+                                                   canvas.height(), true);
+    if (!rc) rc = g_pSenderLogic->SetVideoOutputMode(CurrentSenderIndex(), uint8_t(m_nMode));
+    if (!rc && !SendEdidData()) rc = 1;
+    if (!rc) rc = g_pSenderLogic->SaveParamToSender(CurrentSenderIndex());
+    if (rc) {
+        CCustomMessageBox::information(this, tr("设置失败。"), CMB_Ok, CMB_Ok, 2147483647);
+        return;
+    }
+    m_canvas = canvas;
     accept();
     CCustomProgressbar bar(this, false);
     bar.setLabelText(tr("保存中..."));

@@ -247,8 +247,6 @@ void CVSyncSettingDlg::InitControlConnect() {
             });
 }
 
-// The project's record carries no fine rates, so the device's rates stand
-// as the project holds them.
 void CVSyncSettingDlg::DetectInfo() {
     DetectSpecialBesideBar(g_pSenderLogic, CurrentSenderIndex(), enPrcVVSyncInfo, -1, this);
     UpdateLocalVSyncInfo();
@@ -258,6 +256,11 @@ void CVSyncSettingDlg::UpdateLocalVSyncInfo() {
     if (!g_pProjectData) return;
     if (CSender* sender = g_pProjectData->GetSender(CurrentSenderIndex()))
         sender->GetVSyncInfo(m_record);
+    // A fine rate, where the processor gives one, is the rate shown.
+    if (m_record.currentFreqFineValid)
+        m_record.currentFreq = int(float(m_record.currentFreqFine) / 100.0f);
+    if (m_record.genlockFreqFineValid)
+        m_record.genlockFreq = uint16_t(uint32_t(float(m_record.genlockFreqFine) / 100.0f));
 }
 
 void CVSyncSettingDlg::SetControlVisible() {

@@ -362,6 +362,9 @@ TEST_F(ProjectVideoV, TheVSyncRecordReachesTheProjectFieldByField) {
     s.value58 = 6000;
     s.flag64 = true;
     s.value65 = 5000;
+    s.flag43Bit0 = true;  // fine rate in effect valid
+    s.value60 = 599400;
+    s.value67 = 500100;  // fine genlock rate, its flag clear
 
     Store().UpDateDataToProjectSender();
     SVSyncParam p;
@@ -383,6 +386,10 @@ TEST_F(ProjectVideoV, TheVSyncRecordReachesTheProjectFieldByField) {
     EXPECT_EQ(p.currentFreq, 6000);
     EXPECT_TRUE(p.bGenlock);
     EXPECT_EQ(p.genlockFreq, 5000);
+    EXPECT_TRUE(p.currentFreqFineValid);
+    EXPECT_FALSE(p.genlockFreqFineValid);
+    EXPECT_EQ(p.currentFreqFine, 599400);
+    EXPECT_EQ(p.genlockFreqFine, 500100u);
 }
 
 TEST_F(ProjectVideoV, TheFrameBlockIsKeptReadBackAndTakenIntoTheProject) {

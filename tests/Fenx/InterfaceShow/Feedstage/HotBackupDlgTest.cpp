@@ -369,3 +369,18 @@ TEST_F(HotBackupUlvestraTest, WithoutInputsNoPairIsWritten) {
     dlg.OkButton()->click();
     EXPECT_TRUE(backup.writes.isEmpty());
 }
+
+TEST_F(HotBackupUlvestraTest, RefusedPairIsReportedAndTheDialogStaysOpen) {
+    Pair(P(1, 16), P(2, 16));
+    backup.pairResult = 0xE0830001;
+    CHotBackupDlgUlvestra dlg;
+    dlg.OkButton()->click();
+    EXPECT_EQ(messages, QStringList{"设置失败。"});
+    EXPECT_TRUE(Saves().isEmpty());
+    EXPECT_NE(dlg.result(), QDialog::Accepted);
+    backup.pairResult = 0;
+    dlg.OkButton()->click();
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(Saves(), QStringList{"save 0"});
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+}

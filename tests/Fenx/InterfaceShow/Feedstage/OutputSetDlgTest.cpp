@@ -19,6 +19,7 @@ public:
     QStringList writes;
     QList<SVSetGrounpEDID> groups;
     CFeedstageLogic* real = nullptr;  // when given, the original canvas comes from it
+    uint32_t groupResult = 0;
     QSize GetSenderOriginalCanvasSize(int s) override {
         return real ? real->GetSenderOriginalCanvasSize(s) : original;
     }
@@ -29,7 +30,7 @@ public:
     uint32_t SetScreenGroupEDID(int s, SVSetGrounpEDID e) override {
         writes << QString("group %1").arg(s);
         groups << e;
-        return 0;
+        return groupResult;
     }
 };
 
@@ -230,4 +231,28 @@ TEST_F(OutputSetDlgTest, CommandAppliesTheNewCanvasAndSaysSo) {
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(1366, 768));
     EXPECT_EQ(messages, QStringList{"画布尺寸已变更为1366x768。"});
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFFu});
+}
+
+// A refused signal format: reported, nothing saved, the dialog stays open
+// and the command keeps the project's canvas.
+TEST_F(OutputSetDlgTest, RefusedFormatIsReportedAndNoCanvasTaken) {
+    QStringList messages;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        messages << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    out.groupResult = 0xE0830001;
+    Canvas(0, QSize(2560, 1440));
+    feedstage::SetDialogRunner([](QDialog* d) {
+        static_cast<COutputSetDlg*>(d)->ButtonClicked(0);
+        EXPECT_EQ(static_cast<COutputSetDlg*>(d)->GetCanvasSize(), QSize(-1, -1));
+        return d->result();
+    });
+    EXPECT_NE(COutputSetDlg::Open(nullptr), int(QDialog::Accepted));
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_EQ(messages, QStringList{"设置失败。"});
+    EXPECT_EQ(proc.calls, QStringList{"output mode 0 1"});
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(2560, 1440));
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    EXPECT_TRUE(slept.isEmpty());
 }

@@ -183,6 +183,32 @@ TEST_F(VSyncDlgTest, RateMenuSendsHundredths) {
     EXPECT_TRUE(Saves().isEmpty());
 }
 
+// A valid fine rate (ten-thousandths) is shown, cut to hundredths; without
+// its flag the rate as reported stands.
+TEST_F(VSyncDlgTest, FineRatesWhereValidAreTheRatesShown) {
+    SVSyncParam v;
+    v.currentSource = 1;
+    v.bGenlock = true;
+    v.currentFreq = 6000;
+    v.genlockFreq = 5000;
+    v.currentFreqFine = 599399;  // 5993.99 hundredths, shown 59.93
+    v.genlockFreqFine = 480000;
+    Stored(v);
+    {
+        CVSyncSettingDlg dlg;
+        EXPECT_EQ(dlg.CurrentRate()->text(), "60.00");
+        EXPECT_EQ(dlg.GenlockRate()->text(), "50.00");
+    }
+    v.currentFreqFineValid = true;
+    v.genlockFreqFineValid = true;
+    Stored(v);
+    CVSyncSettingDlg dlg;
+    EXPECT_EQ(dlg.CurrentRate()->text(), "59.93");
+    EXPECT_EQ(dlg.GenlockRate()->text(), "48.00");
+    EXPECT_EQ(dlg.Record().currentFreq, 5993);
+    EXPECT_EQ(dlg.Record().genlockFreq, 4800);
+}
+
 TEST_F(VSyncDlgTest, InputListAndLowDelayWarning) {
     SVSyncParam v;
     v.chosen.slotNumber = 2;
