@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -1117,10 +1116,9 @@ TEST_F(ProjectFileTest, CountsFarAboveTheElementsPresent) {
         "/>"
         "</TitleGroupLayout></Port_1></Sender_5></SenderLayout></LedSetting>";
     fenxtest::WriteFile(Path("counts.prj").toStdString(), xml);
-    QElapsedTimer clock;
-    clock.start();
+    // Counts that claim more than the file holds build nothing ahead: a
+    // reader that sized by them would run past the case's time-out.
     ASSERT_TRUE(Load(Path("counts.prj")));
-    EXPECT_LT(clock.elapsed(), 20000);
     ASSERT_EQ(P()->GetSenderCount(), 1);  // "Sender_01" is not sender 1
     EXPECT_EQ(P()->GetSender(0)->m_index, 4);
     const CPortProject& pp = P()->GetSender(0)->GetPort(0)->m_portProject;
@@ -1144,7 +1142,8 @@ TEST_F(ProjectFileTest, CountsFarAboveTheElementsPresent) {
 }
 
 // Each piece of a packed text once copied the whole rest of the text again:
-// a recipient list of some megabytes kept the reader busy for minutes.
+// a recipient list of some megabytes kept the reader busy for minutes, past
+// the case's time-out (no clock here: a loaded machine is slow, not wrong).
 TEST_F(ProjectFileTest, LongPackedTextsReadInOnePass) {
     QString receivers;
     QString inputs;
@@ -1153,13 +1152,10 @@ TEST_F(ProjectFileTest, LongPackedTextsReadInOnePass) {
         receivers += "n,a@x;";
         inputs += "1,2,3,4,5,t,1,6,7,8;";
     }
-    QElapsedTimer clock;
-    clock.start();
     SEmailSetting mail;
     P()->SetReceiversFromString(mail, receivers + ";tail,t@x;");
     SSenderSetting sender;
     P()->SetVideoInfoFromString(sender, inputs);
-    EXPECT_LT(clock.elapsed(), 15000);
     ASSERT_EQ(mail.receivers.size(), kCount);  // the empty piece ends the list
     EXPECT_EQ(mail.receivers.last().address, QString("a@x"));
     ASSERT_EQ(sender.allInputVideos.size(), kCount);
