@@ -252,6 +252,7 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
             if (sender < 0) break;
             CSettingCutDlg cut(sender, input, this);
             RunDialog(&cut);
+            FinishCrop(sender, input, *cut.GetVideoAndClipInfo());
             break;
         }
         case enDlgEdid: {
@@ -262,6 +263,34 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
         default:
             break;
     }
+}
+
+// Whatever the crop dialog's answer, the device takes the crop it ends with:
+// the queued crops are dropped and the record is sent at once.
+void CFeedstageTreeWidget::FinishCrop(int sender, const SSignalPosInfo& input,
+                                      const SSenderVideoAndClipInfo& record) {
+    if (CModuleDataFeedstage* md = g_pModuleDataFeedstage) {
+        md->RemoveAllCutData();
+        for (int k = 0; k < md->GetLocalLayerCount(sender); ++k) {
+            const SLocalLayerInfo l = md->GetLocalLayerInfo(sender, k);
+            if (l.slotNum == input.slotNumber && l.boardIndex == input.boardIndex &&
+                l.sourceIndex == input.sourceIndex && l.sourceType == input.sourceType) {
+                md->SetLayerAspectRatio(sender, k, false);
+                break;
+            }
+        }
+    }
+    SSenderVideoAndClipInfo crop = record;
+    if (g_pFeedstageLogic && g_pSenderLogic) {
+        if (g_pSenderLogic->IsProcessorV())
+            g_pFeedstageLogic->SetInputVideoClip(sender, crop.slotNum, crop.sourceIndex, crop);
+        else
+            g_pFeedstageLogic->SetSenderCut(sender, crop);
+    }
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x14800, false, true, false);
+    const CSender* cur = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (cur && cur->GetProcessorType() == 35 && g_pRuntimeData)
+        g_pRuntimeData->AddNeedOneDetectIdx(g_pProjectData->GetCurSenderIndex(), false);
 }
 
 void CFeedstageTreeWidget::RightMenuSlots(int type, int count) {

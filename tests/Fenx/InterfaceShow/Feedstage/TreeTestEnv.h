@@ -60,6 +60,11 @@ public:
     bool IsSupportInputSignalSetEdid(int, const SSignalPosInfo& p) override {
         return support.contains(p.sourceType);
     }
+    SSenderVideoAndClipInfo cutInfo;  // what the crop dialog starts from
+    bool GetInputSignalCutInfo(int, const SSignalPosInfo&, SSenderVideoAndClipInfo& out) override {
+        out = cutInfo;
+        return true;
+    }
     QSet<int> fullRange;  // codes whose limited-to-full conversion is on
     bool IsInputSignalReduceToFull(int, const SSignalPosInfo& p) override {
         return fullRange.contains(p.sourceType);
