@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "EdidSetDlg.h"
 #include "EdidSetListDlg.h"
 #include "HotBackupDlg.h"
 #include "OutputSetDlg.h"
@@ -256,8 +257,17 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
             break;
         }
         case enDlgEdid: {
-            CEdidSetListDlg edid(input.slotNumber, input.sourceIndex, false, this);
-            RunDialog(&edid);
+            if (g_pSenderLogic && g_pSenderLogic->IsProcessorV()) {
+                CEdidSetListDlg edid(input.slotNumber, input.sourceIndex, false, this);
+                RunDialog(&edid);
+            } else {
+                CEdidSetDlg edid(this, input.sourceType,
+                                 g_pSenderLogic && g_pSenderLogic->IsTModeEnable(sender));
+                if (RunDialog(&edid) != QDialog::Accepted) break;
+            }
+            // A new format unfreezes every sender's picture.
+            if (g_pSenderLogic) g_pSenderLogic->SetScreenFreeze(nullptr, -1, false);
+            HostRefresh(0x10400);
             break;
         }
         default:

@@ -459,6 +459,45 @@ TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
     }
 }
 
+// EDID: a processor set runs the list dialog; another set the EDID dialog for
+// the input's code, going on only when it is accepted. Afterwards every
+// sender's picture is unfrozen and the tree and status bar refresh.
+TEST_F(FeedstageTreeMenuTest, EdidDialogByDeviceClassThenUnfreezes) {
+    const struct {
+        bool v;
+        int answer;
+        QString dialog;
+        bool after;
+    } cases[] = {
+        {true, QDialog::Rejected, "CEdidSetListDlg", true},
+        {false, QDialog::Accepted, "CEdidSetDlg", true},
+        {false, QDialog::Rejected, "CEdidSetDlg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog.toStdString() + (c.after ? " on" : " off"));
+        tsender.v = c.v;
+        tsender.z = !c.v;
+        tsender.typeCode[0] = c.v ? 0x20013 : 5;
+        tlogic.inputs = {In(37, 3, 1)};
+        tlogic.support = {37};
+        Build2();
+        QStringList shown;
+        const int answer = c.answer;
+        feedstage::SetDialogRunner([&](QDialog* d) {
+            shown << d->metaObject()->className();
+            return answer;
+        });
+        tsender.ops.clear();
+        host.refreshes.clear();
+        choose = "EDID...";
+        Menu(Find(EnSignalNode, 37));
+        feedstage::SetDialogRunner(nullptr);
+        EXPECT_EQ(shown, QStringList{c.dialog});
+        EXPECT_EQ(tsender.ops.contains("freeze all -1 0"), c.after);
+        EXPECT_EQ(host.Masks().contains(0x10400), c.after);
+    }
+}
+
 // The network information of an ST 2110 board is that of the processor the
 // selected input sits under (not the project's current sender), and needs
 // exactly one selected node.

@@ -30,6 +30,10 @@ public:
         return 0;
     }
     void UpDateDataSenderToProject() override { ops << "to project"; }
+    uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) override {
+        ops << QString("freeze %1 %2 %3").arg(indexes ? "list" : "all").arg(count).arg(freeze);
+        return 0;
+    }
 };
 
 class CTreeFeedstageLogic : public CFakeFeedstageLogic {
