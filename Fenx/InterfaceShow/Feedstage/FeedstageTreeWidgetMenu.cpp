@@ -231,6 +231,10 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
     switch (dialog) {
         case enDlgSyncSignal:
             CVSyncSettingDlg::Open(this);
+            // After the processors' own dialog the input detection starts again.
+            if (g_pSenderLogic && CVSyncSettingDlg::Serves(g_pSenderLogic->GetSenderTypeValue(
+                                      g_pSenderLogic->GetFirstONScIndex())))
+                ActiveDetectTimer();
             break;
         case enDlgOutputSet:
             COutputSetDlg::Open(this);

@@ -498,6 +498,33 @@ TEST_F(FeedstageTreeMenuTest, EdidDialogByDeviceClassThenUnfreezes) {
     }
 }
 
+// Signal synchronisation: after the processors' own dialog the tree's active
+// detection starts again; after the dialog of other models it does not.
+TEST_F(FeedstageTreeMenuTest, SignalSyncRestartsTheDetectionAfterTheProcessorsDialog) {
+    for (const uint32_t model : {0x20013u, 0x20003u}) {
+        SCOPED_TRACE(model);
+        tsender.v = true;
+        tsender.z = false;
+        tsender.lowDelay = true;
+        tsender.typeCode[0] = model;
+        Build2();
+        now += 100000;  // clear of the detection's 50 ms window
+        QStringList shown;
+        feedstage::SetDialogRunner([&](QDialog* d) {
+            shown << d->metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        later.clear();
+        choose = "信号同步...";
+        Menu(Find(EnProcessorNode, 0, 0));
+        feedstage::SetDialogRunner(nullptr);
+        const bool own = model == 0x20013u;
+        EXPECT_EQ(shown, QStringList{own ? "CVSyncSettingDlg" : "COtherVSyncSettingDlg"});
+        // On a low-delay model the restart schedules the re-detection.
+        EXPECT_EQ(later.size(), own ? 1u : 0u);
+    }
+}
+
 // The network information of an ST 2110 board is that of the processor the
 // selected input sits under (not the project's current sender), and needs
 // exactly one selected node.
