@@ -97,6 +97,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // After the crop dialog: its record to the device, the page refreshed.
+    void FinishCrop(int sender, const SSignalPosInfo& input, const SSenderVideoAndClipInfo& record);
     // The crop and EDID buttons: the one selected input of an online sender.
     void OpenDialogOfSelectedInput(int dialog);
     struct SSenderBuild;

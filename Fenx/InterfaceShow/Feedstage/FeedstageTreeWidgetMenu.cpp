@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "EdidSetDlg.h"
 #include "EdidSetListDlg.h"
 #include "HotBackupDlg.h"
 #include "OutputSetDlg.h"
@@ -231,6 +232,10 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
     switch (dialog) {
         case enDlgSyncSignal:
             CVSyncSettingDlg::Open(this);
+            // After the processors' own dialog the input detection starts again.
+            if (g_pSenderLogic && CVSyncSettingDlg::Serves(g_pSenderLogic->GetSenderTypeValue(
+                                      g_pSenderLogic->GetFirstONScIndex())))
+                ActiveDetectTimer();
             break;
         case enDlgOutputSet:
             COutputSetDlg::Open(this);
@@ -253,16 +258,54 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
             if (sender < 0) break;
             CSettingCutDlg cut(sender, input, this);
             RunDialog(&cut);
+            FinishCrop(sender, input, *cut.GetVideoAndClipInfo());
             break;
         }
         case enDlgEdid: {
-            CEdidSetListDlg edid(input.slotNumber, input.sourceIndex, false, this);
-            RunDialog(&edid);
+            if (g_pSenderLogic && g_pSenderLogic->IsProcessorV()) {
+                CEdidSetListDlg edid(input.slotNumber, input.sourceIndex, false, this);
+                RunDialog(&edid);
+            } else {
+                CEdidSetDlg edid(this, input.sourceType,
+                                 g_pSenderLogic && g_pSenderLogic->IsTModeEnable(sender));
+                if (RunDialog(&edid) != QDialog::Accepted) break;
+            }
+            // A new format unfreezes every sender's picture.
+            if (g_pSenderLogic) g_pSenderLogic->SetScreenFreeze(nullptr, -1, false);
+            HostRefresh(0x10400);
             break;
         }
         default:
             break;
     }
+}
+
+// Whatever the crop dialog's answer, the device takes the crop it ends with:
+// the queued crops are dropped and the record is sent at once.
+void CFeedstageTreeWidget::FinishCrop(int sender, const SSignalPosInfo& input,
+                                      const SSenderVideoAndClipInfo& record) {
+    if (CModuleDataFeedstage* md = g_pModuleDataFeedstage) {
+        md->RemoveAllCutData();
+        for (int k = 0; k < md->GetLocalLayerCount(sender); ++k) {
+            const SLocalLayerInfo l = md->GetLocalLayerInfo(sender, k);
+            if (l.slotNum == input.slotNumber && l.boardIndex == input.boardIndex &&
+                l.sourceIndex == input.sourceIndex && l.sourceType == input.sourceType) {
+                md->SetLayerAspectRatio(sender, k, false);
+                break;
+            }
+        }
+    }
+    SSenderVideoAndClipInfo crop = record;
+    if (g_pFeedstageLogic && g_pSenderLogic) {
+        if (g_pSenderLogic->IsProcessorV())
+            g_pFeedstageLogic->SetInputVideoClip(sender, crop.slotNum, crop.sourceIndex, crop);
+        else
+            g_pFeedstageLogic->SetSenderCut(sender, crop);
+    }
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x14800, false, true, false);
+    const CSender* cur = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    if (cur && cur->GetProcessorType() == 35 && g_pRuntimeData)
+        g_pRuntimeData->AddNeedOneDetectIdx(g_pProjectData->GetCurSenderIndex(), false);
 }
 
 void CFeedstageTreeWidget::RightMenuSlots(int type, int count) {

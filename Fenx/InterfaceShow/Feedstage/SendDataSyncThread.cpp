@@ -124,9 +124,9 @@ void CSendDataSyncThread::Dispatch(const SDataToSend& item) {
             SendCoordinate(p->sender, p->layer, layer.bLocked, layer.bKeepWH, p->opacity,
                            SVRect32{layer.x, layer.y, layer.width, layer.height});
         }
-    } else if (!z && !v) {
-        // Neither class: the record is only dropped.
     } else if (const auto* p = item.Get<SSendFinish>()) {
+        // From here on the call is the same for every class: a set of
+        // neither class still saves, fades and tells the page to redraw.
         int senders[1] = {p->sender};
         g_pFeedstageLogic->SetOutputFinish(senders, 1, true);
         emit OpFinished(p->refreshMask);

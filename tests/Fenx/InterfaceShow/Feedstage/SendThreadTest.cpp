@@ -118,7 +118,13 @@ TEST_F(FeedstageTest, EachKindReachesItsCall) {
         {true, false, [&] { data->SetFadeEnable(0, true); }, {"fade 0 1 1"}},
         {true, false, [&] { data->SetBlackFadeTime(0, 2.5f); }, {"black 0 1 2500"}},
         {true, false, [&] { data->SaveParameterToSender(0); }, {"save 0"}},
-        {false, false, [&] { data->SaveParameterToSender(0); }, {}},
+        // A set of neither class: the layer kinds are dropped, the others sent.
+        {false, false, [&] { data->SetLayerAlpha(0, 1, 0.25f); }, {}},
+        {false, false, [&] { data->SetLayerPosition(0, 1, QRect(1, 2, 30, 40), false); }, {}},
+        {false, false, [&] { data->SaveParameterToSender(0); }, {"save 0"}},
+        {false, false, [&] { data->CutInputSignal(0, crop, false); }, {"cut 0 640"}},
+        {false, false, [&] { data->SetBlackFadeTime(0, 2.5f); }, {"black 0 1 2500"}},
+        {false, false, [&] { data->FinishOperation(0, 0x100, true, 0, false); }, {"finish 0 1"}},
     };
     SHwSenderLayer device = DeviceLayer(7, 8, 90, 60);
     device.alpha = 0.5f;
@@ -132,7 +138,8 @@ TEST_F(FeedstageTest, EachKindReachesItsCall) {
         sender.calls.clear();
         logic.calls.clear();
         c.queue();
-        EXPECT_EQ(SendAll(data.get(), logic, sender), c.calls) << "case " << i++;
+        EXPECT_EQ(SendAll(data.get(), logic, sender), c.calls) << "case " << i;
+        ++i;
     }
 }
 

@@ -387,6 +387,144 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     EXPECT_EQ(tree->DragSignal().sourceType, 37);
 }
 
+// Whatever the crop dialog answers, the crop it ends with reaches the device
+// at once in place of the queued crops; the first layer showing that input
+// loses its aspect-ratio lock; the page refreshes (a relayed refresh), and a
+// sender of model type 35 asks for one more detection.
+TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
+    for (const bool v : {false, true}) {
+        SCOPED_TRACE(v ? "V class" : "Z class");
+        tsender.v = v;
+        tsender.z = !v;
+        tsender.typeCode[0] = v ? 0x20013 : 5;
+        tlogic.inputs = {In(37, 3, 1)};
+        tlogic.support = {37};
+        tlogic.cutInfo = SSenderVideoAndClipInfo{};
+        tlogic.cutInfo.slotNum = 3;
+        tlogic.cutInfo.sourceIndex = 1;
+        tlogic.cutInfo.bCutOn = 1;
+        tlogic.cutInfo.cutWidth = 640;
+        tlogic.cutInfo.cutHeight = 360;
+        tlogic.cutInfo.refWidth = 1920;
+        tlogic.cutInfo.refHeight = 1080;
+        GetProjectData()->GetSender(0)->SetProcessorType(v ? 35 : 0);
+        Build2();
+        // Layers 1 and 2 show the cropped input, layer 0 another one.
+        data->DeleteAllLocalLayer(0);
+        for (int k = 0; k < 3; ++k) {
+            SLocalLayerInfo l{};
+            l.slotNum = k == 0 ? 2 : 3;
+            l.sourceIndex = 1;
+            l.sourceType = k == 0 ? 16 : 37;
+            l.x = 100 * k;
+            l.width = l.height = 100;
+            l.bKeepWH = true;
+            data->SetLocalLayerInfo(0, k, l);
+        }
+        while (data->IsHasDataToSend()) {
+            SDataToSend gone;
+            data->GetDataToSend(gone);
+        }
+        SSenderVideoAndClipInfo queued = tlogic.cutInfo;
+        data->CutInputSignal(0, queued, false);
+        data->SaveParameterToSender(0);
+        while (GetRuntimeData()->IsNeedOneDetect()) GetRuntimeData()->GetNeedOneDetectIdx();
+        feedstage::SetDialogRunner([](QDialog*) { return int(QDialog::Rejected); });
+        tlogic.calls.clear();
+        host.refreshes.clear();
+        choose = "裁剪...";
+        Menu(Find(EnSignalNode, 37));
+        feedstage::SetDialogRunner(nullptr);
+
+        EXPECT_TRUE(tlogic.calls.contains(v ? "vcut 0 3 1 640" : "cut 0 640"))
+            << tlogic.calls.join("|").toStdString();
+        QList<int> kinds;
+        while (data->IsHasDataToSend()) {
+            SDataToSend item;
+            data->GetDataToSend(item);
+            kinds << item.type;
+        }
+        EXPECT_FALSE(kinds.contains(SDataToSend::kCut));
+        EXPECT_TRUE(kinds.contains(SDataToSend::kSaveParam));
+        EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+        EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+        EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+        bool relayed = false;
+        for (const auto& r : host.refreshes) relayed = relayed || (r.mask == 0x14800 && r.relayed);
+        EXPECT_TRUE(relayed);
+        EXPECT_EQ(GetRuntimeData()->IsNeedOneDetect(), v);
+        if (v) {
+            EXPECT_EQ(GetRuntimeData()->GetNeedOneDetectIdx(), 0);
+        }
+    }
+}
+
+// EDID: a processor set runs the list dialog; another set the EDID dialog for
+// the input's code, going on only when it is accepted. Afterwards every
+// sender's picture is unfrozen and the tree and status bar refresh.
+TEST_F(FeedstageTreeMenuTest, EdidDialogByDeviceClassThenUnfreezes) {
+    const struct {
+        bool v;
+        int answer;
+        QString dialog;
+        bool after;
+    } cases[] = {
+        {true, QDialog::Rejected, "CEdidSetListDlg", true},
+        {false, QDialog::Accepted, "CEdidSetDlg", true},
+        {false, QDialog::Rejected, "CEdidSetDlg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog.toStdString() + (c.after ? " on" : " off"));
+        tsender.v = c.v;
+        tsender.z = !c.v;
+        tsender.typeCode[0] = c.v ? 0x20013 : 5;
+        tlogic.inputs = {In(37, 3, 1)};
+        tlogic.support = {37};
+        Build2();
+        QStringList shown;
+        const int answer = c.answer;
+        feedstage::SetDialogRunner([&](QDialog* d) {
+            shown << d->metaObject()->className();
+            return answer;
+        });
+        tsender.ops.clear();
+        host.refreshes.clear();
+        choose = "EDID...";
+        Menu(Find(EnSignalNode, 37));
+        feedstage::SetDialogRunner(nullptr);
+        EXPECT_EQ(shown, QStringList{c.dialog});
+        EXPECT_EQ(tsender.ops.contains("freeze all -1 0"), c.after);
+        EXPECT_EQ(host.Masks().contains(0x10400), c.after);
+    }
+}
+
+// Signal synchronisation: after the processors' own dialog the tree's active
+// detection starts again; after the dialog of other models it does not.
+TEST_F(FeedstageTreeMenuTest, SignalSyncRestartsTheDetectionAfterTheProcessorsDialog) {
+    for (const uint32_t model : {0x20013u, 0x20003u}) {
+        SCOPED_TRACE(model);
+        tsender.v = true;
+        tsender.z = false;
+        tsender.lowDelay = true;
+        tsender.typeCode[0] = model;
+        Build2();
+        now += 100000;  // clear of the detection's 50 ms window
+        QStringList shown;
+        feedstage::SetDialogRunner([&](QDialog* d) {
+            shown << d->metaObject()->className();
+            return int(QDialog::Rejected);
+        });
+        later.clear();
+        choose = "信号同步...";
+        Menu(Find(EnProcessorNode, 0, 0));
+        feedstage::SetDialogRunner(nullptr);
+        const bool own = model == 0x20013u;
+        EXPECT_EQ(shown, QStringList{own ? "CVSyncSettingDlg" : "COtherVSyncSettingDlg"});
+        // On a low-delay model the restart schedules the re-detection.
+        EXPECT_EQ(later.size(), own ? 1u : 0u);
+    }
+}
+
 // The network information of an ST 2110 board is that of the processor the
 // selected input sits under (not the project's current sender), and needs
 // exactly one selected node.

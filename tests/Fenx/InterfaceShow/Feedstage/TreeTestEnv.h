@@ -30,6 +30,10 @@ public:
         return 0;
     }
     void UpDateDataSenderToProject() override { ops << "to project"; }
+    uint32_t SetScreenFreeze(int* indexes, int count, bool freeze) override {
+        ops << QString("freeze %1 %2 %3").arg(indexes ? "list" : "all").arg(count).arg(freeze);
+        return 0;
+    }
 };
 
 class CTreeFeedstageLogic : public CFakeFeedstageLogic {
@@ -59,6 +63,11 @@ public:
     }
     bool IsSupportInputSignalSetEdid(int, const SSignalPosInfo& p) override {
         return support.contains(p.sourceType);
+    }
+    SSenderVideoAndClipInfo cutInfo;  // what the crop dialog starts from
+    bool GetInputSignalCutInfo(int, const SSignalPosInfo&, SSenderVideoAndClipInfo& out) override {
+        out = cutInfo;
+        return true;
     }
     QSet<int> fullRange;  // codes whose limited-to-full conversion is on
     bool IsInputSignalReduceToFull(int, const SSignalPosInfo& p) override {
