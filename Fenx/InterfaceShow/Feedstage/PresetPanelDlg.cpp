@@ -328,21 +328,22 @@ void CPresetPanelDlg::LoadWorker(const SLoadJob& job) {
         g_pFeedstageLogic->LoadPresetParam(senders.data(), static_cast<int>(senders.size()),
                                            numbers.data());
         SleepMs(200);
-        auto reread = [](int s) {
-            g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(9), 0);
-            g_pSenderLogic->DetectSpecialSenderInfo(s, static_cast<EnPrcVDetectFlag>(7), 0);
-            g_pSenderLogic->DetectOneSender(s);
-        };
-        if (job.together) {
-            for (int s : job.senders) reread(s);
-        } else if (g_pSenderLogic->IsSenderOnline(job.sender)) {
+        // The read-back waits for the fade; it is taken into the project on
+        // the GUI thread once this worker is done.
+        if (!job.together && g_pSenderLogic->IsSenderOnline(job.sender)) {
             const int fading = g_pFeedstageLogic->GetSenderFadingTime(job.sender);
             if (g_pSenderLogic->IsSupportFadeSwitch(job.sender) && fading > 200)
                 SleepMs(fading - 200);
-            reread(job.sender);
         }
     }
     progress = 100;
+}
+
+std::vector<int> CPresetPanelDlg::ReadBackAfterLoad(const SLoadJob& job) {
+    if (!g_pSenderLogic) return {};
+    if (job.together) return job.senders;
+    if (g_pSenderLogic->IsSenderOnline(job.sender)) return {job.sender};
+    return {};
 }
 
 void CPresetPanelDlg::LoadPreset() {
@@ -384,6 +385,14 @@ void CPresetPanelDlg::LoadPreset() {
         }
     }
     progress = 0;
+    // The loaded senders read back beside the same bar, applied here.
+    std::vector<SPageDetect> detects;
+    for (int s : ReadBackAfterLoad(job)) {
+        detects.push_back(SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(9)));
+        detects.push_back(SPageDetect::Special(s, static_cast<EnPrcVDetectFlag>(7)));
+        detects.push_back(SPageDetect::One(s));
+    }
+    if (!detects.empty()) DetectBesideBar(g_pSenderLogic, detects, self ? this : nullptr, bar);
     if (bar) {
         bar->End();
         bar->close();

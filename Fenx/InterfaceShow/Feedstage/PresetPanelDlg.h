@@ -64,6 +64,9 @@ private:
         std::vector<int> numbers;  // their scene numbers
     };
     static void LoadWorker(const SLoadJob& job);
+    // The senders a finished load reads back: all of a load together, else
+    // the panel's sender when it is online.
+    static std::vector<int> ReadBackAfterLoad(const SLoadJob& job);
 
     int m_nSender = -1;
     bool m_bTogether = false;

@@ -71,8 +71,10 @@ public:
     int GetValidGroupCount(int) override { return validGroups; }
     bool IsSenderOnline(int s) override { return !offline.contains(s); }
     bool IsLowDelayEffective(int) override { return lowDelay; }
+    QList<QThread*> detectThreads;  // where each one-sender detection ran
     uint32_t DetectOneSender(int s) override {
         detected << s;
+        detectThreads << QThread::currentThread();
         return 0;
     }
     bool GetSender3DInfo(int, SHwSender3D& out) override {

@@ -226,8 +226,8 @@ TEST_F(PresetPanelTest, AZClickLoadsOffTheGuiThreadAndSaysAFailure) {
 }
 
 // A refresh that the load's bar lets in rewrites the panel's sender and
-// selection; the worker loads and reads back the sender the load began
-// with.
+// selection; the worker loads and the sender the load began with is read
+// back, taken into the project on the GUI thread.
 TEST_F(PresetPanelTest, TheLoadWorkerKeepsWhatTheLoadBeganWith) {
     AddSenders(2);
     panelSender.z = false;
@@ -239,6 +239,7 @@ TEST_F(PresetPanelTest, TheLoadWorkerKeepsWhatTheLoadBeganWith) {
         data->SetPresetViewSelSender(0);
         panelLogic.loads.clear();
         panelSender.detected.clear();
+        panelSender.detectThreads.clear();
         CPresetPanelDlg panel;
         if (together) panel.OnTogetherButtonChecked();
         ASSERT_EQ(panel.SelectedScene(), 0);
@@ -247,6 +248,7 @@ TEST_F(PresetPanelTest, TheLoadWorkerKeepsWhatTheLoadBeganWith) {
         ASSERT_EQ(panelLogic.loads.size(), 1);
         EXPECT_EQ(panelLogic.loads[0], together ? QList<int>({0, 1, 0, 0}) : QList<int>({0, 0}));
         EXPECT_EQ(panelSender.detected, together ? QList<int>({0, 1}) : QList<int>{0});
+        for (QThread* t : panelSender.detectThreads) EXPECT_EQ(t, qApp->thread());
         panelLogic.duringLoad = nullptr;
     }
 }
