@@ -134,13 +134,13 @@ namespace {
 class CBarRelay final : public ICustomProgressbar {
 public:
     explicit CBarRelay(CCustomProgressbar* bar)
-        : m_bar(bar), m_watcher(*bar->GetProgressWatcher()) {}
+        : m_bar(bar), m_watcher(*bar->GetProgressWatcher()), m_value(bar->GetValue()) {}
     int GetValue() override { return m_value; }
     void SetValue(int value) override {
         m_value = value;
         QPointer<CCustomProgressbar> bar = m_bar;
         QMetaObject::invokeMethod(
-            m_bar,
+            qApp,
             [bar, value] {
                 if (bar) bar->SetValue(value);
             },
@@ -159,7 +159,7 @@ public:
 private:
     QPointer<CCustomProgressbar> m_bar;
     SProgressWatcherEx2 m_watcher;
-    int m_value = 0;
+    int m_value;
 };
 
 }  // namespace
