@@ -5,7 +5,10 @@
 #include <QPointer>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 #include "AutoDetectPause.h"
 #include "BesideBar.h"
@@ -121,4 +124,75 @@ uint32_t DetectAllBesideBar(ISenderLogic* logic, bool clearCards, QWidget* paren
 uint32_t DetectSpecialBesideBar(ISenderLogic* logic, int index, EnPrcVDetectFlag flag, int extra,
                                 QWidget* parent) {
     return DetectBesideBar(logic, {SPageDetect::Special(index, flag, extra)}, parent)[0];
+}
+
+namespace {
+
+// The caller's bar as the search sees it on the worker: its range read
+// before the search, each value handed to the bar on the GUI thread in order
+// (dropped once the bar is gone). The widget itself is never touched here.
+class CBarRelay final : public ICustomProgressbar {
+public:
+    explicit CBarRelay(CCustomProgressbar* bar)
+        : m_bar(bar), m_watcher(*bar->GetProgressWatcher()), m_value(bar->GetValue()) {}
+    int GetValue() override { return m_value; }
+    void SetValue(int value) override {
+        m_value = value;
+        QPointer<CCustomProgressbar> bar = m_bar;
+        QMetaObject::invokeMethod(
+            qApp,
+            [bar, value] {
+                if (bar) bar->SetValue(value);
+            },
+            Qt::QueuedConnection);
+    }
+    void SetRangeValue(int percentage) override {
+        const int low = std::max(1, int(m_watcher.rangeBegin));
+        SetValue(low + int(std::round(double(m_watcher.rangeEnd - low) * percentage / 100.0)));
+    }
+    void End() override {}
+    void SetVisible(bool) override {}
+    bool IsCanceled() override { return false; }  // the page bars have no cancel
+    SProgressWatcherEx2* GetProgressWatcher() override { return &m_watcher; }
+    void SetCancelBtnEnable(bool) override {}
+
+private:
+    QPointer<CCustomProgressbar> m_bar;
+    SProgressWatcherEx2 m_watcher;
+    int m_value;
+};
+
+}  // namespace
+
+uint32_t DiscoverBesideBar(ISenderLogic* logic, unsigned int* duplicates, int& count,
+                           QWidget* parent, CCustomProgressbar* bar, bool barToSearch) {
+    if (!logic) return RC_GENERAL_FAILURE;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(app) || QThread::currentThread() != app->thread())
+        return logic->DeviceSetDiscovery(nullptr, duplicates, count);
+    uint32_t result = RC_GENERAL_FAILURE;
+    QPointer<CCustomProgressbar> shown = bar;
+    const bool own = bar == nullptr;
+    {
+        // Taken before the bar runs the event loop.
+        const CAutoDetectPause pause(GetRuntimeData());
+        if (own) {
+            shown = new CCustomProgressbar(parent ? parent->window() : QApplication::activeWindow(),
+                                           false);
+            shown->setLabelText(QCoreApplication::translate("CPageDetect", "正在检测主控..."));
+            shown->SetValue(1);
+        }
+        std::unique_ptr<CBarRelay> relay;
+        if (!own && barToSearch) relay = std::make_unique<CBarRelay>(bar);
+        // The duplicates are the caller's, read only once the search is done.
+        RunBesideBar(shown, [&](const std::function<void(int)>&) {
+            result = logic->DeviceSetDiscovery(relay.get(), duplicates, count);
+            return true;
+        });
+    }
+    if (own && shown) {
+        shown->End();
+        delete shown.data();
+    }
+    return result;
 }

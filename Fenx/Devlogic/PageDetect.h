@@ -42,3 +42,18 @@ DEVLOGIC_EXPORT uint32_t DetectAllBesideBar(ISenderLogic* logic, bool clearCards
 DEVLOGIC_EXPORT uint32_t DetectSpecialBesideBar(ISenderLogic* logic, int index,
                                                 EnPrcVDetectFlag flag, int extra = -1,
                                                 QWidget* parent = nullptr);
+
+// The device-set search a page starts (after a change of the specified
+// addresses, a page's own detect button): its network wait runs on a worker
+// beside the caller's bar when given (its text is left), else one of its own
+// over parent's window, under the automatic detection's pause; with
+// barToSearch the search moves the caller's bar through its range as when
+// handed it (the widget stays on the GUI thread). It changes
+// only the device manager's records (swapped under the manager's lock), never
+// the project. Off the GUI thread it runs in place, without a bar. Answers
+// the search's code; duplicates and count are filled as
+// the search fills them (duplicates may be null). A null logic fails.
+DEVLOGIC_EXPORT uint32_t DiscoverBesideBar(ISenderLogic* logic, unsigned int* duplicates,
+                                           int& count, QWidget* parent = nullptr,
+                                           CCustomProgressbar* bar = nullptr,
+                                           bool barToSearch = true);

@@ -293,7 +293,7 @@ void CBlendlineTreeDlg::DeleteProcessors(const QList<CProcessorTreeWidgetItem*>&
         g_pConfigData->SpecifiedIPsSave();
         unsigned int duplicates[256] = {};
         int found = 0;
-        g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, found);
+        DiscoverBesideBar(g_pSenderLogic, duplicates, found, this);
         DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();

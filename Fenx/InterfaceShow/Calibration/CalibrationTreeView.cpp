@@ -456,7 +456,7 @@ void CCalibrationTreeView::DealDeleteNode() {
             }
             g_pConfigData->SpecifiedIPsSave();
             int found = 0;
-            g_pSenderLogic->DeviceSetDiscovery(nullptr, nullptr, found);
+            DiscoverBesideBar(g_pSenderLogic, nullptr, found, this);
             DetectAllBesideBar(g_pSenderLogic, true, this);
         }
     } else if (first->GetNodeType() == EnProcessorGroupNode && items.size() == 1) {

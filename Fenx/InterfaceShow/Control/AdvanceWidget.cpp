@@ -505,9 +505,9 @@ void CAdvanceWidget::RediscoverAfterFiberOutput() {
         Pause(15);
         SetRange(bar, 5, 30);
         if (g_pConfigData && int(g_pConfigData->GetDetectStrategy()) == kStrategySpecified) {
-            g_pSenderLogic->DeviceSetDiscovery(&bar, duplicates, count);
+            DiscoverBesideBar(g_pSenderLogic, duplicates, count, this, &bar);
         } else {
-            g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, count);
+            DiscoverBesideBar(g_pSenderLogic, duplicates, count, this, &bar, false);
             bar.SetValue(30);
             Pause(1);
         }

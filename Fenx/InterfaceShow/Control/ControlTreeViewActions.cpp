@@ -362,7 +362,7 @@ void CControlTreeView::DealDeleteNode() {
             g_pConfigData->SpecifiedIPsSave();
             unsigned int duplicates[256] = {};
             int none = 0;
-            g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, none);
+            DiscoverBesideBar(g_pSenderLogic, duplicates, none, this);
             DetectAllBesideBar(g_pSenderLogic, true, this);
         } else if (g_pSenderLogic) {
             g_pSenderLogic->UpDateDataSenderToProject();

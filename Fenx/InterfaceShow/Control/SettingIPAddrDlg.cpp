@@ -270,7 +270,7 @@ void CSettingIPAddrDlg::SendAndRedetect(uint32_t address, uint32_t mask, uint32_
 
     std::vector<unsigned> duplicates(kListRoom, 0);
     int duplicateCount = 0;
-    g_pSenderLogic->DeviceSetDiscovery(progress.get(), duplicates.data(), duplicateCount);
+    DiscoverBesideBar(g_pSenderLogic, duplicates.data(), duplicateCount, this, progress.get());
 
     std::vector<SHwDeviceSetInfo> sets(kListRoom);
     const int setCount = std::clamp(g_pSenderLogic->GetDeviceSetInfos(sets.data()), 0, kListRoom);

@@ -579,7 +579,7 @@ void CFeedstageTreeWidget::DeleteSenders(const QList<QTreeWidgetItem*>& selected
             if (d < addresses.size()) g_pConfigData->DeleteSpecifiedIPByIP(addresses[d]);
         g_pConfigData->SpecifiedIPsSave();
         int duplicates = 0;
-        g_pSenderLogic->DeviceSetDiscovery(nullptr, nullptr, duplicates);
+        DiscoverBesideBar(g_pSenderLogic, nullptr, duplicates, this);
         DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();

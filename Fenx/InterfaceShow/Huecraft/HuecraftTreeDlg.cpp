@@ -537,7 +537,7 @@ void CHuecraftTreeDlg::DeleteSenders() {
         g_pConfigData->SpecifiedIPsSave();
         unsigned int addresses[256] = {};
         int n = 0;
-        g_pSenderLogic->DeviceSetDiscovery(nullptr, addresses, n);
+        DiscoverBesideBar(g_pSenderLogic, addresses, n, this);
         DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();

@@ -331,7 +331,7 @@ void CLayoutTreeWidget::DeleteSenders() {
         g_pConfigData->SpecifiedIPsSave();
         unsigned int duplicates[256] = {};
         int n = 0;
-        g_pSenderLogic->DeviceSetDiscovery(nullptr, duplicates, n);
+        DiscoverBesideBar(g_pSenderLogic, duplicates, n, this);
         DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();

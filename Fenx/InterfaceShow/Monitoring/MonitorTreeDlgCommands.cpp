@@ -322,7 +322,7 @@ void CMonitorTreeDlg::DeleteSenders(const QList<CProcessorTreeWidgetItem*>& sele
             if (index < addresses.size()) g_pConfigData->DeleteSpecifiedIPByIP(addresses[index]);
         g_pConfigData->SpecifiedIPsSave();
         int duplicates = 0;
-        g_pSenderLogic->DeviceSetDiscovery(nullptr, nullptr, duplicates);
+        DiscoverBesideBar(g_pSenderLogic, nullptr, duplicates, this);
         DetectAllBesideBar(g_pSenderLogic, true, this);
     } else if (g_pSenderLogic) {
         g_pSenderLogic->UpDateDataSenderToProject();

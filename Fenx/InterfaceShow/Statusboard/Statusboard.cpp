@@ -240,9 +240,9 @@ void CStatusboard::DoDetectedReceiver(bool) {
         Wait(15);
         progress.Range(5, 30);
         if (StrategySpecified()) {
-            g_pSenderLogic->DeviceSetDiscovery(&progress.bar, ips, duplicates);
+            DiscoverBesideBar(g_pSenderLogic, ips, duplicates, this, &progress.bar);
         } else {
-            g_pSenderLogic->DeviceSetDiscovery(nullptr, ips, duplicates);
+            DiscoverBesideBar(g_pSenderLogic, ips, duplicates, this, &progress.bar, false);
             progress.bar.SetValue(30);
             Wait(1);
         }
@@ -272,7 +272,7 @@ void CStatusboard::DoDetectedSender() {
         SDetectProgress progress(this);
         progress.bar.SetValue(4);
         progress.Range(4, 30);
-        g_pSenderLogic->DeviceSetDiscovery(&progress.bar, ips, duplicates);
+        DiscoverBesideBar(g_pSenderLogic, ips, duplicates, this, &progress.bar);
         if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
         progress.Range(30, 100);
         DetectAllBesideBar(g_pSenderLogic, true, this, &progress.bar);

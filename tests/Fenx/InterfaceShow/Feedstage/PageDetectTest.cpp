@@ -9,6 +9,8 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QTreeWidget>
+#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -66,6 +68,24 @@ public:
     uint32_t DetectSpecialSenderInfoApply(int, EnPrcVDetectFlag, int,
                                           const SDetectRead& r) override {
         return Apply(r);
+    }
+    // The device-set search: it finds these duplicates, and moves the bar it
+    // is handed to searchValue.
+    std::vector<unsigned int> found{0x0500000Au, 0x0600000Au};
+    uint32_t searchResult = 0xE0831029u;
+    int searchValue = 27;
+    std::pair<int, int> searchRange{-1, -1};  // the bar's range it saw, none -1
+    uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* duplicates,
+                                int& count) override {
+        Read("search", 0, 0);
+        if (bar) {
+            searchRange = {bar->GetProgressWatcher()->rangeBegin,
+                           bar->GetProgressWatcher()->rangeEnd};
+            bar->SetValue(searchValue);
+        }
+        if (duplicates) std::copy(found.begin(), found.end(), duplicates);
+        count = int(found.size());
+        return searchResult;
     }
     QList<SStep> Steps(const QString& kind) {
         QMutexLocker lock(&mutex);
@@ -312,6 +332,65 @@ TEST_F(PageDetectTest, ZPresetLoadsOfTheTwoDialogsRunBesideABarAndShowTheirCode)
             if (!again.isEmpty()) ExpectBesideTheWindow(again[0], 0x1234);
         }
     }
+}
+
+// A page's device-set search waits on a worker while the window runs, under
+// the automatic detection's pause, beside the caller's bar or its own; the
+// caller gets the search's code and duplicates. Handed the bar, the search
+// moves it on the GUI thread.
+TEST_F(PageDetectTest, APagesDeviceSetSearchRunsOnAWorkerBesideABar) {
+    struct SCase {
+        const char* name;
+        bool callersBar;
+        bool barToSearch;
+        std::pair<int, int> seen;  // the range the search saw, none -1
+        int value;                 // the caller's bar afterwards
+    };
+    const SCase cases[] = {
+        {"own bar", false, true, {-1, -1}, 0},
+        {"caller's bar handed on", true, true, {5, 30}, 27},
+        {"caller's bar kept", true, false, {-1, -1}, 5},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QMutexLocker lock(&detect.mutex);
+            detect.steps.clear();
+        }
+        detect.searchRange = {-1, -1};
+        bars.clear();
+        QWidget page;
+        CCustomProgressbar caller(&page, false);
+        caller.GetProgressWatcher()->rangeBegin = 5;
+        caller.GetProgressWatcher()->rangeEnd = 30;
+        caller.SetValue(5);
+        QCoreApplication::processEvents();
+        bars.clear();
+        unsigned int duplicates[256] = {};
+        int count = 0;
+        const uint32_t rc = DiscoverBesideBar(&detect, duplicates, count, &page,
+                                              c.callersBar ? &caller : nullptr, c.barToSearch);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rc, 0xE0831029u);
+        EXPECT_EQ(count, 2);
+        EXPECT_EQ(duplicates[0], 0x0500000Au);
+        EXPECT_EQ(duplicates[1], 0x0600000Au);
+        const QList<SStep> steps = detect.Steps("search");
+        ASSERT_EQ(steps.size(), 1);
+        EXPECT_NE(steps[0].readThread, qApp->thread()) << "the search waits on a worker";
+        EXPECT_TRUE(steps[0].windowRan) << "the window ran its queued calls during the wait";
+        EXPECT_TRUE(steps[0].heldInRead) << "the automatic detection waits meanwhile";
+        EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
+        EXPECT_EQ(detect.searchRange, c.seen);
+        if (c.callersBar) {
+            EXPECT_TRUE(bars.isEmpty()) << bars.join('|').toStdString();
+            EXPECT_EQ(caller.GetValue(), c.value);
+        } else {
+            EXPECT_EQ(bars, QStringList{DetectText()});
+        }
+    }
+    int count = -1;
+    EXPECT_EQ(DiscoverBesideBar(nullptr, nullptr, count), 0x80000008u);
 }
 
 // Called on a worker already, a detection runs there in place, without a

@@ -3,6 +3,7 @@
 // answer from plain tables and record what the page asks of them.
 #include <QPointer>
 #include <QStringList>
+#include <QThread>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -29,10 +30,12 @@ public:
 
     uint32_t DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int* ips, int& count) override {
         Record("DeviceSetDiscovery", bar);
+        searchThread = QThread::currentThread();
         for (size_t i = 0; i < duplicates.size(); ++i) ips[i] = duplicates[i];
         count = int(duplicates.size());
         return 0;
     }
+    QThread* searchThread = nullptr;  // where the last search ran
     // The page's bar, shown while a detection that is given none runs
     // beside it.
     QPointer<CCustomProgressbar> shown;

@@ -90,6 +90,17 @@ TEST_F(Page, DuplicateAddressesGiveOneTranslatedMessage) {
     EXPECT_FALSE(messages[0].contains("ExistRepeatIPs"));
 }
 
+// The sender detection's search waits on a worker beside the page's bar;
+// the duplicates it found still give the page's message, as before.
+TEST_F(Page, SenderDetectionSearchesOnAWorkerAndReportsItsDuplicates) {
+    sender.duplicates = {0x0500000Au, 0x0600000Au};
+    page->DoDetectedSender();
+    ASSERT_NE(sender.searchThread, nullptr);
+    EXPECT_NE(sender.searchThread, qApp->thread());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], Tr("QObject", "存在重复的IP地址") + ":10.0.0.5,10.0.0.6");
+}
+
 // A detection that no device answered says so, both ways of detecting;
 // in demo mode the demo set answers and nothing is said.
 TEST_F(Page, DetectionWithNothingAnsweringSaysSo) {
