@@ -37,8 +37,18 @@ public:
     bool saveProject = false;
     QList<int> rotateCounts;
     int GetSenderCount() override { return detected; }
-    // Whether each detection ran on the GUI thread.
+    // Whether each detection's network read, and its apply (the whole
+    // detection of this fake), ran on the GUI thread.
+    QList<bool> readOnGui;
     QList<bool> detectOnGui;
+    SDetectRead DetectOneSenderRead(int) override {
+        readOnGui << (QThread::currentThread() == qApp->thread());
+        return SDetectRead();
+    }
+    SDetectRead DetectAllSenderRead(bool) override {
+        readOnGui << (QThread::currentThread() == qApp->thread());
+        return SDetectRead();
+    }
     uint32_t DetectOneSender(int i) override {
         calls << QString("DetectOneSender(%1)").arg(i);
         detectOnGui << (QThread::currentThread() == qApp->thread());
@@ -472,12 +482,13 @@ TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
     Project().SetDemoModeEnable(false);
     panelSender.At(0).online = false;
     prcv.calls.clear();
-    bar = nullptr;
-    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar* b) { bar = b; });
+    int bars = 0;
+    CCustomProgressbar::SetCreateHook([&](CCustomProgressbar*) { ++bars; });
     Panel()->ActionSlots(0, 0);
     CCustomProgressbar::SetCreateHook(nullptr);
     EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "没有探测到当前主控。")});
-    EXPECT_EQ(bar, nullptr) << "no progress for an offline sender";
+    EXPECT_EQ(bars, 1)
+        << "only the sender's detection has a bar: no read back for an offline sender";
     EXPECT_TRUE(prcv.calls.filter("Readback").isEmpty());
     EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
 }
@@ -561,8 +572,10 @@ TEST_F(SidePanel, ARealDevicesWaitsRunOffTheGuiThread) {
     CCustomProgressbar::SetCreateHook(nullptr);
     prcv.device = nullptr;
     EXPECT_EQ(prcv.onGui, (QList<bool>{false, false, false})) << "read back, save: detect, save";
-    // The senders' detections too: the read back's and the save's.
-    EXPECT_EQ(panelSender.detectOnGui, (QList<bool>{false, false}));
+    // The senders' detections too, the read back's and the save's: each
+    // reads on the worker and is taken into the project on the GUI thread.
+    EXPECT_EQ(panelSender.readOnGui, (QList<bool>{false, false}));
+    EXPECT_EQ(panelSender.detectOnGui, (QList<bool>{true, true}));
     EXPECT_EQ(seen, (QList<int>{true, true, true})) << "the event loop turned during each wait";
     EXPECT_EQ(shown.filter("asked by the logic").size(), 3);
     // Read back from 0, the save's detection from 5 and its save from 30.
