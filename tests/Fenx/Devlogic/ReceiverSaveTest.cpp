@@ -317,6 +317,16 @@ protected:
         ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
         Detected(0, 0, 3);
     }
+    // Three cabinets of the width in a row on port 0, saved with the
+    // question answered No.
+    uint32_t SaveThree(int cabinetWidth, int port) {
+        texts.clear();
+        RSet().ops.layouts.clear();
+        GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->DeleteAllTiles();
+        Cabinets(0, 0, 3, cabinetWidth, 32);
+        answer = CMB_No;
+        return Logic().SavePortConnection(0, port, nullptr, true);
+    }
 };
 
 TEST_F(BypassProcessorSave, TheSingleLayerIsTheCanvasOfTheCheck) {
@@ -328,12 +338,7 @@ TEST_F(BypassProcessorSave, TheSingleLayerIsTheCanvasOfTheCheck) {
                  {"three 200 wide cabinets stay inside", 200, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        texts.clear();
-        RSet().ops.layouts.clear();
-        GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->DeleteAllTiles();
-        Cabinets(0, 0, 3, c.cabinetWidth, 32);
-        answer = CMB_No;
-        const uint32_t rc = Logic().SavePortConnection(0, -1, nullptr, true);
+        const uint32_t rc = SaveThree(c.cabinetWidth, -1);
         if (c.warned) {
             EXPECT_EQ(rc, RC_GENERAL_FAILURE);
             EXPECT_EQ(texts,
@@ -360,12 +365,7 @@ TEST_F(BypassProcessorSave, WithoutFixedBackupTheChecksTakeTheLayerToo) {
                  {"three 200 wide cabinets stay inside", 200, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        texts.clear();
-        RSet().ops.layouts.clear();
-        GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->DeleteAllTiles();
-        Cabinets(0, 0, 3, c.cabinetWidth, 32);
-        answer = CMB_No;
-        const uint32_t rc = Logic().SavePortConnection(0, 0, nullptr, true);
+        const uint32_t rc = SaveThree(c.cabinetWidth, 0);
         if (c.asked) {
             EXPECT_EQ(rc, 0xE0831236u);
             EXPECT_EQ(texts, (std::vector<QString>{"第1台主控超出画布区域，继续吗？"}));
