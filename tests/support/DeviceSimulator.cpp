@@ -53,11 +53,10 @@ std::string ToHex(const std::string& bytes) {
 namespace {
 // The process's turn: one descriptor holding the lock, shared by the
 // scopes of the process (a second lock of the same file would wait for the
-// first for ever), and kept once a broadcast went out outside any scope.
+// first for ever).
 std::mutex g_turnMutex;
 int g_turnFd = -1;
 int g_turnScopes = 0;
-bool g_turnKept = false;
 
 void TakeTurnLocked() {
     if (g_turnFd >= 0) return;
@@ -74,17 +73,15 @@ CBroadcastLock::CBroadcastLock() {
 
 CBroadcastLock::~CBroadcastLock() {
     std::lock_guard<std::mutex> lock(g_turnMutex);
-    if (--g_turnScopes == 0 && !g_turnKept && g_turnFd >= 0) {
+    if (--g_turnScopes == 0 && g_turnFd >= 0) {
         close(g_turnFd);  // closing releases the lock
         g_turnFd = -1;
     }
 }
 
-void KeepBroadcastTurn() {
+bool HoldsBroadcastTurn() {
     std::lock_guard<std::mutex> lock(g_turnMutex);
-    if (g_turnKept || g_turnScopes > 0) return;
-    TakeTurnLocked();
-    g_turnKept = true;
+    return g_turnScopes > 0;
 }
 
 CDeviceSimulator::CDeviceSimulator(std::string ip, uint16_t udpPort, uint16_t tcpPort)

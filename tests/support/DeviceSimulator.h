@@ -32,11 +32,12 @@ public:
     CBroadcastLock& operator=(const CBroadcastLock&) = delete;
 };
 
-// Takes this process's turn, if it has none, and keeps it to the end of
-// the process: the network guard calls it for a broadcast sent outside any
-// CBroadcastLock (code that searches the network as a side effect), which
-// must not reach a test listening for its own broadcasts meanwhile.
-void KeepBroadcastTurn();
+// Whether this process holds its turn (a CBroadcastLock is alive). The
+// network guard keeps a broadcast sent outside any turn (code that searches
+// the network as a side effect) off the wire: no test listens for it, and
+// it must not reach another test's listener. Keeping the turn for such a
+// sender instead would make every other broadcasting test wait for it.
+bool HoldsBroadcastTurn();
 
 class CDeviceSimulator {
 public:

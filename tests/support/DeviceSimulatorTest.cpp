@@ -255,24 +255,37 @@ TEST(DeviceSimulator, SyncWaitsForEveryDatagramSentBefore) {
 }
 
 // A broadcast sent outside any broadcast turn (code that searches the
-// network as a side effect) takes this process's turn and keeps it, so no
-// test listening for its own broadcasts meanwhile hears it; a turn taken
-// later in the same process does not wait for the kept one.
-TEST(BroadcastTurn, ABroadcastOutsideATurnKeepsTheTurn) {
+// network as a side effect) stays off the wire and takes no turn, so no
+// other test's listener hears it and none waits for it; inside a turn the
+// same send goes out. Loopback keeps a socket pair's datagrams in order, so
+// the one heard first tells whether the first went out.
+TEST(BroadcastTurn, ABroadcastOutsideATurnStaysOffTheWire) {
     FENX_REQUIRE_ISOLATED_NETWORK();
+    const int heard = socket(AF_INET, SOCK_DGRAM, 0);
+    auto any = Address("0.0.0.0", 0);
+    ASSERT_EQ(bind(heard, reinterpret_cast<sockaddr*>(&any), sizeof(any)), 0);
+    socklen_t anyLen = sizeof(any);
+    ASSERT_EQ(getsockname(heard, reinterpret_cast<sockaddr*>(&any), &anyLen), 0);
+    SetTimeout(heard);
     const int u = socket(AF_INET, SOCK_DGRAM, 0);
     const int on = 1;
     setsockopt(u, SOL_SOCKET, SO_BROADCAST, &on, sizeof(on));
     auto from = Address("127.0.0.1", 0);  // loopback is the only way out
     ASSERT_EQ(bind(u, reinterpret_cast<sockaddr*>(&from), sizeof(from)), 0);
-    auto to = Address("255.255.255.255", 9);
-    const char probe = 0;
-    ASSERT_EQ(sendto(u, &probe, 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);
-    close(u);
+    auto to = Address("255.255.255.255", ntohs(any.sin_port));
+    const char outside = 'o', inside = 'i';
+    EXPECT_EQ(sendto(u, &outside, 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);
     const int other = open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666);
     ASSERT_GE(other, 0);
-    EXPECT_NE(flock(other, LOCK_EX | LOCK_NB), 0) << "the turn was not kept";
-    EXPECT_EQ(errno, EWOULDBLOCK);
+    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0) << "the turn was taken";
     close(other);
-    { fenxtest::CBroadcastLock turn; }
+    {
+        fenxtest::CBroadcastLock turn;
+        ASSERT_EQ(sendto(u, &inside, 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);
+        char first = 0;
+        ASSERT_EQ(recv(heard, &first, 1, 0), 1);
+        EXPECT_EQ(first, inside) << "the broadcast outside the turn went out";
+    }
+    close(u);
+    close(heard);
 }

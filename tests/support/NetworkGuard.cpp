@@ -207,7 +207,8 @@ ssize_t sendto(int fd, const void* buf, size_t n, int flags, const sockaddr* add
     static const Fn next = fenxtest::Next<Fn>("sendto");
     if (!fenxtest::Allowed(addr, len) && !fenxtest::Refuse("sendto", addr)) return -1;
     fenxtest::CountDatagram(buf, n, addr, len);
-    if (fenxtest::IsBroadcast(addr, len)) fenxtest::KeepBroadcastTurn();
+    if (fenxtest::IsBroadcast(addr, len) && !fenxtest::HoldsBroadcastTurn())
+        return static_cast<ssize_t>(n);  // off the wire, as if sent
     return next(fd, buf, n, flags, addr, len);
 }
 
@@ -218,7 +219,11 @@ ssize_t sendmsg(int fd, const msghdr* msg, int flags) {
         const auto* addr = static_cast<const sockaddr*>(msg->msg_name);
         if (!fenxtest::Allowed(addr, msg->msg_namelen) && !fenxtest::Refuse("sendmsg", addr))
             return -1;
-        if (fenxtest::IsBroadcast(addr, msg->msg_namelen)) fenxtest::KeepBroadcastTurn();
+        if (fenxtest::IsBroadcast(addr, msg->msg_namelen) && !fenxtest::HoldsBroadcastTurn()) {
+            size_t n = 0;
+            for (size_t i = 0; i < msg->msg_iovlen; ++i) n += msg->msg_iov[i].iov_len;
+            return static_cast<ssize_t>(n);  // off the wire, as if sent
+        }
     }
     return next(fd, msg, flags);
 }
