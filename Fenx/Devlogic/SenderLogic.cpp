@@ -149,6 +149,32 @@ void CSenderLogic::SetCurDetectStrategy(EnHwDetectStrategy strategy) {
         manager->SetDetectStrategy(EnDetectStrategy(strategy));
 }
 
+namespace {
+// Every set the manager knows, the first kMaxSets of them: it writes them
+// all, so they are counted first.
+std::vector<SDeviceSetInfo> ReadDeviceSets(IDeviceManager* manager, int kMaxSets) {
+    const int all = manager->GetAllDeviceSetsInfo(nullptr);
+    std::vector<SDeviceSetInfo> sets(size_t(std::max(all, 0)) + 1);
+    const int n =
+        std::max(0, std::min({manager->GetAllDeviceSetsInfo(sets.data()), all, kMaxSets}));
+    sets.resize(size_t(n));
+    return sets;
+}
+
+void ToHwDeviceSetInfos(const SDeviceSetInfo* sets, int n, SHwDeviceSetInfo* out) {
+    if (!out) return;
+    for (int i = 0; i < n; ++i) {
+        const SDeviceSetInfo& d = sets[i];
+        out[i].id = GUID2QUuid(d.id);
+        out[i].method = EnHwDeviceSetCnntMethod(d.cnntType);
+        out[i].deviceClass = EnHwDeviceClass(d.prcClass);
+        out[i].deviceType = d.prcType;
+        out[i].ipAddr = d.ipAddr;
+        out[i].count = 0;
+    }
+}
+}  // namespace
+
 int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
     IDeviceManager* manager = DevlogicDeviceManager();
     if (IsDemo() || !manager) return 0;
@@ -157,22 +183,10 @@ int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
     // already holds it.
     CDeviceManagerLock lock(manager);
     QMutexLocker locker(&m_setTableMutex);
-    // The manager writes every set it knows: read them all, keep the first 40.
-    const int all = manager->GetAllDeviceSetsInfo(nullptr);
-    std::vector<SDeviceSetInfo> sets(size_t(std::max(all, 0)) + 1);
-    const int n = std::max(0, std::min(manager->GetAllDeviceSetsInfo(sets.data()), all));
-    m_deviceSetCount = std::min(n, kMaxDeviceSets);
-    for (int i = 0; i < m_deviceSetCount; ++i) m_deviceSetInfos[i] = sets[size_t(i)];
-    if (out)
-        for (int i = 0; i < m_deviceSetCount; ++i) {
-            const SDeviceSetInfo& d = m_deviceSetInfos[i];
-            out[i].id = GUID2QUuid(d.id);
-            out[i].method = EnHwDeviceSetCnntMethod(d.cnntType);
-            out[i].deviceClass = EnHwDeviceClass(d.prcClass);
-            out[i].deviceType = d.prcType;
-            out[i].ipAddr = d.ipAddr;
-            out[i].count = 0;
-        }
+    const std::vector<SDeviceSetInfo> sets = ReadDeviceSets(manager, kMaxDeviceSets);
+    m_deviceSetCount = int(sets.size());
+    std::copy(sets.begin(), sets.end(), m_deviceSetInfos);
+    ToHwDeviceSetInfos(m_deviceSetInfos, m_deviceSetCount, out);
     return m_deviceSetCount;
 }
 
@@ -181,20 +195,9 @@ int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
 int CSenderLogic::GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) {
     IDeviceManager* manager = DevlogicDeviceManager();
     if (!manager) return 0;
-    const int all = manager->GetAllDeviceSetsInfo(nullptr);
-    std::vector<SDeviceSetInfo> sets(size_t(std::max(all, 0)) + 1);
-    const int n = std::min({manager->GetAllDeviceSetsInfo(sets.data()), all, kMaxDeviceSets});
-    if (out)
-        for (int i = 0; i < n; ++i) {
-            const SDeviceSetInfo& d = sets[size_t(i)];
-            out[i].id = GUID2QUuid(d.id);
-            out[i].method = EnHwDeviceSetCnntMethod(d.cnntType);
-            out[i].deviceClass = EnHwDeviceClass(d.prcClass);
-            out[i].deviceType = d.prcType;
-            out[i].ipAddr = d.ipAddr;
-            out[i].count = 0;
-        }
-    return std::max(n, 0);
+    const std::vector<SDeviceSetInfo> sets = ReadDeviceSets(manager, kMaxDeviceSets);
+    ToHwDeviceSetInfos(sets.data(), int(sets.size()), out);
+    return int(sets.size());
 }
 
 uint32_t CSenderLogic::SetCurDeviceSet(QUuid id) {

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <thread>
 
+#include "CustomProgressbar.h"
 #include "DeviceManagerLock.h"
 #include "DevlogicGlobal.h"
 #include "ICustomProgressbar.h"
 #include "IDeviceManager.h"
 #include "IDeviceObjects.h"
+#include "PageDetect.h"
 #include "ProcessorSDefine.h"
 #include "ProjectData.h"
 #include "ResultCode.h"
@@ -43,6 +45,12 @@ void Pace(ICustomProgressbar* bar, unsigned pause) {
     }
 }
 
+// The detections and the search wait on the network: on the GUI thread they
+// run on a worker beside the restore's bar (or one of their own).
+uint32_t DetectAll(ISenderLogic& logic, ICustomProgressbar* bar) {
+    return DetectAllBesideBar(&logic, true, nullptr, dynamic_cast<CCustomProgressbar*>(bar));
+}
+
 }  // namespace
 
 void (*CSenderRestoreFactory::s_sleep)(unsigned ms) = SleepMs;
@@ -59,7 +67,7 @@ uint32_t CSenderRestoreFactory::RestoreSenders(ISenderLogic& logic, bool ready,
     if (n < 1) return kNoTarget;
     if (IsDemoMode()) {
         if (demoToDefault) demoToDefault();
-        logic.DetectAllSender(nullptr, true);
+        DetectAll(logic, bar);
         return RC_OK;
     }
     if (logic.IsProcessorV()) return RestoreProcessors(logic, ids, n, info, bar);
@@ -89,13 +97,13 @@ uint32_t CSenderRestoreFactory::RestoreProcessors(ISenderLogic& logic, unsigned 
     // The processors restart on their own; the bar moves while they do.
     if (bar && bar->GetProgressWatcher()) Pace(bar, 140);
     if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
-    return logic.DetectAllSender(nullptr, true);
+    return DetectAll(logic, bar);
 }
 
 uint32_t CSenderRestoreFactory::RestoreFactory(unsigned int* ids, int count,
                                                ICustomProgressbar* bar) {
     ISenderLogic* logic = g_pSenderLogic;
-    if (!logic || logic->DetectAllSender(nullptr, true) != RC_OK) return kNoTarget;
+    if (!logic || DetectAll(*logic, bar) != RC_OK) return kNoTarget;
     m_pProgress = bar;
     uint32_t result = RC_OK;
     if (logic->IsSenderZ()) {
@@ -113,8 +121,9 @@ uint32_t CSenderRestoreFactory::RestoreFactory(unsigned int* ids, int count,
     if (g_pRuntimeData) g_pRuntimeData->SetChangeDeviceSet(true);
     unsigned int duplicates[255] = {};
     int duplicateCount = 0;
-    logic->DeviceSetDiscovery(nullptr, duplicates, duplicateCount);
-    logic->DetectAllSender(nullptr, true);
+    DiscoverBesideBar(logic, duplicates, duplicateCount, nullptr,
+                      dynamic_cast<CCustomProgressbar*>(bar), false);
+    DetectAll(*logic, bar);
     return RC_OK;
 }
 

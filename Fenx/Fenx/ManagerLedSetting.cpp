@@ -406,7 +406,10 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
         const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
         if (got > 0 && (g_pSenderLogic->IsCurrentDeviceSetValid() ||
                         g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0)) {
-            g_pSenderLogic->DetectAllSender(nullptr, false);
+            // Read on a worker beside a bar; a change arriving meanwhile waits.
+            OnSetCursor(true);
+            DetectAllBesideBar(g_pSenderLogic, false, GetParentWnd());
+            OnSetCursor(false);
             g_pSenderLogic->UpdateSetSenderInfo(true);
             g_pSenderLogic->UpDateDataSenderToProject();
         }

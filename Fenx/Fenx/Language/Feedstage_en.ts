@@ -959,6 +959,13 @@ Size: (%4,%5)</translation>
     </message>
 </context>
 <context>
+    <name>CPresetLoad</name>
+    <message>
+        <source>加载预置...</source>
+        <translation>Loading preset...</translation>
+    </message>
+</context>
+<context>
     <name>CPresetPanelDlg</name>
     <message>
         <source>预置场景管理</source>
@@ -991,6 +998,10 @@ Size: (%4,%5)</translation>
     <message>
         <source>加载预置失败（错误码0x%1）。</source>
         <translation>Loading the preset failed (error code 0x%1).</translation>
+    </message>
+    <message>
+        <source>加载预置...</source>
+        <translation>Loading preset...</translation>
     </message>
 </context>
 <context>
@@ -1800,10 +1811,6 @@ Size: (%4,%5)</translation>
     <message>
         <source>不存在预置项。</source>
         <translation>There are no presets.</translation>
-    </message>
-    <message>
-        <source>加载预置</source>
-        <translation>Load preset</translation>
     </message>
     <message>
         <source>加载预置失败（错误码0x%1）。</source>

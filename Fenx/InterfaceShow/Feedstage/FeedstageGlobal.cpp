@@ -1,5 +1,6 @@
 #include "FeedstageGlobal.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "BesideBar.h"
+#include "CustomProgressbar.h"
 #include "IFeedstageLogic.h"
 #include "IQuarvelindLabel.h"
 #include "ProjectData.h"
@@ -163,4 +166,21 @@ bool SamePosition(const SSignalPosInfo& a, const SSignalPosInfo& b) {
            a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
            a.sourceIndex == b.sourceIndex;
 }
+uint32_t LoadPresetBesideBar(QWidget* owner, int s, int number) {
+    if (!g_pFeedstageLogic) return 0x80000008;
+    uint32_t rc = 0;
+    const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(owner, false);
+    bar->setLabelText(QCoreApplication::translate("CPresetLoad", "加载预置..."));
+    RunBesideBar(bar, [&](const std::function<void(int)>& report) {
+        report(0);
+        rc = g_pFeedstageLogic->LoadPresetParam(&s, 1, &number);
+        return true;
+    });
+    if (bar) {
+        bar->End();
+        delete bar.data();
+    }
+    return rc;
+}
+
 }  // namespace feedstage

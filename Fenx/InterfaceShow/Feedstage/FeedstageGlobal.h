@@ -97,6 +97,11 @@ FEEDSTAGE_EXPORT QSize NativeInputSize(int sender, const SSignalPosInfo& pos);
 // The host's refresh with the three flags false; nothing without a host.
 FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);
 
+// Loads preset number on sender s beside a bar over owner: the load waits
+// for the devices to settle. Answers the load's code; owner may be gone
+// afterwards, so the caller checks its own pointer.
+FEEDSTAGE_EXPORT uint32_t LoadPresetBesideBar(QWidget* owner, int s, int number);
+
 using ::FitWidth;  // the shared measure of a control's text
 
 // The project's current sender, fetched anew; -1 without a project.

@@ -290,7 +290,7 @@ void CPresetPanelDlg::OnPresetBtnClicked(int index) {
         std::vector<int> numbers(ids.size(), SceneIndexToID(m_nSender, index));
         const QPointer<CPresetPanelDlg> self(this);
         const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
-        bar->setLabelText(tr("加载预置") + "...");
+        bar->setLabelText(tr("加载预置..."));
         RunBesideBar(bar, [&](const std::function<void(int)>& report) {
             report(0);
             rc = g_pFeedstageLogic->LoadPresetParam(ids.data(), static_cast<int>(ids.size()),
@@ -351,7 +351,7 @@ void CPresetPanelDlg::LoadPreset() {
     const QPointer<CPresetPanelDlg> self(this);
     const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
     bar->setAttribute(Qt::WA_DeleteOnClose);
-    bar->setLabelText(tr("加载预置") + "...");
+    bar->setLabelText(tr("加载预置..."));
     bar->setRange(0, 100);
     ReadSender();
     SLoadJob job;

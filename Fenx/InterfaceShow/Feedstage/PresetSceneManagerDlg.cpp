@@ -559,21 +559,9 @@ void CPresetSceneManagerDlg::ItemClicked(QTreeWidgetItem* item, int column) {
     if (!g_pFeedstageLogic) return;
     int s = Sender();
     int number = m_pSheet->GetOneSceneNumber(row);
-    // The load waits for the devices to settle (a second and the longest
-    // fade): it runs beside a bar.
-    uint32_t rc = 0;
+    // The load waits for the devices to settle: it runs beside a bar.
     const QPointer<CPresetSceneManagerDlg> self(this);
-    const QPointer<CCustomProgressbar> bar = new CCustomProgressbar(this, false);
-    bar->setLabelText(tr("加载预置") + "...");
-    RunBesideBar(bar, [&](const std::function<void(int)>& report) {
-        report(0);
-        rc = g_pFeedstageLogic->LoadPresetParam(&s, 1, &number);
-        return true;
-    });
-    if (bar) {
-        bar->End();
-        delete bar.data();
-    }
+    const uint32_t rc = LoadPresetBesideBar(this, s, number);
     if (!self) return;
     if (rc != 0) {
         CCustomMessageBox::information(

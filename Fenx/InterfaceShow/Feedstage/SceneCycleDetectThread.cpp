@@ -1,6 +1,8 @@
 #include "SceneCycleDetectThread.h"
 
+#include <QSemaphore>
 #include <algorithm>
+#include <memory>
 
 #include "FeedstageDefine.h"
 #include "FeedstageGlobal.h"
@@ -37,21 +39,47 @@ bool CSceneCycleDetectThread::Nap(int ms) {
     return !m_bStop;
 }
 
+bool CSceneCycleDetectThread::OnGuiThread(std::function<void()> call) {
+    auto done = std::make_shared<QSemaphore>();
+    // Posted to this object's thread, the GUI thread; dropped with the object.
+    QMetaObject::invokeMethod(
+        this,
+        [call = std::move(call), done] {
+            call();
+            done->release();
+        },
+        Qt::QueuedConnection);
+    while (!done->tryAcquire(1, kNapMs))
+        if (m_bStop) return false;
+    return true;
+}
+
 void CSceneCycleDetectThread::run() {
     if (!m_pSheet) return;
+    constexpr auto kFlag = static_cast<EnPrcVDetectFlag>(11);
+    CSceneCallSheetData* sheet = m_pSheet;
     while (m_pSheet->GetIsCycleOn() && !m_bStop) {
         if (!Nap(m_pSheet->GetCycleSpaceTime() * 250)) return;
-        int s = g_pModuleDataFeedstage ? g_pModuleDataFeedstage->GetPresetViewSelSender() : -1;
-        if (s < 0 && g_pProjectData) s = g_pProjectData->GetCurSenderIndex();
-        if (g_pSenderLogic && g_pSenderLogic->DetectSpecialSenderInfo(
-                                  s, static_cast<EnPrcVDetectFlag>(11), 0) == kGeneralFailure) {
-            emit DataRefreshed();
+        auto s = std::make_shared<int>(-1);
+        if (!OnGuiThread([s] {
+                *s = g_pModuleDataFeedstage ? g_pModuleDataFeedstage->GetPresetViewSelSender() : -1;
+                if (*s < 0 && g_pProjectData) *s = g_pProjectData->GetCurSenderIndex();
+            }))
             return;
-        }
-        SVSceneCycleInfo info = {};
-        if (g_pFeedstageLogic) g_pFeedstageLogic->GetSceneCycleInfo(s, info);
-        m_pSheet->SetCurCycleNumber(info.value);
+        if (!g_pSenderLogic) return;
+        auto read = std::make_shared<SDetectRead>(
+            g_pSenderLogic->DetectSpecialSenderInfoRead(*s, kFlag, -1));
+        auto rc = std::make_shared<uint32_t>(kGeneralFailure);
+        if (!OnGuiThread([s, read, rc, sheet] {
+                if (!g_pSenderLogic) return;
+                *rc = g_pSenderLogic->DetectSpecialSenderInfoApply(*s, kFlag, -1, *read);
+                if (*rc == kGeneralFailure) return;
+                SVSceneCycleInfo info = {};
+                if (g_pFeedstageLogic) g_pFeedstageLogic->GetSceneCycleInfo(*s, info);
+                sheet->SetCurCycleNumber(info.value);
+            }))
+            return;
         emit DataRefreshed();
-        if (m_bStop) return;
+        if (*rc == kGeneralFailure || m_bStop) return;
     }
 }

@@ -1,11 +1,17 @@
 // Factory restore of S and Z senders: the commands, the pacing of the
 // dialog and the rediscovery after a success.
 #include <algorithm>
+#include <memory>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QSemaphore>
+#include <QThread>
+
 #include "LoopbackVProcessor.h"
+#include "NullSenderLogic.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
 #include "SenderLogicDefine.h"
@@ -74,6 +80,52 @@ public:
     }
     CSenderRestoreFactory restore;
 };
+
+// The detection after a restore waits on the network: on a worker beside
+// the restore's bar, the window running meanwhile, the project taking what
+// was read on the GUI thread.
+class CRestoreDetectLogic : public CNullSenderLogic {
+public:
+    void GetOperatorTarget(const int*, int, unsigned int* ids, int& n) override {
+        ids[0] = 0;
+        n = 1;
+    }
+    SDetectRead DetectAllSenderRead(bool clearCards) override {
+        readThread = QThread::currentThread();
+        readClears = clearCards;
+        auto ran = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(
+            qApp, [ran] { ran->release(); }, Qt::QueuedConnection);
+        windowRan = ran->tryAcquire(1, 20000);  // the limit only ends a hang
+        SDetectRead read;
+        read.result = 0x1234;
+        return read;
+    }
+    uint32_t DetectAllSenderApply(const SDetectRead& read, bool) override {
+        applyThread = QThread::currentThread();
+        return read.result == 0x1234 ? RC_OK : RC_GENERAL_FAILURE;
+    }
+    QThread* readThread = nullptr;
+    QThread* applyThread = nullptr;
+    bool readClears = false;
+    bool windowRan = false;
+};
+
+TEST_F(RestoreFactory, ADemoRestoresDetectionReadsBesideTheWindow) {
+    GetProjectData()->SetDemoModeEnable(true);
+    CRestoreDetectLogic logic;
+    bool reset = false;
+    int one[] = {0};
+    SRestoreFactoryInfo info;
+    EXPECT_EQ(CSenderRestoreFactory::RestoreSenders(logic, true, restore, one, 1, info, nullptr,
+                                                    [&] { reset = true; }),
+              RC_OK);
+    EXPECT_TRUE(reset);
+    EXPECT_NE(logic.readThread, qApp->thread()) << "the network step runs on a worker";
+    EXPECT_TRUE(logic.windowRan) << "the window ran its queued calls during the wait";
+    EXPECT_TRUE(logic.readClears);
+    EXPECT_EQ(logic.applyThread, qApp->thread());
+}
 
 TEST_F(RestoreFactory, OfflineTargetsSendNothing) {
     CFakeDeviceSet& s = Senders(enSenderS);

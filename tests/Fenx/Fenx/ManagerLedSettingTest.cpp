@@ -1521,6 +1521,13 @@ public:
         GetProjectData()->GetSender(index)->SetPortCount(12);
         return 0;
     }
+    SDetectRead DetectAllSenderRead(bool) override { return DetectOneSenderRead(-1); }
+    uint32_t DetectAllSenderApply(const SDetectRead& read, bool) override {
+        applyThread = QThread::currentThread();
+        appliedRead = read.result;
+        heldInApply = GetRuntimeData()->IsProjectHeld();
+        return 0;
+    }
     std::function<void()> onWindow;
     QSemaphore release;
     QThread* readThread = nullptr;
@@ -1566,6 +1573,35 @@ TEST_F(MainWindow, AOneOffDetectionWaitsOnTheNetworkBesideTheWindow) {
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 12);
     EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
     EXPECT_FALSE(GetRuntimeData()->GetStopAutoDetect());
+}
+
+// A sender plugged in is read the same way: on a worker, the window
+// running meanwhile with the project held, taken into it on the GUI thread.
+TEST_F(MainWindow, ADeviceChangeDetectsItsSendersBesideTheWindow) {
+    CWaitingDetectLogic logic;
+    SLogicSwap swap(&logic);
+    GetProjectData()->SetDemoModeEnable(false);
+    ASSERT_TRUE(m_host->ProjectNew());
+    bool onGuiThread = false;
+    bool heldMeanwhile = false;
+    logic.onWindow = [&] {
+        onGuiThread = QThread::currentThread() == qApp->thread();
+        heldMeanwhile = GetRuntimeData()->IsProjectHeld();
+        logic.release.release();
+    };
+    SDetectClock clock;
+    SDetectClock::SRunning running(clock, m_host);
+    logic.present = true;
+    ASSERT_TRUE(clock.Advance(2000));
+    ASSERT_TRUE(clock.WaitFor([&] { return logic.applyThread != nullptr; }));
+
+    EXPECT_TRUE(onGuiThread) << "the window ran the queued call during the wait";
+    EXPECT_TRUE(heldMeanwhile);
+    EXPECT_NE(logic.readThread, qApp->thread()) << "the network step runs on a worker";
+    EXPECT_EQ(logic.applyThread, qApp->thread());
+    EXPECT_FALSE(logic.heldInApply);
+    EXPECT_EQ(logic.appliedRead, 0x1234u) << "the apply step takes what was read";
+    EXPECT_FALSE(GetRuntimeData()->IsProjectHeld());
 }
 
 // The same rounds with the program's own logic and a simulated sender on

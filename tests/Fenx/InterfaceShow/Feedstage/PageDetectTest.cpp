@@ -320,7 +320,7 @@ TEST_F(PageDetectTest, ZPresetLoadsOfTheTwoDialogsRunBesideABarAndShowTheirCode)
             EXPECT_EQ(loads.loaded, (QList<int>{0, c.preset}));
             EXPECT_NE(loads.loadThreads[0], qApp->thread()) << "the load runs on a worker";
             EXPECT_TRUE(loads.windowRan[0]) << "the window ran during the load";
-            EXPECT_TRUE(bars.contains(Tr(c.context, "加载预置") + "..."))
+            EXPECT_TRUE(bars.contains(Tr("CPresetLoad", "加载预置...")))
                 << bars.join('|').toStdString();
             const QStringList expected =
                 rc ? QStringList{Tr(c.context, "加载预置失败（错误码0x%1）。").arg("e0830001")}

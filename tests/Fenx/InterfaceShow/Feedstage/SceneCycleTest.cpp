@@ -1,7 +1,9 @@
 // The scene list behind the preset-scene manager, a scene's preview windows,
 // and the thread that follows a running scene cycle.
+#include <QCoreApplication>
 #include <QMutex>
 #include <QSignalSpy>
+#include <QThread>
 
 #include "FeedstageTestEnv.h"
 #include "SceneCallPreviewWndData.h"
@@ -58,15 +60,31 @@ TEST(ScenePreviewWindows, TheCanvasTheWindowsNeed) {
     EXPECT_EQ(data.GetWndData(0), nullptr);
 }
 
+// Reads on the poll thread, takes them into the project on the GUI thread.
 class CCycleSender : public CFakeSenderLogic {
 public:
     std::atomic<int> polls{0};
+    std::atomic<int> readsOffGui{0};
+    std::atomic<int> appliesOnGui{0};
     int failAt = 3;
-    uint32_t DetectSpecialSenderInfo(int, EnPrcVDetectFlag flag, int, ...) override {
-        if (flag != 11) return 0;
+    SDetectRead DetectSpecialSenderInfoRead(int, EnPrcVDetectFlag flag, int extra) override {
+        if (flag == 11 && extra == -1 && QThread::currentThread() != qApp->thread()) ++readsOffGui;
+        return SDetectRead();
+    }
+    uint32_t DetectSpecialSenderInfoApply(int, EnPrcVDetectFlag flag, int extra,
+                                          const SDetectRead&) override {
+        if (flag != 11 || extra != -1) return 0;
+        if (QThread::currentThread() == qApp->thread()) ++appliesOnGui;
         return ++polls >= failAt ? 0x80000008u : 0u;
     }
 };
+
+// The thread waits for the GUI thread's part of each poll: run its events.
+bool EndsWithTheEventLoopRunning(QThread& thread) {
+    for (int i = 0; i < 100000 && !thread.isFinished(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return thread.wait(10000);
+}
 
 class CCycleLogic : public CFakeFeedstageLogic {
 public:
@@ -101,8 +119,10 @@ TEST_F(SceneCycleThreadTest, PollsEveryQuarterIntervalAndEndsWhenTheProcessorIsG
     thread.InitData(&sheet);
     QSignalSpy refreshed(&thread, &CSceneCycleDetectThread::DataRefreshed);
     thread.Begin();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(EndsWithTheEventLoopRunning(thread));
     EXPECT_EQ(cycleSender.polls, 3);
+    EXPECT_EQ(cycleSender.readsOffGui, 3);
+    EXPECT_EQ(cycleSender.appliesOnGui, 3);
     EXPECT_EQ(slept, 3 * 2500);
     EXPECT_EQ(refreshed.count(), 3);  // two polls, then once more on the failure
     EXPECT_EQ(sheet.GetCurCycleNumber(), 42);
@@ -114,7 +134,7 @@ TEST_F(SceneCycleThreadTest, AStoppedCycleEndsTheThreadAndAStopRequestIsHeard) {
     CSceneCycleDetectThread thread;
     thread.InitData(&sheet);
     thread.Begin();
-    ASSERT_TRUE(thread.wait(10000));
+    ASSERT_TRUE(EndsWithTheEventLoopRunning(thread));
     EXPECT_EQ(cycleSender.polls, 0);
     // A long real sleep: the stop request ends it within a step.
     feedstage::SetSleepFn(nullptr);
@@ -126,6 +146,13 @@ TEST_F(SceneCycleThreadTest, AStoppedCycleEndsTheThreadAndAStopRequestIsHeard) {
     thread.Stop();
     EXPECT_TRUE(thread.isFinished());
     EXPECT_EQ(cycleSender.polls, 0);
+    // Waiting for its GUI-thread part, which the stopping GUI thread cannot
+    // run, it hears the stop too.
+    feedstage::SetSleepFn([](int) {});
+    thread.Begin();
+    thread.Stop();
+    EXPECT_TRUE(thread.isFinished());
+    QCoreApplication::processEvents();  // a part left queued runs harmlessly
 }
 
 }  // namespace
