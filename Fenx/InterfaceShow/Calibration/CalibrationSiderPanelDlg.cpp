@@ -227,7 +227,10 @@ void CCalibrationSiderPanelDlg::InitStyle() {
     m_pScroll->horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
     m_pScroll->setWidgetResizable(true);
     m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pContent->setStyleSheet("background:transparent;");
+    // The column is dark grey; the controls on it keep a transparent ground.
+    m_pContent->setObjectName("SidePanelContent");
+    m_pContent->setStyleSheet(
+        "QWidget{background:transparent;}QWidget#SidePanelContent{background:rgb(42, 42, 42);}");
     const QString tool = GetFontStyleSheet(g_comboxToolStyle, "QToolButton", 12);
     for (QToolButton* t : m_toolButtons) t->setStyleSheet(tool);
     const QString label = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);

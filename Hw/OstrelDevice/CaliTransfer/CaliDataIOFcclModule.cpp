@@ -40,14 +40,15 @@ uint32_t CCaliDataIO::GetFCCLCaliDataFromCaliBuf(SWriteData& image, S3WordCoef* 
                                                  bool moduleSize, bool noCrc, bool chip,
                                                  SRect rect) {
     if (!image.pFirstArea || !work || !m_pCaliCoef) return kNoCoefSet;
+    // The module size is that of the first module of the first module record,
+    // as for the coefficient cuts.
     int mw = 0, mh = 0;
-    if (moduleSize && !m_rcvInfos.empty() && m_rcvInfos[0]) {
-        SModuleCard first;
-        if (ModuleRecordOf(m_rcvInfos[0]->portIndex, m_rcvInfos[0]->rcvIndex, first) &&
-            !first.modules.empty()) {
-            const SRect& m = first.modules[0].rect;
-            mw = int(m.right - m.left);
-            mh = int(m.bottom - m.top);
+    if (moduleSize && m_pReceiverInfo) {
+        const SRcvModuleStateInfo* first = m_pReceiverInfo->GetRcvModuleStateInfo(0);
+        if (first && !first->vecModules.empty() && first->vecModules[0]) {
+            const int64_t* m = first->vecModules[0]->rcModule;
+            mw = int(std::clamp<int64_t>(m[2] - m[0], 0, 0xFFFF));
+            mh = int(std::clamp<int64_t>(m[3] - m[1], 0, 0xFFFF));
         }
     }
     const bool bands = mw > 0 && mh > 0;

@@ -1,6 +1,7 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
@@ -100,6 +101,21 @@ TEST_F(CalibrationPanel, CardsInDifferentStatesAreShownAsAWarning) {
     EXPECT_EQ(panel->GetLabel(0)->text(), Panel("启用亮度校正(来自接收卡)"));
     EXPECT_EQ(panel->GetLabel(0)->styleSheet(),
               GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
+}
+
+TEST_F(CalibrationPanel, TheColumnIsDarkGreyBelowItsGroups) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    auto* content = panel->findChild<QWidget*>("SidePanelContent");
+    ASSERT_NE(content, nullptr);
+    page->show();
+    QCoreApplication::processEvents();
+    const QImage shot = content->grab().toImage();
+    // The margin left of the groups and the one under the last of them:
+    // nothing but the column's own ground.
+    ASSERT_GT(shot.height(), 10);
+    EXPECT_EQ(shot.pixel(5, shot.height() / 2), qRgb(42, 42, 42));
+    EXPECT_EQ(shot.pixel(5, shot.height() - 3), qRgb(42, 42, 42));
 }
 
 TEST_F(CalibrationPanel, FineTuneStepsBecomeTheirOperations) {

@@ -170,6 +170,17 @@ TEST_F(ModuleImage, CardCutsWithModuleMarkersMarkEveryModulesTopRow) {
     ASSERT_EQ(io->Get14BitRcvChromaCaliDataFromCaliBuf(out, work9.data(), card, true), 0u);
     // w2 = 0: byte 3 is the marker alone.
     EXPECT_EQ(thirdBytes(c1, 8), top14 + none + top14 + none);
+
+    // The FCCL module image takes the same module size; without it only the
+    // first six pixels are marked.
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &bright), 0u);
+    std::vector<uint8_t> f(32 * 4);
+    out.pFirstArea = f.data();
+    out.pSecondArea = nullptr;
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work3.data(), true, true, false, card), 0u);
+    EXPECT_EQ(thirdBytes(f, 4), top8 + none + top8 + none);
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work3.data(), false, true, false, card), 0u);
+    EXPECT_EQ(thirdBytes(f, 4), Hex("80 80 40 C0 80 80 00 00") + std::string(24, '\0'));
 }
 
 TEST(ModuleImageLength, LinesOfPointsAndCrc) {
