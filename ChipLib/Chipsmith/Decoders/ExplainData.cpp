@@ -498,9 +498,12 @@ int Explain9935(E9935 kind) {
     p.nHighBitsNum = OrDefault(Bits(1005, 0, 7), highDefault);
     p.nSubFrameNum = OrDefault(Bits(1005, 8, 15), subDefault);
     ReadRepeat();
-    // Switch 0 takes the red shut code, which stays as it is until the
-    // per-colour register getters read it.
-    BankingTimeBySwitch();
+    // Switch 0: the time is the red shut value.
+    if (!BankingTimeBySwitch()) {
+        int red = m_nColBankingTime, green = 0, blue = 0;
+        GetShut(&red, &green, &blue);
+        m_nColBankingTime = red;
+    }
     m_nColBankingWaitingTime = Logical(FIXOEADDR + 5, 3, 15);
     ReadRowDownAndRelease();
     ReadTimingTail();

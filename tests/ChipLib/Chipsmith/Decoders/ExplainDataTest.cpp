@@ -241,6 +241,16 @@ TEST_F(DecoderTest, The9935FamilyFields) {
         EXPECT_EQ(ntMode9935[0].pShiftTable[0], t.bits - 1);
     }
 
+    // Column-banking switch 0: the time is the red shut value, the index of
+    // its code in pt5 (red's register 26 of the old layout is word 127 + 104).
+    SetUp();
+    Image(8, 0);
+    usMain[231] = pt5[17];
+    usMain[232] = pt5[3];
+    m_nColBankingTime = -1;
+    ExplainData();
+    EXPECT_EQ(m_nColBankingTime, 17);
+
     // The old layout reads the 16-to-16 version before it knows the mode:
     // where the field has no place the read is 0, never an earlier value.
     struct SEarly {
