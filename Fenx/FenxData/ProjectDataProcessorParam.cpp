@@ -377,16 +377,19 @@ uint32_t CProjectData::SaveOneGroupParam(QDomDocument& doc, QDomElement* element
         QDomElement lines = Container(doc, *element, "outputSpiltLineParamRoot" + n);
         SCuttingLineParam c;
         s.GetCuttingLineInfo(c);
-        if (c.vCount > CUTTING_LINE_MAX || c.hCount > CUTTING_LINE_MAX) return 1;
-        InsertChildNode(doc, lines, "outputSpiltLineShow", Flag(c.bShow));
-        InsertChildNode(doc, lines, "outputSpiltLineHLineCount", Int(c.hCount));
-        InsertChildNode(doc, lines, "outputSpiltLineVLineCount", Int(c.vCount));
-        for (int i = 0; i < c.hCount; ++i)
-            InsertChildNode(doc, lines, QString("outputSpiltLineHParamRootBase%1").arg(i + 1),
-                            Int(c.hPos[i]));
-        for (int i = 0; i < c.vCount; ++i)
-            InsertChildNode(doc, lines, QString("outputSpiltLineVParamRootBase%1").arg(i + 1),
-                            Int(c.vPos[i]));
+        // More lines than the record holds: only this section stays empty, the
+        // colour and other sections after it are still written.
+        if (c.vCount <= CUTTING_LINE_MAX && c.hCount <= CUTTING_LINE_MAX) {
+            InsertChildNode(doc, lines, "outputSpiltLineShow", Flag(c.bShow));
+            InsertChildNode(doc, lines, "outputSpiltLineHLineCount", Int(c.hCount));
+            InsertChildNode(doc, lines, "outputSpiltLineVLineCount", Int(c.vCount));
+            for (int i = 0; i < c.hCount; ++i)
+                InsertChildNode(doc, lines, QString("outputSpiltLineHParamRootBase%1").arg(i + 1),
+                                Int(c.hPos[i]));
+            for (int i = 0; i < c.vCount; ++i)
+                InsertChildNode(doc, lines, QString("outputSpiltLineVParamRootBase%1").arg(i + 1),
+                                Int(c.vPos[i]));
+        }
     }
     if (f[eSupPictureAdj]) {
         QDomElement b = Container(doc, *element, "outputBrightColorParmXmlRoot" + n);
@@ -476,8 +479,10 @@ uint32_t CProjectData::LoadOneGroupParam(QDomDocument& doc, QDomElement* element
         w.flags[1] = OctOf(l, "layerPosLock") != 0;
     }
     s.SetLayerInfo(windows.data());
+    // A refused split-line count skips the split lines only.
     QDomElement lines = Child(*element, "outputSpiltLineParamRoot" + n);
-    if (!lines.isNull() && LoadOutputSpiltLineParam(doc, &lines, group, sender) != 0) return 1;
+    const bool linesRefused =
+        !lines.isNull() && LoadOutputSpiltLineParam(doc, &lines, group, sender) != 0;
     QDomElement colour = Child(*element, "outputBrightColorParmXmlRoot" + n);
     if (!colour.isNull()) LoadOutputColorBrightParam(doc, &colour, group, sender);
     QDomElement exact = Child(*element, "outputExactColorParmXmlRoot" + n);
@@ -491,7 +496,7 @@ uint32_t CProjectData::LoadOneGroupParam(QDomDocument& doc, QDomElement* element
         if (!Child(other, "outputOtherParamFiberOut").isNull())
             s.SetFiberout(SwitchOf(other, "outputOtherParamFiberOut"));
     }
-    return 0;
+    return linesRefused ? 1 : 0;
 }
 
 uint32_t CProjectData::LoadOutputSpiltLineParam(QDomDocument& doc, QDomElement* element, int group,

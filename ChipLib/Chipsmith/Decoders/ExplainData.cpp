@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "ColourErrors.h"
+#include "ColourFields.h"
 #include "FirstLines.h"
+#include "LowPowerAndPrePull.h"
 #include "OpenDetection.h"
 #include "ScanModes.h"
 #include "SettingAccessors.h"
@@ -374,11 +377,23 @@ int Explain9931() {
         m_n16to16Version = Logical(984, 15, 15) == 0 ? 3 : Logical(981, 6, 10);
     }
     ReadCurrents();
+    // The configuration stream is built from these settings, so each takes
+    // the loaded image's value.
     int a = 0, b = 0, c = 0;
     Get9930SetValue(&a, &b, &c);
+    GetOpenDetection(&a, &b, &c);
+    GetLowPower(&a);
+    GetMCup(&a, &b, &c);
+    GetBlSel(&a, &b, &c);
+    GetSelVds(&a, &b, &c);
     GetMPad(&a, &b, &c);
+    GetIges(&a, &b, &c);
+    GetShut(&a, &b, &c);
     GetResistance(&a, &b, &c);
+    GetPreCurrent(&a, &b, &c);
     ReadErrors();
+    for (int colour = 0; colour < 3; ++colour) GetError(colour, nullptr, nullptr, nullptr, nullptr);
+    GetFirstLine9929(&a, &b, &c);
     ReadModeAndPulses();
     ReadSclkMode();
     if (!ApplyLayout({248, 264, 580, 496, 1024, {13, 8, 62, 0, 0, 0, 0, 0, 0, 0}, 10, true}))
@@ -483,9 +498,12 @@ int Explain9935(E9935 kind) {
     p.nHighBitsNum = OrDefault(Bits(1005, 0, 7), highDefault);
     p.nSubFrameNum = OrDefault(Bits(1005, 8, 15), subDefault);
     ReadRepeat();
-    // Switch 0 takes the red shut code, which stays as it is until the
-    // per-colour register getters read it.
-    BankingTimeBySwitch();
+    // Switch 0: the time is the red shut value.
+    if (!BankingTimeBySwitch()) {
+        int red = m_nColBankingTime, green = 0, blue = 0;
+        GetShut(&red, &green, &blue);
+        m_nColBankingTime = red;
+    }
     m_nColBankingWaitingTime = Logical(FIXOEADDR + 5, 3, 15);
     ReadRowDownAndRelease();
     ReadTimingTail();

@@ -537,6 +537,46 @@ TEST_F(ProcessorParamTest, SectionReaderConversions) {
     EXPECT_EQ(CProjectData::GetColorStr(4), "");
 }
 
+// More split lines than the record holds cost the split lines only, both
+// when written and when read; the colour and other sections after them stay.
+TEST_F(ProcessorParamTest, TooManySplitLinesCostOnlyTheSplitLines) {
+    CSender* s = AddProcessor();
+    SCuttingLineParam lines;
+    lines.vCount = 33;
+    s->SetCuttingLineInfo(lines);
+    Prepare({0});
+    const QDomElement g = Export()
+                              .firstChildElement("Processor_1")
+                              .firstChildElement("groupParamRoot")
+                              .firstChildElement("groupParamRootBase1");
+    EXPECT_EQ(ChildNames(g),
+              (QStringList{"outputSpliceInfoParamRoot1", "outputLayerParamRoot1",
+                           "outputSpiltLineParamRoot1", "outputBrightColorParmXmlRoot1",
+                           "outputExactColorParmXmlRoot1", "outputOtherParamXmlRoot1"}));
+    EXPECT_TRUE(ChildNames(g.firstChildElement("outputSpiltLineParamRoot1")).isEmpty());
+
+    CSender* t = AddSender(kType, 4);
+    SCuttingLineParam kept;
+    kept.hCount = 1;
+    kept.hPos[0] = 7;
+    t->SetCuttingLineInfo(kept);
+    t->SetFadeTime(1);
+    Read(t,
+         "<groupParamRoot><groupParamGroupVaildCount>1</groupParamGroupVaildCount>"
+         "<groupParamRootBase1><outputSpliceInfoParamRoot1/><outputLayerParamRoot1/>"
+         "<outputSpiltLineParamRoot1><outputSpiltLineHLineCount>40</outputSpiltLineHLineCount>"
+         "</outputSpiltLineParamRoot1><outputBrightColorParmXmlRoot1><outputBrightColorBright>"
+         "8050</outputBrightColorBright></outputBrightColorParmXmlRoot1>"
+         "<outputOtherParamXmlRoot1><outputOtherParamFadeTime>300</outputOtherParamFadeTime>"
+         "</outputOtherParamXmlRoot1></groupParamRootBase1></groupParamRoot>");
+    SCuttingLineParam read;
+    t->GetCuttingLineInfo(read);
+    EXPECT_EQ(read.hCount, 1) << "no split lines applied";
+    EXPECT_EQ(read.hPos[0], 7);
+    EXPECT_EQ(t->GetBrightness(), 80);
+    EXPECT_EQ(t->GetFadeTime(), 300);
+}
+
 // Regression: counts from the file were followed past the records.
 TEST_F(ProcessorParamTest, CountsAreHeldToTheRecords) {
     CSender* s = AddSender(kType, 4);

@@ -182,6 +182,40 @@ TEST_F(DecoderTest, The9931HighBitsCode) {
     }
 }
 
+TEST_F(DecoderTest, The9931TakesItsColourSettingsFromTheImage) {
+    // The configuration stream is built from these settings: a load must
+    // replace what an earlier image or setter left.
+    SetUp();
+    Image(20, 0);
+    NoModeFits();
+    SetBits(961, 12, 14, 5);  // MCup red and blue
+    SetBits(961, 15, 15, 1);  // low power
+    SetBits(961, 0, 11, 0x321);
+    SetBits(958, 0, 14, 3 | 5 << 5 | 7 << 10);
+    SetBits(955, 0, 11, 0x654);
+    SetBits(962, 6, 11, 1 | 2 << 2 | 3 << 4);
+    SetBits(957, 0, 6, 11);
+    SetBits(957, 8, 14, 22);
+    SetBits(956, 0, 6, 33);
+    m_nMCupR = m_nMCupG = m_nMCupB = 9;
+    m_nLowPower = 9;
+    m_nBlSelR = m_nShutR = m_nShutB = m_nBLSel1G = m_nSelVdsB = 99;
+    m_nCurrentNotFirstLineR = m_nCurrentNotFirstLineG = m_nCurrentNotFirstLineB = 99;
+    EXPECT_EQ(ExplainData(), 7);
+    EXPECT_EQ(m_nMCupR, 1);
+    EXPECT_EQ(m_nMCupG, 0);
+    EXPECT_EQ(m_nMCupB, 1);
+    EXPECT_EQ(m_nLowPower, 1);
+    EXPECT_EQ(m_nBlSelR, 1);
+    EXPECT_EQ(m_nShutR, 3);
+    EXPECT_EQ(m_nShutB, 7);
+    EXPECT_EQ(m_nBLSel1G, 5);
+    EXPECT_EQ(m_nSelVdsB, 3);
+    EXPECT_EQ(m_nCurrentNotFirstLineR, 11);
+    EXPECT_EQ(m_nCurrentNotFirstLineG, 22);
+    EXPECT_EQ(m_nCurrentNotFirstLineB, 33);
+}
+
 TEST_F(DecoderTest, The9935FamilyFields) {
     // The set value 31 stands for 0.
     for (int v : {31, 30}) {
@@ -206,6 +240,16 @@ TEST_F(DecoderTest, The9935FamilyFields) {
         EXPECT_EQ(ntMode9935[14].bitCount9935, t.bits);
         EXPECT_EQ(ntMode9935[0].pShiftTable[0], t.bits - 1);
     }
+
+    // Column-banking switch 0: the time is the red shut value, the index of
+    // its code in pt5 (red's register 26 of the old layout is word 127 + 104).
+    SetUp();
+    Image(8, 0);
+    usMain[231] = pt5[17];
+    usMain[232] = pt5[3];
+    m_nColBankingTime = -1;
+    ExplainData();
+    EXPECT_EQ(m_nColBankingTime, 17);
 
     // The old layout reads the 16-to-16 version before it knows the mode:
     // where the field has no place the read is 0, never an earlier value.
