@@ -10,9 +10,8 @@ namespace cali9904 {
 enum Code { kOk = 0, kNoFile = -1, kBadHeader = -2, kBadSize = -3 };
 enum Kind { kNone, kT9, kVu30 };
 
-// An open coefficient file past its tag and size lines. A "[T9COEF20]" file
-// gives at most its declared width x height points, and no file more than
-// the longest stream.
+// An open coefficient file past its tag and size lines. It gives its point
+// lines up to the first incomplete one, and no more than the longest stream.
 class CCoefFile {
 public:
     CCoefFile() = default;

@@ -58,10 +58,9 @@ int CCoefFile::Open(const char* path, bool print) {
             Say(print, "height is not found, is not ccCoef file!\r");
             return kBadHeader;
         }
-        // The declared grid bounds the point lines.
-        if (m_width < 1 || m_height < 1) return kBadSize;
-        const long long points = static_cast<long long>(m_width) * m_height;
-        m_lines = points > kCaliStreamLines ? kCaliStreamLines : static_cast<int>(points);
+        // The size lines are copied, not used: the points run to the first
+        // incomplete line, as in a "[VU30]" file.
+        m_lines = kCaliStreamLines;
         m_plainNumbers = PointIsDot();
         return kOk;
     }

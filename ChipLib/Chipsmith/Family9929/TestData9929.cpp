@@ -157,46 +157,31 @@ void OuterMode(CTestText& in, ntmodext& m) {
     ifUseOuterMode = 1;
 }
 
-// The Y2 "oefix" file already applied: its path, identity and time, so that
-// the file itself is never written.
-struct SDoneFile {
-    std::string path;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    long long mtime = 0;
-    bool set = false;
-};
-SDoneFile g_done;
-
-bool SameAsDone(const std::string& path, const struct stat& st) {
-    return g_done.set && g_done.path == path && g_done.dev == st.st_dev &&
-           g_done.ino == st.st_ino && g_done.size == st.st_size &&
-           g_done.mtime ==
-               static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-}
-
-void MarkDone(const std::string& path, const struct stat& st) {
-    g_done.path = path;
-    g_done.dev = st.st_dev;
-    g_done.ino = st.st_ino;
-    g_done.size = st.st_size;
-    g_done.mtime = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    g_done.set = true;
-}
-
-// The test file, opened read-only; false when it does not open or is too large.
-bool ReadTestFile(std::string& text, struct stat& st) {
+// The test file, opened for reading and writing as the command marker is
+// written back into it; false when it does not open, is not a regular file
+// or is too large. The open file is left in f.
+bool ReadTestFile(std::string& text, FILE*& f) {
+    f = nullptr;
     if (m_strTestFile[0] == '\0') return false;
-    FILE* f = std::fopen(m_strTestFile, "rb");
+    f = std::fopen(m_strTestFile, "r+b");
     if (f == nullptr) return false;
+    struct stat st {};
     bool ok = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxTestFile;
     if (ok) {
         text.resize(static_cast<size_t>(st.st_size));
         ok = std::fread(&text[0], 1, text.size(), f) == text.size();
     }
-    std::fclose(f);
+    if (!ok) {
+        std::fclose(f);
+        f = nullptr;
+    }
     return ok;
+}
+
+// An applied "oefix" file starts with "=====" from then on: later calls keep
+// its fix values instead of computing them again.
+void MarkApplied(FILE* f) {
+    if (std::fseek(f, 0, SEEK_SET) == 0) std::fwrite("=====", 1, 5, f);
 }
 
 // Applies one variant's command; 1 when a Y2 "oefix" computed fix values.
@@ -270,16 +255,11 @@ void test_data_deal_for_9929yin() {
                     }
     } else {
         std::string text;
-        struct stat st {};
-        if (ReadTestFile(text, st)) {
-            const std::string path = m_strTestFile;
+        FILE* f = nullptr;
+        if (ReadTestFile(text, f)) {
             CTestText in(text.data(), text.size());
-            std::string cmd;
-            CTestText peek(text.data(), text.size());
-            peek.Word(cmd);
-            // The file is never written: an applied "oefix" is remembered.
-            if (!(cmd == "oefix" && SameAsDone(path, st)) && Apply(in, true) == 1)
-                MarkDone(path, st);
+            if (Apply(in, true) == 1) MarkApplied(f);
+            std::fclose(f);
         }
     }
     for (int i = 0; i < n; ++i) m_par.uOeTable[i] += static_cast<uint32_t>(oefixarrayCur[i]);
@@ -289,8 +269,9 @@ void test_data_deal_for_9929() {
     std::memset(oefixarrayOld, 0, sizeof(oefixarrayOld));
     std::memset(oefixarrayCur, 0, sizeof(oefixarrayCur));
     std::string text;
-    struct stat st {};
-    if (!ReadTestFile(text, st)) return;
+    FILE* f = nullptr;
+    if (!ReadTestFile(text, f)) return;
     CTestText in(text.data(), text.size());
     Apply(in, false);
+    std::fclose(f);
 }

@@ -128,15 +128,32 @@ TEST(Cali9904, CoefficientTextsWithCrLfLines) {
     EXPECT_FALSE(Exists("mix"));
 }
 
-TEST(Cali9904, ReadersBoundByTheDeclaredGrid) {
-    // Three point lines under a declared 2 x 1 grid: two are read.
+TEST(Cali9904, SizeLinesDoNotBoundThePoints) {
+    // Three point lines under a declared 2 x 1 grid: all three are read, and
+    // the grid spans the points, not the size lines.
     Write("three.t9",
           std::string(kT9) + "    2,     0, 9.0, 0.0, 0.0, 0.0, 9.0, 0.0, 0.0, 0.0, 9.0\r\n");
     int w = 0, h = 0;
     EXPECT_EQ(readccCoeffile(Path("three.t9").c_str(), uv3array, &w, &h), 0);
-    EXPECT_EQ(w, 2);
+    EXPECT_EQ(w, 3);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(uv3array[2].x, 2);
     EXPECT_EQ(scaler_rgb(Path("three.t9").c_str(), Path("s.t9").c_str(), 0, 1, 1, 1, 99, 0), 0);
-    EXPECT_EQ(Lines(Read("s.t9")).size(), 5u);
+    const auto scaled = Lines(Read("s.t9"));
+    ASSERT_EQ(scaled.size(), 6u);
+    EXPECT_EQ(scaled[1], "width=2");
+    EXPECT_EQ(scaled[5],
+              "    2,     0, 9.000000, 0.000000, 0.000000, 0.000000, 9.000000, 0.000000, 0.000000, "
+              "0.000000, 9.000000");
+    // Size lines of 0 still convert: the file is read, its points counted.
+    Write("zero.t9",
+          "[T9COEF20]\r\nwidth=0\r\nheight=0\r\n"
+          "    1,     1, 1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0\r\n");
+    EXPECT_EQ(readccCoeffile(Path("zero.t9").c_str(), uv3array, &w, &h), 0);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 2);
+    EXPECT_EQ(multiccCoef(Path("zero.t9").c_str(), Path("zero.t9").c_str(), Path("z2").c_str()), 0);
+    EXPECT_EQ(Lines(Read("z2")).size(), 4u);
     // A tag line ending in a lone line feed loses the width line.
     Write("lf.t9", "[T9COEF20]\nwidth=2\r\nheight=1\r\n");
     testing::internal::CaptureStdout();
@@ -165,7 +182,6 @@ std::string ScaledByTheLibrary(const std::string& path, double factor, double li
         int h = 0;
         if (std::fscanf(in, "width=%d\r\n", &w) != 1 || std::fscanf(in, "height=%d\r\n", &h) != 1)
             return "bad head";
-        lines = std::min<long long>(lines, 1LL * w * h);
         std::snprintf(line, sizeof line, "[T9COEF20]\r\nwidth=%d\r\nheight=%d\r\n", w, h);
     } else {
         std::rewind(in);

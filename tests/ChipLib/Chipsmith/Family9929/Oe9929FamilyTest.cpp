@@ -326,15 +326,17 @@ protected:
 };
 constexpr int32_t TestFileTest::kCodes[2];
 
-TEST_F(TestFileTest, OefixIsAppliedOnceAndTheFileKept) {
-    const std::string path = TestFile("oefix\n" + Weights());
+TEST_F(TestFileTest, OefixIsAppliedOnceAndMarkedInTheFile) {
+    const std::string text = "oefix\n" + Weights();
+    const std::string path = TestFile(text);
     test_data_deal_for_9929yin();
     // ratio (30 - 10) / (200 - 100); slot 1: 200 - 30 / 0.2 = 50; slot 0: 0.
     EXPECT_EQ(oefixarrayCur[0], 0);
     EXPECT_EQ(oefixarrayCur[1], 50);
     EXPECT_EQ(oefixarrayCur[5], 50);
     EXPECT_EQ(m_par.uOeTable[1], 250u);
-    EXPECT_EQ(fenxtest::ReadFile(path).substr(0, 5), "oefix");
+    // The command is marked done: its first five bytes, the rest as it was.
+    EXPECT_EQ(fenxtest::ReadFile(path), "=====" + text.substr(5));
 
     m_par.uOeTable[1] = 200;
     oefixarrayOld[1] = 40;  // a second run would use it
