@@ -93,11 +93,16 @@ TEST_F(Sc9931Test, LayoutTwoCountsOnlyAndRefusals) {
     EXPECT_EQ(extdata.bit_count[13], 6);
     for (int i = 0; i < 48; ++i) ASSERT_EQ(table[i], -7) << i;
 
-    // Mend: a minimum of 0, a mode outside the table (its end row) or no
+    // Mend: a negative minimum, a mode outside the table (its end row) or no
     // mode give no table.
-    rec = Rec(0, 720, 0);
+    rec = Rec(0, 720, -1);
     EXPECT_EQ(OecalcSc9931(&rec), nullptr);
     for (int i = 0; i < 48; ++i) ASSERT_EQ(table[i], -7) << i;
+    // A minimum of 0 is a minimum like any other: no width is short.
+    rec = Rec(0, 720, 0);
+    EXPECT_EQ(OecalcSc9931(&rec), &rec);
+    EXPECT_EQ(table[0], 206);
+    EXPECT_EQ(table[3 * 4], 39);
     int end = 0;
     while (ntMode9931[end].nModeId != 18) ++end;
     rec = Rec(end);
