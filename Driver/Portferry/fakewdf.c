@@ -409,9 +409,16 @@ static NTSTATUS format(const char* function, FAKEWDF_FORMAT kind, WDFUSBPIPE Pip
                        WDFREQUEST Request, WDFMEMORY Memory, PWDFMEMORY_OFFSET Offset) {
     NTSTATUS status = failureFor(function);
     FAKEWDF_REQUEST_RECORD* r = &checkedRequest(Request)->record;
+    UCHAR endpoint;
     logCall(function);
-    pipeIndex(Pipe);
+    endpoint = pipeScript[pipeIndex(Pipe)].EndpointAddress;
     if (!NT_SUCCESS(status)) return status;
+    /* As the framework does: a transfer against the pipe's direction is
+     * refused, the request left unformatted. */
+    if ((kind == FakewdfFormattedRead && !USB_ENDPOINT_DIRECTION_IN(endpoint)) ||
+        (kind == FakewdfFormattedWrite && !USB_ENDPOINT_DIRECTION_OUT(endpoint))) {
+        return STATUS_INVALID_DEVICE_REQUEST;
+    }
     r->Format = kind;
     r->FormattedPipe = Pipe;
     r->FormattedMemory = Memory;

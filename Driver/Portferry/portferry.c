@@ -157,23 +157,22 @@ NTSTATUS EvtDevicePrepareHardware(WDFDEVICE Device, WDFCMRESLIST ResourcesRaw,
         }
         if (pipeInfo.PipeType != WdfUsbPipeTypeBulk) continue;
 
-        /* A pipe pointing the wrong way would move data against the
-         * request's buffer; it counts as missing. */
-        if (index == READ_PIPE_INDEX && USB_ENDPOINT_DIRECTION_IN(pipeInfo.EndpointAddress)) {
+        /* The direction is left to the framework: formatting a transfer
+         * against the pipe's direction fails, and the request with it. */
+        if (index == READ_PIPE_INDEX) {
             context->ReadPipe = pipe;
             WdfUsbTargetPipeSetNoMaximumPacketSizeCheck(pipe);
-        } else if (index == WRITE_PIPE_INDEX &&
-                   USB_ENDPOINT_DIRECTION_OUT(pipeInfo.EndpointAddress)) {
+        } else if (index == WRITE_PIPE_INDEX) {
             context->WritePipe = pipe;
             WdfUsbTargetPipeSetNoMaximumPacketSizeCheck(pipe);
         }
     }
 
     if (context->ReadPipe == NULL) {
-        TraceEvents(TRACE_LEVEL_WARNING, TRACE_DEVICE, "no bulk IN pipe at index 1: reads fail");
+        TraceEvents(TRACE_LEVEL_WARNING, TRACE_DEVICE, "no bulk pipe at index 1: reads fail");
     }
     if (context->WritePipe == NULL) {
-        TraceEvents(TRACE_LEVEL_WARNING, TRACE_DEVICE, "no bulk OUT pipe at index 0: writes fail");
+        TraceEvents(TRACE_LEVEL_WARNING, TRACE_DEVICE, "no bulk pipe at index 0: writes fail");
     }
     return status;
 }

@@ -104,7 +104,8 @@ int Core(new16t16tmp* work, int n, const double* levels, const int32_t* codes, i
         }
     }
     for (int i = 0; i < n; ++i) {
-        if (!(levels[i] >= 0.0) || levels[i] >= 65536.0) continue;
+        // Truncated toward zero: a level just below 0 lands on level 0.
+        if (!(levels[i] > -1.0) || levels[i] >= 65536.0) continue;
         const int L = static_cast<int>(levels[i]);
         if (level_hicode[L] != -1) continue;
         level_hicode[L] = codes[i] >> bits;

@@ -128,8 +128,8 @@ constexpr int kSc9931Consistent = 0;
 constexpr int kSc9931NothingToCheck = -1;  // no record, mode or work record
 constexpr int kSc9931DmMismatch = -3;      // a DM word differs from its table
 
-// DM words, output words and their check. The check returns null when a DM
-// word does not decode back to the table it was made from.
+// DM words, output words and their check: the check decodes every input
+// from the DM words into `chk` and compares nothing.
 CHIPSMITH_EXPORT oecalcpara* Calc16t16Sc9931_format_dm(oecalcpara* rec);
 CHIPSMITH_EXPORT oecalcpara* Check16t16Sc9931(oecalcpara* rec);
 CHIPSMITH_EXPORT oecalcpara* Check16t16Sc9931_m0(oecalcpara* rec);

@@ -161,8 +161,6 @@ int Verify16t16Sc9931(const oecalcpara* rec) {
 
 oecalcpara* Check16t16Sc9931(oecalcpara* rec) {
     if (rec == nullptr || rec->mode == nullptr) return nullptr;
-    const int mode = rec->mode->nVariant9931;
-    if ((mode == 0 || mode == 1) && Verify16t16Sc9931(rec) == kSc9931DmMismatch) return nullptr;
     oecalcpara* result = nullptr;
     if (rec->mode->nVariant9931 == 0) {
         result = Check16t16Sc9931_m0(rec);

@@ -88,8 +88,9 @@ bool CommonFrame(oecalcpara* rec, bool wide, Frame& fr) {
         fr.f = 1.0;
         fr.fixedMinimum = true;
     }
-    // A minimum of 0 would let the widths fall to nothing.
-    if (fr.minOe <= 0) return false;
+    // A negative minimum would give negative widths, which the image words
+    // cannot hold.
+    if (fr.minOe < 0) return false;
     fr.w = static_cast<sc9931_oecalc_blk*>(const_cast<void*>(m->pExtData));
     if (fr.w == nullptr) return false;
     fr.w->gamma = rec->gamma;

@@ -301,8 +301,8 @@ int sc9935C_16t16_calc_mode_0(sc9935_oecalc_blk* b, sc9935_16t16* r) {
 
     // A high share k gets segment code k + K - 2: its codes follow the 2K - 2
     // fine codes without a gap, as in the other 9935C layouts. Its divisor sits
-    // at that code and may cover the second divisor entry of the top low share,
-    // which no look-up reads (low segments read entry 0).
+    // at that code, so the first two high shares cover the two divisor entries
+    // of the top low share, which no look-up reads (low segments read entry 0).
     const int* share = b->sub_share_int;
     for (int seg = 0; seg < 512; ++seg) {
         int idx = 0;

@@ -202,8 +202,10 @@ TEST_F(Portferry, PrepareHardwareMapsThePipes) {
         {"one pipe", {kBulkOut}, false, kSuccess, kNone, 0},
         {"no pipes", {}, false, kSuccess, kNone, kNone},
         {"bulk pipe 2 ignored", {kBulkOut, kBulkIn, kBulkIn2}, false, kSuccess, 1, 0},
-        {"pipe 1 points out", {kBulkOut, kBulkOut2}, false, kSuccess, kNone, 0},
-        {"pipe 0 points in", {kBulkIn, kBulkIn2}, false, kSuccess, 1, kNone},
+        // The direction is not examined: the pipe is taken, and only its
+        // transfers, which the framework refuses to format, fail.
+        {"pipe 1 points out", {kBulkOut, kBulkOut2}, false, kSuccess, 1, 0},
+        {"pipe 0 points in", {kBulkIn, kBulkIn2}, false, kSuccess, 1, 0},
         {"no interface", kTwoBulk, true, kInstanceNotAvailable, kNone, kNone},
         {"pipe 1 absent", {kBulkOut, kAbsent}, false, kPipeNotAvailable, kNone, kNone},
         {"pipe 0 absent", {kAbsent, kBulkIn}, false, kPipeNotAvailable, kNone, kNone},
@@ -222,9 +224,18 @@ TEST_F(Portferry, PrepareHardwareMapsThePipes) {
             const int expected = (i == c.readPipe || i == c.writePipe) ? 1 : 0;
             EXPECT_EQ(fw().NoMaxPacketCheck[i], expected) << "pipe " << i;
         }
-        expectRoute(read(), c.readPipe);
+        const auto transfer = [&](WDFREQUEST r, int pipe, bool pointsIn) {
+            if (pipe != kNone && USB_ENDPOINT_DIRECTION_IN(c.pipes[pipe].EndpointAddress) !=
+                                     (pointsIn ? USB_ENDPOINT_DIRECTION_MASK : 0)) {
+                EXPECT_FALSE(fakewdf_request(r)->Sent);
+                expectCompleted(r, kInvalidDeviceRequest, 0);
+                return;
+            }
+            expectRoute(r, pipe);
+        };
+        transfer(read(), c.readPipe, true);
         expectRoute(control(kAbortRead), c.readPipe);
-        expectRoute(write(), c.writePipe);
+        transfer(write(), c.writePipe, false);
         expectRoute(control(kAbortWrite), c.writePipe);
     }
 }

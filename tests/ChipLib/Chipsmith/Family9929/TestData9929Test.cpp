@@ -264,6 +264,22 @@ TEST_F(Nuvalo16t16Test, LevelMapAndSamples) {
     EXPECT_EQ(r0_w2[9], 512);
 }
 
+TEST_F(Nuvalo16t16Test, APointJustBelowZeroTruncatesToLevelZero) {
+    const double levels[2] = {-0.5, -1.0};
+    const int32_t codes[2] = {5 << 10, 7 << 10};
+    double w1s[10], w2s[11] = {};
+    for (int k = 0; k < 10; ++k) w1s[k] = 1 << k;
+    ASSERT_EQ(Core(2, levels, codes, w1s, w2s), 0);
+    const new16t16tmp& w = new16t16tmpmem_2;
+    // -0.5 truncates to 0 and governs from there; -1.0 lies outside the map.
+    EXPECT_EQ(w.level_hicode[0], 5);
+    EXPECT_EQ(w.level_point[0], 0);
+    EXPECT_EQ(w.sample_hicode[0], 5);
+    EXPECT_EQ(w.sample_rest[0], 0);
+    EXPECT_EQ(w.sample_hicode[511], 5);
+    EXPECT_EQ(w.sample_rest[511], 65408);
+}
+
 TEST_F(Nuvalo16t16Test, CombinationSkipsCodesOfBitsWithoutLightAndKeepsToTheList) {
     const double levels[1] = {0.0};
     const int32_t codes[1] = {0};

@@ -93,11 +93,16 @@ TEST_F(Sc9931Test, LayoutTwoCountsOnlyAndRefusals) {
     EXPECT_EQ(extdata.bit_count[13], 6);
     for (int i = 0; i < 48; ++i) ASSERT_EQ(table[i], -7) << i;
 
-    // Mend: a minimum of 0, a mode outside the table (its end row) or no
+    // Mend: a negative minimum, a mode outside the table (its end row) or no
     // mode give no table.
-    rec = Rec(0, 720, 0);
+    rec = Rec(0, 720, -1);
     EXPECT_EQ(OecalcSc9931(&rec), nullptr);
     for (int i = 0; i < 48; ++i) ASSERT_EQ(table[i], -7) << i;
+    // A minimum of 0 is a minimum like any other: no width is short.
+    rec = Rec(0, 720, 0);
+    EXPECT_EQ(OecalcSc9931(&rec), &rec);
+    EXPECT_EQ(table[0], 206);
+    EXPECT_EQ(table[3 * 4], 39);
     int end = 0;
     while (ntMode9931[end].nModeId != 18) ++end;
     rec = Rec(end);
@@ -151,8 +156,8 @@ TEST_F(Sc9931Test, ModeZeroDmWordsAndCheck) {
     EXPECT_EQ(Verify16t16Sc9931(&rec), kSc9931Consistent);
 }
 
-// Mend: the check decodes the DM words against their tables and stops the
-// chain on a corrupted word.
+// Verify16t16Sc9931 finds a corrupted word; the check itself compares
+// nothing: it decodes what the words hold and returns the record.
 TEST_F(Sc9931Test, CheckFailsOnOneFlippedBit) {
     oecalcpara rec = Rec(0);
     ASSERT_EQ(
@@ -162,10 +167,18 @@ TEST_F(Sc9931Test, CheckFailsOnOneFlippedBit) {
         const int keep = *word;
         *word ^= 1 << 3;
         EXPECT_EQ(Verify16t16Sc9931(&rec), kSc9931DmMismatch);
-        EXPECT_EQ(Check16t16Sc9931(&rec), nullptr);
         *word = keep;
     }
+    // With a word off its table the inputs are still decoded from it.
+    ASSERT_EQ(Check16t16Sc9931(&rec), &rec);
+    const int32_t before = extdata.chk[0];
+    extdata.dm_hi[0] |= 1;
+    extdata.chk[0] = -1;
     EXPECT_EQ(Check16t16Sc9931(&rec), &rec);
+    EXPECT_NE(extdata.chk[0], -1);
+    extdata.dm_hi[0] &= ~1;
+    EXPECT_EQ(Check16t16Sc9931(&rec), &rec);
+    EXPECT_EQ(extdata.chk[0], before);
     EXPECT_EQ(Verify16t16Sc9931(nullptr), kSc9931NothingToCheck);
 }
 
