@@ -186,7 +186,7 @@ using TestGammaTable = const int32_t (*)[256];
 // Test gamma of the test-data step by the second slot count: the table of
 // that count up to 8, the 16-to-16 one from 9 on. The dn rows of mode 83
 // (and 93) and of the fixed dn routines take tables of their own that are
-// not carried here, nor is one of six slots: those rows keep none.
+// not carried here: those rows keep none.
 constexpr TestGammaTable TestGamma(int id, int t2, OeCalcFn normal, OeCalcFn) {
     if (id == 83 || id == 93 || normal == oecalc_8t_65_dn || normal == oecalc_7t_60_dn ||
         normal == oecalc_6t_66_dn)
@@ -196,6 +196,8 @@ constexpr TestGammaTable TestGamma(int id, int t2, OeCalcFn normal, OeCalcFn) {
             return &test_gamma_4T;
         case 5:
             return &test_gamma_5T;
+        case 6:
+            return &test_gamma_6T;
         case 7:
             return &test_gamma_7T;
         case 8:

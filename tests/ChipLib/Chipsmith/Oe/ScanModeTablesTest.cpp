@@ -141,7 +141,7 @@ TEST_F(OeTest, RowsThatDifferFromTheRule) {
 // The test-data tables of the rows: the test gamma of the second slot count
 // (4, 5, 7, 8; the 16-to-16 one from 9 on) and the 16-to-16 test gamma; the
 // dn rows of modes 83 and 93 take the 5-T 3600 one. Tables that are not
-// carried (six slots, the fixed dn routines, mode 83's high table) stay
+// carried (those of the fixed dn routines and mode 83's high points) stay
 // null, and the ALT rows keep none.
 TEST_F(OeTest, TestGammaTablesOfTheRows) {
     using Table = const int32_t(*)[256];
@@ -160,7 +160,7 @@ TEST_F(OeTest, TestGammaTablesOfTheRows) {
         {ntMode9929, 94, &test_gamma_4T, &test_gamma_NEW_16T16},
         {ntMode9929, 15, &test_gamma_NEW_16T16, &test_gamma_NEW_16T16},
         {ntMode9929, 124, &test_gamma_NEW_16T16, &test_gamma_NEW_16T16},
-        {ntMode9929, 3, nullptr, &test_gamma_NEW_16T16},
+        {ntMode9929, 3, &test_gamma_6T, &test_gamma_NEW_16T16},
         {ntMode9929, 72, nullptr, &test_gamma_NEW_16T16},
         {ntMode9929, 75, nullptr, &test_gamma_NEW_16T16},
         {ntMode9929, 78, nullptr, &test_gamma_NEW_16T16},
