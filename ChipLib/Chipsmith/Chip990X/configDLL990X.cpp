@@ -78,8 +78,10 @@ int uniniDLL990X(int /*unused*/) {
 }
 
 int loadConfigBuffe990X(unsigned char* buffer, int length) {
-    if (buffer == nullptr || length <= 0) return 6;
-    if (length > 32768) return 7;
+    if (length == 0 || length > 32768) return 7;
+    // A negative length or no buffer has nothing to load: refused rather
+    // than reported as a loaded empty image.
+    if (buffer == nullptr || length < 0) return 6;
     const int chip = nchipID0x;
     if (chip != 16) {
         // The chip byte is the low byte of word 9.

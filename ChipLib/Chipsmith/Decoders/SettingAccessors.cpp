@@ -1265,11 +1265,11 @@ int Set9739Mode(int mode) {
         default:
             break;
     }
+    if (id == 8 || id == 12 || id == 17) SetColBankingWaitingTime(mode == 9 ? 24 : 12);
     Write(1020, 3, 7, m_n9739Mode);
     if (HasTotalLine()) SetTotalLine(GetDefaultTotalLine());
     SetFlexAddr(m_nTotalLine, m_nRowChargeMode);
     get9736yinStartScan(1);
-    if (id == 8 || id == 12 || id == 17) SetColBankingWaitingTime(mode == 9 ? 24 : 12);
     return 0;
 }
 
@@ -1279,6 +1279,7 @@ int SetRowMode(int rowMode) {
     if (nchipID == 17) {
         m_n481Mode = rowMode;
         Write(986, 12, 13, rowMode);
+        calcBlack();
         return 0;
     }
     if (rowMode == m_nRowChargeMode) return 0;
@@ -1332,6 +1333,7 @@ int SetRowPhase(int phase) {
             Write(FIXOEADDR + k, 3, 15, phase);
             Write(enableWord, k, k, 0);
         }
+        calcBlack();
         return 0;
     }
     Write(IP_ADDR + 13, 12, 15, phase & 15);
@@ -1444,6 +1446,7 @@ int SetRowJiangPing(int flag) {
         m_n16to16DirectMode = 0;
         Write(18, 8, 8, flag);
         calcFIXOEBigValue();
+        calcBlack();
     }
     return 0;
 }
@@ -1532,6 +1535,7 @@ int SetErrorBegin9929(int width) {
     int entries[3];
     const int n = ErrorEntries(entries);
     for (int i = 0; i < n; ++i) Write(FIXOEADDR + entries[i], 3, 15, width);
+    calcBlack();
     return 0;
 }
 

@@ -38,21 +38,27 @@ int calc_oes(int unitSlots, int /*unused*/) {
 
 namespace {
 
-// One frame row from the combined weights, repeated over the frames.
-void BuildTable(int* table, int frames, int total, int unitSlots, int& slots, int& sum) {
+// One frame row from the combined weights, repeated over the frames. The
+// remainder is what a partial slot takes, or what is left when the walk
+// ends on the last entry or runs through all of them; otherwise untouched.
+void BuildTable(int* table, int frames, int total, int unitSlots, int& slots, int& sum,
+                int* remainder = nullptr) {
     const int count = calc_oes(unitSlots, 0);
     int row[63];
     int n = 0;
     int remaining = total;
-    for (int j = 0; j < count; ++j) {
+    int j = 0;
+    for (; j < count; ++j) {
         if (oes_du9832all[j] > remaining) {
             row[n++] = remaining;
+            if (remainder != nullptr) *remainder = remaining;
             break;
         }
         row[n++] = oes_du9832all[j];
         remaining -= oes_du9832all[j];
         if (remaining <= 0) break;
     }
+    if (remainder != nullptr && j >= count - 1) *remainder = remaining;
     slots = n;
     sum = 0;
     for (int f = 0; f < frames; ++f)
@@ -113,12 +119,12 @@ void Modes(du9832_oecalc_blk& w, du9832_16t16& r) {
 
 void CalcOeTble_for_du9832(int* table, const int* /*weights*/, int /*entries*/, int frameCount,
                            int oeTotal, int, int, int* slotCount, int* one, int* sum,
-                           int* /*remainder*/, int unitSlots, int) {
+                           int* remainder, int unitSlots, int) {
     int n = 0;
     int total = 0;
     int dummy[kOeCells];
     const int frames = frameCount < 0 ? 0 : (frameCount > kOeMaxFrames ? kOeMaxFrames : frameCount);
-    BuildTable(table != nullptr ? table : dummy, frames, oeTotal, unitSlots, n, total);
+    BuildTable(table != nullptr ? table : dummy, frames, oeTotal, unitSlots, n, total, remainder);
     if (slotCount != nullptr) *slotCount = n;
     if (one != nullptr) *one = 1;
     if (sum != nullptr) *sum = total;

@@ -18,6 +18,7 @@ CHIPSMITH_EXPORT extern const int32_t test_gamma_NEW_16T16_4t_3840_dn[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_8T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_7T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_7T_9961[256];
+CHIPSMITH_EXPORT extern const int32_t test_gamma_6T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_5T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_4T[256];
 CHIPSMITH_EXPORT extern const int32_t test_gamma_4t_dn_hi[256];

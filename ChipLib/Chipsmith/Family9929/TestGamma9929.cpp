@@ -44,6 +44,9 @@ constexpr int32_t Gamma8T(int i) {
 constexpr int32_t Gamma7T(int i) {
     return Layout(i, 64, 1024, 26, 1024, 10);
 }
+constexpr int32_t Gamma6T(int i) {
+    return Layout(i, 32, 2048, 25, 2048, 11);
+}
 constexpr int32_t Gamma5T(int i) {
     return Layout(i, 16, 4096, 24, 4096, 12);
 }
@@ -94,6 +97,7 @@ const int32_t test_gamma_NEW_16T16_4t_3840_dn[256] = {E256(Dn4t3840)};
 const int32_t test_gamma_8T[256] = {E256(Gamma8T)};
 const int32_t test_gamma_7T[256] = {E256(Gamma7T)};
 const int32_t test_gamma_7T_9961[256] = {E256(Gamma7T9961)};
+const int32_t test_gamma_6T[256] = {E256(Gamma6T)};
 const int32_t test_gamma_5T[256] = {E256(Gamma5T)};
 const int32_t test_gamma_4T[256] = {E256(Gamma4T)};
 const int32_t test_gamma_4t_dn_hi[256] = {E256(Gamma4tDnHi)};

@@ -6,6 +6,7 @@
 
 #include "OeRoutines.h"
 #include "ScanModes.h"
+#include "TestData9929.h"
 
 double m_extdata[24];
 
@@ -178,10 +179,52 @@ LAYOUT(T8_39_Y2_TBL, T8_39_Y2_SHIFT, 7, 4, 2, 3, true, nullptr);
 #define R8V10 oecalc_6t_66_dn, oecalc_nt_m_lv3_v10_34_33
 #define R10V10 oecalc_nt_m_v10_34_33, oecalc_nt_m_dn_3lv
 
+namespace {
+
+using TestGammaTable = const int32_t (*)[256];
+
+// Test gamma of the test-data step by the second slot count: the table of
+// that count up to 8, the 16-to-16 one from 9 on. The dn rows of mode 83
+// (and 93) and of the fixed dn routines take tables of their own that are
+// not carried here: those rows keep none.
+constexpr TestGammaTable TestGamma(int id, int t2, OeCalcFn normal, OeCalcFn) {
+    if (id == 83 || id == 93 || normal == oecalc_8t_65_dn || normal == oecalc_7t_60_dn ||
+        normal == oecalc_6t_66_dn)
+        return nullptr;
+    switch (t2) {
+        case 4:
+            return &test_gamma_4T;
+        case 5:
+            return &test_gamma_5T;
+        case 6:
+            return &test_gamma_6T;
+        case 7:
+            return &test_gamma_7T;
+        case 8:
+            return &test_gamma_8T;
+        default:
+            return t2 >= 9 ? &test_gamma_NEW_16T16 : nullptr;
+    }
+}
+
+constexpr TestGammaTable TestGamma16t16(int id) {
+    return id == 83 || id == 93 ? &test_gamma_NEW_16T16_6t_3600_dn : &test_gamma_NEW_16T16;
+}
+
+}  // namespace
+
 // Mode, T, second T, refresh sub-frames, sub-frames, scan range, repeat,
-// high + middle + low x groups, Y2, bit and shift tables, routines. The
-// test-gamma, low-code and repetition tables belong to the test-data step.
+// high + middle + low x groups, Y2, bit and shift tables, routines, with the
+// test-gamma tables of the test-data step. The low-code and repetition
+// tables the rows of modes 38, 83 and 109 name are not carried here.
 #define ROW(id, t, t2, refresh, sub, scanMin, scanMax, repeat, h, m, l, g, y2, tbl, shift, oe)     \
+    {                                                                                              \
+        id, m_extdata, t, t2, refresh, sub, tbl.data(), shift.data(), scanMin, scanMax, repeat, h, \
+            m, l, g, oe, y2, TestGamma(id, t2, oe), TestGamma16t16(id), nullptr, 0, nullptr, 0,    \
+            nullptr, nullptr                                                                       \
+    }
+// The rows of the ALT table keep no test-data tables.
+#define ALT_ROW(id, t, t2, refresh, sub, scanMin, scanMax, repeat, h, m, l, g, y2, tbl, shift, oe) \
     {                                                                                              \
         id, m_extdata, t, t2, refresh, sub, tbl.data(), shift.data(), scanMin, scanMax, repeat, h, \
             m, l, g, oe, y2, nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr, nullptr            \
@@ -396,11 +439,11 @@ const ntmodext ntMode9929_v10_34_33[] = {
 };
 
 const ntmodext ntMode9929_ALT[] = {
-    ROW(135, 6, 5, 66, 66, 4, 43, 1, 5, 4, 2, 6, 1, T6_66_Y2_TBL, T6_66_Y2_SHIFT, R2),
-    ROW(136, 5, 5, 54, 54, 16, 55, 1, 4, 3, 2, 6, 1, T5_54_Y2_TBL, T5_54_Y2_SHIFT, R2),
-    ROW(137, 8, 7, 52, 52, 1, 36, 1, 7, 4, 2, 4, 1, T8_52_Y2_TBL, T8_52_Y2_SHIFT, R2),
-    ROW(138, 8, 7, 39, 39, 1, 36, 1, 7, 4, 2, 3, 1, T8_39_Y2_TBL, T8_39_Y2_SHIFT, R2),
-    ROW(139, 4, 4, 7, 7, 1, 64, 1, 3, 3, 1, 1, 0, T4_7_TBL, T4_7_SHIFT, R16),
+    ALT_ROW(135, 6, 5, 66, 66, 4, 43, 1, 5, 4, 2, 6, 1, T6_66_Y2_TBL, T6_66_Y2_SHIFT, R2),
+    ALT_ROW(136, 5, 5, 54, 54, 16, 55, 1, 4, 3, 2, 6, 1, T5_54_Y2_TBL, T5_54_Y2_SHIFT, R2),
+    ALT_ROW(137, 8, 7, 52, 52, 1, 36, 1, 7, 4, 2, 4, 1, T8_52_Y2_TBL, T8_52_Y2_SHIFT, R2),
+    ALT_ROW(138, 8, 7, 39, 39, 1, 36, 1, 7, 4, 2, 3, 1, T8_39_Y2_TBL, T8_39_Y2_SHIFT, R2),
+    ALT_ROW(139, 4, 4, 7, 7, 1, 64, 1, 3, 3, 1, 1, 0, T4_7_TBL, T4_7_SHIFT, R16),
     END_ROW(140),
 };
 
@@ -411,6 +454,7 @@ const ntmodext ntMode9933[] = {END_ROW(218)};
 const ntmodext ntMode9961_ori[] = {END_ROW(134)};
 
 #undef ROW
+#undef ALT_ROW
 #undef END_ROW
 #undef R1
 #undef R2

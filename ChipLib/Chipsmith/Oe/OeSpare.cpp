@@ -107,8 +107,9 @@ int SpareOe(const Spare& o, int seg, int minPulse, int fix, double x, int32_t* o
     int z = 0;
     while (z < 16 && cnt[z] == 0) ++z;
     if (o.pass == Pass::Yin) {
+        // The ramp starts at bit 0 also when the halving ran through it.
+        w[0] = l;
         if (stop >= 0) {
-            w[0] = l;
             const double step = (cnt[stop + 1] * w[stop + 1] - l) / (stop + 1);
             for (int i = 0; i <= stop; ++i) w[i] = l + i * step;
         }

@@ -30,7 +30,7 @@ TEST_F(Interface990X, LoadChecksLengthAndChip) {
     const SLoad cases[] = {
         {"full image", 14, 32768, 14, 0},
         {"one byte over", 14, 32769, 14, 7},
-        {"empty", 14, 0, 14, 6},
+        {"empty", 14, 0, 14, 7},
         {"negative", 14, -2, 14, 6},
         {"ends before the chip byte", 14, 18, 14, 7},
         {"just the chip byte", 14, 19, 14, 0},

@@ -86,4 +86,37 @@ TEST_F(Du9832, RefusesRowsItCannotHold) {
     EXPECT_EQ(calc_oes(32, 0), 63);
 }
 
+// The table builder hands back the remainder: the width of a partial last
+// slot, or what is left when the walk ends on the last entry or runs through
+// all of them; a row used up by whole weights before them leaves it alone.
+TEST_F(Du9832, TableRemainder) {
+    struct SCase {
+        const char* what;
+        int unitSlots, total, slots, rowSum, remainder;
+    };
+    const SCase cases[] = {
+        // 8 ones, 1, 2, 3, 4 leave 2 of 20 before the 5.
+        {"partial slot", 8, 20, 13, 20, 2},
+        // 32 ones, 1 .. 13 leave 13 of 100 before the 17.
+        {"partial slot, 32 ones", 32, 100, 42, 100, 13},
+        {"whole weights end early", 32, 33, 33, 33, -7},
+        // 32 ones and the first 31 weights: 4653, ending on entry 62.
+        {"ends on the last entry", 32, 4653, 63, 4653, 0},
+        {"runs through every entry", 32, 5000, 63, 4653, 347},
+        // 8 ones and all 32 weights: 5522 ends on the last of the 40 entries.
+        {"ends on the last of forty entries", 8, 5522, 40, 5522, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> table(64 * 64, 0);
+        int slots = 0, one = 0, sum = 0, remainder = -7;
+        CalcOeTble_for_du9832(table.data(), nullptr, 0, 2, c.total, 0, 0, &slots, &one, &sum,
+                              &remainder, c.unitSlots, 0);
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_EQ(one, 1);
+        EXPECT_EQ(sum, 2 * c.rowSum);
+        EXPECT_EQ(remainder, c.remainder);
+    }
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Oe9929Family.h"
 #include "OeRoutines.h"
 #include "ScanModes.h"
+#include "TestData9929.h"
 #include "TestEnv.h"
 #include "TimingSettings.h"
 #include "configDLL6619.h"
@@ -545,6 +546,22 @@ TEST_F(Oe9929Test, Data16t16SwitchAndVersion3Copy) {
     EXPECT_EQ(usMain[3073], 0);
     m_n16to16Mode = 0;
     m_n16to16Version = 0;
+}
+
+// Off the Jian mode the built-in five-slot row carries its test gamma, so the
+// 16-to-16 step writes its tables (high table from word 3072, bit lights
+// from IP_ADDR + 16) instead of refusing for want of test codes.
+TEST_F(Oe9929Test, NormalPathWritesTheTablesOfABuiltInRow) {
+    ASSERT_EQ(Mode().pTestGamma, &test_gamma_5T);
+    m_n16to16Mode = 1;
+    Run();
+    bool high = false;
+    for (int i = 0; i < 1024; ++i) high = high || usMain[3072 + i] != 0;
+    EXPECT_TRUE(high);
+    bool lights = false;
+    for (int i = 0; i < 24; ++i) lights = lights || usMain[IP_ADDR + 16 + i] != 0;
+    EXPECT_TRUE(lights);
+    m_n16to16Mode = 0;
 }
 
 TEST_F(Oe9929Test, NuvaloOuterModeHandsTheOuterCodes) {

@@ -140,6 +140,18 @@ TEST_F(TestData9929Test, NormalAndNuvaloTestGammaByModeAndScale) {
     }
 }
 
+// The six-slot test gamma follows layout row 2 (8 - nT2): single bits from
+// entry 4, the base 2048 at 25 with 2048 + (1 << b) for b = 0..10 after it,
+// and 32 steps of 2048 from entry 41.
+TEST_F(TestData9929Test, SixSlotTestGammaFollowsItsLayoutRow) {
+    int32_t expected[256] = {};
+    for (int b = 0; b < 16; ++b) expected[4 + b] = 1 << b;
+    expected[25] = 2048;
+    for (int b = 0; b <= 10; ++b) expected[26 + b] = 2048 + (1 << b);
+    for (int k = 0; k < 32; ++k) expected[41 + k] = k * 2048;
+    for (int i = 0; i < 256; ++i) EXPECT_EQ(test_gamma_6T[i], expected[i]) << i;
+}
+
 TEST_F(TestData9929Test, TestDataFromBitWeights) {
     // Mode 170 at 1.5 with weights: the curve is the weight sums, no test
     // codes and no scaling.

@@ -497,6 +497,21 @@ TEST_F(OeTest, FixedPatternRoutinesRefuseWhatTheyCannotCompute) {
     EXPECT_EQ(oecalc_5t_60_22B_(1000, 20, 0, 1.0, table.data(), &m22, nullptr), kOeRefused);
 }
 
+// The yin2 ramp starts at bit 0 with the minimum OE even when the halving
+// ran through every bit: S = 30 leaves B = 20 and L = 15, bit 0's halved
+// width (about 6) gives way to L.
+TEST_F(OeTest, Yin2RampStartsAtBitZeroAfterAFullPass) {
+    std::vector<std::pair<int, int>> lower = {{14, 16}, {13, 8}, {12, 4}};
+    for (int b = 11; b >= 0; --b) lower.push_back({b, 2});
+    Rows(2, 1, lower);
+    ASSERT_EQ(oecalc_8t_52_yin2(30, 20, 3, 1.0, table.data(), &mode, nullptr), 0);
+    EXPECT_DOUBLE_EQ(weights[0], 2 * 15.0);
+    // 52 sub-frames: w[15] = 2 B = 40, w[14] = 52 x 40 / 32 = 65, down to
+    // bit 11 by halving, then F + the halved width: w[10] = 3 + 130 / 4.
+    EXPECT_DOUBLE_EQ(weights[15], 52 * 40.0);
+    EXPECT_DOUBLE_EQ(weights[10], 2 * 35.5);
+}
+
 // A bit that no slot shows passes the light on in the ratio routines.
 TEST_F(OeTest, RatioRoutineOverAnUnshownBit) {
     Rows(8, 7, {{8, 30}, {7, 15}, {6, 5}, {5, 5}, {4, 5}, {3, 2}, {1, 3}});

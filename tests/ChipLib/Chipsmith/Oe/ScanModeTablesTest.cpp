@@ -5,6 +5,7 @@
 
 #include "OeFixture.h"
 #include "ScanModes.h"
+#include "TestData9929.h"
 
 namespace {
 
@@ -135,6 +136,46 @@ TEST_F(OeTest, RowsThatDifferFromTheRule) {
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 72, 134)->nScanMax, 12);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 89, 134)->nScanMax, 32);
     EXPECT_EQ(Find(ntMode9929_v10_34_33, 90, 134)->nScanMax, 32);
+}
+
+// The test-data tables of the rows: the test gamma of the second slot count
+// (4, 5, 7, 8; the 16-to-16 one from 9 on) and the 16-to-16 test gamma; the
+// dn rows of modes 83 and 93 take the 5-T 3600 one. Tables that are not
+// carried (those of the fixed dn routines and mode 83's high points) stay
+// null, and the ALT rows keep none.
+TEST_F(OeTest, TestGammaTablesOfTheRows) {
+    using Table = const int32_t(*)[256];
+    struct SCase {
+        const ntmodext* table;
+        int id;
+        Table gamma, gamma16t16;
+    };
+    const SCase cases[] = {
+        {ntMode9929, 0, &test_gamma_5T, &test_gamma_NEW_16T16},
+        {ntMode9929, 1, &test_gamma_8T, &test_gamma_NEW_16T16},
+        {ntMode9929, 2, &test_gamma_7T, &test_gamma_NEW_16T16},
+        {ntMode9929, 38, &test_gamma_4T, &test_gamma_NEW_16T16},
+        // T 8/7 with the dn routine of its own: the second count rules.
+        {ntMode9929, 10, &test_gamma_7T, &test_gamma_NEW_16T16},
+        {ntMode9929, 94, &test_gamma_4T, &test_gamma_NEW_16T16},
+        {ntMode9929, 15, &test_gamma_NEW_16T16, &test_gamma_NEW_16T16},
+        {ntMode9929, 124, &test_gamma_NEW_16T16, &test_gamma_NEW_16T16},
+        {ntMode9929, 3, &test_gamma_6T, &test_gamma_NEW_16T16},
+        {ntMode9929, 72, nullptr, &test_gamma_NEW_16T16},
+        {ntMode9929, 75, nullptr, &test_gamma_NEW_16T16},
+        {ntMode9929, 78, nullptr, &test_gamma_NEW_16T16},
+        {ntMode9929, 83, nullptr, &test_gamma_NEW_16T16_6t_3600_dn},
+        {ntMode9929_v10_34_33, 93, nullptr, &test_gamma_NEW_16T16_6t_3600_dn},
+        {ntMode9929_v10_34_33, 0, &test_gamma_5T, &test_gamma_NEW_16T16},
+        {ntMode9929_ALT, 135, nullptr, nullptr},
+        {ntMode9929_ALT, 139, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const ntmodext* row = Find(c.table, c.id, c.table == ntMode9929_ALT ? 140 : 134);
+        ASSERT_NE(row, nullptr) << c.id;
+        EXPECT_EQ(row->pTestGamma, c.gamma) << c.id;
+        EXPECT_EQ(row->pTestGamma16t16, c.gamma16t16) << c.id;
+    }
 }
 
 // The given tables: T5_80 and the high-bit order of T8_72.

@@ -140,6 +140,46 @@ TEST_F(DecoderTest, RowPhaseDelayAndJiangPing) {
     EXPECT_EQ(GetRowJiangPing(&delay), 7);
 }
 
+// The row phase of modes 9 and 19, the JiangPing flag, the 9936's row mode
+// and the error begin feed the black time: each change recomputes it (word
+// 1013 is rewritten from the black-level factor), an unchanged value does not.
+TEST_F(DecoderTest, RowSettingsRecomputeTheBlackTime) {
+    struct SCase {
+        const char* what;
+        int chip, version, mode;
+        int (*set)(int);
+        int value;
+        bool unchangedWritesNone;
+    };
+    const SCase cases[] = {
+        {"row phase, mode 9", 8, 7, 9, SetRowPhase, 30, true},
+        {"row phase, mode 19", 8, 7, 19, SetRowPhase, 30, true},
+        {"JiangPing flag", 8, 7, 2, SetRowJiangPing, 1, true},
+        // The 9936 path has no equality test.
+        {"9936 row mode", 17, 0, 2, SetRowMode, 2, false},
+        {"error begin, 9929", 4, 0, 0, SetErrorBegin9929, 100, true},
+        // The 9919 keeps no error begin: only the black time follows.
+        {"error begin, 9919", 7, 0, 0, SetErrorBegin9929, 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Image(c.chip, c.version);
+        m_n9739Mode = c.mode;
+        Tsclk = 100;
+        m_nFieldFrequence = 60;
+        m_dDeltaK = 0.123456;
+        usMain[1013] = 77;
+        ASSERT_EQ(c.set(c.value), 0);
+        EXPECT_NE(usMain[1013], 77);
+        EXPECT_EQ(usMain[1013], static_cast<uint16_t>(10000 * m_dDeltaK));
+        if (!c.unchangedWritesNone) continue;
+        usMain[1013] = 77;
+        ASSERT_EQ(c.set(c.value), 0);
+        EXPECT_EQ(usMain[1013], 77);
+    }
+}
+
 TEST_F(DecoderTest, ErrorBeginAndPcbVersion) {
     struct SCase {
         const char* name;
