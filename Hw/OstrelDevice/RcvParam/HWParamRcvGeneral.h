@@ -907,7 +907,6 @@ public:
     void SetGclkNumsOfChipControlByChipCustom(SChipControl& control, SChipCustom custom,
                                               SChipGrobalConfig global, SChipCustomPlus plus,
                                               int chipType);
-    static int Hx8864DclkCount(const uint8_t* plus);
     std::string GetGclkClockFrequencyByChip();
     void SetRegisterGray();
     uint16_t GetAddCloseTime();
