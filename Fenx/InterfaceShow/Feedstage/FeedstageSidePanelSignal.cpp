@@ -451,15 +451,16 @@ void CFeedstageSidePanelDlg::OnHdmiDpComboBoxSelect(QAction* action) {
     const int code = action->data().toInt();
     for (const QList<uint8_t>& row : m_info.cellSwitchList)
         if (!row.isEmpty() && row[0] == code) return;
-    // The board whose choices hold the code; a code no board offers is not
-    // switched at all.
+    // The board whose choices hold the code; the first board when none
+    // does (the switch itself names no board).
     int board = -1;
     for (int r = 0; r < 4 && r < m_info.cellSwitchList.size() && board < 0; ++r)
         for (int k = 1; k <= 4 && k < m_info.cellSwitchList[r].size(); ++k)
             if (m_info.cellSwitchList[r][k] == code) board = r;
-    if (board < 0) return;
+    if (board < 0) board = 0;
     const int s = Sender();
-    if (g_pRuntimeData) {
+    if (g_pRuntimeData && board < m_info.cellSwitchList.size() &&
+        !m_info.cellSwitchList[board].isEmpty()) {
         SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
         if (node.nodeSignalInfo.sourceType == m_info.cellSwitchList[board][0]) {
             node.nodeSignalInfo.sourceType = code;

@@ -47,8 +47,18 @@ int CHotBackupDlg::Open(QWidget* parent) {
     CHotBackupDlg dlg(parent);
     const int result = RunDialog(&dlg);
     if (result == QDialog::Accepted) {
-        DetectOneBesideBar(g_pSenderLogic, CurrentSenderIndex(), parent);
+        // The processor takes a moment to apply the saved backups before it
+        // is read again.
+        CCustomProgressbar bar(parent, false);
+        bar.setLabelText(tr("保存中..."));
+        bar.SetRange(0, 100);
+        for (int i = 0; i < 100; ++i) {
+            SleepMs(15);
+            bar.SetValue(i);
+        }
+        DetectBesideBar(g_pSenderLogic, {SPageDetect::One(CurrentSenderIndex())}, parent, &bar);
         HostRefresh(0xFFFFFFFF);
+        bar.End();
     }
     return result;
 }

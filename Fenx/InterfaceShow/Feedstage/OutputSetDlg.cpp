@@ -11,7 +11,9 @@
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "FeedstageGlobal.h"
+#include "ICaliBlendlineLogic.h"
 #include "IFeedstageLogic.h"
+#include "ModuleDataFeedstage.h"
 #include "ISenderLogic.h"
 #include "PageDetect.h"
 #include "ProcessorVDefine.h"
@@ -48,20 +50,42 @@ COutputSetDlg::COutputSetDlg(QWidget* parent) : CCustomDialog(parent, false) {
 int COutputSetDlg::Open(QWidget* parent) {
     if (!g_pSenderLogic || !g_pFeedstageLogic || !g_pProjectData) return 0;
     const int s = CurrentSenderIndex();
-    DetectSpecialBesideBar(g_pSenderLogic, s, enPrcVGroupTotal, -1, parent);
-    CSender* sender = g_pProjectData->GetSender(s);
-    const QSize before = sender ? sender->GetCanvasSize() : QSize();
+    DetectBesideBar(g_pSenderLogic,
+                    {SPageDetect::Special(s, enPrcVGroupTotal),
+                     SPageDetect::Special(s, enPrcVScreenGroupOther)},
+                    parent);
     COutputSetDlg dlg(parent);
     const int result = RunDialog(&dlg);
+    CSender* sender = g_pProjectData->GetSender(s);
     if (result != QDialog::Accepted || !sender) return result;
+    // A Yallorin in bypass shows its one layer as the canvas.
+    QSize before = sender->GetCanvasSize();
+    SHwSenderLayer layer;
+    if (g_pSenderLogic->GetSenderTypeValue(s) == 0x20017 && g_pSenderLogic->IsSenderByPass(s) &&
+        g_pFeedstageLogic->GetLayerCount(s) == 1 && g_pFeedstageLogic->GetLayerInfo(s, 0, layer))
+        before = QSize(layer.width, layer.height);
     const QSize canvas = dlg.GetCanvasSize();
+    const int W = canvas.width(), H = canvas.height();
     sender->SetCanvasSize(canvas);
-    g_pFeedstageLogic->SetOutPutSize(CurrentSenderIndex(), canvas.width(), canvas.height(), false);
-    g_pFeedstageLogic->SetLayerByCanvas(CurrentSenderIndex(), canvas, false, false);
-    HostRefresh(0xFFFFFFFF);
+    g_pFeedstageLogic->SetOutPutSize(s, W, H, true);
+    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
+    const bool layers = md && md->DealOutOfCanvasLayer(s);
+    const bool lines = md && md->DealOutOfCanvasSplitLine(s);
+    if (md)
+        for (int i = 0; i < md->GetLocalLayerCount(s); ++i) {
+            const SLocalLayerInfo r = md->GetLocalLayerInfo(s, i);
+            md->SetLayerToMax(s, i, r.width >= W && r.height >= H);
+        }
+    if (layers && !lines) {
+        md->AddInnerRefresh(0x9E);
+        md->FinishOperation(s, 0x100, true, 0, true);
+    } else {
+        HostRefresh(0xD000);
+    }
+    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
+    HostRefresh(0x80000);
     if (canvas != before)
-        CCustomMessageBox::information(
-            parent, tr("画布尺寸已变更为%1x%2。").arg(canvas.width()).arg(canvas.height()));
+        CCustomMessageBox::information(parent, tr("画布尺寸已变更为%1x%2。").arg(W).arg(H));
     return result;
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "OstrelDeviceExport.h"
+
 #pragma pack(push, 1)
 
 template <std::size_t N>
@@ -40,10 +42,28 @@ struct SChipGrobalConfig : SRegBytes<6> {};
 struct SChipCustom5th : SRegBytes<6> {};
 // Clock and timing control record; counts high byte first.
 struct SChipControl : SRegBytes<20> {};
+// What both SL9736 register images share: the P values of a scan count.
+struct OSTRELDEVICE_EXPORT SLS9736Base {
+    // The smallest non-negative P - 8c + n*S over n >= 1 (S not 0).
+    static uint8_t GetValidPValue(uint8_t S, uint8_t P, uint8_t c);
+    // P - 8c when that is not negative, else GetValidPValue.
+    static uint8_t PValue(uint8_t S, uint8_t P, uint8_t c);
+    // P3..P6 of a scan count in pv[3]..pv[6].
+    static void PValues(uint8_t S, uint8_t pv[7]);
+};
 // Register image of the row decoder (SL9736, SL9735, MBI5988).
-struct SLS9736Custom : SRegBytes<76> {};
+struct OSTRELDEVICE_EXPORT SLS9736Custom : SRegBytes<76>, SLS9736Base {
+    // Bits 0-5 of the byte that holds P value k of a pin; bits 6-7 kept.
+    void SetPValue(uint8_t pin, uint8_t k, uint8_t value);
+    void SetP3toP6(uint8_t S);
+    // S from 1 to 64: the P values and the scan field (bits 0-5 of byte 13).
+    void SetScanNum(uint8_t S);
+};
 // Second register image of the SL9736 row decoder.
-struct SLS9736CustomEx : SRegBytes<64> {};
+struct OSTRELDEVICE_EXPORT SLS9736CustomEx : SRegBytes<64>, SLS9736Base {
+    void SetP3toP6(uint8_t S);
+    void SetScanNum(uint8_t S);
+};
 // Hardware-test settings kept with the configuration.
 struct SForHwTest : SRegBytes<4> {};
 

@@ -574,7 +574,7 @@ public:
 
     void SetChipType(uint16_t code) { m_chipType = code; }
     void SetChipTypeEx(uint16_t code) { m_chipTypeEx = code; }
-    void SetSerialType(int type);
+    uint8_t SetSerialType(int type);
     uint8_t GetSerialType();
 
     // ---- family forwarders (ask a classifier built on this object) -----
@@ -907,7 +907,6 @@ public:
     void SetGclkNumsOfChipControlByChipCustom(SChipControl& control, SChipCustom custom,
                                               SChipGrobalConfig global, SChipCustomPlus plus,
                                               int chipType);
-    static int Hx8864DclkCount(const uint8_t* plus);
     std::string GetGclkClockFrequencyByChip();
     void SetRegisterGray();
     uint16_t GetAddCloseTime();

@@ -516,24 +516,11 @@ uint16_t CHWParamRcvGeneral::GetChipNumber() {
     return static_cast<uint16_t>(d / n);
 }
 
-void CHWParamRcvGeneral::SetSerialType(int type) {
-    switch (type) {
-        case 0:
-            m_serialType = 0;
-            break;
-        case 1:
-            m_serialType = 0x11;
-            break;
-        case 2:
-            m_serialType = 0x21;
-            break;
-        case 3:
-            m_serialType = 0x31;
-            break;
-        default:
-            m_serialType = static_cast<uint8_t>(type);
-            break;
-    }
+uint8_t CHWParamRcvGeneral::SetSerialType(int type) {
+    // Bytes 0 to 3 of 0x31211100 for the types 0 to 3, else the low byte.
+    m_serialType = type >= 0 && type <= 3 ? static_cast<uint8_t>(0x31211100u >> (8 * type))
+                                          : static_cast<uint8_t>(type);
+    return m_serialType;
 }
 
 uint8_t CHWParamRcvGeneral::GetSerialType() {

@@ -23,6 +23,7 @@
 #include "ChipParamCalculator.h"
 #include "AXS6018Lib.h"
 #include "ChipTypeClassify.h"
+#include "HX8864ChipCustomPlus.h"
 #include "MultiOneModuleTypeInfo.h"
 #include "SC6618Lib.h"
 #include "SC6618MultiLib.h"
@@ -526,7 +527,7 @@ void CHWParamRcvGeneral::SetGclkNumsOfChipControlByChipCustom(SChipControl& cont
             break;
         }
         case 71:
-            both(Hx8864DclkCount(p));
+            both(SHX8864ChipCustomPlus(plus).GetDclkCount());
             break;
         case 187:
             both(SSM16389ChipCustomPlus(plus).GetScanCycleLevel());
@@ -558,21 +559,6 @@ void CHWParamRcvGeneral::SetGclkNumsOfChipControlByChipCustom(SChipControl& cont
     }
     PutBE16(&control[10], static_cast<unsigned>(a));
     PutBE16(&control[12], static_cast<unsigned>(b));
-}
-
-int CHWParamRcvGeneral::Hx8864DclkCount(const uint8_t* p) {
-    int n = 0;
-    for (int i = 0; i < 3; ++i) {
-        const int v = (p[9 + i] & 31) * 2 + (p[17 + i] & 31) * 2 + (p[21 + i] >> 4) * 4;
-        n = v > n ? v : n;
-    }
-    const int h = 1 << (p[5] & 3);
-    const uint8_t g = p[53];
-    auto factor = [](int f) { return f == 0 ? 1 : f == 1 ? 2 : 4; };
-    const int k = factor((g >> 6) & 3) * factor((g >> 4) & 3);
-    const int num = (n + 1024 / h + 16) * k;
-    const int den = ((g >> 1) & 7) + 9;
-    return (num + den - 1) / den;
 }
 
 std::string CHWParamRcvGeneral::GetGclkClockFrequencyByChip() {
@@ -1030,43 +1016,47 @@ void CHWParamRcvGeneral::SetRegisterGray() {
 // ---- SL9736 P values ------------------------------------------------------
 
 namespace {
+void SetLow6(uint8_t& b, int v) {
+    b = static_cast<uint8_t>((b & 0xC0) | (v & 63));
+}
+}  // namespace
 
-void Sl9736PValues(int s, int pv[7]) {
+void SLS9736Base::PValues(uint8_t S, uint8_t pv[7]) {
     for (int i = 0; i < 7; ++i) pv[i] = 0;
-    if (s < 2) return;
-    if (s == 2) {
+    if (S < 2) return;
+    if (S == 2) {
         pv[3] = pv[4] = pv[5] = pv[6] = 1;
-    } else if (s == 3) {
+    } else if (S == 3) {
         pv[3] = 1;
         pv[4] = 2;
         pv[5] = 0;
         pv[6] = 2;
-    } else if (s == 4) {
+    } else if (S == 4) {
         pv[3] = 3;
         pv[4] = 1;
         pv[5] = 1;
         pv[6] = 3;
     } else {
-        pv[3] = static_cast<uint8_t>(s - 5);
-        pv[4] = static_cast<uint8_t>(s >= 7 ? s - 7 : 2 * s - 7);
-        pv[5] = static_cast<uint8_t>(s - 3);
-        pv[6] = static_cast<uint8_t>(s - 1);
+        pv[3] = static_cast<uint8_t>(S - 5);
+        pv[4] = static_cast<uint8_t>(S >= 7 ? S - 7 : 2 * S - 7);
+        pv[5] = static_cast<uint8_t>(S - 3);
+        pv[6] = static_cast<uint8_t>(S - 1);
     }
 }
 
-int ValidPValue(int s, int p, int c) {
-    int v = p - 8 * c;
-    if (v >= 0) return v;
-    if (s <= 0) return 0;
-    while (v < 0) v += s;
-    return v;
+uint8_t SLS9736Base::GetValidPValue(uint8_t S, uint8_t P, uint8_t c) {
+    if (S == 0) return 0;
+    int v = int(P) - 8 * int(c) + S;
+    while (v < 0) v += S;
+    return static_cast<uint8_t>(v);
 }
 
-void SetLow6(uint8_t& b, int v) {
-    b = static_cast<uint8_t>((b & 0xC0) | (v & 63));
+uint8_t SLS9736Base::PValue(uint8_t S, uint8_t P, uint8_t c) {
+    const int v = int(P) - 8 * int(c);
+    return v >= 0 ? static_cast<uint8_t>(v) : GetValidPValue(S, P, c);
 }
 
-void SetPValue(SLS9736Custom& d, int pin, int k, int value) {
+void SLS9736Custom::SetPValue(uint8_t pin, uint8_t k, uint8_t value) {
     int index;
     if (pin == 15) {
         if (k >= 10) return;
@@ -1080,28 +1070,43 @@ void SetPValue(SLS9736Custom& d, int pin, int k, int value) {
     } else {
         return;
     }
-    SetLow6(d[index], value);
+    SetLow6(data[index], value);
 }
 
-}  // namespace
+void SLS9736Custom::SetP3toP6(uint8_t S) {
+    uint8_t pv[7];
+    PValues(S, pv);
+    for (uint8_t pin = 8; pin <= 15; ++pin)
+        for (uint8_t k = 3; k <= 6; ++k) SetPValue(pin, k, PValue(S, pv[k], pin));
+    for (int i = 0; i < 6; ++i) SetLow6(data[75 - i], PValue(S, pv[3], uint8_t(2 + i)));
+}
+
+void SLS9736Custom::SetScanNum(uint8_t S) {
+    if (S < 1 || S > 64) return;
+    SetP3toP6(S);
+    SetLow6(data[13], S - 1);
+}
+
+void SLS9736CustomEx::SetP3toP6(uint8_t S) {
+    uint8_t pv[7];
+    PValues(S, pv);
+    SetLow6(data[1], pv[3]);
+    SetLow6(data[0], PValue(S, pv[3], 1));
+    for (uint8_t i = 0; i < 8; ++i) {
+        SetLow6(data[9 - i], PValue(S, pv[4], i));
+        SetLow6(data[17 - i], PValue(S, pv[5], i));
+        SetLow6(data[25 - i], PValue(S, pv[6], i));
+    }
+}
+
+void SLS9736CustomEx::SetScanNum(uint8_t S) {
+    if (S < 1 || S > 64) return;
+    SetP3toP6(S);
+}
 
 void CHWParamRcvGeneral::UpdateSL9736Scan(uint8_t scanCount) {
-    const int s = scanCount;
-    int pv[7];
-    Sl9736PValues(s, pv);
-    SLS9736Custom& d = *m_pDecodeParam;
-    for (int pin = 8; pin <= 15; ++pin)
-        for (int k = 3; k <= 6; ++k) SetPValue(d, pin, k, ValidPValue(s, pv[k], pin));
-    for (int i = 0; i < 6; ++i) SetLow6(d[75 - i], ValidPValue(s, pv[3], 2 + i));
-    SetLow6(d[13], s - 1);
-    SLS9736CustomEx& e = m_ls9736CustomEx;
-    SetLow6(e[1], pv[3]);
-    SetLow6(e[0], ValidPValue(s, pv[3], 1));
-    for (int i = 0; i < 8; ++i) {
-        SetLow6(e[9 - i], ValidPValue(s, pv[4], i));
-        SetLow6(e[17 - i], ValidPValue(s, pv[5], i));
-        SetLow6(e[25 - i], ValidPValue(s, pv[6], i));
-    }
+    m_pDecodeParam->SetScanNum(scanCount);
+    m_ls9736CustomEx.SetScanNum(scanCount);
 }
 
 void CHWParamRcvGeneral::ResetDecodingChipPara() {

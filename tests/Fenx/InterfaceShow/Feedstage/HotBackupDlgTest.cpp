@@ -105,6 +105,7 @@ protected:
             box->Answer(CMB_Ok);
         });
         CCustomProgressbar::SetCreateHook([this](CCustomProgressbar* bar) { bars << bar; });
+        feedstage::SetSleepFn([](int) {});
     }
     void TearDown() override {
         CCustomMessageBox::SetShowHook(nullptr);
@@ -272,6 +273,29 @@ TEST_F(HotBackupDlgTest, CommandPicksTheDialogByModelAndRefreshesAfterOk) {
     EXPECT_EQ(CHotBackupDlg::Open(nullptr), int(QDialog::Accepted));
     EXPECT_EQ(opened, (QStringList{"CHotBackupDlgUlvestra", "CHotBackupDlg"}));
     EXPECT_EQ(sender.detected, (QList<int>{0, 0, 0}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFFu});
+}
+
+// After "确定" the processor is given 1.5 s under a "保存中..." bar (a step
+// every 15 ms) before it is read again and the page refreshed.
+TEST_F(HotBackupDlgTest, CommandWaitsUnderTheSavingBarBeforeReadingAgain) {
+    Records(1);
+    feedstage::SetDialogRunner([](QDialog*) { return int(QDialog::Accepted); });
+    QStringList steps;
+    feedstage::SetSleepFn([&](int ms) {
+        CCustomProgressbar* bar = bars.isEmpty() ? nullptr : bars.last().data();
+        steps << QString("%1 %2 %3 %4")
+                     .arg(ms)
+                     .arg(bar ? bar->labelText() : QString())
+                     .arg(bar ? bar->GetValue() : -1)
+                     .arg(sender.detected.size());
+    });
+    EXPECT_EQ(CHotBackupDlg::Open(nullptr), int(QDialog::Accepted));
+    ASSERT_EQ(steps.size(), 100);
+    EXPECT_EQ(steps.first(), "15 保存中... 0 1");  // each wait comes before its step
+    EXPECT_EQ(steps[50], "15 保存中... 49 1");
+    EXPECT_EQ(steps.last(), "15 保存中... 98 1");
+    EXPECT_EQ(sender.detected, (QList<int>{0, 0}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFFu});
 }
 

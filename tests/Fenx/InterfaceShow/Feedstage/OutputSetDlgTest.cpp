@@ -7,6 +7,7 @@
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "FeedstageTestEnv.h"
+#include "NullCaliBlendlineLogic.h"
 #include "OutputSetDlg.h"
 #include "ProcessorVDefine.h"
 #include "RealGroupLogic.h"
@@ -215,7 +216,17 @@ TEST_F(OutputSetDlgTest, CancelWritesNothing) {
     EXPECT_TRUE(proc.calls.isEmpty());
 }
 
+class CFlagBlendLogic : public CNullCaliBlendlineLogic {
+public:
+    QList<unsigned> flags;
+    void NormalBlendlineFlagAdd(unsigned mask) override { flags << mask; }
+};
+
+// The command re-reads the screen groups (9 and 13), stores and saves the
+// canvas, fits the local layers to it and marks the soft-edge data.
 TEST_F(OutputSetDlgTest, CommandAppliesTheNewCanvasAndSaysSo) {
+    CFlagBlendLogic blend;
+    feedstage::g_pCaliBlendlineLogic = &blend;
     QStringList messages;
     CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
         messages << box->Text();
@@ -225,12 +236,72 @@ TEST_F(OutputSetDlgTest, CommandAppliesTheNewCanvasAndSaysSo) {
         static_cast<COutputSetDlg*>(d)->ButtonClicked(0);
         return d->result();
     });
-    EXPECT_EQ(COutputSetDlg::Open(nullptr), int(QDialog::Accepted));
+    struct {
+        const char* name;
+        QList<QRect> local;  // local layers on the 1920 x 1080 canvas
+        QList<uint32_t> masks;
+        int inner;
+    } cases[] = {
+        {"no layer to fit", {}, {0xD000u, 0x80000u}, 0},
+        // The first is cut to the canvas and fills it, the second lies
+        // past the new width and goes: the layer model refreshes the page.
+        {"layers fitted", {QRect(0, 0, 1920, 1080), QRect(1400, 0, 300, 200)}, {0x80000u}, 0x9E},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas(0, QSize(1920, 1080));
+        for (int k = 0; k < c.local.size(); ++k) Layer(0, k, c.local[k]);
+        proc.detectFlags.clear();
+        out.writes.clear();
+        host.refreshes.clear();
+        messages.clear();
+        blend.flags.clear();
+        data->InnerRefreshReset();
+        EXPECT_EQ(COutputSetDlg::Open(nullptr), int(QDialog::Accepted));
+        EXPECT_EQ(proc.detectFlags, (QList<int>{9, 13}));
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(1366, 768));
+        EXPECT_EQ(out.writes.count("size 0 1366x768 1"), 2);  // the dialog's and the command's
+        EXPECT_EQ(messages, QStringList{"画布尺寸已变更为1366x768。"});
+        EXPECT_EQ(host.Masks(), c.masks);
+        EXPECT_EQ(data->GetInnerRefresh(), c.inner);
+        EXPECT_EQ(blend.flags, QList<unsigned>{2});
+        if (!c.local.isEmpty()) {
+            ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+            EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1366, 768));
+            EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bMax);
+        }
+    }
     CCustomMessageBox::SetShowHook(nullptr);
-    EXPECT_EQ(proc.detectFlags, QList<int>{9});
+    feedstage::g_pCaliBlendlineLogic = nullptr;
+}
+
+// A Yallorin in bypass with one device layer: that layer's size is the old
+// canvas, so a new canvas of that size brings no message.
+TEST_F(OutputSetDlgTest, CommandComparesWithTheBypassLayerOfAYallorin) {
+    QStringList messages;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        messages << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    feedstage::SetDialogRunner([](QDialog* d) {
+        static_cast<COutputSetDlg*>(d)->ButtonClicked(0);
+        return d->result();
+    });
+    // In bypass the dialog offers preview only, whose canvas is the original.
+    out.original = QSize(1366, 768);
+    proc.bypass = true;
+    SHwSenderLayer layer;
+    layer.width = 1366;
+    layer.height = 768;
+    out.layers[0] = {layer};
+    EXPECT_EQ(COutputSetDlg::Open(nullptr), int(QDialog::Accepted));
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(1366, 768));
+    EXPECT_TRUE(messages.isEmpty());
+    out.layers[0].clear();  // without the layer the project's canvas counts
+    Canvas(0, QSize(1920, 1080));
+    EXPECT_EQ(COutputSetDlg::Open(nullptr), int(QDialog::Accepted));
     EXPECT_EQ(messages, QStringList{"画布尺寸已变更为1366x768。"});
-    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFFu});
+    CCustomMessageBox::SetShowHook(nullptr);
 }
 
 // A refused signal format: reported, nothing saved, the dialog stays open

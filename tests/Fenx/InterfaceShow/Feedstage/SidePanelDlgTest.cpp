@@ -483,12 +483,18 @@ TEST_F(FeedstageSidePanelTest, HdmiDpSwitch) {
         EXPECT_EQ(total, demo ? 800 : 8000);
         EXPECT_EQ(panelSender.detected.last(), 0);
     }
-    // A code no board offers is not switched.
+    // A code no board offers switches as the first board's: the selected
+    // input showing that board's current code follows it.
+    Select(EnSignalNode);
+    SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
+    node.nodeSignalInfo.sourceType = 16;
+    GetRuntimeData()->SetCurSelectNode(node);
     QAction stray;
     stray.setData(50);
     panelLogic.switched.clear();
     p->OnHdmiDpComboBoxSelect(&stray);
-    EXPECT_TRUE(panelLogic.switched.isEmpty());
+    EXPECT_EQ(panelLogic.switched, (QList<int>{50}));
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeSignalInfo.sourceType, 50);
 }
 
 TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {

@@ -128,7 +128,7 @@ TEST(ChipNames, SerialTypeAndChipNumber) {
     const std::vector<std::pair<int, int>> serial = {{0, 0},    {1, 0x11}, {2, 0x21},
                                                      {3, 0x31}, {4, 4},    {0x151, 0x51}};
     for (const auto& c : serial) {
-        p.SetSerialType(c.first);
+        EXPECT_EQ(p.SetSerialType(c.first), c.second) << c.first;  // the byte stored
         EXPECT_EQ(p.m_serialType, c.second) << c.first;
     }
     p.SetSerialType(2);

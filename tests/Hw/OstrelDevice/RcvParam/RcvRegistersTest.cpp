@@ -11,6 +11,7 @@
 #include "ChipCurrentCalculator.h"
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
+#include "HX8864ChipCustomPlus.h"
 #include "TestEnv.h"
 
 namespace {
@@ -361,6 +362,42 @@ TEST(ChipRegisters, DecoderImagesAndSl9736PValues) {
     EXPECT_EQ(Bytes(q.m_pDecodeParam->data, 4), (std::vector<uint8_t>{0x50, 0, 0x80, 0x0A}));
     EXPECT_EQ((*q.m_pDecodeParam)[56], 0);
     EXPECT_EQ((*q.m_pDecodeParam)[57], 0x5A);
+}
+
+// The register images' own operations: the residue rule, the byte each
+// pin's P value lands in, and the scan-count limit.
+TEST(ChipRegisters, Sl9736ImageOperations) {
+    // 11 - 16 = -5 gives 11 at S = 16; n starts at 1, so 11 - 0 gives 27.
+    EXPECT_EQ(SLS9736Base::GetValidPValue(16, 11, 2), 11);
+    EXPECT_EQ(SLS9736Base::GetValidPValue(16, 11, 0), 27);
+    EXPECT_EQ(SLS9736Base::GetValidPValue(5, 0, 3), 1);  // -24 + 5n
+    SLS9736Custom d;
+    std::memset(d.data, 0xC0, sizeof d.data);
+    d.SetPValue(15, 3, 0x7F);  // byte 23 + 2k
+    d.SetPValue(8, 3, 5);      // channel[21 - 8 - 7]
+    d.SetPValue(20, 0, 9);     // channel[35 - 20]
+    d.SetPValue(8, 1, 7);      // channel[-8]: no byte
+    EXPECT_EQ(d[29], 0xFF);
+    EXPECT_EQ(d[42 + 6], 0xC5);
+    EXPECT_EQ(d[42 + 15], 0xC9);
+    int changed = 0;
+    for (int i = 0; i < 76; ++i) changed += d[i] != 0xC0;
+    EXPECT_EQ(changed, 3);
+    // A scan count outside 1..64 changes nothing; 16 sets the scan field.
+    SLS9736Custom before = d;
+    d.SetScanNum(65);
+    EXPECT_TRUE(d == before);
+    d.SetScanNum(16);
+    EXPECT_EQ(d[13], 0xC0 | 15);
+    SLS9736CustomEx e;
+    std::memset(e.data, 0, sizeof e.data);
+    e.SetScanNum(16);  // P3 = 11, P4 = 9: byte 0 = V(11, 1) = 3, byte 9 = 9, byte 8 = 1
+    EXPECT_EQ(e[1], 11);
+    EXPECT_EQ(e[0], 3);
+    EXPECT_EQ(e[9], 9);
+    EXPECT_EQ(e[8], 1);
+    // The HX8864 view of an empty image: ceil((0 + 1024 + 16) / 9).
+    EXPECT_EQ(SHX8864ChipCustomPlus(SChipCustomPlus{}).GetDclkCount(), 116);
 }
 
 // ---- currents -----------------------------------------------------------------
