@@ -24,6 +24,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "Tile.h"
+#include "TilesViewArea.h"
 
 using namespace layout;
 
@@ -185,8 +186,8 @@ void CCustomRectItem::Init() {
     m_fillBrush = SharedBrush(m_fillColor);
     m_gridPen = GridPen();
     m_lastScaling = float(transform().m11());
-    CSender* s = CurSender();
-    const QSize canvas = s ? s->GetCanvasSize() : QSize(1920, 1080);
+    // A bypassed processor's single layer is its canvas.
+    const QSize canvas = CurSender() ? CTilesViewArea::CurCanvasSize() : QSize(1920, 1080);
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
 }
 

@@ -1070,6 +1070,33 @@ public:
     QSize GetSenderVideoSignalSize(int) override { return signal; }
 };
 
+// A bypassed Yallorin processor with one layer of 1000 x 500 has that
+// layer as its canvas: a cabinet past x = 1001 turns red there, inside the
+// sender's own 1920 x 1080.
+TEST_F(Canvas, ABypassedProcessorsOneLayerIsTheCanvasOfItsCabinets) {
+    CLayerFeedstage feed;
+    SHwSenderLayer a;
+    a.width = 1000, a.height = 500;
+    feed.layers = {a};
+    layout::g_pFeedstageLogic = &feed;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    AddSender(4);
+    sender.At(0).type = 0x20017;
+    sender.At(0).bypass = true;
+    const QColor blue(20, 40, 200);
+    CCustomRectItem* item = Cabinet(scene, QRect(1000 - 64 + 2, 100, 64, 64), blue);
+    QImage image = Render(scene, QPoint(900, 0), QSize(200, 200));
+    EXPECT_EQ(image.pixel(990 - 900, 132), blue.rgb());
+    EXPECT_EQ(image.pixel(1000 - 900, 132), qRgb(255, 0, 0));
+    delete item;
+    sender.At(0).bypass = false;
+    Cabinet(scene, QRect(1000 - 64 + 2, 100, 64, 64), blue);
+    image = Render(scene, QPoint(900, 0), QSize(200, 200));
+    EXPECT_EQ(image.pixel(1000 - 900, 132), blue.rgb()) << "not in bypass: the sender's canvas";
+}
+
 TEST_F(Canvas, TheLayersAreaUnderTheCabinetsAndTheLevelMark) {
     CLayerFeedstage feed;
     SHwSenderLayer a, b;
