@@ -713,6 +713,30 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     EXPECT_FALSE(Data().GetIsChangePos());
 }
 
+// The columns x rows text follows the selection while it is dragged, not
+// only once the selection changes.
+TEST_F(Canvas, TheCountTextFollowsADraggedSelection) {
+    CSender* s = AddSender(4);
+    CTile* t = AddTile(s, 0, 100, 100, 128, 128, true);
+    SelectPort(0, 0);
+    GetConfigData()->SetShowGrid(false);  // no snapping to the grid
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    QGraphicsTextItem* text = View()->GetSelCountText();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->pos(), QPointF(228, 228));
+    QWidget* vp = View()->viewport();
+    const QPoint at = View()->mapFromScene(QPointF(164, 164));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 20), vp->mapToGlobal(at + QPoint(40, 20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    ASSERT_EQ(t->GetPosition(), QPoint(140, 120));
+    EXPECT_EQ(text->pos(), QPointF(268, 248)) << "during the drag";
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
+    EXPECT_EQ(text->pos(), QPointF(268, 248));
+}
+
 TEST_F(Canvas, BackgroundCanvasAndItsSize) {
     AddSender(4);
     ASSERT_NE(MakePage(), nullptr);
