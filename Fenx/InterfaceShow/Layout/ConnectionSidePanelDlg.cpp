@@ -630,7 +630,8 @@ void CConnectionSidePanelDlg::SetPortControlArea() {
         record.portAreas[i] = g_pSenderLogic->GetPortArea(index, i);
     if (g_pSenderLogic->IsSenderZ() && g_pSenderLogic->IsZeroDelayEnable(index))
         record.lowDelayWidth = int(g_pSenderLogic->GetLowDelayWidth(index));
-    record.signalFreq = s->GetSignalFreq();
+    // Only the low byte of the project field is the rate.
+    record.signalFreq = s->GetSignalFreq() & 0xFF;
     record.colorDepth = s->GetColorDepth();
     record.enable3D = s->Get3DEnable();
     CNetPortAreaDlg dlg(&record, this);

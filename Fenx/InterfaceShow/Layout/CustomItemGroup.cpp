@@ -79,7 +79,23 @@ void CCustomItemGroup::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     const bool topSelected = isSelected() && m_pGroup && m_pGroup->GetParentGroupID().isNull();
     painter->setPen(topSelected ? QPen(m_frameColor, 6, Qt::DashLine) : QPen(Qt::NoPen));
     painter->setBrush(Qt::NoBrush);
-    painter->drawPolygon(QPolygonF(RealboundingRect()));
+    const QRectF R = RealboundingRect();
+    painter->drawPolygon(QPolygonF(R));
+    if (!topSelected || m_bLocked || m_bBackup || !g_pRuntimeData ||
+        g_pRuntimeData->GetCurSelectNode().nodeType != EnPortNode)
+        return;
+    CSender* s = g_pProjectData ? g_pProjectData->GetCurrentSender() : nullptr;
+    CPort* port = s ? s->GetPort(s->GetRecentPortIndex()) : nullptr;
+    if (!port || s->IsSelectMultiPortTile(-1) || !port->m_portProject.SelTileCountModifyEnable())
+        return;
+    // The eight points that resize the selection by its count.
+    painter->setPen(QPen(Qt::white, 12, Qt::SolidLine, Qt::SquareCap));
+    for (int i = 0; i <= 2; ++i) {
+        for (int k = 0; k <= 2; ++k) {
+            if (i == 1 && k == 1) continue;
+            painter->drawPoint(int(R.x() + R.width() * i / 2), int(R.y() + R.height() * k / 2));
+        }
+    }
 }
 
 void CCustomItemGroup::SetSubTileSelected(CCustomItemGroup* group, bool selected) {

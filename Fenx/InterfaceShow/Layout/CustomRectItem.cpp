@@ -9,8 +9,10 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 #include <cmath>
+#include <vector>
 
 #include "ConfigData.h"
+#include "CustomLineItem.h"
 #include "DesignBackground.h"
 #include "IQuarvelindLabel.h"
 #include "IReceiverLogic.h"
@@ -22,6 +24,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "Tile.h"
+#include "TilesViewArea.h"
 
 using namespace layout;
 
@@ -183,8 +186,8 @@ void CCustomRectItem::Init() {
     m_fillBrush = SharedBrush(m_fillColor);
     m_gridPen = GridPen();
     m_lastScaling = float(transform().m11());
-    CSender* s = CurSender();
-    const QSize canvas = s ? s->GetCanvasSize() : QSize(1920, 1080);
+    // A bypassed processor's single layer is its canvas.
+    const QSize canvas = CurSender() ? CTilesViewArea::CurCanvasSize() : QSize(1920, 1080);
     m_canvasRect = QRectF(0, 0, canvas.width(), canvas.height());
 }
 
@@ -337,29 +340,116 @@ QRectF CCustomRectItem::boundingRect() const {
                            LAYOUT_ITEM_MARGIN);
 }
 
+int CCustomRectItem::CardCount() const {
+    return GetIsMultiRcvTile() ? m_pTile->GetMultiRcvsCount() : 0;
+}
+
+int CCustomRectItem::PortCabinetCount() const {
+    if (!m_pTile || !g_pProjectData) return 0;
+    CSender* s = g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(m_pTile->GetSenderId()));
+    CPort* p = s ? s->GetPort(m_pTile->GetPortIndex()) : nullptr;
+    return p ? p->m_portProject.GetTileSet()->GetCount() : 0;
+}
+
+QRect CCustomRectItem::CardInItem(int card) const {
+    if (CardCount() <= 1) return QRect();
+    const QRect c = m_pTile->GetMultiRcvRelativeRect(card);
+    return c.translated(int(m_rect.x()), int(m_rect.y()));
+}
+
+namespace {
+QPoint Centre(const QRect& r) {
+    return QPoint((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
+}
+
+void PaintEndDot(QPainter* painter, const QRect& r, const QColor& colour) {
+    const QPoint c = Centre(r);
+    const int e = qMin(r.width(), r.height()) / 18;
+    if (e <= 0) return;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colour);
+    painter->drawEllipse(QRect(QPoint(c.x() - e, c.y() - e), QPoint(c.x() + e - 1, c.y() + e - 1)));
+}
+}  // namespace
+
+// The grid of the cards and the route through them, from card 0 on.
+void CCustomRectItem::PaintCards(QPainter* painter, const QRectF& R) const {
+    const QSize grid = m_pTile->GetMultiRcvsSize();
+    const int columns = grid.width(), rows = grid.height();
+    const int n = CardCount();
+    painter->setPen(m_gridPen);
+    painter->setBrush(Qt::NoBrush);
+    for (int i = 1; i < columns; ++i) {
+        const int x = int(R.x() + R.width() / columns * i);
+        painter->drawLine(x, int(R.y()), x, int(R.y() + R.height()));
+    }
+    for (int j = 1; j < rows; ++j) {
+        const int y = int(R.y() + R.height() / rows * j);
+        painter->drawLine(int(R.x()), y, int(R.x() + R.width()), y);
+    }
+    QPen route(QColor(250, 250, 160, 200), 0, Qt::CustomDashLine);
+    route.setDashPattern({2, 3});
+    std::vector<QPolygonF> arrows;
+    for (int i = 0; i + 1 < n; ++i) {
+        const QRect card = CardInItem(i);
+        const QPointF centre = Centre(card);
+        const QPointF to = Centre(CardInItem(i + 1));
+        QPointF from = centre;
+        if (i == 0 && m_drawType == 0) {
+            // From the edge of the port-number circle.
+            const int d = qMin(card.width(), card.height()) / 6;
+            const QLineF l(from, to);
+            if (l.length() > 1e-6) {
+                const QPointF p = l.pointAt(d / l.length());
+                from = QPointF(qRound(p.x()), qRound(p.y()));
+            }
+        }
+        painter->setPen(route);
+        painter->drawLine(from, to);
+        // The arrowhead sits halfway between the two cards, as on a link.
+        if (m_pTile->IsMultiFixedLine()) arrows.push_back(CCustomLineItem::ArrowAt(centre, to, 14));
+    }
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_routeColor);
+    for (const QPolygonF& arrow : arrows) painter->drawPolygon(arrow);
+}
+
+// The eight points that resize a selection by its count.
+void CCustomRectItem::PaintHandles(QPainter* painter, const QRectF& R) const {
+    painter->setPen(QPen(Qt::white, 10, Qt::SolidLine, Qt::SquareCap));
+    for (int i = 0; i <= 2; ++i) {
+        for (int k = 0; k <= 2; ++k) {
+            if (i == 1 && k == 1) continue;
+            painter->drawPoint(int(R.x() + R.width() * i / 2), int(R.y() + R.height() * k / 2));
+        }
+    }
+}
+
 void CCustomRectItem::PaintNumber(QPainter* painter, const QRectF& R) const {
     const int left = qRound(R.x()), top = qRound(R.y());
-    const QRect r(QPoint(left, top),
-                  QPoint(qRound(left + R.width()) - 1, qRound(top + R.height()) - 1));
-    const int cx = (r.left() + r.right()) / 2, cy = (r.top() + r.bottom()) / 2;
+    QRect r(QPoint(left, top), QPoint(qRound(left + R.width()) - 1, qRound(top + R.height()) - 1));
+    const int cards = CardCount();
     if (m_drawType == 0) {
+        if (cards > 1) r = CardInItem(0);
+        const QPoint c = Centre(r);
+        const int cx = c.x(), cy = c.y();
         const int d = qMin(r.width(), r.height()) / 6;
-        if (d <= 0) return;
-        painter->setBrush(Qt::NoBrush);
-        painter->setPen(QPen(m_routeColor, 3));
-        const QRect circle(QPoint(cx - d, cy - d), QPoint(cx + d - 1, cy + d - 1));
-        painter->drawEllipse(circle);
-        QFont font = painter->font();
-        font.setPointSize(d);
-        painter->setFont(font);
-        const int number = (m_bBackup ? m_mainPortIndex : m_tileInfo[1]) + 1;
-        painter->drawText(circle, Qt::AlignCenter, QString::number(number));
+        if (d > 0) {
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(m_routeColor, 3));
+            const QRect circle(QPoint(cx - d, cy - d), QPoint(cx + d - 1, cy + d - 1));
+            painter->drawEllipse(circle);
+            QFont font = painter->font();
+            font.setPointSize(d);
+            painter->setFont(font);
+            const int number = (m_bBackup ? m_mainPortIndex : m_tileInfo[1]) + 1;
+            painter->drawText(circle, Qt::AlignCenter, QString::number(number));
+        }
+        // A lone multi-receiver cabinet is its chain's end as well.
+        if (cards > 1 && PortCabinetCount() == 1)
+            PaintEndDot(painter, CardInItem(cards - 1), m_routeColor);
     } else if (m_drawType == 2) {
-        const int e = qMin(r.width(), r.height()) / 18;
-        if (e <= 0) return;
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(m_routeColor);
-        painter->drawEllipse(QRect(QPoint(cx - e, cy - e), QPoint(cx + e - 1, cy + e - 1)));
+        PaintEndDot(painter, cards > 1 ? CardInItem(cards - 1) : r, m_routeColor);
     } else if (g_pConfigData && g_pConfigData->GetShowTileSort() && m_tileInfo[2] >= 1) {
         QFont font = painter->font();
         font.setPointSize(qMax(6, int(qMin(R.width(), R.height()) * 0.125)));
@@ -422,6 +512,11 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         painter->drawRect(R);
     }
     if (tiny) return;
+    if (CardCount() > 1) PaintCards(painter, R);
+    if (selectedAlone && !m_bBackup && !m_bLocked && SpecialOp() != eSot_SingleCabinet &&
+        SelectedCanvasItems(scene()) == 1 && g_pRuntimeData &&
+        g_pRuntimeData->GetCurSelectNode().nodeType == EnPortNode)
+        PaintHandles(painter, R);
     painter->setPen(pen);
     PaintNumber(painter, R);
     if (m_tileInfo[2] < 0) {
@@ -445,7 +540,9 @@ void CCustomRectItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     if (SpecialOp() == eSot_Demarcate && m_pTile && m_pTile->IsSelected(enLayoutDesignDlg)) {
         painter->setBrush(Qt::NoBrush);
         painter->setPen(QPen(QColor(10, 10, 210), 2, Qt::DashLine));
-        painter->drawRect(R.adjusted(2, 2, -2, -2));
+        const QRect card = CardInItem(m_pTile->GetMultiRcvDemarcateIndex());
+        painter->drawRect(card.isEmpty() ? R.adjusted(2, 2, -2, -2)
+                                         : QRectF(card).adjusted(2, 2, -2, -2));
     }
     RefreshPicItemSize();
 }

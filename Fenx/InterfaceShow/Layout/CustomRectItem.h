@@ -116,6 +116,14 @@ private:
     void Init();
     void PlaceCornerMark(float scale);
     void PaintNumber(QPainter* painter, const QRectF& r) const;
+    void PaintCards(QPainter* painter, const QRectF& r) const;
+    void PaintHandles(QPainter* painter, const QRectF& r) const;
+    // Receiving card `card` of a multi-receiver cabinet of more than one
+    // card in item coordinates; null for any other cabinet.
+    QRect CardInItem(int card) const;
+    int CardCount() const;
+    // Cabinets of the port the bound tile lies in.
+    int PortCabinetCount() const;
     QPointF CardCentre(int card) const;
 
     // What every frame reads comes first, near the item's start, which the

@@ -65,6 +65,9 @@ public:
     QPointF GetCurPos() const { return m_curScenePos; }
     bool IsCanvasTooLarge() const { return m_bCanvasTooLarge; }
     QGraphicsTextItem* GetSelCountText() const { return m_pSelCountText; }
+    // The current sender's canvas; a pass-through Yallorin with one layer
+    // shows that layer's size.
+    static QSize CurCanvasSize();
     // Each cabinet item takes its tile's visibility again, without a
     // rebuild, and the links between shown cabinets show again.
     void RefreshCabinets();
@@ -199,9 +202,6 @@ private:
     static CPortProject* GroupsProject(CPort* port);
     // The load check, the repaint and the host told, after a build.
     void FinishRefresh();
-    // The current sender's canvas; a pass-through Yallorin with one layer
-    // shows that layer's size.
-    QSize CurCanvasSize();
     // The block a drag-add covers now: its first corner and count, cut at
     // the scene's edges and to the cabinets the port may still take.
     bool AddDragBlock(QPoint& start, QSize& count, QSize& size, SMD5& type, BYTE& connection);

@@ -78,7 +78,7 @@ bool CTilesViewArea::SetCursorType(QPoint viewPos) {
     auto none = [&] {
         if (g_pRuntimeData->SetDragDirection(eod_inValid)) {
             g_pRuntimeData->SetCabinetCountChanging(false, QSize(0, 0));
-            viewport()->unsetCursor();
+            SetCursorType();
         }
         return false;
     };

@@ -355,6 +355,9 @@ void CTilesViewArea::mouseMoveEvent(QMouseEvent* event) {
     if (event->modifiers() != Qt::ControlModifier && !adding) {
         QGraphicsView::mouseMoveEvent(event);
         SnapMovedSelection(event);
+        // The count text follows the moved selection: once per move, not
+        // once per moved cabinet.
+        if (CModuleDataLayout::m_instance->GetIsChangePos()) SetSelTileCountItem();
     }
     // The screen-output preview follows the canvas.
     if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);

@@ -415,6 +415,22 @@ TEST_F(CanvasInput, ARightPressCancelsAHandleAndADragAdd) {
     EXPECT_EQ(menus.size(), 1);
 }
 
+// Leaving a resize handle gives the pointer back the cursor of the mode,
+// here the exchange mode's picture, not the widget's default.
+TEST_F(CanvasInput, LeavingAHandleRestoresTheModesCursor) {
+    CSender* s = Open();
+    AddTile(s, 0, 100, 100, 64, 64, true, 0);
+    Build();
+    GetRuntimeData()->SetSpecialOpType(eSot_MultiCabinetExchange);
+    View()->SetCursorType();
+    Move(QPointF(100 - 10 + 64 + 5, 100 - 10 + 64 + 5));
+    EXPECT_EQ(Vp()->cursor().shape(), Qt::SizeFDiagCursor);
+    Move(QPointF(600, 500));
+    EXPECT_FALSE(GetRuntimeData()->GetDragDirection(nullptr));
+    EXPECT_EQ(Vp()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(Vp()->cursor().pixmap().size(), QSize(24, 24));
+}
+
 class CFlagBlendline : public CNullCaliBlendlineLogic {
 public:
     QList<unsigned> flags;

@@ -177,6 +177,96 @@ TEST_F(Canvas, ChainEndsAndTheirMarks) {
     EXPECT_EQ(last->GetDrawType(), 2) << "other draw types are ignored";
 }
 
+// A cabinet of 2 x 2 receiving cards, 200 x 200, cards in the order
+// top-left, bottom-left, bottom-right, top-right (centres (49, 49),
+// (49, 149), (149, 149), (149, 49)): its grid, the dashed route from card to
+// card, arrowheads on a fixed route, the port number on card 0 and, alone on
+// its port, the chain's end dot on the last card.
+TEST_F(Canvas, AMultiReceiverCabinetShowsItsCardsAndTheirRoute) {
+    CSender* s = AddSender(4);
+    const QRgb fill = qRgb(0, 0, 90);
+    CTile* tile = AddTile(s, 0, 0, 0, 200, 200, false, 0);
+    tile->SetBeMultiRcvsTile(true);
+    tile->SetMultiRcvsSize(QSize(2, 2));
+    tile->SetMultiRcvsOrdered(true);
+    const unsigned char order[4] = {0, 1, 3, 2};
+    tile->SetMultiRcvsLine(order);
+    auto shot = [&](bool fixed) {
+        tile->SetBeMultiFixedLine(fixed);
+        QGraphicsScene own(0, 0, 1000, 1000);
+        CCustomRectItem* item = Cabinet(own, QRect(0, 0, 200, 200), QColor(fill));
+        item->SetBindTile(tile);
+        item->SetTileInfo(0, 0, 0, -1);
+        item->SetDrawType(0);
+        return Render(own, QPoint(0, 0), QSize(200, 200));
+    };
+    // Pixels of a column or row stretch that are not the fill.
+    auto marked = [&](const QImage& image, QPoint from, QPoint to) {
+        int n = 0;
+        const QPoint step(from.x() == to.x() ? 0 : 1, from.x() == to.x() ? 1 : 0);
+        for (QPoint p = from; p != to; p += step)
+            if (image.pixel(p) != fill) ++n;
+        return n;
+    };
+    const QImage loose = shot(false);
+    EXPECT_GT(marked(loose, QPoint(100, 5), QPoint(100, 30)), 4) << "the grid's vertical line";
+    EXPECT_GT(marked(loose, QPoint(5, 100), QPoint(30, 100)), 4) << "the grid's horizontal line";
+    EXPECT_GT(marked(loose, QPoint(49, 70), QPoint(49, 130)), 10) << "route from card 0 to 1";
+    EXPECT_GT(marked(loose, QPoint(70, 149), QPoint(130, 149)), 10) << "route from card 1 to 2";
+    EXPECT_GT(marked(loose, QPoint(149, 70), QPoint(149, 130)), 10) << "route from card 2 to 3";
+    // The circle (radius 100 / 6 = 16) around card 0's centre, the dot
+    // (radius 100 / 18 = 5) at the last card's.
+    EXPECT_TRUE(Near(loose.pixel(49, 33), kRoute, 60))
+        << QColor(loose.pixel(49, 33)).name().toStdString();
+    EXPECT_EQ(loose.pixel(149, 49), kRoute);
+    EXPECT_EQ(loose.pixel(46, 92), fill) << "no arrowhead on a route that is not fixed";
+    // Fixed: the arrowhead of the first segment at (49, 99), its wings at
+    // (42, 87) and (56, 87), pointing down to card 1.
+    const QImage fixed = shot(true);
+    EXPECT_TRUE(Near(fixed.pixel(47, 92), kRoute, 40))
+        << QColor(fixed.pixel(47, 92)).name().toStdString();
+    EXPECT_TRUE(Near(fixed.pixel(51, 92), kRoute, 40));
+    EXPECT_EQ(fixed.pixel(46, 106), fill) << "nothing below the tip";
+}
+
+// A cabinet selected alone on a port node shows the eight white points that
+// resize the selection; a locked one, or one of two selected, shows none.
+TEST_F(Canvas, ACabinetSelectedAloneShowsItsResizePoints) {
+    AddSender(4);
+    SNodeSelect node;
+    node.nodeType = EnPortNode;
+    node.nodeSenderIndex = 0;
+    node.nodePortIndex = 0;
+    GetRuntimeData()->SetCurSelectNode(node);
+    const QRgb white = qRgb(255, 255, 255);
+    CCustomRectItem* item = Cabinet(scene, QRect(100, 100, 120, 80), QColor(0, 0, 90));
+    // The points at the corners and the middles of the sides, 10 wide.
+    const QPoint points[] = {{100, 100}, {160, 100}, {220, 100}, {100, 140},
+                             {220, 140}, {100, 180}, {160, 180}, {220, 180}};
+    auto whites = [&] {
+        const QImage image = Render(scene, QPoint(0, 0), QSize(300, 300));
+        int n = 0;
+        for (QPoint p : points)
+            if (image.pixel(p + QPoint(2, 2)) == white) ++n;
+        return n;
+    };
+    EXPECT_EQ(whites(), 0) << "not selected";
+    item->setSelected(true);
+    EXPECT_EQ(whites(), 8);
+    EXPECT_EQ(Render(scene, QPoint(0, 0), QSize(300, 300)).pixel(163, 143), qRgb(0, 0, 90))
+        << "none at the centre";
+    CCustomRectItem* other = Cabinet(scene, QRect(400, 100, 60, 60), QColor(0, 0, 90));
+    other->setSelected(true);
+    EXPECT_EQ(whites(), 0) << "two selected";
+    other->setSelected(false);
+    GetRuntimeData()->SetSpecialOpType(eSot_SingleCabinet);
+    EXPECT_EQ(whites(), 0) << "single-cabinet editing";
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+    node.nodeType = EnProcessorNode;
+    GetRuntimeData()->SetCurSelectNode(node);
+    EXPECT_EQ(whites(), 0) << "a sender node";
+}
+
 TEST_F(Canvas, ABackupCabinetShowsItsMainPortAndCannotMove) {
     CSender* s = AddSender(4);
     s->GetPort(0)->SetPortColor(QColor(200, 10, 10));
@@ -623,6 +713,30 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     EXPECT_FALSE(Data().GetIsChangePos());
 }
 
+// The columns x rows text follows the selection while it is dragged, not
+// only once the selection changes.
+TEST_F(Canvas, TheCountTextFollowsADraggedSelection) {
+    CSender* s = AddSender(4);
+    CTile* t = AddTile(s, 0, 100, 100, 128, 128, true);
+    SelectPort(0, 0);
+    GetConfigData()->SetShowGrid(false);  // no snapping to the grid
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    QGraphicsTextItem* text = View()->GetSelCountText();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->pos(), QPointF(228, 228));
+    QWidget* vp = View()->viewport();
+    const QPoint at = View()->mapFromScene(QPointF(164, 164));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 20), vp->mapToGlobal(at + QPoint(40, 20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    ASSERT_EQ(t->GetPosition(), QPoint(140, 120));
+    EXPECT_EQ(text->pos(), QPointF(268, 248)) << "during the drag";
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
+    EXPECT_EQ(text->pos(), QPointF(268, 248));
+}
+
 TEST_F(Canvas, BackgroundCanvasAndItsSize) {
     AddSender(4);
     ASSERT_NE(MakePage(), nullptr);
@@ -810,6 +924,41 @@ TEST_F(Canvas, ASelectionDraggedLeftStopsWholeAtZero) {
     EXPECT_EQ(b->GetX(), 100);
 }
 
+// A selected group on a port node shows the eight resize points around
+// its cabinets; deselected or on a locked port, none.
+TEST_F(Canvas, ASelectedGroupsResizePointsAndItsDeselection) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 100, 100, 64, 64, true);
+    AddTile(s, 0, 164, 100, 64, 64, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    SelectPort(0, 0);
+    CCustomItemGroup* group = nullptr;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (auto* g = qgraphicsitem_cast<CCustomItemGroup*>(item)) group = g;
+    ASSERT_NE(group, nullptr);
+    group->setSelected(true);
+    // The group spans (100, 100) to (228, 164): points at its corners and
+    // the middles of its sides, 12 wide, sampled on their outer half (the
+    // cabinets are painted over the inner one).
+    const QPoint points[] = {{97, 97},   {164, 97}, {231, 97},  {97, 132},
+                             {231, 132}, {97, 167}, {164, 167}, {231, 167}};
+    auto whites = [&] {
+        const QImage image = Render(*View()->scene(), QPoint(0, 0), QSize(300, 300));
+        int n = 0;
+        for (QPoint p : points)
+            if (image.pixel(p) == qRgb(255, 255, 255)) ++n;
+        return n;
+    };
+    EXPECT_EQ(whites(), 8);
+    group->setSelected(false);
+    EXPECT_EQ(whites(), 0);
+    s->GetPort(0)->SetFlagLock(true);
+    group->SetPortInfo(0, 0);
+    group->setSelected(true);
+    EXPECT_EQ(whites(), 0) << "a locked port";
+}
+
 TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     CSender* s = AddSender(4);
     CTile* a = AddTile(s, 0, 100, 100, 64, 64, true);
@@ -944,6 +1093,33 @@ public:
     }
     QSize GetSenderVideoSignalSize(int) override { return signal; }
 };
+
+// A bypassed Yallorin processor with one layer of 1000 x 500 has that
+// layer as its canvas: a cabinet past x = 1001 turns red there, inside the
+// sender's own 1920 x 1080.
+TEST_F(Canvas, ABypassedProcessorsOneLayerIsTheCanvasOfItsCabinets) {
+    CLayerFeedstage feed;
+    SHwSenderLayer a;
+    a.width = 1000, a.height = 500;
+    feed.layers = {a};
+    layout::g_pFeedstageLogic = &feed;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    AddSender(4);
+    sender.At(0).type = 0x20017;
+    sender.At(0).bypass = true;
+    const QColor blue(20, 40, 200);
+    CCustomRectItem* item = Cabinet(scene, QRect(1000 - 64 + 2, 100, 64, 64), blue);
+    QImage image = Render(scene, QPoint(900, 0), QSize(200, 200));
+    EXPECT_EQ(image.pixel(990 - 900, 132), blue.rgb());
+    EXPECT_EQ(image.pixel(1000 - 900, 132), qRgb(255, 0, 0));
+    delete item;
+    sender.At(0).bypass = false;
+    Cabinet(scene, QRect(1000 - 64 + 2, 100, 64, 64), blue);
+    image = Render(scene, QPoint(900, 0), QSize(200, 200));
+    EXPECT_EQ(image.pixel(1000 - 900, 132), blue.rgb()) << "not in bypass: the sender's canvas";
+}
 
 TEST_F(Canvas, TheLayersAreaUnderTheCabinetsAndTheLevelMark) {
     CLayerFeedstage feed;

@@ -364,4 +364,25 @@ TEST_F(NetPortArea, TheSidePanelOpensItForAnOnlineSender) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// The project keeps more than the rate in the frame-rate field; the dialog,
+// like the page's load, takes only its low byte (0x13C is 60 Hz). At 60 Hz a
+// 1280 x 512 area on a 1 Gbit/s port at 8 bits is exactly full.
+TEST_F(NetPortArea, TheSidePanelHandsOnTheLowByteOfTheFrameRate) {
+    CSender* s = Open(4);
+    layout::g_pSenderLogic = &logic;
+    s->SetSignalFreq(0x13C);
+    s->SetColorDepth(8);
+    logic.At(0).online = true;
+    logic.At(0).speed = 1.0f;
+    int load = -1;
+    OnModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<CNetPortAreaDlg*>(w);
+        if (!dlg) return;
+        load = dlg->LoadPercent(1280, 512);
+        dlg->CancelButton()->click();
+    });
+    page->GetConnectionSidePanelDlg()->ActionSlots(31);
+    EXPECT_EQ(load, 100);
+}
+
 }  // namespace
