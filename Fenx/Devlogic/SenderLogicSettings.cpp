@@ -1334,7 +1334,6 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;
     ONE_HEAD(RC_BAD_ARGUMENT)
-    (void)z1;
     if (cls == enProcessorV) return RC_NO_FIELD;
     CSender* project = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
     SenderDMX rec;
@@ -1359,6 +1358,25 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
             p.testModeStart = d.testModeChannel;
             const uint32_t rc = m_pProcessorZOP->SetArtnetParam(t.ids, 1, p);
             if (rc != RC_OK) return rc;
+        }
+        if (demo) {
+            if (SDemoSenderExtra* x = g_pDemoSenderData ? g_pDemoSenderData->GetExtra() : nullptr)
+                std::memcpy(x->dmx, &d, std::min(sizeof x->dmx, sizeof d));
+        } else if (z1) {
+            // The record keeps the block as the Art-Net answer lays it out.
+            z1->artnetUniverse = d.portAddress;
+            const uint8_t on[4] = {d.bBright, d.bColor, d.bColorTemp, d.bTestMode};
+            for (int k = 0; k < 4; ++k) z1->dmxFlags[k] = on[k] ? uint8_t(1u << k) : 0;
+            const SHwDMXChannel* entries[4] = {&d.bright, &d.color[0], &d.color[1], &d.color[2]};
+            for (int k = 0; k < 4; ++k) {
+                z1->presetEntries[k].presetWord = entries[k]->channel;
+                z1->presetEntries[k].presetByte0 = entries[k]->maximum;
+                z1->presetEntries[k].presetByte1 = entries[k]->minimum;
+            }
+            z1->presetNameWord = d.colorTemp.channel;
+            z1->artnetByte0 = d.colorTemp.maximum;
+            z1->artnetByte1 = d.colorTemp.minimum;
+            z1->artnetWord = d.testModeChannel;
         }
         rec.netAddress = d.portAddress >> 8;
         rec.subNetAddress = (d.portAddress >> 4) & 0xF;
