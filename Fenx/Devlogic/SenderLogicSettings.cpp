@@ -1321,6 +1321,11 @@ uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, b
     z1->delay3D = uint16_t(settings.delayTime);
     for (int k = 0; k < 8; ++k)
         z1->rightEye3D[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
+    // The demo keeps its delay and right-eye inputs beside the record.
+    if (SDemoSenderExtra* x = demo && g_pDemoSenderData ? g_pDemoSenderData->GetExtra() : nullptr) {
+        x->delay3D = settings.delayTime;
+        for (int k = 0; k < 8; ++k) x->rightEye[k] = z1->rightEye3D[k];
+    }
     if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
         Sender3D d3 = Project3D(*s, settings);
         for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z1->data3D[k];

@@ -203,6 +203,41 @@ TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
     EXPECT_EQ(Logic().GetSenderBrightness(0), 100);
 }
 
+TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
+    Use(46);
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.bRightFirst = true;
+    d3.delayTime = 123456;
+    d3.xOffset = 7;
+    d3.rightEyeInputNumber[5].sourceType = 33;
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, true), RC_OK);
+    SHwSender3D back;
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bRightFirst);
+    EXPECT_EQ(back.delayTime, 123456u);
+    EXPECT_EQ(back.xOffset, 7);
+    EXPECT_EQ(back.rightEyeInputNumber[5].sourceType, 33);
+
+    ASSERT_EQ(Logic().SetTestModeFrame(0, true, false), RC_OK);
+    EXPECT_EQ(Logic().GetTestModeSignalRate(0), 50);
+    EXPECT_TRUE(Logic().IsTModeEnable(0));
+    ASSERT_EQ(Logic().SetTestModeFrame(0, false, false), RC_OK);
+    EXPECT_EQ(Logic().GetTestModeSignalRate(0), 60);
+
+    SHwSenderDMX dmx{};
+    dmx.z.portAddress = 0x0123;
+    dmx.z.bColor = 1;
+    dmx.z.color[1].channel = 9;
+    ASSERT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
+    SHwSenderDMX got{};
+    ASSERT_TRUE(Logic().GetSenderDMXInfo(0, got));
+    EXPECT_EQ(got.z.portAddress, 0x0123);
+    EXPECT_EQ(got.z.bColor, 1);
+    EXPECT_EQ(got.z.color[1].channel, 9);
+    EXPECT_EQ(engine.locks, 0);
+}
+
 TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
     Use(0x20002);
     SSenderLoadParameter load;
