@@ -795,7 +795,7 @@ bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTa
     if (!z) return false;
     out.bSharpen = z->peakBrightnessEnabled ? 1 : 0;
     out.bEnable = z->dynamicBrightnessEnabled ? 1 : 0;
-    out.strength = z->peakBrightnessCoef;
+    out.strength = z->peakBrightnessCoef / 2;
     for (int k = 0; k < 4; ++k) out.adjCoef[k] = z->peakBrightnessAdjCoef[k];
     return true;
 }

@@ -274,6 +274,7 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
     r.presetEntries[2] = {0x11, 250, 3};
     r.artnetWord = 0x20;
     r.dynamicBrightnessEnabled = true;
+    r.peakBrightnessCoef = 9;  // as reported: the strength doubled
     z = {r};
     Detect(enSenderZ);
 
@@ -322,7 +323,7 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
     SHWPeakBrightnessCoefTable peak;
     ASSERT_TRUE(Store().GetPeakBrightnessCoef(2, peak));
     EXPECT_EQ(peak.bEnable, 1);
-    EXPECT_EQ(peak.strength, 0) << "no strength in the record";
+    EXPECT_EQ(peak.strength, 4) << "half the reported byte, truncated";
     EXPECT_FLOAT_EQ(peak.adjCoef[2], 0.0f);
 }
 
