@@ -210,6 +210,7 @@ TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     d3.bRightFirst = true;
     d3.delayTime = 123456;
     d3.xOffset = 7;
+    d3.rightEyeInputNumber[1].sourceType = 17;
     d3.rightEyeInputNumber[5].sourceType = 33;
     ASSERT_EQ(Logic().SetSender3DInfo(0, d3, true), RC_OK);
     SHwSender3D back;
@@ -236,6 +237,15 @@ TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     EXPECT_EQ(got.z.bColor, 1);
     EXPECT_EQ(got.z.color[1].channel, 9);
     EXPECT_EQ(engine.locks, 0);
+
+    g_pDemoSenderData->GetNewSenderInfo()->data3D[2] = 18;
+    Logic().UpDateDataSenderToProject();
+    Sender3D project;
+    GetProjectData()->GetSender(0)->Get3D(project);
+    EXPECT_FALSE(project.bRightFirst) << "the project keeps left first";
+    EXPECT_EQ(project.delayTime, 123456);
+    EXPECT_EQ(project.right[1].sourceType, 17) << "the right-eye marks";
+    EXPECT_EQ(project.left[2].sourceType, 18) << "the record's layer-signal bytes";
 }
 
 TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
@@ -278,6 +288,8 @@ TEST_F(DemoData, ProjectUpdateWritesTheDemoDevice) {
         EXPECT_EQ(dmx.colorTemp.channel, 5);
         EXPECT_EQ(dmx.colorTempMin, 2000);
         EXPECT_EQ(dmx.colorTempMax, 10000);
+        EXPECT_EQ(dmx.gChannel, 3) << "the green and blue channels too";
+        EXPECT_EQ(dmx.bChannel, 4);
         SExactColorParam exact;
         s.GetExactColorInfo(exact);
         EXPECT_FLOAT_EQ(exact.primaries[0].spaceX, 0.64f);
