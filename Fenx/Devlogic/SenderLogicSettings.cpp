@@ -291,8 +291,7 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
     for (int k = 0; k < t.n && cls != enProcessorV; ++k) {
         unsigned id = t.ids[k];
         if (cls == enSenderZ) {
-            SNewSenderCardInfo* z =
-                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+            SNewSenderCardInfo* z = Z_OF(id);
             if (!demo) {
                 SZTestModeParam p;
                 p.mode = uint8_t(mode);

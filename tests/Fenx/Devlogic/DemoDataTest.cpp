@@ -189,6 +189,8 @@ TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
     EXPECT_EQ(Logic().GetSenderBrightness(0), 40);
     EXPECT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), RC_OK);
     EXPECT_TRUE(Logic().IsFreeze(0));
+    EXPECT_EQ(Logic().SetTestMode(nullptr, -1, 4, true), RC_OK);
+    EXPECT_EQ(Logic().GetTestmode(0), 4) << "white";
     EXPECT_EQ(Logic().SetOnePortArea(0, 1, QRect(1, 2, 3, 4)), RC_OK);
     EXPECT_EQ(Logic().GetPortArea(0, 1), QRect(1, 2, 3, 4));
     SHwFrequencyFlag flag;
