@@ -698,6 +698,15 @@ float CDemoSenderData::GetSenderPortBrightCoef(int, int port) const {
     return port >= 0 && port < 64 ? m_sender.portBrightCoef[port] : 0.0f;
 }
 
+uint16_t CDemoSenderData::GetSenderPortBright(int, int group) const {
+    if (!m_processor || group < 0 || group >= 16) return 0;
+    return m_processor->portGroups[group].brightness;
+}
+
+bool CDemoSenderData::GetEnablePortBright(int) const {
+    return m_processor && m_processor->portBrightEnable != 0;
+}
+
 int CDemoSenderData::GetFiberCount(int) const {
     if (IsV()) return m_processor ? m_processor->fiberCount : 0;
     return m_sender.senderType == 35 ? 2 : 0;

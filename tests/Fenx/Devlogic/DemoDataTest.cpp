@@ -315,6 +315,10 @@ TEST_F(DemoData, ProcessorProjectUpdate) {
     EXPECT_FALSE(s.IsAdjByColorTemp());
     ASSERT_NE(s.GetPort(5), nullptr);
     EXPECT_EQ(s.GetPort(5)->m_portArea, QRect(2048, 1080, 2048, 1080));
+    // The processor's port groups: brightness 10000 in every slot, switched off.
+    EXPECT_EQ(Logic().GetPortGroupBright(0, 3), 10000);
+    EXPECT_EQ(Logic().GetPortGroupBright(0, 16), 0) << "no group 16";
+    EXPECT_FALSE(Logic().GetEnablePortBright(0));
 }
 
 TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
