@@ -154,6 +154,15 @@ void CDemoReceiverData::SetBlendlineColorBright() {
             const size_t size =
                 size_t(std::max(0, card->areaWidth)) * size_t(std::max(0, card->areaHeight));
             m_seams[it->first].assign(size, 128);
+            // Luminance, x and y of red, green and blue as a demo card measured
+            // them; the adjustment on with the identity.
+            static const float kOriginal[9] = {244.0f, 0.687f, 0.3128f, 584.0f, 0.188f,
+                                               0.711f, 55.0f,  0.137f,  0.051f};
+            SDemoGamut g;
+            g.hasOriginal = true;
+            std::memcpy(g.original, kOriginal, sizeof g.original);
+            g.enabled = 1;
+            m_gamut[it->first] = g;
         }
     }
 }
@@ -297,7 +306,8 @@ bool CDemoReceiverData::MatchRightRcvInfoBefore(int senderIndex, int port, int r
         return q ? q->m_portProject.GetTileSet()->GetCount() : 0;
     }();
     if (g_pProjectData &&
-        g_pProjectData->MatchSrcBackup(senderIndex, port, otherSender, otherPort, destination)) {
+        g_pProjectData->MatchSrcBackup(senderIndex, port, otherSender, otherPort, destination) &&
+        !destination) {
         s = otherSender;
         p = otherPort;
         r = cabinets - 1 - rcv;

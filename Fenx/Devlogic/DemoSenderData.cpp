@@ -21,6 +21,7 @@
 #include "SenderTypeName.h"
 #include "Tile.h"
 #include "TileSet.h"
+#include "VideoMarkConvert.h"
 
 namespace {
 
@@ -697,6 +698,15 @@ float CDemoSenderData::GetSenderPortBrightCoef(int, int port) const {
     return port >= 0 && port < 64 ? m_sender.portBrightCoef[port] : 0.0f;
 }
 
+uint16_t CDemoSenderData::GetSenderPortBright(int, int group) const {
+    if (!m_processor || group < 0 || group >= 16) return 0;
+    return m_processor->portGroups[group].brightness;
+}
+
+bool CDemoSenderData::GetEnablePortBright(int) const {
+    return m_processor && m_processor->portBrightEnable != 0;
+}
+
 int CDemoSenderData::GetFiberCount(int) const {
     if (IsV()) return m_processor ? m_processor->fiberCount : 0;
     return m_sender.senderType == 35 ? 2 : 0;
@@ -942,6 +952,8 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         dmx.gMin = z ? d.color[1].minimum : 0;
         dmx.bMax = z ? d.color[2].maximum : 0;
         dmx.bMin = z ? d.color[2].minimum : 0;
+        dmx.gChannel = z ? d.color[1].channel : 0;
+        dmx.bChannel = z ? d.color[2].channel : 0;
         dmx.colorTempMax = z ? d.colorTemp.maximum * 100 : 0;
         dmx.colorTempMin = z ? d.colorTemp.minimum * 100 : 0;
         s->SetDMX(dmx);
@@ -956,6 +968,10 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         d3.rightOffsetV = hw3.yOffset;
         d3.bRightFirst = !hw3.bRightFirst;
         d3.delayTime = int(hw3.delayTime);
+        for (int k = 0; k < 4; ++k) d3.right[k] = LayerSignalOf(hw3.rightEyeInputNumber[k]);
+        // The record's four layer-signal bytes are the layers' left-eye inputs.
+        if (!v)
+            for (int k = 0; k < 4; ++k) d3.left[k].sourceType = m_sender.data3D[k];
         s->Set3D(d3);
         GradingToProject(i, *s);
 

@@ -94,6 +94,9 @@ public:
     QRect GetPortArea(int, int port) const;
     QRect GetSenderBound(int) const;
     float GetSenderPortBrightCoef(int, int port) const;
+    // The processor's port groups (asked only for a video processor).
+    uint16_t GetSenderPortBright(int, int group) const;
+    bool GetEnablePortBright(int) const;
     int GetFiberCount(int) const;
     bool IsTModeEnable(int) const;
     uint8_t GetTestModeSignalRate(int) const;

@@ -554,12 +554,27 @@ QString CSenderData::GetInputSignalInfo(unsigned int id, bool bShort) const {
     switch (CurrentFamily()) {
         case EFamily::Z: {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-            // The Z record carries no input-type byte, so no input is
-            // known to be shown.
             if (!z) return NoSignal();
             static const int kShown[] = {21, 8, 12, 54};
             if (!OneOf(z->senderType, kShown)) return QString("");
-            return NoSignal();
+            // The record carries no input-type byte apart from the entries:
+            // the first active entry is the signal shown.
+            const SZInput* first = nullptr;
+            for (const SZInput& in : z->inputs)
+                if (in.inputValid == 1) {
+                    first = &in;
+                    break;
+                }
+            if (!first) return NoSignal();
+            const char* kind = first->inputKind == 16  ? "HDMI"
+                               : first->inputKind == 1 ? "DVI"
+                                                       : nullptr;
+            if (!kind) return QString();
+            return QStringLiteral("%1 %2x%3@%4Hz")
+                .arg(QLatin1String(kind))
+                .arg(first->inputWidth)
+                .arg(first->inputHeight)
+                .arg(double(first->frameRate), 0, 'g');
         }
         case EFamily::S: {
             const SSenderCardInfo* s = GetSenderInfoById(id);

@@ -664,13 +664,32 @@ bool CSenderData::GetHDRColorAndBrightInfo(unsigned int id, SHwHDRColorBright& o
 bool CSenderData::GetSenderDMXInfo(unsigned int id, SHwSenderDMX& out) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    // Neither record carries the DMX block.
+    // The S record carries no DMX block.
     if (CurS(id)) {
         std::memset(&out.s, 0, sizeof(out.s));
         return true;
     }
-    if (CurZ(id)) {
-        std::memset(&out.z, 0, sizeof(out.z));
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        // The Art-Net answer: address, function bits, then brightness, the
+        // three colours and the colour temperature as channel, maximum and
+        // minimum, then the test-mode channel.
+        SHwSenderDMXZ& d = out.z;
+        std::memset(&d, 0, sizeof(d));
+        d.portAddress = z->artnetUniverse;
+        d.bBright = z->dmxFlags[0] ? 1 : 0;
+        d.bColor = z->dmxFlags[1] ? 1 : 0;
+        d.bColorTemp = z->dmxFlags[2] ? 1 : 0;
+        d.bTestMode = z->dmxFlags[3] ? 1 : 0;
+        SHwDMXChannel* entries[4] = {&d.bright, &d.color[0], &d.color[1], &d.color[2]};
+        for (int k = 0; k < 4; ++k) {
+            entries[k]->channel = z->presetEntries[k].presetWord;
+            entries[k]->maximum = z->presetEntries[k].presetByte0;
+            entries[k]->minimum = z->presetEntries[k].presetByte1;
+        }
+        d.colorTemp.channel = z->presetNameWord;
+        d.colorTemp.maximum = z->artnetByte0;
+        d.colorTemp.minimum = z->artnetByte1;
+        d.testModeChannel = z->artnetWord;
         return true;
     }
     return false;
@@ -695,13 +714,13 @@ bool CSenderData::GetSender3DInfo(unsigned int id, SHwSender3D& out) const {
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
-    // A non-zero mode is 3D on; the record carries no eye order, mode
-    // number or offsets apart from that.
+    // A non-zero mode byte is 3D on; the record carries one offset and no
+    // placement number apart from that.
     out.bEnable3D = z->mode3D != 0;
-    out.bRightFirst = false;
+    out.bRightFirst = z->order3D != 0;
     out.delayTime = z->delay3D;
     out.mode = 0;
-    out.xOffset = 0;
+    out.xOffset = z->offset3D;
     out.yOffset = 0;
     for (int k = 0; k < 8; ++k) out.rightEyeInputNumber[k].sourceType = z->rightEye3D[k];
     return true;
@@ -776,7 +795,7 @@ bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTa
     if (!z) return false;
     out.bSharpen = z->peakBrightnessEnabled ? 1 : 0;
     out.bEnable = z->dynamicBrightnessEnabled ? 1 : 0;
-    out.strength = z->peakBrightnessCoef;
+    out.strength = z->peakBrightnessCoef / 2;
     for (int k = 0; k < 4; ++k) out.adjCoef[k] = z->peakBrightnessAdjCoef[k];
     return true;
 }

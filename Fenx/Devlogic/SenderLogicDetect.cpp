@@ -469,9 +469,13 @@ uint32_t CSenderLogic::SetTestModeFrame(int index, bool fiftyHertz, bool save) {
         const uint32_t rc = m_pProcessorZOP->SetTestModeFPS(ids, 1, p);
         if (rc != RC_OK) return rc;
     }
-    if (SNewSenderCardInfo* z =
-            g_pSenderData ? g_pSenderData->GetNewSenderInfoById(ids[0]) : nullptr)
+    if (IsDemo()) {
+        // The demo keeps its rate beside the record.
+        if (g_pDemoSenderData) g_pDemoSenderData->GetExtra()->tMode = value;
+    } else if (SNewSenderCardInfo* z =
+                   g_pSenderData ? g_pSenderData->GetNewSenderInfoById(ids[0]) : nullptr) {
         z->selfFrameRate = value;
+    }
     return save ? SaveParamToSender(index) : RC_OK;
 }
 

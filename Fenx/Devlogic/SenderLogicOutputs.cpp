@@ -753,7 +753,8 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
     for (int k = 0; k < t.n; ++k)
         if (SNewSenderCardInfo* z = Z_OF(t.ids[k])) {
             z->peakBrightnessEnabled = on != 0;
-            z->peakBrightnessCoef = strength;
+            // Kept doubled, as the sender reports it.
+            z->peakBrightnessCoef = uint16_t(2 * strength);
         }
     if (save && !demo) return SaveParamToSenders(t.ids, t.n);
     return RC_OK;

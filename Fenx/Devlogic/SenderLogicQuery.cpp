@@ -1082,13 +1082,15 @@ uint8_t CSenderLogic::GetVSyncMultiFlag(int index) {
 
 bool CSenderLogic::GetEnablePortBright(int index) {
     if (!IsProcessorV()) return true;
-    if (IsDemo() || !g_pSenderData) return false;
-    return g_pSenderData->GetEnablePortBright(IdOf(index));
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->GetEnablePortBright(index);
+    return g_pSenderData && g_pSenderData->GetEnablePortBright(IdOf(index));
 }
 
 uint16_t CSenderLogic::GetPortGroupBright(int index, int group) {
-    if (!IsProcessorV() || IsDemo() || !g_pSenderData) return 0;
-    return g_pSenderData->GetPortGroupBright(IdOf(index), group);
+    if (!IsProcessorV()) return 0;
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSenderPortBright(index, group) : 0;
+    return g_pSenderData ? g_pSenderData->GetPortGroupBright(IdOf(index), group) : 0;
 }
 
 // Both records mirror what the frame-remapping setters sent; a processor's

@@ -291,8 +291,7 @@ uint32_t CSenderLogic::SetTestMode(int* indexes, int count, int mode, bool save)
     for (int k = 0; k < t.n && cls != enProcessorV; ++k) {
         unsigned id = t.ids[k];
         if (cls == enSenderZ) {
-            SNewSenderCardInfo* z =
-                g_pSenderData ? g_pSenderData->GetNewSenderInfoById(id) : nullptr;
+            SNewSenderCardInfo* z = Z_OF(id);
             if (!demo) {
                 SZTestModeParam p;
                 p.mode = uint8_t(mode);
@@ -1321,6 +1320,11 @@ uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, b
     z1->delay3D = uint16_t(settings.delayTime);
     for (int k = 0; k < 8; ++k)
         z1->rightEye3D[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
+    // The demo keeps its delay and right-eye inputs beside the record.
+    if (SDemoSenderExtra* x = demo && g_pDemoSenderData ? g_pDemoSenderData->GetExtra() : nullptr) {
+        x->delay3D = settings.delayTime;
+        for (int k = 0; k < 8; ++k) x->rightEye[k] = z1->rightEye3D[k];
+    }
     if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr) {
         Sender3D d3 = Project3D(*s, settings);
         for (int k = 0; k < 4; ++k) d3.left[k].sourceType = z1->data3D[k];
@@ -1334,7 +1338,6 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
     if (!IsDemo() && !(g_pSenderData && g_pSenderData->IsSenderOnline(IdOf(index))))
         return 0xE083121Cu;
     ONE_HEAD(RC_BAD_ARGUMENT)
-    (void)z1;
     if (cls == enProcessorV) return RC_NO_FIELD;
     CSender* project = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
     SenderDMX rec;
@@ -1359,6 +1362,25 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
             p.testModeStart = d.testModeChannel;
             const uint32_t rc = m_pProcessorZOP->SetArtnetParam(t.ids, 1, p);
             if (rc != RC_OK) return rc;
+        }
+        if (demo) {
+            if (SDemoSenderExtra* x = g_pDemoSenderData ? g_pDemoSenderData->GetExtra() : nullptr)
+                std::memcpy(x->dmx, &d, std::min(sizeof x->dmx, sizeof d));
+        } else if (z1) {
+            // The record keeps the block as the Art-Net answer lays it out.
+            z1->artnetUniverse = d.portAddress;
+            const uint8_t on[4] = {d.bBright, d.bColor, d.bColorTemp, d.bTestMode};
+            for (int k = 0; k < 4; ++k) z1->dmxFlags[k] = on[k] ? uint8_t(1u << k) : 0;
+            const SHwDMXChannel* entries[4] = {&d.bright, &d.color[0], &d.color[1], &d.color[2]};
+            for (int k = 0; k < 4; ++k) {
+                z1->presetEntries[k].presetWord = entries[k]->channel;
+                z1->presetEntries[k].presetByte0 = entries[k]->maximum;
+                z1->presetEntries[k].presetByte1 = entries[k]->minimum;
+            }
+            z1->presetNameWord = d.colorTemp.channel;
+            z1->artnetByte0 = d.colorTemp.maximum;
+            z1->artnetByte1 = d.colorTemp.minimum;
+            z1->artnetWord = d.testModeChannel;
         }
         rec.netAddress = d.portAddress >> 8;
         rec.subNetAddress = (d.portAddress >> 4) & 0xF;

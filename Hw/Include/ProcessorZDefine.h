@@ -261,7 +261,9 @@ struct SNewSenderCardInfo {
     uint8_t signalBackupData[32];
     bool peakBrightnessEnabled;
     bool dynamicBrightnessEnabled;
-    uint8_t peakBrightnessCoef;
+    // The strength doubled, as the sender reports it (wide enough for a
+    // strength set up to 255).
+    uint16_t peakBrightnessCoef;
     // The four adjustment coefficients last set; no detection answer carries them.
     uint8_t peakBrightnessAdjCoef[4];
     // The per-port brightness coefficients last set (ports 0 to 63); no

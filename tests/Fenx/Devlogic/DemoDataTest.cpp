@@ -189,6 +189,8 @@ TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
     EXPECT_EQ(Logic().GetSenderBrightness(0), 40);
     EXPECT_EQ(Logic().SetScreenFreeze(nullptr, -1, true), RC_OK);
     EXPECT_TRUE(Logic().IsFreeze(0));
+    EXPECT_EQ(Logic().SetTestMode(nullptr, -1, 4, true), RC_OK);
+    EXPECT_EQ(Logic().GetTestmode(0), 4) << "white";
     EXPECT_EQ(Logic().SetOnePortArea(0, 1, QRect(1, 2, 3, 4)), RC_OK);
     EXPECT_EQ(Logic().GetPortArea(0, 1), QRect(1, 2, 3, 4));
     SHwFrequencyFlag flag;
@@ -201,6 +203,51 @@ TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
     // A new load brings the fixed values back.
     Logic().UpDateDataProjectToSender();
     EXPECT_EQ(Logic().GetSenderBrightness(0), 100);
+}
+
+TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
+    Use(46);
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.bRightFirst = true;
+    d3.delayTime = 123456;
+    d3.xOffset = 7;
+    d3.rightEyeInputNumber[1].sourceType = 17;
+    d3.rightEyeInputNumber[5].sourceType = 33;
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, true), RC_OK);
+    SHwSender3D back;
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bRightFirst);
+    EXPECT_EQ(back.delayTime, 123456u);
+    EXPECT_EQ(back.xOffset, 7);
+    EXPECT_EQ(back.rightEyeInputNumber[5].sourceType, 33);
+
+    ASSERT_EQ(Logic().SetTestModeFrame(0, true, false), RC_OK);
+    EXPECT_EQ(Logic().GetTestModeSignalRate(0), 50);
+    EXPECT_TRUE(Logic().IsTModeEnable(0));
+    ASSERT_EQ(Logic().SetTestModeFrame(0, false, false), RC_OK);
+    EXPECT_EQ(Logic().GetTestModeSignalRate(0), 60);
+
+    SHwSenderDMX dmx{};
+    dmx.z.portAddress = 0x0123;
+    dmx.z.bColor = 1;
+    dmx.z.color[1].channel = 9;
+    ASSERT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
+    SHwSenderDMX got{};
+    ASSERT_TRUE(Logic().GetSenderDMXInfo(0, got));
+    EXPECT_EQ(got.z.portAddress, 0x0123);
+    EXPECT_EQ(got.z.bColor, 1);
+    EXPECT_EQ(got.z.color[1].channel, 9);
+    EXPECT_EQ(engine.locks, 0);
+
+    g_pDemoSenderData->GetNewSenderInfo()->data3D[2] = 18;
+    Logic().UpDateDataSenderToProject();
+    Sender3D project;
+    GetProjectData()->GetSender(0)->Get3D(project);
+    EXPECT_FALSE(project.bRightFirst) << "the project keeps left first";
+    EXPECT_EQ(project.delayTime, 123456);
+    EXPECT_EQ(project.right[1].sourceType, 17) << "the right-eye marks";
+    EXPECT_EQ(project.left[2].sourceType, 18) << "the record's layer-signal bytes";
 }
 
 TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
@@ -243,6 +290,8 @@ TEST_F(DemoData, ProjectUpdateWritesTheDemoDevice) {
         EXPECT_EQ(dmx.colorTemp.channel, 5);
         EXPECT_EQ(dmx.colorTempMin, 2000);
         EXPECT_EQ(dmx.colorTempMax, 10000);
+        EXPECT_EQ(dmx.gChannel, 3) << "the green and blue channels too";
+        EXPECT_EQ(dmx.bChannel, 4);
         SExactColorParam exact;
         s.GetExactColorInfo(exact);
         EXPECT_FLOAT_EQ(exact.primaries[0].spaceX, 0.64f);
@@ -266,6 +315,10 @@ TEST_F(DemoData, ProcessorProjectUpdate) {
     EXPECT_FALSE(s.IsAdjByColorTemp());
     ASSERT_NE(s.GetPort(5), nullptr);
     EXPECT_EQ(s.GetPort(5)->m_portArea, QRect(2048, 1080, 2048, 1080));
+    // The processor's port groups: brightness 10000 in every slot, switched off.
+    EXPECT_EQ(Logic().GetPortGroupBright(0, 3), 10000);
+    EXPECT_EQ(Logic().GetPortGroupBright(0, 16), 0) << "no group 16";
+    EXPECT_FALSE(Logic().GetEnablePortBright(0));
 }
 
 TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {

@@ -2,9 +2,13 @@
 // the demo operations build and extend them, a save lays the project's
 // cabinets onto them and a read-back turns them into cabinets, and nothing
 // is ever handed to the engine.
+#include <cstring>
 #include <sstream>
 
+#include "ColorBrightLogic.h"
 #include "DemoReceiverData.h"
+#include "HwReceiverParamDefine.h"
+#include "Port.h"
 #include "Monitor/MonitorDetectData.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -148,6 +152,54 @@ TEST_F(ReceiverDemo, DemoOperationsAddCardsAndTheirSoftEdgeBuffers) {
     EXPECT_FALSE(l.IsHasRcvData());
     EXPECT_EQ(Rcv().GetRcvCount(0, -1), 1) << "the live card stays";
     ExpectNothingSent();
+}
+
+TEST_F(ReceiverDemo, LayoutCardsCarryTheirMeasuredGamutWithTheAdjustmentOn) {
+    Use(16);
+    SColourGamutOriginal rec;
+    rec.head[4] = 1;  // sender 0, port 1
+    rec.head[6] = 2;  // receiver 2
+    ASSERT_EQ(Demo().ColourGamutGetOriginal(rec), RC_OK);
+    const float expected[9] = {244.0f, 0.687f, 0.3128f, 584.0f, 0.188f,
+                               0.711f, 55.0f,  0.137f,  0.051f};
+    for (int k = 0; k < 9; ++k) {
+        float v;
+        std::memcpy(&v, &rec.values[k], 4);
+        EXPECT_EQ(v, expected[k]) << k;
+    }
+    SColourGamutCoef coef;
+    ASSERT_EQ(Demo().ColourGamutGetCoefAndEnable(0, 1, 2, coef), RC_OK);
+    EXPECT_EQ(coef.enabled, 1);
+    EXPECT_EQ(coef.coef[0], 1.0f);
+    EXPECT_EQ(coef.coef[3], 0.0f);
+    ASSERT_EQ(Demo().ColourGamutSetEnable(0, -1, -1, false), RC_OK);
+    ASSERT_EQ(Demo().ColourGamutGetCoefAndEnable(0, 3, 7, coef), RC_OK);
+    EXPECT_EQ(coef.enabled, 0) << "every card switched off";
+}
+
+// Port 3 is the backup destination of port 0; its own cards are gone. Its
+// receivers are not looked for on the source port (only a backed-up source
+// is looked for on its backup, in reverse order).
+TEST_F(ReceiverDemo, ABackupDestinationIsNotMatchedToItsSource) {
+    Use(16);
+    Cabinets(0, 3, 8, 240, 270);
+    CPort* dest = GetProjectData()->GetSender(0)->GetPort(3);
+    dest->m_bBackupDest = true;
+    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    dest->m_backupSrcPortIndex = 0;
+    Demo().DeleteReceiverInfo(0, 3);
+    int s = -1, p = -1, r = -1;
+    EXPECT_FALSE(Demo().MatchRightRcvInfoBefore(0, 3, 1, s, p, r));
+    EXPECT_EQ(p, -1) << "untouched";
+    EXPECT_FALSE(Logic().IsRcvTemperatureValid(0, 3, 1));
+
+    // The source port without cards finds them on its backup, reversed.
+    Cabinets(0, 0, 8, 240, 270);
+    Demo().DeleteReceiverInfo(0, 0);
+    for (int k = 0; k < 8; ++k) Demo().AddReceiverInfo(0, 3, QRect(240 * k, 0, 240, 270));
+    ASSERT_TRUE(Demo().MatchRightRcvInfoBefore(0, 0, 1, s, p, r));
+    EXPECT_EQ(p, 3);
+    EXPECT_EQ(r, 6);
 }
 
 // Type 35 has a fixed backup port and goes through the layout-save

@@ -138,6 +138,24 @@ TEST_F(SenderPort, TextsOfTheFamilies) {
     EXPECT_EQ(Store().GetSenderTime(1), QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)));
     EXPECT_EQ(Store().GetSenderTime(2), QDateTime(QDate(2024, 5, 6), QTime(7, 0, 0)));
 
+    // A Gestrin shows its first active input; a Corvellin shows none.
+    SNewSenderCardInfo gestrin = ZRecord(6, 21);
+    gestrin.inputs[1].inputValid = 2;
+    gestrin.inputs[2].inputValid = 1;
+    gestrin.inputs[2].inputKind = 16;
+    gestrin.inputs[2].inputWidth = 1920;
+    gestrin.inputs[2].inputHeight = 1080;
+    gestrin.inputs[2].frameRate = 59.94f;
+    SNewSenderCardInfo idle = ZRecord(7, 8);
+    SNewSenderCardInfo other = ZRecord(8, 21);
+    other.inputs[0].inputValid = 1;
+    other.inputs[0].inputKind = 5;
+    DetectZ({gestrin, idle, other, named});
+    EXPECT_EQ(Store().GetInputSignalInfo(6, false), QStringLiteral("HDMI 1920x1080@59.94Hz"));
+    EXPECT_EQ(Store().GetInputSignalInfo(7, false), QString::fromUtf8("无信号"));
+    EXPECT_TRUE(Store().GetInputSignalInfo(8, false).isEmpty()) << "neither HDMI nor DVI";
+    EXPECT_TRUE(Store().GetInputSignalInfo(2, false).isEmpty()) << "a model that shows none";
+
     SSenderCardInfo s = SRecord(3, 7);
     s.fpgaVersionMajor = 2;
     s.fpgaVersionMinor = 7;

@@ -266,8 +266,15 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
     r.mode3D = 1;
     r.delay3D = 40;
     r.rightEye3D[7] = 16;
+    r.order3D = 1;
+    r.offset3D = 12;
     r.supports3D = 1;
+    r.artnetUniverse = 0x0123;
+    r.dmxFlags[1] = 2;
+    r.presetEntries[2] = {0x11, 250, 3};
+    r.artnetWord = 0x20;
     r.dynamicBrightnessEnabled = true;
+    r.peakBrightnessCoef = 9;  // as reported: the strength doubled
     z = {r};
     Detect(enSenderZ);
 
@@ -295,22 +302,28 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
 
     SHwSenderDMX d;
     ASSERT_TRUE(Store().GetSenderDMXInfo(2, d));
-    // The record carries no DMX block: both parts empty.
-    EXPECT_EQ(d.z.portAddress, 0);
+    EXPECT_EQ(d.z.portAddress, 0x0123);
     EXPECT_EQ(d.z.bBright, 0);
+    EXPECT_EQ(d.z.bColor, 1);
+    EXPECT_EQ(d.z.color[1].channel, 0x11) << "the green entry";
+    EXPECT_EQ(d.z.color[1].maximum, 250);
+    EXPECT_EQ(d.z.color[1].minimum, 3);
+    EXPECT_EQ(d.z.testModeChannel, 0x20);
     EXPECT_EQ(d.s.sFuncFlags, 0) << "the S part stays empty";
 
     SHwSender3D t;
     ASSERT_TRUE(Store().GetSender3DInfo(2, t));
     EXPECT_TRUE(t.bEnable3D);
     EXPECT_EQ(t.delayTime, 40u);
+    EXPECT_TRUE(t.bRightFirst);
+    EXPECT_EQ(t.xOffset, 12);
     EXPECT_EQ(t.rightEyeInputNumber[7].sourceType, 16);
     EXPECT_EQ(t.rightEyeInputNumber[7].slotNum, 0);
 
     SHWPeakBrightnessCoefTable peak;
     ASSERT_TRUE(Store().GetPeakBrightnessCoef(2, peak));
     EXPECT_EQ(peak.bEnable, 1);
-    EXPECT_EQ(peak.strength, 0) << "no strength in the record";
+    EXPECT_EQ(peak.strength, 4) << "half the reported byte, truncated";
     EXPECT_FLOAT_EQ(peak.adjCoef[2], 0.0f);
 }
 

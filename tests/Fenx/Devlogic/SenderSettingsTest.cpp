@@ -731,6 +731,9 @@ TEST_F(SenderSettings, ZThreeDSettingKeepsTheSwitchAndTheMarks) {
     SHwSender3D back;
     ASSERT_TRUE(Store().GetSender3DInfo(0, back));
     EXPECT_TRUE(back.bEnable3D) << "on, whatever the mode";
+    EXPECT_TRUE(back.bRightFirst);
+    EXPECT_EQ(back.xOffset, 5);
+    EXPECT_EQ(back.delayTime, 10000u);
     Sender3D project;
     Project(0)->Get3D(project);
     EXPECT_TRUE(project.bEnable);
@@ -837,6 +840,11 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
              EXPECT_EQ(rec.colorTempMin, 3000);
              EXPECT_EQ(rec.gChannel, 0x11) << "the green and blue channels too";
              EXPECT_EQ(rec.bChannel, 0x12);
+             SHwSenderDMX back;
+             ASSERT_TRUE(Store().GetSenderDMXInfo(0, back));
+             EXPECT_EQ(back.z.portAddress, 0x0123) << "the record keeps the block";
+             EXPECT_EQ(back.z.color[2].channel, 0x12);
+             EXPECT_EQ(back.z.colorTemp.minimum, 30);
          }},
         {"name: 64 GBK bytes, then saved",
          {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
@@ -1356,6 +1364,18 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     std::memcpy(r.portGroups[1].groupData, "0123456789012345678901234567890123", 32);
     const float red[3] = {244.0f, 0.5f, 0.25f};
     std::memcpy(r.rgbwBeforeCali[0], red, 12);
+    // The Art-Net block as detected: address 0x0123, brightness and test
+    // mode on, brightness channel 10 (maximum 200, minimum 5), blue channel
+    // 8, colour temperature channel 12 (60 and 20 hundred kelvin), test 14.
+    r.artnetUniverse = 0x0123;
+    r.dmxFlags[0] = 1;
+    r.dmxFlags[3] = 8;
+    r.presetEntries[0] = {10, 200, 5};
+    r.presetEntries[3].presetWord = 8;
+    r.presetNameWord = 12;
+    r.artnetByte0 = 60;
+    r.artnetByte1 = 20;
+    r.artnetWord = 14;
     set.prc.z.records = {r};
     AddProjectSenders(1, 4);
     Project(0)->SetIndex(0);
@@ -1378,10 +1398,21 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_FLOAT_EQ(exact.preScreen[0].lumY, 0.25f);
     SenderDMX dmx;
     Project(0)->GetDMX(dmx);
-    EXPECT_EQ(dmx.netAddress, 0) << "the Z fields from the device";
-    EXPECT_EQ(dmx.brightnessMax, 0);
+    EXPECT_EQ(dmx.netAddress, 1) << "the Z fields from the device";
+    EXPECT_EQ(dmx.subNetAddress, 2);
+    EXPECT_EQ(dmx.universe, 3);
+    EXPECT_TRUE(dmx.brightness.bEnable);
+    EXPECT_EQ(dmx.brightness.channel, 10);
+    EXPECT_EQ(dmx.brightnessMax, 200);
+    EXPECT_EQ(dmx.brightnessMin, 5);
+    EXPECT_FALSE(dmx.rgb.bEnable);
     EXPECT_EQ(dmx.gChannel, 0);
-    EXPECT_EQ(dmx.bChannel, 0);
+    EXPECT_EQ(dmx.bChannel, 8);
+    EXPECT_EQ(dmx.colorTemp.channel, 12);
+    EXPECT_EQ(dmx.colorTempMax, 6000);
+    EXPECT_EQ(dmx.colorTempMin, 2000);
+    EXPECT_TRUE(dmx.testMode.bEnable);
+    EXPECT_EQ(dmx.testMode.channel, 14);
     EXPECT_TRUE(dmx.hue.bEnable) << "fields the family does not carry stay";
     EXPECT_EQ(dmx.hue.channel, 9);
     SPortGroupParam groups;
