@@ -1,7 +1,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -275,10 +274,7 @@ TEST(BroadcastTurn, ABroadcastOutsideATurnStaysOffTheWire) {
     auto to = Address("255.255.255.255", ntohs(any.sin_port));
     const char outside = 'o', inside = 'i';
     EXPECT_EQ(sendto(u, &outside, 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);
-    const int other = open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666);
-    ASSERT_GE(other, 0);
-    EXPECT_EQ(flock(other, LOCK_EX | LOCK_NB), 0) << "the turn was taken";
-    close(other);
+    EXPECT_FALSE(fenxtest::HoldsBroadcastTurn()) << "the turn was taken";
     {
         fenxtest::CBroadcastLock turn;
         ASSERT_EQ(sendto(u, &inside, 1, 0, reinterpret_cast<sockaddr*>(&to), sizeof(to)), 1);

@@ -421,7 +421,7 @@ uint32_t CHWParamRcvGeneral::GetFileLength(bool withFileHeader) {
     if (m_cabinetKind == 1 && m_pMultiModule)
         n += static_cast<uint32_t>(m_pMultiModule->GetMulti_ModuleInfoBufLen()) + 84;
     else if (m_cabinetKind == 2 && m_pShapeModule)
-        n += static_cast<uint32_t>(m_pShapeModule->GetNeedBlockLen());
+        n += static_cast<uint32_t>(m_pShapeModule->GetNeedBlockLen()) + 45;
     return n;
 }
 
@@ -1448,7 +1448,10 @@ void CHWParamRcvGeneral::ApplyRecord(const SImageBlocks& blocks, bool skipChipLi
     SChipCustom custom{};
     SChipCustomEX ex{};
     SChipGrobalConfig global{};
-    SChipCustomPlus plus = GetChipCustomPlus();
+    // All 256 bytes come from block 0x84, so that the image alone decides
+    // them and not what this configuration held before.
+    SChipCustomPlus plus{};
+    std::memcpy(plus.data, blocks.Block(0x84) + 4, 256);
     if (blocks.Has(0x8C)) {
         const uint8_t* c = blocks.Block(0x8C);
         std::memcpy(custom.data, c + 4, 16);
@@ -1460,7 +1463,6 @@ void CHWParamRcvGeneral::ApplyRecord(const SImageBlocks& blocks, bool skipChipLi
         std::memcpy(custom.data, r + 110, 16);
         std::memcpy(ex.data, r + 228, 4);
         std::memcpy(global.data, r + 238, 6);
-        std::memcpy(plus.data, blocks.Block(0x84) + 4, 180);
     }
     SetChipCustom(custom);
     SetChipCustomEX(ex);

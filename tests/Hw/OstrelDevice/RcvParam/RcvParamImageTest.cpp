@@ -1231,3 +1231,54 @@ TEST(ParamImage, ShapedModelTravelsInItsBlock) {
         EXPECT_EQ(q.m_pShapeModule->GetAllModuleRouteTypeCount(), 1) << "the model stays";
     }
 }
+
+TEST(ParamImage, RegisterBlockGivesAllPlusRegisters) {
+    CHWParamRcvGeneral a;
+    a.m_chipType = 71;  // HX8864: a multi-register chip, block 0x84 written
+    SChipCustomPlus plus{};
+    for (int i = 0; i < 256; ++i) plus.data[i] = static_cast<uint8_t>(i);
+    a.SetChipCustomPlus(plus);
+    for (int k = 0; k < 76; ++k) a.m_pDecodeParam->data[k] = static_cast<uint8_t>(0x40 + k);
+    const std::vector<uint8_t> image = Save(a);
+
+    // What the loading configuration held before must not show through.
+    SChipCustomPlus stale{};
+    std::memset(stale.data, 0xEE, sizeof(stale.data));
+    CHWParamRcvGeneral b;
+    b.SetChipCustomPlus(stale);
+    ASSERT_EQ(b.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    CHWParamRcvGeneral e;
+    ASSERT_EQ(e.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    const SChipCustomPlus got = b.GetChipCustomPlus();
+    // The chip's gray setting patches some of the first 180; both loads agree.
+    for (int i = 0; i < 180; ++i)
+        ASSERT_EQ(got.data[i], e.GetChipCustomPlus().data[i]) << "plus byte " << i;
+    EXPECT_EQ(got.data[0], 0);
+    EXPECT_EQ(got.data[179], 179);
+    for (int k = 0; k < 76; ++k) {
+        ASSERT_EQ(got.data[180 + k], 0x40 + k) << "plus byte " << 180 + k;
+        ASSERT_EQ(b.m_pDecodeParam->data[k], 0x40 + k) << "decoder byte " << k;
+    }
+
+    // A conventional chip writes no block 0x84: its zero default clears them all.
+    CHWParamRcvGeneral c;
+    const std::vector<uint8_t> plain = Save(c);
+    CHWParamRcvGeneral d;
+    d.SetChipCustomPlus(stale);
+    ASSERT_EQ(d.LoadFromBuffer(plain.data(), static_cast<uint32_t>(plain.size()), false), 0u);
+    const SChipCustomPlus cleared = d.GetChipCustomPlus();
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(cleared.data[i], 0) << "plus byte " << i;
+}
+
+TEST(ParamImage, ShapedCabinetLengthAllowsForItsHead) {
+    CHWParamRcvGeneral p;
+    const uint32_t plain = p.GetFileLength(false);
+    p.m_cabinetKind = 2;
+    const uint32_t block = static_cast<uint32_t>(p.m_pShapeModule->GetNeedBlockLen());
+    EXPECT_EQ(block, 49u) << "an empty shaped model";
+    EXPECT_EQ(p.GetFileLength(false), plain + block + 45);
+    EXPECT_EQ(p.GetFileLength(true), plain + 24 + block + 45);
+    // The estimate is a capacity: the image written stays within it.
+    const std::vector<uint8_t> body = Save(p, false);
+    EXPECT_LE(body.size(), p.GetFileLength(false));
+}
