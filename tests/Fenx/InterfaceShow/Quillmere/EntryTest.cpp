@@ -241,7 +241,10 @@ TEST_F(EntryTest, ToolBarPrintRefreshesOrReportsTheTimeOut) {
     bar.DoPrint();
     EXPECT_EQ(boxes, QStringList({"初始化打印设备超时。"}));
     EXPECT_EQ(host.refreshes.size(), 1);
+    // The abandoned preparation makes its printer once let go; the case
+    // ends only after it is destroyed, not beside the program's exit.
     gate->Open();
+    EXPECT_TRUE(WaitFor([] { return g_destroyed.load() == 2; }));
     CCustomMessageBox::SetShowHook(nullptr);
 }
 
