@@ -85,17 +85,17 @@ enum EKeepRatioWH : int32_t {
 };
 // How one cell of the side panel's signal-selection grid is drawn.
 enum ESPSigSelDrawType : int32_t {
-    enDrawTitle = 0,
-    enDrawEmpty = 1,
-    enDrawSDI = 2,
-    enDrawHDMI = 3,
-    enDrawDP = 4,
-    enDrawDVI = 5,
-    enDrawVGA = 6,
-    enDrawCVBS = 7,
-    enDrawVBO = 8,
-    enDrawBoardText = 9,
-    enDrawSwitch = 10,
+    eSpDraw_Label = 0,
+    eSpDraw_Empty = 1,
+    eSpDraw_SDI = 2,
+    eSpDraw_HDMI = 3,
+    eSpDraw_DP = 4,
+    eSpDraw_DVI = 5,
+    eSpDraw_VGA = 6,
+    eSpDraw_CVBS = 7,
+    eSpDraw_VBO = 8,
+    eSpDraw_TailLabel = 9,
+    eSpDraw_HdmiDp = 10,
 };
 
 // The cut of one input, its picture size and the size the cut is checked against.
@@ -181,30 +181,30 @@ static_assert(offsetof(SHwSenderJointOffset, pictureWidth) == 4 &&
 // signal-selection grid (at most 6 by 6), the HDMI/DP choices of the boards
 // and the VSync lock sources. Filled by the logic layer only.
 struct SVSSidePanelInfo {
-    bool isSingleBoard = true;  // 5 columns; else 6 with label columns
-    bool namedBoards = true;
-    bool showFlag = true;
-    bool showVSyncLock = false;
-    bool showDirectOutput = false;
-    bool showLockSource = false;
-    bool showVSyncRate = false;
-    bool showFadeTime = false;
-    bool showFade = false;
-    bool showSubAlpha = false;
-    bool showFadeBlack = false;
-    int32_t boardCount = 0;
-    int32_t signalCellCount = 0;
-    int32_t cellCount = 0;
-    QList<bool> rowCombined;
-    QList<int32_t> rowSignalType;
-    QList<QList<bool>> cellConnected;
-    QList<QList<SSignalPosInfo>> cellSignal;
-    QList<QList<uint8_t>> cellSwitchList;  // [row][0] the current code, then the choices
-    QList<QList<bool>> cellAddable;
-    QList<QList<bool>> cellSwitchable;
-    QList<QList<ESPSigSelDrawType>> cellDrawType;
-    QList<QList<QString>> cellText;
-    int32_t genLockInputList[32] = {};
+    bool bSingleBoard = true;  // 5 columns; else 6 with label columns
+    bool bSubBoardNames = true;
+    bool bSpareFlag = true;
+    bool bShowVSyncLock = false;
+    bool bShowDirectOutput = false;
+    bool bShowLockSource = false;
+    bool bShowInnerVSyncRate = false;
+    bool bShowFadeTime = false;
+    bool bShowFade = false;
+    bool bShowOpacity = false;
+    bool bShowFadeToBlack = false;
+    int32_t nRowCount = 0;
+    int32_t nSignalCount = 0;
+    int32_t nCellCount = 0;
+    QList<bool> rowIsGroup;
+    QList<int32_t> rowGroupType;
+    QList<QList<bool>> signalOnline;
+    QList<QList<SSignalPosInfo>> signalPos;
+    QList<QList<uint8_t>> hdmiDpCodes;  // [row][0] the current code, then the choices
+    QList<QList<bool>> signalAddable;
+    QList<QList<bool>> signalSwitchable;
+    QList<QList<ESPSigSelDrawType>> drawType;
+    QList<QList<QString>> signalText;
+    int32_t genLockInputs[32] = {};
     int32_t genLockInputCount = 0;
 
     static constexpr int kGrid = 6;
@@ -213,16 +213,16 @@ struct SVSSidePanelInfo {
     void Reset() {
         *this = SVSSidePanelInfo(0);
         for (int r = 0; r < kGrid; ++r) {
-            rowCombined << false;
-            rowSignalType << 0;
-            cellConnected << QList<bool>{false, false, false, false, false, false};
-            cellAddable << QList<bool>{true, true, true, true, true, true};
-            cellSwitchable << QList<bool>{false, false, false, false, false, false};
-            cellSignal << QList<SSignalPosInfo>{{}, {}, {}, {}, {}, {}};
-            cellSwitchList << QList<uint8_t>{255, 255, 255, 255, 255, 255};
-            cellDrawType << QList<ESPSigSelDrawType>{enDrawEmpty, enDrawEmpty, enDrawEmpty,
-                                                     enDrawEmpty, enDrawEmpty, enDrawEmpty};
-            cellText << QList<QString>{"null", "null", "null", "null", "null", "null"};
+            rowIsGroup << false;
+            rowGroupType << 0;
+            signalOnline << QList<bool>{false, false, false, false, false, false};
+            signalAddable << QList<bool>{true, true, true, true, true, true};
+            signalSwitchable << QList<bool>{false, false, false, false, false, false};
+            signalPos << QList<SSignalPosInfo>{{}, {}, {}, {}, {}, {}};
+            hdmiDpCodes << QList<uint8_t>{255, 255, 255, 255, 255, 255};
+            drawType << QList<ESPSigSelDrawType>{eSpDraw_Empty, eSpDraw_Empty, eSpDraw_Empty,
+                                                 eSpDraw_Empty, eSpDraw_Empty, eSpDraw_Empty};
+            signalText << QList<QString>{"null", "null", "null", "null", "null", "null"};
         }
     }
 
@@ -236,7 +236,7 @@ private:
 // whose layout differs from the one both sides expect stops here.
 static_assert(sizeof(void*) != 8 || sizeof(SVSSidePanelInfo) == 232,
               "side-panel record layout changed");
-static_assert(sizeof(SVSSidePanelInfo::genLockInputList) == 32 * 4, "32 lock sources");
+static_assert(sizeof(SVSSidePanelInfo::genLockInputs) == 32 * 4, "32 lock sources");
 
 // What the video-source tool bar offers for a sender.
 struct SVSToolBarSupInfo {

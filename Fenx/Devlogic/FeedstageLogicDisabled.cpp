@@ -60,7 +60,7 @@ int Uses(const SBoardUse& b, const unsigned char* layers, int count) {
 
 void SetAll(SVSSidePanelInfo& info, bool value) {
     for (int r = 0; r < kGrid; ++r)
-        for (int c = 0; c < kGrid; ++c) info.cellSwitchable[r][c] = value;
+        for (int c = 0; c < kGrid; ++c) info.signalSwitchable[r][c] = value;
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ void CFeedstageLogic::ResetSignalStatusForSelectLayer(int index, SVSSidePanelInf
     if (cells == kNone) return;
     for (int r = cells == kHdRow ? 1 : 0; r < (cells == kHdRow ? 2 : kGrid); ++r)
         for (int c = 0; c < kGrid; ++c)
-            if (info->cellSignal[r][c].sourceType != own) info->cellSwitchable[r][c] = true;
+            if (info->signalPos[r][c].sourceType != own) info->signalSwitchable[r][c] = true;
 }
 
 void CFeedstageLogic::SetDisableCellForVerrandelPro(SVSSidePanelInfo* info,
@@ -121,10 +121,10 @@ void CFeedstageLogic::SetInputNumberExchangeDisable(SVSSidePanelInfo* info,
     FEEDSTAGE_LOGIC_GUARD;
     if (!info) return;
     for (int r = 0; r < kGrid; ++r) {
-        const bool wholeRow = info->rowSignalType[r] == inputNumber;
+        const bool wholeRow = info->rowGroupType[r] == inputNumber;
         for (int c = 0; c < kGrid; ++c)
-            if (wholeRow || info->cellSignal[r][c].sourceType == inputNumber)
-                info->cellSwitchable[r][c] = false;
+            if (wholeRow || info->signalPos[r][c].sourceType == inputNumber)
+                info->signalSwitchable[r][c] = false;
     }
 }
 

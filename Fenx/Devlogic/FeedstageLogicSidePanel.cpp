@@ -17,10 +17,10 @@ bool InRange(int v, int lo, int hi) {
 }
 
 void VSyncBlock(SVSSidePanelInfo& info, bool lock, bool direct, bool source, bool rate) {
-    info.showVSyncLock = lock;
-    info.showDirectOutput = direct;
-    info.showLockSource = source;
-    info.showVSyncRate = rate;
+    info.bShowVSyncLock = lock;
+    info.bShowDirectOutput = direct;
+    info.bShowLockSource = source;
+    info.bShowInnerVSyncRate = rate;
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void VSyncBlock(SVSSidePanelInfo& info, bool lock, bool direct, bool source, boo
 void CFeedstageLogic::GetSidePanelInfo(int index, SVSSidePanelInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
     info.Reset();
-    GetGenLockInputList(index, info.genLockInputCount, info.genLockInputList);
+    GetGenLockInputList(index, info.genLockInputCount, info.genLockInputs);
     GetSidePanelShowInfo(index, info);
     CFeedstageSignalShow(index, this).GetSidePanelSignalShowInfo(info);
 }
@@ -75,12 +75,12 @@ void CFeedstageLogic::GetSidePanelShowInfo(int index, SVSSidePanelInfo& info) {
         case 50:
         case 59:
         case 61:
-            info.showFlag = false;
-            info.showDirectOutput = info.showLockSource = info.showVSyncRate = false;
+            info.bSpareFlag = false;
+            info.bShowDirectOutput = info.bShowLockSource = info.bShowInnerVSyncRate = false;
             return;
         case 17:
             VSyncBlock(info, true, true, false, false);
-            if (!IsNewMainBoard(index)) info.showFadeTime = info.showSubAlpha = true;
+            if (!IsNewMainBoard(index)) info.bShowFadeTime = info.bShowOpacity = true;
             return;
         case 35:
         case 36:
@@ -94,47 +94,47 @@ void CFeedstageLogic::GetSidePanelShowInfo(int index, SVSSidePanelInfo& info) {
     if (type == 0x20009 || type == 0x2000A || type == 0x20017 || type == 0x2001C)
         v = Src().VRecord(Src().SenderId(index));
     if (type == 0x20009 || type == 0x2000A) {
-        if (v) info.showFadeTime = v->support.fadeSwitch != 0;
+        if (v) info.bShowFadeTime = v->support.fadeSwitch != 0;
     } else if (type == 0x20013) {
-        info.showFadeTime = false;
+        info.bShowFadeTime = false;
     } else if ((type == 0x20017 || type == 0x2001C) && v) {
-        info.showFade = v->deviceMode == 1 ? false : v->support.fadeSwitch != 0;
-        info.showSubAlpha = true;
-        info.showFadeBlack = v->support.blackFade != 0;
+        info.bShowFade = v->deviceMode == 1 ? false : v->support.fadeSwitch != 0;
+        info.bShowOpacity = true;
+        info.bShowFadeToBlack = v->support.blackFade != 0;
     }
 }
 
 void CFeedstageLogic::GetSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
     const int type = Src().SenderType(index);
-    if (CFeedstageSignalShow::IsPlainListModel(type)) info.isSingleBoard = true;
+    if (CFeedstageSignalShow::IsPlainListModel(type)) info.bSingleBoard = true;
     switch (type) {
         case 27:
         case 28:
         case 29:
         case 37:
         case 46:
-            info.boardCount = 3;
-            info.isSingleBoard = false;
+            info.nRowCount = 3;
+            info.bSingleBoard = false;
             break;
         case 26:
         case 51:
         case 66:
         case 69:
-            info.boardCount = 2;
-            info.isSingleBoard = false;
+            info.nRowCount = 2;
+            info.bSingleBoard = false;
             break;
         case 17:
         case 36:
-            info.boardCount = 3;
-            info.isSingleBoard = false;
-            info.namedBoards = true;
+            info.nRowCount = 3;
+            info.bSingleBoard = false;
+            info.bSubBoardNames = true;
             break;
         case 35:
         case 44:
-            info.boardCount = 4;
-            info.isSingleBoard = false;
-            info.namedBoards = false;
+            info.nRowCount = 4;
+            info.bSingleBoard = false;
+            info.bSubBoardNames = false;
             break;
         default:
             break;
@@ -155,15 +155,15 @@ void CFeedstageLogic::GetToolBarSupInfo(int index, SVSToolBarSupInfo& info) {
 
 ESPSigSelDrawType CFeedstageLogic::GetInputVideoDrawType(unsigned char t) {
     FEEDSTAGE_LOGIC_GUARD;
-    if (InRange(t, 1, 12) || InRange(t, 0x50, 0x53) || InRange(t, 0x90, 0x93)) return enDrawDVI;
-    if (InRange(t, 0x10, 0x13)) return enDrawHDMI;
+    if (InRange(t, 1, 12) || InRange(t, 0x50, 0x53) || InRange(t, 0x90, 0x93)) return eSpDraw_DVI;
+    if (InRange(t, 0x10, 0x13)) return eSpDraw_HDMI;
     if (InRange(t, 0x20, 0x2F) || InRange(t, 0x60, 0x63) || t == 0xC2 || t == 0xC3)
-        return enDrawSDI;
-    if (InRange(t, 0x30, 0x33)) return enDrawDP;
-    if (t == 0x40) return enDrawVGA;
-    if (t == 0x41) return enDrawCVBS;
-    if (t == 0x84) return enDrawVBO;
-    return enDrawEmpty;
+        return eSpDraw_SDI;
+    if (InRange(t, 0x30, 0x33)) return eSpDraw_DP;
+    if (t == 0x40) return eSpDraw_VGA;
+    if (t == 0x41) return eSpDraw_CVBS;
+    if (t == 0x84) return eSpDraw_VBO;
+    return eSpDraw_Empty;
 }
 
 // ------------------------------------------------- input lists of the models

@@ -43,11 +43,11 @@ Show::Connected Presence(const SNewSenderCardInfo* z) {
 void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int index, SVSSidePanelInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
     const int type = Src().SenderType(index);
-    if (info.isSingleBoard) {
+    if (info.bSingleBoard) {
         const int n = GetAccessibleInputSignalCount(index);
         // The grid shows the first thirty inputs.
-        info.signalCellCount = info.cellCount = std::min(n, kPlainCells);
-        info.boardCount = info.signalCellCount / 5;
+        info.nSignalCount = info.nCellCount = std::min(n, kPlainCells);
+        info.nRowCount = info.nSignalCount / 5;
         if (n <= 0) return;
         for (int s = 0, c = 0; s < n && c < kPlainCells; ++c) {
             SSignalPosInfo p = GetAccessibleInputSignalType(index, s);
@@ -56,25 +56,25 @@ void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int index, SVSSidePanelInfo& in
             if ((type == 17 || type == 36) && p.sourceType == 1) {
                 // The four DVI inputs of a group show as one cell.
                 p.sourceType = 0x50;
-                info.cellSignal[r][col] = p;
-                info.cellConnected[r][col] = connected;
-                info.cellAddable[r][col] = IsSupportInputSignalAddToNewLayer(index, p, true);
-                info.cellDrawType[r][col] = GetInputVideoDrawType(0x50);
-                info.cellText[r][col] = "DVIx4";
+                info.signalPos[r][col] = p;
+                info.signalOnline[r][col] = connected;
+                info.signalAddable[r][col] = IsSupportInputSignalAddToNewLayer(index, p, true);
+                info.drawType[r][col] = GetInputVideoDrawType(0x50);
+                info.signalText[r][col] = "DVIx4";
                 s += 4;
                 continue;
             }
             Show::CodedCell(*this, index, info, r, col, p, connected);
-            info.cellAddable[r][col] = IsSupportInputSignalAddToNewLayer(index, p, true);
+            info.signalAddable[r][col] = IsSupportInputSignalAddToNewLayer(index, p, true);
             s += 1;
         }
         return;
     }
     const SNewSenderCardInfo* z = ZOf(index);
     if (!Src().IsSenderZ() || !z) return;
-    info.boardCount = std::clamp(info.boardCount, 0, kGrid);
-    info.signalCellCount = info.boardCount * 4;
-    info.cellCount = info.boardCount * 6;
+    info.nRowCount = std::clamp(info.nRowCount, 0, kGrid);
+    info.nSignalCount = info.nRowCount * 4;
+    info.nCellCount = info.nRowCount * 6;
     switch (type) {
         case 26:
         case 27:
@@ -104,7 +104,7 @@ void CFeedstageLogic::GetVerrandelSignalShowInfo(int index, SVSSidePanelInfo& in
 
 void CFeedstageLogic::GetJorrimacOskarelSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
-    const int rows = info.boardCount;
+    const int rows = info.nRowCount;
     Show::MainBoardRow(*this, index, info, Presence(ZOf(index)));
     const int type = Src().SenderType(index);
     if (type == 26)
@@ -119,11 +119,11 @@ void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int index, SVSSidePa
     FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return;
-    const int rows = std::clamp(info.boardCount, 0, kGrid);
+    const int rows = std::clamp(info.nRowCount, 0, kGrid);
     for (int r = 1; r < rows; ++r) {
-        Show::Label(info, r, 0, enDrawTitle,
+        Show::Label(info, r, 0, eSpDraw_Label,
                     QCoreApplication::translate("CFeedstageSignalShow", "子板%1").arg(r));
-        Show::Label(info, r, 5, enDrawBoardText,
+        Show::Label(info, r, 5, eSpDraw_TailLabel,
                     QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     }
     int p = -1;
@@ -141,16 +141,16 @@ void CFeedstageLogic::GetNotFixedBoardSigSelInfoForJorrimac(int index, SVSSidePa
     if (IsHdmiOrDp(k)) {
         if (!ZRec::HdmiDpBoard(*z)) {
             coded(2, k);
-            Show::Label(info, 1, 5, enDrawBoardText, "HDMI");
+            Show::Label(info, 1, 5, eSpDraw_TailLabel, "HDMI");
         } else if (!allowSwitch) {
             coded(2, k);
-            Show::Label(info, 1, 5, enDrawBoardText, CVideoLayerLimit::GetBoardText(k));
-            info.cellSwitchList[1][0] = 0;
+            Show::Label(info, 1, 5, eSpDraw_TailLabel, CVideoLayerLimit::GetBoardText(k));
+            info.hdmiDpCodes[1][0] = 0;
         } else {
-            info.cellSwitchList[1][0] = k;
+            info.hdmiDpCodes[1][0] = k;
             coded(2, k & ~0x20);
             coded(3, k | 0x20);
-            info.cellDrawType[1][5] = enDrawSwitch;
+            info.drawType[1][5] = eSpDraw_HdmiDp;
             Show::SwitchCodes(*this, index, info, 1, GetInputIsPartOfBoard(index, k));
         }
     } else if (InRange(k, 1, 4) || InRange(k, 0x22, 0x25)) {
@@ -171,24 +171,24 @@ void CFeedstageLogic::GetSelvadonSidePanelSigSelInfo(int index, SVSSidePanelInfo
     const SNewSenderCardInfo* z = ZOf(index);
     if (!z) return;
     static const ESPSigSelDrawType kDraw[2][6] = {
-        {enDrawTitle, enDrawEmpty, enDrawHDMI, enDrawDP, enDrawEmpty, enDrawBoardText},
-        {enDrawTitle, enDrawHDMI, enDrawHDMI, enDrawDVI, enDrawDVI, enDrawBoardText}};
+        {eSpDraw_Label, eSpDraw_Empty, eSpDraw_HDMI, eSpDraw_DP, eSpDraw_Empty, eSpDraw_TailLabel},
+        {eSpDraw_Label, eSpDraw_HDMI, eSpDraw_HDMI, eSpDraw_DVI, eSpDraw_DVI, eSpDraw_TailLabel}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) info.cellDrawType[r][c] = kDraw[r][c];
+        for (int c = 0; c < 6; ++c) info.drawType[r][c] = kDraw[r][c];
     static const int kSources[8] = {0xFF, 0x10, 0x30, 0xFF, 0x11, 0x12, 0x01, 0x02};
     // Two boards of four cells.
-    for (int i = 0; i < std::min(info.signalCellCount, 8); ++i)
-        info.cellSignal[i / 4][1 + i % 4] = Show::Pos(i / 4, kSources[i]);
-    info.cellText[0][0] = "4K";
-    info.cellText[1][0] = "HD";
-    info.cellText[0][5] = info.cellText[1][5] = "";
-    for (int c : {1, 4}) info.cellConnected[0][c] = info.cellAddable[0][c] = false;
+    for (int i = 0; i < std::min(info.nSignalCount, 8); ++i)
+        info.signalPos[i / 4][1 + i % 4] = Show::Pos(i / 4, kSources[i]);
+    info.signalText[0][0] = "4K";
+    info.signalText[1][0] = "HD";
+    info.signalText[0][5] = info.signalText[1][5] = "";
+    for (int c : {1, 4}) info.signalOnline[0][c] = info.signalAddable[0][c] = false;
     const Show::Connected connected = Presence(z);
     for (auto rc : {std::make_pair(0, 2), std::make_pair(0, 3), std::make_pair(1, 1),
                     std::make_pair(1, 2), std::make_pair(1, 3), std::make_pair(1, 4)}) {
-        const SSignalPosInfo& p = info.cellSignal[rc.first][rc.second];
-        info.cellText[rc.first][rc.second] = GetInputSignalTypeString(index, p, false);
-        info.cellConnected[rc.first][rc.second] = connected(p);
-        info.cellAddable[rc.first][rc.second] = IsSupportInputSignalAddToNewLayer(index, p, true);
+        const SSignalPosInfo& p = info.signalPos[rc.first][rc.second];
+        info.signalText[rc.first][rc.second] = GetInputSignalTypeString(index, p, false);
+        info.signalOnline[rc.first][rc.second] = connected(p);
+        info.signalAddable[rc.first][rc.second] = IsSupportInputSignalAddToNewLayer(index, p, true);
     }
 }

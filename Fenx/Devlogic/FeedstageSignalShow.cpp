@@ -46,14 +46,14 @@ std::vector<int> PresentBoards(const SNewSenderCardInfo& z) {
 }
 
 void Shape(SVSSidePanelInfo& info, bool single, bool named, int rows) {
-    info.isSingleBoard = single;
-    info.namedBoards = named;
-    info.boardCount = rows;
+    info.bSingleBoard = single;
+    info.bSubBoardNames = named;
+    info.nRowCount = rows;
 }
 
 void BoardCounts(SVSSidePanelInfo& info) {
-    info.signalCellCount = info.boardCount * 4;
-    info.cellCount = info.boardCount * 6;
+    info.nSignalCount = info.nRowCount * 4;
+    info.nCellCount = info.nRowCount * 6;
 }
 
 }  // namespace
@@ -87,35 +87,35 @@ SSignalPosInfo CFeedstageSignalShow::Pos(int boardIndex, int sourceType, int boa
 void CFeedstageSignalShow::CodedCell(IFeedstageLogic& logic, int index, SVSSidePanelInfo& info,
                                      int r, int c, const SSignalPosInfo& pos, bool connected) {
     if (!InGrid(r, c)) return;
-    info.cellSignal[r][c] = pos;
-    info.cellDrawType[r][c] = logic.GetInputVideoDrawType(uint8_t(pos.sourceType));
-    info.cellText[r][c] = logic.GetInputSignalTypeString(index, pos, false);
-    info.cellConnected[r][c] = connected;
+    info.signalPos[r][c] = pos;
+    info.drawType[r][c] = logic.GetInputVideoDrawType(uint8_t(pos.sourceType));
+    info.signalText[r][c] = logic.GetInputSignalTypeString(index, pos, false);
+    info.signalOnline[r][c] = connected;
 }
 
 void CFeedstageSignalShow::Label(SVSSidePanelInfo& info, int r, int c, ESPSigSelDrawType type,
                                  const QString& text) {
     if (!InGrid(r, c)) return;
-    info.cellDrawType[r][c] = type;
-    info.cellText[r][c] = text;
+    info.drawType[r][c] = type;
+    info.signalText[r][c] = text;
 }
 
 void CFeedstageSignalShow::MainBoardRow(IFeedstageLogic& logic, int index, SVSSidePanelInfo& info,
                                         const Connected& connected) {
-    Label(info, 0, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "主板"));
+    Label(info, 0, 0, eSpDraw_Label, QCoreApplication::translate("CFeedstageSignalShow", "主板"));
     for (int c : {1, 4}) {
-        info.cellDrawType[0][c] = enDrawEmpty;
-        info.cellSignal[0][c] = Pos(0, 0xFF);
-        info.cellConnected[0][c] = false;
+        info.drawType[0][c] = eSpDraw_Empty;
+        info.signalPos[0][c] = Pos(0, 0xFF);
+        info.signalOnline[0][c] = false;
     }
     for (int c : {2, 3}) {
         const SSignalPosInfo p = Pos(0, c == 2 ? 0x20 : 0x21);
-        info.cellSignal[0][c] = p;
-        info.cellDrawType[0][c] = enDrawSDI;
-        info.cellText[0][c] = logic.GetInputSignalTypeString(index, p, false);
-        info.cellConnected[0][c] = connected(p);
+        info.signalPos[0][c] = p;
+        info.drawType[0][c] = eSpDraw_SDI;
+        info.signalText[0][c] = logic.GetInputSignalTypeString(index, p, false);
+        info.signalOnline[0][c] = connected(p);
     }
-    Label(info, 0, 5, enDrawBoardText, "SDI");
+    Label(info, 0, 5, eSpDraw_TailLabel, "SDI");
 }
 
 void CFeedstageSignalShow::SwitchCodes(IFeedstageLogic& logic, int, SVSSidePanelInfo& info, int r,
@@ -124,26 +124,26 @@ void CFeedstageSignalShow::SwitchCodes(IFeedstageLogic& logic, int, SVSSidePanel
     std::vector<unsigned char> members;
     logic.GetSwitchInputList(code, members);
     for (size_t k = 0; k < members.size() && k + 1 < size_t(kGrid); ++k)
-        info.cellSwitchList[r][int(k) + 1] = members[k];
+        info.hdmiDpCodes[r][int(k) + 1] = members[k];
 }
 
 void CFeedstageSignalShow::AddablePass(IFeedstageLogic& logic, int index, SVSSidePanelInfo& info,
                                        int rows) {
     for (int r = 0; r < std::min(rows, kGrid); ++r)
         for (int c = 1; c <= 4; ++c)
-            info.cellAddable[r][c] =
-                logic.IsSupportInputSignalAddToNewLayer(index, info.cellSignal[r][c], true);
+            info.signalAddable[r][c] =
+                logic.IsSupportInputSignalAddToNewLayer(index, info.signalPos[r][c], true);
 }
 
 void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
                                             SVSSidePanelInfo& info, const SNewSenderCardInfo& z,
                                             const Connected& connected, bool allowSwitch,
                                             int sdiLast) {
-    const int rows = std::clamp(info.boardCount, 0, kGrid);
+    const int rows = std::clamp(info.nRowCount, 0, kGrid);
     for (int r = 1; r < rows; ++r) {
-        Label(info, r, 0, enDrawTitle,
+        Label(info, r, 0, eSpDraw_Label,
               QCoreApplication::translate("CFeedstageSignalShow", "子板%1").arg(r));
-        Label(info, r, 5, enDrawBoardText,
+        Label(info, r, 5, eSpDraw_TailLabel,
               QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     }
     int cursor = 0;
@@ -170,7 +170,7 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
         const uint8_t k = ZRec::InputNumber(z, cursor);
         if (InRange(t, 1, 4)) {
             four();
-            Label(info, row, 5, enDrawBoardText,
+            Label(info, row, 5, eSpDraw_TailLabel,
                   CVideoLayerLimit::GetBoardText(ZRec::InputNumber(z, cursor + 3)));
             cursor += 4;
             --row;
@@ -179,18 +179,18 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
                 const SSignalPosInfo h = Pos(row, k & ~0x20), d = Pos(row, k | 0x20);
                 CodedCell(logic, index, info, row, 2, h, connected(h));
                 CodedCell(logic, index, info, row, 3, d, connected(d));
-                info.cellDrawType[row][5] = enDrawSwitch;
-                info.cellSwitchList[row][0] = k;
+                info.drawType[row][5] = eSpDraw_HdmiDp;
+                info.hdmiDpCodes[row][0] = k;
                 SwitchCodes(logic, index, info, row, logic.GetInputIsPartOfBoard(index, k));
                 cursor += 1;
             } else if (IsHdmiOrDp(k) && hdmiDp) {
                 coded(2, cursor);
-                info.cellSwitchList[row][0] = 0;
-                Label(info, row, 5, enDrawBoardText, CVideoLayerLimit::GetBoardText(k));
+                info.hdmiDpCodes[row][0] = 0;
+                Label(info, row, 5, eSpDraw_TailLabel, CVideoLayerLimit::GetBoardText(k));
                 cursor += 1;
             } else if (IsHdmiOrDp(k)) {
                 coded(2, cursor);
-                Label(info, row, 5, enDrawBoardText, "HDMI");
+                Label(info, row, 5, eSpDraw_TailLabel, "HDMI");
                 cursor += 1;
             }
             --row;
@@ -199,7 +199,7 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
                 e + 1 < descriptors && InRange(ZRec::OldBoardType(z, e + 1), 0x20, sdiLast);
             if (pair && InRange(k, 0x22, 0x2F)) {
                 four();
-                Label(info, row, 5, enDrawBoardText, CVideoLayerLimit::GetBoardText(k));
+                Label(info, row, 5, eSpDraw_TailLabel, CVideoLayerLimit::GetBoardText(k));
                 cursor += 4;
             }
             if (pair) ++e;
@@ -210,17 +210,17 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
                 coded(3, cursor + 1);
                 cursor += 2;
             }
-            Label(info, row, 5, enDrawBoardText, "DVI x 2");
+            Label(info, row, 5, eSpDraw_TailLabel, "DVI x 2");
             --row;
         } else if (InRange(t, 0x70, 0x73)) {
             if (IsDvi(k)) {
                 four();
-                Label(info, row, 5, enDrawBoardText, "4 IN 1");
+                Label(info, row, 5, eSpDraw_TailLabel, "4 IN 1");
                 cursor += 4;
             } else if (InRange(k, 0x10, 0x13)) {
                 coded(2, cursor);
                 coded(3, cursor + 1);
-                Label(info, row, 5, enDrawBoardText, "2 IN 1");
+                Label(info, row, 5, eSpDraw_TailLabel, "2 IN 1");
                 cursor += 2;
             }
             --row;
@@ -231,13 +231,13 @@ void CFeedstageSignalShow::OskarelSubBoards(IFeedstageLogic& logic, int index,
 void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
                                            SVSSidePanelInfo& info, const SNewSenderCardInfo& z,
                                            bool withBoardType, bool switchDetails) {
-    const int rows = std::clamp(info.boardCount, 0, kGrid);
+    const int rows = std::clamp(info.nRowCount, 0, kGrid);
     for (int r = 0; r < rows; ++r) {
         QString title = QString::number(r + 1);
-        if (info.namedBoards)
+        if (info.bSubBoardNames)
             title = r == 0 ? QCoreApplication::translate("CFeedstageSignalShow", "主板")
                            : QCoreApplication::translate("CFeedstageSignalShow", "子板%1").arg(r);
-        Label(info, r, 0, enDrawTitle, title);
+        Label(info, r, 0, eSpDraw_Label, title);
     }
     const std::vector<int> present = PresentBoards(z);
     const bool hdmiDp = ZRec::HdmiDpBoard(z);
@@ -247,8 +247,8 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
     int k = 0;
     for (int r = 0; r < rows; ++r) {
         if (std::find(present.begin(), present.end(), r) == present.end()) {
-            for (int c = 1; c <= 4; ++c) info.cellDrawType[r][c] = enDrawEmpty;
-            Label(info, r, 5, enDrawBoardText,
+            for (int c = 1; c <= 4; ++c) info.drawType[r][c] = eSpDraw_Empty;
+            Label(info, r, 5, eSpDraw_TailLabel,
                   QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
             continue;
         }
@@ -272,16 +272,16 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
             // A switched board offers only the connectors the sender lists.
             if (switched)
                 addable = addable && std::find(all, all + allCount, code) != all + allCount;
-            info.cellAddable[r][c] = addable;
+            info.signalAddable[r][c] = addable;
         }
         const int group = type & ~3;
         if ((group == 0x10 || group == 0x30) && hdmiDp)
-            Label(info, r, 5, enDrawSwitch, "HDMI/DP");
+            Label(info, r, 5, eSpDraw_HdmiDp, "HDMI/DP");
         else
-            Label(info, r, 5, enDrawBoardText, board.boardText);
+            Label(info, r, 5, eSpDraw_TailLabel, board.boardText);
         if (switchDetails) {
             const uint8_t s = board.switchState[0];
-            info.cellSwitchList[r][0] = s;
+            info.hdmiDpCodes[r][0] = s;
             if (IsHdmiOrDp(s))
                 SwitchCodes(logic, index, info, r, logic.GetInputIsPartOfBoard(index, s));
         }
@@ -302,7 +302,7 @@ void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
     if (Src().IsProcessorV()) return;
     const int type = Src().SenderType(m_index);
     if (IsPlainListModel(type)) {
-        info.isSingleBoard = true;
+        info.bSingleBoard = true;
         GetSingleBoardInfo(info);
         return;
     }
@@ -346,15 +346,15 @@ void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
 void CFeedstageSignalShow::GetSingleBoardInfo(SVSSidePanelInfo& info) {
     if (!m_logic) return;  // the library is not up
     IFeedstageLogic& logic = Logic();
-    info.boardCount = 1;
+    info.nRowCount = 1;
     const int n = logic.GetAccessibleInputSignalCount(m_index);
     // The grid shows the first thirty inputs.
-    info.signalCellCount = info.cellCount = std::min(n, kPlainCells);
+    info.nSignalCount = info.nCellCount = std::min(n, kPlainCells);
     for (int i = 0; i < std::min(n, kPlainCells); ++i) {
         const SSignalPosInfo p = logic.GetAccessibleInputSignalType(m_index, i);
         const int r = i / 5, c = i % 5;
         CodedCell(logic, m_index, info, r, c, p, logic.IsInputSignalConnected(m_index, p));
-        info.cellAddable[r][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
+        info.signalAddable[r][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
     }
 }
 
@@ -363,26 +363,27 @@ void CFeedstageSignalShow::Get4KHDBodrdInfo(SVSSidePanelInfo& info) {
     IFeedstageLogic& logic = Logic();
     if (!Record()) return;
     BoardCounts(info);
-    Label(info, 0, 0, enDrawTitle, "4K");
-    Label(info, 1, 0, enDrawTitle, "HD");
+    Label(info, 0, 0, eSpDraw_Label, "4K");
+    Label(info, 1, 0, eSpDraw_Label, "HD");
     static const int kSources[8] = {0xFF, 0x10, 0x30, 0xFF, 0x11, 0x12, 0x01, 0x02};
-    static const ESPSigSelDrawType kDraw[8] = {enDrawEmpty, enDrawHDMI, enDrawDP,  enDrawEmpty,
-                                               enDrawHDMI,  enDrawHDMI, enDrawDVI, enDrawDVI};
-    for (int i = 0; i < std::min(info.signalCellCount, 8); ++i) {
+    static const ESPSigSelDrawType kDraw[8] = {eSpDraw_Empty, eSpDraw_HDMI, eSpDraw_DP,
+                                               eSpDraw_Empty, eSpDraw_HDMI, eSpDraw_HDMI,
+                                               eSpDraw_DVI,   eSpDraw_DVI};
+    for (int i = 0; i < std::min(info.nSignalCount, 8); ++i) {
         const int r = i / 4, c = i % 4 + 1;
         const SSignalPosInfo p = Pos(i / 4, kSources[i]);
-        info.cellSignal[r][c] = p;
-        info.cellDrawType[r][c] = kDraw[i];
+        info.signalPos[r][c] = p;
+        info.drawType[r][c] = kDraw[i];
         if (kSources[i] == 0xFF) {
-            info.cellConnected[r][c] = false;
+            info.signalOnline[r][c] = false;
             continue;
         }
-        info.cellText[r][c] = logic.GetInputSignalTypeString(m_index, p, false);
-        info.cellConnected[r][c] = logic.IsInputSignalConnected(m_index, p);
+        info.signalText[r][c] = logic.GetInputSignalTypeString(m_index, p, false);
+        info.signalOnline[r][c] = logic.IsInputSignalConnected(m_index, p);
     }
-    Label(info, 0, 5, enDrawBoardText, "");
-    Label(info, 1, 5, enDrawBoardText, "");
-    AddablePass(logic, m_index, info, info.boardCount);
+    Label(info, 0, 5, eSpDraw_TailLabel, "");
+    Label(info, 1, 5, eSpDraw_TailLabel, "");
+    AddablePass(logic, m_index, info, info.nRowCount);
 }
 
 void CFeedstageSignalShow::GetInfoForJorrimac(SVSSidePanelInfo& info) {
@@ -394,8 +395,8 @@ void CFeedstageSignalShow::GetInfoForJorrimac(SVSSidePanelInfo& info) {
     BoardCounts(info);
     const Connected connected = ByLogic();
     MainBoardRow(logic, m_index, info, connected);
-    Label(info, 1, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "子板"));
-    Label(info, 1, 5, enDrawBoardText,
+    Label(info, 1, 0, eSpDraw_Label, QCoreApplication::translate("CFeedstageSignalShow", "子板"));
+    Label(info, 1, 5, eSpDraw_TailLabel,
           QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
     SBoardSignalInfo sub;
     logic.GetSingleBoardInfo(m_index, sub, 1);
@@ -412,15 +413,15 @@ void CFeedstageSignalShow::GetInfoForJorrimac(SVSSidePanelInfo& info) {
         };
         if (InRange(k, 1, 4) || InRange(k, 0x22, 0x25)) {
             for (int u = 0; u < 4; ++u) coded(1 + u, ZRec::InputNumber(*z, p + u));
-            info.cellText[1][5] = sub.boardText;
+            info.signalText[1][5] = sub.boardText;
         } else if (IsHdmiOrDp(k) && ZRec::HdmiDpBoard(*z)) {
             coded(2, k & ~0x20);
             coded(3, k | 0x20);
-            info.cellDrawType[1][5] = enDrawSwitch;
+            info.drawType[1][5] = eSpDraw_HdmiDp;
             SwitchCodes(logic, m_index, info, 1, logic.GetInputIsPartOfBoard(m_index, k));
         } else if (IsHdmiOrDp(k)) {
             coded(2, k);
-            Label(info, 1, 5, enDrawBoardText, "HDMI");
+            Label(info, 1, 5, eSpDraw_TailLabel, "HDMI");
         }
     }
     AddablePass(logic, m_index, info, 2);
@@ -467,11 +468,11 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
     const std::vector<int> present = PresentBoards(*z);
     const bool hdmiDp = ZRec::HdmiDpBoard(*z);
     int k = 0;
-    for (int r = 0; r < info.boardCount; ++r) {
-        Label(info, r, 0, enDrawTitle, QString::number(r + 1));
+    for (int r = 0; r < info.nRowCount; ++r) {
+        Label(info, r, 0, eSpDraw_Label, QString::number(r + 1));
         if (std::find(present.begin(), present.end(), r) == present.end()) {
-            for (int c = 1; c <= 4; ++c) info.cellDrawType[r][c] = enDrawEmpty;
-            Label(info, r, 5, enDrawBoardText,
+            for (int c = 1; c <= 4; ++c) info.drawType[r][c] = eSpDraw_Empty;
+            Label(info, r, 5, eSpDraw_TailLabel,
                   QCoreApplication::translate("CFeedstageSignalShow", "未连接"));
             continue;
         }
@@ -488,37 +489,37 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
             const bool on = fromBoard ? bool(board.inputHasSignal[size_t(c - 1)])
                                       : logic.IsInputSignalConnected(m_index, p);
             CodedCell(logic, m_index, info, r, c, p, on);
-            info.cellAddable[r][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
+            info.signalAddable[r][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
         };
         if (InRange(t, 0x88, 0x8B)) {
             for (int c = 1; c <= 4; ++c) {
                 cell(c, 0x20 + 4 * (t - 0x88) + (c - 1), 0, false);
-                info.cellDrawType[r][c] = enDrawSDI;
+                info.drawType[r][c] = eSpDraw_SDI;
             }
-            Label(info, r, 5, enDrawBoardText, QString::number(t - 135) + "-SDIx4");
-            info.rowCombined[r] = true;
-            info.rowSignalType[r] = t - 32;
+            Label(info, r, 5, eSpDraw_TailLabel, QString::number(t - 135) + "-SDIx4");
+            info.rowIsGroup[r] = true;
+            info.rowGroupType[r] = t - 32;
             const bool addable =
                 logic.IsSupportInputSignalAddToNewLayer(m_index, Pos(k, t - 32), true);
-            for (int c = 1; c <= 4; ++c) info.cellAddable[r][c] = addable;
+            for (int c = 1; c <= 4; ++c) info.signalAddable[r][c] = addable;
         } else if (InRange(t, 0x70, 0x7B)) {
             for (int c = 1; c <= 4; ++c) cell(c, board.inputNumbers[size_t(c - 1)], t, true);
-            Label(info, r, 5, enDrawBoardText, board.boardText);
+            Label(info, r, 5, eSpDraw_TailLabel, board.boardText);
         } else if (hdmiDp &&
                    (IsHdmiOrDp(t) || (t == 0 && rec.inputCount == 1 && IsHdmiOrDp(first)))) {
             const uint8_t inUse = board.switchState[0];
             for (int c = 2; c <= 3; ++c) {
                 const int code = board.inputNumbers[size_t(c - 1)];
                 cell(c, code, 0, false);
-                info.cellAddable[r][c] = info.cellAddable[r][c] && code == inUse;
+                info.signalAddable[r][c] = info.signalAddable[r][c] && code == inUse;
             }
-            Label(info, r, 5, enDrawSwitch, "HDMI/DP");
-            info.cellSwitchList[r][0] = inUse;
+            Label(info, r, 5, eSpDraw_HdmiDp, "HDMI/DP");
+            info.hdmiDpCodes[r][0] = inUse;
             if (IsHdmiOrDp(inUse))
                 SwitchCodes(logic, m_index, info, r, logic.GetInputIsPartOfBoard(m_index, inUse));
         } else {
             for (int c = 1; c <= 4; ++c) cell(c, board.inputNumbers[size_t(c - 1)], 0, false);
-            Label(info, r, 5, enDrawBoardText, board.boardText);
+            Label(info, r, 5, eSpDraw_TailLabel, board.boardText);
         }
         ++k;
     }
@@ -533,18 +534,18 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
     BoardCounts(info);
     const Connected connected = ByLogic();
     auto cell = [&](int r, int c, const SSignalPosInfo& p, ESPSigSelDrawType type) {
-        info.cellSignal[r][c] = p;
-        info.cellDrawType[r][c] = type;
-        info.cellText[r][c] = logic.GetInputSignalTypeString(m_index, p, false);
-        info.cellConnected[r][c] = connected(p);
+        info.signalPos[r][c] = p;
+        info.drawType[r][c] = type;
+        info.signalText[r][c] = logic.GetInputSignalTypeString(m_index, p, false);
+        info.signalOnline[r][c] = connected(p);
     };
-    Label(info, 0, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "主板"));
+    Label(info, 0, 0, eSpDraw_Label, QCoreApplication::translate("CFeedstageSignalShow", "主板"));
     for (int c : {2, 3}) {
         const SSignalPosInfo p = Pos(0, c == 2 ? 0x20 : 0x21);
-        cell(0, c, p, enDrawSDI);
-        info.cellAddable[0][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
+        cell(0, c, p, eSpDraw_SDI);
+        info.signalAddable[0][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
     }
-    Label(info, 0, 5, enDrawBoardText, "SDI");
+    Label(info, 0, 5, eSpDraw_TailLabel, "SDI");
 
     auto listed = [&](int mask, int value) -> int {
         for (int k = 0; k < ZRec::kInputs; ++k)
@@ -552,20 +553,20 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
         return -1;
     };
     if (listed(0xD8, 0x10) >= 0) {
-        Label(info, 1, 0, enDrawTitle,
+        Label(info, 1, 0, eSpDraw_Label,
               QCoreApplication::translate("CFeedstageSignalShow", "子板1"));
         if (ZRec::HdmiDpBoard(*z)) {
             const int found = listed(0xDC, 0x10);
             const uint8_t inUse = uint8_t(found < 0 ? 0 : found);
             const SSignalPosInfo h = Pos(1, 0x10), d = Pos(1, 0x30);
-            cell(1, 2, h, enDrawHDMI);
-            cell(1, 3, d, enDrawDP);
-            info.cellDrawType[1][5] = enDrawSwitch;
-            info.cellSwitchList[1][0] = inUse;
+            cell(1, 2, h, eSpDraw_HDMI);
+            cell(1, 3, d, eSpDraw_DP);
+            info.drawType[1][5] = eSpDraw_HdmiDp;
+            info.hdmiDpCodes[1][0] = inUse;
             SwitchCodes(logic, m_index, info, 1, inUse);
-            info.cellAddable[1][2] =
+            info.signalAddable[1][2] =
                 logic.IsSupportInputSignalAddToNewLayer(m_index, h, true) && inUse == 0x10;
-            info.cellAddable[1][3] =
+            info.signalAddable[1][3] =
                 logic.IsSupportInputSignalAddToNewLayer(m_index, d, true) && inUse == 0x30;
         } else if (logic.IsSupportNIn1Board(m_index)) {
             SBoardSignalInfo board;
@@ -578,14 +579,15 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
             for (int c = 1; c <= 4; ++c) {
                 const SSignalPosInfo p = Pos(0, board.inputNumbers[size_t(c - 1)]);
                 CodedCell(logic, m_index, info, 1, c, p, board.inputHasSignal[size_t(c - 1)]);
-                info.cellAddable[1][c] = logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
+                info.signalAddable[1][c] =
+                    logic.IsSupportInputSignalAddToNewLayer(m_index, p, true);
             }
-            Label(info, 1, 5, enDrawBoardText, board.boardText);
+            Label(info, 1, 5, eSpDraw_TailLabel, board.boardText);
         } else {
             const SSignalPosInfo h = Pos(1, 0x10);
-            cell(1, 2, h, enDrawHDMI);
-            info.cellAddable[1][2] = logic.IsSupportInputSignalAddToNewLayer(m_index, h, true);
-            Label(info, 1, 5, enDrawBoardText, "HDMI");
+            cell(1, 2, h, eSpDraw_HDMI);
+            info.signalAddable[1][2] = logic.IsSupportInputSignalAddToNewLayer(m_index, h, true);
+            Label(info, 1, 5, eSpDraw_TailLabel, "HDMI");
         }
     }
 
@@ -597,13 +599,13 @@ void CFeedstageSignalShow::GetInfoForVerrandel(SVSSidePanelInfo& info) {
     }
     if (quad == 0) return;
     const bool dvi = quad == 0x50;
-    Label(info, 2, 0, enDrawTitle, QCoreApplication::translate("CFeedstageSignalShow", "子板2"));
+    Label(info, 2, 0, eSpDraw_Label, QCoreApplication::translate("CFeedstageSignalShow", "子板2"));
     const bool addable = logic.IsSupportInputSignalAddToNewLayer(m_index, Pos(2, quad), true);
     for (int c = 1; c <= 4; ++c) {
-        cell(2, c, Pos(2, (dvi ? 0 : 0x21) + c), dvi ? enDrawDVI : enDrawSDI);
-        info.cellAddable[2][c] = addable;
+        cell(2, c, Pos(2, (dvi ? 0 : 0x21) + c), dvi ? eSpDraw_DVI : eSpDraw_SDI);
+        info.signalAddable[2][c] = addable;
     }
-    Label(info, 2, 5, enDrawBoardText, dvi ? "DVIx4" : "SDIx4");
-    info.rowCombined[2] = true;
-    info.rowSignalType[2] = quad;
+    Label(info, 2, 5, eSpDraw_TailLabel, dvi ? "DVIx4" : "SDIx4");
+    info.rowIsGroup[2] = true;
+    info.rowGroupType[2] = quad;
 }

@@ -163,20 +163,20 @@ void CFeedstageLayerView::AddSwitchEntriesZ(CCustomLayerItem* item) {
     const int curLayer = md->GetCurSelectLayer(s);
     fl->ResetSignalStatusForSelectLayer(s, &info, curLayer);
     const SLocalLayerInfo rec = md->GetLocalLayerInfo(s, curLayer);
-    const int columns = info.isSingleBoard ? 5 : 6;
+    const int columns = info.bSingleBoard ? 5 : 6;
     int lastRow = -1;
-    for (int n = 0; n < info.cellCount; ++n) {
+    for (int n = 0; n < info.nCellCount; ++n) {
         const int row = n / columns, col = n % columns;
-        if (row >= info.cellDrawType.size() || col >= info.cellDrawType[row].size()) break;
-        const int draw = info.cellDrawType[row][col];
+        if (row >= info.drawType.size() || col >= info.drawType[row].size()) break;
+        const int draw = info.drawType[row][col];
         if (draw < 2 || draw > 7) continue;
-        const bool switchable = info.cellSwitchable.value(row).value(col);
-        const QString text = info.cellText.value(row).value(col);
-        const SSignalPosInfo pos = info.cellSignal.value(row).value(col);
-        if (info.rowCombined.value(row)) {
+        const bool switchable = info.signalSwitchable.value(row).value(col);
+        const QString text = info.signalText.value(row).value(col);
+        const SSignalPosInfo pos = info.signalPos.value(row).value(col);
+        if (info.rowIsGroup.value(row)) {
             if (lastRow == row) continue;
             lastRow = row;
-            const int group = info.rowSignalType.value(row);
+            const int group = info.rowGroupType.value(row);
             if (!switchable || curLayer < 0 || group == rec.sourceType) continue;
             // A group row switches to its first cell's input under the group's code.
             SSignalPosInfo signal = pos;

@@ -393,24 +393,24 @@ void CFeedstageSidePanelDlg::UpdateControlVisible() {
     m_pCollapse->show();
     m_pExpand->hide();
     const SVSSidePanelInfo& i = m_info;
-    m_pVSyncGroup->setVisible(i.showVSyncLock);
-    if (!(i.showVSyncLock && i.showLockSource)) m_pCurLock->hide();
-    m_pRateLabel->setVisible(i.showVSyncLock && i.showVSyncRate);
-    m_pRateBox->setVisible(i.showVSyncLock && i.showVSyncRate);
-    m_pSignalGroup->setVisible(i.signalCellCount != 0);
+    m_pVSyncGroup->setVisible(i.bShowVSyncLock);
+    if (!(i.bShowVSyncLock && i.bShowLockSource)) m_pCurLock->hide();
+    m_pRateLabel->setVisible(i.bShowVSyncLock && i.bShowInnerVSyncRate);
+    m_pRateBox->setVisible(i.bShowVSyncLock && i.bShowInnerVSyncRate);
+    m_pSignalGroup->setVisible(i.nSignalCount != 0);
     m_pWndGroup->show();
-    m_pFadeTimeGroup->setVisible(i.showFadeTime);
-    m_pFadeGroup->setVisible(i.showFade);
-    m_pBlackGroup->setVisible(i.showFadeBlack);
+    m_pFadeTimeGroup->setVisible(i.bShowFadeTime);
+    m_pFadeGroup->setVisible(i.bShowFade);
+    m_pBlackGroup->setVisible(i.bShowFadeToBlack);
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     const int s = Sender();
     bool opacity = false;
     if (Model() == kYallorin)
-        opacity = i.showSubAlpha && md && md->GetCurSelectLayer(s) >= 0;
+        opacity = i.bShowOpacity && md && md->GetCurSelectLayer(s) >= 0;
     else
-        opacity = i.showSubAlpha && md && md->GetLocalLayerCount(s) > 1;
+        opacity = i.bShowOpacity && md && md->GetLocalLayerCount(s) > 1;
     m_pOpacityGroup->setVisible(opacity);
-    if (m_pDirectBtn) m_pDirectBtn->setVisible(i.showDirectOutput);
+    if (m_pDirectBtn) m_pDirectBtn->setVisible(i.bShowDirectOutput);
 }
 
 void CFeedstageSidePanelDlg::SetWndFoldExpand(bool fold) {
@@ -439,7 +439,7 @@ void CFeedstageSidePanelDlg::resizeEvent(QResizeEvent* event) {
 
 void CFeedstageSidePanelDlg::UpdateVSyncLockArea() {
     Trace("side panel vsync");
-    if (!m_info.showVSyncLock) return;
+    if (!m_info.bShowVSyncLock) return;
     const int s = Sender();
     IFeedstageLogic* fl = g_pFeedstageLogic;
     m_pLockMenu->clear();
@@ -449,7 +449,7 @@ void CFeedstageSidePanelDlg::UpdateVSyncLockArea() {
     }
     const int count = qBound(0, m_info.genLockInputCount, 32);
     for (int i = 0; i < count; ++i) {
-        const int code = m_info.genLockInputList[i];
+        const int code = m_info.genLockInputs[i];
         SSignalPosInfo pos;
         pos.sourceType = code;
         QAction* a = m_pLockMenu->addAction(i == 0 ? tr("自动锁相")
@@ -459,7 +459,7 @@ void CFeedstageSidePanelDlg::UpdateVSyncLockArea() {
     }
     m_pLockMenu->setStyleSheet(GetFontStyleSheet(g_menuStyle, "QMenu", 12));
     m_pLockBox->SetMenu(m_pLockMenu, true, true, true);
-    if (m_info.showVSyncRate) {
+    if (m_info.bShowInnerVSyncRate) {
         m_pRateMenu->clear();
         for (const auto& r : kRates) {
             QAction* a = m_pRateMenu->addAction(r.text);
@@ -492,10 +492,10 @@ void CFeedstageSidePanelDlg::SetVSyncLockValue() {
     };
     if (configured == current) {
         m_pCurLock->setText(" ");
-        m_pCurLock->setVisible(m_info.showLockSource && m_info.showVSyncLock);
+        m_pCurLock->setVisible(m_info.bShowLockSource && m_info.bShowVSyncLock);
     } else {
         m_pCurLock->setText(tr("当前锁相源：%1").arg(current == 0 ? tr("不锁相") : name(current)));
-        if (m_info.showLockSource) m_pCurLock->setVisible(true);
+        if (m_info.bShowLockSource) m_pCurLock->setVisible(true);
     }
     if (!m_bOnline)
         m_pLockBox->setText(QString());
@@ -697,9 +697,8 @@ void CFeedstageSidePanelDlg::ConnectFadeControls() {
 bool CFeedstageSidePanelDlg::IsSignalSelInfoEqual(const SVSSidePanelInfo& a,
                                                   const SVSSidePanelInfo& b) {
     auto same = [](const auto& x, const auto& y) { return x == y; };
-    return a.isSingleBoard == b.isSingleBoard && a.boardCount == b.boardCount &&
-           SameGrid(a.cellSignal, b.cellSignal, SamePos) &&
-           SameGrid(a.cellDrawType, b.cellDrawType, same) &&
-           SameGrid(a.cellText, b.cellText, same) && a.signalCellCount == b.signalCellCount &&
-           a.cellCount == b.cellCount;
+    return a.bSingleBoard == b.bSingleBoard && a.nRowCount == b.nRowCount &&
+           SameGrid(a.signalPos, b.signalPos, SamePos) && SameGrid(a.drawType, b.drawType, same) &&
+           SameGrid(a.signalText, b.signalText, same) && a.nSignalCount == b.nSignalCount &&
+           a.nCellCount == b.nCellCount;
 }

@@ -33,7 +33,7 @@ constexpr int kGroupInputs = 4;
 constexpr int kSwitchSteps = 80;
 
 bool IsInputCell(int type) {
-    return type >= enDrawSDI && type <= enDrawVBO;
+    return type >= eSpDraw_SDI && type <= eSpDraw_VBO;
 }
 bool IsHdmiCode(int code) {
     return code >= 16 && code <= 19;
@@ -47,7 +47,7 @@ QString Font12(const QString& style, const char* selector) {
 }  // namespace
 
 int CFeedstageSidePanelDlg::Columns() const {
-    return m_info.isSingleBoard ? 5 : 6;
+    return m_info.bSingleBoard ? 5 : 6;
 }
 
 QString CFeedstageSidePanelDlg::InputButtonStyle(const QString& folder, bool E, bool S, bool K) {
@@ -85,23 +85,23 @@ QString CFeedstageSidePanelDlg::GetBtnStyleSheet(int type, const QString& folder
                "QToolButton:pressed{background:rgb(110,152,200);}";
     QString f;
     switch (type) {
-        case enDrawHDMI:
+        case eSpDraw_HDMI:
             f = "/Feedstage/HDMI";
             break;
-        case enDrawDP:
+        case eSpDraw_DP:
             f = "/Feedstage/DP";
             break;
-        case enDrawDVI:
+        case eSpDraw_DVI:
             f = "/Feedstage/DVI";
             break;
-        case enDrawVGA:
+        case eSpDraw_VGA:
             f = "/Feedstage/VGA";
             break;
-        case enDrawVBO:
+        case eSpDraw_VBO:
             f = "/Feedstage/VBO";
             break;
-        case enDrawSDI:
-        case enDrawCVBS:
+        case eSpDraw_SDI:
+        case eSpDraw_CVBS:
             f = "/Feedstage/SDI";
             break;
         default:
@@ -142,7 +142,7 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
     DeleteAllitemsOfLayout(m_pSignalGrid);
 
     const SVSSidePanelInfo& info = m_info;
-    const bool six = !info.isSingleBoard;
+    const bool six = !info.bSingleBoard;
     const int columns = Columns();
     QGridLayout* grid = m_pSignalGrid;
     for (int c = 0; c < 6; ++c) grid->setColumnStretch(c, 0);
@@ -176,10 +176,10 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
     else
         grid->addWidget(m_pDirectBtn, 0, columns - 1, Qt::AlignTop);
 
-    const int rows = qBound(0, info.cellCount, 36) / columns;
+    const int rows = qBound(0, info.nCellCount, 36) / columns;
     for (int r = 0; r < rows; ++r) {
         CRowSignalWidget* row = nullptr;
-        if (info.rowCombined.value(r)) {
+        if (info.rowIsGroup.value(r)) {
             row = new CRowSignalWidget(group);
             row->setFixedHeight(kCellHeight);
             row->hide();
@@ -193,19 +193,19 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
         m_labels << l;
         return l;
     };
-    const int cells = qMin(info.cellCount, rows * columns);
+    const int cells = qMin(info.nCellCount, rows * columns);
     for (int n = 0; n < cells; ++n) {
         const int r = n / columns, c = n % columns;
-        if (r >= info.cellDrawType.size() || c >= info.cellDrawType[r].size()) continue;
-        const int type = info.cellDrawType[r][c];
-        const QString text = info.cellText.value(r).value(c);
+        if (r >= info.drawType.size() || c >= info.drawType[r].size()) continue;
+        const int type = info.drawType[r][c];
+        const QString text = info.signalText.value(r).value(c);
         if (IsInputCell(type) && m_groupRows.value(r)) {
             CRowSignalWidget* row = m_groupRows[r];
             if (row->SignalCount() < kGroupInputs) {
-                row->AddSignal(info.cellSignal[r][c].sourceType, info.cellConnected[r][c], text);
-                row->SetStatus(info.cellAddable[r][c], false, false);
+                row->AddSignal(info.signalPos[r][c].sourceType, info.signalOnline[r][c], text);
+                row->SetStatus(info.signalAddable[r][c], false, false);
                 if (row->SignalCount() == kGroupInputs) {
-                    row->SetRowSignalType(info.rowSignalType.value(r));
+                    row->SetRowSignalType(info.rowGroupType.value(r));
                     row->Update();
                     row->setFixedSize(304, kCellHeight);
                     connect(row, &CRowSignalWidget::SelectLayerChanged, this,
@@ -223,8 +223,8 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
         v->setSpacing(2);
         m_cells << cell;
         m_cellLayouts << v;
-        if (type == enDrawTitle || type == enDrawBoardText) {
-            const bool tail = type == enDrawBoardText;
+        if (type == eSpDraw_Label || type == eSpDraw_TailLabel) {
+            const bool tail = type == eSpDraw_TailLabel;
             auto* l = new CCustomLabel(text, cell);
             if (tail) {
                 // The last column of the fixed-width panel is narrower than
@@ -243,24 +243,24 @@ void CFeedstageSidePanelDlg::UpdateSignalSelArea() {
                 l, 0, tail ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignBottom | Qt::AlignHCenter);
             v->addWidget(caption(QString(), 12), 0, Qt::AlignCenter);
         } else if (IsInputCell(type)) {
-            const bool addable = info.cellAddable[r][c];
+            const bool addable = info.signalAddable[r][c];
             auto* b = new CFeedstageSelectWidget(cell);
-            b->SetSignalType(info.cellSignal[r][c]);
+            b->SetSignalType(info.signalPos[r][c]);
             b->SetRow(r);
             b->setFixedSize(76, 26);
             b->setStyleSheet(GetBtnStyleSheet(type, QString(), addable, false, false));
             b->SetStatus(addable, false);
-            b->SetOnline(info.cellConnected[r][c]);
+            b->SetOnline(info.signalOnline[r][c]);
             connect(b, &CFeedstageSelectWidget::SelectLayerChanged, this,
                     &CFeedstageSidePanelDlg::SelectLayerChanged);
             v->addWidget(b, 0, Qt::AlignBottom | Qt::AlignHCenter);
             v->addWidget(caption(text, 10), 0, Qt::AlignCenter);
             m_inputButtons << b;
-        } else if (type == enDrawSwitch) {
+        } else if (type == eSpDraw_HdmiDp) {
             auto* box = new CCustomComboBox(cell);
             box->setFixedSize(50, 26);
             auto* menu = new QMenu(this);
-            const QList<uint8_t> codes = info.cellSwitchList.value(r);
+            const QList<uint8_t> codes = info.hdmiDpCodes.value(r);
             QString shown;
             for (int k = 1; k < codes.size(); ++k) {
                 const int code = codes[k];
@@ -310,32 +310,32 @@ void CFeedstageSidePanelDlg::RefreshSignalArea() {
     const SLocalLayerInfo layer = md->GetLocalLayerInfo(s, sel);
     fl->ResetSignalStatusForSelectLayer(s, &m_info, sel);
     const int layerCode = layer.sourceType;
-    if (m_info.cellCount < 1) return;
+    if (m_info.nCellCount < 1) return;
     const int columns = Columns();
     int k = 0;
-    for (int n = 0; n < m_info.cellCount; ++n) {
+    for (int n = 0; n < m_info.nCellCount; ++n) {
         const int r = n / columns, c = n % columns;
-        if (r >= m_info.cellDrawType.size() || c >= m_info.cellDrawType[r].size()) break;
-        const int type = m_info.cellDrawType[r][c];
+        if (r >= m_info.drawType.size() || c >= m_info.drawType[r].size()) break;
+        const int type = m_info.drawType[r][c];
         if (!IsInputCell(type)) continue;
-        const bool group = m_info.rowCombined.value(r);
-        const int code = group ? m_info.rowSignalType.value(r) : m_info.cellSignal[r][c].sourceType;
-        const bool E = m_info.cellAddable[r][c] && !m_bReadOnly;
+        const bool group = m_info.rowIsGroup.value(r);
+        const int code = group ? m_info.rowGroupType.value(r) : m_info.signalPos[r][c].sourceType;
+        const bool E = m_info.signalAddable[r][c] && !m_bReadOnly;
         const bool S =
-            m_info.cellSwitchable[r][c] && sel != -1 && layerCode != code && !m_bReadOnly;
+            m_info.signalSwitchable[r][c] && sel != -1 && layerCode != code && !m_bReadOnly;
         const bool K = layerCode == code;
         if (group) {
             CRowSignalWidget* row = m_groupRows.value(r);
             if (!row) continue;
             row->SetRowSignalType(code);
-            row->SetSignalCnnt(c - 1, m_info.cellConnected[r][c]);
+            row->SetSignalCnnt(c - 1, m_info.signalOnline[r][c]);
             row->SetStatus(E, S, K);
             row->Update();
             continue;
         }
         CFeedstageSelectWidget* b = m_inputButtons.value(k++);
         if (!b) continue;
-        b->SetOnline(m_info.cellConnected[r][c]);
+        b->SetOnline(m_info.signalOnline[r][c]);
         b->setStyleSheet(GetBtnStyleSheet(type, QString(), E, S, K));
         b->SetStatus(E, S);
         b->repaint();
@@ -345,13 +345,13 @@ void CFeedstageSidePanelDlg::RefreshSignalArea() {
 void CFeedstageSidePanelDlg::UpdateSignalSelBtnStatus() {
     const int columns = Columns();
     int k = 0;
-    for (int n = 0; n < m_info.cellCount; ++n) {
+    for (int n = 0; n < m_info.nCellCount; ++n) {
         const int r = n / columns, c = n % columns;
-        if (r >= m_info.cellDrawType.size() || c >= m_info.cellDrawType[r].size()) break;
-        if (!IsInputCell(m_info.cellDrawType[r][c]) || m_info.rowCombined.value(r)) continue;
+        if (r >= m_info.drawType.size() || c >= m_info.drawType[r].size()) break;
+        if (!IsInputCell(m_info.drawType[r][c]) || m_info.rowIsGroup.value(r)) continue;
         CFeedstageSelectWidget* b = m_inputButtons.value(k++);
         if (!b) continue;
-        b->SetOnline(m_info.cellConnected[r][c]);
+        b->SetOnline(m_info.signalOnline[r][c]);
         b->repaint();
     }
 }
@@ -359,7 +359,7 @@ void CFeedstageSidePanelDlg::UpdateSignalSelBtnStatus() {
 void CFeedstageSidePanelDlg::UpdateSignalSelHDMIDPMenuSel() {
     for (const auto& p : m_switchBoxes) {
         CCustomComboBox* box = p.first;
-        const int current = m_info.cellSwitchList.value(p.second).value(0, 255);
+        const int current = m_info.hdmiDpCodes.value(p.second).value(0, 255);
         box->setEnabled(!m_bReadOnly);
         const int index = m_switchBoxes.indexOf(p);
         QMenu* m = m_switchMenus.value(index);
@@ -380,10 +380,10 @@ void CFeedstageSidePanelDlg::UpdateDirectOutputList() {
     auto* menu = new QMenu(m_pDirectBtn);
     for (int r = 0; r < 6 && fl; ++r) {
         for (int c = 0; c < 6; ++c) {
-            const SSignalPosInfo pos = m_info.cellSignal.value(r).value(c);
+            const SSignalPosInfo pos = m_info.signalPos.value(r).value(c);
             const int code = pos.sourceType;
             bool counts = true;
-            if (!m_info.isSingleBoard) {
+            if (!m_info.bSingleBoard) {
                 const int n = fl->GetAccessibleInputSignalCount(s);
                 counts = false;
                 for (int i = 0; i < n && !counts; ++i)
@@ -449,20 +449,20 @@ void CFeedstageSidePanelDlg::OnDirectOutputSelect(SSignalPosInfo pos) {
 void CFeedstageSidePanelDlg::OnHdmiDpComboBoxSelect(QAction* action) {
     if (m_bBusy || !action || !g_pFeedstageLogic) return;
     const int code = action->data().toInt();
-    for (const QList<uint8_t>& row : m_info.cellSwitchList)
+    for (const QList<uint8_t>& row : m_info.hdmiDpCodes)
         if (!row.isEmpty() && row[0] == code) return;
     // The board whose choices hold the code; the first board when none
     // does (the switch itself names no board).
     int board = -1;
-    for (int r = 0; r < 4 && r < m_info.cellSwitchList.size() && board < 0; ++r)
-        for (int k = 1; k <= 4 && k < m_info.cellSwitchList[r].size(); ++k)
-            if (m_info.cellSwitchList[r][k] == code) board = r;
+    for (int r = 0; r < 4 && r < m_info.hdmiDpCodes.size() && board < 0; ++r)
+        for (int k = 1; k <= 4 && k < m_info.hdmiDpCodes[r].size(); ++k)
+            if (m_info.hdmiDpCodes[r][k] == code) board = r;
     if (board < 0) board = 0;
     const int s = Sender();
-    if (g_pRuntimeData && board < m_info.cellSwitchList.size() &&
-        !m_info.cellSwitchList[board].isEmpty()) {
+    if (g_pRuntimeData && board < m_info.hdmiDpCodes.size() &&
+        !m_info.hdmiDpCodes[board].isEmpty()) {
         SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
-        if (node.nodeSignalInfo.sourceType == m_info.cellSwitchList[board][0]) {
+        if (node.nodeSignalInfo.sourceType == m_info.hdmiDpCodes[board][0]) {
             node.nodeSignalInfo.sourceType = code;
             g_pRuntimeData->SetCurSelectNode(node);
         }

@@ -70,26 +70,26 @@ inline SBoardSignalInfo GridBoard(const QString& text, int type, std::vector<uin
 // One row of the grid, column by column.
 inline std::vector<int> RowSources(const SVSSidePanelInfo& i, int r) {
     std::vector<int> v;
-    for (const SSignalPosInfo& p : i.cellSignal[r]) v.push_back(p.sourceType);
+    for (const SSignalPosInfo& p : i.signalPos[r]) v.push_back(p.sourceType);
     return v;
 }
 inline std::vector<int> RowDraws(const SVSSidePanelInfo& i, int r) {
-    return std::vector<int>(i.cellDrawType[r].begin(), i.cellDrawType[r].end());
+    return std::vector<int>(i.drawType[r].begin(), i.drawType[r].end());
 }
 inline QStringList RowTexts(const SVSSidePanelInfo& i, int r) {
-    return QStringList(i.cellText[r]);
+    return QStringList(i.signalText[r]);
 }
 inline std::vector<bool> RowOnline(const SVSSidePanelInfo& i, int r) {
-    return std::vector<bool>(i.cellConnected[r].begin(), i.cellConnected[r].end());
+    return std::vector<bool>(i.signalOnline[r].begin(), i.signalOnline[r].end());
 }
 inline std::vector<bool> RowAddable(const SVSSidePanelInfo& i, int r) {
-    return std::vector<bool>(i.cellAddable[r].begin(), i.cellAddable[r].end());
+    return std::vector<bool>(i.signalAddable[r].begin(), i.signalAddable[r].end());
 }
 inline std::vector<int> RowCodes(const SVSSidePanelInfo& i, int r) {
-    return std::vector<int>(i.cellSwitchList[r].begin(), i.cellSwitchList[r].end());
+    return std::vector<int>(i.hdmiDpCodes[r].begin(), i.hdmiDpCodes[r].end());
 }
 inline std::vector<int> RowBoardIndex(const SVSSidePanelInfo& i, int r) {
     std::vector<int> v;
-    for (const SSignalPosInfo& p : i.cellSignal[r]) v.push_back(p.boardIndex);
+    for (const SSignalPosInfo& p : i.signalPos[r]) v.push_back(p.boardIndex);
     return v;
 }

@@ -34,24 +34,26 @@ void Inputs(SNewSenderCardInfo& r, std::initializer_list<uint8_t> numbers) {
 }
 
 void ExpectReset(const SVSSidePanelInfo& i) {
-    EXPECT_TRUE(i.isSingleBoard && i.namedBoards && i.showFlag);
-    EXPECT_FALSE(i.showVSyncLock || i.showDirectOutput || i.showLockSource || i.showVSyncRate ||
-                 i.showFadeTime || i.showFade || i.showSubAlpha || i.showFadeBlack);
-    EXPECT_EQ(i.boardCount + i.signalCellCount + i.cellCount + i.genLockInputCount, 0);
-    EXPECT_EQ(i.rowCombined, QList<bool>({false, false, false, false, false, false}));
-    EXPECT_EQ(i.rowSignalType, QList<int32_t>({0, 0, 0, 0, 0, 0}));
-    for (int v : i.genLockInputList) EXPECT_EQ(v, 0);
-    const int sizes[] = {i.cellConnected.size(), i.cellSignal.size(),     i.cellSwitchList.size(),
-                         i.cellAddable.size(),   i.cellSwitchable.size(), i.cellDrawType.size(),
-                         i.cellText.size()};
+    EXPECT_TRUE(i.bSingleBoard && i.bSubBoardNames && i.bSpareFlag);
+    EXPECT_FALSE(i.bShowVSyncLock || i.bShowDirectOutput || i.bShowLockSource ||
+                 i.bShowInnerVSyncRate || i.bShowFadeTime || i.bShowFade || i.bShowOpacity ||
+                 i.bShowFadeToBlack);
+    EXPECT_EQ(i.nRowCount + i.nSignalCount + i.nCellCount + i.genLockInputCount, 0);
+    EXPECT_EQ(i.rowIsGroup, QList<bool>({false, false, false, false, false, false}));
+    EXPECT_EQ(i.rowGroupType, QList<int32_t>({0, 0, 0, 0, 0, 0}));
+    for (int v : i.genLockInputs) EXPECT_EQ(v, 0);
+    const int sizes[] = {i.signalOnline.size(),  i.signalPos.size(),        i.hdmiDpCodes.size(),
+                         i.signalAddable.size(), i.signalSwitchable.size(), i.drawType.size(),
+                         i.signalText.size()};
     for (int s : sizes) EXPECT_EQ(s, 6);
-    for (int r = 0; r < 6 && i.cellText.size() == 6; ++r) {
+    for (int r = 0; r < 6 && i.signalText.size() == 6; ++r) {
         EXPECT_EQ(RowTexts(i, r), QStringList({kNull, kNull, kNull, kNull, kNull, kNull}));
         EXPECT_EQ(RowDraws(i, r), Ints(6, 1));
         EXPECT_EQ(RowCodes(i, r), Ints(6, 255));
         EXPECT_EQ(RowAddable(i, r), Flags(6, true));
         EXPECT_EQ(RowOnline(i, r), Flags(6, false));
-        EXPECT_EQ(Flags(i.cellSwitchable[r].begin(), i.cellSwitchable[r].end()), Flags(6, false));
+        EXPECT_EQ(Flags(i.signalSwitchable[r].begin(), i.signalSwitchable[r].end()),
+                  Flags(6, false));
         EXPECT_EQ(RowSources(i, r), Ints(6, 0));
         EXPECT_EQ(RowBoardIndex(i, r), Ints(6, 0));
     }
@@ -59,17 +61,17 @@ void ExpectReset(const SVSSidePanelInfo& i) {
 
 TEST_F(FeedstageSidePanelTest, ResetGivesSixBySixGridsOfNull) {
     ExpectReset(info);
-    info.cellText[2][3] = "x";
-    info.cellSignal << QList<SSignalPosInfo>{{}};
-    info.showFade = true;
-    info.genLockInputList[5] = 9;
-    info.cellCount = 4;
+    info.signalText[2][3] = "x";
+    info.signalPos << QList<SSignalPosInfo>{{}};
+    info.bShowFade = true;
+    info.genLockInputs[5] = 9;
+    info.nCellCount = 4;
     info.Reset();
     ExpectReset(info);
     SVSSidePanelInfo copy;
-    copy.cellText[1][1] = "copied";
+    copy.signalText[1][1] = "copied";
     info = copy;
-    EXPECT_EQ(info.cellText[1][1], "copied");
+    EXPECT_EQ(info.signalText[1][1], "copied");
 }
 
 TEST_F(FeedstageSidePanelTest, DrawingKindOfASourceType) {
@@ -102,11 +104,12 @@ TEST_F(FeedstageSidePanelTest, ShowFlagsPerModel) {
         if (c.type >= 0) src.Z(0, c.type).newMainBoard = c.newMain;
         info.Reset();
         face.GetSidePanelShowInfo(0, info);
-        EXPECT_EQ(Flags({info.showVSyncLock, info.showDirectOutput, info.showLockSource,
-                         info.showVSyncRate, info.showFadeTime, info.showSubAlpha, info.showFlag}),
+        EXPECT_EQ(Flags({info.bShowVSyncLock, info.bShowDirectOutput, info.bShowLockSource,
+                         info.bShowInnerVSyncRate, info.bShowFadeTime, info.bShowOpacity,
+                         info.bSpareFlag}),
                   c.flags)
             << c.type << " " << c.newMain;
-        EXPECT_FALSE(info.showFade || info.showFadeBlack);
+        EXPECT_FALSE(info.bShowFade || info.bShowFadeToBlack);
     }
 }
 
@@ -117,47 +120,47 @@ TEST_F(FeedstageSidePanelTest, ProcessorGetsFadeFlagsAndNoGrid) {
     v.support.fadeSwitch = 1;
     v.support.blackFade = 1;
     face.GetSidePanelInfo(0, info);
-    EXPECT_FALSE(info.showFade);
-    EXPECT_TRUE(info.showSubAlpha);
-    EXPECT_TRUE(info.showFadeBlack);
-    EXPECT_EQ(info.signalCellCount, 0);
-    EXPECT_EQ(info.cellCount, 0);
+    EXPECT_FALSE(info.bShowFade);
+    EXPECT_TRUE(info.bShowOpacity);
+    EXPECT_TRUE(info.bShowFadeToBlack);
+    EXPECT_EQ(info.nSignalCount, 0);
+    EXPECT_EQ(info.nCellCount, 0);
     EXPECT_EQ(info.genLockInputCount, 0);
     EXPECT_EQ(RowDraws(info, 0), Ints(6, 1));
 
     v.deviceMode = 0;
     face.GetSidePanelInfo(0, info);
-    EXPECT_TRUE(info.showFade);
+    EXPECT_TRUE(info.bShowFade);
     v.support.fadeSwitch = 0;
     face.GetSidePanelInfo(0, info);
-    EXPECT_FALSE(info.showFade);
+    EXPECT_FALSE(info.bShowFade);
 
     src.V(0, 0x20009).support.fadeSwitch = 1;
     face.GetSidePanelInfo(0, info);
-    EXPECT_TRUE(info.showFadeTime);
-    EXPECT_FALSE(info.showSubAlpha);
+    EXPECT_TRUE(info.bShowFadeTime);
+    EXPECT_FALSE(info.bShowOpacity);
     src.V(0, 0x20013).support.fadeSwitch = 1;
     face.GetSidePanelInfo(0, info);
-    EXPECT_FALSE(info.showFadeTime);
+    EXPECT_FALSE(info.bShowFadeTime);
 }
 
 TEST_F(FeedstageSidePanelTest, SelvadonPanelHasLockSourcesAndTwoBoards) {
     Inputs(src.Z(0, 51), {0x10, 0x30, 0x11, 0x8F});
     face.GetSidePanelInfo(0, info);
-    EXPECT_EQ(Ints(info.genLockInputList, info.genLockInputList + info.genLockInputCount),
+    EXPECT_EQ(Ints(info.genLockInputs, info.genLockInputs + info.genLockInputCount),
               (Ints{0, 0x10, 0x11, 0x30, 0x8F, 0xF0}));
-    EXPECT_TRUE(info.showVSyncLock && info.showLockSource && info.showVSyncRate);
-    EXPECT_FALSE(info.isSingleBoard || info.namedBoards);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{2, 8, 12}));
+    EXPECT_TRUE(info.bShowVSyncLock && info.bShowLockSource && info.bShowInnerVSyncRate);
+    EXPECT_FALSE(info.bSingleBoard || info.bSubBoardNames);
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{2, 8, 12}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0, 0xFF, 0x10, 0x30, 0xFF, 0}));
     EXPECT_EQ(RowSources(info, 1), (Ints{0, 0x11, 0x12, 0x01, 0x02, 0}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{0, 1, 3, 4, 1, 9}));
     EXPECT_EQ(RowDraws(info, 1), (Ints{0, 3, 3, 5, 5, 9}));
     EXPECT_EQ(RowBoardIndex(info, 1), (Ints{0, 1, 1, 1, 1, 0}));
-    EXPECT_EQ(info.cellText[0][0], "4K");
-    EXPECT_EQ(info.cellText[1][0], "HD");
-    EXPECT_EQ(info.cellText[0][1], kNull);
-    EXPECT_EQ(info.cellText[1][5], "");
+    EXPECT_EQ(info.signalText[0][0], "4K");
+    EXPECT_EQ(info.signalText[1][0], "HD");
+    EXPECT_EQ(info.signalText[0][1], kNull);
+    EXPECT_EQ(info.signalText[1][5], "");
     EXPECT_EQ(RowOnline(info, 0), (Flags{0, 0, 1, 1, 0, 0}));
     EXPECT_EQ(RowOnline(info, 1), (Flags{0, 1, 0, 0, 0, 0}));
 }
@@ -281,13 +284,13 @@ TEST_F(FeedstageSidePanelTest, EveryModelGetsItsGridShape) {
         const SShape* want = ShapeOf(type);
         if (!want) {
             EXPECT_EQ(out, "video source side panel no data\n") << type;
-            EXPECT_EQ(Ints({info.isSingleBoard, info.boardCount, info.cellCount}), (Ints{1, 0, 0}))
+            EXPECT_EQ(Ints({info.bSingleBoard, info.nRowCount, info.nCellCount}), (Ints{1, 0, 0}))
                 << type;
             continue;
         }
         EXPECT_EQ(out, "") << type;
-        EXPECT_EQ(Ints({info.isSingleBoard, info.namedBoards, info.boardCount, info.signalCellCount,
-                        info.cellCount}),
+        EXPECT_EQ(Ints({info.bSingleBoard, info.bSubBoardNames, info.nRowCount, info.nSignalCount,
+                        info.nCellCount}),
                   (Ints{want->single, want->named, want->rows, want->signals, want->cells}))
             << type;
     }
@@ -309,21 +312,21 @@ TEST_F(FeedstageSidePanelTest, LogicGridShapePerModel) {
         for (int type : c.types) {
             src.Z(0, type);
             info.Reset();
-            info.namedBoards = false;
+            info.bSubBoardNames = false;
             face.GetSidePanelSigSelInfo(0, info);
-            EXPECT_FALSE(info.isSingleBoard) << type;
-            EXPECT_EQ(info.namedBoards, c.named) << type;
-            EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}),
+            EXPECT_FALSE(info.bSingleBoard) << type;
+            EXPECT_EQ(info.bSubBoardNames, c.named) << type;
+            EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}),
                       (Ints{c.rows, c.rows * 4, c.rows * 6}))
                 << type;
         }
     for (int type : {16, 41, 73, 68, 45, 0x20017}) {
         src.Z(0, type);
         info.Reset();
-        info.isSingleBoard = false;
+        info.bSingleBoard = false;
         face.GetSidePanelSigSelInfo(0, info);
         const bool single = type != 68 && type != 45 && type != 0x20017;
-        EXPECT_EQ(info.isSingleBoard, single) << type;
+        EXPECT_EQ(info.bSingleBoard, single) << type;
     }
 }
 
@@ -340,11 +343,11 @@ TEST_F(FeedstageSidePanelTest, PlainListFillsRowsOfFive) {
     grid.connected = {0x11, 0x40};
     grid.refused = {0x02};
     Show();
-    EXPECT_TRUE(info.isSingleBoard);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{1, 7, 7}));
+    EXPECT_TRUE(info.bSingleBoard);
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{1, 7, 7}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0x10, 0x11, 0x01, 0x02, 0x20, 0}));
     EXPECT_EQ(RowSources(info, 1), (Ints{0x30, 0x40, 0, 0, 0, 0}));
-    EXPECT_EQ(info.cellSignal[1][0].slotNumber, 3);
+    EXPECT_EQ(info.signalPos[1][0].slotNumber, 3);
     EXPECT_EQ(RowDraws(info, 0), (Ints{3, 3, 5, 5, 2, 1}));
     EXPECT_EQ(RowDraws(info, 1), (Ints{4, 6, 1, 1, 1, 1}));
     EXPECT_EQ(RowTexts(info, 0), QStringList({"T10", "T11", "T1", "T2", "T20", kNull}));
@@ -355,14 +358,14 @@ TEST_F(FeedstageSidePanelTest, PlainListFillsRowsOfFive) {
     grid.inputs.clear();
     info.Reset();
     Show();
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{1, 0, 0}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{1, 0, 0}));
     EXPECT_EQ(RowDraws(info, 0), Ints(6, 1));
 
     // More inputs than places: the first thirty show.
     grid.inputs.assign(40, At(0x22));
     info.Reset();
     Show();
-    EXPECT_EQ(info.cellCount, 30);
+    EXPECT_EQ(info.nCellCount, 30);
     EXPECT_EQ(RowDraws(info, 5), (Ints{2, 2, 2, 2, 2, 1}));
 }
 
@@ -373,9 +376,9 @@ TEST_F(FeedstageSidePanelTest, JorrimacSubBoardAsSwitch) {
     grid.connected = {0x20, 0x31};
     grid.refused = {0x31};
     Show();
-    EXPECT_FALSE(info.isSingleBoard);
-    EXPECT_TRUE(info.namedBoards);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{2, 8, 12}));
+    EXPECT_FALSE(info.bSingleBoard);
+    EXPECT_TRUE(info.bSubBoardNames);
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{2, 8, 12}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{0, 1, 2, 2, 1, 9}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0, 0xFF, 0x20, 0x21, 0xFF, 0}));
     EXPECT_EQ(RowTexts(info, 0), QStringList({"主板", kNull, "T20", "T21", kNull, "SDI"}));
@@ -396,7 +399,7 @@ TEST_F(FeedstageSidePanelTest, JorrimacFourInputOrEmptySubBoard) {
     Show();
     EXPECT_EQ(RowSources(info, 1), (Ints{0, 1, 2, 3, 4, 0}));
     EXPECT_EQ(RowDraws(info, 1), (Ints{0, 5, 5, 5, 5, 9}));
-    EXPECT_EQ(info.cellText[1][5], "DVI board");
+    EXPECT_EQ(info.signalText[1][5], "DVI board");
 
     Inputs(src.Z(0, 26), {0x20, 0x21, 0xFF});
     info.Reset();
@@ -436,12 +439,12 @@ TEST_F(FeedstageSidePanelTest, OskarelSubBoardsFillFromTheBottomRow) {
         for (size_t k = 0; k < c.inputs.size(); ++k) ZInput(r, int(k), c.inputs[k]);
         info.Reset();
         Show();
-        EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{3, 12, 18}));
+        EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{3, 12, 18}));
         EXPECT_EQ(RowSources(info, 2), c.sources) << c.name;
         EXPECT_EQ(RowDraws(info, 2), c.draws) << c.name;
-        EXPECT_EQ(info.cellText[2][0], "子板2") << c.name;
-        EXPECT_EQ(info.cellText[2][5], c.tail) << c.name;
-        EXPECT_EQ(info.cellSignal[2][2].boardIndex, c.sources[2] ? 2 : 0) << c.name;
+        EXPECT_EQ(info.signalText[2][0], "子板2") << c.name;
+        EXPECT_EQ(info.signalText[2][5], c.tail) << c.name;
+        EXPECT_EQ(info.signalPos[2][2].boardIndex, c.sources[2] ? 2 : 0) << c.name;
         EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, kNull, kNull, kNull, "未连接"}))
             << c.name;
     }
@@ -450,8 +453,8 @@ TEST_F(FeedstageSidePanelTest, OskarelSubBoardsFillFromTheBottomRow) {
 TEST_F(FeedstageSidePanelTest, OfflineOskarelKeepsTheResetGrid) {
     src.types[0] = 27;  // no record
     Show();
-    EXPECT_FALSE(info.isSingleBoard);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{3, 0, 0}));
+    EXPECT_FALSE(info.bSingleBoard);
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{3, 0, 0}));
     EXPECT_EQ(RowDraws(info, 0), Ints(6, 1));
 }
 
@@ -462,7 +465,7 @@ TEST_F(FeedstageSidePanelTest, OskarelProRowsFollowTheBoardSlots) {
     grid.boards[0] = GridBoard("DVI x 4", 1, {1, 2, 3, 4}, {true, false, false, false});
     grid.boards[2] = GridBoard("SDI x 4", 0x20, {0x22, 0x23, 0x24, 0x25});
     Show();
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{3, 12, 18}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{3, 12, 18}));
     EXPECT_EQ(grid.boardsAsked, (Ints{0, 2}));
     EXPECT_EQ(RowTexts(info, 0), QStringList({"主板", "T1", "T2", "T3", "T4", "DVI x 4"}));
     EXPECT_EQ(RowOnline(info, 0), (Flags{0, 1, 0, 0, 0, 0}));
@@ -470,7 +473,7 @@ TEST_F(FeedstageSidePanelTest, OskarelProRowsFollowTheBoardSlots) {
     EXPECT_EQ(RowDraws(info, 1), (Ints{0, 1, 1, 1, 1, 9}));
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0x22, 0x23, 0x24, 0x25, 0}));
     EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 1, 1, 1, 1, 0}));
-    EXPECT_EQ(info.cellSignal[2][1].boardType, 0x20);
+    EXPECT_EQ(info.signalPos[2][1].boardType, 0x20);
     EXPECT_EQ(RowTexts(info, 2)[0], "子板2");
     EXPECT_EQ(RowCodes(info, 0), (Ints{0, 255, 255, 255, 255, 255}));
 }
@@ -485,18 +488,18 @@ TEST_F(FeedstageSidePanelTest, SwitchedBoardOffersListedConnectorsOnly) {
         grid.listed = {0x10};
         info.Reset();
         Show();
-        EXPECT_EQ(info.cellDrawType[0][5], enDrawSwitch) << type;
-        EXPECT_EQ(info.cellText[0][5], "HDMI/DP") << type;
+        EXPECT_EQ(info.drawType[0][5], eSpDraw_HdmiDp) << type;
+        EXPECT_EQ(info.signalText[0][5], "HDMI/DP") << type;
         EXPECT_EQ(RowSources(info, 0), (Ints{0, 0xFF, 0x10, 0x30, 0xFF, 0})) << type;
         if (type == 46) {
             // Empty places are not listed either.
             EXPECT_EQ(RowAddable(info, 0), (Flags{1, 0, 1, 0, 0, 1}));
             EXPECT_EQ(RowCodes(info, 0), (Ints{0x10, 0x10, 0x30, 255, 255, 255}));
-            EXPECT_EQ(info.cellText[0][0], "主板");
+            EXPECT_EQ(info.signalText[0][0], "主板");
         } else {
             EXPECT_EQ(RowAddable(info, 0), Flags(6, true));
             EXPECT_EQ(RowCodes(info, 0), Ints(6, 255));
-            EXPECT_EQ(info.cellText[0][0], "1");
+            EXPECT_EQ(info.signalText[0][0], "1");
         }
     }
 }
@@ -504,7 +507,7 @@ TEST_F(FeedstageSidePanelTest, SwitchedBoardOffersListedConnectorsOnly) {
 TEST_F(FeedstageSidePanelTest, VerrandelProRows) {
     src.Z(0, 35);
     Show();
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{4, 16, 24}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{4, 16, 24}));
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(RowTexts(info, row),
                   QStringList({QString::number(row + 1), kNull, kNull, kNull, kNull, "未连接"}));
@@ -518,11 +521,11 @@ TEST_F(FeedstageSidePanelTest, VerrandelProRows) {
     Show();
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0x24, 0x25, 0x26, 0x27, 0}));
     EXPECT_EQ(RowDraws(info, 2), (Ints{0, 2, 2, 2, 2, 9}));
-    EXPECT_EQ(info.cellText[2][5], "2-SDIx4");
-    EXPECT_TRUE(info.rowCombined[2]);
-    EXPECT_EQ(info.rowSignalType[2], 0x69);
+    EXPECT_EQ(info.signalText[2][5], "2-SDIx4");
+    EXPECT_TRUE(info.rowIsGroup[2]);
+    EXPECT_EQ(info.rowGroupType[2], 0x69);
     EXPECT_EQ(RowAddable(info, 2), (Flags{1, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(info.cellText[1][5], "未连接");
+    EXPECT_EQ(info.signalText[1][5], "未连接");
 
     SNewSenderCardInfo& m = src.Z(0, 35);
     m.newBoardProtocol = true;
@@ -548,7 +551,7 @@ TEST_F(FeedstageSidePanelTest, VerrandelBoardsFromTheInputList) {
     Inputs(r, {0x20, 0x21, 0x11, 0x23, 0x02});
     grid.connected = {0x10};
     Show();
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{3, 12, 18}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{3, 12, 18}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{0, 1, 2, 2, 1, 9}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0, 0, 0x20, 0x21, 0, 0}));
     EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, "T10", "T30", kNull, kNull}));
@@ -559,8 +562,8 @@ TEST_F(FeedstageSidePanelTest, VerrandelBoardsFromTheInputList) {
     // SDI 0x23 comes before DVI 2.
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0x22, 0x23, 0x24, 0x25, 0}));
     EXPECT_EQ(RowDraws(info, 2), (Ints{0, 2, 2, 2, 2, 9}));
-    EXPECT_EQ(info.cellText[2][5], "SDIx4");
-    EXPECT_EQ(info.rowSignalType[2], 0x60);
+    EXPECT_EQ(info.signalText[2][5], "SDIx4");
+    EXPECT_EQ(info.rowGroupType[2], 0x60);
 
     Inputs(src.Z(0, 17), {0x10, 0x01});
     src.z[100]->newBoardProtocol = true;
@@ -570,7 +573,7 @@ TEST_F(FeedstageSidePanelTest, VerrandelBoardsFromTheInputList) {
     EXPECT_EQ(RowAddable(info, 1), (Flags{1, 1, 1, 0, 1, 1}));
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 1, 2, 3, 4, 0}));
     EXPECT_EQ(RowDraws(info, 2), (Ints{0, 5, 5, 5, 5, 9}));
-    EXPECT_EQ(info.rowSignalType[2], 0x50);
+    EXPECT_EQ(info.rowGroupType[2], 0x50);
     EXPECT_EQ(RowAddable(info, 2), (Flags{1, 0, 0, 0, 0, 1}));
 }
 
@@ -585,7 +588,7 @@ TEST_F(FeedstageSidePanelTest, VerrandelNIn1BoardTakesTheThirdBoardAtLast) {
     EXPECT_EQ(RowSources(info, 1), (Ints{0, 0x11, 0x12, 0xFF, 0xFF, 0}));
     EXPECT_EQ(RowBoardIndex(info, 1), Ints(6, 0));
     EXPECT_EQ(RowOnline(info, 1), (Flags{0, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(info.cellText[1][5], "2 IN 1");
+    EXPECT_EQ(info.signalText[1][5], "2 IN 1");
     EXPECT_EQ(RowDraws(info, 2), Ints(6, 1));  // no DVI or SDI input
 }
 

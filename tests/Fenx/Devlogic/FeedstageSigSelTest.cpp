@@ -47,14 +47,14 @@ void Layers(SNewSenderCardInfo& r, std::initializer_list<uint8_t> inputs) {
 }
 
 Flags Switchable(const SVSSidePanelInfo& i, int r) {
-    return Flags(i.cellSwitchable[r].begin(), i.cellSwitchable[r].end());
+    return Flags(i.signalSwitchable[r].begin(), i.signalSwitchable[r].end());
 }
 
 // The 4K and HD boards' cells as the grid of that model holds them.
 void FourKHdCells(SVSSidePanelInfo& i) {
     const int sources[2][6] = {{0, 0xFF, 0x10, 0x30, 0xFF, 0}, {0, 0x11, 0x12, 1, 2, 0}};
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 6; ++c) i.cellSignal[r][c].sourceType = sources[r][c];
+        for (int c = 0; c < 6; ++c) i.signalPos[r][c].sourceType = sources[r][c];
 }
 
 // ------------------------------------------------------ logic grid builders
@@ -62,7 +62,7 @@ void FourKHdCells(SVSSidePanelInfo& i) {
 TEST_F(FeedstageSigSelTest, PlainListOfSevenInputs) {
     Inputs(src.Z(0, 17), {0x10, 0x11, 0x12, 0x13, 0x30, 0x31, 0x32});
     face.GetSidePanelSigSelDrawInfo(0, info);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{1, 7, 7}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{1, 7, 7}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0x10, 0x11, 0x12, 0x13, 0x30, 0}));
     EXPECT_EQ(RowSources(info, 1), (Ints{0x31, 0x32, 0, 0, 0, 0}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{3, 3, 3, 3, 4, 1}));
@@ -74,11 +74,11 @@ TEST_F(FeedstageSigSelTest, PlainListShowsADviGroupAsOneCell) {
     SNewSenderCardInfo& r = src.Z(0, 17);
     Inputs(r, {0x01, 0x02, 0x03, 0x04, 0x10});
     face.GetSidePanelSigSelDrawInfo(0, info);
-    EXPECT_EQ(info.cellCount, 5);
+    EXPECT_EQ(info.nCellCount, 5);
     EXPECT_EQ(RowSources(info, 0), (Ints{0x50, 0x10, 0, 0, 0, 0}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{5, 3, 1, 1, 1, 1}));
-    EXPECT_EQ(info.cellText[0][0], "DVIx4");
-    EXPECT_EQ(info.cellText[0][2], kNull);
+    EXPECT_EQ(info.signalText[0][0], "DVIx4");
+    EXPECT_EQ(info.signalText[0][2], kNull);
 }
 
 TEST_F(FeedstageSigSelTest, JorrimacSwitchRowNamesTheCode) {
@@ -86,8 +86,8 @@ TEST_F(FeedstageSigSelTest, JorrimacSwitchRowNamesTheCode) {
     r.newBoardProtocol = true;
     Inputs(r, {0x20, 0x21, 0x31});
     face.GetSidePanelSigSelInfo(0, info);
-    EXPECT_FALSE(info.isSingleBoard);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{2, 8, 12}));
+    EXPECT_FALSE(info.bSingleBoard);
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{2, 8, 12}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0, 0xFF, 0x20, 0x21, 0xFF, 0}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{0, 1, 2, 2, 1, 9}));
     EXPECT_EQ(RowOnline(info, 0), (Flags{0, 0, 1, 1, 0, 0}));
@@ -95,15 +95,15 @@ TEST_F(FeedstageSigSelTest, JorrimacSwitchRowNamesTheCode) {
     EXPECT_EQ(RowDraws(info, 1), (Ints{0, 1, 3, 4, 1, 10}));
     EXPECT_EQ(RowCodes(info, 1), (Ints{0x31, 0x11, 0x31, 255, 255, 255}));
     EXPECT_EQ(RowOnline(info, 1), (Flags{0, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(info.cellText[1][0], "子板1");
-    EXPECT_EQ(info.cellText[1][5], "未连接");
+    EXPECT_EQ(info.signalText[1][0], "子板1");
+    EXPECT_EQ(info.signalText[1][5], "未连接");
 
     // Without the switch the HDMI/DP input is one cell with the board's name.
     SVSSidePanelInfo plain;
-    plain.boardCount = 2;
+    plain.nRowCount = 2;
     face.GetNotFixedBoardSigSelInfoForJorrimac(0, plain, false);
     EXPECT_EQ(RowSources(plain, 1), (Ints{0, 0, 0x31, 0, 0, 0}));
-    EXPECT_EQ(plain.cellText[1][5], "HDMI/DP2");
+    EXPECT_EQ(plain.signalText[1][5], "HDMI/DP2");
     EXPECT_EQ(RowCodes(plain, 1), (Ints{0, 255, 255, 255, 255, 255}));
 }
 
@@ -112,19 +112,19 @@ TEST_F(FeedstageSigSelTest, OskarelSubBoardWithoutSwitch) {
     r.newBoardProtocol = true;
     ZBoard(r, 0, 0x11, {});
     Inputs(r, {0x20, 0x21, 0x11});
-    info.boardCount = 3;
+    info.nRowCount = 3;
     face.GetNotFixedBoardSigSelInfoForOskarel(0, info, false);
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0, 0x11, 0, 0, 0}));
     EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 0, 2, 0, 0, 0}));
-    EXPECT_EQ(info.cellText[2][5], "HDMI/DP2");
-    EXPECT_EQ(info.cellSwitchList[2][0], 0);
-    EXPECT_EQ(info.cellText[1][5], "未连接");
+    EXPECT_EQ(info.signalText[2][5], "HDMI/DP2");
+    EXPECT_EQ(info.hdmiDpCodes[2][0], 0);
+    EXPECT_EQ(info.signalText[1][5], "未连接");
 }
 
 TEST_F(FeedstageSigSelTest, SelvadonBoardsInTheLogicGrid) {
     Inputs(src.Z(0, 51), {0x10, 0x11, 0x01});
     face.GetSidePanelSigSelInfo(0, info);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{2, 8, 12}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{2, 8, 12}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0, 0xFF, 0x10, 0x30, 0xFF, 0}));
     EXPECT_EQ(RowSources(info, 1), (Ints{0, 0x11, 0x12, 0x01, 0x02, 0}));
     EXPECT_EQ(RowDraws(info, 0), (Ints{0, 1, 3, 4, 1, 9}));
@@ -133,7 +133,7 @@ TEST_F(FeedstageSigSelTest, SelvadonBoardsInTheLogicGrid) {
     EXPECT_EQ(RowOnline(info, 1), (Flags{0, 1, 0, 1, 0, 0}));
     EXPECT_EQ(RowAddable(info, 0)[1], false);
     EXPECT_EQ(RowAddable(info, 0)[4], false);
-    EXPECT_EQ(QStringList({info.cellText[0][0], info.cellText[1][0], info.cellText[0][5]}),
+    EXPECT_EQ(QStringList({info.signalText[0][0], info.signalText[1][0], info.signalText[0][5]}),
               QStringList({"4K", "HD", ""}));
 }
 
@@ -142,10 +142,10 @@ TEST_F(FeedstageSigSelTest, BoardRowsFollowTheSlotsAndNeedAZSet) {
     ZBoard(r, 0, 0x01, {1, 2, 3, 4});
     ZBoard(r, 2, 0x20, {0x22, 0x23, 0x24, 0x25});
     face.GetSidePanelSigSelInfo(0, info);
-    EXPECT_EQ(Ints({info.boardCount, info.signalCellCount, info.cellCount}), (Ints{3, 12, 18}));
+    EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{3, 12, 18}));
     EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, kNull, kNull, kNull, "未连接"}));
-    EXPECT_EQ(info.cellText[0][0], "主板");
-    EXPECT_EQ(info.cellText[2][0], "子板2");
+    EXPECT_EQ(info.signalText[0][0], "主板");
+    EXPECT_EQ(info.signalText[2][0], "子板2");
     EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 1, 1, 1, 1, 0}));
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0x22, 0x23, 0x24, 0x25, 0}));
 
@@ -153,11 +153,11 @@ TEST_F(FeedstageSigSelTest, BoardRowsFollowTheSlotsAndNeedAZSet) {
     src.Z(0, 35);
     info.Reset();
     face.GetSidePanelSigSelInfo(0, info);
-    EXPECT_EQ(info.cellText[3][0], "4");
+    EXPECT_EQ(info.signalText[3][0], "4");
     src.Z(0, 17);
     info.Reset();
     face.GetSidePanelSigSelInfo(0, info);
-    EXPECT_EQ(info.cellCount, 18);
+    EXPECT_EQ(info.nCellCount, 18);
     EXPECT_EQ(RowDraws(info, 0), Ints(6, 1));
     face.GetVerrandelSignalShowInfo(0, info);
     EXPECT_EQ(RowSources(info, 0), (Ints{0, 0xFF, 0x20, 0x21, 0xFF, 0}));
@@ -166,7 +166,7 @@ TEST_F(FeedstageSigSelTest, BoardRowsFollowTheSlotsAndNeedAZSet) {
     src.Z(0, 46);
     info.Reset();
     face.GetSidePanelSigSelInfo(0, info);
-    EXPECT_EQ(info.cellCount, 0);
+    EXPECT_EQ(info.nCellCount, 0);
 }
 
 // ------------------------------------------------------------ disabled inputs
@@ -282,9 +282,9 @@ TEST_F(FeedstageSigSelTest, RammorenBudgetOfTheSelectedLayer) {
         EXPECT_EQ(Switchable(info, 1), c.row1) << c.name;
     }
     // A selected layer that cannot be read leaves the grid alone.
-    info.cellSwitchable[0][2] = true;
+    info.signalSwitchable[0][2] = true;
     face.ResetSignalStatusForSelectLayer(0, &info, 9);
-    EXPECT_TRUE(info.cellSwitchable[0][2]);
+    EXPECT_TRUE(info.signalSwitchable[0][2]);
 }
 
 TEST_F(FeedstageSigSelTest, OtherModelsMarkTheDisabledInputs) {
@@ -294,10 +294,10 @@ TEST_F(FeedstageSigSelTest, OtherModelsMarkTheDisabledInputs) {
     Layers(r, {1, 2, 3, 4, 0x30});
     info.Reset();
     for (int c = 1; c <= 4; ++c) {
-        info.cellSignal[0][c].sourceType = c;
-        info.cellSignal[1][c].sourceType = 0x23 + c;
+        info.signalPos[0][c].sourceType = c;
+        info.signalPos[1][c].sourceType = 0x23 + c;
     }
-    info.rowSignalType[1] = 0x69;
+    info.rowGroupType[1] = 0x69;
     // The other layers fill the board only when the selected one is not on it.
     face.ResetSignalStatusForSelectLayer(0, &info, 4);
     EXPECT_EQ(Switchable(info, 0), (Flags{1, 0, 0, 0, 0, 1}));

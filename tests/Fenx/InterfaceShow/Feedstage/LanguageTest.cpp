@@ -75,19 +75,19 @@ protected:
         Layer(0, 1, QRect(800, 0, 800, 600), 48);
         data->SetCurSelectLayer(0, 0);
         SVSSidePanelInfo& i = panelLogic.panel;
-        i.isSingleBoard = true;
-        i.boardCount = 1;
-        i.signalCellCount = 2;
-        i.cellCount = 2;
-        const ESPSigSelDrawType types[] = {enDrawHDMI, enDrawDP};
+        i.bSingleBoard = true;
+        i.nRowCount = 1;
+        i.nSignalCount = 2;
+        i.nCellCount = 2;
+        const ESPSigSelDrawType types[] = {eSpDraw_HDMI, eSpDraw_DP};
         for (int c = 0; c < 2; ++c) {
-            i.cellDrawType[0][c] = types[c];
-            i.cellSignal[0][c].sourceType = c ? 48 : 16;
-            i.cellText[0][c] = c ? "DP1" : "HDMI1";
-            i.cellConnected[0][c] = true;
+            i.drawType[0][c] = types[c];
+            i.signalPos[0][c].sourceType = c ? 48 : 16;
+            i.signalText[0][c] = c ? "DP1" : "HDMI1";
+            i.signalOnline[0][c] = true;
         }
-        i.showVSyncLock = i.showVSyncRate = i.showFadeTime = i.showFade = true;
-        i.showFadeBlack = i.showSubAlpha = i.showDirectOutput = true;
+        i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowFadeTime = i.bShowFade = true;
+        i.bShowFadeToBlack = i.bShowOpacity = i.bShowDirectOutput = true;
         CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
             boxes << box->Text();
             box->Answer(CMB_No);
@@ -289,27 +289,27 @@ TEST_F(FeedstageLanguageTest, EnglishSignalGridOfBoardsCutsNoLabel) {
         return QCoreApplication::translate("CFeedstageSignalShow", source);
     };
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.isSingleBoard = false;
-    i.namedBoards = true;
-    i.boardCount = 3;
-    i.signalCellCount = 12;
-    i.cellCount = 18;
+    i.bSingleBoard = false;
+    i.bSubBoardNames = true;
+    i.nRowCount = 3;
+    i.nSignalCount = 12;
+    i.nCellCount = 18;
     const QString titles[] = {tr("主板"), tr("子板%1").arg(1), tr("子板%1").arg(2)};
     const QString tails[] = {"SDI", "HDMI", tr("未连接")};
     for (int r = 0; r < 3; ++r) {
-        i.cellDrawType[r][0] = enDrawTitle;
-        i.cellText[r][0] = titles[r];
-        for (int c = 1; c <= 4; ++c) i.cellDrawType[r][c] = enDrawEmpty;
-        i.cellDrawType[r][5] = enDrawBoardText;
-        i.cellText[r][5] = tails[r];
+        i.drawType[r][0] = eSpDraw_Label;
+        i.signalText[r][0] = titles[r];
+        for (int c = 1; c <= 4; ++c) i.drawType[r][c] = eSpDraw_Empty;
+        i.drawType[r][5] = eSpDraw_TailLabel;
+        i.signalText[r][5] = tails[r];
     }
     for (int c : {2, 3}) {
-        i.cellDrawType[0][c] = enDrawSDI;
-        i.cellSignal[0][c].sourceType = c == 2 ? 0x20 : 0x21;
-        i.cellText[0][c] = c == 2 ? "SDI1" : "SDI2";
-        i.cellDrawType[1][c] = c == 2 ? enDrawHDMI : enDrawDP;
-        i.cellSignal[1][c].sourceType = c == 2 ? 16 : 48;
-        i.cellText[1][c] = c == 2 ? "HDMI1" : "DP1";
+        i.drawType[0][c] = eSpDraw_SDI;
+        i.signalPos[0][c].sourceType = c == 2 ? 0x20 : 0x21;
+        i.signalText[0][c] = c == 2 ? "SDI1" : "SDI2";
+        i.drawType[1][c] = c == 2 ? eSpDraw_HDMI : eSpDraw_DP;
+        i.signalPos[1][c].sourceType = c == 2 ? 16 : 48;
+        i.signalText[1][c] = c == 2 ? "HDMI1" : "DP1";
     }
     BuildPage();
     const CFeedstageSidePanelDlg* panel = page->SidePanel();

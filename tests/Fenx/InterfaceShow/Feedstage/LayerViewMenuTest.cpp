@@ -139,24 +139,24 @@ TEST_F(FeedstageViewMenuTest, YallorinBypassRefusesASourceOverTheTotalPixelCount
 TEST_F(FeedstageViewMenuTest, GroupRowSwitchTakesTheGroupsFirstCell) {
     sender.z = true;
     SVSSidePanelInfo& p = logic.panel;
-    p.isSingleBoard = true;
-    p.cellCount = 10;
-    p.rowCombined[0] = true;
-    p.rowSignalType[0] = 80;
+    p.bSingleBoard = true;
+    p.nCellCount = 10;
+    p.rowIsGroup[0] = true;
+    p.rowGroupType[0] = 80;
     for (int c = 0; c < 4; ++c) {
-        p.cellDrawType[0][c] = enDrawDVI;
-        p.cellSwitchable[0][c] = true;
-        p.cellText[0][c] = QString("DVI%1").arg(c + 1);
-        p.cellSignal[0][c] = SSignalPosInfo{2, 7, 1, c + 1, 3};
+        p.drawType[0][c] = eSpDraw_DVI;
+        p.signalSwitchable[0][c] = true;
+        p.signalText[0][c] = QString("DVI%1").arg(c + 1);
+        p.signalPos[0][c] = SSignalPosInfo{2, 7, 1, c + 1, 3};
     }
-    p.cellDrawType[1][0] = enDrawHDMI;
-    p.cellSwitchable[1][0] = true;
-    p.cellText[1][0] = "HDMI";
-    p.cellSignal[1][0] = SSignalPosInfo{4, 9, 0, 16, 0};  // the layer's own input
-    p.cellDrawType[1][1] = enDrawDP;
-    p.cellSwitchable[1][1] = true;
-    p.cellText[1][1] = "DP";
-    p.cellSignal[1][1] = SSignalPosInfo{4, 9, 0, 48, 0};
+    p.drawType[1][0] = eSpDraw_HDMI;
+    p.signalSwitchable[1][0] = true;
+    p.signalText[1][0] = "HDMI";
+    p.signalPos[1][0] = SSignalPosInfo{4, 9, 0, 16, 0};  // the layer's own input
+    p.drawType[1][1] = eSpDraw_DP;
+    p.signalSwitchable[1][1] = true;
+    p.signalText[1][1] = "DP";
+    p.signalPos[1][1] = SSignalPosInfo{4, 9, 0, 48, 0};
     SSignalPosInfo own;
     own.slotNumber = 4;
     own.boardType = 9;

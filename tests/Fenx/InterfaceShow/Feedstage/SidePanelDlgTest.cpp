@@ -38,21 +38,21 @@ protected:
     // cell and the HDMI/DP switch [16, 16, 48].
     void OneBoard() {
         SVSSidePanelInfo& i = panelLogic.panel;
-        i.isSingleBoard = true;
-        i.boardCount = 1;
-        i.signalCellCount = 3;
-        i.cellCount = 5;
+        i.bSingleBoard = true;
+        i.nRowCount = 1;
+        i.nSignalCount = 3;
+        i.nCellCount = 5;
         const int codes[] = {16, 17, 48};
-        const ESPSigSelDrawType types[] = {enDrawHDMI, enDrawHDMI, enDrawDP};
+        const ESPSigSelDrawType types[] = {eSpDraw_HDMI, eSpDraw_HDMI, eSpDraw_DP};
         for (int c = 0; c < 3; ++c) {
-            i.cellDrawType[0][c] = types[c];
-            i.cellSignal[0][c].sourceType = codes[c];
-            i.cellText[0][c] = QString("IN%1").arg(codes[c]);
+            i.drawType[0][c] = types[c];
+            i.signalPos[0][c].sourceType = codes[c];
+            i.signalText[0][c] = QString("IN%1").arg(codes[c]);
         }
-        i.cellConnected[0][0] = true;
-        i.cellDrawType[0][3] = enDrawEmpty;
-        i.cellDrawType[0][4] = enDrawSwitch;
-        i.cellSwitchList[0] = {16, 16, 48, 255, 255, 255};
+        i.signalOnline[0][0] = true;
+        i.drawType[0][3] = eSpDraw_Empty;
+        i.drawType[0][4] = eSpDraw_HdmiDp;
+        i.hdmiDpCodes[0] = {16, 16, 48, 255, 255, 255};
     }
     std::unique_ptr<CFeedstageSidePanelDlg> Panel() {
         auto p = std::make_unique<CFeedstageSidePanelDlg>();
@@ -98,9 +98,9 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
         EXPECT_TRUE(g->isHidden()) << g->title().toStdString();
 
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.showVSyncLock = i.showVSyncRate = i.showFadeTime = i.showFade = true;
-    i.showFadeBlack = i.showSubAlpha = true;
-    i.showDirectOutput = true;
+    i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowFadeTime = i.bShowFade = true;
+    i.bShowFadeToBlack = i.bShowOpacity = true;
+    i.bShowDirectOutput = true;
     p->RefreshWindow();
     EXPECT_FALSE(p->VSyncGroup()->isHidden());
     EXPECT_FALSE(p->FrameRateBox()->isHidden());
@@ -122,7 +122,7 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
     EXPECT_FALSE(p->OpacityGroup()->isHidden());
 
     // No signal count hides the grid's group; group nodes hide the panel.
-    i.signalCellCount = 0;
+    i.nSignalCount = 0;
     p->RefreshWindow();
     EXPECT_TRUE(p->SignalGroup()->isHidden());
     Select(EnProcessorGroupNode);
@@ -133,7 +133,7 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
 TEST_F(FeedstageSidePanelTest, GrabShowsTheColumnAndItsGroups) {
     OneBoard();
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.showVSyncLock = i.showFadeTime = i.showFade = i.showFadeBlack = true;
+    i.bShowVSyncLock = i.bShowFadeTime = i.bShowFade = i.bShowFadeToBlack = true;
     auto p = Panel();
     p->show();
     QCoreApplication::processEvents();
@@ -193,11 +193,11 @@ TEST_F(FeedstageSidePanelTest, FoldsTo18Pixels) {
 
 TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.showVSyncLock = i.showVSyncRate = i.showLockSource = true;
+    i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowLockSource = true;
     i.genLockInputCount = 3;
-    i.genLockInputList[0] = 0;
-    i.genLockInputList[1] = 128;
-    i.genLockInputList[2] = 16;
+    i.genLockInputs[0] = 0;
+    i.genLockInputs[1] = 128;
+    i.genLockInputs[2] = 16;
     panelLogic.genLock = 16;
     panelSender.curLock = 0;
     panelSender.vsyncFreq = 50000;
@@ -250,7 +250,7 @@ TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
 
 TEST_F(FeedstageSidePanelTest, FadeControls) {
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.showFadeTime = i.showFade = i.showFadeBlack = true;
+    i.bShowFadeTime = i.bShowFade = i.bShowFadeToBlack = true;
     panelLogic.fadeMs = 1500;
     {
         // Other models: slider and seconds, sent with the switch following.
@@ -374,7 +374,7 @@ TEST_F(FeedstageSidePanelTest, PairEditsResizeOnlyThePair) {
 
 TEST_F(FeedstageSidePanelTest, OpacityGoesToTheSubPictures) {
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.showSubAlpha = true;
+    i.bShowOpacity = true;
     for (int k = 0; k < 3; ++k) Layer(0, k, QRect(0, 0, 200, 200));
     auto p = Panel();
     p->OpacitySlider()->setValue(40);
@@ -414,11 +414,11 @@ TEST_F(FeedstageSidePanelTest, ButtonStyles) {
         {true, false, false, flat, normal, blue},     {false, false, true, current, disabled, blue},
         {false, false, false, flat, disabled, dark}};
     for (const auto& r : rows)
-        EXPECT_EQ(CFeedstageSidePanelDlg::GetBtnStyleSheet(enDrawHDMI, QString(), r.E, r.S, r.K)
+        EXPECT_EQ(CFeedstageSidePanelDlg::GetBtnStyleSheet(eSpDraw_HDMI, QString(), r.E, r.S, r.K)
                       .toStdString(),
                   ("QToolButton:enabled{" + r.background + r.picture + "}" + r.hover).toStdString())
             << r.E << r.S << r.K;
-    EXPECT_TRUE(CFeedstageSidePanelDlg::GetBtnStyleSheet(enDrawCVBS, QString(), true, true, true)
+    EXPECT_TRUE(CFeedstageSidePanelDlg::GetBtnStyleSheet(eSpDraw_CVBS, QString(), true, true, true)
                     .contains("image:url(://Feedstage/SDI/Normal.svg);"));
     EXPECT_TRUE(CFeedstageSidePanelDlg::GetBtnStyleSheet(-1, "/Feedstage/SidePanel/Fold", false,
                                                          false, false)
@@ -429,7 +429,7 @@ TEST_F(FeedstageSidePanelTest, ButtonStyles) {
 TEST_F(FeedstageSidePanelTest, GridStatesFollowTheSelectedWindow) {
     OneBoard();
     panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
-        for (int c = 0; c < 3; ++c) info.cellSwitchable[0][c] = layer >= 0;
+        for (int c = 0; c < 3; ++c) info.signalSwitchable[0][c] = layer >= 0;
     };
     Layer(0, 0, QRect(0, 0, 200, 200), 17);
     data->SetCurSelectLayer(0, 0);
@@ -439,15 +439,15 @@ TEST_F(FeedstageSidePanelTest, GridStatesFollowTheSelectedWindow) {
     const auto style = [](int type, bool e, bool s, bool k) {
         return CFeedstageSidePanelDlg::GetBtnStyleSheet(type, QString(), e, s, k);
     };
-    EXPECT_EQ(p->InputButtons()[0]->styleSheet(), style(enDrawHDMI, true, true, false));
-    EXPECT_EQ(p->InputButtons()[1]->styleSheet(), style(enDrawHDMI, true, false, true));
-    EXPECT_EQ(p->InputButtons()[2]->styleSheet(), style(enDrawDP, true, true, false));
+    EXPECT_EQ(p->InputButtons()[0]->styleSheet(), style(eSpDraw_HDMI, true, true, false));
+    EXPECT_EQ(p->InputButtons()[1]->styleSheet(), style(eSpDraw_HDMI, true, false, true));
+    EXPECT_EQ(p->InputButtons()[2]->styleSheet(), style(eSpDraw_DP, true, true, false));
     EXPECT_TRUE(p->InputButtons()[0]->IsOnline());
     // A locked page: flat and disabled, but the window's own input stays marked.
     Lock(true);
     p->RefreshWindow();
-    EXPECT_EQ(p->InputButtons()[0]->styleSheet(), style(enDrawHDMI, false, false, false));
-    EXPECT_EQ(p->InputButtons()[1]->styleSheet(), style(enDrawHDMI, false, false, true));
+    EXPECT_EQ(p->InputButtons()[0]->styleSheet(), style(eSpDraw_HDMI, false, false, false));
+    EXPECT_EQ(p->InputButtons()[1]->styleSheet(), style(eSpDraw_HDMI, false, false, true));
     EXPECT_FALSE(p->DirectOutputButton()->isEnabled());
     EXPECT_FALSE(p->SwitchBoxes()[0].first->isEnabled());
 }
@@ -538,7 +538,7 @@ TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {
     EXPECT_EQ(panelSender.lowLatency, (QList<bool>{true}));
 
     // Six columns list only the inputs the logic names accessible.
-    panelLogic.panel.isSingleBoard = false;
+    panelLogic.panel.bSingleBoard = false;
     panelLogic.inputs = {Input(17)};
     p->RefreshWindow();
     entries.clear();
@@ -548,21 +548,21 @@ TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {
 
 TEST_F(FeedstageSidePanelTest, GroupRowEntersWithItsFourthInput) {
     SVSSidePanelInfo& i = panelLogic.panel;
-    i.isSingleBoard = false;
-    i.signalCellCount = 8;
-    i.cellCount = 12;
-    i.rowCombined[0] = true;
-    i.rowCombined[1] = true;
-    i.rowSignalType[0] = 80;
-    i.rowSignalType[1] = 96;
+    i.bSingleBoard = false;
+    i.nSignalCount = 8;
+    i.nCellCount = 12;
+    i.rowIsGroup[0] = true;
+    i.rowIsGroup[1] = true;
+    i.rowGroupType[0] = 80;
+    i.rowGroupType[1] = 96;
     for (int c = 1; c <= 4; ++c) {
-        i.cellDrawType[0][c] = enDrawDVI;
-        i.cellSignal[0][c].sourceType = c;  // 1 to 4
-        i.cellText[0][c] = QString("DVI%1").arg(c);
+        i.drawType[0][c] = eSpDraw_DVI;
+        i.signalPos[0][c].sourceType = c;  // 1 to 4
+        i.signalText[0][c] = QString("DVI%1").arg(c);
     }
     for (int c = 1; c <= 3; ++c) {
-        i.cellDrawType[1][c] = enDrawSDI;
-        i.cellSignal[1][c].sourceType = 31 + c;  // 32 to 34, one short
+        i.drawType[1][c] = eSpDraw_SDI;
+        i.signalPos[1][c].sourceType = 31 + c;  // 32 to 34, one short
     }
     auto p = Panel();
     ASSERT_EQ(p->GroupRows().size(), 2);
@@ -629,7 +629,7 @@ TEST_F(FeedstageSidePanelTest, DropNeeds64PixelsOnTheCanvas) {
 TEST_F(FeedstageSidePanelTest, ClickSwitchesTheSelectedWindow) {
     OneBoard();
     panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
-        info.cellSwitchable[0][0] = layer >= 0;  // only HDMI 16
+        info.signalSwitchable[0][0] = layer >= 0;  // only HDMI 16
     };
     Layer(0, 0, QRect(0, 0, 200, 200), 17);
     data->SetCurSelectLayer(0, 0);
