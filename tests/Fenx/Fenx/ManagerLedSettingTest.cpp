@@ -2681,7 +2681,7 @@ TEST_F(MainWindow, LayoutPagePrintsTheDemoProjectIntoAPdf) {
 // The colour-adjustment page in demo mode as a new user meets it: a click on
 // the switch that is off says what to do first, before and after the screen
 // information; with the cabinets selected it moves and the simple
-// adjustment opens.
+// adjustment follows it.
 TEST_F(MainWindow, ColourAdjustmentSwitchSaysWhatToDoFirstAndMovesWithCabinets) {
     SwitchPages(kAllPagesOn);
     ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
@@ -2715,6 +2715,14 @@ TEST_F(MainWindow, ColourAdjustmentSwitchSaysWhatToDoFirstAndMovesWithCabinets) 
     QTest::keyClick(page->GetViewDlg()->GetView(), Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::processEvents();
     ASSERT_TRUE(sw->isEnabled());
+    // The demo's cards carry their adjustment on (with the identity), so
+    // the switch shows it on once they are selected; it moves both ways.
+    EXPECT_TRUE(sw->isOpen());
+    EXPECT_TRUE(panel->GetPushButton(1)->isEnabled()) << "the simple adjustment";
+    click();
+    EXPECT_EQ(hook.texts, QStringList{});
+    EXPECT_FALSE(sw->isOpen());
+    EXPECT_FALSE(panel->GetPushButton(1)->isEnabled());
     click();
     EXPECT_EQ(hook.texts, QStringList{});
     EXPECT_TRUE(sw->isOpen());
