@@ -168,8 +168,7 @@ bool CSenderData::IsHDRDynamicCalibrationEnable(unsigned int id) const {
 
 uint8_t CSenderData::GetHDRColorTranslate(unsigned int id) const {
     STORE_LOCK;
-    // The Z record carries no colour-space transform byte.
-    if (CurZ(id)) return 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->boardKind;  // transform byte
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->colorSpaceTrans;
     return 0;
 }
@@ -216,16 +215,14 @@ bool CSenderData::IsRGBWKnownPreCali(unsigned int id) const {
 
 uint8_t CSenderData::GetRGBWKnownFlagAfterCali(unsigned int id) const {
     STORE_LOCK;
-    // The Z record carries no after-calibration known byte.
-    if (CurZ(id)) return 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorFlags;  // known after calibration
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->afterCaliKnown;
     return 0;
 }
 
 uint16_t CSenderData::GetHDRSrceenBright(unsigned int id) const {
     STORE_LOCK;
-    // The Z record carries no HDR screen brightness.
-    if (CurZ(id)) return 0;
+    if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorWord;  // HDR screen brightness
     if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrScreenBright;
     return 0;
 }
@@ -638,15 +635,15 @@ bool CSenderData::GetAfterCaliRGBWLxy(unsigned int id, int type, SHwLXY* out) co
 bool CSenderData::GetHDRColorSpaceCustomData(unsigned int id, float* out) const {
     if (!out) return false;
     STORE_LOCK;
-    const float* src = nullptr;
-    // The Z record carries no custom colour space: eight zeros.
-    static const float kNone[8] = {};
-    if (CurZ(id))
-        src = kNone;
-    else if (const SVScreenGroupInfo* g = CurGroup(id))
-        src = g->customColorSpace;
-    if (!src) return false;
-    std::copy(src, src + 8, out);
+    // The Z record's custom colour space: eight floats in its two colour blocks.
+    if (const SNewSenderCardInfo* z = CurZ(id)) {
+        std::memcpy(out, z->colorBlock1, sizeof z->colorBlock1);
+        std::memcpy(out + 4, z->colorBlock2, sizeof z->colorBlock2);
+        return true;
+    }
+    const SVScreenGroupInfo* g = CurGroup(id);
+    if (!g) return false;
+    std::copy(g->customColorSpace, g->customColorSpace + 8, out);
     return true;
 }
 
@@ -656,8 +653,7 @@ bool CSenderData::GetHDRColorAndBrightInfo(unsigned int id, SHwHDRColorBright& o
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
     if (!z) return false;
     for (int k = 0; k < 4; ++k) PickLxy(z->rgbwAfterCali, k, &out.colors[k]);
-    // The Z record carries no after-calibration known byte.
-    out.bUseDefault = 1;
+    out.bUseDefault = z->colorFlags == 0 ? 1 : 0;  // not known after calibration
     return true;
 }
 

@@ -62,6 +62,12 @@ uint32_t SendMeasured(IProcessorVOP& op, unsigned id, int32_t group,
     return (op.*sendColours)(id, c);
 }
 
+// The Z record keeps its custom colour space as eight floats in two blocks.
+void StoreZCustomSpace(SNewSenderCardInfo& z, const float* values) {
+    std::memcpy(z.colorBlock1, values, sizeof z.colorBlock1);
+    std::memcpy(z.colorBlock2, values + 4, sizeof z.colorBlock2);
+}
+
 void ToGroupLxy(const float* values, SHwLXY (&to)[4]) {
     for (int c = 0; c < 4; ++c) {
         to[c].lumi = values[3 * c];
@@ -157,8 +163,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceCustomParam(int index, float* values) {
         const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);
         if (rc != RC_OK) return rc;
     }
-    // The Z record keeps no custom colour space.
-    (void)z1;
+    if (cls == enSenderZ && z1) StoreZCustomSpace(*z1, values);
     return SaveParamToSender(index);
 }
 
@@ -263,8 +268,10 @@ uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* co
             const uint32_t rc = m_pProcessorZOP->SetAfterCaliScreenColorBright(t.ids, 1, p);
             if (rc != RC_OK) return rc;
         }
-        // The Z record keeps the colours, not their known flag.
-        if (z1) ToLxy(colours->values, z1->rgbwAfterCali);
+        if (z1) {
+            z1->colorFlags = colours->bKnown;
+            ToLxy(colours->values, z1->rgbwAfterCali);
+        }
         EditExactColor(index, [&](SExactColorParam& r) {
             r.bKnown = colours->bKnown != 0;
             ToPrimaries(colours->values, r.primaries);
@@ -297,7 +304,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceTransMode(int index, uint8_t mode, bool s
             const uint32_t rc = m_pProcessorZOP->SetScreenColorSpace(t.ids, 1, p);
             if (rc != RC_OK) return rc;
         }
-        // The Z record keeps no transform mode.
+        if (z1) z1->boardKind = mode;
         EditExactColor(index, [&](SExactColorParam& r) { r.colorTransform = mode; });
     } else if (cls == enProcessorV) {
         if (!demo) {
@@ -322,7 +329,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceBrightValue(int index, uint16_t value, bo
             const uint32_t rc = m_pProcessorZOP->SetScreenColorSpaceBright(t.ids, 1, p);
             if (rc != RC_OK) return rc;
         }
-        // The Z record keeps no HDR brightness.
+        if (z1) z1->colorWord = value;
         EditExactColor(index, [&](SExactColorParam& r) { r.ledBrightness = value; });
     } else if (cls == enProcessorV) {
         if (!demo) {
@@ -343,7 +350,6 @@ uint32_t CSenderLogic::SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* spac
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
     if (!space) return RC_NULL_OUTPUT;
     if (cls != enSenderZ && cls != enProcessorV) return RC_NULL_OUTPUT;
-    (void)z1;
     if (cls == enProcessorV) {
         SProcessorVInfo* v = VRecord(t.ids[0]);
         if (!v) return RC_BAD_ARGUMENT;
@@ -357,11 +363,14 @@ uint32_t CSenderLogic::SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* spac
         }
         if (SVScreenGroupInfo* g = VGroup(v))
             std::memcpy(g->customColorSpace, space->values, sizeof g->customColorSpace);
-    } else if (!demo) {
-        SZCustomOutputColorSpace p;
-        std::memcpy(p.data, space->values, sizeof p.data);
-        const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);
-        if (rc != RC_OK) return rc;
+    } else {
+        if (!demo) {
+            SZCustomOutputColorSpace p;
+            std::memcpy(p.data, space->values, sizeof p.data);
+            const uint32_t rc = m_pProcessorZOP->SetCustomOutputColorSpace(t.ids, 1, p);
+            if (rc != RC_OK) return rc;
+        }
+        if (z1) StoreZCustomSpace(*z1, space->values);
     }
     EditExactColor(index, [&](SExactColorParam& r) {
         for (int c = 0; c < 4; ++c) {

@@ -812,7 +812,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceTransModeState(int* indexes, int count, u
         const uint32_t rc = m_pProcessorZOP->SetScreenColorSpace(t.ids, t.n, p);
         if (rc != RC_OK) return rc;
     }
-    // The Z record keeps no transform byte; only the project holds it.
+    FOR_Z(z->boardKind = mode)  // the record's transform byte
     SAVE_IF(save)
     ToProject(indexes, count, [&](CSender& s) { s.SetColorSpaceTransMode(mode); });
     return RC_OK;

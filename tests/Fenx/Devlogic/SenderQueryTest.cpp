@@ -275,6 +275,7 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
     r.artnetWord = 0x20;
     r.dynamicBrightnessEnabled = true;
     r.peakBrightnessCoef = 9;  // as reported: the strength doubled
+    r.colorFlags = 1;          // known after calibration
     z = {r};
     Detect(enSenderZ);
 
@@ -294,7 +295,7 @@ TEST_F(SenderQuery, RecordsFillOnlyWhatTheyName) {
     SHwHDRColorBright hdr;
     ASSERT_TRUE(Store().GetHDRColorAndBrightInfo(2, hdr));
     EXPECT_FLOAT_EQ(hdr.colors[3].y, 0.33f);
-    EXPECT_EQ(hdr.bUseDefault, 1);
+    EXPECT_EQ(hdr.bUseDefault, 0) << "the colours are known";
 
     SHwCustomerRGB rgb;
     ASSERT_TRUE(Store().GetCustomTestRGB(2, rgb));

@@ -304,7 +304,10 @@ TEST_F(SenderSettings, ZSettersSendToBothSendersAndKeepTheValue) {
         {"colour-space transform",
          {Z2(0x1F, Hex("05"))},
          [](ISenderLogic& l) { return l.SetHDRColorSpaceTransModeState(nullptr, -1, 5, false); },
-         [&] { EXPECT_EQ(Project(1)->GetColorSpaceTransMode(), 5); }},
+         [&] {
+             EXPECT_EQ(Project(1)->GetColorSpaceTransMode(), 5);
+             EXPECT_EQ(Store().GetHDRColorTranslate(1), 5) << "the record keeps it";
+         }},
         {"HDR off",
          {Z2(0x1C, Hex("00"))},
          [](ISenderLogic& l) { return l.SetHDROnOff(nullptr, -1, 0, false); },
@@ -949,7 +952,12 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
         {"custom colour space, always saved",
          {Z0(0x1E, spaceBytes), kSave0},
          [&](ISenderLogic& l) { return l.SetHDRColorSpaceCustomParam(0, space); },
-         [] {}},
+         [&] {
+             float kept[8] = {};
+             ASSERT_TRUE(Store().GetHDRColorSpaceCustomData(0, kept));
+             EXPECT_FLOAT_EQ(kept[2], space[2]) << "the record keeps it";
+             EXPECT_FLOAT_EQ(kept[7], space[7]);
+         }},
         {"exact colour on",
          {Z0(0x93, Hex("01"))},
          [](ISenderLogic& l) { return l.SetEnableExactColorManage(0, 7, false); },
@@ -981,6 +989,7 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
              SHwLXY red;
              ASSERT_TRUE(Store().GetAfterCaliRGBWLxy(0, 0, &red));
              EXPECT_FLOAT_EQ(red.x, 0.5f);
+             EXPECT_EQ(Store().GetRGBWKnownFlagAfterCali(0), 1) << "the record keeps the flag";
              SExactColorParam r;
              Project(0)->GetExactColorInfo(r);
              EXPECT_TRUE(r.bKnown);
@@ -990,6 +999,7 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
          {Z0(0x1F, Hex("02"))},
          [](ISenderLogic& l) { return l.SetHDRColorSpaceTransMode(0, 2, false); },
          [&] {
+             EXPECT_EQ(Store().GetHDRColorTranslate(0), 2) << "the record keeps it";
              SExactColorParam r;
              Project(0)->GetExactColorInfo(r);
              EXPECT_EQ(r.colorTransform, 2);
@@ -998,6 +1008,7 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
          {Z0(0x20, Hex("E8 03"))},
          [](ISenderLogic& l) { return l.SetHDRColorSpaceBrightValue(0, 1000, false); },
          [&] {
+             EXPECT_EQ(Store().GetHDRSrceenBright(0), 1000) << "the record keeps it";
              SExactColorParam r;
              Project(0)->GetExactColorInfo(r);
              EXPECT_EQ(r.ledBrightness, 1000);
@@ -1015,6 +1026,9 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
              EXPECT_FLOAT_EQ(r.primaries[1].spaceX, 2.0f);
              EXPECT_FLOAT_EQ(r.primaries[1].spaceY, 0.25f);
              EXPECT_EQ(r.colorMode, 3) << "the rest of the record stays";
+             float kept[8] = {};
+             ASSERT_TRUE(Store().GetHDRColorSpaceCustomData(0, kept));
+             EXPECT_FLOAT_EQ(kept[3], 0.25f) << "the record keeps it";
          }},
         {"port 2 at (0, 0, 99, 49) is 100 x 50",
          {Z0(0x28, Hex("02 00 00 00 00 64 00 32 00"))},
@@ -1364,6 +1378,15 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     std::memcpy(r.portGroups[1].groupData, "0123456789012345678901234567890123", 32);
     const float red[3] = {244.0f, 0.5f, 0.25f};
     std::memcpy(r.rgbwBeforeCali[0], red, 12);
+    // The colour block after the colour-space mode: the custom space's
+    // eight floats, the transform byte and the HDR screen brightness; the
+    // after-calibration known byte follows the colour temperature.
+    const float space[8] = {0.68f, 0.32f, 0.265f, 0.69f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    std::memcpy(r.colorBlock1, space, 16);
+    std::memcpy(r.colorBlock2, space + 4, 16);
+    r.boardKind = 3;
+    r.colorWord = 1500;
+    r.colorFlags = 1;
     // The Art-Net block as detected: address 0x0123, brightness and test
     // mode on, brightness channel 10 (maximum 200, minimum 5), blue channel
     // 8, colour temperature channel 12 (60 and 20 hundred kelvin), test 14.
@@ -1396,6 +1419,13 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(exact.preScreenMode, 1);
     EXPECT_FLOAT_EQ(exact.preScreen[0].luminance, 244.0f);
     EXPECT_FLOAT_EQ(exact.preScreen[0].lumY, 0.25f);
+    EXPECT_FLOAT_EQ(exact.primaries[0].spaceX, 0.68f) << "the device's custom colour space";
+    EXPECT_FLOAT_EQ(exact.primaries[2].spaceY, 0.06f);
+    EXPECT_FLOAT_EQ(exact.primaries[3].spaceY, 0.329f);
+    EXPECT_EQ(exact.colorTransform, 3);
+    EXPECT_EQ(exact.ledBrightness, 1500);
+    EXPECT_TRUE(exact.bKnown);
+    EXPECT_EQ(Project(0)->GetColorSpaceTransMode(), 3);
     SenderDMX dmx;
     Project(0)->GetDMX(dmx);
     EXPECT_EQ(dmx.netAddress, 1) << "the Z fields from the device";
