@@ -12,8 +12,10 @@
 
 #include "BesideBar.h"
 #include "CustomProgressbar.h"
+#include "ICaliBlendlineLogic.h"
 #include "IFeedstageLogic.h"
 #include "IQuarvelindLabel.h"
+#include "ModuleDataFeedstage.h"
 #include "ProjectData.h"
 #include "SenderParam.h"
 
@@ -181,6 +183,27 @@ uint32_t LoadPresetBesideBar(QWidget* owner, int s, int number) {
         delete bar.data();
     }
     return rc;
+}
+
+void FitLayersToCanvas(int s, int w, int h, int layerCount) {
+    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
+    const bool layers = md && md->DealOutOfCanvasLayer(s);
+    const bool lines = md && md->DealOutOfCanvasSplitLine(s);
+    if (md) {
+        const int n = layerCount < 0 ? md->GetLocalLayerCount(s) : layerCount;
+        for (int i = 0; i < n; ++i) {
+            const SLocalLayerInfo r = md->GetLocalLayerInfo(s, i);
+            md->SetLayerToMax(s, i, r.width >= w && r.height >= h);
+        }
+    }
+    if (layers && !lines) {
+        md->AddInnerRefresh(0x9E);
+        md->FinishOperation(s, 0x100, true, 0, true);
+    } else {
+        HostRefresh(0xD000);
+    }
+    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
+    HostRefresh(0x80000);
 }
 
 }  // namespace feedstage

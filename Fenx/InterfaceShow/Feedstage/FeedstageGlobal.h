@@ -102,6 +102,11 @@ FEEDSTAGE_EXPORT void HostRefresh(uint32_t mask);
 // afterwards, so the caller checks its own pointer.
 FEEDSTAGE_EXPORT uint32_t LoadPresetBesideBar(QWidget* owner, int s, int number);
 
+// After sender s's canvas became w x h: the layers and split lines outside
+// it are taken in, the first layerCount layers (all, counted afterwards,
+// when negative) marked as filling it or not, and the page refreshed.
+FEEDSTAGE_EXPORT void FitLayersToCanvas(int s, int w, int h, int layerCount = -1);
+
 using ::FitWidth;  // the shared measure of a control's text
 
 // The project's current sender, fetched anew; -1 without a project.

@@ -219,20 +219,7 @@ void CFeedstageLayerView::RefitCanvas(bool ask) {
         g_pFeedstageLogic->SetOutPutSize(s, W, H, true);
         g_pFeedstageLogic->SetOutPutOriginalSize(s, W, H, true);
     }
-    const bool a = md->DealOutOfCanvasLayer(s);
-    const bool b = md->DealOutOfCanvasSplitLine(s);
-    for (int i = 0; i < oldCount; ++i) {
-        const SLocalLayerInfo r = md->GetLocalLayerInfo(s, i);
-        md->SetLayerToMax(s, i, r.width >= W && r.height >= H);
-    }
-    if (a && !b) {
-        md->AddInnerRefresh(0x9E);
-        md->FinishOperation(s, 0x100, true, 0, true);
-    } else {
-        HostRefresh(0xD000);
-    }
-    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
-    HostRefresh(0x80000);
+    FitLayersToCanvas(s, W, H, oldCount);
 }
 
 void CFeedstageLayerView::ActionSlots(int nID, CCustomLayerItem* pItem) {

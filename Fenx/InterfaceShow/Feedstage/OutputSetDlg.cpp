@@ -11,7 +11,6 @@
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "FeedstageGlobal.h"
-#include "ICaliBlendlineLogic.h"
 #include "IFeedstageLogic.h"
 #include "ModuleDataFeedstage.h"
 #include "ISenderLogic.h"
@@ -68,22 +67,7 @@ int COutputSetDlg::Open(QWidget* parent) {
     const int W = canvas.width(), H = canvas.height();
     sender->SetCanvasSize(canvas);
     g_pFeedstageLogic->SetOutPutSize(s, W, H, true);
-    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
-    const bool layers = md && md->DealOutOfCanvasLayer(s);
-    const bool lines = md && md->DealOutOfCanvasSplitLine(s);
-    if (md)
-        for (int i = 0; i < md->GetLocalLayerCount(s); ++i) {
-            const SLocalLayerInfo r = md->GetLocalLayerInfo(s, i);
-            md->SetLayerToMax(s, i, r.width >= W && r.height >= H);
-        }
-    if (layers && !lines) {
-        md->AddInnerRefresh(0x9E);
-        md->FinishOperation(s, 0x100, true, 0, true);
-    } else {
-        HostRefresh(0xD000);
-    }
-    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->NormalBlendlineFlagAdd(2);
-    HostRefresh(0x80000);
+    FitLayersToCanvas(s, W, H);
     if (canvas != before)
         CCustomMessageBox::information(parent, tr("画布尺寸已变更为%1x%2。").arg(W).arg(H));
     return result;
