@@ -26,6 +26,9 @@ QDateTime CMeterClock::LocalNow() {
 bool CMeterClock::WaitForData(QSerialPort& port, int ms) {
     // Qt's wait on a closed port sleeps its whole time.
     if (!port.isOpen()) return false;
+    // Qt's wait looks for new bytes only: a reply taken in by the send's
+    // wait for its bytes to leave would be missed until the wait ran out.
+    if (port.bytesAvailable() > 0) return true;
     return port.waitForReadyRead(ms);
 }
 

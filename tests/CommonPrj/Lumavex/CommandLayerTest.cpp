@@ -164,6 +164,21 @@ TEST_F(CommandLayer, AClosedPortEndsTheReadAtOnce) {
     EXPECT_FALSE(real.WaitForData(Port(), 200000));
 }
 
+// A reply the port took in before the read began (a send's wait for its
+// bytes to leave reads what comes meanwhile) is there at once, not after
+// the whole wait.
+TEST_F(CommandLayer, TheRealClockSeesAReplyTheSendTookIn) {
+    ASSERT_TRUE(OpenPort());
+    meter.Expect("STR,4\r", "ER00\r\n");
+    CChromameterCommand cmd;
+    ASSERT_TRUE(cmd.Send("STR,4\r", 6));
+    ASSERT_TRUE(meter.WaitForData(Port(), 0));
+    ASSERT_GT(Port().bytesAvailable(), 0);
+    CMeterClock real;
+    EXPECT_TRUE(real.WaitForData(Port(), 3000));
+    EXPECT_EQ(Port().readAll(), QByteArray("ER00\r\n"));
+}
+
 // A meter streaming 20 KB/s stretched one reply over its whole stream.
 TEST_F(CommandLayer, AStreamingMeterCannotStretchAReply) {
     ASSERT_TRUE(OpenPort());

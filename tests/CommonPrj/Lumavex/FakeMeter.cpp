@@ -233,12 +233,11 @@ void CFakeMeter::Process() {
                                     .arg(Baud())
                                     .arg(done.baud));
             }
+            // Written only inside the library's wait for data: bytes put on
+            // the line now could be taken in by the send's own wait, where
+            // this fake cannot count them.
             for (const SChunk& chunk : done.chunks) {
-                if (chunk.delayMs <= 0) {
-                    WriteToMaster(chunk.bytes);
-                } else {
-                    m_pending.push_back({m_now + chunk.delayMs, chunk.bytes});
-                }
+                m_pending.push_back({m_now + qMax(chunk.delayMs, 0), chunk.bytes});
             }
             continue;
         }
@@ -310,7 +309,6 @@ void CFakeMeter::SetLocalNow(const QDateTime& now) {
 void CFakeMeter::SleepMs(int ms) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (ms > 0) m_now += ms;
-    ReleaseDue(m_now);
 }
 
 void CFakeMeter::OnLineClaimed() {
@@ -333,6 +331,8 @@ bool CFakeMeter::WaitForData(QSerialPort& port, int ms) {
         return true;
     };
     if (claimedElsewhere()) return false;
+    // Bytes the port holds already are data, as for the real clock.
+    if (port.isOpen() && port.bytesAvailable() > 0) return true;
     std::lock_guard<std::mutex> waiting(m_waitMutex);
     Sync();
     if (claimedElsewhere()) return false;
@@ -346,12 +346,17 @@ bool CFakeMeter::WaitForData(QSerialPort& port, int ms) {
             return port.isOpen() ? port.waitForReadyRead(0) : false;
         }
         if (m_written > m_consumed) {
-            lock.unlock();
-            const qint64 before = port.bytesAvailable();
-            const bool ok = port.waitForReadyRead(kRealReplyWaitMs);
-            const qint64 after = port.bytesAvailable();
-            lock.lock();
-            m_consumed += after - before;
+            // Everything written is taken in before the wait returns, so
+            // that no later wait of the port's (a send's) can take any.
+            bool ok = true;
+            while (ok && m_written > m_consumed) {
+                lock.unlock();
+                const qint64 before = port.bytesAvailable();
+                ok = port.waitForReadyRead(kRealReplyWaitMs);
+                const qint64 after = port.bytesAvailable();
+                lock.lock();
+                m_consumed += after - before;
+            }
             if (!ok) {
                 m_faults.append(QStringLiteral("a reply never reached the port"));
                 m_consumed = m_written;
@@ -374,6 +379,5 @@ bool CFakeMeter::WaitForData(QSerialPort& port, int ms) {
 bool CFakeMeter::WaitQuiet(std::condition_variable&, std::unique_lock<std::mutex>&, int ms) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (ms > 0) m_now += ms;
-    ReleaseDue(m_now);
     return true;
 }
