@@ -20,7 +20,7 @@ using namespace feedstage;
 CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget* parent)
     : CCustomDialog(parent, true), m_nSender(sender), m_input(input) {
     if (g_pRuntimeData) g_pRuntimeData->SetFeedstageSubDlg(enCutSetDlgView);
-    setFixedSize(900, 600);
+    resize(900, 600);  // the user may enlarge or maximise it
     FillBackground(this, QColor(32, 32, 32));
     if (g_pSenderLogic) {
         if (g_pSenderLogic->IsProcessorV())

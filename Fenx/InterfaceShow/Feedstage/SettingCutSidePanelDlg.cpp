@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "CustomCutRectItem.h"
@@ -296,13 +297,17 @@ void CSettingCutSidePanelDlg::OnSpinBoxValueChanging(int field) {
             else if (V(kY) + V(kCutHeight) > H)
                 return Set(kCutHeight, H - V(kY));
             break;
+        // A crop wider than the canvas (left by a narrower input) keeps its
+        // position at 0: pulling it back would make it negative again.
         case kX:
             if (V(kX) < 0) return Set(kX, 0);
-            if (V(kX) + V(kCutWidth) > W) return Set(kX, W - V(kCutWidth));
+            if (V(kX) + V(kCutWidth) > W && V(kX) != std::max(W - V(kCutWidth), 0))
+                return Set(kX, std::max(W - V(kCutWidth), 0));
             break;
         case kY:
             if (V(kY) < 0) return Set(kY, 0);
-            if (V(kY) + V(kCutHeight) > H) return Set(kY, H - V(kCutHeight));
+            if (V(kY) + V(kCutHeight) > H && V(kY) != std::max(H - V(kCutHeight), 0))
+                return Set(kY, std::max(H - V(kCutHeight), 0));
             break;
         default:
             return;

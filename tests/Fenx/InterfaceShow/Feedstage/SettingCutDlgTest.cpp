@@ -2,17 +2,25 @@
 // opens, and what dragging the crop rectangle's handles and body does.
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+#include <functional>
 
 #include "CustomCutRectItem.h"
+#include "CustomSpinBox.h"
 #include "FeedstageTestEnv.h"
 #include "SettingCutDlg.h"
 #include "SettingCutLayerView.h"
+#include "SettingCutSidePanelDlg.h"
 
 namespace {
 
 class CCutLogic : public CFakeFeedstageLogic {
 public:
     SSenderVideoAndClipInfo stored;
+    bool online = false;
+    bool IsInputSignalConnected(int, const SSignalPosInfo&) override { return online; }
     bool GetInputSignalCutInfo(int, const SSignalPosInfo&, SSenderVideoAndClipInfo& out) override {
         out = stored;
         return true;
@@ -77,6 +85,22 @@ TEST_F(SettingCutDlgTest, DialogIsTheCropSubPageWhileItLives) {
         EXPECT_TRUE(Queued().isEmpty());  // it fitted: nothing sent
     }
     EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
+}
+
+// The dialog opens at 900 x 600 but can be enlarged or maximised; a larger
+// dialog fits the canvas again at a larger zoom.
+TEST_F(SettingCutDlgTest, DialogCanBeEnlargedAndRefitsTheCanvas) {
+    Crop(0, 0, 1920, 1080);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    EXPECT_TRUE(dlg.windowFlags() & Qt::WindowMaximizeButtonHint);
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.size(), QSize(900, 600));
+    const float small = dlg.GetCutView()->Scale();
+    dlg.resize(1400, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.size(), QSize(1400, 900));
+    EXPECT_GT(dlg.GetCutView()->Scale(), small);
 }
 
 TEST_F(SettingCutDlgTest, StoredCropIsFittedToTheCanvas) {
@@ -169,4 +193,122 @@ TEST_F(SettingCutDlgTest, PressOffTheCropStartsNoDrag) {
     Drag(dlg, eod_Right, QPoint(900, 900), QPoint(1000, 900));
     EXPECT_EQ(dlg.GetCutRectItem()->GetCurShowRect(), Corners(100, 50, 499, 349));
     EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+}
+
+// What the canvas shows, read from a grab of the view: the dark scene
+// around the input's area, the area in its signal colour, the yellow size
+// labels beside it, and the crop as a dashed outline with yellow handles or,
+// switched off, as a plain solid outline without handles.
+TEST_F(SettingCutDlgTest, CanvasShowsTheInputTheSizesAndTheCrop) {
+    cut.online = true;
+    Crop(100, 50, 400, 300);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    dlg.show();
+    QCoreApplication::processEvents();
+    CSettingCutLayerView* view = dlg.GetCutView();
+    auto at = [view](double x, double y) { return view->mapFromScene(QPointF(x, y)); };
+    // Thin lines are blended with the area below: a colour is told by its
+    // channels being near full or near empty.
+    auto white = [](QColor c) { return c.red() > 0xe0 && c.green() > 0xe0 && c.blue() > 0xe0; };
+    auto yellow = [](QColor c) { return c.red() > 0xe0 && c.green() > 0xe0 && c.blue() < 0x40; };
+    auto near = [](const QImage& img, QPoint p, const std::function<bool(QColor)>& is) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (is(img.pixelColor(p + QPoint(dx, dy)))) return true;
+        return false;
+    };
+    // Columns of the top edge between the handles that are drawn white.
+    auto topEdge = [&](const QImage& img) {
+        int drawn = 0, all = 0;
+        const int y = at(0, 50).y();
+        for (int x = at(140, 0).x(); x < at(260, 0).x(); ++x, ++all)
+            drawn += white(img.pixelColor(x, y - 1)) || white(img.pixelColor(x, y)) ||
+                             white(img.pixelColor(x, y + 1))
+                         ? 1
+                         : 0;
+        return std::make_pair(drawn, all);
+    };
+    QImage img = view->viewport()->grab().toImage();
+    EXPECT_EQ(img.pixelColor(at(2000, 1150)), QColor(17, 17, 17));
+    EXPECT_EQ(img.pixelColor(at(1500, 900)), QColor(165, 165, 255));
+    int label = 0;  // "1920" right of the area's top right corner
+    for (int y = 0; y < 20; ++y)
+        for (int x = at(1920, 0).x(); x < at(1920, 0).x() + 40; ++x)
+            label += yellow(img.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_GT(label, 10);
+    label = 0;  // "1080" below its bottom left corner
+    for (int y = at(0, 1080).y(); y < at(0, 1080).y() + 20; ++y)
+        for (int x = 0; x < 40; ++x) label += yellow(img.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_GT(label, 10);
+    for (QPointF handle : {QPointF(100, 50), QPointF(300, 50), QPointF(500, 350)})
+        EXPECT_TRUE(near(img, at(handle.x(), handle.y()), yellow)) << handle.x();
+    auto edge = topEdge(img);
+    EXPECT_GT(edge.first, 5);
+    EXPECT_LT(edge.first, edge.second);  // dashed
+
+    dlg.GetSidePanel()->OnCutButtonChecked(true);
+    QCoreApplication::processEvents();
+    img = view->viewport()->grab().toImage();
+    EXPECT_FALSE(near(img, at(500, 350), yellow));
+    edge = topEdge(img);
+    EXPECT_EQ(edge.first, edge.second);  // solid
+    EXPECT_TRUE(near(img, at(500, 200), white));
+}
+
+// Shift and the wheel scroll sideways by the notch times the zoom; Control
+// and the wheel zoom by 1.2 a notch and stop once at 5 or at 0.15 (the
+// crop's handles follow); Control with Shift scrolls up and down.
+TEST_F(SettingCutDlgTest, WheelScrollsAndZooms) {
+    Crop(100, 50, 400, 300);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    dlg.show();
+    QCoreApplication::processEvents();
+    CSettingCutLayerView* view = dlg.GetCutView();
+    auto wheel = [view](int delta, Qt::KeyboardModifiers mods) {
+        const QPointF at(100, 100);
+        QWheelEvent e(at, view->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+    };
+    QScrollBar* hori = view->horizontalScrollBar();
+    QScrollBar* vert = view->verticalScrollBar();
+    const float start = view->Scale();
+    ASSERT_FLOAT_EQ(start, 0.29f);
+    wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->Scale(), 0.29 * 1.2, 1e-4);
+    EXPECT_NEAR(dlg.GetCutRectItem()->Scaling(), 0.29 * 1.2, 1e-4);
+    EXPECT_NEAR(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 0.29 * 1.2, 1e-4);
+    for (int i = 0; i < 3; ++i) wheel(120, Qt::ControlModifier);  // both bars have room
+    hori->setValue(200);
+    const int v = vert->value();
+    wheel(120, Qt::ShiftModifier);
+    EXPECT_EQ(hori->value(), 127);  // 200 - 120 x 0.6013, cut to an integer
+    EXPECT_EQ(vert->value(), v);
+    vert->setValue(vert->maximum());
+    const int h = hori->value();
+    wheel(120, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_LT(vert->value(), vert->maximum());
+    EXPECT_EQ(hori->value(), h);
+    EXPECT_NEAR(view->Scale(), 0.29 * std::pow(1.2, 4), 1e-4);  // not a zoom
+    for (int i = 0; i < 30; ++i) wheel(120, Qt::ControlModifier);
+    EXPECT_NEAR(view->Scale(), 0.29 * std::pow(1.2, 16), 1e-3);  // the first step past 5
+    for (int i = 0; i < 40; ++i) wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->Scale(), 0.29 * std::pow(1.2, -4), 1e-4);  // the first step below 0.15
+}
+
+// The first move over the canvas without a drag fills the side panel from
+// the shown crop; later ones leave it.
+TEST_F(SettingCutDlgTest, FirstHoverRefreshesThePanelOnce) {
+    Crop(100, 50, 400, 300);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    dlg.show();
+    QCoreApplication::processEvents();
+    CCustomSpinBox* x = dlg.GetSidePanel()->Field(CSettingCutSidePanelDlg::kX);
+    QWidget* vp = dlg.GetCutView()->viewport();
+    data->SetShowRect(Corners(200, 50, 599, 349));
+    Mouse(vp, QEvent::MouseMove, QPoint(300, 300), Qt::NoButton);
+    EXPECT_EQ(int(x->value()), 200);
+    data->SetShowRect(Corners(300, 50, 699, 349));
+    Mouse(vp, QEvent::MouseMove, QPoint(310, 300), Qt::NoButton);
+    EXPECT_EQ(int(x->value()), 200);
 }

@@ -20,6 +20,7 @@ public:
     SSenderVideoAndClipInfo current;  // what the logic holds for the input
     QList<SSenderVideoAndClipInfo> cuts;
     bool IsNewMainBoard3DOskarel(int) override { return pair3D; }
+    int GetMaxLayerCount(int s) override { return layers.value(s).size(); }
     unsigned char GetLayerIndexInput(int, int layer) override {
         return layer >= 0 && layer < 2 ? layerInputs[layer] : 0;
     }
@@ -201,4 +202,53 @@ TEST_F(SettingCutSidePanelTest, PartnerCropScalesByTheRealRatio) {
     ASSERT_EQ(cut.cuts.size(), 2);
     EXPECT_EQ(cut.cuts[1].sourceType, 17);
     EXPECT_EQ(cut.cuts[1].cutX, 1920);
+}
+
+// A narrower input leaves a crop wider than the canvas; a position typed
+// then cannot move it onto the canvas and stays at 0 (it used to bounce
+// between 0 and a negative position without end).
+TEST_F(SettingCutSidePanelTest, PositionOfACropWiderThanTheCanvasStaysAtZero) {
+    auto panel = Open(QSize(3840, 2160), QRect(0, 0, 3840, 2160));
+    panel->Field(Panel::kInputWidth)->setValue(1000);
+    EXPECT_EQ(panel->InputWarning()->text(), "裁剪区域超出限制！");
+    EXPECT_EQ(data->GetCutCanvasSize(), QSize(2000, 2160));
+    panel->Field(Panel::kX)->setValue(5);
+    EXPECT_EQ(F(*panel, Panel::kX), 0);
+    panel->Field(Panel::kY)->setValue(-3);
+    EXPECT_EQ(F(*panel, Panel::kY), 0);
+}
+
+// On a Verrandel PRO a crop size typed in a field makes the next switch
+// re-send the rectangle of every layer that shows this input, once; a size
+// set by a preset does not.
+TEST_F(SettingCutSidePanelTest, TypedSizeResendsTheLayersOfTheInput) {
+    sender.typeCode[0] = 35;
+    QList<SHwSenderLayer> layers;
+    for (unsigned char input : {80, 17, 80}) {
+        SHwSenderLayer l;
+        l.inputNumber = input;
+        l.x = 10 * layers.size();
+        l.y = 20;
+        l.width = 640;
+        l.height = 360;
+        layers << l;
+    }
+    cut.layers[0] = layers;
+    auto panel = Open(QSize(3840, 2160), QRect(0, 0, 3840, 2160));
+    auto positions = [this] {
+        QStringList out;
+        for (const QString& c : cut.calls)
+            if (c.startsWith("pos ")) out << c;
+        cut.calls.clear();
+        return out;
+    };
+    panel->Preset(0)->click();
+    panel->OnCutButtonChecked(true);
+    EXPECT_TRUE(positions().isEmpty());
+    panel->OnCutButtonChecked(true);
+    panel->Field(Panel::kCutHeight)->setValue(1000);
+    panel->OnCutButtonChecked(true);
+    EXPECT_EQ(positions(), (QStringList{"pos 0 0 0,20 640x360 f1 0", "pos 0 2 20,20 640x360 f1 0"}));
+    panel->OnCutButtonChecked(true);
+    EXPECT_TRUE(positions().isEmpty());
 }
