@@ -248,7 +248,8 @@ TEST_F(SettingCutSidePanelTest, TypedSizeResendsTheLayersOfTheInput) {
     panel->OnCutButtonChecked(true);
     panel->Field(Panel::kCutHeight)->setValue(1000);
     panel->OnCutButtonChecked(true);
-    EXPECT_EQ(positions(), (QStringList{"pos 0 0 0,20 640x360 f1 0", "pos 0 2 20,20 640x360 f1 0"}));
+    EXPECT_EQ(positions(),
+              (QStringList{"pos 0 0 0,20 640x360 f1 0", "pos 0 2 20,20 640x360 f1 0"}));
     panel->OnCutButtonChecked(true);
     EXPECT_TRUE(positions().isEmpty());
 }
