@@ -312,3 +312,17 @@ TEST_F(SettingCutDlgTest, FirstHoverRefreshesThePanelOnce) {
     Mouse(vp, QEvent::MouseMove, QPoint(310, 300), Qt::NoButton);
     EXPECT_EQ(int(x->value()), 200);
 }
+
+// An input the logic cannot find leaves the record empty: a 0 x 0 canvas,
+// the crop switched off and sent, and a dialog that still opens.
+TEST_F(SettingCutDlgTest, InputNotFoundOpensOnAnEmptyCanvas) {
+    cut.stored = SSenderVideoAndClipInfo();
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    EXPECT_EQ(data->GetCutCanvasSize(), QSize(0, 0));
+    EXPECT_FALSE(dlg.GetVideoAndClipInfo()->bCutOn);
+    EXPECT_EQ(Queued().size(), 1);
+    dlg.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.GetCutRectItem(), nullptr);
+    EXPECT_FLOAT_EQ(dlg.GetCutView()->Scale(), 1.0f);  // nothing to fit
+}
