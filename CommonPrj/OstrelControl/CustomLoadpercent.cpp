@@ -19,7 +19,7 @@ void CCustomLoadpercent::SetPortCount(int layout, int count) {
     update();
 }
 
-void CCustomLoadpercent::SetValue(int port, int percent) {
+void CCustomLoadpercent::SetLoadValue(int port, int percent) {
     if (port < 0 || port >= m_values.size()) return;
     m_values[port] = percent;
     update();

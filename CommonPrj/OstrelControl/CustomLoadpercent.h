@@ -16,7 +16,7 @@ public:
     int GetLayoutIndex() const { return m_layout; }
     int GetPortCount() const { return m_values.size(); }
     // Load of one shown port in percent; above 100 is drawn as over the limit.
-    void SetValue(int port, int percent);
+    void SetLoadValue(int port, int percent);
     int GetValue(int port) const { return m_values.value(port, 0); }
 
 signals:

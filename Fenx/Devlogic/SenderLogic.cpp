@@ -116,7 +116,9 @@ uint32_t CSenderLogic::DeviceSetDiscovery(ICustomProgressbar* bar, unsigned int*
                 QThread::msleep(10);
                 bar->SetValue(int(manager->GetCurrentProgressValue(enTfDiscovery) * 100.0f));
             }
-            result = uint32_t(manager->GetCurrentProgressOpRet(enTfDiscovery));
+            // The discovery's record only tells whether one runs (its result
+            // stays 1); the outcome, duplicate addresses included, is the
+            // call's own answer.
             if (watcher) bar->SetValue(watcher->rangeEnd);
         }
     }

@@ -407,7 +407,7 @@ void CConnectionSidePanelDlg::ShowNoSender() {
     int layout = 0, shown = 0;
     PercentLayout(0, layout, shown);
     m_pLoad->SetPortCount(layout, shown);
-    for (int i = 0; i < shown; ++i) m_pLoad->SetValue(i, 0);
+    for (int i = 0; i < shown; ++i) m_pLoad->SetLoadValue(i, 0);
     m_pLoad->update();
     m_pCount->setText("0");
     SetQuiet(m_pX, 0);
@@ -613,7 +613,7 @@ void CConnectionSidePanelDlg::UpdatePercent() {
     m_pLoad->SetPortCount(layout, shown);
     data->GetLoadPercent(nullptr, -1, -1);
     const unsigned char* loads = data->GetLoadTable();
-    for (int i = 0; i < shown && i < LAYOUT_PORT_SLOTS; ++i) m_pLoad->SetValue(i, loads[i]);
+    for (int i = 0; i < shown && i < LAYOUT_PORT_SLOTS; ++i) m_pLoad->SetLoadValue(i, loads[i]);
     m_pLoad->update();
 }
 

@@ -307,9 +307,9 @@ TEST(CustomLoadpercent, BarsFollowTheLoadsAndTheShownPorts) {
     CCustomLoadpercent load;
     load.resize(320, 100);
     load.SetPortCount(0, 8);
-    load.SetValue(0, 50);
-    load.SetValue(1, 150);
-    load.SetValue(2, 0);
+    load.SetLoadValue(0, 50);
+    load.SetLoadValue(1, 150);
+    load.SetLoadValue(2, 0);
     load.show();
     const QImage grab = load.grab().toImage();
     const QColor track(60, 60, 60), green(0, 160, 90), red(230, 60, 60);

@@ -8,6 +8,7 @@
 #include "ConfigData.h"
 #include "DeviceSimulator.h"
 #include "DevlogicFixture.h"
+#include "RangeBar.h"
 #include "SenderLogic.h"
 #include "TestEnv.h"
 
@@ -51,6 +52,21 @@ TEST_F(DeviceSets, DiscoveryByStrategy) {
     EXPECT_EQ(engine.specialAddrs, (std::vector<unsigned>{0x0700000Au}));
     EXPECT_EQ(engine.specialPorts, (std::vector<int>{9099}));
     EXPECT_EQ(dupCount, -1) << "untouched without duplicates";
+}
+
+// With a bar the answer is still the search's own: the engine's discovery
+// record keeps its starting result 1, which is no outcome.
+TEST_F(DeviceSets, DiscoveryWithABarAnswersTheSearchsOwnResult) {
+    CRangeBar bar;
+    unsigned dup[256] = {};
+    int dupCount = -1;
+    engine.discoveryResult = 0;
+    EXPECT_EQ(Logic().DeviceSetDiscovery(&bar, dup, dupCount), 0u);
+    engine.discoveryResult = 0xE0831029u;
+    engine.sameIPs = {0x0300007F};
+    EXPECT_EQ(Logic().DeviceSetDiscovery(&bar, dup, dupCount), 0xE0831029u);
+    EXPECT_EQ(dupCount, 1);
+    EXPECT_EQ(dup[0], 0x0300007Fu);
 }
 
 // The detection thread's discovery waits on the network; meanwhile the

@@ -584,7 +584,11 @@ public:
     IRcvLayoutManager* GetRcvLayoutManager() override { return nullptr; }
     float GetCurrentProgressValue(EnThreadFuncType) override { return 0.0f; }
     bool GetCurrentProgressbFinish(EnThreadFuncType) override { return true; }
-    uint64_t GetCurrentProgressOpRet(EnThreadFuncType) override { return 0; }
+    // As the engine leaves them: a discovery's record keeps the result 1 it
+    // starts with.
+    uint64_t GetCurrentProgressOpRet(EnThreadFuncType t) override {
+        return t == enTfDiscovery ? 1 : 0;
+    }
     bool CancelCurrentProgressOp(EnThreadFuncType) override { return false; }
     bool GetCurrentProgressOpbCancel(EnThreadFuncType) override { return false; }
 };
