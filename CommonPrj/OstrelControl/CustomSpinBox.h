@@ -14,6 +14,10 @@ public:
     void SetMinMax(double min, double max);
     double GetMin() const { return m_dMin; }
     double GetMax() const { return m_dMax; }
+    void GetMinMax(double& min, double& max) const {
+        min = m_dMin;
+        max = m_dMax;
+    }
     // Red text while the warning is set (after Refresh).
     void SetWarning(bool warning) { m_bWarning = warning; }
     void Refresh();

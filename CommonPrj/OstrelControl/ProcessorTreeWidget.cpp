@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 
@@ -194,6 +195,16 @@ void CProcessorTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
     if (m_pMenu && !m_pMenu->isEmpty()) m_pMenu->exec(event->globalPos());
 }
 
+void CProcessorTreeWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) || key == Qt::Key_A || key == Qt::Key_Return ||
+        key == Qt::Key_F2) {
+        event->ignore();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
 void CProcessorTreeWidget::startDrag(Qt::DropActions) {
     performDlag();
 }
@@ -252,7 +263,17 @@ void CProcessorTreeWidget::MoveUnder(CProcessorTreeWidgetItem* item,
         from->SetSenderCount(from->GetSenderCount() - 1);
         from->UpdateDisplayText();
     }
-    target->addChild(item);
+    // The moved sender goes before the first sender of a higher index, so
+    // the senders stay in project order.
+    int at = target->childCount();
+    for (int i = 0; i < target->childCount(); ++i) {
+        const auto* c = static_cast<CProcessorTreeWidgetItem*>(target->child(i));
+        if (IsSender(c) && c->GetNodeIndex() > item->GetNodeIndex()) {
+            at = i;
+            break;
+        }
+    }
+    target->insertChild(at, item);
     if (target != m_pRoot) {
         target->SetSenderCount(target->GetSenderCount() + 1);
         target->UpdateDisplayText();

@@ -61,6 +61,9 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Ctrl combinations, A, Return and F2 do nothing here: no select-all,
+    // no jump to a node by its first letter, and F2 stays the tool bar's.
+    void keyPressEvent(QKeyEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -14,6 +14,8 @@ public:
     int GetNodeType() const { return m_info.nodeType; }
     int GetNodeIndex() const { return m_info.index; }
     QString GetNodeName() const { return m_info.nodeName; }
+    // The input's source-type code, one byte as the devices give it.
+    unsigned char GetSignalType() const { return static_cast<unsigned char>(m_info.signalType); }
     void setNodeName(const QString& name);
     void setNodeLock(bool locked);
     bool getNodeLock() const { return m_info.bLocked; }

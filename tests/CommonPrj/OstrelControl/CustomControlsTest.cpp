@@ -43,6 +43,10 @@ TEST(CustomSpinBox, ValueAboveTheMaximumIsSetBackAndBadLimitsAreIgnored) {
     box.SetMinMax(5, 1);  // max below min: nothing changes
     EXPECT_DOUBLE_EQ(box.GetMin(), 0);
     EXPECT_DOUBLE_EQ(box.GetMax(), 10);
+    double low = -1, high = -1;
+    box.GetMinMax(low, high);
+    EXPECT_DOUBLE_EQ(low, 0);
+    EXPECT_DOUBLE_EQ(high, 10);
     box.SetMinMax(-10, 10);  // a negative minimum keeps the plain range
     EXPECT_DOUBLE_EQ(box.maximum(), 10);
     EXPECT_DOUBLE_EQ(box.minimum(), -10);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDataStream>
+#include <QKeyEvent>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,6 +165,70 @@ TEST_F(ProcessorTree, DropMovesOnlyTheTreesOwnSenderNodesUnderTheTarget) {
     tree->SetDragEnabled(false);
     Drop(tree, {quint64(quintptr(s0))}, tree->GetRootNode());
     EXPECT_EQ(s0->parent(), group);
+}
+
+// A dropped sender takes its place by index among the target's senders.
+TEST_F(ProcessorTree, DroppedSendersStayInIndexOrder) {
+    CDropTree dropTree;
+    dropTree.resize(320, 400);
+    dropTree.show();
+    CProcessorTreeWidget* tree = &dropTree;
+    CProcessorTreeWidgetItem* group = tree->InsertNode(Node("G", EnProcessorGroupNode, 0), nullptr);
+    CProcessorTreeWidgetItem* s0 = tree->InsertNode(Node("S0", EnProcessorNode, 0), group);
+    CProcessorTreeWidgetItem* s2 = tree->InsertNode(Node("S2", EnProcessorNode, 2), group);
+    CProcessorTreeWidgetItem* s1 = tree->InsertNode(Node("S1", EnProcessorNode, 1), nullptr);
+    CProcessorTreeWidgetItem* s3 = tree->InsertNode(Node("S3", EnProcessorNode, 3), nullptr);
+    tree->expandAll();
+    tree->SetDragEnabled(true);
+    Drop(tree, {quint64(quintptr(s3)), quint64(quintptr(s1))}, group);
+    ASSERT_EQ(group->childCount(), 4);
+    EXPECT_EQ(group->child(0), s0);
+    EXPECT_EQ(group->child(1), s1);
+    EXPECT_EQ(group->child(2), s2);
+    EXPECT_EQ(group->child(3), s3);
+    // Back at the root the group keeps its place before the senders.
+    Drop(tree, {quint64(quintptr(s2)), quint64(quintptr(s0))}, tree->GetRootNode());
+    CProcessorTreeWidgetItem* root = tree->GetRootNode();
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->child(0), group);
+    EXPECT_EQ(root->child(1), s0);
+    EXPECT_EQ(root->child(2), s2);
+}
+
+// Ctrl combinations, A, Return and F2 are left to others: no select-all, no
+// jump to a node by its letter, no activation.
+TEST_F(ProcessorTree, ControlCombinationsAReturnAndF2AreIgnored) {
+    CProcessorTreeWidgetItem* a = tree->InsertNode(Node("A1", EnProcessorNode, 2), nullptr);
+    tree->setFocus();
+    tree->clearSelection();
+    tree->setCurrentItem(s1);
+    QSignalSpy activated(tree, &QTreeWidget::itemActivated);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+    } keys[] = {{Qt::Key_A, Qt::ControlModifier, "\x01"}, {Qt::Key_A, Qt::NoModifier, "a"},
+                {Qt::Key_A, Qt::ShiftModifier, "A"},      {Qt::Key_Return, Qt::NoModifier, "\r"},
+                {Qt::Key_F2, Qt::NoModifier, ""},         {Qt::Key_Down, Qt::ControlModifier, ""}};
+    for (const auto& k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, k.mods, k.text);
+        QApplication::sendEvent(tree, &press);
+        EXPECT_FALSE(press.isAccepted()) << k.key;
+        EXPECT_EQ(tree->currentItem(), s1) << k.key;
+        EXPECT_EQ(tree->selectedItems().size(), 1) << k.key;
+    }
+    EXPECT_EQ(activated.count(), 0);
+    EXPECT_FALSE(a->isSelected());
+    // Other keys still move the current node.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(tree, &down);
+    EXPECT_EQ(tree->currentItem(), a);
+}
+
+TEST_F(ProcessorTree, AnInputNodeGivesItsSignalType) {
+    SNodeInfo info = Node("HDMI", EnSignalNode, 0);
+    info.signalType = 37;
+    EXPECT_EQ(tree->InsertNode(info, s1)->GetSignalType(), 37);
 }
 
 TEST_F(ProcessorTree, ToolBarFollowsTheSelectionAndTheDisableFlags) {
