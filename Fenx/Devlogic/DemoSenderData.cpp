@@ -18,6 +18,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "SenderSupport.h"
 #include "SenderTypeName.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -741,11 +742,39 @@ bool CDemoSenderData::IsSupportNew3D(int) const {
     return m_sender.supportsNew3D;
 }
 
-bool CDemoSenderData::IsSupportArtnet(int i) const {
-    if (IsV()) return false;
-    const uint32_t t = GetSenderTypeValue(i);
-    return t == 16 || t == 17 || t == 35 || t == 46;
-}
+// The table reads the demo model through the sender logic.
+#define TABLE_SUPPORT(name)                              \
+    bool CDemoSenderData::name(int index) const {        \
+        CSenderSupport::SetSenderIndex(uint32_t(index)); \
+        return CSenderSupport::name();                   \
+    }
+
+TABLE_SUPPORT(IsSupportArtnet)
+TABLE_SUPPORT(IsSupportDMX)
+TABLE_SUPPORT(IsSupportPictureAdj)
+TABLE_SUPPORT(IsSupportPortBrightness)
+TABLE_SUPPORT(IsSupportControlShowVideo)
+TABLE_SUPPORT(IsSupportHDRtoHLG)
+TABLE_SUPPORT(IsSupportZeroLatency)
+TABLE_SUPPORT(IsSupportLowLatency)
+TABLE_SUPPORT(IsSupportOpticFibere)
+TABLE_SUPPORT(IsSupportControlSetEDID)
+TABLE_SUPPORT(IsSupportLongFrame)
+TABLE_SUPPORT(IsSupportNetControl)
+TABLE_SUPPORT(IsSupportScreenColorAndBrt)
+TABLE_SUPPORT(IsSupportColorSpace)
+TABLE_SUPPORT(IsSupportSyncSource)
+TABLE_SUPPORT(IsSupportSenderRename)
+TABLE_SUPPORT(IsSupportSendRcvLayOut)
+TABLE_SUPPORT(IsSupportRotate)
+TABLE_SUPPORT(IsSupportCustomTestPatterns)
+TABLE_SUPPORT(IsSupportTestPatternCMY)
+TABLE_SUPPORT(IsSupportLayerZoom)
+TABLE_SUPPORT(IsSupportAdvancedBlendlineLabel)
+TABLE_SUPPORT(IsSupportLayerCut)
+TABLE_SUPPORT(IsSupportShowFeedstage)
+TABLE_SUPPORT(IsSupportInputAudio)
+#undef TABLE_SUPPORT
 
 bool CDemoSenderData::IsSupportSaveProject(int) const {
     return m_sender.projectAreaStart != 0 && m_sender.projectAreaSize != 0;

@@ -103,8 +103,32 @@ public:
     bool IsSupportTMode(int) const;
     bool IsSupport3D(int) const;
     bool IsSupportNew3D(int) const;
-    // The Art-Net models among the demo senders; none of them takes DMX.
+    // The feature table's flag of the same name for the demo model.
     bool IsSupportArtnet(int) const;
+    bool IsSupportDMX(int) const;
+    bool IsSupportPictureAdj(int) const;
+    bool IsSupportPortBrightness(int) const;
+    bool IsSupportControlShowVideo(int) const;
+    bool IsSupportHDRtoHLG(int) const;
+    bool IsSupportZeroLatency(int) const;
+    bool IsSupportLowLatency(int) const;
+    bool IsSupportOpticFibere(int) const;
+    bool IsSupportControlSetEDID(int) const;
+    bool IsSupportLongFrame(int) const;
+    bool IsSupportNetControl(int) const;
+    bool IsSupportScreenColorAndBrt(int) const;
+    bool IsSupportColorSpace(int) const;
+    bool IsSupportSyncSource(int) const;
+    bool IsSupportSenderRename(int) const;
+    bool IsSupportSendRcvLayOut(int) const;
+    bool IsSupportRotate(int) const;
+    bool IsSupportCustomTestPatterns(int) const;
+    bool IsSupportTestPatternCMY(int) const;
+    bool IsSupportLayerZoom(int) const;
+    bool IsSupportAdvancedBlendlineLabel(int) const;
+    bool IsSupportLayerCut(int) const;
+    bool IsSupportShowFeedstage(int) const;
+    bool IsSupportInputAudio(int) const;
     bool IsSupportSaveProject(int) const;
     QString GetSenderTypeName(int) const;
     QString GetSenderEdition(int) const;

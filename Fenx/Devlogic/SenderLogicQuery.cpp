@@ -236,7 +236,7 @@ bool CSenderLogic::IsSupportArtnet(int index) {
 }
 
 bool CSenderLogic::IsSupportDMX(int index) {
-    return AskStore(&CSenderData::IsSupportDMX, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportDMX, &CSenderData::IsSupportDMX, index);
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
@@ -254,15 +254,18 @@ bool CSenderLogic::IsSupport3DLUT(int index) {
 }
 
 bool CSenderLogic::IsSupportPictureAdj(int index) {
-    return AskStore(&CSenderData::IsSupportPictureAdj, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportPictureAdj, &CSenderData::IsSupportPictureAdj,
+                          index);
 }
 
 bool CSenderLogic::IsSupportPortBrightness(int index) {
-    return AskStore(&CSenderData::IsSupportPortBrightness, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportPortBrightness,
+                          &CSenderData::IsSupportPortBrightness, index);
 }
 
 bool CSenderLogic::IsSupportControlShowVideo(int index) {
-    return AskStore(&CSenderData::IsSupportControlShowVideo, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportControlShowVideo,
+                          &CSenderData::IsSupportControlShowVideo, index);
 }
 
 bool CSenderLogic::IsSupportGostravinchange(int index) {
@@ -270,71 +273,87 @@ bool CSenderLogic::IsSupportGostravinchange(int index) {
 }
 
 bool CSenderLogic::IsSupportHDRtoHLG(int index) {
-    return AskStore(&CSenderData::IsSupportHDRtoHLG, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportHDRtoHLG, &CSenderData::IsSupportHDRtoHLG,
+                          index);
 }
 
 bool CSenderLogic::IsSupportZeroLatency(int index) {
-    return AskStore(&CSenderData::IsSupportZeroLatency, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportZeroLatency,
+                          &CSenderData::IsSupportZeroLatency, index);
 }
 
 bool CSenderLogic::IsSupportLowLatency(int index) {
-    return AskStore(&CSenderData::IsSupportLowLatency, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportLowLatency, &CSenderData::IsSupportLowLatency,
+                          index);
 }
 
 bool CSenderLogic::IsSupportOpticFibere(int index) {
-    return AskStore(&CSenderData::IsSupportOpticFibere, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportOpticFibere,
+                          &CSenderData::IsSupportOpticFibere, index);
 }
 
 bool CSenderLogic::IsSupportControlSetEDID(int index) {
-    return AskStore(&CSenderData::IsSupportControlSetEDID, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportControlSetEDID,
+                          &CSenderData::IsSupportControlSetEDID, index);
 }
 
 bool CSenderLogic::IsSupportLongFrame(int index) {
-    return AskStore(&CSenderData::IsSupportLongFrame, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportLongFrame, &CSenderData::IsSupportLongFrame,
+                          index);
 }
 
 bool CSenderLogic::IsSupportNetControl(int index) {
-    return AskStore(&CSenderData::IsSupportNetControl, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportNetControl, &CSenderData::IsSupportNetControl,
+                          index);
 }
 
 bool CSenderLogic::IsSupportScreenColorAndBrt(int index) {
-    return AskStore(&CSenderData::IsSupportScreenColorAndBrt, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportScreenColorAndBrt,
+                          &CSenderData::IsSupportScreenColorAndBrt, index);
 }
 
 bool CSenderLogic::IsSupportColorSpace(int index) {
-    return AskStore(&CSenderData::IsSupportColorSpace, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportColorSpace, &CSenderData::IsSupportColorSpace,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSyncSource(int index) {
-    return AskStore(&CSenderData::IsSupportSyncSource, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSyncSource, &CSenderData::IsSupportSyncSource,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSenderRename(int index) {
-    return AskStore(&CSenderData::IsSupportSenderRename, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSenderRename,
+                          &CSenderData::IsSupportSenderRename, index);
 }
 
 bool CSenderLogic::IsSupportSendRcvLayOut(int index) {
-    return AskStore(&CSenderData::IsSupportSendRcvLayOut, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportSendRcvLayOut,
+                          &CSenderData::IsSupportSendRcvLayOut, index);
 }
 
 bool CSenderLogic::IsSupportRotate(int index) {
-    return AskStore(&CSenderData::IsSupportRotate, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportRotate, &CSenderData::IsSupportRotate, index);
 }
 
 bool CSenderLogic::IsSupportCustomTestPatterns(int index) {
-    return AskStore(&CSenderData::IsSupportCustomTestPatterns, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportCustomTestPatterns,
+                          &CSenderData::IsSupportCustomTestPatterns, index);
 }
 
 bool CSenderLogic::IsSupportTestPatternCMY(int index) {
-    return AskStore(&CSenderData::IsSupportTestPatternCMY, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportTestPatternCMY,
+                          &CSenderData::IsSupportTestPatternCMY, index);
 }
 
 bool CSenderLogic::IsSupportLayerZoom(int index) {
-    return AskStore(&CSenderData::IsSupportLayerZoom, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportLayerZoom, &CSenderData::IsSupportLayerZoom,
+                          index);
 }
 
 bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
-    return AskStore(&CSenderData::IsSupportAdvancedBlendlineLabel, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportAdvancedBlendlineLabel,
+                          &CSenderData::IsSupportAdvancedBlendlineLabel, index);
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
@@ -343,15 +362,18 @@ bool CSenderLogic::IsSupportXYOffset(int index) {
 }
 
 bool CSenderLogic::IsSupportLayerCut(int index) {
-    return AskStore(&CSenderData::IsSupportLayerCut, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportLayerCut, &CSenderData::IsSupportLayerCut,
+                          index);
 }
 
 bool CSenderLogic::IsSupportShowFeedstage(int index) {
-    return AskStore(&CSenderData::IsSupportShowFeedstage, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportShowFeedstage,
+                          &CSenderData::IsSupportShowFeedstage, index);
 }
 
 bool CSenderLogic::IsSupportInputAudio(int index) {
-    return AskStore(&CSenderData::IsSupportInputAudio, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportInputAudio, &CSenderData::IsSupportInputAudio,
+                          index);
 }
 
 bool CSenderLogic::IsSupportSignalAbnormal(int index) {

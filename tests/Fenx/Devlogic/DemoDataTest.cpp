@@ -507,3 +507,35 @@ TEST_F(DemoData, VerrandelCutsItsLargeInputFourWays) {
         EXPECT_EQ(cut.items[t].words[5], 1080);
     }
 }
+
+// The feature questions of a demo device are the feature table's for its
+// model (regression: in demo mode they all answered false, so the demo
+// Verrandel offered no video-source page and no port brightness).
+TEST_F(DemoData, FeatureQuestionsFollowTheModelTable) {
+    const struct {
+        int type;
+        bool feedstage, layout, portBright, edid, fibre, layerCut, netControl, artnet, zeroLatency;
+    } models[] = {
+        {16, true, true, true, false, false, true, true, true, false},
+        {17, true, true, true, false, false, true, true, true, false},
+        {21, false, true, false, true, true, false, true, false, false},
+        {35, true, true, true, false, false, true, true, true, false},
+        {46, true, true, true, false, false, true, true, true, false},
+        {0x20002, true, true, true, false, false, true, true, false, false},
+    };
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Use(m.type);
+        EXPECT_EQ(Logic().IsSupportShowFeedstage(0), m.feedstage);
+        EXPECT_EQ(Logic().IsSupportSendRcvLayOut(0), m.layout);
+        EXPECT_EQ(Logic().IsSupportPortBrightness(0), m.portBright);
+        EXPECT_EQ(Logic().IsSupportControlSetEDID(0), m.edid);
+        EXPECT_EQ(Logic().IsSupportOpticFibere(0), m.fibre);
+        EXPECT_EQ(Logic().IsSupportLayerCut(0), m.layerCut);
+        EXPECT_EQ(Logic().IsSupportNetControl(0), m.netControl);
+        EXPECT_EQ(Logic().IsSupportArtnet(0), m.artnet);
+        EXPECT_EQ(Logic().IsSupportZeroLatency(0), m.zeroLatency);
+        EXPECT_FALSE(Logic().IsSupportDMX(0));
+        EXPECT_TRUE(Logic().IsSupportSenderRename(0));
+    }
+}

@@ -1,6 +1,13 @@
 // The per-model feature table: selection, reset and the model rows.
+#include <QStringList>
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "DevlogicFixture.h"
+#include "ISenderLogic.h"
 #include "RuntimeData.h"
+#include "SenderLogic.h"
 #include "SenderSupport.h"
 
 using namespace devlogictest;
@@ -156,4 +163,419 @@ TEST_F(SenderSupportTable, SelectionFollowsTheProjectOrder) {
     CSenderSupport::SetSenderIndex(20);  // type 14
     EXPECT_FALSE(CSenderSupport::IsSupportLongFrame());
     EXPECT_TRUE(CSenderSupport::IsSupportTimer());
+}
+
+// Every row of the model table, each code with the sender's own answers all
+// off and all on: the flags a row names are set, those it copies follow the
+// sender's answer, all others keep the reset.
+namespace {
+
+using Accessor = bool (*)();
+
+struct SFlag {
+    const char* name;
+    Accessor get;
+    bool reset;  // the two query flags are listed among the copied ones
+};
+
+const SFlag kFlags[] = {
+    {"ZeroLatency", &CSenderSupport::IsSupportZeroLatency, false},
+    {"LowLatency", &CSenderSupport::IsSupportLowLatency, false},
+    {"PortBrightness", &CSenderSupport::IsSupportPortBrightness, false},
+    {"SyncSource", &CSenderSupport::IsSupportSyncSource, false},
+    {"LongFrame", &CSenderSupport::IsSupportLongFrame, false},
+    {"SenderTimer", &CSenderSupport::IsSupportTimer, false},
+    {"SenderRename", &CSenderSupport::IsSupportSenderRename, true},
+    {"OpticFiber", &CSenderSupport::IsSupportOpticFibere, false},
+    {"NetControl", &CSenderSupport::IsSupportNetControl, false},
+    {"Artnet", &CSenderSupport::IsSupportArtnet, false},
+    {"DMX", &CSenderSupport::IsSupportDMX, false},
+    {"ColorCube", &CSenderSupport::IsSupportColorCube, false},
+    {"ColorCurve", &CSenderSupport::IsSupportColorCurve, false},
+    {"3D", &CSenderSupport::IsSupport3D, false},
+    {"New3D", &CSenderSupport::IsSupportNew3D, false},
+    {"LayoutFromSender", &CSenderSupport::IsSupportSendRcvLayOut, false},
+    {"Rotate", &CSenderSupport::IsSupportRotate, false},
+    {"CustomTestPatterns", &CSenderSupport::IsSupportCustomTestPatterns, false},
+    {"CMY", &CSenderSupport::IsSupportTestPatternCMY, false},
+    {"SaveProject", &CSenderSupport::IsSupportSaveProject, false},
+    {"ControlSetEDID", &CSenderSupport::IsSupportControlSetEDID, false},
+    {"VideoBit", &CSenderSupport::IsVideoBitSupport, false},
+    {"ShowFeedstage", &CSenderSupport::IsSupportShowFeedstage, false},
+    {"VideoDesignGenLock", &CSenderSupport::IsVideoDesignGenLock, false},
+    {"Take", &CSenderSupport::IsVideoDesignTake, false},
+    {"LayerCut", &CSenderSupport::IsSupportLayerCut, true},
+    {"LayerZoom", &CSenderSupport::IsSupportLayerZoom, true},
+    {"AdvancedBlendline", &CSenderSupport::IsSupportAdvancedBlendlineLabel, true},
+    {"ShowPictureAdj", &CSenderSupport::IsSupportPictureAdj, false},
+    {"ShowHDR", &CSenderSupport::IsSupportShowHDR, false},
+    {"ControlShowVideo", &CSenderSupport::IsSupportControlShowVideo, false},
+    {"Gostravinchange", &CSenderSupport::IsSupportGostravinchange, false},
+    {"HDRtoHLG", &CSenderSupport::IsSupportHDRtoHLG, false},
+    {"BetterGray", &CSenderSupport::IsSupportBetterGray, false},
+    {"VsyncDelay", &CSenderSupport::IsSupportVsyncDelay, false},
+    {"ScreenColorAndBrt", &CSenderSupport::IsSupportScreenColorAndBrt, false},
+    {"ColorSpace", &CSenderSupport::IsSupportColorSpace, false},
+    {"AccColorMng", &CSenderSupport::IsSupportAccColorMng, false},
+    {"InputAudio", &CSenderSupport::IsSupportInputAudio, false},
+    {"SignalAbnormal", &CSenderSupport::IsSupportSignalAbnormal, false},
+    {"FrameRemapping", &CSenderSupport::IsSupportFrameRemapping, false},
+    {"ReduceToFull", &CSenderSupport::IsSupportReduceToFull, false},
+    {"Freeze", &CSenderSupport::IsSupportFreeze, true},
+    {"BlackScreen", &CSenderSupport::IsSupportBlackScreen, true},
+    {"TestMode", &CSenderSupport::IsSupportTestMode, true},
+    {"LayerFixedLeftTop", &CSenderSupport::IsLayerFixedLeftTop, false},
+    {"LayerFixedPosition", &CSenderSupport::IsLayerFixedPosition, false},
+    {"LayerKeepLockInfo", &CSenderSupport::IsSupportLayerKeepLockInfo, false},
+    {"PresetScene", &CSenderSupport::IsSupportPresetScene, true},
+    {"SignalChange", &CSenderSupport::IsSupportSignalChange, true},
+};
+
+// A row: the flags set true, set false, and copied ("Flag" takes the
+// flag's own query, "Flag=Query" another one), each written out in full.
+struct SRow {
+    std::vector<uint32_t> codes;
+    const char* on;
+    const char* off;
+    const char* copied;
+};
+
+const SRow kSenderRows[] = {
+    {{6}, "LongFrame ControlSetEDID", "SenderRename LayerCut LayerZoom", ""},
+    {{7}, "LongFrame LayoutFromSender SenderTimer ControlSetEDID", "LayerCut LayerZoom", ""},
+    {{14}, "LayoutFromSender SenderTimer ControlSetEDID", "LayerCut LayerZoom", ""},
+    {{8, 12, 21},
+     "LayoutFromSender SenderTimer NetControl ControlSetEDID OpticFiber ControlShowVideo "
+     "SaveProject",
+     "LayerCut LayerZoom",
+     "AdvancedBlendline"},
+    {{10, 11},
+     "ZeroLatency SyncSource OpticFiber DMX LayoutFromSender NetControl ControlSetEDID "
+     "ShowPictureAdj",
+     "LayerCut LayerZoom",
+     ""},
+    {{16},
+     "LowLatency Artnet PortBrightness LayoutFromSender NetControl SaveProject ShowFeedstage "
+     "ShowPictureAdj",
+     "",
+     "3D New3D"},
+    {{17, 36},
+     "LowLatency Artnet PortBrightness LayoutFromSender NetControl VideoBit SaveProject "
+     "ShowFeedstage VideoDesignGenLock CustomTestPatterns CMY ShowPictureAdj VsyncDelay",
+     "",
+     "3D New3D ScreenColorAndBrt=HDR ColorSpace=HDR"},
+    {{18, 22}, "LayoutFromSender SenderTimer NetControl ControlSetEDID", "LayerCut LayerZoom", ""},
+    {{19, 20},
+     "LayoutFromSender SaveProject ShowFeedstage Take ShowPictureAdj ScreenColorAndBrt",
+     "",
+     "3D New3D AdvancedBlendline LayerFixedLeftTop"},
+    {{23},
+     "NetControl Rotate SaveProject ShowFeedstage PortBrightness CustomTestPatterns CMY "
+     "ShowPictureAdj ScreenColorAndBrt",
+     "LayerCut LayerZoom",
+     "3D New3D"},
+    {{24},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage VideoDesignGenLock "
+     "ShowPictureAdj ScreenColorAndBrt",
+     "",
+     "3D New3D"},
+    {{26},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage VideoDesignGenLock "
+     "ShowPictureAdj ScreenColorAndBrt NetControl",
+     "",
+     "3D New3D"},
+    {{27, 28, 29, 37},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage VideoDesignGenLock "
+     "ShowPictureAdj ScreenColorAndBrt NetControl VsyncDelay",
+     "",
+     "3D New3D"},
+    {{30, 34, 42, 43},
+     "LayoutFromSender ShowFeedstage SaveProject ScreenColorAndBrt",
+     "AdvancedBlendline",
+     "3D New3D"},
+    {{31},
+     "Artnet PortBrightness LayoutFromSender NetControl SaveProject ShowFeedstage "
+     "ShowPictureAdj ScreenColorAndBrt",
+     "",
+     "3D New3D"},
+    {{35, 44},
+     "LowLatency Artnet PortBrightness LayoutFromSender NetControl New3D VideoBit SaveProject "
+     "ShowFeedstage VideoDesignGenLock CustomTestPatterns CMY ShowPictureAdj VsyncDelay "
+     "LayerKeepLockInfo",
+     "",
+     "ShowHDR AccColorMng ColorCurve ColorCube"},
+    {{38},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage VideoDesignGenLock",
+     "",
+     "3D New3D"},
+    {{39, 40, 41},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage ShowPictureAdj InputAudio "
+     "ScreenColorAndBrt",
+     "",
+     "AdvancedBlendline 3D New3D"},
+    {{46},
+     "Artnet PortBrightness LayoutFromSender NetControl SaveProject ShowFeedstage "
+     "VideoDesignGenLock ShowPictureAdj VsyncDelay",
+     "",
+     "3D New3D ShowHDR AccColorMng"},
+    {{49},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage ShowPictureAdj InputAudio "
+     "ScreenColorAndBrt ReduceToFull",
+     "",
+     "AdvancedBlendline"},
+    {{50},
+     "InputAudio LowLatency PortBrightness LayoutFromSender VideoBit SaveProject ShowFeedstage "
+     "CustomTestPatterns CMY ShowPictureAdj ReduceToFull LayerFixedPosition",
+     "LayerZoom LayerCut PresetScene",
+     "ShowHDR AccColorMng ColorCube LayerFixedLeftTop"},
+    {{51},
+     "OpticFiber PortBrightness LayoutFromSender SaveProject ShowFeedstage ShowPictureAdj "
+     "InputAudio ReduceToFull LayerKeepLockInfo",
+     "",
+     "NetControl AccColorMng"},
+    {{53},
+     "LayoutFromSender SaveProject ShowFeedstage CustomTestPatterns ShowPictureAdj LowLatency "
+     "ReduceToFull",
+     "LayerZoom",
+     "AdvancedBlendline ShowHDR AccColorMng LayerFixedLeftTop Freeze=5G BlackScreen=5G "
+     "TestMode=5G"},
+    {{54},
+     "LayoutFromSender SenderTimer NetControl ControlSetEDID ControlShowVideo SaveProject",
+     "LayerCut LayerZoom",
+     "AdvancedBlendline"},
+    {{59},
+     "InputAudio PortBrightness LayoutFromSender SaveProject ShowFeedstage CustomTestPatterns "
+     "CMY ShowPictureAdj ReduceToFull LayerFixedPosition",
+     "LayerZoom LayerCut PresetScene",
+     "ShowHDR AccColorMng ColorCube LayerFixedLeftTop"},
+    {{61},
+     "LayoutFromSender SaveProject ShowFeedstage ReduceToFull LayerFixedPosition",
+     "LayerZoom LayerCut",
+     "ShowHDR AccColorMng LayerFixedLeftTop"},
+    {{62},
+     "LayoutFromSender SaveProject ShowFeedstage CustomTestPatterns CMY ShowPictureAdj "
+     "Gostravinchange VideoBit ReduceToFull",
+     "",
+     "AdvancedBlendline ShowHDR AccColorMng LayerFixedLeftTop"},
+    {{63},
+     "LowLatency Artnet PortBrightness LayoutFromSender NetControl SaveProject ShowFeedstage "
+     "ShowPictureAdj ScreenColorAndBrt ReduceToFull",
+     "",
+     "3D New3D AccColorMng"},
+    {{65},
+     "ReduceToFull LayoutFromSender SaveProject ShowFeedstage",
+     "LayerCut PresetScene",
+     "AccColorMng"},
+    {{66, 69},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage ShowPictureAdj InputAudio "
+     "NetControl ReduceToFull LayerKeepLockInfo",
+     "",
+     "AccColorMng"},
+    {{68},
+     "LowLatency Artnet PortBrightness LayoutFromSender NetControl New3D VideoBit SaveProject "
+     "ShowFeedstage VideoDesignGenLock CustomTestPatterns CMY ShowPictureAdj VsyncDelay "
+     "ReduceToFull",
+     "",
+     "ShowHDR AccColorMng ColorCurve ColorCube"},
+    {{73},
+     "VideoBit LayoutFromSender SaveProject ShowFeedstage CustomTestPatterns ShowPictureAdj "
+     "ReduceToFull",
+     "LayerZoom SignalChange",
+     "AdvancedBlendline ShowHDR AccColorMng LayerFixedLeftTop Freeze=5G BlackScreen=5G "
+     "TestMode=5G"},
+};
+
+const SRow kProcessorRows[] = {
+    {{0x20002},
+     "PortBrightness ShowPictureAdj VsyncDelay NetControl ShowFeedstage LayoutFromSender "
+     "ReduceToFull",
+     "",
+     "ShowHDR AccColorMng New3D FrameRemapping"},
+    {{0x20003, 0x20004},
+     "PortBrightness ShowPictureAdj VsyncDelay NetControl ShowFeedstage LayoutFromSender "
+     "ReduceToFull",
+     "",
+     "ShowHDR AccColorMng New3D"},
+    {{0x20009, 0x2000A, 0x20013},
+     "OpticFiber PortBrightness LayoutFromSender SaveProject ShowFeedstage ShowPictureAdj "
+     "CustomTestPatterns NetControl ReduceToFull",
+     "",
+     "ShowHDR AccColorMng New3D"},
+    {{0x20005, 0x2000B, 0x2001F},
+     "OpticFiber PortBrightness LayoutFromSender SaveProject ShowFeedstage CustomTestPatterns "
+     "ShowPictureAdj InputAudio NetControl ReduceToFull LayerKeepLockInfo",
+     "",
+     "AccColorMng"},
+    {{0x2001D, 0x2001E},
+     "PortBrightness LayoutFromSender SaveProject ShowFeedstage CustomTestPatterns "
+     "ShowPictureAdj InputAudio NetControl ReduceToFull LayerKeepLockInfo",
+     "",
+     "AccColorMng"},
+    {{0x20017},
+     "InputAudio PortBrightness LayoutFromSender VideoBit SaveProject ShowFeedstage "
+     "ShowPictureAdj NetControl ReduceToFull CustomTestPatterns",
+     "",
+     "New3D ShowHDR AccColorMng"},
+    {{0x2001C},
+     "InputAudio PortBrightness LayoutFromSender VideoBit SaveProject ShowFeedstage "
+     "ShowPictureAdj NetControl ReduceToFull CustomTestPatterns OpticFiber LayerFixedLeftTop "
+     "LayerFixedPosition",
+     "",
+     "New3D ShowHDR AccColorMng"},
+};
+
+QStringList Words(const char* text) {
+    return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The sender's own answers (the sender data queries), asked before the
+// selection under test.
+std::map<QString, bool> AnswersOf(CSenderData& store, bool netControlByte) {
+    return {{"3D", store.IsSupport3D(1)},
+            {"New3D", store.IsSupportNew3D(1)},
+            {"HDR", store.IsSupportHDR(1)},
+            {"ExactColor", store.IsSupportExactColor(1)},
+            {"ColorCube", store.IsSupportColorCube(1)},
+            {"ColorCurve", store.IsSupportColorCurve(1)},
+            {"Deseam", store.IsSupportDeseam(1)},
+            {"FrameRemapping", store.IsSupportFrameRemapping(1)},
+            {"NotXYOffset", !store.IsSupportXYOffset(1)},
+            {"5G", store.GetIsSupport5GNetPort(1)},
+            {"HLG", store.IsSupportHLG(1)},
+            {"BetterGray", store.IsSupportBetterGray(1)},
+            // a Selvadon's comes from its record
+            {"NetControl", netControlByte}};
+}
+
+const std::map<QString, QString> kOwnQuery = {{"3D", "3D"},
+                                              {"New3D", "New3D"},
+                                              {"ShowHDR", "HDR"},
+                                              {"AccColorMng", "ExactColor"},
+                                              {"ColorCube", "ColorCube"},
+                                              {"ColorCurve", "ColorCurve"},
+                                              {"AdvancedBlendline", "Deseam"},
+                                              {"NetControl", "NetControl"},
+                                              {"FrameRemapping", "FrameRemapping"},
+                                              {"LayerFixedLeftTop", "NotXYOffset"}};
+
+// What the selection should give for a row (null: an unlisted code).
+std::map<QString, bool> Expected(const SRow* row, const std::map<QString, bool>& answers) {
+    std::map<QString, bool> want;
+    for (const SFlag& f : kFlags) want[f.name] = f.reset;
+    want["HDRtoHLG"] = answers.at("HLG");
+    want["BetterGray"] = answers.at("BetterGray");
+    if (!row) return want;
+    for (const QString& f : Words(row->on)) want.at(f) = true;
+    for (const QString& f : Words(row->off)) want.at(f) = false;
+    for (const QString& c : Words(row->copied)) {
+        const QStringList parts = c.split(QLatin1Char('='));
+        const QString query = parts.size() == 2 ? parts[1] : kOwnQuery.at(parts[0]);
+        want.at(parts[0]) = answers.at(query);
+    }
+    return want;
+}
+
+template <size_t N>
+const SRow* RowOf(const SRow (&rows)[N], uint32_t code) {
+    for (const SRow& r : rows)
+        if (std::find(r.codes.begin(), r.codes.end(), code) != r.codes.end()) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+// In demo mode the answers are the sender logic's for the index.
+std::map<QString, bool> DemoAnswersOf(ISenderLogic& logic, int i) {
+    return {{"3D", logic.IsSupport3D(i)},
+            {"New3D", logic.IsSupportNew3D(i)},
+            {"HDR", logic.IsSupportHDR(i)},
+            {"ExactColor", logic.IsSupportExactColor(i)},
+            {"ColorCube", logic.IsSupportColorCube(i)},
+            {"ColorCurve", logic.IsSupportColorCurve(i)},
+            {"Deseam", logic.IsSupportDeseam(i)},
+            {"FrameRemapping", logic.IsSupportFrameRemapping(i)},
+            {"NotXYOffset", !logic.IsSupportXYOffset(i)},
+            {"5G", logic.GetIsSupport5GNetPort(i)},
+            {"HLG", logic.IsSupportHLG(i)},
+            {"BetterGray", logic.IsSupportBetterGray(i)},
+            {"NetControl", false}};
+}
+
+class SenderSupportRows : public CDevlogicFixture {
+protected:
+    void Compare(const std::map<QString, bool>& want, const QString& what) {
+        for (const SFlag& f : kFlags)
+            EXPECT_EQ(f.get(), want.at(f.name)) << qPrintable(what) << ": " << f.name;
+    }
+    // Selects the detected sender 1 and compares every flag.
+    void Check(const SRow* row, bool netControlByte, const QString& what) {
+        const std::map<QString, bool> want = Expected(row, AnswersOf(Store(), netControlByte));
+        CSenderSupport::SetSenderIndex(1);
+        Compare(want, what);
+    }
+};
+
+TEST_F(SenderSupportRows, EverySenderCodeWithItsAnswersOffAndOn) {
+    for (uint32_t code = 0; code <= 150; ++code) {
+        for (bool on : {false, true}) {
+            SNewSenderCardInfo r = ZRecord(1, int(code));
+            r.supportsHLG = r.supports3D = r.supportsNew3D = r.supportsDeseam = on;
+            r.supportsXYOffset = r.supportsHDR = r.supportsExactColor = on;
+            r.supportsColorCube = r.supportsColorCurve = r.supportsFrameRemapping = on;
+            r.supports5GNetPort = r.supportsNetControl = on;
+            engine.sets.clear();
+            Set(enSenderZ, 1).prc.z.records = {r};
+            ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+            Check(RowOf(kSenderRows, code), on,
+                  QString("Z sender %1, answers %2").arg(code).arg(on ? "on" : "off"));
+        }
+        // The same code on an S set and on a processor set.
+        engine.sets.clear();
+        Set(enSenderS, 1).prc.s.records = {SRecord(1, int(code))};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        Check(RowOf(kSenderRows, code), false, QString("S sender %1").arg(code));
+        engine.sets.clear();
+        Set(enProcessorV, 1).prc.v.records = {VRecord(1, code)};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        Check(nullptr, false, QString("sender code %1 on a processor set").arg(code));
+    }
+}
+
+TEST_F(SenderSupportRows, EveryProcessorCodeWithItsAnswersOffAndOn) {
+    for (uint32_t code = 0x20000; code <= 0x20021; ++code) {
+        for (bool on : {false, true}) {
+            SProcessorVInfo r = VRecord(1, code);
+            r.support.hdr = r.support.exactColor = r.support.new3D = on;
+            r.support.frameRemap = r.support.colorCube = r.support.colorCurve = on;
+            r.support.videoOutput = on;  // better grey off
+            engine.sets.clear();
+            Set(enProcessorV, 1).prc.v.records = {r};
+            ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+            Check(RowOf(kProcessorRows, code), false,
+                  QString("processor 0x%1, answers %2").arg(code, 0, 16).arg(on ? "on" : "off"));
+        }
+        engine.sets.clear();
+        Set(enSenderZ, 1).prc.z.records = {ZRecord(1, int(code))};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        Check(nullptr, false, QString("processor code 0x%1 on a Z set").arg(code, 0, 16));
+    }
+}
+
+// Demo mode: the index selects the demo device, whose model and answers come
+// through the sender logic (regression: the live store was asked, so the demo
+// device read as offline and kept the reset).
+TEST_F(SenderSupportRows, TheDemoModelsThroughTheSenderLogic) {
+    GetProjectData()->SetDemoModeEnable(true);
+    AddProjectSenders(1, 4);
+    for (uint32_t type : {16u, 17u, 21u, 35u, 46u, 0x20002u}) {
+        GetProjectData()->SetDemoSenderType(int(type));
+        g_pSenderLogic->InitDemoData();
+        const bool processor = type == 0x20002u;
+        ASSERT_EQ(g_pSenderLogic->IsProcessorV(), processor);
+        const SRow* row = processor ? RowOf(kProcessorRows, type) : RowOf(kSenderRows, type);
+        const std::map<QString, bool> want = Expected(row, DemoAnswersOf(*g_pSenderLogic, 0));
+        CSenderSupport::SetSenderIndex(0);
+        Compare(want, QString("demo model %1").arg(type));
+        EXPECT_TRUE(CSenderSupport::IsSupportSendRcvLayOut()) << type;
+    }
 }
