@@ -924,7 +924,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
             exact.primaries[c].spaceY = custom[2 * c + 1];
         }
         exact.preScreenMode = GetCalibrationPreKnowFlag(i);
-        exact.bKnown = GetRGBWKnownFlagAfterCali(i) != 0;
+        exact.bKnown = GetRGBWKnownFlagAfterCali(i);
         exact.colorTransform = GetHDRColorTranslate(i);
         exact.ledBrightness = GetHDRSrceenBright(i);
         exact.hdrStatus = hdr;

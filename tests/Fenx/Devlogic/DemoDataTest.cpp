@@ -7,6 +7,7 @@
 #include "ISenderLogic.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
+#include "ProjectToProcessor.h"
 #include "ResultCode.h"
 #include "SenderLoadCalculation.h"
 #include "SenderLogic.h"
@@ -319,6 +320,36 @@ TEST_F(DemoData, ProcessorProjectUpdate) {
     EXPECT_EQ(Logic().GetPortGroupBright(0, 3), 10000);
     EXPECT_EQ(Logic().GetPortGroupBright(0, 16), 0) << "no group 16";
     EXPECT_FALSE(Logic().GetEnablePortBright(0));
+}
+
+// A processor keeps a mode code (2: a standard colour space) as its
+// after-calibration known byte; the setter, the project update and the
+// project write carry it whole.
+TEST_F(DemoData, AProcessorsAfterCalibrationModeCodeIsKeptWhole) {
+    Use(0x20002, 1);
+    CSender& s = *GetProjectData()->GetSender(0);
+    Logic().UpDateDataSenderToProject();  // the project sender becomes a processor
+    SHwSrcBrightAndClr colours;
+    colours.bKnown = 2;
+    ASSERT_EQ(Logic().SetScreenBrightAndColor(0, &colours, false), RC_OK);
+    SExactColorParam ex;
+    s.GetExactColorInfo(ex);
+    EXPECT_EQ(ex.bKnown, 2) << "the setter";
+    Logic().UpDateDataSenderToProject();
+    s.GetExactColorInfo(ex);
+    EXPECT_EQ(ex.bKnown, 2) << "the project update";
+
+    SProcessorVInfo* v = g_pDemoSenderData->GetVerSenderInfo();
+    ASSERT_NE(v, nullptr);
+    auto* g = const_cast<SVScreenGroupInfo*>(v->CurGroup());
+    ASSERT_NE(g, nullptr);
+    g->afterCaliKnown = 0;
+    s.SetExportConfig(true);
+    const auto sleep = CProjectToProcessor::s_sleep;
+    CProjectToProcessor::s_sleep = [](unsigned) {};
+    Logic().SetProjectDataToProcessor(0, nullptr);
+    CProjectToProcessor::s_sleep = sleep;
+    EXPECT_EQ(g->afterCaliKnown, 2) << "the project write";
 }
 
 TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {

@@ -980,6 +980,20 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
              EXPECT_EQ(r.preScreenMode, 1);
              EXPECT_FLOAT_EQ(r.preScreen[1].lumX, 1.0f);
          }},
+        {"measured colours: saved, then kept with their known flag",
+         {Z0(0x23,
+             Hex("01") + Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter, kOne})),
+          kSave0},
+         [&](ISenderLogic& l) { return l.SetSrcBrightAndColor(0, cali.values, true); },
+         [&] {
+             EXPECT_EQ(Store().GetRGBWKnownFlagAfterCali(0), 1) << "the record keeps the flag";
+             SHwLXY green;
+             ASSERT_TRUE(Store().GetAfterCaliRGBWLxy(0, 1, &green));
+             EXPECT_FLOAT_EQ(green.lumi, 0.25f);
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_FALSE(r.bKnown) << "the project is not written";
+         }},
         {"colours after calibration, saved",
          {Z0(0x23,
              Hex("01") + Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter, kOne})),
