@@ -57,6 +57,13 @@ void SetCali(SNewSenderCardInfo& r) {
         }
 }
 
+// The HDR custom colour space and screen brightness, in the record's colour block.
+void SetCustomSpace(SNewSenderCardInfo& r, uint16_t brightness) {
+    std::memcpy(r.colorBlock1, kCustomSpace, sizeof r.colorBlock1);
+    std::memcpy(r.colorBlock2, kCustomSpace + 4, sizeof r.colorBlock2);
+    r.colorWord = brightness;
+}
+
 // Port rectangles in rows from the top-left corner.
 void SetAreas(SNewSenderCardInfo& r, int ports, int perRow, uint16_t w, uint16_t h) {
     for (int p = 0; p < ports; ++p)
@@ -223,8 +230,7 @@ void CDemoSenderData::SetToOskarelPRO() {
         x.rightEye[0] = 1;
         x.rightEye[1] = 17;
         SetCali(r);
-        std::memcpy(x.customSpace, kCustomSpace, sizeof x.customSpace);
-        x.hdrScreenBright = 1000;
+        SetCustomSpace(r, 1000);
         SetPreset(r, 0, "HDMI");
         r.presetValidMask = 0x1;
         r.subBoardCount = 3;
@@ -323,8 +329,7 @@ void CDemoSenderData::SetToVerrandelPRO() {
         x.inputTypeOverride = 1;
         x.delay3D = 971000;
         SetCali(r);
-        std::memcpy(x.customSpace, kCustomSpace, sizeof x.customSpace);
-        x.hdrScreenBright = 1000;
+        SetCustomSpace(r, 1000);
         const char* presets[] = {"HDMI", "DVI 4x1(1920*1080)", "DVI 1x4(1920*1080)",
                                  "DVI 2x2(1920*1080)"};
         for (int k = 0; k < 4; ++k) SetPreset(r, k, presets[k]);
@@ -581,20 +586,22 @@ uint8_t CDemoSenderData::GetCalibrationPreKnowFlag(int) const {
     return m_sender.preCaliKnown;
 }
 
-// The Z record has no known flag after calibration: never measured.
+// The Z record's colour block keeps what the exact-colour setters write: the
+// known byte after calibration, the transform byte, the HDR screen brightness
+// and the custom colour space.
 uint8_t CDemoSenderData::GetRGBWKnownFlagAfterCali(int) const {
     if (IsV()) return Group(m_processor) ? Group(m_processor)->afterCaliKnown : 0;
-    return 0;
+    return m_sender.colorFlags;
 }
 
 uint8_t CDemoSenderData::GetHDRColorTranslate(int) const {
     if (IsV()) return Group(m_processor) ? Group(m_processor)->colorSpaceTrans : 0;
-    return 0;
+    return m_sender.boardKind;
 }
 
 uint16_t CDemoSenderData::GetHDRSrceenBright(int) const {
     if (IsV()) return Group(m_processor) ? Group(m_processor)->hdrScreenBright : 0;
-    return m_extra.hdrScreenBright;
+    return m_sender.colorWord;
 }
 
 bool CDemoSenderData::IsHDRDynamicCalibrationEnable(int) const {
@@ -604,12 +611,14 @@ bool CDemoSenderData::IsHDRDynamicCalibrationEnable(int) const {
 
 bool CDemoSenderData::GetHDRColorSpaceCustomData(int, float* out) const {
     if (!out) return false;
-    const float* from = m_extra.customSpace;
     if (IsV()) {
         if (!Group(m_processor)) return false;
-        from = Group(m_processor)->customColorSpace;
+        const float* from = Group(m_processor)->customColorSpace;
+        std::copy(from, from + 8, out);
+        return true;
     }
-    std::copy(from, from + 8, out);
+    std::memcpy(out, m_sender.colorBlock1, sizeof m_sender.colorBlock1);
+    std::memcpy(out + 4, m_sender.colorBlock2, sizeof m_sender.colorBlock2);
     return true;
 }
 

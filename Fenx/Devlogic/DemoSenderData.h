@@ -22,8 +22,6 @@ struct SDemoSenderExtra {
     uint8_t dmx[28] = {};
     uint8_t tMode = 0;
     uint16_t lowDelayWidth = 0;
-    uint16_t hdrScreenBright = 0;
-    float customSpace[8] = {};
     uint32_t delay3D = 0;
     uint8_t rightEye[8] = {};
     int portAreaCount = 0;

@@ -206,6 +206,30 @@ TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
     EXPECT_EQ(Logic().GetSenderBrightness(0), 100);
 }
 
+// The exact-colour setters write the demo record's colour block, and the
+// demo answers from it.
+TEST_F(DemoData, ExactColourSettersReadBackAsSet) {
+    Use(46);
+    float custom[8] = {};
+    ASSERT_TRUE(Logic().GetHDRColorSpaceCustomData(0, custom));
+    EXPECT_FLOAT_EQ(custom[6], 0.3127f) << "the model's";
+    EXPECT_FLOAT_EQ(custom[7], 0.329f);
+    ASSERT_EQ(Logic().SetHDRColorSpaceBrightValue(0, 500, true), RC_OK);
+    EXPECT_EQ(Logic().GetHDRSrceenBright(0), 500);
+    ASSERT_EQ(Logic().SetHDRColorSpaceTransMode(0, 3, true), RC_OK);
+    EXPECT_EQ(Logic().GetHDRColorTranslate(0), 3);
+    SHwHDRClrSpace space;
+    for (int k = 0; k < 8; ++k) space.values[k] = 0.125f * float(k);
+    ASSERT_EQ(Logic().SetHDRCustomClrSpaceTrans(0, &space, true), RC_OK);
+    ASSERT_TRUE(Logic().GetHDRColorSpaceCustomData(0, custom));
+    EXPECT_FLOAT_EQ(custom[1], 0.125f);
+    EXPECT_FLOAT_EQ(custom[7], 0.875f);
+    SHwSrcBrightAndClr colours;
+    colours.bKnown = 1;
+    ASSERT_EQ(Logic().SetScreenBrightAndColor(0, &colours, true), RC_OK);
+    EXPECT_EQ(Logic().GetRGBWKnownFlagAfterCali(0), 1);
+}
+
 TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     Use(46);
     SHwSender3D d3;
