@@ -820,6 +820,19 @@ int CDemoSenderData::GetSenderVideoInputType(int) const {
     return source == 16 ? 1 : source == 1 ? 2 : -1;
 }
 
+// The chosen input becomes layer 0's source and the first input entry; the
+// first two entries change places only when the second is of the chosen type,
+// so choosing the same input again moves nothing.
+void CDemoSenderData::SetVideoInput(int video) {
+    if (IsV()) return;
+    m_extra.inputTypeOverride = video == 0 ? 1 : 0;
+    if (video == 0) return;
+    const uint8_t type = video == 1 ? 16 : 1;
+    m_sender.layers[0].layerSource = type;
+    if (m_sender.inputs[0].inputKind != type && m_sender.inputs[1].inputKind == type)
+        std::swap(m_sender.inputs[0], m_sender.inputs[1]);
+}
+
 bool CDemoSenderData::GetPortGroupInfo(int, SHwPortGroupInfo& out) const {
     out.groupCount = std::min(out.groupCount, 8);
     const int count = IsV() ? 8 : std::min(int(m_sender.portGroupCount), 8);

@@ -113,6 +113,8 @@ public:
     int GetVSyncDelay(int) const;
     uint8_t GetVSyncMultiFreq(int) const;
     int GetSenderVideoInputType(int) const;
+    // The input choice of the video-output setter: 0 automatic, 1 HDMI, 2 DVI.
+    void SetVideoInput(int video);
     bool IsBlackFade(int) const;
     float GetBlackFadeTime(int) const;
     bool IsHDREnable(int) const;

@@ -732,6 +732,8 @@ uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool s
     if (cls == enSenderS)
         for (int k = 0; k < t.n; ++k)
             if (SSenderCardInfo* s = S_OF(t.ids[k])) s->initInputType = video == 1 ? 1 : 0;
+    // The engine's Z record has no input choice to keep; the demo record has.
+    if (cls == enSenderZ && demo && g_pDemoSenderData) g_pDemoSenderData->SetVideoInput(video);
     ToProject(indexes, count, [&](CSender& s) { s.SetVideoSetInfo(video); });
     return RC_OK;
 }

@@ -230,6 +230,21 @@ TEST_F(DemoData, ExactColourSettersReadBackAsSet) {
     EXPECT_EQ(Logic().GetRGBWKnownFlagAfterCali(0), 1);
 }
 
+// The input choice is kept in the demo record, so the next project update
+// takes it again; the chosen input becomes the first entry.
+TEST_F(DemoData, TheVideoInputChoiceIsKept) {
+    Use(21);  // inputs 0x10 (HDMI), 0x01 (DVI)
+    CSender& s = *GetProjectData()->GetSender(0);
+    const SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    const struct { int video, first; } cases[] = {{2, 0x01}, {2, 0x01}, {0, 0x01}, {1, 0x10}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Logic().SetVideoOutput(nullptr, -1, c.video, false), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        EXPECT_EQ(s.GetVideoSetInfo(), c.video);
+        EXPECT_EQ(r.inputs[0].inputKind, c.first) << c.video;
+    }
+}
+
 TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     Use(46);
     SHwSender3D d3;
