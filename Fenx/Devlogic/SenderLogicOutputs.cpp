@@ -157,10 +157,10 @@ uint32_t CSenderLogic::SetAllPortArea(int index, SHwPortAreaInfo* areas) {
     }
     if (cls != enSenderZ && cls != enSenderS) return RC_OK;
     if (!areas) return RC_NULL_OUTPUT;
-    const int ports = g_pSenderData ? g_pSenderData->GetPortCount(t.ids[0]) : 0;
     if (cls == enSenderZ) {
         if (!z1) return RC_OFFLINE;
-        const int n = std::max(0, std::min(ports, kZPortCount));
+        // The record's own port count: the demo record's in demo mode.
+        const int n = std::min(int(z1->outputPortCount), kZPortCount);
         const bool fixed = IsSupportFixedBackUp(int(z1->senderType), 0);
         SZAllPortAreasInfo p;
         auto rect = [](const SHwPortAreaInfo& a) {
@@ -183,6 +183,7 @@ uint32_t CSenderLogic::SetAllPortArea(int index, SHwPortAreaInfo* areas) {
     }
     SSenderCardInfo* s = S_OF(t.ids[0]);
     if (demo || !s) return RC_OFFLINE;
+    const int ports = g_pSenderData->GetPortCount(t.ids[0]);
     // Never more entries than the caller has ports for.
     const int sent = std::max(0, std::min(ports, 6));
     SSPortArea p;

@@ -245,6 +245,16 @@ TEST_F(DemoData, TheVideoInputChoiceIsKept) {
     }
 }
 
+// Every port of the demo record takes its area, the last one too.
+TEST_F(DemoData, AllPortAreasCoverTheDemoRecordsPorts) {
+    Use(46);  // 16 ports
+    SHwPortAreaInfo areas[16] = {};
+    for (int p = 0; p < 16; ++p) areas[p] = {uint8_t(p), uint16_t(10 * p), 5, 100, 50};
+    ASSERT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
+    EXPECT_EQ(Logic().GetPortArea(0, 15), QRect(150, 5, 100, 50));
+    EXPECT_EQ(Logic().GetPortArea(0, 4), QRect(40, 5, 100, 50));
+}
+
 TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     Use(46);
     SHwSender3D d3;
