@@ -1110,7 +1110,9 @@ uint32_t CSenderLogic::SetConnectFromSender(int index, bool fromSender, bool sav
             const uint32_t rc = m_pProcessorZOP->SetLayoutFromProcessor(t.ids, 1, p);
             if (rc != RC_OK) return rc;
         }
+        SAVE_IF(save)
         if (z1) z1->layoutFromProcessor = fromSender;
+        return RC_OK;
     } else if (cls == enSenderS) {
         if (!demo) {
             SSLayoutFromPrcParam p;

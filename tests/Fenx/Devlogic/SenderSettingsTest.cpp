@@ -1467,3 +1467,26 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(groups.groups[0].name, "Group 1");
     EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
 }
+
+namespace {
+// A Z face whose save is refused.
+struct CRefusedSaveZOP : CRecordingZOP {
+    static constexpr uint32_t kRefused = 0xE0831300u;
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return kRefused; }
+};
+class ZSettingsRefusedSave : public CDevlogicFixture {};
+}  // namespace
+
+// The connection-from-sender switch is kept only once the save went through.
+TEST_F(ZSettingsRefusedSave, TheConnectionFromSenderIsKeptAfterTheSave) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records.push_back(ZRecord(0, 17));
+    CRefusedSaveZOP zop;
+    set.op.prc.zop = &zop;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    EXPECT_EQ(g_pSenderLogic->SetConnectFromSender(0, true, true), CRefusedSaveZOP::kRefused);
+    EXPECT_FALSE(g_pSenderLogic->IsConnectionFromSender(0));
+    EXPECT_EQ(g_pSenderLogic->SetConnectFromSender(0, true, false), RC_OK);
+    EXPECT_TRUE(g_pSenderLogic->IsConnectionFromSender(0));
+}
