@@ -716,6 +716,15 @@ bool CDemoSenderData::GetEnablePortBright(int) const {
     return m_processor && m_processor->portBrightEnable != 0;
 }
 
+bool CDemoSenderData::GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out) const {
+    if (IsV()) return false;
+    out.bSharpen = m_sender.peakBrightnessEnabled ? 1 : 0;
+    out.bEnable = m_sender.dynamicBrightnessEnabled ? 1 : 0;
+    out.strength = m_sender.peakBrightnessCoef / 2;  // kept doubled, as the sender reports it
+    for (int k = 0; k < 4; ++k) out.adjCoef[k] = m_sender.peakBrightnessAdjCoef[k];
+    return true;
+}
+
 int CDemoSenderData::GetFiberCount(int) const {
     if (IsV()) return m_processor ? m_processor->fiberCount : 0;
     return m_sender.senderType == 35 ? 2 : 0;

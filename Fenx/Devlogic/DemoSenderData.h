@@ -95,6 +95,9 @@ public:
     // The processor's port groups (asked only for a video processor).
     uint16_t GetSenderPortBright(int, int group) const;
     bool GetEnablePortBright(int) const;
+    // The record's sharpen switch, dynamic-brightness switch, strength and
+    // adjustment coefficients; false for the demo video processor.
+    bool GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out) const;
     int GetFiberCount(int) const;
     bool IsTModeEnable(int) const;
     uint8_t GetTestModeSignalRate(int) const;

@@ -255,6 +255,28 @@ TEST_F(DemoData, AllPortAreasCoverTheDemoRecordsPorts) {
     EXPECT_EQ(Logic().GetPortArea(0, 4), QRect(40, 5, 100, 50));
 }
 
+// The dynamic-brightness setters write the demo record, and the demo answers
+// from it; the demo video processor has no such record to answer from.
+TEST_F(DemoData, DynamicBrightnessReadsBackAsSet) {
+    Use(46);
+    SSenderPeakBrightness peak;
+    peak.bDynamicBrightness = true;
+    peak.sharpen = 40;
+    for (int k = 0; k < 4; ++k) peak.coef[k] = float(k + 1);
+    ASSERT_EQ(Logic().SetDynamicBrightnessSharpen(nullptr, -1, peak, true), RC_OK);
+    ASSERT_EQ(Logic().SetDynamicBrightnessAdjCoef(nullptr, -1, peak, true), RC_OK);
+    ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, true), RC_OK);
+    SHWPeakBrightnessCoefTable back;
+    ASSERT_TRUE(Logic().GetPeakBrightnessCoef(0, back));
+    EXPECT_EQ(back.bSharpen, 1);
+    EXPECT_EQ(back.bEnable, 1);
+    EXPECT_EQ(back.strength, 40);
+    EXPECT_FLOAT_EQ(back.adjCoef[3], 4.0f);
+
+    Use(0x20002);
+    EXPECT_FALSE(Logic().GetPeakBrightnessCoef(0, back));
+}
+
 TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     Use(46);
     SHwSender3D d3;
