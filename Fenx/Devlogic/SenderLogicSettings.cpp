@@ -708,7 +708,7 @@ uint32_t CSenderLogic::SetFiberOutput(int* indexes, int count, bool fibre, bool 
 
 uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    // A processor has no input choice to send; its save still runs on request.
     if (cls == enSenderZ && !demo) {
         SZInputAutoSwitch automatic;
         automatic.value = video == 0 ? 1 : 0;

@@ -504,6 +504,12 @@ TEST_F(SenderSettingsV, HdrAndExactColourPerScreenGroup) {
     vop.steps.clear();
     EXPECT_EQ(Logic().SetSrcBrightAndColor(0, colours.values, true), RC_NO_FIELD);
     EXPECT_TRUE(vop.steps.empty());
+
+    // The input choice has nothing to send to a processor: only the save.
+    EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 1, false), RC_OK);
+    EXPECT_TRUE(vop.steps.empty());
+    EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 1, true), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"save@0"}));
 }
 
 TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
