@@ -253,6 +253,15 @@ TEST_F(DemoData, AllPortAreasCoverTheDemoRecordsPorts) {
     ASSERT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
     EXPECT_EQ(Logic().GetPortArea(0, 15), QRect(150, 5, 100, 50));
     EXPECT_EQ(Logic().GetPortArea(0, 4), QRect(40, 5, 100, 50));
+
+    // A fixed-backup model of 20 answered ports: ports 20 to 39 back them up.
+    Use(35);
+    SHwPortAreaInfo twenty[20] = {};
+    for (int p = 0; p < 20; ++p) twenty[p] = {uint8_t(p), uint16_t(10 * p), 5, 100, 50};
+    ASSERT_EQ(Logic().SetAllPortArea(0, twenty), RC_OK);
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->portAreas[19].x, 190);
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->portAreas[25].x, 50) << "port 5's backup";
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->portAreas[39].x, 190);
 }
 
 // The dynamic-brightness setters write the demo record, and the demo answers
