@@ -58,6 +58,13 @@ void SetCali(SNewSenderCardInfo& r) {
         }
 }
 
+// The HDR custom colour space and screen brightness, in the record's colour block.
+void SetCustomSpace(SNewSenderCardInfo& r, uint16_t brightness) {
+    std::memcpy(r.colorBlock1, kCustomSpace, sizeof r.colorBlock1);
+    std::memcpy(r.colorBlock2, kCustomSpace + 4, sizeof r.colorBlock2);
+    r.colorWord = brightness;
+}
+
 // Port rectangles in rows from the top-left corner.
 void SetAreas(SNewSenderCardInfo& r, int ports, int perRow, uint16_t w, uint16_t h) {
     for (int p = 0; p < ports; ++p)
@@ -224,8 +231,7 @@ void CDemoSenderData::SetToOskarelPRO() {
         x.rightEye[0] = 1;
         x.rightEye[1] = 17;
         SetCali(r);
-        std::memcpy(x.customSpace, kCustomSpace, sizeof x.customSpace);
-        x.hdrScreenBright = 1000;
+        SetCustomSpace(r, 1000);
         SetPreset(r, 0, "HDMI");
         r.presetValidMask = 0x1;
         r.subBoardCount = 3;
@@ -324,8 +330,7 @@ void CDemoSenderData::SetToVerrandelPRO() {
         x.inputTypeOverride = 1;
         x.delay3D = 971000;
         SetCali(r);
-        std::memcpy(x.customSpace, kCustomSpace, sizeof x.customSpace);
-        x.hdrScreenBright = 1000;
+        SetCustomSpace(r, 1000);
         const char* presets[] = {"HDMI", "DVI 4x1(1920*1080)", "DVI 1x4(1920*1080)",
                                  "DVI 2x2(1920*1080)"};
         for (int k = 0; k < 4; ++k) SetPreset(r, k, presets[k]);
@@ -582,20 +587,22 @@ uint8_t CDemoSenderData::GetCalibrationPreKnowFlag(int) const {
     return m_sender.preCaliKnown;
 }
 
-// The Z record has no known flag after calibration: never measured.
+// The Z record's colour block keeps what the exact-colour setters write: the
+// known byte after calibration, the transform byte, the HDR screen brightness
+// and the custom colour space.
 uint8_t CDemoSenderData::GetRGBWKnownFlagAfterCali(int) const {
     if (IsV()) return Group(m_processor) ? Group(m_processor)->afterCaliKnown : 0;
-    return 0;
+    return m_sender.colorFlags;
 }
 
 uint8_t CDemoSenderData::GetHDRColorTranslate(int) const {
     if (IsV()) return Group(m_processor) ? Group(m_processor)->colorSpaceTrans : 0;
-    return 0;
+    return m_sender.boardKind;
 }
 
 uint16_t CDemoSenderData::GetHDRSrceenBright(int) const {
     if (IsV()) return Group(m_processor) ? Group(m_processor)->hdrScreenBright : 0;
-    return m_extra.hdrScreenBright;
+    return m_sender.colorWord;
 }
 
 bool CDemoSenderData::IsHDRDynamicCalibrationEnable(int) const {
@@ -605,12 +612,14 @@ bool CDemoSenderData::IsHDRDynamicCalibrationEnable(int) const {
 
 bool CDemoSenderData::GetHDRColorSpaceCustomData(int, float* out) const {
     if (!out) return false;
-    const float* from = m_extra.customSpace;
     if (IsV()) {
         if (!Group(m_processor)) return false;
-        from = Group(m_processor)->customColorSpace;
+        const float* from = Group(m_processor)->customColorSpace;
+        std::copy(from, from + 8, out);
+        return true;
     }
-    std::copy(from, from + 8, out);
+    std::memcpy(out, m_sender.colorBlock1, sizeof m_sender.colorBlock1);
+    std::memcpy(out + 4, m_sender.colorBlock2, sizeof m_sender.colorBlock2);
     return true;
 }
 
@@ -706,6 +715,15 @@ uint16_t CDemoSenderData::GetSenderPortBright(int, int group) const {
 
 bool CDemoSenderData::GetEnablePortBright(int) const {
     return m_processor && m_processor->portBrightEnable != 0;
+}
+
+bool CDemoSenderData::GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out) const {
+    if (IsV()) return false;
+    out.bSharpen = m_sender.peakBrightnessEnabled ? 1 : 0;
+    out.bEnable = m_sender.dynamicBrightnessEnabled ? 1 : 0;
+    out.strength = m_sender.peakBrightnessCoef / 2;  // kept doubled, as the sender reports it
+    for (int k = 0; k < 4; ++k) out.adjCoef[k] = m_sender.peakBrightnessAdjCoef[k];
+    return true;
 }
 
 int CDemoSenderData::GetFiberCount(int) const {
@@ -840,6 +858,19 @@ int CDemoSenderData::GetSenderVideoInputType(int) const {
     return source == 16 ? 1 : source == 1 ? 2 : -1;
 }
 
+// The chosen input becomes layer 0's source and the first input entry; the
+// first two entries change places only when the second is of the chosen type,
+// so choosing the same input again moves nothing.
+void CDemoSenderData::SetVideoInput(int video) {
+    if (IsV()) return;
+    m_extra.inputTypeOverride = video == 0 ? 1 : 0;
+    if (video == 0) return;
+    const uint8_t type = video == 1 ? 16 : 1;
+    m_sender.layers[0].layerSource = type;
+    if (m_sender.inputs[0].inputKind != type && m_sender.inputs[1].inputKind == type)
+        std::swap(m_sender.inputs[0], m_sender.inputs[1]);
+}
+
 bool CDemoSenderData::GetPortGroupInfo(int, SHwPortGroupInfo& out) const {
     out.groupCount = std::min(out.groupCount, 8);
     const int count = IsV() ? 8 : std::min(int(m_sender.portGroupCount), 8);
@@ -953,7 +984,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
             exact.primaries[c].spaceY = custom[2 * c + 1];
         }
         exact.preScreenMode = GetCalibrationPreKnowFlag(i);
-        exact.bKnown = GetRGBWKnownFlagAfterCali(i) != 0;
+        exact.bKnown = GetRGBWKnownFlagAfterCali(i);
         exact.colorTransform = GetHDRColorTranslate(i);
         exact.ledBrightness = GetHDRSrceenBright(i);
         exact.hdrStatus = hdr;

@@ -22,8 +22,6 @@ struct SDemoSenderExtra {
     uint8_t dmx[28] = {};
     uint8_t tMode = 0;
     uint16_t lowDelayWidth = 0;
-    uint16_t hdrScreenBright = 0;
-    float customSpace[8] = {};
     uint32_t delay3D = 0;
     uint8_t rightEye[8] = {};
     int portAreaCount = 0;
@@ -97,6 +95,9 @@ public:
     // The processor's port groups (asked only for a video processor).
     uint16_t GetSenderPortBright(int, int group) const;
     bool GetEnablePortBright(int) const;
+    // The record's sharpen switch, dynamic-brightness switch, strength and
+    // adjustment coefficients; false for the demo video processor.
+    bool GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out) const;
     int GetFiberCount(int) const;
     bool IsTModeEnable(int) const;
     uint8_t GetTestModeSignalRate(int) const;
@@ -139,6 +140,8 @@ public:
     int GetVSyncDelay(int) const;
     uint8_t GetVSyncMultiFreq(int) const;
     int GetSenderVideoInputType(int) const;
+    // The input choice of the video-output setter: 0 automatic, 1 HDMI, 2 DVI.
+    void SetVideoInput(int video);
     bool IsBlackFade(int) const;
     float GetBlackFadeTime(int) const;
     bool IsHDREnable(int) const;

@@ -556,7 +556,7 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             fail(logic.SetHDRColorSpaceCustomParam(i, space));
             SHwSrcBrightAndClr before = ColoursOf(ex.preScreenMode, ex.preScreen);
             fail(logic.SetColorBrightCalibrationPre(i, &before, false));
-            SHwSrcBrightAndClr after = ColoursOf(ex.bKnown ? 1 : 0, ex.primaries);
+            SHwSrcBrightAndClr after = ColoursOf(ex.bKnown, ex.primaries);
             fail(logic.SetScreenBrightAndColor(i, &after, false));
             fail(logic.SetHDRColorSpaceTransMode(i, ex.colorTransform, true));
             fail(logic.SetHDRColorSpaceBrightValue(i, uint16_t(ex.ledBrightness), true));

@@ -250,7 +250,7 @@ SExactColorParam CSenderData::ExactColorOf(unsigned int id, uint8_t hdrStatus) c
         r.primaries[c].spaceY = custom[2 * c + 1];
     }
     r.preScreenMode = GetCalibrationPreKnowFlag(id);
-    r.bKnown = GetRGBWKnownFlagAfterCali(id) != 0;
+    r.bKnown = GetRGBWKnownFlagAfterCali(id);
     r.colorTransform = GetHDRColorTranslate(id);
     r.ledBrightness = GetHDRSrceenBright(id);
     r.hdrStatus = hdrStatus;

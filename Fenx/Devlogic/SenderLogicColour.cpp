@@ -107,7 +107,10 @@ uint32_t CSenderLogic::SetSrcBrightAndColor(int index, float* values, bool known
     }
     const uint32_t saved = SaveParamToSender(index);
     if (saved != RC_OK) return saved;
-    if (z1) ToLxy(values, z1->rgbwAfterCali);
+    if (z1) {
+        z1->colorFlags = uint8_t(known);  // known after calibration
+        ToLxy(values, z1->rgbwAfterCali);
+    }
     return RC_OK;
 }
 
@@ -273,7 +276,7 @@ uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* co
             ToLxy(colours->values, z1->rgbwAfterCali);
         }
         EditExactColor(index, [&](SExactColorParam& r) {
-            r.bKnown = colours->bKnown != 0;
+            r.bKnown = colours->bKnown;
             ToPrimaries(colours->values, r.primaries);
         });
     } else if (cls == enProcessorV) {
@@ -288,7 +291,7 @@ uint32_t CSenderLogic::SetScreenBrightAndColor(int index, SHwSrcBrightAndClr* co
             if (colours->bKnown == 1) ToGroupLxy(colours->values, g->afterCali);
         }
         EditExactColor(index, [&](SExactColorParam& r) {
-            r.bKnown = colours->bKnown != 0;
+            r.bKnown = colours->bKnown;  // a processor's mode code, kept whole
             ToPrimaries(colours->values, r.primaries);
         });
     }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <thread>
 
+#include "DemoSenderData.h"
 #include "HwProcessorVInfo.h"
 #include "Port.h"
 #include "ProjectData.h"
@@ -157,9 +158,11 @@ uint32_t CSenderLogic::SetAllPortArea(int index, SHwPortAreaInfo* areas) {
     }
     if (cls != enSenderZ && cls != enSenderS) return RC_OK;
     if (!areas) return RC_NULL_OUTPUT;
-    const int ports = g_pSenderData ? g_pSenderData->GetPortCount(t.ids[0]) : 0;
     if (cls == enSenderZ) {
         if (!z1) return RC_OFFLINE;
+        // The ports of the record in use: in demo mode the demo record's.
+        const int ports = demo ? (g_pDemoSenderData ? g_pDemoSenderData->GetPortCount(index) : 0)
+                               : (g_pSenderData ? g_pSenderData->GetPortCount(t.ids[0]) : 0);
         const int n = std::max(0, std::min(ports, kZPortCount));
         const bool fixed = IsSupportFixedBackUp(int(z1->senderType), 0);
         SZAllPortAreasInfo p;
@@ -183,6 +186,7 @@ uint32_t CSenderLogic::SetAllPortArea(int index, SHwPortAreaInfo* areas) {
     }
     SSenderCardInfo* s = S_OF(t.ids[0]);
     if (demo || !s) return RC_OFFLINE;
+    const int ports = g_pSenderData ? g_pSenderData->GetPortCount(t.ids[0]) : 0;
     // Never more entries than the caller has ports for.
     const int sent = std::max(0, std::min(ports, 6));
     SSPortArea p;

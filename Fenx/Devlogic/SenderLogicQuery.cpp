@@ -791,6 +791,7 @@ uint8_t CSenderLogic::GetVirtualPixExtend(int index) {
 }
 
 bool CSenderLogic::GetPeakBrightnessCoef(int index, SHWPeakBrightnessCoefTable& out) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->GetPeakBrightnessCoef(index, out);
     return AskStore(&CSenderData::GetPeakBrightnessCoef, int(index), out);
 }
 

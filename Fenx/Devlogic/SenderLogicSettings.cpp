@@ -708,7 +708,7 @@ uint32_t CSenderLogic::SetFiberOutput(int* indexes, int count, bool fibre, bool 
 
 uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool save) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
-    if (cls == enProcessorV) return RC_NO_FIELD;
+    // A processor has no input choice to send; its save still runs on request.
     if (cls == enSenderZ && !demo) {
         SZInputAutoSwitch automatic;
         automatic.value = video == 0 ? 1 : 0;
@@ -732,6 +732,8 @@ uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool s
     if (cls == enSenderS)
         for (int k = 0; k < t.n; ++k)
             if (SSenderCardInfo* s = S_OF(t.ids[k])) s->initInputType = video == 1 ? 1 : 0;
+    // The engine's Z record has no input choice to keep; the demo record has.
+    if (cls == enSenderZ && demo && g_pDemoSenderData) g_pDemoSenderData->SetVideoInput(video);
     ToProject(indexes, count, [&](CSender& s) { s.SetVideoSetInfo(video); });
     return RC_OK;
 }
@@ -1108,7 +1110,9 @@ uint32_t CSenderLogic::SetConnectFromSender(int index, bool fromSender, bool sav
             const uint32_t rc = m_pProcessorZOP->SetLayoutFromProcessor(t.ids, 1, p);
             if (rc != RC_OK) return rc;
         }
+        SAVE_IF(save)
         if (z1) z1->layoutFromProcessor = fromSender;
+        return RC_OK;
     } else if (cls == enSenderS) {
         if (!demo) {
             SSLayoutFromPrcParam p;

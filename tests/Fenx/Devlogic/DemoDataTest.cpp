@@ -7,6 +7,7 @@
 #include "ISenderLogic.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
+#include "ProjectToProcessor.h"
 #include "ResultCode.h"
 #include "SenderLoadCalculation.h"
 #include "SenderLogic.h"
@@ -205,6 +206,86 @@ TEST_F(DemoData, SettersWriteIntoTheDemoRecord) {
     EXPECT_EQ(Logic().GetSenderBrightness(0), 100);
 }
 
+// The exact-colour setters write the demo record's colour block, and the
+// demo answers from it.
+TEST_F(DemoData, ExactColourSettersReadBackAsSet) {
+    Use(46);
+    float custom[8] = {};
+    ASSERT_TRUE(Logic().GetHDRColorSpaceCustomData(0, custom));
+    EXPECT_FLOAT_EQ(custom[6], 0.3127f) << "the model's";
+    EXPECT_FLOAT_EQ(custom[7], 0.329f);
+    ASSERT_EQ(Logic().SetHDRColorSpaceBrightValue(0, 500, true), RC_OK);
+    EXPECT_EQ(Logic().GetHDRSrceenBright(0), 500);
+    ASSERT_EQ(Logic().SetHDRColorSpaceTransMode(0, 3, true), RC_OK);
+    EXPECT_EQ(Logic().GetHDRColorTranslate(0), 3);
+    SHwHDRClrSpace space;
+    for (int k = 0; k < 8; ++k) space.values[k] = 0.125f * float(k);
+    ASSERT_EQ(Logic().SetHDRCustomClrSpaceTrans(0, &space, true), RC_OK);
+    ASSERT_TRUE(Logic().GetHDRColorSpaceCustomData(0, custom));
+    EXPECT_FLOAT_EQ(custom[1], 0.125f);
+    EXPECT_FLOAT_EQ(custom[7], 0.875f);
+    SHwSrcBrightAndClr colours;
+    colours.bKnown = 1;
+    ASSERT_EQ(Logic().SetScreenBrightAndColor(0, &colours, true), RC_OK);
+    EXPECT_EQ(Logic().GetRGBWKnownFlagAfterCali(0), 1);
+}
+
+// The input choice is kept in the demo record, so the next project update
+// takes it again; the chosen input becomes the first entry.
+TEST_F(DemoData, TheVideoInputChoiceIsKept) {
+    Use(21);  // inputs 0x10 (HDMI), 0x01 (DVI)
+    CSender& s = *GetProjectData()->GetSender(0);
+    const SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    const struct { int video, first; } cases[] = {{2, 0x01}, {2, 0x01}, {0, 0x01}, {1, 0x10}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(Logic().SetVideoOutput(nullptr, -1, c.video, false), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        EXPECT_EQ(s.GetVideoSetInfo(), c.video);
+        EXPECT_EQ(r.inputs[0].inputKind, c.first) << c.video;
+    }
+}
+
+// Every port of the demo record takes its area, the last one too.
+TEST_F(DemoData, AllPortAreasCoverTheDemoRecordsPorts) {
+    Use(46);  // 16 ports
+    SHwPortAreaInfo areas[16] = {};
+    for (int p = 0; p < 16; ++p) areas[p] = {uint8_t(p), uint16_t(10 * p), 5, 100, 50};
+    ASSERT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
+    EXPECT_EQ(Logic().GetPortArea(0, 15), QRect(150, 5, 100, 50));
+    EXPECT_EQ(Logic().GetPortArea(0, 4), QRect(40, 5, 100, 50));
+
+    // A fixed-backup model of 20 answered ports: ports 20 to 39 back them up.
+    Use(35);
+    SHwPortAreaInfo twenty[20] = {};
+    for (int p = 0; p < 20; ++p) twenty[p] = {uint8_t(p), uint16_t(10 * p), 5, 100, 50};
+    ASSERT_EQ(Logic().SetAllPortArea(0, twenty), RC_OK);
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->portAreas[19].x, 190);
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->portAreas[25].x, 50) << "port 5's backup";
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->portAreas[39].x, 190);
+}
+
+// The dynamic-brightness setters write the demo record, and the demo answers
+// from it; the demo video processor has no such record to answer from.
+TEST_F(DemoData, DynamicBrightnessReadsBackAsSet) {
+    Use(46);
+    SSenderPeakBrightness peak;
+    peak.bDynamicBrightness = true;
+    peak.sharpen = 40;
+    for (int k = 0; k < 4; ++k) peak.coef[k] = float(k + 1);
+    ASSERT_EQ(Logic().SetDynamicBrightnessSharpen(nullptr, -1, peak, true), RC_OK);
+    ASSERT_EQ(Logic().SetDynamicBrightnessAdjCoef(nullptr, -1, peak, true), RC_OK);
+    ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, true), RC_OK);
+    SHWPeakBrightnessCoefTable back;
+    ASSERT_TRUE(Logic().GetPeakBrightnessCoef(0, back));
+    EXPECT_EQ(back.bSharpen, 1);
+    EXPECT_EQ(back.bEnable, 1);
+    EXPECT_EQ(back.strength, 40);
+    EXPECT_FLOAT_EQ(back.adjCoef[3], 4.0f);
+
+    Use(0x20002);
+    EXPECT_FALSE(Logic().GetPeakBrightnessCoef(0, back));
+}
+
 TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     Use(46);
     SHwSender3D d3;
@@ -319,6 +400,36 @@ TEST_F(DemoData, ProcessorProjectUpdate) {
     EXPECT_EQ(Logic().GetPortGroupBright(0, 3), 10000);
     EXPECT_EQ(Logic().GetPortGroupBright(0, 16), 0) << "no group 16";
     EXPECT_FALSE(Logic().GetEnablePortBright(0));
+}
+
+// A processor keeps a mode code (2: a standard colour space) as its
+// after-calibration known byte; the setter, the project update and the
+// project write carry it whole.
+TEST_F(DemoData, AProcessorsAfterCalibrationModeCodeIsKeptWhole) {
+    Use(0x20002, 1);
+    CSender& s = *GetProjectData()->GetSender(0);
+    Logic().UpDateDataSenderToProject();  // the project sender becomes a processor
+    SHwSrcBrightAndClr colours;
+    colours.bKnown = 2;
+    ASSERT_EQ(Logic().SetScreenBrightAndColor(0, &colours, false), RC_OK);
+    SExactColorParam ex;
+    s.GetExactColorInfo(ex);
+    EXPECT_EQ(ex.bKnown, 2) << "the setter";
+    Logic().UpDateDataSenderToProject();
+    s.GetExactColorInfo(ex);
+    EXPECT_EQ(ex.bKnown, 2) << "the project update";
+
+    SProcessorVInfo* v = g_pDemoSenderData->GetVerSenderInfo();
+    ASSERT_NE(v, nullptr);
+    auto* g = const_cast<SVScreenGroupInfo*>(v->CurGroup());
+    ASSERT_NE(g, nullptr);
+    g->afterCaliKnown = 0;
+    s.SetExportConfig(true);
+    const auto sleep = CProjectToProcessor::s_sleep;
+    CProjectToProcessor::s_sleep = [](unsigned) {};
+    Logic().SetProjectDataToProcessor(0, nullptr);
+    CProjectToProcessor::s_sleep = sleep;
+    EXPECT_EQ(g->afterCaliKnown, 2) << "the project write";
 }
 
 TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {

@@ -419,3 +419,15 @@ TEST_F(ProjectVideoV, TheFrameBlockIsKeptReadBackAndTakenIntoTheProject) {
     EXPECT_EQ(ff.frames[2].pureColor[2], 300);
     EXPECT_EQ(ff.frames[2].feedstage[1], 6u);
 }
+
+// A processor's after-calibration known byte is a mode code (2: a standard
+// colour space); the project takes it whole, beside the pre-calibration one.
+TEST_F(ProjectVideoV, TheAfterCalibrationModeCodeReachesTheProjectWhole) {
+    Rec().groups[1].afterCaliKnown = 2;
+    Rec().groups[1].preCaliKnown = 2;
+    Store().UpDateDataToProjectSender();
+    SExactColorParam ex;
+    Project().GetExactColorInfo(ex);
+    EXPECT_EQ(ex.preScreenMode, 2);
+    EXPECT_EQ(ex.bKnown, 2);
+}

@@ -980,6 +980,20 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
              EXPECT_EQ(r.preScreenMode, 1);
              EXPECT_FLOAT_EQ(r.preScreen[1].lumX, 1.0f);
          }},
+        {"measured colours: saved, then kept with their known flag",
+         {Z0(0x23,
+             Hex("01") + Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter, kOne})),
+          kSave0},
+         [&](ISenderLogic& l) { return l.SetSrcBrightAndColor(0, cali.values, true); },
+         [&] {
+             EXPECT_EQ(Store().GetRGBWKnownFlagAfterCali(0), 1) << "the record keeps the flag";
+             SHwLXY green;
+             ASSERT_TRUE(Store().GetAfterCaliRGBWLxy(0, 1, &green));
+             EXPECT_FLOAT_EQ(green.lumi, 0.25f);
+             SExactColorParam r;
+             Project(0)->GetExactColorInfo(r);
+             EXPECT_FALSE(r.bKnown) << "the project is not written";
+         }},
         {"colours after calibration, saved",
          {Z0(0x23,
              Hex("01") + Floats({kOne, kHalf, kTwo, kQuarter, kOne, kHalf, kTwo, kQuarter, kOne})),
@@ -1452,4 +1466,27 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(groups.groups[0].brightness, 100) << "no port of the group below the count";
     EXPECT_EQ(groups.groups[0].name, "Group 1");
     EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
+}
+
+namespace {
+// A Z face whose save is refused.
+struct CRefusedSaveZOP : CRecordingZOP {
+    static constexpr uint32_t kRefused = 0xE0831300u;
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return kRefused; }
+};
+class ZSettingsRefusedSave : public CDevlogicFixture {};
+}  // namespace
+
+// The connection-from-sender switch is kept only once the save went through.
+TEST_F(ZSettingsRefusedSave, TheConnectionFromSenderIsKeptAfterTheSave) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records.push_back(ZRecord(0, 17));
+    CRefusedSaveZOP zop;
+    set.op.prc.zop = &zop;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    EXPECT_EQ(g_pSenderLogic->SetConnectFromSender(0, true, true), CRefusedSaveZOP::kRefused);
+    EXPECT_FALSE(g_pSenderLogic->IsConnectionFromSender(0));
+    EXPECT_EQ(g_pSenderLogic->SetConnectFromSender(0, true, false), RC_OK);
+    EXPECT_TRUE(g_pSenderLogic->IsConnectionFromSender(0));
 }

@@ -568,6 +568,13 @@ TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
     EXPECT_EQ(vop.steps[0].extra, 0);
     EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[1].backup, 0);
     EXPECT_EQ(Store().GetProcessorVinfoById(0)->boards[0].ports[0].backup, 1);
+
+    // The input choice has nothing to send to a processor: only the save.
+    vop.steps.clear();
+    EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 1, false), RC_OK);
+    EXPECT_TRUE(vop.steps.empty());
+    EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 1, true), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"save@0"}));
 }
 
 TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
