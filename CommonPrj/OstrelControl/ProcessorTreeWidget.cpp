@@ -27,12 +27,20 @@ bool IsEditable(const CProcessorTreeWidgetItem* item) {
 
 CProcessorTreeWidget::CProcessorTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     qRegisterMetaType<SDragData>("SDragData");
-    setColumnCount(2);
+    // Name, marks (lock, warning or an input's limited-to-full mark) and the
+    // sender number or an input's crop mark. The name starts at 204 pixels,
+    // then takes what the two fixed columns leave.
+    setColumnCount(3);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
+    // The font's default minimum is wider than the mark column.
+    header()->setMinimumSectionSize(16);
+    header()->resizeSection(0, 204);
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setSectionResizeMode(1, QHeaderView::Fixed);
-    header()->resizeSection(1, 24);
+    header()->setSectionResizeMode(2, QHeaderView::Fixed);
+    header()->resizeSection(1, 26);
+    header()->resizeSection(2, 38);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setStyleSheet(GetFontStyleSheet(g_treeWidgetStyle, "QTreeWidget", 12) + g_scrollBarVer +

@@ -3,6 +3,50 @@
 #include <QBrush>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+// The two input marks are plain line drawings in the text colour, small
+// enough for the 26 and 38 pixel columns.
+constexpr int kMarkSize = 16;
+
+void BeginMark(QPainter& painter, QPixmap& pixmap) {
+    pixmap.fill(Qt::transparent);
+    painter.begin(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(217, 219, 221), 1));
+}
+
+// Limited range shown as full range: an arrow reaching both range bars.
+QIcon ReduceToFullMark() {
+    QPixmap pixmap(kMarkSize, kMarkSize);
+    QPainter painter;
+    BeginMark(painter, pixmap);
+    painter.drawLine(2, 1, 13, 1);
+    painter.drawLine(2, 14, 13, 14);
+    painter.drawLine(7, 3, 7, 12);
+    painter.drawLine(5, 5, 7, 3);
+    painter.drawLine(9, 5, 7, 3);
+    painter.drawLine(5, 10, 7, 12);
+    painter.drawLine(9, 10, 7, 12);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+// Cropped input: two crop corners.
+QIcon CropMark() {
+    QPixmap pixmap(kMarkSize, kMarkSize);
+    QPainter painter;
+    BeginMark(painter, pixmap);
+    painter.drawPolyline(QPolygon({QPoint(4, 0), QPoint(4, 11), QPoint(15, 11)}));
+    painter.drawPolyline(QPolygon({QPoint(0, 4), QPoint(11, 4), QPoint(11, 15)}));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+}  // namespace
 
 CProcessorTreeWidgetItem::CProcessorTreeWidgetItem(const SNodeInfo& info, QTreeWidgetItem* parent)
     : QTreeWidgetItem(parent), m_info(info) {
@@ -51,13 +95,23 @@ void CProcessorTreeWidgetItem::UpdateItemShow() {
             icon = QIcon(icon.pixmap(16, 16, QIcon::Disabled));
         setIcon(0, icon);
     }
-    // Column 1: the lock, else the warning mark; the port colour as its background.
-    if (m_info.bLocked)
+    // An input shows its limited-to-full mark in column 1 and its crop mark
+    // in column 2; other nodes the lock, else the warning mark, in column 1.
+    if (kind == EnSignalNode) {
+        setIcon(1, m_info.bReduceToFull ? ReduceToFullMark() : QIcon());
+        setIcon(2, m_info.bInputCut ? CropMark() : QIcon());
+    } else if (m_info.bLocked)
         setIcon(1, QIcon(":/TreeCtr/Lock.svg"));
     else if (m_info.bWarning)
         setIcon(1, QIcon(":/TreeCtr/Warning.svg"));
     else
         setIcon(1, QIcon());
+    // A sender shows its number (index + 1) in column 2.
+    if (kind == EnProcessorNode) {
+        setText(2, QString::number(m_info.index + 1));
+        setTextAlignment(2, Qt::AlignCenter);
+    }
+    // The port colour is column 1's background.
     setBackground(1, m_info.portColor.isValid() ? QBrush(m_info.portColor) : QBrush());
     setToolTip(0, m_info.tooltip);
     UpdateDisplayText();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
 #include <QDataStream>
 #include <QKeyEvent>
-#include <QAction>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -104,6 +106,83 @@ TEST_F(ProcessorTree, ClearingTheBackupMarkClearsTheWarning) {
     EXPECT_FALSE(port->GetNodeInfo().bWarning);
     port->setPortColor(QColor(10, 20, 30));
     EXPECT_EQ(port->background(1).color(), QColor(10, 20, 30));
+}
+
+// Inputs under sender 1, one per combination of the crop and limited-to-full
+// flags.
+struct SMarkCase {
+    bool cut, reduce;
+};
+const SMarkCase kMarkCases[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+
+QList<CProcessorTreeWidgetItem*> InsertInputs(CProcessorTreeWidget* tree,
+                                              CProcessorTreeWidgetItem* sender) {
+    QList<CProcessorTreeWidgetItem*> inputs;
+    int i = 0;
+    for (const SMarkCase& c : kMarkCases) {
+        SNodeInfo info = Node(QString("In%1").arg(i), EnSignalNode, i);
+        ++i;
+        info.bSupportCut = info.bSupportReduceToFull = true;
+        info.bInputCut = c.cut;
+        info.bReduceToFull = c.reduce;
+        inputs << tree->InsertNode(info, sender);
+    }
+    tree->expandAll();
+    return inputs;
+}
+
+TEST_F(ProcessorTree, SendersShowTheirNumberAndInputsTheirMarks) {
+    EXPECT_EQ(tree->columnCount(), 3);
+    EXPECT_EQ(tree->header()->sectionSize(1), 26);
+    EXPECT_EQ(tree->header()->sectionSize(2), 38);
+    // Index 0 reads "1"; groups and the root carry no number.
+    EXPECT_EQ(s0->text(2), QString("1"));
+    EXPECT_EQ(s1->text(2), QString("2"));
+    EXPECT_TRUE(group->text(2).isEmpty());
+    EXPECT_TRUE(tree->GetRootNode()->text(2).isEmpty());
+    // The number column lies inside the pane.
+    EXPECT_LE(tree->header()->sectionViewportPosition(2) + 38, tree->viewport()->width());
+
+    const auto inputs = InsertInputs(tree, s1);
+    for (int i = 0; i < inputs.size(); ++i) {
+        const SMarkCase& c = kMarkCases[i];
+        CProcessorTreeWidgetItem* in = inputs[i];
+        EXPECT_EQ(!in->icon(1).isNull(), c.reduce) << "case " << i;
+        EXPECT_EQ(!in->icon(2).isNull(), c.cut) << "case " << i;
+        if (c.reduce) {
+            EXPECT_FALSE(in->icon(1).pixmap(16, 16).isNull()) << "case " << i;
+        }
+        if (c.cut) {
+            EXPECT_FALSE(in->icon(2).pixmap(16, 16).isNull()) << "case " << i;
+        }
+        EXPECT_TRUE(in->text(1).isEmpty() && in->text(2).isEmpty()) << "case " << i;
+        EXPECT_TRUE(in->toolTip(1).isEmpty() && in->toolTip(2).isEmpty()) << "case " << i;
+    }
+}
+
+// A mark cell differs from the tree's background only while its flag is on.
+TEST_F(ProcessorTree, MarkCellsAreDrawnOnlyForTheFlagsThatAreOn) {
+    const auto inputs = InsertInputs(tree, s1);
+    tree->clearSelection();
+    tree->setCurrentItem(tree->GetRootNode());
+    const QImage shot = tree->viewport()->grab().toImage();
+    const auto drawn = [&](CProcessorTreeWidgetItem* item, int column) {
+        const QRect row = tree->visualItemRect(item);
+        const QRect cell(tree->header()->sectionViewportPosition(column), row.top(),
+                         tree->header()->sectionSize(column), row.height());
+        EXPECT_TRUE(shot.rect().contains(cell));
+        const QRgb background = shot.pixel(cell.topLeft());
+        int differ = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                differ += shot.pixel(x, y) != background;
+        return differ;
+    };
+    for (int i = 0; i < inputs.size(); ++i) {
+        const SMarkCase& c = kMarkCases[i];
+        EXPECT_EQ(drawn(inputs[i], 1) > 0, c.reduce) << "case " << i;
+        EXPECT_EQ(drawn(inputs[i], 2) > 0, c.cut) << "case " << i;
+    }
 }
 
 TEST_F(ProcessorTree, RenameTakesTheEditedTextAndKeepsTheOldNameForAnEmptyOne) {
