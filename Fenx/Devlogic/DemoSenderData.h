@@ -82,6 +82,12 @@ public:
     bool GetHDRColorSpaceCustomData(int, float* out) const;
     bool GetCaliPreRGBWLxy(int, int colour, SHwLXY* out) const;
     bool GetAfterCaliRGBWLxy(int, int colour, SHwLXY* out) const;
+    uint8_t GetHDRColorSpaceMode(int) const;
+    // The after-calibration set; its default flag is the unknown flag.
+    bool GetHDRColorAndBrightInfo(int, SHwHDRColorBright& out) const;
+    // The sender record's bytes, in either demo.
+    bool IsRGBWKnownPreCali(int) const { return m_sender.preCaliKnown == 1; }
+    bool IsSupportGenLock(int) const { return m_sender.supportsGenLock != 0; }
     bool IsFreeze(int) const;
     bool IsBlackShow(int) const;
     bool IsBetterGrayEnable(int) const;
@@ -111,6 +117,10 @@ public:
     QSize GetCanvasSize(int) const;
     bool GetSenderIPInfo(int, SHwIPInfo& out) const;
     uint16_t GetSubBoardCount(int) const;
+    uint16_t GetSubBoardType(int, int board) const;
+    uint8_t GetSubBoardSignal(int, int board, unsigned char* out) const;
+    // A processor has none here.
+    bool GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out) const;
     uint32_t GetLowDelayWidth(int) const;
     int GetVSyncDelay(int) const;
     uint8_t GetVSyncMultiFreq(int) const;
@@ -136,6 +146,8 @@ public:
     bool IsSupportSignalChange(int) const;
     bool IsSupportXYOffset(int) const { return m_sender.supportsXYOffset; }
     uint8_t GetOutputSpeed(int) const;
+    // A flag of the feature table, selected for the demo model.
+    bool IsTableSupport(int index, bool (*flag)()) const;
     // Only the demo Yarrowin answers, from the sender record's cube area.
     bool GetSenderColorCubeInfo(int, SSender14WayColorInfo& out) const;
     bool GetCustomTestRGB(int, SHwCustomerRGB& out) const;

@@ -447,6 +447,8 @@ private:
     auto AskDemoOrStore(D demoQuery, S storeQuery, int index)
         -> decltype(AskStore(storeQuery, index));
     // Type, fibre count and boards of a video processor for the board rules.
+    bool AskTableOrStore(bool (*table)(), bool (CSenderData::*store)(unsigned int) const,
+                         int index);
     const SProcessorVInfo* BoardSource(int index, int& type, int& fiberCount);
     bool HasOutputBoard(const SProcessorVInfo* info, std::initializer_list<int> types) const;
     // The online senders among the indexes, and the class of the set.

@@ -52,6 +52,13 @@ auto CSenderLogic::AskDemoOrStore(D demoQuery, S storeQuery, int index)
     return AskStore(storeQuery, index);
 }
 
+// In demo mode the feature table answers for the demo model.
+bool CSenderLogic::AskTableOrStore(bool (*table)(), bool (CSenderData::*store)(unsigned int) const,
+                                   int index) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->IsTableSupport(index, table);
+    return AskStore(store, index);
+}
+
 // ------------------------------------------------------------ forwarding
 
 bool CSenderLogic::IsFreeze(int index) {
@@ -139,11 +146,13 @@ bool CSenderLogic::IsSupportInputRange(int index) {
 }
 
 bool CSenderLogic::IsSupportGenLock(int index) {
-    return AskStore(&CSenderData::IsSupportGenLock, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGenLock, &CSenderData::IsSupportGenLock,
+                          index);
 }
 
 bool CSenderLogic::IsRGBWKnownPreCali(int index) {
-    return AskStore(&CSenderData::IsRGBWKnownPreCali, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsRGBWKnownPreCali, &CSenderData::IsRGBWKnownPreCali,
+                          index);
 }
 
 bool CSenderLogic::IsGenLockEnable(int index) {
@@ -236,7 +245,7 @@ bool CSenderLogic::IsSupportArtnet(int index) {
 }
 
 bool CSenderLogic::IsSupportDMX(int index) {
-    return AskStore(&CSenderData::IsSupportDMX, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportDMX, &CSenderData::IsSupportDMX, index);
 }
 
 bool CSenderLogic::IsSupportColorCube(int index) {
@@ -254,15 +263,18 @@ bool CSenderLogic::IsSupport3DLUT(int index) {
 }
 
 bool CSenderLogic::IsSupportPictureAdj(int index) {
-    return AskStore(&CSenderData::IsSupportPictureAdj, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportPictureAdj, &CSenderData::IsSupportPictureAdj,
+                           index);
 }
 
 bool CSenderLogic::IsSupportPortBrightness(int index) {
-    return AskStore(&CSenderData::IsSupportPortBrightness, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportPortBrightness,
+                           &CSenderData::IsSupportPortBrightness, index);
 }
 
 bool CSenderLogic::IsSupportControlShowVideo(int index) {
-    return AskStore(&CSenderData::IsSupportControlShowVideo, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportControlShowVideo,
+                           &CSenderData::IsSupportControlShowVideo, index);
 }
 
 bool CSenderLogic::IsSupportGostravinchange(int index) {
@@ -270,71 +282,87 @@ bool CSenderLogic::IsSupportGostravinchange(int index) {
 }
 
 bool CSenderLogic::IsSupportHDRtoHLG(int index) {
-    return AskStore(&CSenderData::IsSupportHDRtoHLG, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportHDRtoHLG, &CSenderData::IsSupportHDRtoHLG,
+                           index);
 }
 
 bool CSenderLogic::IsSupportZeroLatency(int index) {
-    return AskStore(&CSenderData::IsSupportZeroLatency, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportZeroLatency,
+                           &CSenderData::IsSupportZeroLatency, index);
 }
 
 bool CSenderLogic::IsSupportLowLatency(int index) {
-    return AskStore(&CSenderData::IsSupportLowLatency, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportLowLatency, &CSenderData::IsSupportLowLatency,
+                           index);
 }
 
 bool CSenderLogic::IsSupportOpticFibere(int index) {
-    return AskStore(&CSenderData::IsSupportOpticFibere, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportOpticFibere,
+                           &CSenderData::IsSupportOpticFibere, index);
 }
 
 bool CSenderLogic::IsSupportControlSetEDID(int index) {
-    return AskStore(&CSenderData::IsSupportControlSetEDID, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportControlSetEDID,
+                           &CSenderData::IsSupportControlSetEDID, index);
 }
 
 bool CSenderLogic::IsSupportLongFrame(int index) {
-    return AskStore(&CSenderData::IsSupportLongFrame, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportLongFrame, &CSenderData::IsSupportLongFrame,
+                           index);
 }
 
 bool CSenderLogic::IsSupportNetControl(int index) {
-    return AskStore(&CSenderData::IsSupportNetControl, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportNetControl, &CSenderData::IsSupportNetControl,
+                           index);
 }
 
 bool CSenderLogic::IsSupportScreenColorAndBrt(int index) {
-    return AskStore(&CSenderData::IsSupportScreenColorAndBrt, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportScreenColorAndBrt,
+                           &CSenderData::IsSupportScreenColorAndBrt, index);
 }
 
 bool CSenderLogic::IsSupportColorSpace(int index) {
-    return AskStore(&CSenderData::IsSupportColorSpace, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportColorSpace, &CSenderData::IsSupportColorSpace,
+                           index);
 }
 
 bool CSenderLogic::IsSupportSyncSource(int index) {
-    return AskStore(&CSenderData::IsSupportSyncSource, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportSyncSource, &CSenderData::IsSupportSyncSource,
+                           index);
 }
 
 bool CSenderLogic::IsSupportSenderRename(int index) {
-    return AskStore(&CSenderData::IsSupportSenderRename, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportSenderRename,
+                           &CSenderData::IsSupportSenderRename, index);
 }
 
 bool CSenderLogic::IsSupportSendRcvLayOut(int index) {
-    return AskStore(&CSenderData::IsSupportSendRcvLayOut, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportSendRcvLayOut,
+                           &CSenderData::IsSupportSendRcvLayOut, index);
 }
 
 bool CSenderLogic::IsSupportRotate(int index) {
-    return AskStore(&CSenderData::IsSupportRotate, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportRotate, &CSenderData::IsSupportRotate, index);
 }
 
 bool CSenderLogic::IsSupportCustomTestPatterns(int index) {
-    return AskStore(&CSenderData::IsSupportCustomTestPatterns, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportCustomTestPatterns,
+                           &CSenderData::IsSupportCustomTestPatterns, index);
 }
 
 bool CSenderLogic::IsSupportTestPatternCMY(int index) {
-    return AskStore(&CSenderData::IsSupportTestPatternCMY, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportTestPatternCMY,
+                           &CSenderData::IsSupportTestPatternCMY, index);
 }
 
 bool CSenderLogic::IsSupportLayerZoom(int index) {
-    return AskStore(&CSenderData::IsSupportLayerZoom, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportLayerZoom, &CSenderData::IsSupportLayerZoom,
+                           index);
 }
 
 bool CSenderLogic::IsSupportAdvancedBlendlineLabel(int index) {
-    return AskStore(&CSenderData::IsSupportAdvancedBlendlineLabel, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportAdvancedBlendlineLabel,
+                           &CSenderData::IsSupportAdvancedBlendlineLabel, index);
 }
 
 bool CSenderLogic::IsSupportXYOffset(int index) {
@@ -343,15 +371,18 @@ bool CSenderLogic::IsSupportXYOffset(int index) {
 }
 
 bool CSenderLogic::IsSupportLayerCut(int index) {
-    return AskStore(&CSenderData::IsSupportLayerCut, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportLayerCut, &CSenderData::IsSupportLayerCut,
+                           index);
 }
 
 bool CSenderLogic::IsSupportShowFeedstage(int index) {
-    return AskStore(&CSenderData::IsSupportShowFeedstage, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportShowFeedstage,
+                           &CSenderData::IsSupportShowFeedstage, index);
 }
 
 bool CSenderLogic::IsSupportInputAudio(int index) {
-    return AskStore(&CSenderData::IsSupportInputAudio, int(index));
+    return AskTableOrStore(&CSenderSupport::IsSupportInputAudio, &CSenderData::IsSupportInputAudio,
+                           index);
 }
 
 bool CSenderLogic::IsSupportSignalAbnormal(int index) {
@@ -574,6 +605,8 @@ uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
 }
 
 bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
+    if (IsDemo())
+        return g_pDemoSenderData && g_pDemoSenderData->GetHDRColorAndBrightInfo(index, out);
     return AskStore(&CSenderData::GetHDRColorAndBrightInfo, int(index), out);
 }
 
@@ -586,7 +619,8 @@ bool CSenderLogic::GetHDRColorSpaceCustomData(int index, float* out) {
 }
 
 uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
-    return AskStore(&CSenderData::GetHDRColorSpaceMode, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetHDRColorSpaceMode,
+                          &CSenderData::GetHDRColorSpaceMode, index);
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
@@ -667,10 +701,13 @@ uint16_t CSenderLogic::GetSubBoardCount(int index) {
 }
 
 uint8_t CSenderLogic::GetSubBoardSignal(int index, int board, unsigned char* out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardSignal(index, board, out) : 0;
     return AskStore(&CSenderData::GetSubBoardSignal, int(index), board, out);
 }
 
 uint16_t CSenderLogic::GetSubBoardType(int index, int board) {
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardType(index, board) : 0;
     return AskStore(&CSenderData::GetSubBoardType, int(index), board);
 }
 
@@ -769,6 +806,7 @@ uint8_t CSenderLogic::GetVirtualPixExtend(int index) {
 }
 
 bool CSenderLogic::GetPeakBrightnessCoef(int index, SHWPeakBrightnessCoefTable& out) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->GetPeakBrightnessCoef(index, out);
     return AskStore(&CSenderData::GetPeakBrightnessCoef, int(index), out);
 }
 
@@ -803,8 +841,9 @@ float CSenderLogic::OutputPortSpeedValue(int index) {
 }
 
 const SProcessorVInfo* CSenderLogic::BoardSource(int index, int& type, int& fiberCount) {
-    if (!IsProcessorV() || IsDemo() || !g_pSenderData) return nullptr;
-    const SProcessorVInfo* info = g_pSenderData->GetProcessorVinfoById(IdOf(index));
+    if (!IsProcessorV()) return nullptr;
+    // The boards are always the processor record's (in demo mode the demo's).
+    const SProcessorVInfo* info = VRecord(IdOf(index));
     if (MonitorLive()) {
         if (!g_pMonitorData) return nullptr;
         CMonitorDetectData detect;
@@ -938,8 +977,8 @@ bool CSenderLogic::IsLayerFixedPosition(int index) {
 }
 
 bool CSenderLogic::IsSupportMoreThan16Scenes(int index) {
-    if (!IsProcessorV() || IsDemo() || !g_pSenderData) return false;
-    const SProcessorVInfo* info = g_pSenderData->GetProcessorVinfoById(IdOf(index));
+    if (!IsProcessorV()) return false;
+    const SProcessorVInfo* info = VRecord(IdOf(index));
     return info && info->moreThan16Scenes != 0;
 }
 
@@ -1153,6 +1192,5 @@ bool CSenderLogic::GetVirtualPixColOffset(int index) {
 }
 
 SNewSenderCardInfo* CSenderLogic::GetNewSenderInfoById(unsigned int id) {
-    if (IsDemo() || !g_pSenderData) return nullptr;
-    return g_pSenderData->GetNewSenderInfoById(id);
+    return ZRecord(id);
 }

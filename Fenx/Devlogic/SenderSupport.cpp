@@ -61,9 +61,17 @@ bool CSenderSupport::m_bSupportSignalChange = true;
 
 namespace {
 
-// The sender logic's answer for the selected sender: its index becomes its
-// device ID, and the store answers for that ID.
-bool AskLogic(uint32_t index, bool (CSenderData::*pred)(unsigned int) const) {
+bool Demo() {
+    const CProjectData* project = GetProjectData();
+    return project && project->GetDemoModeEnable();
+}
+
+// The sender logic's answer for the selected sender: in demo mode the
+// logic's own (the demo model); otherwise the index becomes its device ID,
+// and the store answers for that ID.
+bool AskLogic(uint32_t index, bool (CSenderData::*pred)(unsigned int) const,
+              bool (ISenderLogic::*demo)(int)) {
+    if (Demo()) return g_pSenderLogic && (g_pSenderLogic->*demo)(int(index));
     if (!g_pSenderData) return false;
     const unsigned id =
         g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(int(index), false) : index;
@@ -86,7 +94,7 @@ uint32_t ProjectIndexOf(uint32_t id) {
 
 }  // namespace
 
-#define Query(pred) AskLogic(m_curSenderIndex, pred)
+#define Query(name) AskLogic(m_curSenderIndex, &CSenderData::name, &ISenderLogic::name)
 
 void CSenderSupport::SetToDefault() {
     m_bZeroLatency = false;
@@ -121,8 +129,8 @@ void CSenderSupport::SetToDefault() {
     m_bSupportShowHDR = false;
     m_bSupportControlShowVideo = false;
     m_bSupportGostravinchange = false;
-    m_bSupportHDRtoHLG = Query(&CSenderData::IsSupportHLG);
-    m_bSupportBetterGray = Query(&CSenderData::IsSupportBetterGray);
+    m_bSupportHDRtoHLG = Query(IsSupportHLG);
+    m_bSupportBetterGray = Query(IsSupportBetterGray);
     m_bSupportVsyncDelay = false;
     m_bSupportScreenColorAndBrt = false;
     m_bSupportColorSpace = false;
@@ -143,13 +151,20 @@ void CSenderSupport::SetToDefault() {
 
 void CSenderSupport::SetSenderIndex(uint32_t id) {
     m_curSenderIndex = ProjectIndexOf(id);
-    const bool online = Query(&CSenderData::IsSenderOnline);
+    const bool online = Query(IsSenderOnline);
     SetToDefault();
-    if (!online || !g_pSenderData) return;
-    const unsigned devId = g_pRuntimeData
-                               ? g_pRuntimeData->GetSenderIDbyIndex(int(m_curSenderIndex), false)
-                               : m_curSenderIndex;
-    const uint32_t type = g_pSenderData->GetSenderTypeValue(devId);
+    if (!online) return;
+    uint32_t type = 0;
+    if (Demo()) {
+        if (!g_pSenderLogic) return;
+        type = g_pSenderLogic->GetSenderTypeValue(int(m_curSenderIndex));
+    } else {
+        if (!g_pSenderData) return;
+        const unsigned devId =
+            g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(int(m_curSenderIndex), false)
+                           : m_curSenderIndex;
+        type = g_pSenderData->GetSenderTypeValue(devId);
+    }
     if (g_pSenderLogic && g_pSenderLogic->IsProcessorV()) {
         switch (type) {
             case 0x20002:
@@ -327,7 +342,7 @@ void CSenderSupport::SetToGestrin() {
     m_bLayoutFromSender = m_bSenderTimer = m_bNetControl = m_bControlSetEDID = m_bOpticFiber = true;
     m_bSupportControlShowVideo = m_bSaveProject = true;
     m_bSupportLayerCut = m_bSupportLayerZoom = false;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
 }
 
 void CSenderSupport::SetToCadderly_Pardessa() {
@@ -339,17 +354,17 @@ void CSenderSupport::SetToCadderly_Pardessa() {
 void CSenderSupport::SetToRostavel() {
     m_bLowLatency = m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = true;
     m_bSaveProject = m_bShowFeedstage = m_bSupportShowPictureAdj = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToVerrandel_ZaberdinPRO() {
     m_bLowLatency = m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = true;
     m_bVideoBit = m_bSaveProject = m_bShowFeedstage = m_bVideoDesignGenLock = true;
     m_bCustomTestPatterns = m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
-    m_bSupportScreenColorAndBrt = m_bSupportColorSpace = Query(&CSenderData::IsSupportHDR);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
+    m_bSupportScreenColorAndBrt = m_bSupportColorSpace = Query(IsSupportHDR);
 }
 
 void CSenderSupport::SetToFrambel() {
@@ -360,10 +375,10 @@ void CSenderSupport::SetToFrambel() {
 void CSenderSupport::SetToAldrevoDelphrin() {
     m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bSupportTake = true;
     m_bSupportShowPictureAdj = m_bSupportScreenColorAndBrt = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
-    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
+    m_bLayerFixedLeftTop = !Query(IsSupportXYOffset);
 }
 
 void CSenderSupport::SetToSablemar() {
@@ -371,15 +386,15 @@ void CSenderSupport::SetToSablemar() {
     m_bCustomTestPatterns = m_bSupportCMY = m_bSupportShowPictureAdj = true;
     m_bSupportScreenColorAndBrt = true;
     m_bSupportLayerCut = m_bSupportLayerZoom = false;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToEskaron() {
     m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bVideoDesignGenLock = m_bSupportShowPictureAdj = m_bSupportScreenColorAndBrt = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToJorrimac() {
@@ -395,15 +410,15 @@ void CSenderSupport::SetToOskarelPemberlinQuintrel_ZaberdinLITE() {
 void CSenderSupport::SetToZembrolBorrivanCasselinFolvesta() {
     m_bLayoutFromSender = m_bShowFeedstage = m_bSaveProject = m_bSupportScreenColorAndBrt = true;
     m_bSupportAdvancedBlendline = false;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToTambrelis() {
     m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = m_bSaveProject = true;
     m_bShowFeedstage = m_bSupportShowPictureAdj = m_bSupportScreenColorAndBrt = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToVerrandelPRO_Corvellin() {
@@ -411,42 +426,42 @@ void CSenderSupport::SetToVerrandelPRO_Corvellin() {
     m_bNew3D = m_bVideoBit = m_bSaveProject = m_bShowFeedstage = m_bVideoDesignGenLock = true;
     m_bCustomTestPatterns = m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = true;
     m_bSupportLayerKeepLockInfo = true;
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bColorCurve = Query(&CSenderData::IsSupportColorCurve);
-    m_bColorCube = Query(&CSenderData::IsSupportColorCube);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bColorCurve = Query(IsSupportColorCurve);
+    m_bColorCube = Query(IsSupportColorCube);
 }
 
 void CSenderSupport::SetToAbrevane() {
     m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bVideoDesignGenLock = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToGrendolinHestramorIvorlane() {
     m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bSupportShowPictureAdj = m_bSupportInputAudio = m_bSupportScreenColorAndBrt = true;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToOskarelPRO() {
     m_bArtnet = m_bPortBrightness = m_bLayoutFromSender = m_bNetControl = m_bSaveProject = true;
     m_bShowFeedstage = m_bVideoDesignGenLock = m_bSupportShowPictureAdj = true;
     m_bSupportVsyncDelay = true;
-    m_b3D = Query(&CSenderData::IsSupport3D);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_b3D = Query(IsSupport3D);
+    m_bNew3D = Query(IsSupportNew3D);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToMordavel() {
     m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bSupportShowPictureAdj = m_bSupportInputAudio = m_bSupportScreenColorAndBrt = true;
     m_bSupportReduceToFull = true;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
 }
 
 void CSenderSupport::SetToLorvenne() {
@@ -455,10 +470,10 @@ void CSenderSupport::SetToLorvenne() {
     m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportReduceToFull = true;
     m_bLayerFixedPosition = true;
     m_bSupportLayerZoom = m_bSupportLayerCut = m_bSupportPresetScene = false;
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bColorCube = Query(&CSenderData::IsSupportColorCube);
-    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bColorCube = Query(IsSupportColorCube);
+    m_bLayerFixedLeftTop = !Query(IsSupportXYOffset);
 }
 
 void CSenderSupport::SetToSelvadon() {
@@ -472,18 +487,18 @@ void CSenderSupport::SetToSelvadon() {
         const SNewSenderCardInfo* z = g_pSenderData->GetNewSenderInfoById(id);
         m_bNetControl = z && z->supportsNetControl != 0;
     }
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToKaldrinPRO() {
     m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bCustomTestPatterns = true;
     m_bSupportShowPictureAdj = m_bLowLatency = m_bSupportReduceToFull = true;
     m_bSupportLayerZoom = false;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
-    if (!Query(&CSenderData::GetIsSupport5GNetPort))
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(IsSupportXYOffset);
+    if (!Query(GetIsSupport5GNetPort))
         m_bSupportFreeze = m_bSupportBlackScreen = m_bSupportTestMode = false;
 }
 
@@ -491,7 +506,7 @@ void CSenderSupport::SetToIrvasco() {
     m_bLayoutFromSender = m_bSenderTimer = m_bNetControl = m_bControlSetEDID = true;
     m_bSupportControlShowVideo = m_bSaveProject = true;
     m_bSupportLayerCut = m_bSupportLayerZoom = false;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
 }
 
 void CSenderSupport::SetToMystrel() {
@@ -503,38 +518,38 @@ void CSenderSupport::SetToJessamor() {
     m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bSupportReduceToFull = true;
     m_bLayerFixedPosition = true;
     m_bSupportLayerZoom = m_bSupportLayerCut = false;
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(IsSupportXYOffset);
 }
 
 void CSenderSupport::SetToKaldrinPRO_U() {
     m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = m_bCustomTestPatterns = true;
     m_bSupportCMY = m_bSupportShowPictureAdj = m_bSupportGostravinchange = m_bVideoBit = true;
     m_bSupportReduceToFull = true;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(IsSupportXYOffset);
 }
 
 void CSenderSupport::SetToRostavelNEW() {
     SetToRostavel();
     m_bSupportScreenColorAndBrt = m_bSupportReduceToFull = true;
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToDravenor() {
     m_bSupportReduceToFull = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bSupportLayerCut = m_bSupportPresetScene = false;
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToRammoren() {
     m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bSupportShowPictureAdj = m_bSupportInputAudio = m_bNetControl = true;
     m_bSupportReduceToFull = m_bSupportLayerKeepLockInfo = true;
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToVerrandelPRO_G2() {
@@ -551,11 +566,11 @@ void CSenderSupport::SetToKaldrinPRO_V() {
     m_bVideoBit = m_bLayoutFromSender = m_bSaveProject = m_bShowFeedstage = true;
     m_bCustomTestPatterns = m_bSupportShowPictureAdj = m_bSupportReduceToFull = true;
     m_bSupportLayerZoom = m_bSupportSignalChange = false;
-    m_bSupportAdvancedBlendline = Query(&CSenderData::IsSupportDeseam);
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bLayerFixedLeftTop = !Query(&CSenderData::IsSupportXYOffset);
-    if (!Query(&CSenderData::GetIsSupport5GNetPort))
+    m_bSupportAdvancedBlendline = Query(IsSupportDeseam);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bLayerFixedLeftTop = !Query(IsSupportXYOffset);
+    if (!Query(GetIsSupport5GNetPort))
         m_bSupportFreeze = m_bSupportBlackScreen = m_bSupportTestMode = false;
 }
 
@@ -564,18 +579,18 @@ void CSenderSupport::SetToKaldrinPRO_V() {
 void CSenderSupport::SetToYarrowin() {
     m_bPortBrightness = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = m_bNetControl = true;
     m_bShowFeedstage = m_bLayoutFromSender = m_bSupportReduceToFull = true;
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
-    m_bSupportFrameRemapping = Query(&CSenderData::IsSupportFrameRemapping);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bNew3D = Query(IsSupportNew3D);
+    m_bSupportFrameRemapping = Query(IsSupportFrameRemapping);
 }
 
 void CSenderSupport::SetToXantrel() {
     m_bPortBrightness = m_bSupportShowPictureAdj = m_bSupportVsyncDelay = m_bNetControl = true;
     m_bShowFeedstage = m_bLayoutFromSender = m_bSupportReduceToFull = true;
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToXantrel7U() {
@@ -586,9 +601,9 @@ void CSenderSupport::SetToUlvestra() {
     m_bOpticFiber = m_bPortBrightness = m_bLayoutFromSender = m_bSaveProject = true;
     m_bShowFeedstage = m_bSupportShowPictureAdj = m_bCustomTestPatterns = m_bNetControl = true;
     m_bSupportReduceToFull = true;
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
+    m_bNew3D = Query(IsSupportNew3D);
 }
 
 void CSenderSupport::SetToValdorin() {
@@ -596,7 +611,7 @@ void CSenderSupport::SetToValdorin() {
     m_bShowFeedstage = m_bCustomTestPatterns = m_bSupportShowPictureAdj = true;
     m_bSupportInputAudio = m_bNetControl = m_bSupportReduceToFull = true;
     m_bSupportLayerKeepLockInfo = true;
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToTrevassin() {
@@ -622,9 +637,9 @@ void CSenderSupport::SetToYallorin() {
     m_bSupportInputAudio = m_bPortBrightness = m_bLayoutFromSender = m_bVideoBit = true;
     m_bSaveProject = m_bShowFeedstage = m_bSupportShowPictureAdj = m_bNetControl = true;
     m_bSupportReduceToFull = m_bCustomTestPatterns = true;
-    m_bNew3D = Query(&CSenderData::IsSupportNew3D);
-    m_bSupportShowHDR = Query(&CSenderData::IsSupportHDR);
-    m_bSupportAccColorMng = Query(&CSenderData::IsSupportExactColor);
+    m_bNew3D = Query(IsSupportNew3D);
+    m_bSupportShowHDR = Query(IsSupportHDR);
+    m_bSupportAccColorMng = Query(IsSupportExactColor);
 }
 
 void CSenderSupport::SetToLorvennePro() {
