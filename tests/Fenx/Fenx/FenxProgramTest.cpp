@@ -753,25 +753,28 @@ TEST_F(FenxProgram, TheControlPageOpensInDemoMode) {
         // The tool bar strip left of its tabs.
         {260, 62, 400, 30, {"42 42 42"}, 400 * 30 * 9 / 10},
     };
-    // The demo sender's four panels (brightness, colour temperature, test
-    // pattern, freeze and blackout) in two rows of two, at x 460 and 1039 and
-    // y 175 and 543: below their controls each tile is its colour from
-    // corner to corner.
-    for (int x : {460, 1039})
+    // The demo sender's (a Gestrin's) five panels (brightness, colour
+    // temperature, test pattern; video source, freeze and blackout) in two
+    // rows of three, at x 315, 749 and 1183 and y 175 and 543: below their
+    // controls each tile is its colour from corner to corner, and the place
+    // of a sixth is the view's.
+    for (int x : {315, 749, 1183})
         for (int y : {175, 543})
-            rows.push_back({x + 12, y + 240, 350 - 24, 8, {"40 40 40"}, 326 * 8, 326 * 8});
+            if (x != 1183 || y != 543)
+                rows.push_back({x + 12, y + 240, 350 - 24, 8, {"40 40 40"}, 326 * 8, 326 * 8});
+    rows.push_back({1183, 543, 350, 250, {"18 18 18"}, 350 * 250, 350 * 250});
     const SRegions tile = {
         // Rounded.
-        {460, 175, 2, 2, {"18 18 18"}, 4, 4},
+        {315, 175, 2, 2, {"18 18 18"}, 4, 4},
         // 350 by 250: the tile's first and last rows and columns, and the
         // view just outside them.
-        {460 + 175, 175 - 1, 1, 1, {"18 18 18"}, 1, 1},
-        {460 + 175, 175, 1, 1, {"40 40 40"}, 1, 1},
-        {460 + 175, 175 + 249, 1, 1, {"40 40 40"}, 1, 1},
-        {460 + 175, 175 + 250, 1, 1, {"18 18 18"}, 1, 1},
-        {460 - 1, 175 + 100, 1, 1, {"18 18 18"}, 1, 1},
-        {460 + 349, 175 + 100, 1, 1, {"40 40 40"}, 1, 1},
-        {460 + 350, 175 + 100, 1, 1, {"18 18 18"}, 1, 1},
+        {315 + 175, 175 - 1, 1, 1, {"18 18 18"}, 1, 1},
+        {315 + 175, 175, 1, 1, {"40 40 40"}, 1, 1},
+        {315 + 175, 175 + 249, 1, 1, {"40 40 40"}, 1, 1},
+        {315 + 175, 175 + 250, 1, 1, {"18 18 18"}, 1, 1},
+        {315 - 1, 175 + 100, 1, 1, {"18 18 18"}, 1, 1},
+        {315 + 349, 175 + 100, 1, 1, {"40 40 40"}, 1, 1},
+        {315 + 350, 175 + 100, 1, 1, {"18 18 18"}, 1, 1},
     };
     rows.insert(rows.end(), tile.begin(), tile.end());
     // The control button: the fourth page button of the menu row.
@@ -789,8 +792,9 @@ TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
     };
     ASSERT_TRUE(OpenPage(385, 40, "control", &shot, general));
     // The advanced tab, right of the general one in the tool bar. The demo
-    // sender has low brightness high grey and the factory reset: the page
-    // is the 600 by 540 of its second and third columns.
+    // sender (a Gestrin) has low brightness high grey and fibre output, the
+    // address and the factory reset: the page is the 600 by 540 of its
+    // second and third columns.
     // Where the page stands follows from the frame: its edges, and the
     // separator before the buttons.
     struct SPlaced {
@@ -819,16 +823,17 @@ TEST_F(FenxProgram, TheControlPagesAdvancedTabOpensInDemoMode) {
                           // panel is bare.
                           {left + 15, 300, 150, 400, {"40 40 40"}, 150 * 400, 150 * 400},
                       });
-        // The separator before the buttons, and the reset button's face in
-        // the third column, less its text.
+        // The separator before the buttons, and the faces of the address
+        // and reset buttons in the third column, less their texts.
         const int separator = p.separator = s.FirstX(300, left + 160, right, "65 65 65");
         if (separator <= 0) return p;
         p.rows.insert(p.rows.end(),
                       {
                           {separator, 300, 1, 400, {"65 65 65"}, 400, 400},
                           {separator + 22, 257, 168, 24, {"56 56 56"}, 168 * 24 * 2 / 3},
-                          // Nothing below the one button.
-                          {separator + 16, 300, 180, 400, {"40 40 40"}, 180 * 400, 180 * 400},
+                          {separator + 22, 291, 168, 24, {"56 56 56"}, 168 * 24 * 2 / 3},
+                          // Nothing below the two buttons.
+                          {separator + 16, 330, 180, 370, {"40 40 40"}, 180 * 370, 180 * 370},
                       });
         return p;
     };
