@@ -633,6 +633,18 @@ bool CDemoSenderData::GetAfterCaliRGBWLxy(int, int colour, SHwLXY* out) const {
     return CaliLxy(IsV(), g ? g->afterCali : nullptr, m_sender.rgbwAfterCali, colour, out);
 }
 
+uint8_t CDemoSenderData::GetHDRColorSpaceMode(int) const {
+    if (IsV()) return Group(m_processor) ? uint8_t(Group(m_processor)->colorSpaceMode & 0xFF) : 0;
+    return m_sender.colorSpaceMode;
+}
+
+bool CDemoSenderData::GetHDRColorAndBrightInfo(int i, SHwHDRColorBright& out) const {
+    if (IsV() && !Group(m_processor)) return false;
+    for (int c = 0; c < 4; ++c) GetAfterCaliRGBWLxy(i, c, &out.colors[c]);
+    out.bUseDefault = GetRGBWKnownFlagAfterCali(i) == 0 ? 1 : 0;
+    return true;
+}
+
 bool CDemoSenderData::IsFreeze(int) const {
     if (IsV()) return Group(m_processor) && Group(m_processor)->freeze;
     return m_sender.screenFrozen;
@@ -833,6 +845,28 @@ bool CDemoSenderData::GetSenderIPInfo(int, SHwIPInfo& out) const {
 
 uint16_t CDemoSenderData::GetSubBoardCount(int) const {
     return m_sender.subBoardCount;
+}
+
+namespace {
+
+const SZSubBoard* SubBoardOf(const SNewSenderCardInfo& r, int board) {
+    const int n = std::min<int>(r.subBoardCount, int(sizeof(r.subBoards) / sizeof(r.subBoards[0])));
+    return board >= 0 && board < n ? &r.subBoards[board] : nullptr;
+}
+
+}  // namespace
+
+// 255 for a board the record does not list, as the live store answers.
+uint16_t CDemoSenderData::GetSubBoardType(int, int board) const {
+    const SZSubBoard* b = SubBoardOf(m_sender, board);
+    return b ? b->boardType : 255;
+}
+
+uint8_t CDemoSenderData::GetSubBoardSignal(int, int board, unsigned char* out) const {
+    const SZSubBoard* b = SubBoardOf(m_sender, board);
+    if (!b) return 0;
+    if (out) std::copy(std::begin(b->boardInputs), std::end(b->boardInputs), out);
+    return b->boardSignal;
 }
 
 uint32_t CDemoSenderData::GetLowDelayWidth(int) const {

@@ -80,6 +80,12 @@ public:
     bool GetHDRColorSpaceCustomData(int, float* out) const;
     bool GetCaliPreRGBWLxy(int, int colour, SHwLXY* out) const;
     bool GetAfterCaliRGBWLxy(int, int colour, SHwLXY* out) const;
+    uint8_t GetHDRColorSpaceMode(int) const;
+    // The after-calibration set; its default flag is the unknown flag.
+    bool GetHDRColorAndBrightInfo(int, SHwHDRColorBright& out) const;
+    // The sender record's bytes, in either demo.
+    bool IsRGBWKnownPreCali(int) const { return m_sender.preCaliKnown == 1; }
+    bool IsSupportGenLock(int) const { return m_sender.supportsGenLock != 0; }
     bool IsFreeze(int) const;
     bool IsBlackShow(int) const;
     bool IsBetterGrayEnable(int) const;
@@ -136,6 +142,8 @@ public:
     QSize GetCanvasSize(int) const;
     bool GetSenderIPInfo(int, SHwIPInfo& out) const;
     uint16_t GetSubBoardCount(int) const;
+    uint16_t GetSubBoardType(int, int board) const;
+    uint8_t GetSubBoardSignal(int, int board, unsigned char* out) const;
     uint32_t GetLowDelayWidth(int) const;
     int GetVSyncDelay(int) const;
     uint8_t GetVSyncMultiFreq(int) const;

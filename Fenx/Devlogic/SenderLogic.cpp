@@ -68,17 +68,14 @@ bool CSenderLogic::IsProcessorV() {
 bool CSenderLogic::IsSupportFixedBackUp(int type, int index) {
     if (IsProcessorV()) {
         if (index < 0) index = 0;
-        const unsigned id =
-            g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(index, false) : unsigned(index);
         switch (uint32_t(type)) {
             case SENDER_TYPE_YARROWIN:
             case SENDER_TYPE_XANTREL_7U:
             case SENDER_TYPE_TREVASSIN:
-                return g_pSenderData &&
-                       CSenderData::IsSupportBackUpFixed(g_pSenderData->GetProcessorVinfoById(id));
+                return IsProcessorFixedBackup(index);
             case SENDER_TYPE_YALLORIN:
             case SENDER_TYPE_LORVENNE_PRO:
-                return g_pSenderData && g_pSenderData->GetFiberMode(id) == 1;
+                return GetFiberMode(unsigned(index)) == 1;
             default:
                 return false;
         }

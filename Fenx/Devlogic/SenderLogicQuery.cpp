@@ -139,11 +139,13 @@ bool CSenderLogic::IsSupportInputRange(int index) {
 }
 
 bool CSenderLogic::IsSupportGenLock(int index) {
-    return AskStore(&CSenderData::IsSupportGenLock, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsSupportGenLock, &CSenderData::IsSupportGenLock,
+                          index);
 }
 
 bool CSenderLogic::IsRGBWKnownPreCali(int index) {
-    return AskStore(&CSenderData::IsRGBWKnownPreCali, int(index));
+    return AskDemoOrStore(&CDemoSenderData::IsRGBWKnownPreCali, &CSenderData::IsRGBWKnownPreCali,
+                          index);
 }
 
 bool CSenderLogic::IsGenLockEnable(int index) {
@@ -596,6 +598,8 @@ uint16_t CSenderLogic::GetHDRSrceenBright(int index) {
 }
 
 bool CSenderLogic::GetHDRColorAndBrightInfo(int index, SHwHDRColorBright& out) {
+    if (IsDemo())
+        return g_pDemoSenderData && g_pDemoSenderData->GetHDRColorAndBrightInfo(index, out);
     return AskStore(&CSenderData::GetHDRColorAndBrightInfo, int(index), out);
 }
 
@@ -608,7 +612,8 @@ bool CSenderLogic::GetHDRColorSpaceCustomData(int index, float* out) {
 }
 
 uint8_t CSenderLogic::GetHDRColorSpaceMode(int index) {
-    return AskStore(&CSenderData::GetHDRColorSpaceMode, int(index));
+    return AskDemoOrStore(&CDemoSenderData::GetHDRColorSpaceMode,
+                          &CSenderData::GetHDRColorSpaceMode, index);
 }
 
 uint8_t CSenderLogic::GetOutputColorDepth(int index) {
@@ -689,10 +694,13 @@ uint16_t CSenderLogic::GetSubBoardCount(int index) {
 }
 
 uint8_t CSenderLogic::GetSubBoardSignal(int index, int board, unsigned char* out) {
+    if (IsDemo())
+        return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardSignal(index, board, out) : 0;
     return AskStore(&CSenderData::GetSubBoardSignal, int(index), board, out);
 }
 
 uint16_t CSenderLogic::GetSubBoardType(int index, int board) {
+    if (IsDemo()) return g_pDemoSenderData ? g_pDemoSenderData->GetSubBoardType(index, board) : 0;
     return AskStore(&CSenderData::GetSubBoardType, int(index), board);
 }
 
@@ -826,8 +834,9 @@ float CSenderLogic::OutputPortSpeedValue(int index) {
 }
 
 const SProcessorVInfo* CSenderLogic::BoardSource(int index, int& type, int& fiberCount) {
-    if (!IsProcessorV() || IsDemo() || !g_pSenderData) return nullptr;
-    const SProcessorVInfo* info = g_pSenderData->GetProcessorVinfoById(IdOf(index));
+    if (!IsProcessorV()) return nullptr;
+    // The boards are always the processor record's (in demo mode the demo's).
+    const SProcessorVInfo* info = VRecord(IdOf(index));
     if (MonitorLive()) {
         if (!g_pMonitorData) return nullptr;
         CMonitorDetectData detect;
@@ -961,8 +970,8 @@ bool CSenderLogic::IsLayerFixedPosition(int index) {
 }
 
 bool CSenderLogic::IsSupportMoreThan16Scenes(int index) {
-    if (!IsProcessorV() || IsDemo() || !g_pSenderData) return false;
-    const SProcessorVInfo* info = g_pSenderData->GetProcessorVinfoById(IdOf(index));
+    if (!IsProcessorV()) return false;
+    const SProcessorVInfo* info = VRecord(IdOf(index));
     return info && info->moreThan16Scenes != 0;
 }
 
@@ -1176,6 +1185,5 @@ bool CSenderLogic::GetVirtualPixColOffset(int index) {
 }
 
 SNewSenderCardInfo* CSenderLogic::GetNewSenderInfoById(unsigned int id) {
-    if (IsDemo() || !g_pSenderData) return nullptr;
-    return g_pSenderData->GetNewSenderInfoById(id);
+    return ZRecord(id);
 }

@@ -619,34 +619,117 @@ TEST_F(DemoData, VerrandelCutsItsLargeInputFourWays) {
     }
 }
 
-// The feature questions of a demo device are the feature table's for its
-// model (regression: in demo mode they all answered false, so the demo
+// The feature questions of a demo device are the feature table's rows for
+// its model (regression: in demo mode they all answered false, so the demo
 // Verrandel offered no video-source page and no port brightness).
 TEST_F(DemoData, FeatureQuestionsFollowTheModelTable) {
     const struct {
         int type;
-        bool feedstage, layout, portBright, edid, fibre, layerCut, netControl, artnet, zeroLatency;
+        bool pictureAdj, feedstage, portBright, layerCut, setEdid, screenColour, testPatterns,
+            layoutFromSender, lowLatency, fibre, artnet;
     } models[] = {
-        {16, true, true, true, false, false, true, true, true, false},
-        {17, true, true, true, false, false, true, true, true, false},
-        {21, false, true, false, true, true, false, true, false, false},
-        {35, true, true, true, false, false, true, true, true, false},
-        {46, true, true, true, false, false, true, true, true, false},
-        {0x20002, true, true, true, false, false, true, true, false, false},
+        {21, false, false, false, false, true, false, false, true, false, true, false},
+        {16, true, true, true, true, false, false, false, true, true, false, true},
+        {17, true, true, true, true, false, true, true, true, true, false, true},  // HDR support 1
+        {35, true, true, true, true, false, false, true, true, true, false, true},
+        {46, true, true, true, true, false, false, false, true, false, false, true},
+        {0x20002, true, true, true, true, false, false, false, true, false, false, false},
     };
     for (const auto& m : models) {
         SCOPED_TRACE(m.type);
         Use(m.type);
+        EXPECT_EQ(Logic().IsSupportPictureAdj(0), m.pictureAdj);
         EXPECT_EQ(Logic().IsSupportShowFeedstage(0), m.feedstage);
-        EXPECT_EQ(Logic().IsSupportSendRcvLayOut(0), m.layout);
         EXPECT_EQ(Logic().IsSupportPortBrightness(0), m.portBright);
-        EXPECT_EQ(Logic().IsSupportControlSetEDID(0), m.edid);
-        EXPECT_EQ(Logic().IsSupportOpticFibere(0), m.fibre);
         EXPECT_EQ(Logic().IsSupportLayerCut(0), m.layerCut);
-        EXPECT_EQ(Logic().IsSupportNetControl(0), m.netControl);
+        EXPECT_EQ(Logic().IsSupportLayerZoom(0), m.layerCut);
+        EXPECT_EQ(Logic().IsSupportControlSetEDID(0), m.setEdid);
+        EXPECT_EQ(Logic().IsSupportScreenColorAndBrt(0), m.screenColour);
+        EXPECT_EQ(Logic().IsSupportColorSpace(0), m.screenColour);
+        EXPECT_EQ(Logic().IsSupportCustomTestPatterns(0), m.testPatterns);
+        EXPECT_EQ(Logic().IsSupportTestPatternCMY(0), m.testPatterns);
+        EXPECT_EQ(Logic().IsSupportSendRcvLayOut(0), m.layoutFromSender);
+        EXPECT_EQ(Logic().IsSupportNetControl(0), true);
+        EXPECT_EQ(Logic().IsSupportLowLatency(0), m.lowLatency);
+        EXPECT_EQ(Logic().IsSupportOpticFibere(0), m.fibre);
         EXPECT_EQ(Logic().IsSupportArtnet(0), m.artnet);
-        EXPECT_EQ(Logic().IsSupportZeroLatency(0), m.zeroLatency);
-        EXPECT_FALSE(Logic().IsSupportDMX(0));
         EXPECT_TRUE(Logic().IsSupportSenderRename(0));
+        EXPECT_FALSE(Logic().IsSupportZeroLatency(0));
+        EXPECT_FALSE(Logic().IsSupportInputAudio(0));
+        EXPECT_FALSE(Logic().IsSupportDMX(0));
     }
+    EXPECT_EQ(engine.locks, 0) << "the engine is never asked";
+}
+
+// Sub-boards, the after-calibration set, the colour-space mode, the known
+// and genlock bytes and the dynamic brightness come from the demo records.
+TEST_F(DemoData, RecordAnswersOfTheColourAndBoardQueries) {
+    Use(46);
+    EXPECT_EQ(Logic().GetSubBoardType(0, 0), 64);
+    EXPECT_EQ(Logic().GetSubBoardType(0, 2), 96);
+    EXPECT_EQ(Logic().GetSubBoardType(0, 3), 255) << "three boards";
+    unsigned char codes[8] = {};
+    EXPECT_EQ(Logic().GetSubBoardSignal(0, 2, codes), 4);
+    EXPECT_EQ(codes[0], 0x01);
+    EXPECT_EQ(codes[3], 0x12);
+    Use(35);
+    EXPECT_EQ(Logic().GetSubBoardType(0, 3), 1);
+    EXPECT_EQ(Logic().GetSubBoardSignal(0, 0, codes), 1);
+    EXPECT_EQ(codes[0], 0x10);
+
+    SHwHDRColorBright colours;
+    ASSERT_TRUE(Logic().GetHDRColorAndBrightInfo(0, colours));
+    EXPECT_FLOAT_EQ(colours.colors[0].lumi, 244.0f);
+    EXPECT_FLOAT_EQ(colours.colors[3].x, 0.3126f);
+    EXPECT_FLOAT_EQ(colours.colors[3].y, 0.3295f);
+    EXPECT_EQ(colours.bUseDefault, 1) << "not known after calibration";
+
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.colorSpaceMode = 2;
+    r.preCaliKnown = 1;
+    r.supportsGenLock = 1;
+    r.dynamicBrightnessEnabled = true;
+    r.peakBrightnessCoef = 0xF4;  // kept doubled
+    r.peakBrightnessAdjCoef[1] = 3;
+    EXPECT_EQ(Logic().GetHDRColorSpaceMode(0), 2);
+    EXPECT_TRUE(Logic().IsRGBWKnownPreCali(0));
+    EXPECT_TRUE(Logic().IsSupportGenLock(0));
+    SHWPeakBrightnessCoefTable peak;
+    ASSERT_TRUE(Logic().GetPeakBrightnessCoef(0, peak));
+    EXPECT_EQ(peak.bEnable, 1);
+    EXPECT_EQ(peak.bSharpen, 0);
+    EXPECT_EQ(peak.strength, 122);
+    EXPECT_FLOAT_EQ(peak.adjCoef[1], 3.0f);
+
+    Use(0x20002);
+    EXPECT_TRUE(Logic().IsSupportGenLock(0)) << "the sender record's byte in either demo";
+    EXPECT_FALSE(Logic().GetPeakBrightnessCoef(0, peak));
+    colours = SHwHDRColorBright();
+    ASSERT_TRUE(Logic().GetHDRColorAndBrightInfo(0, colours));
+    EXPECT_FLOAT_EQ(colours.colors[0].x, 0.687f);
+    EXPECT_FLOAT_EQ(colours.colors[1].lumi, 584.0f);
+    EXPECT_EQ(colours.bUseDefault, 1);
+    SProcessorVInfo& v = *g_pDemoSenderData->GetVerSenderInfo();
+    const_cast<SVScreenGroupInfo*>(v.CurGroup())->colorSpaceMode = 1;
+    EXPECT_EQ(Logic().GetHDRColorSpaceMode(0), 1);
+}
+
+// The board rules of video processors read the demo processor's boards.
+TEST_F(DemoData, ProcessorBoardRulesReadTheDemoRecord) {
+    Use(0x20002);
+    EXPECT_FALSE(Logic().IsFirberOrPortSender(0)) << "no fibres, 10G net-port boards";
+    SProcessorVInfo& v = *g_pDemoSenderData->GetVerSenderInfo();
+    v.fiberCount = 1;
+    v.boards[6].boardType = 134;  // the first output board
+    v.moreThan16Scenes = 1;
+    EXPECT_TRUE(Logic().IsOutBoardFiberx2(0));
+    EXPECT_FALSE(Logic().IsOutBoardFiberx4(0));
+    EXPECT_TRUE(Logic().IsOutboardMixed(0));
+    EXPECT_TRUE(Logic().IsFirberOrPortSender(0));
+    EXPECT_TRUE(g_pSenderLogic->IsProcessorFixedBackup(0));
+    EXPECT_TRUE(Logic().IsSupportFixedBackUp(0x20002, 0));
+    EXPECT_TRUE(Logic().IsSupportMoreThan16Scenes(0));
+    EXPECT_EQ(Logic().GetPortCount(0), 16) << "the demo answers its port count";
+    EXPECT_FALSE(Logic().IsLowDelayEffective(0)) << "never in demo mode";
+    EXPECT_EQ(engine.locks, 0);
 }

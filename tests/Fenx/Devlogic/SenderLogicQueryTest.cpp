@@ -1,5 +1,6 @@
 // Per-sender queries of the sender logic by project index: the board rules
 // of video processors, the family gates, the demo answers and the texts.
+#include "DemoSenderData.h"
 #include "DevlogicFixture.h"
 #include "ISenderLogic.h"
 #include "SenderLogic.h"
@@ -91,9 +92,19 @@ TEST_F(SenderLogicQuery, BoardRulesOfVideoProcessors) {
         EXPECT_EQ(Logic().IsOutboardMixed(0), c.mixed);
         EXPECT_EQ(Logic().IsFirberOrPortSender(0), c.fiberOrPort);
         EXPECT_EQ(g_pSenderLogic->IsProcessorFixedBackup(0), c.fixed);
+        EXPECT_EQ(Logic().IsSupportFixedBackUp(int(c.type), 0), c.fixed) << "the same rule";
         EXPECT_EQ(Logic().GetPortCount(0) == 0, c.mixed) << "a mixed processor has no port count";
     }
     EXPECT_FALSE(Logic().IsFirberOrPortSender(1)) << "no record";
+
+    // A Trevassin's fixed backup is its fibre-output flag, not the store's
+    // fixed-backup byte.
+    SProcessorVInfo trevassin = VRecord(0, 0x2000B);
+    trevassin.portCount = 8;
+    trevassin.fixedBackup = 1;
+    Detect(enProcessorV, {trevassin});
+    EXPECT_FALSE(Logic().IsSupportFixedBackUp(0x2000B, 0));
+    EXPECT_FALSE(Logic().IsFirberOrPortSender(0));
 
     SProcessorVInfo far = VRecord(0, 0x20002);
     far.fiberCount = 1;
@@ -156,7 +167,8 @@ TEST_F(SenderLogicQuery, DemoModeGivesFixedAnswers) {
     EXPECT_FALSE(Logic().IsLayerFixedLeftTop(0));
     EXPECT_FALSE(Logic().GetVirtualPixRowOffset(0));
     EXPECT_EQ(Logic().GetPortCount(0), 0) << "no demo device is set up";
-    EXPECT_EQ(g_pSenderLogic->GetNewSenderInfoById(0), nullptr);
+    EXPECT_EQ(g_pSenderLogic->GetNewSenderInfoById(7), g_pDemoSenderData->GetNewSenderInfo())
+        << "the demo Z record whatever the ID";
     EXPECT_EQ(engine.depth, 0);
 }
 
