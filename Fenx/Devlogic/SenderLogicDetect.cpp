@@ -24,6 +24,7 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "VideoLayerLimit.h"
 
 namespace {
 
@@ -446,8 +447,16 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
         const bool listed = std::find(std::begin(kTModeTypes), std::end(kTModeTypes), type) !=
                             std::end(kTModeTypes);
         const int rate = s->GetSignalFreq() & 0xFF;
-        if ((listed || IsSupportTMode(i)) && rate != g_pSenderData->GetTestModeSignalRate(id))
+        if (!listed && !IsSupportTMode(i)) continue;
+        if (rate != g_pSenderData->GetTestModeSignalRate(id))
             SetTestModeFrame(i, rate == 50, false);
+        // The video-source pages read the limits of the sender the user works on.
+        if (i == g_pProjectData->GetCurSenderIndex()) {
+            SHwSender3D threeD{};
+            GetSender3DInfo(i, threeD);
+            CVideoLayerLimit::SetSenderType(int(type), threeD.bEnable3D, !IsSupportXYOffset(i),
+                                            GetTestModeSignalRate(i) == 50, GetOutputColorDepth(i));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DevlogicFixture.h"
 #include "RuntimeData.h"
 #include "SenderLogic.h"
+#include "VideoLayerLimit.h"
 
 using namespace devlogictest;
 
@@ -225,4 +226,43 @@ TEST_F(Detection, TestPatternRateFollowsTheProjectFrameRate) {
     EXPECT_EQ(logic->SetTestModeFrame(1, false, false), 0u);
     EXPECT_EQ(Store().GetTestModeSignalRate(1), 60);
     EXPECT_EQ(logic->SetTestModeFrame(7, true, false), 0xE0831222u) << "no such sender";
+}
+
+// The video-source pages read the layer limits of the project's current
+// sender: bringing the project's senders up to date selects them from its
+// model, 3D switch and colour depth (an imported sender is brought up to date
+// without a project update); a model without test patterns leaves them as
+// they were.
+TEST_F(Detection, TheCurrentSendersModelSelectsTheLayerLimits) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    set.prc.z.records = {ZRecord(0, 35), ZRecord(1, 35), ZRecord(2, 16)};
+    set.prc.z.records[0].supports3D = 1;
+    set.prc.z.records[0].mode3D = 1;
+    set.prc.z.records[0].outputColorDepth = 1;  // 10 bits
+    AddProjectSenders(3, 4);
+    for (int i = 0; i < 3; ++i) GetProjectData()->GetSender(i)->SetIndex(i);
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    struct {
+        int current;
+        int32_t hdmiArea;
+        bool halfIn3D;
+    } const cases[] = {
+        {0, 8294400, true},   // 3D on, 10 bits
+        {1, 8847360, false},  // 3D off, 8 bits
+        {2, 2304000, false},  // the limits selected before stay
+    };
+    for (const auto& c : cases) {
+        CVideoLayerLimit::SetToGestrin();
+        CVideoLayerLimit::m_videoLayerSetup = CVideoLayerSetup{};
+        ASSERT_TRUE(GetProjectData()->SetCurrentSender(c.current));
+        g_pSenderLogic->UpdateSetSenderInfo(false);
+        EXPECT_EQ(CVideoLayerLimit::m_hdmi.m_maxArea, c.hdmiArea) << "current " << c.current;
+        EXPECT_EQ(CVideoLayerLimit::m_videoLayerSetup.m_b3DHalfArea, c.halfIn3D)
+            << "current " << c.current;
+    }
+    // The selection is process-wide: leave the one the library starts with.
+    CVideoLayerLimit::SetToVerrandel(false, false);
+    CVideoLayerLimit::m_videoLayerSetup = CVideoLayerSetup{};
 }
