@@ -19,6 +19,7 @@
 #include "ProjectData.h"
 #include "ProjectToProcessor.h"
 #include "ProjectUndoRedo.h"
+#include "ReceiverLogic.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -214,6 +215,16 @@ private:
 
 }  // namespace
 
+void CSenderLogic::WaitForRealtimeSend() {
+    while (g_pReceiverLogic && g_pReceiverLogic->IsRealtimeCnntSending())
+        for (int k = 0; k < 2; ++k) {
+            if (m_detectSleep)
+                m_detectSleep(5);
+            else
+                QThread::msleep(5);
+        }
+}
+
 uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
     return DetectAllSenderApply(DetectAllSenderRead(clearCards), clearCards);
 }
@@ -223,6 +234,7 @@ uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
 // devices are asked.
 SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
     const CDetectingFlag detecting(m_bDetecting);
+    WaitForRealtimeSend();
     SDetectRead read;
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "DetectAllSender", "pIDeviceManager");
@@ -334,6 +346,7 @@ uint32_t CSenderLogic::DetectOneSender(int index) {
 
 SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
     const CDetectingFlag detecting(m_bDetecting);
+    WaitForRealtimeSend();
     SDetectRead read;
     const unsigned id = IdOf(index);
     IDeviceManager* manager = DevlogicDeviceManager();
@@ -634,6 +647,7 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
 
 // kRead: something reached the records, for the project to take.
 SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFlag flag, int extra) {
+    WaitForRealtimeSend();
     SDetectRead read;
     read.stage = SDetectRead::kNoSet;
     if (IsDemo()) return read;

@@ -325,6 +325,44 @@ TEST_F(RealTimeConnection, TheLogicOutlivesASendInProgress) {
     EXPECT_EQ(Op().layouts.size(), 1u);
 }
 
+// The sender detections read the senders only once the real-time send to
+// them is done: each waits for the send in progress.
+TEST_F(RealTimeConnection, SenderDetectionsWaitForTheSendInProgress) {
+    auto* sender = static_cast<CSenderLogic*>(g_pSenderLogic);
+    int sleeps = 0;
+    sender->SetDetectSleep([&](int ms) {
+        ++sleeps;
+        gate.Open();  // the worker ends its send while the detection waits
+        QThread::msleep(unsigned(ms));
+    });
+    const struct {
+        const char* name;
+        std::function<void()> detect;
+    } detections[] = {
+        {"all senders", [] { g_pSenderLogic->DetectAllSender(nullptr, false); }},
+        {"one sender", [] { g_pSenderLogic->DetectOneSender(1); }},
+        {"parts of a processor",
+         [] { g_pSenderLogic->DetectSpecialSenderInfo(1, EnPrcVDetectFlag(6), 0); }},
+    };
+    int sends = 0;
+    for (const auto& d : detections) {
+        SCOPED_TRACE(d.name);
+        {
+            std::lock_guard<std::mutex> l(gate.m);
+            gate.open = false;
+        }
+        sleeps = 0;
+        ASSERT_TRUE(Logic().RealConnectionEnable(true));
+        ASSERT_TRUE(gate.WaitEntered(++sends));
+        d.detect();
+        EXPECT_GT(sleeps, 0);
+        EXPECT_FALSE(Logic().IsRealtimeCnntSending()) << "the send ended before the detection";
+        gate.Open();
+        for (int i = 0; i < 300 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    }
+    sender->SetDetectSleep(nullptr);
+}
+
 TEST_F(RealTimeConnection, NothingIsQueuedWithTheSettingOff) {
     GetConfigData()->SetSendAfterMofify(false);
     EXPECT_TRUE(Logic().RealConnectionEnable(true));
