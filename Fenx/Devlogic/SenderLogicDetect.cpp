@@ -306,6 +306,8 @@ uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
                 if (video && !g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefaultForVideo();
                 if (!video && g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefault();
             }
+            // Cards of senders gone or of ports now without cards are forgotten.
+            if (g_pReceiverLogic) g_pReceiverLogic->ClearInvalidRcvInfo();
             UpdateSetSenderInfo(true);
             UpDateDataSenderToProject();
 
