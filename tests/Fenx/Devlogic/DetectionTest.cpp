@@ -78,6 +78,20 @@ TEST_F(Detection, FullDetectionFillsTheProject) {
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE0831222u) << "nothing found";
 }
 
+// Senders found beyond the project's are appended in rows of five, 100
+// apart, by their index; the project's own keep their place.
+TEST_F(Detection, NewSendersAreAppendedInRowsOfFive) {
+    ZSet({0, 1, 2, 3, 4, 5});
+    AddProjectSenders(3, 4);
+    GetProjectData()->GetSender(1)->SetOffset(QSize(5, 7));
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 6);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetOffset(), QSize(5, 7));
+    EXPECT_EQ(GetProjectData()->GetSender(3)->GetOffset(), QSize(300, 0));
+    EXPECT_EQ(GetProjectData()->GetSender(4)->GetOffset(), QSize(400, 0));
+    EXPECT_EQ(GetProjectData()->GetSender(5)->GetOffset(), QSize(0, 0));
+}
+
 TEST_F(Detection, OneSenderAndTheTargetList) {
     CFakeDeviceSet& set = ZSet({0, 1});
     ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
