@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 #include <string.h>
+#include <utility>
 
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
@@ -87,6 +88,25 @@ void SetInputs(SNewSenderCardInfo& r, std::initializer_list<uint8_t> codes, bool
         in.frameRate = 60.0f;
         if (clips) r.inputCuts[k] = {code, 0, 0, 0, 0, 1920, 1080};
         ++k;
+    }
+}
+
+// The offered format of inputs of the list, 1920 x 1080 at 60 Hz, each at
+// its code's position; the flag byte as the sender reports it: the timing
+// mode in bits 0 to 2, a custom timing in bit 3 and bit 4.
+void SetSources(SNewSenderCardInfo& r, std::initializer_list<std::pair<uint8_t, uint8_t>> sources) {
+    for (const auto& [code, flag] : sources) {
+        const uint8_t* end = r.inputBoards + std::min<int>(r.inputCount, 21);
+        const uint8_t* at = std::find(static_cast<const uint8_t*>(r.inputBoards), end, code);
+        if (at == end) continue;
+        SZEdidEntry& e = r.inputEdids[at - r.inputBoards];
+        e.edidIndex = code;
+        e.edidWidth = 1920;
+        e.edidHeight = 1080;
+        e.edidRate = 60;
+        e.edidMode = flag & 7;
+        e.edidCustom = (flag >> 3) & 1;
+        e.edidFlag = flag & 0x10;
     }
 }
 
@@ -192,6 +212,7 @@ void CDemoSenderData::SetToGestrin() {
         r.canvasHeight = 1080;
         x.temperature = 32.6f;
         SetInputs(r, {0x10, 0x01}, false);
+        SetSources(r, {{0x10, 0x13}, {0x01, 0x13}});
     });
 }
 
@@ -226,6 +247,7 @@ void CDemoSenderData::SetToOskarelPRO() {
         r.canvasHeight = 2160;
         x.temperature = 36.5f;
         SetInputs(r, {0x20, 0x21, 0x10, 0x01, 0x02, 0x11, 0x12}, true);
+        SetSources(r, {{0x10, 0x13}, {0x01, 0x12}, {0x02, 0x12}, {0x11, 0x13}, {0x12, 0x13}});
         x.inputTypeOverride = 1;
         x.delay3D = 971000;
         x.rightEye[0] = 1;
@@ -260,6 +282,7 @@ void CDemoSenderData::SetToRostavel() {
         r.canvasWidth = 1920;
         r.canvasHeight = 1080;
         SetInputs(r, {0x01, 0x10, 0x30, 0x20, 0x21}, true);
+        SetSources(r, {{0x01, 1}, {0x10, 0}, {0x30, 0}});
         x.inputTypeOverride = 1;
         const char* presets[] = {"HDMI", "DVI", "HDMI+DVI", "HDMI+DVI+DVI"};
         for (int k = 0; k < 4; ++k) SetPreset(r, k, presets[k]);
@@ -285,6 +308,7 @@ void CDemoSenderData::SetToVerrandel() {
         r.canvasHeight = 2160;
         x.temperature = 35.5f;
         SetInputs(r, {0x20, 0x21, 0x10, 0x01, 0x02, 0x03, 0x04, 0x50}, true);
+        SetSources(r, {{0x10, 3}, {0x01, 3}, {0x02, 3}, {0x03, 3}, {0x04, 3}, {0x50, 3}});
         // The 3840 x 2160 input 0x50 cut four ways: top-left, top-right,
         // bottom-left, bottom-right, 1920 x 1080 each.
         SZJointGroup& cut = r.jointGroups[0];
@@ -327,6 +351,9 @@ void CDemoSenderData::SetToVerrandelPRO() {
         r.canvasHeight = 2160;
         x.temperature = 32.5f;
         SetInputs(r, {0x10, 0x11, 0x20, 0x21, 0x22, 0x23, 0x01, 0x02, 0x03, 0x04}, true);
+        SetSources(
+            r,
+            {{0x10, 0x13}, {0x11, 0x13}, {0x01, 0x13}, {0x02, 0x13}, {0x03, 0x13}, {0x04, 0x13}});
         x.inputTypeOverride = 1;
         x.delay3D = 971000;
         SetCali(r);
@@ -416,6 +443,11 @@ void CDemoSenderData::SetToYarrowin() {
             e.inUse = 1;
             e.rate100 = 6000;
             e.brightness = 10000;
+            // The format the input offers: 4096 x 2160 on the first two boards.
+            e.edid.rate = 6000;
+            e.edid.bitDepth = 8;
+            e.edid.width = uint16_t(b < 2 ? 4096 : 1920);
+            e.edid.height = uint16_t(b < 2 ? 2160 : 1080);
             board.inputs.push_back(e);
         }
     }

@@ -36,19 +36,6 @@ public:
     virtual void SetSpecifyIPtoDetect(unsigned int* ips, int count) = 0;
     virtual uint32_t DetectAllSender(ICustomProgressbar* bar, bool clearCards) = 0;
     virtual uint32_t DetectOneSender(int index) = 0;
-    // The same detections in two steps: the network step may run on a worker
-    // (it reads the devices into the logic's records and leaves the project
-    // alone); the apply step, on the GUI thread afterwards, takes them into
-    // the project and gives the detection's result. By default the whole
-    // detection is the apply step.
-    virtual SDetectRead DetectAllSenderRead(bool) { return SDetectRead(); }
-    virtual uint32_t DetectAllSenderApply(const SDetectRead&, bool clearCards) {
-        return DetectAllSender(nullptr, clearCards);
-    }
-    virtual SDetectRead DetectOneSenderRead(int) { return SDetectRead(); }
-    virtual uint32_t DetectOneSenderApply(int index, const SDetectRead&) {
-        return DetectOneSender(index);
-    }
     virtual uint32_t DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag, int hasExtra,
                                              ...) = 0;
     virtual void UpdateSetSenderInfo(bool addNew) = 0;
@@ -402,6 +389,20 @@ public:
     // hides them from GetDeviceSetInfos: a demo project's detection reads
     // what answered without putting the demo set aside.
     virtual int GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) = 0;
+
+    // The detections in two steps: the network step may run on a worker
+    // (it reads the devices into the logic's records and leaves the project
+    // alone); the apply step, on the GUI thread afterwards, takes them into
+    // the project and gives the detection's result. By default the whole
+    // detection is the apply step.
+    virtual SDetectRead DetectAllSenderRead(bool) { return SDetectRead(); }
+    virtual uint32_t DetectAllSenderApply(const SDetectRead&, bool clearCards) {
+        return DetectAllSender(nullptr, clearCards);
+    }
+    virtual SDetectRead DetectOneSenderRead(int) { return SDetectRead(); }
+    virtual uint32_t DetectOneSenderApply(int index, const SDetectRead&) {
+        return DetectOneSender(index);
+    }
 
     // DetectSpecialSenderInfo in the two steps of the detections above: the
     // network step reads the processor's parts into the logic's records, the

@@ -6,6 +6,7 @@
 #include <QRecursiveMutex>
 #include <set>
 #include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <QString>
 #include <QUuid>
@@ -96,6 +97,9 @@ public:
     SDetectRead DetectSpecialSenderInfoRead(int index, EnPrcVDetectFlag flag, int extra) override;
     uint32_t DetectSpecialSenderInfoApply(int index, EnPrcVDetectFlag flag, int extra,
                                           const SDetectRead& read) override;
+    // The sleeps of a detection's wait for the real-time connection's send
+    // (tests replace them).
+    void SetDetectSleep(std::function<void(int)> sleep) { m_detectSleep = std::move(sleep); }
     void UpdateSupportInfoToProject() override;
     void UpDateDataProjectToSender() override;
     void InitDemoData() override;
@@ -488,6 +492,10 @@ private:
     // Detections take turns on the engine's records; the window's queries
     // never take it.
     QRecursiveMutex m_detectTurn;
+    std::function<void(int)> m_detectSleep;
+    // The real-time connection sends to the same senders: a detection reads
+    // them once it is done.
+    void WaitForRealtimeSend();
     IDeviceManager* m_pDeviceManager = nullptr;
     IDeviceSet* m_pCurDeviceSet = nullptr;
     IProcessorOP* m_pProcessorOP = nullptr;

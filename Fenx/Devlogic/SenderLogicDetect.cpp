@@ -19,11 +19,13 @@
 #include "ProjectData.h"
 #include "ProjectToProcessor.h"
 #include "ProjectUndoRedo.h"
+#include "ReceiverLogic.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "VideoLayerLimit.h"
 
 namespace {
 
@@ -213,6 +215,16 @@ private:
 
 }  // namespace
 
+void CSenderLogic::WaitForRealtimeSend() {
+    while (g_pReceiverLogic && g_pReceiverLogic->IsRealtimeCnntSending())
+        for (int k = 0; k < 2; ++k) {
+            if (m_detectSleep)
+                m_detectSleep(5);
+            else
+                QThread::msleep(5);
+        }
+}
+
 uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
     return DetectAllSenderApply(DetectAllSenderRead(clearCards), clearCards);
 }
@@ -222,6 +234,7 @@ uint32_t CSenderLogic::DetectAllSender(ICustomProgressbar*, bool clearCards) {
 // devices are asked.
 SDetectRead CSenderLogic::DetectAllSenderRead(bool clearCards) {
     const CDetectingFlag detecting(m_bDetecting);
+    WaitForRealtimeSend();
     SDetectRead read;
     IDeviceManager* manager = DevlogicDeviceManager();
     Q_ASSERT_X(manager, "DetectAllSender", "pIDeviceManager");
@@ -293,6 +306,8 @@ uint32_t CSenderLogic::DetectAllSenderApply(const SDetectRead& read, bool) {
                 if (video && !g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefaultForVideo();
                 if (!video && g_pMonitorData->IsVideoShow()) g_pMonitorData->SetToDefault();
             }
+            // Cards of senders gone or of ports now without cards are forgotten.
+            if (g_pReceiverLogic) g_pReceiverLogic->ClearInvalidRcvInfo();
             UpdateSetSenderInfo(true);
             UpDateDataSenderToProject();
 
@@ -333,6 +348,7 @@ uint32_t CSenderLogic::DetectOneSender(int index) {
 
 SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
     const CDetectingFlag detecting(m_bDetecting);
+    WaitForRealtimeSend();
     SDetectRead read;
     const unsigned id = IdOf(index);
     IDeviceManager* manager = DevlogicDeviceManager();
@@ -446,8 +462,16 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
         const bool listed = std::find(std::begin(kTModeTypes), std::end(kTModeTypes), type) !=
                             std::end(kTModeTypes);
         const int rate = s->GetSignalFreq() & 0xFF;
-        if ((listed || IsSupportTMode(i)) && rate != g_pSenderData->GetTestModeSignalRate(id))
+        if (!listed && !IsSupportTMode(i)) continue;
+        if (rate != g_pSenderData->GetTestModeSignalRate(id))
             SetTestModeFrame(i, rate == 50, false);
+        // The video-source pages read the limits of the sender the user works on.
+        if (i == g_pProjectData->GetCurSenderIndex()) {
+            SHwSender3D threeD{};
+            GetSender3DInfo(i, threeD);
+            CVideoLayerLimit::SetSenderType(int(type), threeD.bEnable3D, !IsSupportXYOffset(i),
+                                            GetTestModeSignalRate(i) == 50, GetOutputColorDepth(i));
+        }
     }
 }
 
@@ -625,6 +649,7 @@ uint32_t CSenderLogic::DetectSpecialSenderInfo(int index, EnPrcVDetectFlag flag,
 
 // kRead: something reached the records, for the project to take.
 SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFlag flag, int extra) {
+    WaitForRealtimeSend();
     SDetectRead read;
     read.stage = SDetectRead::kNoSet;
     if (IsDemo()) return read;

@@ -4,6 +4,7 @@
 #include "DemoReceiverData.h"
 #include "DemoSenderData.h"
 #include "DevlogicFixture.h"
+#include "FeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
@@ -732,4 +733,54 @@ TEST_F(DemoData, ProcessorBoardRulesReadTheDemoRecord) {
     EXPECT_EQ(Logic().GetPortCount(0), 16) << "the demo answers its port count";
     EXPECT_FALSE(Logic().IsLowDelayEffective(0)) << "never in demo mode";
     EXPECT_EQ(engine.locks, 0);
+}
+
+// The format each demo input offers, as the input's EDID shows it; inputs
+// the model lists without a source offer none.
+TEST_F(DemoData, InputsOfferTheirModelsFormat) {
+    const struct {
+        int type;
+        int code;
+        bool offered;
+        uint8_t standard;  // the timing mode of the flag byte
+    } inputs[] = {
+        {46, 0x10, true, 3},  {46, 0x01, true, 2}, {46, 0x12, true, 3},  {46, 0x20, false, 0},
+        {16, 0x01, true, 1},  {16, 0x30, true, 0}, {16, 0x21, false, 0}, {17, 0x50, true, 3},
+        {17, 0x21, false, 0}, {35, 0x04, true, 3}, {35, 0x11, true, 3},  {35, 0x22, false, 0},
+    };
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(testing::Message() << in.type << " input " << in.code);
+        Use(in.type);
+        SSignalPosInfo pos;
+        pos.sourceType = in.code;
+        SHwEdidInfo edid;
+        ASSERT_EQ(g_pFeedstageLogic->GetInputSignalEDIDInfo(0, pos, edid), in.offered);
+        if (!in.offered) continue;
+        EXPECT_EQ(edid.width, 1920);
+        EXPECT_EQ(edid.height, 1080);
+        EXPECT_EQ(edid.refreshRate, 60u);
+        EXPECT_EQ(edid.standard, in.standard);
+        EXPECT_EQ(edid.fractional, 0);
+    }
+
+    // The processor's inputs offer 4096 x 2160 on the boards in slots 16
+    // and 17, 1920 x 1080 on the others, all at 60 Hz in 8 bits.
+    Use(0x20002);
+    const struct {
+        int slot, source;
+        uint16_t width, height;
+    } boards[] = {
+        {16, 1, 4096, 2160}, {17, 0, 4096, 2160}, {18, 3, 1920, 1080}, {21, 2, 1920, 1080}};
+    for (const auto& b : boards) {
+        SCOPED_TRACE(testing::Message() << "slot " << b.slot);
+        SSignalPosInfo pos;
+        pos.slotNumber = b.slot;
+        pos.sourceIndex = b.source;
+        SHwEdidInfo edid;
+        ASSERT_TRUE(g_pFeedstageLogic->GetInputSignalEDIDInfo(0, pos, edid));
+        EXPECT_EQ(edid.width, b.width);
+        EXPECT_EQ(edid.height, b.height);
+        EXPECT_EQ(edid.refreshRate, 60u);
+        EXPECT_EQ(edid.colorFlags, 0x02) << "8 bits";
+    }
 }

@@ -6,6 +6,7 @@
 #include "DevlogicFixture.h"
 #include "RuntimeData.h"
 #include "SenderLogic.h"
+#include "VideoLayerLimit.h"
 
 using namespace devlogictest;
 
@@ -75,6 +76,20 @@ TEST_F(Detection, FullDetectionFillsTheProject) {
     EXPECT_EQ(Store().GetNewSenderInfo(0), nullptr);
     Set(enSenderZ, 0);
     EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0xE0831222u) << "nothing found";
+}
+
+// Senders found beyond the project's are appended in rows of five, 100
+// apart, by their index; the project's own keep their place.
+TEST_F(Detection, NewSendersAreAppendedInRowsOfFive) {
+    ZSet({0, 1, 2, 3, 4, 5});
+    AddProjectSenders(3, 4);
+    GetProjectData()->GetSender(1)->SetOffset(QSize(5, 7));
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 6);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetOffset(), QSize(5, 7));
+    EXPECT_EQ(GetProjectData()->GetSender(3)->GetOffset(), QSize(300, 0));
+    EXPECT_EQ(GetProjectData()->GetSender(4)->GetOffset(), QSize(400, 0));
+    EXPECT_EQ(GetProjectData()->GetSender(5)->GetOffset(), QSize(0, 0));
 }
 
 TEST_F(Detection, OneSenderAndTheTargetList) {
@@ -225,4 +240,43 @@ TEST_F(Detection, TestPatternRateFollowsTheProjectFrameRate) {
     EXPECT_EQ(logic->SetTestModeFrame(1, false, false), 0u);
     EXPECT_EQ(Store().GetTestModeSignalRate(1), 60);
     EXPECT_EQ(logic->SetTestModeFrame(7, true, false), 0xE0831222u) << "no such sender";
+}
+
+// The video-source pages read the layer limits of the project's current
+// sender: bringing the project's senders up to date selects them from its
+// model, 3D switch and colour depth (an imported sender is brought up to date
+// without a project update); a model without test patterns leaves them as
+// they were.
+TEST_F(Detection, TheCurrentSendersModelSelectsTheLayerLimits) {
+    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    set.prc.z.records = {ZRecord(0, 35), ZRecord(1, 35), ZRecord(2, 16)};
+    set.prc.z.records[0].supports3D = 1;
+    set.prc.z.records[0].mode3D = 1;
+    set.prc.z.records[0].outputColorDepth = 1;  // 10 bits
+    AddProjectSenders(3, 4);
+    for (int i = 0; i < 3; ++i) GetProjectData()->GetSender(i)->SetIndex(i);
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    struct {
+        int current;
+        int32_t hdmiArea;
+        bool halfIn3D;
+    } const cases[] = {
+        {0, 8294400, true},   // 3D on, 10 bits
+        {1, 8847360, false},  // 3D off, 8 bits
+        {2, 2304000, false},  // the limits selected before stay
+    };
+    for (const auto& c : cases) {
+        CVideoLayerLimit::SetToGestrin();
+        CVideoLayerLimit::m_videoLayerSetup = CVideoLayerSetup{};
+        ASSERT_TRUE(GetProjectData()->SetCurrentSender(c.current));
+        g_pSenderLogic->UpdateSetSenderInfo(false);
+        EXPECT_EQ(CVideoLayerLimit::m_hdmi.m_maxArea, c.hdmiArea) << "current " << c.current;
+        EXPECT_EQ(CVideoLayerLimit::m_videoLayerSetup.m_b3DHalfArea, c.halfIn3D)
+            << "current " << c.current;
+    }
+    // The selection is process-wide: leave the one the library starts with.
+    CVideoLayerLimit::SetToVerrandel(false, false);
+    CVideoLayerLimit::m_videoLayerSetup = CVideoLayerSetup{};
 }

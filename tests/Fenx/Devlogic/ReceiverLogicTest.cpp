@@ -28,6 +28,24 @@ public:
     }
 };
 
+// A full sender detection forgets the cards of ports that no longer have
+// any and of senders no longer there; a single detection keeps them.
+TEST_F(ReceiverLogic, SenderDetectionForgetsCardsOfPortsWithoutCards) {
+    RSet().prc.z.records[0].portFlags[1] = 1;  // port 1 of sender 0 has cards
+    RSet().prc.z.records[1].portFlags[0] = 1;
+    Detected(0, 1, 2);
+    Detected(0, 2, 1);
+    Detected(1, 0, 1);
+    Detected(7, 0, 1);  // no such sender
+    ASSERT_EQ(g_pSenderLogic->DetectOneSender(0), RC_OK);
+    EXPECT_EQ(Rcv().GetRcvCount(0xFFFFFFFFu, -1), 5);
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), RC_OK);
+    EXPECT_EQ(Logic().GetRcvCount(0, 1), 2);
+    EXPECT_EQ(Logic().GetRcvCount(0, 2), 0);
+    EXPECT_EQ(Logic().GetRcvCount(1, 0), 1);
+    EXPECT_EQ(Rcv().GetRcvCount(0xFFFFFFFFu, -1), 3);
+}
+
 TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     // The engine's detection leaves its cards in its list.
     Op().onDetect = [this](uint32_t id, int port) {
@@ -323,6 +341,45 @@ TEST_F(RealTimeConnection, TheLogicOutlivesASendInProgress) {
     opener.join();
     EXPECT_GE(took, std::chrono::milliseconds(1250));
     EXPECT_EQ(Op().layouts.size(), 1u);
+}
+
+// The sender detections read the senders only once the real-time send to
+// them is done: each waits for the send in progress.
+TEST_F(RealTimeConnection, SenderDetectionsWaitForTheSendInProgress) {
+    RSet().prc.z.records[0].portFlags[0] = 1;  // the cards sent stay after a detection
+    auto* sender = static_cast<CSenderLogic*>(g_pSenderLogic);
+    int sleeps = 0;
+    sender->SetDetectSleep([&](int ms) {
+        ++sleeps;
+        gate.Open();  // the worker ends its send while the detection waits
+        QThread::msleep(unsigned(ms));
+    });
+    const struct {
+        const char* name;
+        std::function<void()> detect;
+    } detections[] = {
+        {"all senders", [] { g_pSenderLogic->DetectAllSender(nullptr, false); }},
+        {"one sender", [] { g_pSenderLogic->DetectOneSender(1); }},
+        {"parts of a processor",
+         [] { g_pSenderLogic->DetectSpecialSenderInfo(1, EnPrcVDetectFlag(6), 0); }},
+    };
+    int sends = 0;
+    for (const auto& d : detections) {
+        SCOPED_TRACE(d.name);
+        {
+            std::lock_guard<std::mutex> l(gate.m);
+            gate.open = false;
+        }
+        sleeps = 0;
+        ASSERT_TRUE(Logic().RealConnectionEnable(true));
+        ASSERT_TRUE(gate.WaitEntered(++sends));
+        d.detect();
+        EXPECT_GT(sleeps, 0);
+        EXPECT_FALSE(Logic().IsRealtimeCnntSending()) << "the send ended before the detection";
+        gate.Open();
+        for (int i = 0; i < 300 && Logic().IsRealtimeCnntSending(); ++i) QThread::msleep(10);
+    }
+    sender->SetDetectSleep(nullptr);
 }
 
 TEST_F(RealTimeConnection, NothingIsQueuedWithTheSettingOff) {
