@@ -2,6 +2,7 @@
 // Records of the processor tree: node kinds, one node's description and the
 // payload of a drop.
 #include <QColor>
+#include <cstdint>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -19,24 +20,24 @@ enum PrcTreeNodeType : int {
 struct SNodeInfo {
     QString nodeName;
     int nodeType = EnAllProcessorNode;  // PrcTreeNodeType
-    int index = 0;
+    int nodeIndex = 0;
     // Position of an input of a processor.
     int slotNum = 0;
     int boardType = 0;
     int boardIndex = 0;
     int sourceIndex = 0;
-    int signalType = 0;
+    uint8_t signalType = 0;
     bool bOnline = false;
     bool bBackup = false;
-    bool bLocked = false;
+    bool bLock = false;
     bool bWarning = false;
-    bool bInputCut = false;
+    bool bCut = false;
     bool bReduceToFull = false;  // limited-range input shown as full range
     bool bSupportCut = false;
     bool bSupportReduceToFull = false;
     bool bSupportEdid = false;
     QString secondText;
-    QString tooltip;
+    QString tipText;
     QColor portColor;
 };
 

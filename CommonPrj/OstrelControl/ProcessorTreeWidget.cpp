@@ -47,7 +47,7 @@ CProcessorTreeWidget::CProcessorTreeWidget(QWidget* parent) : QTreeWidget(parent
                   g_scrollBarHor);
     SNodeInfo root;
     root.nodeType = EnAllProcessorNode;
-    root.index = -1;
+    root.nodeIndex = -1;
     m_pRoot = new CProcessorTreeWidgetItem(root, this);
     m_pRoot->setExpanded(true);
     SetLanguage();

@@ -64,7 +64,7 @@ void CProcessorTreeWidgetItem::setNodeName(const QString& name) {
 }
 
 void CProcessorTreeWidgetItem::setNodeLock(bool locked) {
-    m_info.bLocked = locked;
+    m_info.bLock = locked;
     UpdateItemShow();
 }
 
@@ -99,8 +99,8 @@ void CProcessorTreeWidgetItem::UpdateItemShow() {
     // in column 2; other nodes the lock, else the warning mark, in column 1.
     if (kind == EnSignalNode) {
         setIcon(1, m_info.bReduceToFull ? ReduceToFullMark() : QIcon());
-        setIcon(2, m_info.bInputCut ? CropMark() : QIcon());
-    } else if (m_info.bLocked)
+        setIcon(2, m_info.bCut ? CropMark() : QIcon());
+    } else if (m_info.bLock)
         setIcon(1, QIcon(":/TreeCtr/Lock.svg"));
     else if (m_info.bWarning)
         setIcon(1, QIcon(":/TreeCtr/Warning.svg"));
@@ -108,12 +108,12 @@ void CProcessorTreeWidgetItem::UpdateItemShow() {
         setIcon(1, QIcon());
     // A sender shows its number (index + 1) in column 2.
     if (kind == EnProcessorNode) {
-        setText(2, QString::number(m_info.index + 1));
+        setText(2, QString::number(m_info.nodeIndex + 1));
         setTextAlignment(2, Qt::AlignCenter);
     }
     // The port colour is column 1's background.
     setBackground(1, m_info.portColor.isValid() ? QBrush(m_info.portColor) : QBrush());
-    setToolTip(0, m_info.tooltip);
+    setToolTip(0, m_info.tipText);
     UpdateDisplayText();
 }
 

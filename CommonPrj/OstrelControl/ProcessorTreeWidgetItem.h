@@ -12,13 +12,13 @@ public:
 
     const SNodeInfo& GetNodeInfo() const { return m_info; }
     int GetNodeType() const { return m_info.nodeType; }
-    int GetNodeIndex() const { return m_info.index; }
+    int GetNodeIndex() const { return m_info.nodeIndex; }
     QString GetNodeName() const { return m_info.nodeName; }
     // The input's source-type code, one byte as the devices give it.
     unsigned char GetSignalType() const { return static_cast<unsigned char>(m_info.signalType); }
     void setNodeName(const QString& name);
     void setNodeLock(bool locked);
-    bool getNodeLock() const { return m_info.bLocked; }
+    bool getNodeLock() const { return m_info.bLock; }
     // Clearing the backup mark clears the warning too.
     void setNodeBackup(bool backup);
     bool getNodeBackup() const { return m_info.bBackup; }

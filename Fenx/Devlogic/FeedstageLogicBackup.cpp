@@ -36,7 +36,7 @@ SSignalPosInfo PairSide(const SHwInputVideoBackupPair& p, int at) {
     int32_t v[5];
     std::memcpy(v, p.bytes + at, sizeof v);
     SSignalPosInfo s;
-    s.slotNumber = v[0];
+    s.slotNum = v[0];
     s.boardType = v[1];
     s.boardIndex = v[2];
     s.sourceType = v[3];
@@ -45,13 +45,13 @@ SSignalPosInfo PairSide(const SHwInputVideoBackupPair& p, int at) {
 }
 
 void SetPairSide(SHwInputVideoBackupPair& p, int at, const SSignalPosInfo& s) {
-    const int32_t v[5] = {s.slotNumber, s.boardType, s.boardIndex, s.sourceType, s.sourceIndex};
+    const int32_t v[5] = {s.slotNum, s.boardType, s.boardIndex, s.sourceType, s.sourceIndex};
     std::memcpy(p.bytes + at, v, sizeof v);
 }
 
 SInputVideoBackupSide SideOf(const SSignalPosInfo& s) {
     SInputVideoBackupSide side;
-    side.slotNumber = s.slotNumber;
+    side.slotNum = s.slotNum;
     side.boardType = s.boardType;
     side.boardIndex = s.boardIndex;
     side.sourceType = s.sourceType;
@@ -249,7 +249,7 @@ bool CFeedstageLogic::GetMosaicMatchingSignal(int index, const SSignalPosInfo& i
     std::vector<SSignalPosInfo> inputs;
     GetProcessorInputNumberList(index, inputs);
     for (const SSignalPosInfo& p : inputs) {
-        const bool same = p.slotNumber == input.slotNumber && p.boardType == input.boardType &&
+        const bool same = p.slotNum == input.slotNum && p.boardType == input.boardType &&
                           p.boardIndex == input.boardIndex && p.sourceType == input.sourceType &&
                           p.sourceIndex == input.sourceIndex;
         if (p.sourceType != type || same) continue;

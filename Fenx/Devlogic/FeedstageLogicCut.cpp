@@ -261,7 +261,7 @@ bool CFeedstageLogic::GetInputSignalCutInfo(int index, const SSignalPosInfo& pos
     FEEDSTAGE_LOGIC_GUARD;
     if (index < 0 || !Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
     if (Src().IsProcessorV())
-        return GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
+        return GetProcessorCutInfo(index, pos.slotNum, pos.sourceIndex,
                                    static_cast<unsigned char>(pos.sourceType), cut);
     SNewSenderCardInfo* z = ZOf(index);
     if (!z) return false;
@@ -316,7 +316,7 @@ QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& po
     FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) {
         SSenderVideoAndClipInfo cut;
-        if (!GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
+        if (!GetProcessorCutInfo(index, pos.slotNum, pos.sourceIndex,
                                  static_cast<unsigned char>(pos.sourceType), cut))
             return QSize(0, 0);
         return cut.bCutOn ? QSize(cut.cutWidth, cut.cutHeight)
@@ -355,7 +355,7 @@ bool CFeedstageLogic::IsInputSignalCutted(int index, const SSignalPosInfo& pos) 
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
     if (Src().IsProcessorV()) {
         SSenderVideoAndClipInfo cut;
-        return GetProcessorCutInfo(index, pos.slotNumber, pos.sourceIndex,
+        return GetProcessorCutInfo(index, pos.slotNum, pos.sourceIndex,
                                    static_cast<unsigned char>(pos.sourceType), cut) &&
                cut.bCutOn;
     }
@@ -705,7 +705,7 @@ QRect CFeedstageLogic::GetKeepRatioWHRect(int index, int layer, QRect rect, EKee
     } else if (const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index))) {
         const SVScreenGroupInfo* g = v->CurGroup();
         if (g && layer >= 0 && layer < std::min(g->layerCount, kVMaxGroupLayers)) {
-            pos.slotNumber = g->layers[layer].slotNumber;
+            pos.slotNum = g->layers[layer].slotNumber;
             pos.boardIndex = g->layers[layer].boardIndex;
             pos.sourceType = g->layers[layer].inputNumber;
             pos.sourceIndex = g->layers[layer].sourceIndex;

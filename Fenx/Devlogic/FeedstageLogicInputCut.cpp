@@ -107,7 +107,7 @@ bool CFeedstageLogic::ProcessorInputEdid(int index, const SSignalPosInfo& pos, S
     FEEDSTAGE_LOGIC_GUARD;
     SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e =
-        v ? FindInput(*v, pos.slotNumber, pos.sourceIndex, kAnySourceType) : nullptr;
+        v ? FindInput(*v, pos.slotNum, pos.sourceIndex, kAnySourceType) : nullptr;
     if (!e) return false;
     edid.refreshRate = e->edid.rate / 100u;
     edid.width = e->edid.width;

@@ -92,7 +92,7 @@ QString CFeedstageLogic::GetInputSignalTypeString(int index, const SSignalPosInf
     if (Src().IsSenderS() || Src().IsSenderZ())
         return g_pFeedstageData ? g_pFeedstageData->GetVideoInputTypeString(index, pos.sourceType)
                                 : QString();
-    return GetProcessorInputShowName(index, pos.slotNumber, pos.sourceIndex, pos.sourceType, false,
+    return GetProcessorInputShowName(index, pos.slotNum, pos.sourceIndex, pos.sourceType, false,
                                      false, useStoredName);
 }
 
@@ -131,7 +131,7 @@ QString CFeedstageLogic::GetInputSignalFormatString(int index, const SSignalPosI
     if (Src().IsSenderS() || Src().IsSenderZ())
         return GetFormInputFormat(index, pos.sourceType, brief);
     if (Src().IsProcessorV())
-        return GetProcessorInputFormat(index, pos.slotNumber, pos.sourceIndex, pos.sourceType, true,
+        return GetProcessorInputFormat(index, pos.slotNum, pos.sourceIndex, pos.sourceType, true,
                                        true, true);
     return QString();
 }
@@ -184,7 +184,7 @@ bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
     if (!Src().IsProcessorV()) return false;
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e =
-        v ? FindInput(*v, pos.slotNumber, pos.sourceIndex, pos.sourceType) : nullptr;
+        v ? FindInput(*v, pos.slotNum, pos.sourceIndex, pos.sourceType) : nullptr;
     if (!e) return false;
     info.inputNumber = info.signalKind = uint8_t(pos.sourceType);
     info.statusFlags = VConnected(*e) ? 1 : 0;
@@ -214,14 +214,14 @@ bool CFeedstageLogic::IsInputSignalConnected(int index, const SSignalPosInfo& po
     }
     const SProcessorVInfo* v = VOf(index);
     const SVInputEntry* e =
-        v ? FindInput(*v, pos.slotNumber, pos.sourceIndex, pos.sourceType) : nullptr;
+        v ? FindInput(*v, pos.slotNum, pos.sourceIndex, pos.sourceType) : nullptr;
     return e && VConnected(*e);
 }
 
 bool CFeedstageLogic::IsInputSignalInfoEqual(const SSignalPosInfo& a, const SSignalPosInfo& b) {
     FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return a.sourceType == b.sourceType;
-    return a.slotNumber == b.slotNumber && a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.sourceIndex == b.sourceIndex;
 }
 
 bool CFeedstageLogic::IsSupportInputSignalBalanceSet(int index, const SSignalPosInfo& pos) {

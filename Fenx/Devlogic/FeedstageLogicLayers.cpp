@@ -60,7 +60,7 @@ bool PairRule(const std::vector<int>& l, int v, int p, int q, bool sixOrMore) {
 using Key = std::tuple<int, int, int, int, int>;
 
 Key KeyOf(const SSignalPosInfo& p) {
-    return Key(p.slotNumber, p.boardType, p.boardIndex, p.sourceType, p.sourceIndex);
+    return Key(p.slotNum, p.boardType, p.boardIndex, p.sourceType, p.sourceIndex);
 }
 
 }  // namespace
@@ -374,7 +374,7 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
         case 0x20002:
             if (pos.boardType != 96) return true;
             return std::count_if(layers.begin(), layers.end(), [&](const SHwSenderLayer& r) {
-                       return r.slotNumber == pos.slotNumber;
+                       return r.slotNumber == pos.slotNum;
                    }) < 2;
         case 0x20005:
         case 0x2001F:
@@ -423,14 +423,14 @@ double CFeedstageLogic::BandwidthTotal(int index, const SSignalPosInfo* leaveOut
     for (int i = 0; i < n; ++i) {
         SHwSenderLayer r;
         if (!GetLayerInfo(index, i, r)) continue;
-        if (leaveOut && !skipped && r.slotNumber == leaveOut->slotNumber &&
+        if (leaveOut && !skipped && r.slotNumber == leaveOut->slotNum &&
             r.boardIndex == leaveOut->boardIndex && r.sourceIndex == leaveOut->sourceIndex &&
             r.inputNumber == leaveOut->sourceType) {
             skipped = true;
             continue;
         }
         SSignalPosInfo key;
-        key.slotNumber = r.slotNumber;
+        key.slotNum = r.slotNumber;
         key.boardIndex = r.boardIndex;
         key.sourceType = r.inputNumber;
         key.sourceIndex = r.sourceIndex;
@@ -448,7 +448,7 @@ bool CFeedstageLogic::IsSupportInputSignalChangeTo(int index, const SSignalPosIn
     FEEDSTAGE_LOGIC_GUARD;
     if (IsSupportInputSignalAddToNewLayer(index, to, false)) return true;
     const int type = Src().SenderType(index);
-    if (type == 0x20002) return from.slotNumber == to.slotNumber;
+    if (type == 0x20002) return from.slotNum == to.slotNum;
     if (type == 0x20005 || type == 0x2001F) {
         int a = 0, b = 0;
         const int n = GetLayerCount(index);

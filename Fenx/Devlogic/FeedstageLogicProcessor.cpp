@@ -78,7 +78,7 @@ int NumberingBase(const SProcessorVInfo* v, int sourceType, int sourceIndex) {
 
 SSignalPosInfo PosOf(const SBoardInfo& b, const SVInputEntry& e) {
     SSignalPosInfo p;
-    p.slotNumber = e.slotNum;
+    p.slotNum = e.slotNum;
     p.boardType = b.boardType;
     p.boardIndex = b.boardIndex;
     p.sourceType = e.signalType;

@@ -154,7 +154,7 @@ uint32_t CFeedstageLogic::SetMainLayerSizeToSignalSize(int index) {
     if (!Src().IsProcessorV() || GetLayerCount(index) < 1 || !GetLayerInfo(index, 0, main))
         return kClassNotServed;
     SSignalPosInfo pos;
-    pos.slotNumber = main.slotNumber;
+    pos.slotNum = main.slotNumber;
     pos.boardIndex = main.boardIndex;
     pos.sourceType = main.inputNumber;
     pos.sourceIndex = main.sourceIndex;

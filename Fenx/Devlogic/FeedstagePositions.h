@@ -6,7 +6,7 @@
 
 inline SSignalPosInfo PosOfMark(const sVideoMark& m) {
     SSignalPosInfo p;
-    p.slotNumber = m.slotNum;
+    p.slotNum = m.slotNum;
     p.boardType = m.boardType;
     p.boardIndex = m.boardIndex;
     p.sourceType = m.sourceType;
@@ -16,7 +16,7 @@ inline SSignalPosInfo PosOfMark(const sVideoMark& m) {
 
 inline sVideoMark MarkOfPos(const SSignalPosInfo& p) {
     sVideoMark m;
-    m.slotNum = p.slotNumber;
+    m.slotNum = p.slotNum;
     m.boardType = p.boardType;
     m.boardIndex = p.boardIndex;
     m.sourceType = p.sourceType;

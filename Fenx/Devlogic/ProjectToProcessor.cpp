@@ -91,7 +91,7 @@ SHwSrcBrightAndClr ColoursOf(uint8_t known, const SColorPrimary (&colours)[4]) {
 
 SSignalPosInfo PosOf(const SInputVideoBackupSide& side) {
     SSignalPosInfo p;
-    p.slotNumber = side.slotNumber;
+    p.slotNum = side.slotNum;
     p.boardType = side.boardType;
     p.boardIndex = side.boardIndex;
     p.sourceType = side.sourceType;
@@ -216,7 +216,7 @@ void WriteCardInput(IFeedstageLogic& feed, int i, int n, const CSender& s,
 }
 
 bool SameInput(const SInputVideoParam& in, const SSignalPosInfo& pos) {
-    return in.videoCardSlot == pos.slotNumber && in.videoIndexOnCard == pos.sourceIndex &&
+    return in.videoCardSlot == pos.slotNum && in.videoIndexOnCard == pos.sourceIndex &&
            in.sourceType == pos.sourceType;
 }
 
@@ -224,7 +224,7 @@ bool SameInput(const SInputVideoParam& in, const SSignalPosInfo& pos) {
 // video-source logic.
 void WriteInput(IFeedstageLogic& feed, int i, const SSignalPosInfo& pos, const SInputVideoParam& in,
                 CFirstFailure& fail) {
-    const int slot = pos.slotNumber, source = pos.sourceIndex, type = pos.sourceType;
+    const int slot = pos.slotNum, source = pos.sourceIndex, type = pos.sourceType;
     fail(feed.SetInputSignalName(i, slot, source, type, in.name));
     fail(feed.SetInputLowDelay(i, slot, source, type, in.bNoDelay));
     fail(feed.SetInputRange(i, slot, source, type, in.bGrayExpand));
@@ -596,7 +596,7 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             for (const SLayerWndParam& l : layers) {
                 const bool known =
                     std::any_of(inputs.begin(), inputs.end(), [&l](const SSignalPosInfo& p) {
-                        return p.sourceType == l.sourceType && p.slotNumber == l.slotNumber;
+                        return p.sourceType == l.sourceType && p.slotNum == l.slotNumber;
                     });
                 if (!known) continue;
                 SVSetInputLayerFeedstage source;

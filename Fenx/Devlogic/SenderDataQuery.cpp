@@ -805,7 +805,7 @@ bool CSenderData::GetInputAudio(unsigned int id, SSignalPosInfo& out) const {
                                            SENDER_TYPE_LAMMERIN,     SENDER_TYPE_UMBREVAN};
         const SProcessorVInfo* v = GetProcessorVinfoById(id);
         if (!v || !OneOf(uint32_t(v->processorType), kModels)) return false;
-        out.slotNumber = int(v->audioSource.slotNum);
+        out.slotNum = int(v->audioSource.slotNum);
         out.boardType = v->audioSource.boardType;
         out.boardIndex = v->audioSource.boardIndex;
         out.sourceType = int(v->audioSource.sourceType);
@@ -847,7 +847,7 @@ bool CSenderData::GetHotBackupInfo(unsigned int id, SInputVideoHotBackup& out) c
     auto side = [](const uint8_t* at, SInputVideoBackupSide& to) {
         int32_t v5[5];
         std::memcpy(v5, at, sizeof(v5));
-        to.slotNumber = v5[0];
+        to.slotNum = v5[0];
         to.boardType = v5[1];
         to.boardIndex = v5[2];
         to.sourceType = v5[3];

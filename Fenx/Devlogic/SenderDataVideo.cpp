@@ -56,7 +56,7 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
     for (const SSignalPosInfo& in : inputs) {
         SInputVideo14WayColorInfo way{};
         if (kinds.cube &&
-            source.GetInputVideo14WayColorInfo(index, in.slotNumber, in.sourceIndex, &way)) {
+            source.GetInputVideo14WayColorInfo(index, in.slotNum, in.sourceIndex, &way)) {
             SInputVideoColorCubeParam c;
             c.pos = PositionOf(way.videoMark);
             c.bEnable = way.b14WayOn;
@@ -70,7 +70,7 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
         }
         SInputVideoColorCurveInfo curve{};
         if (kinds.curve &&
-            source.GetInputVideoColorCurveInfo(index, in.slotNumber, in.sourceIndex, &curve)) {
+            source.GetInputVideoColorCurveInfo(index, in.slotNum, in.sourceIndex, &curve)) {
             SInputVideoColorCurveParam c;
             c.pos = PositionOf(curve.videoMark);
             c.bEnable = curve.bCurveOn;
@@ -86,12 +86,10 @@ void CSenderData::ProcessorGradingToProject(int index, CFeedstageLogic& source, 
             curves << c;
         }
         SInputVideo3DLUTInfo lut{};
-        if (kinds.lut &&
-            source.GetInputVideo3DLUTInfo(index, in.slotNumber, in.sourceIndex, &lut)) {
+        if (kinds.lut && source.GetInputVideo3DLUTInfo(index, in.slotNum, in.sourceIndex, &lut)) {
             SInputVideo3DLUTParam l;
             // The processor keeps no table here: the project's own stays.
-            if (const SInputVideo3DLUTParam* kept =
-                    sender.Get3DLUTData(in.slotNumber, in.sourceIndex))
+            if (const SInputVideo3DLUTParam* kept = sender.Get3DLUTData(in.slotNum, in.sourceIndex))
                 l = *kept;
             l.pos = PositionOf(lut.videoMark);
             l.bEnable = lut.lutOn != 0;
@@ -113,7 +111,7 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
     source.GetProcessorInputNumberList(index, inputs);
     QList<SInputVideoParam> list;
     for (const SSignalPosInfo& in : inputs) {
-        const int slot = in.slotNumber, at = in.sourceIndex, type = in.sourceType;
+        const int slot = in.slotNum, at = in.sourceIndex, type = in.sourceType;
         SInputVideoParam p;
         p.videoCardSlot = slot;
         p.videoIndexOnCard = at;

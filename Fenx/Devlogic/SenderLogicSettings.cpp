@@ -905,7 +905,7 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
             if (!m_pProcessorVOP) return RC_GENERAL_FAILURE;
             SVSetAudioSwitch p;
             p.audioSwitch = position.sourceType == 0 ? 0 : position.sourceType == 240 ? 2 : 1;
-            p.slotNum = int32_t(position.slotNumber);
+            p.slotNum = int32_t(position.slotNum);
             p.boardType = position.boardType;
             p.boardIndex = position.boardIndex;
             p.sourceType = int32_t(position.sourceType);
@@ -913,7 +913,7 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
             rc = m_pProcessorVOP->SetInputAudioSwitch(t.ids[0], p);
         }
         if (rc == RC_OK)
-            FOR_V((v->audioSource.slotNum = uint32_t(position.slotNumber),
+            FOR_V((v->audioSource.slotNum = uint32_t(position.slotNum),
                    v->audioSource.boardType = position.boardType,
                    v->audioSource.boardIndex = position.boardIndex,
                    v->audioSource.sourceType = position.sourceType,

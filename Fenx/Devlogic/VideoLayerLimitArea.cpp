@@ -92,7 +92,7 @@ int CVideoLayerLimit::GetLayerMinWidth(const SSenderOutVideoInfo* layer) {
     const int cur = src.CurSenderIndex();
     if (!src.IsSenderOnline(cur) || !layer->bKeepWH || !g_pFeedstageLogic) return m_minWidth;
     SSignalPosInfo pos;
-    pos.slotNumber = layer->slotNumber;
+    pos.slotNum = layer->slotNumber;
     pos.sourceType = layer->inputNumber;
     pos.sourceIndex = layer->sourceIndex;
     const QSize cut = g_pFeedstageLogic->GetInputSignalCutSize(cur, pos);
@@ -107,7 +107,7 @@ int CVideoLayerLimit::GetLayerMinHeight(const SSenderOutVideoInfo* layer) {
     if (!src.ZRecord(src.SenderId(cur)) || !layer->bKeepWH || !g_pFeedstageLogic)
         return m_minHeight;
     SSignalPosInfo pos;
-    pos.slotNumber = layer->slotNumber;
+    pos.slotNum = layer->slotNumber;
     pos.sourceType = layer->inputNumber;
     pos.sourceIndex = layer->sourceIndex;
     const QSize cut = g_pFeedstageLogic->GetInputSignalCutSize(cur, pos);

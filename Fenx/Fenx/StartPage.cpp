@@ -137,7 +137,7 @@ void CStartPage::RefreshTree() {
         SNodeInfo info;
         info.nodeName = groups[g].groupName;
         info.nodeType = EnProcessorGroupNode;
-        info.index = g;
+        info.nodeIndex = g;
         groupItems.append(tree->InsertNode(info, nullptr));
     }
     CProcessorTreeWidgetItem* current = nullptr;
@@ -145,11 +145,11 @@ void CStartPage::RefreshTree() {
     for (int i = 0; i < count; ++i) {
         SNodeInfo info;
         info.nodeType = EnProcessorNode;
-        info.index = i;
+        info.nodeIndex = i;
         info.nodeName = g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(i, true)
                                        : g_pProjectData->GetShowSenderName(i, true);
         info.bOnline = demo || (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(i));
-        info.tooltip = info.nodeName;
+        info.tipText = info.nodeName;
         CProcessorTreeWidgetItem* parent = nullptr;
         const QUuid group = g_pProjectData->GetGroupIDBySenderIndex(i);
         for (int g = 0; g < groups.size() && !group.isNull(); ++g)

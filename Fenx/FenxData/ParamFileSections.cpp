@@ -23,7 +23,7 @@ const char* const kSignalFields[7] = {"slotNum",     "boardType",       "boardIn
                                       "sourceIndex", "sourecTypeIndex", "cutID"};
 
 int* SignalField(SInputVideoBackupSide& side, int k) {
-    int* fields[7] = {&side.slotNumber,  &side.boardType,       &side.boardIndex, &side.sourceType,
+    int* fields[7] = {&side.slotNum,     &side.boardType,       &side.boardIndex, &side.sourceType,
                       &side.sourceIndex, &side.sourceTypeIndex, &side.cutId};
     return fields[k];
 }
@@ -88,7 +88,7 @@ void WriteAudioParam(QDomDocument& doc, QDomElement& parent, CSender& s) {
     Put(doc, a, "InputAudio", Flag(s.GetInputAudio()));
     QDomElement v = Container(doc, parent, "InputAudioParamV");
     const SSignalPosInfo pos = s.GetInputAudioV();
-    Put(doc, v, "InputAudioslotNum", Int(pos.slotNumber));
+    Put(doc, v, "InputAudioslotNum", Int(pos.slotNum));
     Put(doc, v, "InputAudioboardType", Int(pos.boardType));
     Put(doc, v, "InputAudioboardIndex", Int(pos.boardIndex));
     Put(doc, v, "InputAudiosourceType", Int(pos.sourceType));
@@ -101,7 +101,7 @@ void ReadAudioParam(const QDomElement& parent, CSender& s) {
     s.SetInputAudio(uint8_t(IntOf(Child(parent, "InputAudioParam"), "InputAudio")));
     const QDomElement av = Child(parent, "InputAudioParamV");
     SSignalPosInfo pos;
-    pos.slotNumber = IntOf(av, "InputAudioslotNum");
+    pos.slotNum = IntOf(av, "InputAudioslotNum");
     pos.boardType = IntOf(av, "InputAudioboardType");
     pos.boardIndex = IntOf(av, "InputAudioboardIndex");
     pos.sourceType = IntOf(av, "InputAudiosourceType");

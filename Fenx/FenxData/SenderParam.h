@@ -223,7 +223,7 @@ struct SSenderPeakBrightness {
 };
 
 struct SInputVideoBackupSide {
-    int slotNumber = 0, boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
+    int slotNum = 0, boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
     int sourceTypeIndex = 0, cutId = 0;
 };
 struct SInputVideoBackupPair {
@@ -242,7 +242,7 @@ struct SSupportOptionsInfo {
 };
 
 struct SSignalPosInfo {
-    int slotNumber = 0, boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
+    int slotNum = 0, boardType = 0, boardIndex = 0, sourceType = 0, sourceIndex = 0;
 };
 
 constexpr int COLOR_CUBE_COEF_COUNT = 42;

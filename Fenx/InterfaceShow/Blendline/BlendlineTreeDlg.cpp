@@ -99,7 +99,7 @@ CProcessorTreeWidgetItem* CBlendlineTreeDlg::InsertProcessor(int index,
                                                              bool select) {
     SNodeInfo info;
     info.nodeType = EnProcessorNode;
-    info.index = index;
+    info.nodeIndex = index;
     if (g_pSenderLogic) {
         info.nodeName = g_pSenderLogic->GetShowSenderName(index, false);
         info.bOnline = g_pSenderLogic->IsSenderOnline(index);
@@ -127,7 +127,7 @@ void CBlendlineTreeDlg::UpdateTreeView() {
         if (g.groupID.isNull()) continue;
         SNodeInfo info;
         info.nodeType = EnProcessorGroupNode;
-        info.index = j;
+        info.nodeIndex = j;
         info.nodeName = g.groupName;
         CProcessorTreeWidgetItem* node = m_pTreeWidget->InsertNode(info, nullptr);
         if (chosen(EnProcessorGroupNode, j)) node->setSelected(true);

@@ -173,7 +173,7 @@ void CCalibrationTreeView::InsertSender(int index, CProcessorTreeWidgetItem* par
                                         const SNodeSelect& cur, bool& selected) {
     SNodeInfo info;
     info.nodeType = EnProcessorNode;
-    info.index = index;
+    info.nodeIndex = index;
     info.nodeName = g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(index, false)
                                    : g_pProjectData->GetShowSenderName(index, false);
     info.bOnline = g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index);
@@ -198,7 +198,7 @@ void CCalibrationTreeView::UpdateTreeView() {
         if (groups[g].groupID.isNull()) continue;
         SNodeInfo info;
         info.nodeType = EnProcessorGroupNode;
-        info.index = g;
+        info.nodeIndex = g;
         info.nodeName = groups[g].groupName;
         info.bOnline = true;
         CProcessorTreeWidgetItem* item = m_pTreeWidget->InsertNode(info, nullptr);

@@ -48,14 +48,13 @@ sVideoMark Mark(const SLayerSignal& s) {
 }
 
 bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
-           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.boardType == b.boardType && a.boardIndex == b.boardIndex &&
+           a.sourceType == b.sourceType && a.sourceIndex == b.sourceIndex;
 }
 
 bool SameNoBoardType(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardIndex == b.boardIndex &&
-           a.sourceType == b.sourceType && a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
+           a.sourceIndex == b.sourceIndex;
 }
 
 bool Can4K(int type) {
@@ -660,7 +659,7 @@ void C3DWidget::DealRightEyeCombox(int k, QAction* entry) {
     SSignalPosInfo p;
     if (entry && entry->data().canConvert<SSignalPosInfo>())
         p = entry->data().value<SSignalPosInfo>();
-    m_right[k].slotNum = p.slotNumber;
+    m_right[k].slotNum = p.slotNum;
     m_right[k].boardType = p.boardType;
     m_right[k].boardIndex = p.boardIndex;
     m_right[k].sourceType = p.sourceType;

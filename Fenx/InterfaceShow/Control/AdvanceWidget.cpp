@@ -332,7 +332,7 @@ bool CAdvanceWidget::SwitchState(int position, int senderIndex) {
     if (position == 7) {
         if (!g_pFeedstageLogic) return false;
         const SSignalPosInfo in = SelectedInput(senderIndex);
-        return g_pFeedstageLogic->GetInputRange(senderIndex, in.slotNumber, in.sourceIndex,
+        return g_pFeedstageLogic->GetInputRange(senderIndex, in.slotNum, in.sourceIndex,
                                                 in.sourceType);
     }
     CSender* s = g_pProjectData ? g_pProjectData->GetSender(senderIndex) : nullptr;
@@ -459,7 +459,7 @@ void CAdvanceWidget::DealCheckBox(int position, bool checked) {
             const int first = Data()->GetSelFirstOnScIndex();
             if (first < 0 || !g_pFeedstageLogic) break;
             const SSignalPosInfo in = SelectedInput(first);
-            g_pFeedstageLogic->SetInputRange(first, in.slotNumber, in.sourceIndex, in.sourceType,
+            g_pFeedstageLogic->SetInputRange(first, in.slotNum, in.sourceIndex, in.sourceType,
                                              checked);
             break;
         }

@@ -545,7 +545,7 @@ uint32_t CColorCube::DoColorCubeSave(bool save, bool allSenders) {
                 for (const SSignalPosInfo& in : inputs) {
                     if (!CGradingTargetMenu::IsListedProcessorBoard(in.boardType)) continue;
                     SInputVideoColorCubeParam copy = record;
-                    copy.pos.slotNumber = in.slotNumber;
+                    copy.pos.slotNumber = in.slotNum;
                     copy.pos.sourceIndex = in.sourceIndex;
                     other->SetColorCubeParam(copy);
                 }

@@ -386,7 +386,7 @@ void CColorCurve::DoSaveCurve(bool save, bool allSenders) {
                 g_pFeedstageLogic->GetProcessorInputNumberList(index, inputs);
                 for (const SSignalPosInfo& in : inputs)
                     if (CGradingTargetMenu::IsListedProcessorBoard(in.boardType))
-                        s->SetColorCurveEnable(on, in.slotNumber, in.sourceIndex);
+                        s->SetColorCurveEnable(on, in.slotNum, in.sourceIndex);
             }
         }
     } else {

@@ -528,7 +528,7 @@ uint32_t CColorCurveView::SetAdjPoint(bool toAll, bool allSenders) {
                 g_pFeedstageLogic->GetProcessorInputNumberList(m_nSenderIndex, inputs);
                 for (const SSignalPosInfo& in : inputs)
                     if (CGradingTargetMenu::IsListedProcessorBoard(in.boardType))
-                        s->SetColorCurveAdjPoint(c, list, in.slotNumber, in.sourceIndex);
+                        s->SetColorCurveAdjPoint(c, list, in.slotNum, in.sourceIndex);
             }
             continue;
         }

@@ -110,7 +110,7 @@ void CControlTreeView::RefreshWindow() {
 CProcessorTreeWidgetItem* CControlTreeView::InsertSender(int k, CProcessorTreeWidgetItem* parent) {
     SNodeInfo info;
     info.nodeType = EnProcessorNode;
-    info.index = k;
+    info.nodeIndex = k;
     if (g_pSenderLogic) {
         info.nodeName = g_pSenderLogic->GetShowSenderName(k, false);
         info.bOnline = g_pSenderLogic->IsSenderOnline(k);
@@ -153,14 +153,14 @@ void CControlTreeView::InsertInputs(int k, CProcessorTreeWidgetItem* senderNode)
         }
         SNodeInfo info;
         info.nodeType = EnSignalNode;
-        info.index = i;
-        info.slotNum = pos.slotNumber;
+        info.nodeIndex = i;
+        info.slotNum = pos.slotNum;
         info.boardType = pos.boardType;
         info.boardIndex = pos.boardIndex;
         info.sourceIndex = pos.sourceIndex;
         info.signalType = code;
         info.bOnline = connected;
-        info.bInputCut = g_pFeedstageLogic->IsInputSignalCutted(k, pos);
+        info.bCut = g_pFeedstageLogic->IsInputSignalCutted(k, pos);
         info.bSupportCut = g_pFeedstageLogic->IsSupportInputSignalCut(k, pos);
         info.bSupportReduceToFull =
             g_pSenderLogic->IsSenderZ() && g_pSenderLogic->IsSupportReduceToFull(k);
@@ -188,8 +188,7 @@ void CControlTreeView::InsertInputs(int k, CProcessorTreeWidgetItem* senderNode)
         const SSelInputVideoInfo& want = stored.nodeSignalInfo;
         const bool match = g_pSenderLogic->IsSenderZ()
                                ? want.sourceType == code
-                               : want.slotNum == pos.slotNumber &&
-                                     want.boardIndex == pos.boardIndex &&
+                               : want.slotNum == pos.slotNum && want.boardIndex == pos.boardIndex &&
                                      want.sourceIndex == pos.sourceIndex && want.sourceType == code;
         if (match) {
             node->setSelected(true);
@@ -211,7 +210,7 @@ void CControlTreeView::UpdateTreeView() {
         if (g.groupID.isNull()) continue;
         SNodeInfo info;
         info.nodeType = EnProcessorGroupNode;
-        info.index = j;
+        info.nodeIndex = j;
         info.nodeName = g.groupName;
         CProcessorTreeWidgetItem* node = m_pTreeWidget->InsertNode(info, nullptr);
         if (stored.nodeType == EnProcessorGroupNode && stored.nodeGroupIndex == j)

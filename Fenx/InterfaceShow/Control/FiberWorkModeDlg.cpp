@@ -32,9 +32,8 @@ int Current() {
 }
 
 bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
-           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.boardType == b.boardType && a.boardIndex == b.boardIndex &&
+           a.sourceType == b.sourceType && a.sourceIndex == b.sourceIndex;
 }
 }  // namespace
 

@@ -140,18 +140,18 @@ void CGradingTargetMenu::UpdateBoarderMenu() {
     if (g_pFeedstageLogic) g_pFeedstageLogic->GetProcessorInputNumberList(m_nSenderIndex, inputs);
     QMap<int, SSignalPosInfo> bySlot;
     for (const SSignalPosInfo& in : inputs)
-        if (IsListedProcessorBoard(in.boardType)) bySlot[in.slotNumber] = in;
+        if (IsListedProcessorBoard(in.boardType)) bySlot[in.slotNum] = in;
     if (bySlot.isEmpty()) return;
     auto* menu = new QMenu(m_pOwner);
     int selected = 0;
     int position = 0;
     for (auto it = bySlot.cbegin(); it != bySlot.cend(); ++it, ++position) {
         const SSignalPosInfo& in = it.value();
-        const int seq = g_pFeedstageLogic->TranBoardPhyToSeq(m_nSenderIndex, in.slotNumber,
+        const int seq = g_pFeedstageLogic->TranBoardPhyToSeq(m_nSenderIndex, in.slotNum,
                                                              in.sourceIndex, in.sourceType);
         QAction* a = menu->addAction(GetSubBoardName(in.boardType, seq));
-        a->setData(QSize(in.slotNumber, in.boardType));
-        if (in.slotNumber == sender->GetSelSubBoardIndex()) selected = position;
+        a->setData(QSize(in.slotNum, in.boardType));
+        if (in.slotNum == sender->GetSelSubBoardIndex()) selected = position;
     }
     connect(menu, &QMenu::triggered, this,
             [this, id, inputs](QAction* a) { OnProcessorBoard(id, inputs, a); });
@@ -177,10 +177,10 @@ void CGradingTargetMenu::UpdateSourceMenu() {
     int position = 0;
     for (const SSignalPosInfo& in : inputs) {
         if (m_page == enColorCurvePage && EndsWalk(in)) break;
-        if (in.slotNumber != slot) continue;
+        if (in.slotNum != slot) continue;
         if (EndsWalk(in)) break;
         const QString text = g_pFeedstageLogic->GetProcessorInputTypeName(
-            m_nSenderIndex, in.slotNumber, in.sourceIndex, in.sourceType, true, true);
+            m_nSenderIndex, in.slotNum, in.sourceIndex, in.sourceType, true, true);
         QAction* a = menu->addAction(text);
         a->setData(QVariant::fromValue(in));
         if (in.sourceIndex == storedIndex && in.sourceType == storedType) selected = position;
@@ -216,7 +216,7 @@ void CGradingTargetMenu::OnProcessorBoard(const QUuid& id,
     const SSignalPosInfo* first = nullptr;
     bool kept = false;
     for (const SSignalPosInfo& in : inputs) {
-        if (in.slotNumber != slot) continue;
+        if (in.slotNum != slot) continue;
         if (!first) first = &in;
         if (in.sourceIndex == storedIndex && in.sourceType == storedType) kept = true;
     }

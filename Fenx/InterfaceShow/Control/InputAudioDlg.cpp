@@ -35,8 +35,7 @@ bool CarriesAudio(int sourceType) {
 }
 
 bool SamePlace(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.sourceType == b.sourceType && a.sourceIndex == b.sourceIndex;
 }
 }  // namespace
 
@@ -116,7 +115,7 @@ QString CInputAudioDlg::SourceName(int i) const {
     const SSignalPosInfo& in = m_sources[i];
     if (g_pSenderLogic->IsProcessorV())
         return g_pFeedstageLogic->GetProcessorInputTypeName(
-            m_nSenderIndex, in.slotNumber, in.sourceIndex, in.sourceType, true, true);
+            m_nSenderIndex, in.slotNum, in.sourceIndex, in.sourceType, true, true);
     return g_pFeedstageLogic->GetVideoInputString(m_nSenderIndex, in.sourceType);
 }
 

@@ -186,7 +186,7 @@ void CCustomLayerItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
         font.setItalic(false);
         painter->setFont(font);
         SSignalPosInfo sig{};
-        sig.slotNumber = data(5).toInt();
+        sig.slotNum = data(5).toInt();
         sig.boardType = data(6).toInt();
         sig.boardIndex = 0;
         sig.sourceType = data(4).toInt();

@@ -134,7 +134,7 @@ void FillBackground(QWidget* pane, const QColor& color) {
 
 SSignalPosInfo LayerInputPosition(const SHwSenderLayer& layer) {
     SSignalPosInfo pos;
-    pos.slotNumber = layer.slotNumber;
+    pos.slotNum = layer.slotNumber;
     pos.boardType = 0;
     pos.boardIndex = layer.boardIndex;
     pos.sourceType = layer.inputNumber;
@@ -164,9 +164,8 @@ int CurrentSenderIndex() {
 }
 
 bool SamePosition(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
-           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.boardType == b.boardType && a.boardIndex == b.boardIndex &&
+           a.sourceType == b.sourceType && a.sourceIndex == b.sourceIndex;
 }
 uint32_t LoadPresetBesideBar(QWidget* owner, int s, int number) {
     if (!g_pFeedstageLogic) return 0x80000008;

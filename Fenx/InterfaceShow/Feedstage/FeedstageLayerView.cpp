@@ -328,7 +328,7 @@ void CFeedstageLayerView::RedrawLayers() {
                 item->setData(1, s);
                 item->setData(3, n);
                 item->setData(4, input.sourceType);
-                item->setData(5, input.slotNumber);
+                item->setData(5, input.slotNum);
                 item->setData(6, input.boardType);
                 item->setData(7, input.sourceIndex);
                 item->setData(8, input.boardIndex);

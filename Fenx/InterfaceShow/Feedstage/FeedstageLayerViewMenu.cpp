@@ -117,11 +117,11 @@ void CFeedstageLayerView::AddSwitchEntries(CCustomLayerItem* item) {
     SSignalPosInfo cur{};
     for (int k = 0; k < n; ++k) {
         const SSignalPosInfo p = fl->GetAccessibleInputSignalType(s, k);
-        if (p.sourceType == srcType && p.slotNumber == slot && p.sourceIndex == srcIndex) cur = p;
+        if (p.sourceType == srcType && p.slotNum == slot && p.sourceIndex == srcIndex) cur = p;
     }
     for (int k = 0; k < n; ++k) {
         const SSignalPosInfo p = fl->GetAccessibleInputSignalType(s, k);
-        if ((p.sourceType & 0xFF) == (srcType & 0xFF) && p.slotNumber == slot &&
+        if ((p.sourceType & 0xFF) == (srcType & 0xFF) && p.slotNum == slot &&
             p.sourceIndex == srcIndex)
             continue;
         if ((p.sourceType & 0xFF) == 0x25 && deviceLayers > 1) continue;
@@ -184,8 +184,8 @@ void CFeedstageLayerView::AddSwitchEntriesZ(CCustomLayerItem* item) {
             connect(m_pSignalMenu->addAction(text), &QAction::triggered, this,
                     [this, index, signal, group] { PickSwitchSignal(index, signal, 13 + group); });
         } else {
-            if (pos.sourceType == item->data(4).toInt() &&
-                pos.slotNumber == item->data(5).toInt() && pos.sourceIndex == item->data(7).toInt())
+            if (pos.sourceType == item->data(4).toInt() && pos.slotNum == item->data(5).toInt() &&
+                pos.sourceIndex == item->data(7).toInt())
                 continue;
             if (!switchable) continue;
             connect(m_pSignalMenu->addAction(text), &QAction::triggered, this,

@@ -36,9 +36,8 @@ constexpr uint32_t kRostavelPro = 0x2000A;
 constexpr uint32_t kYallorin = 0x20017;
 
 bool SamePos(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-    return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
-           a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
-           a.sourceIndex == b.sourceIndex;
+    return a.slotNum == b.slotNum && a.boardType == b.boardType && a.boardIndex == b.boardIndex &&
+           a.sourceType == b.sourceType && a.sourceIndex == b.sourceIndex;
 }
 
 template <class T, class Eq>

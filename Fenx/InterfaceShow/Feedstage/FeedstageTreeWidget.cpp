@@ -137,7 +137,7 @@ int CFeedstageTreeWidget::CurSender() const {
 bool CFeedstageTreeWidget::IsReduceToFullEnable(int sender, const SSignalPosInfo& pos) {
     if (!g_pSenderLogic || !g_pFeedstageLogic) return false;
     if (InRangeReadingSet(g_pSenderLogic->GetSenderTypeValue(sender)))
-        return g_pFeedstageLogic->GetInputRange(sender, pos.slotNumber, pos.sourceIndex,
+        return g_pFeedstageLogic->GetInputRange(sender, pos.slotNum, pos.sourceIndex,
                                                 pos.sourceType);
     if (g_pSenderLogic->IsSenderZ())
         return g_pFeedstageLogic->IsInputSignalReduceToFull(sender, pos);
@@ -179,7 +179,7 @@ void CFeedstageTreeWidget::UpdateTree() {
         SNodeInfo info;
         info.nodeName = group.groupName;
         info.nodeType = EnProcessorGroupNode;
-        info.index = g;
+        info.nodeIndex = g;
         info.bOnline = true;
         CProcessorTreeWidgetItem* item = InsertNode(info, nullptr);
         if (!item) continue;
@@ -227,7 +227,7 @@ void CFeedstageTreeWidget::InsertSender(int i, CProcessorTreeWidgetItem* parent,
     info.nodeName = g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(i, false)
                                    : g_pProjectData->GetSender(i)->GetSenderName();
     info.nodeType = EnProcessorNode;
-    info.index = i;
+    info.nodeIndex = i;
     info.bOnline = SenderOnline(i);
     info.bBackup = g_pProjectData->IsSenderBackupDest(i, nullptr);
     CProcessorTreeWidgetItem* item = InsertNode(info, parent);
@@ -276,13 +276,13 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
             SNodeInfo info;
             info.nodeName = t == 1 ? "DVIx4" : "SDIx4";
             info.nodeType = EnSignalNode;
-            info.index = n;
+            info.nodeIndex = n;
             info.signalType = code;
             info.bOnline = true;
-            info.bInputCut = fl->IsInputSignalCutted(i, p);
+            info.bCut = fl->IsInputSignalCutted(i, p);
             info.bSupportCut = true;
             info.bSupportEdid = true;
-            info.tooltip = info.nodeName;
+            info.tipText = info.nodeName;
             x4 = InsertNode(info, senderItem);
             x4Drag = fl->IsSupportInputSignalAddToNewLayer(i, p, true);
             sdiGroup = t == 34;
@@ -300,12 +300,12 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
             anyConnected = anyConnected || connected;
             SNodeInfo info;
             info.nodeType = EnSignalSubNode;
-            info.index = n;
+            info.nodeIndex = n;
             info.signalType = t;
             info.bOnline = connected;
             info.nodeName = InputName(i, pos, false, connected);
-            info.bInputCut = fl->IsInputSignalCutted(i, pos);
-            info.tooltip = info.nodeName;
+            info.bCut = fl->IsInputSignalCutted(i, pos);
+            info.tipText = info.nodeName;
             info.bSupportCut = fl->IsSupportInputSignalCut(i, pos);
             info.bSupportEdid = fl->IsSupportInputSignalSetEdid(i, pos);
             CProcessorTreeWidgetItem* sub = InsertNode(info, x4);
@@ -325,16 +325,16 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
             }
             SNodeInfo info;
             info.nodeType = EnSignalNode;
-            info.index = n;
+            info.nodeIndex = n;
             info.signalType = t;
             info.bOnline = connected;
             info.nodeName = fl->GetInputSignalTypeString(i, pos, true);
-            info.bInputCut = fl->IsInputSignalCutted(i, pos);
+            info.bCut = fl->IsInputSignalCutted(i, pos);
             info.bReduceToFull = IsReduceToFullEnable(i, pos);
             info.bSupportCut = fl->IsSupportInputSignalCut(i, pos);
             info.bSupportReduceToFull = IsSupportReduceToFull(i, t);
             info.bSupportEdid = fl->IsSupportInputSignalSetEdid(i, pos);
-            info.tooltip = grouped ? fl->GetInputSignalFormatString(i, pos, false) : info.nodeName;
+            info.tipText = grouped ? fl->GetInputSignalFormatString(i, pos, false) : info.nodeName;
             CProcessorTreeWidgetItem* quad = InsertNode(info, senderItem);
             if (!quad) continue;
             SetInputIcon(quad, "SDI", connected, canAdd);
@@ -347,11 +347,11 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
                 const SSignalPosInfo pk = OnlyType(b + k);
                 SNodeInfo s;
                 s.nodeType = EnSignalSubNode;
-                s.index = -1;
+                s.nodeIndex = -1;
                 s.signalType = b + k;
                 s.bOnline = has[k];
                 s.nodeName = InputName(i, pk, true, has[k]);
-                s.tooltip = s.nodeName;
+                s.tipText = s.nodeName;
                 CProcessorTreeWidgetItem* sub = InsertNode(s, quad);
                 if (!sub) continue;
                 SetInputIcon(sub, "SDI", has[k], false);
@@ -373,23 +373,23 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
         }
         if (pos.boardType == 45 && t == 36) {
             SBoardNetworkCommunicationInfo net{};
-            g_pSenderLogic->GetBoardNetworkCommunicationInfo(i, pos.slotNumber, net);
+            g_pSenderLogic->GetBoardNetworkCommunicationInfo(i, pos.slotNum, net);
         }
         const bool drag = canAdd && !cycling;
         const bool connected = fl->IsInputSignalConnected(i, pos);
         SNodeInfo info;
         info.nodeType = EnSignalNode;
-        info.index = n;
-        info.slotNum = pos.slotNumber;
+        info.nodeIndex = n;
+        info.slotNum = pos.slotNum;
         info.boardType = pos.boardType;
         info.boardIndex = pos.boardIndex;
         info.sourceIndex = pos.sourceIndex;
         info.signalType = t;
         info.bOnline = connected;
         info.nodeName = InputName(i, pos, true, connected);
-        info.bInputCut = fl->IsInputSignalCutted(i, pos);
+        info.bCut = fl->IsInputSignalCutted(i, pos);
         info.bReduceToFull = IsReduceToFullEnable(i, pos);
-        info.tooltip = info.nodeName;
+        info.tipText = info.nodeName;
         info.bSupportCut = fl->IsSupportInputSignalCut(i, pos);
         info.bSupportReduceToFull = IsSupportReduceToFull(i, t);
         info.bSupportEdid = fl->IsSupportInputSignalSetEdid(i, pos);
@@ -402,8 +402,7 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
         if (sel.nodeType == EnSignalNode && selHere) {
             const SSelInputVideoInfo& s = sel.nodeSignalInfo;
             const bool match = z ? s.sourceType == t
-                                 : s.slotNum == pos.slotNumber &&
-                                       s.sourceIndex == pos.sourceIndex &&
+                                 : s.slotNum == pos.slotNum && s.sourceIndex == pos.sourceIndex &&
                                        s.sourceType == pos.sourceType;
             if (match) {
                 senderItem->setExpanded(true);
@@ -586,7 +585,7 @@ void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
             break;
         case EnProcessorGroupNode:
             sel.nodeType = EnProcessorGroupNode;
-            sel.nodeGroupIndex = node.index;
+            sel.nodeGroupIndex = node.nodeIndex;
             sel.nodeSenderIndex = -1;
             sel.nodeSignalIndex = -1;
             store(enSenderPresetView);
@@ -597,9 +596,9 @@ void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
                 HostRefresh(0x5C01);
                 break;
             }
-            g_pProjectData->SetCurrentSender(node.index);
+            g_pProjectData->SetCurrentSender(node.nodeIndex);
             sel.nodeType = EnProcessorNode;
-            sel.nodeSenderIndex = node.index;
+            sel.nodeSenderIndex = node.nodeIndex;
             sel.nodeSignalIndex = -1;
             store(enSingleSenderView);
             break;
@@ -614,7 +613,7 @@ void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
             if (NodeKind(grand) == EnProcessorGroupNode)
                 sel.nodeGroupIndex = TreeItem(grand)->GetNodeIndex();
             sel.nodeSenderIndex = s;
-            sel.nodeSignalIndex = node.index;
+            sel.nodeSignalIndex = node.nodeIndex;
             sel.nodeSignalInfo.slotNum = node.slotNum;
             sel.nodeSignalInfo.boardType = node.boardType;
             sel.nodeSignalInfo.boardIndex = node.boardIndex;
@@ -644,8 +643,8 @@ void CFeedstageTreeWidget::OnItemPressed(QTreeWidgetItem* pressed, int) {
                 sel.nodeGroupIndex = TreeItem(grand)->GetNodeIndex();
             sel.nodeSenderIndex = s;
             // Under a quad-link node the four share the group's list position.
-            const bool quad = node.index < 0;
-            sel.nodeSignalIndex = quad ? TreeItem(group)->GetNodeIndex() : node.index;
+            const bool quad = node.nodeIndex < 0;
+            sel.nodeSignalIndex = quad ? TreeItem(group)->GetNodeIndex() : node.nodeIndex;
             m_nSelSubSignalType = quad ? node.signalType : -1;
             g_pRuntimeData->SetCurSelectNode(sel);
             HostRefresh(0x5C01);

@@ -223,7 +223,7 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
     if (!selected.isEmpty())
         if (CProcessorTreeWidgetItem* item = TreeItem(selected.first())) {
             const SNodeInfo info = item->GetNodeInfo();
-            input.slotNumber = info.slotNum;
+            input.slotNum = info.slotNum;
             input.boardType = info.boardType;
             input.boardIndex = info.boardIndex;
             input.sourceType = info.signalType;
@@ -251,7 +251,7 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
             if (selected.size() != 1 || NodeKind(selected.first()) != EnSignalNode) break;
             QTreeWidgetItem* parent = selected.first()->parent();
             if (NodeKind(parent) != EnProcessorNode) break;
-            CST2110Dlg::Open(TreeItem(parent)->GetNodeIndex(), input.slotNumber);
+            CST2110Dlg::Open(TreeItem(parent)->GetNodeIndex(), input.slotNum);
             break;
         }
         case enDlgSignalCut: {
@@ -263,7 +263,7 @@ void CFeedstageTreeWidget::SlotOpenDialog(int dialog) {
         }
         case enDlgEdid: {
             if (g_pSenderLogic && g_pSenderLogic->IsProcessorV()) {
-                CEdidSetListDlg edid(input.slotNumber, input.sourceIndex, false, this);
+                CEdidSetListDlg edid(input.slotNum, input.sourceIndex, false, this);
                 RunDialog(&edid);
             } else {
                 CEdidSetDlg edid(this, input.sourceType,
@@ -288,7 +288,7 @@ void CFeedstageTreeWidget::FinishCrop(int sender, const SSignalPosInfo& input,
         md->RemoveAllCutData();
         for (int k = 0; k < md->GetLocalLayerCount(sender); ++k) {
             const SLocalLayerInfo l = md->GetLocalLayerInfo(sender, k);
-            if (l.slotNum == input.slotNumber && l.boardIndex == input.boardIndex &&
+            if (l.slotNum == input.slotNum && l.boardIndex == input.boardIndex &&
                 l.sourceIndex == input.sourceIndex && l.sourceType == input.sourceType) {
                 md->SetLayerAspectRatio(sender, k, false);
                 break;
@@ -623,7 +623,7 @@ void CFeedstageTreeWidget::SlotBalanceSet() {
     if (!g_pSenderLogic || !SenderOnline(CurSender()) || NodeKind(m_pCurItem) != EnSignalNode)
         return;
     if (g_pSenderLogic->IsProcessorV()) {
-        CBalancedSetDlg dlg(m_dragSignal.slotNumber, m_dragSignal.sourceIndex, this);
+        CBalancedSetDlg dlg(m_dragSignal.slotNum, m_dragSignal.sourceIndex, this);
         RunDialog(&dlg);
     } else if (g_pSenderLogic->IsSenderZ()) {
         const QList<QTreeWidgetItem*> selected = selectedItems();
@@ -640,7 +640,7 @@ void CFeedstageTreeWidget::SetReduceToFull(bool bFull) {
         return;
     const SSignalPosInfo& p = m_dragSignal;
     if (g_pSenderLogic->IsProcessorV())
-        g_pFeedstageLogic->SetInputRange(s, p.slotNumber, p.sourceIndex, p.sourceType, bFull);
+        g_pFeedstageLogic->SetInputRange(s, p.slotNum, p.sourceIndex, p.sourceType, bFull);
     else
         g_pFeedstageLogic->SetNewSenderInputRange(s, p.sourceType, bFull);
     RefreshWindow();

@@ -39,8 +39,8 @@ public:
 private:
     struct SLess {
         bool operator()(const SSignalPosInfo& a, const SSignalPosInfo& b) const {
-            return std::tie(a.slotNumber, a.boardType, a.boardIndex, a.sourceType, a.sourceIndex) <
-                   std::tie(b.slotNumber, b.boardType, b.boardIndex, b.sourceType, b.sourceIndex);
+            return std::tie(a.slotNum, a.boardType, a.boardIndex, a.sourceType, a.sourceIndex) <
+                   std::tie(b.slotNum, b.boardType, b.boardIndex, b.sourceType, b.sourceIndex);
         }
     };
     void OnMainChosen(QAction* chosen);

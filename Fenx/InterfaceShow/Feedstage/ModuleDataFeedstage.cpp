@@ -37,7 +37,7 @@ CModuleDataFeedstage::~CModuleDataFeedstage() = default;
 
 SSignalPosInfo SLocalLayerInfo::Signal() const {
     SSignalPosInfo s;
-    s.slotNumber = slotNum;
+    s.slotNum = slotNum;
     s.boardType = boardType;
     s.boardIndex = boardIndex;
     s.sourceType = sourceType;
@@ -46,7 +46,7 @@ SSignalPosInfo SLocalLayerInfo::Signal() const {
 }
 
 void SLocalLayerInfo::SetSignal(const SSignalPosInfo& signal) {
-    slotNum = signal.slotNumber;
+    slotNum = signal.slotNum;
     boardType = signal.boardType;
     boardIndex = signal.boardIndex;
     sourceType = signal.sourceType;

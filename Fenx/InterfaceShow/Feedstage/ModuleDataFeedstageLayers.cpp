@@ -27,7 +27,7 @@ SSendLayerSignal SignalRecord(int sender, int layer, const SSignalPosInfo& s) {
     SSendLayerSignal r;
     r.sender = sender;
     r.layer = layer;
-    r.slotNum = s.slotNumber;
+    r.slotNum = s.slotNum;
     r.boardType = s.boardType;
     r.boardIndex = s.boardIndex;
     r.sourceIndex = s.sourceIndex;
@@ -458,7 +458,7 @@ void CModuleDataFeedstage::UpdateSenderLayerInfos(int sender) {
         if (!g_pFeedstageLogic->GetLayerInfo(sender, i, l)) continue;
         const SLocalLayerInfo old = GetLocalLayerInfo(sender, i);
         SSignalPosInfo sig;
-        sig.slotNumber = l.slotNumber;
+        sig.slotNum = l.slotNumber;
         sig.boardType = 0;
         sig.boardIndex = l.boardIndex;
         sig.sourceType = l.inputNumber;

@@ -215,7 +215,7 @@ void COtherVSyncSettingDlg::GetInputSignalInfo() {
     std::vector<SSignalPosInfo> list;
     g_pFeedstageLogic->GetProcessorInputNumberList(s, list);
     for (const SSignalPosInfo& p : list) {
-        if (g_pFeedstageLogic->GetInputLowDelay(s, p.slotNumber, p.sourceIndex, p.sourceType))
+        if (g_pFeedstageLogic->GetInputLowDelay(s, p.slotNum, p.sourceIndex, p.sourceType))
             m_bLowDelay = true;
         m_positions << p;
     }
@@ -227,7 +227,7 @@ void COtherVSyncSettingDlg::UpdateVSyncInfo() {
     if (info.value32 <= 2) m_nSource = int(info.value32);
     if (info.value51 <= 2) m_nEffective = int(info.value51);
     for (int i = 0; i < m_positions.size(); ++i)
-        if (m_positions[i].slotNumber == int(info.value45) &&
+        if (m_positions[i].slotNum == int(info.value45) &&
             m_positions[i].sourceIndex == int(info.value50)) {
             m_nInputIndex = i;
             break;
@@ -302,7 +302,7 @@ void COtherVSyncSettingDlg::SignalSelect(SSignalPosInfo position, int index) {
     const int s = CurrentSenderIndex();
     auto send = [&](const SSignalPosInfo& p) {
         SVSetVSyncInputSiganl r;
-        r.slotNum = p.slotNumber;
+        r.slotNum = p.slotNum;
         r.videoIndex = p.sourceIndex;
         if (g_pFeedstageLogic->SetVSyncInputSignal(s, &r)) {
             Failed();

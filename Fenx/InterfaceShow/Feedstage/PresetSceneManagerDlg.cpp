@@ -124,7 +124,7 @@ void CPresetManagerPreView::GetDataFromVs() {
         if (r.width == 0 || r.height == 0) continue;
         CSceneCallPreviewWndCellData* cell = m_windows.PushBackWndData();
         SSignalPosInfo pos;
-        pos.slotNumber = r.slotNumber;
+        pos.slotNum = r.slotNumber;
         pos.boardIndex = r.boardIndex;
         pos.sourceType = r.inputNumber;
         pos.sourceIndex = r.sourceIndex;

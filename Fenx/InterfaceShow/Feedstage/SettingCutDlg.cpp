@@ -24,8 +24,7 @@ CSettingCutDlg::CSettingCutDlg(int sender, const SSignalPosInfo& input, QWidget*
     FillBackground(this, QColor(32, 32, 32));
     if (g_pSenderLogic) {
         if (g_pSenderLogic->IsProcessorV())
-            DetectSpecialBesideBar(g_pSenderLogic, sender, enPrcVInputVideo, input.slotNumber,
-                                   this);
+            DetectSpecialBesideBar(g_pSenderLogic, sender, enPrcVInputVideo, input.slotNum, this);
         else
             DetectOneBesideBar(g_pSenderLogic, sender, this);
     }

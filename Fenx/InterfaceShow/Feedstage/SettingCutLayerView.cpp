@@ -98,7 +98,7 @@ void CSettingCutLayerView::DrawBackground() {
     const int W = m_canvas.width(), H = m_canvas.height();
     auto pos = [this](int number) {
         SSignalPosInfo p;
-        p.slotNumber = m_pRecord->slotNum;
+        p.slotNum = m_pRecord->slotNum;
         p.boardIndex = m_pRecord->reserved;
         p.sourceType = number;
         p.sourceIndex = m_pRecord->sourceIndex;

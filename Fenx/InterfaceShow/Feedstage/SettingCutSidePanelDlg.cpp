@@ -479,7 +479,7 @@ void CSettingCutSidePanelDlg::SendDoubleInput3DCut() {
     SSenderVideoAndClipInfo copy = *m_pRecord;
     SSenderVideoAndClipInfo current;
     SSignalPosInfo pos;
-    pos.slotNumber = m_pRecord->slotNum;
+    pos.slotNum = m_pRecord->slotNum;
     pos.boardIndex = m_pRecord->reserved;
     pos.sourceType = m_pRecord->sourceType;
     pos.sourceIndex = m_pRecord->sourceIndex;

@@ -36,7 +36,7 @@ bool NoGenlock(uint32_t code) {
 }
 SSignalPosInfo Pos(const SInputPosition& p) {
     SSignalPosInfo s;
-    s.slotNumber = p.slotNumber;
+    s.slotNum = p.slotNumber;
     s.boardType = p.boardType;
     s.boardIndex = p.boardIndex;
     s.sourceType = p.sourceType;
@@ -269,7 +269,7 @@ void CVSyncSettingDlg::SetControlVisible() {
     g_pFeedstageLogic->GetProcessorInputNumberList(s, inputs);
     bool lowDelay = false;
     for (const SSignalPosInfo& p : inputs)
-        if (g_pFeedstageLogic->GetInputLowDelay(s, p.slotNumber, p.sourceIndex, p.sourceType)) {
+        if (g_pFeedstageLogic->GetInputLowDelay(s, p.slotNum, p.sourceIndex, p.sourceType)) {
             lowDelay = true;
             break;
         }
@@ -377,13 +377,13 @@ void CVSyncSettingDlg::SendVSyncSource(int code) {
 void CVSyncSettingDlg::SignalSelect(SSignalPosInfo position, int index, bool refresh) {
     Q_UNUSED(index);
     SVSetVSyncInputSiganl r;
-    r.slotNum = position.slotNumber;
+    r.slotNum = position.slotNum;
     r.videoIndex = position.sourceIndex;
     if (g_pFeedstageLogic->SetVSyncInputSignal(CurrentSenderIndex(), &r)) {
         Failed();
         return;
     }
-    m_record.chosen.slotNumber = position.slotNumber;
+    m_record.chosen.slotNumber = position.slotNum;
     m_record.chosen.boardType = position.boardType;
     m_record.chosen.boardIndex = position.boardIndex;
     m_record.chosen.sourceType = position.sourceType;

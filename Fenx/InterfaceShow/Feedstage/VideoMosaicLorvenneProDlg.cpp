@@ -467,12 +467,12 @@ void CVideoMosaicLorvenneProDlg::Save() {
     if (!sameFormat || grew) {
         const int rate = qRound(double(m_edidData.rate) * 100.0);
         for (const SSignalViewInfo& sig : view->GetMosaicInfo()) {
-            if (sig.signalPos.slotNumber < 0 || sig.signalPos.sourceIndex < 0) {
+            if (sig.signalPos.slotNum < 0 || sig.signalPos.sourceIndex < 0) {
                 edidSaved = false;
                 break;
             }
-            SVSetInputVideoEDID rec = InputEdidRecord(m_edidData, sig.signalPos.slotNumber,
-                                                      sig.signalPos.sourceIndex, rate);
+            SVSetInputVideoEDID rec =
+                InputEdidRecord(m_edidData, sig.signalPos.slotNum, sig.signalPos.sourceIndex, rate);
             if (g_pFeedstageLogic->SetInputVideoEDID(CurrentSenderIndex(), &rec) != 0)
                 edidSaved = false;
             else

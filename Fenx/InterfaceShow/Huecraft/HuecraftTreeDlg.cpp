@@ -122,7 +122,7 @@ void CHuecraftTreeDlg::RefreshWindow() {
     auto senderNode = [&](int i, CProcessorTreeWidgetItem* parent) {
         SNodeInfo info;
         info.nodeType = EnProcessorNode;
-        info.index = i;
+        info.nodeIndex = i;
         info.nodeName = g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(i, false) : QString();
         info.bOnline = g_pSenderLogic && g_pSenderLogic->IsSenderOnline(i);
         info.bBackup = g_pProjectData->IsSenderBackupDest(i, nullptr);
@@ -136,7 +136,7 @@ void CHuecraftTreeDlg::RefreshWindow() {
         if (group.groupID.isNull()) continue;
         SNodeInfo info;
         info.nodeType = EnProcessorGroupNode;
-        info.index = g;
+        info.nodeIndex = g;
         info.nodeName = group.groupName;
         info.bOnline = true;
         CProcessorTreeWidgetItem* item = m_pTreeWidget->InsertNode(info, nullptr);

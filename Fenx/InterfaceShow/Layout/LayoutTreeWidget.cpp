@@ -152,7 +152,7 @@ CProcessorTreeWidgetItem* CLayoutTreeWidget::InsertSender(int sender,
     SNodeInfo info;
     info.nodeName = logic ? logic->GetShowSenderName(sender, false) : s->GetSenderName();
     info.nodeType = EnProcessorNode;
-    info.index = sender;
+    info.nodeIndex = sender;
     info.bOnline = logic && logic->IsSenderOnline(sender);
     info.bBackup = g_pProjectData->IsSenderBackupDest(sender, nullptr);
     CProcessorTreeWidgetItem* item = InsertNode(info, parent);
@@ -170,13 +170,13 @@ CProcessorTreeWidgetItem* CLayoutTreeWidget::InsertSender(int sender,
         SNodeInfo pi;
         pi.nodeName = tr("输出口 %1").arg(p + 1);
         pi.nodeType = EnPortNode;
-        pi.index = p;
+        pi.nodeIndex = p;
         pi.bOnline = true;
         pi.bBackup = data->IsPortBackupDest(sender, p);
-        pi.bLocked = port->IsFlagLock() || locked;
+        pi.bLock = port->IsFlagLock() || locked;
         QString tip;
         pi.bWarning = data->GetIsResetBackupPort(sender, p, tip);
-        pi.tooltip = tip;
+        pi.tipText = tip;
         pi.portColor = port->m_portColor;
         if (pi.bBackup) {
             int srcSender = -1, srcPort = -1;
@@ -210,7 +210,7 @@ void CLayoutTreeWidget::InsertAllNode() {
         SNodeInfo info;
         info.nodeName = g.groupName;
         info.nodeType = EnProcessorGroupNode;
-        info.index = i;
+        info.nodeIndex = i;
         info.bOnline = true;
         CProcessorTreeWidgetItem* item = InsertNode(info, nullptr);
         ++groupCount;

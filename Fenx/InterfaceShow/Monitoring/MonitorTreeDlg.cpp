@@ -80,7 +80,7 @@ void CMonitorTreeDlg::InsertAllNode() {
         SNodeInfo info;
         info.nodeName = g_pSenderLogic ? g_pSenderLogic->GetShowSenderName(i, false) : QString();
         info.nodeType = EnProcessorNode;
-        info.index = i;
+        info.nodeIndex = i;
         info.bOnline = g_pSenderLogic && g_pSenderLogic->IsSenderOnline(i);
         info.bBackup = g_pProjectData->IsSenderBackupDest(i, nullptr);
         info.bWarning = warning;
@@ -98,7 +98,7 @@ void CMonitorTreeDlg::InsertAllNode() {
         SNodeInfo info;
         info.nodeName = group.groupName;
         info.nodeType = EnProcessorGroupNode;
-        info.index = g;
+        info.nodeIndex = g;
         info.bOnline = true;
         CProcessorTreeWidgetItem* node = m_pTreeWidget->InsertNode(info, nullptr);
         node->UpdateItemShow();

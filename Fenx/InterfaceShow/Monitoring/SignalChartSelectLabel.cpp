@@ -131,8 +131,8 @@ void CSignalChartSelectLabel::GetVideoInputInfo(int& count, SSignalPosInfo* list
 
 QString CSignalChartSelectLabel::InputName(int s, const SSignalPosInfo& in, bool processorV) {
     if (!g_pFeedstageLogic) return QString();
-    return processorV ? g_pFeedstageLogic->GetProcessorInputTypeName(
-                            s, in.slotNumber, in.sourceIndex, in.sourceType, true, true)
+    return processorV ? g_pFeedstageLogic->GetProcessorInputTypeName(s, in.slotNum, in.sourceIndex,
+                                                                     in.sourceType, true, true)
                       : g_pFeedstageLogic->GetVideoInputString(s, in.sourceType);
 }
 
@@ -171,10 +171,10 @@ void CSignalChartSelectLabel::InitData() {
     for (int r = 0; r < m_count; ++r) {
         const SSignalPosInfo& in = m_pos[r];
         for (const SInputSignalSetting& e : stored) {
-            const bool match = m_bProcessorV ? e.signalType == uint8_t(in.sourceType) &&
-                                                   e.slotNum == in.slotNumber &&
-                                                   e.sourceIndex == in.sourceIndex
-                                             : e.signalType == uint8_t(in.sourceType);
+            const bool match = m_bProcessorV
+                                   ? e.signalType == uint8_t(in.sourceType) &&
+                                         e.slotNum == in.slotNum && e.sourceIndex == in.sourceIndex
+                                   : e.signalType == uint8_t(in.sourceType);
             if (!match) continue;
             m_bEnable[r] = true;
             m_bFormat[r] = e.bFormat;

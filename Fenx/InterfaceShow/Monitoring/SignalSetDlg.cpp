@@ -107,7 +107,7 @@ void CSignalSetDlg::SetToCurrent() {
     if (!g_pFeedstageLogic || !g_pSenderLogic) return;
     m_format = g_pSenderLogic->IsProcessorV()
                    ? g_pFeedstageLogic->GetProcessorInputFormat(
-                         m_senderIndex, m_input.slotNumber, m_input.sourceIndex, m_input.sourceType,
+                         m_senderIndex, m_input.slotNum, m_input.sourceIndex, m_input.sourceType,
                          false, false, false)
                    : g_pFeedstageLogic->GetFormInputFormat(m_senderIndex, m_input.sourceType, true);
     SetControlState();

@@ -31,7 +31,7 @@ SInputSignalSetting Entry(int sender, const SSignalPosInfo& in, bool format, con
     e.senderIndex = sender;
     e.senderType = g_pSenderLogic ? int(g_pSenderLogic->GetSenderTypeValue(sender)) : 0;
     e.signalType = uint8_t(in.sourceType & 0xFF);
-    e.slotNum = in.slotNumber;
+    e.slotNum = in.slotNum;
     e.sourceIndex = in.sourceIndex;
     e.bFormat = format;
     CVideoInputSetDlg::GetInputInfoByString(text, e.frequency, e.width, e.height);
@@ -158,7 +158,7 @@ void CVideoInputSetDlg::ApplyToAllSender() {
             const SSignalPosInfo p = m_pTable->GetSignalPosInfo(r);
             for (int k = 0; k < count; ++k) {
                 const SSignalPosInfo& in = inputs[k];
-                if (in.sourceType != p.sourceType || in.slotNumber != p.slotNumber ||
+                if (in.sourceType != p.sourceType || in.slotNum != p.slotNum ||
                     in.sourceIndex != p.sourceIndex)
                     continue;
                 list << Entry(s, in, m_pTable->IsSignalFormatEnable(r),

@@ -49,7 +49,7 @@ void CPrintTree::InsertAllNode() {
     const auto addSender = [&](int i, CProcessorTreeWidgetItem* parent) {
         SNodeInfo info;
         info.nodeType = EnProcessorNode;
-        info.index = i;
+        info.nodeIndex = i;
         info.nodeName =
             logic ? logic->GetShowSenderName(i, false) : project->GetShowSenderName(i, false);
         info.bOnline = logic && logic->IsSenderOnline(i);
@@ -69,7 +69,7 @@ void CPrintTree::InsertAllNode() {
         if (group.groupID.isNull()) continue;
         SNodeInfo info;
         info.nodeType = EnProcessorGroupNode;
-        info.index = g;
+        info.nodeIndex = g;
         info.nodeName = group.groupName;
         info.bOnline = true;
         CProcessorTreeWidgetItem* node = m_pTreeWidget->InsertNode(info, nullptr);

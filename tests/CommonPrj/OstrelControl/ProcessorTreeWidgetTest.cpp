@@ -24,7 +24,7 @@ SNodeInfo Node(const QString& name, PrcTreeNodeType kind, int index) {
     SNodeInfo info;
     info.nodeName = name;
     info.nodeType = kind;
-    info.index = index;
+    info.nodeIndex = index;
     return info;
 }
 
@@ -123,7 +123,7 @@ QList<CProcessorTreeWidgetItem*> InsertInputs(CProcessorTreeWidget* tree,
         SNodeInfo info = Node(QString("In%1").arg(i), EnSignalNode, i);
         ++i;
         info.bSupportCut = info.bSupportReduceToFull = true;
-        info.bInputCut = c.cut;
+        info.bCut = c.cut;
         info.bReduceToFull = c.reduce;
         inputs << tree->InsertNode(info, sender);
     }

@@ -774,7 +774,7 @@ TEST_F(DemoData, InputsOfferTheirModelsFormat) {
     for (const auto& b : boards) {
         SCOPED_TRACE(testing::Message() << "slot " << b.slot);
         SSignalPosInfo pos;
-        pos.slotNumber = b.slot;
+        pos.slotNum = b.slot;
         pos.sourceIndex = b.source;
         SHwEdidInfo edid;
         ASSERT_TRUE(g_pFeedstageLogic->GetInputSignalEDIDInfo(0, pos, edid));

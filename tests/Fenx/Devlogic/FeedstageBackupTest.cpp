@@ -61,26 +61,26 @@ TEST_F(FeedstageBackupTest, PairsOfTheCachedRecord) {
     ASSERT_TRUE(face.GetHotBackupBackVideo(0, list));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].first, 2);
-    EXPECT_EQ(list[1].second.slotNumber, 6);
+    EXPECT_EQ(list[1].second.slotNum, 6);
     EXPECT_EQ(list[1].second.sourceType, 32);
     ASSERT_TRUE(face.GetHotBackupMainVideo(0, list));
-    EXPECT_EQ(list[0].second.slotNumber, 3);
+    EXPECT_EQ(list[0].second.slotNum, 3);
     SSignalPosInfo backup;
     EXPECT_FALSE(face.IsVideoHasBackup(0, 1, backup));  // stored but switched off
     ASSERT_TRUE(face.IsVideoHasBackup(0, 2, backup));
-    EXPECT_EQ(backup.slotNumber, 6);
+    EXPECT_EQ(backup.slotNum, 6);
     EXPECT_EQ(backup.sourceIndex, 2);
     src.offline = {0};
     EXPECT_FALSE(face.IsHotBackupEnable(0));
 
     src.offline.clear();
     SSignalPosInfo m, b;
-    m.slotNumber = 7;
-    b.slotNumber = 8;
+    m.slotNum = 7;
+    b.slotNum = 8;
     EXPECT_EQ(face.SetHotBackupPair(0, 1, m, b), 0u);
     EXPECT_EQ(v.hotBackup.pairs[0].bytes[1], 1);
     ASSERT_TRUE(face.IsVideoHasBackup(0, 1, backup));
-    EXPECT_EQ(backup.slotNumber, 8);
+    EXPECT_EQ(backup.slotNum, 8);
 }
 
 TEST_F(FeedstageBackupTest, OfflinePairChangesTheProjectAndReportsTheRefusal) {
@@ -96,15 +96,15 @@ TEST_F(FeedstageBackupTest, OfflinePairChangesTheProjectAndReportsTheRefusal) {
     src.offline = {0};
     vop.failStep = "pair";
     SSignalPosInfo m, b;
-    m.slotNumber = 9;
-    b.slotNumber = 10;
+    m.slotNum = 9;
+    b.slotNum = 10;
     EXPECT_EQ(face.SetHotBackupPair(0, 3, m, b), 0xE0830999u);
     SInputVideoHotBackup out;
     sender.GetHotBackupInfo(out);
     ASSERT_EQ(out.pairs.size(), 2);
     for (const SInputVideoBackupPair& e : out.pairs) {
-        EXPECT_EQ(e.main.slotNumber, 9);
-        EXPECT_EQ(e.backup.slotNumber, 10);
+        EXPECT_EQ(e.main.slotNum, 9);
+        EXPECT_EQ(e.backup.slotNum, 10);
         EXPECT_FALSE(e.bEnable);
     }
     int32_t cachedMain = 0;
@@ -136,17 +136,17 @@ TEST_F(FeedstageBackupTest, MosaicPartnersAndGroups) {
     ASSERT_TRUE(face.GetMosaicSupportSignals(0, list));
     EXPECT_EQ(list.size(), 5u);  // one kept, four added, the SDI input left out
     SSignalPosInfo hdmi, partner;
-    hdmi.slotNumber = 1;
+    hdmi.slotNum = 1;
     hdmi.sourceType = 17;
     ASSERT_TRUE(face.GetMosaicMatchingSignal(0, hdmi, partner));
     EXPECT_EQ(partner.sourceType, 32);
-    EXPECT_EQ(partner.slotNumber, 2);
+    EXPECT_EQ(partner.slotNum, 2);
     SSignalPosInfo dvi;
-    dvi.slotNumber = 1;
+    dvi.slotNum = 1;
     dvi.sourceIndex = 2;
     dvi.sourceType = 16;
     ASSERT_TRUE(face.GetMosaicMatchingSignal(0, dvi, partner));
-    EXPECT_EQ(partner.slotNumber, 2);
+    EXPECT_EQ(partner.slotNum, 2);
     EXPECT_EQ(partner.sourceIndex, 1);
 
     SInputVideoGrouping g;
@@ -185,7 +185,7 @@ TEST_F(FeedstageBackupTest, FibreLoopSwitch) {
     EXPECT_EQ(face.SetFiberVideoLoopEnable(0, 5, true), 0x80000008u);
     std::vector<SSignalPosInfo> members;
     SSignalPosInfo p;
-    p.slotNumber = 3;
+    p.slotNum = 3;
     members.push_back(p);
     vop.failStep = "members";
     EXPECT_EQ(face.SetFiberVideoLoopSelectSignals(0, 4, members), 0xE0830999u);
@@ -198,7 +198,7 @@ TEST_F(FeedstageBackupTest, FibreLoopSwitch) {
     std::vector<SSignalPosInfo> read(2);
     ASSERT_TRUE(face.GetFiberVideoLoopSelectSignals(0, 4, read));
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].slotNumber, 3);
+    EXPECT_EQ(read[0].slotNum, 3);
 }
 
 }  // namespace

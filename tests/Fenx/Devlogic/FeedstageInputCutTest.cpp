@@ -51,7 +51,7 @@ protected:
     }
     static SSignalPosInfo Pos(int slot, int sourceIndex, int sourceType) {
         SSignalPosInfo p;
-        p.slotNumber = slot;
+        p.slotNum = slot;
         p.sourceIndex = sourceIndex;
         p.sourceType = sourceType;
         return p;

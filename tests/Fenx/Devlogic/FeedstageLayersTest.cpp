@@ -98,7 +98,7 @@ TEST_F(FeedstageLayersTest, BandwidthCountsEachSignalOnce) {
     b.inputs[1].width = 8192;
     b.inputs[1].height = 4096;
     SSignalPosInfo first;
-    first.slotNumber = 1;
+    first.slotNum = 1;
     first.sourceType = 16;
     SSignalPosInfo second = first;
     second.sourceIndex = 1;

@@ -380,7 +380,7 @@ TEST_F(FeedstageLogicTest, BalanceOfProcessorInputs) {
     EXPECT_FALSE(face.IsSupportInputSignalBalanceSet(0, hdmi));
     EXPECT_FALSE(face.IsSupportInputSignalBalanceSet(1, sdi));
     SSignalPosInfo a, b;
-    a.slotNumber = b.slotNumber = 2;
+    a.slotNum = b.slotNum = 2;
     a.sourceType = 16;
     b.sourceType = 48;
     EXPECT_TRUE(face.IsInputSignalInfoEqual(a, b));  // processors compare slot and index

@@ -93,7 +93,7 @@ TEST_F(FeedstageProcessorTest, FormatOfAnInputAndOfAMosaic) {
     g.interfaces = {m, m};
     v.groupings.push_back(g);
     SSignalPosInfo member;
-    member.slotNumber = 3;
+    member.slotNum = 3;
     member.sourceType = 32;
     const QString name = face.GetInputSignalTypeString(0, member, false);
     ASSERT_FALSE(name.isEmpty());
@@ -166,7 +166,7 @@ TEST_F(FeedstageProcessorTest, InputListSortsByModelAndKeepsScanOrderWithinARank
     std::vector<int> types;
     for (const SSignalPosInfo& p : list) types.push_back(p.sourceType);
     EXPECT_EQ(types, (std::vector<int>{20, 32, 17, 16, 37}));
-    EXPECT_EQ(list[0].slotNumber, 2);
+    EXPECT_EQ(list[0].slotNum, 2);
     EXPECT_EQ(list[0].sourceIndex, 1);
 
     // LorvennePro: two HDMI 2.0 inputs keep their board order; ten inputs per board.
@@ -177,8 +177,8 @@ TEST_F(FeedstageProcessorTest, InputListSortsByModelAndKeepsScanOrderWithinARank
     Input(w, 1, 6, 0, 32);
     ASSERT_TRUE(face.GetProcessorInputNumberList(1, list));
     ASSERT_EQ(list.size(), 11u);  // inputs 10 and 11 of board 0 are beyond the record
-    EXPECT_EQ(list[0].slotNumber, 5);
-    EXPECT_EQ(list[1].slotNumber, 6);
+    EXPECT_EQ(list[0].slotNum, 5);
+    EXPECT_EQ(list[1].slotNum, 6);
     EXPECT_EQ(list[2].sourceType, 33);
     EXPECT_EQ(list.back().sourceType, 16);
 
@@ -204,7 +204,7 @@ TEST_F(FeedstageProcessorTest, FibreLoopMembers) {
     EXPECT_EQ(list.size(), 2u);  // no such loop: the caller's list stays
     EXPECT_TRUE(face.GetInputNumberListFromFiberVideoLoop(0, 7, list));
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].slotNumber, 4);
+    EXPECT_EQ(list[0].slotNum, 4);
     EXPECT_EQ(list[0].sourceType, 17);
     EXPECT_EQ(list[0].sourceIndex, 2);
     v.boardCount = 2;  // the board lies beyond the count

@@ -333,7 +333,7 @@ TEST_F(FeedstageSidePanelTest, LogicGridShapePerModel) {
 SSignalPosInfo At(int type) {
     SSignalPosInfo p;
     p.sourceType = type;
-    p.slotNumber = 3;
+    p.slotNum = 3;
     return p;
 }
 
@@ -347,7 +347,7 @@ TEST_F(FeedstageSidePanelTest, PlainListFillsRowsOfFive) {
     EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{1, 7, 7}));
     EXPECT_EQ(RowSources(info, 0), (Ints{0x10, 0x11, 0x01, 0x02, 0x20, 0}));
     EXPECT_EQ(RowSources(info, 1), (Ints{0x30, 0x40, 0, 0, 0, 0}));
-    EXPECT_EQ(info.signalPos[1][0].slotNumber, 3);
+    EXPECT_EQ(info.signalPos[1][0].slotNum, 3);
     EXPECT_EQ(RowDraws(info, 0), (Ints{3, 3, 5, 5, 2, 1}));
     EXPECT_EQ(RowDraws(info, 1), (Ints{4, 6, 1, 1, 1, 1}));
     EXPECT_EQ(RowTexts(info, 0), QStringList({"T10", "T11", "T1", "T2", "T20", kNull}));

@@ -20,7 +20,7 @@ using namespace devlogictest;
 namespace {
 
 std::string Pos(const SSignalPosInfo& p) {
-    return std::to_string(p.slotNumber) + "/" + std::to_string(p.sourceIndex) + "/" +
+    return std::to_string(p.slotNum) + "/" + std::to_string(p.sourceIndex) + "/" +
            std::to_string(p.sourceType);
 }
 
@@ -208,7 +208,7 @@ using Lines = std::vector<std::string>;
 
 SSignalPosInfo Input(int slot, int type, int source) {
     SSignalPosInfo p;
-    p.slotNumber = slot;
+    p.slotNum = slot;
     p.sourceType = type;
     p.sourceIndex = source;
     return p;
@@ -225,9 +225,9 @@ TEST_F(ProjectToProcessorV, OutputTimingAndBackupGoThroughTheVideoSourceLogic) {
         SInputVideoBackupPair pair;
         pair.id = 10 + k;
         pair.bEnable = k == 1;
-        pair.main.slotNumber = k;
+        pair.main.slotNum = k;
         pair.main.sourceType = 0x20;
-        pair.backup.slotNumber = k;
+        pair.backup.slotNum = k;
         pair.backup.sourceType = 0x21;
         pair.backup.sourceIndex = 1;
         backup.pairs.push_back(pair);

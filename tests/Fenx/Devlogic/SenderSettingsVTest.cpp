@@ -580,7 +580,7 @@ TEST_F(SenderSettingsV, OutputsPortAreasAndBackups) {
 TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     // Audio through the first processor: mode 2 for source type 240.
     SSignalPosInfo pos;
-    pos.slotNumber = 3;
+    pos.slotNum = 3;
     pos.sourceType = 240;
     pos.sourceIndex = 1;
     ASSERT_EQ(Logic().SetInputAudio(nullptr, -1, pos, false), RC_OK);

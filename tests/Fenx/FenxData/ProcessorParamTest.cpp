@@ -116,7 +116,7 @@ protected:
             SInputVideoBackupPair pair;
             pair.id = 10 + i;
             pair.bEnable = i % 2 == 0;
-            pair.main.slotNumber = i;
+            pair.main.slotNum = i;
             pair.backup.cutId = 100 + i;
             backup.pairs.append(pair);
         }

@@ -212,7 +212,7 @@ void ExpectSameSections(CSender& a, CSender& b) {
     for (int k = 0; k < 4; ++k) EXPECT_EQ(ta.left[k].sourceType, tb.left[k].sourceType);
     EXPECT_EQ(a.GetInputAudio(), b.GetInputAudio());
     EXPECT_EQ(a.GetInputVolume(), b.GetInputVolume());
-    EXPECT_TRUE(a.GetInputAudioV().slotNumber == b.GetInputAudioV().slotNumber &&
+    EXPECT_TRUE(a.GetInputAudioV().slotNum == b.GetInputAudioV().slotNum &&
                 a.GetInputAudioV().sourceIndex == b.GetInputAudioV().sourceIndex);
     const long long sa[] = {a.GetVideoSetInfo(),
                             a.IsLowLatency(),
@@ -646,7 +646,7 @@ TEST_F(SenderParamImportTest, ReaderConversions) {
     s->SetDeviceClass(4);
     s->SetInputAudioV({1, 2, 3, 4, 5});
     Read(s, "<DeviceClass>4</DeviceClass>");
-    EXPECT_EQ(s->GetInputAudioV().slotNumber, 0);
+    EXPECT_EQ(s->GetInputAudioV().slotNum, 0);
 }
 
 TEST_F(SenderParamImportTest, PortBrightnessLandsOnTheFirstGroupOfEachPort) {

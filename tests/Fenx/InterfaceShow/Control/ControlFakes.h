@@ -560,7 +560,7 @@ public:
     QStringList calls;
 
     static bool Same(const SSignalPosInfo& a, const SSignalPosInfo& b) {
-        return a.slotNumber == b.slotNumber && a.boardType == b.boardType &&
+        return a.slotNum == b.slotNum && a.boardType == b.boardType &&
                a.boardIndex == b.boardIndex && a.sourceType == b.sourceType &&
                a.sourceIndex == b.sourceIndex;
     }

@@ -144,7 +144,7 @@ public:
     uint32_t SetInputAudio(int* indexes, int count, SSignalPosInfo p, bool save) override {
         calls << QString("SetInputAudio(%1,%2.%3.%4.%5.%6,%7)")
                      .arg(Targets(indexes, count))
-                     .arg(p.slotNumber)
+                     .arg(p.slotNum)
                      .arg(p.boardType)
                      .arg(p.boardIndex)
                      .arg(p.sourceType)
@@ -745,7 +745,7 @@ protected:
     static SSignalPosInfo Pos(int slot, int type, int index, int boardType = 0,
                               int boardIndex = 0) {
         SSignalPosInfo p;
-        p.slotNumber = slot;
+        p.slotNum = slot;
         p.boardType = boardType;
         p.boardIndex = boardIndex;
         p.sourceType = type;

@@ -24,7 +24,7 @@ namespace {
 
 QString Pos(const SSignalPosInfo& p) {
     return QString("%1.%2.%3.%4.%5")
-        .arg(p.slotNumber)
+        .arg(p.slotNum)
         .arg(p.boardType)
         .arg(p.boardIndex)
         .arg(p.sourceType)

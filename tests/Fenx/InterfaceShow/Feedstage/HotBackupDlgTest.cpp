@@ -17,7 +17,7 @@ namespace {
 
 SSignalPosInfo P(int slot, int type, int index = 0) {
     SSignalPosInfo p;
-    p.slotNumber = slot;
+    p.slotNum = slot;
     p.boardType = 1;
     p.boardIndex = slot;
     p.sourceType = type;
@@ -26,7 +26,7 @@ SSignalPosInfo P(int slot, int type, int index = 0) {
 }
 QString Text(const SSignalPosInfo& p) {
     return QString("%1/%2/%3/%4/%5")
-        .arg(p.slotNumber)
+        .arg(p.slotNum)
         .arg(p.boardType)
         .arg(p.boardIndex)
         .arg(p.sourceType)
@@ -66,7 +66,7 @@ public:
         return "N" + Text(p);
     }
     QString GetPureInputSignalTypeString(int, const SSignalPosInfo& p) override {
-        return "U" + QString::number(p.slotNumber);
+        return "U" + QString::number(p.slotNum);
     }
     int GetAccessibleInputSignalCount(int) override { return int(list.size()); }
     SSignalPosInfo GetAccessibleInputSignalType(int, int n) override {

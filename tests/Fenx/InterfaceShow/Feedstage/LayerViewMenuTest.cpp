@@ -158,7 +158,7 @@ TEST_F(FeedstageViewMenuTest, GroupRowSwitchTakesTheGroupsFirstCell) {
     p.signalText[1][1] = "DP";
     p.signalPos[1][1] = SSignalPosInfo{4, 9, 0, 48, 0};
     SSignalPosInfo own;
-    own.slotNumber = 4;
+    own.slotNum = 4;
     own.boardType = 9;
     own.sourceType = 16;
     data->SetLocalLayerSignalType(0, 0, own);

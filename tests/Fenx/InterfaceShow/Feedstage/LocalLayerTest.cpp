@@ -89,7 +89,7 @@ TEST_F(FeedstageTest, LocalRecordRules) {
 
     // The signal fields are matched by name, not position.
     SSignalPosInfo sig;
-    sig.slotNumber = 1;
+    sig.slotNum = 1;
     sig.boardType = 2;
     sig.boardIndex = 3;
     sig.sourceType = 4;

@@ -10,7 +10,7 @@ namespace {
 
 SSignalPosInfo P(int slot) {
     SSignalPosInfo p;
-    p.slotNumber = slot;
+    p.slotNum = slot;
     p.sourceType = 16;
     return p;
 }
@@ -92,7 +92,7 @@ TEST_F(MosaicViewTest, ArrangementsPlaceTheCells) {
     view.SetMosaicWay(CMosaicWay(7));
     EXPECT_EQ(Rects(view).first(), QRectF(0, 0, 0, 0));
     EXPECT_EQ(view.GetWholeSize(), QSize(0, 0));
-    EXPECT_EQ(view.GetMosaicInfo()[2].signalPos.slotNumber, 3);
+    EXPECT_EQ(view.GetMosaicInfo()[2].signalPos.slotNum, 3);
 }
 
 // Two side-by-side signals in 286 x 87: fitted by width, cells 143 x 80.4

@@ -93,7 +93,7 @@ TEST_F(FeedstageTest, EachKindReachesItsCall) {
              data->SetLayerSignalType(0, 1, [] {
                  SSignalPosInfo s;
                  s.sourceType = 48;
-                 s.slotNumber = 2;
+                 s.slotNum = 2;
                  s.sourceIndex = 3;
                  return s;
              }());

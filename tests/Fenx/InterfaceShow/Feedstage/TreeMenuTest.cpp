@@ -382,7 +382,7 @@ TEST_F(FeedstageTreeMenuTest, DialogEntriesOpenThroughOneSignal) {
     feedstage::SetDialogRunner(nullptr);
     EXPECT_EQ(shown, QStringList({"CSettingCutDlg", "CEdidSetListDlg", "CVSyncSettingDlg",
                                   "COutputSetDlg", "CHotBackupDlg"}));
-    EXPECT_EQ(tree->DragSignal().slotNumber, 3);
+    EXPECT_EQ(tree->DragSignal().slotNum, 3);
     EXPECT_EQ(tree->DragSignal().sourceIndex, 1);
     EXPECT_EQ(tree->DragSignal().sourceType, 37);
 }

@@ -108,7 +108,7 @@ protected:
     }
     static SSignalPosInfo In(int code, int slot = 0, int index = 0, int board = 0) {
         SSignalPosInfo p{};
-        p.slotNumber = slot;
+        p.slotNum = slot;
         p.boardType = board;
         p.sourceType = code;
         p.sourceIndex = index;

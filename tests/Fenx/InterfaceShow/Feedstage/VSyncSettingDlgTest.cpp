@@ -19,7 +19,7 @@ namespace {
 
 SSignalPosInfo P(int slot, int type, int board = 1, int index = 0) {
     SSignalPosInfo p;
-    p.slotNumber = slot;
+    p.slotNum = slot;
     p.boardType = board;
     p.boardIndex = slot;
     p.sourceType = type;
@@ -44,13 +44,13 @@ public:
         return n >= 0 && n < int(list.size()) ? list[size_t(n)] : SSignalPosInfo();
     }
     QString GetInputSignalTypeString(int, const SSignalPosInfo& p, bool details) override {
-        return QString("IN%1%2").arg(p.slotNumber).arg(details ? "+" : "");
+        return QString("IN%1%2").arg(p.slotNum).arg(details ? "+" : "");
     }
     QString GetInputSignalFormatString(int, const SSignalPosInfo& p, bool) override {
-        return QString("F%1").arg(p.slotNumber);
+        return QString("F%1").arg(p.slotNum);
     }
     bool IsInputSignalConnected(int, const SSignalPosInfo& p) override {
-        return connectedSlots.contains(p.slotNumber);
+        return connectedSlots.contains(p.slotNum);
     }
     bool GetInputLowDelay(int, int slot, int, int) override { return lowDelaySlots.contains(slot); }
     bool GetVSyncInfo(int, SVSyncInfo* out) override {

@@ -16,7 +16,7 @@ namespace {
 
 SSignalPosInfo P(int slot, int type = 16) {
     SSignalPosInfo p;
-    p.slotNumber = slot;
+    p.slotNum = slot;
     p.boardType = 2;
     p.boardIndex = slot;
     p.sourceType = type;
@@ -37,12 +37,12 @@ public:
         return true;
     }
     bool GetMosaicMatchingSignal(int, const SSignalPosInfo& c, SSignalPosInfo& out) override {
-        if (!partners.contains(c.slotNumber)) return false;
-        out = partners[c.slotNumber];
+        if (!partners.contains(c.slotNum)) return false;
+        out = partners[c.slotNum];
         return true;
     }
     QString GetInputSignalTypeString(int, const SSignalPosInfo& p, bool) override {
-        return QString("IN%1").arg(p.slotNumber);
+        return QString("IN%1").arg(p.slotNum);
     }
     uint32_t GetMosaicInfo(int, SInputVideoGrouping& g) override {
         if (!stored) return 1;
@@ -81,7 +81,7 @@ protected:
     }
     static QList<int> Slots(CMosaicView* v) {
         QList<int> out;
-        for (const SSignalViewInfo& s : v->GetMosaicInfo()) out << s.signalPos.slotNumber;
+        for (const SSignalViewInfo& s : v->GetMosaicInfo()) out << s.signalPos.slotNum;
         return out;
     }
 

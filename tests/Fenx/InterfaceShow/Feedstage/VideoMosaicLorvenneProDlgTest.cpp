@@ -21,7 +21,7 @@ namespace {
 
 SSignalPosInfo P(int slot, int type) {
     SSignalPosInfo p;
-    p.slotNumber = slot;
+    p.slotNum = slot;
     p.boardType = 2;
     p.boardIndex = slot;
     p.sourceType = type;
@@ -132,7 +132,7 @@ protected:
     }
     static QList<int> Slots(CMosaicView* v) {
         QList<int> out;
-        for (const SSignalViewInfo& s : v->GetMosaicInfo()) out << s.signalPos.slotNumber;
+        for (const SSignalViewInfo& s : v->GetMosaicInfo()) out << s.signalPos.slotNum;
         return out;
     }
 

@@ -121,14 +121,14 @@ TEST_F(SignalViews, InputsPerModel) {
     a.sourceType = 5;
     b.boardType = 45, b.sourceType = 32;
     c.sourceType = 37;
-    d.sourceType = 32, d.slotNumber = 2;
+    d.sourceType = 32, d.slotNum = 2;
     feedstage.processorInputs = {a, b, c, d};
     SSignalPosInfo list[CSignalChartSelectLabel::kMaxInputs];
     int count = 0;
     CSignalChartSelectLabel::GetVideoInputInfo(count, list, 0);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(list[0].sourceType, 5);
-    EXPECT_EQ(list[1].slotNumber, 2);
+    EXPECT_EQ(list[1].slotNum, 2);
     sender.At(0).online = false;
     CSignalChartSelectLabel::GetVideoInputInfo(count, list, 0);
     EXPECT_EQ(count, 0) << "an offline processor has no inputs";
@@ -281,8 +281,8 @@ TEST_F(SignalViews, ApplyToAllOnProcessorsMatchesSlotAndIndex) {
     sender.processorV = true;
     sender.familyZ = false;
     SSignalPosInfo a, b;
-    a.sourceType = 5, a.slotNumber = 1, a.sourceIndex = 0;
-    b.sourceType = 5, b.slotNumber = 2, b.sourceIndex = 1;
+    a.sourceType = 5, a.slotNum = 1, a.sourceIndex = 0;
+    b.sourceType = 5, b.slotNum = 2, b.sourceIndex = 1;
     feedstage.processorInputs = {a, b};
     sender.At(0).type = sender.At(1).type = 0x20004;
     CVideoInputSetDlg dlg(parent.get());
