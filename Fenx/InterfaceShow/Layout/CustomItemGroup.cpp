@@ -137,10 +137,17 @@ QVariant CCustomItemGroup::itemChange(GraphicsItemChange change, const QVariant&
     if (change == ItemSelectedChange &&
         !(g_pRuntimeData && g_pRuntimeData->GetAddTileDrageValid())) {
         const bool selected = value.toBool();
-        setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
-        if (top && m_pGroup) {
-            m_pGroup->SetSelected(enLayoutDesignDlg, selected);
-            SetSubTileSelected(this, selected);
+        // In single-cabinet editing the cabinets are selected, not the group.
+        const bool single =
+            g_pRuntimeData && g_pRuntimeData->GetSpecialOpType() == eSot_SingleCabinet;
+        if (isVisible() && !single) {
+            setZValue(selected ? LAYOUT_Z_SELECTED : LAYOUT_Z_ITEM);
+            if (top && m_pGroup) {
+                m_pGroup->SetSelected(enLayoutDesignDlg, selected);
+                SetSubTileSelected(this, selected);
+            }
+            if (!selected && SelectedCanvasItems(scene()) <= 1 && g_pIQuarvelindLabel)
+                g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
         }
         if (!selected) m_selOffset = QPoint(0, 0);
     }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +38,7 @@
 #include "ProjectUndoRedo.h"
 #include "ScaleDlg.h"
 #include "SenderWholeView.h"
+#include "TileGroup.h"
 #include "TilesViewArea.h"
 
 using namespace layouttest;
@@ -978,6 +980,76 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     group->moveBy(-500, 0);
     EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
     EXPECT_EQ(b->GetX(), 64);
+}
+
+// A group's selection reaches its tile group only while the group shows and
+// single-cabinet editing is off; the side panel and tool bar are asked to
+// follow once the last selected item goes.
+TEST_F(Canvas, AGroupsSelectionChangeOnlyWhenShownOutsideSingleCabinetEditing) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 100, 100, 64, 64, true);
+    AddTile(s, 0, 164, 100, 64, 64, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    AddTile(s, 0, 400, 100, 64, 64);
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    QGraphicsScene* sc = View()->scene();
+    CCustomItemGroup* group = nullptr;
+    CCustomRectItem* loose = nullptr;
+    for (QGraphicsItem* item : sc->items()) {
+        if (auto* g = qgraphicsitem_cast<CCustomItemGroup*>(item)) group = g;
+        auto* r = qgraphicsitem_cast<CCustomRectItem*>(item);
+        if (r && !r->parentItem()) loose = r;
+    }
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(loose, nullptr);
+    CTileGroup* tiles = group->GetBindTileGroup();
+    ASSERT_NE(tiles, nullptr);
+    sc->clearSelection();
+    // Only the items' own refreshes: the view's selection handler asks too.
+    const QSignalBlocker quiet(sc);
+    auto refreshes = [&] { return host.Masks().count(0x1800u); };
+
+    // Shown, normal editing: both follow; with the cabinet still selected
+    // no refresh, alone it is asked once.
+    loose->setSelected(true);
+    group->setSelected(true);
+    EXPECT_EQ(group->zValue(), LAYOUT_Z_SELECTED);
+    EXPECT_TRUE(tiles->IsSelected(enLayoutDesignDlg));
+    host.refreshes.clear();
+    group->setSelected(false);
+    EXPECT_EQ(group->zValue(), LAYOUT_Z_ITEM);
+    EXPECT_FALSE(tiles->IsSelected(enLayoutDesignDlg));
+    EXPECT_EQ(refreshes(), 0) << "the cabinet is still selected";
+    loose->setSelected(false);
+    group->setSelected(true);
+    host.refreshes.clear();
+    group->setSelected(false);
+    EXPECT_EQ(refreshes(), 1);
+
+    // Hidden while selected: it loses the flag, but stacking, tile group
+    // and panels are left alone.
+    group->setSelected(true);
+    host.refreshes.clear();
+    group->setVisible(false);
+    EXPECT_FALSE(group->isSelected());
+    EXPECT_EQ(group->zValue(), LAYOUT_Z_SELECTED);
+    EXPECT_TRUE(tiles->IsSelected(enLayoutDesignDlg));
+    EXPECT_EQ(refreshes(), 0);
+    group->setVisible(true);
+    group->setSelected(true);
+    group->setSelected(false);
+
+    // Single-cabinet editing: the group's selection changes nothing else.
+    GetRuntimeData()->SetSpecialOpType(eSot_SingleCabinet);
+    host.refreshes.clear();
+    group->setSelected(true);
+    EXPECT_TRUE(group->isSelected());
+    EXPECT_EQ(group->zValue(), LAYOUT_Z_ITEM);
+    EXPECT_FALSE(tiles->IsSelected(enLayoutDesignDlg));
+    group->setSelected(false);
+    EXPECT_EQ(refreshes(), 0);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
 }
 
 // A build in steps (under an open's bar; here every port is a step) lets
