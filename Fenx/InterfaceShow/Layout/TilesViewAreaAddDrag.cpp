@@ -233,20 +233,28 @@ void CTilesViewArea::CreateAddTileCursor() {
     QPoint press, current;
     BYTE connection = 0;
     int w = 20, h = 20;
+    bool cutW = false, cutH = false;
     if (g_pRuntimeData->GetAddTileDrageInfo(type, size, press, current, count, connection)) {
         CDesignBackground* bg = g_pRuntimeData->GetDesignBackground();
         const float s = bg ? bg->GetViewScaling(nullptr) : 1.0f;
-        w = qBound(1, int(size.width() * s), kCursorMax);
-        h = qBound(1, int(size.height() * s), kCursorMax);
+        const int rawW = int(size.width() * s);
+        const int rawH = int(size.height() * s);
+        // Only a side that was really cut gets its outline back to the edge.
+        cutW = rawW > kCursorMax;
+        cutH = rawH > kCursorMax;
+        w = qBound(1, rawW, kCursorMax);
+        h = qBound(1, rawH, kCursorMax);
     }
     QPixmap pixmap(w, h);
     pixmap.fill(Qt::transparent);
     {
         QPainter painter(&pixmap);
         painter.setPen(QPen(QColor(255, 255, 255, 128), 1));
-        const int right = w - 2 + (w == kCursorMax ? 1 : 0);
-        const int bottom = h - 2 + (h == kCursorMax ? 1 : 0);
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(right, bottom)));
+        const int right = w - 2 + (cutW ? 1 : 0);
+        const int bottom = h - 2 + (cutH ? 1 : 0);
+        // A stroked rectangle covers its size plus the pen: the outline's
+        // pixels run from 0 to right and bottom, inside the picture.
+        painter.drawRect(QRect(0, 0, right, bottom));
         const bool plus = w >= 15 && h >= 15;
         if (plus) {
             painter.drawLine(6, 3, 6, 9);

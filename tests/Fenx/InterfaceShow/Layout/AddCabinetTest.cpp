@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "ConstantData.h"
 #include "CustomRectItem.h"
 #include "CustomSpinBox.h"
+#include "DesignBackground.h"
 #include "Product.h"
 #include "ProductDirectory.h"
 #include "ProductDirectorySet.h"
@@ -73,6 +75,38 @@ TEST_F(AddCabinet, TheCellsOfEachConnectionType) {
     EXPECT_EQ(CTilesViewArea::GetRectFromAddTileDrageInfo(QSize(2, 3), 3, 2), QPoint(1, 1));
     EXPECT_EQ(CTilesViewArea::GetRectFromAddTileDrageInfo(QSize(3, 2), 8, 0), QPoint(-1, -1));
     EXPECT_EQ(CTilesViewArea::GetRectFromTileCountChanging(QSize(3, 2), 2, 5), QPoint(2, 0));
+}
+
+// The drag-add cursor is at most 300 a side; its outline reaches the last
+// pixel only on a side that was cut to that, not on one exactly 300.
+TEST_F(AddCabinet, TheCursorsOutlineGainsAPixelOnlyOnACutSide) {
+    Open();
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
+    struct SCase {
+        QSize cabinet, cursor;
+        bool lastColumn, lastRow;
+    };
+    const SCase cases[] = {
+        {{300, 64}, {300, 64}, false, false}, {{400, 64}, {300, 64}, true, false},
+        {{64, 300}, {64, 300}, false, false}, {{64, 400}, {64, 300}, false, true},
+        {{301, 500}, {300, 300}, true, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(
+            QString("%1 x %2").arg(c.cabinet.width()).arg(c.cabinet.height()).toStdString());
+        StartDrag(c.cabinet);
+        View()->CreateAddTileCursor();
+        const QImage image = View()->viewport()->cursor().pixmap().toImage();
+        ASSERT_EQ(image.size(), c.cursor);
+        int column = 0, row = 0;
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(image.width() - 1, y)) > 0) ++column;
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, image.height() - 1)) > 0) ++row;
+        // The outline's side runs from 0 to the other side's last outline pixel.
+        EXPECT_EQ(column, c.lastColumn ? c.cursor.height() - 1 + (c.lastRow ? 1 : 0) : 0);
+        EXPECT_EQ(row, c.lastRow ? c.cursor.width() - 1 + (c.lastColumn ? 1 : 0) : 0);
+    }
 }
 
 // Cabinets 64 wide: the count follows the drag with the half-cabinet rule.
