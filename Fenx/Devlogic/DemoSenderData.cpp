@@ -723,9 +723,9 @@ bool CDemoSenderData::GetSender3DInfo(int, SHwSender3D& out) const {
     out.bEnable3D = m_sender.mode3D != 0;
     out.bRightFirst = m_sender.order3D != 0;
     out.delayTime = m_extra.delay3D;
-    out.mode = m_sender.mode3D;
+    out.mode = m_extra.mode3D;
     out.xOffset = m_sender.offset3D;
-    out.yOffset = 0;
+    out.yOffset = m_extra.yOffset3D;
     for (int k = 0; k < 8; ++k) out.rightEyeInputNumber[k].sourceType = m_extra.rightEye[k];
     return true;
 }

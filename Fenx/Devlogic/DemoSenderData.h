@@ -23,6 +23,10 @@ struct SDemoSenderExtra {
     uint8_t tMode = 0;
     uint16_t lowDelayWidth = 0;
     uint32_t delay3D = 0;
+    // The record's 3D byte is the switch, so the placement mode and the
+    // vertical offset are kept here.
+    uint8_t mode3D = 0;
+    uint16_t yOffset3D = 0;
     uint8_t rightEye[8] = {};
     int portAreaCount = 0;
     uint8_t inputTypeOverride = 0;

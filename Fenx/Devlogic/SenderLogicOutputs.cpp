@@ -230,7 +230,6 @@ uint32_t CSenderLogic::SetRotateParam(int index, int, bool, SHwParamRotate*, int
 
 uint32_t CSenderLogic::SetSender3DEnable(int index, bool enable) {
     ONE_HEAD(RC_GENERAL_FAILURE)
-    (void)z1;
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
     if (cls == enProcessorV) {
         if (!demo) {
@@ -254,7 +253,8 @@ uint32_t CSenderLogic::SetSender3DEnable(int index, bool enable) {
         const uint32_t rc = m_pProcessorZOP->Set3DEnable(t.ids, 1, p);
         if (rc != RC_OK) return rc;
     }
-    // The Z record has no switch of its own: 3D reads as on from its mode.
+    // The Z record's 3D byte is the switch.
+    if (z1) z1->mode3D = enable ? 1 : 0;
     if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
         s->Set3DEnable(enable);
     return RC_OK;

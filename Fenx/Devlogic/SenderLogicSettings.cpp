@@ -1324,8 +1324,11 @@ uint32_t CSenderLogic::SetSender3DInfo(int index, const SHwSender3D& settings, b
     z1->delay3D = uint16_t(settings.delayTime);
     for (int k = 0; k < 8; ++k)
         z1->rightEye3D[k] = uint8_t(settings.rightEyeInputNumber[k].sourceType);
-    // The demo keeps its delay and right-eye inputs beside the record.
+    // The demo keeps its mode, vertical offset, delay and right-eye inputs
+    // beside the record.
     if (SDemoSenderExtra* x = demo && g_pDemoSenderData ? g_pDemoSenderData->GetExtra() : nullptr) {
+        x->mode3D = settings.mode;
+        x->yOffset3D = settings.yOffset;
         x->delay3D = settings.delayTime;
         for (int k = 0; k < 8; ++k) x->rightEye[k] = z1->rightEye3D[k];
     }

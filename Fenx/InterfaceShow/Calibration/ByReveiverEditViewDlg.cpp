@@ -431,6 +431,8 @@ bool CByReveiverEditViewDlg::eventFilter(QObject* watched, QEvent* event) {
             m_bCross = false;
             viewport()->update();
         }
+    } else if (watched == m_pCorner && event->type() == QEvent::Move) {
+        PlaceCorner();
     }
     return QGraphicsView::eventFilter(watched, event);
 }
@@ -551,8 +553,11 @@ void CByReveiverEditViewDlg::paintEvent(QPaintEvent* event) {
     const bool both = horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible();
     if (both && !m_pCorner) {
         m_pCorner = new QLabel;
+        m_pCorner->setFixedSize(12, 12);
         m_pCorner->setStyleSheet("QLabel{background:rgb(40, 40, 40);}");
         setCornerWidget(m_pCorner);
+        m_pCorner->installEventFilter(this);
+        PlaceCorner();
     } else if (!both && m_pCorner) {
         setCornerWidget(nullptr);
         m_pCorner = nullptr;
@@ -576,6 +581,15 @@ void CByReveiverEditViewDlg::paintEvent(QPaintEvent* event) {
     if (!m_waterMark.isNull())
         painter.drawPixmap(viewport()->width() - m_waterMark.width() - 20,
                            viewport()->height() - m_waterMark.height() - 20, m_waterMark);
+}
+
+// The scroll bars are thinner than the square: each time the view lays it
+// out at their corner it is moved back inside, over the bars' ends.
+void CByReveiverEditViewDlg::PlaceCorner() {
+    if (!m_pCorner) return;
+    const QPoint at(width() - m_pCorner->width(), height() - m_pCorner->height());
+    if (m_pCorner->pos() != at) m_pCorner->move(at);
+    m_pCorner->raise();
 }
 
 void CByReveiverEditViewDlg::resizeEvent(QResizeEvent* event) {

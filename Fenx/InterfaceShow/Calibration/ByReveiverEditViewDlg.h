@@ -65,6 +65,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void PlaceCorner();
     void InitControl();
     void InitControlStyle();
     void InitConnection();

@@ -332,6 +332,45 @@ TEST_F(DemoData, ThreeDTestRateAndArtNetReadBackAsSet) {
     EXPECT_EQ(project.left[2].sourceType, 18) << "the record's layer-signal bytes";
 }
 
+// The switch and the picture's placement mode are kept apart: a mode of 255
+// with 3D on reads back as both, and switching off keeps the mode.
+TEST_F(DemoData, TheThreeDSwitchAndModeReadBackSeparately) {
+    Use(46);
+    SHwSender3D d3;
+    d3.bEnable3D = true;
+    d3.mode = 255;
+    d3.yOffset = 9;
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    SHwSender3D back;
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bEnable3D);
+    EXPECT_EQ(back.mode, 255);
+    EXPECT_EQ(back.yOffset, 9);
+    // A mode of 0 (right half) with 3D on is still on.
+    d3.mode = 0;
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bEnable3D);
+    EXPECT_EQ(back.mode, 0);
+    d3.mode = 1;
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    d3.bEnable3D = false;
+    ASSERT_EQ(Logic().SetSender3DInfo(0, d3, false), RC_OK);
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_FALSE(back.bEnable3D);
+    EXPECT_EQ(back.mode, 1);
+    // The switch alone: on and off again, the mode stays.
+    ASSERT_EQ(Logic().SetSender3DEnable(0, true), RC_OK);
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_TRUE(back.bEnable3D);
+    EXPECT_EQ(back.mode, 1);
+    ASSERT_EQ(Logic().SetSender3DEnable(0, false), RC_OK);
+    ASSERT_TRUE(Logic().GetSender3DInfo(0, back));
+    EXPECT_FALSE(back.bEnable3D);
+    EXPECT_EQ(back.mode, 1);
+    EXPECT_EQ(engine.locks, 0);
+}
+
 TEST_F(DemoData, LoadLimitsFollowTheDemoModel) {
     Use(0x20002);
     SSenderLoadParameter load;

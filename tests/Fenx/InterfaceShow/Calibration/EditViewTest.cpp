@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QScrollBar>
 
 #include "ByReceiverEditPreviewDlg.h"
 #include "ByReveiverEditViewDlg.h"
 #include "CoefFileFakes.h"
 #include "InterfaceOperation.h"
+#include "InterfaceTexts.h"
 #include "ModuleItem.h"
 #include "ReceiverItem.h"
 
@@ -169,6 +171,27 @@ TEST_F(ByReceiverView, AShortDragIsAClickAndALongerOneABand) {
     // The pixel under the mouse goes to the preview.
     EXPECT_EQ(CModuleDataCalibration::m_instance->m_ptMousePos, QPoint(130, 16));
     EXPECT_TRUE(host.Masks().contains(0x20000));
+}
+
+TEST_F(ByReceiverView, TheScrollBarCornerIsAFixedSquareInsideTheView) {
+    ThreeCards();
+    View()->show();
+    // Painting with both scroll bars showing sets the corner.
+    view->grab();
+    QCoreApplication::sendPostedEvents();
+    QWidget* corner = view->cornerWidget();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->minimumSize(), QSize(12, 12));
+    EXPECT_EQ(corner->maximumSize(), QSize(12, 12));
+    EXPECT_TRUE(corner->isVisible());
+    EXPECT_TRUE(view->rect().contains(corner->geometry()));
+    EXPECT_TRUE(fenxtest::OutsideParents(view.get()).empty());
+    // Still inside after the view is laid out again at another size.
+    view->resize(500, 300);
+    QCoreApplication::sendPostedEvents();
+    view->grab();
+    EXPECT_EQ(corner->geometry(), QRect(488, 288, 12, 12));
+    EXPECT_TRUE(fenxtest::OutsideParents(view.get()).empty());
 }
 
 TEST_F(ByReceiverView, TheMenuOffersWhatTheSelectionAllows) {
