@@ -146,8 +146,7 @@ QVariant CCustomItemGroup::itemChange(GraphicsItemChange change, const QVariant&
                 m_pGroup->SetSelected(enLayoutDesignDlg, selected);
                 SetSubTileSelected(this, selected);
             }
-            if (!selected && SelectedCanvasItems(scene()) <= 1 && g_pIQuarvelindLabel)
-                g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
+            if (!selected && SelectedCanvasItems(scene()) <= 1) AfterLastDeselection();
         }
         if (!selected) m_selOffset = QPoint(0, 0);
     }

@@ -18,10 +18,12 @@
 #include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
 #include "MD5.h"
+#include "ModuleOperation.h"
 #include "ModuleDataLayout.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
+#include "ShortCutkeyOPLayout.h"
 #include "Sender.h"
 #include "Tile.h"
 #include "TilesViewArea.h"
@@ -125,6 +127,13 @@ void AddSelected(const QGraphicsScene* scene, int delta) {
 
 int SelectedCanvasItems(const QGraphicsScene* scene) {
     return SelectionCounts().value(scene, 0);
+}
+
+void AfterLastDeselection() {
+    if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
+    CShortCutkeyOPLayout* op =
+        CModuleOperation::m_pInstance ? CModuleOperation::m_pInstance->GetShortCutkeyOP() : nullptr;
+    if (op) op->UpdateSelTileCountItem();
 }
 
 void CountSelection(QGraphicsItem* item, QGraphicsItem::GraphicsItemChange change,
@@ -579,8 +588,7 @@ QVariant CCustomRectItem::itemChange(GraphicsItemChange change, const QVariant& 
             if (CSender* s = CurSender()) s->SetRecentPortIndex(m_pTile->GetPortIndex());
         }
         if (!selected) {
-            if (ungrouped && SelectedCanvasItems(scene()) <= 1 && g_pIQuarvelindLabel)
-                g_pIQuarvelindLabel->RefreshWindow(0x1800, false, false, false);
+            if (ungrouped && SelectedCanvasItems(scene()) <= 1) AfterLastDeselection();
             m_selOffset = QPoint(0, 0);
         }
     }

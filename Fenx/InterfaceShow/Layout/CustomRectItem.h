@@ -45,6 +45,9 @@ LAYOUT_EXPORT bool MovesLinks(QGraphicsItem::GraphicsItemChange change);
 // they change: the scene lists its selection anew on every selectedItems(),
 // which made deselecting thousands of cabinets one by one quadratic.
 LAYOUT_EXPORT int SelectedCanvasItems(const QGraphicsScene* scene);
+// The leftover deselection of the canvas's items: the side panel and tool bar,
+// and the selected-count label, once at most one item stays selected.
+LAYOUT_EXPORT void AfterLastDeselection();
 // Called by a cabinet or group item for each of its changes, and with
 // ItemSceneChange to null when it is deleted in a scene.
 LAYOUT_EXPORT void CountSelection(QGraphicsItem* item, QGraphicsItem::GraphicsItemChange change,

@@ -1024,8 +1024,12 @@ TEST_F(Canvas, AGroupsSelectionChangeOnlyWhenShownOutsideSingleCabinetEditing) {
     loose->setSelected(false);
     group->setSelected(true);
     host.refreshes.clear();
+    QGraphicsTextItem* count = View()->GetSelCountText();
+    ASSERT_NE(count, nullptr);
+    count->show();
     group->setSelected(false);
     EXPECT_EQ(refreshes(), 1);
+    EXPECT_FALSE(count->isVisible()) << "the selected-count label follows the deselection";
 
     // Hidden while selected: it loses the flag, but stacking, tile group
     // and panels are left alone.
