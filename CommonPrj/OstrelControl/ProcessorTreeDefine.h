@@ -1,6 +1,6 @@
 #pragma once
-// Records of the processor tree: node kinds, one node's description and the
-// payload of a drop.
+// Records of the processor tree: node kinds, one node's description, the
+// payload of a drop and what the tool bar may offer.
 #include <QColor>
 #include <cstdint>
 #include <QList>
@@ -47,3 +47,13 @@ struct SDragData {
     int destIndex = -1;
 };
 Q_DECLARE_METATYPE(SDragData)
+
+// Which tool-bar commands the tree's selection and flags allow.
+struct STreeControlShow {
+    bool bAddEnable = false;
+    bool bRenameEnable = false;
+    bool bDeleteEnable = false;
+    bool bSignalCutEnable = false;
+    bool bEdidEnable = false;
+};
+Q_DECLARE_METATYPE(STreeControlShow)

@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "CustomFont.h"
+#include "ProcessorTreeDefine.h"
 #include "StyleSheetDefine.h"
 #include "ToolButton.h"
 
@@ -100,14 +101,20 @@ void CProcessorTreeToolBar::SetDetecting(bool detecting) {
 }
 
 void CProcessorTreeToolBar::updateControlStatus(QVariant status) {
-    const QVariantList list = status.toList();
-    if (list.size() >= 3) {
-        m_bAddAllowed = list[0].toBool();
-        m_bRenameAllowed = list[1].toBool();
-        m_bDeleteAllowed = list[2].toBool();
+    // Anything but the record keeps add, rename and delete and offers no
+    // crop or EDID.
+    if (status.userType() != qMetaTypeId<STreeControlShow>()) {
+        m_bCutAllowed = false;
+        m_bEdidAllowed = false;
+        ApplyEnables();
+        return;
     }
-    m_bCutAllowed = list.size() >= 4 && list[3].toBool();
-    m_bEdidAllowed = list.size() >= 5 && list[4].toBool();
+    const auto show = status.value<STreeControlShow>();
+    m_bAddAllowed = show.bAddEnable;
+    m_bRenameAllowed = show.bRenameEnable;
+    m_bDeleteAllowed = show.bDeleteEnable;
+    m_bCutAllowed = show.bSignalCutEnable;
+    m_bEdidAllowed = show.bEdidEnable;
     ApplyEnables();
 }
 

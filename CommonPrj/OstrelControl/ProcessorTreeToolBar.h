@@ -32,8 +32,8 @@ public:
     void SetSignalButtonsVisible(bool visible);
 
 public slots:
-    // A QVariantList of bools: add, rename and delete allowed, then crop and
-    // EDID allowed (both refused when the list stops before them).
+    // An STreeControlShow: the five commands allowed. Any other value keeps
+    // add, rename and delete and refuses crop and EDID.
     void updateControlStatus(QVariant status);
 
 signals:

@@ -17,5 +17,5 @@ CProcessorTreeView::CProcessorTreeView(QWidget* parent) : QWidget(parent) {
             &CProcessorTreeToolBar::updateControlStatus);
     connect(m_pToolBar, &CProcessorTreeToolBar::RenameNode, m_pTreeWidget,
             &CProcessorTreeWidget::slotRename);
-    m_pTreeWidget->UpdateToolBarControl();
+    m_pTreeWidget->OnItemSelChanged(false, enInterfaceCount);
 }

@@ -27,6 +27,7 @@ bool IsEditable(const CProcessorTreeWidgetItem* item) {
 
 CProcessorTreeWidget::CProcessorTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     qRegisterMetaType<SDragData>("SDragData");
+    qRegisterMetaType<STreeControlShow>("STreeControlShow");
     // Name, marks (lock, warning or an input's limited-to-full mark) and the
     // sender number or an input's crop mark. The name starts at 204 pixels,
     // then takes what the two fixed columns leave.
@@ -45,16 +46,20 @@ CProcessorTreeWidget::CProcessorTreeWidget(QWidget* parent) : QTreeWidget(parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setStyleSheet(GetFontStyleSheet(g_treeWidgetStyle, "QTreeWidget", 12) + g_scrollBarVer +
                   g_scrollBarHor);
+    InitTreeItems();
+    SetLanguage();
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { OnItemSelChanged(m_bIsV, m_page); });
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            &CProcessorTreeWidget::CloseEditor);
+}
+
+void CProcessorTreeWidget::InitTreeItems() {
     SNodeInfo root;
     root.nodeType = EnAllProcessorNode;
     root.nodeIndex = -1;
     m_pRoot = new CProcessorTreeWidgetItem(root, this);
     m_pRoot->setExpanded(true);
-    SetLanguage();
-    connect(this, &QTreeWidget::itemSelectionChanged, this,
-            &CProcessorTreeWidget::UpdateToolBarControl);
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            &CProcessorTreeWidget::CloseEditor);
 }
 
 void CProcessorTreeWidget::SetLanguage() {
@@ -117,29 +122,29 @@ void CProcessorTreeWidget::SetDragEnabled(bool enabled) {
     setDragDropMode(enabled ? QAbstractItemView::DragDrop : QAbstractItemView::NoDragDrop);
 }
 
-void CProcessorTreeWidget::SetDisableAdd(bool disable, bool, EInterfaceDlg) {
+void CProcessorTreeWidget::SetDisableAdd(bool disable, bool isV, EInterfaceDlg page) {
     m_bAddDisabled = disable;
-    UpdateToolBarControl();
+    OnItemSelChanged(isV, page);
 }
 
-void CProcessorTreeWidget::SetRenameDisable(bool disable, bool, EInterfaceDlg) {
+void CProcessorTreeWidget::SetRenameDisable(bool disable, bool isV, EInterfaceDlg page) {
     m_bRenameDisabled = disable;
-    UpdateToolBarControl();
+    OnItemSelChanged(isV, page);
 }
 
-void CProcessorTreeWidget::SetDeleteDisable(bool disable, bool, EInterfaceDlg) {
+void CProcessorTreeWidget::SetDeleteDisable(bool disable, bool isV, EInterfaceDlg page) {
     m_bDeleteDisabled = disable;
-    UpdateToolBarControl();
+    OnItemSelChanged(isV, page);
 }
 
-void CProcessorTreeWidget::SetEDIDDisable(bool disable, bool, EInterfaceDlg) {
+void CProcessorTreeWidget::SetEDIDDisable(bool disable, bool isV, EInterfaceDlg page) {
     m_bEdidDisabled = disable;
-    UpdateToolBarControl();
+    OnItemSelChanged(isV, page);
 }
 
-void CProcessorTreeWidget::SetSignalCutDisable(bool disable, bool, EInterfaceDlg) {
+void CProcessorTreeWidget::SetSignalCutDisable(bool disable, bool isV, EInterfaceDlg page) {
     m_bSignalCutDisabled = disable;
-    UpdateToolBarControl();
+    OnItemSelChanged(isV, page);
 }
 
 QList<CProcessorTreeWidgetItem*> CProcessorTreeWidget::SelectedNodes() const {
@@ -160,7 +165,9 @@ QList<CProcessorTreeWidgetItem*> CProcessorTreeWidget::AllNodes() const {
 
 // Rename needs exactly one sender or group selected; delete at least one;
 // crop and EDID exactly one input node that offers them.
-void CProcessorTreeWidget::UpdateToolBarControl() {
+void CProcessorTreeWidget::OnItemSelChanged(bool isV, EInterfaceDlg page) {
+    m_bIsV = isV;
+    m_page = page;
     const auto selected = SelectedNodes();
     const QList<QTreeWidgetItem*> all = selectedItems();
     SNodeInfo input;
@@ -168,12 +175,13 @@ void CProcessorTreeWidget::UpdateToolBarControl() {
         const auto* item = static_cast<CProcessorTreeWidgetItem*>(all.first());
         if (item->GetNodeType() == EnSignalNode) input = item->GetNodeInfo();
     }
-    QVariantList status;
-    status << !m_bAddDisabled << (!m_bRenameDisabled && selected.size() == 1)
-           << (!m_bDeleteDisabled && !selected.isEmpty())
-           << (!m_bSignalCutDisabled && input.bSupportCut)
-           << (!m_bEdidDisabled && input.bSupportEdid);
-    emit SetToolBarControl(status);
+    STreeControlShow status;
+    status.bAddEnable = !m_bAddDisabled;
+    status.bRenameEnable = !m_bRenameDisabled && selected.size() == 1;
+    status.bDeleteEnable = !m_bDeleteDisabled && !selected.isEmpty();
+    status.bSignalCutEnable = !m_bSignalCutDisabled && input.bSupportCut;
+    status.bEdidEnable = !m_bEdidDisabled && input.bSupportEdid;
+    emit SetToolBarControl(QVariant::fromValue(status));
 }
 
 void CProcessorTreeWidget::slotRename() {

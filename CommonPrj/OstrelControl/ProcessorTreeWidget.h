@@ -31,12 +31,12 @@ public:
     void SetRightBtnMenu(QMenu* menu) { m_pMenu = menu; }
     void SetDragEnabled(bool enabled);
     bool IsDragEnabledForSenders() const { return m_bDragEnabled; }
-    void SetDisableAdd(bool disable, bool, EInterfaceDlg page);
-    void SetRenameDisable(bool disable, bool, EInterfaceDlg page);
-    void SetDeleteDisable(bool disable, bool, EInterfaceDlg page);
+    void SetDisableAdd(bool disable, bool isV, EInterfaceDlg page);
+    void SetRenameDisable(bool disable, bool isV, EInterfaceDlg page);
+    void SetDeleteDisable(bool disable, bool isV, EInterfaceDlg page);
     // Crop and EDID of the one selected input node, when it offers them.
-    void SetEDIDDisable(bool disable, bool, EInterfaceDlg page);
-    void SetSignalCutDisable(bool disable, bool, EInterfaceDlg page);
+    void SetEDIDDisable(bool disable, bool isV, EInterfaceDlg page);
+    void SetSignalCutDisable(bool disable, bool isV, EInterfaceDlg page);
     // The selected sender and group items.
     QList<CProcessorTreeWidgetItem*> SelectedNodes() const;
     // Every item of the tree, root first, in display order.
@@ -49,9 +49,9 @@ public:
 public slots:
     // Opens the name editor on the current sender or group node.
     void slotRename();
-    // Tells the tool bar what the selection allows (SetToolBarControl): a
-    // QVariantList of add, rename, delete, crop and EDID allowed.
-    void UpdateToolBarControl();
+    // Tells the tool bar what the selection allows: SetToolBarControl with
+    // an STreeControlShow.
+    void OnItemSelChanged(bool isV, EInterfaceDlg page);
 
 signals:
     void closeEditSignal();
@@ -71,6 +71,10 @@ protected:
     // Drags the selected nodes when the first is a sender node.
     void performDlag();
 
+protected:
+    // Creates the root node.
+    void InitTreeItems();
+
 private:
     void CloseEditor();
     CProcessorTreeWidgetItem* DropTarget(const QPoint& pos) const;
@@ -89,4 +93,8 @@ private:
     bool m_bDeleteDisabled = false;
     bool m_bEdidDisabled = false;
     bool m_bSignalCutDisabled = false;
+    // The processor kind and page of the last flag change, reused when only
+    // the selection changes.
+    bool m_bIsV = false;
+    EInterfaceDlg m_page = enInterfaceCount;
 };

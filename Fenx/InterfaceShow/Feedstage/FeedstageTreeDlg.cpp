@@ -3,6 +3,7 @@
 #include "ConfigData.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageTreeWidget.h"
+#include "ISenderLogic.h"
 #include "ProcessorTreeToolBar.h"
 #include "RuntimeData.h"
 
@@ -18,7 +19,8 @@ CFeedstageTreeDlg::CFeedstageTreeDlg(QWidget* parent) : QWidget(parent) {
     m_pToolBar->setFixedHeight(kToolBarHeight);
     m_pToolBar->SetSignalButtonsVisible(true);
     setConnection();
-    m_pTree->UpdateToolBarControl();  // the first build ran before the tool bar listened
+    // The first build ran before the tool bar listened.
+    m_pTree->OnItemSelChanged(g_pSenderLogic && g_pSenderLogic->IsProcessorV(), enFeedstageDlg);
 }
 
 void CFeedstageTreeDlg::setConnection() {

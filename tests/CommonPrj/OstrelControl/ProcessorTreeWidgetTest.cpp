@@ -338,6 +338,27 @@ TEST_F(ProcessorTree, ToolBarFollowsTheSelectionAndTheDisableFlags) {
     EXPECT_EQ(detect.count(), 1);
 }
 
+// The tool bar's states travel as one record; a rename flag turns off only
+// the rename state, even with one sender selected.
+TEST_F(ProcessorTree, RenameDisableSendsARecordWithRenameOff) {
+    tree->clearSelection();
+    s1->setSelected(true);
+    QSignalSpy states(tree, &CProcessorTreeWidget::SetToolBarControl);
+    tree->SetRenameDisable(true, false, enLayoutDesignDlg);
+    ASSERT_EQ(states.count(), 1);
+    const QVariant status = states.at(0).at(0);
+    ASSERT_EQ(status.userType(), qMetaTypeId<STreeControlShow>());
+    const auto show = status.value<STreeControlShow>();
+    EXPECT_FALSE(show.bRenameEnable);
+    EXPECT_TRUE(show.bAddEnable);
+    EXPECT_TRUE(show.bDeleteEnable);
+    EXPECT_FALSE(show.bSignalCutEnable);
+    EXPECT_FALSE(show.bEdidEnable);
+    tree->SetRenameDisable(false, false, enLayoutDesignDlg);
+    ASSERT_EQ(states.count(), 2);
+    EXPECT_TRUE(states.at(1).at(0).value<STreeControlShow>().bRenameEnable);
+}
+
 // Crop and EDID: one input node that offers them, not disabled, on a page
 // that shows the two buttons.
 TEST_F(ProcessorTree, CropAndEdidFollowTheOneSelectedInput) {
@@ -385,7 +406,9 @@ TEST_F(ProcessorTree, CropAndEdidFollowTheOneSelectedInput) {
     EXPECT_EQ(cut.count(), 1);
     EXPECT_EQ(edid.count(), 1);
     // A tree that names only add, rename and delete offers neither.
-    bar->updateControlStatus(QVariantList{true, true, true});
+    STreeControlShow noInputs;
+    noInputs.bAddEnable = noInputs.bRenameEnable = noInputs.bDeleteEnable = true;
+    bar->updateControlStatus(QVariant::fromValue(noInputs));
     EXPECT_FALSE(bar->CutButton()->isEnabled());
     EXPECT_FALSE(bar->EdidButton()->isEnabled());
 }
