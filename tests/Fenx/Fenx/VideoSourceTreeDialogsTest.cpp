@@ -1,0 +1,7 @@
+#include "WholeProgram.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The whole program in demo mode in the test process, and the measures a
+// user's view is held to: every visible control inside its parent, no text
+// cut, clipped or lower than its line.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QPropertyAnimation>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include "AdvColorAdjWidget.h"
+#include "AdvColorItemBtn.h"
+#include "ConfigData.h"
+#include "CustomLabel.h"
+#include "ControlToolBar.h"
+#include "CustomToolButton.h"
+#include "CustomMessageBox.h"
+#include "DemoProjectConfigDlg.h"
+#include "Fenx.h"
+#include "FenxData.h"
+#include "InterfaceTexts.h"
+#include "QMenuArea.h"
+#include "ManagerLedSetting.h"
+#include "ProductDirectorySet.h"
+#include "ProjectData.h"
+#include "ScreenPreview.h"
+#include "SettingDlg.h"
+#include "ShellGlobal.h"
+#include "TestEnv.h"
+
+namespace wholeprogram {
+
+inline QString Tr(const char* context, const char* source) {
+    return QCoreApplication::translate(context, source);
+}
+
+// The two window sizes: the program's first one and full HD.
+inline const QSize kSizes[] = {{1666, 937}, {1920, 1080}};
+
+// The program in demo mode with every page switched on, in `language`
+// until the end of the case.
+class WholeProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_window = std::make_unique<CFenx>();
+        m_host = m_window->GetHost();
+        ASSERT_NE(m_host, nullptr);
+        m_before = GetConfigData()->GetLanguageType();
+        SwitchPages(kAllPagesOn);
+    }
+    static constexpr const char* kAllPagesOn =
+        "SupportCalibration=1\nShowCalibration=1\nSupportNormalBlendline=1\n"
+        "ShowNormalBlendline=1\nSupportGamutAdjustment=1\nShowGamutAdjustment=1\n"
+        "SupportMonitor=1\nShowMonitor=1\n";
+    // Writes the feature switches into the settings file and reads it again.
+    void SwitchPages(const std::string& entries) {
+        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+        ASSERT_TRUE(fenxtest::WriteFile(ini.toStdString(), "[Config]\n" + entries));
+        ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    }
+    void TearDown() override {
+        CManagerLedSetting::SetDialogRunner(nullptr);
+        CCustomMessageBox::SetShowHook(nullptr);
+        Language(m_before);
+    }
+    void Language(ELanguageType language) {
+        GetConfigData()->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+    }
+    // Lets every posted layout request and resize run.
+    static void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+        }
+    }
+    // A tab of the control page shows once its underline has slid there.
+    static void SlideToTab(const CControlToolBar* bar) {
+        auto* slide = bar->findChild<QPropertyAnimation*>();
+        ASSERT_NE(slide, nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return slide->state() == QAbstractAnimation::Stopped; }, 2000));
+        Settle();
+    }
+    // Runs `look` in both languages at both window sizes with the window
+    // shown; `at` names the language and the size.
+    void InEveryLanguageAndSize(const std::function<void(const QString& at)>& look) {
+        for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+            Language(language);
+            for (const QSize& size : kSizes) {
+                m_window->resize(size);
+                m_window->show();
+                Settle();
+                look(QString("%1 %2x%3")
+                         .arg(language == enLanguageEnglish ? "English" : "Chinese")
+                         .arg(size.width())
+                         .arg(size.height()));
+            }
+        }
+    }
+    std::unique_ptr<CFenx> m_window;
+    CManagerLedSetting* m_host = nullptr;
+    ELanguageType m_before = enLanguageChinese;
+};
+
+
+
+inline const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
+                                enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
+                                enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
+
+inline QStringList Unfit(const QString& what, const QWidget* w) {
+    QStringList problems;
+    for (const auto& t : fenxtest::OutsideParents(w))
+        problems << what + " outside: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::CutTexts(w))
+        problems << what + " cut: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::ClippedTexts(w))
+        problems << what + " clipped: " + t.where + ": " + t.text;
+    for (const auto& t : fenxtest::CutHeights(w))
+        problems << what + " low: " + t.where + ": " + t.text;
+    return problems;
+}
+
+// The windows one click on `button` opens: the modal ones while they show
+// (a dialog opened from one of them too, one level down: the address list
+// of the settings, its address dialog), and the new top-level windows it
+// leaves open, each measured and closed.
+inline void MeasureWhatOpens(const std::function<void()>& click, const QString& at, QStringList& problems,
+                      QStringList& seen, int depth = 0) {
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) before.insert(w);
+    // A menu that pops up is no window: closed, so that the click returns.
+    QTimer popups;
+    popups.setInterval(20);
+    QObject::connect(&popups, &QTimer::timeout, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+    });
+    popups.start();
+    fenxtest::WhileModal(click, [&](QWidget* w) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QString name = at + " " + w->metaObject()->className();
+        seen << w->metaObject()->className();
+        problems << Unfit(name, w);
+        if (depth > 1) return;
+        // The buttons of a dialog that open another one: its "..." buttons,
+        // and one level down the picture buttons of a list (its add and
+        // modify dialogs).
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->isEnabled()) continue;
+            const bool opens = qobject_cast<QPushButton*>(b) && b->text().endsWith("...");
+            const bool picture = depth == 1 && qobject_cast<QToolButton*>(b) &&
+                                 b->text().isEmpty() && !b->icon().isNull();
+            if (!opens && !picture) continue;
+            // A picture button with a menu opens its windows from the menu's
+            // entries.
+            if (auto* tool = qobject_cast<QToolButton*>(b); tool && tool->menu()) {
+                for (QAction* a : tool->menu()->actions()) {
+                    if (a->isSeparator() || !a->isEnabled()) continue;
+                    QPointer<QAction> entry(a);
+                    MeasureWhatOpens(
+                        [&] {
+                            if (entry) entry->trigger();
+                        },
+                        name, problems, seen, depth + 1);
+                }
+                continue;
+            }
+            QPointer<QAbstractButton> guard(b);
+            MeasureWhatOpens(
+                [&] {
+                    if (guard) guard->click();
+                },
+                name, problems, seen, depth + 1);
+        }
+    });
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || before.contains(w) || qobject_cast<QMenu*>(w)) continue;
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        seen << w->metaObject()->className();
+        problems << Unfit(at + " " + w->metaObject()->className(), w);
+        w->hide();
+    }
+}
+
+// The pictures a window could not open, as Qt reports them ("Cannot open
+// file ':/...'"), from any thread, while the object lives.
+class CMissingPictures {
+public:
+    CMissingPictures() { s_previous = qInstallMessageHandler(&CMissingPictures::Handle); }
+    ~CMissingPictures() { qInstallMessageHandler(s_previous); }
+    static QStringList Taken() {
+        QMutexLocker lock(&s_mutex);
+        return s_missing;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains("Cannot open file")) {
+            QMutexLocker lock(&s_mutex);
+            s_missing << text;
+        }
+        if (s_previous) s_previous(type, context, text);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_missing;
+};
+
+}  // namespace wholeprogram
