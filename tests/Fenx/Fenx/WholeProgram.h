@@ -118,11 +118,9 @@ protected:
     ELanguageType m_before = enLanguageChinese;
 };
 
-
-
 inline const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
-                                enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
-                                enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
+                                       enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
+                                       enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
 
 inline QStringList Unfit(const QString& what, const QWidget* w) {
     QStringList problems;
@@ -141,8 +139,8 @@ inline QStringList Unfit(const QString& what, const QWidget* w) {
 // (a dialog opened from one of them too, one level down: the address list
 // of the settings, its address dialog), and the new top-level windows it
 // leaves open, each measured and closed.
-inline void MeasureWhatOpens(const std::function<void()>& click, const QString& at, QStringList& problems,
-                      QStringList& seen, int depth = 0) {
+inline void MeasureWhatOpens(const std::function<void()>& click, const QString& at,
+                             QStringList& problems, QStringList& seen, int depth = 0) {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) before.insert(w);
