@@ -1,7 +1,170 @@
+// The dialogs of the video-source page's tree and canvas, opened from their
+// context menus the way a user opens them, in demo mode.
 #include "WholeProgram.h"
+
+#include <QContextMenuEvent>
+#include <QTreeWidgetItemIterator>
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
+#include "FeedstageTreeWidget.h"
 
 namespace {
 
 using namespace wholeprogram;
+
+constexpr int kGestrin = 21;
+constexpr int kVerrandelPro = 35;
+constexpr int kYarrowin = 0x20002;
+
+// The tree's first node whose text starts with `node`, or null.
+QTreeWidgetItem* Node(QTreeWidget* tree, const QString& node) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0).startsWith(node)) return *it;
+    return nullptr;
+}
+
+// Runs `open`, which makes the page build a context menu, and chooses the
+// entry whose text is `entry`; the menu is taken as the page builds it.
+void ChooseFromMenu(const std::function<void()>& open, const QString& where, const QString& entry) {
+    QStringList offered;
+    bool found = false;
+    feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            offered << a->text();
+            if (a->text() == entry && a->isEnabled()) {
+                found = true;
+                return a;
+            }
+        }
+        return nullptr;
+    });
+    struct SRestore {
+        ~SRestore() { feedstage::SetMenuRunner(nullptr); }
+    } restore;
+    open();
+    EXPECT_TRUE(found) << where.toStdString() << ": no entry " << entry.toStdString() << " in "
+                       << offered.join(" | ").toStdString();
+}
+
+// Clicks the tree's node and opens its context menu.
+void OpenNodeMenu(CFeedstageTreeWidget* tree, const QString& node) {
+    tree->expandAll();
+    QTreeWidgetItem* item = Node(tree, node);
+    ASSERT_NE(item, nullptr) << node.toStdString();
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+}
+
+// Right-clicks the canvas where no layer lies.
+void OpenCanvasMenu(CFeedstageLayerView* view) {
+    QWidget* port = view->viewport();
+    for (int y = port->height() - 5; y > 0; y -= 10)
+        for (int x = port->width() - 5; x > 0; x -= 10) {
+            bool layer = false;
+            for (const QGraphicsItem* item : view->items(QPoint(x, y)))
+                layer = layer || item->type() == QGraphicsItem::UserType + 4;
+            if (layer) continue;
+            QTest::mousePress(port, Qt::RightButton, {}, QPoint(x, y));
+            QTest::mouseRelease(port, Qt::RightButton, {}, QPoint(x, y));
+            return;
+        }
+    ADD_FAILURE() << "no place on the canvas without a layer";
+}
+
+// The modal dialogs `open` brings up, measured; in a dialog of class
+// `lister` the picture buttons named `follow` (their tool tips) are clicked
+// and what they open is measured too.
+void MeasureAndFollow(const std::function<void()>& open, const QString& at, QStringList& problems,
+                      QStringList& seen, const char* lister, const QStringList& follow) {
+    fenxtest::WhileModal(open, [&](QWidget* w) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QString name = at + " " + w->metaObject()->className();
+        seen << w->metaObject()->className();
+        problems << Unfit(name, w);
+        if (qstrcmp(w->metaObject()->className(), lister) != 0) return;
+        for (QToolButton* b : w->findChildren<QToolButton*>()) {
+            if (!follow.contains(b->toolTip()) || !b->isVisible() || !b->isEnabled()) continue;
+            QPointer<QToolButton> guard(b);
+            MeasureWhatOpens(
+                [&] {
+                    if (guard) guard->click();
+                },
+                name + " " + b->toolTip(), problems, seen);
+        }
+    });
+}
+
+struct SEntry {
+    const char* node;    // the start of the tree node's text, or null for the canvas
+    const char* entry;   // the menu entry's source text
+    const char* dialog;  // the class of a dialog it opens
+};
+
+class VideoSourceTreeDialogs : public WholeProgram {
+protected:
+    // Opens each row's dialog from the video-source page of demo `model`
+    // in both languages at both sizes; every row's dialog is seen and fits.
+    void OpenEach(int model, const std::vector<SEntry>& rows) {
+        ASSERT_TRUE(m_host->StartDemoProject(model));
+        QStringList problems, seen;
+        InEveryLanguageAndSize([&](const QString& at) {
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+            Settle();
+            auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+            ASSERT_NE(tree, nullptr);
+            auto* view = m_window->findChild<CFeedstageLayerView*>();
+            ASSERT_NE(view, nullptr);
+            for (const SEntry& row : rows) {
+                const QString entry =
+                    Tr(row.node ? "CFeedstageTreeWidget" : "CFeedstageLayerView", row.entry);
+                const QString where = at + " " + (row.node ? row.node : "canvas") + " " + entry;
+                const auto open = [&] {
+                    if (row.node)
+                        OpenNodeMenu(tree, row.node);
+                    else
+                        OpenCanvasMenu(view);
+                };
+                MeasureAndFollow([&] { ChooseFromMenu(open, where, entry); }, where, problems, seen,
+                                 "CEdidSetListDlg",
+                                 {Tr("CEdidSetListDlg", "添加"), Tr("CEdidSetListDlg", "编辑")});
+                Settle();
+            }
+        });
+        seen.removeDuplicates();
+        for (const SEntry& row : rows)
+            EXPECT_TRUE(seen.contains(row.dialog))
+                << row.dialog << " in " << seen.join(' ').toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    }
+};
+
+// The canvas of the default demo model: its frame rate and colour depth.
+TEST_F(VideoSourceTreeDialogs, GestrinCanvasOpensFrameRateAndDepth) {
+    OpenEach(kGestrin, {{nullptr, "帧率和色深设置...", "CSetDepthRateDlg"}});
+}
+
+// A Verrandel PRO: the crop and the EDID of its inputs, and its canvas's
+// frame rate and colour depth.
+TEST_F(VideoSourceTreeDialogs, VerrandelProInputsAndCanvasOpenTheirDialogs) {
+    OpenEach(kVerrandelPro, {{"HDMI1", "裁剪...", "CSettingCutDlg"},
+                             {"DVI1", "EDID...", "CEdidSetDlg"},
+                             {nullptr, "帧率和色深设置...", "CSetDepthRateDlg"}});
+}
+
+// A Yarrowin: its signal synchronisation, an HDMI input's crop,
+// equalisation and EDID list with the EDID editor it opens, and its
+// canvas's frame rate and colour depth.
+TEST_F(VideoSourceTreeDialogs, YarrowinProcessorAndInputsOpenTheirDialogs) {
+    OpenEach(kYarrowin, {{"Yarrowin", "信号同步...", "COtherVSyncSettingDlg"},
+                         {"1-HDMI1", "裁剪...", "CSettingCutDlg"},
+                         {"1-HDMI1", "均衡设置...", "CBalancedSetDlg"},
+                         {"1-HDMI1", "EDID...", "CEdidSetListDlg"},
+                         {"1-HDMI1", "EDID...", "CEdidDetailDlg"},
+                         {nullptr, "帧率和色深设置...", "CSetDepthRateDlg"}});
+}
 
 }  // namespace
