@@ -1,5 +1,6 @@
-// The dialogs of the video-source page's tree and canvas, opened from their
-// context menus the way a user opens them, in demo mode.
+// The dialogs of the video-source page's tree and canvas (and the layout
+// canvas's frame rate and colour depth), opened from their context menus the
+// way a user opens them, in demo mode.
 #include "WholeProgram.h"
 
 #include <QContextMenuEvent>
@@ -7,6 +8,9 @@
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageTreeWidget.h"
+#include "CustomRectItem.h"
+#include "LayoutGlobal.h"
+#include "TilesViewArea.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ QTreeWidgetItem* Node(QTreeWidget* tree, const QString& node) {
 void ChooseFromMenu(const std::function<void()>& open, const QString& where, const QString& entry) {
     QStringList offered;
     bool found = false;
-    feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+    const auto choose = [&](QMenu* menu, const QPoint&) -> QAction* {
         for (QAction* a : menu->actions()) {
             if (a->isSeparator()) continue;
             offered << a->text();
@@ -38,9 +42,14 @@ void ChooseFromMenu(const std::function<void()>& open, const QString& where, con
             }
         }
         return nullptr;
-    });
+    };
+    feedstage::SetMenuRunner(choose);
+    layout::SetMenuRunner(choose);
     struct SRestore {
-        ~SRestore() { feedstage::SetMenuRunner(nullptr); }
+        ~SRestore() {
+            feedstage::SetMenuRunner(nullptr);
+            layout::SetMenuRunner(nullptr);
+        }
     } restore;
     open();
     EXPECT_TRUE(found) << where.toStdString() << ": no entry " << entry.toStdString() << " in "
@@ -75,6 +84,28 @@ void OpenCanvasMenu(CFeedstageLayerView* view) {
     ADD_FAILURE() << "no place on the canvas without a layer";
 }
 
+// Right-clicks the layout canvas where no cabinet lies.
+void OpenLayoutCanvasMenu(CTilesViewArea* view) {
+    QWidget* port = view->viewport();
+    for (int y = port->height() - 5; y > 0; y -= 10)
+        for (int x = port->width() - 5; x > 0; x -= 10) {
+            const QGraphicsItem* item =
+                view->scene()
+                    ? view->scene()->itemAt(view->mapToScene(QPoint(x, y)), view->transform())
+                    : nullptr;
+            if (item && (item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP))
+                continue;
+            QTest::mousePress(port, Qt::RightButton, {}, QPoint(x, y));
+            QTest::mouseRelease(port, Qt::RightButton, {}, QPoint(x, y));
+            return;
+        }
+    ADD_FAILURE() << "no place on the layout canvas without a cabinet";
+}
+
+// Where a row's menu opens: a node of the video-source tree, the
+// video-source canvas, or the layout canvas.
+enum EWhere { kTree, kCanvas, kLayoutCanvas };
+
 // The modal dialogs `open` brings up, measured; in a dialog of class
 // `lister` the picture buttons named `follow` (their tool tips) are clicked
 // and what they open is measured too.
@@ -99,7 +130,8 @@ void MeasureAndFollow(const std::function<void()>& open, const QString& at, QStr
 }
 
 struct SEntry {
-    const char* node;    // the start of the tree node's text, or null for the canvas
+    EWhere where;
+    const char* node;    // the start of the tree node's text
     const char* entry;   // the menu entry's source text
     const char* dialog;  // the class of a dialog it opens
 };
@@ -107,64 +139,78 @@ struct SEntry {
 class VideoSourceTreeDialogs : public WholeProgram {
 protected:
     // Opens each row's dialog from the video-source page of demo `model`
-    // in both languages at both sizes; every row's dialog is seen and fits.
+    // in both languages at both sizes; each row opens its dialog, and every
+    // dialog fits.
     void OpenEach(int model, const std::vector<SEntry>& rows) {
         ASSERT_TRUE(m_host->StartDemoProject(model));
-        QStringList problems, seen;
+        QStringList problems;
         InEveryLanguageAndSize([&](const QString& at) {
-            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
-            Settle();
-            auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
-            ASSERT_NE(tree, nullptr);
-            auto* view = m_window->findChild<CFeedstageLayerView*>();
-            ASSERT_NE(view, nullptr);
             for (const SEntry& row : rows) {
+                ASSERT_TRUE(m_host->SwitchInterfaceType(
+                    row.where == kLayoutCanvas ? enLayoutDesignDlg : enFeedstageDlg));
+                Settle();
+                static const char* const contexts[] = {"CFeedstageTreeWidget",
+                                                       "CFeedstageLayerView", "CTilesViewArea"};
+                // The layout canvas adds the dots after the translated text.
                 const QString entry =
-                    Tr(row.node ? "CFeedstageTreeWidget" : "CFeedstageLayerView", row.entry);
-                const QString where = at + " " + (row.node ? row.node : "canvas") + " " + entry;
+                    Tr(contexts[row.where], row.entry) + (row.where == kLayoutCanvas ? "..." : "");
+                const QString where = at + " " + contexts[row.where] + " " + row.node + " " + entry;
                 const auto open = [&] {
-                    if (row.node)
+                    if (row.where == kTree) {
+                        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+                        ASSERT_NE(tree, nullptr);
                         OpenNodeMenu(tree, row.node);
-                    else
+                    } else if (row.where == kCanvas) {
+                        auto* view = m_window->findChild<CFeedstageLayerView*>();
+                        ASSERT_NE(view, nullptr);
                         OpenCanvasMenu(view);
+                    } else {
+                        CTilesViewArea* view = nullptr;
+                        for (CTilesViewArea* v : m_window->findChildren<CTilesViewArea*>())
+                            if (v->isVisible()) view = v;
+                        ASSERT_NE(view, nullptr);
+                        OpenLayoutCanvasMenu(view);
+                    }
                 };
+                QStringList seen;
                 MeasureAndFollow([&] { ChooseFromMenu(open, where, entry); }, where, problems, seen,
                                  "CEdidSetListDlg",
                                  {Tr("CEdidSetListDlg", "添加"), Tr("CEdidSetListDlg", "编辑")});
+                EXPECT_TRUE(seen.contains(row.dialog))
+                    << where.toStdString() << ": " << row.dialog << " not in "
+                    << seen.join(' ').toStdString();
                 Settle();
             }
         });
-        seen.removeDuplicates();
-        for (const SEntry& row : rows)
-            EXPECT_TRUE(seen.contains(row.dialog))
-                << row.dialog << " in " << seen.join(' ').toStdString();
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
 };
 
-// The canvas of the default demo model: its frame rate and colour depth.
-TEST_F(VideoSourceTreeDialogs, GestrinCanvasOpensFrameRateAndDepth) {
-    OpenEach(kGestrin, {{nullptr, "帧率和色深设置...", "CSetDepthRateDlg"}});
+// The default demo model's frame rate and colour depth, from the
+// video-source canvas and from the layout canvas.
+TEST_F(VideoSourceTreeDialogs, GestrinCanvasesOpenFrameRateAndDepth) {
+    OpenEach(kGestrin, {{kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"},
+                        {kLayoutCanvas, "", "帧率和色深设置", "CSetDepthRateDlg"}});
 }
 
 // A Verrandel PRO: the crop and the EDID of its inputs, and its canvas's
 // frame rate and colour depth.
 TEST_F(VideoSourceTreeDialogs, VerrandelProInputsAndCanvasOpenTheirDialogs) {
-    OpenEach(kVerrandelPro, {{"HDMI1", "裁剪...", "CSettingCutDlg"},
-                             {"DVI1", "EDID...", "CEdidSetDlg"},
-                             {nullptr, "帧率和色深设置...", "CSetDepthRateDlg"}});
+    OpenEach(kVerrandelPro, {{kTree, "HDMI1", "裁剪...", "CSettingCutDlg"},
+                             {kTree, "DVI1", "EDID...", "CEdidSetDlg"},
+                             {kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"}});
 }
 
 // A Yarrowin: its signal synchronisation, an HDMI input's crop,
 // equalisation and EDID list with the EDID editor it opens, and its
 // canvas's frame rate and colour depth.
 TEST_F(VideoSourceTreeDialogs, YarrowinProcessorAndInputsOpenTheirDialogs) {
-    OpenEach(kYarrowin, {{"Yarrowin", "信号同步...", "COtherVSyncSettingDlg"},
-                         {"1-HDMI1", "裁剪...", "CSettingCutDlg"},
-                         {"1-HDMI1", "均衡设置...", "CBalancedSetDlg"},
-                         {"1-HDMI1", "EDID...", "CEdidSetListDlg"},
-                         {"1-HDMI1", "EDID...", "CEdidDetailDlg"},
-                         {nullptr, "帧率和色深设置...", "CSetDepthRateDlg"}});
+    OpenEach(kYarrowin, {{kTree, "Yarrowin", "信号同步...", "COtherVSyncSettingDlg"},
+                         {kTree, "1-HDMI1", "裁剪...", "CSettingCutDlg"},
+                         {kTree, "1-HDMI1", "均衡设置...", "CBalancedSetDlg"},
+                         {kTree, "1-HDMI1", "EDID...", "CEdidSetListDlg"},
+                         {kTree, "1-HDMI1", "EDID...", "CEdidDetailDlg"},
+                         {kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"}});
 }
 
 }  // namespace
