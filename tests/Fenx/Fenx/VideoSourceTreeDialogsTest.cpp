@@ -102,9 +102,10 @@ void OpenLayoutCanvasMenu(CTilesViewArea* view) {
     ADD_FAILURE() << "no place on the layout canvas without a cabinet";
 }
 
-// Where a row's menu opens: a node of the video-source tree, the
-// video-source canvas, or the layout canvas.
-enum EWhere { kTree, kCanvas, kLayoutCanvas };
+// Where a row's dialog opens from: the context menu of a node of the
+// video-source tree, of the video-source canvas or of the layout canvas, or
+// a button of the control page's first tab.
+enum EWhere { kTree, kCanvas, kLayoutCanvas, kControlButton };
 
 // The modal dialogs `open` brings up, measured; in a dialog of class
 // `lister` the picture buttons named `follow` (their tool tips) are clicked
@@ -132,25 +133,28 @@ void MeasureAndFollow(const std::function<void()>& open, const QString& at, QStr
 struct SEntry {
     EWhere where;
     const char* node;    // the start of the tree node's text
-    const char* entry;   // the menu entry's source text
+    const char* entry;   // the menu entry's or the button's source text
     const char* dialog;  // the class of a dialog it opens
 };
 
 class VideoSourceTreeDialogs : public WholeProgram {
 protected:
-    // Opens each row's dialog from the video-source page of demo `model`
-    // in both languages at both sizes; each row opens its dialog, and every
-    // dialog fits.
+    // Opens each row's dialog from its page of demo `model` in both
+    // languages at both sizes; each row opens its dialog, and every dialog
+    // fits.
     void OpenEach(int model, const std::vector<SEntry>& rows) {
         ASSERT_TRUE(m_host->StartDemoProject(model));
         QStringList problems;
         InEveryLanguageAndSize([&](const QString& at) {
             for (const SEntry& row : rows) {
-                ASSERT_TRUE(m_host->SwitchInterfaceType(
-                    row.where == kLayoutCanvas ? enLayoutDesignDlg : enFeedstageDlg));
+                const EInterfaceDlg page = row.where == kLayoutCanvas    ? enLayoutDesignDlg
+                                           : row.where == kControlButton ? enSenderControlDlg
+                                                                         : enFeedstageDlg;
+                ASSERT_TRUE(m_host->SwitchInterfaceType(page));
                 Settle();
                 static const char* const contexts[] = {"CFeedstageTreeWidget",
-                                                       "CFeedstageLayerView", "CTilesViewArea"};
+                                                       "CFeedstageLayerView", "CTilesViewArea",
+                                                       "CFeedstageWidget"};
                 // The layout canvas adds the dots after the translated text.
                 const QString entry =
                     Tr(contexts[row.where], row.entry) + (row.where == kLayoutCanvas ? "..." : "");
@@ -164,7 +168,7 @@ protected:
                         auto* view = m_window->findChild<CFeedstageLayerView*>();
                         ASSERT_NE(view, nullptr);
                         OpenCanvasMenu(view);
-                    } else {
+                    } else if (row.where == kLayoutCanvas) {
                         CTilesViewArea* view = nullptr;
                         for (CTilesViewArea* v : m_window->findChildren<CTilesViewArea*>())
                             if (v->isVisible()) view = v;
@@ -172,10 +176,27 @@ protected:
                         OpenLayoutCanvasMenu(view);
                     }
                 };
+                QPointer<QPushButton> button;
+                if (row.where == kControlButton) {
+                    auto* bar = m_window->findChild<CControlToolBar*>();
+                    ASSERT_NE(bar, nullptr);
+                    ASSERT_NE(bar->GetTabButton(0), nullptr);
+                    bar->GetTabButton(0)->click();
+                    SlideToTab(bar);
+                    for (QPushButton* b : m_window->findChildren<QPushButton*>())
+                        if (b->isVisible() && b->isEnabled() && b->text() == entry) button = b;
+                    ASSERT_TRUE(button) << where.toStdString();
+                }
                 QStringList seen;
-                MeasureAndFollow([&] { ChooseFromMenu(open, where, entry); }, where, problems, seen,
-                                 "CEdidSetListDlg",
-                                 {Tr("CEdidSetListDlg", "添加"), Tr("CEdidSetListDlg", "编辑")});
+                MeasureAndFollow(
+                    [&] {
+                        if (row.where != kControlButton)
+                            ChooseFromMenu(open, where, entry);
+                        else if (button)
+                            button->click();
+                    },
+                    where, problems, seen, "CEdidSetListDlg",
+                    {Tr("CEdidSetListDlg", "添加"), Tr("CEdidSetListDlg", "编辑")});
                 EXPECT_TRUE(seen.contains(row.dialog))
                     << where.toStdString() << ": " << row.dialog << " not in "
                     << seen.join(' ').toStdString();
@@ -186,17 +207,20 @@ protected:
     }
 };
 
-// The default demo model's frame rate and colour depth, from the
-// video-source canvas and from the layout canvas.
-TEST_F(VideoSourceTreeDialogs, GestrinCanvasesOpenFrameRateAndDepth) {
+// The default demo model: the frame rate and colour depth from the
+// video-source canvas and from the layout canvas; the EDID from the control
+// page.
+TEST_F(VideoSourceTreeDialogs, GestrinCanvasesAndControlPageOpenTheirDialogs) {
     OpenEach(kGestrin, {{kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"},
-                        {kLayoutCanvas, "", "帧率和色深设置", "CSetDepthRateDlg"}});
+                        {kLayoutCanvas, "", "帧率和色深设置", "CSetDepthRateDlg"},
+                        {kControlButton, "", "EDID设置...", "CEdidSetDlg"}});
 }
 
-// A Verrandel PRO: the crop and the EDID of its inputs, and its canvas's
-// frame rate and colour depth.
+// A Verrandel PRO: the crop and the EDID of its HDMI and DVI inputs, and its
+// canvas's frame rate and colour depth.
 TEST_F(VideoSourceTreeDialogs, VerrandelProInputsAndCanvasOpenTheirDialogs) {
     OpenEach(kVerrandelPro, {{kTree, "HDMI1", "裁剪...", "CSettingCutDlg"},
+                             {kTree, "HDMI1", "EDID...", "CEdidSetDlg"},
                              {kTree, "DVI1", "EDID...", "CEdidSetDlg"},
                              {kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"}});
 }
