@@ -217,6 +217,9 @@ void CEdidSetListDlg::InitControl() {
 
     auto* leftGrid = new QGridLayout(left);
     leftGrid->setContentsMargins(0, 0, 0, 0);
+    // The buttons, the title and the 475-pixel list fill the 540 pixels
+    // inside the margins.
+    leftGrid->setVerticalSpacing(2);
     leftGrid->addWidget(m_pAdd, 0, 0);
     leftGrid->addWidget(m_pDelete, 0, 1);
     leftGrid->addWidget(m_pEdit, 0, 2);

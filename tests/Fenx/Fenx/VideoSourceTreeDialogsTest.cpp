@@ -1,7 +1,240 @@
+// The dialogs of the video-source page's tree and canvas (and the layout
+// canvas's frame rate and colour depth), opened from their context menus the
+// way a user opens them, in demo mode.
 #include "WholeProgram.h"
+
+#include <QContextMenuEvent>
+#include <QTreeWidgetItemIterator>
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
+#include "FeedstageTreeWidget.h"
+#include "CustomRectItem.h"
+#include "LayoutGlobal.h"
+#include "TilesViewArea.h"
 
 namespace {
 
 using namespace wholeprogram;
+
+constexpr int kGestrin = 21;
+constexpr int kVerrandelPro = 35;
+constexpr int kYarrowin = 0x20002;
+
+// The tree's first node whose text starts with `node`, or null.
+QTreeWidgetItem* Node(QTreeWidget* tree, const QString& node) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->text(0).startsWith(node)) return *it;
+    return nullptr;
+}
+
+// Runs `open`, which makes the page build a context menu, and chooses the
+// entry whose text is `entry`; the menu is taken as the page builds it.
+void ChooseFromMenu(const std::function<void()>& open, const QString& where, const QString& entry) {
+    QStringList offered;
+    bool found = false;
+    const auto choose = [&](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            offered << a->text();
+            if (a->text() == entry && a->isEnabled()) {
+                found = true;
+                return a;
+            }
+        }
+        return nullptr;
+    };
+    feedstage::SetMenuRunner(choose);
+    layout::SetMenuRunner(choose);
+    struct SRestore {
+        ~SRestore() {
+            feedstage::SetMenuRunner(nullptr);
+            layout::SetMenuRunner(nullptr);
+        }
+    } restore;
+    open();
+    EXPECT_TRUE(found) << where.toStdString() << ": no entry " << entry.toStdString() << " in "
+                       << offered.join(" | ").toStdString();
+}
+
+// Clicks the tree's node and opens its context menu.
+void OpenNodeMenu(CFeedstageTreeWidget* tree, const QString& node) {
+    tree->expandAll();
+    QTreeWidgetItem* item = Node(tree, node);
+    ASSERT_NE(item, nullptr) << node.toStdString();
+    tree->scrollToItem(item);
+    const QPoint at = tree->visualItemRect(item).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(tree->viewport(), &event);
+}
+
+// Right-clicks the canvas where no layer lies.
+void OpenCanvasMenu(CFeedstageLayerView* view) {
+    QWidget* port = view->viewport();
+    for (int y = port->height() - 5; y > 0; y -= 10)
+        for (int x = port->width() - 5; x > 0; x -= 10) {
+            bool layer = false;
+            for (const QGraphicsItem* item : view->items(QPoint(x, y)))
+                layer = layer || item->type() == QGraphicsItem::UserType + 4;
+            if (layer) continue;
+            QTest::mousePress(port, Qt::RightButton, {}, QPoint(x, y));
+            QTest::mouseRelease(port, Qt::RightButton, {}, QPoint(x, y));
+            return;
+        }
+    ADD_FAILURE() << "no place on the canvas without a layer";
+}
+
+// Right-clicks the layout canvas where no cabinet lies.
+void OpenLayoutCanvasMenu(CTilesViewArea* view) {
+    QWidget* port = view->viewport();
+    for (int y = port->height() - 5; y > 0; y -= 10)
+        for (int x = port->width() - 5; x > 0; x -= 10) {
+            const QGraphicsItem* item =
+                view->scene()
+                    ? view->scene()->itemAt(view->mapToScene(QPoint(x, y)), view->transform())
+                    : nullptr;
+            if (item && (item->type() == LAYOUT_ITEM_RECT || item->type() == LAYOUT_ITEM_GROUP))
+                continue;
+            QTest::mousePress(port, Qt::RightButton, {}, QPoint(x, y));
+            QTest::mouseRelease(port, Qt::RightButton, {}, QPoint(x, y));
+            return;
+        }
+    ADD_FAILURE() << "no place on the layout canvas without a cabinet";
+}
+
+// Where a row's dialog opens from: the context menu of a node of the
+// video-source tree, of the video-source canvas or of the layout canvas, or
+// a button of the control page's first tab.
+enum EWhere { kTree, kCanvas, kLayoutCanvas, kControlButton };
+
+// The modal dialogs `open` brings up, measured; in a dialog of class
+// `lister` the picture buttons named `follow` (their tool tips) are clicked
+// and what they open is measured too.
+void MeasureAndFollow(const std::function<void()>& open, const QString& at, QStringList& problems,
+                      QStringList& seen, const char* lister, const QStringList& follow) {
+    fenxtest::WhileModal(open, [&](QWidget* w) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QString name = at + " " + w->metaObject()->className();
+        seen << w->metaObject()->className();
+        problems << Unfit(name, w);
+        if (qstrcmp(w->metaObject()->className(), lister) != 0) return;
+        for (QToolButton* b : w->findChildren<QToolButton*>()) {
+            if (!follow.contains(b->toolTip()) || !b->isVisible() || !b->isEnabled()) continue;
+            QPointer<QToolButton> guard(b);
+            MeasureWhatOpens(
+                [&] {
+                    if (guard) guard->click();
+                },
+                name + " " + b->toolTip(), problems, seen);
+        }
+    });
+}
+
+struct SEntry {
+    EWhere where;
+    const char* node;    // the start of the tree node's text
+    const char* entry;   // the menu entry's or the button's source text
+    const char* dialog;  // the class of a dialog it opens
+};
+
+class VideoSourceTreeDialogs : public WholeProgram {
+protected:
+    // Opens each row's dialog from its page of demo `model` in both
+    // languages at both sizes; each row opens its dialog, and every dialog
+    // fits.
+    void OpenEach(int model, const std::vector<SEntry>& rows) {
+        ASSERT_TRUE(m_host->StartDemoProject(model));
+        QStringList problems;
+        InEveryLanguageAndSize([&](const QString& at) {
+            for (const SEntry& row : rows) {
+                const EInterfaceDlg page = row.where == kLayoutCanvas    ? enLayoutDesignDlg
+                                           : row.where == kControlButton ? enSenderControlDlg
+                                                                         : enFeedstageDlg;
+                ASSERT_TRUE(m_host->SwitchInterfaceType(page));
+                Settle();
+                static const char* const contexts[] = {"CFeedstageTreeWidget",
+                                                       "CFeedstageLayerView", "CTilesViewArea",
+                                                       "CFeedstageWidget"};
+                // The layout canvas adds the dots after the translated text.
+                const QString entry =
+                    Tr(contexts[row.where], row.entry) + (row.where == kLayoutCanvas ? "..." : "");
+                const QString where = at + " " + contexts[row.where] + " " + row.node + " " + entry;
+                const auto open = [&] {
+                    if (row.where == kTree) {
+                        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+                        ASSERT_NE(tree, nullptr);
+                        OpenNodeMenu(tree, row.node);
+                    } else if (row.where == kCanvas) {
+                        auto* view = m_window->findChild<CFeedstageLayerView*>();
+                        ASSERT_NE(view, nullptr);
+                        OpenCanvasMenu(view);
+                    } else if (row.where == kLayoutCanvas) {
+                        CTilesViewArea* view = nullptr;
+                        for (CTilesViewArea* v : m_window->findChildren<CTilesViewArea*>())
+                            if (v->isVisible()) view = v;
+                        ASSERT_NE(view, nullptr);
+                        OpenLayoutCanvasMenu(view);
+                    }
+                };
+                QPointer<QPushButton> button;
+                if (row.where == kControlButton) {
+                    auto* bar = m_window->findChild<CControlToolBar*>();
+                    ASSERT_NE(bar, nullptr);
+                    ASSERT_NE(bar->GetTabButton(0), nullptr);
+                    bar->GetTabButton(0)->click();
+                    SlideToTab(bar);
+                    for (QPushButton* b : m_window->findChildren<QPushButton*>())
+                        if (b->isVisible() && b->isEnabled() && b->text() == entry) button = b;
+                    ASSERT_TRUE(button) << where.toStdString();
+                }
+                QStringList seen;
+                MeasureAndFollow(
+                    [&] {
+                        if (row.where != kControlButton)
+                            ChooseFromMenu(open, where, entry);
+                        else if (button)
+                            button->click();
+                    },
+                    where, problems, seen, "CEdidSetListDlg",
+                    {Tr("CEdidSetListDlg", "添加"), Tr("CEdidSetListDlg", "编辑")});
+                EXPECT_TRUE(seen.contains(row.dialog))
+                    << where.toStdString() << ": " << row.dialog << " not in "
+                    << seen.join(' ').toStdString();
+                Settle();
+            }
+        });
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    }
+};
+
+// The default demo model: the frame rate and colour depth from the
+// video-source canvas and from the layout canvas; the EDID from the control
+// page.
+TEST_F(VideoSourceTreeDialogs, GestrinCanvasesAndControlPageOpenTheirDialogs) {
+    OpenEach(kGestrin, {{kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"},
+                        {kLayoutCanvas, "", "帧率和色深设置", "CSetDepthRateDlg"},
+                        {kControlButton, "", "EDID设置...", "CEdidSetDlg"}});
+}
+
+// A Verrandel PRO: the crop and the EDID of its HDMI and DVI inputs, and its
+// canvas's frame rate and colour depth.
+TEST_F(VideoSourceTreeDialogs, VerrandelProInputsAndCanvasOpenTheirDialogs) {
+    OpenEach(kVerrandelPro, {{kTree, "HDMI1", "裁剪...", "CSettingCutDlg"},
+                             {kTree, "HDMI1", "EDID...", "CEdidSetDlg"},
+                             {kTree, "DVI1", "EDID...", "CEdidSetDlg"},
+                             {kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"}});
+}
+
+// A Yarrowin: its signal synchronisation, an HDMI input's crop,
+// equalisation and EDID list with the EDID editor it opens, and its
+// canvas's frame rate and colour depth.
+TEST_F(VideoSourceTreeDialogs, YarrowinProcessorAndInputsOpenTheirDialogs) {
+    OpenEach(kYarrowin, {{kTree, "Yarrowin", "信号同步...", "COtherVSyncSettingDlg"},
+                         {kTree, "1-HDMI1", "裁剪...", "CSettingCutDlg"},
+                         {kTree, "1-HDMI1", "均衡设置...", "CBalancedSetDlg"},
+                         {kTree, "1-HDMI1", "EDID...", "CEdidSetListDlg"},
+                         {kTree, "1-HDMI1", "EDID...", "CEdidDetailDlg"},
+                         {kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"}});
+}
 
 }  // namespace
