@@ -7,8 +7,8 @@
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
+#include <QRadioButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "AdvanceWidget.h"
 #include "ColorAdjWidget.h"
@@ -56,31 +56,75 @@ QPushButton* ButtonReading(const T* parent, const QString& text) {
     return nullptr;
 }
 
-// The entry reading `text` of the menu `view` pops up when the user
-// right-clicks the item: the item pressed with the right button, the
-// context menu asked for at its place, the entry taken while it shows.
-QPointer<QAction> TreeMenuEntry(QTreeWidget* view, QTreeWidgetItem* item, const QString& text,
-                                QStringList& offered) {
+// The entry reading `text` of the menu the tree of `owner` pops up when
+// the user right-clicks the item: the item pressed with the right button,
+// the context menu asked for at its place, the entry taken as the menu
+// shows, the menu closed.
+QPointer<QAction> TreeMenuEntry(QWidget* owner, QTreeWidget* view, QTreeWidgetItem* item,
+                                const QString& text, QStringList& offered) {
     view->scrollToItem(item);
     const QPoint at = view->visualItemRect(item).center();
     QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
     QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
     QPointer<QAction> entry;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* a : menu->actions()) {
-            offered << a->text();
-            if (a->text() == text && a->isVisible() && a->isEnabled()) entry = a;
-        }
-        menu->close();
+    QList<QMetaObject::Connection> taken;
+    for (QMenu* menu : owner->findChildren<QMenu*>())
+        taken << QObject::connect(menu, &QMenu::aboutToShow, [&, menu] {
+            for (QAction* a : menu->actions()) {
+                offered << a->text();
+                if (a->text() == text && a->isVisible() && a->isEnabled()) entry = a;
+            }
+        });
+    QTimer close;
+    close.setInterval(10);
+    QObject::connect(&close, &QTimer::timeout, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     });
-    look.start();
+    close.start();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &event);
+    for (const auto& c : taken) QObject::disconnect(c);
     return entry;
+}
+
+// Hands each window to `look` as it is shown, while the object lives.
+class CWhenShown : public QObject {
+public:
+    explicit CWhenShown(std::function<void(QWidget*)> look) : m_look(std::move(look)) {
+        qApp->installEventFilter(this);
+    }
+    ~CWhenShown() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            m_look(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_look;
+};
+
+// The dialogs `click` opens, each measured as it opens and again after
+// each of its choices (its radio buttons) is clicked in turn, as a choice
+// shows or hides controls.
+void MeasureWithEveryChoice(const std::function<void()>& click, const QString& at,
+                            QStringList& problems, QStringList& seen) {
+    fenxtest::WhileModal(click, [&](QWidget* w) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        const QString name = at + " " + w->metaObject()->className();
+        seen << w->metaObject()->className();
+        problems << Unfit(name, w);
+        for (QRadioButton* r : w->findChildren<QRadioButton*>()) {
+            if (!r->isVisible() || !r->isEnabled()) continue;
+            r->click();
+            for (int i = 0; i < 5; ++i) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QApplication::processEvents();
+            }
+            problems << Unfit(name + " choice " + r->text(), w);
+        }
+    });
 }
 
 // The advanced tab's buttons that open a device dialog, each with a demo
@@ -93,13 +137,12 @@ struct SAdvancedButton {
 void PrintTo(const SAdvancedButton& b, std::ostream* os) {
     *os << "model " << b.model << " " << b.dialog;
 }
-class ControlDeviceDialogs : public WholeProgram,
-                             public ::testing::WithParamInterface<SAdvancedButton> {};
+class AdvancedTab : public WholeProgram, public ::testing::WithParamInterface<SAdvancedButton> {};
 
-TEST_P(ControlDeviceDialogs, TheAdvancedTabsButtonOpensItsDialogThatFits) {
+TEST_P(AdvancedTab, TheAdvancedTabsButtonOpensItsDialogThatFits) {
     const SAdvancedButton row = GetParam();
     ASSERT_TRUE(m_host->StartDemoProject(row.model));
-    QStringList problems, seen;
+    QStringList problems;
     InEveryLanguageAndSize([&](const QString& at) {
         ShowControlTab(m_window.get(), m_host, kAdvancedTab);
         if (HasFatalFailure()) return;
@@ -108,17 +151,16 @@ TEST_P(ControlDeviceDialogs, TheAdvancedTabsButtonOpensItsDialogThatFits) {
         QPushButton* button = ButtonReading(advanced, Tr("CAdvanceWidget", row.text));
         ASSERT_NE(button, nullptr) << at.toStdString() << " no button " << row.text;
         QStringList here;
-        MeasureWhatOpens([&] { button->click(); }, at, problems, here);
+        MeasureWithEveryChoice([&] { button->click(); }, at, problems, here);
         EXPECT_TRUE(here.contains(row.dialog))
             << at.toStdString() << " " << row.dialog
             << " not seen; seen: " << here.join(' ').toStdString();
-        seen << here;
     });
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Buttons, ControlDeviceDialogs,
+    ControlDeviceDialogs, AdvancedTab,
     ::testing::Values(SAdvancedButton{21, "设置IP地址...", "CSettingIPAddrDlg"},
                       SAdvancedButton{0x20002, "设置IP地址...", "CSettingIPAddrDlg"},
                       SAdvancedButton{17, "VSync延迟设置...", "CVSyncDelayDlg"},
@@ -131,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.dialog + 1) + "Model" + std::to_string(info.param.model);
     });
 
-using ControlDeviceDialogsTree = WholeProgram;
+using ControlDeviceDialogs = WholeProgram;
 
 // The tree's menu on "All senders" offers the whole-screen quick factory
 // reset; after its detection the dialog opens. With the advanced soft edge
 // switched on too, its seam boxes show as well: every box is measured.
-TEST_F(ControlDeviceDialogsTree, TheQuickFactoryResetOpensFromTheSendersMenuAndFits) {
+TEST_F(ControlDeviceDialogs, TheQuickFactoryResetOpensFromTheSendersMenuAndFits) {
     QSet<QString> boxes;
     QStringList problems;
     const char* advancedSoftEdge =
@@ -163,20 +205,16 @@ TEST_F(ControlDeviceDialogsTree, TheQuickFactoryResetOpensFromTheSendersMenuAndF
                 ASSERT_NE(all, nullptr);
                 const QString text = Tr("CControlTreeView", "整屏快速恢复出厂设置...");
                 QStringList seen, offered;
-                // The boxes the dialog shows, read while it is open.
-                QTimer look;
-                look.setInterval(10);
-                QObject::connect(&look, &QTimer::timeout, [&] {
-                    auto* d =
-                        qobject_cast<CQuickRestoreFactoryDlg*>(QApplication::activeModalWidget());
+                // The boxes the dialog shows, read as it shows.
+                CWhenShown shown([&](QWidget* w) {
+                    auto* d = qobject_cast<CQuickRestoreFactoryDlg*>(w);
                     if (!d) return;
                     for (QCheckBox* b : d->findChildren<QCheckBox*>())
-                        if (b->isVisible()) boxes << b->text();
+                        if (b->isVisibleTo(d)) boxes << b->text();
                 });
-                look.start();
                 MeasureWhatOpens(
                     [&] {
-                        QPointer<QAction> entry = TreeMenuEntry(view, all, text, offered);
+                        QPointer<QAction> entry = TreeMenuEntry(tree, view, all, text, offered);
                         ASSERT_TRUE(entry) << "offered: " << offered.join('|').toStdString();
                         entry->trigger();
                     },
@@ -201,7 +239,7 @@ TEST_F(ControlDeviceDialogsTree, TheQuickFactoryResetOpensFromTheSendersMenuAndF
 
 // The output port brightness dialog of the general tab: each group's menu
 // renames the group and sets its ports.
-TEST_F(ControlDeviceDialogsTree, ThePortGroupMenuRenamesAndSetsPortsInDialogsThatFit) {
+TEST_F(ControlDeviceDialogs, ThePortGroupMenuRenamesAndSetsPortsInDialogsThatFit) {
     for (int model : kPortGroupModels) {
         ASSERT_TRUE(m_host->StartDemoProject(model));
         QStringList problems;
@@ -241,7 +279,7 @@ TEST_F(ControlDeviceDialogsTree, ThePortGroupMenuRenamesAndSetsPortsInDialogsTha
 }
 
 // The colour temperature panel's preset menu: "Rename" and a preset.
-TEST_F(ControlDeviceDialogsTree, APresetRenamesInADialogThatFits) {
+TEST_F(ControlDeviceDialogs, APresetRenamesInADialogThatFits) {
     ASSERT_TRUE(m_host->StartDemoProject(21));
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
@@ -269,7 +307,7 @@ TEST_F(ControlDeviceDialogsTree, APresetRenamesInADialogThatFits) {
 // No demo model offers the long-frame setting, and the partial factory
 // reset is never offered in demo mode: both dialogs are measured as the
 // advanced tab would open them.
-TEST_F(ControlDeviceDialogsTree, TheDialogsNoDemoSenderOffersFitToo) {
+TEST_F(ControlDeviceDialogs, TheDialogsNoDemoSenderOffersFitToo) {
     ASSERT_TRUE(m_host->StartDemoProject(21));
     QStringList problems;
     InEveryLanguageAndSize([&](const QString& at) {
