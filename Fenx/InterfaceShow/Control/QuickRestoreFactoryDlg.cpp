@@ -152,7 +152,9 @@ void CQuickRestoreFactoryDlg::InitControlVisible() {
         height = 280;
     else if (colour)
         height = 250;
-    setFixedSize(480, height);
+    // Wider when a translated box text needs it.
+    layout()->activate();
+    setFixedSize(qMax(480, layout()->minimumSize().width()), height);
     UpdateCheck();
 }
 
