@@ -7,7 +7,9 @@
 
 #include "CustomComboBox.h"
 #include "CustomSwitchButton.h"
+#include "AdvanceWidget.h"
 #include "ExactColorWidget.h"
+#include "FiberWorkModeDlg.h"
 #include "WholeProgram.h"
 
 namespace {
@@ -128,6 +130,51 @@ TEST_F(ControlColourDialogs, CustomLuminanceFromTheExactColourPageFits) {
             Settle();
         });
         ExpectSeen(seen, {"CCustomBrightDlg"});
+        EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    }
+}
+
+// The advanced tab's buttons that no demo model shows: the audio source
+// (models with audio inputs), the virtual pixel (sending cards that report
+// it), the dynamic image adjustment, the work mode and the fibre work mode
+// (the Yallorin); in demo mode the logic answers that none is supported.
+// Their dialogs still fit: each opened by its hidden button on a sending
+// card and on the video processor, and the Yallorin's fibre dialog, which
+// needs a port with video loop-out, made for port 0.
+TEST_F(ControlColourDialogs, DialogsNoDemoModelOffersFitWhenOpened) {
+    const char* const hidden[] = {"音频设置...", "虚拟像素...", "图像动态调整...",
+                                  "主控工作模式...", "光口2工作模式..."};
+    for (int model : {17, 0x20002}) {
+        ASSERT_TRUE(m_host->StartDemoProject(model));
+        QStringList problems, seen;
+        InEveryLanguageAndSize([&](const QString& at) {
+            ShowTab(kAdvancedTab);
+            auto* page = m_window->findChild<CAdvanceWidget*>();
+            ASSERT_NE(page, nullptr);
+            const QString where = QString("model %1 %2").arg(model).arg(at);
+            for (const char* source : hidden) {
+                QPointer<QPushButton> b;
+                for (QPushButton* candidate : page->findChildren<QPushButton*>())
+                    if (candidate->text() == Tr("CAdvanceWidget", source)) b = candidate;
+                ASSERT_TRUE(b) << where.toStdString() << " " << source;
+                EXPECT_TRUE(b->isHidden()) << where.toStdString() << " " << source;
+                MeasureWhatOpens(
+                    [&] {
+                        if (b) b->click();
+                    },
+                    where + " " + b->text(), problems, seen);
+                Settle();
+            }
+            MeasureWhatOpens(
+                [&] {
+                    CFiberWorkModeDlg dialog(0, page);
+                    dialog.exec();
+                },
+                where, problems, seen);
+        });
+        ExpectSeen(seen,
+                   {"CInputAudioDlg", "CVirtualPixDlg", "CPeakBrightnessDlg", "COperationModeDlg",
+                    "CFiberWorkModeLorvenneProDlg", "CFiberWorkModeDlg"});
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
     }
 }
