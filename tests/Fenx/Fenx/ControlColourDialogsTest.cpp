@@ -3,11 +3,16 @@
 // tab, from the buttons of the advanced tab, and from the luminance menu of
 // the exact colour page; each measured in both languages at both sizes.
 
+#include <QCheckBox>
 #include <QRadioButton>
 
 #include "CustomComboBox.h"
 #include "CustomSwitchButton.h"
 #include "AdvanceWidget.h"
+#include "ColorAndBrightDlg.h"
+#include "ColorSpaceDlg.h"
+#include "CustomGroupBox.h"
+#include "CustomSpinBox.h"
 #include "ExactColorWidget.h"
 #include "FiberWorkModeDlg.h"
 #include "WholeProgram.h"
@@ -53,6 +58,37 @@ protected:
             at + " " + b->text(), problems, seen);
         Settle();
     }
+    // Opens the dialogs `click` opens and measures each again with each of
+    // its choices (radio buttons and check boxes) clicked in turn, and the
+    // message boxes a choice shows.
+    void MeasureEveryChoice(const std::function<void()>& click, const QString& at,
+                            QStringList& problems, QStringList& seen) {
+        fenxtest::WhileModal(click, [&](QWidget* dialog) {
+            Settle();
+            const QString name = at + " " + dialog->metaObject()->className();
+            seen << dialog->metaObject()->className();
+            problems << Unfit(name, dialog);
+            QList<QPointer<QAbstractButton>> choices;
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b)) choices << b;
+            for (const QPointer<QAbstractButton>& b : choices) {
+                if (!b || !b->isVisible() || !b->isEnabled()) continue;
+                const QString where = name + " choice " + b->text();
+                fenxtest::WhileModal(
+                    [&] {
+                        if (b) b->click();
+                    },
+                    [&](QWidget* box) {
+                        Settle();
+                        seen << box->metaObject()->className();
+                        problems << Unfit(where + " " + box->metaObject()->className(), box);
+                    });
+                Settle();
+                problems << Unfit(where, dialog);
+            }
+        });
+        Settle();
+    }
     void ExpectSeen(QStringList seen, const QStringList& dialogs) {
         seen.removeDuplicates();
         for (const QString& dialog : dialogs)
@@ -88,8 +124,72 @@ TEST_F(ControlColourDialogs, ScreenColourAndColourSpaceFromTheAdvancedTabFit) {
         ShowTab(kAdvancedTab);
         ClickAndMeasure("CAdvanceWidget", "显示屏颜色和亮度...", at, problems, seen);
         ClickAndMeasure("CAdvanceWidget", "色彩空间设置...", at, problems, seen);
+        for (const char* source : {"显示屏颜色和亮度...", "色彩空间设置..."}) {
+            QPointer<QPushButton> b = Button(Tr("CAdvanceWidget", source));
+            ASSERT_TRUE(b) << at.toStdString() << " " << source;
+            MeasureEveryChoice(
+                [&] {
+                    if (b) b->click();
+                },
+                at + " " + b->text(), problems, seen);
+        }
     });
     ExpectSeen(seen, {"CColorAndBrightDlg", "CColorSpaceDlg"});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// Once the screen's colour and brightness are known (entered and saved in
+// "显示屏颜色和亮度"), the colour space dialog's "自定义" ("Custom") choice
+// shows its coordinates, and they fit too.
+TEST_F(ControlColourDialogs, CustomColourSpaceOnceTheScreenColourIsKnownFits) {
+    ASSERT_TRUE(m_host->StartDemoProject(17));
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        ShowTab(kAdvancedTab);
+        QPointer<QPushButton> screen = Button(Tr("CAdvanceWidget", "显示屏颜色和亮度..."));
+        QPointer<QPushButton> space = Button(Tr("CAdvanceWidget", "色彩空间设置..."));
+        ASSERT_TRUE(screen && space) << at.toStdString();
+        fenxtest::WhileModal([&] { screen->click(); },
+                             [&](QWidget* w) {
+                                 auto* dialog = qobject_cast<CColorAndBrightDlg*>(w);
+                                 if (!dialog) return;
+                                 seen << "CColorAndBrightDlg";
+                                 if (dialog->UnknownBox()->isChecked())
+                                     dialog->UnknownBox()->click();
+                                 const double values[3][3] = {
+                                     {200, 0.69, 0.30}, {600, 0.20, 0.70}, {60, 0.14, 0.05}};
+                                 for (int i = 0; i < 3; ++i) {
+                                     dialog->LuminanceBox(i)->setValue(values[i][0]);
+                                     dialog->XBox(i)->setValue(values[i][1]);
+                                     dialog->YBox(i)->setValue(values[i][2]);
+                                 }
+                                 Settle();
+                                 problems << Unfit(at + " entered", dialog);
+                                 EXPECT_TRUE(dialog->SaveButton()->isEnabled()) << at.toStdString();
+                                 fenxtest::WhileModal([&] { dialog->SaveButton()->click(); },
+                                                      [&](QWidget* box) {
+                                                          Settle();
+                                                          problems << Unfit(at + " saved", box);
+                                                      });
+                             });
+        Settle();
+        fenxtest::WhileModal([&] { space->click(); },
+                             [&](QWidget* w) {
+                                 auto* dialog = qobject_cast<CColorSpaceDlg*>(w);
+                                 if (!dialog) return;
+                                 fenxtest::WhileModal(
+                                     [&] { dialog->Radio(9)->click(); },
+                                     [&](QWidget* box) {
+                                         problems
+                                             << at + " refused: " + box->metaObject()->className();
+                                     });
+                                 Settle();
+                                 if (dialog->AdjustArea()->isVisible()) seen << "custom space";
+                                 problems << Unfit(at + " custom space", dialog);
+                             });
+        Settle();
+    });
+    ExpectSeen(seen, {"CColorAndBrightDlg", "custom space"});
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
@@ -164,8 +264,13 @@ TEST_F(ControlColourDialogs, DialogsNoDemoModelOffersFitWhenOpened) {
                     },
                     where + " " + b->text(), problems, seen);
                 Settle();
+                MeasureEveryChoice(
+                    [&] {
+                        if (b) b->click();
+                    },
+                    where + " " + b->text(), problems, seen);
             }
-            MeasureWhatOpens(
+            MeasureEveryChoice(
                 [&] {
                     CFiberWorkModeDlg dialog(0, page);
                     dialog.exec();
