@@ -1,18 +1,19 @@
 // The colour and brightness dialogs of the control page, opened in demo
 // mode the way a user opens them: from the brightness panel of the general
 // tab, from the buttons of the advanced tab, and from the luminance menu of
-// the exact colour page; each measured in both languages at both sizes.
+// the exact colour page; each measured in both languages at both sizes. The
+// advanced tab's dialogs that no demo model offers are measured too.
 
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "CustomComboBox.h"
-#include "CustomSwitchButton.h"
 #include "AdvanceWidget.h"
 #include "ColorAndBrightDlg.h"
 #include "ColorSpaceDlg.h"
+#include "CustomComboBox.h"
 #include "CustomGroupBox.h"
 #include "CustomSpinBox.h"
+#include "CustomSwitchButton.h"
 #include "ExactColorWidget.h"
 #include "FiberWorkModeDlg.h"
 #include "WholeProgram.h"
@@ -24,6 +25,7 @@ using namespace wholeprogram;
 constexpr int kGeneralTab = 0;
 constexpr int kAdvancedColourTab = 2;
 constexpr int kAdvancedTab = 6;
+constexpr int kCustomSpace = 9;  // the colour space dialog's last choice
 
 class ControlColourDialogs : public WholeProgram {
 protected:
@@ -98,7 +100,7 @@ protected:
 };
 
 // The brightness panel of the general tab opens the port brightness dialog
-// ("输出口亮度调节...", "Output port brightness...") on every model whose
+// ("输出口亮度调节...", "Output port brightness adjustment...") on every model whose
 // ports have their own brightness: the sending cards' groups and the video
 // processor's.
 TEST_F(ControlColourDialogs, PortBrightnessFromTheBrightnessPanelFits) {
@@ -178,7 +180,7 @@ TEST_F(ControlColourDialogs, CustomColourSpaceOnceTheScreenColourIsKnownFits) {
                                  auto* dialog = qobject_cast<CColorSpaceDlg*>(w);
                                  if (!dialog) return;
                                  fenxtest::WhileModal(
-                                     [&] { dialog->Radio(9)->click(); },
+                                     [&] { dialog->Radio(kCustomSpace)->click(); },
                                      [&](QWidget* box) {
                                          problems
                                              << at + " refused: " + box->metaObject()->className();
