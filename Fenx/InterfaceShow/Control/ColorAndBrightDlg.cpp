@@ -48,6 +48,8 @@ CColorAndBrightDlg::CColorAndBrightDlg(QWidget* parent) : CCustomDialog(parent, 
     setWindowTitle(tr("显示屏颜色和亮度"));
     setFixedSize(430, 245);
     InitControl();
+    // Room for what the layout holds in every language ("Import...").
+    setFixedSize(size().expandedTo(layout()->minimumSize()));
     InitConnection();
     RefreshRGBFromSender();
     RefreshControlEnable();

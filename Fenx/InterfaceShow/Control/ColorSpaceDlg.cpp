@@ -119,6 +119,10 @@ void CColorSpaceDlg::InitControl() {
     saveRow->addStretch();
     saveRow->addWidget(m_pSave);
     outer->addLayout(saveRow);
+    // The ten choices keep their line height whatever the font: the label
+    // holding them asks for no room of its own.
+    m_pRadioArea->setMinimumSize(radios->minimumSize());
+    setFixedSize(size().expandedTo(outer->minimumSize()));
 }
 
 void CColorSpaceDlg::InitConnection() {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "ControlGlobal.h"
+#include "CustomFont.h"
 #include "CustomSpinBox.h"
 #include "ISenderLogic.h"
 #include "ModuleDataControl.h"
@@ -54,8 +55,10 @@ void CPeakBrightnessDlg::InitControl() {
 void CPeakBrightnessDlg::SetControlRect() {
     setFixedWidth(386);
     m_pSpin->setFixedSize(60, 22);
-    m_pDefault->setFixedSize(68, 28);
-    m_pSave->setFixedSize(68, 28);
+    // One width for both buttons, wide enough for the longer text.
+    const int width = FitWidth(m_pSave, FitWidth(m_pDefault, 68));
+    m_pDefault->setFixedSize(width, 28);
+    m_pSave->setFixedSize(width, 28);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(16, 16, 16, 16);
     box->setSpacing(19);

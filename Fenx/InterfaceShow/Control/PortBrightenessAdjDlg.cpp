@@ -33,6 +33,7 @@ using namespace control;
 namespace {
 constexpr int kPorts = 160;
 constexpr int kMaskPorts = 256;  // 32 bytes of mask
+constexpr int kWidth = 700;
 
 bool Bit(const unsigned char* mask, int p) {
     return p >= 0 && p < kMaskPorts && (mask[p / 8] >> (p % 8)) & 1;
@@ -313,11 +314,21 @@ void CPortBrightenessAdjDlg::UpdateNames() {
     if (!g_pSenderLogic) return;
     const QString name =
         g_pProjectData ? g_pProjectData->GetShowSenderName(m_nSenderIndex, true) : QString();
-    m_pSender->setText(ElideText(QString("%1.%2(%3)")
-                                     .arg(m_nSenderIndex + 1)
-                                     .arg(g_pSenderLogic->GetSenderTypeName(m_nSenderIndex, false))
-                                     .arg(name),
-                                 148, m_pSender, Qt::ElideRight));
+    const QString text = QString("%1.%2(%3)")
+                             .arg(m_nSenderIndex + 1)
+                             .arg(g_pSenderLogic->GetSenderTypeName(m_nSenderIndex, false))
+                             .arg(name);
+    // The selector grows with the sender's name as far as the top row has
+    // room; only a longer name is elided.
+    const int arrow = 32;
+    int room = kWidth - 30 - m_pSenderLabel->sizeHint().width() - 20;
+    if (!m_pEnable->isHidden()) room -= m_pEnable->sizeHint().width() + 10;
+    const int width =
+        qBound(180, m_pSender->fontMetrics().horizontalAdvance(text) + arrow, qMax(180, room));
+    m_pSender->setFixedWidth(width);
+    const QString shown = ElideText(text, width - arrow, m_pSender, Qt::ElideRight);
+    m_pSender->setText(shown);
+    m_pSender->setToolTip(shown != text ? text : QString());
     SHwPortGroupInfo info;
     g_pSenderLogic->GetPortGroupInfo(m_nSenderIndex, info);
     const int stored = int(sizeof(info.groups) / sizeof(info.groups[0]));
@@ -440,5 +451,5 @@ void CPortBrightenessAdjDlg::SwitchSender(int senderIndex) {
 }
 
 void CPortBrightenessAdjDlg::ResizeWindow() {
-    setFixedSize(700, m_nGroupCount * 40 + 50);
+    setFixedSize(kWidth, m_nGroupCount * 40 + 50);
 }

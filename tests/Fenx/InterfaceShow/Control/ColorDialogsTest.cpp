@@ -161,7 +161,9 @@ TEST_F(ColourDialog, ColourSpaceRefusedWhileTheColourIsUnknown) {
     colour.C(1).hdrColorSpaceMode = 6;
     colour.C(1).colourBright.bUseDefault = 1;
     CColorSpaceDlg dlg(parent.get());
-    EXPECT_EQ(dlg.size(), QSize(530, 380));
+    // 530 by 380, higher when the font needs it for the ten choices.
+    EXPECT_EQ(dlg.width(), 530);
+    EXPECT_GE(dlg.height(), 380);
     EXPECT_TRUE(dlg.Radio(6)->isChecked());
     dlg.Radio(1)->click();
     EXPECT_EQ(boxes, QStringList({"不能切换颜色空间，因为显示屏颜色和亮度信息未知。"}));
