@@ -10,7 +10,9 @@
 #include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
 #include "FeedstageScaleDlg.h"
+#include "FeedstageSidePanelDlg.h"
 #include "FeedstageToolBarDlg.h"
+#include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
 
 namespace {
@@ -21,6 +23,36 @@ using feedstage::g_pModuleDataFeedstage;
 // Picks the entry `text` of the next menu that pops up, as a user's Return
 // on the highlighted entry does; a menu without it (or with it disabled) is
 // closed and its entries are kept for the message.
+// The dialogs this file answers for; the ones they open that belong to other
+// commands (the EDID list of the tree's menu, a message box) are measured by
+// those commands' own cases.
+const QStringList kOwnDialogs = {"CPresetSceneManagerDlg",
+                                 "CSceneSaveDlg",
+                                 "CSetTableauDlg",
+                                 "CSetWndSizeDlg",
+                                 "CSplitLineChangePosition",
+                                 "CSplitLinePresetLayoutDlg",
+                                 "CVideoOutSetCanvasSetDlg",
+                                 "CVideoOutSetDlg",
+                                 "CVideoRecallPresetDlg",
+                                 "CVideoSavePresetDlg",
+                                 "CWndSizeDlg",
+                                 "CSetCanvasDlg"};
+
+// The problems of `problems` ("<where> <dialog>... <kind>: <widget>: <text>")
+// found in one of the own dialogs.
+QStringList OwnProblems(const QStringList& problems) {
+    QStringList own;
+    for (const QString& p : problems) {
+        int end = p.size();
+        for (const char* kind : {" outside: ", " cut: ", " clipped: ", " low: "})
+            if (const int at = p.indexOf(kind); at >= 0) end = qMin(end, at);
+        const QString head = p.left(end);
+        if (kOwnDialogs.contains(head.mid(head.lastIndexOf(' ') + 1))) own << p;
+    }
+    return own;
+}
+
 class CMenuPick {
 public:
     explicit CMenuPick(const QString& text) {
@@ -142,7 +174,8 @@ TEST_F(VideoSourceLayerDialogs, WindowPictureAndCanvasDialogsOfVerrandel) {
         CanvasMenuEntry(free, "画布大小设置...", at, problems, seen);
     });
     ExpectSeen(seen, {"CSetWndSizeDlg", "CSetTableauDlg", "CSetCanvasDlg"}, "Verrandel");
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    const QStringList own = OwnProblems(problems);
+    EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
 }
 
 // The reference-line menu of the tool bar ("参考线"): shown, its "常用参考线布局...";
@@ -203,12 +236,91 @@ TEST_P(VideoSourceReferenceLines, LayoutAndPositionDialogsOpenFromTheirMenus) {
     });
     ExpectSeen(seen, {"CSplitLinePresetLayoutDlg", "CSplitLineChangePosition"},
                QString("model %1").arg(GetParam()));
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+    const QStringList own = OwnProblems(problems);
+    EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VideoSourceReferenceLines, ::testing::Values(35, 0x20002),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Model" + std::to_string(info.param);
                          });
+
+// The dialogs demo mode keeps from the user: the tool bar's preset button
+// ("预置") and the preset panel's manager button are disabled in demo mode, the
+// output-port button ("输出口设置") and the canvas's "输出设置..." belong to
+// video-output processors, which no demo model is, and the direct output asks
+// for a resolution only for an input without signal, which every demo input
+// has. Each opens here from the command its button or entry runs, so that it
+// is measured as a user on a device would see it.
+struct SWithheld {
+    int model;
+    QStringList dialogs;
+};
+void PrintTo(const SWithheld& w, std::ostream* os) {
+    *os << "model " << w.model;
+}
+class VideoSourceWithheldDialogs : public VideoSourceLayerDialogs,
+                                   public ::testing::WithParamInterface<SWithheld> {};
+
+TEST_P(VideoSourceWithheldDialogs, OpenFromTheCommandsOfTheirButtons) {
+    const SWithheld w = GetParam();
+    Open(w.model);
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        CFeedstageToolBarDlg* bar = Bar();
+        EXPECT_TRUE(bar->Button(7)->isVisible() && !bar->Button(7)->isEnabled())
+            << at.toStdString() << ": the preset button in demo mode";
+        // The entries of the preset menu, filled as it fills itself before it
+        // shows; of the 16 save entries the first one.
+        bar->OpenPresetMenu();
+        QList<QPointer<QAction>> entries;
+        for (QAction* a : bar->PresetMenu()->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            if (a->menu()) {
+                if (!a->menu()->actions().isEmpty()) entries << a->menu()->actions().first();
+                continue;
+            }
+            entries << a;
+        }
+        EXPECT_FALSE(entries.isEmpty()) << at.toStdString();
+        for (const QPointer<QAction>& entry : entries) {
+            const QString text = entry ? entry->text() : QString();
+            MeasureWhatOpens(
+                [&] {
+                    if (entry) entry->trigger();
+                },
+                at + " preset menu " + text, problems, seen);
+            Settle();
+        }
+        // The output ports are a video processor's.
+        if (feedstage::g_pSenderLogic->IsProcessorV()) {
+            MeasureWhatOpens([&] { Bar()->ActionSlots(8); }, at + " output port settings", problems,
+                             seen);
+            Settle();
+        }
+        auto* side = m_window->findChild<CFeedstageSidePanelDlg*>();
+        ASSERT_NE(side, nullptr);
+        // An input code the demo device does not have: no signal.
+        SSignalPosInfo none{};
+        none.sourceType = 0x7F;
+        MeasureWhatOpens([&] { side->OnDirectOutputSelect(none); }, at + " direct output", problems,
+                         seen);
+        Settle();
+    });
+    ExpectSeen(seen, w.dialogs, QString("model %1").arg(w.model));
+    const QStringList own = OwnProblems(problems);
+    EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, VideoSourceWithheldDialogs,
+    ::testing::Values(SWithheld{35,
+                                {"CVideoSavePresetDlg", "CVideoRecallPresetDlg", "CWndSizeDlg"}},
+                      SWithheld{0x20002,
+                                {"CSceneSaveDlg", "CPresetSceneManagerDlg", "CVideoOutSetDlg",
+                                 "CVideoOutSetCanvasSetDlg", "CWndSizeDlg"}}),
+    [](const ::testing::TestParamInfo<SWithheld>& info) {
+        return "Model" + std::to_string(info.param.model);
+    });
 
 }  // namespace
