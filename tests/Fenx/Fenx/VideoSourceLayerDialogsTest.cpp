@@ -20,9 +20,6 @@ namespace {
 using namespace wholeprogram;
 using feedstage::g_pModuleDataFeedstage;
 
-// Picks the entry `text` of the next menu that pops up, as a user's Return
-// on the highlighted entry does; a menu without it (or with it disabled) is
-// closed and its entries are kept for the message.
 // The dialogs this file answers for; the ones they open that belong to other
 // commands (the EDID list of the tree's menu, a message box) are measured by
 // those commands' own cases.
@@ -53,6 +50,9 @@ QStringList OwnProblems(const QStringList& problems) {
     return own;
 }
 
+// Picks the entry `text` of the next menu that pops up, as a user's Return
+// on the highlighted entry does; a menu without it (or with it disabled) is
+// closed and its entries are kept for the message.
 class CMenuPick {
 public:
     explicit CMenuPick(const QString& text) {
@@ -111,17 +111,31 @@ protected:
             << pick.Offered().toStdString();
         Settle();
     }
-    // What a press of `button` of the mouse at `p` of the canvas opens from
-    // the menu it pops up: its entry `entry`.
-    void CanvasMenuEntry(QPoint p, const char* entry, const QString& at, QStringList& problems,
-                         QStringList& seen) {
-        CMenuPick pick(Tr("CFeedstageLayerView", entry));
-        MeasureWhatOpens([&] { QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, p); },
-                         at + " canvas menu " + Tr("CFeedstageLayerView", entry), problems, seen);
-        EXPECT_TRUE(pick.Picked())
-            << at.toStdString() << ": no entry " << Tr("CFeedstageLayerView", entry).toStdString()
-            << " in " << pick.Offered().toStdString();
+    // Measures what `command` opens, which must be `dialog` (and what it
+    // opens from its "..." buttons).
+    void Opens(const std::function<void()>& command, const QString& where, const char* dialog,
+               QStringList& problems, QStringList& seen) {
+        QStringList opened;
+        MeasureWhatOpens(command, where, problems, opened);
+        EXPECT_TRUE(opened.contains(dialog))
+            << where.toStdString() << ": " << dialog
+            << " not seen; seen: " << opened.join(' ').toStdString();
+        seen << opened;
         Settle();
+    }
+    // The entry `entry` (of `context`) of the menu that `press` pops up, and
+    // the dialog it opens.
+    void MenuEntryOpens(const std::function<void()>& press, const char* context, const char* entry,
+                        const char* dialog, const QString& at, QStringList& problems,
+                        QStringList& seen) {
+        CMenuPick pick(Tr(context, entry));
+        Opens(press, at + " menu entry " + Tr(context, entry), dialog, problems, seen);
+        EXPECT_TRUE(pick.Picked())
+            << at.toStdString() << ": no entry " << Tr(context, entry).toStdString() << " in "
+            << pick.Offered().toStdString();
+    }
+    std::function<void()> RightClickOnCanvas(QPoint p) {
+        return [this, p] { QTest::mouseClick(View()->viewport(), Qt::RightButton, {}, p); };
     }
     QPoint LayerCentre() const {
         const QList<CCustomLayerItem*> items = View()->LayerItems();
@@ -141,13 +155,6 @@ protected:
             }
         return {-1, -1};
     }
-    static void ExpectSeen(QStringList seen, const QStringList& expected, const QString& at) {
-        seen.removeDuplicates();
-        for (const QString& dialog : expected)
-            EXPECT_TRUE(seen.contains(dialog))
-                << at.toStdString() << ": " << dialog.toStdString()
-                << " not seen; seen: " << seen.join(' ').toStdString();
-    }
 };
 
 // "Verrandel" with its window selected on the canvas: the tool bar's window
@@ -162,18 +169,19 @@ TEST_F(VideoSourceLayerDialogs, WindowPictureAndCanvasDialogsOfVerrandel) {
         QTest::mouseClick(View()->viewport(), Qt::LeftButton, {}, layer);
         Settle();
         ASSERT_EQ(g_pModuleDataFeedstage->GetCurSelectLayer(Sender()), 0) << at.toStdString();
-        for (int button : {3, 6}) {
+        for (const auto& [button, dialog] :
+             {std::pair{3, "CSetWndSizeDlg"}, std::pair{6, "CSetTableauDlg"}}) {
             QAbstractButton* b = Bar()->Button(button);
             ASSERT_TRUE(b->isVisible() && b->isEnabled()) << at.toStdString() << " " << button;
-            MeasureWhatOpens([&] { b->click(); }, at + " tool bar " + b->toolTip(), problems, seen);
-            Settle();
+            Opens([&] { b->click(); }, at + " tool bar " + b->toolTip(), dialog, problems, seen);
         }
-        CanvasMenuEntry(LayerCentre(), "设置窗口大小...", at, problems, seen);
+        MenuEntryOpens(RightClickOnCanvas(LayerCentre()), "CFeedstageLayerView", "设置窗口大小...",
+                       "CSetWndSizeDlg", at, problems, seen);
         const QPoint free = Background();
         ASSERT_GE(free.x(), 0) << at.toStdString() << ": the canvas has no free place";
-        CanvasMenuEntry(free, "画布大小设置...", at, problems, seen);
+        MenuEntryOpens(RightClickOnCanvas(free), "CFeedstageLayerView", "画布大小设置...",
+                       "CSetCanvasDlg", at, problems, seen);
     });
-    ExpectSeen(seen, {"CSetWndSizeDlg", "CSetTableauDlg", "CSetCanvasDlg"}, "Verrandel");
     const QStringList own = OwnProblems(problems);
     EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
 }
@@ -195,13 +203,8 @@ TEST_P(VideoSourceReferenceLines, LayoutAndPositionDialogsOpenFromTheirMenus) {
         if (!g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0))
             ClickMenuEntry(lines, bar, "显示参考线", at);
         ASSERT_TRUE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0)) << at.toStdString();
-        {
-            CMenuPick pick(Tr(bar, "常用参考线布局..."));
-            MeasureWhatOpens([&] { lines->click(); }, at + " tool bar reference lines", problems,
-                             seen);
-            EXPECT_TRUE(pick.Picked()) << at.toStdString() << " " << pick.Offered().toStdString();
-            Settle();
-        }
+        MenuEntryOpens([&] { lines->click(); }, bar, "常用参考线布局...",
+                       "CSplitLinePresetLayoutDlg", at, problems, seen);
         int hori = 0, vert = 0;
         g_pModuleDataFeedstage->GetSplitLineCount(Sender(), 0, hori, vert);
         if (hori == 0) {
@@ -216,26 +219,15 @@ TEST_P(VideoSourceReferenceLines, LayoutAndPositionDialogsOpenFromTheirMenus) {
         CFeedstageScaleDlg* ruler = Main()->VertScale();
         ASSERT_FALSE(ruler->MarkRects().isEmpty()) << at.toStdString();
         const QPoint mark = ruler->MarkRects().first().center();
-        {
-            CMenuPick pick(Tr("CFeedstageMainViewDlg", "修改选中参考线位置..."));
-            MeasureWhatOpens([&] { QTest::mouseClick(ruler, Qt::RightButton, {}, mark); },
-                             at + " ruler menu", problems, seen);
-            EXPECT_TRUE(pick.Picked()) << at.toStdString() << " " << pick.Offered().toStdString();
-            Settle();
-        }
+        MenuEntryOpens([&] { QTest::mouseClick(ruler, Qt::RightButton, {}, mark); },
+                       "CFeedstageMainViewDlg", "修改选中参考线位置...", "CSplitLineChangePosition",
+                       at + " ruler", problems, seen);
         // Selected with a left click, the line's position is the tool bar's too.
         QTest::mouseClick(ruler, Qt::LeftButton, {}, mark);
         Settle();
-        {
-            CMenuPick pick(Tr(bar, "修改选中参考线位置..."));
-            MeasureWhatOpens([&] { lines->click(); }, at + " tool bar reference lines", problems,
-                             seen);
-            EXPECT_TRUE(pick.Picked()) << at.toStdString() << " " << pick.Offered().toStdString();
-            Settle();
-        }
+        MenuEntryOpens([&] { lines->click(); }, bar, "修改选中参考线位置...",
+                       "CSplitLineChangePosition", at + " tool bar", problems, seen);
     });
-    ExpectSeen(seen, {"CSplitLinePresetLayoutDlg", "CSplitLineChangePosition"},
-               QString("model %1").arg(GetParam()));
     const QStringList own = OwnProblems(problems);
     EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
 }
@@ -252,9 +244,14 @@ INSTANTIATE_TEST_SUITE_P(Models, VideoSourceReferenceLines, ::testing::Values(35
 // for a resolution only for an input without signal, which every demo input
 // has. Each opens here from the command its button or entry runs, so that it
 // is measured as a user on a device would see it.
+struct SPresetEntry {
+    const char* entry;  // of the preset menu; of a sub-menu its first entry
+    const char* dialog;
+};
 struct SWithheld {
     int model;
-    QStringList dialogs;
+    std::vector<SPresetEntry> presets;
+    bool outputPorts;  // a video processor's
 };
 void PrintTo(const SWithheld& w, std::ostream* os) {
     *os << "model " << w.model;
@@ -270,57 +267,52 @@ TEST_P(VideoSourceWithheldDialogs, OpenFromTheCommandsOfTheirButtons) {
         CFeedstageToolBarDlg* bar = Bar();
         EXPECT_TRUE(bar->Button(7)->isVisible() && !bar->Button(7)->isEnabled())
             << at.toStdString() << ": the preset button in demo mode";
-        // The entries of the preset menu, filled as it fills itself before it
-        // shows; of the 16 save entries the first one.
-        bar->OpenPresetMenu();
-        QList<QPointer<QAction>> entries;
-        for (QAction* a : bar->PresetMenu()->actions()) {
-            if (a->isSeparator() || !a->isVisible()) continue;
-            if (a->menu()) {
-                if (!a->menu()->actions().isEmpty()) entries << a->menu()->actions().first();
-                continue;
-            }
-            entries << a;
-        }
-        EXPECT_FALSE(entries.isEmpty()) << at.toStdString();
-        for (const QPointer<QAction>& entry : entries) {
-            const QString text = entry ? entry->text() : QString();
-            MeasureWhatOpens(
+        for (const SPresetEntry& p : w.presets) {
+            // Filled as the menu fills itself before it shows.
+            bar->OpenPresetMenu();
+            const QString text = Tr("CFeedstageToolBarDlg", p.entry);
+            QPointer<QAction> entry;
+            for (QAction* a : bar->PresetMenu()->actions())
+                if (a->text() == text)
+                    entry = a->menu() && !a->menu()->actions().isEmpty()
+                                ? a->menu()->actions().first()
+                                : a;
+            ASSERT_TRUE(entry) << at.toStdString() << ": no preset entry " << text.toStdString();
+            Opens(
                 [&] {
                     if (entry) entry->trigger();
                 },
-                at + " preset menu " + text, problems, seen);
-            Settle();
+                at + " preset menu " + text, p.dialog, problems, seen);
         }
-        // The output ports are a video processor's.
-        if (feedstage::g_pSenderLogic->IsProcessorV()) {
-            MeasureWhatOpens([&] { Bar()->ActionSlots(8); }, at + " output port settings", problems,
-                             seen);
-            Settle();
+        if (w.outputPorts) {
+            Opens([&] { Bar()->ActionSlots(8); }, at + " output port settings", "CVideoOutSetDlg",
+                  problems, seen);
+            EXPECT_TRUE(seen.contains("CVideoOutSetCanvasSetDlg"))
+                << at.toStdString() << ": its canvas button opened nothing";
         }
         auto* side = m_window->findChild<CFeedstageSidePanelDlg*>();
         ASSERT_NE(side, nullptr);
         // An input code the demo device does not have: no signal.
         SSignalPosInfo none{};
         none.sourceType = 0x7F;
-        MeasureWhatOpens([&] { side->OnDirectOutputSelect(none); }, at + " direct output", problems,
-                         seen);
-        Settle();
+        Opens([&] { side->OnDirectOutputSelect(none); }, at + " direct output", "CWndSizeDlg",
+              problems, seen);
     });
-    ExpectSeen(seen, w.dialogs, QString("model %1").arg(w.model));
     const QStringList own = OwnProblems(problems);
     EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, VideoSourceWithheldDialogs,
-    ::testing::Values(SWithheld{35,
-                                {"CVideoSavePresetDlg", "CVideoRecallPresetDlg", "CWndSizeDlg"}},
-                      SWithheld{0x20002,
-                                {"CSceneSaveDlg", "CPresetSceneManagerDlg", "CVideoOutSetDlg",
-                                 "CVideoOutSetCanvasSetDlg", "CWndSizeDlg"}}),
-    [](const ::testing::TestParamInfo<SWithheld>& info) {
-        return "Model" + std::to_string(info.param.model);
-    });
+INSTANTIATE_TEST_SUITE_P(Models, VideoSourceWithheldDialogs,
+                         ::testing::Values(SWithheld{35,
+                                                     {{"保存为预置", "CVideoSavePresetDlg"},
+                                                      {"加载预置参数", "CVideoRecallPresetDlg"}},
+                                                     false},
+                                           SWithheld{0x20002,
+                                                     {{"预置场景保存", "CSceneSaveDlg"},
+                                                      {"预置场景管理", "CPresetSceneManagerDlg"}},
+                                                     true}),
+                         [](const ::testing::TestParamInfo<SWithheld>& info) {
+                             return "Model" + std::to_string(info.param.model);
+                         });
 
 }  // namespace
