@@ -3,7 +3,9 @@
 // languages at both window sizes.
 #include "WholeProgram.h"
 
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "FeedstageGlobal.h"
@@ -14,6 +16,7 @@
 #include "FeedstageToolBarDlg.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "SetCanvasDlg.h"
 
 namespace {
 
@@ -181,6 +184,28 @@ TEST_F(VideoSourceLayerDialogs, WindowPictureAndCanvasDialogsOfVerrandel) {
         ASSERT_GE(free.x(), 0) << at.toStdString() << ": the canvas has no free place";
         MenuEntryOpens(RightClickOnCanvas(free), "CFeedstageLayerView", "画布大小设置...",
                        "CSetCanvasDlg", at, problems, seen);
+        // Its warnings: a size below the least one, and one past the device.
+        CMenuPick pick(Tr("CFeedstageLayerView", "画布大小设置..."));
+        int warnings = 0;
+        fenxtest::WhileModal(RightClickOnCanvas(free), [&](QWidget* w) {
+            if (!qobject_cast<CSetCanvasDlg*>(w)) return;
+            const QList<QDoubleSpinBox*> boxes = w->findChildren<QDoubleSpinBox*>();
+            ASSERT_EQ(boxes.size(), 2) << at.toStdString();
+            auto* width = boxes[0]->findChild<QLineEdit*>();
+            ASSERT_NE(width, nullptr);
+            width->selectAll();
+            QTest::keyClicks(width, "10");
+            Settle();
+            problems << Unfit(at + " too small CSetCanvasDlg", w);
+            warnings += !w->findChild<CCustomLabel*>()->isHidden();
+            for (QDoubleSpinBox* box : boxes) box->setValue(box->maximum());
+            Settle();
+            problems << Unfit(at + " too large CSetCanvasDlg", w);
+            warnings += !w->findChild<CCustomLabel*>()->isHidden();
+        });
+        EXPECT_TRUE(pick.Picked()) << at.toStdString() << " " << pick.Offered().toStdString();
+        EXPECT_EQ(warnings, 2) << at.toStdString();
+        Settle();
     });
     const QStringList own = OwnProblems(problems);
     EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
