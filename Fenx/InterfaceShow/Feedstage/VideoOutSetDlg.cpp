@@ -201,8 +201,9 @@ void CVideoOutSetDlg::InitControl() {
     m_pFormat->setFixedSize(150, 24);
     m_pFormat->setStyleSheet(editStyle);
     m_pEditFormat = new QPushButton(tr("编辑..."), formatGroup);
-    m_pEditFormat->setFixedSize(55, 24);
+    // At least 55 wide, and as wide as its text needs in either language.
     m_pEditFormat->setStyleSheet(buttonStyle);
+    m_pEditFormat->setFixedSize(qMax(55, m_pEditFormat->sizeHint().width()), 24);
     formatRow->addWidget(m_pFormat);
     formatRow->addWidget(m_pEditFormat);
 
