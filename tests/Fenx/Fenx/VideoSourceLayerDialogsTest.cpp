@@ -23,36 +23,6 @@ namespace {
 using namespace wholeprogram;
 using feedstage::g_pModuleDataFeedstage;
 
-// The dialogs this file answers for; the ones they open that belong to other
-// commands (the EDID list of the tree's menu, a message box) are measured by
-// those commands' own cases.
-const QStringList kOwnDialogs = {"CPresetSceneManagerDlg",
-                                 "CSceneSaveDlg",
-                                 "CSetTableauDlg",
-                                 "CSetWndSizeDlg",
-                                 "CSplitLineChangePosition",
-                                 "CSplitLinePresetLayoutDlg",
-                                 "CVideoOutSetCanvasSetDlg",
-                                 "CVideoOutSetDlg",
-                                 "CVideoRecallPresetDlg",
-                                 "CVideoSavePresetDlg",
-                                 "CWndSizeDlg",
-                                 "CSetCanvasDlg"};
-
-// The problems of `problems` ("<where> <dialog>... <kind>: <widget>: <text>")
-// found in one of the own dialogs.
-QStringList OwnProblems(const QStringList& problems) {
-    QStringList own;
-    for (const QString& p : problems) {
-        int end = p.size();
-        for (const char* kind : {" outside: ", " cut: ", " clipped: ", " low: "})
-            if (const int at = p.indexOf(kind); at >= 0) end = qMin(end, at);
-        const QString head = p.left(end);
-        if (kOwnDialogs.contains(head.mid(head.lastIndexOf(' ') + 1))) own << p;
-    }
-    return own;
-}
-
 // Picks the entry `text` of the next menu that pops up, as a user's Return
 // on the highlighted entry does; a menu without it (or with it disabled) is
 // closed and its entries are kept for the message.
@@ -207,8 +177,7 @@ TEST_F(VideoSourceLayerDialogs, WindowPictureAndCanvasDialogsOfVerrandel) {
         EXPECT_EQ(warnings, 2) << at.toStdString();
         Settle();
     });
-    const QStringList own = OwnProblems(problems);
-    EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 // The reference-line menu of the tool bar ("参考线"): shown, its "常用参考线布局...";
@@ -253,8 +222,7 @@ TEST_P(VideoSourceReferenceLines, LayoutAndPositionDialogsOpenFromTheirMenus) {
         MenuEntryOpens([&] { lines->click(); }, bar, "修改选中参考线位置...",
                        "CSplitLineChangePosition", at + " tool bar", problems, seen);
     });
-    const QStringList own = OwnProblems(problems);
-    EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VideoSourceReferenceLines, ::testing::Values(35, 0x20002),
@@ -323,8 +291,7 @@ TEST_P(VideoSourceWithheldDialogs, OpenFromTheCommandsOfTheirButtons) {
         Opens([&] { side->OnDirectOutputSelect(none); }, at + " direct output", "CWndSizeDlg",
               problems, seen);
     });
-    const QStringList own = OwnProblems(problems);
-    EXPECT_TRUE(own.isEmpty()) << own.join('\n').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, VideoSourceWithheldDialogs,
