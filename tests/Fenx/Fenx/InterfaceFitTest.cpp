@@ -222,39 +222,7 @@ TEST_F(WholeProgram, EveryDialogFromTheMenusAndToolBarsFitsInBothLanguages) {
             if (!GetProjectData()->GetDemoModeEnable()) {
                 ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
             }
-            // The buttons of each page's tool bar and side panel that open a
-            // window (not the ones that switch a mode).
-            for (EInterfaceDlg page : kPages) {
-                if (page == enProjectSelectDlg) continue;
-                ASSERT_TRUE(m_host->SwitchInterfaceType(page)) << page;
-                Settle();
-                QList<QPointer<QAbstractButton>> buttons;
-                for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>()) {
-                    if (!b->isVisible() || !b->isEnabled() || b->isCheckable()) continue;
-                    // A button with a menu offers commands, not a window.
-                    auto* tool = qobject_cast<QToolButton*>(b);
-                    auto* push = qobject_cast<QPushButton*>(b);
-                    if ((tool && tool->menu()) || (push && push->menu())) continue;
-                    const QString path = fenxtest::WidgetPath(b);
-                    if (!path.contains("ToolBar") && !path.contains("SidePanel") &&
-                        !path.contains("SiderPanel"))
-                        continue;
-                    buttons << b;
-                }
-                for (const QPointer<QAbstractButton>& b : buttons) {
-                    if (!b || !b->isVisible() || !b->isEnabled()) continue;
-                    const QString where = QString("%1 page %2 %3")
-                                              .arg(at)
-                                              .arg(page)
-                                              .arg(b->text().isEmpty() ? b->toolTip() : b->text());
-                    MeasureWhatOpens(
-                        [&] {
-                            if (b) b->click();
-                        },
-                        where, problems, seen);
-                    Settle();
-                }
-            }
+            MeasurePageButtons(at, problems, seen);
         }
     }
     seen.removeDuplicates();

@@ -51,6 +51,14 @@ inline QString Tr(const char* context, const char* source) {
 // The two window sizes: the program's first one and full HD.
 inline const QSize kSizes[] = {{1666, 937}, {1920, 1080}};
 
+inline const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
+                                       enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
+                                       enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
+
+// Measures the windows `click` opens (below).
+inline void MeasureWhatOpens(const std::function<void()>& click, const QString& at,
+                             QStringList& problems, QStringList& seen, int depth = 0);
+
 // The program in demo mode with every page switched on, in `language`
 // until the end of the case.
 class WholeProgram : public ::testing::Test {
@@ -113,14 +121,48 @@ protected:
             }
         }
     }
+    // Clicks each button of each page's tool bar and side panel that opens a
+    // window (not the ones that switch a mode or offer a menu) and measures
+    // what opens.
+    void MeasurePageButtons(const QString& at, QStringList& problems, QStringList& seen) {
+        // The buttons of each page's tool bar and side panel that open a
+        // window (not the ones that switch a mode).
+        for (EInterfaceDlg page : kPages) {
+            if (page == enProjectSelectDlg) continue;
+            ASSERT_TRUE(m_host->SwitchInterfaceType(page)) << page;
+            Settle();
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible() || !b->isEnabled() || b->isCheckable()) continue;
+                // A button with a menu offers commands, not a window.
+                auto* tool = qobject_cast<QToolButton*>(b);
+                auto* push = qobject_cast<QPushButton*>(b);
+                if ((tool && tool->menu()) || (push && push->menu())) continue;
+                const QString path = fenxtest::WidgetPath(b);
+                if (!path.contains("ToolBar") && !path.contains("SidePanel") &&
+                    !path.contains("SiderPanel"))
+                    continue;
+                buttons << b;
+            }
+            for (const QPointer<QAbstractButton>& b : buttons) {
+                if (!b || !b->isVisible() || !b->isEnabled()) continue;
+                const QString where = QString("%1 page %2 %3")
+                                          .arg(at)
+                                          .arg(page)
+                                          .arg(b->text().isEmpty() ? b->toolTip() : b->text());
+                MeasureWhatOpens(
+                    [&] {
+                        if (b) b->click();
+                    },
+                    where, problems, seen);
+                Settle();
+            }
+        }
+    }
     std::unique_ptr<CFenx> m_window;
     CManagerLedSetting* m_host = nullptr;
     ELanguageType m_before = enLanguageChinese;
 };
-
-inline const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
-                                       enFeedstageDlg,     enSenderControlDlg, enCalibrationDlg,
-                                       enBlendlineDlg,     enColorBrightDlg,   enMonitorDlg};
 
 inline QStringList Unfit(const QString& what, const QWidget* w) {
     QStringList problems;
@@ -140,7 +182,7 @@ inline QStringList Unfit(const QString& what, const QWidget* w) {
 // of the settings, its address dialog), and the new top-level windows it
 // leaves open, each measured and closed.
 inline void MeasureWhatOpens(const std::function<void()>& click, const QString& at,
-                             QStringList& problems, QStringList& seen, int depth = 0) {
+                             QStringList& problems, QStringList& seen, int depth) {
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) before.insert(w);
