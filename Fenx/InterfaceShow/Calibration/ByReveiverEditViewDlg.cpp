@@ -559,7 +559,9 @@ void CByReveiverEditViewDlg::paintEvent(QPaintEvent* event) {
         m_pCorner->installEventFilter(this);
         PlaceCorner();
     } else if (!both && m_pCorner) {
+        // The view only hides a corner it no longer holds.
         setCornerWidget(nullptr);
+        m_pCorner->deleteLater();
         m_pCorner = nullptr;
     }
     QGraphicsView::paintEvent(event);

@@ -146,12 +146,20 @@ void CProcessorLayoutViewDlg::paintEvent(QPaintEvent* event) {
     const bool both = horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible();
     if (both && !m_pCorner) {
         m_pCorner = new QLabel(this);
+        m_pCorner->setFixedSize(12, 12);
         m_pCorner->setStyleSheet("QLabel{background:rgb(40, 40, 40);}");
-        m_pCorner->move(width() - 12, height() - 12);
         m_pCorner->show();
     } else if (!both && m_pCorner) {
-        delete m_pCorner;
+        // Not deleted here: the paint may be walking the view's children.
+        m_pCorner->hide();
+        m_pCorner->deleteLater();
         m_pCorner = nullptr;
+    }
+    // Kept over the bars' ends at whatever size the view now has.
+    if (m_pCorner) {
+        const QPoint at(width() - 12, height() - 12);
+        if (m_pCorner->pos() != at) m_pCorner->move(at);
+        m_pCorner->raise();
     }
     QGraphicsView::paintEvent(event);
     if (m_waterMark.isNull()) return;

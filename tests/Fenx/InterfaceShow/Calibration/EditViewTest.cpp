@@ -1,5 +1,6 @@
 // The edit view by receiving card with its card and module items, and the
 // side panel's by-receiver preview.
+#include <QLabel>
 #include <QAction>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -192,6 +193,23 @@ TEST_F(ByReceiverView, TheScrollBarCornerIsAFixedSquareInsideTheView) {
     view->grab();
     EXPECT_EQ(corner->geometry(), QRect(488, 288, 12, 12));
     EXPECT_TRUE(fenxtest::OutsideParents(view.get()).empty());
+    // Gone with a bar, and not left behind hidden: one square after rounds.
+    for (int round = 0; round < 3; ++round) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QCoreApplication::processEvents();
+        view->grab();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(view->cornerWidget(), nullptr);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QCoreApplication::processEvents();
+        view->grab();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_NE(view->cornerWidget(), nullptr);
+    }
+    int squares = 0;
+    for (QLabel* l : view->findChildren<QLabel*>())
+        if (l->minimumSize() == QSize(12, 12)) ++squares;
+    EXPECT_EQ(squares, 1);
 }
 
 TEST_F(ByReceiverView, TheMenuOffersWhatTheSelectionAllows) {

@@ -1,7 +1,9 @@
 // The calibration main view: which view shows, the rulers and the zoom of
 // the whole-screen view.
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "ByPointEditWholeView.h"
@@ -145,6 +147,42 @@ TEST_F(CalibrationMainView, WholeScreenViewDrawsTheCardsOfTheSelectedSenders) {
     EXPECT_NEAR(inside.green(), blend(198, 17), 2);
     EXPECT_NEAR(inside.blue(), blend(204, 17), 2);
     EXPECT_EQ(QColor(img.pixel(150, 70)), QColor(17, 17, 17));
+}
+
+TEST_F(CalibrationMainView, TheCornerBetweenTheScrollBarsIsASquareThatGoesWithThem) {
+    ASSERT_NE(MakePage(), nullptr);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    GetRuntimeData()->SetCalibrationSubDlg(enMultiProcessorsView);
+    parent->show();
+    View()->RefreshWindow(false);
+    QCoreApplication::processEvents();
+    const auto corner = [view] {
+        view->grab();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QLabel*> labels;
+        for (QLabel* l : view->findChildren<QLabel*>()) labels << l;
+        return labels;
+    };
+    ASSERT_TRUE(view->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    QList<QLabel*> labels = corner();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_TRUE(labels[0]->isVisible());
+    EXPECT_EQ(labels[0]->geometry(), QRect(view->width() - 12, view->height() - 12, 12, 12));
+    view->resize(500, 300);
+    labels = corner();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0]->geometry(), QRect(488, 288, 12, 12)) << "follows the view's size";
+    // Gone with a bar, and not left behind hidden: one label after rounds.
+    for (int round = 0; round < 3; ++round) {
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(corner().isEmpty());
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(corner().size(), 1);
+    }
 }
 
 }  // namespace
