@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QMouseEvent>
 
+#include <QDoubleSpinBox>
+#include <QGraphicsItem>
 #include <QGraphicsView>
 
 #include "CustomSwitchButton.h"
@@ -303,6 +305,88 @@ TEST_F(OtherPagesDialogs, ColourAdjustmentDialogsFit) {
         MeasureWhatOpens([&] { original->click(); }, at, problems, seen);
     });
     ExpectSeen(seen, {"CSimpleAdjustmentDlg", "CAdvanceAdjustmentDlg", "COriginalValueDlg"});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// Colour adjustment across batches: one cabinet given other original
+// values (its dialog's "设置默认值" with one value changed, saved to the
+// selected receiving card), every cabinet selected then holds two batches
+// and opens the multi-batch adjustment.
+TEST_F(OtherPagesDialogs, MultiBatchAdjustmentFits) {
+    ASSERT_TRUE(m_host->StartDemoProject(21));
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    QWidget* panel = nullptr;
+    QGraphicsView* view = nullptr;
+    const auto start = [&] {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enColorBrightDlg));
+        Settle();
+        GetScreenInfo("CSidePanelHuecraftDlg");
+        panel = nullptr;
+        view = nullptr;
+        for (QWidget* w : m_window->findChildren<QWidget*>())
+            if (w->inherits("CSidePanelHuecraftDlg")) panel = w;
+        for (QGraphicsView* v : m_window->findChildren<QGraphicsView*>())
+            if (v->inherits("CHuecraftView") && v->isVisible()) view = v;
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(view, nullptr);
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        Settle();
+        auto* on = panel->findChild<CCustomSwitchButton*>();
+        ASSERT_NE(on, nullptr);
+        if (!on->isOpen()) fenxtest::WhileModal([&] { Press(on); }, [](QWidget*) {});
+        QAbstractButton* known = Button(panel, Tr("CSidePanelHuecraftDlg", "已知"));
+        ASSERT_NE(known, nullptr);
+        known->click();
+        Settle();
+    };
+    start();
+    if (HasFatalFailure()) return;
+    // One cabinet alone, clicked in the view.
+    QGraphicsItem* cabinet = nullptr;
+    for (QGraphicsItem* item : view->items())
+        if (item->flags() & QGraphicsItem::ItemIsSelectable) cabinet = item;
+    ASSERT_NE(cabinet, nullptr);
+    const QPoint at = view->mapFromScene(cabinet->sceneBoundingRect().center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    Settle();
+    ASSERT_TRUE(cabinet->isSelected());
+    QAbstractButton* original = nullptr;
+    for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() &&
+            Reads(b->text(), Tr("CSidePanelHuecraftDlg", "原始颜色和亮度...")))
+            original = b;
+    ASSERT_NE(original, nullptr);
+    QStringList problems, seen;
+    int saved = 0;
+    Inside([&] { original->click(); }, "", problems, seen,
+           [&](QWidget* w, const QString&) {
+               QAbstractButton* preset = Button(w, Tr("COriginalValueDlg", "设置默认值"));
+               ASSERT_NE(preset, nullptr) << Shown(w).join('\n').toStdString();
+               preset->click();
+               auto* red = w->findChild<QDoubleSpinBox*>();
+               ASSERT_NE(red, nullptr);
+               red->setValue(red->value() * 0.8 + 1);
+               QAbstractButton* save = Button(w, Tr("COriginalValueDlg", "保存到接收卡"));
+               ASSERT_NE(save, nullptr) << Shown(w).join('\n').toStdString();
+               saved = fenxtest::WhileModal(
+                   [&] { save->click(); },
+                   [&](QWidget* box) {
+                       for (QLabel* l : box->findChildren<QLabel*>())
+                           if (l->text() == Tr("COriginalValueDlg", "保存成功。")) ++saved;
+                   });
+           });
+    ASSERT_GT(saved, 0) << "the original values were not saved";
+    problems.clear();
+    seen.clear();
+    InEveryLanguageAndSize([&](const QString& where) {
+        start();
+        if (HasFatalFailure()) return;
+        QAbstractButton* batches = Button(panel, Tr("CSidePanelHuecraftDlg", "多批次调整..."));
+        ASSERT_NE(batches, nullptr) << Shown(panel).join('\n').toStdString();
+        MeasureWhatOpens([&] { batches->click(); }, where, problems, seen);
+    });
+    ExpectSeen(seen, {"CBatchAdjustmentDlg"});
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
