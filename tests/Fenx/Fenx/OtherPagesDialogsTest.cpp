@@ -4,14 +4,20 @@
 // in, in both languages at both window sizes; every one of them seen.
 
 #include <QAbstractButton>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <QRadioButton>
 #include <QMouseEvent>
 
 #include <QDoubleSpinBox>
+#include <QPrinter>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 
 #include "CustomSwitchButton.h"
+#include "QuillmereGlobal.h"
 #include "CustomToggleButton.h"
 #include "MultiLabel.h"
 #include "WholeProgram.h"
@@ -170,21 +176,54 @@ protected:
 // header.
 TEST_F(OtherPagesDialogs, PrintingDialogsFromTheLayoutPageFit) {
     ASSERT_TRUE(m_host->StartDemoProject(21));
+    // The printer is made on a thread while the progress waits a few steps:
+    // the first wait of a print lasts until it is made, however loaded the
+    // machine.
+    struct SPrinterMade {
+        std::mutex lock;
+        std::condition_variable made;
+        bool done = false;
+    };
+    auto printer = std::make_shared<SPrinterMade>();
+    quillmere::SetPrinterFactory([printer] {
+        auto* made = new QPrinter(QPrinter::ScreenResolution);
+        std::lock_guard<std::mutex> guard(printer->lock);
+        printer->done = true;
+        printer->made.notify_all();
+        return made;
+    });
+    quillmere::SetSleepFn([printer](int ms) {
+        {
+            std::unique_lock<std::mutex> guard(printer->lock);
+            printer->made.wait_for(guard, std::chrono::seconds(60), [&] { return printer->done; });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    });
+    struct SRestore {
+        ~SRestore() {
+            quillmere::SetPrinterFactory(nullptr);
+            quillmere::SetSleepFn(nullptr);
+        }
+    } restore;
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
         Settle();
         QAbstractButton* print = Button(m_window.get(), Tr("CToolBarDlg", "打印（Command+P）"));
         ASSERT_NE(print, nullptr) << Shown(m_window.get()).join('\n').toStdString();
+        {
+            std::lock_guard<std::mutex> guard(printer->lock);
+            printer->done = false;
+        }
         Inside([&] { print->click(); }, at, problems, seen,
                [&](QWidget* w, const QString& name) {
                    // The progress of the printer's start comes first.
                    if (!w->inherits("CPrintDlg")) return;
-                   QAbstractButton* printer = Button(w, Tr("CPrintToolBar", "打印"));
+                   QAbstractButton* choose = Button(w, Tr("CPrintToolBar", "打印"));
                    QAbstractButton* menu = Button(w, Tr("CPrintToolBar", "菜单"));
-                   ASSERT_NE(printer, nullptr) << Shown(w).join('\n').toStdString();
+                   ASSERT_NE(choose, nullptr) << Shown(w).join('\n').toStdString();
                    ASSERT_NE(menu, nullptr);
-                   MeasureWhatOpens([&] { printer->click(); }, name, problems, seen);
+                   MeasureWhatOpens([&] { choose->click(); }, name, problems, seen);
                    for (const char* entry : {"水印设置...", "编辑表头..."})
                        EXPECT_TRUE(PickFromPopup([&] { menu->click(); }, Tr("CPrintToolBar", entry),
                                                  name, problems, seen))
