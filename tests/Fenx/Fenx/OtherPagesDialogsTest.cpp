@@ -4,22 +4,20 @@
 // in, in both languages at both window sizes; every one of them seen.
 
 #include <QAbstractButton>
+#include <QDoubleSpinBox>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QPrinter>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
-#include <QRadioButton>
-#include <QMouseEvent>
-
-#include <QDoubleSpinBox>
-#include <QPrinter>
-#include <QGraphicsItem>
-#include <QGraphicsView>
 
 #include "CustomSwitchButton.h"
-#include "QuillmereGlobal.h"
 #include "CustomToggleButton.h"
+#include "MonitorSidePanelDlg.h"
 #include "MultiLabel.h"
+#include "QuillmereGlobal.h"
 #include "WholeProgram.h"
 
 namespace {
@@ -438,9 +436,11 @@ TEST_F(OtherPagesDialogs, MonitoringDialogsFit) {
     InEveryLanguageAndSize([&](const QString& at) {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
         Settle();
-        QList<CMultiLabel*> pictures = m_window->findChildren<CMultiLabel*>();
+        QList<CMultiLabel*> pictures;
+        for (CMultiLabel* l : m_window->findChildren<CMultiLabel*>())
+            if (dynamic_cast<CMonitorSidePanelDlg*>(l->parentWidget())) pictures << l;
         ASSERT_GT(pictures.size(), 2);
-        Press(pictures[2]);
+        Press(pictures[2]);  // the video source, under the title "主控"
         Settle();
         QAbstractButton* set = Button(m_window.get(), Tr("CSignalWidget", "设置..."));
         ASSERT_NE(set, nullptr) << Shown(m_window.get()).join('\n').toStdString();
