@@ -85,6 +85,15 @@ CCalibration::CCalibration(QWidget* parent) : QWidget(parent) {
 
 // The host deletes the page at shutdown; a later entry then makes a new one.
 CCalibration::~CCalibration() {
+    // At shutdown the logic is gone before the pages: the views going with
+    // the page must not reach it through the pointers taken at the start.
+    g_pSenderLogic = GetHwSenderLogic();
+    g_pReceiverLogic = GetHwReceiverLogic();
+    g_pFeedstageLogic = GetHwFeedstageLogic();
+    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
+    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
+    g_pColorBrightLogic = GetHwColorBrightLogic();
+    g_pMonitorLogic = GetHwMonitorLogic();
     delete m_pTreeView;
     m_pTreeView = nullptr;
     delete m_pToolBar;

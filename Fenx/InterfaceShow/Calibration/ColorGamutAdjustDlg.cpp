@@ -65,16 +65,33 @@ void FitTitleCells(CCustomTableView* t) {
     int visible = 0;
     for (int c = 0; c < model->columnCount(); ++c) visible += t->isColumnHidden(c) ? 0 : 1;
     if (visible < 1) return;
-    const int room = t->width() / visible - 8;
     t->ensurePolished();
     const QFont font = t->font();
     const QFontMetrics fm(font);
+    // A row title longer than an even share (a translation) widens its
+    // column when the value columns keep room for a value; the others share
+    // what is left.
+    const int inside = t->width() - 2 * t->frameWidth();
+    int title = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (QStandardItem* item = model->item(r, 0))
+            title = std::max(title, fm.horizontalAdvance(item->text()) + 10);
+    int value = fm.horizontalAdvance(QStringLiteral("0.0000")) + 10;
+    for (int c = 1; c < model->columnCount(); ++c)
+        if (QStandardItem* item = model->item(0, c); item && !t->isColumnHidden(c))
+            value = std::max(value, fm.horizontalAdvance(item->text()) + 10);
+    QHeaderView* header = t->horizontalHeader();
+    const bool widen =
+        visible > 1 && title > inside / visible && title + (visible - 1) * value <= inside;
+    header->setSectionResizeMode(0, widen ? QHeaderView::Fixed : QHeaderView::Stretch);
+    if (widen) header->resizeSection(0, title);
+    const int room = (widen ? (inside - title) / (visible - 1) : t->width() / visible) - 8;
     for (int r = 0; r < model->rowCount(); ++r) {
         for (int c = 0; c < model->columnCount(); ++c) {
             QStandardItem* item = model->item(r, c);
             if ((r != 0 && c != 0) || !item) continue;
             const int need = fm.horizontalAdvance(item->text());
-            if (need <= room) {
+            if (need <= (widen && c == 0 ? title - 8 : room)) {
                 item->setData(QVariant(), Qt::FontRole);
                 continue;
             }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "CustomFont.h"
 #include "CustomSpinBox.h"
@@ -27,7 +28,6 @@ CCustomSpinBox* Box(QWidget* parent, int decimals, double min, double max, int w
 CSignalSetDlg::CSignalSetDlg(int senderIndex, QWidget* parent, QString format, SSignalPosInfo input)
     : CCustomDialog(parent), m_senderIndex(senderIndex), m_input(input), m_format(format) {
     setWindowTitle(tr("格式编辑"));
-    setFixedSize(350, 120);
     const QString labelStyle = GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12);
     const QString buttonStyle = GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12);
     auto* row = new QWidget(this);
@@ -72,6 +72,9 @@ CSignalSetDlg::CSignalSetDlg(int senderIndex, QWidget* parent, QString format, S
     v->setSpacing(10);
     v->addWidget(row);
     v->addLayout(buttons);
+    // A longer "来自输入" (a translation) widens the dialog to hold the row.
+    for (QWidget* w : row->findChildren<QWidget*>()) w->ensurePolished();
+    setFixedSize(std::max(350, v->sizeHint().width()), 120);
     connect(m_pFromInput, &QPushButton::clicked, this, &CSignalSetDlg::SetToCurrent);
     connect(m_pOk, &QPushButton::clicked, this, [this] { done(1); });
     connect(m_pCancel, &QPushButton::clicked, this, [this] { done(0); });
