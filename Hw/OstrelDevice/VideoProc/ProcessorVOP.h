@@ -332,9 +332,7 @@ public:
     uint32_t FirmWareUpgradeFast(unsigned int id, SVFirmwareUpgrade& param) override;
     uint32_t UpgradeFontOrLogo(unsigned int id, SVFirmwareUpgrade& param) override;
 
-    virtual uint32_t ClearErrorCode(unsigned int id);
-
-    // Further queries on no interface; detection calls them through this
+    // Further operations on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
     virtual uint32_t DetectFrequencyFrameInfo(unsigned int id);
@@ -349,6 +347,7 @@ public:
     virtual uint32_t DetectFiberVideoLoop(unsigned int id, SBoardProtocolCoordinate& board,
                                           int fibre);
     virtual uint32_t DetectPresetSceneCountInfo(unsigned int id, int group);
+    virtual uint32_t ClearErrorCode(unsigned int id);
 
     uint32_t DetectInputBoardSourceInfo(unsigned int id);
     uint32_t DetectOutputBoardSourceInfo(unsigned int id);
