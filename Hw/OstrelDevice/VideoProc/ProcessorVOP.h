@@ -37,6 +37,8 @@ public:
     uint32_t DoTransmitSetParamForFlag(unsigned int id, int op, unsigned char* payload,
                                        unsigned short len, unsigned char flags);
 
+    // The overrides stand in the faces' order, which this table's slots for
+    // them follow.
     // IProcessorVOP: the queries, each one block and one answer parsed into
     // the processor's model, and the detection of the whole set.
     uint32_t DetectProcessorSimpleInfo(unsigned int id) override;
@@ -130,6 +132,8 @@ public:
     uint32_t SetFrameSetting(unsigned int id, SSetFrameSetting* param) override;
     uint32_t SetFramePureColor(unsigned int id, SSetFramePureColor* param) override;
     uint32_t SetFrameFeedstage(unsigned int id, SSetFrameFeedstage* param) override;
+    uint32_t SetInputAudioSwitch(unsigned int id, SVSetAudioSwitch& param) override;
+    uint32_t SetPrcAudioParam(unsigned int id, SVPrcAudioParam& param) override;
     uint32_t SaveSettings(unsigned int* ids, int count) override;
     uint32_t SetRestoreFactorySet(unsigned int* ids, int count,
                                   SVSetRestoreFactorySet& param) override;
@@ -145,6 +149,7 @@ public:
     uint32_t SetPortGroupBright(unsigned int id, SVPortGroupBright& param) override;
     uint32_t SetVideoBitWidth(unsigned int id, SVSetVideoBitWidth& param) override;
     uint32_t ClearBoardErrorRate(unsigned int id, SVClearBoardErrorRate& param) override;
+    uint32_t SetInputVideoGrouping(unsigned int id, const SInputVideoGrouping& param) override;
     uint32_t SetDeviceMode(unsigned int id, SVSetDeviceMode& param) override;
     uint32_t SetFiberMode(unsigned int id, SVSetFiberMode& param) override;
     uint32_t SetVideoOutputMode(unsigned int id, SVSetVideoOutputMode& param) override;
@@ -152,11 +157,6 @@ public:
     uint32_t SetInputVideoSingleHotBackupEnable(unsigned int id,
                                                 SVHotBackupSingleEnable param) override;
     uint32_t SetInputVideoHotBackupRelation(unsigned int id, SVHotBackupRelation param) override;
-    uint32_t SetInputVideoGrouping(unsigned int id, const SInputVideoGrouping& param) override;
-    uint32_t SetFiberVideoLoopEnable(unsigned int id, SBoardMark board, int fibre,
-                                     bool enable) override;
-    uint32_t SetFiberVideoLoopSelectInfo(unsigned int id, SBoardMark board, int fibre,
-                                         std::vector<sVideoMark>& sources) override;
 
     // IProcessorVOP: the settings of one input video.
     uint32_t SetInputVideoName(unsigned int id, SVSetInputVideonName& param) override;
@@ -213,6 +213,10 @@ public:
                                         SVDisableProcessorSinglePort& param) override;
     uint32_t DisableProcessorMultiPort(unsigned int id, SEnablePortOutput& param) override;
     uint32_t SetMutliPortControlArea(unsigned int id, SVMultiPortControlArea& param) override;
+    uint32_t SetFiberVideoLoopEnable(unsigned int id, SBoardMark board, int fibre,
+                                     bool enable) override;
+    uint32_t SetFiberVideoLoopSelectInfo(unsigned int id, SBoardMark board, int fibre,
+                                         std::vector<sVideoMark>& sources) override;
     uint32_t SavePresetScene(unsigned int id, SVSaveScene& param) override;
     uint32_t LoadingPresetScene(unsigned int id, SVLoadingScene& param) override;
     uint32_t SetPresetSceneName(unsigned int id, SVSetSceneName& param) override;
@@ -225,7 +229,8 @@ public:
     uint32_t SavePresetSceneWithoutNum(unsigned int id, SVSavePresetScene& param) override;
     uint32_t InsertPresetScene(unsigned int id, SVInsertPresetScene& param) override;
 
-    // IProcessorVOP: the layout, layers and outputs of a screen group.
+    // IProcessorVOP: the lines, state, layers, subtitle and logo of a screen
+    // group.
     uint32_t SetScreenGroupCuttingLineSwitch(unsigned int id,
                                              SVSetCuttingLineSwitch& param) override;
     uint32_t SetScreenGroupCuttingLineCoordinate(unsigned int id,
@@ -256,30 +261,9 @@ public:
     uint32_t SetScreenGroupLogoCoordinate(unsigned int id,
                                           SVSetGroupLogoCoordinate& param) override;
     uint32_t SetScreenGroupLogoSwitch(unsigned int id, SVSetGroupLogoSwitch& param) override;
-    uint32_t SetScreenGroupName(unsigned int id, SVSetGroupName& param) override;
-    uint32_t SetScreenGroupEDID(unsigned int id, SVSetGrounpEDID& param) override;
-    uint32_t SetScreenGroupSwitchover(unsigned int id, SVSetGroupSwitchover& param) override;
-    uint32_t SetScreenGroupCanvas(unsigned int id, SVSetGroupCanvas& param) override;
-    uint32_t SetScreenGroupOriginalCanvas(unsigned int id,
-                                          SVSetGroupOriginalCanvas& param) override;
-    uint32_t SetScreenGroupCanvasCalMode(unsigned int id, SVSetGroupCanvasMode& param) override;
-    uint32_t SetScreenGroupCanvasCabinetsArrange(unsigned int id,
-                                                 SVSetGroupCanvasCabinetArrange& param) override;
-    uint32_t SetScreenGroup3DEnable(unsigned int id, SVSet3DOpen& param) override;
-    uint32_t SetScreenGroup3DOutPut(unsigned int id, SVSet3DOutPut& param) override;
-    uint32_t SetScreenGroup3DMode(unsigned int id, SVSet3DMode& param) override;
-    uint32_t SetScreenGroup3DRightEye(unsigned int id, SVSet3DRightEye& param) override;
-    uint32_t SetScreenGroupOutputSplice(unsigned int id, SVSetGroupOutputSplice& param) override;
-    uint32_t SetScreenGroupOutputName(unsigned int id, SVSetGroupOutputName& param) override;
-    uint32_t SetScreenGroupOutputSignal(unsigned int id, SVSetSignalForGroupOutput& param) override;
-    uint32_t SetScreenGroupOutputCoordinate(unsigned int id,
-                                            SVSetGroupOutputCoordinate& param) override;
-    uint32_t SetScreenGroupSignalbackup(unsigned int id, SVSetSignalBackup& param) override;
 
-    // IProcessorVOP: the picture, exact colour and HDR of a screen group,
-    // audio and the processor-wide picture values.
-    uint32_t SetInputAudioSwitch(unsigned int id, SVSetAudioSwitch& param) override;
-    uint32_t SetPrcAudioParam(unsigned int id, SVPrcAudioParam& param) override;
+    // IProcessorVOP: the picture, exact colour and HDR of a screen group, its
+    // name, EDID, canvas, 3D and outputs, and the processor-wide values.
     uint32_t SetScreenGroupBright(unsigned int* ids, int count, SVSetGroupBright& param) override;
     uint32_t SetScreenGroupColorTemperatureSwitch(unsigned int* ids, int count,
                                                   SVSetGroupColorTemperatureSwitch& param) override;
@@ -314,6 +298,25 @@ public:
                                           SVSetExactColorLCBMeasureColor& param) override;
     uint32_t SetHdrMode(unsigned int id, SVSetHdrMode& param) override;
     uint32_t SetHdrDynamicCalibra(unsigned int id, SVSetHdrDynamicCaliEnable& param) override;
+    uint32_t SetScreenGroupName(unsigned int id, SVSetGroupName& param) override;
+    uint32_t SetScreenGroupEDID(unsigned int id, SVSetGrounpEDID& param) override;
+    uint32_t SetScreenGroupSwitchover(unsigned int id, SVSetGroupSwitchover& param) override;
+    uint32_t SetScreenGroupCanvas(unsigned int id, SVSetGroupCanvas& param) override;
+    uint32_t SetScreenGroupOriginalCanvas(unsigned int id,
+                                          SVSetGroupOriginalCanvas& param) override;
+    uint32_t SetScreenGroupCanvasCalMode(unsigned int id, SVSetGroupCanvasMode& param) override;
+    uint32_t SetScreenGroupCanvasCabinetsArrange(unsigned int id,
+                                                 SVSetGroupCanvasCabinetArrange& param) override;
+    uint32_t SetScreenGroup3DEnable(unsigned int id, SVSet3DOpen& param) override;
+    uint32_t SetScreenGroup3DOutPut(unsigned int id, SVSet3DOutPut& param) override;
+    uint32_t SetScreenGroup3DMode(unsigned int id, SVSet3DMode& param) override;
+    uint32_t SetScreenGroup3DRightEye(unsigned int id, SVSet3DRightEye& param) override;
+    uint32_t SetScreenGroupOutputSplice(unsigned int id, SVSetGroupOutputSplice& param) override;
+    uint32_t SetScreenGroupOutputName(unsigned int id, SVSetGroupOutputName& param) override;
+    uint32_t SetScreenGroupOutputSignal(unsigned int id, SVSetSignalForGroupOutput& param) override;
+    uint32_t SetScreenGroupOutputCoordinate(unsigned int id,
+                                            SVSetGroupOutputCoordinate& param) override;
+    uint32_t SetScreenGroupSignalbackup(unsigned int id, SVSetSignalBackup& param) override;
     uint32_t SetScreenGroupFadeFunctionSwitch(unsigned int id,
                                               SVSetScreenGroupFadeFunctionSwitch& param) override;
     uint32_t SetScreenGroupFadeTime(unsigned int id, SVSetScreenGroupFadeTime& param) override;
@@ -332,9 +335,7 @@ public:
     uint32_t FirmWareUpgradeFast(unsigned int id, SVFirmwareUpgrade& param) override;
     uint32_t UpgradeFontOrLogo(unsigned int id, SVFirmwareUpgrade& param) override;
 
-    virtual uint32_t ClearErrorCode(unsigned int id);
-
-    // Further queries on no interface; detection calls them through this
+    // Further operations on no interface; detection calls them through this
     // table.
     virtual uint32_t IsLastProcessor(unsigned int id, bool& last, bool& online);
     virtual uint32_t DetectFrequencyFrameInfo(unsigned int id);
@@ -349,6 +350,7 @@ public:
     virtual uint32_t DetectFiberVideoLoop(unsigned int id, SBoardProtocolCoordinate& board,
                                           int fibre);
     virtual uint32_t DetectPresetSceneCountInfo(unsigned int id, int group);
+    virtual uint32_t ClearErrorCode(unsigned int id);
 
     uint32_t DetectInputBoardSourceInfo(unsigned int id);
     uint32_t DetectOutputBoardSourceInfo(unsigned int id);

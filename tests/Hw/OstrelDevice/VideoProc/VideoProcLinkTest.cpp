@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -214,6 +216,63 @@ TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
         op.DoSleep(20);
         EXPECT_EQ(slept, c.slept) << int(c.cnnt);
     }
+}
+
+// The object's own table takes the faces' operations in their order, then
+// the further detection steps, ClearErrorCode last: a class derived from it
+// replaces them by these slots. Under the Itanium C++ ABI a pointer to a
+// virtual member holds its slot's byte offset plus one.
+TEST(VideoProcOperations, OwnTableFollowsTheFacesOrder) {
+#if defined(__GNUC__) && !defined(_MSC_VER)
+    auto slot = [](auto member) {
+        struct {
+            std::uintptr_t ptr;
+            std::ptrdiff_t adj;
+        } raw;
+        static_assert(sizeof member == sizeof raw, "two-word member pointer");
+        std::memcpy(&raw, &member, sizeof raw);
+        return raw.ptr;
+    };
+    using V = CProcessorVOP;
+    const struct {
+        const char* name;
+        std::uintptr_t offset;
+    } rows[] = {
+        {"SetFrameFeedstage", slot(&V::SetFrameFeedstage)},
+        {"SetInputAudioSwitch", slot(&V::SetInputAudioSwitch)},
+        {"SetPrcAudioParam", slot(&V::SetPrcAudioParam)},
+        {"SaveSettings", slot(&V::SaveSettings)},
+        {"ClearBoardErrorRate", slot(&V::ClearBoardErrorRate)},
+        {"SetInputVideoGrouping", slot(&V::SetInputVideoGrouping)},
+        {"SetDeviceMode", slot(&V::SetDeviceMode)},
+        {"SetInputVideoHotBackupRelation", slot(&V::SetInputVideoHotBackupRelation)},
+        {"SetInputVideoName", slot(&V::SetInputVideoName)},
+        {"SetMutliPortControlArea", slot(&V::SetMutliPortControlArea)},
+        {"SetFiberVideoLoopEnable", slot(&V::SetFiberVideoLoopEnable)},
+        {"SetFiberVideoLoopSelectInfo", slot(&V::SetFiberVideoLoopSelectInfo)},
+        {"SavePresetScene", slot(&V::SavePresetScene)},
+        {"SetScreenGroupLogoSwitch", slot(&V::SetScreenGroupLogoSwitch)},
+        {"SetScreenGroupBright", slot(&V::SetScreenGroupBright)},
+        {"SetHdrDynamicCalibra", slot(&V::SetHdrDynamicCalibra)},
+        {"SetScreenGroupName", slot(&V::SetScreenGroupName)},
+        {"SetScreenGroupSignalbackup", slot(&V::SetScreenGroupSignalbackup)},
+        {"SetScreenGroupFadeFunctionSwitch", slot(&V::SetScreenGroupFadeFunctionSwitch)},
+        {"ReadProjectFromProcessor", slot(&V::ReadProjectFromProcessor)},
+        {"FirmWareUpgradeSlow", slot(&V::FirmWareUpgradeSlow)},
+        {"UpgradeFontOrLogo", slot(&V::UpgradeFontOrLogo)},
+        {"IsLastProcessor", slot(&V::IsLastProcessor)},
+        {"DetectPresetSceneCountInfo", slot(&V::DetectPresetSceneCountInfo)},
+        {"ClearErrorCode", slot(&V::ClearErrorCode)},
+    };
+    for (size_t i = 0; i < sizeof rows / sizeof rows[0]; ++i) {
+        EXPECT_EQ(rows[i].offset % sizeof(void*), 1u) << rows[i].name << " is virtual";
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].offset, rows[i].offset) << rows[i].name;
+        }
+    }
+#else
+    GTEST_SKIP() << "slot offsets are read the Itanium way";
+#endif
 }
 
 TEST_F(VideoProcLink, BoardAndGroupQueries) {
