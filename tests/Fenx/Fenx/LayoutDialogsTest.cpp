@@ -10,7 +10,11 @@
 #include <QTreeWidgetItemIterator>
 #include <QWindow>
 
+#include "ChangeTileTypeDlg.h"
 #include "ConnectionViewDlg.h"
+#include "CustomComboBox.h"
+#include "CustomSwitchButton.h"
+#include "MultiRcvCabinetSetDlg.h"
 #include "HWParamReceiver.h"
 #include "Layout.h"
 #include "LayoutGlobal.h"
@@ -25,6 +29,7 @@
 #include "StartPage.h"
 #include "Tile.h"
 #include "TileSet.h"
+#include "TileTypeManageDlg.h"
 #include "TilesViewArea.h"
 
 namespace {
@@ -56,6 +61,106 @@ QString Texts(QMenu* menu, const QString& indent = QString()) {
         if (a->menu()) out += Texts(a->menu(), indent + "  ");
     }
     return out;
+}
+
+// A button of `parent` by its text or tool tip, visible and enabled.
+QAbstractButton* ButtonOf(QWidget* parent, const QString& text) {
+    for (QAbstractButton* b : parent->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+            return b;
+    return nullptr;
+}
+
+// The entry anywhere in `menu` or its sub-menus with the text.
+QAction* Anywhere(QMenu* menu, const QString& text) {
+    for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
+        if (a->menu()) {
+            if (QAction* inner = Anywhere(a->menu(), text)) return inner;
+        } else if (!a->isSeparator() && a->isEnabled() && a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// Lets every posted layout request and resize run.
+void Settled() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+    }
+}
+
+// Measures a window that shows.
+void Measure(QWidget* w, const QString& name, QStringList& problems, QStringList& seen) {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    seen << w->metaObject()->className();
+    problems << Unfit(name, w);
+}
+
+// The wizard of a new multi-receiver type walked through: the library's
+// type chosen, then for each arrangement of the cards the routing page
+// (one topology applied) and the page of the type's data, each measured.
+void WalkMultiReceiverWizard(QWidget* w, const QString& name, QStringList& problems) {
+    auto* wizard = qobject_cast<CMultiRcvCabinetSetDlg*>(w);
+    if (!wizard) return;
+    QAction* type = Anywhere(wizard->ModelMenu(), kCabinet);
+    if (!type) {
+        problems << name + ": the library's type is not offered";
+        return;
+    }
+    type->trigger();
+    auto* next = ButtonOf(wizard, Tr("CMultiRcvCabinetSetDlg", "下一步"));
+    auto* back = ButtonOf(wizard, Tr("CMultiRcvCabinetSetDlg", "上一步"));
+    QMenu* arrangements = wizard->ArrangeButton()->menu();
+    if (!next || !arrangements) {
+        problems << name + ": no next button or arrangement menu";
+        return;
+    }
+    for (QAction* arrangement : arrangements->actions()) {
+        arrangement->trigger();
+        Settled();
+        problems << Unfit(name + " " + arrangement->text(), wizard);
+        next->click();
+        Settled();
+        if (wizard->Step() != 1) {
+            problems << name + " " + arrangement->text() + ": the routing page did not open";
+            return;
+        }
+        // The routing page with the direction free, then fixed (its own
+        // topology buttons), then free again.
+        for (bool fixed : {false, true}) {
+            if (wizard->IsFixedDirection() != fixed) {
+                QTest::mouseClick(wizard->FixedSwitch(), Qt::LeftButton);
+                Settled();
+            }
+            if (wizard->IsFixedDirection() != fixed) {
+                problems << name + ": the fixed-direction switch did not switch";
+                return;
+            }
+            problems << Unfit(
+                name + " " + arrangement->text() + (fixed ? " fixed" : " free") + " routing",
+                wizard);
+        }
+        QTest::mouseClick(wizard->FixedSwitch(), Qt::LeftButton);
+        Settled();
+        for (QToolButton* b : wizard->findChildren<QToolButton*>()) {
+            if (wizard->RoutingOrder().size() > 0) break;
+            if (b->isVisible() && b->isEnabled() && b != wizard->ClearButton()) b->click();
+        }
+        Settled();
+        problems << Unfit(name + " " + arrangement->text() + " routed", wizard);
+        next->click();
+        Settled();
+        if (wizard->Step() != 2) {
+            problems << name + " " + arrangement->text() + ": the type's page did not open";
+            return;
+        }
+        problems << Unfit(name + " " + arrangement->text() + " type data", wizard);
+        back = back ? back : ButtonOf(wizard, Tr("CMultiRcvCabinetSetDlg", "上一步"));
+        for (int step = 2; step > 0 && back; --step) back->click();
+        Settled();
+    }
 }
 
 // A user with one cabinet type in the library, a block of cabinets of it
@@ -125,6 +230,29 @@ protected:
         MeasureEntry(path, TreeMenu(port), "setup", problems, seen);
         EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
         return problems.isEmpty();
+    }
+    // Measures the windows the entry of `path` opens from the menu `open`
+    // builds, and hands each to `inside` while it shows.
+    void OpenEntry(const QStringList& path, const std::function<void()>& open, const QString& at,
+                   QStringList& problems, QStringList& seen,
+                   const std::function<void(QWidget*, const QString&)>& inside) {
+        bool found = false;
+        QString offered;
+        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            QAction* a = Entry(menu, path);
+            found = found || a;
+            if (!a) offered = Texts(menu);
+            return a;
+        });
+        const QString where = at + " " + path.join(" > ");
+        fenxtest::WhileModal(open, [&](QWidget* w) {
+            layout::SetMenuRunner(nullptr);
+            const QString name = where + " " + w->metaObject()->className();
+            Measure(w, name, problems, seen);
+            inside(w, name);
+        });
+        layout::SetMenuRunner(nullptr);
+        if (!found) problems << where + " not in the menu:\n" + offered;
     }
     // Measures what the entry of `path` opens from the menu `open` builds.
     void MeasureEntry(const QStringList& path, const std::function<void()>& open, const QString& at,
@@ -247,13 +375,148 @@ TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
                      at + " cabinet", problems, seen);
         MeasureEntry({Tr(c, "箱体信息") + "..."}, CanvasMenu(cabinet, true), at + " cabinet",
                      problems, seen);
-        MeasureEntry({Tr(c, "箱体参数"), Tr(c, "更改箱体类型") + "..."}, CanvasMenu(cabinet, true),
-                     at + " cabinet", problems, seen);
+        // The change of type with the library's type chosen, and the type
+        // manager its menu opens.
+        OpenEntry({Tr(c, "箱体参数"), Tr(c, "更改箱体类型") + "..."}, CanvasMenu(cabinet, true),
+                  at + " cabinet", problems, seen, [&](QWidget* w, const QString& name) {
+                      if (!qobject_cast<CChangeTileTypeDlg*>(w)) return;
+                      QMenu* types = nullptr;
+                      for (QMenu* m : w->findChildren<QMenu*>())
+                          if (Anywhere(m, kCabinet)) types = m;
+                      QAction* type = Anywhere(types, kCabinet);
+                      if (!type) {
+                          problems << name + ": the library's type is not offered";
+                          return;
+                      }
+                      type->trigger();
+                      Settle();
+                      problems << Unfit(name + " with the type chosen", w);
+                      QAction* manage = Anywhere(types, Tr("CChangeTileTypeDlg", "型号管理..."));
+                      if (!manage) {
+                          problems << name + ": no entry for the type manager";
+                          return;
+                      }
+                      MeasureWhatOpens([&] { manage->trigger(); }, name + " type manager", problems,
+                                       seen);
+                  });
         MeasureEntry({Tr(c, "箱体参数"), Tr(c, "保存箱体参数...")}, CanvasMenu(cabinet, true),
                      at + " cabinet", problems, seen);
     });
     ExpectSeen(seen, {"CBackgroundImageDlg", "CPortCabinetColorDlg", "CCabinetInfoDlg",
-                      "CChangeTileTypeDlg", "CSaveRcvParameterDlg"});
+                      "CChangeTileTypeDlg", "CTileTypeManageDlg", "CSaveRcvParameterDlg"});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The cabinet-type manager from the tool bar: its button for a new
+// multi-receiver type (the wizard), and its type's menu entry for the gamma
+// curves, whose reset menu's custom entry asks for the gamma value.
+TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        QAbstractButton* manage = ButtonOf(Page(), Tr("CToolBarDlg", "型号管理"));
+        ASSERT_NE(manage, nullptr);
+        const QString where = at + " type manager";
+        fenxtest::WhileModal(
+            [&] { manage->click(); },
+            [&](QWidget* w) {
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                seen << w->metaObject()->className();
+                problems << Unfit(where + " " + w->metaObject()->className(), w);
+                auto* dlg = qobject_cast<CTileTypeManageDlg*>(w);
+                if (!dlg) return;
+                QAbstractButton* multi =
+                    ButtonOf(dlg, Tr("CTileTypeManageDlg", "新建一箱多卡箱体型号"));
+                if (!multi) {
+                    problems << where + ": no button for a new multi-receiver type";
+                    return;
+                }
+                fenxtest::WhileModal([&] { multi->click(); },
+                                     [&](QWidget* wizard) {
+                                         const QString name =
+                                             where + " " + wizard->metaObject()->className();
+                                         Measure(wizard, name, problems, seen);
+                                         WalkMultiReceiverWizard(wizard, name, problems);
+                                     });
+                // A right press on the type, through the window as a user's
+                // press comes, so that the buttons held are known.
+                QTreeWidget* tree = dlg->Tree();
+                tree->expandAll();
+                Settle();
+                const QList<QTreeWidgetItem*> items = tree->findItems(kCabinet, Qt::MatchRecursive);
+                if (items.isEmpty()) {
+                    problems << where + ": the type is not in the manager";
+                    return;
+                }
+                const QPoint press =
+                    tree->viewport()->mapTo(dlg, tree->visualItemRect(items.first()).center());
+                const QString gamma = Tr("CTileTypeManageDlg", "Gamma调整");
+                bool offered = false;
+                layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+                    QAction* a = Entry(menu, {gamma});
+                    offered = offered || a;
+                    return a;
+                });
+                fenxtest::WhileModal(
+                    [&] {
+                        QTest::mousePress(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                          press);
+                        QTest::mouseRelease(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                            press);
+                    },
+                    [&](QWidget* g) {
+                        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                        seen << g->metaObject()->className();
+                        const QString name = where + " " + g->metaObject()->className();
+                        problems << Unfit(name, g);
+                        QPushButton* reset = nullptr;
+                        for (QPushButton* b : g->findChildren<QPushButton*>())
+                            if (b->text() == Tr("CGammaAdjDlg", "重置曲线") && b->menu()) reset = b;
+                        QAction* custom =
+                            reset ? Entry(reset->menu(), {Tr("CGammaAdjDlg", "自定义...")})
+                                  : nullptr;
+                        if (!custom) {
+                            problems << name + ": no custom entry in the reset menu";
+                            return;
+                        }
+                        MeasureWhatOpens([&] { custom->trigger(); }, name + " custom gamma",
+                                         problems, seen);
+                    });
+                layout::SetMenuRunner(nullptr);
+                if (!offered) problems << where + ": the type's menu has no " + gamma;
+            });
+    });
+    ExpectSeen(seen,
+               {"CTileTypeManageDlg", "CMultiRcvCabinetSetDlg", "CGammaAdjDlg", "CGammaValueDlg"});
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The demo project dialog from the start page's button and from the menu's
+// entry, cancelled: the demo project stays.
+class LayoutDialogsDemoProject : public WholeProgram {};
+
+TEST_F(LayoutDialogsDemoProject, TheDialogFitsInBothLanguagesAndCancelKeepsTheProject) {
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enProjectSelectDlg));
+        Settle();
+        auto* start = m_window->findChild<CStartPage*>();
+        ASSERT_NE(start, nullptr);
+        QAbstractButton* demo = ButtonOf(start, Tr("CStartPage", "演示工程"));
+        ASSERT_NE(demo, nullptr);
+        MeasureWhatOpens([&] { demo->click(); }, at + " start page", problems, seen);
+        QAction* entry = nullptr;
+        for (QAction* menu : m_host->GetMenuArea()->GetMenuBar()->actions())
+            for (QAction* a : menu->menu() ? menu->menu()->actions() : QList<QAction*>())
+                if (a->text() == Tr("QMenuArea", "新建演示工程")) entry = a;
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        MeasureWhatOpens([&] { entry->trigger(); }, at + " menu", problems, seen);
+        EXPECT_TRUE(GetProjectData()->GetDemoModeEnable()) << at.toStdString();
+        EXPECT_EQ(GetProjectData()->GetDemoSenderType(), kDemoModel) << at.toStdString();
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 1) << at.toStdString();
+    });
+    EXPECT_EQ(seen.count("CDemoProjectConfigDlg"), 8) << seen.join(' ').toStdString();
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
