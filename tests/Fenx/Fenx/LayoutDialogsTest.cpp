@@ -480,6 +480,15 @@ TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
                         }
                         MeasureWhatOpens([&] { custom->trigger(); }, name + " custom gamma",
                                          problems, seen);
+                        // Separate curves for red, green and blue.
+                        QAbstractButton* separate = ButtonOf(g, "R/G/B");
+                        if (!separate) {
+                            problems << name + ": no choice of separate curves";
+                            return;
+                        }
+                        separate->click();
+                        Settle();
+                        problems << Unfit(name + " R/G/B", g);
                     });
                 layout::SetMenuRunner(nullptr);
                 if (!offered) problems << where + ": the type's menu has no " + gamma;
