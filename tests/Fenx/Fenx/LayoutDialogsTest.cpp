@@ -7,19 +7,18 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QWindow>
 
 #include "ChangeTileTypeDlg.h"
 #include "ConnectionViewDlg.h"
 #include "CustomComboBox.h"
 #include "CustomSwitchButton.h"
-#include "MultiRcvCabinetSetDlg.h"
 #include "HWParamReceiver.h"
 #include "Layout.h"
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
+#include "MultiRcvCabinetSetDlg.h"
 #include "Port.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "ProductDirectorySet.h"
@@ -53,6 +52,7 @@ QAction* Entry(QMenu* menu, const QStringList& path) {
     return nullptr;
 }
 
+// The menu's entries, one a line, for a failure message.
 QString Texts(QMenu* menu, const QString& indent = QString()) {
     QString out;
     for (QAction* a : menu->actions()) {
@@ -82,6 +82,31 @@ QAction* Anywhere(QMenu* menu, const QString& text) {
     }
     return nullptr;
 }
+
+// While it lives, the page's menus answer with the entry of `path` (the
+// first one built that has it), as a user's choice.
+class CEntryChooser {
+public:
+    explicit CEntryChooser(const QStringList& path) {
+        layout::SetMenuRunner([this, path](QMenu* menu, const QPoint&) -> QAction* {
+            if (m_found) return nullptr;
+            QAction* a = Entry(menu, path);
+            m_found = a != nullptr;
+            if (!a) m_offered = Texts(menu);
+            return a;
+        });
+    }
+    ~CEntryChooser() { layout::SetMenuRunner(nullptr); }
+    CEntryChooser(const CEntryChooser&) = delete;
+    CEntryChooser& operator=(const CEntryChooser&) = delete;
+    bool Found() const { return m_found; }
+    // The entries of the last menu that lacked it.
+    QString Offered() const { return m_offered; }
+
+private:
+    bool m_found = false;
+    QString m_offered;
+};
 
 // Lets every posted layout request and resize run.
 void Settled() {
@@ -236,38 +261,22 @@ protected:
     void OpenEntry(const QStringList& path, const std::function<void()>& open, const QString& at,
                    QStringList& problems, QStringList& seen,
                    const std::function<void(QWidget*, const QString&)>& inside) {
-        bool found = false;
-        QString offered;
-        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            QAction* a = Entry(menu, path);
-            found = found || a;
-            if (!a) offered = Texts(menu);
-            return a;
-        });
         const QString where = at + " " + path.join(" > ");
+        CEntryChooser chooser(path);
         fenxtest::WhileModal(open, [&](QWidget* w) {
-            layout::SetMenuRunner(nullptr);
             const QString name = where + " " + w->metaObject()->className();
             Measure(w, name, problems, seen);
             inside(w, name);
         });
-        layout::SetMenuRunner(nullptr);
-        if (!found) problems << where + " not in the menu:\n" + offered;
+        if (!chooser.Found()) problems << where + " not in the menu:\n" + chooser.Offered();
     }
     // Measures what the entry of `path` opens from the menu `open` builds.
     void MeasureEntry(const QStringList& path, const std::function<void()>& open, const QString& at,
                       QStringList& problems, QStringList& seen) {
-        bool found = false;
-        QString offered;
-        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            QAction* a = Entry(menu, path);
-            found = found || a;
-            if (!a) offered = Texts(menu);
-            return a;
-        });
-        MeasureWhatOpens(open, at + " " + path.join(" > "), problems, seen);
-        layout::SetMenuRunner(nullptr);
-        if (!found) problems << at + " " + path.join(" > ") + " not in the menu:\n" + offered;
+        const QString where = at + " " + path.join(" > ");
+        CEntryChooser chooser(path);
+        MeasureWhatOpens(open, where, problems, seen);
+        if (!chooser.Found()) problems << where + " not in the menu:\n" + chooser.Offered();
     }
     // The tree's item of the demo sender's port (-1: the sender), shown:
     // the tree is built anew after some commands, so it is looked up each
@@ -450,12 +459,7 @@ TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
                 const QPoint press =
                     tree->viewport()->mapTo(dlg, tree->visualItemRect(items.first()).center());
                 const QString gamma = Tr("CTileTypeManageDlg", "Gamma调整");
-                bool offered = false;
-                layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-                    QAction* a = Entry(menu, {gamma});
-                    offered = offered || a;
-                    return a;
-                });
+                CEntryChooser chooser({gamma});
                 fenxtest::WhileModal(
                     [&] {
                         QTest::mousePress(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier,
@@ -490,8 +494,9 @@ TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
                         Settle();
                         problems << Unfit(name + " R/G/B", g);
                     });
-                layout::SetMenuRunner(nullptr);
-                if (!offered) problems << where + ": the type's menu has no " + gamma;
+                if (!chooser.Found())
+                    problems << where + ": the type's menu has no " + gamma + ":\n" +
+                                    chooser.Offered();
             });
     });
     ExpectSeen(seen,
