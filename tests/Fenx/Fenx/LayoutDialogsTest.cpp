@@ -24,6 +24,7 @@
 #include "ProductDirectorySet.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
+#include "SaveRcvParameterDlg.h"
 #include "Sender.h"
 #include "StartPage.h"
 #include "Tile.h"
@@ -37,6 +38,8 @@ using namespace wholeprogram;
 
 constexpr int kDemoModel = 21;
 const char* const kCabinet = "LayoutCabinet";
+// A type whose card uses its own gamma table.
+const char* const kCustomGammaCabinet = "LayoutCabinetOwnGamma";
 
 // The entry of `menu` reached through the titles of `path`, its last item
 // the entry's own text; null when one is missing or disabled.
@@ -188,19 +191,23 @@ void WalkMultiReceiverWizard(QWidget* w, const QString& name, QStringList& probl
     }
 }
 
-// A user with one cabinet type in the library, a block of cabinets of it
-// dragged onto the demo sender's first port, and the layout page open.
+// A user with two cabinet types in the library, a block of cabinets of
+// each dragged onto the demo sender's first two ports (the first one
+// current), and the layout page open.
 class LayoutDialogs : public WholeProgram {
 protected:
     void SetUp() override {
         WholeProgram::SetUp();
         if (HasFatalFailure()) return;
-        // A card of 128 x 128 pixels, as the user's type library keeps it.
-        m_file = CProductDirectorySet::GetRootDir() + kCabinet + ".rcvp";
-        CHWParamReceiver p;
-        p.m_general.SetMaxWidth(128);
-        p.m_general.SetMaxHeight(128);
-        ASSERT_EQ(p.m_general.SaveToFile(m_file.toLocal8Bit().constData()), RC_OK);
+        // Cards of 128 x 128 pixels, as the user's type library keeps them.
+        for (const char* type : {kCabinet, kCustomGammaCabinet}) {
+            m_files << CProductDirectorySet::GetRootDir() + type + ".rcvp";
+            CHWParamReceiver p;
+            p.m_general.SetMaxWidth(128);
+            p.m_general.SetMaxHeight(128);
+            p.m_general.SetUseModifiedGamma8bit(type == kCustomGammaCabinet);
+            ASSERT_EQ(p.m_general.SaveToFile(m_files.last().toLocal8Bit().constData()), RC_OK);
+        }
         GetRuntimeData()->GetProductDirectorySet()->LoadProductInfo();
         // No file window opens: the paths the dialogs ask for are left empty.
         layout::SetFileRunners(
@@ -212,30 +219,31 @@ protected:
         ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
         Settle();
         ASSERT_NE(Page(), nullptr);
-        AddCabinetBlock();
+        AddCabinetBlock(1, kCustomGammaCabinet, 600);
+        AddCabinetBlock(0, kCabinet, 100);
     }
     void TearDown() override {
         layout::SetMenuRunner(nullptr);
         layout::SetFileRunners(nullptr, nullptr);
-        QFile::remove(m_file);
+        for (const QString& file : m_files) QFile::remove(file);
         GetRuntimeData()->GetProductDirectorySet()->LoadProductInfo();
         WholeProgram::TearDown();
     }
-    // The first port's menu "Add cabinets", the type, then a drag on the
-    // canvas that places and numbers a block of them.
-    void AddCabinetBlock() {
-        ASSERT_TRUE(OpenTreeMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
+    // The port's menu "Add cabinets", the type, then a drag on the canvas
+    // that places and numbers a block of them.
+    void AddCabinetBlock(int port, const char* type, int left) {
+        ASSERT_TRUE(OpenTreeMenu(port, {Tr("CLayoutTreeWidget", "添加箱体"), type}));
         ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
         QWidget* vp = Canvas()->viewport();
-        const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
-        const QPoint to = Canvas()->mapFromScene(QPointF(300, 330));
+        const QPoint press = Canvas()->mapFromScene(QPointF(left, 400));
+        const QPoint to = Canvas()->mapFromScene(QPointF(left + 200, 330));
         QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
         QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
         Settle();
-        CTileSet* tiles = Tiles();
+        CTileSet* tiles = Tiles(port);
         ASSERT_GT(tiles->GetCount(), 1);
         for (int i = 0; i < tiles->GetCount(); ++i)
             ASSERT_TRUE(tiles->GetTile(i)->HasSetConnectIndex()) << i;
@@ -245,8 +253,8 @@ protected:
     CLayout* Page() const { return dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg)); }
     CLayoutTreeWidget* Tree() const { return Page()->GetLayoutTreeDlg()->GetTreeWidget(); }
     CTilesViewArea* Canvas() const { return Page()->GetConnectionViewDlg()->GetViewArea(); }
-    CTileSet* Tiles() const {
-        return GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    CTileSet* Tiles(int port = 0) const {
+        return GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
     }
     // The entry of `path` chosen from the item's context menu; false when
     // the menu lacked it.
@@ -320,7 +328,7 @@ protected:
         const CTile* t = Tiles()->GetTileByConnection(0);
         return QPointF(t->GetPosition()) + QPointF(t->GetWidth() / 2.0, t->GetHeight() / 2.0);
     }
-    QString m_file;
+    QStringList m_files;
 };
 
 void ExpectSeen(const QStringList& seen, std::initializer_list<const char*> dialogs) {
@@ -348,9 +356,29 @@ TEST_F(LayoutDialogs, TheTreeMenusDialogsFitInBothLanguages) {
             TreeMenu(port), at + " port", problems, seen);
         MeasureEntry({Tr("CLayoutTreeWidget", "箱体信息...")}, TreeMenu(sender), at + " sender",
                      problems, seen);
-        MeasureEntry(
+        // The sender's save lists both types; the one with its own gamma
+        // table says why its gamma cannot be set.
+        OpenEntry(
             {Tr("CLayoutTreeWidget", "箱体参数"), Tr("CLayoutTreeWidget", "保存箱体参数") + "..."},
-            TreeMenu(sender), at + " sender", problems, seen);
+            TreeMenu(sender), at + " sender", problems, seen, [&](QWidget* w, const QString& name) {
+                if (!qobject_cast<CSaveRcvParameterDlg*>(w)) return;
+                QAction* own = nullptr;
+                for (QMenu* m : w->findChildren<QMenu*>())
+                    if (!own) own = Anywhere(m, kCustomGammaCabinet);
+                if (!own) {
+                    problems << name + ": the type with its own gamma table is not offered";
+                    return;
+                }
+                own->trigger();
+                Settle();
+                const QString notice =
+                    Tr("CSaveRcvParameterDlg", "当前型号使用了自定义伽马表，不能设置伽马值。");
+                bool shown = false;
+                for (QLabel* l : w->findChildren<QLabel*>())
+                    shown = shown || (l->isVisible() && l->text() == notice);
+                if (!shown) problems << name + ": no notice of the type's own gamma table";
+                problems << Unfit(name + " own gamma table", w);
+            });
         // The port's colour mark opens its fill colour too.
         MeasureWhatOpens(
             [&] {
