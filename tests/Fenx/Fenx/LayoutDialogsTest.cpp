@@ -13,6 +13,8 @@
 #include "ConnectionViewDlg.h"
 #include "CustomComboBox.h"
 #include "CustomSwitchButton.h"
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
 #include "HWParamReceiver.h"
 #include "Layout.h"
 #include "LayoutGlobal.h"
@@ -532,11 +534,61 @@ TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
+// The demo project as it starts, unchanged: no question of saving it.
+class LayoutDialogsPlainDemo : public WholeProgram {
+protected:
+    void TearDown() override {
+        feedstage::SetMenuRunner(nullptr);
+        WholeProgram::TearDown();
+    }
+};
+
+// The background picture from the video-source page's canvas too: its menu
+// over no layer.
+TEST_F(LayoutDialogsPlainDemo, TheVideoSourceCanvasBackgroundPictureFits) {
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        CFeedstageLayerView* view = nullptr;
+        for (CFeedstageLayerView* v : m_window->findChildren<CFeedstageLayerView*>())
+            if (v->isVisible()) view = v;
+        ASSERT_NE(view, nullptr);
+        // A point of the canvas over no layer (layers are user items).
+        QPoint empty(-1, -1);
+        const QRect inside = view->viewport()->rect().adjusted(2, 2, -2, -2);
+        for (const QPoint& p :
+             {inside.topLeft(), inside.bottomRight(), inside.topRight(), inside.bottomLeft()}) {
+            bool layer = false;
+            for (QGraphicsItem* item : view->items(p))
+                layer = layer || item->type() == QGraphicsItem::UserType + 4;
+            if (!layer) empty = p;
+        }
+        ASSERT_NE(empty, QPoint(-1, -1)) << at.toStdString() << ": layers cover the canvas";
+        const QString entry = Tr("CFeedstageLayerView", "背景图片设置...");
+        bool found = false;
+        feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            QAction* a = Entry(menu, {entry});
+            found = a != nullptr;
+            return a;
+        });
+        MeasureWhatOpens(
+            [&] {
+                QTest::mousePress(view->viewport(), Qt::RightButton, Qt::NoModifier, empty);
+                QTest::mouseRelease(view->viewport(), Qt::RightButton, Qt::NoModifier, empty);
+            },
+            at + " video-source canvas", problems, seen);
+        feedstage::SetMenuRunner(nullptr);
+        EXPECT_TRUE(found) << at.toStdString() << ": no " << entry.toStdString();
+    });
+    EXPECT_EQ(seen.count("CBackgroundImageDlg"), 4) << seen.join(' ').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
 // The demo project dialog from the start page's button and from the menu's
 // entry, cancelled: the demo project stays.
-class LayoutDialogsDemoProject : public WholeProgram {};
-
-TEST_F(LayoutDialogsDemoProject, TheDialogFitsInBothLanguagesAndCancelKeepsTheProject) {
+TEST_F(LayoutDialogsPlainDemo, TheDemoProjectDialogFitsInBothLanguagesAndCancelKeepsTheProject) {
     ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
