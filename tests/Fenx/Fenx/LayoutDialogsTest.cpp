@@ -40,6 +40,8 @@ using namespace wholeprogram;
 
 constexpr int kDemoModel = 21;
 const char* const kCabinet = "LayoutCabinet";
+// The multi-receiver type the wizard makes of it.
+const char* const kMultiCabinet = "LayoutMultiCabinet";
 // A type whose card uses its own gamma table.
 const char* const kCustomGammaCabinet = "LayoutCabinetOwnGamma";
 
@@ -202,6 +204,7 @@ protected:
         WholeProgram::SetUp();
         if (HasFatalFailure()) return;
         // Cards of 128 x 128 pixels, as the user's type library keeps them.
+        m_files << CProductDirectorySet::GetRootDir() + kMultiCabinet + ".rcvbp";
         for (const char* type : {kCabinet, kCustomGammaCabinet}) {
             m_files << CProductDirectorySet::GetRootDir() + type + ".rcvp";
             CHWParamReceiver p;
@@ -446,21 +449,111 @@ TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
+// The type manager's menu of the item with the text, opened by a right
+// press through the window as a user's press comes (so that the buttons
+// held are known), and its entry chosen; `inside` gets each window it opens.
+void ItemEntry(CTileTypeManageDlg* dlg, const QString& text, const QString& entry,
+               const QString& where, QStringList& problems,
+               const std::function<void(QWidget*)>& inside) {
+    QTreeWidget* tree = dlg->Tree();
+    tree->expandAll();
+    Settled();
+    const QList<QTreeWidgetItem*> items = tree->findItems(text, Qt::MatchRecursive);
+    if (items.isEmpty()) {
+        problems << where + ": " + text + " is not in the manager";
+        return;
+    }
+    const QPoint press = tree->viewport()->mapTo(dlg, tree->visualItemRect(items.first()).center());
+    CEntryChooser chooser({entry});
+    fenxtest::WhileModal(
+        [&] {
+            QTest::mousePress(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier, press);
+            QTest::mouseRelease(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier, press);
+        },
+        inside);
+    if (!chooser.Found())
+        problems << where + ": the menu of " + text + " has no " + entry + ":\n" +
+                        chooser.Offered();
+}
+
+// The gamma editor: its reset menu's custom entry (the gamma value) and
+// separate curves for red, green and blue.
+void LookThroughGammaEditor(QWidget* g, const QString& name, QStringList& problems,
+                            QStringList& seen) {
+    QPushButton* reset = nullptr;
+    for (QPushButton* b : g->findChildren<QPushButton*>())
+        if (b->text() == Tr("CGammaAdjDlg", "重置曲线") && b->menu()) reset = b;
+    QAction* custom = reset ? Entry(reset->menu(), {Tr("CGammaAdjDlg", "自定义...")}) : nullptr;
+    if (!custom) {
+        problems << name + ": no custom entry in the reset menu";
+        return;
+    }
+    MeasureWhatOpens([&] { custom->trigger(); }, name + " custom gamma", problems, seen);
+    QAbstractButton* separate = ButtonOf(g, "R/G/B");
+    if (!separate) {
+        problems << name + ": no choice of separate curves";
+        return;
+    }
+    separate->click();
+    Settled();
+    problems << Unfit(name + " R/G/B", g);
+}
+
+// A multi-receiver type of two cards across made through the wizard.
+void MakeMultiReceiverType(QWidget* w, const QString& name, QStringList& problems) {
+    auto* wizard = qobject_cast<CMultiRcvCabinetSetDlg*>(w);
+    if (!wizard) return;
+    QAction* type = Anywhere(wizard->ModelMenu(), kCabinet);
+    QMenu* arrangements = wizard->ArrangeButton()->menu();
+    if (!type || !arrangements || arrangements->actions().isEmpty()) {
+        problems << name + ": no type or arrangement to make a multi-receiver type of";
+        return;
+    }
+    type->trigger();
+    arrangements->actions().first()->trigger();
+    wizard->NextButton()->click();
+    wizard->NextButton()->click();
+    wizard->NameEdit()->setText(kMultiCabinet);
+    wizard->NextButton()->click();
+    if (wizard->GetFilePath().isEmpty())
+        problems << name + ": the multi-receiver type was not made";
+}
+
+// The wizard editing a type: each of its pages measured.
+void WalkEditingWizard(QWidget* w, const QString& name, QStringList& problems) {
+    auto* wizard = qobject_cast<CMultiRcvCabinetSetDlg*>(w);
+    if (!wizard) return;
+    for (int step = 1; step <= 2; ++step) {
+        wizard->NextButton()->click();
+        Settled();
+        if (wizard->Step() != step) {
+            problems << name + QString(": page %1 did not open").arg(step + 1);
+            return;
+        }
+        problems << Unfit(name + QString(" page %1").arg(step + 1), wizard);
+    }
+}
+
 // The cabinet-type manager from the tool bar: its button for a new
-// multi-receiver type (the wizard), and its type's menu entry for the gamma
-// curves, whose reset menu's custom entry asks for the gamma value.
+// multi-receiver type (the wizard, walked through and, the first time,
+// finished), the menu entry that edits that type, and its single type's
+// menu entry for the gamma curves, whose reset menu's custom entry asks for
+// the gamma value.
 TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
         QAbstractButton* manage = ButtonOf(Page(), Tr("CToolBarDlg", "型号管理"));
         ASSERT_NE(manage, nullptr);
         const QString where = at + " type manager";
+        auto look = [&](QWidget* w) {
+            const QString name = where + " " + w->metaObject()->className();
+            Measure(w, name, problems, seen);
+            return name;
+        };
         fenxtest::WhileModal(
             [&] { manage->click(); },
             [&](QWidget* w) {
-                for (int i = 0; i < 5; ++i) QApplication::processEvents();
-                seen << w->metaObject()->className();
-                problems << Unfit(where + " " + w->metaObject()->className(), w);
+                look(w);
                 auto* dlg = qobject_cast<CTileTypeManageDlg*>(w);
                 if (!dlg) return;
                 QAbstractButton* multi =
@@ -471,66 +564,27 @@ TEST_F(LayoutDialogs, TheTypeManagersDialogsFitInBothLanguages) {
                 }
                 fenxtest::WhileModal([&] { multi->click(); },
                                      [&](QWidget* wizard) {
-                                         const QString name =
-                                             where + " " + wizard->metaObject()->className();
-                                         Measure(wizard, name, problems, seen);
-                                         WalkMultiReceiverWizard(wizard, name, problems);
+                                         WalkMultiReceiverWizard(wizard, look(wizard), problems);
                                      });
-                // A right press on the type, through the window as a user's
-                // press comes, so that the buttons held are known.
-                QTreeWidget* tree = dlg->Tree();
-                tree->expandAll();
-                Settle();
-                const QList<QTreeWidgetItem*> items = tree->findItems(kCabinet, Qt::MatchRecursive);
-                if (items.isEmpty()) {
-                    problems << where + ": the type is not in the manager";
-                    return;
+                if (dlg->Tree()->findItems(kMultiCabinet, Qt::MatchRecursive).isEmpty()) {
+                    fenxtest::WhileModal([&] { multi->click(); },
+                                         [&](QWidget* wizard) {
+                                             MakeMultiReceiverType(wizard, look(wizard) + " made",
+                                                                   problems);
+                                         });
                 }
-                const QPoint press =
-                    tree->viewport()->mapTo(dlg, tree->visualItemRect(items.first()).center());
-                const QString gamma = Tr("CTileTypeManageDlg", "Gamma调整");
-                CEntryChooser chooser({gamma});
-                fenxtest::WhileModal(
-                    [&] {
-                        QTest::mousePress(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                                          press);
-                        QTest::mouseRelease(dlg->windowHandle(), Qt::RightButton, Qt::NoModifier,
-                                            press);
-                    },
-                    [&](QWidget* g) {
-                        for (int i = 0; i < 5; ++i) QApplication::processEvents();
-                        seen << g->metaObject()->className();
-                        const QString name = where + " " + g->metaObject()->className();
-                        problems << Unfit(name, g);
-                        QPushButton* reset = nullptr;
-                        for (QPushButton* b : g->findChildren<QPushButton*>())
-                            if (b->text() == Tr("CGammaAdjDlg", "重置曲线") && b->menu()) reset = b;
-                        QAction* custom =
-                            reset ? Entry(reset->menu(), {Tr("CGammaAdjDlg", "自定义...")})
-                                  : nullptr;
-                        if (!custom) {
-                            problems << name + ": no custom entry in the reset menu";
-                            return;
-                        }
-                        MeasureWhatOpens([&] { custom->trigger(); }, name + " custom gamma",
-                                         problems, seen);
-                        // Separate curves for red, green and blue.
-                        QAbstractButton* separate = ButtonOf(g, "R/G/B");
-                        if (!separate) {
-                            problems << name + ": no choice of separate curves";
-                            return;
-                        }
-                        separate->click();
-                        Settle();
-                        problems << Unfit(name + " R/G/B", g);
-                    });
-                if (!chooser.Found())
-                    problems << where + ": the type's menu has no " + gamma + ":\n" +
-                                    chooser.Offered();
+                ItemEntry(dlg, kMultiCabinet, Tr("CTileTypeManageDlg", "一箱多卡型号编辑"), where,
+                          problems, [&](QWidget* wizard) {
+                              WalkEditingWizard(wizard, look(wizard) + " editing", problems);
+                          });
+                ItemEntry(dlg, kCabinet, Tr("CTileTypeManageDlg", "Gamma调整"), where, problems,
+                          [&](QWidget* g) { LookThroughGammaEditor(g, look(g), problems, seen); });
             });
     });
     ExpectSeen(seen,
                {"CTileTypeManageDlg", "CMultiRcvCabinetSetDlg", "CGammaAdjDlg", "CGammaValueDlg"});
+    // Four walks, the type made once, four edits.
+    EXPECT_EQ(seen.count("CMultiRcvCabinetSetDlg"), 9) << seen.join(' ').toStdString();
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
