@@ -344,7 +344,8 @@ void ExpectSeen(const QStringList& seen, std::initializer_list<const char*> dial
 
 // The tree's menus: a port's fill colour, its cabinet information, its
 // custom cabinet size and the save of its cabinets' parameters; the
-// sender's cabinet information; a double click on the port's colour mark.
+// sender's cabinet information and save (with the type of its own gamma
+// table chosen); a double click on the port's colour mark.
 TEST_F(LayoutDialogs, TheTreeMenusDialogsFitInBothLanguages) {
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
