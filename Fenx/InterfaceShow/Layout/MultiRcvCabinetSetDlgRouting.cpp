@@ -121,7 +121,8 @@ void CMultiRcvCabinetSetDlg::ShowRoutingPage() {
     if (!m_order.isEmpty())
         m_pClearBtn->setIcon(QIcon(":/Layout/TileTypeManage/00_Clear/Normal.svg"));
     const bool kylin = QSysInfo::productType() == "kylin" && QSysInfo::productVersion() == "4.0.2";
-    setFixedSize(450, m_drawRect.height() + (fixed || kylin ? 140 : 100));
+    // The row of topology buttons, when it shows, needs the taller window.
+    setFixedSize(450, m_drawRect.height() + (fixed || square || kylin ? 140 : 100));
     update();
 }
 

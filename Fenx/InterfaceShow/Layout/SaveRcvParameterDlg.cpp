@@ -36,6 +36,9 @@ using namespace layout;
 namespace {
 
 constexpr int kLayoutPage = 3;
+// The window's width and the margins of its layout.
+constexpr int kWidth = 420;
+constexpr int kMargin = 20;
 
 CProductDirectorySet* Library() {
     return g_pRuntimeData ? g_pRuntimeData->GetProductDirectorySet() : nullptr;
@@ -79,7 +82,7 @@ CSaveRcvParameterDlg::CSaveRcvParameterDlg(const QString& path, QWidget* parent,
                                            ESendTileRange range)
     : CCustomDialog(parent, false), m_strPath(path), m_range(range) {
     setWindowTitle(tr("保存箱体参数"));
-    setFixedSize(420, 190);
+    setFixedSize(kWidth, 190);
     InitControl();
     InitStyle();
     GetValueFromParamFile();
@@ -122,6 +125,7 @@ void CSaveRcvParameterDlg::InitStyle() {
     m_pSpinBox->setFixedHeight(22);
     m_pSaveBtn->setFixedHeight(24);
     m_pGammaBox->setFixedHeight(70);
+    m_pNotice->setWordWrap(true);
     m_pNotice->hide();
     m_pSaveBtn->setEnabled(true);
 }
@@ -212,7 +216,7 @@ void CSaveRcvParameterDlg::InitControlConnect() {
 
 void CSaveRcvParameterDlg::SetControlRect() {
     auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(20, 20, 20, 20);
+    main->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     main->setSpacing(10);
     auto* model = new QHBoxLayout(m_pModelRow);
     model->setContentsMargins(0, 0, 0, 0);
@@ -253,7 +257,14 @@ void CSaveRcvParameterDlg::RefreshTypeAndGamma() {
     m_pSpinBox->setValue(m_gammas[c]);
     m_pSlider->setEnabled(!custom);
     m_pSpinBox->setEnabled(!custom);
-    setFixedSize(420, custom ? 210 : 190);
+    // A notice that wraps onto more lines makes the window taller by them.
+    int extra = 0;
+    if (custom) {
+        m_pNotice->ensurePolished();
+        extra = qMax(0, m_pNotice->heightForWidth(kWidth - 2 * kMargin) -
+                            m_pNotice->heightForWidth(QWIDGETSIZE_MAX));
+    }
+    setFixedSize(kWidth, custom ? 210 + extra : 190);
 }
 
 bool CSaveRcvParameterDlg::ErrorCheck() {

@@ -109,7 +109,8 @@ TEST_F(WizardTest, ThreePagesWithTheirChecksWriteTheCabinetFile) {
     dlg.ComboBoxSelect(2, 2);
     EXPECT_EQ(dlg.ArrangeButton()->text(), "2 x 2");
     dlg.ButtonClicked(8);
-    EXPECT_EQ(dlg.size(), QSize(450, 520));
+    // Tall enough for the row of topology buttons above the grid.
+    EXPECT_EQ(dlg.size(), QSize(450, 560));
     EXPECT_EQ(dlg.TopologyLabel()->text(), Msg("布线拓扑(左键设置，右键取消)"));
     EXPECT_FALSE(dlg.ClearButton()->isHidden());
     for (int i = 0; i < 12; ++i) EXPECT_EQ(dlg.TopologyButton(i)->isHidden(), i >= 4) << i;
