@@ -432,7 +432,14 @@ inline int WhileModal(const std::function<void()>& action,
                       const std::function<void(QWidget*)>& seen) {
     static int s_level = 0;
     const int level = ++s_level;
-    QSet<QWidget*> done;
+    // Known by guard, not by address: a window made after another was
+    // deleted can take its address.
+    QList<QPointer<QWidget>> done;
+    const auto handled = [&](QWidget* w) {
+        for (const QPointer<QWidget>& d : done)
+            if (d == w) return true;
+        return false;
+    };
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -443,14 +450,14 @@ inline int WhileModal(const std::function<void()>& action,
                 if (w->isVisible() && w->isModal()) modal = w;
         }
         if (!modal) return;
-        if (done.contains(modal)) {  // a dialog that ignored its rejection
+        if (handled(modal)) {  // a dialog that ignored its rejection
             if (auto* d = qobject_cast<QDialog*>(modal))
                 d->done(QDialog::Rejected);
             else
                 modal->hide();
             return;
         }
-        done.insert(modal);
+        done << modal;
         QPointer<QWidget> guard(modal);
         seen(modal);
         if (!guard) return;
