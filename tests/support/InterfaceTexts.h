@@ -434,23 +434,29 @@ inline int WhileModal(const std::function<void()>& action,
     const int level = ++s_level;
     // Known by guard, not by address: a window made after another was
     // deleted can take its address.
-    QList<QPointer<QWidget>> done;
-    const auto handled = [&](QWidget* w) {
-        for (const QPointer<QWidget>& d : done)
+    const auto among = [](const QList<QPointer<QWidget>>& list, QWidget* w) {
+        for (const QPointer<QWidget>& d : list)
             if (d == w) return true;
         return false;
     };
+    // The modal windows already open (the dialog an inner call was opened
+    // from) are not the action's: while a menu of theirs is up, they are
+    // still the active modal window.
+    QList<QPointer<QWidget>> before, done;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isModal()) before << w;
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (s_level != level) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
+        if (!modal || among(before, modal)) {
+            modal = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->isModal()) modal = w;
+                if (w->isVisible() && w->isModal() && !among(before, w)) modal = w;
         }
         if (!modal) return;
-        if (handled(modal)) {  // a dialog that ignored its rejection
+        if (among(done, modal)) {  // a dialog that ignored its rejection
             if (auto* d = qobject_cast<QDialog*>(modal))
                 d->done(QDialog::Rejected);
             else

@@ -250,24 +250,29 @@ TEST_F(ControlDeviceDialogs, ThePortGroupMenuRenamesAndSetsPortsInDialogsThatFit
             ASSERT_NE(light, nullptr);
             ASSERT_TRUE(light->GetPortButton()->isVisible()) << model;
             QStringList seen;
-            const int opened = fenxtest::WhileModal(
-                [&] { light->GetPortButton()->click(); },
-                [&](QWidget* w) {
-                    auto* ports = qobject_cast<CPortBrightenessAdjDlg*>(w);
-                    if (!ports) return;
-                    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-                    QMenu* menu = ports->GetGroupMenu(0);
-                    ASSERT_NE(menu, nullptr);
-                    for (const char* entry : {"重命名...", "设置..."}) {
-                        QAction* action = nullptr;
-                        for (QAction* a : menu->actions())
-                            if (a->text() == Tr("CPortBrightenessAdjDlg", entry)) action = a;
-                        ASSERT_NE(action, nullptr) << entry;
-                        MeasureWhatOpens([&] { action->trigger(); },
-                                         QString("model %1 %2 group 1").arg(model).arg(at),
-                                         problems, seen);
-                    }
-                });
+            // A busy machine may show a progress window first: only the
+            // port dialogs are counted.
+            int opened = 0;
+            fenxtest::WhileModal([&] { light->GetPortButton()->click(); },
+                                 [&](QWidget* w) {
+                                     auto* ports = qobject_cast<CPortBrightenessAdjDlg*>(w);
+                                     if (!ports) return;
+                                     ++opened;
+                                     for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                                     QMenu* menu = ports->GetGroupMenu(0);
+                                     ASSERT_NE(menu, nullptr);
+                                     for (const char* entry : {"重命名...", "设置..."}) {
+                                         QAction* action = nullptr;
+                                         for (QAction* a : menu->actions())
+                                             if (a->text() == Tr("CPortBrightenessAdjDlg", entry))
+                                                 action = a;
+                                         ASSERT_NE(action, nullptr) << entry;
+                                         MeasureWhatOpens(
+                                             [&] { action->trigger(); },
+                                             QString("model %1 %2 group 1").arg(model).arg(at),
+                                             problems, seen);
+                                     }
+                                 });
             EXPECT_EQ(opened, 1) << model << " " << at.toStdString();
             for (const char* dialog : {"CRenameDlg", "CSelectPortDlg"})
                 EXPECT_TRUE(seen.contains(dialog))

@@ -406,12 +406,12 @@ TEST_F(OtherPagesDialogs, MultiBatchAdjustmentFits) {
                red->setValue(red->value() * 0.8 + 1);
                QAbstractButton* save = Button(w, Tr("COriginalValueDlg", "保存到接收卡"));
                ASSERT_NE(save, nullptr) << Shown(w).join('\n').toStdString();
-               saved = fenxtest::WhileModal(
-                   [&] { save->click(); },
-                   [&](QWidget* box) {
-                       for (QLabel* l : box->findChildren<QLabel*>())
-                           if (l->text() == Tr("COriginalValueDlg", "保存成功。")) ++saved;
-                   });
+               fenxtest::WhileModal([&] { save->click(); },
+                                    [&](QWidget* box) {
+                                        for (QLabel* l : box->findChildren<QLabel*>())
+                                            if (l->text() == Tr("COriginalValueDlg", "保存成功。"))
+                                                ++saved;
+                                    });
            });
     ASSERT_GT(saved, 0) << "the original values were not saved";
     problems.clear();
