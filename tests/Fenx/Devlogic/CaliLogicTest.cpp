@@ -257,6 +257,8 @@ TEST_F(CaliFiles, BackupsAcrossInitAndRelease) {
 TEST_F(CaliFiles, OldExportLimit) {
     EXPECT_TRUE(logic->GetSupportOldExport(2000, 5000));
     EXPECT_FALSE(logic->GetSupportOldExport(2000, 5001));
+    // Sides whose product passes 32 bits are no small area.
+    EXPECT_FALSE(logic->GetSupportOldExport(65536, 65537));
 }
 
 TEST_F(CaliFiles, FloatExportCarriesTheSeamFactors) {
@@ -376,6 +378,46 @@ TEST_F(CaliFiles, AreaImportReadsIntoItsRectangle) {
     EXPECT_EQ(rect, want);
     EXPECT_EQ(Data()->GetBrightCoef()->GetParam(6, 4).coef[0], 100);
     EXPECT_EQ(Data()->GetBrightCoef()->GetParam(0, 0).coef[0], 0xFFFF);
+    QFile::remove(path);
+}
+
+// The region imports place the file at the rectangle's corner, and with
+// the limit flag take no more than the rectangle.
+TEST_F(CaliFiles, RegionImportsPlaceTheFileAtTheRectangle) {
+    logic->Init();
+    // A 3 x 3 file of zero coefficients.
+    CCalibrationData small;
+    ASSERT_EQ(small.Init(3, 3, false), RC_OK);
+    small.GetBrightCoef()->SetParam(0, 0, 3, 3, S3WordCoef{{0, 0, 0}});
+    const QString path = QDir::tempPath() + "/region.coef";
+    ASSERT_EQ(
+        small.GetBrightCoef()->CompressTo3BytesCoefFile(path.toLocal8Bit().constData(), nullptr),
+        RC_OK);
+    struct Case {
+        bool limit;
+        int right, bottom;  // the rectangle from (5, 3)
+        int wantRight, wantBottom;
+    } cases[] = {
+        {false, 10, 7, 7, 5},  // the file's own size from the corner
+        {true, 6, 3, 6, 3},    // no more than the rectangle: 2 x 1
+    };
+    for (const auto& c : cases) {
+        Data()->GetBrightCoef()->SetParam(0, 0, 16, 8, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+        QRect rect;
+        rect.setCoords(5, 3, c.right, c.bottom);
+        ASSERT_EQ(logic->ImportFromCompressed3BytesCoefFileByRegion(path, rect, c.limit, true, true,
+                                                                    true),
+                  RC_OK)
+            << c.limit;
+        QRect want;
+        want.setCoords(5, 3, c.wantRight, c.wantBottom);
+        EXPECT_EQ(rect, want) << c.limit;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                EXPECT_EQ(Data()->GetBrightCoef()->GetParam(x, y).coef[0],
+                          want.contains(x, y) ? 0 : 0xFFFF)
+                    << c.limit << " at " << x << ", " << y;
+    }
     QFile::remove(path);
 }
 
