@@ -924,9 +924,11 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
             s.SetInputAudioV(kept);
         });
         if (save) {
+            // Saved whatever the send gave, but a refused send is not
+            // reported as done.
             const uint32_t saved = SaveParamToSenders(t.ids, t.n);
-            if (saved != RC_OK) return saved;
-            return RC_OK;
+            if (rc != RC_OK) return rc;
+            return saved;
         }
         return rc;
     }

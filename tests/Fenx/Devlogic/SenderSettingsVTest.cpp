@@ -596,6 +596,16 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     EXPECT_EQ(v1.headphoneVolume, 9);
     EXPECT_EQ(v1.signalAbnormal, 1);
 
+    // A refused audio send with save: the save still goes, the refusal is
+    // what the caller hears, and the project takes the source.
+    vop.steps.clear();
+    vop.failStep = "audio";
+    pos.sourceType = 0;
+    EXPECT_EQ(Logic().SetInputAudio(nullptr, -1, pos, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"audio@0", "save@0"}));
+    EXPECT_EQ(v1.audioSource.sourceType, 240u) << "the processor record keeps the old source";
+    vop.failStep.clear();
+
     // Address 10.20.30.40: sent in host order, kept in network order.
     vop.steps.clear();
     ASSERT_EQ(Logic().SetSenderIPInfo(1, 0, 0x0A141E28u, 0xFFFFFF00u, 0x0A141E01u), RC_OK);
