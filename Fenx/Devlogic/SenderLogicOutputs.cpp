@@ -724,7 +724,8 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
     const uint8_t on = value.bDynamicBrightness ? 1 : 0;
     const uint8_t strength = uint8_t(value.sharpen & 0xFF);
     if (cls == enProcessorV) {
-        // A refused target keeps its old values; the last answer counts.
+        // A refused target keeps its old values; the first refusal is what
+        // the caller hears, saved or not.
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
@@ -734,17 +735,19 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
                 p.groupIndex = v ? v->curGroupIndex : 0;
                 p.sharpenEnable = on;
                 p.sharpenLevel = strength;
-                rc = m_pProcessorVOP->SetSharpenParam(t.ids[k], p);
-                if (rc != RC_OK) continue;
+                const uint32_t one = m_pProcessorVOP->SetSharpenParam(t.ids[k], p);
+                if (one != RC_OK) {
+                    if (rc == RC_OK) rc = one;
+                    continue;
+                }
             }
-            rc = RC_OK;
             if (SVScreenGroupInfo* g = VGroup(v)) {
                 g->dynBrightSharpen = on;
                 g->dynBrightStrength = strength;
             }
         }
-        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
@@ -773,6 +776,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
     const int cls = CurrentClass();
     const bool demo = IsDemo();
     if (cls == enProcessorV) {
+        // As the sharpen setting: the first refusal is reported.
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
@@ -781,14 +785,16 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
                 SVSetDynamicBrightness p;
                 p.groupIndex = v ? v->curGroupIndex : 0;
                 p.enable = enable ? 1 : 0;
-                rc = m_pProcessorVOP->SetDynamicBrightness(t.ids[k], p);
-                if (rc != RC_OK) continue;
+                const uint32_t one = m_pProcessorVOP->SetDynamicBrightness(t.ids[k], p);
+                if (one != RC_OK) {
+                    if (rc == RC_OK) rc = one;
+                    continue;
+                }
             }
-            rc = RC_OK;
             if (SVScreenGroupInfo* g = VGroup(v)) g->dynBrightEnable = enable ? 1 : 0;
         }
-        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {

@@ -30,10 +30,11 @@ struct CGroupVOP : IProcessorVOP {
     std::vector<std::vector<unsigned>> idLists;  // of the requests for many devices
     std::string failStep;
     uint32_t failCode = 0xE0830999u;
+    int failOnly = -1;  // the one device that refuses; -1: every device
 
     uint32_t Step(const char* name, unsigned id, int group, int value, int extra = 0) {
         steps.push_back({name, id, group, value, extra});
-        return failStep == name ? failCode : 0;
+        return failStep == name && (failOnly < 0 || int(id) == failOnly) ? failCode : 0;
     }
     uint32_t Many(const char* name, unsigned* ids, int n, int group, int value) {
         idLists.emplace_back(ids, ids + n);
@@ -724,6 +725,32 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(Block(1).dynBrightStrength, 3);
     ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, false), RC_OK);
     EXPECT_EQ(Block(0).dynBrightEnable, 1);
+
+    // One processor of two refuses, with save: the others take the value,
+    // the save still goes, and the refusal is what the caller hears.
+    vop.failOnly = 0;
+    vop.steps.clear();
+    vop.failStep = "sharpen";
+    peak.sharpen = 5;
+    EXPECT_EQ(Logic().SetDynamicBrightnessSharpen(nullptr, -1, peak, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"sharpen@0", "sharpen@1", "save@0"}));
+    EXPECT_EQ(Block(0).dynBrightStrength, 3);
+    EXPECT_EQ(Block(1).dynBrightStrength, 5);
+    vop.steps.clear();
+    vop.failStep = "dynamic-bright";
+    EXPECT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, false, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"dynamic-bright@0", "dynamic-bright@1", "save@0"}));
+    EXPECT_EQ(Block(0).dynBrightEnable, 1);
+    EXPECT_EQ(Block(1).dynBrightEnable, 0);
+    vop.steps.clear();
+    vop.failStep = "volume";
+    const int before = Store().GetProcessorVinfoById(0)->headphoneVolume;
+    EXPECT_EQ(Logic().SetVolume(nullptr, -1, 4, 12, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"volume@0", "volume@1", "save@0"}));
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->headphoneVolume, before);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->headphoneVolume, 12);
+    vop.failStep.clear();
+    vop.failOnly = -1;
 
     // Port groups of one processor.
     vop.steps.clear();
