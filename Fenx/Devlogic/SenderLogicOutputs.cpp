@@ -426,7 +426,8 @@ uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
 // Frequency multiplication and frame remapping. Z senders: one send to all
 // targets, then the frame block of each record; a failed send is the answer
 // and keeps the save from hiding it. Video processors: one send a target,
-// the last answer counts; a record keeps what its processor took.
+// the first refusal is the answer (the save does not hide it either); a
+// record keeps what its processor took.
 template <typename P, typename Send, typename Store, typename VSend, typename VStore>
 uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
                                      Store&& store, VSend&& vsend, VStore&& vstore) {
@@ -440,15 +441,19 @@ uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& para
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
-            if (!v) return RC_OK;
+            if (!v) return rc;
+            uint32_t one = RC_OK;
             if (!demo) {
                 if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
-                rc = vsend(*m_pProcessorVOP, t.ids[k]);
+                one = vsend(*m_pProcessorVOP, t.ids[k]);
             }
-            if (rc == RC_OK) vstore(v->frequencyFrame);
+            if (one == RC_OK)
+                vstore(v->frequencyFrame);
+            else if (rc == RC_OK)
+                rc = one;
         }
-        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_OK;
     if (!demo) {

@@ -670,7 +670,7 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
 }
 
 TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
-    // Frame remapping: one request a processor, the last answer counts.
+    // Frame remapping: one request a processor, the first refusal counts.
     SHwFrequencyFlag flag;
     flag.value = 2;
     vop.failStep = "freqflag";
@@ -678,6 +678,14 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(Sent(), (Names{"freqflag@0", "freqflag@1"})) << "a refusal does not stop the others";
     EXPECT_EQ(Store().GetProcessorVinfoById(0)->frequencyFrame.bytes13[0], 0)
         << "refused: not kept";
+    // The first of two refuses, with save: the save goes and does not hide it.
+    vop.steps.clear();
+    vop.failOnly = 0;
+    EXPECT_EQ(Logic().SetFrequencyFlag(nullptr, -1, &flag, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"freqflag@0", "freqflag@1", "save@0"}));
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->frequencyFrame.bytes13[0], 0);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->frequencyFrame.bytes13[0], 2);
+    vop.failOnly = -1;
     vop.failStep.clear();
     vop.steps.clear();
     SHwFramePureColor colour;
