@@ -45,6 +45,13 @@ struct CCaliOP : CRcvFakeOP {
         savedChroma.push_back(p.bChroma);
         return saveResult;
     }
+    uint64_t statusResult = 0;
+    std::vector<int> statuses;  // the calibration status of each write
+    uint64_t WriteEepromCalibrationStatus(uint32_t, int, int,
+                                          SEepromCalibrationStatus& r) override {
+        statuses.push_back(r.value);
+        return statusResult;
+    }
     uint64_t ReadbackCaliCoefFromRcv(int* ports, int* rcvs, int, SReadCaliCoefParam& p) override {
         reads.push_back({ports[0], rcvs[0]});
         if (readResult == 0 && p.pCoef) p.pCoef[0].coef[0] = readValue;
@@ -452,6 +459,21 @@ TEST_F(CaliLogic, CalibrationReleaseTakesThePendingChoice) {
     EXPECT_FALSE(logic->ResetCalibrationGet(pending, sender, mode));
     EXPECT_EQ(sender, 0);
     EXPECT_EQ(g_pReceiverLogic->GetReceiverInfo(1, 0, 1)->calibrateType, 153u);  // mode 2
+}
+
+// A refused status write is the answer, though the reload after it goes;
+// the cards' records keep their type.
+TEST_F(CaliLogic, ARefusedCalibrationSwitchIsReported) {
+    Cards(1, {0}, 2);
+    unsigned char mode = 2;
+    op.statusResult = 0xE0830999u;
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvCaliEnable(1, 0, -1, true, &mode), 0xE0830999u);
+    EXPECT_EQ(op.statuses, std::vector<int>{153});
+    EXPECT_EQ(op.reloads, std::vector<int>{-1});
+    EXPECT_NE(g_pReceiverLogic->GetReceiverInfo(1, 0, 0)->calibrateType, 153u);
+    op.statusResult = 0;
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvCaliEnable(1, 0, -1, true, &mode), RC_OK);
+    EXPECT_EQ(g_pReceiverLogic->GetReceiverInfo(1, 0, 0)->calibrateType, 153u);
 }
 
 TEST_F(CaliLogic, DemoCardsTakeTheModes) {
