@@ -192,7 +192,8 @@ bool CCaliBlendlineLogic::HasTileSelected() {
 }
 
 bool CCaliBlendlineLogic::GetSupportOldExport(int width, int height) {
-    return int64_t(uint32_t(width) * uint32_t(height)) <= 10000000;
+    // Multiplied in 64 bits: two large sides must not wrap to a small area.
+    return uint64_t(uint32_t(width)) * uint32_t(height) <= 10000000u;
 }
 
 // ---- forwarding to the calibration data ---------------------------------------

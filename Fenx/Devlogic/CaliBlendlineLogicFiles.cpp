@@ -132,8 +132,10 @@ uint32_t CCaliBlendlineLogic::ImportFromTxtCoefFile(ICustomProgressbar*, QString
     return SET->ImportFromTxtCoefFile(PATH(path), x, y, w, h, diagonal);
 }
 
+// The caller's rectangle places the import (and bounds it with the limit
+// flag); it comes back as the area written.
 #define FILL_REGION(call)     \
-    SRect r{};                \
+    SRect r = ToSRect(rect);  \
     const uint32_t rc = call; \
     rect = FromSRect(r);      \
     return rc;

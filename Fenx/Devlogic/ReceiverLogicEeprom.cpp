@@ -236,9 +236,12 @@ uint32_t CReceiverLogic::SetSingleRcvCaliEnable(int sender, int port, int rcv, b
     const uint8_t status = mode && *mode == 1 ? 119 : mode && *mode == 2 ? 153 : 0;
     if (!IsDemoMode()) {
         const uint32_t id = Id(sender);
-        WriteCaliStatus(m_pRcvOP, id, port, rcv, status);
+        // A refused write leaves the cards as they were: the reload that
+        // follows would still answer, so the write's own code is kept.
+        const uint32_t written = WriteCaliStatus(m_pRcvOP, id, port, rcv, status);
         Sleep(350);
         const uint32_t rc = Reload(m_pRcvOP, id, port, rcv);
+        if (written != RC_OK) return written;
         if (rc != RC_OK) return rc;
     }
     EachRecord(sender, port, rcv, [status](SRcvCardRecord& r) { r.calibrateType = status; });

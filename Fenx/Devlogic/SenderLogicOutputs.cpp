@@ -426,7 +426,8 @@ uint32_t CSenderLogic::SetVideoOutputMode(int index, uint8_t mode) {
 // Frequency multiplication and frame remapping. Z senders: one send to all
 // targets, then the frame block of each record; a failed send is the answer
 // and keeps the save from hiding it. Video processors: one send a target,
-// the last answer counts; a record keeps what its processor took.
+// the first refusal is the answer (the save does not hide it either); a
+// record keeps what its processor took.
 template <typename P, typename Send, typename Store, typename VSend, typename VStore>
 uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& param, Send&& send,
                                      Store&& store, VSend&& vsend, VStore&& vstore) {
@@ -440,15 +441,19 @@ uint32_t CSenderLogic::SetFrameBlock(int* indexes, int count, bool save, P& para
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
-            if (!v) return RC_OK;
+            if (!v) return rc;
+            uint32_t one = RC_OK;
             if (!demo) {
                 if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
-                rc = vsend(*m_pProcessorVOP, t.ids[k]);
+                one = vsend(*m_pProcessorVOP, t.ids[k]);
             }
-            if (rc == RC_OK) vstore(v->frequencyFrame);
+            if (one == RC_OK)
+                vstore(v->frequencyFrame);
+            else if (rc == RC_OK)
+                rc = one;
         }
-        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_OK;
     if (!demo) {
@@ -724,7 +729,8 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
     const uint8_t on = value.bDynamicBrightness ? 1 : 0;
     const uint8_t strength = uint8_t(value.sharpen & 0xFF);
     if (cls == enProcessorV) {
-        // A refused target keeps its old values; the last answer counts.
+        // A refused target keeps its old values; the first refusal is what
+        // the caller hears, saved or not.
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
@@ -734,17 +740,19 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
                 p.groupIndex = v ? v->curGroupIndex : 0;
                 p.sharpenEnable = on;
                 p.sharpenLevel = strength;
-                rc = m_pProcessorVOP->SetSharpenParam(t.ids[k], p);
-                if (rc != RC_OK) continue;
+                const uint32_t one = m_pProcessorVOP->SetSharpenParam(t.ids[k], p);
+                if (one != RC_OK) {
+                    if (rc == RC_OK) rc = one;
+                    continue;
+                }
             }
-            rc = RC_OK;
             if (SVScreenGroupInfo* g = VGroup(v)) {
                 g->dynBrightSharpen = on;
                 g->dynBrightStrength = strength;
             }
         }
-        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {
@@ -773,6 +781,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
     const int cls = CurrentClass();
     const bool demo = IsDemo();
     if (cls == enProcessorV) {
+        // As the sharpen setting: the first refusal is reported.
         uint32_t rc = RC_OK;
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
@@ -781,14 +790,16 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
                 SVSetDynamicBrightness p;
                 p.groupIndex = v ? v->curGroupIndex : 0;
                 p.enable = enable ? 1 : 0;
-                rc = m_pProcessorVOP->SetDynamicBrightness(t.ids[k], p);
-                if (rc != RC_OK) continue;
+                const uint32_t one = m_pProcessorVOP->SetDynamicBrightness(t.ids[k], p);
+                if (one != RC_OK) {
+                    if (rc == RC_OK) rc = one;
+                    continue;
+                }
             }
-            rc = RC_OK;
             if (SVScreenGroupInfo* g = VGroup(v)) g->dynBrightEnable = enable ? 1 : 0;
         }
-        if (save && !demo) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {

@@ -924,9 +924,11 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
             s.SetInputAudioV(kept);
         });
         if (save) {
+            // Saved whatever the send gave, but a refused send is not
+            // reported as done.
             const uint32_t saved = SaveParamToSenders(t.ids, t.n);
-            if (saved != RC_OK) return saved;
-            return RC_OK;
+            if (rc != RC_OK) return rc;
+            return saved;
         }
         return rc;
     }
@@ -988,24 +990,28 @@ uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t freque
 uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second, bool save) {
     SETTER_HEAD(RC_BAD_ARGUMENT, RC_NO_TARGET)
     if (cls == enProcessorV) {
-        // One request a processor; the last answer counts.
+        // One request a processor; each record keeps the volume it took,
+        // and the first refusal is what the caller hears, saved or not.
+        if (!demo && !m_pProcessorVOP) return RC_BAD_ARGUMENT;
         uint32_t rc = RC_OK;
-        if (!demo) {
-            if (!m_pProcessorVOP) return RC_BAD_ARGUMENT;
-            for (int k = 0; k < t.n; ++k) {
+        for (int k = 0; k < t.n; ++k) {
+            uint32_t one = RC_OK;
+            if (!demo) {
                 SVPrcAudioParam p;
                 p.param1 = uint8_t(first);
                 p.param2 = uint8_t(second);
-                rc = m_pProcessorVOP->SetPrcAudioParam(t.ids[k], p);
+                one = m_pProcessorVOP->SetPrcAudioParam(t.ids[k], p);
             }
-        }
-        if (rc == RC_OK) {
+            if (one != RC_OK) {
+                if (rc == RC_OK) rc = one;
+                continue;
+            }
             // The processor's record keeps the volume only.
-            FOR_V(v->headphoneVolume = second)
-            ToProject(indexes, count, [&](CSender& s) { s.SetInputVolume(second); });
+            if (SProcessorVInfo* v = VRecord(t.ids[k])) v->headphoneVolume = second;
         }
-        if (save) return SaveParamToSenders(t.ids, t.n);
-        return rc;
+        if (rc == RC_OK) ToProject(indexes, count, [&](CSender& s) { s.SetInputVolume(second); });
+        const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+        return rc != RC_OK ? rc : saved;
     }
     if (cls != enSenderZ) return RC_GENERAL_FAILURE;
     if (!demo) {

@@ -17,6 +17,7 @@ constexpr uint32_t kAllRequest = 0xE0830003;
 constexpr uint32_t kNoCard = 0xE0830041;
 constexpr uint32_t kCancelled = 0xE0831021;
 constexpr uint32_t kShortReply = 0xE0831524;
+constexpr uint32_t kTooLarge = 0xE0831028;
 constexpr unsigned kReadCardMemory = 0xFF09;
 constexpr unsigned kReplyBuffer = 4096;
 constexpr unsigned kReplyData = 15;
@@ -84,7 +85,7 @@ uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9Float
     const bool quick =
         (!m_bCheckSenderQuick || GetSenderQuickSupportFlag()) && (c->caliCapA & 0x04) != 0;
     if (int32_t(c->cardType) >= 28 && (c->caliCapA & 0x40)) {
-        if (pixels > ONE_RCV_COEF_PIXEL_MAX_COUNT) return kBadArgument;
+        if (pixels > ONE_RCV_COEF_PIXEL_MAX_COUNT) return kTooLarge;
         CalTimeForReadToRcv14Bit(chroma, int(pixels));
         // A 14-bit card that cannot be read quickly is read from its flash,
         // not left untouched and reported as read.
@@ -100,13 +101,13 @@ uint32_t CCaliDataIO::DoReadCoefFromRcv(bool chroma, int port, int card, S9Float
                                                          int(pixels), dest, packed, bank, subBank);
     }
     // Larger cards than the chunks of the card memory hold are refused
-    // before any request.
+    // before any request, with the code the saves give for them.
     const bool ext = IsSupport8BitCalibrationEx();
     const int64_t limit = quick ? (ext      ? 0x400000
                                    : chroma ? 2 * kBrightChunk
                                             : 3 * kBrightChunk)
                                 : (chroma ? 3 * kChromaChunk : 3 * kBrightChunk);
-    if (pixels * 4 > limit) return kBadArgument;
+    if (pixels * 4 > limit) return kTooLarge;
     CalTimeForReadToRcv(chroma, int(pixels));
     const uint16_t rcv = uint16_t(card);
     if (quick)

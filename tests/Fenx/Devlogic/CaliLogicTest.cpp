@@ -45,6 +45,13 @@ struct CCaliOP : CRcvFakeOP {
         savedChroma.push_back(p.bChroma);
         return saveResult;
     }
+    uint64_t statusResult = 0;
+    std::vector<int> statuses;  // the calibration status of each write
+    uint64_t WriteEepromCalibrationStatus(uint32_t, int, int,
+                                          SEepromCalibrationStatus& r) override {
+        statuses.push_back(r.value);
+        return statusResult;
+    }
     uint64_t ReadbackCaliCoefFromRcv(int* ports, int* rcvs, int, SReadCaliCoefParam& p) override {
         reads.push_back({ports[0], rcvs[0]});
         if (readResult == 0 && p.pCoef) p.pCoef[0].coef[0] = readValue;
@@ -257,6 +264,8 @@ TEST_F(CaliFiles, BackupsAcrossInitAndRelease) {
 TEST_F(CaliFiles, OldExportLimit) {
     EXPECT_TRUE(logic->GetSupportOldExport(2000, 5000));
     EXPECT_FALSE(logic->GetSupportOldExport(2000, 5001));
+    // Sides whose product passes 32 bits are no small area.
+    EXPECT_FALSE(logic->GetSupportOldExport(65536, 65537));
 }
 
 TEST_F(CaliFiles, FloatExportCarriesTheSeamFactors) {
@@ -379,6 +388,46 @@ TEST_F(CaliFiles, AreaImportReadsIntoItsRectangle) {
     QFile::remove(path);
 }
 
+// The region imports place the file at the rectangle's corner, and with
+// the limit flag take no more than the rectangle.
+TEST_F(CaliFiles, RegionImportsPlaceTheFileAtTheRectangle) {
+    logic->Init();
+    // A 3 x 3 file of zero coefficients.
+    CCalibrationData small;
+    ASSERT_EQ(small.Init(3, 3, false), RC_OK);
+    small.GetBrightCoef()->SetParam(0, 0, 3, 3, S3WordCoef{{0, 0, 0}});
+    const QString path = QDir::tempPath() + "/region.coef";
+    ASSERT_EQ(
+        small.GetBrightCoef()->CompressTo3BytesCoefFile(path.toLocal8Bit().constData(), nullptr),
+        RC_OK);
+    struct Case {
+        bool limit;
+        int right, bottom;  // the rectangle from (5, 3)
+        int wantRight, wantBottom;
+    } cases[] = {
+        {false, 10, 7, 7, 5},  // the file's own size from the corner
+        {true, 6, 3, 6, 3},    // no more than the rectangle: 2 x 1
+    };
+    for (const auto& c : cases) {
+        Data()->GetBrightCoef()->SetParam(0, 0, 16, 8, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
+        QRect rect;
+        rect.setCoords(5, 3, c.right, c.bottom);
+        ASSERT_EQ(logic->ImportFromCompressed3BytesCoefFileByRegion(path, rect, c.limit, true, true,
+                                                                    true),
+                  RC_OK)
+            << c.limit;
+        QRect want;
+        want.setCoords(5, 3, c.wantRight, c.wantBottom);
+        EXPECT_EQ(rect, want) << c.limit;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x)
+                EXPECT_EQ(Data()->GetBrightCoef()->GetParam(x, y).coef[0],
+                          want.contains(x, y) ? 0 : 0xFFFF)
+                    << c.limit << " at " << x << ", " << y;
+    }
+    QFile::remove(path);
+}
+
 TEST_F(CaliLogic, ModuleQueriesFillTheCalibrationData) {
     Cards(0, {0}, 1);
     RSet().cards.AddModules(0, 0, 0, 128, 64, {{0, 0, 64, 64, 0}, {64, 0, 128, 64, 1}});
@@ -410,6 +459,21 @@ TEST_F(CaliLogic, CalibrationReleaseTakesThePendingChoice) {
     EXPECT_FALSE(logic->ResetCalibrationGet(pending, sender, mode));
     EXPECT_EQ(sender, 0);
     EXPECT_EQ(g_pReceiverLogic->GetReceiverInfo(1, 0, 1)->calibrateType, 153u);  // mode 2
+}
+
+// A refused status write is the answer, though the reload after it goes;
+// the cards' records keep their type.
+TEST_F(CaliLogic, ARefusedCalibrationSwitchIsReported) {
+    Cards(1, {0}, 2);
+    unsigned char mode = 2;
+    op.statusResult = 0xE0830999u;
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvCaliEnable(1, 0, -1, true, &mode), 0xE0830999u);
+    EXPECT_EQ(op.statuses, std::vector<int>{153});
+    EXPECT_EQ(op.reloads, std::vector<int>{-1});
+    EXPECT_NE(g_pReceiverLogic->GetReceiverInfo(1, 0, 0)->calibrateType, 153u);
+    op.statusResult = 0;
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvCaliEnable(1, 0, -1, true, &mode), RC_OK);
+    EXPECT_EQ(g_pReceiverLogic->GetReceiverInfo(1, 0, 0)->calibrateType, 153u);
 }
 
 TEST_F(CaliLogic, DemoCardsTakeTheModes) {

@@ -30,10 +30,11 @@ struct CGroupVOP : IProcessorVOP {
     std::vector<std::vector<unsigned>> idLists;  // of the requests for many devices
     std::string failStep;
     uint32_t failCode = 0xE0830999u;
+    int failOnly = -1;  // the one device that refuses; -1: every device
 
     uint32_t Step(const char* name, unsigned id, int group, int value, int extra = 0) {
         steps.push_back({name, id, group, value, extra});
-        return failStep == name ? failCode : 0;
+        return failStep == name && (failOnly < 0 || int(id) == failOnly) ? failCode : 0;
     }
     uint32_t Many(const char* name, unsigned* ids, int n, int group, int value) {
         idLists.emplace_back(ids, ids + n);
@@ -596,6 +597,16 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     EXPECT_EQ(v1.headphoneVolume, 9);
     EXPECT_EQ(v1.signalAbnormal, 1);
 
+    // A refused audio send with save: the save still goes, the refusal is
+    // what the caller hears, and the project takes the source.
+    vop.steps.clear();
+    vop.failStep = "audio";
+    pos.sourceType = 0;
+    EXPECT_EQ(Logic().SetInputAudio(nullptr, -1, pos, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"audio@0", "save@0"}));
+    EXPECT_EQ(v1.audioSource.sourceType, 240u) << "the processor record keeps the old source";
+    vop.failStep.clear();
+
     // Address 10.20.30.40: sent in host order, kept in network order.
     vop.steps.clear();
     ASSERT_EQ(Logic().SetSenderIPInfo(1, 0, 0x0A141E28u, 0xFFFFFF00u, 0x0A141E01u), RC_OK);
@@ -659,7 +670,7 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
 }
 
 TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
-    // Frame remapping: one request a processor, the last answer counts.
+    // Frame remapping: one request a processor, the first refusal counts.
     SHwFrequencyFlag flag;
     flag.value = 2;
     vop.failStep = "freqflag";
@@ -667,6 +678,14 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(Sent(), (Names{"freqflag@0", "freqflag@1"})) << "a refusal does not stop the others";
     EXPECT_EQ(Store().GetProcessorVinfoById(0)->frequencyFrame.bytes13[0], 0)
         << "refused: not kept";
+    // The first of two refuses, with save: the save goes and does not hide it.
+    vop.steps.clear();
+    vop.failOnly = 0;
+    EXPECT_EQ(Logic().SetFrequencyFlag(nullptr, -1, &flag, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"freqflag@0", "freqflag@1", "save@0"}));
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->frequencyFrame.bytes13[0], 0);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->frequencyFrame.bytes13[0], 2);
+    vop.failOnly = -1;
     vop.failStep.clear();
     vop.steps.clear();
     SHwFramePureColor colour;
@@ -714,6 +733,32 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(Block(1).dynBrightStrength, 3);
     ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, false), RC_OK);
     EXPECT_EQ(Block(0).dynBrightEnable, 1);
+
+    // One processor of two refuses, with save: the others take the value,
+    // the save still goes, and the refusal is what the caller hears.
+    vop.failOnly = 0;
+    vop.steps.clear();
+    vop.failStep = "sharpen";
+    peak.sharpen = 5;
+    EXPECT_EQ(Logic().SetDynamicBrightnessSharpen(nullptr, -1, peak, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"sharpen@0", "sharpen@1", "save@0"}));
+    EXPECT_EQ(Block(0).dynBrightStrength, 3);
+    EXPECT_EQ(Block(1).dynBrightStrength, 5);
+    vop.steps.clear();
+    vop.failStep = "dynamic-bright";
+    EXPECT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, false, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"dynamic-bright@0", "dynamic-bright@1", "save@0"}));
+    EXPECT_EQ(Block(0).dynBrightEnable, 1);
+    EXPECT_EQ(Block(1).dynBrightEnable, 0);
+    vop.steps.clear();
+    vop.failStep = "volume";
+    const int before = Store().GetProcessorVinfoById(0)->headphoneVolume;
+    EXPECT_EQ(Logic().SetVolume(nullptr, -1, 4, 12, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"volume@0", "volume@1", "save@0"}));
+    EXPECT_EQ(Store().GetProcessorVinfoById(0)->headphoneVolume, before);
+    EXPECT_EQ(Store().GetProcessorVinfoById(1)->headphoneVolume, 12);
+    vop.failStep.clear();
+    vop.failOnly = -1;
 
     // Port groups of one processor.
     vop.steps.clear();

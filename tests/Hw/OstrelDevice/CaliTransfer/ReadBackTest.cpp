@@ -142,6 +142,33 @@ TEST_F(ReadBack, RequestChecks) {
             << c.port << " " << c.card;
 }
 
+// A card whose area is larger than its calibration memory is refused with
+// the card-load code, before any request goes out.
+TEST_F(ReadBack, ACardLargerThanItsMemoryIsRefusedUnread) {
+    struct Case {
+        int width, height;
+        uint32_t type;
+        uint8_t caps;
+        bool chroma;
+    } cases[] = {
+        {512, 512, 20, 0x00, false},   // 8-bit brightness: 1 MiB over 3 x 256 KiB
+        {320, 320, 20, 0x00, true},    // 8-bit chroma: 400 KiB over 3 x 128 KiB
+        {1024, 513, 30, 0x40, false},  // 14-bit: 525,312 points over 524,288
+    };
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    for (const auto& c : cases) {
+        card->areaWidth = c.width;
+        card->areaHeight = c.height;
+        card->cardType = c.type;
+        card->caliCapA = c.caps;
+        std::vector<S9FloatCoef> big(size_t(c.width) * size_t(c.height), Neutral());
+        EXPECT_EQ(io->ReadCoefFromRcv(nullptr, c.chroma, 1, 2, big.data(), false, 0, false),
+                  0xE0831028u)
+            << c.width << " x " << c.height;
+    }
+    EXPECT_TRUE(slept.empty());
+}
+
 TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
     // A 14-bit card that cannot be read quickly is read from page 0x4000
     // (the sector byte above 7 makes the packet 0x26).
