@@ -21,7 +21,7 @@ void CDemoSenderData::GradingToProject(int index, CSender& sender) const {
             CSenderData::ProcessorGradingToProject(index, *source, sender, kinds);
     }
     SHwFrequencyFrameMulti ff;
-    logic.GetFrequencyFrameInfo(index, &ff);
+    if (!logic.GetFrequencyFrameInfo(index, &ff)) ff = SHwFrequencyFrameMulti{};
     CSenderData::FrameRemappingToProject(ff, sender);
 }
 

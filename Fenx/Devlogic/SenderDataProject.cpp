@@ -126,8 +126,9 @@ void CSenderData::UpDateDataToProjectSender() {
         if (!isV) ZGradingToProject(id, isZ, *sender);
 
         if (!isS) {
+            // Without a record the project takes the values of none (all 0).
             SHwFrequencyFrameMulti ff;
-            logic.GetFrequencyFrameInfo(i, &ff);
+            if (!logic.GetFrequencyFrameInfo(i, &ff)) ff = SHwFrequencyFrameMulti{};
             FrameRemappingToProject(ff, *sender);
         }
 

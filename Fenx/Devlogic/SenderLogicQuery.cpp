@@ -1126,7 +1126,7 @@ uint16_t CSenderLogic::GetPortGroupBright(int index, int group) {
 }
 
 // Both records mirror what the frame-remapping setters sent; a processor's
-// block has no fix-frame value.
+// block has no fix-frame value. Other classes keep no such record.
 bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) {
     if (!out) return false;
     if (IsProcessorV()) {
@@ -1151,7 +1151,7 @@ bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out)
         }
         return true;
     }
-    if (!IsSenderZ()) return true;
+    if (!IsSenderZ()) return false;
     const SNewSenderCardInfo* z = ZRecord(IdOf(index));
     if (!z) return false;
     out->frequencyFlag = z->frequencyFlag;

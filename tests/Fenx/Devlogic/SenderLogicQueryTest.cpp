@@ -275,3 +275,40 @@ TEST_F(SenderLogicQuery, AddressTextOfAStarNetworkSender) {
     EXPECT_TRUE(Logic().GetShowSenderName(0, false).endsWith("(10.0.0.25)"));
     EXPECT_EQ(engine.depth, 0);
 }
+
+// Only processors and Z-class senders keep a frequency-and-frame record; a
+// set of another class, or a sender without a record, answers false and
+// leaves the caller's record as it was.
+TEST_F(SenderLogicQuery, FrequencyFrameInfoAnswersWhetherARecordWasFound) {
+    SNewSenderCardInfo z = ZRecord(0, 68);
+    z.frequencyFlag = 1;
+    z.frameCount = 3;
+    struct Case {
+        const char* what;
+        int prcClass;
+        int index;
+        bool found;
+    } cases[] = {
+        {"a Z sender with its record", enSenderZ, 0, true},
+        {"a Z sender without one", enSenderZ, 4, false},
+        {"an S-class sender", enSenderS, 0, false},
+    };
+    for (const Case& c : cases) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(c.prcClass, 1);
+        if (c.prcClass == enSenderS)
+            set.prc.s.records = {SRecord(0, 7)};
+        else
+            set.prc.z.records = {z};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u) << c.what;
+        SHwFrequencyFrameMulti f;
+        f.frequencySetting = 9;  // the caller's value
+        EXPECT_EQ(Logic().GetFrequencyFrameInfo(c.index, &f), c.found) << c.what;
+        EXPECT_EQ(f.frequencyFlag, c.found ? 1 : 0) << c.what;
+        EXPECT_EQ(f.frameCount, c.found ? 3 : 0) << c.what;
+        if (!c.found) {
+            EXPECT_EQ(f.frequencySetting, 9) << c.what;
+        }
+    }
+    EXPECT_EQ(engine.depth, 0);
+}
