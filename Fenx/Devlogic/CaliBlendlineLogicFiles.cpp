@@ -9,6 +9,7 @@
 #include "CalibrationData.h"
 #include "ColorCorrectCoef.h"
 #include "ICustomProgressbar.h"
+#include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "SafeTemporaryFile.h"
 
@@ -22,6 +23,14 @@ QRect FromSRect(const SRect& r) {
     QRect q;
     q.setCoords(int(r.left), int(r.top), int(r.right - 1), int(r.bottom - 1));
     return q;
+}
+
+// The text region imports report to the watcher the set has recorded; a
+// call without a bar records none, so no earlier watcher hears of it.
+void RecordRegionWatcher(CColorCorrectCoef* set, ICustomProgressbar* bar) {
+    SProgressWatcherEx2* watcher = bar != nullptr ? bar->GetProgressWatcher() : nullptr;
+    SProgressWatcherEx2 none;
+    set->SetpWatcherInfo(watcher != nullptr ? watcher : &none);
 }
 
 }  // namespace
@@ -165,7 +174,7 @@ uint32_t CCaliBlendlineLogic::ImportFromCompressed9BytesCoefFileByRegion(QString
                                                       bool b0, bool b1, bool b2, bool b3, bool b4,
                                                       bool b5, bool b6, bool b7, bool b8,
                                                       ICustomProgressbar* bar) {
-    if (bar != nullptr) SET->SetpWatcherInfo(bar->GetProgressWatcher());
+    RecordRegionWatcher(SET, bar);
     FILL_REGION(
         SET->ImportFromVUCoefFileByRegion(PATH(path), r, limit, b0, b1, b2, b3, b4, b5, b6, b7, b8))
 }
@@ -174,7 +183,7 @@ uint32_t CCaliBlendlineLogic::ImportFromTxtFileCoefFileByRegion(QString path, QR
                                                                 bool b2, bool b3, bool b4, bool b5,
                                                                 bool b6, bool b7, bool b8,
                                                                 ICustomProgressbar* bar) {
-    if (bar != nullptr) SET->SetpWatcherInfo(bar->GetProgressWatcher());
+    RecordRegionWatcher(SET, bar);
     FILL_REGION(SET->ImportFromTxtFileCoefFileByRegion(PATH(path), r, limit, b0, b1, b2, b3, b4, b5,
                                                        b6, b7, b8))
 }

@@ -78,6 +78,7 @@ private:
     uint32_t ReadSetHeader(const char* path, int& width, int& height);
     template <typename Reader, typename Size>
     uint32_t ImportWhole(const char* path, Size size, Reader reader);
+    SProgressWatcherEx2 TakeRecordedWatcher();
     template <typename Reader, typename Size>
     uint32_t ImportRegion(SRect& rc, Size size, Reader reader);
     template <typename Reader, typename Size>

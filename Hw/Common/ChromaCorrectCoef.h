@@ -169,12 +169,25 @@ public:
     uint32_t ImportFromVUCoefFileByRegion(const char* path, SRect& rect, bool limitToRect, bool b0,
                                           bool b1, bool b2, bool b3, bool b4, bool b5, bool b6,
                                           bool b7, bool b8);
+    // The same with progress and cancel as the watcher form of the placed
+    // import; a null watcher reads silently.
+    uint32_t ImportFromVUCoefFileByRegion(SProgressWatcherEx2* watcher, const char* path,
+                                          SRect& rect, bool limitToRect, bool b0, bool b1, bool b2,
+                                          bool b3, bool b4, bool b5, bool b6, bool b7, bool b8);
     uint32_t GetWHFromTxtCoefFile(const char* path, int& width, int& height);
+    uint32_t GetWHFromTxtCoefFile(SProgressWatcherEx2* watcher, const char* path, int& width,
+                                  int& height);
     uint32_t ImportFromTxtCoefFile(const char* path, int x0, int y0, int& width, int& height,
                                    bool diagonalOnly);
+    uint32_t ImportFromTxtCoefFile(SProgressWatcherEx2* watcher, const char* path, int x0, int y0,
+                                   int& width, int& height, bool diagonalOnly);
     uint32_t ImportFromTxtFileCoefFileByRegion(const char* path, SRect& rect, bool limitToRect,
                                                bool b0, bool b1, bool b2, bool b3, bool b4, bool b5,
                                                bool b6, bool b7, bool b8);
+    uint32_t ImportFromTxtFileCoefFileByRegion(SProgressWatcherEx2* watcher, const char* path,
+                                               SRect& rect, bool limitToRect, bool b0, bool b1,
+                                               bool b2, bool b3, bool b4, bool b5, bool b6, bool b7,
+                                               bool b8);
     void ResetOutliers(SVUParamPoint& point);
 
 private:
@@ -189,8 +202,10 @@ private:
                            int height);
     uint32_t ReadTagged(SProgressWatcherEx2* watcher, bool withWatcher, const char* path, int x0,
                         int y0, int& width, int& height, bool diagonalOnly);
-    uint32_t ImportTextByRegion(bool tagged, const char* path, SRect& rect, bool limitToRect,
-                                const bool use[9]);
+    uint32_t ReadPlain(SProgressWatcherEx2* watcher, bool withWatcher, const char* path, int x0,
+                       int y0, int& width, int& height, bool diagonalOnly);
+    uint32_t ImportTextByRegion(SProgressWatcherEx2* watcher, bool tagged, const char* path,
+                                SRect& rect, bool limitToRect, const bool use[9]);
     bool Inside(int x, int y) const;
     bool ClipRect(int x, int y, int& width, int& height) const;
     template <typename F>

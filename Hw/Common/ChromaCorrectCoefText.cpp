@@ -383,32 +383,79 @@ uint32_t CChromaCorrectCoef::ImportFromVUCoefFile(SProgressWatcherEx2* watcher, 
 }
 
 uint32_t CChromaCorrectCoef::GetWHFromTxtCoefFile(const char* path, int& width, int& height) {
+    return GetWHFromTxtCoefFile(nullptr, path, width, height);
+}
+
+// Progress as the tagged size scan reports it: begin only at the start of
+// the whole range, a report every (width x height) / 100 lines.
+uint32_t CChromaCorrectCoef::GetWHFromTxtCoefFile(SProgressWatcherEx2* watcher, const char* path,
+                                                  int& width, int& height) {
     if (path == nullptr) return RC_NULL_OUTPUT;
     FilePtr f(std::fopen(path, "r"));
     if (!f) return RC_CALI_CANNOT_OPEN;
     width = 0;
     height = 0;
+    const bool callbacks =
+        watcher != nullptr && watcher->rangeBegin == 0 && watcher->pNotify != nullptr;
+    const Notify notify(callbacks ? watcher : nullptr);
+    notify.Begin();
+    bool cancelled = false;
     char line[kLineLen];
-    while (NextLine(f.get(), line)) {
+    for (int64_t i = 0; NextLine(f.get(), line); ++i) {
         if (line[std::strspn(line, "\r\n")] == '\0') break;  // an empty line
         SVUParamPoint p;
-        if (!ParsePoint(line, p)) continue;
-        width = std::max(width, p.y);
-        height = std::max(height, p.x);
+        if (ParsePoint(line, p)) {
+            width = std::max(width, p.y);
+            height = std::max(height, p.x);
+        }
+        if (callbacks && i % Every(width, height) == 0) {
+            if (notify.Cancelled()) {
+                notify.End(RC_GENERAL_FAILURE);
+                cancelled = true;
+                break;
+            }
+            // The size is known only as far as the lines read tell it.
+            const int64_t all = std::max<int64_t>(1, int64_t(width) * height);
+            notify.Progress(
+                (float(watcher->rangeBegin) + float(watcher->rangeEnd - watcher->rangeBegin) *
+                                                  float(std::min(i, all)) / float(all)) /
+                100.0f);
+        }
     }
-    return RC_OK;
+    if (callbacks && !cancelled && watcher->rangeEnd == 100) notify.End(RC_OK);
+    return cancelled ? RC_GENERAL_FAILURE : RC_OK;
 }
 
-uint32_t CChromaCorrectCoef::ImportFromTxtCoefFile(const char* path, int x0, int y0, int& width,
-                                                   int& height, bool diagonalOnly) {
+uint32_t CChromaCorrectCoef::ReadPlain(SProgressWatcherEx2* watcher, bool withWatcher,
+                                       const char* path, int x0, int y0, int& width, int& height,
+                                       bool diagonalOnly) {
     if (path == nullptr || x0 < 0 || y0 < 0) return RC_NULL_OUTPUT;
     FilePtr f(std::fopen(path, "r"));
     if (!f) return RC_CALI_CANNOT_OPEN;
     Reset();
+    // With a watcher the size that comes in (the size scan's) is the total
+    // the progress counts against; the outputs start again at 0.
+    const int64_t all = std::max<int64_t>(1, int64_t(width) * height);
+    const int64_t every = std::max<int64_t>(1, all / 100);
     width = 0;
     height = 0;
+    if (withWatcher && watcher == nullptr) return RC_GENERAL_FAILURE;
+    const Notify notify(withWatcher && watcher->pNotify != nullptr ? watcher : nullptr);
+    if (withWatcher && watcher->rangeBegin == 0) notify.Begin();
+    bool cancelled = false;
     char line[kLineLen];
-    while (NextLine(f.get(), line)) {
+    for (int64_t i = 0; NextLine(f.get(), line); ++i) {
+        if (withWatcher && i % every == 0) {
+            if (notify.Cancelled()) {
+                notify.End(RC_GENERAL_FAILURE);
+                cancelled = true;
+                break;
+            }
+            notify.Progress(
+                (float(watcher->rangeBegin) + float(watcher->rangeEnd - watcher->rangeBegin) *
+                                                  float(std::min(i, all)) / float(all)) /
+                100.0f);
+        }
         SVUParamPoint p;  // x is the row, y the column, both from 1
         if (!ParsePoint(line, p)) continue;
         ResetOutliers(p);
@@ -423,18 +470,48 @@ uint32_t CChromaCorrectCoef::ImportFromTxtCoefFile(const char* path, int x0, int
         width = std::max(width, p.y);
         height = std::max(height, p.x);
     }
-    return RC_OK;
+    if (withWatcher && !cancelled && watcher->rangeEnd == 100) notify.End(RC_OK);
+    return cancelled ? RC_GENERAL_FAILURE : RC_OK;
 }
 
-uint32_t CChromaCorrectCoef::ImportTextByRegion(bool tagged, const char* path, SRect& rect,
-                                                bool limitToRect, const bool use[9]) {
+uint32_t CChromaCorrectCoef::ImportFromTxtCoefFile(const char* path, int x0, int y0, int& width,
+                                                   int& height, bool diagonalOnly) {
+    return ReadPlain(nullptr, false, path, x0, y0, width, height, diagonalOnly);
+}
+
+uint32_t CChromaCorrectCoef::ImportFromTxtCoefFile(SProgressWatcherEx2* watcher, const char* path,
+                                                   int x0, int y0, int& width, int& height,
+                                                   bool diagonalOnly) {
+    return ReadPlain(watcher, true, path, x0, y0, width, height, diagonalOnly);
+}
+
+uint32_t CChromaCorrectCoef::ImportTextByRegion(SProgressWatcherEx2* watcher, bool tagged,
+                                                const char* path, SRect& rect, bool limitToRect,
+                                                const bool use[9]) {
     if (path == nullptr || rect.left < 0 || rect.top < 0) return RC_NULL_OUTPUT;
     if (rect.left > INT_MAX || rect.top > INT_MAX) return RC_NULL_OUTPUT;
     const int left = int(rect.left), top = int(rect.top);
+    // The reader of the file's kind, with the watcher when there is one.
+    auto read = [&](CChromaCorrectCoef& into, int x0, int y0, int& fw, int& fh) {
+        if (watcher != nullptr)
+            return tagged ? into.ImportFromVUCoefFile(watcher, path, x0, y0, fw, fh, false)
+                          : into.ImportFromTxtCoefFile(watcher, path, x0, y0, fw, fh, false);
+        return tagged ? into.ImportFromVUCoefFile(path, x0, y0, fw, fh, false)
+                      : into.ImportFromTxtCoefFile(path, x0, y0, fw, fh, false);
+    };
+    // The progress of a watcher counts against the file's size.
+    auto sized = [&](int& fw, int& fh) {
+        fw = fh = 0;
+        if (watcher == nullptr) return;
+        if (tagged)
+            GetWHFromUVCoefFile(nullptr, path, fw, fh);
+        else
+            GetWHFromTxtCoefFile(path, fw, fh);
+    };
     if (!limitToRect) {
         int fw = 0, fh = 0;
-        const uint32_t rc = tagged ? ImportFromVUCoefFile(path, left, top, fw, fh, false)
-                                   : ImportFromTxtCoefFile(path, left, top, fw, fh, false);
+        sized(fw, fh);
+        const uint32_t rc = read(*this, left, top, fw, fh);
         rect.right = rect.left + std::min<int64_t>(int64_t(m_width) - left, fw);
         rect.bottom = rect.top + std::min<int64_t>(int64_t(m_height) - top, fh);
         return rc;
@@ -445,8 +522,8 @@ uint32_t CChromaCorrectCoef::ImportTextByRegion(bool tagged, const char* path, S
     file.ChangeWidthHeight(int(std::min<int64_t>(rw, 0xFFFF)), int(std::min<int64_t>(rh, 0xFFFF)));
     if (file.IsEmpty()) return RC_GENERAL_FAILURE;
     int fw = 0, fh = 0;
-    const uint32_t rc = tagged ? file.ImportFromVUCoefFile(path, 0, 0, fw, fh, false)
-                               : file.ImportFromTxtCoefFile(path, 0, 0, fw, fh, false);
+    sized(fw, fh);
+    const uint32_t rc = read(file, 0, 0, fw, fh);
     if (rc != RC_OK) return rc;
     const int w = int(std::max<int64_t>(0, std::min<int64_t>(rw, int64_t(m_width) - left)));
     const int h = int(std::max<int64_t>(0, std::min<int64_t>(rh, int64_t(m_height) - top)));
@@ -475,14 +552,32 @@ uint32_t CChromaCorrectCoef::ImportFromVUCoefFileByRegion(const char* path, SRec
                                                           bool limitToRect, bool b0, bool b1,
                                                           bool b2, bool b3, bool b4, bool b5,
                                                           bool b6, bool b7, bool b8) {
+    return ImportFromVUCoefFileByRegion(nullptr, path, rect, limitToRect, b0, b1, b2, b3, b4, b5,
+                                        b6, b7, b8);
+}
+
+uint32_t CChromaCorrectCoef::ImportFromVUCoefFileByRegion(SProgressWatcherEx2* watcher,
+                                                          const char* path, SRect& rect,
+                                                          bool limitToRect, bool b0, bool b1,
+                                                          bool b2, bool b3, bool b4, bool b5,
+                                                          bool b6, bool b7, bool b8) {
     const bool use[9] = {b0, b1, b2, b3, b4, b5, b6, b7, b8};
-    return ImportTextByRegion(true, path, rect, limitToRect, use);
+    return ImportTextByRegion(watcher, true, path, rect, limitToRect, use);
 }
 
 uint32_t CChromaCorrectCoef::ImportFromTxtFileCoefFileByRegion(const char* path, SRect& rect,
                                                                bool limitToRect, bool b0, bool b1,
                                                                bool b2, bool b3, bool b4, bool b5,
                                                                bool b6, bool b7, bool b8) {
+    return ImportFromTxtFileCoefFileByRegion(nullptr, path, rect, limitToRect, b0, b1, b2, b3, b4,
+                                             b5, b6, b7, b8);
+}
+
+uint32_t CChromaCorrectCoef::ImportFromTxtFileCoefFileByRegion(SProgressWatcherEx2* watcher,
+                                                               const char* path, SRect& rect,
+                                                               bool limitToRect, bool b0, bool b1,
+                                                               bool b2, bool b3, bool b4, bool b5,
+                                                               bool b6, bool b7, bool b8) {
     const bool use[9] = {b0, b1, b2, b3, b4, b5, b6, b7, b8};
-    return ImportTextByRegion(false, path, rect, limitToRect, use);
+    return ImportTextByRegion(watcher, false, path, rect, limitToRect, use);
 }

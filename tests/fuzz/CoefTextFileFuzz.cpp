@@ -8,6 +8,20 @@
 #include "CNewChromaCorrectCoef.h"
 #include "ChromaCorrectCoef.h"
 #include "FuzzSupport.h"
+#include "ProgressWatcher.h"
+
+namespace {
+// Answers every call; cancels at the third question so the cancel path runs.
+struct Quiet : IProgressNotify {
+    int asked = 0;
+    void OnStart(uint32_t, uint32_t) override {}
+    void OnProgress(uint32_t, uint32_t, int, float) override {}
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override {
+        return ++asked == 3 ? 1u : 0u;
+    }
+    void OnFinish(uint32_t, uint32_t, uint64_t, int, int) override {}
+};
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fenxfuzz::Home() + "/text-" + std::to_string(getpid()) + ".txt";
@@ -46,6 +60,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rc.bottom = 20;
         c.ImportFromVUCoefFileByRegion(p, rc, true, true, true, true, true, true, true, true, true,
                                        true);
+        // The region imports with a recorded watcher.
+        for (bool limit : {true, false}) {
+            Quiet q;
+            SProgressWatcherEx2 rec;
+            rec.pNotify = &q;
+            SRect r2 = rc;
+            c.SetpWatcherInfo(&rec);
+            c.ImportFromTxtFileCoefFileByRegion(p, r2, limit, true, true, true, true, true, true,
+                                                true, true, true);
+            c.SetpWatcherInfo(&rec);
+            r2 = rc;
+            c.ImportFromVUCoefFileByRegion(p, r2, limit, true, true, true, true, true, true, true,
+                                           true, true);
+        }
     }
     unlink(p);
     return 0;

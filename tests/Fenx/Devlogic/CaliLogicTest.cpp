@@ -3,6 +3,7 @@
 // files and their worker, and the receiver logic's steps into this logic.
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "ConstantData.h"
 #include "DemoReceiverData.h"
 #include "ReceiverFixture.h"
+#include "ProgressWatcher.h"
 #include "ResultCode.h"
 
 using namespace devlogictest;
@@ -426,6 +428,76 @@ TEST_F(CaliFiles, RegionImportsPlaceTheFileAtTheRectangle) {
                     << c.limit << " at " << x << ", " << y;
     }
     QFile::remove(path);
+}
+
+// The text region imports move the bar's watcher as the whole-file import
+// does: begun once, the size scan below 50 per cent, the reading from 50,
+// then the end with 0; a later import without a bar tells it nothing.
+TEST_F(CaliFiles, TextRegionImportsReportProgressToTheBar) {
+    logic->Init();
+    struct Recorder : IProgressNotify {
+        int begun = 0, finished = 0;
+        uint64_t result = 1;
+        std::vector<float> values;
+        void OnStart(uint32_t, uint32_t) override { ++begun; }
+        void OnProgress(uint32_t, uint32_t, int, float v) override { values.push_back(v); }
+        uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override { return 0; }
+        void OnFinish(uint32_t, uint32_t, uint64_t r, int, int) override {
+            ++finished;
+            result = r;
+        }
+    };
+    // Four pixels in each kind: tagged x, y from 0; plain row, column from 1.
+    const QString tagged = QDir::tempPath() + "/region-vu.txt";
+    const QString plain = QDir::tempPath() + "/region-plain.txt";
+    for (const auto& [path, text] :
+         {std::pair<QString, QByteArray>{tagged,
+                                         "[VU30]\n0,0,1,0,0,0,1,0,0,0,1\n"
+                                         "1,0,1,0,0,0,1,0,0,0,1\n0,1,1,0,0,0,1,0,0,0,1\n"
+                                         "1,1,1,0,0,0,1,0,0,0,1\n"},
+          std::pair<QString, QByteArray>{plain,
+                                         "1,1,1,0,0,0,1,0,0,0,1\n1,2,1,0,0,0,1,0,0,0,1\n"
+                                         "2,1,1,0,0,0,1,0,0,0,1\n2,2,1,0,0,0,1,0,0,0,1\n"}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    for (bool isPlain : {false, true})
+        for (bool limit : {false, true}) {
+            const std::string what =
+                std::string(isPlain ? "plain" : "tagged") + (limit ? ", limited" : ", placed");
+            Recorder rec;
+            CFakeBar bar;
+            bar.watcher.pNotify = &rec;
+            auto import = [&](ICustomProgressbar* b) {
+                QRect rect;
+                rect.setCoords(5, 3, 10, 7);
+                return isPlain ? logic->ImportFromTxtFileCoefFileByRegion(plain, rect, limit, true,
+                                                                          true, true, true, true,
+                                                                          true, true, true, true, b)
+                               : logic->ImportFromVUCoefFileByRegion(tagged, rect, limit, true,
+                                                                     true, true, true, true, true,
+                                                                     true, true, true, b);
+            };
+            ASSERT_EQ(import(&bar), RC_OK) << what;
+            EXPECT_EQ(rec.begun, 1) << what;
+            ASSERT_FALSE(rec.values.empty()) << what;
+            EXPECT_TRUE(std::is_sorted(rec.values.begin(), rec.values.end())) << what;
+            EXPECT_FLOAT_EQ(rec.values.front(), 0.0f) << what;
+            EXPECT_TRUE(std::any_of(rec.values.begin(), rec.values.end(),
+                                    [](float v) { return v > 0.0f && v < 0.5f; }))
+                << what << ": the size scan reports below 50 per cent";
+            EXPECT_GE(rec.values.back(), 0.5f) << what << ": the reading reports from 50";
+            EXPECT_LT(rec.values.back(), 1.0f) << what;
+            EXPECT_EQ(rec.finished, 1) << what;
+            EXPECT_EQ(rec.result, 0u) << what;
+            const size_t reports = rec.values.size();
+            ASSERT_EQ(import(nullptr), RC_OK) << what;
+            EXPECT_EQ(rec.values.size(), reports) << what;
+            EXPECT_EQ(rec.finished, 1) << what;
+        }
+    QFile::remove(tagged);
+    QFile::remove(plain);
 }
 
 TEST_F(CaliLogic, ModuleQueriesFillTheCalibrationData) {

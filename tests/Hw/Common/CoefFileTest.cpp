@@ -589,7 +589,11 @@ struct Watch : IProgressNotify {
     int cancelAt = -1;
     uint64_t result = 1;
     void OnStart(uint32_t, uint32_t) override { ++begun; }
-    void OnProgress(uint32_t, uint32_t, int, float) override { ++progress; }
+    std::vector<float> values;
+    void OnProgress(uint32_t, uint32_t, int, float v) override {
+        ++progress;
+        values.push_back(v);
+    }
     uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override {
         return asked++ == cancelAt ? 1u : 0u;
     }
@@ -644,6 +648,71 @@ TEST(CoefFiles, TextFilesWithAWatcher) {
     EXPECT_EQ(fenxtest::ReadFile(Home("out.txt")), saved);
     EXPECT_EQ(g.SaveToTxtFile(nullptr, Home("head.txt").c_str(), nullptr), RC_GENERAL_FAILURE);
     EXPECT_EQ(fenxtest::ReadFile(Home("head.txt")), "[T9COEF20]\nwidth=3\nheight=1\n");
+}
+
+// The text region imports of a word set report to the watcher recorded
+// before them as the placed import does: the size scan from 0 to 50, the
+// reading from 50 to 100, one begin and one end. The watcher serves that
+// call only.
+TEST(CoefFiles, TextRegionImportsReportToTheRecordedWatcher) {
+    // Three pixels in a row, in each kind: the tagged x, y from 0, the
+    // plain row, column from 1.
+    ASSERT_TRUE(fenxtest::WriteFile(Home("rv.txt"),
+                                    "[VU30]\n0,0,0.5,0,0,0,1,0,0,0,1\n1,0,0.5,0,0,0,1,0,0,0,1\n"
+                                    "2,0,0.5,0,0,0,1,0,0,0,1\n"));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("rp.txt"),
+                                    "1,1,0.5,0,0,0,1,0,0,0,1\n1,2,0.5,0,0,0,1,0,0,0,1\n"
+                                    "1,3,0.5,0,0,0,1,0,0,0,1\n"));
+    // Size scan: line i of a file known so far as i + 1 pixels gives
+    // 50 * i / (i + 1) per cent; reading: 50 + 50 * i / 3.
+    const std::vector<float> want = {0.0f, 0.25f, 1.0f / 3, 0.5f, 2.0f / 3, 5.0f / 6};
+    for (bool plain : {false, true})
+        for (bool limit : {false, true}) {
+            const std::string what =
+                std::string(plain ? "plain" : "tagged") + (limit ? ", limited" : ", placed");
+            CCNewChromaCorrectCoef set, silent;
+            ASSERT_EQ(set.AllocateCaliBuf(8, 4), RC_OK);
+            ASSERT_EQ(silent.AllocateCaliBuf(8, 4), RC_OK);
+            Watch w;
+            SProgressWatcherEx2 rec;
+            rec.opKind = 7;
+            rec.pNotify = &w;
+            set.SetpWatcherInfo(&rec);
+            auto import = [&](CCNewChromaCorrectCoef& into, SRect& rc) {
+                const char* path = plain ? "rp.txt" : "rv.txt";
+                return plain ? into.ImportFromTxtFileCoefFileByRegion(Home(path).c_str(), rc, limit,
+                                                                      true, true, true, true, true,
+                                                                      true, true, true, true)
+                             : into.ImportFromVUCoefFileByRegion(Home(path).c_str(), rc, limit,
+                                                                 true, true, true, true, true, true,
+                                                                 true, true, true);
+            };
+            SRect rc = Rect(2, 1, 6, 3);
+            ASSERT_EQ(import(set, rc), RC_OK) << what;
+            EXPECT_EQ(rc.left, 2) << what;
+            EXPECT_EQ(rc.right, 5) << what;  // the three pixels of the file
+            EXPECT_EQ(rc.bottom, 2) << what;
+            // The watcher changes nothing of what is read.
+            SRect same = Rect(2, 1, 6, 3);
+            ASSERT_EQ(import(silent, same), RC_OK) << what;
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 8; ++x)
+                    for (int k = 0; k < 9; ++k)
+                        EXPECT_EQ(set.GetParam(x, y, 0).coef[k], silent.GetParam(x, y, 0).coef[k])
+                            << what << " at " << x << ", " << y;
+            EXPECT_NE(set.GetParam(4, 1, 0).coef[0], set.GetParam(5, 1, 0).coef[0]) << what;
+            EXPECT_EQ(w.begun, 1) << what;
+            ASSERT_EQ(w.values.size(), want.size()) << what;
+            for (size_t k = 0; k < want.size(); ++k)
+                EXPECT_NEAR(w.values[k], want[k], 1e-5) << what << " report " << k;
+            EXPECT_EQ(w.finished, 1) << what;
+            EXPECT_EQ(w.result, 0u) << what;
+            // A later import without a recorded watcher tells it nothing.
+            rc = Rect(2, 1, 6, 3);
+            ASSERT_EQ(import(set, rc), RC_OK) << what;
+            EXPECT_EQ(w.values.size(), want.size()) << what;
+            EXPECT_EQ(w.finished, 1) << what;
+        }
 }
 
 TEST(CoefFiles, WritersTakeASourceGridAndFillOutsideNeutral) {
