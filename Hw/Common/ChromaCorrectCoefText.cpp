@@ -162,6 +162,11 @@ struct Notify {
     }
 };
 
+// Where `done` of `all` stands in the watcher's range, as a fraction.
+float InRange(const SProgressWatcherEx2* w, float done, float all) {
+    return (float(w->rangeBegin) + float(w->rangeEnd - w->rangeBegin) * done / all) / 100.0f;
+}
+
 int64_t Every(int width, int height) {
     return std::max<int64_t>(1, int64_t(width) * height / 100);
 }
@@ -314,9 +319,7 @@ uint32_t CChromaCorrectCoef::GetWHFromUVCoefFile(SProgressWatcherEx2* watcher, c
                 break;
             }
             const float all = float(std::max<int64_t>(1, int64_t(width) * height));
-            notify.Progress((float(watcher->rangeBegin) +
-                             float(watcher->rangeEnd - watcher->rangeBegin) * float(i) / all) /
-                            100.0f);
+            notify.Progress(InRange(watcher, float(i), all));
         }
     }
     if (callbacks && !cancelled && watcher->rangeEnd == 100) notify.End(RC_OK);
@@ -347,9 +350,7 @@ uint32_t CChromaCorrectCoef::ReadTagged(SProgressWatcherEx2* watcher, bool withW
                 break;
             }
             const float all = float(std::max<int64_t>(1, int64_t(width) * height));
-            notify.Progress((float(watcher->rangeBegin) +
-                             float(watcher->rangeEnd - watcher->rangeBegin) * float(i) / all) /
-                            100.0f);
+            notify.Progress(InRange(watcher, float(i), all));
         }
         SVUParamPoint p;
         if (!ParsePoint(line, p)) continue;
@@ -416,10 +417,7 @@ uint32_t CChromaCorrectCoef::GetWHFromTxtCoefFile(SProgressWatcherEx2* watcher, 
             }
             // The size is known only as far as the lines read tell it.
             const int64_t all = std::max<int64_t>(1, int64_t(width) * height);
-            notify.Progress(
-                (float(watcher->rangeBegin) + float(watcher->rangeEnd - watcher->rangeBegin) *
-                                                  float(std::min(i, all)) / float(all)) /
-                100.0f);
+            notify.Progress(InRange(watcher, float(std::min(i, all)), float(all)));
         }
     }
     if (callbacks && !cancelled && watcher->rangeEnd == 100) notify.End(RC_OK);
@@ -451,10 +449,7 @@ uint32_t CChromaCorrectCoef::ReadPlain(SProgressWatcherEx2* watcher, bool withWa
                 cancelled = true;
                 break;
             }
-            notify.Progress(
-                (float(watcher->rangeBegin) + float(watcher->rangeEnd - watcher->rangeBegin) *
-                                                  float(std::min(i, all)) / float(all)) /
-                100.0f);
+            notify.Progress(InRange(watcher, float(std::min(i, all)), float(all)));
         }
         SVUParamPoint p;  // x is the row, y the column, both from 1
         if (!ParsePoint(line, p)) continue;

@@ -42,6 +42,18 @@ QList<int> GroupSenders(int groupIndex) {
     }
     return out;
 }
+// The logic the page's views reach, as the library holds it now: at
+// shutdown the logic is gone before the pages.
+void TakeLogic() {
+    g_pSenderLogic = GetHwSenderLogic();
+    g_pReceiverLogic = GetHwReceiverLogic();
+    g_pFeedstageLogic = GetHwFeedstageLogic();
+    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
+    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
+    g_pColorBrightLogic = GetHwColorBrightLogic();
+    g_pMonitorLogic = GetHwMonitorLogic();
+}
+
 }  // namespace
 
 bool Calibration_Init(IQuarvelindLabel* host, IFenxLabel** out) {
@@ -56,13 +68,7 @@ bool Calibration_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     g_pConstantData = GetConstantData();
     g_pConfigData = GetConfigData();
     g_pModuleDataCalibration = CModuleDataCalibration::m_instance;
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    TakeLogic();
     // Built again after a language switch: the operations stay.
     if (!g_pInterfaceOperation) g_pInterfaceOperation = new CInterfaceOperation;
     g_interfaceZoomRate = 1.0;
@@ -85,15 +91,9 @@ CCalibration::CCalibration(QWidget* parent) : QWidget(parent) {
 
 // The host deletes the page at shutdown; a later entry then makes a new one.
 CCalibration::~CCalibration() {
-    // At shutdown the logic is gone before the pages: the views going with
-    // the page must not reach it through the pointers taken at the start.
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    // The views going with the page must not reach released logic through
+    // the pointers taken at the start.
+    TakeLogic();
     delete m_pTreeView;
     m_pTreeView = nullptr;
     delete m_pToolBar;

@@ -72,7 +72,7 @@ CSignalSetDlg::CSignalSetDlg(int senderIndex, QWidget* parent, QString format, S
     v->setSpacing(10);
     v->addWidget(row);
     v->addLayout(buttons);
-    // A longer "来自输入" (a translation) widens the dialog to hold the row.
+    // A longer translation of the source button widens the dialog to hold the row.
     for (QWidget* w : row->findChildren<QWidget*>()) w->ensurePolished();
     setFixedSize(std::max(350, v->sizeHint().width()), 120);
     connect(m_pFromInput, &QPushButton::clicked, this, &CSignalSetDlg::SetToCurrent);
