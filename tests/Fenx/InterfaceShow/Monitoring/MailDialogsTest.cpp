@@ -128,6 +128,39 @@ TEST_F(MailDialogs, SenderDialogShowsAndStoresTheAccount) {
     EXPECT_EQ(out.GetMailSetting()->repeatErrorTimes, 5) << "other fields pass through";
 }
 
+// A password kept from a project of another machine stays until the user
+// types one, or types and clears the field.
+TEST_F(MailDialogs, APasswordKeptFromAnotherMachineGoesOnlyWhenOneIsTyped) {
+    CMonitorInterfaceData data;
+    SEmailSetting& mail = *data.GetMailSetting();
+    mail.senderAddress = "alarm@site.cn";
+    mail.keptPassword = "enc1:kept";
+    const struct {
+        const char* what;
+        QString typed;  // empty: the field is not touched
+        bool clear;
+        QString password;
+        QString kept;
+    } rows[] = {
+        {"untouched", "", false, "", "enc1:kept"},
+        {"typed", "new-pass", false, "new-pass", ""},
+        {"typed and cleared", "x", true, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CMailSenderSetDlg dialog(data, parent.get());
+        EXPECT_TRUE(dialog.GetPasswordEdit()->text().isEmpty()) << "never shown";
+        if (!row.typed.isEmpty()) QTest::keyClicks(dialog.GetPasswordEdit(), row.typed);
+        if (row.clear) QTest::keyClick(dialog.GetPasswordEdit(), Qt::Key_Backspace);
+        EXPECT_TRUE(Shown([&] { dialog.GetOkButton()->click(); }).isEmpty());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        CMonitorInterfaceData out;
+        dialog.GetInterfaceData(out);
+        EXPECT_EQ(out.GetMailSetting()->senderPassword, row.password);
+        EXPECT_EQ(out.GetMailSetting()->keptPassword, row.kept);
+    }
+}
+
 TEST_F(MailDialogs, SslOffAndOnThenCancelLeavesTheSettings) {
     CMonitorInterfaceData data;
     data.GetMailSetting()->senderPort = 994;
