@@ -3,7 +3,9 @@
 #include <QPainter>
 #include <cmath>
 
+#include "PrintFormData.h"
 #include "QuillmereFixture.h"
+#include "ShapeRecorder.h"
 
 namespace quillmeretest {
 namespace {
@@ -76,6 +78,10 @@ TEST_F(PrintFormTest, LoadTurnsRedAboveWhatThePortCarries) {
         // Big packets: 24 * 512 / 8 + 16 = 1552 bytes a row, 1208.1 rows;
         // a depth of 0 is read as the default 8 bits.
         {"depth 0", false, false, true, false, 4, 0, 60, 1209},
+        // 12 bits take 5 bytes a pixel: 298 to a packet, 2678 bytes a row of
+        // 512, 700.1 rows; 10 bits take 4: 372 to a packet, 2166 bytes, 865.7.
+        {"12 bit", true, false, false, false, 4, 12, 60, 701},
+        {"10 bit", true, false, false, false, 4, 10, 60, 866},
         // Split ports with fewer than 4 in use share one 5 Gbit/s group:
         // 9 375 000 / 1654 = 5668.1 rows.
         {"split 2", true, false, false, true, 2, 8, 60, 5669},
@@ -148,6 +154,117 @@ TEST_F(PrintFormTest, FivePortsLeaveThreeEmptyRowsInTheSecondGroup) {
             x += w;
         }
     }
+}
+
+// The texts drawn in a cell: those whose middle lies inside it.
+QString TextIn(const CShapeRecorder& device, QRectF cell) {
+    QString found;
+    for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) {
+        const QPointF p = t.points.at(0) + QPointF(t.width / 2, 0);
+        if (p.x() >= cell.left() && p.x() < cell.right() && p.y() > cell.top() &&
+            p.y() <= cell.bottom())
+            found += t.text;
+    }
+    return found;
+}
+
+bool Drawn(const CShapeRecorder& device, const QString& text) {
+    for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) {
+        if (t.text == text) return true;
+    }
+    return false;
+}
+
+TEST_F(PrintFormTest, CellsShowTheHeaderAndEachPortOrItsBackupSource) {
+    CSender* s = AddSender(4);
+    s->m_bPrintName = true;
+    s->m_printName = "Wall A";
+    SPrintFormData* data = Project().GetPrintSetData();
+    data->bDesigner = false;
+    data->strDesigner = "Li";
+    data->bDesignDate = true;
+    data->strDesignDate = "2024-05-06";
+    data->bApprover = true;
+    data->strApprover = "Wang";
+    data->bApproveDate = false;
+    data->strApproveDate = "2024-06-07";
+    // Port 1: a bound of 30 x 40 at (10, 20) from two cabinets.
+    s->GetPort(0)->SetPortColor(QColor(40, 60, 200));
+    AddTile(s, 0, 10, 20, 1, 1);
+    AddTile(s, 0, 39, 59, 1, 1);
+    // Port 2 backs up port 3 of another sender: 50 x 100 at (100, 200) from
+    // three cabinets; its own single cabinet and colour are not shown.
+    CSender* source = AddSender(4);
+    source->GetPort(2)->SetPortColor(QColor(30, 160, 40));
+    AddTile(source, 2, 100, 200, 1, 1);
+    AddTile(source, 2, 149, 299, 1, 1);
+    AddTile(source, 2, 120, 250, 1, 1);
+    CPort* backup = s->GetPort(1);
+    backup->SetPortColor(QColor(200, 30, 30));
+    AddTile(s, 1, 0, 0, 5, 5);
+    backup->m_bBackupDest = true;
+    backup->m_backupSrcSenderId = source->GetId();
+    backup->m_backupSrcPortIndex = 2;
+
+    CShapeRecorder device(1200, 120);
+    {
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        QPainter painter(&device);
+        view.DrawForm(&painter, QRectF(0, 0, 1200, 120), s);
+    }
+    // One group of 270: the table from 830, rows 24 high; the header block
+    // 100 wide, its values from 870; the columns from 930.
+    EXPECT_EQ(TextIn(device, QRectF(830, 0, 100, 24)), "Wall A");
+    EXPECT_FALSE(Drawn(device, "Li"));
+    EXPECT_EQ(TextIn(device, QRectF(870, 48, 60, 24)), "2024-05-06");
+    EXPECT_EQ(TextIn(device, QRectF(870, 72, 60, 24)), "Wang");
+    EXPECT_FALSE(Drawn(device, "2024-06-07"));
+    EXPECT_EQ(TextIn(device, QRectF(830, 24, 40, 24)), "设计");
+    EXPECT_EQ(TextIn(device, QRectF(830, 72, 40, 24)), "审计");
+
+    const int lefts[] = {930, 958, 986, 1024, 1062, 1100, 1138, 1200};
+    const char* rows[][7] = {{"1", "2", "10", "20", "30", "40", "1200"},
+                             {"2", "3", "100", "200", "50", "100", "5000"},
+                             {"3", "0", "0", "0", "0", "0", "0"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            SCOPED_TRACE(QString("row %1 column %2").arg(r + 1).arg(c).toStdString());
+            EXPECT_EQ(TextIn(device, QRectF(lefts[c], 24 * (r + 1), lefts[c + 1] - lefts[c], 24)),
+                      rows[r][c]);
+        }
+    }
+    // The backup row's number stands right of the backup picture.
+    for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) {
+        if (t.text == "2" && t.points.at(0).y() > 48 && t.points.at(0).y() <= 72 &&
+            t.points.at(0).x() < 958) {
+            EXPECT_NEAR(t.points.at(0).x(), 944, 1);
+        }
+    }
+    // The port cells are filled with the colour of the port shown.
+    QColor fill[2];
+    for (const CShapeRecorder::SShape& rect : device.Of(CShapeRecorder::Rect)) {
+        for (int r = 0; r < 2; ++r) {
+            if (rect.rect == QRectF(930, 24 * (r + 1), 28, 24) &&
+                rect.brush.style() == Qt::SolidPattern)
+                fill[r] = rect.brush.color();
+        }
+    }
+    EXPECT_EQ(fill[0], QColor(40, 60, 200));
+    EXPECT_EQ(fill[1], QColor(30, 160, 40));
+
+    // At 300 wide only the level of 194 fits: no position columns.
+    CShapeRecorder narrow(300, 120);
+    {
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        QPainter painter(&narrow);
+        view.DrawForm(&painter, QRectF(0, 0, 300, 120), s);
+    }
+    EXPECT_FALSE(Drawn(narrow, "X"));
+    EXPECT_FALSE(Drawn(narrow, "Y"));
+    EXPECT_TRUE(Drawn(narrow, "宽"));
+    EXPECT_EQ(TextIn(narrow, QRectF(6 + 100 + 56, 24, 38, 24)), "30");
 }
 
 }  // namespace

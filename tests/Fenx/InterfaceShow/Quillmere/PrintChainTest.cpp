@@ -1,0 +1,215 @@
+// The markers of a port's chain on a page: start circle and number, end dot,
+// connection lines with their arrowheads, and the receivers of a
+// multi-receiver cabinet. Every case places its layout at scale 1, so that a
+// canvas pixel is a page pixel and the expected points are the Part's.
+#include <QPainter>
+#include <cmath>
+#include <memory>
+
+#include "QuillmereFixture.h"
+#include "ShapeRecorder.h"
+
+namespace quillmeretest {
+namespace {
+
+using SShape = CShapeRecorder::SShape;
+
+const QColor kMarker(250, 250, 160);
+
+class PrintChainTest : public CQuillmereFixture {
+protected:
+    // Draws the sender into a layout area of its bound's size at (0, 100).
+    void Draw(CSender* s, int width, int height) {
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        device = std::make_unique<CShapeRecorder>(1000, 600);
+        QPainter painter(device.get());
+        view.DrawTileView(&painter, QRectF(0, 100, width, height), s);
+        painter.end();
+    }
+    // Three 100 x 100 cabinets on port 0, 100 apart, connected left to right.
+    void Chain(CSender* s) {
+        for (int i = 0; i < 3; ++i) AddTile(s, 0, 200 * i, 0, 100, 100, false, i);
+    }
+    // The marker lines (solid pen of the marker colour).
+    QList<QLineF> Lines() const {
+        QList<QLineF> lines;
+        for (const SShape& s : device->Of(CShapeRecorder::Line)) {
+            if (s.pen.color() == kMarker && s.pen.style() == Qt::SolidLine)
+                lines << QLineF(s.points.at(0), s.points.at(1));
+        }
+        return lines;
+    }
+    QList<QPolygonF> Arrowheads() const {
+        QList<QPolygonF> heads;
+        for (const SShape& s : device->Of(CShapeRecorder::Polygon)) {
+            if (s.brush.style() == Qt::SolidPattern && s.brush.color() == kMarker) heads << s.points;
+        }
+        return heads;
+    }
+
+    std::unique_ptr<CShapeRecorder> device;
+};
+
+void ExpectPoint(QPointF got, QPointF want) {
+    EXPECT_NEAR(got.x(), want.x(), 0.01) << "x of (" << want.x() << ", " << want.y() << ")";
+    EXPECT_NEAR(got.y(), want.y(), 0.01) << "y of (" << want.x() << ", " << want.y() << ")";
+}
+
+void ExpectRect(QRectF got, QRectF want) {
+    ExpectPoint(got.topLeft(), want.topLeft());
+    ExpectPoint(got.bottomRight(), want.bottomRight());
+}
+
+// The arrowhead at m pointing along the x axis: its barbs lie 8.66 behind
+// the tip (10 * cos 30 degrees) and 5 to either side, the notch halfway.
+void ExpectHead(const QPolygonF& head, QPointF m, int towards) {
+    ASSERT_EQ(head.size(), 4);
+    const double back = -towards * 10 * std::sqrt(3.0) / 2;
+    ExpectPoint(head.at(0), m);
+    ExpectPoint(head.at(2), m + QPointF(back / 2, 0));
+    EXPECT_NEAR(head.at(1).x(), m.x() + back, 0.01);
+    EXPECT_NEAR(head.at(3).x(), m.x() + back, 0.01);
+    EXPECT_NEAR(std::abs(head.at(1).y() - head.at(3).y()), 10, 0.01);
+}
+
+TEST_F(PrintChainTest, ChainOfThreeHasStartCircleEndDotAndTwoArrows) {
+    CSender* s = AddSender(4);
+    Chain(s);
+    Draw(s, 500, 100);
+
+    // Start circle of radius trunc(100 / 6) = 16 about (50, 150), then the
+    // end dot of radius trunc(100 / 12) = 8 about (450, 150).
+    const auto ellipses = device->Of(CShapeRecorder::Ellipse);
+    ASSERT_EQ(ellipses.size(), 2);
+    ExpectRect(ellipses.at(0).rect, QRectF(34, 134, 32, 32));
+    EXPECT_EQ(ellipses.at(0).pen.color(), kMarker);
+    EXPECT_EQ(ellipses.at(0).brush.style(), Qt::NoBrush);
+    ExpectRect(ellipses.at(1).rect, QRectF(442, 142, 16, 16));
+    EXPECT_EQ(ellipses.at(1).pen.style(), Qt::NoPen);
+    EXPECT_EQ(ellipses.at(1).brush.color(), kMarker);
+
+    bool number = false;
+    for (const SShape& t : device->Of(CShapeRecorder::Text)) {
+        if (t.text != "1") continue;
+        number = true;
+        EXPECT_EQ(t.pointSize, 16);
+        EXPECT_EQ(t.pen.color(), kMarker);
+    }
+    EXPECT_TRUE(number);
+
+    // The first line starts at the circle's edge, 16 from the centre; the
+    // arrowheads sit at the midpoints of the centres and point right.
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2);
+    ExpectPoint(lines.at(0).p1(), QPointF(66, 150));
+    ExpectPoint(lines.at(0).p2(), QPointF(250, 150));
+    ExpectPoint(lines.at(1).p1(), QPointF(250, 150));
+    ExpectPoint(lines.at(1).p2(), QPointF(450, 150));
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 2);
+    ExpectHead(heads.at(0), QPointF(150, 150), +1);
+    ExpectHead(heads.at(1), QPointF(350, 150), +1);
+}
+
+TEST_F(PrintChainTest, BackupSenderArrowsPointBackAlongTheChain) {
+    // Every port in use backs up the source's port of the same number; only
+    // port 1 of the source has cabinets.
+    CSender* source = AddSender(4);
+    Chain(source);
+    CSender* s = AddSender(4);
+    for (int p = 0; p < 4; ++p) {
+        CPort* port = s->GetPort(p);
+        port->m_bBackupDest = true;
+        port->m_backupSrcSenderId = source->GetId();
+        port->m_backupSrcPortIndex = p;
+    }
+    Draw(s, 500, 100);
+
+    // From cabinet i + 1 to cabinet i; the end at the first cabinet stops
+    // at its start circle.
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2);
+    ExpectPoint(lines.at(0).p1(), QPointF(250, 150));
+    ExpectPoint(lines.at(0).p2(), QPointF(66, 150));
+    ExpectPoint(lines.at(1).p1(), QPointF(450, 150));
+    ExpectPoint(lines.at(1).p2(), QPointF(250, 150));
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 2);
+    ExpectHead(heads.at(0), QPointF(150, 150), -1);
+    ExpectHead(heads.at(1), QPointF(350, 150), -1);
+}
+
+TEST_F(PrintChainTest, ArrowheadOnlyWhenCornersLieMoreThanHalfTheArrowApart) {
+    // Arrow length 100 / 10 = 10: corners 5 apart or less get no arrowhead.
+    struct SCase {
+        int dx, dy;
+        bool arrow;
+    } cases[] = {{3, 3, false}, {5, 5, false}, {6, 0, true}, {0, 6, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(QString("%1,%2").arg(c.dx).arg(c.dy).toStdString());
+        Project().DeleteAllSender();
+        CSender* s = AddSender(4);
+        AddTile(s, 0, 0, 0, 100, 100, false, 0);
+        AddTile(s, 0, c.dx, c.dy, 100, 100, false, 1);
+        Draw(s, 100 + c.dx, 100 + c.dy);
+        EXPECT_EQ(Lines().size(), 1);
+        EXPECT_EQ(Arrowheads().size(), c.arrow ? 1 : 0);
+    }
+}
+
+TEST_F(PrintChainTest, SingleCabinetsStartAndEndTheirOwnChain) {
+    // An ordinary cabinet alone: the start circle and no end dot.
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 100, 100, false, 0);
+    Draw(s, 100, 100);
+    const auto alone = device->Of(CShapeRecorder::Ellipse);
+    ASSERT_EQ(alone.size(), 1);
+    ExpectRect(alone.at(0).rect, QRectF(34, 134, 32, 32));
+
+    // A cabinet of two receivers side by side, connected in a fixed order.
+    Project().DeleteAllSender();
+    s = AddSender(4);
+    CTile* t = AddTile(s, 0, 0, 0, 200, 100, false, 0);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char line[] = {0, 1};
+    t->SetMultiRcvsLine(line);
+    t->SetBeMultiFixedLine(true);
+    Draw(s, 200, 100);
+
+    // The dividing line at x = 200 / 2, dashed in the grid colour.
+    bool divider = false;
+    QList<QLineF> links;
+    for (const SShape& l : device->Of(CShapeRecorder::Line)) {
+        if (l.pen.color() == QColor(180, 200, 165)) {
+            divider = true;
+            ExpectPoint(l.points.at(0), QPointF(100, 100));
+            ExpectPoint(l.points.at(1), QPointF(100, 200));
+        }
+        if (l.pen.color() == QColor(250, 250, 160, 200)) {
+            EXPECT_EQ(l.pen.dashPattern(), QVector<qreal>({2, 3}));
+            links << QLineF(l.points.at(0), l.points.at(1));
+        }
+    }
+    EXPECT_TRUE(divider);
+    // From the start circle's edge on the first receiver to the second's
+    // centre, with a 14 long arrowhead at the middle.
+    ASSERT_EQ(links.size(), 1);
+    ExpectPoint(links.at(0).p1(), QPointF(66, 150));
+    ExpectPoint(links.at(0).p2(), QPointF(150, 150));
+    const auto heads = Arrowheads();
+    ASSERT_EQ(heads.size(), 1);
+    ExpectPoint(heads.at(0).at(0), QPointF(100, 150));
+    EXPECT_NEAR(heads.at(0).at(1).x(), 100 - 14 * std::sqrt(3.0) / 2, 0.01);
+    // The start circle on the first receiver, the end dot on the last.
+    const auto marks = device->Of(CShapeRecorder::Ellipse);
+    ASSERT_EQ(marks.size(), 2);
+    ExpectRect(marks.at(0).rect, QRectF(142, 142, 16, 16));
+    EXPECT_EQ(marks.at(0).brush.color(), kMarker);
+    ExpectRect(marks.at(1).rect, QRectF(34, 134, 32, 32));
+    EXPECT_EQ(marks.at(1).brush.style(), Qt::NoBrush);
+}
+
+}  // namespace
+}  // namespace quillmeretest
