@@ -248,5 +248,15 @@ TEST_F(EntryTest, ToolBarPrintRefreshesOrReportsTheTimeOut) {
     CCustomMessageBox::SetShowHook(nullptr);
 }
 
+// A preparation that finished without a printer: no dialog, false.
+TEST_F(EntryTest, PreparationWithoutPrinterGivesFalse) {
+    auto token = std::make_shared<int>(0);
+    quillmere::SetPrinterFactory(Counted(token, []() -> QPrinter* { return nullptr; }));
+    onSleep = [token](int) { CopiesLeft(token, 2); };
+    EXPECT_FALSE(QuillmereInit(&host));
+    EXPECT_EQ(values, QList<int>({5}));
+    EXPECT_TRUE(printers.isEmpty());
+}
+
 }  // namespace
 }  // namespace quillmeretest

@@ -28,8 +28,8 @@ protected:
         painter.end();
     }
     // Three 100 x 100 cabinets on port 0, 100 apart, connected left to right.
-    void Chain(CSender* s) {
-        for (int i = 0; i < 3; ++i) AddTile(s, 0, 200 * i, 0, 100, 100, false, i);
+    void Chain(CSender* s, int x = 0, int y = 0) {
+        for (int i = 0; i < 3; ++i) AddTile(s, 0, x + 200 * i, y, 100, 100, false, i);
     }
     // The marker lines (solid pen of the marker colour).
     QList<QLineF> Lines() const {
@@ -43,7 +43,8 @@ protected:
     QList<QPolygonF> Arrowheads() const {
         QList<QPolygonF> heads;
         for (const SShape& s : device->Of(CShapeRecorder::Polygon)) {
-            if (s.brush.style() == Qt::SolidPattern && s.brush.color() == kMarker) heads << s.points;
+            if (s.brush.style() == Qt::SolidPattern && s.brush.color() == kMarker)
+                heads << s.points;
         }
         return heads;
     }
@@ -61,16 +62,16 @@ void ExpectRect(QRectF got, QRectF want) {
     ExpectPoint(got.bottomRight(), want.bottomRight());
 }
 
-// The arrowhead at m pointing along the x axis: its barbs lie 8.66 behind
-// the tip (10 * cos 30 degrees) and 5 to either side, the notch halfway.
-void ExpectHead(const QPolygonF& head, QPointF m, int towards) {
+// The arrowhead at m pointing along the x axis: its barbs lie L cos 30
+// degrees behind the tip and L / 2 to either side, the notch halfway.
+void ExpectHead(const QPolygonF& head, QPointF m, int towards, double length = 10) {
     ASSERT_EQ(head.size(), 4);
-    const double back = -towards * 10 * std::sqrt(3.0) / 2;
+    const double back = -towards * length * std::sqrt(3.0) / 2;
     ExpectPoint(head.at(0), m);
     ExpectPoint(head.at(2), m + QPointF(back / 2, 0));
     EXPECT_NEAR(head.at(1).x(), m.x() + back, 0.01);
     EXPECT_NEAR(head.at(3).x(), m.x() + back, 0.01);
-    EXPECT_NEAR(std::abs(head.at(1).y() - head.at(3).y()), 10, 0.01);
+    EXPECT_NEAR(std::abs(head.at(1).y() - head.at(3).y()), length, 0.01);
 }
 
 TEST_F(PrintChainTest, ChainOfThreeHasStartCircleEndDotAndTwoArrows) {
@@ -114,9 +115,9 @@ TEST_F(PrintChainTest, ChainOfThreeHasStartCircleEndDotAndTwoArrows) {
 
 TEST_F(PrintChainTest, BackupSenderArrowsPointBackAlongTheChain) {
     // Every port in use backs up the source's port of the same number; only
-    // port 1 of the source has cabinets.
+    // port 1 of the source has cabinets, from (100, 50) on the canvas.
     CSender* source = AddSender(4);
-    Chain(source);
+    Chain(source, 100, 50);
     CSender* s = AddSender(4);
     for (int p = 0; p < 4; ++p) {
         CPort* port = s->GetPort(p);
@@ -124,20 +125,22 @@ TEST_F(PrintChainTest, BackupSenderArrowsPointBackAlongTheChain) {
         port->m_backupSrcSenderId = source->GetId();
         port->m_backupSrcPortIndex = p;
     }
-    Draw(s, 500, 100);
+    // The source's bound gives the scale, 1000 / 500 = 2, and its corner
+    // the origin: the cabinets at (400 i, 100), 200 x 200.
+    Draw(s, 1000, 200);
 
     // From cabinet i + 1 to cabinet i; the end at the first cabinet stops
-    // at its start circle.
+    // at its start circle, trunc(200 / 6) = 33 from its centre; arrows 20.
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2);
-    ExpectPoint(lines.at(0).p1(), QPointF(250, 150));
-    ExpectPoint(lines.at(0).p2(), QPointF(66, 150));
-    ExpectPoint(lines.at(1).p1(), QPointF(450, 150));
-    ExpectPoint(lines.at(1).p2(), QPointF(250, 150));
+    ExpectPoint(lines.at(0).p1(), QPointF(500, 200));
+    ExpectPoint(lines.at(0).p2(), QPointF(133, 200));
+    ExpectPoint(lines.at(1).p1(), QPointF(900, 200));
+    ExpectPoint(lines.at(1).p2(), QPointF(500, 200));
     const auto heads = Arrowheads();
     ASSERT_EQ(heads.size(), 2);
-    ExpectHead(heads.at(0), QPointF(150, 150), -1);
-    ExpectHead(heads.at(1), QPointF(350, 150), -1);
+    ExpectHead(heads.at(0), QPointF(300, 200), -1, 20);
+    ExpectHead(heads.at(1), QPointF(700, 200), -1, 20);
 }
 
 TEST_F(PrintChainTest, ArrowheadOnlyWhenCornersLieMoreThanHalfTheArrowApart) {

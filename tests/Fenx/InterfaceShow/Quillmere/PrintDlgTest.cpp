@@ -177,6 +177,10 @@ TEST_F(PrintDlgTest, BackViewToggledTwiceUpdatesEachTime) {
     dlg->GetToolBar()->GetMenuButton()->click();
     EXPECT_EQ(GetRuntimeData()->IsEnablePrintBack(), before);
     EXPECT_EQ(updates, 2);
+    // A changed print setting of another kind, or another code: no update.
+    dlg->ToolControlSlots(4, 0);
+    dlg->ToolControlSlots(5, -1);
+    EXPECT_EQ(updates, 2);
     // The menu is built afresh: its tick shows the flag of the moment.
     EXPECT_EQ(ticks, QStringList({before ? "on" : "off", before ? "off" : "on"}));
 }

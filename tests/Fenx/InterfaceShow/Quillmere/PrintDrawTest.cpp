@@ -2,10 +2,12 @@
 // the watermark, the stapling margin and the texts, read from pictures, from
 // PDF files through the poppler tools and from a text-recording device.
 #include <QPainter>
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 
 #include "QuillmereFixture.h"
+#include "ShapeRecorder.h"
 #include "TextRecorder.h"
 
 namespace quillmeretest {
@@ -176,11 +178,110 @@ TEST_F(PrintDrawTest, UnconnectedCabinetShowsItsPortNumberAtTenPoints) {
         found = true;
         EXPECT_EQ(text.pointSize, 10);
         // The 16 x 16 square: 5 from the right and 8 from the bottom edge.
-        EXPECT_NEAR(text.pos.x(), 120 - 5 - 16, 1);
+        EXPECT_NEAR(text.pos.x(), 120 - 5 - 16, 0.01);
         EXPECT_GE(text.pos.y(), 100 + 80 - 8 - 16);
         EXPECT_LE(text.pos.y(), 100 + 80 - 8);
     }
     EXPECT_TRUE(found);
+}
+
+// The title band over a layout area 500 wide: 480 wide, its line at the
+// band's foot, at least half the band long and dark at the text's side; the
+// region's upper label names its top-left canvas corner.
+TEST_F(PrintDrawTest, TitleBandAndRegionLabelsAtTheirPlaces) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 30, 40, 500, 100);
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back ? "back" : "front");
+        GetRuntimeData()->SetIsEnablePrintBack(back);
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        CShapeRecorder device(1000, 600);
+        {
+            QPainter painter(&device);
+            view.DrawTileView(&painter, QRectF(0, 100, 500, 100), s);
+        }
+        // "New" is shorter than half the band: u = 480 / 2.
+        bool line = false;
+        for (const CShapeRecorder::SShape& l : device.Of(CShapeRecorder::Line)) {
+            if (l.pen.brush().style() != Qt::LinearGradientPattern) continue;
+            line = true;
+            EXPECT_EQ(l.points.at(0), back ? QPointF(240, 80) : QPointF(0, 80));
+            EXPECT_EQ(l.points.at(1), back ? QPointF(480, 80) : QPointF(240, 80));
+            const auto* gradient = static_cast<const QLinearGradient*>(l.pen.brush().gradient());
+            EXPECT_EQ(gradient->stops().first().second,
+                      back ? QColor(Qt::white) : QColor(Qt::black));
+        }
+        EXPECT_TRUE(line);
+        // The title's pieces (Latin and Chinese runs) in the band's text
+        // row from y 56: aligned left at 0, or right at 480.
+        QString title;
+        double left = 1e9, right = -1e9;
+        bool corner = false;
+        for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) {
+            const QPointF p = t.points.at(0);
+            if (p.y() > 56 && p.y() <= 80) {
+                title += t.text;
+                left = std::min(left, p.x());
+                right = std::max(right, p.x() + t.width);
+            }
+            if (t.text == "(30,40)") corner = true;
+        }
+        EXPECT_EQ(title, back ? QString("New————背视图") : QString("New"));
+        if (back)
+            EXPECT_NEAR(right, 480, 1);
+        else
+            EXPECT_NEAR(left, 0, 0.01);
+        EXPECT_TRUE(corner);
+    }
+}
+
+// The watermark's size: from 40 points down to the first whose advance is
+// below 850, never below 15; drawn about the draw area's centre turned by
+// -45 degrees.
+TEST_F(PrintDrawTest, WatermarkTakesTheLargestSizeBelow850Pixels) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 500, 100);
+    GetRuntimeData()->SetIsEnableWaterMark(true);
+    const QString texts[] = {"WATERMARK", "WATERMARK WATERMARK WATERMARK", QString(64, 'W')};
+    const int lowest[] = {40, 16, 15};
+    const int highest[] = {40, 39, 15};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(texts[i].toStdString());
+        GetRuntimeData()->SetWaterMarkContent(texts[i]);
+        auto printer = MakePrinter();
+        CPrintView view(printer.get(), nullptr);
+        CShapeRecorder device(1000, 600);
+        QFont font;
+        {
+            QPainter painter(&device);
+            view.DrawTileView(&painter, QRectF(0, 100, 500, 100), s);
+            font = painter.font();
+        }
+        int size = 40;
+        for (; size > 15; --size) {
+            font.setPointSize(size);
+            if (QFontMetrics(font, &device).horizontalAdvance(texts[i]) < 850) break;
+        }
+        font.setPointSize(size);
+        const int advance = QFontMetrics(font, &device).horizontalAdvance(texts[i]);
+        EXPECT_GE(size, lowest[i]);
+        EXPECT_LE(size, highest[i]);
+        bool found = false;
+        for (const CShapeRecorder::SShape& t : device.Of(CShapeRecorder::Text)) {
+            if (t.text != texts[i]) continue;
+            found = true;
+            EXPECT_EQ(t.pointSize, size);
+            QTransform turn;
+            turn.translate(250, 150);
+            turn.rotate(-45);
+            const QPointF start = turn.map(QPointF(-(advance / 2), size / 2));
+            EXPECT_NEAR(t.points.at(0).x(), start.x(), 0.01);
+            EXPECT_NEAR(t.points.at(0).y(), start.y(), 0.01);
+            EXPECT_EQ(t.pen.color(), QColor(210, 210, 210, 140));
+        }
+        EXPECT_TRUE(found);
+    }
 }
 
 }  // namespace

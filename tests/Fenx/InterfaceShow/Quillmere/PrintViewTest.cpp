@@ -39,6 +39,10 @@ TEST_F(PrintViewTest, PlacementFitsTheRegionIntoTheLayoutArea) {
         // 700 / 100 = 7 against 3: the height scale, centred horizontally.
         {"taller", QRect(0, 0, 100, 100), QRectF(10, 50, 700, 300), 3.0f,
          QRectF(210, 50, 300, 300)},
+        // 700 / 600 against 3: the drawn height 100 * 1.1666666 = 116.67
+        // rounds to 117, centred: 50 + (300 - 117) / 2 = 141.5.
+        {"rounded", QRect(0, 0, 600, 100), QRectF(10, 50, 700, 300), 700.0f / 600.0f,
+         QRectF(10, 141.5, 700, 117)},
     };
     auto printer = MakePrinter();
     CPrintView view(printer.get(), nullptr);
@@ -249,6 +253,25 @@ TEST_F(PrintViewTest, PicturesOfOneSenderAndOfSeveral) {
     EXPECT_EQ(QDir(folder).entryList(QDir::Files),
               QStringList({"Processor1.png", "Processor3.png"}));
     EXPECT_EQ(QImage(folder + "/Processor3.png").size(), paper.size());
+}
+
+// Mirrored about x = m + 0.5 for m the integer part of the draw area's
+// centre; the right edge taken as the integer part of x + width.
+TEST(PrintViewBack, TranslateToTheBackMirrorsAboutTheIntegerCentre) {
+    struct SCase {
+        QRectF rect, area, mirrored;
+    } cases[] = {
+        // m = 250: the left edge 501 - 100, the right 501 - 0.
+        {QRectF(0, 100, 100, 100), QRectF(0, 100, 500, 100), QRectF(401, 100, 100, 100)},
+        // m = trunc(160.5) = 160, T = trunc(50.75) = 50: left 321 - 50,
+        // right 321 - 20.25.
+        {QRectF(20.25, 5, 30.5, 10), QRectF(10.5, 0, 300, 50), QRectF(271, 5, 29.75, 10)},
+    };
+    for (const SCase& c : cases) {
+        QRectF r = c.rect;
+        CPrintView::TranslateToTheBack(r, c.area);
+        EXPECT_EQ(r, c.mirrored);
+    }
 }
 
 }  // namespace

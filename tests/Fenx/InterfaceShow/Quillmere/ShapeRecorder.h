@@ -77,7 +77,8 @@ private:
         }
         void drawLines(const QLineF* lines, int count) override {
             for (int i = 0; i < count; ++i)
-                Add(Line, QPolygonF(QVector<QPointF>{lines[i].p1(), lines[i].p2()}), QRectF(), QString());
+                Add(Line, QPolygonF(QVector<QPointF>{lines[i].p1(), lines[i].p2()}), QRectF(),
+                    QString());
         }
         void drawEllipse(const QRectF& rect) override {
             Add(Ellipse, QPolygonF(), painter()->transform().mapRect(rect), QString());
@@ -88,14 +89,20 @@ private:
             Add(Polygon, polygon, QRectF(), QString());
         }
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            Add(Text, QPolygonF(QVector<QPointF>{p}), QRectF(), item.text(), item.font().pointSize(),
-                item.width());
+            Add(Text, QPolygonF(QVector<QPointF>{p}), QRectF(), item.text(),
+                item.font().pointSize(), item.width());
         }
         Type type() const override { return QPaintEngine::User; }
         void Add(EKind kind, const QPolygonF& points, const QRectF& rect, const QString& text,
                  int pointSize = 0, double width = 0) {
-            shapes << SShape{kind, painter()->transform().map(points), rect, text, pointSize, width,
-                             painter()->pen(), painter()->brush()};
+            shapes << SShape{kind,
+                             painter()->transform().map(points),
+                             rect,
+                             text,
+                             pointSize,
+                             width,
+                             painter()->pen(),
+                             painter()->brush()};
         }
         QList<SShape> shapes;
     };

@@ -131,5 +131,33 @@ TEST_F(SmallDialogTest, LongPrinterNameIsReturnedWhole) {
     CPrinterSelectionDlg::SetPrinterNames(nullptr);
 }
 
+// The approve-date row opens as stored, usable only under a ticked approver,
+// and its tick is stored on OK.
+TEST_F(SmallDialogTest, ApproveDateRowFollowsTheApprover) {
+    Form().bApprover = false;
+    Form().bApproveDate = true;
+    Form().strApproveDate = "2020-02-02";
+    CSetTableHeaderDlg dlg(nullptr);
+    EXPECT_TRUE(dlg.GetCheckBox(4)->isChecked());
+    EXPECT_FALSE(dlg.GetCheckBox(4)->isEnabled());
+    EXPECT_FALSE(dlg.GetLineEdit(4)->isEnabled());
+    dlg.GetCheckBox(3)->click();  // approver on
+    EXPECT_TRUE(dlg.GetCheckBox(4)->isEnabled());
+    EXPECT_TRUE(dlg.GetLineEdit(4)->isEnabled());
+    EXPECT_EQ(dlg.GetLineEdit(4)->text(), QString("2020-02-02"));
+    dlg.ActionSlots(7);
+    EXPECT_TRUE(Form().bApprover);
+    EXPECT_TRUE(Form().bApproveDate);
+    EXPECT_EQ(Form().strApproveDate, QString("2020-02-02"));
+
+    // An unticked date stays unusable when its approver is ticked.
+    Form().bApprover = false;
+    Form().bApproveDate = false;
+    CSetTableHeaderDlg again(nullptr);
+    again.GetCheckBox(3)->click();
+    EXPECT_TRUE(again.GetCheckBox(4)->isEnabled());
+    EXPECT_FALSE(again.GetLineEdit(4)->isEnabled());
+}
+
 }  // namespace
 }  // namespace quillmeretest

@@ -1,5 +1,7 @@
 // The module data: show words, card counts behind fibres and port groups,
 // temperatures, the selection and the expand table.
+#include <vector>
+
 #include "ModuleDataStatusboard.h"
 #include "Sender.h"
 #include "StatusboardTestEnv.h"
@@ -134,6 +136,64 @@ TEST_F(ModuleData, SelectionDropsFibreAndPortWhenTheFibreBitChanges) {
     EXPECT_EQ(s, 0);
     EXPECT_EQ(f, -1);
     EXPECT_EQ(p, 3);
+}
+
+// Every row of both tables, and the types next to the listed ones.
+TEST_F(ModuleData, ShowWordOfEveryTableRow) {
+    struct SRow {
+        bool processorV;
+        std::vector<uint32_t> types;
+        bool fibreOut;
+        uint32_t word;
+    };
+    const SRow rows[] = {
+        {true, {0x20003, 0x2001D, 0x2001E}, true, 0x000C0087u},
+        {true, {0x20009}, true, 0x021400C7u},
+        {true, {0x20009}, false, 0x00140007u},
+        {true, {0x2000A}, true, 0x010A00C7u},
+        {true, {0x2000A}, false, 0x000A0007u},
+        {true, {0x20013}, false, 0x00060007u},
+        {true, {0x20017}, false, 0x020A00C7u},
+        {true, {0x2001C}, false, 0x041400C7u},
+        {true, {0x2001F}, true, 0x031A00C7u},
+        {true, {0x2001F}, false, 0x001A0007u},
+        {true, {0x20001, 0x20006, 0x20018, 0x20020, 2, 35}, true, 0x00100007u},
+        {false, {2, 7, 10, 11, 14}, false, 0x0004001Fu},
+        {false, {6}, false, 0x0002001Fu},
+        {false, {8, 12, 18, 21, 22, 54}, false, 0x0006001Fu},
+        {false,
+         {16, 17, 19, 20, 23, 24, 26, 27, 28, 29, 30, 31, 34, 36, 37,
+          38, 39, 40, 41, 42, 43, 49, 50, 53, 61, 62, 63, 66, 69, 73},
+         false,
+         0x000C0007u},
+        {false, {35, 44, 59, 68}, false, 0x042800C7u},
+        {false, {51}, false, 0x00140007u},
+        {false,
+         {0, 1, 3, 9, 15, 25, 32, 33, 45, 48, 52, 60, 64, 65, 67, 70, 74, 0x20005},
+         true,
+         0x00100007u},
+    };
+    AddSenders(1);
+    CModuleDataStatusboard* data = CModuleDataStatusboard::Instance();
+    sender.ports = 12;
+    for (const SRow& row : rows) {
+        for (uint32_t type : row.types) {
+            sender.processorV = row.processorV;
+            sender.type = type;
+            GetProjectData()->GetSender(0)->SetFiberout(row.fibreOut);
+            EXPECT_EQ(data->GetHardwareShowColumn(0), row.word)
+                << std::hex << "type 0x" << type << " fibre out " << row.fibreOut;
+        }
+    }
+    // 0x20004 and 0x2000B read their counts like 0x20002.
+    sender.processorV = true;
+    sender.fibreOrPort = true;
+    sender.fibres = 2;
+    sender.ports = 4;
+    for (uint32_t type : {0x20004u, 0x2000Bu}) {
+        sender.type = type;
+        EXPECT_EQ(data->GetHardwareShowColumn(0), 0x020400C7u) << std::hex << type;
+    }
 }
 
 }  // namespace
