@@ -141,6 +141,15 @@ TEST_F(PrintChainTest, BackupSenderArrowsPointBackAlongTheChain) {
     ASSERT_EQ(heads.size(), 2);
     ExpectHead(heads.at(0), QPointF(300, 200), -1, 20);
     ExpectHead(heads.at(1), QPointF(700, 200), -1, 20);
+    // Each cabinet carries the backup picture in its top-right corner: for
+    // the first, (trunc(0 + 200 - 18), trunc(100 + 2), 16, 16).
+    bool picture = false;
+    for (const SShape& p : device->Shapes()) {
+        if ((p.kind == CShapeRecorder::Rect || p.kind == CShapeRecorder::Path) &&
+            QRectF(182, 102, 16, 16).contains(p.rect))
+            picture = true;
+    }
+    EXPECT_TRUE(picture);
 }
 
 TEST_F(PrintChainTest, ArrowheadOnlyWhenCornersLieMoreThanHalfTheArrowApart) {

@@ -185,5 +185,19 @@ TEST_F(PrintDlgTest, BackViewToggledTwiceUpdatesEachTime) {
     EXPECT_EQ(ticks, QStringList({before ? "on" : "off", before ? "off" : "on"}));
 }
 
+// A selection emptied in the tree makes the first sender current with its
+// first port, and the preview keeps its senders.
+TEST_F(PrintDlgTest, EmptiedSelectionMakesTheFirstSenderCurrent) {
+    SelectNode(EnProcessorNode, 2);
+    Project().SetCurrentSender(2);
+    ASSERT_TRUE(SenderAt(0)->SetRecentPortIndex(3));
+    auto dlg = Dialog();
+    ASSERT_EQ(dlg->GetView()->GetSelProcessor(), QList<int>({2}));
+    dlg->GetTree()->GetTreeWidget()->clearSelection();
+    EXPECT_EQ(Project().GetCurrentSender(), SenderAt(0));
+    EXPECT_EQ(SenderAt(0)->GetRecentPortIndex(), 0);
+    EXPECT_EQ(dlg->GetView()->GetSelProcessor(), QList<int>({2}));
+}
+
 }  // namespace
 }  // namespace quillmeretest

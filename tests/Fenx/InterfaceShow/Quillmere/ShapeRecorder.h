@@ -1,8 +1,10 @@
 #pragma once
-// A paint device that records the lines, ellipses, polygons, rectangles and
-// texts drawn on it, with the pen and brush they were drawn with, in device coordinates.
+// A paint device that records the lines, ellipses, polygons, rectangles,
+// paths (their bounds) and texts drawn on it, with the pen and brush they were drawn with, in
+// device coordinates.
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPainter>
 #include <QTextItem>
 
@@ -10,7 +12,7 @@ namespace quillmeretest {
 
 class CShapeRecorder : public QPaintDevice {
 public:
-    enum EKind { Line, Ellipse, Polygon, Rect, Text };
+    enum EKind { Line, Ellipse, Polygon, Rect, Path, Text };
     struct SShape {
         EKind kind;
         QPolygonF points;  // the line's two ends, the polygon's corners
@@ -70,7 +72,9 @@ private:
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
+        void drawPath(const QPainterPath& path) override {
+            Add(Path, QPolygonF(), painter()->transform().mapRect(path.boundingRect()), QString());
+        }
         void drawRects(const QRectF* rects, int count) override {
             for (int i = 0; i < count; ++i)
                 Add(Rect, QPolygonF(), painter()->transform().mapRect(rects[i]), QString());

@@ -1,5 +1,7 @@
 // The sender tree: which senders and child rows it lists, the names and
 // state icons of fibre and port rows, addresses, and what survives a rebuild.
+#include <vector>
+
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
@@ -280,6 +282,84 @@ TEST(HeaderSection, TwoClicksOnTheButtonEmitOnThenOff) {
     // Each widget is 6 px narrower than its section.
     header.resizeSection(1, 200);
     EXPECT_EQ(header.Sections()[1]->width(), 194);
+}
+
+// The main and backup fibre of each paired row, by model: block k of ten
+// ports carries 2^k cards on its first port, so a count names its block.
+TEST_F(SenderTree, FixedBackupPairsOfEachModel) {
+    for (int k = 0; k < 12; ++k) receiver.cards[{0, 10 * k}] = 1 << k;
+    sender.fixedBackup = true;
+    struct SCase {
+        bool processorV;
+        uint32_t type;
+        bool fibreOrPort;
+        bool x4;
+        std::vector<std::pair<int, int>> pairs;  // main and backup fibre per row
+    } cases[] = {
+        {false, 59, false, false, {{0, 2}, {1, 3}}},
+        {false, 68, false, false, {{0, 2}, {1, 3}}},
+        // 4 fibres doubled to 8 by fixed backup: four rows.
+        {true, 0x20002, true, true, {{0, 2}, {1, 3}, {4, 6}, {5, 7}}},
+        {true, 0x20002, true, false, {{0, 8}, {1, 9}, {2, 10}, {3, 11}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(QString("type %1 x4 %2").arg(c.type, 0, 16).arg(c.x4).toStdString());
+        sender.processorV = c.processorV;
+        sender.type = c.type;
+        sender.fibreOrPort = c.fibreOrPort;
+        sender.x4 = c.x4;
+        sender.fibres = 4;
+        sender.ports = 8;
+        tree->UpdateData();
+        ASSERT_EQ(Model()->rowCount(Row(0)), int(c.pairs.size()));
+        for (int f = 0; f < int(c.pairs.size()); ++f) {
+            EXPECT_EQ(State(Row(0, f)).nPrimaryRcvCount, 1 << c.pairs[f].first) << f;
+            EXPECT_EQ(State(Row(0, f)).nBackupRcvCount, 1 << c.pairs[f].second) << f;
+        }
+        if (c.x4) {
+            // On a four-fibre board port 21 of the third row is port 41,
+            // backed up by port 61.
+            const SFiberPortState port = State(Model()->index(0, 0, Row(0, 2)));
+            EXPECT_EQ(port.nPrimaryRcvCount, 1 << 4);
+            EXPECT_EQ(port.nBackupRcvCount, 1 << 6);
+        }
+    }
+}
+
+// Fibre rows of the models with their own names: the short third fibre of
+// 0x2001F, the copy mode of 0x20017 and 0x2001C, and the port group.
+TEST_F(SenderTree, FibreRowNamesOfTheSpecialModels) {
+    sender.processorV = true;
+    CSender* s = GetProjectData()->GetSender(0);
+    // 0x2001F: 3 fibres of 10; the third carries ports 21 to 26 only.
+    sender.type = 0x2001F;
+    sender.fibres = 3;
+    sender.ports = 30;
+    s->SetFiberout(true);
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 3);
+    EXPECT_EQ(Text(Row(0, 2)), T("光口 %1 (%2-%3)").arg(3).arg(21).arg(26));
+    ASSERT_EQ(Model()->rowCount(Row(0, 2)), 6);
+    EXPECT_EQ(Text(Model()->index(0, 0, Row(0, 2))), T("输出口 %1").arg(21));
+    // 0x20017 without fibre output: the first row is a group of ten ports,
+    // the second its copy.
+    sender.type = 0x20017;
+    sender.fibres = 2;
+    sender.ports = 20;
+    s->SetFiberout(false);
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 2);
+    EXPECT_EQ(Text(Row(0, 0)), T("输出口(%1-%2)").arg(1).arg(10));
+    EXPECT_EQ(Text(Row(0, 1)), T("光口%1(复制模式)").arg(2));
+    // 0x2001C: fibres 2 and 4 copy.
+    sender.type = 0x2001C;
+    sender.fibres = 4;
+    s->SetFiberout(true);
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 4);
+    EXPECT_EQ(Text(Row(0, 0)), T("光口 %1 (%2-%3)").arg(1).arg(1).arg(5));
+    EXPECT_EQ(Text(Row(0, 1)), T("光口%1(复制模式)").arg(2));
+    EXPECT_EQ(Text(Row(0, 3)), T("光口%1(复制模式)").arg(4));
 }
 
 }  // namespace

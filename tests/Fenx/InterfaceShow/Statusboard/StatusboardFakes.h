@@ -73,7 +73,7 @@ public:
     bool IsSupportFixedBackUp(int t, int) override {
         return fixedBackup || fixedTypes.count(uint32_t(t));
     }
-    bool IsOutBoardFiberx4(int) override { return false; }
+    bool IsOutBoardFiberx4(int) override { return x4; }
     bool IsFirberOrPortSender(int) override { return fibreOrPort; }
     int GetSenderCount() override { return senderCount; }
     int GetPortCount(int) override { return ports; }
@@ -129,6 +129,7 @@ public:
     bool processorV = false;
     bool fibreOrPort = false;
     bool fixedBackup = false;
+    bool x4 = false;  // a four-fibre output board
     bool showSets = true;
     bool showIP = false;
     bool starNet = false;

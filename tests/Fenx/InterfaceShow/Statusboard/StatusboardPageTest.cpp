@@ -12,6 +12,8 @@
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "IPListSetDlg.h"
+#include "ProjectManagement.h"
+#include "ProjectUndoRedo.h"
 #include "ReceiverListView.h"
 #include "RuntimeData.h"
 #include "SenderDataModel.h"
@@ -211,6 +213,71 @@ TEST_F(Page, CaptionAndButtonsFollowTheDeviceSetAndTheLock) {
     sender.videoOut = true;
     page->RefreshWindow(0, false, false);
     EXPECT_FALSE(page->List()->isVisibleTo(page.get()));
+}
+
+// Switching to another device set keeps the open project under its own
+// set, marks the run as needing a save when it was modified, and loads
+// the project kept for the chosen set.
+TEST_F(Page, SwitchingKeepsTheOpenProjectAndLoadsTheChosenSetsOne) {
+    SHwDeviceSetInfo a, b;
+    a.id = QUuid::createUuid();
+    b.id = QUuid::createUuid();
+    sender.sets = {a, b};
+    sender.curSet = a.id;
+    sender.starNet = true;
+    // The project kept for b has three senders; the open one, of a, one.
+    GetProjectData()->SetID(b.id);
+    AddSenders(3);
+    GetProjectManagement()->AddProject(GetProjectData());
+    GetProjectData()->DeleteAllSender();
+    GetProjectData()->SetID(a.id);
+    AddSenders(1);
+    GetRuntimeData()->GetUndoRedoInfo()->PrjModify();
+    GetProjectManagement()->SetNeedSave(false);
+    page->RefreshWindow(0, false, false);
+    sender.calls.clear();
+    page->DeviceSetMenu()->actions()[1]->trigger();
+    EXPECT_EQ(sender.Names(), (QStringList{"SetCurDeviceSet", "SetLastDeviceSetID",
+                                           "DeviceSetDiscovery", "DetectAllSender"}));
+    EXPECT_TRUE(GetProjectManagement()->GetNeedSave());
+    EXPECT_FALSE(GetRuntimeData()->GetUndoRedoInfo()->IsModidfied());
+    const CProjectData* old = GetProjectManagement()->GetProjectData(a.id);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetSenderCount(), 1);
+    EXPECT_EQ(GetProjectData()->GetID(), b.id);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 3);
+    // The box shows the set now current, the second of the menu.
+    page->RefreshWindow(0, false, false);
+    EXPECT_EQ(page->DeviceSetBox()->text(), "set " + b.id.toString());
+
+    // Not a star-network set: the last set is not remembered.
+    sender.starNet = false;
+    page->RefreshWindow(0, false, false);
+    sender.calls.clear();
+    page->DeviceSetMenu()->actions()[0]->trigger();
+    EXPECT_FALSE(sender.Names().contains("SetLastDeviceSetID"));
+}
+
+TEST_F(Page, SpaceAndAllDevicesRunTheFullDetection) {
+    const QStringList full{"DeviceSetDiscovery", "DetectAllSender", "DetectPortReceiver"};
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.get(), &space);
+    EXPECT_EQ(sender.Names(), full);
+    sender.calls.clear();
+    page->DetectButton()->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(sender.Names(), full);
+    sender.calls.clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.get(), &enter);
+    EXPECT_TRUE(sender.calls.empty());
+}
+
+// "仅主控" reloads the tree after its detection.
+TEST_F(Page, SendersOnlyReloadsTheTree) {
+    ASSERT_EQ(page->Tree()->Model()->rowCount(), 1);
+    AddSenders(2);
+    page->SendersOnlyAction()->trigger();
+    EXPECT_EQ(page->Tree()->Model()->rowCount(), 2);
 }
 
 // Runs the IP-list dialog's steps once it is open, then closes it.
