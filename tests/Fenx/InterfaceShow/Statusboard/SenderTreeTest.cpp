@@ -362,4 +362,52 @@ TEST_F(SenderTree, FibreRowNamesOfTheSpecialModels) {
     EXPECT_EQ(Text(Row(0, 3)), T("光口%1(复制模式)").arg(4));
 }
 
+// The backup pairs' port icons under the sender's multi-port setting.
+TEST_F(SenderTree, MultiPortSettingDecidesThePairsIcons) {
+    sender.processorV = true;
+    sender.type = 0x2000B;
+    sender.fibreOrPort = true;
+    sender.fibres = 2;
+    sender.ports = 20;
+    sender.fixedBackup = true;
+    // Ports 0 to 3 back up to 20 to 23: 20 connected without cards, 21
+    // connected with cards, 23 not connected while its main port 3 is.
+    sender.connectedPorts = {20, 21, 3};
+    receiver.cards = {{{0, 21}, 4}};
+    struct SCase {
+        const char* name;
+        int mainSender, backupSender;
+        const char* primary[4];
+        const char* backup[4];
+    } cases[] = {
+        {"main and backup",
+         0,
+         0,
+         {"/Port/PrimaryOFF", "/Port/PrimaryOFF", "/Port/PrimaryOFF", "/Port/PrimaryOFF"},
+         {"/Port/BackOFF", "/Port/BackOFF", "/Port/BackOFF", "/Port/BackOFF"}},
+        {"backup",
+         1,
+         0,
+         {"/Port/PrimaryOFF", "/Port/PrimaryOFF", "/Port/PrimaryOFF", "/Port/PrimaryOFF"},
+         {"/Port/BackON", "/Port/BackERROR", "/Port/BackOFF", "/Port/BackERROR"}},
+        {"main",
+         0,
+         1,
+         {"/Port/PrimaryON", "/Port/PrimaryON", "/Port/PrimaryOFF", "/Port/PrimaryON"},
+         {"/Port/BackOFF", "/Port/BackOFF", "/Port/BackOFF", "/Port/BackOFF"}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetProjectData()->GetSender(0)->SetMultiNetPortInfo(true, c.mainSender, c.backupSender);
+        tree->UpdateData();
+        const QModelIndex pair = Row(0, 0);
+        ASSERT_EQ(Model()->rowCount(pair), 10);
+        for (int p = 0; p < 4; ++p) {
+            const SFiberPortState state = State(Model()->index(p, 0, pair));
+            EXPECT_EQ(state.strPrimaryIcon, c.primary[p]) << p;
+            EXPECT_EQ(state.strBackupIcon, c.backup[p]) << p;
+        }
+    }
+}
+
 }  // namespace
