@@ -10,6 +10,8 @@
 namespace blendlinetest {
 namespace {
 
+using blendline::CImportExportManage;
+
 class ImportExportTest : public CBlendlineFixture {
 protected:
     void SetUp() override {
