@@ -1,0 +1,145 @@
+// The normal soft-edge page's coefficient file, exported and imported from
+// its tool bar in the whole program, with the calibration page's library
+// loaded beside it as in the program: the calibration page has a manager of
+// the same class name, and a call that binds to its copy exports nothing and
+// marks no card.
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+
+#include "BlendlineGlobal.h"
+#include "ICaliBlendlineLogic.h"
+#include "Sender.h"
+#include "TileSet.h"
+#include "WholeProgram.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+QAbstractButton* Button(const QWidget* root, const QString& text) {
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+            return b;
+    return nullptr;
+}
+
+QString Shown(const QWidget* root) {
+    QStringList all;
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisible())
+            all << QString("%1[%2|%3]%4")
+                       .arg(b->metaObject()->className(), b->text(), b->toolTip())
+                       .arg(b->isEnabled() ? "" : " off");
+    return all.join('\n');
+}
+
+class SoftEdgeCoefFile : public WholeProgram {
+protected:
+    void TearDown() override {
+        blendline::SetFileDialogRunner(nullptr);
+        WholeProgram::TearDown();
+    }
+    // Presses a button of the page, answering every message with OK; the
+    // messages' texts.
+    QStringList Press(QAbstractButton* button) {
+        QStringList texts;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            texts << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        // Any other window that opens is closed, so that a wrong path shows
+        // as a failed expectation rather than a wait.
+        fenxtest::WhileModal([&] { button->click(); }, [](QWidget*) {});
+        CCustomMessageBox::SetShowHook(nullptr);
+        Settle();
+        return texts;
+    }
+};
+
+// A new user's demo: the calibration page off, the normal soft-edge
+// page on, its screen read. The logic's working set and the kind of file it
+// takes.
+class SoftEdgeCoefFileOpen : public SoftEdgeCoefFile {
+protected:
+    void SetUp() override {
+        SoftEdgeCoefFile::SetUp();
+        SwitchPages("SupportNormalBlendline=1\nShowNormalBlendline=1\n");
+        ASSERT_TRUE(m_host->StartDemoProject(21));
+        m_window->resize(kSizes[0]);
+        m_window->show();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        QAbstractButton* read =
+            Button(m_window.get(), Tr("CSidePanelNormalBlendlineDlg", "获取屏幕信息"));
+        ASSERT_NE(read, nullptr) << Shown(m_window.get()).toStdString();
+        Press(read);
+        logic = blendline::g_pCaliBlendlineLogic;
+        ASSERT_NE(logic, nullptr);
+        kind = logic->GetChroma() ? "9wCoef" : "3wCoef";
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("edge." + kind);
+        blendline::SetFileDialogRunner([this](QWidget*, bool save, const QString& caption,
+                                              const QString&, const QString& filter,
+                                              QString* selected) {
+            captions << caption;
+            if (selected) *selected = filter;
+            return save || QFileInfo::exists(path) ? path : QString();
+        });
+    }
+    QAbstractButton* ToolButton(const char* text) {
+        return Button(m_window.get(), Tr("CToolBarBlendline", text));
+    }
+
+    ICaliBlendlineLogic* logic = nullptr;
+    QString kind;
+    QTemporaryDir dir;
+    QString path;
+    QStringList captions;
+};
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The tool bar's Export asks for the file and writes the working set there.
+TEST_F(SoftEdgeCoefFileOpen, ExportWritesTheWorkingSetToTheChosenFile) {
+    QAbstractButton* button = ToolButton("导出（Ctrl+E）");
+    ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
+    EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导出成功。")});
+    EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导出...")});
+    const QByteArray written = Read(path);
+    EXPECT_FALSE(written.isEmpty()) << path.toStdString();
+    // The same set written by the logic itself.
+    const QString direct = dir.filePath("direct." + kind);
+    ASSERT_EQ(logic->ExportFile(direct, kind, true), 0u);
+    EXPECT_EQ(written, Read(direct));
+}
+
+// The tool bar's Import reads the file and marks each card of the current
+// processor that the file's area touches.
+TEST_F(SoftEdgeCoefFileOpen, ImportMarksTheCardsTheFileTouches) {
+    ASSERT_EQ(logic->ExportFile(path, kind, true), 0u);
+    // The cards the area of the file (the whole working set) touches,
+    // counted from the project's layout.
+    CSender* sender = GetProjectData()->GetCurrentSender();
+    ASSERT_NE(sender, nullptr);
+    CTileSet tiles;
+    sender->GetTileSet(tiles);
+    const QRect area(0, 0, logic->GetWidth(), logic->GetHeight());
+    int touched = 0;
+    for (int i = 0; i < tiles.GetRcvCount(); ++i)
+        if (tiles.GetRectByRcvCnntIndex(i).intersects(area)) ++touched;
+    ASSERT_GT(touched, 0);
+
+    const int before = logic->GetModifiedRcvCount();
+    QAbstractButton* button = ToolButton("导入（Ctrl+I）");
+    ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
+    EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导入成功。")});
+    EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导入...")});
+    EXPECT_EQ(logic->GetModifiedRcvCount() - before, touched);
+}
+
+}  // namespace
