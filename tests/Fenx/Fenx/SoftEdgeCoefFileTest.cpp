@@ -59,22 +59,23 @@ protected:
 };
 
 // A new user's demo: the calibration page off, the normal soft-edge
-// page on, its screen read. The logic's working set and the kind of file it
-// takes.
+// page on, its screen read or not. The logic's working set and the kind of
+// file it takes.
 class SoftEdgeCoefFileOpen : public SoftEdgeCoefFile {
 protected:
-    void SetUp() override {
-        SoftEdgeCoefFile::SetUp();
+    void Open(bool readScreen) {
         SwitchPages("SupportNormalBlendline=1\nShowNormalBlendline=1\n");
         ASSERT_TRUE(m_host->StartDemoProject(21));
         m_window->resize(kSizes[0]);
         m_window->show();
         ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
         Settle();
-        QAbstractButton* read =
-            Button(m_window.get(), Tr("CSidePanelNormalBlendlineDlg", "获取屏幕信息"));
-        ASSERT_NE(read, nullptr) << Shown(m_window.get()).toStdString();
-        Press(read);
+        if (readScreen) {
+            QAbstractButton* read =
+                Button(m_window.get(), Tr("CSidePanelNormalBlendlineDlg", "获取屏幕信息"));
+            ASSERT_NE(read, nullptr) << Shown(m_window.get()).toStdString();
+            Press(read);
+        }
         logic = blendline::g_pCaliBlendlineLogic;
         ASSERT_NE(logic, nullptr);
         kind = logic->GetChroma() ? "9wCoef" : "3wCoef";
@@ -106,6 +107,7 @@ QByteArray Read(const QString& path) {
 
 // The tool bar's Export asks for the file and writes the working set there.
 TEST_F(SoftEdgeCoefFileOpen, ExportWritesTheWorkingSetToTheChosenFile) {
+    ASSERT_NO_FATAL_FAILURE(Open(true));
     QAbstractButton* button = ToolButton("导出（Ctrl+E）");
     ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
     EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导出成功。")});
@@ -121,6 +123,7 @@ TEST_F(SoftEdgeCoefFileOpen, ExportWritesTheWorkingSetToTheChosenFile) {
 // The tool bar's Import reads the file and marks each card of the current
 // processor that the file's area touches.
 TEST_F(SoftEdgeCoefFileOpen, ImportMarksTheCardsTheFileTouches) {
+    ASSERT_NO_FATAL_FAILURE(Open(true));
     ASSERT_EQ(logic->ExportFile(path, kind, true), 0u);
     // The cards the area of the file (the whole working set) touches,
     // counted from the project's layout.
@@ -140,6 +143,17 @@ TEST_F(SoftEdgeCoefFileOpen, ImportMarksTheCardsTheFileTouches) {
     EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导入成功。")});
     EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导入...")});
     EXPECT_EQ(logic->GetModifiedRcvCount() - before, touched);
+}
+
+// Regression: before the screen was read there is no working set, and the
+// export answered success without writing a file.
+TEST_F(SoftEdgeCoefFileOpen, ExportBeforeTheScreenIsReadFails) {
+    ASSERT_NO_FATAL_FAILURE(Open(false));
+    QAbstractButton* button = ToolButton("导出（Ctrl+E）");
+    ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
+    EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导出失败。")});
+    EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导出...")});
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 }  // namespace
