@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 
 #include "BlendlineGlobal.h"
+#include "BlendlineViewArea.h"
 #include "ICaliBlendlineLogic.h"
 #include "Sender.h"
 #include "TileSet.h"
@@ -39,11 +41,12 @@ class SoftEdgeCoefFile : public WholeProgram {
 protected:
     void TearDown() override {
         blendline::SetFileDialogRunner(nullptr);
+        blendline::SetMenuRunner(nullptr);
         WholeProgram::TearDown();
     }
-    // Presses a button of the page, answering every message with OK; the
-    // messages' texts.
-    QStringList Press(QAbstractButton* button) {
+    // Runs what the user does (a click, a key, a menu entry), answering
+    // every message with OK; the messages' texts.
+    QStringList Press(const std::function<void()>& press) {
         QStringList texts;
         CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
             texts << box->Text();
@@ -51,7 +54,7 @@ protected:
         });
         // Any other window that opens is closed, so that a wrong path shows
         // as a failed expectation rather than a wait.
-        fenxtest::WhileModal([&] { button->click(); }, [](QWidget*) {});
+        fenxtest::WhileModal(press, [](QWidget*) {});
         CCustomMessageBox::SetShowHook(nullptr);
         Settle();
         return texts;
@@ -74,7 +77,7 @@ protected:
             QAbstractButton* read =
                 Button(m_window.get(), Tr("CSidePanelNormalBlendlineDlg", "获取屏幕信息"));
             ASSERT_NE(read, nullptr) << Shown(m_window.get()).toStdString();
-            Press(read);
+            Press([read] { read->click(); });
         }
         logic = blendline::g_pCaliBlendlineLogic;
         ASSERT_NE(logic, nullptr);
@@ -105,19 +108,57 @@ QByteArray Read(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The tool bar's Export asks for the file and writes the working set there.
+// The tool bar's Export, its key and the canvas menu's entry each ask for
+// the file and write the working set there.
 TEST_F(SoftEdgeCoefFileOpen, ExportWritesTheWorkingSetToTheChosenFile) {
     ASSERT_NO_FATAL_FAILURE(Open(true));
-    QAbstractButton* button = ToolButton("导出（Ctrl+E）");
-    ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
-    EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导出成功。")});
-    EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导出...")});
-    const QByteArray written = Read(path);
-    EXPECT_FALSE(written.isEmpty()) << path.toStdString();
     // The same set written by the logic itself.
     const QString direct = dir.filePath("direct." + kind);
     ASSERT_EQ(logic->ExportFile(direct, kind, true), 0u);
-    EXPECT_EQ(written, Read(direct));
+    const QByteArray expected = Read(direct);
+    ASSERT_FALSE(expected.isEmpty());
+
+    QAbstractButton* button = ToolButton("导出（Ctrl+E）");
+    ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
+    auto* canvas = m_window->findChild<CBlendlineViewArea*>();
+    ASSERT_NE(canvas, nullptr);
+    QStringList entries;
+    blendline::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->text() == Tr("CBlendlineViewArea", "导出...") && a->isEnabled()) return a;
+        }
+        return nullptr;
+    });
+    const struct {
+        const char* way;
+        std::function<void()> press;
+    } ways[] = {
+        {"tool bar", [button] { button->click(); }},
+        {"key",
+         [this, button] {
+             // The key presses the button, which clicks once its press has
+             // shown.
+             QSignalSpy clicked(button, &QAbstractButton::clicked);
+             QApplication::setActiveWindow(m_window.get());
+             QTest::keyClick(m_window->windowHandle(), Qt::Key_E, Qt::ControlModifier);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !clicked.isEmpty(); }, 10000));
+         }},
+        {"canvas menu",
+         [canvas] {
+             const QPoint centre = canvas->viewport()->rect().center();
+             QTest::mousePress(canvas->viewport(), Qt::RightButton, Qt::NoModifier, centre);
+             QTest::mouseRelease(canvas->viewport(), Qt::RightButton, Qt::NoModifier, centre);
+         }},
+    };
+    for (const auto& w : ways) {
+        QFile::remove(path);
+        captions.clear();
+        entries.clear();
+        EXPECT_EQ(Press(w.press), QStringList{Tr("CImportExportManage", "导出成功。")}) << w.way;
+        EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导出...")}) << w.way;
+        EXPECT_EQ(Read(path), expected) << w.way << " " << entries.join('|').toStdString();
+    }
 }
 
 // The tool bar's Import reads the file and marks each card of the current
@@ -140,7 +181,8 @@ TEST_F(SoftEdgeCoefFileOpen, ImportMarksTheCardsTheFileTouches) {
     const int before = logic->GetModifiedRcvCount();
     QAbstractButton* button = ToolButton("导入（Ctrl+I）");
     ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
-    EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导入成功。")});
+    EXPECT_EQ(Press([button] { button->click(); }),
+              QStringList{Tr("CImportExportManage", "导入成功。")});
     EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导入...")});
     EXPECT_EQ(logic->GetModifiedRcvCount() - before, touched);
 }
@@ -151,7 +193,8 @@ TEST_F(SoftEdgeCoefFileOpen, ExportBeforeTheScreenIsReadFails) {
     ASSERT_NO_FATAL_FAILURE(Open(false));
     QAbstractButton* button = ToolButton("导出（Ctrl+E）");
     ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
-    EXPECT_EQ(Press(button), QStringList{Tr("CImportExportManage", "导出失败。")});
+    EXPECT_EQ(Press([button] { button->click(); }),
+              QStringList{Tr("CImportExportManage", "导出失败。")});
     EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导出...")});
     EXPECT_FALSE(QFileInfo::exists(path));
 }
