@@ -166,17 +166,15 @@ TEST_F(SoftEdgeCoefFileOpen, ExportWritesTheWorkingSetToTheChosenFile) {
 TEST_F(SoftEdgeCoefFileOpen, ImportMarksTheCardsTheFileTouches) {
     ASSERT_NO_FATAL_FAILURE(Open(true));
     ASSERT_EQ(logic->ExportFile(path, kind, true), 0u);
-    // The cards the area of the file (the whole working set) touches,
-    // counted from the project's layout.
+    // The file holds the whole working set, which is the current
+    // processor's screen: every card of the processor, on each of its
+    // ports, is touched.
     CSender* sender = GetProjectData()->GetCurrentSender();
     ASSERT_NE(sender, nullptr);
     CTileSet tiles;
     sender->GetTileSet(tiles);
-    const QRect area(0, 0, logic->GetWidth(), logic->GetHeight());
-    int touched = 0;
-    for (int i = 0; i < tiles.GetRcvCount(); ++i)
-        if (tiles.GetRectByRcvCnntIndex(i).intersects(area)) ++touched;
-    ASSERT_GT(touched, 0);
+    const int cards = tiles.GetRcvCount();
+    ASSERT_GT(cards, 0);
 
     const int before = logic->GetModifiedRcvCount();
     QAbstractButton* button = ToolButton("导入（Ctrl+I）");
@@ -184,7 +182,7 @@ TEST_F(SoftEdgeCoefFileOpen, ImportMarksTheCardsTheFileTouches) {
     EXPECT_EQ(Press([button] { button->click(); }),
               QStringList{Tr("CImportExportManage", "导入成功。")});
     EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导入...")});
-    EXPECT_EQ(logic->GetModifiedRcvCount() - before, touched);
+    EXPECT_EQ(logic->GetModifiedRcvCount() - before, cards);
 }
 
 // Regression: before the screen was read there is no working set, and the
