@@ -658,6 +658,17 @@ TEST(Cabinets, MultiModuleCabinetSize) {
     EXPECT_EQ(h, 32);
 }
 
+// The reset answers the routes' scan count, 0 when there is none; the
+// card's scan stays as it was then.
+TEST(Cabinets, MultiModuleResetAnswersTheScanCount) {
+    CHWParamRcvGeneral p;
+    p.m_cabinetKind = 1;
+    p.m_scanMode = 16;
+    ASSERT_EQ(p.m_pMultiModule->GetMaxScanCount(), 0);
+    EXPECT_EQ(p.ResetMulti_CabinetInfo(), 0);
+    EXPECT_EQ(p.m_scanMode, 16);
+}
+
 TEST(Cabinets, RotationAndConversions) {
     CHWParamRcvGeneral p;
     p.m_cabinetKind = 1;
