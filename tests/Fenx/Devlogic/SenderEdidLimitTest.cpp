@@ -1,6 +1,7 @@
 // Custom EDID limits: the tables a sender model selects for its inputs and
 // the size rules with their texts.
 #include "DevlogicFixture.h"
+#include "ProcessorZInfo.h"
 #include "SenderEdidLimit.h"
 
 using namespace devlogictest;
@@ -97,6 +98,7 @@ TEST_F(SenderEdidLimit, SubBoard96OfAnOskarelProWidensThroughTheLogic) {
     r.subBoards[1].boardType = 96;
     r.subBoards[1].boardSignal = 1;
     r.subBoards[1].boardInputs[0] = 0x11;
+    CProcessorZInfo::FillBoardViews(r);  // as the engine's detection does
     set.prc.z.records.push_back(r);
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     CSenderEdidLimit::SetSenderIndex(0);
