@@ -301,7 +301,9 @@ TEST_F(USBLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         {"the stale reply first", {stale, own, own}, RC_OK},
         {"its own reply twice", {own, own}, RC_OK},
         {"the stale reply between", {own, stale, own}, RC_OK},
-        {"never one twice", {stale, own, other, Packet(1, 1, Hex("DD"))}, RC_REPLY_CHECK1},
+        // Regression: a device whose reply changes from read to read
+        // failed while a reply was unsettled; the last read is taken.
+        {"a value that changes each time", {stale, Packet(1, 1, Hex("DD")), own}, RC_OK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
