@@ -127,8 +127,16 @@ void CDeviceChainIO::OweReply(CSendCmdReceiveData* pCmd) {
 
 void CDeviceChainIO::NoteLateReply(bool whole, bool fresh) {
     if (!m_nOwedUntilMs) return;
-    // A copy of a frame that came before is not the reply still owed.
-    if (whole && fresh && !m_owed.empty()) m_owed.pop_front();
+    // A copy of a frame that came before is not the reply still owed. A
+    // new one names no request either: it settles the oldest reply still
+    // out, so that the ones kept are those that may come latest.
+    if (whole && fresh) {
+        UnsettledReplies();
+        if (!m_unsettled.empty())
+            m_unsettled.pop_front();
+        else if (!m_owed.empty())
+            m_owed.pop_front();
+    }
     m_nLastLateMs = Now();
 }
 
@@ -194,10 +202,14 @@ bool CDeviceChainIO::NoteArrival(const uint8_t* frame, uint32_t len) {
     const uint64_t h = Hash(frame, len);
     auto it = m_seen.find(h);
     const bool fresh = it == m_seen.end();
-    if (fresh)
+    if (fresh) {
         it = m_seen.emplace(h, SSeen{now, 0, 0}).first;
-    else
+    } else {
         it->second.lastMs = now;
+        // A frame that came again with no command to take it: the path
+        // copies frames, and a copy may come as any later command's reply.
+        m_nCopiesUntilMs = now + kRememberFactor * m_nLateReplyLimitMs;
+    }
     m_seenOrder.emplace_back(now, h);
     return fresh;
 }
@@ -216,15 +228,39 @@ bool CDeviceChainIO::CouldBeUnsettled(const std::vector<std::string>& blocks, ui
     return false;
 }
 
+int CDeviceChainIO::CandidateRank(CSendCmdReceiveData* pCmd) {
+    if (!m_bConfirming || pCmd->GetReceiveFrameCount() == 0) return kRankOwn;
+    ForgetSeen(Now());
+    const auto it = m_seen.find(Hash(Received(pCmd)));
+    if (it == m_seen.end()) return kRankNew;
+    if (it->second.owner && it->second.owner == m_nConfirmKey) return kRankOwn;
+    return it->second.serviceId == m_nServiceId ? kRankThisCommand : kRankAnothers;
+}
+
+void CDeviceChainIO::NoteHeldAsCopy(const std::vector<std::string>& blocks) {
+    for (const std::string& b : blocks)
+        NoteArrival(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
+}
+
+std::vector<std::string> CDeviceChainIO::TakeReceived(CSendCmdReceiveData* pCmd) {
+    std::vector<std::string> blocks = Received(pCmd);
+    DropReceived(pCmd);
+    return blocks;
+}
+
+void CDeviceChainIO::PutReceived(CSendCmdReceiveData* pCmd,
+                                 const std::vector<std::string>& blocks) {
+    DropReceived(pCmd);
+    for (const std::string& b : blocks)
+        pCmd->AddReceiveData(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
+}
+
 bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
     m_bConfirming = pCmd->GetOpType() != enOpSendToRcv;
-    m_bAllNew = true;
-    m_betweenFresh.clear();
     m_betweenOwn.clear();
     m_nConfirmDone = 0;
     m_nConfirmKey = RequestKey(pCmd);
     ++m_nServiceId;
-    m_lastCandidate.clear();
     m_confirmSeen.clear();
     return m_bConfirming;
 }
@@ -240,8 +276,6 @@ void CDeviceChainIO::Accept(const std::vector<std::string>& blocks) {
     it->second.owner = m_nConfirmKey;
     m_bConfirming = false;
     m_confirmSeen.clear();
-    m_lastCandidate.clear();
-    m_betweenFresh.clear();
     m_betweenOwn.clear();
 }
 
@@ -253,13 +287,15 @@ void CDeviceChainIO::NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bo
     // A copy of what came before this command says nothing of its reply.
     if (!fresh && seen == m_confirmSeen.end()) return;
     SSighting& s = m_confirmSeen[blocks];
-    if (s.count++ == 0) s.freshFirst = true;
+    if (s.count++ == 0) {
+        s.freshFirst = true;
+        s.maybeStale = CouldBeUnsettled(blocks, m_nConfirmKey);
+    }
     if (!fresh) return;
     // Never seen and fit to be the command's reply: most likely the own
     // reply of an exchange that took another.
     const uint64_t h = Hash(blocks);
     m_seen[h].serviceId = m_nServiceId;
-    m_betweenFresh.push_back(h);
     // No stale reply can be it: it is the command's own.
     if (m_betweenOwn.empty() && !CouldBeUnsettled(blocks, m_nConfirmKey)) m_betweenOwn = blocks;
 }
@@ -286,35 +322,41 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
     const bool fresh = it == m_seen.end();
     const bool own = !fresh && it->second.owner && it->second.owner == m_nConfirmKey;
     SSighting& sighting = m_confirmSeen[blocks];
-    const bool again = sighting.count > 0;
-    if (sighting.count++ == 0) sighting.freshFirst = fresh;
+    if (sighting.count++ == 0) {
+        sighting.freshFirst = fresh;
+        sighting.maybeStale = CouldBeUnsettled(blocks, m_nConfirmKey);
+    }
     if (fresh) {
         it = m_seen.emplace(h, SSeen{now, 0, m_nServiceId}).first;
     } else {
         it->second.lastMs = now;
-        if (!own && !again) m_bAllNew = false;
         it->second.serviceId = m_nServiceId;
     }
     m_seenOrder.emplace_back(now, h);
 
-    // Its own reply came again, or a reply no stale one can be.
-    if (own || (fresh && !CouldBeUnsettled(blocks, m_nConfirmKey))) {
+    // Its own reply came again, or a reply no stale one can be: new, or
+    // the same as another command's (a status many commands answer with)
+    // while the path has shown no copies of frames.
+    const bool copies = m_nCopiesUntilMs && now < m_nCopiesUntilMs;
+    if (own ||
+        ((fresh || (!copies && sighting.count == 1)) && !CouldBeUnsettled(blocks, m_nConfirmKey))) {
         Accept(blocks);
         return kConfirmed;
     }
     // Two exchanges brought it. A frame that came before, as another
     // command's, counts so only when nothing new came meanwhile: a link
     // that repeats a stale frame would otherwise hide the own reply.
-    // Two sightings of one reply after this command's sends. One that came
+    // Sightings of one reply after this command's sends. One that came
     // before, as another command's, counts so only when nothing new came
     // meanwhile: a link that repeats a stale frame would otherwise hide
     // the own reply.
     auto agreed = [this](const std::vector<std::string>& b, const SSighting& s) {
-        if (s.count < 2) return false;
+        // A reply an unsettled one could be, and a copy of it, make two:
+        // such a reply needs a third sighting.
+        if (s.count < (s.maybeStale ? 3 : 2)) return false;
         if (s.freshFirst) return true;
-        const uint64_t hb = Hash(b);
-        for (uint64_t f : m_betweenFresh)
-            if (f != hb) return false;
+        for (const auto& e : m_confirmSeen)
+            if (e.first != b && e.second.freshFirst) return false;
         return true;
     };
     if (agreed(blocks, sighting)) {
@@ -328,37 +370,20 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
         }
     if (TakeBetweenOwn(pCmd)) return kConfirmed;
     if (m_nConfirmDone >= kMaxConfirmExchanges) {
-        // Every exchange brought a reply never seen before: the device's
-        // value changes from read to read, and the last one is taken.
-        if (m_bAllNew && !again) {
-            Accept(blocks);
-            return kConfirmed;
-        }
         AbandonConfirm();
         DropReceived(pCmd);
         return kUnconfirmed;
     }
-    m_lastCandidate = blocks;
     DropReceived(pCmd);
     return kSendAgain;
 }
 
 bool CDeviceChainIO::AbandonConfirm(CSendCmdReceiveData* pCmd) {
+    // Only a reply no stale one can be stands in for the exchanges that
+    // did not end: a reply an unsettled one could be is never taken alone.
     if (pCmd && m_bConfirming && TakeBetweenOwn(pCmd)) return true;
-    const bool putBack =
-        pCmd && m_bConfirming && m_bAllNew && !m_lastCandidate.empty() && m_betweenFresh.empty();
-    if (putBack) {
-        DropReceived(pCmd);
-        for (const std::string& b : m_lastCandidate)
-            pCmd->AddReceiveData(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
-        const std::vector<std::string> blocks = m_lastCandidate;
-        Accept(blocks);
-        return true;
-    }
     m_bConfirming = false;
     m_confirmSeen.clear();
-    m_lastCandidate.clear();
-    m_betweenFresh.clear();
     m_betweenOwn.clear();
     return false;
 }

@@ -68,7 +68,7 @@ public:
     // A reply that might be a stale one (it came before, as some other
     // command's, or an unsettled reply could have brought it) is sent for
     // again, at most this many exchanges in all.
-    static constexpr int kMaxConfirmExchanges = 3;
+    static constexpr int kMaxConfirmExchanges = 4;
     // What came from the device is remembered this many limits, at most
     // kMaxRemembered frames: a copy of a remembered frame is no new reply.
     static constexpr int64_t kRememberFactor = kUnsettledFactor + 2;
@@ -97,9 +97,26 @@ protected:
     // A frame no command waited for: when it is new, it settles the oldest
     // unsettled reply whose checks it passes (null: any).
     void NoteUnsettledReply(const uint8_t* frame = nullptr, uint32_t len = 0);
-    // Remembers a frame from the device; true when it was never seen within
-    // the remembered time (not a copy of an earlier one).
+    // Remembers a frame from the device that no command takes; true when it
+    // was never seen within the remembered time (not a copy of an earlier
+    // one). A copy shows that the path copies frames.
     bool NoteArrival(const uint8_t* frame, uint32_t len);
+    // What the reply taken for the command being confirmed is, from the
+    // least to the most likely its own: a frame that came before this
+    // command (a copy, or a status many commands answer with), one that
+    // came for this command before (or a copy of it), one never seen, the
+    // reply this same request got before.
+    enum { kRankAnothers, kRankThisCommand, kRankNew, kRankOwn };
+    int CandidateRank(CSendCmdReceiveData* pCmd);
+    // A reply held back was passed over for another: remembered as a frame
+    // no command took.
+    void NoteHeldAsCopy(const std::vector<std::string>& blocks);
+    // The command's received blocks, taken out of it, and put back.
+    static std::vector<std::string> TakeReceived(CSendCmdReceiveData* pCmd);
+    static void PutReceived(CSendCmdReceiveData* pCmd, const std::vector<std::string>& blocks);
+    // How long a link listens on after a reply seen before for one never
+    // seen (the command's own, behind a copy).
+    static constexpr int64_t kCopySettleMs = 5;
     // A frame that came between the exchanges of one command (dropped
     // before its next send); `passes`: it passes the command's checks.
     void NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bool passes);
@@ -110,16 +127,16 @@ protected:
     // reply taken is dropped, and after kSendAgain the command goes out
     // once more. A reply is taken at once when it is new and no unsettled
     // reply could be it, or when it answered this same request before;
-    // otherwise when two exchanges brought it and nothing else new came,
-    // or after the last exchange when every exchange brought a new reply
-    // (a value that changes from read to read).
+    // otherwise when two exchanges brought it, three when an unsettled
+    // reply could be it (one that came before as another command's only
+    // when nothing else new came meanwhile).
     enum EnConfirmStep { kConfirmed, kSendAgain, kUnconfirmed };
     bool BeginConfirm(CSendCmdReceiveData* pCmd);
     EnConfirmStep ConfirmReply(CSendCmdReceiveData* pCmd, bool got);
     bool Confirming() const { return m_bConfirming; }
     // The exchange ended otherwise (no reply, a failed send, the link
-    // stops); true when an earlier exchange's reply was put back as the
-    // command's (every reply so far was new), else the command fails.
+    // stops); true when a reply that came between the exchanges, which no
+    // stale one can be, was put in as the command's, else it fails.
     bool AbandonConfirm(CSendCmdReceiveData* pCmd = nullptr);
 
     // Progress of the long reads (quick read on record 11, the rest on 16).
@@ -153,20 +170,21 @@ private:
     int64_t m_nLastLateMs = 0;
     int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
     std::deque<SOwed> m_unsettled;
+    // Until then a frame seen before may be a copy (one came with no
+    // command to take it).
+    int64_t m_nCopiesUntilMs = 0;
     std::unordered_map<uint64_t, SSeen> m_seen;
     std::deque<std::pair<int64_t, uint64_t>> m_seenOrder;
     std::function<int64_t()> m_clock;
     bool m_bConfirming = false;
-    bool m_bAllNew = true;
-    std::vector<uint64_t> m_betweenFresh;
     std::vector<std::string> m_betweenOwn;
     int m_nConfirmDone = 0;
     uint64_t m_nConfirmKey = 0;
     uint64_t m_nServiceId = 0;
-    std::vector<std::string> m_lastCandidate;
     struct SSighting {
         int count = 0;
         bool freshFirst = false;  // never seen before this command
+        bool maybeStale = false;  // an unsettled reply could be it
     };
     std::map<std::vector<std::string>, SSighting> m_confirmSeen;
     int64_t Now() const;

@@ -271,8 +271,20 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
 
     uint32_t gathered = 0;
     bool answered = false, mismatched = false;
+    const EnOperator op = pCmd->GetOpType();
+    const bool plain = op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead;
+    // A reply that came before as another command's, held while the link
+    // listens a moment more for one never seen.
+    std::vector<std::string> held;
+    int heldRank = kRankAnothers;
+    int64_t settleUntilMs = 0;
     for (;;) {
         const int64_t now = MonotonicMs();
+        if (settleUntilMs && (now >= settleUntilMs || now - startMs >= int64_t(timeoutMs))) {
+            PutReceived(pCmd, held);
+            answered = true;
+            break;
+        }
         if (now - startMs >= int64_t(timeoutMs) || now >= deadlineMs) break;
         sockaddr_in from;
         const int n = m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf + gathered),
@@ -320,6 +332,28 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
                     break;
                 default:
                     break;
+            }
+        }
+        if (done && plain) {
+            const int rank = CandidateRank(pCmd);
+            if (!settleUntilMs && rank < kRankNew) {
+                held = TakeReceived(pCmd);
+                heldRank = rank;
+                settleUntilMs = MonotonicMs() + kCopySettleMs;
+                done = false;
+            } else if (settleUntilMs && rank < kRankNew) {
+                // Kept when it is likelier the command's own than the one held.
+                if (rank > heldRank) {
+                    NoteHeldAsCopy(held);
+                    held = TakeReceived(pCmd);
+                    heldRank = rank;
+                } else {
+                    TakeReceived(pCmd);
+                }
+                done = false;
+            } else if (settleUntilMs) {
+                // The one held was a copy: remembered as one.
+                NoteHeldAsCopy(held);
             }
         }
         if (done) {

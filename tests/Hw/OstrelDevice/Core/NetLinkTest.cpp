@@ -390,8 +390,8 @@ TEST(LateReplyRule, ACopyOfAFrameThatCameSettlesNothing) {
 }
 
 // While a reply given up on may still come, a command's reply counts only
-// when the command sent again got it twice, once at least its own; the
-// stale reply and the command's own differ.
+// when the command sent again got it three times (the stale reply and a
+// copy of it make two); the stale reply and the command's own differ.
 TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
@@ -401,12 +401,10 @@ TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         std::vector<std::string> replies;  // to each send of the second command
         uint64_t result;
     } cases[] = {
-        {"the stale reply first", {stale, own, own}, RC_OK},
-        {"its own reply twice", {own, own}, RC_OK},
-        {"the stale reply between", {own, stale, own}, RC_OK},
-        // Regression: a sender whose reply changes from read to read
-        // failed while a reply was unsettled; the last read is taken.
-        {"a value that changes each time", {stale, ZFrame(20), own}, RC_OK},
+        {"the stale reply first", {stale, own, own, own}, RC_OK},
+        {"its own reply three times", {own, own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own, own}, RC_OK},
+        {"never one three times", {stale, own, ZFrame(20), own}, RC_REPLY_CHECK1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -477,9 +475,10 @@ TEST_F(UdpLink, AfterManyLostRepliesCleanReadsAreAnsweredAndSentOnceAgain) {
     }
     ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
     const int64_t lastGivenUp = now;
-    // While they may still come: answered, each read sent at most twice.
+    // While they may still come: answered, each read confirmed by three
+    // sends (a stale reply and a copy of it make two).
     for (int page = 0; page < 6; ++page) {
-        for (int k = 0; k < 2; ++k)
+        for (int k = 0; k < 3; ++k)
             sim.ExpectUdp(Hex("CD 00 01 00 0E 44") + std::string(1, char(page)), {reply(page)});
         read(page);
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK) << page;
@@ -502,12 +501,12 @@ TEST_F(UdpLink, AfterManyLostRepliesCleanReadsAreAnsweredAndSentOnceAgain) {
     EXPECT_TRUE(sim.Unexpected().empty()) << "sent once each once forgotten";
 }
 
-// Regression: a stale reply that the link repeats reached the count that
+// Regression: a stale reply that the path repeats reached the count that
 // confirmed a reply (n + 1 arrivals), and a copy of an earlier read's reply
 // was taken at once when no reply was unsettled: the read returned the
-// other page's bytes with code 0. A frame that came before as another
-// command's answer is no new reply; the command's own, which comes beside
-// it, is taken.
+// other page's bytes with code 0. Once the path has shown a copy, a frame
+// that came before as another command's answer is no new reply; the
+// command's own, which comes beside it, is taken.
 TEST_F(UdpLink, ARepeatedStaleReplyNeverAnswersAnotherRead) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const std::string page1 = Hex("CD 00 01 00 0E 44 01"), page2 = Hex("CD 00 01 00 0E 44 02");
@@ -529,9 +528,12 @@ TEST_F(UdpLink, ARepeatedStaleReplyNeverAnswersAnotherRead) {
             cmd.AddCheckData(SCheckData{0, 0xEE});
             cmd.AddCheckData(SCheckData{16, 0x09});
         };
-        sim.ExpectUdp(page1, {one});
+        // The path copies page 1's reply; the copy comes with no command
+        // waiting.
+        sim.ExpectUdp(page1, {one, one});
         read(page1);
         ASSERT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_TRUE(sim.Sync());
         if (unsettled) {
             sim.ExpectUdp(lost);
             read(lost);
@@ -1061,9 +1063,8 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     sim.IgnoreTcp(Hex("99 99 04 00"), 4);
     sim.ExpectTcp(Hex("01"));  // never answered
     // The first one's reply is then given up on but may still come: the
-    // second is confirmed by its reply coming twice.
-    sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
-    sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
+    // second is confirmed by its reply coming three times.
+    for (int k = 0; k < 3; ++k) sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
     CDeviceChainIOTCP link(2, Ip("127.0.21.60"), 9999);
     // The first one's reply never comes; the second does not wait long for it.
     link.SetLateReplyLimitMs(300);
@@ -1170,12 +1171,10 @@ TEST_F(TcpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         std::vector<std::string> replies;  // to each send of the second command
         uint64_t result;
     } cases[] = {
-        {"the stale reply first", {stale, own, own}, RC_OK},
-        {"its own reply twice", {own, own}, RC_OK},
-        {"the stale reply between", {own, stale, own}, RC_OK},
-        // Regression: a sender whose reply changes from read to read
-        // failed while a reply was unsettled; the last read is taken.
-        {"a value that changes each time", {stale, ZFrame(20), own}, RC_OK},
+        {"the stale reply first", {stale, own, own, own}, RC_OK},
+        {"its own reply three times", {own, own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own, own}, RC_OK},
+        {"never one three times", {stale, own, ZFrame(20), own}, RC_REPLY_CHECK1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1238,8 +1237,7 @@ TEST_F(TcpLink, AFrameNoCommandWaitsForSettlesAnUnsettledReply) {
     StartSim(sim);
     sim.IgnoreTcp(Hex("99 99 04 00"), 4);
     sim.ExpectTcp(first);
-    sim.ExpectTcp(second, {own});
-    sim.ExpectTcp(second, {own});
+    for (int k = 0; k < 3; ++k) sim.ExpectTcp(second, {own});
     std::atomic<int64_t> now{0};
     STcpLinkSeen link(2, Ip("127.0.21.71"), 9999);
     link.SetLateReplyClock([&now] { return now.load(); });
