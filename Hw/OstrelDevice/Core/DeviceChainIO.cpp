@@ -284,8 +284,9 @@ void CDeviceChainIO::NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bo
     if (!m_bConfirming || !passes) return;
     std::vector<std::string> blocks{std::string(reinterpret_cast<const char*>(frame), len)};
     auto seen = m_confirmSeen.find(blocks);
-    // A copy of what came before this command says nothing of its reply.
-    if (!fresh && seen == m_confirmSeen.end()) return;
+    // A copy of what came before this command says nothing of its reply;
+    // a device that floods frames gets no more than a few remembered.
+    if (seen == m_confirmSeen.end() && (!fresh || m_confirmSeen.size() >= kMaxSightings)) return;
     SSighting& s = m_confirmSeen[blocks];
     if (s.count++ == 0) {
         s.freshFirst = true;

@@ -187,6 +187,7 @@ private:
         bool maybeStale = false;  // an unsettled reply could be it
     };
     std::map<std::vector<std::string>, SSighting> m_confirmSeen;
+    static constexpr size_t kMaxSightings = 16;
     int64_t Now() const;
     void GiveUpOwedReplies(int64_t now);
     void ForgetSeen(int64_t now);
