@@ -12,6 +12,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDate>
@@ -106,6 +108,12 @@ const SNoEffect kNoEffect[] = {
     {"control tab 0 ", "默认", "", "already default"},
     // The frame remapping's reset on a remapping never set.
     {"control tab 5 ", "CCustomImageButton", "CFrameRemmaping", "already default"},
+    // An input's button switches the selected layer's input (none is
+    // selected in a new project) or is dragged onto the canvas.
+    {"video source ", "CFeedstageSelectWidget", "", "no layer selected"},
+    {"video source ", "CRowSignalsButton", "", "no layer selected"},
+    // A new project has no guide lines to show.
+    {"参考线 > ", "显示参考线", "", "no lines yet"},
     // The name of the format the dialog opened with.
     {"CEdidDetailDlg ", "生成", "", "already generated"},
 };
@@ -115,20 +123,20 @@ const SNoEffect kNoEffect[] = {
 // dialogs that open, one per level.
 struct SPress {
     EInterfaceDlg page = enProjectSelectDlg;
-    int tab = -1;  // the control page's tab
+    int tab = -1;              // the control page's tab
     bool calibration = false;  // with the calibration page switched on
     bool node = false;
-    QString control;    // the button's or the tree's locator
-    QString label;      // what the user reads on it
-    QList<int> row;     // the tree node's rows from the top
-    QStringList menu;   // entry texts, submenus first
-    QStringList chain;  // dialog button locators, one per dialog level
+    QString control;           // the button's or the tree's locator
+    QString label;             // what the user reads on it
+    QList<int> row;            // the tree node's rows from the top
+    QStringList menu;          // entry texts, submenus first
+    QStringList chain;         // dialog button locators, one per dialog level
     QStringList chainClasses;  // the class of the dialog of each level
     QStringList chainLabels;
     QString Name() const {
-        static const char* const pages[] = {"device information", "video source", "control",
-                                            "layout", "calibration", "soft edge",
-                                            "colour", "monitoring", "start"};
+        static const char* const pages[] = {
+            "device information", "video source", "control",    "layout", "calibration",
+            "soft edge",          "colour",       "monitoring", "start"};
         QString n = pages[page];
         if (tab >= 0) n += QString(" tab %1").arg(tab);
         n += node ? " node " + label : " " + label;
@@ -172,6 +180,17 @@ std::vector<std::pair<QString, QAbstractButton*>> Buttons(QWidget* root) {
 // By the whole locator, else by its path and label, else by its place
 // alone: a zoom button reads the zoom the last press left, which a new
 // project keeps.
+// A press of the mouse, as a user gives it: an input's button acts on the
+// release of its own press, which a button's click() never sends.
+// A check box or radio button takes the press on its mark and text, at its
+// left, not across its whole width.
+void Click(QAbstractButton* b) {
+    const bool marked = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+    const QPoint at =
+        marked ? QPoint(qMin(8, b->width() / 2), b->height() / 2) : b->rect().center();
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
+}
+
 // A progress bar shows while a press works; it offers nothing to press.
 bool Passing(const QWidget* w) {
     return w->inherits("QProgressDialog") || w->inherits("CCustomProgressbar");
@@ -413,7 +432,11 @@ protected:
                          .arg(f.fileName())
                          .arg(f.size())
                          .arg(f.lastModified().toMSecsSinceEpoch());
-        return {ProjectState(m_host), ModeState(), files, DeviceState(), m_window->grab().toImage(),
+        return {ProjectState(m_host),
+                ModeState(),
+                files,
+                DeviceState(),
+                m_window->grab().toImage(),
                 dialog ? dialog->grab().toImage() : QImage()};
     }
 
@@ -423,7 +446,7 @@ protected:
         QString lost;    // the control could not be reached again
         QList<QStringList> leaves;
         int disabled = 0;
-        QString dialog;  // the class of the dialog it opened
+        QString dialog;                                    // the class of the dialog it opened
         std::vector<std::pair<QString, QString>> buttons;  // the dialog's, locator and label
         // A press in a dialog: what it does after the dialog's run returned
         // is its too.
@@ -438,8 +461,8 @@ protected:
     // `menus`: a menu shown is the press's (not the way to it); `closing`:
     // the dialog closing is an effect (not for a file chosen, which must do
     // something with the file).
-    void Measure(CWatch& watch, const std::function<void()>& act, QWidget* dialog,
-                 SOutcome& out, bool menus = true, bool closing = true) {
+    void Measure(CWatch& watch, const std::function<void()>& act, QWidget* dialog, SOutcome& out,
+                 bool menus = true, bool closing = true) {
         QPointer<QWidget> inside(dialog);
         const SState before = Take(dialog);
         const int windows = watch.windows + CDesktop::opened, menuCount = watch.menus,
@@ -590,7 +613,7 @@ protected:
             act = [b, &out] {
                 if (!b) return;
                 out.selected = Selected(b);
-                b->click();
+                Click(b);
             };
         }
         watch.choose = p.menu;
@@ -647,7 +670,7 @@ protected:
                 press = [b, &out] {
                     if (!b) return;
                     out.selected = Selected(b);
-                    b->click();
+                    Click(b);
                 };
             }
             if (level + 1 == p.chain.size()) {
@@ -697,8 +720,7 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
         SPress view;
         view.page = page;
         if (page == enCalibrationDlg) continue;
-        if (!m_host->IsPageAvailable(page) || !CManagerLedSetting::IsPageSwitchedOn(page))
-            continue;
+        if (!m_host->IsPageAvailable(page) || !CManagerLedSetting::IsPageSwitchedOn(page)) continue;
         if (page != enSenderControlDlg) {
             views.push_back(view);
             continue;
@@ -752,8 +774,7 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
             std::vector<QList<int>> rows;
             std::function<void(const QModelIndex&, QList<int>)> walk =
                 [&](const QModelIndex& parent, QList<int> above) {
-                    for (int r = 0; r < tree->model()->rowCount(parent) && rows.size() < 100;
-                         ++r) {
+                    for (int r = 0; r < tree->model()->rowCount(parent) && rows.size() < 100; ++r) {
                         QList<int> here = above;
                         here << r;
                         rows.push_back(here);
@@ -814,7 +835,8 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
                 continue;
             }
             QString reason;
-            if (o.effect.isEmpty() && o.selected && (p.menu.isEmpty() || !p.chain.isEmpty())) reason = "already selected";
+            if (o.effect.isEmpty() && o.selected && (p.menu.isEmpty() || !p.chain.isEmpty()))
+                reason = "already selected";
             if (o.effect.isEmpty() && reason.isEmpty())
                 for (const SNoEffect& row : kNoEffect) {
                     const QString control = qstrcmp(row.control, "@today") == 0
@@ -856,15 +878,14 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
         if (!r.effect.isEmpty()) ++effects;
         if (!r.reason.isEmpty()) listed << r.name + " (" + r.reason + ")";
     }
-    std::printf("Model %d: %zu controls pressed, %d with an effect, %d listed without one\n",
-                model, results.size(), effects, int(listed.size()));
+    std::printf("Model %d: %zu controls pressed, %d with an effect, %d listed without one\n", model,
+                results.size(), effects, int(listed.size()));
     for (const QString& l : listed) std::printf("  no effect: %s\n", qPrintable(l));
     if (std::getenv("FENX_PRESS_LOG"))
         for (const SResult& r : results)
             std::printf("  %s: %s\n", qPrintable(r.name), qPrintable(r.effect));
     EXPECT_GT(results.size(), 50u);
-    EXPECT_TRUE(dead.isEmpty()) << "presses without an effect:\n"
-                                << dead.join('\n').toStdString();
+    EXPECT_TRUE(dead.isEmpty()) << "presses without an effect:\n" << dead.join('\n').toStdString();
     EXPECT_TRUE(lost.isEmpty()) << "presses not reached again:\n" << lost.join('\n').toStdString();
 }
 
