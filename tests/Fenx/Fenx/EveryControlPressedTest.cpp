@@ -13,21 +13,21 @@
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeView>
+#include <QUrl>
 
 #include <cstdio>
 #include <deque>
@@ -105,7 +105,6 @@ const SNoEffect kNoEffect[] = {
     {"control tab 0 ", "预置1", "", "same colour"},
     {"control tab 0 ", "预置2", "", "same colour"},
     {"control tab 0 ", "预置3", "", "same colour"},
-    {"control tab 0 ", "默认", "", "already default"},
     // The frame remapping's reset on a remapping never set.
     {"control tab 5 ", "CCustomImageButton", "CFrameRemmaping", "already default"},
     // An input's button switches the selected layer's input (none is
@@ -114,8 +113,6 @@ const SNoEffect kNoEffect[] = {
     {"video source ", "CRowSignalsButton", "", "no layer selected"},
     // A new project has no guide lines to show.
     {"参考线 > ", "显示参考线", "", "no lines yet"},
-    // The name of the format the dialog opened with.
-    {"CEdidDetailDlg ", "生成", "", "already generated"},
 };
 
 // One press: a control of a page (a button, or a tree node's context menu),
@@ -878,8 +875,10 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
         if (!r.effect.isEmpty()) ++effects;
         if (!r.reason.isEmpty()) listed << r.name + " (" + r.reason + ")";
     }
-    std::printf("Model %d: %zu controls pressed, %d with an effect, %d listed without one\n", model,
-                results.size(), effects, int(listed.size()));
+    std::printf(
+        "Model %d: %zu controls pressed, %d with an effect, %d listed without one (%d menu "
+        "entries disabled in their state, not pressed)\n",
+        model, results.size(), effects, int(listed.size()), disabledEntries);
     for (const QString& l : listed) std::printf("  no effect: %s\n", qPrintable(l));
     if (std::getenv("FENX_PRESS_LOG"))
         for (const SResult& r : results)
