@@ -371,6 +371,54 @@ TEST_F(Curves, DraggingEndPointsKeepsThemOnTheBorder) {
     Move({300, 300});
     EXPECT_TRUE(sender.calls.isEmpty());
 }
+// Control points and 8-bit table entries of four stored curves, worked
+// with python3 from the smoothing rules (factor 0.4): a plain inner point;
+// one near the top whose after-point turns onto the top edge; one close to
+// its left neighbour whose before-point is held to 2/3 of the gap (and its
+// after-point turned onto the top edge); flat neighbours that level both
+// control points. Entries are (N - 9) / h times the gap to the diagonal in
+// 13.2 words; the last case dips below the diagonal into negative words.
+TEST_F(Curves, ControlPointsAndTablesOfShapedCurves) {
+    AddZ(8);
+    struct SCase {
+        QList<QPointF> stored;
+        QList<QPointF> control;
+        QList<std::pair<int, uint32_t>> words;
+    };
+    const SCase cases[4] = {
+        {{{0, 1}, {0.5, 0.3}, {1, 0}},
+         {{186.800, 313.280}, {263.376, 226.082}, {620.976, 56.482}, {723.200, 58.880}},
+         {{32, 0x38}, {64, 0x80}, {128, 0xC6}, {192, 0x78}, {224, 0x39}}},
+        {{{0, 1}, {0.5, 0.05}, {1, 0}},
+         {{186.800, 270.880}, {249.921, 55.161}, {622.468, 8.000}, {723.200, 16.480}},
+         {{32, 0xA0}, {64, 0x172}, {128, 0x1BB}, {192, 0xE7}, {224, 0x6C}}},
+        {{{0, 1}, {52.0 / 894, 92.0 / 424}, {1, 0}},
+         {{28.800, 299.200}, {25.333, 111.900}, {328.008, 8.000}, {565.200, 44.800}},
+         {{32, 0x2B5}, {128, 0x1B1}, {192, 0xCE}}},
+        {{{0, 1}, {0.3, 0.5}, {0.6, 0.504}, {1, 0}},
+         {{115.280, 347.200},
+          {155.966, 220.000},
+          {370.526, 220.000},
+          {446.360, 221.696},
+          {696.680, 221.696},
+          {758.960, 93.478}},
+         {{32, 0x99}, {64, 0xE7}, {128, 0xFFFB}, {192, 0xFF63}, {224, 0xFFBB}}},
+    };
+    for (int c = 0; c < 4; ++c) Store(c, cases[c].stored);
+    Make();
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QList<QPointF>& got = view->ControlPoints(c);
+        ASSERT_EQ(got.size(), cases[c].control.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x(), cases[c].control[i].x(), 0.01) << i;
+            EXPECT_NEAR(got[i].y(), cases[c].control[i].y(), 0.01) << i;
+        }
+        const QList<uint32_t> table = view->DeltaTable(c);
+        ASSERT_EQ(table.size(), 256);
+        for (const auto& w : cases[c].words) EXPECT_EQ(table[w.first], w.second) << w.first;
+    }
+}
 
 // The grab against the model: the current curve's points and line on top,
 // the others under it, only the current curve while linked.
