@@ -2,9 +2,11 @@
 // pages, the grading target menus of a Z sender and of a video processor,
 // and the colour cube page's stores, sends, saves and files.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -271,6 +273,39 @@ TEST_F(AdvColour, HueSliderOfSectorThreeStoresSendsAndMovesItsPoint) {
     EXPECT_FLOAT_EQ(cube->Coord(0)->Value(3), 45.5f);
     EXPECT_EQ(cube->HSVModule()->m_editList[0]->text(), "45.5°");
     EXPECT_EQ(sender.calls.filter("SaveParamToSender").size(), 0);
+}
+
+// A drag on a coordinate widget sets the row's slider to the value x 10
+// cut toward zero: point 3 moved from y 51 to 56 (the mouse at 61) is
+// -4 x 180 / 40.5 = -17.78 on the hue widget and -4 x 100 / 40.5 = -9.88 on
+// the saturation widget, so the sliders take -177 and -98 and the project
+// and the wire hold -17.7 and -9.8, not -17.8 and -9.9.
+TEST_F(AdvColour, CoordinateDragStoresTheValueCutToTenths) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    MakeCube();
+    parent->show();
+    cube->show();
+    cube->SectorButton(3)->click();
+    const int sliders[2] = {-177, -98};
+    const float stored[2] = {-17.7f, -9.8f};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        CCoordSystemWidget* coord = cube->Coord(k);
+        const QPoint centre = coord->Point(3)->geometry().center();
+        ASSERT_EQ(centre.y(), 51);
+        auto send = [coord](QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+            QMouseEvent e(type, pos, coord->mapToGlobal(pos), button, held, Qt::NoModifier);
+            QApplication::sendEvent(coord, &e);
+        };
+        send(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre + QPoint(0, 10), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->value(), sliders[k]);
+        EXPECT_FLOAT_EQ(s->GetColorCubeParam(5, k, 113, 0), stored[k]);
+        EXPECT_EQ(SentValues()[15 + k], sliders[k]);
+    }
 }
 
 // Choosing a sector sends its three unchanged values, and the hue groove
