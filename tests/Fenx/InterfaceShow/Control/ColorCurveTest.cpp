@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -371,6 +372,17 @@ TEST_F(Curves, DraggingEndPointsKeepsThemOnTheBorder) {
     Move({300, 300});
     EXPECT_TRUE(sender.calls.isEmpty());
 }
+// Stored points reload into the plot (8, 8, 894, 424): x within a pixel
+// of the left edge goes onto it, as does y within a pixel of the top; a
+// point past the right or bottom edge goes onto that edge.
+TEST_F(Curves, ReloadSnapsStoredPointsIntoThePlot) {
+    AddZ();
+    Store(1, {{0.001, 1}, {0.3, 1.5}, {0.5, 0.002}, {1.2, 0}});
+    Make();
+    EXPECT_EQ(view->AdjustPoints(1),
+              (QList<QPointF>{{8, 432}, {8 + 0.3 * 894, 432}, {455, 8}, {902, 8}}));
+}
+
 // Control points and 8-bit table entries of four stored curves, worked
 // with python3 from the smoothing rules (factor 0.4): a plain inner point;
 // one near the top whose after-point turns onto the top edge; one close to
@@ -413,6 +425,13 @@ TEST_F(Curves, ControlPointsAndTablesOfShapedCurves) {
         for (int i = 0; i < got.size(); ++i) {
             EXPECT_NEAR(got[i].x(), cases[c].control[i].x(), 0.01) << i;
             EXPECT_NEAR(got[i].y(), cases[c].control[i].y(), 0.01) << i;
+        }
+        // Samples and straight runs leave at most a pixel between line points
+        // (a little more where two segments meet).
+        const QList<QPointF>& line = view->LinePoints(c);
+        for (int i = 1; i < line.size(); ++i) {
+            EXPECT_LE(std::fabs(line[i].x() - line[i - 1].x()), 1.001) << i;
+            EXPECT_LE(std::fabs(line[i].y() - line[i - 1].y()), 1.001) << i;
         }
         const QList<uint32_t> table = view->DeltaTable(c);
         ASSERT_EQ(table.size(), 256);
@@ -550,6 +569,22 @@ TEST_F(Curves, SaveSequenceWithItsPauses) {
     sender.saveResult = 0x80000001;
     page->SaveButton()->click();
     EXPECT_EQ(boxes.last(), "保存失败");
+}
+
+// The save's bar: 0 to 18 in steps of 2 over the first 2 s, then 20 + k x
+// 80 / 5 after table k (20, 36, 52, 68), each before its pause.
+TEST_F(Curves, SaveMovesItsBarInSteps) {
+    AddZ(8);
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Make();
+    QPointer<CCustomProgressbar> bar;
+    CCustomProgressbar::SetCreateHook([&bar](CCustomProgressbar* b) { bar = b; });
+    QList<int> seen;
+    control::SetPauseHook([&](int) { seen << (bar ? bar->GetValue() : -1); });
+    page->SaveButton()->click();
+    CCustomProgressbar::SetCreateHook(nullptr);
+    control::SetPauseHook([this](int ms) { log() << QString("Pause(%1)").arg(ms); });
+    EXPECT_EQ(seen, (QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 36, 52, 68}));
 }
 
 // A table the device refused is a failed save: the device is not asked to
