@@ -190,6 +190,24 @@ TEST_F(AdvColour, ProcessorBoardsOnePerSlot) {
     EXPECT_EQ(Project().GetSender(0)->GetSelSubBoardIndex(), 3);
 }
 
+// A refresh selects the stored board in its menu, so that its triggering
+// keeps the stored board and input rather than the first board's.
+TEST_F(AdvColour, RefreshSelectsTheStoredProcessorBoard) {
+    CSender* s = AddV();
+    feedstage.inputs[0] = {Input(3, 17, 1, 0), Input(5, 19, 2, 4), Input(5, 19, 2, 6)};
+    s->SetSelSubBoardIndex(5, 19);
+    s->SetSelFeedstageIndex(6, 2);
+    MakeCube();
+    EXPECT_EQ(cube->BoardCombo()->GetCurrentIndex(), 1);
+    EXPECT_EQ(cube->SourceCombo()->GetCurrentIndex(), 1);
+    int index = -1;
+    int type = -1;
+    s->GetSelFeedstageIndex(index, type);
+    EXPECT_EQ(s->GetSelSubBoardIndex(), 5);
+    EXPECT_EQ(index, 6);
+    EXPECT_EQ(type, 2);
+}
+
 TEST_F(AdvColour, ChoosingABoardStoresItsFirstInputUnlessTheStoredOneIsOnIt) {
     CSender* s = AddV();
     feedstage.inputs[0] = {Input(3, 17, 1, 0), Input(3, 17, 1, 1), Input(5, 19, 2, 4),
@@ -253,6 +271,28 @@ TEST(ColorCubeWire, TenthsRoundHalfAwayFromZero) {
     } cases[] = {{12.25f, 123}, {-12.25f, -123}, {0.04f, 0},      {0.05f, 1}, {-0.05f, -1},
                  {180.f, 1800}, {1e6f, 32767},   {-1e6f, -32768}, {NAN, 0}};
     for (const auto& c : cases) EXPECT_EQ(CColorCube::ToWire(c.value), c.wire) << c.value;
+}
+
+// A refresh shows the current sector's stored values on its rows (through
+// the coordinate widgets) and the white and black values, and sends nothing.
+TEST_F(AdvColour, RefreshShowsTheStoredValuesWithoutSending) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    s->SetColorCubeParam(2, 0, 45.5f, 113, 0);
+    s->SetColorCubeParam(2, 1, -20.f, 113, 0);
+    s->SetColorCubeParam(2, 2, 12.3f, 113, 0);
+    s->SetColorCubeParam(0, 1, 7.5f, 113, 0);
+    s->SetColorCubeParam(1, 2, -3.f, 113, 0);
+    MakeCube();
+    const int hsv[3] = {455, -200, 123};
+    const char* const texts[3] = {"45.5°", "-20.0%", "12.3%"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->value(), hsv[k]) << k;
+        EXPECT_EQ(cube->HSVModule()->m_editList[k]->text(), QString::fromUtf8(texts[k])) << k;
+    }
+    EXPECT_EQ(cube->WhiteModule()->m_sliderList[1]->value(), 75);
+    EXPECT_EQ(cube->BlackModule()->m_sliderList[2]->value(), -30);
+    EXPECT_TRUE(sender.cubes.isEmpty());
 }
 
 TEST_F(AdvColour, HueSliderOfSectorThreeStoresSendsAndMovesItsPoint) {
