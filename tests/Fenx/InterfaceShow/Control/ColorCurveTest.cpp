@@ -640,6 +640,13 @@ TEST_F(Curves, ProcessorSaveSendsRecords) {
     EXPECT_EQ(other.size(), 2);
     EXPECT_TRUE(sender.calls.contains("SaveParamToSender(0)"));
     EXPECT_EQ(boxes, QStringList{"保存成功"});
+    // Without apply to all the other input keeps its own switch.
+    S()->SetColorCurveIsAllSignal(false);
+    S()->SetColorCurveEnable(false, 2, 1);
+    page->RefreshWindow();
+    page->SaveButton()->click();
+    EXPECT_FALSE(S()->GetColorCurveEnable(2, 1));
+    EXPECT_TRUE(S()->GetColorCurveEnable(2, 0));
 }
 
 // Another board of a processor sends switch, depth, tables and points
