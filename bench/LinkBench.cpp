@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -309,6 +310,149 @@ void BM_UdpFifthLateBy05To10s(benchmark::State& state) {
     LateReplies(state, 200, 0.2, 500, 10000);
 }
 
+// Faults of a path between the link and a healthy device: each reply lost
+// with `loss`, held `lateMin` to `lateMax` ms with `late`, and copied with
+// `dup`, the copy arriving 500 to 5000 ms later (real time, scaled) just
+// ahead of whatever the device answers then. `reads` reads go through the
+// faulty path, then `clean` more through a clean one. Counted: wrong data,
+// failures of reads whose every reply came, and beside them the sends per
+// clean read and each lost reply's cost: the faulty phase's time beyond
+// what its reads take at the clean phase's pace, per lost reply, in real
+// seconds. The clean phase is the reference of the same run.
+void FaultyPath(benchmark::State& state, int reads, int clean, double loss, double late,
+                int lateMin, int lateMax, double dup) {
+    const char* env = std::getenv("FENX_LATE_SCALE");
+    const double scale = env ? std::atof(env) : 0.1;
+    if (!fenxtest::NetworkIsolated() || scale <= 0) {
+        state.SkipWithError("needs a loopback-only network namespace");
+        return;
+    }
+    int wrong = 0, failedAnswered = 0, failedLost = 0, lostReplies = 0;
+    double faultySeconds = 0, cleanSeconds = 0;
+    int cleanSends = 0;
+    for (auto _ : state) {
+        fenxtest::CDeviceSimulator sim("127.0.64.4", 9099, 0);
+        std::string why;
+        if (!sim.Start(&why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        std::mt19937 random(11);
+        std::mutex m;
+        std::atomic<bool> faulty{true};
+        std::atomic<int> sends{0};
+        std::atomic<bool> lostNow{false};
+        std::vector<std::pair<Clock::time_point, std::string>> copies;
+        sim.SetUdpResponder([&](const std::string& request, std::vector<std::string>& replies) {
+            if (request.size() < 14 || uint8_t(request[0]) != 0xCD) return false;
+            std::lock_guard<std::mutex> lock(m);
+            ++sends;
+            const auto now = Clock::now();
+            // Copies due by now arrive ahead of the answer.
+            for (auto it = copies.begin(); it != copies.end();)
+                if (it->first <= now) {
+                    replies.push_back(it->second);
+                    it = copies.erase(it);
+                } else {
+                    ++it;
+                }
+            std::uniform_real_distribution<double> u(0, 1);
+            const std::string reply = CardReply(unsigned(uint8_t(request[13])));
+            if (faulty && u(random) < loss) {
+                lostNow = true;
+                ++lostReplies;
+                return true;
+            }
+            replies.push_back(reply);
+            if (faulty && u(random) < dup)
+                copies.emplace_back(
+                    now + std::chrono::milliseconds(int(scale * (500 + u(random) * 4500))), reply);
+            return true;
+        });
+        sim.SetUdpResponderDelay([&] {
+            std::lock_guard<std::mutex> lock(m);
+            std::uniform_real_distribution<double> u(0, 1);
+            if (!faulty || u(random) >= late) return std::chrono::milliseconds(0);
+            return std::chrono::milliseconds(
+                int(scale * (lateMin + u(random) * (lateMax - lateMin))));
+        });
+        CDeviceChainIOUDP link(nettest::Ip("127.0.64.4"), 9099);
+        link.SetLateReplyLimitMs(int64_t(scale * double(CDeviceChainIOUDP::kLateReplyLimitMs)));
+        CThreadNotifyCallback wait;
+        link.SetNotifyCallback(&wait);
+        for (int i = 0; i < reads + clean; ++i) {
+            if (i == reads) {
+                faulty = false;
+                sends = 0;
+            }
+            const unsigned page = unsigned(i % 200);
+            const std::string bytes = CardRead(page);
+            CSendCmdReceiveData c;
+            c.SetToDefault();
+            c.SetSendData(reinterpret_cast<const unsigned char*>(bytes.data()),
+                          unsigned(bytes.size()));
+            c.SetPrcClass(enSenderS);
+            c.SetOpType(0xFF09);
+            c.SetHasRetData(true);
+            c.SetTimeOut(unsigned(scale * 500));
+            c.AddCheckData(SCheckData{0, 0xEE});
+            c.AddCheckData(SCheckData{16, 0x09});
+            lostNow = false;
+            const auto t0 = Clock::now();
+            wait.ResetPending();
+            if (link.WriteRead(&c)) {
+                wait.AddPending(1);
+                wait.ThreadWaitNotify(600000);
+            }
+            const double took = std::chrono::duration<double>(Clock::now() - t0).count() / scale;
+            (i < reads ? faultySeconds : cleanSeconds) += took;
+            if (c.GetRetHRESULT() != RC_OK || c.GetReceiveFrameCount() != 1) {
+                ++(lostNow ? failedLost : failedAnswered);
+                continue;
+            }
+            const std::string got(reinterpret_cast<const char*>(c.GetReceiveData(0)),
+                                  c.GetReceiveDataLen(0));
+            if (got != CardReply(page)) ++wrong;
+        }
+        cleanSends += sends;
+        link.CancelNotifyCallback();
+    }
+    const double cleanPerRead = clean ? cleanSeconds / clean : 0.0;
+    state.counters["reads"] = reads + clean;
+    state.counters["wrong_data"] = wrong;
+    state.counters["failed_reply_came"] = failedAnswered;
+    state.counters["failed_reply_lost"] = failedLost;
+    state.counters["lost_replies"] = lostReplies;
+    state.counters["clean_s_per_read"] = cleanPerRead;
+    state.counters["faulty_s_per_read"] = reads ? faultySeconds / reads : 0.0;
+    state.counters["faulty_to_clean_ratio"] =
+        cleanPerRead > 0 && reads ? faultySeconds / reads / cleanPerRead : 0.0;
+    state.counters["s_per_lost_reply"] =
+        lostReplies ? (faultySeconds - reads * cleanPerRead) / lostReplies : 0.0;
+    state.counters["clean_sends_per_read"] = clean ? double(cleanSends) / clean : 0.0;
+    // Late replies fail their reads by their time-out; only a path that
+    // merely loses or copies replies must fail none whose reply came.
+    if (wrong || (late == 0 && failedAnswered)) {
+        static std::string why;
+        why = std::to_string(wrong) + " wrong reads and " + std::to_string(failedAnswered) +
+              " failed reads whose replies came";
+        state.SkipWithError(why.c_str());
+    }
+}
+
+void BM_UdpReplyLoss02Percent(benchmark::State& state) {
+    FaultyPath(state, 2000, 200, 0.002, 0, 0, 0, 0);
+}
+void BM_UdpReplyLoss1Percent(benchmark::State& state) {
+    FaultyPath(state, 1000, 200, 0.01, 0, 0, 0, 0);
+}
+void BM_UdpFifthLateFifthDuplicated(benchmark::State& state) {
+    FaultyPath(state, 200, 50, 0, 0.2, 500, 5000, 0.2);
+}
+void BM_UdpDelayedDuplicatesAlone(benchmark::State& state) {
+    FaultyPath(state, 200, 50, 0, 0, 0, 0, 0.2);
+}
+
 }  // namespace
 
 BENCHMARK(BM_UsbPacedCommands)->UseRealTime()->MinTime(2.0)->Unit(benchmark::kMicrosecond);
@@ -321,5 +465,9 @@ BENCHMARK(BM_UdpTwentiethLate)->Iterations(1)->UseRealTime()->Unit(benchmark::kS
 BENCHMARK(BM_UdpTwentiethLateBy26To6s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UdpEveryReplyLateBy05To10s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UdpFifthLateBy05To10s)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpReplyLoss02Percent)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpReplyLoss1Percent)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpFifthLateFifthDuplicated)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_UdpDelayedDuplicatesAlone)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 FENX_BENCH_MAIN()

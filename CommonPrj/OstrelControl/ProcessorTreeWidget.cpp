@@ -23,6 +23,12 @@ bool IsEditable(const CProcessorTreeWidgetItem* item) {
     return item &&
            (item->GetNodeType() == EnProcessorNode || item->GetNodeType() == EnProcessorGroupNode);
 }
+
+// The name editor opens on senders and groups and on a video processor's
+// inputs, whose renaming the control page offers.
+bool IsRenamable(const CProcessorTreeWidgetItem* item) {
+    return IsEditable(item) || (item && item->GetNodeType() == EnSignalNode);
+}
 }  // namespace
 
 CProcessorTreeWidget::CProcessorTreeWidget(QWidget* parent) : QTreeWidget(parent) {
@@ -186,7 +192,7 @@ void CProcessorTreeWidget::OnItemSelChanged(bool isV, EInterfaceDlg page) {
 
 void CProcessorTreeWidget::slotRename() {
     auto* item = static_cast<CProcessorTreeWidgetItem*>(currentItem());
-    if (!IsEditable(item) || m_bRenameDisabled) return;
+    if (!IsRenamable(item) || m_bRenameDisabled) return;
     if (m_pEditItem) closePersistentEditor(m_pEditItem, 0);
     m_pEditItem = item;
     m_editOldName = item->GetNodeName();

@@ -392,6 +392,9 @@ uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
     for (const SenderPortRcvCount& c : counts)
         for (int p = 0; p < CRcvLayout::PORT_COUNT; ++p)
             for (uint32_t k = 0; k < c.rcvCount[p]; ++k) {
+                // A card already known not to hold its record (one that did
+                // not answer costs a reply time-out each read) is not read.
+                if (listed(int(c.senderIndex), p, int(k))) continue;
                 uint32_t length = uint32_t(read.size());
                 SRcvLayoutMappingParam param;
                 param.pBuffer = read.data();
@@ -400,8 +403,7 @@ uint32_t CReceiverLogic::VerifySavedLayout(CRcvLayout& layout) {
                     m_pRcvOP->ReadbackRcvLayoutMapping(Id(int(c.senderIndex)), p, int(k), param);
                 const bool same = rc == RC_OK && length == uint32_t(written) &&
                                   std::equal(image.begin(), image.begin() + written, read.begin());
-                if (!same && !listed(int(c.senderIndex), p, int(k)))
-                    m_unsaved.push_back({int(c.senderIndex), p, int(k)});
+                if (!same) m_unsaved.push_back({int(c.senderIndex), p, int(k)});
             }
     return m_unsaved.empty() ? RC_OK : RC_CARD_LAYOUT_DIFFERS;
 }

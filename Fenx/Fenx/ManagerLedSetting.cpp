@@ -471,6 +471,9 @@ void CManagerLedSetting::AfterProjectChange() {
     }
     UpdateAutoDetect();
     LeaveSwitchedOffPage();
+    // The video-source page keeps its own copy of each sender's layers and
+    // reference lines: the new project's senders are read again.
+    if (g_pRuntimeData) g_pRuntimeData->SetUpdateLayer(true);
     RefreshWindow(REFRESH_ALL, false, false, false);
 }
 
@@ -661,8 +664,13 @@ bool CManagerLedSetting::ProjectSave(const QString& path) {
     if (file.isEmpty()) return ProjectSaveAs();
     CCustomProgressbar bar(GetParentWnd(), false);
     bar.setLabelText(tr("正在保存工程..."));
-    const bool ok = g_pProjectData->SaveProjectToFile(file, &bar);
+    QString reason;
+    const bool ok = g_pProjectData->SaveProjectToFile(file, &bar, &reason);
     bar.End();
+    if (!ok && !reason.isEmpty()) {
+        Inform(GetParentWnd(), reason);
+        return false;
+    }
     if (!ok) {
         // A file made read-only is refused, not replaced: the user is told
         // why, with the name the file has behind a link.
@@ -925,9 +933,10 @@ bool CManagerLedSetting::ProjectSaveToCard(bool* pExists, QWidget* parent) {
         return false;
     }
     const QString file = folder + "/SaveToSender.prj";
-    if (!g_pProjectData->SaveProjectToFile(file, nullptr)) {
+    QString reason;
+    if (!g_pProjectData->SaveProjectToFile(file, nullptr, &reason)) {
         bar.End();
-        Inform(parent, tr("保存工程失败。"));
+        Inform(parent, reason.isEmpty() ? tr("保存工程失败。") : reason);
         return false;
     }
     QStringList failures;

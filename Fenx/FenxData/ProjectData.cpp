@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QEventLoop>
 #include <QTextStream>
 #include <QThread>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdio>
 #include <memory>
 
@@ -270,7 +273,8 @@ void CProjectData::SelectAllTile() {
 }
 
 void CProjectData::AddGroupInfo(QString name) {
-    m_senderGroupArrays.append(SSenderGroupInfo{QUuid::createUuid(), name, true});
+    m_senderGroupArrays.append(
+        SSenderGroupInfo{QUuid::createUuid(), CXmlDocumentWriter::CleanName(name), true});
 }
 
 QUuid CProjectData::GetSenderGroupID(int index) const {
@@ -303,7 +307,8 @@ static auto FindGroup(Array& groups, const QUuid& id) -> decltype(&groups[0]) {
 }
 
 void CProjectData::SetGroupName(QUuid id, QString name) {
-    if (SSenderGroupInfo* g = FindGroup(m_senderGroupArrays, id)) g->groupName = name;
+    if (SSenderGroupInfo* g = FindGroup(m_senderGroupArrays, id))
+        g->groupName = CXmlDocumentWriter::CleanName(name);
 }
 
 void CProjectData::SetGroupExpand(QUuid id, bool expand) {
@@ -373,12 +378,16 @@ void CProjectData::DeleteRcvParamGamma(const SMD5& md5) {
 QString CProjectData::SafeBaseName(const QString& name) {
     QString out;
     out.reserve(name.size());
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || QString("/\\:*?\"<>|").contains(c)) {
-            out.append('_');
-        } else {
-            out.append(c);
-        }
+    // What a name cannot hold (control characters, non-characters, halves of
+    // pairs) would also make the project file unreadable.
+    for (int i = 0; i < name.size(); ++i) {
+        const bool pair =
+            name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        const QString one = name.mid(i, pair ? 2 : 1);
+        const bool bad =
+            CXmlDocumentWriter::CleanName(one) != one || QString("/\\:*?\"<>|").contains(name[i]);
+        out.append(bad ? QString('_') : one);
+        if (pair) ++i;
     }
     if (out.isEmpty() || out == "." || out == ".." || out.startsWith("..")) out.prepend('_');
     return out;
@@ -756,14 +765,43 @@ bool WriteDocument(const QDomDocument& doc, const QString& path) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setCodec("UTF-8");
+    CXmlDocumentWriter::TakeUnwritable();
     CXmlDocumentWriter::Write(doc, 4, out);
     out.flush();
-    if (out.status() != QTextStream::Ok) {
+    // What its reader would refuse is never written over the file.
+    if (out.status() != QTextStream::Ok || f.pos() > CXmlDocumentReader::m_ciMaxBytes ||
+        !CXmlDocumentWriter::TakeUnwritable().isEmpty()) {
         f.cancelWriting();
         f.commit();
         return false;
     }
     return f.commit();
+}
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+// Why a document just written would not open again, or empty.
+QString Unreadable(qint64 bytes, qint64 most, qint64 part, const QString& unwritable) {
+    if (!unwritable.isEmpty()) {
+        QString shown = unwritable;
+        for (int at; (at = CXmlDocumentWriter::UnwritableAt(shown)) >= 0;)
+            shown[at] = QChar::ReplacementCharacter;
+        return Tr(QT_TRANSLATE_NOOP("QObject",
+                                    "名称“%1”含有无法保存的字符，未保存。请修改该名称。"))
+            .arg(shown);
+    }
+    if (bytes > most)
+        return Tr(QT_TRANSLATE_NOOP("QObject", "文档有%1字节，多于能再次打开的%2字节，未保存。"))
+            .arg(bytes)
+            .arg(most);
+    if (part > CXmlDocumentReader::m_ciMaxBytes)
+        return Tr(QT_TRANSLATE_NOOP("QObject",
+                                    "一个输出口的布局有%1字节，多于能再次打开的%2字节，未保存。"))
+            .arg(part)
+            .arg(CXmlDocumentReader::m_ciMaxBytes);
+    return QString();
 }
 
 // A refused file gives the reason for the user in `reason` when it is given.
@@ -873,7 +911,8 @@ bool CProjectData::ReadSenderGroup(QDomDocument&, QDomElement* element) {
     const int count = AttrInt(*element, "SenderGroupCount");
     for (const QDomElement& c : NumberedChildren(*element, "SenderGroup_", count)) {
         m_senderGroupArrays.append(SSenderGroupInfo{
-            AttrId(c, "GroupGUID"), c.attribute("GroupName"), AttrFlag(c, "GroupExpand")});
+            AttrId(c, "GroupGUID"), CXmlDocumentWriter::CleanName(c.attribute("GroupName")),
+            AttrFlag(c, "GroupExpand")});
     }
     return true;
 }
@@ -1001,7 +1040,7 @@ void CProjectData::WriteSender(QDomDocument& doc, QDomElement* root, CCustomProg
 // Sender fields shared by the project file and the sender layout file.
 static void ReadSenderFields(const QDomElement& c, CSender* s, bool readGroup) {
     s->m_bPrintName = AttrFlag(c, "PrintNameEnable");
-    s->m_printName = c.attribute("PrintName");
+    s->m_printName = CXmlDocumentWriter::CleanName(c.attribute("PrintName"));
     s->m_bBkImgShow = AttrFlag(c, "BKImgShow");
     s->m_bkImgAlpha = static_cast<unsigned char>(AttrInt(c, "BKImgAlpha") & 0xFF);
     s->m_bBkImgStretch = AttrFlag(c, "BKImgStretch");
@@ -1107,8 +1146,13 @@ bool CProjectData::BuildSenders(const CXmlSectionReader& sections, int section,
                 doc.removeChild(port);
                 holder.appendChild(port);
                 doc.appendChild(holder);
-                ReadPort(doc, QString("Port_%1").arg(i + 1), s->GetPort(i), &holder, s->GetId(), i,
-                         false);
+                QString refusal;
+                if (!ReadPort(doc, QString("Port_%1").arg(i + 1), s->GetPort(i), &holder,
+                              s->GetId(), i, false, &refusal) &&
+                    !refusal.isEmpty()) {
+                    if (error) *error = refusal;
+                    return false;
+                }
                 if (idTaken) {
                     CTileSet* tiles = s->GetPort(i)->m_portProject.GetTileSet();
                     for (int t = 0; t < tiles->GetCount(); ++t) {
@@ -1131,6 +1175,19 @@ bool CProjectData::BuildSenders(const CXmlSectionReader& sections, int section,
     }
     for (int k = 0; k < sections.PartCount(section); ++k)
         if (!read[size_t(k)] && !readPart(k, 0)) return refuse();
+    // A cabinet whose sender id names no sender of the file (none, or one
+    // that cannot be read) would belong to no sender: it belongs to the one
+    // it is stored under.
+    QSet<QUuid> ids;
+    for (const CSender* s : built) ids.insert(s->GetId());
+    for (CSender* s : built) {
+        for (int i = 0; i < SENDER_PORT_SLOTS; ++i) {
+            CTileSet* tiles = s->GetPort(i)->m_portProject.GetTileSet();
+            for (int t = 0; t < tiles->GetCount(); ++t)
+                if (!ids.contains(tiles->GetTile(t)->GetSenderId()))
+                    tiles->GetTile(t)->SetSenderId(s->GetId());
+        }
+    }
     return true;
 }
 
@@ -1166,7 +1223,7 @@ void CProjectData::WritePort(QDomDocument& doc, QString name, CPort* port, QDomE
 }
 
 bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent,
-                            QUuid senderId, int portIndex, bool keepColour) {
+                            QUuid senderId, int portIndex, bool keepColour, QString* refusal) {
     if (!port || !parent || parent->isNull()) return false;
     QDomElement e = Child(*parent, name);
     if (e.isNull()) return false;
@@ -1184,7 +1241,13 @@ bool CProjectData::ReadPort(QDomDocument& doc, QString name, CPort* port, QDomEl
         port->SetBeBackupDestIP(AttrUInt(e, "BkSenderIP"), AttrInt(e, "BkPortIndex"));
     } else {
         port->m_bBackupDest = false;
-        ReadTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e, senderId, portIndex);
+        QString why;
+        ReadTileSet(doc, QString(), port->m_portProject.GetTileSet(), &e, senderId, portIndex,
+                    &why);
+        if (!why.isEmpty()) {
+            if (refusal) *refusal = why;
+            return false;
+        }
         ReadTileGroupSet(doc, QString(), port->m_portProject.GetTileSet(),
                          port->m_portProject.GetTileGroupSet(), &e);
     }
@@ -1223,21 +1286,59 @@ void CProjectData::WriteTileSet(QDomDocument& doc, QString, CTileSet* tiles, QDo
     }
 }
 
+namespace {
+// A cabinet's place or size as the file gives it: false when it is no whole
+// number, or a negative size. Beyond the canvas or the largest cabinet it
+// is taken at the limit (the setters put it right).
+bool CabinetValue(const QDomElement& c, const QString& name, bool size, int& value,
+                  QString& refusal) {
+    const QString text = c.attribute(name).trimmed();
+    // An absent value reads as 0, as every other number does.
+    if (text.isEmpty()) {
+        value = 0;
+        return true;
+    }
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    // Past what a 64-bit number holds, digits still mean a large value.
+    static const QRegularExpression kDigits("^[+-]?[0-9]+$");
+    if (!ok && kDigits.match(text).hasMatch()) {
+        ok = true;
+        value = text.startsWith('-') ? INT_MIN : INT_MAX;
+    } else {
+        value = int(qBound<qlonglong>(INT_MIN, v, INT_MAX));
+    }
+    if (ok && !(size && value < 0)) return true;
+    refusal = QCoreApplication::translate("QObject", "箱体的值%1=“%2”无效。").arg(name, text);
+    return false;
+}
+}  // namespace
+
 bool CProjectData::ReadTileSet(QDomDocument&, QString, CTileSet* tiles, QDomElement* port,
-                               QUuid senderId, int portIndex) {
+                               QUuid senderId, int portIndex, QString* refusal) {
     if (!tiles || !port || port->isNull()) return false;
     const QDomElement e = Child(*port, "TitleLayout");
     if (e.isNull()) return false;
     const int count = AttrInt(e, "TileCount");
     tiles->DeleteAllTiles();
     for (const QDomElement& c : NumberedChildren(e, "Tile_", count)) {
+        int x = 0, y = 0, width = 0, height = 0;
+        QString why;
+        if (!CabinetValue(c, "Width", true, width, why) ||
+            !CabinetValue(c, "Height", true, height, why) || !CabinetValue(c, "X", false, x, why) ||
+            !CabinetValue(c, "Y", false, y, why)) {
+            tiles->DeleteAllTiles();
+            if (refusal) *refusal = why;
+            return false;
+        }
         CTile* t = new CTile;
         t->SetType(AttrMd5(c, "Type"));
         t->SetGroupId(AttrId(c, "GroupId"));
-        t->SetX(AttrInt(c, "X"));
-        t->SetY(AttrInt(c, "Y"));
-        t->SetWidth(AttrInt(c, "Width"));
-        t->SetHeight(AttrInt(c, "Height"));
+        // The size first: a place past the canvas is taken back by it.
+        t->SetWidth(width);
+        t->SetHeight(height);
+        t->SetX(x);
+        t->SetY(y);
         SRotateParam r = ReadRotate(c);
         *t->GetTileRotateParam() = r;
         t->SetSenderId(senderId.isNull() ? QUuid() : AttrId(c, "SenderId"));
@@ -1580,14 +1681,45 @@ bool CProjectData::HasTileRotated() {
     return false;
 }
 
-bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress) {
+bool CProjectData::SaveProjectToFile(QString path, CCustomProgressbar* progress, QString* reason) {
     // The bar moves a port at a time: a wall on one sender is most of a save.
-    return BesideBar(progress, [&](const std::function<void(int)>& report) {
-        return SaveProjectNow(path, report);
+    QString why;
+    const bool ok = BesideBar(progress, [&](const std::function<void(int)>& report) {
+        return SaveProjectNow(path, report, &why);
     });
+    if (reason) *reason = why;
+    return ok;
 }
 
-bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(int)>& report) {
+bool CProjectData::WriteStreamed(const QString& path, const QString& rootName, qint64 most,
+                                 const std::function<void(QDomDocument&, QDomElement&)>& build,
+                                 QString* reason) {
+    CLockedSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    out.setCodec("UTF-8");
+    QDomElement root;
+    QDomDocument doc = NewDocument(rootName, root);
+    CXmlDocumentStream stream(doc, 4, out);
+    CXmlDocumentWriter::TakeUnwritable();
+    m_xmlStream = &stream;
+    build(doc, root);
+    m_xmlStream = nullptr;
+    stream.Finish();
+    out.flush();
+    const QString why =
+        Unreadable(f.pos(), most, stream.LargestFlushed(), CXmlDocumentWriter::TakeUnwritable());
+    if (out.status() != QTextStream::Ok || !why.isEmpty()) {
+        if (reason) *reason = why;
+        f.cancelWriting();
+        f.commit();
+        return false;
+    }
+    return f.commit();
+}
+
+bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(int)>& report,
+                                  QString* reason) {
     long long steps = 0;
     for (const CSender* s : m_senders)
         if (s) steps += std::max(1, std::min(s->GetPortCount(), SENDER_PORT_SLOTS));
@@ -1604,34 +1736,22 @@ bool CProjectData::SaveProjectNow(const QString& path, const std::function<void(
     QFile::remove(assembly.left(assembly.size() - 1));  // a plain file in its place goes too
     if (!QDir().mkpath(assembly)) return false;
 
-    {
-        // Written while it is built, never held whole (see WritePort).
-        CLockedSaveFile f(assembly + "new.prj");
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-        QTextStream out(&f);
-        out.setCodec("UTF-8");
-        QDomElement root;
-        QDomDocument doc = NewDocument("LedSetting", root);
-        CXmlDocumentStream stream(doc, 4, out);
-        m_xmlStream = &stream;
-        WriteVersionSupport(doc, &root);
-        WriteDemoModeInfo(doc, &root);
-        WriteSenderGroup(doc, &root);
-        WriteTileGamma(doc, &root);
-        WritePrintData(doc, &root);
-        WriteSender(doc, &root, nullptr);
-        WriteMonitorSet(doc, &root);
-        WriteParameterFileInfo(doc, &root);
-        m_xmlStream = nullptr;
-        stream.Finish();
-        out.flush();
-        if (out.status() != QTextStream::Ok) {
-            f.cancelWriting();
-            f.commit();
-            return false;
-        }
-        if (!f.commit()) return false;
-    }
+    // Written while it is built, never held whole (see WritePort); the
+    // user's file is replaced only after the pack of what opens again.
+    if (!WriteStreamed(
+            assembly + "new.prj", "LedSetting", CXmlSectionReader::m_ciMaxBytes,
+            [this](QDomDocument& doc, QDomElement& root) {
+                WriteVersionSupport(doc, &root);
+                WriteDemoModeInfo(doc, &root);
+                WriteSenderGroup(doc, &root);
+                WriteTileGamma(doc, &root);
+                WritePrintData(doc, &root);
+                WriteSender(doc, &root, nullptr);
+                WriteMonitorSet(doc, &root);
+                WriteParameterFileInfo(doc, &root);
+            },
+            reason))
+        return false;
 
     for (int i = 0; i < m_parameterFiles.size(); ++i)
         QFile::copy(ParamFilePath(m_parameterFiles[i]->fileName),
@@ -1852,14 +1972,16 @@ bool CProjectData::LoadProjectFromFile(const char* path, QString& minimumVersion
     return true;
 }
 
-bool CProjectData::ExportPort(QString path) {
+bool CProjectData::ExportPort(QString path, QString* reason) {
+    if (reason) reason->clear();
     CSender* s = GetCurrentSender();
     CPort* port = s ? s->GetPort(s->GetRecentPortIndex()) : nullptr;
     if (!port) return false;
-    QDomElement root;
-    QDomDocument doc = NewDocument("PortLayout", root);
-    WritePort(doc, "PortLayout", port, &root);
-    return WriteDocument(doc, path);
+    // Its import parses the whole document at once.
+    return WriteStreamed(
+        path, "PortLayout", CXmlDocumentReader::m_ciMaxBytes,
+        [&](QDomDocument& doc, QDomElement& root) { WritePort(doc, "PortLayout", port, &root); },
+        reason);
 }
 
 // Imported cabinets belong to the sender they are imported into.
@@ -1882,9 +2004,13 @@ HRESULT_T CProjectData::ImportPort(QString path, QString* reason) {
     const int slot = s->GetRecentPortIndex();
     // A file without the port's element is not a port layout: it read
     // nothing, so it is not reported as imported.
+    QString refusal;
     if (root.tagName() != "PortLayout" || Child(root, "PortLayout").isNull() ||
-        !ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true)) {
-        if (reason) *reason = QCoreApplication::translate("QObject", "该文件不是输出口布局文件。");
+        !ReadPort(doc, "PortLayout", &fresh, &root, m_curSenderID, slot, true, &refusal)) {
+        if (reason)
+            *reason = !refusal.isEmpty()
+                          ? refusal
+                          : QCoreApplication::translate("QObject", "该文件不是输出口布局文件。");
         return 0;
     }
     target->m_portProject.ClearAllTiles();
@@ -1956,13 +2082,14 @@ bool CProjectData::LoadDocumentFile(const QString& path, QDomDocument& doc) {
     return ParseDocument(path, doc);
 }
 
-bool CProjectData::ExportSender(QString path, QUuid senderId) {
+bool CProjectData::ExportSender(QString path, QUuid senderId, QString* reason) {
+    if (reason) reason->clear();
     CSender* s = GetSender(GetScIndexByID(senderId));
     if (!s) return false;
-    QDomElement root;
-    QDomDocument doc = NewDocument("SenderLayout", root);
-    WriteSingleSender(doc, &root, s);
-    return WriteDocument(doc, path);
+    // Its import reads a port at a time, as the project's open does.
+    return WriteStreamed(
+        path, "SenderLayout", CXmlSectionReader::m_ciMaxBytes,
+        [&](QDomDocument& doc, QDomElement& root) { WriteSingleSender(doc, &root, s); }, reason);
 }
 
 HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLockedPorts,
@@ -1970,17 +2097,79 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
     if (reason) reason->clear();
     CSender* s = GetSender(GetScIndexByID(senderId));
     if (!s) return 0;
-    QDomDocument doc;
-    if (!ParseDocument(path, doc, reason)) return 0;
-    QDomElement root = doc.documentElement();
+    // Read a port at a time, as a project is: one sender of full ports is
+    // more than one document the DOM reader takes.
+    CXmlSectionReader sections;
+    {
+        QFile f(path);
+        QString error;
+        int line = 0;
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (reason) *reason = QCoreApplication::translate("QObject", "无法读取该文件。");
+            return 0;
+        }
+        if (!sections.Open(&f, &error, &line)) {
+            qWarning().noquote() << path << "line" << line << ":" << error;
+            if (reason) *reason = CXmlDocumentReader::Message(error, line);
+            return 0;
+        }
+    }
     // Only a sender layout file is read, and it is recognised before any port
     // is emptied: a project file also holds a "SenderLayout" child, but one
     // without the sender's fields, which would reset the sender.
-    if (root.isNull() || root.tagName() != "SenderLayout" || Child(root, "SenderLayout").isNull()) {
-        if (reason) *reason = QCoreApplication::translate("QObject", "该文件不是主控布局文件。");
+    int section = -1;
+    for (int i = 0; i < sections.Count() && section < 0; ++i)
+        if (sections.Name(i) == "SenderLayout") section = i;
+    QDomDocument headDoc;
+    QDomElement c;
+    QString error;
+    if (sections.RootName() != "SenderLayout" || section < 0 ||
+        !sections.ParseHead(section, headDoc, c, &error)) {
+        if (reason)
+            *reason = !error.isEmpty()
+                          ? error
+                          : QCoreApplication::translate("QObject", "该文件不是主控布局文件。");
         return 0;
     }
     if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
+    // The ports by name, the first of a name.
+    QMap<QString, int> parts;
+    for (int k = 0; k < sections.PartCount(section); ++k)
+        if (!parts.contains(sections.PartName(section, k)))
+            parts.insert(sections.PartName(section, k), k);
+    CSender probe;
+    ReadSenderFields(c, &probe, readGroup);
+    const int ports = std::min(probe.GetPortCount(), SENDER_PORT_SLOTS);
+    // Port i of the file into `port`, inside a holder as the readers expect.
+    auto readPort = [&](int i, CPort* port, QString* why) {
+        const QString name = QString("Port_%1").arg(i + 1);
+        const auto it = parts.constFind(name);
+        if (it == parts.constEnd()) return true;
+        QDomDocument doc;
+        QDomElement e;
+        if (!sections.ParsePart(section, it.value(), doc, e, why)) return false;
+        QDomElement holder = doc.createElement("SenderLayout");
+        doc.removeChild(e);
+        holder.appendChild(e);
+        doc.appendChild(holder);
+        QString refusal;
+        if (!ReadPort(doc, name, port, &holder, senderId, i, false, &refusal) &&
+            !refusal.isEmpty()) {
+            if (why) *why = refusal;
+            return false;
+        }
+        return true;
+    };
+    // Every port the import takes is read once aside first: a refused one
+    // leaves the sender as it was.
+    for (int i = 0; i < ports; ++i) {
+        if (keepLockedPorts && s->GetPort(i)->IsFlagLock()) continue;
+        CPort aside;
+        if (!readPort(i, &aside, &error)) {
+            if (reason) *reason = error;
+            return 0;
+        }
+    }
     if (!keepLockedPorts) {
         s->ClearAllTiles();
     } else {
@@ -1988,7 +2177,14 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
             if (!s->GetPort(p)->IsFlagLock()) s->GetPort(p)->m_portProject.ClearAllTiles();
         }
     }
-    ReadSingleSender(doc, &root, s, senderId, keepLockedPorts, readGroup);
+    s->SetId(senderId);
+    ReadSenderFields(c, s, readGroup);
+    for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
+        CPort* port = s->GetPort(i);
+        if (keepLockedPorts && port->IsFlagLock()) continue;
+        readPort(i, port, nullptr);
+        TakeSenderId(port, s->GetId());
+    }
     return 1;
 }
 

@@ -127,8 +127,10 @@ public:
                       QWidget* parent);
 
     // Project file. The save writes a temporary file beside the target and
-    // renames it over the target only once the whole archive is written.
-    bool SaveProjectToFile(QString path, CCustomProgressbar* progress);
+    // renames it over the target only once the whole archive is written; a
+    // document its reader would refuse is not written, with the reason for
+    // the user in `reason`.
+    bool SaveProjectToFile(QString path, CCustomProgressbar* progress, QString* reason = nullptr);
     // The file is parsed into a copy first: a refused or broken file leaves
     // the open project as it was.
     // False with the reason for the user in `reason` when it is given.
@@ -162,15 +164,17 @@ public:
     bool ReadParameterFileInfo(QDomDocument& doc, QDomElement* element);
 
     void WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent);
+    // A cabinet value the file cannot mean fails the read with the reason in
+    // `refusal`, when it is given.
     bool ReadPort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent, QUuid senderId,
-                  int portIndex, bool keepColour);
+                  int portIndex, bool keepColour, QString* refusal = nullptr);
     void WriteTileSet(QDomDocument& doc, QString name, CTileSet* tiles, QDomElement* port);
     void WriteTileGroupSet(QDomDocument& doc, QString name, CTileGroupSet* groups,
                            QDomElement* port);
     void WriteSubTileGroup(QDomDocument& doc, QString name, CTileGroupSet* groups,
                            QDomElement* parent);
     bool ReadTileSet(QDomDocument& doc, QString name, CTileSet* tiles, QDomElement* port,
-                     QUuid senderId, int portIndex);
+                     QUuid senderId, int portIndex, QString* refusal = nullptr);
     bool ReadTileGroupSet(QDomDocument& doc, QString prefix, CTileSet* tiles, CTileGroupSet* groups,
                           QDomElement* port);
     bool ReadSubTileGroup(QDomDocument& doc, QString name, QDomElement* element, CTileGroup* group,
@@ -182,11 +186,12 @@ public:
     void SetReceiversFromString(SEmailSetting& setting, QString text);
 
     // Sender and port layout files
-    bool ExportPort(QString path);
+    // As the project file's save, with the reason in `reason`.
+    bool ExportPort(QString path, QString* reason = nullptr);
     // 1 when the file was read into the current port, 0 when it was not
     // (the port unchanged), with the reason for the user in `reason`.
     HRESULT_T ImportPort(QString path, QString* reason = nullptr);
-    bool ExportSender(QString path, QUuid senderId);
+    bool ExportSender(QString path, QUuid senderId, QString* reason = nullptr);
     // 1 or 0 as ImportPort, for the sender's layout.
     HRESULT_T ImportSender(QString path, QUuid senderId, bool keepLockedPorts, bool readGroup,
                            QString* reason = nullptr);
@@ -296,7 +301,15 @@ private:
     CXmlDocumentStream* m_xmlStream = nullptr;
     // While a project file is written: called once a port is written.
     std::function<void()> m_portWritten;
-    bool SaveProjectNow(const QString& path, const std::function<void(int)>& report);
+    bool SaveProjectNow(const QString& path, const std::function<void(int)>& report,
+                        QString* reason);
+    // Writes the document that `build` makes under `rootName` to the file a
+    // port at a time, and replaces the file only when its reader takes what
+    // was written: at most `most` bytes, no port larger than one document
+    // the DOM reader takes, no character the readers refuse.
+    bool WriteStreamed(const QString& path, const QString& rootName, qint64 most,
+                       const std::function<void(QDomDocument&, QDomElement&)>& build,
+                       QString* reason);
     // The senders of a sender section, built from its pieces with each piece
     // parsed once, without touching the open project; false (and nothing
     // built) when a piece does not parse. step runs once a port is parsed.

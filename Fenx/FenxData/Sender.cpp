@@ -4,6 +4,11 @@
 #include "InterfaceEnumDefine.h"
 #include "Tile.h"
 #include "TileGroup.h"
+#include "XmlDocumentWriter.h"
+
+void CSender::SetSenderName(const QString& name) {
+    m_senderName = CXmlDocumentWriter::CleanName(name);
+}
 
 namespace {
 // While set every sender reports a zero offset.

@@ -24,7 +24,9 @@ public:
     void SetId(const QUuid& id);
     void SetIndex(int index) { m_index = index; }
     QString GetSenderName() const { return m_senderName; }
-    void SetSenderName(const QString& name) { m_senderName = name; }
+    // Without what a name cannot hold (CXmlDocumentWriter::CleanName): such a
+    // character would make the project file unreadable.
+    void SetSenderName(const QString& name);
     int GetDeviceClass() const { return m_deviceClass; }
     void SetDeviceClass(int deviceClass) { m_deviceClass = deviceClass; }
     int GetProcessorType() const { return m_processorType; }

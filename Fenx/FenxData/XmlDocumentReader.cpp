@@ -107,7 +107,9 @@ bool Decodes(const QByteArray& bytes, QTextCodec* codec, int skip, int& line) {
         }
         lines += int(text.count(QLatin1Char('\n')));
     }
-    return true;
+    if (CXmlDocumentReader::DecodeEnd(*decoder, codec)) return true;
+    line = lines;
+    return false;
 }
 
 // Start tags past the bounds, in bytes of one byte wide or as UTF-16.
@@ -201,7 +203,12 @@ public:
     // Every character the parser takes passes the tag bounds first, so that
     // it stops at the first attribute past them.
     QChar next() override {
+        // At the end of its data the base fetches more and calls next()
+        // again: the character that call returns passes here twice, and a
+        // quote met twice turns the rest of the text inside out.
+        ++m_nested;
         const QChar c = QXmlInputSource::next();
+        if (--m_nested > 0) return c;
         if (!m_stopped && c != EndOfData && c != EndOfDocument && !m_tags.Feed(&c, 1)) {
             m_stopped = true;
             m_tagReason = m_tags.Reason();
@@ -218,6 +225,7 @@ public:
 
 private:
     qint64 m_run = 0;
+    int m_nested = 0;
     bool m_stopped = false;
     CXmlDocumentReader::CTagBounds m_tags;
     QString m_tagReason;
@@ -621,33 +629,63 @@ QTextCodec* CXmlDocumentReader::CodecOf(const QByteArray& head, int& skip, QStri
     return named ? named : QTextCodec::codecForName("UTF-8");
 }
 
+namespace {
+// U+FFFD written for bytes the decoder could not read: more of them than the
+// bytes spell (GB18030 and the UTF encodings have a spelling of their own).
+bool Replaced(QTextCodec* codec, const QString& text, const char* bytes, int length) {
+    const int marks = int(text.count(QChar::ReplacementCharacter));
+    if (marks == 0) return false;
+    const QByteArray spelled = codec->fromUnicode(QString(QChar::ReplacementCharacter));
+    if (spelled.size() < 2) return true;
+    return QByteArray::fromRawData(bytes, length).count(spelled) < marks;
+}
+}  // namespace
+
 bool CXmlDocumentReader::DecodePiece(QTextDecoder& decoder, QTextCodec* codec, const char* bytes,
                                      int length, QString& text, int& breaks) {
     breaks = 0;
+    const auto failed = [codec](QTextDecoder& d, const QString& t, const char* b, int n) {
+        return d.hasFailure() || Replaced(codec, t, b, n);
+    };
     const char* newline = static_cast<const char*>(memchr(bytes, '\n', size_t(length)));
     // In UTF-16 a byte of ten is no line break; its decoder never fails.
-    if (TwoOrFourBytesWide(codec) || !newline) {
+    if (TwoOrFourBytesWide(codec)) {
         text = decoder.toUnicode(bytes, length);
         return !decoder.hasFailure();
     }
+    if (!newline) {
+        text = decoder.toUnicode(bytes, length);
+        return !failed(decoder, text, bytes, length);
+    }
     // The piece's first line goes on from the one before; the others are
-    // tried one at a time on a fresh decoder when the rest fails.
+    // tried one at a time on a fresh decoder when the rest fails. No byte of
+    // a character in these encodings is a line break.
     const int first = int(newline - bytes) + 1;
     text = decoder.toUnicode(bytes, first);
-    if (decoder.hasFailure()) return false;
-    text += decoder.toUnicode(bytes + first, length - first);
-    if (!decoder.hasFailure()) return true;
+    if (failed(decoder, text, bytes, first)) return false;
+    const QString rest = decoder.toUnicode(bytes + first, length - first);
+    if (!failed(decoder, rest, bytes + first, length - first)) {
+        text += rest;
+        return true;
+    }
     std::unique_ptr<QTextDecoder> fresh(codec->makeDecoder(QTextCodec::IgnoreHeader));
     breaks = 1;
     for (int from = first; from < length; ++breaks) {
         const char* end =
             static_cast<const char*>(memchr(bytes + from, '\n', size_t(length - from)));
         const int to = end ? int(end - bytes) + 1 : length;
-        fresh->toUnicode(bytes + from, to - from);
-        if (fresh->hasFailure()) return false;
+        const QString line = fresh->toUnicode(bytes + from, to - from);
+        if (failed(*fresh, line, bytes + from, to - from)) return false;
         from = to;
     }
     return false;
+}
+
+bool CXmlDocumentReader::DecodeEnd(QTextDecoder& decoder, QTextCodec* codec) {
+    if (TwoOrFourBytesWide(codec)) return true;
+    // A line break after them brings the held bytes out as U+FFFD.
+    const QString rest = decoder.toUnicode("\n", 1);
+    return !decoder.hasFailure() && rest == QLatin1String("\n");
 }
 
 QString CXmlDocumentReader::Message(const QString& reason, int line) {

@@ -21,7 +21,7 @@ public:
     static const int m_ciMaxDepth = 256;
     // The largest file the program writes, the project of 20,000 cabinets,
     // is about 15 MB.
-    static const qint64 m_ciMaxBytes = qint64(32) << 20;
+    static constexpr qint64 m_ciMaxBytes = qint64(32) << 20;
     // Elements, attributes, texts and comments of one document: at most
     // m_ciMaxNodes, or one per m_ciBytesPerNode bytes of a larger one. No
     // node the program writes takes fewer bytes (a cabinet is an element of
@@ -78,9 +78,14 @@ public:
     static bool DeclarationOpen(const QByteArray& head);
     // Decodes the next piece of a text with the decoder of its codec into
     // `text`; false at a failure, with the number of the piece's line breaks
-    // before it in `breaks`.
+    // before it in `breaks`. Only the UTF decoders report a failure; the
+    // others write U+FFFD for what they cannot decode, which is a failure
+    // too unless the bytes spell that character.
     static bool DecodePiece(QTextDecoder& decoder, QTextCodec* codec, const char* bytes, int length,
                             QString& text, int& breaks);
+    // Whether the text ended on a whole character: a decoder keeps the bytes
+    // of an unfinished one to itself.
+    static bool DecodeEnd(QTextDecoder& decoder, QTextCodec* codec);
     // The reason with its line, for the user.
     static QString Message(const QString& reason, int line);
 

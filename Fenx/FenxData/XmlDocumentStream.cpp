@@ -28,11 +28,13 @@ QString CutLines(const QString& text, int count) {
 CXmlDocumentStream::CXmlDocumentStream(QDomDocument doc, int indent, QTextStream& out)
     : m_doc(std::move(doc)), m_indent(indent), m_out(out) {}
 
-void CXmlDocumentStream::Put(const QString& text) {
-    m_out << CXmlDocumentWriter::OrderAttributes(text);
+qint64 CXmlDocumentStream::Put(const QString& text) {
+    const QString ordered = CXmlDocumentWriter::OrderAttributes(text);
+    m_out << ordered;
+    return CXmlDocumentWriter::Utf8Size(ordered);
 }
 
-void CXmlDocumentStream::WriteWhole(QDomNode node, int depth) {
+qint64 CXmlDocumentStream::WriteWhole(QDomNode node, int depth) {
     QString text;
     {
         QTextStream s(&text);
@@ -54,7 +56,7 @@ void CXmlDocumentStream::WriteWhole(QDomNode node, int depth) {
             text = CutLines(text, depth - 1);
         }
     }
-    Put(text);
+    return Put(text);
 }
 
 void CXmlDocumentStream::WriteBefore(const QDomNode& parent, const QDomNode& stop, int depth) {
@@ -115,7 +117,7 @@ void CXmlDocumentStream::Flush(QDomElement element) {
     }
     QDomElement parent = path.back();
     WriteBefore(parent, element, int(path.size()));
-    WriteWhole(element, int(path.size()));
+    m_largestFlushed = qMax(m_largestFlushed, WriteWhole(element, int(path.size())));
     parent.removeChild(element);
 }
 

@@ -25,17 +25,22 @@ public:
     void Flush(QDomElement element);
     // Writes what is left: the whole document when nothing was flushed.
     void Finish();
+    // UTF-8 bytes of the largest element flushed: a reader that parses
+    // such elements one at a time holds that much at once.
+    qint64 LargestFlushed() const { return m_largestFlushed; }
 
 private:
     void CloseFrom(size_t level);
     void WriteBefore(const QDomNode& parent, const QDomNode& stop, int depth);
-    void WriteWhole(QDomNode node, int depth);
+    // The UTF-8 bytes written.
+    qint64 WriteWhole(QDomNode node, int depth);
     void Open(const QDomElement& element, int depth);
-    void Put(const QString& text);
+    qint64 Put(const QString& text);
 
     QDomDocument m_doc;
     int m_indent;
     QTextStream& m_out;
     std::vector<QDomElement> m_open;  // the start tags written, from the root down
     bool m_finished = false;
+    qint64 m_largestFlushed = 0;
 };

@@ -49,6 +49,72 @@ struct SAttr {
 
 }  // namespace
 
+namespace {
+thread_local QString t_unwritable;
+
+bool NonCharacter(uint code) {
+    return (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+}
+}  // namespace
+
+void CXmlDocumentWriter::SetAttribute(QDomElement e, const QString& name, const QString& value) {
+    e.setAttribute(name, value);
+    NoteOrder(e.tagName(), name);
+    if (t_unwritable.isEmpty() && UnwritableAt(value) >= 0) t_unwritable = value;
+}
+
+QString CXmlDocumentWriter::TakeUnwritable() {
+    QString text;
+    text.swap(t_unwritable);
+    return text;
+}
+
+int CXmlDocumentWriter::UnwritableAt(const QString& text) {
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0xFFFE) return i;
+        if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate()) return i;
+    }
+    return -1;
+}
+
+QString CXmlDocumentWriter::CleanName(const QString& name) {
+    QString out;
+    out.reserve(name.size());
+    const int n = name.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = name[i];
+        if (c.isHighSurrogate() && i + 1 < n && name[i + 1].isLowSurrogate()) {
+            if (!NonCharacter(QChar::surrogateToUcs4(c, name[i + 1]))) {
+                out.append(c);
+                out.append(name[i + 1]);
+            }
+            ++i;
+            continue;
+        }
+        if (c.isSurrogate() || c.unicode() < 0x20 || c.unicode() == 0x7F ||
+            NonCharacter(c.unicode()))
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
+qint64 CXmlDocumentWriter::Utf8Size(const QString& text) {
+    qint64 bytes = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        // A pair is four bytes, two for each half.
+        bytes += u < 0x80 ? 1 : u < 0x800 || c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
+}
+
 void CXmlDocumentWriter::NoteOrder(const QString& tag, const QString& attribute) {
     QMutexLocker lock(&BookMutex());
     SKindOrder& order = Book()[Kind(tag)];

@@ -21,6 +21,19 @@ public:
         e.setAttribute(name, value);
         NoteOrder(e.tagName(), name);
     }
+    // The same for a text; the first text a thread sets that holds a
+    // character of UnwritableAt is kept for TakeUnwritable.
+    static void SetAttribute(QDomElement e, const QString& name, const QString& value);
+    // The first such text since the thread last asked, or empty.
+    static QString TakeUnwritable();
+    // Where the text holds a character that the readers refuse (U+FFFE,
+    // U+FFFF) or give back changed (half a surrogate pair); -1 when none.
+    static int UnwritableAt(const QString& text);
+    // A name without what a name cannot hold: control characters,
+    // non-characters and halves of surrogate pairs.
+    static QString CleanName(const QString& name);
+    // Bytes of the text in UTF-8.
+    static qint64 Utf8Size(const QString& text);
     // The document as the DOM writes it (indent as given), with the
     // attributes of each element in their noted order; attributes that were
     // never noted follow in the DOM's order.

@@ -29,10 +29,9 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         if (error) *error = Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "无法读取文件。"));
         return false;
     }
-    const QString tooLarge = Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件大于%1字节。"))
-                                 .arg(CXmlDocumentReader::m_ciMaxBytes);
-    if (!device->isSequential() &&
-        device->size() - device->pos() > CXmlDocumentReader::m_ciMaxBytes) {
+    const QString tooLarge =
+        Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件大于%1字节。")).arg(m_ciMaxBytes);
+    if (!device->isSequential() && device->size() - device->pos() > m_ciMaxBytes) {
         if (error) *error = tooLarge;
         if (line) *line = 0;
         return false;
@@ -134,7 +133,7 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         QByteArray chunk = device->read(qint64(1) << 20);
         atEnd = chunk.isEmpty();
         total += chunk.size();
-        if (total > CXmlDocumentReader::m_ciMaxBytes) {
+        if (total > m_ciMaxBytes) {
             fail(tooLarge);
             if (line) *line = 0;
             break;
@@ -163,7 +162,8 @@ bool CXmlSectionReader::Open(QIODevice* device, QString* error, int* line) {
         QString decoded;
         int breaks = 0;
         if (!CXmlDocumentReader::DecodePiece(*decoder, codec, chunk.constData(), chunk.size(),
-                                             decoded, breaks)) {
+                                             decoded, breaks) ||
+            (atEnd && !CXmlDocumentReader::DecodeEnd(*decoder, codec))) {
             fail(Tr(QT_TRANSLATE_NOOP("CXmlDocumentReader", "文件中有不属于其声明编码的文字。")));
             if (line) *line = 1 + int(m_text.count(QLatin1Char('\n'))) + breaks;
             break;

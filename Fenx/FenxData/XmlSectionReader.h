@@ -18,9 +18,16 @@ public:
     // Sections, parts and sub-parts a document may hold: a project of
     // 20,000 cabinets has some five hundred.
     static const int m_ciMaxIndexed = 1 << 18;
+    // The largest document read. A project can hold 255 senders of 160 ports
+    // of 1,024 cabinets, some 660 bytes each as saved: 28 GB, past what any
+    // reader holds. The text is kept as UTF-16 in one string, which holds
+    // fewer than 2^30 characters; half of that, 1 GiB of memory, is some
+    // 800,000 cabinets. Every sender (at most 110 MB) fits; the save refuses
+    // a project past it.
+    static constexpr qint64 m_ciMaxBytes = qint64(512) << 20;
 
     // False, with the reason and line, for what CXmlDocumentReader::Parse
-    // refuses (too large, a document type declaration, too deep, not
+    // refuses (larger than m_ciMaxBytes here, a document type declaration, too deep, not
     // well-formed), for more than m_ciMaxIndexed sections, parts and
     // sub-parts, and for an encoding that cannot be decoded. Element names
     // are the qualified ones, as the DOM gives them.

@@ -466,7 +466,8 @@ inline int WhileModal(const std::function<void()>& action,
         done << modal;
         QPointer<QWidget> guard(modal);
         seen(modal);
-        if (!guard) return;
+        // A window `seen` closed keeps its answer (its OK stays an OK).
+        if (!guard || !guard->isVisible()) return;
         if (auto* d = qobject_cast<QDialog*>(modal))
             d->reject();
         else

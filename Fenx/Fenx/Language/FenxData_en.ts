@@ -150,5 +150,21 @@
         <source>该文件不是主控布局文件。</source>
         <translation>The file is not a sender layout file.</translation>
     </message>
+    <message>
+        <source>名称“%1”含有无法保存的字符，未保存。请修改该名称。</source>
+        <translation>The name &quot;%1&quot; holds a character that cannot be saved; nothing was saved. Please change the name.</translation>
+    </message>
+    <message>
+        <source>文档有%1字节，多于能再次打开的%2字节，未保存。</source>
+        <translation>The document has %1 bytes, more than the %2 bytes that can be opened again; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>一个输出口的布局有%1字节，多于能再次打开的%2字节，未保存。</source>
+        <translation>The layout of one output port has %1 bytes, more than the %2 bytes that can be opened again; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>箱体的值%1=“%2”无效。</source>
+        <translation>The cabinet value %1=&quot;%2&quot; is not valid.</translation>
+    </message>
 </context>
 </TS>

@@ -1239,6 +1239,10 @@
         <source>接收卡参数文件“%1”是只读的，未导出。请导出到其他文件，或先取消它的只读属性。</source>
         <translation>The receiving card parameter file &quot;%1&quot; is read-only and was not exported. Export to another file, or make the file writable first.</translation>
     </message>
+    <message>
+        <source>这些文件不是可读的箱体参数文件，未导入：(%1)。</source>
+        <translation>These files are not readable cabinet parameter files and were not imported: (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CTilesViewArea</name>

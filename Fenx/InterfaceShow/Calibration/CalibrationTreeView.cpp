@@ -27,6 +27,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SetIPOfflineDlg.h"
+#include "XmlDocumentWriter.h"
 
 using namespace calibration;
 
@@ -375,7 +376,8 @@ void CCalibrationTreeView::DealRenameNode() {
     if (items.size() != 1 || items.first() != m_pTreeWidget->currentItem() || !g_pProjectData)
         return;
     const CProcessorTreeWidgetItem* item = Item(items.first());
-    const QString name = item->text(0);
+    // What the project file cannot hold never reaches the device either.
+    const QString name = CXmlDocumentWriter::CleanName(item->text(0));
     if (item->GetNodeType() == EnProcessorNode) {
         const int index = item->GetNodeIndex();
         if (g_pSenderLogic) g_pSenderLogic->SetSenderName(index, name);

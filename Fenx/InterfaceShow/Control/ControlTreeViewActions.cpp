@@ -28,6 +28,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SetIPOfflineDlg.h"
+#include "XmlDocumentWriter.h"
 
 using namespace control;
 
@@ -260,7 +261,8 @@ void CControlTreeView::DealRenameNode() {
     const QList<QTreeWidgetItem*> items = m_pTreeWidget->selectedItems();
     if (items.size() != 1 || items.first() != m_pTreeWidget->currentItem()) return;
     const CProcessorTreeWidgetItem* item = Item(items.first());
-    const QString name = item->GetNodeName();
+    // What the project file cannot hold never reaches the device either.
+    const QString name = CXmlDocumentWriter::CleanName(item->GetNodeName());
     const int index = item->GetNodeIndex();
     switch (item->GetNodeType()) {
         case EnProcessorGroupNode:

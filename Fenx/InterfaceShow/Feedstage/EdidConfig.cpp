@@ -15,6 +15,7 @@
 #include "ModuleDataFeedstage.h"
 #include "ProjectData.h"
 #include "XmlDocumentReader.h"
+#include "XmlDocumentWriter.h"
 
 using namespace feedstage;
 
@@ -101,7 +102,9 @@ bool CEdidConfig::Save() {
         const auto num = [](int v) { return QString::number(v); };
         const auto flag = [](bool v) { return QString(v ? "1" : "0"); };
         AddText(doc, e, "edidFrom", num(d.edidFrom));
-        AddText(doc, e, "name", d.name);
+        // A character the file cannot hold would lose every format at the
+        // next start.
+        AddText(doc, e, "name", CXmlDocumentWriter::CleanName(d.name));
         AddText(doc, e, "width", num(d.width));
         AddText(doc, e, "height", num(d.height));
         AddText(doc, e, "rateIndex", num(d.rateIndex));
@@ -180,7 +183,7 @@ bool CEdidConfig::LoadEdidConfigInfo(QString* reason) {
     for (const QDomElement& e : entries) {
         SEdidData d;
         d.edidFrom = ChildInt(e, "edidFrom");
-        d.name = ChildText(e, "name");
+        d.name = CXmlDocumentWriter::CleanName(ChildText(e, "name"));
         d.width = ChildInt(e, "width");
         d.height = ChildInt(e, "height");
         d.rateIndex = ChildInt(e, "rateIndex");
@@ -325,6 +328,7 @@ void CEdidConfig::UpdateCurrentVideoEdidData(SEdidData& data) {
 }
 
 void CEdidConfig::AddEdidData(SEdidData& data) {
+    data.name = CXmlDocumentWriter::CleanName(data.name);
     m_listEdidData.append(data);
     m_nCurIndex = m_listEdidData.size() - 1;
 }

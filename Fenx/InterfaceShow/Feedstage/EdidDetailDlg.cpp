@@ -21,6 +21,7 @@
 #include "ISenderLogic.h"
 #include "ProjectData.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentWriter.h"
 
 using namespace feedstage;
 
@@ -351,7 +352,7 @@ void CEdidDetailDlg::SlotAction(int control, int item) {
     };
     switch (control) {
         case kName:
-            d.name = m_pName->text();
+            d.name = CXmlDocumentWriter::CleanName(m_pName->text());
             break;
         case kGenerate:
             d.name = GenerateNewName();
@@ -535,7 +536,7 @@ void CEdidDetailDlg::SetControlStatus() {
             const int removed = typed.size() - m_strLastName.size();
             m_pName->setText(m_strLastName);
             m_pName->setCursorPosition(qMax(0, cursor - removed));
-            m_edidData.name = m_pName->text();
+            m_edidData.name = CXmlDocumentWriter::CleanName(m_pName->text());
         }
     } else {
         m_pName->setText(d.name);

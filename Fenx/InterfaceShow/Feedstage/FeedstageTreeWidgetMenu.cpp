@@ -36,6 +36,7 @@
 #include "Sender.h"
 #include "SetIPOfflineDlg.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentWriter.h"
 
 using namespace feedstage;
 
@@ -485,7 +486,8 @@ void CFeedstageTreeWidget::OnRenameFinished() {
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (selected.size() != 1 || selected.first() != currentItem() || !g_pProjectData) return;
     CProcessorTreeWidgetItem* item = TreeItem(selected.first());
-    const QString name = item->GetNodeName();
+    // What the project file cannot hold never reaches the device either.
+    const QString name = CXmlDocumentWriter::CleanName(item->GetNodeName());
     const int index = item->GetNodeIndex();
     switch (item->GetNodeType()) {
         case EnProcessorGroupNode:

@@ -26,6 +26,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentWriter.h"
 
 using namespace huecraft;
 
@@ -463,7 +464,8 @@ void CHuecraftTreeDlg::Rename() {
     connect(m_pTreeWidget, &CProcessorTreeWidget::closeEditSignal, this, [this, item, kind] {
         disconnect(m_pTreeWidget, &CProcessorTreeWidget::closeEditSignal, this, nullptr);
         if (m_pTreeWidget->currentItem() != item || !g_pProjectData) return;
-        const QString name = item->GetNodeName();
+        // What the project file cannot hold never reaches the device either.
+        const QString name = CXmlDocumentWriter::CleanName(item->GetNodeName());
         const int index = item->GetNodeIndex();
         if (kind == EnProcessorNode) {
             if (g_pSenderLogic) g_pSenderLogic->SetSenderName(index, name);

@@ -34,8 +34,12 @@ QString WithSuffix(const QString& path, const char* suffix) {
 // A write that failed is said, not only returned: the user would otherwise
 // look for a file that is not there. A file made read-only was refused, and
 // the user is told which.
-bool Reported(bool written, const QString& path) {
+bool Reported(bool written, const QString& path, const QString& reason) {
     if (written) return true;
+    if (!reason.isEmpty()) {
+        CCustomMessageBox::information(nullptr, reason, CMB_Ok, CMB_Ok, 2147483647);
+        return false;
+    }
     const QString readOnly = ReadOnlySaveTarget(path);
     const QString text =
         readOnly.isEmpty()
@@ -100,7 +104,9 @@ bool CShortCutkeyOPLayout::SenderExport(QUuid senderId) {
                     Documents() + "/New", kSenderFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     path = WithSuffix(path, ".sprj");
-    return Reported(g_pProjectData->ExportSender(path, senderId), path);
+    QString reason;
+    const bool written = g_pProjectData->ExportSender(path, senderId, &reason);
+    return Reported(written, path, reason);
 }
 
 bool CShortCutkeyOPLayout::PortImport() {
@@ -121,5 +127,7 @@ bool CShortCutkeyOPLayout::PortExport() {
                     Documents() + "/New", kPortFilter);
     if (path.isEmpty() || !g_pProjectData) return false;
     path = WithSuffix(path, ".pprj");
-    return Reported(g_pProjectData->ExportPort(path), path);
+    QString reason;
+    const bool written = g_pProjectData->ExportPort(path, &reason);
+    return Reported(written, path, reason);
 }

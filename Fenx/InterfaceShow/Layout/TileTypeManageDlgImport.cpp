@@ -22,6 +22,7 @@
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
+#include "IReceiverLogic.h"
 #include "LayoutGlobal.h"
 #include "Product.h"
 #include "ProductDirectorySet.h"
@@ -261,10 +262,18 @@ void CTileTypeManageDlg::ImportSingle() {
         RunOpenFiles(this, tr("导入..."), QString(), "Parameter(*.rcvp *.rcvbp)");
     if (paths.isEmpty()) return;
     const sTreeItem group = Record(target);
-    QStringList sameName, sameType, failed;
+    QStringList sameName, sameType, failed, unreadable;
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (path.isEmpty() || !CProductDirectorySet::IsProductFileSuffix(info.suffix())) continue;
+        // A file the parameter reader refuses would stand in the library as
+        // a type that no cabinet can use.
+        int width = 0, height = 0;
+        if (g_pReceiverLogic &&
+            g_pReceiverLogic->GetTileSizeFromRcvParamFile(path, width, height) != 0) {
+            unreadable << info.fileName();
+            continue;
+        }
         const QString destination = group.strPath + info.fileName();
         const QString base = BaseName(info.fileName());
         if (IsRepeat(base, target)) {
@@ -289,6 +298,8 @@ void CTileTypeManageDlg::ImportSingle() {
     if (!sameName.isEmpty()) parts << tr("同层目录下存在同名文件(%1)。").arg(sameName.join(comma));
     if (!sameType.isEmpty()) parts << tr("部分产品型号已经存在：(%1)。").arg(sameType.join(comma));
     if (!failed.isEmpty()) parts << tr("增加产品型号失败。(%1)").arg(failed.join(comma));
+    if (!unreadable.isEmpty())
+        parts << tr("这些文件不是可读的箱体参数文件，未导入：(%1)。").arg(unreadable.join(comma));
     if (!parts.isEmpty()) Notice(this, parts.join("\n\n"));
 }
 

@@ -26,6 +26,7 @@
 #include "Sender.h"
 #include "SenderLogicDefine.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentWriter.h"
 
 using namespace monitoring;
 
@@ -254,7 +255,9 @@ void CMonitorTreeDlg::CommitRename(QTreeWidgetItem* item, int kind, int index) {
     disconnect(m_renameConnection);
     // The node may be gone after a rebuild; only its address is compared.
     if (m_pTreeWidget->currentItem() != item || !g_pProjectData) return;
-    const QString name = static_cast<CProcessorTreeWidgetItem*>(item)->GetNodeName();
+    // What the project file cannot hold never reaches the device either.
+    const QString name =
+        CXmlDocumentWriter::CleanName(static_cast<CProcessorTreeWidgetItem*>(item)->GetNodeName());
     if (kind == EnProcessorNode) {
         if (g_pSenderLogic) g_pSenderLogic->SetSenderName(index, name);
         CSender* s = g_pProjectData->GetSender(index);

@@ -16,6 +16,7 @@
 #include "QuillmereGlobal.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "XmlDocumentWriter.h"
 
 namespace {
 const char* const kLeapDate =
@@ -149,18 +150,23 @@ void CSetTableHeaderDlg::ActionSlots(int nID) {
             ValidateDate(2);
             break;
         case 7: {
+            // Kept in the project file: a pasted character it cannot hold
+            // would make the project unreadable.
+            const auto text = [this](int i) {
+                return CXmlDocumentWriter::CleanName(m_edits[i]->text());
+            };
             if (CSender* sender = quillmere::g_pProjectData->GetCurrentSender()) {
                 sender->m_bPrintName = m_checks[0]->isChecked();
-                sender->m_printName = m_edits[0]->text();
+                sender->m_printName = text(0);
             }
             SPrintFormData* data = quillmere::g_pProjectData->GetPrintSetData();
-            data->strDesigner = m_edits[1]->text();
+            data->strDesigner = text(1);
             data->bDesigner = m_checks[1]->isChecked();
-            data->strDesignDate = m_edits[2]->text();
+            data->strDesignDate = text(2);
             data->bDesignDate = m_checks[2]->isChecked();
-            data->strApprover = m_edits[3]->text();
+            data->strApprover = text(3);
             data->bApprover = m_checks[3]->isChecked();
-            data->strApproveDate = m_edits[4]->text();
+            data->strApproveDate = text(4);
             data->bApproveDate = m_checks[4]->isChecked();
             accept();
             break;

@@ -72,63 +72,42 @@ int64_t CDeviceChainIO::Now() const {
     return m_clock ? m_clock() : MonotonicMs();
 }
 
-void CDeviceChainIO::OweReply() {
-    ++m_nOwedReplies;
-    m_nOwedUntilMs = Now() + m_nLateReplyLimitMs;
-}
-
-void CDeviceChainIO::NoteLateReply(bool whole) {
-    if (!m_nOwedUntilMs) return;
-    if (whole && m_nOwedReplies > 0) --m_nOwedReplies;
-    m_nLastLateMs = Now();
-}
-
-bool CDeviceChainIO::MustAwaitLateReplies() {
-    if (!m_nOwedUntilMs) return false;
-    const int64_t now = Now();
-    if (now < m_nOwedUntilMs && (m_nOwedReplies > 0 || now - m_nLastLateMs < kLateReplyQuietMs))
-        return true;
-    GiveUpOwedReplies(now);
-    return false;
-}
-
-void CDeviceChainIO::GiveUpOwedReplies(int64_t now) {
-    // Not waited for any longer, but not known lost: the next replies may
-    // be theirs.
-    if (m_nOwedReplies > 0) {
-        m_nUnsettled += m_nOwedReplies;
-        m_nUnsettledUntilMs = now + kUnsettledFactor * m_nLateReplyLimitMs;
-    }
-    m_nOwedReplies = 0;
-    m_nOwedUntilMs = 0;
-    m_nLastLateMs = 0;
-}
-
-void CDeviceChainIO::ForgetOwedReplies() {
-    m_nOwedReplies = 0;
-    m_nOwedUntilMs = 0;
-    m_nLastLateMs = 0;
-    m_nUnsettled = 0;
-    m_nUnsettledUntilMs = 0;
-}
-
-int CDeviceChainIO::UnsettledReplies() {
-    if (m_nUnsettledUntilMs && Now() >= m_nUnsettledUntilMs) {
-        m_nUnsettled = 0;
-        m_nUnsettledUntilMs = 0;
-    }
-    return m_nUnsettled;
-}
-
-void CDeviceChainIO::NoteUnsettledReply() {
-    if (m_nUnsettled > 0 && --m_nUnsettled == 0) m_nUnsettledUntilMs = 0;
-}
-
-void CDeviceChainIO::KeepUnsettled() {
-    if (m_nUnsettled > 0) m_nUnsettledUntilMs = Now() + kUnsettledFactor * m_nLateReplyLimitMs;
-}
-
 namespace {
+uint64_t Hash(const uint8_t* p, uint32_t len) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t i = 0; i < len; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    // 0 stands for "no request".
+    return h ? h : 1;
+}
+uint64_t Hash(const std::vector<std::string>& blocks) {
+    if (blocks.size() == 1)
+        return Hash(reinterpret_cast<const uint8_t*>(blocks[0].data()), uint32_t(blocks[0].size()));
+    std::string all;
+    for (const std::string& b : blocks) {
+        const uint32_t n = uint32_t(b.size());
+        all.append(reinterpret_cast<const char*>(&n), sizeof(n));
+        all += b;
+    }
+    return Hash(reinterpret_cast<const uint8_t*>(all.data()), uint32_t(all.size()));
+}
+uint64_t RequestKey(CSendCmdReceiveData* pCmd) {
+    if (!pCmd || !pCmd->GetSendData()) return 0;
+    return Hash(pCmd->GetSendData(), pCmd->GetSendDataLen());
+}
+std::vector<std::pair<uint8_t, uint8_t>> Checks(CSendCmdReceiveData* pCmd) {
+    std::vector<std::pair<uint8_t, uint8_t>> out;
+    if (!pCmd) return out;
+    std::vector<SCheckData*> checks;
+    pCmd->GetCheckDatas(checks);
+    for (const SCheckData* c : checks) out.emplace_back(c->nOffset, c->nValue);
+    return out;
+}
+bool Passes(const std::vector<std::pair<uint8_t, uint8_t>>& checks, const uint8_t* p,
+            uint32_t len) {
+    for (const auto& c : checks)
+        if (c.first >= len || p[c.first] != c.second) return false;
+    return true;
+}
 std::vector<std::string> Received(CSendCmdReceiveData* pCmd) {
     std::vector<std::string> blocks;
     for (int i = 0; i < pCmd->GetReceiveFrameCount(); ++i)
@@ -141,39 +120,271 @@ void DropReceived(CSendCmdReceiveData* pCmd) {
 }
 }  // namespace
 
+void CDeviceChainIO::OweReply(CSendCmdReceiveData* pCmd) {
+    m_owed.push_back({RequestKey(pCmd), Checks(pCmd), 0});
+    m_nOwedUntilMs = Now() + m_nLateReplyLimitMs;
+}
+
+void CDeviceChainIO::NoteLateReply(bool whole, bool fresh) {
+    if (!m_nOwedUntilMs) return;
+    // A copy of a frame that came before is not the reply still owed. A
+    // new one names no request either: it settles the oldest reply still
+    // out, so that the ones kept are those that may come latest.
+    if (whole && fresh) {
+        UnsettledReplies();
+        if (!m_unsettled.empty())
+            m_unsettled.pop_front();
+        else if (!m_owed.empty())
+            m_owed.pop_front();
+    }
+    m_nLastLateMs = Now();
+}
+
+bool CDeviceChainIO::MustAwaitLateReplies() {
+    if (!m_nOwedUntilMs) return false;
+    const int64_t now = Now();
+    if (now < m_nOwedUntilMs && (!m_owed.empty() || now - m_nLastLateMs < kLateReplyQuietMs))
+        return true;
+    GiveUpOwedReplies(now);
+    return false;
+}
+
+void CDeviceChainIO::GiveUpOwedReplies(int64_t now) {
+    // Not waited for any longer, but not known lost: the next replies may
+    // be theirs, until each one's own time is up.
+    for (SOwed& o : m_owed) {
+        o.untilMs = now + kUnsettledFactor * m_nLateReplyLimitMs;
+        m_unsettled.push_back(std::move(o));
+    }
+    m_owed.clear();
+    m_nOwedUntilMs = 0;
+    m_nLastLateMs = 0;
+}
+
+void CDeviceChainIO::ForgetOwedReplies() {
+    m_owed.clear();
+    m_nOwedUntilMs = 0;
+    m_nLastLateMs = 0;
+    m_unsettled.clear();
+}
+
+int CDeviceChainIO::UnsettledReplies() {
+    const int64_t now = Now();
+    // Given up on in order, so the oldest goes first.
+    while (!m_unsettled.empty() && now >= m_unsettled.front().untilMs) m_unsettled.pop_front();
+    return int(m_unsettled.size());
+}
+
+void CDeviceChainIO::NoteUnsettledReply(const uint8_t* frame, uint32_t len) {
+    if (frame && !NoteArrival(frame, len)) return;
+    UnsettledReplies();
+    for (auto it = m_unsettled.begin(); it != m_unsettled.end(); ++it)
+        if (!frame || Passes(it->checks, frame, len)) {
+            m_unsettled.erase(it);
+            return;
+        }
+}
+
+void CDeviceChainIO::ForgetSeen(int64_t now) {
+    const int64_t keep = kRememberFactor * m_nLateReplyLimitMs;
+    while (!m_seenOrder.empty() &&
+           (now - m_seenOrder.front().first >= keep || m_seenOrder.size() > kMaxRemembered)) {
+        const auto it = m_seen.find(m_seenOrder.front().second);
+        // Seen again later: that later sighting keeps it.
+        if (it != m_seen.end() && it->second.lastMs == m_seenOrder.front().first) m_seen.erase(it);
+        m_seenOrder.pop_front();
+    }
+}
+
+bool CDeviceChainIO::NoteArrival(const uint8_t* frame, uint32_t len) {
+    const int64_t now = Now();
+    ForgetSeen(now);
+    const uint64_t h = Hash(frame, len);
+    auto it = m_seen.find(h);
+    const bool fresh = it == m_seen.end();
+    if (fresh) {
+        it = m_seen.emplace(h, SSeen{now, 0, 0}).first;
+    } else {
+        it->second.lastMs = now;
+        // A frame that came again with no command to take it: the path
+        // copies frames, and a copy may come as any later command's reply.
+        m_nCopiesUntilMs = now + kRememberFactor * m_nLateReplyLimitMs;
+    }
+    m_seenOrder.emplace_back(now, h);
+    return fresh;
+}
+
+bool CDeviceChainIO::CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key) {
+    UnsettledReplies();
+    if (m_unsettled.empty() || blocks.empty()) return false;
+    const std::string& first = blocks[0];
+    for (const SOwed& u : m_unsettled) {
+        // A late reply to this same request answers it as well as its own.
+        if (u.key && u.key == key) continue;
+        if (Passes(u.checks, reinterpret_cast<const uint8_t*>(first.data()),
+                   uint32_t(first.size())))
+            return true;
+    }
+    return false;
+}
+
+int CDeviceChainIO::CandidateRank(CSendCmdReceiveData* pCmd) {
+    if (!m_bConfirming || pCmd->GetReceiveFrameCount() == 0) return kRankOwn;
+    ForgetSeen(Now());
+    const auto it = m_seen.find(Hash(Received(pCmd)));
+    if (it == m_seen.end()) return kRankNew;
+    if (it->second.owner && it->second.owner == m_nConfirmKey) return kRankOwn;
+    return it->second.serviceId == m_nServiceId ? kRankThisCommand : kRankAnothers;
+}
+
+void CDeviceChainIO::NoteHeldAsCopy(const std::vector<std::string>& blocks) {
+    for (const std::string& b : blocks)
+        NoteArrival(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
+}
+
+std::vector<std::string> CDeviceChainIO::TakeReceived(CSendCmdReceiveData* pCmd) {
+    std::vector<std::string> blocks = Received(pCmd);
+    DropReceived(pCmd);
+    return blocks;
+}
+
+void CDeviceChainIO::PutReceived(CSendCmdReceiveData* pCmd,
+                                 const std::vector<std::string>& blocks) {
+    DropReceived(pCmd);
+    for (const std::string& b : blocks)
+        pCmd->AddReceiveData(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
+}
+
 bool CDeviceChainIO::BeginConfirm(CSendCmdReceiveData* pCmd) {
-    // Replies given up on may come any time yet, and most replies name
-    // nothing of their request: what came may be one of them. A reply
-    // that came once more than they can count at least once as the
-    // command's own.
-    const int unsettled = pCmd->GetOpType() == enOpSendToRcv ? 0 : UnsettledReplies();
-    KeepUnsettled();
-    m_confirmSeen.clear();
+    m_bConfirming = pCmd->GetOpType() != enOpSendToRcv;
+    m_betweenOwn.clear();
     m_nConfirmDone = 0;
-    m_nConfirmNeed = unsettled;
-    // More unsettled than exchanges allowed: no reply can be told apart.
-    m_nConfirmExchanges = unsettled < kMaxConfirmExchanges
-                              ? std::min(unsettled + kConfirmSpare, kMaxConfirmExchanges)
-                              : 1;
-    return unsettled > 0;
+    m_nConfirmKey = RequestKey(pCmd);
+    ++m_nServiceId;
+    m_confirmSeen.clear();
+    return m_bConfirming;
+}
+
+void CDeviceChainIO::Accept(const std::vector<std::string>& blocks) {
+    const uint64_t h = Hash(blocks);
+    auto it = m_seen.find(h);
+    if (it == m_seen.end()) {
+        const int64_t now = Now();
+        it = m_seen.emplace(h, SSeen{now, 0, 0}).first;
+        m_seenOrder.emplace_back(now, h);
+    }
+    it->second.owner = m_nConfirmKey;
+    m_bConfirming = false;
+    m_confirmSeen.clear();
+    m_betweenOwn.clear();
+}
+
+void CDeviceChainIO::NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bool passes) {
+    const bool fresh = NoteArrival(frame, len);
+    if (!m_bConfirming || !passes) return;
+    std::vector<std::string> blocks{std::string(reinterpret_cast<const char*>(frame), len)};
+    auto seen = m_confirmSeen.find(blocks);
+    // A copy of what came before this command says nothing of its reply;
+    // a device that floods frames gets no more than a few remembered.
+    if (seen == m_confirmSeen.end() && (!fresh || m_confirmSeen.size() >= kMaxSightings)) return;
+    SSighting& s = m_confirmSeen[blocks];
+    if (s.count++ == 0) {
+        s.freshFirst = true;
+        s.maybeStale = CouldBeUnsettled(blocks, m_nConfirmKey);
+    }
+    if (!fresh) return;
+    // Never seen and fit to be the command's reply: most likely the own
+    // reply of an exchange that took another.
+    const uint64_t h = Hash(blocks);
+    m_seen[h].serviceId = m_nServiceId;
+    // No stale reply can be it: it is the command's own.
+    if (m_betweenOwn.empty() && !CouldBeUnsettled(blocks, m_nConfirmKey)) m_betweenOwn = blocks;
+}
+
+bool CDeviceChainIO::TakeBetweenOwn(CSendCmdReceiveData* pCmd) {
+    if (m_betweenOwn.empty()) return false;
+    DropReceived(pCmd);
+    for (const std::string& b : m_betweenOwn)
+        pCmd->AddReceiveData(reinterpret_cast<const uint8_t*>(b.data()), uint32_t(b.size()));
+    const std::vector<std::string> blocks = m_betweenOwn;
+    Accept(blocks);
+    return true;
 }
 
 CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* pCmd, bool got) {
+    if (!m_bConfirming) return kConfirmed;
+    if (!got) return AbandonConfirm(pCmd) ? kConfirmed : kUnconfirmed;
     ++m_nConfirmDone;
-    if (got && ++m_confirmSeen[Received(pCmd)] > m_nConfirmNeed) {
-        m_nConfirmNeed = 0;
-        m_confirmSeen.clear();
+    const std::vector<std::string> blocks = Received(pCmd);
+    const uint64_t h = Hash(blocks);
+    const int64_t now = Now();
+    ForgetSeen(now);
+    auto it = m_seen.find(h);
+    const bool fresh = it == m_seen.end();
+    const bool own = !fresh && it->second.owner && it->second.owner == m_nConfirmKey;
+    SSighting& sighting = m_confirmSeen[blocks];
+    if (sighting.count++ == 0) {
+        sighting.freshFirst = fresh;
+        sighting.maybeStale = CouldBeUnsettled(blocks, m_nConfirmKey);
+    }
+    if (fresh) {
+        it = m_seen.emplace(h, SSeen{now, 0, m_nServiceId}).first;
+    } else {
+        it->second.lastMs = now;
+        it->second.serviceId = m_nServiceId;
+    }
+    m_seenOrder.emplace_back(now, h);
+
+    // Its own reply came again, or a reply no stale one can be: new, or
+    // the same as another command's (a status many commands answer with)
+    // while the path has shown no copies of frames.
+    const bool copies = m_nCopiesUntilMs && now < m_nCopiesUntilMs;
+    if (own ||
+        ((fresh || (!copies && sighting.count == 1)) && !CouldBeUnsettled(blocks, m_nConfirmKey))) {
+        Accept(blocks);
         return kConfirmed;
     }
-    DropReceived(pCmd);
-    if (m_nConfirmDone >= m_nConfirmExchanges) {
+    // Two exchanges brought it. A frame that came before, as another
+    // command's, counts so only when nothing new came meanwhile: a link
+    // that repeats a stale frame would otherwise hide the own reply.
+    // Sightings of one reply after this command's sends. One that came
+    // before, as another command's, counts so only when nothing new came
+    // meanwhile: a link that repeats a stale frame would otherwise hide
+    // the own reply.
+    auto agreed = [this](const std::vector<std::string>& b, const SSighting& s) {
+        // A reply an unsettled one could be, and a copy of it, make two:
+        // such a reply needs a third sighting.
+        if (s.count < (s.maybeStale ? 3 : 2)) return false;
+        if (s.freshFirst) return true;
+        for (const auto& e : m_confirmSeen)
+            if (e.first != b && e.second.freshFirst) return false;
+        return true;
+    };
+    if (agreed(blocks, sighting)) {
+        Accept(blocks);
+        return kConfirmed;
+    }
+    for (const auto& e : m_confirmSeen)
+        if (e.first != blocks && agreed(e.first, e.second)) {
+            m_betweenOwn = e.first;
+            break;
+        }
+    if (TakeBetweenOwn(pCmd)) return kConfirmed;
+    if (m_nConfirmDone >= kMaxConfirmExchanges) {
         AbandonConfirm();
+        DropReceived(pCmd);
         return kUnconfirmed;
     }
+    DropReceived(pCmd);
     return kSendAgain;
 }
 
-void CDeviceChainIO::AbandonConfirm() {
-    m_nConfirmNeed = 0;
+bool CDeviceChainIO::AbandonConfirm(CSendCmdReceiveData* pCmd) {
+    // Only a reply no stale one can be stands in for the exchanges that
+    // did not end: a reply an unsettled one could be is never taken alone.
+    if (pCmd && m_bConfirming && TakeBetweenOwn(pCmd)) return true;
+    m_bConfirming = false;
     m_confirmSeen.clear();
+    m_betweenOwn.clear();
+    return false;
 }

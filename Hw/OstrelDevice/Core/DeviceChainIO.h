@@ -2,10 +2,13 @@
 // The engine's connection to one sending device. It serves one command
 // record at a time.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ProgressWatcher.h"
@@ -59,50 +62,82 @@ public:
     // kLateReplyLimitMs unless set (a run at a scaled clock, a test).
     void SetLateReplyLimitMs(int64_t ms) { m_nLateReplyLimitMs = ms; }
     // A reply given up on at the limit may still come this many times the
-    // limit later, as the answer to whatever was sent then (unsettled).
+    // limit later (unsettled); each is forgotten at its own time, which
+    // later sends never move.
     static constexpr int64_t kUnsettledFactor = 3;
-    // While n replies are unsettled a command is sent again until one reply
-    // came n + 1 times (at least once its own), at most n + this times...
-    static constexpr int kConfirmSpare = 3;
-    // ... and never more than this.
-    static constexpr int kMaxConfirmExchanges = 16;
+    // A reply that might be a stale one (it came before, as some other
+    // command's, or an unsettled reply could have brought it) is sent for
+    // again, at most this many exchanges in all.
+    static constexpr int kMaxConfirmExchanges = 4;
+    // What came from the device is remembered this many limits, at most
+    // kMaxRemembered frames: a copy of a remembered frame is no new reply.
+    static constexpr int64_t kRememberFactor = kUnsettledFactor + 2;
+    static constexpr size_t kMaxRemembered = 4096;
     // The late-reply rule's clock in milliseconds, the monotonic clock
     // unless set (a test); set before the link serves commands.
     void SetLateReplyClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
 
 protected:
-    // The owed replies; the link's mutex guards them.
-    void OweReply();
+    // The owed replies; the link's mutex guards them. A reply is owed by
+    // the command given (its request and checks tell whose a frame may be).
+    void OweReply(CSendCmdReceiveData* pCmd = nullptr);
     // Bytes from the device arrived while replies were owed; `whole` when
-    // they ended a reply.
-    void NoteLateReply(bool whole);
-    bool OwesReplies() const { return m_nOwedUntilMs != 0; }
+    // they ended a reply, `fresh` when they were never seen before (a copy
+    // of what came already settles nothing).
+    void NoteLateReply(bool whole, bool fresh = true);
+    bool OwesReplies() const { return !m_owed.empty() || m_nOwedUntilMs != 0; }
     // True while the next send must still wait for owed replies; once false
-    // the record is cleared (a reply still owed at the limit is lost).
+    // the record is cleared (a reply still owed at the limit is unsettled).
     bool MustAwaitLateReplies();
     // The connection the replies were owed on is gone: none of them comes.
     void ForgetOwedReplies();
     // Replies given up on that may still come (0 once the last one can
-    // no longer); one came when the link knows it answered none of its
-    // commands.
+    // no longer).
     int UnsettledReplies();
-    void NoteUnsettledReply();
-    // A command went out while replies were unsettled: a stale reply it
-    // took leaves its own in flight, as late as any.
-    void KeepUnsettled();
+    // A frame no command waited for: when it is new, it settles the oldest
+    // unsettled reply whose checks it passes (null: any).
+    void NoteUnsettledReply(const uint8_t* frame = nullptr, uint32_t len = 0);
+    // Remembers a frame from the device that no command takes; true when it
+    // was never seen within the remembered time (not a copy of an earlier
+    // one). A copy shows that the path copies frames.
+    bool NoteArrival(const uint8_t* frame, uint32_t len);
+    // What the reply taken for the command being confirmed is, from the
+    // least to the most likely its own: a frame that came before this
+    // command (a copy, or a status many commands answer with), one that
+    // came for this command before (or a copy of it), one never seen, the
+    // reply this same request got before.
+    enum { kRankAnothers, kRankThisCommand, kRankNew, kRankOwn };
+    int CandidateRank(CSendCmdReceiveData* pCmd);
+    // A reply held back was passed over for another: remembered as a frame
+    // no command took.
+    void NoteHeldAsCopy(const std::vector<std::string>& blocks);
+    // The command's received blocks, taken out of it, and put back.
+    static std::vector<std::string> TakeReceived(CSendCmdReceiveData* pCmd);
+    static void PutReceived(CSendCmdReceiveData* pCmd, const std::vector<std::string>& blocks);
+    // How long a link listens on after a reply seen before for one never
+    // seen (the command's own, behind a copy).
+    static constexpr int64_t kCopySettleMs = 5;
+    // A frame that came between the exchanges of one command (dropped
+    // before its next send); `passes`: it passes the command's checks.
+    void NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bool passes);
 
-    // Confirming a reply while others are unsettled. BeginConfirm right
-    // after the first send: false when the first reply counts as it is.
-    // Then ConfirmReply after each exchange (got: it ended with a reply);
-    // on anything but kConfirmed the replies taken are dropped, and after
-    // kSendAgain the command goes out once more (then KeepUnsettled).
+    // Confirming a reply. BeginConfirm right after the first send (false:
+    // replies are taken as they come); then ConfirmReply after each
+    // exchange that ended with a reply. On anything but kConfirmed the
+    // reply taken is dropped, and after kSendAgain the command goes out
+    // once more. A reply is taken at once when it is new and no unsettled
+    // reply could be it, or when it answered this same request before;
+    // otherwise when two exchanges brought it, three when an unsettled
+    // reply could be it (one that came before as another command's only
+    // when nothing else new came meanwhile).
     enum EnConfirmStep { kConfirmed, kSendAgain, kUnconfirmed };
     bool BeginConfirm(CSendCmdReceiveData* pCmd);
     EnConfirmStep ConfirmReply(CSendCmdReceiveData* pCmd, bool got);
-    bool Confirming() const { return m_nConfirmNeed > 0; }
+    bool Confirming() const { return m_bConfirming; }
     // The exchange ended otherwise (no reply, a failed send, the link
-    // stops); the command fails.
-    void AbandonConfirm();
+    // stops); true when a reply that came between the exchanges, which no
+    // stale one can be, was put in as the command's, else it fails.
+    bool AbandonConfirm(CSendCmdReceiveData* pCmd = nullptr);
 
     // Progress of the long reads (quick read on record 11, the rest on 16).
     void ReportQuickReadProgress(int count, int need);
@@ -120,17 +155,43 @@ protected:
     float m_fLastProgress;
 
 private:
-    int m_nOwedReplies = 0;
+    struct SOwed {
+        uint64_t key;  // the request's bytes, hashed
+        std::vector<std::pair<uint8_t, uint8_t>> checks;
+        int64_t untilMs;  // unsettled: forgotten then
+    };
+    struct SSeen {
+        int64_t lastMs;
+        uint64_t owner;      // the request it answered, 0 when not known
+        uint64_t serviceId;  // the confirmation it came in, 0 when none
+    };
+    std::deque<SOwed> m_owed;
     int64_t m_nOwedUntilMs = 0;
     int64_t m_nLastLateMs = 0;
     int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
-    int m_nUnsettled = 0;
-    int64_t m_nUnsettledUntilMs = 0;
+    std::deque<SOwed> m_unsettled;
+    // Until then a frame seen before may be a copy (one came with no
+    // command to take it).
+    int64_t m_nCopiesUntilMs = 0;
+    std::unordered_map<uint64_t, SSeen> m_seen;
+    std::deque<std::pair<int64_t, uint64_t>> m_seenOrder;
     std::function<int64_t()> m_clock;
-    int m_nConfirmNeed = 0;
-    int m_nConfirmExchanges = 0;
+    bool m_bConfirming = false;
+    std::vector<std::string> m_betweenOwn;
     int m_nConfirmDone = 0;
-    std::map<std::vector<std::string>, int> m_confirmSeen;
+    uint64_t m_nConfirmKey = 0;
+    uint64_t m_nServiceId = 0;
+    struct SSighting {
+        int count = 0;
+        bool freshFirst = false;  // never seen before this command
+        bool maybeStale = false;  // an unsettled reply could be it
+    };
+    std::map<std::vector<std::string>, SSighting> m_confirmSeen;
+    static constexpr size_t kMaxSightings = 16;
     int64_t Now() const;
     void GiveUpOwedReplies(int64_t now);
+    void ForgetSeen(int64_t now);
+    bool CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key);
+    void Accept(const std::vector<std::string>& blocks);
+    bool TakeBetweenOwn(CSendCmdReceiveData* pCmd);
 };

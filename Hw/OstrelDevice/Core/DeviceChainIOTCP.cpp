@@ -84,9 +84,9 @@ void CDeviceChainIOTCP::CancelNotifyCallback() {
     // thread must not write into it any more.
     if (m_pPending) {
         m_pPending->SetRetHRESULT(0xE0830033);
-        m_pPending = nullptr;
         AbandonConfirm();
-        OweReply();
+        OweReply(m_pPending);
+        m_pPending = nullptr;
         m_idleCond.notify_all();
     }
 }
@@ -102,9 +102,11 @@ void CDeviceChainIOTCP::NoteTraffic() {
 }
 
 void CDeviceChainIOTCP::EndPending(uint64_t result, bool owe) {
-    if (result != 0) AbandonConfirm();
     // Its reply (or the rest of it) may still come on this connection.
-    if (owe && result != 0 && result != 0xE0831506) OweReply();
+    if (owe && result != 0 && result != 0xE0831506) OweReply(m_pPending);
+    // A later send of a command being confirmed failed: an earlier reply
+    // may still stand as its own.
+    if (result != 0 && AbandonConfirm(m_pPending)) result = 0;
     m_pPending->SetRetHRESULT(result);
     m_pPending = nullptr;
     NotifyRcvFinish();
@@ -210,7 +212,6 @@ void CDeviceChainIOTCP::EndReply() {
             m_replyTimer.start();
             m_nFrameCount = 0;
             m_fLastProgress = 0.0f;
-            KeepUnsettled();
             return;
         }
     }
@@ -218,11 +219,12 @@ void CDeviceChainIOTCP::EndReply() {
     EndPending(0xE0830034, false);
 }
 
-void CDeviceChainIOTCP::NoteStrayFrame(bool whole) {
+void CDeviceChainIOTCP::NoteStrayFrame(bool whole, uint32_t len) {
+    const bool fresh = whole ? NoteArrival(m_rcvBuf, len) : true;
     if (OwesReplies())
-        NoteLateReply(whole);
-    else if (whole)
-        NoteUnsettledReply();
+        NoteLateReply(whole, fresh);
+    else if (whole && fresh)
+        NoteUnsettledReply(m_rcvBuf, len);
 }
 
 uint32_t CDeviceChainIOTCP::SendHeartbeatPack() {
@@ -332,7 +334,7 @@ void CDeviceChainIOTCP::ReadOnce() {
     }
     if (IsHeartbeatEcho()) return;
     // With no command waiting, a frame is dropped; it may be a reply owed.
-    if (!m_pPending) NoteStrayFrame(false);
+    if (!m_pPending) NoteStrayFrame(false, 0);
 
     const uint32_t total = h == 4 ? uint32_t(m_rcvBuf[2] | (m_rcvBuf[3] << 8))
                                   : uint32_t(m_rcvBuf[3] | (m_rcvBuf[4] << 8));
@@ -351,7 +353,7 @@ void CDeviceChainIOTCP::ReadOnce() {
         if (m_pPending)
             EndReply();
         else
-            NoteStrayFrame(true);
+            NoteStrayFrame(true, h);
         return;
     }
     const uint32_t gathered = Gather(h, total, slowDetect ? rest : 0, deadlineMs);
@@ -364,7 +366,7 @@ void CDeviceChainIOTCP::ReadOnce() {
     }
 
     if (!m_pPending) {
-        NoteStrayFrame(gathered > h);
+        NoteStrayFrame(gathered > h, gathered);
         return;
     }
     if (gathered <= h || !m_pPending->HasRetData()) return;
@@ -393,7 +395,7 @@ void CDeviceChainIOTCP::ReadOnce() {
 }
 
 void CDeviceChainIOTCP::EndShortFrame() {
-    if (!m_pPending) NoteStrayFrame(false);
+    if (!m_pPending) NoteStrayFrame(false, 0);
     if (!m_pPending || !m_pPending->HasRetData()) return;
     EndPending(m_replyTimer.GetCurTime() / 1000 >= m_nPendingTimeoutMs ? 0xE0830033 : 0xE0830030);
 }

@@ -50,8 +50,8 @@ private:
     // The waiting command got its reply: it ends, or while replies are
     // unsettled goes out again until the reply is confirmed.
     void EndReply();
-    // A frame no command waits for.
-    void NoteStrayFrame(bool whole);
+    // A frame no command waits for (the first len bytes of the buffer).
+    void NoteStrayFrame(bool whole, uint32_t len);
     // A fresh connection, counted when it is made.
     bool Reconnect();
     void SendLoop();

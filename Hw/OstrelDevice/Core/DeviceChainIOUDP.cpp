@@ -148,7 +148,7 @@ uint32_t CDeviceChainIOUDP::ExpectedLength(CSendCmdReceiveData* pCmd, uint32_t g
     return datagram;
 }
 
-void CDeviceChainIOUDP::DrainSocket() {
+void CDeviceChainIOUDP::DrainSocket(CSendCmdReceiveData* pCmd, bool between) {
     // A reply that came after its command timed out must not be taken as
     // this command's reply. Bounded, so a flooding device cannot hold us.
     m_socket.SetBlock(false);
@@ -156,12 +156,26 @@ void CDeviceChainIOUDP::DrainSocket() {
     const unsigned short peerPort = m_socket.GetRemotePort();
     for (int i = 0; i < kMaxDrainDatagrams; ++i) {
         sockaddr_in from;
-        if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0)
-            break;
-        // No command of ours waits: the device's datagram is a reply given
-        // up on.
-        if (from.sin_addr.s_addr == static_cast<in_addr_t>(peerIP) && from.sin_port == peerPort)
-            NoteUnsettledReply();
+        const int n =
+            m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from);
+        if (n < 0) break;
+        if (from.sin_addr.s_addr != static_cast<in_addr_t>(peerIP) || from.sin_port != peerPort)
+            continue;
+        if (between) {
+            // Between two sends of one command: a whole frame fit to be its
+            // reply is most likely the first send's own.
+            const EnOperator op = pCmd->GetOpType();
+            const bool plain =
+                op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead;
+            const bool whole = ExpectedLength(pCmd, uint32_t(n), uint32_t(n)) == uint32_t(n);
+            NoteBetweenExchanges(
+                m_rcvBuf, uint32_t(n),
+                plain && whole && m_rcvBuf[0] != 0xEF && PassesChecks(pCmd, uint32_t(n)));
+        } else {
+            // No command of ours waits: the device's datagram is a reply
+            // given up on, unless it is a copy of one that came before.
+            NoteUnsettledReply(m_rcvBuf, uint32_t(n));
+        }
     }
     ClearRcvBuf();
 }
@@ -172,13 +186,15 @@ void CDeviceChainIOUDP::DrainLateReplies() {
     const unsigned short peerPort = m_socket.GetRemotePort();
     while (!m_bStop && MustAwaitLateReplies()) {
         sockaddr_in from;
-        if (m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from) < 0) {
+        const int n =
+            m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf), int(sizeof(m_rcvBuf)), from);
+        if (n < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
         if (from.sin_addr.s_addr != static_cast<in_addr_t>(peerIP) || from.sin_port != peerPort)
             continue;
-        NoteLateReply(true);
+        NoteLateReply(true, NoteArrival(m_rcvBuf, uint32_t(n)));
     }
     ClearRcvBuf();
 }
@@ -194,7 +210,7 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
     if (OwesReplies()) DrainLateReplies();
     m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
-    DrainSocket();
+    DrainSocket(pCmd, false);
 
     const int len = static_cast<int>(pCmd->GetSendDataLen());
     m_socket.SetSendTimeout(10);
@@ -228,14 +244,13 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         if (m_bStop) break;
         if (OwesReplies()) DrainLateReplies();
         m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
-        DrainSocket();
+        DrainSocket(pCmd, true);
         if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) break;
         m_pPaceTimer->start();
-        KeepUnsettled();
         result = AwaitReply(pCmd);
     }
-    AbandonConfirm();
-    Finish(0xE0830034, true);
+    const bool putBack = AbandonConfirm(pCmd);
+    Finish(putBack ? 0 : 0xE0830034, true);
 }
 
 uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
@@ -256,8 +271,20 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
 
     uint32_t gathered = 0;
     bool answered = false, mismatched = false;
+    const EnOperator op = pCmd->GetOpType();
+    const bool plain = op != enOpQuickDetectRcv && op != enOpQuickRead && op != enOpFpgaRead;
+    // A reply that came before as another command's, held while the link
+    // listens a moment more for one never seen.
+    std::vector<std::string> held;
+    int heldRank = kRankAnothers;
+    int64_t settleUntilMs = 0;
     for (;;) {
         const int64_t now = MonotonicMs();
+        if (settleUntilMs && (now >= settleUntilMs || now - startMs >= int64_t(timeoutMs))) {
+            PutReceived(pCmd, held);
+            answered = true;
+            break;
+        }
         if (now - startMs >= int64_t(timeoutMs) || now >= deadlineMs) break;
         sockaddr_in from;
         const int n = m_socket.RecvFrom(reinterpret_cast<char*>(m_rcvBuf + gathered),
@@ -291,6 +318,7 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
         bool done = false;
         if (!PassesChecks(pCmd, m_nRcvLen)) {
             mismatched = true;
+            NoteArrival(m_rcvBuf, m_nRcvLen);
         } else {
             switch (pCmd->GetPrcClass()) {
                 case enSenderS:
@@ -304,6 +332,28 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
                     break;
                 default:
                     break;
+            }
+        }
+        if (done && plain) {
+            const int rank = CandidateRank(pCmd);
+            if (!settleUntilMs && rank < kRankNew) {
+                held = TakeReceived(pCmd);
+                heldRank = rank;
+                settleUntilMs = MonotonicMs() + kCopySettleMs;
+                done = false;
+            } else if (settleUntilMs && rank < kRankNew) {
+                // Kept when it is likelier the command's own than the one held.
+                if (rank > heldRank) {
+                    NoteHeldAsCopy(held);
+                    held = TakeReceived(pCmd);
+                    heldRank = rank;
+                } else {
+                    TakeReceived(pCmd);
+                }
+                done = false;
+            } else if (settleUntilMs) {
+                // The one held was a copy: remembered as one.
+                NoteHeldAsCopy(held);
             }
         }
         if (done) {
@@ -322,7 +372,7 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
         result = mismatched ? 0xE0830034 : 0xE0830030;
     else
         result = pCmd->GetAllReceiveDataLen() ? 0 : 0xE0830030;
-    if (!answered && pCmd->GetOpType() != enOpSendToRcv) OweReply();
+    if (!answered && pCmd->GetOpType() != enOpSendToRcv) OweReply(pCmd);
     return result;
 }
 

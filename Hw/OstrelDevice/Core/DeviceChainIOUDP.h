@@ -51,7 +51,9 @@ private:
     void Serve(CSendCmdReceiveData* pCmd);
     // Gathers the reply of the command just sent; its result code.
     uint64_t AwaitReply(CSendCmdReceiveData* pCmd);
-    void DrainSocket();
+    // Drops what waits in the socket; `between`: between two sends of
+    // pCmd during a confirmation.
+    void DrainSocket(CSendCmdReceiveData* pCmd, bool between);
     void DrainLateReplies();
     bool PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len);
     void Finish(uint64_t result, bool setResult);

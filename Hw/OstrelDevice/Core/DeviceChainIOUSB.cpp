@@ -105,11 +105,9 @@ bool CDeviceChainIOUSB::WriteRead(CSendCmdReceiveData* record) {
             if (OwesReplies()) DrainLateReplies();
             if (UnsettledReplies() > 0) DrainUnsettled();
             if (!SendPackets(packets, total, len)) {
-                AbandonConfirm();
-                rc = RC_REPLY_CHECK1;
+                rc = AbandonConfirm(record) ? RC_OK : RC_REPLY_CHECK1;
                 break;
             }
-            KeepUnsettled();
             rc = ReadReply(record);
         }
     }
@@ -147,7 +145,7 @@ void CDeviceChainIOUSB::DrainLateReplies() {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
-        NoteLateReply(EndsAReply(n));
+        NoteLateReply(EndsAReply(n), NoteArrival(m_readBuf, uint32_t(n)));
     }
     std::memset(m_readBuf, 0, sizeof(m_readBuf));
 }
@@ -157,7 +155,7 @@ void CDeviceChainIOUSB::DrainUnsettled() {
     for (int i = 0; i < 64; ++i) {
         const int n = m_usb.recv(m_readBuf, 1152, 1);
         if (n <= 0) break;
-        if (EndsAReply(n)) NoteUnsettledReply();
+        if (EndsAReply(n)) NoteUnsettledReply(m_readBuf, uint32_t(n));
     }
     std::memset(m_readBuf, 0, sizeof(m_readBuf));
 }
@@ -208,7 +206,7 @@ uint32_t CDeviceChainIOUSB::ReadReply(CSendCmdReceiveData* record) {
     }
     // A read that ended before its reply did, or on a reply that was not
     // its own: the reply, or its rest, may still come.
-    if (!done || m_nAnalysisRc != 0) OweReply();
+    if (!done || m_nAnalysisRc != 0) OweReply(record);
 
     if (m_nAnalysisRc != 0) return m_nAnalysisRc;
     if (m_nFrameCount != 0 && m_nFrameCount != need) return RC_NO_REPLY;

@@ -522,19 +522,31 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEeprom() {
 
 void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {
     // The EEPROM writes get no answer: a lost packet leaves the card with
-    // its former area, which only a read shows. Each block gets a second
-    // read before the card counts as not holding it (a read reply names
-    // nothing to check it by).
+    // its former area, which only a read shows. A block that reads back
+    // other bytes gets a second read before the card counts as not holding
+    // it (a read reply names nothing to check it by). A card that does not
+    // answer a read is not asked again, and no card is read for longer
+    // than kCardReadBackBudgetMs: each try costs a reply time-out, and the
+    // link's wait for the reply it missed.
     std::vector<std::array<int, 3>>& cards = m_unconfirmed;
-    auto holds = [this](const SRcvConnectionRecord& r, uint32_t address, const uint8_t* want,
-                        uint32_t length) {
+    auto read = [this](const SRcvConnectionRecord& r, uint32_t address, uint32_t length,
+                       uint8_t* got) {
+        if (m_readEeprom)
+            return m_readEeprom(SenderID(r.sender), r.port, r.position, address, length, got);
+        return m_pReceiverOP->ReadEepromFlashToBuffer(SenderID(r.sender), r.port, r.position,
+                                                      address, length, got);
+    };
+    // 0 holds, 1 other bytes, 2 no answer or the card's time is up.
+    auto holds = [&](const SRcvConnectionRecord& r, uint32_t address, const uint8_t* want,
+                     uint32_t length, int64_t startMs) {
         for (int attempt = 0; attempt < 2; ++attempt) {
+            if (attempt > 0 && m_clock() - startMs >= kCardReadBackBudgetMs) return 2;
             uint8_t got[42] = {};
-            const uint64_t rc = m_pReceiverOP->ReadEepromFlashToBuffer(
-                SenderID(r.sender), r.port, r.position, address, length, got);
-            if (rc == RC_OK && std::memcmp(got, want, length) == 0) return true;
+            const uint64_t rc = read(r, address, length, got);
+            if (rc != RC_OK) return 2;
+            if (std::memcmp(got, want, length) == 0) return 0;
         }
-        return false;
+        return 1;
     };
     auto confirm = [&](const SRcvConnectionRecord* records, int count) {
         for (int i = 0; records && i < count; ++i) {
@@ -549,11 +561,14 @@ void CRcvLayoutSendAndWriter::ConfirmConnectionRecords(bool backups) {
             PutBE16(first + 6, r.bottom);
             PutBE16(first + 8, r.reserved);
             std::memcpy(first + 10, r.offsetsFirst, 32);
-            if (!holds(r, 2, first, 42) || !holds(r, 146, r.offsetsSecond, 32))
+            const int64_t startMs = m_clock();
+            if (holds(r, 2, first, 42, startMs) != 0 ||
+                m_clock() - startMs >= kCardReadBackBudgetMs ||
+                holds(r, 146, r.offsetsSecond, 32, startMs) != 0)
                 cards.push_back(card);
         }
     };
-    if (!m_pReceiverOP) return;
+    if (!m_pReceiverOP && !m_readEeprom) return;
     confirm(m_pConnRecords, m_nConnCount);
     if (backups) confirm(m_pBackupConnRecords, m_nBackupConnCount);
 }

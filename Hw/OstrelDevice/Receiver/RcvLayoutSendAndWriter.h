@@ -245,6 +245,11 @@ protected:
 
     // Pauses and the monotonic clock; tests count the pauses instead.
     std::function<void(unsigned)> m_sleep;
+    // The EEPROM read of the read-back (the receiver operations' unless set).
+    std::function<uint64_t(uint32_t, int, int, uint32_t, uint32_t, uint8_t*)> m_readEeprom;
+    // The read-back's time for one card: its two blocks read once each, at
+    // the read's pause and reply time-out (20 + 500 ms).
+    static constexpr int64_t kCardReadBackBudgetMs = 2 * (20 + 500);
     // Cards ({sender, port, card}) whose EEPROM record did not read back.
     std::vector<std::array<int, 3>> m_unconfirmed;
     std::function<int64_t()> m_clock;

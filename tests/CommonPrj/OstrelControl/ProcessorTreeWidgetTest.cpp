@@ -209,6 +209,12 @@ TEST_F(ProcessorTree, RenameTakesTheEditedTextAndKeepsTheOldNameForAnEmptyOne) {
     tree->setCurrentItem(tree->GetRootNode());
     tree->slotRename();
     EXPECT_EQ(tree->viewport()->findChild<QLineEdit*>(), nullptr);
+    // An input's editor opens: the control page offers its renaming (the
+    // entry did nothing).
+    CProcessorTreeWidgetItem* input = tree->InsertNode(Node("HDMI1", EnSignalNode, 0), s1);
+    tree->setCurrentItem(input);
+    tree->slotRename();
+    EXPECT_NE(tree->viewport()->findChild<QLineEdit*>(), nullptr);
 }
 
 TEST_F(ProcessorTree, DropMovesOnlyTheTreesOwnSenderNodesUnderTheTarget) {

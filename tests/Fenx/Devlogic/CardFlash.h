@@ -28,6 +28,8 @@ public:
     std::set<std::pair<int, int>> dropped;
     // {sender, card} whose EEPROM writes are lost.
     std::set<std::pair<int, int>> lossyEeprom;
+    // Cards that answer no read.
+    std::set<unsigned> silent;
     bool operator()(const std::string& frame, std::vector<std::string>& replies) {
         if (frame.size() < m_head + 14 || uint8_t(frame[0]) != 0xCD) return false;
         const std::string p = frame.substr(m_head);
@@ -46,6 +48,7 @@ public:
                     Image(k).replace(256 * page, 256, p.substr(10, 256));
             return true;
         }
+        if (op == 0x44 && silent.count(card)) return true;
         if (op == 0x44 && card < m_images.size() && page + 4 <= kSector / 256) {
             // The answer packet: 09, two status bytes, the 1 KB.
             replies.push_back(m_reply(std::string(12, '\0') + fenxtest::Hex("09 00 00") +
@@ -77,6 +80,7 @@ private:
                     Eeprom(sender, k).replace(address, length, p.substr(14, length));
             return true;
         }
+        if (op == 0x44 && silent.count(card)) return true;
         if (op == 0x44 && card < m_images.size()) {
             replies.push_back(m_reply(std::string(12, '\0') + fenxtest::Hex("09 00 00") +
                                       Eeprom(sender, card).substr(address, length)));

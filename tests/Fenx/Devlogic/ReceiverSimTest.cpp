@@ -421,6 +421,38 @@ TEST_F(MainRoadS, ACardThatLostItsEepromRecordIsReported) {
     EXPECT_EQ(texts, (std::vector<QString>{"保存失败。"}));
 }
 
+// Regression: a card that answered none of the save's read-backs was read
+// three times (its EEPROM record twice, then its flash image), each read a
+// reply time-out and the link's wait for the reply it missed: about 10 s a
+// card before the save failed with 0xE0830037. It is read once.
+TEST_F(MainRoadS, ACardThatAnswersNoReadBackIsReadOnce) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    link->SetLateReplyLimitMs(100);
+    CCardFlash cards(5, SReply, 2);
+    cards.silent = {1};
+    auto* flash = &cards;
+    sim->SetUdpResponder(
+        [flash](const std::string& f, std::vector<std::string>& r) { return (*flash)(f, r); });
+    ScriptSSave(*sim);
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    ASSERT_TRUE(sim->Sync());
+    ASSERT_EQ(Logic().GetUnsavedRcvCount(), 1);
+    // Reads of card 1: its packet (from byte 5 of the S frame) names the
+    // card in bytes 3-4 and the read (44) in byte 5; 19 EEPROM, 26 flash.
+    int eeprom = 0, flashReads = 0;
+    for (const auto& r : sim->Received()) {
+        const std::string& f = r.bytes;
+        if (f.size() < 11 || uint8_t(f[0]) != 0xCD || f[8] != 0 || f[9] != 1 ||
+            uint8_t(f[10]) != 0x44)
+            continue;
+        if (f[5] == 0x19) ++eeprom;
+        if (f[5] == 0x26) ++flashReads;
+    }
+    EXPECT_EQ(eeprom, 1);
+    EXPECT_EQ(flashReads, 0) << "already known not to hold its record";
+}
+
 // Regression: for a quick-layout sender with more than one card the save
 // confirmed nothing at all.
 TEST_F(MainRoadQuick, ACardThatLostItsEepromRecordIsReported) {

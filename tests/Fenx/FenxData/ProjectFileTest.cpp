@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <csignal>
@@ -760,7 +761,8 @@ TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
     EXPECT_EQ(t1->GetMultiRcvsLine()[0], 44);          // 300 & 0xFF
     EXPECT_FALSE(t1->GetTileRotateParam()->m_bValid);  // 1e-05
     EXPECT_TRUE(t1->GetType().IsEmpty());              // 31 characters
-    EXPECT_EQ(t1->GetSenderId().toString(), QString("{11111111-2222-3333-4444-555555555555}"));
+    // Its id names no sender of the file: it takes the one it is stored under.
+    EXPECT_EQ(t1->GetSenderId(), s->GetId());
     EXPECT_EQ(t1->GetPortIndex(), 0);  // the reader's port index
     const CTile* t3 = tiles->GetTile(1);
     EXPECT_TRUE(t3->GetTileRotateParam()->m_bValid);
@@ -1315,6 +1317,256 @@ TEST_F(ProjectFileTest, SavingAllStoredProjects) {
     EXPECT_EQ(files.size(), 2) << files.join(",").toStdString();
     EXPECT_FALSE(QFile::exists(Path("Roof.prj")));
     EXPECT_EQ(dialog.value(), 99);  // 3 x (100 div 3)
+}
+
+// ---- every saved project opens again ----
+
+// Fills `ports` ports of the sender with `each` cabinets of 8 x 8.
+void FillPorts(CSender* s, int ports, int each) {
+    for (int p = 0; p < ports; ++p) {
+        CTileSet* tiles = s->GetPort(p)->m_portProject.GetTileSet();
+        for (int i = 0; i < each; ++i) {
+            CTile* t = new CTile;
+            t->SetWidth(8);
+            t->SetHeight(8);
+            t->SetX((i % 128) * 8);
+            t->SetY((i / 128) * 8);
+            t->SetSenderId(s->GetId());
+            t->SetPortIndex(p);
+            tiles->AddTile(t);
+        }
+    }
+}
+
+int Cabinets(const CSender* s) {
+    int n = 0;
+    for (int p = 0; p < SENDER_PORT_SLOTS; ++p)
+        n += const_cast<CSender*>(s)->GetPort(p)->m_portProject.GetTileSet()->GetCount();
+    return n;
+}
+
+// Four senders of 13,000 cabinets saved as a document of 34.5 MB that the
+// open refused ("The file is larger than 33554432 bytes."); one sender of
+// 52,000 cabinets exported and could not be imported.
+TEST_F(ProjectFileTest, ProjectsAndSendersPastTheDomReadersBoundOpenAgain) {
+    for (int k = 0; k < 4; ++k) {
+        CSender* s = new CSender;
+        s->SetPortCount(16);
+        FillPorts(s, 13, 1000);
+        P()->AddSender(s);
+    }
+    P()->SetCurrentSender(0);
+    const QString prj = Path("wall.prj");
+    QString reason;
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr, &reason)) << reason.toStdString();
+    EXPECT_TRUE(reason.isEmpty());
+    const QString document = CConstantData::GetProjectParamFileTemp() + "project/new.prj";
+    EXPECT_GT(QFileInfo(document).size(), CXmlDocumentReader::m_ciMaxBytes);
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    QString version;
+    ASSERT_TRUE(P()->LoadProjectFromFile(prj.toUtf8().constData(), version, nullptr, &reason))
+        << reason.toStdString();
+    ASSERT_EQ(P()->GetSenderCount(), 4);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Cabinets(P()->GetSender(k)), 13000) << k;
+
+    CSender* big = P()->GetSender(0);
+    big->SetPortCount(80);
+    big->ClearAllTiles();
+    FillPorts(big, 52, 1000);
+    ASSERT_EQ(Cabinets(big), 52000);
+    const QString sprj = Path("big.sprj");
+    ASSERT_TRUE(P()->ExportSender(sprj, big->GetId(), &reason)) << reason.toStdString();
+    EXPECT_GT(QFileInfo(sprj).size(), CXmlDocumentReader::m_ciMaxBytes);
+    CSender* other = P()->GetSender(1);
+    EXPECT_EQ(P()->ImportSender(sprj, other->GetId(), false, false, &reason), 1u)
+        << reason.toStdString();
+    EXPECT_EQ(other->GetPortCount(), 80);
+    EXPECT_EQ(Cabinets(other), 52000);
+}
+
+// A save its reader would refuse (a port past one document of the DOM
+// reader, a character XML forbids) says so and keeps the user's file.
+TEST_F(ProjectFileTest, SavesTheReaderWouldRefuseKeepThePreviousFile) {
+    CSender* s = OneSender();
+    const QString prj = Path("kept.prj");
+    const QString pprj = Path("kept.pprj");
+    const QString sprj = Path("kept.sprj");
+    fenxtest::WriteFile(prj.toStdString(), "previous project");
+    fenxtest::WriteFile(pprj.toStdString(), "previous port layout");
+    fenxtest::WriteFile(sprj.toStdString(), "previous sender layout");
+    const auto kept = [&] {
+        EXPECT_EQ(fenxtest::ReadFile(prj.toStdString()), "previous project");
+        EXPECT_EQ(fenxtest::ReadFile(pprj.toStdString()), "previous port layout");
+        EXPECT_EQ(fenxtest::ReadFile(sprj.toStdString()), "previous sender layout");
+    };
+    // Bypassing the points where texts are set, as a reader of some other
+    // file might.
+    P()->GetPrintSetData()->strDesigner = QString("Hall") + QChar(0xFFFF) + "West";
+    const QString named =
+        QString::fromUtf8(u8"名称“Hall\uFFFDWest”含有无法保存的字符，未保存。请修改该名称。");
+    QString reason;
+    EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr, &reason));
+    EXPECT_EQ(reason, named);
+    P()->GetPrintSetData()->strDesigner = QString("Hall") + QChar(0xD800);
+    EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr, &reason));
+    EXPECT_EQ(reason,
+              QString::fromUtf8(u8"名称“Hall\uFFFD”含有无法保存的字符，未保存。请修改该名称。"));
+    P()->GetPrintSetData()->strDesigner.clear();
+    s->m_printName = QString("A") + QChar(0xFFFE);
+    EXPECT_FALSE(P()->ExportSender(sprj, s->GetId(), &reason));
+    EXPECT_EQ(reason,
+              QString::fromUtf8(u8"名称“A\uFFFD”含有无法保存的字符，未保存。请修改该名称。"));
+    s->m_printName.clear();
+    kept();
+
+    // 52,000 cabinets on one port: some 35 MB in one part.
+    FillPorts(s, 1, 52000);
+    EXPECT_FALSE(P()->SaveProjectToFile(prj, nullptr, &reason));
+    const QRegularExpression port(QString::fromUtf8(
+        u8"^一个输出口的布局有([0-9]+)字节，多于能再次打开的33554432字节，未保存。$"));
+    QRegularExpressionMatch m = port.match(reason);
+    ASSERT_TRUE(m.hasMatch()) << reason.toStdString();
+    EXPECT_GT(m.captured(1).toLongLong(), CXmlDocumentReader::m_ciMaxBytes);
+    const QRegularExpression whole(
+        QString::fromUtf8(u8"^文档有([0-9]+)字节，多于能再次打开的33554432字节，未保存。$"));
+    EXPECT_FALSE(P()->ExportPort(pprj, &reason));
+    m = whole.match(reason);
+    ASSERT_TRUE(m.hasMatch()) << reason.toStdString();
+    EXPECT_GT(m.captured(1).toLongLong(), CXmlDocumentReader::m_ciMaxBytes);
+    kept();
+    EXPECT_EQ(QDir(Path("")).entryList({"kept.*"}, QDir::Files).size(), 3);  // no leftovers
+}
+
+// A name pasted with a character XML forbids was written raw and the project
+// never opened again ("Line 9: Unexpected ''."); halves of pairs came back
+// changed. Such characters never enter a name.
+TEST_F(ProjectFileTest, NamesAreCleanedWhereTheyAreSet) {
+    const QChar ffff(0xFFFF), fffe(0xFFFE), high(0xD83D), low(0xDE00);
+    const struct {
+        QString given;
+        QString kept;
+    } cases[] = {
+        {QString("Hall") + ffff + "West", "HallWest"},
+        {QString("Hall") + fffe + "West", "HallWest"},
+        {QString("a") + high + "b" + low, "ab"},
+        {QString("a") + high + low + "b", QString("a") + high + low + "b"},  // a whole pair
+        {QString("a\x01\tb\x7f"), "ab"},
+        {QString("a") + QChar(0xFDD0) + "b", "ab"},
+        {QString("a") + QChar(0xD83F) + QChar(0xDFFF) + "b", "ab"},  // U+1FFFF
+        {QString::fromUtf8("模拟分组"), QString::fromUtf8("模拟分组")},
+    };
+    CSender* s = OneSender();
+    const auto groupName = [&](int i) {
+        SenderGroupArray groups;
+        P()->GetAllSenderGroup(groups);
+        return i < groups.size() ? groups[i].groupName : QString("none");
+    };
+    for (const auto& c : cases) {
+        s->SetSenderName(c.given);
+        EXPECT_EQ(s->GetSenderName(), c.kept) << c.kept.toStdString();
+        P()->AddGroupInfo(c.given);
+        EXPECT_EQ(groupName(P()->GetSenderGroupCount() - 1), c.kept);
+        P()->SetGroupName(P()->GetSenderGroupID(0), c.given);
+        EXPECT_EQ(groupName(0), c.kept);
+    }
+    // A cabinet type's name taken from its file's name.
+    P()->AddParameterFileInfo(QString("Cab") + ffff + "X" + high, Md5('a'));
+    EXPECT_EQ(P()->GetParamFileInfo()[0]->fileName, QString("Cab_X_"));
+
+    s->SetSenderName(QString("Hall") + ffff + "West");
+    const QString prj = Path("named.prj");
+    QString reason;
+    ASSERT_TRUE(P()->SaveProjectToFile(prj, nullptr, &reason)) << reason.toStdString();
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    ASSERT_TRUE(Load(prj));
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString("HallWest"));
+    EXPECT_EQ(P()->GetParamFileInfo()[0]->fileName, QString("Cab_X_"));
+}
+
+// Cabinets of -64 x -64 opened and were saved so; a width of "abc" or
+// 99999999999 opened as 0; a cabinet whose sender id named no sender kept
+// it. A value that means nothing refuses the file; one past a limit is
+// taken at the limit, as positions are.
+TEST_F(ProjectFileTest, ImpossibleCabinetValuesAreRefusedOrPutRight) {
+    const std::string a = "0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6";
+    const std::string b = "1c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6";
+    const auto project = [&](const std::string& tile) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting><SenderLayout "
+               "SenderCount=\"2\"><Sender_1 ID=\"" +
+               a + "\" PortCount=\"4\"><Port_1><TitleLayout TileCount=\"1\"><Tile_1 " + tile +
+               "/></TitleLayout></Port_1></Sender_1><Sender_2 ID=\"" + b +
+               "\" PortCount=\"4\"/></SenderLayout></LedSetting>";
+    };
+    const struct {
+        std::string tile;
+        const char* refusal;  // empty: read
+        int x, y, width, height;
+        std::string sender;
+    } cases[] = {
+        {"Width=\"-64\" Height=\"-64\"", u8"箱体的值Width=“-64”无效。", 0, 0, 0, 0, ""},
+        {"Width=\"64\" Height=\"-1\"", u8"箱体的值Height=“-1”无效。", 0, 0, 0, 0, ""},
+        {"Width=\"abc\" Height=\"64\"", u8"箱体的值Width=“abc”无效。", 0, 0, 0, 0, ""},
+        {"Width=\"64\" Height=\"64\" X=\"1e3\"", u8"箱体的值X=“1e3”无效。", 0, 0, 0, 0, ""},
+        {"Width=\"64\" Height=\"64\" Y=\"abc\"", u8"箱体的值Y=“abc”无效。", 0, 0, 0, 0, ""},
+        {"Width=\"99999999999\" Height=\"2000\" SenderId=\"" + a + "\"", "", 0, 0, 1024, 1024, a},
+        {"Width=\"64\" Height=\"64\" X=\"-5\" Y=\"99999999999\"", "", 0, 16384 - 64, 64, 64, a},
+        {"Width=\"64\" Height=\"64\" SenderId=\"nonsense\"", "", 0, 0, 64, 64, a},
+        {"Width=\"64\" Height=\"64\" SenderId=\"99999999-1b2c-4d5e-8f90-a1b2c3d4e5f6\"", "", 0, 0,
+         64, 64, a},
+        // The id of another sender of the file stands.
+        {"Width=\"64\" Height=\"64\" SenderId=\"" + b + "\"", "", 0, 0, 64, 64, b},
+    };
+    for (const auto& c : cases) {
+        const QString path = Path("cabinet.prj");
+        fenxtest::WriteFile(path.toStdString(), project(c.tile));
+        QString version, reason;
+        const bool read =
+            P()->LoadProjectFromFile(path.toUtf8().constData(), version, nullptr, &reason);
+        EXPECT_EQ(read, std::string(c.refusal).empty()) << c.tile;
+        EXPECT_EQ(reason, QString::fromUtf8(c.refusal)) << c.tile;
+        if (!read) continue;
+        const CTile* t = P()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0);
+        ASSERT_NE(t, nullptr) << c.tile;
+        EXPECT_EQ(QRect(t->GetX(), t->GetY(), t->GetWidth(), t->GetHeight()),
+                  QRect(c.x, c.y, c.width, c.height))
+            << c.tile;
+        EXPECT_EQ(t->GetSenderId(), QUuid::fromString(QString::fromStdString(c.sender))) << c.tile;
+    }
+    // The port layout file too, with the port left as it was.
+    CSender* s = P()->GetSender(0);
+    const QString pprj = Path("cabinet.pprj");
+    fenxtest::WriteFile(pprj.toStdString(),
+                        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PortLayout><PortLayout>"
+                        "<TitleLayout TileCount=\"1\"><Tile_1 Width=\"-64\" Height=\"-64\"/>"
+                        "</TitleLayout></PortLayout></PortLayout>");
+    const int before = s->GetPort(s->GetRecentPortIndex())->m_portProject.GetTileSet()->GetCount();
+    QString reason;
+    EXPECT_EQ(P()->ImportPort(pprj, &reason), 0u);
+    EXPECT_EQ(reason, QString::fromUtf8(u8"箱体的值Width=“-64”无效。"));
+    EXPECT_EQ(s->GetPort(s->GetRecentPortIndex())->m_portProject.GetTileSet()->GetCount(), before);
+}
+
+// A project declared GBK with a damaged byte opened with U+FFFD in a sender
+// name and no word, and a save kept it.
+TEST_F(ProjectFileTest, AProjectNotInItsDeclaredEncodingIsRefused) {
+    // "主控" in GBK, then a lead byte followed by a space.
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"GBK\"?>\n<LedSetting>\n<SenderLayout "
+        "SenderCount=\"1\">\n<Sender_1 Name=\"\xd6\xf7\xbf\xd8\xd6 \" PortCount=\"4\"/>\n"
+        "</SenderLayout>\n</LedSetting>\n";
+    const QString path = Path("gbk.prj");
+    fenxtest::WriteFile(path.toStdString(), xml);
+    QString version, reason;
+    EXPECT_FALSE(P()->LoadProjectFromFile(path.toUtf8().constData(), version, nullptr, &reason));
+    EXPECT_EQ(reason, QString::fromUtf8(u8"第4行：文件中有不属于其声明编码的文字。"));
+    std::string good = xml;
+    good.replace(good.find("\xd6 "), 2, "");
+    fenxtest::WriteFile(path.toStdString(), good);
+    ASSERT_TRUE(P()->LoadProjectFromFile(path.toUtf8().constData(), version, nullptr, &reason))
+        << reason.toStdString();
+    EXPECT_EQ(P()->GetSender(0)->GetSenderName(), QString::fromUtf8("主控"));
 }
 
 }  // namespace

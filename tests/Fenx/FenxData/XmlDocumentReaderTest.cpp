@@ -12,6 +12,7 @@
 
 #include "TestEnv.h"
 #include "XmlDocumentReader.h"
+#include "XmlSectionReader.h"
 
 namespace {
 
@@ -186,6 +187,104 @@ TEST(XmlDocumentReader, FilesAboveTheBoundAreNotRead) {
     EXPECT_EQ(f.pos(), 0);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(doc.documentElement().isNull());
+}
+
+// Both readers of outside XML on one document: the whole parse and the
+// project's section reader. False, with the reason and line, when either
+// refuses; the two must agree.
+bool ReadBoth(const QByteArray& bytes, QString& error, int& line) {
+    QDomDocument doc;
+    QString wholeError;
+    int wholeLine = 0;
+    const bool whole = CXmlDocumentReader::Parse(bytes, doc, &wholeError, &wholeLine);
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    CXmlSectionReader sections;
+    const bool parts = sections.Open(&device, &error, &line);
+    EXPECT_EQ(whole, parts) << bytes.constData();
+    if (!whole) {
+        EXPECT_EQ(wholeError, error);
+        EXPECT_EQ(wholeLine, line);
+    }
+    return whole && parts;
+}
+
+// Qt's decoders other than UTF-8's never report a failure: a damaged byte
+// came in as U+FFFD, or a character cut off at the end went missing, and the
+// next save kept it so. The bytes and their text come from python3's codecs.
+TEST(XmlDocumentReader, TextNotInTheDeclaredEncodingIsRefusedWithItsLine) {
+    const struct {
+        const char* encoding;
+        QByteArray name;  // a whole name in the encoding
+        QString text;     // its text
+        QByteArray damaged;
+    } cases[] = {
+        {"GBK", "\xd6\xf7\xbf\xd8", QString::fromUtf8("主控"), "\xd6\x20"},
+        {"GB18030", "\xd6\xf7\xbf\xd8", QString::fromUtf8("主控"), "\xd6\x20"},
+        {"Big5", "\xa5\x44\xb1\xb1", QString::fromUtf8("主控"), "\xa5\x20"},
+        {"Shift_JIS", "\x83\x7a\x81\x5b\x83\x8b", QString::fromUtf8("ホール"), "\x80"},
+        {"EUC-KR", "\xc8\xa6", QString::fromUtf8("홀"), "\xc8\x20"},
+        {"UTF-8", "\xe4\xb8\xbb", QString::fromUtf8("主"), "\xe4\x20"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray head =
+            QByteArray("<?xml version=\"1.0\" encoding=\"") + c.encoding + "\"?>\n<r>\n<s n=\"";
+        const QByteArray good = head + c.name + "\"/>\n</r>\n";
+        QString error;
+        int line = 0;
+        ASSERT_TRUE(ReadBoth(good, error, line)) << c.encoding << ": " << error.toStdString();
+        QDomDocument doc;
+        ASSERT_TRUE(CXmlDocumentReader::Parse(good, doc));
+        EXPECT_EQ(doc.documentElement().firstChildElement().attribute("n"), c.text) << c.encoding;
+        // A damaged byte on line 3, and the first byte of a character as the
+        // document's last.
+        const QByteArray bad[] = {head + c.damaged + c.name + "\"/>\n</r>\n",
+                                  good + c.name.left(1)};
+        const int lines[] = {3, 5};
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_FALSE(ReadBoth(bad[k], error, line)) << c.encoding << " " << k;
+            EXPECT_EQ(CXmlDocumentReader::Message(error, line),
+                      QString::fromUtf8(u8"第%1行：文件中有不属于其声明编码的文字。").arg(lines[k]))
+                << c.encoding << " " << k << ": " << error.toStdString();
+        }
+    }
+    // GB18030 spells U+FFFD itself (84 31 A4 37): that one is text.
+    const QByteArray spelled =
+        "<?xml version=\"1.0\" encoding=\"GB18030\"?><r n=\"a\x84\x31\xa4\x37\"/>";
+    QString error;
+    int line = 0;
+    EXPECT_TRUE(ReadBoth(spelled, error, line)) << error.toStdString();
+}
+
+// The character the guarded parse's source met at the end of each fetch of
+// data passed the tag bounds twice: a quote counted twice turned the text
+// inside out, and tags of 520 to 1,023 attributes were refused as more than
+// 1,024 once the document was larger than a few tens of KB.
+TEST(XmlDocumentReader, TagsOfManyAttributesAreCountedAsTheyStand) {
+    const auto tag = [](int attributes) {
+        QByteArray t = "<S";
+        for (int i = 0; i < attributes; ++i) t += " a" + QByteArray::number(i, 16) + "=\"\"";
+        return t + "/>\n";
+    };
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>\n";
+    const QByteArray many = head + tag(700).repeated(28) + "</LedSetting>\n";
+    ASSERT_GT(many.size(), 128 * 1024);
+    QDomDocument doc;
+    QString error;
+    ASSERT_TRUE(CXmlDocumentReader::Parse(many, doc, &error)) << error.toStdString();
+    int read = 0;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        read += e.attributes().count() == 700;
+    EXPECT_EQ(read, 28);
+    const int bound = CXmlDocumentReader::m_ciMaxAttributes;
+    ASSERT_TRUE(CXmlDocumentReader::Parse(
+        head + tag(700).repeated(20) + tag(bound) + "</LedSetting>", doc, &error))
+        << error.toStdString();
+    EXPECT_FALSE(CXmlDocumentReader::Parse(
+        head + tag(700).repeated(20) + tag(bound + 1) + "</LedSetting>", doc, &error));
+    EXPECT_EQ(error, QString::fromUtf8(u8"一个元素的属性多于1024个。"));
 }
 
 }  // namespace

@@ -366,8 +366,6 @@ TEST(XmlSectionReader, RefusesWhatTheGuardedWholeParseRefuses) {
         {"content after the root", "<r><s/></r><r/>"},
         {"mismatched tags", "<r><s></p></r>"},
         {"empty", ""},
-        {"over the size bound",
-         "<r>" + QByteArray(int(CXmlDocumentReader::m_ciMaxBytes) - 6, ' ') + "</r>"},
     };
     for (const auto& c : cases) {
         QBuffer device;
@@ -381,6 +379,44 @@ TEST(XmlSectionReader, RefusesWhatTheGuardedWholeParseRefuses) {
         QDomDocument whole;
         EXPECT_FALSE(CXmlDocumentReader::Parse(c.bytes, whole)) << c.what;
     }
+}
+
+// A project is read a section at a time, so its bound is its own: what the
+// whole parse refuses by size alone opens here (a project of 52,000
+// cabinets is 34.5 MB), and a device past this bound is refused before any
+// of it is read.
+TEST(XmlSectionReader, HasABoundOfItsOwnAboveTheWholeParse) {
+    QByteArray big = "<r><s a=\"1\"/>";
+    big += QByteArray(int(CXmlDocumentReader::m_ciMaxBytes), ' ') + "<t/></r>";
+    QBuffer device;
+    device.setData(big);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    CXmlSectionReader reader;
+    QString error;
+    ASSERT_TRUE(reader.Open(&device, &error)) << error.toStdString();
+    EXPECT_EQ(reader.Count(), 2);
+    QDomDocument whole;
+    EXPECT_FALSE(CXmlDocumentReader::Parse(big, whole));
+    big.clear();
+
+    // Says it holds one byte more than the bound, and is never read.
+    class CHuge : public QIODevice {
+    public:
+        CHuge() { open(ReadOnly); }
+        qint64 size() const override { return CXmlSectionReader::m_ciMaxBytes + 1; }
+        qint64 reads = 0;
+
+    protected:
+        qint64 readData(char* data, qint64 most) override {
+            ++reads;
+            memset(data, ' ', size_t(most));
+            return most;
+        }
+        qint64 writeData(const char*, qint64) override { return -1; }
+    } huge;
+    EXPECT_FALSE(reader.Open(&huge, &error));
+    EXPECT_EQ(error, QString::fromUtf8(u8"文件大于536870912字节。"));
+    EXPECT_EQ(huge.reads, 0);
 }
 
 }  // namespace

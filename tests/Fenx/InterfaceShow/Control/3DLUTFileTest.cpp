@@ -107,6 +107,24 @@ TEST_F(Cube, OpenColorIOBakesGiveTheSameWords) {
     }
 }
 
+// 34 points give a step of (34 - 1) / 16 = 2: points 0, 2, ... 32 of each
+// axis are kept and point 33 is not, so entry a holds file point 2a (red
+// 0.5 x 2a / 33, green and blue 2a / 33, printed to six places).
+TEST_F(Cube, ThirtyFourPointsKeepEverySecondPointAndNotTheLast) {
+    S3DLUTFileData data;
+    ASSERT_EQ(C3DLUTFile::Load(Generate(34), data), 0u);
+    EXPECT_EQ(data.title, "\"half red\"");
+    auto at = [&data](int r, int g, int b, int channel) {
+        return data.table[size_t((r * 289 + g * 17 + b) * 3 + channel)];
+    };
+    EXPECT_FLOAT_EQ(at(1, 0, 0, 0), 0.030303f);
+    EXPECT_FLOAT_EQ(at(16, 0, 0, 0), 0.484848f);
+    EXPECT_FLOAT_EQ(at(0, 1, 0, 1), 0.060606f);
+    EXPECT_FLOAT_EQ(at(0, 16, 0, 1), 0.969697f);
+    EXPECT_FLOAT_EQ(at(0, 0, 16, 2), 0.969697f);
+    EXPECT_FLOAT_EQ(at(16, 16, 16, 0), 0.484848f);
+}
+
 // Lines are taken or ignored as written; a bad size line or a sample that
 // is not finite refuses the file, and a refused file leaves the result as
 // it was.

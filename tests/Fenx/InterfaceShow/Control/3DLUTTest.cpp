@@ -517,6 +517,9 @@ TEST_F(Lut, StrengthSliderSendsStoresAndBlends) {
     EXPECT_EQ(qAlpha(blended.pixel(0, 40)), 255);
     // The list keeps the unblended pictures.
     EXPECT_EQ(Rgb(page->ProcessedImages()[0].pixel(79, 79)), (QList<int>{127, 255, 0}));
+    // Full strength shows the processed picture again, not the last blend.
+    page->StrengthSlider()->setValue(1000);
+    EXPECT_EQ(Rgb(page->Preview()->FaceImage(0).pixel(79, 79)), (QList<int>{127, 255, 0}));
     // A press, a change and the release save once; a release alone does not.
     Clear();
     QSlider* slider = page->StrengthSlider();
@@ -632,6 +635,25 @@ TEST_F(Lut, SaveReportsAFailedTransfer) {
     EXPECT_EQ(page->DoSend3DLUTData(false, nullptr, true), 0x80000008u);
     EXPECT_EQ(sender.lutPackets.size(), 4);
     EXPECT_TRUE(boxes.isEmpty());  // no clear: no message
+}
+
+// A send with a clear moves its bar to 30 and 45 after the clear's pauses,
+// to 50 on the range 50 to 100, then to 50 + n after packet n: 82 at the
+// end, not the top.
+TEST_F(Lut, ClearedSendMovesItsBarByOnePerPacket) {
+    AddZ();
+    Make();
+    Import(Cube());
+    CCustomProgressbar bar;
+    bar.SetValue(0);
+    QList<QPair<int, int>> pauses;
+    control::SetPauseHook([&](int ms) { pauses << qMakePair(ms, bar.GetValue()); });
+    EXPECT_EQ(page->DoSend3DLUTData(true, &bar, false), 0u);
+    control::SetPauseHook([this](int ms) { sender.calls << QString("Pause(%1)").arg(ms); });
+    QList<QPair<int, int>> expected{{1600, 0}, {100, 30}, {100, 45}, {100, 50}, {100, 50}};
+    for (int n = 0; n < 33; ++n) expected << qMakePair(12, n == 0 ? 50 : 49 + n);
+    EXPECT_EQ(pauses, expected);
+    EXPECT_EQ(bar.GetValue(), 82);
 }
 
 // Names go in GBK, 128 bytes each; a name that fills its field has no zero.

@@ -2,9 +2,11 @@
 // pages, the grading target menus of a Z sender and of a video processor,
 // and the colour cube page's stores, sends, saves and files.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -188,6 +190,24 @@ TEST_F(AdvColour, ProcessorBoardsOnePerSlot) {
     EXPECT_EQ(Project().GetSender(0)->GetSelSubBoardIndex(), 3);
 }
 
+// A refresh selects the stored board in its menu, so that its triggering
+// keeps the stored board and input rather than the first board's.
+TEST_F(AdvColour, RefreshSelectsTheStoredProcessorBoard) {
+    CSender* s = AddV();
+    feedstage.inputs[0] = {Input(3, 17, 1, 0), Input(5, 19, 2, 4), Input(5, 19, 2, 6)};
+    s->SetSelSubBoardIndex(5, 19);
+    s->SetSelFeedstageIndex(6, 2);
+    MakeCube();
+    EXPECT_EQ(cube->BoardCombo()->GetCurrentIndex(), 1);
+    EXPECT_EQ(cube->SourceCombo()->GetCurrentIndex(), 1);
+    int index = -1;
+    int type = -1;
+    s->GetSelFeedstageIndex(index, type);
+    EXPECT_EQ(s->GetSelSubBoardIndex(), 5);
+    EXPECT_EQ(index, 6);
+    EXPECT_EQ(type, 2);
+}
+
 TEST_F(AdvColour, ChoosingABoardStoresItsFirstInputUnlessTheStoredOneIsOnIt) {
     CSender* s = AddV();
     feedstage.inputs[0] = {Input(3, 17, 1, 0), Input(3, 17, 1, 1), Input(5, 19, 2, 4),
@@ -253,6 +273,28 @@ TEST(ColorCubeWire, TenthsRoundHalfAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(CColorCube::ToWire(c.value), c.wire) << c.value;
 }
 
+// A refresh shows the current sector's stored values on its rows (through
+// the coordinate widgets) and the white and black values, and sends nothing.
+TEST_F(AdvColour, RefreshShowsTheStoredValuesWithoutSending) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    s->SetColorCubeParam(2, 0, 45.5f, 113, 0);
+    s->SetColorCubeParam(2, 1, -20.f, 113, 0);
+    s->SetColorCubeParam(2, 2, 12.3f, 113, 0);
+    s->SetColorCubeParam(0, 1, 7.5f, 113, 0);
+    s->SetColorCubeParam(1, 2, -3.f, 113, 0);
+    MakeCube();
+    const int hsv[3] = {455, -200, 123};
+    const char* const texts[3] = {"45.5°", "-20.0%", "12.3%"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->value(), hsv[k]) << k;
+        EXPECT_EQ(cube->HSVModule()->m_editList[k]->text(), QString::fromUtf8(texts[k])) << k;
+    }
+    EXPECT_EQ(cube->WhiteModule()->m_sliderList[1]->value(), 75);
+    EXPECT_EQ(cube->BlackModule()->m_sliderList[2]->value(), -30);
+    EXPECT_TRUE(sender.cubes.isEmpty());
+}
+
 TEST_F(AdvColour, HueSliderOfSectorThreeStoresSendsAndMovesItsPoint) {
     CSender* s = AddZ({113});
     s->SetColorCubeEnable(true, 0, 0);
@@ -271,6 +313,39 @@ TEST_F(AdvColour, HueSliderOfSectorThreeStoresSendsAndMovesItsPoint) {
     EXPECT_FLOAT_EQ(cube->Coord(0)->Value(3), 45.5f);
     EXPECT_EQ(cube->HSVModule()->m_editList[0]->text(), "45.5°");
     EXPECT_EQ(sender.calls.filter("SaveParamToSender").size(), 0);
+}
+
+// A drag on a coordinate widget sets the row's slider to the value x 10
+// cut toward zero: point 3 moved from y 51 to 56 (the mouse at 61) is
+// -4 x 180 / 40.5 = -17.78 on the hue widget and -4 x 100 / 40.5 = -9.88 on
+// the saturation widget, so the sliders take -177 and -98 and the project
+// and the wire hold -17.7 and -9.8, not -17.8 and -9.9.
+TEST_F(AdvColour, CoordinateDragStoresTheValueCutToTenths) {
+    CSender* s = AddZ({113});
+    s->SetColorCubeEnable(true, 0, 0);
+    MakeCube();
+    parent->show();
+    cube->show();
+    cube->SectorButton(3)->click();
+    const int sliders[2] = {-177, -98};
+    const float stored[2] = {-17.7f, -9.8f};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        CCoordSystemWidget* coord = cube->Coord(k);
+        const QPoint centre = coord->Point(3)->geometry().center();
+        ASSERT_EQ(centre.y(), 51);
+        auto send = [coord](QEvent::Type type, QPoint pos, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+            QMouseEvent e(type, pos, coord->mapToGlobal(pos), button, held, Qt::NoModifier);
+            QApplication::sendEvent(coord, &e);
+        };
+        send(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, centre + QPoint(0, 10), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre + QPoint(0, 10), Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(cube->HSVModule()->m_sliderList[k]->value(), sliders[k]);
+        EXPECT_FLOAT_EQ(s->GetColorCubeParam(5, k, 113, 0), stored[k]);
+        EXPECT_EQ(SentValues()[15 + k], sliders[k]);
+    }
 }
 
 // Choosing a sector sends its three unchanged values, and the hue groove

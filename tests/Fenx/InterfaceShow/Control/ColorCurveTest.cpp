@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -371,6 +372,72 @@ TEST_F(Curves, DraggingEndPointsKeepsThemOnTheBorder) {
     Move({300, 300});
     EXPECT_TRUE(sender.calls.isEmpty());
 }
+// Stored points reload into the plot (8, 8, 894, 424): x within a pixel
+// of the left edge goes onto it, as does y within a pixel of the top; a
+// point past the right or bottom edge goes onto that edge.
+TEST_F(Curves, ReloadSnapsStoredPointsIntoThePlot) {
+    AddZ();
+    Store(1, {{0.001, 1}, {0.3, 1.5}, {0.5, 0.002}, {1.2, 0}});
+    Make();
+    EXPECT_EQ(view->AdjustPoints(1),
+              (QList<QPointF>{{8, 432}, {8 + 0.3 * 894, 432}, {455, 8}, {902, 8}}));
+}
+
+// Control points and 8-bit table entries of four stored curves, worked
+// with python3 from the smoothing rules (factor 0.4): a plain inner point;
+// one near the top whose after-point turns onto the top edge; one close to
+// its left neighbour whose before-point is held to 2/3 of the gap (and its
+// after-point turned onto the top edge); flat neighbours that level both
+// control points. Entries are (N - 9) / h times the gap to the diagonal in
+// 13.2 words; the last case dips below the diagonal into negative words.
+TEST_F(Curves, ControlPointsAndTablesOfShapedCurves) {
+    AddZ(8);
+    struct SCase {
+        QList<QPointF> stored;
+        QList<QPointF> control;
+        QList<std::pair<int, uint32_t>> words;
+    };
+    const SCase cases[4] = {
+        {{{0, 1}, {0.5, 0.3}, {1, 0}},
+         {{186.800, 313.280}, {263.376, 226.082}, {620.976, 56.482}, {723.200, 58.880}},
+         {{32, 0x38}, {64, 0x80}, {128, 0xC6}, {192, 0x78}, {224, 0x39}}},
+        {{{0, 1}, {0.5, 0.05}, {1, 0}},
+         {{186.800, 270.880}, {249.921, 55.161}, {622.468, 8.000}, {723.200, 16.480}},
+         {{32, 0xA0}, {64, 0x172}, {128, 0x1BB}, {192, 0xE7}, {224, 0x6C}}},
+        {{{0, 1}, {52.0 / 894, 92.0 / 424}, {1, 0}},
+         {{28.800, 299.200}, {25.333, 111.900}, {328.008, 8.000}, {565.200, 44.800}},
+         {{32, 0x2B5}, {128, 0x1B1}, {192, 0xCE}}},
+        {{{0, 1}, {0.3, 0.5}, {0.6, 0.504}, {1, 0}},
+         {{115.280, 347.200},
+          {155.966, 220.000},
+          {370.526, 220.000},
+          {446.360, 221.696},
+          {696.680, 221.696},
+          {758.960, 93.478}},
+         {{32, 0x99}, {64, 0xE7}, {128, 0xFFFB}, {192, 0xFF63}, {224, 0xFFBB}}},
+    };
+    for (int c = 0; c < 4; ++c) Store(c, cases[c].stored);
+    Make();
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QList<QPointF>& got = view->ControlPoints(c);
+        ASSERT_EQ(got.size(), cases[c].control.size());
+        for (int i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x(), cases[c].control[i].x(), 0.01) << i;
+            EXPECT_NEAR(got[i].y(), cases[c].control[i].y(), 0.01) << i;
+        }
+        // Samples and straight runs leave at most a pixel between line points
+        // (a little more where two segments meet).
+        const QList<QPointF>& line = view->LinePoints(c);
+        for (int i = 1; i < line.size(); ++i) {
+            EXPECT_LE(std::fabs(line[i].x() - line[i - 1].x()), 1.001) << i;
+            EXPECT_LE(std::fabs(line[i].y() - line[i - 1].y()), 1.001) << i;
+        }
+        const QList<uint32_t> table = view->DeltaTable(c);
+        ASSERT_EQ(table.size(), 256);
+        for (const auto& w : cases[c].words) EXPECT_EQ(table[w.first], w.second) << w.first;
+    }
+}
 
 // The grab against the model: the current curve's points and line on top,
 // the others under it, only the current curve while linked.
@@ -504,6 +571,22 @@ TEST_F(Curves, SaveSequenceWithItsPauses) {
     EXPECT_EQ(boxes.last(), "保存失败");
 }
 
+// The save's bar: 0 to 18 in steps of 2 over the first 2 s, then 20 + k x
+// 80 / 5 after table k (20, 36, 52, 68), each before its pause.
+TEST_F(Curves, SaveMovesItsBarInSteps) {
+    AddZ(8);
+    S()->SetColorCurveEnable(true, kBoard, 0);
+    Make();
+    QPointer<CCustomProgressbar> bar;
+    CCustomProgressbar::SetCreateHook([&bar](CCustomProgressbar* b) { bar = b; });
+    QList<int> seen;
+    control::SetPauseHook([&](int) { seen << (bar ? bar->GetValue() : -1); });
+    page->SaveButton()->click();
+    CCustomProgressbar::SetCreateHook(nullptr);
+    control::SetPauseHook([this](int ms) { log() << QString("Pause(%1)").arg(ms); });
+    EXPECT_EQ(seen, (QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 36, 52, 68}));
+}
+
 // A table the device refused is a failed save: the device is not asked to
 // keep what it has, and the message says so.
 TEST_F(Curves, ARefusedTableIsAFailedSave) {
@@ -557,6 +640,13 @@ TEST_F(Curves, ProcessorSaveSendsRecords) {
     EXPECT_EQ(other.size(), 2);
     EXPECT_TRUE(sender.calls.contains("SaveParamToSender(0)"));
     EXPECT_EQ(boxes, QStringList{"保存成功"});
+    // Without apply to all the other input keeps its own switch.
+    S()->SetColorCurveIsAllSignal(false);
+    S()->SetColorCurveEnable(false, 2, 1);
+    page->RefreshWindow();
+    page->SaveButton()->click();
+    EXPECT_FALSE(S()->GetColorCurveEnable(2, 1));
+    EXPECT_TRUE(S()->GetColorCurveEnable(2, 0));
 }
 
 // Another board of a processor sends switch, depth, tables and points

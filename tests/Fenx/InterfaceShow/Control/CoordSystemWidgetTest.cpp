@@ -58,6 +58,28 @@ TEST_F(CoordSystem, GeometryAtTheCubePageSize) {
     EXPECT_TRUE(widget->EndValueLabel()->isVisible());
 }
 
+// Offsets against values at half height 40.5, worked by hand: -v x 40.5 / R
+// and back, a value past the range held to +R or -R (R 100, then the hue
+// widget's 180).
+TEST_F(CoordSystem, ValueAndDistanceConvertAndHoldToTheRange) {
+    struct SCase {
+        int range;
+        float value;
+        float offset;
+        float back;  // the value read back from the offset
+    };
+    const SCase cases[] = {
+        {100, 50, -20.25f, 50},   {100, -100, 40.5f, -100}, {100, 200, -81, 100},
+        {100, -200, 81, -100},    {180, 90, -20.25f, 90},   {180, 360, -81, 180},
+        {180, -180, 40.5f, -180},
+    };
+    for (const SCase& c : cases) {
+        widget->m_nRange = c.range;
+        EXPECT_FLOAT_EQ(widget->ValueToDistance(c.value), c.offset) << c.range << " " << c.value;
+        EXPECT_FLOAT_EQ(widget->DistanceToValue(c.offset), c.back) << c.range << " " << c.offset;
+    }
+}
+
 // Point 3's centre is (186, 51); the mouse at y 61 moves the point by 5 to
 // y 56: its top at 48 and the value -(56 - 52) x 100 / 40.5.
 TEST_F(CoordSystem, DragFollowsAtHalfSpeedInStepsOfMoreThanFourPixels) {

@@ -298,6 +298,27 @@ TEST_F(EdidConfigTest, AnUnreadableFileIsKeptBesideBeforeASave) {
     EXPECT_FALSE(QFileInfo::exists(Path() + ".unreadable-2"));
 }
 
+// A name pasted with a character XML forbids was written raw: the file was
+// refused at the next start, copied aside, and the user's formats were gone.
+TEST_F(EdidConfigTest, FormatsWithCharactersXmlForbidsStayReadable) {
+    CEdidConfig store(0, 0, false);
+    SEdidData a = User(QString("Hall") + QChar(0xFFFF) + "West", 60, 60);
+    SEdidData b = User(QString("Half") + QChar(0xD800) + QChar(0xFFFE), 50, 60);
+    store.AddEdidData(a);
+    store.AddEdidData(b);
+    ASSERT_TRUE(store.Save());
+    CEdidConfig again(0, 0, false);
+    QString reason;
+    ASSERT_TRUE(again.LoadEdidConfigInfo(&reason)) << reason.toStdString();
+    QList<SEdidData> all;
+    again.GetAllEdidConfigData(all);
+    QStringList names;
+    for (const SEdidData& d : all) names << d.name;
+    EXPECT_EQ(names, QStringList({"HallWest", "Half"}));
+    ASSERT_TRUE(again.Save());
+    EXPECT_FALSE(QFileInfo::exists(Path() + ".unreadable"));
+}
+
 // A save that cannot write says so and leaves what stood there.
 TEST_F(EdidConfigTest, FailedSaveIsReported) {
     ASSERT_TRUE(QDir().mkpath(Path()));  // a folder where the file belongs

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstring>
@@ -50,6 +52,11 @@ public:
     uint32_t makeResult = 0;
     QList<QPair<QString, SHwRcvInCabinetInfo>> made;
 
+    // Files (by name) the parameter reader refuses.
+    QSet<QString> unreadable;
+    uint32_t GetTileSizeFromRcvParamFile(QString path, int&, int&) override {
+        return unreadable.contains(QFileInfo(path).fileName()) ? 0x80000008u : 0u;
+    }
     uint32_t Get8bitGammaTable(QString, unsigned char* out) override {
         std::memcpy(out, table.constData(), 2304);
         return 0;

@@ -88,6 +88,22 @@ TEST_F(TileTypeImportExportTest, SingleImportRefusesTakenNamesAndKnownContentByN
     EXPECT_EQ(added->GetParamPath(), Library() + "G/New.rcvp");
 }
 
+// A chosen file the parameter reader refuses is named and not copied: it
+// would stand in the library as a type no cabinet can use.
+TEST_F(TileTypeImportExportTest, SingleImportNamesAndLeavesOutAFileTheReaderRefuses) {
+    Put(Library() + "G/X.rcvp", "x in group");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    rcv.unreadable << "Junk.rcvp";
+    files = QStringList{Put(outside + "Junk.rcvp", "0123456789"), Put(outside + "New.rcvp", "new")};
+    dlg.Tree()->setCurrentItem(Find(dlg, "X"));
+    dlg.ActionSlots(2);
+    EXPECT_EQ(shown,
+              QStringList{Msg("这些文件不是可读的箱体参数文件，未导入：(%1)。").arg("Junk.rcvp")});
+    EXPECT_FALSE(QFileInfo::exists(Library() + "G/Junk.rcvp"));
+    EXPECT_EQ(Children(Find(dlg, "G")), QStringList({"X", "New"}));
+}
+
 TEST_F(TileTypeImportExportTest, FolderImportMakesGroupsForNewFilesOnly) {
     Put(Library() + "Known.rcvp", "known");
     QDir().mkpath(Library() + "X");

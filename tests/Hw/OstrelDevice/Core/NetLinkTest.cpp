@@ -264,8 +264,8 @@ struct SLateRule : CDeviceChainIO {
         SetLateReplyClock([this] { return now; });
     }
     using CDeviceChainIO::ForgetOwedReplies;
-    using CDeviceChainIO::KeepUnsettled;
     using CDeviceChainIO::MustAwaitLateReplies;
+    using CDeviceChainIO::NoteArrival;
     using CDeviceChainIO::NoteLateReply;
     using CDeviceChainIO::NoteUnsettledReply;
     using CDeviceChainIO::OweReply;
@@ -345,28 +345,53 @@ TEST(LateReplyRule, RepliesGivenUpOnStayUnsettled) {
     EXPECT_EQ(r.UnsettledReplies(), 0);
 }
 
-// A command sent while a reply is unsettled may have taken that reply, and
-// its own is then as late as any: three limits count from its send.
-TEST(LateReplyRule, ASendWhileUnsettledKeepsItSoThreeLimitsMore) {
+// Regression: every send while replies were unsettled moved their forget
+// time 12 s on, so a link in use never forgot a lost reply. Each one is
+// forgotten at its own time, whatever is sent meanwhile.
+TEST(LateReplyRule, EachUnsettledReplyIsForgottenAtItsOwnTime) {
     const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
     SLateRule r;
-    r.KeepUnsettled();
     r.OweReply();
     r.now += limit;
-    EXPECT_FALSE(r.MustAwaitLateReplies());
-    r.now += 2 * limit;
-    r.KeepUnsettled();
-    r.now += 3 * limit - 1;
-    EXPECT_EQ(r.UnsettledReplies(), 1);
+    EXPECT_FALSE(r.MustAwaitLateReplies());  // the first is given up on at `limit`
+    r.OweReply();
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());  // the second at 2 limits
+    EXPECT_EQ(r.UnsettledReplies(), 2);
+    r.now = 1000 + limit + 3 * limit - 1;
+    EXPECT_EQ(r.UnsettledReplies(), 2);
     r.now += 1;
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now = 1000 + 2 * limit + 3 * limit;
     EXPECT_EQ(r.UnsettledReplies(), 0);
-    r.KeepUnsettled();
-    EXPECT_EQ(r.UnsettledReplies(), 0) << "nothing unsettled to keep";
+}
+
+// Regression: any datagram that came settled an owed or unsettled reply,
+// so copies of one stale reply settled the others, which then answered
+// later commands. Only a frame never seen before can be a reply owed.
+TEST(LateReplyRule, ACopyOfAFrameThatCameSettlesNothing) {
+    const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
+    const uint8_t a[] = {0xEE, 1, 2}, b[] = {0xEE, 1, 3};
+    SLateRule r;
+    r.OweReply();
+    r.OweReply();
+    r.NoteLateReply(true, r.NoteArrival(a, 3));
+    r.NoteLateReply(true, r.NoteArrival(a, 3));  // the same datagram again
+    r.now += limit;
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    ASSERT_EQ(r.UnsettledReplies(), 1);
+    r.NoteUnsettledReply(a, 3);
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.NoteUnsettledReply(b, 3);
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    // Remembered for a bounded time only.
+    r.now += CDeviceChainIO::kRememberFactor * limit;
+    EXPECT_TRUE(r.NoteArrival(a, 3));
 }
 
 // While a reply given up on may still come, a command's reply counts only
-// when the command sent again got it twice, once at least its own; the
-// stale reply and the command's own differ.
+// when the command sent again got it three times (the stale reply and a
+// copy of it make two); the stale reply and the command's own differ.
 TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
@@ -376,10 +401,10 @@ TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         std::vector<std::string> replies;  // to each send of the second command
         uint64_t result;
     } cases[] = {
-        {"the stale reply first", {stale, own, own}, RC_OK},
-        {"its own reply twice", {own, own}, RC_OK},
-        {"the stale reply between", {own, stale, own}, RC_OK},
-        {"never one twice", {stale, own, other, ZFrame(20)}, RC_REPLY_CHECK1},
+        {"the stale reply first", {stale, own, own, own}, RC_OK},
+        {"its own reply three times", {own, own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own, own}, RC_OK},
+        {"never one three times", {stale, own, ZFrame(20), own}, RC_REPLY_CHECK1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -414,6 +439,116 @@ TEST_F(UdpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
         EXPECT_EQ(Block(cmd, 0), other);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    }
+}
+
+// Regression: from 16 unsettled replies on every read failed at once on a
+// clean link, and each send kept them unsettled 12 s more, so a link that
+// had lost 16 replies failed for as long as it was used. A lost reply costs
+// its own command the time-out; later reads are answered (confirmed while
+// the lost replies may still come, each forgotten at its own time), and
+// once they are forgotten each read goes out once.
+TEST_F(UdpLink, AfterManyLostRepliesCleanReadsAreAnsweredAndSentOnceAgain) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
+    CDeviceSimulator sim("127.0.20.15", 9099, 0);
+    StartSim(sim);
+    std::atomic<int64_t> now{0};
+    CDeviceChainIOUDP link(Ip("127.0.20.15"), 9099);
+    link.SetLateReplyClock([&now] { return now.load(); });
+    CSendCmdReceiveData cmd;
+    // A card read as the S family sends it, checked as the engine checks it.
+    auto read = [&](int page) {
+        Prepare(cmd, Hex("CD 00 01 00 0E 44") + std::string(1, char(page)), enSenderS, 0xFF09, true,
+                60);
+        cmd.AddCheckData(SCheckData{0, 0xEE});
+        cmd.AddCheckData(SCheckData{16, 0x09});
+    };
+    auto reply = [](int page) {
+        return Hex("EE 00 00 00") + std::string(12, '\0') + Hex("09") + std::string(20, char(page));
+    };
+    for (int i = 0; i < 20; ++i) {
+        sim.ExpectUdp(Hex("CD 00 01 00 0E 44") + std::string(1, char(100 + i)));  // lost
+        read(100 + i);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+        now += limit;  // the owed reply is given up on before the next send
+    }
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    const int64_t lastGivenUp = now;
+    // While they may still come: answered, each read confirmed by three
+    // sends (a stale reply and a copy of it make two).
+    for (int page = 0; page < 6; ++page) {
+        for (int k = 0; k < 3; ++k)
+            sim.ExpectUdp(Hex("CD 00 01 00 0E 44") + std::string(1, char(page)), {reply(page)});
+        read(page);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK) << page;
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), reply(page));
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        now += 100;
+    }
+    // The last lost reply is forgotten three limits after it was given up
+    // on, however much was sent meanwhile.
+    now = lastGivenUp + CDeviceChainIO::kUnsettledFactor * limit;
+    for (int page = 6; page < 12; ++page) {
+        sim.ExpectUdp(Hex("CD 00 01 00 0E 44") + std::string(1, char(page)), {reply(page)});
+        read(page);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK) << page;
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), reply(page));
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+    }
+    EXPECT_TRUE(sim.Unexpected().empty()) << "sent once each once forgotten";
+}
+
+// Regression: a stale reply that the path repeats reached the count that
+// confirmed a reply (n + 1 arrivals), and a copy of an earlier read's reply
+// was taken at once when no reply was unsettled: the read returned the
+// other page's bytes with code 0. Once the path has shown a copy, a frame
+// that came before as another command's answer is no new reply; the
+// command's own, which comes beside it, is taken.
+TEST_F(UdpLink, ARepeatedStaleReplyNeverAnswersAnotherRead) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string page1 = Hex("CD 00 01 00 0E 44 01"), page2 = Hex("CD 00 01 00 0E 44 02");
+    const std::string lost = Hex("CD 00 01 00 0E 44 03");
+    auto reply = [](char page) {
+        return Hex("EE 00 00 00") + std::string(12, '\0') + Hex("09") + std::string(20, page);
+    };
+    const std::string one = reply(1), two = reply(2);
+    for (bool unsettled : {false, true}) {
+        SCOPED_TRACE(unsettled ? "a reply unsettled" : "none unsettled");
+        CDeviceSimulator sim("127.0.20.16", 9099, 0);
+        StartSim(sim);
+        std::atomic<int64_t> now{0};
+        CDeviceChainIOUDP link(Ip("127.0.20.16"), 9099);
+        link.SetLateReplyClock([&now] { return now.load(); });
+        CSendCmdReceiveData cmd;
+        auto read = [&](const std::string& bytes) {
+            Prepare(cmd, bytes, enSenderS, 0xFF09, true, 200);
+            cmd.AddCheckData(SCheckData{0, 0xEE});
+            cmd.AddCheckData(SCheckData{16, 0x09});
+        };
+        // The path copies page 1's reply; the copy comes with no command
+        // waiting.
+        sim.ExpectUdp(page1, {one, one});
+        read(page1);
+        ASSERT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_TRUE(sim.Sync());
+        if (unsettled) {
+            sim.ExpectUdp(lost);
+            read(lost);
+            EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+            now += CDeviceChainIO::kLateReplyLimitMs;
+        }
+        // The path repeats page 1's reply ahead of every answer.
+        for (int k = 0; k < 3; ++k) sim.ExpectUdp(page2, {one, two});
+        read(page2);
+        const uint64_t rc = Exchange(link, cmd).result;
+        if (rc == RC_OK) {
+            ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+            EXPECT_EQ(Block(cmd, 0), two) << "page 1's bytes returned for page 2";
+        }
+        EXPECT_EQ(rc, RC_OK);
     }
 }
 
@@ -928,9 +1063,8 @@ TEST_F(TcpLink, SecondCommandWaitsForTheFirst) {
     sim.IgnoreTcp(Hex("99 99 04 00"), 4);
     sim.ExpectTcp(Hex("01"));  // never answered
     // The first one's reply is then given up on but may still come: the
-    // second is confirmed by its reply coming twice.
-    sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
-    sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
+    // second is confirmed by its reply coming three times.
+    for (int k = 0; k < 3; ++k) sim.ExpectTcp(Hex("02"), {Hex("F1 00 05 00 22")});
     CDeviceChainIOTCP link(2, Ip("127.0.21.60"), 9999);
     // The first one's reply never comes; the second does not wait long for it.
     link.SetLateReplyLimitMs(300);
@@ -1037,10 +1171,10 @@ TEST_F(TcpLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         std::vector<std::string> replies;  // to each send of the second command
         uint64_t result;
     } cases[] = {
-        {"the stale reply first", {stale, own, own}, RC_OK},
-        {"its own reply twice", {own, own}, RC_OK},
-        {"the stale reply between", {own, stale, own}, RC_OK},
-        {"never one twice", {stale, own, other, ZFrame(20)}, RC_REPLY_CHECK1},
+        {"the stale reply first", {stale, own, own, own}, RC_OK},
+        {"its own reply three times", {own, own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own, own}, RC_OK},
+        {"never one three times", {stale, own, ZFrame(20), own}, RC_REPLY_CHECK1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1103,8 +1237,7 @@ TEST_F(TcpLink, AFrameNoCommandWaitsForSettlesAnUnsettledReply) {
     StartSim(sim);
     sim.IgnoreTcp(Hex("99 99 04 00"), 4);
     sim.ExpectTcp(first);
-    sim.ExpectTcp(second, {own});
-    sim.ExpectTcp(second, {own});
+    for (int k = 0; k < 3; ++k) sim.ExpectTcp(second, {own});
     std::atomic<int64_t> now{0};
     STcpLinkSeen link(2, Ip("127.0.21.71"), 9999);
     link.SetLateReplyClock([&now] { return now.load(); });

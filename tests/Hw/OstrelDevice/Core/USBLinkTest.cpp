@@ -298,10 +298,10 @@ TEST_F(USBLink, WhileAReplyIsUnsettledEachReplyIsConfirmed) {
         std::vector<std::string> replies;  // to each send of the second command
         uint64_t result;
     } cases[] = {
-        {"the stale reply first", {stale, own, own}, RC_OK},
-        {"its own reply twice", {own, own}, RC_OK},
-        {"the stale reply between", {own, stale, own}, RC_OK},
-        {"never one twice", {stale, own, other, Packet(1, 1, Hex("DD"))}, RC_REPLY_CHECK1},
+        {"the stale reply first", {stale, own, own, own}, RC_OK},
+        {"its own reply three times", {own, own, own}, RC_OK},
+        {"the stale reply between", {own, stale, own, own}, RC_OK},
+        {"never one three times", {stale, own, Packet(1, 1, Hex("DD")), own}, RC_REPLY_CHECK1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -41,6 +41,7 @@ public:
         m_sleep = [this](unsigned ms) { slept += ms; };
         m_clock = [this] { return now; };
     }
+    using CRcvLayoutSendAndWriter::kCardReadBackBudgetMs;
     using CRcvLayoutSendAndWriter::m_bHasPortBackup;
     using CRcvLayoutSendAndWriter::m_bManualPortArea;
     using CRcvLayoutSendAndWriter::m_bRcvCountOver;
@@ -56,6 +57,8 @@ public:
     using CRcvLayoutSendAndWriter::m_pConnRecords;
     using CRcvLayoutSendAndWriter::m_pRcvLayout;
     using CRcvLayoutSendAndWriter::m_pWatcherCallback;
+    using CRcvLayoutSendAndWriter::m_readEeprom;
+    using CRcvLayoutSendAndWriter::m_unconfirmed;
     using CRcvLayoutSendAndWriter::m_vecPortRcvCounts;
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
@@ -244,6 +247,66 @@ TEST(LayoutWriterRecords, CascadeCopiesRepeatTheRectanglesAndAnEmptyLayoutHasNon
     CTestWriter e(&empty);
     e.Lists();
     EXPECT_EQ(e.CalculateRcvCount(), 0xE083121Fu);
+}
+
+// Regression: a connection save to cards that did not answer the EEPROM
+// read-back read each block twice, and before each read the link waited for
+// the reply it had missed: about 10 s a card (41.3 s for 4) before the save
+// failed. A card that does not answer is read once; a card whose block
+// reads back other bytes is read again only within one card's budget.
+TEST(LayoutWriterRecords, TheReadBackOfACardIsBoundedByOneCardsBudget) {
+    const int64_t budget = CTestWriter::kCardReadBackBudgetMs;
+    // Records of the default area (0, 0)-(64, 64), no offsets: blocks as
+    // the cards keep them (left, top, right, bottom, reserved big-endian,
+    // 32 offsets; then 32 offsets).
+    std::string first(42, '\0');
+    first[5] = first[7] = 0x40;
+    const std::string second(32, '\0');
+    const struct {
+        const char* what;
+        int64_t costMs;  // clock time one read takes
+        uint64_t rc;
+        bool right;  // the bytes read back are the record's
+        int reads;   // per card
+        bool held;
+    } cases[] = {
+        {"no answer at the read's time-out", 520, RC_NO_REPLY, false, 1, false},
+        {"no answer, the link first waiting for the reply it missed", 4520, RC_NO_REPLY, false, 1,
+         false},
+        {"other bytes, read again", 20, RC_OK, false, 2, false},
+        {"other bytes, slowly: no time for a second read", 1100, RC_OK, false, 1, false},
+        {"the record held", 520, RC_OK, true, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout layout;
+        CTestWriter w(&layout);
+        w.Counted();
+        const int cards = 4;
+        w.m_nConnCount = cards;
+        w.m_pConnRecords = new SRcvConnectionRecord[cards];
+        for (int i = 0; i < cards; ++i) w.m_pConnRecords[i].position = i;
+        std::vector<int> reads(cards, 0);
+        std::vector<int64_t> spent(cards, 0);
+        w.m_readEeprom = [&](uint32_t, int, int card, uint32_t address, uint32_t length,
+                             uint8_t* got) {
+            ++reads[size_t(card)];
+            spent[size_t(card)] += c.costMs;
+            w.now += c.costMs;
+            const std::string& block = address == 2 ? first : second;
+            EXPECT_EQ(length, block.size());
+            if (c.rc == RC_OK) std::memcpy(got, block.data(), length);
+            if (!c.right) got[0] ^= 1;
+            return c.rc;
+        };
+        w.ConfirmConnectionRecords(false);
+        for (int i = 0; i < cards; ++i) {
+            EXPECT_EQ(reads[size_t(i)], c.reads) << i;
+            // A read that took longer than the budget is the only one.
+            EXPECT_TRUE(spent[size_t(i)] <= budget || reads[size_t(i)] == 1) << i;
+        }
+        EXPECT_EQ(w.m_unconfirmed.size(), c.held ? 0u : size_t(cards));
+    }
 }
 
 TEST(LayoutWriterRecords, ProgressAtMostEvery121MsUnlessForced) {
@@ -1589,9 +1652,9 @@ TEST_F(VLayoutSave, SaveErasesTheLayoutFlashWritesTheTableAndSavesWithItsWait) {
     EXPECT_EQ(layout.GetUnconfirmedRcvs(), (std::vector<std::array<int, 3>>{{0, 0, 0}, {0, 0, 1}}));
     const long blocks = long((w->m_layoutImage.Size() + 255) / 256);
     // Flags, the area pack, the area, four EEPROM writes and the reload,
-    // each card's first EEPROM block read twice, the flash erase and
-    // blocks, the layout-flash erase, the table, save.
-    const size_t cards = 1 + 4 + 1 + 4 + 1 + size_t(blocks);
+    // each card's first EEPROM block read once (no card answers), the flash
+    // erase and blocks, the layout-flash erase, the table, save.
+    const size_t cards = 1 + 4 + 1 + 2 + 1 + size_t(blocks);
     const auto f = Frames(2 + cards + 4);
     std::vector<unsigned> want = {0xB31, 0xB31, 0xCD, 0xB30};
     want.insert(want.end(), cards - 1, 0xCD);
