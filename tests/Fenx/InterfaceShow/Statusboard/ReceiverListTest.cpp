@@ -1,5 +1,8 @@
 // The receiver list: cell texts, port groups of its menu, the rows of a
 // port with fixed backup, the filter and the cable reset.
+#include <map>
+#include <vector>
+
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -30,6 +33,87 @@ TEST(ReceiverListText, PortGroupsOfTheMenu) {
         CReceiverListView::CalRowColCount(row[0], groups, per);
         EXPECT_EQ(groups, row[1]) << row[0] << " ports";
         EXPECT_EQ(per, row[2]) << row[0] << " ports";
+    }
+}
+
+// Rows resolved to their physical port and card, model by model: the port
+// column shows the tree's port number, the type column names the card.
+TEST_F(ReceiverList, RowsOfBackupPortsAndTheShortFibre) {
+    struct SCase {
+        const char* name;
+        uint32_t type;
+        bool x4;
+        int ports;
+        int fibres;
+        std::map<std::pair<int, int>, int> cards;
+        ReceiverData data;
+        std::vector<std::pair<int, QString>> rows;  // port column, card
+    };
+    auto record = [](int fibre, int port, bool fixed, int perFibre, int main, int backup) {
+        ReceiverData d;
+        d.nFiber = fibre;
+        d.nPort = port;
+        d.bFixedBackup = fixed;
+        d.nPortsPerFiber = perFibre;
+        d.nMainCount = main;
+        d.nBackupCount = backup;
+        return d;
+    };
+    const SCase cases[] = {
+        // A four-fibre board: port 4's backup is port 24, shown as 24 - 19.
+        {"x4 port",
+         0x20002,
+         true,
+         40,
+         4,
+         {},
+         record(-1, 3, true, 10, 2, 1),
+         {{4, "card 3.0"}, {4, "card 3.1"}, {4, "card 23.0"}}},
+        // Port 1's backup on six ports is port 6, shown as 6 - 6 + 1.
+        {"port 1",
+         22,
+         false,
+         6,
+         0,
+         {},
+         record(-1, 0, true, 0, 1, 1),
+         {{1, "card 0.0"}, {1, "card 6.0"}}},
+        // A sender on a four-fibre board: port 1's cards, then those of 21.
+        {"x4 sender",
+         0x20002,
+         true,
+         40,
+         1,
+         {{{0, 0}, 1}, {{0, 20}, 2}},
+         record(-1, -1, true, 10, 1, 2),
+         {{1, "card 0.0"}, {1, "card 20.0"}, {1, "card 20.1"}}},
+        // The third fibre of 0x2001F walks ports 21 to 26 only; a row past
+        // their cards is port 1's first.
+        {"short fibre",
+         0x2001F,
+         false,
+         30,
+         3,
+         {{{0, 25}, 1}, {{0, 26}, 5}},
+         record(2, -1, false, 10, 2, 0),
+         {{26, "card 25.0"}, {1, "card 0.0"}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        sender.type = c.type;
+        sender.x4 = c.x4;
+        sender.fixedBackup = true;
+        sender.ports = c.ports;
+        sender.fibres = c.fibres;
+        receiver.cards = c.cards;
+        CReceiverListModel model({"0", "1", "2", "3", "4", "5"}, c.data, nullptr);
+        ASSERT_EQ(model.rowCount(QModelIndex()), int(c.rows.size()));
+        for (int r = 0; r < int(c.rows.size()); ++r) {
+            EXPECT_EQ(model.data(model.index(r, 0), Qt::DisplayRole).toInt(), c.rows[r].first)
+                << "row " << r;
+            EXPECT_EQ(model.data(model.index(r, 2), Qt::DisplayRole).toString(), c.rows[r].second)
+                << "row " << r;
+        }
     }
 }
 
