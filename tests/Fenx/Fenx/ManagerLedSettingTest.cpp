@@ -1937,11 +1937,16 @@ TEST_F(MainWindow, MonitoringStartsAndStopsBesideDemoDetectionRounds) {
     // The program's monitoring on a clock whose pauses (the settle after
     // the first detection) pass at once; its waits are woken by a stop.
     struct SQuickClock : IMonitorClock {
-        int64_t NowMs() override { return IMonitorClock::System().NowMs(); }
-        void Sleep(int) override {}
+        int64_t NowMs() override { return IMonitorClock::System().NowMs() + skipped; }
         bool Wait(QWaitCondition& c, QMutex& m, int64_t ms) override {
+            // The settle passes at once, as if its time had gone by.
+            if (ms == 2000) {
+                skipped += ms;
+                return false;
+            }
             return IMonitorClock::System().Wait(c, m, ms);
         }
+        std::atomic<int64_t> skipped{0};
     } quick;
     CMonitorLogic monitor(nullptr, &quick);
     monitor.BindRefresh(page);
