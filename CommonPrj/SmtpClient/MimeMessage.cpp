@@ -8,20 +8,79 @@
 
 namespace {
 
-// An encoded word of the text, or the text itself when it is plain ASCII
-// without specials.
-QByteArray Word(const QString& text) {
-    bool plain = true;
+// RFC 2047: an encoded word is at most 75 characters, and a header line that
+// holds one at most 76.
+constexpr int kWordMax = 75;
+constexpr int kLineMax = 76;
+const char kWordStart[] = "=?UTF-8?B?";
+constexpr int kWordFrame = 12;  // "=?UTF-8?B?" and "?="
+
+bool Plain(const QString& text) {
     for (QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() > 0x7E || QString("\"()<>@,;:\\[]=?").contains(c))
-            plain = false;
-    if (plain) return text.toLatin1();
-    return "=?UTF-8?B?" + text.toUtf8().toBase64() + "?=";
+            return false;
+    return true;
 }
 
-QByteArray Mailbox(const EmailAddress& a) {
-    const QByteArray address = "<" + a.getAddress().toUtf8() + ">";
-    return a.getName().isEmpty() ? address : Word(a.getName()) + " " + address;
+// One header field, folded before a token that would run past the line limit.
+class CHeaderLine {
+public:
+    explicit CHeaderLine(const QByteArray& name) : m_out(name + ":"), m_column(name.size() + 1) {}
+    // What a token may take on the current line after its blank.
+    int Room() const { return kLineMax - m_column - 1; }
+    void Add(const QByteArray& token) {
+        if (m_column + 1 + token.size() > kLineMax && m_column > 0) {
+            m_out += "\r\n";
+            m_column = 0;
+        }
+        m_out += ' ' + token;
+        m_column += 1 + token.size();
+    }
+    QByteArray Bytes() const { return m_out + "\r\n"; }
+
+private:
+    QByteArray m_out;
+    int m_column;
+};
+
+// The text as encoded words of whole UTF-8 characters: the first fits in
+// `room` characters where one character can, every word in 75.
+QList<QByteArray> Words(const QString& text, int room) {
+    const QByteArray utf8 = text.toUtf8();
+    QList<QByteArray> words;
+    int at = 0;
+    while (at < utf8.size()) {
+        int end = at;
+        for (int limit : {words.isEmpty() ? qMin(room, kWordMax) : kWordMax, kWordMax}) {
+            end = qMin<int>(utf8.size(), at + qMax(0, limit - kWordFrame) / 4 * 3);
+            while (end > at && end < utf8.size() && (uchar(utf8[end]) & 0xC0) == 0x80) --end;
+            if (end > at) break;
+        }
+        words << kWordStart + utf8.mid(at, end - at).toBase64() + "?=";
+        at = end;
+    }
+    return words;
+}
+
+// A phrase or unstructured text: as it is when plain and short enough,
+// otherwise as encoded words.
+void AddText(CHeaderLine& line, const QString& text) {
+    if (text.isEmpty()) return;
+    if (Plain(text) && text.size() <= kWordMax) {
+        line.Add(text.toLatin1());
+        return;
+    }
+    for (const QByteArray& w : Words(text, line.Room())) line.Add(w);
+}
+
+// A list of mailboxes; the comma between two goes with the address before it.
+QByteArray Mailboxes(const char* field, const QList<const EmailAddress*>& list) {
+    CHeaderLine line(field);
+    for (int i = 0; i < list.size(); ++i) {
+        AddText(line, list[i]->getName());
+        line.Add("<" + list[i]->getAddress().toUtf8() + ">" + (i + 1 < list.size() ? "," : ""));
+    }
+    return line.Bytes();
 }
 
 bool HeaderSafe(const QString& text) {
@@ -46,13 +105,11 @@ QList<EmailAddress*> MimeMessage::getRecipients() const {
 
 QByteArray MimeMessage::toBytes() const {
     if (!m_pSender || !m_pSender->isSafe() || !HeaderSafe(m_subject)) return QByteArray();
-    QByteArray to, cc;
+    QList<const EmailAddress*> to, cc;
     for (const auto& r : m_recipients) {
         if (!r.first || !r.first->isSafe()) return QByteArray();
-        QByteArray& list = r.second == To ? to : cc;
-        if (r.second == Bcc) continue;
-        if (!list.isEmpty()) list += ", ";
-        list += Mailbox(*r.first);
+        if (r.second == To) to << r.first;
+        if (r.second == Cc) cc << r.first;
     }
     QString text;
     for (const MimeText* p : m_parts)
@@ -65,10 +122,12 @@ QByteArray MimeMessage::toBytes() const {
                .toString(QDateTime::currentDateTimeUtc(), "ddd, dd MMM yyyy HH:mm:ss")
                .toLatin1() +
            " +0000\r\n";
-    out += "From: " + Mailbox(*m_pSender) + "\r\n";
-    if (!to.isEmpty()) out += "To: " + to + "\r\n";
-    if (!cc.isEmpty()) out += "Cc: " + cc + "\r\n";
-    out += "Subject: " + Word(m_subject) + "\r\n";
+    out += Mailboxes("From", {m_pSender});
+    if (!to.isEmpty()) out += Mailboxes("To", to);
+    if (!cc.isEmpty()) out += Mailboxes("Cc", cc);
+    CHeaderLine subject("Subject");
+    AddText(subject, m_subject);
+    out += subject.Bytes();
     out += "Message-ID: <" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() +
            "@fenx>\r\n";
     out += "MIME-Version: 1.0\r\n";

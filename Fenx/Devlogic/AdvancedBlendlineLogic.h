@@ -100,6 +100,9 @@ public:
                                      int tileIndex, bool, int, int);
     uint32_t ResetRcvBlendlineBorder(int sender, const struct SRcvCardInfo* card);
     uint32_t ResetBlendline(int sender, int port, int rcv, bool ask) override;
+    // The outer ring of one card back to neutral, and the editor's values
+    // of that card.
+    uint32_t ResetBlendlineBorder(int sender, int port, int rcv);
 
     // Soft-edge mode: the DMX / Art-Net check, the mode flag and the
     // senders' gap-correction mode on entering and leaving it.

@@ -192,14 +192,34 @@ uint32_t CAdvancedBlendlineLogic::ResetBlendline(int sender, int port, int rcv, 
     if (ask && CCustomMessageBox::question(nullptr, QObject::tr("重置后数据将不可恢复，是否继续？"),
                                            CMB_Yes | CMB_No, CMB_Cancel) != CMB_Yes)
         return RC_OK;
-    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
-    if (IsDemo()) {
-        if (g_pDemoReceiverData) g_pDemoReceiverData->SetBlendlineColorBright();
-    } else {
-        const uint64_t rc = m_pRcvOP->ReSetSeamData(calilogic::SenderId(sender), port, rcv);
-        if (rc != RC_OK) return uint32_t(rc);
+    // The normal display shows the values on screen only: what the cards
+    // hold stays.
+    if (!NormalDisplay()) {
+        if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+        if (IsDemo()) {
+            if (g_pDemoReceiverData) g_pDemoReceiverData->SetBlendlineColorBright();
+        } else {
+            const uint64_t rc = m_pRcvOP->ReSetSeamData(calilogic::SenderId(sender), port, rcv);
+            if (rc != RC_OK) return uint32_t(rc);
+        }
     }
     if (g_pCaliBlendlineLogic != nullptr)
         g_pCaliBlendlineLogic->GetBlendlineData()->ResetData(sender, port, rcv, false);
+    return RC_OK;
+}
+
+uint32_t CAdvancedBlendlineLogic::ResetBlendlineBorder(int sender, int port, int rcv) {
+    CBlendlineData* editor =
+        g_pCaliBlendlineLogic != nullptr ? g_pCaliBlendlineLogic->GetBlendlineData() : nullptr;
+    if (!NormalDisplay()) {
+        CSender* s = g_pProjectData ? g_pProjectData->GetSender(sender) : nullptr;
+        if (s == nullptr || port < 0 || port >= s->GetPortCount()) return RC_NULL_OUTPUT;
+        if (rcv < 0 || rcv >= NumberedCabinets(s, port)) return RC_NULL_OUTPUT;
+        if (const SRcvCardInfo* card = CardInfo(sender, port, rcv)) {
+            const uint32_t rc = ResetRcvBlendlineBorder(sender, card);
+            if (rc != RC_OK) return rc;
+        }
+    }
+    if (editor != nullptr) editor->ResetData(sender, port, rcv, true);
     return RC_OK;
 }

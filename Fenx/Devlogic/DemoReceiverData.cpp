@@ -91,9 +91,9 @@ void CDemoReceiverData::SetToDefault() {
 
 void CDemoReceiverData::Insert(const SRcvCardInfo& card) {
     const uint64_t key = Key(int(card.senderID), card.portIndex, card.rcvIndex);
-    std::unique_ptr<SRcvCardInfo>& slot = m_rcvCardInfos[key];
+    std::unique_ptr<SRcvCardRecord>& slot = m_rcvCardInfos[key];
     if (!slot) ++m_portCounts[PortKey(key)];
-    slot = std::make_unique<SRcvCardInfo>(card);
+    slot = std::make_unique<SRcvCardRecord>(card);
 }
 
 // Eight cards run left to right in the top row and back in the second.
@@ -419,13 +419,36 @@ uint32_t CDemoReceiverData::ColourGamutSetCoef(int senderIndex, int port, int rc
     return RC_OK;
 }
 
-void CDemoReceiverData::SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type) {
+template <class F>
+void CDemoReceiverData::EachCard(int senderIndex, int port, int rcv, F f) {
     for (auto& entry : m_rcvCardInfos) {
-        SRcvCardInfo& c = *entry.second;
+        SRcvCardRecord& c = *entry.second;
         if ((senderIndex == -1 || int(c.senderID) == senderIndex) &&
             (port == -1 || c.portIndex == port) && (rcv == -1 || c.rcvIndex == rcv))
-            c.calibrateType = type;
+            f(c);
     }
+}
+
+void CDemoReceiverData::SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type) {
+    EachCard(senderIndex, port, rcv, [type](SRcvCardRecord& c) { c.calibrateType = type; });
+}
+
+void CDemoReceiverData::SetLightOff(int senderIndex, int port, int rcv, bool off) {
+    EachCard(senderIndex, port, rcv, [off](SRcvCardRecord& c) {
+        c.lightFlags = uint8_t((c.lightFlags & ~1u) | (off ? 1u : 0u));
+    });
+}
+
+void CDemoReceiverData::SetSeamEnable(int senderIndex, int port, int rcv, bool on) {
+    EachCard(senderIndex, port, rcv, [on](SRcvCardRecord& c) {
+        c.seamEnableFlags = uint8_t((c.seamEnableFlags & ~1u) | (on ? 1u : 0u));
+    });
+}
+
+const SRcvCardRecord* CDemoReceiverData::GetCardRecord(int senderIndex, int port, int rcv) const {
+    if (senderIndex < 0 || port < 0 || rcv < 0) return nullptr;
+    const auto it = m_rcvCardInfos.find(Key(senderIndex, port, rcv));
+    return it == m_rcvCardInfos.end() ? nullptr : it->second.get();
 }
 
 bool CDemoReceiverData::IsRcvSupportGamut(int senderIndex, int port, int rcv) const {

@@ -11,6 +11,7 @@
 
 #include "DevlogicExport.h"
 #include "HwReceiverInfo.h"
+#include "ReceiverData.h"
 
 struct SDetectReceiverData;
 struct SColourGamutOriginal;
@@ -105,9 +106,16 @@ public:
 
     // The calibration status of every matching demo card (-1 matches all).
     void SetCalibrateType(int senderIndex, int port, int rcv, uint32_t type);
+    // The light (bit 0 of lightFlags: off) and soft-edge (bit 0 of
+    // seamEnableFlags: on) states of every matching demo card.
+    void SetLightOff(int senderIndex, int port, int rcv, bool off);
+    void SetSeamEnable(int senderIndex, int port, int rcv, bool on);
+    const SRcvCardRecord* GetCardRecord(int senderIndex, int port, int rcv) const;
 
 private:
     static uint64_t Key(int senderIndex, int port, int rcv);
+    template <class F>
+    void EachCard(int senderIndex, int port, int rcv, F f);
     // The layout of the 5- or 8-card models on every port of sender 0.
     void BuildLayout(const SRcvCardInfo& tpl, int cards, bool eight, int width, int height);
     void Insert(const SRcvCardInfo& card);
@@ -115,7 +123,7 @@ private:
     // The port of a card key (its card bits cleared).
     static uint64_t PortKey(uint64_t key) { return key & ~uint64_t(0xFFFF); }
 
-    std::map<uint64_t, std::unique_ptr<SRcvCardInfo>> m_rcvCardInfos;
+    std::map<uint64_t, std::unique_ptr<SRcvCardRecord>> m_rcvCardInfos;
     // Cards per port (key with the card bits cleared), kept with the map so
     // that counting never walks every card.
     std::map<uint64_t, int> m_portCounts;

@@ -184,6 +184,8 @@ uint32_t CReceiverLogic::SetSingleRcvLedLightTurnOn(int sender, int port, int rc
     EachRecord(sender, port, rcv, [on](SRcvCardRecord& r) {
         r.lightFlags = uint8_t((r.lightFlags & ~1u) | (on ? 0u : 1u));
     });
+    if (IsDemoMode() && g_pDemoReceiverData)
+        g_pDemoReceiverData->SetLightOff(sender, port, rcv, !on);
     return RC_OK;
 }
 
@@ -287,6 +289,8 @@ uint32_t CReceiverLogic::SetSingleRcvBlendlineEnable(int sender, int port, int r
     EachRecord(sender, port, rcv, [enable](SRcvCardRecord& r) {
         r.seamEnableFlags = uint8_t((r.seamEnableFlags & ~1u) | (enable ? 1u : 0u));
     });
+    if (IsDemoMode() && g_pDemoReceiverData)
+        g_pDemoReceiverData->SetSeamEnable(sender, port, rcv, enable);
     return RC_OK;
 }
 

@@ -85,6 +85,13 @@ QMap<unsigned, unsigned> CardMap(const CMonitorWarningData& w, unsigned int addr
     return out;
 }
 
+// The card list of a tip line without the colon the mail report's list ends
+// in: the colon is part of the line's text, where each language places it.
+QString CardList(unsigned int flag, const QMap<unsigned, unsigned>& cards) {
+    QString list = CDataRefreshMailLog::GetWarningRcvs(flag, cards);
+    if (list.endsWith(':')) list.chop(1);
+    return list;
+}
 }  // namespace
 
 void CTipDataSender::InitData(CMonitorDetectData* detect, CMonitorInterfaceData* settings,
@@ -118,8 +125,8 @@ QStringList CTipDataSender::CardLines(unsigned int address, int port, unsigned i
     QStringList lines;
     for (const SFlagText& t : kFlagTexts) {
         if (!(t.flag & mask)) continue;
-        const QString list = CDataRefreshMailLog::GetWarningRcvs(t.flag, cards);
-        if (!list.isEmpty()) lines << tr("接收卡%1%2").arg(list, tr(t.text));
+        const QString list = CardList(t.flag, cards);
+        if (!list.isEmpty()) lines << tr("接收卡%1:%2").arg(list, tr(t.text));
     }
     return lines;
 }
@@ -181,9 +188,9 @@ QString CTipDataSender::MakeSenderFiberWarningStr(int sender, int fiber) {
         const QString loop = LoopText(address, p);
         QStringList lines;
         const QMap<unsigned, unsigned> cards = CardMap(*m_pWarningData, address, p);
-        const QString missing = CDataRefreshMailLog::GetWarningRcvs(0x1, cards);
+        const QString missing = CardList(0x1, cards);
         if (!missing.isEmpty())
-            lines << (!loop.isEmpty() ? tr("接收卡%1未连接").arg(missing)
+            lines << (!loop.isEmpty() ? tr("接收卡%1:未连接").arg(missing)
                                       : tr("实际连接箱体环路正常，与工程数据存在不一致现象，报警情"
                                            "况有可能不准确"));
         lines << CardLines(address, p, ~0x1u);

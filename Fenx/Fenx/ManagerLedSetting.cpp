@@ -24,6 +24,7 @@
 #include "CustomFont.h"
 #include "AutoDetectThread.h"
 #include "ConfigData.h"
+#include "ProductDirectorySet.h"
 #include "HwCommonDef.h"
 #include "ProjectTransfer.h"
 #include "XmlDocumentReader.h"
@@ -59,6 +60,15 @@ constexpr int kDefaultDemoSenderType = 21;
 
 void Inform(QWidget* parent, const QString& text) {
     CCustomMessageBox::information(parent, text, CMB_Ok, CMB_Ok, kNoAutoClose);
+}
+
+// A project saved under another user or machine keeps its alarm-mail
+// password, which cannot be opened here: said once for the read just done.
+void TellMailPasswordLost(QWidget* parent) {
+    if (!g_pProjectData || !g_pProjectData->TakeMailPasswordLost()) return;
+    Inform(parent, QCoreApplication::translate(
+                       "CManagerLedSetting",
+                       "工程中保存的报警邮件密码无法在本机读取，请在监控设置中重新输入密码。"));
 }
 
 // The name the program gives the open device set, in the language
@@ -521,6 +531,20 @@ void CManagerLedSetting::OpenStartProject() {
         StartDemoProject(kDefaultDemoSenderType);
     }
     SwitchInterfaceType(enDeviceInfoDlg);
+    TellSettingsFileBadLine();
+}
+
+// The feature-switch file is kept with a bad line, its good entries read.
+void CManagerLedSetting::TellSettingsFileBadLine() {
+    const int line = g_pConfigData ? g_pConfigData->TakeSettingsFileBadLine() : 0;
+    if (line == 0) return;
+    const QString file =
+        QDir::toNativeSeparators(CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini");
+    Inform(GetParentWnd(),
+           line > 0 ? tr("设置文件“%1”第%2行的节名缺少“]”，已忽略这一行的错误，其他设置照常读取。")
+                          .arg(file)
+                          .arg(line)
+                    : tr("设置文件“%1”有格式错误，已忽略，其他设置照常读取。").arg(file));
 }
 
 bool CManagerLedSetting::ProjectNew() {
@@ -609,6 +633,7 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     AfterProjectRead();
     bar.End();
     MarkProjectSaved();
+    TellMailPasswordLost(GetParentWnd());
     return true;
 }
 
@@ -849,6 +874,7 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
     AfterProjectRead();
     bar.End();
     MarkProjectSaved();
+    TellMailPasswordLost(parent);
     return true;
 }
 

@@ -128,6 +128,7 @@ private:
     // a large canvas is built in steps with the event loop running between
     // them, while the detection waits as it did during the read.
     void AfterProjectRead();
+    void TellSettingsFileBadLine();
     void LeaveSwitchedOffPage();
     void MarkProjectSaved();
     void PrepareImpExp();

@@ -88,6 +88,38 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
     pageRow->addStretch();
     column->addWidget(pages);
 
+    // The features the installation supports, each with its enable switch.
+    struct SFeature {
+        EFeatureSwitch kind;
+        const char* name;
+        bool supported;
+        bool enabled;
+    };
+    const SFeature features[] = {
+        {fsBaseParamRead, QT_TR_NOOP("回读箱体参数"), c && c->IsSupportBaseParamRead(),
+         c && c->IsEnableBaseParamRead()},
+        {fsBaseParamSave, QT_TR_NOOP("保存箱体参数"), c && c->IsSupportBaseParamSave(),
+         c && c->IsEnableBaseParamSave()},
+        {fsNetworkSender, QT_TR_NOOP("网络主控"), c && c->IsSupportNetwortSender(),
+         c && c->IsEnableNetworkSender()},
+        {fsDemo, QT_TR_NOOP("演示模式"), c && c->IsSupportDemo(), c && c->IsEnableDemo()},
+    };
+    auto* featureBox = new CCustomGroupBox(tr("功能"), this);
+    auto* featureGrid = new QGridLayout(featureBox->GetMainView());
+    for (const SFeature& f : features) {
+        if (!f.supported) continue;
+        auto* box = new QCheckBox(tr(f.name), featureBox);
+        box->setStyleSheet(check);
+        box->setChecked(f.enabled);
+        featureGrid->addWidget(box, m_features.size() / 2, m_features.size() % 2);
+        m_features << box;
+        m_featureKinds << f.kind;
+    }
+    featureGrid->setColumnStretch(2, 1);
+    // Nothing supported: the group is left out.
+    featureBox->setVisible(!m_features.isEmpty());
+    column->addWidget(featureBox);
+
     auto* grid = new QGridLayout;
     auto* strategyLabel = new QLabel(tr("探测策略"), this);
     auto* languageLabel = new QLabel(tr("界面语言"), this);
@@ -178,6 +210,23 @@ bool CSettingDlg::Store() {
                 break;
             case psMonitor:
                 c->SetShowMonitor(on);
+                break;
+        }
+    }
+    for (int i = 0; i < m_features.size(); ++i) {
+        const bool on = m_features[i]->isChecked();
+        switch (m_featureKinds[i]) {
+            case fsBaseParamRead:
+                c->SetEnableBaseParamRead(on);
+                break;
+            case fsBaseParamSave:
+                c->SetEnableBaseParamSave(on);
+                break;
+            case fsNetworkSender:
+                c->SetEnableNetworkSender(on);
+                break;
+            case fsDemo:
+                c->SetEnableDemo(on);
                 break;
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's settings: the read-only lock of each page, the optional
-// pages the installation supports, the detection strategy and the interface
-// language, and the way to the hot keys. Nothing is stored before OK.
+// pages and features the installation supports, the detection strategy and
+// the interface language, and the way to the hot keys. Nothing is stored
+// before OK.
 #include <QList>
 
 #include "CustomDialog.h"
@@ -19,6 +20,8 @@ public:
     QCheckBox* GetLock(EInterfaceDlg page) const { return m_pLocks[page]; }
     // The optional pages offered, in the order of their switches below.
     const QList<QCheckBox*>& GetPageSwitches() const { return m_switches; }
+    // The optional features offered, in the order of their switches below.
+    const QList<QCheckBox*>& GetFeatureSwitches() const { return m_features; }
     QComboBox* GetStrategy() const { return m_pStrategy; }
     // Edits the addresses the specified-address strategy looks at; enabled
     // while that strategy is chosen. The list is saved and handed to the
@@ -37,6 +40,9 @@ public:
 
     // The optional pages: soft edge (advanced, normal), colour adjustment, monitoring.
     enum EPageSwitch { psAdvancedBlendline, psNormalBlendline, psColorBright, psMonitor };
+    // The optional features: reading and saving cabinet base parameters,
+    // network senders, demo mode.
+    enum EFeatureSwitch { fsBaseParamRead, fsBaseParamSave, fsNetworkSender, fsDemo };
 
 private:
     bool Store();
@@ -45,6 +51,8 @@ private:
     QCheckBox* m_pLocks[enProjectSelectDlg] = {};
     QList<QCheckBox*> m_switches;
     QList<EPageSwitch> m_switchKinds;
+    QList<QCheckBox*> m_features;
+    QList<EFeatureSwitch> m_featureKinds;
     QComboBox* m_pStrategy = nullptr;
     QPushButton* m_pIPList = nullptr;
     QComboBox* m_pLanguage = nullptr;

@@ -130,6 +130,23 @@ unsigned AddressWord(const QString& entry) {
     return qbswap(AddressNumber(EntryAddress(entry)));
 }
 
+// The first line that Qt's INI reader finds at fault: a section header (its
+// first character after blanks "[") without its "]". Lines end at CR, LF or
+// CR LF. Counted from 1; 0 when there is none.
+int FirstBadIniLine(const QByteArray& data) {
+    int line = 1;
+    int start = 0;
+    for (int i = 0; i <= data.size(); ++i) {
+        if (i < data.size() && data[i] != '\n' && data[i] != '\r') continue;
+        const QByteArray text = data.mid(start, i - start).trimmed();
+        if (text.startsWith('[') && !text.contains(']')) return line;
+        if (i + 1 < data.size() && data[i] == '\r' && data[i + 1] == '\n') ++i;
+        start = i + 1;
+        ++line;
+    }
+    return 0;
+}
+
 // A settings file that does not parse is kept beside it instead of being lost.
 void KeepAside(const QString& path) {
     const QString bad = path + ".bad";
@@ -496,6 +513,12 @@ bool CConfigData::Save() {
     return xml && ini;
 }
 
+int CConfigData::TakeSettingsFileBadLine() {
+    const int line = m_iniBadLine;
+    m_iniBadLine = 0;
+    return line;
+}
+
 QString CConfigData::TakeReadOnlyRefusal() {
     const QString refused = m_readOnlyRefused;
     m_readOnlyRefused.clear();
@@ -515,6 +538,7 @@ void CConfigData::RotateHiddenShows(bool* (&shows)[5]) {
 
 bool CConfigData::Load_UI(QString path) {
     m_iniPath = path;
+    m_iniBadLine = 0;
     // The values of a missing file.
     m_bSupportNormalBlendline = m_bSupportAdvancedBlendline = false;
     m_bSupportCalibration = m_bSupportColorBright = m_bSupportMonitor = false;
@@ -536,9 +560,16 @@ bool CConfigData::Load_UI(QString path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
 
     QSettings ini(path, QSettings::IniFormat);
-    if (ini.status() != QSettings::NoError) {
+    if (ini.status() == QSettings::AccessError) {
         KeepAside(path);
         return false;
+    }
+    // Qt's reader takes every good entry of a file with a bad line: the
+    // installer's switches stay, and the user is told of the line.
+    if (ini.status() == QSettings::FormatError) {
+        QFile raw(path);
+        m_iniBadLine = raw.open(QIODevice::ReadOnly) ? FirstBadIniLine(raw.readAll()) : 0;
+        if (m_iniBadLine == 0) m_iniBadLine = -1;
     }
     auto get = [&ini](const char* key, int missing) {
         return ini.value(QString("Config/") + key, missing).toInt();

@@ -71,6 +71,11 @@ public:
     // given once so that the user is told once, not at every later save;
     // empty when there is nothing new to tell.
     QString TakeReadOnlyRefusal();
+    // The line of the feature-switch file that the last Load_UI found at
+    // fault (a section header without its "]"; every good entry was read),
+    // given once: counted from 1, -1 when the reader named no line, 0 when
+    // there is nothing to tell.
+    int TakeSettingsFileBadLine();
 
     // Style list.
     int UiStyleGetCount() const { return m_uiStyle.count; }
@@ -331,6 +336,7 @@ private:
     // A read-only settings file refused and not yet told, and whether it was told.
     QString m_readOnlyRefused;
     bool m_bReadOnlyTold = false;
+    int m_iniBadLine = 0;
     QString m_iniPath;
     SBrightTableInfo m_brightTable;
     bool m_bShowAutoBrightAdjust = false;

@@ -1399,9 +1399,12 @@ void CProjectData::WriteMonitorSet(QDomDocument& doc, QDomElement* root) {
     CXmlDocumentWriter::SetAttribute(e, "MailErrorTimes", Num(m.repeatErrorTimes));
     CXmlDocumentWriter::SetAttribute(e, "MailSenderAddress", m.senderAddress);
     // Never stored in clear: encrypted under a per-user key kept outside the file.
-    CXmlDocumentWriter::SetAttribute(
-        e, "MailSenderPassword",
-        m.senderPassword.isEmpty() ? QString() : CPasswordProtect::ProtectAgain(m.senderPassword));
+    // A stored value this user cannot open goes back as it was until a
+    // password is typed.
+    CXmlDocumentWriter::SetAttribute(e, "MailSenderPassword",
+                                     !m.senderPassword.isEmpty()
+                                         ? CPasswordProtect::ProtectAgain(m.senderPassword)
+                                         : m.keptPassword);
     CXmlDocumentWriter::SetAttribute(e, "MailSenderServer", m.senderServer);
     CXmlDocumentWriter::SetAttribute(e, "MailSslEncryption", Flag(m.sslEncryption));
     CXmlDocumentWriter::SetAttribute(e, "MailSenderPort", Num(m.senderPort));
@@ -1456,7 +1459,10 @@ bool CProjectData::ReadMonitorSet(QDomDocument&, QDomElement* element) {
     m.repeatErrorTimes = AttrInt(e, "MailErrorTimes");
     m.senderAddress = e.attribute("MailSenderAddress");
     bool ok = true;
-    m.senderPassword = CPasswordProtect::Unprotect(e.attribute("MailSenderPassword"), &ok);
+    const QString storedPassword = e.attribute("MailSenderPassword");
+    m.senderPassword = CPasswordProtect::Unprotect(storedPassword, &ok);
+    if (!ok) m.keptPassword = storedPassword;
+    m_bMailPasswordLost = !ok;
     m.senderServer = e.attribute("MailSenderServer");
     m.sslEncryption = AttrNonZero(e, "MailSslEncryption");
     m.senderPort = AttrInt(e, "MailSenderPort");

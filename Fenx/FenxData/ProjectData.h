@@ -152,6 +152,13 @@ public:
     bool ReadPrintData(QDomDocument& doc, QDomElement* element);
     bool ReadSender(const CXmlSectionReader& sections, int section, CCustomProgressbar* progress);
     bool ReadMonitorSet(QDomDocument& doc, QDomElement* element);
+    // True once after a read whose alert-mail password could not be opened
+    // here (another user or machine): the user must type it again.
+    bool TakeMailPasswordLost() {
+        const bool lost = m_bMailPasswordLost;
+        m_bMailPasswordLost = false;
+        return lost;
+    }
     bool ReadParameterFileInfo(QDomDocument& doc, QDomElement* element);
 
     void WritePort(QDomDocument& doc, QString name, CPort* port, QDomElement* parent);
@@ -264,6 +271,7 @@ public:
     bool m_bEnableDemoMode = false;
     int m_demoSenderType = 21;
     bool m_bRealTimeCnntBc = false;
+    bool m_bMailPasswordLost = false;
 
 private:
     CSender* MakeSenderLikeFirst(int index) const;

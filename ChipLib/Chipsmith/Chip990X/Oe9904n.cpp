@@ -99,8 +99,9 @@ void LevelsAndShares(const int* weights, oe990x::sc9935_oecalc_blk* work,
 }
 
 // Code of a scaled value: the 32 unit slots by frames first, then the walk
-// over the row's slots in steps of frames x width; the top of the row when
-// the value is the whole row.
+// over the row's slots in steps of frames x width. A value past the 63
+// walked slots lies in the tail slot; the whole row (and a row without a
+// tail) stops at the top code.
 int WalkCode(const oe990x::sc9935_oecalc_blk& w, int64_t v, int frames) {
     const int n = w.slotCount;
     if (v < int64_t{frames} * 32) return static_cast<int>((v % 32) * 64 + v / 32);
@@ -109,7 +110,10 @@ int WalkCode(const oe990x::sc9935_oecalc_blk& w, int64_t v, int frames) {
         if (int64_t{frames} * width > v) return static_cast<int>(j * 64 + v / width);
         v -= int64_t{frames} * width;
     }
-    return (n - 1) * 64 + 63;
+    const int top = (n - 1) * 64 + 63;
+    if (n < 64 || w.oeTable[63] < 1) return top;
+    const int64_t code = 63 * 64 + v / w.oeTable[63];
+    return code > top ? top : static_cast<int>(code);
 }
 
 void Codes(oe990x::sc9935_oecalc_blk* work, oe990x::sc9935_16t16* result) {

@@ -18,21 +18,21 @@ void Gen9739_9832() {
     const int half = scan / 2;
     // Below two lines there is no pair to repeat.
     if (half < 1) return;
-    rowdecoder::WordBatch batch;
-    const int64_t shift = m_nShiftLen;
-    const int64_t entries = half + scan % 2;
-    const int64_t repeats = shift / half > 1 ? shift / half : 1;
-    // Both tables must stay below the settings words; check before building.
+    // The words run in their order up to the settings words; those past it
+    // are left out (a long shift length repeats the lane table that far), so
+    // every word written is the table's and the settings stay.
     const int64_t limit = rowdecoder::kRegionLimit;
-    if ((shift > 0 && LS9737ADDR + 3 * shift > limit) || FIXOEADDR + 3 * entries * repeats > limit)
-        return;
-    for (int i = 0; i < shift; ++i)
+    auto fits = [limit](int64_t addr) { return addr >= 0 && addr < limit; };
+    const int64_t shift = m_nShiftLen;
+    for (int64_t i = 0; i < shift && LS9737ADDR + 3 * i < limit; ++i)
         for (int j = 0; j < 3; ++j)
-            batch.Put(LS9737ADDR + 3 * i + j, static_cast<uint16_t>(shift - i + 7));
+            if (fits(LS9737ADDR + 3 * i + j))
+                usMain[LS9737ADDR + 3 * i + j] = static_cast<uint16_t>(shift - i + 7);
 
     const int starts[3] = {m_nStartScan0, m_nStartScan1, m_nStartScan2};
     const bool yang = m_nStartScan3 == 1;
-    const int p = static_cast<int>(entries);
+    const int p = half + scan % 2;
+    const int64_t repeats = shift / half > 1 ? shift / half : 1;
     std::vector<uint16_t> lane(static_cast<size_t>(3 * p));
     for (int c = 0; c < 3; ++c) {
         int s = yang ? Clamp(starts[c], 0, scan - 1) : Clamp(scan - 1 - starts[c], 0, scan - 1);
@@ -55,8 +55,8 @@ void Gen9739_9832() {
         if (scan % 2 != 0)
             lane[static_cast<size_t>(3 * half + c)] = static_cast<uint16_t>((s % scan) << 4);
     }
-    for (int64_t r = 0; r < repeats; ++r)
+    for (int64_t r = 0; r < repeats && FIXOEADDR + 3 * r * p < limit; ++r)
         for (int t = 0; t < 3 * p; ++t)
-            batch.Put(FIXOEADDR + static_cast<int>(3 * r * p) + t, lane[static_cast<size_t>(t)]);
-    batch.Commit();
+            if (fits(FIXOEADDR + 3 * r * p + t))
+                usMain[FIXOEADDR + 3 * r * p + t] = lane[static_cast<size_t>(t)];
 }

@@ -503,12 +503,12 @@ Speed %1 rpm</translation>
         <translation>Bit errors</translation>
     </message>
     <message>
-        <source>接收卡%1未连接</source>
-        <translation>Receiving card %1 not connected</translation>
+        <source>接收卡%1:%2</source>
+        <translation>Receiving cards %1: %2</translation>
     </message>
     <message>
-        <source>接收卡%1%2</source>
-        <translation>Receiving cards %1: %2</translation>
+        <source>接收卡%1:未连接</source>
+        <translation>Receiving cards %1: Not connected</translation>
     </message>
 </context>
 <context>

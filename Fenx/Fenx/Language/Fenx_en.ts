@@ -255,6 +255,18 @@
         <source>导入失败。%1</source>
         <translation>Import failed. %1</translation>
     </message>
+    <message>
+        <source>工程中保存的报警邮件密码无法在本机读取，请在监控设置中重新输入密码。</source>
+        <translation>The alarm mail password saved in the project cannot be read on this computer. Enter the password again in the monitoring settings.</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”第%2行的节名缺少“]”，已忽略这一行的错误，其他设置照常读取。</source>
+        <translation>Line %2 of the settings file &quot;%1&quot; is a section header without its &quot;]&quot;; the error in that line was ignored and the other settings were read.</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”有格式错误，已忽略，其他设置照常读取。</source>
+        <translation>The settings file &quot;%1&quot; has a format error; it was ignored and the other settings were read.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>
@@ -371,6 +383,26 @@
     <message>
         <source>设置文件“%1”是只读的，设置未保存。请先取消它的只读属性。</source>
         <translation>The settings file &quot;%1&quot; is read-only and the settings were not saved. Make the file writable first.</translation>
+    </message>
+    <message>
+        <source>回读箱体参数</source>
+        <translation>Read back cabinet parameters</translation>
+    </message>
+    <message>
+        <source>保存箱体参数</source>
+        <translation>Save cabinet parameters</translation>
+    </message>
+    <message>
+        <source>网络主控</source>
+        <translation>Network senders</translation>
+    </message>
+    <message>
+        <source>演示模式</source>
+        <translation>Demo mode</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>Features</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>已存在重复的邮箱地址。</source>
         <translation>This mail address is already in the list.</translation>
     </message>
+    <message>
+        <source>名称不能包含“,”或“;”，请重新输入。</source>
+        <translation>The name cannot contain “,” or “;”; enter it again.</translation>
+    </message>
 </context>
 <context>
     <name>CMailSenderSetDlg</name>

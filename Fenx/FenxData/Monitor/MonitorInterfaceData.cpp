@@ -106,6 +106,7 @@ void SEmailSetting::SetToDefault() {
 void SEmailSetting::SenderSetToDefault() {
     senderAddress.clear();
     senderPassword.clear();
+    keptPassword.clear();
     senderServer.clear();
     sslEncryption = true;
     senderPort = 465;
@@ -115,7 +116,8 @@ bool SEmailSetting::operator!=(const SEmailSetting& other) const {
     if (bEnable != other.bEnable || bRecoverNotice != other.bRecoverNotice ||
         sslEncryption != other.sslEncryption || repeatErrorTimes != other.repeatErrorTimes ||
         senderPort != other.senderPort || senderAddress != other.senderAddress ||
-        senderPassword != other.senderPassword || senderServer != other.senderServer)
+        senderPassword != other.senderPassword || keptPassword != other.keptPassword ||
+        senderServer != other.senderServer)
         return true;
     return ListsDiffer(receivers, other.receivers);
 }

@@ -97,6 +97,10 @@ struct FENXDATA_EXPORT SEmailSetting {
     int senderPort;
     QString senderAddress;
     QString senderPassword;  // as entered; protected only when written to a file
+    // A protected password of a project file that cannot be opened here
+    // (another user or machine), written back unchanged while senderPassword
+    // is empty; never used to log in.
+    QString keptPassword;
     QString senderServer;
     SMailInfos receivers;
 

@@ -55,17 +55,23 @@ bool CSidePanelNormalBlendlineDlg::ReadCorrectState(int sender, bool multi) {
     const CSender* project = multi ? nullptr : g_pProjectData->GetSender(sender);
     const int ports =
         multi ? g_pSenderLogic->GetPortCount(sender) : (project ? project->GetPortCount() : 0);
-    for (int p = 0; p < ports && m_nCorrectState != 3; ++p) {
+    // The scan of this sender stops where the state turns mixed; in the
+    // multi view a state already mixed by an earlier sender still clears
+    // and reads this sender's cards up to its first answer.
+    bool mixed = false;
+    for (int p = 0; p < ports && !mixed; ++p) {
         const int cards = g_pReceiverLogic->GetRcvCount(sender, p);
-        for (int k = 0; k < cards && m_nCorrectState != 3; ++k) {
+        for (int k = 0; k < cards && !mixed; ++k) {
             if (multi) g_pCaliBlendlineLogic->SetRcvCalibrationStatus(sender, p, k, enCDS_NULL);
             const int t = g_pReceiverLogic->GetCalibrateType(sender, p, k);
             if (t == -1) continue;
             const int kind = CalibrationKind(t);
-            if (m_nCorrectState == -1)
+            if (m_nCorrectState == -1) {
                 m_nCorrectState = kind;
-            else if (kind != m_nCorrectState)
+            } else if (kind != m_nCorrectState) {
                 m_nCorrectState = 3;
+                mixed = true;
+            }
             if (first) {
                 first = false;
                 g_pReceiverLogic->GetRcvCoefSource(sender, p, k);

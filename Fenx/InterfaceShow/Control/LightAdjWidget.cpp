@@ -224,6 +224,8 @@ void CLightAdjWidget::RecolourIcon(int value) {
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
+    // The style sheet's image would draw the full icon over the faded one.
+    GetIconLabel()->setStyleSheet("QLabel{background:transparent; border:0px;}");
     GetIconLabel()->setPixmap(pixmap);
 }
 

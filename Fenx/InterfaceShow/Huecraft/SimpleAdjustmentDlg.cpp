@@ -450,6 +450,9 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             // what goes to the cards.
             for (int i = 0; i < 9; ++i)
                 m_rules.m_fCoef[i] = std::min(std::max(read[i], 0.0f), 1.0f);
+            // A value held at 0 can overfill its column: the column rule
+            // again on what is shown and sent.
+            CSimpleAdjustmentCoef::CheckCoefValue(m_rules.m_fCoef);
             for (QDoubleSpinBox* box : m_listSpinBox) box->setRange(0, 1);
             AfterEdit(-1);
             break;

@@ -503,7 +503,9 @@ void CConnectionSidePanelDlg::RefreshConnection() {
     m_pHeight->setText(QString::number(h));
     m_pWidth->setEnabled(w > 0);
     m_pHeight->setEnabled(w > 0);
-    const bool editable = count != 0 && data->IsSelTileSizeModifyEnable();
+    // A locked page is read-only: its fields no more move cabinets than the
+    // canvas does.
+    const bool editable = count != 0 && !locked && data->IsSelTileSizeModifyEnable();
     for (CCustomSpinBox* b : {m_pX, m_pY, m_pColumns, m_pRows}) b->setEnabled(editable);
     UpdateSelTileRowColCnt(false, -1, -1);
 
@@ -516,7 +518,7 @@ void CConnectionSidePanelDlg::RefreshConnection() {
     all.GetSelTileSet(selected, enLayoutDesignDlg);
     for (int i = 0; i < selected.GetCount() && custom; ++i)
         custom = selected.GetTile(i)->GetType() == MD5_CUSTOM;
-    const bool sizeEdit = data->IsSelTileSizeModifyEnable() && same && custom;
+    const bool sizeEdit = !locked && data->IsSelTileSizeModifyEnable() && same && custom;
     for (CCustomSpinBox* b : {m_pTileWidth, m_pTileHeight}) {
         b->setEnabled(sizeEdit);
         b->SetMinMax(sizeEdit ? 8 : 0, 1024);
@@ -715,11 +717,13 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
         }
         case 15:
         case 16:
+            if (PageLocked()) break;
             OnEdit();
             OnEnChangeEditSelectedRowCol();
             break;
         case 17:
         case 18:
+            if (PageLocked()) break;
             OnEdit();
             OnEnChangeEditSelectedXY();
             break;

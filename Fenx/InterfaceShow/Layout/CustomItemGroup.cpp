@@ -1,6 +1,7 @@
 #include "CustomItemGroup.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 #include "ConfigData.h"
@@ -151,4 +152,10 @@ QVariant CCustomItemGroup::itemChange(GraphicsItemChange change, const QVariant&
         if (!selected) m_selOffset = QPoint(0, 0);
     }
     return QGraphicsItemGroup::itemChange(change, value);
+}
+
+// Control+click already toggled the group at the press, as for a cabinet.
+void CCustomItemGroup::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    if (event->modifiers() == Qt::ControlModifier) return;
+    QGraphicsItemGroup::mouseReleaseEvent(event);
 }

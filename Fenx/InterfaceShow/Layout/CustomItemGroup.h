@@ -31,6 +31,7 @@ public:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     void SetSubTileSelected(CCustomItemGroup* group, bool selected);

@@ -78,6 +78,13 @@ void CMailReceiverSetDlg::OkClicked() {
                                        kNoAutoClose);
         return;
     }
+    // The project file keeps the receivers as "name,address;" without
+    // escapes: a name holding either separator would read back as others.
+    if (m_pName->text().contains(',') || m_pName->text().contains(';')) {
+        CCustomMessageBox::information(this, tr("名称不能包含“,”或“;”，请重新输入。"), CMB_Ok,
+                                       CMB_Ok, kNoAutoClose);
+        return;
+    }
     SMailInfo info;
     info.name = m_pName->text();
     info.address = m_pAddress->text();

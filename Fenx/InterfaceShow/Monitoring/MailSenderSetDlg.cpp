@@ -122,6 +122,8 @@ void CMailSenderSetDlg::OkClicked() {
     SEmailSetting& mail = *m_data.GetMailSetting();
     mail.senderAddress = m_pAddress->text();
     mail.senderPassword = m_pPassword->text();
+    // A password typed, or cleared, replaces one kept from another machine.
+    if (m_pPassword->isModified()) mail.keptPassword.clear();
     mail.senderServer = m_pServer->text();
     mail.sslEncryption = m_pSsl->isOpen();
     mail.senderPort = m_pPort->text().toInt(nullptr, 10);

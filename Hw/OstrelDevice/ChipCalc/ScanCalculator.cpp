@@ -507,6 +507,15 @@ float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float 
     const float tran = CalTranTime(len, sclk);
     if (!InitFieldTableSegment(static_cast<unsigned>(flags), segment, grayLevel, tran, minOE, t))
         return kNoFit;
+    return FrameTimeOfFieldTable(segment, grayLevel, minOE, tran, sclk, closeTime, scan, t);
+}
+
+float CScanCalculator::FrameTimeOfFieldTable(int segment, int grayLevel, float minOE, float tran,
+                                             int sclk, float closeTime, int scan,
+                                             void* pGraySegTable) {
+    constexpr float kNoFit = 1e10f;
+    SGraySegTable* t = Table(pGraySegTable);
+    if (t == nullptr || grayLevel > 16) return kNoFit;
     for (auto& g : t->graySegment) {
         std::memset(g.oeTime, 0, sizeof(g.oeTime));
         if (g.segCount != segment) continue;
@@ -537,6 +546,7 @@ float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float 
         }
         if (r > 0) {
             float a = 0;
+            int visited = 0;
             for (int j = 0; j < segment; ++j) {
                 if (!g.bHasCurGray[j]) continue;
                 a += p;
@@ -545,7 +555,11 @@ float CScanCalculator::FromSegmentToFrameTime(int segment, int grayLevel, float 
                 a -= B;
                 G += std::max(tran, B);
                 ++f;
+                ++visited;
             }
+            // A field whose flagged slots are not its remainder would show
+            // another time than its own: such a table gives no frame.
+            if (visited != r) return kNoFit;
         }
     }
     return static_cast<float>(segment) * (closeTime + 32.0f) * static_cast<float>(scan) +

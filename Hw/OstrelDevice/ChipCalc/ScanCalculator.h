@@ -70,6 +70,11 @@ public:
     int GetMaxSplitSegment(int grayLevel, float minOE, int len, int sclk);
     float FromSegmentToFrameTime(int segment, int grayLevel, float minOE, int len, int sclk,
                                  float closeTime, int scan, int flags, void* pGraySegTable);
+    // The OE times and the frame time of a built field table (shift time
+    // tran); 1e10 when a field's flagged slots below the segment count are
+    // not its remainder.
+    float FrameTimeOfFieldTable(int segment, int grayLevel, float minOE, float tran, int sclk,
+                                float closeTime, int scan, void* pGraySegTable);
     int GetMaxLengthFromSegmentAndRefresh(int refresh, int segment, int flags, int grayLevel,
                                           int sclk, float closeTime, int scan, bool);
     float GetMaxMinOEFromSegmentAndRefresh(int refresh, int segment, int flags, int grayLevel,

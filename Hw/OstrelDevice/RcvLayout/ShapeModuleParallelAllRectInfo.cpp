@@ -41,15 +41,14 @@ int CShapeModuleParallelAllRectInfo::GetPscInGroup(int group) const {
 
 int CShapeModuleParallelAllRectInfo::GetRealGroupIndexInData(int group) const {
     if (group > 128) return 0;
-    // Only groups with chain positions have a card table; one whose modules
-    // take none must not move the groups after it.
-    int64_t sums[129] = {};
+    // The place among the groups that modules in use carry, whatever their PSC.
+    bool carried[129] = {};
     for (const auto& r : m_rects)
         if (r->IsInited() && r->GetGroupIndex() >= 1 && r->GetGroupIndex() <= 128)
-            sums[r->GetGroupIndex()] += r->GetPsc();
+            carried[r->GetGroupIndex()] = true;
     int n = 0;
     for (int g = 1; g < group; ++g)
-        if (sums[g] != 0) ++n;
+        if (carried[g]) ++n;
     return n;
 }
 

@@ -117,7 +117,6 @@ std::vector<SPixelSequenceEx> PlacedPixels(const CShapeModuleParallelOneRouteInf
 uint32_t CShapeModuleParallelManager::ShapeModuleDataConversion() {
     m_rects->CalMaxPscAndValidGroup();
     m_rects->SortGroupInfo();
-    const int P = m_rects->GetMaxPscFull(), G = m_rects->GetValidGroupNum();
     // Each group's PSC and place among the groups in use, and the module
     // types in use by type, in list order.
     std::array<int, 129> psc{}, place{};
@@ -125,6 +124,18 @@ uint32_t CShapeModuleParallelManager::ShapeModuleDataConversion() {
         psc[size_t(g)] = m_rects->GetPscInGroup(g);
         place[size_t(g)] = m_rects->GetRealGroupIndexInData(g);
     }
+    // A group whose modules take no position still has its place (and its
+    // data-swap entry): the table holds every placed group, so the groups
+    // after it keep their pixels.
+    int groupsPlaced = 0;
+    for (int i = 0; i < m_rects->GetRectInfoCount(); ++i) {
+        const CShapeModuleParallelOneRectInfo* r = m_rects->QueryRectInfo(i);
+        const int g = r->GetGroupIndex();
+        if (r->IsInited() && g >= 1 && g <= 128)
+            groupsPlaced = std::max(groupsPlaced, place[size_t(g)] + 1);
+    }
+    if (groupsPlaced > m_rects->GetValidGroupNum()) m_rects->SetValidGroupNum(groupsPlaced);
+    const int P = m_rects->GetMaxPscFull(), G = m_rects->GetValidGroupNum();
     std::map<int, std::vector<int>> types;
     for (int i = 0; i < m_routes->GetRouteInfoCount(); ++i) {
         const CShapeModuleParallelOneRouteInfo* r = m_routes->QueryRouteInfoByIndex(i);
@@ -164,9 +175,8 @@ uint32_t CShapeModuleParallelManager::ShapeModuleDataConversion() {
     for (int i = 0; i < m_rects->GetRectInfoCount(); ++i) {
         const CShapeModuleParallelOneRectInfo& rect = *m_rects->QueryRectInfo(i);
         const int group = rect.GetGroupIndex();
-        // A group outside the model's groups, or without chain positions,
-        // has no table of its own.
-        if (!rect.IsInited() || group < 1 || group > 128 || psc[size_t(group)] == 0) continue;
+        // A group outside the model's groups has no table of its own.
+        if (!rect.IsInited() || group < 1 || group > 128) continue;
         const int g = place[size_t(group)], p = psc[size_t(group)];
         int step = 0;
         const auto t = types.find(rect.GetTypeIndex());

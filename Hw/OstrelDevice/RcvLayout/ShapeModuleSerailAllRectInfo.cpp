@@ -58,14 +58,16 @@ void CShapeModuleSerailAllRectInfo::CalMaxPscAndValidGroup(int channels) {
 
 int CShapeModuleSerailAllRectInfo::GetRealGroupIndexInData(int group) const {
     if (group > 128) return 0;
-    // Only groups with pins have a card table; one whose modules have none
-    // must not move the groups after it.
-    int64_t full[129], max[129];
-    GroupSums(full, max);
+    // The place among the groups that modules in use carry, whatever their
+    // pins; 0 and below give the number of such groups.
+    bool carried[129] = {};
+    for (const auto& r : m_rects)
+        if (r->IsInited() && r->GetGroupIndex() >= 1 && r->GetGroupIndex() <= 128)
+            carried[r->GetGroupIndex()] = true;
     const int end = group <= 0 ? 129 : group;
     int n = 0;
     for (int g = 1; g < end; ++g)
-        if (full[g] != 0) ++n;
+        if (carried[g]) ++n;
     return n;
 }
 

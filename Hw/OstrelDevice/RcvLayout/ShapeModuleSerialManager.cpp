@@ -125,6 +125,11 @@ void CShapeModuleSerialManager::GetProtocolPinData(uint8_t* buffer, int length) 
 uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
     m_rects->CalMaxPscAndValidGroup(m_channelNum);
     m_rects->SortGroupInfo();
+    // A group whose modules have no pins still has its place (and its
+    // data-swap entry): the table holds every placed group, so the groups
+    // after it keep their pixels.
+    const int placed = m_rects->GetRealGroupIndexInData(0);
+    if (placed > m_rects->GetValidGroupNum()) m_rects->SetValidGroupNum(placed);
     const int F = m_rects->GetMaxPscFull(), M = m_rects->GetMaxPscMax();
     const int G = m_rects->GetValidGroupNum();
     // PSC values and counts from a block can ask for any size; such a model
@@ -207,9 +212,8 @@ uint32_t CShapeModuleSerialManager::ShapeModuleDataConversion() {
     for (int i = 0; i < n; ++i) {
         const CSerailRect& rect = *m_rects->QueryRectInfo(i);
         const int group = rect.GetGroupIndex();
-        // A group outside the model's groups, or without pins, has no table
-        // of its own.
-        if (!rect.IsInited() || group < 1 || group > 128 || fullSum[size_t(group)] == 0) continue;
+        // A group outside the model's groups has no table of its own.
+        if (!rect.IsInited() || group < 1 || group > 128) continue;
         const auto t = types.find(rect.GetTypeIndex());
         if (t == types.end()) continue;
         const int g = place[size_t(group)];

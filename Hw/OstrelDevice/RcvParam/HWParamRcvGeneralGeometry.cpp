@@ -984,7 +984,8 @@ int CHWParamRcvGeneral::ResetMulti_CabinetInfo() {
         SetScanMode(static_cast<uint8_t>(scans));
         return scans;
     }
-    return m_scanMode;
+    // Without a route's scan count the caller learns so; the card keeps its scan.
+    return scans;
 }
 
 int CHWParamRcvGeneral::CabinetAngle(int rotation) {

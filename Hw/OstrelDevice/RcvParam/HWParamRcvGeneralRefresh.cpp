@@ -1453,24 +1453,30 @@ int CHWParamRcvGeneral::CalPwmGclk(float& second) {
 
 void CHWParamRcvGeneral::ResetShapeModuleDataGroup() {
     if (!m_pShapeModule) return;
-    // The data groups numbered as the card tables number them: only groups
-    // whose modules take positions in the chain get an output, so a group
-    // without any leaves the numbers of the groups after it alone.
+    // Every data group a module in use carries, numbered in ascending order
+    // as the card tables number them; the others get no output.
     uint8_t table[128];
     std::memset(table, 0xFF, sizeof table);
-    auto number = [&table](const auto& list, auto sum) {
-        for (int k = 1; k <= 128; ++k)
-            if (sum(list, k) != 0)
-                table[k - 1] = static_cast<uint8_t>(list.GetRealGroupIndexInData(k));
+    auto number = [&table](const auto* list) {
+        if (!list) return;
+        bool carried[128] = {};
+        for (int i = 0; i < list->GetRectInfoCount(); ++i) {
+            const auto* r = list->QueryRectInfo(i);
+            const int k = r ? r->GetGroupIndex() : 0;
+            if (r && r->IsInited() && k >= 1 && k <= 128) carried[k - 1] = true;
+        }
+        int place = 0;
+        for (int k = 0; k < 128; ++k)
+            if (carried[k]) table[k] = static_cast<uint8_t>(place++);
     };
-    if (m_pShapeModule->GetIsSerails())
-        number(*m_pShapeModule->GetShapeModuleSerialManager()->GetShapeModuleSerailAllRectInfo(),
-               [](const CShapeModuleSerailAllRectInfo& l, int k) {
-                   return l.GetPscMaxInGroup(k);  // the PscFull sum
-               });
-    else
-        number(
-            *m_pShapeModule->GetShapeModuleParallelManager()->GetShapeModuleParallelAllRectInfo(),
-            [](const CShapeModuleParallelAllRectInfo& l, int k) { return l.GetPscInGroup(k); });
+    if (m_pShapeModule->GetIsSerails()) {
+        const auto* m = m_pShapeModule->GetShapeModuleSerialManager();
+        if (!m) return;
+        number(m->GetShapeModuleSerailAllRectInfo());
+    } else {
+        const auto* m = m_pShapeModule->GetShapeModuleParallelManager();
+        if (!m) return;
+        number(m->GetShapeModuleParallelAllRectInfo());
+    }
     std::memcpy(m_dataSwap, table, 128);
 }

@@ -149,7 +149,8 @@ uint64_t CReceiverOP::DoUpgradeModule(uint32_t sender, int port, int receiver, u
     if (rc != RC_OK) return rc;
     UpgradeWait(100);
     for (uint32_t i = 0; i < sectors; ++i) {
-        rc = flash(0x23, uint8_t((first + i) & 0xFF), 0, nullptr, 0);
+        // The upgrade's erase carries 0xFF after the sector.
+        rc = flash(0x23, uint8_t((first + i) & 0xFF), 0xFF, nullptr, 0);
         if (rc != RC_OK) return rc;
         const int steps = i == 0 ? 25 : 15;
         for (int t = 0; t < steps; ++t) {

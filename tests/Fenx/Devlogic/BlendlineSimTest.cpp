@@ -125,6 +125,39 @@ TEST_F(BlendlineWire, ResetsAndCommit) {
     EXPECT_EQ(got.back().bytes.substr(5, load.size()), load);
 }
 
+TEST_F(BlendlineWire, NormalDisplayResetsOnlyWhatTheScreenShows) {
+    // The normal display previews on the computer: a reset there leaves
+    // the cards' soft-edge data alone.
+    logic->SetNormalDisplay(true);
+    const size_t before = sim->Received().size();
+    EXPECT_EQ(logic->ResetBlendline(0, 1, 2, false), RC_OK);
+    Cabinets(0, 1, 1, 4, 3);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 1, 0, 0, 0, 4, 3)));
+    EXPECT_EQ(logic->ResetBlendlineBorder(0, 1, 0), RC_OK);
+    EXPECT_EQ(sim->Received().size(), before);
+    logic->SetNormalDisplay(std::nullopt);
+}
+
+TEST_F(BlendlineWire, BorderResetOfOneCard) {
+    // A 4 x 3 card: the side strips read and their outer column set to
+    // 128, the top and bottom rows written as 128.
+    logic->SetNormalDisplay(false);
+    Cabinets(0, 1, 1, 4, 3);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 1, 0, 0, 0, 4, 3)));
+    sim->ExpectUdp(Seam(0, 0x44, 0, 0, 2, 3), {Answer(Bytes({9, 7, 9, 7, 9, 7}))});
+    sim->ExpectUdp(Seam(0, 0x85, 0, 0, 2, 3, Bytes({128, 7, 128, 7, 128, 7})));
+    sim->ExpectUdp(Seam(0, 0x85, 0, 0, 4, 1, Bytes({128, 128, 128, 128})));
+    sim->ExpectUdp(Seam(0, 0x44, 2, 0, 2, 3), {Answer(Bytes({7, 9, 7, 9, 7, 9}))});
+    sim->ExpectUdp(Seam(0, 0x85, 2, 0, 2, 3, Bytes({7, 128, 7, 128, 7, 128})));
+    sim->ExpectUdp(Seam(0, 0x85, 0, 2, 4, 1, Bytes({128, 128, 128, 128})));
+    EXPECT_EQ(logic->ResetBlendlineBorder(0, 1, 0), RC_OK);
+    Served();
+    // Outside the project or the port's numbered cabinets.
+    EXPECT_EQ(logic->ResetBlendlineBorder(5, 1, 0), RC_NULL_OUTPUT);
+    EXPECT_EQ(logic->ResetBlendlineBorder(0, 1, 1), RC_NULL_OUTPUT);
+    logic->SetNormalDisplay(std::nullopt);
+}
+
 // A seam line of the editor: count pixels from start at position, each
 // side owned by a card (sender 0, port 1) and holding its two factors.
 SBlendlineLine Line(int position, int start, int count, int ltCard, int rbCard) {

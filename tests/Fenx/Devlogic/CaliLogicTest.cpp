@@ -557,6 +557,17 @@ TEST_F(CaliLogic, DemoCardsTakeTheModes) {
     EXPECT_EQ(g_pDemoReceiverData->GetCalibrateType(0, 0, 0), 119);
     EXPECT_TRUE(g_pDemoReceiverData->GetCalibrationEnable());
     EXPECT_TRUE(op.reloads.empty());  // nothing sent
+    // The light and soft-edge switches reach the demo cards as well.
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvLedLightTurnOn(0, 0, -1, false), RC_OK);
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvBlendlineEnable(0, 0, -1, true), RC_OK);
+    const SRcvCardRecord* card = g_pDemoReceiverData->GetCardRecord(0, 0, 0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->lightFlags & 1, 1) << "light off";
+    EXPECT_EQ(card->seamEnableFlags & 1, 1) << "soft edge on";
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvLedLightTurnOn(0, 0, 0, true), RC_OK);
+    EXPECT_EQ(g_pReceiverLogic->SetSingleRcvBlendlineEnable(0, 0, 0, false), RC_OK);
+    EXPECT_EQ(card->lightFlags & 1, 0);
+    EXPECT_EQ(card->seamEnableFlags & 1, 0);
     GetProjectData()->SetDemoModeEnable(false);
 }
 

@@ -10,6 +10,7 @@
 #include "DataRefreshRcvShow.h"
 #include "TipDataSender.h"
 #include "DevlogicFixture.h"
+#include "InterfaceTexts.h"
 #include "MimeMessage.h"
 #include "MimeText.h"
 #include "Monitor/MonitorData.h"
@@ -348,6 +349,39 @@ TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
     w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
     EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0),
               "输出口2: \n实际连接箱体环路正常，与工程数据存在不一致现象，报警情况有可能不准确");
+}
+
+// English tips read "Receiving cards 1-2:: Temperature too high": the card
+// list's colon came twice, once from the list and once from the translation.
+TEST_F(MonitorText, EnglishTipsCarryOneColonAfterTheCardList) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded()) << "Language/Fenx_en.qm beside the test";
+    CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
+    Expect(0, 2);
+    auto* s = new SDetectSenderData;
+    s->portCount = 4;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x2);
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x2 | 0x40);
+    w.SetSenderPortRcvWarning(0, 0, 3, 0x40);
+    CMonitorRcvShowData texts;
+    CMonitorTipsData tips;
+    CTipDataSender job;
+    job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, &texts, &tips);
+    SMonitorShow all(erp_SingleSender, ert_Receiver);
+    EXPECT_EQ(job.MakeFiberPortWarningStr(all, 0, -1, 0),
+              "Receiving cards 1-2: Temperature too high\n"
+              "Receiving cards (2,4): Network cable bit errors");
+    // The not-connected line of a fibre link's port, beside its loop text.
+    s->fiberCount = 1;
+    s->fiberPortCount = 2;
+    w.SetToDefault();
+    w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
+    w.SetSenderPortWarning(0, 1, 0x0001000100020002LL);
+    const QString fibre = job.MakeSenderFiberWarningStr(0, 0);
+    EXPECT_TRUE(fibre.endsWith("\nReceiving cards 3: Not connected")) << fibre.toStdString();
+    EXPECT_FALSE(fibre.contains("::")) << fibre.toStdString();
 }
 
 TEST_F(MonitorText, ReceiverTextsAreKeyedByProjectPosition) {

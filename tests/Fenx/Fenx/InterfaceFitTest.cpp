@@ -135,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Models, WholeProgramModels,
 // leave nothing to measure and pass.
 TEST_F(WholeProgram, ShellDialogsInEnglishKeepTheirControlsInside) {
     ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    // Every page and feature switch of the settings dialog offered.
+    SwitchPages(std::string(kAllPagesOn) +
+                "SupportBlendline=1\nSupportNetworkSender=1\nSupportDemo=1\n");
     Language(enLanguageEnglish);
     QStringList problems;
     for (const QSize& size : kSizes) {

@@ -89,6 +89,7 @@
 #include <QMenuBar>
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "Monitor/MonitorData.h"
 #include "AutoDetectThread.h"
 #include <QSemaphore>
 #include <QThread>
@@ -809,6 +810,95 @@ TEST_F(MainWindow, FeatureSwitchesChooseThePageButtons) {
     config->SetEnableRotate(false);
 }
 
+// The settings dialog had no switch for base-parameter reading and saving,
+// network senders and demo mode: only the file changed them. Each supported
+// one is offered with its enable switch and stored on OK.
+TEST_F(MainWindow, SettingsDialogSwitchesTheSupportedFeatures) {
+    struct SRestore {
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+            QFile::remove(ini);
+            GetConfigData()->Load_UI(ini);
+        }
+    } restore;
+    const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+    CConfigData* config = GetConfigData();
+    QStringList offered;
+    QList<bool> checked;
+    // The runner reads what is offered and turns every switch over.
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        offered.clear();
+        checked.clear();
+        for (QCheckBox* box : dlg->GetFeatureSwitches()) {
+            offered << box->text();
+            checked << box->isChecked();
+            box->setChecked(!box->isChecked());
+        }
+        return int(QDialog::Accepted);
+    });
+    const QString read = Tr("CSettingDlg", "回读箱体参数"),
+                  save = Tr("CSettingDlg", "保存箱体参数"), net = Tr("CSettingDlg", "网络主控"),
+                  demo = Tr("CSettingDlg", "演示模式");
+
+    // Saving and network senders supported; reading not, demo not.
+    SwitchPages("SupportBaseParam=0\nSupportNetworkSender=1\n");
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(offered, QStringList({save, net}));
+    EXPECT_EQ(checked, QList<bool>({true, false})) << "saving enabled while its entry is missing";
+    EXPECT_FALSE(config->IsEnableBaseParamSave());
+    EXPECT_TRUE(config->IsEnableNetworkSender());
+    const std::string file = fenxtest::ReadFile(ini.toStdString());
+    EXPECT_NE(file.find("EnableBaseParamSave=0\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("EnableNetworkSender=1\n"), std::string::npos) << file;
+
+    // All four: demo mode lasts for the run, its entry is not written.
+    SwitchPages("SupportNetworkSender=1\nEnableNetworkSender=1\nSupportDemo=1\n");
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(offered, QStringList({read, save, net, demo}));
+    EXPECT_EQ(checked, QList<bool>({true, true, true, false}));
+    EXPECT_FALSE(config->IsEnableBaseParamRead());
+    EXPECT_FALSE(config->IsEnableNetworkSender());
+    EXPECT_TRUE(config->IsEnableDemo());
+    EXPECT_EQ(fenxtest::ReadFile(ini.toStdString()).find("EnableDemo"), std::string::npos);
+
+    // None supported: nothing offered.
+    SwitchPages("SupportBaseParam=0\nSupportBaseParamSave=0\n");
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_TRUE(offered.isEmpty());
+}
+
+// A bad line in the settings file is named once at the start, with the file.
+TEST_F(MainWindow, TheStartNamesTheSettingsFilesBadLineOnce) {
+    const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+    struct SRestore {
+        QString ini;
+        ~SRestore() {
+            QFile::remove(ini);
+            GetConfigData()->Load_UI(ini);
+        }
+    } restore{ini};
+    ASSERT_TRUE(fenxtest::WriteFile(ini.toStdString(),
+                                    "[Config]\nSupportMonitor=1\nShowMonitor=1\n[Notes\n"));
+    ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+    EXPECT_TRUE(GetConfigData()->IsShowMonitor());
+    const QString told =
+        Tr("CManagerLedSetting",
+           "设置文件“%1”第%2行的节名缺少“]”，已忽略这一行的错误，其他设置照常读取。")
+            .arg(QDir::toNativeSeparators(ini))
+            .arg(4);
+    {
+        SHook hook(CMB_Ok);
+        m_host->OpenStartProject();
+        EXPECT_EQ(hook.texts.count(told), 1) << hook.texts.join('|').toStdString();
+    }
+    SHook hook(CMB_Ok);
+    m_host->OpenStartProject();
+    EXPECT_FALSE(hook.texts.contains(told));
+}
+
 // The settings file the start script installs (the suite's): the pages the
 // suite supports show at the first start, calibration stays away, and the
 // settings dialog still switches them off.
@@ -857,6 +947,33 @@ TEST_F(MainWindow, MonitoringRoundRefreshesOnlyTheTitleBarOnTheMonitoringPage) {
     m_fakes[enDeviceInfoDlg]->masks.clear();
     title->MonitorRefreshWnd();
     EXPECT_EQ(m_fakes[enDeviceInfoDlg]->masks, std::vector<uint32_t>{REFRESH_ALL});
+}
+
+// A project opened under another user lost its alarm-mail password without
+// a word: the open says, once, that it must be typed again.
+TEST_F(MainWindow, AnOpenSaysOnceThatAMailPasswordMustBeTypedAgain) {
+    CMonitorInterfaceData settings;
+    settings.GetMailSetting()->senderPassword = "s3cret-Pass";
+    GetMonitorData()->SetInterfaceData(settings);
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/mail.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    const QString told = Tr("CManagerLedSetting",
+                            "工程中保存的报警邮件密码无法在本机读取，请在监控设置中重新输入密码。");
+    {
+        SHook hook(CMB_Ok);
+        ASSERT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+        EXPECT_FALSE(hook.texts.contains(told)) << "its own key opens it";
+    }
+    const QString key = CConstantData::GetSysConfigDir() + "ProjectSecret.key";
+    ASSERT_TRUE(QFile::remove(key));  // another user's key
+    {
+        SHook hook(CMB_Ok);
+        ASSERT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+        EXPECT_EQ(hook.texts.count(told), 1);
+    }
+    SHook hook(CMB_Ok);
+    EXPECT_TRUE(m_host->ProjectSave(path));
+    EXPECT_TRUE(hook.texts.isEmpty());
 }
 
 TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {

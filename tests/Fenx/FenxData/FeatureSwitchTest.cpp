@@ -262,14 +262,54 @@ TEST(FeatureSwitches, RunTimeFlagsAndCustomisation) {
     EXPECT_EQ(config.GetPLC_SubnetMask(), "255.255.0.0");
 }
 
-// A broken file is kept aside; a failed write leaves the old file whole.
-TEST(FeatureSwitches, BrokenOrUnwritableFileKeepsTheUsersSwitches) {
-    const QByteArray broken = "[Config\nShowMonitor=1\n";
-    Put(IniPath(), broken);
+// One section header without its "]" moved the file aside as ".bad" and a
+// file of the eight user entries took its place, so the installation's
+// pages were gone at every later start. Qt's reader takes every good entry:
+// the file stays, and the bad line is named once.
+TEST(FeatureSwitches, ABadLineKeepsTheFileAndEveryGoodEntry) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        int line;
+        const char* offered;
+    } rows[] = {
+        {"the section's own header", "[Config\nSupportMonitor=1\nShowMonitor=1\n", 1,
+         "normal 0/0 advanced 0/0 cali 0/0 colour 0/0 monitor 1/1"},
+        {"a later header, CR LF lines",
+         "[Config]\r\nSupportBlendline=1\r\nShowBlendline=1\r\nSupportMonitor=1\r\n"
+         "ShowMonitor=1\r\n[Notes\r\nby=installer\r\n",
+         6, "normal 0/0 advanced 1/1 cali 0/0 colour 0/0 monitor 1/1"},
+        {"an indented header among good ones",
+         "[Config]\nSupportGamutAdjustment=1\nShowGamutAdjustment=1\n[Other]\n\t[Half\n", 5,
+         "normal 0/0 advanced 0/0 cali 0/0 colour 1/1 monitor 0/0"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(IniPath() + ".bad");
+        Put(IniPath(), row.file);
+        CConfigData config;
+        EXPECT_TRUE(config.Load_UI(IniPath()));
+        EXPECT_EQ(Offered(config), row.offered);
+        EXPECT_EQ(Get(IniPath()), row.file) << "the user's file stays";
+        EXPECT_FALSE(QFileInfo::exists(IniPath() + ".bad"));
+        EXPECT_EQ(config.TakeSettingsFileBadLine(), row.line);
+        EXPECT_EQ(config.TakeSettingsFileBadLine(), 0) << "told once";
+        // A later save keeps the installer's switches for the next start.
+        config.Save_UI(IniPath());
+        CConfigData next;
+        EXPECT_TRUE(next.Load_UI(IniPath()));
+        EXPECT_EQ(Offered(next), row.offered);
+    }
+    // A good file names no line.
+    Put(IniPath(), "[Config]\nSupportMonitor=1\n");
     CConfigData config;
-    EXPECT_FALSE(config.Load_UI(IniPath()));
-    EXPECT_EQ(Get(IniPath() + ".bad"), broken);
+    EXPECT_TRUE(config.Load_UI(IniPath()));
+    EXPECT_EQ(config.TakeSettingsFileBadLine(), 0);
+}
 
+// A failed write leaves the old file whole.
+TEST(FeatureSwitches, UnwritableFileKeepsTheUsersSwitches) {
+    CConfigData config;
     Put(IniPath(), "[Config]\nSupportMonitor=1\nShowMonitor=1\n" + QByteArray(3000, '#') + "\n");
     ASSERT_TRUE(config.Load_UI(IniPath()));
     const QByteArray before = Get(IniPath());
@@ -279,7 +319,7 @@ TEST(FeatureSwitches, BrokenOrUnwritableFileKeepsTheUsersSwitches) {
     }
     EXPECT_EQ(Get(IniPath()), before);
     EXPECT_EQ(QDir(LedConfigDir()).entryList({"SystemConfigUI*"}, QDir::Files),
-              QStringList({"SystemConfigUI.ini", "SystemConfigUI.ini.bad"}));
+              QStringList({"SystemConfigUI.ini"}));
 }
 
 // The access code is no longer built in: a missing key is filled in with the

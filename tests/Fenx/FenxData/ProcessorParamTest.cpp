@@ -539,6 +539,37 @@ TEST_F(ProcessorParamTest, SectionReaderConversions) {
 
 // More split lines than the record holds cost the split lines only, both
 // when written and when read; the colour and other sections after them stay.
+// The counts name the elements read: card 3 of 3 is read without card 2,
+// card 4 and video 2 of card 1 lie beyond their counts and are ignored.
+TEST_F(ProcessorParamTest, InputElementsBeyondTheirCountsAreIgnored) {
+    CSender* s = AddSender(kType, 4);
+    auto video = [](int n, const QString& name) {
+        return QString(
+                   "<inputBoardOneVideoParmXmlRootBase%1><inputVideoRenameParamXmlRoot>"
+                   "<inputVideoRenameName>%2</inputVideoRenameName></inputVideoRenameParamXmlRoot>"
+                   "</inputBoardOneVideoParmXmlRootBase%1>")
+            .arg(n)
+            .arg(name);
+    };
+    auto card = [](int k, int count, const QString& videos) {
+        return QString(
+                   "<inputBoardOneCardParmXmlRootBase%1>%3<inputBoardVideoCountOnCard>%2"
+                   "</inputBoardVideoCountOnCard></inputBoardOneCardParmXmlRootBase%1>")
+            .arg(k)
+            .arg(count)
+            .arg(videos);
+    };
+    Read(s, "<inputParamXmlRoot><inputBoardCardCount>3</inputBoardCardCount>" +
+                card(1, 1, video(1, "c1v1") + video(2, "c1v2")) +
+                card(3, 2, video(1, "c3v1") + video(2, "c3v2")) + card(4, 1, video(1, "c4v1")) +
+                "</inputParamXmlRoot>");
+    QList<SInputVideoParam> inputs;
+    s->GetInputVideoInfo(inputs);
+    QStringList names;
+    for (const SInputVideoParam& v : inputs) names << v.name;
+    EXPECT_EQ(names, (QStringList{"c1v1", "c3v1", "c3v2"}));
+}
+
 TEST_F(ProcessorParamTest, TooManySplitLinesCostOnlyTheSplitLines) {
     CSender* s = AddProcessor();
     SCuttingLineParam lines;

@@ -1000,6 +1000,50 @@ TEST_F(ProjectFileTest, SenderLayoutImport) {
     EXPECT_EQ(b->m_groupId, a->m_groupId);
 }
 
+// A project saved under another user's key read as an empty password with
+// no notice, and the next save stored the empty value over the stored one.
+TEST_F(ProjectFileTest, AMailPasswordThatCannotBeOpenedHereIsKeptAndToldOnce) {
+    P()->AddSender(new CSender);
+    CMonitorInterfaceData settings;
+    settings.GetMailSetting()->senderPassword = "s3cret-Pass";
+    GetMonitorData()->SetInterfaceData(settings);
+    const QString first = Path("first.prj"), again = Path("again.prj");
+    ASSERT_TRUE(P()->SaveProjectToFile(first, nullptr));
+    auto stored = [](const QString& prj) {
+        std::string raw;
+        fenxtest::RunCommand(
+            "python3 -c \"import zipfile,sys,re; z=zipfile.ZipFile(sys.argv[1]); "
+            "x=z.read([n for n in z.namelist() if n.endswith('.prj')][0]).decode(); "
+            "print(re.search(r'MailSenderPassword=\\\"([^\\\"]*)', x).group(1))\" '" +
+                prj.toStdString() + "'",
+            &raw);
+        return raw;
+    };
+    const std::string value = stored(first);
+    ASSERT_EQ(value.rfind("enc1:", 0), 0u) << value;
+    EXPECT_FALSE(P()->TakeMailPasswordLost());
+
+    // Another user: the key that protected it is not here.
+    const QString key = CConstantData::GetSysConfigDir() + "ProjectSecret.key";
+    ASSERT_TRUE(QFile::rename(key, key + ".mine"));
+    ASSERT_TRUE(Load(first));
+    CMonitorInterfaceData got;
+    GetMonitorData()->GetInterfaceData(got);
+    EXPECT_TRUE(got.GetMailSetting()->senderPassword.isEmpty()) << "never used to log in";
+    EXPECT_TRUE(P()->TakeMailPasswordLost());
+    EXPECT_FALSE(P()->TakeMailPasswordLost()) << "told once";
+    ASSERT_TRUE(P()->SaveProjectToFile(again, nullptr));
+    EXPECT_EQ(stored(again), value) << "the stored value goes back as it was";
+
+    // Back with its own key, the saved-again file gives the password.
+    ASSERT_TRUE(QFile::remove(key));
+    ASSERT_TRUE(QFile::rename(key + ".mine", key));
+    ASSERT_TRUE(Load(again));
+    GetMonitorData()->GetInterfaceData(got);
+    EXPECT_EQ(got.GetMailSetting()->senderPassword, QString("s3cret-Pass"));
+    EXPECT_FALSE(P()->TakeMailPasswordLost());
+}
+
 TEST_F(ProjectFileTest, MonitoringSection) {
     P()->AddSender(new CSender);
     const QString prj = Path("monitor.prj");

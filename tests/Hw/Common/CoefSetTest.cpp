@@ -108,6 +108,9 @@ TEST(CoefSet, AdjustingOneComponent) {
         {"-2% floors", false, 0, {1000}, 0, enOpSub2Percent, 0, 0},
         {"chroma 1 rounds", true, 1, {0}, 0.5f, enOpSetValue, 1, 32768},
         {"chroma 4 truncates", true, 4, {0}, 0.5f, enOpSetValue, 4, 32767},
+        // The truncation starts at component 3; component 2 still rounds.
+        {"chroma 2 rounds", true, 2, {0}, 0.5f, enOpSetValue, 2, 32768},
+        {"chroma 3 truncates", true, 3, {0}, 0.5f, enOpSetValue, 3, 32767},
         {"group limit", true, 0, {0, 0, 0, 10000, 0, 0, 5000, 0, 0}, 0.8f, enOpSetValue, 0, 50535},
         {"step 31 refused", false, 0, {1234}, 0, EOperation(31), 0, 1234},
         {"negative component", false, -1, {1234}, 1.0f, enOpSetValue, 0, 1234},

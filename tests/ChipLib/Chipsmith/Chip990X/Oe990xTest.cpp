@@ -167,6 +167,35 @@ TEST_F(Oe990x, RowsOfThe9904nAnd9904nf) {
     EXPECT_EQ(data_990x_16t16.levelCode[1], (v % 32) * 64 + v / 32);
 }
 
+// Levels past the 63 walked slots lie in the 64-slot row's tail slot:
+// 63 x 64 + v / w(63), not all at the top code (gamma 2.8, 64 frames; python3).
+TEST_F(Oe990x, BrightestLevelsInTheTailSlot) {
+    const int n[21] = {4033, 4036, 4038, 4041, 4044, 4047, 4050, 4053, 4056, 4059, 4062,
+                       4064, 4067, 4071, 4074, 4077, 4080, 4083, 4086, 4089, 4092};
+    ASSERT_EQ(CalcOeSc9904n(m_image.data(), 5933, 64, 2.8, 100.0, 1, 1), 0);
+    ASSERT_EQ(m_sc990xoeclacblk.slotCount, 64);
+    const auto& r = data_990x_16t16;
+    EXPECT_EQ(r.levelCode[233], 4029);
+    for (int k = 234; k <= 254; ++k) EXPECT_EQ(r.levelCode[k], n[k - 234]) << k;
+    EXPECT_EQ(m_image[5376 + 254], 4092);
+    EXPECT_EQ(r.levelCode[255], 4095);  // the whole row stays on the top code
+    // Index 2194 (51456) is the first index in the tail slot.
+    EXPECT_EQ(r.indexCode[2194], 4032 + 1);
+
+    const int nf[91] = {4032, 4032, 4033, 4033, 4034, 4034, 4035, 4035, 4036, 4036, 4037, 4037,
+                        4038, 4038, 4039, 4039, 4040, 4040, 4041, 4041, 4042, 4042, 4043, 4044,
+                        4044, 4045, 4045, 4046, 4046, 4047, 4048, 4048, 4049, 4050, 4050, 4051,
+                        4051, 4052, 4053, 4053, 4054, 4055, 4055, 4056, 4057, 4057, 4058, 4059,
+                        4059, 4060, 4061, 4062, 4062, 4063, 4064, 4065, 4065, 4066, 4067, 4068,
+                        4068, 4069, 4070, 4071, 4071, 4072, 4073, 4074, 4075, 4076, 4076, 4077,
+                        4078, 4079, 4080, 4081, 4082, 4082, 4083, 4084, 4085, 4086, 4087, 4088,
+                        4089, 4090, 4091, 4092, 4093, 4094, 4095};
+    ASSERT_EQ(CalcOeSc9904nf(m_image.data(), 1808, 64, 2.8, 100.0, 1, 1), 0);
+    ASSERT_EQ(m_sc990xoeclacblk.slotCount, 64);
+    EXPECT_EQ(r.levelCode[163], 4031);
+    for (int k = 164; k <= 254; ++k) EXPECT_EQ(r.levelCode[k], nf[k - 164]) << k;
+}
+
 TEST_F(Oe990x, GammaErrorFix) {
     static oe990x::sc9935_16t16 r;
     for (int k = 0; k < 256; ++k) {

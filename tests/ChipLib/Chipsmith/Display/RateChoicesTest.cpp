@@ -232,8 +232,9 @@ TEST_F(ChoicesTest, StartRefreshRateListAndApplier) {
 }
 
 TEST_F(ChoicesTest, The9929StartRateWinnerFollowsTheR0Scale) {
-    // The image keeps the R0 scale in hundredths; 1.9 lets the walk go on.
-    for (int scale : {190, 200}) {
+    // The image keeps the R0 scale in hundredths; 1.9 lets the walk go on,
+    // 1.89 and 1.91 themselves stop it at the first match.
+    for (int scale : {189, 190, 191, 200}) {
         Chip(4);
         for (int i = 0; i < 2; ++i) {
             ScanModeResult& r = Row(960, 120);

@@ -107,6 +107,18 @@ TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
             EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{20, 8, 12, 14}));
     }
 
+    // A limit below the unit is raised to it: with steps of 2 (one unit) and
+    // a limit of 0 no step passes it, so every fourth level past the running
+    // limit (counts 30, 38, 46) gets 3 units + 2; unraised, every step of 2
+    // would be taken.
+    SetUp();
+    b->sup_limit = 0;
+    for (int k = 0; k <= 255; ++k) b->gray_time[k] = 2.0 * k;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup(b.get(), r.get(), 1, 0), kSc9935Ok);
+    EXPECT_EQ(Head(b->gray_cnt_step + 1, 3), (std::vector<int>{20, 2, 2}));
+    EXPECT_EQ(Head(b->line_first_oe, 5), (std::vector<int>{20, 8, 8, 8, 8}));
+    EXPECT_EQ(Head(b->diff_delta, 5), (std::vector<int>{0, 0, 0, 0, 0}));
+
     // The test override: 20 lines in 16-to-16 mode 0 take min_oe everywhere.
     SetUp();
     b->line_num = 20;

@@ -167,6 +167,20 @@ TEST_F(OeTest, Y2SlotZeroCarriesThePreOePulse) {
     EXPECT_EQ(table[1], 494);
     EXPECT_EQ(table[2], 250);
     EXPECT_EQ(table[3], 128);
+
+    // The floor is pulse + low pulse, 6 + 4 = 10 (not twice either, nor
+    // L = 20 - 6 = 14), in every plane on its own.
+    m_nPulse = 6;
+    m_nLowPulse = 4;
+    preoeR = 11;
+    preoeG = 9;
+    preoeB = 0;
+    ASSERT_EQ(oecalc_nt_m_Y2(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    for (int r = 0; r < 60; ++r) {
+        EXPECT_EQ(table[r * 5], 11);
+        EXPECT_EQ(table[plane + r * 5], 10);
+        EXPECT_EQ(table[2 * plane + r * 5], 10);
+    }
 }
 
 TEST_F(OeTest, SlotPlanOrderAndEmptySlots) {

@@ -221,6 +221,18 @@ TEST_F(ColumnBankingTest, BlankingStatusSetsTheColourSettingsOfItsScheme) {
     ASSERT_EQ(SetColBlankingStatus6619(2), 0);
     GetMCup(&r, &g, &b);
     EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({1, 1, 1}));
+
+    // The 9929 family's MCup of each status (status 3 is 3, 3, 3 here, not
+    // the 9935's 3, 1, 1).
+    const std::vector<int> mcup[9] = {{7, 7, 7}, {0, 0, 0}, {7, 7, 7}, {3, 3, 3}, {1, 1, 1},
+                                      {7, 3, 1}, {4, 4, 4}, {5, 5, 5}, {6, 6, 6}};
+    for (int status = 8; status >= 0; --status) {
+        Chip(4, 0, 0, 126, 262, 198, 308);
+        SetMCup(2, 2, 2);
+        ASSERT_EQ(SetColBlankingStatus6619(status), 0) << status;
+        GetMCup(&r, &g, &b);
+        EXPECT_EQ(std::vector<int>({r, g, b}), mcup[status]) << status;
+    }
 }
 
 TEST_F(ColumnBankingTest, BlankingStatusSwitchesThe32BitChip) {

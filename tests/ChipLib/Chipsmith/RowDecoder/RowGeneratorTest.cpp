@@ -309,16 +309,44 @@ TEST_F(RowWordsTest, Rows9832) {
     EXPECT_EQ(usMain[FIXOEADDR + 48], 0);
 }
 
-TEST_F(RowWordsTest, Rows9832WriteNothingOutOfBounds) {
-    // Scan 1 has no pairs; shift length 300 would run past the region.
-    for (int scan : {1, 0, 8}) {
+TEST_F(RowWordsTest, Rows9832WithoutPairsWriteNothing) {
+    // Scans 1 and 0 have no pairs.
+    for (int scan : {1, 0}) {
         SetUp();
         Chip(22, 0, 0);
         m_nScan = scan;
-        m_nShiftLen = scan == 8 ? 300 : 4;
+        m_nShiftLen = 4;
         const W before = Snapshot();
         Gen9739();
         EXPECT_EQ(Changed(before), 0) << scan;
+    }
+}
+
+struct LongShiftCase {
+    int scan, shift;
+    uint16_t word1000;  // lane entry ((1000 - 539) / 3) mod P
+};
+
+TEST_F(RowWordsTest, Rows9832LongShiftFillUpToTheSettings) {
+    // The 9832's layout: count-down from 139, lane table from 539. The lane
+    // table repeated shift / (scan / 2) times would reach past word 1000; it
+    // is written up to there and the settings words from 1001 stay.
+    const LongShiftCase cases[] = {
+        {8, 156, 0x12}, {7, 117, 0x12}, {16, 160, 0x12}, {32, 160, 0x112}, {8, 300, 0x12}};
+    for (const LongShiftCase& c : cases) {
+        SCOPED_TRACE(c.scan);
+        SetUp();
+        Chip(22, 0, 0, 39, 139, 539);
+        m_nScan = c.scan;
+        m_nShiftLen = c.shift;
+        for (int i = 139; i < 1100; ++i) usMain[i] = 0x5555;
+        Gen9739();
+        const auto first = static_cast<uint16_t>(c.shift + 7);
+        const auto second = static_cast<uint16_t>(c.shift + 6);
+        EXPECT_EQ(Words(139, 6), (W{first, first, first, second, second, second}));
+        EXPECT_EQ(Words(539, 3), W(3, static_cast<uint16_t>((c.scan - 1) << 4)));
+        EXPECT_EQ(usMain[1000], c.word1000);
+        EXPECT_EQ(Words(1001, 99), W(99, 0x5555));
     }
 }
 

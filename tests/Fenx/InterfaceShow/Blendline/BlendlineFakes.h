@@ -116,6 +116,13 @@ public:
         for (int i = from; i < to; ++i) line.pixels[size_t(i - line.start)].sel |= 1;
     }
 
+    void SetRcvCalibrationStatus(int s, int p, int r, EnCaliDataStatus status) override {
+        calls << QString("SetRcvCalibrationStatus(%1,%2,%3,%4)")
+                     .arg(s)
+                     .arg(p)
+                     .arg(r)
+                     .arg(int(status));
+    }
     bool IsLineSection() override { return lineSection; }
     // Section mode needs a current seam, as in the editor.
     bool SetLineSection(bool on) override {

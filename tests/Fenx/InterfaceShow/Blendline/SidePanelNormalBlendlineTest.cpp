@@ -10,8 +10,11 @@
 #include <QToolButton>
 
 #include "BlendlineFixture.h"
+#include "BlendlineTreeDlg.h"
 #include "CustomLabel.h"
 #include "CustomProgressbar.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
 #include "SidePanelNormalBlendlineDlg.h"
 
 namespace blendlinetest {
@@ -120,6 +123,42 @@ TEST_F(SidePanelNormalTest, ScreenInformationGivesTheCorrectionState) {
     receiver.cardType = {{0, 0x77}, {1, 0x77}, {2, 0x99}};
     ReadScreen();
     EXPECT_EQ(panel->GetCorrectState(), 1);
+}
+
+// The multi view: sender 0's cards disagree (mixed); sender 1 is still
+// scanned up to its first answering card, which is cleared and whose
+// coefficient source is read.
+TEST_F(SidePanelNormalTest, MultiViewScansEverySenderAfterAMixedOne) {
+    for (int u = 0; u < 2; ++u) {
+        CSender* s = AddSender(2);
+        sender.ports[u] = 2;
+        QList<QRect> areas;
+        for (int c = 0; c < 2; ++c) {
+            AddTile(s, 0, c * 64, 0, 64, 64, c);
+            areas << QRect(c * 64, 0, 64, 64);
+        }
+        receiver.cards[{u, 0}] = 2;
+        receiver.areas[{u, 0}] = areas;
+    }
+    sender.senderCount = 2;
+    Project().SetCurrentSender(0);
+    auto* tree = new CBlendlineTreeDlg(parent.get());
+    tree->RefreshWindow();
+    tree->GetTreeWidget()->clearSelection();
+    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
+    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    receiver.cardType = {{0, 0x77}, {1, 0x99}, {2, 0x77}, {3, 0x77}};
+    cali.calls.clear();
+    receiver.calls.clear();
+    panel->ActionSlots(0);
+    EXPECT_EQ(cali.calls.filter("SetRcvCalibrationStatus"),
+              (QStringList{"SetRcvCalibrationStatus(0,0,0,0)", "SetRcvCalibrationStatus(0,0,1,0)",
+                           "SetRcvCalibrationStatus(1,0,0,0)"}));
+    EXPECT_EQ(receiver.calls.filter("GetRcvCoefSource"),
+              (QStringList{"GetRcvCoefSource(0,0,0)", "GetRcvCoefSource(1,0,0)"}));
 }
 
 TEST_F(SidePanelNormalTest, ControlAreaOnePixelOffIsAConnectionMismatch) {

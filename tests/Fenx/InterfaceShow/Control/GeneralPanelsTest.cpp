@@ -204,6 +204,21 @@ TEST_F(LightAdj, IconFillAndOpacity) {
     const QColor middle = icon.pixelColor(icon.width() / 2, icon.height() / 2);
     EXPECT_NEAR(middle.alpha(), 145, 3);
     EXPECT_EQ(middle.red(), 255);
+    // What the label paints: at 0 the icon is gone, the panel's dark
+    // background shows through; at 100 it is white.
+    auto painted = [&] {
+        const QImage shown = panel->grab().toImage();
+        const QRect r = panel->GetIconLabel()->geometry();
+        int bright = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(shown.pixel(x, y)) > 200) ++bright;
+        return bright;
+    };
+    slider->setValue(0);
+    EXPECT_EQ(painted(), 0);
+    slider->setValue(100);
+    EXPECT_GT(painted(), 20);
 }
 
 TEST_F(LightAdj, DragSendsEachStepUnsavedAndTheReleaseSaved) {

@@ -102,6 +102,7 @@ TEST(PortListText, JoinsRunsOfThreeOrMore) {
         {{18, 19, 20}, 20, "18-20"},
         {{18, 19, 20, 21}, 20, "18-20"},  // ports past the sender's count are left out
         {{19, 20}, 20, "19, 20"},
+        {{19, 20, 21}, 20, "19, 20"},  // a run needs three ports within the count
         {{}, 20, ""},
     };
     for (const auto& c : cases) {

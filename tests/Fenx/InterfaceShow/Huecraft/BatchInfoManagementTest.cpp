@@ -100,6 +100,23 @@ TEST(Batches, TheCommonTargetIsTheInnerTrianglesShrunkCornersInEitherOrder) {
     EXPECT_EQ(m.CalcDstGamut(), int(RC_GENERAL_FAILURE));
 }
 
+// A square: all four triples span the same area, and the first, (0, 1, 2),
+// is kept. Its red is (0.5, 0.5) (P2 does not beat P3 on an equal x), its
+// green (0.25, 0.25) (P2 does not beat P1 on an equal y); the last triple
+// would have made (0.25, 0.5) green.
+TEST(Batches, TheFirstOfEqualLargestTrianglesIsKept) {
+    CBatchInfoManagement m;
+    QList<CPointEx<float> > square{{0.25f, 0.25f}, {0.5f, 0.25f}, {0.5f, 0.5f}, {0.25f, 0.5f}};
+    ASSERT_EQ(m.CalcDstMaxization(square), 0);
+    const CLxy& t = *m.GetTargetInfo();
+    EXPECT_EQ(t.m_r.m_coord.x(), 0.5f);
+    EXPECT_EQ(t.m_r.m_coord.y(), 0.5f);
+    EXPECT_EQ(t.m_g.m_coord.x(), 0.25f);
+    EXPECT_EQ(t.m_g.m_coord.y(), 0.25f);
+    EXPECT_EQ(t.m_b.m_coord.x(), 0.5f);
+    EXPECT_EQ(t.m_b.m_coord.y(), 0.25f);
+}
+
 // Coefficients with a negative and a zero element, driving every LED.
 void Load(CBatchInfoManagement& m, const float (&k)[9]) {
     SBatchInfo* b = Batch(0, CLxy());

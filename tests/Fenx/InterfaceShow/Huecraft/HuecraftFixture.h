@@ -249,6 +249,7 @@ public:
         {
             QMutexLocker lock(&sendMutex);
             sends << QString("%1=%2").arg(Key(s, p, r)).arg(double(v[0]));
+            lastSet.assign(v, v + 9);
             n = sends.size();
         }
         if (onSend) onSend(n);
@@ -258,8 +259,14 @@ public:
         QMutexLocker lock(&sendMutex);
         return sends;
     }
+    std::vector<float> LastSet() {
+        QMutexLocker lock(&sendMutex);
+        return lastSet;
+    }
     QMutex sendMutex;
     QStringList sends;
+    // The nine coefficients of the last send.
+    std::vector<float> lastSet;
     std::function<void(int)> onSend;
     bool SaveGamutCoefData(int s, int p, int r, float*) override {
         calls << "SaveCoef(" + Key(s, p, r) + ")";

@@ -106,6 +106,31 @@ TEST_F(SimpleDlg, AnImportedValueOutsideTheRangeIsShownAndSentAsHeld) {
     EXPECT_EQ(WaitSends(8).mid(4), Pass("0"));
 }
 
+// A g column of (-0.5, 0.8, 0.6) is within its limit as read, and overfull
+// (1.4) once the entries hold -0.5 at 0: the column rule runs on what is
+// shown and sent, which becomes the unit column.
+TEST_F(SimpleDlg, AnImportedColumnOverfullOnceHeldIsTheUnitColumn) {
+    CSimpleAdjustmentDlg& d = Make();
+    ASSERT_EQ(WaitSends(4).size(), 4);
+    const std::string path = fenxtest::HomeDir() + "/column.amt";
+    ASSERT_TRUE(fenxtest::WriteFile(path,
+                                    "<G><Rr>1</Rr><Rg>-0.5</Rg><Rb>0</Rb><Gr>0</Gr><Gg>0.8</Gg>"
+                                    "<Gb>0</Gb><Br>0</Br><Bg>0.6</Bg><Bb>1</Bb></G>"));
+    huecraft::SetFileRunners(
+        [&](QWidget*, const QString&, const QString&, const QString&) {
+            return QStringList{QString::fromStdString(path)};
+        },
+        nullptr);
+    d.GetPushButton(1)->click();
+    huecraft::SetFileRunners(nullptr, nullptr);
+    ASSERT_EQ(WaitSends(8).size(), 8);
+    const std::vector<float> sent = bright.LastSet();
+    ASSERT_EQ(sent.size(), 9u);
+    const float want[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(sent[size_t(i)], want[i]) << i;
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(5)->value(), 1.0) << "Gg shown as sent";
+}
+
 // A file the reader refuses is said with its reason; the entries and the
 // cards keep their values.
 TEST_F(SimpleDlg, ARefusedFileSaysWhyAndChangesNothing) {

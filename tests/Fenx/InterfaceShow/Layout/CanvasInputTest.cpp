@@ -253,6 +253,24 @@ TEST_F(CanvasInput, CtrlClickAddsAndRemovesCabinets) {
     EXPECT_EQ(View()->scene()->selectedItems().size(), 2);
 }
 
+// Ctrl+click on a cabinet of a group adds the whole group and takes it out
+// again: the group's own Ctrl release does not toggle it back.
+TEST_F(CanvasInput, CtrlClickAddsAndRemovesAGroup) {
+    CSender* s = Open();
+    CTileGroup* g = GroupOfTwo(s);
+    ASSERT_NE(g, nullptr);
+    Build();
+    Click(QPointF(160, 32));
+    ASSERT_FALSE(g->IsSelected(kPage));
+    CTile* loose = Tiles(s, 0).GetTile(2);
+    Click(QPointF(32, 32), Qt::ControlModifier);
+    EXPECT_TRUE(g->IsSelected(kPage));
+    EXPECT_TRUE(loose->IsSelected(kPage));
+    Click(QPointF(96, 32), Qt::ControlModifier);
+    EXPECT_FALSE(g->IsSelected(kPage));
+    EXPECT_TRUE(loose->IsSelected(kPage));
+}
+
 // A double click on a cabinet of a group edits it alone; Ctrl+click takes a
 // second one of the group out and puts it back; a click on the empty canvas
 // ends the mode with the group whole again.

@@ -288,6 +288,31 @@ TEST_F(SidePanel, ARefreshStartsNoEditAndAPartialOneOnlyMovesXY) {
     EXPECT_EQ(Panel()->EditCount(), 1) << "a user's change is an edit";
 }
 
+// A locked page is read-only: its X and Y fields, like the canvas, leave
+// the cabinets where they are.
+TEST_F(SidePanel, ALockedPageMovesNoCabinetFromItsFields) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 128, 64, 64, 64, true);
+    const QString xml = dir.filePath("locked.xml");
+    QFile f(xml);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedControlConfig><Config>"
+        "<ReadOnlyModeState><Design>1</Design></ReadOnlyModeState></Config>"
+        "</LedControlConfig>\n");
+    f.close();
+    GetConfigData()->Load(xml);
+    ASSERT_TRUE(GetConfigData()->IsInterfaceLocked(enLayoutDesignDlg));
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->XBox()->isEnabled());
+    EXPECT_FALSE(Panel()->YBox()->isEnabled());
+    Panel()->XBox()->setValue(300);
+    Panel()->YBox()->setValue(200);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 128);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetY(), 64);
+    EXPECT_EQ(Panel()->EditCount(), 0);
+}
+
 // Each failing check shows its text and nothing is saved.
 TEST_F(SidePanel, SaveRefusalsEachWithItsText) {
     CSender* s = OpenPanel();

@@ -128,6 +128,39 @@ TEST_F(MailDialogs, SenderDialogShowsAndStoresTheAccount) {
     EXPECT_EQ(out.GetMailSetting()->repeatErrorTimes, 5) << "other fields pass through";
 }
 
+// A password kept from a project of another machine stays until the user
+// types one, or types and clears the field.
+TEST_F(MailDialogs, APasswordKeptFromAnotherMachineGoesOnlyWhenOneIsTyped) {
+    CMonitorInterfaceData data;
+    SEmailSetting& mail = *data.GetMailSetting();
+    mail.senderAddress = "alarm@site.cn";
+    mail.keptPassword = "enc1:kept";
+    const struct {
+        const char* what;
+        QString typed;  // empty: the field is not touched
+        bool clear;
+        QString password;
+        QString kept;
+    } rows[] = {
+        {"untouched", "", false, "", "enc1:kept"},
+        {"typed", "new-pass", false, "new-pass", ""},
+        {"typed and cleared", "x", true, "", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CMailSenderSetDlg dialog(data, parent.get());
+        EXPECT_TRUE(dialog.GetPasswordEdit()->text().isEmpty()) << "never shown";
+        if (!row.typed.isEmpty()) QTest::keyClicks(dialog.GetPasswordEdit(), row.typed);
+        if (row.clear) QTest::keyClick(dialog.GetPasswordEdit(), Qt::Key_Backspace);
+        EXPECT_TRUE(Shown([&] { dialog.GetOkButton()->click(); }).isEmpty());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        CMonitorInterfaceData out;
+        dialog.GetInterfaceData(out);
+        EXPECT_EQ(out.GetMailSetting()->senderPassword, row.password);
+        EXPECT_EQ(out.GetMailSetting()->keptPassword, row.kept);
+    }
+}
+
 TEST_F(MailDialogs, SslOffAndOnThenCancelLeavesTheSettings) {
     CMonitorInterfaceData data;
     data.GetMailSetting()->senderPort = 994;
@@ -244,6 +277,45 @@ TEST_F(MailDialogs, AddingAReceiver) {
     EXPECT_TRUE(out.GetMailSetting()->receivers[3].name.isEmpty()) << "a name may be empty";
     EXPECT_EQ(CModuleDataMonitoring::m_instance->GetCurMailRcvIndex(), 3);
     EXPECT_EQ(data.GetMailSetting()->receivers.size(), 3) << "the caller's copy until it takes";
+}
+
+// "Smith, John" was stored as "Smith, John,ops@ab.cn;" and read back as the
+// receivers "Smith" and " John,ops@ab.cn": the two separators are refused in
+// a name, when adding and when modifying.
+TEST_F(MailDialogs, ANameHoldingTheListSeparatorsIsRefused) {
+    const struct {
+        const char* name;
+        bool taken;
+    } rows[] = {
+        {"Smith, John", false}, {"desk;night", false},
+        {"a,b;c", false},       {"Smith，John；值班", true},  // full-width marks do not separate
+        {"Smith John", true},
+    };
+    for (bool adding : {true, false}) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.name) + (adding ? " adding" : " modifying"));
+            CMonitorInterfaceData data = WithReceivers(2);
+            CModuleDataMonitoring::m_instance->SetCurMailRcvIndex(0);
+            CMailReceiverSetDlg dialog(adding, data, parent.get());
+            dialog.GetNameEdit()->setText(QString::fromUtf8(row.name));
+            dialog.GetAddressEdit()->setText("ops@ab.cn");
+            const QStringList shown = Shown([&] { dialog.GetOkButton()->click(); });
+            CMonitorInterfaceData out;
+            dialog.GetInterfaceData(out);
+            const SMailInfos& receivers = out.GetMailSetting()->receivers;
+            if (row.taken) {
+                EXPECT_TRUE(shown.isEmpty());
+                EXPECT_EQ(dialog.result(), QDialog::Accepted);
+                const SMailInfo& r = receivers[adding ? 2 : 0];
+                EXPECT_EQ(r.name, QString::fromUtf8(row.name));
+                EXPECT_EQ(r.address, "ops@ab.cn");
+                continue;
+            }
+            EXPECT_EQ(shown, QStringList{TrReceiver("名称不能包含“,”或“;”，请重新输入。")});
+            EXPECT_EQ(dialog.result(), 0) << "the dialog stays open";
+            EXPECT_FALSE(out != data) << "nothing changes";
+        }
+    }
 }
 
 TEST_F(MailDialogs, ModifyingTheCurrentReceiver) {

@@ -3,6 +3,8 @@
 // save-finished bit reported by a detection the test answers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CNewBrightCorrectCoef.h"
 #include "CNewChromaCorrectCoef.h"
 #include "CaliTestUtil.h"
@@ -39,6 +41,40 @@ TEST_F(SdramWrite, EightBitBrightnessStreamsSavesAfterItsWaitAndPolls) {
     EXPECT_EQ(detected, std::vector<int>{1});
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
     EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+}
+
+// Three cards, W = 1 s, each card's streaming taking 0.6 s (the clock here
+// follows the booked streaming progress): the first card's save goes out
+// after the second card's data, the second's after the third's, the third's
+// after the final wait.
+TEST_F(SdramWrite, EarlySavesOfThreeCardsWhileTheOthersStream) {
+    QuickSender();
+    for (int card : {2, 3, 4}) savedCards.push_back(AddCard(1, card, 1, 1, 20, 0x04));
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    io->SetClock([this] {
+        const float total = io->ProgressTotal();
+        const float perCard = 0.7f * total / 3.0f;
+        return now +
+               (perCard > 0 ? uint64_t(std::llround(io->ProgressDone() / perCard * 6)) * 100 : 0);
+    });
+    const std::string data = Hex("FF FF FF 80");
+    for (int card : {2, 3}) {
+        sim.ExpectUdp(SFrame(0, 1, SdramPacket(uint16_t(card), 5, 1, 0, 4)));
+        sim.ExpectUdp(SFrame(0, 1, SdramData(uint16_t(card), 0, data)));
+    }
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0, 4)));  // after card 3's data
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(4, 5, 1, 0, 4)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(4, 0, data)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(3, 3, 1, 0, 4)));  // after card 4's data
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(4, 3, 1, 0, 4)));  // after the final wait
+    int ports[3] = {1, 1, 1}, cards[3] = {2, 3, 4};
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 3, ports, cards, false, false, 0, false), 0u);
+    // The last card's W from its start at 1.2 s: 40 steps of 10 ms past 1.8 s.
+    ASSERT_GE(slept.size(), 40u);
+    EXPECT_EQ(std::vector<unsigned>(slept.begin(), slept.begin() + 40),
+              std::vector<unsigned>(40, 10));
 }
 
 TEST_F(SdramWrite, ASaveNeverReportedGivesUpAfterTheCardTimeLimit) {

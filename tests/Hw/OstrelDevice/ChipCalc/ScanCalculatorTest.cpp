@@ -166,6 +166,18 @@ TEST(ScanTiming, UsableTimeAndFrameTime) {
     EXPECT_EQ(Slots(x.t, 13), Range(8, 16));
     for (int j = 8; j < 16; ++j) EXPECT_EQ(x.t.graySegment[13].oeTime[j], 20480);
 
+    // The same table again gives the same frame; a field whose flagged slots
+    // below the segment count differ from its remainder gives none (field 0
+    // has one piece: a second flag would show it twice).
+    EXPECT_FLOAT_EQ(calc.FrameTimeOfFieldTable(8, 14, 20, 12288, 4, 100, 16, &x.t), 9017888.0f);
+    ASSERT_EQ(x.t.graySegment[0].segCount, 1);
+    const int other = x.t.graySegment[0].bHasCurGray[0] ? 1 : 0;
+    x.t.graySegment[0].bHasCurGray[other] = 1;
+    EXPECT_EQ(calc.FrameTimeOfFieldTable(8, 14, 20, 12288, 4, 100, 16, &x.t), 1e10f);
+    x.t.graySegment[0].bHasCurGray[other] = 0;
+    x.t.graySegment[0].segCount = 2;
+    EXPECT_EQ(calc.FrameTimeOfFieldTable(8, 14, 20, 12288, 4, 100, 16, &x.t), 1e10f);
+
     // A segment count without layouts: the frame does not fit.
     EXPECT_EQ(calc.FromSegmentToFrameTime(3, 8, 20, 384, 4, 100, 16, 0, nullptr), 1e10f);
     // Regression: a serial clock of 0 divided by zero in the counts.

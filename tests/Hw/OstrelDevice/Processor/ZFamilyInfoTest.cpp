@@ -345,6 +345,28 @@ TEST(ZFamilyInfo, SenderSpecificBlocks) {
               RC_OK);
     EXPECT_EQ(r.portGroupCount, 0);
     EXPECT_EQ(r.portGroups[2].groupData[0], 0);
+    // Split lines (type 35): bit 0 of byte 8, the two counts in bytes 9 and
+    // 10, the two position tables from bytes 15 and 79.
+    std::string split(135, '\0');
+    split[0] = '\x03';
+    split[1] = '\x05';
+    split[2] = '\x07';
+    split[3] = '\x09';
+    split[7] = '\x21';
+    split[70] = '\x31';
+    split[71] = '\x41';
+    split[134] = '\x51';
+    const std::string lines = Block(35, split);
+    ASSERT_EQ(info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(lines.data()),
+                                            unsigned(lines.size()), &r),
+              RC_OK);
+    EXPECT_TRUE(r.splitLineEnabled);
+    EXPECT_EQ(r.splitLineWord0, 5);
+    EXPECT_EQ(r.splitLineWord1, 7);
+    EXPECT_EQ(r.splitLineData0[0], 0x21);
+    EXPECT_EQ(r.splitLineData0[63], 0x31);
+    EXPECT_EQ(r.splitLineData1[0], 0x41);
+    EXPECT_EQ(r.splitLineData1[63], 0x51);
     const std::string onlyGeneral = Block(1, Identity(40, 1, 0));
     EXPECT_EQ(
         info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(onlyGeneral.data()),

@@ -251,7 +251,8 @@ TEST(RcvLayoutModel, MaskedSetterFields) {
     EXPECT_FALSE(l.SetRcvRegionInfo(4, info, true));
 
     // Inited on a port that backs up port 3 joins port 3's chain; a port
-    // byte of 160 names no port.
+    // byte of 160 names no port: taken for one, the receiver would join a
+    // 161st chain that no port count holds and drop out of every count.
     for (int srcPort : {3, 160}) {
         CRcvLayout c;
         c.SetCurSender(0);
@@ -264,6 +265,10 @@ TEST(RcvLayoutModel, MaskedSetterFields) {
         ASSERT_TRUE(c.SetRcvRegionInfo(0, init, false));
         EXPECT_EQ(At(c, 0).portIndex, srcPort == 3 ? 3 : 5) << srcPort;
         EXPECT_TRUE(c.IsInited(uint16_t(0)));
+        std::vector<SenderPortRcvCount> counts;
+        c.GetInitedSenderPortRcvCount(counts);
+        ASSERT_EQ(counts.size(), 1u) << srcPort;
+        EXPECT_EQ(counts[0].rcvCount[srcPort == 3 ? 3 : 5], 1u) << srcPort;
     }
 }
 

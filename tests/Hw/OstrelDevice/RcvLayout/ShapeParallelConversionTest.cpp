@@ -112,9 +112,9 @@ TEST(ShapeParallelConversion, SendTypesPlaceTheWindow) {
     }
 }
 
-// Groups 2 and 7 hold pixels, group 4 only modules of PSC 0: the table has
-// two groups, group 2 as table group 0 and group 7 as table group 1 (the
-// empty group moves nothing, so group 7's pixel is not lost).
+// Groups 2 and 7 have PSC 16, group 4 only modules of PSC 0: every group
+// keeps its place (2 as table group 0, 4 as 1, 7 as 2), the table holds all
+// three, and the module of group 4 places its pixel as the others do.
 TEST(ShapeParallelConversion, GroupsInUseAreNumberedFromZero) {
     CShapeModuleParallelOneRouteInfo dot = ParRoute(1, 1, 1, 1, 16);
     dot.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 0, 0};
@@ -122,13 +122,13 @@ TEST(ShapeParallelConversion, GroupsInUseAreNumberedFromZero) {
     CShapeModuleParallelManager m;
     Fill(m, dot, {{9, 0, 7, 1, 16}, {5, 0, 4, 1, 0}, {1, 0, 2, 1, 16}});
     ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
-    ASSERT_EQ(m.GetValidGroupNumber(), 2);
+    ASSERT_EQ(m.GetValidGroupNumber(), 3);
     const std::vector<uint8_t> t = Table(m);
-    ASSERT_EQ(t.size(), 16u * 2 * 3);
-    EXPECT_EQ(At(t, 2, 0, 0), (std::vector<uint8_t>{0x00, 0x08, 0x00}));  // column 1
-    EXPECT_EQ(At(t, 2, 1, 0), (std::vector<uint8_t>{0x00, 0x48, 0x00}));  // column 9
-    for (size_t i = 3; i < t.size(); i += 3)
-        EXPECT_EQ(t[i], i == 24 ? 0x00 : 0xFF) << i << ": the PSC-0 module placed nothing";
+    ASSERT_EQ(t.size(), 16u * 3 * 3);
+    EXPECT_EQ(At(t, 3, 0, 0), (std::vector<uint8_t>{0x00, 0x08, 0x00}));  // column 1
+    EXPECT_EQ(At(t, 3, 1, 0), (std::vector<uint8_t>{0x00, 0x28, 0x00}));  // column 5
+    EXPECT_EQ(At(t, 3, 2, 0), (std::vector<uint8_t>{0x00, 0x48, 0x00}));  // column 9
+    for (size_t i = 3; i < t.size(); i += 3) EXPECT_EQ(t[i], i == 24 || i == 48 ? 0x00 : 0xFF) << i;
 }
 
 // A chain with fewer pixel positions than the map has pixels places only as

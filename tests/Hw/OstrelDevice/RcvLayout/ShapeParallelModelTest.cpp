@@ -61,8 +61,16 @@ TEST(ShapeParallelRects, PlaceAmongTheGroupsInUse) {
         auto r = Rect(1, 0, 0, 8, 8, g, 16);
         l.AddRectInfo(&r);
     }
-    EXPECT_EQ(l.GetRealGroupIndexInData(5), 2);
-    EXPECT_EQ(l.GetRealGroupIndexInData(3), 1);
+    // A module of PSC 0 carries its group (2) all the same; one not in use
+    // carries none (4).
+    auto zero = Rect(1, 0, 0, 8, 8, 2, 0);
+    l.AddRectInfo(&zero);
+    auto unused = Rect(1, 0, 0, 8, 8, 4, 16);
+    l.AddRectInfo(&unused);
+    l.QueryRectInfo(l.GetRectInfoCount() - 1)->SetIsInited(false);
+    EXPECT_EQ(l.GetRealGroupIndexInData(5), 3);
+    EXPECT_EQ(l.GetRealGroupIndexInData(3), 2);
+    EXPECT_EQ(l.GetRealGroupIndexInData(2), 1);
     EXPECT_EQ(l.GetRealGroupIndexInData(1), 0);
     EXPECT_EQ(l.GetRealGroupIndexInData(200), 0);
     EXPECT_EQ(l.GetObjectMaxGroupIndex(), 5);

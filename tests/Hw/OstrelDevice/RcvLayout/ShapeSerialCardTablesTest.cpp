@@ -205,9 +205,10 @@ TEST(ShapeSerialCardTables, EntriesWithoutATableAreDropped) {
     EXPECT_EQ(g->GetPinInfo()[15].x, 1);
 }
 
-// Group 2's modules have no pins: the table has groups 1 and 3 only, and
-// group 3 keeps table group 1, so its pixel is not lost.
-TEST(ShapeSerialCardTables, GroupWithoutPinsKeepsTheNextGroupsPlace) {
+// Group 2's modules have no pins: the group keeps its place (table group
+// 1), and the table holds three groups, so group 3's pixels, at table group
+// 2, are not lost.
+TEST(ShapeSerialCardTables, GroupWithoutPinsKeepsItsPlace) {
     CShapeModuleSerialManager m;
     m.SetScanNum(1);
     const CShapeModuleSerailOneRouteInfo r = Pair();
@@ -217,9 +218,10 @@ TEST(ShapeSerialCardTables, GroupWithoutPinsKeepsTheNextGroupsPlace) {
     Add(l, SerRect(1, 2, 1, 2, 0, 2, 1, 2, 1, 0, 2));
     Add(l, SerRect(1, 3, 1, 4, 0, 2, 1, 3, 1, 6, 2));
     ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
-    ASSERT_EQ(m.GetValidGroupNumber(), 2);
-    // Groups 0 and 1 form one block: position 0 and 1 of group 0, of group 1.
+    ASSERT_EQ(m.GetValidGroupNumber(), 3);
+    // Groups 0 to 2 form one block: positions 0 and 1 of group 0, 1 and 2.
     EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x00, 0x00, 0x00, 0x08, 0x00,     // columns 0, 1
+                                0x00, 0x10, 0x00, 0x00, 0x18, 0x00,     // columns 2, 3
                                 0x00, 0x20, 0x00, 0x00, 0x28, 0x00}));  // columns 4, 5
 }
 

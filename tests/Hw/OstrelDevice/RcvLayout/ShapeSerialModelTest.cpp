@@ -49,13 +49,17 @@ TEST(ShapeSerialRects, PscOfTheLargestGroup) {
 TEST(ShapeSerialRects, PlaceAmongTheGroupsInUse) {
     CShapeModuleSerailAllRectInfo l;
     for (int g : {5, 1, 3}) Add(l, SerRect(1, g, 1, 0, 0, 4, 4, g, 1, 16, 8));
-    // Group 2's modules have no pins: it takes no place.
+    // Group 2's modules have no pins: it takes its place all the same; a
+    // module not in use carries no group.
     Add(l, SerRect(1, 7, 1, 0, 0, 4, 4, 2, 1, 0, 8));
-    EXPECT_EQ(l.GetRealGroupIndexInData(5), 2);
-    EXPECT_EQ(l.GetRealGroupIndexInData(3), 1);
+    Add(l, SerRect(1, 8, 1, 0, 0, 4, 4, 4, 1, 16, 8));
+    l.QueryRectInfo(l.GetRectInfoCount() - 1)->SetIsInited(false);
+    EXPECT_EQ(l.GetRealGroupIndexInData(5), 3);
+    EXPECT_EQ(l.GetRealGroupIndexInData(3), 2);
+    EXPECT_EQ(l.GetRealGroupIndexInData(2), 1);
     EXPECT_EQ(l.GetRealGroupIndexInData(1), 0);
-    EXPECT_EQ(l.GetRealGroupIndexInData(0), 3) << "the number of groups in use";
-    EXPECT_EQ(l.GetRealGroupIndexInData(-4), 3);
+    EXPECT_EQ(l.GetRealGroupIndexInData(0), 4) << "the number of groups in use";
+    EXPECT_EQ(l.GetRealGroupIndexInData(-4), 4);
     EXPECT_EQ(l.GetRealGroupIndexInData(129), 0);
 }
 

@@ -658,6 +658,17 @@ TEST(Cabinets, MultiModuleCabinetSize) {
     EXPECT_EQ(h, 32);
 }
 
+// The reset answers the routes' scan count, 0 when there is none; the
+// card's scan stays as it was then.
+TEST(Cabinets, MultiModuleResetAnswersTheScanCount) {
+    CHWParamRcvGeneral p;
+    p.m_cabinetKind = 1;
+    p.m_scanMode = 16;
+    ASSERT_EQ(p.m_pMultiModule->GetMaxScanCount(), 0);
+    EXPECT_EQ(p.ResetMulti_CabinetInfo(), 0);
+    EXPECT_EQ(p.m_scanMode, 16);
+}
+
 TEST(Cabinets, RotationAndConversions) {
     CHWParamRcvGeneral p;
     p.m_cabinetKind = 1;
@@ -773,8 +784,9 @@ TEST(VoidLines, OneLineOfTheInversePixelOrder) {
 }
 
 TEST(Cabinets, ShapedCabinetDataGroups) {
-    // Groups 3, 1 and 7 take chain positions, group 5 none; 0 and 200 lie
-    // outside the model's groups. Either wiring numbers its own list.
+    // Groups 3, 1 and 7 take chain positions, group 5 none but is carried
+    // all the same; 0 and 200 lie outside the model's groups. Either wiring
+    // numbers its own list.
     for (bool serial : {false, true}) {
         SCOPED_TRACE(serial);
         CHWParamRcvGeneral p;
@@ -801,8 +813,9 @@ TEST(Cabinets, ShapedCabinetDataGroups) {
         p.ResetShapeModuleDataGroup();
         EXPECT_EQ(p.m_dataSwap[0], 0);
         EXPECT_EQ(p.m_dataSwap[2], 1);
-        EXPECT_EQ(p.m_dataSwap[6], 2) << "group 5 without positions moves nothing";
-        for (int i : {1, 3, 4, 5, 7, 127}) EXPECT_EQ(p.m_dataSwap[i], 0xFF) << i;
+        EXPECT_EQ(p.m_dataSwap[4], 2) << "group 5 without positions has its entry";
+        EXPECT_EQ(p.m_dataSwap[6], 3);
+        for (int i : {1, 3, 5, 7, 127}) EXPECT_EQ(p.m_dataSwap[i], 0xFF) << i;
         EXPECT_EQ(p.m_dataSwap[128], 0) << "the second table is left alone";
     }
 }

@@ -442,6 +442,29 @@ TEST(Currents, DefaultsAndOutputPercentage) {
     EXPECT_EQ(p.SetCurrentByOutputPercent(0.5f, 7), 0xE0830003u);
 }
 
+// The model scales the caller's block by its own chip (MBI5050, low six
+// bits, 0.88): 50 -> 44, 25 -> 22, 63 -> round(55.44) = 55; the bits above
+// the field and the model's own block stay.
+TEST(Currents, DropCurrentScalesTheCallersBlock) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 17;
+    p.m_chipCustom[3] = 50;
+    const SChipCustom own = p.m_chipCustom;
+    SChipCustom block;
+    block.Clear();
+    block[3] = 0xC0 | 50;
+    block[5] = 25;
+    block[7] = 0x40 | 63;
+    p.DropCurrent(block);
+    EXPECT_EQ(block[3], 0xC0 | 44);
+    EXPECT_EQ(block[5], 22);
+    EXPECT_EQ(block[7], 0x40 | 55);
+    EXPECT_TRUE(p.m_chipCustom == own);
+    p.m_chipType = 65;  // MBI5051B: no factor, left unchanged
+    p.DropCurrent(block);
+    EXPECT_EQ(block[3], 0xC0 | 44);
+}
+
 // ---- scan tables ----------------------------------------------------------------
 
 class ScanFileTest : public ::testing::Test {

@@ -162,7 +162,7 @@ TEST_F(Modules, ProgramUpgradeOfOneSector) {
     // last carrying its 88 bytes.
     const std::string img = Pattern(600, 11, 5);
     sim.ExpectUdp(SFrame(0, 1, Writable(2, 9, 1, true)));
-    sim.ExpectUdp(SFrame(0, 1, Mod(0x2B, 2, 0x23, 0, 9, 1, 0x03, 0)));
+    sim.ExpectUdp(SFrame(0, 1, Mod(0x2B, 2, 0x23, 0, 9, 1, 0x03, 0xFF)));  // byte 10 0xFF
     for (int p = 0; p < 3; ++p)
         sim.ExpectUdp(
             SFrame(0, 1, Mod(0x2B, 2, 0x85, 0, 9, 1, 0x03, uint8_t(p), img.substr(p * 256, 256))));
