@@ -313,8 +313,8 @@ ratio("rebuild 20,000 / card record loop", get("BM_DemoRebuild/20000"),
       get("BM_CardRecordLoop/20000"), "within 5 times")
 ratio("rebuild of unordered sets 20,000 / loop", get("BM_DemoRebuildUnordered/20000"),
       get("BM_CardRecordLoop/20000"), "within 5 times")
-ratio("monitoring tips 20,000 / 10,000 cards, medians of 7", get("BM_TipCycle/20000_median"),
-      get("BM_TipCycle/10000_median"), "about 2 (linear)")
+ratio("monitoring tips 20,000 / 10,000 cards, medians of 7", get("BM_TipCycle/20000/repeats:7_median"),
+      get("BM_TipCycle/10000/repeats:7_median"), "about 2 (linear)")
 print("== black level: one full delta K search (64 scan lines)")
 for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")
