@@ -162,6 +162,17 @@ for op in ("Save", "Open"):
                      f"   ({b['text_MB']:.1f} MB of text)   goal <= 1.2")
     ratio(f"{op.lower()} time 20,000 / 10,000 cabinets", get(f"BM_Project{op}/20000/min_time:0.500"),
           get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
+    # The open's peak above the project has a part that does not grow with
+    # the file (12 to 15 MB): the ratio to the text of a small project is
+    # mostly that part. What grows with the file is the slope between two
+    # sizes, and the goal of 5 holds for it.
+    lo, hi = get(f"BM_Project{op}/10000/min_time:0.500"), get(f"BM_Project{op}/20000/min_time:0.500")
+    if op == "Open" and lo and hi and hi["text_MB"] > lo["text_MB"]:
+        above = lambda b: b["above_project_per_text"] * b["text_MB"]
+        slope = (above(hi) - above(lo)) / (hi["text_MB"] - lo["text_MB"])
+        fixed = above(lo) - slope * lo["text_MB"]
+        line(f"{'  open: peak above the project per text, 10,000 to 20,000':<46} {slope:8.2f}"
+             f"   goal <= 5   (the part that does not grow: {fixed:.1f} MB)")
 
 for op, label in ((0, "save"), (1, "open")):
     g = get(f"BM_ProjectGap/{op}/20000/iterations:3")
