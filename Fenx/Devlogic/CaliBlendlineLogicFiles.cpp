@@ -217,15 +217,18 @@ uint32_t CCaliBlendlineLogic::EnablePcCorrectWithDeseam(int ox, int oy, int x0, 
                                           pixelShader);
 }
 
+// Without a file worker (no working set yet: the page has not read its
+// screen) nothing is read or written, which is a failure, not a success the
+// page would report.
 uint32_t CCaliBlendlineLogic::ImportFile(QString path, QString kind, int a, int b) {
-    return m_pFileIO ? m_pFileIO->ImportFile(path, kind, a, b) : RC_OK;
+    return m_pFileIO ? m_pFileIO->ImportFile(path, kind, a, b) : RC_CANNOT_SERVE;
 }
 
 // Either way through the stage: a write straight onto the target first
 // would only be replaced by the staged copy, and a failed one would leave a
 // half target.
 uint32_t CCaliBlendlineLogic::ExportFile(QString path, QString kind, bool) {
-    if (m_pFileIO == nullptr) return RC_OK;
+    if (m_pFileIO == nullptr) return RC_CANNOT_SERVE;
     // Staged beside the target in a temporary of this export's own, which
     // replaces the target at once when it was written whole: a failed or
     // killed export leaves the old target, two exports never share one
@@ -238,11 +241,11 @@ uint32_t CCaliBlendlineLogic::ExportFile(QString path, QString kind, bool) {
 }
 
 uint32_t CCaliBlendlineLogic::ImportFileArea(QString path, QString kind, QRect& rect, bool option) {
-    return m_pFileIO ? m_pFileIO->ImportFileArea(path, kind, rect, option) : RC_OK;
+    return m_pFileIO ? m_pFileIO->ImportFileArea(path, kind, rect, option) : RC_CANNOT_SERVE;
 }
 
 uint32_t CCaliBlendlineLogic::ExportFileArea(QString path, QString kind, QRect& rect, bool option) {
-    return m_pFileIO ? m_pFileIO->ExportFileArea(path, kind, rect, option) : RC_OK;
+    return m_pFileIO ? m_pFileIO->ExportFileArea(path, kind, rect, option) : RC_CANNOT_SERVE;
 }
 
 #undef SET

@@ -16,6 +16,7 @@
 #include "FeedstageLogic.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
+#include "ProcessorZInfo.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
@@ -177,6 +178,8 @@ void CDemoSenderData::LoadSender(F&& fill) {
     std::memset(&r, 0, sizeof r);
     SDemoSenderExtra x;
     fill(r, x);
+    // The board views the engine derives at detection.
+    CProcessorZInfo::FillBoardViews(r);
     m_sender = r;
     m_extra = x;
 }

@@ -138,6 +138,12 @@ struct SSenderOutVideoInfo {
 struct SHwSenderOriginalLayer {
     uint16_t x = 0, y = 0, width = 0, height = 0;
 };
+// Largest width, height and area (pixels) of the picture a model takes.
+struct SHwLayerLimit {
+    int32_t maxWidth = 0;
+    int32_t maxHeight = 0;
+    int32_t maxArea = 0;
+};
 // Room for reference lines per direction.
 constexpr int SPLIT_LINE_SLOTS = 32;
 

@@ -177,8 +177,8 @@ int CFeedstageLogic::GetInputSignalBoardIndex(int index, unsigned char inputNumb
         const bool dp = ZRec::HdmiDpBoard(*z);
         auto active = [&](uint8_t c) {
             int k = 0;
-            for (int e = 0; e < ZRec::kInputs; ++e)
-                if (ZRec::InputNumber(*z, e) == c) ++k;
+            for (int e = 0; e < ZRec::ActiveInputCount(*z); ++e)
+                if (z->activeInputs[e] == c) ++k;
             return k;
         };
         for (int d = 0; d < descriptors && int(lists.size()) < 4; ++d) {

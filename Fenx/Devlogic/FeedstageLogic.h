@@ -154,6 +154,10 @@ public:
     bool GetInputNumberListForAll(int, unsigned char*, int&) override;
     int GetValidSignalLayerCount(int, unsigned char*) override;
     bool GetOriginalLayerInfo(int, int, SHwSenderOriginalLayer&) override;
+    // The screen limit of the model at the index.
+    void GetScreenLimit(int index, SHwLayerLimit& out);
+    // The even-size rule of the model selected last.
+    bool GetEvenLimit();
     void ResetSignalStatusForSelectLayer(int, SVSSidePanelInfo*, int) override;
     bool GetSenderJointOffsetData(int, SHwSenderJointOffset&) override;
     bool GetVideoInputRange(int, unsigned char) override;

@@ -439,16 +439,12 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
         if (code == 0 || InRange(code, 32, 41) || code == 65 || code == 66) continue;
         QSize size;
         if (code == 80) {
-            // Members 1 to 4 sit top-left, top-right, bottom-left, bottom-right.
-            int w[4] = {}, h[4] = {};
+            // Members 1 to 4 sit top-left, top-right, bottom-left, bottom-right:
+            // the group spans the box of the quadrants that report a size, so
+            // two diagonal members give the whole picture.
+            const int members[4] = {1, 2, 3, 4};
             bool any = false;
-            for (int m = 0; m < 4; ++m)
-                if (const SZInput* e = FirstInput(*z, m + 1, false)) {
-                    w[m] = e->inputWidth;
-                    h[m] = e->inputHeight;
-                    any = true;
-                }
-            size = QSize(std::max(w[0] + w[1], w[2] + w[3]), std::max(h[0] + h[2], h[1] + h[3]));
+            size = Quadrants(*z, members, any);
             if (!any || size.width() <= 0 || size.height() <= 0) {
                 const SZEdidEntry* d = FirstEdid(*z, 1);
                 if (!d) return kClassNotServed;

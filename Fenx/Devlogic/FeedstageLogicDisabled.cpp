@@ -33,17 +33,7 @@ bool IsDp(int c) {
 
 // The sender lists the input among those in use.
 bool Active(const SNewSenderCardInfo& z, int c) {
-    for (int k = 0; k < ZRec::kInputs; ++k)
-        if (ZRec::InputNumber(z, k) == c) return true;
-    return false;
-}
-
-// Board records of the current protocol carry their inputs; those of the
-// older one carry only a board type.
-bool CurrentProtocolBoards(const SNewSenderCardInfo& z) {
-    for (int i = 0; i < ZRec::BoardCount(z); ++i)
-        if (ZRec::Board(z, i).inputCount != 0) return true;
-    return false;
+    return ZRec::IsActive(z, c);
 }
 
 struct SBoardUse {
@@ -147,7 +137,7 @@ bool CFeedstageLogic::GetDisableSelectInputList(int index, unsigned char* layerI
     const bool hdmiDp = ZRec::HdmiDpBoard(*z);
     const int type = int(z->senderType);
 
-    if (CurrentProtocolBoards(*z)) {
+    if (ZRec::BoardCount(*z) > 0) {
         const int records = std::min(ZRec::BoardCount(*z), 4);
         for (int i = 0; i < records; ++i) {
             const ZRec::SBoard r = ZRec::Board(*z, i);

@@ -143,7 +143,7 @@ QString CFeedstageLogic::GetFormInputFormat(int index, int inputNumber, bool bri
         return CVideoLayerLimit::GetInputFormat(inputNumber, z, !brief, !brief, !brief);
     // An S-family sender has one input: DVI (1) or HDMI (16).
     const SSenderCardInfo* s = Src().SRecord(index);
-    if (!s || inputNumber != (s->currentInput == 1 ? 1 : 16)) return QString();
+    if (!s || inputNumber != ((s->inputFlags & 1) ? 1 : 16)) return QString();
     return Src().InputSignalInfo(index, brief);
 }
 
@@ -305,7 +305,7 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index, int& inputCode) {
     if (Src().IsSenderS()) {
         const SSenderCardInfo* r = Src().SRecord(index);
         if (!r || r->inputWidth == 0 || r->inputHeight == 0) return QSize(0, 0);
-        inputCode = r->currentInput == 1 ? 1 : 16;
+        inputCode = (r->inputFlags & 1) ? 1 : 16;
         return QSize(r->inputWidth, r->inputHeight);
     }
     const SNewSenderCardInfo* z = ZOf(index);

@@ -1,6 +1,7 @@
 // Layers read from the cached records, the maximum layer count a sender's
 // boards allow, and whether an input may go on a layer.
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <tuple>
 
@@ -248,7 +249,67 @@ int CFeedstageLogic::GetMaxLayerCount(int index) {
         }
         return halved(sum);
     }
-    return halved(m);
+    const int descriptors = ZRec::OldBoardCount(*z);
+    if (descriptors == 0) return halved(m);
+    const int type = int(z->senderType);
+    if (type != 26 && type != 27 && type != 28 && type != 29 && type != 37)
+        return threeD && m < 2 ? 1 : halved(m);
+    // The old protocol's descriptors: inputs of the first four boards known.
+    int inputs = 0, extra = 0, boards = 0;
+    bool pairSeen = false;
+    auto switched = [&](int first, int second) {
+        // A switched HDMI/DP pair counts the connectors in use, each twice.
+        if (!dp) {
+            inputs += 1;
+            return;
+        }
+        int found = 0;
+        for (int k = 0; k < ZRec::ActiveInputCount(*z); ++k)
+            if (z->activeInputs[k] == first) ++found;
+        if (found == 0)
+            for (int k = 0; k < ZRec::ActiveInputCount(*z); ++k)
+                if (z->activeInputs[k] == second) ++found;
+        inputs += found;
+        extra += found;
+    };
+    for (int d = 0; d < descriptors && boards < 4; ++d) {
+        const int t = ZRec::OldBoardType(*z, d);
+        if ((t >= 1 && t <= 4) || t == 0x20 || t == 0x22 || t == 0x24) {
+            inputs += 4;
+        } else if (t == 0x40) {
+            inputs += 2;
+            pairSeen = true;
+        } else if (t >= 0x10 && t <= 0x13) {
+            switched(t, t + 0x20);
+        } else if (t >= 0x30 && t <= 0x33) {
+            switched(t - 0x20, t);
+        } else {
+            if (t == 0x26) {
+                std::printf("error subboard en_sub_boardType_sdi4\n");
+                std::fflush(stdout);
+            }
+            continue;
+        }
+        ++boards;
+    }
+    // The built-in input pair, handled as a board of type 0x40.
+    if ((type == 27 || type == 28 || type == 29) && !pairSeen && boards < 4) inputs += 2;
+    return halved(inputs + extra);
+}
+
+void CFeedstageLogic::GetScreenLimit(int index, SHwLayerLimit& out) {
+    FEEDSTAGE_LOGIC_GUARD;
+    CVideoLayerLimit::SetSenderIndex(index);
+    CLayerLimit limit;
+    CVideoLayerLimit::GetScreenLimit(limit);
+    out.maxWidth = limit.m_maxWidth;
+    out.maxHeight = limit.m_maxHeight;
+    out.maxArea = limit.m_maxArea;
+}
+
+bool CFeedstageLogic::GetEvenLimit() {
+    FEEDSTAGE_LOGIC_GUARD;
+    return CVideoLayerLimit::GetEvenLimit();
 }
 
 bool CFeedstageLogic::IsLayerCanAdd(int index) {

@@ -2,6 +2,7 @@
 #include "FeedstageLogic.h"
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
+#include "ProcessorZDefine.h"
 
 namespace {
 
@@ -33,10 +34,19 @@ bool CFeedstageLogic::GetProcessorOriLayerInfo(int index, SHwSenderOriginalLayer
     return true;
 }
 
-// The Z record keeps no original rectangles: a Z sender answers false.
 bool CFeedstageLogic::GetOriginalLayerInfo(int index, int layer, SHwSenderOriginalLayer& out) {
     FEEDSTAGE_LOGIC_GUARD;
-    if (!Src().IsProcessorV() || layer < 0 || layer >= kVLayers) return false;
+    if (!Src().IsProcessorV()) {
+        const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
+        if (!z || layer < 0 || layer >= 32) return false;
+        const SZOriginalLayer& o = z->originalLayers[layer];
+        out.x = o.x;
+        out.y = o.y;
+        out.width = o.width;
+        out.height = o.height;
+        return true;
+    }
+    if (layer < 0 || layer >= kVLayers) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
     if (!g) return false;

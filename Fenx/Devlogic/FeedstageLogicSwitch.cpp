@@ -101,9 +101,14 @@ uint32_t CFeedstageLogic::SetSwitchHDMIDP(int index, unsigned char inputNumber) 
             z->inputCuts[k].cutBoard = inputNumber;
             break;
         }
-    int board = IsHdmi(inputNumber) ? inputNumber - 0x10 : inputNumber - 0x30;
-    if (type == kOskarelPro) board += 1;  // its first board holds no switched pair
-    if (board >= 0 && board < ZRec::kBoards) z->subBoards[board].boardInputs[0] = inputNumber;
+    // The pair's place in the input list; the OskarelPRO lists its two SDI
+    // inputs first and its first board holds no switched pair.
+    int k = IsHdmi(inputNumber) ? inputNumber - 0x10 : inputNumber - 0x30;
+    if (type == kOskarelPro) k += 2;
+    if (k >= 0 && k < ZRec::kInputs) z->activeInputs[k] = uint8_t(inputNumber);
+    const int board = type == kOskarelPro ? k - 1 : k;
+    if (board >= 0 && board < ZRec::kBoards)
+        z->newInputBoards[board].inputNumbers[0] = uint8_t(inputNumber);
     return 0;
 }
 

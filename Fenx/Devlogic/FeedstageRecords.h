@@ -1,10 +1,8 @@
 #pragma once
-// How the video-source logic reads the Z-family record the engine keeps.
-// Each sub-board entry is a board record at its own position: its type, its
-// input count and its input numbers; the same entries' types are the board
-// descriptors of senders without typed boards. Bit 20 of the first status
-// word (the record's newBoardProtocol) marks boards that carry HDMI and DP
-// on one switched pair; the inputs the sender lists are the ones in use.
+// How the video-source logic reads the Z-family record the engine keeps:
+// the boards of the current protocol (newInputBoards, none on a sender of
+// the old protocol), the old protocol's board descriptors (the sub-board
+// types), the HDMI/DP switch flag and the inputs in use.
 #include <algorithm>
 #include <cstdint>
 
@@ -28,32 +26,42 @@ inline uint8_t InputNumber(const SNewSenderCardInfo& z, int k) {
 inline uint8_t InputStatus(const SNewSenderCardInfo& z, int k) {
     return k >= 0 && k < kInputs ? z.inputs[k].inputValid : 0;
 }
-// Stored board records in use (the engine keeps four at most).
+// Stored board records of the current protocol (the engine keeps four at most).
 inline int BoardCount(const SNewSenderCardInfo& z) {
-    return std::min<int>(z.subBoardCount, kBoards);
+    return std::min<int>(z.newBoardCount, kBoards);
 }
 // The reported count, which may name more records than are stored.
 inline int ReportedBoardCount(const SNewSenderCardInfo& z) {
-    return z.subBoardCount;
+    return z.newBoardCount;
 }
 inline SBoard Board(const SNewSenderCardInfo& z, int i) {
     SBoard b;
     if (i < 0 || i >= kBoards) return b;
-    const SZSubBoard& s = z.subBoards[i];
-    b.slot = uint16_t(i);
+    const SZNewInputBoard& s = z.newInputBoards[i];
+    b.slot = s.boardSlot;
     b.type = s.boardType;
-    b.inputCount = s.boardSignal;
-    std::copy(std::begin(s.boardInputs), std::end(s.boardInputs), b.inputNumbers);
+    b.inputCount = s.inputCount;
+    std::copy(std::begin(s.inputNumbers), std::end(s.inputNumbers), b.inputNumbers);
     return b;
 }
+// Board descriptors of the old protocol.
 inline int OldBoardCount(const SNewSenderCardInfo& z) {
-    return BoardCount(z);
+    return std::min<int>(z.subBoardCount, kBoards);
 }
 inline uint16_t OldBoardType(const SNewSenderCardInfo& z, int d) {
-    return d >= 0 && d < kBoards ? z.subBoards[d].boardType : 0;
+    return d >= 0 && d < OldBoardCount(z) ? z.subBoards[d].boardType : 0;
 }
 inline bool HdmiDpBoard(const SNewSenderCardInfo& z) {
-    return z.newBoardProtocol;
+    return z.bHdmiDpBoard != 0;
+}
+// The input numbers in use, as the sender lists them.
+inline int ActiveInputCount(const SNewSenderCardInfo& z) {
+    return std::min<int>(z.activeInputCount, kInputs);
+}
+inline bool IsActive(const SNewSenderCardInfo& z, int c) {
+    for (int k = 0; k < ActiveInputCount(z); ++k)
+        if (z.activeInputs[k] == c) return true;
+    return false;
 }
 inline bool NewMainBoard(const SNewSenderCardInfo& z) {
     return z.newMainBoard;

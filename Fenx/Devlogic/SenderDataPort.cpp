@@ -579,10 +579,15 @@ QString CSenderData::GetInputSignalInfo(unsigned int id, bool bShort) const {
         case EFamily::S: {
             const SSenderCardInfo* s = GetSenderInfoById(id);
             if (!s) return NoSignal();
-            // The S record carries no signal-present flag, input kind or
-            // frame period.
-            (void)bShort;
-            return NoSignal();
+            // Bit 2 of the input flags: a signal is present; bit 0: DVI.
+            if (!(s->inputFlags & 4) || s->inputWidth == 0 || s->inputHeight == 0)
+                return NoSignal();
+            const QString size = QStringLiteral("%1x%2").arg(s->inputWidth).arg(s->inputHeight);
+            // A period of 0 ticks has no rate; the text keeps its form.
+            const float rate = s->vSync ? 1000000000.0f / float(s->vSync) * 0.125f : 0.0f;
+            const QString text = size + QStringLiteral("@%1Hz").arg(double(rate), 0, 'g');
+            if (bShort) return text;
+            return QStringLiteral("%1 %2").arg((s->inputFlags & 1) ? "DVI" : "HDMI", text);
         }
         case EFamily::V:
             return QString("");

@@ -1,6 +1,7 @@
 #include "SenderEdidLimit.h"
 
 #include <QObject>
+#include <algorithm>
 
 #include "DevlogicGlobal.h"
 #include "ProjectData.h"
@@ -82,6 +83,14 @@ void CSenderEdidLimitData::SetToLorvenne() {
 }
 void CSenderEdidLimitData::SetToKaldrinPro_V() {
     Set(4095, 4095, 8294400, kKaldrinVSizes);
+}
+
+void CSenderEdidLimitData::FitTimingBlock() {
+    constexpr int kMost = 4095;
+    maxWidth = std::min(maxWidth, kMost);
+    maxHeight = std::min(maxHeight, kMost);
+    for (int i = sizeList.size() - 1; i >= 0; --i)
+        if (sizeList[i].width() > kMost || sizeList[i].height() > kMost) sizeList.removeAt(i);
 }
 
 void CSenderEdidLimitData::SetToInvalid() {
@@ -409,6 +418,10 @@ bool CSenderEdidLimit::GetEdidInfo(int senderIndex, uint8_t inputCode, CSenderEd
         return false;
     }
     *out = *table;
+    // The Lorvenne and Mystrel take 4096 in their tables, but an EDID block
+    // keeps 12 bits of a width: 4096 would be stored as 0. Without the
+    // DisplayID block the dialog stops at 4095.
+    if ((t == 50 || t == 59) && !out->bDisplayIdExt) out->FitTimingBlock();
     return true;
 }
 

@@ -29,6 +29,9 @@ public:
     void SetToLorvenne();
     void SetToKaldrinPro_V();
     void SetToInvalid();
+    // Keeps to what a detailed timing of the EDID block holds: 12 bits of
+    // width and of height (4095).
+    void FitTimingBlock();
 
     bool bValid = false;
     int maxWidth = 0;

@@ -467,6 +467,9 @@ void CManagerLedSetting::AfterProjectChange() {
     }
     UpdateAutoDetect();
     LeaveSwitchedOffPage();
+    // The video-source page keeps its own copy of each sender's layers and
+    // reference lines: the new project's senders are read again.
+    if (g_pRuntimeData) g_pRuntimeData->SetUpdateLayer(true);
     RefreshWindow(REFRESH_ALL, false, false, false);
 }
 

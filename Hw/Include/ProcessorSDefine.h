@@ -52,6 +52,9 @@ struct SSenderCardInfo {
     uint8_t r64 = 0;
     uint32_t r67 = 0;
     uint32_t currentInput = 1;
+    // Detect-reply byte 117: bit 0 the one input is DVI (else HDMI), bit 2 a
+    // signal is present.
+    uint8_t inputFlags = 0;
     uint32_t initInputType = 0;
     uint8_t noInputNoOutput = 0;
     uint8_t autoSwitch = 0;

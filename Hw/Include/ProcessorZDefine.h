@@ -88,6 +88,19 @@ struct SZSubBoard {
     uint8_t boardInputs[8];
 };
 
+// One board of the current board protocol, as the callers read the boards.
+struct SZNewInputBoard {
+    uint16_t boardSlot;  // position in the board list
+    uint16_t boardType;  // 0 and 0xFF: untyped
+    uint8_t inputCount;
+    uint8_t inputNumbers[9];  // 0 and 0xFF: none
+};
+
+// The unscaled rectangle of a layer.
+struct SZOriginalLayer {
+    uint16_t x, y, width, height;
+};
+
 // The colour cube of a sender: two head values, then four channels.
 struct SSender14WayColorInfo {
     uint32_t cubeHead0;
@@ -234,6 +247,19 @@ struct SNewSenderCardInfo {
     uint16_t projectAreaSize;
     uint16_t subBoardCount;
     SZSubBoard subBoards[4];
+    // The sub-board list read by protocol. Entries that carry no input make
+    // the old protocol's board descriptors (subBoards, by type alone) and
+    // newBoardCount stays 0; otherwise the list is of the current protocol.
+    uint16_t newBoardCount;
+    SZNewInputBoard newInputBoards[4];
+    // The input numbers the sender lists: on a switched HDMI/DP pair, the
+    // connector in use.
+    uint8_t activeInputCount;
+    uint8_t activeInputs[32];
+    // Bit 20 of status word 0: the boards carry HDMI and DP on one switched pair.
+    uint8_t bHdmiDpBoard;
+    // No detection answer carries these; they stay 0 until set.
+    SZOriginalLayer originalLayers[32];
     // Sender-specific: split line
     bool splitLineEnabled;
     uint16_t splitLineWord0, splitLineWord1;

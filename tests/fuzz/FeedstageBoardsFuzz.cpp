@@ -7,6 +7,7 @@
 #include "FeedstageData.h"
 #include "FeedstageSource.h"
 #include "ProcessorZDefine.h"
+#include "ProcessorZInfo.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
     src.type = next();
     src.record.senderType = uint32_t(src.type);
-    src.record.newBoardProtocol = next() & 1;
+    src.record.bHdmiDpBoard = next() & 1;
     src.record.subBoardCount = next();
     for (SZSubBoard& b : src.record.subBoards) {
         b.boardType = uint16_t(next() | (next() << 8));
@@ -55,6 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         in.inputBoard = next();
         in.inputValid = next();
     }
+    const uint8_t hdmiDp = src.record.bHdmiDpBoard;
+    CProcessorZInfo::FillBoardViews(src.record);
+    src.record.bHdmiDpBoard = hdmiDp;
+    src.record.activeInputCount = next();
     for (int i = 0; i < 4; ++i) {
         std::vector<SBoardSignalInfo> boards;
         CVideoLayerLimit::GetBoardInfo(0, boards, 4);

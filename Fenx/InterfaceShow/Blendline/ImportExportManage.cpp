@@ -9,6 +9,7 @@
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "ICaliBlendlineLogic.h"
+#include "Port.h"
 #include "ProjectData.h"
 #include "Sender.h"
 #include "Tile.h"
@@ -195,20 +196,31 @@ void CImportExportManage::AddModifiedTile(QRect rect, ICustomProgressbar* bar) {
     CSender* sender = g_pProjectData->GetCurrentSender();
     if (!sender) return;
     const int index = g_pProjectData->GetCurSenderIndex();
-    CTileSet all;
-    sender->GetTileSet(all);
-    const int n = all.GetRcvCount();
-    for (int i = 0; i < n; ++i) {
-        const QRect card = all.GetRectByRcvCnntIndex(i);
-        CTile* tile = all.GetTileByRcvCnnt(i);
-        if (tile && card.intersects(rect)) {
-            const unsigned id = (unsigned(index) << 24) | (unsigned(tile->GetPortIndex()) << 16) |
-                                (unsigned(i) & 0xFFFF);
-            g_pCaliBlendlineLogic->AddModifiedRcv(id);
-        }
-        if (bar && bar->GetProgressWatcher()) {
-            const int upper = bar->GetProgressWatcher()->rangeEnd;
-            bar->SetRangeValue((upper - 10) * i / n + 10);
+    // Every port numbers its cards from 0, so the cards are looked up port
+    // by port: in the sender's whole set a second port's numbers would find
+    // the first port's cards, and the other ports' cards were never marked.
+    QList<const CTileSet*> ports;
+    int n = 0;
+    for (int p = 0; p < sender->GetPortCount(); ++p) {
+        CPort* port = sender->GetPort(p);
+        const CTileSet* tiles = port ? port->m_portProject.GetTileSet() : nullptr;
+        ports << tiles;
+        if (tiles) n += tiles->GetRcvCount();
+    }
+    int done = 0;
+    for (const CTileSet* tiles : ports) {
+        const int count = tiles ? tiles->GetRcvCount() : 0;
+        for (int i = 0; i < count; ++i, ++done) {
+            CTile* tile = tiles->GetTileByRcvCnnt(i);
+            if (tile && tiles->GetRectByRcvCnntIndex(i).intersects(rect)) {
+                const unsigned id = (unsigned(index) << 24) |
+                                    (unsigned(tile->GetPortIndex()) << 16) | (unsigned(i) & 0xFFFF);
+                g_pCaliBlendlineLogic->AddModifiedRcv(id);
+            }
+            if (bar && bar->GetProgressWatcher()) {
+                const int upper = bar->GetProgressWatcher()->rangeEnd;
+                bar->SetRangeValue((upper - 10) * done / n + 10);
+            }
         }
     }
 }

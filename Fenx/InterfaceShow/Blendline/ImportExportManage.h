@@ -11,6 +11,10 @@ class CCustomProgressbar;
 class ICustomProgressbar;
 class QWidget;
 
+// In the page's namespace: the calibration page has a manager of this name
+// too, and the program binds an exported name to one library's copy.
+namespace blendline {
+
 enum EnImportStyle : int { enImportCoef = 0, enImportVu3 = 1, enImportTxt = 2, enImportCc = 3 };
 
 class BLENDLINE_EXPORT CImportExportManage {
@@ -31,3 +35,5 @@ public:
 private:
     QWidget* m_pParent = nullptr;
 };
+
+}  // namespace blendline

@@ -34,7 +34,7 @@ public:
     // offered, in menu order.
     QList<int> BuildPopMenu();
     void OpenDesignCaliRcvPopMenu();
-    void DoImportCoef(EnImportStyle style);
+    void DoImportCoef(calibration::EnImportStyle style);
     static QString GetActionStr(int index);
     QAction* Action(int i) const { return m_listActions.value(i); }
     QMenu* PopMenu() const { return m_pMenu; }

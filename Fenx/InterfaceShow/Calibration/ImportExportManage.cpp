@@ -139,13 +139,15 @@ bool IsText(const QString& kind) {
 }
 }  // namespace
 
-unsigned long ImportVUCoefThread(QString path, QRect rect, CCustomProgressbar* bar, bool chroma,
-                                 unsigned char bits, SImportReport* report) {
+unsigned long calibration::ImportVUCoefThread(QString path, QRect rect, CCustomProgressbar* bar,
+                                              bool chroma, unsigned char bits,
+                                              SImportReport* report) {
     return RunReader(true, path, rect, bar, chroma, bits, report);
 }
 
-unsigned long ImportRadiantCoefThread(QString path, QRect rect, CCustomProgressbar* bar,
-                                      bool chroma, unsigned char bits, SImportReport* report) {
+unsigned long calibration::ImportRadiantCoefThread(QString path, QRect rect,
+                                                   CCustomProgressbar* bar, bool chroma,
+                                                   unsigned char bits, SImportReport* report) {
     return RunReader(false, path, rect, bar, chroma, bits, report);
 }
 

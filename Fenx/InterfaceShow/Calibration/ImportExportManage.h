@@ -15,6 +15,10 @@ class CCustomProgressbar;
 class ICustomProgressbar;
 class QWidget;
 
+// In the page's namespace: the soft-edge page has a manager of this name
+// too, and the program binds an exported name to one library's copy.
+namespace calibration {
+
 enum EnImportStyle : int {
     enImportDefault = 0,
     enImportVU = 1,
@@ -110,3 +114,5 @@ private:
 
     QWidget* m_pParent = nullptr;
 };
+
+}  // namespace calibration

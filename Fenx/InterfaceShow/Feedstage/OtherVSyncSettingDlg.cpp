@@ -181,6 +181,7 @@ void COtherVSyncSettingDlg::InitControlConnect() {
     for (int n = 0; n < count; ++n) {
         const SSignalPosInfo p = g_pFeedstageLogic->GetAccessibleInputSignalType(s, n);
         if (p.boardType == 45 && p.sourceType == 32) continue;
+        m_menuPositions << p;
         QAction* a = m_pInputMenu->addAction(InputText(p));
         connect(a, &QAction::triggered, this, [this, p, n] { SignalSelect(p, n); });
     }
@@ -251,11 +252,20 @@ void COtherVSyncSettingDlg::UpdateShow() {
     GetInputSignalInfo();
     UpdateVSyncInfo();
     if (m_nInputIndex >= 0 && m_nInputIndex < m_positions.size()) {
-        const QString text = InputText(m_positions[m_nInputIndex]);
+        const SSignalPosInfo& chosen = m_positions[m_nInputIndex];
+        const QString text = InputText(chosen);
         m_pInputMenu->blockSignals(true);
-        const auto actions = m_pInputMenu->actions();
-        if (m_nInputIndex < actions.size()) {
-            m_pInputList->SetCurrentIndex(m_nInputIndex, false);
+        // The menu's own entry of that input: the list position counts
+        // entries the menu leaves out.
+        int action = -1;
+        for (int k = 0; k < m_menuPositions.size() && action < 0; ++k) {
+            const SSignalPosInfo& p = m_menuPositions[k];
+            if (p.slotNum == chosen.slotNum && p.sourceIndex == chosen.sourceIndex &&
+                p.sourceType == chosen.sourceType)
+                action = k;
+        }
+        if (action >= 0 && action < m_pInputMenu->actions().size()) {
+            m_pInputList->SetCurrentIndex(action, false);
         } else {
             m_pInputList->setText(
                 ElideText(text, m_pInputList->width() - 30, m_pInputList, Qt::ElideMiddle));

@@ -63,6 +63,8 @@ private:
     const int m_rates[5] = {2997, 3000, 5994, 6000, 12000};
     bool m_bLowDelay = false;
     QList<SSignalPosInfo> m_positions;
+    // The position of each input-menu action; the menu leaves some out.
+    QList<SSignalPosInfo> m_menuPositions;
     QStringList m_rateTexts;
     int m_nSetRate = 0;
 

@@ -156,6 +156,9 @@ void CPresetManagerPreView::UpdateItems() {
         const CSceneCallPreviewWndCellData* cell = m_windows.GetWndData(i);
         if (!cell) continue;
         auto* item = new CCustomLayerItem();
+        // A stored scene's window is no live layer: the live layer of the
+        // same index says nothing of its delay.
+        item->m_bShowLowDelay = false;
         item->SetShowRect(cell->GetWndCRect(), f);
         item->setZValue(300);
         item->setSelected(false);
@@ -479,7 +482,6 @@ void CPresetSceneManagerDlg::RenameSelectItem() {
     m_strAccepted = item->text(1);
     m_pTree->editItem(item, 1);
     for (QLineEdit* edit : findChildren<QLineEdit*>()) {
-        if (edit == m_pIntervalShow) continue;
         edit->setStyleSheet(GetFontStyleSheet(g_lineEditStyleLeft, "QLineEdit", 12));
         connect(edit, &QLineEdit::textChanged, edit, [this, edit](const QString& text) {
             if (text.toLocal8Bit().size() <= kMaxNameLocalBytes) {

@@ -81,6 +81,7 @@ public:
     QPushButton* StartButton() const { return m_pStart; }
     QCheckBox* SelectAllBox() const { return m_pSelectAll; }
     CCustomSpinBoxEx* IntervalBox() const { return m_pInterval; }
+    QLineEdit* IntervalShow() const { return m_pIntervalShow; }
     CSceneCycleDetectThread* Thread() const { return m_pThread; }
     int SelectedRow() const { return m_nSelected; }
     int CheckedRows() const { return m_nChecked; }

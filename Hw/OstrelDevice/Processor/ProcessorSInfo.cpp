@@ -306,6 +306,7 @@ void CProcessorSInfo::InitFromDetectBack(const unsigned char* r, SSenderCardInfo
     s.r64 = r[0x64];
     s.r67 = r[0x67];
     s.currentInput = 1;
+    s.inputFlags = r[0x75];
     s.initInputType = uint32_t(view.GetInitInputType());
     s.noInputNoOutput = view.GetbNoVInputNoOut() ? 1 : 0;
     s.autoSwitch = view.GetbAutoSwitch() ? 1 : 0;

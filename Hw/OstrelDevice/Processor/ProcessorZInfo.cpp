@@ -564,7 +564,30 @@ uint32_t CProcessorZInfo::InitFromDetectBack(const unsigned char* answer, unsign
         std::memcpy(s.pictureAdjust, &blocks[17][9], 16);
     }
     if (seen[18]) std::memcpy(s.rawBlock18, &blocks[18][8], 176);
+    FillBoardViews(s);
     return RC_OK;
+}
+
+void CProcessorZInfo::FillBoardViews(SNewSenderCardInfo& s) {
+    s.bHdmiDpBoard = (s.statusWord0 >> 20) & 1;
+    s.activeInputCount = std::min<uint8_t>(s.inputCount, 32);
+    for (int k = 0; k < 32; ++k)
+        s.activeInputs[k] = k < s.activeInputCount ? s.inputs[k].inputBoard : 0;
+    const int stored = std::min<int>(s.subBoardCount, 4);
+    bool carriesInputs = false;
+    std::memset(s.newInputBoards, 0, sizeof s.newInputBoards);
+    for (int i = 0; i < stored; ++i) {
+        const SZSubBoard& b = s.subBoards[i];
+        SZNewInputBoard& d = s.newInputBoards[i];
+        d.boardSlot = uint16_t(i);
+        d.boardType = b.boardType;
+        d.inputCount = b.boardSignal;
+        std::memcpy(d.inputNumbers, b.boardInputs, sizeof b.boardInputs);
+        if (b.boardSignal != 0) carriesInputs = true;
+        for (uint8_t c : b.boardInputs)
+            if (c != 0 && c != 0xFF) carriesInputs = true;
+    }
+    s.newBoardCount = carriesInputs ? s.subBoardCount : 0;
 }
 
 CProcessorZInfo::CProcessorZInfo(SCreateSetInfo& info) : CProcessorInfo(info), m_pAES(new CAES) {

@@ -79,6 +79,10 @@ public:
     // answer, which leaves the record unchanged.
     static uint32_t InitFromDetectBack(const unsigned char* answer, unsigned int length,
                                        SNewSenderCardInfo* info);
+    // Derives the board views of the record (board protocol, boards of the
+    // current protocol, inputs in use, HDMI/DP switch flag) from its
+    // sub-board list, input list and status word 0.
+    static void FillBoardViews(SNewSenderCardInfo& info);
     // Fills the sender-specific fields of an existing record from the
     // answer to a specific detection; the lock block is decrypted with the
     // processor key when the sender supports encryption.

@@ -263,6 +263,26 @@ TEST_F(CaliFiles, BackupsAcrossInitAndRelease) {
     EXPECT_EQ(logic->GetFileIO(), nullptr);
 }
 
+// Regression: without a file worker (before the first Init, after a
+// Release) the file calls answered success and read or wrote nothing.
+TEST_F(CaliFiles, FileCallsWithoutAWorkingSetFail) {
+    logic->Release();
+    ASSERT_EQ(logic->GetFileIO(), nullptr);
+    const QString path = QDir::tempPath() + "/none.3wCoef";
+    QRect rect(0, 0, 4, 4);
+    EXPECT_EQ(logic->ExportFile(path, "3wCoef", true), RC_CANNOT_SERVE);
+    EXPECT_EQ(logic->ExportFileArea(path, "3wCoef", rect, true), RC_CANNOT_SERVE);
+    EXPECT_FALSE(QFile::exists(path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("coef");
+    }
+    EXPECT_EQ(logic->ImportFile(path, "3wCoef", 0, 0), RC_CANNOT_SERVE);
+    EXPECT_EQ(logic->ImportFileArea(path, "3wCoef", rect, false), RC_CANNOT_SERVE);
+    QFile::remove(path);
+}
+
 TEST_F(CaliFiles, OldExportLimit) {
     EXPECT_TRUE(logic->GetSupportOldExport(2000, 5000));
     EXPECT_FALSE(logic->GetSupportOldExport(2000, 5001));

@@ -141,6 +141,29 @@ TEST_F(FeedstageCutTest, DviGroupCutIsMeasuredAsItsQuadrants) {
     EXPECT_EQ(zop.joints, 1);
 }
 
+// Signal on the diagonal members only (1 top-left, 4 bottom-right, or 2
+// and 3): the quadrants still span the whole 1920 x 1080 group, so a cut of
+// 1800 x 1000 fits and the joint layout is two by two parts of 960 x 540.
+// Summed by rows the group measured one quadrant and lost the cut.
+TEST_F(FeedstageCutTest, DviGroupWithSignalOnItsDiagonalIsMeasuredWhole) {
+    const int diagonals[2][2] = {{0x01, 0x04}, {0x02, 0x03}};
+    for (const auto& d : diagonals) {
+        src.z.clear();
+        zop.clips.clear();
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        Sized(r, 0, uint8_t(d[0]), 960, 540);
+        Sized(r, 1, uint8_t(d[1]), 960, 540);
+        r.inputCuts[0] = {80, 1, 0, 0, 0, 1800, 1000};
+        EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 1u) << d[0];
+        EXPECT_EQ(r.inputCuts[0].cutEnabled, 1) << d[0];
+        EXPECT_TRUE(zop.clips.empty()) << d[0];
+        EXPECT_EQ(r.jointGroups[0].jointX, 1920) << d[0];
+        EXPECT_EQ(r.jointGroups[0].jointY, 1080) << d[0];
+        EXPECT_EQ(r.jointGroups[0].items[3].words[4], 960) << d[0];
+        EXPECT_EQ(r.jointGroups[0].items[3].words[5], 540) << d[0];
+    }
+}
+
 // The cut of an input code is checked against the sender's EDID (the last
 // entry of the code; SDI one HD picture), the cut of a page's input against
 // that input's EDID, which the one-input models take from their input.

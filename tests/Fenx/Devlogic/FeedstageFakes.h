@@ -1,6 +1,8 @@
 #pragma once
 // A stand-in for what the video-source logic reads of the library: class,
 // online senders, model codes and cached records, set per test.
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
 #include "ProcessorSDefine.h"
+#include "ProcessorZInfo.h"
 #include "ProcessorZDefine.h"
 
 class CFakeFeedstageSource : public CFeedstageSource {
@@ -43,7 +46,8 @@ public:
     bool IsSenderOnline(int i) override { return i >= 0 && i < senders && !offline.count(i); }
     int SenderType(int i) override { return types.count(i) ? types[i] : -1; }
     QString SenderTypeName(int) override { return QString(); }
-    bool Sender3DEnabled(int) override { return false; }
+    bool threeD = false;
+    bool Sender3DEnabled(int) override { return threeD; }
     uint8_t OutputColorDepth(int) override { return 0; }
     bool Is5GNetPort(int) override { return false; }
     int FirstOnlineIndex() override { return current; }
@@ -116,11 +120,15 @@ public:
 };
 
 // One input entry of a Z record: its number and whether a signal is present.
+// The sender lists it, so it is also among the inputs in use.
 inline void ZInput(SNewSenderCardInfo& r, int k, uint8_t number, bool signal = true) {
     r.inputs[k].inputBoard = number;
     r.inputs[k].inputValid = signal ? 1 : 0;
+    r.activeInputs[k] = number;
+    r.activeInputCount = uint8_t(std::max<int>(r.activeInputCount, k + 1));
 }
 
+// A sub-board entry, and the board views the engine derives from it.
 inline void ZBoard(SNewSenderCardInfo& r, int k, uint16_t type,
                    std::initializer_list<uint8_t> inputs) {
     r.subBoards[k].boardType = type;
@@ -128,4 +136,12 @@ inline void ZBoard(SNewSenderCardInfo& r, int k, uint16_t type,
     int j = 0;
     for (uint8_t c : inputs) r.subBoards[k].boardInputs[j++] = c;
     r.subBoardCount = uint16_t(std::max<int>(r.subBoardCount, k + 1));
+    // Only the board list is derived here; the rest stays as the test set it.
+    const uint8_t active = r.activeInputCount, flag = r.bHdmiDpBoard;
+    uint8_t listed[sizeof r.activeInputs] = {};
+    std::memcpy(listed, r.activeInputs, sizeof listed);
+    CProcessorZInfo::FillBoardViews(r);
+    r.activeInputCount = active;
+    std::memcpy(r.activeInputs, listed, sizeof listed);
+    r.bHdmiDpBoard = flag;
 }

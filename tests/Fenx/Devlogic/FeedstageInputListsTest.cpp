@@ -40,7 +40,7 @@ void Layers(SNewSenderCardInfo& r, int n) {
 }
 
 TEST_F(FeedstageInputListsTest, SwitchGroups) {
-    src.Z(0, 35).newBoardProtocol = true;  // the DP board
+    src.Z(0, 35).bHdmiDpBoard = true;  // the DP board
     const struct {
         uint8_t n;
         Bytes members;

@@ -9,6 +9,7 @@
 #include "FeedstageData.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
+#include "ProcessorSInfo.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -207,7 +208,7 @@ TEST_F(FeedstageLogicTest, BoardIndexOfAnInput) {
     } cases[] = {{0x31, 1}, {0x11, -1}, {0xFF, -1}, {0x21, 0}, {0x68, 2}, {0x22, -1}};
     for (const auto& c : cases) EXPECT_EQ(face.GetInputSignalBoardIndex(0, c.input), c.board);
     EXPECT_EQ(face.GetSubBoardTypeByInputNumber(0, 0x31), 0x30);
-    r.subBoardCount = 5;
+    r.newBoardCount = 5;
     EXPECT_EQ(face.GetSubBoardTypeByInputNumber(0, 0x31), 0xFF);
     src.prcClass = 4;
     EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), -1);
@@ -219,7 +220,7 @@ TEST_F(FeedstageLogicTest, JorrimacBoardsFromTheInputList) {
     ZInput(r, 0, 0x20);
     ZInput(r, 1, 0x21);
     ZInput(r, 2, 0x30);
-    r.newBoardProtocol = true;  // HDMI and DP on one switched pair
+    r.bHdmiDpBoard = true;  // HDMI and DP on one switched pair
     std::vector<SBoardSignalInfo> b;
     EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, true), 2);
     ASSERT_EQ(b.size(), 2u);
@@ -231,7 +232,7 @@ TEST_F(FeedstageLogicTest, JorrimacBoardsFromTheInputList) {
     b.clear();
     face.GetBoardInfoForJorrimacOskarel(0, b, false);
     EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{0xFF, 0x30, 0xFF, 0xFF}));
-    r.newBoardProtocol = false;
+    r.bHdmiDpBoard = false;
     b.clear();
     face.GetBoardInfoForJorrimacOskarel(0, b, true);
     EXPECT_EQ(b[1].boardText, "HDMI");
@@ -281,6 +282,75 @@ TEST_F(FeedstageLogicTest, MaximumLayersFromTheBoards) {
     EXPECT_EQ(face.GetMaxLayerCount(0), 1);
 }
 
+// The five models of the old board protocol count the inputs of their board
+// descriptors (no board carries inputs); the counts are worked from the
+// board types by hand. They used to get 0 layers, so no layer could be added.
+TEST_F(FeedstageLogicTest, MaximumLayersOfTheOldBoardProtocol) {
+    src.prcClass = 2;
+    src.senders = 16;
+    const struct {
+        int type;
+        std::vector<uint16_t> boards;
+        bool hdmiDp;
+        std::vector<uint8_t> active;
+        int expected;
+    } cases[] = {
+        {29, {0x01, 0x20}, false, {}, 4 + 4 + 2},        // Quintrel: with its built-in pair
+        {29, {0x01, 0x20, 0x40}, false, {}, 4 + 4 + 2},  // the pair as a board
+        {26, {0x10}, true, {0x30}, 1 + 1},               // Jorrimac: DP in use, counted twice
+        {26, {0x10}, true, {0x10, 0x10}, 2 + 2},         // each listed entry counts
+        {26, {0x10}, true, {}, 0},                       // nothing in use
+        {26, {0x10, 0x31}, false, {}, 1 + 1},            // no switched pair
+        {27, {0x01, 0x02, 0x03, 0x22}, false, {}, 16},   // Oskarel: four boards, no built-in pair
+        {28, {0x26, 0x99, 0x04}, false, {}, 4 + 2},      // unknown boards are passed over
+        {37, {0x24, 0x01, 0x26, 0x02}, false, {}, 12},   // ZaberdinLite: no built-in pair
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(n, c.type);
+        for (size_t i = 0; i < c.boards.size() && i < 4; ++i) ZBoard(r, int(i), c.boards[i], {});
+        r.bHdmiDpBoard = c.hdmiDp;
+        r.activeInputCount = uint8_t(c.active.size());
+        std::copy(c.active.begin(), c.active.end(), r.activeInputs);
+        ASSERT_EQ(r.newBoardCount, 0) << "descriptors only";
+        EXPECT_EQ(face.GetMaxLayerCount(n), c.expected) << "case " << n;
+        ++n;
+    }
+    src.threeD = true;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 5) << "halved while 3D is on";
+}
+
+// The model's screen limit, copied out of the capability tables.
+TEST_F(FeedstageLogicTest, ScreenLimitOfTheModel) {
+    src.prcClass = 2;
+    src.Z(0, 39);  // Grendolin: 8192 x 4096, 5242880 pixels
+    src.Z(1, 26);  // Jorrimac: 8192 x 8192, 5000000 pixels
+    SHwLayerLimit grendolin, jorrimac;
+    logic.GetScreenLimit(0, grendolin);
+    logic.GetScreenLimit(1, jorrimac);
+    EXPECT_EQ(grendolin.maxWidth, 8192);
+    EXPECT_EQ(grendolin.maxHeight, 4096);
+    EXPECT_EQ(grendolin.maxArea, 5242880);
+    EXPECT_EQ(jorrimac.maxHeight, 8192);
+    EXPECT_EQ(jorrimac.maxArea, 5000000);
+}
+
+// A Z sender answers its original rectangles from the record.
+TEST_F(FeedstageLogicTest, OriginalLayerOfAZSender) {
+    src.prcClass = 2;
+    SHwSenderOriginalLayer o;
+    EXPECT_FALSE(face.GetOriginalLayerInfo(0, 0, o)) << "no record";
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    r.originalLayers[31] = {10, 20, 1920, 1080};
+    ASSERT_TRUE(face.GetOriginalLayerInfo(0, 31, o));
+    EXPECT_EQ(o.x, 10);
+    EXPECT_EQ(o.y, 20);
+    EXPECT_EQ(o.width, 1920);
+    EXPECT_EQ(o.height, 1080);
+    EXPECT_FALSE(face.GetOriginalLayerInfo(0, 32, o));
+    EXPECT_FALSE(face.GetOriginalLayerInfo(0, -1, o));
+}
+
 TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
     src.prcClass = 2;
     SNewSenderCardInfo& r = src.Z(0, 27);
@@ -309,22 +379,43 @@ TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
 
 namespace {
 
-// An S-family sender's one input is DVI (1) or HDMI (16); its format text is
-// the sender logic's.
+// A detect-back block of an S sender with a 1920 x 1080 input, laid out by
+// hand: width at bytes 68-69 and height at 70-71 (high byte first), the
+// input flags at byte 117.
+SSenderCardInfo DecodedSRecord(uint8_t inputFlags) {
+    unsigned char block[512] = {};
+    block[68] = 0x07;
+    block[69] = 0x80;
+    block[70] = 0x04;
+    block[71] = 0x38;
+    block[117] = inputFlags;
+    SSenderCardInfo r;
+    CProcessorSInfo::InitFromDetectBack(block, &r);
+    return r;
+}
+
+// An S-family sender's one input is DVI (1) when bit 0 of its input flags is
+// set, else HDMI (16); its format text is the sender logic's. The engine used
+// to report input 1 whatever the flags said, so an HDMI sender never showed.
 TEST_F(FeedstageLogicTest, FormatTextOfTheOneInputOfAnSFamilySender) {
     src.prcClass = 1;
     SSignalPosInfo hdmi;
     hdmi.sourceType = 16;
-    EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "");  // no record
-    src.s.reset(new SSenderCardInfo());
-    src.s->currentInput = 16;
+    EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "");     // no record
+    src.s.reset(new SSenderCardInfo(DecodedSRecord(0x04)));  // HDMI with a signal
     EXPECT_EQ(face.GetFormInputFormat(0, 16, true), "1920x1080@60Hz");
     EXPECT_EQ(face.GetInputSignalFormatString(1, hdmi, false), "1920x1080@60Hz");
     EXPECT_EQ(src.signalInfoAsked, (std::vector<std::pair<int, bool>>{{0, true}, {1, false}}));
     EXPECT_EQ(face.GetFormInputFormat(0, 1, true), "");
-    src.s->currentInput = 1;
+    int code = 0;
+    EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), QSize(1920, 1080));
+    EXPECT_EQ(code, 16);
+
+    src.s.reset(new SSenderCardInfo(DecodedSRecord(0x05)));  // DVI with a signal
     EXPECT_EQ(face.GetFormInputFormat(0, 1, false), "1920x1080@60Hz");
     EXPECT_EQ(face.GetFormInputFormat(0, 16, false), "");
+    EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), QSize(1920, 1080));
+    EXPECT_EQ(code, 1);
 }
 
 // A physical slot and source index name a board by its sequence number: an

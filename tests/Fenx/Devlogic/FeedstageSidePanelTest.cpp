@@ -371,7 +371,7 @@ TEST_F(FeedstageSidePanelTest, PlainListFillsRowsOfFive) {
 
 TEST_F(FeedstageSidePanelTest, JorrimacSubBoardAsSwitch) {
     SNewSenderCardInfo& r = src.Z(0, 26);
-    r.newBoardProtocol = true;
+    r.bHdmiDpBoard = true;
     Inputs(r, {0x20, 0x21, 0x11});
     grid.connected = {0x20, 0x31};
     grid.refused = {0x31};
@@ -481,7 +481,7 @@ TEST_F(FeedstageSidePanelTest, OskarelProRowsFollowTheBoardSlots) {
 TEST_F(FeedstageSidePanelTest, SwitchedBoardOffersListedConnectorsOnly) {
     for (int type : {46, 68}) {
         SNewSenderCardInfo& r = src.Z(0, type);
-        r.newBoardProtocol = true;
+        r.bHdmiDpBoard = true;
         ZBoard(r, 0, 0x10, {0x10, 0x30});
         ZInput(r, 0, 0x10);
         grid.boards[0] = GridBoard("HDMI/DP1", 0x10, {0xFF, 0x10, 0x30, 0xFF}, {}, 0x10);
@@ -528,7 +528,7 @@ TEST_F(FeedstageSidePanelTest, VerrandelProRows) {
     EXPECT_EQ(info.signalText[1][5], "未连接");
 
     SNewSenderCardInfo& m = src.Z(0, 35);
-    m.newBoardProtocol = true;
+    m.bHdmiDpBoard = true;
     ZBoard(m, 0, 0, {0x30});
     ZInput(m, 0, 0x30);
     grid.boards[0] = GridBoard("HDMI/DP1", 0, {0xFF, 0x10, 0x30, 0xFF}, {}, 0x30);
@@ -547,7 +547,7 @@ TEST_F(FeedstageSidePanelTest, VerrandelBoardsFromTheInputList) {
     ExpectReset(info);
 
     SNewSenderCardInfo& r = src.Z(0, 17);
-    r.newBoardProtocol = true;
+    r.bHdmiDpBoard = true;
     Inputs(r, {0x20, 0x21, 0x11, 0x23, 0x02});
     grid.connected = {0x10};
     Show();
@@ -566,7 +566,7 @@ TEST_F(FeedstageSidePanelTest, VerrandelBoardsFromTheInputList) {
     EXPECT_EQ(info.rowGroupType[2], 0x60);
 
     Inputs(src.Z(0, 17), {0x10, 0x01});
-    src.z[100]->newBoardProtocol = true;
+    src.z[100]->bHdmiDpBoard = true;
     grid.refused = {0x50};
     info.Reset();
     Show();

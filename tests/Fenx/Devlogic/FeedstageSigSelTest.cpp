@@ -83,7 +83,7 @@ TEST_F(FeedstageSigSelTest, PlainListShowsADviGroupAsOneCell) {
 
 TEST_F(FeedstageSigSelTest, JorrimacSwitchRowNamesTheCode) {
     SNewSenderCardInfo& r = src.Z(0, 26);
-    r.newBoardProtocol = true;
+    r.bHdmiDpBoard = true;
     Inputs(r, {0x20, 0x21, 0x31});
     face.GetSidePanelSigSelInfo(0, info);
     EXPECT_FALSE(info.bSingleBoard);
@@ -109,7 +109,7 @@ TEST_F(FeedstageSigSelTest, JorrimacSwitchRowNamesTheCode) {
 
 TEST_F(FeedstageSigSelTest, OskarelSubBoardWithoutSwitch) {
     SNewSenderCardInfo& r = src.Z(0, 27);
-    r.newBoardProtocol = true;
+    r.bHdmiDpBoard = true;
     ZBoard(r, 0, 0x11, {});
     Inputs(r, {0x20, 0x21, 0x11});
     info.nRowCount = 3;
@@ -203,14 +203,14 @@ TEST_F(FeedstageSigSelTest, OlderBoardListRules) {
 
     // A switched HDMI/DP pair disables the connector not in use.
     SNewSenderCardInfo& h = src.Z(1, 35);
-    h.newBoardProtocol = true;
+    h.bHdmiDpBoard = true;
     ZBoard(h, 0, 0x11, {});
     ZInput(h, 0, 0x31);
     EXPECT_EQ(Disabled(1, {}), Bytes{0x11});
     EXPECT_EQ(Disabled(1, {0x31}), (Bytes{0x11, 0x31}));
     ZInput(h, 0, 0x11);
     EXPECT_EQ(Disabled(1, {}), Bytes{0x31});
-    h.newBoardProtocol = false;
+    h.bHdmiDpBoard = false;
     EXPECT_EQ(Disabled(1, {0x11}), Bytes{0x11});
 
     // The four-SDI descriptor is reported and ignored.
@@ -225,7 +225,7 @@ TEST_F(FeedstageSigSelTest, OlderBoardListRules) {
 
 TEST_F(FeedstageSigSelTest, CurrentBoardListRules) {
     SNewSenderCardInfo& r = src.Z(0, 35);
-    r.newBoardProtocol = true;
+    r.bHdmiDpBoard = true;
     ZBoard(r, 0, 0x00, {1, 2, 3, 4});
     ZBoard(r, 1, 0x10, {0x30});
     ZBoard(r, 2, 0x89, {0x24, 0x25, 0x26, 0x27});
@@ -234,7 +234,7 @@ TEST_F(FeedstageSigSelTest, CurrentBoardListRules) {
     EXPECT_EQ(Disabled(0, {1, 2, 3, 4}), (Bytes{1, 2, 3, 4, 0x10}));
     EXPECT_EQ(Disabled(0, {0x30}), (Bytes{0x10, 0x30}));
     EXPECT_EQ(Disabled(0, {0x69}), (Bytes{0x10, 0x69}));
-    r.newBoardProtocol = false;
+    r.bHdmiDpBoard = false;
     EXPECT_EQ(Disabled(0, {0x24}), Bytes{});
 }
 

@@ -85,7 +85,8 @@ TEST_F(FeedstageSwitchTest, DemoSwitchChangesTheRecordOnly) {
     EXPECT_EQ(r.inputs[0].inputBoard, 0x30);
     EXPECT_EQ(r.layers[0].layerSource, 0x30);
     EXPECT_EQ(r.inputCuts[0].cutBoard, 0x30);
-    EXPECT_EQ(r.subBoards[0].boardInputs[0], 0x30);
+    EXPECT_EQ(r.newInputBoards[0].inputNumbers[0], 0x30);
+    EXPECT_EQ(r.activeInputs[0], 0x30) << "the pair's connector in use";
 }
 
 TEST_F(FeedstageSwitchTest, RangeIsSentOnlyWhenItChanges) {

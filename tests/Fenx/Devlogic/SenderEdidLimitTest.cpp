@@ -1,6 +1,7 @@
 // Custom EDID limits: the tables a sender model selects for its inputs and
 // the size rules with their texts.
 #include "DevlogicFixture.h"
+#include "ProcessorZInfo.h"
 #include "SenderEdidLimit.h"
 
 using namespace devlogictest;
@@ -97,6 +98,7 @@ TEST_F(SenderEdidLimit, SubBoard96OfAnOskarelProWidensThroughTheLogic) {
     r.subBoards[1].boardType = 96;
     r.subBoards[1].boardSignal = 1;
     r.subBoards[1].boardInputs[0] = 0x11;
+    CProcessorZInfo::FillBoardViews(r);  // as the engine's detection does
     set.prc.z.records.push_back(r);
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     CSenderEdidLimit::SetSenderIndex(0);
@@ -133,3 +135,25 @@ TEST_F(SenderEdidLimit, WidenedDpUsesThePixelClockRules) {
 }
 
 }  // namespace
+
+// A Lorvenne (50) or Mystrel (59) offers 4096 in its tables, but the EDID
+// block's detailed timing keeps 12 bits of the width: 4096 was stored as 0
+// (edid-decode reads "0x2160"). The dialog's limits stop at 4095.
+TEST_F(SenderEdidLimit, LorvenneAndMystrelStopAtWhatTheBlockHolds) {
+    for (int type : {50, 59}) {
+        SCOPED_TRACE(type);
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        set.prc.z.records.push_back(ZRecord(0, type));
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        CSenderEdidLimit::SetSenderIndex(0);
+        for (uint8_t input : {uint8_t(16), uint8_t(48)}) {
+            CSenderEdidLimitData limits;
+            ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, input, &limits)) << int(input);
+            EXPECT_EQ(limits.maxWidth, 4095) << int(input);
+            EXPECT_EQ(limits.maxHeight, 4095) << int(input);
+            EXPECT_FALSE(limits.sizeList.contains(QSize(4096, 2160))) << int(input);
+            EXPECT_TRUE(limits.sizeList.contains(QSize(3840, 2160))) << int(input);
+        }
+    }
+}

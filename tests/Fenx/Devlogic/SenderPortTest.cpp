@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "DevlogicFixture.h"
+#include "ProcessorSInfo.h"
 
 using namespace devlogictest;
 
@@ -165,8 +166,8 @@ TEST_F(SenderPort, TextsOfTheFamilies) {
     s.inputHeight = 1080;
     DetectS({s, SRecord(4, 11)});
     EXPECT_EQ(Store().GetSenderEdition(3), QStringLiteral("2.07 arm 1.03"));
-    // The S record carries no signal-present flag: no signal is shown.
-    EXPECT_EQ(Store().GetInputSignalInfo(3, false), QString::fromUtf8("无信号"));
+    EXPECT_EQ(Store().GetInputSignalInfo(3, false), QString::fromUtf8("无信号"))
+        << "no signal-present bit";
     EXPECT_EQ(Store().GetInputSignalInfo(4, true), QString::fromUtf8("无信号"));
     EXPECT_EQ(Store().GetSenderTypeName(4), QStringLiteral("Unknown Type"));
 
@@ -247,4 +248,33 @@ TEST_F(SenderPort, ProcessorBoardsAndAddress) {
     Store().GetSenderIPInfo(3, zip);
     EXPECT_EQ(zip.bAutoGetIP, 1);
     EXPECT_EQ(zip.ipAddr, 0x0A01A8C0u) << "first number in the lowest byte";
+}
+
+// An S sender's signal text comes from its detect-back block: bit 2 of the
+// input flags (byte 117) says a signal is present, bit 0 DVI, and the rate
+// is 125 MHz over the frame period (bytes 60-63). Blocks laid out by hand.
+TEST_F(SenderPort, SignalTextOfAnSSenderFromItsDetectBlock) {
+    auto decoded = [](unsigned id, uint8_t flags, uint32_t period) {
+        unsigned char block[512] = {};
+        for (int k = 0; k < 4; ++k) block[60 + k] = uint8_t(period >> (24 - 8 * k));
+        block[68] = 0x07;  // 1920
+        block[69] = 0x80;
+        block[70] = 0x04;  // 1080
+        block[71] = 0x38;
+        block[80] = 0x33;  // byte 81 holds the type
+        block[81] = 7;
+        block[117] = flags;
+        SSenderCardInfo r = SRecord(id, 7);
+        CProcessorSInfo::InitFromDetectBack(block, &r);
+        r.senderID = id;
+        return r;
+    };
+    DetectS({decoded(1, 0x04, 2083333), decoded(2, 0x05, 2500000), decoded(3, 0x01, 2500000),
+             decoded(4, 0x04, 2085416)});
+    EXPECT_EQ(Store().GetInputSignalInfo(1, false), QStringLiteral("HDMI 1920x1080@60Hz"));
+    EXPECT_EQ(Store().GetInputSignalInfo(1, true), QStringLiteral("1920x1080@60Hz"));
+    EXPECT_EQ(Store().GetInputSignalInfo(2, false), QStringLiteral("DVI 1920x1080@50Hz"));
+    EXPECT_EQ(Store().GetInputSignalInfo(3, false), QString::fromUtf8("无信号"))
+        << "a size without the signal-present bit";
+    EXPECT_EQ(Store().GetInputSignalInfo(4, true), QStringLiteral("1920x1080@59.9401Hz"));
 }

@@ -115,7 +115,7 @@ TEST_F(VideoLayerLimitTest, VerrandelProListFromBoards) {
     SNewSenderCardInfo& r = src.Z(0, 35);
     ZBoard(r, 0, 0x89, {});
     ZBoard(r, 1, 0x60, {0x10, 0x11, 0, 0xFF, 0xC4, 0x30, 0, 0});
-    r.subBoards[1].boardSignal = 8;
+    r.newInputBoards[1].inputCount = 8;
     EXPECT_TRUE(L::GetInputNumberListForVerrandelPro(0));
     ASSERT_EQ(L::m_inputNumberList.m_count, 4);
     const uint8_t expected[] = {0x69, 0x10, 0x11, 0x30};

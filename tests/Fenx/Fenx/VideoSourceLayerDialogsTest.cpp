@@ -14,6 +14,7 @@
 #include "FeedstageScaleDlg.h"
 #include "FeedstageSidePanelDlg.h"
 #include "FeedstageToolBarDlg.h"
+#include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
 #include "SetCanvasDlg.h"
@@ -306,5 +307,44 @@ INSTANTIATE_TEST_SUITE_P(Models, VideoSourceWithheldDialogs,
                          [](const ::testing::TestParamInfo<SWithheld>& info) {
                              return "Model" + std::to_string(info.param.model);
                          });
+
+}  // namespace
+
+namespace {
+
+// A window edited on the video-source page, then Project > "New demo
+// project" of another model while the page is open: the page shows the new
+// model's windows and its reference lines answer "Show guides" at once.
+// The page used to keep the old project's window and lines until it was
+// left and opened again.
+TEST_F(VideoSourceLayerDialogs, NewDemoProjectReplacesTheEditedWindowOnTheOpenPage) {
+    Open(16);
+    const int s = Sender();
+    ASSERT_GT(g_pModuleDataFeedstage->GetLocalLayerCount(s), 0);
+    g_pModuleDataFeedstage->SetLocalLayerPosition(s, 0, QRect(0, 0, 1230, 1080));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    Settle();
+    ASSERT_EQ(g_pModuleDataFeedstage->GetLocalLayerInfo(s, 0).width, 1230);
+
+    ASSERT_TRUE(m_host->StartDemoProject(35));
+    Settle();
+    ASSERT_EQ(m_host->GetCurrentPage(), enFeedstageDlg);
+    const int n = feedstage::g_pFeedstageLogic->GetLayerCount(Sender());
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(g_pModuleDataFeedstage->GetLocalLayerCount(Sender()), n);
+    for (int i = 0; i < n; ++i) {
+        SHwSenderLayer device;
+        ASSERT_TRUE(feedstage::g_pFeedstageLogic->GetLayerInfo(Sender(), i, device));
+        const SLocalLayerInfo shown = g_pModuleDataFeedstage->GetLocalLayerInfo(Sender(), i);
+        EXPECT_EQ(QRect(shown.x, shown.y, shown.width, shown.height),
+                  QRect(device.x, device.y, device.width, device.height))
+            << "window " << i;
+        EXPECT_EQ(shown.sourceType, device.inputNumber) << "window " << i;
+    }
+    ASSERT_TRUE(feedstage::g_pSenderLogic->IsSupportSplitLine(Sender()));
+    ASSERT_FALSE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0));
+    Bar()->SetSplitLineShow(true);
+    EXPECT_TRUE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0));
+}
 
 }  // namespace

@@ -10,6 +10,8 @@
 namespace blendlinetest {
 namespace {
 
+using blendline::CImportExportManage;
+
 class ImportExportTest : public CBlendlineFixture {
 protected:
     void SetUp() override {
@@ -101,6 +103,24 @@ TEST_F(ImportExportTest, ModifiedCardIdentifiersNameSenderPortAndCard) {
     cali.modified.clear();
     m.AddModifiedTile(QRect(QPoint(63, 0), QPoint(64, 0)), nullptr);
     EXPECT_EQ(cali.modified, (QList<unsigned int>{0x02030000u, 0x02030001u}));
+}
+
+// Regression: every port numbers its cards from 0, and the cards were looked
+// up by number in the processor's whole set, which found the first port's
+// cards only.
+TEST_F(ImportExportTest, CardsOfEveryPortAreMarked) {
+    AddSenders(2);
+    CSender* s = AddSender(2);
+    for (int port = 0; port < 2; ++port)
+        for (int k = 0; k < 2; ++k) AddTile(s, port, k * 64, port * 64, 64, 64, k);
+    Project().SetCurrentSender(2);
+    CImportExportManage m(parent.get());
+    m.AddModifiedTile(QRect(QPoint(0, 0), QPoint(127, 127)), nullptr);
+    EXPECT_EQ(cali.modified,
+              (QList<unsigned int>{0x02000000u, 0x02000001u, 0x02010000u, 0x02010001u}));
+    cali.modified.clear();
+    m.AddModifiedTile(QRect(QPoint(100, 100), QPoint(110, 110)), nullptr);
+    EXPECT_EQ(cali.modified, QList<unsigned int>{0x02010001u});
 }
 
 TEST_F(ImportExportTest, LargerFileSelectsTheWorkingSetAndMarksItsCards) {

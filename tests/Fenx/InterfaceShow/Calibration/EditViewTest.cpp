@@ -20,6 +20,8 @@
 namespace calitest {
 namespace {
 
+using calibration::enImportDefault;
+
 class ByReceiverView : public CCoefFileFixture {
 protected:
     void SetUp() override {

@@ -14,6 +14,10 @@
 namespace calitest {
 namespace {
 
+using calibration::CImportExportManage;
+using calibration::enImportDefault;
+using calibration::SCardInfo;
+
 using CoefExport = CCoefFileFixture;
 
 QString Msg(const char* text) {

@@ -9,6 +9,12 @@
 namespace calitest {
 namespace {
 
+using calibration::CImportExportManage;
+using calibration::enImportCcCoef;
+using calibration::enImportDefault;
+using calibration::EnImportStyle;
+using calibration::enImportTxt;
+
 using CoefImport = CCoefFileFixture;
 
 const char* kFormat = "请选择正确的文件格式。";

@@ -17,6 +17,8 @@
 namespace calitest {
 namespace {
 
+using calibration::CImportExportManage;
+
 class CKeySenderLogic : public CCaliSenderLogic {
 public:
     QMap<int, int> brightness;

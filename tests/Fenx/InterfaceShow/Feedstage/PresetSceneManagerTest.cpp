@@ -1,10 +1,15 @@
 // The preset-scene manager against fakes of the two logic interfaces: the
 // scene list it reads, renaming, the cycle controls and what they send.
 #include <QCheckBox>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTextCodec>
 #include <QToolButton>
 
+#include "CustomLayerItem.h"
 #include "CustomMessageBox.h"
 #include "CustomSpinBoxEx.h"
 #include "FeedstageTestEnv.h"
@@ -49,6 +54,14 @@ public:
     uint32_t SceneCycleSpacing(int, SVSceneCycleSpacing* r) override {
         spacings << r->spacing;
         return 0;
+    }
+    // Every stored scene holds one full-HD window at the top left.
+    bool GetPresetSceneLayer(int, int, SSenderOutVideoInfo* table) override {
+        table[0].layerIndex = 0;
+        table[0].inputNumber = 16;
+        table[0].width = 1920;
+        table[0].height = 1080;
+        return true;
     }
 };
 
@@ -144,3 +157,40 @@ TEST_F(PresetSceneManagerTest, LeavingCycleModeWhileRunningStopsTheCycleFirst) {
 }
 
 }  // namespace
+
+// The preview shows a stored scene: whether the live layer of the same index
+// runs with low delay changes nothing in it (it used to add the live mark
+// to the window's name).
+TEST_F(PresetSceneManagerTest, PreviewOfAStoredSceneIgnoresTheLiveLowDelay) {
+    mgrSender.typeCode[0] = 0x20013;  // a model that shows low delay
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    auto render = [&](bool lowDelay) {
+        mgrSender.lowDelay = lowDelay;
+        CPresetSceneManagerDlg dlg;
+        QGraphicsScene* scene = dlg.Preview()->scene();
+        int windows = 0;
+        for (QGraphicsItem* i : scene->items())
+            if (i->type() == CCustomLayerItem().type()) ++windows;
+        EXPECT_EQ(windows, 1);
+        QImage image(440, 248, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene->render(&painter);
+        return image;
+    };
+    ASSERT_TRUE(data->IsShowLowDelayEnable(0, 0)) << "the live layer shows its mark";
+    const QImage live = render(true);
+    EXPECT_TRUE(live == render(false));
+}
+
+// Renaming gives every line edit of the dialog the left-aligned style, the
+// interval display included.
+TEST_F(PresetSceneManagerTest, RenameRestylesEveryLineEdit) {
+    CPresetSceneManagerDlg dlg;
+    const QString before = dlg.IntervalShow()->styleSheet();
+    dlg.Tree()->setCurrentItem(dlg.Tree()->topLevelItem(0));
+    dlg.RenameSelectItem();
+    EXPECT_NE(dlg.IntervalShow()->styleSheet(), before);
+    for (QLineEdit* edit : dlg.findChildren<QLineEdit*>())
+        EXPECT_EQ(edit->styleSheet(), dlg.IntervalShow()->styleSheet());
+}

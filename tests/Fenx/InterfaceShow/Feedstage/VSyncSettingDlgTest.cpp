@@ -405,3 +405,32 @@ TEST_F(OtherVSyncDlgTest, RefusedInputIsReported) {
     EXPECT_EQ(messages, QStringList{"设置失败。"});
     EXPECT_TRUE(Saves().isEmpty());
 }
+
+// The HDMI 2.0 entry of board type 45 (source type 32) has no menu action:
+// the input the device is synchronised to is named by its own action, not
+// by its place in the position list, which would name the input after it.
+TEST_F(OtherVSyncDlgTest, SynchronisedInputIsNamedPastAnEntryTheMenuLeavesOut) {
+    Device(0, 6000);
+    sync.list = {P(1, 16), P(2, 32, 45), P(3, 17), P(4, 18)};
+    sync.info.value45 = 3;  // slot of the synchronised input
+    sync.info.value50 = 0;  // its source index
+    COtherVSyncSettingDlg dlg;
+    EXPECT_EQ(Texts(dlg.InputMenu()), (QStringList{"IN1+", "IN3+", "IN4+"}));
+    EXPECT_EQ(dlg.InputList()->text(), "IN3+");
+    sync.info.value45 = 2;  // the left-out entry itself: its name stands alone
+    dlg.SourceButton(0)->click();
+    EXPECT_EQ(dlg.InputList()->text(), "IN2+");
+}
+
+// A typed 10.00 lies below the 23.98 the device takes: nothing is sent until
+// leaving the box raises it to 23.98, which sends 2398.
+TEST_F(OtherVSyncDlgTest, CustomRateBelowTheRangeIsNotSent) {
+    Device(2, 2500);
+    COtherVSyncSettingDlg dlg;
+    ASSERT_TRUE(sync.sent.isEmpty());
+    dlg.RateBox()->setValue(10.0);
+    EXPECT_TRUE(sync.sent.isEmpty());
+    emit dlg.RateBox()->editingFinished();
+    EXPECT_NEAR(dlg.RateBox()->value(), 23.98, 1e-9);
+    EXPECT_EQ(sync.sent, QStringList{"rate 0 2398"});
+}

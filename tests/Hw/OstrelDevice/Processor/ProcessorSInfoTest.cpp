@@ -86,6 +86,7 @@ TEST(ProcessorSInfo, DetectReplyFieldByField) {
     EXPECT_EQ(s.syncStyle, 2u);
     EXPECT_EQ(s.initInputType, 1u);
     EXPECT_EQ(s.noInputNoOutput, 0) << "bit 4 of 0x75 set";
+    EXPECT_EQ(s.inputFlags, 0x10) << "0x75 kept whole";
     EXPECT_EQ(s.autoSwitch, 1);
     EXPECT_EQ(s.fpgaFlashAddress, 0x010203u);
     EXPECT_EQ(s.fpgaImageSizeHigh, 0x001000u);

@@ -621,3 +621,53 @@ TEST(ZFamilyInfo, LowLatencyInEffect) {
         EXPECT_EQ(r.virtualPixLatency, row.virtualPix) << int(row.byte111);
     }
 }
+
+namespace {
+
+// The board views the callers read: boards that carry inputs are of the
+// current protocol, bare types are the old protocol's descriptors; the input
+// list gives the inputs in use and bit 20 of status word 0 the HDMI/DP switch.
+TEST(ZFamilyInfo, BoardViewsOfBothProtocols) {
+    // Two entries: type 0x0030 with one input 0x31, type 0x0001 with 1 to 4.
+    const std::string typed = Block(25, Hex("02 00 00 00 00 00"
+                                            "30 00 01 00 00 00 31 00 00 00 00 00 00 00"
+                                            "01 00 04 00 00 00 01 02 03 04 00 00 00 00"));
+    // Two descriptors only: 0x0001 and 0x0020.
+    const std::string bare = Block(25, Hex("02 00 00 00 00 00"
+                                           "01 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                                           "20 00 00 00 00 00 00 00 00 00 00 00 00 00"));
+    // Three inputs listed: 0x20, 0x21 and the DP side 0x30.
+    std::string inputs = Hex("03");
+    for (uint8_t c : {0x20, 0x21, 0x30}) {
+        std::string e(21, '\0');
+        e[0] = char(c);
+        inputs += e;
+    }
+    SNewSenderCardInfo r{};
+    ASSERT_EQ(Decode(Block(1, Identity(35, 1, 0)) + Block(3, Status(1u << 20, 4)) + typed +
+                         Block(8, inputs),
+                     r),
+              RC_OK);
+    EXPECT_EQ(r.bHdmiDpBoard, 1);
+    EXPECT_EQ(r.newBoardCount, 2);
+    EXPECT_EQ(r.newInputBoards[0].boardSlot, 0);
+    EXPECT_EQ(r.newInputBoards[0].boardType, 0x30);
+    EXPECT_EQ(r.newInputBoards[0].inputCount, 1);
+    EXPECT_EQ(r.newInputBoards[0].inputNumbers[0], 0x31);
+    EXPECT_EQ(r.newInputBoards[1].boardSlot, 1);
+    EXPECT_EQ(r.newInputBoards[1].inputNumbers[3], 4);
+    EXPECT_EQ(r.newInputBoards[1].inputNumbers[8], 0) << "the ninth number is none";
+    EXPECT_EQ(r.activeInputCount, 3);
+    EXPECT_EQ(r.activeInputs[2], 0x30);
+    EXPECT_EQ(r.activeInputs[3], 0);
+
+    SNewSenderCardInfo old{};
+    ASSERT_EQ(Decode(Block(1, Identity(29, 1, 0)) + Block(3, Status(0, 4)) + bare, old), RC_OK);
+    EXPECT_EQ(old.bHdmiDpBoard, 0);
+    EXPECT_EQ(old.newBoardCount, 0) << "descriptors only: the old protocol";
+    EXPECT_EQ(old.subBoardCount, 2);
+    EXPECT_EQ(old.subBoards[1].boardType, 0x20);
+    EXPECT_EQ(old.activeInputCount, 0);
+}
+
+}  // namespace

@@ -493,3 +493,27 @@ TEST(EdidCvt, EdidDecodeReadsTheBlockAndItsTiming) {
 }
 
 }  // namespace
+
+// The detailed timing keeps 12 bits of the width and of the height:
+// edid-decode reads 4095 x 2160 back, and a width of 4096 as 0, which is
+// why the sender EDID dialog stops at 4095.
+TEST(EdidCvt, EdidDecodeReadsTheWidestSizeTheBlockHolds) {
+    FENX_REQUIRE_TOOL("edid-decode", "edid-decode");
+    const struct {
+        int w;
+        const char* read;
+    } cases[] = {{4095, "4095x2160"}, {4096, "0x2160"}};
+    for (const auto& c : cases) {
+        CEDIDRaw e;
+        e.ChangeWH(c.w, 2160, 60.0f);
+        const std::string path = fenxtest::HomeDir() + "/edid.bin";
+        ASSERT_TRUE(fenxtest::WriteFile(
+            path, std::string(reinterpret_cast<const char*>(e.GetData()), 128)));
+        std::string out;
+        ASSERT_EQ(fenxtest::RunCommand("edid-decode " + path + " 2>&1", &out), 0);
+        const std::regex dtd("DTD 1:\\s+(\\d+x\\d+)");
+        std::smatch g;
+        ASSERT_TRUE(std::regex_search(out, g, dtd)) << out;
+        EXPECT_EQ(g[1].str(), c.read) << out;
+    }
+}

@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Fails when two of the program's libraries (or the program and a library)
+define the same symbol.
+
+The dynamic linker binds every call of such a symbol, from either library, to
+the copy of the library loaded first: a page's own call of its own class then
+runs another page's code of the same name. Read are the program and the
+libraries of its folder that it loads (its needed libraries, followed); the
+chip plug-ins in the folders below are opened with RTLD_LOCAL and stay apart.
+
+A symbol counts as defined twice when
+- two files define it strongly, or
+- one file defines it strongly and another weakly (the strong copy wins over
+  the other file's own inline copy), or
+- two files define a weak object of it with different sizes (a vtable or
+  typeinfo of two different classes of one name).
+Weak functions of one size or another are the shared headers' inline and
+template code, compiled in each library from the same definition.
+
+Usage: symbols_defined_once.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+
+# Defined by the linker in every file.
+LINKER_SYMBOLS = {"_edata", "_end", "_init", "_fini", "__bss_start", "_IO_stdin_used"}
+STRONG = set("TDBRGSC")
+WEAK_OBJECT = set("Vu")
+
+
+def needed(path):
+    out = subprocess.run(["readelf", "-d", "-W", path], check=True, capture_output=True,
+                         text=True).stdout
+    names = []
+    for line in out.splitlines():
+        if "(NEEDED)" in line and "[" in line:
+            names.append(line[line.index("[") + 1:line.rindex("]")])
+    return names
+
+
+def program_files(program):
+    folder = os.path.dirname(os.path.abspath(program))
+    files, todo = [], [os.path.abspath(program)]
+    while todo:
+        path = todo.pop()
+        if path in files:
+            continue
+        files.append(path)
+        for name in needed(path):
+            candidate = os.path.join(folder, name)
+            if os.path.isfile(candidate):
+                todo.append(candidate)
+    return files
+
+
+def defined(path):
+    """(name, kind, size) of each dynamic symbol the file defines."""
+    out = subprocess.run(["nm", "-D", "--defined-only", "-S", path], check=True,
+                         capture_output=True, text=True).stdout
+    symbols = []
+    for line in out.splitlines():
+        fields = line.split()
+        if len(fields) == 4:
+            _, size, kind, name = fields
+        elif len(fields) == 3:
+            _, kind, name = fields
+            size = ""
+        else:
+            continue
+        name = name.split("@")[0]
+        if name in LINKER_SYMBOLS:
+            continue
+        symbols.append((name, kind, size))
+    return symbols
+
+
+def demangled(names):
+    if not names:
+        return {}
+    try:
+        out = subprocess.run(["c++filt"], input="\n".join(names) + "\n", check=True,
+                             capture_output=True, text=True).stdout.splitlines()
+    except (OSError, subprocess.CalledProcessError):
+        out = names
+    return dict(zip(names, out)) if len(out) == len(names) else {n: n for n in names}
+
+
+def twice(files):
+    """{symbol: [description of each definition]} for symbols defined twice."""
+    strong, weak = {}, {}
+    for path in files:
+        lib = os.path.basename(path)
+        for name, kind, size in defined(path):
+            if kind in STRONG:
+                strong.setdefault(name, {})[lib] = kind
+            elif kind in WEAK_OBJECT or kind == "W":
+                weak.setdefault(name, {})[lib] = (kind, size)
+    found = {}
+    for name, libs in strong.items():
+        if len(libs) > 1:
+            found[name] = ["%s (strong)" % lib for lib in sorted(libs)]
+        elif name in weak:
+            others = sorted(lib for lib in weak[name] if lib not in libs)
+            if others:
+                found[name] = ["%s (strong)" % lib for lib in libs] + \
+                              ["%s (weak)" % lib for lib in others]
+    for name, libs in weak.items():
+        if name in found:
+            continue
+        sizes = {size for kind, size in libs.values() if kind in WEAK_OBJECT}
+        if len(sizes) > 1:
+            found[name] = ["%s (object of size 0x%s)" % (lib, libs[lib][1].lstrip("0") or "0")
+                           for lib in sorted(libs) if libs[lib][0] in WEAK_OBJECT]
+    return found
+
+
+def main():
+    if len(sys.argv) != 2 or not os.path.isfile(sys.argv[1]):
+        print("usage: symbols_defined_once.py PROGRAM (the built program)")
+        return 2
+    files = program_files(sys.argv[1])
+    names = [os.path.basename(f) for f in files]
+    print("Read %d files: %s" % (len(files), " ".join(sorted(names))))
+    # Without its libraries the check would pass on nothing.
+    if len(files) < 2:
+        print("The program loads none of its folder's libraries: nothing to compare.")
+        return 1
+    found = twice(files)
+    readable = demangled(sorted(found))
+    for name in sorted(found, key=lambda n: readable[n]):
+        print("Defined twice: %s [%s] in %s" % (readable[name], name, ", ".join(found[name])))
+    if found:
+        print("%d symbols are defined by two of the program's files." % len(found))
+        return 1
+    print("Each of the program's symbols is defined by one file.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
