@@ -182,7 +182,15 @@ void BM_TipCycle(benchmark::State& state) {
         state.SkipWithError("no tip for a hot card");
     state.counters["cards"] = double(cards);
 }
-BENCHMARK(BM_TipCycle)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// A cycle takes a few milliseconds: one run of each size swings with the
+// machine's load (ratios of 1.6 to 3.2 on a loaded machine); the median of
+// seven is compared.
+BENCHMARK(BM_TipCycle)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

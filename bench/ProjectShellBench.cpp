@@ -5,20 +5,29 @@
 // GUI thread ticks every 5 ms; the figure is the longest gap between its
 // ticks, from the command until the window has settled. Goal: under 100 ms.
 // The same figure while the detection rounds run back to back and the user
-// zooms the canvas and switches pages (BM_ShellRoundsGap). Its rounds ask a
-// loopback address that never answers, so that each one waits on the
-// network as on a network of slow senders: run it in a network namespace
-// with loopback only.
+// zooms the canvas (Ctrl and the wheel) and switches pages (the page
+// buttons), counted over the actions a round overlaps (BM_ShellRoundsGap).
+// Its rounds are the default detection's broadcast, which no sender answers,
+// so that each one waits on the network: run it in a network namespace with
+// loopback only. And the figure while monitoring stops 0.1, 0.3 and 1 s
+// after its start (BM_MonitorStopGap).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QNetworkInterface>
+#include <QPushButton>
 #include <QThread>
+#include <QWheelEvent>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <functional>
 
 #include "BenchSupport.h"
 #include "LayoutWall.h"
@@ -32,7 +41,13 @@
 #include "Fenx.h"
 #include "FenxData.h"
 #include "Layout.h"
+#include "DevlogicGlobal.h"
+#include "IMonitorLogic.h"
 #include "ManagerLedSetting.h"
+#include "ProductDirectorySet.h"
+#include "MonitorToolBarDlg.h"
+#include "Monitoring.h"
+#include "QMenuArea.h"
 #include "Port.h"
 #include "PortProject.h"
 #include "ProjectData.h"
@@ -108,8 +123,43 @@ void BM_ShellProjectGap(benchmark::State& state) {
     CCustomMessageBox::SetShowHook(nullptr);
 }
 
+// True when the only network interface up is loopback: the default
+// detection's rounds broadcast, which only such a namespace keeps in.
+bool LoopbackOnly() {
+    for (const QNetworkInterface& i : QNetworkInterface::allInterfaces())
+        if ((i.flags() & QNetworkInterface::IsUp) && !(i.flags() & QNetworkInterface::IsLoopBack))
+            return false;
+    return true;
+}
+
+// A left click in the middle of the widget, through the application as
+// the window's input comes.
+void Click(QWidget* w) {
+    const QPoint at = w->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+// One notch of the wheel with Ctrl held over the canvas: a zoom step.
+void CtrlWheel(QWidget* viewport, bool in) {
+    const QPointF at = QRectF(viewport->rect()).center();
+    QWheelEvent wheel(at, QPointF(viewport->mapToGlobal(at.toPoint())), QPoint(),
+                      QPoint(0, in ? 120 : -120), Qt::NoButton, Qt::ControlModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+}
+
 void BM_ShellRoundsGap(benchmark::State& state) {
     const int cabinets = int(state.range(0));
+    if (!LoopbackOnly()) {
+        state.SkipWithError(
+            "the rounds broadcast: run in a loopback-only namespace (scripts/bench.sh)");
+        return;
+    }
     QStringList boxes;
     CCustomMessageBox::SetShowHook([&boxes](CCustomMessageBox* box) {
         boxes << box->Text();
@@ -122,49 +172,140 @@ void BM_ShellRoundsGap(benchmark::State& state) {
         window.show();
         CConfigData* config = GetConfigData();
         ISenderLogic* logic = fenx::g_pSenderLogic;
+        QMenuArea* menu = host->GetMenuArea();
         auto* page = dynamic_cast<CLayout*>(host->GetPage(enLayoutDesignDlg));
-        if (!config || !logic || !host->ProjectNew() || !BuildWall(cabinets) ||
+        if (!config || !logic || !menu || !host->ProjectNew() || !BuildWall(cabinets) ||
             !host->SwitchInterfaceType(enLayoutDesignDlg) ||
             !(page = dynamic_cast<CLayout*>(host->GetPage(enLayoutDesignDlg)))) {
             state.SkipWithError("no layout page");
+        } else if (config->GetDetectStrategy() == enDsSpecifyIPAddr) {
+            state.SkipWithError("the detection is not the default (broadcast) one");
         } else {
-            config->SetDetectStrategy(enDsSpecifyIPAddr);
-            config->AddSpecifiedIP("127.0.0.93", "silent");
-            unsigned words[kMaxSpecifiedIPWords] = {};
-            const int count = config->GetSpecifiedIPDWORD(words);
-            logic->SetCurDetectStrategy(enDsSpecifyIPAddr);
-            logic->SetSpecifyIPtoDetect(words, count);
+            // The default strategy, as the program starts with it.
+            logic->SetCurDetectStrategy(config->GetDetectStrategy());
             host->RefreshWindow(0xFFFFFFFF, false, false, false);
             Settle(200);
             if (CabinetsShown(host) != cabinets) state.SkipWithError("the canvas lacks cabinets");
-            // Rounds back to back: a short pause in place of the interval.
-            host->StartAutoDetect([](int) {
+            // Rounds back to back, a short pause in place of the interval;
+            // the thread is in a round from the end of one pause to the
+            // start of the next.
+            std::atomic<bool> inRound{false};
+            std::atomic<int> begun{0};
+            host->StartAutoDetect([&](int) {
+                inRound = false;
                 QThread::msleep(20);
+                ++begun;
+                inRound = true;
                 return true;
             });
-            QList<QAction*> zooms = page->GetToolBarDlg()->ZoomMenu()->actions();
+            QWidget* layoutButton = menu->GetPageButton(enLayoutDesignDlg);
+            QWidget* infoButton = menu->GetPageButton(enDeviceInfoDlg);
             double longest = 0;
-            int step = 0;
-            for (auto _ : state) {
+            int overlapping = 0, actions = 0, step = 0;
+            // Only an action a round overlaps counts.
+            double kinds[3] = {0, 0, 0};
+            auto act = [&](const std::function<void()>& input, int kind) {
+                const bool during = inRound;
+                const int before = begun;
                 const double gap = fenxbench::LongestEventLoopGapMs([&] {
-                    for (int i = 0; i < 10; ++i, ++step) {
-                        zooms[step % zooms.size()]->trigger();
-                        Settle(40);
-                        host->SwitchInterfaceType(step % 2 ? enLayoutDesignDlg : enDeviceInfoDlg);
-                        Settle(40);
-                    }
+                    input();
+                    Settle(40);
                 });
+                ++actions;
+                if (!during && begun == before) return;
+                ++overlapping;
                 longest = std::max(longest, gap);
-            }
+                kinds[kind] = std::max(kinds[kind], gap);
+            };
+            // Ten of each: the layout page, a zoom step, the device page.
+            auto tenSteps = [&](const std::function<void(const std::function<void()>&, int)>& a) {
+                for (int i = 0; i < 10; ++i, ++step) {
+                    a([&] { Click(layoutButton); }, 0);
+                    QWidget* canvas = page->GetConnectionViewDlg()->GetViewArea()->viewport();
+                    a([&] { CtrlWheel(canvas, step % 2 == 0); }, 1);
+                    a([&] { Click(infoButton); }, 2);
+                }
+            };
+            for (auto _ : state) tenSteps(act);
             const int rounds =
                 host->GetAutoDetect() ? host->GetAutoDetect()->GetDiscoveryRounds() : 0;
             host->StopAutoDetect();
+            // The same actions without rounds, the reference of this run.
+            double alone = 0;
+            tenSteps([&](const std::function<void()>& input, int) {
+                alone = std::max(alone, fenxbench::LongestEventLoopGapMs([&] {
+                                     input();
+                                     Settle(40);
+                                 }));
+            });
+            state.counters["alone_ms"] = alone;
             if (rounds < 2) state.SkipWithError("the detection rounds did not run");
+            if (overlapping == 0) state.SkipWithError("no action met a round");
             state.counters["gap_ms"] = longest;
+            state.counters["layout_page_ms"] = kinds[0];
+            state.counters["zoom_ms"] = kinds[1];
+            state.counters["info_page_ms"] = kinds[2];
             state.counters["rounds"] = double(rounds);
+            state.counters["overlapping"] = double(overlapping);
+            state.counters["actions"] = double(actions);
             state.counters["cabinets"] = double(cabinets);
-            std::printf("longest time the window did not answer while rounds ran: %.1f ms\n",
-                        longest);
+        }
+        if (!boxes.isEmpty())
+            state.SkipWithError(("a message box: " + boxes.join(" | ")).toStdString().c_str());
+        window.ReleaseGlobalData();
+    }
+    CCustomMessageBox::SetShowHook(nullptr);
+}
+
+// The longest time the window does not answer while monitoring stops, the
+// given milliseconds after its start (from the monitoring page's tool bar,
+// in demo mode): the stop, the page refresh after it and what they post.
+// The demo model the program opens without a sender.
+constexpr int kDemoSenderType = 21;
+
+void BM_MonitorStopGap(benchmark::State& state) {
+    const int after = int(state.range(0));
+    QStringList boxes;
+    CCustomMessageBox::SetShowHook([&boxes](CCustomMessageBox* box) {
+        boxes << box->Text();
+        box->Answer(CMB_Yes);
+    });
+    {
+        CFenx window;
+        CManagerLedSetting* host = window.GetHost();
+        window.resize(1600, 900);
+        window.show();
+        CMonitoring* page = nullptr;
+        // The product's settings that offer the monitoring page.
+        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+        QFile file(ini);
+        const bool offered = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                             file.write("[Config]\nSupportMonitor=1\nShowMonitor=1\n") > 0 &&
+                             (file.close(), true) && GetConfigData() &&
+                             GetConfigData()->Load_UI(ini);
+        host->RefreshWindow(0xFFFFFFFF, false, false, false);
+        if (!offered || !host->StartDemoProject(kDemoSenderType) ||
+            !host->SwitchInterfaceType(enMonitorDlg) ||
+            !(page = dynamic_cast<CMonitoring*>(host->GetPage(enMonitorDlg))) || !g_pMonitorLogic) {
+            state.SkipWithError("no monitoring page");
+        } else {
+            CMonitorToolBarDlg* bar = page->GetToolBarDlg();
+            Settle(200);
+            double longest = 0;
+            for (auto _ : state) {
+                bar->ActionSlots(1);
+                if (!g_pMonitorLogic->IsMonitoring())
+                    state.SkipWithError("monitoring did not start");
+                Settle(after);
+                const double gap = fenxbench::LongestEventLoopGapMs([&] {
+                    bar->ActionSlots(2);
+                    Settle(200);
+                });
+                if (g_pMonitorLogic->IsMonitoring()) state.SkipWithError("monitoring did not stop");
+                longest = std::max(longest, gap);
+            }
+            state.counters["gap_ms"] = longest;
+            state.counters["after_ms"] = double(after);
         }
         if (!boxes.isEmpty())
             state.SkipWithError(("a message box: " + boxes.join(" | ")).toStdString().c_str());
@@ -176,6 +317,12 @@ void BM_ShellRoundsGap(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ShellRoundsGap)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonitorStopGap)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_ShellProjectGap)
     ->Args({0, 20000})

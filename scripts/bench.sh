@@ -162,6 +162,17 @@ for op in ("Save", "Open"):
                      f"   ({b['text_MB']:.1f} MB of text)   goal <= 1.2")
     ratio(f"{op.lower()} time 20,000 / 10,000 cabinets", get(f"BM_Project{op}/20000/min_time:0.500"),
           get(f"BM_Project{op}/10000/min_time:0.500"), "about 2 (linear)")
+    # The open's peak above the project has a part that does not grow with
+    # the file (12 to 15 MB): the ratio to the text of a small project is
+    # mostly that part. What grows with the file is the slope between two
+    # sizes, and the goal of 5 holds for it.
+    lo, hi = get(f"BM_Project{op}/10000/min_time:0.500"), get(f"BM_Project{op}/20000/min_time:0.500")
+    if op == "Open" and lo and hi and hi["text_MB"] > lo["text_MB"]:
+        above = lambda b: b["above_project_per_text"] * b["text_MB"]
+        slope = (above(hi) - above(lo)) / (hi["text_MB"] - lo["text_MB"])
+        fixed = above(lo) - slope * lo["text_MB"]
+        line(f"{'  open: peak above the project per text, 10,000 to 20,000':<46} {slope:8.2f}"
+             f"   goal <= 5   (the part that does not grow: {fixed:.1f} MB)")
 
 for op, label in ((0, "save"), (1, "open")):
     g = get(f"BM_ProjectGap/{op}/20000/iterations:3")
@@ -313,8 +324,8 @@ ratio("rebuild 20,000 / card record loop", get("BM_DemoRebuild/20000"),
       get("BM_CardRecordLoop/20000"), "within 5 times")
 ratio("rebuild of unordered sets 20,000 / loop", get("BM_DemoRebuildUnordered/20000"),
       get("BM_CardRecordLoop/20000"), "within 5 times")
-ratio("monitoring tips 20,000 / 10,000 cards", get("BM_TipCycle/20000"), get("BM_TipCycle/10000"),
-      "about 2 (linear)")
+ratio("monitoring tips 20,000 / 10,000 cards, medians of 7", get("BM_TipCycle/20000/repeats:7_median"),
+      get("BM_TipCycle/10000/repeats:7_median"), "about 2 (linear)")
 print("== black level: one full delta K search (64 scan lines)")
 for i, chip in enumerate(("9929, 320 periods", "9935 v9")):
     s, st = get(f"BM_BlackSearch/{i}"), get(f"BM_BlackStep/{i}")
@@ -386,26 +397,59 @@ PY
 # Save and open of a 20,000-cabinet project through the program's own
 # commands (main window, host, the layout page shown, its canvas built again
 # after the open): the longest time the window does not answer, from the
-# command until the window has settled. Goal: under 100 ms each.
-echo "== project save and open in the program, layout page shown (goal: longest gap < 100 ms)"
-if QT_QPA_PLATFORM=offscreen "$ROOT/build/bench/bench_project_shell" \
-    --benchmark_out="$OUT/bench_project_shell.json" --benchmark_out_format=json "$@" \
-    > "$OUT/bench_project_shell.txt" 2>&1; then :; else
+# command until the window has settled. The same while the default
+# (broadcast) detection's rounds run and the user zooms and switches pages,
+# and while monitoring stops 0.1, 0.3 and 1 s after its start. Goal: under
+# 100 ms each. The rounds broadcast: the program runs in a loopback-only
+# namespace, and without one that row is left out.
+echo "== the window's longest unanswered time in the program (goal < 100 ms each)"
+SHELL_RUN="QT_QPA_PLATFORM=offscreen '$ROOT/build/bench/bench_project_shell' --benchmark_out='$OUT/bench_project_shell.json' --benchmark_out_format=json$EXTRA > '$OUT/bench_project_shell.txt' 2>&1"
+SHELL_RC=0
+if [ "$(id -u)" -eq 0 ] && unshare -n true 2>/dev/null; then
+  unshare -n sh -c "ip link set lo up && $SHELL_RUN" || SHELL_RC=1
+elif unshare -rn true 2>/dev/null; then
+  unshare -rn sh -c "ip link set lo up && $SHELL_RUN" || SHELL_RC=1
+else
+  echo "No private network namespace can be made here: BM_ShellRoundsGap left out."
+  sh -c "$SHELL_RUN --benchmark_filter='BM_ShellProjectGap|BM_MonitorStopGap'" || SHELL_RC=1
+fi
+if [ "$SHELL_RC" -ne 0 ]; then
   STATUS=1; echo "bench_project_shell met an error"; printf ' %s' bench_project_shell >> "$OUT/failed"
 fi
-python3 - "$OUT/bench_project_shell.json" <<'PY'
+python3 - "$OUT/bench_project_shell.json" <<'PY' || { STATUS=1; echo "a row of the program met an error"; }
 import json, sys
 try:
     runs = {b["name"]: b for b in json.load(open(sys.argv[1])).get("benchmarks", [])}
 except (OSError, ValueError):
     runs = {}
+failed = False
+def row(name, text, extra=lambda b: ""):
+    global failed
+    b = runs.get(name)
+    if b is None:
+        print(f"{text:<52} (not measured)")
+        return None
+    if b.get("error_occurred"):
+        print(f"{text:<52} ERROR {b.get('error_message', '')}")
+        failed = True
+        return None
+    print(f"{text:<52} {b['gap_ms']:8.1f} ms   goal < 100 ms{extra(b)}")
+    return b
 for op, label in ((0, "save"), (1, "open")):
-    b = runs.get(f"BM_ShellProjectGap/{op}/20000/iterations:3")
-    text = f"longest event-loop gap, {label} 20,000 cabinets"
-    if b is None or b.get("error_occurred"):
-        print(f"{text:<46} (not measured)")
-    else:
-        print(f"{text:<46} {b['gap_ms']:8.1f} ms   goal < 100 ms")
+    row(f"BM_ShellProjectGap/{op}/20000/iterations:3", f"longest gap, {label} 20,000 cabinets")
+# Beside it the same actions without rounds, measured in the same run.
+row("BM_ShellRoundsGap/20000/iterations:3", "longest gap, zoom and page switch during rounds",
+    lambda b: f"   ({b['overlapping']:.0f} of {b['actions']:.0f} actions met a round;"
+              f" {b['rounds']:.0f} broadcast rounds; without rounds {b['alone_ms']:.1f} ms;"
+              f" layout page {b['layout_page_ms']:.1f}, zoom {b['zoom_ms']:.1f},"
+              f" device page {b['info_page_ms']:.1f} ms)")
+stops = [row(f"BM_MonitorStopGap/{ms}/iterations:5",
+             f"longest gap, monitoring Stop {ms / 1000:g} s after Start") for ms in (100, 300, 1000)]
+stops = [b for b in stops if b]
+if stops:
+    print(f"{'longest gap of the monitoring Stops':<52} {max(b['gap_ms'] for b in stops):8.1f} ms"
+          "   goal < 100 ms")
+sys.exit(1 if failed else 0)
 PY
 
 # A program that met an error fails the whole run, named again at its end.

@@ -1,7 +1,9 @@
 #include "DetectSenderThread.h"
 
 #include "IMonitorDevices.h"
+#include "ISenderLogic.h"
 
 void CDetectSenderThread::Detect(IMonitorDevices& devices) {
-    devices.DetectAllSender();
+    const SDetectRead read = devices.DetectAllSender();
+    if (m_onRead) m_onRead(read);
 }

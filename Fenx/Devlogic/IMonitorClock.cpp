@@ -1,14 +1,12 @@
 #include "IMonitorClock.h"
 
 #include <QDateTime>
-#include <QThread>
 
 namespace {
 
 class CSystemClock final : public IMonitorClock {
 public:
     int64_t NowMs() override { return QDateTime::currentMSecsSinceEpoch(); }
-    void Sleep(int ms) override { QThread::msleep(unsigned(ms > 0 ? ms : 0)); }
     bool Wait(QWaitCondition& condition, QMutex& mutex, int64_t ms) override {
         if (ms < 0) return condition.wait(&mutex);
         return condition.wait(&mutex,

@@ -9,11 +9,22 @@ namespace {
 
 class CLibraryDevices final : public IMonitorDevices {
 public:
-    void DetectAllSender() override {
-        if (g_pSenderLogic) g_pSenderLogic->DetectAllSender(nullptr, true);
+    SDetectRead DetectAllSender() override {
+        if (!g_pSenderLogic) {
+            SDetectRead none;
+            none.stage = SDetectRead::kNoSet;
+            return none;
+        }
+        return g_pSenderLogic->DetectAllSenderRead(true);
     }
     void CopySenderDataFromHw() override {
-        if (g_pSenderLogic) g_pSenderLogic->CopySenderDataFromHw();
+        if (g_pSenderData) g_pSenderData->CopyRecordsFromHw();
+    }
+    void ApplySenderDetection(const SDetectRead& read) override {
+        if (g_pSenderLogic) g_pSenderLogic->DetectAllSenderApply(read, true);
+    }
+    void ApplySenderCopy() override {
+        if (g_pSenderData) g_pSenderData->PortCountToProject();
     }
     void DetectAllReceivers() override {
         if (g_pReceiverLogic) g_pReceiverLogic->DetectPortReceiver(-1, -1, nullptr);

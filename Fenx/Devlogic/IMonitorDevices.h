@@ -9,12 +9,18 @@
 
 struct SDetectSenderData;
 struct SDetectReceiverData;
+struct SDetectRead;
 
 class DEVLOGIC_EXPORT IMonitorDevices {
 public:
     virtual ~IMonitorDevices() = default;
-    virtual void DetectAllSender() = 0;
+    // The network step of the sender detection and the copy of the records
+    // into the live data: on the monitoring's threads, the project left alone.
+    virtual SDetectRead DetectAllSender() = 0;
     virtual void CopySenderDataFromHw() = 0;
+    // What each of the two found taken into the project: on the GUI thread.
+    virtual void ApplySenderDetection(const SDetectRead& read) = 0;
+    virtual void ApplySenderCopy() = 0;
     // Every card behind every sender.
     virtual void DetectAllReceivers() = 0;
     virtual void CopyRcvDataFromHw() = 0;

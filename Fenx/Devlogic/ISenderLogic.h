@@ -7,7 +7,9 @@
 #include <QSize>
 #include <QString>
 #include <QUuid>
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "HwDeviceDefine.h"
 #include "HwSenderInfo.h"
@@ -417,6 +419,25 @@ public:
                            : DetectSpecialSenderInfo(index, flag, 1, extra);
     }
 
+    // The device sets as one list, read in one call under one lock: a count
+    // asked first and a buffer of that size filled in a second call can meet
+    // a discovery between them. By default one call into a buffer of the
+    // room, which holds more sets than a logic keeps.
+    static constexpr int kDeviceSetRoom = 64;
+    virtual std::vector<SHwDeviceSetInfo> GetDeviceSetList() {
+        return ListOf(&ISenderLogic::GetDeviceSetInfos);
+    }
+    virtual std::vector<SHwDeviceSetInfo> GetFoundDeviceSetList() {
+        return ListOf(&ISenderLogic::GetFoundDeviceSetInfos);
+    }
+
 protected:
     ~ISenderLogic() = default;
+
+private:
+    std::vector<SHwDeviceSetInfo> ListOf(int (ISenderLogic::*fill)(SHwDeviceSetInfo*)) {
+        std::vector<SHwDeviceSetInfo> sets(kDeviceSetRoom);
+        sets.resize(size_t(std::clamp((this->*fill)(sets.data()), 0, kDeviceSetRoom)));
+        return sets;
+    }
 };

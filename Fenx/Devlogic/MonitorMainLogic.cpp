@@ -1,10 +1,15 @@
 #include "MonitorMainLogic.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMutexLocker>
+#include <QThread>
+#include <algorithm>
 
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "BesideBar.h"
+#include "CustomProgressbar.h"
 #include "DataRefreshRoot.h"
 #include "DevlogicGlobal.h"
 #include "IMonitorClock.h"
@@ -16,6 +21,10 @@
 #include "RuntimeData.h"
 
 namespace {
+
+// The longest the window waits for a stop without a bar.
+constexpr unsigned long kQuickEndMs = 50;
+constexpr unsigned long kBarStepMs = 100;
 
 bool StarNetAddressing(IMonitorDevices& devices) {
     return devices.CurDeviceSetIsStarNetLnk() &&
@@ -55,7 +64,7 @@ bool CMonitorMainLogic::MonitorStart() {
 bool CMonitorMainLogic::MonitorStop() {
     FinishMonitorLog();
     m_pMonitorThread->StopThread();
-    m_pMonitorThread->wait();
+    WaitThreadEnd();
     ClearCycleCopies();
     Publish();
     if (g_pRuntimeData) g_pRuntimeData->ResetMonitorMailInfo();
@@ -64,6 +73,36 @@ bool CMonitorMainLogic::MonitorStop() {
         g_pMonitorData->SetMonitoring(false);
     }
     return true;
+}
+
+void CMonitorMainLogic::OnGuiThread(std::function<void()> fn) {
+    if (QThread::currentThread() == thread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void CMonitorMainLogic::WaitThreadEnd() {
+    // A stop ends every wait of the thread at once.
+    if (m_pMonitorThread->wait(kQuickEndMs)) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QApplication*>(app) || QThread::currentThread() != app->thread()) {
+        m_pMonitorThread->wait();
+        return;
+    }
+    // Inside a device command, which runs to its end: the bar moves until
+    // the thread has ended.
+    CCustomProgressbar bar(QApplication::activeWindow(), false);
+    bar.setLabelText(tr("正在停止监控，请稍等。"));
+    bar.SetValue(1);
+    CMonitorThread* thread = m_pMonitorThread.get();
+    RunBesideBar(&bar, [thread](const std::function<void(int)>& report) {
+        for (int percent = 1; !thread->wait(kBarStepMs);)
+            report(percent = std::min(95, percent + 2));
+        return true;
+    });
+    bar.End();
 }
 
 bool CMonitorMainLogic::MonitorPause() {

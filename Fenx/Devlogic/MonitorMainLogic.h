@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "DevlogicExport.h"
@@ -65,6 +66,10 @@ public:
     // Local time on the monitoring's clock.
     QDateTime Now();
 
+    // Runs fn on this object's thread, the GUI thread: at once when called
+    // there, else queued (dropped if this object goes first).
+    void OnGuiThread(std::function<void()> fn);
+
     IMonitorDevices& Devices() { return *m_pDevices; }
     IMonitorClock& Clock() { return *m_pClock; }
 
@@ -82,6 +87,9 @@ public slots:
 
 private:
     void AppendLog(const QString& block);
+    // Until the monitoring thread has ended; beside a bar, the window
+    // answering, when it is inside a device command.
+    void WaitThreadEnd();
     void ClearCycleCopies();
     void Publish();
     // Flags and texts of the detection while monitoring runs, else empty

@@ -8,14 +8,17 @@
 #include "DevlogicGlobal.h"
 #include "IMonitorClock.h"
 #include "IMonitorDevices.h"
+#include "ISenderLogic.h"
 #include "Monitor/MonitorData.h"
 #include "MonitorMainLogic.h"
 #include "RuntimeData.h"
 
 CMonitorThread::CMonitorThread(CMonitorMainLogic& owner)
-    : m_owner(owner),
-      m_pDetectSender(new CDetectSenderThread(m_mutex, m_condition)),
-      m_pDetectReceiver(new CDetectReceiverThread(m_mutex, m_condition)) {}
+    : m_owner(owner), m_pDetectReceiver(new CDetectReceiverThread(m_mutex, m_condition)) {
+    auto* sender = new CDetectSenderThread(m_mutex, m_condition);
+    sender->SetOnRead([this](const SDetectRead& read) { ApplySenderRead(read); });
+    m_pDetectSender.reset(sender);
+}
 
 CMonitorThread::~CMonitorThread() {
     StopThread();
@@ -65,6 +68,27 @@ void CMonitorThread::StopThread() {
     m_condition.wakeAll();
 }
 
+void CMonitorThread::ApplySenderRead(const SDetectRead& read) {
+    IMonitorDevices& devices = m_owner.Devices();
+    m_owner.OnGuiThread([&devices, read] { devices.ApplySenderDetection(read); });
+}
+
+void CMonitorThread::CopySenderRecords() {
+    IMonitorDevices& devices = m_owner.Devices();
+    devices.CopySenderDataFromHw();
+    m_owner.OnGuiThread([&devices] { devices.ApplySenderCopy(); });
+}
+
+bool CMonitorThread::WaitUnlessStopped(int64_t ms) {
+    IMonitorClock& clock = m_owner.Clock();
+    QMutexLocker lock(&m_mutex);
+    const int64_t end = clock.NowMs() + ms;
+    // Other requests wake it too; only a stop or the time ends it.
+    for (int64_t left = ms; !m_bStop && left > 0; left = end - clock.NowMs())
+        clock.Wait(m_condition, m_mutex, left);
+    return !m_bStop;
+}
+
 bool CMonitorThread::WaitWhilePaused() {
     QMutexLocker lock(&m_mutex);
     while (m_bPause && !m_bStop) m_owner.Clock().Wait(m_condition, m_mutex, -1);
@@ -73,10 +97,17 @@ bool CMonitorThread::WaitWhilePaused() {
 
 bool CMonitorThread::AwaitDetection(CDetectThread& detection) {
     IMonitorClock& clock = m_owner.Clock();
-    // A detection left running by a stop ends before it starts again; its
-    // end takes the mutex, so this wait comes first.
-    detection.wait();
     QMutexLocker lock(&m_mutex);
+    // A detection left running by a stop ends before it starts again; a
+    // stop meanwhile ends this wait too.
+    while (!detection.IsDone() && !m_bStop) clock.Wait(m_condition, m_mutex, -1);
+    if (m_bStop) return false;
+    // Done is recorded as its run ends: what is left of the thread is short,
+    // and it takes no lock.
+    lock.unlock();
+    detection.wait();
+    lock.relock();
+    if (m_bStop) return false;
     detection.Begin(m_owner.Devices());
     // Until the detection has finished or a request came.
     auto waitOnce = [&] {
@@ -102,14 +133,16 @@ void CMonitorThread::run() {
     IMonitorDevices& devices = m_owner.Devices();
     IMonitorClock& clock = m_owner.Clock();
     if (g_pRuntimeData) g_pRuntimeData->SetPreStartMonitor(true);
-    devices.DetectAllSender();
-    devices.CopySenderDataFromHw();
-    devices.DetectAllReceivers();
-    devices.CopyRcvDataFromHw();
-    m_owner.UpdateDetectData(false);
+    // The device commands run to their end; a stop skips the steps after.
+    if (!m_bStop) ApplySenderRead(devices.DetectAllSender());
+    if (!m_bStop) CopySenderRecords();
+    if (!m_bStop) devices.DetectAllReceivers();
+    if (!m_bStop) devices.CopyRcvDataFromHw();
+    if (!m_bStop) m_owner.UpdateDetectData(false);
     if (g_pRuntimeData) g_pRuntimeData->SetPreStartMonitor(false);
 
-    clock.Sleep(2000);
+    // The settle; a stop ends it at once, the window waits on it in Stop.
+    if (!WaitUnlessStopped(2000)) return;
     int64_t cycleStart = clock.NowMs();
     bool first = true;
     while (!m_bStop) {
@@ -141,7 +174,7 @@ void CMonitorThread::run() {
         cycleStart = clock.NowMs();
         if (!AwaitDetection(*m_pDetectSender)) break;
         if (!AwaitDetection(*m_pDetectReceiver)) break;
-        devices.CopySenderDataFromHw();
+        CopySenderRecords();
         devices.CopyRcvDataFromHw();
         m_owner.UpdateDetectData(false);
     }

@@ -13,6 +13,7 @@
 
 class CDetectThread;
 class CMonitorMainLogic;
+struct SDetectRead;
 
 class DEVLOGIC_EXPORT CMonitorThread final : public QThread {
 public:
@@ -33,6 +34,12 @@ protected:
     void run() override;
 
 private:
+    // The project takes what the sender detection read, and the port count
+    // of the copy, on the GUI thread: the window paints it meanwhile.
+    void ApplySenderRead(const SDetectRead& read);
+    void CopySenderRecords();
+    // Waits ms on the clock; false when a stop ended it.
+    bool WaitUnlessStopped(int64_t ms);
     // False when a stop ended the pause.
     bool WaitWhilePaused();
     // False when a stop ended the wait for the detection.

@@ -175,6 +175,7 @@ void ToHwDeviceSetInfos(const SDeviceSetInfo* sets, int n, SHwDeviceSetInfo* out
 }  // namespace
 
 int CSenderLogic::GetDeviceSetInfos(SHwDeviceSetInfo* out) {
+    static_assert(kMaxDeviceSets <= kDeviceSetRoom, "the list's one call holds every set");
     IDeviceManager* manager = DevlogicDeviceManager();
     if (IsDemo() || !manager) return 0;
     // Both reads see the same sets: a discovery swaps them under the

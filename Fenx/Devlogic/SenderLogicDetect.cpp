@@ -507,16 +507,12 @@ void CSenderLogic::UpDateDataSenderToProject() {
     if (!g_pProjectData) return;
     const QUuid current = GetCurDeviceSetID();
     g_pProjectData->SetID(current);
-    const int n = GetDeviceSetInfos(nullptr);
-    if (n > 0) {
-        std::vector<SHwDeviceSetInfo> infos(size_t(n) + 1);
-        const int got = GetDeviceSetInfos(infos.data());
-        for (int i = 0; i < got && i < n; ++i)
-            if (infos[size_t(i)].id == current) {
-                g_pProjectData->SetDeviceSetName(GetDeviceSetString(&infos[size_t(i)], true));
-                break;
-            }
-    }
+    std::vector<SHwDeviceSetInfo> infos = GetDeviceSetList();
+    for (SHwDeviceSetInfo& info : infos)
+        if (info.id == current) {
+            g_pProjectData->SetDeviceSetName(GetDeviceSetString(&info, true));
+            break;
+        }
     if (IsDemo()) {
         if (g_pDemoSenderData) g_pDemoSenderData->UpDateDataToProjectSender();
     } else if (g_pSenderData) {

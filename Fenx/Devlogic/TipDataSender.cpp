@@ -1,5 +1,7 @@
 #include "TipDataSender.h"
 
+#include <algorithm>
+
 #include "DataRefreshMailLog.h"
 #include "DevlogicGlobal.h"
 #include "Monitor/MonitorDetectData.h"
@@ -78,11 +80,11 @@ int CardCount(int sender, int port) {
 }
 
 QMap<unsigned, unsigned> CardMap(const CMonitorWarningData& w, unsigned int address, int port) {
+    // The record's own map, shared: a copy made node by node cost a
+    // tree insert for every flagged card.
     MapDWORDDWORD map;
     w.GetReceiversWarning(address, port, map);
-    QMap<unsigned, unsigned> out;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) out.insert(it.key(), it.value());
-    return out;
+    return map;
 }
 
 // The card list of a tip line without the colon the mail report's list ends
@@ -92,6 +94,17 @@ QString CardList(unsigned int flag, const QMap<unsigned, unsigned>& cards) {
     if (list.endsWith(':')) list.chop(1);
     return list;
 }
+
+// The cards below the port's count that carry a flag: only they get a tip,
+// and asking the flags of every card cost a look-up each.
+QList<int> FlaggedCards(const CMonitorWarningData& w, unsigned int address, int port, int cards) {
+    QList<int> out;
+    const QMap<unsigned, unsigned> map = CardMap(w, address, port);
+    for (auto it = map.cbegin(); it != map.cend() && it.key() < unsigned(std::max(cards, 0)); ++it)
+        if (it.value() != 0) out << int(it.key());
+    return out;
+}
+
 }  // namespace
 
 void CTipDataSender::InitData(CMonitorDetectData* detect, CMonitorInterfaceData* settings,
@@ -318,7 +331,7 @@ void CTipDataSender::ThreadStart() {
                         });
                         // Counted once a port: the count walks the port's cabinets.
                         const int cards = CardCount(q, j);
-                        for (int k = 0; k < cards; ++k)
+                        for (int k : FlaggedCards(*m_pWarningData, address, j, cards))
                             store(MakeRcvWarningStr(show, i, -1, j, k), [&](const QString& t) {
                                 m_pTipsData->SetPortRcvWarningStr(show, i, -1, j, k, t);
                             });
@@ -334,7 +347,9 @@ void CTipDataSender::ThreadStart() {
                             });
                             const int a = f * perFiber + j;
                             const int cards = CardCount(q, a);
-                            for (int k = 0; k < cards; ++k)
+                            // The port the card's flags are read from, as the tip reads them.
+                            const int flagged = f * PortsPerFiber(i) + j;
+                            for (int k : FlaggedCards(*m_pWarningData, address, flagged, cards))
                                 store(MakeRcvWarningStr(show, i, f, j, k), [&](const QString& t) {
                                     m_pTipsData->SetPortRcvWarningStr(show, i, -1, a, k, t);
                                 });

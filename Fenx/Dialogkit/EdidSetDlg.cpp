@@ -25,6 +25,7 @@
 #include "DialogkitGlobal.h"
 #include "EDIDRaw.h"
 #include "ISenderLogic.h"
+#include "PageDetect.h"
 #include "ProjectData.h"
 #include "Sender.h"
 #include "SenderEdidLimit.h"
@@ -550,19 +551,27 @@ void CEdidSetDlg::OnCancelPushButtonClicked() {
     done(0);
 }
 
-void CEdidSetDlg::RunProgress(int stepMs, const std::function<void()>& before,
-                              const std::function<void()>& after) {
+void CEdidSetDlg::RunProgress(int stepMs, const std::function<void(CCustomProgressbar&)>& after) {
     CCustomProgressbar bar(this, false);
     bar.setLabelText(tr("发送中..."));
     bar.SetValue(2);
-    if (before) before();
     for (int value = 3; value <= 99; ++value) {
         Wait(stepMs);
         bar.SetValue(value);
     }
-    if (after) after();
+    if (after) after(bar);
     bar.End();
 }
+
+namespace {
+
+// The sender detected anew beside the bar: the window answers while the
+// sender is asked, and the project takes the answer on this thread.
+bool DetectBeside(int sender, QWidget* parent, CCustomProgressbar& bar) {
+    return DetectBesideBar(g_pSenderLogic, {SPageDetect::One(sender)}, parent, &bar)[0] == 0;
+}
+
+}  // namespace
 
 void CEdidSetDlg::OnOKPushButtonClicked() {
     m_pWidthBox->setEnabled(false);
@@ -590,11 +599,12 @@ void CEdidSetDlg::OnOKPushButtonClicked() {
     info.refreshRate = rate;
     info.width = static_cast<uint16_t>(size.width());
     info.height = static_cast<uint16_t>(size.height());
-    // A send that fails ends the dialog with 0, so that callers do not take
-    // the EDID as set.
+    // A send that fails says so and still ends accepted: the dialog reached
+    // the logic, and callers read IsSetSuccessed (false) to refresh and
+    // detect again.
     auto failed = [this]() {
         CCustomMessageBox::information(this, tr("保存失败。"), CMB_Ok, CMB_Ok, 0x7FFFFFFF);
-        done(0);
+        done(1);
     };
     if (g_pSenderLogic && g_pSenderLogic->IsSenderZ()) {
         if (m_nDepthIndex > 2 || m_nFormatIndex > 3) return reopen();
@@ -607,15 +617,19 @@ void CEdidSetDlg::OnOKPushButtonClicked() {
         info.connectPC = (m_pConnect->isChecked() || IsSenderConnectPC()) ? 1 : 0;
         if (face->SetEdidInfo(sender, m_nInputCode, info) != 0) return failed();
         const int step = demo ? 10 : (m_nModel == 21 || m_nModel == 54 ? 200 : 120);
-        RunProgress(step, nullptr, nullptr);
-        face->SetNewSenderCutToValid(sender, true);
+        bool detected = false;
+        RunProgress(step,
+                    [&](CCustomProgressbar& bar) { detected = DetectBeside(sender, this, bar); });
+        // The crops are checked against what the sender now reports; a
+        // sender that did not answer keeps them.
+        if (detected) face->SetNewSenderCutToValid(sender, false);
         done(1);
         return;
     }
     const uint32_t result = face->SetEdidInfo(sender, m_nInputCode, info);
-    RunProgress(demo ? 10 : 120, nullptr, [&]() {
-        if (result != 0) return;
-        g_pSenderLogic->DetectOneSender(sender);
+    RunProgress(demo ? 10 : 120, [&](CCustomProgressbar& bar) {
+        if (result != 0 || !g_pSenderLogic) return;
+        DetectBeside(sender, this, bar);
         face->CheckSuccessOldSenderSetEdid(sender, size.width(), size.height(), m_bSuccess);
     });
     if (result != 0) return failed();

@@ -14,6 +14,7 @@
 
 class CCustomComboBox;
 class CCustomLabel;
+class CCustomProgressbar;
 class CCustomSpinBox;
 class CSenderEdidLimitData;
 class QAction;
@@ -76,8 +77,8 @@ private:
     int ClampBox(CCustomSpinBox* box, int max);
     bool IsHdmi() const { return m_nInputCode >= 16 && m_nInputCode <= 19; }
     int CurrentSender() const;
-    void RunProgress(int stepMs, const std::function<void()>& before,
-                     const std::function<void()>& after);
+    // The bar's steps, then after with the bar still open.
+    void RunProgress(int stepMs, const std::function<void(CCustomProgressbar&)>& after);
 
     int m_nInputCode = 0;
     bool m_bTMode = false;

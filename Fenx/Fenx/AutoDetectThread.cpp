@@ -32,31 +32,24 @@ void CAutoDetectThread::SetKnownDevices(const QString& signature) {
 }
 
 namespace {
-using SetsQuery = int (ISenderLogic::*)(SHwDeviceSetInfo*);
-
-QString Signature(ISenderLogic* logic, SetsQuery query) {
-    if (!logic) return QString();
-    const int sets = (logic->*query)(nullptr);
-    if (sets <= 0) return QString();
-    std::vector<SHwDeviceSetInfo> infos(size_t(sets) + 1);
-    const int got = (logic->*query)(infos.data());
+QString Signature(const std::vector<SHwDeviceSetInfo>& sets) {
     QString out;
-    for (int i = 0; i < got && i < sets; ++i)
+    for (const SHwDeviceSetInfo& s : sets)
         out += QString("%1/%2/%3/%4;")
-                   .arg(infos[size_t(i)].id.toString())
-                   .arg(infos[size_t(i)].ipAddr)
-                   .arg(infos[size_t(i)].deviceType)
-                   .arg(infos[size_t(i)].count);
+                   .arg(s.id.toString())
+                   .arg(s.ipAddr)
+                   .arg(s.deviceType)
+                   .arg(s.count);
     return out;
 }
 }  // namespace
 
 QString CAutoDetectThread::DeviceSignature(ISenderLogic* logic) {
-    return Signature(logic, &ISenderLogic::GetDeviceSetInfos);
+    return logic ? Signature(logic->GetDeviceSetList()) : QString();
 }
 
 QString CAutoDetectThread::FoundDeviceSignature(ISenderLogic* logic) {
-    return Signature(logic, &ISenderLogic::GetFoundDeviceSetInfos);
+    return logic ? Signature(logic->GetFoundDeviceSetList()) : QString();
 }
 
 bool CAutoDetectThread::WaitInterval(int ms) {
@@ -96,7 +89,8 @@ void CAutoDetectThread::Round() {
             emit RoundDone(rounds);
             return;
         }
-        const QString now = DeviceSignature(m_pLogic);
+        const std::vector<SHwDeviceSetInfo> sets = m_pLogic->GetDeviceSetList();
+        const QString now = Signature(sets);
         bool changed = false;
         {
             QMutexLocker lock(&m_mutex);
@@ -104,7 +98,7 @@ void CAutoDetectThread::Round() {
             m_known = now;
             m_bKnown = true;
         }
-        if (changed) emit DevicesChanged(m_pLogic->GetDeviceSetInfos(nullptr));
+        if (changed) emit DevicesChanged(int(sets.size()));
         emit RoundDone(rounds);
     }
 }

@@ -79,13 +79,9 @@ QString GivenDeviceSetName() {
         return QCoreApplication::translate("CManagerLedSetting", "演示设备");
     if (!g_pSenderLogic) return QString();
     const QUuid id = g_pSenderLogic->GetCurDeviceSetID();
-    const int n = g_pSenderLogic->GetDeviceSetInfos(nullptr);
-    if (n <= 0) return QString();
-    std::vector<SHwDeviceSetInfo> infos(size_t(n) + 1);
-    const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
-    for (int i = 0; i < got && i < n; ++i)
-        if (infos[size_t(i)].id == id)
-            return g_pSenderLogic->GetDeviceSetString(&infos[size_t(i)], true);
+    std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetDeviceSetList();
+    for (SHwDeviceSetInfo& info : infos)
+        if (info.id == id) return g_pSenderLogic->GetDeviceSetString(&info, true);
     return QString();
 }
 }  // namespace
@@ -412,10 +408,10 @@ void CManagerLedSetting::OnDevicesChanged(int deviceSets) {
     }
     m_bDevicesChangeHeld = false;
     if (deviceSets > 0) {
-        std::vector<SHwDeviceSetInfo> infos(size_t(deviceSets) + 1);
-        const int got = g_pSenderLogic->GetDeviceSetInfos(infos.data());
-        if (got > 0 && (g_pSenderLogic->IsCurrentDeviceSetValid() ||
-                        g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0)) {
+        // The sets as they are now, whatever the round counted.
+        const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetDeviceSetList();
+        if (!infos.empty() && (g_pSenderLogic->IsCurrentDeviceSetValid() ||
+                               g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0)) {
             // Read on a worker beside a bar; a change arriving meanwhile waits.
             OnSetCursor(true);
             DetectAllBesideBar(g_pSenderLogic, false, GetParentWnd());
@@ -503,13 +499,12 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
     }
     // What answered is read without putting the demo set aside: the demo
     // flag is left alone unless the project takes a set found.
-    const int sets = g_pSenderLogic->GetFoundDeviceSetInfos(nullptr);
+    const std::vector<SHwDeviceSetInfo> infos = g_pSenderLogic->GetFoundDeviceSetList();
+    const int sets = int(infos.size());
     if (sets > 0) {
-        std::vector<SHwDeviceSetInfo> infos(size_t(sets) + 1);
-        const int got = g_pSenderLogic->GetFoundDeviceSetInfos(infos.data());
         const bool demo = g_pProjectData->GetDemoModeEnable();
-        if (got > 0) g_pProjectData->SetDemoModeEnable(false);
-        if (got > 0 && g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0) {
+        g_pProjectData->SetDemoModeEnable(false);
+        if (g_pSenderLogic->SetCurDeviceSet(infos[0].id) == 0) {
             DetectAllBesideBar(logic, true, parent, &bar);
             g_pSenderLogic->UpdateSetSenderInfo(true);
             g_pSenderLogic->UpDateDataSenderToProject();

@@ -869,6 +869,17 @@ void CConfigData::SetInterfaceReadOnly(EInterfaceDlg page, bool readOnly) {
     Save();
 }
 
+void CConfigData::SetInterfacesReadOnly(const QList<QPair<EInterfaceDlg, bool>>& pages) {
+    bool changed = false;
+    for (const auto& p : pages) {
+        if (p.first < 0 || p.first >= enInterfaceCount || m_bReadOnly[p.first] == p.second)
+            continue;
+        m_bReadOnly[p.first] = p.second;
+        changed = true;
+    }
+    if (changed) Save();
+}
+
 bool CConfigData::IsInterfaceLocked(EInterfaceDlg page) const {
     if (page < 0 || page >= enInterfaceCount) return false;
     return m_bReadOnly[page];

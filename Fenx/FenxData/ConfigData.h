@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -184,6 +185,9 @@ public:
 
     // Page locks.
     void SetInterfaceReadOnly(EInterfaceDlg page, bool readOnly);
+    // Several pages at once, in one save, and none when nothing changed: a
+    // save per page held monitoring's start and stop for a disk flush each.
+    void SetInterfacesReadOnly(const QList<QPair<EInterfaceDlg, bool>>& pages);
     bool IsInterfaceLocked(EInterfaceDlg page) const;
 
     // Advanced authorization and the "Setup" keys of the product list file.

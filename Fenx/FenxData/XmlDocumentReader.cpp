@@ -403,6 +403,21 @@ bool CXmlDocumentReader::Parse(const QByteArray& bytes, QDomDocument& doc, QStri
             return false;
         }
     }
+    // A document of more nodes than its bound is told by a count over its
+    // bytes before the parse builds a DOM of them (hundreds of bytes a node).
+    // Another bound met first is left to the parse, which tells it as ever.
+    {
+        int skip = 0;
+        if (!Wide(FormOf(bytes, skip))) {
+            CTagBounds count;
+            count.LimitNodes(MaxNodes(bytes.size()));
+            if (!count.Feed(bytes.constData(), bytes.size()) && count.PassedNodes()) {
+                if (error) *error = count.Reason();
+                if (line) *line = count.Line();
+                return false;
+            }
+        }
+    }
     // Decoded a piece at a time as the parser goes, never held whole as text.
     QBuffer buffer;
     buffer.setData(bytes);
@@ -487,6 +502,7 @@ bool CXmlDocumentReader::CTagBounds::Step(ushort c) {
                 m_state = kInTag;
                 m_tag = 2;
                 m_attributes = 0;
+                return CountNode();
             }
             return true;
         case kInTag:
@@ -509,6 +525,7 @@ bool CXmlDocumentReader::CTagBounds::Step(ushort c) {
                                    .arg(m_ciMaxAttributes);
                     return false;
                 }
+                return CountNode();
             } else if (c == '>') {
                 m_state = kText;
             }
@@ -523,7 +540,7 @@ bool CXmlDocumentReader::CTagBounds::Step(ushort c) {
             return true;
         case kBangDash:
             m_state = kComment;
-            return true;
+            return CountNode();
         case kComment:
         case kCData:
             if (c == (m_state == kComment ? '-' : ']')) {
@@ -540,6 +557,13 @@ bool CXmlDocumentReader::CTagBounds::Step(ushort c) {
         default:
             return true;
     }
+}
+
+bool CXmlDocumentReader::CTagBounds::CountNode() {
+    if (m_maxNodes < 0 || ++m_nodes <= m_maxNodes) return true;
+    m_reason = QCoreApplication::translate("CXmlDocumentReader", "文件的元素、属性和文本多于%1个。")
+                   .arg(m_maxNodes);
+    return false;
 }
 
 template <typename T>

@@ -53,17 +53,26 @@ public:
         int Line() const { return m_line; }
         // Whether the text fed so far ends inside a start tag, past its "<".
         bool InStartTag() const;
+        // Also stop once the elements, attributes and comments fed pass
+        // `most`: fewer nodes than the parse counts, so a document refused
+        // here would be refused by the parse, only later and with its DOM
+        // built.
+        void LimitNodes(qint64 most) { m_maxNodes = most; }
+        bool PassedNodes() const { return m_maxNodes >= 0 && m_nodes > m_maxNodes; }
 
     private:
         template <typename T>
         bool Run(const T* p, int n);
         bool Step(ushort c);
+        bool CountNode();
         int m_state = 0;
         int m_run = 0;  // the dashes, brackets or question mark of an end
         qint64 m_tag = 0;
         int m_attributes = 0;
         ushort m_quote = 0;
         int m_line = 1;
+        qint64 m_nodes = 0;
+        qint64 m_maxNodes = -1;
         QString m_reason;
     };
 

@@ -56,13 +56,20 @@ int Nearest(const double* w, double value, int first, int end, double* residual,
     int code = 0;
     if (n > z) {
         const int step = 1 << z;
-        for (int c = 0; c < (1 << n); c += step) {
-            const double r = value - (sums != nullptr ? sums[c] : SumOf(w, first, end, c));
-            if (r > -std::fabs(best) && r < std::fabs(best)) {
-                best = r;
-                code = c;
-            }
-        }
+        // |r| < |best|, the first of equals kept; the magnitude is kept
+        // beside, so that the pass compiles to selects without branches.
+        double bestAbs = std::fabs(best);
+        auto consider = [&](int c, double r) {
+            const double a = std::fabs(r);
+            const bool closer = a < bestAbs;
+            bestAbs = closer ? a : bestAbs;
+            best = closer ? r : best;
+            code = closer ? c : code;
+        };
+        if (sums != nullptr)
+            for (int c = 0; c < (1 << n); c += step) consider(c, value - sums[c]);
+        else
+            for (int c = 0; c < (1 << n); c += step) consider(c, value - SumOf(w, first, end, c));
     }
     if (residual != nullptr) *residual = best;
     return code;

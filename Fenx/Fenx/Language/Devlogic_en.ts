@@ -388,6 +388,10 @@ Speed %1 rpm</translation>
         <source>本轮监控结束</source>
         <translation>This round of monitoring ended</translation>
     </message>
+    <message>
+        <source>正在停止监控，请稍等。</source>
+        <translation>Stopping monitoring, please wait.</translation>
+    </message>
 </context>
 <context>
     <name>CPageDetect</name>

@@ -45,18 +45,21 @@ void CMonitorData::StoreInterfaceLockInfo() {
     CConfigData* config = GetConfigData();
     m_readOnlyInfo.clear();
     if (!config) return;
-    for (int page = enDeviceInfoDlg; page <= enProjectSelectDlg; ++page)
+    QList<QPair<EInterfaceDlg, bool>> locks;
+    for (int page = enDeviceInfoDlg; page <= enProjectSelectDlg; ++page) {
         m_readOnlyInfo.insert(page, config->IsInterfaceLocked(static_cast<EInterfaceDlg>(page)));
-    for (int page = enDeviceInfoDlg; page <= enProjectSelectDlg; ++page)
-        config->SetInterfaceReadOnly(static_cast<EInterfaceDlg>(page), true);
+        locks.append({static_cast<EInterfaceDlg>(page), true});
+    }
+    config->SetInterfacesReadOnly(locks);
 }
 
 void CMonitorData::RecoverInterfaceLockInfo() {
     CConfigData* config = GetConfigData();
     if (!config) return;
+    QList<QPair<EInterfaceDlg, bool>> locks;
     for (int page = enDeviceInfoDlg; page <= enProjectSelectDlg; ++page)
-        config->SetInterfaceReadOnly(static_cast<EInterfaceDlg>(page),
-                                     m_readOnlyInfo.value(page, false));
+        locks.append({static_cast<EInterfaceDlg>(page), m_readOnlyInfo.value(page, false)});
+    config->SetInterfacesReadOnly(locks);
 }
 
 bool CMonitorData::GetInterfaceReadOnly(int page) {

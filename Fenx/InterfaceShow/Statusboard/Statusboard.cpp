@@ -55,15 +55,9 @@ bool StrategySpecified() {
     return g_pConfigData && int(g_pConfigData->GetDetectStrategy()) == kStrategySpecified;
 }
 
-// The device-set records: counted first, then filled.
+// The device-set records, in one read.
 std::vector<SHwDeviceSetInfo> DeviceSets() {
-    std::vector<SHwDeviceSetInfo> sets;
-    if (!g_pSenderLogic) return sets;
-    const int n = g_pSenderLogic->GetDeviceSetInfos(nullptr);
-    if (n <= 0) return sets;
-    sets.resize(size_t(n));
-    g_pSenderLogic->GetDeviceSetInfos(sets.data());
-    return sets;
+    return g_pSenderLogic ? g_pSenderLogic->GetDeviceSetList() : std::vector<SHwDeviceSetInfo>();
 }
 
 // Progress dialog of one detection; the page owns its watcher record.

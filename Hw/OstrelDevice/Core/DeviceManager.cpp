@@ -139,6 +139,7 @@ bool CDeviceManager::TryStartProgress(EnThreadFuncType type, bool* othersRunning
 // ---- settings ----
 
 EnDetectStrategy CDeviceManager::GetDetectStrategy() {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     return m_detectStrategy;
 }
 int CDeviceManager::GetTargetDevice() {
@@ -148,10 +149,12 @@ bool CDeviceManager::GetbEnableStarNet() {
     return m_bEnableStarNet;
 }
 void CDeviceManager::GetManualSpecifyIPs(std::vector<unsigned int>& out) {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     out = m_manualSpecifyIPs;
 }
 
 void CDeviceManager::SetDetectStrategy(EnDetectStrategy strategy) {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     m_detectStrategy = strategy;
     if (strategy != enDetectSpecifiedIP) {
         m_manualSpecifyIPs.clear();
@@ -171,6 +174,7 @@ void CDeviceManager::SetTargetDevice(int kindMask) {
 void CDeviceManager::SetManualIPList(unsigned int* addrs, int count) {
     std::vector<unsigned int> list;
     if (addrs && count > 0) list.assign(addrs, addrs + count);
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     m_bManualIPsChanged = list != m_manualSpecifyIPs;
     m_manualSpecifyIPs = std::move(list);
 }
@@ -435,7 +439,7 @@ uint32_t CDeviceManager::DiscoveryProcessors(SProgressWatcherEx2* watcher) {
     EnDetectStrategy strategy;
     std::vector<unsigned int> manual;
     {
-        std::lock_guard<std::recursive_mutex> g(m_lock);
+        std::lock_guard<std::mutex> s(m_settingsMutex);
         strategy = m_detectStrategy;
         manual = m_manualSpecifyIPs;
     }
@@ -625,6 +629,7 @@ int CDeviceManager::GetAllNetProcessorIPs(unsigned int* addrs) {
 }
 
 bool CDeviceManager::InManualList(unsigned int addr) {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     return std::find(m_manualSpecifyIPs.begin(), m_manualSpecifyIPs.end(), addr) !=
            m_manualSpecifyIPs.end();
 }
@@ -697,7 +702,7 @@ void CDeviceManager::UpdateLocalDeviceInfos(bool prune) {
     m_localDeviceInfos.erase(
         std::remove(m_localDeviceInfos.begin(), m_localDeviceInfos.end(), nullptr),
         m_localDeviceInfos.end());
-    const bool manual = m_detectStrategy == enDetectSpecifiedIP;
+    const bool manual = GetDetectStrategy() == enDetectSpecifiedIP;
     if (manual)
         for (size_t i = m_localDeviceInfos.size(); i-- > 0;)
             if (m_localDeviceInfos[i]->cnntType == enCnntUSB) RemoveRecord(i);
@@ -833,7 +838,11 @@ void CDeviceManager::AddNewLocalDeviceSet() {
 
 void CDeviceManager::UpdateLocalDeviceSets() {
     std::set<size_t> used;
-    const bool manualList = m_detectStrategy == enDetectSpecifiedIP && !m_manualSpecifyIPs.empty();
+    bool manualList;
+    {
+        std::lock_guard<std::mutex> s(m_settingsMutex);
+        manualList = m_detectStrategy == enDetectSpecifiedIP && !m_manualSpecifyIPs.empty();
+    }
     for (size_t i = 0; i < m_deviceSets.size();) {
         CDeviceSet* s = m_deviceSets[i];
         CDeviceInfo* info = s->GetDeviceInfoHolder();
@@ -911,6 +920,7 @@ void CDeviceManager::ResetToDefaults() {
     std::lock_guard<std::recursive_mutex> g(m_lock);
     TearDown();
     m_curDeviceSetID = GUID{};
+    std::unique_lock<std::mutex> settings(m_settingsMutex);
     m_detectStrategy = enDetectUSBFirst;
     m_bEnableStarNet = true;
     m_bDeviceSetsDirty = true;
@@ -918,6 +928,7 @@ void CDeviceManager::ResetToDefaults() {
     m_curDeviceIP = 0;
     m_manualSpecifyIPs.clear();
     m_bManualIPsChanged = false;
+    settings.unlock();
     m_sameIPAddrs.clear();
     std::memset(m_discoveryBuf, 0, sizeof(m_discoveryBuf));
     std::lock_guard<std::mutex> p(m_progressMutex);

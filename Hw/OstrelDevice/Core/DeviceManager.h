@@ -158,6 +158,9 @@ private:
     std::vector<SDeviceInfo*> m_localDeviceInfos;
     std::vector<SDeviceInfo*> m_newDeviceInfos;
     GUID m_curDeviceSetID;
+    // The search's settings have a mutex of their own: a discovery reads
+    // them without waiting for the engine lock, which a query may hold.
+    mutable std::mutex m_settingsMutex;
     EnDetectStrategy m_detectStrategy;
     bool m_bEnableStarNet;
     bool m_bDeviceSetsDirty;

@@ -4,9 +4,15 @@
 // workers of a cycle.
 #include <QCoreApplication>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <string>
 #include <chrono>
 #include <thread>
 
+#include "CustomProgressbar.h"
 #include "DevlogicFixture.h"
 #include "IMonitorRefreshWnd.h"
 #include "Monitor/MonitorData.h"
@@ -63,13 +69,12 @@ TEST_F(MonitorCycle, DetectionsStartEveryIntervalOrBackToBack) {
     // 10 s interval, detections of 3 s: the full detection, the first timed
     // one right after the 2 s settle, then one every 10 s start to start.
     devices.senderMs = 3000;
-    clock.holdAfter = 2;
+    clock.holdAfter = 3;
     ASSERT_TRUE(logic->MonitorStart());
     EXPECT_TRUE(logic->IsMonitoring());
     ASSERT_TRUE(clock.WaitHeld());
     EXPECT_EQ(Starts(), (std::vector<int64_t>{0, 5000, 15000, 25000}));
-    EXPECT_EQ(clock.sleeps, (std::vector<int64_t>{2000}));
-    EXPECT_EQ(clock.waits, (std::vector<int64_t>{7000, 7000, 7000}));
+    EXPECT_EQ(clock.waits, (std::vector<int64_t>{2000, 7000, 7000, 7000}));
     ASSERT_TRUE(logic->MonitorStop());
     EXPECT_FALSE(logic->IsMonitoring());
 
@@ -82,7 +87,7 @@ TEST_F(MonitorCycle, DetectionsStartEveryIntervalOrBackToBack) {
     ASSERT_TRUE(logic->MonitorStart());
     ASSERT_TRUE(devices.WaitStarted(4));
     EXPECT_EQ(Starts(), (std::vector<int64_t>{0, 14000, 26000, 38000}));
-    EXPECT_TRUE(clock.waits.empty()) << "never waited";
+    EXPECT_EQ(clock.waits, (std::vector<int64_t>{2000})) << "only the settle";
     // A stop during a detection returns once the monitoring thread ended;
     // the detection runs to its end, and a later start works.
     ASSERT_TRUE(logic->MonitorStop());
@@ -92,7 +97,7 @@ TEST_F(MonitorCycle, DetectionsStartEveryIntervalOrBackToBack) {
     ASSERT_TRUE(devices.WaitDone(4));
     const size_t before = devices.Started();
     devices.senderMs = 3000;
-    clock.holdAfter = 0;
+    clock.holdAfter = 1;
     clock.waits.clear();
     ASSERT_TRUE(logic->MonitorStart());
     ASSERT_TRUE(clock.WaitHeld());
@@ -101,7 +106,7 @@ TEST_F(MonitorCycle, DetectionsStartEveryIntervalOrBackToBack) {
 }
 
 TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
-    clock.holdAfter = 0;
+    clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());
     ASSERT_TRUE(clock.WaitHeld());
     ASSERT_EQ(devices.Started(), 2u);  // the full one and the first timed one
@@ -138,8 +143,9 @@ TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {
 TEST_F(MonitorCycle, APauseWhoseWakeMeetsTheIntervalsEndIsStillSeen) {
     // The pause comes as the interval wait runs out, so the wait reports a
     // time-out: the next detection must wait for the continue all the same.
-    clock.holdAfter = 0;
-    clock.onTimedWait = [this] { logic->MonitorPause(); };
+    clock.holdAfter = 1;
+    // The first timed wait is the settle.
+    clock.onTimedWait = [this] { clock.onTimedWait = [this] { logic->MonitorPause(); }; };
     ASSERT_TRUE(logic->MonitorStart());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(devices.Started(), 2u) << "no detection while paused";
@@ -168,7 +174,7 @@ TEST_F(MonitorCycle, BoundWindowsRefreshInOrderOnTheGuiThread) {
     for (const auto& e : log) EXPECT_EQ(e.second, QCoreApplication::instance()->thread());
     // Cycles of a monitoring run refresh them too.
     log.clear();
-    clock.holdAfter = 0;
+    clock.holdAfter = 1;
     logic->MonitorStart();
     ASSERT_TRUE(clock.WaitHeld());
     logic->MonitorStop();
@@ -203,7 +209,7 @@ TEST_F(MonitorCycle, SettingsWhileOffClearAndPublishAndRefresh) {
 }
 
 TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
-    clock.holdAfter = 0;
+    clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());
     ASSERT_TRUE(clock.WaitHeld());
     devices.Close();
@@ -219,6 +225,120 @@ TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
     EXPECT_EQ(devices.running, 0);
     EXPECT_EQ(devices.senderDone, 3);
     opener.join();
+}
+
+// Opens the devices' gate after a long while unless told first: only a
+// stop that never lets the window's events run needs it, and that test
+// then fails instead of hanging.
+class CGateFallback {
+public:
+    explicit CGateFallback(CFakeMonitorDevices& devices)
+        : m_thread([this, &devices] {
+              std::unique_lock<std::mutex> l(m_m);
+              if (!m_cv.wait_for(l, std::chrono::seconds(30), [this] { return m_done; }))
+                  devices.Open();
+          }) {}
+    ~CGateFallback() {
+        {
+            std::lock_guard<std::mutex> l(m_m);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// A stop ends the settle after the first detection at once (it was a 2 s
+// sleep that did not hear a stop, and Stop held the window meanwhile).
+TEST_F(MonitorCycle, AStopEndsTheSettleAtOnce) {
+    clock.holdAfter = 0;  // the settle is held until a request wakes it
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(clock.waits, (std::vector<int64_t>{2000}));
+    EXPECT_EQ(devices.Started(), 1u);
+    ASSERT_TRUE(logic->MonitorStop());
+    EXPECT_FALSE(logic->IsMonitoring());
+    EXPECT_EQ(devices.Started(), 1u) << "no detection after the stop";
+}
+
+// A stop while the thread is inside a device command (its first full
+// detection) waits for it beside a bar: the window's events run meanwhile,
+// and the steps after the command are skipped.
+TEST_F(MonitorCycle, AStopInsideADeviceCommandWaitsBesideABar) {
+    devices.holdOnly = 1;
+    devices.Close();
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(devices.WaitStarted(1));
+    int bars = 0;
+    CCustomProgressbar::SetCreateHook([&bars](CCustomProgressbar*) { ++bars; });
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        answered = true;
+        devices.Open();
+    });
+    {
+        const CGateFallback fallback(devices);
+        ASSERT_TRUE(logic->MonitorStop());
+    }
+    CCustomProgressbar::SetCreateHook(nullptr);
+    EXPECT_TRUE(answered) << "the window's events ran while the stop waited";
+    EXPECT_EQ(bars, 1);
+    EXPECT_FALSE(logic->IsMonitoring());
+    EXPECT_EQ(devices.Receivers(), 0u);
+}
+
+// A detection left running by a stop holds the next run's wait for it; a
+// stop ends that wait too, the detection still running.
+TEST_F(MonitorCycle, AStopEndsTheWaitForADetectionLeftRunning) {
+    devices.holdOnly = 2;  // the first timed detection, on its thread
+    devices.Close();
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(devices.WaitStarted(2));
+    ASSERT_TRUE(logic->MonitorStop());
+    int untimed = 0;
+    {
+        std::lock_guard<std::mutex> l(clock.m);
+        untimed = clock.untimed;
+    }
+    ASSERT_TRUE(logic->MonitorStart());
+    // The full detection passes; the timed one waits for the one left.
+    ASSERT_TRUE(clock.WaitUntimed(untimed + 1));
+    {
+        const CGateFallback fallback(devices);
+        ASSERT_TRUE(logic->MonitorStop());
+        std::lock_guard<std::mutex> l(devices.m);
+        EXPECT_EQ(devices.running, 1) << "the stop did not wait for the detection";
+    }
+    EXPECT_EQ(devices.Started(), 3u);
+    devices.Open();
+    ASSERT_TRUE(devices.WaitDone(3));
+}
+
+// The project takes what the sender detections read, and the copies' port
+// counts, on the GUI thread; the devices are asked and the records copied
+// on the monitoring's threads.
+TEST_F(MonitorCycle, TheProjectTakesEachSenderReadOnTheGuiThread) {
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    ASSERT_TRUE(logic->MonitorStop());
+    Events();
+    QThread* gui = QCoreApplication::instance()->thread();
+    std::lock_guard<std::mutex> l(devices.m);
+    std::string steps;
+    for (const auto& e : devices.threads) {
+        steps += e.first;
+        EXPECT_EQ(e.second == gui, e.first == 'd' || e.first == 'c') << e.first;
+    }
+    std::sort(steps.begin(), steps.end());
+    EXPECT_EQ(steps, "CCDDccdd") << "two detections, two copies, each applied";
+    EXPECT_EQ(devices.applied, (std::vector<uint32_t>{1, 2})) << "each read applied in turn";
 }
 
 TEST_F(MonitorCycle, AllThreeJobsRunAndLeaveNothingBehind) {

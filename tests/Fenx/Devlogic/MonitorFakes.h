@@ -11,6 +11,7 @@
 
 #include "IMonitorClock.h"
 #include "IMonitorDevices.h"
+#include "ISenderLogic.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Port.h"
 #include "ProjectData.h"
@@ -29,17 +30,21 @@ public:
         std::lock_guard<std::mutex> l(m);
         return now;
     }
-    void Sleep(int ms) override {
-        std::lock_guard<std::mutex> l(m);
-        sleeps.push_back(ms);
-        now += ms;
-    }
     void Advance(int64_t ms) {
         std::lock_guard<std::mutex> l(m);
         now += ms;
     }
     bool Wait(QWaitCondition& condition, QMutex& mutex, int64_t ms) override {
-        if (ms < 0) return condition.wait(&mutex);
+        if (ms < 0) {
+            {
+                // The waiter holds its mutex until it waits: a request
+                // this wakes cannot come before the wait.
+                std::lock_guard<std::mutex> l(m);
+                ++untimed;
+                cv.notify_all();
+            }
+            return condition.wait(&mutex);
+        }
         {
             std::lock_guard<std::mutex> l(m);
             waits.push_back(ms);
@@ -104,6 +109,11 @@ public:
         QMutexLocker lock(mutex);
         condition->wakeAll();
     }
+    // Waits until n waits without limit have begun.
+    bool WaitUntimed(int n) {
+        std::unique_lock<std::mutex> l(m);
+        return cv.wait_for(l, std::chrono::seconds(10), [&] { return untimed >= n; });
+    }
     bool IsHeld() {
         std::lock_guard<std::mutex> l(m);
         return held;
@@ -113,12 +123,12 @@ public:
     std::condition_variable cv;
     int64_t now = 1000000;
     int holdAfter = 1 << 30;
+    int untimed = 0;
     bool held = false;
     bool release = false;
     std::function<void()> onTimedWait;
     QWaitCondition* heldCondition = nullptr;
     QMutex* heldMutex = nullptr;
-    std::vector<int64_t> sleeps;
     std::vector<int64_t> waits;
 };
 
@@ -128,21 +138,38 @@ class CFakeMonitorDevices final : public IMonitorDevices {
 public:
     explicit CFakeMonitorDevices(CFakeMonitorClock& clock) : m_clock(clock) {}
 
-    void DetectAllSender() override {
+    SDetectRead DetectAllSender() override {
         std::unique_lock<std::mutex> l(m);
+        threads.push_back({'D', QThread::currentThread()});
         senderStarts.push_back(m_clock.NowMs());
-        if (senderStarts.size() == closeAt) open = false;
+        const size_t number = senderStarts.size();
+        if (number == closeAt) open = false;
         ++running;
         cv.notify_all();
-        cv.wait(l, [&] { return open; });
+        cv.wait(l, [&] { return open || (holdOnly != 0 && number != holdOnly); });
         l.unlock();
         m_clock.Advance(senderMs);
         l.lock();
         --running;
         ++senderDone;
         cv.notify_all();
+        SDetectRead read;
+        read.result = uint32_t(senderDone);
+        return read;
     }
-    void CopySenderDataFromHw() override {}
+    void CopySenderDataFromHw() override {
+        std::lock_guard<std::mutex> l(m);
+        threads.push_back({'C', QThread::currentThread()});
+    }
+    void ApplySenderDetection(const SDetectRead& read) override {
+        std::lock_guard<std::mutex> l(m);
+        threads.push_back({'d', QThread::currentThread()});
+        applied.push_back(read.result);
+    }
+    void ApplySenderCopy() override {
+        std::lock_guard<std::mutex> l(m);
+        threads.push_back({'c', QThread::currentThread()});
+    }
     void DetectAllReceivers() override {
         std::lock_guard<std::mutex> l(m);
         receiverStarts.push_back(m_clock.NowMs());
@@ -203,11 +230,17 @@ public:
     bool open = true;
     // The detection of this number (counted from 1) finds the gate closed.
     size_t closeAt = 0;
+    // When set, a closed gate holds only the detection of this number.
+    size_t holdOnly = 0;
     int running = 0;
     int senderDone = 0;
     int receiversDuringSender = 0;
     int64_t senderMs = 0;
     std::vector<int64_t> senderStarts, receiverStarts;
+    // Each call of the sender steps with its thread: D detection, C copy,
+    // d and c their applications to the project.
+    std::vector<std::pair<char, QThread*>> threads;
+    std::vector<uint32_t> applied;
     std::vector<SDetectSenderData> senders;
     std::vector<SDetectReceiverData> cards;
     bool fibreOrPort = false;

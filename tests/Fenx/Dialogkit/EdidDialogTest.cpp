@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
+#include <mutex>
 
 #include "InterfaceTexts.h"
 #include "CustomSpinBox.h"
@@ -55,10 +57,12 @@ public:
         sent << info;
         return sendResult;
     }
-    uint32_t SetNewSenderCutToValid(int, bool) override {
+    uint32_t SetNewSenderCutToValid(int, bool detectFirst) override {
         ++cutsValidated;
+        cutsDetectedFirst += detectFirst;
         return 0;
     }
+    int cutsDetectedFirst = 0;
     bool CheckSuccessOldSenderSetEdid(int, int, int, bool& success) override {
         success = oldSenderSuccess;
         return true;
@@ -74,6 +78,22 @@ public:
         ++detections;
         return 0;
     }
+    // The network step, with the thread it ran on.
+    SDetectRead DetectOneSenderRead(int) override {
+        std::lock_guard<std::mutex> l(m);
+        readThreads << QThread::currentThread();
+        SDetectRead read;
+        read.result = readResult;
+        return read;
+    }
+    uint32_t DetectOneSenderApply(int index, const SDetectRead& read) override {
+        applyThreads << QThread::currentThread();
+        DetectOneSender(index);
+        return read.result;
+    }
+    std::mutex m;
+    uint32_t readResult = 0;
+    QVector<QThread*> readThreads, applyThreads;
 };
 
 class EdidDialog : public DialogTest {
@@ -210,9 +230,10 @@ TEST_F(EdidDialog, ConnectByte) {
     EXPECT_EQ(waits.first(), 120);
 }
 
-// A failed send says so and ends with 0, so that callers do not take the
-// EDID as set.
-TEST_F(EdidDialog, FailedSendEndsWithZero) {
+// A failed send says so and still ends accepted, the dialog having reached
+// the logic: the callers refresh and detect again when IsSetSuccessed is
+// false (they skipped both after a result of 0).
+TEST_F(EdidDialog, FailedSendEndsAcceptedWithoutSuccess) {
     face.sendResult = 0xE0831222u;
     for (bool z : {true, false}) {
         boxes.clear();
@@ -220,9 +241,38 @@ TEST_F(EdidDialog, FailedSendEndsWithZero) {
         CEdidSetDlg dlg(nullptr, 16, false);
         dlg.OnOKPushButtonClicked();
         EXPECT_EQ(boxes, QStringList({"保存失败。"}));
-        EXPECT_EQ(dlg.result(), 0);
+        EXPECT_EQ(dlg.result(), 1);
         EXPECT_FALSE(dlg.IsSetSuccessed());
     }
+    EXPECT_EQ(zSender.detections, 0) << "nothing is detected after a failed send";
+    EXPECT_EQ(face.cutsValidated, 0);
+}
+
+// After the send the sender is asked on a worker beside the bar and the
+// project takes the answer on the window's thread; a Z sender's crops are
+// checked against that detection, not one of their own, and not at all
+// when the sender did not answer.
+TEST_F(EdidDialog, TheDetectionAfterASendWaitsBesideTheBar) {
+    QThread* gui = QThread::currentThread();
+    for (bool z : {true, false}) {
+        zSender.z = z;
+        zSender.readThreads.clear();
+        zSender.applyThreads.clear();
+        CEdidSetDlg dlg(nullptr, 16, false);
+        dlg.OnOKPushButtonClicked();
+        EXPECT_EQ(dlg.result(), 1);
+        ASSERT_EQ(zSender.readThreads.size(), 1) << z;
+        EXPECT_NE(zSender.readThreads[0], gui) << z;
+        EXPECT_EQ(zSender.applyThreads, QVector<QThread*>({gui})) << z;
+    }
+    EXPECT_EQ(face.cutsValidated, 1);
+    EXPECT_EQ(face.cutsDetectedFirst, 0);
+    zSender.z = true;
+    zSender.readResult = 0xE0831222u;
+    CEdidSetDlg dlg(nullptr, 16, false);
+    dlg.OnOKPushButtonClicked();
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(face.cutsValidated, 1) << "an unanswered detection leaves the crops";
 }
 
 TEST_F(EdidDialog, OldSenderReportsTheSizeBack) {

@@ -2054,11 +2054,16 @@ TEST_F(MainWindow, MonitoringStartsAndStopsBesideDemoDetectionRounds) {
     // The program's monitoring on a clock whose pauses (the settle after
     // the first detection) pass at once; its waits are woken by a stop.
     struct SQuickClock : IMonitorClock {
-        int64_t NowMs() override { return IMonitorClock::System().NowMs(); }
-        void Sleep(int) override {}
+        int64_t NowMs() override { return IMonitorClock::System().NowMs() + skipped; }
         bool Wait(QWaitCondition& c, QMutex& m, int64_t ms) override {
+            // The settle passes at once, as if its time had gone by.
+            if (ms == 2000) {
+                skipped += ms;
+                return false;
+            }
             return IMonitorClock::System().Wait(c, m, ms);
         }
+        std::atomic<int64_t> skipped{0};
     } quick;
     CMonitorLogic monitor(nullptr, &quick);
     monitor.BindRefresh(page);
@@ -2114,6 +2119,47 @@ TEST_F(MainWindow, MonitoringStartsAndStopsBesideDemoDetectionRounds) {
     EXPECT_EQ(offers.size(), 1);
     EXPECT_EQ(logic.realSeen, 0);
     EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+}
+
+// A sender logic whose device sets change between a count and a fill: a
+// discovery swapped them in between. A buffer sized by the count would be
+// written past; the list is taken in one call.
+class CSwappingSetsLogic : public CNullSenderLogic {
+public:
+    int GetDeviceSetInfos(SHwDeviceSetInfo* out) override { return Sets(out); }
+    int GetFoundDeviceSetInfos(SHwDeviceSetInfo* out) override { return Sets(out); }
+    int Sets(SHwDeviceSetInfo* out) {
+        if (!out) {
+            ++countsAsked;
+            return 1;
+        }
+        for (int i = 0; i < 3; ++i) {
+            out[i].id = QUuid(0x6d1f3c52u + unsigned(i), 0x9a41, 0x4c8e, 0xa0, 0xb7, 0x3e, 0x2f,
+                              0x1d, 0x5c, 0x7a, 0x90);
+            out[i].ipAddr = 0x7F000002u + unsigned(i);
+            out[i].count = 1;
+        }
+        return 3;
+    }
+    uint32_t SetCurDeviceSet(QUuid id) override {
+        chosen = id;
+        return 0;
+    }
+    std::atomic<int> countsAsked{0};
+    QUuid chosen;
+};
+
+TEST_F(MainWindow, TheDeviceSetsAreReadInOneCall) {
+    CSwappingSetsLogic logic;
+    const QString signature = CAutoDetectThread::DeviceSignature(&logic);
+    EXPECT_EQ(signature.count(';'), 3) << signature.toStdString();
+    EXPECT_EQ(CAutoDetectThread::FoundDeviceSignature(&logic), signature);
+    SLogicSwap swap(&logic);
+    SHook hook(CMB_Ok);
+    EXPECT_EQ(m_host->DetectDevices(nullptr), 3);
+    EXPECT_EQ(logic.chosen,
+              QUuid(0x6d1f3c52u, 0x9a41, 0x4c8e, 0xa0, 0xb7, 0x3e, 0x2f, 0x1d, 0x5c, 0x7a, 0x90));
+    EXPECT_EQ(logic.countsAsked, 0) << "a count asked before the fill";
 }
 
 TEST_F(MainWindow, DetectionThreadIsStoppedAndJoinedAtShutdown) {

@@ -13,6 +13,7 @@
 #include "FenxData.h"
 #include "Monitor/MonitorData.h"
 #include "Monitor/MonitorRcvShowData.h"
+#include "SafeTemporary.h"
 #include "TestEnv.h"
 
 namespace {
@@ -147,6 +148,38 @@ TEST(MonitorStore, MonitoringLocksEveryPageAndKeepsTheUsersLocks) {
     store->SetMonitoring(false);
     EXPECT_EQ(LockedPages(config), (QList<int>{3, 7}));
     EXPECT_TRUE(store->GetInterfaceReadOnly(3));  // the remembered map stays
+    QuarvelindData_Release();
+}
+
+// Monitoring's start and stop save the page locks once each, as one page's
+// change does (a save per page held the window for a disk flush each, 100
+// to 230 ms a stop); a stop that changes no lock saves nothing.
+TEST(MonitorStore, StartAndStopSaveTheLocksOnce) {
+    QuarvelindData_Init();
+    CConfigData* config = GetConfigData();
+    CMonitorData* store = GetMonitorData();
+    ASSERT_TRUE(config && store);
+    static int flushes;
+    flushes = 0;
+    const safetemp::SyncFunction sync = safetemp::Sync();
+    safetemp::Sync() = [](int) {
+        ++flushes;
+        return 0;
+    };
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    const int oneSave = flushes;
+    ASSERT_GT(oneSave, 0);
+    flushes = 0;
+    store->StoreInterfaceLockInfo();
+    EXPECT_EQ(flushes, oneSave);
+    flushes = 0;
+    store->RecoverInterfaceLockInfo();
+    EXPECT_EQ(flushes, oneSave);
+    EXPECT_EQ(LockedPages(config), (QList<int>{3}));
+    flushes = 0;
+    store->RecoverInterfaceLockInfo();
+    EXPECT_EQ(flushes, 0);
+    safetemp::Sync() = sync;
     QuarvelindData_Release();
 }
 

@@ -292,23 +292,26 @@ TEST_F(Discovery, TwoSendersFoundAtSpecifiedAddressesBecomeTwoSets) {
     devices.Check(m);
 }
 
+namespace {
 // The search never waits for the engine lock: while another thread (the
 // window answering its queries) holds it, both senders are asked; the sets
 // they make are taken in once the lock is free.
-TEST_F(Discovery, TheSearchRunsWhileAnotherThreadHoldsTheLock) {
-    FENX_REQUIRE_ISOLATED_NETWORK();
+void SearchWhileAnotherThreadHoldsTheLock(bool broadcast) {
     CBroadcastLock turn;
     CFakeUSBBackend usb;
     usb.sender = false;
     CTestDecoder decoder;
     STwoSenders devices;
-    devices.Script(false);
-    CDeviceManager* m = Manager(enDetectSpecifiedIP, 1, true);
+    devices.Script(broadcast);
+    CDeviceManager* m = Manager(broadcast ? enDetectUSBAndNet : enDetectSpecifiedIP, 1, true);
     unsigned int ips[] = {Ip("127.0.0.2"), Ip("127.0.0.3")};
     int ports[] = {9099, 9099};
     ASSERT_TRUE(m->Lock());
     uint32_t rc = 1;
-    std::thread search([&] { rc = m->SpecialDiscoveryProcessors(ips, ports, 2, nullptr); });
+    std::thread search([&] {
+        rc = broadcast ? m->DiscoveryProcessors(nullptr)
+                       : m->SpecialDiscoveryProcessors(ips, ports, 2, nullptr);
+    });
     // The limits only end a hang.
     const bool sAsked = devices.s.WaitDone(std::chrono::milliseconds(20000));
     const bool zAsked = devices.z.WaitDone(std::chrono::milliseconds(20000));
@@ -317,6 +320,18 @@ TEST_F(Discovery, TheSearchRunsWhileAnotherThreadHoldsTheLock) {
     EXPECT_TRUE(sAsked && zAsked) << "the search waited for the lock";
     EXPECT_EQ(rc, RC_OK);
     devices.Check(m);
+}
+}  // namespace
+
+TEST_F(Discovery, TheSearchRunsWhileAnotherThreadHoldsTheLock) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SearchWhileAnotherThreadHoldsTheLock(false);
+}
+
+// The same by broadcast, the search of every default detection round.
+TEST_F(Discovery, TheBroadcastSearchRunsWhileAnotherThreadHoldsTheLock) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SearchWhileAnotherThreadHoldsTheLock(true);
 }
 
 TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
