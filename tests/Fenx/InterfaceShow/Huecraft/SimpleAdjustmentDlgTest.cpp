@@ -64,6 +64,16 @@ protected:
         return out;
     }
     QStringList Stores() const { return bright.calls.filter("SaveCoef"); }
+    // "导入..." with the file chooser answering the file.
+    static void Import(CSimpleAdjustmentDlg& d, const std::string& path) {
+        huecraft::SetFileRunners(
+            [&](QWidget*, const QString&, const QString&, const QString&) {
+                return QStringList{QString::fromStdString(path)};
+            },
+            nullptr);
+        d.GetPushButton(1)->click();
+        huecraft::SetFileRunners(nullptr, nullptr);
+    }
 
     CSender* s = nullptr;
     std::unique_ptr<CSimpleAdjustmentDlg> dlg;
@@ -94,13 +104,7 @@ TEST_F(SimpleDlg, AnImportedValueOutsideTheRangeIsShownAndSentAsHeld) {
     ASSERT_TRUE(fenxtest::WriteFile(path,
                                     "<G><Rr>-1e6</Rr><Rg>0</Rg><Rb>0</Rb><Gr>0</Gr><Gg>1</Gg>"
                                     "<Gb>0</Gb><Br>0</Br><Bg>0</Bg><Bb>1</Bb></G>"));
-    huecraft::SetFileRunners(
-        [&](QWidget*, const QString&, const QString&, const QString&) {
-            return QStringList{QString::fromStdString(path)};
-        },
-        nullptr);
-    d.GetPushButton(1)->click();
-    huecraft::SetFileRunners(nullptr, nullptr);
+    Import(d, path);
     EXPECT_EQ(d.GetSlider(0)->value(), 0);
     EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 0.0);
     EXPECT_EQ(WaitSends(8).mid(4), Pass("0"));
@@ -116,13 +120,7 @@ TEST_F(SimpleDlg, AnImportedColumnOverfullOnceHeldIsTheUnitColumn) {
     ASSERT_TRUE(fenxtest::WriteFile(path,
                                     "<G><Rr>1</Rr><Rg>-0.5</Rg><Rb>0</Rb><Gr>0</Gr><Gg>0.8</Gg>"
                                     "<Gb>0</Gb><Br>0</Br><Bg>0.6</Bg><Bb>1</Bb></G>"));
-    huecraft::SetFileRunners(
-        [&](QWidget*, const QString&, const QString&, const QString&) {
-            return QStringList{QString::fromStdString(path)};
-        },
-        nullptr);
-    d.GetPushButton(1)->click();
-    huecraft::SetFileRunners(nullptr, nullptr);
+    Import(d, path);
     ASSERT_EQ(WaitSends(8).size(), 8);
     const std::vector<float> sent = bright.LastSet();
     ASSERT_EQ(sent.size(), 9u);
@@ -142,13 +140,7 @@ TEST_F(SimpleDlg, ARefusedFileSaysWhyAndChangesNothing) {
                                     "<G><Rr>\xc4\xe3</Rr></G>"));
     const double before = d.GetSpinBox(0)->value();
     messages.clear();
-    huecraft::SetFileRunners(
-        [&](QWidget*, const QString&, const QString&, const QString&) {
-            return QStringList{QString::fromStdString(path)};
-        },
-        nullptr);
-    d.GetPushButton(1)->click();
-    huecraft::SetFileRunners(nullptr, nullptr);
+    Import(d, path);
     EXPECT_EQ(
         messages,
         QStringList({QString::fromUtf8(u8"导入失败。第3行：文件中有不属于其声明编码的文字。")}));

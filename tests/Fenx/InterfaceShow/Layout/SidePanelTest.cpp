@@ -293,15 +293,7 @@ TEST_F(SidePanel, ARefreshStartsNoEditAndAPartialOneOnlyMovesXY) {
 TEST_F(SidePanel, ALockedPageMovesNoCabinetFromItsFields) {
     CSender* s = OpenPanel();
     AddTile(s, 0, 128, 64, 64, 64, true);
-    const QString xml = dir.filePath("locked.xml");
-    QFile f(xml);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedControlConfig><Config>"
-        "<ReadOnlyModeState><Design>1</Design></ReadOnlyModeState></Config>"
-        "</LedControlConfig>\n");
-    f.close();
-    GetConfigData()->Load(xml);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
     ASSERT_TRUE(GetConfigData()->IsInterfaceLocked(enLayoutDesignDlg));
     Panel()->RefreshWindow(false);
     EXPECT_FALSE(Panel()->XBox()->isEnabled());

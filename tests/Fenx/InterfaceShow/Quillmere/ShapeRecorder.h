@@ -2,15 +2,16 @@
 // A paint device that records the lines, ellipses, polygons, rectangles,
 // paths (their bounds) and texts drawn on it, with the pen and brush they were drawn with, in
 // device coordinates.
-#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPainter>
 #include <QTextItem>
 
+#include "RecordingDevice.h"
+
 namespace quillmeretest {
 
-class CShapeRecorder : public QPaintDevice {
+class CShapeRecorder : public CRecordingDevice {
 public:
     enum EKind { Line, Ellipse, Polygon, Rect, Path, Text };
     struct SShape {
@@ -24,7 +25,7 @@ public:
         QBrush brush;
     };
 
-    CShapeRecorder(int width, int height) : m_width(width), m_height(height) {}
+    CShapeRecorder(int width, int height) : CRecordingDevice(width, height) {}
     ~CShapeRecorder() override = default;
     QPaintEngine* paintEngine() const override { return &m_engine; }
     const QList<SShape>& Shapes() const { return m_engine.shapes; }
@@ -34,34 +35,6 @@ public:
             if (s.kind == kind) out << s;
         }
         return out;
-    }
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-            case PdmWidth:
-                return m_width;
-            case PdmHeight:
-                return m_height;
-            case PdmWidthMM:
-                return m_width * 254 / 960;
-            case PdmHeightMM:
-                return m_height * 254 / 960;
-            case PdmNumColors:
-                return 0x7fffffff;
-            case PdmDepth:
-                return 32;
-            case PdmDpiX:
-            case PdmDpiY:
-            case PdmPhysicalDpiX:
-            case PdmPhysicalDpiY:
-                return 96;
-            case PdmDevicePixelRatio:
-                return 1;
-            case PdmDevicePixelRatioScaled:
-                return int(devicePixelRatioFScale());
-        }
-        return 0;
     }
 
 private:
@@ -111,8 +84,6 @@ private:
         QList<SShape> shapes;
     };
     mutable CEngine m_engine;
-    int m_width;
-    int m_height;
 };
 
 }  // namespace quillmeretest
