@@ -13,15 +13,6 @@ ROOT=$(pwd)
 bash scripts/deps.sh --tests
 
 JOBS=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$JOBS"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENX_SANITIZE=ON >/dev/null
-cmake --build build-asan -j "$JOBS"
-# The fuzz tree: clang with libFuzzer; only the fuzz targets and what they link.
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENX_FUZZ=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
-
 bash scripts/format.sh --check
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:exitcode=23"
@@ -71,11 +62,41 @@ run_part() {
     "$1/ctest.log" 2>/dev/null | tail -n 1)")
 }
 
+# Free space, in GiB, on the filesystem of the tree.
+free_gib() {
+  df -P -k "$ROOT" | awk 'NR == 2 { print int($4 / 1048576) }'
+}
+
+# A whole sanitizer tree takes about 11 GiB and the normal one about 6 GiB;
+# where the disk is short, a tree whose suite has run is removed before the
+# next one is built (its test log is kept in logs/).
+make_room() {
+  local dir=$1 need=$2
+  mkdir -p "$ROOT/logs"
+  [ -f "$dir/ctest.log" ] && cp "$dir/ctest.log" "$ROOT/logs/$(basename "$dir").ctest.log"
+  if [ "$(free_gib)" -lt "$need" ]; then
+    echo "Only $(free_gib) GiB free: $(basename "$dir") is removed before the next tree is built."
+    rm -rf "$dir"
+  fi
+}
+
 echo "== tests (normal build)"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$JOBS"
 run_part "normal suite" "$ROOT/build"
+make_room "$ROOT/build" 16
+
 echo "== tests (AddressSanitizer and UndefinedBehaviorSanitizer)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFENX_SANITIZE=ON >/dev/null
+cmake --build build-asan -j "$JOBS"
 run_part "sanitizer suite" "$ROOT/build-asan"
+make_room "$ROOT/build-asan" 6
+
 echo "== fuzz corpus replay (clang, libFuzzer, the same sanitizers)"
+# The fuzz tree: clang with libFuzzer; only the fuzz targets and what they link.
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENX_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
 run_part "fuzz replays" "$ROOT/build-fuzz" "^fuzz_replay\\."
 
 echo "== summary"
