@@ -37,6 +37,7 @@ public:
     using CBasicParamSendAndWriter::ApplyAddress;
     using CBasicParamSendAndWriter::CBasicParamSendAndWriter;
     using CBasicParamSendAndWriter::m_elapsedTime;
+    using CBasicParamSendAndWriter::m_nowMs;
     using CBasicParamSendAndWriter::m_opKind;
     using CBasicParamSendAndWriter::m_packets;
     using CBasicParamSendAndWriter::m_pGammaCaliBuf;
@@ -170,12 +171,16 @@ TEST_F(WriterTest, AddressingRule) {
 
 // ---- progress ------------------------------------------------------------------
 
+// The 120 ms window runs on the writer's clock, so no expectation depends on
+// how fast the machine is.
 TEST_F(WriterTest, ProgressWithinTheWatchersRange) {
     CDeviceManager* m = CDeviceManager::getInstance();
     SProgressWatcherEx2 watcher;
     watcher.rangeBegin = 40;
     watcher.rangeEnd = 80;
     w.m_pWatcher = &watcher;
+    uint64_t now = 5000;
+    w.m_nowMs = [&now] { return now; };
     auto value = [&] { return m->GetCurrentProgressValue(enTfBasicParam); };
 
     m->SetCurrentProgressValue(enTfBasicParam, 0.25f);
@@ -188,10 +193,17 @@ TEST_F(WriterTest, ProgressWithinTheWatchersRange) {
     w.NotifyProgress(false);
     EXPECT_FLOAT_EQ(value(), 0.6f);
     w.m_elapsedTime = 1000.0f;
+    now += 120;
     w.NotifyProgress(false);
-    EXPECT_FLOAT_EQ(value(), 0.6f) << "within 120 ms of the last value";
+    EXPECT_FLOAT_EQ(value(), 0.6f) << "120 ms after the last value, the window is still open";
+    now += 1;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(value(), 0.8f) << "121 ms after it";
+    w.m_elapsedTime = 250.0f;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(value(), 0.8f) << "the window starts again at the value just published";
     w.NotifyProgress(true);
-    EXPECT_FLOAT_EQ(value(), 0.8f) << "forced";
+    EXPECT_FLOAT_EQ(value(), 0.5f) << "forced";
     w.m_elapsedTime = 3000.0f;
     watcher.rangeEnd = 100;
     w.NotifyProgress(true);
