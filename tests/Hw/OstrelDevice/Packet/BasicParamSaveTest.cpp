@@ -101,9 +101,11 @@ public:
     uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
                       unsigned char* payload, unsigned int len) override {
         sent.emplace_back(reinterpret_cast<char*>(payload), len);
-        return len > 5 && payload[5] == failOp ? RC_NOT_CONNECTED : RC_OK;
+        const bool rcv = failRcv < 0 || (len > 4 && (payload[3] << 8 | payload[4]) == failRcv);
+        return len > 5 && payload[5] == failOp && rcv ? RC_NOT_CONNECTED : RC_OK;
     }
     int failOp = -1;
+    int failRcv = -1;  // only this receiver's packets fail; -1 every one
     std::vector<std::string> sent;
 };
 
@@ -277,13 +279,64 @@ TEST_F(ItemTest, EepromItems) {
     io.failOp = 0x87;
     EXPECT_EQ(w.DoWriteToRcvEepromEx(), RC_NOT_CONNECTED);
     EXPECT_EQ(io.sent.size(), want.size());
+    // Regression: only the last card's save decided the result, so a first
+    // card that did not save was reported as stored.
+    io.sent.clear();
+    io.failRcv = 3;
+    EXPECT_EQ(w.DoWriteToRcvEepromEx(), RC_NOT_CONNECTED);
+    EXPECT_EQ(io.sent.size(), want.size());
+    io.failRcv = -1;
     io.failOp = 0x86;
     io.sent.clear();
     EXPECT_EQ(w.DoWriteToRcvEepromEx(), RC_NOT_CONNECTED);
     EXPECT_EQ(io.sent.size(), 1u);
     io.failOp = -1;
+    // The block ends before the length field at byte 122: 103 bytes fit.
+    w.m_rcvIndexList = {0xFFFF};
+    SetLe16(m, 122, 103);
+    io.sent.clear();
+    EXPECT_EQ(w.DoWriteToRcvEeprom(), RC_OK);
+    ASSERT_EQ(io.sent.size(), 2u);
+    EXPECT_EQ(io.sent[0],
+              Eeprom(0xFFFF, 0x85, 64, std::string(reinterpret_cast<char*>(m) + 19, 103)));
+    SetLe16(m, 122, 104);
+    EXPECT_EQ(w.DoWriteToRcvEeprom(), RC_CANNOT_SERVE) << "a block over the length field";
     SetLe16(m, 122, 200);
     EXPECT_EQ(w.DoWriteToRcvEeprom(), RC_CANNOT_SERVE) << "a block past the image";
+}
+
+// The save items of a plain configuration to every card, in the counted
+// pauses worked from the sequence: gamma erase 3000 + 10, main image erase
+// 3000 + 10, the calibration pause 10, the empty route table 0 + 10, EEPROM
+// 140 + 10, its ten further writes 1000 + 10 + 350, the reload 100. The
+// brightness coefficients are reloaded (an uncounted 100 ms) for a
+// calibration status 0x99 or 0x77 or the low-brightness switch 1.
+TEST_F(ItemTest, SaveItemsPausesAndCoefficientReload) {
+    struct {
+        const char* name;
+        uint8_t status, lowBright;
+        bool reload;
+    } const cases[] = {
+        {"status 0x99", 0x99, 0, true},    {"status 0x77", 0x77, 0, true},
+        {"status 0x98", 0x98, 0, false},   {"low-brightness switch", 0, 1, true},
+        {"low-brightness 2", 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestWriter s{&op};
+        s.m_pRcvGeneral = &g;
+        s.m_opKind = 3;
+        s.m_rcvIndexList = {0xFFFF};
+        s.m_pEepromBuf->data[19] = c.status;
+        s.m_pEepromBuf->data[95] = c.lowBright;
+        SetLe16(s.m_pEepromBuf, 122, 6);
+        io.sent.clear();
+        ASSERT_EQ(s.SaveBasicParam(), RC_OK);
+        EXPECT_FLOAT_EQ(s.m_elapsedTime, 7650.0f);
+        EXPECT_EQ(s.slept, 7650 + (c.reload ? 100 : 0));
+        const std::string coef = Flash(0xFFFF, 0x66, 0, 0, std::string(1, '\0'));
+        EXPECT_EQ(std::count(io.sent.begin(), io.sent.end(), coef), c.reload ? 1 : 0);
+    }
 }
 
 TEST_F(ItemTest, ReloadAndOverload) {
