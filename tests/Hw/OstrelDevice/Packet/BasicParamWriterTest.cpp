@@ -43,6 +43,8 @@ public:
     using CBasicParamSendAndWriter::m_pGammaCaliBuf;
     using CBasicParamSendAndWriter::m_pGammaTableBuf;
     using CBasicParamSendAndWriter::m_portIndex;
+    using CBasicParamSendAndWriter::m_pParamBackupExOneBuf;
+    using CBasicParamSendAndWriter::m_pParamBackupExTwoBuf;
     using CBasicParamSendAndWriter::m_pRcvGeneral;
     using CBasicParamSendAndWriter::m_pRcvParamBuf;
     using CBasicParamSendAndWriter::m_pRouteTableExBuf;
@@ -600,6 +602,41 @@ TEST_F(WriterLinkTest, FirstCardDecidesTheFeatures) {
     for (const auto& s : sizes) {
         info->rcvs[0].dataRemapping = uint8_t(0x80 | s.code);
         EXPECT_EQ(w.GetDataRemappingSize(), s.size) << int(s.code);
+    }
+}
+
+// The extension items join the save estimate by the first card's flags:
+// one with the first flag (3000 + 10 x 2 pages), two only with both
+// (3000 + 10 x 3 more).
+TEST_F(WriterLinkTest, ExtensionItemsInTheEstimate) {
+    auto* info = factory.lastReceiverInfo;
+    ASSERT_NE(info, nullptr);
+    struct {
+        const char* name;
+        uint8_t one, two;
+        float extra;
+    } const cases[] = {
+        {"neither", 0, 0, 0},
+        {"first extension only", 1, 0, 3020},
+        {"second flag alone", 0, 1, 0},
+        {"both", 1, 1, 3020 + 3030},
+    };
+    float plain = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SRcvCardInfo card{0, 0, 0};
+        card.extendFlashOne = c.one;
+        card.extendFlashTwo = c.two;
+        info->rcvs = {card};
+        CTestWriter w(op.get());
+        w.m_pRcvGeneral = &g;
+        w.m_opKind = 3;
+        w.m_rcvIndexList = {0xFFFF};
+        SetPages(w.m_pParamBackupExOneBuf, 65540, 2);
+        SetPages(w.m_pParamBackupExTwoBuf, 65540, 3);
+        w.CalculateTime();
+        if (c.one == 0 && c.two == 0) plain = w.m_totalTime;
+        EXPECT_FLOAT_EQ(w.m_totalTime - plain, c.extra);
     }
 }
 
