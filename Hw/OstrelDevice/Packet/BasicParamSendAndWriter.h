@@ -198,8 +198,8 @@ protected:
 
     // How the writer waits; the default sleeps.
     std::function<void(int)> m_sleep;
-    // Monotonic milliseconds for the progress window; the default reads the
-    // steady clock.
+    // Monotonic milliseconds for the progress window and the cards' SDRAM
+    // waits; the default reads the steady clock.
     std::function<uint64_t()> m_nowMs;
 
     CReceiverOP* m_pReceiverOP;

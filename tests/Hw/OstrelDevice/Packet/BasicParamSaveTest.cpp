@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,8 +38,13 @@ using fenxtest::ToHex;
 class CTestWriter : public CBasicParamSendAndWriter {
 public:
     explicit CTestWriter(CReceiverOP* op) : CBasicParamSendAndWriter(op) {
-        // Pauses are counted, not slept, so the tests run quickly.
-        m_sleep = [this](int ms) { slept += ms; };
+        // Pauses are counted, not slept, so the tests run quickly; the
+        // writer's clock moves with them (and with what a test adds).
+        m_sleep = [this](int ms) {
+            slept += ms;
+            now += uint64_t(ms);
+        };
+        m_nowMs = [this] { return now; };
     }
     using CBasicParamSendAndWriter::ApplyAddress;
     using CBasicParamSendAndWriter::m_elapsedTime;
@@ -53,6 +59,7 @@ public:
     using CBasicParamSendAndWriter::m_rcvIndexList;
     using CBasicParamSendAndWriter::m_totalTime;
     long slept = 0;
+    uint64_t now = 1000;
 };
 
 void SetLe16(void* base, unsigned offset, unsigned v) {
@@ -101,11 +108,13 @@ public:
     uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
                       unsigned char* payload, unsigned int len) override {
         sent.emplace_back(reinterpret_cast<char*>(payload), len);
+        if (onSend) onSend();
         const bool rcv = failRcv < 0 || (len > 4 && (payload[3] << 8 | payload[4]) == failRcv);
         return len > 5 && payload[5] == failOp && rcv ? RC_NOT_CONNECTED : RC_OK;
     }
     int failOp = -1;
     int failRcv = -1;  // only this receiver's packets fail; -1 every one
+    std::function<void()> onSend;
     std::vector<std::string> sent;
 };
 
@@ -418,9 +427,8 @@ TEST_F(ItemTest, ShapedTablesThroughSdram) {
     p.baseAddress = 0x400000;
     p.pinTable = 0;
     p.realTime = 0;
-    const auto t0 = std::chrono::steady_clock::now();
     ASSERT_EQ(w.SaveShapeModuleParamBySDRAM(p), RC_OK);
-    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_EQ(w.slept, 2000) << "one block time and a second, in 200 ms checks";
     ExpectSent({Sdram(0xFFFF, 5, 15, 0, 0, 1025),
                 Sdram(0xFFFF, 1, 0, 0, 0x400000, 1024, table.substr(0, 1024)),
                 Sdram(0xFFFF, 1, 0, 0, 0x400400, 1, table.substr(1024)),
@@ -437,6 +445,54 @@ TEST_F(ItemTest, ShapedTablesThroughSdram) {
     for (const auto& l : lists) {
         w.m_rcvIndexList = l.list;
         EXPECT_EQ(w.GetMaxRcvIndex(), l.max);
+    }
+}
+
+// A save of a 70000-byte table to four cards: b = 2, so W = 2 s. Each packet
+// takes 10 ms on the writer's clock; a card is 1 opening and 69 chunks, 700
+// ms. Card 3 is opened at 1000 (its timer starts at 1010); after card 7's
+// chunks (3100) more than W has passed, so card 3 is closed; after card 9's
+// (3810) card 5 is. Cards 7 and 9 wait until W + 1 s after card 9 was opened
+// (3120 + 3000), checked every 200 ms from 3820: closed at 6220 and 6230.
+TEST_F(ItemTest, ShapedSaveClosesCardsAsTheirBlockTimeRunsOut) {
+    std::string table(70000, '\0');
+    for (size_t i = 0; i < table.size(); ++i) table[i] = char(i * 5 + 1);
+    SRcvShapeModuleParam p;
+    p.data = reinterpret_cast<const uint8_t*>(table.data());
+    p.length = int32_t(table.size());
+    p.baseAddress = 0x400000;
+    std::vector<uint64_t> at;
+    io.onSend = [&] {
+        at.push_back(w.now);
+        w.now += 10;
+    };
+    w.m_rcvIndexList = {3, 5, 7, 9};
+    ASSERT_EQ(w.SaveShapeModuleParamBySDRAM(p), RC_OK);
+    io.onSend = nullptr;
+    // Opening, chunks and closing by receiver, in the order sent.
+    std::string order;
+    std::vector<uint64_t> closings;
+    for (size_t i = 0; i < io.sent.size(); ++i) {
+        const std::string& s = io.sent[i];
+        const int rcv = uint8_t(s[3]) << 8 | uint8_t(s[4]);
+        if (s[5] == 1) continue;
+        order += (s[5] == 5 ? "O" : "C") + std::to_string(rcv) + " ";
+        if (s[5] == 3) closings.push_back(at[i]);
+    }
+    EXPECT_EQ(order, "O3 O5 O7 C3 O9 C5 C7 C9 ");
+    EXPECT_EQ(io.sent.size(), 4u * 70u + 4u);
+    ASSERT_EQ(closings.size(), 4u);
+    EXPECT_EQ(closings, (std::vector<uint64_t>{3100, 3810, 6220, 6230}));
+    EXPECT_EQ(w.slept, 12 * 200);
+
+    // The block count divides by 65535: a broadcast save of 65535 bytes
+    // waits 1 + 1 s, of 65536 bytes 2 + 1 s.
+    for (const auto& c : {std::pair<int32_t, long>{65535, 2000}, {65536, 3000}}) {
+        CTestWriter b{&op};
+        b.m_rcvIndexList = {0xFFFF};
+        p.length = c.first;
+        ASSERT_EQ(b.SaveShapeModuleParamBySDRAM(p), RC_OK);
+        EXPECT_EQ(b.slept, c.second) << c.first;
     }
 }
 
