@@ -24,9 +24,11 @@
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 #include "SendControl.h"
+#include "SendAndSaveRcvParam.h"
 #include "SenderLinkFixture.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
+#include "XmSerialChipData.h"
 
 namespace {
 
@@ -375,6 +377,50 @@ TEST_F(WriterTest, FailingGetterEndsTheBuild) {
             EXPECT_EQ(runs.substr(runs.size() - 4), "17x1") << runs;
         } else {
             EXPECT_EQ(runs, c.runs);
+        }
+        Free(list);
+    }
+}
+
+// Chip families that add packs of their own: the two-piece scan table takes
+// as many pieces as its getter reports (FM6128 two, D8027 one), and the
+// XM11202G register list of 341 registers (1023 bytes) goes in two packs
+// after the scan table, before the module positions; all addressed as the
+// call is.
+TEST_F(WriterTest, ChipFamilyPacks) {
+    struct {
+        const char* name;
+        uint16_t chip;
+        int scanPieces;
+        const char* runs;
+    } const cases[] = {
+        {"FM6128", 120, 2, " 76x1 18x2 17x1 "},
+        {"D8027, one piece", 117, 1, " 76x1 18x1 17x1 "},
+        {"XM11202G", 114, -1, " 76x1 1Cx2 17x1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHWParamRcvGeneral cfg;
+        cfg.SetChipType(c.chip);
+        if (c.chip == 114) {
+            CXM11202GRegData regs;
+            for (int i = 0; i < 341; ++i)
+                regs.AddData(SXM11202GRegBase{uint16_t(0xC000 + i), uint8_t(i)});
+            cfg.SetXM11202GRegData(regs);
+        }
+        if (c.scanPieces > 0) {
+            CSendAndSaveRcvParam rp(&cfg);
+            std::vector<SScanTablePack> scan(2);
+            int count = 0;
+            ASSERT_EQ(rp.GetScanTable(scan.data(), &count), RC_OK);
+            ASSERT_EQ(count, c.scanPieces) << "the model's own count";
+        }
+        std::vector<CSendControl*> list;
+        ASSERT_EQ(w.GetParamPacksBasic(&cfg, list, 2, 3, false), RC_OK);
+        EXPECT_NE(Runs(list).find(c.runs), std::string::npos) << Runs(list);
+        for (const SPacket& p : Packets(list)) {
+            EXPECT_EQ(p.sender, 2u) << int(p.kind);
+            EXPECT_EQ(p.port, 3) << int(p.kind);
         }
         Free(list);
     }
