@@ -53,12 +53,17 @@ TEST(ToneforgeTable, BuiltInTableVerifiesAndBrokenCopiesFail) {
         {"exponent above 4", [](ICN_CONFIG* c) { c[12].Curve[5].fExponent = 4.5f; }},
         {"last bound not 256", [](ICN_CONFIG* c) { c[0].Curve[2].nSegEnd = 255; }},
         {"type without records", [](ICN_CONFIG* c) { c[0].nChipType = 1; }},
+        {"first bound below -1", [](ICN_CONFIG* c) { c[1].Curve[0].nSegEnd = -2; }},
     };
     for (const auto& b : breaks) {
         std::vector<ICN_CONFIG> copy(p, p + 22);
         b.apply(copy.data());
         EXPECT_FALSE(VerifyConfig(copy.data())) << b.what;
     }
+    // A first bound of -1 is still a valid table.
+    std::vector<ICN_CONFIG> copy(p, p + 22);
+    copy[1].Curve[0].nSegEnd = -1;
+    EXPECT_TRUE(VerifyConfig(copy.data()));
     ClearConfig(p);
 }
 
@@ -77,6 +82,11 @@ TEST(ToneforgeTable, CurveIndexPicksLargestFittingThresholdOrLowest) {
         EXPECT_EQ(p[i].nChipType, static_cast<uint32_t>(c.nType));
     }
     EXPECT_EQ(GetGammaCurveIndex(p, 5, 2), 0);
+
+    // On equal lowest thresholds the fallback takes the first record.
+    std::vector<ICN_CONFIG> copy(p, p + 22);
+    copy[19].nDataMaxThreshold = 16700;
+    EXPECT_EQ(GetGammaCurveIndex(copy.data(), 1000, 1), 19);
 }
 
 TEST(ToneforgePrimitives, BitReverseGroupOrderAndSort) {
@@ -116,6 +126,17 @@ TEST(ToneforgePrimitives, RefinementStretchesAndCompresses) {
     EXPECT_EQ(v[170], 85);
     EXPECT_EQ(v[200], 145);
     EXPECT_EQ(v[255], 255);
+
+    // The walk stops only at a step that exceeds the excess: identity,
+    // target 200, excess 55, run length 2; at i = 2k the own step is k + 1,
+    // equal to 55 at i = 108 (one more stair), above it at 110.
+    std::iota(v.begin(), v.end(), 0);
+    ASSERT_TRUE(GammaCurveRefinement(v.data(), 8, 200));
+    EXPECT_EQ(v[108], 54);
+    EXPECT_EQ(v[109], 54);
+    EXPECT_EQ(v[110], 55);
+    EXPECT_EQ(v[111], 56);
+    EXPECT_EQ(v[255], 200);
 }
 
 // Regression: a target below 1 divided by zero in the compress step.
