@@ -36,8 +36,9 @@ bool Fits(double v) {
 
 int GeneratedGammaCurve(int* table, double gamma, int refreshRate, int brightnessLevel) {
     if (table == nullptr || !(gamma >= 0 && gamma <= 5)) return -1;
-    // A refresh of 0 or less would give a falling or empty curve.
-    if (refreshRate % 60 != 0 || refreshRate <= 0) return -1;
+    // The remainder of a truncating division: 0 and negative multiples of 60
+    // pass; only the joined curve cannot be built from them (below).
+    if (refreshRate % 60 != 0) return -1;
     const double s = brightnessLevel / 256.0;
     const int F = (refreshRate / 60) * 256 - 1;
     int out[256];
@@ -50,7 +51,9 @@ int GeneratedGammaCurve(int* table, double gamma, int refreshRate, int brightnes
         }
     } else {
         const double K = F * s;
-        if (!(K > 0)) return -1;  // the joined curve divides by the top value
+        // The joined curve divides by the top value and, below zero, falls
+        // under the axis.
+        if (!(K > 0)) return -1;
         const double X = FindJoinPoint(gamma, K);
         const double P = std::pow(X / 256, gamma - 1);
         const double H = 256 / (P * gamma * F * s) - 1;
