@@ -67,7 +67,10 @@ int GeneratedGammaCurve(int* table, double gamma, int refreshRate, int brightnes
             }
             double r = std::floor(v + 0.5);
             if (!Fits(r)) return -1;
-            out[j] = static_cast<int>(r);
+            // A top below 255 puts the power part under the line of slope 1,
+            // and the table would fall at its end; no entry lies below its
+            // index, as on the minimum-slope curve.
+            out[j] = std::max(static_cast<int>(r), j);
         }
     }
     std::copy(out, out + 256, table);

@@ -71,3 +71,12 @@ TEST(Toneplate, RefreshZeroAndNegativeMultiplesPassOnTheMinimumSlopeCurve) {
             ASSERT_EQ(t[i], std::max(i, 2 * i - 36)) << refresh << " @" << i;
     }
 }
+
+// Regression: with a top value below 255 (refresh 60, brightness 64: top
+// 63.75) the join point lies at 256, entries 0 to 254 equal their index and
+// the power part gave 63 for entry 255, so the table fell at its end.
+TEST(Toneplate, AJoinedCurveWithALowTopNeverFalls) {
+    std::vector<int> t(256, -7);
+    ASSERT_EQ(GeneratedGammaCurve(t.data(), 2.2, 60, 64), 0);
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(t[i], i) << i;
+}
