@@ -161,4 +161,41 @@ TEST(ChartEdit, WhiteIntersectionAndFeasibleRegion) {
     EXPECT_FALSE(chart.GetCIEIntersection(two, {0.2f, 0.2f}, {2.0f, 0.2f}, out));
 }
 
+// Per dragged step the page may take the constrained point or put another
+// in its place with SetNearstPoint; a white point is never put back.
+TEST(ChartEdit, PageTakesOrRedirectsEachDraggedStep) {
+    auto chart = MakeChart(4, 450, 500);
+    chart->show();
+    ASSERT_TRUE(chart->AddChromaGroupByIndex(0, Rec709()));
+    bool accept = true;
+    QObject::connect(chart.get(), &CChromaticityDlgWnd::OnPositionChangeSignal,
+                     [&](int group, int, bool& accepted) {
+                         EXPECT_EQ(group, 0);
+                         if (accept)
+                             accepted = true;
+                         else
+                             chart->SetNearstPoint(QPointF(0.5, 0.4));
+                     });
+    const QPoint to = Pixel(*chart, {0.62f, 0.34f});
+    Drag(*chart, Pixel(*chart, {0.64f, 0.33f}), to);
+    const SChromaGroupInfo* g = chart->GetChromaGroupByIndex(0);
+    EXPECT_FLOAT_EQ(g->fRedX, chart->ToChroma(QPointF(to)).m_x);
+    EXPECT_FLOAT_EQ(g->fRedY, chart->ToChroma(QPointF(to)).m_y);
+
+    accept = false;
+    Drag(*chart, to, Pixel(*chart, {0.60f, 0.35f}));
+    EXPECT_FLOAT_EQ(g->fRedX, 0.5f);
+    EXPECT_FLOAT_EQ(g->fRedY, 0.4f);
+
+    // White dragged beyond green, off the green-blue edge: the foot on that
+    // edge lies past green, so green stepped towards the centre and nudged
+    // 0.0001 away from the mouse is the same point as green (within 0.0001
+    // in both coordinates), and white takes green exactly.
+    ASSERT_TRUE(chart->SetChromaGroupByIndex(0, Rec709()));
+    chart->SetNearstPoint(QPointF(0.1, 0.1));
+    Drag(*chart, Pixel(*chart, kD65), Pixel(*chart, {0.27f, 0.63f}));
+    EXPECT_EQ(g->fWhiteX, 0.30f);
+    EXPECT_EQ(g->fWhiteY, 0.60f);
+}
+
 }  // namespace
