@@ -421,7 +421,7 @@ void CEdidSetDlg::RefreshResolution() {
     if (m_nResolutionIndex >= 1) {
         const QSize s = m_pLimits->sizeList[m_nResolutionIndex - 1];
         const QString size = QString("%1×%2").arg(s.width()).arg(s.height());
-        m_pResolution->setText(s == DesktopSize() ? tr("%1 (电脑)").arg(size) : size);
+        m_pResolution->setText(s == DesktopSize() ? tr("%1(电脑)").arg(size) : size);
         m_pOk->setEnabled(true);
         m_bMessageRow = false;
     } else {

@@ -179,8 +179,10 @@ TEST_F(EdidDialog, TheComputersSizeIsMarkedAsOneText) {
         dlg.OnResolutionComboBoxSelect(2);
         QStringList shown;
         for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) shown << b->text();
+        // The chosen size reads "1920×1080(电脑)", without the menu's space.
+        const QString chosen = english ? " (Computer)" : QStringLiteral("(电脑)");
         EXPECT_TRUE(
-            shown.contains(QString("%1×%2").arg(desktop.width()).arg(desktop.height()) + mark))
+            shown.contains(QString("%1×%2").arg(desktop.width()).arg(desktop.height()) + chosen))
             << shown.join('|').toStdString();
     }
 }
