@@ -328,6 +328,36 @@ TEST_F(EdidDialog, PixelClockAgainstCvt) {
     EXPECT_TRUE(dlg.GetMessageText().isEmpty());
 }
 
+// The rate each rate index gives the pixel-clock check: 29.97 to 120 Hz
+// for indexes 3 to 8, compared with the cvt tool's CVT clocks of
+// 1736 x 1000 (a size of no timing table, so CVT applies) at those rates;
+// the other indexes give rate 0.
+TEST_F(EdidDialog, PixelClockRateByIndex) {
+    face.limits.bDisplayIdExt = true;
+    zSender.typeValue = 17;
+    const struct {
+        int hz;
+        bool fractional;
+        const char* cvtRate;  // null: rate 0
+    } rows[] = {{24, true, nullptr},   {24, false, nullptr}, {25, false, nullptr},
+                {30, true, "29.97"},   {30, false, "30"},    {50, false, "50"},
+                {60, true, "59.94"},   {60, false, "60"},    {120, false, "120"},
+                {144, false, nullptr}, {240, false, nullptr}};
+    for (const auto& row : rows) {
+        Present(1736, 1000, row.hz, row.fractional);
+        face.presentInfo.standard = 1;  // CVT
+        CEdidSetDlg dlg(nullptr, 48, false);
+        ASSERT_FALSE(face.checkedLimits.isEmpty());
+        if (row.cvtRate == nullptr) {
+            EXPECT_EQ(face.checkedLimits.last(), 0) << row.hz;
+            continue;
+        }
+        const double cvt = CvtClock({"1736", "1000", row.cvtRate});
+        ASSERT_GT(cvt, 0) << "the cvt tool (xserver-xorg-core) is needed";
+        EXPECT_NEAR(face.checkedLimits.last(), cvt, 1.0) << row.cvtRate;
+    }
+}
+
 TEST_F(EdidDialog, CustomWidthFallsBackToTheMaximum) {
     Present(1000, 1000, 60, false);
     CEdidSetDlg dlg(nullptr, 16, false);
