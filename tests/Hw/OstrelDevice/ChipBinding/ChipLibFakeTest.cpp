@@ -139,6 +139,17 @@ TEST(ChipLibFake, SC6618InitialisationAndRelease) {
     }
     // Destroying the initialised binding releases exactly once.
     EXPECT_EQ(fake.Log(), "uniniDLL6618(1)\n");
+    // An initialisation that fails leaves the binding uninitialised: the
+    // destructor releases nothing.
+    {
+        CSC6618Lib b;
+        fake.Reset();
+        fake.Result("iniDLL6618", 5);
+        b.initSC6618DLL(146);
+        EXPECT_FALSE(b.IsInitialised());
+        fake.Reset();
+    }
+    EXPECT_EQ(fake.Log(), "");
 }
 
 TEST(ChipLibFake, SC6618BasicBufferReadsTheFile) {
