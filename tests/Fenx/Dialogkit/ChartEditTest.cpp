@@ -198,4 +198,32 @@ TEST(ChartEdit, PageTakesOrRedirectsEachDraggedStep) {
     EXPECT_EQ(g->fWhiteY, 0.60f);
 }
 
+// With red hovered, the feasible-region limits take the segment from the
+// white point (or from the region's centre) to red and stop where it leaves
+// the region, 0.0001 back; worked with python3.
+TEST(ChartEdit, FeasibleRegionLimitsTheHoveredPoint) {
+    auto chart = MakeChart(4, 450, 500);
+    chart->show();
+    ASSERT_TRUE(chart->AddChromaGroupByIndex(0, Rec709()));
+    QMouseEvent hover(QEvent::MouseMove, Pixel(*chart, {0.64f, 0.33f}), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &hover);
+    ASSERT_EQ(chart->CurrentGroupIndex(), 0);
+    QList<CPointEx<float> > square = {
+        {0.25f, 0.25f}, {0.40f, 0.25f}, {0.40f, 0.40f}, {0.25f, 0.40f}};
+    CPointEx<float> p(7, 7);
+    EXPECT_TRUE(chart->GetFeasibleRegionNearstPoint(square, p));
+    EXPECT_NEAR(p.m_x, 0.3999000, 2e-6);
+    EXPECT_NEAR(p.m_y, 0.3292664, 2e-6);
+    CPointEx<float> q(7, 7);
+    EXPECT_TRUE(chart->GetFeasibleRegionNearstPoint2(square, q));
+    EXPECT_NEAR(q.m_x, 0.3999000, 2e-6);
+    EXPECT_NEAR(q.m_y, 0.3261889, 2e-6);
+    // A region the segment never leaves leaves the point as it was.
+    QList<CPointEx<float> > large = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    CPointEx<float> kept(7, 7);
+    EXPECT_FALSE(chart->GetFeasibleRegionNearstPoint(large, kept));
+    EXPECT_EQ(kept.m_x, 7.0f);
+}
+
 }  // namespace
