@@ -226,4 +226,25 @@ TEST(ChartEdit, FeasibleRegionLimitsTheHoveredPoint) {
     EXPECT_EQ(kept.m_x, 7.0f);
 }
 
+// A typed red outside the visible region, the white point still inside the
+// triangle: red stops where the line from white leaves the region, 0.0001
+// back (worked with python3 from the observer table's hull). A typed red
+// that leaves the white point outside moves as a drag to the same place
+// does.
+TEST(ChartEdit, ReCalRGBLimitsATypedPrimary) {
+    auto chart = MakeChart(4, 450, 500);
+    SChromaGroupInfo g = Rec709();
+    g.fRedX = 0.8f, g.fRedY = 0.25f;
+    EXPECT_TRUE(chart->ReCalRGB(&g, 0));
+    EXPECT_NEAR(g.fRedX, 0.7294282, 1e-5);
+    EXPECT_NEAR(g.fRedY, 0.2614410, 1e-5);
+
+    SChromaGroupInfo h = Rec709();
+    h.SetPoint(0, chart->ToChroma(QPointF(114, 273)));
+    EXPECT_TRUE(chart->ReCalRGB(&h, 0));
+    EXPECT_NEAR(h.fRedX, 0.361670, 2e-5);
+    EXPECT_NEAR(h.fRedY, 0.409779, 2e-5);
+    EXPECT_FLOAT_EQ(h.fWhiteX, 0.3127f);
+}
+
 }  // namespace
