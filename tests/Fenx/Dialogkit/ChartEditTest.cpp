@@ -247,4 +247,24 @@ TEST(ChartEdit, ReCalRGBLimitsATypedPrimary) {
     EXPECT_FLOAT_EQ(h.fWhiteX, 0.3127f);
 }
 
+// Secondaries whose red primary (0.8, 0.25) lies outside the visible
+// region: red is limited as a typed red is, and the secondaries follow it.
+TEST(ChartEdit, ReCalCMYLimitsAPrimaryOutside) {
+    auto chart = MakeChart(4, 450, 500);
+    const CPointEx<float> r(0.8f, 0.25f), g(0.30f, 0.60f), b(0.15f, 0.06f);
+    SChromaGroupInfo cmy = Rec709();
+    cmy.bRGBMode = false;
+    cmy.SetPoint(0, CPointEx<float>((g.m_x + b.m_x) / 2, (g.m_y + b.m_y) / 2));
+    cmy.SetPoint(1, CPointEx<float>((r.m_x + b.m_x) / 2, (r.m_y + b.m_y) / 2));
+    cmy.SetPoint(2, CPointEx<float>((r.m_x + g.m_x) / 2, (r.m_y + g.m_y) / 2));
+    EXPECT_TRUE(chart->ReCalCMY(&cmy));
+    const double rx = 0.7294282, ry = 0.2614410;
+    EXPECT_NEAR(cmy.fRedX, (0.30 + 0.15) / 2, 1e-6);  // cyan: green and blue kept
+    EXPECT_NEAR(cmy.fRedY, (0.60 + 0.06) / 2, 1e-6);
+    EXPECT_NEAR(cmy.fGreenX, (rx + 0.15) / 2, 1e-5);
+    EXPECT_NEAR(cmy.fGreenY, (ry + 0.06) / 2, 1e-5);
+    EXPECT_NEAR(cmy.fBlueX, (rx + 0.30) / 2, 1e-5);
+    EXPECT_NEAR(cmy.fBlueY, (ry + 0.60) / 2, 1e-5);
+}
+
 }  // namespace
