@@ -53,6 +53,7 @@ public:
     using CBasicParamSendAndWriter::m_pWatcher;
     using CBasicParamSendAndWriter::m_rcvIndexList;
     using CBasicParamSendAndWriter::m_senderIndex;
+    using CBasicParamSendAndWriter::m_sleep;
     using CBasicParamSendAndWriter::m_totalTime;
 };
 
@@ -709,14 +710,28 @@ TEST_F(WriterLinkTest, ExtendedSendToOnePortWritesBlockThenPacks) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     StartSimulator();
     CTestWriter w(op.get());
+    std::vector<int> waits;
+    w.m_sleep = [&](int ms) { waits.push_back(ms); };
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSaveEx(&g, 0x8000 | 0x1, 0, 2, all, 1), RC_OK);
+    // The packs are unanswered: wait until the simulator has them.
+    ASSERT_TRUE(sim->Sync());
     std::vector<std::string> want = BlockWrite(0xFFFF, 0x30);
     const std::vector<std::string> got = Datagrams();
     ASSERT_EQ(got.size(), want.size() + 1) << "the block, then the basic pack";
     ExpectDatagrams(got, want);
     EXPECT_EQ(got.back().size(), 260u);
     EXPECT_EQ(got.back()[0], 0x05);
+    EXPECT_EQ(waits, std::vector<int>{200}) << "one wait after the packs";
+
+    // Mask 0 to every sender builds and sends nothing, and still waits.
+    CTestWriter none(op.get());
+    waits.clear();
+    none.m_sleep = [&](int ms) { waits.push_back(ms); };
+    ASSERT_EQ(none.SendOrSaveEx(&g, 0, 0xFFFFFFFF, 255, nullptr, 0), RC_OK);
+    ASSERT_TRUE(sim->Sync());
+    EXPECT_EQ(Datagrams().size(), got.size());
+    EXPECT_EQ(waits, std::vector<int>{200});
 }
 
 TEST_F(WriterLinkTest, NarrowAddressesReachOnlyTheirCards) {
@@ -764,8 +779,13 @@ TEST_F(WriterLinkTest, SendToOnePortSendsItsPacksAndEndsTheBar) {
     watcher.rangeEnd = 70;
     m->SetCurrentProgressValue(enTfBasicParam, 0.0f);
     CTestWriter w(op.get());
+    std::vector<int> waits;
+    w.m_sleep = [&](int ms) { waits.push_back(ms); };
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSave(&g, &watcher, 0, 2, all, 1, false), RC_OK);
+    // The link paces the packs; the send itself waits twice 100 ms at its end.
+    EXPECT_EQ(waits, (std::vector<int>{100, 100}));
+    ASSERT_TRUE(sim->Sync());
     // The packs the configuration gives once the send has prepared it (the
     // multi-module routes are converted on the way).
     std::vector<CSendControl*> list;
