@@ -13,6 +13,7 @@
 #include "ParamFileText.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
+#include "XmlDocumentWriter.h"
 
 using namespace paramtext;
 
@@ -618,7 +619,9 @@ uint32_t CProjectData::SaveInputParam(QDomDocument& doc, QDomElement* element, C
                 InsertChildNode(doc, crop, "inputVideoCropHeigth", Int(v.cropHeight));
             }
             QDomElement rename = section("inputVideoRenameParamXmlRoot", "inputVideoRename");
-            InsertChildNode(doc, rename, "inputVideoRenameName", v.name);
+            // without what an XML text cannot hold, as a group name
+            InsertChildNode(doc, rename, "inputVideoRenameName",
+                            CXmlDocumentWriter::CleanName(v.name));
             QDomElement bc = section("inputVideoBrightColorParamXmlRoot", "inputVideoBrightColor");
             const struct {
                 const char* name;

@@ -855,4 +855,35 @@ TEST_F(ProcessorParamTest, SubNodeByTextAndAttribute) {
     EXPECT_EQ(root.attribute("k"), "v");
 }
 
+// Regression: input and group names holding a control character or a
+// non-character were written as they stood: the file was no XML, or one the
+// import refuses.
+TEST_F(ProcessorParamTest, NamesHoldOnlyWhatXmlCan) {
+    for (const ushort odd : {ushort(0x01), ushort(0x1F), ushort(0xFFFE), ushort(0xD800)}) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddProcessor();
+        const QString name = "a" + QString(QChar(odd)) + "b";
+        SPortGroupParam groups;
+        s->GetPortGroupInfo(groups);
+        groups.groups[0].name = name;
+        s->SetPortGroupInfo(groups);
+        QList<SInputVideoParam> inputs;
+        s->GetInputVideoInfo(inputs);
+        inputs[0].name = name;
+        s->SetInputVideoInfo(inputs);
+        Prepare({0});
+        SCOPED_TRACE(odd);
+        Export();  // xmllint must pass
+        s->SetPortGroupInfo(SPortGroupParam());
+        s->SetInputVideoInfo({});
+        EXPECT_TRUE(P()->ImportMutiProcessorParam(Path("out.vp"), QUuid()));
+        s->GetPortGroupInfo(groups);
+        EXPECT_EQ(groups.groups[0].name, "ab");
+        s->GetInputVideoInfo(inputs);
+        ASSERT_EQ(inputs.size(), 3);
+        EXPECT_EQ(inputs[1].name, "ab") << "cards in slot order: slot 3's first input";
+    }
+}
+
 }  // namespace

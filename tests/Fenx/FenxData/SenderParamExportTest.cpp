@@ -481,4 +481,28 @@ TEST_F(SenderParamExportTest, NoCurveSectionForACardWithoutCurves) {
     EXPECT_FALSE(p.firstChildElement("ColorCubeParamRoot").isNull());
 }
 
+// Regression: a group name holding a control character was written as it
+// stood, and the file was no XML; a non-character (U+FFFE) gave a file the
+// import refuses. The name is written without them.
+TEST_F(SenderParamExportTest, GroupNamesHoldOnlyWhatXmlCan) {
+    for (const ushort odd :
+         {ushort(0x01), ushort(0x1F), ushort(0xFFFE), ushort(0xFDD0), ushort(0xD800)}) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddSender(1);
+        SPortGroupParam groups;
+        groups.validCount = 1;
+        groups.groups[0].name = "a" + QString(QChar(odd)) + "b";
+        s->SetPortGroupInfo(groups);
+        SCOPED_TRACE(odd);
+        EXPECT_EQ(Text(Sender(s).firstChildElement("PortGroupParam").firstChildElement("Port0"),
+                       "GroupName"),
+                  "ab");
+        s->SetPortGroupInfo(SPortGroupParam());
+        EXPECT_TRUE(P()->ImportMutiSenderParam(Path("out.scp"), QUuid()));
+        s->GetPortGroupInfo(groups);
+        EXPECT_EQ(groups.groups[0].name, "ab");
+    }
+}
+
 }  // namespace
