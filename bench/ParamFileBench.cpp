@@ -21,9 +21,10 @@ QString WriteFile(int boards) {
     const QString path = QString::fromStdString(fenxbench::Home()) + "/bench.vp";
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
-    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceParams><CheckValue>1</CheckValue>"
-            "<bSpecifyIP>0</bSpecifyIP><ProcessorCount>1</ProcessorCount><Processor_1>"
-            "<SenderType>131076</SenderType><ColorCubeParamRoot><BoardCount>");
+    f.write(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceParams><CheckValue>1</CheckValue>"
+        "<bSpecifyIP>0</bSpecifyIP><ProcessorCount>1</ProcessorCount><Processor_1>"
+        "<SenderType>131076</SenderType><ColorCubeParamRoot><BoardCount>");
     f.write(QByteArray::number(boards));
     f.write("</BoardCount>");
     f.write(QByteArray("<a/>").repeated(kPadding));
