@@ -155,6 +155,14 @@ TEST(ChipCurrent, GettersRangeCheckAndUnsupportedChips) {
     EXPECT_EQ(dpCalc.GetRedCurrent(), 5);
     EXPECT_EQ(dpCalc.GetGreenCurrent(), 43);
     EXPECT_EQ(dpCalc.SetRedCurrent(5), RC_NO_FIELD);
+    // CNS7153 codes below 63 are the bottom of their range: e = 62 reads as 0
+    // (range bit clear) or 193 (set), like e = 63.
+    for (uint8_t a : {0x00, 0x02}) {
+        CCalcTestConfig cns(206, 16, 5);
+        cns.m_chipCustom[8] = a;
+        cns.m_chipCustom[9] = 62 << 1;
+        EXPECT_EQ(CChipCurrentCalculator(&cns).GetRedCurrent(), a ? 193 : 0) << int(a);
+    }
     // FM6126: read-only layout, (0*8 + 0 + 0) XOR 3.
     CCalcTestConfig fm(179, 16, 5);
     EXPECT_EQ(CChipCurrentCalculator(&fm).GetRedCurrent(), 3);

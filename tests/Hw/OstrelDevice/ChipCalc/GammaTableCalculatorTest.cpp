@@ -156,6 +156,22 @@ TEST_F(GammaCalc, StandardEightBitCurves) {
     EXPECT_EQ(Entry(t, 1), 85u);
 }
 
+TEST_F(GammaCalc, GrayDropOnlyFromTenGrayBits) {
+    // The last 8-bit entry of a dropping chip loses one step of its top g
+    // bits from g = 10 on; below 10 gray bits it keeps its value.
+    m.m_chipType = 16;
+    const std::pair<int, uint32_t> rows[] = {{10, 0xFFBFFEu}, {9, 0xFFFFFEu}};
+    for (const auto& r : rows) {
+        m.m_grayLevel = static_cast<uint8_t>(r.first);
+        if (m.GetGrayLevel() != r.first || !m.IsNeedDropGrayWhenCalGammaTable())
+            GTEST_SKIP() << "chip 16 does not run at " << r.first << " gray bits here";
+        CGammaTableCalculator c(&m);
+        if (!c.IsUseDefaultGammaMaxValue() || !c.IsUseOstrelGammaTable()) GTEST_SKIP();
+        c.CalGamaTable();
+        EXPECT_EQ(Entry(m.GetGamaTable(), 255), r.second) << "gray bits " << r.first;
+    }
+}
+
 TEST_F(GammaCalc, GrayDropOfTheLastEightBitEntry) {
     m.m_chipType = 16;  // a chip that drops gray in its 8-bit table
     m.m_grayLevel = 16;

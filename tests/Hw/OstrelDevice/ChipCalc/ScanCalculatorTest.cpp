@@ -154,6 +154,8 @@ TEST(ScanTiming, UsableTimeAndFrameTime) {
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(60, 100, 0, 0, false, 8), 15157386.0, 3);
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(61, 100, 0, 0, false, 8), 16206894.0, 3);
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(61, 3000, 0, 0, false, 32), 16206894.0, 3);
+    // 32 segments lose only 0.0001 of the frame per pixel: (0.99 P - 88) 0.99 - 22528.
+    EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(60, 100, 0, 0, false, 32), 16312385.0, 3);
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(120, 100, 0, 0, false, 8), 8238649.0, 3);
     EXPECT_EQ(calc.CalOneBaseFreshCanUseTime(0, 100, 0, 0, false, 8), 16666579.0f);
     EXPECT_EQ(calc.CalTranTime(384, 4), 12288.0f);
