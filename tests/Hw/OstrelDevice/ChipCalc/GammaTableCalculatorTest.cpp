@@ -240,6 +240,25 @@ TEST_F(GammaCalc, ConversionFromEightBitsWithAShownDepthAbove24) {
     }
 }
 
+TEST_F(GammaCalc, HdrPeakAtLeast1000) {
+    // With the at-least-1000 flag a peak of 600 gives the table of 1000;
+    // without it 600 stays 600.
+    auto table = [&](unsigned peak, int flag) {
+        m.m_hdrParam10.peak = peak;
+        m.m_hdrParam10.flagA = 0;
+        m.m_hdrParam10.flagB = flag;
+        m.m_hdrParam10.flagC = 0;
+        m.m_toneMapping = 0;
+        CGammaTableCalculator c(&m);
+        c.CalHDR10bitGamaTable();
+        return std::vector<uint8_t>(m.m_pHdr10.get(), m.m_pHdr10.get() + 3 * 1024);
+    };
+    const std::vector<uint8_t> full = table(1000, 0);
+    EXPECT_EQ(table(600, 1), full);
+    EXPECT_NE(table(600, 0), full);
+    EXPECT_EQ(m.m_hdrParam10.peak, 600u);
+}
+
 TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
     CGammaTableCalculator c(&m);
     EXPECT_EQ(c.SetDefaultShiftGrayScale8bit(), 4);

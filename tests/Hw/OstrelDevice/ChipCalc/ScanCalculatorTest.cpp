@@ -125,6 +125,16 @@ TEST(ScanFieldTable, OldStyleAndConversion) {
 
 TEST(ScanFieldTable, ConversionLimitOf230Entries) {
     CScanCalculator calc;
+    {
+        // More than 32 segments do not fit the table: nothing is written.
+        STable x;
+        x.t.segment = 33;
+        x.t.grayCount = 1;
+        x.t.graySegment[0].bHasCurGray[0] = 1;
+        SScanTable s{};
+        EXPECT_FALSE(calc.FieldTableToScanTable(&s, &x.t));
+        EXPECT_EQ(s, SScanTable{});
+    }
     for (int extra : {6, 7}) {
         STable x;
         x.t.segment = 32;
