@@ -338,8 +338,9 @@ TEST(ScanMoreBright, CapsStylesAndOtherSegmentCounts) {
         STable x;
         ASSERT_TRUE(calc.InitFieldTableSegment(0x10 | c.style, 8, 14, 1e9f, 20, &x.t)) << c.style;
         EXPECT_EQ(x.t.graySegment[13].segCount, c.caps[0]) << c.style;
-        // Field 9 ends at least at its cap; balancing only adds to it.
-        EXPECT_GE(x.t.graySegment[9].segCount, c.caps[4]) << c.style;
+        // Fields 12 to 9 end at least at their caps; balancing only adds to them.
+        for (int k = 1; k < 5; ++k)
+            EXPECT_GE(x.t.graySegment[13 - k].segCount, c.caps[k]) << c.style << " rank " << k;
         EXPECT_TRUE(calc.AssertCount(&x.t)) << c.style;
         int total = 0;
         for (int f = 0; f < 14; ++f) {
@@ -347,6 +348,18 @@ TEST(ScanMoreBright, CapsStylesAndOtherSegmentCounts) {
             total += x.t.graySegment[f].segCount;
         }
         EXPECT_GE(total, 14);
+    }
+    // Worked through the balancing: style 1 (caps 8, 8, 4, 2, 1; a = 7: low
+    // fields 1) moves nothing; style 2 (8, 8, 8, 8, 4; a = 4: field 8 gets 4)
+    // moves two pieces from field 8 up to field 9.
+    const std::pair<unsigned, std::vector<int>> counts[] = {
+        {1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 8, 8}},
+        {2, {1, 1, 1, 1, 1, 1, 1, 1, 2, 6, 8, 8, 8, 8}}};
+    for (const auto& c : counts) {
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x10 | c.first, 8, 14, 1e9f, 20, &x.t));
+        for (int f = 0; f < 14; ++f)
+            EXPECT_EQ(x.t.graySegment[f].segCount, c.second[f]) << c.first << " field " << f;
     }
     for (int seg : {4, 16}) {
         for (int n : {6, 11, 13, 16}) {
