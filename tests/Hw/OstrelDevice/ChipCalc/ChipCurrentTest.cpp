@@ -249,6 +249,9 @@ TEST(ChipCurrentPercent, ValueForPercentage) {
         {"ICN2053 just below 0.5 keeps the low range's top", 133, 0, 0.4995f, 127},
         {"ICN2055 0.5", 193, 0, 0.5f, 95},
         {"ICN2055 1.0", 193, 0, 1.0f, 192},
+        // Either side of the switch to the upper range at 0.67.
+        {"ICN2055 0.66: round(125.73)", 193, 0, 0.66f, 126},
+        {"ICN2055 0.68: round(171.18)", 193, 0, 0.68f, 171},
         {"MBI5030 0.497", 44, 0, 0.497f, 127},
         {"MBI5030 0.5", 44, 0, 0.5f, 128},
         {"MBI5030 1.988", 44, 0, 1.988f, 255},
