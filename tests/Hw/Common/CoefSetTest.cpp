@@ -74,6 +74,70 @@ TEST(CoefSet, BaseDefaultsRangesAndGammaTables) {
     EXPECT_EQ(b.NotifyProgress(0.5f, true), RC_OK);
 }
 
+TEST(CoefSet, GammaTablesOverTheirWholeLength) {
+    // Sums worked in python with the single-precision steps: the inverse
+    // table of the constructor, and the one rebuilt from the gamma table by
+    // the midpoint search (79 entries differ, e.g. entry 100 = 25).
+    CCNewBrightCorrectCoef b;
+    auto sums = [&](int64_t& sum, int64_t& weighted) {
+        sum = weighted = 0;
+        for (int j = 0; j < 65537; ++j) {
+            sum += b.GetInvertGammaTable()[j];
+            weighted += int64_t(b.GetInvertGammaTable()[j]) * (j % 7 + 1);
+        }
+    };
+    int64_t sum, weighted;
+    sums(sum, weighted);
+    EXPECT_EQ(sum, 12314021);
+    EXPECT_EQ(weighted, 49255572);
+    ASSERT_EQ(b.MakeInvertGammaTable(), RC_OK);
+    sums(sum, weighted);
+    EXPECT_EQ(sum, 12313942);
+    EXPECT_EQ(weighted, 49255241);
+    EXPECT_EQ(b.GetInvertGammaTable()[100], 25);
+    EXPECT_EQ(b.GetInvertGammaTable()[32768], 199);
+}
+
+TEST(CoefSet, ProgressAndCancelPassTheRecordValuesBack) {
+    struct Args : IProgressNotify {
+        std::vector<uint32_t> seen;
+        float progress = -1;
+        uint64_t result = 1;
+        bool cancel = false;
+        void OnStart(uint32_t, uint32_t) override {}
+        void OnProgress(uint32_t a, uint32_t b, int, float p) override {
+            seen.insert(seen.end(), {a, b});
+            progress = p;
+        }
+        uint32_t OnEvent(uint32_t a, uint32_t b, int, int, int, int) override {
+            seen.insert(seen.end(), {a, b});
+            return cancel ? 1u : 0u;
+        }
+        void OnFinish(uint32_t a, uint32_t b, uint64_t r, int, int) override {
+            seen.insert(seen.end(), {a, b});
+            result = r;
+        }
+    } rec;
+    CCNewBrightCorrectCoef b;
+    SProgressWatcherEx2 w;
+    w.pNotify = &rec;
+    w.opKind = 7;
+    w.opParam = 9;
+    b.SetpWatcherInfo(&w);
+    b.SetpWatcherInfo(nullptr);  // keeps the watcher
+    EXPECT_EQ(b.NotifyProgress(0.25f, false), RC_OK);
+    EXPECT_EQ(rec.seen, (std::vector<uint32_t>{7, 9}));
+    EXPECT_FLOAT_EQ(rec.progress, 0.25f);
+    EXPECT_EQ(b.NotifyProgress(0.5f, true), RC_OK);  // asked, not cancelled
+    EXPECT_EQ(rec.seen.size(), 6u);
+    rec.cancel = true;
+    rec.seen.clear();
+    EXPECT_EQ(b.NotifyProgress(0.75f, true), RC_CALI_CANCELLED);
+    EXPECT_EQ(rec.seen, (std::vector<uint32_t>{7, 9, 7, 9}));  // asked, then told the end
+    EXPECT_EQ(rec.result, 0x80000008u);
+    EXPECT_FLOAT_EQ(rec.progress, 0.5f);
+}
+
 TEST(CoefSet, StepTableEntries) {
     CCaliOperationData d(0x10000);
     const int at0[30] = {1311, 655, 328,   0,    0,     0,    1040, 257, -1311, -655,
