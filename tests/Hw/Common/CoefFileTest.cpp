@@ -273,6 +273,10 @@ TEST(CoefFiles, WordFilesHeadersRoundTripsAndLz4Planes) {
     ASSERT_EQ(c.ExportToFile(Home("w9.cof").c_str()), RC_OK);
     EXPECT_EQ(b.ImportFromFile(Home("w9.cof").c_str()), RC_BAD_IMAGE);
     EXPECT_EQ(c.ImportFromFile(Home("w9.cof").c_str()), RC_OK);
+    // The word readers themselves take only their own kind.
+    EXPECT_EQ(b.ImportFrom3WordFile(Home("w9.cof").c_str(), 0, 0), RC_BAD_IMAGE);
+    EXPECT_EQ(c.ImportFrom9WordFile(Home("w3.cof").c_str(), 0, 0), RC_BAD_IMAGE);
+    EXPECT_EQ(b.GetParam(5, 5).coef[0], 5 * 7 + 5);
     // A word file into a grid without blocks changes nothing.
     CCNewBrightCorrectCoef empty;
     EXPECT_EQ(empty.ImportFromFile(Home("w3.cof").c_str()), RC_OK);
