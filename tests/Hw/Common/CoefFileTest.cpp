@@ -202,6 +202,26 @@ TEST(CoefFiles, FilesMadeByPythonAreRead) {
     EXPECT_EQ(rc.right, 50);
     EXPECT_EQ(rc.bottom, 50);
     EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 49, 49), 3939.0f);
+
+    // Refused rectangles: a negative corner, and with the limit an empty one
+    // (the first value at each bound); nothing is read.
+    struct Refused {
+        SRect rc;
+        bool limit;
+    } refused[] = {{Rect(-1, 0, 5, 5), false},
+                   {Rect(0, -1, 5, 5), false},
+                   {Rect(5, 5, 5, 9), true},
+                   {Rect(5, 5, 9, 5), true}};
+    for (const Refused& r : refused) {
+        SRect rc2 = r.rc;
+        EXPECT_EQ(grid.ImportFromCompressed9FloatsCoefFileByRegion(Home("big.cof").c_str(), rc2,
+                                                                   r.limit, true, true, true, true,
+                                                                   true, true, true, true, true),
+                  RC_NULL_OUTPUT)
+            << r.rc.left << "," << r.rc.top << "," << r.rc.right << "," << r.rc.bottom;
+        EXPECT_EQ(rc2.right, r.rc.right);
+    }
+    EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 49, 49), 3939.0f);
 }
 
 TEST(CoefFiles, WordFilesHeadersRoundTripsAndLz4Planes) {
@@ -391,6 +411,13 @@ TEST(CoefFiles, CompressedReadersKeepOnlyWhatTheGridTakes) {
         {"65535 x 65535", PythonFileOf(kId9F, 1, 65535, 65535, "bytes(36*64)")},
         {"one record short", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*5)")},
         {"one record long", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*7)")},
+        // Every record inflates, but the stream stops before its Adler-32.
+        {"stream without its end",
+         [] {
+             const std::string f = PythonFileOf(kId3F, 1, 3, 2, "bytes(12*6)");
+             return f.substr(0, f.size() - 4);
+         }()},
+        {"nothing after the header", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*6)").substr(0, 24)},
     };
     for (const Row& r : rows) {
         ASSERT_TRUE(fenxtest::WriteFile(Home("bad.cof"), r.bytes));
