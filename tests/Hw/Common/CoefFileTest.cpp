@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -159,6 +160,75 @@ TEST(CoefFiles, FloatAndByteFilesInflateWithPythonZlib) {
     SRect outside = Rect(1, 0, 5, 2);
     EXPECT_EQ(wide.CompressTo3FloatsCoefFileByRegion(Home("r.cof").c_str(), outside),
               RC_NULL_OUTPUT);
+}
+
+TEST(CoefFiles, RectangleWritersRefuseByTheirBounds) {
+    // A 6 x 4 grid; each row is one rectangle (and rotation, 0 for the
+    // plain writers) with the result and, when written, the header size.
+    // kNoTurn gives the rotated writers the code 0.
+    constexpr int kNoTurn = 100;
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(6, 4);
+    struct Row {
+        SRect rc;
+        int rotation;
+        uint32_t result;
+        int w, h;
+    } rows[] = {
+        {Rect(0, 0, 6, 4), 0, RC_OK, 6, 4},
+        {Rect(1, 0, 7, 4), 0, RC_NULL_OUTPUT, 0, 0},  // one past the right
+        {Rect(0, 1, 6, 5), 0, RC_NULL_OUTPUT, 0, 0},  // one past the bottom
+        {Rect(-1, 0, 2, 2), 0, RC_NULL_OUTPUT, 0, 0},
+        {Rect(2, 2, 2, 3), 0, RC_GENERAL_FAILURE, 0, 0},  // no pixels
+        {Rect(1, 1, 5, 3), 1, RC_OK, 2, 4},
+        {Rect(1, 1, 5, 3), 2, RC_OK, 4, 2},
+        {Rect(1, 1, 5, 3), 3, RC_OK, 2, 4},
+        {Rect(1, 1, 5, 3), -1, RC_GENERAL_FAILURE, 0, 0},
+        {Rect(1, 1, 5, 3), kNoTurn, RC_GENERAL_FAILURE, 0, 0},  // rotation code 0
+        {Rect(1, 1, 5, 3), 4, RC_GENERAL_FAILURE, 0, 0},
+        {Rect(1, 1, 7, 3), 1, RC_NULL_OUTPUT, 0, 0},
+    };
+    using Plain = uint32_t (CChromaCorrectCoef::*)(const char*, SRect&);
+    using Turned = uint32_t (CChromaCorrectCoef::*)(const char*, SRect&, int);
+    const Plain plain[] = {&CChromaCorrectCoef::CompressTo3FloatsCoefFileByRegion,
+                           &CChromaCorrectCoef::CompressTo9BytesCoefFileByRegion,
+                           &CChromaCorrectCoef::CompressTo3BytesCoefFileByRegion};
+    const Turned turned[] = {&CChromaCorrectCoef::CompressTo9FloatsCoefFileByRegion,
+                             &CChromaCorrectCoef::CompressTo3FloatsCoefFileByRegion,
+                             &CChromaCorrectCoef::CompressTo9BytesCoefFileByRegion,
+                             &CChromaCorrectCoef::CompressTo3BytesCoefFileByRegion};
+    const std::string path = Home("bounds.cof");
+    for (const Row& r : rows) {
+        const size_t writers = r.rotation == 0 ? 3 : 4;
+        for (size_t k = 0; k < writers; ++k) {
+            std::remove(path.c_str());
+            SRect rc = r.rc;
+            const int turn = r.rotation == kNoTurn ? 0 : r.rotation;
+            const uint32_t got = r.rotation == 0 ? (g.*plain[k])(path.c_str(), rc)
+                                                 : (g.*turned[k])(path.c_str(), rc, turn);
+            EXPECT_EQ(got, r.result) << "writer " << k << " rotation " << r.rotation << " at "
+                                     << r.rc.left << "," << r.rc.top;
+            const std::string f = fenxtest::ReadFile(path);
+            if (r.result != RC_OK) {
+                EXPECT_TRUE(f.empty()) << "writer " << k;
+                continue;
+            }
+            ASSERT_GE(f.size(), 24u);
+            EXPECT_EQ(uint8_t(f[20]) | uint8_t(f[21]) << 8, r.w) << "writer " << k;
+            EXPECT_EQ(uint8_t(f[22]) | uint8_t(f[23]) << 8, r.h) << "writer " << k;
+        }
+    }
+
+    // A grid with a size but no storage: the writers refuse with 0x80000008,
+    // the 9-byte whole-grid writer also when it is given a source.
+    CCaliCoefBuf<S9FloatCoef> source;
+    ASSERT_TRUE(source.AllocateCoef(6, 4));
+    g.ClearBuffer();
+    SRect all = Rect(0, 0, 6, 4);
+    EXPECT_EQ(g.CompressTo3BytesCoefFileByRegion(path.c_str(), all), RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.CompressTo3FloatsCoefFile(path.c_str(), nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.CompressTo9BytesCoefFile(path.c_str(), &source), RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.CompressTo3BytesCoefFile(path.c_str(), &source), RC_OK);
 }
 
 TEST(CoefFiles, FilesMadeByPythonAreRead) {
