@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "CNewBrightCorrectCoef.h"
@@ -136,6 +137,38 @@ TEST(CoefSet, ProgressAndCancelPassTheRecordValuesBack) {
     EXPECT_EQ(rec.seen, (std::vector<uint32_t>{7, 9, 7, 9}));  // asked, then told the end
     EXPECT_EQ(rec.result, 0x80000008u);
     EXPECT_FLOAT_EQ(rec.progress, 0.5f);
+}
+
+TEST(CoefSet, PublicWordFloatConversions) {
+    // 3 floats to words truncate f x 65535, 9 floats add 0.5 first (by
+    // hand: 0.5 gives 32767.5, 0.999995 gives 65534.67); words back are w / 65535.
+    auto check = [](auto* tag) {
+        using Set = std::remove_pointer_t<decltype(tag)>;
+        S3FloatCoef f3{{0.5f, 0.25f, 0.999995f}};
+        S3WordCoef w3{};
+        EXPECT_EQ(Set::Trans3FloatTo3Word(&f3, &w3), RC_OK);
+        EXPECT_EQ(w3.coef[0], 32767);
+        EXPECT_EQ(w3.coef[1], 16383);
+        EXPECT_EQ(w3.coef[2], 65534);
+        S9FloatCoef f9{{0.5f, 0.25f, 0.999995f, 0, 1.0f, 0, 0, 0, 2.0f}};
+        S9WordCoef w9{};
+        EXPECT_EQ(Set::Trans9FloatTo9Word(&f9, &w9), RC_OK);
+        const uint16_t want9[9] = {32768, 16384, 65535, 0, 65535, 0, 0, 0, 65535};
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(w9.coef[k], want9[k]) << k;
+        S3WordCoef back3{{32768, 1, 65535}};
+        EXPECT_EQ(Set::Trans3WordTo3Float(&back3, &f3), RC_OK);
+        EXPECT_FLOAT_EQ(f3.coef[0], 0.50000763f);
+        EXPECT_FLOAT_EQ(f3.coef[1], 1.5259022e-05f);
+        EXPECT_FLOAT_EQ(f3.coef[2], 1.0f);
+        EXPECT_EQ(Set::Trans9WordTo9Float(&w9, &f9), RC_OK);
+        EXPECT_FLOAT_EQ(f9.coef[0], 0.50000763f);
+        EXPECT_EQ(Set::Trans3FloatTo3Word(nullptr, &w3), RC_CALI_NULL_PTR);
+        EXPECT_EQ(Set::Trans3WordTo3Float(&w3, nullptr), RC_CALI_NULL_PTR);
+        EXPECT_EQ(Set::Trans9FloatTo9Word(&f9, nullptr), RC_CALI_NULL_PTR);
+        EXPECT_EQ(Set::Trans9WordTo9Float(nullptr, &f9), RC_CALI_NULL_PTR);
+    };
+    check(static_cast<CCNewBrightCorrectCoef*>(nullptr));
+    check(static_cast<CCNewChromaCorrectCoef*>(nullptr));
 }
 
 TEST(CoefSet, StepTableEntries) {
