@@ -477,6 +477,12 @@ TEST(CoefSet, BatchMatrices) {
          {65535, 6553, 0, 0, 65535, 0, 0, 0, 65535},
          {0, 1, 0, 1, 0, 0, 0, 0, 1},
          {0, 65535, 0, 65535, 6553, 0, 0, 0, 65535}},
+        // Neither matrix symmetric: element 3 of the batch (green input into
+        // red output) on a half-gain pixel; worked by hand, old on the left.
+        {"green input into red output",
+         {32768, 6553, 0, 0, 32768, 0, 0, 0, 65535},
+         {1, 0, 0, 0.5f, 1, 0, 0, 0, 1},
+         {32768, 6553, 0, 16384, 36044, 0, 0, 0, 65535}},
     };
     for (const Row& r : rows) {
         CCNewChromaCorrectCoef c;
