@@ -602,6 +602,52 @@ TEST(CoefFiles, TextFilesWrittenAndRead) {
     EXPECT_EQ(b.GetParam(53, 0).coef[0], 65535);
 }
 
+TEST(CoefFiles, OutliersAndTheRectangleRuleOfTextReads) {
+    // Each row: elements 0, 3 and 6 (one column group) in and out, by hand.
+    struct Row {
+        float in[3], out[3];
+    } rows[] = {
+        {{0.8f, 0.4f, 0.0f}, {0.8f / 1.2f, 0.4f / 1.2f, 0.0f}},
+        {{-0.2f, 0.000009f, 0.00001f}, {0.0f, 0.0f, 0.00001f}},      // below 0.00001: 0
+        {{1.00002f, 0.5f, 0.0f}, {1.0f / 1.5f, 0.5f / 1.5f, 0.0f}},  // clamped to 1 first
+        {{1.000005f, 0.0f, 0.0f}, {1.000005f, 0.0f, 0.0f}},          // not above 1.00001
+        {{0.5f, 0.500005f, 0.0f}, {0.5f, 0.500005f, 0.0f}},          // sum 1.000005 kept
+        {{0.5f, 0.50005f, 0.0f}, {0.5f / 1.00005f, 0.50005f / 1.00005f, 0.0f}},
+    };
+    CChromaCorrectCoef g;
+    for (const Row& r : rows) {
+        SVUParamPoint p{0, 0, {r.in[0], 0, 0, r.in[1], 0, 0, r.in[2], 0, 0}};
+        g.ResetOutliers(p);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(p.coef[3 * i], r.out[i]) << r.in[0] << " " << i;
+    }
+
+    // Rectangle reads with the limit: the selected elements are stored in the
+    // order 0, 4, 8, 1, 2, 3, 5, 6, 7, each kept within what its column group
+    // leaves (worked by hand).
+    ASSERT_TRUE(fenxtest::WriteFile(Home("rule.txt"),
+                                    "[T9COEF20]\nwidth=1\nheight=1\n"
+                                    "0, 0, 0.7, 0.4, 0, 0, 0.5, 0, 0, 0, 1\n"));
+    CChromaCorrectCoef t;
+    t.ChangeWidthHeight(2, 2);
+    t.SetParamComponent(3, 0, 0, 0.3f);
+    t.SetParamComponent(6, 0, 0, 0.2f);
+    SRect rc = Rect(0, 0, 1, 1);
+    // Element 0 alone: 0.7 with 0.3 + 0.2 beside it becomes 0.5.
+    ASSERT_EQ(t.ImportFromVUCoefFileByRegion(Home("rule.txt").c_str(), rc, true, true, false, false,
+                                             false, false, false, false, false, false),
+              RC_OK);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(0, 0, 0), 0.5f);
+    // Elements 1 and 4: 4 goes first (0.5), then 1 fits beside it (0.4);
+    // taking 1 first would meet the old 1.0 of element 4 and store 0.
+    rc = Rect(1, 1, 2, 2);
+    ASSERT_EQ(t.ImportFromVUCoefFileByRegion(Home("rule.txt").c_str(), rc, true, false, true, false,
+                                             false, true, false, false, false, false),
+              RC_OK);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(4, 1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(1, 1, 1), 0.4f);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(0, 1, 1), 1.0f);
+}
+
 TEST(CoefFiles, MalformedFilesLeaveTheSetUnchanged) {
     // Well-formed files written by the suite, then cut or altered.
     CCNewBrightCorrectCoef b;
