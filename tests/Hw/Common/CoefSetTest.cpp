@@ -234,7 +234,17 @@ TEST(CoefSet, AdjustingOneComponent) {
         {"chroma 2 rounds", true, 2, {0}, 0.5f, enOpSetValue, 2, 32768},
         {"chroma 3 truncates", true, 3, {0}, 0.5f, enOpSetValue, 3, 32767},
         {"group limit", true, 0, {0, 0, 0, 10000, 0, 0, 5000, 0, 0}, 0.8f, enOpSetValue, 0, 50535},
+        // A group that would sum to exactly 65536 is held at 65535.
+        {"group limit at 65536",
+         true,
+         0,
+         {0, 0, 0, 1, 0, 0, 0, 0, 0},
+         1.0f,
+         enOpSetValue,
+         0,
+         65534},
         {"step 31 refused", false, 0, {1234}, 0, EOperation(31), 0, 1234},
+        {"step 30 taken", false, 0, {1638}, 0, EOperation(30), 0, 0},
         {"negative component", false, -1, {1234}, 1.0f, enOpSetValue, 0, 1234},
         {"chroma component 9", true, 9, {1234}, 1.0f, enOpSetValue, 0, 1234},
     };
@@ -339,6 +349,13 @@ TEST(CoefSet, GainScaling) {
     c.SetParam(1, 0, 0, 0, 1, 1, 1, 1, &two);
     EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 52428);
     EXPECT_EQ(c.GetParam(1, 0, 0).coef[3], 13106);
+    // No word passes 65535 but the group sums to 65536, the first sum past
+    // the limit: 32768 x (65535 / 65536) = 32767.5 truncates to 32767.
+    c.SetParam(1, 0, S9WordCoef{{32768, 0, 0, 32768, 0, 0, 0, 0, 0}});
+    float one = 1.0f;
+    c.SetParam(1, 0, 0, 0, 1, 1, 1, 1, &one);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 32767);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[3], 32767);
 }
 
 TEST(CoefSet, AreaCopiesAndSnapshots) {
@@ -348,6 +365,25 @@ TEST(CoefSet, AreaCopiesAndSnapshots) {
     EXPECT_EQ(b.CopyParamAreaFromFront(0, 0, 0, 0, 0, 1), RC_NULL_OUTPUT);
     ASSERT_EQ(b.CopyParamAreaFromFrontFromRight(1, 0, 0, 0, 4, 1), RC_OK);
     for (uint16_t i = 0; i < 5; ++i) EXPECT_EQ(b.GetParam(i, 0).coef[0], i == 0 ? 0 : i - 1) << i;
+
+    // Moving a column down by one row: from the back each row is read before
+    // it is overwritten (10, 20, 30, 40 become 10, 10, 20, 30); from the
+    // front the first row runs down the whole column.
+    struct Row {
+        bool back;
+        uint16_t after[4];
+    } rows[] = {{true, {10, 10, 20, 30}}, {false, {10, 10, 10, 10}}};
+    for (const Row& r : rows) {
+        CCNewBrightCorrectCoef col;
+        ASSERT_EQ(col.AllocateCaliBuf(1, 4), RC_OK);
+        for (uint16_t j = 0; j < 4; ++j)
+            col.SetParam(0, j, S3WordCoef{{uint16_t(10 * (j + 1)), 0, 0}});
+        ASSERT_EQ(r.back ? col.CopyParamAreaFromBack(0, 1, 0, 0, 1, 3)
+                         : col.CopyParamAreaFromFront(0, 1, 0, 0, 1, 3),
+                  RC_OK);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(col.GetParam(0, j).coef[0], r.after[j]) << r.back << j;
+    }
 
     // A 300 x 200 chroma set restored from its snapshot, edge blocks included.
     CCNewChromaCorrectCoef c;
