@@ -480,6 +480,16 @@ TEST(CoefSet, PreviewPictures) {
         RC_OK);
     EXPECT_EQ(first[0], 0xFFFF000000000000ull);
     EXPECT_EQ(second[0], 0xFF00000000000000ull);
+    // Every word in its place: high bytes of 0 and 4, words 1, 2, 3; high
+    // byte of 8, no seam byte, words 5, 6, 7.
+    c.SetParam(
+        1, 0, S9WordCoef{{0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x4321, 0x1111, 0x2222, 0x3333, 0x8765}});
+    ASSERT_EQ(
+        c.EnablePcColorCorrect(0, 0, 0, 0, 2, 1, 2, first.data(), second.data(), 2, 1, false, true),
+        RC_OK);
+    EXPECT_EQ(first[1], 0x124356789ABCDEF0ull);
+    EXPECT_EQ(second[1], 0x8700111122223333ull);
+    c.SetParam(1, 0, Unit9());
     CDeseamCoef seam2;
     seam2.ChangeWidthHeight(2, 1);
     ASSERT_EQ(c.EnablePcCorrectWithDeseam(&seam2, 0, 0, 0, 0, 2, 1, 2, first.data(), second.data(),
@@ -492,6 +502,39 @@ TEST(CoefSet, PreviewPictures) {
                                           2, 1, false, false, true),
               RC_OK);
     EXPECT_EQ(second[0], 0x0111456789ABCDEFull);
+}
+
+TEST(CoefSet, BrightnessCpuPreviewPerChannel) {
+    // Reference pixel alpha 0x80, red 200, green 100, blue 50; each channel
+    // is its level's gamma value times word / 65535, back through the inverse
+    // table (worked in python in single precision with the 2.8 tables). With
+    // seams the product word x gain / 65535 is held at 1 first: byte 254
+    // (gain 1.4921875) leaves full words at the reference, byte 64 is 0.75.
+    const S3WordCoef points[3] = {
+        {{65535, 65535, 65535}}, {{32768, 65535, 16384}}, {{65535, 0, 40000}}};
+    struct Row {
+        bool seams;
+        uint32_t want[3];
+    } rows[] = {{false, {0x80C86432u, 0x809C641Eu, 0x80C8002Au}},
+                {true, {0x80C86432u, 0x809C641Eu, 0x80B40026u}}};
+    for (const Row& r : rows) {
+        CCNewBrightCorrectCoef b;
+        ASSERT_EQ(b.AllocateCaliBuf(3, 1), RC_OK);
+        for (int x = 0; x < 3; ++x) b.SetParam(x, 0, points[x]);
+        std::vector<uint32_t> pic(3, 0x80C86432u);
+        CDeseamCoef seam;
+        seam.ChangeWidthHeight(3, 1);
+        seam.m_pData[0] = 254;
+        seam.m_pData[2] = 64;
+        const uint32_t rc =
+            r.seams ? b.EnablePcCorrectWithDeseam(&seam, 0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr,
+                                                  3, 1, false, false, false)
+                    : b.EnablePcColorCorrect(0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr, 3, 1, false,
+                                             false);
+        ASSERT_EQ(rc, RC_OK);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(pic[x], r.want[x]) << (r.seams ? "seams " : "plain ") << x;
+    }
 }
 
 TEST(CoefSet, BatchMatrices) {
