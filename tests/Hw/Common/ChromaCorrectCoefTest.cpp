@@ -292,6 +292,8 @@ TEST(ChromaCorrectCoef, ParameterFileRoundTripAndRefusals) {
         uint32_t rc;
     } rows[] = {
         {"version 2", FileHead(2, 2, 1) + FloatBytes(body), RC_BAD_IMAGE},
+        {"version 0", FileHead(0, 2, 1) + FloatBytes(body), RC_BAD_IMAGE},
+        {"one byte short", FileHead(1, 2, 1) + FloatBytes(body).substr(0, 71), RC_BAD_IMAGE},
         {"other kind", std::string(16, 'x') + FileHead(1, 2, 1).substr(16) + FloatBytes(body),
          RC_BAD_IMAGE},
         {"cut after the first pixel", FileHead(1, 2, 1) + FloatBytes(unit), RC_BAD_IMAGE},
