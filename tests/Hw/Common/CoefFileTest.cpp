@@ -648,6 +648,39 @@ TEST(CoefFiles, OutliersAndTheRectangleRuleOfTextReads) {
     EXPECT_FLOAT_EQ(t.GetParamComponent(0, 1, 1), 1.0f);
 }
 
+TEST(CoefFiles, ParameterFilesThroughTheKindDispatch) {
+    // A 2 x 1 parameter file with gains 0.5, 0.25, 0.75 at pixel 1: the
+    // brightness set truncates f x 65535, the chroma set adds 0.5 first.
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(2, 1);
+    S9FloatCoef a = {{0.5f, 0, 0, 0, 0.25f, 0, 0, 0, 0.75f}};
+    g.SetParam(1, 0, &a);
+    ASSERT_EQ(g.SaveToFile(Home("param.dat").c_str()), RC_OK);
+
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(3, 1), RC_OK);
+    ASSERT_EQ(b.ImportFromFile(Home("param.dat").c_str()), RC_OK);
+    const uint16_t wantB[3] = {32767, 16383, 49151};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(b.GetParam(1, 0).coef[k], wantB[k]) << k;
+    EXPECT_EQ(b.GetParam(0, 0).coef[0], 65535);
+    EXPECT_EQ(b.GetParam(2, 0).coef[0], 65535);  // beyond the file
+
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(2, 1), RC_OK);
+    ASSERT_EQ(c.ImportFromFile(Home("param.dat").c_str()), RC_OK);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 32768);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[4], 16384);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[8], 49151);
+
+    // A cut parameter file is refused and changes nothing.
+    const std::string whole = fenxtest::ReadFile(Home("param.dat"));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("cut.dat"), whole.substr(0, whole.size() - 1)));
+    CCNewBrightCorrectCoef keep;
+    ASSERT_EQ(keep.AllocateCaliBuf(2, 1), RC_OK);
+    EXPECT_EQ(keep.ImportFromFile(Home("cut.dat").c_str()), RC_BAD_IMAGE);
+    EXPECT_EQ(keep.GetParam(1, 0).coef[0], 65535);
+}
+
 TEST(CoefFiles, MalformedFilesLeaveTheSetUnchanged) {
     // Well-formed files written by the suite, then cut or altered.
     CCNewBrightCorrectCoef b;
