@@ -419,3 +419,67 @@ TEST_F(SParser, ControlAreasAndNetworkCommunication) {
     EXPECT_EQ(Feed(243, CVideoProcSimulator::Block(0xF3, comm, ListHead(47, 1, false))),
               RC_GENERAL_FAILURE);
 }
+
+// Each list member refuses the first record size below its minimum and
+// takes its minimum (an empty list here).
+TEST_F(SParser, RecordSizeLimits) {
+    const struct {
+        uint8_t kind;
+        uint32_t min;
+        bool wide;  // u16 count
+    } cases[] = {
+        {1, 72, true},    {2, 28, true},    {3, 20, true},   {4, 272, true},    {5, 158, true},
+        {6, 16, true},    {7, 32, true},    {8, 12, true},   {9, 100, true},    {10, 32, true},
+        {11, 32, true},   {144, 16, true},  {145, 72, true}, {48, 68, false},   {49, 24, false},
+        {56, 68, false},  {57, 269, false}, {58, 52, false}, {59, 1114, false}, {60, 6, false},
+        {61, 29, false},  {62, 144, false}, {63, 3, false},  {73, 136, false},  {76, 32, false},
+        {77, 136, false}, {80, 264, false}, {81, 16, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const std::string body(c.min, '\0');
+        EXPECT_EQ(
+            Feed(c.kind, CVideoProcSimulator::Block(c.kind, body, ListHead(c.min - 1, 1, c.wide))),
+            0xE0810123u);
+        EXPECT_EQ(
+            Feed(c.kind, CVideoProcSimulator::Block(c.kind, body, ListHead(c.min, 0, c.wide))),
+            RC_OK);
+    }
+}
+
+TEST_F(SParser, BoardCountPreviewGroupCountAndLongRecords) {
+    // Board marks of 8 bytes follow each other 8 bytes apart.
+    ASSERT_EQ(Feed(98, CVideoProcSimulator::Block(
+                           98, Hex("04 01 03 00 10 00 00 00 05 01 07 00 80 00 00 00"),
+                           ListHead(8, 2, false))),
+              RC_OK);
+    EXPECT_TRUE(model->IsExistBoardInfoObject(3));
+    EXPECT_TRUE(model->IsExistBoardInfoObject(7));
+
+    // The preview reply is exactly 30 bytes long.
+    EXPECT_EQ(Feed(107, CVideoProcSimulator::WholeBlock(0x6B, 29)), RC_GENERAL_FAILURE);
+
+    // Byte 12 counts the groups, byte 13 names the current one.
+    ASSERT_EQ(Feed(74, CVideoProcSimulator::Block(0x4A, Hex("00 02 05"),
+                                                  ListHead(1, 3, false) + Hex("05"))),
+              RC_OK);
+    EXPECT_EQ(model->GetCurrentGroupIndex(), 5);
+
+    // A colour-curve record takes up to 348 bytes: the fourth channel's
+    // point count sits at record byte 264.
+    SFeedstageCountPackage sources;
+    sources.head[0] = 16;
+    sources.head[1] = 1;
+    sources.entries = {16, 0};
+    ASSERT_EQ(model->CreateFeedstageInfoObject(sources), RC_OK);
+    std::string curve(348, '\0');
+    curve.replace(0, 6, Hex("03 00 10 00 10 00"));
+    curve[264] = 7;
+    ASSERT_EQ(Feed(10, CVideoProcSimulator::Block(10, curve, ListHead(348, 1))), RC_OK);
+    ASSERT_NE(model->GetInputVideoColorCurveInfo(3, 0), nullptr);
+    EXPECT_EQ(model->GetInputVideoColorCurveInfo(3, 0)->channels[3].pointCount, 7);
+
+    // Fibre video loop: a u16 count; 256 records claimed, one sent.
+    EXPECT_EQ(Feed(164, CVideoProcSimulator::Block(0xA4, std::string(8, '\0'), ListHead(0, 256))),
+              0xE0810123u);
+}
