@@ -1,6 +1,9 @@
 // The dialogs on the built-in demo device set, through the real logic layer.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
 #include <QPushButton>
 
 #include "Devlogic.h"
@@ -51,6 +54,47 @@ TEST(DialogsInDemoMode, OpenOnTheDemoSenderAndReachTheLogic) {
         EXPECT_EQ(edid.result(), 1);
         ASSERT_EQ(waits.size(), 97);
         EXPECT_EQ(waits[0], 10);  // demo pace
+    }
+    DialogkitInit(nullptr);
+    Devlogic_Release();
+    QuarvelindData_Release();
+}
+
+// The EDID rows of a demo Verrandel PRO's HDMI input, as the video-source
+// tree opens it: its rate menu, the standard row, no connect row.
+TEST(DialogsInDemoMode, EdidRowsOfAVerrandelPro) {
+    QuarvelindData_Init();
+    Devlogic_Init();
+    CRecordingHost host;
+    DialogkitInit(&host);
+    CProjectData* project = GetProjectData();
+    project->SetDemoModeEnable(true);
+    project->SetDemoSenderType(35);
+    GetHwSenderLogic()->InitDemoData();
+    if (project->GetSenderCount() == 0) project->NewSender();
+    ASSERT_EQ(GetHwSenderLogic()->GetSenderTypeValue(0), 35u);
+    const int sender = project->GetCurSenderIndex();
+    const bool online = GetHwSenderLogic()->IsSenderOnline(sender);
+    const bool videoBit = GetHwSenderLogic()->IsVideoBitSupport(sender);
+    const bool bits = GetHwSenderLogic()->IsSupport10BitAnd12Bit(sender);
+    {
+        CEdidSetDlg edid(nullptr, 16, false);
+        EXPECT_EQ(edid.RateMenuTexts(), QStringList({"30", "50", "60", "120"}));
+        QStringList depth;
+        for (QMenu* m : edid.findChildren<QMenu*>())
+            if (!m->actions().isEmpty() && m->actions()[0]->text() == "8bit")
+                for (QAction* a : m->actions()) depth << a->text();
+        // The depth rule on what the logic reports for the demo sender.
+        QStringList expected{"8bit"};
+        if (!online || videoBit || bits) expected << "10bit";
+        if (!online || bits) expected << "12bit";
+        EXPECT_EQ(depth, expected) << online << videoBit << bits;
+        EXPECT_FALSE(edid.findChild<QCheckBox*>()->isVisibleTo(&edid));
+        // Custom row (when the present size is not listed), rate and
+        // standard rows, and the message row when a message shows.
+        const int rows = (edid.GetResolutionIndex() == 0 ? 4 : 3) + 1 + 1 +
+                         (edid.GetMessageText().isEmpty() ? 0 : 1);
+        EXPECT_EQ(edid.height(), 32 * rows + 39);
     }
     DialogkitInit(nullptr);
     Devlogic_Release();
