@@ -328,6 +328,71 @@ TEST_F(SenderTree, FixedBackupPairsOfEachModel) {
 
 // Fibre rows of the models with their own names: the short third fibre of
 // 0x2001F, the copy mode of 0x20017 and 0x2001C, and the port group.
+// 0x2000B pairs fibres 0-2 and 1-3 and backs every later row up on fibre 0.
+// Fixed-backup counts are taken as they come, while a single fibre's count
+// never shows below 0.
+TEST_F(SenderTree, FixedBackupPairsPastTheTable) {
+    for (int k = 0; k < 8; ++k) receiver.cards[{0, 10 * k}] = 1 << k;
+    sender.processorV = true;
+    sender.fibreOrPort = true;
+    sender.fixedBackup = true;
+    sender.fibres = 4;  // doubled to 8 by fixed backup: four rows
+    sender.ports = 40;
+    struct {
+        bool processorV;
+        uint32_t type;
+        std::vector<std::pair<int, int>> pairs;
+    } cases[] = {
+        {true, 0x2000B, {{0, 2}, {1, 3}, {2, 0}, {3, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        sender.processorV = c.processorV;
+        sender.type = c.type;
+        tree->UpdateData();
+        ASSERT_EQ(Model()->rowCount(Row(0)), int(c.pairs.size()));
+        for (int f = 0; f < int(c.pairs.size()); ++f) {
+            EXPECT_EQ(State(Row(0, f)).nPrimaryRcvCount, 1 << c.pairs[f].first) << f;
+            EXPECT_EQ(State(Row(0, f)).nBackupRcvCount, 1 << c.pairs[f].second) << f;
+        }
+    }
+
+    receiver.cards = {{{0, 0}, -3}};
+    sender.processorV = true;
+    sender.type = 0x2000B;
+    tree->UpdateData();
+    EXPECT_EQ(State(Row(0, 0)).nPrimaryRcvCount, -3) << "fixed backup: not clamped";
+    sender.fixedBackup = false;
+    tree->UpdateData();
+    ASSERT_GE(Model()->rowCount(Row(0)), 1);
+    EXPECT_EQ(State(Row(0, 0)).nPrimaryRcvCount, 0);
+}
+
+// Only the first row of a 0x20017 or 0x2001C without fibre output is a group
+// of ports; the copy name of 0x2001C follows its own fibre number.
+TEST_F(SenderTree, PortGroupIsTheFirstRowOnly) {
+    sender.processorV = true;
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetFiberout(false);
+    sender.type = 0x2001C;
+    sender.fibres = 4;
+    sender.ports = 40;
+    sender.fiberMode = 1;  // not copying
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 4);
+    EXPECT_TRUE(State(Row(0, 0)).bPortGroup);
+    EXPECT_EQ(Text(Row(0, 0)), T("输出口(%1-%2)").arg(1).arg(10));
+    for (int f = 1; f < 4; ++f) {
+        EXPECT_FALSE(State(Row(0, f)).bPortGroup) << f;
+        EXPECT_EQ(Text(Row(0, f)),
+                  T("光口 %1 (%2-%3)").arg(f + 1).arg(10 * f + 1).arg(10 * f + 10));
+    }
+    sender.fiberMode = 0;
+    tree->UpdateData();
+    EXPECT_EQ(Text(Row(0, 3)), T("光口%1(复制模式)").arg(4));
+    EXPECT_EQ(Text(Row(0, 2)), T("光口 %1 (%2-%3)").arg(3).arg(21).arg(30));
+}
+
 TEST_F(SenderTree, FibreRowNamesOfTheSpecialModels) {
     sender.processorV = true;
     CSender* s = GetProjectData()->GetSender(0);
