@@ -2,11 +2,14 @@
 // state icons of fibre and port rows, addresses, and what survives a rebuild.
 #include <vector>
 
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSvgRenderer>
+#include <QToolTip>
 
+#include "CustomFont.h"
 #include "ReceiverHeaderSection.h"
 #include "ReceiverHeaderView.h"
 #include "RuntimeData.h"
@@ -250,6 +253,90 @@ TEST_F(SenderTree, HeaderWithoutFilterHasNoButton) {
     EXPECT_EQ(sections[0]->Title(), T("名字"));
     EXPECT_TRUE(tree->HeaderView()->SetHeaderStr(4, "x"));
     EXPECT_FALSE(tree->HeaderView()->SetHeaderStr(5, "x"));
+}
+
+// The button sits 15 px right of the title's width; the title starts 10 px
+// in; moving off the button stops the tip's timer; the separators stand at
+// every section's right edge but the last one's.
+TEST(HeaderSection, PlacesOfTitleButtonAndSeparators) {
+    CReceiverHeaderView header(nullptr, true);
+    CSenderDataModel model({"a", "b", "c", "d", "Cable", "f"}, nullptr);
+    header.setModel(&model);
+    header.resize(900, 32);
+    CReceiverHeaderSection* cable = header.Sections().value(4);
+    ASSERT_NE(cable, nullptr);
+    cable->resize(150, 32);
+    QPalette dark;
+    dark.setColor(QPalette::Window, Qt::black);
+    cable->setPalette(dark);  // the white title shows against it
+    const QImage img = cable->grab().toImage();
+    QFont font(GetFontFamily());
+    font.setPixelSize(12);
+    const int tw = QFontMetrics(font).boundingRect("Cable").width();
+    EXPECT_EQ(cable->ButtonRect(), QRect(tw + 15, 7, 18, 18));
+    int left = -1;
+    for (int x = 0; x < img.width() && left < 0; ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qAlpha(img.pixel(x, y)) > 0 && qRed(img.pixel(x, y)) > 128) {
+                left = x;
+                break;
+            }
+    EXPECT_GE(left, 10) << "the title starts 10 px in";
+    EXPECT_LE(left, 12);
+
+    const QPoint on = cable->ButtonRect().center();
+    QMouseEvent in(QEvent::MouseMove, on, cable->mapToGlobal(on), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &in);
+    EXPECT_TRUE(cable->HoverTimer()->isActive());
+    EXPECT_EQ(cable->IconPath(), ":/Port/Menu/Menu_Hover.svg");
+    const QPoint off(2, 2);
+    QMouseEvent out(QEvent::MouseMove, off, cable->mapToGlobal(off), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &out);
+    EXPECT_FALSE(cable->HoverTimer()->isActive());
+    EXPECT_EQ(cable->IconPath(), ":/Port/Menu/Menu_Normal.svg");
+
+    QWidget holder;
+    holder.resize(900, 32);
+    CReceiverHeaderView shown(&holder, false);
+    CSenderDataModel two({"a", "b"}, nullptr);
+    shown.setModel(&two);
+    shown.setGeometry(0, 0, 900, 32);
+    shown.resizeSection(0, 300);
+    holder.show();
+    QCoreApplication::processEvents();
+    const QImage bar = shown.grab().toImage();
+    EXPECT_EQ(QColor(bar.pixel(299, 16)), QColor(90, 90, 90)) << "section 0's right edge";
+    EXPECT_EQ(QColor(bar.pixel(298, 16)), QColor(0, 0, 0));
+    EXPECT_NE(QColor(bar.pixel(899, 16)), QColor(90, 90, 90)) << "none after the last";
+}
+
+// The tip shows on the fourth tick of the 200 ms timer the cursor rests on
+// the button, and reads the state the click would switch to.
+TEST(HeaderSection, TipAfterFourTicksOnTheButton) {
+    CReceiverHeaderView header(nullptr, true);
+    CSenderDataModel model({"a", "b", "c", "d", "e", "f"}, nullptr);
+    header.setModel(&model);
+    CReceiverHeaderSection* cable = header.Sections().value(4);
+    ASSERT_NE(cable, nullptr);
+    cable->resize(150, 32);
+    cable->show();
+    cable->grab();
+    QCursor::setPos(cable->mapToGlobal(cable->ButtonRect().center()));
+    if (!cable->ButtonRect().contains(cable->mapFromGlobal(QCursor::pos())))
+        GTEST_SKIP() << "the platform does not move the cursor";
+    EXPECT_EQ(cable->HoverTimer()->interval(), 200);
+    QToolTip::hideText();
+    for (int tick = 1; tick <= 3; ++tick) {
+        QMetaObject::invokeMethod(cable->HoverTimer(), "timeout", Qt::DirectConnection);
+        EXPECT_FALSE(QToolTip::isVisible()) << tick;
+    }
+    QMetaObject::invokeMethod(cable->HoverTimer(), "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QCoreApplication::translate("CReceiverHeaderSection", "仅显示不合格"));
+    QToolTip::hideText();
 }
 
 TEST(HeaderSection, TwoClicksOnTheButtonEmitOnThenOff) {
