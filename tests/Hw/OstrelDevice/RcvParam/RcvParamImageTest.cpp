@@ -1282,3 +1282,124 @@ TEST(ParamImage, ShapedCabinetLengthAllowsForItsHead) {
     const std::vector<uint8_t> body = Save(p, false);
     EXPECT_LE(body.size(), p.GetFileLength(false));
 }
+
+// The three colour registers (record words at 124, 228, 230) follow the
+// colour sources: position p(k) = 3 - source k. A three-cycle tells the
+// save's move from the load's inverse.
+TEST(ParamImage, ThirdColourRegistersFollowTheColourSources) {
+    auto put = [](SRcvParamBasic& r, int at, uint16_t v) {
+        r.data[at] = static_cast<uint8_t>(v >> 8);
+        r.data[at + 1] = static_cast<uint8_t>(v);
+    };
+    auto get = [](const SRcvParamBasic& r, int at) {
+        return static_cast<uint16_t>((r.data[at] << 8) | r.data[at + 1]);
+    };
+    const struct {
+        int chip;
+        uint8_t serial;
+        int32_t source[3];
+        uint16_t saved[3];  // words at 124, 228, 230 after the save
+    } cases[] = {
+        {47, 0, {1, 0, 2}, {0x3333, 0x1111, 0x2222}},   // p = 2, 3, 1
+        {47, 0, {0, 1, 2}, {0x3333, 0x2222, 0x1111}},   // p = 3, 2, 1
+        {207, 0, {2, 1, 0}, {0x1111, 0x2222, 0x3333}},  // identity
+        {47, 0, {3, 1, 0}, {0x1111, 0x2222, 0x3333}},   // p(0) = 0 stays
+        {47, 1, {1, 0, 2}, {0x1111, 0x2222, 0x3333}},   // serial chips keep theirs
+        {0, 0, {1, 0, 2}, {0x1111, 0x2222, 0x3333}},    // not a chip that needs it
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = c.chip;
+        p.m_serialType = c.serial;
+        for (int k = 0; k < 3; ++k) p.m_colorSource[k] = c.source[k];
+        SRcvParamBasic r;
+        put(r, 124, 0x1111);
+        put(r, 228, 0x2222);
+        put(r, 230, 0x3333);
+        p.ExchangeThirdRegWhenLoadAndSaveFile(r, false);
+        EXPECT_EQ(get(r, 124), c.saved[0]) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 228), c.saved[1]) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 230), c.saved[2]) << c.chip << " " << c.source[0];
+        p.ExchangeThirdRegWhenLoadAndSaveFile(r, true);
+        EXPECT_EQ(get(r, 124), 0x1111) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 228), 0x2222) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 230), 0x3333) << c.chip << " " << c.source[0];
+    }
+}
+
+// The dead-pixel detection currents (record bytes 207-209) are held to the
+// chip's range; the first value past each bound is brought back to it.
+TEST(ParamImage, DeadPixelCurrentsAreClampedPerChip) {
+    const struct {
+        int chip;
+        int chipEx;
+        uint8_t in[3];
+        uint8_t out[3];
+    } cases[] = {
+        {193, 0, {19, 201, 100}, {20, 200, 100}},  // ICN2055
+        {194, 0, {20, 200, 255}, {20, 200, 200}},  // ICN2065
+        {116, 0, {24, 25, 255}, {25, 25, 255}},    // DP3263
+        {229, 115, {24, 255, 0}, {25, 255, 25}},   // DP5525 with DP3265
+        {229, 88, {24, 255, 26}, {25, 255, 26}},   // DP5525 with DP3264
+        {229, 0, {16, 255, 17}, {17, 254, 17}},    // DP5525 otherwise
+        {193 + 256, 0, {0, 255, 1}, {0, 255, 1}},  // high byte counts
+        {0, 0, {0, 255, 1}, {0, 255, 1}},
+    };
+    for (const auto& c : cases) {
+        SRcvParamBasic r;
+        r.data[58] = static_cast<uint8_t>(c.chip);
+        r.data[520] = static_cast<uint8_t>(c.chip >> 8);
+        r.data[237] = static_cast<uint8_t>(c.chipEx);
+        std::memcpy(r.data + 207, c.in, 3);
+        CHWParamRcvGeneral p;
+        p.MakeCurrentOfDeadPixcelValid(r);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r.data[207 + i], c.out[i]) << c.chip << "/" << c.chipEx << " byte " << i;
+    }
+}
+
+// Record values the loader bounds: the scan scale ratio to 0.1..5, an
+// MBI5264 shift time outside 20..80 to 20, close times of 0 to 1.
+TEST(ParamImage, RecordBoundsOnLoad) {
+    auto load = [](CHWParamRcvGeneral& src, const std::function<void(uint8_t*)>& edit,
+                   CHWParamRcvGeneral& p) {
+        std::vector<uint8_t> v = Save(src);
+        edit(v.data() + 20);
+        Reseal(v);
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    };
+    for (const auto& c : {std::pair<float, float>{0.05f, 0.1f},
+                          {0.1f, 0.1f},
+                          {2.5f, 2.5f},
+                          {5.0f, 5.0f},
+                          {5.01f, 5.0f}}) {
+        CHWParamRcvGeneral src, p;
+        load(
+            src, [&](uint8_t* r) { std::memcpy(r + 508, &c.first, 4); }, p);
+        EXPECT_FLOAT_EQ(p.m_scanScaleRatio, c.second) << c.first;
+    }
+    const struct {
+        int chip;
+        uint8_t stored, loaded;
+    } shifts[] = {{228, 19, 20}, {228, 20, 20}, {228, 80, 80}, {228, 81, 20},
+                  {228, 50, 50}, {0, 19, 19},   {0, 81, 81}};
+    for (const auto& c : shifts) {
+        CHWParamRcvGeneral src, p;
+        src.m_chipType = c.chip;
+        load(
+            src, [&](uint8_t* r) { r[586] = c.stored; }, p);
+        EXPECT_EQ(p.m_shiftTime, c.loaded) << c.chip << " " << +c.stored;
+    }
+    CHWParamRcvGeneral src, p;
+    load(
+        src,
+        [](uint8_t* r) {
+            const uint8_t t[8] = {0, 0, 7, 0, 0, 0, 2, 1};  // 0, 7, 0, 258
+            std::memcpy(r + 390, t, 8);
+        },
+        p);
+    EXPECT_EQ(p.GetCloseTimeEnable4051(), 1);
+    EXPECT_EQ(p.GetCloseTimeSwitch(), 7);
+    EXPECT_EQ(p.GetCloseTimeDisable4051(), 1);
+    EXPECT_EQ(p.GetCloseTimeEnd(), 258);
+}
