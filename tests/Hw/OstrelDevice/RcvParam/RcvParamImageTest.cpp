@@ -1403,3 +1403,151 @@ TEST(ParamImage, RecordBoundsOnLoad) {
     EXPECT_EQ(p.GetCloseTimeDisable4051(), 1);
     EXPECT_EQ(p.GetCloseTimeEnd(), 258);
 }
+
+// Needed lengths worked from the block sizes: 24 + 774 + 3e + 36 + 297 +
+// 7553 + 12556, plus 10n + 12 for n custom module positions and 36868 for
+// each 12-bit table. The image is compressed from 28,673 bytes on, and an
+// image longer than 159,732 bytes is an overload (the bare body is written
+// as it is, so its length can be hit exactly).
+TEST(ParamImage, CompressionAndOverloadBoundaries) {
+    auto config = [](CHWParamRcvGeneral& p, uint16_t w, uint16_t h, uint32_t positions) {
+        p.m_moduleWidth = w;
+        p.m_moduleHeight = h;
+        p.m_bCustomModulePos = positions > 0;
+        p.m_customModulePosCount = positions;
+    };
+    const struct {
+        uint16_t w, h;
+        uint32_t positions;
+        uint32_t need;
+        bool compressed;
+    } sizes[] = {{247, 10, 1, 28672, false}, {2467, 1, 2, 28673, true}};
+    for (const auto& c : sizes) {
+        CHWParamRcvGeneral p;
+        config(p, c.w, c.h, c.positions);
+        ASSERT_EQ(p.GetFileLength(true), c.need);
+        const std::vector<uint8_t> image = Save(p);
+        const uint8_t basic[4] = {0xCB, 0x3A, 0x3F, 0x21}, ex[4] = {0x20, 0x20, 0x19, 0xBE};
+        EXPECT_EQ(std::memcmp(image.data(), c.compressed ? ex : basic, 4), 0) << c.need;
+        if (c.compressed)
+            EXPECT_EQ(U32(image.data() + 24), c.need - 24) << "uncompressed body length";
+        else
+            EXPECT_EQ(image.size(), c.need);
+        CHWParamRcvGeneral back;
+        EXPECT_EQ(back.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false),
+                  0u);
+        EXPECT_EQ(back.m_moduleWidth, c.w);
+    }
+    const struct {
+        uint16_t w, h;
+        uint32_t positions;
+        uint32_t length;
+        bool overload;
+    } bodies[] = {{8, 1163, 0, 159732, false}, {9, 1033, 1, 159733, true}};
+    for (const auto& c : bodies) {
+        CHWParamRcvGeneral p;
+        config(p, c.w, c.h, c.positions);
+        p.m_videoDepthCode = 4;
+        p.SetUseModifiedGamma12bit(true);
+        p.m_bHdrEdited12 = p.m_bHlgEdited12 = true;
+        ASSERT_EQ(p.GetVideoSoureBit(), 4);
+        ASSERT_EQ(p.GetFileLength(false), c.length);
+        p.m_bParamOverLoad = !c.overload;
+        const std::vector<uint8_t> body = Save(p, false);
+        EXPECT_EQ(body.size(), c.length);
+        EXPECT_EQ(p.m_bParamOverLoad, c.overload) << c.length;
+    }
+}
+
+// Blocks 0x8D, 0x8E and 0x8A as the reader restores them.
+TEST(ParamImage, VoidLineRemapTailAndEepromFractionsOnLoad) {
+    CHWParamRcvGeneral src;
+    const std::vector<uint8_t> image = Save(src);
+    auto at = [&image](uint8_t type) {
+        for (const auto& b : Blocks(image))
+            if (b.second == type) return b.first;
+        ADD_FAILURE() << "no block " << +type;
+        return std::size_t{0};
+    };
+    auto putU16 = [](uint8_t* p, uint16_t v) {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    };
+    std::vector<uint8_t> v = image;
+    // Stored quarters 4, 2, 9, 1 are table quarters 0, 2, 1, 3: the table
+    // reads 4, 9, 2, 1, and each half is raised to never fall.
+    uint8_t* lines = v.data() + at(0x8D) + 4;
+    const uint8_t stored[4] = {4, 2, 9, 1};
+    for (int q = 0; q < 4; ++q) std::memset(lines + 1024 * q, stored[q], 1024);
+    lines[5] = 0;  // table byte 5, in quarter 0
+    uint8_t* remap = v.data() + at(0x8E);
+    remap[2592] = 0;
+    remap[2593] = 7;
+    remap[2594] = 0;
+    // Pairs (33, 39), (35, 41), (37, 43): a first value below its second
+    // becomes 49151 and 22937; an equal pair stays.
+    uint8_t* e = v.data() + at(0x8A);
+    const uint16_t fractions[6] = {100, 500, 65535, 200, 500, 0};
+    for (int i = 0; i < 6; ++i) putU16(e + 33 + 2 * i, fractions[i]);
+    Reseal(v);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    const uint8_t quarters[4] = {4, 9, 2, 2};
+    for (int k = 0; k < 4096; ++k)
+        ASSERT_EQ(p.m_pVoidLineData[k], quarters[k / 1024]) << "table byte " << k;
+    EXPECT_EQ(p.m_maxHeightWithVoid, 9 + p.m_maxHeight);
+    EXPECT_EQ(p.m_maxWidthWithVoid, 2 + p.m_maxWidth);
+    EXPECT_EQ(p.m_pRemapTail[0], 20);
+    EXPECT_EQ(p.m_pRemapTail[1], 7);
+    EXPECT_EQ(p.m_pRemapTail[2], 20);
+    const uint16_t loaded[6] = {49151, 500, 65535, 22937, 500, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(p.m_eepromFloats[i], loaded[i] / 65535.0f) << "fraction " << i;
+}
+
+// The close-time split factors are clamped to 0..1 and reset to 0.25 when
+// the first two add up past 1; scan style 2 is dropped for 17 to 32 scans
+// and every style past 32 scans.
+TEST(ParamImage, SplitFactorsAndScanStyleOnLoad) {
+    const struct {
+        float in[3];
+        float out[3];
+    } splits[] = {{{0.5f, 0.5f, 0.3f}, {0.5f, 0.5f, 0.3f}},
+                  {{0.5f, 0.51f, 0.3f}, {0.25f, 0.25f, 0.3f}},
+                  {{-1.0f, 2.0f, 1.5f}, {0.0f, 1.0f, 1.0f}},
+                  {{0.9f, 0.2f, -0.1f}, {0.25f, 0.25f, 0.0f}}};
+    for (const auto& c : splits) {
+        CHWParamRcvGeneral src;
+        std::vector<uint8_t> v = Save(src);
+        std::memcpy(v.data() + 20 + 184, c.in, 12);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(p.m_closeTimeSplit[i], c.out[i]) << c.in[0] << " " << c.in[1];
+    }
+    const struct {
+        uint8_t scans;
+        uint8_t style, loaded;
+    } styles[] = {{16, 2, 2}, {17, 2, 0}, {32, 2, 0}, {32, 1, 1}, {33, 1, 0}};
+    for (const auto& c : styles) {
+        CHWParamRcvGeneral src;
+        src.m_scanMode = c.scans;
+        src.m_scanStyle = c.style;
+        const std::vector<uint8_t> v = Save(src);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        ASSERT_EQ(p.m_scanMode, c.scans);
+        EXPECT_EQ(p.m_scanStyle, c.loaded) << +c.scans << " " << +c.style;
+    }
+}
+
+// A 24-byte file is shorter than any image the file reader accepts.
+TEST(ParamImage, ShortFilesAreRefused) {
+    CHWParamRcvGeneral src;
+    std::vector<uint8_t> image = Save(src);
+    image.resize(24);
+    const std::string path = WriteTemp("short.rcvp", image);
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.LoadFromFile(path.c_str()), 0xE0830010u);
+}
