@@ -1551,3 +1551,37 @@ TEST(ParamImage, ShortFilesAreRefused) {
     CHWParamRcvGeneral p;
     EXPECT_EQ(p.LoadFromFile(path.c_str()), 0xE0830010u);
 }
+
+// The multi-module block's 16-bit length is 84 + d modulo 65536 and the
+// reader advances by its 32-bit d. Regression: a block whose 16-bit length
+// wrapped below 16 (d from 65452 on) was refused as too short, so a
+// configuration the writer had saved could not be loaded again.
+TEST(ParamImage, MultiModuleBlockLengthMayWrap) {
+    CHWParamRcvGeneral src;
+    src.m_cabinetKind = 1;
+    src.m_cabinetRotation = 2;
+    std::vector<uint8_t> image = Save(src);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0xD5) at = b.first;
+    ASSERT_NE(at, 0u);
+    for (const uint32_t d : {65451u, 65452u, 65467u, 65468u}) {
+        std::vector<uint8_t> v = image;
+        std::vector<uint8_t> block(84 + d, 0);
+        block[0] = static_cast<uint8_t>(84 + d);
+        block[1] = static_cast<uint8_t>((84 + d) >> 8);
+        block[2] = 10;
+        block[3] = 0xD5;
+        PutU32(block.data() + 4, d);
+        block[12] = 3;
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at),
+                v.begin() + static_cast<std::ptrdiff_t>(at + 84));
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u) << d;
+        EXPECT_EQ(p.m_cabinetRotation, 3) << d;
+        // The blocks behind it were read: the module geometry record is last.
+        EXPECT_EQ(p.m_moduleWidth, src.m_moduleWidth) << d;
+    }
+}
