@@ -1585,3 +1585,177 @@ TEST(ParamImage, MultiModuleBlockLengthMayWrap) {
         EXPECT_EQ(p.m_moduleWidth, src.m_moduleWidth) << d;
     }
 }
+
+namespace {
+
+std::size_t BlockAt(const std::vector<uint8_t>& image, uint8_t type) {
+    for (const auto& b : Blocks(image))
+        if (b.second == type) return b.first;
+    return 0;
+}
+
+}  // namespace
+
+// The edited 8-bit table is stored with the first two bytes of each of its
+// first 384 entries in pairs, their third bytes at content 768 on, and the
+// upper half as it is. A block of 1156 to 2307 bytes restores the first
+// half and takes the upper rows from rows 64-255.
+TEST(ParamImage, EditedGammaBlockLayout) {
+    CHWParamRcvGeneral src;
+    src.SetUseModifiedGamma8bit(true);
+    uint8_t* t = src.m_pGamma8Edit;
+    for (int k = 0; k < 2304; ++k) t[k] = static_cast<uint8_t>(k * 7 % 251 + 1);
+    std::vector<uint8_t> image = Save(src);
+    const std::size_t at = BlockAt(image, 0x08);
+    ASSERT_NE(at, 0u);
+    ASSERT_EQ(image[at] | (image[at + 1] << 8), 2308);
+    const uint8_t* c = image.data() + at + 4;
+    for (int i = 0; i < 384; ++i) {
+        ASSERT_EQ(c[2 * i], t[3 * i]) << i;
+        ASSERT_EQ(c[2 * i + 1], t[3 * i + 1]) << i;
+        ASSERT_EQ(c[768 + i], t[3 * i + 2]) << i;
+    }
+    EXPECT_EQ(std::memcmp(c + 1152, t + 1152, 1152), 0);
+    CHWParamRcvGeneral full;
+    ASSERT_EQ(full.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(std::memcmp(full.m_pGamma8Edit, t, 2304), 0);
+    // The same block cut to 2000 bytes.
+    image.erase(image.begin() + static_cast<std::ptrdiff_t>(at + 2000),
+                image.begin() + static_cast<std::ptrdiff_t>(at + 2308));
+    image[at] = 2000 & 0xFF;
+    image[at + 1] = 2000 >> 8;
+    Reseal(image);
+    CHWParamRcvGeneral cut;
+    ASSERT_EQ(cut.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    const uint8_t* g = cut.m_pGamma8Edit;
+    EXPECT_EQ(std::memcmp(g, t, 1152), 0);
+    EXPECT_EQ(std::memcmp(g + 1152, t + 192, 576), 0);
+    EXPECT_EQ(std::memcmp(g + 1728, t + 192, 576), 0);
+}
+
+// MBI5041/5042 records of version 5 and below rebuild the three current
+// words from the currents: c = min(current, 63), (c << 12) | (c >> 4) |
+// 0x84 in 16 bits. Version 6 keeps the first word when it holds both bits
+// of 0x84, else adds them and swaps its bytes.
+TEST(ParamImage, OlderMbi5041CurrentWords) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 16;
+    const std::vector<uint8_t> image = Save(src);
+    const struct {
+        uint8_t version;
+        uint16_t stored;  // word 1 of the custom registers (record 112)
+        uint16_t words[3];
+    } cases[] = {{5, 0x1200, {0xA084, 0xF087, 0xF087}},
+                 {6, 0x1200, {0x8412, 0xF087, 0xF087}},
+                 {6, 0x1284, {0x1284, 0xF087, 0xF087}},
+                 {7, 0x1200, {0x1200, 0x0000, 0x0000}}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> v = image;
+        uint8_t* r = v.data() + 20;
+        r[2] = c.version;
+        r[54] = 10;
+        r[55] = 63;
+        r[56] = 200;
+        r[112] = static_cast<uint8_t>(c.stored >> 8);
+        r[113] = static_cast<uint8_t>(c.stored);
+        std::memset(r + 114, 0, 4);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        ASSERT_EQ(p.m_chipType, 16);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.m_chipCustom.Word(1 + i), c.words[i])
+                << "version " << +c.version << " word " << i;
+    }
+}
+
+// Rules of the record on load: swap bytes are taken when each is 0..128
+// or 255; dead-pixel currents are clamped before the chip control is set;
+// bit 5 of the high-refresh style is dropped; a missing control-point
+// block clears the counts and keeps the points.
+TEST(ParamImage, RecordRulesOnLoad) {
+    const struct {
+        uint8_t at94;
+        bool kept;
+    } swaps[] = {{128, true}, {129, false}, {255, true}, {254, false}};
+    for (const auto& c : swaps) {
+        CHWParamRcvGeneral src;
+        std::vector<uint8_t> v = Save(src);
+        v[20 + 94] = c.at94;
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_dataSwap[0] == c.at94, c.kept) << +c.at94;
+    }
+    {
+        CHWParamRcvGeneral src;
+        src.m_chipType = 193;  // ICN2055: 20..200
+        std::vector<uint8_t> v = Save(src);
+        ASSERT_EQ(v[20 + 58], 193);
+        v[20 + 207] = 5;
+        v[20 + 208] = 250;
+        v[20 + 209] = 100;
+        v[20 + 93] = 0x2F;
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        const SChipControl control = p.GetChipControl();
+        EXPECT_EQ(control.data[7], 20);
+        EXPECT_EQ(control.data[8], 200);
+        EXPECT_EQ(control.data[9], 100);
+        EXPECT_EQ(p.m_highRefreshStyle & 0x20u, 0u);
+        EXPECT_EQ(p.m_highRefreshStyle & 0x0Fu, 0x0Fu);
+    }
+    {
+        CHWParamRcvGeneral src;
+        for (auto& e : src.m_gammaCtrlPt8) {
+            e.count = 3;
+            e.x[1] = 0.5f;
+        }
+        std::vector<uint8_t> v = Save(src);
+        const std::size_t at = BlockAt(v, 0x8F);
+        ASSERT_NE(at, 0u);
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at),
+                v.begin() + static_cast<std::ptrdiff_t>(at + 584));
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        for (auto& e : p.m_gammaCtrlPt8) {
+            e.count = 5;
+            e.x[1] = 0.25f;
+        }
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        for (const auto& e : p.m_gammaCtrlPt8) {
+            EXPECT_EQ(e.count, 0);
+            EXPECT_FLOAT_EQ(e.x[1], 0.25f);
+        }
+    }
+}
+
+// The save moves the three colour registers into the card's colour order
+// in the record (and the load moves them back).
+TEST(ParamImage, SaveWritesThirdColourRegistersInCardOrder) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 47;
+    src.m_serialType = 0;
+    src.m_colorSource[0] = 1;  // p = 2, 3, 1
+    src.m_colorSource[1] = 0;
+    src.m_colorSource[2] = 2;
+    SChipCustom custom = src.GetChipCustom();
+    custom.SetWord(7, 0x1111);
+    src.SetChipCustom(custom);
+    SChipCustomEX ex = src.GetChipCustomEX();
+    ex.SetWord(0, 0x2222);
+    ex.SetWord(1, 0x3333);
+    src.SetChipCustomEX(ex);
+    ASSERT_EQ(src.GetChipCustom().Word(7), 0x1111);
+    const std::vector<uint8_t> v = Save(src);
+    const uint8_t* r = v.data() + 20;
+    EXPECT_EQ((r[124] << 8) | r[125], 0x3333);
+    EXPECT_EQ((r[228] << 8) | r[229], 0x1111);
+    EXPECT_EQ((r[230] << 8) | r[231], 0x2222);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    EXPECT_EQ(p.GetChipCustom().Word(7), 0x1111);
+    EXPECT_EQ(p.GetChipCustomEX().Word(0), 0x2222);
+    EXPECT_EQ(p.GetChipCustomEX().Word(1), 0x3333);
+}
