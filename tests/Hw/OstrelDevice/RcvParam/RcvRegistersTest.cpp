@@ -412,6 +412,12 @@ TEST(Currents, DefaultsAndOutputPercentage) {
     EXPECT_EQ(p.m_virtualRedCurrent, def);
     p.SetVirtualRedCurrent(static_cast<uint8_t>(p.GetMaxCurrent() + 1));
     EXPECT_EQ(p.GetVirtualRedCurrent(), def) << "out-of-range virtual red reads as the default";
+    // Both bounds are in range.
+    ASSERT_NE(p.GetMaxCurrent(), def);
+    p.SetVirtualRedCurrent(p.GetMaxCurrent());
+    EXPECT_EQ(p.GetVirtualRedCurrent(), p.GetMaxCurrent());
+    p.SetVirtualRedCurrent(p.GetMinCurrent());
+    EXPECT_EQ(p.GetVirtualRedCurrent(), p.GetMinCurrent());
 
     EXPECT_EQ(p.SetCurrentByOutputPercent(0.5f, 0), 0u);
     if (p.SetRedCurrent(40) == 0 && p.SetGreenCurrent(41) == 0 && p.SetBlueCurrent(42) == 0 &&
