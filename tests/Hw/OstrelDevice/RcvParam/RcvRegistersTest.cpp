@@ -1162,3 +1162,29 @@ TEST(CloseTime, ScrambleAndGclkTables) {
         EXPECT_EQ(gclk, c.gclk5754) << std::hex << +c.c8 << " " << +c.c3;
     }
 }
+
+// Refreshes per frame, rounded half away from zero while high refresh is
+// valid (chip code 0), 0 otherwise (MBI5041); OE in 8 ns steps by the same
+// rule, else by decoder bit 0.
+TEST(CloseTime, FrameRefreshCountAndEightNsOe) {
+    const struct {
+        float refresh, frame;
+        uint8_t count;
+    } counts[] = {{3840.0f, 60.0f, 64}, {150.0f, 60.0f, 3}, {89.0f, 60.0f, 1}, {90.0f, 60.0f, 2}};
+    for (const auto& c : counts) {
+        CHWParamRcvGeneral p;
+        ASSERT_TRUE(p.IsHighRefreshValid());
+        p.m_refreshRate = c.refresh;
+        p.m_frameRate = c.frame;
+        EXPECT_EQ(p.HR_GetFrameRefreshCount(), c.count) << c.refresh;
+        EXPECT_TRUE(p.Is8nsOeEnable());
+    }
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;
+    ASSERT_FALSE(p.IsHighRefreshValid());
+    p.m_refreshRate = 3840.0f;
+    EXPECT_EQ(p.HR_GetFrameRefreshCount(), 0);
+    EXPECT_FALSE(p.Is8nsOeEnable());
+    p.m_decodingChip = 0x01;
+    EXPECT_TRUE(p.Is8nsOeEnable());
+}
