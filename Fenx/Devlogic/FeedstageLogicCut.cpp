@@ -134,6 +134,24 @@ QSize SdiGroupSize(const SNewSenderCardInfo& z, int code) {
     return any ? s : QSize(3840, 2160);
 }
 
+// The four group inputs: DVI 1 to 4 (80), DVI 5 to 8 (81), SDI 3 to 6 (96)
+// and SDI 7 to 10 (97).
+QSize GetDVI1To4CutSize(const SNewSenderCardInfo& z) {
+    return DviGroupSize(z, 80);
+}
+
+QSize GetDVI5To8CutSize(const SNewSenderCardInfo& z) {
+    return DviGroupSize(z, 81);
+}
+
+QSize GetSDI3To6CutSize(const SNewSenderCardInfo& z) {
+    return SdiGroupSize(z, 96);
+}
+
+QSize GetSDI7To10CutSize(const SNewSenderCardInfo& z) {
+    return SdiGroupSize(z, 97);
+}
+
 bool EdidOf(const SNewSenderCardInfo& z, int code, SHwEdidInfo& edid) {
     const int lookup = code == 80 ? 1 : code == 81 ? 5 : code;
     for (const SZEdidEntry& e : z.inputEdids) {
@@ -327,10 +345,10 @@ QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& po
     if (!z || code == 0) return QSize(0, 0);
     QSize size;
     if (code == 80 || code == 81) {
-        size = DviGroupSize(*z, code);
+        size = code == 80 ? GetDVI1To4CutSize(*z) : GetDVI5To8CutSize(*z);
         if (size.width() == 0 || size.height() == 0) size = QSize(0, 0);
     } else if (code == 96 || code == 97) {
-        size = SdiGroupSize(*z, code);
+        size = code == 96 ? GetSDI3To6CutSize(*z) : GetSDI7To10CutSize(*z);
     } else {
         const SZInput* e = nullptr;
         for (const SZInput& in : z->inputs)
