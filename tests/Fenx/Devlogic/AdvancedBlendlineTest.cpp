@@ -641,7 +641,7 @@ struct CLayerZOP : CRecordingZOP {
 
 TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     SNewSenderCardInfo& r = RSet().prc.z.records[0];
-    r.layers[0] = SZLayer{};
+    r.layers[0] = SSenderLayer{};
     r.layers[0].layerSource = 3;
     r.layers[0].layerX = 100;
     r.layers[0].layerY = 50;
@@ -743,7 +743,7 @@ TEST_F(AdvancedBlendline, TheOneToOneWindowStaysOnTheScreen) {
         SCOPED_TRACE(c.type * 100000 + c.x);
         SNewSenderCardInfo& r = RSet().prc.z.records[0];
         r.senderType = uint32_t(c.type);
-        r.layers[0] = SZLayer{};
+        r.layers[0] = SSenderLayer{};
         r.layers[0].layerSource = 3;
         r.layers[0].layerX = uint16_t(c.x);
         r.layers[0].layerY = uint16_t(c.y);
