@@ -18,7 +18,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 PROGRAMS=(bench_crc bench_rcvparam bench_gamma bench_zip bench_project bench_xml bench_calicoef
   bench_cali9904 bench_sc9935 bench_sc9919 bench_calc9935 bench_black bench_layoutcanvas
   bench_graycode bench_16t16 bench_sc9931 bench_chromaticity bench_edid_send bench_library_import
-  bench_page_select_all bench_demo bench_link bench_connection_readback)
+  bench_paramfile bench_page_select_all bench_demo bench_link bench_connection_readback)
 LOCAL_COUNT=$((${#PROGRAMS[@]} - 3))
 cmake --build build -j "$JOBS" --target "${PROGRAMS[@]}" bench_project_shell
 
@@ -379,6 +379,12 @@ if li:
     line(f"{'import / (hashing + bare copy)':<46} {li['ratio_with_copy']:8.2f}")
 else:
     line(f"{'import / hashing':<46} (not measured)")
+print("== processor parameter file: a colour-cube section padded with 200,000 elements")
+p1, p1024 = get("BM_ProcessorFileBoards/1"), get("BM_ProcessorFileBoards/1024")
+for b, label in ((p1, "import naming 1 board (reference)"), (p1024, "import naming 1,024 boards")):
+    if b:
+        line(f"{label:<46} {ns(b) / 1e6:8.1f} ms")
+ratio("1,024 boards / 1 board", p1024, p1, "<= 2")
 # Every row of the two layout-page programs with its figures.
 print("== layout connection read back (goal: longest gap < 50 ms); layout page: select all,")
 print("   clicks, zoom step (goal < 100 ms), coming back unchanged and changed")

@@ -36,8 +36,9 @@ bool Fits(double v) {
 
 int GeneratedGammaCurve(int* table, double gamma, int refreshRate, int brightnessLevel) {
     if (table == nullptr || !(gamma >= 0 && gamma <= 5)) return -1;
-    // A refresh of 0 or less would give a falling or empty curve.
-    if (refreshRate % 60 != 0 || refreshRate <= 0) return -1;
+    // The remainder of a truncating division: 0 and negative multiples of 60
+    // pass; only the joined curve cannot be built from them (below).
+    if (refreshRate % 60 != 0) return -1;
     const double s = brightnessLevel / 256.0;
     const int F = (refreshRate / 60) * 256 - 1;
     int out[256];
@@ -50,7 +51,9 @@ int GeneratedGammaCurve(int* table, double gamma, int refreshRate, int brightnes
         }
     } else {
         const double K = F * s;
-        if (!(K > 0)) return -1;  // the joined curve divides by the top value
+        // The joined curve divides by the top value and, below zero, falls
+        // under the axis.
+        if (!(K > 0)) return -1;
         const double X = FindJoinPoint(gamma, K);
         const double P = std::pow(X / 256, gamma - 1);
         const double H = 256 / (P * gamma * F * s) - 1;
@@ -64,7 +67,10 @@ int GeneratedGammaCurve(int* table, double gamma, int refreshRate, int brightnes
             }
             double r = std::floor(v + 0.5);
             if (!Fits(r)) return -1;
-            out[j] = static_cast<int>(r);
+            // A top below 255 puts the power part under the line of slope 1,
+            // and the table would fall at its end; no entry lies below its
+            // index, as on the minimum-slope curve.
+            out[j] = std::max(static_cast<int>(r), j);
         }
     }
     std::copy(out, out + 256, table);

@@ -421,7 +421,7 @@ void CEdidSetDlg::RefreshResolution() {
     if (m_nResolutionIndex >= 1) {
         const QSize s = m_pLimits->sizeList[m_nResolutionIndex - 1];
         const QString size = QString("%1×%2").arg(s.width()).arg(s.height());
-        m_pResolution->setText(s == DesktopSize() ? tr("%1 (电脑)").arg(size) : size);
+        m_pResolution->setText(s == DesktopSize() ? tr("%1(电脑)").arg(size) : size);
         m_pOk->setEnabled(true);
         m_bMessageRow = false;
     } else {
@@ -432,22 +432,42 @@ void CEdidSetDlg::RefreshResolution() {
     m_bCustomRow = m_nResolutionIndex == 0;
 }
 
-void CEdidSetDlg::RefreshWindow() {
-    RefreshResolution();
+void CEdidSetDlg::RefreshFrameRate() {
     m_pRate->setText(m_nRateIndex >= 0 && m_nRateIndex <= 10 ? kRates[m_nRateIndex].text : "0");
     for (QAction* a : m_pRateMenu->actions()) a->setChecked(a->data().toInt() == m_nRateIndex);
     m_bRateRow = true;
+}
+
+void CEdidSetDlg::RefreshColorDepth() {
     m_pDepth->setText(m_depthNames.value(m_nDepthIndex));
     m_pDepth->SetItemChecked(m_nDepthIndex);
+}
+
+void CEdidSetDlg::RefreshColorFormat() {
     m_pFormat->setText(m_formatNames.value(m_nFormatIndex));
     m_pFormat->SetItemChecked(m_nFormatIndex);
+}
+
+void CEdidSetDlg::RefreshEdidStandard() {
     m_bStandardRow =
         In(m_nModel, {16, 17, 19, 20, 23, 24, 26, 27, 28, 29, 30, 31, 34, 35, 36, 39, 40, 41,
                       42, 43, 44, 46, 49, 50, 51, 53, 59, 61, 62, 63, 65, 66, 68, 69, 73});
     m_pStandard->SetItemChecked(m_nStandard);
     m_pStandard->setText(m_standardNames.value(m_nStandard));
+}
+
+void CEdidSetDlg::RefreshConnectPC() {
     m_bConnectRow = IsShowConnectPC();
     m_pConnect->setChecked(m_bConnectPC);
+}
+
+void CEdidSetDlg::RefreshWindow() {
+    RefreshResolution();
+    RefreshFrameRate();
+    RefreshColorDepth();
+    RefreshColorFormat();
+    RefreshEdidStandard();
+    RefreshConnectPC();
     RefreshErrorInfo();
 
     m_pCustomLabel->setVisible(m_bCustomRow);

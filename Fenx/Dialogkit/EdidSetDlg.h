@@ -73,6 +73,11 @@ private:
     void InitMenus();
     void RefreshWindow();
     void RefreshResolution();
+    void RefreshFrameRate();
+    void RefreshColorDepth();
+    void RefreshColorFormat();
+    void RefreshEdidStandard();
+    void RefreshConnectPC();
     void RefreshErrorInfo();
     int ClampBox(CCustomSpinBox* box, int max);
     bool IsHdmi() const { return m_nInputCode >= 16 && m_nInputCode <= 19; }

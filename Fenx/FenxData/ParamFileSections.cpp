@@ -30,7 +30,8 @@ int* SignalField(SInputVideoBackupSide& side, int k) {
 
 }  // namespace
 
-QMap<int, QDomElement> Numbered(const QDomElement& parent, const QString& prefix, int count) {
+QMap<int, QDomElement> Numbered(const QDomElement& parent, const QString& prefix, int count,
+                                int first) {
     QMap<int, QDomElement> out;
     for (QDomElement c = parent.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
         const QString tag = c.tagName();
@@ -39,7 +40,9 @@ QMap<int, QDomElement> Numbered(const QDomElement& parent, const QString& prefix
         bool ok = false;
         const int n = digits.toInt(&ok);
         // only the plain decimal form names the element
-        if (!ok || n < 1 || n > count || digits != QString::number(n) || out.contains(n)) continue;
+        if (!ok || n < first || n - first >= count || digits != QString::number(n) ||
+            out.contains(n))
+            continue;
         out.insert(n, c);
     }
     return out;

@@ -56,10 +56,12 @@ void WriteAdvancedParam(QDomDocument& doc, QDomElement& adv, CSender& s, const b
                         bool processor);
 void ReadAdvancedParam(const QDomElement& adv, CSender& s, bool processor);
 
-// The children named prefix + n for n = 1 to count, the first of each
-// number, in ascending order; found in one pass, so a huge count in a
-// damaged file costs nothing.
-QMap<int, QDomElement> Numbered(const QDomElement& parent, const QString& prefix, int count);
+// The children named prefix + n for count numbers n from first on, the
+// first of each number, in ascending order; found in one pass, so a huge
+// count in a damaged file costs nothing, and a count of many numbers does
+// not walk the children once per number.
+QMap<int, QDomElement> Numbered(const QDomElement& parent, const QString& prefix, int count,
+                                int first = 1);
 
 // What a parameter read can change on a sender, so that a failed import
 // can put every sender back.

@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "XmlDocumentWriter.h"
+
 namespace paramtext {
 
 inline QString Int(int v) {
@@ -41,12 +43,13 @@ inline QByteArray Utf8Cut(const QString& text, int limit) {
     return bytes.left(end);
 }
 
-// A group name as its 32-byte field holds it: up to the first zero byte.
+// A group name as its 32-byte field holds it: up to the first zero byte,
+// without the characters an XML text cannot hold (a control character makes
+// the file no XML, a non-character makes our reader refuse it).
 inline QString GroupNameText(const QString& name) {
-    QByteArray bytes = Utf8Cut(name, 32);
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0) bytes.truncate(zero);
-    return QString::fromUtf8(bytes);
+    const int zero = name.indexOf(QChar(0));
+    const QString clean = CXmlDocumentWriter::CleanName(zero >= 0 ? name.left(zero) : name);
+    return QString::fromUtf8(Utf8Cut(clean, 32));
 }
 
 // Every byte as two upper-case hexadecimal digits and a blank.

@@ -13,6 +13,7 @@
 #include "ParamFileText.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
+#include "XmlDocumentWriter.h"
 
 using namespace paramtext;
 
@@ -304,10 +305,10 @@ uint32_t CProjectData::LoadOutputParam(QDomDocument& doc, QDomElement* element, 
     const QDomElement areas = Child(*element, "OutNetPortParamXmlRoot");
     if (areas.isNull()) return kFail;
     const int count = std::min(IntOf(areas, "OutNetPortAreaCount"), SENDER_PORT_SLOTS);
-    for (int i = 0; i < count; ++i) {
-        const QDomElement a = Child(areas, QString("OutNetPortAreaBase%1").arg(i));
-        if (a.isNull()) continue;
-        sender->GetPort(i)->SetPortArea(
+    const QMap<int, QDomElement> found = Numbered(areas, "OutNetPortAreaBase", count, 0);
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        const QDomElement& a = it.value();
+        sender->GetPort(it.key())->SetPortArea(
             RectOf(IntOf(a, "OutNetPortAreaX"), IntOf(a, "OutNetPortAreaY"),
                    IntOf(a, "OutNetPortAreaWidth"), IntOf(a, "OutNetPortAreaHeight")));
     }
@@ -618,7 +619,9 @@ uint32_t CProjectData::SaveInputParam(QDomDocument& doc, QDomElement* element, C
                 InsertChildNode(doc, crop, "inputVideoCropHeigth", Int(v.cropHeight));
             }
             QDomElement rename = section("inputVideoRenameParamXmlRoot", "inputVideoRename");
-            InsertChildNode(doc, rename, "inputVideoRenameName", v.name);
+            // without what an XML text cannot hold, as a group name
+            InsertChildNode(doc, rename, "inputVideoRenameName",
+                            CXmlDocumentWriter::CleanName(v.name));
             QDomElement bc = section("inputVideoBrightColorParamXmlRoot", "inputVideoBrightColor");
             const struct {
                 const char* name;
@@ -841,8 +844,9 @@ uint32_t CProjectData::LoadColorCubeParam(QDomDocument& doc, QDomElement& elemen
     sender->SetColorCubeIsAllSignal(SwitchOf(element, "ToAllSignal"));
     const int n = std::min(IntOf(element, "BoardCount"), kMaxBoards);
     QList<SInputVideoColorCubeParam> list;
+    const QMap<int, QDomElement> boards = Numbered(element, "ColorCubeBoard", n, 0);
     for (int i = 0; i < n; ++i) {
-        const QDomElement b = Child(element, QString("ColorCubeBoard%1").arg(i));
+        const QDomElement b = boards.value(i);
         SInputVideoColorCubeParam c;
         c.pos.slotNumber = IntOf(b, "SlotNum");
         if (bPerInput) {
@@ -901,8 +905,9 @@ uint32_t CProjectData::LoadColorCurveParam(QDomDocument& doc, QDomElement& eleme
     sender->SetColorCurveIsAllSignal(SwitchOf(element, "ToAllSignal"));
     const int n = std::min(IntOf(element, "boardCount"), kMaxBoards);
     QList<SInputVideoColorCurveParam> list;
+    const QMap<int, QDomElement> boards = Numbered(element, "ColorCurveBoard", n, 0);
     for (int i = 0; i < n; ++i) {
-        const QDomElement b = Child(element, QString("ColorCurveBoard%1").arg(i));
+        const QDomElement b = boards.value(i);
         SInputVideoColorCurveParam c;
         c.pos.slotNumber = IntOf(b, "SlotNum");
         if (bPerInput) {

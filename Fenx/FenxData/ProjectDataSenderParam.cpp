@@ -128,8 +128,9 @@ void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
     if (!ports.isNull()) {
         SPortGroupParam groups;
         s.GetPortGroupInfo(groups);
+        const QMap<int, QDomElement> found = Numbered(ports, "Port", s.GetPortCount(), 0);
         for (int n = 0; n < s.GetPortCount(); ++n) {
-            const QDomElement e = Child(ports, QString("Port%1").arg(n));
+            const QDomElement e = found.value(n);
             if (e.isNull() || groups.validCount <= 0) continue;
             const int g = FirstGroupOfPort(groups, n);
             if (g >= 0)

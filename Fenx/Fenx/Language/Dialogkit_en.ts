@@ -147,6 +147,10 @@
         <source>%1 (电脑)</source>
         <translation>%1 (Computer)</translation>
     </message>
+    <message>
+        <source>%1(电脑)</source>
+        <translation>%1 (Computer)</translation>
+    </message>
 </context>
 <context>
     <name>CResetCoefDlg</name>

@@ -66,6 +66,7 @@ CBasicParamSendAndWriter::CBasicParamSendAndWriter(CReceiverOP* receiverOP)
       m_totalTime(0.0f),
       m_elapsedTime(0.0f) {
     m_sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    m_nowMs = NowMs;
 }
 
 CBasicParamSendAndWriter::~CBasicParamSendAndWriter() {
@@ -200,7 +201,7 @@ int32_t CBasicParamSendAndWriter::GetDataRemappingSize() {
 // ---- progress -------------------------------------------------------------------
 
 void CBasicParamSendAndWriter::NotifyProgress(bool force) {
-    const uint64_t now = NowMs();
+    const uint64_t now = m_nowMs();
     if (now <= m_lastNotifyMs + 120 && !force) return;
     if (std::fabs(m_totalTime) < 0.001f) return;
     const float begin = m_pWatcher ? float(m_pWatcher->rangeBegin) : 0.0f;

@@ -198,6 +198,9 @@ protected:
 
     // How the writer waits; the default sleeps.
     std::function<void(int)> m_sleep;
+    // Monotonic milliseconds for the progress window and the cards' SDRAM
+    // waits; the default reads the steady clock.
+    std::function<uint64_t()> m_nowMs;
 
     CReceiverOP* m_pReceiverOP;
     SProgressWatcherEx2* m_pWatcher;

@@ -1,8 +1,6 @@
 // Shaped-module card tables through the cards' SDRAM: opened, sent in
 // 1024-byte chunks, closed; and the SC6618 multi-mode chip preparation.
 #include <algorithm>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include "BasicParamSendAndWriter.h"
@@ -80,31 +78,30 @@ uint32_t CBasicParamSendAndWriter::SendShapeModuleParamBySDRAM(SRcvShapeModulePa
 
 uint32_t CBasicParamSendAndWriter::SaveShapeModuleParamBySDRAM(SRcvShapeModuleParam param) {
     if (!param.data || param.length <= 0 || m_rcvIndexList.empty()) return RC_NULL_OUTPUT;
-    using clock = std::chrono::steady_clock;
-    const auto limit = std::chrono::seconds(Blocks(param.length));
+    // The cards' own time, on the writer's clock; the waits are not counted
+    // pauses.
+    const uint64_t limit = 1000ull * Blocks(param.length);
     const int32_t type = param.pinTable ? 14 : 13;
     const bool rt = param.realTime != 0;
     const std::vector<uint16_t> targets = Targets();
-    clock::time_point firstOpened{}, lastOpened{};
+    uint64_t firstOpened = 0, lastOpened = 0;
     size_t closed = 0;
     uint32_t rc = RC_OK;
     for (size_t i = 0; i < targets.size(); ++i) {
         if ((rc = SendSdram(targets[i], 5, type, 0, nullptr, param.length, rt)) != RC_OK) return rc;
-        const clock::time_point now = clock::now();
+        const uint64_t now = m_nowMs();
         if (i == 0) firstOpened = now;
         if (i + 1 == targets.size()) lastOpened = now;
         if ((rc = SendSdramChunks(targets[i], param)) != RC_OK) return rc;
         // Cards whose block time has run out are closed while later ones load.
-        if (clock::now() - firstOpened > limit) {
+        if (m_nowMs() - firstOpened > limit) {
             if ((rc = SendSdram(targets[closed], 3, type, 0, nullptr, param.length, rt)) != RC_OK)
                 return rc;
             ++closed;
         }
     }
     if (closed < targets.size()) {
-        // The cards' own time, not a counted pause.
-        while (clock::now() - lastOpened < limit + std::chrono::seconds(1))
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        while (m_nowMs() - lastOpened < limit + 1000) m_sleep(200);
         for (size_t k = closed; k < targets.size(); ++k)
             if ((rc = SendSdram(targets[k], 3, type, 0, nullptr, param.length, rt)) != RC_OK)
                 return rc;

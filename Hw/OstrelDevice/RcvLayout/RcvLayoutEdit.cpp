@@ -26,7 +26,7 @@ int OrderNumber(int order, int r, int c, int R, int K, bool insert) {
         case 2:
             return e * K + ((insert ? r % 2 != 0 : e % 2 == 0) ? c : d);
         case 3:
-            return e * K + ((insert ? r % 2 == 0 : e % 2 == 0) ? d : c);
+            return e * K + ((insert ? r % 2 != 0 : e % 2 == 0) ? d : c);
         case 4:
             return c * R + (c % 2 == 0 ? r : e);
         case 5:

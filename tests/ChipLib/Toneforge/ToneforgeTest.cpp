@@ -53,12 +53,17 @@ TEST(ToneforgeTable, BuiltInTableVerifiesAndBrokenCopiesFail) {
         {"exponent above 4", [](ICN_CONFIG* c) { c[12].Curve[5].fExponent = 4.5f; }},
         {"last bound not 256", [](ICN_CONFIG* c) { c[0].Curve[2].nSegEnd = 255; }},
         {"type without records", [](ICN_CONFIG* c) { c[0].nChipType = 1; }},
+        {"first bound below -1", [](ICN_CONFIG* c) { c[1].Curve[0].nSegEnd = -2; }},
     };
     for (const auto& b : breaks) {
         std::vector<ICN_CONFIG> copy(p, p + 22);
         b.apply(copy.data());
         EXPECT_FALSE(VerifyConfig(copy.data())) << b.what;
     }
+    // A first bound of -1 is still a valid table.
+    std::vector<ICN_CONFIG> copy(p, p + 22);
+    copy[1].Curve[0].nSegEnd = -1;
+    EXPECT_TRUE(VerifyConfig(copy.data()));
     ClearConfig(p);
 }
 
@@ -77,6 +82,11 @@ TEST(ToneforgeTable, CurveIndexPicksLargestFittingThresholdOrLowest) {
         EXPECT_EQ(p[i].nChipType, static_cast<uint32_t>(c.nType));
     }
     EXPECT_EQ(GetGammaCurveIndex(p, 5, 2), 0);
+
+    // On equal lowest thresholds the fallback takes the first record.
+    std::vector<ICN_CONFIG> copy(p, p + 22);
+    copy[19].nDataMaxThreshold = 16700;
+    EXPECT_EQ(GetGammaCurveIndex(copy.data(), 1000, 1), 19);
 }
 
 TEST(ToneforgePrimitives, BitReverseGroupOrderAndSort) {
@@ -116,6 +126,17 @@ TEST(ToneforgePrimitives, RefinementStretchesAndCompresses) {
     EXPECT_EQ(v[170], 85);
     EXPECT_EQ(v[200], 145);
     EXPECT_EQ(v[255], 255);
+
+    // The walk stops only at a step that exceeds the excess: identity,
+    // target 200, excess 55, run length 2; at i = 2k the own step is k + 1,
+    // equal to 55 at i = 108 (one more stair), above it at 110.
+    std::iota(v.begin(), v.end(), 0);
+    ASSERT_TRUE(GammaCurveRefinement(v.data(), 8, 200));
+    EXPECT_EQ(v[108], 54);
+    EXPECT_EQ(v[109], 54);
+    EXPECT_EQ(v[110], 55);
+    EXPECT_EQ(v[111], 56);
+    EXPECT_EQ(v[255], 200);
 }
 
 // Regression: a target below 1 divided by zero in the compress step.
@@ -301,6 +322,51 @@ TEST(ToneforgeCurves, FamiliesMatchWorkedTables) {
          4096,
          {1, 2, 13, 40, 100, 128, 260, 368, 30000},
          47966689},
+        // 128 groups is the last count that stays intermediate in mode 2 and
+        // still multiplies 18-bit output by 4.
+        {"Ext 18bit 128 groups mode2",
+         [](int* o) {
+             return ExtendedGamma_Variable_BitWidth_Mode(o, 8, 50000, 7680, 0, true, true, 2);
+         },
+         256,
+         {1, 2, 35, 511, 4451, 8357, 26427, 49486, 50000},
+         3564591},
+        {"ExtExp 18bit 128 groups mode2",
+         [](int* o) {
+             return ExtendedGamma_Variable_BitWidth_Exponent_Mode(o, 8, 50000, 7680, 0, true, true,
+                                                                  2.2, 2);
+         },
+         256,
+         {1, 3, 83, 888, 6475, 11102, 29497, 49575, 50000},
+         4036086},
+        // PWM factor 1: the reverse-PWM lift starts at position 13, not 12.
+        {"Ext reverse PWM factor 1 mode1",
+         [](int* o) {
+             return ExtendedGamma_Variable_BitWidth_Mode(o, 8, 30000, 30720, 0, false, false, 1);
+         },
+         256,
+         {1, 2, 14, 486, 3339, 5796, 16584, 29708, 30000},
+         2262658},
+        // Entry 87 of the refined curve is 1025, so c is exactly 4 x 256: the
+        // upper branch maps it to 4 x 512 + S[0] + 1 = 2050 (S[0] is 1 for
+        // normal PWM); the picks and the sum hold entry 87.
+        {"ExtExp mapping at P x G",
+         [](int* o) {
+             return ExtendedGamma_Variable_BitWidth_Exponent_Mode(o, 8, 20000, 15360, 1, true,
+                                                                  false, 2.2, 0);
+         },
+         256,
+         {5, 6, 55, 421, 2752, 4648, 12118, 19838, 20000},
+         1657724},
+        // Mode 2 is mode 1 with fewer groups than the table too: not mapped.
+        {"Icn2163 mode2 32 groups",
+         [](int* o) {
+             return Gamma_Icn2163_Compatible_Series_Variable_Mode(o, 8, 40000, 1920, 1, true, false,
+                                                                  2.2, 2);
+         },
+         256,
+         {1, 2, 13, 60, 256, 401, 933, 1244, 1250},
+         126885},
         {"Nbit 20 bits",
          [](int* o) { return NbitGamma(o, 8, 20, 50000, 2.8); },
          256,

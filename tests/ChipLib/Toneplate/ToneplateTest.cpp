@@ -2,6 +2,7 @@
 // an independent python script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -44,11 +45,10 @@ TEST(Toneplate, RefusedArgumentsWriteNothing) {
         {5.01, 1920, 256},
         {-0.1, 1920, 256},
         {2.2, 90, 256},
-        // Regression: a refresh of 0 or less gave a curve falling below zero
-        // (and NaN on the joined path).
+        // Regression: on the joined path a refresh of 0 or less gave a curve
+        // falling below zero (and NaN).
         {2.2, 0, 256},
         {2.4, -60, 256},
-        {1.5, 0, 256},
         // Regression: a brightness of 0 divided by zero on the joined path.
         {2.2, 1920, 0},
     };
@@ -59,4 +59,24 @@ TEST(Toneplate, RefusedArgumentsWriteNothing) {
         EXPECT_EQ(t, std::vector<int>(256, -7));
     }
     EXPECT_EQ(GeneratedGammaCurve(nullptr, 2.2, 1920, 256), -1);
+}
+
+// The refresh test is a remainder: 0 and negative multiples of 60 pass, and
+// the minimum-slope curve then keeps to its lines i and 2i - 36.
+TEST(Toneplate, RefreshZeroAndNegativeMultiplesPassOnTheMinimumSlopeCurve) {
+    for (int refresh : {0, -60}) {
+        std::vector<int> t(256, -7);
+        ASSERT_EQ(GeneratedGammaCurve(t.data(), 1.5, refresh, 256), 0) << refresh;
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(t[i], std::max(i, 2 * i - 36)) << refresh << " @" << i;
+    }
+}
+
+// Regression: with a top value below 255 (refresh 60, brightness 64: top
+// 63.75) the join point lies at 256, entries 0 to 254 equal their index and
+// the power part gave 63 for entry 255, so the table fell at its end.
+TEST(Toneplate, AJoinedCurveWithALowTopNeverFalls) {
+    std::vector<int> t(256, -7);
+    ASSERT_EQ(GeneratedGammaCurve(t.data(), 2.2, 60, 64), 0);
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(t[i], i) << i;
 }

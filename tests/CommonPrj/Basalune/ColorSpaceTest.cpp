@@ -99,16 +99,30 @@ TEST(ColorSpace, WhiteInsideTheTriangleOfTheDefaultPrimaries) {
         float x, y;
         bool inside;
     } rows[] = {
-        {0.3127f, 0.329f, true}, {0.13705f, 0.05103f, true},  // on blue within 0.0001
-        {0.9f, 0.05f, false},    {0.5f, 0.44f, true},
-        {0.5f, 0.49f, false},    {0.2f, 0.3f, true},
-        {0.1f, 0.3f, false},     {0.4f, 0.1f, false},  // below the red-blue edge
-        {0.687f, 0.3125f, true},                       // a primary itself
+        {0.3127f, 0.329f, true},    {0.13705f, 0.05103f, true},  // on blue within 0.0001
+        {0.9f, 0.05f, false},       {0.5f, 0.44f, true},
+        {0.5f, 0.49f, false},       {0.2f, 0.3f, true},
+        {0.1f, 0.3f, false},        {0.4f, 0.1f, false},  // below the red-blue edge
+        {0.687f, 0.3125f, true},                          // a primary itself
+        {0.13695f, 0.05095f, true},  // just below blue, outside, but within 0.0001
+        {0.13685f, 0.051f, false},   // 0.00015 left of blue
     };
     for (const Row& r : rows) {
         CColorSpace cs;
         cs.m_w = SChromCoordinate(r.x, r.y);
         EXPECT_EQ(cs.IsWhiteInRGB(), r.inside) << r.x << " " << r.y;
+    }
+
+    // A white at the height of a vertex: the edge ending there counts once
+    // (half-open in y). Red (0.6, 0.35), green (0.2, 0.3), blue (0.3, 0.05);
+    // at y = 0.3 the triangle spans x 0.2 to 0.55.
+    CColorSpace cs;
+    cs.m_r = SChromCoordinate(0.6f, 0.35f);
+    cs.m_g = SChromCoordinate(0.2f, 0.3f);
+    cs.m_b = SChromCoordinate(0.3f, 0.05f);
+    for (const Row& r : {Row{0.3f, 0.3f, true}, Row{0.1f, 0.3f, false}, Row{0.6f, 0.3f, false}}) {
+        cs.m_w = SChromCoordinate(r.x, r.y);
+        EXPECT_EQ(cs.IsWhiteInRGB(), r.inside) << r.x << " at the height of green";
     }
 }
 

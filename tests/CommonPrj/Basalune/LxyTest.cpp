@@ -366,6 +366,14 @@ TEST(RcvGamutData, WhiteIsRoundedToThreeDecimals) {
     gamut.CalcWhite();
     ExpectRecord(gamut.m_w, 883.0f, 0.2f, 0.3f, "kept");
 
+    // A rounded ratio above 1 or below 0 is stored as 0 (1.2 and -0.1 here,
+    // worked by hand in single precision); y stays 0.3.
+    for (float x : {1.2f, -0.1f}) {
+        gamut.m_r.m_coord = gamut.m_g.m_coord = gamut.m_b.m_coord = SChromCoordinate(x, 0.3f);
+        gamut.CalcWhite();
+        ExpectRecord(gamut.m_w, 300.0f, 0.0f, 0.3f, "x out of range");
+    }
+
     // Zero luminances leave no ratio: both are stored as 0.
     gamut.m_r.m_lumi = gamut.m_g.m_lumi = gamut.m_b.m_lumi = 0.0f;
     gamut.m_g.m_coord = SChromCoordinate(0.2f, 0.3f);

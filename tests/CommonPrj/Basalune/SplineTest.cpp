@@ -99,6 +99,25 @@ TEST(Spline, AutoInterpSpreadsEvenlyOverTheKnownRange) {
     EXPECT_EQ(Thrown([&] { s.AutoInterp(1, ox, oy); }), "至少要输出两个点");
 }
 
+TEST(Spline, GivenEndSecondDerivativesEnterBothInnerRows) {
+    // Known (1,0) (2,1) (3,0) (4,1), M_0 = 2 and M_3 = -1: the inner rows
+    // 2 M1 + 0.5 M2 = -6 - 0.5 * 2 and 0.5 M1 + 2 M2 = 6 + 0.5 give M1 = -4.6,
+    // M2 = 4.4 (by hand). Outputs start at the smallest known x.
+    const double x[] = {1, 2, 3, 4};
+    const double y[] = {0, 1, 0, 1};
+    Spline s(x, y, 4, GivenSecondOrder, 2, -1);
+    EXPECT_NEAR(At(s, 1.5), 0.6625, 1e-12);
+    EXPECT_NEAR(At(s, 3.5), 0.2875, 1e-12);
+    double ox[3], oy[3];
+    ASSERT_TRUE(s.AutoInterp(3, ox, oy));
+    const double wantX[] = {1, 2.5, 4};
+    const double wantY[] = {0, 0.5125, 1};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(ox[k], wantX[k]) << k;
+        EXPECT_NEAR(oy[k], wantY[k], 1e-12) << k;
+    }
+}
+
 TEST(Spline, ConstructionRefusesBadArguments) {
     const double x[] = {0, 1, 2, 3};
     const double y[] = {0, 1, 0, 1};

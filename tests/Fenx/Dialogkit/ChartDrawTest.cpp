@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "ChartFixture.h"
@@ -130,6 +132,41 @@ TEST(ChartDraw, TenthGroupTakesTheFallbackColour) {
         const SChromaGroupInfo* g = chart->GetChromaGroupByIndex(k);
         EXPECT_EQ(QColor(g->cRed, g->cGreen, g->cBlue), QColor(255, 255, 255));
     }
+}
+
+// The mouse inside the visible region draws the cross-hair through it and
+// the yellow readout in the box at (336, 415); outside, neither shows.
+TEST(ChartDraw, CrossHairAndReadoutFollowTheMouse) {
+    auto chart = MakeChart(4, 450, 500);
+    chart->show();
+    const auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart.get(), &move);
+        return chart->grab().toImage();
+    };
+    // Light pixels of the horizontal line right of the plot, on the mouse's
+    // row, and yellow pixels of the readout in its box.
+    const auto line = [](const QImage& grab, int y) {
+        int light = 0;
+        for (int x = 400; x < 445; ++x)
+            light += qRed(grab.pixel(x, y)) > 120 || qRed(grab.pixel(x, y - 1)) > 120;
+        return light;
+    };
+    const auto yellow = [](const QImage& grab) {
+        int n = 0;
+        for (int y = 410; y < 470; ++y)
+            for (int x = 330; x < 430; ++x) {
+                const QRgb c = grab.pixel(x, y);
+                n += qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 100;
+            }
+        return n;
+    };
+    const QImage inside = moveTo(QPoint(200, 300));  // (0.394, 0.390)
+    EXPECT_GE(line(inside, 300), 40);
+    EXPECT_GT(yellow(inside), 10);
+    const QImage outside = moveTo(QPoint(420, 300));  // beyond the red end
+    EXPECT_EQ(line(outside, 300), 0);
+    EXPECT_EQ(yellow(outside), 0);
 }
 
 }  // namespace

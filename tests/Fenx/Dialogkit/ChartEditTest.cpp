@@ -161,4 +161,110 @@ TEST(ChartEdit, WhiteIntersectionAndFeasibleRegion) {
     EXPECT_FALSE(chart.GetCIEIntersection(two, {0.2f, 0.2f}, {2.0f, 0.2f}, out));
 }
 
+// Per dragged step the page may take the constrained point or put another
+// in its place with SetNearstPoint; a white point is never put back.
+TEST(ChartEdit, PageTakesOrRedirectsEachDraggedStep) {
+    auto chart = MakeChart(4, 450, 500);
+    chart->show();
+    ASSERT_TRUE(chart->AddChromaGroupByIndex(0, Rec709()));
+    bool accept = true;
+    QObject::connect(chart.get(), &CChromaticityDlgWnd::OnPositionChangeSignal,
+                     [&](int group, int, bool& accepted) {
+                         EXPECT_EQ(group, 0);
+                         if (accept)
+                             accepted = true;
+                         else
+                             chart->SetNearstPoint(QPointF(0.5, 0.4));
+                     });
+    const QPoint to = Pixel(*chart, {0.62f, 0.34f});
+    Drag(*chart, Pixel(*chart, {0.64f, 0.33f}), to);
+    const SChromaGroupInfo* g = chart->GetChromaGroupByIndex(0);
+    EXPECT_FLOAT_EQ(g->fRedX, chart->ToChroma(QPointF(to)).m_x);
+    EXPECT_FLOAT_EQ(g->fRedY, chart->ToChroma(QPointF(to)).m_y);
+
+    accept = false;
+    Drag(*chart, to, Pixel(*chart, {0.60f, 0.35f}));
+    EXPECT_FLOAT_EQ(g->fRedX, 0.5f);
+    EXPECT_FLOAT_EQ(g->fRedY, 0.4f);
+
+    // White dragged beyond green, off the green-blue edge: the foot on that
+    // edge lies past green, so green stepped towards the centre and nudged
+    // 0.0001 away from the mouse is the same point as green (within 0.0001
+    // in both coordinates), and white takes green exactly.
+    ASSERT_TRUE(chart->SetChromaGroupByIndex(0, Rec709()));
+    chart->SetNearstPoint(QPointF(0.1, 0.1));
+    Drag(*chart, Pixel(*chart, kD65), Pixel(*chart, {0.27f, 0.63f}));
+    EXPECT_EQ(g->fWhiteX, 0.30f);
+    EXPECT_EQ(g->fWhiteY, 0.60f);
+}
+
+// With red hovered, the feasible-region limits take the segment from the
+// white point (or from the region's centre) to red and stop where it leaves
+// the region, 0.0001 back; worked with python3.
+TEST(ChartEdit, FeasibleRegionLimitsTheHoveredPoint) {
+    auto chart = MakeChart(4, 450, 500);
+    chart->show();
+    ASSERT_TRUE(chart->AddChromaGroupByIndex(0, Rec709()));
+    QMouseEvent hover(QEvent::MouseMove, Pixel(*chart, {0.64f, 0.33f}), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(chart.get(), &hover);
+    ASSERT_EQ(chart->CurrentGroupIndex(), 0);
+    QList<CPointEx<float> > square = {
+        {0.25f, 0.25f}, {0.40f, 0.25f}, {0.40f, 0.40f}, {0.25f, 0.40f}};
+    CPointEx<float> p(7, 7);
+    EXPECT_TRUE(chart->GetFeasibleRegionNearstPoint(square, p));
+    EXPECT_NEAR(p.m_x, 0.3999000, 2e-6);
+    EXPECT_NEAR(p.m_y, 0.3292664, 2e-6);
+    CPointEx<float> q(7, 7);
+    EXPECT_TRUE(chart->GetFeasibleRegionNearstPoint2(square, q));
+    EXPECT_NEAR(q.m_x, 0.3999000, 2e-6);
+    EXPECT_NEAR(q.m_y, 0.3261889, 2e-6);
+    // A region the segment never leaves leaves the point as it was.
+    QList<CPointEx<float> > large = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    CPointEx<float> kept(7, 7);
+    EXPECT_FALSE(chart->GetFeasibleRegionNearstPoint(large, kept));
+    EXPECT_EQ(kept.m_x, 7.0f);
+}
+
+// A typed red outside the visible region, the white point still inside the
+// triangle: red stops where the line from white leaves the region, 0.0001
+// back (worked with python3 from the observer table's hull). A typed red
+// that leaves the white point outside moves as a drag to the same place
+// does.
+TEST(ChartEdit, ReCalRGBLimitsATypedPrimary) {
+    auto chart = MakeChart(4, 450, 500);
+    SChromaGroupInfo g = Rec709();
+    g.fRedX = 0.8f, g.fRedY = 0.25f;
+    EXPECT_TRUE(chart->ReCalRGB(&g, 0));
+    EXPECT_NEAR(g.fRedX, 0.7294282, 1e-5);
+    EXPECT_NEAR(g.fRedY, 0.2614410, 1e-5);
+
+    SChromaGroupInfo h = Rec709();
+    h.SetPoint(0, chart->ToChroma(QPointF(114, 273)));
+    EXPECT_TRUE(chart->ReCalRGB(&h, 0));
+    EXPECT_NEAR(h.fRedX, 0.361670, 2e-5);
+    EXPECT_NEAR(h.fRedY, 0.409779, 2e-5);
+    EXPECT_FLOAT_EQ(h.fWhiteX, 0.3127f);
+}
+
+// Secondaries whose red primary (0.8, 0.25) lies outside the visible
+// region: red is limited as a typed red is, and the secondaries follow it.
+TEST(ChartEdit, ReCalCMYLimitsAPrimaryOutside) {
+    auto chart = MakeChart(4, 450, 500);
+    const CPointEx<float> r(0.8f, 0.25f), g(0.30f, 0.60f), b(0.15f, 0.06f);
+    SChromaGroupInfo cmy = Rec709();
+    cmy.bRGBMode = false;
+    cmy.SetPoint(0, CPointEx<float>((g.m_x + b.m_x) / 2, (g.m_y + b.m_y) / 2));
+    cmy.SetPoint(1, CPointEx<float>((r.m_x + b.m_x) / 2, (r.m_y + b.m_y) / 2));
+    cmy.SetPoint(2, CPointEx<float>((r.m_x + g.m_x) / 2, (r.m_y + g.m_y) / 2));
+    EXPECT_TRUE(chart->ReCalCMY(&cmy));
+    const double rx = 0.7294282, ry = 0.2614410;
+    EXPECT_NEAR(cmy.fRedX, (0.30 + 0.15) / 2, 1e-6);  // cyan: green and blue kept
+    EXPECT_NEAR(cmy.fRedY, (0.60 + 0.06) / 2, 1e-6);
+    EXPECT_NEAR(cmy.fGreenX, (rx + 0.15) / 2, 1e-5);
+    EXPECT_NEAR(cmy.fGreenY, (ry + 0.06) / 2, 1e-5);
+    EXPECT_NEAR(cmy.fBlueX, (rx + 0.30) / 2, 1e-5);
+    EXPECT_NEAR(cmy.fBlueY, (ry + 0.60) / 2, 1e-5);
+}
+
 }  // namespace

@@ -108,13 +108,25 @@ TEST(ChartWidget, BackgroundFillsTheOutline) {
     EXPECT_GE(qGreen(white), 245);
     EXPECT_GE(qBlue(white), 245);
     // (41, 296) lies inside the outline but, in bitmap geometry, beyond the
-    // line from the green corner (53.6, 50.4) to the blue corner
-    // (105.5, 481.4) from the white: no red at all.
+    // line from the green corner (57.7, 50.3) to the blue corner
+    // (91.4, 470.1) from the white: no red at all.
     ASSERT_TRUE(outline.containsPoint(QPointF(41, 296), Qt::OddEvenFill));
     const QRgb cyan = image.pixel(41, 296);
     EXPECT_EQ(qAlpha(cyan), 255);
     EXPECT_EQ(qRed(cyan), 0);
     EXPECT_GT(qGreen(cyan), 0);
+    // Inside the triangle the channels grow as the square root of the
+    // distance over the white's distance, 255 beyond it. Worked with python3
+    // from the observer table's hull in bitmap geometry (red corner
+    // (397.6, 346.6)).
+    const struct {
+        int x, y, r, g, b;
+    } gradient[] = {
+        {120, 200, 172, 255, 205}, {150, 350, 201, 228, 255}, {300, 320, 255, 188, 161}};
+    for (const auto& px : gradient) {
+        const QRgb c = image.pixel(px.x, px.y);
+        EXPECT_EQ(QColor(c), QColor(px.r, px.g, px.b)) << px.x << "," << px.y;
+    }
 }
 
 }  // namespace

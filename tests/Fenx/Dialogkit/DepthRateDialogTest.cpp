@@ -151,6 +151,34 @@ TEST_F(DepthRateDialog, OutputLimitWarns) {
     EXPECT_EQ(dlg.GetErrorText(), "EDID的输出面积不能超过888W。");
 }
 
+// The limit text by flag, the first of the table's bits present winning;
+// the four Rostavel-class models get the smaller area limits.
+TEST_F(DepthRateDialog, LimitTextByFlag) {
+    sender.online = true;
+    feedstage.exceeded = true;
+    const struct {
+        uint32_t type;
+        unsigned flags;
+        const char* text;
+    } rows[] = {
+        {21, 0x800, "输出视频区域不能超过888万像素。"},
+        {24, 0x800 | 0x1000, "输出视频区域不能超过260万像素。"},
+        {21, 0x1000 | 0x2000, "DVI1~4的点数和不能超过888万。"},
+        {31, 0x2000 | 0x8000000, "DVI5~8的点数和不能超过888万。"},
+        {21, 0x8000000 | 0x10000000, "输出口带载面积不能超过655360。"},
+        {63, 0x10000000, "EDID的输出面积不能超过260W。"},
+        {21, 0x4, ""},  // none of the table's bits: the text stays as it was
+    };
+    for (const auto& row : rows) {
+        sender.typeValue = row.type;
+        feedstage.flags = row.flags;
+        CSetDepthRateDlg dlg;
+        Choose(dlg, 0, "240Hz");
+        EXPECT_EQ(dlg.GetErrorText(), QString::fromUtf8(row.text)) << row.type << " " << row.flags;
+        EXPECT_FALSE(Ok(dlg)->isEnabled());
+    }
+}
+
 TEST_F(DepthRateDialog, UnknownRateTextStoresSixty) {
     Sender()->SetSignalFreq(75);
     CSetDepthRateDlg dlg;

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "InterfaceTexts.h"
+#include "CustomComboBox.h"
 #include "CustomSpinBox.h"
 
 #include "DialogFeedstage.h"
@@ -178,8 +179,10 @@ TEST_F(EdidDialog, TheComputersSizeIsMarkedAsOneText) {
         dlg.OnResolutionComboBoxSelect(2);
         QStringList shown;
         for (const QAbstractButton* b : dlg.findChildren<QAbstractButton*>()) shown << b->text();
+        // The chosen size reads "1920×1080(电脑)", without the menu's space.
+        const QString chosen = english ? " (Computer)" : QStringLiteral("(电脑)");
         EXPECT_TRUE(
-            shown.contains(QString("%1×%2").arg(desktop.width()).arg(desktop.height()) + mark))
+            shown.contains(QString("%1×%2").arg(desktop.width()).arg(desktop.height()) + chosen))
             << shown.join('|').toStdString();
     }
 }
@@ -189,6 +192,8 @@ TEST_F(EdidDialog, RateMenuByModelAndTMode) {
     {
         CEdidSetDlg dlg(nullptr, 16, true);
         EXPECT_EQ(dlg.RateMenuTexts(), QStringList({"30", "50"}));
+        // 60 Hz read from the device still reads so, though not offered.
+        EXPECT_EQ(dlg.findChildren<CCustomComboBox*>()[1]->text(), "60");
     }
     zSender.typeValue = 68;
     {
@@ -323,6 +328,36 @@ TEST_F(EdidDialog, PixelClockAgainstCvt) {
     EXPECT_TRUE(dlg.GetMessageText().isEmpty());
 }
 
+// The rate each rate index gives the pixel-clock check: 29.97 to 120 Hz
+// for indexes 3 to 8, compared with the cvt tool's CVT clocks of
+// 1736 x 1000 (a size of no timing table, so CVT applies) at those rates;
+// the other indexes give rate 0.
+TEST_F(EdidDialog, PixelClockRateByIndex) {
+    face.limits.bDisplayIdExt = true;
+    zSender.typeValue = 17;
+    const struct {
+        int hz;
+        bool fractional;
+        const char* cvtRate;  // null: rate 0
+    } rows[] = {{24, true, nullptr},   {24, false, nullptr}, {25, false, nullptr},
+                {30, true, "29.97"},   {30, false, "30"},    {50, false, "50"},
+                {60, true, "59.94"},   {60, false, "60"},    {120, false, "120"},
+                {144, false, nullptr}, {240, false, nullptr}};
+    for (const auto& row : rows) {
+        Present(1736, 1000, row.hz, row.fractional);
+        face.presentInfo.standard = 1;  // CVT
+        CEdidSetDlg dlg(nullptr, 48, false);
+        ASSERT_FALSE(face.checkedLimits.isEmpty());
+        if (row.cvtRate == nullptr) {
+            EXPECT_EQ(face.checkedLimits.last(), 0) << row.hz;
+            continue;
+        }
+        const double cvt = CvtClock({"1736", "1000", row.cvtRate});
+        ASSERT_GT(cvt, 0) << "the cvt tool (xserver-xorg-core) is needed";
+        EXPECT_NEAR(face.checkedLimits.last(), cvt, 1.0) << row.cvtRate;
+    }
+}
+
 TEST_F(EdidDialog, CustomWidthFallsBackToTheMaximum) {
     Present(1000, 1000, 60, false);
     CEdidSetDlg dlg(nullptr, 16, false);
@@ -353,6 +388,78 @@ TEST_F(EdidDialog, ConversionTables) {
     EXPECT_EQ(index, 1);  // lowest set bit wins
     CEdidSetDlg::GetIndexByColorFormat(0x01, index);
     EXPECT_EQ(index, 0);
+}
+
+// The VBO input offers no custom size and no 30 or 50 Hz; a present size
+// that is not listed names entry 4 of a list of three, and confirming then
+// sends nothing and leaves the dialog open.
+TEST_F(EdidDialog, VboInputSendsNothingUntilASizeIsPicked) {
+    Present(1000, 1000, 60, false);
+    CEdidSetDlg dlg(nullptr, 132, false);
+    EXPECT_EQ(dlg.GetResolutionIndex(), 4);
+    const QList<QAction*> sizes = dlg.findChildren<QMenu*>()[0]->actions();
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_EQ(sizes[0]->data().toInt(), 1);
+    EXPECT_EQ(dlg.RateMenuTexts(), QStringList({"60"}));
+    dlg.OnOKPushButtonClicked();
+    EXPECT_TRUE(face.sent.isEmpty());
+    EXPECT_EQ(dlg.result(), 0);
+    EXPECT_TRUE(dlg.findChildren<CCustomSpinBox*>()[0]->isEnabled());
+    dlg.OnResolutionComboBoxSelect(2);
+    dlg.OnOKPushButtonClicked();
+    ASSERT_EQ(face.sent.size(), 1);
+    EXPECT_EQ(face.sent[0].width, 1280);
+    EXPECT_EQ(face.sent[0].height, 720);
+}
+
+// The depth menu by the sender's support; an online sender that supports
+// neither has its stored colour depth set to 8 when the dialog opens.
+TEST_F(EdidDialog, DepthMenuBySupport) {
+    struct Row {
+        bool online, videoBit, bits1012;
+        uint32_t model;
+        int input;
+        QStringList menu;
+        int depthAfter;  // the sender's stored depth, 10 before
+    } rows[] = {
+        {false, false, false, 21, 16, {"8bit", "10bit", "12bit"}, 10},
+        {true, false, false, 21, 16, {"8bit"}, 8},
+        {true, true, false, 21, 16, {"8bit", "10bit"}, 10},
+        {true, true, false, 17, 16, {"8bit", "10bit", "12bit"}, 10},
+        {true, true, false, 17, 1, {"8bit", "10bit"}, 10},
+        {true, true, false, 73, 1, {"8bit", "10bit", "12bit"}, 10},
+        {true, false, true, 21, 1, {"8bit", "10bit", "12bit"}, 10},
+    };
+    for (const Row& row : rows) {
+        zSender.online = row.online;
+        zSender.videoBit = row.videoBit;
+        zSender.bits1012 = row.bits1012;
+        zSender.typeValue = row.model;
+        Sender()->SetColorDepth(10);
+        CEdidSetDlg dlg(nullptr, row.input, false);
+        QStringList menu;
+        for (QMenu* m : dlg.findChildren<QMenu*>())
+            if (!m->actions().isEmpty() && m->actions()[0]->text() == "8bit")
+                for (QAction* a : m->actions()) menu << a->text();
+        EXPECT_EQ(menu, row.menu) << row.model << " " << row.input;
+        EXPECT_EQ(Sender()->GetColorDepth(), row.depthAfter) << row.model;
+    }
+}
+
+// The standard row by model: a listed size, no message, no connect row,
+// so the height is 32 x (3 + rate row + standard row) + 39.
+TEST_F(EdidDialog, StandardRowByModel) {
+    Present(1920, 1080, 60, false);
+    const struct {
+        uint32_t model;
+        int height;
+    } rows[] = {{16, 199}, {18, 167}, {21, 167}, {31, 199}, {32, 167},
+                {49, 199}, {69, 199}, {70, 167}, {73, 199}};
+    for (const auto& row : rows) {
+        zSender.typeValue = row.model;
+        CEdidSetDlg dlg(nullptr, 1, false);
+        EXPECT_EQ(dlg.height(), row.height) << row.model;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QSet>
+#include <QtEndian>
 
 #include "CustomIPEdit.h"
 #include "InterfaceTexts.h"
@@ -116,6 +117,33 @@ TEST_F(IPOfflineDialog, NumberedAddAsksFirstThenRefusesTheListed) {
     rows[0]->setText("10.0.5.21");
     dlg.ActionSlots(0);
     EXPECT_EQ(boxes, QStringList({"存在重复的IP地址。"}));
+}
+
+// The batch count starts at 16 - n below 16 entries, 36 - n below 36, else
+// 10, and goes up to the 255 - n places left.
+TEST_F(IPOfflineDialog, BatchCountByTheEntriesListed) {
+    const struct {
+        int listed, value, max;
+    } rows[] = {{0, 16, 255}, {15, 1, 240}, {16, 20, 239}, {35, 1, 220}, {36, 10, 219}};
+    for (const auto& row : rows) {
+        Config()->DeleteAllSpecifiedIPs();
+        Fill(row.listed);
+        CSetIPOfflineDlg dlg(row.listed + 1, -1, true, true);
+        const CCustomSpinBox* box = dlg.findChild<CCustomSpinBox*>();
+        EXPECT_EQ(box->value(), row.value) << row.listed;
+        EXPECT_EQ(box->GetMax(), row.max) << row.listed;
+    }
+}
+
+// Senders detected only outside this computer's networks: the proposals
+// start after 127.0.0.1.
+TEST_F(IPOfflineDialog, SendersInNoOwnNetworkProposeAfterLoopback) {
+    sender.senderIPs = {qToBigEndian(QHostAddress("203.0.113.9").toIPv4Address())};
+    CSetIPOfflineDlg dlg(1, 2, true, false);
+    const auto rows = dlg.findChildren<CCustomIPEdit*>();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0]->text(), "127.0.0.2");
+    EXPECT_EQ(rows[1]->text(), "127.0.0.3");
 }
 
 TEST_F(IPOfflineDialog, ProposalsFollowTheFreeAddresses) {

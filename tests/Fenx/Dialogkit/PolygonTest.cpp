@@ -100,6 +100,15 @@ TEST(Polygon, PointCloserOnSquare) {
     EXPECT_NEAR(above.y(), 1.0 - 5.0 / 3.0 * t, 1e-7);
     EXPECT_TRUE(square.containsPoint(above, Qt::WindingFill));
 
+    // The segment to (3, 1.2) crosses the right edge, but the foot (1, 1.2)
+    // lies outside: the nearer end (1, 1) is stepped towards the centre,
+    // slope 1, t = 0.00001 / sqrt(2).
+    QPointF beyondCorner(3, 1.2);
+    EXPECT_TRUE(square.GetPointCloser(&beyondCorner));
+    const double t2 = 0.00001 / std::sqrt(2.0);
+    EXPECT_NEAR(beyondCorner.x(), 1.0 - t2, 1e-8);
+    EXPECT_NEAR(beyondCorner.y(), 1.0 - t2, 1e-8);
+
     CPolygon empty;
     QPointF p(3, 3);
     EXPECT_FALSE(empty.GetPointCloser2Convex(&p));

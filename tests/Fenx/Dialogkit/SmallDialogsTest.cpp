@@ -65,6 +65,29 @@ TEST_F(CustomProcessorDialog, StartAddressesAcrossTheBlock) {
               QStringList({"10.20.1.254()", "10.20.2.1()", "10.20.2.2()"}));
 }
 
+// The list holds 255 entries: with 250 listed the count goes up to 5, and
+// a count of 10 typed gives 5 senders, each with an address.
+TEST_F(CustomProcessorDialog, AddressesStopAtTheListLimit) {
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+    sender.starNet = true;
+    sender.senderCount = 1;
+    for (int i = 0; i < 250; ++i)
+        GetConfigData()->AddSpecifiedIP(QString("10.1.%1.%2").arg(i / 100).arg(i % 100 + 1),
+                                        QString());
+    QStringList list;
+    ASSERT_EQ(GetConfigData()->GetSpecifiedIPs(list).size(), 250);
+    CCustomAddProcessorDlg dlg;
+    dlg.findChild<CCustomSpinBox*>()->setValue(10);
+    dlg.findChild<CCustomIPEdit*>()->setText("10.30.0.1");
+    dlg.ActionSlots(0);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(dlg.m_addCount, 5);
+    const QStringList after = GetConfigData()->GetSpecifiedIPs(list);
+    ASSERT_EQ(after.size(), 255);
+    EXPECT_EQ(after.mid(250), QStringList({"10.30.0.1()", "10.30.0.2()", "10.30.0.3()",
+                                           "10.30.0.4()", "10.30.0.5()"}));
+}
+
 TEST_F(CustomProcessorDialog, OwnAddressAsks) {
     GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
     sender.starNet = true;

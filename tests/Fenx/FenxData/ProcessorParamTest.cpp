@@ -639,4 +639,251 @@ TEST_F(ProcessorParamTest, CountsAreHeldToTheRecords) {
     EXPECT_LE(cubes.size(), 1024);
 }
 
+// A group element stops where its canvas or layer element is missing, and
+// an absent other-parameter value keeps its setting.
+TEST_F(ProcessorParamTest, GroupReaderStopsAndKeeps) {
+    CSender* s = AddProcessor();
+    s->SetFiberout(false);
+    auto group = [](const QString& content) {
+        QDomDocument doc;
+        EXPECT_TRUE(doc.setContent("<groupParamRootBase1>" + content + "</groupParamRootBase1>"));
+        return doc;
+    };
+    const QString colour =
+        "<outputBrightColorParmXmlRoot1><outputBrightColorBright>3000</outputBrightColorBright>"
+        "</outputBrightColorParmXmlRoot1>";
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    const struct {
+        QString content;
+        uint32_t result;
+        QSize canvas;
+        int layerIndex, brightness;
+    } cases[] = {
+        {"<outputLayerParamRoot1/>" + colour, 1, QSize(3840, 1080), 10, 80},
+        {"<outputSpliceInfoParamRoot1><outputSpliceInfoCanvasWidth>2000"
+         "</outputSpliceInfoCanvasWidth><outputSpliceInfoCanvasHeight>900"
+         "</outputSpliceInfoCanvasHeight></outputSpliceInfoParamRoot1>" +
+             colour,
+         1, QSize(2000, 900), 10, 80},
+        {"<outputSpliceInfoParamRoot1/><outputLayerParamRoot1/>" + colour, 0, QSize(1920, 1080), 0,
+         30},
+    };
+    for (const auto& c : cases) {
+        QDomDocument doc = group(c.content);
+        QDomElement e = doc.documentElement();
+        EXPECT_EQ(P()->LoadOneGroupParam(doc, &e, 0, s), c.result) << c.content.toStdString();
+        EXPECT_EQ(s->GetCanvasSize(), c.canvas);
+        s->GetLayerInfo(layers.data());
+        EXPECT_EQ(layers[0].layerIndex, c.layerIndex);
+        EXPECT_EQ(s->GetBrightness(), c.brightness);
+    }
+    QDomDocument doc = group(
+        "<outputSpliceInfoParamRoot1/><outputLayerParamRoot1/><outputOtherParamXmlRoot1>"
+        "<outputOtherParamLowLatency>0</outputOtherParamLowLatency><outputOtherParamFiberOut>1"
+        "</outputOtherParamFiberOut></outputOtherParamXmlRoot1>");
+    QDomElement e = doc.documentElement();
+    EXPECT_EQ(P()->LoadOneGroupParam(doc, &e, 0, s), 0u);
+    EXPECT_EQ(s->GetFadeTime(), 500) << "no fade element: kept";
+    EXPECT_FALSE(s->IsLowLatency());
+    EXPECT_TRUE(s->IsFiberout());
+}
+
+// The other-parameter element and the input crop follow their own flags.
+TEST_F(ProcessorParamTest, GroupAndInputGates) {
+    const struct {
+        std::vector<int> flags;
+        QStringList other;
+        bool crop;
+    } cases[] = {{{}, {}, false},
+                 {{28}, {"outputOtherParamFadeTime"}, false},
+                 {{13}, {"outputOtherParamLowLatency"}, false},
+                 {{28, 13}, {"outputOtherParamFadeTime", "outputOtherParamLowLatency"}, false},
+                 {{19}, {}, true}};
+    for (const auto& c : cases) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddProcessor();
+        SSupportOptionsInfo sup;
+        for (int f : c.flags) sup.flags[f] = true;
+        s->SetProcessorSupportInfo(sup);
+        Prepare({0});
+        const QDomElement p = Export().firstChildElement("Processor_1");
+        const QDomElement g =
+            p.firstChildElement("groupParamRoot").firstChildElement("groupParamRootBase1");
+        SCOPED_TRACE(c.other.join(",").toStdString());
+        const QDomElement other = g.firstChildElement("outputOtherParamXmlRoot1");
+        EXPECT_EQ(other.isNull(), c.other.isEmpty());
+        EXPECT_EQ(ChildNames(other), c.other);
+        const QDomElement video = p.firstChildElement("inputParamXmlRoot")
+                                      .firstChildElement("inputBoardOneCardParmXmlRootBase1")
+                                      .firstChildElement("inputBoardOneVideoParmXmlRootBase1");
+        ASSERT_FALSE(video.isNull());
+        EXPECT_EQ(!video.firstChildElement("inputVideoCropParamXmlRoot").isNull(), c.crop);
+    }
+}
+
+// Reading replaces what the file carries and keeps what it does not: the
+// VSync values the section does not hold, and nothing of the groups the
+// file does not list.
+TEST_F(ProcessorParamTest, RecordsReplacedWholeOrInPart) {
+    CSender* s = AddProcessor();
+    SVSyncParam v;
+    s->GetVSyncInfo(v);
+    v.genlockFreq = 70000;
+    v.currentFreqFineValid = true;
+    v.currentFreqFine = 599400;
+    s->SetVSyncInfo(v);
+    Prepare({0});
+    EXPECT_EQ(
+        Text(Export().firstChildElement("Processor_1").firstChildElement("DeviceSetParamsXmlRoot"),
+             "DeviceSetParamsCurGenlockFreq"),
+        "4464");
+    Read(s,
+         "<DeviceSetParamsXmlRoot/><OutputParamsXmlRoot><OutNetPortParamXmlRoot/>"
+         "<OutPortGroupAdjBrightParamXmlRoot><OutPortGroupAdjBrightGroupCount>1"
+         "</OutPortGroupAdjBrightGroupCount></OutPortGroupAdjBrightParamXmlRoot>"
+         "</OutputParamsXmlRoot>");
+    s->GetVSyncInfo(v);
+    EXPECT_EQ(v.source, 0);
+    EXPECT_EQ(v.chosen.slotNumber, 0);
+    EXPECT_FALSE(v.bGenlock);
+    EXPECT_EQ(v.currentSource, 3) << "not carried: kept";
+    EXPECT_TRUE(v.currentFreqFineValid);
+    EXPECT_EQ(v.currentFreqFine, 599400);
+    SPortGroupParam groups;
+    s->GetPortGroupInfo(groups);
+    EXPECT_EQ(groups.validCount, 1);
+    EXPECT_EQ(groups.groups[0].brightness, 0) << "listed without values";
+    EXPECT_EQ(groups.groups[1].brightness, 0) << "not listed: all zero";
+    EXPECT_EQ(groups.groups[1].name, "");
+    EXPECT_EQ(groups.groups[1].portFlags[0], 0);
+}
+
+// A right-eye entry without its layer-signal element keeps the source type
+// of its right-eye number; with one, the element's wins.
+TEST_F(ProcessorParamTest, RightEyeNumbersAndLayerSignals) {
+    CSender* s = AddProcessor();
+    Read(s,
+         "<Set3DParam><Set3DRightEyeOffset><RightNumber1>3</RightNumber1><RightNumber3>5"
+         "</RightNumber3><RightNumber8>9</RightNumber8></Set3DRightEyeOffset>"
+         "<layerRightSignal0><sourceType>7</sourceType><slotNum>2</slotNum></layerRightSignal0>"
+         "</Set3DParam>");
+    Sender3D d3;
+    s->Get3D(d3);
+    EXPECT_EQ(d3.right[0].sourceType, 7);
+    EXPECT_EQ(d3.right[0].slotNumber, 2);
+    EXPECT_EQ(d3.right[2].sourceType, 5);
+    EXPECT_EQ(d3.right[2].slotNumber, 0);
+    EXPECT_EQ(d3.right[7].sourceType, 9);
+    EXPECT_TRUE(d3.bRightFirst) << "no eye-order element: left eye first";
+}
+
+// By address the text of address 0 matches nothing, even a prepared
+// processor whose address is 0.
+TEST_F(ProcessorParamTest, AddressZeroNeverMatches) {
+    for (const char* ip : {"0", "00", "08"}) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        m_messages.clear();
+        CSender* s = AddSender(kType, 4, 0);
+        Prepare({0}, true);
+        EXPECT_FALSE(P()->ImportMutiProcessorParam(
+            File(Header(1, true),
+                 Record(1, ip,
+                        "<OtherParam><AdvancedParam><FadeTime>9</FadeTime></AdvancedParam>"
+                        "</OtherParam>")),
+            QUuid()))
+            << ip;
+        EXPECT_EQ(m_messages, QStringList{kNotFound.arg("1")}) << ip;
+        EXPECT_EQ(s->GetFadeTime(), 0) << ip;
+    }
+}
+
+// The processor's own advanced values and the signal-abnormal switch each
+// follow one flag; a "bSpecifyIP" other than 0 asks for matching by address.
+TEST_F(ProcessorParamTest, AdvancedGatesAndTheAddressSwitch) {
+    const struct {
+        int flag;
+        const char* element;  // under "AdvancedParam", or the record for 25
+    } cases[] = {{32, "outputOtherParamBlackFade"},     {33, "outputOtherParamWorkMode"},
+                 {34, "outputOtherParamFiberWorkMode"}, {35, "outputOtherParamHDMIOutput"},
+                 {36, "outputOtherParamHotBackup"},     {25, "DeviceOtherParamsXmlRoot"}};
+    for (const auto& c : cases) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddProcessor();
+        SSupportOptionsInfo sup;
+        sup.flags[c.flag] = true;
+        s->SetProcessorSupportInfo(sup);
+        Prepare({0});
+        const QDomElement p = Export().firstChildElement("Processor_1");
+        const QDomElement adv =
+            p.firstChildElement("OtherParam").firstChildElement("AdvancedParam");
+        QStringList found;
+        for (const auto& d : cases) {
+            if (!adv.firstChildElement(d.element).isNull() ||
+                !p.firstChildElement(d.element).isNull())
+                found << d.element;
+        }
+        EXPECT_EQ(found, QStringList{c.element}) << c.flag;
+    }
+    m_messages.clear();
+    AddSender(kType, 4, 5);
+    Prepare({1}, true);
+    EXPECT_TRUE(P()->ImportMutiProcessorParam(
+        File("<CheckValue>1</CheckValue><bSpecifyIP>2</bSpecifyIP><ProcessorCount>1"
+             "</ProcessorCount>",
+             Record(1, "05")),
+        QUuid()));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+// The small XML helpers the sections share.
+TEST_F(ProcessorParamTest, SubNodeByTextAndAttribute) {
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QString("<R><a>x</a><!--y--><b><c>y</c></b><d>y</d></R>")));
+    QDomElement root = doc.documentElement();
+    QDomNode node;
+    EXPECT_TRUE(P()->GetSubNode(&root, "y", node));
+    EXPECT_EQ(node.toElement().tagName(), "b") << "the first child whose text is y";
+    EXPECT_FALSE(P()->GetSubNode(&root, "z", node));
+    EXPECT_TRUE(node.isNull());
+    node = root;
+    EXPECT_FALSE(P()->GetSubNode(nullptr, "x", node));
+    EXPECT_TRUE(node.isNull());
+    P()->InsertNodeAttribute(root, "k", "v");
+    EXPECT_EQ(root.attribute("k"), "v");
+}
+
+// Regression: input and group names holding a control character or a
+// non-character were written as they stood: the file was no XML, or one the
+// import refuses.
+TEST_F(ProcessorParamTest, NamesHoldOnlyWhatXmlCan) {
+    for (const ushort odd : {ushort(0x01), ushort(0x1F), ushort(0xFFFE), ushort(0xD800)}) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddProcessor();
+        const QString name = "a" + QString(QChar(odd)) + "b";
+        SPortGroupParam groups;
+        s->GetPortGroupInfo(groups);
+        groups.groups[0].name = name;
+        s->SetPortGroupInfo(groups);
+        QList<SInputVideoParam> inputs;
+        s->GetInputVideoInfo(inputs);
+        inputs[0].name = name;
+        s->SetInputVideoInfo(inputs);
+        Prepare({0});
+        SCOPED_TRACE(odd);
+        Export();  // xmllint must pass
+        s->SetPortGroupInfo(SPortGroupParam());
+        s->SetInputVideoInfo({});
+        EXPECT_TRUE(P()->ImportMutiProcessorParam(Path("out.vp"), QUuid()));
+        s->GetPortGroupInfo(groups);
+        EXPECT_EQ(groups.groups[0].name, "ab");
+        s->GetInputVideoInfo(inputs);
+        ASSERT_EQ(inputs.size(), 3);
+        EXPECT_EQ(inputs[1].name, "ab") << "cards in slot order: slot 3's first input";
+    }
+}
+
 }  // namespace

@@ -440,4 +440,69 @@ TEST_F(SenderParamExportTest, GroupNamesAreWrittenAsUtf8) {
     EXPECT_EQ(out, "右侧|第四组|01 02 " + zeros);
 }
 
+// Each gated value or section follows its own support flag: one flag set at
+// a time, the elements it brings and no others.
+TEST_F(SenderParamExportTest, EachGateFollowsItsOwnFlag) {
+    const struct {
+        int flag;  // -1: none
+        bool set3D, hdr, exact, multi;
+    } cases[] = {{-1, false, false, false, false}, {0, true, false, false, false},
+                 {2, true, false, false, false},   {1, false, true, false, false},
+                 {4, false, false, true, false},   {23, false, false, true, false},
+                 {24, false, false, true, false},  {7, false, false, false, true},
+                 {11, false, false, false, true}};
+    for (const auto& c : cases) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddSender(1);
+        SSupportOptionsInfo sup;
+        if (c.flag >= 0) sup.flags[c.flag] = true;
+        s->SetProcessorSupportInfo(sup);
+        const QDomElement p = Sender(s);
+        const QDomElement other = p.firstChildElement("OtherParam");
+        const QDomElement hdr = other.firstChildElement("HDRSet");
+        SCOPED_TRACE(c.flag);
+        EXPECT_EQ(!p.firstChildElement("Set3DParam").isNull(), c.set3D);
+        EXPECT_EQ(!hdr.firstChildElement("HDROnOff").isNull(), c.hdr);
+        EXPECT_EQ(!hdr.firstChildElement("HDRClrMode").isNull(), c.exact);
+        EXPECT_EQ(!hdr.firstChildElement("CaliPreScreenWhite_Y").isNull(), c.exact);
+        const QDomElement adv = other.firstChildElement("AdvancedParam");
+        for (const char* name : {"VSyncMutiFreq", "VSyncMutiWay", "VSyncMutiFlag"})
+            EXPECT_EQ(!adv.firstChildElement(name).isNull(), c.multi) << name;
+    }
+}
+
+// A sending card of the S family keeps no colour curves: no curve section,
+// whatever its flag says; the colour cube is written all the same.
+TEST_F(SenderParamExportTest, NoCurveSectionForACardWithoutCurves) {
+    CSender* s = AddSender(1, 1);
+    const QDomElement p = Sender(s);
+    EXPECT_TRUE(p.firstChildElement("ColorCurveParamRoot").isNull());
+    EXPECT_FALSE(p.firstChildElement("ColorCubeParamRoot").isNull());
+}
+
+// Regression: a group name holding a control character was written as it
+// stood, and the file was no XML; a non-character (U+FFFE) gave a file the
+// import refuses. The name is written without them.
+TEST_F(SenderParamExportTest, GroupNamesHoldOnlyWhatXmlCan) {
+    for (const ushort odd :
+         {ushort(0x01), ushort(0x1F), ushort(0xFFFE), ushort(0xFDD0), ushort(0xD800)}) {
+        QuarvelindData_Release();
+        QuarvelindData_Init();
+        CSender* s = AddSender(1);
+        SPortGroupParam groups;
+        groups.validCount = 1;
+        groups.groups[0].name = "a" + QString(QChar(odd)) + "b";
+        s->SetPortGroupInfo(groups);
+        SCOPED_TRACE(odd);
+        EXPECT_EQ(Text(Sender(s).firstChildElement("PortGroupParam").firstChildElement("Port0"),
+                       "GroupName"),
+                  "ab");
+        s->SetPortGroupInfo(SPortGroupParam());
+        EXPECT_TRUE(P()->ImportMutiSenderParam(Path("out.scp"), QUuid()));
+        s->GetPortGroupInfo(groups);
+        EXPECT_EQ(groups.groups[0].name, "ab");
+    }
+}
+
 }  // namespace

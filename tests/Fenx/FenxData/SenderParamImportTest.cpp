@@ -738,4 +738,77 @@ TEST_F(SenderParamImportTest, TooManySplitLinesSkipOnlyTheSplitLines) {
     EXPECT_EQ(lines.hCount, -1);
 }
 
+// The first value past each of the reader's limits, and the last one within.
+TEST_F(SenderParamImportTest, ReaderLimits) {
+    CSender* s = AddSender(21);
+    SCuttingLineParam lines;
+    lines.vCount = 1;
+    s->SetCuttingLineInfo(lines);
+    Read(s,
+         "<outputSpiltLineParamRoot><outputSpiltLineHLineCount>33</outputSpiltLineHLineCount>"
+         "</outputSpiltLineParamRoot>");
+    s->GetCuttingLineInfo(lines);
+    EXPECT_EQ(lines.vCount, 1) << "33 horizontal lines: split lines kept";
+    Read(s,
+         "<outputSpiltLineParamRoot><outputSpiltLineHLineCount>32</outputSpiltLineHLineCount>"
+         "<outputSpiltLineHParamRootBase32>9</outputSpiltLineHParamRootBase32>"
+         "</outputSpiltLineParamRoot>");
+    s->GetCuttingLineInfo(lines);
+    EXPECT_EQ(lines.hCount, 32);
+    EXPECT_EQ(lines.hPos[31], 9);
+    EXPECT_EQ(lines.vCount, 0);
+
+    const struct {
+        const char *r, *g, *b;
+        QColor colour;
+    } balances[] = {{"255", "0", "255", QColor(255, 0, 255)},
+                    {"0", "-1", "0", QColor()},
+                    {"255", "255", "256", QColor()}};
+    for (const auto& c : balances) {
+        Read(s, QString("<BrightParam><curColorRGB_R>%1</curColorRGB_R><curColorRGB_G>%2"
+                        "</curColorRGB_G><curColorRGB_B>%3</curColorRGB_B></BrightParam>")
+                    .arg(c.r, c.g, c.b));
+        EXPECT_EQ(s->GetCurColorRGB(), c.colour) << c.r << " " << c.g << " " << c.b;
+    }
+
+    // groups 0 to 7 are read, group 8 is not
+    SPortGroupParam groups;
+    groups.groups[8].portFlags[0] = 0x11;
+    s->SetPortGroupInfo(groups);
+    Read(s,
+         "<PortGroupParam><Port7><GroupName>seven</GroupName><GroupFlag>80</GroupFlag></Port7>"
+         "<Port8><GroupName>eight</GroupName><GroupFlag>01</GroupFlag></Port8></PortGroupParam>");
+    s->GetPortGroupInfo(groups);
+    EXPECT_EQ(groups.groups[7].name, "seven");
+    EXPECT_EQ(groups.groups[7].portFlags[0], 0x80);
+    EXPECT_EQ(groups.groups[8].name, "");
+    EXPECT_EQ(groups.groups[8].portFlags[0], 0x11);
+
+    // a video processor keeps the colour mode in 32 bits: the reader cuts it
+    CSender* v = AddSender(0x20004, 4);
+    Read(v,
+         "<DeviceClass>4</DeviceClass><OtherParam><HDRSet><HDRClrMode>258</HDRClrMode>"
+         "</HDRSet></OtherParam>");
+    SExactColorParam ex;
+    v->GetExactColorInfo(ex);
+    EXPECT_EQ(ex.colorMode, 2);
+}
+
+// The check value is a number: "01" is the current layout.
+TEST_F(SenderParamImportTest, CheckValueIsReadAsANumber) {
+    AddSender(21, 2, 5);
+    Prepare({0});
+    for (const char* check : {"01", " 1"}) {
+        P()->GetSender(0)->SetFadeTime(0);
+        EXPECT_TRUE(P()->ImportMutiSenderParam(
+            File(QString("CheckValue=\"%1\" ProcessorCount=\"1\"").arg(check),
+                 Element(1, 21, "05",
+                         "<OtherParam><AdvancedParam><FadeTime>9</FadeTime></AdvancedParam>"
+                         "</OtherParam>")),
+            QUuid()))
+            << check;
+        EXPECT_EQ(P()->GetSender(0)->GetFadeTime(), 9) << check;
+    }
+}
+
 }  // namespace

@@ -102,6 +102,36 @@ TEST(CaliBuf, AllocationMakesDefaultBlocksRowByRow) {
     EXPECT_EQ(none.AddUnpressCaliBuf(262144, 0, 0), RC_BAD_ARGUMENT);
 }
 
+TEST(CaliBuf, MemoryBudgetAllowsTheLastBlockThatFitsAndRefusesTheNext) {
+    // n blocks fit while n x (per-point length x 32,768 + 24) <= budget:
+    // 3,839 / 6,399 blocks of 6 bytes and 1,279 / 2,133 of 18 bytes under
+    // 755,000,320 / 1,258,342,400 bytes (worked by hand). The blocks before
+    // the last are added without their fill, so no memory is touched.
+    struct Row {
+        uint16_t ppl;
+        bool another;
+        uint32_t fits;
+    } rows[] = {{6, false, 3839}, {6, true, 6399}, {18, false, 1279}, {18, true, 2133}};
+    for (const Row& r : rows) {
+        CCaliBuf buf(r.ppl);
+        buf.SetIsAnotherProgress(r.another);
+        for (uint32_t i = 0; i + 1 < r.fits; ++i) ASSERT_EQ(buf.AddUnpressCaliBuf(i, 0, 0), RC_OK);
+        EXPECT_EQ(buf.AddCaliDataToBuf(r.fits - 1, 0, 0, nullptr, true), RC_OK) << r.fits;
+        EXPECT_EQ(buf.AddCaliDataToBuf(r.fits, 0, 0, nullptr, true), RC_CANNOT_SERVE) << r.fits;
+        EXPECT_EQ(buf.GetRectCaliBuf(r.fits), nullptr);
+        if (!r.another) {
+            // The larger budget lets the next block in.
+            buf.SetIsAnotherProgress(true);
+            EXPECT_EQ(buf.AddCaliDataToBuf(r.fits, 0, 0, nullptr, true), RC_OK) << r.fits;
+        }
+        // A release gives the whole budget back.
+        buf.ReleaseCaliBuf();
+        buf.SetIsAnotherProgress(false);
+        EXPECT_EQ(buf.AllocateCaliBuf(512, 256), RC_OK);
+        EXPECT_EQ(buf.GetBlkCount(), 4u);
+    }
+}
+
 TEST(CaliBuf, RectangleArithmetic) {
     CCaliBuf buf(6);
     EXPECT_EQ(buf.GetBlkCount(Rect(100, 50, 300, 200)), 4u);
@@ -230,6 +260,22 @@ TEST(CaliBuf, ImportPlacesTheStoredAreaAtTheDestinationPoint) {
     part << FileHeader(200, 100, src.GetBlkCount(rc));
     ASSERT_EQ(src.ExportToFile(part, rc), RC_OK);
     EXPECT_EQ(src.ExportToFile(part, Rect(5, 5, 5, 9)), RC_GENERAL_FAILURE);
+    {
+        // Each block clipped to the rectangle, column by column (by hand).
+        const std::string bytes = part.str();
+        const uint32_t want[6][5] = {{0, 200, 100, 56, 28},     {512, 200, 128, 56, 128},
+                                     {1024, 200, 256, 56, 4},   {1, 256, 100, 194, 28},
+                                     {513, 256, 128, 194, 128}, {1025, 256, 256, 194, 4}};
+        for (size_t i = 0; i < 6; ++i) {
+            SBlockHeader h;
+            std::memcpy(&h, bytes.data() + 168 + i * 56, 56);
+            EXPECT_EQ(h.blockIndex, want[i][0]) << i;
+            EXPECT_EQ(h.x, want[i][1]) << i;
+            EXPECT_EQ(h.y, want[i][2]) << i;
+            EXPECT_EQ(h.width, want[i][3]) << i;
+            EXPECT_EQ(h.height, want[i][4]) << i;
+        }
+    }
     CCaliBuf back(18);
     ASSERT_EQ(back.AllocateCaliBuf(300, 200), RC_OK);
     std::istringstream in3(part.str());
@@ -274,6 +320,30 @@ TEST(CaliBuf, CorruptBlockStreamsAreRefusedWithoutWritingOutside) {
         std::istringstream in(r.bytes);
         EXPECT_EQ(dst.ImportFormFile(in, 0, 0), RC_BAD_IMAGE) << r.name;
     }
+
+    // The data length may reach 6 x 65,536 bytes (extra bytes unused); one
+    // byte more is refused before it is read.
+    const uint32_t len0 = HeaderAt(file.substr(h0), 0).compressedLen;
+    for (uint32_t len : {6u * 65536, 6u * 65536 + 1}) {
+        std::string f = patch(36, 1, 4).substr(0, h0) + patch(h0 + 16, len, 4).substr(h0, 56) +
+                        file.substr(h0 + 112, len0);
+        f.resize(f.size() + len - len0, '\0');
+        CCaliBuf dst(6);
+        ASSERT_EQ(dst.AllocateCaliBuf(300, 100), RC_OK);
+        std::istringstream in(f);
+        EXPECT_EQ(dst.ImportFormFile(in, 0, 0), len == 6u * 65536 ? RC_OK : RC_BAD_IMAGE) << len;
+    }
+
+    // A clipped block whose header claims more points than its planes hold.
+    std::stringstream region;
+    region << FileHeader(0, 0, 1);
+    ASSERT_EQ(src.ExportToFile(region, Rect(0, 0, 100, 100)), RC_OK);
+    std::string wide = region.str();
+    wide[h0 + 12] = char(200);
+    CCaliBuf dst(6);
+    ASSERT_EQ(dst.AllocateCaliBuf(300, 100), RC_OK);
+    std::istringstream in(wide);
+    EXPECT_EQ(dst.ImportFormFile(in, 0, 0), RC_BAD_IMAGE);
 }
 
 TEST(Buffer, CopiesAreIndependent) {

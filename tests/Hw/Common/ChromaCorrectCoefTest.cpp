@@ -131,6 +131,12 @@ TEST(ChromaCorrectCoef, ElementArithmeticWithAndWithoutTheColumnLimit) {
         {"set into a full column", 1, SET, true, 0.3f, 1, 0.0f, false},
         {"set with room", 1, SET, true, 0.3f, 0, 0.3f, false},
         {"set saturates", 1, SET, false, 1.5f, 4, 1.0f, false},
+        // The column may reach 1.000001 (0x3F800008) before a set is limited.
+        {"set within the tolerance", 0.5f, SET, true, 0.5000005f, 1, 0.5000005f, false},
+        {"set just past the tolerance", 0.5f, SET, true, 0.500002f, 1, 0.5f, false},
+        // A column already above 1: an addition never lowers, a set gives 0.
+        {"add never lowers", 1.5f, ADD, true, 0.1f, 4, 1.5f, false},
+        {"set beside an overfull column", 1.5f, SET, true, 0.3f, 1, 0.0f, false},
         {"one pixel into a full column", 1, SETEX, false, 0.5f, 1, 0.0f, true},
         {"one pixel with room", 1, SETEX, false, 0.9f, 4, 0.9f, false},
         {"one pixel limited to the room", 0.7f, SETEX, false, 0.5f, 1, 0.3f, true},
@@ -286,6 +292,8 @@ TEST(ChromaCorrectCoef, ParameterFileRoundTripAndRefusals) {
         uint32_t rc;
     } rows[] = {
         {"version 2", FileHead(2, 2, 1) + FloatBytes(body), RC_BAD_IMAGE},
+        {"version 0", FileHead(0, 2, 1) + FloatBytes(body), RC_BAD_IMAGE},
+        {"one byte short", FileHead(1, 2, 1) + FloatBytes(body).substr(0, 71), RC_BAD_IMAGE},
         {"other kind", std::string(16, 'x') + FileHead(1, 2, 1).substr(16) + FloatBytes(body),
          RC_BAD_IMAGE},
         {"cut after the first pixel", FileHead(1, 2, 1) + FloatBytes(unit), RC_BAD_IMAGE},

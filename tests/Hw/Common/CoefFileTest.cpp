@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -161,6 +162,75 @@ TEST(CoefFiles, FloatAndByteFilesInflateWithPythonZlib) {
               RC_NULL_OUTPUT);
 }
 
+TEST(CoefFiles, RectangleWritersRefuseByTheirBounds) {
+    // A 6 x 4 grid; each row is one rectangle (and rotation, 0 for the
+    // plain writers) with the result and, when written, the header size.
+    // kNoTurn gives the rotated writers the code 0.
+    constexpr int kNoTurn = 100;
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(6, 4);
+    struct Row {
+        SRect rc;
+        int rotation;
+        uint32_t result;
+        int w, h;
+    } rows[] = {
+        {Rect(0, 0, 6, 4), 0, RC_OK, 6, 4},
+        {Rect(1, 0, 7, 4), 0, RC_NULL_OUTPUT, 0, 0},  // one past the right
+        {Rect(0, 1, 6, 5), 0, RC_NULL_OUTPUT, 0, 0},  // one past the bottom
+        {Rect(-1, 0, 2, 2), 0, RC_NULL_OUTPUT, 0, 0},
+        {Rect(2, 2, 2, 3), 0, RC_GENERAL_FAILURE, 0, 0},  // no pixels
+        {Rect(1, 1, 5, 3), 1, RC_OK, 2, 4},
+        {Rect(1, 1, 5, 3), 2, RC_OK, 4, 2},
+        {Rect(1, 1, 5, 3), 3, RC_OK, 2, 4},
+        {Rect(1, 1, 5, 3), -1, RC_GENERAL_FAILURE, 0, 0},
+        {Rect(1, 1, 5, 3), kNoTurn, RC_GENERAL_FAILURE, 0, 0},  // rotation code 0
+        {Rect(1, 1, 5, 3), 4, RC_GENERAL_FAILURE, 0, 0},
+        {Rect(1, 1, 7, 3), 1, RC_NULL_OUTPUT, 0, 0},
+    };
+    using Plain = uint32_t (CChromaCorrectCoef::*)(const char*, SRect&);
+    using Turned = uint32_t (CChromaCorrectCoef::*)(const char*, SRect&, int);
+    const Plain plain[] = {&CChromaCorrectCoef::CompressTo3FloatsCoefFileByRegion,
+                           &CChromaCorrectCoef::CompressTo9BytesCoefFileByRegion,
+                           &CChromaCorrectCoef::CompressTo3BytesCoefFileByRegion};
+    const Turned turned[] = {&CChromaCorrectCoef::CompressTo9FloatsCoefFileByRegion,
+                             &CChromaCorrectCoef::CompressTo3FloatsCoefFileByRegion,
+                             &CChromaCorrectCoef::CompressTo9BytesCoefFileByRegion,
+                             &CChromaCorrectCoef::CompressTo3BytesCoefFileByRegion};
+    const std::string path = Home("bounds.cof");
+    for (const Row& r : rows) {
+        const size_t writers = r.rotation == 0 ? 3 : 4;
+        for (size_t k = 0; k < writers; ++k) {
+            std::remove(path.c_str());
+            SRect rc = r.rc;
+            const int turn = r.rotation == kNoTurn ? 0 : r.rotation;
+            const uint32_t got = r.rotation == 0 ? (g.*plain[k])(path.c_str(), rc)
+                                                 : (g.*turned[k])(path.c_str(), rc, turn);
+            EXPECT_EQ(got, r.result) << "writer " << k << " rotation " << r.rotation << " at "
+                                     << r.rc.left << "," << r.rc.top;
+            const std::string f = fenxtest::ReadFile(path);
+            if (r.result != RC_OK) {
+                EXPECT_TRUE(f.empty()) << "writer " << k;
+                continue;
+            }
+            ASSERT_GE(f.size(), 24u);
+            EXPECT_EQ(uint8_t(f[20]) | uint8_t(f[21]) << 8, r.w) << "writer " << k;
+            EXPECT_EQ(uint8_t(f[22]) | uint8_t(f[23]) << 8, r.h) << "writer " << k;
+        }
+    }
+
+    // A grid with a size but no storage: the writers refuse with 0x80000008,
+    // the 9-byte whole-grid writer also when it is given a source.
+    CCaliCoefBuf<S9FloatCoef> source;
+    ASSERT_TRUE(source.AllocateCoef(6, 4));
+    g.ClearBuffer();
+    SRect all = Rect(0, 0, 6, 4);
+    EXPECT_EQ(g.CompressTo3BytesCoefFileByRegion(path.c_str(), all), RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.CompressTo3FloatsCoefFile(path.c_str(), nullptr), RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.CompressTo9BytesCoefFile(path.c_str(), &source), RC_GENERAL_FAILURE);
+    EXPECT_EQ(g.CompressTo3BytesCoefFile(path.c_str(), &source), RC_OK);
+}
+
 TEST(CoefFiles, FilesMadeByPythonAreRead) {
     // Version 0, and bytes behind the end of the stream.
     const std::string body = FloatHex({0.25f, 0.5f, 0.75f, 0.1f, 0.2f, 0.3f});
@@ -201,6 +271,26 @@ TEST(CoefFiles, FilesMadeByPythonAreRead) {
               RC_OK);
     EXPECT_EQ(rc.right, 50);
     EXPECT_EQ(rc.bottom, 50);
+    EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 49, 49), 3939.0f);
+
+    // Refused rectangles: a negative corner, and with the limit an empty one
+    // (the first value at each bound); nothing is read.
+    struct Refused {
+        SRect rc;
+        bool limit;
+    } refused[] = {{Rect(-1, 0, 5, 5), false},
+                   {Rect(0, -1, 5, 5), false},
+                   {Rect(5, 5, 5, 9), true},
+                   {Rect(5, 5, 9, 5), true}};
+    for (const Refused& r : refused) {
+        SRect rc2 = r.rc;
+        EXPECT_EQ(grid.ImportFromCompressed9FloatsCoefFileByRegion(Home("big.cof").c_str(), rc2,
+                                                                   r.limit, true, true, true, true,
+                                                                   true, true, true, true, true),
+                  RC_NULL_OUTPUT)
+            << r.rc.left << "," << r.rc.top << "," << r.rc.right << "," << r.rc.bottom;
+        EXPECT_EQ(rc2.right, r.rc.right);
+    }
     EXPECT_FLOAT_EQ(grid.GetParamComponent(0, 49, 49), 3939.0f);
 }
 
@@ -273,6 +363,10 @@ TEST(CoefFiles, WordFilesHeadersRoundTripsAndLz4Planes) {
     ASSERT_EQ(c.ExportToFile(Home("w9.cof").c_str()), RC_OK);
     EXPECT_EQ(b.ImportFromFile(Home("w9.cof").c_str()), RC_BAD_IMAGE);
     EXPECT_EQ(c.ImportFromFile(Home("w9.cof").c_str()), RC_OK);
+    // The word readers themselves take only their own kind.
+    EXPECT_EQ(b.ImportFrom3WordFile(Home("w9.cof").c_str(), 0, 0), RC_BAD_IMAGE);
+    EXPECT_EQ(c.ImportFrom9WordFile(Home("w3.cof").c_str(), 0, 0), RC_BAD_IMAGE);
+    EXPECT_EQ(b.GetParam(5, 5).coef[0], 5 * 7 + 5);
     // A word file into a grid without blocks changes nothing.
     CCNewBrightCorrectCoef empty;
     EXPECT_EQ(empty.ImportFromFile(Home("w3.cof").c_str()), RC_OK);
@@ -387,6 +481,13 @@ TEST(CoefFiles, CompressedReadersKeepOnlyWhatTheGridTakes) {
         {"65535 x 65535", PythonFileOf(kId9F, 1, 65535, 65535, "bytes(36*64)")},
         {"one record short", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*5)")},
         {"one record long", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*7)")},
+        // Every record inflates, but the stream stops before its Adler-32.
+        {"stream without its end",
+         [] {
+             const std::string f = PythonFileOf(kId3F, 1, 3, 2, "bytes(12*6)");
+             return f.substr(0, f.size() - 4);
+         }()},
+        {"nothing after the header", PythonFileOf(kId3F, 1, 3, 2, "bytes(12*6)").substr(0, 24)},
     };
     for (const Row& r : rows) {
         ASSERT_TRUE(fenxtest::WriteFile(Home("bad.cof"), r.bytes));
@@ -499,6 +600,85 @@ TEST(CoefFiles, TextFilesWrittenAndRead) {
     ASSERT_EQ(b.ImportFromVUCoefFile(Home("wide.txt").c_str(), 54, 0, w, h, false), RC_OK);
     EXPECT_EQ(w, 10);
     EXPECT_EQ(b.GetParam(53, 0).coef[0], 65535);
+}
+
+TEST(CoefFiles, OutliersAndTheRectangleRuleOfTextReads) {
+    // Each row: elements 0, 3 and 6 (one column group) in and out, by hand.
+    struct Row {
+        float in[3], out[3];
+    } rows[] = {
+        {{0.8f, 0.4f, 0.0f}, {0.8f / 1.2f, 0.4f / 1.2f, 0.0f}},
+        {{-0.2f, 0.000009f, 0.00001f}, {0.0f, 0.0f, 0.00001f}},      // below 0.00001: 0
+        {{1.00002f, 0.5f, 0.0f}, {1.0f / 1.5f, 0.5f / 1.5f, 0.0f}},  // clamped to 1 first
+        {{1.000005f, 0.0f, 0.0f}, {1.000005f, 0.0f, 0.0f}},          // not above 1.00001
+        {{0.5f, 0.500005f, 0.0f}, {0.5f, 0.500005f, 0.0f}},          // sum 1.000005 kept
+        {{0.5f, 0.50005f, 0.0f}, {0.5f / 1.00005f, 0.50005f / 1.00005f, 0.0f}},
+    };
+    CChromaCorrectCoef g;
+    for (const Row& r : rows) {
+        SVUParamPoint p{0, 0, {r.in[0], 0, 0, r.in[1], 0, 0, r.in[2], 0, 0}};
+        g.ResetOutliers(p);
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(p.coef[3 * i], r.out[i]) << r.in[0] << " " << i;
+    }
+
+    // Rectangle reads with the limit: the selected elements are stored in the
+    // order 0, 4, 8, 1, 2, 3, 5, 6, 7, each kept within what its column group
+    // leaves (worked by hand).
+    ASSERT_TRUE(fenxtest::WriteFile(Home("rule.txt"),
+                                    "[T9COEF20]\nwidth=1\nheight=1\n"
+                                    "0, 0, 0.7, 0.4, 0, 0, 0.5, 0, 0, 0, 1\n"));
+    CChromaCorrectCoef t;
+    t.ChangeWidthHeight(2, 2);
+    t.SetParamComponent(3, 0, 0, 0.3f);
+    t.SetParamComponent(6, 0, 0, 0.2f);
+    SRect rc = Rect(0, 0, 1, 1);
+    // Element 0 alone: 0.7 with 0.3 + 0.2 beside it becomes 0.5.
+    ASSERT_EQ(t.ImportFromVUCoefFileByRegion(Home("rule.txt").c_str(), rc, true, true, false, false,
+                                             false, false, false, false, false, false),
+              RC_OK);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(0, 0, 0), 0.5f);
+    // Elements 1 and 4: 4 goes first (0.5), then 1 fits beside it (0.4);
+    // taking 1 first would meet the old 1.0 of element 4 and store 0.
+    rc = Rect(1, 1, 2, 2);
+    ASSERT_EQ(t.ImportFromVUCoefFileByRegion(Home("rule.txt").c_str(), rc, true, false, true, false,
+                                             false, true, false, false, false, false),
+              RC_OK);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(4, 1, 1), 0.5f);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(1, 1, 1), 0.4f);
+    EXPECT_FLOAT_EQ(t.GetParamComponent(0, 1, 1), 1.0f);
+}
+
+TEST(CoefFiles, ParameterFilesThroughTheKindDispatch) {
+    // A 2 x 1 parameter file with gains 0.5, 0.25, 0.75 at pixel 1: the
+    // brightness set truncates f x 65535, the chroma set adds 0.5 first.
+    CChromaCorrectCoef g;
+    g.ChangeWidthHeight(2, 1);
+    S9FloatCoef a = {{0.5f, 0, 0, 0, 0.25f, 0, 0, 0, 0.75f}};
+    g.SetParam(1, 0, &a);
+    ASSERT_EQ(g.SaveToFile(Home("param.dat").c_str()), RC_OK);
+
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(3, 1), RC_OK);
+    ASSERT_EQ(b.ImportFromFile(Home("param.dat").c_str()), RC_OK);
+    const uint16_t wantB[3] = {32767, 16383, 49151};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(b.GetParam(1, 0).coef[k], wantB[k]) << k;
+    EXPECT_EQ(b.GetParam(0, 0).coef[0], 65535);
+    EXPECT_EQ(b.GetParam(2, 0).coef[0], 65535);  // beyond the file
+
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(2, 1), RC_OK);
+    ASSERT_EQ(c.ImportFromFile(Home("param.dat").c_str()), RC_OK);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 32768);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[4], 16384);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[8], 49151);
+
+    // A cut parameter file is refused and changes nothing.
+    const std::string whole = fenxtest::ReadFile(Home("param.dat"));
+    ASSERT_TRUE(fenxtest::WriteFile(Home("cut.dat"), whole.substr(0, whole.size() - 1)));
+    CCNewBrightCorrectCoef keep;
+    ASSERT_EQ(keep.AllocateCaliBuf(2, 1), RC_OK);
+    EXPECT_EQ(keep.ImportFromFile(Home("cut.dat").c_str()), RC_BAD_IMAGE);
+    EXPECT_EQ(keep.GetParam(1, 0).coef[0], 65535);
 }
 
 TEST(CoefFiles, MalformedFilesLeaveTheSetUnchanged) {

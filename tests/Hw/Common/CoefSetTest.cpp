@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "CNewBrightCorrectCoef.h"
@@ -74,6 +75,102 @@ TEST(CoefSet, BaseDefaultsRangesAndGammaTables) {
     EXPECT_EQ(b.NotifyProgress(0.5f, true), RC_OK);
 }
 
+TEST(CoefSet, GammaTablesOverTheirWholeLength) {
+    // Sums worked in python with the single-precision steps: the inverse
+    // table of the constructor, and the one rebuilt from the gamma table by
+    // the midpoint search (79 entries differ, e.g. entry 100 = 25).
+    CCNewBrightCorrectCoef b;
+    auto sums = [&](int64_t& sum, int64_t& weighted) {
+        sum = weighted = 0;
+        for (int j = 0; j < 65537; ++j) {
+            sum += b.GetInvertGammaTable()[j];
+            weighted += int64_t(b.GetInvertGammaTable()[j]) * (j % 7 + 1);
+        }
+    };
+    int64_t sum, weighted;
+    sums(sum, weighted);
+    EXPECT_EQ(sum, 12314021);
+    EXPECT_EQ(weighted, 49255572);
+    ASSERT_EQ(b.MakeInvertGammaTable(), RC_OK);
+    sums(sum, weighted);
+    EXPECT_EQ(sum, 12313942);
+    EXPECT_EQ(weighted, 49255241);
+    EXPECT_EQ(b.GetInvertGammaTable()[100], 25);
+    EXPECT_EQ(b.GetInvertGammaTable()[32768], 199);
+}
+
+TEST(CoefSet, ProgressAndCancelPassTheRecordValuesBack) {
+    struct Args : IProgressNotify {
+        std::vector<uint32_t> seen;
+        float progress = -1;
+        uint64_t result = 1;
+        bool cancel = false;
+        void OnStart(uint32_t, uint32_t) override {}
+        void OnProgress(uint32_t a, uint32_t b, int, float p) override {
+            seen.insert(seen.end(), {a, b});
+            progress = p;
+        }
+        uint32_t OnEvent(uint32_t a, uint32_t b, int, int, int, int) override {
+            seen.insert(seen.end(), {a, b});
+            return cancel ? 1u : 0u;
+        }
+        void OnFinish(uint32_t a, uint32_t b, uint64_t r, int, int) override {
+            seen.insert(seen.end(), {a, b});
+            result = r;
+        }
+    } rec;
+    CCNewBrightCorrectCoef b;
+    SProgressWatcherEx2 w;
+    w.pNotify = &rec;
+    w.opKind = 7;
+    w.opParam = 9;
+    b.SetpWatcherInfo(&w);
+    b.SetpWatcherInfo(nullptr);  // keeps the watcher
+    EXPECT_EQ(b.NotifyProgress(0.25f, false), RC_OK);
+    EXPECT_EQ(rec.seen, (std::vector<uint32_t>{7, 9}));
+    EXPECT_FLOAT_EQ(rec.progress, 0.25f);
+    EXPECT_EQ(b.NotifyProgress(0.5f, true), RC_OK);  // asked, not cancelled
+    EXPECT_EQ(rec.seen.size(), 6u);
+    rec.cancel = true;
+    rec.seen.clear();
+    EXPECT_EQ(b.NotifyProgress(0.75f, true), RC_CALI_CANCELLED);
+    EXPECT_EQ(rec.seen, (std::vector<uint32_t>{7, 9, 7, 9}));  // asked, then told the end
+    EXPECT_EQ(rec.result, 0x80000008u);
+    EXPECT_FLOAT_EQ(rec.progress, 0.5f);
+}
+
+TEST(CoefSet, PublicWordFloatConversions) {
+    // 3 floats to words truncate f x 65535, 9 floats add 0.5 first (by
+    // hand: 0.5 gives 32767.5, 0.999995 gives 65534.67); words back are w / 65535.
+    auto check = [](auto* tag) {
+        using Set = std::remove_pointer_t<decltype(tag)>;
+        S3FloatCoef f3{{0.5f, 0.25f, 0.999995f}};
+        S3WordCoef w3{};
+        EXPECT_EQ(Set::Trans3FloatTo3Word(&f3, &w3), RC_OK);
+        EXPECT_EQ(w3.coef[0], 32767);
+        EXPECT_EQ(w3.coef[1], 16383);
+        EXPECT_EQ(w3.coef[2], 65534);
+        S9FloatCoef f9{{0.5f, 0.25f, 0.999995f, 0, 1.0f, 0, 0, 0, 2.0f}};
+        S9WordCoef w9{};
+        EXPECT_EQ(Set::Trans9FloatTo9Word(&f9, &w9), RC_OK);
+        const uint16_t want9[9] = {32768, 16384, 65535, 0, 65535, 0, 0, 0, 65535};
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(w9.coef[k], want9[k]) << k;
+        S3WordCoef back3{{32768, 1, 65535}};
+        EXPECT_EQ(Set::Trans3WordTo3Float(&back3, &f3), RC_OK);
+        EXPECT_FLOAT_EQ(f3.coef[0], 0.50000763f);
+        EXPECT_FLOAT_EQ(f3.coef[1], 1.5259022e-05f);
+        EXPECT_FLOAT_EQ(f3.coef[2], 1.0f);
+        EXPECT_EQ(Set::Trans9WordTo9Float(&w9, &f9), RC_OK);
+        EXPECT_FLOAT_EQ(f9.coef[0], 0.50000763f);
+        EXPECT_EQ(Set::Trans3FloatTo3Word(nullptr, &w3), RC_CALI_NULL_PTR);
+        EXPECT_EQ(Set::Trans3WordTo3Float(&w3, nullptr), RC_CALI_NULL_PTR);
+        EXPECT_EQ(Set::Trans9FloatTo9Word(&f9, nullptr), RC_CALI_NULL_PTR);
+        EXPECT_EQ(Set::Trans9WordTo9Float(nullptr, &f9), RC_CALI_NULL_PTR);
+    };
+    check(static_cast<CCNewBrightCorrectCoef*>(nullptr));
+    check(static_cast<CCNewChromaCorrectCoef*>(nullptr));
+}
+
 TEST(CoefSet, StepTableEntries) {
     CCaliOperationData d(0x10000);
     const int at0[30] = {1311, 655, 328,   0,    0,     0,    1040, 257, -1311, -655,
@@ -87,6 +184,31 @@ TEST(CoefSet, StepTableEntries) {
     EXPECT_EQ(d.Get(30, 65535), 63897);
     CCaliOperationData small(256);
     EXPECT_EQ(small.Get(8, 0), 1);
+
+    // Every row over all 65,536 old values: the sum and the sum weighted by
+    // (v mod 5) + 1, worked in python with the double and single-precision
+    // steps and the roundings of the table.
+    const int64_t sums[31] = {
+        2147450880, 2233368576, 2190376960, 2168946688, 2254825062, 2190400551, 2168925710,
+        2215608320, 2164293632, 2061533184, 2104524800, 2125955072, 2040079975, 2104502520,
+        2125976705, 2079293440, 2130608128, 2300870656, 2208792576, 2178121728, 2162786304,
+        2153611264, 2150531072, 1994031104, 2086109184, 2116780032, 2132115456, 2141290496,
+        2144370688, 2254798848, 2040102912};
+    const int64_t weighted[31] = {
+        6442352640, 6700103106, 6571129570, 6506839408, 6764468632, 6571199031, 6506775820,
+        6646822880, 6492880382, 6184602174, 6313575710, 6377865872, 6120239925, 6313507560,
+        6377930115, 6237882400, 6391824898, 6902607286, 6626375856, 6534364248, 6488358444,
+        6460833604, 6451593122, 5982097994, 6258329424, 6350341032, 6396346836, 6423871676,
+        6433112158, 6764393268, 6120312012};
+    for (int k = 0; k <= 30; ++k) {
+        int64_t sum = 0, w = 0;
+        for (int v = 0; v < 0x10000; ++v) {
+            sum += d.Get(k, v);
+            w += int64_t(d.Get(k, v)) * (v % 5 + 1);
+        }
+        EXPECT_EQ(sum, sums[k]) << "row " << k;
+        EXPECT_EQ(w, weighted[k]) << "row " << k;
+    }
 }
 
 TEST(CoefSet, AdjustingOneComponent) {
@@ -112,7 +234,17 @@ TEST(CoefSet, AdjustingOneComponent) {
         {"chroma 2 rounds", true, 2, {0}, 0.5f, enOpSetValue, 2, 32768},
         {"chroma 3 truncates", true, 3, {0}, 0.5f, enOpSetValue, 3, 32767},
         {"group limit", true, 0, {0, 0, 0, 10000, 0, 0, 5000, 0, 0}, 0.8f, enOpSetValue, 0, 50535},
+        // A group that would sum to exactly 65536 is held at 65535.
+        {"group limit at 65536",
+         true,
+         0,
+         {0, 0, 0, 1, 0, 0, 0, 0, 0},
+         1.0f,
+         enOpSetValue,
+         0,
+         65534},
         {"step 31 refused", false, 0, {1234}, 0, EOperation(31), 0, 1234},
+        {"step 30 taken", false, 0, {1638}, 0, EOperation(30), 0, 0},
         {"negative component", false, -1, {1234}, 1.0f, enOpSetValue, 0, 1234},
         {"chroma component 9", true, 9, {1234}, 1.0f, enOpSetValue, 0, 1234},
     };
@@ -217,6 +349,13 @@ TEST(CoefSet, GainScaling) {
     c.SetParam(1, 0, 0, 0, 1, 1, 1, 1, &two);
     EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 52428);
     EXPECT_EQ(c.GetParam(1, 0, 0).coef[3], 13106);
+    // No word passes 65535 but the group sums to 65536, the first sum past
+    // the limit: 32768 x (65535 / 65536) = 32767.5 truncates to 32767.
+    c.SetParam(1, 0, S9WordCoef{{32768, 0, 0, 32768, 0, 0, 0, 0, 0}});
+    float one = 1.0f;
+    c.SetParam(1, 0, 0, 0, 1, 1, 1, 1, &one);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[0], 32767);
+    EXPECT_EQ(c.GetParam(1, 0, 0).coef[3], 32767);
 }
 
 TEST(CoefSet, AreaCopiesAndSnapshots) {
@@ -226,6 +365,25 @@ TEST(CoefSet, AreaCopiesAndSnapshots) {
     EXPECT_EQ(b.CopyParamAreaFromFront(0, 0, 0, 0, 0, 1), RC_NULL_OUTPUT);
     ASSERT_EQ(b.CopyParamAreaFromFrontFromRight(1, 0, 0, 0, 4, 1), RC_OK);
     for (uint16_t i = 0; i < 5; ++i) EXPECT_EQ(b.GetParam(i, 0).coef[0], i == 0 ? 0 : i - 1) << i;
+
+    // Moving a column down by one row: from the back each row is read before
+    // it is overwritten (10, 20, 30, 40 become 10, 10, 20, 30); from the
+    // front the first row runs down the whole column.
+    struct Row {
+        bool back;
+        uint16_t after[4];
+    } rows[] = {{true, {10, 10, 20, 30}}, {false, {10, 10, 10, 10}}};
+    for (const Row& r : rows) {
+        CCNewBrightCorrectCoef col;
+        ASSERT_EQ(col.AllocateCaliBuf(1, 4), RC_OK);
+        for (uint16_t j = 0; j < 4; ++j)
+            col.SetParam(0, j, S3WordCoef{{uint16_t(10 * (j + 1)), 0, 0}});
+        ASSERT_EQ(r.back ? col.CopyParamAreaFromBack(0, 1, 0, 0, 1, 3)
+                         : col.CopyParamAreaFromFront(0, 1, 0, 0, 1, 3),
+                  RC_OK);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(col.GetParam(0, j).coef[0], r.after[j]) << r.back << j;
+    }
 
     // A 300 x 200 chroma set restored from its snapshot, edge blocks included.
     CCNewChromaCorrectCoef c;
@@ -322,6 +480,16 @@ TEST(CoefSet, PreviewPictures) {
         RC_OK);
     EXPECT_EQ(first[0], 0xFFFF000000000000ull);
     EXPECT_EQ(second[0], 0xFF00000000000000ull);
+    // Every word in its place: high bytes of 0 and 4, words 1, 2, 3; high
+    // byte of 8, no seam byte, words 5, 6, 7.
+    c.SetParam(
+        1, 0, S9WordCoef{{0x1234, 0x5678, 0x9ABC, 0xDEF0, 0x4321, 0x1111, 0x2222, 0x3333, 0x8765}});
+    ASSERT_EQ(
+        c.EnablePcColorCorrect(0, 0, 0, 0, 2, 1, 2, first.data(), second.data(), 2, 1, false, true),
+        RC_OK);
+    EXPECT_EQ(first[1], 0x124356789ABCDEF0ull);
+    EXPECT_EQ(second[1], 0x8700111122223333ull);
+    c.SetParam(1, 0, Unit9());
     CDeseamCoef seam2;
     seam2.ChangeWidthHeight(2, 1);
     ASSERT_EQ(c.EnablePcCorrectWithDeseam(&seam2, 0, 0, 0, 0, 2, 1, 2, first.data(), second.data(),
@@ -334,6 +502,39 @@ TEST(CoefSet, PreviewPictures) {
                                           2, 1, false, false, true),
               RC_OK);
     EXPECT_EQ(second[0], 0x0111456789ABCDEFull);
+}
+
+TEST(CoefSet, BrightnessCpuPreviewPerChannel) {
+    // Reference pixel alpha 0x80, red 200, green 100, blue 50; each channel
+    // is its level's gamma value times word / 65535, back through the inverse
+    // table (worked in python in single precision with the 2.8 tables). With
+    // seams the product word x gain / 65535 is held at 1 first: byte 254
+    // (gain 1.4921875) leaves full words at the reference, byte 64 is 0.75.
+    const S3WordCoef points[3] = {
+        {{65535, 65535, 65535}}, {{32768, 65535, 16384}}, {{65535, 0, 40000}}};
+    struct Row {
+        bool seams;
+        uint32_t want[3];
+    } rows[] = {{false, {0x80C86432u, 0x809C641Eu, 0x80C8002Au}},
+                {true, {0x80C86432u, 0x809C641Eu, 0x80B40026u}}};
+    for (const Row& r : rows) {
+        CCNewBrightCorrectCoef b;
+        ASSERT_EQ(b.AllocateCaliBuf(3, 1), RC_OK);
+        for (int x = 0; x < 3; ++x) b.SetParam(x, 0, points[x]);
+        std::vector<uint32_t> pic(3, 0x80C86432u);
+        CDeseamCoef seam;
+        seam.ChangeWidthHeight(3, 1);
+        seam.m_pData[0] = 254;
+        seam.m_pData[2] = 64;
+        const uint32_t rc =
+            r.seams ? b.EnablePcCorrectWithDeseam(&seam, 0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr,
+                                                  3, 1, false, false, false)
+                    : b.EnablePcColorCorrect(0, 0, 0, 0, 3, 1, 3, pic.data(), nullptr, 3, 1, false,
+                                             false);
+        ASSERT_EQ(rc, RC_OK);
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(pic[x], r.want[x]) << (r.seams ? "seams " : "plain ") << x;
+    }
 }
 
 TEST(CoefSet, BatchMatrices) {
@@ -355,6 +556,12 @@ TEST(CoefSet, BatchMatrices) {
          {65535, 6553, 0, 0, 65535, 0, 0, 0, 65535},
          {0, 1, 0, 1, 0, 0, 0, 0, 1},
          {0, 65535, 0, 65535, 6553, 0, 0, 0, 65535}},
+        // Neither matrix symmetric: element 3 of the batch (green input into
+        // red output) on a half-gain pixel; worked by hand, old on the left.
+        {"green input into red output",
+         {32768, 6553, 0, 0, 32768, 0, 0, 0, 65535},
+         {1, 0, 0, 0.5f, 1, 0, 0, 0, 1},
+         {32768, 6553, 0, 16384, 36044, 0, 0, 0, 65535}},
     };
     for (const Row& r : rows) {
         CCNewChromaCorrectCoef c;

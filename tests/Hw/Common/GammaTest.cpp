@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,20 @@ TEST(Gamma, ComputedTablesForGamma28) {
         {2.0f, 255}, {1.0f / 65536, 5}, {-0.5f, 0},  // below the table: level of 0
     };
     for (const Row& r : rows) EXPECT_EQ(g->InvertGammaTransform(r.value), r.level) << r.value;
+
+    // The whole inverse table, worked in python with the single-precision
+    // steps: j = 5537 gives 105.500015 (up), j = 32501 gives 198.499985
+    // (down); the sum and a weighted sum of all 65,537 entries.
+    EXPECT_EQ(g->InvertGammaTransform(5537.0f / 65536), 106);
+    EXPECT_EQ(g->InvertGammaTransform(32501.0f / 65536), 198);
+    int64_t sum = 0, weighted = 0;
+    for (int j = 0; j < 65537; ++j) {
+        const int level = g->InvertGammaTransform(float(j) / 65536);
+        sum += level;
+        weighted += int64_t(level) * (j % 7 + 1);
+    }
+    EXPECT_EQ(sum, 12314021);
+    EXPECT_EQ(weighted, 49255572);
 }
 
 TEST(Gamma, InverseIndexRoundsFromThreeQuarters) {

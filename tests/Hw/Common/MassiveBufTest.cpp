@@ -57,6 +57,11 @@ TEST(MassiveBuf, AllocatesInChunksAndKeepsContentsOfTheSameSize) {
     EXPECT_EQ(b.GetBuf(1)->lpBuf[0], 5);
     EXPECT_EQ(b.GetBuf(1)->lpBuf[3], 8);
     EXPECT_FALSE(b.CopyFrom(9999996, mark, 8));
+    // The last bytes of the buffer, and one past them.
+    EXPECT_TRUE(b.CopyFrom(9999996, mark, 4));
+    EXPECT_EQ(b.GetBuf(1)->lpBuf[562815], 4);
+    EXPECT_FALSE(b.CopyFrom(9999996, mark + 4, 5));
+    EXPECT_EQ(b.GetBuf(1)->lpBuf[562812], 1);
     EXPECT_EQ(b.GetAddress(9999999), b.GetBuf(1)->lpBuf + 562815);
     EXPECT_EQ(b.GetAddress(10000000), nullptr);
 
@@ -65,6 +70,9 @@ TEST(MassiveBuf, AllocatesInChunksAndKeepsContentsOfTheSameSize) {
     ASSERT_TRUE(b.CopyTo(9437180, back, 8));
     EXPECT_EQ(std::vector<uint8_t>(back, back + 8), std::vector<uint8_t>(mark, mark + 8));
     EXPECT_FALSE(b.CopyTo(9999996, back, 8));
+    EXPECT_FALSE(b.CopyTo(9999996, back, 5));
+    EXPECT_TRUE(b.CopyTo(9999996, back, 4));
+    EXPECT_EQ(back[3], 4);
 
     EXPECT_FALSE(b.Allocate(0));  // frees the chunks
     EXPECT_EQ(b.GetBufCount(), 0);

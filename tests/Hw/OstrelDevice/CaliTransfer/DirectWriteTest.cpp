@@ -161,6 +161,44 @@ TEST_F(DirectWrite, EightBitBrightnessAboveHalfAMegabyteReachesTheThirdSectorRan
     }
 }
 
+TEST_F(DirectWrite, EightBitChromaOfFourBlocksReachesTheSecondSectorRanges) {
+    // 512 x 128 pixels: 262144 bytes an area in four 64 KiB blocks; the first
+    // area's blocks go to sectors 3, 4, 24, 25, the second area's to 5, 6, 26, 27.
+    AddCard(1, 2, 512, 128);
+    SCreateSetInfo create;
+    FlashRecordingIO rec(create);
+    auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+    CCaliDataIO direct(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()), &rec);
+    direct.SetSleep([](unsigned) {});
+    direct.SetClock([] { return uint64_t(0); });
+    CCNewChromaCorrectCoef set;
+    ASSERT_EQ(set.AllocateCaliBuf(512, 128), 0u);
+    ASSERT_EQ(direct.SetCorrectCoefPtr(0, &set), 0u);
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x66, 0, 0, Hex("00"))));
+    int port = 1, card = 2;
+    SProgressWatcherEx2 w;
+    EXPECT_EQ(direct.WriteCoefToRcvEx(&w, 1, &port, &card, true, false, 0, false), 0u);
+
+    const auto code = [](uint8_t sector) { return char(sector >= 8 ? 0x26 : 0x06); };
+    const int pages = 262144 / 256;
+    const uint8_t areas[2][4] = {{3, 4, 24, 25}, {5, 6, 26, 27}};
+    ASSERT_EQ(rec.packets.size(), size_t(2 * (4 + pages)));
+    for (int a = 0; a < 2; ++a) {
+        SCOPED_TRACE(a);
+        const size_t at = size_t(a) * (4 + pages);
+        for (int u = 0; u < 4; ++u)
+            EXPECT_EQ(rec.packets[at + size_t(u)],
+                      FlashPacket(uint8_t(code(areas[a][u])), 2, 0x23, areas[a][u], 0));
+        for (int k = 0; k < pages; ++k) {
+            const uint8_t sector = areas[a][k >> 8];
+            ASSERT_EQ(
+                ToHex(rec.packets[at + 4 + size_t(k)].substr(0, 9)),
+                ToHex(FlashPacket(uint8_t(code(sector)), 2, 0x85, sector, uint8_t(k)).substr(0, 9)))
+                << "page " << k;
+        }
+    }
+}
+
 TEST_F(DirectWrite, RefusalsSendNothing) {
     CCNewBrightCorrectCoef set;
     set.AllocateCaliBuf(1024, 1024);
@@ -181,6 +219,10 @@ TEST_F(DirectWrite, RefusalsSendNothing) {
     card = 2;
     AddCard(0, 2, 512, 257);
     EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0831028u);
+    // A chroma card of one pixel more than 0x40000 gets no item at all.
+    card = 3;
+    AddCard(0, 3, 0x40001, 1);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, true, false, 0, false), 0xE0830000u);
     EXPECT_TRUE(slept.empty());
 }
 

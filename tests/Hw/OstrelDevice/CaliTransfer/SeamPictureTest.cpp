@@ -100,6 +100,8 @@ TEST_F(SeamPicture, PictureRefusalsAndAnUnconfirmedSave) {
     sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("01"))));
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 9, 0, 1, 0)));
     EXPECT_EQ(io->DoSendPictureDataParam(0, 1, 2, r), 0xE083120Eu);
+    // One byte still waits the second of a whole 64 KiB.
+    EXPECT_EQ(slept, std::vector<unsigned>(5, 200));
 }
 
 }  // namespace

@@ -139,6 +139,17 @@ TEST(ChipLibFake, SC6618InitialisationAndRelease) {
     }
     // Destroying the initialised binding releases exactly once.
     EXPECT_EQ(fake.Log(), "uniniDLL6618(1)\n");
+    // An initialisation that fails leaves the binding uninitialised: the
+    // destructor releases nothing.
+    {
+        CSC6618Lib b;
+        fake.Reset();
+        fake.Result("iniDLL6618", 5);
+        b.initSC6618DLL(146);
+        EXPECT_FALSE(b.IsInitialised());
+        fake.Reset();
+    }
+    EXPECT_EQ(fake.Log(), "");
 }
 
 TEST(ChipLibFake, SC6618BasicBufferReadsTheFile) {
@@ -220,8 +231,10 @@ TEST(ChipLibFake, MultiChipIdsAndOwnLogic) {
     ASSERT_TRUE(fake.Ok());
     struct {
         int chip, id;
-    } ids[] = {{96, 14}, {99, 17},  {100, 20}, {101, 21}, {149, 3},  {150, 4}, {153, 7},
-               {157, 8}, {159, 13}, {190, 19}, {284, 23}, {315, 24}, {147, 1}, {0, 1}};
+    } ids[] = {{96, 14},  {97, 15},  {98, 16}, {99, 17},  {100, 20}, {101, 21},
+               {149, 3},  {150, 4},  {151, 5}, {152, 6},  {153, 7},  {154, 9},
+               {155, 11}, {156, 10}, {157, 8}, {158, 12}, {159, 13}, {190, 19},
+               {284, 23}, {315, 24}, {147, 1}, {0, 1},    {102, 1},  {160, 1}};
     for (const auto& c : ids) {
         CSC6618MultiLib b;
         fake.Reset();

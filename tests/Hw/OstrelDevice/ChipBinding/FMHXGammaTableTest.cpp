@@ -43,6 +43,20 @@ TEST(FMGammaTable, MembersMatchWorkedTables) {
          256,
          {0, 1, 5, 20, 77, 344, 1041, 1901, 1919},
          142202},
+        // t = 1: the last entry stays one above the largest code 447.
+        {"6363 groups 7 t 1",
+         [&](int* o) { return fm.GetFM6363GammaTable(o, 8, 7, 1.2); },
+         256,
+         {0, 1, 5, 23, 87, 197, 335, 446, 448},
+         52374},
+        // Equal neighbours up to the top: the critical point 256 is lowered
+        // to 255, the curve is the identity, and the top correction flattens
+        // it at 63 from entry 64.
+        {"6363 groups 1 flat",
+         [&](int* o) { return fm.GetFM6363GammaTable(o, 8, 1, 0.05); },
+         256,
+         {0, 1, 5, 20, 63, 63, 63, 63, 63},
+         14112},
         {"6565 8 bits",
          [&](int* o) { return fm.GetFM6565GammaTable(o, 8, 16, 32, 2.4); },
          256,
@@ -83,6 +97,20 @@ TEST(FMGammaTable, PrintedLinesAndRefusals) {
                         0),
               0u)
         << out;
+    // 65 is the first illegal count; 64 is taken as it is.
+    testing::internal::CaptureStdout();
+    fm.GetFM6363GammaTable(t.data(), 8, 65, 2.2);
+    fm.GetFM6363GammaTable(t.data(), 8, 64, 2.2);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("GroupNum = 65 is illegal (1~64), force to 64 \n"), std::string::npos);
+    EXPECT_NE(out.find("gamma_6526 version : v0.1 20200601\nGroupNum = 64\n"), std::string::npos);
+    // The flat curve's critical point is lowered to 255: shift 255 - 64.
+    testing::internal::CaptureStdout();
+    fm.GetFM6363GammaTable(t.data(), 8, 1, 0.05);
+    out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("critical_pt is 255\nn is 191\nN is 192\n"), std::string::npos) << out;
+    // Exactly 5 is still an exponent FM6565 takes.
+    EXPECT_EQ(fm.GetFM6565GammaTable(t.data(), 8, 16, 32, 5.0), 0);
     t.assign(4096, -9);
 
     struct {
@@ -97,6 +125,8 @@ TEST(FMGammaTable, PrintedLinesAndRefusals) {
          "Invalid AreaNum = 1025, (1 <= AreaNum <= 1024)\n"},
         {[&] { return fm.GetFM6565GammaTable(t.data(), 8, 16, 32, 0.5); },
          "Invalid Exponent = 0.500000, (1 <= Exponent <= 5)\n"},
+        {[&] { return fm.GetFM6565GammaTable(t.data(), 8, 16, 32, 5.001); },
+         "Invalid Exponent = 5.001000, (1 <= Exponent <= 5)\n"},
         // Regression: a group number below 1 wrote before the table's start.
         {[&] { return fm.GetFM6363GammaTable(t.data(), 8, 0, 2.2); }, ""},
         {[&] { return fm.GetFM6356GammaTable(t.data(), 8, -3, 2.2); }, ""},
@@ -208,6 +238,43 @@ TEST(HX8864GammaTable, TablesMatchWorkedValues) {
         for (int k = 0; k < 9; ++k) EXPECT_EQ(t[idx[k]], c.picks[k]) << c.refresh << " @" << idx[k];
         EXPECT_EQ(std::accumulate(t.begin(), t.end(), 0LL), c.sum) << c.refresh;
     }
+}
+
+// Frame rates other than 60 reach the limits of the gray-level rules: GCLK
+// 128 and frame 128 make the real gray level the refresh minus one.
+TEST(HX8864GammaTable, GrayLevelLimits) {
+    const int idx[9] = {0, 1, 2, 10, 50, 128, 200, 254, 255};
+    struct {
+        int refresh, realGray, bits;
+        int picks[9];
+        long long sum;
+    } cases[] = {
+        // 10, the smallest level: the standard curve ends in a flat run, so
+        // the lifted entry before the last is above it and the last becomes
+        // 2 x 254 - 253 = 255 before the cut slots lift it.
+        {11, 10, 11, {0, 32, 4128, 49184, 66784, 69280, 71584, 73312, 73344}, 17238432},
+        // 2048 still has 11 bits; with every slot shown the result is the
+        // optimised curve shifted by 5.
+        {2049, 2048, 11, {0, 32, 64, 320, 2240, 14816, 38816, 65376, 65536}, 5357472},
+    };
+    for (const auto& c : cases) {
+        CHX_GammaTable hx;
+        std::vector<int> t(256, -9);
+        ASSERT_EQ(hx.GetHX8864GammaTable(t.data(), kHX8864GammaGuard, 128, c.refresh, 0, 0, 8, 0,
+                                         2.2f, 0),
+                  RC_OK)
+            << c.refresh;
+        EXPECT_EQ(hx.RealGrayLevel(), c.realGray);
+        EXPECT_EQ(hx.GrayLevelBit(), c.bits);
+        for (int k = 0; k < 9; ++k) EXPECT_EQ(t[idx[k]], c.picks[k]) << c.refresh << " @" << idx[k];
+        EXPECT_EQ(std::accumulate(t.begin(), t.end(), 0LL), c.sum) << c.refresh;
+    }
+    // 9 is below the range.
+    CHX_GammaTable hx;
+    std::vector<int> t(256, -9);
+    EXPECT_EQ(hx.GetHX8864GammaTable(t.data(), kHX8864GammaGuard, 128, 10, 0, 0, 8, 0, 2.2f, 0),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(t, std::vector<int>(256, -9));
 }
 
 TEST(HX8864GammaTable, RefusalsAndGuard) {

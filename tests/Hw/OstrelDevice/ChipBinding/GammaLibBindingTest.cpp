@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "CNSGammaTableLib.h"
@@ -123,6 +124,49 @@ TEST(ICN2053Binding, RefreshClampsAndOwnChecks) {
         EXPECT_EQ(t, Fresh()) << c.name;
     }
     testing::internal::GetCapturedStdout();
+}
+
+// The wrapper's own checks refuse before the library is called (the library
+// prints its argument line first); the exponent bounds sit 1e-6 (as a float)
+// inside 0 and outside 5.
+TEST(ICN2053Binding, OwnChecksRefuseBeforeTheLibrary) {
+    CICN2053Lib lib;
+    struct {
+        const char* name;
+        std::function<int(int*)> run;
+        int result;
+        bool libraryCalled;
+    } cases[] = {
+        {"exponent 5e-7",
+         [&](int* o) {
+             return lib.ExtendedGamma_Variable_BitWidth_Exponent_Mode(o, 8, 30000, 1920, 0, true,
+                                                                      false, 5e-7, 1);
+         },
+         -1, false},
+        {"exponent 5 + 5e-7",
+         [&](int* o) {
+             return lib.ExtendedGamma_Variable_BitWidth_Exponent_Mode(o, 8, 30000, 1920, 0, true,
+                                                                      false, 5.0000005, 1);
+         },
+         -1, true},
+        {"V2 group -1", [&](int* o) { return lib.GammaV2_Variable_BitWidth(o, 8, -1, 10, false); },
+         -1, false},
+        {"V2 width 256",
+         [&](int* o) { return lib.GammaV2_Variable_BitWidth(o, 8, 10, 256, false); }, -1, false},
+        {"V2 width 255",
+         [&](int* o) { return lib.GammaV2_Variable_BitWidth(o, 8, 10, 255, false); }, 0, true},
+    };
+    for (const auto& c : cases) {
+        auto t = Fresh();
+        testing::internal::CaptureStdout();
+        const int rc = c.run(t.data());
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(rc, c.result) << c.name;
+        EXPECT_EQ(!printed.empty(), c.libraryCalled) << c.name << ": " << printed;
+        if (rc != 0) {
+            EXPECT_EQ(t, Fresh()) << c.name;
+        }
+    }
 }
 
 TEST(ICN2053Binding, EntriesFromTheProcessAndConfigFile) {

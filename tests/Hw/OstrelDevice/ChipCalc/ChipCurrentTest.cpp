@@ -155,6 +155,14 @@ TEST(ChipCurrent, GettersRangeCheckAndUnsupportedChips) {
     EXPECT_EQ(dpCalc.GetRedCurrent(), 5);
     EXPECT_EQ(dpCalc.GetGreenCurrent(), 43);
     EXPECT_EQ(dpCalc.SetRedCurrent(5), RC_NO_FIELD);
+    // CNS7153 codes below 63 are the bottom of their range: e = 62 reads as 0
+    // (range bit clear) or 193 (set), like e = 63.
+    for (uint8_t a : {0x00, 0x02}) {
+        CCalcTestConfig cns(206, 16, 5);
+        cns.m_chipCustom[8] = a;
+        cns.m_chipCustom[9] = 62 << 1;
+        EXPECT_EQ(CChipCurrentCalculator(&cns).GetRedCurrent(), a ? 193 : 0) << int(a);
+    }
     // FM6126: read-only layout, (0*8 + 0 + 0) XOR 3.
     CCalcTestConfig fm(179, 16, 5);
     EXPECT_EQ(CChipCurrentCalculator(&fm).GetRedCurrent(), 3);
@@ -241,6 +249,9 @@ TEST(ChipCurrentPercent, ValueForPercentage) {
         {"ICN2053 just below 0.5 keeps the low range's top", 133, 0, 0.4995f, 127},
         {"ICN2055 0.5", 193, 0, 0.5f, 95},
         {"ICN2055 1.0", 193, 0, 1.0f, 192},
+        // Either side of the switch to the upper range at 0.67.
+        {"ICN2055 0.66: round(125.73)", 193, 0, 0.66f, 126},
+        {"ICN2055 0.68: round(171.18)", 193, 0, 0.68f, 171},
         {"MBI5030 0.497", 44, 0, 0.497f, 127},
         {"MBI5030 0.5", 44, 0, 0.5f, 128},
         {"MBI5030 1.988", 44, 0, 1.988f, 255},

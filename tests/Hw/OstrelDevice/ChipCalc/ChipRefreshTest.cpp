@@ -42,6 +42,9 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
         {"MY9268 F0 16.667 (x=3017.4)", 20, 0, 16, 5, nullptr, 2, 3000},
         {"MY9266B as MY9268", 57, 0, 16, 5, nullptr, 3, 3000},
         {"MBI5050 d=n+23 M=1025S (x=1510.1)", 17, 0, 16, 5, nullptr, 4, 1500},
+        // r = 1470 lies halfway between two multiples of 60: it goes up.
+        {"MBI5050 Z=139 (x=1470.2)", 17, 0, 16, 5, [](CCalcTestConfig& m) { m.closeTime = 139; }, 4,
+         1500},
         {"MBI5052 gray 14 with CC[3].6: M=257S (x=6022.7)", 27, 0, 16, 5,
          [](CCalcTestConfig& m) {
              m.m_grayLevel = 14;
@@ -104,6 +107,14 @@ TEST(ChipRefresh, DispatcherRunsEachMethod) {
              m.m_closeTimeEnable4051 = 25;
          },
          37, 2940},
+        // w = 700 * 96 + 96 = 67296 keeps only its low 16 bits (1760) in the
+        // comparison, so A = 4200 stays: p = int(2067800 / 52805) = 39.
+        {"MBI5254 behind an LS973x decoder with a long enable time", 218, 0, 1, 100,
+         [](CCalcTestConfig& m) {
+             m.m_decodingChip = 0x80;
+             m.m_closeTimeEnable4051 = 1400;
+         },
+         37, 2340},
         {"SM16259 N=1027", 198, 0, 16, 5, nullptr, 29, 1500},
         {"MBI5051B N=1025", 65, 0, 16, 5, nullptr, 21, 1500},
         {"MBI5353 N=1026-1", 131, 0, 16, 5, nullptr, 23, 1500},
@@ -405,6 +416,26 @@ TEST(ChipRefresh, FrameTableWriteBacks) {
         locked.m_chipCustomPlus[41] = 192;
         EXPECT_EQ(CChipParamCalculator(&locked).GetRefreshFreq(), 3840);
         EXPECT_EQ(locked.m_chipCustomPlus[5], 0);
+        CCalcTestConfig last(229, 16, 5);
+        last.m_chipCustomPlus[41] = 191;
+        CChipParamCalculator(&last).GetRefreshFreq();
+        EXPECT_EQ(last.m_chipCustomPlus[5], 63);
+    }
+    // SM16389, level 3: Q = 16 (Z + 20); 127 periods still fit the 7-bit
+    // count (126 written), 129 do not (127 written).
+    {
+        const struct {
+            uint16_t close;
+            int rate;
+            uint8_t count;
+        } rows[] = {{995, 7620, 126}, {980, 7740, 127}};
+        for (const auto& r : rows) {
+            CCalcTestConfig model(187, 16, 5);
+            model.closeTime = r.close;
+            EXPECT_EQ(CChipParamCalculator(&model).GetRefreshFreq(), r.rate) << r.close;
+            EXPECT_EQ(model.m_chipCustomPlus[5], r.count) << r.close;
+            EXPECT_EQ(model.m_chipCustomPlus[7], r.count) << r.close;
+        }
     }
     // HX8864: mc = 221 * 1024 >= 32769 -> top bits 0, low six kept.
     {

@@ -174,6 +174,8 @@ TEST(ChipSerialClock, LampChipsUseTheirFixedDivider) {
         {180, 0, 5, 5},  // SM16188 is no lamp chip: its fixed
                          // value is never reached
         {39, 0, 5, 32},  // MBI6023: a lamp chip without a fixed value
+        {39, 0, 32, 32},
+        {39, 0, 33, 33},  // the first stored value kept
         {39, 0, 40, 40},
     };
     for (const auto& c : cases) {

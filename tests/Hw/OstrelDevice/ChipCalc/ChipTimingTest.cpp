@@ -157,6 +157,11 @@ TEST(ChipFrameTiming, ICN2053ExtendedFormula) {
         EXPECT_EQ(CChipParamCalculator(&model).GetRefreshFreqICN2053Ex(), c.expected)
             << "chip " << c.chip << " index " << int(c.index);
     }
+    // Data time 42 f + 39 f = 405: with Z = 4484 the frame falls 5 periods
+    // short of 25 sweeps of 16 * 5179: k = 24.
+    CCalcTestConfig model(133, 16, 5);
+    model.closeTime = 4484;
+    EXPECT_EQ(CChipParamCalculator(&model).GetRefreshFreqICN2053Ex(), 1440);
 }
 
 TEST(ChipFrameTiming, D8027RefreshCount) {
@@ -200,6 +205,27 @@ TEST(ChipFrameTiming, DisplayTimeChecks) {
         model.scramble = c.first;
         EXPECT_EQ(CChipParamCalculator(&model).IsShowTimeEnoughToDisplayMBI5754(), c.second)
             << "frames " << c.first;
+    }
+    // Remainders of exactly 200000 ns and exactly 0 (divider 1, so DCLK is
+    // 62.5 MHz and 42 DCLK take 672 ns; one scan line, a=b=2).
+    struct {
+        uint8_t index, p49;
+        int frames, gclk, expected;
+    } const edges[] = {
+        // 24 Hz: GCLK 15.625 MHz, 41700000 - 672 - 49879 * 64 * 13 = 200000.
+        {1, 1, 13, 49877, 0},
+        // 60 Hz: GCLK 31.25 MHz, 16576000 - 672 - 47089 * 32 * 11 = 0.
+        {0, 2, 11, 47087, 1},
+    };
+    for (const auto& e : edges) {
+        CCalcTestConfig model(228, 1, 1);
+        model.m_shiftTime = 0;
+        model.m_inputFrameRateIndex = e.index;
+        model.m_chipCustomPlus[49] = e.p49;
+        model.gclk = e.gclk;
+        model.scramble = e.frames;
+        EXPECT_EQ(CChipParamCalculator(&model).IsShowTimeEnoughToDisplay(), e.expected)
+            << "index " << int(e.index);
     }
 }
 

@@ -156,6 +156,22 @@ TEST_F(GammaCalc, StandardEightBitCurves) {
     EXPECT_EQ(Entry(t, 1), 85u);
 }
 
+TEST_F(GammaCalc, GrayDropOnlyFromTenGrayBits) {
+    // The last 8-bit entry of a dropping chip loses one step of its top g
+    // bits from g = 10 on; below 10 gray bits it keeps its value.
+    m.m_chipType = 16;
+    const std::pair<int, uint32_t> rows[] = {{10, 0xFFBFFEu}, {9, 0xFFFFFEu}};
+    for (const auto& r : rows) {
+        m.m_grayLevel = static_cast<uint8_t>(r.first);
+        if (m.GetGrayLevel() != r.first || !m.IsNeedDropGrayWhenCalGammaTable())
+            GTEST_SKIP() << "chip 16 does not run at " << r.first << " gray bits here";
+        CGammaTableCalculator c(&m);
+        if (!c.IsUseDefaultGammaMaxValue() || !c.IsUseOstrelGammaTable()) GTEST_SKIP();
+        c.CalGamaTable();
+        EXPECT_EQ(Entry(m.GetGamaTable(), 255), r.second) << "gray bits " << r.first;
+    }
+}
+
 TEST_F(GammaCalc, GrayDropOfTheLastEightBitEntry) {
     m.m_chipType = 16;  // a chip that drops gray in its 8-bit table
     m.m_grayLevel = 16;
@@ -222,6 +238,25 @@ TEST_F(GammaCalc, ConversionFromEightBitsWithAShownDepthAbove24) {
         const double expect = colour * 16384.0 * (127 + 255.0 * 512 / 1023 - 127);
         EXPECT_NEAR(Entry(t10, c.GetIndexFromSeperateGrid(10, 512, colour, 1)), expect, 1.0);
     }
+}
+
+TEST_F(GammaCalc, HdrPeakAtLeast1000) {
+    // With the at-least-1000 flag a peak of 600 gives the table of 1000;
+    // without it 600 stays 600.
+    auto table = [&](unsigned peak, int flag) {
+        m.m_hdrParam10.peak = peak;
+        m.m_hdrParam10.flagA = 0;
+        m.m_hdrParam10.flagB = flag;
+        m.m_hdrParam10.flagC = 0;
+        m.m_toneMapping = 0;
+        CGammaTableCalculator c(&m);
+        c.CalHDR10bitGamaTable();
+        return std::vector<uint8_t>(m.m_pHdr10.get(), m.m_pHdr10.get() + 3 * 1024);
+    };
+    const std::vector<uint8_t> full = table(1000, 0);
+    EXPECT_EQ(table(600, 1), full);
+    EXPECT_NE(table(600, 0), full);
+    EXPECT_EQ(m.m_hdrParam10.peak, 600u);
 }
 
 TEST_F(GammaCalc, HdrTablesFollowTheStandard) {

@@ -125,6 +125,16 @@ TEST(ScanFieldTable, OldStyleAndConversion) {
 
 TEST(ScanFieldTable, ConversionLimitOf230Entries) {
     CScanCalculator calc;
+    {
+        // More than 32 segments do not fit the table: nothing is written.
+        STable x;
+        x.t.segment = 33;
+        x.t.grayCount = 1;
+        x.t.graySegment[0].bHasCurGray[0] = 1;
+        SScanTable s{};
+        EXPECT_FALSE(calc.FieldTableToScanTable(&s, &x.t));
+        EXPECT_EQ(s, SScanTable{});
+    }
     for (int extra : {6, 7}) {
         STable x;
         x.t.segment = 32;
@@ -154,6 +164,8 @@ TEST(ScanTiming, UsableTimeAndFrameTime) {
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(60, 100, 0, 0, false, 8), 15157386.0, 3);
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(61, 100, 0, 0, false, 8), 16206894.0, 3);
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(61, 3000, 0, 0, false, 32), 16206894.0, 3);
+    // 32 segments lose only 0.0001 of the frame per pixel: (0.99 P - 88) 0.99 - 22528.
+    EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(60, 100, 0, 0, false, 32), 16312385.0, 3);
     EXPECT_NEAR(calc.CalOneBaseFreshCanUseTime(120, 100, 0, 0, false, 8), 8238649.0, 3);
     EXPECT_EQ(calc.CalOneBaseFreshCanUseTime(0, 100, 0, 0, false, 8), 16666579.0f);
     EXPECT_EQ(calc.CalTranTime(384, 4), 12288.0f);
@@ -326,8 +338,9 @@ TEST(ScanMoreBright, CapsStylesAndOtherSegmentCounts) {
         STable x;
         ASSERT_TRUE(calc.InitFieldTableSegment(0x10 | c.style, 8, 14, 1e9f, 20, &x.t)) << c.style;
         EXPECT_EQ(x.t.graySegment[13].segCount, c.caps[0]) << c.style;
-        // Field 9 ends at least at its cap; balancing only adds to it.
-        EXPECT_GE(x.t.graySegment[9].segCount, c.caps[4]) << c.style;
+        // Fields 12 to 9 end at least at their caps; balancing only adds to them.
+        for (int k = 1; k < 5; ++k)
+            EXPECT_GE(x.t.graySegment[13 - k].segCount, c.caps[k]) << c.style << " rank " << k;
         EXPECT_TRUE(calc.AssertCount(&x.t)) << c.style;
         int total = 0;
         for (int f = 0; f < 14; ++f) {
@@ -335,6 +348,18 @@ TEST(ScanMoreBright, CapsStylesAndOtherSegmentCounts) {
             total += x.t.graySegment[f].segCount;
         }
         EXPECT_GE(total, 14);
+    }
+    // Worked through the balancing: style 1 (caps 8, 8, 4, 2, 1; a = 7: low
+    // fields 1) moves nothing; style 2 (8, 8, 8, 8, 4; a = 4: field 8 gets 4)
+    // moves two pieces from field 8 up to field 9.
+    const std::pair<unsigned, std::vector<int>> counts[] = {
+        {1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 8, 8}},
+        {2, {1, 1, 1, 1, 1, 1, 1, 1, 2, 6, 8, 8, 8, 8}}};
+    for (const auto& c : counts) {
+        STable x;
+        ASSERT_TRUE(calc.InitFieldTableSegment(0x10 | c.first, 8, 14, 1e9f, 20, &x.t));
+        for (int f = 0; f < 14; ++f)
+            EXPECT_EQ(x.t.graySegment[f].segCount, c.second[f]) << c.first << " field " << f;
     }
     for (int seg : {4, 16}) {
         for (int n : {6, 11, 13, 16}) {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,8 +38,13 @@ using fenxtest::ToHex;
 class CTestWriter : public CBasicParamSendAndWriter {
 public:
     explicit CTestWriter(CReceiverOP* op) : CBasicParamSendAndWriter(op) {
-        // Pauses are counted, not slept, so the tests run quickly.
-        m_sleep = [this](int ms) { slept += ms; };
+        // Pauses are counted, not slept, so the tests run quickly; the
+        // writer's clock moves with them (and with what a test adds).
+        m_sleep = [this](int ms) {
+            slept += ms;
+            now += uint64_t(ms);
+        };
+        m_nowMs = [this] { return now; };
     }
     using CBasicParamSendAndWriter::ApplyAddress;
     using CBasicParamSendAndWriter::m_elapsedTime;
@@ -53,6 +59,7 @@ public:
     using CBasicParamSendAndWriter::m_rcvIndexList;
     using CBasicParamSendAndWriter::m_totalTime;
     long slept = 0;
+    uint64_t now = 1000;
 };
 
 void SetLe16(void* base, unsigned offset, unsigned v) {
@@ -101,9 +108,13 @@ public:
     uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char,
                       unsigned char* payload, unsigned int len) override {
         sent.emplace_back(reinterpret_cast<char*>(payload), len);
-        return len > 5 && payload[5] == failOp ? RC_NOT_CONNECTED : RC_OK;
+        if (onSend) onSend();
+        const bool rcv = failRcv < 0 || (len > 4 && (payload[3] << 8 | payload[4]) == failRcv);
+        return len > 5 && payload[5] == failOp && rcv ? RC_NOT_CONNECTED : RC_OK;
     }
     int failOp = -1;
+    int failRcv = -1;  // only this receiver's packets fail; -1 every one
+    std::function<void()> onSend;
     std::vector<std::string> sent;
 };
 
@@ -277,13 +288,64 @@ TEST_F(ItemTest, EepromItems) {
     io.failOp = 0x87;
     EXPECT_EQ(w.DoWriteToRcvEepromEx(), RC_NOT_CONNECTED);
     EXPECT_EQ(io.sent.size(), want.size());
+    // Regression: only the last card's save decided the result, so a first
+    // card that did not save was reported as stored.
+    io.sent.clear();
+    io.failRcv = 3;
+    EXPECT_EQ(w.DoWriteToRcvEepromEx(), RC_NOT_CONNECTED);
+    EXPECT_EQ(io.sent.size(), want.size());
+    io.failRcv = -1;
     io.failOp = 0x86;
     io.sent.clear();
     EXPECT_EQ(w.DoWriteToRcvEepromEx(), RC_NOT_CONNECTED);
     EXPECT_EQ(io.sent.size(), 1u);
     io.failOp = -1;
+    // The block ends before the length field at byte 122: 103 bytes fit.
+    w.m_rcvIndexList = {0xFFFF};
+    SetLe16(m, 122, 103);
+    io.sent.clear();
+    EXPECT_EQ(w.DoWriteToRcvEeprom(), RC_OK);
+    ASSERT_EQ(io.sent.size(), 2u);
+    EXPECT_EQ(io.sent[0],
+              Eeprom(0xFFFF, 0x85, 64, std::string(reinterpret_cast<char*>(m) + 19, 103)));
+    SetLe16(m, 122, 104);
+    EXPECT_EQ(w.DoWriteToRcvEeprom(), RC_CANNOT_SERVE) << "a block over the length field";
     SetLe16(m, 122, 200);
     EXPECT_EQ(w.DoWriteToRcvEeprom(), RC_CANNOT_SERVE) << "a block past the image";
+}
+
+// The save items of a plain configuration to every card, in the counted
+// pauses worked from the sequence: gamma erase 3000 + 10, main image erase
+// 3000 + 10, the calibration pause 10, the empty route table 0 + 10, EEPROM
+// 140 + 10, its ten further writes 1000 + 10 + 350, the reload 100. The
+// brightness coefficients are reloaded (an uncounted 100 ms) for a
+// calibration status 0x99 or 0x77 or the low-brightness switch 1.
+TEST_F(ItemTest, SaveItemsPausesAndCoefficientReload) {
+    struct {
+        const char* name;
+        uint8_t status, lowBright;
+        bool reload;
+    } const cases[] = {
+        {"status 0x99", 0x99, 0, true},    {"status 0x77", 0x77, 0, true},
+        {"status 0x98", 0x98, 0, false},   {"low-brightness switch", 0, 1, true},
+        {"low-brightness 2", 0, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestWriter s{&op};
+        s.m_pRcvGeneral = &g;
+        s.m_opKind = 3;
+        s.m_rcvIndexList = {0xFFFF};
+        s.m_pEepromBuf->data[19] = c.status;
+        s.m_pEepromBuf->data[95] = c.lowBright;
+        SetLe16(s.m_pEepromBuf, 122, 6);
+        io.sent.clear();
+        ASSERT_EQ(s.SaveBasicParam(), RC_OK);
+        EXPECT_FLOAT_EQ(s.m_elapsedTime, 7650.0f);
+        EXPECT_EQ(s.slept, 7650 + (c.reload ? 100 : 0));
+        const std::string coef = Flash(0xFFFF, 0x66, 0, 0, std::string(1, '\0'));
+        EXPECT_EQ(std::count(io.sent.begin(), io.sent.end(), coef), c.reload ? 1 : 0);
+    }
 }
 
 TEST_F(ItemTest, ReloadAndOverload) {
@@ -365,9 +427,8 @@ TEST_F(ItemTest, ShapedTablesThroughSdram) {
     p.baseAddress = 0x400000;
     p.pinTable = 0;
     p.realTime = 0;
-    const auto t0 = std::chrono::steady_clock::now();
     ASSERT_EQ(w.SaveShapeModuleParamBySDRAM(p), RC_OK);
-    EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+    EXPECT_EQ(w.slept, 2000) << "one block time and a second, in 200 ms checks";
     ExpectSent({Sdram(0xFFFF, 5, 15, 0, 0, 1025),
                 Sdram(0xFFFF, 1, 0, 0, 0x400000, 1024, table.substr(0, 1024)),
                 Sdram(0xFFFF, 1, 0, 0, 0x400400, 1, table.substr(1024)),
@@ -384,6 +445,54 @@ TEST_F(ItemTest, ShapedTablesThroughSdram) {
     for (const auto& l : lists) {
         w.m_rcvIndexList = l.list;
         EXPECT_EQ(w.GetMaxRcvIndex(), l.max);
+    }
+}
+
+// A save of a 70000-byte table to four cards: b = 2, so W = 2 s. Each packet
+// takes 10 ms on the writer's clock; a card is 1 opening and 69 chunks, 700
+// ms. Card 3 is opened at 1000 (its timer starts at 1010); after card 7's
+// chunks (3100) more than W has passed, so card 3 is closed; after card 9's
+// (3810) card 5 is. Cards 7 and 9 wait until W + 1 s after card 9 was opened
+// (3120 + 3000), checked every 200 ms from 3820: closed at 6220 and 6230.
+TEST_F(ItemTest, ShapedSaveClosesCardsAsTheirBlockTimeRunsOut) {
+    std::string table(70000, '\0');
+    for (size_t i = 0; i < table.size(); ++i) table[i] = char(i * 5 + 1);
+    SRcvShapeModuleParam p;
+    p.data = reinterpret_cast<const uint8_t*>(table.data());
+    p.length = int32_t(table.size());
+    p.baseAddress = 0x400000;
+    std::vector<uint64_t> at;
+    io.onSend = [&] {
+        at.push_back(w.now);
+        w.now += 10;
+    };
+    w.m_rcvIndexList = {3, 5, 7, 9};
+    ASSERT_EQ(w.SaveShapeModuleParamBySDRAM(p), RC_OK);
+    io.onSend = nullptr;
+    // Opening, chunks and closing by receiver, in the order sent.
+    std::string order;
+    std::vector<uint64_t> closings;
+    for (size_t i = 0; i < io.sent.size(); ++i) {
+        const std::string& s = io.sent[i];
+        const int rcv = uint8_t(s[3]) << 8 | uint8_t(s[4]);
+        if (s[5] == 1) continue;
+        order += (s[5] == 5 ? "O" : "C") + std::to_string(rcv) + " ";
+        if (s[5] == 3) closings.push_back(at[i]);
+    }
+    EXPECT_EQ(order, "O3 O5 O7 C3 O9 C5 C7 C9 ");
+    EXPECT_EQ(io.sent.size(), 4u * 70u + 4u);
+    ASSERT_EQ(closings.size(), 4u);
+    EXPECT_EQ(closings, (std::vector<uint64_t>{3100, 3810, 6220, 6230}));
+    EXPECT_EQ(w.slept, 12 * 200);
+
+    // The block count divides by 65535: a broadcast save of 65535 bytes
+    // waits 1 + 1 s, of 65536 bytes 2 + 1 s.
+    for (const auto& c : {std::pair<int32_t, long>{65535, 2000}, {65536, 3000}}) {
+        CTestWriter b{&op};
+        b.m_rcvIndexList = {0xFFFF};
+        p.length = c.first;
+        ASSERT_EQ(b.SaveShapeModuleParamBySDRAM(p), RC_OK);
+        EXPECT_EQ(b.slept, c.second) << c.first;
     }
 }
 

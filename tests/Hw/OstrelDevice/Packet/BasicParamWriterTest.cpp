@@ -24,9 +24,11 @@
 #include "ReceiverOP.h"
 #include "ResultCode.h"
 #include "SendControl.h"
+#include "SendAndSaveRcvParam.h"
 #include "SenderLinkFixture.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
+#include "XmSerialChipData.h"
 
 namespace {
 
@@ -37,17 +39,21 @@ public:
     using CBasicParamSendAndWriter::ApplyAddress;
     using CBasicParamSendAndWriter::CBasicParamSendAndWriter;
     using CBasicParamSendAndWriter::m_elapsedTime;
+    using CBasicParamSendAndWriter::m_nowMs;
     using CBasicParamSendAndWriter::m_opKind;
     using CBasicParamSendAndWriter::m_packets;
     using CBasicParamSendAndWriter::m_pGammaCaliBuf;
     using CBasicParamSendAndWriter::m_pGammaTableBuf;
     using CBasicParamSendAndWriter::m_portIndex;
+    using CBasicParamSendAndWriter::m_pParamBackupExOneBuf;
+    using CBasicParamSendAndWriter::m_pParamBackupExTwoBuf;
     using CBasicParamSendAndWriter::m_pRcvGeneral;
     using CBasicParamSendAndWriter::m_pRcvParamBuf;
     using CBasicParamSendAndWriter::m_pRouteTableExBuf;
     using CBasicParamSendAndWriter::m_pWatcher;
     using CBasicParamSendAndWriter::m_rcvIndexList;
     using CBasicParamSendAndWriter::m_senderIndex;
+    using CBasicParamSendAndWriter::m_sleep;
     using CBasicParamSendAndWriter::m_totalTime;
 };
 
@@ -170,12 +176,16 @@ TEST_F(WriterTest, AddressingRule) {
 
 // ---- progress ------------------------------------------------------------------
 
+// The 120 ms window runs on the writer's clock, so no expectation depends on
+// how fast the machine is.
 TEST_F(WriterTest, ProgressWithinTheWatchersRange) {
     CDeviceManager* m = CDeviceManager::getInstance();
     SProgressWatcherEx2 watcher;
     watcher.rangeBegin = 40;
     watcher.rangeEnd = 80;
     w.m_pWatcher = &watcher;
+    uint64_t now = 5000;
+    w.m_nowMs = [&now] { return now; };
     auto value = [&] { return m->GetCurrentProgressValue(enTfBasicParam); };
 
     m->SetCurrentProgressValue(enTfBasicParam, 0.25f);
@@ -188,10 +198,17 @@ TEST_F(WriterTest, ProgressWithinTheWatchersRange) {
     w.NotifyProgress(false);
     EXPECT_FLOAT_EQ(value(), 0.6f);
     w.m_elapsedTime = 1000.0f;
+    now += 120;
     w.NotifyProgress(false);
-    EXPECT_FLOAT_EQ(value(), 0.6f) << "within 120 ms of the last value";
+    EXPECT_FLOAT_EQ(value(), 0.6f) << "120 ms after the last value, the window is still open";
+    now += 1;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(value(), 0.8f) << "121 ms after it";
+    w.m_elapsedTime = 250.0f;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(value(), 0.8f) << "the window starts again at the value just published";
     w.NotifyProgress(true);
-    EXPECT_FLOAT_EQ(value(), 0.8f) << "forced";
+    EXPECT_FLOAT_EQ(value(), 0.5f) << "forced";
     w.m_elapsedTime = 3000.0f;
     watcher.rangeEnd = 100;
     w.NotifyProgress(true);
@@ -361,6 +378,50 @@ TEST_F(WriterTest, FailingGetterEndsTheBuild) {
             EXPECT_EQ(runs.substr(runs.size() - 4), "17x1") << runs;
         } else {
             EXPECT_EQ(runs, c.runs);
+        }
+        Free(list);
+    }
+}
+
+// Chip families that add packs of their own: the two-piece scan table takes
+// as many pieces as its getter reports (FM6128 two, D8027 one), and the
+// XM11202G register list of 341 registers (1023 bytes) goes in two packs
+// after the scan table, before the module positions; all addressed as the
+// call is.
+TEST_F(WriterTest, ChipFamilyPacks) {
+    struct {
+        const char* name;
+        uint16_t chip;
+        int scanPieces;
+        const char* runs;
+    } const cases[] = {
+        {"FM6128", 120, 2, " 76x1 18x2 17x1 "},
+        {"D8027, one piece", 117, 1, " 76x1 18x1 17x1 "},
+        {"XM11202G", 114, -1, " 76x1 1Cx2 17x1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHWParamRcvGeneral cfg;
+        cfg.SetChipType(c.chip);
+        if (c.chip == 114) {
+            CXM11202GRegData regs;
+            for (int i = 0; i < 341; ++i)
+                regs.AddData(SXM11202GRegBase{uint16_t(0xC000 + i), uint8_t(i)});
+            cfg.SetXM11202GRegData(regs);
+        }
+        if (c.scanPieces > 0) {
+            CSendAndSaveRcvParam rp(&cfg);
+            std::vector<SScanTablePack> scan(2);
+            int count = 0;
+            ASSERT_EQ(rp.GetScanTable(scan.data(), &count), RC_OK);
+            ASSERT_EQ(count, c.scanPieces) << "the model's own count";
+        }
+        std::vector<CSendControl*> list;
+        ASSERT_EQ(w.GetParamPacksBasic(&cfg, list, 2, 3, false), RC_OK);
+        EXPECT_NE(Runs(list).find(c.runs), std::string::npos) << Runs(list);
+        for (const SPacket& p : Packets(list)) {
+            EXPECT_EQ(p.sender, 2u) << int(p.kind);
+            EXPECT_EQ(p.port, 3) << int(p.kind);
         }
         Free(list);
     }
@@ -591,6 +652,41 @@ TEST_F(WriterLinkTest, FirstCardDecidesTheFeatures) {
     }
 }
 
+// The extension items join the save estimate by the first card's flags:
+// one with the first flag (3000 + 10 x 2 pages), two only with both
+// (3000 + 10 x 3 more).
+TEST_F(WriterLinkTest, ExtensionItemsInTheEstimate) {
+    auto* info = factory.lastReceiverInfo;
+    ASSERT_NE(info, nullptr);
+    struct {
+        const char* name;
+        uint8_t one, two;
+        float extra;
+    } const cases[] = {
+        {"neither", 0, 0, 0},
+        {"first extension only", 1, 0, 3020},
+        {"second flag alone", 0, 1, 0},
+        {"both", 1, 1, 3020 + 3030},
+    };
+    float plain = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SRcvCardInfo card{0, 0, 0};
+        card.extendFlashOne = c.one;
+        card.extendFlashTwo = c.two;
+        info->rcvs = {card};
+        CTestWriter w(op.get());
+        w.m_pRcvGeneral = &g;
+        w.m_opKind = 3;
+        w.m_rcvIndexList = {0xFFFF};
+        SetPages(w.m_pParamBackupExOneBuf, 65540, 2);
+        SetPages(w.m_pParamBackupExTwoBuf, 65540, 3);
+        w.CalculateTime();
+        if (c.one == 0 && c.two == 0) plain = w.m_totalTime;
+        EXPECT_FLOAT_EQ(w.m_totalTime - plain, c.extra);
+    }
+}
+
 TEST_F(WriterLinkTest, RemappingPacksGoWhereTheCallIsAddressed) {
     auto* info = factory.lastReceiverInfo;
     SRcvCardInfo card{0, 0, 0};
@@ -614,14 +710,28 @@ TEST_F(WriterLinkTest, ExtendedSendToOnePortWritesBlockThenPacks) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     StartSimulator();
     CTestWriter w(op.get());
+    std::vector<int> waits;
+    w.m_sleep = [&](int ms) { waits.push_back(ms); };
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSaveEx(&g, 0x8000 | 0x1, 0, 2, all, 1), RC_OK);
+    // The packs are unanswered: wait until the simulator has them.
+    ASSERT_TRUE(sim->Sync());
     std::vector<std::string> want = BlockWrite(0xFFFF, 0x30);
     const std::vector<std::string> got = Datagrams();
     ASSERT_EQ(got.size(), want.size() + 1) << "the block, then the basic pack";
     ExpectDatagrams(got, want);
     EXPECT_EQ(got.back().size(), 260u);
     EXPECT_EQ(got.back()[0], 0x05);
+    EXPECT_EQ(waits, std::vector<int>{200}) << "one wait after the packs";
+
+    // Mask 0 to every sender builds and sends nothing, and still waits.
+    CTestWriter none(op.get());
+    waits.clear();
+    none.m_sleep = [&](int ms) { waits.push_back(ms); };
+    ASSERT_EQ(none.SendOrSaveEx(&g, 0, 0xFFFFFFFF, 255, nullptr, 0), RC_OK);
+    ASSERT_TRUE(sim->Sync());
+    EXPECT_EQ(Datagrams().size(), got.size());
+    EXPECT_EQ(waits, std::vector<int>{200});
 }
 
 TEST_F(WriterLinkTest, NarrowAddressesReachOnlyTheirCards) {
@@ -669,8 +779,13 @@ TEST_F(WriterLinkTest, SendToOnePortSendsItsPacksAndEndsTheBar) {
     watcher.rangeEnd = 70;
     m->SetCurrentProgressValue(enTfBasicParam, 0.0f);
     CTestWriter w(op.get());
+    std::vector<int> waits;
+    w.m_sleep = [&](int ms) { waits.push_back(ms); };
     const int32_t all[] = {0xFFFF};
     ASSERT_EQ(w.SendOrSave(&g, &watcher, 0, 2, all, 1, false), RC_OK);
+    // The link paces the packs; the send itself waits twice 100 ms at its end.
+    EXPECT_EQ(waits, (std::vector<int>{100, 100}));
+    ASSERT_TRUE(sim->Sync());
     // The packs the configuration gives once the send has prepared it (the
     // multi-module routes are converted on the way).
     std::vector<CSendControl*> list;

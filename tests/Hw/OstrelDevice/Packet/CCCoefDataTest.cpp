@@ -103,6 +103,14 @@ TEST(CCCoefData, KeysOutsideTheirWidthsAreNotFound) {
     list.AddMoudleCCCoef(0, 4, 1, 257, kB, 9);  // not found, so added again
     EXPECT_EQ(list.GetItem(0)->m_itemMoudleDatas.size(), 2u);
     EXPECT_EQ(list.GetItem(0)->m_itemMoudleDatas[0]->m_addrLow, 1);
+
+    // A cut port leaves two items of card (0, 4); a module goes to the last.
+    list.AddRcvCCCoef(256, 4, kC, 16, false);
+    ASSERT_EQ(list.GetCount(), 2);
+    list.AddMoudleCCCoef(0, 4, 2, 3, kA, 5);
+    EXPECT_EQ(list.GetItem(0)->m_itemMoudleDatas.size(), 2u);
+    ASSERT_EQ(list.GetItem(1)->m_itemMoudleDatas.size(), 1u);
+    EXPECT_EQ(list.GetItem(1)->FindModuleData(2, 3)->m_validLen, 5);
 }
 
 }  // namespace

@@ -179,6 +179,12 @@ const std::vector<Row>& Rows() {
              return BuildRcvCardARMFlashOperation(l, b, R, 0x66, 2, 0x85, 3, 4, 5, D, 4);
          },
          128, "0: 66 3: 01 02 02 85 05 03 04"},
+        // Each of the three second-firmware operations carries its data.
+        {"ARMFlashErase31",
+         [](auto l, auto b) {
+             return BuildRcvCardARMFlashOperation(l, b, R, 0x26, 2, 0x31, 7, 0x10, 1, D, 4);
+         },
+         128, "0: 26 3: 01 02 02 31 01 07 10 00 *4"},
         {"ModuleFlash",
          [](auto l, auto b) {
              return BuildModuleFlashOperation(l, b, R, 0x11, 0x22, 0x85, 3, 4, 1, D, 256);
@@ -391,6 +397,12 @@ const std::vector<Row>& Rows() {
              return BuildNewFunCardFlashOperation(l, b, 7, 0x32, 0x12, 0x56, D, 10, 1);
          },
          256, "0: F7 4: 07 32 01 00 12 56 *10"},
+        // A read puts its address byte first, as the erase and the write do.
+        {"NewFunFlashRead",
+         [](auto l, auto b) {
+             return BuildNewFunCardFlashOperation(l, b, 1, 0x44, 0x12, 0x33, nullptr, 0, 5);
+         },
+         256, "0: F7 4: 01 44 05 12 00 33"},
         {"PixelCheck5036", [](auto l, auto b) { return Build5036PixelCheck(l, b, 0x1AB, D, 10); },
          128, "0: 11 00 AB *10"},
         {"PixelCheck5036Long",

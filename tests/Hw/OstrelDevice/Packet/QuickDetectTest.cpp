@@ -297,12 +297,12 @@ TEST(QuickDetectCards, OneRecordReadWithinItsLength) {
 TEST(QuickDetectCards, CardTypesAreNormalised) {
     auto s = Info(enSenderS);
     CQuickDetectMan man(s.get());
-    // Units 0, 1, 13, 33, 34, 45, 50, 52, 53, 59: positions 0, 1-3, 62-63,
-    // 102-108, 109-110, 125, 130, 133, 134, 161.
-    const int32_t ids[] = {0, 1, 13, 33, 34, 45, 50, 52, 53, 59};
+    // Units 0, 1, 13, 33, 34, 45, 50, 52, 53, 59, 85: positions 0, 1-3,
+    // 62-63, 102-108, 109-110, 125, 130, 133, 134, 161, 256-275.
+    const int32_t ids[] = {0, 1, 13, 33, 34, 45, 50, 52, 53, 59, 85};
     SSDetectPack pack;
     int32_t wire = 0;
-    ASSERT_TRUE(man.GetBatchDectecParck(&pack, &wire, ids, 10));
+    ASSERT_TRUE(man.GetBatchDectecParck(&pack, &wire, ids, 11));
     struct SImage {
         uint8_t flags, t, s, v;
         uint16_t validLen;
@@ -318,8 +318,15 @@ TEST(QuickDetectCards, CardTypesAreNormalised) {
         {"4/13/19 clears from 134", {0, 4, 13, 19, 0, 1, 0, 1, 0x01}, 4, 134},
         {"4/13/20 clears from 134", {0, 4, 13, 20, 0, 1, 0, 1, 0x01}, 4, 134},
         {"valid length 129", {0x04, 1, 0, 0, 129, 1, 0, 1, 0x01}, 1, 129},
+        {"valid length 275 clears the last byte", {0x04, 1, 0, 0, 275, 1, 0, 1, 0x01}, 1, 275},
         {"valid length 276 clears nothing", {0x04, 1, 0, 0, 276, 1, 0, 1, 0x01}, 1, 276},
         {"new type 17", {0, 17, 0, 0, 0, 2, 95, 1, 0x01}, 17, 130},
+        // Every new type code clears from 130, ahead of the 5A class rule.
+        {"new type 7", {0, 7, 0, 0, 0, 1, 0, 1, 0x01}, 7, 130},
+        {"new type 9", {0, 9, 0, 0, 0, 1, 0, 1, 0x01}, 9, 130},
+        {"new type 10", {0, 10, 0, 0, 0, 1, 0, 1, 0x01}, 10, 130},
+        {"new type 13", {0, 13, 0, 0, 0, 1, 0, 1, 0x01}, 13, 130},
+        {"16 is 5A class, not new", {0, 16, 0, 0, 0, 1, 0, 1, 0x01}, 16, 102},
         {"8 from 2.95 becomes 33", {0, 8, 0, 0, 0, 2, 95, 1, 0x01}, 33, 130},
         {"8 of 2.94 stays", {0, 8, 0, 0, 0, 2, 94, 1, 0x01}, 8, 130},
         {"136 of 3.0 becomes 8", {0, 136, 0, 0, 0, 3, 0, 0, 0x01}, 8, 130},
@@ -333,26 +340,27 @@ TEST(QuickDetectCards, CardTypesAreNormalised) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SImage& i = c.in;
-        const Bytes data = {i.flags,
-                            i.t,
-                            i.s,
-                            i.v,
-                            uint8_t(i.validLen >> 8),
-                            uint8_t(i.validLen),
-                            0x11,
-                            0x11,
-                            0x11,
-                            0x11,
-                            0x11,
-                            0x11,
-                            0x11,
-                            i.major,
-                            i.minor,
-                            i.b125,
-                            0x22,
-                            i.b133,
-                            0x33,
-                            0x44};
+        Bytes data = {i.flags,
+                      i.t,
+                      i.s,
+                      i.v,
+                      uint8_t(i.validLen >> 8),
+                      uint8_t(i.validLen),
+                      0x11,
+                      0x11,
+                      0x11,
+                      0x11,
+                      0x11,
+                      0x11,
+                      0x11,
+                      i.major,
+                      i.minor,
+                      i.b125,
+                      0x22,
+                      i.b133,
+                      0x33,
+                      0x44};
+        data.insert(data.end(), 20, 0x55);
         const Bytes record = Record(data);
         SDetectAnswer a;
         std::memset(&a, 0, sizeof a);
@@ -362,8 +370,9 @@ TEST(QuickDetectCards, CardTypesAreNormalised) {
         const struct {
             int at;
             uint8_t value;
-        } filled[] = {{102, 0x11}, {108, 0x11},   {109, i.major}, {110, i.minor}, {125, i.b125},
-                      {130, 0x22}, {133, i.b133}, {134, 0x33},    {161, 0x44}};
+        } filled[] = {{102, 0x11},   {108, 0x11}, {109, i.major}, {110, i.minor},
+                      {125, i.b125}, {130, 0x22}, {133, i.b133},  {134, 0x33},
+                      {161, 0x44},   {256, 0x55}, {274, 0x55},    {275, 0x55}};
         for (const auto& f : filled) {
             EXPECT_EQ(a.data[f.at], f.at < c.clearedFrom ? f.value : 0) << "position " << f.at;
         }

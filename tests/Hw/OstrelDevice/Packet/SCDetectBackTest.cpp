@@ -71,6 +71,12 @@ TEST(SCDetectBack, FreshViewAndNeighbouringBits) {
     b.m_data[117] = 0x10;
     EXPECT_FALSE(b.GetbNoVInputNoOut());
     EXPECT_EQ(b.GetInitInputType(), 1);
+    b.m_data[117] = 0xF0;
+    EXPECT_EQ(b.GetInitInputType(), 1) << "only the low four bits count";
+    for (unsigned char bit : {0x01, 0x02, 0x04, 0x08}) {
+        b.m_data[117] = bit;
+        EXPECT_EQ(b.GetInitInputType(), 0) << int(bit);
+    }
 }
 
 TEST(SCDetectBack, CodedFields) {

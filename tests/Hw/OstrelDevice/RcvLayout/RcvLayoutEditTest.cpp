@@ -113,6 +113,20 @@ TEST(RcvLayoutEdit, InsertBatchIntoAChain) {
     EXPECT_EQ(At(l, 7).cardIndex, 3);  // top cell last
     EXPECT_EQ(At(l, 9).cardIndex, 1);  // bottom cell first
 
+    // Order 3 of an insert: rows from the bottom, a row from the right when
+    // r is odd and from the left when r is even; with 2 rows the same as a
+    // batch's order 3. Card indexes after the selected card 0, row-major.
+    struct {
+        int rows, cols;
+        std::vector<int> cards;
+    } order3[] = {{2, 3, {0, 4, 5, 6, 3, 2, 1}}, {3, 2, {0, 5, 6, 4, 3, 1, 2}}};
+    for (const auto& c : order3) {
+        CRcvLayout o;
+        Fill(o, Chain(0, 0, 1, kSelected));
+        ASSERT_TRUE(o.InsertBatchRcvToCurPort(0, c.rows, c.cols, 0, 0, 8, 8, 3));
+        EXPECT_EQ(Cards(o), c.cards) << c.rows << " rows";
+    }
+
     struct {
         const char* name;
         std::vector<Rcv> rcvs;

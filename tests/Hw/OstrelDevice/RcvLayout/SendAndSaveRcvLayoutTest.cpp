@@ -148,12 +148,18 @@ TEST(CardAreaPacks, ReverseOrderAndBackupOffsets) {
 TEST(CardAreaPacks, OriginsAndWrap) {
     struct {
         const char* name;
-        bool autoArea;
+        bool autoArea, reverse;
         int areaX, areaY;
         std::vector<uint8_t> slot;
-    } cases[] = {{"bound of the port", true, -10, -20, Area(0, 0, 128, 64)},
-                 {"port area at or left of 0", false, -10, -20, Area(110, 60, 238, 124)},
-                 {"port area right of 0: the bound", false, 5, 5, Area(0, 0, 128, 64)}};
+    } cases[] = {
+        {"bound of the port", true, false, -10, -20, Area(0, 0, 128, 64)},
+        {"port area at or left of 0", false, false, -10, -20, Area(110, 60, 238, 124)},
+        {"port area right of 0: the bound", false, false, 5, 5, Area(0, 0, 128, 64)},
+        {"port area below 0 only: the bound", false, false, -10, 5, Area(0, 0, 128, 64)},
+        // Reverse order: card 0 is the second slot, and the bound is the
+        // origin whatever the port area says.
+        {"reverse: the bound", false, true, -10, -20, Area(0, 0, 128, 64)},
+    };
     for (const auto& c : cases) {
         CRcvLayout l;
         Fill(l, {{0, 1, 0, 100, 40, 128, 64, kInited}, {0, 1, 1, 65500, 40, 100, 64, kInited}});
@@ -163,8 +169,11 @@ TEST(CardAreaPacks, OriginsAndWrap) {
         CSendAndSaveRcvLayout b(&l);
         std::vector<SCardAreaPack> packs = Packs(1);
         unsigned count = 1;
-        b.GetCardAreaPacksEx(packs.data(), &count, 0, 0, 1, true);
-        EXPECT_EQ(SlotOf(packs[0], 0), c.slot) << c.name;
+        if (c.reverse)
+            b.GetCardAreaPacksExForBackup(packs.data(), &count, 0, 0, 1, true);
+        else
+            b.GetCardAreaPacksEx(packs.data(), &count, 0, 0, 1, true);
+        EXPECT_EQ(SlotOf(packs[0], c.reverse ? 1 : 0), c.slot) << c.name;
     }
     // Absolute: the right edge of 65500 + 100 wraps to 64.
     CRcvLayout l;
