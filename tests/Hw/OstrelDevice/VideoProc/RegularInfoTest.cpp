@@ -325,14 +325,14 @@ TEST(VideoProcRegularInfo, ListRecords) {
     info.SetVSynvInfo(Record<SAnswerVSyncInfo>({{32, Hex("03 78 56 34 12")},
                                                 {43, Hex("02 00 E8 03")},
                                                 {64, Hex("05 22 11 01 00 00 80")}}));
-    EXPECT_EQ(info.GetVSyncInfo().value32, 3u);
-    EXPECT_EQ(info.GetVSyncInfo().value33, 0x12345678u);
-    EXPECT_FALSE(info.GetVSyncInfo().flag43Bit0);
-    EXPECT_TRUE(info.GetVSyncInfo().flag43Bit1);
-    EXPECT_EQ(info.GetVSyncInfo().value45, 1000u);
-    EXPECT_TRUE(info.GetVSyncInfo().flag64);
-    EXPECT_EQ(info.GetVSyncInfo().value65, 0x1122);
-    EXPECT_EQ(info.GetVSyncInfo().value67, 0x80000001u);
+    EXPECT_EQ(info.GetVSyncInfo().VSyncSource, 3u);
+    EXPECT_EQ(info.GetVSyncInfo().VSyncPhase, 0x12345678u);
+    EXPECT_FALSE(info.GetVSyncInfo().CurVSyncFreqFineValid);
+    EXPECT_TRUE(info.GetVSyncInfo().CurGenlockFreqFineValid);
+    EXPECT_EQ(info.GetVSyncInfo().SlotNum, 1000u);
+    EXPECT_TRUE(info.GetVSyncInfo().CurGenlockState);
+    EXPECT_EQ(info.GetVSyncInfo().CurGenlockFreq, 0x1122);
+    EXPECT_EQ(info.GetVSyncInfo().CurGenlockFreqFine, 0x80000001u);
 
     SSearchedProcessor found =
         Record<SSearchedProcessor>({{4, Hex("64 00 A8 C0 0F 27")}, {12, Hex("01 02 03 04")}});
