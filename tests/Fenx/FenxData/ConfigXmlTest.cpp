@@ -284,6 +284,34 @@ TEST(SettingsXml, OddReadings) {
     }
 }
 
+// A second start-up read (the entry called again) begins from the reset values:
+// the recent projects, locks and switches of the first file do not linger.
+TEST(SettingsXml, SecondReadStartsFromTheResetValues) {
+    const QString project = Home() + "/first.prj";
+    Put(project, "p");
+    Put(XmlPath(),
+        ConfigFile("<ProjectRecord1>" + project.toUtf8() +
+                   "</ProjectRecord1><ShowGrid>0</ShowGrid><ShowTileSort>1</ShowTileSort>"
+                   "<EnableFahrenheit>1</EnableFahrenheit><DetectStrategy>2</DetectStrategy>"
+                   "<SendAfterModify>1</SendAfterModify><EnableGamutRGB>1</EnableGamutRGB>"
+                   "<ReadOnlyModeState><Design>1</Design></ReadOnlyModeState>"));
+    CConfigData config;
+    ASSERT_TRUE(config.Load(XmlPath()));
+    ASSERT_EQ(config.GetProjectRecordCount(), 1);
+    ASSERT_TRUE(config.IsInterfaceLocked(enLayoutDesignDlg));
+
+    Put(XmlPath(), ConfigFile(""));
+    ASSERT_TRUE(config.Load(XmlPath()));
+    EXPECT_EQ(config.GetProjectRecordCount(), 0);
+    EXPECT_FALSE(config.IsInterfaceLocked(enLayoutDesignDlg));
+    EXPECT_TRUE(config.IsShowGrid());
+    EXPECT_FALSE(config.GetShowTileSort());
+    EXPECT_FALSE(config.IsEnableFahrenheit());
+    EXPECT_EQ(config.GetDetectStrategy(), enDsUSBFirst);
+    EXPECT_FALSE(config.IsSendAfterMofifyEnable());
+    EXPECT_FALSE(config.GetEnableGamutRGB());
+}
+
 TEST(SettingsXml, LanguageIsAppliedOncePerRun) {
     Put(XmlPath(), ConfigFile("<Language>4100</Language>"));
     CConfigData config;

@@ -53,6 +53,8 @@ TEST(DataEntry, StartsWithDefaultsWhenNothingIsOnDisk) {
     EXPECT_EQ(config->GetDetectStrategy(), enDsUSBFirst);
     EXPECT_FALSE(config->IsSupportMonitor());
     EXPECT_EQ(config->GetSpecifiedIPDWORD(nullptr), 0);
+    // The local addresses are gathered at start, before any address dialog asks.
+    EXPECT_TRUE(config->IsSameLocalIP(0x7F000001u));
     EXPECT_NE(GetRuntimeData()->GetProductDirectorySet(), nullptr);
     EXPECT_NE(GetRuntimeData()->GetDesignBackground(), nullptr);
     EXPECT_NE(GetRuntimeData()->GetUndoRedoInfo(), nullptr);

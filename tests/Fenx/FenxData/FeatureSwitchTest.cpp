@@ -208,6 +208,7 @@ TEST(FeatureSwitches, RotationModeHidesThePages) {
     ASSERT_TRUE(config.Load_UI(IniPath()));
     EXPECT_FALSE(config.GetEnableRotate());
     config.SetEnableRotate(true);
+    config.SetEnableRotate(true);  // again: the backup must not take the cleared switches
     EXPECT_TRUE(config.IsEnableRotate());
     EXPECT_TRUE(config.GetEnableRotate());
     EXPECT_FALSE(config.IsShowMonitor());
@@ -229,8 +230,12 @@ TEST(FeatureSwitches, PageLocks) {
         config.Load(xml);
         config.SetInterfaceReadOnly(enProjectSelectDlg, true);
         config.SetInterfaceReadOnly(enCalibrationDlg, true);
-        config.SetInterfaceReadOnly(static_cast<EInterfaceDlg>(9), true);  // refused
+        // Pages outside the lock table are refused: nothing stored, no file written.
+        QFile::remove(xml);
+        config.SetInterfaceReadOnly(static_cast<EInterfaceDlg>(9), true);
         config.SetInterfaceReadOnly(static_cast<EInterfaceDlg>(-1), true);
+        EXPECT_FALSE(QFileInfo::exists(xml));
+        config.Save();  // puts back the file removed above
         EXPECT_TRUE(config.IsInterfaceLocked(enProjectSelectDlg));
         EXPECT_FALSE(config.IsInterfaceLocked(static_cast<EInterfaceDlg>(9)));
         EXPECT_FALSE(config.IsInterfaceLocked(static_cast<EInterfaceDlg>(-1)));

@@ -69,6 +69,11 @@ TEST_F(UndoRedoTest, BaseRecordAndSteps) {
     EXPECT_EQ(m_undo->GetCanRedoStep(), 2);
     EXPECT_EQ(h->GetRedoStepType(1), Op::Operation_Type_Add_Tiles);
     EXPECT_EQ(h->GetRedoStepType(3), Op::Operation_Type_unknown);
+    // The undo side ends at the current step though later records still exist.
+    EXPECT_EQ(h->GetUndoStepType(3), Op::Operation_Type_Add_Tiles);
+    EXPECT_EQ(h->GetUndoStepType(4), Op::Operation_Type_unknown);
+    EXPECT_EQ(h->GetUndoStepPort(3), 0);
+    EXPECT_EQ(h->GetUndoStepPort(4), -1);
     EXPECT_EQ(h->Undo(4), nullptr);  // more than the current step
     EXPECT_EQ(h->Redo(3), nullptr);
     EXPECT_EQ(h->Undo(0), h->GetRecorditem(3));
