@@ -78,6 +78,9 @@ TEST_F(ProcessorBase, SendDataListsFlagsAndAggregation) {
         {"no IDs", {}, 0x00, {}, {}, 0x01, RC_OK},
         {"one of three failed", {1, 2, 3}, 0, {0, 0xE0830030u, 0}, {1, 2, 3}, 1, 0xE0831239u},
         {"all failed", {1, 2, 3}, 0, {1, 1, 1}, {1, 2, 3}, 1, RC_GENERAL_FAILURE},
+        // Partly done holds for any mix, not only a single failure.
+        {"two of three failed", {1, 2, 3}, 0, {1, 0, 1}, {1, 2, 3}, 1, 0xE0831239u},
+        {"the one sender failed", {4}, 0, {1}, {4}, 1, RC_GENERAL_FAILURE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
