@@ -35,6 +35,15 @@ public:
         for (uint64_t rc : results) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
         return sent;
     }
+    uint32_t SendReceiveData(std::vector<unsigned int>& senders, unsigned int op, unsigned char,
+                             int, unsigned char flag, unsigned char*, unsigned int, unsigned int,
+                             std::vector<SReturnInfo*>& outcomes) override {
+        list = senders;
+        lastOp = op;
+        lastFlag = flag;
+        for (uint64_t rc : results) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
+        return sent;
+    }
     std::vector<unsigned int> list;
     unsigned lastOp = 0;
     unsigned char lastArg = 0xAA;
@@ -46,10 +55,11 @@ public:
 };
 
 struct SBench {
-    explicit SBench(EnPrcClass cls, EnPrcSubClass sub = enPrcSubNormal) {
+    explicit SBench(EnPrcClass cls, EnPrcSubClass sub = enPrcSubNormal,
+                    EnPrcSetCnntType cnnt = enCnntUDPCascade) {
         create.prcClass = cls;
         create.prcSubClass = sub;
-        create.cnntType = enCnntUDPCascade;
+        create.cnntType = cnnt;
         io.reset(new CRecordingSetIO(create));
         info.reset(new CDeviceInfo(create));
     }
@@ -124,9 +134,13 @@ TEST_F(ProcessorBase, FramedSettingsOfTheSFamily) {
         std::vector<unsigned> list;
         uint32_t rc;
     } cases[] = {
-        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},           {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
-        {{255, 3}, {0, 0}, {255, 3}, RC_OK},          {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
+        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},
+        {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
+        {{255, 3}, {0, 0}, {255, 3}, RC_OK},
+        {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
         {{1, 2}, {1, 1}, {1, 2}, RC_GENERAL_FAILURE},
+        // Partly done for any mix of outcomes.
+        {{1, 2, 3}, {1, 0, 1}, {1, 2, 3}, 0xE0831239u},
     };
     for (const auto& c : cases) {
         b.io->results = c.results;
@@ -163,6 +177,32 @@ TEST_F(ProcessorBase, FramedSettingsOfTheSFamily) {
     EXPECT_EQ(CProcessorOP::CalcCheckSums(wraps, 3), 0x01);
     EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 1), 0);
     EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 0), 0);
+}
+
+// Star-network detection judged by its reply records alone.
+TEST_F(ProcessorBase, StarDetectionWithoutUsableReplies) {
+    SBench b(enSenderS, enPrcSubNormal, enCnntUDPStarNet);
+    CProcessorSOP op(b.info.get(), b.io.get());
+    SSDetectPrcParam param;
+    const struct {
+        const char* what;
+        uint32_t sent;
+        std::vector<uint64_t> results;
+        uint32_t rc;
+    } cases[] = {
+        {"no link returned a record", 1, {}, 0xE0831222u},
+        {"every link failed", 1, {RC_NO_REPLY, RC_NO_REPLY}, 0xE0831238u},
+        {"the set IO failed", 0, {RC_NO_REPLY}, 0xE0831240u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.io->sent = c.sent;
+        b.io->results = c.results;
+        EXPECT_EQ(op.DetectAllProcessor(param), c.rc);
+        EXPECT_EQ(b.io->list, (std::vector<unsigned>{0xFFFFFFFFu}));
+        EXPECT_EQ(b.io->lastOp, 0x8000u);
+        EXPECT_EQ(b.io->lastFlag, 2);
+    }
 }
 
 TEST_F(ProcessorBase, DetectionByClassAndTheNetworkCard) {
