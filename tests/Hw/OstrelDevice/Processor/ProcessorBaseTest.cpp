@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DeviceInfo.h"
+#include "DeviceObjectFactory.h"
 #include "DeviceSetIO.h"
 #include "DeviceSimulator.h"
 #include "ProcessorNicInfo.h"
@@ -35,6 +36,16 @@ public:
         for (uint64_t rc : results) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
         return sent;
     }
+    uint32_t SendReceiveData(unsigned int sender, unsigned int op, unsigned char, int,
+                             unsigned char flag, unsigned char*, unsigned int, unsigned int,
+                             unsigned char*, unsigned int& replyLen) override {
+        list = {sender};
+        lastOp = op;
+        lastFlag = flag;
+        replyLen = 0;
+        return probeRc;
+    }
+    uint32_t probeRc = RC_NO_REPLY;
     uint32_t SendReceiveData(std::vector<unsigned int>& senders, unsigned int op, unsigned char,
                              int, unsigned char flag, unsigned char*, unsigned int, unsigned int,
                              std::vector<SReturnInfo*>& outcomes) override {
@@ -52,6 +63,62 @@ public:
     std::string lastPayload;
     std::vector<uint64_t> results;
     uint32_t sent = 1;
+};
+
+// A receiver store that counts how often all of it is discarded.
+class CCountingReceiverInfo : public IReceiverInfo {
+public:
+    bool DeleteAllRcvInfo() override {
+        ++cleared;
+        return true;
+    }
+    bool DeleteAllRcvModuleStateInfo() override {
+        ++modulesCleared;
+        return true;
+    }
+    int cleared = 0;
+    int modulesCleared = 0;
+};
+
+// The engine's own objects, with the counting receiver store.
+class CCountingFactory : public IDeviceObjectFactory {
+public:
+    CCountingFactory() : m_prev(GetDeviceObjectFactory()) { SetDeviceObjectFactory(this); }
+    ~CCountingFactory() { SetDeviceObjectFactory(m_prev); }
+    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& i) override {
+        return m_prev->CreateCmdAnalysis(i);
+    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& i) override {
+        return m_prev->CreateProcessorInfo(i);
+    }
+    IReceiverInfo* CreateReceiverInfo() override { return last = new CCountingReceiverInfo; }
+    IFuncCardInfo* CreateFuncCardInfo() override { return m_prev->CreateFuncCardInfo(); }
+    IFiberSRInfo* CreateFiberSRInfo() override { return m_prev->CreateFiberSRInfo(); }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo* i, CDeviceSetIO* io) override {
+        return m_prev->CreateProcessorOP(i, io);
+    }
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateReceiverOP(p, i, io);
+    }
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateFuncCardOP(p, i, io);
+    }
+    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* p, CDeviceInfo* i,
+                                                           CDeviceSetIO* io) override {
+        return m_prev->CreateFiberSROP(p, i, io);
+    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvParamManager(m);
+    }
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvLayoutManager(m);
+    }
+    CCountingReceiverInfo* last = nullptr;
+
+private:
+    IDeviceObjectFactory* m_prev;
 };
 
 struct SBench {
@@ -202,6 +269,37 @@ TEST_F(ProcessorBase, StarDetectionWithoutUsableReplies) {
         EXPECT_EQ(b.io->list, (std::vector<unsigned>{0xFFFFFFFFu}));
         EXPECT_EQ(b.io->lastOp, 0x8000u);
         EXPECT_EQ(b.io->lastFlag, 2);
+    }
+}
+
+// What detection discards of the cards behind the senders, and when.
+TEST_F(ProcessorBase, DetectionDiscardsCardInformation) {
+    CCountingFactory factory;
+    const struct {
+        const char* what;
+        EnPrcSetCnntType cnnt;
+        bool clearAll;
+        int cleared;
+    } cases[] = {
+        // A silent first sender ends probing; what was known goes with it.
+        {"cascade probe fails, kept asked", enCnntUDPCascade, false, 1},
+        {"cascade probe fails, cleared first", enCnntUDPCascade, true, 1},
+        // No reply records: only the up-front clearing happens.
+        {"star without replies, kept asked", enCnntUDPStarNet, false, 0},
+        {"star without replies, cleared first", enCnntUDPStarNet, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SBench b(enSenderS, enPrcSubNormal, c.cnnt);
+        ASSERT_NE(factory.last, nullptr);
+        CCountingReceiverInfo* rcv = factory.last;
+        CProcessorSOP op(b.info.get(), b.io.get());
+        b.io->results = {};
+        SSDetectPrcParam param;
+        param.bClearAll = c.clearAll;
+        EXPECT_NE(op.DetectAllProcessor(param), RC_OK);
+        EXPECT_EQ(rcv->cleared, c.cleared);
+        EXPECT_EQ(rcv->modulesCleared, c.cleared);
     }
 }
 
