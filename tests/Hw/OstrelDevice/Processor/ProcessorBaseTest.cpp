@@ -13,6 +13,7 @@
 #include "ProcessorNicOP.h"
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
+#include "ProcessorZOP.h"
 #include "ProcessorTestUtil.h"
 #include "ResultCode.h"
 
@@ -76,8 +77,13 @@ public:
         ++modulesCleared;
         return true;
     }
+    bool DeleteRcvInfoByID(uint32_t sender, int port, int rcv) override {
+        dropped.push_back({int(sender), port, rcv});
+        return true;
+    }
     int cleared = 0;
     int modulesCleared = 0;
+    std::vector<std::vector<int>> dropped;
 };
 
 // The engine's own objects, with the counting receiver store.
@@ -300,7 +306,33 @@ TEST_F(ProcessorBase, DetectionDiscardsCardInformation) {
         EXPECT_NE(op.DetectAllProcessor(param), RC_OK);
         EXPECT_EQ(rcv->cleared, c.cleared);
         EXPECT_EQ(rcv->modulesCleared, c.cleared);
+
+        // The Z family follows the same rules.
+        SBench zb(enSenderZ, enPrcSubNormal, c.cnnt);
+        CCountingReceiverInfo* zrcv = factory.last;
+        CProcessorZOP zop(zb.info.get(), zb.io.get());
+        zb.io->results = {};
+        SZDetectPrcParam zparam;
+        zparam.bClearCardInfo = c.clearAll;
+        EXPECT_NE(zop.DetectAllProcessor(zparam), RC_OK);
+        EXPECT_EQ(zrcv->cleared, c.cleared);
+        EXPECT_EQ(zrcv->modulesCleared, c.cleared);
     }
+}
+
+// Detecting one Z sender again drops the cards that were behind it.
+TEST_F(ProcessorBase, ZSenderDetectedAgainDropsItsCards) {
+    CCountingFactory factory;
+    SBench b(enSenderZ);
+    CCountingReceiverInfo* rcv = factory.last;
+    CProcessorZOP op(b.info.get(), b.io.get());
+    b.io->probeRc = RC_OK;  // an empty answer reads as the set's type 0
+    SZDetectSpecialInfo general;
+    op.DetectOneProcessor(5, general);
+    EXPECT_EQ(rcv->dropped, (std::vector<std::vector<int>>{{5, -1, -1}}));
+    b.io->probeRc = RC_NO_REPLY;
+    EXPECT_EQ(op.DetectOneProcessor(5, general), RC_NO_REPLY);
+    EXPECT_EQ(rcv->dropped.size(), 1u) << "a failed query changes nothing";
 }
 
 TEST_F(ProcessorBase, DetectionByClassAndTheNetworkCard) {
