@@ -320,6 +320,18 @@ TEST_F(ProcessorBase, DetectionDiscardsCardInformation) {
     }
 }
 
+// On a TCP link the Z senders are told to pause; nothing waits here.
+TEST_F(ProcessorBase, ZPauseOnATcpLinkIsSentToTheSenders) {
+    SBench b(enSenderZ, enPrcSubNormal, enCnntTCPCascade);
+    CProcessorZOP op(b.info.get(), b.io.get());
+    op.DoSleep(300);
+    EXPECT_EQ(b.io->list, (std::vector<unsigned>{0xFFFFFFFFu}));
+    EXPECT_EQ(b.io->lastOp, 0x8004u);
+    EXPECT_EQ(b.io->lastPort, 0xFF);
+    EXPECT_EQ(b.io->lastFlag, 0x01);
+    EXPECT_EQ(b.io->lastPayload, Hex("2C 01"));
+}
+
 // Detecting one Z sender again drops the cards that were behind it.
 TEST_F(ProcessorBase, ZSenderDetectedAgainDropsItsCards) {
     CCountingFactory factory;
