@@ -6,12 +6,14 @@
 #include <memory>
 
 #include "DeviceInfo.h"
+#include "DeviceObjectFactory.h"
 #include "DeviceSetIO.h"
 #include "DeviceSimulator.h"
 #include "ProcessorNicInfo.h"
 #include "ProcessorNicOP.h"
 #include "ProcessorSInfo.h"
 #include "ProcessorSOP.h"
+#include "ProcessorZOP.h"
 #include "ProcessorTestUtil.h"
 #include "ResultCode.h"
 
@@ -35,6 +37,25 @@ public:
         for (uint64_t rc : results) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
         return sent;
     }
+    uint32_t SendReceiveData(unsigned int sender, unsigned int op, unsigned char, int,
+                             unsigned char flag, unsigned char*, unsigned int, unsigned int,
+                             unsigned char*, unsigned int& replyLen) override {
+        list = {sender};
+        lastOp = op;
+        lastFlag = flag;
+        replyLen = 0;
+        return probeRc;
+    }
+    uint32_t probeRc = RC_NO_REPLY;
+    uint32_t SendReceiveData(std::vector<unsigned int>& senders, unsigned int op, unsigned char,
+                             int, unsigned char flag, unsigned char*, unsigned int, unsigned int,
+                             std::vector<SReturnInfo*>& outcomes) override {
+        list = senders;
+        lastOp = op;
+        lastFlag = flag;
+        for (uint64_t rc : results) outcomes.push_back(new SReturnInfo{0, rc, 0, nullptr});
+        return sent;
+    }
     std::vector<unsigned int> list;
     unsigned lastOp = 0;
     unsigned char lastArg = 0xAA;
@@ -45,11 +66,73 @@ public:
     uint32_t sent = 1;
 };
 
+// A receiver store that counts how often all of it is discarded.
+class CCountingReceiverInfo : public IReceiverInfo {
+public:
+    bool DeleteAllRcvInfo() override {
+        ++cleared;
+        return true;
+    }
+    bool DeleteAllRcvModuleStateInfo() override {
+        ++modulesCleared;
+        return true;
+    }
+    bool DeleteRcvInfoByID(uint32_t sender, int port, int rcv) override {
+        dropped.push_back({int(sender), port, rcv});
+        return true;
+    }
+    int cleared = 0;
+    int modulesCleared = 0;
+    std::vector<std::vector<int>> dropped;
+};
+
+// The engine's own objects, with the counting receiver store.
+class CCountingFactory : public IDeviceObjectFactory {
+public:
+    CCountingFactory() : m_prev(GetDeviceObjectFactory()) { SetDeviceObjectFactory(this); }
+    ~CCountingFactory() { SetDeviceObjectFactory(m_prev); }
+    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& i) override {
+        return m_prev->CreateCmdAnalysis(i);
+    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& i) override {
+        return m_prev->CreateProcessorInfo(i);
+    }
+    IReceiverInfo* CreateReceiverInfo() override { return last = new CCountingReceiverInfo; }
+    IFuncCardInfo* CreateFuncCardInfo() override { return m_prev->CreateFuncCardInfo(); }
+    IFiberSRInfo* CreateFiberSRInfo() override { return m_prev->CreateFiberSRInfo(); }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo* i, CDeviceSetIO* io) override {
+        return m_prev->CreateProcessorOP(i, io);
+    }
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateReceiverOP(p, i, io);
+    }
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateFuncCardOP(p, i, io);
+    }
+    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* p, CDeviceInfo* i,
+                                                           CDeviceSetIO* io) override {
+        return m_prev->CreateFiberSROP(p, i, io);
+    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvParamManager(m);
+    }
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvLayoutManager(m);
+    }
+    CCountingReceiverInfo* last = nullptr;
+
+private:
+    IDeviceObjectFactory* m_prev;
+};
+
 struct SBench {
-    explicit SBench(EnPrcClass cls, EnPrcSubClass sub = enPrcSubNormal) {
+    explicit SBench(EnPrcClass cls, EnPrcSubClass sub = enPrcSubNormal,
+                    EnPrcSetCnntType cnnt = enCnntUDPCascade) {
         create.prcClass = cls;
         create.prcSubClass = sub;
-        create.cnntType = enCnntUDPCascade;
+        create.cnntType = cnnt;
         io.reset(new CRecordingSetIO(create));
         info.reset(new CDeviceInfo(create));
     }
@@ -78,6 +161,9 @@ TEST_F(ProcessorBase, SendDataListsFlagsAndAggregation) {
         {"no IDs", {}, 0x00, {}, {}, 0x01, RC_OK},
         {"one of three failed", {1, 2, 3}, 0, {0, 0xE0830030u, 0}, {1, 2, 3}, 1, 0xE0831239u},
         {"all failed", {1, 2, 3}, 0, {1, 1, 1}, {1, 2, 3}, 1, RC_GENERAL_FAILURE},
+        // Partly done holds for any mix, not only a single failure.
+        {"two of three failed", {1, 2, 3}, 0, {1, 0, 1}, {1, 2, 3}, 1, 0xE0831239u},
+        {"the one sender failed", {4}, 0, {1}, {4}, 1, RC_GENERAL_FAILURE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,9 +207,13 @@ TEST_F(ProcessorBase, FramedSettingsOfTheSFamily) {
         std::vector<unsigned> list;
         uint32_t rc;
     } cases[] = {
-        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},           {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
-        {{255, 3}, {0, 0}, {255, 3}, RC_OK},          {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
+        {{255}, {0}, {0xFFFFFFFFu}, RC_OK},
+        {{0xFFFF}, {0}, {0xFFFFFFFFu}, RC_OK},
+        {{255, 3}, {0, 0}, {255, 3}, RC_OK},
+        {{1, 2}, {0, 1}, {1, 2}, 0xE0831239u},
         {{1, 2}, {1, 1}, {1, 2}, RC_GENERAL_FAILURE},
+        // Partly done for any mix of outcomes.
+        {{1, 2, 3}, {1, 0, 1}, {1, 2, 3}, 0xE0831239u},
     };
     for (const auto& c : cases) {
         b.io->results = c.results;
@@ -160,6 +250,101 @@ TEST_F(ProcessorBase, FramedSettingsOfTheSFamily) {
     EXPECT_EQ(CProcessorOP::CalcCheckSums(wraps, 3), 0x01);
     EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 1), 0);
     EXPECT_EQ(CProcessorOP::CalcCheckSums(five, 0), 0);
+}
+
+// Star-network detection judged by its reply records alone.
+TEST_F(ProcessorBase, StarDetectionWithoutUsableReplies) {
+    SBench b(enSenderS, enPrcSubNormal, enCnntUDPStarNet);
+    CProcessorSOP op(b.info.get(), b.io.get());
+    SSDetectPrcParam param;
+    const struct {
+        const char* what;
+        uint32_t sent;
+        std::vector<uint64_t> results;
+        uint32_t rc;
+    } cases[] = {
+        {"no link returned a record", 1, {}, 0xE0831222u},
+        {"every link failed", 1, {RC_NO_REPLY, RC_NO_REPLY}, 0xE0831238u},
+        {"the set IO failed", 0, {RC_NO_REPLY}, 0xE0831240u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.io->sent = c.sent;
+        b.io->results = c.results;
+        EXPECT_EQ(op.DetectAllProcessor(param), c.rc);
+        EXPECT_EQ(b.io->list, (std::vector<unsigned>{0xFFFFFFFFu}));
+        EXPECT_EQ(b.io->lastOp, 0x8000u);
+        EXPECT_EQ(b.io->lastFlag, 2);
+    }
+}
+
+// What detection discards of the cards behind the senders, and when.
+TEST_F(ProcessorBase, DetectionDiscardsCardInformation) {
+    CCountingFactory factory;
+    const struct {
+        const char* what;
+        EnPrcSetCnntType cnnt;
+        bool clearAll;
+        int cleared;
+    } cases[] = {
+        // A silent first sender ends probing; what was known goes with it.
+        {"cascade probe fails, kept asked", enCnntUDPCascade, false, 1},
+        {"cascade probe fails, cleared first", enCnntUDPCascade, true, 1},
+        // No reply records: only the up-front clearing happens.
+        {"star without replies, kept asked", enCnntUDPStarNet, false, 0},
+        {"star without replies, cleared first", enCnntUDPStarNet, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SBench b(enSenderS, enPrcSubNormal, c.cnnt);
+        ASSERT_NE(factory.last, nullptr);
+        CCountingReceiverInfo* rcv = factory.last;
+        CProcessorSOP op(b.info.get(), b.io.get());
+        b.io->results = {};
+        SSDetectPrcParam param;
+        param.bClearAll = c.clearAll;
+        EXPECT_NE(op.DetectAllProcessor(param), RC_OK);
+        EXPECT_EQ(rcv->cleared, c.cleared);
+        EXPECT_EQ(rcv->modulesCleared, c.cleared);
+
+        // The Z family follows the same rules.
+        SBench zb(enSenderZ, enPrcSubNormal, c.cnnt);
+        CCountingReceiverInfo* zrcv = factory.last;
+        CProcessorZOP zop(zb.info.get(), zb.io.get());
+        zb.io->results = {};
+        SZDetectPrcParam zparam;
+        zparam.bClearCardInfo = c.clearAll;
+        EXPECT_NE(zop.DetectAllProcessor(zparam), RC_OK);
+        EXPECT_EQ(zrcv->cleared, c.cleared);
+        EXPECT_EQ(zrcv->modulesCleared, c.cleared);
+    }
+}
+
+// On a TCP link the Z senders are told to pause; nothing waits here.
+TEST_F(ProcessorBase, ZPauseOnATcpLinkIsSentToTheSenders) {
+    SBench b(enSenderZ, enPrcSubNormal, enCnntTCPCascade);
+    CProcessorZOP op(b.info.get(), b.io.get());
+    op.DoSleep(300);
+    EXPECT_EQ(b.io->list, (std::vector<unsigned>{0xFFFFFFFFu}));
+    EXPECT_EQ(b.io->lastOp, 0x8004u);
+    EXPECT_EQ(b.io->lastPort, 0xFF);
+    EXPECT_EQ(b.io->lastFlag, 0x01);
+    EXPECT_EQ(b.io->lastPayload, Hex("2C 01"));
+}
+
+// Detecting one Z sender again drops the cards that were behind it.
+TEST_F(ProcessorBase, ZSenderDetectedAgainDropsItsCards) {
+    CCountingFactory factory;
+    SBench b(enSenderZ);
+    CCountingReceiverInfo* rcv = factory.last;
+    CProcessorZOP op(b.info.get(), b.io.get());
+    b.io->probeRc = RC_OK;  // an empty answer reads as the set's type 0
+    SZDetectSpecialInfo general;
+    op.DetectOneProcessor(5, general);
+    EXPECT_EQ(rcv->dropped, (std::vector<std::vector<int>>{{5, -1, -1}}));
+    b.io->probeRc = RC_NO_REPLY;
+    EXPECT_EQ(op.DetectOneProcessor(5, general), RC_NO_REPLY);
+    EXPECT_EQ(rcv->dropped.size(), 1u) << "a failed query changes nothing";
 }
 
 TEST_F(ProcessorBase, DetectionByClassAndTheNetworkCard) {

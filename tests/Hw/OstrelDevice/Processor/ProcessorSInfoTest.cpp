@@ -172,7 +172,8 @@ TEST(ProcessorSInfo, BrightnessColourTemperatureAndLock) {
     } temps[] = {{"19 64", 6500, true},
                  {"00 00", 6500, false},
                  {"FF FF", 6500, true},
-                 {"0F A0", 4000, true}};
+                 {"0F A0", 4000, true},
+                 {"FF 00", 65280, true}};
     for (const auto& t : temps) {
         SSet set;
         std::string r = SDetectBack(7);
@@ -285,6 +286,9 @@ TEST(ProcessorSInfo, PortAreasAndPortLoad) {
     std::string lineMode = SDetectBack(7);
     lineMode[0x2A] = 1;
     set.Add(2, lineMode);
+    std::string twelveBit = SDetectBack(7);
+    twelveBit[0x73] = 2;
+    set.Add(3, twelveBit);
 
     const SPortArea a = set.info.GetPortArea(0, 0);
     EXPECT_EQ(a.x, 384);
@@ -315,6 +319,10 @@ TEST(ProcessorSInfo, PortAreasAndPortLoad) {
     EXPECT_NEAR(set.info.GetPortUsePercent(1, 1920, 1080), 4.1482368, 1e-6);
     // Line mode: 1920 x 24 / 8 + 16 = 5776 cycles, b = 360.69 > a.
     EXPECT_NEAR(set.info.GetPortUsePercent(2, 1920, 1080), 3.1640625, 1e-9);
+    // 12 bit: d = 5, f = 298, cycles 6 x 1541 + 711 + 16 = 9973, b = 208.90.
+    EXPECT_NEAR(set.info.GetPortUsePercent(3, 1920, 1080), 5.1700032, 1e-6);
+    // A width of whole groups adds no partial group: 4 x 1539 + 16 = 6172 cycles.
+    EXPECT_NEAR(set.info.GetPortUsePercent(1, 1488, 1000), 2.96256, 1e-6);
     EXPECT_EQ(set.info.GetPortUsePercent(0, 0, 1080), 0.0);
     EXPECT_EQ(set.info.GetPortUsePercent(9, 1920, 1080), 0.0);
 }

@@ -78,13 +78,14 @@ TEST_F(SFamilyDetection, OneSenderDetectedReadAndCommanded) {
 
 TEST_F(SFamilyDetection, CascadeProbing) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    const struct {
+    struct Case {
         const char* what;
         std::vector<std::pair<std::string, std::vector<std::string>>> script;
         bool clearAll;
         uint32_t rc;
         std::vector<unsigned> ids;
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"three senders, the third ends the cascade",
          {{Probe(0), {SDetectBack(7, false)}},
           {Probe(1), {SDetectBack(7, false)}},
@@ -105,7 +106,15 @@ TEST_F(SFamilyDetection, CascadeProbing) {
          0xE083122Au,
          {0, 2}},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // A cascade holds 15 senders at most: position 15 is never probed.
+    Case full{"fifteen senders, none ends the cascade", {}, true, RC_OK, {}};
+    for (unsigned pos = 0; pos < 15; ++pos) {
+        full.script.push_back({Probe(pos), {SDetectBack(7, false)}});
+        full.ids.push_back(pos);
+    }
+    all.push_back(full);
+    for (const auto& c : all) {
         SCOPED_TRACE(c.what);
         CDeviceSimulator sim("127.0.0.2", 9099, 0);
         StartSim(sim);

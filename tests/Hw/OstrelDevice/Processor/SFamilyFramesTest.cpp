@@ -51,6 +51,15 @@ TEST(SFamilyFrames, CommandByteFrames) {
          Hex("32"),
          Hex("98 FF 00 2B 80 000000 FF") + std::string(32, '\xFF') + Hex("32 53")},
         {"sender 255", {255}, "", Hex("98 FF 00 2A 80 000000 00") + kBitmapZeros31 + Hex("80 C1")},
+        // IDs past 255 count for the highest as 16-bit values but set no bit.
+        {"senders 3 and 256",
+         {3, 256},
+         Hex("32"),
+         Hex("98 FF 00 2B 80 000000 01 08") + kBitmapZeros31 + Hex("32 7D")},
+        {"senders 2 and 0x10005",
+         {2, 0x10005},
+         Hex("32"),
+         Hex("98 FF 00 2B 80 000000 06 04") + kBitmapZeros31 + Hex("32 7E")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +141,8 @@ TEST(SFamilyFrames, DetectPortAndReceiverFrames) {
     EXPECT_EQ(p.ackLen, 6);
     EXPECT_EQ(p.checks, (Checks{{0, 0xEE}}));
     EXPECT_FALSE(Pack(packer, 0x807E, {0xFFFFFFFFu}, "").ok);
+    // Only the low nibble of the port reaches byte 1.
+    EXPECT_EQ(Byte(Pack(packer, 0x807E, {2}, Hex("01"), 0x13).frame, 1), 0x23);
 
     const std::string packet(272, '\x5A');
     p = Pack(packer, 0x807F, {1}, packet, 3);

@@ -174,6 +174,19 @@ TEST(ZFamilyFrames, PortFramesAndTheirReplyRules) {
     EXPECT_FALSE(Pack(packer, 0xFF08, {kAll}, Hex("01")).ok);
     EXPECT_FALSE(Pack(packer, 0x8058, {kAll}, Hex("01")).ok);
     EXPECT_TRUE(Pack(packer, 0x807F, {kAll}, Hex("01")).ok);
+    // The flash commands of the sender itself name one real sender too.
+    for (unsigned op : {0x8056u, 0x8057u, 0x8059u}) {
+        SCOPED_TRACE(op);
+        EXPECT_FALSE(Pack(packer, op, {kAll}, Hex("01")).ok);
+    }
+    // A refused read keeps none of the reply rules it began to set.
+    p = Pack(packer, 0x807E, {kAll}, Hex("01"));
+    EXPECT_FALSE(p.ok);
+    EXPECT_FALSE(p.reply);
+    EXPECT_TRUE(p.checks.empty());
+    EXPECT_TRUE(p.frame.empty());
+    // Port frames carry 0 in byte 1 whatever sub-code the caller gives.
+    EXPECT_EQ(Byte(Pack(packer, 0x807F, {1}, Hex("01"), 3, 0, 0, 0x05).frame, 1), 0x00);
 }
 
 TEST(ZFamilyFrames, FlashClearCarriesItsCrc) {

@@ -151,4 +151,32 @@ TEST(ZFamilyTexts, ProgramLabelsBySlot) {
                                                       nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
+// The board slots are named by the sender type for some programs.
+TEST(ZFamilyTexts, BoardLabelsBySenderType) {
+    const struct {
+        uint32_t senderType;
+        uint16_t extType;
+        int slot;
+        const char* label;
+    } cases[] = {
+        {49, 144, 0, " Main-FPGA2:1.07"},    {7, 144, 0, " Output Board1:1.07"},
+        {69, 193, 1, " Output Board2:1.07"}, {7, 193, 1, " Main-FPGA3:1.07"},
+        {7, 147, 3, " Output Board4:1.07"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SZTexts set(c.senderType);
+        SNewSenderCardInfo& r = set.Add(0, c.senderType, 0x0100);
+        r.extProgramCount = 1;
+        r.extPrograms[0].extType = c.extType;
+        r.extPrograms[0].extInfo[1] = 1;
+        r.extPrograms[0].extInfo[2] = 7;
+        std::string boards[4];
+        ASSERT_TRUE(set.info->GetSenderTypeVersionDetail(
+            0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+            boards, nullptr, nullptr, nullptr, nullptr));
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(boards[i], i == c.slot ? c.label : "") << i;
+    }
+}
+
 }  // namespace
