@@ -48,6 +48,12 @@ TEST_F(Detection, SearchByNumberSkipsBluetoothAndNumbersOutOfRange) {
     EXPECT_EQ(number, -1);
     EXPECT_EQ(Detector()->GetPortNumber(), 12);
     EXPECT_FALSE(Detector()->DetectByNumber(nullptr));
+    // 254 is the last number tried, 255 the first refused.
+    ListPorts({{"COM254", "", ""}});
+    EXPECT_EQ(Detector()->FindProlificComNumber(), -1);
+    EXPECT_EQ(Detector()->GetPortNumber(), 254);
+    EXPECT_FALSE(Detector()->TryConnect(255));
+    EXPECT_EQ(Detector()->GetPortNumber(), 254);
 }
 
 TEST(DetectionNames, TheSearchByNameTriesUsbSerialAdaptersOnly) {
