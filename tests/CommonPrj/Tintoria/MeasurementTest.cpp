@@ -158,6 +158,25 @@ TEST_F(Measurement, AsManyFailuresAsRepetitionsEndTheMeasurement) {
     EXPECT_EQ(single.GetMeasureStatus(), enMesureConnectFail);
 }
 
+// A lost adapter ends the measurement at once: no retries, each of which
+// costs a quiet 500 ms, for a meter that is gone.
+TEST_F(Measurement, ALostAdapterEndsTheMeasurementWithoutRetries) {
+    ASSERT_TRUE(DetectCs2000(meter));
+    meter.ExpectHeld("MEAS,1\r\n", QByteArray());
+    CSingleColorMeasurement single;
+    single.SetWatcher(&watcher);
+    single.SetRepeatTimes(5);
+    ASSERT_EQ(single.StartMeasure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    const int64_t pulled = meter.NowMs();
+    meter.Hangup();
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(single.GetMeasureStatus(), enMesureConnectFail);
+    EXPECT_LT(meter.NowMs() - pulled, 2 * 500);
+    EXPECT_EQ(watcher.Ends(), 1);
+    single.StopMeasure();
+}
+
 TEST_F(Measurement, TheAverageDividesByTheRepeatCount) {
     ASSERT_TRUE(DetectCs2000(meter));
     ScriptReading(meter, {100, 0.64, 0.33});
