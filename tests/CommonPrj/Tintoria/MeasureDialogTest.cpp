@@ -76,6 +76,11 @@ TEST_F(MeasureDialog, FactoryAndFixedTexts) {
     CLxy lxy;
     EXPECT_EQ(dlg->GetMesureDataAutoCalced(&lxy), 0x80000008u);
     EXPECT_EQ(dlg->SetWatcher(nullptr), 0xE0830002u);
+    // Without a page to show the colour there is nothing to ask.
+    CChromaMeasureDlg orphan(nullptr);
+    EXPECT_TRUE(orphan.ConnectToScrColorSignal(&page, SLOT(SenderScrColor(QColor))));
+    EXPECT_EQ(orphan.OnChangeScnShow(0, 255, 0), 0x80000008u);
+    EXPECT_EQ(page.colours.size(), 1);
 }
 
 TEST_F(MeasureDialog, ProgressOfTheSecondGreenReadingThenTheResults) {
