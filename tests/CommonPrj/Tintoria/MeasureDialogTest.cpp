@@ -157,6 +157,35 @@ TEST_F(MeasureDialog, ProgressOfTheSecondGreenReadingThenTheResults) {
     EXPECT_FALSE(dlg.isVisible());
 }
 
+// As a page runs it: ShowMeasureDlg answers 0 once a good measurement was
+// closed with the OK button.
+TEST_F(MeasureDialog, ShowMeasureDlgAnswersZeroAfterASuccessClosedWithOk) {
+    ASSERT_TRUE(DetectCs2000(meter));
+    for (const SReading& r :
+         {SReading{100, 0.64, 0.33}, SReading{200, 0.30, 0.60}, SReading{50, 0.15, 0.06}}) {
+        ScriptReading(meter, r);
+    }
+    meter.Expect("RMTS,0\r\n", "OK00\r\n");
+    IChromameterDlg* raw = nullptr;
+    ASSERT_EQ(CreateMeasureDlg(&raw, &page), 0u);
+    std::unique_ptr<IChromameterDlg> dlg(raw);
+    auto* widget = dynamic_cast<CChromaMeasureDlg*>(raw);
+    ASSERT_NE(widget, nullptr);
+    dlg->SetRepeatTimes(1);
+    dlg->SetColorMode(enMesureColorRGB);
+    QTimer okWhenShown;
+    QObject::connect(&okWhenShown, &QTimer::timeout, [widget] {
+        if (!widget->IsOkButtonShown()) return;
+        QTest::mouseClick(widget->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    okWhenShown.start(10);
+    EXPECT_EQ(dlg->ShowMeasureDlg(), 0u);
+    EXPECT_EQ(dlg->GetMeasureStatus(), enMesureSucceed);
+    CLxy lxy;
+    EXPECT_EQ(dlg->GetMesureDataAutoCalced(&lxy), 0u);
+    EXPECT_NEAR(lxy.GetLxy(1).m_lumi, 200, 1e-3);
+}
+
 TEST_F(MeasureDialog, TheLuminanceMeterIsRefusedAndEscapeEndsTheDialog) {
     ScriptLuminanceDetection(meter);
     meter.Expect(CLuminanceMeter::CommandFrame(CLuminanceMeter::kInit));
