@@ -21,6 +21,9 @@ public:
     // In the overlay's coordinates; absent lines are (-1, -1)-(-1, -1).
     QLine MainLine() const { return m_line; }
     QLine BackupLine() const { return m_backupLine; }
+    bool IsMainBroken() const { return m_bError; }
+    bool IsBackupBroken() const { return m_bBackupError; }
+    int OffsetHeight() const { return m_offsetHeight; }
 
     // The break mark: yellow cross under a red one, at the midpoint.
     static void DrawBreakMark(QPainter& painter, const QPoint& mid);

@@ -25,6 +25,9 @@ public:
     // Every default except the model type code.
     void SetToDefault();
     void UpdateInfo(int senderIndex);
+    // The fibres the areas detail: a first choice per model, or the stored
+    // choice corrected to one the model can show.
+    void ChooseFibers();
 
     bool IsSelfBackupDisplay() const { return m_bSupportFixedBackup && m_bLineSelfBackup; }
     bool IsInnerBackupDisplay() const { return !IsSelfBackupDisplay() && m_bInnerBackup; }
@@ -47,7 +50,4 @@ public:
     bool m_bCrossSenderBackup = false;
     bool m_bInnerBackup = false;
     SMonitorItemInfo m_fiberInfo[kMaxFibers];
-
-private:
-    void ChooseFibers();
 };

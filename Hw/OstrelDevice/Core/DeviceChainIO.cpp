@@ -121,8 +121,35 @@ void DropReceived(CSendCmdReceiveData* pCmd) {
 }  // namespace
 
 void CDeviceChainIO::OweReply(CSendCmdReceiveData* pCmd) {
-    m_owed.push_back({RequestKey(pCmd), Checks(pCmd), 0});
     m_nOwedUntilMs = Now() + m_nLateReplyLimitMs;
+    m_owed.push_back({RequestKey(pCmd), Checks(pCmd), m_nOwedUntilMs});
+}
+
+bool CDeviceChainIO::MayPassOwedReplies(CSendCmdReceiveData* pCmd) const {
+    if (!m_bConfirmOwed || !pCmd) return false;
+    if (m_nLatePathUntilMs && Now() < m_nLatePathUntilMs) return false;
+    const EnOperator op = pCmd->GetOpType();
+    if (!pCmd->HasRetData() || op == enOpLayoutWriteS) return true;
+    // Quick reads, FPGA reads, quick detection and sends to cards take what
+    // comes: a late frame of an earlier command would be their answer.
+    return op != enOpSendToRcv && op != enOpQuickDetectRcv && op != enOpQuickRead &&
+           op != enOpFpgaRead;
+}
+
+void CDeviceChainIO::ExpireOwedReplies() {
+    if (!m_nOwedUntilMs) return;
+    const int64_t now = Now();
+    // Owed in order, so the earliest limit comes first.
+    while (!m_owed.empty() && now >= m_owed.front().untilMs) {
+        SOwed o = std::move(m_owed.front());
+        m_owed.pop_front();
+        o.untilMs += kUnsettledFactor * m_nLateReplyLimitMs;
+        m_unsettled.push_back(std::move(o));
+    }
+    if (m_owed.empty() && (now >= m_nOwedUntilMs || now - m_nLastLateMs >= kLateReplyQuietMs)) {
+        m_nOwedUntilMs = 0;
+        m_nLastLateMs = 0;
+    }
 }
 
 void CDeviceChainIO::NoteLateReply(bool whole, bool fresh) {
@@ -131,6 +158,7 @@ void CDeviceChainIO::NoteLateReply(bool whole, bool fresh) {
     // new one names no request either: it settles the oldest reply still
     // out, so that the ones kept are those that may come latest.
     if (whole && fresh) {
+        NoteLatePath();
         UnsettledReplies();
         if (!m_unsettled.empty())
             m_unsettled.pop_front();
@@ -175,12 +203,24 @@ int CDeviceChainIO::UnsettledReplies() {
     return int(m_unsettled.size());
 }
 
+void CDeviceChainIO::NoteLatePath() {
+    m_nLatePathUntilMs = Now() + kRememberFactor * m_nLateReplyLimitMs;
+}
+
 void CDeviceChainIO::NoteUnsettledReply(const uint8_t* frame, uint32_t len) {
     if (frame && !NoteArrival(frame, len)) return;
+    NoteLatePath();
     UnsettledReplies();
     for (auto it = m_unsettled.begin(); it != m_unsettled.end(); ++it)
         if (!frame || Passes(it->checks, frame, len)) {
             m_unsettled.erase(it);
+            return;
+        }
+    // Still owed (a command that confirms its reply went out without
+    // waiting for it).
+    for (auto it = m_owed.begin(); it != m_owed.end(); ++it)
+        if (!frame || Passes(it->checks, frame, len)) {
+            m_owed.erase(it);
             return;
         }
 }
@@ -214,18 +254,31 @@ bool CDeviceChainIO::NoteArrival(const uint8_t* frame, uint32_t len) {
     return fresh;
 }
 
-bool CDeviceChainIO::CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key) {
+int CDeviceChainIO::StaleCount(const std::vector<std::string>& blocks, uint64_t key) {
     UnsettledReplies();
-    if (m_unsettled.empty() || blocks.empty()) return false;
+    if ((m_unsettled.empty() && (!m_bConfirmOwed || m_owed.empty())) || blocks.empty()) return 0;
     const std::string& first = blocks[0];
-    for (const SOwed& u : m_unsettled) {
-        // A late reply to this same request answers it as well as its own.
-        if (u.key && u.key == key) continue;
+    // Replies of one request sent several times may come as that many
+    // equal frames: counted per request, the most of any one.
+    std::map<uint64_t, int> perRequest;
+    int most = 0;
+    auto count = [&](const SOwed& u) {
         if (Passes(u.checks, reinterpret_cast<const uint8_t*>(first.data()),
                    uint32_t(first.size())))
-            return true;
-    }
-    return false;
+            most = std::max(most, ++perRequest[u.key]);
+    };
+    // A reply given up on to this same request answers it as well as its
+    // own. One still owed, that a command confirming its reply did not wait
+    // for, is the earlier state of what is read (the read before it failed).
+    for (const SOwed& u : m_unsettled)
+        if (!(u.key && u.key == key)) count(u);
+    if (m_bConfirmOwed)
+        for (const SOwed& u : m_owed) count(u);
+    return most;
+}
+
+bool CDeviceChainIO::CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key) {
+    return StaleCount(blocks, key) > 0;
 }
 
 int CDeviceChainIO::CandidateRank(CSendCmdReceiveData* pCmd) {
@@ -290,7 +343,8 @@ void CDeviceChainIO::NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bo
     SSighting& s = m_confirmSeen[blocks];
     if (s.count++ == 0) {
         s.freshFirst = true;
-        s.maybeStale = CouldBeUnsettled(blocks, m_nConfirmKey);
+        s.stale = StaleCount(blocks, m_nConfirmKey);
+        NoteIfTwoNew();
     }
     if (!fresh) return;
     // Never seen and fit to be the command's reply: most likely the own
@@ -299,6 +353,14 @@ void CDeviceChainIO::NoteBetweenExchanges(const uint8_t* frame, uint32_t len, bo
     m_seen[h].serviceId = m_nServiceId;
     // No stale reply can be it: it is the command's own.
     if (m_betweenOwn.empty() && !CouldBeUnsettled(blocks, m_nConfirmKey)) m_betweenOwn = blocks;
+}
+
+void CDeviceChainIO::NoteIfTwoNew() {
+    // Two replies never seen came for one request: one of them is late.
+    int fresh = 0;
+    for (const auto& e : m_confirmSeen)
+        if (e.second.freshFirst) ++fresh;
+    if (fresh > 1) NoteLatePath();
 }
 
 bool CDeviceChainIO::TakeBetweenOwn(CSendCmdReceiveData* pCmd) {
@@ -325,7 +387,8 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
     SSighting& sighting = m_confirmSeen[blocks];
     if (sighting.count++ == 0) {
         sighting.freshFirst = fresh;
-        sighting.maybeStale = CouldBeUnsettled(blocks, m_nConfirmKey);
+        sighting.stale = StaleCount(blocks, m_nConfirmKey);
+        NoteIfTwoNew();
     }
     if (fresh) {
         it = m_seen.emplace(h, SSeen{now, 0, m_nServiceId}).first;
@@ -354,7 +417,9 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
     auto agreed = [this](const std::vector<std::string>& b, const SSighting& s) {
         // A reply an unsettled one could be, and a copy of it, make two:
         // such a reply needs a third sighting.
-        if (s.count < (s.maybeStale ? 3 : 2)) return false;
+        // So do the equal replies of a request sent several times: one more
+        // than those.
+        if (s.count < (s.stale ? s.stale + 2 : 2)) return false;
         if (s.freshFirst) return true;
         for (const auto& e : m_confirmSeen)
             if (e.first != b && e.second.freshFirst) return false;

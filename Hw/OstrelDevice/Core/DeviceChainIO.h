@@ -89,6 +89,23 @@ protected:
     // True while the next send must still wait for owed replies; once false
     // the record is cleared (a reply still owed at the limit is unsettled).
     bool MustAwaitLateReplies();
+    // A link whose replies may come in any order (UDP) does not wait for
+    // owed replies before a command whose reply it confirms: that reply is
+    // confirmed while an owed one may come, so a lost reply costs its own
+    // command its time-out. A command whose reply is taken as it comes still
+    // waits. Set before the link serves commands.
+    void ConfirmInsteadOfAwaitingOwed() { m_bConfirmOwed = true; }
+    // A path that has shown a late reply (one came with no command waiting,
+    // failing the checks, or beside another new one) is waited on as on the
+    // other links for the remembered time: the sends of a confirmation that
+    // took a late frame leave their own replies for the next command.
+    void NoteLatePath();
+    // True when the command may go out while replies are owed: it takes no
+    // reply, or its reply is confirmed, on a path that showed no late reply.
+    bool MayPassOwedReplies(CSendCmdReceiveData* pCmd) const;
+    // Owed replies past their own limit are given up on (unsettled, each
+    // forgotten as if it had been waited for), without waiting.
+    void ExpireOwedReplies();
     // The connection the replies were owed on is gone: none of them comes.
     void ForgetOwedReplies();
     // Replies given up on that may still come (0 once the last one can
@@ -158,7 +175,7 @@ private:
     struct SOwed {
         uint64_t key;  // the request's bytes, hashed
         std::vector<std::pair<uint8_t, uint8_t>> checks;
-        int64_t untilMs;  // unsettled: forgotten then
+        int64_t untilMs;  // owed: given up on then; unsettled: forgotten then
     };
     struct SSeen {
         int64_t lastMs;
@@ -169,6 +186,8 @@ private:
     int64_t m_nOwedUntilMs = 0;
     int64_t m_nLastLateMs = 0;
     int64_t m_nLateReplyLimitMs = kLateReplyLimitMs;
+    bool m_bConfirmOwed = false;
+    int64_t m_nLatePathUntilMs = 0;
     std::deque<SOwed> m_unsettled;
     // Until then a frame seen before may be a copy (one came with no
     // command to take it).
@@ -184,14 +203,18 @@ private:
     struct SSighting {
         int count = 0;
         bool freshFirst = false;  // never seen before this command
-        bool maybeStale = false;  // an unsettled reply could be it
+        int stale = 0;            // equal stale replies it could be (StaleCount)
     };
     std::map<std::vector<std::string>, SSighting> m_confirmSeen;
     static constexpr size_t kMaxSightings = 16;
     int64_t Now() const;
     void GiveUpOwedReplies(int64_t now);
     void ForgetSeen(int64_t now);
+    // How many equal stale frames the reply could be: owed or unsettled
+    // replies whose checks it passes, the most of one request.
+    int StaleCount(const std::vector<std::string>& blocks, uint64_t key);
     bool CouldBeUnsettled(const std::vector<std::string>& blocks, uint64_t key);
     void Accept(const std::vector<std::string>& blocks);
     bool TakeBetweenOwn(CSendCmdReceiveData* pCmd);
+    void NoteIfTwoNew();
 };

@@ -31,6 +31,7 @@ CDeviceChainIOUDP::CDeviceChainIOUDP(unsigned int ip, unsigned short port)
     : m_nRcvLen(0), m_pPending(nullptr), m_bStop(false), m_pNotify(nullptr) {
     m_socket.CreateUDPClient(ip, CSocketPlatform::Htons(port), 0, 0);
     m_socket.SetRecvBufSize(kRecvBufBytes);
+    ConfirmInsteadOfAwaitingOwed();
     ClearRcvBuf();
     m_pPaceTimer->start();
     m_thread = std::thread([this] { Run(); });
@@ -207,8 +208,16 @@ bool CDeviceChainIOUDP::PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len) {
     return true;
 }
 
+void CDeviceChainIOUDP::AwaitOwedReplies(CSendCmdReceiveData* pCmd) {
+    if (!OwesReplies()) return;
+    if (MayPassOwedReplies(pCmd))
+        ExpireOwedReplies();
+    else
+        DrainLateReplies();
+}
+
 void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
-    if (OwesReplies()) DrainLateReplies();
+    AwaitOwedReplies(pCmd);
     m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
     DrainSocket(pCmd, false);
 
@@ -235,14 +244,24 @@ void CDeviceChainIOUDP::Serve(CSendCmdReceiveData* pCmd) {
         Finish(result, true);
         return;
     }
+    bool waited = false;
     for (;;) {
-        const EnConfirmStep step = ConfirmReply(pCmd, result == 0);
+        EnConfirmStep step = ConfirmReply(pCmd, result == 0);
+        // No reply came three times while one owed could be it (a value that
+        // changes from read to read): the owed replies are waited for, as
+        // before a command taken as it comes, and the confirmation starts over.
+        if (step == kUnconfirmed && result == 0 && !waited && OwesReplies()) {
+            waited = true;
+            DrainLateReplies();
+            BeginConfirm(pCmd);
+            step = kSendAgain;
+        }
         if (step != kSendAgain) {
             Finish(step == kConfirmed ? 0 : 0xE0830034, true);
             return;
         }
         if (m_bStop) break;
-        if (OwesReplies()) DrainLateReplies();
+        AwaitOwedReplies(pCmd);
         m_pPaceTimer->SleepUntilElapsed(kPaceUs + 1);
         DrainSocket(pCmd, true);
         if (m_socket.SendTo(reinterpret_cast<const char*>(pCmd->GetSendData()), len) != len) break;
@@ -318,7 +337,7 @@ uint64_t CDeviceChainIOUDP::AwaitReply(CSendCmdReceiveData* pCmd) {
         bool done = false;
         if (!PassesChecks(pCmd, m_nRcvLen)) {
             mismatched = true;
-            NoteArrival(m_rcvBuf, m_nRcvLen);
+            if (NoteArrival(m_rcvBuf, m_nRcvLen)) NoteLatePath();
         } else {
             switch (pCmd->GetPrcClass()) {
                 case enSenderS:

@@ -55,6 +55,8 @@ private:
     // pCmd during a confirmation.
     void DrainSocket(CSendCmdReceiveData* pCmd, bool between);
     void DrainLateReplies();
+    // Before a send: waits for owed replies unless the command may pass them.
+    void AwaitOwedReplies(CSendCmdReceiveData* pCmd);
     bool PassesChecks(CSendCmdReceiveData* pCmd, uint32_t len);
     void Finish(uint64_t result, bool setResult);
     uint32_t ExpectedLength(CSendCmdReceiveData* pCmd, uint32_t gathered, uint32_t datagram);

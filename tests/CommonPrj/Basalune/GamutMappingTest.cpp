@@ -77,3 +77,41 @@ TEST(GamutMapping, FineAdjustWhiteEndsForEveryRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target a hair outside one edge of the sRGB triangle moves onto it; one a
+// hair inside another edge stays. Points written as red + u (green - red) +
+// v (blue - red), worked in python.
+TEST(GamutMapping, TargetsAHairFromTheEdgesOfTheOriginal) {
+    const CLxy ori = Set(0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f);
+    // Red at u = -0.0005, v = 0.5: beyond the red-blue edge by more than
+    // 0.0001, so the foot on that edge. Green at u = 0.5, v = 0.00005:
+    // inside by less than 0.0001 but not beyond, so it stays.
+    const CLxy target = Set(0.39517000f, 0.19486500f, 0.46997550f, 0.46498650f, 0.15f, 0.06f);
+    CLxy real = ori;
+    gamutmap::ClampIntoTriangle(ori, target, real);
+    EXPECT_NEAR(real.GetLxy(0).m_coord.x(), 0.39507334, 2e-6);
+    EXPECT_NEAR(real.GetLxy(0).m_coord.y(), 0.19504042, 2e-6);
+    EXPECT_FLOAT_EQ(real.GetLxy(1).m_coord.x(), 0.46997550f);
+    EXPECT_FLOAT_EQ(real.GetLxy(1).m_coord.y(), 0.46498650f);
+}
+
+// A white 0.05 % brighter is still a rise to make (the bound is 0.01 %); with
+// columns of 0.9998 the search steps down by 0.0001 to the factor 1.0002.
+TEST(GamutMapping, FineAdjustWhiteSmallRises) {
+    struct Case {
+        float column;
+        float factor;
+    } cases[] = {{0.5f, 1.0004999638f}, {0.9998f, 1.0001999140f}};
+    for (const Case& c : cases) {
+        float coef[9] = {c.column, 0, 0, 0, c.column, 0, 0, 0, c.column};
+        CLxy real;
+        real.SetLxy(3, 1000.5f, 0.3127f, 0.329f);
+        ASSERT_TRUE(gamutmap::FineAdjustWhite(coef, real, 1000)) << c.column;
+        EXPECT_FLOAT_EQ(coef[0], c.column * c.factor) << c.column;
+        EXPECT_FLOAT_EQ(coef[4], c.column * c.factor) << c.column;
+    }
+}
+
+}  // namespace

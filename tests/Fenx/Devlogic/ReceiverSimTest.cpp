@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -451,6 +452,28 @@ TEST_F(MainRoadS, ACardThatAnswersNoReadBackIsReadOnce) {
     }
     EXPECT_EQ(eeprom, 1);
     EXPECT_EQ(flashReads, 0) << "already known not to hold its record";
+}
+
+// Regression: each card that did not answer its read-back made the next
+// read wait up to 4 s for the reply it missed (about 4.5 s a card, above
+// the save's budget for one card). The link no longer waits for it: on the
+// link's own clock, which moves 1 ms each time it is read, the save of two
+// silent cards never reaches one such wait.
+TEST_F(MainRoadS, SilentCardsCostTheSaveNoWaitForTheirReplies) {
+    Detected(0, 0, 2);
+    Cabinets(0, 0, 2, 50, 50);
+    std::atomic<int64_t> ticks{0};
+    link->SetLateReplyClock([&ticks] { return ticks++; });
+    CCardFlash cards(5, SReply, 2);
+    cards.silent = {0, 1};
+    auto* flash = &cards;
+    sim->SetUdpResponder(
+        [flash](const std::string& f, std::vector<std::string>& r) { return (*flash)(f, r); });
+    ScriptSSave(*sim);
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), 0xE0830037u);
+    ASSERT_TRUE(sim->Sync());
+    EXPECT_EQ(Logic().GetUnsavedRcvCount(), 2);
+    EXPECT_LT(ticks.load(), CDeviceChainIO::kLateReplyLimitMs);
 }
 
 // Regression: for a quick-layout sender with more than one card the save

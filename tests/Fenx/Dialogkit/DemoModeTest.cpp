@@ -19,16 +19,29 @@
 
 namespace {
 
-TEST(DialogsInDemoMode, OpenOnTheDemoSenderAndReachTheLogic) {
+// The libraries started in demo mode with the demo sender of a model; the
+// host records what the dialogs ask of the main program.
+CProjectData* StartDemo(CRecordingHost& host, int model) {
     QuarvelindData_Init();
     Devlogic_Init();
-    CRecordingHost host;
     DialogkitInit(&host);
     CProjectData* project = GetProjectData();
     project->SetDemoModeEnable(true);
-    project->SetDemoSenderType(21);
+    project->SetDemoSenderType(model);
     GetHwSenderLogic()->InitDemoData();
     if (project->GetSenderCount() == 0) project->NewSender();
+    return project;
+}
+
+void StopDemo() {
+    DialogkitInit(nullptr);
+    Devlogic_Release();
+    QuarvelindData_Release();
+}
+
+TEST(DialogsInDemoMode, OpenOnTheDemoSenderAndReachTheLogic) {
+    CRecordingHost host;
+    CProjectData* project = StartDemo(host, 21);
     ASSERT_TRUE(GetHwSenderLogic()->IsSenderOnline(0));
     {
         CSetCanvasDlg canvas;
@@ -55,23 +68,14 @@ TEST(DialogsInDemoMode, OpenOnTheDemoSenderAndReachTheLogic) {
         ASSERT_EQ(waits.size(), 97);
         EXPECT_EQ(waits[0], 10);  // demo pace
     }
-    DialogkitInit(nullptr);
-    Devlogic_Release();
-    QuarvelindData_Release();
+    StopDemo();
 }
 
 // The EDID rows of a demo Verrandel PRO's HDMI input, as the video-source
 // tree opens it: its rate menu, the standard row, no connect row.
 TEST(DialogsInDemoMode, EdidRowsOfAVerrandelPro) {
-    QuarvelindData_Init();
-    Devlogic_Init();
     CRecordingHost host;
-    DialogkitInit(&host);
-    CProjectData* project = GetProjectData();
-    project->SetDemoModeEnable(true);
-    project->SetDemoSenderType(35);
-    GetHwSenderLogic()->InitDemoData();
-    if (project->GetSenderCount() == 0) project->NewSender();
+    CProjectData* project = StartDemo(host, 35);
     ASSERT_EQ(GetHwSenderLogic()->GetSenderTypeValue(0), 35u);
     const int sender = project->GetCurSenderIndex();
     const bool online = GetHwSenderLogic()->IsSenderOnline(sender);
@@ -96,9 +100,7 @@ TEST(DialogsInDemoMode, EdidRowsOfAVerrandelPro) {
                          (edid.GetMessageText().isEmpty() ? 0 : 1);
         EXPECT_EQ(edid.height(), 32 * rows + 39);
     }
-    DialogkitInit(nullptr);
-    Devlogic_Release();
-    QuarvelindData_Release();
+    StopDemo();
 }
 
 }  // namespace

@@ -151,6 +151,65 @@ TEST_F(MonitorMainView, HoveredPathJoinsThePortAndTheFirstCard) {
     EXPECT_NE(At(line, mid), kBlue);
 }
 
+// The loop break word of a port backed up on its own sender: the high half 0
+// breaks the main end, the low half 0xFFFF the backup end; 0xFFFF0000 is no
+// information.
+TEST_F(MonitorMainView, LoopWordMarksTheEndsOnTheSameSender) {
+    CSender* s = AddSender(4);
+    for (int c = 0; c < 3; ++c) PlaceCard(s, 1, c, c * 200, 0, 200, 200);
+    SelectNode(EnProcessorNode, 0, 0);
+    Refresh();
+    struct {
+        uint32_t word;
+        bool main, backup;
+    } cases[] = {
+        {0x00000000, true, false},  {0x0000FFFF, true, true},  {0x0000FFFE, true, false},
+        {0x00010000, false, false}, {0x0001FFFF, false, true}, {0x0001FFFE, false, false},
+        {0xFFFF0000, false, false}, {0xFFFFFFFF, false, true}, {0xFFFEFFFF, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.word);
+        CMonitorWarningData w;
+        w.SetSenderPortWarning(Address(0), 1, c.word);
+        SetWarnings(w);
+        CModuleDataMonitoring::m_instance->SetShowLineInfo({true, 0, 1, 0, 3});
+        view->DrawLines();
+        CLineWidget* line = view->LineWidget();
+        QPoint last, backupPort;
+        ASSERT_TRUE(CModuleDataMonitoring::m_instance->GetPortRcvPos(1, 2, last));
+        ASSERT_TRUE(view->SenderWidget()->GetPortPosition(3, backupPort));
+        EXPECT_EQ(line->BackupLine(),
+                  QLine(line->mapFromGlobal(last), line->mapFromGlobal(backupPort)));
+        EXPECT_EQ(line->IsMainBroken(), c.main);
+        EXPECT_EQ(line->IsBackupBroken(), c.backup);
+        EXPECT_TRUE(view->RcvLineWidget()->IsDrawing());
+    }
+}
+
+// A pair on two senders: the top overlay ends above the bottom strip, the
+// bottom one serves the strip's band and the scroll bar under the grid.
+TEST_F(MonitorMainView, PairOverlaysShareTheHeight) {
+    Pair();
+    PlaceCard(SenderAt(0), 0, 0, 0, 0, 4000, 4000);
+    SelectNode(EnProcessorNode, 0, 0);
+    Refresh();
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
+    view->RefreshWindow(true);
+    QCoreApplication::processEvents();
+    view->RefreshWindow(true);
+    const QScrollBar* vBar = view->ReceiverWidget()->verticalScrollBar();
+    const QScrollBar* hBar = view->ReceiverWidget()->horizontalScrollBar();
+    ASSERT_TRUE(vBar->isVisible());
+    ASSERT_TRUE(hBar->isVisible());
+    const int W = 1000 - vBar->width(), H = 600, sH = hBar->height();
+    const int T = view->SenderWidget()->height(), B = view->BackupSenderWidget()->height();
+    EXPECT_EQ(view->LineWidget()->geometry(), QRect(0, 0, W, H - B - sH));
+    EXPECT_EQ(view->LineWidget()->OffsetHeight(), T);
+    EXPECT_EQ(view->BackupLineWidget()->geometry(), QRect(0, T, W, H - T));
+    EXPECT_EQ(view->BackupLineWidget()->OffsetHeight(), B + sH);
+    EXPECT_EQ(view->RcvLineWidget()->geometry(), QRect(0, T + 1, W, H - T - B - sH - 1));
+}
+
 TEST_F(MonitorMainView, BackupEndOnTheOtherSenderIsMarkedBelow) {
     Pair();
     for (int c = 0; c < 2; ++c) PlaceCard(SenderAt(0), 2, c, c * 200, 0, 200, 200);

@@ -167,6 +167,72 @@ TEST_F(MonitorMarkers, PortHoverWritesThePathAndLeavingResetsIt) {
     EXPECT_EQ(spy.count(), 1) << "no path shown: nothing emitted";
 }
 
+// The backup end a hovered port names per model, by its role in a pair and
+// whether the strip backs its ports up on its own.
+TEST_F(MonitorMarkers, PortHoverOffsetsPerModel) {
+    AddSender(4);
+    AddSender(4);
+    // Port 2 of sender 1 backs up port 1 of sender 0.
+    CPort* backup = SenderAt(1)->GetPort(2);
+    backup->m_bBackupDest = true;
+    backup->m_backupSrcSenderId = SenderAt(0)->GetId();
+    backup->m_backupSrcPortIndex = 1;
+    struct {
+        int sender, port;
+        bool self, fiberBackup;
+        uint32_t type;
+        bool F, x2, x4;
+        SShowLineInfo expected;
+    } cases[] = {
+        // The backup port of the pair, on a backup fibre.
+        {1, 2, true, true, 44, false, false, false, {true, 0, 1, 1, 22}},
+        {1, 2, true, true, 0x2000B, true, false, false, {true, 0, 1, 1, 22}},
+        {1, 2, true, true, 0x2000B, false, false, false, {true, 0, 1, 1, 2}},
+        {1, 2, true, true, 0x20004, false, false, false, {true, 0, 1, 1, 82}},
+        {1, 2, true, true, 0x20002, true, true, false, {true, 0, 1, 1, 82}},
+        {1, 2, true, true, 0x20002, false, false, false, {true, 0, 1, 1, 2}},
+        {1, 2, true, false, 44, false, false, false, {false, 0, 1, 1, 2}},
+        // The main port: the partner sender keeps, the port moves on from this one.
+        {0, 1, true, false, 0x2000B, true, false, false, {true, 0, 1, 1, 21}},
+        {0, 1, true, false, 0x20004, false, false, false, {true, 0, 1, 1, 81}},
+        {0, 1, true, false, 0x20002, true, false, false, {true, 0, 1, 1, 81}},
+        {0, 1, true, false, 0x20002, true, true, false, {true, 0, 1, 1, 2}},
+        // No partner.
+        {0, 3, true, false, 0x2000B, true, false, false, {true, 0, 3, 0, 23}},
+        {0, 3, true, false, 0x2000B, false, false, false, {true, 0, 3, -1, -1}},
+        {0, 3, true, false, 0x20002, true, false, true, {true, 0, 3, 0, 83}},
+        {0, 3, true, false, 0x20002, true, false, false, {true, 0, 3, -1, -1}},
+        {0, 3, true, false, 0x20002, false, false, true, {true, 0, 3, -1, -1}},
+        {0, 3, true, false, 7, true, true, true, {true, 0, 3, -1, -1}},
+        {0, 3, false, false, 44, false, false, false, {true, 0, 3, -1, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.type << std::dec << " port " << c.sender << "/" << c.port
+                     << " self " << c.self << " F " << c.F << " x2 " << c.x2 << " x4 " << c.x4);
+        sender.At(0).type = c.type;
+        sender.fiberOrPort = c.F;
+        sender.fiberx2 = c.x2;
+        sender.fiberx4 = c.x4;
+        Module().SetShowLineInfo(SShowLineInfo());
+        CPortWidget w(parent.get());
+        w.SetPrcIndex(c.sender);
+        w.SetActualIndex(c.port);
+        w.SetSelfBackupEnable(c.self);
+        w.SetFiberBackup(c.fiberBackup);
+        w.show();
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        const SShowLineInfo r = Module().GetShowLineInfo();
+        EXPECT_EQ(r.bShowLine, c.expected.bShowLine);
+        EXPECT_EQ(r.srcSenderIndex, c.expected.srcSenderIndex);
+        EXPECT_EQ(r.srcPortIndex, c.expected.srcPortIndex);
+        EXPECT_EQ(r.dstSenderIndex, c.expected.dstSenderIndex);
+        EXPECT_EQ(r.dstPortIndex, c.expected.dstPortIndex);
+    }
+}
+
 TEST_F(MonitorMarkers, HiddenPortHasNoLinePoint) {
     CPortWidget w(parent.get());
     w.hide();
@@ -178,6 +244,11 @@ TEST_F(MonitorMarkers, HiddenPortHasNoLinePoint) {
     const QPoint top = w.GetLinePoint();
     EXPECT_EQ(bottom.x(), top.x());
     EXPECT_GT(bottom.y(), top.y()) << "the backup strip's lines leave at the top";
+    // The icon's middle, on its last row or on its first.
+    const CCustomLabel* icon = w.findChildren<CCustomLabel*>().value(0);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(bottom, icon->mapTo(&w, QPoint(icon->width() / 2, icon->height() - 1)));
+    EXPECT_EQ(top, icon->mapTo(&w, QPoint(icon->width() / 2, 0)));
 }
 
 TEST_F(MonitorMarkers, BrokenLineCarriesTheCrossAtItsMiddle) {
@@ -211,6 +282,8 @@ TEST_F(MonitorMarkers, BrokenLineCarriesTheCrossAtItsMiddle) {
     EXPECT_EQ(bottom.MainLine(), QLine(-1, -1, -1, -1));
     bottom.DrawLine(global(100, 175), global(100, 170), false);
     EXPECT_EQ(bottom.MainLine(), QLine(100, 175, 100, 170));
+    bottom.DrawLine(global(100, 180), global(100, 170), false);  // 200 - 20: still the grid's
+    EXPECT_EQ(bottom.MainLine(), QLine(100, 180, 100, 170));
 }
 
 class ChainOverlay : public MonitorMarkers {
@@ -287,6 +360,22 @@ TEST_F(ChainOverlay, ShortSegmentsGetNoArrow) {
     EXPECT_EQ(At(overlay, QPoint(119, 97)), kBlack);
     overlay->ClearPainter();
     EXPECT_EQ(At(overlay, QPoint(50, 100)), kBlack);
+}
+
+// A head needs a link of at least 10 pixels: 9 gets none, 10 gets one.
+TEST_F(ChainOverlay, ArrowFromTenPixels) {
+    Detect(4);
+    const int xs[] = {40, 49, 59, 100};
+    QMap<int, QPoint> points;
+    for (int c = 0; c < 4; ++c)
+        points[CModuleDataMonitoring::PortRcvKey(1, c)] = overlay->mapToGlobal(QPoint(xs[c], 100));
+    Module().SetAllRcvPoints(points);
+    Module().SetShowLineInfo({true, 0, 1, -1, -1});
+    overlay->DrawLine();
+    // The 10-px link's head runs from (54, 100) back to (45, 95).
+    EXPECT_NE(At(overlay, QPoint(47, 96)), kBlack);
+    // The 9-px link's would run from (44, 100) to (35, 95).
+    EXPECT_EQ(At(overlay, QPoint(37, 96)), kBlack);
 }
 
 }  // namespace

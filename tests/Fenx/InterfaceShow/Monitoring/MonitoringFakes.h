@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "FakeLogic.h"
+#include "FeedstageDefine.h"
 #include "IFeedstageLogic.h"
 #include "NullFeedstageLogic.h"
 #include "Monitor/MonitorInterfaceData.h"
@@ -75,6 +76,16 @@ public:
     QList<SSignalPosInfo> processorInputs;
     QList<unsigned char> inputNumbers;
     QString signalFormat;
+    // The layers of a sender's picture, as the overview asks.
+    int layerCount = 0;
+    QSize layerSize;
+    int GetLayerCount(int) override { return layerCount; }
+    bool GetLayerInfo(int, int layer, SHwSenderLayer& out) override {
+        if (layer >= layerCount) return false;
+        out.width = uint16_t(layerSize.width());
+        out.height = uint16_t(layerSize.height());
+        return true;
+    }
     QString GetVideoInputString(int i, int type) override {
         return QString("S%1 in%2").arg(i).arg(type);
     }

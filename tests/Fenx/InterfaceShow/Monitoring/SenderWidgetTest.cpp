@@ -12,6 +12,7 @@
 #include "FiberWidget.h"
 #include "PortWidget.h"
 #include "SenderWidget.h"
+#include "SenderWidgetData.h"
 #include "ViewsFixture.h"
 
 using namespace monitoringtest;
@@ -127,6 +128,77 @@ TEST_F(SenderWidget, FibrePairForTheModel) {
         strip->RefreshWindow(0);
         EXPECT_EQ(Module().GetShowMainFiberIndex(), c.expectMain);
         EXPECT_EQ(Module().GetShowBackupFiberIndex(), c.expectBackup);
+    }
+}
+
+// The fibres the areas detail, per model: the first choice while none is
+// stored, otherwise the stored one corrected where the model cannot show it.
+TEST_F(SenderWidget, FibreChoicePerModel) {
+    struct {
+        uint32_t type;
+        bool inner, fixed, line;
+        int main, backup;  // -1, -1: nothing chosen yet
+        int expectMain, expectBackup;
+    } cases[] = {
+        {35, false, false, false, -1, -1, 0, 2},
+        {0x2000B, false, false, false, -1, -1, 0, 2},
+        {0x20002, false, false, false, -1, -1, 0, 4},
+        {0x20004, false, false, false, -1, -1, 0, 8},
+        {0x20013, false, false, false, -1, -1, 0, 1},
+        {0x2001F, false, false, false, -1, -1, 0, 1},
+        {21, false, false, false, -1, -1, 0, -1},
+        {7, false, false, false, -1, -1, -1, -1},
+        // Offset-20 models show main fibres 0 and 1, backups 2 and 3.
+        {44, false, false, false, 2, 5, 0, 2},
+        {44, false, false, false, 1, 5, 1, 5},
+        {44, false, true, true, 1, 3, 1, 3},
+        {44, false, true, true, 1, 5, 0, 2},
+        // 0x20002 with inner backup: 0 to 7, the backup above the main.
+        {0x20002, true, false, false, 8, 3, 0, 1},
+        {0x20002, true, false, false, 7, 3, 3, 7},
+        {0x20002, true, false, false, 3, 5, 3, 5},
+        // 0x20002 with fixed backup: backups 8 to 15 in the self-backup display.
+        {0x20002, false, true, false, 8, 9, 0, 8},
+        {0x20002, false, true, false, 3, 5, 3, 5},
+        {0x20002, false, true, true, 3, 5, 0, 8},
+        {0x20002, false, true, true, 3, 15, 3, 15},
+        {0x20002, false, true, true, 3, 16, 0, 8},
+        {0x20002, false, false, false, 9, 3, 9, 3},
+        {0x20004, false, false, false, 8, 3, 0, 8},
+        {0x20004, false, false, false, 7, 3, 7, 3},
+        {0x20004, false, true, true, 2, 7, 0, 8},
+        {0x20004, false, true, true, 2, 8, 2, 8},
+        {0x20004, false, true, false, 2, 3, 2, 3},
+        {0x20013, false, false, false, 5, 7, 5, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.type << std::dec << " inner " << c.inner << " fixed "
+                     << c.fixed << " line " << c.line << " (" << c.main << ", " << c.backup << ")");
+        ResetFibers();
+        if (c.main >= 0) Module().SetShowFiberIndex(c.main, c.backup);
+        CSenderWidgetData d;
+        d.m_typeValue = c.type;
+        d.m_bInnerBackup = c.inner;
+        d.m_bSupportFixedBackup = c.fixed;
+        d.m_bLineSelfBackup = c.line;
+        d.ChooseFibers();
+        EXPECT_EQ(Module().GetShowMainFiberIndex(), c.expectMain);
+        EXPECT_EQ(Module().GetShowBackupFiberIndex(), c.expectBackup);
+    }
+}
+
+// Gathered from the project: up to 20 ports a row, the 21st opens the next.
+TEST_F(SenderWidget, PortRowsFromThePortCount) {
+    // The counts a sender accepts; 24 is the first past a row of 20.
+    const int counts[][2] = {{2, 1}, {20, 1}, {24, 2}, {40, 2}, {80, 4}, {160, 8}};
+    for (const auto& c : counts) {
+        SCOPED_TRACE(c[0]);
+        const int i = Project().GetSenderCount();
+        AddSender(c[0]);
+        strip->RefreshWindow(i);
+        EXPECT_EQ(strip->Data().m_portCount, c[0]);
+        EXPECT_EQ(strip->Data().m_portRows, c[1]);
     }
 }
 

@@ -1,10 +1,12 @@
 // The senders overview: the grid of cards and names, the columns a width
 // gives, the colours of cabinets and frames read at every paint, and the
 // double click that opens a sender.
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
+#include "CustomFont.h"
 #include "CustomSenderItem.h"
 #include "CustomSenderNameItem.h"
 #include "SendersWidget.h"
@@ -18,6 +20,66 @@ const QColor kWhite(255, 255, 255);
 const QColor kGrey(200, 200, 200);
 const QColor kRed(203, 55, 57);
 const QColor kMissing(97, 97, 100);
+
+// A paint device that keeps the rectangles and polygons drawn on it with
+// their brush colour, so that sub-pixel geometry can be compared exactly.
+class CRecordingEngine : public QPaintEngine {
+public:
+    struct SRect {
+        QRectF rect;
+        QColor brush;
+    };
+    QList<SRect> rects;
+    QList<QPolygonF> polygons;
+    QList<QFont> fonts;
+    CRecordingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & DirtyBrush)
+            brush = state.brush().style() == Qt::NoBrush ? QColor() : state.brush().color();
+    }
+    void drawRects(const QRectF* r, int count) override {
+        for (int k = 0; k < count; ++k) rects << SRect{r[k], brush};
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
+        polygons << QPolygonF(QVector<QPointF>(points, points + count));
+    }
+    void drawTextItem(const QPointF&, const QTextItem& text) override { fonts << text.font(); }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return User; }
+
+private:
+    QColor brush;
+};
+
+class CRecordingDevice : public QPaintDevice {
+public:
+    CRecordingEngine engine;
+    QPaintEngine* paintEngine() const override { return const_cast<CRecordingEngine*>(&engine); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth:
+            case PdmHeight:
+                return 1000;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDepth:
+                return 32;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return 1 * devicePixelRatioFScale();
+            default:
+                return 1;
+        }
+    }
+};
 
 class SendersWidget : public CViewsFixture {
 protected:
@@ -177,6 +239,89 @@ TEST_F(SendersWidget, ColoursAreReadAtEveryPaint) {
         EXPECT_EQ(QColor(img.pixel(cabinet)), c.cabinet);
         EXPECT_EQ(QColor(img.pixel(frame)), c.frame);
     }
+}
+
+// The card's scale comes from the larger of canvas and cabinets plus 100;
+// canvas area and cabinets are cut to whole pixels from the card's corner.
+TEST_F(SendersWidget, CardScaleAndCabinetPlaces) {
+    CSender* s = AddSender(4);
+    s->SetCanvasSize(QSize(100, 100));  // offline: the project's canvas
+    sender.At(0).online = false;
+    PlaceCard(s, 0, 0, 0, 0, 400, 200);
+    PlaceCard(s, 0, 1, 250, 100, 150, 100);
+    SelectNode(EnAllProcessorNode);
+    Resize(1000);
+    ASSERT_EQ(Cards().size(), 1);
+    CRecordingDevice device;
+    QPainter painter(&device);
+    Cards()[0]->paint(&painter, nullptr, nullptr);
+    painter.end();
+    // k = min(206 / (400 + 100), 156 / (200 + 100)) = 0.412.
+    const QList<CRecordingEngine::SRect>& r = device.engine.rects;
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0].rect, QRectF(24, 15, 41, 41));  // floor(100 k)
+    EXPECT_EQ(r[0].brush, QColor(45, 45, 45));
+    EXPECT_EQ(r[1].rect, QRectF(24, 15, 164, 82));  // floor(400 k), floor(200 k)
+    EXPECT_EQ(r[1].brush, kGrey);
+    // (24 + 250 k, 15 + 100 k), floor(150 k) x floor(100 k).
+    EXPECT_DOUBLE_EQ(r[2].rect.x(), 24 + 250 * 0.412);
+    EXPECT_DOUBLE_EQ(r[2].rect.y(), 15 + 100 * 0.412);
+    EXPECT_EQ(r[2].rect.size(), QSizeF(61, 41));
+    ASSERT_EQ(device.engine.polygons.size(), 1);
+    EXPECT_EQ(device.engine.polygons[0],
+              QPolygonF(QVector<QPointF>{{24, 15}, {229, 15}, {229, 170}, {24, 170}}));
+}
+
+// A pass-through 0x20017 with a single layer shows that layer's size as its
+// canvas; with two layers it keeps the sender's own.
+TEST_F(SendersWidget, PassThroughWithOneLayerShowsTheLayer) {
+    CSender* s = AddSender(4);
+    PlaceCard(s, 0, 0, 0, 0, 100, 100);
+    sender.At(0).type = 0x20017;
+    sender.At(0).bypass = true;
+    feedstage.layerSize = QSize(300, 100);
+    struct {
+        int layers;
+        QRectF canvas;
+    } cases[] = {
+        // k = min(206 / 400, 156 / 200) = 0.515: floor(154.5) x floor(51.5).
+        {1, QRectF(24, 15, 154, 51)},
+        // The logic's 200 x 200: k = min(206 / 300, 156 / 300) = 0.52.
+        {2, QRectF(24, 15, 104, 104)},
+    };
+    SelectNode(EnAllProcessorNode);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layers);
+        feedstage.layerCount = c.layers;
+        Resize(1000);
+        view->RefreshWindow();
+        ASSERT_EQ(Cards().size(), 1);
+        CRecordingDevice device;
+        QPainter painter(&device);
+        Cards()[0]->paint(&painter, nullptr, nullptr);
+        painter.end();
+        ASSERT_FALSE(device.engine.rects.isEmpty());
+        EXPECT_EQ(device.engine.rects[0].rect, c.canvas);
+    }
+}
+
+// Names: white, point size 9 in the widget library's family, below the card.
+TEST_F(SendersWidget, NamesAreDrawnInNinePoint) {
+    Senders(1);
+    SelectNode(EnAllProcessorNode);
+    Resize(1000);
+    CCustomSenderNameItem* name = nullptr;
+    for (QGraphicsItem* i : view->Scene()->items())
+        if (auto* n = dynamic_cast<CCustomSenderNameItem*>(i)) name = n;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->zValue(), 100);
+    CRecordingDevice device;
+    QPainter painter(&device);
+    name->paint(&painter, nullptr, nullptr);
+    painter.end();
+    ASSERT_EQ(device.engine.fonts.size(), 1);
+    EXPECT_EQ(device.engine.fonts[0].pointSize(), 9);
+    EXPECT_EQ(device.engine.fonts[0].family(), GetFontFamily());
 }
 
 TEST_F(SendersWidget, LongNamesAreElidedWithTheirTip) {

@@ -87,6 +87,25 @@ TEST_F(ReceiverList, RowsOfBackupPortsAndTheShortFibre) {
          {{{0, 0}, 1}, {{0, 20}, 2}},
          record(-1, -1, true, 10, 1, 2),
          {{1, "card 0.0"}, {1, "card 20.0"}, {1, "card 20.1"}}},
+        // From port 20 on a four-fibre board counts port p at p + 20 x (p / 20)
+        // and its backup 20 beyond: port 21's cards are those of 41 and 61.
+        {"x4 sender past port 20",
+         0x20002,
+         true,
+         40,
+         4,
+         {{{0, 40}, 1}, {{0, 60}, 1}},
+         record(-1, -1, true, 10, 1, 1),
+         {{21, "card 20.0"}, {21, "card 40.0"}}},
+        // The walk over the fibres stops at the first port that holds the row.
+        {"sender of two fibres",
+         22,
+         false,
+         4,
+         2,
+         {{{0, 0}, 1}, {{0, 2}, 3}},
+         record(-1, -1, true, 2, 4, 0),
+         {{1, "card 0.0"}, {3, "card 2.0"}, {3, "card 2.1"}, {3, "card 2.2"}}},
         // The third fibre of 0x2001F walks ports 21 to 26 only; a row past
         // their cards is port 1's first.
         {"short fibre",

@@ -2,11 +2,14 @@
 // state icons of fibre and port rows, addresses, and what survives a rebuild.
 #include <vector>
 
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSvgRenderer>
+#include <QToolTip>
 
+#include "CustomFont.h"
 #include "ReceiverHeaderSection.h"
 #include "ReceiverHeaderView.h"
 #include "RuntimeData.h"
@@ -252,6 +255,90 @@ TEST_F(SenderTree, HeaderWithoutFilterHasNoButton) {
     EXPECT_FALSE(tree->HeaderView()->SetHeaderStr(5, "x"));
 }
 
+// The button sits 15 px right of the title's width; the title starts 10 px
+// in; moving off the button stops the tip's timer; the separators stand at
+// every section's right edge but the last one's.
+TEST(HeaderSection, PlacesOfTitleButtonAndSeparators) {
+    CReceiverHeaderView header(nullptr, true);
+    CSenderDataModel model({"a", "b", "c", "d", "Cable", "f"}, nullptr);
+    header.setModel(&model);
+    header.resize(900, 32);
+    CReceiverHeaderSection* cable = header.Sections().value(4);
+    ASSERT_NE(cable, nullptr);
+    cable->resize(150, 32);
+    QPalette dark;
+    dark.setColor(QPalette::Window, Qt::black);
+    cable->setPalette(dark);  // the white title shows against it
+    const QImage img = cable->grab().toImage();
+    QFont font(GetFontFamily());
+    font.setPixelSize(12);
+    const int tw = QFontMetrics(font).boundingRect("Cable").width();
+    EXPECT_EQ(cable->ButtonRect(), QRect(tw + 15, 7, 18, 18));
+    int left = -1;
+    for (int x = 0; x < img.width() && left < 0; ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (qAlpha(img.pixel(x, y)) > 0 && qRed(img.pixel(x, y)) > 128) {
+                left = x;
+                break;
+            }
+    EXPECT_GE(left, 10) << "the title starts 10 px in";
+    EXPECT_LE(left, 12);
+
+    const QPoint on = cable->ButtonRect().center();
+    QMouseEvent in(QEvent::MouseMove, on, cable->mapToGlobal(on), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &in);
+    EXPECT_TRUE(cable->HoverTimer()->isActive());
+    EXPECT_EQ(cable->IconPath(), ":/Port/Menu/Menu_Hover.svg");
+    const QPoint off(2, 2);
+    QMouseEvent out(QEvent::MouseMove, off, cable->mapToGlobal(off), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(cable, &out);
+    EXPECT_FALSE(cable->HoverTimer()->isActive());
+    EXPECT_EQ(cable->IconPath(), ":/Port/Menu/Menu_Normal.svg");
+
+    QWidget holder;
+    holder.resize(900, 32);
+    CReceiverHeaderView shown(&holder, false);
+    CSenderDataModel two({"a", "b"}, nullptr);
+    shown.setModel(&two);
+    shown.setGeometry(0, 0, 900, 32);
+    shown.resizeSection(0, 300);
+    holder.show();
+    QCoreApplication::processEvents();
+    const QImage bar = shown.grab().toImage();
+    EXPECT_EQ(QColor(bar.pixel(299, 16)), QColor(90, 90, 90)) << "section 0's right edge";
+    EXPECT_EQ(QColor(bar.pixel(298, 16)), QColor(0, 0, 0));
+    EXPECT_NE(QColor(bar.pixel(899, 16)), QColor(90, 90, 90)) << "none after the last";
+}
+
+// The tip shows on the fourth tick of the 200 ms timer the cursor rests on
+// the button, and reads the state the click would switch to.
+TEST(HeaderSection, TipAfterFourTicksOnTheButton) {
+    CReceiverHeaderView header(nullptr, true);
+    CSenderDataModel model({"a", "b", "c", "d", "e", "f"}, nullptr);
+    header.setModel(&model);
+    CReceiverHeaderSection* cable = header.Sections().value(4);
+    ASSERT_NE(cable, nullptr);
+    cable->resize(150, 32);
+    cable->show();
+    cable->grab();
+    QCursor::setPos(cable->mapToGlobal(cable->ButtonRect().center()));
+    if (!cable->ButtonRect().contains(cable->mapFromGlobal(QCursor::pos())))
+        GTEST_SKIP() << "the platform does not move the cursor";
+    EXPECT_EQ(cable->HoverTimer()->interval(), 200);
+    QToolTip::hideText();
+    for (int tick = 1; tick <= 3; ++tick) {
+        QMetaObject::invokeMethod(cable->HoverTimer(), "timeout", Qt::DirectConnection);
+        EXPECT_FALSE(QToolTip::isVisible()) << tick;
+    }
+    QMetaObject::invokeMethod(cable->HoverTimer(), "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(),
+              QCoreApplication::translate("CReceiverHeaderSection", "仅显示不合格"));
+    QToolTip::hideText();
+}
+
 TEST(HeaderSection, TwoClicksOnTheButtonEmitOnThenOff) {
     CReceiverHeaderView header(nullptr, true);
     CSenderDataModel model({"a", "b", "c", "d", "e", "f"}, nullptr);
@@ -328,6 +415,71 @@ TEST_F(SenderTree, FixedBackupPairsOfEachModel) {
 
 // Fibre rows of the models with their own names: the short third fibre of
 // 0x2001F, the copy mode of 0x20017 and 0x2001C, and the port group.
+// 0x2000B pairs fibres 0-2 and 1-3 and backs every later row up on fibre 0.
+// Fixed-backup counts are taken as they come, while a single fibre's count
+// never shows below 0.
+TEST_F(SenderTree, FixedBackupPairsPastTheTable) {
+    for (int k = 0; k < 8; ++k) receiver.cards[{0, 10 * k}] = 1 << k;
+    sender.processorV = true;
+    sender.fibreOrPort = true;
+    sender.fixedBackup = true;
+    sender.fibres = 4;  // doubled to 8 by fixed backup: four rows
+    sender.ports = 40;
+    struct {
+        bool processorV;
+        uint32_t type;
+        std::vector<std::pair<int, int>> pairs;
+    } cases[] = {
+        {true, 0x2000B, {{0, 2}, {1, 3}, {2, 0}, {3, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        sender.processorV = c.processorV;
+        sender.type = c.type;
+        tree->UpdateData();
+        ASSERT_EQ(Model()->rowCount(Row(0)), int(c.pairs.size()));
+        for (int f = 0; f < int(c.pairs.size()); ++f) {
+            EXPECT_EQ(State(Row(0, f)).nPrimaryRcvCount, 1 << c.pairs[f].first) << f;
+            EXPECT_EQ(State(Row(0, f)).nBackupRcvCount, 1 << c.pairs[f].second) << f;
+        }
+    }
+
+    receiver.cards = {{{0, 0}, -3}};
+    sender.processorV = true;
+    sender.type = 0x2000B;
+    tree->UpdateData();
+    EXPECT_EQ(State(Row(0, 0)).nPrimaryRcvCount, -3) << "fixed backup: not clamped";
+    sender.fixedBackup = false;
+    tree->UpdateData();
+    ASSERT_GE(Model()->rowCount(Row(0)), 1);
+    EXPECT_EQ(State(Row(0, 0)).nPrimaryRcvCount, 0);
+}
+
+// Only the first row of a 0x20017 or 0x2001C without fibre output is a group
+// of ports; the copy name of 0x2001C follows its own fibre number.
+TEST_F(SenderTree, PortGroupIsTheFirstRowOnly) {
+    sender.processorV = true;
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetFiberout(false);
+    sender.type = 0x2001C;
+    sender.fibres = 4;
+    sender.ports = 40;
+    sender.fiberMode = 1;  // not copying
+    tree->UpdateData();
+    ASSERT_EQ(Model()->rowCount(Row(0)), 4);
+    EXPECT_TRUE(State(Row(0, 0)).bPortGroup);
+    EXPECT_EQ(Text(Row(0, 0)), T("输出口(%1-%2)").arg(1).arg(10));
+    for (int f = 1; f < 4; ++f) {
+        EXPECT_FALSE(State(Row(0, f)).bPortGroup) << f;
+        EXPECT_EQ(Text(Row(0, f)),
+                  T("光口 %1 (%2-%3)").arg(f + 1).arg(10 * f + 1).arg(10 * f + 10));
+    }
+    sender.fiberMode = 0;
+    tree->UpdateData();
+    EXPECT_EQ(Text(Row(0, 3)), T("光口%1(复制模式)").arg(4));
+    EXPECT_EQ(Text(Row(0, 2)), T("光口 %1 (%2-%3)").arg(3).arg(21).arg(30));
+}
+
 TEST_F(SenderTree, FibreRowNamesOfTheSpecialModels) {
     sender.processorV = true;
     CSender* s = GetProjectData()->GetSender(0);

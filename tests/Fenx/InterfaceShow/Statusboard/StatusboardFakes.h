@@ -79,6 +79,7 @@ public:
     int GetPortCount(int) override { return ports; }
     int GetFiberCount(int) override { return fibres; }
     int GetFiberPortCount(int) override { return fibres ? ports / fibres : 0; }
+    uint8_t GetFiberMode(unsigned int) override { return fiberMode; }
     QString GetSenderTypeName(int, bool) override { return "Model"; }
     uint32_t GetSenderTypeValue(int index) override {
         auto it = types.find(index);
@@ -129,7 +130,8 @@ public:
     bool processorV = false;
     bool fibreOrPort = false;
     bool fixedBackup = false;
-    bool x4 = false;  // a four-fibre output board
+    uint8_t fiberMode = 0;  // 0: the copy mode
+    bool x4 = false;        // a four-fibre output board
     bool showSets = true;
     bool showIP = false;
     bool starNet = false;

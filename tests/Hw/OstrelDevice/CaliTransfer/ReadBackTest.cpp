@@ -97,13 +97,16 @@ TEST_F(ReadBack, EightBitBrightnessFromFlash) {
 }
 
 // Regression: the late reply of a read that timed out was taken as the
-// coefficients of the next read of the card.
+// coefficients of the next read of the card. The next read goes out at
+// once; while the late reply may come its own is taken only once three
+// sends brought it.
 TEST_F(ReadBack, LateReplyOfAnEarlierReadIsNotTheNextReadsCoefficients) {
     const std::string stale = Hex("11 11 11 80  11 11 11 80  11 11 11 80  11 11 11 80");
     sim.ExpectUdpLate(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)), {MemoryReply(stale)},
                       std::chrono::milliseconds(700));
-    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)),
-                  {MemoryReply(Hex("00 80 FF 80  FF 00 33 80  01 02 03 40  FF FF FF 00"))});
+    for (int k = 0; k < 3; ++k)
+        sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)),
+                      {MemoryReply(Hex("00 80 FF 80  FF 00 33 80  01 02 03 40  FF FF FF 00"))});
     EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), RC_NO_REPLY);
     ExpectUntouched();
     ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);

@@ -107,6 +107,47 @@ TEST_F(SdramWrite, EightBitChromaSendsBothAreasTheSecondAt0x40000) {
     EXPECT_EQ(Write(true), 0u);
 }
 
+// Bit 0x04 of byte B alone moves the second 8-bit chroma area to 0x100000.
+TEST_F(SdramWrite, EightBitChromaOfACardWithByteBBit4TakesTheSecondAreaAt0x100000) {
+    QuickSender();
+    savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04, 0x04));
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
+    set.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF FF"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0x100000, Hex("32 EA 51 0A"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8)));
+    EXPECT_EQ(Write(true), 0u);
+}
+
+// 8193 pixels: 32772 bytes an area, over 0x8000, so the 8-bit chroma save
+// waits 2 s (ceil(L / 0x8000)) where brightness of that length waits 1 s.
+TEST_F(SdramWrite, EightBitChromaWaitsASecondPer32KiB) {
+    QuickSender();
+    savedCards.push_back(AddCard(1, 2, 8193, 1, 20, 0x04));
+    CCNewChromaCorrectCoef set;
+    set.AllocateCaliBuf(8193, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    // The neutral matrix: gains 255 and no weights; markers C0 C0 40 00 C0 C0.
+    std::string first;
+    const uint8_t marks[6] = {0xC0, 0xC0, 0x40, 0x00, 0xC0, 0xC0};
+    for (int i = 0; i < 8193; ++i) first += Hex("FF FF FF") + char(i < 6 ? marks[i] : 0);
+    const std::string second(first.size(), '\0');
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 2 * 32772)));
+    for (size_t at = 0; at < first.size(); at += 1024) {
+        sim.ExpectUdp(SFrame(0, 1, SdramData(2, uint32_t(at), first.substr(at, 1024))));
+        sim.ExpectUdp(SFrame(0, 1, SdramData(2, uint32_t(0x40000 + at), second.substr(at, 1024))));
+    }
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 2 * 32772)));
+    EXPECT_EQ(Write(true), 0u);
+    std::vector<unsigned> want(200, 10);
+    want.insert(want.end(), 10, 200);
+    EXPECT_EQ(slept, want);
+}
+
 TEST_F(SdramWrite, FourteenBitBrightnessPlainAndSignedForms) {
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 30, 0x44));

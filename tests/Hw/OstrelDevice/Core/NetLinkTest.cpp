@@ -219,41 +219,134 @@ TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
 
 // Regression: a reply that came after its command timed out, while the
 // next command of the same kind waited, was taken as that command's reply:
-// nothing in such a frame names its request. A command that timed out owes
-// its reply; the link drops what arrives until it came, then sends again.
-// Regression: that drain lasted a fixed 2 s after the time-out, so a reply
-// later than that answered the next command, whose own reply then answered
-// the one after it, and so on down the chain.
-TEST_F(UdpLink, OwedLateReplyIsDrainedBeforeTheNextCommand) {
+// nothing in such a frame names its request. Regression: that drain lasted
+// a fixed 2 s after the time-out, so a reply later than that answered the
+// next command. Regression: the next send then waited up to 4 s for the
+// owed reply, so a lost reply cost every later command on the link that
+// wait. The next command goes out at once; while the owed reply may still
+// come its reply is confirmed (three sends: the stale reply and a copy of
+// it make two), and the late reply answers nothing after it.
+TEST_F(UdpLink, OwedLateReplyNeverAnswersTheNextCommandsAndIsNotWaitedFor) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    for (int lateMs : {300, 2600}) {
-        SCOPED_TRACE(lateMs);
+    // The simulator answers in order: a device busy 2.6 s answers the next
+    // command after its 1 s time-out too.
+    const struct {
+        int lateMs;
+        int secondSends;
+        uint64_t secondResult;
+    } cases[] = {{300, 3, RC_OK}, {2600, 1, RC_NO_REPLY}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lateMs);
         CDeviceSimulator sim("127.0.20.11", 9099, 0);
         StartSim(sim);
         const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
         const std::string third = Hex("01 00 3E 00 03");
         const std::string late = ZFrame(8), own = ZFrame(12), next = ZFrame(16);
-        sim.ExpectUdpLate(first, {late}, std::chrono::milliseconds(lateMs));
-        sim.ExpectUdp(second, {own});
-        sim.ExpectUdp(third, {next});
+        sim.ExpectUdpLate(first, {late}, std::chrono::milliseconds(c.lateMs));
+        for (int k = 0; k < c.secondSends; ++k) sim.ExpectUdp(second, {own});
 
         CDeviceChainIOUDP link(Ip("127.0.20.11"), 9099);
         CSendCmdReceiveData cmd;
         Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
         EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
         Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
-        const SOutcome o = Exchange(link, cmd);
-        EXPECT_EQ(o.result, RC_OK);
-        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
-        EXPECT_EQ(Block(cmd, 0), own);
-        EXPECT_LT(o.ms, double(CDeviceChainIOUDP::kLateReplyLimitMs))
-            << "sent once the owed reply came, not at the limit";
-        Prepare(cmd, third, enSenderZ, 0x8001, true, 1000);
+        EXPECT_EQ(Exchange(link, cmd).result, c.secondResult);
+        if (c.secondResult == RC_OK) {
+            ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+            EXPECT_EQ(Block(cmd, 0), own);
+        }
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(4000)));
+        // However often it is sent, the third gets its own reply, also when
+        // it comes behind the two late ones.
+        sim.SetUdpResponder([&](const std::string& request, std::vector<std::string>& replies) {
+            if (request != third) return false;
+            replies.push_back(next);
+            return true;
+        });
+        Prepare(cmd, third, enSenderZ, 0x8001, true, 3000);
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
         EXPECT_EQ(Block(cmd, 0), next);
-        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
     }
+}
+
+// Regression: a lost reply cost its own time-out, then the next command's
+// wait of up to 4 s for the reply that never came. On the link's own clock,
+// which moves 1 ms each time it is read, the commands after a lost reply
+// never reach that wait and get their own replies; a command whose reply is
+// taken as it comes (a send to the cards) still waits.
+TEST_F(UdpLink, ALostReplyCostsOnlyItsOwnTimeOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.14", 9099, 0);
+    StartSim(sim);
+    const std::string lost = Hex("01 00 3E 00 01");
+    std::atomic<int> sends{0};
+    sim.SetUdpResponder([&](const std::string& request, std::vector<std::string>& replies) {
+        ++sends;
+        if (request != lost) replies.push_back(ZFrame(8 + uint8_t(request.back())));
+        return true;
+    });
+    CDeviceChainIOUDP link(Ip("127.0.20.14"), 9099);
+    const int64_t limit = 1000;  // each tick of a wait sleeps 2 ms
+    link.SetLateReplyLimitMs(limit);
+    std::atomic<int64_t> ticks{0};
+    link.SetLateReplyClock([&ticks] { return ticks++; });
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, lost, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+    for (int k = 2; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        sends = 0;
+        Prepare(cmd, Hex("01 00 3E 00") + char(k), enSenderZ, 0x8001, true, 1000);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), ZFrame(8 + k));
+        EXPECT_LE(sends.load(), 3) << "confirmed in three sends";
+    }
+    EXPECT_LT(ticks.load(), limit) << ticks.load();
+    Prepare(cmd, lost, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+    const int64_t before = ticks.load();
+    Prepare(cmd, Hex("01 00 3E 00 07"), enSenderZ, enOpSendToRcv, true, 100);
+    Exchange(link, cmd);
+    EXPECT_GE(ticks.load() - before, limit);
+}
+
+// A read sent again after its reply was lost, of a value that changes from
+// read to read, never brings one reply three times: the link then waits for
+// the owed reply, as before a command taken as it comes, and takes the next
+// reply. It failed with 0xE0830034 when the confirmation was all.
+TEST_F(UdpLink, AChangingValueReadAgainAfterItsReplyWasLost) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.20.15", 9099, 0);
+    StartSim(sim);
+    const std::string read = Hex("01 00 3E 00 01");
+    auto Valued = [](int n) {
+        std::string f = ZFrame(9);
+        f[8] = char(n);
+        return f;
+    };
+    std::atomic<int> sends{0};
+    sim.SetUdpResponder([&](const std::string& request, std::vector<std::string>& replies) {
+        if (request != read) return false;
+        // The first reply is lost; each later one carries a new value.
+        const int n = sends++;
+        if (n > 0) replies.push_back(Valued(n));
+        return true;
+    });
+    CDeviceChainIOUDP link(Ip("127.0.20.15"), 9099);
+    const int64_t limit = 1000;  // each tick of a wait sleeps 2 ms
+    link.SetLateReplyLimitMs(limit);
+    std::atomic<int64_t> ticks{0};
+    link.SetLateReplyClock([&ticks] { return ticks++; });
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, read, enSenderZ, 0x8001, true, 100);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+    Prepare(cmd, read, enSenderZ, 0x8001, true, 1000);
+    EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), Valued(sends.load() - 1)) << "the reply of the last send";
+    EXPECT_GE(ticks.load(), limit) << "the owed reply was waited for";
 }
 
 namespace {
@@ -263,7 +356,10 @@ struct SLateRule : CDeviceChainIO {
     SLateRule() {
         SetLateReplyClock([this] { return now; });
     }
+    using CDeviceChainIO::ConfirmInsteadOfAwaitingOwed;
+    using CDeviceChainIO::ExpireOwedReplies;
     using CDeviceChainIO::ForgetOwedReplies;
+    using CDeviceChainIO::MayPassOwedReplies;
     using CDeviceChainIO::MustAwaitLateReplies;
     using CDeviceChainIO::NoteArrival;
     using CDeviceChainIO::NoteLateReply;
@@ -307,6 +403,73 @@ TEST(LateReplyRule, AReplyOfSeveralPartsCountsOnceWhole) {
     r.NoteLateReply(true);
     r.now += CDeviceChainIO::kLateReplyQuietMs;
     EXPECT_FALSE(r.MustAwaitLateReplies());
+}
+
+// A UDP link sends a command whose reply it confirms without waiting for
+// an owed reply (a lost one would cost every later command the wait), unless
+// the path has shown a late reply; one whose reply is taken as it comes
+// always waits for it. An owed reply not
+// waited for is given up on at its own limit and forgotten three limits
+// later, whatever is sent meanwhile; a late frame that passes its checks
+// settles it.
+TEST(LateReplyRule, OnlyCommandsTakenAsTheyComeWaitForOwedReplies) {
+    const int64_t limit = CDeviceChainIO::kLateReplyLimitMs;
+    const uint8_t late[] = {0xEE, 7};
+    SLateRule r;
+    r.ConfirmInsteadOfAwaitingOwed();
+    const struct {
+        int op;
+        bool reply;
+        bool passes;
+    } rows[] = {{0x8001, true, true},        {enOpLayoutWriteS, true, true},
+                {0x8001, false, true},       {enOpQuickRead, true, false},
+                {enOpFpgaRead, true, false}, {enOpQuickDetectRcv, true, false},
+                {enOpSendToRcv, true, false}};
+    for (const auto& row : rows) {
+        CSendCmdReceiveData c;
+        c.SetOpType(EnOperator(row.op));
+        c.SetHasRetData(row.reply);
+        EXPECT_EQ(r.MayPassOwedReplies(&c), row.passes) << row.op;
+    }
+    SLateRule other;  // TCP and USB: replies in order, every command waits
+    CSendCmdReceiveData read;
+    read.SetOpType(EnOperator(0x8001));
+    read.SetHasRetData(true);
+    EXPECT_FALSE(other.MayPassOwedReplies(&read));
+
+    r.OweReply(&read);
+    r.ExpireOwedReplies();
+    EXPECT_EQ(r.UnsettledReplies(), 0) << "still owed";
+    EXPECT_TRUE(r.MustAwaitLateReplies()) << "for a command taken as it comes";
+    r.now += limit - 1;
+    r.OweReply(&read);  // a second lost reply does not move the first one's limit
+    r.now += 1;
+    r.ExpireOwedReplies();
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += 3 * limit - 1;
+    r.ExpireOwedReplies();
+    EXPECT_EQ(r.UnsettledReplies(), 2) << "the first forgotten at its own time, not yet";
+    r.now += 1;
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += limit - 2;
+    EXPECT_EQ(r.UnsettledReplies(), 1);
+    r.now += 1;
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+
+    // A late frame that came with no command waiting settles an owed one,
+    // and the path that showed it is waited on for the remembered time: the
+    // sends of a confirmation that took a late frame leave their own replies.
+    r.OweReply(&read);
+    EXPECT_TRUE(r.MayPassOwedReplies(&read));
+    r.NoteUnsettledReply(late, 2);
+    EXPECT_FALSE(r.MustAwaitLateReplies());
+    EXPECT_EQ(r.UnsettledReplies(), 0);
+    EXPECT_FALSE(r.MayPassOwedReplies(&read));
+    r.now += CDeviceChainIO::kRememberFactor * limit - 1;
+    EXPECT_FALSE(r.MayPassOwedReplies(&read));
+    r.now += 1;
+    EXPECT_TRUE(r.MayPassOwedReplies(&read));
 }
 
 // Regression: a reply owed past the limit was forgotten, and when it came

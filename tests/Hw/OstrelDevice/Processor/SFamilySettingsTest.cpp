@@ -719,7 +719,8 @@ TEST_F(SFamilySettings, BasicSettingsGoToTheirFlashPages) {
 // Regression: the answer to an erase that came after its time-out was
 // taken by the retried save's own erase, whose request was lost, and the
 // pages went into a sector never erased. The answer carries nothing that
-// names its request; it is drained after the time-out.
+// names its request: the retry's erase is confirmed by further sends of
+// itself, which go unanswered, so the save fails before any page.
 TEST_F(SFamilySettings, LateAnswerDoesNotConfirmTheRetriedSave) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CDeviceSimulator sim("127.0.0.2", 9099, 0);
@@ -734,9 +735,12 @@ TEST_F(SFamilySettings, LateAnswerDoesNotConfirmTheRetriedSave) {
     std::memcpy(p.buffer, image.data(), image.size());
     p.length = int(image.size());
     EXPECT_EQ(s.Op()->SendPrcBasicParam(2, p), RC_NO_REPLY);
-    EXPECT_EQ(s.Op()->SendPrcBasicParam(2, p), RC_NO_REPLY) << "the retry's erase went unanswered";
+    const uint32_t retry = s.Op()->SendPrcBasicParam(2, p);
+    EXPECT_TRUE(retry == RC_NO_REPLY || retry == RC_REPLY_CHECK1)
+        << "the retry's erase went unanswered: " << std::hex << retry;
     EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));
-    EXPECT_TRUE(sim.Unexpected().empty()) << "no page written after the lost erase";
+    for (const std::string& f : sim.Unexpected())
+        EXPECT_EQ(f, "udp: " + ToHex(erase)) << "no page written after the lost erase";
 }
 
 TEST_F(SFamilySettings, BasicSettingsImageThatDoesNotLoadSendsNothing) {

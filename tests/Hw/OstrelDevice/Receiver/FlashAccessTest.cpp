@@ -42,12 +42,15 @@ TEST_F(FlashAccess, ReadStopsAtTheFirstFailedKB) {
 }
 
 // Regression: a read whose reply came after its time-out handed that reply
-// to the next read, which returned the previous sector's bytes with 0.
+// to the next read, which returned the previous sector's bytes with 0. The
+// next read goes out at once; while the late reply may come its own is
+// taken only once three sends brought it.
 TEST_F(FlashAccess, LateReplyIsNotTheNextReadsData) {
     sim.ExpectUdpLate(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x20, 0x00)),
                       {MemoryReply(Pattern(1024, 7, 1))}, std::chrono::milliseconds(700));
-    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x21, 0x00)),
-                  {MemoryReply(Pattern(1024, 7, 2))});
+    for (int k = 0; k < 3; ++k)
+        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 0x21, 0x00)),
+                      {MemoryReply(Pattern(1024, 7, 2))});
     std::string buffer(1024, '\0');
     EXPECT_EQ(s->Op()->ReadFlashToBuffer(0, 1, 3, 0x20, 0x00, 1024,
                                          reinterpret_cast<unsigned char*>(&buffer[0])),
