@@ -160,6 +160,24 @@ TEST_F(Facade, RequestsWithoutAMeterDoNothing) {
     EXPECT_TRUE(meter.Received().isEmpty());
 }
 
+// The facade's own flag decides: a facade that never connected does not
+// measure on another's meter, and one whose disconnection the meter did not
+// acknowledge stays connected.
+TEST_F(Facade, MeasureFollowsTheFacadesOwnConnection) {
+    raw->RegisterWatcher(&watcher);
+    ScriptCs2000();
+    ASSERT_EQ(raw->Connect(), 0u);
+    CMinolta other;
+    const QByteArray sent = meter.Received();
+    EXPECT_EQ(other.Measure(), 0u);
+    EXPECT_EQ(meter.Received(), sent);
+    meter.Expect("RMTS,0\r\n");
+    EXPECT_EQ(raw->Disconnect(), 0u);
+    EXPECT_EQ(raw->Measure(), 0u);
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(watcher.FailCodes().size(), 1u);
+}
+
 TEST_F(Facade, MeasureAndReadThroughTheFacade) {
     raw->RegisterWatcher(&watcher);
     ScriptCs2000();
