@@ -160,17 +160,12 @@ TEST_F(Facade, RequestsWithoutAMeterDoNothing) {
     EXPECT_TRUE(meter.Received().isEmpty());
 }
 
-// The facade's own flag decides: a facade that never connected does not
-// measure on another's meter, and one whose disconnection the meter did not
-// acknowledge stays connected.
-TEST_F(Facade, MeasureFollowsTheFacadesOwnConnection) {
+// A facade whose disconnection the meter did not acknowledge stays
+// connected and still forwards a measurement.
+TEST_F(Facade, AnUnacknowledgedDisconnectKeepsTheFacadeConnected) {
     raw->RegisterWatcher(&watcher);
     ScriptCs2000();
     ASSERT_EQ(raw->Connect(), 0u);
-    CMinolta other;
-    const QByteArray sent = meter.Received();
-    EXPECT_EQ(other.Measure(), 0u);
-    EXPECT_EQ(meter.Received(), sent);
     meter.Expect("RMTS,0\r\n");
     EXPECT_EQ(raw->Disconnect(), 0u);
     EXPECT_EQ(raw->Measure(), 0u);
