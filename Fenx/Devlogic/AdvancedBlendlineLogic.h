@@ -16,6 +16,7 @@
 #include "DevlogicExport.h"
 #include "IAdvancedBlendlineLogic.h"
 
+class CTile;
 class ICustomProgressbar;
 class QWidget;
 class IDeviceManager;
@@ -85,6 +86,10 @@ public:
                                   ICustomProgressbar* bar);
     uint32_t WriteDeseamCoefToRcv(int sender, int port, int rcv, float* values, int n, bool flag,
                                   ICustomProgressbar* bar);
+    // The outer edges of a cabinet of several cards that its card at
+    // position lies on: 1 first column, 2 first row, 4 last column, 8 last
+    // row; 0 for no tile.
+    static int GetMultiRcvEdge(const CTile* tile, int position);
 
     // Borders of the receiving cards: the four strips of a card (left, top,
     // right, bottom) in card coordinates, and their change: blank sets the
@@ -127,6 +132,9 @@ public:
     // the same followed by the 8 s the cards take to store it.
     uint32_t SaveAllReset() override;
     uint32_t SaveAllRecordToRcv(ICustomProgressbar* bar) override;
+    // The same wait on a count shared with the caller: each pass adds 20 to
+    // done, the bar shows done of total.
+    uint32_t SaveAllResetToRcv(int& done, int total, ICustomProgressbar* bar);
 
     // The seam and the cross shown by the senders; a sender is told only
     // what it does not show already.

@@ -116,6 +116,18 @@ bool CAdvancedBlendlineLogic::ChangeCardStrip(int sender, const SRcvCardInfo& ca
     return true;
 }
 
+int CAdvancedBlendlineLogic::GetMultiRcvEdge(const CTile* tile, int position) {
+    if (tile == nullptr) return 0;
+    const QSize grid = tile->GetMultiRcvsSize();
+    const int W = grid.width(), H = grid.height(), n = W * H;
+    if (W <= 0 || H <= 0 || n > TILE_MAX_RCVS || position < 0 || position >= n) return 0;
+    // Cells are numbered down each column.
+    const unsigned char* order = tile->GetMultiRcvsLine();
+    const int cell = order[tile->IsMultiRcvsOrdered() ? position : n - 1 - position];
+    return (cell < H ? 1 : 0) | (cell % H == 0 ? 2 : 0) |
+           (cell >= H * (W - 1) && cell < n ? 4 : 0) | (cell % H == H - 1 ? 8 : 0);
+}
+
 bool CAdvancedBlendlineLogic::ModifyRcvBlendlineBordMulti(bool reset, bool blank, float percent,
                                                           int sender, int port, int tileIndex, bool,
                                                           int, int) {
@@ -134,15 +146,8 @@ bool CAdvancedBlendlineLogic::ModifyRcvBlendlineBordMulti(bool reset, bool blank
         if (c == nullptr || c->areaWidth <= 0 || c->areaHeight <= 0) return false;
         cards.push_back(c);
     }
-    // Which outer edges of the cabinet each card lies on: cells are
-    // numbered down each column.
-    const unsigned char* order = tile->GetMultiRcvsLine();
     std::vector<int> edges(size_t(n), 0);
-    for (int i = 0; i < n; ++i) {
-        const int cell = order[tile->IsMultiRcvsOrdered() ? i : n - 1 - i];
-        edges[size_t(i)] = (cell < N ? 1 : 0) | (cell % N == 0 ? 2 : 0) |
-                           (cell >= N * (M - 1) && cell < n ? 4 : 0) | (cell % N == N - 1 ? 8 : 0);
-    }
+    for (int i = 0; i < n; ++i) edges[size_t(i)] = GetMultiRcvEdge(tile, i);
     for (int k = 0; k < kStrips; ++k)
         for (int i = 0; i < n; ++i)
             if ((edges[size_t(i)] >> k) & 1)
@@ -184,6 +189,21 @@ uint32_t CAdvancedBlendlineLogic::SaveAllRecordToRcv(ICustomProgressbar* bar) {
         m_sleep(20);
         if (bar != nullptr && w != nullptr)
             bar->SetValue((20 * k) * (w->rangeEnd - w->rangeBegin) / 8000);
+    }
+    return rc;
+}
+
+uint32_t CAdvancedBlendlineLogic::SaveAllResetToRcv(int& done, int total, ICustomProgressbar* bar) {
+    if (IsDemo()) return RC_OK;
+    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
+    const uint32_t rc = uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
+    SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
+    for (int k = 1; k <= 400; ++k) {
+        m_sleep(20);
+        done += 20;
+        // A count shared with other steps: the bar shows done of total.
+        if (bar != nullptr && w != nullptr && total > 0)
+            bar->SetValue(done * (w->rangeEnd - w->rangeBegin) / total);
     }
     return rc;
 }

@@ -43,7 +43,7 @@ static QSize ZLayersExtent(const SNewSenderCardInfo& r) {
     const uint8_t source = r.layers[0].layerSource;
     if (source == 0) return QSize();
     bool present = false;
-    for (const SZInput& in : r.inputs) {
+    for (const SSenderVideoInfo& in : r.inputs) {
         const bool same =
             in.inputBoard == source || (source == 80 && in.inputBoard >= 1 && in.inputBoard <= 4);
         if (same && (in.inputValid & 1) != 0) {

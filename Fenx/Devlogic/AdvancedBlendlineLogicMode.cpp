@@ -166,14 +166,14 @@ SNewSenderCardInfo* CAdvancedBlendlineLogic::CurZRecord() {
 // The native size of an input source: the first present input of that
 // source, else the first of that source at all, else 1920 x 1080.
 QSize CAdvancedBlendlineLogic::NativeInputSize(const SNewSenderCardInfo& r, uint8_t source) {
-    const SZInput* found = nullptr;
-    for (const SZInput& in : r.inputs)
+    const SSenderVideoInfo* found = nullptr;
+    for (const SSenderVideoInfo& in : r.inputs)
         if (in.inputBoard == source && in.inputValid == 1) {
             found = &in;
             break;
         }
     if (found == nullptr)
-        for (const SZInput& in : r.inputs)
+        for (const SSenderVideoInfo& in : r.inputs)
             if (in.inputBoard == source) {
                 found = &in;
                 break;
@@ -188,7 +188,7 @@ bool CAdvancedBlendlineLogic::IsVideoOutputScaling() {
     const SNewSenderCardInfo* r = CurZRecord();
     if (r == nullptr) return false;
     bool anyPresent = false;
-    for (const SZInput& in : r->inputs) anyPresent = anyPresent || in.inputValid == 1;
+    for (const SSenderVideoInfo& in : r->inputs) anyPresent = anyPresent || in.inputValid == 1;
     if (!anyPresent) return false;
     const QSize native = NativeInputSize(*r, r->layers[0].layerSource);
     const int cur = g_pProjectData->GetCurSenderIndex();
@@ -204,7 +204,7 @@ void CAdvancedBlendlineLogic::SaveToSender() {
     if (IsDemo() || m_pZOP == nullptr) return;
     unsigned int id = r->senderID;
     for (int i = 0; i < 32; ++i) {
-        const SZLayer& l = r->layers[i];
+        const SSenderLayer& l = r->layers[i];
         SZLayerInputSignalParam in;
         in.layer = uint8_t(i);
         in.inputSignal = l.layerSource;
@@ -231,7 +231,7 @@ void CAdvancedBlendlineLogic::SaveToSender() {
 void CAdvancedBlendlineLogic::AdjustVideoInfoBeforeBlendline() {
     SNewSenderCardInfo* r = CurZRecord();
     if (r == nullptr || g_pCaliBlendlineLogic == nullptr) return;
-    SZLayer& first = r->layers[0];
+    SSenderLayer& first = r->layers[0];
     g_pCaliBlendlineLogic->GetBlendlineData()->SetVideoInfo(
         r->layers[1].layerSource, r->layers[2].layerSource,
         QRect(first.layerX, first.layerY, first.layerWidth, first.layerHeight));

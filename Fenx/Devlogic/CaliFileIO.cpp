@@ -74,30 +74,36 @@ CColorCorrectCoef* CCaliFileIO::TaskSet(bool import) {
 void CCaliFileIO::ThreadImportCoef() {
     CColorCorrectCoef* set = TaskSet(true);
     if (set == nullptr) return;
-    const QByteArray path = QString2Char(m_path);
-    if (!m_bArea) {
-        m_result = set->ImportFromFile(path.constData());
-        return;
-    }
+    m_result = m_bArea ? ImportAreaFloatCoef(set) : ImportFloatCoef(set);
+}
+
+uint32_t CCaliFileIO::ImportFloatCoef(CColorCorrectCoef* set) {
+    return set->ImportFromFile(QString2Char(m_path).constData());
+}
+
+uint32_t CCaliFileIO::ImportAreaFloatCoef(CColorCorrectCoef* set) {
     tagRECT r{m_area.left(), m_area.top(), int64_t(m_area.right()) + 1,
               int64_t(m_area.bottom()) + 1};
-    m_result = set->ImportFromFile(path.constData(), r, true);
-    if (m_result == RC_OK)
-        m_area.setCoords(int(r.left), int(r.top), int(r.right - 1), int(r.bottom - 1));
+    const uint32_t rc = set->ImportFromFile(QString2Char(m_path).constData(), r, true);
+    if (rc == RC_OK) m_area.setCoords(int(r.left), int(r.top), int(r.right - 1), int(r.bottom - 1));
+    return rc;
 }
 
 void CCaliFileIO::ThreadExportCoef() {
     CColorCorrectCoef* set = TaskSet(false);
     if (set == nullptr) return;
-    const QByteArray path = QString2Char(m_path);
-    SRect r;
-    if (m_bArea) {
-        r = {m_area.left(), m_area.top(), int64_t(m_area.right()) + 1,
-             int64_t(m_area.bottom()) + 1};
-    } else {
-        r = {0, 0, set->GetWidth(), set->GetHeight()};
-    }
-    m_result = set->ExportToFile(path.constData(), r);
+    m_result = m_bArea ? ExportAreaFloatCoef(set) : ExportFloatCoef(set);
+}
+
+uint32_t CCaliFileIO::ExportFloatCoef(CColorCorrectCoef* set) {
+    const SRect r{0, 0, set->GetWidth(), set->GetHeight()};
+    return set->ExportToFile(QString2Char(m_path).constData(), r);
+}
+
+uint32_t CCaliFileIO::ExportAreaFloatCoef(CColorCorrectCoef* set) {
+    const SRect r{m_area.left(), m_area.top(), int64_t(m_area.right()) + 1,
+                  int64_t(m_area.bottom()) + 1};
+    return set->ExportToFile(QString2Char(m_path).constData(), r);
 }
 
 void CCaliFileIO::ThreadBeginCali() {

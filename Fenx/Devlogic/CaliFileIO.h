@@ -53,6 +53,12 @@ private:
     CColorCorrectCoef* TaskSet(bool import);
     void ThreadImportCoef();
     void ThreadExportCoef();
+    // The readers and writers the file tasks go through: the whole set, or
+    // the stored area rectangle.
+    uint32_t ImportFloatCoef(CColorCorrectCoef* set);
+    uint32_t ImportAreaFloatCoef(CColorCorrectCoef* set);
+    uint32_t ExportFloatCoef(CColorCorrectCoef* set);
+    uint32_t ExportAreaFloatCoef(CColorCorrectCoef* set);
     void ThreadBeginCali();
     void ThreadEndCali();
 

@@ -283,9 +283,19 @@ bool CColorBrightLogic::SaveHWBrightRGB(int sender, int port, int rcv, CLxy* lxy
                                         : RC_GENERAL_FAILURE)
                  : uint32_t(m_pRcvOP->SendColourGamutOriginal(SenderId(sender), port, rcv, rec));
     if (rc != RC_OK) return false;
-    if (SColourGamutOriginal* cached = GetGamutOriginal(sender, port, rcv))
-        std::memcpy(cached->values, rec.values, sizeof rec.values);
+    RefillMemory(sender, port, rcv, lxy);
     return true;
+}
+
+void CColorBrightLogic::RefillMemory(int sender, int port, int rcv, CLxy* lxy) {
+    SColourGamutOriginal* cached = GetGamutOriginal(sender, port, rcv);
+    if (cached == nullptr || lxy == nullptr) return;
+    for (int c = 0; c < 4; ++c) {
+        const SLxy& v = lxy->GetLxy(c);
+        SetValue(*cached, 3 * c, v.m_lumi);
+        SetValue(*cached, 3 * c + 1, v.m_coord.x());
+        SetValue(*cached, 3 * c + 2, v.m_coord.y());
+    }
 }
 
 bool CColorBrightLogic::SendGamutCoef(int sender, int port, int rcv, float* values) {

@@ -42,6 +42,8 @@ public:
     uint32_t ReadHWGamutOriginal(int sender, int port, int rcv, ICustomProgressbar* bar) override;
     uint32_t ReadHWGamutCoeff(int sender, int port, int rcv, ICustomProgressbar* bar) override;
     SColourGamutOriginal* GetGamutOriginal(int sender, int port, int rcv);
+    // The four colours of lxy into the cached original record, when there is one.
+    void RefillMemory(int sender, int port, int rcv, CLxy* lxy);
     QList<SColourGamutOriginal*>* GetGamutOriginalArr() override { return &m_originals; }
     SColourGamutCoef* GetGamutCoeff(int sender, int port, int rcv) override;
     bool GetCoeff(int sender, int port, int rcv, float* out) override;

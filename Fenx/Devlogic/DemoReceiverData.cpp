@@ -14,6 +14,7 @@
 #include "ReceiverData.h"
 #include "ResultCode.h"
 #include "Sender.h"
+#include "SendCardTypeDefine.h"
 
 CDemoReceiverData::CDemoReceiverData() {
     SetCendrovanRcvInfo();
@@ -64,19 +65,19 @@ void CDemoReceiverData::SetToDefault() {
     DeleteAllRcvInfo();
     if (g_pProjectData) {
         switch (uint32_t(g_pProjectData->GetDemoSenderType())) {
-            case 21:
+            case SEND_CARD_TYPE_GestrinEx:
                 SetToGestrinRcvInfo();
                 break;
-            case 35:
+            case SEND_CARD_TYPE_VerrandelPRO:
                 SetToVerrandelPRORcvInfo();
                 break;
-            case 16:
+            case SEND_CARD_TYPE_Rostavel:
                 SetToRostavelRcvInfo();
                 break;
-            case 17:
+            case SEND_CARD_TYPE_Verrandel:
                 SetToVerrandelRcvInfo();
                 break;
-            case 46:
+            case SEND_CARD_TYPE_OskarelPRO:
                 SetToOskarelPRORcvInfo();
                 break;
             case 0x20002:
@@ -314,7 +315,7 @@ bool CDemoReceiverData::MatchRightRcvInfoBefore(int senderIndex, int port, int r
     }
     if (at(s, p, r) || at(s, p + 20, r)) return true;
     const int type = g_pProjectData ? g_pProjectData->GetDemoSenderType() : 0;
-    if (type != 44 && type != 35) return false;
+    if (type != SEND_CARD_TYPE_Corvellin && type != SEND_CARD_TYPE_VerrandelPRO) return false;
     if (port >= 0 && port < 20 && g_pSenderLogic &&
         g_pSenderLogic->IsOpticalFiberConnectted(senderIndex, port < 10 ? 1 : 3))
         return false;

@@ -25,6 +25,7 @@
 #include "Tile.h"
 #include "TileSet.h"
 #include "VideoMarkConvert.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void SetInputs(SNewSenderCardInfo& r, std::initializer_list<uint8_t> codes, bool
     r.inputCount = uint8_t(codes.size());
     for (uint8_t code : codes) {
         r.inputBoards[k] = code;
-        SZInput& in = r.inputs[k];
+        SSenderVideoInfo& in = r.inputs[k];
         in.inputBoard = code;
         in.inputValid = 1;
         in.inputKind = code;
@@ -148,19 +149,19 @@ void CDemoSenderData::Init() {
 void CDemoSenderData::SetToDefault() {
     if (!g_pProjectData) return;
     switch (uint32_t(g_pProjectData->GetDemoSenderType())) {
-        case 16:
+        case SEND_CARD_TYPE_Rostavel:
             SetToRostavel();
             break;
-        case 17:
+        case SEND_CARD_TYPE_Verrandel:
             SetToVerrandel();
             break;
-        case 21:
+        case SEND_CARD_TYPE_GestrinEx:
             SetToGestrin();
             break;
-        case 35:
+        case SEND_CARD_TYPE_VerrandelPRO:
             SetToVerrandelPRO();
             break;
-        case 46:
+        case SEND_CARD_TYPE_OskarelPRO:
             SetToOskarelPRO();
             break;
         case SENDER_TYPE_YARROWIN:
@@ -396,7 +397,7 @@ void CDemoSenderData::SetToYarrowin() {
     for (int g = 0; g < 16; ++g) v.portGroups[g].brightness = 10000;
     v.groupCount = 1;
     v.groups.resize(1);
-    SVScreenGroupInfo& s = v.groups[0];
+    SScreenGroupVInfo& s = v.groups[0];
     s.brightness = 10000;
     s.colorTemp = 6500;
     for (uint16_t& g : s.gains) g = 10000;
@@ -491,7 +492,7 @@ void CDemoSenderData::SetToYarrowin() {
 
 namespace {
 
-const SVScreenGroupInfo* Group(const SProcessorVInfo* v) {
+const SScreenGroupVInfo* Group(const SProcessorVInfo* v) {
     return v ? v->CurGroup() : nullptr;
 }
 
@@ -525,7 +526,8 @@ bool CaliLxy(bool v, const SHwLXY* group, const uint8_t (&bytes)[4][12], int col
 
 int CDemoSenderData::GetPortCount(int) const {
     if (IsV()) return m_processor ? m_processor->portCount : 0;
-    return m_sender.senderType == 35 ? m_sender.outputPortCount >> 1 : m_sender.outputPortCount;
+    return m_sender.senderType == SEND_CARD_TYPE_VerrandelPRO ? m_sender.outputPortCount >> 1
+                                                              : m_sender.outputPortCount;
 }
 
 int CDemoSenderData::GetTestmode(int) const {
@@ -559,7 +561,7 @@ int CDemoSenderData::GetSenderBrightness(int) const {
 
 bool CDemoSenderData::GetSenderColorTemp(int, SHwColorTemp& out) const {
     if (IsV()) {
-        const SVScreenGroupInfo* g = Group(m_processor);
+        const SScreenGroupVInfo* g = Group(m_processor);
         if (!g) return true;
         out.bEnable = g->colorTempSwitch;
         out.colorTemp = g->colorTemp;
@@ -577,7 +579,7 @@ bool CDemoSenderData::GetSenderColorTemp(int, SHwColorTemp& out) const {
 
 bool CDemoSenderData::GetPictureAdjustParam(int, SHwPictureAdjust& out) const {
     if (IsV()) {
-        const SVScreenGroupInfo* g = Group(m_processor);
+        const SScreenGroupVInfo* g = Group(m_processor);
         if (!g) return true;
         out.hue = float(g->hue) / 1024.0f;
         out.brightComp = g->brightComp;
@@ -659,12 +661,12 @@ bool CDemoSenderData::GetHDRColorSpaceCustomData(int, float* out) const {
 }
 
 bool CDemoSenderData::GetCaliPreRGBWLxy(int, int colour, SHwLXY* out) const {
-    const SVScreenGroupInfo* g = IsV() ? Group(m_processor) : nullptr;
+    const SScreenGroupVInfo* g = IsV() ? Group(m_processor) : nullptr;
     return CaliLxy(IsV(), g ? g->preCali : nullptr, m_sender.rgbwBeforeCali, colour, out);
 }
 
 bool CDemoSenderData::GetAfterCaliRGBWLxy(int, int colour, SHwLXY* out) const {
-    const SVScreenGroupInfo* g = IsV() ? Group(m_processor) : nullptr;
+    const SScreenGroupVInfo* g = IsV() ? Group(m_processor) : nullptr;
     return CaliLxy(IsV(), g ? g->afterCali : nullptr, m_sender.rgbwAfterCali, colour, out);
 }
 
@@ -775,7 +777,7 @@ bool CDemoSenderData::GetPeakBrightnessCoef(int, SHWPeakBrightnessCoefTable& out
 
 int CDemoSenderData::GetFiberCount(int) const {
     if (IsV()) return m_processor ? m_processor->fiberCount : 0;
-    return m_sender.senderType == 35 ? 2 : 0;
+    return m_sender.senderType == SEND_CARD_TYPE_VerrandelPRO ? 2 : 0;
 }
 
 bool CDemoSenderData::IsTModeEnable(int) const {
@@ -861,7 +863,7 @@ QString CDemoSenderData::GetSenderEdition(int) const {
 
 QSize CDemoSenderData::GetCanvasSize(int) const {
     if (IsV()) {
-        const SVScreenGroupInfo* g = Group(m_processor);
+        const SScreenGroupVInfo* g = Group(m_processor);
         return g ? QSize(g->canvasWidth, g->canvasHeight) : QSize();
     }
     return QSize(m_sender.canvasWidth, m_sender.canvasHeight);
@@ -1032,7 +1034,7 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         const uint8_t hdr = GetHDRStatus(i);
         s->SetHDRStatus(hdr);
         s->SetHDRDynamicCali(IsHDRDynamicCalibrationEnable(i));
-        s->SetColorSpaceTransMode(GetHDRColorTranslate(i));
+        s->SetColorSpaceTransMode(ETrasSpaceMode(GetHDRColorTranslate(i)));
         s->SetExactColor(IsExactColorEnable(i));
         SExactColorParam exact;
         float custom[8] = {};
@@ -1111,8 +1113,9 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         s->SetLowLatency(IsZeroDelayEnable(i));
         s->SetFiberout(!v && m_sender.fibreOutput);
         s->SetSyncSource(false);
-        s->SetVideoSetInfo(GetSenderVideoInputType(i));
-        if (!v && m_sender.senderType == 49) s->SetInputAudio(m_sender.inputAudio);
+        s->SetVideoSetInfo(EVideoSelect(GetSenderVideoInputType(i)));
+        if (!v && m_sender.senderType == SEND_CARD_TYPE_Mordavel)
+            s->SetInputAudio(m_sender.inputAudio);
         s->SetVSyncMultiFreq(m_sender.vsyncMultiFreq);
         s->SetVsyncDelay(uint32_t(GetVSyncDelay(i)));
         for (int p = 0; p < GetPortCount(i); ++p)
@@ -1169,7 +1172,7 @@ void CDemoSenderData::CopyDataToMonitorForZ(int index, SDetectSenderData& data) 
                             .arg(r.version >> 8)
                             .arg(double(r.version & 0xFF), 0, 'f', 1);
     data.bLocked = r.screenFrozen;
-    data.bSupportVideo = r.senderType != 21;
+    data.bSupportVideo = r.senderType != SEND_CARD_TYPE_GestrinEx;
     data.bSupportSaveProject = IsSupportSaveProject(index);
     data.bBlack = !r.blackScreen;
     data.fiberCount = r.fibrePortCount;
@@ -1179,7 +1182,7 @@ void CDemoSenderData::CopyDataToMonitorForZ(int index, SDetectSenderData& data) 
     data.bBrightnessValue = RoundHalfAway(double(r.brightness) * 100.0);
     data.temperature = m_extra.temperature;
     std::memcpy(data.portBackupInfo, r.portBackupSigns, 8);
-    if (r.senderType == 44 || r.senderType == 35) {
+    if (r.senderType == SEND_CARD_TYPE_Corvellin || r.senderType == SEND_CARD_TYPE_VerrandelPRO) {
         for (int p = 20; p < 40; ++p) {
             if (r.portFlags[p] & 1) SetBit(data.portCnntRcvInfo, p, bits);
             SetBit(data.portBackupInfo, p, int(sizeof data.portBackupInfo));
@@ -1190,7 +1193,7 @@ void CDemoSenderData::CopyDataToMonitorForZ(int index, SDetectSenderData& data) 
     data.allInputSignal.clear();
     // The first entry of each input number counts; it shows when enabled.
     for (int number = 0; number < 255; ++number)
-        for (const SZInput& in : r.inputs)
+        for (const SSenderVideoInfo& in : r.inputs)
             if (in.inputKind == number) {
                 if (in.inputValid & 1 && in.inputWidth * in.inputHeight != 0) {
                     SInputSignalInfo s;
@@ -1211,7 +1214,7 @@ void CDemoSenderData::CopyDataToMonitorForV(int index, SDetectSenderData& data) 
     data.prcClass = 4;
     data.senderID = uint32_t(index);
     if (!v) return;
-    const SVScreenGroupInfo* g = v->CurGroup();
+    const SScreenGroupVInfo* g = v->CurGroup();
     data.portCount = v->portCount;
     data.testMode = uint8_t(g ? g->testMode : 0);
     for (int p = 0; p < v->portCount; ++p) {
@@ -1261,7 +1264,7 @@ bool CDemoSenderData::IsBlackFade(int) const {
 
 float CDemoSenderData::GetBlackFadeTime(int) const {
     if (!IsV()) return 0.0f;
-    const SVScreenGroupInfo* g = Group(m_processor);
+    const SScreenGroupVInfo* g = Group(m_processor);
     return g ? g->blackFadeTime : 0.0f;
 }
 
@@ -1285,7 +1288,9 @@ bool CDemoSenderData::IsOpticalFiberOutputEnable(int) const {
 
 bool CDemoSenderData::IsPortExistBackupSign(int i, int port) const {
     const uint32_t type = GetSenderTypeValue(i);
-    const int last = type == 35 || type == 44 ? 39 : GetPortCount(i) - 1;
+    const int last = type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin
+                         ? 39
+                         : GetPortCount(i) - 1;
     if (port < 0 || port > last) return false;
     if (IsV()) {
         const SVOutputPortEntry* p = OutPort(m_processor, port);
@@ -1374,7 +1379,7 @@ bool CDemoSenderData::GetAllCheckedPort(int i, unsigned char* flags) {
 QString CDemoSenderData::GetSenderPresetName(int, int preset, bool numbered, int number) const {
     QString name;
     if (IsV()) {
-        const SVScreenGroupInfo* g = Group(m_processor);
+        const SScreenGroupVInfo* g = Group(m_processor);
         if (!g || preset < 0 || preset >= 128) return QString();
         name =
             QString::fromUtf8(g->presets[preset].name, int(strnlen(g->presets[preset].name, 64)));
@@ -1397,8 +1402,8 @@ QString CDemoSenderData::GetInputSignalInfo(int) const {
     if (IsV()) return QString();
     const uint32_t t = m_sender.senderType;
     if (t != 21 && t != 8 && t != 12 && t != 54) return QString();
-    const SZInput* first = nullptr;
-    for (const SZInput& in : m_sender.inputs)
+    const SSenderVideoInfo* first = nullptr;
+    for (const SSenderVideoInfo& in : m_sender.inputs)
         if (in.inputValid == 1) {
             first = &in;
             break;

@@ -5,6 +5,7 @@
 
 #include "FeedstageSource.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ QString CFeedstageData::GetVideoInputTypeString(int index, int inputCode) {
     const int type = src.SenderType(index);
     static const char* const kRammoren[] = {"HDMI1", "HDMI2", "HDMI3"};
     static const char* const kSelvadon[] = {"HDMI", "HDMI1", "HDMI2"};
-    if (type == 66 || type == 51) {
+    if (type == SEND_CARD_TYPE_Rammoren || type == SEND_CARD_TYPE_Selvadon) {
         if (inputCode >= 16 && inputCode <= 18)
-            return (type == 66 ? kRammoren : kSelvadon)[inputCode - 16];
+            return (type == SEND_CARD_TYPE_Rammoren ? kRammoren : kSelvadon)[inputCode - 16];
         if (inputCode == 48) return "DP";
     }
     return CVideoLayerLimit::GetVideoInputString(static_cast<unsigned char>(inputCode));

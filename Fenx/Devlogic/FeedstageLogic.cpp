@@ -13,6 +13,7 @@
 #include "IDeviceSet.h"
 #include "SenderEdidLimit.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -220,7 +221,8 @@ int CFeedstageLogic::GetInputSignalBoardIndex(int index, unsigned char inputNumb
             lists.push_back(l);
         }
         const int model = int(z->senderType);
-        if (model == 27 || model == 28 || model == 29) {
+        if (model == SEND_CARD_TYPE_Oskarel || model == SEND_CARD_TYPE_Pemberlin ||
+            model == SEND_CARD_TYPE_Quintrel) {
             if (!baseSdi && lists.size() <= 3) {
                 types.push_back(0x40);
                 lists.push_back({0x20, 0x21});

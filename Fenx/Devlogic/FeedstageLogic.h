@@ -28,7 +28,7 @@ class IProcessorZOP;
 class IProcessorVOP;
 struct SVInputEntry;
 struct SProcessorVInfo;
-struct SVScreenGroupInfo;
+struct SScreenGroupVInfo;
 struct SVRegularVSyncInfo;
 struct SZLayerPostionSizeParam;
 
@@ -313,7 +313,7 @@ private:
     // A screen-group change without a save: the engine step, then the
     // current group's cached block.
     uint32_t RunGroupChange(int index, const InputStep& send,
-                            const std::function<void(SVScreenGroupInfo&)>& update);
+                            const std::function<void(SScreenGroupVInfo&)>& update);
     // Scaler bandwidth of the layers (one left out) and a candidate input.
     double BandwidthTotal(int index, const SSignalPosInfo* leaveOut,
                           const SSignalPosInfo& candidate);

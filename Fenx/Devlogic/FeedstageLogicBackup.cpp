@@ -210,7 +210,7 @@ uint32_t CFeedstageLogic::SetSignalBackup(int index, unsigned char mode) {
             r.backupValue = mode;
             if (const uint32_t rc = m_pProcessorVOP->SetScreenGroupSignalbackup(id, r)) return rc;
         }
-        if (SVScreenGroupInfo* g = const_cast<SVScreenGroupInfo*>(v->CurGroup()))
+        if (SScreenGroupVInfo* g = const_cast<SScreenGroupVInfo*>(v->CurGroup()))
             g->signalBackup = mode;
         return 0;
     }

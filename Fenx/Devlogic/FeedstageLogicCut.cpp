@@ -11,6 +11,7 @@
 #include "IDeviceObjects.h"
 #include "ProcessorSDefine.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ bool IsGroup(int code) {
 
 // The four members of a group input, quadrants 1 to 4.
 void Members(int code, int senderType, int out[4]) {
-    const bool shifted = senderType == 44 || senderType == 35;
+    const bool shifted =
+        senderType == SEND_CARD_TYPE_Corvellin || senderType == SEND_CARD_TYPE_VerrandelPRO;
     int first = 0;
     switch (code) {
         case 80:
@@ -71,8 +73,8 @@ const SZEdidEntry* FirstEdid(const SNewSenderCardInfo& z, int code) {
     return nullptr;
 }
 
-const SZInput* FirstInput(const SNewSenderCardInfo& z, int code, bool withSize) {
-    for (const SZInput& e : z.inputs)
+const SSenderVideoInfo* FirstInput(const SNewSenderCardInfo& z, int code, bool withSize) {
+    for (const SSenderVideoInfo& e : z.inputs)
         if (e.inputBoard == code && (!withSize || (e.inputWidth && e.inputHeight))) return &e;
     return nullptr;
 }
@@ -98,7 +100,7 @@ void DefaultJoint(SNewSenderCardInfo& z, int code, int w, int h) {
 QSize Quadrants(const SNewSenderCardInfo& z, const int members[4], bool& any) {
     QRect box;
     any = false;
-    for (const SZInput& e : z.inputs) {
+    for (const SSenderVideoInfo& e : z.inputs) {
         if (!e.inputWidth || !e.inputHeight) continue;
         for (int q = 0; q < 4; ++q) {
             if (e.inputBoard != members[q]) continue;
@@ -132,6 +134,24 @@ QSize SdiGroupSize(const SNewSenderCardInfo& z, int code) {
     bool any = false;
     const QSize s = Quadrants(z, members, any);
     return any ? s : QSize(3840, 2160);
+}
+
+// The four group inputs: DVI 1 to 4 (80), DVI 5 to 8 (81), SDI 3 to 6 (96)
+// and SDI 7 to 10 (97).
+QSize GetDVI1To4CutSize(const SNewSenderCardInfo& z) {
+    return DviGroupSize(z, 80);
+}
+
+QSize GetDVI5To8CutSize(const SNewSenderCardInfo& z) {
+    return DviGroupSize(z, 81);
+}
+
+QSize GetSDI3To6CutSize(const SNewSenderCardInfo& z) {
+    return SdiGroupSize(z, 96);
+}
+
+QSize GetSDI7To10CutSize(const SNewSenderCardInfo& z) {
+    return SdiGroupSize(z, 97);
 }
 
 bool EdidOf(const SNewSenderCardInfo& z, int code, SHwEdidInfo& edid) {
@@ -171,7 +191,7 @@ bool ZCutInfo(SNewSenderCardInfo& z, int code, SSenderVideoAndClipInfo& cut, boo
         int members[4];
         Members(code, int(z.senderType), members);
         for (int m : members)
-            if (const SZInput* e = FirstInput(z, m, true)) {
+            if (const SSenderVideoInfo* e = FirstInput(z, m, true)) {
                 cut.signalWidth = uint16_t(2 * e->inputWidth);
                 cut.signalHeight = uint16_t(2 * e->inputHeight);
                 break;
@@ -185,7 +205,7 @@ bool ZCutInfo(SNewSenderCardInfo& z, int code, SSenderVideoAndClipInfo& cut, boo
                 break;
             }
     } else {
-        for (const SZInput& e : z.inputs)
+        for (const SSenderVideoInfo& e : z.inputs)
             if (e.inputBoard == code) {
                 cut.signalWidth = e.inputWidth;
                 cut.signalHeight = e.inputHeight;
@@ -303,7 +323,8 @@ bool CFeedstageLogic::GetSenderEDIDInfo(int index, unsigned char code, SHwEdidIn
                 }
         }
         const int type = int(z->senderType);
-        if (type == 17 || type == 36 || type == 44) {
+        if (type == SEND_CARD_TYPE_Verrandel || type == SEND_CARD_TYPE_ZaberdinPro ||
+            type == SEND_CARD_TYPE_Corvellin) {
             const SZEdidEntry* first = FirstEdid(*z, lookup);
             edid.colorFlags = first ? first->edidKind : 0;
         }
@@ -327,13 +348,13 @@ QSize CFeedstageLogic::GetInputSignalCutSize(int index, const SSignalPosInfo& po
     if (!z || code == 0) return QSize(0, 0);
     QSize size;
     if (code == 80 || code == 81) {
-        size = DviGroupSize(*z, code);
+        size = code == 80 ? GetDVI1To4CutSize(*z) : GetDVI5To8CutSize(*z);
         if (size.width() == 0 || size.height() == 0) size = QSize(0, 0);
     } else if (code == 96 || code == 97) {
-        size = SdiGroupSize(*z, code);
+        size = code == 96 ? GetSDI3To6CutSize(*z) : GetSDI7To10CutSize(*z);
     } else {
-        const SZInput* e = nullptr;
-        for (const SZInput& in : z->inputs)
+        const SSenderVideoInfo* e = nullptr;
+        for (const SSenderVideoInfo& in : z->inputs)
             if (in.inputBoard == code && (in.inputValid & 1)) {
                 e = &in;
                 break;
@@ -367,7 +388,7 @@ bool CFeedstageLogic::IsInputSignalCutted(int index, const SSignalPosInfo& pos) 
 bool CFeedstageLogic::IsInputSignalReduceToFull(int index, const SSignalPosInfo& pos) {
     FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = ZOf(index);
-    const SZInput* e = z ? FirstInput(*z, pos.sourceType, false) : nullptr;
+    const SSenderVideoInfo* e = z ? FirstInput(*z, pos.sourceType, false) : nullptr;
     return e && (e->inputValid & 8);
 }
 
@@ -454,7 +475,7 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
             // The joint takes the size of one part: the group is two by two of them.
             if (j.jointIndex != 80 || j.jointX != size.width() || j.jointY != size.height())
                 SetjointOffset(index, QSize(size.width() / 2, size.height() / 2));
-        } else if (const SZInput* e = FirstInput(*z, code, true)) {
+        } else if (const SSenderVideoInfo* e = FirstInput(*z, code, true)) {
             size = QSize(e->inputWidth, e->inputHeight);
         } else if (const SZEdidEntry* d = FirstEdid(*z, code)) {
             size = QSize(d->edidWidth, d->edidHeight);
@@ -561,8 +582,9 @@ bool CFeedstageLogic::GetInputSignalEDIDInfo(int index, const SSignalPosInfo& po
     if (!z) return SInputEdid(Src().SRecord(index), edid);
     const int code = pos.sourceType;
     const int type = int(z->senderType);
-    if (type == 8 || type == 12 || type == 21 || type == 54) {
-        const SZInput& first = z->inputs[0];
+    if (type == SEND_CARD_TYPE_Gestrin || type == SEND_CARD_TYPE_Hallimor ||
+        type == SEND_CARD_TYPE_GestrinEx || type == SEND_CARD_TYPE_Irvasco) {
+        const SSenderVideoInfo& first = z->inputs[0];
         if (code == first.inputBoard || (code == 80 && InRange(first.inputBoard, 1, 4)) ||
             (code == 81 && InRange(first.inputBoard, 5, 8))) {
             edid.inputCode = uint32_t(code);
@@ -600,7 +622,7 @@ bool CFeedstageLogic::IsSupportDPEdidExpand(int index, unsigned char code) {
         std::find(std::begin(kTypes), std::end(kTypes), int(z->senderType)) == std::end(kTypes))
         return false;
     // The sender-wide flag: any input reporting DP expansion.
-    const SZInput* e = FirstInput(*z, code, false);
+    const SSenderVideoInfo* e = FirstInput(*z, code, false);
     return e && e->dpEdidExpand;
 }
 
@@ -620,7 +642,7 @@ bool CFeedstageLogic::IsSupportHDMIEdidExpand(int index, unsigned char code) {
     if (!z || !InRange(code, 16, 23) ||
         std::find(std::begin(kTypes), std::end(kTypes), int(z->senderType)) == std::end(kTypes))
         return false;
-    const SZInput* e = FirstInput(*z, code, false);
+    const SSenderVideoInfo* e = FirstInput(*z, code, false);
     return e && e->hdmiEdidExpand;
 }
 
@@ -699,7 +721,7 @@ QRect CFeedstageLogic::GetKeepRatioWHRect(int index, int layer, QRect rect, EKee
     if (const SNewSenderCardInfo* z = ZOf(index)) {
         if (layer >= 0 && layer < 32) pos.sourceType = z->layers[layer].layerSource;
     } else if (const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index))) {
-        const SVScreenGroupInfo* g = v->CurGroup();
+        const SScreenGroupVInfo* g = v->CurGroup();
         if (g && layer >= 0 && layer < std::min(g->layerCount, kVMaxGroupLayers)) {
             pos.slotNum = g->layers[layer].slotNumber;
             pos.boardIndex = g->layers[layer].boardIndex;

@@ -8,6 +8,7 @@
 #include "FeedstageLogic.h"
 #include "FeedstageRecords.h"
 #include "FeedstageSource.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void CFeedstageLogic::ResetSignalStatusForSelectLayer(int index, SVSSidePanelInf
     FEEDSTAGE_LOGIC_GUARD;
     if (!info) return;
     const int n = GetLayerCount(index);
-    if (Src().SenderType(index) != 66) {
+    if (Src().SenderType(index) != SEND_CARD_TYPE_Rammoren) {
         unsigned char others[kOtherLayers] = {};
         int count = 0;
         for (int i = 0; i < n && count < kOtherLayers; ++i) {
@@ -175,7 +176,8 @@ bool CFeedstageLogic::GetDisableSelectInputList(int index, unsigned char* layerI
         SBoardUse b;
         if (InRange(t, 1, 3)) {
             // A DVI x 4 group shows the board as its group number.
-            if ((type == 17 || type == 36) && dviGroup)
+            if ((type == SEND_CARD_TYPE_Verrandel || type == SEND_CARD_TYPE_ZaberdinPro) &&
+                dviGroup)
                 b.inputs = {uint8_t(0x4F + t)};
             else
                 b.inputs = {uint8_t(4 * t - 3), uint8_t(4 * t - 2), uint8_t(4 * t - 1),
@@ -208,7 +210,9 @@ bool CFeedstageLogic::GetDisableSelectInputList(int index, unsigned char* layerI
         b.need = int(b.inputs.size());
         boards.push_back(b);
     }
-    if ((type == 27 || type == 28 || type == 29) && !mainBoard && boards.size() < 4)
+    if ((type == SEND_CARD_TYPE_Oskarel || type == SEND_CARD_TYPE_Pemberlin ||
+         type == SEND_CARD_TYPE_Quintrel) &&
+        !mainBoard && boards.size() < 4)
         boards.push_back(SBoardUse{{0x20, 0x21}, 2});
     for (const SBoardUse& b : boards)
         if (!b.inputs.empty() && Uses(b, layerInputs, layers) >= b.need)

@@ -24,11 +24,11 @@ SProcessorVInfo* VOf(int index) {
     return Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
 }
 
-SVGroupOutputEntry* OutputOf(SVScreenGroupInfo& g, int outputIndex) {
+SVGroupOutputEntry* OutputOf(SScreenGroupVInfo& g, int outputIndex) {
     return outputIndex >= 0 && outputIndex < kVMaxGroupOutputs ? &g.outputs[outputIndex] : nullptr;
 }
 
-const SVScreenGroupInfo* CurGroupOf(int index) {
+const SScreenGroupVInfo* CurGroupOf(int index) {
     const SProcessorVInfo* v = VOf(index);
     return v ? v->CurGroup() : nullptr;
 }
@@ -74,7 +74,7 @@ bool CFeedstageLogic::GetProcessorOutVideoList(int index, std::vector<SHwVideoOu
 
 bool CFeedstageLogic::GetOutputSpliceInfo(int index, SGroupOutputSpliceInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurGroupOf(index);
+    const SScreenGroupVInfo* g = CurGroupOf(index);
     if (!g) return false;
     info.groupIndex = g->groupIndex;
     info.canvasWidth = g->canvasWidth;
@@ -95,7 +95,7 @@ bool CFeedstageLogic::GetOutputCoordinateInfo(int index,
                                               std::vector<SGroupOutputCoordinateInfo>& list) {
     FEEDSTAGE_LOGIC_GUARD;
     list.clear();
-    const SVScreenGroupInfo* g = CurGroupOf(index);
+    const SScreenGroupVInfo* g = CurGroupOf(index);
     if (!g) return false;
     const int n = std::min(std::max(g->outputCount, 0), kVMaxGroupOutputs);
     for (int k = 0; k < n; ++k) {
@@ -119,7 +119,7 @@ bool CFeedstageLogic::GetOutputCoordinateInfo(int index,
 
 bool CFeedstageLogic::GetGroupEDIDInfo(int index, SGroupEDIDInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurGroupOf(index);
+    const SScreenGroupVInfo* g = CurGroupOf(index);
     if (!g) return false;
     info = g->groupEdid;
     return true;
@@ -127,7 +127,7 @@ bool CFeedstageLogic::GetGroupEDIDInfo(int index, SGroupEDIDInfo& info) {
 
 bool CFeedstageLogic::GetVideoOutSpiltLineInfo(int index, SVGroupVideoOutSpiltLineInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurGroupOf(index);
+    const SScreenGroupVInfo* g = CurGroupOf(index);
     if (!g) return false;
     info = g->splitLineInfo;
     return true;
@@ -137,7 +137,7 @@ QSize CFeedstageLogic::GetSenderOriginalCanvasSize(int index) {
     FEEDSTAGE_LOGIC_GUARD;
     // Any cached processor record answers, whatever the set's class.
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
-    const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+    const SScreenGroupVInfo* g = v ? v->CurGroup() : nullptr;
     if (!g) return QSize(-1, -1);
     return QSize(g->originalCanvasWidth, g->originalCanvasHeight);
 }
@@ -150,7 +150,7 @@ uint32_t CFeedstageLogic::SetScreenGroupEDID(int index, SVSetGrounpEDID r) {
     FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupEDID(id, r); },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             // Kept as the processor reports the group's EDID back: the
             // depth, standard and timing kinds it encodes, and the custom
             // timing only for timing kind 1.
@@ -183,7 +183,7 @@ uint32_t CFeedstageLogic::SetScreenGroupOutputSplice(int index, SVSetGroupOutput
     FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputSplice(id, r); },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             g.spliceOutputCount = r.outputCount;
             g.spliceFlag = r.splice ? 1 : 0;
             g.spliceRows = r.spliceCount1;
@@ -195,7 +195,7 @@ uint32_t CFeedstageLogic::SetScreenGroupOutputSignal(int index, SVSetSignalForGr
     FEEDSTAGE_LOGIC_GUARD;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputSignal(id, r); },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             SVGroupOutputEntry* o = OutputOf(g, r.outputIndex);
             if (!o) return;
             o->outputIndex = uint32_t(r.outputIndex);
@@ -212,7 +212,7 @@ uint32_t CFeedstageLogic::SetScreenGroupOutputCoordinate(int index, SVSetGroupOu
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupOutputCoordinate(id, r); },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             SVGroupOutputEntry* o = OutputOf(g, r.outputIndex);
             if (!o) return;
             o->x = uint32_t(r.rect.x);
@@ -227,7 +227,7 @@ uint32_t CFeedstageLogic::SetScreenGroupCanvasCalMode(int index, SVSetGroupCanva
     return RunGroupChange(
         index,
         [&](IProcessorVOP& op, unsigned id) { return op.SetScreenGroupCanvasCalMode(id, r); },
-        [&](SVScreenGroupInfo& g) { g.canvasAuto = r.mode; });
+        [&](SScreenGroupVInfo& g) { g.canvasAuto = r.mode; });
 }
 
 uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int index,
@@ -238,7 +238,7 @@ uint32_t CFeedstageLogic::SetScreenGroupCanvasCabinetsArrange(int index,
         [&](IProcessorVOP& op, unsigned id) {
             return op.SetScreenGroupCanvasCabinetsArrange(id, r);
         },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             g.cabinetWidth = r.arrangeValue1;
             g.cabinetHeight = r.arrangeValue2;
             g.cabinetColumns = r.arrangeValue3;
@@ -254,7 +254,7 @@ uint32_t CFeedstageLogic::SetScreenGroupVideoOutSpiltLinePos(int index,
         [&](IProcessorVOP& op, unsigned id) {
             return op.SetScreenGroupVideoOutSpiltLinePos(id, r);
         },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             SVGroupVideoOutSpiltLineInfo& l = g.splitLineInfo;
             int32_t& count = r.direction == 0 ? l.lineCount0 : l.lineCount1;
             uint16_t* pos = r.direction == 0 ? l.linePos0 : l.linePos1;
@@ -332,7 +332,7 @@ bool CFeedstageLogic::GetSplitLineInfo(int index, SHwSenderSpiltLineData& data) 
     FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsSupportSplitLine(index)) return false;
     if (Src().IsProcessorV()) {
-        const SVScreenGroupInfo* g = CurGroupOf(index);
+        const SScreenGroupVInfo* g = CurGroupOf(index);
         if (!g) return false;
         data.bShow = g->cutLineEnable != 0;
         data.horiCount = uint16_t(g->cutCount0);
@@ -371,7 +371,7 @@ uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
             if (const uint32_t rc = m_pProcessorVOP->SetScreenGroupCuttingLineCoordinate(id, r))
                 return rc;
         }
-        SVScreenGroupInfo* g = const_cast<SVScreenGroupInfo*>(CurGroupOf(index));
+        SScreenGroupVInfo* g = const_cast<SScreenGroupVInfo*>(CurGroupOf(index));
         if (!g) return kNoRecord;
         (line->bVert ? g->cutCount1 : g->cutCount0) = line->count;
         std::memcpy(line->bVert ? g->cutPos1 : g->cutPos0, line->pos,

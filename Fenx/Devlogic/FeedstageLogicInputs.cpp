@@ -12,6 +12,7 @@
 #include "HwProcessorVInfo.h"
 #include "ProcessorSDefine.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ const SProcessorVInfo* VOf(int index) {
 }
 
 // The first input entry with that number; with signal only those showing one.
-const SZInput* ZEntry(const SNewSenderCardInfo& z, int number, bool signalOnly) {
+const SSenderVideoInfo* ZEntry(const SNewSenderCardInfo& z, int number, bool signalOnly) {
     if (signalOnly) return ZRec::SignalEntry(z, number);
-    for (const SZInput& e : z.inputs)
+    for (const SSenderVideoInfo& e : z.inputs)
         if (e.inputBoard == number) return &e;
     return nullptr;
 }
@@ -169,7 +170,7 @@ bool CFeedstageLogic::GetInputSignalInfo(int index, const SSignalPosInfo& pos,
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return false;
     if (Src().IsSenderZ()) {
         const SNewSenderCardInfo* z = ZOf(index);
-        const SZInput* e = z ? ZEntry(*z, pos.sourceType, true) : nullptr;
+        const SSenderVideoInfo* e = z ? ZEntry(*z, pos.sourceType, true) : nullptr;
         if (!e || e->inputWidth == 0 || e->inputHeight == 0) return false;
         info.inputNumber = e->inputBoard;
         info.statusFlags = e->inputValid;
@@ -209,7 +210,7 @@ bool CFeedstageLogic::IsInputSignalConnected(int index, const SSignalPosInfo& po
     }
     if (Src().IsSenderZ()) {
         const SNewSenderCardInfo* z = ZOf(index);
-        const SZInput* e = z ? ZEntry(*z, pos.sourceType, false) : nullptr;
+        const SSenderVideoInfo* e = z ? ZEntry(*z, pos.sourceType, false) : nullptr;
         return e && (e->inputValid & 1);
     }
     const SProcessorVInfo* v = VOf(index);
@@ -249,7 +250,7 @@ bool CFeedstageLogic::GetVideoInputRange(int index, unsigned char code) {
     FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return false;
     const SNewSenderCardInfo* z = ZOf(index);
-    const SZInput* e = z ? ZEntry(*z, code, false) : nullptr;
+    const SSenderVideoInfo* e = z ? ZEntry(*z, code, false) : nullptr;
     return e && (e->inputValid & 8);
 }
 
@@ -257,7 +258,7 @@ QSize CFeedstageLogic::GetInputNumberSize(int index, unsigned char code) {
     FEEDSTAGE_LOGIC_GUARD;
     const SNewSenderCardInfo* z = Src().IsProcessorV() ? nullptr : ZOf(index);
     if (z)
-        for (const SZInput& e : z->inputs)
+        for (const SSenderVideoInfo& e : z->inputs)
             if (e.inputBoard == code && e.inputWidth && e.inputHeight)
                 return QSize(e.inputWidth, e.inputHeight);
     return QSize(1920, 1080);
@@ -273,7 +274,7 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index) {
     if (Src().SenderTypeName(index) == "Gestrin") {
         const SNewSenderCardInfo* z = ZOf(index);
         if (z)
-            for (const SZInput& e : z->inputs)
+            for (const SSenderVideoInfo& e : z->inputs)
                 if (e.inputValid == 1)
                     return e.inputBoard == 1 || e.inputBoard == 16
                                ? QSize(e.inputWidth, e.inputHeight)
@@ -283,14 +284,14 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index) {
     QSize s(0, 0);
     if (Src().IsSenderZ()) {
         if (const SNewSenderCardInfo* z = ZOf(index))
-            for (const SZLayer& l : z->layers)
+            for (const SSenderLayer& l : z->layers)
                 extent(l.layerX, l.layerY, l.layerWidth, l.layerHeight, s);
     } else if (Src().IsSenderS()) {
         if (const SSenderCardInfo* r = Src().SRecord(index))
             s = QSize(r->inputWidth, r->inputHeight);
     } else if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = VOf(index);
-        if (const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr) {
+        if (const SScreenGroupVInfo* g = v ? v->CurGroup() : nullptr) {
             const int n = std::clamp(g->layerCount, 0, kVMaxGroupLayers);
             for (int i = 0; i < n; ++i)
                 extent(g->layers[i].x, g->layers[i].y, g->layers[i].width, g->layers[i].height, s);
@@ -312,9 +313,11 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index, int& inputCode) {
     if (!z) return QSize(0, 0);
     const int type = Src().SenderType(index);
     const uint8_t first = z->layers[0].layerSource;
-    if (type == 18 || type == 22 || type == 8 || type == 21 || type == 54) {
+    if (type == SEND_CARD_TYPE_Frambel || type == SEND_CARD_TYPE_FrambelEx ||
+        type == SEND_CARD_TYPE_Gestrin || type == SEND_CARD_TYPE_GestrinEx ||
+        type == SEND_CARD_TYPE_Irvasco) {
         if (first == 0) return QSize(0, 0);
-        for (const SZInput& e : z->inputs) {
+        for (const SSenderVideoInfo& e : z->inputs) {
             if (!(e.inputValid & 1)) continue;
             if (e.inputBoard != 1 && e.inputBoard != 16) return QSize(0, 0);
             inputCode = e.inputBoard;
@@ -324,7 +327,7 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index, int& inputCode) {
     }
     if (first == 0) return QSize(0, 0);
     bool matched = false;
-    for (const SZInput& e : z->inputs) {
+    for (const SSenderVideoInfo& e : z->inputs) {
         const int c = e.inputBoard;
         const bool same =
             c == first || (first == 96 && c >= 34 && c <= 37) || (first == 80 && c >= 1 && c <= 4);
@@ -332,7 +335,7 @@ QSize CFeedstageLogic::GetSenderVideoSignalSize(int index, int& inputCode) {
     }
     if (!matched) return QSize(0, 0);
     QSize s(0, 0);
-    for (const SZLayer& l : z->layers) {
+    for (const SSenderLayer& l : z->layers) {
         if (l.layerSource == 0) continue;
         s.setWidth(std::max(s.width(), l.layerX + l.layerWidth));
         s.setHeight(std::max(s.height(), l.layerY + l.layerHeight));
@@ -356,7 +359,7 @@ float CFeedstageLogic::GetAllInputMaxRate(int index) {
     if (Src().IsSenderZ()) {
         const SNewSenderCardInfo* z = ZOf(index);
         if (z)
-            for (const SZInput& e : z->inputs)
+            for (const SSenderVideoInfo& e : z->inputs)
                 if (e.inputValid != 0) best = std::max(best, e.frameRate);
         return best;
     }
@@ -365,7 +368,8 @@ float CFeedstageLogic::GetAllInputMaxRate(int index) {
     // The S record keeps the frame period in ticks of a 125 MHz clock.
     float rate = 125000000.0f / float(s->vSync);
     const int type = Src().SenderType(index);
-    if (type == 7 || type == 11 || type == 14)
+    if (type == SEND_CARD_TYPE_Brennick || type == SEND_CARD_TYPE_Cadderly ||
+        type == SEND_CARD_TYPE_Dunvorra)
         for (float snap : {50.0f, 60.0f, 120.0f, 240.0f})
             if (std::fabs(rate - snap) <= 0.01f) return snap;
     return rate;

@@ -13,6 +13,7 @@
 #include "SenderLogic.h"
 #include "SenderLogicDefine.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ bool CFeedstageLogic::GetProcessorLayerInfo(int index, SSenderOutVideoInfo* out)
     FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV() || !out) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
-    const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+    const SScreenGroupVInfo* g = v ? v->CurGroup() : nullptr;
     if (!g) return false;
     const int n = std::clamp(v->maxLayerCount, 0, kVLayers);
     for (int i = 0; i < n; ++i) {
@@ -118,7 +119,7 @@ bool CFeedstageLogic::GetLayerInfo(int index, int layer, SHwSenderLayer& out) {
         if (!z || layer < 0 || layer >= kZLayers) return false;
         for (int i = 0; i <= layer; ++i)
             if (!z->layers[i].layerWidth || !z->layers[i].layerHeight) return false;
-        const SZLayer& l = z->layers[layer];
+        const SSenderLayer& l = z->layers[layer];
         out.inputNumber = l.layerSource;
         float alpha = 0.0f;
         static_assert(sizeof alpha == sizeof l.layerData, "layer alpha is a float");
@@ -172,7 +173,7 @@ unsigned char CFeedstageLogic::GetLayerIndexInput(int index, int layer) {
     if (index < 0 || !Src().IsSenderOnline(index)) return 0;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
-        const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+        const SScreenGroupVInfo* g = v ? v->CurGroup() : nullptr;
         return g && layer >= 0 && layer < std::min<int>(g->validLayerCount, kVLayers)
                    ? g->layers[layer].inputNumber
                    : 0;
@@ -186,13 +187,13 @@ int CFeedstageLogic::GetValidSignalLayerCount(int index, unsigned char* list) {
     if (!Src().IsSenderOnline(index) || Src().IsSenderS()) return 0;
     if (Src().IsProcessorV()) {
         const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
-        const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+        const SScreenGroupVInfo* g = v ? v->CurGroup() : nullptr;
         return g ? g->validLayerCount : 0;
     }
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
     if (!z) return 0;
     int n = 0;
-    for (const SZLayer& l : z->layers)
+    for (const SSenderLayer& l : z->layers)
         if (l.layerWidth && l.layerHeight) {
             if (list) list[n] = l.layerSource;
             ++n;
@@ -252,7 +253,9 @@ int CFeedstageLogic::GetMaxLayerCount(int index) {
     const int descriptors = ZRec::OldBoardCount(*z);
     if (descriptors == 0) return halved(m);
     const int type = int(z->senderType);
-    if (type != 26 && type != 27 && type != 28 && type != 29 && type != 37)
+    if (type != SEND_CARD_TYPE_Jorrimac && type != SEND_CARD_TYPE_Oskarel &&
+        type != SEND_CARD_TYPE_Pemberlin && type != SEND_CARD_TYPE_Quintrel &&
+        type != SEND_CARD_TYPE_ZaberdinLite)
         return threeD && m < 2 ? 1 : halved(m);
     // The old protocol's descriptors: inputs of the first four boards known.
     int inputs = 0, extra = 0, boards = 0;
@@ -293,7 +296,10 @@ int CFeedstageLogic::GetMaxLayerCount(int index) {
         ++boards;
     }
     // The built-in input pair, handled as a board of type 0x40.
-    if ((type == 27 || type == 28 || type == 29) && !pairSeen && boards < 4) inputs += 2;
+    if ((type == SEND_CARD_TYPE_Oskarel || type == SEND_CARD_TYPE_Pemberlin ||
+         type == SEND_CARD_TYPE_Quintrel) &&
+        !pairSeen && boards < 4)
+        inputs += 2;
     return halved(inputs + extra);
 }
 
@@ -359,7 +365,7 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
     }
     const int type = Src().SenderType(index);
     switch (type) {
-        case 17: {
+        case SEND_CARD_TYPE_Verrandel: {
             if ((v & 0xD8) == 0x10 && IsSupportNIn1Board(index)) {
                 if (n == 0) return true;
                 if (n == 1 || n == 2 || (n == 3 && !adding))
@@ -380,11 +386,11 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
             }
             return false;
         }
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 37: {
+        case SEND_CARD_TYPE_Jorrimac:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite: {
             std::vector<SBoardSignalInfo> boards;
             CVideoLayerLimit::GetBoardInfoForJorrimacOskarel(index, boards, false);
             if (pos.boardIndex < 0 || size_t(pos.boardIndex) >= boards.size()) return false;
@@ -396,9 +402,9 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
             for (int x : l) used += int(std::count(list.begin(), list.end(), uint8_t(x)));
             return present && used < valid;
         }
-        case 35:
-        case 44:
-        case 46: {
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
+        case SEND_CARD_TYPE_OskarelPRO: {
             const SNewSenderCardInfo* z = Src().ZRecord(Src().ZRecordId(index));
             if (!z) return false;
             const int count = ZRec::BoardCount(*z);
@@ -425,9 +431,9 @@ bool CFeedstageLogic::IsSupportInputSignalAddToNewLayer(int index, const SSignal
             for (int x : l) used += int(std::count(r.inputNumbers, r.inputNumbers + c, uint8_t(x)));
             return used < c;
         }
-        case 66:
+        case SEND_CARD_TYPE_Rammoren:
             return PairRule(l, v, 16, 48, true);
-        case 68:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
             return n == 0 ||
                    std::none_of(layers.begin(), layers.end(), [&](const SHwSenderLayer& r) {
                        return r.boardIndex == pos.boardIndex;
@@ -532,7 +538,7 @@ bool CFeedstageLogic::IsSupportLayerUseInputSignal(int index, int, int input) {
     FEEDSTAGE_LOGIC_GUARD;
     const int n = GetLayerCount(index);
     if (n == 0) return true;
-    if (Src().SenderType(index) == 17 && !IsNewMainBoard(index)) {
+    if (Src().SenderType(index) == SEND_CARD_TYPE_Verrandel && !IsNewMainBoard(index)) {
         if (n == 1) return true;
         if (n == 2) {
             SHwSenderLayer r;
@@ -548,7 +554,7 @@ bool CFeedstageLogic::IsSupportLayerMoveTop(int index, int layer) {
     const int n = GetLayerCount(index);
     if (n < 2 || layer == n - 1) return false;
     if (n != 3 || IsNewMainBoard(index)) return true;
-    return layer == 1 || Src().SenderType(index) != 17;
+    return layer == 1 || Src().SenderType(index) != SEND_CARD_TYPE_Verrandel;
 }
 
 bool CFeedstageLogic::IsSupportLayerMoveBottom(int index, int layer) {
@@ -557,5 +563,5 @@ bool CFeedstageLogic::IsSupportLayerMoveBottom(int index, int layer) {
     if (n < 2 || layer == 0) return false;
     if (n == 2 && layer == 1) return true;
     if (n != 3 || IsNewMainBoard(index)) return true;
-    return Src().SenderType(index) != 17;
+    return Src().SenderType(index) != SEND_CARD_TYPE_Verrandel;
 }

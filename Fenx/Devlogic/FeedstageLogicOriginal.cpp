@@ -29,7 +29,7 @@ bool CFeedstageLogic::GetProcessorOriLayerInfo(int index, SHwSenderOriginalLayer
     if (!Src().IsProcessorV() || !out) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
     if (!v || v->groups.empty()) return false;
-    const SVScreenGroupInfo& g = v->groups.front();
+    const SScreenGroupVInfo& g = v->groups.front();
     for (int i = 0; i < kVLayers; ++i) out[i] = OriginalOf(g.layers[i]);
     return true;
 }
@@ -48,7 +48,7 @@ bool CFeedstageLogic::GetOriginalLayerInfo(int index, int layer, SHwSenderOrigin
     }
     if (layer < 0 || layer >= kVLayers) return false;
     const SProcessorVInfo* v = Src().VRecord(Src().SenderId(index));
-    const SVScreenGroupInfo* g = v ? v->CurGroup() : nullptr;
+    const SScreenGroupVInfo* g = v ? v->CurGroup() : nullptr;
     if (!g) return false;
     out = OriginalOf(g->layers[layer]);
     return true;

@@ -20,13 +20,13 @@ CFeedstageSource& Src() {
 }
 
 // The current screen group of the processor's cached record.
-SVScreenGroupInfo* CurrentGroup(int index) {
+SScreenGroupVInfo* CurrentGroup(int index) {
     SProcessorVInfo* v = Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
-    return v ? const_cast<SVScreenGroupInfo*>(v->CurGroup()) : nullptr;
+    return v ? const_cast<SScreenGroupVInfo*>(v->CurGroup()) : nullptr;
 }
 
 SVLayerEntry* LayerOf(int index, int layer) {
-    SVScreenGroupInfo* g = CurrentGroup(index);
+    SScreenGroupVInfo* g = CurrentGroup(index);
     return g && layer >= 0 && layer < kVMaxGroupLayers ? &g->layers[layer] : nullptr;
 }
 
@@ -100,7 +100,7 @@ uint32_t CFeedstageLogic::DeleteProcessorInputLayer(int index, SVDeleteLayer* r)
         index, {[&](IProcessorVOP& op, unsigned id) { return op.DeleteInputLayer(id, *r); }},
         false);
     if (rc) return rc;
-    SVScreenGroupInfo* g = CurrentGroup(index);
+    SScreenGroupVInfo* g = CurrentGroup(index);
     if (!g) return kClassNotServed;
     int self = index;
     SetOutputFinish(&self, 1, true);
@@ -288,7 +288,7 @@ uint32_t CFeedstageLogic::SetGroupCanvas(int index, int width, int height, bool 
         }
     }
     // No reply carries the original canvas: the cache keeps what was set.
-    if (SVScreenGroupInfo* g = const_cast<SVScreenGroupInfo*>(v->CurGroup())) {
+    if (SScreenGroupVInfo* g = const_cast<SScreenGroupVInfo*>(v->CurGroup())) {
         (original ? g->originalCanvasWidth : g->canvasWidth) = width;
         (original ? g->originalCanvasHeight : g->canvasHeight) = height;
     }

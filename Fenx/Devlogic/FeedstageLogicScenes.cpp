@@ -30,11 +30,11 @@ SProcessorVInfo* VOf(int index) {
     return Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
 }
 
-SVScreenGroupInfo* CurBlock(SProcessorVInfo* v) {
-    return v ? const_cast<SVScreenGroupInfo*>(v->CurGroup()) : nullptr;
+SScreenGroupVInfo* CurBlock(SProcessorVInfo* v) {
+    return v ? const_cast<SScreenGroupVInfo*>(v->CurGroup()) : nullptr;
 }
 
-SVScreenGroupInfo* CurBlockOf(int index) {
+SScreenGroupVInfo* CurBlockOf(int index) {
     return CurBlock(VOf(index));
 }
 
@@ -48,7 +48,7 @@ int32_t CurGroupIndex(int index) {
 }
 
 // Positions of the valid presets, in position order.
-std::vector<int> PresetNumbers(const SVScreenGroupInfo& g) {
+std::vector<int> PresetNumbers(const SScreenGroupVInfo& g) {
     std::vector<int> list;
     for (int p = 0; p < kVMaxPresets && int(list.size()) < int(g.presetCount); ++p)
         if (g.presets[p].valid) list.push_back(p);
@@ -70,7 +70,7 @@ uint32_t SaveZ(IProcessorZOP& op, unsigned int* ids, int count) {
 int CFeedstageLogic::GetPresetSceneCount(int index, std::vector<int>& numbers) {
     FEEDSTAGE_LOGIC_GUARD;
     numbers.clear();
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     if (!g) return 0;
     numbers = PresetNumbers(*g);
     return int(numbers.size());
@@ -80,7 +80,7 @@ bool CFeedstageLogic::IsPresetValid(int index, int preset) {
     FEEDSTAGE_LOGIC_GUARD;
     if (!UpdateInterface()) return false;
     if (Src().IsProcessorV()) {
-        const SVScreenGroupInfo* g = CurBlockOf(index);
+        const SScreenGroupVInfo* g = CurBlockOf(index);
         return g && ValidPosition(preset) && g->presets[preset].valid != 0;
     }
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
@@ -95,7 +95,7 @@ bool CFeedstageLogic::IsPresetValid(int index, int preset) {
 
 bool CFeedstageLogic::GetSceneCycleInfo(int index, SVSceneCycleInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     if (!g) return false;
     static_cast<SGroupSceneCycleInfo&>(info) = g->sceneCycle;
     return true;
@@ -109,7 +109,7 @@ int CFeedstageLogic::GetPresetSceneMaxCount(int index) {
 
 int CFeedstageLogic::GetPresetSceneNumber(int index, int position) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     if (!g) return -1;
     int preset = position;
     if (Src().IsSupportMoreThan16Scenes(index)) {
@@ -122,15 +122,15 @@ int CFeedstageLogic::GetPresetSceneNumber(int index, int position) {
 
 bool CFeedstageLogic::GetPresetColorBright(int index, int preset) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     return g && ValidPosition(preset) && g->presets[preset].colorBright != 0;
 }
 
 bool CFeedstageLogic::GetPresetSceneLayer(int index, int preset, SSenderOutVideoInfo* layers) {
     FEEDSTAGE_LOGIC_GUARD;
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     if (!g || !layers || !ValidPosition(preset) || !g->presets[preset].valid) return false;
-    const SVPresetEntry& p = g->presets[preset];
+    const SSceneVInfo& p = g->presets[preset];
     for (int k = 0; k < kVMaxPresetLayers; ++k) {
         const SVLayerEntry& l = p.layers[k];
         SSenderOutVideoInfo& o = layers[k];
@@ -165,16 +165,16 @@ uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
         if (!rc && save) rc = m_pProcessorVOP->SaveSettings(&id, 1);
         if (rc) return rc;
     }
-    SVScreenGroupInfo* g = CurBlockOf(index);
+    SScreenGroupVInfo* g = CurBlockOf(index);
     if (!g) return 0;
     if (preset == -1) {
-        for (SVPresetEntry& p : g->presets) {
+        for (SSceneVInfo& p : g->presets) {
             p.valid = 0;
             std::memset(p.name, 0, sizeof p.name);
         }
         g->presetCount = 0;
     } else if (ValidPosition(preset)) {
-        SVPresetEntry& p = g->presets[preset];
+        SSceneVInfo& p = g->presets[preset];
         if (p.valid && g->presetCount > 0) --g->presetCount;
         p.valid = 0;
         std::memset(p.name, 0, sizeof p.name);
@@ -187,7 +187,7 @@ uint32_t CFeedstageLogic::SceneCycleNumber(int index, SVSceneCycleNumber* r) {
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleNumber(id, *r); },
-        [&](SVScreenGroupInfo& g) {
+        [&](SScreenGroupVInfo& g) {
             g.sceneCycle.listCount = uint32_t(r->count);
             std::copy(std::begin(r->scenes), std::end(r->scenes), g.sceneCycle.list);
         });
@@ -198,7 +198,7 @@ uint32_t CFeedstageLogic::SwitchSceneMode(int index, SVSwitchSceneMode* r) {
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SwitchSceneMode(id, *r); },
-        [&](SVScreenGroupInfo& g) { g.sceneCycle.bSceneMode = r->mode != 0; });
+        [&](SScreenGroupVInfo& g) { g.sceneCycle.bSceneMode = r->mode != 0; });
 }
 
 uint32_t CFeedstageLogic::SceneCycleOnOff(int index, SVSceneCycleOnOff* r) {
@@ -206,7 +206,7 @@ uint32_t CFeedstageLogic::SceneCycleOnOff(int index, SVSceneCycleOnOff* r) {
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleOnOff(id, *r); },
-        [&](SVScreenGroupInfo& g) { g.sceneCycle.bCycleOn = r->enable != 0; });
+        [&](SScreenGroupVInfo& g) { g.sceneCycle.bCycleOn = r->enable != 0; });
 }
 
 uint32_t CFeedstageLogic::SceneCycleSpacing(int index, SVSceneCycleSpacing* r) {
@@ -214,7 +214,7 @@ uint32_t CFeedstageLogic::SceneCycleSpacing(int index, SVSceneCycleSpacing* r) {
     if (!r) return kClassNotServed;
     return RunGroupChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetSceneCycleSpacing(id, *r); },
-        [&](SVScreenGroupInfo& g) { g.sceneCycle.interval = uint32_t(r->spacing); });
+        [&](SScreenGroupVInfo& g) { g.sceneCycle.interval = uint32_t(r->spacing); });
 }
 
 uint32_t CFeedstageLogic::SavePresetSceneWithName(int index, SVSavePresetScene* r) {
@@ -257,7 +257,7 @@ uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* nam
             if (!m_pProcessorVOP) return kViewsUnavailable;
             if (const uint32_t rc = m_pProcessorVOP->SetPresetSceneName(id, r)) return rc;
         }
-        SVScreenGroupInfo* g = CurBlock(v);
+        SScreenGroupVInfo* g = CurBlock(v);
         if (g && ValidPosition(preset)) std::memcpy(g->presets[preset].name, r.name, sizeof r.name);
         return 0;
     }
@@ -435,7 +435,7 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int
 bool CFeedstageLogic::GetSenderFadeEnable(int index) {
     FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return true;
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     return g && g->fadeEnable != 0;
 }
 
@@ -445,7 +445,7 @@ int CFeedstageLogic::GetSenderFadingTime(int index) {
         const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
         return z ? z->fadingTime : 0;
     }
-    const SVScreenGroupInfo* g = CurBlockOf(index);
+    const SScreenGroupVInfo* g = CurBlockOf(index);
     return g ? g->fadeTime : 0;
 }
 
@@ -470,7 +470,7 @@ uint32_t CFeedstageLogic::SetFadingEnable(int index, bool enable, bool save) {
     r.enable = enable;
     const uint32_t rc = m_pProcessorVOP->SetScreenGroupFadeFunctionSwitch(id, r);
     if (!rc)
-        if (SVScreenGroupInfo* g = CurBlock(v)) g->fadeEnable = enable ? 1 : 0;
+        if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeEnable = enable ? 1 : 0;
     return rc;
 }
 
@@ -495,14 +495,14 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
     r.fadeTime = uint16_t(time);
     const uint32_t rc = m_pProcessorVOP->SetScreenGroupFadeTime(id, r);
     if (!rc)
-        if (SVScreenGroupInfo* g = CurBlock(v)) g->fadeTime = time;
+        if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = time;
     return rc;
 }
 
 // ------------------------------------------------------------ frame
 
 uint32_t CFeedstageLogic::RunGroupChange(int index, const InputStep& send,
-                                         const std::function<void(SVScreenGroupInfo&)>& update) {
+                                         const std::function<void(SScreenGroupVInfo&)>& update) {
     FEEDSTAGE_LOGIC_GUARD;
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!UpdateInterface()) return kViewsUnavailable;
@@ -510,6 +510,6 @@ uint32_t CFeedstageLogic::RunGroupChange(int index, const InputStep& send,
         if (!m_pProcessorVOP) return kViewsUnavailable;
         if (const uint32_t rc = send(*m_pProcessorVOP, Src().SenderId(index))) return rc;
     }
-    if (SVScreenGroupInfo* g = CurBlockOf(index)) update(*g);
+    if (SScreenGroupVInfo* g = CurBlockOf(index)) update(*g);
     return 0;
 }

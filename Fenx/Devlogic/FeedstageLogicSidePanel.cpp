@@ -5,6 +5,7 @@
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -37,54 +38,54 @@ void CFeedstageLogic::GetSidePanelShowInfo(int index, SVSSidePanelInfo& info) {
     FEEDSTAGE_LOGIC_GUARD;
     const int type = Src().SenderType(index);
     switch (type) {
-        case 24:
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 31:
-        case 37:
-        case 38:
-        case 39:
-        case 40:
-        case 41:
-        case 46:
-        case 49:
-        case 65:
+        case SEND_CARD_TYPE_Eskaron:
+        case SEND_CARD_TYPE_Jorrimac:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_Tambrelis:
+        case SEND_CARD_TYPE_ZaberdinLite:
+        case SEND_CARD_TYPE_Abrevane:
+        case SEND_CARD_TYPE_Grendolin:
+        case SEND_CARD_TYPE_Hestramor:
+        case SEND_CARD_TYPE_Ivorlane:
+        case SEND_CARD_TYPE_OskarelPRO:
+        case SEND_CARD_TYPE_Mordavel:
+        case SEND_CARD_TYPE_Dravenor:
             VSyncBlock(info, true, false, false, false);
             return;
-        case 16:
-        case 19:
-        case 20:
-        case 30:
-        case 34:
-        case 42:
-        case 43:
-        case 53:
-        case 62:
-        case 73:
+        case SEND_CARD_TYPE_Rostavel:
+        case SEND_CARD_TYPE_Aldrevo:
+        case SEND_CARD_TYPE_Delphrin:
+        case SEND_CARD_TYPE_Zembrol:
+        case SEND_CARD_TYPE_Casselin:
+        case SEND_CARD_TYPE_Borrivan:
+        case SEND_CARD_TYPE_Folvesta:
+        case SEND_CARD_TYPE_KaldrinPro:
+        case SEND_CARD_TYPE_KaldrinPro_U:
+        case SEND_CARD_TYPE_KaldrinPro_VBO:
             VSyncBlock(info, false, false, false, false);
             return;
-        case 51:
-        case 63:
-        case 66:
-        case 68:
-        case 69:
+        case SEND_CARD_TYPE_Selvadon:
+        case SEND_CARD_TYPE_RostavelNEW:
+        case SEND_CARD_TYPE_Rammoren:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
+        case SEND_CARD_TYPE_Kesterval:
             VSyncBlock(info, true, false, true, true);
             return;
-        case 50:
-        case 59:
-        case 61:
+        case SEND_CARD_TYPE_Lorvenne:
+        case SEND_CARD_TYPE_Mystrel:
+        case SEND_CARD_TYPE_Jessamor:
             info.bSpareFlag = false;
             info.bShowDirectOutput = info.bShowLockSource = info.bShowInnerVSyncRate = false;
             return;
-        case 17:
+        case SEND_CARD_TYPE_Verrandel:
             VSyncBlock(info, true, true, false, false);
             if (!IsNewMainBoard(index)) info.bShowFadeTime = info.bShowOpacity = true;
             return;
-        case 35:
-        case 36:
-        case 44:
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_ZaberdinPro:
+        case SEND_CARD_TYPE_Corvellin:
             VSyncBlock(info, true, true, false, false);
             return;
         default:
@@ -109,29 +110,29 @@ void CFeedstageLogic::GetSidePanelSigSelInfo(int index, SVSSidePanelInfo& info) 
     const int type = Src().SenderType(index);
     if (CFeedstageSignalShow::IsPlainListModel(type)) info.bSingleBoard = true;
     switch (type) {
-        case 27:
-        case 28:
-        case 29:
-        case 37:
-        case 46:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite:
+        case SEND_CARD_TYPE_OskarelPRO:
             info.nRowCount = 3;
             info.bSingleBoard = false;
             break;
-        case 26:
-        case 51:
-        case 66:
-        case 69:
+        case SEND_CARD_TYPE_Jorrimac:
+        case SEND_CARD_TYPE_Selvadon:
+        case SEND_CARD_TYPE_Rammoren:
+        case SEND_CARD_TYPE_Kesterval:
             info.nRowCount = 2;
             info.bSingleBoard = false;
             break;
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             info.nRowCount = 3;
             info.bSingleBoard = false;
             info.bSubBoardNames = true;
             break;
-        case 35:
-        case 44:
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
             info.nRowCount = 4;
             info.bSingleBoard = false;
             info.bSubBoardNames = false;

@@ -8,6 +8,7 @@
 #include "FeedstageSignalShow.h"
 #include "FeedstageSource.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int index, SVSSidePanelInfo& in
             SSignalPosInfo p = GetAccessibleInputSignalType(index, s);
             const bool connected = IsInputSignalConnected(index, p);
             const int r = c / 5, col = c % 5;
-            if ((type == 17 || type == 36) && p.sourceType == 1) {
+            if ((type == SEND_CARD_TYPE_Verrandel || type == SEND_CARD_TYPE_ZaberdinPro) &&
+                p.sourceType == 1) {
                 // The four DVI inputs of a group show as one cell.
                 p.sourceType = 0x50;
                 info.signalPos[r][col] = p;
@@ -76,20 +78,20 @@ void CFeedstageLogic::GetSidePanelSigSelDrawInfo(int index, SVSSidePanelInfo& in
     info.nSignalCount = info.nRowCount * 4;
     info.nCellCount = info.nRowCount * 6;
     switch (type) {
-        case 26:
-        case 27:
-        case 28:
-        case 29:
-        case 37:
+        case SEND_CARD_TYPE_Jorrimac:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite:
             GetJorrimacOskarelSidePanelSigSelInfo(index, info);
             return;
-        case 51:
-        case 66:
-        case 69:
+        case SEND_CARD_TYPE_Selvadon:
+        case SEND_CARD_TYPE_Rammoren:
+        case SEND_CARD_TYPE_Kesterval:
             GetSelvadonSidePanelSigSelInfo(index, info);
             return;
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             return;
         default:
             Show::ListedBoardRows(*this, index, info, *z, false, true);
@@ -107,9 +109,10 @@ void CFeedstageLogic::GetJorrimacOskarelSidePanelSigSelInfo(int index, SVSSidePa
     const int rows = info.nRowCount;
     Show::MainBoardRow(*this, index, info, Presence(ZOf(index)));
     const int type = Src().SenderType(index);
-    if (type == 26)
+    if (type == SEND_CARD_TYPE_Jorrimac)
         GetNotFixedBoardSigSelInfoForJorrimac(index, info, true);
-    else if (type == 27 || type == 28 || type == 29 || type == 37)
+    else if (type == SEND_CARD_TYPE_Oskarel || type == SEND_CARD_TYPE_Pemberlin ||
+             type == SEND_CARD_TYPE_Quintrel || type == SEND_CARD_TYPE_ZaberdinLite)
         GetNotFixedBoardSigSelInfoForOskarel(index, info, true);
     Show::AddablePass(*this, index, info, rows);
 }

@@ -9,6 +9,7 @@
 #include "IDeviceObjects.h"
 #include "ProcessorZDefine.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ uint32_t CFeedstageLogic::SetSwitchHDMIDP(int index, unsigned char inputNumber) 
         states.push_back(IsDp(inputNumber) ? 1 : 0);
     } else {
         switch (type) {
-            case 26:
-            case 27:
-            case 28:
-            case 29:
-            case 37:
+            case SEND_CARD_TYPE_Jorrimac:
+            case SEND_CARD_TYPE_Oskarel:
+            case SEND_CARD_TYPE_Pemberlin:
+            case SEND_CARD_TYPE_Quintrel:
+            case SEND_CARD_TYPE_ZaberdinLite:
                 GetBoardInfoForJorrimacOskarel(index, boards, true);
                 break;
             case kOskarelPro:
@@ -119,7 +120,7 @@ uint32_t CFeedstageLogic::SetNewSenderInputRange(int index, int inputNumber, boo
     unsigned int id = Src().SenderId(index);
     SNewSenderCardInfo* z = Src().ZRecord(Src().ZRecordId(index));
     if (!z) return 1;
-    for (const SZInput& e : z->inputs)
+    for (const SSenderVideoInfo& e : z->inputs)
         if (e.inputBoard == inputNumber && bool(e.inputValid & 0x08) == on) return 1;
     if (!Src().IsDemo()) {
         if (!m_pProcessorZOP) return 1;
@@ -128,7 +129,7 @@ uint32_t CFeedstageLogic::SetNewSenderInputRange(int index, int inputNumber, boo
         r.data[1] = on ? 1 : 0;
         if (m_pProcessorZOP->SetVideoGrayscaleRange(&id, 1, r)) return 1;
     }
-    for (SZInput& e : z->inputs)
+    for (SSenderVideoInfo& e : z->inputs)
         if (e.inputBoard == inputNumber) e.inputValid = uint8_t(e.inputValid ^ 0x08);
     return 1;
 }
@@ -168,7 +169,7 @@ uint32_t CFeedstageLogic::SetVSyncSource(int index, SVSetVSyncSource* r) {
     if (!r) return kClassNotServed;
     return RunVSyncChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetVSyncSource(id, *r); },
-        [&](SVRegularVSyncInfo& s) { s.value32 = uint32_t(r->syncSource); });
+        [&](SVRegularVSyncInfo& s) { s.VSyncSource = uint32_t(r->syncSource); });
 }
 
 uint32_t CFeedstageLogic::SetVSyncInputSignal(int index, SVSetVSyncInputSiganl* r) {
@@ -177,8 +178,8 @@ uint32_t CFeedstageLogic::SetVSyncInputSignal(int index, SVSetVSyncInputSiganl* 
     return RunVSyncChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetVSyncInputSignal(id, *r); },
         [&](SVRegularVSyncInfo& s) {
-            s.value45 = uint32_t(r->slotNum);
-            s.value50 = uint32_t(r->videoIndex);
+            s.SlotNum = uint32_t(r->slotNum);
+            s.SourceIndex = uint32_t(r->videoIndex);
         });
 }
 
@@ -187,5 +188,5 @@ uint32_t CFeedstageLogic::SetVSyncTimeInterval(int index, SVSetVSyncTimeInterval
     if (!r) return kClassNotServed;
     return RunVSyncChange(
         index, [&](IProcessorVOP& op, unsigned id) { return op.SetVSyncTimeInterval(id, *r); },
-        [&](SVRegularVSyncInfo& s) { s.value37 = uint32_t(r->interval); });
+        [&](SVRegularVSyncInfo& s) { s.TimeInterval = uint32_t(r->interval); });
 }

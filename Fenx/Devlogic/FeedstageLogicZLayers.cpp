@@ -119,7 +119,7 @@ uint32_t CFeedstageLogic::SetLayerPositionSize(int index, int layer, QRect rect,
     if (!Src().IsDemo())
         if (const uint32_t rc = m_pProcessorZOP->SetLayerPostionSizeParam(&id, 1, p)) return rc;
     if (InTable(layer)) {
-        SZLayer& l = z->layers[layer];
+        SSenderLayer& l = z->layers[layer];
         l.layerX = p.x;
         l.layerY = p.y;
         l.layerWidth = p.width;
@@ -173,7 +173,7 @@ bool CFeedstageLogic::IsLayerZoomed(int index, int layer) {
     SHwSenderLayer l;
     GetLayerInfo(index, layer, l);
     const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index));
-    const SZInput* in = z ? ZRec::SignalEntry(*z, l.inputNumber) : nullptr;
+    const SSenderVideoInfo* in = z ? ZRec::SignalEntry(*z, l.inputNumber) : nullptr;
     if (!in) return l.width != 0 || l.height != 0;
     return l.width != in->inputWidth || l.height != in->inputHeight;
 }

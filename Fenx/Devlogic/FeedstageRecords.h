@@ -73,7 +73,7 @@ inline bool ThreeDEnabled(const SNewSenderCardInfo& z) {
     return z.mode3D != 0;
 }
 // The first entry of input number c that shows a signal.
-inline const SZInput* SignalEntry(const SNewSenderCardInfo& z, int c) {
+inline const SSenderVideoInfo* SignalEntry(const SNewSenderCardInfo& z, int c) {
     for (int k = 0; k < kInputs; ++k)
         if (InputNumber(z, k) == c && (InputStatus(z, k) & 1)) return &z.inputs[k];
     return nullptr;

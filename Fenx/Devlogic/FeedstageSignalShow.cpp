@@ -10,6 +10,7 @@
 #include "FeedstageRecords.h"
 #include "FeedstageSource.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -292,9 +293,22 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
 // ---------------------------------------------------------------- models
 
 bool CFeedstageSignalShow::IsPlainListModel(int type) {
-    static const int kTypes[] = {16, 19, 20, 24, 30, 31, 34, 38, 39, 40, 41,
-                                 42, 43, 49, 50, 53, 59, 61, 62, 63, 65, 73};
+    // Their builders (GetInfoForRostavel and the like) are this one list.
+    static const int kTypes[] = {
+        SEND_CARD_TYPE_Rostavel,      SEND_CARD_TYPE_Aldrevo,     SEND_CARD_TYPE_Delphrin,
+        SEND_CARD_TYPE_Eskaron,       SEND_CARD_TYPE_Zembrol,     SEND_CARD_TYPE_Tambrelis,
+        SEND_CARD_TYPE_Casselin,      SEND_CARD_TYPE_Abrevane,    SEND_CARD_TYPE_Grendolin,
+        SEND_CARD_TYPE_Hestramor,     SEND_CARD_TYPE_Ivorlane,    SEND_CARD_TYPE_Borrivan,
+        SEND_CARD_TYPE_Folvesta,      SEND_CARD_TYPE_Mordavel,    SEND_CARD_TYPE_Lorvenne,
+        SEND_CARD_TYPE_KaldrinPro,    SEND_CARD_TYPE_Mystrel,     SEND_CARD_TYPE_Jessamor,
+        SEND_CARD_TYPE_KaldrinPro_U,  SEND_CARD_TYPE_RostavelNEW, SEND_CARD_TYPE_Dravenor,
+        SEND_CARD_TYPE_KaldrinPro_VBO};
     return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
+void CFeedstageSignalShow::GetInfoForSelvadon(SVSSidePanelInfo& info) {
+    Shape(info, false, false, 2);
+    Get4KHDBodrdInfo(info);
 }
 
 void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
@@ -307,33 +321,36 @@ void CFeedstageSignalShow::GetSidePanelSignalShowInfo(SVSSidePanelInfo& info) {
         return;
     }
     switch (type) {
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             GetInfoForVerrandel(info);
             return;
-        case 26:
+        case SEND_CARD_TYPE_Jorrimac:
             GetInfoForJorrimac(info);
             return;
-        case 27:
-        case 28:
-        case 29:
-        case 37:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite:
             GetInfoForOskarel(info);
             return;
-        case 35:
-        case 44:
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
             GetInfoForVerrandelPRO(info);
             return;
-        case 46:
+        case SEND_CARD_TYPE_OskarelPRO:
             GetInfoForOskarelPRO(info);
             return;
-        case 51:
-        case 66:
-        case 69:
-            Shape(info, false, false, 2);
-            Get4KHDBodrdInfo(info);
+        case SEND_CARD_TYPE_Selvadon:
+            GetInfoForSelvadon(info);
             return;
-        case 68:
+        case SEND_CARD_TYPE_Rammoren:
+            GetInfoForRammoren(info);
+            return;
+        case SEND_CARD_TYPE_Kesterval:
+            GetInfoForKesterval(info);
+            return;
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
             GetInfoForVerrandelPRO_G2(info);
             return;
         default:

@@ -33,6 +33,10 @@ public:
     void GetInfoForVerrandelPRO_G2(SVSSidePanelInfo& info);
     void GetInfoForVerrandel(SVSSidePanelInfo& info);
     void GetInfoForZaberdinPro(SVSSidePanelInfo& info) { GetInfoForVerrandel(info); }
+    // The 4K/HD board grid of two columns.
+    void GetInfoForSelvadon(SVSSidePanelInfo& info);
+    void GetInfoForRammoren(SVSSidePanelInfo& info) { GetInfoForSelvadon(info); }
+    void GetInfoForKesterval(SVSSidePanelInfo& info) { GetInfoForSelvadon(info); }
 
     // Models whose grid is one plain list of inputs.
     static bool IsPlainListModel(int type);

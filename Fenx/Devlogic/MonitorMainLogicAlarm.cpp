@@ -11,6 +11,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "TileSet.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ bool PortBit(const uint8_t (&bits)[20], int p) {
 }
 
 bool IsLoop20Type(int type) {
-    return type == 35 || type == 44 || type == 59 || type == 68;
+    return type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin ||
+           type == SEND_CARD_TYPE_Mystrel || type == SEND_CARD_TYPE_VerrandelPRO_G2;
 }
 
 // Main reach and backup gap as one value; (-1, -1) is no record.
@@ -167,17 +169,19 @@ unsigned int CMonitorMainLogic::UpdateReceiverAlarmFlag(unsigned int address, in
     int s = index, p = port, c = card;
     MatchRcvInfoBehindCopy(index, port, card, s, p, c);
     const SDetectReceiverData* r = m_detectData.GetRcvData(AddressOf(s), p, c);
-    if (!r) return 0x1;
+    if (!r) return RCV_WARN_NOT_CONNECTED;
     const SRecevierSetting& set = *m_interfaceData.GetReceiverSetting();
     unsigned int f = 0;
     if (set.bMonitorTemperature && r->bTemperatureValid &&
         r->temperature > double(set.temperatureValue))
-        f |= 0x2;
+        f |= RCV_WARN_TEMPERATURE;
     if (set.bMonitorHumidity && r->bHumidityValid && r->humidity > double(set.humidityValue))
-        f |= 0x4;
-    if (set.bMonitorSmog && r->bSmogValid && r->bHasSmog) f |= 0x8;
-    if (set.bMonitorCabinetDoor && r->bCabinetDoorValid && r->bCabinetDoorOpen) f |= 0x20;
-    if (m_interfaceData.GetLineSetting()->bMonitorCableError && !r->bCableOK) f |= 0x40;
+        f |= RCV_WARN_HUMIDITY;
+    if (set.bMonitorSmog && r->bSmogValid && r->bHasSmog) f |= RCV_WARN_SMOKE;
+    if (set.bMonitorCabinetDoor && r->bCabinetDoorValid && r->bCabinetDoorOpen)
+        f |= RCV_WARN_CABINET_DOOR;
+    if (m_interfaceData.GetLineSetting()->bMonitorCableError && !r->bCableOK)
+        f |= RCV_WARN_CABLE_ERRORS;
     const bool power[5][3] = {
         {set.bMonitorPower1, r->bPower1DataValid, r->bPower1Error},
         {set.bMonitorPower2, r->bPower2DataValid, r->bPower2Error},
@@ -186,7 +190,7 @@ unsigned int CMonitorMainLogic::UpdateReceiverAlarmFlag(unsigned int address, in
         {set.bMonitorPower5, r->bPower5DataValid, r->bPower5Error},
     };
     for (int k = 0; k < 5; ++k)
-        if (power[k][0] && power[k][1] && power[k][2]) f |= 0x80u << k;
+        if (power[k][0] && power[k][1] && power[k][2]) f |= unsigned(RCV_WARN_POWER1) << k;
     const struct {
         bool on, valid;
         double value, min, max;
@@ -203,11 +207,11 @@ unsigned int CMonitorMainLogic::UpdateReceiverAlarmFlag(unsigned int address, in
     for (int k = 0; k < 4; ++k)
         if (volts[k].on && volts[k].valid &&
             (volts[k].value > volts[k].max || volts[k].value < volts[k].min))
-            f |= 0x1000u << k;
+            f |= unsigned(RCV_WARN_VOLTAGE1) << k;
     if (set.bCableDetection) {
         for (uint8_t b : r->cableDetection)
             if (b) {
-                f |= 0x10000;
+                f |= RCV_WARN_RIBBON_CABLE;
                 break;
             }
     }

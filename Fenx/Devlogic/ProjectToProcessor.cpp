@@ -20,6 +20,7 @@
 #include "SenderLogicDefine.h"
 #include "SenderParam.h"
 #include "VideoMarkConvert.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -153,13 +154,15 @@ std::vector<int> SettingInputs(ISenderLogic& logic, IFeedstageLogic& feed, int i
     if (logic.IsSupportControlSetEDID(i)) {
         int code = -1;
         feed.GetSenderVideoSignalSize(i, code);
-        const bool hdmiModel =
-            type == 8 || type == 12 || type == 18 || type == 21 || type == 22 || type == 54;
+        const bool hdmiModel = type == SEND_CARD_TYPE_Gestrin || type == SEND_CARD_TYPE_Hallimor ||
+                               type == SEND_CARD_TYPE_Frambel || type == SEND_CARD_TYPE_GestrinEx ||
+                               type == SEND_CARD_TYPE_FrambelEx || type == SEND_CARD_TYPE_Irvasco;
         inputs.push_back(code == 1 ? 80 : code == 16 ? 16 : hdmiModel ? 16 : 80);
     } else {
         inputs = InputNumbers(feed, i);
     }
-    if ((type == 36 || type == 17) && std::find(inputs.begin(), inputs.end(), 80) == inputs.end())
+    if ((type == SEND_CARD_TYPE_ZaberdinPro || type == SEND_CARD_TYPE_Verrandel) &&
+        std::find(inputs.begin(), inputs.end(), 80) == inputs.end())
         inputs.push_back(80);
     return inputs;
 }
@@ -411,7 +414,7 @@ uint32_t CProjectToProcessor::SetProjectDataToProcessor(ISenderLogic& logic, IFe
             fail(rc);
             if (rc == RC_OK) s_sleep(200);
         }
-        if (!processor && type == 68)
+        if (!processor && type == SEND_CARD_TYPE_VerrandelPRO_G2)
             fail(logic.SetLowLatencyBoard(list, 1, s->GetLowLatencyBoard(), false));
         progress(0.3);
 

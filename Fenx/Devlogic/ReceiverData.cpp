@@ -14,6 +14,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLogic.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -355,7 +356,8 @@ bool CReceiverData::MatchRightRcvInfoBefore(unsigned int senderID, int port, int
     if (First(cs, cp + 20, cr)) return answer(cs, cp + 20, cr);
     if (g_pSenderLogic && g_pSenderLogic->IsSenderOnline(index)) {
         const uint32_t type = g_pSenderLogic->GetSenderTypeValue(index);
-        if (type == 35 || type == 48 || type == 59) {
+        if (type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Jastrevel_VC ||
+            type == SEND_CARD_TYPE_Mystrel) {
             if (port >= 0 && port <= 9 && g_pSenderLogic->IsOpticalFiberConnectted(index, 1))
                 return false;
             if (port >= 10 && port <= 19 && g_pSenderLogic->IsOpticalFiberConnectted(index, 3))

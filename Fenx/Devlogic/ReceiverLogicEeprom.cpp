@@ -19,6 +19,7 @@
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "SenderLogic.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -116,8 +117,9 @@ bool CReceiverLogic::EepromSortEnable(int sender, int port, bool enable, QWidget
     const uint32_t id = Id(sender);
     uint32_t rc = MarkCnntMapping(m_pRcvOP, id, port, -1, enable);
     const uint32_t type = g_pSenderLogic ? g_pSenderLogic->GetSenderTypeValue(sender) : 0;
-    if ((type == 35 || type == 44 || type == 59) && g_pReceiverData &&
-        g_pReceiverData->GetRcvCount(id, port + 20) > 0)
+    if ((type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin ||
+         type == SEND_CARD_TYPE_Mystrel) &&
+        g_pReceiverData && g_pReceiverData->GetRcvCount(id, port + 20) > 0)
         rc = MarkCnntMapping(m_pRcvOP, id, port + 20, -1, enable);
     if (rc == RC_OK) return true;
     if (g_pRuntimeData) g_pRuntimeData->SetEepromSort(-1, -1, false);

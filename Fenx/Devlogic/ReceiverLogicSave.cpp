@@ -27,6 +27,7 @@
 #include "SenderData.h"
 #include "SenderLogic.h"
 #include "Tile.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ void Inform(bool show, const QString& text) {
 
 // Receivers a port may carry when the connection comes from the sender.
 int FromSenderLimit(uint32_t type) {
-    if (type == 30 || type == 34 || type == 42 || type == 43) return 100;
-    if (type == 18 || type == 22) return 256;
+    if (type == SEND_CARD_TYPE_Zembrol || type == SEND_CARD_TYPE_Casselin ||
+        type == SEND_CARD_TYPE_Borrivan || type == SEND_CARD_TYPE_Folvesta)
+        return 100;
+    if (type == SEND_CARD_TYPE_Frambel || type == SEND_CARD_TYPE_FrambelEx) return 256;
     return 128;
 }
 

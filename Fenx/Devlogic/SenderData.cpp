@@ -21,6 +21,7 @@
 #include "Sender.h"
 #include "SenderLogic.h"
 #include "SenderTypeName.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -34,11 +35,13 @@ int ClampPorts(int count) {
 }
 
 bool IsMultiFiberZ(int type) {
-    return type == 35 || type == 44 || type == 59 || type == 68;
+    return type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin ||
+           type == SEND_CARD_TYPE_Mystrel || type == SEND_CARD_TYPE_VerrandelPRO_G2;
 }
 
 bool IsNoFiberZ(int type) {
-    return type == 8 || type == 21 || type == 31 || type == 51;
+    return type == SEND_CARD_TYPE_Gestrin || type == SEND_CARD_TYPE_GestrinEx ||
+           type == SEND_CARD_TYPE_Tambrelis || type == SEND_CARD_TYPE_Selvadon;
 }
 
 bool IsDemoMode() {
@@ -171,7 +174,7 @@ public:
         }
         for (const SProcessorVInfo* r : v)
             if (only == 0xFFFFFFFFu || r->processorID == only)
-                for (const SVScreenGroupInfo& g : r->groups)
+                for (const SScreenGroupVInfo& g : r->groups)
                     m_v.push_back({r->processorID, r->processorType, g.groupIndex,
                                    g.originalCanvasWidth, g.originalCanvasHeight});
     }
@@ -187,7 +190,7 @@ public:
                     std::memcpy(r->portBrightCoef, k.portBright, sizeof(k.portBright));
                 }
         for (SProcessorVInfo* r : v)
-            for (SVScreenGroupInfo& g : r->groups)
+            for (SScreenGroupVInfo& g : r->groups)
                 for (const SV& k : m_v)
                     if (k.id == r->processorID && k.type == r->processorType &&
                         k.group == g.groupIndex) {
@@ -567,14 +570,14 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
             data.fiberCnntPortInfo = 0;
             for (int f = 0; f < 4; ++f)
                 if (fiberLinked(f)) data.fiberCnntPortInfo |= 1u << f;
-        } else if (r->senderType == 51) {
+        } else if (r->senderType == SEND_CARD_TYPE_Selvadon) {
             data.fiberCnntPortInfo = 0;
             for (int f = 0; f < 2; ++f)
                 if (fiberLinked(f)) data.fiberCnntPortInfo |= 1u << f;
         }
         data.allInputSignal.clear();
         for (int j = 0; j < 255; ++j) {
-            for (const SZInput& in : r->inputs) {
+            for (const SSenderVideoInfo& in : r->inputs) {
                 if (in.inputBoard != j) continue;
                 if (in.inputValid && in.inputWidth * in.inputHeight != 0) {
                     SInputSignalInfo s;
@@ -657,7 +660,7 @@ void CSenderData::CopyDataToMonitor(unsigned int id, SDetectSenderData& data) {
         data.prcClass = enProcessorV;
         data.senderID = id;
         data.portCount = r->portCount;
-        const SVScreenGroupInfo* g = r->CurGroup();
+        const SScreenGroupVInfo* g = r->CurGroup();
         data.testMode = g ? uint8_t(g->testMode) : 0;
         data.type = r->processorType;
         const int listed = std::max(0, std::min(r->boardCount, kMaxBoards));

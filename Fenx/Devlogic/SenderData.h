@@ -303,7 +303,7 @@ private:
     const SNewSenderCardInfo* CurZ(unsigned int id) const;
     const SProcessorVInfo* CurV(unsigned int id) const;
     // The current screen group of the current family's V record, else null.
-    const SVScreenGroupInfo* CurGroup(unsigned int id) const;
+    const SScreenGroupVInfo* CurGroup(unsigned int id) const;
     void RebuildIPLists(class IDeviceManager* manager, class IDeviceSet* set);
     void FixZCounts(SNewSenderCardInfo& info, bool fixedBackup, bool noFiber) const;
 

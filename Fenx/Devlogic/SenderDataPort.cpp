@@ -11,6 +11,7 @@
 #include "RuntimeData.h"
 #include "SenderData.h"
 #include "SenderTypeName.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -272,7 +273,8 @@ bool CSenderData::IsPortExistBackupSign(unsigned int id, int port) const {
         return p && p->backup;
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {
-        if (z->senderType == 35 || z->senderType == 44 || z->senderType == 59)
+        if (z->senderType == SEND_CARD_TYPE_VerrandelPRO ||
+            z->senderType == SEND_CARD_TYPE_Corvellin || z->senderType == SEND_CARD_TYPE_Mystrel)
             if (port < 0 || port > 39 || port >= GetPortCount(id)) return false;
         return port >= 0 && port < 64 && (z->portBackupSigns[port / 8] >> (port % 8)) & 1;
     }
@@ -335,7 +337,7 @@ bool CSenderData::IsOpticalFiberConnectted(unsigned int id, int fibre) const {
     if (FromMonitor(id, false, copy, m)) {
         if (!m) return false;
         int f = fibre;
-        if (m->type == 68) f = f == 1 ? 2 : f == 2 ? 1 : f;
+        if (m->type == SEND_CARD_TYPE_VerrandelPRO_G2) f = f == 1 ? 2 : f == 2 ? 1 : f;
         return f >= 0 && f < 32 && (m->fiberCnntPortInfo >> f) & 1;
     }
     STORE_LOCK;
@@ -486,7 +488,7 @@ QString CSenderData::GetSenderTypeName(unsigned int id) const {
         if (z->showCustomType && z->customTypeSet && z->customTypeName[0])
             return GetCorrectUnicode(
                 QByteArray(z->customTypeName, int(qstrnlen(z->customTypeName, 16))));
-        if (z->senderType == 63) return QStringLiteral("Unknown Type");
+        if (z->senderType == SEND_CARD_TYPE_RostavelNEW) return QStringLiteral("Unknown Type");
         return SenderTypeNameOf(z->senderType & 0xFF);
     }
     if (const SSenderCardInfo* s = CurS(id)) {
@@ -559,8 +561,8 @@ QString CSenderData::GetInputSignalInfo(unsigned int id, bool bShort) const {
             if (!OneOf(z->senderType, kShown)) return QString("");
             // The record carries no input-type byte apart from the entries:
             // the first active entry is the signal shown.
-            const SZInput* first = nullptr;
-            for (const SZInput& in : z->inputs)
+            const SSenderVideoInfo* first = nullptr;
+            for (const SSenderVideoInfo& in : z->inputs)
                 if (in.inputValid == 1) {
                     first = &in;
                     break;
@@ -620,7 +622,7 @@ QString CSenderData::GetSenderPresetName(unsigned int id, int preset, bool bNumb
         case EFamily::V: {
             const SProcessorVInfo* v = GetProcessorVinfoById(id);
             if (!v || v->groups.empty() || preset < 0 || preset >= 128) return QString("");
-            const SVPresetEntry& e = v->groups[0].presets[preset];
+            const SSceneVInfo& e = v->groups[0].presets[preset];
             const QString name = Gbk(e.name, int(sizeof(e.name)));
             if (!bNumbered) return name;
             const QString prefix = QStringLiteral("%1.").arg(number + 1);

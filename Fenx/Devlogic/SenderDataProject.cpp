@@ -19,6 +19,7 @@
 #include "SenderLogic.h"
 #include "SenderSupport.h"
 #include "VideoMarkConvert.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetHDREnable(hdr != 0);
         sender->SetHDRStatus(hdr);
         sender->SetHDRDynamicCali(IsHDRDynamicCalibrationEnable(id));
-        sender->SetColorSpaceTransMode(GetHDRColorTranslate(id));
+        sender->SetColorSpaceTransMode(ETrasSpaceMode(GetHDRColorTranslate(id)));
         sender->SetExactColor(IsExactColorEnable(id));
         sender->SetExactColorInfo(ExactColorOf(id, hdr));
         if (!isV) {
@@ -142,10 +143,10 @@ void CSenderData::UpDateDataToProjectSender() {
         sender->SetNetPortConfig(z ? GetNetPortConfig(id) : 0);
         sender->SetLowLatencyBoard(z ? GetLowLatencyBoard(id) : 0);
         sender->SetSyncSource(!isV && IsSyncSource(id));
-        sender->SetVideoSetInfo(GetSenderVideoInputType(id));
+        sender->SetVideoSetInfo(EVideoSelect(GetSenderVideoInputType(id)));
         sender->SetSignalAbnormal(isV && GetSignalAbnormal(id));
 
-        if (z && !(z->senderType == 59 && !z->supportsInputAudio)) {
+        if (z && !(z->senderType == SEND_CARD_TYPE_Mystrel && !z->supportsInputAudio)) {
             sender->SetInputAudio(z->inputAudio);
             sender->SetInputVolume(GetHeadPhoneVolume(id));
         }

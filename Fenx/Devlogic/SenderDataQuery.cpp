@@ -14,6 +14,7 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ const SNewSenderCardInfo* CSenderData::CurZ(unsigned int id) const {
 const SProcessorVInfo* CSenderData::CurV(unsigned int id) const {
     return CurrentFamily() == EFamily::V ? GetProcessorVinfoById(id) : nullptr;
 }
-const SVScreenGroupInfo* CSenderData::CurGroup(unsigned int id) const {
+const SScreenGroupVInfo* CSenderData::CurGroup(unsigned int id) const {
     const SProcessorVInfo* v = CurV(id);
     return v ? v->CurGroup() : nullptr;
 }
@@ -128,7 +129,7 @@ int CSenderData::GetSenderBrightness(unsigned int id) const {
         return RoundHalfAway(double(level * 100.0f));
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) return RoundHalfAway(double(z->brightness) * 100.0);
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return RoundHalfAway(g->brightness / 100.0);
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return RoundHalfAway(g->brightness / 100.0);
     return 100;
 }
 
@@ -137,7 +138,7 @@ int CSenderData::GetTestmode(unsigned int id) const {
     // An S sender reports no test mode.
     if (CurS(id)) return 0;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->testMode;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->testMode;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->testMode;
     return 0;
 }
 
@@ -145,7 +146,7 @@ uint8_t CSenderData::GetHDRStatus(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return IsSupportHDR(id) ? z->hdrStatus : 0;
     if (const SProcessorVInfo* v = CurV(id)) {
-        const SVScreenGroupInfo* g = v->CurGroup();
+        const SScreenGroupVInfo* g = v->CurGroup();
         return g && v->support.hdr ? g->hdrState : 0;
     }
     return 0;
@@ -154,7 +155,7 @@ uint8_t CSenderData::GetHDRStatus(unsigned int id) const {
 bool CSenderData::IsHDREnable(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return IsSupportHDR(id) && z->hdrEnabled;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrState != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->hdrState != 0;
     return false;
 }
 
@@ -162,14 +163,14 @@ bool CSenderData::IsHDRDynamicCalibrationEnable(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id))
         return IsSupportExactColor(id) && z->hdrDynamicCali != 0;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrDynamicCali != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->hdrDynamicCali != 0;
     return false;
 }
 
 uint8_t CSenderData::GetHDRColorTranslate(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->boardKind;  // transform byte
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->colorSpaceTrans;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->colorSpaceTrans;
     return 0;
 }
 
@@ -177,28 +178,28 @@ bool CSenderData::IsExactColorEnable(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id))
         return IsSupportExactColor(id) && z->exactColorEnabled != 0;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->exactColor != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->exactColor != 0;
     return false;
 }
 
 int CSenderData::GetColorSpaceMode(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorSpaceMode;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->colorSpaceMode;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->colorSpaceMode;
     return 0;
 }
 
 uint8_t CSenderData::GetHDRColorSpaceMode(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorSpaceMode;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return uint8_t(g->colorSpaceMode & 0xFF);
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return uint8_t(g->colorSpaceMode & 0xFF);
     return 0;
 }
 
 uint8_t CSenderData::GetCalibrationPreKnowFlag(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->preCaliKnown;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->preCaliKnown;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->preCaliKnown;
     return 0;
 }
 
@@ -209,21 +210,21 @@ bool CSenderData::IsRGBWKnownPreCali(unsigned int id) const {
         const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
         return z && z->preCaliKnown == 1;
     }
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->preCaliKnown == 1;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->preCaliKnown == 1;
     return false;
 }
 
 uint8_t CSenderData::GetRGBWKnownFlagAfterCali(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorFlags;  // known after calibration
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->afterCaliKnown;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->afterCaliKnown;
     return 0;
 }
 
 uint16_t CSenderData::GetHDRSrceenBright(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->colorWord;  // HDR screen brightness
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->hdrScreenBright;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->hdrScreenBright;
     return 0;
 }
 
@@ -234,7 +235,7 @@ bool CSenderData::IsFreeze(unsigned int id) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) return (s->stateFlags >> 4) & 1;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->screenFrozen;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->freeze != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->freeze != 0;
     return false;
 }
 
@@ -245,7 +246,7 @@ bool CSenderData::IsBlackShow(unsigned int id) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) return !(s->stateFlags & 1);
     if (const SNewSenderCardInfo* z = CurZ(id)) return !z->blackScreen;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->black != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->black != 0;
     return false;
 }
 
@@ -257,7 +258,7 @@ bool CSenderData::IsBetterGrayEnable(unsigned int id) const {
     // The S record carries no better-grey support byte.
     if (CurS(id)) return false;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->betterGray != 0;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->betterGray != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->betterGray != 0;
     return false;
 }
 
@@ -265,7 +266,7 @@ bool CSenderData::IsZeroDelayEnable(unsigned int id) const {
     STORE_LOCK;
     if (const SSenderCardInfo* s = CurS(id)) return (s->stateFlags >> 3) & 1;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->zeroDelay != 0;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->zeroDelay != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->zeroDelay != 0;
     return false;
 }
 
@@ -283,7 +284,7 @@ float CSenderData::GetBlackFadeTime(unsigned int id) const {
     const SDetectSenderData* m;
     if (FromMonitor(id, true, copy, m)) return m ? m->fBlackFadeTime : 0.0f;
     STORE_LOCK;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->blackFadeTime;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->blackFadeTime;
     return 0.0f;
 }
 
@@ -361,7 +362,7 @@ float CSenderData::GetSenderTemperature(unsigned int id) const {
 QSize CSenderData::GetCanvasSize(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return QSize(z->canvasWidth, z->canvasHeight);
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return QSize(g->canvasWidth, g->canvasHeight);
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return QSize(g->canvasWidth, g->canvasHeight);
     return QSize(0, 0);
 }
 
@@ -386,7 +387,7 @@ int CSenderData::GetVSyncDelay(unsigned int id) const {
 uint8_t CSenderData::GetSignalBackup(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->signalBackupMode;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->signalBackup;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->signalBackup;
     return 0;
 }
 
@@ -394,7 +395,7 @@ bool CSenderData::IsDynamicBrightnessEnabled(unsigned int id) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return z->dynamicBrightnessEnabled;
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return g->dynBrightEnable != 0;
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return g->dynBrightEnable != 0;
     return false;
 }
 
@@ -559,7 +560,7 @@ bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
         if (z->supportsColorTempFlag) out.tempFlag = z->colorTemperature >= 2000 ? 0 : 1;
         return true;
     }
-    if (const SVScreenGroupInfo* g = CurGroup(id)) {
+    if (const SScreenGroupVInfo* g = CurGroup(id)) {
         out.bEnable = g->colorTempSwitch;
         out.colorTemp = g->colorTemp;
         out.gainR = uint8_t(RoundHalfAway(g->gains[0] * 255.0 / 10000.0));
@@ -588,7 +589,7 @@ bool CSenderData::GetPictureAdjustParam(unsigned int id, SHwPictureAdjust& out) 
         std::memcpy(&out.contrast, z->pictureAdjust[3], 4);
         return true;
     }
-    if (const SVScreenGroupInfo* g = CurGroup(id)) {
+    if (const SScreenGroupVInfo* g = CurGroup(id)) {
         out.bEnable = 1;
         out.hue = float(g->hue) / 1024.0f;
         out.saturation = float(g->saturation) / 100.0f;
@@ -621,14 +622,14 @@ bool PickLxy(const uint8_t (&groups)[4][12], int type, SHwLXY* out) {
 bool CSenderData::GetCaliPreRGBWLxy(unsigned int id, int type, SHwLXY* out) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->rgbwBeforeCali, type, out);
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return PickLxy(g->preCali, type, out);
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return PickLxy(g->preCali, type, out);
     return false;
 }
 
 bool CSenderData::GetAfterCaliRGBWLxy(unsigned int id, int type, SHwLXY* out) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id)) return PickLxy(z->rgbwAfterCali, type, out);
-    if (const SVScreenGroupInfo* g = CurGroup(id)) return PickLxy(g->afterCali, type, out);
+    if (const SScreenGroupVInfo* g = CurGroup(id)) return PickLxy(g->afterCali, type, out);
     return false;
 }
 
@@ -641,7 +642,7 @@ bool CSenderData::GetHDRColorSpaceCustomData(unsigned int id, float* out) const 
         std::memcpy(out + 4, z->colorBlock2, sizeof z->colorBlock2);
         return true;
     }
-    const SVScreenGroupInfo* g = CurGroup(id);
+    const SScreenGroupVInfo* g = CurGroup(id);
     if (!g) return false;
     std::copy(g->customColorSpace, g->customColorSpace + 8, out);
     return true;
@@ -698,12 +699,13 @@ bool CSenderData::GetSender3DInfo(unsigned int id, SHwSender3D& out) const {
     if (!IsSupportNew3D(id)) {
         if (f != EFamily::Z) return false;
         const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-        if (!z || z->senderType == 8 || z->senderType == 21 || z->senderType == 54 ||
+        if (!z || z->senderType == SEND_CARD_TYPE_Gestrin ||
+            z->senderType == SEND_CARD_TYPE_GestrinEx || z->senderType == SEND_CARD_TYPE_Irvasco ||
             !z->supports3D)
             return false;
     }
     if (f == EFamily::V) {
-        const SVScreenGroupInfo* g = CurGroup(id);
+        const SScreenGroupVInfo* g = CurGroup(id);
         if (!g) return false;
         out = g->threeD;
         return true;
@@ -780,7 +782,7 @@ bool CSenderData::GetSender3DLUTInfo(unsigned int id, SSenderVideo3DLUT& out) co
 bool CSenderData::GetPeakBrightnessCoef(unsigned int id, SHWPeakBrightnessCoefTable& out) const {
     STORE_LOCK;
     if (CurrentFamily() == EFamily::V) {
-        const SVScreenGroupInfo* g = CurGroup(id);
+        const SScreenGroupVInfo* g = CurGroup(id);
         if (!g) return false;
         out.bSharpen = g->dynBrightSharpen;
         out.bEnable = g->dynBrightEnable;
@@ -813,7 +815,7 @@ bool CSenderData::GetInputAudio(unsigned int id, SSignalPosInfo& out) const {
         return true;
     }
     const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
-    if (!z || (z->senderType == 59 && !z->supportsInputAudio)) return false;
+    if (!z || (z->senderType == SEND_CARD_TYPE_Mystrel && !z->supportsInputAudio)) return false;
     out.sourceType = z->inputAudio;
     return true;
 }
@@ -827,7 +829,7 @@ bool CSenderData::GetCustomTestRGB(unsigned int id, SHwCustomerRGB& out) const {
         out.blue = z->customTestRGB[2];
         return true;
     }
-    if (const SVScreenGroupInfo* g = CurGroup(id)) {
+    if (const SScreenGroupVInfo* g = CurGroup(id)) {
         out.red = g->customTestRGB[0];
         out.green = g->customTestRGB[1];
         out.blue = g->customTestRGB[2];

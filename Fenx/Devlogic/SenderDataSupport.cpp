@@ -9,6 +9,7 @@
 #include "RuntimeData.h"
 #include "SenderData.h"
 #include "SenderSupport.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ ZV_SUPPORT(IsSupportSharpenAdjust, z->supportsSharpenAdjust != 0, v->support.sha
 ZV_SUPPORT(IsSupportDynamicBrightness, z->supportsDynamicBrightness != 0, v->support.sharpen != 0,
            true)
 ZV_SUPPORT(IsSupportHLG,
-           z->supportsHLG != 0 &&
-               (z->senderType == 35 || z->senderType == 44 || z->senderType == 53),
+           z->supportsHLG != 0 && (z->senderType == SEND_CARD_TYPE_VerrandelPRO ||
+                                   z->senderType == SEND_CARD_TYPE_Corvellin ||
+                                   z->senderType == SEND_CARD_TYPE_KaldrinPro),
            v->support.hdr != 0, false)
 ZV_SUPPORT(IsSupport3D,
-           z->supports3D != 0 && z->senderType != 8 && z->senderType != 21 && z->senderType != 54,
+           z->supports3D != 0 && z->senderType != SEND_CARD_TYPE_Gestrin &&
+               z->senderType != SEND_CARD_TYPE_GestrinEx && z->senderType != SEND_CARD_TYPE_Irvasco,
            false, false)
 ZV_SUPPORT(IsSupport10BitAnd12Bit, z->supports10And12Bit != 0,
            v->support.videoBit != 0 && uint32_t(v->processorType) != SENDER_TYPE_QUARRIN, false)
@@ -70,11 +73,13 @@ ZV_SUPPORT(IsSupportHDMIOutput, false, IsType(v, SENDER_TYPE_YALLORIN), true)
 ZV_SUPPORT(IsSupportHotBackup, false,
            IsType(v, SENDER_TYPE_ULVESTRA) || IsType(v, SENDER_TYPE_YALLORIN), true)
 ZV_SUPPORT(IsSupportSplitNetPort,
-           z->supportsSplitNetPort != 0 &&
-               (z->senderType == 53 || z->senderType == 62 || z->senderType == 73),
+           z->supportsSplitNetPort != 0 && (z->senderType == SEND_CARD_TYPE_KaldrinPro ||
+                                            z->senderType == SEND_CARD_TYPE_KaldrinPro_U ||
+                                            z->senderType == SEND_CARD_TYPE_KaldrinPro_VBO),
            false, false)
 ZV_SUPPORT(IsSupportSelectMultiFreq,
-           z->supportsSelectMultiFreq != 0 && z->senderType != 50 && z->senderType != 59,
+           z->supportsSelectMultiFreq != 0 && z->senderType != SEND_CARD_TYPE_Lorvenne &&
+               z->senderType != SEND_CARD_TYPE_Mystrel,
            IsType(v, SENDER_TYPE_YALLORIN) || v->support.selectFrequency != 0, false)
 #undef ZV_SUPPORT
 
@@ -159,8 +164,10 @@ bool CSenderData::IsSupportSplitLine(unsigned int id) const {
 bool CSenderData::IsSupportSignalBackup(unsigned int id) const {
     STORE_LOCK;
     if (const SNewSenderCardInfo* z = CurZ(id))
-        return z->senderType == 51 || z->senderType == 66 || z->senderType == 67 ||
-               z->senderType == 69;
+        return z->senderType == SEND_CARD_TYPE_Selvadon ||
+               z->senderType == SEND_CARD_TYPE_Rammoren ||
+               z->senderType == SEND_CARD_TYPE_Valdorin ||
+               z->senderType == SEND_CARD_TYPE_Kesterval;
     if (const SProcessorVInfo* v = CurV(id)) {
         static const uint32_t kModels[] = {SENDER_TYPE_WENDROVEL,    SENDER_TYPE_ULVESTRA,
                                            SENDER_TYPE_ROSTAVEL_PRO, SENDER_TYPE_TREVASSIN,
@@ -192,7 +199,9 @@ bool CSenderData::IsSupportVSyncMultiFreq(unsigned int id) const {
 
 bool CSenderData::IsSupportBanPortOutput(unsigned int id) const {
     STORE_LOCK;
-    if (const SNewSenderCardInfo* z = CurZ(id)) return z->senderType == 68 || z->senderType == 17;
+    if (const SNewSenderCardInfo* z = CurZ(id))
+        return z->senderType == SEND_CARD_TYPE_VerrandelPRO_G2 ||
+               z->senderType == SEND_CARD_TYPE_Verrandel;
     if (const SProcessorVInfo* v = CurV(id)) {
         static const uint32_t kModels[] = {SENDER_TYPE_YARROWIN, SENDER_TYPE_ULVESTRA,
                                            SENDER_TYPE_ROSTAVEL_PRO, SENDER_TYPE_QUARRIN};
@@ -312,7 +321,7 @@ bool CSenderData::IsSupportNetControl(unsigned int id) const {
         if (CurrentFamily() == EFamily::Z) {
             const SNewSenderCardInfo* z = GetNewSenderInfoById(id);
             if (!z) return false;
-            if (z->senderType == 51) return z->supportsNetControl != 0;
+            if (z->senderType == SEND_CARD_TYPE_Selvadon) return z->supportsNetControl != 0;
         }
     }
     CSenderSupport::SetSenderIndex(id);

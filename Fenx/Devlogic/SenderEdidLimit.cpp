@@ -6,6 +6,7 @@
 #include "DevlogicGlobal.h"
 #include "ProjectData.h"
 #include "SenderLogic.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -149,23 +150,23 @@ void CSenderEdidLimit::SetSenderType(uint32_t typeCode) {
         m_DpDisplay = false;
     };
     switch (typeCode) {
-        case 6:
+        case SEND_CARD_TYPE_Tolvern:
             m_hdmi.SetToInvalid();
             m_dvi.SetToTolvern();
             m_dp.SetToInvalid();
             Rest();
             break;
-        case 16:
-        case 24:
-        case 31:
-        case 63:
+        case SEND_CARD_TYPE_Rostavel:
+        case SEND_CARD_TYPE_Eskaron:
+        case SEND_CARD_TYPE_Tambrelis:
+        case SEND_CARD_TYPE_RostavelNEW:
             m_hdmi.SetToRostavelEskaronHDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToRostavelEskaronHDMI();
             Rest();
             break;
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             m_hdmi.SetToVerrandelHDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToVerrandelHDMI();
@@ -175,81 +176,81 @@ void CSenderEdidLimit::SetSenderType(uint32_t typeCode) {
             m_octupleOverHD = true;
             m_DpDisplay = false;
             break;
-        case 19:
-        case 23:
-        case 30:
-        case 34:
-        case 42:
-        case 43:
+        case SEND_CARD_TYPE_Aldrevo:
+        case SEND_CARD_TYPE_Sablemar:
+        case SEND_CARD_TYPE_Zembrol:
+        case SEND_CARD_TYPE_Casselin:
+        case SEND_CARD_TYPE_Borrivan:
+        case SEND_CARD_TYPE_Folvesta:
             m_hdmi.SetToAldrevoDelphrin();
             m_dvi.SetToAldrevoDelphrin();
             m_dp.SetToAldrevoDelphrin();
             Rest();
             break;
-        case 20:
+        case SEND_CARD_TYPE_Delphrin:
             m_hdmi.SetToAldrevoDelphrin();
             m_dvi.SetToAldrevoDelphrin();
             m_dp.SetToInvalid();
             Rest();
             break;
-        case 26:
+        case SEND_CARD_TYPE_Jorrimac:
             m_hdmi.SetToRostavelEskaronHDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToInvalid();
             octupleOnly(true);
             break;
-        case 27:
-        case 28:
-        case 29:
-        case 37:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite:
             m_hdmi.SetToOskarelHDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToOskarelHDMI();
             octupleOnly(true);
             break;
-        case 35:
-        case 44:
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
             m_hdmi.SetToVerrandelHDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToVerrandelHDMI();
             Rest();
             break;
-        case 38:
+        case SEND_CARD_TYPE_Abrevane:
             m_hdmi.SetToRostavelEskaronHDMI();
             m_dvi.SetToInvalid();
             m_dp.SetToInvalid();
             Rest();
             break;
-        case 39:
-        case 40:
-        case 41:
+        case SEND_CARD_TYPE_Grendolin:
+        case SEND_CARD_TYPE_Hestramor:
+        case SEND_CARD_TYPE_Ivorlane:
             m_hdmi.SetToGrendolinHestramorIvorlane();
             m_dvi.SetToGrendolinHestramorIvorlane();
             m_dp.SetToInvalid();
             Rest();
             break;
-        case 46:
+        case SEND_CARD_TYPE_OskarelPRO:
             m_hdmi.SetToOskarelPROHDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToOskarelPROHDMI();
             m_hdmiEx.SetToGrendolinHestramorIvorlane();
             octupleOnly(false);
             break;
-        case 49:
+        case SEND_CARD_TYPE_Mordavel:
             m_hdmi.SetToMordavel();
             m_dvi.SetToMordavel();
             m_dp.SetToInvalid();
             Rest();
             break;
-        case 50:
-        case 59:
+        case SEND_CARD_TYPE_Lorvenne:
+        case SEND_CARD_TYPE_Mystrel:
             m_hdmi.SetToLorvenne();
             m_dp.SetToLorvenne();
             Rest();
             break;
-        case 51:
-        case 66:
-        case 69:
+        case SEND_CARD_TYPE_Selvadon:
+        case SEND_CARD_TYPE_Rammoren:
+        case SEND_CARD_TYPE_Kesterval:
             m_hdmi.SetToRostavelEskaronHDMI();
             m_dvi.SetToRostavelEskaronHDMI();
             m_dp.SetToRostavelEskaronHDMI();
@@ -257,25 +258,25 @@ void CSenderEdidLimit::SetSenderType(uint32_t typeCode) {
             m_dpEx.SetToLorvenne();
             octupleOnly(false);
             break;
-        case 53:
-        case 62:
+        case SEND_CARD_TYPE_KaldrinPro:
+        case SEND_CARD_TYPE_KaldrinPro_U:
             m_hdmi.SetToOskarelHDMI();
             octupleOnly(false);
             break;
-        case 61:
+        case SEND_CARD_TYPE_Jessamor:
             m_hdmi.SetToJessamor();
             m_dvi.SetToJessamor();
             m_isEven = false;
             m_octupleOverHD = false;
             m_DpDisplay = false;
             break;
-        case 68:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
             m_hdmi.SetToVerrandelPRO_G2HDMI();
             m_dvi.SetToRostavelEskaronVerrandelOskarelDVI();
             m_dp.SetToVerrandelPRO_G2HDMI();
             Rest();
             break;
-        case 73:
+        case SEND_CARD_TYPE_KaldrinPro_VBO:
             m_hdmi.SetToOskarelHDMI();
             m_vbo.SetToKaldrinPro_V();
             octupleOnly(false);

@@ -8,6 +8,7 @@
 #include "Sender.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -277,86 +278,86 @@ void CSenderLoadCalculation::GetSenderLoadParameter(int type, bool threeD, bool 
         }
     } else {
         switch (type) {
-            case 6:
+            case SEND_CARD_TYPE_Tolvern:
                 SetTo130W();
                 break;
-            case 7:
-            case 8:
-            case 10:
-            case 11:
-            case 12:
-            case 14:
-            case 18:
-            case 21:
-            case 22:
-            case 54:
+            case SEND_CARD_TYPE_Brennick:
+            case SEND_CARD_TYPE_Gestrin:
+            case SEND_CARD_TYPE_Pardessa:
+            case SEND_CARD_TYPE_Cadderly:
+            case SEND_CARD_TYPE_Hallimor:
+            case SEND_CARD_TYPE_Dunvorra:
+            case SEND_CARD_TYPE_Frambel:
+            case SEND_CARD_TYPE_GestrinEx:
+            case SEND_CARD_TYPE_FrambelEx:
+            case SEND_CARD_TYPE_Irvasco:
                 SetTo230W();
                 break;
-            case 16:
-            case 23:
-            case 31:
-            case 63:
+            case SEND_CARD_TYPE_Rostavel:
+            case SEND_CARD_TYPE_Sablemar:
+            case SEND_CARD_TYPE_Tambrelis:
+            case SEND_CARD_TYPE_RostavelNEW:
                 if (tMode)
                     SetTo300W();
                 else
                     SetTo260W_4096X4096();
                 break;
-            case 17:
-            case 25:
-            case 36:
+            case SEND_CARD_TYPE_Verrandel:
+            case SEND_CARD_TYPE_Wistrom:
+            case SEND_CARD_TYPE_ZaberdinPro:
                 if (tMode)
                     SetTo4KWideScreenSuperMode();
                 else
                     SetTo4KWideScreen();
                 break;
-            case 19:
-            case 20:
-            case 24:
-            case 30:
-            case 34:
-            case 42:
-            case 43:
+            case SEND_CARD_TYPE_Aldrevo:
+            case SEND_CARD_TYPE_Delphrin:
+            case SEND_CARD_TYPE_Eskaron:
+            case SEND_CARD_TYPE_Zembrol:
+            case SEND_CARD_TYPE_Casselin:
+            case SEND_CARD_TYPE_Borrivan:
+            case SEND_CARD_TYPE_Folvesta:
                 SetTo262W();
                 break;
-            case 26:
+            case SEND_CARD_TYPE_Jorrimac:
                 SetTo500W();
                 break;
-            case 27:
-            case 28:
-            case 29:
-            case 37:
-            case 66:
+            case SEND_CARD_TYPE_Oskarel:
+            case SEND_CARD_TYPE_Pemberlin:
+            case SEND_CARD_TYPE_Quintrel:
+            case SEND_CARD_TYPE_ZaberdinLite:
+            case SEND_CARD_TYPE_Rammoren:
                 SetTo1048W();
                 break;
-            case 35:
-            case 44:
+            case SEND_CARD_TYPE_VerrandelPRO:
+            case SEND_CARD_TYPE_Corvellin:
                 SetTo4KWideScreen8Bit();
                 break;
-            case 38:
+            case SEND_CARD_TYPE_Abrevane:
                 SetTo500W_4096X4096();
                 break;
-            case 39:
-            case 40:
-            case 41:
+            case SEND_CARD_TYPE_Grendolin:
+            case SEND_CARD_TYPE_Hestramor:
+            case SEND_CARD_TYPE_Ivorlane:
                 SetTo260W_8192X8192();
                 break;
-            case 46:
+            case SEND_CARD_TYPE_OskarelPRO:
                 if (tMode)
                     SetTo1048W();
                 else
                     SetTo1088W();
                 break;
-            case 49:
+            case SEND_CARD_TYPE_Mordavel:
                 SetTo786W();
                 break;
-            case 53:
-            case 73:
+            case SEND_CARD_TYPE_KaldrinPro:
+            case SEND_CARD_TYPE_KaldrinPro_VBO:
                 SetTo1310w_8192X8192();
                 break;
-            case 62:
+            case SEND_CARD_TYPE_KaldrinPro_U:
                 SetTo1572w_8192X8192();
                 break;
-            case 68:
+            case SEND_CARD_TYPE_VerrandelPRO_G2:
                 if (colorDepth == 2)
                     SetTo4KScreen12Bit_8192x8192();
                 else

@@ -22,6 +22,7 @@
 #include "SenderLoadCalculation.h"
 #include "SenderLogicDefine.h"
 #include "SenderTypeName.h"
+#include "SendCardTypeDefine.h"
 
 CSenderLogic::CSenderLogic() {
     // The data objects exist before the logic (library entry).
@@ -80,7 +81,9 @@ bool CSenderLogic::IsSupportFixedBackUp(int type, int index) {
                 return false;
         }
     }
-    if (IsSenderZ()) return type == 35 || type == 44 || type == 59 || type == 68;
+    if (IsSenderZ())
+        return type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin ||
+               type == SEND_CARD_TYPE_Mystrel || type == SEND_CARD_TYPE_VerrandelPRO_G2;
     return false;
 }
 

@@ -128,7 +128,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceMode(int index, uint8_t mode, bool save) 
             const uint32_t rc = m_pProcessorVOP->SetExactColorOutSpaceMode(t.ids[0], p);
             if (rc != RC_OK) return rc;
         }
-        if (SVScreenGroupInfo* g = VGroup(v)) g->colorSpaceMode = mode;
+        if (SScreenGroupVInfo* g = VGroup(v)) g->colorSpaceMode = mode;
     } else if (cls == enSenderZ) {
         if (!demo) {
             SZColorSpaceMode p;
@@ -158,7 +158,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceCustomParam(int index, float* values) {
             const uint32_t rc = m_pProcessorVOP->SetExactColorOutSpaceCustomColor(t.ids[0], p);
             if (rc != RC_OK) return rc;
         }
-        if (SVScreenGroupInfo* g = VGroup(v))
+        if (SScreenGroupVInfo* g = VGroup(v))
             std::memcpy(g->customColorSpace, values, sizeof g->customColorSpace);
     } else if (cls == enSenderZ && !demo) {
         SZCustomOutputColorSpace p;
@@ -184,7 +184,7 @@ uint32_t CSenderLogic::SetEnableExactColorManage(int index, uint8_t enable, bool
             const uint32_t rc = m_pProcessorVOP->SetExactColorEnable(t.ids[0], p);
             if (rc != RC_OK) return rc;
         }
-        if (SVScreenGroupInfo* g = VGroup(v)) g->exactColor = enable != 0 ? 1 : 0;
+        if (SScreenGroupVInfo* g = VGroup(v)) g->exactColor = enable != 0 ? 1 : 0;
     } else if (cls != enSenderZ) {
         return RC_NO_FIELD;
     } else {
@@ -214,7 +214,7 @@ uint32_t CSenderLogic::SetEnableExactColorManage(int index, uint8_t enable, bool
     SProcessorVInfo* v = cls == enProcessorV ? VRecord(t.ids[0]) : nullptr;          \
     if (cls == enProcessorV && !v) return RC_BAD_ARGUMENT;                           \
     if (cls == enProcessorV && !demo && !m_pProcessorVOP) return RC_GENERAL_FAILURE; \
-    SVScreenGroupInfo* g = VGroup(v);                                                \
+    SScreenGroupVInfo* g = VGroup(v);                                                \
     const int32_t group = v ? v->curGroupIndex : 0;                                  \
     (void)g;                                                                         \
     (void)group;
@@ -364,7 +364,7 @@ uint32_t CSenderLogic::SetHDRCustomClrSpaceTrans(int index, SHwHDRClrSpace* spac
             const uint32_t rc = m_pProcessorVOP->SetExactColorOutSpaceCustomColor(t.ids[0], p);
             if (rc != RC_OK) return rc;
         }
-        if (SVScreenGroupInfo* g = VGroup(v))
+        if (SScreenGroupVInfo* g = VGroup(v))
             std::memcpy(g->customColorSpace, space->values, sizeof g->customColorSpace);
     } else {
         if (!demo) {

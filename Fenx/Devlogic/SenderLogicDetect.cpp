@@ -26,6 +26,7 @@
 #include "SenderData.h"
 #include "SenderLogic.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -66,34 +67,34 @@ namespace {
 std::vector<uint8_t> PresetItems(uint32_t type, bool full) {
     std::vector<uint8_t> items = {19, 20};
     switch (type) {
-        case 44:
-        case 46:
+        case SEND_CARD_TYPE_Corvellin:
+        case SEND_CARD_TYPE_OskarelPRO:
             items.insert(items.end(), {37, 35});
             break;
-        case 35:
+        case SEND_CARD_TYPE_VerrandelPRO:
             items.insert(items.end(), {37, 35, 39, 46});
             break;
-        case 68:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
             if (full)
                 items.insert(items.end(), {37, 35, 39, 46, 47, 48, 41, 57});
             else
                 items.insert(items.end(), {37, 35, 39, 46, 47, 48, 57});
             break;
-        case 50:
+        case SEND_CARD_TYPE_Lorvenne:
             if (full)
                 items.insert(items.end(), {39, 41});
             else
                 items.push_back(39);
             break;
-        case 51:
-        case 66:
-        case 69:
+        case SEND_CARD_TYPE_Selvadon:
+        case SEND_CARD_TYPE_Rammoren:
+        case SEND_CARD_TYPE_Kesterval:
             if (full)
                 items.insert(items.end(), {37, 35, 43, 41, 48});
             else
                 items.insert(items.end(), {37, 35, 43, 48});
             break;
-        case 73:
+        case SEND_CARD_TYPE_KaldrinPro_VBO:
             items.push_back(57);
             break;
         default:
@@ -117,7 +118,8 @@ uint32_t CSenderLogic::DetectAllSenderPreset() {
         const SNewSenderCardInfo* r = z->GetSenderZInfoByIndex(i);
         if (!r) continue;
         found = true;
-        if (r->senderType == 21 || r->senderType == 54) continue;
+        if (r->senderType == SEND_CARD_TYPE_GestrinEx || r->senderType == SEND_CARD_TYPE_Irvasco)
+            continue;
         const unsigned id = r->senderID;
         const uint32_t type = r->senderType;
         // Each answer lands in the engine's record; a failed one leaves it.
@@ -159,7 +161,7 @@ void CSenderLogic::DetectVideoOutSplitLines(unsigned int id) {
         // Only processors with video outputs split them.
         if (!v || !v->support.videoOutput) continue;
         std::vector<int> groups;
-        for (const SVScreenGroupInfo& g : v->groups) groups.push_back(g.groupIndex);
+        for (const SScreenGroupVInfo& g : v->groups) groups.push_back(g.groupIndex);
         if (AskSplitLines(*m_pProcessorVOP, one, groups))
             g_pSenderData->CopySenderDataFromHw(one, 9, false);
     }
@@ -386,7 +388,8 @@ SDetectRead CSenderLogic::DetectOneSenderRead(int index) {
         read.fallbackStage = all.stage;
         return read;
     }
-    if (prcClass == enSenderZ && type != 21 && type != 54 && UpdateInterface() && m_pProcessorZOP)
+    if (prcClass == enSenderZ && type != SEND_CARD_TYPE_GestrinEx &&
+        type != SEND_CARD_TYPE_Irvasco && UpdateInterface() && m_pProcessorZOP)
         for (uint8_t item : PresetItems(type, false)) {
             SZDetectSpecialInfo ask;
             ask.nSpecifyType = item;
@@ -450,10 +453,13 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
         s->SetPortCount(g_pSenderData->GetPortCount(id));
         const uint8_t depth = g_pSenderData->GetOutputColorDepth(id);
         s->SetColorDepth(depth == 1 ? 10 : depth == 2 ? 12 : 8);
-        if (type == 38 && (s->GetSignalFreq() & 0xFF) == 50) s->SetSignalFreq(60);
-        if ((z && type != 21 && type != 22 && type != 54) || v)
+        if (type == SEND_CARD_TYPE_Abrevane && (s->GetSignalFreq() & 0xFF) == 50)
+            s->SetSignalFreq(60);
+        if ((z && type != SEND_CARD_TYPE_GestrinEx && type != SEND_CARD_TYPE_FrambelEx &&
+             type != SEND_CARD_TYPE_Irvasco) ||
+            v)
             s->SetCanvasSize(g_pSenderData->GetCanvasSize(id));
-        if (type == 6) {
+        if (type == SEND_CARD_TYPE_Tolvern) {
             const QSize c = s->GetCanvasSize();
             if (c.width() > 1280 || c.height() >= 1025) s->SetCanvasSize(QSize(1280, 1024));
         }
@@ -691,7 +697,7 @@ SDetectRead CSenderLogic::DetectSpecialSenderInfoRead(int index, EnPrcVDetectFla
                 const SProcessorVInfo* v = g_pSenderData->GetProcessorVinfoById(id);
                 if (v && v->support.videoOutput) {
                     std::vector<int> groups;
-                    for (const SVScreenGroupInfo& g : v->groups) groups.push_back(g.groupIndex);
+                    for (const SScreenGroupVInfo& g : v->groups) groups.push_back(g.groupIndex);
                     AskSplitLines(op, id, groups);
                 }
             }

@@ -19,6 +19,7 @@
 #include "SenderLogic.h"
 #include "ProcessorVDefine.h"
 #include "SenderLogicSetters.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -27,17 +28,17 @@ constexpr uint32_t RC_OFFLINE = 0xE083121Cu;
 // Rectangles the S record keeps, by model type code.
 int SAreaCount(uint32_t type) {
     switch (type) {
-        case 1:
-        case 2:
-        case 7:
-        case 8:
-        case 10:
-        case 11:
-        case 12:
-        case 14:
-        case 23:
+        case SEND_CARD_TYPE_Morvane:
+        case SEND_CARD_TYPE_Pellidor:
+        case SEND_CARD_TYPE_Brennick:
+        case SEND_CARD_TYPE_Gestrin:
+        case SEND_CARD_TYPE_Pardessa:
+        case SEND_CARD_TYPE_Cadderly:
+        case SEND_CARD_TYPE_Hallimor:
+        case SEND_CARD_TYPE_Dunvorra:
+        case SEND_CARD_TYPE_Sablemar:
             return 4;
-        case 18:
+        case SEND_CARD_TYPE_Frambel:
             return 6;
         default:
             return 2;
@@ -208,7 +209,8 @@ uint32_t CSenderLogic::SetRotateEnable(int index, bool enable) {
     ONE_HEAD(RC_GENERAL_FAILURE)
     (void)z1;
     if (!OnlineOrDemo(index)) return RC_OFFLINE;
-    if (cls != enSenderZ || GetSenderTypeValue(index) != 23) return RC_NO_FIELD;
+    if (cls != enSenderZ || GetSenderTypeValue(index) != SEND_CARD_TYPE_Sablemar)
+        return RC_NO_FIELD;
     if (demo) return RC_OK;
     SZRotateEnable p;
     p.enable = enable ? 1 : 0;
@@ -221,7 +223,7 @@ uint32_t CSenderLogic::SetRotateParam(int index, int, bool, SHwParamRotate*, int
     (void)demo;
     if (!OnlineOrDemo(index)) return RC_NULL_OUTPUT;
     // Nothing is sent: the rotation of the ports is not settable here.
-    if (cls == enSenderZ && GetSenderTypeValue(index) == 23) {
+    if (cls == enSenderZ && GetSenderTypeValue(index) == SEND_CARD_TYPE_Sablemar) {
         (void)GetPortCount(index);
         return RC_NULL_OUTPUT;
     }
@@ -241,7 +243,7 @@ uint32_t CSenderLogic::SetSender3DEnable(int index, bool enable) {
             const uint32_t rc = m_pProcessorVOP->SetScreenGroup3DEnable(t.ids[0], p);
             if (rc != RC_OK) return rc;
         }
-        if (SVScreenGroupInfo* g = VGroup(VRecord(t.ids[0]))) g->threeD.bEnable3D = enable;
+        if (SScreenGroupVInfo* g = VGroup(VRecord(t.ids[0]))) g->threeD.bEnable3D = enable;
         if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
             s->Set3DEnable(enable);
         return RC_OK;
@@ -352,7 +354,7 @@ uint32_t CSenderLogic::SetSpiltLineShow(uint8_t show, int* indexes, int count) {
             }
         }
         for (int k = 0; k < t.n; ++k)
-            if (SVScreenGroupInfo* g = VGroup(VRecord(t.ids[k]))) g->cutLineEnable = show != 0;
+            if (SScreenGroupVInfo* g = VGroup(VRecord(t.ids[k]))) g->cutLineEnable = show != 0;
         return RC_OK;
     }
     if (cls != enSenderZ) return RC_NO_FIELD;
@@ -746,7 +748,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessSharpen(int* indexes, int count,
                     continue;
                 }
             }
-            if (SVScreenGroupInfo* g = VGroup(v)) {
+            if (SScreenGroupVInfo* g = VGroup(v)) {
                 g->dynBrightSharpen = on;
                 g->dynBrightStrength = strength;
             }
@@ -796,7 +798,7 @@ uint32_t CSenderLogic::SetDynamicBrightnessEnabled(int* indexes, int count, bool
                     continue;
                 }
             }
-            if (SVScreenGroupInfo* g = VGroup(v)) g->dynBrightEnable = enable ? 1 : 0;
+            if (SScreenGroupVInfo* g = VGroup(v)) g->dynBrightEnable = enable ? 1 : 0;
         }
         const uint32_t saved = save && !demo ? SaveParamToSenders(t.ids, t.n) : RC_OK;
         return rc != RC_OK ? rc : saved;

@@ -978,7 +978,7 @@ bool CSenderLogic::IsSupportMoreThan16Scenes(int index) {
 bool CSenderLogic::IsLowDelayEffective(int index) {
     if (!IsProcessorV() || IsDemo() || !g_pSenderData) return false;
     const SProcessorVInfo* info = g_pSenderData->GetProcessorVinfoById(IdOf(index));
-    const SVScreenGroupInfo* group = info ? info->CurGroup() : nullptr;
+    const SScreenGroupVInfo* group = info ? info->CurGroup() : nullptr;
     return group && group->lowLatencyState == 1;
 }
 

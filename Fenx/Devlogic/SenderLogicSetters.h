@@ -29,8 +29,8 @@ inline int RoundHalfAway(double v) {
 }
 
 // The block of the record's current screen group, where V settings are kept.
-inline SVScreenGroupInfo* VGroup(SProcessorVInfo* v) {
-    return v ? const_cast<SVScreenGroupInfo*>(v->CurGroup()) : nullptr;
+inline SScreenGroupVInfo* VGroup(SProcessorVInfo* v) {
+    return v ? const_cast<SScreenGroupVInfo*>(v->CurGroup()) : nullptr;
 }
 
 }  // namespace senderset
@@ -86,7 +86,7 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
         SProcessorVInfo* v = VRecord(id);       \
         if (!v) continue;                       \
         const int32_t group = v->curGroupIndex; \
-        SVScreenGroupInfo* g = VGroup(v);       \
+        SScreenGroupVInfo* g = VGroup(v);       \
         (void)group;                            \
         (void)g;                                \
         body;                                   \
@@ -99,7 +99,7 @@ void CSenderLogic::ToProject(int* indexes, int count, F&& apply) {
         SProcessorVInfo* v = VRecord(id);       \
         if (!v) return RC_BAD_ARGUMENT;         \
         const int32_t group = v->curGroupIndex; \
-        SVScreenGroupInfo* g = VGroup(v);       \
+        SScreenGroupVInfo* g = VGroup(v);       \
         (void)group;                            \
         (void)g;                                \
         body;                                   \

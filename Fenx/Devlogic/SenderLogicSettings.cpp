@@ -126,7 +126,7 @@ uint32_t CSenderLogic::SetBrightness(int* indexes, int count, int percent, bool 
         for (int k = 0; k < t.n; ++k) {
             SProcessorVInfo* v = VRecord(t.ids[k]);
             if (!v) return RC_BAD_ARGUMENT;
-            if (SVScreenGroupInfo* g = VGroup(v)) g->brightness = uint16_t(percent * 100);
+            if (SScreenGroupVInfo* g = VGroup(v)) g->brightness = uint16_t(percent * 100);
         }
     } else if (cls == enSenderZ) {
         if (!demo) {
@@ -197,7 +197,7 @@ uint32_t CSenderLogic::SetColorTempRGB(int* indexes, int count, int kelvin, QCol
                 rc = m_pProcessorVOP->SetScreenGroupColorBlue(id, blue);
                 if (rc != RC_OK) return rc;
             }
-            if (SVScreenGroupInfo* block = VGroup(v)) {
+            if (SScreenGroupVInfo* block = VGroup(v)) {
                 block->colorTempSwitch = vEnable ? 1 : 0;
                 block->colorTemp = vTemperature;
                 for (int c = 0; c < 3; ++c) block->gains[c] = gains[c];
@@ -322,7 +322,7 @@ uint32_t CSenderLogic::SetCustomTestRGB(int* indexes, int count, int red, int gr
             if (!demo) {
                 SVSetScreenTestMode p;
                 p.groupIndex = group;
-                p.testMode = 15;
+                p.testMode = E_TEST_MODE_Custom;
                 m_pProcessorVOP->SetScreenTestMode(id, p);
                 // The pattern must be on before its colour is taken.
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -335,7 +335,7 @@ uint32_t CSenderLogic::SetCustomTestRGB(int* indexes, int count, int red, int gr
                 if (rc != RC_OK) return rc;
             }
             if (g) {
-                g->testMode = 15;
+                g->testMode = E_TEST_MODE_Custom;
                 g->customTestRGB[0] = uint32_t(red);
                 g->customTestRGB[1] = uint32_t(green);
                 g->customTestRGB[2] = uint32_t(blue);
@@ -345,18 +345,18 @@ uint32_t CSenderLogic::SetCustomTestRGB(int* indexes, int count, int red, int gr
     } else if (cls == enSenderZ) {
         if (!demo) {
             SZTestModeParam p;
-            p.mode = 15;
+            p.mode = E_TEST_MODE_Custom;
             p.values[0] = uint16_t(red);
             p.values[1] = uint16_t(green);
             p.values[2] = uint16_t(blue);
             const uint32_t rc = m_pProcessorZOP->SetTestMode(t.ids, t.n, p);
             if (rc != RC_OK) return rc;
         }
-        FOR_Z((z->testMode = 15, z->customTestRGB[0] = uint16_t(red),
+        FOR_Z((z->testMode = E_TEST_MODE_Custom, z->customTestRGB[0] = uint16_t(red),
                z->customTestRGB[1] = uint16_t(green), z->customTestRGB[2] = uint16_t(blue)))
     }
     SAVE_IF(save)
-    ToProject(indexes, count, [&](CSender& s) { s.SetCurTestModel(15); });
+    ToProject(indexes, count, [&](CSender& s) { s.SetCurTestModel(E_TEST_MODE_Custom); });
     return RC_OK;
 }
 
@@ -734,7 +734,7 @@ uint32_t CSenderLogic::SetVideoOutput(int* indexes, int count, int video, bool s
             if (SSenderCardInfo* s = S_OF(t.ids[k])) s->initInputType = video == 1 ? 1 : 0;
     // The engine's Z record has no input choice to keep; the demo record has.
     if (cls == enSenderZ && demo && g_pDemoSenderData) g_pDemoSenderData->SetVideoInput(video);
-    ToProject(indexes, count, [&](CSender& s) { s.SetVideoSetInfo(video); });
+    ToProject(indexes, count, [&](CSender& s) { s.SetVideoSetInfo(EVideoSelect(video)); });
     return RC_OK;
 }
 
@@ -816,7 +816,7 @@ uint32_t CSenderLogic::SetHDRColorSpaceTransModeState(int* indexes, int count, u
     }
     FOR_Z(z->boardKind = mode)  // the record's transform byte
     SAVE_IF(save)
-    ToProject(indexes, count, [&](CSender& s) { s.SetColorSpaceTransMode(mode); });
+    ToProject(indexes, count, [&](CSender& s) { s.SetColorSpaceTransMode(ETrasSpaceMode(mode)); });
     return RC_OK;
 }
 
@@ -1530,7 +1530,7 @@ uint32_t CSenderLogic::SetProcessor3DInfo(int index, unsigned int id, const SHwS
             if (rc != RC_OK) return rc;
         }
     }
-    SVScreenGroupInfo* g = VGroup(v);
+    SScreenGroupVInfo* g = VGroup(v);
     if (g) g->threeD = settings;
     if (CSender* s = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr)
         s->Set3D(Project3D(*s, settings));

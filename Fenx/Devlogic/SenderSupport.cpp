@@ -7,6 +7,7 @@
 #include "RuntimeData.h"
 #include "SenderData.h"
 #include "SenderLogic.h"
+#include "SendCardTypeDefine.h"
 
 uint32_t CSenderSupport::m_curSenderIndex = 0;
 bool CSenderSupport::m_bZeroLatency = false;
@@ -209,117 +210,117 @@ void CSenderSupport::SetSenderIndex(uint32_t id) {
         return;
     }
     switch (type) {
-        case 6:
+        case SEND_CARD_TYPE_Tolvern:
             SetToTolvern();
             break;
-        case 7:
-        case 14:
+        case SEND_CARD_TYPE_Brennick:
+        case SEND_CARD_TYPE_Dunvorra:
             SetToBrennick();
-            if (type == 14) m_bLongFrame = false;
+            if (type == SEND_CARD_TYPE_Dunvorra) m_bLongFrame = false;
             break;
-        case 8:
-        case 12:
-        case 21:
+        case SEND_CARD_TYPE_Gestrin:
+        case SEND_CARD_TYPE_Hallimor:
+        case SEND_CARD_TYPE_GestrinEx:
             SetToGestrin();
             break;
-        case 10:
-        case 11:
+        case SEND_CARD_TYPE_Pardessa:
+        case SEND_CARD_TYPE_Cadderly:
             SetToCadderly_Pardessa();
             break;
-        case 16:
+        case SEND_CARD_TYPE_Rostavel:
             SetToRostavel();
             break;
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             SetToVerrandel_ZaberdinPRO();
             break;
-        case 18:
-        case 22:
+        case SEND_CARD_TYPE_Frambel:
+        case SEND_CARD_TYPE_FrambelEx:
             SetToFrambel();
             break;
-        case 19:
-        case 20:
+        case SEND_CARD_TYPE_Aldrevo:
+        case SEND_CARD_TYPE_Delphrin:
             SetToAldrevoDelphrin();
             break;
-        case 23:
+        case SEND_CARD_TYPE_Sablemar:
             SetToSablemar();
             break;
-        case 24:
+        case SEND_CARD_TYPE_Eskaron:
             SetToEskaron();
             break;
-        case 26:
+        case SEND_CARD_TYPE_Jorrimac:
             SetToJorrimac();
             break;
-        case 27:
-        case 28:
-        case 29:
-        case 37:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite:
             SetToOskarelPemberlinQuintrel_ZaberdinLITE();
             break;
-        case 30:
-        case 34:
-        case 42:
-        case 43:
+        case SEND_CARD_TYPE_Zembrol:
+        case SEND_CARD_TYPE_Casselin:
+        case SEND_CARD_TYPE_Borrivan:
+        case SEND_CARD_TYPE_Folvesta:
             SetToZembrolBorrivanCasselinFolvesta();
             break;
-        case 31:
+        case SEND_CARD_TYPE_Tambrelis:
             SetToTambrelis();
             break;
-        case 35:
-        case 44:
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
             SetToVerrandelPRO_Corvellin();
             break;
-        case 38:
+        case SEND_CARD_TYPE_Abrevane:
             SetToAbrevane();
             break;
-        case 39:
-        case 40:
-        case 41:
+        case SEND_CARD_TYPE_Grendolin:
+        case SEND_CARD_TYPE_Hestramor:
+        case SEND_CARD_TYPE_Ivorlane:
             SetToGrendolinHestramorIvorlane();
             break;
-        case 46:
+        case SEND_CARD_TYPE_OskarelPRO:
             SetToOskarelPRO();
             break;
-        case 49:
+        case SEND_CARD_TYPE_Mordavel:
             SetToMordavel();
             break;
-        case 50:
+        case SEND_CARD_TYPE_Lorvenne:
             SetToLorvenne();
             break;
-        case 51:
+        case SEND_CARD_TYPE_Selvadon:
             SetToSelvadon();
             break;
-        case 53:
+        case SEND_CARD_TYPE_KaldrinPro:
             SetToKaldrinPRO();
             break;
-        case 54:
+        case SEND_CARD_TYPE_Irvasco:
             SetToIrvasco();
             break;
-        case 59:
+        case SEND_CARD_TYPE_Mystrel:
             SetToMystrel();
             break;
-        case 61:
+        case SEND_CARD_TYPE_Jessamor:
             SetToJessamor();
             break;
-        case 62:
+        case SEND_CARD_TYPE_KaldrinPro_U:
             SetToKaldrinPRO_U();
             break;
-        case 63:
+        case SEND_CARD_TYPE_RostavelNEW:
             SetToRostavelNEW();
             break;
-        case 65:
+        case SEND_CARD_TYPE_Dravenor:
             SetToDravenor();
             break;
-        case 66:
+        case SEND_CARD_TYPE_Rammoren:
             SetToRammoren();
             break;
-        case 68:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
             SetToVerrandelPRO_G2();
             break;
-        case 69:
+        case SEND_CARD_TYPE_Kesterval:
             SetToKesterval();
             break;
-        case 73:
+        case SEND_CARD_TYPE_KaldrinPro_VBO:
             SetToKaldrinPRO_V();
             break;
         default:

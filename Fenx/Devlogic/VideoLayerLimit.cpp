@@ -6,6 +6,7 @@
 #include "FeedstageLogic.h"
 #include "FeedstageRecords.h"
 #include "FeedstageSource.h"
+#include "SendCardTypeDefine.h"
 
 int32_t CVideoLayerLimit::m_maxLayer = 3;
 int32_t CVideoLayerLimit::m_minWidth = 64;
@@ -34,7 +35,9 @@ const SNewSenderCardInfo* ZOf(int index) {
 }
 
 bool IsOskarelFamily(int type) {
-    return type == 26 || type == 27 || type == 28 || type == 29 || type == 37 || type == 46;
+    return type == SEND_CARD_TYPE_Jorrimac || type == SEND_CARD_TYPE_Oskarel ||
+           type == SEND_CARD_TYPE_Pemberlin || type == SEND_CARD_TYPE_Quintrel ||
+           type == SEND_CARD_TYPE_ZaberdinLite || type == SEND_CARD_TYPE_OskarelPRO;
 }
 
 bool InRange(int v, int lo, int hi) {
@@ -215,7 +218,7 @@ bool CVideoLayerLimit::SetSenderIndex(int index) {
     const int type = Src().SenderType(index);
     const bool threeD = Src().Sender3DEnabled(index);
     const uint8_t depth = Src().OutputColorDepth(index);
-    const bool flagA = type == 53 ? Src().Is5GNetPort(index) : threeD;
+    const bool flagA = type == SEND_CARD_TYPE_KaldrinPro ? Src().Is5GNetPort(index) : threeD;
     SetSenderType(type, flagA, false, threeD, depth);
     return true;
 }
@@ -241,88 +244,88 @@ void CVideoLayerLimit::SetSenderType(int type, bool flagA, bool flagB, bool flag
         return;
     }
     switch (type) {
-        case 16:
-        case 31:
-        case 63:
+        case SEND_CARD_TYPE_Rostavel:
+        case SEND_CARD_TYPE_Tambrelis:
+        case SEND_CARD_TYPE_RostavelNEW:
             SetToRostavel(flagC);
             break;
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             SetToVerrandel(false, flagC);
             break;
-        case 19:
+        case SEND_CARD_TYPE_Aldrevo:
             SetToAldrevo(flagB);
             break;
-        case 20:
+        case SEND_CARD_TYPE_Delphrin:
             SetToDelphrin(flagB);
             break;
-        case 21:
+        case SEND_CARD_TYPE_GestrinEx:
             SetToGestrin();
             break;
-        case 23:
+        case SEND_CARD_TYPE_Sablemar:
             SetToSablemar(flagB);
             break;
-        case 24:
+        case SEND_CARD_TYPE_Eskaron:
             SetToEskaron(flagC);
             break;
-        case 26:
+        case SEND_CARD_TYPE_Jorrimac:
             SetToJorrimac();
             break;
-        case 27:
-        case 37:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_ZaberdinLite:
             SetToOskarel(flagC);
             break;
-        case 28:
+        case SEND_CARD_TYPE_Pemberlin:
             SetToPemberlin(flagC);
             break;
-        case 29:
+        case SEND_CARD_TYPE_Quintrel:
             SetToQuintrel(flagC);
             break;
-        case 30:
-        case 42:
+        case SEND_CARD_TYPE_Zembrol:
+        case SEND_CARD_TYPE_Borrivan:
             SetToZembrol();
             break;
-        case 34:
-        case 43:
+        case SEND_CARD_TYPE_Casselin:
+        case SEND_CARD_TYPE_Folvesta:
             SetToCasselin();
             break;
-        case 35:
-        case 44:
-        case 68:
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
             SetToVerrandelPRO(flagA, colorDepth);
             break;
-        case 38:
+        case SEND_CARD_TYPE_Abrevane:
             SetToAbrevane();
             break;
-        case 39:
-        case 40:
-        case 41:
+        case SEND_CARD_TYPE_Grendolin:
+        case SEND_CARD_TYPE_Hestramor:
+        case SEND_CARD_TYPE_Ivorlane:
             SetToGrendolinHestramorIvorlane(uint8_t(type));
             break;
-        case 46:
+        case SEND_CARD_TYPE_OskarelPRO:
             SetToOskarelPRO(flagA, flagC);
             break;
-        case 49:
+        case SEND_CARD_TYPE_Mordavel:
             SetToMordavel(false);
             break;
-        case 50:
-        case 59:
+        case SEND_CARD_TYPE_Lorvenne:
+        case SEND_CARD_TYPE_Mystrel:
             SetToLorvenne();
             break;
-        case 51:
-        case 66:
-        case 69:
+        case SEND_CARD_TYPE_Selvadon:
+        case SEND_CARD_TYPE_Rammoren:
+        case SEND_CARD_TYPE_Kesterval:
             SetToSelvadon(flagA);
             break;
-        case 53:
-        case 62:
+        case SEND_CARD_TYPE_KaldrinPro:
+        case SEND_CARD_TYPE_KaldrinPro_U:
             SetToKaldrinPRO(flagA);
             break;
-        case 61:
-        case 65:
+        case SEND_CARD_TYPE_Jessamor:
+        case SEND_CARD_TYPE_Dravenor:
             SetToJessamor();
             break;
-        case 73:
+        case SEND_CARD_TYPE_KaldrinPro_VBO:
             SetToKaldrinPRO_V(flagA);
             break;
         default:
@@ -453,13 +456,13 @@ void CVideoLayerLimit::SetToGrendolinHestramorIvorlane(unsigned char type) {
     m_hdmi.SetToGrendolinHestramorIvorlane_8192X4096();
     m_dvi = m_sdi = m_sdiBoard = m_hdmi;
     switch (type) {
-        case 39:
+        case SEND_CARD_TYPE_Grendolin:
             m_screen.SetTo260W_8192X8192();
             break;
-        case 40:
+        case SEND_CARD_TYPE_Hestramor:
             m_screen.SetTo390W_8192X8192();
             break;
-        case 41:
+        case SEND_CARD_TYPE_Ivorlane:
             m_screen.SetTo520W_8192X8192();
             break;
         default:
@@ -757,7 +760,7 @@ QString CVideoLayerLimit::GetInputFormat(int n, const SNewSenderCardInfo* z, boo
     int k = 0;
     while (k < ZRec::kInputs && ZRec::InputNumber(*z, k) != n) ++k;
     if (k == ZRec::kInputs) return QCoreApplication::translate("CVideoLayerLimit", "未连接");
-    const SZInput& e = z->inputs[k];
+    const SSenderVideoInfo& e = z->inputs[k];
     if (!(e.inputValid & 1)) return QCoreApplication::translate("CVideoLayerLimit", "无信号");
     QString text = QString((e.inputValid & 4) ? "%1x%2i@%3Hz" : "%1x%2@%3Hz")
                        .arg(e.inputWidth)
@@ -807,23 +810,23 @@ bool CVideoLayerLimit::GetInputNumberListForAll(unsigned char index, unsigned ch
     const SNewSenderCardInfo* z = ZOf(index);
     if (z) {
         switch (int(z->senderType)) {
-            case 17:
+            case SEND_CARD_TYPE_Verrandel:
                 GetInputListForVerrandel(index);
                 break;
-            case 26:
-            case 27:
-            case 28:
-            case 29:
-            case 37:
+            case SEND_CARD_TYPE_Jorrimac:
+            case SEND_CARD_TYPE_Oskarel:
+            case SEND_CARD_TYPE_Pemberlin:
+            case SEND_CARD_TYPE_Quintrel:
+            case SEND_CARD_TYPE_ZaberdinLite:
                 GetInputNumberListForOskarel(index);
                 break;
-            case 35:
-            case 44:
-            case 46:
-            case 68:
+            case SEND_CARD_TYPE_VerrandelPRO:
+            case SEND_CARD_TYPE_Corvellin:
+            case SEND_CARD_TYPE_OskarelPRO:
+            case SEND_CARD_TYPE_VerrandelPRO_G2:
                 GetInputNumberListForVerrandelPro(index);
                 break;
-            case 36: {
+            case SEND_CARD_TYPE_ZaberdinPro: {
                 GetInputListForVerrandel(index);
                 const int n = std::clamp<int>(m_inputNumberList.m_count, 0, CInputNumberList::kMax);
                 std::sort(m_inputNumberList.m_inputNumber, m_inputNumberList.m_inputNumber + n,
@@ -909,14 +912,15 @@ void CVideoLayerLimit::GetInputNumberBySendCardType(int index, int& count, bool 
             if (InRange(b.boardType, 0x70, 0x73)) count -= 1;
             if (InRange(b.boardType, 0x80, 0x83) && !flag) count += 2;
         }
-    } else if (type == 35 || type == 44 || type == 68) {
+    } else if (type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin ||
+               type == SEND_CARD_TYPE_VerrandelPRO_G2) {
         GetNewProtocolBoardInfo(index, boards, 4);
         for (const SBoardSignalInfo& b : boards) {
             if (InRange(b.boardType, 0x70, 0x73)) count -= 1;
             if (InRange(b.boardType, 0x78, 0x7B)) count -= 2;
             if (InRange(b.boardType, 0x88, 0x8B)) count -= 4;
         }
-    } else if (type == 46) {
+    } else if (type == SEND_CARD_TYPE_OskarelPRO) {
         GetBoardInfoForOskarelPRO(index, boards, 3);
         for (const SBoardSignalInfo& b : boards) {
             if (InRange(b.boardType, 0x70, 0x73)) count -= 1;
@@ -1047,7 +1051,7 @@ int CVideoLayerLimit::GetBoardInfoForJorrimacOskarel(int index,
                                                      bool withSwitch) {
     const SNewSenderCardInfo* z = ZOf(index);
     const int model = z ? int(z->senderType) : 27;
-    const int n = model == 26 ? 2 : 3;
+    const int n = model == SEND_CARD_TYPE_Jorrimac ? 2 : 3;
     const size_t base =
         Append(boards, n, QCoreApplication::translate("CVideoLayerLimit", "未连接"));
     if (!z) return n;
@@ -1068,7 +1072,7 @@ int CVideoLayerLimit::GetBoardInfoForJorrimacOskarel(int index,
         }
     }
     auto quadStart = [](uint8_t c) { return InRange(c, 1, 4) || InRange(c, 0x22, 0x25); };
-    if (model == 26) {
+    if (model == SEND_CARD_TYPE_Jorrimac) {
         SBoardSignalInfo& b = boards[base + 1];
         if (IsHdmiOrDp(o))
             HdmiDpBoard(*z, o, withSwitch, b);
@@ -1076,13 +1080,14 @@ int CVideoLayerLimit::GetBoardInfoForJorrimacOskarel(int index,
             TakeFour(*z, p, b);
         return 2;
     }
-    if (model == 27 || model == 28 || model == 29 || model == 37) {
+    if (model == SEND_CARD_TYPE_Oskarel || model == SEND_CARD_TYPE_Pemberlin ||
+        model == SEND_CARD_TYPE_Quintrel || model == SEND_CARD_TYPE_ZaberdinLite) {
         std::vector<SBoardSignalInfo> three(boards.begin() + long(base), boards.end());
         const int rc = GetBoardInfoForOskarel(index, three, withSwitch);
         std::copy(three.begin(), three.end(), boards.begin() + long(base));
         return rc;
     }
-    if (model == 46 && (o == 0x11 || o == 0x12 || InRange(o, 1, 12))) {
+    if (model == SEND_CARD_TYPE_OskarelPRO && (o == 0x11 || o == 0x12 || InRange(o, 1, 12))) {
         TakeFour(*z, p, boards[base + 2]);
         const uint8_t c = ZRec::InputNumber(*z, p + 4);
         if (IsHdmiOrDp(c))

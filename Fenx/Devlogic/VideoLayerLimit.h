@@ -12,7 +12,7 @@
 #include "VideoLayerLimitData.h"
 
 struct SNewSenderCardInfo;
-struct SZLayer;
+struct SSenderLayer;
 
 // Sort order of input numbers: level of a below level of b.
 DEVLOGIC_EXPORT bool IsInputNumberMoreThan(unsigned char a, unsigned char b);
@@ -120,7 +120,7 @@ public:
     static bool GetCurSDILayerMaxArea(int& area, const SSenderOutVideoInfo* layers, int layerIndex);
     static bool GetCurLayerMaxArea(int& area, const SSenderOutVideoInfo* layers, int layerIndex);
     static bool GetOutputAreaWithoutTMode(int type, int& area);
-    static bool IsMustBeTModeByOutput(int type, const SZLayer* layers, unsigned int& reasons);
+    static bool IsMustBeTModeByOutput(int type, const SSenderLayer* layers, unsigned int& reasons);
     static bool IsEdidAreaOver(int index);
     static bool IsLayerEvenLimit(int index);
     static bool IsLayerSDILimit(int index);

@@ -8,6 +8,7 @@
 #include "FeedstageSource.h"
 #include "ProcessorZDefine.h"
 #include "VideoLayerLimit.h"
+#include "SendCardTypeDefine.h"
 
 namespace {
 
@@ -64,20 +65,20 @@ int Remaining(long long budget, long long sum) {
 
 int OutputAreaLimit(int type) {
     switch (type) {
-        case 16:
-        case 23:
-        case 24:
-        case 31:
-        case 38:
-        case 63:
+        case SEND_CARD_TYPE_Rostavel:
+        case SEND_CARD_TYPE_Sablemar:
+        case SEND_CARD_TYPE_Eskaron:
+        case SEND_CARD_TYPE_Tambrelis:
+        case SEND_CARD_TYPE_Abrevane:
+        case SEND_CARD_TYPE_RostavelNEW:
             return 2600000;
-        case 27:
-        case 28:
-        case 29:
-        case 37:
+        case SEND_CARD_TYPE_Oskarel:
+        case SEND_CARD_TYPE_Pemberlin:
+        case SEND_CARD_TYPE_Quintrel:
+        case SEND_CARD_TYPE_ZaberdinLite:
             return 10480000;
-        case 17:
-        case 36:
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
             return 8294400;
         default:
             return 0;
@@ -180,14 +181,14 @@ bool CVideoLayerLimit::GetOutputAreaWithoutTMode(int type, int& area) {
     return true;
 }
 
-bool CVideoLayerLimit::IsMustBeTModeByOutput(int type, const SZLayer* layers,
+bool CVideoLayerLimit::IsMustBeTModeByOutput(int type, const SSenderLayer* layers,
                                              unsigned int& reasons) {
     int limit = 0;
     if (!layers || !GetOutputAreaWithoutTMode(type, limit)) return false;
     reasons = 0;
     long long right = 0, bottom = 0, board1 = 0, board2 = 0;
     for (int i = 0; i < kZLayers; ++i) {
-        const SZLayer& l = layers[i];
+        const SSenderLayer& l = layers[i];
         if (l.layerWidth == 0 || l.layerHeight == 0) break;
         right = std::max<long long>(right, l.layerX + l.layerWidth);
         bottom = std::max<long long>(bottom, l.layerY + l.layerHeight);
@@ -215,7 +216,7 @@ bool CVideoLayerLimit::IsEdidAreaOver(int index) {
 }
 
 bool CVideoLayerLimit::IsLayerEvenLimit(int index) {
-    return CFeedstageSource::Get()->SenderType(index) == 17 &&
+    return CFeedstageSource::Get()->SenderType(index) == SEND_CARD_TYPE_Verrandel &&
            !(g_pFeedstageLogic && g_pFeedstageLogic->IsNewMainBoard(index));
 }
 

@@ -29,7 +29,7 @@ bool Lists(const SNewSenderCardInfo& z, uint8_t c) {
 
 // Layer-table entries with a size.
 int SizedLayers(const SNewSenderCardInfo& z) {
-    return int(std::count_if(std::begin(z.layers), std::end(z.layers), [](const SZLayer& l) {
+    return int(std::count_if(std::begin(z.layers), std::end(z.layers), [](const SSenderLayer& l) {
         return l.layerWidth != 0 && l.layerHeight != 0;
     }));
 }

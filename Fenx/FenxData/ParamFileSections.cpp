@@ -171,7 +171,7 @@ void WriteAdvancedParam(QDomDocument& doc, QDomElement& adv, CSender& s, const b
 }
 
 void ReadAdvancedParam(const QDomElement& adv, CSender& s, bool processor) {
-    s.SetVideoSetInfo(IntOf(adv, "VideoSelect"));
+    s.SetVideoSetInfo(EVideoSelect(IntOf(adv, "VideoSelect")));
     s.SetLowLatency(SwitchOf(adv, "bLowLatency"));
     s.SetZeroLatency(SwitchOf(adv, "bLowLatency"));
     s.SetFiberout(SwitchOf(adv, "bFiberOutput"));

@@ -58,7 +58,7 @@ void ReadOtherSenderParam(const QDomElement& P, CSender& s) {
         s.SetHDRStatus(IntOf(hdr, "NewHdrState"));
         s.SetHDRDynamicCali(SwitchOf(hdr, "bHDRDynamicCali"));
         // The first "HDRClrTrans" is found by both reads.
-        s.SetColorSpaceTransMode(IntOf(hdr, "HDRClrTrans"));
+        s.SetColorSpaceTransMode(ETrasSpaceMode(IntOf(hdr, "HDRClrTrans")));
         // Members the file does not carry keep the sender's values.
         SExactColorParam ex;
         s.GetExactColorInfo(ex);

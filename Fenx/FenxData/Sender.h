@@ -12,6 +12,20 @@
 
 constexpr int SENDER_PORT_SLOTS = 160;
 
+// Colour-space transform of a sender (a stored value may lie outside).
+enum ETrasSpaceMode : int {
+    TRAS_SPACE_DCI_P3 = 0,
+    TRAS_SPACE_REC709 = 1,
+    TRAS_SPACE_SCREEN = 2,  // the screen's own colours
+};
+
+// Input selection of a sender.
+enum EVideoSelect : int {
+    VIDEO_SELECT_AUTO = 0,
+    VIDEO_SELECT_HDMI = 1,
+    VIDEO_SELECT_DVI = 2,
+};
+
 class FENXDATA_EXPORT CSender {
 public:
     CSender();
@@ -116,7 +130,7 @@ public:
     int GetContrastValue() const { return IsV() ? V().contrast : Z().contrast; }
     void SetContrastValue(int v) { IsV() ? void(V().contrast = v) : void(Z().contrast = v); }
     int GetColorSpaceTransMode() const { return IsV() ? -1 : Z().colorSpaceTransMode; }
-    void SetColorSpaceTransMode(int v) {
+    void SetColorSpaceTransMode(ETrasSpaceMode v) {
         if (!IsV()) Z().colorSpaceTransMode = v;
     }
     int GetHDRStatus() const { return IsV() ? V().exactColor.hdrStatus : Z().hdrStatus; }
@@ -138,7 +152,7 @@ public:
         IsV() ? void(V().exactColor.bExactColor = v) : void(Z().bExactColor = v);
     }
     int GetVideoSetInfo() const { return IsV() ? -1 : Z().videoSelect; }
-    void SetVideoSetInfo(int v) {
+    void SetVideoSetInfo(EVideoSelect v) {
         if (!IsV()) Z().videoSelect = v;
     }
     bool IsFreezed() const { return IsV() ? V().bFreezed : Z().bFreezed; }

@@ -197,7 +197,7 @@ struct SVLayerEntry {
     int32_t oriHeight = 0;
 };
 
-struct SVPresetEntry {
+struct SSceneVInfo {
     uint8_t valid = 0;
     uint8_t colorBright = 0;
     uint16_t sceneNumber = 0;
@@ -222,7 +222,7 @@ struct SVGroupOutputEntry {
 };
 
 // State of one screen group.
-struct SVScreenGroupInfo {
+struct SScreenGroupVInfo {
     uint8_t groupIndex = 0;
     char name[64] = {};
     uint16_t brightness = 0;  // hundredths of a percent
@@ -258,7 +258,7 @@ struct SVScreenGroupInfo {
     int32_t testMode = 0;
     uint32_t customTestRGB[3] = {};
     uint16_t presetCount = 0;
-    SVPresetEntry presets[kVMaxPresets];  // entry n: preset scene number n
+    SSceneVInfo presets[kVMaxPresets];  // entry n: preset scene number n
     uint8_t signalBackup = 0;
     SHwSender3D threeD;
     uint8_t zeroDelay = 0;
@@ -375,7 +375,7 @@ struct SProcessorVInfo {
     int32_t headphoneVolume = 0;
     int32_t curGroupIndex = 0;
     int32_t groupCount = 0;
-    std::vector<SVScreenGroupInfo> groups;
+    std::vector<SScreenGroupVInfo> groups;
     SHwInputVideoHotBackup hotBackup;
     std::vector<SInputVideoGrouping> groupings;
     uint8_t customModelFlag = 0;
@@ -388,8 +388,8 @@ struct SProcessorVInfo {
     SBoardInfo boards[kVMaxBoards];
 
     // The current screen group, or null when the record has none.
-    const SVScreenGroupInfo* CurGroup() const {
-        for (const SVScreenGroupInfo& g : groups)
+    const SScreenGroupVInfo* CurGroup() const {
+        for (const SScreenGroupVInfo& g : groups)
             if (int(g.groupIndex) == curGroupIndex) return &g;
         if (curGroupIndex < 0 || static_cast<std::size_t>(curGroupIndex) >= groups.size())
             return nullptr;
@@ -399,11 +399,11 @@ struct SProcessorVInfo {
 
 // Layout checks: the fixed parts keep their sizes and the record its order.
 static_assert(sizeof(SVLayerEntry) == 60, "layer entry layout changed");
-static_assert(sizeof(SVPresetEntry) == 4 + 64 + 4 + kVMaxPresetLayers * sizeof(SVLayerEntry),
+static_assert(sizeof(SSceneVInfo) == 4 + 64 + 4 + kVMaxPresetLayers * sizeof(SVLayerEntry),
               "preset entry layout changed");
 static_assert(sizeof(SVPortGroupEntry) == 66, "port-group entry layout changed");
 static_assert(sizeof(SVSupportInfo) == 25, "support bytes changed");
-static_assert(std::is_standard_layout<SVScreenGroupInfo>::value, "group record must stay plain");
+static_assert(std::is_standard_layout<SScreenGroupVInfo>::value, "group record must stay plain");
 static_assert(offsetof(SProcessorVInfo, processorType) == 4 &&
                   offsetof(SProcessorVInfo, support) == 10 &&
                   offsetof(SProcessorVInfo, portCount) == 36 &&

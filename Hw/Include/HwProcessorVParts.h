@@ -8,28 +8,28 @@
 #include "HwVideoMark.h"
 
 struct SVRegularVSyncInfo {
-    uint32_t value32 = 0;
-    uint32_t value33 = 0;
-    uint32_t value37 = 0;
+    uint32_t VSyncSource = 0;
+    uint32_t VSyncPhase = 0;
+    uint32_t TimeInterval = 0;
     uint8_t value41 = 0;
-    bool flag43Bit0 = false;
-    bool flag43Bit1 = false;
-    uint32_t value47 = 0;
-    uint32_t value48 = 0;
-    uint32_t value49 = 0;
-    uint32_t value45 = 0;
-    uint32_t value50 = 0;
-    uint32_t value51 = 0;
-    uint32_t value54 = 0;
-    uint32_t value55 = 0;
-    uint32_t value56 = 0;
-    uint32_t value52 = 0;
-    uint32_t value57 = 0;
-    uint32_t value58 = 0;
-    uint32_t value60 = 0;
-    bool flag64 = false;
-    uint16_t value65 = 0;
-    uint32_t value67 = 0;
+    bool CurVSyncFreqFineValid = false;
+    bool CurGenlockFreqFineValid = false;
+    uint32_t BoardType = 0;
+    uint32_t BoardIndex = 0;
+    uint32_t SourceType = 0;
+    uint32_t SlotNum = 0;
+    uint32_t SourceIndex = 0;
+    uint32_t CurVSyncSource = 0;
+    uint32_t CurBoardType = 0;
+    uint32_t CurBoardIndex = 0;
+    uint32_t CurSourceType = 0;
+    uint32_t CurSlotNum = 0;
+    uint32_t CurSourceIndex = 0;
+    uint32_t CurVSyncFreq = 0;
+    uint32_t CurVSyncFreqFine = 0;
+    bool CurGenlockState = false;
+    uint16_t CurGenlockFreq = 0;
+    uint32_t CurGenlockFreqFine = 0;
 };
 
 // The frequency-multiplication and frame-remapping block: frequency flag,

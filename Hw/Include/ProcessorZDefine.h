@@ -36,7 +36,7 @@ struct SZPortArea {
     uint16_t x, y, width, height;
 };
 
-struct SZInput {
+struct SSenderVideoInfo {
     uint8_t inputBoard;
     uint8_t inputValid;  // 0: no signal
     uint8_t inputKind;
@@ -57,7 +57,7 @@ struct SZInputCut {
     uint16_t cutX, cutY, cutWidth, cutHeight;
 };
 
-struct SZLayer {
+struct SSenderLayer {
     uint8_t layerSource;
     uint8_t layerData[4];
     uint8_t layerFlags;
@@ -203,7 +203,7 @@ struct SNewSenderCardInfo {
     // Inputs and layers
     uint8_t inputCount;
     uint8_t inputBoards[21];
-    SZInput inputs[32];
+    SSenderVideoInfo inputs[32];
     SZInputCut inputCuts[32];
     SZJointGroup jointGroups[4];
     uint8_t mode3D, eye3D;
@@ -211,7 +211,7 @@ struct SNewSenderCardInfo {
     uint8_t order3D;
     uint16_t offset3D, delay3D;
     uint8_t rightEye3D[8];
-    SZLayer layers[32];
+    SSenderLayer layers[32];
     // Sender-specific: test patterns
     uint16_t testPatterns[32][4];
     // Network and Art-Net
@@ -669,6 +669,25 @@ struct SZSyncSignalSource {
 };
 struct SZZeroDelayEnable {
     uint8_t enable = 0;
+};
+// Test patterns a sender shows (the mode byte of SZTestModeParam).
+enum EnPrcZTestMode {
+    E_TEST_MODE_Cancel = 0,  // normal picture
+    E_TEST_MODE_Red = 1,
+    E_TEST_MODE_Green = 2,
+    E_TEST_MODE_Blue = 3,
+    E_TEST_MODE_White = 4,
+    E_TEST_MODE_VertLine = 5,
+    E_TEST_MODE_HoriLine = 6,
+    E_TEST_MODE_LeftDiagonal = 7,
+    E_TEST_MODE_RightDiagonal = 8,
+    E_TEST_MODE_DownWhite = 9,
+    E_TEST_MODE_ShadowRed = 10,
+    E_TEST_MODE_ShadowGreen = 11,
+    E_TEST_MODE_ShadowBlue = 12,
+    E_TEST_MODE_ShadowWhite = 13,
+    E_TEST_MODE_Black = 14,
+    E_TEST_MODE_Custom = 15,  // the colour of values
 };
 struct SZTestModeParam {
     uint8_t mode = 0;

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         b.boardSignal = next();
         for (uint8_t& c : b.boardInputs) c = next();
     }
-    for (SZInput& in : src.record.inputs) {
+    for (SSenderVideoInfo& in : src.record.inputs) {
         in.inputBoard = next();
         in.inputValid = next();
     }

@@ -17,6 +17,23 @@ using SenderFiberWarning = QMap<uint32_t, MapDWORDDWORD>;
 using SenderPortWarning = QMap<uint32_t, QMap<uint32_t, int64_t>>;
 using SenderPortRcvWarning = QMap<uint32_t, QMap<uint32_t, MapDWORDDWORD>>;
 
+// Warning flags of a receiving card.
+enum EMonitorReceiverFlag : unsigned int {
+    RCV_WARN_NOT_CONNECTED = 0x1,  // no data
+    RCV_WARN_TEMPERATURE = 0x2,
+    RCV_WARN_HUMIDITY = 0x4,
+    RCV_WARN_SMOKE = 0x8,
+    RCV_WARN_FAN = 0x10,  // never set
+    RCV_WARN_CABINET_DOOR = 0x20,
+    RCV_WARN_CABLE_ERRORS = 0x40,  // network-cable bit errors
+    RCV_WARN_POWER1 = 0x80,        // power 2 to 5 follow bit by bit
+    RCV_WARN_POWER5 = 0x800,
+    RCV_WARN_VOLTAGE1 = 0x1000,  // external voltages 2 and 3 follow
+    RCV_WARN_VOLTAGE3 = 0x4000,
+    RCV_WARN_CARD_VOLTAGE = 0x8000,
+    RCV_WARN_RIBBON_CABLE = 0x10000,
+};
+
 class FENXDATA_EXPORT CMonitorWarningData {
 public:
     // Sender flags.

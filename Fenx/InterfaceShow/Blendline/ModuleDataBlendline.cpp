@@ -35,13 +35,13 @@ bool CModuleDataBlendline::SetSectionStartActive(bool on) {
     return true;
 }
 
-bool CModuleDataBlendline::SetSelectByReceiver(bool on) {
-    if (m_bSelectByReceiver == on) return false;
-    m_bSelectByReceiver = on;
+bool CModuleDataBlendline::SetSelectByCabinet(bool on) {
+    if (m_bSelectByCabinet == on) return false;
+    m_bSelectByCabinet = on;
     return true;
 }
 
-void CModuleDataBlendline::AdaptiveScaling() {
+void CModuleDataBlendline::FitView() {
     if (!g_pRuntimeData || !g_pProjectData) return;
     CDesignBackground* back = g_pRuntimeData->GetDesignBackground();
     if (!back) return;
@@ -75,14 +75,14 @@ void CModuleDataBlendline::AdaptiveScaling() {
     back->SetAdaptiveScaling(clientSize, content, kFitMargin);
     HostRefresh(0x9000);
     const float zoom = back->GetViewScaling(nullptr);
-    if (m_pViewDlg) m_pViewDlg->SetViewScaling(zoom);
+    if (m_pViewDlg) m_pViewDlg->SetViewScale(zoom);
 }
 
 void CModuleDataBlendline::ViewMapToScene(QPoint& point) {
     if (m_pViewDlg) m_pViewDlg->MapToScene(point);
 }
 
-bool CModuleDataBlendline::GetSelSenderArray(QList<int>& out) {
+bool CModuleDataBlendline::GetSelectedSenders(QList<int>& out) {
     if (!m_pTreeDlg) {
         out.clear();
         return false;

@@ -176,7 +176,7 @@ void CToolBarBlendline::SetZoomFromCombo() {
     if (CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr)
         back->SetLockLeftTopScaling(true);
     if (g_pModuleDataBlendline && g_pModuleDataBlendline->m_pViewDlg)
-        g_pModuleDataBlendline->m_pViewDlg->SetViewScaling(percent / 100.0f);
+        g_pModuleDataBlendline->m_pViewDlg->SetViewScale(percent / 100.0f);
     HostRefresh(0x8000);
 }
 
@@ -189,7 +189,7 @@ void CToolBarBlendline::RefreshWindow() {
     m_buttons[4]->setChecked(cali && cali->IsLineSection());
     m_buttons[4]->setEnabled(cali && cali->CurLineGetLine() != nullptr);
     for (int i : {2, 3, 5, 6}) m_buttons[i]->setEnabled(!locked);
-    const bool cabinets = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByReceiver();
+    const bool cabinets = g_pModuleDataBlendline && g_pModuleDataBlendline->IsSelectByCabinet();
     m_buttons[3]->setChecked(cabinets);
     m_buttons[2]->setChecked(!cabinets);
     const EnSpecialOpType op = g_pRuntimeData ? g_pRuntimeData->GetSpecialOpType() : eSot_Normal;

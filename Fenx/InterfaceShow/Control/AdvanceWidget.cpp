@@ -42,6 +42,7 @@
 #include "VSyncDelayDlg.h"
 #include "VSyncMultiFreqDlg.h"
 #include "VirtualPixDlg.h"
+#include "SendCardTypeDefine.h"
 
 using namespace control;
 
@@ -616,7 +617,11 @@ void CAdvanceWidget::OpenEdid() {
     if (g_pFeedstageLogic) g_pFeedstageLogic->GetSenderVideoSignalSize(first, kind);
     if (kind != 16 && kind != 1) {
         const uint32_t type = TypeOf(first);
-        kind = type == 8 || type == 12 || type == 18 || type == 21 || type == 22 ? 16 : 1;
+        kind = type == SEND_CARD_TYPE_Gestrin || type == SEND_CARD_TYPE_Hallimor ||
+                       type == SEND_CARD_TYPE_Frambel || type == SEND_CARD_TYPE_GestrinEx ||
+                       type == SEND_CARD_TYPE_FrambelEx
+                   ? 16
+                   : 1;
     }
     CEdidSetDlg dlg(this, kind, false);
     if (RunDialog(&dlg) != QDialog::Accepted) return;

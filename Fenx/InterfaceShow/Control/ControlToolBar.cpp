@@ -201,7 +201,7 @@ void CControlToolBar::UpdateLabelBtn() {
             m_buttons[kArtNet]->SetText(dmx ? "DMX" : "Art-Net");
         }
         if (g_pSenderLogic->IsSupportHDR(index))
-            m_buttons[kHDR]->setVisible(Data()->HDRLabelSelect() != 0);
+            m_buttons[kHDR]->setVisible(Data()->HDRLabelSelect() != HDR_LABEL_NONE);
         if (g_pSenderLogic->IsSupportFrameRemapping(index)) {
             Data()->RefreshFrameRemmaping();
             m_buttons[kFrameRemap]->show();

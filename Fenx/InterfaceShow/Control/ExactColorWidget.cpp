@@ -24,6 +24,7 @@
 #include "Sender.h"
 #include "SenderLogicDefine.h"
 #include "StyleSheetDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace control;
 
@@ -347,7 +348,8 @@ void CExactColorWidget::SetAccColorMngControlStatus() {
         m_pSpaceBox->show();
         m_pHeader->hide();
         m_pNote->setText(tr("注意：显示HDR视频时不依赖上述设定，主控自动选择输出色域。"));
-        m_pNote->setVisible(g_pSenderLogic->GetSenderTypeValue(m_nSender) != 46);
+        m_pNote->setVisible(g_pSenderLogic->GetSenderTypeValue(m_nSender) !=
+                            SEND_CARD_TYPE_OskarelPRO);
         m_pTable->SetCanEditRange(1, 4, 2, 3);
         const int mode = g_pSenderLogic->GetColorSpaceMode(m_nSender);
         if (mode >= 1 && mode <= 8) m_pSpaceBox->SetCurrentIndex(mode - 1, false);

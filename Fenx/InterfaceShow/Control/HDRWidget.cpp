@@ -17,6 +17,7 @@
 #include "ProjectData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace control;
 
@@ -133,7 +134,7 @@ void CHDRWidget::RefreshWindow() {
         if (status == kModeCode[i]) checked = i;
     m_modes[checked]->setChecked(true);
     m_pExactWarn->setVisible(checked != 0 && g_pSenderLogic->IsSupportExactColor(m_nSender));
-    m_nKind = Data()->HDRLabelSelect() == 1 ? 0 : 1;
+    m_nKind = Data()->HDRLabelSelect() == HDR_LABEL_EXACT_COLOR ? 0 : 1;
     SetControlStatus();
     SetControlRect();
     const bool enable = !IsPageLocked();
@@ -146,10 +147,10 @@ void CHDRWidget::SetControlStatus() {
     for (QRadioButton* b : m_modes) b->show();
     const uint32_t model = g_pSenderLogic ? g_pSenderLogic->GetSenderTypeValue(m_nSender) : 0;
     bool hdr10 = true;
-    if (model == 17 || model == 36)
+    if (model == SEND_CARD_TYPE_Verrandel || model == SEND_CARD_TYPE_ZaberdinPro)
         hdr10 = g_pFeedstageLogic && g_pFeedstageLogic->IsNewMainBoard(m_nSender);
     m_modes[2]->setVisible(hdr10);
-    m_modes[3]->setVisible(model != 73 && m_nKind != 1);
+    m_modes[3]->setVisible(model != SEND_CARD_TYPE_KaldrinPro_VBO && m_nKind != 1);
     const bool conversion = m_nKind == 1;
     for (QRadioButton* b : m_conversions) b->setVisible(conversion);
     m_pOptions->setVisible(conversion);

@@ -6,6 +6,7 @@
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "RuntimeData.h"
+#include "SendCardTypeDefine.h"
 
 using namespace control;
 
@@ -362,35 +363,37 @@ bool CModuleDataControl::IsShowRecoverFactoryButton() {
     return !list.isEmpty() && count == 1;
 }
 
-int CModuleDataControl::HDRLabelSelected(int senderIndex) {
-    if (!g_pSenderLogic) return 0;
-    if (g_pSenderLogic->IsSupportExactColor(senderIndex)) return 1;
+EHDRLabel CModuleDataControl::HDRLabelSelected(int senderIndex) {
+    if (!g_pSenderLogic) return HDR_LABEL_NONE;
+    if (g_pSenderLogic->IsSupportExactColor(senderIndex)) return HDR_LABEL_EXACT_COLOR;
     switch (g_pSenderLogic->GetSenderTypeValue(senderIndex)) {
-        case 35:
-        case 44:
-        case 68:
-            return 2;
-        case 17:
-        case 36:
-            return g_pFeedstageLogic && g_pFeedstageLogic->IsNewMainBoard(senderIndex) ? 2 : 3;
+        case SEND_CARD_TYPE_VerrandelPRO:
+        case SEND_CARD_TYPE_Corvellin:
+        case SEND_CARD_TYPE_VerrandelPRO_G2:
+            return HDR_LABEL_NEW_BOARD;
+        case SEND_CARD_TYPE_Verrandel:
+        case SEND_CARD_TYPE_ZaberdinPro:
+            return g_pFeedstageLogic && g_pFeedstageLogic->IsNewMainBoard(senderIndex)
+                       ? HDR_LABEL_NEW_BOARD
+                       : HDR_LABEL_OLD_BOARD;
         default:
-            return 0;
+            return HDR_LABEL_NONE;
     }
 }
 
-int CModuleDataControl::HDRLabelSelect() {
+EHDRLabel CModuleDataControl::HDRLabelSelect() {
     QList<int> list;
     GetSelSenderArray(list);
-    int kind = 0;
+    EHDRLabel kind = HDR_LABEL_NONE;
     bool first = true;
     for (int index : list) {
         if (!Online(index)) continue;
-        const int k = HDRLabelSelected(index);
+        const EHDRLabel k = HDRLabelSelected(index);
         if (first) {
             kind = k;
             first = false;
         } else if (k != kind) {
-            return 0;
+            return HDR_LABEL_NONE;
         }
     }
     return kind;

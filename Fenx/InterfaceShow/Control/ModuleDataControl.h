@@ -11,6 +11,14 @@
 class CBaseWidget;
 class CControlTreeView;
 
+// The HDR page kind of a sender: which layout the HDR page takes.
+enum EHDRLabel {
+    HDR_LABEL_NONE = 0,         // no HDR page, or the senders disagree
+    HDR_LABEL_EXACT_COLOR = 1,  // exact colour management
+    HDR_LABEL_NEW_BOARD = 2,    // conversion, with the new main board
+    HDR_LABEL_OLD_BOARD = 3,    // conversion, without it
+};
+
 class CONTROL_EXPORT CModuleDataControl {
 public:
     static CModuleDataControl* m_pInstance;
@@ -78,8 +86,8 @@ public:
     bool IsShowInputRange();
     bool IsShowLowLatency();
     bool IsShowRecoverFactoryButton();
-    int HDRLabelSelected(int senderIndex);
-    int HDRLabelSelect();
+    EHDRLabel HDRLabelSelected(int senderIndex);
+    EHDRLabel HDRLabelSelect();
 
     class CGarbo {
     public:

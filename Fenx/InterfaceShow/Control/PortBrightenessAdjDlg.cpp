@@ -27,6 +27,7 @@
 #include "SelectPortDlg.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace control;
 
@@ -77,7 +78,8 @@ void CPortBrightenessAdjDlg::InitData(int senderIndex) {
     if (!g_pSenderLogic->IsSenderOnline(m_nSenderIndex))
         m_nSenderIndex = g_pSenderLogic->GetFirstONScIndex();
     const uint32_t type = g_pSenderLogic->GetSenderTypeValue(m_nSenderIndex);
-    if (type == 16 || type == 23 || type == 31 || type == 63)
+    if (type == SEND_CARD_TYPE_Rostavel || type == SEND_CARD_TYPE_Sablemar ||
+        type == SEND_CARD_TYPE_Tambrelis || type == SEND_CARD_TYPE_RostavelNEW)
         m_nGroupCount = 4;
     else if (type == 0x20017 || type == 0x2001C)
         m_nGroupCount = 5;

@@ -20,30 +20,34 @@
 using namespace control;
 
 namespace {
-constexpr int kPatterns = 16;
-constexpr int kCustom = 15;
+constexpr int kPatterns = E_TEST_MODE_Custom + 1;
+constexpr int kCustom = E_TEST_MODE_Custom;
 
+// Button i shows pattern i.
 struct SPattern {
+    EnPrcZTestMode mode;
     const char* tip;
     const char* icon;
 };
 const SPattern kPatternTable[kPatterns] = {
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "正常显示"), "normal"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "红"), "red"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "绿"), "green"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "蓝"), "blue"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "白"), "white"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "水平移动竖条"), "h_moveLine"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "垂直移动横条"), "v_moveLine"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "垂直移动左斜条"), "left_moveLine"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "垂直移动右斜条"), "right_moveLine"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "下移白方格"), "down_moveGrid"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "渐变红"), "gradientRed"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "渐变绿"), "gradientGreen"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "渐变蓝"), "gradientBlue"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "渐变白"), "gradientWhite"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "黑"), "black"},
-    {QT_TRANSLATE_NOOP("CTestModelWidget", "自定义"), nullptr},
+    {E_TEST_MODE_Cancel, QT_TRANSLATE_NOOP("CTestModelWidget", "正常显示"), "normal"},
+    {E_TEST_MODE_Red, QT_TRANSLATE_NOOP("CTestModelWidget", "红"), "red"},
+    {E_TEST_MODE_Green, QT_TRANSLATE_NOOP("CTestModelWidget", "绿"), "green"},
+    {E_TEST_MODE_Blue, QT_TRANSLATE_NOOP("CTestModelWidget", "蓝"), "blue"},
+    {E_TEST_MODE_White, QT_TRANSLATE_NOOP("CTestModelWidget", "白"), "white"},
+    {E_TEST_MODE_VertLine, QT_TRANSLATE_NOOP("CTestModelWidget", "水平移动竖条"), "h_moveLine"},
+    {E_TEST_MODE_HoriLine, QT_TRANSLATE_NOOP("CTestModelWidget", "垂直移动横条"), "v_moveLine"},
+    {E_TEST_MODE_LeftDiagonal, QT_TRANSLATE_NOOP("CTestModelWidget", "垂直移动左斜条"),
+     "left_moveLine"},
+    {E_TEST_MODE_RightDiagonal, QT_TRANSLATE_NOOP("CTestModelWidget", "垂直移动右斜条"),
+     "right_moveLine"},
+    {E_TEST_MODE_DownWhite, QT_TRANSLATE_NOOP("CTestModelWidget", "下移白方格"), "down_moveGrid"},
+    {E_TEST_MODE_ShadowRed, QT_TRANSLATE_NOOP("CTestModelWidget", "渐变红"), "gradientRed"},
+    {E_TEST_MODE_ShadowGreen, QT_TRANSLATE_NOOP("CTestModelWidget", "渐变绿"), "gradientGreen"},
+    {E_TEST_MODE_ShadowBlue, QT_TRANSLATE_NOOP("CTestModelWidget", "渐变蓝"), "gradientBlue"},
+    {E_TEST_MODE_ShadowWhite, QT_TRANSLATE_NOOP("CTestModelWidget", "渐变白"), "gradientWhite"},
+    {E_TEST_MODE_Black, QT_TRANSLATE_NOOP("CTestModelWidget", "黑"), "black"},
+    {E_TEST_MODE_Custom, QT_TRANSLATE_NOOP("CTestModelWidget", "自定义"), nullptr},
 };
 
 const char kCustomRules[] =
@@ -129,7 +133,8 @@ void CTestModelWidget::SetConnection() {
             CheckSpinBoxStatus();
             QVector<int> targets;
             const int count = Data()->GetSendTargets(targets);
-            g_pSenderLogic->SetTestMode(count < 0 ? nullptr : targets.data(), count, i, true);
+            g_pSenderLogic->SetTestMode(count < 0 ? nullptr : targets.data(), count,
+                                        kPatternTable[i].mode, true);
         });
     connect(m_buttons[kCustom], &QToolButton::clicked, this, [this](bool checked) {
         if (!checked) return;
@@ -207,7 +212,7 @@ void CTestModelWidget::RefreshWindow() {
         else
             index = Data()->GetSelFirstOnScIndex();
     }
-    const int mode = index >= 0 ? g_pSenderLogic->GetTestmode(index) : 0;
+    const int mode = index >= 0 ? g_pSenderLogic->GetTestmode(index) : int(E_TEST_MODE_Cancel);
     const bool custom = index >= 0 && g_pSenderLogic->IsSupportCustomTestPatterns(index);
     ShowCustomControls(custom);
     if (mode >= 0 && mode < kPatterns) m_buttons[mode]->setChecked(true);

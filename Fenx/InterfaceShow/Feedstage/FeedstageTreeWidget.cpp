@@ -23,6 +23,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "SenderLogicDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace feedstage;
 
@@ -250,7 +251,8 @@ void CFeedstageTreeWidget::InsertInputs(int i, CProcessorTreeWidgetItem* senderI
     fl->GetSceneCycleInfo(i, cycle);
     const bool cycling = cycle.bCycleOn;
     const uint32_t model = g_pSenderLogic->GetSenderTypeValue(i);
-    const bool fourInputModel = model == 17 || model == 36;
+    const bool fourInputModel =
+        model == SEND_CARD_TYPE_Verrandel || model == SEND_CARD_TYPE_ZaberdinPro;
     const bool v = g_pSenderLogic->IsProcessorV();
     const bool z = g_pSenderLogic->IsSenderZ();
     CProcessorTreeWidgetItem* x4 = nullptr;

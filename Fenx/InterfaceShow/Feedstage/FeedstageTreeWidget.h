@@ -73,6 +73,12 @@ public slots:
     // The tool bar's crop and EDID: the one selected input of an online sender.
     void SlotSignalCut();
     void SlotEDID();
+    // The menu's dialogs of the current sender and its selected input.
+    void SlotHotBackup();
+    void SlotShowST2110Info();
+    void SlotOutputSet();
+    void SlotMosaic();
+    void SyncSignal();
     void SetReduceToFull(bool bFull);
     void SlotImportParam(bool bAll);
     void SlotExportParam(bool bAll);

@@ -137,7 +137,7 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
             if (g_pSenderLogic->IsProcessorV() && online && selCount == 1 &&
                 !(model == kModelYallorin && bypass)) {
                 menu.addSeparator();
-                add(tr("信号同步..."), [this] { SlotOpenDialog(enDlgSyncSignal); });
+                add(tr("信号同步..."), [this] { SyncSignal(); });
             }
             if (online && selCount == 1) {
                 menu.addSeparator();
@@ -148,12 +148,12 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
             }
             if (g_pSenderLogic->IsSupportHDMIOutput(cur) && !bypass) {
                 menu.addSeparator();
-                add(tr("HDMI输出模式..."), [this] { SlotOpenDialog(enDlgOutputSet); });
+                add(tr("HDMI输出模式..."), [this] { SlotOutputSet(); });
             }
             if (g_pSenderLogic->IsSupportHotBackup(cur)) {
                 menu.addSeparator();
                 add(model == kModelUlvestra ? tr("视频源备份...") : tr("热备份设置..."),
-                    [this] { SlotOpenDialog(enDlgHotBackup); });
+                    [this] { SlotHotBackup(); });
             }
             break;
         }
@@ -177,12 +177,10 @@ void CFeedstageTreeWidget::contextMenuEvent(QContextMenuEvent* event) {
                     tr("有限转完全"), [this, on] { SetReduceToFull(!on); },
                     on ? QString(":/Feedstage/Splitline/Show.svg") : QString());
             }
-            if (node.boardType == 45)
-                add(tr("显示网络讯息..."), [this] { SlotOpenDialog(enDlgST2110Info); });
+            if (node.boardType == 45) add(tr("显示网络讯息..."), [this] { SlotShowST2110Info(); });
             if (g_pFeedstageLogic->IsSupportInputSignalSetEdid(s, m_dragSignal))
                 add("EDID...", [this] { SlotOpenDialog(enDlgEdid); });
-            if ((node.signalType & 0xFF) == 37)
-                add(tr("拼接方式..."), [this] { SlotOpenDialog(enDlgMosaic); });
+            if ((node.signalType & 0xFF) == 37) add(tr("拼接方式..."), [this] { SlotMosaic(); });
             break;
         }
         default:
@@ -201,6 +199,26 @@ void CFeedstageTreeWidget::SlotSignalCut() {
 
 void CFeedstageTreeWidget::SlotEDID() {
     OpenDialogOfSelectedInput(enDlgEdid);
+}
+
+void CFeedstageTreeWidget::SlotHotBackup() {
+    SlotOpenDialog(enDlgHotBackup);
+}
+
+void CFeedstageTreeWidget::SlotShowST2110Info() {
+    SlotOpenDialog(enDlgST2110Info);
+}
+
+void CFeedstageTreeWidget::SlotOutputSet() {
+    SlotOpenDialog(enDlgOutputSet);
+}
+
+void CFeedstageTreeWidget::SlotMosaic() {
+    SlotOpenDialog(enDlgMosaic);
+}
+
+void CFeedstageTreeWidget::SyncSignal() {
+    SlotOpenDialog(enDlgSyncSignal);
 }
 
 void CFeedstageTreeWidget::OpenDialogOfSelectedInput(int dialog) {

@@ -225,23 +225,23 @@ void COtherVSyncSettingDlg::GetInputSignalInfo() {
 void COtherVSyncSettingDlg::UpdateVSyncInfo() {
     SVSyncInfo info;
     g_pFeedstageLogic->GetVSyncInfo(CurrentSenderIndex(), &info);
-    if (info.value32 <= 2) m_nSource = int(info.value32);
-    if (info.value51 <= 2) m_nEffective = int(info.value51);
+    if (info.VSyncSource <= 2) m_nSource = int(info.VSyncSource);
+    if (info.CurVSyncSource <= 2) m_nEffective = int(info.CurVSyncSource);
     for (int i = 0; i < m_positions.size(); ++i)
-        if (m_positions[i].slotNum == int(info.value45) &&
-            m_positions[i].sourceIndex == int(info.value50)) {
+        if (m_positions[i].slotNum == int(info.SlotNum) &&
+            m_positions[i].sourceIndex == int(info.SourceIndex)) {
             m_nInputIndex = i;
             break;
         }
-    if (info.flag64) {
+    if (info.CurGenlockState) {
         m_pGenlockState->setText(tr("已连接"));
-        m_pGenlockRate->setText(Hundredths(info.value65));
+        m_pGenlockRate->setText(Hundredths(info.CurGenlockFreq));
     } else {
         m_pGenlockState->setText(tr("未连接"));
         m_pGenlockRate->clear();
     }
-    m_pEffectiveRate->setText(Hundredths(int(info.value58)));
-    m_nSetRate = int(std::min<uint32_t>(std::max<uint32_t>(info.value37, 2398), 24000));
+    m_pEffectiveRate->setText(Hundredths(int(info.CurVSyncFreq)));
+    m_nSetRate = int(std::min<uint32_t>(std::max<uint32_t>(info.TimeInterval, 2398), 24000));
     const int index = FindTimeInterValueIndex(m_nSetRate);
     m_nRateIndex = index >= 0 ? index : 5;
 }

@@ -17,6 +17,7 @@
 #include "SidePanelHuecraftDlg.h"
 #include "Tile.h"
 #include "TileSet.h"
+#include "ProcessorZDefine.h"
 
 using namespace huecraft;
 
@@ -80,7 +81,7 @@ bool CSidePanelHuecraftDlg::IsAllZero(const float* values) {
 
 void CSidePanelHuecraftDlg::ToolButtonSlots(int index) {
     if (m_bRefreshing || index < 0 || index > 7) return;
-    const int mode = index <= 4 ? index : 15;
+    const int mode = index <= E_TEST_MODE_White ? index : int(E_TEST_MODE_Custom);
     m_nTestColor = index;
     if (g_pProjectData) {
         if (CSender* current = g_pProjectData->GetSender(g_pProjectData->GetCurSenderIndex()))

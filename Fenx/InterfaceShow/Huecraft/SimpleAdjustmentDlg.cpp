@@ -66,7 +66,7 @@ int CoefOf(int entry) {
 }
 
 int TestMode(int colour) {
-    return colour <= 4 ? colour : 15;
+    return colour <= E_TEST_MODE_White ? colour : int(E_TEST_MODE_Custom);
 }
 }  // namespace
 
@@ -308,14 +308,14 @@ void CSimpleAdjustmentDlg::RefreshControl() {
     if (first >= 0) {
         const int mode = g_pSenderLogic->GetTestmode(first);
         int colour = 0;
-        if (mode == 15) {
+        if (mode == E_TEST_MODE_Custom) {
             SHwCustomerRGB rgb{};
             if (g_pSenderLogic->GetCustomTestRGB(first, rgb)) {
                 if (rgb.red == 0 && rgb.green == 255 && rgb.blue == 255) colour = 5;
                 if (rgb.red == 255 && rgb.green == 0 && rgb.blue == 255) colour = 6;
                 if (rgb.red == 255 && rgb.green == 255 && rgb.blue == 0) colour = 7;
             }
-        } else if (mode >= 0 && mode <= 4) {
+        } else if (mode >= E_TEST_MODE_Cancel && mode <= E_TEST_MODE_White) {
             colour = mode;
         }
         m_nColorSelect = colour;

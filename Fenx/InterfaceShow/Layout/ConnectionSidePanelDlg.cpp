@@ -733,6 +733,10 @@ void CConnectionSidePanelDlg::ActionSlots(int type, int param) {
             OnEdit();
             OnEnChangeEditTileWidthHeight();
             break;
+        case 25:
+        case 26:
+            OnEnChangeEidtRotateCenterXY();
+            break;
         case 27:
             OnEdit();
             OnEnChangeEidtAngle();

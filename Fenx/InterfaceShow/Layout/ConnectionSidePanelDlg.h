@@ -62,6 +62,7 @@ public:
     void OnEnChangeEditSelectedRowCol();
     void OnEnChangeEditSelectedXY();
     void OnEnChangeEditTileWidthHeight();
+    void OnEnChangeEidtRotateCenterXY();
     void OnEnChangeEidtAngle();
 
     QToolButton* ReadBackButton() const { return m_pReadBack; }

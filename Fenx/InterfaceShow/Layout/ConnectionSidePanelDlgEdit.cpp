@@ -171,6 +171,11 @@ void CConnectionSidePanelDlg::OnEnChangeEditSelectedXY() {
     if (g_pReceiverLogic) g_pReceiverLogic->RealConnectionEnable(true);
 }
 
+void CConnectionSidePanelDlg::OnEnChangeEidtRotateCenterXY() {
+    // The centre fields only show the rotation centre: an edit of them moves
+    // nothing, so the layout and its undo history stay as they are.
+}
+
 void CConnectionSidePanelDlg::OnEnChangeEidtAngle() {
     if (!g_pRuntimeData || !m_pAngle) return;
     CPort* port = CModuleDataLayout::m_instance->GetCurPort();

@@ -141,16 +141,16 @@ void CLayoutTreeWidget::RightMenuSlots(int nID, int subType) {
                         history->AddOneStep(CSenderRecordItem::Operation_Type_unknown);
                     Host(0xFFFFFFFF, true, false);
                 }
-            } else if (kind == EnPortNode && Op()) {
-                Op()->PortImport();
+            } else if (kind == EnPortNode && CModuleOperation::m_pInstance) {
+                CModuleOperation::m_pInstance->ImportToCurPort();
             }
             break;
         case 10:
             if (kind == EnProcessorNode && Op()) {
                 if (CSender* cur = g_pProjectData->GetCurrentSender())
                     Op()->SenderExport(cur->GetId());
-            } else if (kind == EnPortNode && Op()) {
-                Op()->PortExport();
+            } else if (kind == EnPortNode && CModuleOperation::m_pInstance) {
+                CModuleOperation::m_pInstance->ExportFromCurPort();
             }
             break;
         case 11:

@@ -175,6 +175,14 @@ bool CModuleOperation::SetCurSenderPortLocked(int port, bool lock) {
     return LockOne(g_pProjectData->GetCurSenderIndex(), port, lock);
 }
 
+bool CModuleOperation::ImportToCurPort() {
+    return m_pShortCutkeyOP && m_pShortCutkeyOP->PortImport();
+}
+
+bool CModuleOperation::ExportFromCurPort() {
+    return m_pShortCutkeyOP && m_pShortCutkeyOP->PortExport();
+}
+
 void CModuleOperation::LoadPort() {
     CSender* s = CurSender();
     CModuleDataLayout* data = CModuleDataLayout::m_instance;

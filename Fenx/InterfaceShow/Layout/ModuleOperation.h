@@ -32,6 +32,9 @@ public:
     void LoadPort();
     bool InitPortCountMenu(QMenu* parent);
     void DoPortCountNumber(int choice);
+    // Port layout files of the current port, through the tool-bar operations.
+    bool ImportToCurPort();
+    bool ExportFromCurPort();
     void AutoSetScale();
     // Backups of ports and senders. The menu blocks add the tree's entries;
     // DoBackupMenuEx runs one: 2 cancels the current port's backup, 4 + k

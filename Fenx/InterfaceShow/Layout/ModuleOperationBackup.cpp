@@ -20,6 +20,7 @@
 #include "RuntimeData.h"
 #include "Sender.h"
 #include "StyleSheetDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace layout;
 
@@ -98,7 +99,8 @@ uint32_t Model(int sender) {
 }
 
 bool PairedModel(uint32_t model, bool withG2) {
-    return model == 35 || model == 44 || model == 59 || (withG2 && model == 68);
+    return model == SEND_CARD_TYPE_VerrandelPRO || model == SEND_CARD_TYPE_Corvellin ||
+           model == SEND_CARD_TYPE_Mystrel || (withG2 && model == SEND_CARD_TYPE_VerrandelPRO_G2);
 }
 
 bool SenderCountInRange() {

@@ -17,6 +17,7 @@
 #include "PortLoad.h"
 #include "SenderLogicDefine.h"
 #include "StyleSheetDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace layout;
 
@@ -122,19 +123,19 @@ QSize CNetPortAreaDlg::MaxExtent(uint32_t type) {
             return {32768, 16384};
         case 0x20013:
             return {16384, 8192};
-        case 19:
-        case 20:
-        case 30:
-        case 34:
-        case 42:
-        case 43:
+        case SEND_CARD_TYPE_Aldrevo:
+        case SEND_CARD_TYPE_Delphrin:
+        case SEND_CARD_TYPE_Zembrol:
+        case SEND_CARD_TYPE_Casselin:
+        case SEND_CARD_TYPE_Borrivan:
+        case SEND_CARD_TYPE_Folvesta:
             return {4096, 2560};
-        case 16:
-        case 23:
-        case 24:
-        case 31:
-        case 38:
-        case 63:
+        case SEND_CARD_TYPE_Rostavel:
+        case SEND_CARD_TYPE_Sablemar:
+        case SEND_CARD_TYPE_Eskaron:
+        case SEND_CARD_TYPE_Tambrelis:
+        case SEND_CARD_TYPE_Abrevane:
+        case SEND_CARD_TYPE_RostavelNEW:
             return {4096, 4096};
         default:
             return {8192, 8192};

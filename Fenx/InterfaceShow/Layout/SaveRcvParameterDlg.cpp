@@ -30,6 +30,7 @@
 #include "StyleSheetDefine.h"
 #include "Tile.h"
 #include "TileSet.h"
+#include "SendCardTypeDefine.h"
 
 using namespace layout;
 
@@ -50,7 +51,8 @@ CTileSet* PortTiles(CSender* sender, int port) {
 }
 
 bool IsAuxiliaryModel(uint32_t type) {
-    return type == 35 || type == 44 || type == 59 || type == 0x20004;
+    return type == SEND_CARD_TYPE_VerrandelPRO || type == SEND_CARD_TYPE_Corvellin ||
+           type == SEND_CARD_TYPE_Mystrel || type == 0x20004;
 }
 
 // The uniform-type test over cabinets in order: the first non-empty type is

@@ -10,6 +10,7 @@
 #include "LayoutGlobal.h"
 #include "ModuleDataLayout.h"
 #include "StyleSheetDefine.h"
+#include "SendCardTypeDefine.h"
 
 using namespace layout;
 
@@ -46,28 +47,28 @@ QString CSenderTypeView::PictureFile(bool processorV, uint32_t model) {
         }
     }
     switch (model) {
-        case 6:
-        case 7:
-        case 14:
-        case 18:
-        case 22:
-        case 30:
-        case 34:
-        case 38:
-        case 45:
+        case SEND_CARD_TYPE_Tolvern:
+        case SEND_CARD_TYPE_Brennick:
+        case SEND_CARD_TYPE_Dunvorra:
+        case SEND_CARD_TYPE_Frambel:
+        case SEND_CARD_TYPE_FrambelEx:
+        case SEND_CARD_TYPE_Zembrol:
+        case SEND_CARD_TYPE_Casselin:
+        case SEND_CARD_TYPE_Abrevane:
+        case SEND_CARD_TYPE_Kaldrin:
             return "SendingCard.png";
-        case 8:
-        case 21:
+        case SEND_CARD_TYPE_Gestrin:
+        case SEND_CARD_TYPE_GestrinEx:
             return "Gestrin.png";
-        case 16:
+        case SEND_CARD_TYPE_Rostavel:
             return "Rostavel.png";
-        case 17:
+        case SEND_CARD_TYPE_Verrandel:
             return "Verrandel.png";
-        case 27:
+        case SEND_CARD_TYPE_Oskarel:
             return "Oskarel.png";
-        case 35:
+        case SEND_CARD_TYPE_VerrandelPRO:
             return "Verrandel PRO.png";
-        case 46:
+        case SEND_CARD_TYPE_OskarelPRO:
             return "Oskarel PRO.png";
         default:
             return "Universal.png";

@@ -362,7 +362,7 @@ void ApplyInputs(const std::vector<unsigned char>& b, SNewSenderCardInfo& s) {
         const unsigned char* e = &b[at];
         if (i < 21) s.inputBoards[i] = e[0];
         if (i >= 32) continue;
-        SZInput& in = s.inputs[i];
+        SSenderVideoInfo& in = s.inputs[i];
         in.inputBoard = e[0];
         in.inputValid = e[1];
         in.inputKind = e[2];
@@ -410,7 +410,7 @@ void ApplyLayers(const unsigned char* b, SNewSenderCardInfo& s) {
     s.canvasHeight = LE16(b, 10);
     for (int i = 0; i < 32; ++i) {
         const unsigned char* e = b + 12 + 16 * i;
-        SZLayer& l = s.layers[i];
+        SSenderLayer& l = s.layers[i];
         l.layerSource = e[0];
         std::memcpy(l.layerData, e + 1, 4);
         l.layerFlags = e[5];
@@ -1061,7 +1061,7 @@ int CProcessorZInfo::GetMaxInputRate(unsigned int id) {
     const SNewSenderCardInfo* r = GetSenderZInfoByID(id);
     if (!r) return 0;
     float best = 0;
-    for (const SZInput& in : r->inputs)
+    for (const SSenderVideoInfo& in : r->inputs)
         if (in.inputValid && std::isfinite(in.frameRate) && in.frameRate > best)
             best = in.frameRate;
     return int(std::min(best, 240.0f));
@@ -1082,7 +1082,7 @@ double CProcessorZInfo::GetPortUsePercent(unsigned int id, int width, int height
         rate = GetSelfGeneratedFrame(id);
     } else {
         float best = 0;
-        for (const SZInput& in : r->inputs)
+        for (const SSenderVideoInfo& in : r->inputs)
             if (in.inputValid && std::isfinite(in.frameRate) && in.frameRate > best)
                 best = in.frameRate;
         rate = std::min(best, 240.0f);

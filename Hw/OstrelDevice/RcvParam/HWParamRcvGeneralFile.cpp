@@ -936,10 +936,13 @@ uint32_t CHWParamRcvGeneral::SImageBlocks::Read(const uint8_t* body, uint32_t le
         const uint32_t remain = length - at;
         uint32_t l = GetU16(b);
         const uint8_t type = b[3];
-        if (l < 4 || l > remain) return 0xE0830013u;
-        if (type == 0xD5 || type == 0xD0) {
-            // These carry a 32-bit length of their own.
-            if (l < 16) return 0xE0830013u;
+        const bool ownLength = type == 0xD5 || type == 0xD0;
+        if (!ownLength && (l < 4 || l > remain)) return 0xE0830013u;
+        if (ownLength) {
+            // These carry a 32-bit length of their own, which alone counts:
+            // the 16-bit one of a large multi-module block wraps (84 + d
+            // modulo 65536) and may read as anything, 0 included.
+            if (remain < 16) return 0xE0830013u;
             const uint32_t big = type == 0xD5 ? GetU32(b + 4) + 84 : GetU32(b + 4);
             if (big < 16 || big > remain || (type == 0xD5 && GetU32(b + 4) > remain))
                 return 0xE0830013u;

@@ -126,28 +126,28 @@ void CDeviceRegularInfo::SetVSynvInfo(const SAnswerVSyncInfo& reply) {
     const uint8_t* b = reply.bytes;
     SVRegularVSyncInfo& v = m_vsync;
     v = SVRegularVSyncInfo();
-    v.value32 = b[32];
-    v.value33 = Le32(b + 33);
-    v.value37 = Le32(b + 37);
+    v.VSyncSource = b[32];
+    v.VSyncPhase = Le32(b + 33);
+    v.TimeInterval = Le32(b + 37);
     v.value41 = b[41];
-    v.flag43Bit0 = Bit(b[43], 0);
-    v.flag43Bit1 = Bit(b[43], 1);
-    v.value47 = b[47];
-    v.value48 = b[48];
-    v.value49 = b[49];
-    v.value45 = Le16(b + 45);
-    v.value50 = b[50];
-    v.value51 = b[51];
-    v.value54 = b[54];
-    v.value55 = b[55];
-    v.value56 = b[56];
-    v.value52 = Le16(b + 52);
-    v.value57 = b[57];
-    v.value58 = Le16(b + 58);
-    v.value60 = Le32(b + 60);
-    v.flag64 = b[64] != 0;
-    v.value65 = Le16(b + 65);
-    v.value67 = Le32(b + 67);
+    v.CurVSyncFreqFineValid = Bit(b[43], 0);
+    v.CurGenlockFreqFineValid = Bit(b[43], 1);
+    v.BoardType = b[47];
+    v.BoardIndex = b[48];
+    v.SourceType = b[49];
+    v.SlotNum = Le16(b + 45);
+    v.SourceIndex = b[50];
+    v.CurVSyncSource = b[51];
+    v.CurBoardType = b[54];
+    v.CurBoardIndex = b[55];
+    v.CurSourceType = b[56];
+    v.CurSlotNum = Le16(b + 52);
+    v.CurSourceIndex = b[57];
+    v.CurVSyncFreq = Le16(b + 58);
+    v.CurVSyncFreqFine = Le32(b + 60);
+    v.CurGenlockState = b[64] != 0;
+    v.CurGenlockFreq = Le16(b + 65);
+    v.CurGenlockFreqFine = Le32(b + 67);
 }
 
 uint32_t CDeviceRegularInfo::SetEncryptInfo(const SAnswerEncryptInfo& reply) {
@@ -300,14 +300,14 @@ void CDeviceRegularInfo::SetDemoSetting(int opCode, const uint8_t* r, bool flag)
                         sizeof m_basic.loginPassword);
             break;
         case 0x30:
-            m_vsync.value32 = Le32(r);
+            m_vsync.VSyncSource = Le32(r);
             break;
         case 0x31:
-            m_vsync.value45 = Le32(r);
-            m_vsync.value50 = Le32(r + 4);
+            m_vsync.SlotNum = Le32(r);
+            m_vsync.SourceIndex = Le32(r + 4);
             break;
         case 0x32:
-            m_vsync.value37 = Le32(r);
+            m_vsync.TimeInterval = Le32(r);
             break;
         case 0x36:
             m_preview.values[0] = Le32(r);

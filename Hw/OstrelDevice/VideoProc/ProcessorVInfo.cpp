@@ -382,7 +382,7 @@ void CopyHotBackup(CHwProcessorInfo& p, SProcessorVInfo& r) {
     }
 }
 
-void CopyGroupParts(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     if (const SGroupColorInfo* c = p.GetScreenGroupColorInfo(n)) {
         g.brightness = c->brightness;
         g.colorTempSwitch = c->bColorTempOn;
@@ -441,7 +441,7 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
     }
 }
 
-void CopyGroupScenes(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+void CopyGroupScenes(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     if (const SGroupOtherInfo* o = p.GetScreenStateInfo(n)) {
         g.black = !o->bScreenOn;
         g.testMode = int32_t(o->testMode);
@@ -456,7 +456,7 @@ void CopyGroupScenes(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
     for (int i = 0; i < listed; ++i) {
         const int scene = count->scenes[i];
         if (scene >= kVMaxPresets) continue;
-        SVPresetEntry& e = g.presets[scene];
+        SSceneVInfo& e = g.presets[scene];
         e.valid = p.IsEffectiveScene(n, scene);
         e.colorBright = p.IsScenePresetColorBright(n, scene);
         if (const SSceneInfo* s = p.GetScreenGroupSceneNameInfo(n, scene)) {
@@ -470,7 +470,7 @@ void CopyGroupScenes(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
     }
 }
 
-void CopyGroupOutputs(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+void CopyGroupOutputs(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     g.outputCount = Limited(p.GetScreenGroupOutputCount(n), kVMaxGroupOutputs);
     for (SVGroupOutputEntry& e : g.outputs) e = SVGroupOutputEntry();
     for (int o = 0; o < g.outputCount; ++o) {
@@ -494,7 +494,7 @@ void CopyGroupOutputs(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
     }
 }
 
-void CopyGroupOther(const CHwProcessorInfo& p, int n, SVScreenGroupInfo& g) {
+void CopyGroupOther(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     const CScreenGroupInfo* group = p.GetGroupInfo(n);
     if (!group) return;
     const SGroupOtherInfo& o = group->Other();
@@ -518,7 +518,7 @@ void CopyGroups(const CHwProcessorInfo& p, SProcessorVInfo& r, int part) {
     r.groupCount = count;
     r.groups.resize(size_t(count));
     for (int i = 0; i < count; ++i) {
-        SVScreenGroupInfo& g = r.groups[size_t(i)];
+        SScreenGroupVInfo& g = r.groups[size_t(i)];
         const int n = list.groupIndexes[size_t(i)];
         g.groupIndex = uint8_t(n);
         if (const SGroupNameInfo* name = p.GetScreenGroupNameInfo(n))

@@ -242,6 +242,25 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
 }
 
+TEST(AdvancedBlendlineEdges, CardsOfAThreeByTwoCabinet) {
+    // Three columns of two rows, cells numbered down each column: 1 first
+    // column, 2 first row, 4 last column, 8 last row.
+    CTile t;
+    t.SetBeMultiRcvsTile(true);
+    t.SetMultiRcvsSize(QSize(3, 2));
+    const unsigned char order[6] = {0, 1, 2, 3, 4, 5};
+    t.SetMultiRcvsLine(order);
+    t.SetMultiRcvsOrdered(true);
+    const int ordered[6] = {3, 9, 2, 8, 6, 12};
+    for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(CAdvancedBlendlineLogic::GetMultiRcvEdge(&t, p), ordered[p]) << p;
+    // Out of stored order the cards are taken from the end of the line.
+    t.SetMultiRcvsOrdered(false);
+    EXPECT_EQ(CAdvancedBlendlineLogic::GetMultiRcvEdge(&t, 0), 12);
+    EXPECT_EQ(CAdvancedBlendlineLogic::GetMultiRcvEdge(&t, 5), 3);
+    EXPECT_EQ(CAdvancedBlendlineLogic::GetMultiRcvEdge(nullptr, 0), 0);
+}
+
 TEST_F(AdvancedBlendline, BorderOfACabinetOfTwoCards) {
     // One cabinet of two 4 x 2 cards side by side (cells 0 and 1 of a grid
     // of two columns, one row): the left card has its left, top and bottom
@@ -409,6 +428,28 @@ TEST_F(AdvancedBlendline, SaveAllRecordWaitsEightSeconds) {
     EXPECT_EQ(logic->SaveAllRecordToRcv(&bar), RC_OK);
     EXPECT_TRUE(sleeps.empty());
     EXPECT_EQ(op.loads, 2);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(AdvancedBlendline, SaveAllResetToRcvSharesTheCount) {
+    std::vector<int> sleeps;
+    logic->SetSleep(fenxtest::SleepsOnTestThread(sleeps));
+    CFakeBar bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    // 8000 of 16000 were done before: the bar goes from 50 to 100.
+    int done = 8000;
+    EXPECT_EQ(logic->SaveAllResetToRcv(done, 16000, &bar), 0xE0830022u);
+    EXPECT_EQ(op.loads, 1);
+    EXPECT_EQ(sleeps, std::vector<int>(400, 20));
+    EXPECT_EQ(done, 16000);
+    EXPECT_EQ(bar.values.front(), 50);  // 8020 * 100 / 16000
+    EXPECT_EQ(bar.values.back(), 100);
+    sleeps.clear();
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(logic->SaveAllResetToRcv(done, 16000, &bar), RC_OK);
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_EQ(done, 16000);
     GetProjectData()->SetDemoModeEnable(false);
 }
 
@@ -600,7 +641,7 @@ struct CLayerZOP : CRecordingZOP {
 
 TEST_F(AdvancedBlendline, ZVideoIsOneToOneWhileInModeThenRestored) {
     SNewSenderCardInfo& r = RSet().prc.z.records[0];
-    r.layers[0] = SZLayer{};
+    r.layers[0] = SSenderLayer{};
     r.layers[0].layerSource = 3;
     r.layers[0].layerX = 100;
     r.layers[0].layerY = 50;
@@ -702,7 +743,7 @@ TEST_F(AdvancedBlendline, TheOneToOneWindowStaysOnTheScreen) {
         SCOPED_TRACE(c.type * 100000 + c.x);
         SNewSenderCardInfo& r = RSet().prc.z.records[0];
         r.senderType = uint32_t(c.type);
-        r.layers[0] = SZLayer{};
+        r.layers[0] = SSenderLayer{};
         r.layers[0].layerSource = 3;
         r.layers[0].layerX = uint16_t(c.x);
         r.layers[0].layerY = uint16_t(c.y);

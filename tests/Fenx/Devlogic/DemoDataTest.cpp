@@ -461,7 +461,7 @@ TEST_F(DemoData, AProcessorsAfterCalibrationModeCodeIsKeptWhole) {
 
     SProcessorVInfo* v = g_pDemoSenderData->GetVerSenderInfo();
     ASSERT_NE(v, nullptr);
-    auto* g = const_cast<SVScreenGroupInfo*>(v->CurGroup());
+    auto* g = const_cast<SScreenGroupVInfo*>(v->CurGroup());
     ASSERT_NE(g, nullptr);
     g->afterCaliKnown = 0;
     s.SetExportConfig(true);
@@ -493,14 +493,14 @@ TEST_F(DemoData, MonitoringRecordOfTheDemoDevice) {
     // Only the first entry of an input number counts: disabled, a later
     // enabled entry of the same number does not stand in for it.
     SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
-    SZInput* first = nullptr;
-    for (SZInput& in : r.inputs)
+    SSenderVideoInfo* first = nullptr;
+    for (SSenderVideoInfo& in : r.inputs)
         if (in.inputKind == 1) {
             first = &in;
             break;
         }
     ASSERT_NE(first, nullptr);
-    SZInput later = *first;
+    SSenderVideoInfo later = *first;
     first->inputValid = 0;
     r.inputs[31] = later;
     SDetectSenderData again;
@@ -750,7 +750,7 @@ TEST_F(DemoData, RecordAnswersOfTheColourAndBoardQueries) {
     EXPECT_FLOAT_EQ(colours.colors[1].lumi, 584.0f);
     EXPECT_EQ(colours.bUseDefault, 1);
     SProcessorVInfo& v = *g_pDemoSenderData->GetVerSenderInfo();
-    const_cast<SVScreenGroupInfo*>(v.CurGroup())->colorSpaceMode = 1;
+    const_cast<SScreenGroupVInfo*>(v.CurGroup())->colorSpaceMode = 1;
     EXPECT_EQ(Logic().GetHDRColorSpaceMode(0), 1);
 }
 

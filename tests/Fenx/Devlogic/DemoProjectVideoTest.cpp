@@ -216,7 +216,7 @@ TEST_F(DemoProjectVideo, OnlyTheDemoProcessorAnswersItsColourCube) {
     EXPECT_EQ(cube.channels[0].channelFlag, 0u);
     // Its output area table covers the 8192 x 4320 canvas with the ports:
     // output 5 is port 1 of the second output board.
-    const SVScreenGroupInfo& g = g_pDemoSenderData->GetVerSenderInfo()->groups[0];
+    const SScreenGroupVInfo& g = g_pDemoSenderData->GetVerSenderInfo()->groups[0];
     ASSERT_EQ(g.outputCount, 16);
     EXPECT_EQ(g.outputs[5].x, 2048u);
     EXPECT_EQ(g.outputs[5].y, 1080u);

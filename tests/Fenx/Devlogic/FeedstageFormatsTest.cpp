@@ -109,7 +109,7 @@ TEST_F(FeedstageFormatsTest, InputEdidByItsSlotAndSourceIndex) {
 // fields they carry there, and a refused one changes nothing.
 TEST_F(FeedstageFormatsTest, CurrentGroupSpliceEdidAndCanvasSettings) {
     SProcessorVInfo& v = Processor(0);
-    SVScreenGroupInfo& g = v.groups[1];
+    SScreenGroupVInfo& g = v.groups[1];
     g.canvasWidth = 3840;
     g.canvasHeight = 2160;
     g.spliceOutputCount = 4;
@@ -222,7 +222,7 @@ TEST_F(FeedstageFormatsTest, CurrentGroupSpliceEdidAndCanvasSettings) {
 
 TEST_F(FeedstageFormatsTest, OutputCoordinatesOfTheCurrentGroup) {
     SProcessorVInfo& v = Processor(0);
-    SVScreenGroupInfo& g = v.groups[1];
+    SScreenGroupVInfo& g = v.groups[1];
     g.outputCount = 2;
     g.outputs[1].outputIndex = 1;
     g.outputs[1].boardType = 160;
@@ -300,7 +300,7 @@ TEST_F(FeedstageFormatsTest, VideoOutputsOfValidOutputBoards) {
 // count keep their value; the record sent names group 0.
 TEST_F(FeedstageFormatsTest, ProcessorCuttingLinesOfOneDirection) {
     SProcessorVInfo& v = Processor(0);
-    SVScreenGroupInfo& g = v.groups[1];
+    SScreenGroupVInfo& g = v.groups[1];
     g.cutLineEnable = 1;
     g.cutCount0 = 1;
     g.cutPos0[0] = 1920;

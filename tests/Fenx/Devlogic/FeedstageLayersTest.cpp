@@ -51,7 +51,7 @@ TEST_F(FeedstageLayersTest, InputPairRuleOfRammoren) {
         {{1, 2, 3, 4, 16}, 5, true}, {{1, 2, 3, 4, 48}, 5, false},
     };
     for (const auto& c : cases) {
-        for (auto& l : r.layers) l = SZLayer{};
+        for (auto& l : r.layers) l = SSenderLayer{};
         for (size_t i = 0; i < c.layers.size(); ++i) ZLayer(r, int(i), uint8_t(c.layers[i]));
         EXPECT_EQ(face.IsSupportInputSignalAddToNewLayer(0, Input(c.input), false), c.admitted)
             << c.layers.size() << " layers, input " << c.input;
@@ -124,7 +124,7 @@ TEST_F(FeedstageLayersTest, BandwidthCountsEachSignalOnce) {
     // Changing one of the two layers to the same input leaves 50.96e9.
     EXPECT_TRUE(face.IsSupportInputSignalChangeTo(0, first, first));
     // 8192 x 8192 x 32 is 2^31, beyond a 32-bit product: 2 x 128.8e9 alone.
-    v.groups[0] = SVScreenGroupInfo();
+    v.groups[0] = SScreenGroupVInfo();
     b.inputs[1].height = 8192;
     EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, second, true));
 }

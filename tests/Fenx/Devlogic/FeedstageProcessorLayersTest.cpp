@@ -36,7 +36,7 @@ protected:
         v->groups[1].groupIndex = 3;
         v->curGroupIndex = 3;  // the second block is the current group
     }
-    SVScreenGroupInfo& Group() { return v->groups[1]; }
+    SScreenGroupVInfo& Group() { return v->groups[1]; }
     // Layer k of the current group showing input (slot, source index).
     SVLayerEntry& Layer(int k, int slot, int sourceIndex, int x, int y, int w, int h) {
         SVLayerEntry& l = Group().layers[k];

@@ -57,7 +57,7 @@ protected:
         v.curGroupIndex = 2;
         return v;
     }
-    static void Preset(SVScreenGroupInfo& g, int position, int scene) {
+    static void Preset(SScreenGroupVInfo& g, int position, int scene) {
         g.presets[position].valid = 1;
         g.presets[position].sceneNumber = uint16_t(scene);
         std::strcpy(g.presets[position].name, "kept");

@@ -118,13 +118,13 @@ TEST_F(FeedstageSwitchTest, ProcessorSyncSettingsAreSavedAndCached) {
     EXPECT_EQ(vop.steps, (std::vector<std::string>{"vsource", "save", "vinput", "save"}));
     SVSyncInfo info;
     ASSERT_TRUE(face.GetVSyncInfo(0, &info));
-    EXPECT_EQ(info.value32, 2u);
-    EXPECT_EQ(info.value45, 3u);
-    EXPECT_EQ(info.value50, 1u);
+    EXPECT_EQ(info.VSyncSource, 2u);
+    EXPECT_EQ(info.SlotNum, 3u);
+    EXPECT_EQ(info.SourceIndex, 1u);
     vop.failStep = "save";
     s.syncSource = 1;
     EXPECT_EQ(face.SetVSyncSource(0, &s), 0xE0830999u);
-    EXPECT_EQ(v.vsyncInfo.value32, 2u);
+    EXPECT_EQ(v.vsyncInfo.VSyncSource, 2u);
     EXPECT_FALSE(face.GetVSyncInfo(0, nullptr));
 }
 

@@ -78,7 +78,7 @@ TEST_F(FeedstageThreadsTest, AChangeWaitsForTheSendInProgress) {
     EXPECT_EQ(face.SetProcessorInputLayer(0, 16, &input), 0u);
     sendThread.join();
     EXPECT_EQ(vop.overlaps.load(), 0);
-    const SVScreenGroupInfo& g = rec->groups[0];
+    const SScreenGroupVInfo& g = rec->groups[0];
     EXPECT_EQ(g.layers[0].x, 10);
     EXPECT_EQ(g.layers[1].slotNumber, 2);
 }

@@ -49,7 +49,7 @@ struct CLayerZOP : devlogictest::CRecordingZOP {
     }
 };
 
-float AlphaOf(const SZLayer& l) {
+float AlphaOf(const SSenderLayer& l) {
     float a = 0;
     std::memcpy(&a, l.layerData, sizeof a);
     return a;
@@ -96,7 +96,7 @@ TEST_F(FeedstageZLayersTest, PositionAndSizeAreSentThenKept) {
     EXPECT_EQ(p.height, 1080);
     EXPECT_EQ(zop.ids, (std::vector<unsigned>{101}));
     EXPECT_EQ(zop.steps, (std::vector<std::string>{"place"})) << "no save asked for";
-    const SZLayer& l = z.layers[2];
+    const SSenderLayer& l = z.layers[2];
     EXPECT_EQ(l.layerX, 10);
     EXPECT_EQ(l.layerY, 20);
     EXPECT_EQ(l.layerWidth, 1920);

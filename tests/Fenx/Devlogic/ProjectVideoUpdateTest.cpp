@@ -345,26 +345,26 @@ TEST_F(ProjectVideoV, OriginalLayersComeFromScreenGroupZero) {
 
 TEST_F(ProjectVideoV, TheVSyncRecordReachesTheProjectFieldByField) {
     SVRegularVSyncInfo& s = Rec().vsyncInfo;
-    s.value32 = 1;     // genlock chosen
-    s.value33 = 7;     // phase
-    s.value37 = 5994;  // internal rate
-    s.value47 = 4;     // chosen board type
-    s.value48 = 2;     // chosen board index
-    s.value49 = 0x20;  // chosen source type
-    s.value45 = 16;    // chosen slot
-    s.value50 = 1;     // chosen source index
-    s.value51 = 2;     // in effect: self-generated
-    s.value54 = 5;
-    s.value55 = 3;
-    s.value56 = 0x21;
-    s.value52 = 17;
-    s.value57 = 2;
-    s.value58 = 6000;
-    s.flag64 = true;
-    s.value65 = 5000;
-    s.flag43Bit0 = true;  // fine rate in effect valid
-    s.value60 = 599400;
-    s.value67 = 500100;  // fine genlock rate, its flag clear
+    s.VSyncSource = 1;      // genlock chosen
+    s.VSyncPhase = 7;       // phase
+    s.TimeInterval = 5994;  // internal rate
+    s.BoardType = 4;        // chosen board type
+    s.BoardIndex = 2;       // chosen board index
+    s.SourceType = 0x20;    // chosen source type
+    s.SlotNum = 16;         // chosen slot
+    s.SourceIndex = 1;      // chosen source index
+    s.CurVSyncSource = 2;   // in effect: self-generated
+    s.CurBoardType = 5;
+    s.CurBoardIndex = 3;
+    s.CurSourceType = 0x21;
+    s.CurSlotNum = 17;
+    s.CurSourceIndex = 2;
+    s.CurVSyncFreq = 6000;
+    s.CurGenlockState = true;
+    s.CurGenlockFreq = 5000;
+    s.CurVSyncFreqFineValid = true;  // fine rate in effect valid
+    s.CurVSyncFreqFine = 599400;
+    s.CurGenlockFreqFine = 500100;  // fine genlock rate, its flag clear
 
     Store().UpDateDataToProjectSender();
     SVSyncParam p;

@@ -265,9 +265,9 @@ protected:
     }
     ISenderLogic& Logic() { return *g_pSenderLogic; }
     CSenderLogic& Own() { return *static_cast<CSenderLogic*>(g_pSenderLogic); }
-    SVScreenGroupInfo& Block(int i) {
+    SScreenGroupVInfo& Block(int i) {
         const unsigned id = unsigned(i);
-        return *const_cast<SVScreenGroupInfo*>(Store().GetProcessorVinfoById(id)->CurGroup());
+        return *const_cast<SScreenGroupVInfo*>(Store().GetProcessorVinfoById(id)->CurGroup());
     }
     CSender& Project(int i) { return *GetProjectData()->GetSender(i); }
     // The steps' names in order, with their devices.

@@ -370,7 +370,7 @@ TEST_F(SenderStore, MonitoringRecordOfAZSender) {
     r.portBackupSigns[1] = 0x01;
     r.portFlags[20 + 1] = 1;  // second fibre linked
     auto input = [](uint8_t number, uint8_t valid) {
-        SZInput in{};
+        SSenderVideoInfo in{};
         in.inputBoard = number;
         in.inputValid = valid;
         in.inputWidth = 1920;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FeedstageFakes.h"
+#include "SendCardTypeDefine.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -50,6 +51,25 @@ TEST_F(VideoLayerLimitTest, OskarelLimitsWithAndWithoutFlagC) {
         ASSERT_EQ(L::m_inputNumberList.m_count, 7);
         EXPECT_TRUE(std::equal(list, list + 7, L::m_inputNumberList.m_inputNumber));
     }
+}
+
+TEST_F(VideoLayerLimitTest, SendCardTypeCodesSelectTheirModels) {
+    // The codes the senders report.
+    const struct {
+        int code, value;
+    } codes[] = {{SEND_CARD_TYPE_UnKnow, 0},          {SEND_CARD_TYPE_Brennick, 7},
+                 {SEND_CARD_TYPE_Rostavel, 16},       {SEND_CARD_TYPE_Verrandel, 17},
+                 {SEND_CARD_TYPE_Oskarel, 27},        {SEND_CARD_TYPE_VerrandelPRO, 35},
+                 {SEND_CARD_TYPE_OskarelPRO, 46},     {SEND_CARD_TYPE_Lorvenne, 50},
+                 {SEND_CARD_TYPE_KaldrinPro_U, 62},   {SEND_CARD_TYPE_VerrandelPRO_G2, 68},
+                 {SEND_CARD_TYPE_KaldrinPro_VBO, 73}, {SEND_CARD_TYPE_Illavorn, 104}};
+    for (const auto& c : codes) EXPECT_EQ(c.code, c.value);
+    // Selecting by the named code: seven layers for the Oskarel, one for the
+    // Lorvenne.
+    L::SetSenderType(SEND_CARD_TYPE_Oskarel, false, false, false, 0);
+    EXPECT_EQ(L::GetMaxLayerCount(), 7);
+    L::SetSenderType(SEND_CARD_TYPE_Lorvenne, false, false, false, 0);
+    EXPECT_EQ(L::GetMaxLayerCount(), 1);
 }
 
 TEST_F(VideoLayerLimitTest, LorvenneAfterOskarelKeepsWhatItDoesNotSet) {
@@ -175,7 +195,7 @@ TEST_F(VideoLayerLimitTest, OutputBoxForcesTMode) {
         bool tMode;
     } cases[] = {{1921, 1354, true}, {1920, 1354, false}};
     for (const auto& c : cases) {
-        SZLayer layers[32] = {};
+        SSenderLayer layers[32] = {};
         layers[0].layerWidth = 1000;
         layers[0].layerHeight = 1000;
         layers[1].layerX = 921;

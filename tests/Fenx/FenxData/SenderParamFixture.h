@@ -126,7 +126,7 @@ protected:
         s->Set3D(d3);
         s->SetInputAudio(2);
         s->SetInputVolume(35);
-        s->SetVideoSetInfo(1);
+        s->SetVideoSetInfo(VIDEO_SELECT_HDMI);
         s->SetLowLatency(true);
         s->SetZeroLatency(true);
         s->SetFiberout(true);

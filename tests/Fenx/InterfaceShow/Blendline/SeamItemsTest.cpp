@@ -50,7 +50,7 @@ TEST_F(SeamItemsTest, CabinetFillFollowsSelectionAndPicking) {
     item.setSelected(true);
     ExpectColour(Paint(item, QSize(120, 60)).pixelColor(50, 25), QColor(160, 163, 173, 200));
     // Selected in cabinet picking: blue inside, a purple outline.
-    Data().SetSelectByReceiver(true);
+    Data().SetSelectByCabinet(true);
     const QImage picked = Paint(item, QSize(120, 60));
     ExpectColour(picked.pixelColor(50, 25), QColor(100, 100, 200, 200));
     EXPECT_EQ(picked.pixelColor(50, 0).rgb(), QColor(180, 10, 190).rgb());
@@ -69,7 +69,7 @@ TEST_F(SeamItemsTest, ModuleGridOnlyForWholeMultiples) {
     const QImage none = Paint(odd, QSize(130, 130));
     EXPECT_FALSE(ColumnsDiffer(none, 64, 32));
     // Cabinet picking draws no grid either.
-    Data().SetSelectByReceiver(true);
+    Data().SetSelectByCabinet(true);
     EXPECT_FALSE(ColumnsDiffer(Paint(whole, QSize(130, 130)), 64, 32));
 }
 

@@ -364,6 +364,25 @@ TEST_F(TestModel, FixedPatternsAreSentSaved) {
               QCoreApplication::translate("CTestModelWidget", "黑"));
 }
 
+TEST_F(TestModel, EachButtonSendsItsPattern) {
+    // Pattern codes of the senders: button i sends code i.
+    const struct {
+        int button;
+        int mode, value;
+    } cases[] = {{0, E_TEST_MODE_Cancel, 0},    {1, E_TEST_MODE_Red, 1},
+                 {4, E_TEST_MODE_White, 4},     {5, E_TEST_MODE_VertLine, 5},
+                 {9, E_TEST_MODE_DownWhite, 9}, {13, E_TEST_MODE_ShadowWhite, 13},
+                 {14, E_TEST_MODE_Black, 14}};
+    EXPECT_EQ(int(E_TEST_MODE_Custom), 15);
+    Select({Node(EnAllProcessorNode, 0)});
+    panel->RefreshWindow();
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.mode, c.value);
+        panel->GetButton(c.button)->click();
+        EXPECT_EQ(Calls(), QStringList{QString("SetTestMode(all,%1,1)").arg(c.value)}) << c.button;
+    }
+}
+
 TEST_F(TestModel, CustomColourControls) {
     SelectSenders({0});
     panel->RefreshWindow();
@@ -710,7 +729,7 @@ TEST_F(InputSource, ReadsTheStoredSelectionAndSendsAClick) {
         int checked;
     } cases[] = {{2, 2}, {1, 1}, {0, 0}, {-1, 0}};
     for (const auto& c : cases) {
-        Project().GetSender(1)->SetVideoSetInfo(c.stored);
+        Project().GetSender(1)->SetVideoSetInfo(EVideoSelect(c.stored));
         SelectSenders({1});
         panel->RefreshWindow();
         EXPECT_FALSE(panel->isHidden());

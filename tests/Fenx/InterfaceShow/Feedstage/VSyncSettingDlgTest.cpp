@@ -314,8 +314,8 @@ protected:
         proc.typeCode[0] = 0x20003;
     }
     void Device(uint32_t source, uint32_t interval) {
-        sync.info.value32 = source;
-        sync.info.value37 = interval;
+        sync.info.VSyncSource = source;
+        sync.info.TimeInterval = interval;
     }
 };
 
@@ -412,12 +412,12 @@ TEST_F(OtherVSyncDlgTest, RefusedInputIsReported) {
 TEST_F(OtherVSyncDlgTest, SynchronisedInputIsNamedPastAnEntryTheMenuLeavesOut) {
     Device(0, 6000);
     sync.list = {P(1, 16), P(2, 32, 45), P(3, 17), P(4, 18)};
-    sync.info.value45 = 3;  // slot of the synchronised input
-    sync.info.value50 = 0;  // its source index
+    sync.info.SlotNum = 3;      // slot of the synchronised input
+    sync.info.SourceIndex = 0;  // its source index
     COtherVSyncSettingDlg dlg;
     EXPECT_EQ(Texts(dlg.InputMenu()), (QStringList{"IN1+", "IN3+", "IN4+"}));
     EXPECT_EQ(dlg.InputList()->text(), "IN3+");
-    sync.info.value45 = 2;  // the left-out entry itself: its name stands alone
+    sync.info.SlotNum = 2;  // the left-out entry itself: its name stands alone
     dlg.SourceButton(0)->click();
     EXPECT_EQ(dlg.InputList()->text(), "IN2+");
 }

@@ -844,3 +844,69 @@ TEST(Cabinets, NormalCabinetMirroredSecondType) {
 }
 
 }  // namespace
+
+// Line direction 0 by split setting, worked by hand for 32 x 16 modules in
+// an area of 10 x 2 modules (cols / 2 = 5, quarter q = 2, cols rounded down
+// to a multiple of 4 = 8); other split values leave group and position 0.
+TEST(ModuleBlocks, SplitSettingsOfLineDirectionZero) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 32;
+    p.m_moduleHeight = 16;
+    p.m_lineDir = 0;
+    for (uint8_t g = 0; g < 16; ++g) ASSERT_EQ(p.FindOutputAddress(g), g);
+    const struct {
+        int split;
+        int group[10];  // row 0; row 1 adds 1
+        int position[10];
+    } cases[] = {
+        {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+        {1, {8, 8, 8, 8, 8, 0, 0, 0, 0, 0}, {4, 3, 2, 1, 0, 4, 3, 2, 1, 0}},
+        {3, {8, 8, 8, 8, 8, 0, 0, 0, 0, 0}, {4, 3, 2, 1, 0, 0, 1, 2, 3, 4}},
+        {5, {12, 12, 8, 8, 4, 4, 0, 0, 0, 0}, {1, 0, 1, 0, 1, 0, 1, 0, -1, -2}},
+    };
+    std::vector<SMoudleBlockInfo> blocks;
+    for (const auto& c : cases) {
+        p.m_splitFlags = static_cast<uint8_t>(c.split);
+        ASSERT_EQ(p.GetLogicalMoudleBlockInfo(blocks, 320, 32), 0u);
+        ASSERT_EQ(blocks.size(), 20u);
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 10; ++col) {
+                const SMoudleBlockInfo& b = blocks[static_cast<std::size_t>(row * 10 + col)];
+                EXPECT_EQ(b.group, c.group[col] + row) << c.split << " " << row << "," << col;
+                EXPECT_EQ(b.position, c.position[col]) << c.split << " " << row << "," << col;
+            }
+    }
+    p.m_splitFlags = 2;
+    ASSERT_EQ(p.GetLogicalMoudleBlockInfo(blocks, 320, 32), 0u);
+    EXPECT_EQ(blocks[13].group, 0);
+    EXPECT_EQ(blocks[13].position, 0);
+    EXPECT_EQ(blocks[13].x, 96);
+    EXPECT_EQ(blocks[13].y, 16);
+}
+
+// A card's chip lists run through each group in chain order, each module's
+// points moved to its place: two modules side by side in group 0, the
+// right one (position 0) first.
+TEST(ModuleBlocks, CardChipPointsAreMovedToTheirModules) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 32;
+    p.m_moduleHeight = 16;
+    p.m_scanMode = 8;
+    p.ResetSeqAndGama();
+    std::vector<SChipPointsInfo> chips;
+    ASSERT_EQ(p.GetChipPointInfos(chips), 0u);
+    ASSERT_EQ(chips.size(), 4u);
+    SRcvChipPointsInfo card;
+    ASSERT_EQ(p.GetCardChipPointInfos(64, 16, card), 0u);
+    ASSERT_EQ(card.groups[0].size(), 8u);
+    for (int g = 1; g < 16; ++g) EXPECT_TRUE(card.groups[g].empty()) << g;
+    for (std::size_t k = 0; k < 8; ++k) {
+        const SChipPointsInfo& one = chips[k % 4];
+        const SChipPointsInfo& moved = card.groups[0][k];
+        ASSERT_EQ(moved.count, one.count) << k;
+        for (uint32_t i = 0; i < one.count; ++i) {
+            ASSERT_EQ(moved.points[i].x, one.points[i].x + (k < 4 ? 32 : 0)) << k << " " << i;
+            ASSERT_EQ(moved.points[i].y, one.points[i].y) << k << " " << i;
+        }
+    }
+}

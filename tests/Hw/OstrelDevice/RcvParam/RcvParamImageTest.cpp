@@ -1282,3 +1282,480 @@ TEST(ParamImage, ShapedCabinetLengthAllowsForItsHead) {
     const std::vector<uint8_t> body = Save(p, false);
     EXPECT_LE(body.size(), p.GetFileLength(false));
 }
+
+// The three colour registers (record words at 124, 228, 230) follow the
+// colour sources: position p(k) = 3 - source k. A three-cycle tells the
+// save's move from the load's inverse.
+TEST(ParamImage, ThirdColourRegistersFollowTheColourSources) {
+    auto put = [](SRcvParamBasic& r, int at, uint16_t v) {
+        r.data[at] = static_cast<uint8_t>(v >> 8);
+        r.data[at + 1] = static_cast<uint8_t>(v);
+    };
+    auto get = [](const SRcvParamBasic& r, int at) {
+        return static_cast<uint16_t>((r.data[at] << 8) | r.data[at + 1]);
+    };
+    const struct {
+        int chip;
+        uint8_t serial;
+        int32_t source[3];
+        uint16_t saved[3];  // words at 124, 228, 230 after the save
+    } cases[] = {
+        {47, 0, {1, 0, 2}, {0x3333, 0x1111, 0x2222}},   // p = 2, 3, 1
+        {47, 0, {0, 1, 2}, {0x3333, 0x2222, 0x1111}},   // p = 3, 2, 1
+        {207, 0, {2, 1, 0}, {0x1111, 0x2222, 0x3333}},  // identity
+        {47, 0, {3, 1, 0}, {0x1111, 0x2222, 0x3333}},   // p(0) = 0 stays
+        {47, 1, {1, 0, 2}, {0x1111, 0x2222, 0x3333}},   // serial chips keep theirs
+        {0, 0, {1, 0, 2}, {0x1111, 0x2222, 0x3333}},    // not a chip that needs it
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = c.chip;
+        p.m_serialType = c.serial;
+        for (int k = 0; k < 3; ++k) p.m_colorSource[k] = c.source[k];
+        SRcvParamBasic r;
+        put(r, 124, 0x1111);
+        put(r, 228, 0x2222);
+        put(r, 230, 0x3333);
+        p.ExchangeThirdRegWhenLoadAndSaveFile(r, false);
+        EXPECT_EQ(get(r, 124), c.saved[0]) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 228), c.saved[1]) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 230), c.saved[2]) << c.chip << " " << c.source[0];
+        p.ExchangeThirdRegWhenLoadAndSaveFile(r, true);
+        EXPECT_EQ(get(r, 124), 0x1111) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 228), 0x2222) << c.chip << " " << c.source[0];
+        EXPECT_EQ(get(r, 230), 0x3333) << c.chip << " " << c.source[0];
+    }
+}
+
+// The dead-pixel detection currents (record bytes 207-209) are held to the
+// chip's range; the first value past each bound is brought back to it.
+TEST(ParamImage, DeadPixelCurrentsAreClampedPerChip) {
+    const struct {
+        int chip;
+        int chipEx;
+        uint8_t in[3];
+        uint8_t out[3];
+    } cases[] = {
+        {193, 0, {19, 201, 100}, {20, 200, 100}},  // ICN2055
+        {194, 0, {20, 200, 255}, {20, 200, 200}},  // ICN2065
+        {116, 0, {24, 25, 255}, {25, 25, 255}},    // DP3263
+        {229, 115, {24, 255, 0}, {25, 255, 25}},   // DP5525 with DP3265
+        {229, 88, {24, 255, 26}, {25, 255, 26}},   // DP5525 with DP3264
+        {229, 0, {16, 255, 17}, {17, 254, 17}},    // DP5525 otherwise
+        {193 + 256, 0, {0, 255, 1}, {0, 255, 1}},  // high byte counts
+        {0, 0, {0, 255, 1}, {0, 255, 1}},
+    };
+    for (const auto& c : cases) {
+        SRcvParamBasic r;
+        r.data[58] = static_cast<uint8_t>(c.chip);
+        r.data[520] = static_cast<uint8_t>(c.chip >> 8);
+        r.data[237] = static_cast<uint8_t>(c.chipEx);
+        std::memcpy(r.data + 207, c.in, 3);
+        CHWParamRcvGeneral p;
+        p.MakeCurrentOfDeadPixcelValid(r);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(r.data[207 + i], c.out[i]) << c.chip << "/" << c.chipEx << " byte " << i;
+    }
+}
+
+// Record values the loader bounds: the scan scale ratio to 0.1..5, an
+// MBI5264 shift time outside 20..80 to 20, close times of 0 to 1.
+TEST(ParamImage, RecordBoundsOnLoad) {
+    auto load = [](CHWParamRcvGeneral& src, const std::function<void(uint8_t*)>& edit,
+                   CHWParamRcvGeneral& p) {
+        std::vector<uint8_t> v = Save(src);
+        edit(v.data() + 20);
+        Reseal(v);
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    };
+    for (const auto& c : {std::pair<float, float>{0.05f, 0.1f},
+                          {0.1f, 0.1f},
+                          {2.5f, 2.5f},
+                          {5.0f, 5.0f},
+                          {5.01f, 5.0f}}) {
+        CHWParamRcvGeneral src, p;
+        load(
+            src, [&](uint8_t* r) { std::memcpy(r + 508, &c.first, 4); }, p);
+        EXPECT_FLOAT_EQ(p.m_scanScaleRatio, c.second) << c.first;
+    }
+    const struct {
+        int chip;
+        uint8_t stored, loaded;
+    } shifts[] = {{228, 19, 20}, {228, 20, 20}, {228, 80, 80}, {228, 81, 20},
+                  {228, 50, 50}, {0, 19, 19},   {0, 81, 81}};
+    for (const auto& c : shifts) {
+        CHWParamRcvGeneral src, p;
+        src.m_chipType = c.chip;
+        load(
+            src, [&](uint8_t* r) { r[586] = c.stored; }, p);
+        EXPECT_EQ(p.m_shiftTime, c.loaded) << c.chip << " " << +c.stored;
+    }
+    CHWParamRcvGeneral src, p;
+    load(
+        src,
+        [](uint8_t* r) {
+            const uint8_t t[8] = {0, 0, 7, 0, 0, 0, 2, 1};  // 0, 7, 0, 258
+            std::memcpy(r + 390, t, 8);
+        },
+        p);
+    EXPECT_EQ(p.GetCloseTimeEnable4051(), 1);
+    EXPECT_EQ(p.GetCloseTimeSwitch(), 7);
+    EXPECT_EQ(p.GetCloseTimeDisable4051(), 1);
+    EXPECT_EQ(p.GetCloseTimeEnd(), 258);
+}
+
+// Needed lengths worked from the block sizes: 24 + 774 + 3e + 36 + 297 +
+// 7553 + 12556, plus 10n + 12 for n custom module positions and 36868 for
+// each 12-bit table. The image is compressed from 28,673 bytes on, and an
+// image longer than 159,732 bytes is an overload (the bare body is written
+// as it is, so its length can be hit exactly).
+TEST(ParamImage, CompressionAndOverloadBoundaries) {
+    auto config = [](CHWParamRcvGeneral& p, uint16_t w, uint16_t h, uint32_t positions) {
+        p.m_moduleWidth = w;
+        p.m_moduleHeight = h;
+        p.m_bCustomModulePos = positions > 0;
+        p.m_customModulePosCount = positions;
+    };
+    const struct {
+        uint16_t w, h;
+        uint32_t positions;
+        uint32_t need;
+        bool compressed;
+    } sizes[] = {{247, 10, 1, 28672, false}, {2467, 1, 2, 28673, true}};
+    for (const auto& c : sizes) {
+        CHWParamRcvGeneral p;
+        config(p, c.w, c.h, c.positions);
+        ASSERT_EQ(p.GetFileLength(true), c.need);
+        const std::vector<uint8_t> image = Save(p);
+        const uint8_t basic[4] = {0xCB, 0x3A, 0x3F, 0x21}, ex[4] = {0x20, 0x20, 0x19, 0xBE};
+        EXPECT_EQ(std::memcmp(image.data(), c.compressed ? ex : basic, 4), 0) << c.need;
+        if (c.compressed)
+            EXPECT_EQ(U32(image.data() + 24), c.need - 24) << "uncompressed body length";
+        else
+            EXPECT_EQ(image.size(), c.need);
+        CHWParamRcvGeneral back;
+        EXPECT_EQ(back.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false),
+                  0u);
+        EXPECT_EQ(back.m_moduleWidth, c.w);
+    }
+    const struct {
+        uint16_t w, h;
+        uint32_t positions;
+        uint32_t length;
+        bool overload;
+    } bodies[] = {{8, 1163, 0, 159732, false}, {9, 1033, 1, 159733, true}};
+    for (const auto& c : bodies) {
+        CHWParamRcvGeneral p;
+        config(p, c.w, c.h, c.positions);
+        p.m_videoDepthCode = 4;
+        p.SetUseModifiedGamma12bit(true);
+        p.m_bHdrEdited12 = p.m_bHlgEdited12 = true;
+        ASSERT_EQ(p.GetVideoSoureBit(), 4);
+        ASSERT_EQ(p.GetFileLength(false), c.length);
+        p.m_bParamOverLoad = !c.overload;
+        const std::vector<uint8_t> body = Save(p, false);
+        EXPECT_EQ(body.size(), c.length);
+        EXPECT_EQ(p.m_bParamOverLoad, c.overload) << c.length;
+    }
+}
+
+// Blocks 0x8D, 0x8E and 0x8A as the reader restores them.
+TEST(ParamImage, VoidLineRemapTailAndEepromFractionsOnLoad) {
+    CHWParamRcvGeneral src;
+    const std::vector<uint8_t> image = Save(src);
+    auto at = [&image](uint8_t type) {
+        for (const auto& b : Blocks(image))
+            if (b.second == type) return b.first;
+        ADD_FAILURE() << "no block " << +type;
+        return std::size_t{0};
+    };
+    auto putU16 = [](uint8_t* p, uint16_t v) {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    };
+    std::vector<uint8_t> v = image;
+    // Stored quarters 4, 2, 9, 1 are table quarters 0, 2, 1, 3: the table
+    // reads 4, 9, 2, 1, and each half is raised to never fall.
+    uint8_t* lines = v.data() + at(0x8D) + 4;
+    const uint8_t stored[4] = {4, 2, 9, 1};
+    for (int q = 0; q < 4; ++q) std::memset(lines + 1024 * q, stored[q], 1024);
+    lines[5] = 0;  // table byte 5, in quarter 0
+    uint8_t* remap = v.data() + at(0x8E);
+    remap[2592] = 0;
+    remap[2593] = 7;
+    remap[2594] = 0;
+    // Pairs (33, 39), (35, 41), (37, 43): a first value below its second
+    // becomes 49151 and 22937; an equal pair stays.
+    uint8_t* e = v.data() + at(0x8A);
+    const uint16_t fractions[6] = {100, 500, 65535, 200, 500, 0};
+    for (int i = 0; i < 6; ++i) putU16(e + 33 + 2 * i, fractions[i]);
+    Reseal(v);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    const uint8_t quarters[4] = {4, 9, 2, 2};
+    for (int k = 0; k < 4096; ++k)
+        ASSERT_EQ(p.m_pVoidLineData[k], quarters[k / 1024]) << "table byte " << k;
+    EXPECT_EQ(p.m_maxHeightWithVoid, 9 + p.m_maxHeight);
+    EXPECT_EQ(p.m_maxWidthWithVoid, 2 + p.m_maxWidth);
+    EXPECT_EQ(p.m_pRemapTail[0], 20);
+    EXPECT_EQ(p.m_pRemapTail[1], 7);
+    EXPECT_EQ(p.m_pRemapTail[2], 20);
+    const uint16_t loaded[6] = {49151, 500, 65535, 22937, 500, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(p.m_eepromFloats[i], loaded[i] / 65535.0f) << "fraction " << i;
+}
+
+// The close-time split factors are clamped to 0..1 and reset to 0.25 when
+// the first two add up past 1; scan style 2 is dropped for 17 to 32 scans
+// and every style past 32 scans.
+TEST(ParamImage, SplitFactorsAndScanStyleOnLoad) {
+    const struct {
+        float in[3];
+        float out[3];
+    } splits[] = {{{0.5f, 0.5f, 0.3f}, {0.5f, 0.5f, 0.3f}},
+                  {{0.5f, 0.51f, 0.3f}, {0.25f, 0.25f, 0.3f}},
+                  {{-1.0f, 2.0f, 1.5f}, {0.0f, 1.0f, 1.0f}},
+                  {{0.9f, 0.2f, -0.1f}, {0.25f, 0.25f, 0.0f}}};
+    for (const auto& c : splits) {
+        CHWParamRcvGeneral src;
+        std::vector<uint8_t> v = Save(src);
+        std::memcpy(v.data() + 20 + 184, c.in, 12);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(p.m_closeTimeSplit[i], c.out[i]) << c.in[0] << " " << c.in[1];
+    }
+    const struct {
+        uint8_t scans;
+        uint8_t style, loaded;
+    } styles[] = {{16, 2, 2}, {17, 2, 0}, {32, 2, 0}, {32, 1, 1}, {33, 1, 0}};
+    for (const auto& c : styles) {
+        CHWParamRcvGeneral src;
+        src.m_scanMode = c.scans;
+        src.m_scanStyle = c.style;
+        const std::vector<uint8_t> v = Save(src);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        ASSERT_EQ(p.m_scanMode, c.scans);
+        EXPECT_EQ(p.m_scanStyle, c.loaded) << +c.scans << " " << +c.style;
+    }
+}
+
+// A 24-byte file is shorter than any image the file reader accepts.
+TEST(ParamImage, ShortFilesAreRefused) {
+    CHWParamRcvGeneral src;
+    std::vector<uint8_t> image = Save(src);
+    image.resize(24);
+    const std::string path = WriteTemp("short.rcvp", image);
+    CHWParamRcvGeneral p;
+    EXPECT_EQ(p.LoadFromFile(path.c_str()), 0xE0830010u);
+}
+
+// The multi-module block's 16-bit length is 84 + d modulo 65536 and the
+// reader advances by its 32-bit d. Regression: a block whose 16-bit length
+// wrapped below 16 (d from 65452 on) was refused as too short, so a
+// configuration the writer had saved could not be loaded again.
+TEST(ParamImage, MultiModuleBlockLengthMayWrap) {
+    CHWParamRcvGeneral src;
+    src.m_cabinetKind = 1;
+    src.m_cabinetRotation = 2;
+    std::vector<uint8_t> image = Save(src);
+    std::size_t at = 0;
+    for (const auto& b : Blocks(image))
+        if (b.second == 0xD5) at = b.first;
+    ASSERT_NE(at, 0u);
+    for (const uint32_t d : {65451u, 65452u, 65467u, 65468u}) {
+        std::vector<uint8_t> v = image;
+        std::vector<uint8_t> block(84 + d, 0);
+        block[0] = static_cast<uint8_t>(84 + d);
+        block[1] = static_cast<uint8_t>((84 + d) >> 8);
+        block[2] = 10;
+        block[3] = 0xD5;
+        PutU32(block.data() + 4, d);
+        block[12] = 3;
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at),
+                v.begin() + static_cast<std::ptrdiff_t>(at + 84));
+        v.insert(v.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u) << d;
+        EXPECT_EQ(p.m_cabinetRotation, 3) << d;
+        // The blocks behind it were read: the module geometry record is last.
+        EXPECT_EQ(p.m_moduleWidth, src.m_moduleWidth) << d;
+    }
+}
+
+namespace {
+
+std::size_t BlockAt(const std::vector<uint8_t>& image, uint8_t type) {
+    for (const auto& b : Blocks(image))
+        if (b.second == type) return b.first;
+    return 0;
+}
+
+}  // namespace
+
+// The edited 8-bit table is stored with the first two bytes of each of its
+// first 384 entries in pairs, their third bytes at content 768 on, and the
+// upper half as it is. A block of 1156 to 2307 bytes restores the first
+// half and takes the upper rows from rows 64-255.
+TEST(ParamImage, EditedGammaBlockLayout) {
+    CHWParamRcvGeneral src;
+    src.SetUseModifiedGamma8bit(true);
+    uint8_t* t = src.m_pGamma8Edit;
+    for (int k = 0; k < 2304; ++k) t[k] = static_cast<uint8_t>(k * 7 % 251 + 1);
+    std::vector<uint8_t> image = Save(src);
+    const std::size_t at = BlockAt(image, 0x08);
+    ASSERT_NE(at, 0u);
+    ASSERT_EQ(image[at] | (image[at + 1] << 8), 2308);
+    const uint8_t* c = image.data() + at + 4;
+    for (int i = 0; i < 384; ++i) {
+        ASSERT_EQ(c[2 * i], t[3 * i]) << i;
+        ASSERT_EQ(c[2 * i + 1], t[3 * i + 1]) << i;
+        ASSERT_EQ(c[768 + i], t[3 * i + 2]) << i;
+    }
+    EXPECT_EQ(std::memcmp(c + 1152, t + 1152, 1152), 0);
+    CHWParamRcvGeneral full;
+    ASSERT_EQ(full.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    EXPECT_EQ(std::memcmp(full.m_pGamma8Edit, t, 2304), 0);
+    // The same block cut to 2000 bytes.
+    image.erase(image.begin() + static_cast<std::ptrdiff_t>(at + 2000),
+                image.begin() + static_cast<std::ptrdiff_t>(at + 2308));
+    image[at] = 2000 & 0xFF;
+    image[at + 1] = 2000 >> 8;
+    Reseal(image);
+    CHWParamRcvGeneral cut;
+    ASSERT_EQ(cut.LoadFromBuffer(image.data(), static_cast<uint32_t>(image.size()), false), 0u);
+    const uint8_t* g = cut.m_pGamma8Edit;
+    EXPECT_EQ(std::memcmp(g, t, 1152), 0);
+    EXPECT_EQ(std::memcmp(g + 1152, t + 192, 576), 0);
+    EXPECT_EQ(std::memcmp(g + 1728, t + 192, 576), 0);
+}
+
+// MBI5041/5042 records of version 5 and below rebuild the three current
+// words from the currents: c = min(current, 63), (c << 12) | (c >> 4) |
+// 0x84 in 16 bits. Version 6 keeps the first word when it holds both bits
+// of 0x84, else adds them and swaps its bytes.
+TEST(ParamImage, OlderMbi5041CurrentWords) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 16;
+    const std::vector<uint8_t> image = Save(src);
+    const struct {
+        uint8_t version;
+        uint16_t stored;  // word 1 of the custom registers (record 112)
+        uint16_t words[3];
+    } cases[] = {{5, 0x1200, {0xA084, 0xF087, 0xF087}},
+                 {6, 0x1200, {0x8412, 0xF087, 0xF087}},
+                 {6, 0x1284, {0x1284, 0xF087, 0xF087}},
+                 {7, 0x1200, {0x1200, 0x0000, 0x0000}}};
+    for (const auto& c : cases) {
+        std::vector<uint8_t> v = image;
+        uint8_t* r = v.data() + 20;
+        r[2] = c.version;
+        r[54] = 10;
+        r[55] = 63;
+        r[56] = 200;
+        r[112] = static_cast<uint8_t>(c.stored >> 8);
+        r[113] = static_cast<uint8_t>(c.stored);
+        std::memset(r + 114, 0, 4);
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        ASSERT_EQ(p.m_chipType, 16);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(p.m_chipCustom.Word(1 + i), c.words[i])
+                << "version " << +c.version << " word " << i;
+    }
+}
+
+// Rules of the record on load: swap bytes are taken when each is 0..128
+// or 255; dead-pixel currents are clamped before the chip control is set;
+// bit 5 of the high-refresh style is dropped; a missing control-point
+// block clears the counts and keeps the points.
+TEST(ParamImage, RecordRulesOnLoad) {
+    const struct {
+        uint8_t at94;
+        bool kept;
+    } swaps[] = {{128, true}, {129, false}, {255, true}, {254, false}};
+    for (const auto& c : swaps) {
+        CHWParamRcvGeneral src;
+        std::vector<uint8_t> v = Save(src);
+        v[20 + 94] = c.at94;
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        EXPECT_EQ(p.m_dataSwap[0] == c.at94, c.kept) << +c.at94;
+    }
+    {
+        CHWParamRcvGeneral src;
+        src.m_chipType = 193;  // ICN2055: 20..200
+        std::vector<uint8_t> v = Save(src);
+        ASSERT_EQ(v[20 + 58], 193);
+        v[20 + 207] = 5;
+        v[20 + 208] = 250;
+        v[20 + 209] = 100;
+        v[20 + 93] = 0x2F;
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        const SChipControl control = p.GetChipControl();
+        EXPECT_EQ(control.data[7], 20);
+        EXPECT_EQ(control.data[8], 200);
+        EXPECT_EQ(control.data[9], 100);
+        EXPECT_EQ(p.m_highRefreshStyle & 0x20u, 0u);
+        EXPECT_EQ(p.m_highRefreshStyle & 0x0Fu, 0x0Fu);
+    }
+    {
+        CHWParamRcvGeneral src;
+        for (auto& e : src.m_gammaCtrlPt8) {
+            e.count = 3;
+            e.x[1] = 0.5f;
+        }
+        std::vector<uint8_t> v = Save(src);
+        const std::size_t at = BlockAt(v, 0x8F);
+        ASSERT_NE(at, 0u);
+        v.erase(v.begin() + static_cast<std::ptrdiff_t>(at),
+                v.begin() + static_cast<std::ptrdiff_t>(at + 584));
+        Reseal(v);
+        CHWParamRcvGeneral p;
+        for (auto& e : p.m_gammaCtrlPt8) {
+            e.count = 5;
+            e.x[1] = 0.25f;
+        }
+        ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+        for (const auto& e : p.m_gammaCtrlPt8) {
+            EXPECT_EQ(e.count, 0);
+            EXPECT_FLOAT_EQ(e.x[1], 0.25f);
+        }
+    }
+}
+
+// The save moves the three colour registers into the card's colour order
+// in the record (and the load moves them back).
+TEST(ParamImage, SaveWritesThirdColourRegistersInCardOrder) {
+    CHWParamRcvGeneral src;
+    src.m_chipType = 47;
+    src.m_serialType = 0;
+    src.m_colorSource[0] = 1;  // p = 2, 3, 1
+    src.m_colorSource[1] = 0;
+    src.m_colorSource[2] = 2;
+    SChipCustom custom = src.GetChipCustom();
+    custom.SetWord(7, 0x1111);
+    src.SetChipCustom(custom);
+    SChipCustomEX ex = src.GetChipCustomEX();
+    ex.SetWord(0, 0x2222);
+    ex.SetWord(1, 0x3333);
+    src.SetChipCustomEX(ex);
+    ASSERT_EQ(src.GetChipCustom().Word(7), 0x1111);
+    const std::vector<uint8_t> v = Save(src);
+    const uint8_t* r = v.data() + 20;
+    EXPECT_EQ((r[124] << 8) | r[125], 0x3333);
+    EXPECT_EQ((r[228] << 8) | r[229], 0x1111);
+    EXPECT_EQ((r[230] << 8) | r[231], 0x2222);
+    CHWParamRcvGeneral p;
+    ASSERT_EQ(p.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u);
+    EXPECT_EQ(p.GetChipCustom().Word(7), 0x1111);
+    EXPECT_EQ(p.GetChipCustomEX().Word(0), 0x2222);
+    EXPECT_EQ(p.GetChipCustomEX().Word(1), 0x3333);
+}

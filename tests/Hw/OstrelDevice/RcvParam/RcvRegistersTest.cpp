@@ -412,6 +412,12 @@ TEST(Currents, DefaultsAndOutputPercentage) {
     EXPECT_EQ(p.m_virtualRedCurrent, def);
     p.SetVirtualRedCurrent(static_cast<uint8_t>(p.GetMaxCurrent() + 1));
     EXPECT_EQ(p.GetVirtualRedCurrent(), def) << "out-of-range virtual red reads as the default";
+    // Both bounds are in range.
+    ASSERT_NE(p.GetMaxCurrent(), def);
+    p.SetVirtualRedCurrent(p.GetMaxCurrent());
+    EXPECT_EQ(p.GetVirtualRedCurrent(), p.GetMaxCurrent());
+    p.SetVirtualRedCurrent(p.GetMinCurrent());
+    EXPECT_EQ(p.GetVirtualRedCurrent(), p.GetMinCurrent());
 
     EXPECT_EQ(p.SetCurrentByOutputPercent(0.5f, 0), 0u);
     if (p.SetRedCurrent(40) == 0 && p.SetGreenCurrent(41) == 0 && p.SetBlueCurrent(42) == 0 &&
@@ -1100,4 +1106,85 @@ TEST(Refresh, MinimumOeStaysInAnInt) {
         p.HR_SetMinOE(c.oe);
         EXPECT_EQ(p.GetMinOE(), c.want) << c.oe;
     }
+}
+
+// More of the close time's rules: option bit 0 raises the decoder kinds of
+// its list (0xB0 on, not 0xA8 or 0x18) to 125; kind 0x90 sums the four
+// parts; an MBI5254-series chip adds chip-control byte 14.
+TEST(CloseTime, OptionBoundsSumsAndControlByte) {
+    const struct {
+        uint8_t decoder;
+        uint8_t option;
+        int chip;
+        uint16_t expected;
+    } cases[] = {{0x00, 1, 16, 125}, {0xB0, 1, 16, 125}, {0xF8, 1, 16, 125}, {0xA8, 1, 16, 100},
+                 {0x18, 1, 16, 100}, {0xB0, 0, 16, 100}, {0x90, 0, 16, 337}, {0x00, 0, 218, 107}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_decodingChip = c.decoder;
+        p.m_decodingChipOption = c.option;
+        p.m_extraBlank = 100;
+        p.m_chipControl[14] = 7;
+        EXPECT_EQ(p.GetRcvtCloseTime(), c.expected)
+            << std::hex << +c.decoder << " option " << +c.option << " chip " << std::dec << c.chip;
+    }
+}
+
+// Scramble and GCLK counts from the registers, every row of the table:
+// b = bit 2 of c[8], sel = 2 x bit 6 of c[8] + bit 7 of c[3], GCLK low bits
+// from plus byte 19 (0x25 & 0x1F = 5).
+TEST(CloseTime, ScrambleAndGclkTables) {
+    const struct {
+        uint8_t c8, c3;
+        int ex;
+        int scramble5264, gclk5264, scramble5754, gclk5754;
+    } cases[] = {
+        {0x00, 0x00, 0, 64, 1029, 64, 1029}, {0x04, 0x00, 0, 128, 517, 128, 517},
+        {0x00, 0x80, 0, 32, 1029, 32, 1029}, {0x04, 0x80, 0, 64, 517, 64, 517},
+        {0x40, 0x00, 0, 32, 517, 32, 517},   {0x44, 0x00, 0, 64, 261, 64, 261},
+        {0x40, 0x80, 0, 16, 517, 16, 517},   {0x44, 0x80, 0, 32, 261, 32, 261},
+        {0x40, 0x80, 121, 32, 261, 16, 517}, {0x44, 0x80, 121, 64, 133, 32, 261},
+        {0x00, 0x40, 0, 64, 1029, 64, 517},  {0x44, 0xC0, 0, 32, 261, 32, 133},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipTypeEx = static_cast<decltype(p.m_chipTypeEx)>(c.ex);
+        p.m_chipCustom[8] = c.c8;
+        p.m_chipCustom[3] = c.c3;
+        p.m_chipCustomPlus[19] = 0x25;
+        int scramble = 0, gclk = 0;
+        p.GetMBI5264ScrambleAndGclk(scramble, gclk);
+        EXPECT_EQ(scramble, c.scramble5264) << std::hex << +c.c8 << " " << +c.c3 << " " << c.ex;
+        EXPECT_EQ(gclk, c.gclk5264) << std::hex << +c.c8 << " " << +c.c3 << " " << c.ex;
+        p.GetMBI5754ScrambleAndGclk(scramble, gclk);
+        EXPECT_EQ(scramble, c.scramble5754) << std::hex << +c.c8 << " " << +c.c3;
+        EXPECT_EQ(gclk, c.gclk5754) << std::hex << +c.c8 << " " << +c.c3;
+    }
+}
+
+// Refreshes per frame, rounded half away from zero while high refresh is
+// valid (chip code 0), 0 otherwise (MBI5041); OE in 8 ns steps by the same
+// rule, else by decoder bit 0.
+TEST(CloseTime, FrameRefreshCountAndEightNsOe) {
+    const struct {
+        float refresh, frame;
+        uint8_t count;
+    } counts[] = {{3840.0f, 60.0f, 64}, {150.0f, 60.0f, 3}, {89.0f, 60.0f, 1}, {90.0f, 60.0f, 2}};
+    for (const auto& c : counts) {
+        CHWParamRcvGeneral p;
+        ASSERT_TRUE(p.IsHighRefreshValid());
+        p.m_refreshRate = c.refresh;
+        p.m_frameRate = c.frame;
+        EXPECT_EQ(p.HR_GetFrameRefreshCount(), c.count) << c.refresh;
+        EXPECT_TRUE(p.Is8nsOeEnable());
+    }
+    CHWParamRcvGeneral p;
+    p.m_chipType = 16;
+    ASSERT_FALSE(p.IsHighRefreshValid());
+    p.m_refreshRate = 3840.0f;
+    EXPECT_EQ(p.HR_GetFrameRefreshCount(), 0);
+    EXPECT_FALSE(p.Is8nsOeEnable());
+    p.m_decodingChip = 0x01;
+    EXPECT_TRUE(p.Is8nsOeEnable());
 }

@@ -418,6 +418,10 @@ TEST(VideoProcPorts, FibrePortsAndVideoLoops) {
     EXPECT_EQ(f->videoLoopSources[1].boardIndex, 1);
     EXPECT_EQ(f->videoLoopSources[1].sourceType, 0x21);
     EXPECT_EQ(f->videoLoopSources[0].sourceIndex, 2);
+    // A status refresh with the same count updates in place: the loop stays.
+    ASSERT_EQ(ports.SetFiberPortInfo(fibres.data(), 2), RC_OK);
+    EXPECT_EQ(ports.GetFiberPortInfo(1)->videoLoopCount, 2);
+    EXPECT_EQ(ports.GetFiberPortInfo(1)->videoLoopSources.size(), 2u);
 
     // A fibre count record makes zeroed ports for fibre board types only.
     SFeedstageCountPackage count;

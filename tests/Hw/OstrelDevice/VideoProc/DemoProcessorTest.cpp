@@ -143,7 +143,7 @@ TEST(VideoProcDemo, SettingsChangeTheModel) {
     EXPECT_EQ(std::memcmp(p.GetVSyncInfo(), &before, sizeof before), 0);
     std::vector<char> source = Record(2, 0, {});
     EXPECT_EQ(service.SetDemoDeviceInfo(2, 0x30, source.data(), false), RC_OK);
-    EXPECT_EQ(p.GetVSyncInfo()->value32, 2u);
+    EXPECT_EQ(p.GetVSyncInfo()->VSyncSource, 2u);
     EXPECT_EQ(p.SetDemoDeviceInfo(0x30, nullptr, false), 0xE0830001u);
     std::vector<char> bits = Record(0, 0, {});
     bits[0] = 12;

@@ -218,7 +218,7 @@ void ExpectFullModel(CProcessorVInfo* service) {
     auto* model = const_cast<CHwProcessorInfo*>(m);
     EXPECT_TRUE(model->GetVideoHotBackup()->bEnabled);               // 139
     EXPECT_EQ(m->GetProcessorNetInfo()->first.ipAddr, 0xC0A80064u);  // 97
-    EXPECT_EQ(m->GetVSyncInfo()->value32, 7u);                       // 102
+    EXPECT_EQ(m->GetVSyncInfo()->VSyncSource, 7u);                   // 102
     EXPECT_EQ(m->GetFrequencyFrameInfo()->bytes13[0], 5);            // 108
     {
         // The logic layer's record carries the frequency and frame block.

@@ -668,7 +668,7 @@ TEST_F(VideoProcSettings, DemoSetKeepsSettingsInItsModel) {
     EXPECT_STREQ(model->GetProcessorBasicInfo()->processorName, "Demo");
     EXPECT_TRUE(model->GetProcessorBasicInfo()->login);
     EXPECT_EQ(model->GetProcessorOtherInfo()->GetVideoBitWidth(), 10);
-    EXPECT_EQ(model->GetVSyncInfo()->value32, 300u);
+    EXPECT_EQ(model->GetVSyncInfo()->VSyncSource, 300u);
     EXPECT_TRUE(model->GetProcessorOtherInfo()->GetRealMapping());
     EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetRealMapping());
     EXPECT_TRUE(service->GetProcessorInfo(1)->GetProcessorOtherInfo()->GetVideoAbnormalCloseOut());

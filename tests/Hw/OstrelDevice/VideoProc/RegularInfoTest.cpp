@@ -325,14 +325,14 @@ TEST(VideoProcRegularInfo, ListRecords) {
     info.SetVSynvInfo(Record<SAnswerVSyncInfo>({{32, Hex("03 78 56 34 12")},
                                                 {43, Hex("02 00 E8 03")},
                                                 {64, Hex("05 22 11 01 00 00 80")}}));
-    EXPECT_EQ(info.GetVSyncInfo().value32, 3u);
-    EXPECT_EQ(info.GetVSyncInfo().value33, 0x12345678u);
-    EXPECT_FALSE(info.GetVSyncInfo().flag43Bit0);
-    EXPECT_TRUE(info.GetVSyncInfo().flag43Bit1);
-    EXPECT_EQ(info.GetVSyncInfo().value45, 1000u);
-    EXPECT_TRUE(info.GetVSyncInfo().flag64);
-    EXPECT_EQ(info.GetVSyncInfo().value65, 0x1122);
-    EXPECT_EQ(info.GetVSyncInfo().value67, 0x80000001u);
+    EXPECT_EQ(info.GetVSyncInfo().VSyncSource, 3u);
+    EXPECT_EQ(info.GetVSyncInfo().VSyncPhase, 0x12345678u);
+    EXPECT_FALSE(info.GetVSyncInfo().CurVSyncFreqFineValid);
+    EXPECT_TRUE(info.GetVSyncInfo().CurGenlockFreqFineValid);
+    EXPECT_EQ(info.GetVSyncInfo().SlotNum, 1000u);
+    EXPECT_TRUE(info.GetVSyncInfo().CurGenlockState);
+    EXPECT_EQ(info.GetVSyncInfo().CurGenlockFreq, 0x1122);
+    EXPECT_EQ(info.GetVSyncInfo().CurGenlockFreqFine, 0x80000001u);
 
     SSearchedProcessor found =
         Record<SSearchedProcessor>({{4, Hex("64 00 A8 C0 0F 27")}, {12, Hex("01 02 03 04")}});
@@ -382,4 +382,38 @@ TEST(VideoProcRegularInfo, DemoProcessor) {
     other.DemoDeviceInfo_Init(1, 0x20009);
     EXPECT_EQ(other.GetBasicInfo().netPortCount, 0u);
     EXPECT_EQ(other.GetBasicInfo().processorType, 0x20003u);
+}
+
+// The sum runs over decrypted bytes 0 to 46: a block whose byte 46 is 0x5A
+// (end date 2026-03-09, password "PQRSTUVWXYZ0123", value 0xCAFEBABE, sum
+// 0x05), enciphered with the openssl tool under the default key.
+TEST(VideoProcRegularInfo, LockSumCoversByte46) {
+    SetProcessorKey(nullptr);
+    CDeviceRegularInfo info;
+    info.SetProcessorBasicInfo(BasicWithEncryption(true));
+    SAnswerEncryptInfo reply;
+    const std::string cipher = Hex(
+        "77 8b 13 ec 47 8a c1 85 0b bc bb af 0a 7c 78 f9 46 09 85 8a 82 38 e6 2e c9 d9 15 c9 03 92 "
+        "75 57 f3 5f de ce 91 62 fe 04 06 e6 b4 a0 b6 ef e5 2f");
+    std::memcpy(reply.bytes + 8, cipher.data(), cipher.size());
+    ASSERT_EQ(info.SetEncryptInfo(reply), RC_OK);
+    EXPECT_EQ(info.GetLockInfo().endYear, 2026);
+    EXPECT_EQ(info.GetLockInfo().endDay, 9);
+    EXPECT_EQ(std::string(info.GetLockInfo().password, 15), "PQRSTUVWXYZ0123");
+    EXPECT_EQ(info.GetLockInfo().value48, 0xCAFEBABEu);
+}
+
+// The G flags in their order: bits 1, 3, 8, 9, 16, 18, 26, 27.
+TEST(VideoProcRegularInfo, GFlagsInOrder) {
+    const struct {
+        const char* g;  // bytes 52-55
+        int flag;
+    } rows[] = {{"02 00 00 00", 0}, {"08 00 00 00", 1}, {"00 01 00 00", 2}, {"00 02 00 00", 3},
+                {"00 00 01 00", 4}, {"00 00 04 00", 5}, {"00 00 00 04", 6}, {"00 00 00 08", 7}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.flag);
+        CDeviceRegularInfo info;
+        info.SetProcessorBasicInfo(Record<SAnswerProcessorBasicInfo>({{52, Hex(r.g)}}));
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(info.GetBasicInfo().featureG[i], i == r.flag);
+    }
 }

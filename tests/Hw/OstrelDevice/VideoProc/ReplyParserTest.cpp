@@ -341,3 +341,145 @@ TEST_F(SParser, TemperaturesAndErrorRates) {
               0xE0810123u);
     EXPECT_EQ(model->GetBoardInfo(3)->GetSerdesCount(), 2);
 }
+
+// The group members whose framing differs from the plain group shape: the
+// fixed 64-byte step of other information, the scene-name head, the scene
+// content head, and the variable records of signal backup and scene count.
+TEST_F(SParser, GroupMembersWithTheirOwnFraming) {
+    ASSERT_EQ(
+        Feed(74, CVideoProcSimulator::Block(0x4A, Hex("00 02"), ListHead(1, 2, false) + Hex("02"))),
+        RC_OK);
+    CScreenGroupInfo* group = model->GetGroupInfo(2);
+    ASSERT_NE(group, nullptr);
+
+    // Other information steps 64 bytes whatever the record size says.
+    std::string o1(64, '\0'), o2(64, '\0');
+    o1[0] = o2[0] = 2;
+    o1[28] = 0x11;
+    o2[28] = 0x22;
+    ASSERT_EQ(Feed(87, CVideoProcSimulator::Block(0x57, o1 + o2, ListHead(100, 2, false))), RC_OK);
+    EXPECT_EQ(group->Other().value2, 0x22u);
+
+    // Scene names: the group in byte 12, a u16 count in bytes 13-14.
+    std::string n1(70, '\0'), n2(70, '\0');
+    n1.replace(0, 11, Hex("05 00 00 00 00 00") + "alpha");
+    n2.replace(0, 10, Hex("06 00 00 00 00 00") + "beta");
+    ASSERT_EQ(Feed(71, CVideoProcSimulator::Block(0x47, n1 + n2, Le32(70) + Hex("02 02 00"))),
+              RC_OK);
+    EXPECT_EQ(std::string(group->GetSceneNameInfo(5)->name), "alpha");
+    EXPECT_EQ(std::string(group->GetSceneNameInfo(6)->name), "beta");
+
+    // Scene content: a u16 record size at 8, scene at 24-25, layers at 26.
+    std::string l1(32, '\0'), l2(32, '\0');
+    l1[0] = l2[0] = 2;
+    const std::string contentHead = Hex("20 00") + std::string(14, '\0') + Hex("05 00 02");
+    ASSERT_EQ(Feed(72, CVideoProcSimulator::Block(0x48, l1 + l2, contentHead)), RC_OK);
+    EXPECT_EQ(group->GetSceneLayerCount(5), 2);
+
+    // Signal backup: 6-byte entries from byte 5; the second record begins
+    // at 32 + 5 + 2 x 6.
+    const std::string b1 = Hex("02 01 00 00 02 11 00 00 00 00 00 12 00 00 00 00 00");
+    const std::string b2 = Hex("02 00 00 00 01 2A 00 00 00 00 00");
+    ASSERT_EQ(Feed(84, CVideoProcSimulator::Block(0x54, b1 + b2, ListHead(0, 2, false))), RC_OK);
+    EXPECT_EQ(group->SignalBackup().count, 1u);
+    EXPECT_EQ(group->SignalBackup().entries[0].slotNum, 0x2A);
+    // 30 entries announced and sent: the 26 the model holds are kept.
+    std::string many = Hex("02 00 00 00 1E");
+    for (int i = 0; i < 30; ++i) many += std::string(1, char(i + 1)) + std::string(5, '\0');
+    ASSERT_EQ(Feed(84, CVideoProcSimulator::Block(0x54, many, ListHead(0, 1, false))), RC_OK);
+    EXPECT_EQ(group->SignalBackup().count, 26u);
+    EXPECT_EQ(group->SignalBackup().entries[25].slotNum, 26);
+
+    // Scene count: a u16 count of 256 numbers, cut to the 128 kept.
+    std::string scenes = Hex("02 00 01");
+    for (int i = 0; i < 256; ++i) scenes += std::string(1, char(i)) + std::string(1, '\0');
+    ASSERT_EQ(Feed(70, CVideoProcSimulator::Block(0x46, scenes, ListHead(0, 1, false))), RC_OK);
+    EXPECT_EQ(group->SceneCount().count, 128);
+    EXPECT_EQ(group->SceneCount().scenes[127], 127);
+}
+
+TEST_F(SParser, ControlAreasAndNetworkCommunication) {
+    Boards();
+    std::string ports;
+    for (int i = 0; i < 2; ++i)
+        ports += Hex("07 00 80 00") + std::string(1, char(i)) + std::string(7, '\0');
+    ASSERT_EQ(Feed(161, CVideoProcSimulator::Block(0xA1, ports, ListHead(12, 2))), RC_OK);
+    // Control areas count in byte 12 alone: byte 13 is not part of it.
+    std::string areas;
+    for (int i = 0; i < 2; ++i)
+        areas += Hex("07 00 80 00") + std::string(1, char(0x30 + i)) + std::string(19, '\0');
+    ASSERT_EQ(
+        Feed(162, CVideoProcSimulator::Block(0xA2, areas, ListHead(24, 2, false) + Hex("01"))),
+        RC_OK);
+    ASSERT_NE(model->GetBoardInfo(7)->GetOutputNetPortInfo()->GetNetPortInfo(1), nullptr);
+    EXPECT_EQ(model->GetBoardInfo(7)->GetOutputNetPortInfo()->GetNetPortInfo(1)->ctrlPortNum, 0x31);
+
+    // A network-communication record without entries is malformed.
+    const std::string comm = Hex("00 00 03 00") + std::string(43, '\0');
+    EXPECT_EQ(Feed(243, CVideoProcSimulator::Block(0xF3, comm, ListHead(47, 1, false))),
+              RC_GENERAL_FAILURE);
+}
+
+// Each list member refuses the first record size below its minimum and
+// takes its minimum (an empty list here).
+TEST_F(SParser, RecordSizeLimits) {
+    const struct {
+        uint8_t kind;
+        uint32_t min;
+        bool wide;  // u16 count
+    } cases[] = {
+        {1, 72, true},    {2, 28, true},    {3, 20, true},   {4, 272, true},    {5, 158, true},
+        {6, 16, true},    {7, 32, true},    {8, 12, true},   {9, 100, true},    {10, 32, true},
+        {11, 32, true},   {144, 16, true},  {145, 72, true}, {48, 68, false},   {49, 24, false},
+        {56, 68, false},  {57, 269, false}, {58, 52, false}, {59, 1114, false}, {60, 6, false},
+        {61, 29, false},  {62, 144, false}, {63, 3, false},  {73, 136, false},  {76, 32, false},
+        {77, 136, false}, {80, 264, false}, {81, 16, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.kind));
+        const std::string body(c.min, '\0');
+        EXPECT_EQ(
+            Feed(c.kind, CVideoProcSimulator::Block(c.kind, body, ListHead(c.min - 1, 1, c.wide))),
+            0xE0810123u);
+        EXPECT_EQ(
+            Feed(c.kind, CVideoProcSimulator::Block(c.kind, body, ListHead(c.min, 0, c.wide))),
+            RC_OK);
+    }
+}
+
+TEST_F(SParser, BoardCountPreviewGroupCountAndLongRecords) {
+    // Board marks of 8 bytes follow each other 8 bytes apart.
+    ASSERT_EQ(Feed(98, CVideoProcSimulator::Block(
+                           98, Hex("04 01 03 00 10 00 00 00 05 01 07 00 80 00 00 00"),
+                           ListHead(8, 2, false))),
+              RC_OK);
+    EXPECT_TRUE(model->IsExistBoardInfoObject(3));
+    EXPECT_TRUE(model->IsExistBoardInfoObject(7));
+
+    // The preview reply is exactly 30 bytes long.
+    EXPECT_EQ(Feed(107, CVideoProcSimulator::WholeBlock(0x6B, 29)), RC_GENERAL_FAILURE);
+
+    // Byte 12 counts the groups, byte 13 names the current one.
+    ASSERT_EQ(Feed(74, CVideoProcSimulator::Block(0x4A, Hex("00 02 05"),
+                                                  ListHead(1, 3, false) + Hex("05"))),
+              RC_OK);
+    EXPECT_EQ(model->GetCurrentGroupIndex(), 5);
+
+    // A colour-curve record takes up to 348 bytes: the fourth channel's
+    // point count sits at record byte 264.
+    SFeedstageCountPackage sources;
+    sources.head[0] = 16;
+    sources.head[1] = 1;
+    sources.entries = {16, 0};
+    ASSERT_EQ(model->CreateFeedstageInfoObject(sources), RC_OK);
+    std::string curve(348, '\0');
+    curve.replace(0, 6, Hex("03 00 10 00 10 00"));
+    curve[264] = 7;
+    ASSERT_EQ(Feed(10, CVideoProcSimulator::Block(10, curve, ListHead(348, 1))), RC_OK);
+    ASSERT_NE(model->GetInputVideoColorCurveInfo(3, 0), nullptr);
+    EXPECT_EQ(model->GetInputVideoColorCurveInfo(3, 0)->channels[3].pointCount, 7);
+
+    // Fibre video loop: a u16 count; 256 records claimed, one sent.
+    EXPECT_EQ(Feed(164, CVideoProcSimulator::Block(0xA4, std::string(8, '\0'), ListHead(0, 256))),
+              0xE0810123u);
+}

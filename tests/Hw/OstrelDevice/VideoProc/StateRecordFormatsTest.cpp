@@ -154,7 +154,7 @@ TEST_F(VideoProcStateFormats, DetectedFormatsAndOutputsReachTheStateRecord) {
     EXPECT_EQ(output.outputVideos[1].flag, 1);
 
     ASSERT_EQ(r->groups.size(), 1u);
-    const SVScreenGroupInfo& g = r->groups[0];
+    const SScreenGroupVInfo& g = r->groups[0];
     EXPECT_EQ(g.groupEdid.frameRate, 5000u);
     EXPECT_EQ(g.groupEdid.width, 1920);
     EXPECT_EQ(g.groupEdid.height, 1200);

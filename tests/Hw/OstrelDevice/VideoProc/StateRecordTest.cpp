@@ -188,13 +188,13 @@ TEST(VideoProcStateRecord, CarriesSyncGroupingsCycleOtherOutputsAndVersions) {
 
     auto r = std::make_unique<SProcessorVInfo>();
     ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), -1));
-    EXPECT_EQ(r->vsyncInfo.value32, 2u);
+    EXPECT_EQ(r->vsyncInfo.VSyncSource, 2u);
     ASSERT_EQ(r->groupings.size(), 1u);
     EXPECT_EQ(r->groupings[0].number, 3);
     ASSERT_EQ(r->groupings[0].interfaces.size(), 2u);
     EXPECT_EQ(r->groupings[0].interfaces[1].mark.slotNum, 3);
     ASSERT_EQ(r->groups.size(), 1u);
-    const SVScreenGroupInfo& group = r->groups[0];
+    const SScreenGroupVInfo& group = r->groups[0];
     EXPECT_TRUE(group.sceneCycle.bCycleOn);
     EXPECT_EQ(group.sceneCycle.interval, 16u);
     EXPECT_EQ(group.sceneCycle.listCount, 2u);
@@ -228,7 +228,7 @@ TEST(VideoProcStateRecord, CarriesSyncGroupingsCycleOtherOutputsAndVersions) {
     other(0x01);
     grouping(8, 1);
     ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 6));
-    EXPECT_EQ(r->vsyncInfo.value32, 4u);
+    EXPECT_EQ(r->vsyncInfo.VSyncSource, 4u);
     EXPECT_EQ(r->groups[0].sceneCycle.interval, 16u);
     EXPECT_EQ(r->groupings.size(), 1u);
     ASSERT_TRUE(service.GetProcessVInfoByID(0, r.get(), 11));
