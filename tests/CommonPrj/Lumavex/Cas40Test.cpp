@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "LumavexCas40.h"
+#include "MeterExchange.h"
 #include "MeterFixture.h"
 
 namespace {
@@ -28,6 +29,25 @@ TEST_F(Cas40, ConnectSendsTheDateLineOfTheLocalTime) {
     EXPECT_EQ(watcher.Connected(), 1);
     ASSERT_FALSE(meter.WriteSizes().isEmpty());
     EXPECT_EQ(meter.WriteSizes().last(), 26);
+}
+
+// Every field two digits, the hour on the 24-hour clock: an hour written
+// "9" made the line one byte short.
+TEST(Cas40DateLine, FieldsAreTwoDigitsOnTheTwentyFourHourClock) {
+    struct SCase {
+        QDateTime when;
+        const char* line;
+    };
+    const SCase cases[] = {
+        {QDateTime(QDate(2024, 12, 31), QTime(9, 5, 3)), "ZRC,1,2024,12,31,09,05,03\n"},
+        {QDateTime(QDate(2025, 1, 1), QTime(23, 59, 59)), "ZRC,1,2025,01,01,23,59,59\n"},
+        {QDateTime(QDate(2025, 1, 1), QTime(0, 0, 0)), "ZRC,1,2025,01,01,00,00,00\n"},
+    };
+    for (const SCase& c : cases) {
+        const QByteArray line = CMeterExchange::DateLine(c.when);
+        EXPECT_EQ(line, QByteArray(c.line));
+        EXPECT_EQ(line.size(), 26);
+    }
 }
 
 TEST_F(Cas40, ConnectFailsWithoutAnAcknowledgedComOne) {
@@ -94,6 +114,22 @@ TEST_F(Cas40, MeasureDuringAMeasurementWaitsAndASecondOneFollows) {
     double lumi = 0, x = 0, y = 0;
     ASSERT_EQ(driver.ReadLvXy(lumi, x, y), 0u);
     EXPECT_FLOAT_EQ(static_cast<float>(lumi), 99.5f);
+}
+
+TEST_F(Cas40, AnAdapterPulledMidMeasurementClearsConnectedAndClosesThePort) {
+    CLumavexCas40 driver;
+    meter.Expect("COM,0\n", "OK00\n");
+    meter.Expect("COM,1\n", "OK00\n");
+    meter.Expect(CMeterExchange::DateLine(meter.LocalNow()), "OK00\n");
+    ASSERT_EQ(driver.Connect(), 0u);
+    meter.ExpectHeld("MES,1\n", QByteArray());
+    ASSERT_EQ(driver.Measure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    meter.Hangup();
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(watcher.FailCodes(), std::vector<unsigned long>{0xE0833000u});
+    EXPECT_FALSE(driver.IsConnected());
+    EXPECT_FALSE(Port().isOpen());
 }
 
 TEST_F(Cas40, SilentDisconnectStillClosesThePortAndStopsTheWorker) {

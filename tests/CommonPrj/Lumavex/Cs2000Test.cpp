@@ -139,6 +139,34 @@ TEST_F(Cs2000, ReadLvXyReadsOnceAfterAMeasurementThenAnswersFromTheCache) {
     EXPECT_DOUBLE_EQ(driver.ReadLastestData(), 120.5);
 }
 
+// The cache answers only after a measurement that ended well: values read
+// without one were served again from the cache instead of the meter.
+TEST_F(Cs2000, ReadLvXyWithoutAMeasurementAsksTheMeterEachTime) {
+    CLumavex driver;
+    meter.Expect("MEDR,2,0,2\r\n", "OK00,0.3127,0.3290,120.5\r\n");
+    meter.Expect("MEDR,2,0,2\r\n", "OK00,0.64,0.33,80\r\n");
+    double lumi = -1, x = -1, y = -1;
+    ASSERT_EQ(driver.ReadLvXy(lumi, x, y), 0u);
+    ASSERT_EQ(driver.ReadLvXy(lumi, x, y), 0u);
+    EXPECT_DOUBLE_EQ(lumi, 80);
+    EXPECT_DOUBLE_EQ(x, 0.64);
+    EXPECT_DOUBLE_EQ(y, 0.33);
+}
+
+TEST_F(Cs2000, ReadSpectralDataReadsTheFourBlocksInOrder) {
+    CLumavex driver;
+    meter.Expect("MEDR,1,0,1\r\n", "OK00,1.5,2.5\r\n");
+    meter.Expect("MEDR,1,0,2\r\n", "OK00,3\r\n");
+    meter.Expect("MEDR,1,0,3\r\n", "OK00,4,5\r\n");
+    meter.Expect("MEDR,1,0,4\r\n", "OK00,6\r\n");
+    std::vector<float> values;
+    int first = 0, last = 0;
+    ASSERT_EQ(driver.ReadSpectralData(values, first, last), 0u);
+    EXPECT_EQ(first, 380);
+    EXPECT_EQ(last, 780);
+    EXPECT_EQ(values, (std::vector<float>{1.5f, 2.5f, 3, 4, 5, 6}));
+}
+
 TEST_F(Cs2000, ReadLvXyRefusesShortOrUnacknowledgedData) {
     struct SCase {
         QByteArray reply;

@@ -48,6 +48,12 @@ TEST_F(Detection, SearchByNumberSkipsBluetoothAndNumbersOutOfRange) {
     EXPECT_EQ(number, -1);
     EXPECT_EQ(Detector()->GetPortNumber(), 12);
     EXPECT_FALSE(Detector()->DetectByNumber(nullptr));
+    // 254 is the last number tried, 255 the first refused.
+    ListPorts({{"COM254", "", ""}});
+    EXPECT_EQ(Detector()->FindProlificComNumber(), -1);
+    EXPECT_EQ(Detector()->GetPortNumber(), 254);
+    EXPECT_FALSE(Detector()->TryConnect(255));
+    EXPECT_EQ(Detector()->GetPortNumber(), 254);
 }
 
 TEST(DetectionNames, TheSearchByNameTriesUsbSerialAdaptersOnly) {
@@ -152,6 +158,19 @@ TEST_F(Facade, RequestsWithoutAMeterDoNothing) {
     EXPECT_EQ(watcher.Finished(), 0);
     EXPECT_TRUE(watcher.FailCodes().empty());
     EXPECT_TRUE(meter.Received().isEmpty());
+}
+
+// A facade whose disconnection the meter did not acknowledge stays
+// connected and still forwards a measurement.
+TEST_F(Facade, AnUnacknowledgedDisconnectKeepsTheFacadeConnected) {
+    raw->RegisterWatcher(&watcher);
+    ScriptCs2000();
+    ASSERT_EQ(raw->Connect(), 0u);
+    meter.Expect("RMTS,0\r\n");
+    EXPECT_EQ(raw->Disconnect(), 0u);
+    EXPECT_EQ(raw->Measure(), 0u);
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(watcher.FailCodes().size(), 1u);
 }
 
 TEST_F(Facade, MeasureAndReadThroughTheFacade) {

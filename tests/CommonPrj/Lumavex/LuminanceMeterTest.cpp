@@ -177,6 +177,22 @@ TEST_F(Luminance, NoChromaticity) {
     EXPECT_EQ(driver.GetMeterType(), 2);
 }
 
+TEST_F(Luminance, DisconnectAnsweredWithTheLeaveTemplatesTellsTheWatchers) {
+    CLuminanceMeter driver;
+    // tag, 4, "OK  ", 0, 4, 1, 1, 1 (32 bytes) for both leave frames
+    QByteArray leave = Words("COMS", {4});
+    leave.append("OK  ");
+    leave += Words("", {0, 4, 1, 1, 1});
+    ASSERT_EQ(leave.size(), 32);
+    meter.Expect(Cmd(CLuminanceMeter::kInit), InitReply());
+    meter.Expect(Cmd(CLuminanceMeter::kLeave1), leave);
+    meter.Expect(Cmd(CLuminanceMeter::kLeave2), leave);
+    EXPECT_EQ(driver.Disconnect(), 0u);
+    EXPECT_FALSE(driver.IsConnected());
+    EXPECT_EQ(watcher.Disconnected(), 1);
+    EXPECT_FALSE(Port().isOpen());
+}
+
 TEST_F(Luminance, DisconnectClosesThePortEitherWay) {
     CLuminanceMeter driver;
     meter.Expect(Cmd(CLuminanceMeter::kInit));

@@ -52,6 +52,41 @@ TEST_F(PhotoResearch, MeasurementReplyGivesLuminanceAndChromaticity) {
     EXPECT_DOUBLE_EQ(y, 0.3290);
 }
 
+// Each read is one wait of 1000 ms: the reply must come within the read
+// limit's seconds.
+TEST_F(PhotoResearch, TheMeasurementWaitsOneSecondPerRead) {
+    struct SCase {
+        int limit;
+        int delayMs;
+        bool ok;
+    };
+    const SCase cases[] = {{10, 9500, true}, {1, 500, true}, {1, 1500, false}};
+    CPhotoResearch driver;
+    Connected(driver);
+    int ends = 0;
+    for (const SCase& c : cases) {
+        driver.SetLimitTimes(c.limit);
+        meter.ExpectChunks("M1\n", {{c.delayMs, "00000,cd,1.234e+02,0.3127,0.3290\r\n"}});
+        ASSERT_EQ(driver.Measure(), 0u);
+        ASSERT_TRUE(watcher.WaitForEnd(++ends));
+        EXPECT_EQ(driver.IsMeasureSucced(), c.ok) << c.limit << " " << c.delayMs;
+    }
+    EXPECT_EQ(watcher.Finished(), 2);
+}
+
+// Values come from the cache only after a measurement that ended well.
+TEST_F(PhotoResearch, ReadLvXyWithoutAMeasurementAsksTheMeterEachTime) {
+    CPhotoResearch driver;
+    meter.Expect("D1\n", "00000,cd,1.234e+02,0.3127,0.3290\r\n");
+    meter.Expect("D1\n", "00000,cd,80,0.64,0.33\r\n");
+    double lumi = 0, x = 0, y = 0;
+    ASSERT_EQ(driver.ReadLvXy(lumi, x, y), 0u);
+    ASSERT_EQ(driver.ReadLvXy(lumi, x, y), 0u);
+    EXPECT_DOUBLE_EQ(lumi, 80);
+    EXPECT_DOUBLE_EQ(x, 0.64);
+    EXPECT_DOUBLE_EQ(y, 0.33);
+}
+
 TEST_F(PhotoResearch, InstrumentErrorFailsTheMeasurement) {
     CPhotoResearch driver;
     Connected(driver);

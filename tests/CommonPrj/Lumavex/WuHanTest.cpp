@@ -1,9 +1,12 @@
 // The 115200-baud colour meter against the fake meter.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "ChromameterWuHanJingCe.h"
+#include "MeterExchange.h"
 #include "MeterFixture.h"
 
 namespace {
@@ -91,6 +94,55 @@ TEST_F(WuHan, ConnectNeedsTheDateLineAcknowledged) {
     meter.Expect("COM,0\n", "OK00\r");
     EXPECT_EQ(driver.Disconnect(), 0u);
     EXPECT_EQ(watcher.Disconnected(), 1);
+    EXPECT_FALSE(Port().isOpen());
+}
+
+// The date line is given 100 waits of 100 ms: a meter that takes 9 s to
+// acknowledge it still connects, one that takes 11 s does not.
+TEST_F(WuHan, TheDateLineMayTakeUpToTenSeconds) {
+    struct SCase {
+        int delayMs;
+        unsigned long rc;
+    };
+    const SCase cases[] = {{9000, 0u}, {11000, 0x80000008u}};
+    for (const SCase& c : cases) {
+        CChromameterWuHanJingCe driver;
+        meter.Expect("COM,0\n", "OK00\r");
+        meter.Expect("COM,1\n", "OK00\r");
+        meter.ExpectChunks(CMeterExchange::DateLine(meter.LocalNow()), {{c.delayMs, "OK00\r"}});
+        EXPECT_EQ(driver.Connect(), c.rc) << c.delayMs;
+        EXPECT_EQ(driver.IsConnected(), c.rc == 0u) << c.delayMs;
+    }
+}
+
+TEST_F(WuHan, ASecondMeasureWaitsForTheFirstTask) {
+    CChromameterWuHanJingCe driver;
+    meter.ExpectHeld("MES\n", "OK00 3127;3290;120.5\r");
+    meter.Expect("MES\n", "OK00 3000;3100;99.5\r");
+    ASSERT_EQ(driver.Measure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    std::atomic<int> finishedWhenReturned{-1};
+    std::thread second([&] {
+        driver.Measure();
+        finishedWhenReturned = watcher.Finished();
+    });
+    meter.Release();
+    second.join();
+    EXPECT_EQ(finishedWhenReturned.load(), 1);
+    ASSERT_TRUE(watcher.WaitForEnd(2));
+    double lumi = 0, x = 0, y = 0;
+    ASSERT_EQ(driver.ReadLvXy(lumi, x, y), 0u);
+    EXPECT_DOUBLE_EQ(lumi, 99.5);
+}
+
+TEST_F(WuHan, AnAdapterPulledMidMeasurementIsReportedAsLost) {
+    CChromameterWuHanJingCe driver;
+    meter.ExpectHeld("MES\n", QByteArray());
+    ASSERT_EQ(driver.Measure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    meter.Hangup();
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(watcher.FailCodes(), std::vector<unsigned long>{0xE0833000u});
     EXPECT_FALSE(Port().isOpen());
 }
 

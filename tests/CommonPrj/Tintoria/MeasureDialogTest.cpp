@@ -76,6 +76,11 @@ TEST_F(MeasureDialog, FactoryAndFixedTexts) {
     CLxy lxy;
     EXPECT_EQ(dlg->GetMesureDataAutoCalced(&lxy), 0x80000008u);
     EXPECT_EQ(dlg->SetWatcher(nullptr), 0xE0830002u);
+    // Without a page to show the colour there is nothing to ask.
+    CChromaMeasureDlg orphan(nullptr);
+    EXPECT_TRUE(orphan.ConnectToScrColorSignal(&page, SLOT(SenderScrColor(QColor))));
+    EXPECT_EQ(orphan.OnChangeScnShow(0, 255, 0), 0x80000008u);
+    EXPECT_EQ(page.colours.size(), 1);
 }
 
 TEST_F(MeasureDialog, ProgressOfTheSecondGreenReadingThenTheResults) {
@@ -150,6 +155,35 @@ TEST_F(MeasureDialog, ProgressOfTheSecondGreenReadingThenTheResults) {
     meter.Expect("RMTS,0\r\n", "OK00\r\n");
     QTest::mouseClick(const_cast<QPushButton*>(ok), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// As a page runs it: ShowMeasureDlg answers 0 once a good measurement was
+// closed with the OK button.
+TEST_F(MeasureDialog, ShowMeasureDlgAnswersZeroAfterASuccessClosedWithOk) {
+    ASSERT_TRUE(DetectCs2000(meter));
+    for (const SReading& r :
+         {SReading{100, 0.64, 0.33}, SReading{200, 0.30, 0.60}, SReading{50, 0.15, 0.06}}) {
+        ScriptReading(meter, r);
+    }
+    meter.Expect("RMTS,0\r\n", "OK00\r\n");
+    IChromameterDlg* raw = nullptr;
+    ASSERT_EQ(CreateMeasureDlg(&raw, &page), 0u);
+    std::unique_ptr<IChromameterDlg> dlg(raw);
+    auto* widget = dynamic_cast<CChromaMeasureDlg*>(raw);
+    ASSERT_NE(widget, nullptr);
+    dlg->SetRepeatTimes(1);
+    dlg->SetColorMode(enMesureColorRGB);
+    QTimer okWhenShown;
+    QObject::connect(&okWhenShown, &QTimer::timeout, [widget] {
+        if (!widget->IsOkButtonShown()) return;
+        QTest::mouseClick(widget->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    okWhenShown.start(10);
+    EXPECT_EQ(dlg->ShowMeasureDlg(), 0u);
+    EXPECT_EQ(dlg->GetMeasureStatus(), enMesureSucceed);
+    CLxy lxy;
+    EXPECT_EQ(dlg->GetMesureDataAutoCalced(&lxy), 0u);
+    EXPECT_NEAR(lxy.GetLxy(1).m_lumi, 200, 1e-3);
 }
 
 TEST_F(MeasureDialog, TheLuminanceMeterIsRefusedAndEscapeEndsTheDialog) {

@@ -35,6 +35,7 @@ public:
     uint32_t OnChangeScnShow(unsigned char r, unsigned char g, unsigned char b) override {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_colors.push_back(uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16);
+        if (m_probe != nullptr) m_statuses.push_back(m_probe->GetMeasureStatus());
         return 0;
     }
     uint32_t OnSingleMeasureFinish() override { return 0; }
@@ -52,6 +53,15 @@ public:
     std::vector<uint32_t> Colors() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_colors;
+    }
+    // The measurement's status as each colour was asked for.
+    void Probe(IMultiColorMeasure* multi) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_probe = multi;
+    }
+    std::vector<int32_t> StatusesAtColourChange() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_statuses;
     }
     // The next end blocks until Unhold; it notes whether StopMeasure had
     // returned meanwhile.
@@ -79,6 +89,8 @@ private:
     std::condition_variable m_cond;
     int m_ends = 0;
     std::vector<uint32_t> m_colors;
+    IMultiColorMeasure* m_probe = nullptr;
+    std::vector<int32_t> m_statuses;
     bool m_hold = false;
     bool m_entered = false;
     bool m_stopHadReturned = true;
@@ -144,6 +156,25 @@ TEST_F(Measurement, AsManyFailuresAsRepetitionsEndTheMeasurement) {
     ASSERT_EQ(single.StartMeasure(), 0u);
     ASSERT_TRUE(watcher.WaitForEnd());
     EXPECT_EQ(single.GetMeasureStatus(), enMesureConnectFail);
+}
+
+// A lost adapter ends the measurement at once: no retries, each of which
+// costs a quiet 500 ms, for a meter that is gone.
+TEST_F(Measurement, ALostAdapterEndsTheMeasurementWithoutRetries) {
+    ASSERT_TRUE(DetectCs2000(meter));
+    meter.ExpectHeld("MEAS,1\r\n", QByteArray());
+    CSingleColorMeasurement single;
+    single.SetWatcher(&watcher);
+    single.SetRepeatTimes(5);
+    ASSERT_EQ(single.StartMeasure(), 0u);
+    ASSERT_TRUE(meter.WaitHeld());
+    const int64_t pulled = meter.NowMs();
+    meter.Hangup();
+    ASSERT_TRUE(watcher.WaitForEnd());
+    EXPECT_EQ(single.GetMeasureStatus(), enMesureConnectFail);
+    EXPECT_LT(meter.NowMs() - pulled, 2 * 500);
+    EXPECT_EQ(watcher.Ends(), 1);
+    single.StopMeasure();
 }
 
 TEST_F(Measurement, TheAverageDividesByTheRepeatCount) {
@@ -244,6 +275,7 @@ protected:
         ASSERT_EQ(CreateMultiMeasurement(&raw), 0u);
         multi.reset(raw);
         multi->SetWatcher(&watcher);
+        watcher.Probe(multi.get());
         multi->SetColorMode(mode);
         EXPECT_EQ(multi->GetColorMode(), mode);
         multi->SetRepeatTimes(1);
@@ -274,8 +306,26 @@ TEST_F(MultiColour, RgbModeMeasuresThreeColoursAndComputesTheWhite) {
     EXPECT_NEAR(result.GetLxy(3).m_lumi, white.lumi, 1e-2);
     EXPECT_NEAR(result.GetLxy(3).m_coord.m_x, white.x, 1e-5);
     EXPECT_NEAR(result.GetLxy(3).m_coord.m_y, white.y, 1e-5);
-    // Two colour changes of 1.5 s each.
+    // Two colour changes of 1.5 s each, while which the status says so.
     EXPECT_GE(meter.NowMs(), 3000);
+    const std::vector<int32_t> statuses = watcher.StatusesAtColourChange();
+    ASSERT_EQ(statuses.size(), 3u);
+    EXPECT_EQ(statuses[1], enMesureChangeScreen);
+    EXPECT_EQ(statuses[2], enMesureChangeScreen);
+}
+
+// A mode other than 0 and 1 leaves the colour count at 0: red alone is
+// measured and neither white nor the compensation is applied.
+TEST_F(MultiColour, AnUnknownModeMeasuresRedOnlyAndAppliesNeither) {
+    Run(static_cast<enChromameterMesureColorMode>(2), {kRed});
+    EXPECT_EQ(watcher.Colors(), (std::vector<uint32_t>{0x0000FF}));
+    EXPECT_NEAR(result.GetLxy(0).m_lumi, kRed.lumi, 1e-3);
+    EXPECT_NEAR(result.GetLxy(0).m_coord.m_x, kRed.x, 1e-6);
+    const CLxy untouched;
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(result.GetLxy(i).m_lumi, untouched.GetLxy(i).m_lumi) << i;
+        EXPECT_FLOAT_EQ(result.GetLxy(i).m_coord.m_x, untouched.GetLxy(i).m_coord.m_x) << i;
+    }
 }
 
 // Solves the luminances of three primaries whose mix is the white (Cramer).
