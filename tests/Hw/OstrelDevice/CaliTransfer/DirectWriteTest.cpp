@@ -61,6 +61,16 @@ struct DirectWrite : CProcessorFixture {
         c->areaHeight = h;
         s->Store()->AddRcvInfo(c);
     }
+    // A transfer object of this sender whose packets go to `rec` instead of
+    // the link, with no pauses and a clock that stands still.
+    std::unique_ptr<CCaliDataIO> Recording(CDeviceSetIO& rec) {
+        auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
+        auto r = std::make_unique<CCaliDataIO>(
+            s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()), &rec);
+        r->SetSleep([](unsigned) {});
+        r->SetClock([] { return uint64_t(0); });
+        return r;
+    }
     CDeviceSimulator sim{"127.0.54.2", 9099, 0};
     std::unique_ptr<CDeviceChainIOUDP> link;
     std::unique_ptr<SRcvSet> s;
@@ -125,10 +135,8 @@ TEST_F(DirectWrite, EightBitBrightnessAboveHalfAMegabyteReachesTheThirdSectorRan
     AddCard(1, 2, 512, 257);
     SCreateSetInfo create;
     FlashRecordingIO rec(create);
-    auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
-    CCaliDataIO direct(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()), &rec);
-    direct.SetSleep([](unsigned) {});
-    direct.SetClock([] { return uint64_t(0); });
+    std::unique_ptr<CCaliDataIO> recording = Recording(rec);
+    CCaliDataIO& direct = *recording;
     CCNewBrightCorrectCoef set;
     set.AllocateCaliBuf(512, 257);
     std::vector<S3WordCoef> words(size_t(512) * 257, S3WordCoef{{0xFFFF, 0xFFFF, 0xFFFF}});
@@ -167,10 +175,8 @@ TEST_F(DirectWrite, EightBitChromaOfFourBlocksReachesTheSecondSectorRanges) {
     AddCard(1, 2, 512, 128);
     SCreateSetInfo create;
     FlashRecordingIO rec(create);
-    auto* op = dynamic_cast<CProcessorOP*>(s->set->GetDeviceOP()->GetProcessorOP());
-    CCaliDataIO direct(s->Op(), op, dynamic_cast<CDeviceInfo*>(s->set->GetDeviceInfo()), &rec);
-    direct.SetSleep([](unsigned) {});
-    direct.SetClock([] { return uint64_t(0); });
+    std::unique_ptr<CCaliDataIO> recording = Recording(rec);
+    CCaliDataIO& direct = *recording;
     CCNewChromaCorrectCoef set;
     ASSERT_EQ(set.AllocateCaliBuf(512, 128), 0u);
     ASSERT_EQ(direct.SetCorrectCoefPtr(0, &set), 0u);

@@ -19,6 +19,21 @@ struct SdramWrite : CaliSim {
         int port = 1, card = 2;
         return io->WriteCoefToRcvEx(nullptr, 1, &port, &card, chroma, signedForm, slot, option);
     }
+    // One chroma point of known words to card 2: w8, w4, w0, min(w1, 63) |
+    // marker in the first area at 0; w7 | w6 << 6 | w5 << 12 | w3 << 18 |
+    // w2 << 24 in the second area from `second`.
+    void WriteOneChromaPoint(uint32_t second) {
+        CCNewChromaCorrectCoef set;
+        set.AllocateCaliBuf(1, 1);
+        S9WordCoef w{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
+        set.SetParam(0, 0, 1, 1, &w);
+        ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+        sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8)));
+        sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF FF"))));
+        sim.ExpectUdp(SFrame(0, 1, SdramData(2, second, Hex("32 EA 51 0A"))));
+        sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8)));
+        EXPECT_EQ(Write(true), 0u);
+    }
 };
 
 TEST_F(SdramWrite, EightBitBrightnessStreamsSavesAfterItsWaitAndPolls) {
@@ -94,33 +109,14 @@ TEST_F(SdramWrite, ASaveNeverReportedGivesUpAfterTheCardTimeLimit) {
 TEST_F(SdramWrite, EightBitChromaSendsBothAreasTheSecondAt0x40000) {
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04));
-    CCNewChromaCorrectCoef set;
-    set.AllocateCaliBuf(1, 1);
-    S9WordCoef w{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
-    set.SetParam(0, 0, 1, 1, &w);
-    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
-    // w8, w4, w0, min(w1, 63) | marker; then w7 | w6 << 6 | w5 << 12 | w3 << 18 | w2 << 24.
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF FF"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0x40000, Hex("32 EA 51 0A"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8)));
-    EXPECT_EQ(Write(true), 0u);
+    WriteOneChromaPoint(0x40000);
 }
 
 // Bit 0x04 of byte B alone moves the second 8-bit chroma area to 0x100000.
 TEST_F(SdramWrite, EightBitChromaOfACardWithByteBBit4TakesTheSecondAreaAt0x100000) {
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04, 0x04));
-    CCNewChromaCorrectCoef set;
-    set.AllocateCaliBuf(1, 1);
-    S9WordCoef w{{0xFFFF, 0xFFFF, 2570, 5140, 0x8080, 7710, 10280, 12850, 0}};
-    set.SetParam(0, 0, 1, 1, &w);
-    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 1, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF FF"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0x100000, Hex("32 EA 51 0A"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 1, 8)));
-    EXPECT_EQ(Write(true), 0u);
+    WriteOneChromaPoint(0x100000);
 }
 
 // 8193 pixels: 32772 bytes an area, over 0x8000, so the 8-bit chroma save
