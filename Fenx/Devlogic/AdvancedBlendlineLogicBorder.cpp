@@ -180,17 +180,9 @@ uint32_t CAdvancedBlendlineLogic::SaveAllReset() {
 }
 
 uint32_t CAdvancedBlendlineLogic::SaveAllRecordToRcv(ICustomProgressbar* bar) {
-    if (IsDemo()) return RC_OK;
-    if (!UpdateInterface()) return RC_BAD_ARGUMENT;
-    const uint32_t rc = uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
-    // The cards take 8 s to store the data: 400 rounds of 20 ms.
-    SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
-    for (int k = 1; k <= 400; ++k) {
-        m_sleep(20);
-        if (bar != nullptr && w != nullptr)
-            bar->SetValue((20 * k) * (w->rangeEnd - w->rangeBegin) / 8000);
-    }
-    return rc;
+    // The cards take 8 s to store the data: the whole bar is this one step.
+    int done = 0;
+    return SaveAllResetToRcv(done, 8000, bar);
 }
 
 uint32_t CAdvancedBlendlineLogic::SaveAllResetToRcv(int& done, int total, ICustomProgressbar* bar) {
@@ -199,9 +191,10 @@ uint32_t CAdvancedBlendlineLogic::SaveAllResetToRcv(int& done, int total, ICusto
     const uint32_t rc = uint32_t(m_pRcvOP->LoadSeamData(0xFFFFFFFFu, -1, -1));
     SProgressWatcherEx2* w = bar ? bar->GetProgressWatcher() : nullptr;
     for (int k = 1; k <= 400; ++k) {
+        // 400 rounds of 20 ms; a count shared with other steps: the bar
+        // shows done of total.
         m_sleep(20);
         done += 20;
-        // A count shared with other steps: the bar shows done of total.
         if (bar != nullptr && w != nullptr && total > 0)
             bar->SetValue(done * (w->rangeEnd - w->rangeBegin) / total);
     }
