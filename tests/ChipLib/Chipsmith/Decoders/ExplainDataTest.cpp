@@ -230,7 +230,7 @@ TEST_F(DecoderTest, The9935FamilyFields) {
         int chip, scan, bits;
     };
     const STable tables[] = {{12, 58, 10}, {12, 57, 11}, {12, 53, 11}, {12, 52, 12},
-                             {17, 52, 12}, {8, 52, 11},  {8, 58, 10}};
+                             {17, 52, 12}, {8, 52, 11},  {8, 57, 11},  {8, 58, 10}};
     for (const auto& t : tables) {
         SetUp();
         iniDLL6619(t.chip);
@@ -279,6 +279,84 @@ TEST_F(DecoderTest, The9935FindsTheImagesOperatingPoint) {
     EXPECT_EQ(m_ResultTable[m_nDefaultIndex].mode9935.nModeId, 6);
     EXPECT_EQ(m_DefaultPara.nRefreshRate, 2400);
     EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 16);
+}
+
+TEST_F(DecoderTest, DecodedValuesAtTheirLimits) {
+    // 9961: a pulse of 2 is raised to 3, the shift clock mode doubles the
+    // divider 32 + 31 + 1 = 64 but not its double, 5000 / 10000 = 0.5, and
+    // word 12 alone sets the 16-to-16 mode.
+    SetUp();
+    Image(5, 0);
+    NoModeFits();
+    SetBits(984, 0, 3, 2);
+    SetBits(983, 0, 3, 2);
+    SetBits(986, 14, 14, 1);
+    SetBits(6, 6, 6, 1);
+    SetBits(12, 0, 1, 1);
+    usMain[1013] = 5000;
+    ExplainData();
+    EXPECT_EQ(m_nPulse, 3);
+    EXPECT_EQ(m_nLowPulse, 18);
+    EXPECT_EQ(frequence, 128);
+    EXPECT_EQ(dFrequence, 64.0);
+    EXPECT_EQ(m_dDeltaK, 0.5);
+    EXPECT_EQ(m_n16to16Mode, 1);
+
+    // 9931: total line 0 means 64; its 16-to-16 mode is word 14 bit 5 alone.
+    SetUp();
+    Image(20, 0);
+    NoModeFits();
+    SetBits(12, 0, 1, 1);
+    m_nTotalLine = 7;
+    m_n16to16Mode = 5;
+    EXPECT_EQ(ExplainData(), 7);
+    EXPECT_EQ(m_nTotalLine, 64);
+    EXPECT_EQ(m_n16to16Mode, 0);
+
+    // The old 9935 layout: zero counts by mode, total line 0 means 40.
+    struct SMode {
+        int mode, high, sub;
+    };
+    for (const SMode m : {SMode{0, 4, 8}, SMode{2, 8, 39}, SMode{6, 13, 64}, SMode{9, 4, 8}}) {
+        SetUp();
+        Image(8, 0, m.mode);
+        NoModeFits();
+        m_nTotalLine = 7;
+        EXPECT_EQ(ExplainData(), 7) << m.mode;
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, m.high) << m.mode;
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, m.sub) << m.mode;
+        EXPECT_EQ(m_nTotalLine, 40) << m.mode;
+    }
+
+    // Row bank voltages are read from the v9 layout on, not by the v7.
+    for (const int version : {7, 9}) {
+        SetUp();
+        Image(8, version);
+        NoModeFits();
+        SetBits(986, 0, 3, 5);
+        m_nRowBankVoltageR = -1;
+        m_nTotalLine = 7;
+        EXPECT_EQ(ExplainData(), 7) << version;
+        EXPECT_EQ(m_nRowBankVoltageR, version == 9 ? 5 : -1) << version;
+        EXPECT_EQ(m_nTotalLine, 64) << version;
+    }
+}
+
+TEST_F(DecoderTest, The9936KeepsItsChargeModeApartAndReadsItsResistances) {
+    Image(17, 0);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    usMain[1005] = (40 << 8) | 12;
+    SetBits(986, 12, 13, 2);
+    SetBits(1016, 7, 7, 1);
+    usMain[965] = 1234;
+    usMain[964] = 567;
+    m_nRR = m_nRG = -1;
+    ASSERT_EQ(ExplainData(), 0);
+    EXPECT_EQ(m_n481Mode, 2);
+    EXPECT_EQ(m_nRowChargeMode, 0);
+    EXPECT_EQ(m_nRR, 1234);
+    EXPECT_EQ(m_nRG, 567);
 }
 
 }  // namespace
