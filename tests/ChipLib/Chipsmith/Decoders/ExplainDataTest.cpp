@@ -359,4 +359,106 @@ TEST_F(DecoderTest, The9936KeepsItsChargeModeApartAndReadsItsResistances) {
     EXPECT_EQ(m_nRG, 567);
 }
 
+TEST_F(DecoderTest, RegionLayoutsOfThe9961And9935Decoders) {
+    struct SLayoutCase {
+        const char* name;
+        int chip, version, mode;
+        int tx, ls9929, fixoe, ls9737, flexoe;
+        int fix[10];  // -1: left as it was
+    };
+    const SLayoutCase cases[] = {
+        {"9961", 5, 0, 0, 107, 130, 214, 247, 283, {4, 24, 5, 0, 0, -1, -1, -1, -1, -1}},
+        {"9961_v6", 5, 6, 0, 138, 155, 239, 272, 305, {4, 24, 5, 0, 0, -1, -1, -1, -1, -1}},
+        {"9935 mode 0", 8, 0, 0, 104, 127, 267, 215, 307, {11, 9, 26, 8, 64, 9, 26, 8, 64, -1}},
+        {"9935 mode 2", 8, 0, 2, 104, 139, 275, 211, 342, {11, 9, 26, 8, 64, 9, 26, 8, 64, -1}},
+        {"9935 mode 7", 8, 0, 7, 162, 195, 311, 792, 850, {11, 9, 26, 8, 64, 256, 9, 26, 8, 64}},
+        {"9935_v7", 8, 7, 0, 223, 239, 355, 862, 0, {11, 9, 26, 8, 64, 256, 9, 26, 8, 64}},
+        {"9935_v9", 8, 9, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
+        {"9935B", 12, 0, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
+        {"9931", 20, 0, 0, 248, 264, 496, 580, 1024, {13, 8, 62, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    int32_t* lens[10] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN,
+                         &OE_FIX5LEN, &OE_FIX6LEN, &OE_FIX7LEN, &OE_FIX8LEN, &OE_FIX9LEN};
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version, c.mode);
+        NoModeFits();
+        usMain[982] = 10;  // below the scan count: the total line leaves the region alone
+        for (int32_t* l : lens) *l = -1;
+        ExplainData();
+        EXPECT_EQ(IP_ADDR, 4) << c.name;
+        EXPECT_EQ(PROGRAMADDR, 68) << c.name;
+        EXPECT_EQ(TXADDR, c.tx) << c.name;
+        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
+        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
+        EXPECT_EQ(LS9737ADDR, c.ls9737) << c.name;
+        EXPECT_EQ(FLEXOEADDR, c.flexoe) << c.name;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(*lens[i], c.fix[i]) << c.name << " length " << i;
+    }
+
+    // In mode 15 the total line stores ceil(20 / 8) - 1 = 2 in word 13 bits
+    // 8-13: only the layouts that set it do.
+    struct STotal {
+        int chip, version, bits;
+    };
+    for (const STotal t : {STotal{8, 7, 2}, STotal{8, 9, 2}, STotal{20, 0, 2}, STotal{5, 0, 0}}) {
+        SetUp();
+        Image(t.chip, t.version, 15);
+        NoModeFits();
+        usMain[982] = 20;
+        ExplainData();
+        EXPECT_EQ((usMain[13] >> 8) & 0x3F, t.bits) << t.chip << " v" << t.version;
+    }
+}
+
+TEST_F(DecoderTest, BankingTimesBugModeAndJianWriteOfTheDecoders) {
+    // 9935_v9 at FIXOEADDR 408: the logical words 413, 415 and 418 lie in the
+    // region displaced by 7 (412 to 595).
+    SetUp();
+    Image(8, 9);
+    NoModeFits();
+    usMain[420] = 5 << 3;
+    usMain[422] = 6 << 3;
+    usMain[425] = 7 << 3;
+    SetBits(11, 6, 6, 1);
+    m_nBugMode = 9;
+    ExplainData();
+    EXPECT_EQ(m_nColBankingWaitingTime, 5);
+    EXPECT_EQ(m_nRowDownTime, 6);
+    EXPECT_EQ(m_nColReleaseTime, 7);
+    EXPECT_EQ(m_nBugMode, 0);
+    SetUp();
+    Image(8, 9);
+    NoModeFits();
+    ExplainData();
+    EXPECT_EQ(m_nBugMode, 1);
+
+    // The 9961 on its own platform writes the library's jian mode into the image.
+    for (const int self : {0, 1}) {
+        SetUp();
+        Image(5, 0);
+        NoModeFits();
+        m_nSelfPlatForm = self;
+        m_nJianMode = 1;
+        ExplainData();
+        EXPECT_EQ((usMain[998] >> 14) & 1, self) << self;
+    }
+    m_nSelfPlatForm = 0;
+    m_nJianMode = 0;
+}
+
+TEST_F(DecoderTest, AnImageOperatingPointNoRowHasFallsBackToTheDefault) {
+    // The 9935B of the matching case, with 41 sub-frames no row has: row 0,
+    // and the mode flags the decoder set are cleared again.
+    Image(12, 9);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    usMain[1005] = (41 << 8) | 12;
+    m_nDefaultIndex = 5;
+    EXPECT_EQ(ExplainData(), 0);
+    EXPECT_EQ(m_nDefaultIndex, 0);
+    EXPECT_EQ(nHighBitsMode, 0);
+    EXPECT_EQ(m_DefaultPara.nRefreshRate, m_ResultTable[0].nRefreshRate);
+}
+
 }  // namespace
