@@ -461,4 +461,58 @@ TEST_F(DecoderTest, AnImageOperatingPointNoRowHasFallsBackToTheDefault) {
     EXPECT_EQ(m_DefaultPara.nRefreshRate, m_ResultTable[0].nRefreshRate);
 }
 
+// The decoded operating point is the first row whose keys all equal the
+// image's; the rows come from the chip's own scan-mode table.
+struct SKeys9931 {
+    int key[4];  // high-bits count, sub-frames, start refresh rate, variant
+};
+
+SKeys9931 Keys9931(const ScanModeResult& r) {
+    return {{r.mode9931.tWeight9931, r.mode9931.subframeCount9931, r.nFrameRate,
+             r.mode9931.nVariant9931}};
+}
+
+TEST_F(DecoderTest, The9931MatchesItsOperatingPointOnEveryKey) {
+    // Word 1005: sub-frames high, variant x 100 + count low; word 1004 the
+    // start refresh rate.
+    auto encode = [](const SKeys9931& k, int rate) {
+        usMain[1005] = static_cast<uint16_t>((k.key[1] << 8) | (k.key[3] * 100 + k.key[0]));
+        usMain[1004] = static_cast<uint16_t>(rate);
+    };
+    // For the count, the sub-frames and the variant a row that is the first
+    // of its keys while an earlier row differs from it in that key only:
+    // leaving the key out picks the earlier row. The rates of the table differ
+    // in more than one key, so the rate is checked by a rate no row has.
+    for (const int q : {0, 1, 3, 2}) {
+        SetUp();
+        Image(20, 0);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        ASSERT_EQ(ExplainData(), 0);
+        int b = -1;
+        for (int r = 1; r < m_nResultNum && b < 0; ++r) {
+            const SKeys9931 kr = Keys9931(m_ResultTable[r]);
+            bool first = true, twin = false;
+            for (int a = 0; a < r; ++a) {
+                const SKeys9931 ka = Keys9931(m_ResultTable[a]);
+                int same = 0;
+                for (int x = 0; x < 4; ++x) same += ka.key[x] == kr.key[x];
+                first = first && same < 4;
+                twin = twin || (same == 3 && ka.key[q == 2 ? 0 : q] != kr.key[q == 2 ? 0 : q]);
+            }
+            if (first && twin) b = r;
+        }
+        ASSERT_GE(b, 0) << "key " << q;
+        const SKeys9931 k = Keys9931(m_ResultTable[b]);
+        const int middle = m_nResultNum / 2;
+        ASSERT_NE(b, middle);
+        encode(k, q == 2 ? k.key[2] + 1 : k.key[2]);
+        ASSERT_EQ(ExplainData(), 0);
+        // No row at that rate: the middle row of the 9931's own choice.
+        const int expected = q == 2 ? middle : b;
+        EXPECT_EQ(m_nDefaultIndex, expected) << "key " << q;
+        EXPECT_EQ(m_DefaultPara.nRefreshRate, m_ResultTable[expected].nRefreshRate) << "key " << q;
+    }
+}
+
 }  // namespace
