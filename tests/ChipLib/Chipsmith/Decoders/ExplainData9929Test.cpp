@@ -138,4 +138,53 @@ TEST_F(DecoderTest, ColumnBankingTimesOfThe9929Layouts) {
     }
 }
 
+TEST_F(DecoderTest, RegionLayoutsOfThe9929FamilyDecoders) {
+    struct SLayoutCase {
+        const char* name;
+        int chip, version, mode, card, new9919;
+        int tx, ls9929, fixoe, ls9737, flexoe;
+        int fix[5];
+    };
+    const SLayoutCase cases[] = {
+        {"9929 card 3", 4, 0, 0, 3, 0, 111, 135, 271, 207, 323, {10, 16, 16, 5, 5}},
+        {"9929 mode 7", 4, 0, 7, 0, 0, 107, 130, 362, 408, 608, {4, 16, 16, 5, 5}},
+        {"9929 mode 10", 4, 0, 10, 0, 0, 119, 152, 384, 475, 515, {4, 24, 29, 29, 5}},
+        {"9929 mode 2", 4, 0, 2, 0, 0, 104, 139, 275, 211, 342, {4, 16, 21, 21, 5}},
+        {"9929 mode 0", 4, 0, 0, 0, 0, 103, 126, 262, 198, 308, {4, 16, 16, 5, 5}},
+        {"9926 v4 mode 0", 10, 4, 0, 0, 0, 103, 126, 262, 198, 308, {4, 24, 5, 0, 0}},
+        {"9929 v3 mode 6", 4, 3, 6, 0, 0, 119, 152, 320, 361, 531, {12, 24, 5, 0, 0}},
+        {"9929 v3 mode 0", 4, 3, 0, 0, 0, 104, 127, 267, 215, 307, {11, 24, 5, 0, 0}},
+        {"9926 v8 mode 11", 10, 8, 11, 0, 0, 148, 165, 397, 470, 530, {12, 56, 5, 0, 0}},
+        {"9929 v8 mode 0", 4, 8, 0, 0, 0, 148, 165, 345, 285, 418, {12, 56, 5, 0, 0}},
+        {"9930 card 3", 6, 0, 0, 3, 0, 111, 135, 271, 207, 323, {10, 16, 16, 5, 5}},
+        {"9930 mode 8", 6, 0, 8, 0, 0, 119, 152, 320, 361, 431, {12, 24, 5, 0, 0}},
+        {"9930 mode 0", 6, 0, 0, 0, 0, 104, 127, 267, 215, 307, {11, 24, 5, 0, 0}},
+        {"9930 v5 mode 2", 6, 5, 2, 0, 0, 148, 165, 397, 470, 530, {12, 56, 5, 0, 0}},
+        {"9917 mode 6", 9, 0, 6, 0, 0, 133, 166, 238, 346, 356, {13, 16, 3, 69, 6}},
+        {"9917 mode 0", 9, 0, 0, 0, 0, 133, 166, 310, 418, 450, {13, 16, 3, 69, 6}},
+        {"9917 mode 2", 9, 0, 2, 0, 0, 104, 139, 275, 211, 342, {4, 16, 21, 21, 5}},
+        {"9919 new, mode 6", 7, 0, 6, 0, 1, 133, 166, 310, 418, 438, {13, 16, 3, 69, 6}},
+        {"9920 old, mode 0", 11, 0, 0, 0, 0, 133, 166, 310, 418, 450, {13, 16, 3, 69, 3}},
+    };
+    int32_t* lens[5] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN};
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version, c.mode);
+        NoModeFits();
+        usMain[982] = 10;  // below the scan count: the total line leaves the region alone
+        SetBits(981, 0, 3, c.card);
+        SetBits(11, 12, 12, c.new9919);
+        for (int32_t* l : lens) *l = -1;
+        ExplainData();
+        EXPECT_EQ(IP_ADDR, 4) << c.name;
+        EXPECT_EQ(PROGRAMADDR, 68) << c.name;
+        EXPECT_EQ(TXADDR, c.tx) << c.name;
+        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
+        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
+        EXPECT_EQ(LS9737ADDR, c.ls9737) << c.name;
+        EXPECT_EQ(FLEXOEADDR, c.flexoe) << c.name;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(*lens[i], c.fix[i]) << c.name << " length " << i;
+    }
+}
+
 }  // namespace
