@@ -355,6 +355,24 @@ TEST_F(SignalPanel, ChartRowsAndTheirErrors) {
     EXPECT_EQ(RedPixels(chart->Cell(2, 1)), 0);
 }
 
+TEST_F(SignalPanel, ScrollAreaColumnsAndMargins) {
+    Card();
+    Project().SetCurrentSender(0);
+    Store({Stored(0, 7, 16, false, 0, 0, 0), Stored(0, 7, 1, false, 0, 0, 0)});
+    CSignalWidget panel(parent.get());
+    panel.resize(800, 600);
+    parent->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.ScrollArea()->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(panel.SetButton()->geometry(), QRect(50, 50, 100, 24));
+    CSignalChartLabel* chart = panel.Chart();
+    EXPECT_EQ(chart->geometry(), QRect(50, 50 + 24 + 5, 600, 72));
+    const int x[] = {0, 100, 350}, w[] = {100, 250, 250};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(chart->Cell(r, c)->geometry(), QRect(x[c], 24 * r, w[c], 24)) << r << c;
+}
+
 TEST_F(SignalPanel, NoEntriesOrOffline) {
     Card();
     Project().SetCurrentSender(0);
