@@ -3,6 +3,7 @@
 // and the panel with its chart.
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "CustomLabel.h"
 #include "CustomScrollArea.h"
@@ -172,6 +173,53 @@ TEST_F(SignalViews, SelectionTakesOverTheStoredEntries) {
     EXPECT_TRUE(table.IsSignalEnable(1));
 }
 
+TEST_F(SignalViews, TheFirstTypedEntryNamesTheStoredModel) {
+    Card();
+    // Entries of type 0 carry no model; the first typed one (7) decides.
+    Store({Stored(0, 0, 99, false, 0, 0, 0), Stored(0, 7, 1, true, 800, 600, 75),
+           Stored(0, 8, 16, true, 1280, 720, 50)});
+    DetectType(0, 7);
+    CSignalChartSelectLabel table(parent.get());
+    table.RefreshLabel(0);
+    EXPECT_TRUE(table.IsSignalEnable(0));
+    EXPECT_TRUE(table.IsSignalEnable(1));
+    EXPECT_EQ(table.GetExpectFormat(1), "800x600@75.000Hz");
+}
+
+TEST_F(SignalViews, ProcessorEntriesMatchSlotAndIndex) {
+    Card();
+    sender.processorV = true;
+    sender.familyZ = false;
+    sender.At(0).type = 0x20004;
+    SSignalPosInfo a, b;
+    a.sourceType = 5, a.slotNum = 1, a.sourceIndex = 0;
+    b.sourceType = 5, b.slotNum = 1, b.sourceIndex = 1;
+    feedstage.processorInputs = {a, b};
+    Store({Stored(0, 0x20004, 5, true, 1280, 720, 50, 1, 1)});
+    CSignalChartSelectLabel table(parent.get());
+    table.RefreshLabel(0);
+    ASSERT_EQ(table.GetInputSignalCount(), 2);
+    EXPECT_FALSE(table.IsSignalEnable(0)) << "same slot, other source index";
+    EXPECT_TRUE(table.IsSignalEnable(1));
+    EXPECT_EQ(table.Cell(1, 0)->FullText(), "S0 1/1/5");
+}
+
+TEST_F(SignalViews, RowWidgetsSitInTheirCells) {
+    Card();
+    Store({Stored(0, 7, 16, true, 1280, 720, 50), Stored(0, 7, 1, false, 0, 0, 0)});
+    CSignalChartSelectLabel table(parent.get());
+    table.RefreshLabel(0);
+    EXPECT_EQ(table.MonitorSwitch(0)->pos(), QPoint(52, 5));
+    EXPECT_EQ(table.FormatSwitch(0)->pos(), QPoint(52, 5));
+    EXPECT_EQ(table.MonitorSwitch(0)->parentWidget(), table.Cell(0, 1));
+    EXPECT_EQ(table.FormatSwitch(0)->parentWidget(), table.Cell(0, 2));
+    EXPECT_EQ(table.EditButton(0)->geometry(), QRect(198, 8, 14, 14));
+    EXPECT_EQ(table.EditButton(0)->parentWidget(), table.Cell(0, 3));
+    EXPECT_FALSE(table.EditButton(0)->isHidden()) << "both checks on";
+    EXPECT_TRUE(table.EditButton(1)->isHidden()) << "format check off";
+    EXPECT_FALSE(table.FormatSwitch(1)->isHidden()) << "monitored";
+}
+
 TEST_F(SignalViews, SwitchesAndTheFormatDialog) {
     Card();
     Store({Stored(0, 7, 16, true, 1280, 720, 50)});
@@ -221,11 +269,40 @@ TEST_F(SignalViews, FormatDialogReadsItsText) {
         EXPECT_EQ(dlg.RateBox()->value(), c.hz) << c.text;
         EXPECT_FALSE(dlg.FromInputButton()->isHidden());
     }
-    feedstage.signalFormat = "unknow video";
-    CSignalSetDlg none(0, parent.get(), kDefault, SSignalPosInfo());
-    EXPECT_TRUE(none.FromInputButton()->isHidden());
-    EXPECT_EQ(none.size(), QSize(290, 100));
-    EXPECT_EQ(none.GetSetFormat(), kDefault);
+    const QString noSignal[] = {"", "unknow video",
+                                QCoreApplication::translate("CSignalSetDlg", "无信号"),
+                                QCoreApplication::translate("CSignalSetDlg", "未连接")};
+    for (const QString& text : noSignal) {
+        feedstage.signalFormat = text;
+        CSignalSetDlg none(0, parent.get(), kDefault, SSignalPosInfo());
+        EXPECT_TRUE(none.FromInputButton()->isHidden()) << text.toStdString();
+        EXPECT_EQ(none.size(), QSize(290, 100)) << text.toStdString();
+        EXPECT_EQ(none.GetSetFormat(), kDefault);
+    }
+}
+
+TEST_F(SignalViews, FromInputAsksTheLogicForTheInputsPresentFormat) {
+    Card();
+    feedstage.signalFormat = "1280x720@50.000Hz";
+    feedstage.liveFormat = "1920x1080i@50.000Hz";
+    SSignalPosInfo in;
+    in.sourceType = 16;
+    CSignalSetDlg card(0, parent.get(), kDefault, in);
+    card.FromInputButton()->click();
+    EXPECT_EQ(card.GetSetFormat(), "1920x1080@50.000Hz");
+    EXPECT_TRUE(feedstage.calls.contains("GetInputSignalFormatString(0,16,1)"));
+    EXPECT_TRUE(feedstage.calls.contains("GetFormInputFormat(0,16,1)"))
+        << feedstage.calls.join(" ").toStdString();
+
+    sender.processorV = true;
+    sender.familyZ = false;
+    in.slotNum = 3, in.sourceIndex = 2, in.sourceType = 5;
+    feedstage.liveFormat = "3840x2160@30.000Hz";
+    CSignalSetDlg processor(0, parent.get(), kDefault, in);
+    processor.FromInputButton()->click();
+    EXPECT_EQ(processor.GetSetFormat(), "3840x2160@30.000Hz");
+    EXPECT_TRUE(feedstage.calls.contains("GetProcessorInputFormat(0,3,2,5,0,0,0)"))
+        << feedstage.calls.join(" ").toStdString();
 }
 
 TEST_F(SignalViews, ApplyToTheShownSender) {
