@@ -153,6 +153,8 @@ public:
         return true;
     }
     void UpdateInterfaceData(CMonitorInterfaceData& data) override { updates << data; }
+    int resets = 0;
+    void ResetInterfaceData() override { ++resets; }
     void BindRefresh(IMonitorRefreshWnd* wnd) override { bound << wnd; }
 };
 

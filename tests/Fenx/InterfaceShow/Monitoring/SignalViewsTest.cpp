@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "CustomScrollArea.h"
 #include "CustomSpinBox.h"
@@ -382,6 +383,68 @@ TEST_F(SignalViews, DialogFitsItsTable) {
     EXPECT_EQ(dlg.ScrollArea()->height(), 90);
     EXPECT_EQ(dlg.height(), 90 + 114);
     EXPECT_EQ(dlg.Menu()->actions().size(), 1);
+}
+
+TEST_F(SignalViews, SenderMenuOfOnlineSendersNotOnFibre) {
+    Card(4);
+    sender.At(1).fibre = true;
+    sender.At(2).online = false;
+    Project().SetCurrentSender(3);
+    Store({Stored(3, 7, 16, false, 0, 0, 0)});
+    CVideoInputSetDlg dlg(parent.get());
+    EXPECT_EQ(monitor.resets, 1) << "the logic reloads its copy first";
+    QStringList names;
+    for (QAction* a : dlg.Menu()->actions()) names << a->text();
+    EXPECT_EQ(names, (QStringList{"Processor 1", "Processor 4"}));
+    EXPECT_EQ(dlg.Combo()->GetCurrentIndex(), 1);
+    EXPECT_EQ(dlg.ShownSender(), 3);
+    EXPECT_TRUE(dlg.Table()->IsSignalEnable(0));
+
+    // Choosing the sender shown keeps the unapplied change; another drops it.
+    dlg.Table()->BEnableCheckChange(1);
+    dlg.SenderSelectChange(1);
+    EXPECT_TRUE(dlg.Table()->IsSignalEnable(1));
+    dlg.SenderSelectChange(0);
+    EXPECT_EQ(dlg.ShownSender(), 0);
+    EXPECT_FALSE(dlg.Table()->IsSignalEnable(0));
+    EXPECT_FALSE(dlg.Table()->IsSignalEnable(1));
+
+    // OK applies to the sender shown, then closes accepted.
+    dlg.Table()->BEnableCheckChange(1);
+    dlg.OkButton()->click();
+    EXPECT_EQ(dlg.result(), 1);
+    const InputVideoArray w = Written();
+    ASSERT_EQ(w.size(), 2);
+    EXPECT_EQ(w[0].senderIndex, 3);
+    EXPECT_EQ(w[1].senderIndex, 0);
+    EXPECT_EQ(w[1].signalType, 1);
+}
+
+TEST_F(SignalViews, AnOfflineCurrentSenderGivesWayToTheFirstOnline) {
+    Card(3);
+    sender.At(0).online = false;
+    sender.firstOn = 2;
+    Project().SetCurrentSender(0);
+    CVideoInputSetDlg dlg(parent.get());
+    EXPECT_EQ(dlg.ShownSender(), 2);
+    EXPECT_EQ(dlg.Combo()->GetCurrentIndex(), 1);
+}
+
+TEST_F(SignalViews, DialogHeightStopsAtSixHundredForTheTable) {
+    Card();
+    sender.At(0).type = 99;
+    sender.familyZ = true;
+    struct {
+        int inputs, scroll, dialog;
+    } cases[] = {{3, 120, 234}, {20, 600, 714}};
+    for (const auto& c : cases) {
+        feedstage.inputNumbers.clear();
+        for (int k = 0; k < c.inputs; ++k) feedstage.inputNumbers << uchar(k + 1);
+        CVideoInputSetDlg dlg(parent.get());
+        EXPECT_EQ(dlg.Table()->height(), 30 * c.inputs + 30);
+        EXPECT_EQ(dlg.ScrollArea()->height(), c.scroll);
+        EXPECT_EQ(dlg.height(), c.dialog);
+    }
 }
 
 class SignalPanel : public SignalViews {
