@@ -199,6 +199,29 @@ TEST_F(VideoProcLink, OperationsObjectSendersAndPause) {
     EXPECT_EQ(ToHex(frames[1]), "40 04 00 12 00 00 00 01 00 00 00 00 00 00 00 00 88 13");
 }
 
+// A star network pauses at the processors too: every link gets op 0x80
+// carrying 20 ms, and nothing waits here.
+TEST_F(VideoProcLink, StarNetworkPausesAtEveryProcessor) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator a("127.0.0.2"), b("127.0.0.3");
+    StartSim(a);
+    StartSim(b);
+    SVNet v({"127.0.0.2", "127.0.0.3"}, enCnntTCPStarNet);
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    std::vector<unsigned> slept;
+    op->SetSleeper([&](unsigned ms) { slept.push_back(ms); });
+    op->DoSleep(20);
+    EXPECT_TRUE(slept.empty());
+    for (CVideoProcSimulator* sim : {&a, &b}) {
+        ASSERT_TRUE(sim->WaitFrames(1, std::chrono::milliseconds(500)));
+        const auto frames = sim->Frames();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(ToHex(frames[0].substr(0, 2)), "80 00");
+        EXPECT_EQ(ToHex(frames[0].substr(frames[0].size() - 2)), "14 00");
+    }
+}
+
 TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
     const struct {
         EnPrcSetCnntType cnnt;
