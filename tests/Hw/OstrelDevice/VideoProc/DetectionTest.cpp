@@ -434,3 +434,80 @@ TEST_F(VideoProcDetection, AllGroupsAreReadOnceEachAndTheFirstFailureIsTheResult
     EXPECT_EQ(Asked(sim, 56), once);  // the names, first of a group
     EXPECT_EQ(Asked(sim, 87), once);  // the other information, last of a group
 }
+
+// Refreshing one processor of a cascade, worked from its rules: below mode 2
+// only the basic query goes out; after the full sequence a failed step gives
+// 0x80000008 while the input grouping still answers, and 0 once that fails
+// too.
+TEST_F(VideoProcDetection, RefreshOfOneCascadeProcessor) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    sim.SetRecord(0x60, Basic(true));
+    sim.AnswerEveryKind(true);
+    SVNet v("127.0.0.2");
+    SVDetectPrcParam mode0 = Mode(0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(v.VOP()->DetectAllProcessor(mode0), 1u);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(v.Service()->GetProcessorCount(), 1);
+
+    SVDetectPrcParam mode1 = Mode(1);
+    size_t seen = Kinds(sim).size();
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode1), RC_OK);
+    EXPECT_EQ(Kinds(sim).size(), seen + 1);
+    EXPECT_EQ(Kinds(sim).back(), 96);
+
+    // The empty lists leave the hot-backup record short, so a step fails
+    // while the input grouping (no groups) answers: 0x80000008.
+    SVDetectPrcParam mode2 = Mode(2);
+    seen = Kinds(sim).size();
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode2), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Kinds(sim).back(), 122);
+    EXPECT_GT(Kinds(sim).size(), seen + 2);
+
+    // The grouping refused as well: 0.
+    sim.SetRawReply(122, Sim::Reply(Sim::Block(0x61, std::string())));
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode2), RC_OK);
+    EXPECT_EQ(Kinds(sim).back(), 122);
+
+    // A basic answer the parser refuses ends the refresh with its code.
+    sim.SetRawReply(0x60, Sim::Reply(Sim::Block(0x61, std::string())));
+    seen = Kinds(sim).size();
+    EXPECT_NE(v.VOP()->DetectOneProcessor(0, mode2), RC_OK);
+    EXPECT_EQ(Kinds(sim).size(), seen + 1);
+}
+
+// A star network refreshes only a processor it found; the last-in-chain
+// probe reads bit 4 of byte 19 and leaves the model alone.
+TEST_F(VideoProcDetection, StarRefreshAndLastInChainProbe) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim a("127.0.0.2"), b("127.0.0.3");
+    for (Sim* s : {&a, &b}) StartSim(*s);
+    a.SetRecord(0x60, Basic(true));
+    SVNet v({"127.0.0.2", "127.0.0.3"}, enCnntTCPStarNet);
+    SVDetectPrcParam mode2 = Mode(2);
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(v.ID(0), mode2), RC_OK);
+    EXPECT_TRUE(a.Frames().empty());
+
+    const struct {
+        std::string basic;  // empty: no answer
+        bool last, online;
+        uint32_t rc;
+    } rows[] = {
+        {Basic(true), true, true, RC_OK},
+        {Basic(false), false, true, RC_OK},
+        {std::string(), true, false, RC_TCP_TIMEOUT},
+    };
+    for (const auto& row : rows) {
+        Sim sim("127.0.0.4");
+        StartSim(sim);
+        if (!row.basic.empty()) sim.SetRecord(0x60, row.basic);
+        SVNet w("127.0.0.4");
+        bool last = !row.last, online = !row.online;
+        EXPECT_EQ(w.VOP()->IsLastProcessor(0, last, online), row.rc);
+        EXPECT_EQ(last, row.last);
+        EXPECT_EQ(online, row.online);
+        EXPECT_EQ(w.Service()->GetProcessorCount(), 0);
+    }
+}
