@@ -2,6 +2,7 @@
 // a cascade behind one link, a star network with one link per processor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "../Processor/ProcessorTestUtil.h"
+#include "DeviceObjectFactory.h"
+#include "HwReceiverInfo.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 #include "VideoProcNet.h"
@@ -510,4 +513,136 @@ TEST_F(VideoProcDetection, StarRefreshAndLastInChainProbe) {
         EXPECT_EQ(online, row.online);
         EXPECT_EQ(w.Service()->GetProcessorCount(), 0);
     }
+}
+
+namespace {
+
+// A receiver store that keeps what it is given.
+class CKeptReceivers : public IReceiverInfo {
+public:
+    int GetRcvCount() override { return int(rcvs.size()); }
+    SRcvCardInfo* GetRcvInfo(int i) override {
+        return i >= 0 && size_t(i) < rcvs.size() ? &rcvs[size_t(i)] : nullptr;
+    }
+    bool DeleteAllRcvInfo() override {
+        rcvs.clear();
+        return true;
+    }
+    bool DeleteRcvInfoByID(uint32_t sender, int port, int) override {
+        rcvs.erase(std::remove_if(rcvs.begin(), rcvs.end(),
+                                  [&](const SRcvCardInfo& r) {
+                                      return r.senderID == sender && r.portIndex == port;
+                                  }),
+                   rcvs.end());
+        return true;
+    }
+    std::vector<SRcvCardInfo> rcvs;
+};
+
+// The installed objects, with that store for the receivers.
+class CKeptReceiversFactory : public IDeviceObjectFactory {
+public:
+    CKeptReceiversFactory() : m_prev(SetDeviceObjectFactory(this)) {}
+    ~CKeptReceiversFactory() { SetDeviceObjectFactory(m_prev); }
+    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& i) override {
+        return m_prev->CreateCmdAnalysis(i);
+    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& i) override {
+        return m_prev->CreateProcessorInfo(i);
+    }
+    IReceiverInfo* CreateReceiverInfo() override { return last = new CKeptReceivers; }
+    IFuncCardInfo* CreateFuncCardInfo() override { return m_prev->CreateFuncCardInfo(); }
+    IFiberSRInfo* CreateFiberSRInfo() override { return m_prev->CreateFiberSRInfo(); }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo* i, CDeviceSetIO* io) override {
+        return m_prev->CreateProcessorOP(i, io);
+    }
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateReceiverOP(p, i, io);
+    }
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateFuncCardOP(p, i, io);
+    }
+    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* p, CDeviceInfo* i,
+                                                           CDeviceSetIO* io) override {
+        return m_prev->CreateFiberSROP(p, i, io);
+    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvParamManager(m);
+    }
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvLayoutManager(m);
+    }
+    CKeptReceivers* last = nullptr;
+
+private:
+    IDeviceObjectFactory* m_prev;
+};
+
+}  // namespace
+
+// A cascade that finds nobody leaves no receiver of the set behind: either
+// every entry is dropped first, or the entries of ports that no longer
+// connect are pruned when the first processor stays silent.
+TEST_F(VideoProcDetection, SilentCascadeLeavesNoReceiverEntries) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    for (bool clear : {true, false}) {
+        CKeptReceiversFactory factory;
+        Sim sim("127.0.0.2");
+        StartSim(sim);
+        SVNet v("127.0.0.2");
+        ASSERT_NE(factory.last, nullptr);
+        factory.last->rcvs.resize(1);
+        factory.last->rcvs[0].senderID = 0;
+        factory.last->rcvs[0].portIndex = 0;
+        SVDetectPrcParam p = Mode(2, clear);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(v.VOP()->DetectAllProcessor(p), RC_TCP_TIMEOUT);
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(factory.last->rcvs.empty()) << clear;
+    }
+}
+
+// How deep each mode reads one processor of a cascade, from the mode table:
+// the board count (kind 98), the board versions (240) and the full sequence,
+// which begins with the hot backup (139).
+TEST_F(VideoProcDetection, CascadeDepthByMode) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const struct {
+        int mode;
+        bool boards, versions, full;
+    } rows[] = {
+        {0, false, false, false}, {1, true, false, false}, {3, true, true, false},
+        {2, true, false, true},   {-1, true, false, true}, {4, true, false, true},
+    };
+    for (const auto& row : rows) {
+        Sim sim("127.0.0.2");
+        StartSim(sim);
+        sim.AnswerEveryKind(true);
+        sim.SetRecord(0x60, Basic(true));
+        sim.SetRecord(0x62, Boards({BoardRec(5, 7, 160)}));
+        SVNet v("127.0.0.2");
+        SVDetectPrcParam p = Mode(row.mode);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(v.VOP()->DetectAllProcessor(p), 1u);
+        testing::internal::GetCapturedStdout();
+        const std::vector<int> kinds = Kinds(sim);
+        auto has = [&](int k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+        EXPECT_EQ(kinds.front(), 96);
+        EXPECT_EQ(has(98), row.boards) << row.mode;
+        EXPECT_EQ(has(240), row.versions) << row.mode;
+        EXPECT_EQ(has(139), row.full) << row.mode;
+    }
+    // On a star network any mode but 0, 1 and 3 reads the full sequence,
+    // a negative one included.
+    Sim a("127.0.0.2");
+    StartSim(a);
+    a.AnswerEveryKind(true);
+    a.SetRecord(0x60, Basic(false));
+    SVNet v(std::vector<std::string>{"127.0.0.2"}, enCnntTCPStarNet);
+    SVDetectPrcParam negative = Mode(-1);
+    EXPECT_EQ(v.VOP()->DetectAllProcessor(negative), RC_OK);
+    const std::vector<int> kinds = Kinds(a);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 126), kinds.end());
 }
