@@ -163,6 +163,135 @@ TEST_F(VideoProcSettings, ProcessorSettingsGoOutAsWorkedByHand) {
     EXPECT_EQ(sim.Frames().size(), seen);
 }
 
+// The processor settings the table above leaves out, each frame worked
+// from its layout: the sub-commands of the shared frequency-and-frame and
+// mode op codes, the account and name bytes as they stand, the full count of
+// 16 port groups, and the first values past each limit.
+TEST_F(VideoProcSettings, RemainingProcessorSettingsByHand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVProcessorName name;
+    std::memcpy(name.name, "Demo", 4);
+    name.name[63] = 'x';
+    SVSetProcessorUserInfo user;
+    std::memcpy(user.userName, "admin", 5);
+    std::memcpy(user.password, "1234", 4);
+    SVSetVSyncSource source;
+    source.syncSource = 255;
+    SVSetVSyncTimeInterval interval;
+    interval.interval = 0x11223344;
+    SSetFrequencyFlag freqFlag;
+    freqFlag.flag = 1;
+    SSetFrequencySetting freqSetting;
+    freqSetting.setting = 2;
+    SSetFrequencyCount freqCount;
+    freqCount.count = 3;
+    SSetFrameFlag frameFlag;
+    frameFlag.flag = 1;
+    SSetFrameCount frameCount;
+    frameCount.count = 4;
+    SSetFrameSetting frameSetting;
+    frameSetting.frameNum = 2;
+    frameSetting.setting = 9;
+    SVPortGroupEnable enable;
+    enable.enable = 1;
+    SVPortGroupPortFlag flags;
+    flags.count = 1;
+    flags.entries[0].groupIndex = 0x10005;  // low 16 bits go out
+    flags.entries[0].portFlags[31] = 0x80;
+    SVPortGroupBright bright;
+    bright.count = 16;
+    for (int k = 0; k < 16; ++k) {
+        bright.entries[k].groupIndex = 0x10 + k;
+        bright.entries[k].bright = 0x200 + k;
+    }
+    SVClearBoardErrorRate clear;
+    clear.clearTarget = 3;
+    SVSetFiberMode fibreMode;
+    fibreMode.mode = 4;
+    SVSetVideoOutputMode outputMode;
+    outputMode.mode = 5;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        SSetFrame frame;
+    } cases[] = {
+        {"name",
+         [&] { return op->SetProcessorName(0, name); },
+         {0x11, 0, 0, "44 65 6D 6F " + Zeros(59) + " 78"}},
+        {"account",
+         [&] { return op->SetProcessorUserInfo(0, user); },
+         {0x13, 0, 0, "61 64 6D 69 6E " + Zeros(27) + " 31 32 33 34 " + Zeros(12)}},
+        {"sync source 255", [&] { return op->SetVSyncSource(0, source); }, {0x30, 0, 0, "FF"}},
+        {"sync interval",
+         [&] { return op->SetVSyncTimeInterval(0, interval); },
+         {0x32, 0, 0, "44 33 22 11"}},
+        {"frequency flag", [&] { return op->SetFrequencyFlag(0, &freqFlag); }, {52, 1, 2, "01"}},
+        {"frequency setting",
+         [&] { return op->SetFrequencySetting(0, &freqSetting); },
+         {52, 2, 2, "02"}},
+        {"frequency count", [&] { return op->SetFrequencyCount(0, &freqCount); }, {52, 3, 2, "03"}},
+        {"frame flag", [&] { return op->SetFrameFlag(0, &frameFlag); }, {52, 4, 2, "01"}},
+        {"frame count", [&] { return op->SetFrameCount(0, &frameCount); }, {52, 5, 2, "04"}},
+        {"frame setting",
+         [&] { return op->SetFrameSetting(0, &frameSetting); },
+         {52, 6, 2, "02 09"}},
+        {"port groups on", [&] { return op->SetPortGroupEnable(0, enable); }, {0x57, 0, 0, "01"}},
+        {"port group ports",
+         [&] { return op->SetPortGroupPortFlag(0, flags); },
+         {0x59, 0, 0, "01 00 05 00 " + Zeros(31) + " 80 " + Zeros(34 * 15)}},
+        {"16 port group brights",
+         [&] { return op->SetPortGroupBright(0, bright); },
+         {0x5A, 0, 0,
+          "10 00 10 00 00 02 11 00 01 02 12 00 02 02 13 00 03 02 14 00 04 02 15 00 05 02 16 00 "
+          "06 02 17 00 07 02 18 00 08 02 19 00 09 02 1A 00 0A 02 1B 00 0B 02 1C 00 0C 02 1D 00 "
+          "0D 02 1E 00 0E 02 1F 00 0F 02"}},
+        {"clear error rates",
+         [&] { return op->ClearBoardErrorRate(0, clear); },
+         {0x5E, 0, 0, "03"}},
+        {"fibre mode", [&] { return op->SetFiberMode(0, fibreMode); }, {0x68, 2, 2, "04"}},
+        {"video output mode",
+         [&] { return op->SetVideoOutputMode(0, outputMode); },
+         {0x68, 3, 2, "05"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), RC_OK);
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+
+    // Past each limit: output mode 256, 17 port groups, none at all.
+    SVFiberOrPortOutput fibre256;
+    fibre256.outputMode = 256;
+    SVPortGroupPortFlag noFlags, manyFlags;
+    manyFlags.count = 17;
+    SVPortGroupBright noBright, manyBright;
+    manyBright.count = 17;
+    EXPECT_EQ(op->SetFiberOrPortOutPut(0, fibre256), 0xE0830251u);
+    EXPECT_EQ(op->SetPortGroupPortFlag(0, noFlags), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupPortFlag(0, manyFlags), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupBright(0, noBright), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupBright(0, manyBright), 0xE0830000u);
+    EXPECT_EQ(op->SetFrameCount(0, nullptr), 0xE0830001u);
+    // The next frame that goes out is the one after them: they sent nothing.
+    ASSERT_EQ(op->SetPortGroupEnable(0, enable), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    EXPECT_EQ(sim.Frames().size(), seen + 1);
+    EXPECT_EQ(Parse(sim.Frames()[seen]).op, 0x57u);
+}
+
 namespace {
 
 // The basic information of a processor that encrypts its lock data (F bit
