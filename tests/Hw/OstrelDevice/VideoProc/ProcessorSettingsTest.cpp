@@ -374,6 +374,60 @@ TEST_F(VideoProcSettings, DateAndLockInClearAndEncrypted) {
     EXPECT_EQ(f.payload, "74 27 AB 98 CF 59 89 31 DF F4 7C 73 65 52 F4 68");
 }
 
+// The lock switch in clear and in its two encrypted blocks (sum 0x64 in
+// byte 31; ciphertext from openssl enc -aes-128-ecb -nopad with the default
+// key), and the layout source and abnormal close-out to listed processors.
+TEST_F(VideoProcSettings, LockSwitchLayoutSourceAndCloseOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SVSetProcessorEncryptFlag lock;
+    lock.encryptFlag = 1;
+    for (int i = 0; i < 15; ++i) lock.encryptData[i] = uint8_t(0x10 + i);
+    lock.encryptValue = 0x01020304;
+    SVLayoutFromPrcParam mapping;
+    mapping.param = 0x7777;  // not sent
+    mapping.realMapping = 1;
+    SVVideoAbnormalCloseOut closeOut;
+    closeOut.closeOut = 1;
+    unsigned one[] = {0};
+
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    GiveBasic(v.Service(), 0, false);
+    EXPECT_EQ(v.VOP()->SetEnCryptFlag(one, 1, lock), RC_OK);
+    EXPECT_EQ(v.VOP()->SetLayoutFromProcessor(one, 1, mapping), RC_OK);
+    EXPECT_EQ(v.VOP()->SetVideoAbnormalCloseOut(one, 1, closeOut), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(3, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    const struct {
+        unsigned op, flags;
+        std::string payload;
+    } expected[] = {
+        {0x18, 1, "01 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 04 03 02 01 " + Zeros(12)},
+        {0x54, 1, "01"},
+        {0x55, 1, "01"},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const SSetFrame f = Parse(frames[i]);
+        EXPECT_EQ(f.op, expected[i].op) << i;
+        EXPECT_EQ(f.flags, expected[i].flags) << i;
+        EXPECT_EQ(f.payload, expected[i].payload) << i;
+        EXPECT_EQ(uint8_t(frames[i][16]), 0x01) << i;  // processor 0 in the bitmap
+    }
+
+    Sim sim3("127.0.0.3");
+    StartSim(sim3);
+    SVNet e("127.0.0.3");
+    GiveBasic(e.Service(), 0, true);
+    EXPECT_EQ(e.VOP()->SetEnCryptFlag(one, 1, lock), RC_OK);
+    ASSERT_TRUE(sim3.WaitFrames(1, std::chrono::milliseconds(500)));
+    const SSetFrame f = Parse(sim3.Frames()[0]);
+    EXPECT_EQ(f.flags, 9u);  // 8, and bit 0 for a listed processor
+    EXPECT_EQ(f.payload,
+              "3C F5 25 17 67 07 15 3B 1A 77 B6 0F 13 1A 5B D0 76 7D 84 D5 FD 99 71 E2 9A C2 87 16 "
+              "37 DA AA C3");
+}
+
 namespace {
 
 // A one-processor setting of processor 0 with a default record; the input
