@@ -1090,6 +1090,21 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     three[0].slotNum = 3;
     three[0].sourceType = 16;
     three[1].slotNum = 4;  // source type 0: byte 6 stays 0
+    SVHotBackupSingleEnable pair;
+    pair.pairIndex = 5;
+    pair.bEnable = true;
+    SVHotBackupRelation relation;
+    relation.pairIndex = 2;
+    relation.bEnable = 1;
+    relation.mainVideo.slotNum = 3;
+    relation.mainVideo.boardType = 16;
+    relation.mainVideo.sourceType = 16;
+    relation.mainVideo.sourceIndex = 1;
+    relation.backupVideo.slotNum = 0x0104;
+    relation.backupVideo.boardType = 0x20;
+    relation.backupVideo.boardIndex = 2;
+    relation.backupVideo.sourceType = 0x11;
+    relation.backupVideo.sourceIndex = 3;
 
     const struct {
         const char* what;
@@ -1101,6 +1116,14 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
          [&] { return op->SetInputVideoHotBackupEnable(0, on); },
          RC_OK,
          {0x6A, 3, 2, "01 " + Zeros(7)}},
+        {"one pair on",
+         [&] { return op->SetInputVideoSingleHotBackupEnable(0, pair); },
+         RC_OK,
+         {0x6A, 2, 2, "05 01 " + Zeros(7)}},
+        {"backup relation",
+         [&] { return op->SetInputVideoHotBackupRelation(0, relation); },
+         RC_OK,
+         {0x6A, 4, 2, "02 01 00 00 03 00 10 00 10 01 04 01 20 02 11 03"}},
         {"empty grouping",
          [&] { return op->SetInputVideoGrouping(0, empty); },
          RC_OK,
