@@ -814,3 +814,26 @@ TEST_F(VideoLayerLimitTest, EveryModelRowAfterTheOskarel) {
     }
     src.prcClass = 2;
 }
+
+// Selection by sender index: an offline sender changes nothing; the 3D
+// switch is flagC and, but for the KaldrinPro, flagA too; the KaldrinPro's
+// flagA is its 5G net port (none on the fake sender).
+TEST_F(VideoLayerLimitTest, SelectionBySenderIndex) {
+    src.threeD = true;
+    src.types[0] = 27;
+    src.types[1] = 53;
+    src.types[2] = 46;
+    src.offline.insert(1);
+    EXPECT_TRUE(L::SetSenderIndex(0));
+    EXPECT_EQ(L::GetMaxLayerCount(), 7);
+    ExpectLimit(L::m_hdmi, 8192, 8192, 10880000);  // flagC from the 3D switch
+    EXPECT_FALSE(L::SetSenderIndex(1));
+    EXPECT_EQ(L::GetMaxLayerCount(), 7);
+    src.offline.clear();
+    EXPECT_TRUE(L::SetSenderIndex(1));
+    EXPECT_EQ(L::GetMaxLayerCount(), 1);
+    ExpectLimit(L::m_hdmi, 8192, 8192, 8847360);  // no 5G port: not 4096 x 2160
+    EXPECT_TRUE(L::SetSenderIndex(2));
+    EXPECT_TRUE(L::m_videoLayerSetup.m_b3DHalfArea);  // flagA from the 3D switch
+    src.threeD = false;
+}
