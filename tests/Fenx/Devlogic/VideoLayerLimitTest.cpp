@@ -837,3 +837,109 @@ TEST_F(VideoLayerLimitTest, SelectionBySenderIndex) {
     EXPECT_TRUE(L::m_videoLayerSetup.m_b3DHalfArea);  // flagA from the 3D switch
     src.threeD = false;
 }
+
+// The limit of a layer by its input: the model limit of its kind, narrowed
+// by its board's budget and by the budget of all windows, each worked from
+// the layers already placed (the layer itself not counted).
+TEST_F(VideoLayerLimitTest, LayerLimitByInputAndTheBudgetsLeft) {
+    SSenderOutVideoInfo layers[64];
+    layers[0] = Layer(0x01, 1920, 1080);
+    layers[1] = Layer(0x02, 1280, 720);
+    layers[2] = Layer(0x05, 1920, 1080);
+    L::SetToOskarel(false);
+    CLayerLimit limit;
+    L::GetLayerLimitByInputNumber(limit, 0x10, nullptr, 1);
+    ExpectLimit(limit, 8192, 8192, 10485760);
+    L::GetLayerLimitByInputNumber(limit, 0x20, nullptr, 1);
+    ExpectLimit(limit, 8192, 8192, 2073600);
+    L::GetLayerLimitByInputNumber(limit, 0x60, nullptr, 1);
+    ExpectLimit(limit, 8192, 8192, 10485760);
+    // The DVI board of layer 1 holds layer 0 beside it: 10485760 - 2073600.
+    L::GetLayerLimitByInputNumber(limit, 0x02, layers, 1);
+    EXPECT_EQ(limit.m_maxArea, 8412160);
+
+    // Abrevane: no board budgets, 8000000 for all windows together.
+    L::SetToAbrevane();
+    L::GetLayerLimitByInputNumber(limit, 0x10, layers, 1);
+    ExpectLimit(limit, 4096, 4096, 8000000 - 2 * 2073600);
+    L::GetLayerLimitByInputNumber(limit, 0x10, layers, 64);  // past the last entry
+    EXPECT_EQ(limit.m_maxArea, 5000000);
+    int area = 4000000;
+    EXPECT_TRUE(L::GetCurLayerMaxArea(area, layers, 1));
+    EXPECT_EQ(area, 3852800);
+    area = 3000000;
+    EXPECT_TRUE(L::GetCurLayerMaxArea(area, layers, 1));
+    EXPECT_EQ(area, 3000000);
+    area = 7;
+    EXPECT_FALSE(L::GetCurLayerMaxArea(area, layers, 64));
+    EXPECT_FALSE(L::GetCurLayerMaxArea(area, layers, -1));
+    EXPECT_FALSE(L::GetCurLayerMaxArea(area, nullptr, 1));
+    EXPECT_EQ(area, 7);
+    // Four pictures of 1920 x 1080 beside the layer use the whole budget up.
+    layers[3] = Layer(0x10, 1920, 1080);
+    layers[4] = Layer(0x10, 1920, 1080);
+    L::GetLayerLimitByInputNumber(limit, 0x10, layers, 1);
+    EXPECT_EQ(limit.m_maxArea, 0);
+}
+
+// The DVI board sums of the T-mode check count only while the model has a
+// board budget; the bounding box alone stays under the Oskarel's 10480000.
+TEST_F(VideoLayerLimitTest, DviBoardsForceTMode) {
+    SSenderLayer layers[32] = {};
+    const struct {
+        uint8_t input;
+        uint16_t w, h;
+    } placed[] = {{0x01, 4096, 2000}, {0x02, 2000, 1200}, {0x05, 4096, 1300}, {0x06, 4000, 1300}};
+    for (size_t i = 0; i < 4; ++i) {
+        layers[i].layerSource = placed[i].input;
+        layers[i].layerWidth = placed[i].w;
+        layers[i].layerHeight = placed[i].h;
+    }
+    L::SetToOskarel(false);
+    unsigned int reasons = 0;
+    EXPECT_TRUE(L::IsMustBeTModeByOutput(27, layers, reasons));
+    EXPECT_EQ(reasons, 0x3000u);  // 10592000 and 10524800 above 10480000
+    layers[3].layerWidth = 0;     // the scan ends here: the second board holds 5324800
+    EXPECT_TRUE(L::IsMustBeTModeByOutput(27, layers, reasons));
+    EXPECT_EQ(reasons, 0x1000u);
+    L::SetToRostavel(false);  // no board budget
+    layers[3].layerWidth = 4000;
+    EXPECT_FALSE(L::IsMustBeTModeByOutput(27, layers, reasons));
+    EXPECT_EQ(reasons, 0u);
+    reasons = 5;
+    EXPECT_FALSE(L::IsMustBeTModeByOutput(66, layers, reasons));
+    EXPECT_EQ(reasons, 5u);
+}
+
+// EDIDs larger than the output area of the model, and the per-model rules.
+TEST_F(VideoLayerLimitTest, EdidAreaAndModelRules) {
+    const struct {
+        int type;
+        uint16_t w, h;
+        bool over;
+    } edids[] = {{16, 1921, 1354, true},  {16, 1920, 1354, false},
+                 {16, 2000, 1300, false},  // exactly the limit
+                 {66, 8192, 8192, false}, {27, 4096, 2558, false},
+                 {27, 4096, 2559, true}};
+    for (const auto& e : edids) {
+        SNewSenderCardInfo& z = src.Z(0, e.type);
+        z.inputEdids[7].edidWidth = e.w;
+        z.inputEdids[7].edidHeight = e.h;
+        EXPECT_EQ(L::IsEdidAreaOver(0), e.over) << e.type << " " << e.w << "x" << e.h;
+    }
+    EXPECT_FALSE(L::IsEdidAreaOver(2));  // no record
+
+    const struct {
+        int type;
+        bool even, sdi, total;
+    } rules[] = {{17, true, false, false}, {36, false, false, false}, {16, false, true, false},
+                 {24, false, true, false}, {31, false, true, false},  {63, false, false, false},
+                 {27, false, false, true}, {28, false, false, true},  {29, false, false, true},
+                 {46, false, false, true}, {37, false, false, false}};
+    for (const auto& r : rules) {
+        src.types[1] = r.type;
+        EXPECT_EQ(L::IsLayerEvenLimit(1), r.even) << r.type;
+        EXPECT_EQ(L::IsLayerSDILimit(1), r.sdi) << r.type;
+        EXPECT_EQ(L::IsLayerTotalMaxAreaLimit(1), r.total) << r.type;
+    }
+}
