@@ -305,8 +305,21 @@ TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
     layer.bKeepWH = 1;
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 3840 * 64 / 1080);
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 64);
+    // A tall cut: the height follows, 3840 x 64 / 1080; the width stays 64.
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 1080, 3840};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 227);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
+    // The width asks whether the sender is online, the height whether it has
+    // its record.
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 3840, 1080};
+    src.offline = {0};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 1080, 3840};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 227);
+    src.offline.clear();
     layer.bKeepWH = 0;
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 64);
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(nullptr), 64);
     g_pFeedstageLogic = before;
 }
