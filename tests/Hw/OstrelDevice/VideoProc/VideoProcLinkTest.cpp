@@ -449,6 +449,62 @@ TEST_F(VideoProcLink, EachQuerySendsItsFrameAndSelector) {
     }
 }
 
+// The queries with guards of their own: the scene cycle asks the basic
+// information first (scene cycles: F bit 17, reply byte 25 bit 1), the basic
+// query keeps the processor's status byte, and the hot backup takes an
+// empty answer as none.
+TEST_F(VideoProcLink, SceneCycleBasicStatusAndEmptyHotBackup) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 5), 0xE0830040u);
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CHwProcessorInfo* model = v.Service()->GetProcessorInfo(0);
+
+    // Nobody answers the basic query: status 0 and the link's code.
+    model->m_regularInfo.m_status = 7;
+    EXPECT_EQ(op->DetectProcessorBasicInfo(0), RC_TCP_TIMEOUT);
+    EXPECT_EQ(model->m_regularInfo.m_status, 0);
+    std::string basic = CVideoProcSimulator::WholeBlock(0x60, 256);
+    basic[16] = 3;
+    sim.SetRecord(0x60, basic);
+    EXPECT_EQ(op->DetectProcessorBasicInfo(0), RC_OK);
+    EXPECT_EQ(model->m_regularInfo.m_status, 1);
+    size_t seen = sim.Frames().size();
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 5), RC_OK);  // not supported
+    basic[25] = 0x02;
+    sim.SetRecord(0x60, basic);
+    ASSERT_EQ(op->DetectProcessorBasicInfo(0), RC_OK);
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 256), 0xE0830251u);
+    sim.AnswerEveryKind(true);
+    op->DetectScreenGroupSceneCycleContent(0, 5);
+    ASSERT_TRUE(sim.WaitFrames(seen + 2, std::chrono::milliseconds(500)));
+    auto frames = sim.Frames();
+    ASSERT_EQ(frames.size(), seen + 2);  // the second basic query, then the cycle
+    EXPECT_EQ(uint8_t(frames.back()[16 + 6]), 76);
+    EXPECT_EQ(ToHex(frames.back().substr(16 + 18, 8)), "01 05 00 00 00 00 00 00");
+
+    sim.SetRawReply(139, CVideoProcSimulator::Reply(std::string()));
+    EXPECT_EQ(op->DetectHotBackupInfo(0), RC_OK);
+    EXPECT_NE(op->DetectInputVideoHotBackupInfo(0), RC_OK);  // always parsed
+
+    // A simulated processor answers at once and keeps its status.
+    CProcessorVInfo* service = v.Service();
+    ASSERT_EQ(service->DemoDevice_Init(1, 0x20003), RC_OK);
+    CHwProcessorInfo* demo = service->GetProcessorInfo(1);
+    ASSERT_NE(demo, nullptr);
+    demo->m_regularInfo.m_status = 9;
+    seen = sim.Frames().size();
+    EXPECT_EQ(op->DetectProcessorBasicInfo(1), RC_OK);
+    EXPECT_EQ(demo->m_regularInfo.m_status, 9);
+    op->DetectProcessorSimpleInfo(0);
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    EXPECT_EQ(uint8_t(sim.Frames()[seen][16 + 6]), 101);  // the demo's query sent nothing
+}
+
 namespace {
 
 // The web information in one piece: a 32-byte head (0xEE, the frame length
