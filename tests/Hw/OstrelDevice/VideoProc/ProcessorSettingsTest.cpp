@@ -961,6 +961,127 @@ TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
     EXPECT_EQ(layout.buffer[6], 7);
 }
 
+// The scene and output-port settings by op code, sub-command, flags and
+// payload, worked from their table; the checked group numbers refuse 256
+// and take 255.
+TEST_F(VideoProcSettings, SceneAndPortSettingsByHand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVSetSceneName name;
+    name.groupIndex = 3;
+    name.sceneIndex = 0x0102;
+    name.name[0] = 'A';
+    SVDeleteScene del;
+    del.groupIndex = 3;
+    del.sceneIndex = 7;
+    SVPresetColor colour;
+    colour.groupIndex = 3;
+    colour.sceneIndex = 7;
+    colour.presetColorBright = 1;
+    SVSwitchSceneMode mode;
+    mode.groupIndex = 0x105;  // not checked: its low byte goes out
+    mode.mode = 2;
+    SVSceneCycleOnOff cycle;
+    cycle.groupIndex = 3;
+    cycle.enable = 1;
+    SVSceneCycleSpacing spacing;
+    spacing.groupIndex = 3;
+    spacing.spacing = 0x01020304;
+    SVSavePresetScene saveNamed;
+    saveNamed.groupIndex = 3;
+    saveNamed.saveFlag = 1;
+    saveNamed.unread[0] = 0x77;
+    saveNamed.name[0] = 'B';
+    SVInsertPresetScene insert;
+    insert.groupIndex = 3;
+    insert.sceneIndex = 0x0102;
+    insert.insertIndex = 0x0304;
+    SVSaveScene save;
+    save.groupIndex = 3;
+    save.sceneIndex = 0x0506;
+    SVLoadingScene load255;
+    load255.groupIndex = 255;
+    load255.sceneIndex = 1;
+    SVPortControlArea area;
+    area.portIndex = 0x10203;
+    area.area = {1, 2, 3, 4};
+    SVSetOutputPortBackUp backup;
+    backup.portIndex = 0x0102;
+    backup.backup = 1;
+    SVDisableAllProcessorPort all;
+    all.disable = 1;
+    SVDisableProcessorSinglePort single;
+    single.port = 10;
+    single.disable = 1;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        SSetFrame frame;
+    } cases[] = {
+        {"scene name",
+         [&] { return op->SetPresetSceneName(0, name); },
+         {0x1003, 0, 0, "03 02 01 00 00 00 00 41 " + Zeros(63)}},
+        {"delete scene", [&] { return op->DeletePresetScene(0, del); }, {0x1004, 0, 0, "03 07 00"}},
+        {"scene colour",
+         [&] { return op->SetPresetSceneColor(0, colour); },
+         {0x1005, 0, 0, "03 07 00 01"}},
+        {"scene mode", [&] { return op->SwitchSceneMode(0, mode); }, {0x1006, 1, 2, "05 02"}},
+        {"cycle on", [&] { return op->SetSceneCycleOnOff(0, cycle); }, {0x1006, 2, 2, "03 01"}},
+        {"cycle spacing",
+         [&] { return op->SetSceneCycleSpacing(0, spacing); },
+         {0x1006, 3, 2, "03 04 03 02 01"}},
+        {"save named",
+         [&] { return op->SavePresetSceneWithoutNum(0, saveNamed); },
+         {0x1007, 1, 2, "03 01 00 00 00 42 " + Zeros(63)}},
+        {"insert scene",
+         [&] { return op->InsertPresetScene(0, insert); },
+         {0x1007, 2, 2, "03 02 01 04 03"}},
+        {"save scene", [&] { return op->SavePresetScene(0, save); }, {0x1001, 0, 0, "03 06 05"}},
+        {"recall group 255",
+         [&] { return op->LoadingPresetScene(0, load255); },
+         {0x1002, 0, 0, "FF 01 00"}},
+        {"control area",
+         [&] { return op->SetPortControlArea(0, area); },
+         {0xB30, 0, 0, "03 02 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00"}},
+        {"port backup",
+         [&] { return op->SetOutputPortBackUp(0, backup); },
+         {0xB31, 0, 0, "02 01 01"}},
+        {"all ports off", [&] { return op->DisableAllProcessorPort(0, all); }, {0xB34, 1, 2, "01"}},
+        {"one port off",
+         [&] { return op->DisableProcessorSinglePort(0, single); },
+         {0xB34, 2, 2, "0A 00 00 00 01"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), RC_OK);
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+    name.groupIndex = del.groupIndex = colour.groupIndex = 256;
+    saveNamed.groupIndex = insert.groupIndex = 256;
+    EXPECT_EQ(op->SetPresetSceneName(0, name), 0xE0830251u);
+    EXPECT_EQ(op->DeletePresetScene(0, del), 0xE0830251u);
+    EXPECT_EQ(op->SetPresetSceneColor(0, colour), 0xE0830251u);
+    EXPECT_EQ(op->SavePresetSceneWithoutNum(0, saveNamed), 0xE0830251u);
+    EXPECT_EQ(op->InsertPresetScene(0, insert), 0xE0830251u);
+    // The next frame is the one after them: the refused ones sent nothing.
+    ASSERT_EQ(op->DisableAllProcessorPort(0, all), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    EXPECT_EQ(sim.Frames().size(), seen + 1);
+    EXPECT_EQ(Parse(sim.Frames()[seen]).op, 0xB34u);
+}
+
 TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Sim sim("127.0.0.2");
