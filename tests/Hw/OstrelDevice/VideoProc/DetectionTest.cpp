@@ -646,3 +646,34 @@ TEST_F(VideoProcDetection, CascadeDepthByMode) {
     const std::vector<int> kinds = Kinds(a);
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), 126), kinds.end());
 }
+
+// The scene names of a group over a star network: eight passes, each the
+// group, first scene byte 0, a count of 16 in bytes 20-21 and sixteen scene
+// numbers from bytes 22 on, 0 to 15, then 16 to 31 ... 112 to 127.
+TEST_F(VideoProcDetection, StarSceneNamesInEightPassesOfSixteen) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim a("127.0.0.2");
+    StartSim(a);
+    a.AnswerEveryKind(true);
+    a.SetRecord(0x60, Basic(false));
+    SVNet v(std::vector<std::string>{"127.0.0.2"}, enCnntTCPStarNet);
+    SVDetectPrcParam mode0 = Mode(0);
+    ASSERT_EQ(v.VOP()->DetectAllProcessor(mode0), RC_OK);
+    v.VOP()->DetectAllGroupSceneName(2);
+    std::vector<std::string> blocks;
+    for (const std::string& f : a.Frames()) {
+        uint8_t kind = 0;
+        if (Sim::DetectOf(f, &kind, nullptr) && kind == 71) blocks.push_back(f.substr(16));
+    }
+    ASSERT_EQ(blocks.size(), 8u);
+    for (int pass = 0; pass < 8; ++pass) {
+        std::string want = Hex("02 00 10 00");
+        for (int i = 0; i < 16; ++i) {
+            want += char(16 * pass + i);
+            want += '\0';
+        }
+        ASSERT_EQ(blocks[size_t(pass)].size(), 112u);
+        EXPECT_EQ(ToHex(blocks[size_t(pass)].substr(18, 36)), ToHex(want)) << pass;
+        EXPECT_EQ(blocks[size_t(pass)].substr(54), std::string(112 - 54, '\0')) << pass;
+    }
+}
