@@ -188,6 +188,8 @@ TEST_F(EdidConfigTest, FileRoundTrip) {
     EXPECT_NE(text.find("<edidInfoCount>0</edidInfoCount>"), std::string::npos);
     EXPECT_EQ(text.find("edidInfoBase"), std::string::npos);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(text.find("\n    <edidInfoRoot>\n        <edidInfoCount>"), std::string::npos)
+        << "four spaces a level";
 }
 
 // The reader's range test, one entry each.
