@@ -125,6 +125,8 @@ TEST_F(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
     } cases[] = {
         // 0x807F: the acknowledgement answers at once.
         {0x807F, {Hex("EF 01 02 03")}, RC_OK, 0},
+        // It ends the command there: a reply after it is not taken.
+        {0x807F, {Hex("EF 01 02 03"), Hex("AA 10 20")}, RC_OK, 0},
         // 0x807F without any answer still counts as done.
         {0x807F, {}, RC_OK, 0},
         // Another operation passes over the acknowledgement and takes the reply.
@@ -1532,7 +1534,8 @@ TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     struct SCase {
         EnOperator op;
         std::string reply;
-    } cases[] = {{0x8010, plain}, {0x8000, detect}, {0x8090, five}, {0xFF08, plus5}};
+    } cases[] = {{0x8010, plain}, {0x8000, detect}, {0x8090, five}, {0x8091, five},
+                 {0xFF08, plus5}, {0xFF09, plus5},  {0xFF59, plus5}};
     CDeviceSimulator sim("127.0.22.36", 0, 9999);
     StartSim(sim);
     for (const SCase& c : cases) sim.ExpectTcp(Hex("AA 44"), {c.reply});
