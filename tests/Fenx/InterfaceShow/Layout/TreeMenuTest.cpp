@@ -60,8 +60,10 @@ TEST_F(TreeMenu, TheRoomForSendersDecidesTheAddEntries) {
     EXPECT_EQ(full.first(), T("添加主控组"));
     EXPECT_FALSE(full.join('|').contains(T("添加1台主控")));
     EXPECT_FALSE(full.join('|').contains(T("自定义添加...")));
+    host.refreshes.clear();
     Tree()->RightMenuSlots(1, 1);
     EXPECT_EQ(Project().GetSenderCount(), 255);
+    EXPECT_TRUE(host.refreshes.isEmpty()) << "a full project refreshes nothing";
 }
 
 TEST_F(TreeMenu, TheSenderNodeMenu) {
