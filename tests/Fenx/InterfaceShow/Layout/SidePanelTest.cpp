@@ -21,6 +21,7 @@
 #include "CustomLoadpercent.h"
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
+#include "MD5.h"
 #include "NullFeedstageLogic.h"
 #include "Product.h"
 #include "ProductDirectory.h"
@@ -915,6 +916,36 @@ TEST_F(SelectionEdits, APositionPastTheSceneLandsOnceAtItsEdge) {
 
 // The angle edit rotates the cabinets and, like every other edit, can be
 // undone.
+// One selected cabinet of a group keeps its block: rows and columns edit
+// nothing.
+TEST_F(SelectionEdits, OneCabinetOfAGroupIgnoresARowsEdit) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 1);
+    Op()->ToolBarOperation(eTbo_Group, -1, -1, -1);
+    ASSERT_FALSE(Tiles(s, 0).GetTile(0)->GetGroupId().isNull());
+    Tiles(s, 0).GetTile(1)->SetSelected(false, kPage, -1);
+    ASSERT_EQ(Selected(s), 1);
+    Panel()->RefreshWindow(false);
+    Panel()->RowsBox()->setValue(3);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->GetGroupId().isNull());
+}
+
+// A new width of custom-size cabinets is also the custom size the next
+// ones take; a type the library does not know allows up to 1024.
+TEST_F(SelectionEdits, ACustomCabinetsNewWidthIsTheCustomSize) {
+    CSender* s = OpenPanel();
+    Block(s, 1, 1);
+    Tiles(s, 0).GetTile(0)->SetType(MD5_CUSTOM);
+    Panel()->RefreshWindow(false);
+    Panel()->TileWidthBox()->setValue(1000);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 1000);
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(1000, 64));
+    Panel()->TileWidthBox()->setValue(1025);
+    EXPECT_EQ(Panel()->TileWidthBox()->value(), 1024);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 1024);
+}
+
 TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
     CSender* s = OpenPanel();
     Block(s, 2, 1, 256, 256);
