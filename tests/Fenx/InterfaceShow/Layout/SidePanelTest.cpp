@@ -946,6 +946,40 @@ TEST_F(SelectionEdits, ACustomCabinetsNewWidthIsTheCustomSize) {
     EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 1024);
 }
 
+// While a handle drags the count of a 2 x 2 block of 64-pixel cabinets at
+// (640, 320) to 3 x 1, the panel shows 3 cabinets, 192 x 64, grown from the
+// corner or edge opposite the handle: the held bottom-right corner is
+// (767, 447).
+TEST_F(SelectionEdits, ACountBeingDraggedShowsTheNewBlockFromItsAnchor) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 2, 640, 320);
+    const struct {
+        EOpDirection handle;
+        QPoint at;
+    } cases[] = {
+        {eod_LeftTop, {576, 384}}, {eod_Top, {640, 384}},         {eod_RightTop, {640, 384}},
+        {eod_Left, {576, 320}},    {eod_LeftBottom, {576, 320}},  {eod_Right, {640, 320}},
+        {eod_Bottom, {640, 320}},  {eod_RightBottom, {640, 320}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.handle));
+        GetRuntimeData()->SetDragDirection(c.handle);
+        GetRuntimeData()->SetCabinetCountChanging(true, QSize(3, 1));
+        Panel()->RefreshWindow(false);
+        EXPECT_EQ(Panel()->CountField()->text(), "3");
+        EXPECT_EQ(Panel()->WidthField()->text(), "192");
+        EXPECT_EQ(Panel()->HeightField()->text(), "64");
+        EXPECT_EQ(QPoint(int(Panel()->XBox()->value()), int(Panel()->YBox()->value())), c.at);
+    }
+    GetRuntimeData()->SetCabinetCountChanging(false, QSize());
+    GetRuntimeData()->SetDragDirection(eod_inValid);
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->CountField()->text(), "4");
+    EXPECT_EQ(Panel()->WidthField()->text(), "128");
+    EXPECT_EQ(Panel()->XBox()->value(), 640);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 4) << "showing the count changes no cabinet";
+}
+
 TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
     CSender* s = OpenPanel();
     Block(s, 2, 1, 256, 256);
