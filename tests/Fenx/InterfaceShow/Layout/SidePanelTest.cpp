@@ -21,6 +21,7 @@
 #include "CustomLoadpercent.h"
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
+#include "CustomSwitchButton.h"
 #include "MD5.h"
 #include "NullFeedstageLogic.h"
 #include "Product.h"
@@ -77,6 +78,10 @@ public:
         std::vector<SHwParamRotate> records;
     };
     QList<SRotateSend> rotateSends;
+    uint32_t SetConnectFromSender(int index, bool fromSender, bool save) override {
+        calls << QString("SetConnectFromSender(%1,%2,%3)").arg(index).arg(fromSender).arg(save);
+        return 0;
+    }
     uint32_t SetRotateParam(int, int port, bool last, SHwParamRotate* records, int count) override {
         rotateCounts << count;
         rotateSends << SRotateSend{port, last,
@@ -152,6 +157,20 @@ public:
     }
     int endPort = 0;
     int GetEndPortIndexWithRcv(int) override { return endPort; }
+    // The sender each real-time switch was for, and the answer the OSD
+    // numbering gives.
+    QList<int> realTimeSenders;
+    bool RealConnectionEnable(bool on) override {
+        realTimeSenders << (layout::g_pProjectData
+                                ? layout::g_pProjectData->GetCurSenderIndexForRtCnnt()
+                                : -2);
+        return CToolBarReceiverLogic::RealConnectionEnable(on);
+    }
+    bool sortResult = true;
+    bool EepromSortEnable(int sender, int port, bool on, QWidget* w) override {
+        CToolBarReceiverLogic::EepromSortEnable(sender, port, on, w);
+        return sortResult;
+    }
 };
 
 class CPanelFeedstage : public CNullFeedstageLogic {
@@ -314,6 +333,41 @@ TEST_F(SidePanel, ALockedPageMovesNoCabinetFromItsFields) {
     EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 128);
     EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetY(), 64);
     EXPECT_EQ(Panel()->EditCount(), 0);
+}
+
+// The real-time switch turned on opens the connection of every sender (no
+// current sender for the call) and comes back to the current sender and
+// port; the OSD switch follows only an accepted numbering; the
+// from-sender switch is handed to the sender, flipped.
+TEST_F(SidePanel, TheSwitchesOfThePanel) {
+    CSender* s = OpenPanel();
+    s->SetRecentPortIndex(2);
+    GetConfigData()->SetSendAfterMofify(false);
+    Panel()->ActionSlots(12);
+    EXPECT_TRUE(GetConfigData()->IsSendAfterMofifyEnable());
+    EXPECT_TRUE(Panel()->RealTimeSwitch()->isOpen());
+    EXPECT_EQ(prcv.realTimeSenders, QList<int>{-1});
+    EXPECT_EQ(Project().GetCurSenderIndex(), 0);
+    EXPECT_EQ(s->GetRecentPortIndex(), 2);
+    Panel()->ActionSlots(12);
+    EXPECT_FALSE(GetConfigData()->IsSendAfterMofifyEnable());
+    EXPECT_EQ(prcv.realTimeSenders.size(), 1) << "turning it off opens nothing";
+
+    GetRuntimeData()->SetEepromSort(0, 2, false);
+    prcv.sortResult = false;
+    Panel()->ActionSlots(11);
+    EXPECT_TRUE(prcv.calls.contains("EepromSortEnable(0,2,1)"));
+    EXPECT_FALSE(Panel()->OsdSwitch()->isOpen()) << "a refused numbering leaves it off";
+    prcv.sortResult = true;
+    Panel()->ActionSlots(11);
+    EXPECT_TRUE(Panel()->OsdSwitch()->isOpen());
+
+    const bool from = Panel()->FromSenderSwitch()->isOpen();
+    panelSender.calls.clear();
+    Panel()->ActionSlots(28);
+    EXPECT_EQ(panelSender.calls.filter("SetConnectFromSender"),
+              QStringList{QString("SetConnectFromSender(0,%1,1)").arg(!from)});
+    EXPECT_EQ(Panel()->FromSenderSwitch()->isOpen(), !from);
 }
 
 // Each failing check shows its text and nothing is saved.
