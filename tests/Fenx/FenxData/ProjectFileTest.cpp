@@ -816,6 +816,7 @@ TEST_F(ProjectFileTest, SectionReadersOneByOne) {
         "<Port><TitleGroupLayout GroupCount=\"1\"><TileGroup_1 GroupCount=\"1\">"
         "<TileGroup_1_1 GroupCount=\"0\"/></TileGroup_1></TitleGroupLayout></Port>");
     CTileGroupSet set;
+    EXPECT_FALSE(P()->ReadTileGroupSet(doc, QString(), &tiles, &set, &port));  // no group element
     ASSERT_TRUE(P()->ReadTileGroupSet(doc, QString(), &tiles, &set, &layout));
     ASSERT_EQ(set.GetDirectCount(), 1);
     CTileGroup* top = set.GetDirectGroupByDirIndex(0);
@@ -831,6 +832,25 @@ TEST_F(ProjectFileTest, SectionReadersOneByOne) {
     EXPECT_TRUE(P()->ReadSubTileGroup(doc, "TileGroup_1", &outer, &a, &tiles));
     a.GetSubGroupSet()->DeleteAll();
     EXPECT_FALSE(P()->ReadSubTileGroup(doc, "TileGroup_1_1", &inner, &b, &tiles));
+}
+
+// A bare document names parameter files but brings none: the temporary and
+// product folders are left as they are, whatever an earlier archive left.
+TEST_F(ProjectFileTest, BareXmlLeavesTheParameterFoldersAlone) {
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    const QString root = CProductDirectorySet::GetRootDir();
+    QDir().mkpath(temp + "project");
+    ASSERT_TRUE(fenxtest::WriteFile((temp + "project/0.rcvbp").toStdString(), "earlier archive"));
+    ASSERT_TRUE(fenxtest::WriteFile((temp + "Mine.rcvbp").toStdString(), "mine"));
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>"
+        "<ParameterFile Count=\"1\"><File1 Name=\"Mine\" Md5=\"" +
+        std::string(32, 'e') + "\"/></ParameterFile></LedSetting>";
+    fenxtest::WriteFile(Path("names.prj").toStdString(), xml);
+    ASSERT_TRUE(Load(Path("names.prj")));
+    ASSERT_EQ(P()->GetParamFileInfo().size(), 1);
+    EXPECT_EQ(fenxtest::ReadFile((temp + "Mine.rcvbp").toStdString()), "mine");
+    EXPECT_FALSE(QFile::exists(root + "Mine.rcvbp"));
 }
 
 // The current sender keeps its place when the file still has it; the
