@@ -789,6 +789,23 @@ TEST_F(ProjectFileTest, SectionReadersOneByOne) {
         parse("<SenderTreeGroup><SenderGroup_1 GroupName=\"new\"/></SenderTreeGroup>");
     EXPECT_FALSE(P()->ReadSenderGroup(doc, &groups));
     ASSERT_EQ(P()->GetSenderGroupCount(), 1);
+    // Of two children with one name the first counts.
+    QDomElement gamma = parse(
+        "<TileTypeGamma ItemCount=\"1\"><Gamma_1 Gamma=\"1.5\"/><Gamma_1 Gamma=\"2.5\"/>"
+        "</TileTypeGamma>");
+    ASSERT_TRUE(P()->ReadTileGamma(doc, &gamma));
+    float g = 0;
+    EXPECT_EQ(P()->GetRcvParamGamma(SMD5(), &g), 0u);
+    EXPECT_FLOAT_EQ(g, 1.5f);
+    // A null element leaves the monitoring settings alone.
+    CMonitorInterfaceData before;
+    before.SetIntervalTime(33);
+    GetMonitorData()->SetInterfaceData(before);
+    QDomElement none;
+    EXPECT_FALSE(P()->ReadMonitorSet(doc, &none));
+    CMonitorInterfaceData after;
+    GetMonitorData()->GetInterfaceData(after);
+    EXPECT_EQ(after.GetIntervalTime(), 33);
 
     // The port index handed in, or with -1 each tile's own; the centre is
     // shown only for "1".
