@@ -280,3 +280,81 @@ TEST_F(Detection, TheCurrentSendersModelSelectsTheLayerLimits) {
     CVideoLayerLimit::SetToVerrandel(false, false);
     CVideoLayerLimit::m_videoLayerSetup = CVideoLayerSetup{};
 }
+
+// Bringing the project's senders up to date corrects a few models: model 38
+// runs at 60 Hz where the project asks 50, model 6 shows at most 1280 by 1024
+// (wider than 1280 or 1025 high is cut), and models 21, 22 and 54 keep the
+// project's canvas.
+TEST_F(Detection, TheProjectsSendersFollowTheirModelsLimits) {
+    struct {
+        int type;
+        QSize device;
+        int freq;
+        QSize canvas;
+        int wantFreq;
+    } const cases[] = {
+        {38, {800, 600}, 50, {800, 600}, 60},     {38, {800, 600}, 60, {800, 600}, 60},
+        {16, {800, 600}, 50, {800, 600}, 50},     {6, {1280, 1024}, 60, {1280, 1024}, 60},
+        {6, {1281, 1024}, 60, {1280, 1024}, 60},  {6, {1280, 1025}, 60, {1280, 1024}, 60},
+        {6, {1000, 1000}, 60, {1000, 1000}, 60},  {22, {640, 480}, 60, {100, 100}, 60},
+        {16, {1281, 1025}, 60, {1281, 1025}, 60},
+    };
+    const int n = int(std::size(cases));
+    CFakeDeviceSet& set = Set(enSenderZ, n);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    for (int i = 0; i < n; ++i) {
+        SNewSenderCardInfo r = ZRecord(unsigned(i), cases[i].type);
+        r.canvasWidth = decltype(r.canvasWidth)(cases[i].device.width());
+        r.canvasHeight = decltype(r.canvasHeight)(cases[i].device.height());
+        set.prc.z.records.push_back(r);
+    }
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), n);
+    for (int i = 0; i < n; ++i) {
+        GetProjectData()->GetSender(i)->SetSignalFreq(cases[i].freq);
+        GetProjectData()->GetSender(i)->SetCanvasSize(QSize(100, 100));
+    }
+    g_pSenderLogic->UpdateSetSenderInfo(false);
+    for (int i = 0; i < n; ++i) {
+        const CSender* s = GetProjectData()->GetSender(i);
+        EXPECT_EQ(s->GetSignalFreq(), cases[i].wantFreq) << "row " << i;
+        EXPECT_EQ(s->GetCanvasSize(), cases[i].canvas) << "row " << i;
+    }
+}
+
+// The project holds at most 255 senders however many answer.
+TEST_F(Detection, NoMoreThan255SendersJoinTheProject) {
+    ZSet(std::vector<unsigned>(256));
+    CFakeDeviceSet& set = *engine.sets[0];
+    for (unsigned i = 0; i < 256; ++i) set.prc.z.records[i].senderID = i;
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 255);
+}
+
+// The sender control page shows a signal node for video processors, except
+// for the models that have none.
+TEST_F(Detection, TheSignalNodeFollowsTheFirstProcessorsModel) {
+    struct {
+        int prcClass;
+        uint32_t type;
+        int wantInput;
+    } const cases[] = {
+        {enProcessorV, 0x20003, 3},  {enProcessorV, 0x2000A, -1}, {enProcessorV, 0x20009, -1},
+        {enProcessorV, 0x20013, -1}, {enProcessorV, 0x20005, -1}, {enProcessorV, 0x2001E, -1},
+        {enProcessorV, 0x2001F, -1}, {enProcessorV, 0x2001D, -1}, {enProcessorV, 0x2001C, 3},
+        {enSenderZ, 16, -1},
+    };
+    GetRuntimeData()->SetCurInterfaceDlg(enSenderControlDlg);
+    GetRuntimeData()->SetSelInputIndex(3);
+    for (const auto& c : cases) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(c.prcClass, 1);
+        if (c.prcClass == enProcessorV)
+            set.prc.v.records.push_back(VRecord(0, c.type));
+        else
+            set.prc.z.records.push_back(ZRecord(0, int(c.type)));
+        g_pSenderLogic->DetectAllSender(nullptr, false);
+        EXPECT_EQ(GetRuntimeData()->GetSelInputIndex(), c.wantInput) << std::hex << c.type;
+    }
+}
