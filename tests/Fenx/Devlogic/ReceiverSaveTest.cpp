@@ -216,6 +216,12 @@ TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
              t.Detected(0, 3, 1);
          },
          0xE0831236u, "第1台主控超出画布区域，继续吗？"},
+        {"cabinets below the canvas",
+         [](ConnectionSave& t) {
+             t.Cabinets(0, 3, 1, 64, 32, 0, 1050);
+             t.Detected(0, 3, 1);
+         },
+         0xE0831236u, "第1台主控超出画布区域，继续吗？"},
     };
     answer = CMB_No;
     for (const SRow& r : rows) {
@@ -320,6 +326,26 @@ TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     EXPECT_TRUE(texts.empty());
     ASSERT_EQ(RSet().ops.layouts.size(), 1u);
     EXPECT_TRUE(RSet().ops.layouts[0].param.bSendOnly);
+}
+
+// The zero-frame delay's 512 limit is not the Z family's: a Z sender with
+// it on saves a port 513 wide.
+class ZeroDelayZSave : public CReceiverFixture {
+protected:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 1, 4, 40);
+        Cabinets(0, 0, 1, 513, 32);
+        Detected(0, 0, 1);
+    }
+};
+
+TEST_F(ZeroDelayZSave, AZSenderIsNotHeldToTheWidthOf512) {
+    Store().GetNewSenderInfoById(0)->zeroDelay = 1;
+    ASSERT_TRUE(g_pSenderLogic->IsZeroDelayEnable(0));
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(RSet().ops.layouts.size(), 1u);
 }
 
 // A Yallorin on fibre, so with fixed backups, passing its input straight
