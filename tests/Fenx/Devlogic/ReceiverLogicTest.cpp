@@ -183,6 +183,25 @@ TEST_F(ReceiverLogic, UnderMonitoringFibreZModelsAskTheBackupTwentyPortsOn) {
     }
 }
 
+// The engine is told what a detection is for: 11 under monitoring, 24 on
+// the soft-edge page, 10 otherwise, with room for 10240 cards.
+TEST_F(ReceiverLogic, EachDetectionNamesItsPurpose) {
+    Cabinets(0, 0, 1, 64, 32);
+    RSet().cards.cards = {Card(0, 0, 0)};
+    GetRuntimeData()->SetCurInterfaceDlg(enBlendlineDlg);
+    monitor->monitoring = true;
+    Logic().DetectPortReceiver(-1, -1, nullptr);
+    ASSERT_FALSE(Op().purposes.empty());
+    EXPECT_EQ(Op().purposes.front(), std::make_pair(11, 10240)) << "monitoring, any page";
+    monitor->monitoring = false;
+    Op().purposes.clear();
+    GetRuntimeData()->SetCurInterfaceDlg(enDeviceInfoDlg);
+    Logic().DetectPortReceiver(0, 0, nullptr);
+    GetRuntimeData()->SetCurInterfaceDlg(enBlendlineDlg);
+    Logic().DetectPortReceiver(0, 0, nullptr);
+    EXPECT_EQ(Op().purposes, (std::vector<std::pair<int, int>>{{10, 10240}, {24, 10240}}));
+}
+
 struct CAsk : IAskRet {
     int button;
     int asked = 0;
