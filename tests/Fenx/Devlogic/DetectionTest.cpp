@@ -358,3 +358,25 @@ TEST_F(Detection, TheSignalNodeFollowsTheFirstProcessorsModel) {
         EXPECT_EQ(GetRuntimeData()->GetSelInputIndex(), c.wantInput) << std::hex << c.type;
     }
 }
+
+// Flag 13 of the option-support record is the signal low delay on the
+// processors 0x20009, 0x20013, 0x2000A, 0x20017 and 0x2001C and the low
+// latency on every other model.
+TEST_F(Detection, TheLowDelayOptionFollowsTheModel) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    for (uint32_t type : {0x20009u, 0x20013u, 0x2000Au, 0x20017u, 0x2001Cu, 0x20003u, 0x20005u}) {
+        SCOPED_TRACE(type);
+        engine.sets.clear();
+        SProcessorVInfo r = VRecord(0, type);
+        r.support.signalLowDelay = 1;
+        Set(enProcessorV, 1).prc.v.records.push_back(r);
+        g_pSenderLogic->DetectAllSender(nullptr, false);
+        ASSERT_TRUE(g_pSenderLogic->IsSupportSignalLowDelay(0));
+        const bool listed = type != 0x20003u && type != 0x20005u;
+        SSupportOptionsInfo info;
+        ASSERT_TRUE(GetProjectData()->GetSender(0)->GetProcessorSupportInfo(info));
+        EXPECT_EQ(info.flags[13], listed ? true : g_pSenderLogic->IsSupportLowLatency(0));
+        EXPECT_FALSE(info.flags[27]);
+    }
+}
