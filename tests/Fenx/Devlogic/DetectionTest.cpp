@@ -380,3 +380,24 @@ TEST_F(Detection, TheLowDelayOptionFollowsTheModel) {
         EXPECT_FALSE(info.flags[27]);
     }
 }
+
+// With the specified-address strategy on a star network the first sender is
+// the one at the position of the first record's address in the set's list;
+// an address the list lacks, or another strategy, gives position 0.
+TEST_F(Detection, TheFirstSenderIsFoundInTheSetsAddressList) {
+    CFakeDeviceSet& set = Set(enSenderZ, 2);
+    set.cnnt = enCnntUDPStarNet;
+    set.prc.z.records = {ZRecord(0x0C00000A, 16), ZRecord(0x0B00000A, 16)};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    const QUuid id = GUID2QUuid(set.id);
+    GetRuntimeData()->UpdateSetIPArray(id, {0x0A00000A, 0x0B00000A, 0x0C00000A});
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 0) << "not the specified-address strategy";
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 2);
+    GetRuntimeData()->UpdateSetIPArray(id, {0x0A00000A, 0x0B00000A});
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 0) << "not in the list";
+    GetRuntimeData()->UpdateSetIPArray(id, {0x0B00000A, 0x0C00000A});
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 1);
+    set.cnnt = enCnntTCPCascade;
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 0) << "no star network";
+}
