@@ -190,8 +190,9 @@ std::vector<SRecordCase> Cases() {
          }},
         {"UpgradeModule", enTfUpgrade,
          [](Op o, W w) {
-             return WithWatcher<SUpgradeModuleProgramParam>(
-                 w, [&](SUpgradeModuleProgramParam& p) { return o.UpgradeModule(0, 0, 0, 0, 0, p); });
+             return WithWatcher<SUpgradeModuleProgramParam>(w, [&](SUpgradeModuleProgramParam& p) {
+                 return o.UpgradeModule(0, 0, 0, 0, 0, p);
+             });
          }},
         {"WriteFontToRcv", enTfUpgrade,
          [](Op o, W w) {
