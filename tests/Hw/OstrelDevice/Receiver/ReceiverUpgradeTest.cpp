@@ -423,6 +423,41 @@ TEST_F(Upgrade, QuickUpgradeWithBackupAndNoCardReady) {
     EXPECT_EQ(g_slept.load(), 1u + 3 * 3 + 1 + 1 + 530 + 30 * 100);
 }
 
+// On the worker, with a total of 2000 units: 9 units for the three KB, 530
+// waiting for the cards (no detection before 1000 ms), then 100-unit steps
+// while the next would stay at or below 100 %: 14 of them, 1939 units.
+// The cards never said ready: the record holds the failure, not success.
+TEST_F(Upgrade, QuickUpgradeOnTheWorkerPublishesItsUnitsAndStoresTheFailure) {
+    const std::string img = Pattern(2500, 11, 3);
+    sim.ExpectUdp(SFrame(0, 1, Sdram(0xFFFF, 5, 4, 0, 2500)));
+    for (uint32_t k = 0; k < 3; ++k)
+        sim.ExpectUdp(SFrame(0, 1, SdramKB(0xFFFF, k * 1024, img.substr(k * 1024, 1024))));
+    sim.ExpectUdp(SFrame(0, 1, Sdram(0xFFFF, 3, 4, 0, 2500)));
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 80;
+    SRcvUpgradeItem item;
+    item.byPort = 1;
+    SQuickUpgradeRcvParam p;
+    p.pWatcher = &watcher;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 2500;
+    p.bOnePort = 1;
+    p.bBackup = 1;
+    p.nItemCount = 1;
+    p.nProgressTotal = 2000;
+    p.pItems = &item;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    ASSERT_EQ(s->Op()->QuickUpgradeRcv(0, 1, 0xFFFF, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), 0xE0830034u);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), float((20 + 0.9695 * 60) / 100));
+    EXPECT_EQ(g_slept.load(), 1u + 3 * 3 + 1 + 1 + 530 + 14 * 100);
+}
+
 TEST_F(Upgrade, QuickUpgradeRunsPortsAndWaitsForTheCards) {
     // 131073 bytes without backup, items on ports 0, 0, 1, 0: port 0, port 1
     // and port 0 again. The cards are given 3 x 500 + 513 x 3 = 3039 ms and
