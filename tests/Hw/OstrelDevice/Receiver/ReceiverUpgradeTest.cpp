@@ -531,6 +531,44 @@ TEST_F(Upgrade, SlowUpgradeToOneCard) {
     EXPECT_EQ(g_slept.load(), 30u + 2 * 3000 + 2000 + 2 * 100 + 30 + 1);
 }
 
+// A Z sender, every card of port 1, no items: one packet each, 35 ms
+// between pages. Units: the writes restart at 3000 x 1 + 2000 and count 15
+// a page; the last publish is at page 0 (every 20th page): 5015 of 10000.
+TEST_F(Upgrade, SlowUpgradeThroughAZSenderOnTheWorker) {
+    CDeviceSimulator zsim("127.0.40.14", 9099, 0);
+    StartSim(zsim);
+    const std::string img = Pattern(300, 9, 4);
+    zsim.ExpectUdp(ZFrame(0, 1, 0, 0, Packet(0x23, 0xFFFF, Hex("FF"))));
+    zsim.ExpectUdp(ZFrame(0, 1, 0, 0, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x05, 0x00)));
+    zsim.ExpectUdp(
+        ZFrame(0, 1, 0, 0, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x05, 0x00, img.substr(0, 256))));
+    zsim.ExpectUdp(ZFrame(
+        0, 1, 0, 0,
+        CardFlash(0x26, 0xFFFF, 0x85, 0, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+    zsim.ExpectUdp(ZFrame(0, 1, 0, 0, Packet(0x23, 0xFFFF, Hex("00"))));
+    CDeviceChainIOUDP zlink(nettest::Ip("127.0.40.14"), 9099);
+    SRcvSet z(enSenderZ, enCnntUDPCascade, &zlink);
+    z.AddZ(0, 2, 0x3);
+    SProgressWatcherEx2 watcher;
+    SSlowUpgradeRcvParam p;
+    p.pWatcher = &watcher;
+    p.nCommand = 0x26;
+    p.nStartAddress = 0x50000;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    p.nProgressTotal = 10000;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_EQ(z.Op()->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_OK);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 0.5015f);
+    EXPECT_EQ(g_slept.load(), 30u + 3000 + 2000 + 2 * 35 + 30);
+    EXPECT_TRUE(zsim.WaitDone(std::chrono::milliseconds(500)));
+    for (const std::string& u : zsim.Unexpected()) ADD_FAILURE() << u;
+}
+
 // Regression: the page writes get no answer, and a slow upgrade over a
 // lossy link returned 0 with pages never written. The program read back
 // from each card must be the image; the items name the cards that are not.
