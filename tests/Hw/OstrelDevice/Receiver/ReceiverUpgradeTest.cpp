@@ -93,6 +93,23 @@ TEST_F(Upgrade, QuickReadBackRoundsDownAndChecksTheTrailer) {
     }
 }
 
+// 4353 bytes (one page past 4 KB and one byte) ask for 4096: whole KB only.
+TEST_F(Upgrade, QuickReadBackAsksForWholeKBOnly) {
+    const std::string img = Pattern(4096, 5, 9);  // byte 4091 is not 1: no trailer
+    std::vector<std::string> frames;
+    for (size_t k = 0; k < 4; ++k) frames.push_back(ReadFrame(img.substr(1024 * k, 1024)));
+    sim.ExpectUdp(SFrame(0, 0, Packet(0x1A, 0, Hex("06 01 06 00 00 00 00 10 00 00 00 00 00"))),
+                  frames);
+    std::string buffer(4353, '\x5A');
+    SQuickReadRcvUpgradeProgramParam p;
+    p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+    p.nLength = 4353;
+    EXPECT_EQ(s->Op()->QuickReadRcvProgram(0, 0, 0, p), RC_OK);
+    EXPECT_EQ(p.nLength, 4096u);
+    EXPECT_TRUE(buffer.substr(0, 4096) == img);
+    EXPECT_EQ(buffer.substr(4096), std::string(257, '\x5A'));
+}
+
 TEST_F(Upgrade, QuickReadBackWithoutBufferIsRefused) {
     SQuickReadRcvUpgradeProgramParam p;
     p.nLength = 1024;
@@ -134,16 +151,17 @@ TEST_F(Upgrade, FontWithoutItemsIsRefused) {
 
 namespace {
 
-// Every send fails as a link without an answer would.
+// Every send after the first `passing` fails as a link without an answer
+// would.
 struct FailingIO : CDeviceSetIO {
     explicit FailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
     using CDeviceSetIO::SendData;
     uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
                       unsigned int) override {
-        ++sends;
-        return RC_NO_REPLY;
+        return ++sends > passing ? RC_NO_REPLY : RC_OK;
     }
     int sends = 0;
+    int passing = 0;
 };
 
 }  // namespace
@@ -166,6 +184,28 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
     p.pData = nullptr;
     EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_BAD_ARGUMENT);
+}
+
+// The erase passes, the first page is lost: the items say "write failed"
+// (4), nothing more is sent and no check is asked for.
+TEST(SecondControllerFailure, WriteFailureMarksTheItemsAndStops) {
+    SCreateSetInfo info;
+    FailingIO io(info);
+    io.passing = 1;
+    CReceiverOP op(nullptr, nullptr, &io);
+    const CCountedSleeps sleeps;
+    const std::string img = Pattern(600, 3, 5);
+    SRcvUpgradeItem items[2];
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 600;
+    p.nKind = 99;
+    p.nItemCount = 2;
+    p.pItems = items;
+    EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_NO_REPLY);
+    EXPECT_EQ(io.sends, 2);
+    for (const auto& it : items) EXPECT_EQ(it.wStatus, 4);
+    EXPECT_EQ(g_slept.load(), 40u * 150 + 1);
 }
 
 TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
