@@ -203,10 +203,12 @@ TEST_F(Fibres, CountersAndUpgradeState) {
 TEST_F(Fibres, UpgradeOfAShortImageAcrossASectorBoundary) {
     // 257 bytes from 0x2FF00: pages at sector 2 page 0xFF and sector 3
     // page 0; the second holds one image byte and 255 zeros.
+    // Regression: sector 3 was written without being erased.
     const std::string image = Pattern(257, 7, 1);
     std::string last = image.substr(256);
     last.resize(256, '\0');
     sim.ExpectUdp(Write(2, Step(0x32, 2, 0)));
+    sim.ExpectUdp(Write(2, Step(0x32, 3, 0)));
     sim.ExpectUdp(Write(2, Step(0x86, 2, 0xFF, image.substr(0, 256))));
     sim.ExpectUdp(Write(2, Step(0x86, 3, 0x00, last)));
     // zlib.crc32 of the image: 0x7C070818.
@@ -215,11 +217,12 @@ TEST_F(Fibres, UpgradeOfAShortImageAcrossASectorBoundary) {
     std::vector<uint32_t> ports{2, 3};
     SUpgradeFiber u = Upgrade(image, ports, 0x2FF00);
     ASSERT_EQ(op.UpgradeFiber(0, u), RC_OK);
-    std::vector<unsigned> expected(17, 300);
+    std::vector<unsigned> expected(17 + 10, 300);
     expected.push_back(15);
     expected.push_back(15);
     expected.insert(expected.end(), 80, 200);
-    EXPECT_EQ(op.slept, expected) << "5.1 s after the first erase, 16 s after the finish";
+    EXPECT_EQ(op.slept, expected) << "5.1 s after the first erase, 3 s after the second, 16 s "
+                                     "after the finish";
     CDeviceManager* m = CDeviceManager::getInstance();
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_OK);
