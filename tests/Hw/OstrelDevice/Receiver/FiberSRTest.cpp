@@ -200,6 +200,25 @@ TEST_F(Fibres, CountersAndUpgradeState) {
     EXPECT_EQ(sim.Received().size(), sent);
 }
 
+// A state write lost on the first of three ports: the others still get
+// it, and the result says the state did not reach every converter.
+TEST_F(Fibres, UpgradeStateFailsWhenOnePortWriteFails) {
+    sim.ExpectUdp(Write(2, FiberPacket(4, 0, 1, 2, 44)));
+    sim.ExpectUdp(Write(3, FiberPacket(4, 0, 1, 2, 44)));
+    CFailingIO io(s->create, s->set->GetDeviceSetIO(), 1);
+    CQuickFiberSROP op(*s, &io);
+    std::vector<uint32_t> ports{1, 2, 3};
+    SUpgradeFiberState state;
+    state.state = 4;
+    state.param1 = 1;
+    state.param2 = 2;
+    state.pPorts = ports.data();
+    state.portCount = 3;
+    EXPECT_EQ(op.UpgradeFiberState(0, state), RC_GENERAL_FAILURE);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_EQ(sim.Received().size(), 2u);
+}
+
 TEST_F(Fibres, UpgradeOfAShortImageAcrossASectorBoundary) {
     // 257 bytes from 0x2FF00: pages at sector 2 page 0xFF and sector 3
     // page 0; the second holds one image byte and 255 zeros.
@@ -289,6 +308,10 @@ TEST_F(Fibres, FixUpgradeRepeatsEveryPacketToEachPort) {
     erase.insert(erase.end(), 4, 300);
     EXPECT_EQ(std::vector<unsigned>(op.slept.begin(), op.slept.begin() + 14), erase);
     EXPECT_EQ(op.slept.size(), 14u + 257 + 80);
+    // Each value is read at the next pause: 1 x 0.3 / 2 through the second
+    // erase, 0.3 + 0.5 x 20 / 257 after page 20.
+    EXPECT_FLOAT_EQ(op.values[11], 0.15f);
+    EXPECT_FLOAT_EQ(op.values[14 + 21], float(0.3 + 0.5 * 20 / 257));
 
     // The nine-byte image 123456789 ends with CRC 0xCBF43926, low byte first.
     const std::string nine = "123456789";
