@@ -410,6 +410,49 @@ TEST(ReceiverUnits, UseTypes) {
     EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(22), nullptr, &count), RC_NULL_OUTPUT);
 }
 
+// Every listed use type, its units in order; one type past each listed
+// one that is not listed gives 1.
+TEST(ReceiverUnits, EveryListedUseTypeGivesItsUnits) {
+    const struct {
+        int type;
+        std::vector<int> units;
+    } rows[] = {
+        {1, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46,
+             48, 49, 35, 11, 52, 13, 14, 15, 10, 53, 60, 61}},
+        {2, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46, 48,
+             49, 35, 11, 52, 13, 14, 15, 53, 58, 59, 10, 22}},
+        {4, {0, 1, 8, 34, 2, 6, 24, 46, 35, 11, 13, 29, 3, 26, 27, 31, 28, 10, 60, 62}},
+        {5, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46,
+             48, 49, 35, 11, 52, 13, 14, 15, 21, 9,  10, 53}},
+        {8, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 10, 53, 54}},
+        {9, {0, 1, 8, 34, 2, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 9, 10, 53, 32}},
+        {10, {0,  1,  2,  8,  6,  10, 11, 13, 24, 32, 34, 39,
+              43, 45, 46, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
+        {11,
+         {0, 1, 2, 8, 3, 10, 11, 13, 24, 26, 27, 28, 29, 31, 32, 34, 35, 46, 60, 62, 66, 67, 68}},
+        {20, {0, 1, 8, 2, 3, 4, 6, 41, 43, 46, 39, 50, 23, 26, 27, 28, 29, 40, 11, 31, 48, 54}},
+        {21, {1, 9, 8, 5, 12, 30, 38, 45, 51, 32, 33, 34, 35, 36, 37, 47, 10, 44}},
+        {22, {0, 24, 1, 8, 34, 6, 2, 3, 11, 26, 43, 56, 57, 58}},
+        {23, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 15}},
+        {24, {0,  1,  2,  8,  6,  10, 11, 13, 24, 32, 34, 39,
+              43, 45, 20, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
+    };
+    CReceiverOP op(nullptr, nullptr, nullptr);
+    for (const auto& r : rows) {
+        int units[64] = {};
+        int count = 64;
+        ASSERT_EQ(op.GetParamUnitSet(RcvInfoUseType(r.type), units, &count), RC_OK) << r.type;
+        EXPECT_EQ(std::vector<int>(units, units + count), r.units) << r.type;
+        count = 32;
+        EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(r.type), units, &count), RC_OK) << r.type;
+    }
+    for (int unlisted : {0, 3, 6, 7, 12, 19, 25}) {
+        int units[64];
+        int count = 64;
+        EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(unlisted), units, &count), 1u) << unlisted;
+    }
+}
+
 // Pixel detection: the start packet, three seconds for the cards to
 // measure within the first half of the watcher's range, then the card
 // parameters read back from the first card.
