@@ -453,6 +453,84 @@ TEST(ReceiverUnits, EveryListedUseTypeGivesItsUnits) {
     }
 }
 
+// The detect block of one card as stored: which bytes are cleared and
+// what the type becomes, by the rules worked from the answer layout. The
+// block is filled with 0x11 (byte 0 without bit 2, versions 0 unless set).
+TEST(ReceiverDetectBlock, NormalisedByTypeVersionAndPosition) {
+    struct SByte {
+        int at, value;
+    };
+    const struct {
+        const char* what;
+        int receiver;
+        std::vector<SByte> in;       // block bytes over the fill
+        std::vector<SByte> replyIn;  // reply bytes past the block
+        int clearFrom, clearTo;      // block bytes expected zero
+        std::vector<SByte> out;      // block bytes expected changed
+    } cases[] = {
+        {"type 4, version 13.19: 134 bytes", 1, {{1, 4}, {2, 13}, {3, 19}}, {}, 134, 276, {}},
+        {"stated length 100", 1, {{0, 0x04}, {1, 5}, {62, 0}, {63, 100}}, {}, 100, 276, {}},
+        {"stated length 276 is ignored", 1, {{0, 0x04}, {1, 5}, {62, 1}, {63, 20}}, {}, 0, 0, {}},
+        {"new generation: 130 bytes", 1, {{1, 7}}, {}, 130, 276, {}},
+        {"older 5A type: 102 bytes", 1, {{1, 6}}, {}, 102, 276, {}},
+        {"not 5A: all kept", 1, {{1, 2}}, {}, 0, 0, {}},
+        {"136 at 3.0 becomes 8", 1, {{1, 136}, {109, 3}, {125, 0x10}}, {}, 130, 276, {{1, 8}}},
+        {"136 keeps its type with bit 0 of byte 125",
+         1,
+         {{0, 0x04}, {1, 136}, {62, 0}, {63, 200}, {109, 3}, {125, 0x01}},
+         {},
+         200,
+         276,
+         {}},
+        {"type 4, version 9.52, second version 1: type 8",
+         1,
+         {{0, 0x04}, {1, 4}, {2, 9}, {3, 52}, {62, 0}, {63, 200}, {109, 1}},
+         {},
+         200,
+         276,
+         {{1, 8}}},
+        {"first card, not 5A: type 1 and the version from byte 0",
+         0,
+         {{1, 2}},
+         {},
+         30,
+         38,
+         {{1, 1}, {2, 1}, {3, 1}}},
+        {"first card of an older kind",
+         0,
+         {{0, 0xFF}, {1, 4}},
+         {{1048, 2}, {1050, 0x12}, {1051, 0x34}},
+         30,
+         38,
+         {{1, 2}, {2, 0x12}, {3, 0x34}}},
+        {"first card of a 5A type: bytes 30 to 37 kept",
+         0,
+         {{0, 0x04}, {1, 5}, {62, 0}, {63, 200}},
+         {},
+         200,
+         276,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string reply(13, '\0');
+        std::string block(276, '\x11');
+        block[109] = block[110] = '\0';
+        for (const SByte& b : c.in) block[size_t(b.at)] = char(b.value);
+        reply += block;
+        reply.resize(1052, '\0');
+        for (const SByte& b : c.replyIn) reply[size_t(b.at)] = char(b.value);
+        std::string want = block;
+        for (int i = c.clearFrom; i < c.clearTo; ++i) want[size_t(i)] = '\0';
+        for (const SByte& b : c.out) want[size_t(b.at)] = char(b.value);
+        unsigned char got[276];
+        CReceiverOP::NormaliseDetectBlock(reinterpret_cast<const unsigned char*>(reply.data()),
+                                          uint32_t(reply.size()), c.receiver, got);
+        for (size_t i = 0; i < 276; ++i)
+            EXPECT_EQ(int(got[i]), int(uint8_t(want[i]))) << "byte " << i;
+    }
+}
+
 // Pixel detection: the start packet, three seconds for the cards to
 // measure within the first half of the watcher's range, then the card
 // parameters read back from the first card.
