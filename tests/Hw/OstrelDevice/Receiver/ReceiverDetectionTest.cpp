@@ -137,6 +137,12 @@ TEST_F(ReceiverDetection, CardsOfAZSenderAndAPortWithoutCards) {
     SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
     ASSERT_NE(s.Op(), nullptr);
     s.AddZ(0, 3, 0x5);  // cards on ports 0 and 2
+    // A record left from before on port 1, which has no cards now: a
+    // visited port loses its records even when it is not asked.
+    auto* stale = new SRcvCardInfo;
+    stale->portIndex = 1;
+    stale->rcvIndex = 4;
+    s.Store()->AddRcvInfo(stale);
 
     SProgressWatcherEx2 watcher;
     watcher.rangeBegin = 20;
