@@ -188,6 +188,8 @@ TEST_F(EdidConfigTest, FileRoundTrip) {
     EXPECT_NE(text.find("<edidInfoCount>0</edidInfoCount>"), std::string::npos);
     EXPECT_EQ(text.find("edidInfoBase"), std::string::npos);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(text.find("\n    <edidInfoRoot>\n        <edidInfoCount>"), std::string::npos)
+        << "four spaces a level";
 }
 
 // The reader's range test, one entry each.
@@ -215,6 +217,16 @@ TEST_F(EdidConfigTest, ReaderKeepsOnlyEntriesInRange) {
         {"h back porch -1", "<HBackPorch>80", "<HBackPorch>-1", false},
         {"clock 2400.5", "<pixelFreq>138.65", "<pixelFreq>2400.5", false},
         {"no width", "<width>1920</width>", "", false},
+        {"height 8192", "<height>1080", "<height>8192", true},
+        {"height 8193", "<height>1080", "<height>8193", false},
+        {"h front porch 1023", "<HFrontPorch>48", "<HFrontPorch>1023", true},
+        {"h front porch 1024", "<HFrontPorch>48", "<HFrontPorch>1024", false},
+        {"h sync 1024", "<HSyncWidth>32", "<HSyncWidth>1024", false},
+        {"v sync 63", "<VSyncWidth>5", "<VSyncWidth>63", true},
+        {"v sync 64", "<VSyncWidth>5", "<VSyncWidth>64", false},
+        {"v back porch 4095", "<VBackPorch>23", "<VBackPorch>4095", true},
+        {"v back porch 4096", "<VBackPorch>23", "<VBackPorch>4096", false},
+        {"clock -1", "<pixelFreq>138.65", "<pixelFreq>-1", false},
     };
     for (const SCase& c : cases) {
         QString entry = good;
@@ -255,10 +267,13 @@ TEST_F(EdidConfigTest, ReaderCountAndContainer) {
         {"2147483647", "inputVideoEdidInfoConfig", 3}, {"9", "otherName", 3},
     };
     for (const SCase& c : cases) {
-        // Entry 1 is missing: its number is skipped; 007 is no number of ours.
+        // Entry 1 is missing: its number is skipped; 007 is no number of ours,
+        // and of two entries 0 the first counts (both others would be dropped).
+        const QString bad = "<width>10</width><height>600</height><rate>60</rate>";
         WriteConfig("<" + c.root + "><edidInfoRoot><edidInfoCount>" + c.count +
-                    "</edidInfoCount><edidInfoBase0>" + entry + "</edidInfoBase0><edidInfoBase2>" +
-                    entry + "</edidInfoBase2><edidInfoBase007>" + entry +
+                    "</edidInfoCount><edidInfoBase0>" + entry + "</edidInfoBase0><edidInfoBase0>" +
+                    bad + "</edidInfoBase0><edidInfoBase2>" + entry +
+                    "</edidInfoBase2><edidInfoBase007>" + bad +
                     "</edidInfoBase007><edidInfoBase7>" + entry +
                     "</edidInfoBase7></edidInfoRoot></" + c.root + ">");
         CEdidConfig store(0, 0, false);
