@@ -241,6 +241,42 @@ TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
     }
 }
 
+// Every port (255): the font goes out to port 255 and is read back from the
+// last item's own port. Its first KB gets no answer: the items say "read
+// back failed" (5), the record keeps the link's code, and the bar stands at
+// 6000 + 6 x 15 + 50 of 6000 + 6 x 15 + 2 x 50 units.
+TEST_F(Upgrade, FontToEveryPortIsReadBackFromTheLastItemsPort) {
+    const std::string font = Pattern(1500, 3, 2);
+    sim.ExpectUdp(SFrame(0, 255, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
+    for (int i = 0; i < 6; ++i) {
+        std::string page = font.substr(size_t(i) * 256, 256);
+        page.resize(256, '\0');
+        sim.ExpectUdp(SFrame(0, 255, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x30, uint8_t(i), page)));
+    }
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x44, 1, 0x30, 0x00)), {});
+    SRcvUpgradeItem items[2];
+    items[0].byPort = 0;
+    items[0].wRcvIndex = 9;
+    items[1].byPort = 1;
+    items[1].wRcvIndex = 4;
+    SProgressWatcherEx2 watcher;
+    SWriteFontToRcvParam p;
+    p.pWatcher = &watcher;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 1500;
+    p.nItemCount = 2;
+    p.pItems = items;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_EQ(s->Op()->WriteFontToRcv(0, 255, 0, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_NO_REPLY);
+    EXPECT_EQ(items[0].wStatus, 5);
+    EXPECT_EQ(items[1].wStatus, 5);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 6140.0f / 6190.0f);
+}
+
 TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
     sim.ExpectUdp(SFrame(0, 1, Packet(0x12, 5, Hex("01 03 00"))));
     SPreviewPictureParam p;
