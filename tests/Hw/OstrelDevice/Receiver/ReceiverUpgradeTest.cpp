@@ -277,6 +277,36 @@ TEST_F(Upgrade, FontToEveryPortIsReadBackFromTheLastItemsPort) {
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 6140.0f / 6190.0f);
 }
 
+// A set on a TCP cascade paces the font pages by 35 ms instead of 15.
+TEST_F(Upgrade, FontPagesOnATcpCascadeWait35Ms) {
+    CDeviceSimulator tsim("127.0.40.15", 9099, 0);
+    StartSim(tsim);
+    const std::string font = Pattern(300, 5, 3);
+    tsim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
+    for (int i = 0; i < 2; ++i) {
+        std::string page = font.substr(size_t(i) * 256, 256);
+        page.resize(256, '\0');
+        tsim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x30, uint8_t(i), page)));
+    }
+    tsim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x44, 1, 0x30, 0x00)),
+                   {ReadReply(0x09, std::string(2, '\0') + font + std::string(724, '\0'))});
+    CDeviceChainIOUDP tlink(nettest::Ip("127.0.40.15"), 9099);
+    SRcvSet t(enSenderS, enCnntTCPCascade, &tlink);
+    t.AddS(0, 2);
+    SRcvUpgradeItem item;
+    item.wRcvIndex = 4;
+    SWriteFontToRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 300;
+    p.nItemCount = 1;
+    p.pItems = &item;
+    EXPECT_EQ(t.Op()->WriteFontToRcv(0, 1, 0, p), RC_OK);
+    EXPECT_EQ(item.wStatus, 12);
+    EXPECT_EQ(g_slept.load(), 60u * 100 + 2 * 35 + 1);
+    EXPECT_TRUE(tsim.WaitDone(std::chrono::milliseconds(500)));
+    for (const std::string& u : tsim.Unexpected()) ADD_FAILURE() << u;
+}
+
 TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
     sim.ExpectUdp(SFrame(0, 1, Packet(0x12, 5, Hex("01 03 00"))));
     SPreviewPictureParam p;
