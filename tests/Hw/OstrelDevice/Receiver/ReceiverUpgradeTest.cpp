@@ -307,6 +307,37 @@ TEST_F(Upgrade, FontPagesOnATcpCascadeWait35Ms) {
     for (const std::string& u : tsim.Unexpected()) ADD_FAILURE() << u;
 }
 
+// One byte past a sector: sectors 0x30 and 0x31 erased, page 256 at 0x31:00
+// holding the last byte; the read-back walks the same addresses.
+TEST_F(Upgrade, FontOneBytePastASectorTakesTheNextSector) {
+    const std::string font = Pattern(65537, 7, 5);
+    std::string padded = font;
+    padded.resize(257 * 256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x31, 0x00)));
+    for (unsigned i = 0; i < 257; ++i)
+        sim.ExpectUdp(SFrame(0, 1,
+                             CardFlash(0x26, 0xFFFF, 0x85, 0, uint8_t(0x30 + i / 256),
+                                       uint8_t(i % 256), padded.substr(i * 256, 256))));
+    std::string back = font;
+    back.resize(65 * 1024, '\0');
+    for (unsigned k = 0; k < 65; ++k)
+        sim.ExpectUdp(
+            SFrame(0, 1,
+                   CardFlash(0x26, 2, 0x44, 1, uint8_t(0x30 + 4 * k / 256), uint8_t(4 * k % 256))),
+            {ReadReply(0x09, std::string(2, '\0') + back.substr(k * 1024, 1024))});
+    SRcvUpgradeItem item;
+    item.wRcvIndex = 2;
+    SWriteFontToRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 65537;
+    p.nItemCount = 1;
+    p.pItems = &item;
+    EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), RC_OK);
+    EXPECT_EQ(item.wStatus, 12);
+    EXPECT_EQ(g_slept.load(), 2u * 60 * 100 + 257 * 15 + 1);
+}
+
 TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
     sim.ExpectUdp(SFrame(0, 1, Packet(0x12, 5, Hex("01 03 00"))));
     SPreviewPictureParam p;
