@@ -486,6 +486,35 @@ TEST_F(EdidConfigTest, BuiltInFormatsByModelAndInput) {
     EXPECT_FALSE(store.CheckEdidConfig(0, Resolution_4096x2160));
     logic.hdmi = true;
     EXPECT_TRUE(store.CheckEdidConfig(0, Resolution_4096x2160));
+    logic.hdmi = false;
+
+    // The four models on a low input; the widest rows need DP expansion and
+    // neither 0x20005 nor 0x2001f.
+    struct SRow {
+        int model, input;
+        bool dp;
+        enResolutionID id;
+        bool offered;
+    };
+    const SRow rows[] = {
+        {0x20005, 16, false, Resolution_800x600, true},
+        {0x20005, 16, false, Resolution_1024x768, true},
+        {0x20005, 32, false, Resolution_800x600, false},
+        {0x20005, 32, false, Resolution_1024x768, false},
+        {0x20003, 32, false, Resolution_1024x768, true},
+        {0x20003, 16, true, Resolution_7680x1080, true},
+        {0x20005, 16, true, Resolution_7680x1080, false},
+        {0x2001f, 16, true, Resolution_8192x1080, false},
+        {0x20003, 16, false, Resolution_8192x1080, false},
+    };
+    for (const SRow& r : rows) {
+        sender.model = r.model;
+        logic.dp = r.dp;
+        CEdidConfig one(0, 0, false);
+        one.m_nInputType = r.input;
+        EXPECT_EQ(one.CheckEdidConfig(0, r.id), r.offered)
+            << std::hex << r.model << std::dec << " " << r.input << " " << int(r.id);
+    }
 }
 
 TEST_F(EdidConfigTest, ClockAndSizeLimits) {
@@ -506,17 +535,49 @@ TEST_F(EdidConfigTest, ClockAndSizeLimits) {
         int model, input;
         bool hdmi, dp;
         int w, h;
+        bool output = false;
     };
     const SSize sizes[] = {
-        {0x20009, 33, false, false, 8192, 4096}, {0x20013, 34, false, false, 4096, 2160},
-        {0x20013, 34, false, true, 4096, 2160},  {0x20013, 34, true, false, 4096, 2160},
-        {0x12345, 16, false, false, 4095, 2160}, {0x20005, 16, true, false, 4096, 4096},
-        {0x20003, 16, false, true, 8192, 4096},  {0x20017, 17, false, false, 3840, 3840},
+        {0x20009, 33, false, false, 8192, 4096},
+        {0x20013, 34, false, false, 4096, 2160},
+        {0x20013, 34, false, true, 4096, 2160},
+        {0x20013, 34, true, false, 4096, 2160},
+        {0x12345, 16, false, false, 4095, 2160},
+        {0x20005, 16, true, false, 4096, 4096},
+        {0x20003, 16, false, true, 8192, 4096},
+        {0x20017, 17, false, false, 3840, 3840},
+        // Without expansion, a row per model of the table.
+        {0x20002, 32, false, false, 8192, 8192},
+        {0x20002, 35, false, false, 8192, 8192},
+        {0x20002, 34, false, false, 4096, 2160},
+        {0x20002, 16, false, false, 4096, 2160},
+        {0x20003, 16, false, false, 4095, 4095},
+        {0x20004, 16, false, false, 8192, 8192, true},
+        {0x20005, 32, false, false, 8192, 8192},
+        {0x20005, 18, false, false, 4095, 2160},
+        {0x2000a, 32, false, false, 4095, 4095},
+        {0x2000a, 35, false, false, 4095, 4095},
+        {0x20009, 34, false, false, 4096, 2160},
+        {0x20009, 16, false, false, 4096, 2160},
+        {0x2000b, 16, false, false, 4095, 4095},
+        {0x2001e, 33, false, false, 4095, 4095},
+        {0x20013, 16, false, false, 8192, 8192},
+        {0x20017, 32, false, false, 4095, 4095},
+        {0x20017, 18, false, false, 3840, 2160},
+        {0x20017, 16, false, false, 4095, 2160},
+        {0x2001f, 17, false, false, 4095, 4095},
+        {0x2001f, 32, false, false, 4095, 4095},
+        {0x2001f, 33, false, false, 8192, 8192},
+        {0x2001f, 34, false, false, 4095, 2160},
+        {0x2001c, 33, false, false, 4095, 2160},
+        // HDMI expansion on another model; DP expansion not for 0x2001f.
+        {0x20003, 16, true, false, 4095, 4095},
+        {0x2001f, 16, false, true, 4095, 4095},
     };
     for (const SSize& c : sizes) {
         logic.hdmi = c.hdmi;
         logic.dp = c.dp;
-        CEdidConfig store(0, 0, false);
+        CEdidConfig store(0, 0, c.output);
         store.m_nSenderType = c.model;
         store.m_nInputType = c.input;
         int w = 0, h = 0;
@@ -577,4 +638,16 @@ TEST_F(EdidConfigTest, EditOperations) {
     EXPECT_EQ(store.GetEdidName(deep), "3840x2160@30Hz,10bit");
     deep.colorDepth = 7;
     EXPECT_EQ(store.GetEdidName(deep), "3840x2160@30Hz");
+    deep.colorDepth = 2;
+    deep.rate = 59.94f;
+    EXPECT_EQ(store.GetEdidName(deep), "3840x2160@59.94Hz,12bit");
+    // A record of another origin is not stored, yet the first becomes current.
+    store.SetCurrentIndex(3);
+    SEdidData other;
+    other.edidFrom = 2;
+    other.name = "not current";
+    store.UpdateCurrentVideoEdidData(other);
+    EXPECT_EQ(store.GetCurrentIndex(), 0);
+    ASSERT_TRUE(store.GetCurrentEdidConfigData(got));
+    EXPECT_EQ(got.name, "current");
 }
