@@ -557,6 +557,23 @@ public:
                                         SReadCaliCoefParam& param) override;
     uint64_t ReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules, int count,
                                         SReadCaliCoefParam& param) override;
+    // Workers of the eight long calibration transfers.
+    uint64_t DoSaveCaliCoefToRcv(int* ports, int* receivers, int count,
+                                 SSendOrSaveCaliCoefParam& param);
+    uint64_t DoSaveCaliFCCLToRcv(int* ports, int* receivers, int count,
+                                 SSendOrSaveCaliCoefParam& param);
+    uint64_t DoSaveCaliCoefToModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                    SSendOrSaveCaliCoefParam& param);
+    uint64_t DoSaveCaliFCCLToModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                    SSendOrSaveCaliCoefParam& param);
+    uint64_t DoReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
+                                       SReadCaliCoefParam& param);
+    uint64_t DoReadbackCaliFCCLFromRcv(int* ports, int* receivers, int count,
+                                       SReadCaliCoefParam& param);
+    uint64_t DoReadbackCaliCoefFromModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                          SReadCaliCoefParam& param);
+    uint64_t DoReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                          SReadCaliCoefParam& param);
     uint64_t CaliInit(uint32_t sender, int width, int height, bool chroma) override;
     uint64_t CaliSetCoef(int x, int y, int width, int height, S9FloatCoef* coef) override;
     uint64_t CaliGetSizeFromCoefFile(const char* path, bool nine, int& width, int& height) override;
