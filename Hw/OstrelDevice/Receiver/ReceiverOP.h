@@ -592,20 +592,13 @@ public:
                                             CDeviceSetIO*);
     static void SetCaliBridgeMaker(CaliBridgeMaker maker);
     // Null after ReleaseCaliData until a synchronous calibration call.
-    CaliBridge* GetCaliBridge() const { return m_cali.bridge; }
+    CaliBridge* GetCaliBridge() const { return m_pCaliDataIO; }
 
 private:
     CaliBridge* EnsureCali();
-    // Owns the transfer object; declared last, so it is made after the
-    // pointers it is built from and deleted after the worker is joined.
-    struct SCaliHolder {
-        explicit SCaliHolder(CReceiverOP* owner);
-        ~SCaliHolder();
-        SCaliHolder(const SCaliHolder&) = delete;
-        SCaliHolder& operator=(const SCaliHolder&) = delete;
-        CaliBridge* bridge = nullptr;
-    };
-    SCaliHolder m_cali{this};
+    // The calibration transfer object, owned: built in the constructor,
+    // deleted by the destructor once the worker has been joined.
+    CaliBridge* m_pCaliDataIO = nullptr;
 };
 
 // Heap record of RcvOPThreadProc; the entry frees it.

@@ -20,20 +20,10 @@ void CReceiverOP::SetCaliBridgeMaker(CaliBridgeMaker maker) {
     s_caliMaker = maker;
 }
 
-CReceiverOP::SCaliHolder::SCaliHolder(CReceiverOP* owner) {
-    if (s_caliMaker)
-        bridge =
-            s_caliMaker(owner, owner->m_pProcessorOP, owner->m_pDeviceInfo, owner->m_pDeviceSetIO);
-}
-
-CReceiverOP::SCaliHolder::~SCaliHolder() {
-    delete bridge;
-}
-
 CReceiverOP::CaliBridge* CReceiverOP::EnsureCali() {
-    if (!m_cali.bridge && s_caliMaker)
-        m_cali.bridge = s_caliMaker(this, m_pProcessorOP, m_pDeviceInfo, m_pDeviceSetIO);
-    return m_cali.bridge;
+    if (!m_pCaliDataIO && s_caliMaker)
+        m_pCaliDataIO = s_caliMaker(this, m_pProcessorOP, m_pDeviceInfo, m_pDeviceSetIO);
+    return m_pCaliDataIO;
 }
 
 // ---- synchronous forwards -------------------------------------------------------------
@@ -46,8 +36,8 @@ uint64_t CReceiverOP::SetCaliCoefSet(uint32_t sender, CColorCorrectCoef* set) {
 uint64_t CReceiverOP::ReleaseCaliData() {
     // A transfer still running on the worker uses the object: wait for it.
     m_thread.Join();
-    delete m_cali.bridge;
-    m_cali.bridge = nullptr;
+    delete m_pCaliDataIO;
+    m_pCaliDataIO = nullptr;
     return 0;
 }
 
@@ -127,7 +117,7 @@ uint64_t CReceiverOP::SaveCaliCoefToRcv(int* ports, int* receivers, int count,
 
 uint64_t CReceiverOP::DoSaveCaliCoefToRcv(int* ports, int* receivers, int count,
                                           SSendOrSaveCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     return b->WriteCoefToRcvEx(param.pWatcher, count, ports, receivers, param.bChroma,
                                param.bOption1, param.optionByte, param.bOption3);
@@ -141,7 +131,7 @@ uint64_t CReceiverOP::SaveCaliFCCLToRcv(int* ports, int* receivers, int count,
 
 uint64_t CReceiverOP::DoSaveCaliFCCLToRcv(int* ports, int* receivers, int count,
                                           SSendOrSaveCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     if (count < 1 || !ports || !receivers) return kBadArgument;
     if (param.bAltFccl)
@@ -159,7 +149,7 @@ uint64_t CReceiverOP::SaveCaliCoefToModule(int* ports, int* receivers, uint16_t*
 
 uint64_t CReceiverOP::DoSaveCaliCoefToModule(int* ports, int* receivers, uint16_t* modules,
                                              int count, SSendOrSaveCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     return b->WriteCoefToMoudleEx(param.pWatcher, count, ports, receivers, modules, param.bChroma,
                                   param.bOption1, param.optionByte);
@@ -174,7 +164,7 @@ uint64_t CReceiverOP::SaveCaliFCCLToModule(int* ports, int* receivers, uint16_t*
 
 uint64_t CReceiverOP::DoSaveCaliFCCLToModule(int* ports, int* receivers, uint16_t* modules,
                                              int count, SSendOrSaveCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     return b->WriteFCCLToMoudleEx(param.pWatcher, count, ports, receivers, modules, param.bChroma,
                                   param.bOption2);
@@ -189,7 +179,7 @@ uint64_t CReceiverOP::ReadbackCaliCoefFromRcv(int* ports, int* receivers, int co
 
 uint64_t CReceiverOP::DoReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
                                                 SReadCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     if (count < 1 || !ports || !receivers) return kBadArgument;
     return b->ReadCoefFromRcv(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
@@ -206,7 +196,7 @@ uint64_t CReceiverOP::ReadbackCaliFCCLFromRcv(int* ports, int* receivers, int co
 
 uint64_t CReceiverOP::DoReadbackCaliFCCLFromRcv(int* ports, int* receivers, int count,
                                                 SReadCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     if (count < 1 || !ports || !receivers) return kBadArgument;
     return b->ReadFCCLFromRcv(param.pWatcher, ports[0], receivers[0], param.pCoef,
@@ -222,7 +212,7 @@ uint64_t CReceiverOP::ReadbackCaliCoefFromModule(int* ports, int* receivers, uin
 
 uint64_t CReceiverOP::DoReadbackCaliCoefFromModule(int* ports, int* receivers, uint16_t* modules,
                                                    int count, SReadCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     if (count != -1 && count != 1) return 1;
     if (!ports || !receivers || (count == 1 && !modules)) return kBadArgument;
@@ -242,7 +232,7 @@ uint64_t CReceiverOP::ReadbackCaliFCCLFromModule(int* ports, int* receivers, uin
 
 uint64_t CReceiverOP::DoReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules,
                                                    int count, SReadCaliCoefParam& param) {
-    CaliBridge* b = m_cali.bridge;
+    CaliBridge* b = m_pCaliDataIO;
     if (!b) return kNoTransfer;
     if (count != 1) return 1;
     if (!ports || !receivers || !modules) return kBadArgument;
@@ -253,7 +243,7 @@ uint64_t CReceiverOP::DoReadbackCaliFCCLFromModule(int* ports, int* receivers, u
 uint64_t CReceiverOP::SavePictureDataToOneRcv(uint32_t sender, int port, int receiver,
                                               SPictureSaveParam& param) {
     return RunLong(enTfPicture, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
+        CaliBridge* b = m_pCaliDataIO;
         if (!b) return kNoTransfer;
         return b->DoSendPictureDataParam(sender, port, receiver, param);
     });
