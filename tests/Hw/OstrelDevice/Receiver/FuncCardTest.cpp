@@ -429,12 +429,13 @@ struct SZone {
     std::string before;
 };
 
-TEST_F(FuncCards, FactoryResetWritesTheDefaultsWithTheLocalClock) {
-    // UTC+5:30 and UTC-3 (POSIX zones count west as positive).
+TEST_F(FuncCards, FactoryResetWritesTheDefaultsWithTheChinaClock) {
+    // The card's clock is UTC+8 in whatever zone the computer is set to
+    // (POSIX zones count west as positive).
     const struct {
         const char* tz;
         int offsetSeconds;
-    } zones[] = {{"FNX-05:30", 19800}, {"FNX+03", -10800}};
+    } zones[] = {{"FNX-05:30", 28800}, {"FNX+03", 28800}, {"FNX-08", 28800}};
     for (const auto& z : zones) {
         SZone zone(z.tz);
         sim.ExpectUdp(FrameHead(0, 1, 128) + Hex("FA 00 00 00 02 05 00 00 00 00"), {}, true);
@@ -468,7 +469,7 @@ TEST_F(FuncCards, FactoryResetWritesTheDefaultsWithTheLocalClock) {
         const auto got = sim.Received();
         ASSERT_EQ(got.size(), before + 9);
 
-        // The clock, read back as the local time of the zone.
+        // The clock, read back as UTC+8.
         const std::string& c = got[before].bytes;
         ASSERT_GE(c.size(), 5u + 9 + 8);
         std::tm tm{};
