@@ -4,11 +4,14 @@
 // hand from the packet and answer layouts.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "CardSimFixture.h"
+#include "DeviceManager.h"
 #include "DeviceSetIO.h"
 #include "ReceiverInfo.h"
 #include "ProcessorSInfo.h"
@@ -316,6 +319,34 @@ TEST(ModuleLabels, TheFirstFailureIsTheResultAndWritingIsClosedAgain) {
     SModuleLableOPParam p;
     EXPECT_EQ(op.SendModuleLabel(labels, 2, p), RC_NO_REPLY);
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x85, 0x85, 0x85, 0x85, 0x33, 0x33}));
+}
+
+TEST(ModuleLabels, ClearingEndsTheEnableAndDisableStepsAtAFailureAndPublishesPerAddress) {
+    // Two labels at (0, 1) and (0, 0): the first enable fails and ends the
+    // enables; both erases run; the first disable fails and ends the
+    // disables. No page is written. On the worker, with bounds 20 to 80,
+    // the enable step publishes k / 2 of the range at address k: only the
+    // first address is reached, (20 + 60 x 1 / 2) / 100.
+    SCreateSetInfo info;
+    ScriptedIO io(info, {1, 4});
+    CReceiverOP op(nullptr, nullptr, &io);
+    const CCountedSleeps sleeps;
+    SModuleLable labels[2] = {Label(1, 0, 1, 1), Label(1, 0, 0, 2)};
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 80;
+    SModuleLableOPParam p;
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    ASSERT_EQ(op.ClearModuleLabel(labels, 2, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfModuleLabel); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfModuleLabel));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfModuleLabel), RC_NO_REPLY);
+    EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x23, 0x23, 0x33}));
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfModuleLabel), 0.5f);
+    EXPECT_EQ(g_slept.load(), 20u + 25 + 2 * 50 + 3000 + 20 + 20);
 }
 
 // Records the sender and card of every page write.
