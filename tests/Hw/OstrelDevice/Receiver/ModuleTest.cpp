@@ -122,6 +122,9 @@ TEST(ModuleAddressSet, IteratesOnlyInModeOne) {
     EXPECT_EQ(set.GetAddressCount(), 0);
     EXPECT_FALSE(set.FindNext(a)) << "Reset leaves mode 0";
     EXPECT_FALSE(set.FindFirst(1)) << "empty";
+    set.Reset();
+    set.AddAddress({1, 1});
+    EXPECT_FALSE(set.FindNext(0, 7)) << "Reset leaves mode 0";
 }
 
 TEST_F(Modules, PageWriteEnablesErasesWritesAndDisables) {
