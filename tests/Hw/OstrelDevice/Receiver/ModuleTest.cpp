@@ -324,6 +324,33 @@ TEST(ModuleLabels, TheFirstFailureIsTheResultAndWritingIsClosedAgain) {
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x85, 0x85, 0x85, 0x85, 0x33, 0x33}));
 }
 
+TEST(ModuleLabels, SendingGoesOnAfterAFailedEnableAndAFailedPageEndsItsPass) {
+    // Two labels at (0, 1) and (0, 0): the first enable fails and the second
+    // still runs; the first page 0 fails and ends that pass, page 1 is
+    // written for both. On the worker, with bounds 20 to 80, the last
+    // progress is address 2 of 2 in the page-1 pass: (20 + 60) / 100.
+    SCreateSetInfo info;
+    ScriptedIO io(info, {1, 5});
+    CReceiverOP op(nullptr, nullptr, &io);
+    const CCountedSleeps sleeps;
+    SModuleLable labels[2] = {Label(1, 0, 1, 1), Label(1, 0, 0, 2)};
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 80;
+    SModuleLableOPParam p;
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    ASSERT_EQ(op.SendModuleLabel(labels, 2, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfModuleLabel); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfModuleLabel));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfModuleLabel), RC_NO_REPLY);
+    EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x23, 0x85, 0x85, 0x85, 0x33, 0x33}));
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfModuleLabel), 0.8f);
+    EXPECT_EQ(g_slept.load(), 2u * 20 + 25 + 2 * 50 + 3000 + 3 * 20 + 2 * 20 + 20);
+}
+
 TEST(ModuleLabels, ClearingEndsTheEnableAndDisableStepsAtAFailureAndPublishesPerAddress) {
     // Two labels at (0, 1) and (0, 0): the first enable fails and ends the
     // enables; both erases run; the first disable fails and ends the
