@@ -409,6 +409,58 @@ TEST(ModuleLabels, CardsAreToldApartBySenderAndByTheWholeIndex) {
 
 // ---- module detection -----------------------------------------------------------------
 
+TEST(ModuleAnswers, MonitorFieldsFromTheirBytes) {
+    // Worked by hand: temperature -2 + 8 / 16, humidity 45 + 50 / 100,
+    // voltage (2000 x 3300 / 4096 x 2 + 5) / 1000; the "as stored" fields
+    // keep the answer's byte order.
+    unsigned char a[41] = {};
+    a[2] = 1;
+    a[18] = 0xFE;
+    a[19] = 8;
+    a[20] = 45;
+    a[21] = 50;
+    a[22] = 0x07;
+    a[23] = 0xD0;
+    const unsigned char rest[] = {0x12, 0x34, 0x56, 0x78, 0xAB, 0xCD, 0, 0,   0,
+                                  7,    1,    2,    3,    4,    9,    8, 0x5A};
+    std::memcpy(a + 24, rest, sizeof rest);
+    SModuleMonitorItem item;
+    std::memset(item.abyReserved, 0xEE, sizeof item.abyReserved);
+    CReceiverOP::ReadModuleMonitorAnswer(a, sizeof a, item);
+    EXPECT_FALSE(item.bValid);
+    EXPECT_TRUE(item.bAnswered) << "byte 2 alone answers";
+    EXPECT_FLOAT_EQ(item.fTemperature, -1.5f);
+    EXPECT_FLOAT_EQ(item.fHumidity, 45.5f);
+    EXPECT_FLOAT_EQ(item.fVoltage, 3.22765625f);
+    EXPECT_EQ(item.dwInfo24, 0x12345678u);
+    EXPECT_EQ(std::memcmp(&item.wInfo28, a + 28, 2), 0);
+    EXPECT_FALSE(item.bFlag32);
+    EXPECT_TRUE(item.bFlag33);
+    EXPECT_EQ(std::memcmp(&item.nInfo34, a + 34, 4), 0);
+    EXPECT_EQ(std::memcmp(&item.wInfo38, a + 38, 2), 0);
+    EXPECT_EQ(item.byInfo40, 0x5A);
+    for (unsigned char b : item.abyReserved) EXPECT_EQ(b, 0);
+}
+
+TEST(ModuleAnswers, ATableReadsAtMost74Entries) {
+    // Count 200: entries 0 to 73 fill bytes 22 to 761, the 768 used bytes.
+    std::string t(1024, '\0');
+    t[5] = char(200);
+    for (int i = 0; i < 75; ++i) {
+        t[22 + 10 * i] = char(i % 32);
+        t[22 + 10 * i + 1] = char(i % 8);
+        t[22 + 10 * i + 9] = char(i);
+    }
+    std::vector<CReceiverOP::SModuleTableEntry> e(100);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(t.data());
+    ASSERT_EQ(CReceiverOP::ReadModuleTable(bytes, 1024, e.data(), 100), 74);
+    EXPECT_EQ(e[73].group, 73 % 32);
+    EXPECT_EQ(e[73].module, 73 % 8);
+    EXPECT_EQ(e[73].height, 73);
+    t[5] = 3;
+    EXPECT_EQ(CReceiverOP::ReadModuleTable(bytes, 1024, e.data(), 100), 3);
+}
+
 namespace {
 
 // A module table: count at byte 5, entries of group, module, x, y, w, h
