@@ -664,6 +664,20 @@ TEST_F(ModuleDetection, FewerAnswersThanCards) {
     EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *q), 1u);
 }
 
+TEST_F(ModuleDetection, MoreAnswersThanCardsDisagreeWithThePort) {
+    // Two cards, three answers: 0x80000008, no table read, no records.
+    sim.ExpectUdp(Hex("CC 01"),
+                  {Answer(State(true, {{0, 0x01}})), Answer(State(true, {{0, 0x01}})),
+                   Answer(State(true, {{0, 0x01}})), Answer("", false)},
+                  true);
+    std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
+    EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *p), 0x80000008u);
+    EXPECT_EQ(p->nStateCount, 0);
+    for (unsigned rcv : {0u, 1u})
+        EXPECT_EQ(s->Store()->GetRcvModuleStateInfoByIndex(0, 1, rcv), nullptr) << rcv;
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+}
+
 namespace {
 
 // Module information answer data: units at their own bytes up to 33, then
