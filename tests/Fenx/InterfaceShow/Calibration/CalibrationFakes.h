@@ -90,6 +90,8 @@ public:
     QStringList calls;
     QList<int> ops;
     QList<QRect> valueRects;
+    // Rectangles the previews were told to redraw from the coefficients.
+    QList<QRect> redrawn;
     QList<unsigned int> modified;
     QList<unsigned int> cleared;
     QMap<unsigned int, EnCaliDataStatus> status;
@@ -129,6 +131,7 @@ public:
         valueRects << rect;
         return true;
     }
+    void UpdateColorDatas(QRect& r) override { redrawn << r; }
     void ResetData(float v) override { calls << QString("ResetData(%1)").arg(double(v)); }
     void AddModifiedRcv(unsigned int k) override { modified << k; }
     void ClearModifiedRcv(unsigned int k) override { cleared << k; }

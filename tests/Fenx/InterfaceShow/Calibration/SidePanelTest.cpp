@@ -280,6 +280,65 @@ TEST_F(CalibrationPanel, ReadBackOutcomesAndTheirMarks) {
     }
 }
 
+// The chosen card alone is read back, its preview redrawn over its cabinet
+// moved by one point right and down, and only its mark cleared.
+TEST_F(CalibrationPanel, ReadBackOfTheChosenCardRedrawsItsOwnRectangle) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cali.onRead = [](CFakeCaliLogic& l) {
+        for (int r = 0; r < 3; ++r) l.status[Key(0, 0, r)] = enCDS_Valid;
+        return 0u;
+    };
+    panel->SetSelectedPort(0);
+    panel->SetSelectedCard(1);
+    panel->DealButtonReadCoef(false, false);
+    EXPECT_EQ(cali.redrawn, QList<QRect>{QRect(65, 1, 64, 64)});
+    EXPECT_EQ(cali.cleared, QList<unsigned int>{Key(0, 0, 1)});
+    EXPECT_EQ(shown, QStringList{Panel("回读成功。")});
+}
+
+// The cards' reported types become the correction state: 0x77 brightness,
+// 0x99 chroma, any other answer off, no answer unknown.
+TEST_F(CalibrationPanel, CardTypesBecomeTheCorrectionState) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    struct {
+        int type, state;
+    } cases[] = {{0x77, 1}, {0x99, 2}, {0x55, 0}, {0, 0}, {-1, -1}};
+    answer = CMB_Cancel;
+    for (const auto& c : cases) {
+        cr.types[Key(0, 0, 0)] = c.type;
+        cr.types[Key(0, 0, 1)] = c.type;
+        panel->DoGetScreenInfo();
+        EXPECT_EQ(panel->GetCorrectState(), c.state) << c.type;
+        EXPECT_EQ(cali.hwChroma, c.state) << c.type;
+    }
+}
+
+// A save of selected cabinets from the main view stops at the first card
+// that fails and keeps every mark, so the unsaved cards still show.
+TEST_F(CalibrationPanel, MainViewSaveStopsAtTheFirstFailureAndKeepsTheMarks) {
+    CSender* s = Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    for (int t = 0; t < 3; ++t)
+        s->GetPort(0)->m_portProject.GetTileSet()->GetTile(t)->SetSelected(true, enCalibrationDlg,
+                                                                           -1);
+    cali.sendResult = kNoReply;
+    panel->SlotSendCoef(SelectMode_Tile);
+    EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 1);
+    EXPECT_TRUE(cali.cleared.isEmpty());
+    EXPECT_EQ(shown, QStringList{Panel("保存失败。")});
+
+    shown.clear();
+    cali.calls.clear();
+    cali.sendResult = 0;
+    panel->SlotSendCoef(SelectMode_Tile);
+    EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 3);
+    EXPECT_EQ(cali.cleared, QList<unsigned int>({Key(0, 0, 0), Key(0, 0, 1), Key(0, 0, 2)}));
+    EXPECT_EQ(shown, QStringList{Panel("保存成功。")});
+}
+
 TEST_F(CalibrationPanel, MainViewReadBackReportsTheRealOutcome) {
     CSender* s = Screen(2);
     CCalibrationSiderPanelDlg* panel = Side();
