@@ -92,6 +92,11 @@ public:
     QList<QRect> valueRects;
     // Rectangles the previews were told to redraw from the coefficients.
     QList<QRect> redrawn;
+    // Values passed with each SetValue, and the module sizes set with their flag.
+    QList<float> values;
+    QList<QPair<QSize, int>> moduleSizes;
+    QList<QRect> moduleRects;
+    bool moduleValid = false;
     QList<unsigned int> modified;
     QList<unsigned int> cleared;
     QMap<unsigned int, EnCaliDataStatus> status;
@@ -122,13 +127,26 @@ public:
     void SetSelRectEmpty() override { rectSel = QRect(); }
     int GetScrnWidth() override { return 1920; }
     int GetScrnHeight() override { return 1080; }
-    bool SetValue(float, EOperation op) override {
+    bool SetValue(float v, EOperation op) override {
+        values << v;
         ops << int(op);
         return true;
     }
-    bool SetValue(float, QRect rect, EOperation op) override {
+    bool SetValue(float v, QRect rect, EOperation op) override {
+        values << v;
         ops << int(op);
         valueRects << rect;
+        return true;
+    }
+    bool IsMoudleValid() override { return moduleValid; }
+    QList<QRect>* GetModuleRectArray() override { return &moduleRects; }
+    void CancelAllModuleSel() override { calls << "CancelAllModuleSel"; }
+    bool CancelAllSel(bool line) override {
+        calls << QString("CancelAllSel(%1)").arg(line);
+        return true;
+    }
+    bool SetModuleSize(QSize size, int flag) override {
+        moduleSizes << qMakePair(size, flag);
         return true;
     }
     void UpdateColorDatas(QRect& r) override { redrawn << r; }

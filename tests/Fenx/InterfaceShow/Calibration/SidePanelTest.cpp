@@ -1,6 +1,9 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
 #include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -16,6 +19,8 @@
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "ResetCoefDlg.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "StyleSheetDefine.h"
@@ -171,6 +176,77 @@ TEST_F(CalibrationPanel, ResetMarksEveryCardOfTheSender) {
     std::sort(marked.begin(), marked.end());
     EXPECT_EQ(marked, QList<unsigned int>({Key(0, 0, 0), Key(0, 0, 1), Key(0, 1, 0)}));
     EXPECT_EQ(host.refreshes.last().mask, 0xA4800u);
+}
+
+// "自定义..." opens the value dialog preset with 0.85 and resets to what it
+// gives back.
+TEST_F(CalibrationPanel, CustomResetStartsFromPointEightyFive) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    double preset = -1;
+    QTimer::singleShot(0, [&preset] {
+        auto* dlg = qobject_cast<CResetCoefDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        preset = dlg->findChild<QDoubleSpinBox*>()->value();
+        dlg->findChild<QDoubleSpinBox*>()->setValue(0.9);
+        dlg->ActionSlots(0);
+    });
+    panel->DealResetCoefAct(-2);
+    EXPECT_DOUBLE_EQ(preset, 0.85);
+    EXPECT_TRUE(cali.calls.contains("ResetData(0.9)")) << cali.calls.join(",").toStdString();
+}
+
+// Without sizes from the modules, a screen read sets 64 x 64 and then half
+// the first port's first cabinet; modules that report their size keep it.
+TEST_F(CalibrationPanel, ModuleSizeDefaultsToHalfTheFirstCabinet) {
+    CSender* s = NewSender(4);
+    Card(s, 1, 0, 0, 130, 99, 0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    panel->ResetModuleSize();
+    EXPECT_EQ(cali.moduleSizes, (QList<QPair<QSize, int>>{{QSize(64, 64), 0}, {QSize(65, 49), 0}}));
+    cali.moduleSizes.clear();
+    cali.moduleValid = true;
+    panel->ResetModuleSize();
+    EXPECT_TRUE(cali.moduleSizes.isEmpty());
+
+    // A typed width sets the size with the user's flag and drops the selections.
+    cali.calls.clear();
+    panel->GetSpin(0)->setValue(96);
+    panel->GetSpin(1)->setValue(48);
+    ASSERT_FALSE(cali.moduleSizes.isEmpty());
+    EXPECT_EQ(cali.moduleSizes.last(), qMakePair(QSize(96, 48), 1));
+    EXPECT_TRUE(cali.calls.contains("CancelAllModuleSel"));
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
+    EXPECT_FALSE(host.refreshes.last().relayed);
+}
+
+// By modules: each module with a size gets the value, and the card holding
+// its centre (not its corner) is marked.
+TEST_F(CalibrationPanel, ModuleValuesMarkTheCardAtTheirCentre) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cali.selType = 1;
+    cali.moduleRects = {QRect(50, 0, 40, 10), QRect(-1, 0, 10, 10), QRect(70, 0, 0, 10),
+                        QRect(10, 10, 8, 8)};
+    panel->SetCoefValueForSelModule(0.5f, static_cast<EOperation>(0));
+    EXPECT_EQ(cali.valueRects, QList<QRect>({QRect(50, 0, 40, 10), QRect(10, 10, 8, 8)}));
+    EXPECT_EQ(cali.modified, QList<unsigned int>({Key(0, 0, 1), Key(0, 0, 0)}));
+    EXPECT_EQ(host.refreshes.last().mask, 0xA0000u);
+}
+
+// By point: the typed value goes to the pixel selection and only the first
+// card the selection meets is marked.
+TEST_F(CalibrationPanel, TypedValueByPointMarksTheFirstCardItMeets) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    cali.rectSel = QRect(60, 0, 80, 10);
+    panel->GetSpin(2)->setValue(0.5);
+    EXPECT_EQ(cali.values, QList<float>{0.5f});
+    EXPECT_EQ(cali.ops, QList<int>{0});
+    EXPECT_EQ(cali.modified, QList<unsigned int>{Key(0, 0, 0)});
+    CModuleDataCalibration::m_instance->m_nEditMode = 1;
 }
 
 TEST_F(CalibrationPanel, SaveRefusesPortsWithoutCardsAndCardsWithoutCabinets) {
