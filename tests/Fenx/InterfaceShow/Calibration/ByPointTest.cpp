@@ -230,3 +230,55 @@ TEST_F(ByPointView, ThePreviewScalesTheScreenAndFramesThePage) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The region operation scrolls so that the selection sits near the page's
+// middle: (left - page columns / 2 + 5) / (screen width - page columns)
+// of the bar's range, and likewise down.
+TEST_F(ByPointView, SelectingARegionScrollsToItInProportion) {
+    Table()->RefreshWindow();
+    table->show();
+    files.rectSel = QRect(QPoint(100, 50), QPoint(109, 59));
+    table->SetSelRegion();
+    const int hmax = table->horizontalScrollBar()->maximum();
+    const int vmax = table->verticalScrollBar()->maximum();
+    EXPECT_EQ(table->horizontalScrollBar()->value(), int(float(hmax) * (93.0f / 1895.0f)));
+    EXPECT_EQ(table->verticalScrollBar()->value(), int(float(vmax) * (43.0f / 1056.0f)));
+    EXPECT_EQ(files.rectSel, QRect(QPoint(100, 50), QPoint(109, 59)));
+}
+
+// Shift with the wheel: away from the user 10 columns left, a delta of 0
+// 10 columns right. A drag past the right edge scrolls 3 columns and
+// stretches the selection to the column 4 pixels inside the edge.
+TEST_F(ByPointView, ShiftWheelAndADragPastTheEdgeScrollSideways) {
+    Table()->RefreshWindow();
+    table->show();
+    QScrollBar* bar = table->horizontalScrollBar();
+    bar->setValue(50);
+    auto wheel = [this](int delta) {
+        QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table->viewport(), &e);
+    };
+    wheel(120);
+    EXPECT_EQ(bar->value(), 40);
+    wheel(0);
+    EXPECT_EQ(bar->value(), 50);
+
+    bar->setValue(0);
+    const QRect first = table->visualRect(table->Model()->index(2, 3));
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    const int w = table->viewport()->width();
+    QMouseEvent move(QEvent::MouseMove, QPointF(w + 10, first.center().y()), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &move);
+    EXPECT_EQ(bar->value(), 3);
+    const int right = table->columnAt(w - 4);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(3, 2), QPoint(right, 2)));
+    EXPECT_GT(right, 3);
+}
+
+}  // namespace
+}  // namespace calitest
