@@ -441,3 +441,53 @@ TEST_F(ByReceiverView, HidingDropsTheSelection) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A selected module joins the logic's lists once (its rectangle only when
+// not there yet) and becomes the selection rectangle; deselecting the last
+// one empties the rectangle; while the view draws, neither is sent.
+TEST_F(ByReceiverView, ModuleSelectionKeepsTheLogicsListsAndRectangle) {
+    s = NewSender(1);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 128, 64, 0);
+    files.moduleMode = true;
+    files.moduleSize = QSize(64, 32);
+    View();
+    const QList<CModuleItem*> modules = Modules();
+    ASSERT_EQ(modules.size(), 4);
+    // The items' own side-panel refreshes; the scene's selection signal adds
+    // the view's partial ones.
+    auto itemRefreshes = [this] {
+        int n = 0;
+        for (const auto& r : host.refreshes) n += r.mask == 0x800 && !r.partial;
+        return n;
+    };
+    const QRect second(64, 0, 64, 32);
+    files.moduleRects = {second};
+    host.refreshes.clear();
+    modules[2]->setSelected(true);  // the module at (64, 0)
+    EXPECT_EQ(files.moduleRects, QList<QRect>{second});
+    ASSERT_EQ(files.selectedModules.size(), 1);
+    EXPECT_EQ(files.selectedModules[0].moduleAddr, 2);
+    EXPECT_EQ(files.rectSel, second);
+    EXPECT_EQ(itemRefreshes(), 1);
+
+    modules[2]->setSelected(false);
+    EXPECT_TRUE(files.selectedModules.isEmpty());
+    EXPECT_TRUE(files.moduleRects.isEmpty());
+    EXPECT_EQ(files.rectSel, QRect());
+    EXPECT_EQ(itemRefreshes(), 2);
+
+    host.refreshes.clear();
+    CModuleDataCalibration::m_instance->m_bDrawing = true;
+    modules[0]->setSelected(true);
+    CModuleDataCalibration::m_instance->m_bDrawing = false;
+    EXPECT_EQ(files.selectedModules.size(), 1);
+    EXPECT_EQ(files.rectSel, QRect());
+    EXPECT_EQ(itemRefreshes(), 0);
+}
+
+}  // namespace
+}  // namespace calitest
