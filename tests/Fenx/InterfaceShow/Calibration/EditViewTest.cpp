@@ -487,6 +487,15 @@ TEST_F(ByReceiverView, ModuleSelectionKeepsTheLogicsListsAndRectangle) {
     EXPECT_EQ(files.selectedModules.size(), 1);
     EXPECT_EQ(files.rectSel, QRect());
     EXPECT_EQ(itemRefreshes(), 0);
+
+    // With another module still selected, a deselection keeps the rectangle.
+    modules[1]->setSelected(true);
+    const QRect kept = files.rectSel;
+    host.refreshes.clear();
+    modules[0]->setSelected(false);
+    EXPECT_EQ(files.selectedModules.size(), 1);
+    EXPECT_EQ(files.rectSel, kept);
+    EXPECT_EQ(itemRefreshes(), 0);
 }
 
 }  // namespace
