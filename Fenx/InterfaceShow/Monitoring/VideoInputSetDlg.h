@@ -31,6 +31,8 @@ public:
     CSignalChartSelectLabel* Table() const { return m_pTable; }
     CCustomScrollArea* ScrollArea() const { return m_pScroll; }
     QMenu* Menu() const { return m_pMenu; }
+    CCustomComboBox* Combo() const { return m_pCombo; }
+    QPushButton* OkButton() const { return m_pOk; }
 
 private:
     int m_senderIndex = 0;

@@ -188,6 +188,8 @@ TEST_F(EdidConfigTest, FileRoundTrip) {
     EXPECT_NE(text.find("<edidInfoCount>0</edidInfoCount>"), std::string::npos);
     EXPECT_EQ(text.find("edidInfoBase"), std::string::npos);
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_NE(text.find("\n    <edidInfoRoot>\n        <edidInfoCount>"), std::string::npos)
+        << "four spaces a level";
 }
 
 // The reader's range test, one entry each.
@@ -215,6 +217,16 @@ TEST_F(EdidConfigTest, ReaderKeepsOnlyEntriesInRange) {
         {"h back porch -1", "<HBackPorch>80", "<HBackPorch>-1", false},
         {"clock 2400.5", "<pixelFreq>138.65", "<pixelFreq>2400.5", false},
         {"no width", "<width>1920</width>", "", false},
+        {"height 8192", "<height>1080", "<height>8192", true},
+        {"height 8193", "<height>1080", "<height>8193", false},
+        {"h front porch 1023", "<HFrontPorch>48", "<HFrontPorch>1023", true},
+        {"h front porch 1024", "<HFrontPorch>48", "<HFrontPorch>1024", false},
+        {"h sync 1024", "<HSyncWidth>32", "<HSyncWidth>1024", false},
+        {"v sync 63", "<VSyncWidth>5", "<VSyncWidth>63", true},
+        {"v sync 64", "<VSyncWidth>5", "<VSyncWidth>64", false},
+        {"v back porch 4095", "<VBackPorch>23", "<VBackPorch>4095", true},
+        {"v back porch 4096", "<VBackPorch>23", "<VBackPorch>4096", false},
+        {"clock -1", "<pixelFreq>138.65", "<pixelFreq>-1", false},
     };
     for (const SCase& c : cases) {
         QString entry = good;
@@ -255,10 +267,13 @@ TEST_F(EdidConfigTest, ReaderCountAndContainer) {
         {"2147483647", "inputVideoEdidInfoConfig", 3}, {"9", "otherName", 3},
     };
     for (const SCase& c : cases) {
-        // Entry 1 is missing: its number is skipped; 007 is no number of ours.
+        // Entry 1 is missing: its number is skipped; 007 is no number of ours,
+        // and of two entries 0 the first counts (both others would be dropped).
+        const QString bad = "<width>10</width><height>600</height><rate>60</rate>";
         WriteConfig("<" + c.root + "><edidInfoRoot><edidInfoCount>" + c.count +
-                    "</edidInfoCount><edidInfoBase0>" + entry + "</edidInfoBase0><edidInfoBase2>" +
-                    entry + "</edidInfoBase2><edidInfoBase007>" + entry +
+                    "</edidInfoCount><edidInfoBase0>" + entry + "</edidInfoBase0><edidInfoBase0>" +
+                    bad + "</edidInfoBase0><edidInfoBase2>" + entry +
+                    "</edidInfoBase2><edidInfoBase007>" + bad +
                     "</edidInfoBase007><edidInfoBase7>" + entry +
                     "</edidInfoBase7></edidInfoRoot></" + c.root + ">");
         CEdidConfig store(0, 0, false);
@@ -471,6 +486,35 @@ TEST_F(EdidConfigTest, BuiltInFormatsByModelAndInput) {
     EXPECT_FALSE(store.CheckEdidConfig(0, Resolution_4096x2160));
     logic.hdmi = true;
     EXPECT_TRUE(store.CheckEdidConfig(0, Resolution_4096x2160));
+    logic.hdmi = false;
+
+    // The four models on a low input; the widest rows need DP expansion and
+    // neither 0x20005 nor 0x2001f.
+    struct SRow {
+        int model, input;
+        bool dp;
+        enResolutionID id;
+        bool offered;
+    };
+    const SRow rows[] = {
+        {0x20005, 16, false, Resolution_800x600, true},
+        {0x20005, 16, false, Resolution_1024x768, true},
+        {0x20005, 32, false, Resolution_800x600, false},
+        {0x20005, 32, false, Resolution_1024x768, false},
+        {0x20003, 32, false, Resolution_1024x768, true},
+        {0x20003, 16, true, Resolution_7680x1080, true},
+        {0x20005, 16, true, Resolution_7680x1080, false},
+        {0x2001f, 16, true, Resolution_8192x1080, false},
+        {0x20003, 16, false, Resolution_8192x1080, false},
+    };
+    for (const SRow& r : rows) {
+        sender.model = r.model;
+        logic.dp = r.dp;
+        CEdidConfig one(0, 0, false);
+        one.m_nInputType = r.input;
+        EXPECT_EQ(one.CheckEdidConfig(0, r.id), r.offered)
+            << std::hex << r.model << std::dec << " " << r.input << " " << int(r.id);
+    }
 }
 
 TEST_F(EdidConfigTest, ClockAndSizeLimits) {
@@ -491,17 +535,49 @@ TEST_F(EdidConfigTest, ClockAndSizeLimits) {
         int model, input;
         bool hdmi, dp;
         int w, h;
+        bool output = false;
     };
     const SSize sizes[] = {
-        {0x20009, 33, false, false, 8192, 4096}, {0x20013, 34, false, false, 4096, 2160},
-        {0x20013, 34, false, true, 4096, 2160},  {0x20013, 34, true, false, 4096, 2160},
-        {0x12345, 16, false, false, 4095, 2160}, {0x20005, 16, true, false, 4096, 4096},
-        {0x20003, 16, false, true, 8192, 4096},  {0x20017, 17, false, false, 3840, 3840},
+        {0x20009, 33, false, false, 8192, 4096},
+        {0x20013, 34, false, false, 4096, 2160},
+        {0x20013, 34, false, true, 4096, 2160},
+        {0x20013, 34, true, false, 4096, 2160},
+        {0x12345, 16, false, false, 4095, 2160},
+        {0x20005, 16, true, false, 4096, 4096},
+        {0x20003, 16, false, true, 8192, 4096},
+        {0x20017, 17, false, false, 3840, 3840},
+        // Without expansion, a row per model of the table.
+        {0x20002, 32, false, false, 8192, 8192},
+        {0x20002, 35, false, false, 8192, 8192},
+        {0x20002, 34, false, false, 4096, 2160},
+        {0x20002, 16, false, false, 4096, 2160},
+        {0x20003, 16, false, false, 4095, 4095},
+        {0x20004, 16, false, false, 8192, 8192, true},
+        {0x20005, 32, false, false, 8192, 8192},
+        {0x20005, 18, false, false, 4095, 2160},
+        {0x2000a, 32, false, false, 4095, 4095},
+        {0x2000a, 35, false, false, 4095, 4095},
+        {0x20009, 34, false, false, 4096, 2160},
+        {0x20009, 16, false, false, 4096, 2160},
+        {0x2000b, 16, false, false, 4095, 4095},
+        {0x2001e, 33, false, false, 4095, 4095},
+        {0x20013, 16, false, false, 8192, 8192},
+        {0x20017, 32, false, false, 4095, 4095},
+        {0x20017, 18, false, false, 3840, 2160},
+        {0x20017, 16, false, false, 4095, 2160},
+        {0x2001f, 17, false, false, 4095, 4095},
+        {0x2001f, 32, false, false, 4095, 4095},
+        {0x2001f, 33, false, false, 8192, 8192},
+        {0x2001f, 34, false, false, 4095, 2160},
+        {0x2001c, 33, false, false, 4095, 2160},
+        // HDMI expansion on another model; DP expansion not for 0x2001f.
+        {0x20003, 16, true, false, 4095, 4095},
+        {0x2001f, 16, false, true, 4095, 4095},
     };
     for (const SSize& c : sizes) {
         logic.hdmi = c.hdmi;
         logic.dp = c.dp;
-        CEdidConfig store(0, 0, false);
+        CEdidConfig store(0, 0, c.output);
         store.m_nSenderType = c.model;
         store.m_nInputType = c.input;
         int w = 0, h = 0;
@@ -562,4 +638,16 @@ TEST_F(EdidConfigTest, EditOperations) {
     EXPECT_EQ(store.GetEdidName(deep), "3840x2160@30Hz,10bit");
     deep.colorDepth = 7;
     EXPECT_EQ(store.GetEdidName(deep), "3840x2160@30Hz");
+    deep.colorDepth = 2;
+    deep.rate = 59.94f;
+    EXPECT_EQ(store.GetEdidName(deep), "3840x2160@59.94Hz,12bit");
+    // A record of another origin is not stored, yet the first becomes current.
+    store.SetCurrentIndex(3);
+    SEdidData other;
+    other.edidFrom = 2;
+    other.name = "not current";
+    store.UpdateCurrentVideoEdidData(other);
+    EXPECT_EQ(store.GetCurrentIndex(), 0);
+    ASSERT_TRUE(store.GetCurrentEdidConfigData(got));
+    EXPECT_EQ(got.name, "current");
 }

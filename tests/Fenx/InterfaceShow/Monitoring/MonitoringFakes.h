@@ -101,8 +101,27 @@ public:
         for (int k = 0; k < count; ++k) out[k] = inputNumbers[k];
         return true;
     }
-    QString GetInputSignalFormatString(int, const SSignalPosInfo&, bool) override {
+    QString GetInputSignalFormatString(int i, const SSignalPosInfo& in, bool b) override {
+        calls << QString("GetInputSignalFormatString(%1,%2,%3)").arg(i).arg(in.sourceType).arg(b);
         return signalFormat;
+    }
+    // The present format of one input, as the format dialog takes it over.
+    QString liveFormat;
+    QString GetFormInputFormat(int i, int type, bool b) override {
+        calls << QString("GetFormInputFormat(%1,%2,%3)").arg(i).arg(type).arg(b);
+        return liveFormat;
+    }
+    QString GetProcessorInputFormat(int i, int slot, int index, int type, bool a, bool b,
+                                    bool c) override {
+        calls << QString("GetProcessorInputFormat(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(i)
+                     .arg(slot)
+                     .arg(index)
+                     .arg(type)
+                     .arg(a)
+                     .arg(b)
+                     .arg(c);
+        return liveFormat;
     }
     QList<QPair<int, QByteArray>> enables;
     uint32_t DeleteAllSignalLayers(int i) override {
@@ -134,6 +153,8 @@ public:
         return true;
     }
     void UpdateInterfaceData(CMonitorInterfaceData& data) override { updates << data; }
+    int resets = 0;
+    void ResetInterfaceData() override { ++resets; }
     void BindRefresh(IMonitorRefreshWnd* wnd) override { bound << wnd; }
 };
 

@@ -3,7 +3,9 @@
 // and the panel with its chart.
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 
+#include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "CustomScrollArea.h"
 #include "CustomSpinBox.h"
@@ -172,6 +174,53 @@ TEST_F(SignalViews, SelectionTakesOverTheStoredEntries) {
     EXPECT_TRUE(table.IsSignalEnable(1));
 }
 
+TEST_F(SignalViews, TheFirstTypedEntryNamesTheStoredModel) {
+    Card();
+    // Entries of type 0 carry no model; the first typed one (7) decides.
+    Store({Stored(0, 0, 99, false, 0, 0, 0), Stored(0, 7, 1, true, 800, 600, 75),
+           Stored(0, 8, 16, true, 1280, 720, 50)});
+    DetectType(0, 7);
+    CSignalChartSelectLabel table(parent.get());
+    table.RefreshLabel(0);
+    EXPECT_TRUE(table.IsSignalEnable(0));
+    EXPECT_TRUE(table.IsSignalEnable(1));
+    EXPECT_EQ(table.GetExpectFormat(1), "800x600@75.000Hz");
+}
+
+TEST_F(SignalViews, ProcessorEntriesMatchSlotAndIndex) {
+    Card();
+    sender.processorV = true;
+    sender.familyZ = false;
+    sender.At(0).type = 0x20004;
+    SSignalPosInfo a, b;
+    a.sourceType = 5, a.slotNum = 1, a.sourceIndex = 0;
+    b.sourceType = 5, b.slotNum = 1, b.sourceIndex = 1;
+    feedstage.processorInputs = {a, b};
+    Store({Stored(0, 0x20004, 5, true, 1280, 720, 50, 1, 1)});
+    CSignalChartSelectLabel table(parent.get());
+    table.RefreshLabel(0);
+    ASSERT_EQ(table.GetInputSignalCount(), 2);
+    EXPECT_FALSE(table.IsSignalEnable(0)) << "same slot, other source index";
+    EXPECT_TRUE(table.IsSignalEnable(1));
+    EXPECT_EQ(table.Cell(1, 0)->FullText(), "S0 1/1/5");
+}
+
+TEST_F(SignalViews, RowWidgetsSitInTheirCells) {
+    Card();
+    Store({Stored(0, 7, 16, true, 1280, 720, 50), Stored(0, 7, 1, false, 0, 0, 0)});
+    CSignalChartSelectLabel table(parent.get());
+    table.RefreshLabel(0);
+    EXPECT_EQ(table.MonitorSwitch(0)->pos(), QPoint(52, 5));
+    EXPECT_EQ(table.FormatSwitch(0)->pos(), QPoint(52, 5));
+    EXPECT_EQ(table.MonitorSwitch(0)->parentWidget(), table.Cell(0, 1));
+    EXPECT_EQ(table.FormatSwitch(0)->parentWidget(), table.Cell(0, 2));
+    EXPECT_EQ(table.EditButton(0)->geometry(), QRect(198, 8, 14, 14));
+    EXPECT_EQ(table.EditButton(0)->parentWidget(), table.Cell(0, 3));
+    EXPECT_FALSE(table.EditButton(0)->isHidden()) << "both checks on";
+    EXPECT_TRUE(table.EditButton(1)->isHidden()) << "format check off";
+    EXPECT_FALSE(table.FormatSwitch(1)->isHidden()) << "monitored";
+}
+
 TEST_F(SignalViews, SwitchesAndTheFormatDialog) {
     Card();
     Store({Stored(0, 7, 16, true, 1280, 720, 50)});
@@ -221,11 +270,40 @@ TEST_F(SignalViews, FormatDialogReadsItsText) {
         EXPECT_EQ(dlg.RateBox()->value(), c.hz) << c.text;
         EXPECT_FALSE(dlg.FromInputButton()->isHidden());
     }
-    feedstage.signalFormat = "unknow video";
-    CSignalSetDlg none(0, parent.get(), kDefault, SSignalPosInfo());
-    EXPECT_TRUE(none.FromInputButton()->isHidden());
-    EXPECT_EQ(none.size(), QSize(290, 100));
-    EXPECT_EQ(none.GetSetFormat(), kDefault);
+    const QString noSignal[] = {"", "unknow video",
+                                QCoreApplication::translate("CSignalSetDlg", "无信号"),
+                                QCoreApplication::translate("CSignalSetDlg", "未连接")};
+    for (const QString& text : noSignal) {
+        feedstage.signalFormat = text;
+        CSignalSetDlg none(0, parent.get(), kDefault, SSignalPosInfo());
+        EXPECT_TRUE(none.FromInputButton()->isHidden()) << text.toStdString();
+        EXPECT_EQ(none.size(), QSize(290, 100)) << text.toStdString();
+        EXPECT_EQ(none.GetSetFormat(), kDefault);
+    }
+}
+
+TEST_F(SignalViews, FromInputAsksTheLogicForTheInputsPresentFormat) {
+    Card();
+    feedstage.signalFormat = "1280x720@50.000Hz";
+    feedstage.liveFormat = "1920x1080i@50.000Hz";
+    SSignalPosInfo in;
+    in.sourceType = 16;
+    CSignalSetDlg card(0, parent.get(), kDefault, in);
+    card.FromInputButton()->click();
+    EXPECT_EQ(card.GetSetFormat(), "1920x1080@50.000Hz");
+    EXPECT_TRUE(feedstage.calls.contains("GetInputSignalFormatString(0,16,1)"));
+    EXPECT_TRUE(feedstage.calls.contains("GetFormInputFormat(0,16,1)"))
+        << feedstage.calls.join(" ").toStdString();
+
+    sender.processorV = true;
+    sender.familyZ = false;
+    in.slotNum = 3, in.sourceIndex = 2, in.sourceType = 5;
+    feedstage.liveFormat = "3840x2160@30.000Hz";
+    CSignalSetDlg processor(0, parent.get(), kDefault, in);
+    processor.FromInputButton()->click();
+    EXPECT_EQ(processor.GetSetFormat(), "3840x2160@30.000Hz");
+    EXPECT_TRUE(feedstage.calls.contains("GetProcessorInputFormat(0,3,2,5,0,0,0)"))
+        << feedstage.calls.join(" ").toStdString();
 }
 
 TEST_F(SignalViews, ApplyToTheShownSender) {
@@ -307,6 +385,68 @@ TEST_F(SignalViews, DialogFitsItsTable) {
     EXPECT_EQ(dlg.Menu()->actions().size(), 1);
 }
 
+TEST_F(SignalViews, SenderMenuOfOnlineSendersNotOnFibre) {
+    Card(4);
+    sender.At(1).fibre = true;
+    sender.At(2).online = false;
+    Project().SetCurrentSender(3);
+    Store({Stored(3, 7, 16, false, 0, 0, 0)});
+    CVideoInputSetDlg dlg(parent.get());
+    EXPECT_EQ(monitor.resets, 1) << "the logic reloads its copy first";
+    QStringList names;
+    for (QAction* a : dlg.Menu()->actions()) names << a->text();
+    EXPECT_EQ(names, (QStringList{"Processor 1", "Processor 4"}));
+    EXPECT_EQ(dlg.Combo()->GetCurrentIndex(), 1);
+    EXPECT_EQ(dlg.ShownSender(), 3);
+    EXPECT_TRUE(dlg.Table()->IsSignalEnable(0));
+
+    // Choosing the sender shown keeps the unapplied change; another drops it.
+    dlg.Table()->BEnableCheckChange(1);
+    dlg.SenderSelectChange(1);
+    EXPECT_TRUE(dlg.Table()->IsSignalEnable(1));
+    dlg.SenderSelectChange(0);
+    EXPECT_EQ(dlg.ShownSender(), 0);
+    EXPECT_FALSE(dlg.Table()->IsSignalEnable(0));
+    EXPECT_FALSE(dlg.Table()->IsSignalEnable(1));
+
+    // OK applies to the sender shown, then closes accepted.
+    dlg.Table()->BEnableCheckChange(1);
+    dlg.OkButton()->click();
+    EXPECT_EQ(dlg.result(), 1);
+    const InputVideoArray w = Written();
+    ASSERT_EQ(w.size(), 2);
+    EXPECT_EQ(w[0].senderIndex, 3);
+    EXPECT_EQ(w[1].senderIndex, 0);
+    EXPECT_EQ(w[1].signalType, 1);
+}
+
+TEST_F(SignalViews, AnOfflineCurrentSenderGivesWayToTheFirstOnline) {
+    Card(3);
+    sender.At(0).online = false;
+    sender.firstOn = 2;
+    Project().SetCurrentSender(0);
+    CVideoInputSetDlg dlg(parent.get());
+    EXPECT_EQ(dlg.ShownSender(), 2);
+    EXPECT_EQ(dlg.Combo()->GetCurrentIndex(), 1);
+}
+
+TEST_F(SignalViews, DialogHeightStopsAtSixHundredForTheTable) {
+    Card();
+    sender.At(0).type = 99;
+    sender.familyZ = true;
+    struct {
+        int inputs, scroll, dialog;
+    } cases[] = {{3, 120, 234}, {20, 600, 714}};
+    for (const auto& c : cases) {
+        feedstage.inputNumbers.clear();
+        for (int k = 0; k < c.inputs; ++k) feedstage.inputNumbers << uchar(k + 1);
+        CVideoInputSetDlg dlg(parent.get());
+        EXPECT_EQ(dlg.Table()->height(), 30 * c.inputs + 30);
+        EXPECT_EQ(dlg.ScrollArea()->height(), c.scroll);
+        EXPECT_EQ(dlg.height(), c.dialog);
+    }
+}
+
 class SignalPanel : public SignalViews {
 protected:
     static int RedPixels(QWidget* w) {
@@ -353,6 +493,24 @@ TEST_F(SignalPanel, ChartRowsAndTheirErrors) {
     EXPECT_EQ(RedPixels(chart->Cell(1, 2)), 0);
     EXPECT_GT(RedPixels(chart->Cell(2, 2)), 0) << "red text in the cell in error";
     EXPECT_EQ(RedPixels(chart->Cell(2, 1)), 0);
+}
+
+TEST_F(SignalPanel, ScrollAreaColumnsAndMargins) {
+    Card();
+    Project().SetCurrentSender(0);
+    Store({Stored(0, 7, 16, false, 0, 0, 0), Stored(0, 7, 1, false, 0, 0, 0)});
+    CSignalWidget panel(parent.get());
+    panel.resize(800, 600);
+    parent->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.ScrollArea()->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(panel.SetButton()->geometry(), QRect(50, 50, 100, 24));
+    CSignalChartLabel* chart = panel.Chart();
+    EXPECT_EQ(chart->geometry(), QRect(50, 50 + 24 + 5, 600, 72));
+    const int x[] = {0, 100, 350}, w[] = {100, 250, 250};
+    for (int r = 1; r <= 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(chart->Cell(r, c)->geometry(), QRect(x[c], 24 * r, w[c], 24)) << r << c;
 }
 
 TEST_F(SignalPanel, NoEntriesOrOffline) {
