@@ -282,3 +282,30 @@ TEST_F(ByPointView, ShiftWheelAndADragPastTheEdgeScrollSideways) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A narrow preview scales by its width: the image starts at the left, two
+// pixels below the middle, and is cut 3 pixels short of the right edge; a
+// selection past that edge is cut to it, or dropped when nothing is left.
+TEST_F(ByPointView, ANarrowPreviewCutsTheImageAndTheSelectionAtItsEdge) {
+    Data()->m_nViewColCount = 25;
+    Data()->m_nViewRowCount = 24;
+    CByPointEditPreviewDlg preview;
+    preview.resize(100, 145);
+    files.rectSel = QRect(QPoint(100, 100), QPoint(199, 149));
+    preview.RefreshWindow();
+    EXPECT_NEAR(preview.Scale(), 100.0 / 1920, 1e-6);
+    EXPECT_EQ(preview.ImageRect(), QRectF(0, 46, 97, 56));
+    EXPECT_EQ(preview.SelectionRect(), QRectF(5, 51, 5, 3));
+    files.rectSel = QRect(QPoint(1840, 100), QPoint(1879, 149));
+    preview.RefreshWindow();
+    EXPECT_EQ(preview.SelectionRect(), QRectF(96, 51, 1, 3));
+    files.rectSel = QRect(QPoint(1880, 100), QPoint(1919, 149));
+    preview.RefreshWindow();
+    EXPECT_TRUE(preview.SelectionRect().isEmpty());
+}
+
+}  // namespace
+}  // namespace calitest
