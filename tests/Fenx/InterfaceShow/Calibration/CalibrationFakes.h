@@ -97,6 +97,8 @@ public:
     QList<QPair<QSize, int>> moduleSizes;
     QList<QRect> moduleRects;
     bool moduleValid = false;
+    // Each save and read-back: its target (cards or modules) and low grey.
+    QStringList transfers;
     QList<unsigned int> modified;
     QList<unsigned int> cleared;
     QMap<unsigned int, EnCaliDataStatus> status;
@@ -162,15 +164,26 @@ public:
     uint32_t SendCoefToRcvEx(int s, QList<unsigned int>& keys, bool low,
                              ICustomProgressbar*) override {
         calls << QString("SendCoefToRcvEx(%1,%2,%3)").arg(s).arg(keys.size()).arg(low);
+        transfers << QString("save cards %1").arg(low);
         if (duringSend) duringSend();
         return sendResult;
+    }
+    uint32_t SendCoefToModuleEx(int, int, int, QList<unsigned int>&, bool low,
+                                ICustomProgressbar*) override {
+        transfers << QString("save modules %1").arg(low);
+        return sendResult;
+    }
+    uint32_t ReadCoefFromModule(int, int, int, bool low, ICustomProgressbar*) override {
+        transfers << QString("read modules %1").arg(low);
+        return onRead ? onRead(*this) : 0;
     }
     uint32_t SendCoefToRcv(int s, int p, int r, bool, ICustomProgressbar*) override {
         calls << QString("SendCoefToRcv(%1,%2,%3)").arg(s).arg(p).arg(r);
         return sendResult;
     }
-    uint32_t ReadCoefFromRcv(int s, int p, int r, bool, ICustomProgressbar*) override {
+    uint32_t ReadCoefFromRcv(int s, int p, int r, bool low, ICustomProgressbar*) override {
         calls << QString("ReadCoefFromRcv(%1,%2,%3)").arg(s).arg(p).arg(r);
+        transfers << QString("read cards %1").arg(low);
         return onRead ? onRead(*this) : 0;
     }
 };

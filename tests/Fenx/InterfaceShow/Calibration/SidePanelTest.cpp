@@ -415,6 +415,40 @@ TEST_F(CalibrationPanel, MainViewSaveStopsAtTheFirstFailureAndKeepsTheMarks) {
     EXPECT_EQ(shown, QStringList{Panel("保存成功。")});
 }
 
+// Actions 7 to 14 save or read back, to the cards or the modules, normal
+// or low grey.
+TEST_F(CalibrationPanel, SaveAndReadBackActionsChooseTargetAndLowGrey) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    for (int i = 7; i <= 14; ++i) panel->GetAction(i)->trigger();
+    EXPECT_EQ(cali.transfers,
+              QStringList({"save modules 0", "save cards 0", "save modules 1", "save cards 1",
+                           "read modules 0", "read cards 0", "read modules 1", "read cards 1"}));
+}
+
+// Settings 0 to 4 write their state to the cards: off, brightness from the
+// cards or the modules, chroma from the cards or the modules.
+TEST_F(CalibrationPanel, SettingsWriteTheirStateAndSource) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    struct {
+        int action, state;
+        bool modules;
+    } cases[] = {{1, 1, false}, {2, 1, true}, {3, 2, false}, {4, 2, true}, {0, 0, false}};
+    cali.moduleValid = true;
+    for (const auto& c : cases) {
+        cr.calls.clear();
+        panel->GetAction(c.action)->trigger();
+        EXPECT_EQ(panel->GetCorrectState(), c.state) << c.action;
+        EXPECT_EQ(cali.hwChroma, c.state) << c.action;
+        if (c.state != 0) {
+            EXPECT_TRUE(cr.calls.contains(QString("SetRcvCoefSource(0,%1)").arg(c.modules)))
+                << c.action << cr.calls.join("|").toStdString();
+        }
+    }
+}
+
 TEST_F(CalibrationPanel, MainViewReadBackReportsTheRealOutcome) {
     CSender* s = Screen(2);
     CCalibrationSiderPanelDlg* panel = Side();
