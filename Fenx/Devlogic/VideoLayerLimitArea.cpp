@@ -222,10 +222,12 @@ bool CVideoLayerLimit::IsLayerEvenLimit(int index) {
 
 bool CVideoLayerLimit::IsLayerSDILimit(int index) {
     const int t = CFeedstageSource::Get()->SenderType(index);
-    return t == 16 || t == 24 || t == 31;
+    return t == SEND_CARD_TYPE_Rostavel || t == SEND_CARD_TYPE_Eskaron ||
+           t == SEND_CARD_TYPE_Tambrelis;
 }
 
 bool CVideoLayerLimit::IsLayerTotalMaxAreaLimit(int index) {
     const int t = CFeedstageSource::Get()->SenderType(index);
-    return t == 27 || t == 28 || t == 29 || t == 46;
+    return t == SEND_CARD_TYPE_Oskarel || t == SEND_CARD_TYPE_Pemberlin ||
+           t == SEND_CARD_TYPE_Quintrel || t == SEND_CARD_TYPE_OskarelPRO;
 }

@@ -5,6 +5,7 @@
 
 #include "FeedstageRecords.h"
 #include "FeedstageSource.h"
+#include "SendCardTypeDefine.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -35,14 +36,15 @@ int SizedLayers(const SNewSenderCardInfo& z) {
 }
 
 bool IsFourKHdModel(int t) {
-    return t == 51 || t == 56 || t == 66 || t == 69;
+    return t == SEND_CARD_TYPE_Selvadon || t == SEND_CARD_TYPE_SelvadonPRO ||
+           t == SEND_CARD_TYPE_Rammoren || t == SEND_CARD_TYPE_Kesterval;
 }
 
 bool GenLockInput(const SNewSenderCardInfo& z, int t, uint8_t c) {
     if (IsFourKHdModel(t))
         return c == 0x01 || c == 0x02 || c == 0x10 || c == 0x11 || c == 0x12 || c == 0x20 ||
                c == 0x30 || c == 0x8F;
-    if (t == 17 || t == 36)
+    if (t == SEND_CARD_TYPE_Verrandel || t == SEND_CARD_TYPE_ZaberdinPro)
         return InRange(c, 0x10, 0x13) || InRange(c, 0x30, 0x33) || c == 0x50 || c == 0x51 ||
                c == 0x60 || c == 0x61 || ((c == 0x20 || c == 0x21) && ZRec::NewMainBoard(z));
     return InRange(c, 0x01, 0x08) || InRange(c, 0x10, 0x13) || InRange(c, 0x22, 0x29) ||
@@ -103,19 +105,20 @@ bool CVideoLayerLimit::GetGenLockInputList(int index, int& count, int* list) {
     const bool newMain = ZRec::NewMainBoard(*z);
     for (int k = 0; k < ZRec::kInputs; ++k) {
         const uint8_t c = ZRec::InputNumber(*z, k);
-        if (t == 35 || t == 44 || t == 68) {
+        if (t == SEND_CARD_TYPE_VerrandelPRO || t == SEND_CARD_TYPE_Corvellin ||
+            t == SEND_CARD_TYPE_VerrandelPRO_G2) {
             if (!InRange(c, 1, 194)) continue;
             // A quad SDI part stands for the four numbers listed before it.
             if (InRange(c, 0x68, 0x6B)) n = std::max(front, n - 4);
             add(c);
-        } else if (t == 41 && (c == 0x20 || c == 0x21)) {
+        } else if (t == SEND_CARD_TYPE_Ivorlane && (c == 0x20 || c == 0x21)) {
             add(c);
             if (newMain) add(c);
         } else if (GenLockInput(*z, t, c)) {
             add(c);
         }
     }
-    if (IsFourKHdModel(t) || t == 68) add(0xF0);
+    if (IsFourKHdModel(t) || t == SEND_CARD_TYPE_VerrandelPRO_G2) add(0xF0);
     if (n >= 3)
         std::stable_sort(list + 2, list + n, [](int a, int b) {
             return GetInputLeval(uint8_t(a & 0xFF)) < GetInputLeval(uint8_t(b & 0xFF));

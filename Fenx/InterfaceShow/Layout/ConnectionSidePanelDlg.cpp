@@ -494,6 +494,43 @@ void CConnectionSidePanelDlg::RefreshConnection() {
         m_pY->setEnabled(false);
     } else {
         data->GetSelTilesetInfo(count, pos, rect);
+        EOpDirection direction = eod_inValid;
+        QSize blocks;
+        if (g_pRuntimeData->GetDragDirection(&direction) &&
+            g_pRuntimeData->GetCabinetCountChanging(&blocks)) {
+            // The count being dragged: the block grows from the corner or
+            // edge opposite the handle held.
+            CTileSet onPort;
+            if (port) port->m_portProject.GetTileSet()->GetSelTileSet(onPort, enLayoutDesignDlg);
+            if (onPort.GetCount() == 0) return;
+            const CTile* first = onPort.GetTile(0);
+            count = uint(qMax(0, blocks.width() * blocks.height()));
+            const QSize size(blocks.width() * first->GetWidth(),
+                             blocks.height() * first->GetHeight());
+            QPoint corner;
+            switch (direction) {
+                case eod_LeftTop:
+                    corner = rect.bottomRight() - QPoint(size.width() - 1, size.height() - 1);
+                    break;
+                case eod_Top:
+                case eod_RightTop:
+                    corner = QPoint(rect.left(), rect.bottom() - size.height() + 1);
+                    break;
+                case eod_Left:
+                case eod_LeftBottom:
+                    corner = QPoint(rect.right() - size.width() + 1, rect.top());
+                    break;
+                case eod_Right:
+                case eod_Bottom:
+                case eod_RightBottom:
+                    corner = rect.topLeft();
+                    break;
+                default:
+                    break;
+            }
+            pos += corner - rect.topLeft();
+            rect = QRect(corner, size);
+        }
     }
     m_pCount->setText(QString::number(count));
     SetQuiet(m_pX, pos.x());

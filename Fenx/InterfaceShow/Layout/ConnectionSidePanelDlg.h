@@ -70,6 +70,7 @@ public:
     QToolButton* TopologyButton(int i) const { return m_topology.value(i); }
     CCustomSwitchButton* OsdSwitch() const { return m_pOsd; }
     CCustomSwitchButton* RealTimeSwitch() const { return m_pRealTime; }
+    CCustomSwitchButton* FromSenderSwitch() const { return m_pFromSender; }
     CCustomSpinBox* ColumnsBox() const { return m_pColumns; }
     CCustomSpinBox* RowsBox() const { return m_pRows; }
     CCustomSpinBox* XBox() const { return m_pX; }

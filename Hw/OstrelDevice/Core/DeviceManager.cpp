@@ -515,13 +515,12 @@ uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
 void CDeviceManager::SearchSpecial(unsigned int* addrs, int* ports, int count,
                                    ICustomProgressbar* bar, std::vector<SDeviceInfo*>& found,
                                    std::vector<unsigned int>& repeats) {
-    std::map<int, std::vector<SIPPort>> groups;
-    for (int i = 0; addrs && ports && i < count; ++i)
-        groups[i % 20].push_back({addrs[i], ports[i]});
+    // The same grouping the tests see.
+    const std::map<int, std::vector<SIPPort>> groups = GroupAddresses(addrs, ports, count);
     std::vector<CDeviceDiscovery*> discoveries;
     std::vector<std::thread> threads;
     bool first = true;
-    for (auto& g : groups) {
+    for (const auto& g : groups) {
         std::vector<unsigned int> ips;
         std::vector<int> ps;
         for (const auto& p : g.second) {

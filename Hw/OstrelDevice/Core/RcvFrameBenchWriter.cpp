@@ -593,7 +593,11 @@ int CRcvFrameBenchWriter::MappingWidthOfCurrentSet() {
     IReceiverInfo* info = CDeviceManager::getInstance()->GetReceiverInfo();
     const SRcvCardInfo* first = info ? info->GetRcvInfo(0) : nullptr;
     if (!first) return 0;
-    const int n = first->dataRemapping & 0x0F;
+    return MappingWidthOfCode(first->dataRemapping);
+}
+
+int CRcvFrameBenchWriter::MappingWidthOfCode(unsigned char byte257) {
+    const int n = byte257 & 0x0F;
     if (n == 0) return 0;
     if (n <= 6) return 16 << (n - 1);
     return 128 * n - 256;

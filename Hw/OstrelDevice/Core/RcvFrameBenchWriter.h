@@ -29,4 +29,7 @@ public:
     static void CopyTemplate(FILE* in, FILE* out, const std::vector<std::string>& texts);
     // The remapping width the first receiving card of the current set asks for.
     static int MappingWidthOfCurrentSet();
+    // The remapping width a card's record byte 257 asks for (its low four
+    // bits), 0 for none.
+    static int MappingWidthOfCode(unsigned char byte257);
 };

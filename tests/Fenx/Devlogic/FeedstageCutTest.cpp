@@ -305,9 +305,29 @@ TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
     layer.bKeepWH = 1;
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 3840 * 64 / 1080);
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 64);
-    layer.bKeepWH = 0;
+    // A tall cut: the height follows, 3840 x 64 / 1080; the width stays 64.
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 1080, 3840};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 227);
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
-    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(nullptr), 64);
+    // The width asks whether the sender is online, the height whether it has
+    // its record.
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 3840, 1080};
+    src.offline = {0};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 64);
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 1080, 3840};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 227);
+    src.offline.clear();
+    // Both scale by the minimum height: the Aldrevo's 32 x 128.
+    CVideoLayerLimit::SetSenderType(19, false, false, false, 0);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 455);
+    r.inputCuts[0] = {0x10, 1, 0, 0, 0, 3840, 1080};
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 455);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 128);
+    layer.bKeepWH = 0;
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(&layer), 32);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinHeight(&layer), 128);
+    EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(nullptr), 32);
+    CVideoLayerLimit::SetSenderType(27, false, false, false, 0);
     g_pFeedstageLogic = before;
 }
 

@@ -215,3 +215,731 @@ TEST_F(VideoLayerLimitTest, OutputBoxForcesTMode) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SLim {
+    int w, h, a;
+};
+struct SPx {
+    bool valid;
+    int pixels;
+};
+
+// Every model row of the capability table, selected by its type code right
+// after the Oskarel (flagC false), so that what a model leaves alone shows
+// the Oskarel's values. Values from the model table: limits as width,
+// height, area; the layer flags as overlap, 3D half, even, area (T/F); the
+// numbered kinds as letters (D DVI, H HDMI, P DP, S SDI, C CVBS).
+struct SModelRow {
+    int code;
+    int prcClass;
+    bool flagA, flagC;
+    uint8_t depth;
+    int layers, minW, minH;
+    SLim hdmi, dvi, sdi, sdiBoard, screen;
+    SPx all, dviBoard, sdiBoard2;
+    const char* setup;
+    const char* multi;
+    std::vector<uint8_t> list;  // empty: cleared, count kept
+};
+
+const SLim kO{8192, 8192, 10485760}, kO88{8192, 8192, 10880000}, kHd{8192, 8192, 2073600},
+    k230{4096, 2560, 2304000}, k262{4096, 2560, 2621440}, k260sq{4096, 4096, 2600000},
+    k260{4096, 2560, 2600000}, k300{4096, 4096, 3000000}, k500{8192, 8192, 5000000},
+    k500sq{4096, 4096, 5000000}, k884{4096, 2160, 8847360}, k524{8192, 4096, 5242880},
+    kGhi{8192, 4096, 8880000}, k700{8192, 4096, 7864320}, k1310{8192, 8192, 13107200},
+    k4K{8192, 8192, 8294400}, k4K8{8192, 8192, 8847360}, k4KS{8192, 8192, 9800000},
+    k7000{32768, 16384, 70000000};
+const SLim kSdi4096{4096, 4096, 2073600}, kSdi2560{4096, 2560, 2073600};
+const SPx kNone{false, 0}, kOBoard{true, 10485760};
+
+std::vector<SModelRow> ModelRows() {
+    const std::vector<uint8_t> rostavel{0x01, 0x10, 0x20, 0x21, 0x30},
+        verrandel{0x10, 0x01, 0x02, 0x03, 0x04, 0x20, 0x21}, aldrevo{0x10, 0x01, 0x20, 0x40, 0x41},
+        zembrol{0x10, 0x01, 0x02}, vpro{0x10, 0x01, 0x02, 0x03, 0x04}, ghi{0x01, 0x02, 0x10, 0x20},
+        lorvenne{0x10, 0x30}, selvadon{0x10, 0x30, 0x11, 0x12, 0x01, 0x02}, jessamor{0x10, 0x01},
+        cleared;
+    return {
+        {16, 2, false, false, 0, 3, 64, 64, k260sq, k260sq, kSdi4096, k260sq, k260sq, kNone, kNone,
+         kNone, "TFFT", "S", rostavel},
+        {31, 2, false, true, 0, 3, 64, 64, k300, k300, kSdi4096, k300, k300, kNone, kNone, kNone,
+         "TFFT", "S", rostavel},
+        {63, 2, false, false, 0, 3, 64, 64, k260sq, k260sq, kSdi4096, k260sq, k260sq, kNone, kNone,
+         kNone, "TFFT", "S", rostavel},
+        {24, 2, false, true, 0, 3, 64, 64, k300, k300, kSdi4096, k300, k300, kNone, kNone, kNone,
+         "TFFT", "S", rostavel},
+        {17, 2, false, false, 0, 3, 64, 64, k4K, k4K, kHd, k4K, k4K, kNone, kNone, kNone, "TFTT",
+         "DS", verrandel},
+        {36, 2, false, true, 0, 3, 64, 64, k4KS, k4KS, kHd, k4KS, k4KS, kNone, kNone, kNone, "TFTT",
+         "DS", verrandel},
+        {19, 2, false, false, 0, 1, 32, 128, k230, k230, k230, k230, k230, kNone, kNone, kNone,
+         "TFFT", "", aldrevo},
+        {20, 2, false, false, 0, 1, 32, 128, k260, k260, kSdi2560, k260, k260, kNone, kNone, kNone,
+         "TFFT", "", aldrevo},
+        {21, 2, false, false, 0, 1, 64, 64, k230, k230, kHd, kO, k230, kNone, kOBoard, kOBoard,
+         "FFFT", "", cleared},
+        {23,
+         2,
+         false,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k260sq,
+         k260sq,
+         kSdi4096,
+         kO,
+         k260sq,
+         kNone,
+         kNone,
+         kOBoard,
+         "TFFT",
+         "S",
+         {0x10, 0x01, 0x20, 0x21, 0x30}},
+        {26,
+         2,
+         false,
+         false,
+         0,
+         6,
+         64,
+         64,
+         k500,
+         k500,
+         kHd,
+         k500,
+         k500,
+         kNone,
+         {true, 8880000},
+         {true, 8880000},
+         "FFFT",
+         "DS",
+         {0x01, 0x02, 0x03, 0x04, 0x20, 0x21}},
+        {27,
+         2,
+         false,
+         true,
+         0,
+         7,
+         64,
+         64,
+         kO88,
+         kO88,
+         kHd,
+         kO88,
+         kO88,
+         kNone,
+         {true, 10880000},
+         {true, 10880000},
+         "FFFT",
+         "DHS",
+         verrandel},
+        {37, 2, false, false, 0, 7, 64, 64, kO, kO, kHd, kO, kO, kNone, kOBoard, kOBoard, "FFFT",
+         "DHS", verrandel},
+        {28,
+         2,
+         false,
+         false,
+         0,
+         10,
+         64,
+         64,
+         kO,
+         kO,
+         kHd,
+         kO,
+         kO,
+         kNone,
+         kOBoard,
+         kOBoard,
+         "FFFT",
+         "DS",
+         {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x20, 0x21}},
+        {29,
+         2,
+         false,
+         true,
+         0,
+         4,
+         64,
+         64,
+         kO88,
+         kO88,
+         kHd,
+         kO88,
+         kO88,
+         kNone,
+         {true, 10880000},
+         {true, 10880000},
+         "FFFT",
+         "DHPS",
+         {0x10, 0x11, 0x20, 0x21}},
+        {30, 2, false, false, 0, 1, 64, 64, k230, k230, kSdi2560, k230, k230, kNone, kNone, kNone,
+         "TFFT", "D", zembrol},
+        {42, 2, false, false, 0, 1, 64, 64, k230, k230, kSdi2560, k230, k230, kNone, kNone, kNone,
+         "TFFT", "D", zembrol},
+        {34, 2, false, false, 0, 1, 64, 64, k262, k262, kSdi2560, k262, k262, kNone, kNone, kNone,
+         "TFFT", "D", zembrol},
+        {43, 2, false, false, 0, 1, 64, 64, k262, k262, kSdi2560, k262, k262, kNone, kNone, kNone,
+         "TFFT", "D", zembrol},
+        // The layer count is written only when it is 0: the Oskarel's 7 stays.
+        {35,
+         2,
+         false,
+         false,
+         0,
+         7,
+         64,
+         64,
+         k4K8,
+         k4K8,
+         kHd,
+         k4K8,
+         k4K8,
+         kNone,
+         {true, 8847360},
+         {true, 8847360},
+         "FFFF",
+         "DHPS",
+         vpro},
+        {44,
+         2,
+         true,
+         false,
+         1,
+         7,
+         64,
+         64,
+         k4K,
+         k4K,
+         kHd,
+         k4K,
+         k4K,
+         kNone,
+         {true, 8294400},
+         {true, 8294400},
+         "FTFF",
+         "DHPS",
+         vpro},
+        {68,
+         2,
+         false,
+         false,
+         0,
+         7,
+         64,
+         64,
+         k4K8,
+         k4K8,
+         kHd,
+         k4K8,
+         k4K8,
+         kNone,
+         {true, 8847360},
+         {true, 8847360},
+         "FFFF",
+         "DHPS",
+         vpro},
+        {38,
+         2,
+         false,
+         false,
+         0,
+         3,
+         64,
+         64,
+         k500sq,
+         kO,
+         kHd,
+         kO,
+         k500sq,
+         {true, 8000000},
+         kNone,
+         kNone,
+         "FFFT",
+         "H",
+         {0x10, 0x11, 0x12, 0x8F}},
+        {39,
+         2,
+         false,
+         false,
+         0,
+         3,
+         64,
+         64,
+         kGhi,
+         kGhi,
+         kGhi,
+         kGhi,
+         k524,
+         {true, 8880000},
+         kNone,
+         kNone,
+         "FFFF",
+         "D",
+         ghi},
+        {40,
+         2,
+         false,
+         false,
+         0,
+         3,
+         64,
+         64,
+         kGhi,
+         kGhi,
+         kGhi,
+         kGhi,
+         k524,
+         {true, 8880000},
+         kNone,
+         kNone,
+         "FFFF",
+         "D",
+         ghi},
+        {41,
+         2,
+         false,
+         false,
+         0,
+         3,
+         64,
+         64,
+         kGhi,
+         kGhi,
+         kGhi,
+         kGhi,
+         k524,
+         {true, 8880000},
+         kNone,
+         kNone,
+         "FFFF",
+         "D",
+         ghi},
+        {46,
+         2,
+         true,
+         false,
+         0,
+         10,
+         64,
+         64,
+         kO,
+         kO,
+         kHd,
+         kO,
+         kO,
+         kNone,
+         kOBoard,
+         kOBoard,
+         "FTFF",
+         "DHPS",
+         {0x10, 0x11, 0x12, 0x01, 0x02, 0x20, 0x21}},
+        {49,
+         2,
+         false,
+         false,
+         0,
+         3,
+         64,
+         64,
+         k700,
+         k700,
+         kHd,
+         kO,
+         k700,
+         {true, 8880000},
+         kOBoard,
+         kOBoard,
+         "FFFF",
+         "DH",
+         {0x10, 0x11, 0x12, 0x01}},
+        {50, 2, false, false, 0, 1, 64, 64, kO88, kO, kHd, kO, kO88, kNone, kOBoard, kOBoard,
+         "FFFF", "DHS", lorvenne},
+        {59, 2, false, false, 0, 1, 64, 64, kO88, kO, kHd, kO, kO88, kNone, kOBoard, kOBoard,
+         "FFFF", "DHS", lorvenne},
+        {51,
+         2,
+         true,
+         false,
+         0,
+         6,
+         64,
+         64,
+         k1310,
+         k1310,
+         k1310,
+         kO,
+         k1310,
+         {true, 16588800},
+         kNone,
+         kNone,
+         "FTFF",
+         "DH",
+         selvadon},
+        {66,
+         2,
+         false,
+         false,
+         0,
+         6,
+         64,
+         64,
+         k1310,
+         k1310,
+         k1310,
+         kO,
+         k1310,
+         {true, 16588800},
+         kNone,
+         kNone,
+         "FFFF",
+         "DH",
+         selvadon},
+        {69,
+         2,
+         false,
+         false,
+         0,
+         6,
+         64,
+         64,
+         k1310,
+         k1310,
+         k1310,
+         kO,
+         k1310,
+         {true, 16588800},
+         kNone,
+         kNone,
+         "FFFF",
+         "DH",
+         selvadon},
+        {53,
+         2,
+         true,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k884,
+         kO,
+         kHd,
+         kO,
+         k884,
+         kNone,
+         kOBoard,
+         kOBoard,
+         "FFFF",
+         "DHS",
+         {0x10}},
+        {62,
+         2,
+         false,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k4K8,
+         kO,
+         kHd,
+         kO,
+         k4K8,
+         kNone,
+         kOBoard,
+         kOBoard,
+         "FFFF",
+         "DHS",
+         {0x10}},
+        {61, 2, false, false, 0, 1, 64, 64, k230, k230, kHd, kO, k230, kNone, kOBoard, kOBoard,
+         "FFFF", "DHS", jessamor},
+        {65, 2, false, false, 0, 1, 64, 64, k230, k230, kHd, kO, k230, kNone, kOBoard, kOBoard,
+         "FFFF", "DHS", jessamor},
+        {73,
+         2,
+         false,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k4K8,
+         kO,
+         kHd,
+         kO,
+         k4K8,
+         kNone,
+         kOBoard,
+         kOBoard,
+         "FFFF",
+         "DHS",
+         {0x10, 0x84}},
+        // A code no row names: only the list is cleared.
+        {7, 2, false, false, 0, 7, 64, 64, kO, kO, kHd, kO, kO, kNone, kOBoard, kOBoard, "FFFT",
+         "DHS", cleared},
+        // Video-processor codes on a set of that class.
+        {0x20002, 4, false, false, 0, 8, 64, 64, k7000, k7000, k7000, kO, k7000, kNone, kOBoard,
+         kOBoard, "FFFF", "DHPS", cleared},
+        {0x20003, 4, false, false, 0, 8, 64, 64, k7000, k7000, k7000, kO, k7000, kNone, kOBoard,
+         kOBoard, "FFFF", "DHPS", cleared},
+        {0x20004, 4, false, false, 0, 8, 64, 64, k7000, k7000, k7000, kO, k7000, kNone, kOBoard,
+         kOBoard, "FFFF", "DHPS", cleared},
+        {0x20009,
+         4,
+         false,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k1310,
+         k1310,
+         k1310,
+         kO,
+         k1310,
+         {true, 16588800},
+         kNone,
+         kNone,
+         "FFFF",
+         "DH",
+         selvadon},
+        {0x2000A,
+         4,
+         false,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k1310,
+         k1310,
+         k1310,
+         kO,
+         k1310,
+         {true, 16588800},
+         kNone,
+         kNone,
+         "FFFF",
+         "DH",
+         selvadon},
+        {0x20013,
+         4,
+         false,
+         false,
+         0,
+         1,
+         64,
+         64,
+         k1310,
+         k1310,
+         k1310,
+         kO,
+         k1310,
+         {true, 16588800},
+         kNone,
+         kNone,
+         "FFFF",
+         "DH",
+         selvadon},
+        {0x20005, 4, false, false, 0, 7, 64, 64, kO, kO, kHd, kO, kO, kNone, kOBoard, kOBoard,
+         "FFFT", "DHS", cleared},
+        // A send-card code while the set is a video processor selects nothing.
+        {50, 4, false, false, 0, 7, 64, 64, kO, kO, kHd, kO, kO, kNone, kOBoard, kOBoard, "FFFT",
+         "DHS", cleared},
+    };
+}
+
+std::string Flags(const CVideoLayerSetup& s) {
+    std::string out;
+    for (bool b : {s.m_bPipOverlapLimit, s.m_b3DHalfArea, s.m_bEvenLimit, s.m_bLimitLayerArea})
+        out += b ? 'T' : 'F';
+    return out;
+}
+
+std::string Kinds(const CInputMutiChannelSupport& m) {
+    std::string out;
+    if (m.m_bMultiDvi) out += 'D';
+    if (m.m_bMultiHdmi) out += 'H';
+    if (m.m_bMultiDp) out += 'P';
+    if (m.m_bMultiSdi) out += 'S';
+    if (m.m_bMultiCvbs) out += 'C';
+    return out;
+}
+
+void ExpectLim(const CLayerLimit& l, const SLim& e, const char* what) {
+    EXPECT_EQ(l.m_maxWidth, e.w) << what;
+    EXPECT_EQ(l.m_maxHeight, e.h) << what;
+    EXPECT_EQ(l.m_maxArea, e.a) << what;
+}
+
+void ExpectPx(const CPixelLimit& p, const SPx& e, const char* what) {
+    EXPECT_EQ(p.m_bValid, e.valid) << what;
+    EXPECT_EQ(p.m_maxPixel, e.pixels) << what;
+}
+
+}  // namespace
+
+TEST_F(VideoLayerLimitTest, EveryModelRowAfterTheOskarel) {
+    for (const SModelRow& r : ModelRows()) {
+        SCOPED_TRACE(testing::Message() << "type " << r.code << " class " << r.prcClass);
+        src.prcClass = 2;
+        L::SetSenderType(27, false, false, false, 0);
+        src.prcClass = r.prcClass;
+        L::SetSenderType(r.code, r.flagA, false, r.flagC, r.depth);
+        EXPECT_EQ(L::GetMaxLayerCount(), r.layers);
+        EXPECT_EQ(L::GetLayerInitMinWidth(), r.minW);
+        EXPECT_EQ(L::GetLayerInitMinHeight(), r.minH);
+        ExpectLim(L::m_hdmi, r.hdmi, "hdmi");
+        ExpectLim(L::m_dvi, r.dvi, "dvi");
+        ExpectLim(L::m_sdi, r.sdi, "sdi");
+        ExpectLim(L::m_sdiBoard, r.sdiBoard, "sdi board");
+        ExpectLim(L::m_screen, r.screen, "screen");
+        ExpectPx(L::m_allWndPixel, r.all, "all windows");
+        ExpectPx(L::m_dviBoardPixel, r.dviBoard, "dvi board");
+        ExpectPx(L::m_sdiBoardPixel, r.sdiBoard2, "sdi board pixels");
+        EXPECT_EQ(Flags(L::m_videoLayerSetup), r.setup);
+        EXPECT_EQ(Kinds(L::m_videoMutiSupport), r.multi);
+        if (r.list.empty()) {
+            EXPECT_EQ(L::m_inputNumberList.m_count, 7);
+            for (uint8_t n : L::m_inputNumberList.m_inputNumber) EXPECT_EQ(n, 0);
+        } else {
+            ASSERT_EQ(L::m_inputNumberList.m_count, int(r.list.size()));
+            EXPECT_TRUE(
+                std::equal(r.list.begin(), r.list.end(), L::m_inputNumberList.m_inputNumber));
+        }
+    }
+    src.prcClass = 2;
+}
+
+// Selection by sender index: an offline sender changes nothing; the 3D
+// switch is flagC and, but for the KaldrinPro, flagA too; the KaldrinPro's
+// flagA is its 5G net port (none on the fake sender).
+TEST_F(VideoLayerLimitTest, SelectionBySenderIndex) {
+    src.threeD = true;
+    src.types[0] = 27;
+    src.types[1] = 53;
+    src.types[2] = 46;
+    src.offline.insert(1);
+    EXPECT_TRUE(L::SetSenderIndex(0));
+    EXPECT_EQ(L::GetMaxLayerCount(), 7);
+    ExpectLimit(L::m_hdmi, 8192, 8192, 10880000);  // flagC from the 3D switch
+    EXPECT_FALSE(L::SetSenderIndex(1));
+    EXPECT_EQ(L::GetMaxLayerCount(), 7);
+    src.offline.clear();
+    EXPECT_TRUE(L::SetSenderIndex(1));
+    EXPECT_EQ(L::GetMaxLayerCount(), 1);
+    ExpectLimit(L::m_hdmi, 8192, 8192, 8847360);  // no 5G port: not 4096 x 2160
+    EXPECT_TRUE(L::SetSenderIndex(2));
+    EXPECT_TRUE(L::m_videoLayerSetup.m_b3DHalfArea);  // flagA from the 3D switch
+    src.threeD = false;
+}
+
+// The limit of a layer by its input: the model limit of its kind, narrowed
+// by its board's budget and by the budget of all windows, each worked from
+// the layers already placed (the layer itself not counted).
+TEST_F(VideoLayerLimitTest, LayerLimitByInputAndTheBudgetsLeft) {
+    SSenderOutVideoInfo layers[64];
+    layers[0] = Layer(0x01, 1920, 1080);
+    layers[1] = Layer(0x02, 1280, 720);
+    layers[2] = Layer(0x05, 1920, 1080);
+    L::SetToOskarel(false);
+    CLayerLimit limit;
+    L::GetLayerLimitByInputNumber(limit, 0x10, nullptr, 1);
+    ExpectLimit(limit, 8192, 8192, 10485760);
+    L::GetLayerLimitByInputNumber(limit, 0x20, nullptr, 1);
+    ExpectLimit(limit, 8192, 8192, 2073600);
+    L::GetLayerLimitByInputNumber(limit, 0x60, nullptr, 1);
+    ExpectLimit(limit, 8192, 8192, 10485760);
+    // The DVI board of layer 1 holds layer 0 beside it: 10485760 - 2073600.
+    L::GetLayerLimitByInputNumber(limit, 0x02, layers, 1);
+    EXPECT_EQ(limit.m_maxArea, 8412160);
+
+    // Abrevane: no board budgets, 8000000 for all windows together.
+    L::SetToAbrevane();
+    L::GetLayerLimitByInputNumber(limit, 0x10, layers, 1);
+    ExpectLimit(limit, 4096, 4096, 8000000 - 2 * 2073600);
+    L::GetLayerLimitByInputNumber(limit, 0x10, layers, 64);  // past the last entry
+    EXPECT_EQ(limit.m_maxArea, 5000000);
+    int area = 4000000;
+    EXPECT_TRUE(L::GetCurLayerMaxArea(area, layers, 1));
+    EXPECT_EQ(area, 3852800);
+    area = 3000000;
+    EXPECT_TRUE(L::GetCurLayerMaxArea(area, layers, 1));
+    EXPECT_EQ(area, 3000000);
+    area = 7;
+    EXPECT_FALSE(L::GetCurLayerMaxArea(area, layers, 64));
+    EXPECT_FALSE(L::GetCurLayerMaxArea(area, layers, -1));
+    EXPECT_FALSE(L::GetCurLayerMaxArea(area, nullptr, 1));
+    EXPECT_EQ(area, 7);
+    // Four pictures of 1920 x 1080 beside the layer use the whole budget up.
+    layers[3] = Layer(0x10, 1920, 1080);
+    layers[4] = Layer(0x10, 1920, 1080);
+    L::GetLayerLimitByInputNumber(limit, 0x10, layers, 1);
+    EXPECT_EQ(limit.m_maxArea, 0);
+}
+
+// The DVI board sums of the T-mode check count only while the model has a
+// board budget; the bounding box alone stays under the Oskarel's 10480000.
+TEST_F(VideoLayerLimitTest, DviBoardsForceTMode) {
+    SSenderLayer layers[32] = {};
+    const struct {
+        uint8_t input;
+        uint16_t w, h;
+    } placed[] = {{0x01, 4096, 2000}, {0x02, 2000, 1200}, {0x05, 4096, 1300}, {0x06, 4000, 1300}};
+    for (size_t i = 0; i < 4; ++i) {
+        layers[i].layerSource = placed[i].input;
+        layers[i].layerWidth = placed[i].w;
+        layers[i].layerHeight = placed[i].h;
+    }
+    L::SetToOskarel(false);
+    unsigned int reasons = 0;
+    EXPECT_TRUE(L::IsMustBeTModeByOutput(27, layers, reasons));
+    EXPECT_EQ(reasons, 0x3000u);  // 10592000 and 10524800 above 10480000
+    layers[3].layerWidth = 0;     // the scan ends here: the second board holds 5324800
+    EXPECT_TRUE(L::IsMustBeTModeByOutput(27, layers, reasons));
+    EXPECT_EQ(reasons, 0x1000u);
+    L::SetToRostavel(false);  // no board budget
+    layers[3].layerWidth = 4000;
+    EXPECT_FALSE(L::IsMustBeTModeByOutput(27, layers, reasons));
+    EXPECT_EQ(reasons, 0u);
+    reasons = 5;
+    EXPECT_FALSE(L::IsMustBeTModeByOutput(66, layers, reasons));
+    EXPECT_EQ(reasons, 5u);
+}
+
+// EDIDs larger than the output area of the model, and the per-model rules.
+TEST_F(VideoLayerLimitTest, EdidAreaAndModelRules) {
+    const struct {
+        int type;
+        uint16_t w, h;
+        bool over;
+    } edids[] = {{16, 1921, 1354, true},  {16, 1920, 1354, false},
+                 {16, 2000, 1300, false},  // exactly the limit
+                 {66, 8192, 8192, false}, {27, 4096, 2558, false},
+                 {27, 4096, 2559, true}};
+    for (const auto& e : edids) {
+        SNewSenderCardInfo& z = src.Z(0, e.type);
+        z.inputEdids[7].edidWidth = e.w;
+        z.inputEdids[7].edidHeight = e.h;
+        EXPECT_EQ(L::IsEdidAreaOver(0), e.over) << e.type << " " << e.w << "x" << e.h;
+    }
+    EXPECT_FALSE(L::IsEdidAreaOver(2));  // no record
+
+    const struct {
+        int type;
+        bool even, sdi, total;
+    } rules[] = {{17, true, false, false}, {36, false, false, false}, {16, false, true, false},
+                 {24, false, true, false}, {31, false, true, false},  {63, false, false, false},
+                 {27, false, false, true}, {28, false, false, true},  {29, false, false, true},
+                 {46, false, false, true}, {37, false, false, false}};
+    for (const auto& r : rules) {
+        src.types[1] = r.type;
+        EXPECT_EQ(L::IsLayerEvenLimit(1), r.even) << r.type;
+        EXPECT_EQ(L::IsLayerSDILimit(1), r.sdi) << r.type;
+        EXPECT_EQ(L::IsLayerTotalMaxAreaLimit(1), r.total) << r.type;
+    }
+}

@@ -6,10 +6,13 @@
 
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include "ChangeTileTypeDlg.h"
+#include "ConnectionSidePanelDlg.h"
 #include "ConnectionViewDlg.h"
 #include "CustomComboBox.h"
 #include "CustomSwitchButton.h"
@@ -20,7 +23,9 @@
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
+#include "ModuleDataLayout.h"
 #include "MultiRcvCabinetSetDlg.h"
+#include "NetPortAreaDlg.h"
 #include "Port.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "ProductDirectorySet.h"
@@ -402,6 +407,45 @@ TEST_F(LayoutDialogs, TheTreeMenusDialogsFitInBothLanguages) {
     EXPECT_GE(seen.count("CCabinetInfoDlg"), 8) << "a sender's information did not open";
     EXPECT_GE(seen.count("CSaveRcvParameterDlg"), 8) << "a sender's save did not open";
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The port control areas from the side panel's settings button: one row per
+// port the page shows, numbered from 1; a width typed into the first row
+// and saved comes back when the dialog is opened again.
+TEST_F(LayoutDialogs, ThePortAreasFromTheSidePanelShowEveryPortAndKeepASavedWidth) {
+    CConnectionSidePanelDlg* panel = Page()->GetConnectionSidePanelDlg();
+    QToolButton* settings = nullptr;
+    for (QToolButton* b : panel->findChildren<QToolButton*>())
+        if (b->isVisible() && b->styleSheet().contains("Setting/Normal.svg")) settings = b;
+    ASSERT_NE(settings, nullptr);
+    const int ports = CModuleDataLayout::m_instance->GetPortCount(0);
+    ASSERT_GT(ports, 1);
+    QString width;
+    auto open = [&](const std::function<void(CNetPortAreaDlg*)>& inside) {
+        int dialogs = 0;
+        fenxtest::WhileModal([&] { QTest::mouseClick(settings, Qt::LeftButton); },
+                             [&](QWidget* w) {
+                                 auto* dlg = qobject_cast<CNetPortAreaDlg*>(w);
+                                 if (!dlg) return;
+                                 ++dialogs;
+                                 inside(dlg);
+                             });
+        EXPECT_EQ(dialogs, 1);
+    };
+    open([&](CNetPortAreaDlg* dlg) {
+        EXPECT_EQ(dlg->windowTitle(), Tr("CNetPortAreaDlg", "输出口控制区域"));
+        QTableWidget* table = dlg->Table();
+        ASSERT_EQ(table->rowCount(), ports);
+        for (int r = 0; r < ports; ++r)
+            EXPECT_EQ(table->item(r, 0)->text(), QString::number(r + 1));
+        width = QString::number(table->item(0, 3)->text().toInt() == 320 ? 256 : 320);
+        table->item(0, 3)->setText(width);
+        QTest::mouseClick(dlg->SaveButton(), Qt::LeftButton);
+    });
+    open([&](CNetPortAreaDlg* dlg) {
+        EXPECT_EQ(dlg->Table()->item(0, 3)->text(), width) << "the width the sender took";
+        dlg->reject();
+    });
 }
 
 // The canvas's menus: over nothing its background picture; over a

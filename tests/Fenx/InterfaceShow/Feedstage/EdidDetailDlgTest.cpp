@@ -313,6 +313,79 @@ TEST_F(EdidDetailDlgTest, TimingLimits) {
     EXPECT_EQ(dialog.Combo(5)->text(), QString("正(+)"));
 }
 
+// The first blanking past 4095 in each direction, and Yallorin's limits.
+TEST_F(EdidDetailDlgTest, FirstValuesPastTheBlankingAndClockLimits) {
+    auto store = Store();
+    SEdidData none;
+    {
+        CEdidDetailDlg dialog(none, store.get(), true);
+        Choose(dialog.Menu(3), "自定义");
+        dialog.TimingBox(0)->setValue(0);
+        dialog.TimingBox(2)->setValue(0);
+        dialog.TimingBox(4)->setValue(4095);
+        EXPECT_EQ(Record(dialog).HBlank, 4095);
+        EXPECT_FALSE(dialog.WarningText().contains("水平"));
+        dialog.TimingBox(0)->setValue(1);
+        EXPECT_EQ(Record(dialog).HBlank, 4096);
+        EXPECT_EQ(dialog.WarningText(),
+                  QString("非法水平消隐，水平前沿、水平宽度、水平后沿三者之和不可大于4095。"));
+    }
+    {
+        CEdidDetailDlg dialog(none, store.get(), true);
+        Choose(dialog.Menu(3), "自定义");
+        dialog.TimingBox(1)->setValue(0);
+        dialog.TimingBox(3)->setValue(0);
+        dialog.TimingBox(5)->setValue(4095);
+        dialog.TimingBox(1)->setValue(1);
+        EXPECT_EQ(Record(dialog).VBlank, 4096);
+        EXPECT_EQ(dialog.WarningText(),
+                  QString("非法垂直消隐，垂直前沿、垂直宽度、垂直后沿三者之和不可大于4095。"));
+    }
+    // Yallorin: 340 MHz on DVI and HDMI, 600 elsewhere. 2080 x 1111 at
+    // 147 Hz is 339.71 MHz, at 148 Hz 342.02 MHz.
+    Model(0x20017);
+    struct {
+        int input;
+        double rate;
+        QString warning;
+    } cases[] = {{16, 147, ""},
+                 {16, 148, "非法时序, 像素时钟不能超过340MHz。"},
+                 {17, 148, "非法时序, 像素时钟不能超过340MHz。"},
+                 {32, 148, ""}};
+    for (const auto& c : cases) {
+        auto yallorin = Store(c.input);
+        CEdidDetailDlg dialog(none, yallorin.get(), true);
+        Choose(dialog.Menu(3), "自定义");  // the porches as they stand
+        Choose(dialog.Menu(0), "自定义");
+        dialog.RateBox()->setValue(c.rate);
+        EXPECT_EQ(dialog.WarningText(), c.warning) << c.input << " " << c.rate;
+    }
+}
+
+// A long loaded name shows its start; a refused keystroke puts the cursor back.
+TEST_F(EdidDetailDlgTest, NameCursor) {
+    auto store = Store();
+    SEdidData mine;
+    mine.edidFrom = 2;
+    mine.name = QString(40, 'n');
+    CEdidDetailDlg dialog(mine, store.get(), false);
+    EXPECT_EQ(dialog.NameEdit()->cursorPosition(), 0);
+    mine.name = QString(33, 'n');
+    CEdidDetailDlg shorter(mine, store.get(), false);
+    EXPECT_EQ(shorter.NameEdit()->cursorPosition(), 33) << "33 characters: the cursor stays";
+
+    // In the middle of 32 GBK characters (64 bytes) a 33rd is refused.
+    QTextCodec* saved = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("GBK"));
+    const QString han(32, QChar(0x4E2D));
+    dialog.NameEdit()->setText(han);
+    dialog.NameEdit()->setCursorPosition(10);
+    dialog.NameEdit()->insert(QString(QChar(0x6587)));
+    EXPECT_EQ(dialog.NameEdit()->text(), han);
+    EXPECT_EQ(dialog.NameEdit()->cursorPosition(), 10);
+    QTextCodec::setCodecForLocale(saved);
+}
+
 // CVT and CVT-RB take their own porches before the clock is checked.
 TEST_F(EdidDetailDlgTest, StandardsRecomputeTheirTimingBeforeTheChecks) {
     auto store = Store();

@@ -5,6 +5,7 @@
 #include "MessageBoxRecorder.h"
 #include "LayoutFixture.h"
 #include "ModuleOperation.h"
+#include "ProjectUndoRedo.h"
 
 using namespace layouttest;
 
@@ -69,12 +70,14 @@ TEST_F(Backups, PortBackupReleasesPortsMirroringEitherPort) {
     AddTile(s, 1, 0, 0, 64, 64);
     AddTile(s, 4, 100, 0, 64, 64);
     s->GetPort(6)->SetBeBackupDest(s->GetId(), 4);
+    s->GetPort(7)->SetBeBackupDest(s->GetId(), 1);
     other->GetPort(3)->SetBeBackupDest(s->GetId(), 3);
     Current(0, 1);
     host.refreshes.clear();
 
     Op().DoBackupMenuEx(4 + 4);  // port 2 backs up port 5
     EXPECT_FALSE(s->GetPort(6)->m_bBackupDest) << "port 7 mirrored port 5";
+    EXPECT_FALSE(s->GetPort(7)->m_bBackupDest) << "port 8 mirrored port 2";
     EXPECT_FALSE(other->GetPort(3)->m_bBackupDest) << "another sender mirroring this one";
     EXPECT_TRUE(Mirrors(s, 1, s, 4));
     EXPECT_EQ(Tiles(s, 1).GetCount(), 0u);
@@ -83,7 +86,8 @@ TEST_F(Backups, PortBackupReleasesPortsMirroringEitherPort) {
     EXPECT_EQ(shownTiles->GetCount(), 1u) << "port 2 shows port 5's cabinet";
     EXPECT_EQ(sender.backupWrites,
               QStringList({W(1, false, kAll, false, false), W(0, false, One(6), false, false),
-                           W(0, true, One(1), false, false), W(0, false, One(4), false, false)}));
+                           W(0, false, One(7), false, false), W(0, true, One(1), false, false),
+                           W(0, false, One(4), false, false)}));
     EXPECT_EQ(receiver.calls, QStringList{"RealConnectionEnable(1)"});
     EXPECT_EQ(s->GetRecentPortIndex(), 1) << "the current port comes back";
     ASSERT_EQ(host.refreshes.size(), 1);
@@ -129,8 +133,13 @@ TEST_F(Backups, SenderBackupFromTheMenu) {
     third->GetPort(2)->SetBeBackupDest(backup->GetId(), 2);
     Current(1, 0);
     host.refreshes.clear();
+    CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
+    ASSERT_TRUE(undo->SenderUndoRedoInit(backup));
+    ASSERT_TRUE(undo->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
 
     Op().DoBackupMenuEx(259 + 0);
+    EXPECT_EQ(undo->GetSenderUndoRedoFromID(backup->GetId()), nullptr)
+        << "the backup sender's history is dropped";
     for (int j = 0; j < SENDER_PORT_SLOTS; ++j) ASSERT_TRUE(Mirrors(backup, j, main, j)) << j;
     EXPECT_EQ(Tiles(backup, 0).GetCount(), 0u);
     EXPECT_FALSE(third->GetPort(2)->m_bBackupDest);
@@ -204,6 +213,39 @@ TEST_F(Backups, PairedPortSendersWithCardsOnTheWrongPortsAreRefused) {
         EXPECT_EQ(m, 0);
         EXPECT_EQ(b, 1);
     }
+}
+
+// Cancelling a paired-port sender's backup resets its own record and that
+// of the sender its record names as backup; the main sender's stays.
+TEST_F(Backups, CancellingAPairedBackupResetsTheRecordsItNames) {
+    for (int i = 0; i < 3; ++i) {
+        AddSender(40);
+        sender.At(i).type = 44;
+    }
+    Current(1, 0);
+    Op().DoBackupMenuEx(259 + 0);
+    ASSERT_TRUE(Mirrors(SenderAt(1), 0, SenderAt(0), 0));
+    // A record as another program may have left it, naming sender 3.
+    SenderAt(1)->SetMultiNetPortInfo(true, 0, 2);
+    SenderAt(2)->SetMultiNetPortInfo(true, 0, 2);
+    sender.backupWrites.clear();
+    EXPECT_TRUE(Op().CancelBackup());
+    EXPECT_FALSE(SenderAt(1)->GetPort(0)->m_bBackupDest);
+    EXPECT_EQ(sender.backupWrites, QStringList{W(1, false, kAll, false, false)});
+    const struct {
+        int sender;
+        bool on;
+        int m, b;
+    } records[] = {{0, true, 0, 1}, {1, false, -1, -1}, {2, false, -1, -1}};
+    for (const auto& r : records) {
+        bool on = !r.on;
+        int m = 9, b = 9;
+        SenderAt(r.sender)->GetMultiNetPortInfo(on, m, b);
+        EXPECT_EQ(on, r.on) << r.sender;
+        EXPECT_EQ(m, r.m) << r.sender;
+        EXPECT_EQ(b, r.b) << r.sender;
+    }
+    EXPECT_EQ(host.refreshes.size(), 1) << "the cancel refreshes nothing";
 }
 
 TEST_F(Backups, TableOfOneSenderPairsItsPorts) {

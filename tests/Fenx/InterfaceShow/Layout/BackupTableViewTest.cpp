@@ -231,6 +231,26 @@ TEST_F(BackupTableView, OneSenderShowsItsPortPairs) {
     EXPECT_TRUE(view->GetToolFrame()->isHidden());
 }
 
+// A main port's icon holds its colour 4 pixels in from each side; a backup
+// port's holds its source's colour from 6 in at the left and 3 at the top.
+TEST_F(BackupTableView, PortIconsArePaintedInTheirColours) {
+    ASSERT_NE(View(1, 4), nullptr);
+    const QColor source(200, 10, 10);
+    SenderAt(0)->GetPort(0)->SetPortColor(source);
+    view->GetButton(4)->click();
+    ASSERT_EQ(Code(Table(), 1, 0), 5);
+    ASSERT_EQ(Code(Table(), 1, 1), 6);
+    const QImage image = Table()->viewport()->grab().toImage();
+    auto icon = [&](int column) {
+        const QRect cell = Table()->visualRect(Table()->model()->index(1, column));
+        return QPoint(cell.left() + 100, cell.top() + (cell.height() - 20) / 2);
+    };
+    // The corners of each filled square that the other square lacks.
+    EXPECT_EQ(image.pixelColor(icon(0) + QPoint(4, 15)), source) << "main: left 4, 12 high";
+    EXPECT_EQ(image.pixelColor(icon(1) + QPoint(17, 3)), source) << "backup: left 6, top 3";
+    EXPECT_NE(image.pixelColor(icon(1) + QPoint(4, 15)), source);
+}
+
 TEST_F(BackupTableView, CellsArePaintedFromTheModel) {
     ASSERT_NE(View(2), nullptr);
     sender.At(1).online = false;

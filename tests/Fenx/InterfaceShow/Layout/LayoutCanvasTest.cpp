@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "ConnectionViewDlg.h"
+#include "LayoutProcessorsView.h"
 #include "ConstantData.h"
 #include "CustomItemGroup.h"
 #include "CustomLineItem.h"
@@ -1148,6 +1149,29 @@ TEST_F(Canvas, ResetViewAndTheWholeViewOfTheOtherSubViews) {
     pane->RefreshWindow(0x4000, false);
     EXPECT_TRUE(View()->isVisible());
     EXPECT_FALSE(whole->isVisible());
+
+    // In the multi-sender layout the zoom, the start and the reset are the
+    // plane's: the canvas keeps its zoom and scroll bars.
+    View()->horizontalScrollBar()->setValue(900);
+    View()->verticalScrollBar()->setValue(500);
+    ASSERT_TRUE(GetRuntimeData()->SetDesignSubDlg(enMultiSendersLayout));
+    pane->RefreshWindow(0x4000, false);
+    CLayoutProcessorsView* plane = whole->GetProcessorsView();
+    ASSERT_NE(plane, nullptr);
+    pane->SetScale(0.5f);
+    EXPECT_DOUBLE_EQ(plane->transform().m11(), 0.5);
+    EXPECT_DOUBLE_EQ(View()->transform().m11(), 2.0);
+    pane->SetStartPos(QPoint(10, 20));
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 900);
+    EXPECT_EQ(View()->verticalScrollBar()->value(), 500);
+    pane->SetScale(4.0f);
+    plane->horizontalScrollBar()->setValue(300);
+    ASSERT_EQ(plane->horizontalScrollBar()->value(), 300);
+    QTest::mouseClick(reset, Qt::LeftButton);
+    EXPECT_EQ(plane->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(View()->horizontalScrollBar()->value(), 900);
+    EXPECT_EQ(View()->verticalScrollBar()->value(), 500);
+    ASSERT_TRUE(GetRuntimeData()->SetDesignSubDlg(enSingleSenderLayout));
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(LayoutPage, TipsBarOverFibreSenders) {
         {"one of all not", EnAllProcessorNode, 0, 0, true, false, false},
         {"the sender node", EnProcessorNode, 0, 0, true, false, true},
         {"an empty group", EnProcessorGroupNode, 0, 0, true, true, false},
+        {"a group that is gone", EnProcessorGroupNode, 5, 0, true, true, false},
         {"a port node", EnPortNode, 0, 0, true, true, false},
     };
     for (const auto& c : cases) {

@@ -74,8 +74,11 @@ TEST_F(ModuleOperations, SenderLockLeavesBackupPortsAlone) {
     EXPECT_TRUE(other->GetPort(3)->IsFlagLock());
     ASSERT_TRUE(Op().DoLockMenu(0, 1));
     EXPECT_FALSE(s->GetPort(1)->IsFlagLock());
+    // A port past the ones the sender uses is no port to lock.
+    ASSERT_TRUE(Op().DoLockMenu(1, 5));
+    EXPECT_FALSE(s->GetPort(5)->IsFlagLock());
     EXPECT_FALSE(Op().DoLockMenu(6, -1));
-    EXPECT_EQ(host.refreshes.size(), 3);
+    EXPECT_EQ(host.refreshes.size(), 4);
     EXPECT_FALSE(Op().SetCurSenderPortLocked(4, true)) << "beyond the shown ports";
     EXPECT_TRUE(Op().SetCurSenderPortLocked(1, true));
     EXPECT_TRUE(s->GetPort(1)->IsFlagLock());
@@ -211,6 +214,13 @@ TEST_F(ModuleOperations, FittingTheView) {
     Op().AutoSetScale();
     EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.51f);
     sender.At(0).type = 0;
+
+    // Cabinets past the canvas widen the content: to x 2999 it is 2999
+    // wide, 0.32 x 2999 = 959.7 < 980 and 0.33 x 2999 = 989.7 is too wide.
+    CTile* far = AddTile(s, 1, 2999 - 63, 0, 64, 64);
+    Op().AutoSetScale();
+    EXPECT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.32f);
+    Tiles(s, 1).DeleteTile(far);
 
     // The multi-sender plane: a bound to x 2999 at offset 100 is 3099 wide,
     // which fits a client of 3120 at 1.00 (3100 > 3099) but not one of 3119.

@@ -163,6 +163,71 @@ TEST_F(NetPortArea, TheLoadRoundsUpAndMarksWidthAndHeightAbove100) {
     }
 }
 
+// The load takes the record's colour depth, the 3D row doubling, the big
+// packets of an S-class sender and the usable share of 99 %, each worked
+// by hand at 1280 wide and 60 Hz: depth 10 costs 5340 per row (386.24
+// rows), depth 8 4009 (512 rows, the speed bound), big packets at depth
+// 10 3088 (512 rows again).
+TEST_F(NetPortArea, TheLoadTakesDepth3DBigPacketsAndTheUsableShare) {
+    ASSERT_EQ(GetConfigData()->GetNetPortPercent(), 99) << "the settings' default share";
+    struct SCase {
+        const char* what;
+        int depth;
+        bool d3, familyS, big;
+        int height, load;
+    };
+    const SCase cases[] = {
+        {"depth 10, 99.94", 10, false, false, false, 386, 100},
+        {"depth 10, 100.20", 10, false, false, false, 387, 101},
+        {"depth 8, 75.59", 8, false, false, false, 387, 76},
+        {"3D doubles: exactly 100", 8, true, false, false, 256, 100},
+        {"3D doubles: 100.39", 8, true, false, false, 257, 101},
+        {"no 3D: 50.20", 8, false, false, false, 257, 51},
+        {"S-class, big packets: 78.13", 10, true, true, true, 400, 79},
+        {"S-class, small packets: 103.56", 10, true, true, false, 400, 104},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        logic.At(0).enable3D = c.d3;
+        logic.familyS = c.familyS;
+        logic.At(0).bigBag = c.big;
+        SNetPortAreaData d = Record(1);
+        d.colorDepth = c.depth;
+        d.portAreas[0] = QRect(0, 0, 1280, c.height);
+        CNetPortAreaDlg dlg(&d, nullptr);
+        EXPECT_EQ(dlg.LoadPercent(1280, c.height), c.load);
+        EXPECT_EQ(Bad(dlg, 0, 4), c.load > 100);
+    }
+}
+
+// The largest X and Y of each sender type: an area 10 wide and high fits
+// at MX - 10 and MY - 10, one further runs past.
+TEST_F(NetPortArea, EachSenderTypeHasItsExtents) {
+    struct SCase {
+        uint32_t type;
+        int mx, my;
+    };
+    const SCase cases[] = {
+        {0x20002, 32768, 16384}, {0x20003, 32768, 16384}, {0x20013, 16384, 8192}, {19, 4096, 2560},
+        {20, 4096, 2560},        {30, 4096, 2560},        {34, 4096, 2560},       {42, 4096, 2560},
+        {43, 4096, 2560},        {16, 4096, 4096},        {23, 4096, 4096},       {24, 4096, 4096},
+        {31, 4096, 4096},        {38, 4096, 4096},        {63, 4096, 4096},       {0, 8192, 8192},
+        {0x20017, 8192, 8192},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        logic.At(0).type = c.type;
+        SNetPortAreaData d = Record(2);
+        d.portAreas[0] = QRect(c.mx - 10, c.my - 10, 10, 10);
+        d.portAreas[1] = QRect(c.mx - 9, c.my - 9, 10, 10);
+        CNetPortAreaDlg dlg(&d, nullptr);
+        EXPECT_FALSE(Bad(dlg, 0, 1));
+        EXPECT_FALSE(Bad(dlg, 0, 2));
+        EXPECT_TRUE(Bad(dlg, 1, 1));
+        EXPECT_TRUE(Bad(dlg, 1, 2));
+    }
+}
+
 TEST_F(NetPortArea, TheLowDelayWidthAndThe3DTip) {
     SNetPortAreaData d = Record(2);
     d.lowDelayWidth = 1920;

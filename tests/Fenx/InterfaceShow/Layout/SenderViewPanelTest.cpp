@@ -56,8 +56,14 @@ TEST_F(SenderViewPanel, RadioButtonsSwitchTheSubViews) {
     EXPECT_FALSE(panel->GetPinButton()->isEnabled());
     EXPECT_FALSE(panel->GetPinButton()->isHidden());
 
+    // Sender 2 mirrors sender 1 in the project; the table starts empty.
+    for (int p = 0; p < 4; ++p) SenderAt(1)->GetPort(p)->SetBeBackupDest(SenderAt(0)->GetId(), p);
+    Data().ClearAllSender();
     GetRuntimeData()->SetBackupInfoChange(true);
     panel->GetRadioButton(1)->click();
+    EXPECT_EQ(Data().GetMBSenderIndex(true, 0), 0) << "the table is rebuilt from the project";
+    EXPECT_EQ(Data().GetMBSenderIndex(false, 0), 1);
+    for (int p = 0; p < 4; ++p) SenderAt(1)->GetPort(p)->m_bBackupDest = false;
     EXPECT_EQ(Sub(), enBackupSenders);
     EXPECT_FALSE(GetRuntimeData()->GetBackupInfoChange()) << "entering marks it unchanged";
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0xD000});

@@ -4,6 +4,7 @@
 // the save's progress spans, the rotated save and reading back.
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #include <QFile>
 #include <QImage>
@@ -20,6 +21,8 @@
 #include "CustomLoadpercent.h"
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
+#include "CustomSwitchButton.h"
+#include "MD5.h"
 #include "NullFeedstageLogic.h"
 #include "Product.h"
 #include "ProductDirectory.h"
@@ -69,8 +72,20 @@ public:
                      .arg(doubled);
         return 0;
     }
-    uint32_t SetRotateParam(int, int, bool, SHwParamRotate*, int count) override {
+    struct SRotateSend {
+        int port;
+        bool last;
+        std::vector<SHwParamRotate> records;
+    };
+    QList<SRotateSend> rotateSends;
+    uint32_t SetConnectFromSender(int index, bool fromSender, bool save) override {
+        calls << QString("SetConnectFromSender(%1,%2,%3)").arg(index).arg(fromSender).arg(save);
+        return 0;
+    }
+    uint32_t SetRotateParam(int, int port, bool last, SHwParamRotate* records, int count) override {
         rotateCounts << count;
+        rotateSends << SRotateSend{port, last,
+                                   std::vector<SHwParamRotate>(records, records + count)};
         return 0;
     }
 };
@@ -140,7 +155,22 @@ public:
         if (onReadback) onReadback();
         return readResult;
     }
-    int GetEndPortIndexWithRcv(int) override { return 0; }
+    int endPort = 0;
+    int GetEndPortIndexWithRcv(int) override { return endPort; }
+    // The sender each real-time switch was for, and the answer the OSD
+    // numbering gives.
+    QList<int> realTimeSenders;
+    bool RealConnectionEnable(bool on) override {
+        realTimeSenders << (layout::g_pProjectData
+                                ? layout::g_pProjectData->GetCurSenderIndexForRtCnnt()
+                                : -2);
+        return CToolBarReceiverLogic::RealConnectionEnable(on);
+    }
+    bool sortResult = true;
+    bool EepromSortEnable(int sender, int port, bool on, QWidget* w) override {
+        CToolBarReceiverLogic::EepromSortEnable(sender, port, on, w);
+        return sortResult;
+    }
 };
 
 class CPanelFeedstage : public CNullFeedstageLogic {
@@ -303,6 +333,41 @@ TEST_F(SidePanel, ALockedPageMovesNoCabinetFromItsFields) {
     EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 128);
     EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetY(), 64);
     EXPECT_EQ(Panel()->EditCount(), 0);
+}
+
+// The real-time switch turned on opens the connection of every sender (no
+// current sender for the call) and comes back to the current sender and
+// port; the OSD switch follows only an accepted numbering; the
+// from-sender switch is handed to the sender, flipped.
+TEST_F(SidePanel, TheSwitchesOfThePanel) {
+    CSender* s = OpenPanel();
+    s->SetRecentPortIndex(2);
+    GetConfigData()->SetSendAfterMofify(false);
+    Panel()->ActionSlots(12);
+    EXPECT_TRUE(GetConfigData()->IsSendAfterMofifyEnable());
+    EXPECT_TRUE(Panel()->RealTimeSwitch()->isOpen());
+    EXPECT_EQ(prcv.realTimeSenders, QList<int>{-1});
+    EXPECT_EQ(Project().GetCurSenderIndex(), 0);
+    EXPECT_EQ(s->GetRecentPortIndex(), 2);
+    Panel()->ActionSlots(12);
+    EXPECT_FALSE(GetConfigData()->IsSendAfterMofifyEnable());
+    EXPECT_EQ(prcv.realTimeSenders.size(), 1) << "turning it off opens nothing";
+
+    GetRuntimeData()->SetEepromSort(0, 2, false);
+    prcv.sortResult = false;
+    Panel()->ActionSlots(11);
+    EXPECT_TRUE(prcv.calls.contains("EepromSortEnable(0,2,1)"));
+    EXPECT_FALSE(Panel()->OsdSwitch()->isOpen()) << "a refused numbering leaves it off";
+    prcv.sortResult = true;
+    Panel()->ActionSlots(11);
+    EXPECT_TRUE(Panel()->OsdSwitch()->isOpen());
+
+    const bool from = Panel()->FromSenderSwitch()->isOpen();
+    panelSender.calls.clear();
+    Panel()->ActionSlots(28);
+    EXPECT_EQ(panelSender.calls.filter("SetConnectFromSender"),
+              QStringList{QString("SetConnectFromSender(0,%1,1)").arg(!from)});
+    EXPECT_EQ(Panel()->FromSenderSwitch()->isOpen(), !from);
 }
 
 // Each failing check shows its text and nothing is saved.
@@ -474,6 +539,148 @@ TEST_F(SidePanel, TheRotationBudgetAndTheProjectSavedAfterAFailedSend) {
     EXPECT_EQ(panelSender.rotateCounts, QList<int>{42}) << "nothing more sent";
     EXPECT_EQ(panelHost.projectSaves, 2) << "the project is stored after a failed send";
     GetConfigData()->SetEnableRotate(false);
+}
+
+// Each record carries the cabinet's rotation with the angle in radians and
+// its place in the port; a port backing up another sends its source's
+// cabinets last to first, and only the last port with cards is flagged.
+TEST_F(SidePanel, TheRotationRecordsOfAPortAndOfItsBackup) {
+    CSender* s = OpenPanel();
+    GetConfigData()->SetEnableRotate(true);
+    prcv.endPort = 1;
+    SRotateParam a;
+    a.m_LeftTop = CPointD(12.5, 40.25);
+    a.m_Angle = 90;
+    a.m_Width = 100.9;
+    a.m_Height = 50.2;
+    SRotateParam b;
+    b.m_LeftTop = CPointD(200, 0);
+    b.m_Angle = 45;
+    b.m_Width = 256;
+    b.m_Height = 128;
+    AddTile(s, 0, 0, 0, 128, 64, false, 0)->SetTileRotateParam(&a);
+    AddTile(s, 0, 200, 0, 256, 128, false, 1)->SetTileRotateParam(&b);
+    ASSERT_TRUE(s->GetPort(1)->SetBeBackupDest(s->GetId(), 0));
+    Panel()->SaveConnection(1);
+    ASSERT_EQ(panelSender.rotateSends.size(), 2);
+    struct SRow {
+        float x, y, angle;
+        uint16_t w, h;
+    };
+    // 90 / 180 x 3.1415926535 and 45 / 180 x 3.1415926535.
+    const SRow ra{12.5f, 40.25f, 1.57079632675f, 100, 50};
+    const SRow rb{200.0f, 0.0f, 0.785398163375f, 256, 128};
+    const struct {
+        int port;
+        bool last;
+        SRow rows[2];
+    } expected[] = {{0, false, {ra, rb}}, {1, true, {rb, ra}}};
+    for (int i = 0; i < 2; ++i) {
+        const auto& got = panelSender.rotateSends[i];
+        EXPECT_EQ(got.port, expected[i].port);
+        EXPECT_EQ(got.last, expected[i].last) << i;
+        ASSERT_EQ(got.records.size(), 2u);
+        for (int k = 0; k < 2; ++k) {
+            const SHwParamRotate& r = got.records[size_t(k)];
+            const SRow& e = expected[i].rows[k];
+            SCOPED_TRACE(testing::Message() << "port " << i << " record " << k);
+            EXPECT_EQ(r.valid, 1);
+            EXPECT_FLOAT_EQ(r.leftTopX, e.x);
+            EXPECT_FLOAT_EQ(r.leftTopY, e.y);
+            EXPECT_FLOAT_EQ(r.x, e.x);
+            EXPECT_FLOAT_EQ(r.y, e.y);
+            EXPECT_FLOAT_EQ(r.angle, e.angle);
+            EXPECT_EQ(r.width, e.w);
+            EXPECT_EQ(r.height, e.h);
+            EXPECT_EQ(r.order, k);
+        }
+    }
+
+    // 64 cabinets of 256 x 128 cost two units each: exactly the 128 a port
+    // holds; one more small cabinet is one unit past it.
+    s->GetPort(1)->m_bBackupDest = false;
+    Tiles(s, 0).DeleteAllTiles();
+    for (int i = 0; i < 64; ++i)
+        AddTile(s, 0, (i % 8) * 256, (i / 8) * 128, 256, 128, false, i)->SetTileRotateParam(&b);
+    shown.clear();
+    panelSender.rotateCounts.clear();
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(panelSender.rotateCounts, QList<int>{64});
+    EXPECT_TRUE(shown.isEmpty());
+    AddTile(s, 0, 0, 1024, 64, 64, false, 64)->SetTileRotateParam(&a);
+    panelSender.rotateCounts.clear();
+    Panel()->SaveConnection(1);
+    EXPECT_TRUE(panelSender.rotateCounts.isEmpty());
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "发送失败。")});
+    GetConfigData()->SetEnableRotate(false);
+}
+
+// Saving all senders names the first port without numbers in sender
+// order, then port order, both counted from one.
+TEST_F(SidePanel, SavingAllSendersNamesTheFirstUnnumberedPort) {
+    CSender* s = OpenPanel();
+    CSender* second = AddSender(4);
+    panelSender.At(1).ports = 4;
+    AddTile(s, 0, 0, 0, 64, 64, false, 0);
+    AddTile(second, 3, 0, 0, 64, 64);
+    AddTile(second, 2, 0, 0, 64, 64);
+    Panel()->SaveConnection(2);
+    EXPECT_EQ(
+        shown,
+        QStringList{
+            Tr("CConnectionSidePanelDlg", "请先设置主控%1，输出口%2的连接关系。").arg(2).arg(3)});
+    EXPECT_FALSE(Saved());
+    shown.clear();
+    Panel()->SaveConnection(1);
+    EXPECT_EQ(shown, QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")})
+        << "the current sender alone is complete";
+}
+
+// What the card logic answers to a read back becomes one text, chosen by
+// how much was read; success fits the view again.
+TEST_F(SidePanel, ReadBackOutcomesAndTheirTexts) {
+    CSender* s = OpenPanel();
+    Project().SetDemoModeEnable(true);
+    layout::SetWaitFn([](int) {});
+    const QString none;
+    const struct {
+        int sender;
+        uint32_t result;
+        QString text;
+    } cases[] = {
+        {-1, 0xE083121F, Tr("CConnectionSidePanelDlg", "没有探测到接收卡。")},
+        {0, 0xE083121F, Tr("CConnectionSidePanelDlg", "主控%1中没有探测到接收卡。").arg(1)},
+        {-1, 0xE0831222, Tr("CConnectionSidePanelDlg", "没有探测到主控。")},
+        {0, 0xE0831222, Tr("CConnectionSidePanelDlg", "没有探测到当前主控。")},
+        {0, 0x80000001, Tr("CConnectionSidePanelDlg", "回读失败。")},
+        {0, 0, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sender << " " << std::hex << c.result);
+        shown.clear();
+        panelHost.refreshes.clear();
+        prcv.readResult = c.result;
+        Panel()->ReadBackRcvConnection(c.sender, -1);
+        EXPECT_EQ(shown, c.text.isEmpty() ? QStringList() : QStringList{c.text});
+        EXPECT_EQ(panelHost.Masks().contains(0x9000), c.result == 0) << "the view is fitted";
+        ASSERT_FALSE(panelHost.refreshes.isEmpty());
+        EXPECT_EQ(panelHost.refreshes.last().mask, 0xFFFFFFFFu);
+    }
+
+    // A read back leaves the demarcation first, its cabinets unselected.
+    CTile* t = AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    prcv.calls.clear();
+    panelHost.refreshes.clear();
+    Panel()->ReadBackRcvConnection(0, -1);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_FALSE(t->IsSelected(enLayoutDesignDlg));
+    ASSERT_FALSE(prcv.calls.isEmpty());
+    EXPECT_EQ(prcv.calls.first(), "EepromDemarcateRelease(0,0,0)");
+    ASSERT_FALSE(panelHost.refreshes.isEmpty());
+    EXPECT_EQ(panelHost.refreshes.first().mask, 0x5800u);
+    EXPECT_TRUE(panelHost.refreshes.first().relayed);
+    layout::SetWaitFn(nullptr);
 }
 
 TEST_F(SidePanel, ReadingBackInDemoModeAndWithTheSenderOffline) {
@@ -763,6 +970,70 @@ TEST_F(SelectionEdits, APositionPastTheSceneLandsOnceAtItsEdge) {
 
 // The angle edit rotates the cabinets and, like every other edit, can be
 // undone.
+// One selected cabinet of a group keeps its block: rows and columns edit
+// nothing.
+TEST_F(SelectionEdits, OneCabinetOfAGroupIgnoresARowsEdit) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 1);
+    Op()->ToolBarOperation(eTbo_Group, -1, -1, -1);
+    ASSERT_FALSE(Tiles(s, 0).GetTile(0)->GetGroupId().isNull());
+    Tiles(s, 0).GetTile(1)->SetSelected(false, kPage, -1);
+    ASSERT_EQ(Selected(s), 1);
+    Panel()->RefreshWindow(false);
+    Panel()->RowsBox()->setValue(3);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->GetGroupId().isNull());
+}
+
+// A new width of custom-size cabinets is also the custom size the next
+// ones take; a type the library does not know allows up to 1024.
+TEST_F(SelectionEdits, ACustomCabinetsNewWidthIsTheCustomSize) {
+    CSender* s = OpenPanel();
+    Block(s, 1, 1);
+    Tiles(s, 0).GetTile(0)->SetType(MD5_CUSTOM);
+    Panel()->RefreshWindow(false);
+    Panel()->TileWidthBox()->setValue(1000);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 1000);
+    EXPECT_EQ(GetConfigData()->GetCustomerTileSize(), QSize(1000, 64));
+    Panel()->TileWidthBox()->setValue(1025);
+    EXPECT_EQ(Panel()->TileWidthBox()->value(), 1024);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetWidth(), 1024);
+}
+
+// While a handle drags the count of a 2 x 2 block of 64-pixel cabinets at
+// (640, 320) to 3 x 1, the panel shows 3 cabinets, 192 x 64, grown from the
+// corner or edge opposite the handle: the held bottom-right corner is
+// (767, 447).
+TEST_F(SelectionEdits, ACountBeingDraggedShowsTheNewBlockFromItsAnchor) {
+    CSender* s = OpenPanel();
+    Block(s, 2, 2, 640, 320);
+    const struct {
+        EOpDirection handle;
+        QPoint at;
+    } cases[] = {
+        {eod_LeftTop, {576, 384}}, {eod_Top, {640, 384}},         {eod_RightTop, {640, 384}},
+        {eod_Left, {576, 320}},    {eod_LeftBottom, {576, 320}},  {eod_Right, {640, 320}},
+        {eod_Bottom, {640, 320}},  {eod_RightBottom, {640, 320}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.handle));
+        GetRuntimeData()->SetDragDirection(c.handle);
+        GetRuntimeData()->SetCabinetCountChanging(true, QSize(3, 1));
+        Panel()->RefreshWindow(false);
+        EXPECT_EQ(Panel()->CountField()->text(), "3");
+        EXPECT_EQ(Panel()->WidthField()->text(), "192");
+        EXPECT_EQ(Panel()->HeightField()->text(), "64");
+        EXPECT_EQ(QPoint(int(Panel()->XBox()->value()), int(Panel()->YBox()->value())), c.at);
+    }
+    GetRuntimeData()->SetCabinetCountChanging(false, QSize());
+    GetRuntimeData()->SetDragDirection(eod_inValid);
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->CountField()->text(), "4");
+    EXPECT_EQ(Panel()->WidthField()->text(), "128");
+    EXPECT_EQ(Panel()->XBox()->value(), 640);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 4) << "showing the count changes no cabinet";
+}
+
 TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
     CSender* s = OpenPanel();
     Block(s, 2, 1, 256, 256);

@@ -100,6 +100,16 @@ TEST_F(TreeActions, DeletingIsRefusedForAllSendersAndForBackupSenders) {
     EXPECT_EQ(Project().GetSenderCount(), 3);
     EXPECT_TRUE(LayoutMasks().isEmpty());
 
+    // No to the data library's question on the highest sender keeps every
+    // selected sender, the lower ones too.
+    shown.clear();
+    Select({Tree()->SenderItem(0), Tree()->SenderItem(2)});
+    answers << CMB_No;
+    RightClick(Tree()->SenderItem(2), T("删除"));
+    EXPECT_EQ(shown.size(), 1) << "the data library's question";
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+    EXPECT_TRUE(LayoutMasks().isEmpty());
+
     // Sender 3 alone goes once the question is answered Yes.
     shown.clear();
     Select({Tree()->SenderItem(2)});

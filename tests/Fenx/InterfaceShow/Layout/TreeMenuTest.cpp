@@ -60,8 +60,10 @@ TEST_F(TreeMenu, TheRoomForSendersDecidesTheAddEntries) {
     EXPECT_EQ(full.first(), T("添加主控组"));
     EXPECT_FALSE(full.join('|').contains(T("添加1台主控")));
     EXPECT_FALSE(full.join('|').contains(T("自定义添加...")));
+    host.refreshes.clear();
     Tree()->RightMenuSlots(1, 1);
     EXPECT_EQ(Project().GetSenderCount(), 255);
+    EXPECT_TRUE(host.refreshes.isEmpty()) << "a full project refreshes nothing";
 }
 
 TEST_F(TreeMenu, TheSenderNodeMenu) {
@@ -157,6 +159,22 @@ TEST_F(TreeMenu, ThePortNodeMenuAndABackupDestination) {
     // Port 1 is now a source: it offers no port backup of its own.
     Select({Tree()->PortItem(0, 0)});
     EXPECT_FALSE(RightClick(Tree()->PortItem(0, 0)).join('|').contains(T("输出口备份")));
+    // A mirror of a locked port is locked too: cancelling is still offered.
+    SenderAt(0)->GetPort(0)->SetFlagLock(true);
+    Tree()->UpdateTree();
+    Select({Tree()->PortItem(0, 1)});
+    EXPECT_EQ(RightClick(Tree()->PortItem(0, 1)), QStringList{T("取消备份")});
+    SenderAt(0)->GetPort(0)->SetFlagLock(false);
+
+    // A model with fixed backup ports offers no port backup.
+    SenderAt(0)->GetPort(1)->m_bBackupDest = false;
+    logic.At(0).type = 0x2000B;
+    logic.At(0).fixedBackup = true;
+    Tree()->UpdateTree();
+    Select({Tree()->PortItem(0, 2)});
+    const QStringList fixed = RightClick(Tree()->PortItem(0, 2));
+    EXPECT_TRUE(fixed.contains(T("按输出口导入箱体布局") + "...")) << fixed.join('|').toStdString();
+    EXPECT_FALSE(fixed.join('|').contains(T("输出口备份")));
 }
 
 // Types no cabinet uses leave the project before the menu shows; a used type

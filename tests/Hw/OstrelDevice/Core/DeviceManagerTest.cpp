@@ -200,6 +200,32 @@ TEST_F(DeviceManager, DuplicateAddressIsReported) {
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
 }
 
+// Under specified addresses a discovery asks each listed address on the
+// discovery port 9099, and record 0 ends finished with its result left at 1.
+TEST_F(DeviceManager, DiscoveryOfSpecifiedAddressesAsksPort9099) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    fenxtest::CDeviceSimulator sim("127.0.0.2", 9099, 0);
+    ASSERT_TRUE(sim.Start());
+    // Two answers to each probe: the address is heard twice.
+    std::string probe(256, '\0');
+    probe[0] = char(0xEB);
+    probe.replace(2, 6, fenxtest::Hex("00 FF 01 55 EE CC"));
+    const std::string answer = fenxtest::Hex("EA 00 00 00 01 00 00 00 00 00 00 00 00");
+    for (int i = 0; i < 3; ++i) sim.ExpectUdp(probe, {answer, answer});
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    unsigned ip = inet_addr("127.0.0.2");
+    m->SetManualIPList(&ip, 1);
+    EXPECT_EQ(m->DiscoveryProcessors(nullptr), 0xE0831029u);
+    unsigned same[256];
+    int count = 0;
+    m->GetSameIPAddr(same, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(same[0], ip);
+    EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
+}
+
 TEST_F(UserThreadPlatform, WorkerRunsFromBeginToEnd) {
     class CWorker : public CUserThreadPlatform {
     public:

@@ -760,6 +760,121 @@ TEST_F(ManagerSetsTest, SpecifiedAddressesKeepOnlyTheirDevices) {
     EXPECT_EQ(m->GetDeviceChainIO(enCnntUSB, 0, 3, 0), nullptr) << "USB records are dropped";
 }
 
+// A cascade set reaches one device: with the switch on, two cascade devices
+// of one class and type are two sets, over either transport.
+TEST_F(ManagerSetsTest, CascadeSetsTakeOneLinkEach) {
+    for (EnPrcSetCnntType type : {enCnntTCPCascade, enCnntUDPCascade}) {
+        Pass({Record(type, kA, enSenderZ, new CFakeLink(kA, true)),
+              Record(type, kB, enSenderZ, new CFakeLink(kB, true))});
+        const auto infos = Infos();
+        ASSERT_EQ(infos.size(), 2u) << type;
+        std::vector<unsigned> ips{infos[0].ipAddr, infos[1].ipAddr};
+        std::sort(ips.begin(), ips.end());
+        EXPECT_EQ(ips, (std::vector<unsigned>{kA, kB})) << type;
+        EXPECT_EQ(m->DisconnectWithProcessors(), RC_OK);
+    }
+}
+
+// Without an address chosen, the current address is the first link of the
+// current set.
+TEST_F(ManagerSetsTest, CurrentAddressWithoutAChoiceIsTheFirstLinkOfTheSet) {
+    Pass({Record(enCnntUDPStarNet, kB, enSenderZ, new CFakeLink(kB, true)),
+          Record(enCnntUDPStarNet, kA, enSenderZ, new CFakeLink(kA, true))});
+    unsigned cur = 0;
+    EXPECT_EQ(m->GetCurDeviceIP(&cur), RC_OK);
+    EXPECT_EQ(cur, kB);
+}
+
+// A device found again over another linkage keeps its record, which takes
+// the new connection type: one set of the new kind, not one per kind.
+TEST_F(ManagerSetsTest, RecordFoundAgainTakesTheNewConnectionType) {
+    auto* la = new CFakeLink(kA, true);
+    Pass({Record(enCnntUDPCascade, kA, enSenderZ, la)});
+    ASSERT_EQ(Infos().size(), 1u);
+    Pass({Record(enCnntUDPStarNet, kA, enSenderZ, la)});
+    const auto infos = Infos();
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_EQ(infos[0].cnntType, enCnntUDPStarNet);
+    EXPECT_EQ(infos[0].ipAddr, kA);
+}
+
+// Under specified addresses an update that prunes nothing (the address
+// query's) drops the USB records, keeps the others while the list stands and
+// compares them once it changed, also when only its order changed.
+TEST_F(ManagerSetsTest, SpecifiedListDecidesWhatAnUnprunedUpdateKeeps) {
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    auto* la = new CFakeLink(kA, true);
+    Pass({Record(enCnntUSB, 0, enSenderS, new CFakeLink(0, false)),
+          Record(enCnntUDPCascade, kA, enSenderZ, la)});
+    auto infos = Infos();
+    ASSERT_EQ(infos.size(), 2u);
+    ASSERT_EQ(infos[0].cnntType, enCnntUSB);
+    ASSERT_EQ(m->SetCurDeviceSet(infos[0].id), RC_OK);
+    m->UpdateLocalDeviceInfos(false);
+    infos = Infos();
+    ASSERT_EQ(infos.size(), 1u) << "the USB record goes under specified addresses";
+    EXPECT_EQ(infos[0].cnntType, enCnntUDPCascade);
+    ASSERT_NE(m->GetCurDeviceSet(), nullptr) << "with the current set gone the first one answers";
+    EXPECT_EQ(m->GetCurDeviceSet()->GetID(), infos[0].id);
+
+    unsigned list[] = {kA, kB};
+    unsigned reordered[] = {kB, kA};
+    m->SetManualIPList(list, 2);
+    Pass({Record(enCnntUDPCascade, kA, enSenderZ, la)});  // takes the change in
+    ASSERT_EQ(Infos().size(), 1u);
+    m->SetManualIPList(list, 2);
+    m->UpdateLocalDeviceInfos(false);
+    EXPECT_EQ(Infos().size(), 1u) << "an unchanged list keeps the records";
+    m->SetManualIPList(reordered, 2);
+    m->UpdateLocalDeviceInfos(false);
+    EXPECT_EQ(Infos().size(), 0u) << "the same addresses in another order are a change";
+}
+
+// Single sends: on a star network the address picks the link and the packer
+// is given sender 0; a send-and-receive asks for the expected reply length
+// in whole 1024-byte frames.
+TEST_F(SetIOTest, SingleSendsPackSenderAndFrameCount) {
+    CFakeLink a(kA, true), b(kB, true);
+    a.result = b.result = 0;
+    auto star = MakeSet(enCnntUDPStarNet, &a);
+    CDeviceSetIO* io = star->GetDeviceSetIO();
+    ASSERT_TRUE(io->AddChainIO(&b));
+    EXPECT_EQ(io->SendData(kB, 0x807F, 0, 255, 0, payload, 3), 0u);
+    EXPECT_EQ(CFakePacker::calls.back().senders, (std::vector<unsigned>{0}));
+    EXPECT_EQ(b.calls, 1);
+    EXPECT_EQ(a.calls, 0);
+
+    b.reply = "HEADdata";
+    const struct {
+        unsigned len;
+        unsigned short frames;
+    } rows[] = {{1023, 0}, {1024, 1}, {2047, 1}, {2048, 2}, {3072, 3}};
+    for (const auto& r : rows) {
+        unsigned char buf[4096];
+        unsigned len = r.len;
+        EXPECT_EQ(io->SendReceiveData(kB, 0x8001, 0, 255, 0, payload, 3, 100, buf, len), 0u)
+            << r.len;
+        EXPECT_EQ(CFakePacker::calls.back().frames, r.frames) << r.len;
+        EXPECT_EQ(CFakePacker::calls.back().senders, (std::vector<unsigned>{0})) << r.len;
+        EXPECT_EQ(len, 4u) << "the bytes delivered after the header";
+    }
+}
+
+// A USB many-device send takes at most 4096 senders; the one past that is
+// left out.
+TEST_F(SetIOTest, UsbListStopsAt4096Senders) {
+    CFakeLink link(0, false);
+    auto s = MakeSet(enCnntUSB, &link, true, enSenderS);
+    CFakePacker::refuseLists = true;
+    std::vector<unsigned> list(4097);
+    for (unsigned i = 0; i < list.size(); ++i) list[i] = i;
+    std::vector<SReturnInfo*> out;
+    EXPECT_EQ(s->GetDeviceSetIO()->SendData(list, 0x807F, 0, 255, 0, payload, 3, out), 4096u);
+    ASSERT_EQ(out.size(), 4096u);
+    EXPECT_EQ(out.back()->nDevice, 4095u);
+    DeleteReturnInfos(out);
+}
+
 TEST_F(DeviceManagerGroups, SpecifiedAddressesSpreadOverTwentyWorkers) {
     std::vector<unsigned> ips(45);
     std::vector<int> ports(45, 9099);

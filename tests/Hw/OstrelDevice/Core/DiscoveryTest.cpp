@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeDeviceObjects.h"
 #include "FakeUSBBackend.h"
 #include "DetectBackDecoder.h"
 #include "DeviceChainIO.h"
@@ -389,6 +390,69 @@ TEST_F(Discovery, DetectionPathsOfASenderOverUdp) {
             EXPECT_EQ(r->pChainIO->GetIPAddr(), Ip("127.0.41.2"));
         }
     }
+}
+
+// With the star-network switch on, byte 138 of the S detection reply tells
+// whether the sender runs a star network; 0 keeps it a cascade.
+TEST_F(Discovery, StarCapabilityOfAnSSenderIsReplyByte138) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    const struct {
+        uint8_t star;
+        EnPrcSetCnntType type;
+    } cases[] = {{0, enCnntUDPCascade}, {1, enCnntUDPStarNet}};
+    for (const auto& c : cases) {
+        Manager(enDetectSpecifiedIP, 1, true);
+        CDeviceSimulator sim("127.0.41.2", 9099, 0);
+        StartSim(sim);
+        sim.ExpectUdp(kProbe, {Answer(0, 0)});
+        sim.ExpectUdp(kSRequest, {SReply(0x2A, 0x01, c.star)});
+        SDiscovery d;
+        unsigned int ips[] = {Ip("127.0.41.2")};
+        int ports[] = {9099};
+        EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
+        ASSERT_EQ(d.Records().size(), 1u) << int(c.star);
+        EXPECT_EQ(d.Records()[0]->cnntType, c.type) << int(c.star);
+    }
+}
+
+// A TCP device found again keeps the link of its earlier record: that link
+// is looked up on the TCP port 9999, not on the probe's port.
+TEST_F(Discovery, TcpDeviceFoundAgainKeepsItsLinkOnPort9999) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    const unsigned int ip = Ip("127.0.47.2");
+    CDeviceManager* m = Manager(enDetectSpecifiedIP);
+    auto* link = new CFakeLink(ip, false);
+    link->port = 9999;
+    link->reply = ZReply(Hex("33 00"));
+    SDeviceInfo* old = SDeviceInfo::NewZeroed();
+    old->cnntType = enCnntTCPCascade;
+    old->prcClass = enSenderZ;
+    old->ipAddr = ip;
+    old->pChainIO = link;
+    std::vector<SDeviceInfo*> earlier{old};
+    m->ApplyDiscoveredRecords(earlier);
+    ASSERT_EQ(m->GetDeviceChainIO(enCnntTCPCascade, ip, 3, 9999), link);
+
+    CDeviceSimulator sim("127.0.47.2", 9099, 0);
+    StartSim(sim);
+    sim.ExpectUdp(kProbe, {Answer(1, 0)});
+    CDeviceDiscovery d(nullptr);
+    unsigned int ips[] = {ip};
+    int ports[] = {9099};
+    EXPECT_EQ(d.DiscoverySpecialDevice(ips, ports, 1, nullptr), RC_OK);
+    std::vector<SDeviceInfo*> found;
+    d.GetDeviceInfos(found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->pChainIO, link);
+    EXPECT_EQ(found[0]->cnntType, enCnntTCPCascade);
+    EXPECT_EQ(found[0]->prcType, 0x33u);
+    ASSERT_EQ(link->sent.size(), 1u);
+    EXPECT_EQ(link->sent[0], kZRequest) << "a TCP sender is asked with the Z request";
+    for (SDeviceInfo* r : found) delete r;  // the link is the manager's
 }
 
 TEST_F(Discovery, VideoProcessorOverUdpTakesItsTypeAndStarCapability) {

@@ -46,6 +46,11 @@ public:
         std::lock_guard<std::mutex> g(m_mutex);
         return m_readCalls;
     }
+    // The length and time-out each read asked for, in order.
+    std::vector<std::pair<int, unsigned int>> ReadAsks() {
+        std::lock_guard<std::mutex> g(m_mutex);
+        return m_readAsks;
+    }
 
     int Init() override { return 0; }
     void Exit() override {}
@@ -82,6 +87,7 @@ public:
         {
             std::lock_guard<std::mutex> g(m_mutex);
             ++m_readCalls;
+            m_readAsks.emplace_back(length, timeoutMs);
             if (!m_reads.empty()) {
                 next = m_reads.front();
                 m_reads.pop_front();
@@ -105,4 +111,5 @@ private:
     std::vector<std::pair<int, std::string>> m_afterSend;
     std::vector<SSend> m_sends;
     int m_readCalls = 0;
+    std::vector<std::pair<int, unsigned int>> m_readAsks;
 };

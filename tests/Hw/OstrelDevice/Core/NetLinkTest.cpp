@@ -125,6 +125,8 @@ TEST_F(UdpLink, AcknowledgementEndsOnlySendsToReceivingCards) {
     } cases[] = {
         // 0x807F: the acknowledgement answers at once.
         {0x807F, {Hex("EF 01 02 03")}, RC_OK, 0},
+        // It ends the command there: a reply after it is not taken.
+        {0x807F, {Hex("EF 01 02 03"), Hex("AA 10 20")}, RC_OK, 0},
         // 0x807F without any answer still counts as done.
         {0x807F, {}, RC_OK, 0},
         // Another operation passes over the acknowledgement and takes the reply.
@@ -1532,7 +1534,15 @@ TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
     struct SCase {
         EnOperator op;
         std::string reply;
-    } cases[] = {{0x8010, plain}, {0x8000, detect}, {0x8090, five}, {0xFF08, plus5}};
+        size_t frame;  // bytes of the reply that make the frame; 0: all
+    } cases[] = {{0x8010, plain, 0},
+                 {0x8000, detect, 0},
+                 {0x8090, five, 0},
+                 {0xFF08, plus5, 0},
+                 {0xFF09, plus5, 0},
+                 {0xFF59, plus5, 0},
+                 // Last: the byte past the five of the frame stays in the stream.
+                 {0x8091, five + Hex("99"), 5}};
     CDeviceSimulator sim("127.0.22.36", 0, 9999);
     StartSim(sim);
     for (const SCase& c : cases) sim.ExpectTcp(Hex("AA 44"), {c.reply});
@@ -1550,7 +1560,8 @@ TEST_F(OldTcpLink, FirstCommandReconnectsAndFrameLengthsFollowTheOperation) {
         EXPECT_EQ(o.result, RC_OK) << std::hex << c.op;
         EXPECT_LT(o.ms, 500) << std::hex << c.op;
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1) << std::hex << c.op;
-        EXPECT_EQ(Block(cmd, 0), c.reply) << std::hex << c.op;
+        EXPECT_EQ(Block(cmd, 0), c.frame ? c.reply.substr(0, c.frame) : c.reply)
+            << std::hex << c.op;
     }
     // The first command reconnected; the later ones came within 2 s.
     EXPECT_EQ(sim.TcpConnectionsAccepted(), 2u);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "FakeUSBBackend.h"
 #include "DeviceChainIOUSB.h"
 #include "MicrosecondTimer.h"
 #include "ResultCode.h"
@@ -291,6 +292,26 @@ TEST_F(USBPlatform, NoDeviceAttachedFailsCleanly) {
     EXPECT_FALSE(link.WriteRead(&r));
     EXPECT_EQ(r.GetRetHRESULT(), RC_SEND_FAILED);
     EXPECT_LT(clock_t_::now() - t0, std::chrono::milliseconds(500));
+}
+
+// The presence tests by product: 0x5710 a sending card, 0x4810 a video
+// processor; either one makes the bus report a device.
+TEST_F(USBPlatform, PresenceByProduct) {
+    const struct {
+        bool sender, processor;
+        bool any, isSender, isProcessor;
+    } rows[] = {{false, true, true, false, true},
+                {true, false, true, true, false},
+                {false, false, false, false, false}};
+    for (const auto& r : rows) {
+        CFakeUSBBackend usb;
+        usb.sender = r.sender;
+        usb.processor = r.processor;
+        EXPECT_EQ(CUSBPlatform::GetbOpen(), r.any) << r.sender << r.processor;
+        EXPECT_EQ(CUSBPlatform::IsSenderUSBConnected(), r.isSender) << r.sender << r.processor;
+        EXPECT_EQ(CUSBPlatform::IsProcessorUSBConnected(), r.isProcessor)
+            << r.sender << r.processor;
+    }
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ TEST_F(PlayBoxDiscovery, DatagramsAndWhatTheyMake) {
         {"number where a text belongs", "{\"mType\":74,\"serial\":5}", 74, 0, 0, ""},
         {"not JSON", "{\"mType\":74,", 0, 0, 0, ""},
         {"array root", "[74]\n" + ok, 0, 0, 0, ""},
+        {"number root", "7\n" + ok, 0, 0, 0, ""},
+        {"text root", "\"74\"\n" + ok, 0, 0, 0, ""},
+        {"boolean root", "true\n" + ok, 0, 0, 0, ""},
         {"type as text", "{\"mType\":\"74\"}\n" + ok, 0, 0, 0, ""},
         {"type out of range", "{\"mType\":4294967370}\n" + ok, 0, 0, 0, ""},
     };
@@ -152,6 +155,9 @@ TEST_F(PlayBoxDiscovery, OnePlayBoxHeardThroughUsbAndTheNetwork) {
     for (bool usbFirst : {true, false}) {
         SDiscovery d;
         Parse(d, Answer("T", "joravel", "SN-9"), usbFirst ? usb : net);
+        ASSERT_EQ(d.Records().size(), 1u) << usbFirst;
+        EXPECT_EQ(d.Records()[0]->flags[1], 0) << usbFirst;
+        EXPECT_EQ(d.Records()[0]->flags[2], usbFirst ? 1 : 0) << "attached over USB networking";
         Parse(d, Answer("T", "joravel", "SN-9"), usbFirst ? net : usb);
         ASSERT_EQ(d.Records().size(), 1u) << usbFirst;
         const SDeviceInfo* r = d.Records()[0];

@@ -228,6 +228,18 @@ std::string Copy(const std::string& in, const std::vector<std::string>& texts) {
     return out;
 }
 
+// The remapping width from the low four bits of the card's byte 257: 0 for
+// none, 16 x 2^(n-1) up to 6, 128 x n - 256 above.
+TEST(RcvFrameBenchTemplate, MappingWidthOfTheCardCode) {
+    const struct {
+        unsigned char code;
+        int width;
+    } rows[] = {{0x00, 0},   {0x01, 16},  {0x02, 32},   {0x05, 256}, {0x06, 512},
+                {0x07, 640}, {0x08, 768}, {0x0F, 1664}, {0x27, 640}, {0xF0, 0}};
+    for (const auto& r : rows)
+        EXPECT_EQ(CRcvFrameBenchWriter::MappingWidthOfCode(r.code), r.width) << int(r.code);
+}
+
 TEST(RcvFrameBenchTemplate, PlaceholdersAndLineEnds) {
     std::vector<std::string> texts(33);
     texts[0] = "AREA";

@@ -365,6 +365,29 @@ std::string QuickFrame(uint8_t hi, uint8_t lo, size_t total, unsigned char fill)
     return f;
 }
 
+// The bulk reads (quick read 0x8080, FPGA read 0x8088) ask for 18 packets
+// with 100 ms; every other reply is read a packet at a time with 30 ms.
+TEST_F(USBLink, ReadUnitAndTimeOutFollowTheOperation) {
+    const struct {
+        unsigned op;
+        int unit;
+        unsigned timeoutMs;
+    } rows[] = {{0x8080, 1152, 100}, {0x8088, 1152, 100}, {0x8001, 64, 30}, {0x807E, 64, 30}};
+    for (const auto& row : rows) {
+        CFakeUSBBackend usb;
+        CDeviceChainIOUSB link(3);
+        CSendCmdReceiveData r;
+        Command(r, Hex("01"), true, row.op, enSenderZ);
+        r.SetTimeOut(20);  // nothing answers: the first read is all there is to see
+        link.WriteRead(&r);
+        const auto asks = usb.ReadAsks();
+        ASSERT_FALSE(asks.empty()) << std::hex << row.op;
+        EXPECT_EQ(asks[0].first, row.unit) << std::hex << row.op;
+        EXPECT_EQ(asks[0].second, row.timeoutMs) << std::hex << row.op;
+        EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY) << std::hex << row.op;
+    }
+}
+
 TEST_F(USBLink, MultiFrameQuickReadCountsFrames) {
     for (int frames : {8, 5}) {
         CFakeUSBBackend usb;
@@ -398,6 +421,8 @@ TEST_F(USBLink, QuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
         {1116, 1024, RC_OK, 1024},
         // With only 600 bytes joined it reads as 4: a short frame.
         {600, 1024, RC_REPLY_CHECK3, 0},
+        // Exactly as long as the joined bytes: still big-endian.
+        {1024, 1005, RC_OK, 1005},
     };
     for (const auto& c : cases) {
         CFakeUSBBackend usb;
@@ -517,6 +542,28 @@ TEST_F(USBLink, FpgaReadStoresPayloadAfterFourteenBytes) {
     EXPECT_EQ(Stored(r), f.substr(14) + f.substr(14));
 }
 
+// Only the S family also requires byte 1 of an FPGA read frame to be 0.
+TEST_F(USBLink, FpgaFrameByteOneMattersToTheSFamilyOnly) {
+    for (EnPrcClass cls : {enSenderS, enSenderZ}) {
+        CFakeUSBBackend usb;
+        CDeviceChainIOUSB link(3);
+        std::string f = Bytes(14 + 50, 0x30);
+        f[0] = char(0x8A);
+        f[1] = 1;
+        f[6] = 0;
+        f[12] = 50;
+        f[13] = 0;
+        usb.QueueRead(PacketRun(f));
+        CSendCmdReceiveData r;
+        Command(r, Hex("01"), true, 0x8088, cls);
+        r.AddNeedFrameCountLength(1, 50);
+        r.SetTimeOut(100);
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetAllReceiveDataLen(), cls == enSenderS ? 0u : 50u) << cls;
+        EXPECT_EQ(r.GetRetHRESULT(), cls == enSenderS ? RC_NO_REPLY : RC_OK) << cls;
+    }
+}
+
 TEST_F(USBLink, QuickDetectionAnswersOfEachFamily) {
     struct SCase {
         const char* name;
@@ -545,6 +592,13 @@ TEST_F(USBLink, QuickDetectionAnswersOfEachFamily) {
          {},
          RC_OK,
          2},
+        {"V goes on past bits 00",
+         enProcessorV,
+         {Hex("02 01 EE 00 00 00 00 03"), Hex("02 01 EE 00 00 00 00 00"),
+          Hex("02 02 EE 00 00 00 00 02")},
+         {},
+         RC_OK,
+         3},
     };
     for (const auto& c : cases) {
         CFakeUSBBackend usb;
@@ -572,6 +626,52 @@ TEST_F(USBLink, ShortCommandReplyOfTheS_FamilyIsCheckedAgainstItsPayload) {
         link.WriteRead(&r);
         EXPECT_EQ(r.GetRetHRESULT(), good ? RC_OK : RC_REPLY_CHECK1);
         EXPECT_EQ(r.GetAllReceiveDataLen(), good ? 2u : 0u);
+    }
+}
+
+// A device unplugged as its reply arrives: the data read does not count.
+class CUnpluggedAfterReply : public CFakeUSBBackend {
+public:
+    int BulkTransfer(Handle h, unsigned char endpoint, unsigned char* data, int length,
+                     int* transferred, unsigned int timeoutMs) override {
+        const int rc =
+            CFakeUSBBackend::BulkTransfer(h, endpoint, data, length, transferred, timeoutMs);
+        if (endpoint == 0x81 && *transferred > 0) sender = false;
+        return rc;
+    }
+};
+
+TEST_F(USBLink, ReplyOfADeviceGoneWhenTheReadEndsIsNoReply) {
+    CUnpluggedAfterReply usb;
+    CDeviceChainIOUSB link(3);
+    usb.QueueRead(Packet(1, 1, Hex("55 66")));
+    CSendCmdReceiveData r;
+    Command(r, Hex("01"), true);
+    link.WriteRead(&r);
+    EXPECT_EQ(r.GetAllReceiveDataLen(), 2u);
+    EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY);
+}
+
+// A one-packet reply of the S family to a command from 0xFE00 to 0xFFFF is
+// checked against its payload on its own; 0xFDFF is an ordinary reply,
+// checked with the joined payloads of its packets.
+TEST_F(USBLink, ShortCommandRangeOfTheS_FamilyStartsAt0xFE00) {
+    const struct {
+        unsigned op;
+        uint64_t rc;
+        unsigned stored;
+    } rows[] = {
+        {0xFE00, RC_REPLY_CHECK1, 0}, {0xFFFF, RC_REPLY_CHECK1, 0}, {0xFDFF, RC_REPLY_CHECK2, 2}};
+    for (const auto& row : rows) {
+        CFakeUSBBackend usb;
+        CDeviceChainIOUSB link(3);
+        usb.QueueRead(Packet(1, 1, Hex("00 66")));
+        CSendCmdReceiveData r;
+        Command(r, Hex("01"), true, row.op, enSenderS);
+        r.AddCheckData({0, 0x55});
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetRetHRESULT(), row.rc) << std::hex << row.op;
+        EXPECT_EQ(r.GetAllReceiveDataLen(), row.stored) << std::hex << row.op;
     }
 }
 

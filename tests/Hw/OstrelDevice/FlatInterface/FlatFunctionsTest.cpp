@@ -340,4 +340,28 @@ TEST_F(FlatOnASet, LockBlockClearedAndWrittenWithItsPauses) {
     ExpectAllDone();
 }
 
+// A negative data length writes no data: the second block stays all zero.
+// (The length once went to the copy as it stood.)
+TEST_F(FlatOnASet, LockDataOfNegativeLengthWritesAZeroBlock) {
+    const std::string data = "LOCKDATA";
+    SRcvEncryptInfo info;
+    info.pData = reinterpret_cast<const uint8_t*>(data.data());
+    info.length = -1;
+    info.bLock = true;
+    std::string first(256, '\0');
+    first[0] = 1;
+    const std::string second(256, '\0');
+    sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 0)));
+    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 0, first)));
+    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 0)),
+                  {MemoryReply(first + std::string(768, '\0'))});
+    sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 16)));
+    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 16, second)));
+    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 16)),
+                  {MemoryReply(second + std::string(768, '\0'))});
+    sim.ExpectUdp(F(Reload(2)));
+    EXPECT_EQ(OstrelReceiverSetRcvEncryptInfo(0, 1, 2, info), RC_OK);
+    ExpectAllDone();
+}
+
 }  // namespace

@@ -679,6 +679,9 @@ TEST(VideoProcVersions, RecordsAndStatusFlags) {
     EXPECT_TRUE(f->bStatus0 && f->bStatus1 && f->bStatus2 && f->bStatus3);
     EXPECT_EQ(f->item3, 3u);
     EXPECT_EQ(f->word4, 0x1234);
+    EXPECT_EQ(f->programKind, 1u);
+    EXPECT_EQ(f->item6, 6u);
+    EXPECT_EQ(f->item7, 7u);
     EXPECT_EQ(f->item8, 8u);
     EXPECT_EQ(f->word9, 0x2345);
     EXPECT_EQ(f->dword11, 0x44332211u);
@@ -687,6 +690,7 @@ TEST(VideoProcVersions, RecordsAndStatusFlags) {
     EXPECT_EQ(f->word20, 0xABCD);
     EXPECT_EQ(v.GetFPGAVersionInfo(1)->item1, 2u);
     const SVersionInfo* a = v.GetARMVersionInfo(0);
+    EXPECT_EQ(a->programKind, 2u);
     EXPECT_TRUE(a->bStatus3);
     EXPECT_FALSE(a->bStatus0 || a->bStatus1 || a->bStatus2);
     EXPECT_EQ(v.GetARMVersionInfo(1), nullptr);

@@ -2,6 +2,7 @@
 // a cascade behind one link, a star network with one link per processor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "../Processor/ProcessorTestUtil.h"
+#include "DeviceObjectFactory.h"
+#include "HwReceiverInfo.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 #include "VideoProcNet.h"
@@ -433,4 +436,244 @@ TEST_F(VideoProcDetection, AllGroupsAreReadOnceEachAndTheFirstFailureIsTheResult
                                                                 {0, "01 00 00 00 03 00 00 00"}};
     EXPECT_EQ(Asked(sim, 56), once);  // the names, first of a group
     EXPECT_EQ(Asked(sim, 87), once);  // the other information, last of a group
+}
+
+// Refreshing one processor of a cascade, worked from its rules: below mode 2
+// only the basic query goes out; after the full sequence a failed step gives
+// 0x80000008 while the input grouping still answers, and 0 once that fails
+// too.
+TEST_F(VideoProcDetection, RefreshOfOneCascadeProcessor) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    sim.SetRecord(0x60, Basic(true));
+    sim.AnswerEveryKind(true);
+    SVNet v("127.0.0.2");
+    SVDetectPrcParam mode0 = Mode(0);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(v.VOP()->DetectAllProcessor(mode0), 1u);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(v.Service()->GetProcessorCount(), 1);
+
+    SVDetectPrcParam mode1 = Mode(1);
+    size_t seen = Kinds(sim).size();
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode1), RC_OK);
+    EXPECT_EQ(Kinds(sim).size(), seen + 1);
+    EXPECT_EQ(Kinds(sim).back(), 96);
+
+    // The empty lists leave the hot-backup record short, so a step fails
+    // while the input grouping (no groups) answers: 0x80000008.
+    SVDetectPrcParam mode2 = Mode(2);
+    seen = Kinds(sim).size();
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode2), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Kinds(sim).back(), 122);
+    EXPECT_GT(Kinds(sim).size(), seen + 2);
+
+    // The grouping refused as well: 0.
+    sim.SetRawReply(122, Sim::Reply(Sim::Block(0x61, std::string())));
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(0, mode2), RC_OK);
+    EXPECT_EQ(Kinds(sim).back(), 122);
+
+    // A basic answer the parser refuses ends the refresh with its code.
+    sim.SetRawReply(0x60, Sim::Reply(Sim::Block(0x61, std::string())));
+    seen = Kinds(sim).size();
+    EXPECT_NE(v.VOP()->DetectOneProcessor(0, mode2), RC_OK);
+    EXPECT_EQ(Kinds(sim).size(), seen + 1);
+}
+
+// A star network refreshes only a processor it found; the last-in-chain
+// probe reads bit 4 of byte 19 and leaves the model alone.
+TEST_F(VideoProcDetection, StarRefreshAndLastInChainProbe) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim a("127.0.0.2"), b("127.0.0.3");
+    for (Sim* s : {&a, &b}) StartSim(*s);
+    a.SetRecord(0x60, Basic(true));
+    SVNet v({"127.0.0.2", "127.0.0.3"}, enCnntTCPStarNet);
+    SVDetectPrcParam mode2 = Mode(2);
+    EXPECT_EQ(v.VOP()->DetectOneProcessor(v.ID(0), mode2), RC_OK);
+    EXPECT_TRUE(a.Frames().empty());
+
+    const struct {
+        std::string basic;  // empty: no answer
+        bool last, online;
+        uint32_t rc;
+    } rows[] = {
+        {Basic(true), true, true, RC_OK},
+        {Basic(false), false, true, RC_OK},
+        {std::string(), true, false, RC_TCP_TIMEOUT},
+    };
+    for (const auto& row : rows) {
+        Sim sim("127.0.0.4");
+        StartSim(sim);
+        if (!row.basic.empty()) sim.SetRecord(0x60, row.basic);
+        SVNet w("127.0.0.4");
+        bool last = !row.last, online = !row.online;
+        EXPECT_EQ(w.VOP()->IsLastProcessor(0, last, online), row.rc);
+        EXPECT_EQ(last, row.last);
+        EXPECT_EQ(online, row.online);
+        EXPECT_EQ(w.Service()->GetProcessorCount(), 0);
+    }
+}
+
+namespace {
+
+// A receiver store that keeps what it is given.
+class CKeptReceivers : public IReceiverInfo {
+public:
+    int GetRcvCount() override { return int(rcvs.size()); }
+    SRcvCardInfo* GetRcvInfo(int i) override {
+        return i >= 0 && size_t(i) < rcvs.size() ? &rcvs[size_t(i)] : nullptr;
+    }
+    bool DeleteAllRcvInfo() override {
+        rcvs.clear();
+        return true;
+    }
+    bool DeleteRcvInfoByID(uint32_t sender, int port, int) override {
+        rcvs.erase(std::remove_if(rcvs.begin(), rcvs.end(),
+                                  [&](const SRcvCardInfo& r) {
+                                      return r.senderID == sender && r.portIndex == port;
+                                  }),
+                   rcvs.end());
+        return true;
+    }
+    std::vector<SRcvCardInfo> rcvs;
+};
+
+// The installed objects, with that store for the receivers.
+class CKeptReceiversFactory : public IDeviceObjectFactory {
+public:
+    CKeptReceiversFactory() : m_prev(SetDeviceObjectFactory(this)) {}
+    ~CKeptReceiversFactory() { SetDeviceObjectFactory(m_prev); }
+    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& i) override {
+        return m_prev->CreateCmdAnalysis(i);
+    }
+    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& i) override {
+        return m_prev->CreateProcessorInfo(i);
+    }
+    IReceiverInfo* CreateReceiverInfo() override { return last = new CKeptReceivers; }
+    IFuncCardInfo* CreateFuncCardInfo() override { return m_prev->CreateFuncCardInfo(); }
+    IFiberSRInfo* CreateFiberSRInfo() override { return m_prev->CreateFiberSRInfo(); }
+    IProcessorOP* CreateProcessorOP(CDeviceInfo* i, CDeviceSetIO* io) override {
+        return m_prev->CreateProcessorOP(i, io);
+    }
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateReceiverOP(p, i, io);
+    }
+    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* p, CDeviceInfo* i,
+                                                              CDeviceSetIO* io) override {
+        return m_prev->CreateFuncCardOP(p, i, io);
+    }
+    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* p, CDeviceInfo* i,
+                                                           CDeviceSetIO* io) override {
+        return m_prev->CreateFiberSROP(p, i, io);
+    }
+    IRcvParamManager* CreateRcvParamManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvParamManager(m);
+    }
+    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* m) override {
+        return m_prev->CreateRcvLayoutManager(m);
+    }
+    CKeptReceivers* last = nullptr;
+
+private:
+    IDeviceObjectFactory* m_prev;
+};
+
+}  // namespace
+
+// A cascade that finds nobody leaves no receiver of the set behind: either
+// every entry is dropped first, or the entries of ports that no longer
+// connect are pruned when the first processor stays silent.
+TEST_F(VideoProcDetection, SilentCascadeLeavesNoReceiverEntries) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    for (bool clear : {true, false}) {
+        CKeptReceiversFactory factory;
+        Sim sim("127.0.0.2");
+        StartSim(sim);
+        SVNet v("127.0.0.2");
+        ASSERT_NE(factory.last, nullptr);
+        factory.last->rcvs.resize(1);
+        factory.last->rcvs[0].senderID = 0;
+        factory.last->rcvs[0].portIndex = 0;
+        SVDetectPrcParam p = Mode(2, clear);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(v.VOP()->DetectAllProcessor(p), RC_TCP_TIMEOUT);
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(factory.last->rcvs.empty()) << clear;
+    }
+}
+
+// How deep each mode reads one processor of a cascade, from the mode table:
+// the board count (kind 98), the board versions (240) and the full sequence,
+// which begins with the hot backup (139).
+TEST_F(VideoProcDetection, CascadeDepthByMode) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const struct {
+        int mode;
+        bool boards, versions, full;
+    } rows[] = {
+        {0, false, false, false}, {1, true, false, false}, {3, true, true, false},
+        {2, true, false, true},   {-1, true, false, true}, {4, true, false, true},
+    };
+    for (const auto& row : rows) {
+        Sim sim("127.0.0.2");
+        StartSim(sim);
+        sim.AnswerEveryKind(true);
+        sim.SetRecord(0x60, Basic(true));
+        sim.SetRecord(0x62, Boards({BoardRec(5, 7, 160)}));
+        SVNet v("127.0.0.2");
+        SVDetectPrcParam p = Mode(row.mode);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(v.VOP()->DetectAllProcessor(p), 1u);
+        testing::internal::GetCapturedStdout();
+        const std::vector<int> kinds = Kinds(sim);
+        auto has = [&](int k) { return std::find(kinds.begin(), kinds.end(), k) != kinds.end(); };
+        EXPECT_EQ(kinds.front(), 96);
+        EXPECT_EQ(has(98), row.boards) << row.mode;
+        EXPECT_EQ(has(240), row.versions) << row.mode;
+        EXPECT_EQ(has(139), row.full) << row.mode;
+    }
+    // On a star network any mode but 0, 1 and 3 reads the full sequence,
+    // a negative one included.
+    Sim a("127.0.0.2");
+    StartSim(a);
+    a.AnswerEveryKind(true);
+    a.SetRecord(0x60, Basic(false));
+    SVNet v(std::vector<std::string>{"127.0.0.2"}, enCnntTCPStarNet);
+    SVDetectPrcParam negative = Mode(-1);
+    EXPECT_EQ(v.VOP()->DetectAllProcessor(negative), RC_OK);
+    const std::vector<int> kinds = Kinds(a);
+    EXPECT_NE(std::find(kinds.begin(), kinds.end(), 126), kinds.end());
+}
+
+// The scene names of a group over a star network: eight passes, each the
+// group, first scene byte 0, a count of 16 in bytes 20-21 and sixteen scene
+// numbers from bytes 22 on, 0 to 15, then 16 to 31 ... 112 to 127.
+TEST_F(VideoProcDetection, StarSceneNamesInEightPassesOfSixteen) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim a("127.0.0.2");
+    StartSim(a);
+    a.AnswerEveryKind(true);
+    a.SetRecord(0x60, Basic(false));
+    SVNet v(std::vector<std::string>{"127.0.0.2"}, enCnntTCPStarNet);
+    SVDetectPrcParam mode0 = Mode(0);
+    ASSERT_EQ(v.VOP()->DetectAllProcessor(mode0), RC_OK);
+    v.VOP()->DetectAllGroupSceneName(2);
+    std::vector<std::string> blocks;
+    for (const std::string& f : a.Frames()) {
+        uint8_t kind = 0;
+        if (Sim::DetectOf(f, &kind, nullptr) && kind == 71) blocks.push_back(f.substr(16));
+    }
+    ASSERT_EQ(blocks.size(), 8u);
+    for (int pass = 0; pass < 8; ++pass) {
+        std::string want = Hex("02 00 10 00");
+        for (int i = 0; i < 16; ++i) {
+            want += char(16 * pass + i);
+            want += '\0';
+        }
+        ASSERT_EQ(blocks[size_t(pass)].size(), 112u);
+        EXPECT_EQ(ToHex(blocks[size_t(pass)].substr(18, 36)), ToHex(want)) << pass;
+        EXPECT_EQ(blocks[size_t(pass)].substr(54), std::string(112 - 54, '\0')) << pass;
+    }
 }

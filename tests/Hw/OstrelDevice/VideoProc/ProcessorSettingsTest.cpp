@@ -163,6 +163,135 @@ TEST_F(VideoProcSettings, ProcessorSettingsGoOutAsWorkedByHand) {
     EXPECT_EQ(sim.Frames().size(), seen);
 }
 
+// The processor settings the table above leaves out, each frame worked
+// from its layout: the sub-commands of the shared frequency-and-frame and
+// mode op codes, the account and name bytes as they stand, the full count of
+// 16 port groups, and the first values past each limit.
+TEST_F(VideoProcSettings, RemainingProcessorSettingsByHand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVProcessorName name;
+    std::memcpy(name.name, "Demo", 4);
+    name.name[63] = 'x';
+    SVSetProcessorUserInfo user;
+    std::memcpy(user.userName, "admin", 5);
+    std::memcpy(user.password, "1234", 4);
+    SVSetVSyncSource source;
+    source.syncSource = 255;
+    SVSetVSyncTimeInterval interval;
+    interval.interval = 0x11223344;
+    SSetFrequencyFlag freqFlag;
+    freqFlag.flag = 1;
+    SSetFrequencySetting freqSetting;
+    freqSetting.setting = 2;
+    SSetFrequencyCount freqCount;
+    freqCount.count = 3;
+    SSetFrameFlag frameFlag;
+    frameFlag.flag = 1;
+    SSetFrameCount frameCount;
+    frameCount.count = 4;
+    SSetFrameSetting frameSetting;
+    frameSetting.frameNum = 2;
+    frameSetting.setting = 9;
+    SVPortGroupEnable enable;
+    enable.enable = 1;
+    SVPortGroupPortFlag flags;
+    flags.count = 1;
+    flags.entries[0].groupIndex = 0x10005;  // low 16 bits go out
+    flags.entries[0].portFlags[31] = 0x80;
+    SVPortGroupBright bright;
+    bright.count = 16;
+    for (int k = 0; k < 16; ++k) {
+        bright.entries[k].groupIndex = 0x10 + k;
+        bright.entries[k].bright = 0x200 + k;
+    }
+    SVClearBoardErrorRate clear;
+    clear.clearTarget = 3;
+    SVSetFiberMode fibreMode;
+    fibreMode.mode = 4;
+    SVSetVideoOutputMode outputMode;
+    outputMode.mode = 5;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        SSetFrame frame;
+    } cases[] = {
+        {"name",
+         [&] { return op->SetProcessorName(0, name); },
+         {0x11, 0, 0, "44 65 6D 6F " + Zeros(59) + " 78"}},
+        {"account",
+         [&] { return op->SetProcessorUserInfo(0, user); },
+         {0x13, 0, 0, "61 64 6D 69 6E " + Zeros(27) + " 31 32 33 34 " + Zeros(12)}},
+        {"sync source 255", [&] { return op->SetVSyncSource(0, source); }, {0x30, 0, 0, "FF"}},
+        {"sync interval",
+         [&] { return op->SetVSyncTimeInterval(0, interval); },
+         {0x32, 0, 0, "44 33 22 11"}},
+        {"frequency flag", [&] { return op->SetFrequencyFlag(0, &freqFlag); }, {52, 1, 2, "01"}},
+        {"frequency setting",
+         [&] { return op->SetFrequencySetting(0, &freqSetting); },
+         {52, 2, 2, "02"}},
+        {"frequency count", [&] { return op->SetFrequencyCount(0, &freqCount); }, {52, 3, 2, "03"}},
+        {"frame flag", [&] { return op->SetFrameFlag(0, &frameFlag); }, {52, 4, 2, "01"}},
+        {"frame count", [&] { return op->SetFrameCount(0, &frameCount); }, {52, 5, 2, "04"}},
+        {"frame setting",
+         [&] { return op->SetFrameSetting(0, &frameSetting); },
+         {52, 6, 2, "02 09"}},
+        {"port groups on", [&] { return op->SetPortGroupEnable(0, enable); }, {0x57, 0, 0, "01"}},
+        {"port group ports",
+         [&] { return op->SetPortGroupPortFlag(0, flags); },
+         {0x59, 0, 0, "01 00 05 00 " + Zeros(31) + " 80 " + Zeros(34 * 15)}},
+        {"16 port group brights",
+         [&] { return op->SetPortGroupBright(0, bright); },
+         {0x5A, 0, 0,
+          "10 00 10 00 00 02 11 00 01 02 12 00 02 02 13 00 03 02 14 00 04 02 15 00 05 02 16 00 "
+          "06 02 17 00 07 02 18 00 08 02 19 00 09 02 1A 00 0A 02 1B 00 0B 02 1C 00 0C 02 1D 00 "
+          "0D 02 1E 00 0E 02 1F 00 0F 02"}},
+        {"clear error rates",
+         [&] { return op->ClearBoardErrorRate(0, clear); },
+         {0x5E, 0, 0, "03"}},
+        {"fibre mode", [&] { return op->SetFiberMode(0, fibreMode); }, {0x68, 2, 2, "04"}},
+        {"video output mode",
+         [&] { return op->SetVideoOutputMode(0, outputMode); },
+         {0x68, 3, 2, "05"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), RC_OK);
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+
+    // Past each limit: output mode 256, 17 port groups, none at all.
+    SVFiberOrPortOutput fibre256;
+    fibre256.outputMode = 256;
+    SVPortGroupPortFlag noFlags, manyFlags;
+    manyFlags.count = 17;
+    SVPortGroupBright noBright, manyBright;
+    manyBright.count = 17;
+    EXPECT_EQ(op->SetFiberOrPortOutPut(0, fibre256), 0xE0830251u);
+    EXPECT_EQ(op->SetPortGroupPortFlag(0, noFlags), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupPortFlag(0, manyFlags), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupBright(0, noBright), 0xE0830000u);
+    EXPECT_EQ(op->SetPortGroupBright(0, manyBright), 0xE0830000u);
+    EXPECT_EQ(op->SetFrameCount(0, nullptr), 0xE0830001u);
+    // The next frame that goes out is the one after them: they sent nothing.
+    ASSERT_EQ(op->SetPortGroupEnable(0, enable), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    EXPECT_EQ(sim.Frames().size(), seen + 1);
+    EXPECT_EQ(Parse(sim.Frames()[seen]).op, 0x57u);
+}
+
 namespace {
 
 // The basic information of a processor that encrypts its lock data (F bit
@@ -243,6 +372,60 @@ TEST_F(VideoProcSettings, DateAndLockInClearAndEncrypted) {
     f = Parse(frames[1]);
     EXPECT_EQ(f.flags, 8u);
     EXPECT_EQ(f.payload, "74 27 AB 98 CF 59 89 31 DF F4 7C 73 65 52 F4 68");
+}
+
+// The lock switch in clear and in its two encrypted blocks (sum 0x64 in
+// byte 31; ciphertext from openssl enc -aes-128-ecb -nopad with the default
+// key), and the layout source and abnormal close-out to listed processors.
+TEST_F(VideoProcSettings, LockSwitchLayoutSourceAndCloseOut) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SVSetProcessorEncryptFlag lock;
+    lock.encryptFlag = 1;
+    for (int i = 0; i < 15; ++i) lock.encryptData[i] = uint8_t(0x10 + i);
+    lock.encryptValue = 0x01020304;
+    SVLayoutFromPrcParam mapping;
+    mapping.param = 0x7777;  // not sent
+    mapping.realMapping = 1;
+    SVVideoAbnormalCloseOut closeOut;
+    closeOut.closeOut = 1;
+    unsigned one[] = {0};
+
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    GiveBasic(v.Service(), 0, false);
+    EXPECT_EQ(v.VOP()->SetEnCryptFlag(one, 1, lock), RC_OK);
+    EXPECT_EQ(v.VOP()->SetLayoutFromProcessor(one, 1, mapping), RC_OK);
+    EXPECT_EQ(v.VOP()->SetVideoAbnormalCloseOut(one, 1, closeOut), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(3, std::chrono::milliseconds(500)));
+    const auto frames = sim.Frames();
+    const struct {
+        unsigned op, flags;
+        std::string payload;
+    } expected[] = {
+        {0x18, 1, "01 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D 1E 04 03 02 01 " + Zeros(12)},
+        {0x54, 1, "01"},
+        {0x55, 1, "01"},
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        const SSetFrame f = Parse(frames[i]);
+        EXPECT_EQ(f.op, expected[i].op) << i;
+        EXPECT_EQ(f.flags, expected[i].flags) << i;
+        EXPECT_EQ(f.payload, expected[i].payload) << i;
+        EXPECT_EQ(uint8_t(frames[i][16]), 0x01) << i;  // processor 0 in the bitmap
+    }
+
+    Sim sim3("127.0.0.3");
+    StartSim(sim3);
+    SVNet e("127.0.0.3");
+    GiveBasic(e.Service(), 0, true);
+    EXPECT_EQ(e.VOP()->SetEnCryptFlag(one, 1, lock), RC_OK);
+    ASSERT_TRUE(sim3.WaitFrames(1, std::chrono::milliseconds(500)));
+    const SSetFrame f = Parse(sim3.Frames()[0]);
+    EXPECT_EQ(f.flags, 9u);  // 8, and bit 0 for a listed processor
+    EXPECT_EQ(f.payload,
+              "3C F5 25 17 67 07 15 3B 1A 77 B6 0F 13 1A 5B D0 76 7D 84 D5 FD 99 71 E2 9A C2 87 16 "
+              "37 DA AA C3");
 }
 
 namespace {
@@ -778,6 +961,127 @@ TEST_F(VideoProcSettings, CallerSizedPayloadsAreCheckedBeforeBuilding) {
     EXPECT_EQ(layout.buffer[6], 7);
 }
 
+// The scene and output-port settings by op code, sub-command, flags and
+// payload, worked from their table; the checked group numbers refuse 256
+// and take 255.
+TEST_F(VideoProcSettings, SceneAndPortSettingsByHand) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    SVSetSceneName name;
+    name.groupIndex = 3;
+    name.sceneIndex = 0x0102;
+    name.name[0] = 'A';
+    SVDeleteScene del;
+    del.groupIndex = 3;
+    del.sceneIndex = 7;
+    SVPresetColor colour;
+    colour.groupIndex = 3;
+    colour.sceneIndex = 7;
+    colour.presetColorBright = 1;
+    SVSwitchSceneMode mode;
+    mode.groupIndex = 0x105;  // not checked: its low byte goes out
+    mode.mode = 2;
+    SVSceneCycleOnOff cycle;
+    cycle.groupIndex = 3;
+    cycle.enable = 1;
+    SVSceneCycleSpacing spacing;
+    spacing.groupIndex = 3;
+    spacing.spacing = 0x01020304;
+    SVSavePresetScene saveNamed;
+    saveNamed.groupIndex = 3;
+    saveNamed.saveFlag = 1;
+    saveNamed.unread[0] = 0x77;
+    saveNamed.name[0] = 'B';
+    SVInsertPresetScene insert;
+    insert.groupIndex = 3;
+    insert.sceneIndex = 0x0102;
+    insert.insertIndex = 0x0304;
+    SVSaveScene save;
+    save.groupIndex = 3;
+    save.sceneIndex = 0x0506;
+    SVLoadingScene load255;
+    load255.groupIndex = 255;
+    load255.sceneIndex = 1;
+    SVPortControlArea area;
+    area.portIndex = 0x10203;
+    area.area = {1, 2, 3, 4};
+    SVSetOutputPortBackUp backup;
+    backup.portIndex = 0x0102;
+    backup.backup = 1;
+    SVDisableAllProcessorPort all;
+    all.disable = 1;
+    SVDisableProcessorSinglePort single;
+    single.port = 10;
+    single.disable = 1;
+
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        SSetFrame frame;
+    } cases[] = {
+        {"scene name",
+         [&] { return op->SetPresetSceneName(0, name); },
+         {0x1003, 0, 0, "03 02 01 00 00 00 00 41 " + Zeros(63)}},
+        {"delete scene", [&] { return op->DeletePresetScene(0, del); }, {0x1004, 0, 0, "03 07 00"}},
+        {"scene colour",
+         [&] { return op->SetPresetSceneColor(0, colour); },
+         {0x1005, 0, 0, "03 07 00 01"}},
+        {"scene mode", [&] { return op->SwitchSceneMode(0, mode); }, {0x1006, 1, 2, "05 02"}},
+        {"cycle on", [&] { return op->SetSceneCycleOnOff(0, cycle); }, {0x1006, 2, 2, "03 01"}},
+        {"cycle spacing",
+         [&] { return op->SetSceneCycleSpacing(0, spacing); },
+         {0x1006, 3, 2, "03 04 03 02 01"}},
+        {"save named",
+         [&] { return op->SavePresetSceneWithoutNum(0, saveNamed); },
+         {0x1007, 1, 2, "03 01 00 00 00 42 " + Zeros(63)}},
+        {"insert scene",
+         [&] { return op->InsertPresetScene(0, insert); },
+         {0x1007, 2, 2, "03 02 01 04 03"}},
+        {"save scene", [&] { return op->SavePresetScene(0, save); }, {0x1001, 0, 0, "03 06 05"}},
+        {"recall group 255",
+         [&] { return op->LoadingPresetScene(0, load255); },
+         {0x1002, 0, 0, "FF 01 00"}},
+        {"control area",
+         [&] { return op->SetPortControlArea(0, area); },
+         {0xB30, 0, 0, "03 02 01 00 00 00 02 00 00 00 03 00 00 00 04 00 00 00"}},
+        {"port backup",
+         [&] { return op->SetOutputPortBackUp(0, backup); },
+         {0xB31, 0, 0, "02 01 01"}},
+        {"all ports off", [&] { return op->DisableAllProcessorPort(0, all); }, {0xB34, 1, 2, "01"}},
+        {"one port off",
+         [&] { return op->DisableProcessorSinglePort(0, single); },
+         {0xB34, 2, 2, "0A 00 00 00 01"}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(c.call(), RC_OK);
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const SSetFrame f = Parse(sim.Frames()[seen++]);
+        EXPECT_EQ(f.op, c.frame.op);
+        EXPECT_EQ(f.sub, c.frame.sub);
+        EXPECT_EQ(f.flags, c.frame.flags);
+        EXPECT_EQ(f.payload, c.frame.payload);
+    }
+    name.groupIndex = del.groupIndex = colour.groupIndex = 256;
+    saveNamed.groupIndex = insert.groupIndex = 256;
+    EXPECT_EQ(op->SetPresetSceneName(0, name), 0xE0830251u);
+    EXPECT_EQ(op->DeletePresetScene(0, del), 0xE0830251u);
+    EXPECT_EQ(op->SetPresetSceneColor(0, colour), 0xE0830251u);
+    EXPECT_EQ(op->SavePresetSceneWithoutNum(0, saveNamed), 0xE0830251u);
+    EXPECT_EQ(op->InsertPresetScene(0, insert), 0xE0830251u);
+    // The next frame is the one after them: the refused ones sent nothing.
+    ASSERT_EQ(op->DisableAllProcessorPort(0, all), RC_OK);
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    EXPECT_EQ(sim.Frames().size(), seen + 1);
+    EXPECT_EQ(Parse(sim.Frames()[seen]).op, 0xB34u);
+}
+
 TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     Sim sim("127.0.0.2");
@@ -907,6 +1211,21 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     three[0].slotNum = 3;
     three[0].sourceType = 16;
     three[1].slotNum = 4;  // source type 0: byte 6 stays 0
+    SVHotBackupSingleEnable pair;
+    pair.pairIndex = 5;
+    pair.bEnable = true;
+    SVHotBackupRelation relation;
+    relation.pairIndex = 2;
+    relation.bEnable = 1;
+    relation.mainVideo.slotNum = 3;
+    relation.mainVideo.boardType = 16;
+    relation.mainVideo.sourceType = 16;
+    relation.mainVideo.sourceIndex = 1;
+    relation.backupVideo.slotNum = 0x0104;
+    relation.backupVideo.boardType = 0x20;
+    relation.backupVideo.boardIndex = 2;
+    relation.backupVideo.sourceType = 0x11;
+    relation.backupVideo.sourceIndex = 3;
 
     const struct {
         const char* what;
@@ -918,6 +1237,14 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
          [&] { return op->SetInputVideoHotBackupEnable(0, on); },
          RC_OK,
          {0x6A, 3, 2, "01 " + Zeros(7)}},
+        {"one pair on",
+         [&] { return op->SetInputVideoSingleHotBackupEnable(0, pair); },
+         RC_OK,
+         {0x6A, 2, 2, "05 01 " + Zeros(7)}},
+        {"backup relation",
+         [&] { return op->SetInputVideoHotBackupRelation(0, relation); },
+         RC_OK,
+         {0x6A, 4, 2, "02 01 00 00 03 00 10 00 10 01 04 01 20 02 11 03"}},
         {"empty grouping",
          [&] { return op->SetInputVideoGrouping(0, empty); },
          RC_OK,

@@ -281,6 +281,52 @@ TEST_F(VideoProcUpgrade, FontGoesOutInPages) {
     EXPECT_EQ(n.Pauses(), (std::vector<unsigned>{6, 6}));
 }
 
+// An empty image: the start frame and no data packet, then the whole
+// 4000 ms budget of looks, 401 of them, each followed by its 10 ms pause.
+TEST_F(VideoProcUpgrade, EmptyImageWaitsTheWholeBudget) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n(0x00);
+    n.request.dataLength = 0;
+    EXPECT_EQ(n.Up()->FirmWareUpgradeFast(0, n.request), 0xE0830601u);
+    EXPECT_EQ(Result(), 0xE0830601u);
+    const auto f = FramesOf(n.sim, 0x9F);
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(ToHex(f[0].payload),
+              "03 00 30 02 00 00 03 00 00 00 00 00 0D 00 01 00 00 00 00 00 "
+              "00 40 00 00 00 00 00 00");
+    EXPECT_EQ(n.Pauses(), std::vector<unsigned>(401, 10));
+}
+
+// The closing slow frame no upgrade sends today, and the child codes that
+// build nothing: an unknown slow child is refused, fast child 6 answers 1,
+// another fast code goes out with an empty payload.
+TEST_F(VideoProcUpgrade, FrameBuildersByChildCode) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    SUpgradeNet n;
+    CProcessorVOP* op = n.v->VOP();
+    SUpgradeMark mark;
+    mark.slotNum = 3;
+    mark.boardIndex = 2;
+    mark.boardType = 0x30;
+    mark.programIndex = 1;
+    mark.bFPGA = 1;
+    const uint8_t data[4] = {1, 2, 3, 4};
+    EXPECT_EQ(op->DoUpgradeSlow(0, 77, mark, 0, 4, data, 0), RC_BAD_ARGUMENT);
+    EXPECT_EQ(op->DoUpgradeFast(0, 6, mark, 0, 0, 0, nullptr, 0), 1u);
+    EXPECT_EQ(op->DoUpgradeSlow(0, 4, mark, 0x00400100, 256, nullptr, 0x11223344), RC_OK);
+    EXPECT_EQ(op->DoUpgradeFast(0, 9, mark, 0, 0, 0, nullptr, 0), RC_OK);
+    ASSERT_TRUE(n.sim.WaitFrames(2, std::chrono::milliseconds(2000)));
+    const auto slow = FramesOf(n.sim, 0x06);
+    ASSERT_EQ(slow.size(), 1u);
+    EXPECT_EQ(ToHex(slow[0].payload),
+              "03 00 30 02 00 00 03 01 00 00 00 00 00 00 04 00 01 40 00 "
+              "00 01 00 00 44 33 22 11");
+    const auto fast = FramesOf(n.sim, 0x9F);
+    ASSERT_EQ(fast.size(), 1u);
+    EXPECT_TRUE(fast[0].payload.empty());
+    EXPECT_EQ(n.sim.Frames().size(), 2u);
+}
+
 TEST_F(VideoProcUpgrade, RequestsThatCannotBeSentAreRefused) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     SUpgradeNet n;

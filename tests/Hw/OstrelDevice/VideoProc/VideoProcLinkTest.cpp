@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +200,29 @@ TEST_F(VideoProcLink, OperationsObjectSendersAndPause) {
     EXPECT_EQ(ToHex(frames[1]), "40 04 00 12 00 00 00 01 00 00 00 00 00 00 00 00 88 13");
 }
 
+// A star network pauses at the processors too: every link gets op 0x80
+// carrying 20 ms, and nothing waits here.
+TEST_F(VideoProcLink, StarNetworkPausesAtEveryProcessor) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator a("127.0.0.2"), b("127.0.0.3");
+    StartSim(a);
+    StartSim(b);
+    SVNet v({"127.0.0.2", "127.0.0.3"}, enCnntTCPStarNet);
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    std::vector<unsigned> slept;
+    op->SetSleeper([&](unsigned ms) { slept.push_back(ms); });
+    op->DoSleep(20);
+    EXPECT_TRUE(slept.empty());
+    for (CVideoProcSimulator* sim : {&a, &b}) {
+        ASSERT_TRUE(sim->WaitFrames(1, std::chrono::milliseconds(500)));
+        const auto frames = sim->Frames();
+        ASSERT_EQ(frames.size(), 1u);
+        EXPECT_EQ(ToHex(frames[0].substr(0, 2)), "80 00");
+        EXPECT_EQ(ToHex(frames[0].substr(frames[0].size() - 2)), "14 00");
+    }
+}
+
 TEST(VideoProcOperations, PauseOnUdpAndSimulatedSets) {
     const struct {
         EnPrcSetCnntType cnnt;
@@ -305,6 +329,180 @@ TEST_F(VideoProcLink, BoardAndGroupQueries) {
     EXPECT_EQ(uint8_t(frames[0][22]), 0x02);
     EXPECT_EQ(uint8_t(frames[0][34]), 0x01);
     EXPECT_EQ(ToHex(frames[0].substr(38, 4)), "03 00 10 00");
+}
+
+// Every single query, by the detect frame and the selector bytes 18 to 25
+// of the block it sends, worked from the block shapes: the processor shape
+// selects nothing, the board shape names the board's coordinate, the group
+// shape the group's low byte, the group-output shape the group, the first
+// output and the count.
+TEST_F(VideoProcLink, EachQuerySendsItsFrameAndSelector) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    sim.AnswerEveryKind(true);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    auto* service = v.Service();
+    // The guards that send nothing, before any model exists.
+    EXPECT_EQ(op->DetectInputVideo3DLUT(0, 3), 0xE0830001u);
+    EXPECT_EQ(op->DetectInputVideoColorInfo(0, 3), 0xE0830040u);
+    ASSERT_TRUE(service->AddProcessorInfo(0));
+    // Slot 3: an input board of type 16, index 0; slot 7: an output board of
+    // type 160, index 1.
+    SBoardCountPackage boards[2];
+    const std::string in = Hex("04 01 03 00 10 00 00 00 00 00 00 00");
+    const std::string out = Hex("05 01 07 00 A0 01 00 00 00 00 00 00");
+    std::memcpy(boards[0].bytes, in.data(), in.size());
+    std::memcpy(boards[1].bytes, out.data(), out.size());
+    CHwProcessorInfo* model = service->GetProcessorInfo(0);
+    model->SetBoardProtocolMark(boards, 2);
+    model->CreatBoardInfoObjectEx();
+    EXPECT_EQ(op->DetectScreenGroupNameInfo(0, 256), 0xE0830251u);
+    EXPECT_EQ(op->DetectPresetSceneCountInfo(0, 256), 0xE0830251u);
+    EXPECT_EQ(op->DetectVersionInfo(0, 4), 0xE0830043u);
+
+    const std::string none = "00 00 00 00 00 00 00 00";
+    const std::string slot3 = "01 00 00 00 03 00 10 00";
+    const std::string slot7 = "01 00 00 00 07 00 A0 01";
+    const std::string group5 = "01 00 00 00 05 00 00 00";
+    const struct {
+        const char* what;
+        std::function<uint32_t()> call;
+        int frame;
+        std::string selector;
+    } rows[] = {
+        {"simple", [&] { return op->DetectProcessorSimpleInfo(0); }, 101, none},
+        {"basic", [&] { return op->DetectProcessorBasicInfo(0); }, 96, none},
+        {"net", [&] { return op->DetectProcessorNetInfo(0); }, 97, none},
+        {"sync", [&] { return op->DetectVSyncInfo(0); }, 102, none},
+        {"frequency", [&] { return op->DetectFrequencyFrameInfo(0); }, 108, none},
+        {"encrypt", [&] { return op->DetectEncryptInfo(0); }, 104, none},
+        {"port groups", [&] { return op->DetectPortGroupInfo(0); }, 105, none},
+        {"preview", [&] { return op->DetectPreviewVideoInfo(0); }, 107, none},
+        {"audio", [&] { return op->DetectAudioInfo(0); }, 113, none},
+        {"hot backup", [&] { return op->DetectHotBackupInfo(0); }, 139, none},
+        {"custom type", [&] { return op->DetectCustomProductTypeInfo(0); }, 126, none},
+        {"board count", [&] { return op->DetectBoardCountInfo(0); }, 98, none},
+        {"input sources", [&] { return op->DetectInputBoardSourceInfo(0); }, 99, none},
+        {"output sources", [&] { return op->DetectOutputBoardSourceInfo(0); }, 100, none},
+        {"grouping", [&] { return op->DetectInputVideoGrouping(0); }, 122, none},
+        {"grouping count", [&] { return op->DetectInputVideoGroupingCount(0); }, 130, none},
+        {"input hot backup", [&] { return op->DetectInputVideoHotBackupInfo(0); }, 139, none},
+        {"versions", [&] { return op->DetectVersionInfo(0, 3); }, 240, slot3},
+        {"names", [&] { return op->DetectInputVideoNameInfo(0, 3); }, 1, slot3},
+        {"signals", [&] { return op->DetectInputVideoSignalInfo(0, 3); }, 2, slot3},
+        {"clips", [&] { return op->DetectInputVideoClipInfo(0, 3); }, 3, slot3},
+        {"edid", [&] { return op->DetectInputVideoEDIDInfo(0, 3); }, 4, slot3},
+        {"subtitles", [&] { return op->DetectInputVideoSubtitleInfo(0, 3); }, 5, slot3},
+        {"logos", [&] { return op->DetectInputVideoLogoInfo(0, 3); }, 6, slot3},
+        {"colours", [&] { return op->DetectInputVideoColorInfo(0, 3); }, 7, slot3},
+        {"balance", [&] { return op->DetectInputVideoBalancedInfo(0, 3); }, 8, slot3},
+        {"14-way", [&] { return op->DetectInputVideo14WayColorInfo(0, 3); }, 9, slot3},
+        {"curves", [&] { return op->DetectInputVideoColorCurveInfo(0, 3); }, 10, slot3},
+        {"3D LUT", [&] { return op->DetectInputVideo3DLUT(0, 3); }, 11, slot3},
+        {"network", [&] { return op->DetectBoardNetworkCommunicationInfo(0, 3); }, 243, slot3},
+        {"ST 2110", [&] { return op->DetectInputBoardSt2110(0, 3); }, 243, slot3},
+        {"output signals", [&] { return op->DetectOutputVideoSignalInfo(0, 7); }, 144, slot7},
+        {"output names", [&] { return op->DetectOutputVideoNameInfo(0, 7); }, 145, slot7},
+        {"group name", [&] { return op->DetectScreenGroupNameInfo(0, 5); }, 56, group5},
+        {"group edid", [&] { return op->DetectScreenGroupEDIDInfo(0, 5); }, 57, group5},
+        {"group subtitle", [&] { return op->DetectScreenGroupSubtitleInfo(0, 5); }, 59, group5},
+        {"group logo", [&] { return op->DetectScreenGroupLogoInfo(0, 5); }, 60, group5},
+        {"group colour", [&] { return op->DetectScreenGroupColorInfo(0, 5); }, 61, group5},
+        {"exact colour", [&] { return op->DetectScreenGroupExactColorInfo(0, 5); }, 62, group5},
+        {"hdr", [&] { return op->DetectScreenGroupHdrInfo(0, 5); }, 63, group5},
+        {"splice", [&] { return op->DetectScreenGroupOutputSpliceInfo(0, 5); }, 55, group5},
+        {"cutting lines", [&] { return op->DetectScreenGroupCuttingLineInfo(0, 5); }, 73, group5},
+        // No range check here: group 261 goes out as its low byte, 5.
+        {"state", [&] { return op->DetectScreenStateInfo(0, 261); }, 75, group5},
+        {"split lines", [&] { return op->DetectScreenGroupVideoOutSpiltLineInfo(0, 5); }, 77,
+         group5},
+        {"backup", [&] { return op->DetectScreenGroupBackupInfo(0, 5); }, 84, group5},
+        {"3D", [&] { return op->DetectScreenGroup3DInfo(0, 5); }, 83, group5},
+        {"other", [&] { return op->DetectScreenGroupOtherInfo(0, 5); }, 87, group5},
+        {"file paths", [&] { return op->DetectFilePathInfo(0, 5); }, 80, group5},
+        {"picture progress", [&] { return op->DetectSendPicProgress(0, 5); }, 81, group5},
+        {"scene count", [&] { return op->DetectPresetSceneCountInfo(0, 5); }, 70, group5},
+        {"output names of a group",
+         [&] { return op->DetectScreenGroupOutputNameInfo(0, 5, 2, 20); }, 48,
+         "05 02 14 00 00 00 00 00"},
+        {"output places of a group",
+         [&] { return op->DetectScreenGroupOutputCoordinateInfo(0, 5, 2, 48); }, 49,
+         "05 02 30 00 00 00 00 00"},
+    };
+    size_t seen = sim.Frames().size();
+    EXPECT_EQ(seen, 0u);  // the guards above sent nothing
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.call();
+        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+        const auto frames = sim.Frames();
+        ASSERT_EQ(frames.size(), seen + 1);
+        const std::string& f = frames[seen++];
+        ASSERT_EQ(f.size(), 128u);
+        EXPECT_EQ(ToHex(f.substr(0, 16)), ToHex(DetectFrame(0, 0).substr(0, 16)));
+        EXPECT_EQ(uint8_t(f[16 + 6]), r.frame);
+        EXPECT_EQ(ToHex(f.substr(16 + 18, 8)), r.selector);
+        EXPECT_EQ(f.substr(16 + 26), std::string(86, '\0'));
+    }
+}
+
+// The queries with guards of their own: the scene cycle asks the basic
+// information first (scene cycles: F bit 17, reply byte 25 bit 1), the basic
+// query keeps the processor's status byte, and the hot backup takes an
+// empty answer as none.
+TEST_F(VideoProcLink, SceneCycleBasicStatusAndEmptyHotBackup) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CVideoProcSimulator sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    CProcessorVOP* op = VOP(v);
+    ASSERT_NE(op, nullptr);
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 5), 0xE0830040u);
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CHwProcessorInfo* model = v.Service()->GetProcessorInfo(0);
+
+    // Nobody answers the basic query: status 0 and the link's code.
+    model->m_regularInfo.m_status = 7;
+    EXPECT_EQ(op->DetectProcessorBasicInfo(0), RC_TCP_TIMEOUT);
+    EXPECT_EQ(model->m_regularInfo.m_status, 0);
+    std::string basic = CVideoProcSimulator::WholeBlock(0x60, 256);
+    basic[16] = 3;
+    sim.SetRecord(0x60, basic);
+    EXPECT_EQ(op->DetectProcessorBasicInfo(0), RC_OK);
+    EXPECT_EQ(model->m_regularInfo.m_status, 1);
+    size_t seen = sim.Frames().size();
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 5), RC_OK);  // not supported
+    basic[25] = 0x02;
+    sim.SetRecord(0x60, basic);
+    ASSERT_EQ(op->DetectProcessorBasicInfo(0), RC_OK);
+    EXPECT_EQ(op->DetectScreenGroupSceneCycleContent(0, 256), 0xE0830251u);
+    sim.AnswerEveryKind(true);
+    op->DetectScreenGroupSceneCycleContent(0, 5);
+    ASSERT_TRUE(sim.WaitFrames(seen + 2, std::chrono::milliseconds(500)));
+    auto frames = sim.Frames();
+    ASSERT_EQ(frames.size(), seen + 2);  // the second basic query, then the cycle
+    EXPECT_EQ(uint8_t(frames.back()[16 + 6]), 76);
+    EXPECT_EQ(ToHex(frames.back().substr(16 + 18, 8)), "01 05 00 00 00 00 00 00");
+
+    sim.SetRawReply(139, CVideoProcSimulator::Reply(std::string()));
+    EXPECT_EQ(op->DetectHotBackupInfo(0), RC_OK);
+    EXPECT_NE(op->DetectInputVideoHotBackupInfo(0), RC_OK);  // always parsed
+
+    // A simulated processor answers at once and keeps its status.
+    CProcessorVInfo* service = v.Service();
+    ASSERT_EQ(service->DemoDevice_Init(1, 0x20003), RC_OK);
+    CHwProcessorInfo* demo = service->GetProcessorInfo(1);
+    ASSERT_NE(demo, nullptr);
+    demo->m_regularInfo.m_status = 9;
+    seen = sim.Frames().size();
+    EXPECT_EQ(op->DetectProcessorBasicInfo(1), RC_OK);
+    EXPECT_EQ(demo->m_regularInfo.m_status, 9);
+    op->DetectProcessorSimpleInfo(0);
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    EXPECT_EQ(uint8_t(sim.Frames()[seen][16 + 6]), 101);  // the demo's query sent nothing
 }
 
 namespace {
