@@ -2,6 +2,7 @@
 // values, the deferred refill, the whole view's buttons and the preview.
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -305,6 +306,30 @@ TEST_F(ByPointView, ANarrowPreviewCutsTheImageAndTheSelectionAtItsEdge) {
     files.rectSel = QRect(QPoint(1880, 100), QPoint(1919, 149));
     preview.RefreshWindow();
     EXPECT_TRUE(preview.SelectionRect().isEmpty());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Ctrl+A selects every point; other keys are not the table's own: an arrow
+// does not move the selection.
+TEST_F(ByPointView, CtrlASelectsEveryPointAndArrowsDoNothing) {
+    Table()->RefreshWindow();
+    table->show();
+    const QModelIndex cell = table->Model()->index(2, 3);
+    table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    table->setCurrentIndex(cell);
+    const QRect before = files.rectSel;
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.get(), &right);
+    EXPECT_EQ(files.rectSel, before);
+    EXPECT_EQ(table->currentIndex(), cell);
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(table.get(), &all);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(0, 0), QPoint(1919, 1079)));
 }
 
 }  // namespace
