@@ -72,6 +72,27 @@ TEST(VideoOutSplitLines, RulerHitTestPacksIndexAndPosition) {
     QPoint y(0, 100);
     EXPECT_EQ(s.HitTestForArrow(enSpiltLineLevel, y), -1);
     EXPECT_EQ(s.HitTestForArrow(static_cast<EnSpiltLieneType>(0), second), -1);
+
+    // A ruler from (50, 40) at half scale, tolerance 2 x 5: the horizontal
+    // line at 240 marks y 100, the vertical one at 300 marks x 145.
+    CVideoOutSetSplitData r;
+    r.AddSpiltLine(enSpiltLineLevel, 240);
+    r.AddSpiltLine(enSpiltLineVertical, 300);
+    r.SetRulerFrame(50, 40, 0.5f, 20, 2.0f);
+    const struct {
+        EnSpiltLieneType type;
+        QPoint at;
+        int hit;
+    } cases[] = {
+        {enSpiltLineLevel, QPoint(0, 110), 240},         {enSpiltLineLevel, QPoint(0, 111), -1},
+        {enSpiltLineLevel, QPoint(0, 90), 240},          {enSpiltLineLevel, QPoint(0, 89), -1},
+        {enSpiltLineLevel, QPoint(0, 65536 + 100), 240},  // y taken as 16 bits
+        {enSpiltLineVertical, QPoint(135, 0), 300},      {enSpiltLineVertical, QPoint(134, 0), -1},
+    };
+    for (const auto& c : cases) {
+        QPoint pt = c.at;
+        EXPECT_EQ(r.HitTestForArrow(c.type, pt), c.hit) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(VideoOutSplitLines, UnequalWhenEitherListDiffersEitherWay) {
