@@ -151,6 +151,27 @@ TEST_F(LayoutTree, WhatASelectionMakesCurrent) {
     EXPECT_EQ(Project().GetCurSenderIndex(), 1);
 }
 
+// Choosing a port of another index cancels the page's cabinet selections,
+// unless the current sender's selection spans several ports; the same index,
+// also of another sender, keeps them.
+TEST_F(LayoutTree, APortOfAnotherIndexCancelsASinglePortSelection) {
+    AddSender(4);
+    AddSender(4);
+    Build();
+    Click(Tree()->PortItem(0, 0));
+    CTile* a = AddTile(SenderAt(0), 0, 0, 0, 64, 64, true);
+    CTile* b = AddTile(SenderAt(0), 1, 64, 0, 64, 64, true);
+    Click(Tree()->PortItem(0, 2));
+    EXPECT_TRUE(a->IsSelected(kPage) && b->IsSelected(kPage)) << "a selection over two ports";
+    b->SetSelected(false, kPage, -1);
+    Click(Tree()->PortItem(1, 2));
+    EXPECT_TRUE(a->IsSelected(kPage)) << "the same port index of another sender";
+    Click(Tree()->PortItem(0, 2));
+    EXPECT_TRUE(a->IsSelected(kPage));
+    Click(Tree()->PortItem(0, 3));
+    EXPECT_FALSE(a->IsSelected(kPage));
+}
+
 TEST_F(LayoutTree, ARebuildKeepsTheSelectionAndAsksForNoRefresh) {
     AddSender(4);
     AddSender(4);
@@ -201,6 +222,24 @@ TEST_F(LayoutTree, LockAndAddBoxesOfAPort) {
     EXPECT_EQ(host.Masks().last(), 0x5800u);
     clickBox(1, 1);
     EXPECT_FALSE(s->GetPort(1)->IsFlagLock());
+    // The lock box runs from (6, 6) to (23, 23) of the cell, both ends in.
+    auto clickAt = [&](int port, int column, QPoint at) {
+        QTreeWidgetItem* item = tree->PortItem(0, port);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->CellRect(item, column).topLeft() + at);
+    };
+    const struct {
+        QPoint at;
+        bool toggles;
+    } edges[] = {{{6, 6}, true},    {{23, 23}, true},  {{5, 14}, false},
+                 {{14, 24}, false}, {{24, 14}, false}, {{14, 5}, false}};
+    for (const auto& e : edges) {
+        const bool before = s->GetPort(1)->IsFlagLock();
+        clickAt(1, 1, e.at);
+        EXPECT_EQ(s->GetPort(1)->IsFlagLock() != before, e.toggles) << e.at.x() << "," << e.at.y();
+    }
+    if (s->GetPort(1)->IsFlagLock()) clickBox(1, 1);
+    ASSERT_FALSE(s->GetPort(1)->IsFlagLock());
 
     host.refreshes.clear();
     clickBox(3, 1);
