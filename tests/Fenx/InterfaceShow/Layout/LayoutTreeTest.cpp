@@ -139,7 +139,11 @@ TEST_F(LayoutTree, WhatASelectionMakesCurrent) {
 
     // The group: all-senders mode and the sender-type overview.
     GetRuntimeData()->SetDesignSubDlg(enSingleSenderLayout);
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    receiver.calls.clear();
     Click(Root()->child(0));
+    EXPECT_TRUE(receiver.calls.contains("EepromDemarcateRelease(0,0,0)"))
+        << "leaving the single-sender layout ends demarcation";
     EXPECT_EQ(Project().GetCurSenderIndexForRtCnnt(), -1);
     EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSenderTypeInfo);
     EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorGroupNode);
@@ -170,6 +174,69 @@ TEST_F(LayoutTree, APortOfAnotherIndexCancelsASinglePortSelection) {
     EXPECT_TRUE(a->IsSelected(kPage));
     Click(Tree()->PortItem(0, 3));
     EXPECT_FALSE(a->IsSelected(kPage));
+}
+
+// A group stands for its own senders only, in index order.
+TEST_F(LayoutTree, AGroupListsItsOwnSenders) {
+    Project().AddGroupInfo("G");
+    for (int i = 0; i < 3; ++i) AddSender(2);
+    SenderAt(0)->m_groupId = SenderAt(2)->m_groupId = Project().GetSenderGroupID(0);
+    Build();
+    Click(Root()->child(0));
+    QList<int> senders;
+    ASSERT_TRUE(Data().GetSelSenderArray(senders));
+    EXPECT_EQ(senders, QList<int>({0, 2}));
+}
+
+// A colour change repaints the chosen port and the first port backing it up,
+// unless that is port 0; with -1 every port of the sender shows its own.
+TEST_F(LayoutTree, AColourChangeRepaintsThePortAndItsBackup) {
+    AddSender(4);
+    CSender* s = SenderAt(0);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 1);
+    s->GetPort(0)->SetBeBackupDest(s->GetId(), 2);
+    Build();
+    auto colour = [&](int p) { return Tree()->PortItem(0, p)->GetNodeInfo().portColor; };
+    Click(Tree()->PortItem(0, 1));
+    s->GetPort(1)->SetPortColor(QColor(10, 20, 30));
+    page->GetLayoutTreeDlg()->UpdateNode(2, 1);
+    EXPECT_EQ(colour(1), s->GetPort(1)->m_portColor);
+    EXPECT_EQ(colour(3), s->GetPort(1)->m_portColor);
+    Click(Tree()->PortItem(0, 2));
+    const QColor before = colour(0);
+    s->GetPort(2)->SetPortColor(QColor(40, 50, 60));
+    ASSERT_NE(before, s->GetPort(2)->m_portColor);
+    page->GetLayoutTreeDlg()->UpdateNode(2, 2);
+    EXPECT_EQ(colour(2), s->GetPort(2)->m_portColor);
+    EXPECT_EQ(colour(0), before) << "a backup at port 0 keeps its mark";
+    s->GetPort(3)->SetPortColor(QColor(70, 80, 90));
+    page->GetLayoutTreeDlg()->UpdateNode(2, -1);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(colour(p), s->GetPort(p)->m_portColor) << p;
+}
+
+// Adding from the tree leaves every canvas mode but rotation; the lock of a
+// backup port cannot be changed, even asked for directly.
+TEST_F(LayoutTree, AddingKeepsOnlyARotationAndABackupPortStaysOpen) {
+    AddSender(4);
+    CSender* s = SenderAt(0);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 0);
+    Build();
+    layout::SetMenuRunner([](QMenu*, const QPoint&) -> QAction* { return nullptr; });
+    const struct {
+        EnSpecialOpType before, after;
+    } modes[] = {{eSot_Rotate, eSot_Rotate},
+                 {eSot_Demarcate, eSot_Normal},
+                 {eSot_ManualNumber, eSot_Normal}};
+    for (const auto& m : modes) {
+        GetRuntimeData()->SetSpecialOpType(m.before);
+        Tree()->AddTile();
+        EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), m.after) << m.before;
+    }
+    layout::SetMenuRunner(nullptr);
+    Click(Tree()->PortItem(0, 3));
+    ASSERT_EQ(Project().GetCurPortIndex(), 3);
+    EXPECT_FALSE(Tree()->LockPort());
+    EXPECT_FALSE(s->GetPort(3)->IsFlagLock());
 }
 
 TEST_F(LayoutTree, ARebuildKeepsTheSelectionAndAsksForNoRefresh) {
