@@ -73,6 +73,15 @@ TEST_F(LayoutTree, GroupsSendersAndPorts) {
     EXPECT_EQ(port(0)->GetNodeInfo().portColor, s->GetPort(0)->m_portColor);
     // Online and selected the same sender stays current.
     EXPECT_EQ(Root()->child(2)->text(0), "Sender 3");
+    // A port the device still marks as backed up, though the project has no
+    // backup for it, warns and says why.
+    sender.At(0).backupSign = {1};
+    Build();
+    first = static_cast<CProcessorTreeWidgetItem*>(Root()->child(1));
+    EXPECT_TRUE(port(1)->GetNodeInfo().bWarning);
+    EXPECT_EQ(port(1)->GetNodeInfo().tipText,
+              QCoreApplication::translate("CModuleDataLayout", "请重新发送连接关系。"));
+    EXPECT_FALSE(port(0)->GetNodeInfo().bWarning);
 }
 
 TEST_F(LayoutTree, ProcessorsInFibreOrMixedModeShowNoPorts) {
