@@ -664,6 +664,16 @@ TEST_F(ModuleDetection, FewerAnswersThanCards) {
     EXPECT_EQ(s->Op()->DetectModuleStateInfos(0, 1, *q), 1u);
 }
 
+TEST_F(Modules, MonitorsOfAllSendersEndASendersPortsAtAFailure) {
+    // Port 0 has no cards (1), which ends sender 0's ports: port 1, which
+    // has a card, is not asked, and the last call's result stands.
+    AddCard(0, 0, 0, 64, 32);
+    std::unique_ptr<SQuickDetectModuleMonitorParam> p(new SQuickDetectModuleMonitorParam);
+    p->pWatcher = nullptr;
+    EXPECT_EQ(s->Op()->QuickDetectModuleMonitorInfos(0xFFFFFFFFu, -1, -1, *p), 1u);
+    EXPECT_EQ(s->Store()->GetRcvModuleMonitorInfoByIndex(0, 1, 0), nullptr);
+}
+
 TEST_F(ModuleDetection, MoreAnswersThanCardsDisagreeWithThePort) {
     // Two cards, three answers: 0x80000008, no table read, no records.
     sim.ExpectUdp(Hex("CC 01"),
