@@ -593,3 +593,31 @@ TEST_F(FeedstageSidePanelTest, VerrandelNIn1BoardTakesTheThirdBoardAtLast) {
 }
 
 }  // namespace
+
+namespace {
+
+// The 4K/HD grid asks each signal cell, the two empty ones too, whether a
+// new layer may take it; without a record only the shape is set.
+TEST_F(FeedstageSidePanelTest, FourKHdGridAddableCellsAndOfflineSender) {
+    for (int type : {51, 66, 69}) {
+        src.Z(0, type);
+        grid.refused = {0xFF, 0x12};
+        info.Reset();
+        Show();
+        EXPECT_EQ(RowAddable(info, 0), (Flags{1, 0, 1, 1, 0, 1})) << type;
+        EXPECT_EQ(RowAddable(info, 1), (Flags{1, 1, 0, 1, 1, 1})) << type;
+
+        src.z.clear();
+        info.Reset();
+        Show();
+        EXPECT_FALSE(info.bSingleBoard || info.bSubBoardNames) << type;
+        EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{2, 0, 0}));
+        for (int r = 0; r < 6; ++r) {
+            EXPECT_EQ(RowDraws(info, r), Ints(6, 1)) << type;
+            EXPECT_EQ(RowTexts(info, r), QStringList({kNull, kNull, kNull, kNull, kNull, kNull}))
+                << type;
+        }
+    }
+}
+
+}  // namespace
