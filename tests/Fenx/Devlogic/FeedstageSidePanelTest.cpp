@@ -592,6 +592,34 @@ TEST_F(FeedstageSidePanelTest, VerrandelNIn1BoardTakesTheThirdBoardAtLast) {
     EXPECT_EQ(RowDraws(info, 2), Ints(6, 1));  // no DVI or SDI input
 }
 
+// Row 1 of a Verrandel: any HDMI or DP number, 0x14-0x17 and 0x34-0x37 too,
+// fits the sub board; the switch shows the first of 0x10-0x13, 0x30-0x33.
+TEST_F(FeedstageSidePanelTest, VerrandelSubBoardOneKinds) {
+    Inputs(src.Z(0, 17), {0x34});  // a plain HDMI input
+    Show();
+    EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, "T10", kNull, kNull, "HDMI"}));
+    EXPECT_EQ(RowDraws(info, 1), (Ints{0, 1, 3, 1, 1, 9}));
+    EXPECT_EQ(RowBoardIndex(info, 1), (Ints{0, 0, 1, 0, 0, 0}));
+
+    SNewSenderCardInfo& r = src.Z(0, 17);
+    Inputs(r, {0x15, 0x31});
+    r.bHdmiDpBoard = true;
+    info.Reset();
+    Show();
+    EXPECT_EQ(RowCodes(info, 1), (Ints{0x31, 0x11, 0x31, 255, 255, 255}));
+    EXPECT_EQ(RowAddable(info, 1), (Flags{1, 1, 0, 0, 1, 1}));
+
+    // An N-in-1 type on board 0 ends the search there.
+    Inputs(src.Z(0, 17), {0x10});
+    grid.nIn1 = true;
+    grid.boards[0] = GridBoard("3 IN 1", 0x7B, {1, 0x10, 0x22});
+    info.Reset();
+    Show();
+    EXPECT_EQ(grid.boardsAsked, (Ints{0}));
+    EXPECT_EQ(RowSources(info, 1), (Ints{0, 1, 0x10, 0x22, 0xFF, 0}));
+    EXPECT_EQ(info.signalText[1][5], "3 IN 1");
+}
+
 }  // namespace
 
 namespace {
