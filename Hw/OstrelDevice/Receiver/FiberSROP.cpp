@@ -191,7 +191,11 @@ uint32_t CFiberSROP::Upgrade(uint32_t sender, SUpgradeFiber& p, bool fix) {
         return rc;
     };
 
-    const uint32_t sectors = uint32_t((uint64_t(p.length) + 65535) / 65536);
+    const uint32_t pages = uint32_t((uint64_t(p.length) + 255) / 256);
+    // Every sector a page lands in is erased, also when the image starts
+    // inside a sector: a page written over unerased flash is corrupt.
+    const uint64_t end = uint64_t(p.address) + uint64_t(pages) * 256 - 1;
+    const uint32_t sectors = uint32_t((end >> 16) - (p.address >> 16) + 1);
     for (uint32_t s = 0; s < sectors; ++s) {
         const uint32_t rc = step(kErase, p.address / 65536 + s, 0, nullptr);
         if (rc != RC_OK) return rc;
@@ -201,7 +205,6 @@ uint32_t CFiberSROP::Upgrade(uint32_t sender, SUpgradeFiber& p, bool fix) {
             progress(s * 0.3 / sectors);
         }
     }
-    const uint32_t pages = uint32_t((uint64_t(p.length) + 255) / 256);
     for (uint32_t k = 0; k < pages; ++k) {
         unsigned char page[256] = {};
         const uint32_t at = k * 256;

@@ -336,10 +336,11 @@ void CFuncCardOP::DefaultLuxmeterTable(SLuxmeterTableParam& table) {
     for (int i = 0; i < 256; ++i) PutLe16(b + 32 + 2 * i, unsigned(180 * i));
 }
 
-SFuncCardTime CFuncCardOP::LocalCardTime(int64_t unixSeconds) {
-    const std::time_t t = std::time_t(unixSeconds);
+SFuncCardTime CFuncCardOP::CardClockTime(int64_t unixSeconds) {
+    // The cards keep China time whatever the computer's zone.
+    const std::time_t t = std::time_t(unixSeconds + 8 * 3600);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    gmtime_r(&t, &tm);
     SFuncCardTime c{};
     c.year = uint8_t(tm.tm_year + 1900 - 2000);
     c.month = uint8_t(tm.tm_mon + 1);
@@ -374,7 +375,7 @@ uint32_t CFuncCardOP::ResetFactory(uint32_t sender, uint8_t port, int card,
 uint32_t CFuncCardOP::DoResetFactory(uint32_t sender, uint8_t port, int card,
                                      SResetFactoryParam& param) {
     const SProgressWatcherEx2* watcher = param.pWatcher;
-    SFuncCardTime clock = LocalCardTime(int64_t(std::time(nullptr)));
+    SFuncCardTime clock = CardClockTime(int64_t(std::time(nullptr)));
     if (SetFuncCardTime(sender, port, card, clock) == RC_OK) {
         SRelayAutoCtrlInfo relays{};
         relays.head[1] = 1;

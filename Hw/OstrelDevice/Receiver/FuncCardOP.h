@@ -68,8 +68,8 @@ public:
 
     static void DefaultBrightCurve(SBrightCurveParam& curve);
     static void DefaultLuxmeterTable(SLuxmeterTableParam& table);
-    // The card clock from the machine's local time.
-    static SFuncCardTime LocalCardTime(int64_t unixSeconds);
+    // The card clock: China time (UTC+8) whatever the zone of the computer.
+    static SFuncCardTime CardClockTime(int64_t unixSeconds);
 
     // Where a card's answer frame lies in a reply, by processor class:
     // false when the reply is not accepted; *unknownClass tells a class

@@ -12,6 +12,7 @@
 #include "DeviceSetIO.h"
 #include "ProcessorOP.h"
 #include "ProgressWatcher.h"
+#include "ReceiverCaliBridge.h"
 #include "ResultCode.h"
 
 namespace {
@@ -40,10 +41,14 @@ CReceiverOP::CReceiverOP(IProcessorOP* processorOP, CDeviceInfo* deviceInfo,
       m_pDeviceInfo(deviceInfo),
       m_pProcessorOP(processorOP),
       m_pProcessorInfo(deviceInfo ? deviceInfo->GetProcessorInfo() : nullptr),
-      m_pReceiverInfo(deviceInfo ? deviceInfo->GetReceiverInfo() : nullptr) {}
+      m_pReceiverInfo(deviceInfo ? deviceInfo->GetReceiverInfo() : nullptr) {
+    EnsureCali();
+}
 
 CReceiverOP::~CReceiverOP() {
+    // A calibration transfer still running uses the object.
     m_thread.Join();
+    delete m_pCaliDataIO;
 }
 
 // ---- the long-operation pattern -----------------------------------------------------

@@ -557,6 +557,23 @@ public:
                                         SReadCaliCoefParam& param) override;
     uint64_t ReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules, int count,
                                         SReadCaliCoefParam& param) override;
+    // Workers of the eight long calibration transfers.
+    uint64_t DoSaveCaliCoefToRcv(int* ports, int* receivers, int count,
+                                 SSendOrSaveCaliCoefParam& param);
+    uint64_t DoSaveCaliFCCLToRcv(int* ports, int* receivers, int count,
+                                 SSendOrSaveCaliCoefParam& param);
+    uint64_t DoSaveCaliCoefToModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                    SSendOrSaveCaliCoefParam& param);
+    uint64_t DoSaveCaliFCCLToModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                    SSendOrSaveCaliCoefParam& param);
+    uint64_t DoReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
+                                       SReadCaliCoefParam& param);
+    uint64_t DoReadbackCaliFCCLFromRcv(int* ports, int* receivers, int count,
+                                       SReadCaliCoefParam& param);
+    uint64_t DoReadbackCaliCoefFromModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                          SReadCaliCoefParam& param);
+    uint64_t DoReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules, int count,
+                                          SReadCaliCoefParam& param);
     uint64_t CaliInit(uint32_t sender, int width, int height, bool chroma) override;
     uint64_t CaliSetCoef(int x, int y, int width, int height, S9FloatCoef* coef) override;
     uint64_t CaliGetSizeFromCoefFile(const char* path, bool nine, int& width, int& height) override;
@@ -575,20 +592,13 @@ public:
                                             CDeviceSetIO*);
     static void SetCaliBridgeMaker(CaliBridgeMaker maker);
     // Null after ReleaseCaliData until a synchronous calibration call.
-    CaliBridge* GetCaliBridge() const { return m_cali.bridge; }
+    CaliBridge* GetCaliBridge() const { return m_pCaliDataIO; }
 
 private:
     CaliBridge* EnsureCali();
-    // Owns the transfer object; declared last, so it is made after the
-    // pointers it is built from and deleted after the worker is joined.
-    struct SCaliHolder {
-        explicit SCaliHolder(CReceiverOP* owner);
-        ~SCaliHolder();
-        SCaliHolder(const SCaliHolder&) = delete;
-        SCaliHolder& operator=(const SCaliHolder&) = delete;
-        CaliBridge* bridge = nullptr;
-    };
-    SCaliHolder m_cali{this};
+    // The calibration transfer object, owned: built in the constructor,
+    // deleted by the destructor once the worker has been joined.
+    CaliBridge* m_pCaliDataIO = nullptr;
 };
 
 // Heap record of RcvOPThreadProc; the entry frees it.

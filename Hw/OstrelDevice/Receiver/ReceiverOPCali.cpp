@@ -20,20 +20,10 @@ void CReceiverOP::SetCaliBridgeMaker(CaliBridgeMaker maker) {
     s_caliMaker = maker;
 }
 
-CReceiverOP::SCaliHolder::SCaliHolder(CReceiverOP* owner) {
-    if (s_caliMaker)
-        bridge =
-            s_caliMaker(owner, owner->m_pProcessorOP, owner->m_pDeviceInfo, owner->m_pDeviceSetIO);
-}
-
-CReceiverOP::SCaliHolder::~SCaliHolder() {
-    delete bridge;
-}
-
 CReceiverOP::CaliBridge* CReceiverOP::EnsureCali() {
-    if (!m_cali.bridge && s_caliMaker)
-        m_cali.bridge = s_caliMaker(this, m_pProcessorOP, m_pDeviceInfo, m_pDeviceSetIO);
-    return m_cali.bridge;
+    if (!m_pCaliDataIO && s_caliMaker)
+        m_pCaliDataIO = s_caliMaker(this, m_pProcessorOP, m_pDeviceInfo, m_pDeviceSetIO);
+    return m_pCaliDataIO;
 }
 
 // ---- synchronous forwards -------------------------------------------------------------
@@ -46,8 +36,8 @@ uint64_t CReceiverOP::SetCaliCoefSet(uint32_t sender, CColorCorrectCoef* set) {
 uint64_t CReceiverOP::ReleaseCaliData() {
     // A transfer still running on the worker uses the object: wait for it.
     m_thread.Join();
-    delete m_cali.bridge;
-    m_cali.bridge = nullptr;
+    delete m_pCaliDataIO;
+    m_pCaliDataIO = nullptr;
     return 0;
 }
 
@@ -116,107 +106,144 @@ uint64_t CReceiverOP::ReadbackCaliCoefFromModule(int port, int receiver,
 }
 
 // ---- long operations --------------------------------------------------------------------
-// The worker takes the transfer object when it runs; the arrays and records
-// are the caller's until the record reports finished.
+// Each worker (Do...) takes the transfer object when it runs; the arrays and
+// records are the caller's until the record reports finished.
 
 uint64_t CReceiverOP::SaveCaliCoefToRcv(int* ports, int* receivers, int count,
                                         SSendOrSaveCaliCoefParam& param) {
-    return RunLong(enTfSaveCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        return b->WriteCoefToRcvEx(param.pWatcher, count, ports, receivers, param.bChroma,
-                                   param.bOption1, param.optionByte, param.bOption3);
-    });
+    return RunLong(enTfSaveCaliCoef, param.pWatcher,
+                   [=, &param] { return DoSaveCaliCoefToRcv(ports, receivers, count, param); });
+}
+
+uint64_t CReceiverOP::DoSaveCaliCoefToRcv(int* ports, int* receivers, int count,
+                                          SSendOrSaveCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    return b->WriteCoefToRcvEx(param.pWatcher, count, ports, receivers, param.bChroma,
+                               param.bOption1, param.optionByte, param.bOption3);
 }
 
 uint64_t CReceiverOP::SaveCaliFCCLToRcv(int* ports, int* receivers, int count,
                                         SSendOrSaveCaliCoefParam& param) {
-    return RunLong(enTfSaveCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        if (count < 1 || !ports || !receivers) return kBadArgument;
-        if (param.bAltFccl)
-            return b->SendFCCLDataToRcv(param.pWatcher, param.bChroma, uint8_t(ports[0]),
-                                        uint16_t(receivers[0]), param.bOption2);
-        return b->WriteFCCLToRcv(param.pWatcher, ports[0], receivers[0], param.bChroma,
-                                 param.bOption2);
-    });
+    return RunLong(enTfSaveCaliCoef, param.pWatcher,
+                   [=, &param] { return DoSaveCaliFCCLToRcv(ports, receivers, count, param); });
+}
+
+uint64_t CReceiverOP::DoSaveCaliFCCLToRcv(int* ports, int* receivers, int count,
+                                          SSendOrSaveCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    if (count < 1 || !ports || !receivers) return kBadArgument;
+    if (param.bAltFccl)
+        return b->SendFCCLDataToRcv(param.pWatcher, param.bChroma, uint8_t(ports[0]),
+                                    uint16_t(receivers[0]), param.bOption2);
+    return b->WriteFCCLToRcv(param.pWatcher, ports[0], receivers[0], param.bChroma, param.bOption2);
 }
 
 uint64_t CReceiverOP::SaveCaliCoefToModule(int* ports, int* receivers, uint16_t* modules, int count,
                                            SSendOrSaveCaliCoefParam& param) {
-    return RunLong(enTfSaveCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        return b->WriteCoefToMoudleEx(param.pWatcher, count, ports, receivers, modules,
-                                      param.bChroma, param.bOption1, param.optionByte);
+    return RunLong(enTfSaveCaliCoef, param.pWatcher, [=, &param] {
+        return DoSaveCaliCoefToModule(ports, receivers, modules, count, param);
     });
+}
+
+uint64_t CReceiverOP::DoSaveCaliCoefToModule(int* ports, int* receivers, uint16_t* modules,
+                                             int count, SSendOrSaveCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    return b->WriteCoefToMoudleEx(param.pWatcher, count, ports, receivers, modules, param.bChroma,
+                                  param.bOption1, param.optionByte);
 }
 
 uint64_t CReceiverOP::SaveCaliFCCLToModule(int* ports, int* receivers, uint16_t* modules, int count,
                                            SSendOrSaveCaliCoefParam& param) {
-    return RunLong(enTfSaveCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        return b->WriteFCCLToMoudleEx(param.pWatcher, count, ports, receivers, modules,
-                                      param.bChroma, param.bOption2);
+    return RunLong(enTfSaveCaliCoef, param.pWatcher, [=, &param] {
+        return DoSaveCaliFCCLToModule(ports, receivers, modules, count, param);
     });
+}
+
+uint64_t CReceiverOP::DoSaveCaliFCCLToModule(int* ports, int* receivers, uint16_t* modules,
+                                             int count, SSendOrSaveCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    return b->WriteFCCLToMoudleEx(param.pWatcher, count, ports, receivers, modules, param.bChroma,
+                                  param.bOption2);
 }
 
 uint64_t CReceiverOP::ReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
                                               SReadCaliCoefParam& param) {
-    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        if (count < 1 || !ports || !receivers) return kBadArgument;
-        return b->ReadCoefFromRcv(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
-                                  param.pCoef, param.bReadOption2, param.readOptionByte,
-                                  param.bReadOption3);
+    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param] {
+        return DoReadbackCaliCoefFromRcv(ports, receivers, count, param);
     });
+}
+
+uint64_t CReceiverOP::DoReadbackCaliCoefFromRcv(int* ports, int* receivers, int count,
+                                                SReadCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    if (count < 1 || !ports || !receivers) return kBadArgument;
+    return b->ReadCoefFromRcv(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
+                              param.pCoef, param.bReadOption2, param.readOptionByte,
+                              param.bReadOption3);
 }
 
 uint64_t CReceiverOP::ReadbackCaliFCCLFromRcv(int* ports, int* receivers, int count,
                                               SReadCaliCoefParam& param) {
-    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        if (count < 1 || !ports || !receivers) return kBadArgument;
-        return b->ReadFCCLFromRcv(param.pWatcher, ports[0], receivers[0], param.pCoef,
-                                  param.bFcclOption);
+    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param] {
+        return DoReadbackCaliFCCLFromRcv(ports, receivers, count, param);
     });
+}
+
+uint64_t CReceiverOP::DoReadbackCaliFCCLFromRcv(int* ports, int* receivers, int count,
+                                                SReadCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    if (count < 1 || !ports || !receivers) return kBadArgument;
+    return b->ReadFCCLFromRcv(param.pWatcher, ports[0], receivers[0], param.pCoef,
+                              param.bFcclOption);
 }
 
 uint64_t CReceiverOP::ReadbackCaliCoefFromModule(int* ports, int* receivers, uint16_t* modules,
                                                  int count, SReadCaliCoefParam& param) {
-    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        if (count != -1 && count != 1) return 1;
-        if (!ports || !receivers || (count == 1 && !modules)) return kBadArgument;
-        if (count == -1)
-            return b->ReadCoefFromMoudle(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
-                                         param.pCoef, param.bReadOption2, param.readOptionByte);
-        return b->ReadCoefFromOneMoudle(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
-                                        modules[0], param.pCoef, param.bReadOption2);
+    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param] {
+        return DoReadbackCaliCoefFromModule(ports, receivers, modules, count, param);
     });
+}
+
+uint64_t CReceiverOP::DoReadbackCaliCoefFromModule(int* ports, int* receivers, uint16_t* modules,
+                                                   int count, SReadCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    if (count != -1 && count != 1) return 1;
+    if (!ports || !receivers || (count == 1 && !modules)) return kBadArgument;
+    if (count == -1)
+        return b->ReadCoefFromMoudle(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
+                                     param.pCoef, param.bReadOption2, param.readOptionByte);
+    return b->ReadCoefFromOneMoudle(param.pWatcher, param.bReadOption1, ports[0], receivers[0],
+                                    modules[0], param.pCoef, param.bReadOption2);
 }
 
 uint64_t CReceiverOP::ReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules,
                                                  int count, SReadCaliCoefParam& param) {
-    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
-        if (!b) return kNoTransfer;
-        if (count != 1) return 1;
-        if (!ports || !receivers || !modules) return kBadArgument;
-        return b->ReadFCCLCoefFromOneMoudle(param.pWatcher, ports[0], receivers[0], modules[0],
-                                            param.pCoef, param.bFcclOption);
+    return RunLong(enTfReadbackCaliCoef, param.pWatcher, [=, &param] {
+        return DoReadbackCaliFCCLFromModule(ports, receivers, modules, count, param);
     });
+}
+
+uint64_t CReceiverOP::DoReadbackCaliFCCLFromModule(int* ports, int* receivers, uint16_t* modules,
+                                                   int count, SReadCaliCoefParam& param) {
+    CaliBridge* b = m_pCaliDataIO;
+    if (!b) return kNoTransfer;
+    if (count != 1) return 1;
+    if (!ports || !receivers || !modules) return kBadArgument;
+    return b->ReadFCCLCoefFromOneMoudle(param.pWatcher, ports[0], receivers[0], modules[0],
+                                        param.pCoef, param.bFcclOption);
 }
 
 uint64_t CReceiverOP::SavePictureDataToOneRcv(uint32_t sender, int port, int receiver,
                                               SPictureSaveParam& param) {
     return RunLong(enTfPicture, param.pWatcher, [=, &param]() -> uint64_t {
-        CaliBridge* b = m_cali.bridge;
+        CaliBridge* b = m_pCaliDataIO;
         if (!b) return kNoTransfer;
         return b->DoSendPictureDataParam(sender, port, receiver, param);
     });

@@ -280,3 +280,124 @@ TEST_F(Detection, TheCurrentSendersModelSelectsTheLayerLimits) {
     CVideoLayerLimit::SetToVerrandel(false, false);
     CVideoLayerLimit::m_videoLayerSetup = CVideoLayerSetup{};
 }
+
+// Bringing the project's senders up to date corrects a few models: model 38
+// runs at 60 Hz where the project asks 50, model 6 shows at most 1280 by 1024
+// (wider than 1280 or 1025 high is cut), and models 21, 22 and 54 keep the
+// project's canvas.
+TEST_F(Detection, TheProjectsSendersFollowTheirModelsLimits) {
+    struct {
+        int type;
+        QSize device;
+        int freq;
+        QSize canvas;
+        int wantFreq;
+    } const cases[] = {
+        {38, {800, 600}, 50, {800, 600}, 60},     {38, {800, 600}, 60, {800, 600}, 60},
+        {16, {800, 600}, 50, {800, 600}, 50},     {6, {1280, 1024}, 60, {1280, 1024}, 60},
+        {6, {1281, 1024}, 60, {1280, 1024}, 60},  {6, {1280, 1025}, 60, {1280, 1024}, 60},
+        {6, {1000, 1000}, 60, {1000, 1000}, 60},  {22, {640, 480}, 60, {100, 100}, 60},
+        {16, {1281, 1025}, 60, {1281, 1025}, 60},
+    };
+    const int n = int(std::size(cases));
+    CFakeDeviceSet& set = Set(enSenderZ, n);
+    CRecordingZOP zop;
+    set.op.prc.zop = &zop;
+    for (int i = 0; i < n; ++i) {
+        SNewSenderCardInfo r = ZRecord(unsigned(i), cases[i].type);
+        r.canvasWidth = decltype(r.canvasWidth)(cases[i].device.width());
+        r.canvasHeight = decltype(r.canvasHeight)(cases[i].device.height());
+        set.prc.z.records.push_back(r);
+    }
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), n);
+    for (int i = 0; i < n; ++i) {
+        GetProjectData()->GetSender(i)->SetSignalFreq(cases[i].freq);
+        GetProjectData()->GetSender(i)->SetCanvasSize(QSize(100, 100));
+    }
+    g_pSenderLogic->UpdateSetSenderInfo(false);
+    for (int i = 0; i < n; ++i) {
+        const CSender* s = GetProjectData()->GetSender(i);
+        EXPECT_EQ(s->GetSignalFreq(), cases[i].wantFreq) << "row " << i;
+        EXPECT_EQ(s->GetCanvasSize(), cases[i].canvas) << "row " << i;
+    }
+}
+
+// The project holds at most 255 senders however many answer.
+TEST_F(Detection, NoMoreThan255SendersJoinTheProject) {
+    ZSet(std::vector<unsigned>(256));
+    CFakeDeviceSet& set = *engine.sets[0];
+    for (unsigned i = 0; i < 256; ++i) set.prc.z.records[i].senderID = i;
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 255);
+}
+
+// The sender control page shows a signal node for video processors, except
+// for the models that have none.
+TEST_F(Detection, TheSignalNodeFollowsTheFirstProcessorsModel) {
+    struct {
+        int prcClass;
+        uint32_t type;
+        int wantInput;
+    } const cases[] = {
+        {enProcessorV, 0x20003, 3},  {enProcessorV, 0x2000A, -1}, {enProcessorV, 0x20009, -1},
+        {enProcessorV, 0x20013, -1}, {enProcessorV, 0x20005, -1}, {enProcessorV, 0x2001E, -1},
+        {enProcessorV, 0x2001F, -1}, {enProcessorV, 0x2001D, -1}, {enProcessorV, 0x2001C, 3},
+        {enSenderZ, 16, -1},
+    };
+    GetRuntimeData()->SetCurInterfaceDlg(enSenderControlDlg);
+    GetRuntimeData()->SetSelInputIndex(3);
+    for (const auto& c : cases) {
+        engine.sets.clear();
+        CFakeDeviceSet& set = Set(c.prcClass, 1);
+        if (c.prcClass == enProcessorV)
+            set.prc.v.records.push_back(VRecord(0, c.type));
+        else
+            set.prc.z.records.push_back(ZRecord(0, int(c.type)));
+        g_pSenderLogic->DetectAllSender(nullptr, false);
+        EXPECT_EQ(GetRuntimeData()->GetSelInputIndex(), c.wantInput) << std::hex << c.type;
+    }
+}
+
+// Flag 13 of the option-support record is the signal low delay on the
+// processors 0x20009, 0x20013, 0x2000A, 0x20017 and 0x2001C and the low
+// latency on every other model.
+TEST_F(Detection, TheLowDelayOptionFollowsTheModel) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    for (uint32_t type : {0x20009u, 0x20013u, 0x2000Au, 0x20017u, 0x2001Cu, 0x20003u, 0x20005u}) {
+        SCOPED_TRACE(type);
+        engine.sets.clear();
+        SProcessorVInfo r = VRecord(0, type);
+        r.support.signalLowDelay = 1;
+        Set(enProcessorV, 1).prc.v.records.push_back(r);
+        g_pSenderLogic->DetectAllSender(nullptr, false);
+        ASSERT_TRUE(g_pSenderLogic->IsSupportSignalLowDelay(0));
+        const bool listed = type != 0x20003u && type != 0x20005u;
+        SSupportOptionsInfo info;
+        ASSERT_TRUE(GetProjectData()->GetSender(0)->GetProcessorSupportInfo(info));
+        EXPECT_EQ(info.flags[13], listed ? true : g_pSenderLogic->IsSupportLowLatency(0));
+        EXPECT_FALSE(info.flags[27]);
+    }
+}
+
+// With the specified-address strategy on a star network the first sender is
+// the one at the position of the first record's address in the set's list;
+// an address the list lacks, or another strategy, gives position 0.
+TEST_F(Detection, TheFirstSenderIsFoundInTheSetsAddressList) {
+    CFakeDeviceSet& set = Set(enSenderZ, 2);
+    set.cnnt = enCnntUDPStarNet;
+    set.prc.z.records = {ZRecord(0x0C00000A, 16), ZRecord(0x0B00000A, 16)};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    const QUuid id = GUID2QUuid(set.id);
+    GetRuntimeData()->UpdateSetIPArray(id, {0x0A00000A, 0x0B00000A, 0x0C00000A});
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 0) << "not the specified-address strategy";
+    GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 2);
+    GetRuntimeData()->UpdateSetIPArray(id, {0x0A00000A, 0x0B00000A});
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 0) << "not in the list";
+    GetRuntimeData()->UpdateSetIPArray(id, {0x0B00000A, 0x0C00000A});
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 1);
+    set.cnnt = enCnntTCPCascade;
+    EXPECT_EQ(g_pSenderLogic->GetFirstONScIndex(), 0) << "no star network";
+}

@@ -111,6 +111,7 @@ struct CRcvFakeOP : IReceiverOP {
     uint64_t layoutResult = 0;
     std::function<void()> duringLayout;  // run inside the hand-over
     std::vector<std::pair<uint32_t, int>> detections;
+    std::vector<std::pair<int, int>> purposes;  // purpose code and capacity of each
     std::function<void(uint32_t, int)> onDetect;
     uint64_t detectResult = 0;
     uint64_t eepromResult = 0;
@@ -161,8 +162,9 @@ struct CRcvFakeOP : IReceiverOP {
         moduleModes += p.byMode != 1 || p.nStateCount != 0 || p.apStateInfo[1023] != nullptr;
         return 0;
     }
-    uint64_t QuickDetectReceivers(uint32_t id, int port, SQuickDetectRcvsParam&) override {
+    uint64_t QuickDetectReceivers(uint32_t id, int port, SQuickDetectRcvsParam& p) override {
         detections.push_back({id, port});
+        purposes.push_back({int(p.useType), int(p.count)});
         if (onDetect) onDetect(id, port);
         return detectResult;
     }

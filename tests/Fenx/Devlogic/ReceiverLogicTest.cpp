@@ -163,6 +163,45 @@ TEST_F(ReceiverLogic, UnderMonitoringTheBackupPortIsDetectedOnlyWhenCardsAreMiss
     EXPECT_TRUE(has(0, 1));
 }
 
+// Under monitoring the Z models with fibre backups (35, 44, 59, 68) detect an
+// unpaired port's backup at port + 20 when cards are missing; others do not.
+TEST_F(ReceiverLogic, UnderMonitoringFibreZModelsAskTheBackupTwentyPortsOn) {
+    monitor->monitoring = true;
+    Cabinets(0, 0, 2, 64, 32);
+    Tiles(0, 0)->TileSetNormalization();
+    RSet().cards.cards = {Card(0, 0, 0)};  // one card missing
+    for (const auto& c :
+         {std::make_pair(35u, true), std::make_pair(44u, true), std::make_pair(59u, true),
+          std::make_pair(68u, true), std::make_pair(40u, false), std::make_pair(46u, false)}) {
+        SCOPED_TRACE(c.first);
+        Store().GetNewSenderInfoById(0)->senderType = c.first;
+        Op().detections.clear();
+        Logic().DetectPortReceiver(-1, -1, nullptr);
+        const auto& d = Op().detections;
+        EXPECT_NE(std::find(d.begin(), d.end(), std::make_pair(0u, 0)), d.end());
+        EXPECT_EQ(std::find(d.begin(), d.end(), std::make_pair(0u, 20)) != d.end(), c.second);
+    }
+}
+
+// The engine is told what a detection is for: 11 under monitoring, 24 on
+// the soft-edge page, 10 otherwise, with room for 10240 cards.
+TEST_F(ReceiverLogic, EachDetectionNamesItsPurpose) {
+    Cabinets(0, 0, 1, 64, 32);
+    RSet().cards.cards = {Card(0, 0, 0)};
+    GetRuntimeData()->SetCurInterfaceDlg(enBlendlineDlg);
+    monitor->monitoring = true;
+    Logic().DetectPortReceiver(-1, -1, nullptr);
+    ASSERT_FALSE(Op().purposes.empty());
+    EXPECT_EQ(Op().purposes.front(), std::make_pair(11, 10240)) << "monitoring, any page";
+    monitor->monitoring = false;
+    Op().purposes.clear();
+    GetRuntimeData()->SetCurInterfaceDlg(enDeviceInfoDlg);
+    Logic().DetectPortReceiver(0, 0, nullptr);
+    GetRuntimeData()->SetCurInterfaceDlg(enBlendlineDlg);
+    Logic().DetectPortReceiver(0, 0, nullptr);
+    EXPECT_EQ(Op().purposes, (std::vector<std::pair<int, int>>{{10, 10240}, {24, 10240}}));
+}
+
 struct CAsk : IAskRet {
     int button;
     int asked = 0;

@@ -166,6 +166,32 @@ TEST_F(ConnectionSave, ChecksRefuseWithTheirTextsAndCodes) {
     }
 }
 
+// With the connection from the sender a port carries at most 100 receivers
+// on models 30, 34, 42 and 43, 256 on 18 and 22, 128 on the others.
+TEST_F(ConnectionSave, FromTheSenderThePortLimitFollowsTheModel) {
+    const struct {
+        uint32_t type;
+        int limit;
+    } models[] = {{30, 100}, {34, 100}, {42, 100}, {43, 100}, {18, 256},
+                  {22, 256}, {7, 128},  {19, 128}, {31, 128}};
+    for (const auto& m : models)
+        for (int n : {m.limit, m.limit + 1}) {
+            SCOPED_TRACE(std::to_string(m.type) + ": " + std::to_string(n));
+            CTileSet* set = Port(0, 0)->m_portProject.GetTileSet();
+            set->DeleteAllTiles();
+            Cabinets(0, 0, n, 1, 1, 192);
+            S(0)->senderType = m.type;
+            S(0)->layoutFromProcessor = 1;
+            texts.clear();
+            const bool over = n > m.limit;
+            EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true),
+                      over ? RC_GENERAL_FAILURE : RC_OK);
+            const QString text =
+                QStringLiteral("当连接关系来自主控时，单输出口接收卡数量不能超过%1。").arg(m.limit);
+            EXPECT_EQ(texts, over ? std::vector<QString>{text} : std::vector<QString>{});
+        }
+}
+
 TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
     struct SRow {
         const char* what;
@@ -187,6 +213,12 @@ TEST_F(ConnectionSave, QuestionsDeclinedGiveTheirCodes) {
         {"cabinets beyond the canvas",
          [](ConnectionSave& t) {
              t.Cabinets(0, 3, 1, 64, 32, 1900, 0);
+             t.Detected(0, 3, 1);
+         },
+         0xE0831236u, "第1台主控超出画布区域，继续吗？"},
+        {"cabinets below the canvas",
+         [](ConnectionSave& t) {
+             t.Cabinets(0, 3, 1, 64, 32, 0, 1050);
              t.Detected(0, 3, 1);
          },
          0xE0831236u, "第1台主控超出画布区域，继续吗？"},
@@ -294,6 +326,26 @@ TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     EXPECT_TRUE(texts.empty());
     ASSERT_EQ(RSet().ops.layouts.size(), 1u);
     EXPECT_TRUE(RSet().ops.layouts[0].param.bSendOnly);
+}
+
+// The zero-frame delay's 512 limit is not the Z family's: a Z sender with
+// it on saves a port 513 wide.
+class ZeroDelayZSave : public CReceiverFixture {
+protected:
+    void SetUp() override {
+        CReceiverFixture::SetUp();
+        Senders(enSenderZ, 1, 4, 40);
+        Cabinets(0, 0, 1, 513, 32);
+        Detected(0, 0, 1);
+    }
+};
+
+TEST_F(ZeroDelayZSave, AZSenderIsNotHeldToTheWidthOf512) {
+    Store().GetNewSenderInfoById(0)->zeroDelay = 1;
+    ASSERT_TRUE(g_pSenderLogic->IsZeroDelayEnable(0));
+    EXPECT_EQ(Logic().SavePortConnection(0, 0, nullptr, true), RC_OK);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_EQ(RSet().ops.layouts.size(), 1u);
 }
 
 // A Yallorin on fibre, so with fixed backups, passing its input straight

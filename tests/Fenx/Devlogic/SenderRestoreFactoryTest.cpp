@@ -312,4 +312,29 @@ TEST_F(RestoreFactory, ARefusedProcessorRestoreReturnsAtOnce) {
     EXPECT_FALSE(GetRuntimeData()->GetChangeDeviceSet());
 }
 
+// A restored processor may come back as another device set: the restore
+// asked for that change, so the detection after it reports no changed set.
+TEST_F(RestoreFactory, AProcessorBackAsAnotherSetIsNoUnaskedChange) {
+    struct CAcceptingVOP : IProcessorVOP {
+        uint32_t SetRestoreFactorySet(unsigned int*, int, SVSetRestoreFactorySet&) override {
+            return RC_OK;
+        }
+    } accepting;
+    for (int k = 0; k < 2; ++k) {
+        CFakeDeviceSet& set = Set(enProcessorV, 1);
+        set.prc.v.records.push_back(VRecord(0, 0x20003));
+        set.op.prc.vopOverride = &accepting;
+    }
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    g_pSenderLogic->DetectAllSender(nullptr, true);
+    ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, true), RC_OK) << "the first set, again";
+    engine.current = 1;
+    SRestoreFactoryInfo info;
+    EXPECT_EQ(CSenderRestoreFactory::RestoreSenders(*g_pSenderLogic, true, restore, nullptr, -1,
+                                                    info, nullptr, {}),
+              RC_OK);
+    EXPECT_FALSE(GetRuntimeData()->GetChangeDeviceSet()) << "taken by that detection";
+}
+
 }  // namespace

@@ -229,6 +229,14 @@ TEST_F(SenderSettings, ZSettersSendToBothSendersAndKeepTheValue) {
          {Z2(0x9C, Hex("01"))},
          [](ISenderLogic& l) { return l.SetColorTempFlag(nullptr, -1, 1, false); },
          [&] { EXPECT_TRUE(Z(0)->colorTempEnabled); }},
+        {"colour-temperature flag off again",
+         {Z2(0x9C, Hex("00"))},
+         [](ISenderLogic& l) { return l.SetColorTempFlag(nullptr, -1, 0, false); },
+         [&] { EXPECT_FALSE(Z(1)->colorTempEnabled); }},
+        {"white with the temperature reset first: kelvin 0, then gains 1.0",
+         {Z2(0x22, Hex("00 00")), Z2(0x24, Hex("00 00 80 3F 00 00 80 3F 00 00 80 3F"))},
+         [](ISenderLogic& l) { return l.SetColorTempRGB(nullptr, -1, 0, Qt::white, false, true); },
+         [&] { EXPECT_EQ(Z(0)->colorTemperature, 0); }},
         {"test mode 3: one frame per sender with its custom colour",
          {ZFrame(0x32, 0, 0x01, Hex("03 00 00 00 00 00 00 00")),
           ZFrame(0x32, 1, 0x02, Hex("03 00 00 00 00 00 00 00"))},
@@ -514,8 +522,9 @@ TEST(SenderSettingsLevel, BrightnessLevelFromPercent) {
         int percent;
         bool linear;
         int level;
-    } cases[] = {{50, true, 128},  {50, false, 193}, {10, true, 26},
-                 {10, false, 102}, {100, true, 255}, {100, false, 255}};
+    } cases[] = {{50, true, 128},  {50, false, 193},  {10, true, 26},  {10, false, 102},
+                 {100, true, 255}, {100, false, 255}, {0, true, 0},    {0, false, 0},
+                 {1, true, 3},     {1, false, 40},    {99, true, 252}, {99, false, 254}};
     for (const auto& c : cases)
         EXPECT_EQ(CSenderLogic::GetBightnessFromPercent(c.percent, c.linear), c.level)
             << c.percent << (c.linear ? " linear" : " curve");

@@ -824,8 +824,14 @@ TEST_F(SenderSettingsV, PartsOfAProcessorAreReadAgain) {
     vop.failStep = "portgroups";
     EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVPortGroupOther, 0), RC_OK);
     vop.failStep = "st2110";
+    std::vector<int>& copied = engine.sets[0]->prc.v.parts;
+    copied.clear();
     EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVBoardNetwork, 1, 6), vop.failCode);
     EXPECT_EQ(vop.steps.back().value, 6);
+    EXPECT_EQ(copied, (std::vector<int>{14})) << "a board's answer is copied even when refused";
+    vop.failStep = "inputs";
+    EXPECT_EQ(Logic().DetectSpecialSenderInfo(1, enPrcVInputVideo, 0), vop.failCode);
+    EXPECT_EQ(copied, (std::vector<int>{14})) << "another refused read copies nothing";
 }
 
 // In two steps, as a page runs it beside its bar: the read copies the

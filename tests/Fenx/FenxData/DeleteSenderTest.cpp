@@ -74,6 +74,25 @@ TEST_F(DeleteSenderTest, SelectionAfterDeletingTheFirstOrTheLast) {
     EXPECT_TRUE(m_texts.isEmpty());
 }
 
+// The tree node moves only when the selection moved.
+TEST_F(DeleteSenderTest, TreeNodeKeptWhenTheCurrentSenderStaysAtItsIndex) {
+    Senders(3);
+    P()->SetCurrentSender(2);
+    SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
+    node.nodeType = EnAllProcessorNode;
+    GetRuntimeData()->SetCurSelectNode(node);
+    // The current sender moves from 2 to 1, where the selection lands.
+    ASSERT_TRUE(P()->DeleteSender(1, false, true, false, nullptr));
+    EXPECT_EQ(P()->GetCurSenderIndex(), 1);
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnAllProcessorNode);
+    // The selection moving from 0 to 1 shows the sender node.
+    Senders(1);
+    P()->SetCurrentSender(0);
+    ASSERT_TRUE(P()->DeleteSender(1, false, true, false, nullptr));
+    EXPECT_EQ(P()->GetCurSenderIndex(), 1);
+    EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorNode);
+}
+
 TEST_F(DeleteSenderTest, OneSenderLeftGetsAZeroOffset) {
     Senders(2);
     P()->GetSender(1)->SetOffset(QSize(100, 0));

@@ -4,6 +4,8 @@
 
 #include "ConstantData.h"
 #include "ProjectTestSupport.h"
+#include "TileGroup.h"
+#include "TileGroupSet.h"
 #include "TestEnv.h"
 
 namespace {
@@ -162,6 +164,14 @@ TEST_F(ProjectDataTest, DeepCopyAndSelection) {
     P()->GetSender(1)->GetPort(2)->SetFlagLock(true);
     P()->GetSender(1)->GetPort(3)->SetVisible(false);
     P()->GetSender(1)->GetPort(3)->SetPortArea(QRect(1, 2, 30, 40));
+    CTileGroup* group = new CTileGroup;
+    ASSERT_TRUE(
+        P()->GetSender(1)->GetPort(0)->m_portProject.GetTileGroupSet()->AddGroup(group, false));
+    CProjectData toAll;
+    P()->SetCurrentSender(-1);
+    toAll = *P();
+    EXPECT_EQ(toAll.GetCurSenderIndexForRtCnnt(), -1);  // the copy talks to all senders too
+    P()->SetCurrentSender(1);
     CProjectData copy;
     copy = *P();
     // Switching device sets through stored copies keeps locks and visibility.
@@ -183,9 +193,11 @@ TEST_F(ProjectDataTest, DeepCopyAndSelection) {
     P()->SelectAllTile();
     EXPECT_TRUE(P()->GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0)->IsSelected(
         enLayoutDesignDlg));
+    EXPECT_TRUE(group->IsSelected(enLayoutDesignDlg));
     P()->CancelAllTileSelect(enLayoutDesignDlg);
     EXPECT_FALSE(P()->GetSender(1)->GetPort(0)->m_portProject.GetTileSet()->GetTile(0)->IsSelected(
         enLayoutDesignDlg));
+    EXPECT_FALSE(group->IsSelected(enLayoutDesignDlg));
 }
 
 TEST_F(ProjectDataTest, SenderGroups) {

@@ -776,6 +776,123 @@ TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
     EXPECT_EQ(s->GetPort(1)->m_portProject.GetTileSet()->GetCount(), 0);  // not read for a backup
 }
 
+// The section readers called one by one, on elements made here.
+TEST_F(ProjectFileTest, SectionReadersOneByOne) {
+    QDomDocument doc;
+    auto parse = [&doc](const QString& xml) {
+        EXPECT_TRUE(doc.setContent(xml));
+        return doc.documentElement();
+    };
+    // No count: the groups stay as they were.
+    P()->AddGroupInfo("kept");
+    QDomElement groups =
+        parse("<SenderTreeGroup><SenderGroup_1 GroupName=\"new\"/></SenderTreeGroup>");
+    EXPECT_FALSE(P()->ReadSenderGroup(doc, &groups));
+    ASSERT_EQ(P()->GetSenderGroupCount(), 1);
+    // Of two children with one name the first counts.
+    QDomElement gamma = parse(
+        "<TileTypeGamma ItemCount=\"1\"><Gamma_1 Gamma=\"1.5\"/><Gamma_1 Gamma=\"2.5\"/>"
+        "</TileTypeGamma>");
+    ASSERT_TRUE(P()->ReadTileGamma(doc, &gamma));
+    float g = 0;
+    EXPECT_EQ(P()->GetRcvParamGamma(SMD5(), &g), 0u);
+    EXPECT_FLOAT_EQ(g, 1.5f);
+    // A null element leaves the monitoring settings alone.
+    CMonitorInterfaceData before;
+    before.SetIntervalTime(33);
+    GetMonitorData()->SetInterfaceData(before);
+    QDomElement none;
+    EXPECT_FALSE(P()->ReadMonitorSet(doc, &none));
+    CMonitorInterfaceData after;
+    GetMonitorData()->GetInterfaceData(after);
+    EXPECT_EQ(after.GetIntervalTime(), 33);
+
+    // The port index handed in, or with -1 each tile's own; the centre is
+    // shown only for "1".
+    QDomElement port = parse(
+        "<Port><TitleLayout TileCount=\"2\">"
+        "<Tile_1 Width=\"10\" Height=\"10\" PortIndex=\"9\" RotateShowCenter=\"2\"/>"
+        "<Tile_2 Width=\"10\" Height=\"10\" PortIndex=\"7\" RotateShowCenter=\"1\"/>"
+        "</TitleLayout></Port>");
+    CTileSet tiles;
+    const QUuid sender = QUuid::createUuid();
+    ASSERT_TRUE(P()->ReadTileSet(doc, QString(), &tiles, &port, sender, -1));
+    ASSERT_EQ(tiles.GetCount(), 2);
+    EXPECT_EQ(tiles.GetTile(0)->GetPortIndex(), 9);
+    EXPECT_EQ(tiles.GetTile(1)->GetPortIndex(), 7);
+    EXPECT_FALSE(tiles.GetTile(0)->GetTileRotateParam()->m_bShowCenter);
+    EXPECT_TRUE(tiles.GetTile(1)->GetTileRotateParam()->m_bShowCenter);
+    ASSERT_TRUE(P()->ReadTileSet(doc, QString(), &tiles, &port, sender, 5));
+    EXPECT_EQ(tiles.GetTile(0)->GetPortIndex(), 5);
+    EXPECT_EQ(tiles.GetTile(1)->GetPortIndex(), 5);
+    tiles.DeleteAllTiles();
+
+    // Top-level groups come back selected on the layout page, nested ones not;
+    // a group reads as true only when it has sub-groups.
+    QDomElement layout = parse(
+        "<Port><TitleGroupLayout GroupCount=\"1\"><TileGroup_1 GroupCount=\"1\">"
+        "<TileGroup_1_1 GroupCount=\"0\"/></TileGroup_1></TitleGroupLayout></Port>");
+    CTileGroupSet set;
+    EXPECT_FALSE(P()->ReadTileGroupSet(doc, QString(), &tiles, &set, &port));  // no group element
+    ASSERT_TRUE(P()->ReadTileGroupSet(doc, QString(), &tiles, &set, &layout));
+    ASSERT_EQ(set.GetDirectCount(), 1);
+    CTileGroup* top = set.GetDirectGroupByDirIndex(0);
+    EXPECT_TRUE(top->IsSelected(enLayoutDesignDlg));
+    ASSERT_EQ(top->GetSubGroupSet()->GetDirectCount(), 1);
+    CTileGroup* nested = top->GetSubGroupSet()->GetDirectGroupByDirIndex(0);
+    EXPECT_FALSE(nested->IsSelected(enLayoutDesignDlg));
+    EXPECT_EQ(nested->GetParentGroupID(), top->GetID());
+    set.DeleteAll();
+    QDomElement outer = layout.firstChildElement().firstChildElement();
+    QDomElement inner = outer.firstChildElement();
+    CTileGroup a, b;
+    EXPECT_TRUE(P()->ReadSubTileGroup(doc, "TileGroup_1", &outer, &a, &tiles));
+    a.GetSubGroupSet()->DeleteAll();
+    EXPECT_FALSE(P()->ReadSubTileGroup(doc, "TileGroup_1_1", &inner, &b, &tiles));
+}
+
+// A bare document names parameter files but brings none: the temporary and
+// product folders are left as they are, whatever an earlier archive left.
+TEST_F(ProjectFileTest, BareXmlLeavesTheParameterFoldersAlone) {
+    const QString temp = CConstantData::GetProjectParamFileTemp();
+    const QString root = CProductDirectorySet::GetRootDir();
+    QDir().mkpath(temp + "project");
+    ASSERT_TRUE(fenxtest::WriteFile((temp + "project/0.rcvbp").toStdString(), "earlier archive"));
+    ASSERT_TRUE(fenxtest::WriteFile((temp + "Mine.rcvbp").toStdString(), "mine"));
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>"
+        "<ParameterFile Count=\"1\"><File1 Name=\"Mine\" Md5=\"" +
+        std::string(32, 'e') + "\"/></ParameterFile></LedSetting>";
+    fenxtest::WriteFile(Path("names.prj").toStdString(), xml);
+    ASSERT_TRUE(Load(Path("names.prj")));
+    ASSERT_EQ(P()->GetParamFileInfo().size(), 1);
+    EXPECT_EQ(fenxtest::ReadFile((temp + "Mine.rcvbp").toStdString()), "mine");
+    EXPECT_FALSE(QFile::exists(root + "Mine.rcvbp"));
+}
+
+// The current sender keeps its place when the file still has it; the
+// picture's opacity keeps its low 8 bits.
+TEST_F(ProjectFileTest, ReadingSendersKeepsTheCurrentIndex) {
+    auto project = [](int senders) {
+        std::string xml =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting>"
+            "<SenderLayout SenderCount=\"" +
+            std::to_string(senders) + "\">";
+        for (int i = 1; i <= senders; ++i)
+            xml += "<Sender_" + std::to_string(i) + " PortCount=\"4\" BKImgAlpha=\"300\"/>";
+        return xml + "</SenderLayout></LedSetting>";
+    };
+    fenxtest::WriteFile(Path("three.prj").toStdString(), project(3));
+    fenxtest::WriteFile(Path("two.prj").toStdString(), project(2));
+    for (int i = 0; i < 3; ++i) P()->AddSender(new CSender);
+    P()->SetCurrentSender(2);
+    ASSERT_TRUE(Load(Path("three.prj")));
+    EXPECT_EQ(P()->GetCurSenderIndex(), 2);
+    EXPECT_EQ(P()->GetSender(0)->m_bkImgAlpha, 44);
+    ASSERT_TRUE(Load(Path("two.prj")));
+    EXPECT_EQ(P()->GetCurSenderIndex(), 0);
+}
+
 // Two sender elements with one id once gave two senders with that id: the
 // second could never become current or be deleted by id.
 TEST_F(ProjectFileTest, RepeatedSenderIdGetsAFreshOne) {
@@ -823,6 +940,10 @@ TEST_F(ProjectFileTest, LoadingReplacesStaleParameterCopies) {
     EXPECT_FALSE(QFile::exists(temp + "project/9.rcvbp"));
     EXPECT_EQ(fenxtest::ReadFile((root + "Cab0.rcvbp").toStdString()), "already installed");
     EXPECT_EQ(fenxtest::ReadFile((root + "Cab2.rcvbp").toStdString()), "parameters 2");
+    // The product directory is read again: the project's types are products.
+    EXPECT_NE(GetRuntimeData()->GetProductDirectorySet()->FindProductFromGuid(
+                  CConstantData::GetMD5FromFile(root + "Cab2.rcvbp")),
+              nullptr);
     const QString again = Path("again.prj");
     ASSERT_TRUE(P()->SaveProjectToFile(again, nullptr));
     EXPECT_EQ(ZipEntry(again, "project/1.rcvbp"), "parameters 1");
@@ -1100,6 +1221,26 @@ TEST_F(ProjectFileTest, MonitoringSection) {
     SSenderSetting s;
     P()->SetVideoInfoFromString(s, ";1,2,3,4,5,x,1,1,1,1;");
     EXPECT_TRUE(s.allInputVideos.isEmpty());  // an empty first piece ends the list
+    P()->SetVideoInfoFromString(s, "1,2,3,4,5,x,2,1,1,1;1,2,3,4,5,x,0,1,1,1;");
+    ASSERT_EQ(s.allInputVideos.size(), 2);
+    EXPECT_TRUE(s.allInputVideos[0].bFormat);  // any number but 0
+    EXPECT_FALSE(s.allInputVideos[1].bFormat);
+
+    // Thresholds below 20 become 20.
+    const struct {
+        const char* text;
+        int value;
+    } thresholds[] = {{"15", 20}, {"19", 20}, {"20", 20}, {"21", 21}, {"75", 75}};
+    for (const auto& c : thresholds) {
+        QDomDocument d;
+        QDomElement m = d.createElement("Monitor");
+        m.setAttribute("ReceiverTempValue", c.text);
+        m.setAttribute("ReceiverHumidityValue", c.text);
+        ASSERT_TRUE(P()->ReadMonitorSet(d, &m));
+        GetMonitorData()->GetInterfaceData(got);
+        EXPECT_EQ(got.GetReceiverSetting()->temperatureValue, c.value) << c.text;
+        EXPECT_EQ(got.GetReceiverSetting()->humidityValue, c.value) << c.text;
+    }
     QDomDocument doc;
     EXPECT_FALSE(P()->ReadMonitorSet(doc, nullptr));
 }

@@ -74,6 +74,16 @@ TEST(ZipPacking, ArchivePassesUnzipAndKeepsTheListingOrder) {
     CZipImplement again;
     ASSERT_TRUE(again.Zip_PackFiles(dir + "/", zip2));
     EXPECT_EQ(UnzipNames(zip2), UnzipNames(zip));
+
+    // Names sort by character code: capitals before small letters.
+    const QString cased = Home() + "/cased/project";
+    QDir().mkpath(cased);
+    for (const char* name : {"b", "a", "B"})
+        ASSERT_TRUE(fenxtest::WriteFile((cased + "/" + name).toStdString(), name));
+    const QString zip3 = Home() + "/cased.zip";
+    CZipImplement third;
+    ASSERT_TRUE(third.Zip_PackFiles(cased, zip3));
+    EXPECT_EQ(UnzipNames(zip3), "project/B\nproject/a\nproject/b\n");
 }
 
 TEST(ZipPacking, PythonArchiveUnpacksWithSubFolders) {

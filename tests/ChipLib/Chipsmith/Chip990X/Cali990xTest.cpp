@@ -45,6 +45,7 @@ TEST(Cali990x, SourceMayBeTheTargetAndBadInputChangesNothing) {
 
     // A diagonal below 512 has gain 0: nothing is divided or written.
     const Calidata low = Diagonal(0x8000, 0x01FF, 0x8000);
+    const Calidata lowBlue = Diagonal(0x8000, 0x8000, 0x01FF);
     Calidata dst = Diagonal(7, 8, 9);
     Cali990x kept{{5, 6, 7}};
     Calitransto990x(&low, &dst, &kept);
@@ -52,6 +53,10 @@ TEST(Cali990x, SourceMayBeTheTargetAndBadInputChangesNothing) {
     EXPECT_EQ(dst.coef[8], 9);
     EXPECT_EQ(kept.gain[0], 5);
     EXPECT_EQ(kept.gain[1], 6);
+    // So does a blue diagonal below 512.
+    Calitransto990x(&lowBlue, &dst, &kept);
+    EXPECT_EQ(dst.coef[0], 7);
+    EXPECT_EQ(kept.gain[0], 5);
     Calitransto990x(nullptr, &dst, &kept);
     Calitransto990x(&low, nullptr, &kept);
     Calitransto990x(&same, &dst, nullptr);

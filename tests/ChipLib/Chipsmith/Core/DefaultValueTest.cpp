@@ -65,6 +65,16 @@ TEST_F(ChipsmithTest, FloorAndKeySearchOfThe9929Family) {
          6,
          {{50, 22, 0, 60}, {64, 5, 0, 60}, {50, 5, 1, 60}, {50, 21, 0, 60}},
          2},
+        // A count equal to the threshold does not qualify; one above does.
+        {"9961 53 is not above 53", 5, {{53, 5, 0, 60}, {64, 5, 0, 60}, {60, 5, 0, 60}}, 2},
+        {"9961 54 is above 53", 5, {{54, 5, 0, 60}, {64, 5, 0, 60}}, 0},
+        {"9930 47 is not above 47", 6, {{47, 5, 0, 60}, {64, 5, 0, 60}, {60, 5, 0, 60}}, 2},
+        // Changes are counted between qualifying rows only: 60, (48), 60 is one
+        // count, so the middle row (3 / 2), which the key search keeps alone.
+        {"9961 skipped row is no change", 5, {{60, 5, 0, 60}, {48, 5, 0, 60}, {60, 5, 0, 60}}, 1},
+        // Chip 10 shares the 9929 rule: weight 10, two-row rule.
+        {"9926 Y2 weight", 10, {{64, 6, 0, 60}, {70, 5, 0, 60}, {64, 4, 1, 60}}, 0},
+        {"9926 two rows, smaller key", 10, {{64, 5, 0, 60}, {64, 4, 0, 60}}, 1},
     };
     for (const auto& c : cases) {
         Start(c.chip);
@@ -135,27 +145,67 @@ TEST_F(ChipsmithTest, The9931TakesTheMiddleRowAndKeepsTheModeFlags) {
 }
 
 TEST_F(ChipsmithTest, The9919SearchesRowsOfTheSameSubframeCount) {
-    Start(7);
-    // Start at row 8 / 4 = 2; only rows with its 24 subframes compete: row 3
-    // has a smaller T, row 4 the same T at a smaller rate, row 7 no smaller rate.
-    const struct {
-        int t, sub, rate;
-    } rows[] = {{2, 36, 60}, {1, 36, 60}, {5, 24, 60}, {3, 24, 120},
-                {3, 24, 60}, {9, 24, 60}, {1, 28, 60}, {3, 24, 60}};
-    m_nResultNum = 8;
-    for (int i = 0; i < 8; ++i) {
-        m_ResultTable[i].mode9919.tNumber9919 = rows[i].t;
-        m_ResultTable[i].mode9919.subframeCount9919 = rows[i].sub;
-        m_ResultTable[i].mode9919.t16Count9919 = 10 + i;
-        m_ResultTable[i].nFrameRate = rows[i].rate;
+    for (const int chip : {7, 11, 9}) {
+        Start(chip);
+        std::memset(m_ResultTable, 0, sizeof(m_ResultTable));
+        // Start at row 8 / 4 = 2; only rows with its 24 subframes compete: row 3
+        // has a smaller T, row 4 the same T at a smaller rate, row 7 no smaller rate.
+        const struct {
+            int t, sub, rate;
+        } rows[] = {{2, 36, 60}, {1, 36, 60}, {5, 24, 60}, {3, 24, 120},
+                    {3, 24, 60}, {9, 24, 60}, {1, 28, 60}, {3, 24, 60}};
+        m_nResultNum = 8;
+        for (int i = 0; i < 8; ++i) {
+            m_ResultTable[i].mode9919.tNumber9919 = rows[i].t;
+            m_ResultTable[i].mode9919.subframeCount9919 = rows[i].sub;
+            m_ResultTable[i].mode9919.t16Count9919 = 10 + i;
+            m_ResultTable[i].nFrameRate = rows[i].rate;
+        }
+        m_DefaultPara.nBitsVariant = 1;
+        nHighBitsMode = 1;
+        SetDefaultValue();
+        EXPECT_EQ(m_nDefaultIndex, 4) << chip;
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, 3) << chip;
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, 24) << chip;
+        EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 14) << chip;
+        EXPECT_EQ(m_DefaultPara.nBitsVariant, 1) << chip;
+        EXPECT_EQ(nHighBitsMode, 0) << chip;
+
+        // Four rows start at row 1 (4 / 4, not the middle row 2): of its 24
+        // subframes row 3 has the smaller T; row 0 (T 1) has 30.
+        const int t4[] = {1, 4, 3, 2}, sub4[] = {30, 24, 30, 24};
+        m_nResultNum = 4;
+        for (int i = 0; i < 4; ++i) {
+            m_ResultTable[i].mode9919.tNumber9919 = t4[i];
+            m_ResultTable[i].mode9919.subframeCount9919 = sub4[i];
+        }
+        SetDefaultValue();
+        EXPECT_EQ(m_nDefaultIndex, 3) << chip;
     }
+}
+
+// Chips without a family rule take row 0 with the row's own counts and keep
+// the variant and the effective count they had.
+TEST_F(ChipsmithTest, OtherChipsTakeRowZero) {
+    Start(22);
+    m_nResultNum = 6;
+    m_ResultTable[0].nRefreshRate = 1920;
+    m_ResultTable[0].nTCount = 7;
+    m_ResultTable[0].nSubframes = 32;
+    m_ResultTable[3].nRefreshRate = 3840;
     m_DefaultPara.nBitsVariant = 1;
+    m_DefaultPara.nRealHighBitsNum = 21;
+    nHighBitsMode = 1;
+    nStartRefreshMode = 1;
     SetDefaultValue();
-    EXPECT_EQ(m_nDefaultIndex, 4);
-    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 3);
-    EXPECT_EQ(m_DefaultPara.nSubFrameNum, 24);
-    EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 14);
+    EXPECT_EQ(m_nDefaultIndex, 0);
+    EXPECT_EQ(m_DefaultPara.nRefreshRate, 1920);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 7);
+    EXPECT_EQ(m_DefaultPara.nSubFrameNum, 32);
     EXPECT_EQ(m_DefaultPara.nBitsVariant, 1);
+    EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 21);
+    EXPECT_EQ(nHighBitsMode, 0);
+    EXPECT_EQ(nStartRefreshMode, 0);
 }
 
 TEST_F(ChipsmithTest, The9930SwitchesItsModeByTheLevelFlags) {

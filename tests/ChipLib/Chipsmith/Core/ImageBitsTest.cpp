@@ -55,6 +55,16 @@ TEST_F(ChipsmithTest, FieldsLieWhereTheChipPlacesThem) {
         {"9929 v0 doubled write stays", 4, 0, 0, X, 4, 5, 3, true, true, X, 0x0F00},
         {"9929 v0 mode 10 write stays", 4, 0, 10, X, 10, 10, 1, true, false, X, 0x0400},
         {"9929 v0 card 1 not displaced", 4, 0, 0, 270, 0, 0, 1, false, false, 270, 0x0001},
+        {"9919 bit 3 is not shifted", 7, 0, 0, X, 3, 3, 1, true, false, X, 0x0008},
+        {"9935 v10 in any mode", 8, 10, 0, X, 4, 4, 1, true, false, X + 1, 0x0800},
+        {"9935B in any mode", 12, 0, 0, X, 4, 4, 1, true, false, X + 1, 0x0800},
+        {"9929 v8 mode 0 displaced up to the flexible OE", 4, 8, 0, 300, 0, 0, 1, false, false, 308,
+         0x0001},
+        {"9926 v8 mode 11 displaced up to the 9737 region", 10, 8, 11, 399, 0, 0, 1, false, false,
+         407, 0x0001},
+        {"9929 v3 mode 0 moves by 7", 4, 3, 0, X, 9, 9, 1, true, false, X, 0x0001},
+        {"9929 v0 mode 11 write stays", 4, 0, 11, X, 10, 10, 1, true, false, X, 0x0400},
+        {"9926 v0 moves by 6", 10, 0, 0, X, 10, 10, 1, true, false, X, 0x0001},
         {"the 9918 family has no 16-bit field", 2, 0, 0, X, 0, 0, 1, false, false, -1, 0},
         // A field moved off the image is neither written nor read.
         {"9919 advance past the image", 7, 0, 0, 32767, 4, 4, 1, true, false, -1, 0},
@@ -79,7 +89,7 @@ TEST_F(ChipsmithTest, FieldsLieWhereTheChipPlacesThem) {
         EXPECT_EQ(changed, 1) << c.name;
         EXPECT_EQ(usMain[c.realWord], c.realBits) << c.name;
         // Except where the chip writes differently, the read finds the field again.
-        if (!(c.chip == 4 && (c.doubled || c.mode == 10))) {
+        if (!(c.chip == 4 && c.version == 0 && (c.doubled || c.mode == 10 || c.mode == 11))) {
             uint16_t out = 0;
             GetBit16(c.addr, c.start, c.end, &out, c.shift, c.doubled);
             EXPECT_EQ(out, c.value) << c.name;
@@ -199,6 +209,10 @@ TEST_F(ChipsmithTest, ShiftTableOfTheOperatingPoint) {
         {"9930 factor 0", 6, 0, 0, 0, 0, false, {0, 1, 2, 3, 4, 5, 6, 3, 4, 5, 6}},
         {"9930 factor 2", 6, 0, 2, 0, 0, false, {0, 1, 2, 5, 6, 3, 4, 5, 6, 3, 4}},
         {"9929 v8 factor 3", 4, 8, 3, 0, 0, false, {0, 1, 2, 3, 4, 5, 6, 3, 4, 5, 6}},
+        {"9926 v8 factor 2", 10, 8, 2, 0, 0, false, {0, 1, 2, 5, 6, 3, 4, 5, 6, 3, 4}},
+        // A special mode at another refresh rate copies the record's own table.
+        {"special 2 at 3960 Hz", 4, 0, 0, 2, 3960, false, {0, 1, 2, 3, 4, 5}},
+        {"special 1 at 3000 Hz", 4, 0, 0, 1, 3000, false, {0, 1, 2, 3, 4, 5}},
         // Six slots in groups of three: pick swaps the first two of each group.
         {"9961 with a pick list", 5, 0, 0, 0, 0, true, {1, 0, 2, 4, 3, 5}},
         {"9929 without a pick list", 4, 0, 0, 0, 0, false, {0, 1, 2, 3, 4, 5}},
@@ -208,6 +222,7 @@ TEST_F(ChipsmithTest, ShiftTableOfTheOperatingPoint) {
         m_n9930cFactor = c.factor;
         m_nSpecial = c.special;
         std::memset(new_shift_tbl, 0, sizeof(new_shift_tbl));
+        m_ResultTable[0].nRefreshRate = c.refreshRate;
         ntmodext& def = m_ResultTable[0].mode;
         def = ntmodext{};
         def.nHighBits = 2;

@@ -166,8 +166,16 @@ TEST_F(DecoderTest, LoadKeepsTheImageAsLoaded) {
     EXPECT_EQ(out[4], 0x34);
     EXPECT_EQ(out[5], 0x12);
     EXPECT_EQ(out[1960], 0x11);
+    std::vector<unsigned char> whole(32768, 0xFF);
+    EXPECT_EQ(getConfigBuffer6619(whole.data(), 32768), 0);
+    EXPECT_EQ(whole[32767], 0);
     EXPECT_EQ(getConfigBuffer6619(out.data(), 32769), 7);
     EXPECT_EQ(getConfigBuffer6619(out.data(), 0), 7);
+    // The control card is the low four bits of byte 1962: 0x1B gives 11.
+    auto card = Image16(4096, 0);
+    card[1962] = 0x1B;
+    loadConfigBuffer6619(card.data(), 4096);
+    EXPECT_EQ(m_nControlCardId, 11);
     bLoad = 0;
     EXPECT_EQ(getConfigBuffer6619(out.data(), 4096), 5);
     bIni = 0;
@@ -312,6 +320,31 @@ TEST_F(DecoderTest, ClockPhase) {
     bLoad = 0;
     EXPECT_EQ(SetClockPhase6619(3), 5);
     EXPECT_EQ(GetClockPhase6619(&phase), 5);
+}
+
+TEST_F(DecoderTest, CopyOutOfThe32BitImageAndItsHelpers) {
+    iniDLL6619(2);
+    std::vector<unsigned char> image(65536, 0);
+    image[0] = 0x78;
+    image[1] = 0x56;
+    image[2] = 0x34;
+    image[3] = 0x12;
+    image[65535] = 0xAB;
+    loadConfigBuffer6619(image.data(), 65536);
+    EXPECT_EQ(uData[0], 0x12345678u);
+    std::vector<unsigned char> out(65537, 0xFF);
+    EXPECT_EQ(getConfigBuffer6619(out.data(), 65536), 0);
+    EXPECT_EQ(out[3], 0x12);
+    EXPECT_EQ(out[65535], 0xAB);
+    EXPECT_EQ(getConfigBuffer6619(out.data(), 65537), 7);
+
+    // get: the word plus 1, or 0 for a zero word; getLen: up to a multiple of 16.
+    uData[7] = 0;
+    uData[8] = 41;
+    EXPECT_EQ(get(7), 0);
+    EXPECT_EQ(get(8), 42);
+    const int lens[][2] = {{0, 0}, {1, 16}, {16, 16}, {17, 32}, {-15, 0}, {-16, -16}};
+    for (const auto& l : lens) EXPECT_EQ(getLen(l[0]), l[1]) << l[0];
 }
 
 }  // namespace

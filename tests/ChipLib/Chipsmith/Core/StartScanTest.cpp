@@ -45,6 +45,14 @@ TEST_F(ChipsmithTest, StartScansOfTheRowDecoderWords) {
         {"9935 zeros", 8, 9, 6, 0, 0, 169, 4, {0, 0, 0, 0, 0}, {55, 55, 55, 55}},
         {"9935 digits", 8, 9, 11, 1, 0, 169, 4, {0x21, 0, 0, 0, 0}, {12, 0, 0, 0}},
         {"9935 digits inverted", 8, 9, 11, 0, 0, 169, 4, {0x21, 0, 0, 0, 0}, {43, 55, 55, 55}},
+        // The 9917 reads plainly from word 9 + j + 1 times 4, the 9936 from
+        // 18 + j + 1 times 4; both keep the plain form while the bit is set.
+        {"9917 digits", 9, 0, 6, 1, 0, 165, 4, {0x21, 0, 0, 0, 0}, {12, 0, 0, 0}},
+        {"9936 digits inverted", 17, 0, 6, 0, 0, 201, 4, {0x21, 0, 0, 0, 0}, {43, 55, 55, 55}},
+        {"9935B digits", 12, 0, 11, 1, 0, 201, 4, {0x21, 0, 0, 0, 0}, {12, 0, 0, 0}},
+        // The 9931 reads doubled from word 18 + j + 1 times 8.
+        {"9931 digits", 20, 0, 6, 0, 0, 277, 8, {0x0F0C, 0, 0, 0, 0}, {23, 0, 0, 0}},
+        {"9930 without the C flag", 6, 0, 6, 0, 0, 205, 8, {0x0F0C, 0, 0, 0, 0}, {23, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         Start(c.chip, c.version);
@@ -58,6 +66,16 @@ TEST_F(ChipsmithTest, StartScansOfTheRowDecoderWords) {
         EXPECT_EQ(m_nStartScan2, c.expected[2]) << c.name;
         EXPECT_EQ(m_nStartScan3, c.expected[3]) << c.name;
     }
+    // The C flag moves the 9930's words to 18 + j + 1 times 8.
+    Start(6, 0);
+    m_n9739Mode = 6;
+    m_nStartColor3 = 0;
+    m_n9736CFlag = 1;
+    std::memset(usMain, 0, sizeof(usMain));
+    usMain[277] = 0x0F0C;
+    usMain[205] = 0x030F;
+    get9736yinStartScan(0);
+    EXPECT_EQ(m_nStartScan0, 23);
 }
 
 TEST_F(ChipsmithTest, StartScansOfWords996And997) {

@@ -176,4 +176,147 @@ TEST_F(DecoderTest, NoFittingModeLeavesTheDecodedSettings) {
     EXPECT_EQ(usMain[44] >> 15, 1);
 }
 
+// Every register of the DU9832 block, from words of 9 random bits: the
+// expected values were worked from the register table by a separate script.
+struct SReg {
+    const char* name;
+    const int32_t* value;
+    int expected;
+};
+
+TEST_F(DecoderTest, The9832RegisterBlock) {
+    // Register words 0 to 23 of red, green and blue, interleaved from word 39.
+    const uint16_t words[72] = {
+        308, 358, 429, 216, 449, 197, 11,  270, 130, 36,  85,  380, 304, 148, 125, 11,  198, 503,
+        245, 36,  370, 460, 213, 260, 466, 280, 292, 78,  236, 446, 351, 464, 406, 406, 397, 301,
+        337, 311, 249, 14,  156, 415, 70,  209, 397, 324, 56,  89,  371, 96,  186, 384, 110, 14,
+        393, 328, 82,  220, 166, 175, 239, 253, 296, 185, 288, 366, 137, 121, 468, 454, 108, 469,
+    };
+    const SReg expected[] = {
+        {"EP_OE_L", &EP_OE_L, 52},
+        {"EP_OE_H", &EP_OE_H, 177},
+        {"DISMODE", &DISMODE, 1},
+        {"N0_INI0", &N0_INI0, 3},
+        {"N1_INI0_END", &N1_INI0_END, 257},
+        {"N20_INI0", &N20_INI0, 2},
+        {"N3_INI0", &N3_INI0, 0},
+        {"N4_INI0", &N4_INI0, 12},
+        {"N6_INI0", &N6_INI0, 92},
+        {"N7_INI0", &N7_INI0, 0},
+        {"NFLOOR", &NFLOOR, 42},
+        {"P_OPEN", &P_OPEN, 1},
+        {"N2_TOPEN_0", &N2_TOPEN_0, 0},
+        {"VSEL_OT", &VSEL_OT, 3},
+        {"N1_INI0_0", &N1_INI0_0, 9},
+        {"N1_INI0_2", &N1_INI0_2, 11},
+        {"N1_INI0_3", &N1_INI0_3, 13},
+        {"N1_INI0_4", &N1_INI0_4, 11},
+        {"N1_INI0_5", &N1_INI0_5, 11},
+        {"N_NOEDIS_0", &N_NOEDIS_0, 28},
+        {"EN_PWOFF", &EN_PWOFF, 0},
+        {"VER", &VER, 1},
+        {"EP_SCANINSIDE", &EP_SCANINSIDE, 0},
+        {"NON_1", &NON_1, 227},
+        {"CURRW1_R", &CURRW1_R, 199},
+        {"CURRW2_R", &CURRW2_R, 302},
+        {"SEL_VDS_R", &SEL_VDS_R, 2},
+        {"M_CUP_R", &M_CUP_R, 1},
+        {"VC4_R", &VC4_R, 29},
+        {"VC5_R", &VC5_R, 50},
+        {"VC6_R", &VC6_R, 23},
+        {"VC8_R", &VC8_R, 45},
+        {"VC9_R", &VC9_R, 28},
+        {"VR1_R", &VR1_R, 20},
+        {"VR2_R", &VR2_R, 29},
+        {"VR3_R", &VR3_R, 32},
+        {"VR7_R", &VR7_R, 17},
+        {"VR10_R", &VR10_R, 8},
+        {"VR11_R", &VR11_R, 58},
+        {"VR12_R", &VR12_R, 28},
+        {"V_DET_OPEN_R", &V_DET_OPEN_R, 0},
+        {"V_DET_SHOT_R", &V_DET_SHOT_R, 0},
+        {"M_CDN_R", &M_CDN_R, 1},
+        {"P_BLSHUT_C_R", &P_BLSHUT_C_R, 68},
+        {"P_BLSHUT_R_R", &P_BLSHUT_R_R, 37},
+        {"CURRW1_G", &CURRW1_G, 337},
+        {"CURRW2_G", &CURRW2_G, 390},
+        {"SEL_VDS_G", &SEL_VDS_G, 0},
+        {"M_CUP_G", &M_CUP_G, 0},
+        {"VC4_G", &VC4_G, 25},
+        {"VC5_G", &VC5_G, 7},
+        {"VC6_G", &VC6_G, 52},
+        {"VC8_G", &VC8_G, 27},
+        {"VC9_G", &VC9_G, 60},
+        {"VR1_G", &VR1_G, 13},
+        {"VR2_G", &VR2_G, 57},
+        {"VR3_G", &VR3_G, 20},
+        {"VR7_G", &VR7_G, 52},
+        {"VR10_G", &VR10_G, 48},
+        {"VR11_G", &VR11_G, 1},
+        {"VR12_G", &VR12_G, 24},
+        {"V_DET_OPEN_G", &V_DET_OPEN_G, 7},
+        {"V_DET_SHOT_G", &V_DET_SHOT_G, 6},
+        {"M_CDN_G", &M_CDN_G, 0},
+        {"P_BLSHUT_C_G", &P_BLSHUT_C_G, 36},
+        {"P_BLSHUT_R_G", &P_BLSHUT_R_G, 102},
+        {"CURRW1_B", &CURRW1_B, 75},
+        {"CURRW2_B", &CURRW2_B, 72},
+        {"SEL_VDS_B", &SEL_VDS_B, 1},
+        {"M_CUP_B", &M_CUP_B, 0},
+        {"VC4_B", &VC4_B, 61},
+        {"VC5_B", &VC5_B, 45},
+        {"VC6_B", &VC6_B, 37},
+        {"VC8_B", &VC8_B, 27},
+        {"VC9_B", &VC9_B, 25},
+        {"VR1_B", &VR1_B, 62},
+        {"VR2_B", &VR2_B, 62},
+        {"VR3_B", &VR3_B, 28},
+        {"VR7_B", &VR7_B, 35},
+        {"VR10_B", &VR10_B, 51},
+        {"VR11_B", &VR11_B, 34},
+        {"VR12_B", &VR12_B, 46},
+        {"V_DET_OPEN_B", &V_DET_OPEN_B, 7},
+        {"V_DET_SHOT_B", &V_DET_SHOT_B, 0},
+        {"M_CDN_B", &M_CDN_B, 0},
+        {"P_BLSHUT_C_B", &P_BLSHUT_C_B, 41},
+        {"P_BLSHUT_R_B", &P_BLSHUT_R_B, 82},
+    };
+    Image(22, 0);
+    for (int i = 0; i < 72; ++i) usMain[39 + i] = words[i];
+    ExplainData();
+    for (const auto& r : expected) EXPECT_EQ(*r.value, r.expected) << r.name;
+}
+
+TEST_F(DecoderTest, The9832FieldsOutsideItsBlock) {
+    // Order 9 in word 7 bits 12-15, shift length 0xFFF, control card 13,
+    // 48 sub-frames at 50 Hz.
+    Image(22, 0);
+    usMain[7] = 9 << 12;
+    usMain[4] = 0xFFF;
+    usMain[981] = 0x1D;
+    usMain[1005] = 48 << 8;
+    usMain[1008] = 50 << 8;
+    ExplainData();
+    EXPECT_EQ(m_rgbSeq, 9);
+    EXPECT_EQ(m_nShiftLen, 0xFFF);
+    EXPECT_EQ(m_nControlCardId, 13);
+    EXPECT_EQ(m_DefaultPara.nRefreshRate, 48 * 50);
+}
+
+TEST_F(DecoderTest, The9918OeBeginLineClocksDeltaKAndHighEnable) {
+    iniDLL6619(2);
+    bLoad = 1;
+    Set32(66, 26, 28, 7);  // green OE begin 7, blue 0
+    Set32(67, 16, 16, 1);
+    uData[96] = 5000;
+    m_strModulePath[0] = '\0';
+    ExplainData();
+    EXPECT_EQ(m_nOEBeginTimeG, 7);
+    EXPECT_EQ(m_nOEBeginTimeB, 0);
+    EXPECT_EQ(m_nHighEnable, 1);
+    EXPECT_EQ(m_dDeltaK, 0.5);
+    // Line clocks 0: (13 + T2) x (T1 + 16) x 1, with the library's T1 and T2.
+    EXPECT_EQ(m_DefaultPara.nLineClocks, static_cast<int>((13 + g_dT2) * (g_dT1 + 16) * 1.0));
+}
+
 }  // namespace

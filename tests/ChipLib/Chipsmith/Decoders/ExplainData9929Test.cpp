@@ -107,6 +107,14 @@ TEST_F(DecoderTest, AnR0ScaleOf190TakesTheLastMatchingRow) {
         EXPECT_EQ(m_DefaultPara.nRefreshRate, 60 * 78);
         EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 8);
     }
+    // The v3 decoder stops at the first match whatever the R0 scale.
+    SetUp();
+    Image(4, 3);
+    SetBits(9, 8, 13, 7);
+    usMain[1005] = (78 << 8) | 8;
+    usMain[1015] = 190;
+    ASSERT_EQ(ExplainData(), 0);
+    EXPECT_EQ(m_ResultTable[m_nDefaultIndex].mode.nMode, 71);
 }
 
 TEST_F(DecoderTest, ColumnBankingTimesOfThe9929Layouts) {
@@ -135,6 +143,128 @@ TEST_F(DecoderTest, ColumnBankingTimesOfThe9929Layouts) {
         m_nColBankingTime = -1;
         ExplainData();
         EXPECT_EQ(m_nColBankingTime, c.time) << c.name;
+    }
+}
+
+TEST_F(DecoderTest, RegionLayoutsOfThe9929FamilyDecoders) {
+    struct SLayoutCase {
+        const char* name;
+        int chip, version, mode, card, new9919;
+        int tx, ls9929, fixoe, ls9737, flexoe;
+        int fix[5];
+    };
+    const SLayoutCase cases[] = {
+        {"9929 card 3", 4, 0, 0, 3, 0, 111, 135, 271, 207, 323, {10, 16, 16, 5, 5}},
+        {"9929 mode 7", 4, 0, 7, 0, 0, 107, 130, 362, 408, 608, {4, 16, 16, 5, 5}},
+        {"9929 mode 10", 4, 0, 10, 0, 0, 119, 152, 384, 475, 515, {4, 24, 29, 29, 5}},
+        {"9929 mode 2", 4, 0, 2, 0, 0, 104, 139, 275, 211, 342, {4, 16, 21, 21, 5}},
+        {"9929 mode 0", 4, 0, 0, 0, 0, 103, 126, 262, 198, 308, {4, 16, 16, 5, 5}},
+        {"9926 v4 mode 0", 10, 4, 0, 0, 0, 103, 126, 262, 198, 308, {4, 24, 5, 0, 0}},
+        {"9929 v3 mode 6", 4, 3, 6, 0, 0, 119, 152, 320, 361, 531, {12, 24, 5, 0, 0}},
+        {"9929 v3 mode 0", 4, 3, 0, 0, 0, 104, 127, 267, 215, 307, {11, 24, 5, 0, 0}},
+        {"9926 v8 mode 11", 10, 8, 11, 0, 0, 148, 165, 397, 470, 530, {12, 56, 5, 0, 0}},
+        {"9929 v8 mode 0", 4, 8, 0, 0, 0, 148, 165, 345, 285, 418, {12, 56, 5, 0, 0}},
+        {"9930 card 3", 6, 0, 0, 3, 0, 111, 135, 271, 207, 323, {10, 16, 16, 5, 5}},
+        {"9930 mode 8", 6, 0, 8, 0, 0, 119, 152, 320, 361, 431, {12, 24, 5, 0, 0}},
+        {"9930 mode 0", 6, 0, 0, 0, 0, 104, 127, 267, 215, 307, {11, 24, 5, 0, 0}},
+        {"9930 v5 mode 2", 6, 5, 2, 0, 0, 148, 165, 397, 470, 530, {12, 56, 5, 0, 0}},
+        {"9917 mode 6", 9, 0, 6, 0, 0, 133, 166, 238, 346, 356, {13, 16, 3, 69, 6}},
+        {"9917 mode 0", 9, 0, 0, 0, 0, 133, 166, 310, 418, 450, {13, 16, 3, 69, 6}},
+        {"9917 mode 2", 9, 0, 2, 0, 0, 104, 139, 275, 211, 342, {4, 16, 21, 21, 5}},
+        {"9919 new, mode 6", 7, 0, 6, 0, 1, 133, 166, 310, 418, 438, {13, 16, 3, 69, 6}},
+        {"9920 old, mode 0", 11, 0, 0, 0, 0, 133, 166, 310, 418, 450, {13, 16, 3, 69, 3}},
+    };
+    int32_t* lens[5] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN};
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version, c.mode);
+        NoModeFits();
+        usMain[982] = 10;  // below the scan count: the total line leaves the region alone
+        SetBits(981, 0, 3, c.card);
+        SetBits(11, 12, 12, c.new9919);
+        for (int32_t* l : lens) *l = -1;
+        ExplainData();
+        EXPECT_EQ(IP_ADDR, 4) << c.name;
+        EXPECT_EQ(PROGRAMADDR, 68) << c.name;
+        EXPECT_EQ(TXADDR, c.tx) << c.name;
+        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
+        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
+        EXPECT_EQ(LS9737ADDR, c.ls9737) << c.name;
+        EXPECT_EQ(FLEXOEADDR, c.flexoe) << c.name;
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(*lens[i], c.fix[i]) << c.name << " length " << i;
+    }
+}
+
+TEST_F(DecoderTest, SettingsThe9929FamilyDecodersReadOrLeave) {
+    // The 9917 and 9919 keep a line offset of 12 and leave the 3D time alone.
+    for (const int chip : {9, 7, 4}) {
+        SetUp();
+        Image(chip, 0);
+        NoModeFits();
+        usMain[968] = 77;
+        m_n3DPara = 5;
+        ExplainData();
+        EXPECT_EQ(gMaxLineOffset, chip == 4 ? 6 : 12) << chip;
+        EXPECT_EQ(m_n3DPara, chip == 4 ? 77 : 5) << chip;
+    }
+    // Total line 0: 135 in the v3 layout, 40 in the others.
+    for (const int version : {3, 0}) {
+        SetUp();
+        Image(4, version);
+        NoModeFits();
+        m_nTotalLine = 7;
+        ExplainData();
+        EXPECT_EQ(m_nTotalLine, version == 3 ? 135 : 40) << version;
+    }
+    // The 9929 reads the jian flag on its own platform even with an IP
+    // version pending: flag 1 and no version bit give 16-to-16 version 2.
+    for (const int self : {0, 1}) {
+        SetUp();
+        Image(4, 0);
+        NoModeFits();
+        SetBits(998, 15, 15, 1);
+        m_nSetIPFlag = 1;
+        m_nSelfPlatForm = self;
+        m_nJianModeNuvalo = 0;
+        m_n16to16Version = 5;
+        ExplainData();
+        EXPECT_EQ(m_nJianModeNuvalo, self) << self;
+        EXPECT_EQ(m_n16to16Version, self ? 2 : 5) << self;
+    }
+    m_nSetIPFlag = 0;
+    m_nSelfPlatForm = 0;
+    // The 9919 scales its currents only when all three are four-bit codes.
+    SetUp();
+    Image(7, 0);
+    NoModeFits();
+    usMain[1016] = (1 << 8) | 1;
+    usMain[1017] = 16;
+    ExplainData();
+    EXPECT_EQ(m_nCurrentR, 1);
+    EXPECT_EQ(m_nCurrentB, 16);
+    EXPECT_EQ(usMain[1016], (1 << 8) | 1);
+}
+
+TEST_F(DecoderTest, BankingCodeRowAndWaitingTimeOfThe9930AndThe9929v4) {
+    // The 9930 counts 17 x 4 words in mode 10 (8 only in modes 6-8): the
+    // code at 127 + 68 = 195 is pt5[9].
+    SetUp();
+    Image(6, 0, 10);
+    NoModeFits();
+    usMain[195] = static_cast<uint16_t>(pt5[9]);
+    usMain[127 + 136] = static_cast<uint16_t>(pt5[20]);
+    ExplainData();
+    EXPECT_EQ(m_nColBankingTime, 9);
+    // Waiting time: 0 in the v4 layout; the v3 reads FIXOEADDR + 5 = 272,
+    // which lies in its region displaced by 7 (271 to 306), so word 279.
+    for (const int version : {4, 3}) {
+        SetUp();
+        Image(4, version);
+        NoModeFits();
+        for (int w : {267, 273, 279}) usMain[w] = 5 << 3;
+        m_nColBankingWaitingTime = -1;
+        ExplainData();
+        EXPECT_EQ(m_nColBankingWaitingTime, version == 4 ? 0 : 5) << version;
     }
 }
 

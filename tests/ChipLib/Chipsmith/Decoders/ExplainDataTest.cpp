@@ -230,7 +230,7 @@ TEST_F(DecoderTest, The9935FamilyFields) {
         int chip, scan, bits;
     };
     const STable tables[] = {{12, 58, 10}, {12, 57, 11}, {12, 53, 11}, {12, 52, 12},
-                             {17, 52, 12}, {8, 52, 11},  {8, 58, 10}};
+                             {17, 52, 12}, {8, 52, 11},  {8, 57, 11},  {8, 58, 10}};
     for (const auto& t : tables) {
         SetUp();
         iniDLL6619(t.chip);
@@ -279,6 +279,240 @@ TEST_F(DecoderTest, The9935FindsTheImagesOperatingPoint) {
     EXPECT_EQ(m_ResultTable[m_nDefaultIndex].mode9935.nModeId, 6);
     EXPECT_EQ(m_DefaultPara.nRefreshRate, 2400);
     EXPECT_EQ(m_DefaultPara.nRealHighBitsNum, 16);
+}
+
+TEST_F(DecoderTest, DecodedValuesAtTheirLimits) {
+    // 9961: a pulse of 2 is raised to 3, the shift clock mode doubles the
+    // divider 32 + 31 + 1 = 64 but not its double, 5000 / 10000 = 0.5, and
+    // word 12 alone sets the 16-to-16 mode.
+    SetUp();
+    Image(5, 0);
+    NoModeFits();
+    SetBits(984, 0, 3, 2);
+    SetBits(983, 0, 3, 2);
+    SetBits(986, 14, 14, 1);
+    SetBits(6, 6, 6, 1);
+    SetBits(12, 0, 1, 1);
+    usMain[1013] = 5000;
+    ExplainData();
+    EXPECT_EQ(m_nPulse, 3);
+    EXPECT_EQ(m_nLowPulse, 18);
+    EXPECT_EQ(frequence, 128);
+    EXPECT_EQ(dFrequence, 64.0);
+    EXPECT_EQ(m_dDeltaK, 0.5);
+    EXPECT_EQ(m_n16to16Mode, 1);
+
+    // 9931: total line 0 means 64; its 16-to-16 mode is word 14 bit 5 alone.
+    SetUp();
+    Image(20, 0);
+    NoModeFits();
+    SetBits(12, 0, 1, 1);
+    m_nTotalLine = 7;
+    m_n16to16Mode = 5;
+    EXPECT_EQ(ExplainData(), 7);
+    EXPECT_EQ(m_nTotalLine, 64);
+    EXPECT_EQ(m_n16to16Mode, 0);
+
+    // The old 9935 layout: zero counts by mode, total line 0 means 40.
+    struct SMode {
+        int mode, high, sub;
+    };
+    for (const SMode m : {SMode{0, 4, 8}, SMode{2, 8, 39}, SMode{6, 13, 64}, SMode{9, 4, 8}}) {
+        SetUp();
+        Image(8, 0, m.mode);
+        NoModeFits();
+        m_nTotalLine = 7;
+        EXPECT_EQ(ExplainData(), 7) << m.mode;
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, m.high) << m.mode;
+        EXPECT_EQ(m_DefaultPara.nSubFrameNum, m.sub) << m.mode;
+        EXPECT_EQ(m_nTotalLine, 40) << m.mode;
+    }
+
+    // Row bank voltages are read from the v9 layout on, not by the v7.
+    for (const int version : {7, 9}) {
+        SetUp();
+        Image(8, version);
+        NoModeFits();
+        SetBits(986, 0, 3, 5);
+        m_nRowBankVoltageR = -1;
+        m_nTotalLine = 7;
+        EXPECT_EQ(ExplainData(), 7) << version;
+        EXPECT_EQ(m_nRowBankVoltageR, version == 9 ? 5 : -1) << version;
+        EXPECT_EQ(m_nTotalLine, 64) << version;
+    }
+}
+
+TEST_F(DecoderTest, The9936KeepsItsChargeModeApartAndReadsItsResistances) {
+    Image(17, 0);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    usMain[1005] = (40 << 8) | 12;
+    SetBits(986, 12, 13, 2);
+    SetBits(1016, 7, 7, 1);
+    usMain[965] = 1234;
+    usMain[964] = 567;
+    m_nRR = m_nRG = -1;
+    ASSERT_EQ(ExplainData(), 0);
+    EXPECT_EQ(m_n481Mode, 2);
+    EXPECT_EQ(m_nRowChargeMode, 0);
+    EXPECT_EQ(m_nRR, 1234);
+    EXPECT_EQ(m_nRG, 567);
+}
+
+TEST_F(DecoderTest, RegionLayoutsOfThe9961And9935Decoders) {
+    struct SLayoutCase {
+        const char* name;
+        int chip, version, mode;
+        int tx, ls9929, fixoe, ls9737, flexoe;
+        int fix[10];  // -1: left as it was
+    };
+    const SLayoutCase cases[] = {
+        {"9961", 5, 0, 0, 107, 130, 214, 247, 283, {4, 24, 5, 0, 0, -1, -1, -1, -1, -1}},
+        {"9961_v6", 5, 6, 0, 138, 155, 239, 272, 305, {4, 24, 5, 0, 0, -1, -1, -1, -1, -1}},
+        {"9935 mode 0", 8, 0, 0, 104, 127, 267, 215, 307, {11, 9, 26, 8, 64, 9, 26, 8, 64, -1}},
+        {"9935 mode 2", 8, 0, 2, 104, 139, 275, 211, 342, {11, 9, 26, 8, 64, 9, 26, 8, 64, -1}},
+        {"9935 mode 7", 8, 0, 7, 162, 195, 311, 792, 850, {11, 9, 26, 8, 64, 256, 9, 26, 8, 64}},
+        {"9935_v7", 8, 7, 0, 223, 239, 355, 862, 0, {11, 9, 26, 8, 64, 256, 9, 26, 8, 64}},
+        {"9935_v9", 8, 9, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
+        {"9935B", 12, 0, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
+        {"9931", 20, 0, 0, 248, 264, 496, 580, 1024, {13, 8, 62, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    int32_t* lens[10] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN,
+                         &OE_FIX5LEN, &OE_FIX6LEN, &OE_FIX7LEN, &OE_FIX8LEN, &OE_FIX9LEN};
+    for (const auto& c : cases) {
+        SetUp();
+        Image(c.chip, c.version, c.mode);
+        NoModeFits();
+        usMain[982] = 10;  // below the scan count: the total line leaves the region alone
+        for (int32_t* l : lens) *l = -1;
+        ExplainData();
+        EXPECT_EQ(IP_ADDR, 4) << c.name;
+        EXPECT_EQ(PROGRAMADDR, 68) << c.name;
+        EXPECT_EQ(TXADDR, c.tx) << c.name;
+        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
+        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
+        EXPECT_EQ(LS9737ADDR, c.ls9737) << c.name;
+        EXPECT_EQ(FLEXOEADDR, c.flexoe) << c.name;
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(*lens[i], c.fix[i]) << c.name << " length " << i;
+    }
+
+    // In mode 15 the total line stores ceil(20 / 8) - 1 = 2 in word 13 bits
+    // 8-13: only the layouts that set it do.
+    struct STotal {
+        int chip, version, bits;
+    };
+    for (const STotal t : {STotal{8, 7, 2}, STotal{8, 9, 2}, STotal{20, 0, 2}, STotal{5, 0, 0}}) {
+        SetUp();
+        Image(t.chip, t.version, 15);
+        NoModeFits();
+        usMain[982] = 20;
+        ExplainData();
+        EXPECT_EQ((usMain[13] >> 8) & 0x3F, t.bits) << t.chip << " v" << t.version;
+    }
+}
+
+TEST_F(DecoderTest, BankingTimesBugModeAndJianWriteOfTheDecoders) {
+    // 9935_v9 at FIXOEADDR 408: the logical words 413, 415 and 418 lie in the
+    // region displaced by 7 (412 to 595).
+    SetUp();
+    Image(8, 9);
+    NoModeFits();
+    usMain[420] = 5 << 3;
+    usMain[422] = 6 << 3;
+    usMain[425] = 7 << 3;
+    SetBits(11, 6, 6, 1);
+    m_nBugMode = 9;
+    ExplainData();
+    EXPECT_EQ(m_nColBankingWaitingTime, 5);
+    EXPECT_EQ(m_nRowDownTime, 6);
+    EXPECT_EQ(m_nColReleaseTime, 7);
+    EXPECT_EQ(m_nBugMode, 0);
+    SetUp();
+    Image(8, 9);
+    NoModeFits();
+    ExplainData();
+    EXPECT_EQ(m_nBugMode, 1);
+
+    // The 9961 on its own platform writes the library's jian mode into the image.
+    for (const int self : {0, 1}) {
+        SetUp();
+        Image(5, 0);
+        NoModeFits();
+        m_nSelfPlatForm = self;
+        m_nJianMode = 1;
+        ExplainData();
+        EXPECT_EQ((usMain[998] >> 14) & 1, self) << self;
+    }
+    m_nSelfPlatForm = 0;
+    m_nJianMode = 0;
+}
+
+TEST_F(DecoderTest, AnImageOperatingPointNoRowHasFallsBackToTheDefault) {
+    // The 9935B of the matching case, with 41 sub-frames no row has: row 0,
+    // and the mode flags the decoder set are cleared again.
+    Image(12, 9);
+    SetBits(9, 8, 13, 15);
+    SetBits(10, 0, 6, 1);
+    usMain[1005] = (41 << 8) | 12;
+    m_nDefaultIndex = 5;
+    EXPECT_EQ(ExplainData(), 0);
+    EXPECT_EQ(m_nDefaultIndex, 0);
+    EXPECT_EQ(nHighBitsMode, 0);
+    EXPECT_EQ(m_DefaultPara.nRefreshRate, m_ResultTable[0].nRefreshRate);
+}
+
+// The decoded operating point is the first row whose keys all equal the
+// image's; the rows come from the chip's own scan-mode table.
+struct SKeys9931 {
+    int key[4];  // high-bits count, sub-frames, start refresh rate, variant
+};
+
+SKeys9931 Keys9931(const ScanModeResult& r) {
+    return {{r.mode9931.tWeight9931, r.mode9931.subframeCount9931, r.nFrameRate,
+             r.mode9931.nVariant9931}};
+}
+
+TEST_F(DecoderTest, The9931MatchesItsOperatingPointOnEveryKey) {
+    // Word 1005: sub-frames high, variant x 100 + count low; word 1004 the
+    // start refresh rate.
+    auto encode = [](const SKeys9931& k, int rate) {
+        usMain[1005] = static_cast<uint16_t>((k.key[1] << 8) | (k.key[3] * 100 + k.key[0]));
+        usMain[1004] = static_cast<uint16_t>(rate);
+    };
+    // For the count, the sub-frames and the variant a row that is the first
+    // of its keys while an earlier row differs from it in that key only:
+    // leaving the key out picks the earlier row. The rates of the table differ
+    // in more than one key, so the rate is checked by a rate no row has.
+    for (const int q : {0, 1, 3, 2}) {
+        SetUp();
+        Image(20, 0);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        ASSERT_EQ(ExplainData(), 0);
+        int b = -1;
+        for (int r = 1; r < m_nResultNum && b < 0; ++r) {
+            const SKeys9931 kr = Keys9931(m_ResultTable[r]);
+            bool first = true, twin = false;
+            for (int a = 0; a < r; ++a) {
+                const SKeys9931 ka = Keys9931(m_ResultTable[a]);
+                int same = 0;
+                for (int x = 0; x < 4; ++x) same += ka.key[x] == kr.key[x];
+                first = first && same < 4;
+                twin = twin || (same == 3 && ka.key[q == 2 ? 0 : q] != kr.key[q == 2 ? 0 : q]);
+            }
+            if (first && twin) b = r;
+        }
+        ASSERT_GE(b, 0) << "key " << q;
+        const SKeys9931 k = Keys9931(m_ResultTable[b]);
+        const int middle = m_nResultNum / 2;
+        ASSERT_NE(b, middle);
+        encode(k, q == 2 ? k.key[2] + 1 : k.key[2]);
+        ASSERT_EQ(ExplainData(), 0);
+        // No row at that rate: the middle row of the 9931's own choice.
+        const int expected = q == 2 ? middle : b;
+        EXPECT_EQ(m_nDefaultIndex, expected) << "key " << q;
+        EXPECT_EQ(m_DefaultPara.nRefreshRate, m_ResultTable[expected].nRefreshRate) << "key " << q;
+    }
 }
 
 }  // namespace

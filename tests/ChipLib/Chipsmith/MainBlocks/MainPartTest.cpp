@@ -260,6 +260,82 @@ TEST_F(MainPartTest, The9919AndThe9917TimingWord) {
         EXPECT_EQ(Bits(17, 8, 11), 7);
         EXPECT_EQ(Bits(19, 9, 12), 5);
     }
+    // 16-to-16 with the Nuvalo flag: the 9919 form sets bit 5 and clears bit
+    // 4; the 9917 keeps the count form, T count 9 = 1 low and 2 high.
+    for (const int chip : {7, 9}) {
+        SCOPED_TRACE(chip);
+        Image(chip, 0);
+        ntmode9919rec& m = m_ResultTable[0].mode9919;
+        m = ntmode9919rec{};
+        m.tNumber9919 = 5;
+        m.t16Count9919 = 9;
+        m.lineStep9919 = 1;
+        m_n16to16Mode = 1;
+        m_nJianModeNuvalo = 1;
+        std::memset(usMain, 0, sizeof(usMain));
+        usMain[kIp + 10] = 0x0010;
+        Gen();
+        EXPECT_EQ(Bits(kIp + 8, 0, 1), chip == 7 ? 0 : 1);
+        EXPECT_EQ(Bits(kIp + 10, 4, 5), 2);
+        EXPECT_EQ(Bits(kIp + 10, 4, 4), 0);
+    }
+}
+
+TEST_F(MainPartTest, The9931GroupAtOddCounts) {
+    // Count 16: (16 - 1) mod 8 = 7 gives 3 in word 8 and 1 in word 9 bit 0,
+    // 15 / 8.0 = 1.875 gives 1; 5 steps give 3; scan 13: ceil(6.5) = 7 is 3 low
+    // and 1 high, ceil(5.5 x 13) = ceil(71.5) = 72; 1 x 48 / 2 - 5 - 2 = 17;
+    // 5 + 1 - 1 = 5; ceil(48 / 7.0) - 1 = 6.
+    struct SCase {
+        int n9928, mode, word;
+    };
+    for (const SCase c : {SCase{0, 6, 516}, SCase{1, 6, 512}, SCase{0, 0, 512}}) {
+        SCOPED_TRACE(testing::Message() << c.n9928 << " mode " << c.mode);
+        Image(20, 0, c.mode);
+        m_n9739Mode = c.mode;
+        m_n9928 = c.n9928;
+        std::memset(usMain, 0, sizeof(usMain));
+        ntmode9931rec& m = m_ResultTable[0].mode9931;
+        m = ntMode9931[0];
+        m.tWeight9931 = 16;
+        m.tSteps9931 = 5;
+        m.subframeCount9931 = 48;
+        m.refreshMultiple9931 = 1;
+        m.lineUnitsB9931 = 1;
+        m_nScan = 13;
+        GenMainPart(6, 48, 1, 13, 13, 8, 62, 0, 0, 83, 48);
+        EXPECT_EQ(Bits(8, 14, 15), 3);
+        EXPECT_EQ(Bits(9, 0, 0), 1);
+        EXPECT_EQ(Bits(9, 1, 2), 1);
+        EXPECT_EQ(Bits(9, 5, 6), 3);
+        EXPECT_EQ(Bits(42, 14, 15), 3);
+        EXPECT_EQ(Bits(43, 0, 6), 1);
+        EXPECT_EQ(Bits(43, 7, 15), 72);
+        EXPECT_EQ(Bits(45, 10, 15), 17);
+        EXPECT_EQ(Bits(kIp + 12, 3, 6), 5);
+        EXPECT_EQ(Bits(19, 9, 12), 6);
+        // Steps 5 are above 2, 3 and 4: bit 1 of the three words of the set.
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(usMain[c.word + k] & 2, 2) << k;
+        const int other = c.word == 512 ? 516 : 512;
+        EXPECT_EQ(usMain[other + 2] & 2, 0);
+    }
+}
+
+TEST_F(MainPartTest, ModeTableFieldsOfThe9961And9930) {
+    // T 13 + 3 = 16: 0 in the low pair and 4 above, in all three bits.
+    for (const int chip : {5, 6}) {
+        SCOPED_TRACE(chip);
+        Image(chip, 0);
+        SetMode(13, 13, 4, 4, 2, 4, 1);
+        m_DefaultPara.nRepeatNum = 1;
+        m_DefaultPara.nSubFrameNum = 40;
+        std::memset(usMain, 0, sizeof(usMain));
+        Gen();
+        EXPECT_EQ(Bits(kIp + 4, 14, 15), 0);
+        EXPECT_EQ(Bits(kIp + 5, 0, 2), 4);
+        // Only the 9930 rows set word IP + 13 bit 7.
+        EXPECT_EQ(Bits(kIp + 13, 7, 7), chip == 6 ? 1 : 0);
+    }
 }
 
 TEST_F(MainPartTest, The9931Group) {

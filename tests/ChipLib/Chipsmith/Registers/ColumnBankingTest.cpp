@@ -32,6 +32,7 @@ struct SEntryCase {
     std::vector<int> entries;
     std::vector<int> companions;
     int value;  // the bounded time 3 becomes
+    std::vector<int> untouched = {};
 };
 
 TEST_F(ColumnBankingTest, EntriesPerChipWithTheBound) {
@@ -48,6 +49,29 @@ TEST_F(ColumnBankingTest, EntriesPerChipWithTheBound) {
         {"9929 switch other", 4, 0, 0, 1, 126, 262, 198, 308, 0, {9, 25}, {8, 24}, 20},
         {"9929 mode 10 switch 4", 4, 0, 10, 4, 152, 384, 475, 515, 0, {4, 33, 62}, {}, 20},
         {"9929 v3 as the 9930", 4, 3, 0, 1, 127, 267, 215, 307, 7, {9}, {8}, 20},
+        {"9935B switch 4", 12, 0, 0, 4, 264, 408, 596, 0, 7, {4, 13, 22}, {}, 10},
+        {"9935 v9 switch other", 8, 9, 0, 1, 264, 408, 596, 0, 7, {9, 18, 27}, {}, 10},
+        {"9935 mode 7 switch other", 8, 0, 7, 1, 195, 311, 792, 850, 7, {9, 372}, {}, 10},
+        {"9930 mode 2 switch 4", 6, 0, 2, 4, 139, 275, 211, 342, 7, {4, 25, 46}, {}, 20},
+        {"9926 v8 as the 9930", 10, 8, 0, 1, 165, 345, 285, 418, 8, {9}, {8}, 20, {24, 25}},
+        {"9929 mode 2 switch 4", 4, 0, 2, 4, 139, 275, 211, 342, 0, {4, 25, 46}, {}, 20},
+        {"9929 mode 11 switch other",
+         4,
+         0,
+         11,
+         1,
+         152,
+         384,
+         475,
+         515,
+         0,
+         {9, 38, 67},
+         {8, 37, 66},
+         20},
+        {"9929 switch 4", 4, 0, 0, 4, 126, 262, 198, 308, 0, {4, 20}, {}, 20},
+        {"9929 v4 switch 4", 4, 4, 0, 4, 126, 262, 198, 308, 0, {4}, {}, 20, {20}},
+        {"9929 v4 switch other", 4, 4, 0, 1, 126, 262, 198, 308, 0, {9}, {8}, 20, {24, 25}},
+        {"9926 v3 as the 9930", 10, 3, 0, 1, 127, 267, 215, 307, 0, {9}, {8}, 20, {24, 25}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,10 +84,20 @@ TEST_F(ColumnBankingTest, EntriesPerChipWithTheBound) {
         EXPECT_EQ(m_n16to16DirectMode, 0);
         for (int e : c.entries) EXPECT_EQ(EntryAt(e, c.moved), c.value) << "entry " << e;
         for (int e : c.companions) EXPECT_EQ(EntryAt(e, c.moved), c.value) << "companion " << e;
+        for (int e : c.untouched) EXPECT_EQ(EntryAt(e, c.moved), 0) << "untouched " << e;
         int t = -1;
         ASSERT_EQ(GetColBankingTime(&t), 0);
         EXPECT_EQ(t, c.value);
     }
+}
+
+TEST_F(ColumnBankingTest, CompanionEntriesHoldTwiceTheBoundNotTheTime) {
+    // The 9930 in mode 2, time 50 above the bound 20: 50 in entries 9, 30
+    // and 51, 2 x (5 + 5) = 20 in entries 8, 29 and 50 (moved by 7).
+    Chip(6, 0, 2, 139, 275, 211, 342);
+    ASSERT_EQ(SetColBankingTime(50), 0);
+    for (int e : {9, 30, 51}) EXPECT_EQ(EntryAt(e, 7), 50) << e;
+    for (int e : {8, 29, 50}) EXPECT_EQ(EntryAt(e, 7), 20) << e;
 }
 
 TEST_F(ColumnBankingTest, LargeTimesAndTheCurrentValue) {
@@ -271,6 +305,63 @@ TEST_F(ColumnBankingTest, BlankingStatusSwitchesThe32BitChip) {
     EXPECT_EQ(uData[64] & 7, 1u);
     ASSERT_EQ(GetColBlankingStatus6619(&s), 0);
     EXPECT_EQ(s, 1);
+}
+
+TEST_F(ColumnBankingTest, RaiseFlagsOfEachRoutine) {
+    // Version 2: the flags of the written entries are cleared, through the
+    // shift placement where the routine asks for it; flag k is bit k mod 16
+    // of word 972 + k / 16.
+    struct SFlagCase {
+        const char* name;
+        int chip, version, mode, sw;
+        int ls9929, fixoe, ls9737, flexoe;
+        std::vector<int> flags;
+        bool shift;
+    };
+    const SFlagCase cases[] = {
+        {"9930 switch other", 6, 2, 0, 1, 127, 267, 215, 307, {9, 8}, true},
+        {"9930 mode 2 switch other, shifted", 6, 2, 2, 1, 139, 275, 211, 342, {9, 30, 51}, true},
+        {"9930 mode 2 switch other, plain",
+         6,
+         2,
+         2,
+         1,
+         139,
+         275,
+         211,
+         342,
+         {9, 30, 51, 8, 29, 50},
+         false},
+        {"9919", 7, 2, 0, 1, 166, 310, 418, 450, {11}, true},
+        {"9935 mode 6 switch other", 8, 2, 6, 1, 195, 311, 792, 850, {5}, false},
+        {"9935 v9 switch 4", 8, 9, 0, 4, 264, 408, 596, 0, {0}, false},
+        {"9929 mode 10 switch other",
+         4,
+         2,
+         10,
+         1,
+         152,
+         384,
+         475,
+         515,
+         {9, 38, 67, 8, 37, 66},
+         false},
+        {"9929 mode 2 switch 4", 4, 2, 2, 4, 139, 275, 211, 342, {4, 25, 46}, false},
+        {"9929 switch other", 4, 2, 0, 1, 126, 262, 198, 308, {9, 25, 8, 24}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(c.chip, c.version, c.mode, c.ls9929, c.fixoe, c.ls9737, c.flexoe);
+        m_nColBankingSwitch = c.sw;
+        for (int w = 970; w < 980; ++w) usMain[w] = 0xFFFF;
+        ASSERT_EQ(SetColBankingTime(50), 0);
+        for (int k : c.flags) {
+            uint16_t v = 9;
+            GetBit16(972 + k / 16, k % 16, k % 16, &v, c.shift, false);
+            EXPECT_EQ(v, 0) << "flag " << k;
+        }
+    }
 }
 
 }  // namespace

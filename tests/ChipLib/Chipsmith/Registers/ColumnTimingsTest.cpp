@@ -25,7 +25,7 @@ protected:
         FLEXOEADDR = kFixOe + 4;
         // Bits 0-2 of the entries belong to someone else; all raise flags on.
         for (int e = 0; e < 400; ++e) usMain[kFixOe + e] = 7;
-        for (int w = kRaise; w < kRaise + 4; ++w) usMain[w] = 0xFFFF;
+        for (int w = kRaise; w < kRaise + 5; ++w) usMain[w] = 0xFFFF;
     }
     static int EntryField(int e) { return usMain[kFixOe + e] >> 3; }
     static bool Raise(int k) { return ((usMain[kRaise + k / 16] >> (k % 16)) & 1) != 0; }
@@ -39,7 +39,7 @@ struct STimingCase {
 void CheckCase(const STimingCase& c, const std::vector<int>& untouched) {
     for (int e : c.entries) EXPECT_EQ(usMain[kFixOe + e], (c.stored << 3) | 7) << "entry " << e;
     for (int e : untouched) EXPECT_EQ(usMain[kFixOe + e], 7) << "entry " << e;
-    for (int k = 0; k < 64; ++k) {
+    for (int k = 0; k < 80; ++k) {
         bool cleared = false;
         for (int f : c.cleared) cleared = cleared || f == k;
         EXPECT_EQ(((usMain[kRaise + k / 16] >> (k % 16)) & 1) == 0, cleared) << "flag " << k;
@@ -59,6 +59,11 @@ TEST_F(ColumnTimingTest, WaitingTimeEntriesPerChip) {
         {4, 2, 2, 3, 20, {5, 26, 47}, {5, 26, 47}},
         {4, 4, 0, 30, 30, {5}, {5}},
         {4, 0, 0, 30, 30, {5, 21}, {}},  // flags stay up to version 1
+        {8, 2, 6, 3, 10, {5, 368}, {1}},
+        // Shift on: flag 5 (word 972 bit 5) moves by 9 to bit 14 of the next
+        // word, flag 30; by 7 for the 9929 at version 3 to bit 12, flag 28.
+        {20, 2, 0, 3, 10, {5}, {30}},
+        {4, 3, 0, 3, 20, {5}, {28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "chip " << c.chip << " v" << c.version << " mode "
@@ -87,6 +92,12 @@ TEST_F(ColumnTimingTest, ReleaseTimeEntriesPerChip) {
         {10, 2, 2, 16, 16, {10, 31, 52}, {10, 31, 52}},
         {4, 2, 0, 16, 16, {10, 26}, {10, 26}},
         {4, 4, 0, 16, 16, {10}, {10}},
+        {8, 2, 6, 16, 16, {10, 373}, {6}},
+        // Shift on, by 9: flag 10 goes to bit 3 of its word.
+        {20, 2, 0, 16, 16, {10}, {3}},
+        // Shift on, by 7: flags 10, 31 and 52 go to bit 1 of word 972, bit 6
+        // of word 973 and bit 11 of word 976 (flags 1, 22 and 75).
+        {6, 2, 2, 16, 16, {10, 31, 52}, {1, 22, 75}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "chip " << c.chip << " v" << c.version << " mode "
@@ -155,6 +166,24 @@ TEST_F(ColumnTimingTest, ChipsWithoutEntries) {
     EXPECT_EQ(GetColBankingWaitingTime(&t), 5);
     EXPECT_EQ(SetColReleaseTime(1), 5);
     EXPECT_EQ(GetColReleaseTime(&t), 5);
+}
+
+TEST_F(ColumnTimingTest, ReadersAndTheStoredRelease) {
+    // The 9929's waiting time reads at least 2 x (5 + 5).
+    Chip(4, 2, 0);
+    usMain[kFixOe + 5] = 12 << 3;
+    int t = 0;
+    EXPECT_EQ(GetColBankingWaitingTime(&t), 0);
+    EXPECT_EQ(t, 20);
+    // The 9961 reads its release time from entry 10 in mode 9 too.
+    Chip(5, 2, 9);
+    EXPECT_EQ(SetColReleaseTime(12), 0);
+    EXPECT_EQ(GetColReleaseTime(&t), 0);
+    EXPECT_EQ(t, 12);
+    // Setting the stored release time again changes nothing.
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetColReleaseTime(12), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
 TEST_F(ColumnTimingTest, RowDecoderModeSetsTheWaitingTime) {

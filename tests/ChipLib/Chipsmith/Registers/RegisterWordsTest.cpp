@@ -70,6 +70,52 @@ TEST_F(RegisterWordsTest, TripledLayoutDoublesTheCodesOfSlotsFiveToSeven) {
         EXPECT_EQ(Field(b + 16 + j, 0, 7), 0x3F) << j;  // U 7 doubled
         EXPECT_EQ(Field(b + 24 + j, 0, 7), 0xF0) << j;  // P 12 doubled
     }
+    // T4_64 (units 3 and 3): F = 1 in both plain slots and doubled in 5 to 7.
+    std::memset(usMain, 0, sizeof(usMain));
+    Mode(4, 3, 3, 2);
+    Gen9929Para();
+    EXPECT_EQ(Field(b + 32, 4, 4), 1);
+    EXPECT_EQ(Field(b + 36, 4, 4), 1);
+    for (int j = 5; j <= 7; ++j) EXPECT_EQ(Field(b + 32 + j, 8, 9), 3) << j;
+}
+
+TEST_F(RegisterWordsTest, SlotSevenOfModesSixToEightOnlyInVersion3) {
+    // T5_80: line step 2 gives L 1, doubled in bits 10-11 of slot 7; U 7
+    // doubled is 0x3F in bits 0-7 of word 23. The other versions leave slots
+    // 3 and 7 alone.
+    for (const int version : {3, 0}) {
+        SCOPED_TRACE(version);
+        std::memset(usMain, 0, sizeof(usMain));
+        if (version == 3)
+            Chip(4, 3, 6, 152, 320, 361, 531);
+        else
+            Chip(4, 0, 6, 130, 362, 408, 608);
+        Mode(5, 4, 4, 2);
+        Gen9929Para();
+        const int b = LS9929ADDR;
+        EXPECT_EQ(Field(b + 7, 10, 11), version == 3 ? 3 : 0);
+        EXPECT_EQ(Field(b + 23, 0, 7), version == 3 ? 0x3F : 0);
+        EXPECT_EQ(usMain[b + 3], 0);
+        EXPECT_EQ(usMain[b + 19], 0);
+        EXPECT_EQ(Field(b + 6, 0, 5), 58);
+    }
+}
+
+TEST_F(RegisterWordsTest, ModeTwoColourWordsOfThe9929Only) {
+    // A red pulse below 63: 4 in bits 3-5 of word 52 and 36 in bits 0-5 of
+    // word 56; version 3 leaves both as they were.
+    for (const int version : {0, 3}) {
+        SCOPED_TRACE(version);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(4, version, 2, 139, 275, 211, 342);
+        Mode(5, 4, 4, 2);
+        const int b = LS9929ADDR;
+        SetField(b + 52, 3, 5, 7);
+        SetField(b + 56, 0, 5, 63);
+        Gen9929Para();
+        EXPECT_EQ(Field(b + 52, 3, 5), version == 3 ? 7 : 4);
+        EXPECT_EQ(Field(b + 56, 0, 5), version == 3 ? 63 : 36);
+    }
 }
 
 struct SHeldLayout {
@@ -124,6 +170,15 @@ TEST_F(RegisterWordsTest, HeldColourValueFollowsTheRedPulse) {
         // Green and blue had no hold value and no pulse of 63.
         EXPECT_EQ(Field(979, 3, 8), 0);
         EXPECT_EQ(Field(b + 13 * l.g + 1, 3, 5), 0);
+        // The default layout has no second copy (word 14g + 4).
+        if (!l.secondCopy) {
+            EXPECT_EQ(usMain[b + 14 * l.g + 4], 0);
+        }
+
+        // 62 is below the limit: the fields keep their value.
+        pulse(62);
+        Gen9929Para();
+        expectRed(5);
     }
 }
 
@@ -163,16 +218,20 @@ TEST_F(RegisterWordsTest, ModeTwoClearsTheUnusedSlots) {
 }
 
 TEST_F(RegisterWordsTest, DispatchPicksTheChipAndVersion) {
-    // The 9929 at version 8 runs the 9930 version-5 routine: the chain length
-    // in the SL and SH words and bits 4-5 of the pt4 words.
-    Chip(4, 8, 0, 165, 345, 285, 418);
-    Mode(5, 4, 4, 2);
-    Gen9929Para();
-    const int b = LS9929ADDR;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Field(b + 32 + i, 3, 5), 7) << i;
-        EXPECT_EQ(Field(b + 52 + i, 0, 2), 1) << i;
-        EXPECT_EQ(Field(b + 12 + i, 0, 5), 12 | 0x10) << i;
+    // The 9929 and the 9926 at version 8 run the 9930 version-5 routine: the
+    // chain length in the SL and SH words and bits 4-5 of the pt4 words.
+    const int b = 165;
+    for (const int chip : {4, 10}) {
+        SCOPED_TRACE(chip);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(chip, 8, 0, 165, 345, 285, 418);
+        Mode(5, 4, 4, 2);
+        Gen9929Para();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Field(b + 32 + i, 3, 5), 7) << i;
+            EXPECT_EQ(Field(b + 52 + i, 0, 2), 1) << i;
+            EXPECT_EQ(Field(b + 12 + i, 0, 5), 12 | 0x10) << i;
+        }
     }
 
     // The 9929 at another version writes no chain length.

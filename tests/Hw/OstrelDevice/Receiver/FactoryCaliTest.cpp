@@ -94,6 +94,9 @@ TEST_F(FactoryCali, CalibrationRestoreFinishesItsRecordOnceAfterAFailedRound) {
     const float end = Mgr()->GetCurrentProgressValue(enTfSaveCaliCoef);
     EXPECT_GT(end, 0.3f);
     EXPECT_LT(end, 1.0f);
+    // The second round was at 3200 + 5 x 200; each fill step takes a
+    // twentieth of what is left: 1 - (183864 - 4200) x 0.95^20 / 183864.
+    EXPECT_NEAR(end, 0.649703, 1e-5);
 }
 
 TEST_F(FactoryCali, RestoreFinishedFlagOfTheAddressedCards) {

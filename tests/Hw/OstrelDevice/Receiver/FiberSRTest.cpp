@@ -200,13 +200,34 @@ TEST_F(Fibres, CountersAndUpgradeState) {
     EXPECT_EQ(sim.Received().size(), sent);
 }
 
+// A state write lost on the first of three ports: the others still get
+// it, and the result says the state did not reach every converter.
+TEST_F(Fibres, UpgradeStateFailsWhenOnePortWriteFails) {
+    sim.ExpectUdp(Write(2, FiberPacket(4, 0, 1, 2, 44)));
+    sim.ExpectUdp(Write(3, FiberPacket(4, 0, 1, 2, 44)));
+    CFailingIO io(s->create, s->set->GetDeviceSetIO(), 1);
+    CQuickFiberSROP op(*s, &io);
+    std::vector<uint32_t> ports{1, 2, 3};
+    SUpgradeFiberState state;
+    state.state = 4;
+    state.param1 = 1;
+    state.param2 = 2;
+    state.pPorts = ports.data();
+    state.portCount = 3;
+    EXPECT_EQ(op.UpgradeFiberState(0, state), RC_GENERAL_FAILURE);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_EQ(sim.Received().size(), 2u);
+}
+
 TEST_F(Fibres, UpgradeOfAShortImageAcrossASectorBoundary) {
     // 257 bytes from 0x2FF00: pages at sector 2 page 0xFF and sector 3
     // page 0; the second holds one image byte and 255 zeros.
+    // Regression: sector 3 was written without being erased.
     const std::string image = Pattern(257, 7, 1);
     std::string last = image.substr(256);
     last.resize(256, '\0');
     sim.ExpectUdp(Write(2, Step(0x32, 2, 0)));
+    sim.ExpectUdp(Write(2, Step(0x32, 3, 0)));
     sim.ExpectUdp(Write(2, Step(0x86, 2, 0xFF, image.substr(0, 256))));
     sim.ExpectUdp(Write(2, Step(0x86, 3, 0x00, last)));
     // zlib.crc32 of the image: 0x7C070818.
@@ -215,11 +236,12 @@ TEST_F(Fibres, UpgradeOfAShortImageAcrossASectorBoundary) {
     std::vector<uint32_t> ports{2, 3};
     SUpgradeFiber u = Upgrade(image, ports, 0x2FF00);
     ASSERT_EQ(op.UpgradeFiber(0, u), RC_OK);
-    std::vector<unsigned> expected(17, 300);
+    std::vector<unsigned> expected(17 + 10, 300);
     expected.push_back(15);
     expected.push_back(15);
     expected.insert(expected.end(), 80, 200);
-    EXPECT_EQ(op.slept, expected) << "5.1 s after the first erase, 16 s after the finish";
+    EXPECT_EQ(op.slept, expected) << "5.1 s after the first erase, 3 s after the second, 16 s "
+                                     "after the finish";
     CDeviceManager* m = CDeviceManager::getInstance();
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_OK);
@@ -286,6 +308,10 @@ TEST_F(Fibres, FixUpgradeRepeatsEveryPacketToEachPort) {
     erase.insert(erase.end(), 4, 300);
     EXPECT_EQ(std::vector<unsigned>(op.slept.begin(), op.slept.begin() + 14), erase);
     EXPECT_EQ(op.slept.size(), 14u + 257 + 80);
+    // Each value is read at the next pause: 1 x 0.3 / 2 through the second
+    // erase, 0.3 + 0.5 x 20 / 257 after page 20.
+    EXPECT_FLOAT_EQ(op.values[11], 0.15f);
+    EXPECT_FLOAT_EQ(op.values[14 + 21], float(0.3 + 0.5 * 20 / 257));
 
     // The nine-byte image 123456789 ends with CRC 0xCBF43926, low byte first.
     const std::string nine = "123456789";

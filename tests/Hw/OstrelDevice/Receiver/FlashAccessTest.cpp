@@ -240,4 +240,49 @@ TEST_F(FlashAccess, AShortReplyIsNotTakenForData) {
               RC_REPLY_CHECK3);
 }
 
+// A Z-family port frame carries each primitive's flags byte: 0 for the
+// card flash read and the program-flash switch, 2 for the rest.
+TEST(ZFlashAccess, EachPrimitiveSendsItsFlagsByte) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.40.13", 9099, 0);
+    StartSim(sim);
+    // A Z reply: EE, 0, its length little-endian, then the read reply
+    // without its own 4-byte head.
+    auto zReply = [](const std::string& data) {
+        const std::string body = MemoryReply(data).substr(4);
+        return Hex("EE 00") + Le16(unsigned(body.size()) + 4) + body;
+    };
+    std::string eeprom(128, '\0');
+    eeprom[0] = 25;
+    eeprom[4] = 1;
+    eeprom[5] = 0x44;
+    eeprom.replace(6, 8, Hex("00 00 01 00 00 00 00 10"));
+    std::string enable(128, '\0');
+    enable[0] = 0x23;
+    enable[4] = 4;
+    enable[5] = char(0xFF);
+    sim.ExpectUdp(ZFrame(0, 1, 0, 1, CardFlash(0x26, 3, 0x44, 1, 0x30, 0xFC)),
+                  {zReply(Pattern(1024, 7, 1))});
+    sim.ExpectUdp(ZFrame(0, 1, 2, 1, CardFlash(0x26, 4, 0x40, 1, 0x02, 0xFC)),
+                  {zReply(Pattern(1024, 7, 2))});
+    sim.ExpectUdp(ZFrame(0, 0, 2, 1, eeprom), {zReply(Pattern(16, 7, 3))});
+    sim.ExpectUdp(ZFrame(0, 1, 0, 0, enable));
+    sim.ExpectUdp(ZFrame(0, 1, 2, 0, CardFlash(0x26, 4, 0x23, 0, 29, 0)));
+    CDeviceChainIOUDP link(nettest::Ip("127.0.40.13"), 9099);
+    SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
+    s.AddZ(0, 2, 0x3);
+    std::string buffer(1024, '\0');
+    auto* b = reinterpret_cast<unsigned char*>(&buffer[0]);
+    EXPECT_EQ(s.Op()->ReadFlashToBuffer(0, 1, 3, 0x30, 0xFC, 1024, b), RC_OK);
+    EXPECT_EQ(buffer, Pattern(1024, 7, 1));
+    EXPECT_EQ(s.Op()->ReadOtherRcvFirmwareFlashToBuffer(0, 1, 4, 0x02, 0xFC, 1024, b, 0x40), RC_OK);
+    EXPECT_EQ(buffer, Pattern(1024, 7, 2));
+    EXPECT_EQ(s.Op()->ReadEepromFlashToBuffer(0, 0, 1, 0x100, 16, b), RC_OK);
+    EXPECT_EQ(buffer.substr(0, 16), Pattern(16, 7, 3));
+    EXPECT_EQ(s.Op()->SendEnableHwProgramWritable(0, 1, 4, true), RC_OK);
+    EXPECT_EQ(s.Op()->ClearFlashSector(0, 1, 4, 29), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    for (const std::string& u : sim.Unexpected()) ADD_FAILURE() << u;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <future>
 #include <string>
@@ -428,12 +429,13 @@ struct SZone {
     std::string before;
 };
 
-TEST_F(FuncCards, FactoryResetWritesTheDefaultsWithTheLocalClock) {
-    // UTC+5:30 and UTC-3 (POSIX zones count west as positive).
+TEST_F(FuncCards, FactoryResetWritesTheDefaultsWithTheChinaClock) {
+    // The card's clock is UTC+8 in whatever zone the computer is set to
+    // (POSIX zones count west as positive).
     const struct {
         const char* tz;
         int offsetSeconds;
-    } zones[] = {{"FNX-05:30", 19800}, {"FNX+03", -10800}};
+    } zones[] = {{"FNX-05:30", 28800}, {"FNX+03", 28800}, {"FNX-08", 28800}};
     for (const auto& z : zones) {
         SZone zone(z.tz);
         sim.ExpectUdp(FrameHead(0, 1, 128) + Hex("FA 00 00 00 02 05 00 00 00 00"), {}, true);
@@ -467,7 +469,7 @@ TEST_F(FuncCards, FactoryResetWritesTheDefaultsWithTheLocalClock) {
         const auto got = sim.Received();
         ASSERT_EQ(got.size(), before + 9);
 
-        // The clock, read back as the local time of the zone.
+        // The clock, read back as UTC+8.
         const std::string& c = got[before].bytes;
         ASSERT_GE(c.size(), 5u + 9 + 8);
         std::tm tm{};
@@ -655,6 +657,41 @@ TEST_F(CProcessorFixture, FuncCardsOfAZSenderAnswerWithTheirLengthInTheHead) {
     ASSERT_EQ(store->GetFuncCardCount(), 1);
     EXPECT_EQ(store->GetFuncCardInfo(0)->cardIndex, 3u);
     EXPECT_EQ(store->GetFuncCardInfo(0)->statusByte, 0x21);
+}
+
+// The whole default curve, worked with python3 in single and in double
+// precision (both agree): v(i) = round(179.89804 i + 9830) and
+// round(65535 (v / 65535)^0.4); sums and values where a coarser slope
+// would round differently (152, 201).
+TEST(FuncCardDefaults, BrightCurveAndLuxmeterTable) {
+    SBrightCurveParam curve;
+    std::memset(&curve, 0xA5, sizeof curve);
+    CFuncCardOP::DefaultBrightCurve(curve);
+    const std::string head(reinterpret_cast<const char*>(curve.bytes), 16);
+    EXPECT_EQ(head, Hex("00 00 00 0F 00 00 00 32 32 00 64 00 00 00 0F 55"));
+    auto word = [&](size_t at) { return unsigned(curve.bytes[at] | (curve.bytes[at + 1] << 8)); };
+    unsigned long sumV = 0, sumG = 0;
+    for (size_t i = 0; i < 256; ++i) {
+        sumV += word(16 + 2 * i);
+        sumG += word(528 + 2 * i);
+    }
+    EXPECT_EQ(sumV, 8388352u);
+    EXPECT_EQ(sumG, 12430664u);
+    const struct {
+        size_t i;
+        unsigned v, g;
+    } spots[] = {{0, 9830, 30684},    {1, 10010, 30907},   {100, 27820, 46519}, {152, 37175, 52238},
+                 {201, 45990, 56879}, {254, 55524, 61330}, {255, 55704, 61410}};
+    for (const auto& sp : spots) {
+        EXPECT_EQ(word(16 + 2 * sp.i), sp.v) << sp.i;
+        EXPECT_EQ(word(528 + 2 * sp.i), sp.g) << sp.i;
+    }
+    SLuxmeterTableParam lux;
+    std::memset(&lux, 0xA5, sizeof lux);
+    CFuncCardOP::DefaultLuxmeterTable(lux);
+    std::string want = Hex("AA CC") + std::string(30, '\0');
+    for (int i = 0; i < 256; ++i) want += Le16(unsigned(180 * i));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(lux.bytes), sizeof lux.bytes), want);
 }
 
 TEST(FuncCardAnswers, AcceptedByTheRulesOfEachProcessorClass) {

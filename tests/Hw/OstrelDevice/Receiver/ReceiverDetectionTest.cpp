@@ -137,6 +137,12 @@ TEST_F(ReceiverDetection, CardsOfAZSenderAndAPortWithoutCards) {
     SRcvSet s(enSenderZ, enCnntUDPCascade, &link);
     ASSERT_NE(s.Op(), nullptr);
     s.AddZ(0, 3, 0x5);  // cards on ports 0 and 2
+    // A record left from before on port 1, which has no cards now: a
+    // visited port loses its records even when it is not asked.
+    auto* stale = new SRcvCardInfo;
+    stale->portIndex = 1;
+    stale->rcvIndex = 4;
+    s.Store()->AddRcvInfo(stale);
 
     SProgressWatcherEx2 watcher;
     watcher.rangeBegin = 20;
@@ -408,6 +414,127 @@ TEST(ReceiverUnits, UseTypes) {
     EXPECT_EQ(std::vector<int>(units, units + 14),
               (std::vector<int>{0, 24, 1, 8, 34, 6, 2, 3, 11, 26, 43, 56, 57, 58}));
     EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(22), nullptr, &count), RC_NULL_OUTPUT);
+}
+
+// Every listed use type, its units in order; one type past each listed
+// one that is not listed gives 1.
+TEST(ReceiverUnits, EveryListedUseTypeGivesItsUnits) {
+    const struct {
+        int type;
+        std::vector<int> units;
+    } rows[] = {
+        {1, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46,
+             48, 49, 35, 11, 52, 13, 14, 15, 10, 53, 60, 61}},
+        {2, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46, 48,
+             49, 35, 11, 52, 13, 14, 15, 53, 58, 59, 10, 22}},
+        {4, {0, 1, 8, 34, 2, 6, 24, 46, 35, 11, 13, 29, 3, 26, 27, 31, 28, 10, 60, 62}},
+        {5, {0,  1,  8,  34, 2,  6,  23, 24, 38, 45, 39, 46,
+             48, 49, 35, 11, 52, 13, 14, 15, 21, 9,  10, 53}},
+        {8, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 10, 53, 54}},
+        {9, {0, 1, 8, 34, 2, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 9, 10, 53, 32}},
+        {10, {0,  1,  2,  8,  6,  10, 11, 13, 24, 32, 34, 39,
+              43, 45, 46, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
+        {11,
+         {0, 1, 2, 8, 3, 10, 11, 13, 24, 26, 27, 28, 29, 31, 32, 34, 35, 46, 60, 62, 66, 67, 68}},
+        {20, {0, 1, 8, 2, 3, 4, 6, 41, 43, 46, 39, 50, 23, 26, 27, 28, 29, 40, 11, 31, 48, 54}},
+        {21, {1, 9, 8, 5, 12, 30, 38, 45, 51, 32, 33, 34, 35, 36, 37, 47, 10, 44}},
+        {22, {0, 24, 1, 8, 34, 6, 2, 3, 11, 26, 43, 56, 57, 58}},
+        {23, {0, 1, 8, 34, 2, 6, 23, 24, 38, 45, 39, 46, 48, 49, 35, 11, 52, 13, 15}},
+        {24, {0,  1,  2,  8,  6,  10, 11, 13, 24, 32, 34, 39,
+              43, 45, 20, 48, 50, 51, 52, 58, 62, 59, 22, 36}},
+    };
+    CReceiverOP op(nullptr, nullptr, nullptr);
+    for (const auto& r : rows) {
+        int units[64] = {};
+        int count = 64;
+        ASSERT_EQ(op.GetParamUnitSet(RcvInfoUseType(r.type), units, &count), RC_OK) << r.type;
+        EXPECT_EQ(std::vector<int>(units, units + count), r.units) << r.type;
+        count = 32;
+        EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(r.type), units, &count), RC_OK) << r.type;
+    }
+    for (int unlisted : {0, 3, 6, 7, 12, 19, 25}) {
+        int units[64];
+        int count = 64;
+        EXPECT_EQ(op.GetParamUnitSet(RcvInfoUseType(unlisted), units, &count), 1u) << unlisted;
+    }
+}
+
+// The detect block of one card as stored: which bytes are cleared and
+// what the type becomes, by the rules worked from the answer layout. The
+// block is filled with 0x11 (byte 0 without bit 2, versions 0 unless set).
+TEST(ReceiverDetectBlock, NormalisedByTypeVersionAndPosition) {
+    struct SByte {
+        int at, value;
+    };
+    const struct {
+        const char* what;
+        int receiver;
+        std::vector<SByte> in;       // block bytes over the fill
+        std::vector<SByte> replyIn;  // reply bytes past the block
+        int clearFrom, clearTo;      // block bytes expected zero
+        std::vector<SByte> out;      // block bytes expected changed
+    } cases[] = {
+        {"type 4, version 13.19: 134 bytes", 1, {{1, 4}, {2, 13}, {3, 19}}, {}, 134, 276, {}},
+        {"stated length 100", 1, {{0, 0x04}, {1, 5}, {62, 0}, {63, 100}}, {}, 100, 276, {}},
+        {"stated length 276 is ignored", 1, {{0, 0x04}, {1, 5}, {62, 1}, {63, 20}}, {}, 0, 0, {}},
+        {"new generation: 130 bytes", 1, {{1, 7}}, {}, 130, 276, {}},
+        {"older 5A type: 102 bytes", 1, {{1, 6}}, {}, 102, 276, {}},
+        {"not 5A: all kept", 1, {{1, 2}}, {}, 0, 0, {}},
+        {"136 at 3.0 becomes 8", 1, {{1, 136}, {109, 3}, {125, 0x10}}, {}, 130, 276, {{1, 8}}},
+        {"136 keeps its type with bit 0 of byte 125",
+         1,
+         {{0, 0x04}, {1, 136}, {62, 0}, {63, 200}, {109, 3}, {125, 0x01}},
+         {},
+         200,
+         276,
+         {}},
+        {"type 4, version 9.52, second version 1: type 8",
+         1,
+         {{0, 0x04}, {1, 4}, {2, 9}, {3, 52}, {62, 0}, {63, 200}, {109, 1}},
+         {},
+         200,
+         276,
+         {{1, 8}}},
+        {"first card, not 5A: type 1 and the version from byte 0",
+         0,
+         {{1, 2}},
+         {},
+         30,
+         38,
+         {{1, 1}, {2, 1}, {3, 1}}},
+        {"first card of an older kind",
+         0,
+         {{0, 0xFF}, {1, 4}},
+         {{1048, 2}, {1050, 0x12}, {1051, 0x34}},
+         30,
+         38,
+         {{1, 2}, {2, 0x12}, {3, 0x34}}},
+        {"first card of a 5A type: bytes 30 to 37 kept",
+         0,
+         {{0, 0x04}, {1, 5}, {62, 0}, {63, 200}},
+         {},
+         200,
+         276,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string reply(13, '\0');
+        std::string block(276, '\x11');
+        block[109] = block[110] = '\0';
+        for (const SByte& b : c.in) block[size_t(b.at)] = char(b.value);
+        reply += block;
+        reply.resize(1052, '\0');
+        for (const SByte& b : c.replyIn) reply[size_t(b.at)] = char(b.value);
+        std::string want = block;
+        for (int i = c.clearFrom; i < c.clearTo; ++i) want[size_t(i)] = '\0';
+        for (const SByte& b : c.out) want[size_t(b.at)] = char(b.value);
+        unsigned char got[276];
+        CReceiverOP::NormaliseDetectBlock(reinterpret_cast<const unsigned char*>(reply.data()),
+                                          uint32_t(reply.size()), c.receiver, got);
+        for (size_t i = 0; i < 276; ++i)
+            EXPECT_EQ(int(got[i]), int(uint8_t(want[i]))) << "byte " << i;
+    }
 }
 
 // Pixel detection: the start packet, three seconds for the cards to

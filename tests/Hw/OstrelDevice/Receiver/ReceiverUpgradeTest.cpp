@@ -93,6 +93,23 @@ TEST_F(Upgrade, QuickReadBackRoundsDownAndChecksTheTrailer) {
     }
 }
 
+// 4353 bytes (one page past 4 KB and one byte) ask for 4096: whole KB only.
+TEST_F(Upgrade, QuickReadBackAsksForWholeKBOnly) {
+    const std::string img = Pattern(4096, 5, 9);  // byte 4091 is not 1: no trailer
+    std::vector<std::string> frames;
+    for (size_t k = 0; k < 4; ++k) frames.push_back(ReadFrame(img.substr(1024 * k, 1024)));
+    sim.ExpectUdp(SFrame(0, 0, Packet(0x1A, 0, Hex("06 01 06 00 00 00 00 10 00 00 00 00 00"))),
+                  frames);
+    std::string buffer(4353, '\x5A');
+    SQuickReadRcvUpgradeProgramParam p;
+    p.pData = reinterpret_cast<unsigned char*>(&buffer[0]);
+    p.nLength = 4353;
+    EXPECT_EQ(s->Op()->QuickReadRcvProgram(0, 0, 0, p), RC_OK);
+    EXPECT_EQ(p.nLength, 4096u);
+    EXPECT_TRUE(buffer.substr(0, 4096) == img);
+    EXPECT_EQ(buffer.substr(4096), std::string(257, '\x5A'));
+}
+
 TEST_F(Upgrade, QuickReadBackWithoutBufferIsRefused) {
     SQuickReadRcvUpgradeProgramParam p;
     p.nLength = 1024;
@@ -134,16 +151,17 @@ TEST_F(Upgrade, FontWithoutItemsIsRefused) {
 
 namespace {
 
-// Every send fails as a link without an answer would.
+// Every send after the first `passing` fails as a link without an answer
+// would.
 struct FailingIO : CDeviceSetIO {
     explicit FailingIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
     using CDeviceSetIO::SendData;
     uint32_t SendData(unsigned int, unsigned int, unsigned char, int, unsigned char, unsigned char*,
                       unsigned int) override {
-        ++sends;
-        return RC_NO_REPLY;
+        return ++sends > passing ? RC_NO_REPLY : RC_OK;
     }
     int sends = 0;
+    int passing = 0;
 };
 
 }  // namespace
@@ -166,6 +184,28 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
     p.pData = nullptr;
     EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_BAD_ARGUMENT);
+}
+
+// The erase passes, the first page is lost: the items say "write failed"
+// (4), nothing more is sent and no check is asked for.
+TEST(SecondControllerFailure, WriteFailureMarksTheItemsAndStops) {
+    SCreateSetInfo info;
+    FailingIO io(info);
+    io.passing = 1;
+    CReceiverOP op(nullptr, nullptr, &io);
+    const CCountedSleeps sleeps;
+    const std::string img = Pattern(600, 3, 5);
+    SRcvUpgradeItem items[2];
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 600;
+    p.nKind = 99;
+    p.nItemCount = 2;
+    p.pItems = items;
+    EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_NO_REPLY);
+    EXPECT_EQ(io.sends, 2);
+    for (const auto& it : items) EXPECT_EQ(it.wStatus, 4);
+    EXPECT_EQ(g_slept.load(), 40u * 150 + 1);
 }
 
 TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
@@ -199,6 +239,103 @@ TEST_F(Upgrade, FontWrittenToEveryCardAndVerifiedOnTheLast) {
         EXPECT_EQ(g_slept.load(), 60u * 100 + 3 * 15 + 1);
         ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
     }
+}
+
+// Every port (255): the font goes out to port 255 and is read back from the
+// last item's own port. Its first KB gets no answer: the items say "read
+// back failed" (5), the record keeps the link's code, and the bar stands at
+// 6000 + 6 x 15 + 50 of 6000 + 6 x 15 + 2 x 50 units.
+TEST_F(Upgrade, FontToEveryPortIsReadBackFromTheLastItemsPort) {
+    const std::string font = Pattern(1500, 3, 2);
+    sim.ExpectUdp(SFrame(0, 255, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
+    for (int i = 0; i < 6; ++i) {
+        std::string page = font.substr(size_t(i) * 256, 256);
+        page.resize(256, '\0');
+        sim.ExpectUdp(SFrame(0, 255, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x30, uint8_t(i), page)));
+    }
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x44, 1, 0x30, 0x00)), {});
+    SRcvUpgradeItem items[2];
+    items[0].byPort = 0;
+    items[0].wRcvIndex = 9;
+    items[1].byPort = 1;
+    items[1].wRcvIndex = 4;
+    SProgressWatcherEx2 watcher;
+    SWriteFontToRcvParam p;
+    p.pWatcher = &watcher;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 1500;
+    p.nItemCount = 2;
+    p.pItems = items;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_EQ(s->Op()->WriteFontToRcv(0, 255, 0, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_NO_REPLY);
+    EXPECT_EQ(items[0].wStatus, 5);
+    EXPECT_EQ(items[1].wStatus, 5);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 6140.0f / 6190.0f);
+}
+
+// A set on a TCP cascade paces the font pages by 35 ms instead of 15.
+TEST_F(Upgrade, FontPagesOnATcpCascadeWait35Ms) {
+    CDeviceSimulator tsim("127.0.40.15", 9099, 0);
+    StartSim(tsim);
+    const std::string font = Pattern(300, 5, 3);
+    tsim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
+    for (int i = 0; i < 2; ++i) {
+        std::string page = font.substr(size_t(i) * 256, 256);
+        page.resize(256, '\0');
+        tsim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x30, uint8_t(i), page)));
+    }
+    tsim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 4, 0x44, 1, 0x30, 0x00)),
+                   {ReadReply(0x09, std::string(2, '\0') + font + std::string(724, '\0'))});
+    CDeviceChainIOUDP tlink(nettest::Ip("127.0.40.15"), 9099);
+    SRcvSet t(enSenderS, enCnntTCPCascade, &tlink);
+    t.AddS(0, 2);
+    SRcvUpgradeItem item;
+    item.wRcvIndex = 4;
+    SWriteFontToRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 300;
+    p.nItemCount = 1;
+    p.pItems = &item;
+    EXPECT_EQ(t.Op()->WriteFontToRcv(0, 1, 0, p), RC_OK);
+    EXPECT_EQ(item.wStatus, 12);
+    EXPECT_EQ(g_slept.load(), 60u * 100 + 2 * 35 + 1);
+    EXPECT_TRUE(tsim.WaitDone(std::chrono::milliseconds(500)));
+    for (const std::string& u : tsim.Unexpected()) ADD_FAILURE() << u;
+}
+
+// One byte past a sector: sectors 0x30 and 0x31 erased, page 256 at 0x31:00
+// holding the last byte; the read-back walks the same addresses.
+TEST_F(Upgrade, FontOneBytePastASectorTakesTheNextSector) {
+    const std::string font = Pattern(65537, 7, 5);
+    std::string padded = font;
+    padded.resize(257 * 256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x30, 0x00)));
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x31, 0x00)));
+    for (unsigned i = 0; i < 257; ++i)
+        sim.ExpectUdp(SFrame(0, 1,
+                             CardFlash(0x26, 0xFFFF, 0x85, 0, uint8_t(0x30 + i / 256),
+                                       uint8_t(i % 256), padded.substr(i * 256, 256))));
+    std::string back = font;
+    back.resize(65 * 1024, '\0');
+    for (unsigned k = 0; k < 65; ++k)
+        sim.ExpectUdp(
+            SFrame(0, 1,
+                   CardFlash(0x26, 2, 0x44, 1, uint8_t(0x30 + 4 * k / 256), uint8_t(4 * k % 256))),
+            {ReadReply(0x09, std::string(2, '\0') + back.substr(k * 1024, 1024))});
+    SRcvUpgradeItem item;
+    item.wRcvIndex = 2;
+    SWriteFontToRcvParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(font.data());
+    p.nLength = 65537;
+    p.nItemCount = 1;
+    p.pItems = &item;
+    EXPECT_EQ(s->Op()->WriteFontToRcv(0, 1, 0, p), RC_OK);
+    EXPECT_EQ(item.wStatus, 12);
+    EXPECT_EQ(g_slept.load(), 2u * 60 * 100 + 257 * 15 + 1);
 }
 
 TEST_F(Upgrade, ShowPictureSendsTheManualPacketAndWaitsOneSecond) {
@@ -423,6 +560,41 @@ TEST_F(Upgrade, QuickUpgradeWithBackupAndNoCardReady) {
     EXPECT_EQ(g_slept.load(), 1u + 3 * 3 + 1 + 1 + 530 + 30 * 100);
 }
 
+// On the worker, with a total of 2000 units: 9 units for the three KB, 530
+// waiting for the cards (no detection before 1000 ms), then 100-unit steps
+// while the next would stay at or below 100 %: 14 of them, 1939 units.
+// The cards never said ready: the record holds the failure, not success.
+TEST_F(Upgrade, QuickUpgradeOnTheWorkerPublishesItsUnitsAndStoresTheFailure) {
+    const std::string img = Pattern(2500, 11, 3);
+    sim.ExpectUdp(SFrame(0, 1, Sdram(0xFFFF, 5, 4, 0, 2500)));
+    for (uint32_t k = 0; k < 3; ++k)
+        sim.ExpectUdp(SFrame(0, 1, SdramKB(0xFFFF, k * 1024, img.substr(k * 1024, 1024))));
+    sim.ExpectUdp(SFrame(0, 1, Sdram(0xFFFF, 3, 4, 0, 2500)));
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 80;
+    SRcvUpgradeItem item;
+    item.byPort = 1;
+    SQuickUpgradeRcvParam p;
+    p.pWatcher = &watcher;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 2500;
+    p.bOnePort = 1;
+    p.bBackup = 1;
+    p.nItemCount = 1;
+    p.nProgressTotal = 2000;
+    p.pItems = &item;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    ASSERT_EQ(s->Op()->QuickUpgradeRcv(0, 1, 0xFFFF, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), 0xE0830034u);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), float((20 + 0.9695 * 60) / 100));
+    EXPECT_EQ(g_slept.load(), 1u + 3 * 3 + 1 + 1 + 530 + 14 * 100);
+}
+
 TEST_F(Upgrade, QuickUpgradeRunsPortsAndWaitsForTheCards) {
     // 131073 bytes without backup, items on ports 0, 0, 1, 0: port 0, port 1
     // and port 0 again. The cards are given 3 x 500 + 513 x 3 = 3039 ms and
@@ -494,6 +666,44 @@ TEST_F(Upgrade, SlowUpgradeToOneCard) {
     // The pages reach two sectors: 3 s each, 2 s more after the first;
     // 100 ms a page; 1 ms before the read-back.
     EXPECT_EQ(g_slept.load(), 30u + 2 * 3000 + 2000 + 2 * 100 + 30 + 1);
+}
+
+// A Z sender, every card of port 1, no items: one packet each, 35 ms
+// between pages. Units: the writes restart at 3000 x 1 + 2000 and count 15
+// a page; the last publish is at page 0 (every 20th page): 5015 of 10000.
+TEST_F(Upgrade, SlowUpgradeThroughAZSenderOnTheWorker) {
+    CDeviceSimulator zsim("127.0.40.14", 9099, 0);
+    StartSim(zsim);
+    const std::string img = Pattern(300, 9, 4);
+    zsim.ExpectUdp(ZFrame(0, 1, 0, 0, Packet(0x23, 0xFFFF, Hex("FF"))));
+    zsim.ExpectUdp(ZFrame(0, 1, 0, 0, CardFlash(0x26, 0xFFFF, 0x23, 0, 0x05, 0x00)));
+    zsim.ExpectUdp(
+        ZFrame(0, 1, 0, 0, CardFlash(0x26, 0xFFFF, 0x85, 0, 0x05, 0x00, img.substr(0, 256))));
+    zsim.ExpectUdp(ZFrame(
+        0, 1, 0, 0,
+        CardFlash(0x26, 0xFFFF, 0x85, 0, 0x05, 0x01, img.substr(256) + std::string(212, '\0'))));
+    zsim.ExpectUdp(ZFrame(0, 1, 0, 0, Packet(0x23, 0xFFFF, Hex("00"))));
+    CDeviceChainIOUDP zlink(nettest::Ip("127.0.40.14"), 9099);
+    SRcvSet z(enSenderZ, enCnntUDPCascade, &zlink);
+    z.AddZ(0, 2, 0x3);
+    SProgressWatcherEx2 watcher;
+    SSlowUpgradeRcvParam p;
+    p.pWatcher = &watcher;
+    p.nCommand = 0x26;
+    p.nStartAddress = 0x50000;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 300;
+    p.nProgressTotal = 10000;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_EQ(z.Op()->SlowUpgradeRcv(0, 1, 0xFFFF, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_OK);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 0.5015f);
+    EXPECT_EQ(g_slept.load(), 30u + 3000 + 2000 + 2 * 35 + 30);
+    EXPECT_TRUE(zsim.WaitDone(std::chrono::milliseconds(500)));
+    for (const std::string& u : zsim.Unexpected()) ADD_FAILURE() << u;
 }
 
 // Regression: the page writes get no answer, and a slow upgrade over a
