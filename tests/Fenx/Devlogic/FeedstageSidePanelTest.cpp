@@ -620,6 +620,52 @@ TEST_F(FeedstageSidePanelTest, VerrandelSubBoardOneKinds) {
     EXPECT_EQ(info.signalText[1][5], "3 IN 1");
 }
 
+// The board list walked upwards from row 2: each board takes its inputs from
+// the cursor on; an SDI pair takes one row; codes above 195 are no cursor.
+TEST_F(FeedstageSidePanelTest, OskarelBoardListWalk) {
+    const struct {
+        const char* name;
+        std::vector<uint16_t> boards;
+        std::vector<uint8_t> inputs;
+        Ints row2, row1;
+        QString tail2, tail1;
+    } cases[] = {
+        {"two dvi then 4 in 1",
+         {0x99, 0x81, 0x72},
+         {0x20, 0x21, 0x05, 0x06, 0x01, 0x02, 0x03, 0x04},
+         {0, 0, 5, 6, 0, 0},
+         {0, 1, 2, 3, 4, 0},
+         "DVI x 2",
+         "4 IN 1"},
+        {"sdi pair then dvi",
+         {0x20, 0x26, 0x01},
+         {0x22, 0x23, 0x24, 0x25, 0x01, 0x02, 0x03, 0x04},
+         {0, 0x22, 0x23, 0x24, 0x25, 0},
+         {0, 1, 2, 3, 4, 0},
+         "SDI x 4",
+         "DVI x 4"},
+        {"cursor past 195",
+         {0x01},
+         {0xC4, 0x01, 0x02, 0x03, 0x04},
+         {0, 1, 2, 3, 4, 0},
+         {0, 0, 0, 0, 0, 0},
+         "DVI x 4",
+         "未连接"},
+    };
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        for (size_t k = 0; k < c.boards.size(); ++k) ZBoard(r, int(k), c.boards[k], {});
+        for (size_t k = 0; k < c.inputs.size(); ++k) ZInput(r, int(k), c.inputs[k]);
+        info.Reset();
+        Show();
+        EXPECT_EQ(RowSources(info, 2), c.row2) << c.name;
+        EXPECT_EQ(RowSources(info, 1), c.row1) << c.name;
+        EXPECT_EQ(info.signalText[2][5], c.tail2) << c.name;
+        EXPECT_EQ(info.signalText[1][5], c.tail1) << c.name;
+        EXPECT_EQ(info.signalText[0][0], "主板") << c.name;
+    }
+}
+
 }  // namespace
 
 namespace {
