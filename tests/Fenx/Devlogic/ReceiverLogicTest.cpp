@@ -278,7 +278,9 @@ TEST_F(ReceiverLogic, ReadBackPlacesCardsAtThePortsOffset) {
     Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 1, 1, 128, 0)));
     Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, n + 2, 0, 10, 20, 96, 48)));
     GetProjectData()->GetSender(0)->GetPort(2)->m_bBackupDest = true;
+    GetProjectData()->GetSender(0)->SetRecentPortIndex(3);
     ASSERT_EQ(Logic().ReadbackConnection(0, -1, nullptr), RC_OK);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetRecentPortIndex(), 3) << "the user's port kept";
     ASSERT_EQ(Tiles(0, 1)->GetCount(), 2);
     EXPECT_EQ(Tiles(0, 1)->GetTile(1)->GetX(), 228);
     EXPECT_EQ(Tiles(0, 1)->GetTile(1)->GetY(), 50);
