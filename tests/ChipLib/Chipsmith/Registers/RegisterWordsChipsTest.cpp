@@ -224,6 +224,48 @@ TEST_F(Family9930Test, VersionFiveSlotSevenAndScanWords) {
     EXPECT_EQ(usMain[LS9929ADDR + 8], 0);
 }
 
+TEST_F(Family9930Test, SlotSevenScanFieldsAndStartLinesByMode) {
+    // Mode 6: slot 7 takes L (1) doubled in bits 10-11 and U (7) doubled in
+    // bits 0-7 of the word 16 on.
+    Chip(6, 0, 6, 165, 397, 470, 530);
+    Mode(5, 4, 4, 2);
+    std::memset(usMain, 0, sizeof(usMain));
+    Gen9929Para();
+    EXPECT_EQ(usMain[LS9929ADDR + 7], 0xC00);
+    EXPECT_EQ(usMain[LS9929ADDR + 23], 0x3F);
+
+    // Other modes: the three scan fields 4 to 6 hold the scan count less one.
+    Chip(6, 0, 0, 127, 267, 215, 307);
+    for (int k = 4; k <= 6; ++k) usMain[LS9929ADDR + k] = 0xFFC0;
+    Gen9929Para();
+    for (int k = 4; k <= 6; ++k) EXPECT_EQ(usMain[LS9929ADDR + k], 0xFFC0 | 15) << k;
+
+    // Mode 2 sets the start lines from version 1 on: 16 first above 16 lines.
+    const struct {
+        int version, scan, start[4];
+    } cases[] = {{1, 20, {16, 20, 20, 20}}, {1, 12, {12, 12, 12, 12}}, {0, 20, {3, 3, 3, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version * 100 + c.scan);
+        m_nStartScan0 = m_nStartScan1 = m_nStartScan2 = m_nStartScan3 = 3;
+        Chip(6, c.version, 2, 139, 275, 211, 342);
+        Mode(5, 4, 4, 2);
+        m_nScan = c.scan;
+        Gen9929Para();
+        EXPECT_EQ(Field(LS9929ADDR + 4, 0, 5), 3 * c.scan - 1);
+        EXPECT_EQ(m_nStartScan0, c.start[0]);
+        EXPECT_EQ(m_nStartScan1, c.start[1]);
+        EXPECT_EQ(m_nStartScan2, c.start[2]);
+        EXPECT_EQ(m_nStartScan3, c.start[3]);
+    }
+
+    // Version 5 in mode 2 leaves the slot 5 to 7 codes of modes 10 and 11.
+    Chip(6, 5, 2, 165, 397, 470, 530);
+    Mode(5, 4, 4, 2);
+    for (int j = 5; j <= 7; ++j) usMain[LS9929ADDR + j] = 0xAAAA;
+    Gen9929Para();
+    for (int j = 5; j <= 7; ++j) EXPECT_EQ(usMain[LS9929ADDR + j], 0xAAAA) << j;
+}
+
 class Family9919Test : public RegisterWordsTest {
 protected:
     void SetUp() override {
