@@ -134,6 +134,7 @@ TEST_F(RegisterWordsTest, HeldColourValueFollowsTheRedPulse) {
         {"9930 version 5, mode 8", 8, 165, 8, true, 6, 5},
         {"9930, mode 7", 7, 165, 8, true, 6, 0},
         {"9930, default layout", 0, 127, 4, false, 6, 0},
+        {"9930 version 5, default layout", 0, 127, 4, false, 6, 5},
     };
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.name);
