@@ -11,6 +11,7 @@
 #include "BlockTableDelegate.h"
 #include "CoefFileFakes.h"
 #include "CompleterLineEdit.h"
+#include "RegionSelectDlg.h"
 #include "TestEnv.h"
 
 namespace calitest {
@@ -286,6 +287,38 @@ TEST_F(BlockDialog, AConfigurationIsCheckedBeforeItFillsTheTable) {
         EXPECT_EQ(dlg.Rows(), 8);
         EXPECT_EQ(Cell(dlg, 0, 0), "ok");
     }
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The block settings keep the grid when the size is unchanged and rebuild
+// it (names lost) for a new size; clearing asks first and No keeps all.
+TEST_F(BlockDialog, BlockSettingsAndClearingKeepTheTableUnlessItChanges) {
+    CBlockImportExportDlg exporting(false, nullptr);
+    exporting.Model()->item(0, 0)->setText("kept");
+    OnDialog<CRegionSelectDlg>([](CRegionSelectDlg*) {});
+    exporting.ExportSlots(0);
+    EXPECT_EQ(Cell(exporting, 0, 0), "kept");
+    OnDialog<CRegionSelectDlg>([](CRegionSelectDlg* d) { d->SetBlockSize(QSize(128, 100)); });
+    exporting.ExportSlots(0);
+    EXPECT_EQ(exporting.Cols(), 15);
+    EXPECT_EQ(exporting.Rows(), 11);
+    EXPECT_EQ(Cell(exporting, 0, 0), "1-1");
+
+    CBlockImportExportDlg importing(true, nullptr);
+    importing.Model()->item(1, 1)->setText("a");
+    answer = CMB_No;
+    importing.ImportSlots(4);
+    EXPECT_EQ(Cell(importing, 1, 1), "a");
+    EXPECT_EQ(shown, QStringList{Dlg("是否要清除表格内的所有编辑信息？")});
+    answer = CMB_Yes;
+    importing.ImportSlots(4);
+    EXPECT_EQ(Cell(importing, 1, 1), QString());
+    EXPECT_EQ(Colour(importing, 1, 1), QColor(68, 68, 68));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // values, the deferred refill, the whole view's buttons and the preview.
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -226,6 +227,109 @@ TEST_F(ByPointView, ThePreviewScalesTheScreenAndFramesThePage) {
     EXPECT_TRUE(Data()->m_bRefreshPoint);
     EXPECT_EQ(host.Masks().last(), 0x4000u);
     Data()->SetRefreshPoint(false);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The region operation scrolls so that the selection sits near the page's
+// middle: (left - page columns / 2 + 5) / (screen width - page columns)
+// of the bar's range, and likewise down.
+TEST_F(ByPointView, SelectingARegionScrollsToItInProportion) {
+    Table()->RefreshWindow();
+    table->show();
+    files.rectSel = QRect(QPoint(100, 50), QPoint(109, 59));
+    table->SetSelRegion();
+    const int hmax = table->horizontalScrollBar()->maximum();
+    const int vmax = table->verticalScrollBar()->maximum();
+    EXPECT_EQ(table->horizontalScrollBar()->value(), int(float(hmax) * (93.0f / 1895.0f)));
+    EXPECT_EQ(table->verticalScrollBar()->value(), int(float(vmax) * (43.0f / 1056.0f)));
+    EXPECT_EQ(files.rectSel, QRect(QPoint(100, 50), QPoint(109, 59)));
+}
+
+// Shift with the wheel: away from the user 10 columns left, a delta of 0
+// 10 columns right. A drag past the right edge scrolls 3 columns and
+// stretches the selection to the column 4 pixels inside the edge.
+TEST_F(ByPointView, ShiftWheelAndADragPastTheEdgeScrollSideways) {
+    Table()->RefreshWindow();
+    table->show();
+    QScrollBar* bar = table->horizontalScrollBar();
+    bar->setValue(50);
+    auto wheel = [this](int delta) {
+        QWheelEvent e(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(table->viewport(), &e);
+    };
+    wheel(120);
+    EXPECT_EQ(bar->value(), 40);
+    wheel(0);
+    EXPECT_EQ(bar->value(), 50);
+
+    bar->setValue(0);
+    const QRect first = table->visualRect(table->Model()->index(2, 3));
+    QTest::mousePress(table->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    const int w = table->viewport()->width();
+    QMouseEvent move(QEvent::MouseMove, QPointF(w + 10, first.center().y()), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &move);
+    EXPECT_EQ(bar->value(), 3);
+    const int right = table->columnAt(w - 4);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(3, 2), QPoint(right, 2)));
+    EXPECT_GT(right, 3);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A narrow preview scales by its width: the image starts at the left, two
+// pixels below the middle, and is cut 3 pixels short of the right edge; a
+// selection past that edge is cut to it, or dropped when nothing is left.
+TEST_F(ByPointView, ANarrowPreviewCutsTheImageAndTheSelectionAtItsEdge) {
+    Data()->m_nViewColCount = 25;
+    Data()->m_nViewRowCount = 24;
+    CByPointEditPreviewDlg preview;
+    preview.resize(100, 145);
+    files.rectSel = QRect(QPoint(100, 100), QPoint(199, 149));
+    preview.RefreshWindow();
+    EXPECT_NEAR(preview.Scale(), 100.0 / 1920, 1e-6);
+    EXPECT_EQ(preview.ImageRect(), QRectF(0, 46, 97, 56));
+    EXPECT_EQ(preview.SelectionRect(), QRectF(5, 51, 5, 3));
+    files.rectSel = QRect(QPoint(1840, 100), QPoint(1879, 149));
+    preview.RefreshWindow();
+    EXPECT_EQ(preview.SelectionRect(), QRectF(96, 51, 1, 3));
+    files.rectSel = QRect(QPoint(1880, 100), QPoint(1919, 149));
+    preview.RefreshWindow();
+    EXPECT_TRUE(preview.SelectionRect().isEmpty());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Ctrl+A selects every point; other keys are not the table's own: an arrow
+// does not move the selection.
+TEST_F(ByPointView, CtrlASelectsEveryPointAndArrowsDoNothing) {
+    Table()->RefreshWindow();
+    table->show();
+    const QModelIndex cell = table->Model()->index(2, 3);
+    table->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect);
+    table->setCurrentIndex(cell);
+    const QRect before = files.rectSel;
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(table.get(), &right);
+    EXPECT_EQ(files.rectSel, before);
+    EXPECT_EQ(table->currentIndex(), cell);
+    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QCoreApplication::sendEvent(table.get(), &all);
+    EXPECT_EQ(files.rectSel, QRect(QPoint(0, 0), QPoint(1919, 1079)));
 }
 
 }  // namespace

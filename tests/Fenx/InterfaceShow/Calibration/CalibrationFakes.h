@@ -90,6 +90,15 @@ public:
     QStringList calls;
     QList<int> ops;
     QList<QRect> valueRects;
+    // Rectangles the previews were told to redraw from the coefficients.
+    QList<QRect> redrawn;
+    // Values passed with each SetValue, and the module sizes set with their flag.
+    QList<float> values;
+    QList<QPair<QSize, int>> moduleSizes;
+    QList<QRect> moduleRects;
+    bool moduleValid = false;
+    // Each save and read-back: its target (cards or modules) and low grey.
+    QStringList transfers;
     QList<unsigned int> modified;
     QList<unsigned int> cleared;
     QMap<unsigned int, EnCaliDataStatus> status;
@@ -120,15 +129,29 @@ public:
     void SetSelRectEmpty() override { rectSel = QRect(); }
     int GetScrnWidth() override { return 1920; }
     int GetScrnHeight() override { return 1080; }
-    bool SetValue(float, EOperation op) override {
+    bool SetValue(float v, EOperation op) override {
+        values << v;
         ops << int(op);
         return true;
     }
-    bool SetValue(float, QRect rect, EOperation op) override {
+    bool SetValue(float v, QRect rect, EOperation op) override {
+        values << v;
         ops << int(op);
         valueRects << rect;
         return true;
     }
+    bool IsMoudleValid() override { return moduleValid; }
+    QList<QRect>* GetModuleRectArray() override { return &moduleRects; }
+    void CancelAllModuleSel() override { calls << "CancelAllModuleSel"; }
+    bool CancelAllSel(bool line) override {
+        calls << QString("CancelAllSel(%1)").arg(line);
+        return true;
+    }
+    bool SetModuleSize(QSize size, int flag) override {
+        moduleSizes << qMakePair(size, flag);
+        return true;
+    }
+    void UpdateColorDatas(QRect& r) override { redrawn << r; }
     void ResetData(float v) override { calls << QString("ResetData(%1)").arg(double(v)); }
     void AddModifiedRcv(unsigned int k) override { modified << k; }
     void ClearModifiedRcv(unsigned int k) override { cleared << k; }
@@ -141,15 +164,26 @@ public:
     uint32_t SendCoefToRcvEx(int s, QList<unsigned int>& keys, bool low,
                              ICustomProgressbar*) override {
         calls << QString("SendCoefToRcvEx(%1,%2,%3)").arg(s).arg(keys.size()).arg(low);
+        transfers << QString("save cards %1").arg(low);
         if (duringSend) duringSend();
         return sendResult;
+    }
+    uint32_t SendCoefToModuleEx(int, int, int, QList<unsigned int>&, bool low,
+                                ICustomProgressbar*) override {
+        transfers << QString("save modules %1").arg(low);
+        return sendResult;
+    }
+    uint32_t ReadCoefFromModule(int, int, int, bool low, ICustomProgressbar*) override {
+        transfers << QString("read modules %1").arg(low);
+        return onRead ? onRead(*this) : 0;
     }
     uint32_t SendCoefToRcv(int s, int p, int r, bool, ICustomProgressbar*) override {
         calls << QString("SendCoefToRcv(%1,%2,%3)").arg(s).arg(p).arg(r);
         return sendResult;
     }
-    uint32_t ReadCoefFromRcv(int s, int p, int r, bool, ICustomProgressbar*) override {
+    uint32_t ReadCoefFromRcv(int s, int p, int r, bool low, ICustomProgressbar*) override {
         calls << QString("ReadCoefFromRcv(%1,%2,%3)").arg(s).arg(p).arg(r);
+        transfers << QString("read cards %1").arg(low);
         return onRead ? onRead(*this) : 0;
     }
 };

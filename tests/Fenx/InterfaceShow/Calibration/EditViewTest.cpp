@@ -346,3 +346,157 @@ TEST_F(ByReceiverPreview, BrightnessModeOffersRGBAndPaintsTheChosenColour) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Shift and the wheel scroll by the notch times the scale; Ctrl zooms by
+// 1.2, refused at 10 and above inward and at 0.1 and below outward, and a
+// delta of 0 zooms out.
+TEST_F(ByReceiverView, TheWheelScrollsAndZoomsWithinItsLimits) {
+    ThreeCards();
+    View()->show();
+    auto wheel = [this](int delta, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(50, 50), view->viewport()->mapToGlobal(QPoint(50, 50)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, mods, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+    };
+    view->resetTransform();
+    view->scale(0.5, 0.5);
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(100);
+    wheel(-120, Qt::ShiftModifier);
+    EXPECT_EQ(bar->value(), 160);
+
+    view->resetTransform();
+    view->scale(10.0, 10.0);
+    wheel(120, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 10.0);
+    wheel(0, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 10.0 / 1.2, 1e-9);
+    EXPECT_EQ(host.Masks().last(), 0x9000u);
+    view->resetTransform();
+    view->scale(0.1, 0.1);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(view->transform().m11(), 0.1);
+}
+
+// A band released with Ctrl adds its cards to those already selected.
+TEST_F(ByReceiverView, ABandWithCtrlAddsToTheSelection) {
+    ThreeCards();
+    View()->show();
+    Mouse(QEvent::MouseButtonPress, QPoint(300, 5), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(300, 5), Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(c->IsSelected(enCalibrationDlg));
+    Mouse(QEvent::MouseButtonPress, QPoint(124, 10), Qt::LeftButton, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, QPoint(130, 16), Qt::NoButton, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, QPoint(130, 16), Qt::LeftButton, Qt::NoButton,
+          Qt::ControlModifier);
+    EXPECT_TRUE(a->IsSelected(enCalibrationDlg));
+    EXPECT_TRUE(b->IsSelected(enCalibrationDlg));
+    EXPECT_TRUE(c->IsSelected(enCalibrationDlg));
+}
+
+// A module import with no module selected refreshes nothing; F5 draws a cabinet added since.
+TEST_F(ByReceiverView, AnEmptyModuleImportEndsAtOnceAndF5Redraws) {
+    ThreeCards();
+    files.moduleMode = true;
+    files.moduleSize = QSize(64, 32);
+    files.selType = 1;
+    View();
+    host.refreshes.clear();
+    view->DoImportCoef(enImportDefault);
+    EXPECT_FALSE(host.Masks().contains(0x800));
+
+    files.moduleMode = false;
+    Card(s, 0, 384, 0, 128, 64, 3);
+    EXPECT_EQ(Cards().size(), 3);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.get(), &f5);
+    EXPECT_EQ(Cards().size(), 4);
+}
+
+// Hiding the view drops what it selected: the module lists in module mode,
+// the page's cabinets otherwise, and the logic's rectangle in both.
+TEST_F(ByReceiverView, HidingDropsTheSelection) {
+    ThreeCards();
+    files.moduleMode = true;
+    View()->show();
+    files.moduleRects = {QRect(0, 0, 64, 32)};
+    files.selectedModules = {SModuleRectInfo{0, 0, 1, 0, false}};
+    files.rectSel = QRect(0, 0, 64, 32);
+    view->hide();
+    EXPECT_TRUE(files.moduleRects.isEmpty());
+    EXPECT_TRUE(files.selectedModules.isEmpty());
+    EXPECT_EQ(files.rectSel, QRect());
+
+    files.moduleMode = false;
+    View()->show();
+    a->SetSelected(true, enCalibrationDlg, -1);
+    files.rectSel = a->GetBound();
+    view->hide();
+    EXPECT_FALSE(a->IsSelected(enCalibrationDlg));
+    EXPECT_EQ(files.rectSel, QRect());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A selected module joins the logic's lists once (its rectangle only when
+// not there yet) and becomes the selection rectangle; deselecting the last
+// one empties the rectangle; while the view draws, neither is sent.
+TEST_F(ByReceiverView, ModuleSelectionKeepsTheLogicsListsAndRectangle) {
+    s = NewSender(1);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 128, 64, 0);
+    files.moduleMode = true;
+    files.moduleSize = QSize(64, 32);
+    View();
+    const QList<CModuleItem*> modules = Modules();
+    ASSERT_EQ(modules.size(), 4);
+    // The items' own side-panel refreshes; the scene's selection signal adds
+    // the view's partial ones.
+    auto itemRefreshes = [this] {
+        int n = 0;
+        for (const auto& r : host.refreshes) n += r.mask == 0x800 && !r.partial;
+        return n;
+    };
+    const QRect second(64, 0, 64, 32);
+    files.moduleRects = {second};
+    host.refreshes.clear();
+    modules[2]->setSelected(true);  // the module at (64, 0)
+    EXPECT_EQ(files.moduleRects, QList<QRect>{second});
+    ASSERT_EQ(files.selectedModules.size(), 1);
+    EXPECT_EQ(files.selectedModules[0].moduleAddr, 2);
+    EXPECT_EQ(files.rectSel, second);
+    EXPECT_EQ(itemRefreshes(), 1);
+
+    modules[2]->setSelected(false);
+    EXPECT_TRUE(files.selectedModules.isEmpty());
+    EXPECT_TRUE(files.moduleRects.isEmpty());
+    EXPECT_EQ(files.rectSel, QRect());
+    EXPECT_EQ(itemRefreshes(), 2);
+
+    host.refreshes.clear();
+    CModuleDataCalibration::m_instance->m_bDrawing = true;
+    modules[0]->setSelected(true);
+    CModuleDataCalibration::m_instance->m_bDrawing = false;
+    EXPECT_EQ(files.selectedModules.size(), 1);
+    EXPECT_EQ(files.rectSel, QRect());
+    EXPECT_EQ(itemRefreshes(), 0);
+
+    // With another module still selected, a deselection keeps the rectangle.
+    modules[1]->setSelected(true);
+    const QRect kept = files.rectSel;
+    host.refreshes.clear();
+    modules[0]->setSelected(false);
+    EXPECT_EQ(files.selectedModules.size(), 1);
+    EXPECT_EQ(files.rectSel, kept);
+    EXPECT_EQ(itemRefreshes(), 0);
+}
+
+}  // namespace
+}  // namespace calitest

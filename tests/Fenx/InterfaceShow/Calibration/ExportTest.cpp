@@ -2,14 +2,18 @@
 // names, the kinds offered and written, and what each outcome reports.
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "TestEnv.h"
 
 #include "CoefFileFakes.h"
+#include "CustomSpinBox.h"
 #include "ImportExportManage.h"
+#include "RegionSelectDlg.h"
 
 namespace calitest {
 namespace {
@@ -82,6 +86,33 @@ TEST_F(CoefExport, TheSuffixFollowsTheChosenFilterOrWhatWasTyped) {
     EXPECT_EQ(manage.ExportAll(parent.get()), long(0xE0830001));
     EXPECT_EQ(files.Calls(), QStringList{"ExportFile(/a/all.9wCoef,9wCoef,0)"});
     EXPECT_EQ(shown, QStringList{Msg("导出失败。")});
+}
+
+// The area typed in the region dialog counts from 1: X 11, Y 21, 20 by 20
+// is the pixel rectangle (10, 20) to (29, 39), offered under its own name;
+// a brightness set typed with the float suffix goes to the 3-float writer.
+TEST_F(CoefExport, TheTypedAreaIsOneBasedAndBrightnessFloatsHaveTheirWriter) {
+    files.chroma = false;
+    CImportExportManage manage(parent.get());
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<CRegionSelectDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->GetSpinBox(2)->setValue(20);
+        dlg->GetSpinBox(3)->setValue(20);
+        dlg->GetSpinBox(0)->setValue(11);
+        dlg->GetSpinBox(1)->setValue(21);
+        dlg->accept();
+    });
+    saveAnswers = QStringList{"/a/part.3wCoef"};
+    EXPECT_EQ(manage.ExportArea(), 0);
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_TRUE(saves[0].contains("/(11,21,20,20).3wCoef|")) << saves[0].toStdString();
+    EXPECT_EQ(files.Calls(), QStringList{"ExportFileArea(/a/part.3wCoef,3wCoef,10,20,29,39,1)"});
+
+    files.calls.clear();
+    saveAnswers = QStringList{"/a/all.3fCoef"};
+    EXPECT_EQ(manage.ExportAll(parent.get()), 0);
+    EXPECT_EQ(files.Calls(), QStringList{"Compress3Floats(/a/all.3fCoef)"});
 }
 
 // A coefficient file the user made read-only is refused (the writer's

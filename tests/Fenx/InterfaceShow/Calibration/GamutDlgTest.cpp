@@ -707,3 +707,27 @@ TEST_F(GamutDlg, LocksCopyTheOriginalAndGoWhenTheRealMoves) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A typed coefficient that overfills its column is kept and named, but the
+// real colours are not recomputed from it; an accepted one recomputes them.
+TEST_F(GamutDlg, ARefusedTypedCoefficientLeavesTheRealColours) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->TransBXYFromOriAndCoef(true);
+    const float greenX = d->m_realRGBW.m_g.m_coord.x();
+    ASSERT_FLOAT_EQ(greenX, 0.30f);
+    d->GetCoefEdit(3)->setValue(0.5);  // Gr: the r column now sums to 1.5
+    EXPECT_FLOAT_EQ(d->m_curCoef[3], 0.5f);
+    EXPECT_EQ(d->GetLabel(11)->text(), Dlg("r分量过大。"));
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_g.m_coord.x(), greenX);
+    d->GetCoefEdit(0)->setValue(0.5);  // Rr 0.5 + Gr 0.5: full again
+    EXPECT_EQ(d->GetLabel(11)->text(), QString());
+    // The real green now takes half the original red: it moves towards red.
+    EXPECT_GT(d->m_realRGBW.m_g.m_coord.x(), greenX + 0.01f);
+}
+
+}  // namespace
+}  // namespace calitest

@@ -232,6 +232,26 @@ TEST_F(CoefImport, AreaImportStartsAtThePointTypedWithTheFilesOwnSize) {
     EXPECT_EQ(files.modified, QList<unsigned int>({CaliCardKey(0, 0, 0), CaliCardKey(0, 0, 1)}));
 }
 
+// A brightness area import of a nine-float file takes the diagonal only; a
+// failed area import still marks the cards under its rectangle, since the
+// logic may have written part of it.
+TEST_F(CoefImport, AreaImportTakesTheDiagonalAndMarksEvenAfterAFailure) {
+    CSender* s = NewSender(1);
+    Project().SetCurrentSender(0);
+    Card(s, 0, 0, 0, 64, 64, 0);
+    Card(s, 0, 64, 0, 64, 64, 1);
+    files.fileSize = QSize(30, 20);
+    CImportExportManage manage(parent.get());
+    openAnswers = QStringList{MakeFile("f.9fCoef")};
+    OnDialog<CRegionSelectDlg>([](CRegionSelectDlg* d) { d->SetStartPt(61, 1); });
+    files.ioResult = 0xE0830001;
+    EXPECT_EQ(manage.ImportArea(enImportDefault, parent.get()), long(0xE0830001));
+    EXPECT_TRUE(files.Calls().contains("Region9Floats(f.9fCoef,60,0,89,19,0,100010001)"))
+        << files.Calls().join("|").toStdString();
+    EXPECT_EQ(files.modified, QList<unsigned int>({CaliCardKey(0, 0, 0), CaliCardKey(0, 0, 1)}));
+    EXPECT_EQ(shown, QStringList{Tr("CImportExportManage", "导入失败。")});
+}
+
 TEST_F(CoefImport, CabinetImportNeedsOneCabinetOfTheFilesSize) {
     CSender* s = NewSender(1);
     Project().SetCurrentSender(0);

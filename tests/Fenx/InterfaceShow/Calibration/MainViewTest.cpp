@@ -187,3 +187,31 @@ TEST_F(CalibrationMainView, TheCornerBetweenTheScrollBarsIsASquareThatGoesWithTh
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Shift and the wheel scroll sideways by the notch times the scale; a
+// scroll that moves the stored start point redraws the rulers, one that
+// leaves it where it was does not.
+TEST_F(CalibrationMainView, ShiftWheelScrollsSidewaysAndMovesTheRulers) {
+    ASSERT_NE(MakePage(), nullptr);
+    CProcessorLayoutViewDlg* view = View()->GetLayoutView();
+    view->resize(800, 600);
+    SetScale(view, 0.5);
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(100);
+    host.refreshes.clear();
+    Wheel(view, -120, Qt::ShiftModifier);
+    EXPECT_EQ(bar->value(), 160);
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x8000u);
+    Wheel(view, 240, Qt::ShiftModifier);
+    EXPECT_EQ(bar->value(), 40);
+    host.refreshes.clear();
+    view->ScrollMove();
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+}  // namespace
+}  // namespace calitest

@@ -74,6 +74,33 @@ TEST_F(CalibrationModuleData, CardRectanglesMatchOnlyExactlyAfterThePortOffset) 
     EXPECT_EQ(Compare(), 8);
 }
 
+// A port whose cabinet holds more cards than were detected: the detected
+// ones all match, so the project only holds more (2); a card that is the
+// empty rectangle on both sides is skipped, not a mismatch.
+TEST_F(CalibrationModuleData, CardsShortOfTheProjectAndEmptyRectangles) {
+    CSender* s = NewSender(4);
+    CTile* t = Card(s, 0, 0, 0, 128, 64, 0);
+    t->SetBeMultiRcvsTile(true);
+    t->SetMultiRcvsOrdered(true);
+    t->SetMultiRcvsSize(QSize(2, 1));
+    const unsigned char line[] = {0, 1};
+    t->SetMultiRcvsLine(line);
+    cr.counts[{0, 0}] = 1;
+    cr.areas[{0, 0}] = {QRect(0, 0, 64, 64)};
+    EXPECT_EQ(Compare(), 2);
+    cr.areas[{0, 0}] = {QRect(64, 0, 64, 64)};
+    EXPECT_EQ(Compare(), 0);
+
+    QuarvelindData_Release();
+    QuarvelindData_Init();
+    Bind();
+    cs.senders.clear();
+    s = NewSender(4);
+    Card(s, 0, 0, 0, 0, 0, 0);  // a 0 x 0 cabinet at the origin
+    cr.areas[{0, 0}] = {QRect()};
+    EXPECT_EQ(Compare(), 1);
+}
+
 TEST_F(CalibrationModuleData, FixedBackupCardsNameTheSenderAndItsPorts) {
     NewSender(4);
     CSender* b = NewSender(4);

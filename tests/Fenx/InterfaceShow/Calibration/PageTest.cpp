@@ -6,6 +6,11 @@
 #include "RecordingLayerDeletion.h"
 #include "ByReveiverEditViewDlg.h"
 #include "CalibrationFixture.h"
+#include "CalibrationScaleDlg.h"
+#include "ConfigData.h"
+#include "CustomGroupBox.h"
+#include "DesignBackground.h"
+#include "RuntimeData.h"
 #include "CalibrationSiderPanelDlg.h"
 #include "CalibrationToolBarDlg.h"
 #include "CalibrationTreeView.h"
@@ -150,6 +155,43 @@ TEST_F(CalibrationPage, DeviceModeButtonActsOnTheNodeAndStopsAtAFailure) {
     EXPECT_EQ(shown, QStringList{QString::fromUtf8("保存失败。")});
     EXPECT_TRUE(host.refreshes.isEmpty());
     calibration::g_pFeedstageLogic = nullptr;
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// 0x800 refreshes the side panel in full (its groups follow the page's
+// lock) unless the refresh is partial; 0x8000 redraws the rulers from the
+// stored scale.
+TEST_F(CalibrationPage, SidePanelAndRulerBits) {
+    NewSender(4);
+    ASSERT_NE(MakePage(), nullptr);
+    CCustomGroupBox* group = page->GetSidePanel()->GetGroup(0);
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    page->RefreshWindow(0x800, true, false);
+    EXPECT_TRUE(group->isEnabled()) << "a partial refresh leaves the groups";
+    page->RefreshWindow(0x800, false, false);
+    EXPECT_FALSE(group->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+    page->RefreshWindow(0x800, false, false);
+    EXPECT_TRUE(group->isEnabled());
+
+    CCalibrationScaleDlg* ruler = page->GetMainView()->GetHorRuler();
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    auto at60 = [ruler] { return QColor(ruler->Pixmap().toImage().pixel(60, 1)); };
+    // Scale 1, step 10: pixel 60 holds a short tick only. Scale 3, step 2:
+    // the labelled tick of 20 stands at pixel 60 across the whole ruler.
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
+    page->RefreshWindow(0x8000, false, false);
+    EXPECT_EQ(at60(), back);
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(3.0f, QPoint(-1, -1));
+    page->RefreshWindow(0x1000, false, false);
+    EXPECT_EQ(at60(), back) << "no ruler redraw without its bit";
+    page->RefreshWindow(0x8000, false, false);
+    EXPECT_EQ(at60(), tick);
 }
 
 }  // namespace

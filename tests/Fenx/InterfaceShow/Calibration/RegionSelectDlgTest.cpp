@@ -22,6 +22,8 @@ TEST_F(RegionSelectDialog, FieldsGiveWayToStayOnTheScreen) {
     dlg.GetSpinBox(3)->setValue(50);
     dlg.GetSpinBox(1)->setValue(1080);
     EXPECT_EQ(dlg.GetSpinBox(1)->value(), 1031);
+    dlg.GetSpinBox(3)->setValue(80);
+    EXPECT_EQ(dlg.GetSpinBox(3)->value(), 50);
 }
 
 TEST_F(RegionSelectDialog, RegionIsOneBasedAndInclusive) {
@@ -52,6 +54,9 @@ TEST_F(RegionSelectDialog, ModesShowTheirFieldsOnly) {
     EXPECT_EQ(start.GetStartPt(), QPoint(1920, 3));
     CRegionSelectDlg region(false, true, nullptr, false);
     EXPECT_EQ(region.size(), QSize(300, 160));
+    EXPECT_EQ(block.windowTitle(), Tr("CRegionSelectDlg", "分块设置"));
+    EXPECT_EQ(start.windowTitle(), Tr("CRegionSelectDlg", "起点位置"));
+    EXPECT_EQ(region.windowTitle(), Tr("CRegionSelectDlg", "区域信息"));
 }
 
 }  // namespace

@@ -350,3 +350,59 @@ TEST_F(CalibrationKeys, EveryMenuEntryReachesItsOperation) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Select all by modules takes every cabinet from its corner to one column
+// and one row past it; the typed region is shown counting from 1 and
+// stored counting from 0.
+TEST_F(CalibrationKeys, SelectAllByModulesAndTheTypedRegion) {
+    ThreeCabinets();
+    files.moduleMode = true;
+    EXPECT_TRUE(op.SelectAll());
+    EXPECT_EQ(files.moduleRects, QList<QRect>({QRect(QPoint(0, 0), QPoint(64, 64)),
+                                               QRect(QPoint(64, 0), QPoint(128, 64)),
+                                               QRect(QPoint(0, 64), QPoint(64, 128))}));
+    EXPECT_EQ(host.Masks().last(), 0x25800u);
+
+    files.rectSel = QRect(QPoint(9, 19), QPoint(28, 38));
+    QRect preset;
+    OnDialog<CRegionSelectDlg>([&preset](CRegionSelectDlg* d) {
+        preset = d->GetSelectRegion();
+        d->SetSelRect(QRect(QPoint(101, 51), QPoint(110, 60)));
+    });
+    EXPECT_TRUE(op.ToolBarOperation(eTbo_SelectRegion, nullptr));
+    EXPECT_EQ(preset, QRect(QPoint(10, 20), QPoint(29, 39)));
+    EXPECT_EQ(files.rectSel, QRect(QPoint(100, 50), QPoint(109, 59)));
+}
+
+// Edit by point while moving the view drops back to normal first; under
+// another special operation the selection goes but the mode stays. Edit
+// by receiving card again does nothing.
+TEST_F(CalibrationKeys, EditModeSwitchesAndTheSpecialOperation) {
+    ThreeCabinets();
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    EXPECT_TRUE(op.ToolBarOperation(eTbo_EditByPoint, nullptr));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(CModuleDataCalibration::m_instance->m_nEditMode, 0);
+
+    CModuleDataCalibration::m_instance->m_nEditMode = 1;
+    GetRuntimeData()->SetSpecialOpType(eSot_Rotate);
+    files.rectSel = QRect(0, 0, 10, 10);
+    files.moduleRects = {QRect(0, 0, 8, 8)};
+    EXPECT_TRUE(op.ToolBarOperation(eTbo_EditByPoint, nullptr));
+    EXPECT_EQ(files.rectSel, QRect());
+    EXPECT_TRUE(files.moduleRects.isEmpty());
+    EXPECT_EQ(CModuleDataCalibration::m_instance->m_nEditMode, 1);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+
+    files.calls.clear();
+    host.refreshes.clear();
+    EXPECT_TRUE(op.ToolBarOperation(eTbo_EditByReceiver, nullptr));
+    EXPECT_FALSE(files.Calls().contains("ClearCopiedCoef"));
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+}  // namespace
+}  // namespace calitest

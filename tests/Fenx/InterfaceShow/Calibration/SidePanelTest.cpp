@@ -1,6 +1,9 @@
 // The calibration side panel: what it shows, the value adjustments, and
 // saving and reading back coefficients against the fake logic.
 #include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -16,6 +19,8 @@
 #include "CustomFont.h"
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
+#include "CustomSpinBox.h"
+#include "ResetCoefDlg.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "StyleSheetDefine.h"
@@ -173,6 +178,77 @@ TEST_F(CalibrationPanel, ResetMarksEveryCardOfTheSender) {
     EXPECT_EQ(host.refreshes.last().mask, 0xA4800u);
 }
 
+// "自定义..." opens the value dialog preset with 0.85 and resets to what it
+// gives back.
+TEST_F(CalibrationPanel, CustomResetStartsFromPointEightyFive) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    double preset = -1;
+    QTimer::singleShot(0, [&preset] {
+        auto* dlg = qobject_cast<CResetCoefDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        preset = dlg->findChild<QDoubleSpinBox*>()->value();
+        dlg->findChild<QDoubleSpinBox*>()->setValue(0.9);
+        dlg->ActionSlots(0);
+    });
+    panel->DealResetCoefAct(-2);
+    EXPECT_DOUBLE_EQ(preset, 0.85);
+    EXPECT_TRUE(cali.calls.contains("ResetData(0.9)")) << cali.calls.join(",").toStdString();
+}
+
+// Without sizes from the modules, a screen read sets 64 x 64 and then half
+// the first port's first cabinet; modules that report their size keep it.
+TEST_F(CalibrationPanel, ModuleSizeDefaultsToHalfTheFirstCabinet) {
+    CSender* s = NewSender(4);
+    Card(s, 1, 0, 0, 130, 99, 0);
+    CCalibrationSiderPanelDlg* panel = Side();
+    panel->ResetModuleSize();
+    EXPECT_EQ(cali.moduleSizes, (QList<QPair<QSize, int>>{{QSize(64, 64), 0}, {QSize(65, 49), 0}}));
+    cali.moduleSizes.clear();
+    cali.moduleValid = true;
+    panel->ResetModuleSize();
+    EXPECT_TRUE(cali.moduleSizes.isEmpty());
+
+    // A typed width sets the size with the user's flag and drops the selections.
+    cali.calls.clear();
+    panel->GetSpin(0)->setValue(96);
+    panel->GetSpin(1)->setValue(48);
+    ASSERT_FALSE(cali.moduleSizes.isEmpty());
+    EXPECT_EQ(cali.moduleSizes.last(), qMakePair(QSize(96, 48), 1));
+    EXPECT_TRUE(cali.calls.contains("CancelAllModuleSel"));
+    EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
+    EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
+    EXPECT_FALSE(host.refreshes.last().relayed);
+}
+
+// By modules: each module with a size gets the value, and the card holding
+// its centre (not its corner) is marked.
+TEST_F(CalibrationPanel, ModuleValuesMarkTheCardAtTheirCentre) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cali.selType = 1;
+    cali.moduleRects = {QRect(50, 0, 40, 10), QRect(-1, 0, 10, 10), QRect(70, 0, 0, 10),
+                        QRect(10, 10, 8, 8)};
+    panel->SetCoefValueForSelModule(0.5f, static_cast<EOperation>(0));
+    EXPECT_EQ(cali.valueRects, QList<QRect>({QRect(50, 0, 40, 10), QRect(10, 10, 8, 8)}));
+    EXPECT_EQ(cali.modified, QList<unsigned int>({Key(0, 0, 1), Key(0, 0, 0)}));
+    EXPECT_EQ(host.refreshes.last().mask, 0xA0000u);
+}
+
+// By point: the typed value goes to the pixel selection and only the first
+// card the selection meets is marked.
+TEST_F(CalibrationPanel, TypedValueByPointMarksTheFirstCardItMeets) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    CModuleDataCalibration::m_instance->m_nEditMode = 0;
+    cali.rectSel = QRect(60, 0, 80, 10);
+    panel->GetSpin(2)->setValue(0.5);
+    EXPECT_EQ(cali.values, QList<float>{0.5f});
+    EXPECT_EQ(cali.ops, QList<int>{0});
+    EXPECT_EQ(cali.modified, QList<unsigned int>{Key(0, 0, 0)});
+    CModuleDataCalibration::m_instance->m_nEditMode = 1;
+}
+
 TEST_F(CalibrationPanel, SaveRefusesPortsWithoutCardsAndCardsWithoutCabinets) {
     Screen(0);
     CCalibrationSiderPanelDlg* panel = Side();
@@ -277,6 +353,99 @@ TEST_F(CalibrationPanel, ReadBackOutcomesAndTheirMarks) {
         panel->DealButtonReadCoef(false, false);
         EXPECT_EQ(shown, c.messages) << c.what;
         EXPECT_EQ(cali.cleared.size(), c.cleared) << c.what;
+    }
+}
+
+// The chosen card alone is read back, its preview redrawn over its cabinet
+// moved by one point right and down, and only its mark cleared.
+TEST_F(CalibrationPanel, ReadBackOfTheChosenCardRedrawsItsOwnRectangle) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    cali.onRead = [](CFakeCaliLogic& l) {
+        for (int r = 0; r < 3; ++r) l.status[Key(0, 0, r)] = enCDS_Valid;
+        return 0u;
+    };
+    panel->SetSelectedPort(0);
+    panel->SetSelectedCard(1);
+    panel->DealButtonReadCoef(false, false);
+    EXPECT_EQ(cali.redrawn, QList<QRect>{QRect(65, 1, 64, 64)});
+    EXPECT_EQ(cali.cleared, QList<unsigned int>{Key(0, 0, 1)});
+    EXPECT_EQ(shown, QStringList{Panel("回读成功。")});
+}
+
+// The cards' reported types become the correction state: 0x77 brightness,
+// 0x99 chroma, any other answer off, no answer unknown.
+TEST_F(CalibrationPanel, CardTypesBecomeTheCorrectionState) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    struct {
+        int type, state;
+    } cases[] = {{0x77, 1}, {0x99, 2}, {0x55, 0}, {0, 0}, {-1, -1}};
+    answer = CMB_Cancel;
+    for (const auto& c : cases) {
+        cr.types[Key(0, 0, 0)] = c.type;
+        cr.types[Key(0, 0, 1)] = c.type;
+        panel->DoGetScreenInfo();
+        EXPECT_EQ(panel->GetCorrectState(), c.state) << c.type;
+        EXPECT_EQ(cali.hwChroma, c.state) << c.type;
+    }
+}
+
+// A save of selected cabinets from the main view stops at the first card
+// that fails and keeps every mark, so the unsaved cards still show.
+TEST_F(CalibrationPanel, MainViewSaveStopsAtTheFirstFailureAndKeepsTheMarks) {
+    CSender* s = Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    for (int t = 0; t < 3; ++t)
+        s->GetPort(0)->m_portProject.GetTileSet()->GetTile(t)->SetSelected(true, enCalibrationDlg,
+                                                                           -1);
+    cali.sendResult = kNoReply;
+    panel->SlotSendCoef(SelectMode_Tile);
+    EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 1);
+    EXPECT_TRUE(cali.cleared.isEmpty());
+    EXPECT_EQ(shown, QStringList{Panel("保存失败。")});
+
+    shown.clear();
+    cali.calls.clear();
+    cali.sendResult = 0;
+    panel->SlotSendCoef(SelectMode_Tile);
+    EXPECT_EQ(cali.calls.filter("SendCoefToRcv(").size(), 3);
+    EXPECT_EQ(cali.cleared, QList<unsigned int>({Key(0, 0, 0), Key(0, 0, 1), Key(0, 0, 2)}));
+    EXPECT_EQ(shown, QStringList{Panel("保存成功。")});
+}
+
+// Actions 7 to 14 save or read back, to the cards or the modules, normal
+// or low grey.
+TEST_F(CalibrationPanel, SaveAndReadBackActionsChooseTargetAndLowGrey) {
+    Screen(2);
+    CCalibrationSiderPanelDlg* panel = Side();
+    for (int i = 7; i <= 14; ++i) panel->GetAction(i)->trigger();
+    EXPECT_EQ(cali.transfers,
+              QStringList({"save modules 0", "save cards 0", "save modules 1", "save cards 1",
+                           "read modules 0", "read cards 0", "read modules 1", "read cards 1"}));
+}
+
+// Settings 0 to 4 write their state to the cards: off, brightness from the
+// cards or the modules, chroma from the cards or the modules.
+TEST_F(CalibrationPanel, SettingsWriteTheirStateAndSource) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    struct {
+        int action, state;
+        bool modules;
+    } cases[] = {{1, 1, false}, {2, 1, true}, {3, 2, false}, {4, 2, true}, {0, 0, false}};
+    cali.moduleValid = true;
+    for (const auto& c : cases) {
+        cr.calls.clear();
+        panel->GetAction(c.action)->trigger();
+        EXPECT_EQ(panel->GetCorrectState(), c.state) << c.action;
+        EXPECT_EQ(cali.hwChroma, c.state) << c.action;
+        if (c.state != 0) {
+            EXPECT_TRUE(cr.calls.contains(QString("SetRcvCoefSource(0,%1)").arg(c.modules)))
+                << c.action << cr.calls.join("|").toStdString();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "CalibrationToolBarDlg.h"
@@ -223,6 +224,23 @@ TEST_F(CalibrationToolBar, TheToggleAsksWhenTheCardsCorrectOtherwise) {
     bar->DealButtons(100);
     EXPECT_FALSE(files.chroma);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The update button asks the side panel to write the cards' own correction
+// state again with the coefficients taken from the modules.
+TEST_F(CalibrationToolBar, UpdateButtonRewritesTheStateFromTheModules) {
+    files.hwChroma = 2;
+    QSignalSpy spy(bar.get(), &CCalibrationToolBarDlg::RefreshCoef);
+    bar->DealButtons(11);
+    ASSERT_EQ(spy.size(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 2);
+    EXPECT_TRUE(spy[0][1].toBool());
 }
 
 }  // namespace

@@ -189,3 +189,47 @@ TEST_F(CalibrationTree, AddingNamesTheGroupAndAppendsSendersToIt) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Senders that another sender backs up on port 0 are named, 1-based, and
+// nothing is deleted.
+TEST_F(CalibrationTree, BackupDestinationsAreNotDeleted) {
+    for (int i = 0; i < 4; ++i) NewSender(4);
+    for (int s : {1, 3}) {
+        SenderAt(s)->GetPort(0)->m_bBackupDest = true;
+        SenderAt(s)->GetPort(0)->m_backupSrcSenderId = SenderAt(0)->GetId();
+    }
+    ASSERT_NE(MakePage(), nullptr);
+    Tree()->RefreshWindow();
+    Select({SenderItem(3), SenderItem(1)});
+    answer = CMB_Yes;
+    Tree()->DealDeleteNode();
+    EXPECT_EQ(Project().GetSenderCount(), 4);
+    EXPECT_EQ(
+        shown,
+        QStringList{
+            Tr("CCalibrationTreeView", "主控%1存在备份关系，请取消备份后再删除。").arg("2,4")});
+}
+
+// A group can be deleted from its menu even in a one-sender project; a
+// change of the selected kind marks the screen information as not read.
+TEST_F(CalibrationTree, GroupMenuDeletesAndANewKindForgetsTheScreen) {
+    NewSender(4);
+    Project().AddGroupInfo("G");
+    SenderAt(0)->m_groupId = Project().GetSenderGroupID(0);
+    ASSERT_NE(MakePage(), nullptr);
+    Tree()->RefreshWindow();
+    Select({SenderItem(0)});
+    Select({GroupItem(0)});
+    Tree()->SetRightBtnMenu();
+    EXPECT_TRUE(MenuTexts().contains(CCalibrationTreeView::GetActionStr(1)));
+    Select({SenderItem(0)});
+    GetRuntimeData()->SetGotScreenInfo(true);
+    Select({GroupItem(0)});
+    EXPECT_FALSE(GetRuntimeData()->IsGotScreenInfo());
+}
+
+}  // namespace
+}  // namespace calitest

@@ -440,3 +440,39 @@ TEST_F(EdidSetListDlgTest, CurrentCustomTimingOfAnInput) {
     EXPECT_EQ(dialog.Field(kHTotal)->text(), QString("2200"));
     EXPECT_EQ(dialog.Field(kClock)->text(), QString("148.5 MHz"));
 }
+
+// A CVT current format takes the standard's own timing (cvt 1280 720 59.94:
+// 1664 x 748, H 64/128/192, V 3/5/20) and the input's 4:2:0 flag.
+TEST_F(EdidSetListDlgTest, CurrentCvtFormatOfAnInput) {
+    logic.inputEdid.optionBit8 = 0;
+    logic.inputEdid.bOption5 = true;
+    CEdidSetListDlg dialog(2, 1, false);
+    SEdidData d;
+    ASSERT_TRUE(dialog.Store()->GetEdidConfigDataByIndex(0, d));
+    EXPECT_EQ(d.standard, 0);
+    EXPECT_EQ(dialog.Field(kStandard)->text(), QString("CVT"));
+    EXPECT_EQ(d.HTotal, 1664);
+    EXPECT_EQ(d.VTotal, 748);
+    EXPECT_EQ(d.HFrontPorch, 64);
+    EXPECT_EQ(d.HSyncWidth, 128);
+    EXPECT_EQ(d.VBackPorch, 20);
+    EXPECT_TRUE(d.supportYCBCR420);
+    EXPECT_FALSE(d.supportRGB);
+}
+
+// Save with the current format chosen sends nothing; a stored standard
+// other than 1 and 2 goes out as 0.
+TEST_F(EdidSetListDlgTest, SaveOfTheCurrentFormatSendsNothingAndOddStandardsGoAsCvt) {
+    SEdidData odd = User("odd", 8, 60);
+    odd.standard = 3;
+    UserFile({odd});
+    CEdidSetListDlg dialog(2, 1, false);
+    ASSERT_EQ(dialog.Store()->GetCurrentIndex(), 0);
+    dialog.SaveEdid();
+    EXPECT_TRUE(logic.sentEdid.isEmpty());
+    Select(dialog, "odd");
+    dialog.SaveEdid();
+    ASSERT_EQ(logic.sentEdid.size(), 1);
+    EXPECT_EQ(logic.sentEdid[0].standard, 0);
+    EXPECT_EQ(logic.sentEdid[0].edidType, 0);
+}

@@ -72,6 +72,27 @@ TEST(VideoOutSplitLines, RulerHitTestPacksIndexAndPosition) {
     QPoint y(0, 100);
     EXPECT_EQ(s.HitTestForArrow(enSpiltLineLevel, y), -1);
     EXPECT_EQ(s.HitTestForArrow(static_cast<EnSpiltLieneType>(0), second), -1);
+
+    // A ruler from (50, 40) at half scale, tolerance 2 x 5: the horizontal
+    // line at 240 marks y 100, the vertical one at 300 marks x 145.
+    CVideoOutSetSplitData r;
+    r.AddSpiltLine(enSpiltLineLevel, 240);
+    r.AddSpiltLine(enSpiltLineVertical, 300);
+    r.SetRulerFrame(50, 40, 0.5f, 20, 2.0f);
+    const struct {
+        EnSpiltLieneType type;
+        QPoint at;
+        int hit;
+    } cases[] = {
+        {enSpiltLineLevel, QPoint(0, 110), 240},         {enSpiltLineLevel, QPoint(0, 111), -1},
+        {enSpiltLineLevel, QPoint(0, 90), 240},          {enSpiltLineLevel, QPoint(0, 89), -1},
+        {enSpiltLineLevel, QPoint(0, 65536 + 100), 240},  // y taken as 16 bits
+        {enSpiltLineVertical, QPoint(135, 0), 300},      {enSpiltLineVertical, QPoint(134, 0), -1},
+    };
+    for (const auto& c : cases) {
+        QPoint pt = c.at;
+        EXPECT_EQ(r.HitTestForArrow(c.type, pt), c.hit) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(VideoOutSplitLines, UnequalWhenEitherListDiffersEitherWay) {
@@ -190,6 +211,64 @@ TEST_F(VideoOutModel, AlignRightPastTheOriginStopsAtLeftZero) {
     m.GetOnePortData(0)->m_rect = QRect(0, 620, 100, 64);
     ASSERT_TRUE(m.AlignOP(0));
     EXPECT_EQ(m.GetPortRect(1), QRect(300, 586, 400, 64));
+}
+
+TEST_F(VideoOutModel, QueriesCountOnlyPortsWithARectangle) {
+    m.SetPortCount(5);  // every cell empty
+    Place(1, 100, 100);
+    Place(3, 100, 100, 200, 100, false);  // the same rectangle, higher index
+    EXPECT_EQ(m.GetSamePortRectIndex(QRect(100, 100, 200, 100)), 3);
+    EXPECT_EQ(m.GetUnselectPortCount(), 1) << "empty cells are not counted";
+    EXPECT_FALSE(m.IsSelectAllPort());
+    m.SetPortState(3, 1);
+    EXPECT_TRUE(m.IsSelectAllPort()) << "empty unselected cells do not count";
+    EXPECT_EQ(m.GetSelectPortFrameColor(), QColor(Qt::white)) << "no flagged port";
+    m.GetOnePortData(3)->m_overLoad = true;
+    EXPECT_EQ(m.GetSelectPortFrameColor(), QColor(255, 0, 0));
+    // A port not on the canvas keeps its size when the format changes.
+    m.GetOnePortData(4)->m_rect = QRect(0, 0, 300, 300);
+    m.m_outFormat.width = 640;
+    m.m_outFormat.height = 480;
+    m.SetPortSizeByForm();
+    EXPECT_EQ(m.GetPortRect(1), QRect(100, 100, 640, 480));
+    EXPECT_EQ(m.GetPortRect(4), QRect(0, 0, 300, 300));
+}
+
+TEST_F(VideoOutModel, ArrangeSkipsAPortThatWouldLeaveTheScreen) {
+    m.m_screenMaxWidth = 1000;
+    Place(0, 50, 0, 995, 100);  // at the anchor's left it would end at 1004
+    Place(1, 10, 0, 100, 100);  // the anchor
+    m.PushOneSelectPortSort(0);
+    m.PushOneSelectPortSort(1);
+    ASSERT_TRUE(m.ArrangeH());
+    EXPECT_EQ(m.GetPortRect(0), QRect(50, 0, 995, 100));
+    EXPECT_EQ(m.GetPortRect(1), QRect(110, 0, 100, 100)) << "after the anchor's right";
+}
+
+TEST_F(VideoOutModel, AlignPushesBackIntoTheScreenAndSkipsWhatStaysOut) {
+    m.m_screenMaxWidth = 1000;
+    Place(0, 0, 0, 100, 51);  // bottom 50
+    Place(1, 300, 400, 100, 100);
+    m.PushOneSelectPortSort(0);
+    m.PushOneSelectPortSort(1);
+    ASSERT_TRUE(m.AlignOP(1));                            // bottom 400 + 99 is the largest
+    EXPECT_EQ(m.GetPortRect(0), QRect(0, 0, 100, 51));  // below 64 high: left alone
+    m.GetOnePortData(0)->m_rect = QRect(0, 0, 100, 64);
+    m.GetOnePortData(1)->m_rect = QRect(300, 400, 100, 100);
+    m.GetOnePortData(0)->m_rect.moveBottom(30);  // bottom 30, top -33
+    m.GetOnePortData(1)->m_rect.moveBottom(20);  // its top would be -79
+    ASSERT_TRUE(m.AlignOP(1));
+    EXPECT_EQ(m.GetPortRect(1), QRect(300, 0, 100, 100)) << "pushed down to 0";
+    m.GetOnePortData(0)->m_rect = QRect(950, 0, 64, 64);
+    m.GetOnePortData(1)->m_rect = QRect(900, 200, 200, 100);
+    ASSERT_TRUE(m.AlignOP(2));  // left 900: port 1 would end at 1099
+    EXPECT_EQ(m.GetPortRect(1), QRect(800, 200, 200, 100)) << "pushed left to end at 999";
+    // The order names a port that has no cell: nothing moves.
+    m.ResetSelectPortSort();
+    m.PushOneSelectPortSort(7);
+    m.PushOneSelectPortSort(0);
+    EXPECT_FALSE(m.AlignOP(0));
+    EXPECT_EQ(m.GetPortRect(1), QRect(800, 200, 200, 100));
 }
 
 TEST_F(VideoOutModel, OffsetMovesTheSelectionButNotPastTheOrigin) {
@@ -317,7 +396,7 @@ TEST(VideoOutUndo, KeepsTheLastHundredSnapshots) {
         op.AddOp();
     }
     EXPECT_EQ(op.UndoList()->Count(), 100);
-    EXPECT_EQ(op.UndoList()->GetData(99)->m_number, 99);
+    for (int k : {0, 50, 99}) EXPECT_EQ(op.UndoList()->GetData(k)->m_number, k);
     int undos = 0;
     while (op.IsCanUndoOp()) {
         op.UndoOp();
@@ -370,6 +449,11 @@ TEST(VideoOutSplitFromRowsAndColumns, Cases) {
         {"no format", true, 3840, 2160, 0, 0, 2, 2, {}, {}, {}},
         {"small canvas", true, 63, 2160, 1920, 1080, 2, 2, {}, {}, {}},
         {"small cabinet canvas", false, 800, 63, 1920, 1080, 2, 2, {200, 100, 5, 4}, {}, {}},
+        // 4 cabinet rows in 3: 1 a row, as 2 x 2 = 4 does not stay below 4.
+        {"remainder left", false, 800, 400, 1920, 1080, 3, 1, {200, 100, 4, 4}, {100, 200}, {}},
+        // 1 cabinet row in 2: none a row, so the step is the canvas height.
+        {"fewer cabinets", false, 800, 500, 1920, 1080, 2, 1, {200, 100, 1, 4}, {500}, {}},
+        {"no cabinet width", false, 800, 500, 1920, 1080, 2, 2, {0, 100, 5, 4}, {}, {}},
     };
     for (const SSplitCase& c : cases) {
         CVideoOutSetData m;
