@@ -106,7 +106,7 @@ TEST_F(ColorFiles, ColourSpaceNamesMatchAnyCaseAndSortWithCase) {
         Write(Spaces() + name, "x");
     QMenu menu;
     const QVector<QMenu*> menus = page->FindAllFiles(Spaces(), &menu, "*.xy");
-    EXPECT_EQ(Texts(&menu), QStringList({"B", "a", "b", "c", "sub"}));
+    ASSERT_EQ(Texts(&menu), QStringList({"B", "a", "b", "c", "sub"}));
     EXPECT_EQ(menu.actions()[3]->data().toString(), Spaces() + "c.xy.XY");
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0], &menu);
