@@ -65,7 +65,14 @@ const unsigned int CDeviceDiscovery::PLAYBOX_USBIP =
     static_cast<unsigned int>(CSocketPlatform::Inet_aton("192.168.42.129"));
 
 CDeviceDiscovery::CDeviceDiscovery(char* managerBuf)
-    : m_pCurChainIO(nullptr), m_pWatcher(nullptr), m_pManagerBuf(managerBuf), m_bFinished(false) {}
+    : CDeviceDiscovery(managerBuf, CDeviceManager::getInstance()->GetDiscoverySettings()) {}
+
+CDeviceDiscovery::CDeviceDiscovery(char* managerBuf, const SDiscoverySettings& settings)
+    : m_pCurChainIO(nullptr),
+      m_pWatcher(nullptr),
+      m_pManagerBuf(managerBuf),
+      m_bFinished(false),
+      m_settings(settings) {}
 
 CDeviceDiscovery::~CDeviceDiscovery() = default;
 
@@ -96,7 +103,7 @@ uint32_t CDeviceDiscovery::DiscoveryDevice(SProgressWatcherEx2* watcher) {
     m_deviceInfos.clear();
     m_repeatIPs.clear();
     m_pWatcher = watcher;
-    switch (CDeviceManager::getInstance()->GetDetectStrategy()) {
+    switch (m_settings.strategy) {
         case enDetectUSBFirst: {
             if (DoUSBDiscovery() == 0) return 0xE0830103;
             return DoNetDiscovery() == 0 ? 0xE0830102 : 0xE0830101;
@@ -151,7 +158,7 @@ uint32_t CDeviceDiscovery::DiscoverySpecialDevice(unsigned int* ips, int* ports,
 
 uint32_t CDeviceDiscovery::DoUSBDiscovery() {
     CDeviceManager* mgr = CDeviceManager::getInstance();
-    if (!(mgr->GetTargetDevice() & 1)) return 0xE0830102;
+    if (!(m_settings.targetDevice & 1)) return 0xE0830102;
     int mask;
     if (CUSBPlatform::IsSenderUSBConnected())
         mask = 3;
@@ -208,7 +215,7 @@ uint32_t CDeviceDiscovery::DoFindNetDevice(unsigned int ip, bool manual) {
     // Only what this search adds counts: a USB record found before it must
     // not make an empty network look successful.
     const size_t before = m_deviceInfos.size();
-    if (CDeviceManager::getInstance()->GetTargetDevice() & 2) {
+    if (m_settings.targetDevice & 2) {
         const uint32_t js = UDPDiscoveryUseJson(hosts);
         if (js != 0) return js;
     } else {
@@ -323,10 +330,8 @@ bool CDeviceDiscovery::AnalysisData(unsigned char* buf, int len, unsigned int fr
             return false;
         }
     }
-    CDeviceManager* mgr = CDeviceManager::getInstance();
     if (manual) {
-        std::vector<unsigned int> wanted;
-        mgr->GetManualSpecifyIPs(wanted);
+        const std::vector<unsigned int>& wanted = m_settings.manualIPs;
         if (wanted.empty() || std::find(wanted.begin(), wanted.end(), fromIP) == wanted.end())
             return true;
     }
@@ -334,14 +339,14 @@ bool CDeviceDiscovery::AnalysisData(unsigned char* buf, int len, unsigned int fr
     // too short to hold them reads them as 0 (UDP, sending card).
     const unsigned char linkType = len > 21 ? buf[21] : 0;
     const unsigned char kind = len > 22 ? buf[22] : 0;
-    const unsigned target = static_cast<unsigned>(mgr->GetTargetDevice());
+    const unsigned target = m_settings.targetDevice;
     if ((kind == 0 || kind == 2) && !(target & 1)) return false;
     if (kind == 1 && !(target & 2)) return false;
 
     SDeviceInfo* info = SDeviceInfo::NewZeroed();
     info->ipAddr = fromIP;
     int cnnt = 17;
-    if (mgr->GetbEnableStarNet()) cnnt += 1;
+    if (m_settings.enableStarNet) cnnt += 1;
     if (linkType != 1) cnnt += 16;
     info->cnntType = static_cast<EnPrcSetCnntType>(cnnt);
     if (kind == 2) info->prcClass = enProcessorV;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HwDeviceDefine.h"
 #include "ProgressWatcher.h"
 #include "ThreadNotifyCallback.h"
 
@@ -18,9 +19,21 @@ class CSocketPlatform;
 class ICustomProgressbar;
 struct SDeviceInfo;
 
+// The manager's settings a search runs with, copied once when it starts:
+// a setter called meanwhile applies to the next search only.
+struct SDiscoverySettings {
+    EnDetectStrategy strategy = enDetectUSBFirst;
+    uint32_t targetDevice = 1;
+    bool enableStarNet = true;
+    std::vector<unsigned int> manualIPs;
+    bool manualIPsChanged = false;
+};
+
 class CDeviceDiscovery : public CThreadNotifyCallback {
 public:
+    // Takes the manager's settings as they are now.
     explicit CDeviceDiscovery(char* managerBuf);
+    CDeviceDiscovery(char* managerBuf, const SDiscoverySettings& settings);
     ~CDeviceDiscovery() override;
 
     uint32_t DiscoveryDevice(SProgressWatcherEx2* watcher);
@@ -77,4 +90,5 @@ private:
     SProgressWatcherEx2* m_pWatcher;
     char* m_pManagerBuf;
     std::atomic<bool> m_bFinished;
+    const SDiscoverySettings m_settings;
 };

@@ -143,14 +143,26 @@ EnDetectStrategy CDeviceManager::GetDetectStrategy() {
     return m_detectStrategy;
 }
 int CDeviceManager::GetTargetDevice() {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     return int(m_targetDevice);
 }
 bool CDeviceManager::GetbEnableStarNet() {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     return m_bEnableStarNet;
 }
 void CDeviceManager::GetManualSpecifyIPs(std::vector<unsigned int>& out) {
     std::lock_guard<std::mutex> s(m_settingsMutex);
     out = m_manualSpecifyIPs;
+}
+SDiscoverySettings CDeviceManager::GetDiscoverySettings() {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
+    SDiscoverySettings out;
+    out.strategy = m_detectStrategy;
+    out.targetDevice = m_targetDevice;
+    out.enableStarNet = m_bEnableStarNet;
+    out.manualIPs = m_manualSpecifyIPs;
+    out.manualIPsChanged = m_bManualIPsChanged;
+    return out;
 }
 
 void CDeviceManager::SetDetectStrategy(EnDetectStrategy strategy) {
@@ -163,11 +175,12 @@ void CDeviceManager::SetDetectStrategy(EnDetectStrategy strategy) {
 }
 
 void CDeviceManager::SetTargetDevice(int kindMask) {
-    if (uint32_t(kindMask) == m_targetDevice) return;
+    if (kindMask == GetTargetDevice()) return;
     // Tearing the sets down under a running operation would pull its links
     // away; the change is refused until the operation has finished.
     if (!GetAllProgressbFinish()) return;
     TearDown();
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     m_targetDevice = (kindMask >= 1 && kindMask <= 3) ? uint32_t(kindMask) : 1u;
 }
 
@@ -180,6 +193,7 @@ void CDeviceManager::SetManualIPList(unsigned int* addrs, int count) {
 }
 
 void CDeviceManager::SetEnableStarNet(bool enable) {
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     if (enable != m_bEnableStarNet) m_bDeviceSetsDirty = true;
     m_bEnableStarNet = enable;
 }
@@ -201,7 +215,12 @@ uint32_t CDeviceManager::SetCurDeviceSet(GUID id) {
 }
 
 void CDeviceManager::RediscoverIfDirty() {
-    if (m_bDeviceSetsDirty) DiscoveryProcessors(nullptr);
+    bool dirty;
+    {
+        std::lock_guard<std::mutex> s(m_settingsMutex);
+        dirty = m_bDeviceSetsDirty;
+    }
+    if (dirty) DiscoveryProcessors(nullptr);
 }
 
 uint32_t CDeviceManager::ChangeCurDeviceSet(unsigned int addr) {
@@ -436,16 +455,11 @@ CDeviceChainIO* CDeviceManager::GetDeviceChainIO(EnPrcSetCnntType cnntType, unsi
 // a teardown and the address query, which replace records, out meanwhile.
 uint32_t CDeviceManager::DiscoveryProcessors(SProgressWatcherEx2* watcher) {
     if (!TryStartAlone(enTfDiscovery)) return RC_BUSY;
-    EnDetectStrategy strategy;
-    std::vector<unsigned int> manual;
-    {
-        std::lock_guard<std::mutex> s(m_settingsMutex);
-        strategy = m_detectStrategy;
-        manual = m_manualSpecifyIPs;
-    }
+    const SDiscoverySettings settings = GetDiscoverySettings();
+    const std::vector<unsigned int>& manual = settings.manualIPs;
     std::vector<SDeviceInfo*> found;
     std::vector<unsigned int> repeats;
-    if (strategy == enDetectSpecifiedIP) {
+    if (settings.strategy == enDetectSpecifiedIP) {
         // At most 255 specified addresses take part; the rest wait for a
         // shorter list.
         unsigned int addrs[255] = {};
@@ -453,14 +467,14 @@ uint32_t CDeviceManager::DiscoveryProcessors(SProgressWatcherEx2* watcher) {
         const int n = int(std::min<size_t>(manual.size(), 255));
         for (int i = 0; i < 255; ++i) ports[i] = 9099;
         std::copy(manual.begin(), manual.begin() + n, addrs);
-        SearchSpecial(addrs, ports, n, nullptr, found, repeats);
+        SearchSpecial(addrs, ports, n, nullptr, settings, found, repeats);
     } else {
-        CDeviceDiscovery discovery(m_discoveryBuf);
+        CDeviceDiscovery discovery(m_discoveryBuf, settings);
         discovery.DiscoveryDevice(watcher);
         discovery.GetDeviceInfos(found);
         discovery.GetRepeatIP(repeats);
     }
-    const uint32_t rc = TakeSearch(found, repeats);
+    const uint32_t rc = TakeSearch(found, repeats, settings);
     SetCurrentProgressbFinish(enTfDiscovery, true);
     return rc;
 }
@@ -469,10 +483,11 @@ uint32_t CDeviceManager::SpecialDiscoveryProcessors(unsigned int* addrs, int* po
                                                     ICustomProgressbar* bar) {
     // Replacing the sets under a running operation is refused.
     if (!TryStartAlone(enTfDiscovery)) return RC_BUSY;
+    const SDiscoverySettings settings = GetDiscoverySettings();
     std::vector<SDeviceInfo*> found;
     std::vector<unsigned int> repeats;
-    SearchSpecial(addrs, ports, count, bar, found, repeats);
-    const uint32_t rc = TakeSearch(found, repeats);
+    SearchSpecial(addrs, ports, count, bar, settings, found, repeats);
+    const uint32_t rc = TakeSearch(found, repeats, settings);
     SetCurrentProgressbFinish(enTfDiscovery, true);
     return rc;
 }
@@ -486,7 +501,8 @@ bool CDeviceManager::TryStartAlone(EnThreadFuncType type) {
 }
 
 uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
-                                    const std::vector<unsigned int>& repeats) {
+                                    const std::vector<unsigned int>& repeats,
+                                    const SDiscoverySettings& settings) {
     // The swap waits, without the lock, for the operations that use the
     // records; one that begins after the check reads the set under the lock,
     // so after the swap.
@@ -507,13 +523,18 @@ uint32_t CDeviceManager::TakeSearch(std::vector<SDeviceInfo*>& found,
             m_sameIPAddrs.push_back(ip);
     m_newDeviceInfos.insert(m_newDeviceInfos.end(), found.begin(), found.end());
     found.clear();
-    RebuildFromNewRecords();
-    m_bDeviceSetsDirty = false;
+    RebuildFromNewRecords(settings);
+    {
+        // A switch turned while the search ran still wants its own search.
+        std::lock_guard<std::mutex> s(m_settingsMutex);
+        m_bDeviceSetsDirty = m_bEnableStarNet != settings.enableStarNet;
+    }
     return m_sameIPAddrs.empty() ? RC_OK : RC_SAME_IP;
 }
 
 void CDeviceManager::SearchSpecial(unsigned int* addrs, int* ports, int count,
-                                   ICustomProgressbar* bar, std::vector<SDeviceInfo*>& found,
+                                   ICustomProgressbar* bar, const SDiscoverySettings& settings,
+                                   std::vector<SDeviceInfo*>& found,
                                    std::vector<unsigned int>& repeats) {
     // The same grouping the tests see.
     const std::map<int, std::vector<SIPPort>> groups = GroupAddresses(addrs, ports, count);
@@ -527,7 +548,7 @@ void CDeviceManager::SearchSpecial(unsigned int* addrs, int* ports, int count,
             ips.push_back(p.ip);
             ps.push_back(p.port);
         }
-        auto* d = new CDeviceDiscovery(m_discoveryBuf);
+        auto* d = new CDeviceDiscovery(m_discoveryBuf, settings);
         discoveries.push_back(d);
         threads.emplace_back(&CDeviceManager::DiscoveryProcessorThread, this, d, std::move(ips),
                              std::move(ps), first ? bar : nullptr);
@@ -569,7 +590,8 @@ void CDeviceManager::DiscoveryProcessorThread(CDeviceDiscovery* discovery,
 void CDeviceManager::ApplyDiscoveredRecords(std::vector<SDeviceInfo*>& records) {
     m_newDeviceInfos.insert(m_newDeviceInfos.end(), records.begin(), records.end());
     records.clear();
-    RebuildFromNewRecords();
+    RebuildFromNewRecords(GetDiscoverySettings());
+    std::lock_guard<std::mutex> s(m_settingsMutex);
     m_bDeviceSetsDirty = false;
 }
 
@@ -577,24 +599,29 @@ std::vector<CDeviceSet*> CDeviceManager::GetDeviceSets() {
     return m_deviceSets;
 }
 
-void CDeviceManager::RebuildFromNewRecords() {
-    UpdateDeviceSets();
+void CDeviceManager::RebuildFromNewRecords(const SDiscoverySettings& settings) {
+    UpdateLocalDeviceInfos(true, settings);
+    AddNewLocalDeviceSet(settings);
+    UpdateLocalDeviceSets(settings);
+    SortDeviceSet();
     for (auto* d : m_newDeviceInfos) delete d;  // links now belong to local records
     m_newDeviceInfos.clear();
     FixCurrentSet();
 }
 
 bool CDeviceManager::UpdateDeviceSets() {
-    UpdateLocalDeviceInfos(true);
-    AddNewLocalDeviceSet();
-    UpdateLocalDeviceSets();
+    const SDiscoverySettings settings = GetDiscoverySettings();
+    UpdateLocalDeviceInfos(true, settings);
+    AddNewLocalDeviceSet(settings);
+    UpdateLocalDeviceSets(settings);
     SortDeviceSet();
     return true;
 }
 
 bool CDeviceManager::UpdateDeviceSetsForManually() {
-    AddNewLocalDeviceSet();
-    UpdateLocalDeviceSets();
+    const SDiscoverySettings settings = GetDiscoverySettings();
+    AddNewLocalDeviceSet(settings);
+    UpdateLocalDeviceSets(settings);
     SortDeviceSet();
     return true;
 }
@@ -607,10 +634,11 @@ void CDeviceManager::FixCurrentSet() {
 int CDeviceManager::GetAllNetProcessorIPs(unsigned int* addrs) {
     // Updating the records can pull links from under a running operation.
     if (!GetAllProgressbFinish()) return 0;
-    CDeviceDiscovery discovery(m_discoveryBuf);
+    const SDiscoverySettings settings = GetDiscoverySettings();
+    CDeviceDiscovery discovery(m_discoveryBuf, settings);
     discovery.DiscoveryNetSender();
     discovery.GetDeviceInfos(m_newDeviceInfos);
-    UpdateLocalDeviceInfos(false);
+    UpdateLocalDeviceInfos(false, settings);
     int n = 0;
     for (auto* d : m_newDeviceInfos) {
         // Answers from the network decide how many there are; the caller's
@@ -627,10 +655,9 @@ int CDeviceManager::GetAllNetProcessorIPs(unsigned int* addrs) {
     return n;
 }
 
-bool CDeviceManager::InManualList(unsigned int addr) {
-    std::lock_guard<std::mutex> s(m_settingsMutex);
-    return std::find(m_manualSpecifyIPs.begin(), m_manualSpecifyIPs.end(), addr) !=
-           m_manualSpecifyIPs.end();
+bool CDeviceManager::InManualList(const SDiscoverySettings& settings, unsigned int addr) {
+    const std::vector<unsigned int>& list = settings.manualIPs;
+    return std::find(list.begin(), list.end(), addr) != list.end();
 }
 
 bool CDeviceManager::LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* except) {
@@ -698,19 +725,23 @@ static bool SameDevice(const SDeviceInfo* a, const SDeviceInfo* b) {
 }
 
 void CDeviceManager::UpdateLocalDeviceInfos(bool prune) {
+    UpdateLocalDeviceInfos(prune, GetDiscoverySettings());
+}
+
+void CDeviceManager::UpdateLocalDeviceInfos(bool prune, const SDiscoverySettings& settings) {
     m_localDeviceInfos.erase(
         std::remove(m_localDeviceInfos.begin(), m_localDeviceInfos.end(), nullptr),
         m_localDeviceInfos.end());
-    const bool manual = GetDetectStrategy() == enDetectSpecifiedIP;
+    const bool manual = settings.strategy == enDetectSpecifiedIP;
     if (manual)
         for (size_t i = m_localDeviceInfos.size(); i-- > 0;)
             if (m_localDeviceInfos[i]->cnntType == enCnntUSB) RemoveRecord(i);
 
     for (size_t i = 0; i < m_localDeviceInfos.size();) {
         SDeviceInfo* k = m_localDeviceInfos[i];
-        if (manual && !m_bManualIPsChanged) {
+        if (manual && !settings.manualIPsChanged) {
             if (!prune) break;
-            if (!InManualList(k->ipAddr)) {
+            if (!InManualList(settings, k->ipAddr)) {
                 RemoveRecord(i);
                 continue;
             }
@@ -740,7 +771,11 @@ void CDeviceManager::UpdateLocalDeviceInfos(bool prune) {
         }
         RemoveRecord(i);
     }
-    if (manual) m_bManualIPsChanged = false;
+    if (manual) {
+        // A list set while the search ran is still new to the next one.
+        std::lock_guard<std::mutex> s(m_settingsMutex);
+        if (m_manualSpecifyIPs == settings.manualIPs) m_bManualIPsChanged = false;
+    }
 
     for (auto* f : m_newDeviceInfos) {
         if (!f) continue;
@@ -785,6 +820,11 @@ static unsigned int FirstLinkAddr(CDeviceSet* s) {
 }
 
 void CDeviceManager::AddNewLocalDeviceSet() {
+    AddNewLocalDeviceSet(GetDiscoverySettings());
+}
+
+void CDeviceManager::AddNewLocalDeviceSet(const SDiscoverySettings& settings) {
+    const bool starNet = settings.enableStarNet;
     for (auto* d : m_localDeviceInfos) {
         // A record without a processor object the engine can serve never
         // becomes a set.
@@ -800,7 +840,7 @@ void CDeviceManager::AddNewLocalDeviceSet() {
                 covered = d->cnntType == enCnntUSB;
             } else if (d->cnntType != enCnntUSB && d->cnntType != enCnntUSBSpecial) {
                 const unsigned int first = FirstLinkAddr(s);
-                if (!m_bEnableStarNet) {
+                if (!starNet) {
                     // A star set left from before the switch went off takes no
                     // link in the refresh: it covers nothing.
                     covered = st != enCnntTCPStarNet && st != enCnntUDPStarNet &&
@@ -818,7 +858,7 @@ void CDeviceManager::AddNewLocalDeviceSet() {
         }
         if (covered) continue;
         SCreateSetInfo info;
-        info.bEnableStarNet = m_bEnableStarNet;
+        info.bEnableStarNet = starNet;
         info.cnntType = d->cnntType;
         info.prcClass = d->prcClass;
         info.prcSubClass = d->prcSubClass;
@@ -836,12 +876,13 @@ void CDeviceManager::AddNewLocalDeviceSet() {
 }
 
 void CDeviceManager::UpdateLocalDeviceSets() {
+    UpdateLocalDeviceSets(GetDiscoverySettings());
+}
+
+void CDeviceManager::UpdateLocalDeviceSets(const SDiscoverySettings& settings) {
     std::set<size_t> used;
-    bool manualList;
-    {
-        std::lock_guard<std::mutex> s(m_settingsMutex);
-        manualList = m_detectStrategy == enDetectSpecifiedIP && !m_manualSpecifyIPs.empty();
-    }
+    const bool starNet = settings.enableStarNet;
+    const bool manualList = settings.strategy == enDetectSpecifiedIP && !settings.manualIPs.empty();
     for (size_t i = 0; i < m_deviceSets.size();) {
         CDeviceSet* s = m_deviceSets[i];
         CDeviceInfo* info = s->GetDeviceInfoHolder();
@@ -863,15 +904,15 @@ void CDeviceManager::UpdateLocalDeviceSets() {
             if (used.count(k)) continue;
             SDeviceInfo* d = m_localDeviceInfos[k];
             if (!d || !d->pChainIO) continue;
-            if (manualList && !InManualList(d->ipAddr)) continue;
+            if (manualList && !InManualList(settings, d->ipAddr)) continue;
             if (d->prcClass != s->GetPrcClass() || d->prcType != s->GetPrcType()) continue;
-            if (!m_bEnableStarNet && added == 1 && d->ipAddr != firstAddr) continue;
+            if (!starNet && added == 1 && d->ipAddr != firstAddr) continue;
             bool fits = false;
             if (d->cnntType == enCnntUSB)
                 fits = st == enCnntUSB;
             else if (d->cnntType == enCnntUSBSpecial)
                 fits = st == enCnntUSBSpecial;
-            else if (!m_bEnableStarNet)
+            else if (!starNet)
                 fits = (((d->cnntType & 0x10) && st == enCnntTCPCascade) ||
                         ((d->cnntType & 0x20) && st == enCnntUDPCascade)) &&
                        d->ipAddr == io->GetCreateIPAddr();

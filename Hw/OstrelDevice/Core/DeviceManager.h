@@ -13,6 +13,7 @@ class CDeviceSet;
 class CDeviceChainIO;
 class CDeviceDiscovery;
 struct SDeviceInfo;
+struct SDiscoverySettings;
 
 struct SThreadFuncProgress {
     bool bCancel = false;
@@ -94,6 +95,8 @@ public:
     int GetTargetDevice();
     bool GetbEnableStarNet();
     void GetManualSpecifyIPs(std::vector<unsigned int>& out);
+    // The settings in one step, for a search to run with throughout.
+    SDiscoverySettings GetDiscoverySettings();
     CDeviceChainIO* GetDeviceChainIO(EnPrcSetCnntType cnntType, unsigned int addr, int classMask,
                                      int port);
     bool GetAllProgressbFinish();
@@ -141,25 +144,32 @@ private:
     bool TryStartAlone(EnThreadFuncType type);
     // The searches of the specified addresses, 20 at a time, without the lock.
     void SearchSpecial(unsigned int* addrs, int* ports, int count, ICustomProgressbar* bar,
-                       std::vector<SDeviceInfo*>& found, std::vector<unsigned int>& repeats);
-    // Under the lock: the records found replace the sets' records.
-    uint32_t TakeSearch(std::vector<SDeviceInfo*>& found, const std::vector<unsigned int>& repeats);
-    void RebuildFromNewRecords();
+                       const SDiscoverySettings& settings, std::vector<SDeviceInfo*>& found,
+                       std::vector<unsigned int>& repeats);
+    // Under the lock: the records found replace the sets' records, built
+    // with the settings the search ran with.
+    uint32_t TakeSearch(std::vector<SDeviceInfo*>& found, const std::vector<unsigned int>& repeats,
+                        const SDiscoverySettings& settings);
+    void RebuildFromNewRecords(const SDiscoverySettings& settings);
+    void UpdateLocalDeviceInfos(bool prune, const SDiscoverySettings& settings);
+    void AddNewLocalDeviceSet(const SDiscoverySettings& settings);
+    void UpdateLocalDeviceSets(const SDiscoverySettings& settings);
     void FixCurrentSet();
     void RediscoverIfDirty();
     void TearDown();
     void RemoveRecord(size_t index);
     bool LinkUsedElsewhere(CDeviceChainIO* link, const SDeviceInfo* except);
     CDeviceSet* FindSet(const GUID& id);
-    bool InManualList(unsigned int addr);
+    static bool InManualList(const SDiscoverySettings& settings, unsigned int addr);
 
     std::recursive_mutex m_lock;
     std::vector<CDeviceSet*> m_deviceSets;
     std::vector<SDeviceInfo*> m_localDeviceInfos;
     std::vector<SDeviceInfo*> m_newDeviceInfos;
     GUID m_curDeviceSetID;
-    // The search's settings have a mutex of their own: a discovery reads
+    // The search's settings have a mutex of their own: a discovery copies
     // them without waiting for the engine lock, which a query may hold.
+    // It guards the settings below and m_bDeviceSetsDirty.
     mutable std::mutex m_settingsMutex;
     EnDetectStrategy m_detectStrategy;
     bool m_bEnableStarNet;

@@ -72,6 +72,27 @@ TEST(VideoOutSplitLines, RulerHitTestPacksIndexAndPosition) {
     QPoint y(0, 100);
     EXPECT_EQ(s.HitTestForArrow(enSpiltLineLevel, y), -1);
     EXPECT_EQ(s.HitTestForArrow(static_cast<EnSpiltLieneType>(0), second), -1);
+
+    // A ruler from (50, 40) at half scale, tolerance 2 x 5: the horizontal
+    // line at 240 marks y 100, the vertical one at 300 marks x 145.
+    CVideoOutSetSplitData r;
+    r.AddSpiltLine(enSpiltLineLevel, 240);
+    r.AddSpiltLine(enSpiltLineVertical, 300);
+    r.SetRulerFrame(50, 40, 0.5f, 20, 2.0f);
+    const struct {
+        EnSpiltLieneType type;
+        QPoint at;
+        int hit;
+    } cases[] = {
+        {enSpiltLineLevel, QPoint(0, 110), 240},         {enSpiltLineLevel, QPoint(0, 111), -1},
+        {enSpiltLineLevel, QPoint(0, 90), 240},          {enSpiltLineLevel, QPoint(0, 89), -1},
+        {enSpiltLineLevel, QPoint(0, 65536 + 100), 240},  // y taken as 16 bits
+        {enSpiltLineVertical, QPoint(135, 0), 300},      {enSpiltLineVertical, QPoint(134, 0), -1},
+    };
+    for (const auto& c : cases) {
+        QPoint pt = c.at;
+        EXPECT_EQ(r.HitTestForArrow(c.type, pt), c.hit) << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST(VideoOutSplitLines, UnequalWhenEitherListDiffersEitherWay) {
@@ -317,7 +338,7 @@ TEST(VideoOutUndo, KeepsTheLastHundredSnapshots) {
         op.AddOp();
     }
     EXPECT_EQ(op.UndoList()->Count(), 100);
-    EXPECT_EQ(op.UndoList()->GetData(99)->m_number, 99);
+    for (int k : {0, 50, 99}) EXPECT_EQ(op.UndoList()->GetData(k)->m_number, k);
     int undos = 0;
     while (op.IsCanUndoOp()) {
         op.UndoOp();
@@ -370,6 +391,11 @@ TEST(VideoOutSplitFromRowsAndColumns, Cases) {
         {"no format", true, 3840, 2160, 0, 0, 2, 2, {}, {}, {}},
         {"small canvas", true, 63, 2160, 1920, 1080, 2, 2, {}, {}, {}},
         {"small cabinet canvas", false, 800, 63, 1920, 1080, 2, 2, {200, 100, 5, 4}, {}, {}},
+        // 4 cabinet rows in 3: 1 a row, as 2 x 2 = 4 does not stay below 4.
+        {"remainder left", false, 800, 400, 1920, 1080, 3, 1, {200, 100, 4, 4}, {100, 200}, {}},
+        // 1 cabinet row in 2: none a row, so the step is the canvas height.
+        {"fewer cabinets", false, 800, 500, 1920, 1080, 2, 1, {200, 100, 1, 4}, {500}, {}},
+        {"no cabinet width", false, 800, 500, 1920, 1080, 2, 2, {0, 100, 5, 4}, {}, {}},
     };
     for (const SSplitCase& c : cases) {
         CVideoOutSetData m;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -794,4 +796,95 @@ TEST_F(Discovery, SpecifiedAddressesShareTheProgressBar) {
     EXPECT_TRUE(d.Records().empty());
     EXPECT_TRUE(a.WaitDone(std::chrono::milliseconds(10)));
     EXPECT_TRUE(b.WaitDone(std::chrono::milliseconds(10)));
+}
+
+// The star switch turned while a search runs: that search keeps the setting
+// it started with, in its records and in the sets built from them; the next
+// search takes the new one. The first worker is held at its progress bar
+// after its first address, before it asks the sender, its second address.
+TEST_F(Discovery, SettingTurnedDuringASearchAppliesToTheNextSearch) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CBroadcastLock turn;
+    CTestDecoder decoder;
+    CDeviceManager* m = Manager(enDetectUSBAndNet, 1, true);
+    class CHoldingBar : public ICustomProgressbar {
+    public:
+        SProgressWatcherEx2 watcher;
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool reached = false;
+        bool released = false;
+        int GetValue() override { return 0; }
+        void SetValue(int) override {
+            std::unique_lock<std::mutex> l(mutex);
+            if (reached) return;
+            reached = true;
+            cv.notify_all();
+            // The limit only ends a hang.
+            cv.wait_for(l, std::chrono::seconds(20), [this] { return released; });
+        }
+        void End() override {}
+        void SetRangeValue(int) override {}
+        void SetVisible(bool) override {}
+        bool IsCanceled() override { return false; }
+        SProgressWatcherEx2* GetProgressWatcher() override { return &watcher; }
+        void SetCancelBtnEnable(bool) override {}
+        bool WaitReached() {
+            std::unique_lock<std::mutex> l(mutex);
+            return cv.wait_for(l, std::chrono::seconds(20), [this] { return reached; });
+        }
+        void Release() {
+            std::lock_guard<std::mutex> l(mutex);
+            released = true;
+            cv.notify_all();
+        }
+    } bar;
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+
+    // A star-capable Z sender over TCP: with the switch on its record and
+    // set are TCP star (18), with it off TCP cascade (17).
+    CDeviceSimulator z("127.0.53.3", 9099, 9999);
+    StartSim(z);
+    z.ExpectUdp(kProbe, {Answer(1, 0)});
+    z.IgnoreTcp(Hex("99 99 04 00"), 4);
+    z.ExpectTcp(kZRequest, {ZReply(Hex("31 01 00 00 00 00"))});
+    // Address i goes to worker i mod 20: worker 0 asks a silent address,
+    // then the sender.
+    unsigned int ips[21];
+    int ports[21];
+    for (int i = 0; i < 21; ++i) {
+        ips[i] = Ip("127.0.53.9");
+        ports[i] = 9099;
+    }
+    ips[20] = Ip("127.0.53.3");
+
+    uint32_t rc = 1;
+    std::thread search([&] { rc = m->SpecialDiscoveryProcessors(ips, ports, 21, &bar); });
+    const bool reached = bar.WaitReached();
+    m->SetEnableStarNet(false);
+    bar.Release();
+    search.join();
+    ASSERT_TRUE(reached) << "the first worker never reported progress";
+    EXPECT_EQ(rc, RC_OK);
+    ASSERT_TRUE(z.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(z.Unexpected().empty()) << z.Unexpected()[0];
+    auto sets = Sets(m);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].prcClass, enSenderZ);
+    EXPECT_EQ(sets[0].cnntType, enCnntTCPStarNet) << "the running search kept its setting";
+
+    // The switch turned after the search began still marks the sets for a
+    // new search: the next query runs it (at the specified address), over
+    // the same link and with the switch off.
+    m->SetDetectStrategy(enDetectSpecifiedIP);
+    m->SetManualIPList(&ips[20], 1);
+    z.ExpectUdp(kProbe, {Answer(1, 0)});
+    z.ExpectTcp(kZRequest, {ZReply(Hex("31 01 00 00 00 00"))});
+    EXPECT_NE(m->GetCurDeviceSet(), nullptr);
+    EXPECT_TRUE(z.WaitDone(std::chrono::milliseconds(500))) << "no new search";
+    EXPECT_TRUE(z.Unexpected().empty()) << z.Unexpected()[0];
+    sets = Sets(m);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].cnntType, enCnntTCPCascade) << "the next search took the new setting";
 }
