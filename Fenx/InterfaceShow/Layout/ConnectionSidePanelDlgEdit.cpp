@@ -193,8 +193,8 @@ void CConnectionSidePanelDlg::OnEnChangeEidtAngle() {
     g_pRuntimeData->SetCurrentRotateParamAfterLbuttonUp(&param, rotating, delta);
     if (g_pReceiverLogic) g_pReceiverLogic->RealConnectionEnable(true);
     RefreshMain();
-    // Like every other edit of the layout, a rotation can be undone.
-    AddStep(CSenderRecordItem::Operation_Type_AfterRotate);
+    // The angle box steers a rotation still in progress; its undo step is
+    // left to the action that ends the rotation.
 }
 
 namespace {

@@ -213,6 +213,64 @@ TEST_F(VideoOutModel, AlignRightPastTheOriginStopsAtLeftZero) {
     EXPECT_EQ(m.GetPortRect(1), QRect(300, 586, 400, 64));
 }
 
+TEST_F(VideoOutModel, QueriesCountOnlyPortsWithARectangle) {
+    m.SetPortCount(5);  // every cell empty
+    Place(1, 100, 100);
+    Place(3, 100, 100, 200, 100, false);  // the same rectangle, higher index
+    EXPECT_EQ(m.GetSamePortRectIndex(QRect(100, 100, 200, 100)), 3);
+    EXPECT_EQ(m.GetUnselectPortCount(), 1) << "empty cells are not counted";
+    EXPECT_FALSE(m.IsSelectAllPort());
+    m.SetPortState(3, 1);
+    EXPECT_TRUE(m.IsSelectAllPort()) << "empty unselected cells do not count";
+    EXPECT_EQ(m.GetSelectPortFrameColor(), QColor(Qt::white)) << "no flagged port";
+    m.GetOnePortData(3)->m_overLoad = true;
+    EXPECT_EQ(m.GetSelectPortFrameColor(), QColor(255, 0, 0));
+    // A port not on the canvas keeps its size when the format changes.
+    m.GetOnePortData(4)->m_rect = QRect(0, 0, 300, 300);
+    m.m_outFormat.width = 640;
+    m.m_outFormat.height = 480;
+    m.SetPortSizeByForm();
+    EXPECT_EQ(m.GetPortRect(1), QRect(100, 100, 640, 480));
+    EXPECT_EQ(m.GetPortRect(4), QRect(0, 0, 300, 300));
+}
+
+TEST_F(VideoOutModel, ArrangeSkipsAPortThatWouldLeaveTheScreen) {
+    m.m_screenMaxWidth = 1000;
+    Place(0, 50, 0, 995, 100);  // at the anchor's left it would end at 1004
+    Place(1, 10, 0, 100, 100);  // the anchor
+    m.PushOneSelectPortSort(0);
+    m.PushOneSelectPortSort(1);
+    ASSERT_TRUE(m.ArrangeH());
+    EXPECT_EQ(m.GetPortRect(0), QRect(50, 0, 995, 100));
+    EXPECT_EQ(m.GetPortRect(1), QRect(110, 0, 100, 100)) << "after the anchor's right";
+}
+
+TEST_F(VideoOutModel, AlignPushesBackIntoTheScreenAndSkipsWhatStaysOut) {
+    m.m_screenMaxWidth = 1000;
+    Place(0, 0, 0, 100, 51);  // bottom 50
+    Place(1, 300, 400, 100, 100);
+    m.PushOneSelectPortSort(0);
+    m.PushOneSelectPortSort(1);
+    ASSERT_TRUE(m.AlignOP(1));                            // bottom 400 + 99 is the largest
+    EXPECT_EQ(m.GetPortRect(0), QRect(0, 0, 100, 51));  // below 64 high: left alone
+    m.GetOnePortData(0)->m_rect = QRect(0, 0, 100, 64);
+    m.GetOnePortData(1)->m_rect = QRect(300, 400, 100, 100);
+    m.GetOnePortData(0)->m_rect.moveBottom(30);  // bottom 30, top -33
+    m.GetOnePortData(1)->m_rect.moveBottom(20);  // its top would be -79
+    ASSERT_TRUE(m.AlignOP(1));
+    EXPECT_EQ(m.GetPortRect(1), QRect(300, 0, 100, 100)) << "pushed down to 0";
+    m.GetOnePortData(0)->m_rect = QRect(950, 0, 64, 64);
+    m.GetOnePortData(1)->m_rect = QRect(900, 200, 200, 100);
+    ASSERT_TRUE(m.AlignOP(2));  // left 900: port 1 would end at 1099
+    EXPECT_EQ(m.GetPortRect(1), QRect(800, 200, 200, 100)) << "pushed left to end at 999";
+    // The order names a port that has no cell: nothing moves.
+    m.ResetSelectPortSort();
+    m.PushOneSelectPortSort(7);
+    m.PushOneSelectPortSort(0);
+    EXPECT_FALSE(m.AlignOP(0));
+    EXPECT_EQ(m.GetPortRect(1), QRect(800, 200, 200, 100));
+}
+
 TEST_F(VideoOutModel, OffsetMovesTheSelectionButNotPastTheOrigin) {
     Place(0, 100, 100);
     Place(1, 500, 500, 200, 100, false);

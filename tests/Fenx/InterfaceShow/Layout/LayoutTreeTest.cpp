@@ -73,6 +73,15 @@ TEST_F(LayoutTree, GroupsSendersAndPorts) {
     EXPECT_EQ(port(0)->GetNodeInfo().portColor, s->GetPort(0)->m_portColor);
     // Online and selected the same sender stays current.
     EXPECT_EQ(Root()->child(2)->text(0), "Sender 3");
+    // A port the device still marks as backed up, though the project has no
+    // backup for it, warns and says why.
+    sender.At(0).backupSign = {1};
+    Build();
+    first = static_cast<CProcessorTreeWidgetItem*>(Root()->child(1));
+    EXPECT_TRUE(port(1)->GetNodeInfo().bWarning);
+    EXPECT_EQ(port(1)->GetNodeInfo().tipText,
+              QCoreApplication::translate("CModuleDataLayout", "请重新发送连接关系。"));
+    EXPECT_FALSE(port(0)->GetNodeInfo().bWarning);
 }
 
 TEST_F(LayoutTree, ProcessorsInFibreOrMixedModeShowNoPorts) {
@@ -139,7 +148,11 @@ TEST_F(LayoutTree, WhatASelectionMakesCurrent) {
 
     // The group: all-senders mode and the sender-type overview.
     GetRuntimeData()->SetDesignSubDlg(enSingleSenderLayout);
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    receiver.calls.clear();
     Click(Root()->child(0));
+    EXPECT_TRUE(receiver.calls.contains("EepromDemarcateRelease(0,0,0)"))
+        << "leaving the single-sender layout ends demarcation";
     EXPECT_EQ(Project().GetCurSenderIndexForRtCnnt(), -1);
     EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSenderTypeInfo);
     EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorGroupNode);
@@ -149,6 +162,90 @@ TEST_F(LayoutTree, WhatASelectionMakesCurrent) {
     Click(Tree()->SenderItem(1));
     EXPECT_EQ(GetRuntimeData()->GetDesignSubDlg(), enSenderTypeInfo);
     EXPECT_EQ(Project().GetCurSenderIndex(), 1);
+}
+
+// Choosing a port of another index cancels the page's cabinet selections,
+// unless the current sender's selection spans several ports; the same index,
+// also of another sender, keeps them.
+TEST_F(LayoutTree, APortOfAnotherIndexCancelsASinglePortSelection) {
+    AddSender(4);
+    AddSender(4);
+    Build();
+    Click(Tree()->PortItem(0, 0));
+    CTile* a = AddTile(SenderAt(0), 0, 0, 0, 64, 64, true);
+    CTile* b = AddTile(SenderAt(0), 1, 64, 0, 64, 64, true);
+    Click(Tree()->PortItem(0, 2));
+    EXPECT_TRUE(a->IsSelected(kPage) && b->IsSelected(kPage)) << "a selection over two ports";
+    b->SetSelected(false, kPage, -1);
+    Click(Tree()->PortItem(1, 2));
+    EXPECT_TRUE(a->IsSelected(kPage)) << "the same port index of another sender";
+    Click(Tree()->PortItem(0, 2));
+    EXPECT_TRUE(a->IsSelected(kPage));
+    Click(Tree()->PortItem(0, 3));
+    EXPECT_FALSE(a->IsSelected(kPage));
+}
+
+// A group stands for its own senders only, in index order.
+TEST_F(LayoutTree, AGroupListsItsOwnSenders) {
+    Project().AddGroupInfo("G");
+    for (int i = 0; i < 3; ++i) AddSender(2);
+    SenderAt(0)->m_groupId = SenderAt(2)->m_groupId = Project().GetSenderGroupID(0);
+    Build();
+    Click(Root()->child(0));
+    QList<int> senders;
+    ASSERT_TRUE(Data().GetSelSenderArray(senders));
+    EXPECT_EQ(senders, QList<int>({0, 2}));
+}
+
+// A colour change repaints the chosen port and the first port backing it up,
+// unless that is port 0; with -1 every port of the sender shows its own.
+TEST_F(LayoutTree, AColourChangeRepaintsThePortAndItsBackup) {
+    AddSender(4);
+    CSender* s = SenderAt(0);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 1);
+    s->GetPort(0)->SetBeBackupDest(s->GetId(), 2);
+    Build();
+    auto colour = [&](int p) { return Tree()->PortItem(0, p)->GetNodeInfo().portColor; };
+    Click(Tree()->PortItem(0, 1));
+    s->GetPort(1)->SetPortColor(QColor(10, 20, 30));
+    page->GetLayoutTreeDlg()->UpdateNode(2, 1);
+    EXPECT_EQ(colour(1), s->GetPort(1)->m_portColor);
+    EXPECT_EQ(colour(3), s->GetPort(1)->m_portColor);
+    Click(Tree()->PortItem(0, 2));
+    const QColor before = colour(0);
+    s->GetPort(2)->SetPortColor(QColor(40, 50, 60));
+    ASSERT_NE(before, s->GetPort(2)->m_portColor);
+    page->GetLayoutTreeDlg()->UpdateNode(2, 2);
+    EXPECT_EQ(colour(2), s->GetPort(2)->m_portColor);
+    EXPECT_EQ(colour(0), before) << "a backup at port 0 keeps its mark";
+    s->GetPort(3)->SetPortColor(QColor(70, 80, 90));
+    page->GetLayoutTreeDlg()->UpdateNode(2, -1);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(colour(p), s->GetPort(p)->m_portColor) << p;
+}
+
+// Adding from the tree leaves every canvas mode but rotation; the lock of a
+// backup port cannot be changed, even asked for directly.
+TEST_F(LayoutTree, AddingKeepsOnlyARotationAndABackupPortStaysOpen) {
+    AddSender(4);
+    CSender* s = SenderAt(0);
+    s->GetPort(3)->SetBeBackupDest(s->GetId(), 0);
+    Build();
+    layout::SetMenuRunner([](QMenu*, const QPoint&) -> QAction* { return nullptr; });
+    const struct {
+        EnSpecialOpType before, after;
+    } modes[] = {{eSot_Rotate, eSot_Rotate},
+                 {eSot_Demarcate, eSot_Normal},
+                 {eSot_ManualNumber, eSot_Normal}};
+    for (const auto& m : modes) {
+        GetRuntimeData()->SetSpecialOpType(m.before);
+        Tree()->AddTile();
+        EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), m.after) << m.before;
+    }
+    layout::SetMenuRunner(nullptr);
+    Click(Tree()->PortItem(0, 3));
+    ASSERT_EQ(Project().GetCurPortIndex(), 3);
+    EXPECT_FALSE(Tree()->LockPort());
+    EXPECT_FALSE(s->GetPort(3)->IsFlagLock());
 }
 
 TEST_F(LayoutTree, ARebuildKeepsTheSelectionAndAsksForNoRefresh) {
@@ -201,6 +298,24 @@ TEST_F(LayoutTree, LockAndAddBoxesOfAPort) {
     EXPECT_EQ(host.Masks().last(), 0x5800u);
     clickBox(1, 1);
     EXPECT_FALSE(s->GetPort(1)->IsFlagLock());
+    // The lock box runs from (6, 6) to (23, 23) of the cell, both ends in.
+    auto clickAt = [&](int port, int column, QPoint at) {
+        QTreeWidgetItem* item = tree->PortItem(0, port);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->CellRect(item, column).topLeft() + at);
+    };
+    const struct {
+        QPoint at;
+        bool toggles;
+    } edges[] = {{{6, 6}, true},    {{23, 23}, true},  {{5, 14}, false},
+                 {{14, 24}, false}, {{24, 14}, false}, {{14, 5}, false}};
+    for (const auto& e : edges) {
+        const bool before = s->GetPort(1)->IsFlagLock();
+        clickAt(1, 1, e.at);
+        EXPECT_EQ(s->GetPort(1)->IsFlagLock() != before, e.toggles) << e.at.x() << "," << e.at.y();
+    }
+    if (s->GetPort(1)->IsFlagLock()) clickBox(1, 1);
+    ASSERT_FALSE(s->GetPort(1)->IsFlagLock());
 
     host.refreshes.clear();
     clickBox(3, 1);

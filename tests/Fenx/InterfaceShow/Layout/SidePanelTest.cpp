@@ -1034,7 +1034,7 @@ TEST_F(SelectionEdits, ACountBeingDraggedShowsTheNewBlockFromItsAnchor) {
     EXPECT_EQ(Tiles(s, 0).GetCount(), 4) << "showing the count changes no cabinet";
 }
 
-TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
+TEST_F(SelectionEdits, AnAngleEditRotatesWithoutAnUndoStep) {
     CSender* s = OpenPanel();
     Block(s, 2, 1, 256, 256);
     ASSERT_TRUE(History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
@@ -1048,12 +1048,9 @@ TEST_F(SelectionEdits, AnAngleEditRecordsOneUndoStep) {
     Panel()->RefreshWindow(false);
     const int steps = History()->GetCanUndoStep();
     Panel()->AngleBox()->setValue(30);
-    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
-    EXPECT_EQ(History()->GetUndoStepType(steps + 1), CSenderRecordItem::Operation_Type_AfterRotate);
     EXPECT_TRUE(Tiles(s, 0).GetTile(0)->IsTileRotated());
-    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
-    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
-    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsTileRotated());
+    EXPECT_EQ(History()->GetCanUndoStep(), steps);
+    EXPECT_EQ(History()->GetUndoStepType(steps), CSenderRecordItem::Operation_Type_Add_Tiles);
     GetConfigData()->SetEnableRotate(false);
 }
 

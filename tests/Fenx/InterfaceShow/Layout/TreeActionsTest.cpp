@@ -284,6 +284,22 @@ TEST_F(TreeActions, ADoubleClickOnTheColourMarkOpensTheColourDialog) {
     const QPoint mark = Tree()->CellRect(item, 0).topLeft() + QPoint(8, 12);
     QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, mark);
     EXPECT_EQ(title, Tr("CPortCabinetColorDlg", "箱体填充色"));
+    // The mark runs from (2, 6) to (17, 21), both ends in.
+    const struct {
+        QPoint at;
+        bool opens;
+    } edges[] = {{{2, 6}, true}, {{17, 21}, true}, {{18, 12}, false}, {{8, 22}, false}};
+    for (const auto& e : edges) {
+        title.clear();
+        Select({item});
+        OnModal([&title](QWidget* w) {
+            title = w->windowTitle();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {},
+                           Tree()->CellRect(item, 0).topLeft() + e.at);
+        EXPECT_EQ(!title.isEmpty(), e.opens) << e.at.x() << "," << e.at.y();
+    }
 }
 
 // Cancelling a sender backup from one of its ports clears the backup marks
