@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "ConfigData.h"
 #include "NullFeedstageLogic.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
@@ -170,6 +171,20 @@ TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
     EXPECT_EQ(page->GetToolBar()->GetZoomCombo()->text(), "25%");
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0x8000}));
     EXPECT_FALSE(Bg()->GetLockLeftTopScaling());  // taken by the zoom
+}
+
+// A read-only page keeps showing the mode on two disabled buttons.
+TEST_F(HuecraftViewTest, ReadOnlyPageDisablesBothModeButtons) {
+    CToolBarHuecraft* bar = page->GetToolBar();
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    for (bool locked : {true, false}) {
+        GetConfigData()->SetInterfaceReadOnly(enColorBrightDlg, locked);
+        bar->RefreshWindow();
+        EXPECT_EQ(bar->GetButton(0)->isEnabled(), !locked) << locked;
+        EXPECT_EQ(bar->GetButton(1)->isEnabled(), !locked) << locked;
+        EXPECT_TRUE(bar->GetButton(1)->isChecked()) << locked;
+        EXPECT_FALSE(bar->GetButton(0)->isChecked()) << locked;
+    }
 }
 
 TEST_F(HuecraftViewTest, ModesAndModelLabel) {
