@@ -770,7 +770,11 @@ void CRuntimeData::SetCurrentRotateParamAfterLbuttonUp(SRotateParam* base, CTile
     if (!base) return;
     SRotateParam* cur = m_RotateInfo.m_CurRotateParam;
     double a = base->m_Angle + delta;
-    if (a >= 360) a -= 360;
+    // Same range as a group's turn: a turn backwards past 0 comes back under 360.
+    if (a >= 360)
+        a -= 360;
+    else if (a < 0)
+        a += 360;
     const double theta = delta / -180 * 3.1415926536;
     const double c = std::cos(theta);
     const double s = std::sin(theta);

@@ -202,4 +202,62 @@ TEST_F(FeedstageInputListsTest, SubBoardsCountTheRightEyeInputs) {
     EXPECT_EQ(subCount, -1);
 }
 
+// Each model's genlock sources, with the first number past each range.
+TEST_F(FeedstageInputListsTest, GenLockSourcesPerModel) {
+    using V = std::vector<int>;
+    const struct {
+        int type;
+        std::vector<uint8_t> inputs;
+        V list;
+    } rows[] = {
+        {27,
+         {0x09, 0x08, 0x01, 0x14, 0x13, 0x21, 0x20, 0x22, 0x29, 0x2A, 0x33, 0x34, 0x50, 0x8F},
+         {0, 0x80, 0x13, 0x33, 0x01, 0x08, 0x22, 0x29}},
+        {17,
+         {0x61, 0x60, 0x62, 0x51, 0x52, 0x13, 0x14, 0x33, 0x34, 0x01},
+         {0, 0x80, 0x13, 0x51, 0x60, 0x61, 0x33}},
+        {36, {0x0F, 0x10, 0x30, 0x2F, 0x50}, {0, 0x80, 0x10, 0x50, 0x30}},
+        {35, {0xC2, 0xC3, 0x01}, {0, 0x80, 0x01, 0xC2}},
+        {44, {0xC2, 0xC3, 0x01}, {0, 0x80, 0x01, 0xC2}},
+        {68, {0xC2, 0xC3, 0x01}, {0, 0x80, 0x01, 0xC2, 0xF0}},
+    };
+    for (const auto& r : rows) {
+        SNewSenderCardInfo& z = src.Z(0, r.type);
+        for (size_t k = 0; k < r.inputs.size(); ++k) ZInput(z, int(k), r.inputs[k]);
+        EXPECT_EQ(GenLock(0), r.list) << r.type;
+    }
+    // The 4K models: no synchronisation signal, their own sources, then
+    // the internal VSync; 0x20 sorts after 0x8F on these models.
+    for (int type : {51, 56, 66, 69}) {
+        SNewSenderCardInfo& z = src.Z(0, type);
+        int k = 0;
+        for (uint8_t c : {0x03, 0x02, 0x13, 0x12, 0x21, 0x20, 0x31, 0x30, 0x8F, 0x80, 0x01, 0x11})
+            ZInput(z, k++, c);
+        EXPECT_EQ(GenLock(0), (V{0, 0x02, 0x11, 0x12, 0x30, 0x8F, 0x01, 0x20, 0xF0})) << type;
+    }
+}
+
+// Sub-board records for a slot above 3 offer nothing; the right eye's
+// inputs count up to 194.
+TEST_F(FeedstageInputListsTest, SubBoardSlotsAndRightEyeRange) {
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZBoard(r, 0, 0x00, {0x01});
+    ZBoard(r, 1, 0x00, {0x02});
+    r.newInputBoards[1].boardSlot = 4;
+    unsigned char list[33] = {};
+    int count = 0;
+    unsigned char sub[32] = {};
+    int subCount = -1;
+    face.GetSwitchInputListBySubBoardInfo(0, list, count, sub, subCount, false, false);
+    EXPECT_EQ(Bytes(sub, sub + subCount), (Bytes{0x01}));
+
+    r.mode3D = 1;
+    Layers(r, 4);
+    const uint8_t eyes[4] = {0xC2, 0xC3, 0x00, 0x01};
+    std::copy(eyes, eyes + 4, r.rightEye3D);
+    unsigned char out[4] = {};
+    EXPECT_TRUE(face.Get3dRightEyeSelect(out, count));
+    EXPECT_EQ(Bytes(out, out + count), (Bytes{0xC2, 0x01}));
+}
+
 }  // namespace

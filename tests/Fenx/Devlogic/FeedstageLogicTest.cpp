@@ -196,6 +196,129 @@ TEST_F(FeedstageLogicTest, TypedBoardsByKind) {
     EXPECT_EQ(none.size(), 8u);
 }
 
+// One typed record through each of the four builders: where its inputs
+// go, the board's name and its type, worked per board kind.
+TEST_F(FeedstageLogicTest, TypedRuleOfEachBuilder) {
+    src.prcClass = 2;
+    using B = std::vector<uint8_t>;
+    struct SOut {
+        B numbers;
+        const char* text;
+        uint8_t type;
+    };
+    const QString none = QString::fromUtf8("未连接");
+    const struct {
+        uint16_t type;
+        std::initializer_list<uint8_t> inputs;
+        SOut board, newProtocol, oskarelPro, single;
+    } rows[] = {
+        {0x40,
+         {0x20, 0x21, 0x22, 0x23},
+         {{0xFF, 0x20, 0x22, 0x23}, "SDI", 0xFF},
+         {{0xFF, 0x20, 0x22, 0x23}, "SDI", 0x40},
+         {{0xFF, 0x20, 0x22, 0x23}, "SDI", 0x40},
+         {{0xFF, 0x20, 0x22, 0x23}, "SDI", 0x40}},
+        {0x72,
+         {1, 2, 3},
+         {{0xFF, 1, 3, 0xFF}, "2 IN 1", 0x72},
+         {{0xFF, 1, 3, 0xFF}, "2 IN 1", 0x72},
+         {{0xFF, 1, 3, 0xFF}, "2 IN 1", 0x72},
+         {{0xFF, 1, 3, 0xFF}, "2 IN 1", 0x72}},
+        {0x79,
+         {1, 2, 3},
+         {{1, 2, 3, 0xFF}, "3 IN 1", 0x79},
+         {{1, 2, 3, 0xFF}, "3 IN 1", 0x79},
+         {{1, 2, 3, 0xFF}, "DVI x 4", 0x79},
+         {{1, 2, 3, 0xFF}, "3 IN 1", 0x79}},
+        {0x61,
+         {1, 0x10},
+         {{1, 0x10, 0xFF, 0xFF}, "DVI&HDMI", 0xFF},
+         {{1, 0x10, 0xFF, 0xFF}, "DVI&HDMI", 0x61},
+         {{1, 0x10, 0xFF, 0xFF}, "DVI&HDMI", 0x61},
+         {{1, 0x10, 0xFF, 0xFF}, "DVI&HDMI", 0x61}},
+        {0x89,
+         {0x21, 0x22, 0x23, 0x24, 0x25},
+         {{0x21, 0x22, 0x23, 0x24}, "未连接", 0xFF},
+         {{0x21, 0x22, 0x23, 0x24}, "未连接", 0x89},
+         {{0x21, 0x22, 0x23, 0x24}, "未连接", 0x89},
+         {{0x21, 0x22, 0x23, 0x24}, "SDI x 4", 0x89}},
+        {0x31,
+         {0x31},
+         {{0xFF, 0x11, 0x31, 0xFF}, "HDMI/DP2", 0xFF},
+         {{0xFF, 0x11, 0x31, 0xFF}, "HDMI/DP2", 0x31},
+         {{0xFF, 0x11, 0x31, 0xFF}, "HDMI/DP2", 0x31},
+         {{0xFF, 0x11, 0x31, 0xFF}, "HDMI/DP2", 0x31}},
+        {0x83,
+         {1, 2},
+         {{1, 2, 0xFF, 0xFF}, "DVI x 4", 0xFF},
+         {{1, 0xFF, 2, 0xFF}, "DVI x 2", 0x83},
+         {{1, 2, 0xFF, 0xFF}, "DVI x 4", 0x83},
+         {{1, 2, 0xFF, 0xFF}, "DVI x 4", 0x83}},
+        {0x81,
+         {1, 2, 3},
+         {{1, 0xFF, 3, 0xFF}, "DVI x 2", 0x81},
+         {{1, 0xFF, 3, 0xFF}, "DVI x 2", 0x81},
+         {{1, 0xFF, 3, 0xFF}, "DVI x 2", 0x81},
+         {{1, 0xFF, 3, 0xFF}, "DVI x 2", 0x81}},
+    };
+    auto expect = [](const SBoardSignalInfo& b, const SOut& e, const char* what, int type) {
+        EXPECT_EQ(b.inputNumbers, e.numbers) << what << " " << type;
+        EXPECT_EQ(b.boardText, QString::fromUtf8(e.text)) << what << " " << type;
+        EXPECT_EQ(b.boardType, e.type) << what << " " << type;
+    };
+    for (const auto& r : rows) {
+        SNewSenderCardInfo& z = src.Z(0, 35);
+        ZBoard(z, 0, r.type, r.inputs);
+        std::vector<SBoardSignalInfo> b, n, o;
+        EXPECT_EQ(face.GetBoardInfo(0, b, 4), 4);
+        EXPECT_EQ(CVideoLayerLimit::GetNewProtocolBoardInfo(0, n, 4), 4);
+        EXPECT_EQ(face.GetBoardInfoForOskarelPRO(0, o, 3), 3);
+        SBoardSignalInfo single;
+        face.GetSingleBoardInfo(0, single, 0);
+        expect(b[0], r.board, "board", r.type);
+        expect(n[0], r.newProtocol, "new protocol", r.type);
+        expect(o[0], r.oskarelPro, "OskarelPRO", r.type);
+        expect(single, r.single, "single", r.type);
+        EXPECT_EQ(b[1].boardText, none);
+    }
+
+    // A record of no inputs keeps its board at the defaults; an HDMI board
+    // pairs with DP when the sender says so; an entry without a number never
+    // carries a signal.
+    SNewSenderCardInfo& z = src.Z(0, 35);
+    ZBoard(z, 0, 0x60, {});
+    ZBoard(z, 1, 0x10, {0x12});
+    ZBoard(z, 2, 0x60, {0, 1});
+    z.bHdmiDpBoard = 1;
+    z.inputs[31].inputValid = 1;
+    std::vector<SBoardSignalInfo> b;
+    face.GetBoardInfo(0, b, 4);
+    EXPECT_EQ(b[0].inputNumbers, (B{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(b[0].boardText, none);
+    EXPECT_EQ(b[1].inputNumbers, (B{0xFF, 0x12, 0x32, 0xFF}));
+    EXPECT_EQ(b[1].boardText, "HDMI/DP3");
+    EXPECT_EQ(b[1].switchState[0], 0x12);
+    EXPECT_EQ(b[2].inputHasSignal, (std::vector<bool>{false, false, false, false}));
+
+    // A record for slot 5 is left out even when the list has room for it.
+    z.newInputBoards[2].boardSlot = 5;
+    std::vector<SBoardSignalInfo> eight;
+    EXPECT_EQ(CVideoLayerLimit::GetNewProtocolBoardInfo(0, eight, 8), 8);
+    ASSERT_EQ(eight.size(), 8u);
+    EXPECT_EQ(eight[5].inputNumbers, (B{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(eight[5].boardText, QString::fromUtf8("无信号"));
+    EXPECT_EQ(eight[1].inputNumbers, (B{0xFF, 0x12, 0x32, 0xFF}));
+
+    // A reset of no places leaves name and type as they were.
+    SBoardSignalInfo kept;
+    kept.boardText = "x";
+    kept.boardType = 7;
+    kept.Init(0, "y");
+    EXPECT_EQ(kept.boardText, "x");
+    EXPECT_EQ(kept.boardType, 7);
+    EXPECT_TRUE(kept.inputNumbers.empty());
+}
+
 TEST_F(FeedstageLogicTest, BoardIndexOfAnInput) {
     src.prcClass = 2;
     SNewSenderCardInfo& r = src.Z(0, 35);

@@ -592,4 +592,106 @@ TEST_F(FeedstageSidePanelTest, VerrandelNIn1BoardTakesTheThirdBoardAtLast) {
     EXPECT_EQ(RowDraws(info, 2), Ints(6, 1));  // no DVI or SDI input
 }
 
+// Row 1 of a Verrandel: any HDMI or DP number, 0x14-0x17 and 0x34-0x37 too,
+// fits the sub board; the switch shows the first of 0x10-0x13, 0x30-0x33.
+TEST_F(FeedstageSidePanelTest, VerrandelSubBoardOneKinds) {
+    Inputs(src.Z(0, 17), {0x34});  // a plain HDMI input
+    Show();
+    EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, "T10", kNull, kNull, "HDMI"}));
+    EXPECT_EQ(RowDraws(info, 1), (Ints{0, 1, 3, 1, 1, 9}));
+    EXPECT_EQ(RowBoardIndex(info, 1), (Ints{0, 0, 1, 0, 0, 0}));
+
+    SNewSenderCardInfo& r = src.Z(0, 17);
+    Inputs(r, {0x15, 0x31});
+    r.bHdmiDpBoard = true;
+    info.Reset();
+    Show();
+    EXPECT_EQ(RowCodes(info, 1), (Ints{0x31, 0x11, 0x31, 255, 255, 255}));
+    EXPECT_EQ(RowAddable(info, 1), (Flags{1, 1, 0, 0, 1, 1}));
+
+    // An N-in-1 type on board 0 ends the search there.
+    Inputs(src.Z(0, 17), {0x10});
+    grid.nIn1 = true;
+    grid.boards[0] = GridBoard("3 IN 1", 0x7B, {1, 0x10, 0x22});
+    info.Reset();
+    Show();
+    EXPECT_EQ(grid.boardsAsked, (Ints{0}));
+    EXPECT_EQ(RowSources(info, 1), (Ints{0, 1, 0x10, 0x22, 0xFF, 0}));
+    EXPECT_EQ(info.signalText[1][5], "3 IN 1");
+}
+
+// The board list walked upwards from row 2: each board takes its inputs from
+// the cursor on; an SDI pair takes one row; codes above 195 are no cursor.
+TEST_F(FeedstageSidePanelTest, OskarelBoardListWalk) {
+    const struct {
+        const char* name;
+        std::vector<uint16_t> boards;
+        std::vector<uint8_t> inputs;
+        Ints row2, row1;
+        QString tail2, tail1;
+    } cases[] = {
+        {"two dvi then 4 in 1",
+         {0x99, 0x81, 0x72},
+         {0x20, 0x21, 0x05, 0x06, 0x01, 0x02, 0x03, 0x04},
+         {0, 0, 5, 6, 0, 0},
+         {0, 1, 2, 3, 4, 0},
+         "DVI x 2",
+         "4 IN 1"},
+        {"sdi pair then dvi",
+         {0x20, 0x26, 0x01},
+         {0x22, 0x23, 0x24, 0x25, 0x01, 0x02, 0x03, 0x04},
+         {0, 0x22, 0x23, 0x24, 0x25, 0},
+         {0, 1, 2, 3, 4, 0},
+         "SDI x 4",
+         "DVI x 4"},
+        {"cursor past 195",
+         {0x01},
+         {0xC4, 0x01, 0x02, 0x03, 0x04},
+         {0, 1, 2, 3, 4, 0},
+         {0, 0, 0, 0, 0, 0},
+         "DVI x 4",
+         "未连接"},
+    };
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        for (size_t k = 0; k < c.boards.size(); ++k) ZBoard(r, int(k), c.boards[k], {});
+        for (size_t k = 0; k < c.inputs.size(); ++k) ZInput(r, int(k), c.inputs[k]);
+        info.Reset();
+        Show();
+        EXPECT_EQ(RowSources(info, 2), c.row2) << c.name;
+        EXPECT_EQ(RowSources(info, 1), c.row1) << c.name;
+        EXPECT_EQ(info.signalText[2][5], c.tail2) << c.name;
+        EXPECT_EQ(info.signalText[1][5], c.tail1) << c.name;
+        EXPECT_EQ(info.signalText[0][0], "主板") << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The 4K/HD grid asks each signal cell, the two empty ones too, whether a
+// new layer may take it; without a record only the shape is set.
+TEST_F(FeedstageSidePanelTest, FourKHdGridAddableCellsAndOfflineSender) {
+    for (int type : {51, 66, 69}) {
+        src.Z(0, type);
+        grid.refused = {0xFF, 0x12};
+        info.Reset();
+        Show();
+        EXPECT_EQ(RowAddable(info, 0), (Flags{1, 0, 1, 1, 0, 1})) << type;
+        EXPECT_EQ(RowAddable(info, 1), (Flags{1, 1, 0, 1, 1, 1})) << type;
+
+        src.z.clear();
+        info.Reset();
+        Show();
+        EXPECT_FALSE(info.bSingleBoard || info.bSubBoardNames) << type;
+        EXPECT_EQ(Ints({info.nRowCount, info.nSignalCount, info.nCellCount}), (Ints{2, 0, 0}));
+        for (int r = 0; r < 6; ++r) {
+            EXPECT_EQ(RowDraws(info, r), Ints(6, 1)) << type;
+            EXPECT_EQ(RowTexts(info, r), QStringList({kNull, kNull, kNull, kNull, kNull, kNull}))
+                << type;
+        }
+    }
+}
+
 }  // namespace

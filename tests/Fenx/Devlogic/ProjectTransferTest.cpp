@@ -291,3 +291,12 @@ TEST_F(ProjectTransfer, AFileFillingTheAreaErasesItsSectorsOnly) {
 }
 
 }  // namespace
+
+TEST_F(ProjectTransfer, TheFileIsNamedAfterTheSendersIndex) {
+    // Sender 1 (device 3) given a stored area; without operations nothing
+    // is read, but the path is already the one of index 1.
+    Store().GetNewSenderInfoById(3)->projectAreaSize = 1;
+    QString path;
+    EXPECT_EQ(CProjectTransfer::ReadbackProjectFromCardToFile(view, 1, &path), RC_NO_OBJECT);
+    EXPECT_EQ(path, Folder() + "/SaveProject_1.zip");
+}

@@ -264,6 +264,33 @@ TEST_F(ReceiverLogic, ReadBackTakesFixedBackupCardsLastFirst) {
     EXPECT_EQ(Tiles(0, 1)->GetTile(1)->GetX(), 0);
 }
 
+// Cabinets sit at the card's place plus the port's offset; a lone card of
+// the backup port is read from there, and the port's backup flag is cleared.
+TEST_F(ReceiverLogic, ReadBackPlacesCardsAtThePortsOffset) {
+    RSet().prc.z.records.clear();
+    GetProjectData()->DeleteAllSender();
+    Senders(enSenderZ, 1, 4, 44);
+    RSet().prc.z.records[0].portAreas[1] = SZPortArea{100, 50, 256, 64};
+    RSet().prc.z.records[0].portAreas[2] = SZPortArea{300, 7, 128, 64};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    const int n = g_pSenderLogic->GetPortCount(0);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 1, 0, 0, 0)));
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 1, 1, 128, 0)));
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, n + 2, 0, 10, 20, 96, 48)));
+    GetProjectData()->GetSender(0)->GetPort(2)->m_bBackupDest = true;
+    GetProjectData()->GetSender(0)->SetRecentPortIndex(3);
+    ASSERT_EQ(Logic().ReadbackConnection(0, -1, nullptr), RC_OK);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetRecentPortIndex(), 3) << "the user's port kept";
+    ASSERT_EQ(Tiles(0, 1)->GetCount(), 2);
+    EXPECT_EQ(Tiles(0, 1)->GetTile(1)->GetX(), 228);
+    EXPECT_EQ(Tiles(0, 1)->GetTile(1)->GetY(), 50);
+    ASSERT_EQ(Tiles(0, 2)->GetCount(), 1);
+    EXPECT_EQ(Tiles(0, 2)->GetTile(0)->GetX(), 310);
+    EXPECT_EQ(Tiles(0, 2)->GetTile(0)->GetY(), 27);
+    EXPECT_EQ(Tiles(0, 2)->GetTile(0)->GetWidth(), 96);
+    EXPECT_FALSE(GetProjectData()->GetSender(0)->GetPort(2)->m_bBackupDest);
+}
+
 // The engine's layout hand-over blocks until the test lets it go.
 struct SGate {
     std::mutex m;

@@ -134,6 +134,122 @@ TEST_F(SenderEdidLimit, WidenedDpUsesThePixelClockRules) {
     EXPECT_EQ(CSenderEdidLimit::GetVideoEdidErrorInfo(5000, 3000, 700, text), 0x80);
 }
 
+// Each model's tables on an HDMI (16), DVI (3), DP (49) and VBO (132)
+// input; limits and size counts from the model table.
+TEST_F(SenderEdidLimit, ModelsSelectTheirTables) {
+    struct Limits {
+        bool valid;
+        int w, h, pixels, sizes;
+    };
+    const Limits none{false, 4095, 4095, 2304000, 0};
+    struct Case {
+        uint32_t type;
+        uint8_t input;
+        Limits want;
+    } cases[] = {
+        {0, 16, {true, 4095, 2560, 2304000, 12}},
+        {0, 3, {true, 4095, 2560, 2304000, 12}},
+        {0, 49, none},
+        {17, 16, {true, 4094, 4094, 8294400, 7}},
+        {17, 3, {true, 4095, 4095, 2304000, 6}},
+        {20, 16, {true, 4095, 2560, 2304000, 6}},
+        {20, 49, none},
+        {27, 49, {true, 4095, 4095, 8847360, 7}},
+        {38, 16, {true, 4095, 4095, 2304000, 6}},
+        {38, 3, none},
+        {38, 49, none},
+        {40, 3, {true, 4095, 2560, 2304000, 6}},
+        {49, 16, {true, 4095, 2560, 2097152, 8}},
+        {49, 3, {true, 4095, 2560, 2097152, 8}},
+        {49, 49, none},
+        {51, 3, {true, 4095, 4095, 2304000, 6}},
+        {51, 49, {true, 4095, 4095, 2304000, 6}},
+        {68, 16, {true, 4094, 4094, 8847360, 7}},
+        {68, 3, {true, 4095, 4095, 2304000, 6}},
+        {68, 49, {true, 4094, 4094, 8847360, 7}},
+        {73, 132, {true, 4095, 4095, 8294400, 3}},
+        {73, 16, {true, 4095, 4095, 8847360, 7}},
+        {24, 49, {true, 4095, 4095, 2304000, 6}},
+        {63, 16, {true, 4095, 4095, 2304000, 6}},
+    };
+    for (const Case& c : cases) {
+        CSenderEdidLimit::SetSenderType(c.type);
+        CSenderEdidLimitData out;
+        EXPECT_TRUE(CSenderEdidLimit::GetEdidInfo(0, c.input, &out));
+        const Limits got{out.bValid, out.maxWidth, out.maxHeight, out.maxPixelCount,
+                         int(out.sizeList.size())};
+        EXPECT_TRUE(got.valid == c.want.valid && got.w == c.want.w && got.h == c.want.h &&
+                    got.pixels == c.want.pixels && got.sizes == c.want.sizes)
+            << "type " << c.type << " input " << int(c.input) << ": " << got.valid << " " << got.w
+            << "x" << got.h << " " << got.pixels << " " << got.sizes;
+    }
+    // Inputs 97 and 81 take the DVI table.
+    CSenderEdidLimit::SetSenderType(49);
+    for (uint8_t input : {uint8_t(97), uint8_t(81), uint8_t(144), uint8_t(147)}) {
+        CSenderEdidLimitData out;
+        EXPECT_TRUE(CSenderEdidLimit::GetEdidInfo(0, input, &out)) << int(input);
+        EXPECT_EQ(out.maxPixelCount, 2097152) << int(input);
+    }
+}
+
+// Each rule at its bound and the first value past it; the flags a model sets.
+TEST_F(SenderEdidLimit, RulesAtTheirBounds) {
+    struct Case {
+        uint32_t type;
+        int w, h, limit, bits;
+    } cases[] = {
+        {16, 256, 256, 2304000, 0},       {16, 255, 256, 2304000, 0x2},
+        {16, 256, 255, 2304000, 0x8},     {16, 1500, 1536, 2304000, 0},
+        {16, 1501, 1536, 2304000, 0x80},  {27, 2025, 1024, 8847360, 0},
+        {27, 2025, 1025, 8847360, 0x100}, {27, 2024, 1025, 8847360, 0},
+        {27, 2025, 1025, 8847360, 0x100}, {53, 2025, 1025, 8847360, 0x100},
+        {26, 2025, 1025, 8847360, 0x100}, {51, 2025, 1025, 8847360, 0x100},
+        {46, 2025, 1025, 8847360, 0x100}, {73, 2025, 1025, 8847360, 0x100},
+        {17, 1921, 1081, 8847360, 0x160}, {35, 1921, 1081, 8847360, 0},
+        {61, 2025, 1025, 8847360, 0},     {68, 2025, 1025, 8847360, 0},
+    };
+    for (const Case& c : cases) {
+        CSenderEdidLimit::SetSenderType(c.type);
+        QString text;
+        EXPECT_EQ(CSenderEdidLimit::GetVideoEdidErrorInfo(c.w, c.h, c.limit, text), c.bits)
+            << "type " << c.type << " " << c.w << "x" << c.h;
+    }
+    QString text;
+    CSenderEdidLimit::SetSenderType(16);
+    CSenderEdidLimit::GetVideoEdidErrorInfo(255, 300, 2304000, text);
+    EXPECT_EQ(text, QString::fromUtf8("宽不能小于256。"));
+    // The DisplayID timing: the clock bound 600 and the 4095 bound.
+    CSenderEdidLimit::SetInputQueries({nullptr, nullptr, [](int, int) { return true; }});
+    CSenderEdidLimitData dp;
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 49, &dp));
+    struct Clock {
+        int w, h, limit, bits;
+    } clocks[] = {{4095, 4095, 600, 0},
+                  {4095, 4095, 601, 0x200},
+                  {4096, 2160, 600, 0x400},
+                  {3840, 4096, 600, 0x400},
+                  {4095, 4095, 0, 0}};
+    for (const Clock& c : clocks) {
+        QString t;
+        EXPECT_EQ(CSenderEdidLimit::GetVideoEdidErrorInfo(c.w, c.h, c.limit, t), c.bits)
+            << c.w << "x" << c.h << " at " << c.limit;
+    }
+}
+
+// A supported HDMI expansion offers 4096 x 2160 and the larger product.
+TEST_F(SenderEdidLimit, HdmiExpansionWidensTheProduct) {
+    CSenderEdidLimit::SetInputQueries(
+        {nullptr, [](int, int input) { return input == 17; }, nullptr});
+    CSenderEdidLimit::SetSenderType(16);
+    CSenderEdidLimitData hdmi;
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 16, &hdmi));
+    EXPECT_EQ(hdmi.maxPixelCount, 2304000);
+    ASSERT_TRUE(CSenderEdidLimit::GetEdidInfo(0, 17, &hdmi));
+    EXPECT_EQ(hdmi.maxPixelCount, 8847360);
+    EXPECT_EQ(hdmi.sizeList.last(), QSize(4096, 2160));
+    EXPECT_EQ(hdmi.maxWidth, 4095);
+}
+
 }  // namespace
 
 // A Lorvenne (50) or Mystrel (59) offers 4096 in its tables, but the EDID

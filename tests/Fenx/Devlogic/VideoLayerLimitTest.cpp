@@ -943,3 +943,316 @@ TEST_F(VideoLayerLimitTest, EdidAreaAndModelRules) {
         EXPECT_EQ(L::IsLayerTotalMaxAreaLimit(1), r.total) << r.type;
     }
 }
+
+namespace {
+
+void SetMulti(bool on) {
+    CInputMutiChannelSupport& m = L::m_videoMutiSupport;
+    m.m_bMultiDvi = m.m_bMultiHdmi = m.m_bMultiDp = m.m_bMultiSdi = m.m_bMultiCvbs = on;
+}
+
+std::string Names(const CInputNumberList& list) {
+    std::string out;
+    for (int k = 0; k < list.m_count; ++k) {
+        if (k) out += ", ";
+        out += L::GetVideoInputString(list.m_inputNumber[k]).toStdString();
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every row of the numbering table, with the first number past each range:
+// the name with every multi-input flag set and with none, and the sort level.
+TEST_F(VideoLayerLimitTest, NumberingTableNamesAndLevels) {
+    const struct {
+        uint8_t n;
+        const char* multi;
+        const char* single;
+        int level;
+    } rows[] = {
+        {0x00, "无信号", "无信号", 0},
+        {0x01, "DVI1", "DVI", 200},
+        {0x0C, "DVI12", "DVI", 211},
+        {0x0D, "", "", 13},
+        {0x0F, "", "", 15},
+        {0x10, "HDMI1", "HDMI", 0},
+        {0x13, "HDMI4", "HDMI", 3},
+        {0x14, "HDMI5", "HDMI", 20},
+        {0x17, "HDMI8", "HDMI", 23},
+        {0x18, "", "", 24},
+        {0x1F, "", "", 31},
+        {0x22, "SDI3", "SDI", 1002},
+        {0x2F, "SDI16", "SDI", 1015},
+        {0x30, "DP1", "DP", 100},
+        {0x33, "DP4", "DP", 103},
+        {0x34, "DP5", "DP", 52},
+        {0x37, "DP8", "DP", 55},
+        {0x38, "", "", 56},
+        {0x40, "VGA", "VGA", 64},
+        {0x41, "CVBS1", "CVBS", 65},
+        {0x42, "CVBS2", "CVBS", 66},
+        {0x43, "", "", 67},
+        {0x50, "DVIx4", "DVIx4", 80},
+        {0x51, "DVIx4", "DVIx4", 81},
+        {0x52, "", "", 82},
+        {0x60, "SDIx4", "SDIx4", 96},
+        {0x61, "SDIx4", "SDIx4", 97},
+        {0x62, "", "", 98},
+        {0x67, "", "", 103},
+        {0x68, "1-SDIx4", "1-SDIx4", 104},
+        {0x6B, "4-SDIx4", "4-SDIx4", 107},
+        {0x6C, "", "", 108},
+        {0x80, "同步信号", "同步信号", 128},
+        {0x84, "VBO", "VBO", 132},
+        {0x8F, "内部媒体", "内部媒体", 143},
+        {0x90, "DVI13", "DVI", 400},
+        {0x93, "DVI16", "DVI", 403},
+        {0x94, "", "", 148},
+        {0xC2, "", "", 1162},
+        {0xC3, "", "", 1163},
+        {0xC4, "", "", 196},
+        {0xF0, "内部VSync", "内部VSync", 2000},
+        {0xFF, "", "", 255},
+    };
+    for (const auto& r : rows) {
+        SetMulti(true);
+        EXPECT_EQ(L::GetVideoInputString(r.n).toStdString(), r.multi) << int(r.n);
+        SetMulti(false);
+        EXPECT_EQ(L::GetVideoInputString(r.n).toStdString(), r.single) << int(r.n);
+        EXPECT_EQ(L::GetInputLeval(r.n), r.level) << int(r.n);
+    }
+    // SDI 1 and 2 sort after the rest only on a Verrandel or ZaberdinPro.
+    SetMulti(true);
+    EXPECT_EQ(L::GetVideoInputString(0x20), "SDI1");
+    EXPECT_EQ(L::GetVideoInputString(0x21), "SDI2");
+    for (const auto& c : {std::make_pair(-1, 1000), {27, 1000}, {17, 1200}, {36, 1200}}) {
+        src.types.clear();
+        if (c.first != -1) src.types[src.current] = c.first;
+        EXPECT_EQ(L::GetInputLeval(0x20), c.second) << c.first;
+        EXPECT_EQ(L::GetInputLeval(0x21), c.second + 1) << c.first;
+    }
+    src.types.clear();
+}
+
+TEST_F(VideoLayerLimitTest, NumberKindPredicates) {
+    const struct {
+        int n;
+        const char* dhsb;  // DVI, HDMI, SDI, SDI board
+    } rows[] = {{0x00, "FFFF"}, {0x01, "TFFF"}, {0x0C, "TFFF"}, {0x0D, "FFFF"}, {0x0F, "FFFF"},
+                {0x10, "FTFF"}, {0x13, "FTFF"}, {0x14, "FFFF"}, {0x1F, "FFFF"}, {0x20, "FFTT"},
+                {0x2F, "FFTT"}, {0x30, "FFFF"}, {0x4F, "FFFF"}, {0x50, "TFFF"}, {0x51, "FFFF"},
+                {0x5F, "FFFF"}, {0x60, "FFFT"}, {0x61, "FFFT"}, {0x62, "FFFF"}, {0x8F, "FFFF"},
+                {0x90, "TFFF"}, {0x93, "TFFF"}, {0x94, "FFFF"}, {0x110, "FFFF"}};
+    for (const auto& r : rows) {
+        std::string got;
+        for (bool b : {L::InputNumberIsDVI(r.n), L::InputNumberIsHDMI(r.n),
+                       L::InputNumberIsSDI(r.n), L::InputNumberIsSDIBorad(r.n)})
+            got += b ? 'T' : 'F';
+        EXPECT_EQ(got, r.dhsb) << r.n;
+    }
+}
+
+// The fixed input lists named under each model's own multi-input flags.
+TEST_F(VideoLayerLimitTest, FixedListNamesPerModel) {
+    const std::string uv = "HDMI1, DP, HDMI2, HDMI3, DVI1, DVI2";
+    const std::string oskarel = "HDMI1, DVI1, DVI2, DVI3, DVI4, SDI1, SDI2";
+    const std::string rostavel = "DVI, HDMI, SDI1, SDI2, DP";
+    const std::string zembrol = "HDMI, DVI1, DVI2";
+    const std::string aldrevo = "HDMI, DVI, SDI, VGA, CVBS";
+    const std::string grendolin = "DVI1, DVI2, HDMI, SDI";
+    const std::string verrandel = "HDMI, DVI1, DVI2, DVI3, DVI4, SDI1, SDI2";
+    const std::string verrandelPro = "HDMI1, DVI1, DVI2, DVI3, DVI4";
+    const struct {
+        int code;
+        int prcClass;
+        std::string names;
+    } rows[] = {
+        {0x20009, 4, uv},
+        {0x2000A, 4, uv},
+        {0x20013, 4, uv},
+        {30, 2, zembrol},
+        {42, 2, zembrol},
+        {34, 2, zembrol},
+        {43, 2, zembrol},
+        {19, 2, aldrevo},
+        {20, 2, aldrevo},
+        {39, 2, grendolin},
+        {40, 2, grendolin},
+        {41, 2, grendolin},
+        {49, 2, "HDMI1, HDMI2, HDMI3, DVI1"},
+        {23, 2, "HDMI, DVI, SDI1, SDI2, DP"},
+        {27, 2, oskarel},
+        {37, 2, oskarel},
+        {46, 2, "HDMI1, HDMI2, HDMI3, DVI1, DVI2, SDI1, SDI2"},
+        {28, 2, "DVI1, DVI2, DVI3, DVI4, DVI5, DVI6, DVI7, DVI8, SDI1, SDI2"},
+        {29, 2, "HDMI1, HDMI2, SDI1, SDI2"},
+        {26, 2, "DVI1, DVI2, DVI3, DVI4, SDI1, SDI2"},
+        {16, 2, rostavel},
+        {31, 2, rostavel},
+        {63, 2, rostavel},
+        {24, 2, rostavel},
+        {38, 2, "HDMI1, HDMI2, HDMI3, 内部媒体"},
+        {17, 2, verrandel},
+        {36, 2, verrandel},
+        {35, 2, verrandelPro},
+        {44, 2, verrandelPro},
+        {68, 2, verrandelPro},
+        {51, 2, uv},
+        {66, 2, uv},
+        {69, 2, uv},
+    };
+    for (const auto& r : rows) {
+        src.prcClass = r.prcClass;
+        L::SetSenderType(r.code, false, false, false, 0);
+        EXPECT_EQ(Names(L::m_inputNumberList), r.names) << r.code;
+    }
+    src.prcClass = 2;
+}
+
+TEST_F(VideoLayerLimitTest, InputFormatTextAndPresence) {
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    auto entry = [&](int k, uint8_t n, uint8_t status, uint16_t w, uint16_t h, float rate,
+                     uint8_t bits) {
+        z.inputs[k].inputBoard = n;
+        z.inputs[k].inputValid = status;
+        z.inputs[k].inputWidth = w;
+        z.inputs[k].inputHeight = h;
+        z.inputs[k].frameRate = rate;
+        z.inputs[k].inputScanFlags = bits;
+    };
+    entry(0, 0x10, 1 | 2, 3840, 2160, 60.0f, 1 | (2 << 2));   // 10 bit 4:2:2 HDR
+    entry(1, 0x20, 1 | 4, 1920, 1080, 59.94f, 3 | (3 << 2));  // depth code 3, 4:2:0
+    entry(2, 0x30, 0, 1920, 1080, 60.0f, 0);                  // sized, no signal
+    entry(3, 0x11, 0, 0, 0, 0.0f, 0);                         // first of two
+    entry(4, 0x11, 1, 1280, 720, 50.0f, 0);
+    entry(5, 0x01, 1, 1024, 768, 23.976f, 2 | (1 << 2));  // 12 bit YCbCr444
+    const struct {
+        int n;
+        bool colour, depth, hdr;
+        const char* text;
+    } rows[] = {
+        {0x10, true, true, true, "3840x2160@60Hz,10bit,YCbCr422,HDR"},
+        {0x10, false, false, false, "3840x2160@60Hz"},
+        {0x10, true, false, false, "3840x2160@60Hz,YCbCr422"},
+        {0x10, false, true, false, "3840x2160@60Hz,10bit"},
+        {0x10, false, false, true, "3840x2160@60Hz,HDR"},
+        {0x20, true, true, true, "1920x1080i@59.94Hz,YCbCr420"},
+        {0x01, true, true, true, "1024x768@23.976Hz,12bit,YCbCr444"},
+        {0x30, true, true, true, "无信号"},
+        {0x11, true, true, true, "无信号"},
+        {0x31, true, true, true, "未连接"},
+        {0x00, true, true, true, "无信号"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(L::GetInputFormat(r.n, &z, r.colour, r.depth, r.hdr).toStdString(), r.text)
+            << r.n;
+    EXPECT_TRUE(L::GetInputFormat(0x10, nullptr, true, true, true).isEmpty());
+
+    const struct {
+        int n;
+        bool exists, source;
+    } presence[] = {{0x10, true, true},
+                    {0x30, true, false},
+                    {0x11, true, true},
+                    {0x31, false, false},
+                    {0x00, false, false}};
+    for (const auto& p : presence) {
+        EXPECT_EQ(L::IsBoardExist(p.n, &z), p.exists) << p.n;
+        EXPECT_EQ(L::IsInputNumberHasSource(p.n, &z), p.source) << p.n;
+        EXPECT_EQ(L::IsInputExist(uint8_t(p.n), &z), p.source) << p.n;
+    }
+    EXPECT_FALSE(L::IsBoardExist(0x10, nullptr));
+    EXPECT_FALSE(L::IsInputNumberHasSource(0x10, nullptr));
+    EXPECT_FALSE(L::IsInputExist(0x10, nullptr));
+}
+
+// A Verrandel keeps the layer count of its model while its input table
+// holds as many inputs as the model's list; board groups are not inputs.
+TEST_F(VideoLayerLimitTest, InputListForAllOfAVerrandel) {
+    SNewSenderCardInfo& z = src.Z(0, 17);
+    const uint8_t seven[] = {0x50, 0x10, 0x01, 0x51, 0x02, 0x60, 0x03, 0x61, 0x04, 0x20, 0x21};
+    for (int k = 0; k < 11; ++k) z.inputs[k].inputBoard = seven[k];
+    unsigned char out[32] = {};
+    int count = -1;
+    EXPECT_TRUE(L::GetInputNumberListForAll(0, out, count));
+    ASSERT_EQ(count, 7);
+    const uint8_t expected[] = {0x10, 0x01, 0x02, 0x03, 0x04, 0x20, 0x21};
+    EXPECT_TRUE(std::equal(expected, expected + 7, out));
+    EXPECT_EQ(L::GetMaxLayerCount(), 3);
+    z.inputs[10].inputBoard = 0;  // six inputs: the count is worked again
+    EXPECT_TRUE(L::GetInputNumberListForAll(0, out, count));
+    EXPECT_EQ(count, 6);
+    EXPECT_NE(L::GetMaxLayerCount(), 3);
+    // Without a record the model's own list is still handed out.
+    src.types[1] = 27;
+    count = -1;
+    EXPECT_FALSE(L::GetInputNumberListForAll(1, out, count));
+    ASSERT_EQ(count, 7);
+    const uint8_t oskarel[] = {0x10, 0x01, 0x02, 0x03, 0x04, 0x20, 0x21};
+    EXPECT_TRUE(std::equal(oskarel, oskarel + 7, out));
+    // A ZaberdinPro's list comes sorted by level.
+    SNewSenderCardInfo& zp = src.Z(2, 36);
+    const uint8_t raw[] = {0x20, 0x01, 0x90, 0x10, 0x30};
+    for (int k = 0; k < 5; ++k) zp.inputs[k].inputBoard = raw[k];
+    EXPECT_TRUE(L::GetInputNumberListForAll(2, out, count));
+    ASSERT_EQ(count, 5);
+    const uint8_t sorted[] = {0x10, 0x30, 0x01, 0x90, 0x20};
+    EXPECT_TRUE(std::equal(sorted, sorted + 5, out));
+}
+
+// Layers of a board-built list: a two-in-one board takes one, a three-in-one
+// two, a dual DVI board gives two; a count outside 1 to 32 becomes 32.
+TEST_F(VideoLayerLimitTest, LayerRuleOfTheBoardBuiltList) {
+    SNewSenderCardInfo& z = src.Z(0, 35);
+    ZBoard(z, 0, 0x70, {1, 2});
+    ZBoard(z, 1, 0x78, {3, 4, 5});
+    ZBoard(z, 2, 0x80, {6, 7});
+    ZBoard(z, 3, 0x81, {8});
+    EXPECT_TRUE(L::GetInputNumberListForVerrandelPro(0));
+    EXPECT_EQ(L::m_inputNumberList.m_count, 8);
+    EXPECT_EQ(L::GetMaxLayerCount(), 8 - 1 - 2 + 2 + 2);
+    const struct {
+        uint16_t type;
+        std::initializer_list<uint8_t> inputs;
+        int layers;
+    } single[] = {{0x70, {1, 2}, 1}, {0x70, {1}, 32},    {0x73, {1, 2, 3}, 2},
+                  {0x74, {1, 2}, 2}, {0x7B, {1, 2}, 32}, {0x82, {1}, 1}};
+    for (const auto& c : single) {
+        SNewSenderCardInfo& one = src.Z(1, 35);
+        ZBoard(one, 0, c.type, c.inputs);
+        EXPECT_TRUE(L::GetInputNumberListForVerrandelPro(1));
+        EXPECT_EQ(L::GetMaxLayerCount(), c.layers) << c.type;
+    }
+}
+
+// A layer count changed by the boards of the first online sender's model.
+TEST_F(VideoLayerLimitTest, LayerCountBySendCardType) {
+    const struct {
+        int type;
+        bool flag;
+        int count;
+    } rows[] = {{35, false, 10 - 1 - 2 - 4},
+                {68, true, 10 - 1 - 2 - 4},
+                {44, false, 3},
+                {46, false, 10 - 1 - 2 + 2},
+                {46, true, 10 - 1 - 2},
+                {17, false, 10},
+                {51, false, 10}};
+    for (const auto& r : rows) {
+        SNewSenderCardInfo& z = src.Z(0, r.type);
+        if (r.type == 46) {
+            ZBoard(z, 0, 0x71, {1, 2});
+            ZBoard(z, 1, 0x7A, {3, 4, 5});
+            ZBoard(z, 2, 0x83, {6, 7});
+        } else {
+            ZBoard(z, 0, 0x70, {1, 2});
+            ZBoard(z, 1, 0x7B, {3, 4, 5});
+            ZBoard(z, 2, 0x8B, {0x22});
+            ZBoard(z, 3, 0x60, {6, 0x10});
+        }
+        int count = 10;
+        L::GetInputNumberBySendCardType(0, count, r.flag);
+        EXPECT_EQ(count, r.count) << r.type << " " << r.flag;
+    }
+}

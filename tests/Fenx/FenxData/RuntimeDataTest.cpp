@@ -329,6 +329,64 @@ TEST_F(RuntimeDataTest, RotationParameters) {
     EXPECT_EQ(out.m_Angle, 45);
 }
 
+// The angle after a turn is brought back once into [0, 360) from either side;
+// the corner is turned about the base centre and snapped only near whole numbers.
+TEST_F(RuntimeDataTest, RotationAfterButtonUpAngleRangeAndSnap) {
+    struct Case {
+        double baseAngle, delta, angle;
+        bool valid;
+    };
+    const Case cases[] = {
+        {300, 90, 30, true},  {270, 90, 0, false},       {269.5, 90, 359.5, true},
+        {10, -90, 280, true}, {0, -0.5, 359.5, true},    {90, -90, 0, false},
+        {0, -360, 0, false},  {0, 0.0002, 0.0002, true}, {0, 0.00005, 0.00005, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.baseAngle << " + " << c.delta);
+        SRotateParam base;
+        base.m_Center = CPointD(0, 0);
+        base.m_Angle = c.baseAngle;
+        R()->SetCurRotateParam(nullptr, CTileSet(), 0);
+        R()->SetCurrentRotateParamAfterLbuttonUp(&base, CTileSet(), c.delta);
+        SRotateParam out;
+        R()->GetCurRotateParam(&out, nullptr);
+        EXPECT_DOUBLE_EQ(out.m_Angle, c.angle);
+        EXPECT_EQ(out.m_bValid, c.valid);
+    }
+
+    struct Snap {
+        double x, y, wantX, wantY;
+    };
+    const Snap snaps[] = {
+        {9.9999995, -9.9999995, 10, -10},
+        {-2.4, 3.000002, -2.4, 3.000002},  // first step past the snap distance
+    };
+    for (const Snap& p : snaps) {
+        SRotateParam base;
+        base.m_Center = CPointD(0, 0);
+        SRotateParam cur;
+        cur.m_LeftTop = CPointD(p.x, p.y);
+        R()->SetCurRotateParam(&cur, CTileSet(), 0);
+        R()->SetCurrentRotateParamAfterLbuttonUp(&base, CTileSet(), 0);
+        SRotateParam out;
+        R()->GetCurRotateParam(&out, nullptr);
+        EXPECT_EQ(out.m_LeftTop.x(), p.wantX);
+        EXPECT_EQ(out.m_LeftTop.y(), p.wantY);
+    }
+
+    // A half turn about (5, 5) takes the corner (10, 0) to (0, 10).
+    SRotateParam base;
+    base.m_Center = CPointD(5, 5);
+    SRotateParam cur;
+    cur.m_LeftTop = CPointD(10, 0);
+    R()->SetCurRotateParam(&cur, CTileSet(), 0);
+    R()->SetCurrentRotateParamAfterLbuttonUp(&base, CTileSet(), 180);
+    SRotateParam out;
+    R()->GetCurRotateParam(&out, nullptr);
+    EXPECT_EQ(out.m_LeftTop, CPointD(0, 10));
+    EXPECT_EQ(out.m_Angle, 180);
+}
+
 }  // namespace
 
 // An input under an input group of the video-source tree keeps its index, so

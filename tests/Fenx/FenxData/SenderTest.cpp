@@ -462,4 +462,34 @@ TEST_F(SenderTest, PeakBrightnessKeepsTheBlockSwitch) {
     EXPECT_FALSE(s.GetDynamicBrightnessEnabled());
 }
 
+// The input table is searched in order by input number; the setter answers
+// whether the class has the table, also for a number it does not hold.
+TEST_F(SenderTest, InputRangeOverTheInputTable) {
+    CSender s;
+    s.SetDeviceClass(2);
+    SenderVideoInfo info;
+    info.entries[0].inputNumber = 7;
+    info.entries[5].inputNumber = 12;
+    info.entries[6].inputNumber = 12;
+    ASSERT_TRUE(s.SetSenderVideoInfo(&info));
+
+    EXPECT_TRUE(s.SetInputRange(12, true));
+    EXPECT_TRUE(s.GetInputRange(12));
+    EXPECT_FALSE(s.GetInputRange(7));
+    EXPECT_TRUE(s.SetInputRange(99, true));  // not in the table: nothing stored
+    EXPECT_FALSE(s.GetInputRange(99));
+    SenderVideoInfo out;
+    ASSERT_TRUE(s.GetSenderVideoInfo(&out));
+    EXPECT_TRUE(out.entries[5].bRange);
+    EXPECT_FALSE(out.entries[6].bRange);  // only the first match is set
+    EXPECT_FALSE(out.entries[0].bRange);
+
+    s.SetDeviceClass(4);
+    EXPECT_FALSE(s.GetInputRange(12));
+    EXPECT_FALSE(s.SetInputRange(7, true));
+    EXPECT_FALSE(s.GetSenderVideoInfo(&out));
+    s.SetDeviceClass(2);
+    EXPECT_FALSE(s.GetInputRange(7));  // the class-4 set stored nothing
+}
+
 }  // namespace

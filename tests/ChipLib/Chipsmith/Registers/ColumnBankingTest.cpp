@@ -263,9 +263,74 @@ TEST_F(ColumnBankingTest, BlankingStatusSetsTheColourSettingsOfItsScheme) {
     for (int status = 8; status >= 0; --status) {
         Chip(4, 0, 0, 126, 262, 198, 308);
         SetMCup(2, 2, 2);
+        SetShut(5, 5, 5);
         ASSERT_EQ(SetColBlankingStatus6619(status), 0) << status;
         GetMCup(&r, &g, &b);
         EXPECT_EQ(std::vector<int>({r, g, b}), mcup[status]) << status;
+        // Every status but 0 clears the shut values.
+        GetShut(&r, &g, &b);
+        const int shut = status == 0 ? 5 : 0;
+        EXPECT_EQ(std::vector<int>({r, g, b}), std::vector<int>({shut, shut, shut})) << status;
+    }
+}
+
+TEST_F(ColumnBankingTest, BlankingSchemesOfThe9935And9919Families) {
+    typedef std::vector<int> V;
+    const V keep;  // setting not called: the preset stays (MCup: not checked)
+    const struct {
+        int chip, status;
+        V mcup, blsel, shut;
+        int low13, low21;  // 9919 family: bits 0-2 of entries 13 and 21
+    } cases[] = {
+        // Status 0 is the shut mode: the banking time 10 lands in the shut values.
+        {8, 0, {7, 7, 7}, {8, 3, 3}, {10, 10, 10}, 0, 0},
+        {8, 1, {0, 0, 0}, keep, {0, 0, 0}, 0, 0},
+        {8, 2, {7, 7, 7}, {8, 3, 3}, {0, 0, 0}, 0, 0},
+        {12, 3, {3, 1, 1}, {8, 8, 4}, {0, 0, 0}, 0, 0},
+        {17, 4, {3, 1, 1}, {8, 4, 4}, {0, 0, 0}, 0, 0},
+        {8, 5, {7, 3, 1}, {8, 3, 4}, {0, 0, 0}, 0, 0},
+        {8, 6, {4, 4, 4}, keep, {0, 0, 0}, 0, 0},
+        {8, 7, {5, 5, 5}, keep, {0, 0, 0}, 0, 0},
+        {8, 8, {6, 6, 6}, keep, {0, 0, 0}, 0, 0},
+        {7, 0, {2, 2, 2}, keep, keep, 7, 1},
+        {11, 1, {0, 0, 0}, keep, keep, 7, 1},
+        {9, 2, keep, keep, keep, 1, 7},  // the 9917 keeps no MCup
+        {7, 3, {3, 3, 3}, keep, keep, 7, 1},
+        {7, 4, {1, 1, 1}, keep, keep, 7, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chip * 100 + c.status);
+        if (c.chip == 8 || c.chip == 12 || c.chip == 17)
+            Chip(c.chip, 0, 7, 195, 311, 792, 850);
+        else
+            Chip(c.chip, 0, 0, 166, 310, 418, 450);
+        // A preset MCup other than the scheme's (two bits on the 9919).
+        const int other = c.mcup.empty() ? 0 : (c.mcup[0] + 1) % 4;
+        SetMCup(other, other, other);
+        SetBlSel(9, 9, 9);
+        SetShut(5, 5, 5);
+        int r = -1, g = -1, b = -1;
+        GetMCup(&r, &g, &b);
+        if (!c.mcup.empty()) {
+            ASSERT_EQ(V({r, g, b}), V({other, other, other}));
+        }
+        usMain[FIXOEADDR + 13] = 0xFFF8;
+        usMain[FIXOEADDR + 21] = 0xFFF8;
+        ASSERT_EQ(SetColBlankingStatus6619(c.status), 0);
+        GetMCup(&r, &g, &b);
+        if (!c.mcup.empty()) {
+            EXPECT_EQ(V({r, g, b}), c.mcup);
+        }
+        if (c.low13 == 0) {
+            // The 9935 family: BlSel and shut values (not checked on the 9919).
+            GetBlSel(&r, &g, &b);
+            EXPECT_EQ(V({r, g, b}), c.blsel.empty() ? V({9, 9, 9}) : c.blsel);
+            GetShut(&r, &g, &b);
+            EXPECT_EQ(V({r, g, b}), c.shut.empty() ? V({5, 5, 5}) : c.shut);
+        } else {
+            EXPECT_EQ(usMain[FIXOEADDR + 13], 0xFFF8 | c.low13);
+            EXPECT_EQ(usMain[FIXOEADDR + 21], 0xFFF8 | c.low21);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // Output currents: percentages and codes, the per-chip gain fields and the
 // common current words.
+#include <utility>
+
 #include "OutputCurrents.h"
 #include "RegisterWordsFixture.h"
 
@@ -136,6 +138,146 @@ TEST_F(CurrentsTest, The9930ResistanceScalesOnlyTheWrittenCode) {
     const int b = LS9929ADDR;
     for (int k = 0; k < 3; ++k) EXPECT_EQ(Field(b + 36 + 4 * k, 0, 5), 31) << k;
     EXPECT_EQ(Field(b + 32, 0, 2), 7);  // low bit of 63
+}
+
+// Every gain and low-bit field of the writers, the rest of the register
+// region left at 0. Percentages 9, 16, 26 give the codes 11 (gain 5, low 1),
+// 20 (gain 10, low 0) and 33 (gain 16, low 1); colour order 0.
+TEST_F(CurrentsTest, GainAndLowBitFieldsOfEachWriter) {
+    const struct {
+        const char* what;
+        int chip, version, mode;
+        std::vector<std::pair<int, int>> words;  // offset from the region base
+    } cases[] = {
+        {"9930 mode 10", 6, 0, 10, {{64, 0x3},  {68, 0x3},  {69, 0xF},   {70, 0xF},   {71, 0xF},
+                                    {72, 0x5},  {76, 0x5},  {77, 0x33},  {78, 0x33},  {79, 0x33},
+                                    {80, 0x10}, {84, 0x10}, {85, 0x300}, {86, 0x300}, {87, 0x300},
+                                    {88, 0xA},  {92, 0xA},  {93, 0xCC},  {94, 0xCC},  {95, 0xCC}}},
+        {"9930 v5 mode 10",
+         6,
+         5,
+         10,
+         {{64, 0x3},
+          {68, 0x3},
+          {72, 0x5},
+          {76, 0x5},
+          {80, 0x10},
+          {84, 0x10},
+          {88, 0xA},
+          {92, 0xA}}},
+        {"9929 v8 mode 11",
+         4,
+         8,
+         11,
+         {{64, 0x3},
+          {68, 0x3},
+          {72, 0x5},
+          {76, 0x5},
+          {80, 0x10},
+          {84, 0x10},
+          {88, 0xA},
+          {92, 0xA}}},
+        {"9930 mode 2", 6, 0, 2, {{32, 0x3}, {36, 0x5}, {40, 0x10}, {44, 0xA}}},
+        {"9930 v5 mode 2", 6, 5, 2, {{64, 0x3}, {72, 0x5}, {80, 0x10}, {88, 0xA}}},
+        {"9929 mode 6", 4, 0, 6, {{64, 0x7},  {66, 0x7},  {68, 0x7},  {70, 0x7},  {72, 0x5},
+                                  {73, 0xA},  {74, 0x10}, {76, 0x5},  {77, 0xA},  {78, 0x10},
+                                  {80, 0x5},  {81, 0xA},  {82, 0x10}, {84, 0x5},  {85, 0xA},
+                                  {86, 0x10}, {88, 0x5},  {89, 0xA},  {90, 0x10}, {92, 0x5},
+                                  {93, 0xA},  {94, 0x10}}},
+        {"9930 v5 mode 7", 6, 5, 7, {{64, 0x7},  {66, 0x7},  {68, 0x7},  {70, 0x7},  {72, 0x5},
+                                     {73, 0xA},  {74, 0x10}, {76, 0x5},  {77, 0xA},  {78, 0x10},
+                                     {80, 0x5},  {81, 0xA},  {82, 0x10}, {84, 0x5},  {85, 0xA},
+                                     {86, 0x10}, {88, 0x5},  {89, 0xA},  {90, 0x10}, {92, 0x5},
+                                     {93, 0xA},  {94, 0x10}}},
+        {"9926 mode 0",
+         10,
+         0,
+         0,
+         {{32, 0x7},
+          {34, 0x7},
+          {36, 0x5},
+          {37, 0xA},
+          {38, 0x10},
+          {40, 0x5},
+          {41, 0xA},
+          {42, 0x10},
+          {44, 0x5},
+          {45, 0xA},
+          {46, 0x10}}},
+        {"9936 mode 2", 17, 0, 2, {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}}},
+        {"9935B mode 0",
+         12,
+         0,
+         0,
+         {{32, 0x7},
+          {34, 0x7},
+          {36, 0x5},
+          {37, 0xA},
+          {38, 0x10},
+          {40, 0x5},
+          {41, 0xA},
+          {42, 0x10},
+          {44, 0x5},
+          {45, 0xA},
+          {46, 0x10}}},
+        {"9935 v10 mode 0", 8, 10, 0, {{32, 0x7},  {34, 0x7},  {36, 0x5},  {37, 0xA},  {38, 0x10},
+                                       {40, 0x5},  {41, 0xA},  {42, 0x10}, {44, 0x5},  {45, 0xA},
+                                       {46, 0x10}, {60, 0x5},  {61, 0xA},  {62, 0x10}, {64, 0x5},
+                                       {65, 0xA},  {66, 0x10}, {68, 0x5},  {69, 0xA},  {70, 0x10}}},
+        {"9935 v10 mode 10",
+         8,
+         10,
+         10,
+         {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}, {60, 0x5}, {64, 0xA}, {68, 0x10}}},
+        {"9935 v9 mode 0", 8, 9, 0, {{40, 0x7},  {42, 0x7},  {44, 0x5},  {45, 0xA},  {46, 0x10},
+                                     {48, 0x5},  {49, 0xA},  {50, 0x10}, {52, 0x5},  {53, 0xA},
+                                     {54, 0x10}, {68, 0x5},  {69, 0xA},  {70, 0x10}, {72, 0x5},
+                                     {73, 0xA},  {74, 0x10}, {76, 0x5},  {77, 0xA},  {78, 0x10}}},
+        {"9935 v9 mode 11",
+         8,
+         9,
+         11,
+         {{40, 0x5}, {44, 0x5}, {48, 0xA}, {52, 0x10}, {68, 0x5}, {72, 0xA}, {76, 0x10}}},
+        {"9935 v7 mode 2",
+         8,
+         7,
+         2,
+         {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}, {60, 0x5}, {64, 0xA}, {68, 0x10}}},
+        {"9935 v7 mode 10", 8, 7, 10, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(usMain, 0, sizeof(usMain));
+        Chip(c.chip, c.version, c.mode, 200, 900, 950, 1000);
+        m_rgbSeq = 0;
+        ASSERT_EQ(SetCurrent6619(9, 16, 26), 0);
+        ASSERT_EQ(m_nCurrentB, 33);
+        std::vector<int> expected(100, 0);
+        for (const auto& w : c.words) expected[w.first] = w.second;
+        for (int k = 0; k < 100; ++k) EXPECT_EQ(usMain[200 + k], expected[k]) << "offset " << k;
+        // The common words carry the codes whatever the chip writes.
+        EXPECT_EQ(usMain[1016], 11 | (20 << 8));
+        EXPECT_EQ(usMain[1017], 33);
+    }
+}
+
+// The 9930's resistance divisors at each boundary: 1500 keeps the code, 1501
+// halves it, 3000 quarters it, 6000 divides it by 8.
+TEST_F(CurrentsTest, The9930ResistanceBoundaries) {
+    const struct {
+        int resistance, gain;
+    } cases[] = {{1500, 63}, {1501, 31}, {2999, 31}, {3000, 15}, {5999, 15}, {6000, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.resistance);
+        Chip(6, 5, 0, 165, 345, 285, 418);
+        m_n9930cTag = 1;
+        m_nRR = c.resistance;
+        m_nRG = m_nRB = 1000;
+        m_nCurrentR = 0;
+        ASSERT_EQ(SetCurrent6619(100, 0, 0), 0);
+        EXPECT_EQ(Field(LS9929ADDR + 36, 0, 5), c.gain);
+        EXPECT_EQ(m_nCurrentR, 127);
+    }
 }
 
 TEST_F(CurrentsTest, ChipsWithoutGainFieldsKeepOnlyTheCodes) {

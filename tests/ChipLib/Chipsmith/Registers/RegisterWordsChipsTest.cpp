@@ -224,6 +224,48 @@ TEST_F(Family9930Test, VersionFiveSlotSevenAndScanWords) {
     EXPECT_EQ(usMain[LS9929ADDR + 8], 0);
 }
 
+TEST_F(Family9930Test, SlotSevenScanFieldsAndStartLinesByMode) {
+    // Mode 6: slot 7 takes L (1) doubled in bits 10-11 and U (7) doubled in
+    // bits 0-7 of the word 16 on.
+    Chip(6, 0, 6, 165, 397, 470, 530);
+    Mode(5, 4, 4, 2);
+    std::memset(usMain, 0, sizeof(usMain));
+    Gen9929Para();
+    EXPECT_EQ(usMain[LS9929ADDR + 7], 0xC00);
+    EXPECT_EQ(usMain[LS9929ADDR + 23], 0x3F);
+
+    // Other modes: the three scan fields 4 to 6 hold the scan count less one.
+    Chip(6, 0, 0, 127, 267, 215, 307);
+    for (int k = 4; k <= 6; ++k) usMain[LS9929ADDR + k] = 0xFFC0;
+    Gen9929Para();
+    for (int k = 4; k <= 6; ++k) EXPECT_EQ(usMain[LS9929ADDR + k], 0xFFC0 | 15) << k;
+
+    // Mode 2 sets the start lines from version 1 on: 16 first above 16 lines.
+    const struct {
+        int version, scan, start[4];
+    } cases[] = {{1, 20, {16, 20, 20, 20}}, {1, 12, {12, 12, 12, 12}}, {0, 20, {3, 3, 3, 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version * 100 + c.scan);
+        m_nStartScan0 = m_nStartScan1 = m_nStartScan2 = m_nStartScan3 = 3;
+        Chip(6, c.version, 2, 139, 275, 211, 342);
+        Mode(5, 4, 4, 2);
+        m_nScan = c.scan;
+        Gen9929Para();
+        EXPECT_EQ(Field(LS9929ADDR + 4, 0, 5), 3 * c.scan - 1);
+        EXPECT_EQ(m_nStartScan0, c.start[0]);
+        EXPECT_EQ(m_nStartScan1, c.start[1]);
+        EXPECT_EQ(m_nStartScan2, c.start[2]);
+        EXPECT_EQ(m_nStartScan3, c.start[3]);
+    }
+
+    // Version 5 in mode 2 leaves the slot 5 to 7 codes of modes 10 and 11.
+    Chip(6, 5, 2, 165, 397, 470, 530);
+    Mode(5, 4, 4, 2);
+    for (int j = 5; j <= 7; ++j) usMain[LS9929ADDR + j] = 0xAAAA;
+    Gen9929Para();
+    for (int j = 5; j <= 7; ++j) EXPECT_EQ(usMain[LS9929ADDR + j], 0xAAAA) << j;
+}
+
 class Family9919Test : public RegisterWordsTest {
 protected:
     void SetUp() override {
@@ -284,6 +326,52 @@ TEST_F(Family9919Test, NewFlagAndTheThirdRegistersOfVersion12) {
     usMain[931] = 0x0041;
     Gen9929Para();
     EXPECT_EQ(usMain[931], 0x0041);
+}
+
+TEST_F(Family9919Test, ScanWordOnlyInModes6To8) {
+    // Scan 32: mode 8 caps the field at 7, mode 6 writes 31, mode 0 leaves it.
+    const struct {
+        int chip, mode, sclk, word, expect;
+    } cases[] = {
+        {7, 8, 0, 7, 0x580 | 7}, {7, 6, 0, 7, 0x580 | 31}, {7, 7, 0, 7, 0x580 | 31},
+        {7, 0, 0, 7, 0x5A5},     {7, 6, 1, 15, 0x3FF},  // doubled 31 in bits 0-11
+        {9, 6, 1, 15, 0x3FF},                           // the 9917 copies single rate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chip * 100 + c.mode * 10 + c.sclk);
+        Chip(c.chip, 0, c.mode, 166, 310, 418, 450);
+        nSclk_mode = c.sclk;
+        m_nScan = 32;
+        usMain[LS9929ADDR + c.word] = 0x05A5;
+        Gen9929Para();
+        EXPECT_EQ(usMain[LS9929ADDR + c.word], c.expect);
+    }
+    // The 9917 at serial-clock mode 1 still lays the sets out at single rate.
+    EXPECT_EQ(usMain[LS9929ADDR + 8], usMain[930]);
+    EXPECT_EQ(usMain[LS9929ADDR + 12], usMain[931]);
+}
+
+TEST_F(Family9919Test, Version12AtDoubleRateSourcesSetOneFromTheThirdRegisters) {
+    Chip(7, 12, 0, 166, 310, 418, 450);
+    nSclk_mode = 1;
+    for (int i = 0; i < 3; ++i) usMain[927 + i] = static_cast<uint16_t>(0x0700 + i);
+    Gen9929Para();
+    const int set1 = LS9929ADDR + 16;
+    // D(7) = 63; D(0), D(1), D(2) = 0, 3, 12.
+    const int lows[] = {0, 3, 12};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(usMain[set1 + i], 63) << i;
+        EXPECT_EQ(usMain[set1 + 4 + i], lows[i]) << i;
+        // Second registers 0x0041.. still from B: D(0) high, D(0x41) low.
+        EXPECT_EQ(usMain[set1 + 8 + i], 0) << i;
+    }
+    // D(0x41) = 0x3003, D(0x42) = 0x300C, D(0x43) = 0x300F.
+    EXPECT_EQ(usMain[set1 + 12], 0x3003);
+    EXPECT_EQ(usMain[set1 + 13], 0x300C);
+    EXPECT_EQ(usMain[set1 + 14], 0x300F);
+    // Set 0 and set 2 keep the first registers: D(0x11) high byte of 0x1111.
+    EXPECT_EQ(usMain[LS9929ADDR], 0x0303);
+    EXPECT_EQ(usMain[LS9929ADDR + 32], 0x0303);
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ struct SHeldLayout {
     const char* name;
     int mode, ls9929, g;
     bool secondCopy;
+    int chip = 4, version = 0;
 };
 
 // The red value waits in its hold field while its pulse is 63 and returns
@@ -130,11 +131,15 @@ TEST_F(RegisterWordsTest, HeldColourValueFollowsTheRedPulse) {
     const SHeldLayout layouts[] = {
         {"default layout", 0, 126, 4, false},
         {"mode 6, second copy", 6, 130, 8, true},
+        {"9930 version 5, mode 8", 8, 165, 8, true, 6, 5},
+        {"9930, mode 7", 7, 165, 8, true, 6, 0},
+        {"9930, default layout", 0, 127, 4, false, 6, 0},
+        {"9930 version 5, default layout", 0, 127, 4, false, 6, 5},
     };
     for (const auto& l : layouts) {
         SCOPED_TRACE(l.name);
         std::memset(usMain, 0, sizeof(usMain));
-        Chip(4, 0, l.mode, l.ls9929, 362, 408, 608);
+        Chip(l.chip, l.version, l.mode, l.ls9929, 362, 408, 608);
         Mode(5, 4, 4, 2);
         const int b = LS9929ADDR;
         std::vector<int> red13 = {b + 13 * l.g};

@@ -27,6 +27,12 @@ protected:
         return (usMain[word] >> low) & ((1 << (high - low + 1)) - 1);
     }
     static int Entry(int e) { return usMain[FIXOEADDR + e] >> 3; }
+    // The entry where the chip's placement puts it (the 9930 moves it).
+    static int Placed(int e) {
+        uint16_t v = 0;
+        GetBit16(FIXOEADDR + e, 3, 15, &v, false, false);
+        return v;
+    }
 };
 
 TEST_F(RowTimingsTest, SixteenToSixteenFieldsPerFamily) {
@@ -90,6 +96,24 @@ TEST_F(RowTimingsTest, NuvaloFormTakesTheLowBitOfMode2) {
     EXPECT_EQ(m_n16to16Mode, -1);
     EXPECT_EQ(usMain[kIp + 10], 0xFFEF);  // bit 5 set, bit 4 cleared, the rest kept
     EXPECT_EQ(usMain[kIp + 8], 0);
+    // Which chips take the form: the 9919 family on the Nuvalo flag alone,
+    // the 9926 only at version 8; otherwise mode 2 clears the T count bits.
+    const struct {
+        int chip, version, jian;
+        uint16_t word;
+    } forms[] = {{10, 8, 1, 0xFFEF},
+                 {10, 0, 1, 0xFFCF},
+                 {6, 0, 1, 0xFFEF},
+                 {4, 0, 0, 0xFFCF},
+                 {7, 0, 0, 0xFFEF}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.chip * 100 + f.version * 10 + f.jian);
+        Image(f.chip, f.version);
+        m_nJianMode = f.jian;
+        usMain[kIp + 10] = 0xFFDF;
+        ASSERT_EQ(Set16to16Mode(2), 0);
+        EXPECT_EQ(usMain[kIp + 10], f.word);
+    }
     // The DU9832 keeps the mode in word 8 bit 12 alone.
     Image(22, 0);
     usMain[8] = 0;
@@ -124,12 +148,16 @@ TEST_F(RowTimingsTest, RowDownTimeEntriesPerChip) {
         const char* what;
         int chip, version, mode, time, stored;
         std::vector<int> entries;
+        std::vector<int> untouched = {};
     };
     const SCase cases[] = {
-        // 2 x (5 + 5) for the 9929.
+        // 2 x (5 + 5) for the 9929 and the 9930, 5 + 5 for the 9919 family.
+        {"9930 mode 0", 6, 0, 0, 3, 20, {7}, {23, 28}},
+        {"9929 v3 mode 0", 4, 3, 0, 3, 20, {7}, {23}},
+        {"9917 mode 0", 9, 0, 0, 3, 10, {7}, {23, 28}},
         {"9929 v5 mode 0", 4, 5, 0, 15, 20, {7, 23}},
         {"9929 v5 mode 10", 10, 5, 10, 30, 30, {7, 36, 65}},
-        {"9929 v4", 4, 4, 0, 25, 25, {7}},
+        {"9929 v4", 4, 4, 0, 25, 25, {7}, {23}},
         {"9926 mode 2", 10, 0, 2, 3, 20, {7, 28, 49}},
         {"9919 mode 2", 7, 0, 2, 3, 10, {7, 28, 49}},
         {"9935 v7", 8, 7, 0, 40, 40, {7, 370}},
@@ -144,10 +172,16 @@ TEST_F(RowTimingsTest, RowDownTimeEntriesPerChip) {
         ASSERT_EQ(SetRowDownTime(c.time), 0);
         EXPECT_EQ(m_nRowDownTime, c.stored);
         EXPECT_EQ(m_n16to16DirectMode, 0);
-        for (int e : c.entries) EXPECT_EQ(Entry(e), c.stored) << e;
+        for (int e : c.entries) EXPECT_EQ(Placed(e), c.stored) << e;
+        for (int e : c.untouched) EXPECT_EQ(Placed(e), 0) << e;
         int back = -1;
         EXPECT_EQ(GetRowDownTime(&back), 0);
         EXPECT_EQ(back, c.stored);
+        // The reader raises an entry of 0 to the bound: 2P for the 9929,
+        // 9926 and 9930, P for the others.
+        SetBit16(FIXOEADDR + 7, 3, 15, 0, false, false);
+        EXPECT_EQ(GetRowDownTime(&back), 0);
+        EXPECT_EQ(back, (c.chip == 4 || c.chip == 10 || c.chip == 6) ? 20 : 10) << "bound";
     }
 }
 

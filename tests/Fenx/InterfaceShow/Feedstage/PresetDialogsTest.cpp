@@ -183,7 +183,37 @@ TEST_F(PresetDialogsTest, RecallSizesByStoredPresetsAndLoadsOnClick) {
     EXPECT_EQ(three.Buttons()[2]->toolTip(), "10-P");
     three.Buttons()[1]->click();
     EXPECT_EQ(presets.loaded, (QList<int>{0, 6}));
-    EXPECT_EQ(host.refreshes.size(), 1);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x14800u) << "side panel, main view and tree";
+}
+
+// The eighth model keeps the colour too; processor mode counts 64 bytes,
+// moves out-of-range numbers to 1, grows by 30 for its warning and passes
+// the tick to the colour and rename calls.
+TEST_F(PresetDialogsTest, SavePresetModelsLimitsAndProcessorColour) {
+    presetSender.typeCode[0] = 73;
+    QString name = "n";
+    unsigned char color = 1;
+    {
+        CVideoSavePresetDlg dlg(&name, 0, &color);
+        EXPECT_TRUE(dlg.ColorBox()->isVisibleTo(&dlg));
+    }
+    presetSender.typeCode[0] = 17;
+    presetSender.v = true;
+    presets.validPresets = {0};
+    CVideoSavePresetDlg dlg(&name, 200, nullptr);
+    EXPECT_EQ(dlg.NameEdit()->text(), "P1") << "preset 200 becomes 0";
+    EXPECT_EQ(dlg.height(), 115 + 30);
+    dlg.SelectScene(3);
+    EXPECT_EQ(dlg.height(), 115);
+    const QString fits(63, 'a');
+    dlg.NameEdit()->setText(fits);
+    dlg.NameEdit()->setText(QString(64, 'b'));
+    EXPECT_EQ(dlg.NameEdit()->text(), fits);
+    dlg.ColorBox()->setCheckState(Qt::Checked);
+    dlg.OkButton()->click();
+    EXPECT_EQ(presets.calls, (QStringList{"save 3", "color 3 1", "rename 3"}));
+    EXPECT_EQ(presets.renamed[0], QByteArray(63, 'a'));
 }
 
 TEST_F(PresetDialogsTest, SceneSaveAutomaticNumberingWhenAllNumbersAreUsed) {

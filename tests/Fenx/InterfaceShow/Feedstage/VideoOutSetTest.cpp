@@ -251,7 +251,7 @@ TEST_F(VideoOutModel, AlignPushesBackIntoTheScreenAndSkipsWhatStaysOut) {
     Place(1, 300, 400, 100, 100);
     m.PushOneSelectPortSort(0);
     m.PushOneSelectPortSort(1);
-    ASSERT_TRUE(m.AlignOP(1));                            // bottom 400 + 99 is the largest
+    ASSERT_TRUE(m.AlignOP(1));                          // bottom 400 + 99 is the largest
     EXPECT_EQ(m.GetPortRect(0), QRect(0, 0, 100, 51));  // below 64 high: left alone
     m.GetOnePortData(0)->m_rect = QRect(0, 0, 100, 64);
     m.GetOnePortData(1)->m_rect = QRect(300, 400, 100, 100);
