@@ -123,7 +123,6 @@ QVector<QMenu*> CHuecraft::FindAllFiles(QString folder, QMenu* menu, QString fil
     const QFileInfoList files =
         dir.entryInfoList(QStringList() << filter, QDir::Files | QDir::Readable, QDir::Name);
     for (const QFileInfo& f : files) {
-        if (f.isSymLink()) continue;
         const QString name = f.fileName();
         const int at = name.indexOf(extension, 0, Qt::CaseSensitive);
         if (at < 0) continue;

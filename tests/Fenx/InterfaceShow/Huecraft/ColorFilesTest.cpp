@@ -9,7 +9,9 @@
 #include "AmtFile.h"
 #include "ColorSpace.h"
 #include "ConstantData.h"
+#include "CustomFont.h"
 #include "HuecraftFixture.h"
+#include "StyleSheetDefine.h"
 
 namespace huecrafttest {
 namespace {
@@ -95,6 +97,23 @@ TEST_F(ColorFiles, ColourSpaceMenuListsFilesThenFoldersAndTheBrowseEntry) {
     EXPECT_TRUE(browse->isChecked());
 }
 
+// Names match the filter whatever their case but are sorted with it, and
+// the extension is found in the name only as written; a sub-folder's menu
+// has the menu font at size 12.
+TEST_F(ColorFiles, ColourSpaceNamesMatchAnyCaseAndSortWithCase) {
+    QDir().mkpath(Spaces() + "sub");
+    for (const char* name : {"b.xy", "B.xy", "a.xy", "c.xy.XY", "d.XY"})
+        Write(Spaces() + name, "x");
+    QMenu menu;
+    const QVector<QMenu*> menus = page->FindAllFiles(Spaces(), &menu, "*.xy");
+    ASSERT_EQ(Texts(&menu), QStringList({"B", "a", "b", "c", "sub"}));
+    EXPECT_EQ(menu.actions()[3]->data().toString(), Spaces() + "c.xy.XY");
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0], &menu);
+    EXPECT_EQ(menus[1], menu.actions()[4]->menu());
+    EXPECT_EQ(menus[1]->styleSheet(), GetFontStyleSheet(g_menuStyle, "QMenu", 12));
+}
+
 TEST_F(ColorFiles, AnEmptyColourSpaceFolderGivesOnlyTheBrowseEntry) {
     QDir().mkpath(Spaces());
     QMenu menu;
@@ -104,8 +123,9 @@ TEST_F(ColorFiles, AnEmptyColourSpaceFolderGivesOnlyTheBrowseEntry) {
     EXPECT_EQ(Texts(&menu), QStringList({"浏览..."}));
 }
 
-// A link back up the tree once made the listing recurse without end; links
-// are now skipped and the depth is bounded.
+// A link back up the tree once made the listing recurse without end; folder
+// links are now skipped and the depth is bounded. A link to a file cannot
+// loop and is listed like the file.
 TEST_F(ColorFiles, FolderLinksAreSkippedAndTheDepthIsBounded) {
     QDir().mkpath(Spaces() + "real");
     Write(Spaces() + "real/a.xy", "x");
@@ -121,7 +141,7 @@ TEST_F(ColorFiles, FolderLinksAreSkippedAndTheDepthIsBounded) {
     QMenu* real =
         menu.actions()[1]->text() == "real" ? menu.actions()[1]->menu() : menu.actions()[0]->menu();
     ASSERT_NE(real, nullptr);
-    EXPECT_EQ(Texts(real), QStringList({"a"}));
+    EXPECT_EQ(Texts(real), QStringList({"a", "b"}));
     // The top menu, "real", and the chain of "d" down to the bound.
     EXPECT_EQ(menus.size(), 2 + CHuecraft::kMaxFolderDepth);
 }
@@ -210,6 +230,29 @@ TEST_F(ColorFiles, LxyExportNamesItsFileAndReportsTheResult) {
     EXPECT_EQ(saves, QStringList({"导出|" + folder + "new.lxy|Parameter(*.lxy)"}));
     saveAnswer.clear();
     EXPECT_FALSE(page->DoExportLXY(nullptr, &lxy, QString(), false, false));
+}
+
+// The LXY folder is made before the dialog, so also on a cancel; the set
+// is written with or without its white as asked.
+TEST_F(ColorFiles, LxyExportMakesTheFolderAndWritesTheWhiteAsAsked) {
+    const QString folder = Gamut() + "/LXY/";
+    QDir(folder).removeRecursively();
+    CLxy lxy;
+    lxy.SetLxy(3, 883.0f, 0.312725f, 0.329495f);
+    EXPECT_FALSE(page->DoExportLXY(nullptr, &lxy, QString(), false, false));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    const struct {
+        const char* name;
+        bool noWhite;
+        bool white;
+    } cases[] = {{"with", false, true}, {"without", true, false}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(page->DoExportLXY(nullptr, &lxy, c.name, c.noWhite, true));
+        QFile f(folder + c.name + ".lxy");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(f.readAll().contains("<WhiteBrightness>"), c.white) << c.name;
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // A failed write was reported as success to the caller (and to the preset

@@ -152,6 +152,29 @@ TEST_F(HuecraftPage, TipsBarCoversTheContentWhenTheNodesSendersAreAllFibre) {
     EXPECT_EQ(shot.pixelColor(mid), tips->grab().toImage().pixelColor(tips->mapFrom(page, mid)));
 }
 
+// Hidden, the tips bar keeps its size through resizes of the page and of
+// the content; the next refresh that shows it gives it the content's size.
+TEST_F(HuecraftPage, HiddenTipsBarKeepsItsSizeUntilShown) {
+    ASSERT_NE(MakePage(), nullptr);
+    ShowPage();
+    CGlobalTipsInfo* tips = page->GetTipsInfo();
+    AddSender();
+    SetNode(EnProcessorNode, 0, 0);
+    page->RefreshWindow(0x1, false, false);
+    ASSERT_FALSE(tips->isVisible());
+    const QSize before = tips->size();
+    parent->resize(900, 500);
+    page->resize(900, 500);
+    QApplication::processEvents();
+    ASSERT_NE(page->GetContentWidget()->size(), before);
+    EXPECT_EQ(tips->size(), before);
+
+    sender.At(0).fibre = true;
+    page->RefreshWindow(0x1, false, false);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->size(), page->GetContentWidget()->size());
+}
+
 TEST_F(HuecraftPage, ModeButtonsSwitchTheFibreSendersAndStopAtAFailure) {
     ASSERT_NE(MakePage(), nullptr);
     CRecordingLayerDeletion layers(&sender.calls);

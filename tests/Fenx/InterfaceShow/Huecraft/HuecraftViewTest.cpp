@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "ConfigData.h"
 #include "NullFeedstageLogic.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
@@ -172,6 +173,20 @@ TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
     EXPECT_FALSE(Bg()->GetLockLeftTopScaling());  // taken by the zoom
 }
 
+// A read-only page keeps showing the mode on two disabled buttons.
+TEST_F(HuecraftViewTest, ReadOnlyPageDisablesBothModeButtons) {
+    CToolBarHuecraft* bar = page->GetToolBar();
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    for (bool locked : {true, false}) {
+        GetConfigData()->SetInterfaceReadOnly(enColorBrightDlg, locked);
+        bar->RefreshWindow();
+        EXPECT_EQ(bar->GetButton(0)->isEnabled(), !locked) << locked;
+        EXPECT_EQ(bar->GetButton(1)->isEnabled(), !locked) << locked;
+        EXPECT_TRUE(bar->GetButton(1)->isChecked()) << locked;
+        EXPECT_FALSE(bar->GetButton(0)->isChecked()) << locked;
+    }
+}
+
 TEST_F(HuecraftViewTest, ModesAndModelLabel) {
     CToolBarHuecraft* bar = page->GetToolBar();
     bar->GetButton(1)->click();
@@ -269,6 +284,55 @@ TEST_F(HuecraftViewTest, ZoomFittingTakesTheOneLayerOfABypassingProcessor) {
     EXPECT_GE(canvasOnly, 0.8f);
     EXPECT_LE(layer, 0.25f);
     EXPECT_GE(layer, 0.2f);
+}
+
+// The fitted zoom is the largest f in hundredths with 1000 - 20 > f * width
+// and 600 - 20 > f * height: the layer (4000 wide, f 0.24) replaces the 1200
+// canvas (f 0.81) only for model 0x20017 in bypass with exactly one layer
+// read; cabinets below the canvas (bottom 2380, f 0.24) widen it downwards.
+TEST_F(HuecraftViewTest, ZoomFittingRowsOfTheLayerRuleAndTheCabinetHeight) {
+    struct CLayers : CNullFeedstageLogic {
+        int count = 1;
+        bool ok = true;
+        int GetLayerCount(int) override { return count; }
+        bool GetLayerInfo(int, int, SHwSenderLayer& out) override {
+            out.width = 4000;
+            out.height = 100;
+            return ok;
+        }
+    } layers;
+    huecraft::g_pFeedstageLogic = &layers;
+    CSender* s = AddSender();
+    s->SetCanvasSize(QSize(1200, 100));
+    Project().SetCurrentSender(0);
+    Bg()->SetClientRect(9, QRect(0, 0, 1000, 600));
+    const struct {
+        uint32_t type;
+        bool bypass;
+        int count;
+        bool ok;
+        float zoom;
+    } rows[] = {
+        {0x20017, true, 1, true, 0.24f}, {0x20017, false, 1, true, 0.81f},
+        {0x20017, true, 2, true, 0.81f}, {0x20017, true, 0, true, 0.81f},
+        {0x20016, true, 1, true, 0.81f}, {0x20017, true, 1, false, 0.81f},
+    };
+    for (const auto& row : rows) {
+        sender.At(0).type = row.type;
+        sender.At(0).bypass = row.bypass;
+        layers.count = row.count;
+        layers.ok = row.ok;
+        CModuleDataHuecraft::m_instance->AutoSetScale();
+        EXPECT_FLOAT_EQ(Bg()->GetViewScaling(nullptr), row.zoom)
+            << std::hex << row.type << " " << row.bypass << " " << row.count << " " << row.ok;
+    }
+    huecraft::g_pFeedstageLogic = nullptr;
+
+    sender.At(0).type = 0;
+    s->SetCanvasSize(QSize(100, 100));
+    AddTile(s, 0, QRect(0, 2000, 100, 380), 0);
+    CModuleDataHuecraft::m_instance->AutoSetScale();
+    EXPECT_FLOAT_EQ(Bg()->GetViewScaling(nullptr), 0.24f);
 }
 
 }  // namespace
