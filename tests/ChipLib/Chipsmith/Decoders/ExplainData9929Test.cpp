@@ -1,5 +1,6 @@
 // The decoders of the 9929, 9926, 9930, 9917, 9919 and 9920 layouts.
 #include "DecoderFixture.h"
+#include "RegionLayoutCheck.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(DecoderTest, RegionLayoutsOfThe9929FamilyDecoders) {
         {"9919 new, mode 6", 7, 0, 6, 0, 1, 133, 166, 310, 418, 438, {13, 16, 3, 69, 6}},
         {"9920 old, mode 0", 11, 0, 0, 0, 0, 133, 166, 310, 418, 450, {13, 16, 3, 69, 3}},
     };
-    int32_t* lens[5] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN};
+    int32_t* const lens[5] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN};
     for (const auto& c : cases) {
         SetUp();
         Image(c.chip, c.version, c.mode);
@@ -184,14 +185,7 @@ TEST_F(DecoderTest, RegionLayoutsOfThe9929FamilyDecoders) {
         SetBits(11, 12, 12, c.new9919);
         for (int32_t* l : lens) *l = -1;
         ExplainData();
-        EXPECT_EQ(IP_ADDR, 4) << c.name;
-        EXPECT_EQ(PROGRAMADDR, 68) << c.name;
-        EXPECT_EQ(TXADDR, c.tx) << c.name;
-        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
-        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
-        EXPECT_EQ(LS9737ADDR, c.ls9737) << c.name;
-        EXPECT_EQ(FLEXOEADDR, c.flexoe) << c.name;
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(*lens[i], c.fix[i]) << c.name << " length " << i;
+        ExpectRegionLayout(c, lens);
     }
 }
 

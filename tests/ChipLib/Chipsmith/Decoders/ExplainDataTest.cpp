@@ -1,5 +1,6 @@
 // The image dispatcher and the 9961, 9931 and 9935 family decoders.
 #include "DecoderFixture.h"
+#include "RegionLayoutCheck.h"
 
 namespace {
 
@@ -377,8 +378,8 @@ TEST_F(DecoderTest, RegionLayoutsOfThe9961And9935Decoders) {
         {"9935B", 12, 0, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
         {"9931", 20, 0, 0, 248, 264, 496, 580, 1024, {13, 8, 62, 0, 0, 0, 0, 0, 0, 0}},
     };
-    int32_t* lens[10] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN,
-                         &OE_FIX5LEN, &OE_FIX6LEN, &OE_FIX7LEN, &OE_FIX8LEN, &OE_FIX9LEN};
+    int32_t* const lens[10] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN,
+                               &OE_FIX5LEN, &OE_FIX6LEN, &OE_FIX7LEN, &OE_FIX8LEN, &OE_FIX9LEN};
     for (const auto& c : cases) {
         SetUp();
         Image(c.chip, c.version, c.mode);
@@ -386,14 +387,7 @@ TEST_F(DecoderTest, RegionLayoutsOfThe9961And9935Decoders) {
         usMain[982] = 10;  // below the scan count: the total line leaves the region alone
         for (int32_t* l : lens) *l = -1;
         ExplainData();
-        EXPECT_EQ(IP_ADDR, 4) << c.name;
-        EXPECT_EQ(PROGRAMADDR, 68) << c.name;
-        EXPECT_EQ(TXADDR, c.tx) << c.name;
-        EXPECT_EQ(LS9929ADDR, c.ls9929) << c.name;
-        EXPECT_EQ(FIXOEADDR, c.fixoe) << c.name;
-        EXPECT_EQ(LS9737ADDR, c.ls9737) << c.name;
-        EXPECT_EQ(FLEXOEADDR, c.flexoe) << c.name;
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(*lens[i], c.fix[i]) << c.name << " length " << i;
+        ExpectRegionLayout(c, lens);
     }
 
     // In mode 15 the total line stores ceil(20 / 8) - 1 = 2 in word 13 bits

@@ -961,26 +961,20 @@ TEST_F(MainPartChipsTest, The9919And9917Programs) {
 // fixed bases: fixed-OE 310 (lengths 13, 16, 3, 69, 6), flexible-OE 438,
 // register regions 166 and 418, TX 150, IP 100.
 TEST_F(MainPartChipsTest, The9919And9917WholePrograms) {
+    struct SSettings {
+        int mode, tNum, t16, sclk, rowCharge, lines, shift, repeats, total, scan;
+    };
     struct SCase {
         const char* what;
         BlockFn fn;
-        int mode, tNum, t16, sclk, rowCharge, lines, shift, repeats, total, scan;
+        SSettings s;  // mode, T, t16, SCLK, row charge, lines, shift, repeats, total, scan
         std::vector<int> words;
     };
     const SCase cases[] = {
         // D 4: H 10, G 8, J 10; T 7 splits 4 and 3; M 32.
         {"9919 mode 7, row charge 2, SCLK 1",
          GenMainPart9919,
-         7,
-         4,
-         9,
-         1,
-         2,
-         40,
-         128,
-         2,
-         64,
-         32,
+         {7, 4, 9, 1, 2, 40, 128, 2, 64, 32},
          {0x6A6C, 0x002D, 0x0F89, 0x03E5, 0x8286, 0x36C1, 0x1107, 0x1AA6, 0x3701, 0x1107, 0x22AC,
           0x1AB4, 0x3336, 0x0B42, 0x068B, 0x1313, 0x079B, 0x0125, 0x3A86, 0xFFFF, 0xFFFF, 0xFFFF,
           0xFFFF, 0x14D1, 0x1119, 0x0155, 0x4347, 0x046B, 0x20F3, 0x3459, 0x0155, 0x0011, 0x414C,
@@ -993,16 +987,7 @@ TEST_F(MainPartChipsTest, The9919And9917WholePrograms) {
         // Mode 15: V 10 above Z 7; 7 sub-frames count once, B 160, q 10.
         {"9917 mode 15, 200 lines, 7 sub-frames",
          GenMainPart9917,
-         15,
-         5,
-         9,
-         0,
-         0,
-         200,
-         64,
-         1,
-         7,
-         32,
+         {15, 5, 9, 0, 0, 200, 64, 1, 7, 32},
          {0x6A6C, 0x000D, 0x0309, 0x03E5, 0x8286, 0x36C1, 0x1107, 0x1AA6, 0x3701, 0x1107, 0x2AAC,
           0x2AB6, 0x0336, 0x0B42, 0x068B, 0x1313, 0x079B, 0x0125, 0x3A86, 0xFFFF, 0xFFFF, 0xFFFF,
           0xFFFF, 0x0199, 0x0135, 0x14D1, 0x1B47, 0x3451, 0x0AC7, 0x002B, 0x1551, 0x0347, 0x3451,
@@ -1015,16 +1000,7 @@ TEST_F(MainPartChipsTest, The9919And9917WholePrograms) {
         // Layout 1, T3: the 9917 words 10 and 11 of its own.
         {"9917 mode 8, T3, 4 repeats",
          GenMainPart9917,
-         8,
-         3,
-         9,
-         0,
-         0,
-         40,
-         256,
-         4,
-         16,
-         16,
+         {8, 3, 9, 0, 0, 40, 256, 4, 16, 16},
          {0x6A6C, 0x006D, 0x0189, 0x01E5, 0x8286, 0x36C1, 0x1107, 0x1AA6, 0x3701, 0x1107, 0x0AAC,
           0x02AE, 0x3336, 0x0B42, 0x068B, 0x1313, 0x079B, 0x0125, 0x3A86, 0xFFFF, 0xFFFF, 0xFFFF,
           0xFFFF, 0x14D1, 0x0899, 0x0215, 0x2347, 0x046B, 0x10F3, 0x3639, 0x0215, 0x0591, 0x214C,
@@ -1038,7 +1014,7 @@ TEST_F(MainPartChipsTest, The9919And9917WholePrograms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Decoded(7, 0, 6, 1 << 12, 32);
-        m_n9739Mode = c.mode;
+        m_n9739Mode = c.s.mode;
         FIXOEADDR = 310;
         OE_FIX0LEN = 13;
         OE_FIX1LEN = 16;
@@ -1052,14 +1028,14 @@ TEST_F(MainPartChipsTest, The9919And9917WholePrograms) {
         IP_ADDR = 100;
         ntmode9919rec& r = m_ResultTable[0].mode9919;
         r = ntMode9919[0];
-        r.t16Count9919 = c.t16;
-        nSclk_mode = c.sclk;
-        m_nRowChargeMode = c.rowCharge;
-        m_nTotalLine = c.lines;
-        m_nShiftLen = c.shift;
-        m_DefaultPara.nRepeatNum = c.repeats;
+        r.t16Count9919 = c.s.t16;
+        nSclk_mode = c.s.sclk;
+        m_nRowChargeMode = c.s.rowCharge;
+        m_nTotalLine = c.s.lines;
+        m_nShiftLen = c.s.shift;
+        m_DefaultPara.nRepeatNum = c.s.repeats;
         for (int k = 0; k < 100; ++k) usMain[PROGRAMADDR + k] = 0x5A5A;
-        Run(c.fn, c.tNum, c.total, c.scan);
+        Run(c.fn, c.s.tNum, c.s.total, c.s.scan);
         ASSERT_EQ(c.words.size(), 98u);
         for (int k = 0; k < 98; ++k) EXPECT_EQ(Word(k), c.words[k]) << "word " << k;
         EXPECT_EQ(Word(98), 0x5A5A);

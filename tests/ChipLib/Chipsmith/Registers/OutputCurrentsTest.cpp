@@ -144,6 +144,10 @@ TEST_F(CurrentsTest, The9930ResistanceScalesOnlyTheWrittenCode) {
 // region left at 0. Percentages 9, 16, 26 give the codes 11 (gain 5, low 1),
 // 20 (gain 10, low 0) and 33 (gain 16, low 1); colour order 0.
 TEST_F(CurrentsTest, GainAndLowBitFieldsOfEachWriter) {
+    // The 9926 and the 9935B write the same words.
+    const std::vector<std::pair<int, int>> threeBanks = {
+        {32, 0x7}, {34, 0x7},  {36, 0x5}, {37, 0xA}, {38, 0x10}, {40, 0x5},
+        {41, 0xA}, {42, 0x10}, {44, 0x5}, {45, 0xA}, {46, 0x10}};
     const struct {
         const char* what;
         int chip, version, mode;
@@ -189,37 +193,9 @@ TEST_F(CurrentsTest, GainAndLowBitFieldsOfEachWriter) {
                                      {80, 0x5},  {81, 0xA},  {82, 0x10}, {84, 0x5},  {85, 0xA},
                                      {86, 0x10}, {88, 0x5},  {89, 0xA},  {90, 0x10}, {92, 0x5},
                                      {93, 0xA},  {94, 0x10}}},
-        {"9926 mode 0",
-         10,
-         0,
-         0,
-         {{32, 0x7},
-          {34, 0x7},
-          {36, 0x5},
-          {37, 0xA},
-          {38, 0x10},
-          {40, 0x5},
-          {41, 0xA},
-          {42, 0x10},
-          {44, 0x5},
-          {45, 0xA},
-          {46, 0x10}}},
+        {"9926 mode 0", 10, 0, 0, threeBanks},
         {"9936 mode 2", 17, 0, 2, {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}}},
-        {"9935B mode 0",
-         12,
-         0,
-         0,
-         {{32, 0x7},
-          {34, 0x7},
-          {36, 0x5},
-          {37, 0xA},
-          {38, 0x10},
-          {40, 0x5},
-          {41, 0xA},
-          {42, 0x10},
-          {44, 0x5},
-          {45, 0xA},
-          {46, 0x10}}},
+        {"9935B mode 0", 12, 0, 0, threeBanks},
         {"9935 v10 mode 0", 8, 10, 0, {{32, 0x7},  {34, 0x7},  {36, 0x5},  {37, 0xA},  {38, 0x10},
                                        {40, 0x5},  {41, 0xA},  {42, 0x10}, {44, 0x5},  {45, 0xA},
                                        {46, 0x10}, {60, 0x5},  {61, 0xA},  {62, 0x10}, {64, 0x5},
