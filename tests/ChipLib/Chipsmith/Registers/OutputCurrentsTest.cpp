@@ -144,8 +144,16 @@ TEST_F(CurrentsTest, The9930ResistanceScalesOnlyTheWrittenCode) {
 // region left at 0. Percentages 9, 16, 26 give the codes 11 (gain 5, low 1),
 // 20 (gain 10, low 0) and 33 (gain 16, low 1); colour order 0.
 TEST_F(CurrentsTest, GainAndLowBitFieldsOfEachWriter) {
-    // The 9926 and the 9935B write the same words.
-    const std::vector<std::pair<int, int>> threeBanks = {
+    // Some chips write the same words as another: one list serves both rows.
+    const std::vector<std::pair<int, int>> words9930v5Mode10 = {
+        {64, 0x3}, {68, 0x3}, {72, 0x5}, {76, 0x5}, {80, 0x10}, {84, 0x10}, {88, 0xA}, {92, 0xA}};
+    const std::vector<std::pair<int, int>> words9929Mode6 = {
+        {64, 0x7}, {66, 0x7},  {68, 0x7},  {70, 0x7}, {72, 0x5},  {73, 0xA}, {74, 0x10}, {76, 0x5},
+        {77, 0xA}, {78, 0x10}, {80, 0x5},  {81, 0xA}, {82, 0x10}, {84, 0x5}, {85, 0xA},  {86, 0x10},
+        {88, 0x5}, {89, 0xA},  {90, 0x10}, {92, 0x5}, {93, 0xA},  {94, 0x10}};
+    const std::vector<std::pair<int, int>> words9935v10Mode10 = {
+        {32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}, {60, 0x5}, {64, 0xA}, {68, 0x10}};
+    const std::vector<std::pair<int, int>> words9926Mode0 = {
         {32, 0x7}, {34, 0x7},  {36, 0x5}, {37, 0xA}, {38, 0x10}, {40, 0x5},
         {41, 0xA}, {42, 0x10}, {44, 0x5}, {45, 0xA}, {46, 0x10}};
     const struct {
@@ -157,54 +165,20 @@ TEST_F(CurrentsTest, GainAndLowBitFieldsOfEachWriter) {
                                     {72, 0x5},  {76, 0x5},  {77, 0x33},  {78, 0x33},  {79, 0x33},
                                     {80, 0x10}, {84, 0x10}, {85, 0x300}, {86, 0x300}, {87, 0x300},
                                     {88, 0xA},  {92, 0xA},  {93, 0xCC},  {94, 0xCC},  {95, 0xCC}}},
-        {"9930 v5 mode 10",
-         6,
-         5,
-         10,
-         {{64, 0x3},
-          {68, 0x3},
-          {72, 0x5},
-          {76, 0x5},
-          {80, 0x10},
-          {84, 0x10},
-          {88, 0xA},
-          {92, 0xA}}},
-        {"9929 v8 mode 11",
-         4,
-         8,
-         11,
-         {{64, 0x3},
-          {68, 0x3},
-          {72, 0x5},
-          {76, 0x5},
-          {80, 0x10},
-          {84, 0x10},
-          {88, 0xA},
-          {92, 0xA}}},
+        {"9930 v5 mode 10", 6, 5, 10, words9930v5Mode10},
+        {"9929 v8 mode 11", 4, 8, 11, words9930v5Mode10},
         {"9930 mode 2", 6, 0, 2, {{32, 0x3}, {36, 0x5}, {40, 0x10}, {44, 0xA}}},
         {"9930 v5 mode 2", 6, 5, 2, {{64, 0x3}, {72, 0x5}, {80, 0x10}, {88, 0xA}}},
-        {"9929 mode 6", 4, 0, 6, {{64, 0x7},  {66, 0x7},  {68, 0x7},  {70, 0x7},  {72, 0x5},
-                                  {73, 0xA},  {74, 0x10}, {76, 0x5},  {77, 0xA},  {78, 0x10},
-                                  {80, 0x5},  {81, 0xA},  {82, 0x10}, {84, 0x5},  {85, 0xA},
-                                  {86, 0x10}, {88, 0x5},  {89, 0xA},  {90, 0x10}, {92, 0x5},
-                                  {93, 0xA},  {94, 0x10}}},
-        {"9930 v5 mode 7", 6, 5, 7, {{64, 0x7},  {66, 0x7},  {68, 0x7},  {70, 0x7},  {72, 0x5},
-                                     {73, 0xA},  {74, 0x10}, {76, 0x5},  {77, 0xA},  {78, 0x10},
-                                     {80, 0x5},  {81, 0xA},  {82, 0x10}, {84, 0x5},  {85, 0xA},
-                                     {86, 0x10}, {88, 0x5},  {89, 0xA},  {90, 0x10}, {92, 0x5},
-                                     {93, 0xA},  {94, 0x10}}},
-        {"9926 mode 0", 10, 0, 0, threeBanks},
+        {"9929 mode 6", 4, 0, 6, words9929Mode6},
+        {"9930 v5 mode 7", 6, 5, 7, words9929Mode6},
+        {"9926 mode 0", 10, 0, 0, words9926Mode0},
         {"9936 mode 2", 17, 0, 2, {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}}},
-        {"9935B mode 0", 12, 0, 0, threeBanks},
+        {"9935B mode 0", 12, 0, 0, words9926Mode0},
         {"9935 v10 mode 0", 8, 10, 0, {{32, 0x7},  {34, 0x7},  {36, 0x5},  {37, 0xA},  {38, 0x10},
                                        {40, 0x5},  {41, 0xA},  {42, 0x10}, {44, 0x5},  {45, 0xA},
                                        {46, 0x10}, {60, 0x5},  {61, 0xA},  {62, 0x10}, {64, 0x5},
                                        {65, 0xA},  {66, 0x10}, {68, 0x5},  {69, 0xA},  {70, 0x10}}},
-        {"9935 v10 mode 10",
-         8,
-         10,
-         10,
-         {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}, {60, 0x5}, {64, 0xA}, {68, 0x10}}},
+        {"9935 v10 mode 10", 8, 10, 10, words9935v10Mode10},
         {"9935 v9 mode 0", 8, 9, 0, {{40, 0x7},  {42, 0x7},  {44, 0x5},  {45, 0xA},  {46, 0x10},
                                      {48, 0x5},  {49, 0xA},  {50, 0x10}, {52, 0x5},  {53, 0xA},
                                      {54, 0x10}, {68, 0x5},  {69, 0xA},  {70, 0x10}, {72, 0x5},
@@ -214,11 +188,7 @@ TEST_F(CurrentsTest, GainAndLowBitFieldsOfEachWriter) {
          9,
          11,
          {{40, 0x5}, {44, 0x5}, {48, 0xA}, {52, 0x10}, {68, 0x5}, {72, 0xA}, {76, 0x10}}},
-        {"9935 v7 mode 2",
-         8,
-         7,
-         2,
-         {{32, 0x5}, {36, 0x5}, {40, 0xA}, {44, 0x10}, {60, 0x5}, {64, 0xA}, {68, 0x10}}},
+        {"9935 v7 mode 2", 8, 7, 2, words9935v10Mode10},
         {"9935 v7 mode 10", 8, 7, 10, {}},
     };
     for (const auto& c : cases) {
