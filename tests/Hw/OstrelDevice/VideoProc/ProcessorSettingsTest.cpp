@@ -50,6 +50,17 @@ std::string Zeros(size_t n) {
     return n ? ToHex(std::string(n, '\0')) : std::string();
 }
 
+// Waits for the next frame the processor receives and checks it field by
+// field; `seen` counts the frames checked so far.
+void ExpectNextFrame(Sim& sim, size_t& seen, const SSetFrame& want) {
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    const SSetFrame f = Parse(sim.Frames()[seen++]);
+    EXPECT_EQ(f.op, want.op);
+    EXPECT_EQ(f.sub, want.sub);
+    EXPECT_EQ(f.flags, want.flags);
+    EXPECT_EQ(f.payload, want.payload);
+}
+
 using VideoProcSettings = CProcessorFixture;
 
 }  // namespace
@@ -136,12 +147,7 @@ TEST_F(VideoProcSettings, ProcessorSettingsGoOutAsWorkedByHand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.call(), RC_OK);
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
+        ASSERT_NO_FATAL_FAILURE(ExpectNextFrame(sim, seen, c.frame));
     }
 
     // Refused before anything is built.
@@ -264,12 +270,7 @@ TEST_F(VideoProcSettings, RemainingProcessorSettingsByHand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.call(), RC_OK);
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
+        ASSERT_NO_FATAL_FAILURE(ExpectNextFrame(sim, seen, c.frame));
     }
 
     // Past each limit: output mode 256, 17 port groups, none at all.
@@ -1061,12 +1062,7 @@ TEST_F(VideoProcSettings, SceneAndPortSettingsByHand) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.call(), RC_OK);
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
+        ASSERT_NO_FATAL_FAILURE(ExpectNextFrame(sim, seen, c.frame));
     }
     name.groupIndex = del.groupIndex = colour.groupIndex = 256;
     saveNamed.groupIndex = insert.groupIndex = 256;
@@ -1276,12 +1272,7 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.call(), c.rc);
         if (c.rc != RC_OK) continue;
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
+        ASSERT_NO_FATAL_FAILURE(ExpectNextFrame(sim, seen, c.frame));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
@@ -1366,12 +1357,7 @@ TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(c.call(), c.rc);
         if (c.rc != RC_OK) continue;
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
+        ASSERT_NO_FATAL_FAILURE(ExpectNextFrame(sim, seen, c.frame));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
