@@ -310,6 +310,11 @@ TEST_F(CoefImportByReceiver, FilesAreMatchedByPortAndCardInNameOrder) {
     CImportExportManage manage(parent.get());
     EXPECT_EQ(manage.FindImportRcvFile(0, 0, dir.path() + "/"), dir.path() + "/1-1.9wCoef");
     EXPECT_EQ(manage.FindImportRcvFile(1, 0, dir.path() + "/"), QString());
+    // A link is passed over: 2-2.9wCoef links to a file, 2-2.txt is taken.
+    MakeFile("target.9wCoef");
+    ASSERT_TRUE(QFile::link(dir.path() + "/target.9wCoef", dir.path() + "/2-2.9wCoef"));
+    MakeFile("2-2.txt");
+    EXPECT_EQ(manage.FindImportRcvFile(1, 1, dir.path() + "/"), dir.path() + "/2-2.txt");
 
     QList<SCardInfo> failed;
     QList<SCardInfo> succeeded;

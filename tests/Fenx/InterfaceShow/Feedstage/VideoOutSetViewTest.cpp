@@ -350,6 +350,8 @@ TEST_F(VideoOutSetViewTest, UnusedPortTableDragsFromEmptySpaceWithoutACursor) {
     QTest::mouseRelease(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 260));
     ASSERT_EQ(drag.count(), 2);
     EXPECT_TRUE(drag.at(0).at(0).toBool());
+    EXPECT_EQ(drag.at(0).at(1).toPoint(), move.globalPos() + QPoint(0, 30))
+        << "reported below the header";
     EXPECT_FALSE(drag.at(1).at(0).toBool());
     EXPECT_EQ(drag.at(1).at(1).toPoint(), QPoint(-1, -1));
     // Pressing a row takes the port's icon as the cursor until the release.
@@ -357,6 +359,7 @@ TEST_F(VideoOutSetViewTest, UnusedPortTableDragsFromEmptySpaceWithoutACursor) {
     EXPECT_EQ(data->GetOutPressIndex(), 0);
     QApplication::sendEvent(table.viewport(), &move);
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QApplication::sendEvent(table.viewport(), &move);  // the drag runs: no second cursor
     QTest::mouseRelease(table.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 260));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // With every port placed a move sends nothing.

@@ -172,30 +172,40 @@ TEST_F(DeviceManager, SetQueriesRediscoverOnlyWhileTheListIsDirty) {
     EXPECT_GT(usb.asks, first) << "a changed star-network switch dirties the list";
 }
 
+// Answers each of the three discovery probes twice. The probe: 0xEB,
+// 00 FF 01 55 at 2..5, EE CC at 6..7; answers: 0xEA, 0x01 at 4, at least
+// 13 bytes.
+void AnswerEachProbeTwice(fenxtest::CDeviceSimulator& sim) {
+    std::string probe(256, '\0');
+    probe[0] = char(0xEB);
+    probe.replace(2, 6, fenxtest::Hex("00 FF 01 55 EE CC"));
+    const std::string answer = fenxtest::Hex("EA 00 00 00 01 00 00 00 00 00 00 00 00");
+    for (int i = 0; i < 3; ++i) sim.ExpectUdp(probe, {answer, answer});
+}
+
+// The manager lists `ip`, and only it, as an address heard twice.
+void ExpectOneSameAddress(CDeviceManager* m, unsigned ip) {
+    unsigned same[256];
+    int count = 0;
+    m->GetSameIPAddr(same, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(same[0], ip);
+}
+
 // Two devices answering from one address: no set for it, the address is
 // reported, the discovery says so, and record 0 still ends finished.
 TEST_F(DeviceManager, DuplicateAddressIsReported) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     fenxtest::CDeviceSimulator sim("127.0.0.2", 9099, 0);
     ASSERT_TRUE(sim.Start());
-    // The probe: 0xEB, 00 FF 01 55 at 2..5, EE CC at 6..7; answers: 0xEA,
-    // 0x01 at 4, at least 13 bytes.
-    std::string probe(256, '\0');
-    probe[0] = char(0xEB);
-    probe.replace(2, 6, fenxtest::Hex("00 FF 01 55 EE CC"));
-    const std::string answer = fenxtest::Hex("EA 00 00 00 01 00 00 00 00 00 00 00 00");
-    for (int i = 0; i < 3; ++i) sim.ExpectUdp(probe, {answer, answer});
+    AnswerEachProbeTwice(sim);
     CDeviceManager* m = CDeviceManager::getInstance();
     m->SetDetectStrategy(enDetectSpecifiedIP);
     unsigned ip = inet_addr("127.0.0.2");
     int port = 9099;
     EXPECT_EQ(m->SpecialDiscoveryProcessors(&ip, &port, 1, nullptr), 0xE0831029u);
     EXPECT_TRUE(m->IsSameIPAddrExist());
-    unsigned same[256];
-    int count = 0;
-    m->GetSameIPAddr(same, &count);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(same[0], ip);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneSameAddress(m, ip));
     EXPECT_EQ(m->GetAllDeviceSetsInfo(nullptr), 0);
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
 }
@@ -206,22 +216,13 @@ TEST_F(DeviceManager, DiscoveryOfSpecifiedAddressesAsksPort9099) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     fenxtest::CDeviceSimulator sim("127.0.0.2", 9099, 0);
     ASSERT_TRUE(sim.Start());
-    // Two answers to each probe: the address is heard twice.
-    std::string probe(256, '\0');
-    probe[0] = char(0xEB);
-    probe.replace(2, 6, fenxtest::Hex("00 FF 01 55 EE CC"));
-    const std::string answer = fenxtest::Hex("EA 00 00 00 01 00 00 00 00 00 00 00 00");
-    for (int i = 0; i < 3; ++i) sim.ExpectUdp(probe, {answer, answer});
+    AnswerEachProbeTwice(sim);  // the address is heard twice
     CDeviceManager* m = CDeviceManager::getInstance();
     m->SetDetectStrategy(enDetectSpecifiedIP);
     unsigned ip = inet_addr("127.0.0.2");
     m->SetManualIPList(&ip, 1);
     EXPECT_EQ(m->DiscoveryProcessors(nullptr), 0xE0831029u);
-    unsigned same[256];
-    int count = 0;
-    m->GetSameIPAddr(same, &count);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(same[0], ip);
+    ASSERT_NO_FATAL_FAILURE(ExpectOneSameAddress(m, ip));
     EXPECT_TRUE(m->GetCurrentProgressbFinish(enTfDiscovery));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfDiscovery), 1u);
 }

@@ -212,6 +212,22 @@ struct FlatOnASet : CProcessorFixture {
         EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " unexpected datagrams, the first "
                                         << unexpected.front().substr(0, 120);
     }
+    // Setting the lock of card 2: both blocks of sector 104 cleared, written
+    // and read back, the first holding the lock byte 1 and the second the
+    // data block `second`; then the reload.
+    void ExpectLockWrite(const std::string& second) {
+        std::string first(256, '\0');
+        first[0] = 1;
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 0)));
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 0, first)));
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 0)),
+                      {MemoryReply(first + std::string(768, '\0'))});
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 16)));
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 16, second)));
+        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 16)),
+                      {MemoryReply(second + std::string(768, '\0'))});
+        sim.ExpectUdp(F(Reload(2)));
+    }
 };
 
 TEST_F(FlatOnASet, OtherFamiliesAreMissingAndNothingIsSent) {
@@ -312,18 +328,7 @@ TEST_F(FlatOnASet, LockBlockClearedAndWrittenWithItsPauses) {
         SCOPED_TRACE("switch set: both blocks cleared and written");
         Pauses().clear();
         info.bLock = true;
-        std::string first(256, '\0');
-        first[0] = 1;
-        std::string second = data + std::string(256 - data.size(), '\0');
-        sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 0)));
-        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 0, first)));
-        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 0)),
-                      {MemoryReply(first + std::string(768, '\0'))});
-        sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 16)));
-        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 16, second)));
-        sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 16)),
-                      {MemoryReply(second + std::string(768, '\0'))});
-        sim.ExpectUdp(F(Reload(2)));
+        ExpectLockWrite(data + std::string(256 - data.size(), '\0'));
         EXPECT_EQ(OstrelReceiverSetRcvEncryptInfo(0, 1, 2, info), RC_OK);
         EXPECT_EQ(Pauses(), std::vector<int>({1000, 350, 100, 350, 100}));
     }
@@ -348,18 +353,7 @@ TEST_F(FlatOnASet, LockDataOfNegativeLengthWritesAZeroBlock) {
     info.pData = reinterpret_cast<const uint8_t*>(data.data());
     info.length = -1;
     info.bLock = true;
-    std::string first(256, '\0');
-    first[0] = 1;
-    const std::string second(256, '\0');
-    sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 0)));
-    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 0, first)));
-    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 0)),
-                  {MemoryReply(first + std::string(768, '\0'))});
-    sim.ExpectUdp(F(CardFlash(0x26, 2, 0xED, 0, 104, 16)));
-    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x85, 0, 104, 16, second)));
-    sim.ExpectUdp(F(CardFlash(0x26, 2, 0x44, 1, 104, 16)),
-                  {MemoryReply(second + std::string(768, '\0'))});
-    sim.ExpectUdp(F(Reload(2)));
+    ExpectLockWrite(std::string(256, '\0'));
     EXPECT_EQ(OstrelReceiverSetRcvEncryptInfo(0, 1, 2, info), RC_OK);
     ExpectAllDone();
 }

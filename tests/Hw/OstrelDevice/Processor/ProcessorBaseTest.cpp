@@ -15,6 +15,7 @@
 #include "ProcessorSOP.h"
 #include "ProcessorZOP.h"
 #include "ProcessorTestUtil.h"
+#include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
 
 using namespace fenxtest;
@@ -87,45 +88,7 @@ public:
 };
 
 // The engine's own objects, with the counting receiver store.
-class CCountingFactory : public IDeviceObjectFactory {
-public:
-    CCountingFactory() : m_prev(GetDeviceObjectFactory()) { SetDeviceObjectFactory(this); }
-    ~CCountingFactory() { SetDeviceObjectFactory(m_prev); }
-    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& i) override {
-        return m_prev->CreateCmdAnalysis(i);
-    }
-    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& i) override {
-        return m_prev->CreateProcessorInfo(i);
-    }
-    IReceiverInfo* CreateReceiverInfo() override { return last = new CCountingReceiverInfo; }
-    IFuncCardInfo* CreateFuncCardInfo() override { return m_prev->CreateFuncCardInfo(); }
-    IFiberSRInfo* CreateFiberSRInfo() override { return m_prev->CreateFiberSRInfo(); }
-    IProcessorOP* CreateProcessorOP(CDeviceInfo* i, CDeviceSetIO* io) override {
-        return m_prev->CreateProcessorOP(i, io);
-    }
-    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* p, CDeviceInfo* i,
-                                                              CDeviceSetIO* io) override {
-        return m_prev->CreateReceiverOP(p, i, io);
-    }
-    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* p, CDeviceInfo* i,
-                                                              CDeviceSetIO* io) override {
-        return m_prev->CreateFuncCardOP(p, i, io);
-    }
-    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* p, CDeviceInfo* i,
-                                                           CDeviceSetIO* io) override {
-        return m_prev->CreateFiberSROP(p, i, io);
-    }
-    IRcvParamManager* CreateRcvParamManager(IDeviceManager* m) override {
-        return m_prev->CreateRcvParamManager(m);
-    }
-    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* m) override {
-        return m_prev->CreateRcvLayoutManager(m);
-    }
-    CCountingReceiverInfo* last = nullptr;
-
-private:
-    IDeviceObjectFactory* m_prev;
-};
+using CCountingFactory = CReceiverStoreFactory<CCountingReceiverInfo>;
 
 struct SBench {
     explicit SBench(EnPrcClass cls, EnPrcSubClass sub = enPrcSubNormal,

@@ -309,6 +309,23 @@ struct ScriptedIO : CDeviceSetIO {
     int sends = 0;
 };
 
+// Starts a label operation on the worker with the progress bounds 20 to 80
+// and waits until its record ends.
+template <class Start>
+void RunLabelsOnWorker(Start start) {
+    SProgressWatcherEx2 watcher;
+    watcher.rangeBegin = 20;
+    watcher.rangeEnd = 80;
+    SModuleLableOPParam p;
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_TRUE(m->GetAllProgressbFinish());
+    ASSERT_EQ(start(p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfModuleLabel); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfModuleLabel));
+}
+
 }  // namespace
 
 TEST(ModuleLabels, TheFirstFailureIsTheResultAndWritingIsClosedAgain) {
@@ -334,17 +351,9 @@ TEST(ModuleLabels, SendingGoesOnAfterAFailedEnableAndAFailedPageEndsItsPass) {
     CReceiverOP op(nullptr, nullptr, &io);
     const CCountedSleeps sleeps;
     SModuleLable labels[2] = {Label(1, 0, 1, 1), Label(1, 0, 0, 2)};
-    SProgressWatcherEx2 watcher;
-    watcher.rangeBegin = 20;
-    watcher.rangeEnd = 80;
-    SModuleLableOPParam p;
-    p.pWatcher = &watcher;
+    ASSERT_NO_FATAL_FAILURE(RunLabelsOnWorker(
+        [&](SModuleLableOPParam& p) { return op.SendModuleLabel(labels, 2, p); }));
     CDeviceManager* m = CDeviceManager::getInstance();
-    ASSERT_TRUE(m->GetAllProgressbFinish());
-    ASSERT_EQ(op.SendModuleLabel(labels, 2, p), RC_OK) << "started on the worker";
-    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfModuleLabel); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfModuleLabel));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfModuleLabel), RC_NO_REPLY);
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x34, 0x23, 0x23, 0x85, 0x85, 0x85, 0x33, 0x33}));
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfModuleLabel), 0.8f);
@@ -362,17 +371,9 @@ TEST(ModuleLabels, ClearingEndsTheEnableAndDisableStepsAtAFailureAndPublishesPer
     CReceiverOP op(nullptr, nullptr, &io);
     const CCountedSleeps sleeps;
     SModuleLable labels[2] = {Label(1, 0, 1, 1), Label(1, 0, 0, 2)};
-    SProgressWatcherEx2 watcher;
-    watcher.rangeBegin = 20;
-    watcher.rangeEnd = 80;
-    SModuleLableOPParam p;
-    p.pWatcher = &watcher;
+    ASSERT_NO_FATAL_FAILURE(RunLabelsOnWorker(
+        [&](SModuleLableOPParam& p) { return op.ClearModuleLabel(labels, 2, p); }));
     CDeviceManager* m = CDeviceManager::getInstance();
-    ASSERT_TRUE(m->GetAllProgressbFinish());
-    ASSERT_EQ(op.ClearModuleLabel(labels, 2, p), RC_OK) << "started on the worker";
-    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfModuleLabel); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfModuleLabel));
     EXPECT_EQ(m->GetCurrentProgressOpRet(enTfModuleLabel), RC_NO_REPLY);
     EXPECT_EQ(io.ops, (std::vector<uint8_t>{0x34, 0x23, 0x23, 0x33}));
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfModuleLabel), 0.5f);

@@ -46,6 +46,18 @@ struct Upgrade : CCardSimFixture {
     Upgrade() : CCardSimFixture("127.0.40.7", true) {}
 };
 
+// A second-controller upgrade of the whole image `img` for `count` items.
+SOtherRcvFirmwareUpgradeParam OtherParam(const std::string& img, uint32_t kind,
+                                         SRcvUpgradeItem* items, int count) {
+    SOtherRcvFirmwareUpgradeParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = uint32_t(img.size());
+    p.nKind = kind;
+    p.nItemCount = count;
+    p.pItems = items;
+    return p;
+}
+
 }  // namespace
 
 TEST(ProgramTrailer, Cases) {
@@ -127,13 +139,8 @@ TEST_F(Upgrade, SecondControllerKind99) {
     sim.ExpectUdp(SFrame(
         0, 1, Packet(0x06, 2, Hex("43 00 00 00 00 00 23 FC 26 C3 00 01 00 05 00 00 00 00 01 2C"))));
     SRcvUpgradeItem items[2];
-    SOtherRcvFirmwareUpgradeParam p;
-    p.pData = reinterpret_cast<const unsigned char*>(img.data());
-    p.nLength = 300;
+    SOtherRcvFirmwareUpgradeParam p = OtherParam(img, 99, items, 2);
     p.nStartAddress = 0x50000;
-    p.nKind = 99;
-    p.nItemCount = 2;
-    p.pItems = items;
     EXPECT_EQ(s->Op()->UpgradeOtherRcvFirmware(0, 1, 2, p), RC_OK);
     EXPECT_EQ(items[0].wStatus, 14);
     EXPECT_EQ(items[1].wStatus, 14);
@@ -173,12 +180,7 @@ TEST(SecondControllerFailure, EraseFailureIsReturnedOnTheCallersThread) {
     const CCountedSleeps sleeps;
     const std::string img = Pattern(300, 3, 5);
     SRcvUpgradeItem items[3];
-    SOtherRcvFirmwareUpgradeParam p;
-    p.pData = reinterpret_cast<const unsigned char*>(img.data());
-    p.nLength = 300;
-    p.nKind = 92;
-    p.nItemCount = 3;
-    p.pItems = items;
+    SOtherRcvFirmwareUpgradeParam p = OtherParam(img, 92, items, 3);
     EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_NO_REPLY);
     EXPECT_EQ(io.sends, 1) << "nothing written after a failed erase";
     for (const auto& it : items) EXPECT_EQ(it.wStatus, 3);
@@ -196,12 +198,7 @@ TEST(SecondControllerFailure, WriteFailureMarksTheItemsAndStops) {
     const CCountedSleeps sleeps;
     const std::string img = Pattern(600, 3, 5);
     SRcvUpgradeItem items[2];
-    SOtherRcvFirmwareUpgradeParam p;
-    p.pData = reinterpret_cast<const unsigned char*>(img.data());
-    p.nLength = 600;
-    p.nKind = 99;
-    p.nItemCount = 2;
-    p.pItems = items;
+    SOtherRcvFirmwareUpgradeParam p = OtherParam(img, 99, items, 2);
     EXPECT_EQ(op.UpgradeOtherRcvFirmware(0, 0, 0, p), RC_NO_REPLY);
     EXPECT_EQ(io.sends, 2);
     for (const auto& it : items) EXPECT_EQ(it.wStatus, 4);

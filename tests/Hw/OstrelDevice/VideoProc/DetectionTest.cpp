@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "../Core/FakeDeviceObjects.h"
 #include "../Processor/ProcessorTestUtil.h"
+#include "../Processor/ReceiverStoreFactory.h"
 #include "DeviceObjectFactory.h"
 #include "HwReceiverInfo.h"
 #include "ResultCode.h"
@@ -515,72 +517,8 @@ TEST_F(VideoProcDetection, StarRefreshAndLastInChainProbe) {
     }
 }
 
-namespace {
-
-// A receiver store that keeps what it is given.
-class CKeptReceivers : public IReceiverInfo {
-public:
-    int GetRcvCount() override { return int(rcvs.size()); }
-    SRcvCardInfo* GetRcvInfo(int i) override {
-        return i >= 0 && size_t(i) < rcvs.size() ? &rcvs[size_t(i)] : nullptr;
-    }
-    bool DeleteAllRcvInfo() override {
-        rcvs.clear();
-        return true;
-    }
-    bool DeleteRcvInfoByID(uint32_t sender, int port, int) override {
-        rcvs.erase(std::remove_if(rcvs.begin(), rcvs.end(),
-                                  [&](const SRcvCardInfo& r) {
-                                      return r.senderID == sender && r.portIndex == port;
-                                  }),
-                   rcvs.end());
-        return true;
-    }
-    std::vector<SRcvCardInfo> rcvs;
-};
-
-// The installed objects, with that store for the receivers.
-class CKeptReceiversFactory : public IDeviceObjectFactory {
-public:
-    CKeptReceiversFactory() : m_prev(SetDeviceObjectFactory(this)) {}
-    ~CKeptReceiversFactory() { SetDeviceObjectFactory(m_prev); }
-    CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& i) override {
-        return m_prev->CreateCmdAnalysis(i);
-    }
-    IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& i) override {
-        return m_prev->CreateProcessorInfo(i);
-    }
-    IReceiverInfo* CreateReceiverInfo() override { return last = new CKeptReceivers; }
-    IFuncCardInfo* CreateFuncCardInfo() override { return m_prev->CreateFuncCardInfo(); }
-    IFiberSRInfo* CreateFiberSRInfo() override { return m_prev->CreateFiberSRInfo(); }
-    IProcessorOP* CreateProcessorOP(CDeviceInfo* i, CDeviceSetIO* io) override {
-        return m_prev->CreateProcessorOP(i, io);
-    }
-    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* p, CDeviceInfo* i,
-                                                              CDeviceSetIO* io) override {
-        return m_prev->CreateReceiverOP(p, i, io);
-    }
-    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* p, CDeviceInfo* i,
-                                                              CDeviceSetIO* io) override {
-        return m_prev->CreateFuncCardOP(p, i, io);
-    }
-    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* p, CDeviceInfo* i,
-                                                           CDeviceSetIO* io) override {
-        return m_prev->CreateFiberSROP(p, i, io);
-    }
-    IRcvParamManager* CreateRcvParamManager(IDeviceManager* m) override {
-        return m_prev->CreateRcvParamManager(m);
-    }
-    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* m) override {
-        return m_prev->CreateRcvLayoutManager(m);
-    }
-    CKeptReceivers* last = nullptr;
-
-private:
-    IDeviceObjectFactory* m_prev;
-};
-
-}  // namespace
+// The installed objects, with a receiver store that keeps what it is given.
+using CKeptReceiversFactory = CReceiverStoreFactory<CFakeReceiverInfo>;
 
 // A cascade that finds nobody leaves no receiver of the set behind: either
 // every entry is dropped first, or the entries of ports that no longer

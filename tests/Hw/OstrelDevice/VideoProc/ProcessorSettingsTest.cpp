@@ -50,6 +50,40 @@ std::string Zeros(size_t n) {
     return n ? ToHex(std::string(n, '\0')) : std::string();
 }
 
+// Waits for the next frame the processor receives and checks it field by
+// field; `seen` counts the frames checked so far.
+void ExpectNextFrame(Sim& sim, size_t& seen, const SSetFrame& want) {
+    ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
+    const SSetFrame f = Parse(sim.Frames()[seen++]);
+    EXPECT_EQ(f.op, want.op);
+    EXPECT_EQ(f.sub, want.sub);
+    EXPECT_EQ(f.flags, want.flags);
+    EXPECT_EQ(f.payload, want.payload);
+}
+
+// A setting that goes out, and the frame the processor gets for it.
+struct SSentCase {
+    const char* what;
+    std::function<uint32_t()> call;
+    SSetFrame frame;
+};
+
+// A setting with the code it returns; only RC_OK ones send their frame.
+struct SRefusableCase {
+    const char* what;
+    std::function<uint32_t()> call;
+    uint32_t rc;
+    SSetFrame frame;
+};
+
+// Makes one setting and, when it succeeds, checks the frame it sent.
+void Send(Sim& sim, size_t& seen, const char* what, const std::function<uint32_t()>& call,
+          uint32_t rc, const SSetFrame& want) {
+    SCOPED_TRACE(what);
+    ASSERT_EQ(call(), rc);
+    if (rc == RC_OK) ExpectNextFrame(sim, seen, want);
+}
+
 using VideoProcSettings = CProcessorFixture;
 
 }  // namespace
@@ -98,11 +132,7 @@ TEST_F(VideoProcSettings, ProcessorSettingsGoOutAsWorkedByHand) {
     SVProcessorLoginFlag login;
     login.loginFlag = 1;
 
-    const struct {
-        const char* what;
-        std::function<uint32_t()> call;
-        SSetFrame frame;
-    } cases[] = {
+    const SSentCase cases[] = {
         {"address",
          [&] { return op->SetProcessorNetInfo(0, net); },
          {0x10, 0, 0, "01 0A 00 00 14 00 00 00 00 00 00 00 00 0F 27 " + Zeros(17)}},
@@ -133,16 +163,8 @@ TEST_F(VideoProcSettings, ProcessorSettingsGoOutAsWorkedByHand) {
         {"login", [&] { return op->SetProcessorLoginFlag(0, login); }, {0x12, 0, 0, "01"}},
     };
     size_t seen = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(c.call(), RC_OK);
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, RC_OK, c.frame));
 
     // Refused before anything is built.
     SVSetVSyncSource source256;
@@ -217,11 +239,7 @@ TEST_F(VideoProcSettings, RemainingProcessorSettingsByHand) {
     SVSetVideoOutputMode outputMode;
     outputMode.mode = 5;
 
-    const struct {
-        const char* what;
-        std::function<uint32_t()> call;
-        SSetFrame frame;
-    } cases[] = {
+    const SSentCase cases[] = {
         {"name",
          [&] { return op->SetProcessorName(0, name); },
          {0x11, 0, 0, "44 65 6D 6F " + Zeros(59) + " 78"}},
@@ -261,16 +279,8 @@ TEST_F(VideoProcSettings, RemainingProcessorSettingsByHand) {
          {0x68, 3, 2, "05"}},
     };
     size_t seen = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(c.call(), RC_OK);
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, RC_OK, c.frame));
 
     // Past each limit: output mode 256, 17 port groups, none at all.
     SVFiberOrPortOutput fibre256;
@@ -1019,11 +1029,7 @@ TEST_F(VideoProcSettings, SceneAndPortSettingsByHand) {
     single.port = 10;
     single.disable = 1;
 
-    const struct {
-        const char* what;
-        std::function<uint32_t()> call;
-        SSetFrame frame;
-    } cases[] = {
+    const SSentCase cases[] = {
         {"scene name",
          [&] { return op->SetPresetSceneName(0, name); },
          {0x1003, 0, 0, "03 02 01 00 00 00 00 41 " + Zeros(63)}},
@@ -1058,16 +1064,8 @@ TEST_F(VideoProcSettings, SceneAndPortSettingsByHand) {
          {0xB34, 2, 2, "0A 00 00 00 01"}},
     };
     size_t seen = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(c.call(), RC_OK);
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, RC_OK, c.frame));
     name.groupIndex = del.groupIndex = colour.groupIndex = 256;
     saveNamed.groupIndex = insert.groupIndex = 256;
     EXPECT_EQ(op->SetPresetSceneName(0, name), 0xE0830251u);
@@ -1227,12 +1225,7 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
     relation.backupVideo.sourceType = 0x11;
     relation.backupVideo.sourceIndex = 3;
 
-    const struct {
-        const char* what;
-        std::function<uint32_t()> call;
-        uint32_t rc;
-        SSetFrame frame;
-    } cases[] = {
+    const SRefusableCase cases[] = {
         {"hot backup on",
          [&] { return op->SetInputVideoHotBackupEnable(0, on); },
          RC_OK,
@@ -1272,17 +1265,8 @@ TEST_F(VideoProcSettings, HotBackupGroupingAndFibreLoop) {
          {0xB36, 1, 2, "07 00 80 00 02 01 00 00"}},
     };
     size_t seen = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(c.call(), c.rc);
-        if (c.rc != RC_OK) continue;
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
 }
@@ -1317,12 +1301,7 @@ TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
     web3.data = bytes;
     web3.length = 3;
 
-    const struct {
-        const char* what;
-        std::function<uint32_t()> call;
-        uint32_t rc;
-        SSetFrame frame;
-    } cases[] = {
+    const SRefusableCase cases[] = {
         {"temperature switch, group 300",
          [&] { return op->SetScreenGroupColorTemperatureSwitch(one, 1, tempSwitch); },
          RC_OK,
@@ -1362,17 +1341,8 @@ TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
         {"error codes", [&] { return op->ClearErrorCode(0); }, 1u, {}},
     };
     size_t seen = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        ASSERT_EQ(c.call(), c.rc);
-        if (c.rc != RC_OK) continue;
-        ASSERT_TRUE(sim.WaitFrames(seen + 1, std::chrono::milliseconds(500)));
-        const SSetFrame f = Parse(sim.Frames()[seen++]);
-        EXPECT_EQ(f.op, c.frame.op);
-        EXPECT_EQ(f.sub, c.frame.sub);
-        EXPECT_EQ(f.flags, c.frame.flags);
-        EXPECT_EQ(f.payload, c.frame.payload);
-    }
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(sim.Frames().size(), seen);
 }
