@@ -815,6 +815,7 @@ TEST_F(ProjectFileTest, SectionReadersOneByOne) {
         "<Tile_2 Width=\"10\" Height=\"10\" PortIndex=\"7\" RotateShowCenter=\"1\"/>"
         "</TitleLayout></Port>");
     CTileSet tiles;
+    tiles.SetOwnerShip(true);  // as a port's set owns its tiles
     const QUuid sender = QUuid::createUuid();
     ASSERT_TRUE(P()->ReadTileSet(doc, QString(), &tiles, &port, sender, -1));
     ASSERT_EQ(tiles.GetCount(), 2);
