@@ -250,6 +250,11 @@ TEST_F(DecoderTest, SixteenToSixteenVersion) {
     int v = 0;
     Get16to16Version(&v);
     EXPECT_EQ(v, 3);
+    // No range test: the low five bits of any version reach the field.
+    EXPECT_EQ(Set16to16Version(53), 0);
+    EXPECT_EQ(m_n16to16Version, 53);
+    EXPECT_EQ((usMain[981] >> 6) & 0x1F, 21);
+    EXPECT_EQ(m_nJianMode, 1);
 
     struct SCase {
         int chip, version, nuvalo, jian;
@@ -290,9 +295,15 @@ TEST_F(DecoderTest, ClockPhase) {
     EXPECT_EQ(m_nClockPhase, 45);
 
     EXPECT_EQ(SetClockPhase6619(63), 0);
+    EXPECT_EQ(usMain[4] >> 14, 3);
+    EXPECT_EQ(usMain[5] & 7, 7);
+    EXPECT_EQ((usMain[17] >> 2) & 1, 1);
     for (int bad : {64, -1}) {
+        // A refused phase still leaves the next image to be regenerated.
+        m_n16to16DirectMode = 1;
         EXPECT_EQ(SetClockPhase6619(bad), 7);
         EXPECT_EQ(m_nClockPhase, 63);
+        EXPECT_EQ(m_n16to16DirectMode, 0);
     }
     m_n16to16DirectMode = 1;
     EXPECT_EQ(SetClockPhase6619(63), 0);
@@ -313,7 +324,9 @@ TEST_F(DecoderTest, ClockPhase) {
     SetUp();
     Image(22, 0);
     m_nClockPhase = 12;
+    m_n16to16DirectMode = 1;
     EXPECT_EQ(SetClockPhase6619(30), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
     GetClockPhase6619(&phase);
     EXPECT_EQ(phase, 12);
 
