@@ -123,11 +123,13 @@ TEST_F(GammaTablesTest, The9935InJianModeStartsAndStepsAtLeastAtTheRecordsLowVal
     Start(8);
     m_nJianModeNuvalo = 1;
     data_9935_16t16.gray_value[255] = 65535;
-    ASSERT_EQ(CreateGammaTable6619(1.0, 2, 3, 70000, 200, table), 0);
-    EXPECT_EQ(table[0], 77);
-    EXPECT_EQ(table[254], 77);
-    EXPECT_EQ(table[255], 65535);
-    EXPECT_EQ(table[256], 0);
+    for (int max : {65535, 70000}) {
+        ASSERT_EQ(CreateGammaTable6619(1.0, 2, 3, max, 200, table), 0);
+        EXPECT_EQ(table[0], 77) << max;
+        EXPECT_EQ(table[254], 77) << max;
+        EXPECT_EQ(table[255], 65535) << max;
+        EXPECT_EQ(table[256], 0);
+    }
 }
 
 // Outside 16-to-16 mode the range comes from the record (cap, first step,
