@@ -269,4 +269,49 @@ TEST_F(RowWordsTest, Copies9736C) {
     EXPECT_EQ(Changed(before), 0);
 }
 
+// Every copy lands where the board table puts it, from the block it names.
+TEST_F(RowWordsTest, Copies9736CSourcesAndTargets) {
+    struct Group {
+        int source;
+        std::vector<int> targets;
+    };
+    struct Case {
+        int chip, version, mode;
+        std::vector<Group> groups;  // spread over i = 0..2 in modes 10 and 11
+    };
+    const std::vector<Group> v9930a{{27, {147, 155, 171, 179, 195}},
+                                    {31, {151, 159, 175, 183, 199}}};
+    const std::vector<Group> v9930b{{25, {145, 153, 169, 177, 193}},
+                                    {29, {149, 157, 173, 181, 197}}};
+    const Case cases[] = {
+        {7, 0, 6, {{27, {139}}, {31, {143}}}},
+        {11, 0, 8, {{27, {139}}, {31, {143}}}},
+        {9, 0, 7, {{15, {71}}}},
+        {12, 0, 8, {{23, {107, 111, 119, 139, 143}}}},
+        {12, 0, 11, {{21, {105, 109, 117, 137, 141}}}},
+        {8, 9, 7, {{3, {75, 83, 87, 95, 99}}}},
+        {8, 10, 10, {{1, {73, 81, 85, 93, 97}}}},
+        {6, 0, 6, v9930a},
+        {4, 3, 10, v9930b},
+        {4, 8, 8, v9930a},
+        {10, 8, 11, v9930b},
+        {4, 0, 7, {{43, {131, 227}}, {47, {135, 231}}}},
+        {10, 5, 10, {{41, {73, 81, 89, 129, 225}}, {45, {77, 85, 93, 133, 229}}}},
+    };
+    const int l = 130;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chip * 10000 + c.version * 100 + c.mode);
+        SetUp();
+        Chip(c.chip, c.version, c.mode, l);
+        for (int i = 0; i < 1100; ++i) usMain[i] = static_cast<uint16_t>(0x4000 + i);
+        W expected = Snapshot();
+        const int spread = c.mode >= 10 ? 3 : 1;
+        for (const Group& g : c.groups)
+            for (int t : g.targets)
+                for (int i = 0; i < spread; ++i) expected[l + t + i] = expected[l + g.source + i];
+        deal9736c();
+        EXPECT_EQ(Snapshot(), expected);
+    }
+}
+
 }  // namespace
