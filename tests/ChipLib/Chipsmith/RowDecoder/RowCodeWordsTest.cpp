@@ -269,6 +269,112 @@ TEST_F(RowWordsTest, Copies9736C) {
     EXPECT_EQ(Changed(before), 0);
 }
 
+// Each data bit alone sets exactly the check bits whose sums name it.
+TEST_F(RowWordsTest, CheckBitsOfEachDataBit) {
+    const std::pair<int, uint16_t> cases[] = {
+        {0, 0xC0C1}, {1, 0x40C2}, {2, 0x80C4},  {3, 0x00C8},  {4, 0xC050},  {5, 0x4060},
+        {8, 0x8140}, {9, 0xC280}, {10, 0x4480}, {11, 0x8880}, {12, 0xD000},
+    };
+    for (const auto& [bit, out] : cases) {
+        SCOPED_TRACE(bit);
+        SetUp();
+        Chip(9, 0, 7);
+        usMain[LS9929ADDR + 3] = static_cast<uint16_t>(1u << bit);
+        dealCRC973x();
+        EXPECT_EQ(usMain[LS9929ADDR + 3], out);
+    }
+}
+
+// Which words each chip and mode treats, in which form, and which fixed-OE
+// words it forces. A probe word holding 0x0001 alone in its region reads
+// back as treated plainly (p), as the first (A) or second (B) word of a
+// doubled code word, or untouched (-).
+TEST_F(RowWordsTest, CheckBitTraversalAndForcedWordsByChip) {
+    struct Case {
+        int chip, version, mode, sclk, total, charge;
+        const char* low;     // LS9929ADDR + 1 .. + 7
+        const char* high;    // LS9737ADDR + 0, 1, 2, 3, 5, 6, 7, 12, 15
+        const char* forced;  // FIXOEADDR + 0 .. + 13
+    };
+    const Case cases[] = {
+        {12, 0, 7, 0, 0, 0, "--p---p", "ppppppppp", "--------fff---"},
+        {17, 0, 10, 0, 0, 0, "ppp-ppp", "ppppppppp", "--------fff---"},
+        {8, 7, 8, 0, 0, 0, "--p---p", "ppppppppp", "--------fff---"},
+        {8, 9, 11, 0, 0, 0, "ppp-ppp", "ppppppppp", "--------fff---"},
+        {8, 5, 7, 0, 0, 0, "-------", "---------", "--------------"},
+        {8, 9, 2, 0, 0, 0, "-------", "---------", "--------fff---"},
+        {20, 0, 6, 0, 16, 0, "--B---A", "ABABBABAB", "--------------"},
+        {20, 0, 7, 0, 16, 0, "--B---A", "ABABBAB--", "--------------"},
+        {20, 0, 7, 0, 16, 1, "--B---A", "ABABBABAB", "--------------"},
+        {20, 0, 6, 0, 8, 0, "--B---A", "ABABBAB--", "--------------"},
+        {20, 0, 6, 0, 0, 0, "--B---A", "---------", "--------------"},
+        {20, 0, 10, 0, 16, 0, "-------", "---------", "--------------"},
+        {6, 0, 7, 0, 0, 0, "--B---A", "ABABBABAB", "--------ffff--"},
+        {6, 5, 11, 0, 0, 0, "BBB-AAA", "ABABBABAB", "--------ffff--"},
+        {4, 8, 6, 0, 0, 0, "--B---A", "ABABBABAB", "--------ffff--"},
+        {13, 0, 10, 0, 0, 0, "BBB-AAA", "ABABBABAB", "--------ffff--"},
+        {10, 8, 8, 0, 0, 0, "--B---A", "ABABBABAB", "--------ffff--"},
+        {9, 0, 7, 0, 0, 0, "--p---p", "ppppppppp", "--------fffff-"},
+        {9, 0, 10, 0, 0, 0, "-------", "---------", "--------fffff-"},
+        {7, 0, 6, 1, 0, 0, "--B---A", "ABABBABAB", "--------fffff-"},
+        {11, 0, 11, 1, 0, 0, "-------", "---------", "--------fffff-"},
+        {11, 0, 6, 0, 0, 0, "-------", "---------", "--------------"},
+        {4, 0, 8, 0, 0, 0, "--B---A", "---B--A-A", "-fff----------"},
+        {4, 0, 10, 0, 0, 0, "BBB-AAA", "-BBBAAA-A", "-fff----------"},
+        {10, 5, 11, 0, 0, 0, "BBB-AAA", "-BBBAAA-A", "-fff----------"},
+        {4, 3, 7, 0, 0, 0, "-------", "---------", "--------------"},
+        {22, 0, 7, 0, 0, 0, "-------", "---------", "--------------"},
+        {5, 0, 7, 0, 0, 0, "-------", "---------", "--------------"},
+    };
+    const int high[] = {0, 1, 2, 3, 5, 6, 7, 12, 15};
+    auto expected = [](char role) -> uint16_t {
+        switch (role) {
+            case 'p':
+                return 0xC0C1;
+            case 'A':
+                return 0xF003;
+            case 'B':
+                return 0xC003;
+            default:
+                return 0x0001;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.chip << "/" << c.version << " mode " << c.mode << " sclk " << c.sclk
+                     << " total " << c.total << " charge " << c.charge);
+        auto prepare = [&](int probe) {
+            SetUp();
+            Chip(c.chip, c.version, c.mode, 130, 200, 162, 216);
+            nSclk_mode = c.sclk;
+            m_nTotalLine = c.total;
+            m_nRowChargeMode = c.charge;
+            for (int i = 120; i < 240; ++i) usMain[i] = 0;
+            for (int k = 0; k < 14; ++k) usMain[162 + k] = 0xFF07;
+            if (probe >= 0) usMain[probe] = 0x0001;
+        };
+        for (int k = 0; k < 7; ++k) {
+            SCOPED_TRACE(::testing::Message() << "LS9929ADDR + " << k + 1);
+            prepare(130 + k + 1);
+            dealCRC973x();
+            EXPECT_EQ(usMain[130 + k + 1], expected(c.low[k]));
+        }
+        for (int k = 0; k < 9; ++k) {
+            SCOPED_TRACE(::testing::Message() << "LS9737ADDR + " << high[k]);
+            prepare(200 + high[k]);
+            dealCRC973x();
+            EXPECT_EQ(usMain[200 + high[k]], expected(c.high[k]));
+        }
+        prepare(-1);
+        dealCRC973x();
+        for (int k = 0; k < 14; ++k) {
+            SCOPED_TRACE(::testing::Message() << "FIXOEADDR + " << k);
+            // Bits 3 to 15 take 31; bits 0 to 2 keep their value.
+            EXPECT_EQ(usMain[162 + k], c.forced[k] == 'f' ? 0x00FF : 0xFF07);
+        }
+    }
+}
+
 // Every copy lands where the board table puts it, from the block it names.
 TEST_F(RowWordsTest, Copies9736CSourcesAndTargets) {
     struct Group {
