@@ -278,6 +278,9 @@ TEST_F(RowWordsTest, Rows9832) {
         {"odd scan", 5, 0, 0, {0x40, 0x12, 0x30}},
         {"start above scan", 8, 20, 0, {0x01, 0x23, 0x45, 0x67}},
         {"negative start", 8, -4, 0, {0x70, 0x12, 0x34, 0x56}},
+        {"yang from row 0 wraps", 8, 0, 1, {0x07, 0x65, 0x43, 0x21}},
+        {"yang start above scan", 8, 20, 1, {0x76, 0x54, 0x32, 0x10}},
+        {"start scan 3 of 2 is no yang", 8, 0, 2, {0x70, 0x12, 0x34, 0x56}},
     };
     for (const LaneCase& c : cases) {
         SCOPED_TRACE(c.name);
