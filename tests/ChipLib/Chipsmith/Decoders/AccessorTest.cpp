@@ -180,7 +180,14 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     EXPECT_EQ(GetGammaBits(&a), 0);
     EXPECT_EQ(a, 32);
     EXPECT_EQ(SetLittleErrorMode(2), 6);
-    EXPECT_EQ(SetColBlankingStatusNew(2, 0, 0), 6);
+    // The sum r + 2g + 4b is written unmasked: a red of 2 lands on green's bit;
+    // a sum past three bits is cut to them and the rest of the word stays.
+    usMain[959] = 0x8001;
+    EXPECT_EQ(SetColBlankingStatusNew(2, 0, 0), 0);
+    EXPECT_EQ(usMain[959], 0x8401);
+    EXPECT_EQ(m_nEpSelVR * 100 + m_nEpSelVG * 10 + m_nEpSelVB, 10);
+    EXPECT_EQ(SetColBlankingStatusNew(1, 1, 3), 0);
+    EXPECT_EQ(usMain[959], 0x8E01);
     EXPECT_EQ(SetColBlankingStatusNew(1, 0, 1), 0);
     EXPECT_EQ((usMain[959] >> 9) & 7, 5);
     m_n16to16DirectMode = 1;
