@@ -1,6 +1,7 @@
 // Setting accessors: IP version, value ranges, default total line, start
 // scans, total line and flexible-OE address, and their result codes.
 #include <string>
+#include <tuple>
 
 #include "DecoderFixture.h"
 
@@ -28,6 +29,23 @@ TEST_F(DecoderTest, IpVersionSetsTheSixteenToSixteenVariant) {
         {"0", 5, 1, 1, 0, 1, 1, 3, 0, 0},
         {"plain 208 on the 9929", 4, 1, 1, 208, 0, 1, 1, 208, 0},
         {"217", 4, 1, 0, 217, 1, 1, 3, 217, 0},
+        // The edges of each band, and the rows for the other chips.
+        {"143 on the 9930", 6, 1, 0, 143, 1, 1, 3, 143, 0},
+        {"144 on the 9930", 6, 1, 0, 144, 1, 1, 2, 144, 0},
+        {"218 on the 9929", 4, 1, 0, 218, 0, 1, 1, 218, 0},
+        {"190 gives no flag", 6, 1, 0, 190, 0, 0, 0, 190, 0},
+        {"9917 at 180", 9, 1, 0, 180, 0, 1, 1, 180, 1},
+        {"extended 170 s 0 clears jian", 6, 1, 1, 0x80AA, 0, 0, 0, 0x00AA, 1},
+        {"extended 207 s 1", 6, 1, 0, 0x81CF, 0, 1, 1, 0x01CF, 0},
+        {"extended 208 on the 9929", 4, 1, 0, 0x80D0, 0, 1, 1, 0x00D0, 0},
+        {"plain 208 on the 9930", 6, 1, 0, 208, 1, 1, 2, 208, 0},
+        {"extended 209 s 0", 6, 1, 1, 0x80D1, 0, 0, 0, 0x00D1, 0},
+        {"extended 209 s 2", 6, 1, 0, 0x82D1, 0, 1, 1, 0x02D1, 0},
+        {"plain 209 keeps jian", 4, 1, 1, 209, 0, 1, 1, 209, 0},
+        {"211 on the 9929", 4, 1, 0, 211, 0, 1, 1, 211, 0},
+        {"213 on the 9930", 6, 1, 0, 213, 1, 1, 2, 213, 0},
+        {"extended 214 s 0 on the 9930", 6, 1, 0, 0x80D6, 1, 1, 2, 0x00D6, 0},
+        {"215 on the 9930", 6, 1, 0, 215, 1, 1, 3, 215, 0},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -43,6 +61,17 @@ TEST_F(DecoderTest, IpVersionSetsTheSixteenToSixteenVariant) {
         EXPECT_EQ(flag, c.flag) << c.name;
         EXPECT_EQ(m_nSetIPFlag, 1);
         EXPECT_EQ(m_nIPVersion, c.packed & 0xFF);
+    }
+    // Only the extended form sets the platform flag, from bit 15.
+    for (const auto& [card, packed, platform] :
+         {std::tuple{1, 214, 1}, std::tuple{1, 0x80D6, 1}, std::tuple{2, 214, 0}}) {
+        SetUp();
+        iniDLL6619(6);
+        m_nControlCardId = card;
+        m_nSelfPlatForm = 1;
+        int flag = 0;
+        SetIPVersion(packed, &flag);
+        EXPECT_EQ(m_nSelfPlatForm, platform) << card << " " << packed;
     }
     // The word as set reads back whole; on card 2 the number is its low byte.
     int v = 0;
@@ -179,6 +208,9 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     EXPECT_EQ(SetGammaBits(32), 0);
     EXPECT_EQ(GetGammaBits(&a), 0);
     EXPECT_EQ(a, 32);
+    m_n16to16DirectMode = 1;  // the same count again changes nothing
+    EXPECT_EQ(SetGammaBits(32), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
     EXPECT_EQ(SetLittleErrorMode(2), 6);
     // The sum r + 2g + 4b is written unmasked: a red of 2 lands on green's bit;
     // a sum past three bits is cut to them and the rest of the word stays.
@@ -193,8 +225,11 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     m_n16to16DirectMode = 1;
     EXPECT_EQ(SetColBlankingStatusNew(1, 0, 1), 0);
     EXPECT_EQ(m_n16to16DirectMode, 1);
+    usMain[1026] = usMain[1530] = usMain[1538] = 2;
     EXPECT_EQ(SetLittleErrorMode(1), 0);
     EXPECT_EQ(usMain[1026] & 2, 0);
+    EXPECT_EQ(usMain[1530] & 2, 0);  // the 64th block
+    EXPECT_EQ(usMain[1538], 2);
     EXPECT_EQ((usMain[41] >> 5) & 1, 1);
     EXPECT_EQ(Set9832VR(6, 12, 13, 14), 0);
     EXPECT_EQ(Get9832VR(6, &a, &b, &c), 0);
@@ -233,6 +268,9 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     iniDLL6619(23);
     GetChipMode(&a);
     EXPECT_EQ(a, 23);
+    iniDLL6619(21);
+    GetChipMode(&a);
+    EXPECT_EQ(a, 21);
 
     // Test mode of the 32-bit image.
     iniDLL6619(2);
