@@ -278,6 +278,7 @@ TEST_F(ModeInfoTest, SpecialRowsFixedChipsAndWideDividers) {
         SCOPED_TRACE(chip);
         Chip(chip);
         nSclk_mode = 0;
+        usMain[IP_ADDR + 13] = 0;
         dFrequence = 40.0;
         ASSERT_EQ(SetHighFrequenceStatus(1), 0);
         EXPECT_EQ(frequence, 80);
