@@ -74,13 +74,17 @@ TEST_F(BlackTest, WindowLine) {
         {" 7,\t8 \n9,9", true, 7, 8},
         {"0,2147483647", true, 0, 2147483647},
         {"", false, 1, 2},
-        {"350000", false, 1, 2},
-        {"350000,", false, 1, 2},
+        // A target without a tolerance keeps the tolerance.
+        {"350000", true, 350000, 2},
+        {"350000,", true, 350000, 2},
+        {"350000;20000", true, 350000, 2},
+        {"5,-1", true, 5, 2},
+        {"5,2147483648", true, 5, 2},
+        // What follows the two numbers is not read.
+        {"5,6x", true, 5, 6},
         {"a,1", false, 1, 2},
         {"-5,1", false, 1, 2},
-        {"5,-1", false, 1, 2},
         {"2147483648,1", false, 1, 2},
-        {"5,6x", false, 1, 2},
     };
     for (const auto& c : cases) {
         BlackWindow w{1, 2};
@@ -97,11 +101,15 @@ TEST_F(BlackTest, WindowFileOrDefaults) {
     WindowFile("350000,20000\n");
     EXPECT_EQ(ReadBlackWindow(def).target, 350000);
     EXPECT_EQ(ReadBlackWindow(def).tolerance, 20000);
-    for (const char* bad : {"", "350000\n", "-1,5\n", "99999999999,5\n"}) {
+    for (const char* bad : {"", "-1,5\n", "99999999999,5\n"}) {
         WindowFile(bad);
         EXPECT_EQ(ReadBlackWindow(def).target, 400000) << bad;
         EXPECT_EQ(ReadBlackWindow(def).tolerance, 30000) << bad;
     }
+    // A line with the target only moves the target.
+    WindowFile("350000\n");
+    EXPECT_EQ(ReadBlackWindow(def).target, 350000);
+    EXPECT_EQ(ReadBlackWindow(def).tolerance, 30000);
     // A first line longer than any two integers is no window.
     WindowFile((std::string(200, '1') + ",5\n").c_str());
     EXPECT_EQ(ReadBlackWindow(def).target, 400000);
