@@ -196,9 +196,13 @@ TEST_F(BlackTest, SearchPaths) {
     EXPECT_NEAR(m_dDeltaK, 0.14, 1e-9);
     // No fall: past 2 the climb ends at 0.1.
     Steps flat{{300000}};
-    EXPECT_LE(BlackSearch(low, Steps::Clocks, &flat), kBlackMaxSteps);
+    EXPECT_LT(BlackSearch(low, Steps::Clocks, &flat), kBlackMaxSteps);
     EXPECT_EQ(m_dDeltaK, 0.1);
     EXPECT_GT(flat.at, 190u);
+    // Exactly the tolerance above the target is not inside the window.
+    Steps edge{{430000, 420000}};
+    EXPECT_EQ(BlackSearch(plain, Steps::Clocks, &edge), 2);
+    EXPECT_NEAR(m_dDeltaK, 0.2, 1e-9);
     // Ten exact repeats end the search though each pair is followed by
     // another value.
     Steps pairs;
@@ -449,6 +453,24 @@ TEST_F(BlackTest, The9931GroupWordsOfEachPeriod) {
         EXPECT_EQ(BlackClocks9931(false) - a, c.second) << c.first;
         usMain[c.first] = 0;
     }
+}
+
+// The 9929 single-line model counts F+0 to F+2 once more on control card 3.
+TEST_F(BlackTest, The9929TailTwiceOnCardThree) {
+    iniDLL6619(4);
+    m_nVersionID = 0;
+    m_n9739Mode = 0;
+    m_nResultNum = 1;
+    Counts(1, 1, 2);
+    for (int card : {0, 3}) {
+        m_nControlCardId = card;
+        usMain[FIXOEADDR + 1] = 0;
+        const double a = BlackClocks9929();
+        Put(FIXOEADDR + 1, 10);
+        EXPECT_EQ(BlackClocks9929() - a, card == 3 ? 20 : 10) << card;
+        usMain[FIXOEADDR + 1] = 0;
+    }
+    m_nControlCardId = 1;
 }
 
 // 9931 973x: row-decoder group 508 to 508 + K, K 11 with mode selection 0
