@@ -408,6 +408,24 @@ TEST(Batches, ExactFormPullsNearValuesOntoTheRange) {
     EXPECT_EQ(out[0], 7.0f);
 }
 
+// The single-set form: divided by the largest column sum (0.5), not clamped.
+TEST(Batches, SingleSetNormalisationKeepsNegativeShares) {
+    S9FloatCoef k;
+    const float in[9] = {0.5f, -0.1f, 0, 0, 0.25f, 0, 0, 0, 0.1f};
+    for (int i = 0; i < 9; ++i) k[i] = in[i];
+    ASSERT_EQ(CBatchInfoManagement::NomalizeCoef(&k), 0);
+    const float want[9] = {1, -0.2f, 0, 0, 0.5f, 0, 0, 0, 0.2f};
+    for (int i = 0; i < 9; ++i) EXPECT_FLOAT_EQ(k[i], want[i]) << i;
+}
+
+TEST(Batches, BatchColours) {
+    const QRgb want[10] = {qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(0, 0, 255),
+                           qRgb(255, 255, 0), qRgb(0, 255, 255), qRgb(165, 42, 42),
+                           qRgb(255, 0, 255), qRgb(255, 153, 0), qRgb(138, 43, 226),
+                           qRgb(0, 0, 0)};
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(BatchColors[i].rgba(), want[i]) << i;
+}
+
 // A programme without a unique optimum, coefficients that are no numbers
 // and primaries without an inverse all fail instead of reaching the cards.
 TEST(Batches, FailuresLeaveTheCoefficientsAlone) {
