@@ -171,6 +171,10 @@ TEST(AdvanceAdjustment, CoefficientValues) {
         {"white outside the triangle",
          {{0.687f, 0.3128f}, {0.188f, 0.711f}, {0.137f, 0.051f}, {0.6f, 0.2f}},
          {1, 0, 0, 0, 0, 0, 0, 0, 0.22073f}},
+        // Blue's row is negative and would lower the red column's sum.
+        {"blue negative in the largest column",
+         {{0.6f, 0.33f}, {0.2f, 0.65f}, {0.15f, 0.07f}, {0.5f, 0.45f}},
+         {0.98381f, 0.10338f, 0.06365f, 0.01619f, 0.43634f, 0.02725f, 0, 0, 0}},
         {"all primaries inside",
          {{0.6f, 0.33f}, {0.2f, 0.65f}, {0.15f, 0.07f}, {0.3127f, 0.329f}},
          {0.93808f, 0.09857f, 0.06069f, 0.03239f, 0.8727f, 0.0545f, 0.02779f, 0.02444f, 0.88481f}},
