@@ -259,6 +259,27 @@ TEST_F(AdvanceDlg, CoefficientExportIsConfirmedOnce) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The host's reader left the coefficients alone (cancelled): they are
+// clamped, shown cut to four decimals, checked again, the real gamut comes
+// from them and the locks end.
+TEST_F(AdvanceDlg, ACancelledCoefficientImportStillClampsChecksAndRecomputes) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.SwitchButtonSlots(0);
+    ASSERT_TRUE(d.m_bLock[0]);
+    d.m_fNewCoef[0] = 1.2f;
+    d.m_fNewCoef[1] = 0.123456f;
+    d.PushButtonSlots(2);
+    EXPECT_EQ(d.m_fNewCoef[0], 1.0f);
+    EXPECT_DOUBLE_EQ(d.GetCoefEdit(0)->value(), 1.0);
+    EXPECT_DOUBLE_EQ(d.GetCoefEdit(1)->value(), 0.1234);
+    // Column g: 0.123456 + 1.
+    EXPECT_EQ(d.GetLabel(11)->FullText(), "g分量过大。");
+    EXPECT_FALSE(d.m_bLock[0]);
+    // Red: 200 of its own and 0.123456 of green's 600.
+    EXPECT_NEAR(d.m_lxyReal.m_r.m_lumi, 200 + 0.123456 * 600, 1e-3);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(AdvanceDlg, RealGamutExportWritesTheRealSet) {
     QTemporaryDir dir;
     const QString path = dir.filePath("noextension");
