@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include "ChromaticityDlgWnd.h"
 #include "ConstantData.h"
@@ -95,6 +96,36 @@ TEST_F(OriginalDlg, OffLocusAndRefusedValuesMarkTheirPairAndBlockTheSave) {
     EXPECT_FALSE(d.IsEditError(1));
     EXPECT_FALSE(d.IsEditError(2));
     EXPECT_FLOAT_EQ(d.Values().GetLxy(1).m_coord.x(), 0.17f);
+}
+
+// The white follows the primaries after a typed luminance, an imported file
+// (whatever white it holds) and the default values.
+TEST_F(OriginalDlg, TheWhiteIsRecomputedAfterEditsImportsAndDefaults) {
+    COriginalValueDlg& d = Make();
+    d.GetSpinBox(0)->setValue(300);  // red 300: white 300 + 600 + 60
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "960");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.lxy");
+    CLxy file;  // the defaults, with a white of its own
+    ASSERT_EQ(file.SetLxy(3, 5, 0.3f, 0.3f), 0u);
+    ASSERT_EQ(file.SaveToFile(path.toStdWString()), 0u);
+    huecraft::SetFileRunners(
+        [&](QWidget*, const QString& title, const QString&, const QString& filter) {
+            EXPECT_EQ(title, "导入");
+            EXPECT_EQ(filter, "Parameter(*.lxy)");
+            return QStringList({path});
+        },
+        nullptr);
+    d.PushButtonSlots(0);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 244.0);
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");  // 244 + 584 + 55
+
+    d.GetSpinBox(3)->setValue(100);
+    d.PushButtonSlots(2);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(3)->value(), 584.0);
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(OriginalDlg, PresetsAreSavedToTheirFileAndOfferedForLoading) {
