@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "ChromaticityDlgWnd.h"
 #include "ConstantData.h"
@@ -70,6 +71,41 @@ TEST_F(OriginalDlg, ShowsTheFirstSelectedCardWithItsWhite) {
     EXPECT_FLOAT_EQ(g->fGreenY, 0.72f);
     EXPECT_FLOAT_EQ(g->fWhiteX, d.Values().GetLxy(3).m_coord.x());
     for (int i = 0; i < 9; ++i) EXPECT_FALSE(d.IsEditError(i));
+}
+
+TEST_F(OriginalDlg, ControlsAndMenus) {
+    COriginalValueDlg& d = Make();
+    struct Box {
+        double lo, hi, step;
+        int decimals;
+    } rows[3] = {{1, 9999, 1, 0}, {0, 0.8, 0.0001, 4}, {0, 0.9, 0.0001, 4}};
+    for (int i = 0; i < 9; ++i) {
+        const QDoubleSpinBox* box = d.GetSpinBox(i);
+        const Box& r = rows[i % 3];
+        EXPECT_DOUBLE_EQ(box->minimum(), r.lo) << i;
+        EXPECT_DOUBLE_EQ(box->maximum(), r.hi) << i;
+        EXPECT_DOUBLE_EQ(box->singleStep(), r.step) << i;
+        EXPECT_EQ(box->decimals(), r.decimals) << i;
+        EXPECT_EQ(box->size(), QSize(66, 24)) << i;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.GetWhiteEdit(i)->isEnabled()) << i;
+    QStringList tools;
+    for (QToolButton* t : d.findChildren<QToolButton*>()) {
+        if (t->text().isEmpty()) continue;
+        tools << t->text();
+        EXPECT_EQ(t->popupMode(), QToolButton::MenuButtonPopup) << t->text().toStdString();
+    }
+    EXPECT_EQ(tools, QStringList({"保存为预置", "加载预置", "保存到接收卡"}));
+    const QStringList presets = {"原始值1", "原始值2", "原始值3", "原始值4"};
+    EXPECT_EQ(Texts(d.GetMenu(0)), presets);
+    EXPECT_EQ(Texts(d.GetMenu(1)), presets);
+    EXPECT_EQ(Texts(d.GetMenu(2)), QStringList({"保存到当前选择", "保存到所有"}));
+
+    d.show();
+    d.GetMenu(1)->popup(d.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(d.GetMenu(1)->isVisible());
+    d.close();
+    EXPECT_FALSE(d.GetMenu(1)->isVisible());
 }
 
 TEST_F(OriginalDlg, OffLocusAndRefusedValuesMarkTheirPairAndBlockTheSave) {
