@@ -80,6 +80,124 @@ TEST(Sc9919Widths, GammaStartIsRaisedAndTheStepIsAThird) {
     }
 }
 
+// Widths of real rows, where bits repeat (so the divided widths round up in
+// OeCalc9919 and not in the gamma twin), some bits are absent and the ramp
+// meets its floor, worked by hand (python3). With all 16 bits once and
+// minimum 128, bit 5 (256) equals twice the minimum and starts the ramp.
+TEST(Sc9919Widths, RowsOfTheScanTable) {
+    struct SCase {
+        int key;  // -1: all 16 bits once over 4 x 4
+        int segLen, minOe;
+        double ratio;
+        int offset;
+        std::vector<int> up, down;
+        int start, step;
+    };
+    const SCase cases[] = {
+        {0,
+         1000,
+         10,
+         2.0,
+         0,
+         {10, 16, 11, 14, 17, 20, 35, 70, 139, 139, 279, 279, 558, 558, 744, 744},
+         {10, 16, 11, 14, 17, 20, 34, 69, 139, 139, 278, 278, 557, 557, 743, 743},
+         21,
+         14},
+        {17,
+         5000,
+         40,
+         2.0,
+         7,
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         16,
+         3},
+        {16,
+         37,
+         3,
+         1.2,
+         -5,
+         {3, 6, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 10, 19},
+         {3, 6, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 9, 18},
+         458,
+         611},
+        {11,
+         100,
+         10,
+         1.999,
+         0,
+         {10, 36, 31, 44, 57, 70, 83, 64, 72, 40, 22, 16, 17, 20, 25, 50},
+         {10, 36, 31, 44, 57, 70, 83, 64, 72, 40, 22, 16, 17, 20, 24, 49},
+         207,
+         483},
+        {12,
+         300,
+         8,
+         2.0,
+         -3,
+         {8, 8, 10, 12, 14, 16, 18, 20, 22, 16, 33, 65, 130, 130, 130, 149},
+         {8, 8, 10, 12, 14, 16, 18, 20, 22, 16, 32, 65, 130, 130, 130, 148},
+         109,
+         62},
+        {14,
+         60,
+         5,
+         2.0,
+         2,
+         {5, 13, 10, 14, 18, 11, 13, 7, 5, 5, 5, 5, 5, 10, 15, 30},
+         {5, 13, 10, 14, 18, 11, 13, 7, 5, 5, 5, 5, 5, 10, 14, 29},
+         482,
+         536},
+        // Bit 7 is the highest at or below 140, but bit 6 is absent: no ramp;
+        // without offset the absent bits have no light, so the start is bit 7's.
+        {17,
+         5000,
+         70,
+         2.0,
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         257,
+         259},
+        {-1,
+         kWeightSum,
+         128,
+         2.0,
+         0,
+         {128, 153, 178, 203, 228, 256, 512, 1024, 2048, 2048, 4096, 8192, 16384, 32768, 65536,
+          131072},
+         {128, 153, 178, 203, 228, 256, 512, 1024, 2048, 2048, 4096, 8192, 16384, 32768, 65536,
+          131072},
+         32,
+         6},
+    };
+    int32_t identity[512] = {};
+    for (int i = 0; i < 16; ++i) identity[i] = i;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        int nT = 4, nSub = 4;
+        const int32_t* bits = identity;
+        if (c.key >= 0) {
+            const ntmode9919rec* p = ntMode9919;
+            while (p->nModeId != c.key && p->nModeId != 95) ++p;
+            ASSERT_EQ(p->nModeId, c.key);
+            const ntmode9919ext e = Sc9919ExtRow(*p);
+            nT = e.nT;
+            nSub = e.nSub;
+            bits = e.pBitTbl;
+        }
+        int32_t oe[16];
+        OeCalc9919(oe, calcBaseWeight9919(c.ratio), c.segLen, nT, nSub, bits, 0, c.minOe);
+        EXPECT_EQ(std::vector<int>(oe, oe + 16), c.up);
+        int start = -1, step = -1;
+        OeStartStepCalc9919(oe, c.segLen, nT, nSub, bits, 0, c.ratio, c.minOe, c.offset, &start,
+                            &step);
+        EXPECT_EQ(std::vector<int>(oe, oe + 16), c.down);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(step, c.step);
+    }
+}
+
 // Two sub-frames (15, 3) and (15, 4), p = 5, L = 66108: oe[15] = 32768,
 // oe[3] = 64, oe[4] = 128 (the ramp stops at bit 14, which is absent).
 // Slot 1 of sub-frame 0: 59 | 74 | 5 (f ends at 128: 128 + 5 - 59 = 74);
