@@ -399,6 +399,132 @@ TEST_F(Sc9919Float, NoLightIsRefused) {
     EXPECT_EQ(code[65535], 77);
 }
 
+// Every row against its pattern: the fields, the group (the key's place in
+// the pattern's list), the table and routine, and the bit table by the sum of
+// (place + 1) x bit over its entries, worked from the listed tables.
+TEST(Sc9919Rows, RowsFollowTheirPatterns) {
+    struct SPatternRow {
+        int nT, nPieces, nSub;
+        int ctl[4];
+        const int32_t* bits;
+        OeSeg9919Fn seg;
+        std::vector<int> keys;  // for nMul 1, 2, ...
+        long long placeSum;
+    };
+    const SPatternRow patterns[] = {
+        {2, 4, 36, {6, 4, 2, 3}, T2_36_TABLE_9919, OeSegmentation2T9919, {0, 19, 34, 49}, 29822},
+        {2, 4, 33, {5, 4, 2, 3}, T2_33_TABLE_9919, OeSegmentation2T9919, {1, 20, 35, 50}, 24786},
+        {2, 4, 30, {9, 4, 2, 2}, T2_30_TABLE_9919, OeSegmentation2T9919, {2, 21, 36, 51}, 20196},
+        {3, 6, 28, {8, 4, 2, 2}, T3_28_TABLE_9919, OeSegmentation3T9919, {3, 22, 37, 52}, 41660},
+        {2, 4, 28, {8, 4, 2, 2}, T2_28_TABLE_9919, OeSegmentation2T9919, {4, 23, 38, 53}, 17074},
+        {5,
+         9,
+         24,
+         {6, 4, 2, 2},
+         T5_24_TABLE_9919,
+         OeSegmentation5T9919,
+         {5, 24, 39, 54, 64},
+         85893},
+        {6,
+         11,
+         24,
+         {6, 4, 2, 2},
+         T6_24_TABLE_9919,
+         OeSegmentation6T9919,
+         {6, 25, 40, 55, 65},
+         121700},
+        {3,
+         6,
+         21,
+         {3, 3, 1, 3},
+         T3_21_TABLE_9919,
+         OeSegmentation3T9919,
+         {7, 26, 41, 56, 66},
+         23031},
+        {2, 4, 21, {3, 3, 1, 3}, T2_21_TABLE_9919, OeSegmentation2T9919, {8}, 9775},
+        {4,
+         8,
+         18,
+         {3, 4, 2, 2},
+         T4_18_TABLE_9919,
+         OeSegmentation4T9919,
+         {9, 27, 42, 57, 67, 74, 81, 88},
+         29782},
+        {3,
+         6,
+         18,
+         {3, 4, 2, 2},
+         T3_18_TABLE_9919,
+         OeSegmentation3T9919,
+         {10, 28, 43, 58, 68, 75, 82, 89},
+         17916},
+        {7,
+         13,
+         18,
+         {3, 4, 2, 2},
+         T7_18_TABLE_9919,
+         OeSegmentation7T9919,
+         {11, 29, 44, 59, 69, 76, 83, 90},
+         89613},
+        {3, 6, 14, {3, 3, 1, 2}, T3_14_TABLE_9919, OeSegmentation3T9919, {12}, 10339},
+        {10,
+         18,
+         12,
+         {6, 4, 2, 1},
+         T10_12_TABLE_9919,
+         OeSegmentation10T9919,
+         {14, 31, 46, 61, 71, 78, 85, 92},
+         72584},
+        {8,
+         14,
+         8,
+         {3, 3, 2, 1},
+         T8_8_TABLE_9919,
+         OeSegmentation8T9919,
+         {15, 32, 47, 62, 72, 79, 86, 93},
+         21822},
+        {13,
+         24,
+         8,
+         {3, 3, 2, 1},
+         T13_8_TABLE_9919,
+         OeSegmentation13T9919,
+         {16, 33, 48, 63, 73, 80, 87, 94},
+         47164},
+        {2, 4, 7, {3, 3, 1, 1}, T2_7_TABLE_9919, OeSegmentation2T9919, {17}, 1253},
+    };
+    int rows = 0;
+    int lastKey = -1;
+    for (const ntmode9919rec* p = ntMode9919; p->nModeId != 95; ++p, ++rows) {
+        const ntmode9919ext e = Sc9919ExtRow(*p);
+        SCOPED_TRACE(e.nMode);
+        EXPECT_GT(e.nMode, lastKey);
+        lastKey = e.nMode;
+        const SPatternRow* found = nullptr;
+        int group = 0;
+        for (const auto& pat : patterns)
+            for (size_t g = 0; g < pat.keys.size(); ++g)
+                if (pat.keys[g] == e.nMode) {
+                    found = &pat;
+                    group = static_cast<int>(g) + 1;
+                }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(e.nT, found->nT);
+        EXPECT_EQ(e.nPieces, found->nPieces);
+        EXPECT_EQ(e.nSub, found->nSub);
+        EXPECT_EQ(e.nMul, group);
+        EXPECT_EQ(std::vector<int>({e.nCtl1, e.nCtl2, e.nCtl3, e.nCtl4}),
+                  std::vector<int>(found->ctl, found->ctl + 4));
+        EXPECT_EQ(e.nZero, 0);
+        EXPECT_EQ(e.pBitTbl, found->bits);
+        EXPECT_EQ(e.pOeSeg, found->seg);
+        long long sum = 0;
+        for (int i = 0; i < 512; ++i) sum += static_cast<long long>(i + 1) * found->bits[i];
+        EXPECT_EQ(sum, found->placeSum);
+    }
+    EXPECT_EQ(rows, 86);
+}
+
 TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {
     int rows = 0;
     for (const ntmode9919rec* p = ntMode9919; p->nModeId != 95; ++p, ++rows) {
