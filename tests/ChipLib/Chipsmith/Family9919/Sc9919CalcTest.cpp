@@ -198,6 +198,73 @@ TEST(Sc9919Widths, RowsOfTheScanTable) {
     }
 }
 
+// Every routine over the bit table of each pattern, worked by hand from the
+// written-out steps and the descriptor tables (python3): the records are
+// compared by the sum of (place + 1) x field over their 11 fields, after a
+// fill of 777 that the fields a routine leaves alone keep. The 9-slot engine
+// runs on the 10-slot table without its column 8; the bit-15-only twin of
+// the 2-slot routine on the table of key 0.
+int64_t SegmentedSum(int nT, int nSub) {
+    const int32_t* f = reinterpret_cast<const int32_t*>(Toe9919);
+    int64_t sum = 0;
+    for (int i = 0; i < nT * nSub * 11; ++i) sum += static_cast<int64_t>(i + 1) * f[i];
+    return sum;
+}
+
+void FillRecords() {
+    int32_t* f = reinterpret_cast<int32_t*>(Toe9919);
+    for (int i = 0; i < 11 * kToe9919Records; ++i) f[i] = 777;
+}
+
+TEST(Sc9919Segmentation, EveryRoutineOnItsRows) {
+    struct SCase {
+        int key, segLen, minPulse;
+        double ratio;
+        int64_t sum;
+    };
+    const SCase cases[] = {
+        {0, 5000, 5, 2.0, 106311378},  {0, 1000, 20, 1.2, 49066738},
+        {1, 5000, 5, 2.0, 89246814},   {1, 1000, 20, 1.2, 41174352},
+        {2, 5000, 5, 2.0, 73960101},   {2, 1000, 20, 1.2, 34070573},
+        {3, 5000, 5, 2.0, 127168724},  {3, 1000, 20, 1.2, 75024048},
+        {4, 5000, 5, 2.0, 64147138},   {4, 1000, 20, 1.2, 29630172},
+        {5, 5000, 5, 2.0, 230468417},  {5, 1000, 20, 1.2, 167075192},
+        {6, 5000, 5, 2.0, 321615271},  {6, 1000, 20, 1.2, 245791185},
+        {7, 5000, 5, 2.0, 71606559},   {7, 1000, 20, 1.2, 42159712},
+        {8, 5000, 5, 2.0, 36085129},   {8, 1000, 20, 1.2, 16643186},
+        {9, 5000, 5, 2.0, 86711801},   {9, 1000, 20, 1.2, 58092446},
+        {10, 5000, 5, 2.0, 52556929},  {10, 1000, 20, 1.2, 30925411},
+        {11, 5000, 5, 2.0, 240482591}, {11, 1000, 20, 1.2, 192558663},
+        {12, 5000, 5, 2.0, 31824017},  {12, 1000, 20, 1.2, 18651748},
+        {14, 5000, 5, 2.0, 208737299}, {14, 1000, 20, 1.2, 178360361},
+        {15, 5000, 5, 2.0, 60787753},  {15, 1000, 20, 1.2, 49952187},
+        {16, 5000, 5, 2.0, 152929204}, {16, 1000, 20, 1.2, 135439037},
+        {17, 5000, 5, 2.0, 4006117},   {17, 1000, 20, 1.2, 1809703},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.segLen);
+        const ntmode9919rec* p = ntMode9919;
+        while (p->nModeId != c.key && p->nModeId != 95) ++p;
+        ASSERT_EQ(p->nModeId, c.key);
+        const ntmode9919ext e = Sc9919ExtRow(*p);
+        FillRecords();
+        int32_t oe[16];
+        e.pOeSeg(Toe9919, oe, c.segLen, e.nT, e.nSub, e.pBitTbl, 1, c.minPulse, c.ratio);
+        EXPECT_EQ(SegmentedSum(e.nT, e.nSub), c.sum);
+    }
+    int32_t nine[512] = {};
+    for (int s = 0; s < 12; ++s)
+        for (int c = 0, k = 0; c < 10; ++c)
+            if (c != 8) nine[s * 9 + k++] = T10_12_TABLE_9919[s * 10 + c];
+    FillRecords();
+    int32_t oe[16];
+    OeSegmentation9T9919(Toe9919, oe, 5000, 9, 12, nine, 1, 5, 2.0);
+    EXPECT_EQ(SegmentedSum(9, 12), 170804432);
+    FillRecords();
+    OeSegmentation2T9919_oneFrm(Toe9919, oe, 5000, 2, 36, T2_36_TABLE_9919, 1, 5, 2.0);
+    EXPECT_EQ(SegmentedSum(2, 36), 99529770);
+}
+
 // Two sub-frames (15, 3) and (15, 4), p = 5, L = 66108: oe[15] = 32768,
 // oe[3] = 64, oe[4] = 128 (the ramp stops at bit 14, which is absent).
 // Slot 1 of sub-frame 0: 59 | 74 | 5 (f ends at 128: 128 + 5 - 59 = 74);
