@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ScanModes.h"
@@ -361,6 +363,49 @@ ntmode9919ext TwoSubframeRow(int32_t* bits) {
     return row;
 }
 
+// Real rows, worked by hand from the segmentation steps, the flattening
+// and the light rule (python3). Key 0 has 4 pieces per sub-frame (high from
+// bit 13 on, not 12), key 11 has 13 (high from bit 4 on, not 3); a code with the slot-1 bit
+// but not the column-0 bit lights off, on, off, on: one further pulse start.
+TEST(Sc9919LightModel, LightOfRealRows) {
+    const int32_t codes[] = {0,      1,       2,      3,     0x2000, 0x8000, 0x8001,
+                             0x4001, 0x1FFFF, 0x2AAA, 12345, 65535,  0x1000, 8};
+    struct SCase {
+        int key, segLen, minPulse;
+        double e0, e1, e2;
+        std::vector<double> light;
+    };
+    const SCase cases[] = {
+        {0,
+         5000,
+         5,
+         10.0,
+         100.0,
+         1000.0,
+         {0, 120, 131, 251, 59192, 127855, 127765, 82052, 216360, 68573, 72000, 216360, 11592,
+          308}},
+        {11,
+         4000,
+         10,
+         5.0,
+         50.0,
+         500.0,
+         {0, 15, 25, 40, 18918, 47473, 47433, 28806, 81144, 23717, 24822, 81144, 13554, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const ntmode9919rec* p = ntMode9919;
+        while (p->nModeId != c.key) ++p;
+        ntmode9919ext row = Sc9919ExtRow(*p);
+        std::vector<double> light(std::size(codes), -1.0);
+        EXPECT_EQ(
+            calc_light_by_model_v1_9919(&row, c.segLen, c.minPulse, 0, 2.0, c.e0, c.e1, c.e2, codes,
+                                        static_cast<int>(std::size(codes)), light.data()),
+            0);
+        for (size_t k = 0; k < light.size(); ++k) EXPECT_DOUBLE_EQ(light[k], c.light[k]) << k;
+    }
+}
+
 TEST(Sc9919LightModel, LightOfTestCodes) {
     int32_t bits[512] = {15, 3, 15, 4};
     ntmode9919ext row = TwoSubframeRow(bits);
@@ -419,6 +464,96 @@ protected:
     std::vector<int32_t> code;
     std::vector<double> frac;
 };
+
+// Real rows, worked by hand (python3): key 0 with every code, key 17 (bits 0
+// to 6 without light) with limit 2, where level 65535 goes to the first code
+// of full light, 0xFF80.
+TEST_F(Sc9919Float, RealRows) {
+    struct SLevel {
+        int level, code;
+        double frac;
+    };
+    struct SCase {
+        int key, segLen, minPulse;
+        double ratio;
+        int limit;
+        std::vector<double> weights;
+        std::vector<SLevel> levels;
+        std::vector<std::pair<int, int>> samples;
+    };
+    const SCase cases[] = {
+        {0,
+         5000,
+         5,
+         2.0,
+         0,
+         {10, 21, 44, 88, 174, 174, 348, 698, 1394, 1394, 2788, 5576, 11152, 22312, 44612, 89215},
+         {{1, 0, 0.0},
+          {2, 0, 0.0},
+          {3, 1, 0.640833333},
+          {100, 25, 0.030666667},
+          {1000, 476, 0.772833333},
+          {30000, 29693, 0.466666667},
+          {65534, 65534, 0.359166667},
+          {65535, 65535, 0.0}},
+         {{0, 0},
+          {5, 1},
+          {511, 241},
+          {512, 241},
+          {700, 432},
+          {1024, 1524},
+          {1500, 7153},
+          {2048, 32631},
+          {2500, 65535},
+          {3071, 65535}}},
+        {17,
+         3000,
+         3,
+         1.2,
+         2,
+         {0, 0, 0, 0, 0, 0, 0, 49, 98, 196, 327, 654, 1308, 2616, 5234, 10467},
+         {{1, 0, 0.0},
+          {3, 0, 0.0},
+          {100, 0, 0.0},
+          {1000, 768, 0.723614492},
+          {30000, 29952, 0.610196191},
+          {65534, 65280, 0.712730918},
+          {65535, 65408, 0.0}},
+         {{0, 0},
+          {5, 0},
+          {511, 384},
+          {512, 384},
+          {700, 640},
+          {1024, 2048},
+          {1500, 7424},
+          {2048, 32768},
+          {2500, 65408},
+          {3071, 65408}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const ntmode9919rec* p = ntMode9919;
+        while (p->nModeId != c.key) ++p;
+        ntmode9919ext row = Sc9919ExtRow(*p);
+        EXPECT_EQ(calc_16T16_9919_float(&row, rec.get(), c.segLen, c.minPulse, 0, c.ratio, 0, 0, 0,
+                                        code.data(), frac.data(), c.limit),
+                  -1);
+        for (int b = 0; b < 16; ++b) EXPECT_DOUBLE_EQ(rec->dBitWeight[b], c.weights[b]) << b;
+        for (const auto& l : c.levels) {
+            EXPECT_EQ(code[l.level], l.code) << l.level;
+            EXPECT_NEAR(frac[l.level], l.frac, 1e-8) << l.level;
+        }
+        for (const auto& sm : c.samples) EXPECT_EQ(rec->nDmSample[sm.first], sm.second) << sm.first;
+        for (int j = 0; j < 512; ++j) {
+            ASSERT_EQ(rec->nDmWordsA[2 * j], rec->nDmSample[j]) << j;
+            ASSERT_EQ(rec->nDmWordsA[2 * j + 1], rec->nDmSample[512 + j]) << j;
+        }
+        for (int i = 0; i < 1024; ++i) {
+            ASSERT_EQ(rec->nDmWordsB[i], rec->nDmSample[1024 + i]) << i;
+            ASSERT_EQ(rec->nDmWordsC[i], rec->nDmSample[2048 + i]) << i;
+        }
+    }
+}
 
 TEST_F(Sc9919Float, IdentityLightMapsEveryLevelToItself) {
     ntmode9919ext row = IdentityRow();
@@ -606,6 +741,17 @@ TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {
     Test9919OeCalc();
     // The last row run is key 94 (13 T, 8 sub-frames, 24 pieces each).
     EXPECT_EQ(BitTtbl[0], 15);
+    // Its 192 pieces at length 8192, pulse 8 and ratio 1.0, worked by hand:
+    // the sums of (place + 1) x width and x bit.
+    int64_t widths = 0, bits = 0;
+    for (int i = 0; i < 192; ++i) {
+        widths += static_cast<int64_t>(i + 1) * OeTtbl[i];
+        bits += static_cast<int64_t>(i + 1) * BitTtbl[i];
+    }
+    EXPECT_EQ(widths, 6341480);
+    EXPECT_EQ(bits, 211402);
+    EXPECT_EQ(OeTtbl[0], 630);
+    EXPECT_EQ(OeTtbl[1], 17);
 }
 
 }  // namespace
