@@ -62,6 +62,70 @@ TEST_F(OeTest, WorkedCasesOfTheGenericRoutines) {
     EXPECT_NEAR((weights[12] + weights[13] + weights[14] + weights[15]) / 60, 935, 1e-9);
 }
 
+// The colour-0 error values through the 9931's store: offset E from e1
+// (rounded: 1.6 gives 2, -1.6 gives -1), error field G from e4 (62.7 gives
+// 63). E widens the segment by 5 x E and comes off every OE value unless G is
+// 63; G = 63 lowers L to B - P (two-level) or B - 2 P + low pulse
+// (three-level). Worked by hand on the worked counts (python3).
+TEST_F(OeTest, ErrorOffsetAndField63) {
+    struct SCase {
+        const char* name;
+        OeCalcFn routine;
+        double e1;
+        int field;
+        Oe oe;
+    };
+    const SCase cases[] = {
+        {"two-level, E 2",
+         oecalc_nt_m,
+         1.6,
+         0,
+         {18, 23, 28, 33, 18, 26, 48, 91, 58, 112, 109, 106, 64, 130, 262, 526}},
+        {"two-level, E 2, field 63",
+         oecalc_nt_m,
+         1.6,
+         63,
+         {15, 20, 25, 29, 17, 28, 50, 93, 60, 114, 111, 108, 66, 132, 264, 528}},
+        {"two-level, E -1",
+         oecalc_nt_m,
+         -1.6,
+         0,
+         {21, 26, 31, 36, 21, 29, 50, 93, 60, 113, 110, 107, 66, 131, 261, 521}},
+        {"three-level, E 2",
+         oecalc_nt_m_lv3,
+         1.6,
+         0,
+         {18, 25, 32, 38, 21, 28, 51, 97, 62, 90, 87, 84, 67, 129, 254, 503}},
+        {"three-level, E 2, field 63",
+         oecalc_nt_m_lv3,
+         1.6,
+         63,
+         {15, 20, 25, 30, 23, 30, 53, 99, 64, 92, 89, 86, 69, 131, 256, 505}},
+        {"three-level, E -1",
+         oecalc_nt_m_lv3,
+         -1.6,
+         0,
+         {21, 28, 35, 41, 24, 30, 53, 98, 64, 92, 89, 86, 69, 130, 253, 498}},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        WorkedCase();
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
 // Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
 // bits; the boundary bit is 60 x 203 x 1.5 / 48 = 380.625; bit 2 stops the
 // halving (25 < 40) and bits 0..2 ramp from 20.
