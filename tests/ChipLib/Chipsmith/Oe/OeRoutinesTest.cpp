@@ -126,6 +126,101 @@ TEST_F(OeTest, ErrorOffsetAndField63) {
     usMain[957] = 0;
 }
 
+// Bit counts outside the built tables, worked by hand (python3) with
+// pulse = 5: where a rule's bound or rounding shows. -1: bit not shown.
+TEST_F(OeTest, CountsWhereTheBoundsShow) {
+    struct SCase {
+        OeCalcFn routine;
+        int cnt[16];
+        int seg, minPulse, fix;
+        double x;
+        int lowPulse;
+        Oe oe;
+    };
+    const SCase cases[] = {
+        // counts 5, 6, 6, 4 of bits 12..15: quotients 1, 2, 3, not ratios
+        {oecalc_nt_m,
+         {1, 0, 2, 0, 1, 1, 2, 0, 3, 1, 1, 3, 5, 6, 6, 4},
+         300,
+         5,
+         3,
+         1.3,
+         5,
+         {5, -1, 9, -1, 13, 15, 17, -1, 7, 22, 38, 23, 21, 21, 42, 126}},
+        // a single bit whose halving truncates to 0 gets 1
+        {oecalc_nt_m_lv3,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2},
+         50,
+         2,
+         0,
+         1.0,
+         0,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 9, 18, 12, 25}},
+        // ramp top 3, two above the lowest bit 1: a ramp
+        {oecalc_nt_m_lv3,
+         {0, 1, 1, 3, 1, 0, 0, 2, 2, 1, 0, 2, 4, 7, 7, 4},
+         1000,
+         5,
+         1,
+         1.3,
+         5,
+         {-1, 5, 10, 5, 5, -1, -1, 5, 5, 5, -1, 65, 65, 73, 144, 500}},
+        // the bit below the ramp top shown 3 times: 2 L / 3 as an integer
+        {oecalc_nt_m_lv3,
+         {1, 2, 2, 1, 1, 1, 1, 1, 1, 0, 1, 2, 0, 3, 4, 4},
+         10,
+         5,
+         1,
+         1.0,
+         5,
+         {5, 5, 5, 6, 7, 7, 7, 8, 8, -1, 9, 5, -1, 5, 5, 5}},
+        // no segment: bit 15 has width 0, OE value 0
+        {oecalc_nt_m_lv3,
+         {3, 1, 2, 3, 1, 0, 1, 3, 1, 1, 1, 1, 0, 1, 4, 4},
+         0,
+         5,
+         1,
+         1.0,
+         5,
+         {5, 6, 5, 5, 5, -1, 8, 5, 5, 5, 5, 5, -1, 10, 5, 0}},
+        // a single bit whose halving gives exactly 2 L (10) goes on halving
+        {oecalc_nt_m,
+         {1, 3, 1, 2, 1, 2, 1, 1, 2, 2, 2, 7, 4, 5, 7, 4},
+         50,
+         5,
+         3,
+         1.3,
+         5,
+         {5, 6, 7, 8, 9, 9, 10, 11, 8, 9, 12, 5, 15, 15, 15, 45}},
+        // no segment and no pulse: bit 15 has width 0, so the weights are raw
+        {oecalc_nt_m,
+         {1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 3, 5, 2, 2},
+         0,
+         0,
+         0,
+         1.0,
+         5,
+         {5, -1, 5, 5, -1, 5, 5, -1, 5, -1, 5, 5, 5, 5, 5, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seg << " " << c.minPulse << " " << c.fix);
+        m_nLowPulse = c.lowPulse;
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    // The last case: width 0 for bit 15 leaves the weights raw, not 0 / 0.
+    EXPECT_DOUBLE_EQ(weights[15], 0.0);
+    EXPECT_DOUBLE_EQ(weights[0], 5.0);
+}
+
 // Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
 // bits; the boundary bit is 60 x 203 x 1.5 / 48 = 380.625; bit 2 stops the
 // halving (25 < 40) and bits 0..2 ramp from 20.
