@@ -221,6 +221,107 @@ TEST_F(OeTest, CountsWhereTheBoundsShow) {
     EXPECT_DOUBLE_EQ(weights[0], 5.0);
 }
 
+// Fitted routines on bit counts where a rule shows, worked by hand (python3)
+// with pulse = 5; -1: bit not shown. The one-less routine reads 5 of 6
+// columns.
+TEST_F(OeTest, FittedCountsWhereTheRulesShow) {
+    struct SCase {
+        const char* name;
+        OeCalcFn routine;
+        int cnt[16];
+        int seg, minPulse, fix;
+        double x;
+        int lowPulse;
+        Oe oe;
+    };
+    const SCase cases[] = {
+        // n = 5: the boundary bit 4 takes x - 1 = 1.5.
+        {"boundary bit 4",
+         oecalc_nt_m_dn_3lv,
+         {3, 0, 3, 1, 1, 3, 2, 2, 3, 6, 6, 6, 5, 7, 6, 5},
+         0,
+         2,
+         3,
+         2.5,
+         0,
+         {0, -1, 5, 7, 7, 4, 5, 9, 5, 2, 2, 2, 2, 0, 0, 0}},
+        // Bit 12 (3 of 6) is a high bit by the half rule.
+        {"half run",
+         oecalc_nt_m_dn_3lv,
+         {1, 1, 2, 0, 3, 2, 3, 3, 1, 2, 3, 1, 3, 4, 7, 6},
+         1000,
+         2,
+         1,
+         1.3,
+         5,
+         {5, 8, 10, -1, 5, 5, 5, 5, 19, 14, 17, 95, 64, 62, 61, 122}},
+        // A carried remainder of exactly 1.0 adds a clock.
+        {"carry of one",
+         oecalc_nt_m_dn_3lv,
+         {2, 2, 1, 1, 1, 3, 1, 1, 1, 1, 2, 2, 1, 8, 8, 6},
+         999,
+         2,
+         0,
+         1.0,
+         5,
+         {5, 7, 8, 10, 11, 13, 14, 16, 31, 62, 62, 124, 496, 125, 249, 501}},
+        // High widths below 0 give OE value 0.
+        {"negative widths",
+         oecalc_nt_m_dn_3lv,
+         {2, 0, 0, 2, 1, 1, 2, 2, 1, 2, 0, 2, 2, 8, 6, 6},
+         0,
+         10,
+         1,
+         2.5,
+         5,
+         {5, -1, -1, 10, 12, 13, 15, 16, 18, 19, -1, 11, 20, 10, 0, 0}},
+        // L = 40 - 5 = 35 floors the lower bits, not the low pulse.
+        {"lower floor",
+         oecalc_nt_m_lv3_T_1,
+         {2, 1, 0, 1, 1, 1, 1, 1, 0, 1, 3, 3, 5, 5, 6, 5},
+         300,
+         40,
+         1,
+         2.5,
+         5,
+         {35, 42, -1, 56, 63, 70, 77, 84, -1, 98, 35, 35, 40, 49, 18, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_nLowPulse = c.lowPulse;
+        const bool oneLess = c.routine == oecalc_nt_m_lv3_T_1;
+        const int cols = 5;
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % cols != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / cols;
+        mode.nT = oneLess ? 6 : 5;
+        mode.nHighBits = mode.nT - 1;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
+        const Oe v = Values(cols);
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+
+    // Y2: slot 0 shows a 0 that is no gray bit; counted, it would make bit 0
+    // the lowest bit and bit 8 would keep its fix value.
+    m_nLowPulse = 5;
+    Rows(5, 0, {});
+    for (const auto& [bit, count] :
+         std::vector<std::pair<int, int>>{{12, 4}, {11, 2}, {10, 2}, {9, 1}, {8, 1}})
+        for (int k = 0; k < count; ++k)
+            for (int b : {0, 15, 14, 13, bit}) bits.push_back(b);
+    mode.nSub = static_cast<int>(bits.size()) / 5;
+    mode.pBitTbl = bits.data();
+    table.assign(8192, -7);
+    ASSERT_EQ(oecalc_nt_m_Y2(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    const Oe v = Values();
+    const Oe y2 = {10, -1, -1, -1, -1, -1, -1, -1, 56, 112, 109, 211, 208, 128, 250, 494};
+    for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], y2[b]) << "bit " << b;
+}
+
 // Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
 // bits; the boundary bit is 60 x 203 x 1.5 / 48 = 380.625; bit 2 stops the
 // halving (25 < 40) and bits 0..2 ramp from 20.
