@@ -322,6 +322,222 @@ TEST_F(OeTest, FittedCountsWhereTheRulesShow) {
     for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], y2[b]) << "bit " << b;
 }
 
+// The version-10, flickering-less and Nuvalo variants, worked by hand from
+// their differences (python3): segment 1000, minimum pulse 20, fix 3, R0
+// scale 1.3, pulse = low pulse = 5. Counts with the boundary bit 9 (n = 10),
+// 8 (n = 9) and 4 (n = 5), and the worked counts with offset 2 and error
+// field 63. Weight of bit 15 last.
+TEST_F(OeTest, VariantsOnTheirBoundaryBits) {
+    using Counts = std::array<int, 16>;
+    const Counts kA = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts kB = {1, 1, 1, 2, 2, 2, 4, 4, 8, 16, 32, 32, 32, 32, 32, 32};
+    const Counts kC = {1, 1, 2, 2, 2, 4, 4, 8, 16, 32, 32, 32, 32, 32, 32, 32};
+    const Counts kD = {1, 2, 2, 4, 8, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        double e1;
+        int field;
+        Oe oe;
+        double weight15;
+    };
+    const SCase cases[] = {
+        {oecalc_nt_m_v10_34_33,
+         kB,
+         0.0,
+         0,
+         {20, 27, 34, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640},
+         32768.0},
+        {oecalc_nt_m_v10_34_33,
+         kC,
+         0.0,
+         0,
+         {20, 30, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280},
+         32768.0},
+        {oecalc_nt_m_v10_34_33,
+         kD,
+         0.0,
+         0,
+         {20, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280, 2560, 5120, 10240, 20480},
+         32768.0},
+        {oecalc_nt_m_v10_34_33,
+         kA,
+         1.6,
+         63,
+         {20, 25, 30, 35, 20, 28, 50, 93, 60, 114, 111, 108, 66, 132, 264, 528},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kB,
+         0.0,
+         0,
+         {20, 27, 34, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kC,
+         0.0,
+         0,
+         {20, 30, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kD,
+         0.0,
+         0,
+         {20, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280, 2560, 5120, 10240, 20480},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kA,
+         1.6,
+         63,
+         {20, 25, 30, 35, 20, 28, 50, 93, 60, 114, 111, 108, 66, 132, 264, 528},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kB,
+         0.0,
+         0,
+         {20, 32, 43, 40, 74, 141, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kC,
+         0.0,
+         0,
+         {20, 43, 40, 74, 141, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kD,
+         0.0,
+         0,
+         {138, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kA,
+         1.6,
+         63,
+         {20, 27, 34, 41, 38, 70, 134, 262, 173, 340, 337, 334, 205, 205, 205, 205},
+         32768.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kB,
+         0.0,
+         0,
+         {20, 37, 54, 51, 96, 142, 139, 271, 268, 203, 203, 203, 203, 203, 203, 203},
+         6496.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kC,
+         0.0,
+         0,
+         {20, 54, 51, 95, 184, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203},
+         6496.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kD,
+         0.0,
+         0,
+         {138, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203},
+         3248.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kA,
+         1.6,
+         63,
+         {20, 31, 42, 53, 50, 71, 136, 265, 175, 263, 260, 257, 205, 205, 205, 205},
+         12300.0},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kB,
+         0.0,
+         0,
+         {15, 29, 43, 40, 74, 141, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203},
+         32767.5},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kC,
+         0.0,
+         0,
+         {15, 36, 33, 59, 111, 108, 209, 206, 203, 203, 203, 203, 203, 203, 203, 203},
+         32767.5},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kD,
+         0.0,
+         0,
+         {108, 108, 209, 206, 203, 203, 203, 203, 203, 264, 264, 264, 264, 264, 264, 264},
+         32767.5},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kA,
+         1.6,
+         63,
+         {15, 24, 33, 42, 39, 71, 135, 264, 174, 341, 260, 257, 205, 205, 205, 205},
+         32767.5},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kB,
+         0.0,
+         0,
+         {20, 27, 34, 20, 20, 24, 21, 35, 32, 22, 22, 37, 68, 130, 253, 500},
+         16000.0},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kC,
+         0.0,
+         0,
+         {20, 30, 20, 20, 30, 20, 32, 29, 26, 20, 22, 37, 68, 130, 253, 500},
+         16000.0},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kD,
+         0.0,
+         0,
+         {20, 20, 32, 29, 26, 20, 20, 20, 20, 20, 22, 37, 68, 130, 253, 500},
+         8000.0},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kA,
+         1.6,
+         63,
+         {20, 27, 33, 40, 23, 30, 53, 99, 64, 92, 89, 86, 69, 131, 256, 505},
+         30300.0},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kB,
+         0.0,
+         0,
+         {15, 20, 25, 15, 16, 25, 22, 38, 35, 32, 22, 37, 68, 130, 253, 500},
+         32767.5},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kC,
+         0.0,
+         0,
+         {15, 23, 15, 15, 21, 18, 29, 26, 23, 20, 22, 37, 68, 130, 253, 500},
+         32767.5},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kD,
+         0.0,
+         0,
+         {15, 18, 29, 26, 23, 20, 20, 20, 20, 20, 22, 37, 68, 130, 253, 500},
+         32767.5},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kA,
+         1.6,
+         63,
+         {15, 21, 26, 31, 18, 30, 53, 100, 65, 123, 92, 89, 69, 131, 256, 505},
+         32767.5},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_NEAR(weights[15], c.weight15, 1e-6);
+    }
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
 // Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
 // bits; the boundary bit is 60 x 203 x 1.5 / 48 = 380.625; bit 2 stops the
 // halving (25 < 40) and bits 0..2 ramp from 20.
