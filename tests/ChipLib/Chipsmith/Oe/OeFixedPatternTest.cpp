@@ -142,6 +142,246 @@ TEST_F(OeTest, WorkedCasesOfTheFixedPatternRoutines) {
     }
 }
 
+// The fixed-low-bit routines with the colour-0 error values through the
+// 9931's store, worked by hand (python3): offset 2 (e1 1.6) widens the
+// segment of the two-level members and raises the fill floor, error field 63
+// keeps it off the OE values (L keeps the low pulse), offset -1 (e1 -1.6).
+// Segment 1000, minimum pulse 20, fix 3, then segment 100, minimum pulse 5,
+// fix 0, where the fill value falls to its floor; R0 scale 1.3, pulse = low
+// pulse = 5; -1: bit not shown.
+TEST_F(OeTest, FixedLowBitsWithTheErrorValues) {
+    using Counts = std::array<int, 16>;
+    const Counts k48 = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48};
+    const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts k64 = {0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 4, 14, 32, 64, 64, 64};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        int nT, seg, minPulse, fix;
+        double e1;
+        int field;
+        std::array<int, 16> oe;
+    };
+    const SCase cases[] = {
+        {oecalc_4t_48__,
+         k48,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {-1, -1, 23, 36, 23, 49, 37, 69, 133, 262, 172, 169, 222, 127, 256, 514}},
+        {oecalc_4t_48__,
+         k48,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {-1, -1, 25, 38, 25, 51, 39, 71, 135, 264, 174, 171, 224, 129, 258, 516}},
+        {oecalc_4t_48__,
+         k48,
+         4,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {-1, -1, 26, 39, 26, 51, 39, 71, 134, 261, 173, 170, 222, 128, 255, 509}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {9, 15, 9, 20, 15, 26, 47, 90, 58, 111, 108, 105, 64, 130, 262, 526}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {11, 17, 11, 22, 17, 28, 49, 92, 60, 113, 110, 107, 66, 132, 264, 528}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {12, 18, 12, 23, 18, 28, 50, 92, 60, 113, 110, 107, 66, 131, 261, 521}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {13, 20, 13, 27, 15, 26, 48, 92, 59, 85, 82, 79, 65, 130, 260, 520}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {15, 22, 15, 29, 17, 28, 50, 94, 61, 87, 84, 81, 65, 130, 260, 520}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {16, 23, 16, 30, 18, 29, 51, 95, 62, 88, 85, 82, 65, 130, 260, 520}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {-1, -1, 15, 15, 15, 25, 47, 89, 174, 345, 342, 193, 166, 127, 256, 514}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {-1, -1, 17, 17, 17, 27, 49, 91, 176, 347, 344, 195, 168, 129, 258, 516}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {-1, -1, 17, 17, 17, 28, 49, 91, 175, 342, 339, 193, 166, 128, 255, 509}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {-1, -1, 20, 20, 20, 25, 47, 90, 176, 265, 262, 147, 126, 128, 256, 512}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {-1, -1, 22, 22, 22, 27, 49, 92, 178, 267, 264, 149, 128, 128, 256, 512}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {-1, -1, 23, 23, 23, 28, 50, 93, 179, 268, 265, 150, 129, 128, 256, 512}},
+        {oecalc_4t_48__,
+         k48,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 6, 10, 6, 14, 5, 5, 11, 24, 15, 15, 21, 11, 24, 50}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {6, 10, 6, 14, 5, 5, 5, 6, 5, 8, 8, 8, 5, 10, 22, 46}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {6, 10, 6, 14, 5, 5, 5, 6, 5, 6, 6, 6, 6, 12, 24, 48}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 5, 5, 5, 5, 5, 6, 15, 32, 32, 17, 15, 11, 24, 50}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 5, 5, 5, 5, 5, 6, 14, 22, 22, 12, 10, 12, 24, 48}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 5, 5, 5, 5, 5, 6, 15, 32, 32, 17, 15, 11, 24, 50}},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        Rows(c.nT, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % c.nT != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / c.nT;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, 1.3, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    // The last row: the fill value of the 4-T 64 routine rose to its floor,
+    // low pulse + offset = 7; bit 15 is 52 wide.
+    EXPECT_NEAR(weights[2], 7 * 65536.0 / (2 * 64 * 52), 1e-9);
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
 TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     Rows(8, 7, k8t65);
     oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
