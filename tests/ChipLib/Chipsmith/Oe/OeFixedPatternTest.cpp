@@ -382,6 +382,41 @@ TEST_F(OeTest, FixedLowBitsWithTheErrorValues) {
     usMain[957] = 0;
 }
 
+// The 48-sub-frame 4-T routine floors its halving at L = 20 (segment 100,
+// no fix); a halving that stops at the lowest bit in use itself (bit 2, one
+// slot) gives that bit L, as the generic routine does. Worked by hand
+// (python3); -1: bit not shown.
+TEST_F(OeTest, FourT48FloorAndAStopAtTheLowestBit) {
+    struct SCase {
+        std::array<int, 16> cnt;
+        int seg, fix;
+        std::array<int, 16> oe;
+    };
+    const SCase cases[] = {
+        {{0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48},
+         100,
+         0,
+         {-1, -1, 13, 20, 13, 27, 20, 20, 20, 39, 26, 26, 35, 20, 40, 80}},
+        {{0, 0, 1, 2, 2, 2, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48},
+         1000,
+         3,
+         {-1, -1, 20, 20, 20, 22, 38, 70, 134, 262, 173, 170, 222, 128, 256, 512}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seg);
+        Rows(4, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 4 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 4;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(oecalc_4t_48__(c.seg, 20, c.fix, 1.3, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+}
+
 TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     Rows(8, 7, k8t65);
     oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
