@@ -725,6 +725,10 @@ TEST(Sc9919Rows, RowsFollowTheirPatterns) {
         EXPECT_EQ(sum, found->placeSum);
     }
     EXPECT_EQ(rows, 86);
+    // The spare one-row table: 15 14, the rest 0.
+    EXPECT_EQ(T2_1_TABLE_9919[0], 15);
+    EXPECT_EQ(T2_1_TABLE_9919[1], 14);
+    for (int i = 2; i < 512; ++i) ASSERT_EQ(T2_1_TABLE_9919[i], 0) << i;
 }
 
 TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {
