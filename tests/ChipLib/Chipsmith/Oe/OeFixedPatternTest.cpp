@@ -417,6 +417,182 @@ TEST_F(OeTest, FourT48FloorAndAStopAtTheLowestBit) {
     }
 }
 
+// The fixed-high-bit routines with the colour-0 error values, worked by hand
+// (python3): segment 1000, minimum pulse 20, fix 3, R0 scale 1.9 (so each
+// member's R0 factor is above 1), pulse = low pulse = 5; offset 2 (e1 1.6)
+// also raises the halving floor of all but the first member, error field 63
+// keeps it off the OE values of the first member only; offset -1 (e1 -1.6).
+// -1: bit not shown; weight of bit 15 last.
+TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
+    using Counts = std::array<int, 16>;
+    const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts k64 = {0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 4, 14, 32, 64, 64, 64};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        int nT;
+        double e1;
+        int field;
+        std::array<int, 16> oe;
+        double weight15;
+        int seg = 1000, minPulse = 20, fix = 3;
+    };
+    const SCase cases[] = {
+        {oecalc_5t_60_dn_,
+         k60,
+         5,
+         1.6,
+         0,
+         {20, 30, 20, 41, 30, 57, 110, 216, 141, 279, 276, 273, 218, 127, 257, 515},
+         32768.0},
+        {oecalc_5t_60_dn_,
+         k60,
+         5,
+         1.6,
+         63,
+         {22, 32, 22, 43, 32, 59, 112, 218, 143, 281, 278, 275, 220, 129, 259, 517},
+         32768.0},
+        {oecalc_5t_60_dn_,
+         k60,
+         5,
+         -1.6,
+         0,
+         {22, 33, 22, 44, 33, 59, 112, 216, 142, 278, 275, 272, 218, 128, 256, 511},
+         32768.0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         1.6,
+         0,
+         {19, 29, 19, 39, 29, 54, 104, 203, 133, 262, 259, 256, 204, 293, 145, 293},
+         16384.0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         1.6,
+         63,
+         {19, 29, 19, 39, 29, 54, 104, 203, 133, 262, 259, 256, 204, 293, 145, 293},
+         16384.0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         -1.6,
+         0,
+         {21, 32, 21, 42, 32, 56, 105, 204, 134, 261, 258, 255, 204, 291, 146, 291},
+         16384.0},
+        {oecalc_5t_60_dn_v2_new,
+         k60,
+         5,
+         1.6,
+         0,
+         {25, 38, 25, 51, 38, 72, 139, 274, 180, 357, 185, 182, 145, 293, 145, 293},
+         18724.571429},
+        {oecalc_5t_60_dn_v2_new,
+         k60,
+         5,
+         1.6,
+         63,
+         {25, 38, 25, 51, 38, 72, 139, 274, 180, 357, 185, 182, 145, 293, 145, 293},
+         18724.571429},
+        {oecalc_5t_60_dn_v2_new,
+         k60,
+         5,
+         -1.6,
+         0,
+         {27, 40, 27, 53, 40, 74, 140, 274, 181, 354, 185, 182, 146, 291, 146, 291},
+         18724.571429},
+        {oecalc_5t_60_dn_v3_1111,
+         k60,
+         5,
+         1.6,
+         0,
+         {22, 34, 22, 45, 34, 63, 122, 241, 158, 312, 309, 306, 244, 203, 203, 203},
+         8192.0},
+        {oecalc_5t_60_dn_v3_1111,
+         k60,
+         5,
+         1.6,
+         63,
+         {22, 34, 22, 45, 34, 63, 122, 241, 158, 312, 309, 306, 244, 203, 203, 203},
+         8192.0},
+        {oecalc_5t_60_dn_v3_1111,
+         k60,
+         5,
+         -1.6,
+         0,
+         {24, 36, 24, 48, 36, 65, 124, 240, 158, 310, 307, 304, 243, 203, 203, 203},
+         8192.0},
+        {oecalc_4t_64_dn_,
+         k64,
+         4,
+         1.6,
+         0,
+         {-1, -1, 17, 36, 26, 49, 94, 184, 364, 723, 720, 409, 355, 355, 253, 253},
+         16384.0},
+        {oecalc_4t_64_dn_,
+         k64,
+         4,
+         1.6,
+         63,
+         {-1, -1, 17, 36, 26, 49, 94, 184, 364, 723, 720, 409, 355, 355, 253, 253},
+         16384.0},
+        {oecalc_4t_64_dn_,
+         k64,
+         4,
+         -1.6,
+         0,
+         {-1, -1, 20, 39, 29, 51, 96, 185, 362, 718, 715, 407, 354, 354, 253, 253},
+         16384.0},
+        // Short segments, minimum pulse 5, no fix: the halving floor is 5 + 2,
+        // and stays 5 for a negative offset.
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         1.6,
+         0,
+         {6, 10, 6, 14, 5, 5, 5, 9, 5, 5, 5, 5, 5, 7, 5, 7},
+         16384.0,
+         20,
+         5,
+         0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         -1.6,
+         0,
+         {5, 7, 5, 9, 6, 6, 10, 19, 13, 25, 25, 25, 20, 28, 15, 28},
+         16384.0,
+         100,
+         5,
+         0},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        Rows(c.nT, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % c.nT != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / c.nT;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, 1.9, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_NEAR(weights[15], c.weight15, 1e-6);
+    }
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
 TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     Rows(8, 7, k8t65);
     oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
