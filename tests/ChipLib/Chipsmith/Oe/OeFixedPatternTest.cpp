@@ -685,11 +685,11 @@ TEST_F(OeTest, SelectingEntriesPickByTheR0Scale) {
         {"5 T lv3 at 4.0", oecalc_5t_60_lv3, 4.0, oecalc_nt_m_lv3_flickeringless, 1.0, false},
         {"4 T 48 below 1.5", oecalc_4t_48, 1.4, oecalc_4t_48__, 1.4, true},
         {"4 T 48 at 1.5", oecalc_4t_48, 1.5, oecalc_nt_m, 1.5, true},
-        {"4 T 48 lv3 below 1.5", oecalc_4t_48_lv3, 1.0, oecalc_4t_48__, 1.0, true},
+        {"4 T 48 lv3 below 1.5", oecalc_4t_48_lv3, 1.49, oecalc_4t_48__, 1.49, true},
         {"4 T 48 lv3 at 1.5", oecalc_4t_48_lv3, 1.5, oecalc_nt_m_lv3, 1.5, true},
         {"4 T 64 below 1.8", oecalc_4t_64, 1.79, oecalc_4t_64_dn_, 1.79, true},
         {"4 T 64 at 1.8", oecalc_4t_64, 1.8, oecalc_nt_m, 1.8, true},
-        {"4 T 64 lv3 below 1.8", oecalc_4t_64_lv3, 1.0, oecalc_4t_64_dn_, 1.0, true},
+        {"4 T 64 lv3 below 1.8", oecalc_4t_64_lv3, 1.79, oecalc_4t_64_dn_, 1.79, true},
         {"4 T 64 lv3 at 1.8", oecalc_4t_64_lv3, 1.8, oecalc_nt_m_lv3, 1.8, true},
     };
     for (const auto& p : picks) {
