@@ -593,6 +593,69 @@ TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
     usMain[957] = 0;
 }
 
+// The 6-T and 7-T ratio tables, and the 8-T 72 Y2 routine's run anchored
+// one bit up (bits 11 and 12 share the width 65, the reduction divides by
+// 16 - 5), worked by hand (python3): segment 1000, minimum pulse 20, fix 3,
+// R0 scale 1.3, pulse = low pulse = 5, so L2 = 15.
+TEST_F(OeTest, RatioTablesAndTheY2Anchor) {
+    struct SCase {
+        OeCalcFn routine;
+        std::array<int, 16> cnt;
+        std::array<int, 16> oe;
+        double weight12;
+    };
+    const SCase cases[] = {
+        {oecalc_6t_66_dn,
+         {1, 1, 1, 2, 2, 4, 4, 8, 16, 33, 33, 33, 66, 66, 66, 66},
+         {15, 15, 17, 17, 33, 33, 65, 65, 65, 63, 125, 125, 63, 63, 250, 500},
+         4125.0},
+        {oecalc_7t_60_dn,
+         {1, 1, 2, 2, 4, 4, 8, 15, 15, 30, 30, 60, 60, 60, 60, 60},
+         {15, 15, 15, 15, 15, 30, 30, 32, 63, 63, 63, 32, 32, 125, 250, 500},
+         1875.0},
+        {oecalc_8t_72_Y2,
+         {1, 1, 1, 1, 2, 2, 2, 4, 8, 18, 36, 72, 72, 72, 72, 72},
+         {15, 22, 28, 35, 32, 57, 108, 105, 102, 88, 85, 65, 66, 126, 249, 494},
+         4680.0},
+    };
+    preoeR = 7;
+    preoeG = 8;
+    preoeB = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oe[15] + c.oe[14]);
+        const bool y2 = c.routine == oecalc_8t_72_Y2;
+        Rows(5, 0, {});
+        // The Y2 routine keeps slot 0 for the pre-OE width: the bits go to
+        // slots 1 to 4.
+        int slot = 0;
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) {
+                if (y2 && slot % 5 == 0) {
+                    bits.push_back(-1);
+                    ++slot;
+                }
+                bits.push_back(b);
+                ++slot;
+            }
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        int noBit = 0;
+        const auto v = Values(0, &noBit);
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_DOUBLE_EQ(weights[12], c.weight12);
+        if (y2) {
+            const int plane = mode.nSub * 5;
+            EXPECT_EQ(table[0], 7);
+            EXPECT_EQ(table[plane], 8);
+            EXPECT_EQ(table[2 * plane + 5], -1);
+        }
+    }
+    preoeR = preoeG = preoeB = 0;
+}
+
 TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     Rows(8, 7, k8t65);
     oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
