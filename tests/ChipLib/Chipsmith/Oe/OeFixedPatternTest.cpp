@@ -689,14 +689,17 @@ TEST_F(OeTest, FourT7TakesTheGammaStart) {
     struct SGamma {
         int mode16, start, bit13;
     };
-    const SGamma cases[] = {{0, 100, 100}, {0, 20000, 2049}, {0, 4, 2049}, {1, 100, 2049}};
+    // 7 x 16382 / 8 = 14334: 14333 is the largest start taken; 5 (the low
+    // pulse) the smallest.
+    const SGamma cases[] = {{0, 100, 100}, {0, 20000, 2049},  {0, 4, 2049},    {1, 100, 2049},
+                            {0, 5, 5},     {0, 14333, 14333}, {0, 14334, 2049}};
     for (const auto& c : cases) {
         m_n16to16Mode = c.mode16;
         m_nGammaStart = c.start;
         Rows(4, 3, k4t7);
         oecalc_4t_7(16382, 20, 2, 1.0, table.data(), &mode, nullptr);
         EXPECT_EQ(Values()[13], c.bit13) << c.start;
-        EXPECT_DOUBLE_EQ(weights[13], 7.0 * (c.bit13 == 100 ? 100 : 2049)) << c.start;
+        EXPECT_DOUBLE_EQ(weights[13], 7.0 * c.bit13) << c.start;
     }
 }
 
