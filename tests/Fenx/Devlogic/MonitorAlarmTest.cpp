@@ -455,6 +455,111 @@ TEST_F(MonitorAlarm, FixedBackupLoopOfPortThree) {
     EXPECT_EQ(main->UpdatePortBackupAlarm(0, 3, ms, bs, mp, bp), 0xFFFF0000u);
 }
 
+// The fixed loop onto port + 20 row by row, 8 cards expected, worked from
+// the counts, the connection bits of both ports and the fibre state F:
+// ports 0 to 9 take fibre bit 0x2, ports 10 to 19 bit 0x8; F up is no
+// record, F down 0xFFFF.
+TEST_F(MonitorAlarm, FixedBackupLoopRowByRow) {
+    Expect(3, 8);
+    Expect(13, 8);
+    const struct {
+        int type, port;
+        uint32_t fibres;
+        bool mainConnected, backupConnected;
+        int mainCount, backupCount;
+        uint32_t value;  // 0xFFFF0000: no record
+    } cases[] = {
+        {35, 3, 0x2, true, true, 0, 8, 0x00000000u},   // all behind the backup
+        {35, 3, 0x2, true, false, 8, 0, 0xFFFFFFFFu},  // backup port unconnected
+        {35, 3, 0x0, false, true, 4, 4, 0xFFFFFFFFu},  // main unconnected, fibre down
+        {35, 3, 0x2, false, true, 4, 4, 0xFFFF0000u},  // the same, fibre up
+        {35, 3, 0x2, true, true, 4, 4, 0x00040004u},
+        {35, 3, 0x2, true, true, 5, 4, 0xFFFF0000u},  // more than expected
+        {35, 3, 0x2, true, true, 3, 2, 0x00030006u},  // cards 4 to 6 missing
+        {35, 3, 0x0, false, false, 3, 0, 0xFFFFFFFFu},
+        {35, 3, 0x0, true, false, 3, 2, 0xFFFFFFFFu},
+        {35, 3, 0x0, true, true, 3, 0, 0xFFFFFFFFu},  // connected, yet none behind
+        {35, 3, 0x2, true, true, 3, 0, 0xFFFF0000u},
+        {35, 3, 0x2, true, false, 3, 2, 0xFFFF0000u},
+        {35, 3, 0x2, false, false, 0, 0, 0x0000FFFFu},  // nothing reached
+        {35, 3, 0x2, false, true, 0, 3, 0x00000005u},
+        {35, 3, 0x0, true, true, 0, 3, 0xFFFFFFFFu},
+        {35, 3, 0x2, true, true, 0, 3, 0xFFFF0000u},
+        {35, 13, 0x2, false, false, 3, 0, 0xFFFFFFFFu},  // port 13 reads bit 0x8
+        {35, 13, 0x8, false, false, 3, 0, 0xFFFF0000u},
+        {0x2000B, 3, 0x2, true, true, 3, 2, 0x00030006u},  // as fibre or port sender
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type << " port " << std::dec << c.port
+                                        << " " << c.mainConnected << c.backupConnected << " "
+                                        << c.mainCount << "/" << c.backupCount);
+        devices.fibreOrPort = c.type == 0x2000B;
+        main->DetectData().SetToDefault();
+        SDetectSenderData* s = Sender(c.type);
+        s->fiberCnntPortInfo = c.fibres;
+        if (c.mainConnected) SetBit(s->portCnntRcvInfo, c.port);
+        if (c.backupConnected) SetBit(s->portCnntRcvInfo, c.port + 20);
+        Cards(c.port, c.mainCount);
+        Cards(c.port + 20, c.backupCount);
+        int ms = -1, bs = -1, mp = -1, bp = -1;
+        EXPECT_EQ(main->UpdatePortBackupAlarm(0, c.port, ms, bs, mp, bp), c.value);
+        if (c.value != 0xFFFF0000u) {
+            EXPECT_EQ((std::vector<int>{ms, mp, bs, bp}),
+                      (std::vector<int>{0, c.port, 0, c.port + 20}));
+        }
+        main->MakeNewWarningData();
+        EXPECT_EQ(main->WarningData().GetLoopbackErrorInfo(0, c.port), c.value);
+    }
+    // Type 0x2000B as a plain sender has no fixed loop.
+    devices.fibreOrPort = false;
+    main->DetectData().SetToDefault();
+    SDetectSenderData* s = Sender(0x2000B);
+    s->fiberCnntPortInfo = 0x2;
+    SetBit(s->portCnntRcvInfo, 3);
+    SetBit(s->portCnntRcvInfo, 23);
+    Cards(3, 3);
+    Cards(23, 2);
+    int ms = -1, bs = -1, mp = -1, bp = -1;
+    EXPECT_EQ(main->UpdatePortBackupAlarm(0, 3, ms, bs, mp, bp), 0xFFFF0000u);
+}
+
+// Where a card of the project hangs behind its sender's own backup port,
+// position N - 1 - c: port + 20 for the Z family (fibre bit 0x2, or 0x4 for
+// type 0x2000B; 0x8 for ports 10 to 19), port + the port count for 0x20004
+// (fibre bit port / ports per fibre + fibre count).
+TEST_F(MonitorAlarm, CardsFoundBehindTheSendersOwnBackupPort) {
+    Expect(3, 8);
+    Expect(13, 8);
+    Expect(2, 8);
+    const struct {
+        int type, port;
+        uint32_t fibres;
+        int mirror;  // -1: not looked for
+    } cases[] = {
+        {35, 3, 0x2, 23},      {35, 3, 0x8, -1},      {35, 13, 0x8, 33},     {35, 13, 0x2, -1},
+        {0x2000B, 3, 0x4, 23}, {0x2000B, 3, 0x2, -1}, {0x20004, 2, 0x4, 42}, {0x20004, 2, 0x3, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << c.type << " " << c.fibres << " port " << std::dec << c.port);
+        devices.fibreOrPort = c.type == 0x2000B;
+        main->DetectData().SetToDefault();
+        SDetectSenderData* s = Sender(c.type);
+        s->fiberCnntPortInfo = c.fibres;
+        s->fiberCount = c.type == 0x20004 ? 2 : 0;
+        s->fiberPortCount = 10;
+        s->portCount = 40;
+        for (int mirror : {c.port + 20, c.port + 40}) Card(mirror, 1);
+        int os = c.port, op = c.port, oc = 6;
+        EXPECT_EQ(main->MatchRcvInfoBehindCopy(0, c.port, 6, os, op, oc), c.mirror >= 0);
+        if (c.mirror >= 0) {
+            EXPECT_EQ((std::vector<int>{os, op, oc}), (std::vector<int>{0, c.mirror, 1}));
+        } else {
+            EXPECT_EQ((std::vector<int>{os, op, oc}), (std::vector<int>{c.port, c.port, 6}));
+        }
+    }
+}
+
 // The loop of a port onto port + 80 (type 0x20004, or 0x20002 as fibre or
 // port sender), 8 cards expected on port 2: main fibre 0, backup fibre 1 (8
 // for 0x20002). Values worked from the fibre and connection states by hand.
@@ -594,6 +699,36 @@ TEST_F(MonitorAlarm, PortBackedUpByAnotherSender) {
             }
         }
     }
+    // A Z-family main sender's backup port is the partner's port + 20, and
+    // type 0x20002's, as a fibre or port sender, port + 80.
+    for (const int type : {35, 0x20002}) {
+        SCOPED_TRACE(type);
+        const int moved = type == 35 ? 22 : 82;
+        devices.fibreOrPort = type == 0x20002;
+        main->DetectData().SetToDefault();
+        SDetectSenderData* m = sender(0);
+        m->type = type;
+        SetBit(m->portCnntRcvInfo, 2);
+        cards(0, 5);
+        SDetectSenderData* back = sender(1);
+        SetBit(back->portBackupInfo, moved);
+        SetBit(back->portCnntRcvInfo, moved);
+        for (int k = 0; k < 3; ++k) {
+            auto* r = new SDetectReceiverData;
+            r->senderID = 1;
+            r->portIndex = moved;
+            r->connectionIndex = k;
+            main->DetectData().AddRcvData(1, moved, k, r);
+        }
+        int ms = -1, bs = -1, mp = -1, bp = -1;
+        EXPECT_EQ(main->UpdatePortBackupAlarm(0, 2, ms, bs, mp, bp), 0x00050005u);
+        EXPECT_EQ((std::vector<int>{ms, mp, bs, bp}), (std::vector<int>{0, 2, 1, moved}));
+        int os = -1, op = -1, oc = -1;
+        ASSERT_TRUE(main->MatchRcvInfoBehindCopy(0, 2, 6, os, op, oc));
+        EXPECT_EQ((std::vector<int>{os, op, oc}), (std::vector<int>{1, moved, 1}));
+    }
+    devices.fibreOrPort = false;
+
     // The cards of the destination port are judged on the source port; card 6
     // of the main port hangs behind the backup port at position 1.
     main->DetectData().SetToDefault();
