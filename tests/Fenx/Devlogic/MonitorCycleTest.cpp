@@ -208,6 +208,80 @@ TEST_F(MonitorCycle, SettingsWhileOffClearAndPublishAndRefresh) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+// In demo mode every project sender gets a record, online or not; the
+// rebuild flag is up while the records are copied and down again before
+// the evaluation, whose sender queries answer from the published copy.
+TEST_F(MonitorCycle, DemoRecordsAndTheRebuildFlag) {
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) {
+        GetProjectData()->GetSender(i)->SetIndex(i);
+        SDetectSenderData r;
+        r.senderID = unsigned(i);
+        r.type = 0x2000B;
+        r.bBrightnessValue = 100;
+        devices.senders.push_back(r);
+    }
+    devices.allOffline = true;
+    logic->UpdateDetectData(false);
+    CMonitorDetectData got;
+    GetMonitorData()->GetDetectData(got);
+    EXPECT_EQ(got.GetSenderDataCount(), 0) << "offline and not in demo mode";
+
+    GetProjectData()->SetDemoModeEnable(true);
+    std::mutex m;
+    std::vector<std::pair<char, bool>> seen;
+    devices.onQuery = [&](char what) {
+        std::lock_guard<std::mutex> l(m);
+        seen.push_back({what, logic->IsDataUpdating()});
+    };
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    // The full detection and the first timed one have been published.
+    GetMonitorData()->GetDetectData(got);
+    EXPECT_EQ(got.GetSenderDataCount(), 2);
+    logic->MonitorStop();
+    devices.onQuery = nullptr;
+    int copies = 0, queries = 0;
+    for (const auto& e : seen) {
+        if (e.first == 'c') {
+            ++copies;
+            EXPECT_TRUE(e.second) << "a copy outside the rebuild";
+        } else {
+            ++queries;
+            EXPECT_FALSE(e.second) << "the evaluation inside the rebuild";
+        }
+    }
+    EXPECT_EQ(copies, 4) << "two cycles of two senders";
+    EXPECT_GT(queries, 0);
+    EXPECT_FALSE(logic->IsDataUpdating());
+}
+
+// Taking the settings back publishes nothing and refreshes no window; a
+// cycle asked not to signal refreshes none either.
+TEST_F(MonitorCycle, ResetSettingsAndASilentCycleRefreshNothing) {
+    std::vector<std::pair<char, QThread*>> log;
+    SWindow a(log, 'A');
+    logic->BindRefresh(&a);
+    CMonitorWarningData warnings;
+    warnings.SetSenderWarning(3, 0x8);
+    GetMonitorData()->SetWarningData(warnings);
+    CMonitorInterfaceData settings;
+    settings.SetIntervalTime(44);
+    GetMonitorData()->SetInterfaceData(settings);
+    logic->ResetInterfaceData();
+    EXPECT_EQ(logic->MainLogic().InterfaceData().GetIntervalTime(), 44);
+    CMonitorWarningData got;
+    GetMonitorData()->GetWarningData(got);
+    EXPECT_EQ(got.GetSenderWarningFlag(3), 0x8u);
+    logic->UpdateDetectData(true);
+    Events();
+    EXPECT_TRUE(log.empty());
+    logic->UpdateDetectData(false);
+    Events();
+    EXPECT_EQ(log.size(), 1u);
+}
+
 TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
     clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());
