@@ -3,6 +3,7 @@
 // rule of the alert mails and the daily record on the monitoring's clock.
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "ConfigData.h"
 #include "ConstantData.h"
@@ -145,6 +146,148 @@ TEST_F(MonitorText, ReceiverDisplayTexts) {
     EXPECT_EQ(job.MakeRcvFanShowStr(0, 0, 0), "风扇1已启动\n转速1200转/分");
     EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 0), "--") << "no valid reading";
     EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 1), "") << "no card";
+}
+
+// One row per text of the other kinds, worked from their rules: the parts
+// present joined by one line break, "--" when none is.
+TEST_F(MonitorText, ReceiverDisplayTextsOfEachKind) {
+    Expect(0, 1);
+    using Edit = std::function<void(SRecevierSetting&, SDetectReceiverData&)>;
+    using Make = QString (CDataRefreshRcvShow::*)(unsigned int, int, int);
+    const Make power = &CDataRefreshRcvShow::MakeRcvPowerShowStr;
+    const Make volts = &CDataRefreshRcvShow::MakeRcvVoltageShowStr;
+    const Make fans = &CDataRefreshRcvShow::MakeRcvFanShowStr;
+    const auto noPower = [](SRecevierSetting& s) {
+        s.bMonitorPower1 = s.bMonitorPower2 = s.bMonitorPower3 = s.bMonitorPower4 =
+            s.bMonitorPower5 = false;
+    };
+    const struct {
+        const char* name;
+        Make make;
+        Edit edit;
+        QString text;
+    } cases[] = {
+        {"smoke", &CDataRefreshRcvShow::MakeRcvSmogShowStr,
+         [](auto&, auto& r) { r.bSmogValid = r.bHasSmog = true; }, "有烟雾"},
+        {"no smoke", &CDataRefreshRcvShow::MakeRcvSmogShowStr,
+         [](auto&, auto& r) { r.bSmogValid = true; }, "正常"},
+        {"smoke not valid", &CDataRefreshRcvShow::MakeRcvSmogShowStr,
+         [](auto&, auto& r) { r.bHasSmog = true; }, "--"},
+        {"door open", &CDataRefreshRcvShow::MakeRcvCabinetShowStr,
+         [](auto&, auto& r) { r.bCabinetDoorValid = r.bCabinetDoorOpen = true; }, "箱体门已打开"},
+        {"door closed", &CDataRefreshRcvShow::MakeRcvCabinetShowStr,
+         [](auto&, auto& r) { r.bCabinetDoorValid = true; }, "箱体门已关闭"},
+        {"door not valid", &CDataRefreshRcvShow::MakeRcvCabinetShowStr, [](auto&, auto&) {}, "--"},
+        {"cable normal", &CDataRefreshRcvShow::MakeRcvCableErrorShowStr, [](auto&, auto&) {},
+         "网线正常"},
+        {"power 1 and 4 normal", power,
+         [&](auto& s, auto& r) {
+             noPower(s);
+             s.bMonitorPower1 = s.bMonitorPower4 = true;
+             r.bPower1DataValid = r.bPower4DataValid = true;
+             r.bPower2DataValid = r.bPower2Error = true;  // switched off
+         },
+         "电源1正常\n电源4正常"},
+        {"power 5 alone", power,
+         [&](auto& s, auto& r) {
+             noPower(s);
+             s.bMonitorPower5 = true;
+             r.bPower5DataValid = r.bPower5Error = true;
+         },
+         "电源5异常"},
+        {"power 3 fault, 2 normal", power,
+         [](auto&, auto& r) {
+             r.bPower2DataValid = true;
+             r.bPower3DataValid = r.bPower3Error = true;
+         },
+         "电源2正常\n电源3异常"},
+        {"power not valid", power, [](auto&, auto& r) { r.bPower1Error = true; }, "--"},
+        {"voltages", volts,
+         [](auto& s, auto& r) {
+             s.bMonitorVoltage1 = s.bMonitorVoltage3 = s.bMonitorVoltage4 = true;
+             r.bVoltage1DataValid = r.bVoltage3DataValid = r.bVoltage4DataValid = true;
+             r.voltage1Value = 5.04;
+             r.voltage3Value = 12.0;
+             r.voltage4Value = 4.96;
+         },
+         "外部电压1:5.0V\n外部电压3:12.0V\n接收卡电压:5.0V"},
+        {"voltage 2 alone", volts,
+         [](auto& s, auto& r) {
+             s.bMonitorVoltage2 = r.bVoltage2DataValid = true;
+             r.bVoltage1DataValid = true;  // switched off
+             r.voltage2Value = 3.24;
+         },
+         "外部电压2:3.2V"},
+        {"voltage not valid", volts, [](auto& s, auto&) { s.bMonitorVoltage1 = true; }, "--"},
+        {"fan 2 only, stopped", fans, [](auto&, auto& r) { r.bFan2DataValid = true; },
+         "风扇2未启动"},
+        {"both fans", fans,
+         [](auto&, auto& r) {
+             r.bFan1DataValid = r.bFan1Enable = true;
+             r.bFan2DataValid = r.bFan2Enable = r.bSpeed2Valid = true;
+             r.fan2RSpeed = 900;
+         },
+         "风扇1已启动\n风扇2已启动\n转速900转/分"},
+        {"no fan", fans, [](auto&, auto&) {}, "--"},
+        {"ribbon normal", &CDataRefreshRcvShow::MakeCableDetectionShowStr, [](auto&, auto&) {},
+         "排线正常"},
+        {"ribbon cables 16 and 3", &CDataRefreshRcvShow::MakeCableDetectionShowStr,
+         [](auto&, auto& r) {
+             r.cableDetection[1] = 0x0E;  // cable 3 green and blue, bit 3 unused
+             r.cableDetection[7] = 0xF0;  // cable 16 all three, bit 7 unused
+         },
+         "排线异常:\n\n G3,B3\n R16,G16,B16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SRecevierSetting& set = *Main().InterfaceData().GetReceiverSetting();
+        set = SRecevierSetting();
+        Main().DetectData().SetToDefault();
+        SDetectReceiverData* r = Card(0, 0);
+        c.edit(set, *r);
+        CDataRefreshRcvShow job;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(), nullptr);
+        EXPECT_EQ((job.*c.make)(0, 0, 0), c.text);
+        EXPECT_EQ((job.*c.make)(0, 0, 1), "") << "no card";
+    }
+}
+
+// A backup-destination port whose source sender was not detected writes
+// its cards' texts under the source sender and port, counted from the far
+// end; the kinds switched on are made, the others not.
+TEST_F(MonitorText, ADestinationPortKeysItsTextsOnTheSource) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    CPort* dest = GetProjectData()->GetSender(1)->GetPort(2);
+    dest->m_bBackupDest = true;
+    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    dest->m_backupSrcPortIndex = 1;
+    Expect(1, 3);
+    SRecevierSetting& set = *Main().InterfaceData().GetReceiverSetting();
+    set.bMonitorHumidity = false;
+    set.bMonitorSmog = true;
+    Main().DetectData().AddSenderData(1, new SDetectSenderData);
+    for (int k = 0; k < 2; ++k) {
+        auto* r = new SDetectReceiverData;
+        r->senderID = 1;
+        r->portIndex = 2;
+        r->connectionIndex = k;
+        r->bTemperatureValid = true;
+        r->temperature = 20 + k;
+        Main().DetectData().AddRcvData(1, 2, k, r);
+    }
+    CMonitorRcvShowData texts;
+    auto* job = new CDataRefreshRcvShow;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &texts);
+    RunMonitorWorkers({job});
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 2), "20.00°C");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 1), "21.00°C");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 0), "") << "no card there";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvSmoke, 0, 1, 2), "--");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvPower, 0, 1, 2), "--");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvHumidity, 0, 1, 2), "") << "switched off";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvFan, 0, 1, 2), "") << "switched off";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 1, 2, 0), "") << "not under itself";
 }
 
 TEST_F(MonitorText, ReportLinesAndCardLists) {
