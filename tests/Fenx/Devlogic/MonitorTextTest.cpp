@@ -20,6 +20,7 @@
 #include "MonitorMainLogic.h"
 #include "Port.h"
 #include "RuntimeData.h"
+#include "SenderLogic.h"
 #include "Tile.h"
 #include "TileSet.h"
 
@@ -492,6 +493,124 @@ TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
     w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
     EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0),
               "输出口2: \n实际连接箱体环路正常，与工程数据存在不一致现象，报警情况有可能不准确");
+}
+
+// The sender tip line by line. A fibre fault whose line the fibre mode
+// holds back, or a format fault of unnamed signals, left a line feed
+// behind with no line: tips carry none at the end or doubled.
+TEST_F(MonitorText, SenderTipLines) {
+    SInputSignalSetting hdmi;
+    hdmi.senderIndex = 0;
+    hdmi.signalType = 17;
+    hdmi.slotNum = 2;
+    hdmi.sourceIndex = 1;
+    hdmi.typeName = "HDMI1";
+    SInputSignalSetting dvi = hdmi;
+    dvi.signalType = 3;
+    dvi.typeName = "DVI";
+    SInputSignalSetting unnamed = hdmi;
+    unnamed.signalType = 5;
+    unnamed.typeName.clear();
+    Main().InterfaceData().GetSenderSetting()->allInputVideos = {hdmi, dvi, unnamed};
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        QString tip;
+    } cases[] = {
+        {"missing and frozen",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 1);
+             w.SetSenderWarning(0, 0x2 | 0x8);
+         },
+         "信号HDMI1未连接\n控制区域被冻结"},
+        {"missing and another format",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 2);
+             w.SetSenderSignalWarning(0, 0x030201, 1);
+             w.SetSenderWarning(0, 0x2);
+         },
+         "信号DVI未连接\n信号HDMI1的格式与设置不匹配"},
+        {"both missing",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 1);
+             w.SetSenderSignalWarning(0, 0x030201, 1);
+             w.SetSenderWarning(0, 0x2);
+         },
+         "信号DVI,HDMI1未连接"},
+        {"an unnamed signal of another format",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 1);
+             w.SetSenderSignalWarning(0, 0x050201, 2);
+             w.SetSenderWarning(0, 0x2 | 0x8);
+         },
+         "信号HDMI1未连接\n控制区域被冻结"},
+        {"blacked out, brightness zero", [&] { w.SetSenderWarning(0, 0x10 | 0x20); },
+         "控制区域被置黑\n控制区域亮度为0"},
+        {"frozen, fibre line held back",
+         [&] {
+             record->fiberCount = 2;
+             record->fiberPortCount = 2;
+             w.SetSenderWarning(0, 0x8);
+             w.SetSenderFiberWarning(0, 1, CMonitorWarningData::kFiberPortWarning);
+         },
+         "控制区域被冻结"},
+    };
+    ASSERT_EQ(g_pSenderLogic->GetFiberMode(0), 0) << "the fibre line is held back here";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.SetToDefault();
+        record->fiberCount = 0;
+        c.edit();
+        CTipDataSender job;
+        CMonitorTipsData tips;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+        EXPECT_EQ(job.MakeSenderWarningStr(0), c.tip);
+    }
+}
+
+// The tips a cycle stores for a sender on two fibres of two ports each,
+// card 2 of port 3 (fibre 1, its second port) with power 5 at fault: the
+// fibre tip for every render type, the port and card tips only where the
+// render type lists the flag, the card tip under the absolute port.
+TEST_F(MonitorText, TipsStoredForAFibreSender) {
+    Expect(3, 2);
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    record->fiberCount = 2;
+    record->fiberPortCount = 2;
+    record->portCount = 4;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(0, 3, 1, 0x800);
+    CMonitorTipsData tips;
+    auto* job = new CTipDataSender;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    RunMonitorWorkers({job});
+    const struct {
+        ERenderType type;
+        QString port, card;
+    } cases[] = {
+        {ert_Receiver, "接收卡2:电源5异常", "电源5异常"},
+        {ert_RcvTemperature, "", ""},
+        {ert_RcvCableError, "", ""},
+        {ert_RcvPower, "接收卡2:电源5异常", "电源5异常"},
+        {ert_RcvVoltage, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const SMonitorShow show(erp_SingleSender, c.type);
+        EXPECT_EQ(tips.GetSenderWarningStr(show, 0), "");
+        EXPECT_EQ(tips.GetSenderFiberWarningStr(show, 0, 1), "输出口2: \n接收卡2:电源5异常");
+        EXPECT_EQ(tips.GetSenderFiberWarningStr(show, 0, 0), "");
+        EXPECT_EQ(tips.GetFiberPortWarningStr(show, 0, 1, 1), c.port);
+        EXPECT_EQ(tips.GetFiberPortWarningStr(show, 0, 1, 0), "");
+        EXPECT_EQ(tips.GetPortRcvWarningStr(show, 0, -1, 3, 1), c.card);
+        EXPECT_EQ(tips.GetPortRcvWarningStr(show, 0, -1, 1, 1), "");
+    }
 }
 
 // English tips read "Receiving cards 1-2:: Temperature too high": the card
