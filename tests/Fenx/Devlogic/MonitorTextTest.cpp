@@ -613,6 +613,75 @@ TEST_F(MonitorText, TipsStoredForAFibreSender) {
     }
 }
 
+// Which models tip their ports without fibre links though they report
+// some, and the ribbon and smoke lines in the table's order.
+TEST_F(MonitorText, PortTipsWithAndWithoutFibres) {
+    Expect(1, 1);
+    const struct {
+        int type, fibres;
+        bool plain;
+    } cases[] = {
+        {16, 1, false},     {16, 0, true},      {0x20013, 1, true}, {0x20013, 0, true},
+        {0x20005, 1, true}, {0x20009, 2, true}, {0x2000A, 1, true}, {0x20005, -1, false},
+    };
+    const SMonitorShow all(erp_SingleSender, ert_Receiver);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type << " " << c.fibres);
+        Main().DetectData().SetToDefault();
+        auto* record = new SDetectSenderData;
+        record->type = c.type;
+        record->fiberCount = c.fibres;
+        record->fiberPortCount = 2;
+        record->portCount = 2;
+        Main().DetectData().AddSenderData(0, record);
+        CMonitorWarningData w;
+        w.SetSenderPortRcvWarning(0, 1, 0, 0x10000 | 0x8);
+        CMonitorTipsData tips;
+        auto* job = new CTipDataSender;
+        job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+        RunMonitorWorkers({job});
+        const QString port = "接收卡1:排线异常\n接收卡1:烟雾警告";
+        const bool any = c.fibres >= 0;
+        EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, -1, 1), c.plain ? port : "");
+        EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, 0, 1), !c.plain && any ? port : "");
+        EXPECT_EQ(tips.GetSenderFiberWarningStr(all, 0, 0),
+                  !c.plain && any ? "输出口2: \n" + port : "");
+        EXPECT_EQ(tips.GetPortRcvWarningStr(all, 0, -1, 1, 0), any ? "排线异常\n烟雾警告" : "");
+    }
+}
+
+// Port 0 of sender 1 backs up port 0 of sender 0, which was not detected.
+// Sender 0's port tips come from sender 1's data; sender 1's card tips are
+// counted on sender 0's project ports (sender 1 has no cabinets).
+TEST_F(MonitorText, TipsOfABackupPairTakeThePartnersData) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    CPort* dest = GetProjectData()->GetSender(1)->GetPort(0);
+    dest->m_bBackupDest = true;
+    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    dest->m_backupSrcPortIndex = 0;
+    Expect(1, 2);
+    auto* record = new SDetectSenderData;
+    record->senderID = 1;
+    record->portCount = 2;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(1, record);
+    CMonitorWarningData w;
+    w.SetSenderWarning(0, 0x1);
+    w.SetSenderPortRcvWarning(1, 1, 0, 0x2);
+    CMonitorTipsData tips;
+    auto* job = new CTipDataSender;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    RunMonitorWorkers({job});
+    const SMonitorShow hot(erp_SingleSender, ert_RcvTemperature);
+    EXPECT_EQ(tips.GetSenderWarningStr(hot, 0), "未连接");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 0, -1, 1), "接收卡1:温度超标");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 0, -1, 0), "");
+    EXPECT_EQ(tips.GetSenderWarningStr(hot, 1), "");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 1, -1, 1), "接收卡1:温度超标");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(hot, 1, -1, 1, 0), "温度超标");
+}
+
 // English tips read "Receiving cards 1-2:: Temperature too high": the card
 // list's colon came twice, once from the list and once from the translation.
 TEST_F(MonitorText, EnglishTipsCarryOneColonAfterTheCardList) {
