@@ -680,6 +680,12 @@ TEST_F(MonitorText, TipsOfABackupPairTakeThePartnersData) {
     EXPECT_EQ(tips.GetSenderWarningStr(hot, 1), "");
     EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 1, -1, 1), "接收卡1:温度超标");
     EXPECT_EQ(tips.GetPortRcvWarningStr(hot, 1, -1, 1, 0), "温度超标");
+    // A port tip asked of either side of the pair is the main side's.
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x2);
+    CTipDataSender ask;
+    ask.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    EXPECT_EQ(ask.MakeFiberPortWarningStr(hot, 0, -1, 0), "接收卡2:温度超标");
+    EXPECT_EQ(ask.MakeFiberPortWarningStr(hot, 1, -1, 0), "接收卡2:温度超标");
 }
 
 // English tips read "Receiving cards 1-2:: Temperature too high": the card
