@@ -336,6 +336,93 @@ TEST_F(MonitorText, ReportLinesAndCardLists) {
     EXPECT_EQ(CDataRefreshMailLog::BreakText(3, 3), "接收卡3-4断开连接");
 }
 
+// A report of all three sections worked line by line: signal and control
+// area lines, each position part of a loop line (one twice), each break
+// rule, and card lines in the table's order with the fan flag silent.
+TEST_F(MonitorText, ReportOfAllThreeSections) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    SInputSignalSetting hdmi;
+    hdmi.senderIndex = 0;
+    hdmi.signalType = 17;
+    hdmi.slotNum = 2;
+    hdmi.sourceIndex = 1;
+    hdmi.typeName = "HDMI1";
+    Main().InterfaceData().GetSenderSetting()->allInputVideos = {hdmi};
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, record);
+    Expect(0, 3);
+    CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
+    w.SetToDefault();
+    w.SetSenderSignalWarning(0, 0x110201, 2);
+    w.SetSenderWarning(0, 0x2 | 0x10 | 0x20);
+    w.SetSenderWarning(1, 0x8);
+    auto loop = [&](unsigned at, int port, uint64_t ms, uint64_t mp, uint64_t bs, uint64_t bp,
+                    uint64_t m, uint64_t b) {
+        w.SetSenderPortWarning(
+            at, unsigned(port),
+            (long long)(ms << 56 | mp << 48 | bs << 40 | bp << 32 | m << 16 | b));
+    };
+    loop(0, 1, 0, 1, 0, 21, 0, 3);
+    loop(0, 2, 0, 2, 1, 3, 2, 5);
+    loop(0, 3, 0, 0, 0, 0, 0, 0);
+    loop(1, 2, 0, 2, 1, 3, 2, 5);  // the same line again
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x800 | 0x2);
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x800);
+    w.SetSenderPortRcvWarning(0, 0, 2, 0x40 | 0x10);
+    const QString senders =
+        "\t主控异常\n"
+        "\t\t主控1:信号HDMI1的格式与设置不匹配\n"
+        "\t\t主控1:控制区域被置黑\n"
+        "\t\t主控1:控制区域亮度为0\n"
+        "\t\t主控2:控制区域被冻结\n";
+    EXPECT_EQ(Report(), senders +
+                            "\t环路备份异常\n"
+                            "\t\t主控1:主输出口2,备输出口22:"
+                            "主输出口与接收卡断开连接，接收卡3-4断开连接\n"
+                            "\t\t主主控1,主输出口3,备主控2,备输出口4:接收卡2-3，5-6断开连接\n"
+                            "\t\t主输出口与接收卡断开连接\n"
+                            "\t接收卡异常\n"
+                            "\t\t主控1,输出口1,接收卡3:存在误码\n"
+                            "\t\t主控1,输出口1,接收卡1:温度超标\n"
+                            "\t\t主控1,输出口1,接收卡1-2:电源5异常\n");
+    // Behind a video-output processor the report is the sender section.
+    record->bVideoOutput = true;
+    EXPECT_EQ(Report(), senders);
+    // The fan flag alone makes no report.
+    record->bVideoOutput = false;
+    w.SetToDefault();
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x10);
+    EXPECT_EQ(Report(), "");
+}
+
+// Mails on, repeat 3: a cycle without faults sets the count back, so two
+// faulty cycles on each side of it send nothing; with no fault before, a
+// cycle without faults sends no recovery mail.
+TEST_F(MonitorText, AFaultFreeCycleRestartsTheCount) {
+    SEmailSetting& mail = *Main().InterfaceData().GetMailSetting();
+    mail.bEnable = true;
+    mail.bRecoverNotice = false;
+    mail.repeatErrorTimes = 3;
+    mail.receivers = {SMailInfo{"Ops", "ops@example.com"}};
+    auto* s = new SDetectSenderData;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    CMonitorWarningData a, none;
+    a.SetSenderWarning(0, 0x8);
+    for (const CMonitorWarningData* w : {&a, &a, &none, &a, &a}) Cycle(*w);
+    EXPECT_TRUE(mails.texts.empty());
+    Cycle(a);
+    EXPECT_EQ(mails.texts.size(), 1u) << "the third in a row";
+    GetRuntimeData()->ResetMonitorMailInfo();
+    mails.texts.clear();
+    mail.bRecoverNotice = true;
+    Cycle(none);
+    Cycle(none);
+    EXPECT_TRUE(mails.texts.empty());
+}
+
 TEST_F(MonitorText, AlertMailsFollowTheRepeatRule) {
     SEmailSetting& mail = *Main().InterfaceData().GetMailSetting();
     mail.bEnable = true;
