@@ -515,6 +515,12 @@ TEST_F(MonitorText, DailyRecordBlocksAndMidnight) {
     SetTime(2024, 3, 8, 0, 1, 0);
     Cycle(CMonitorWarningData());
     EXPECT_EQ(Record("cpf_2024-03-08.txt"), "00:01:00\t[状态通知]\n\t屏幕已经恢复正常\n\n");
+    // Hours below ten keep their zero in the start block too.
+    SetTime(2024, 3, 8, 7, 5, 9);
+    Main().StartMonitorLog();
+    EXPECT_EQ(Record("cpf_2024-03-08.txt"),
+              "00:01:00\t[状态通知]\n\t屏幕已经恢复正常\n\n"
+              "07:05:09\t[状态通知]\n\t新一轮监控启动\n\n");
 }
 
 TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
