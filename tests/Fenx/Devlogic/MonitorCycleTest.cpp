@@ -282,6 +282,45 @@ TEST_F(MonitorCycle, ResetSettingsAndASilentCycleRefreshNothing) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+// Settings changed while monitoring runs re-evaluate the last detection:
+// the texts and tips of the cycle before go, those switched off are not
+// made again.
+TEST_F(MonitorCycle, SettingsWhileMonitoringDropTheCyclesTexts) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    GetProjectData()->SetDemoModeEnable(true);
+    ExpectCards(0, 1);
+    SDetectSenderData sender;
+    sender.bBrightnessValue = 100;
+    sender.bLocked = true;
+    devices.senders.push_back(sender);
+    SDetectReceiverData card;
+    card.bCableOK = true;
+    card.bTemperatureValid = true;
+    card.temperature = 30;
+    devices.cards.push_back(card);
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    const SMonitorShow all(erp_SingleSender, ert_Receiver);
+    CMonitorRcvShowData texts;
+    CMonitorTipsData tips;
+    GetMonitorData()->GetRcvShowData(texts);
+    GetMonitorData()->GetTipData(tips);
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 0, 0), "30.00°C");
+    EXPECT_EQ(tips.GetSenderWarningStr(all, 0), "控制区域被冻结");
+    CMonitorInterfaceData settings;
+    GetMonitorData()->GetInterfaceData(settings);
+    settings.GetReceiverSetting()->bMonitorTemperature = false;
+    settings.GetSenderSetting()->bMonitorSenderFreeze = false;
+    logic->UpdateInterfaceData(settings);
+    GetMonitorData()->GetRcvShowData(texts);
+    GetMonitorData()->GetTipData(tips);
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 0, 0), "");
+    EXPECT_EQ(tips.GetSenderWarningStr(all, 0), "");
+    logic->MonitorStop();
+}
+
 TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
     clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());
