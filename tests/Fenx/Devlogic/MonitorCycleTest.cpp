@@ -321,6 +321,38 @@ TEST_F(MonitorCycle, SettingsWhileMonitoringDropTheCyclesTexts) {
     logic->MonitorStop();
 }
 
+// A pause that comes while the full detection is evaluated: the evaluation
+// completes and is published, and the first timed detection, due at once
+// after the settle, waits for the continue.
+TEST_F(MonitorCycle, APauseDuringTheEvaluationHoldsTheNextDetection) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    GetProjectData()->SetDemoModeEnable(true);
+    devices.senders.push_back(SDetectSenderData());
+    bool paused = false;
+    devices.onQuery = [&](char what) {
+        if (what == 'c' && !paused) {
+            paused = true;
+            logic->MonitorPause();
+        }
+    };
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    // The thread sits in its pause, the first wait without limit.
+    ASSERT_TRUE(clock.WaitUntimed(1));
+    // The bound only ends the wait for a detection that must not come.
+    EXPECT_FALSE(devices.WaitStarted(2, std::chrono::milliseconds(300)))
+        << "a detection while paused";
+    CMonitorDetectData got;
+    GetMonitorData()->GetDetectData(got);
+    EXPECT_EQ(got.GetSenderDataCount(), 1) << "the paused cycle was published";
+    logic->MonitorRestore();
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 2u);
+    EXPECT_TRUE(logic->MonitorStop());
+    devices.onQuery = nullptr;
+}
+
 TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
     clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());

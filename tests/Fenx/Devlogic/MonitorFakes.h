@@ -203,9 +203,9 @@ public:
         std::lock_guard<std::mutex> l(m);
         return senderStarts.size();
     }
-    bool WaitStarted(size_t n) {
+    bool WaitStarted(size_t n, std::chrono::milliseconds within = std::chrono::seconds(10)) {
         std::unique_lock<std::mutex> l(m);
-        return cv.wait_for(l, std::chrono::seconds(10), [&] { return senderStarts.size() >= n; });
+        return cv.wait_for(l, within, [&] { return senderStarts.size() >= n; });
     }
     size_t Receivers() {
         std::lock_guard<std::mutex> l(m);
