@@ -353,6 +353,29 @@ TEST_F(MonitorCycle, APauseDuringTheEvaluationHoldsTheNextDetection) {
     devices.onQuery = nullptr;
 }
 
+// A pause while the sender detection runs: the receivers' detection waits
+// for it to end, then runs with the evaluation before the pause holds.
+TEST_F(MonitorCycle, APauseDuringASenderDetectionKeepsTheReceiversBehindIt) {
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    const size_t receivers = devices.Receivers();
+    devices.Close();
+    logic->MonitorRefresh();
+    ASSERT_TRUE(devices.WaitStarted(3));
+    logic->MonitorPause();
+    // The bound only ends the wait for a detection that must not come.
+    EXPECT_FALSE(devices.WaitReceivers(receivers + 1, std::chrono::milliseconds(300)));
+    devices.Open();
+    EXPECT_TRUE(devices.WaitReceivers(receivers + 1, std::chrono::seconds(10)));
+    logic->MonitorRestore();
+    // The rest of the interval from that cycle's start comes first.
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 3u);
+    EXPECT_EQ(devices.receiversDuringSender, 0);
+    EXPECT_TRUE(logic->MonitorStop());
+}
+
 TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
     clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());
