@@ -155,6 +155,29 @@ TEST_F(PortLoad, MovingTheSelectionWidensThePort) {
     EXPECT_EQ(LoadOf(0), 100);
 }
 
+// With the rotation feature the port's own cabinets count stacked: the
+// widest (a rotated one by its truncated rotated width) by the sum of the
+// heights. 400 x 200 at P 99: 200 rows of 1627.9, 12.3 %.
+TEST_F(PortLoad, RotatedCabinetsCountStacked) {
+    CSender* s = AddSender(4);
+    SRotateParam wide;
+    wide.m_bValid = true;
+    wide.m_Width = 300.7;
+    wide.m_Height = 100.9;
+    AddTile(s, 0, 0, 0, 64, 64)->SetTileRotateParam(&wide);
+    AddTile(s, 0, 1000, 1000, 400, 60);
+    SRotateParam narrow = wide;
+    narrow.m_Width = 350;
+    narrow.m_Height = 40.5;
+    AddTile(s, 0, 3000, 0, 64, 64)->SetTileRotateParam(&narrow);
+    // A backup port counts its own cabinets, none.
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    EXPECT_EQ(LoadOf(1), 250) << "without rotation: its source's 3064 x 1060, 496 %";
+    GetConfigData()->SetEnableRotate(true);
+    EXPECT_EQ(LoadOf(0), 13);
+    EXPECT_EQ(LoadOf(1), 0);
+}
+
 TEST_F(PortLoad, ANonexistentSenderLeavesTheDestinationAlone) {
     unsigned char loads[LAYOUT_PORT_SLOTS];
     std::memset(loads, 7, sizeof(loads));
