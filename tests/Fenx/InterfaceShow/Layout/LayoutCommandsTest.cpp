@@ -9,6 +9,7 @@
 
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "DesignBackground.h"
 #include "Product.h"
 #include "ProductDirectory.h"
 #include "ProductDirectorySet.h"
@@ -318,6 +319,56 @@ TEST_F(Commands, SavingCardParametersOfTheSelection) {
             EXPECT_TRUE(accepted) << c.name;
         }
     }
+}
+
+}  // namespace
+namespace {
+
+// Without a position a copy centres the clipboard in the visible canvas and
+// each paste lands 30 view pixels right of and below the last one, back at
+// the view's edge when it would come within 60 pixels of leaving it. A view
+// of 1000 x 800 at scale 1 from (0, 0), a clipboard of 160 x 40.
+TEST_F(Commands, PlacementWithoutAPositionCentresThenStacks) {
+    CSender* s = Open();
+    page->GetConnectionViewDlg()->resize(1000, 800);
+    ASSERT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 1.0f);
+    ASSERT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr), QPoint(0, 0));
+    auto clipAt = [this] { return Data().GetTileSetClipboard()->GetBound().topLeft(); };
+    auto copyAt = [&](QList<QRect> cabinets) {
+        Tiles(s, 0).DeleteAllTiles();
+        for (const QRect& r : cabinets) AddTile(s, 0, r.x(), r.y(), r.width(), r.height(), true);
+        Op()->ToolBarOperation(eTbo_Copy, -1, -1, -1);
+        return clipAt();
+    };
+    // (1000 - 160) / 2 = 420, (800 - 40) / 2 = 380.
+    EXPECT_EQ(copyAt({QRect(100, 100, 80, 40), QRect(180, 100, 80, 40)}), QPoint(420, 380));
+    // 20 right of and below the centre: centring would move it by (-20, -20),
+    // which is taken one step of 30 further, to (+10, +10).
+    EXPECT_EQ(copyAt({QRect(440, 400, 160, 40)}), QPoint(450, 410));
+    // Wider than the view: at the view's left edge, centred downwards.
+    EXPECT_EQ(copyAt({QRect(5000, 100, 2000, 40)}), QPoint(0, 380));
+
+    copyAt({QRect(100, 100, 80, 40), QRect(180, 100, 80, 40)});
+    Tiles(s, 0).DeleteAllTiles();
+    for (QPoint expected : {QPoint(450, 410), QPoint(480, 440), QPoint(510, 470)}) {
+        Op()->ToolBarOperation(eTbo_Paste, -1, -1, -1);
+        CTileSet sel;
+        Tiles(s, 0).GetSelTileSet(sel, kPage);
+        ASSERT_EQ(sel.GetCount(), 2);
+        EXPECT_EQ(sel.GetBound().topLeft(), expected);
+    }
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 6);
+
+    // From (910, 720): 940 is not beyond 1000 - 60 but 970 is; 750 is
+    // beyond 800 - 60.
+    Tiles(s, 0).DeleteAllTiles();
+    AddTile(s, 0, 0, 0, 160, 40, true);
+    Op()->ToolBarOperation(eTbo_Copy, 910, 720, -1);
+    EXPECT_EQ(clipAt(), QPoint(910, 720));
+    Op()->ToolBarOperation(eTbo_Paste, -1, -1, -1);
+    EXPECT_EQ(clipAt(), QPoint(940, 0));
+    Op()->ToolBarOperation(eTbo_Paste, -1, -1, -1);
+    EXPECT_EQ(clipAt(), QPoint(0, 30));
 }
 
 }  // namespace
