@@ -135,6 +135,105 @@ TEST_F(Commands, UndoOfAMoveOnALockedPortIsRefusedAConnectionStepIsNot) {
     EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
 }
 
+// Undo needs its port shown; redo does not.
+TEST_F(Commands, UndoOnAHiddenPortDoesNothingRedoIsCarriedOut) {
+    CSender* s = Open(4, 1);
+    Step(s, 1, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Step(s, 1, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    ASSERT_EQ(History()->GetCanUndoStep(), 1);
+    ASSERT_EQ(History()->GetCanRedoStep(), 1);
+    s->GetPort(1)->SetVisible(false);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(History()->GetCanUndoStep(), 1) << "a hidden port's step stays";
+    Op()->ToolBarOperation(eTbo_Redo, -1, -1, -1);
+    EXPECT_EQ(History()->GetCanRedoStep(), 0);
+    EXPECT_EQ(History()->GetCanUndoStep(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// The editing commands by the canvas's mode and the port's state: select
+// all in the normal and rotation modes only, delete in those and in
+// single-cabinet editing (which it ends), copy outside manual routing and
+// demarcation, group neither in single-cabinet editing nor on a locked or
+// hidden port.
+TEST_F(Commands, EditingCommandsByModeAndPortState) {
+    CSender* s = Open();
+    enum EState { eShown, eLocked, eHidden };
+    struct SCase {
+        EToolBarOpreationType op;
+        EnSpecialOpType mode;
+        EState state;
+        bool done;
+    };
+    const SCase cases[] = {
+        {eTbo_SelectAll, eSot_Normal, eShown, true},
+        {eTbo_SelectAll, eSot_Rotate, eShown, true},
+        {eTbo_SelectAll, eSot_SingleCabinet, eShown, false},
+        {eTbo_SelectAll, eSot_ManualNumber, eShown, false},
+        {eTbo_SelectAll, eSot_Normal, eHidden, false},
+        {eTbo_Delete, eSot_Normal, eShown, true},
+        {eTbo_Delete, eSot_SingleCabinet, eShown, true},
+        {eTbo_Delete, eSot_Rotate, eShown, true},
+        {eTbo_Delete, eSot_ManualNumber, eShown, false},
+        {eTbo_Delete, eSot_Demarcate, eShown, false},
+        {eTbo_Copy, eSot_Normal, eShown, true},
+        {eTbo_Copy, eSot_SingleCabinet, eShown, true},
+        {eTbo_Copy, eSot_ManualNumber, eShown, false},
+        {eTbo_Copy, eSot_Demarcate, eShown, false},
+        {eTbo_Group, eSot_Normal, eShown, true},
+        {eTbo_Group, eSot_SingleCabinet, eShown, false},
+        {eTbo_Group, eSot_Normal, eLocked, false},
+        {eTbo_Group, eSot_Normal, eHidden, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "command " << c.op << " mode " << c.mode << " state " << c.state);
+        Tiles(s, 0).DeleteAllTiles();
+        Groups(s, 0).DeleteAll();
+        // An empty copy leaves the clipboard invalid.
+        Data().SelectTilesToClipboard(false, false);
+        ASSERT_FALSE(Data().GetTilesClipboardValid());
+        const bool selected = c.op != eTbo_SelectAll;
+        AddTile(s, 0, 0, 0, 64, 64, selected);
+        AddTile(s, 0, 64, 0, 64, 64, selected);
+        // The store records only changes: the added cabinets as one step.
+        History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles);
+        s->GetPort(0)->SetVisible(c.state != eHidden);
+        s->GetPort(0)->SetFlagLock(c.state == eLocked);
+        GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+        View()->UpdataFromTile(0x4000);
+        GetRuntimeData()->SetSpecialOpType(c.mode);
+        const int steps = History()->GetCanUndoStep();
+        Op()->ToolBarOperation(c.op, -1, -1, -1);
+        CTileSet sel;
+        Tiles(s, 0).GetSelTileSet(sel, kPage);
+        switch (c.op) {
+            case eTbo_SelectAll:
+                EXPECT_EQ(sel.GetCount(), c.done ? 2 : 0);
+                break;
+            case eTbo_Delete:
+                EXPECT_EQ(Tiles(s, 0).GetCount(), c.done ? 0 : 2);
+                EXPECT_EQ(History()->GetCanUndoStep(), c.done ? steps + 1 : steps);
+                if (c.done) {
+                    EXPECT_NE(GetRuntimeData()->GetSpecialOpType(), eSot_SingleCabinet);
+                }
+                break;
+            case eTbo_Copy:
+                EXPECT_EQ(Data().GetTilesClipboardValid(), c.done);
+                EXPECT_EQ(History()->GetCanUndoStep(), steps) << "a copy records nothing";
+                break;
+            default:
+                EXPECT_EQ(Groups(s, 0).GetDirectCount(), c.done ? 1 : 0);
+                EXPECT_EQ(History()->GetCanUndoStep(), c.done ? steps + 1 : steps);
+                break;
+        }
+    }
+    s->GetPort(0)->SetVisible(true);
+    s->GetPort(0)->SetFlagLock(false);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+}
+
 TEST_F(Commands, ClearingTheWholePortAsksUnlessInManualRouting) {
     CSender* s = Open();
     struct SCase {
