@@ -77,6 +77,59 @@ TEST_F(Commands, PasteUpToTheLimitOfAPort) {
     }
 }
 
+// A cut takes the selection off the canvas as one step; the clipboard
+// pastes once, with the pasted selection as the canvas's rotation state.
+TEST_F(Commands, ACutPastesOnceAndThePasteBecomesTheRotationSelection) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    AddTile(s, 0, 64, 0, 64, 64, true);
+    CTile* kept = AddTile(s, 0, 0, 64, 64, 64, false);
+    History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles);
+    const int steps = History()->GetCanUndoStep();
+    rcv.calls.clear();
+    host.refreshes.clear();
+    Op()->ToolBarOperation(eTbo_Cut, 500, 400, -1);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 1);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0), kept);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1), CSenderRecordItem::Operation_Type_Tiles_Cut);
+    EXPECT_TRUE(host.Masks().contains(0x5000));
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
+    ASSERT_TRUE(Data().GetTilesClipboardValid());
+    EXPECT_EQ(Data().GetTileSetClipboard()->GetBound().topLeft(), QPoint(500, 400));
+
+    GetRuntimeData()->SetCurRotateParam(nullptr, CTileSet(), 0);
+    SelectPort(0, 1);
+    Op()->ToolBarOperation(eTbo_Paste, 1000, 1000, -1);
+    EXPECT_EQ(Tiles(s, 1).GetCount(), 2);
+    EXPECT_FALSE(Data().GetTilesClipboardValid()) << "a cut pastes once";
+    SRotateParam current;
+    GetRuntimeData()->GetCurRotateParam(&current, nullptr);
+    EXPECT_EQ(current.m_LeftTop.x(), 1000);
+    EXPECT_EQ(current.m_LeftTop.y(), 1000);
+    EXPECT_EQ(current.m_Width, 128);
+    EXPECT_EQ(current.m_Height, 64);
+
+    // A locked port gives nothing to cut.
+    SelectPort(0, 0);
+    kept->SetSelected(true, kPage, -1);
+    s->GetPort(0)->SetFlagLock(true);
+    Op()->ToolBarOperation(eTbo_Cut, -1, -1, -1);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 1);
+    EXPECT_FALSE(Data().GetTilesClipboardValid());
+}
+
+// Undo makes the port its step touched the current one.
+TEST_F(Commands, UndoMakesTheTouchedPortCurrent) {
+    CSender* s = Open(4, 2);
+    Step(s, 2, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Step(s, 2, CSenderRecordItem::Operation_Type_Move_Tiles);
+    SelectPort(0, 0);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(History()->GetCanUndoStep(), 1);
+    EXPECT_EQ(s->GetRecentPortIndex(), 2);
+}
+
 TEST_F(Commands, PasteRefusals) {
     GetConfigData()->SetSupportMutiTileType(false);
     CSender* s = Open();
@@ -93,6 +146,18 @@ TEST_F(Commands, PasteRefusals) {
     Paste();
     EXPECT_EQ(Tiles(s, 1).GetCount(), 2) << "an empty port takes any type";
     EXPECT_TRUE(shown.isEmpty());
+
+    // A clipboard of two types is refused without a word.
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    AddTile(s, 3, 0, 3000, 8, 8, true)->SetType(Type('a'));
+    AddTile(s, 3, 8, 3000, 8, 8, true)->SetType(Type('b'));
+    ASSERT_TRUE(Data().SelectTilesToClipboard(false, false));
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    SelectPort(0, 1);
+    Paste();
+    EXPECT_EQ(Tiles(s, 1).GetCount(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+    Clip(s, 2, Type('b'));
 
     // A sender node in the tree: nothing happens.
     SNodeSelect node;
