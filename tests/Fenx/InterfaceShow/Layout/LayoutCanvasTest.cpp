@@ -902,6 +902,45 @@ TEST_F(Canvas, RulerTicksFromTheStartPoint) {
     EXPECT_EQ(image.pixel(45, 13), line) << "the border line";
 }
 
+// A vertical ruler at scale 0.5 (step 20) with its zero 14 pixels down:
+// canvas value v at 14 + v / 2, ticks running in from the right side.
+TEST_F(Canvas, AVerticalRulerFromItsEdgeAtTwoScales) {
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    bg->SetClientRect(0, QRect(0, 0, 1, 1));
+    bg->SetViewScaling(0.5f, QPoint(-1, -1));
+    ASSERT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.5f);
+    bg->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    CScaleDlg ruler(parent.get());
+    ruler.resize(LAYOUT_RULER_THICKNESS, 400);
+    ruler.SetLeftTopEdge(14);
+    ruler.SetVertical(true);
+    const QImage image = ruler.GetPixmap().toImage();
+    const QRgb line = qRgb(149, 149, 149), fill = qRgb(40, 40, 40);
+    EXPECT_EQ(image.pixel(1, 14), line) << "the label tick of 0 runs across";
+    EXPECT_EQ(image.pixel(1, 10), fill) << "nothing above the edge";
+    EXPECT_EQ(image.pixel(13, 10), fill);
+    EXPECT_EQ(image.pixel(13, 40), line) << "the border line";
+    EXPECT_EQ(image.pixel(10, 64), line) << "the middle tick of 100";
+    EXPECT_EQ(image.pixel(8, 64), fill);
+    EXPECT_EQ(image.pixel(11, 84), line) << "the small tick of 140";
+    EXPECT_EQ(image.pixel(9, 84), fill);
+    EXPECT_EQ(image.pixel(11, 79), fill) << "nothing at 130, between two ticks";
+    EXPECT_EQ(image.pixel(1, 114), line) << "the label tick of 200";
+
+    // Scale 1 from 250: 250 at the edge, 240 (at 4) skipped, and ticks
+    // as far down as 250 + 386 - the label of 600 at 364.
+    bg->SetViewScaling(1.0f, QPoint(-1, -1));
+    bg->SetViewStartPt(QPoint(0, 250), false, QSize(1920, 1080));
+    ASSERT_EQ(bg->GetViewStartPt(nullptr), QPoint(0, 250));
+    ruler.RefreshWindow();
+    const QImage from250 = ruler.GetPixmap().toImage();
+    EXPECT_EQ(from250.pixel(10, 14), line) << "the middle tick of 250";
+    EXPECT_EQ(from250.pixel(11, 4), fill) << "240 lies above the edge";
+    EXPECT_EQ(from250.pixel(1, 364), line) << "the label tick of 600";
+    EXPECT_EQ(from250.pixel(11, 394), line) << "the small tick of 630";
+}
+
 // Dragged against the left edge, a selection stops whole: each cabinet
 // keeps its distance from the selection's corner.
 TEST_F(Canvas, ASelectionDraggedLeftStopsWholeAtZero) {
