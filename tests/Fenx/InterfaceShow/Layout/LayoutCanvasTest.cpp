@@ -859,6 +859,15 @@ TEST_F(Canvas, WheelZoomAndSideScroll) {
     EXPECT_TRUE(host.refreshes.isEmpty());
     wheel(-120, Qt::ControlModifier);
     EXPECT_NEAR(view->transform().m11(), 7.5, 1e-9);
+    // Out: from 0.12 to 0.1, and from 0.1 or below no further.
+    view->setTransform(QTransform::fromScale(0.12, 0.12));
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.1, 1e-9);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.1, 1e-9) << "at 0.1: refused";
+    view->setTransform(QTransform::fromScale(0.09, 0.09));
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.09, 1e-9);
 
     view->setTransform(QTransform::fromScale(2, 2));
     view->horizontalScrollBar()->setValue(1000);
