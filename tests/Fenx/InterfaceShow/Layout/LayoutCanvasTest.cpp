@@ -546,6 +546,21 @@ TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     ASSERT_NE(atOrigin, nullptr);
     EXPECT_EQ(atOrigin->GetConnectIndex(), 2) << "index 0 of three shows 3 - 1 - 0";
 
+    // The tree on the sender: the same-sender backup is not drawn at all,
+    // its source port is, with its own numbers.
+    SNodeSelect senderNode;
+    senderNode.nodeType = EnProcessorNode;
+    senderNode.nodeSenderIndex = 0;
+    GetRuntimeData()->SetCurSelectNode(senderNode);
+    View()->UpdataFromTile(0xFFFFFFFF);
+    ASSERT_EQ(View()->CabinetItems().size(), 4);
+    for (CCustomRectItem* rect : View()->CabinetItems()) {
+        EXPECT_EQ(rect->GetTileInfo()[1], 0);
+        if (rect->GetBindTile()->GetPosition() == QPoint(0, 0)) {
+            EXPECT_EQ(rect->GetConnectIndex(), 0);
+        }
+    }
+
     // A block of 4 x 3 cabinets selected on port 2: "4x3" past its corner.
     SAddTileInfo block;
     block.senderId = s->GetId();
