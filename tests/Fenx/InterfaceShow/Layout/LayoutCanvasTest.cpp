@@ -676,7 +676,7 @@ TEST_F(Canvas, APartialRefreshHidesAndShowsACabinetWithItsTile) {
     EXPECT_EQ(shot.pixel(link), linked);
 }
 
-TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
+TEST_F(Canvas, ACanvasBeyondTheLoadLimitsOfAnOnlineSender) {
     CSender* s = AddSender(4);
     s->SetCanvasSize(QSize(3841, 1080));
     sender.At(0).loadWidth = 3840;
@@ -701,6 +701,22 @@ TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
     sender.At(0).online = true;
     View()->UpdataFromTile(0x4000);
     EXPECT_FALSE(View()->IsCanvasTooLarge());
+
+    // Each limit at its edge and one past it: height 2160, area 3840 x 2000.
+    sender.At(0).loadHeight = 2160;
+    sender.At(0).loadArea = 3840 * 2000;
+    struct {
+        QSize canvas;
+        bool tooLarge;
+    } sizes[] = {
+        {{3000, 2160}, false}, {{3000, 2161}, true}, {{3840, 2000}, false}, {{3840, 2001}, true}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(testing::Message() << c.canvas.width() << " x " << c.canvas.height());
+        s->SetCanvasSize(c.canvas);
+        ASSERT_EQ(s->GetCanvasSize(), c.canvas);
+        View()->UpdataFromTile(0x4000);
+        EXPECT_EQ(View()->IsCanvasTooLarge(), c.tooLarge);
+    }
 }
 
 TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
