@@ -129,6 +129,20 @@ TEST_F(CanvasInput, ArrowKeysMoveTheSelectionWithOneUndoStepEach) {
     QTest::keyClick(View(), Qt::Key_Right);
     EXPECT_EQ(a->GetPosition(), pa) << "the page is locked";
     EXPECT_EQ(History()->GetCanUndoStep(), steps);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+
+    // Nor while the selection may not be changed: its port locked, or the
+    // canvas in manual routing.
+    s->GetPort(0)->SetFlagLock(true);
+    QTest::keyClick(View(), Qt::Key_Right);
+    EXPECT_EQ(a->GetPosition(), pa) << "the port is locked";
+    s->GetPort(0)->SetFlagLock(false);
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    QTest::keyClick(View(), Qt::Key_Right);
+    EXPECT_EQ(a->GetPosition(), pa) << "manual routing";
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+    QTest::keyClick(View(), Qt::Key_Right);
+    EXPECT_EQ(a->GetPosition(), pa + QPoint(1, 0));
 }
 
 // Ctrl+T releases a mark, clears the selection and the mode (not rotate),
