@@ -326,6 +326,29 @@ TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
     EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
 }
 
+// The arrow of a link is a tenth of the shortest side of its two cabinets'
+// bounding rectangles (10 beyond each edge), between 8 and 30.
+TEST_F(Canvas, ALinksArrowSizeFromItsCabinetsBounds) {
+    AddSender(4);
+    struct {
+        int a, b;  // sides of the two square cabinets
+        qreal size;
+    } cases[] = {{100, 100, 12}, {100, 300, 12}, {40, 100, 8},  {60, 100, 8},
+                 {70, 300, 9},   {280, 300, 30}, {400, 500, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+        QGraphicsScene links;
+        CCustomRectItem* a = Cabinet(links, QRect(0, 0, c.a, c.a), QColor(0, 0, 90));
+        a->SetTileInfo(0, 0, 0, -1);
+        CCustomRectItem* b = Cabinet(links, QRect(1000, 0, c.b, c.b), QColor(0, 0, 90));
+        b->SetTileInfo(0, 0, 1, -1);
+        auto* link = new CCustomLineItem(a, b);
+        links.addItem(link);
+        Render(links, QPoint(0, 0), QSize(200, 200));
+        EXPECT_DOUBLE_EQ(link->ArrowSize(), c.size);
+    }
+}
+
 // A link follows its cabinets from one paint to the next.
 TEST_F(Canvas, ALinkFollowsAMovedCabinet) {
     AddSender(4);
