@@ -109,6 +109,34 @@ TEST_F(Canvas, ACabinetInItsPortColourTurnsRedPastTheCanvasByTwo) {
     EXPECT_LT(qRed(edge.pixel(1920 - 1800, 332)), 200) << "one unit past paints normally";
     EXPECT_EQ(edge.pixel(1900 - 1800, 532), blue.rgb());
     EXPECT_EQ(edge.pixel(1920 - 1800, 532), qRgb(255, 0, 0)) << "the outside part is red";
+
+    // The same at the bottom edge.
+    Cabinet(scene, QRect(300, 1080 - 64 + 1, 64, 64), blue);  // 1 unit past
+    Cabinet(scene, QRect(500, 1080 - 64 + 2, 64, 64), blue);  // 2 units past
+    const QImage bottom = Render(scene, QPoint(0, 900), QSize(600, 200));
+    EXPECT_LT(qRed(bottom.pixel(332, 1080 - 900)), 200) << "one unit past paints normally";
+    EXPECT_EQ(bottom.pixel(532, 1079 - 900), blue.rgb());
+    EXPECT_EQ(bottom.pixel(532, 1080 - 900), qRgb(255, 0, 0));
+}
+
+// A cabinet's first card counts as detected when the port has more cards
+// than its number: with 2 cards detected, cards 0 and 1 are, 2 is not.
+TEST_F(Canvas, ACabinetIsDetectedWhenItsFirstCardIsAmongThoseFound) {
+    AddSender(4);
+    receiver.rcvCounts[0] = 2;
+    struct {
+        int firstReceiver;
+        bool detected;
+    } cases[] = {{-1, false}, {0, true}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstReceiver);
+        CCustomRectItem* item = Cabinet(scene, QRect(100, 100, 64, 64), Qt::gray);
+        item->SetTileInfo(0, 0, 0, c.firstReceiver);
+        EXPECT_EQ(item->IsDetected(), c.detected);
+        const QImage image = Render(scene, QPoint(100, 100), QSize(64, 64));
+        EXPECT_EQ(image.pixel(10, 10) == qRgb(105, 185, 55), c.detected) << "the green dot";
+        delete item;
+    }
 }
 
 // The frame is a one-pixel line: drawn half a unit in, it covers whole
