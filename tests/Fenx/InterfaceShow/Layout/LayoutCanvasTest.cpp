@@ -136,7 +136,11 @@ TEST_F(Canvas, ACabinetIsDetectedWhenItsFirstCardIsAmongThoseFound) {
         const QImage image = Render(scene, QPoint(100, 100), QSize(64, 64));
         EXPECT_EQ(image.pixel(10, 10) == qRgb(105, 185, 55), c.detected) << "the green dot";
         delete item;
-    }
+    }  // An unnumbered cabinet shows no dot, detected or not.
+    CCustomRectItem* loose = Cabinet(scene, QRect(100, 100, 64, 64), Qt::gray);
+    loose->SetTileInfo(0, 0, -1, 0);
+    EXPECT_TRUE(loose->IsDetected());
+    EXPECT_NE(Render(scene, QPoint(100, 100), QSize(64, 64)).pixel(10, 10), qRgb(105, 185, 55));
 }
 
 // The frame is a one-pixel line: drawn half a unit in, it covers whole
