@@ -919,6 +919,20 @@ TEST_F(Canvas, GridOfTheCabinetSize) {
     for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
     EXPECT_EQ(lines, QList<QLineF>({QLineF(0, 128, 299, 128), QLineF(0, 256, 299, 256),
                                     QLineF(128, 0, 128, 299), QLineF(256, 0, 256, 299)}));
+    // 21 high is enough, 20 is not.
+    a->SetHeight(20);
+    View()->UpdataFromTile(0x4000);
+    EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "a cell 20 high draws nothing";
+    // A cell of 150 x 21: no line on the canvas's own edge at 300.
+    a->SetWidth(150);
+    a->SetHeight(21);
+    View()->UpdataFromTile(0x4000);
+    lines.clear();
+    for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
+    ASSERT_EQ(lines.size(), 14 + 1);
+    EXPECT_EQ(lines.first(), QLineF(0, 21, 299, 21));
+    EXPECT_EQ(lines[13], QLineF(0, 294, 299, 294));
+    EXPECT_EQ(lines.last(), QLineF(150, 0, 150, 299));
 }
 
 TEST_F(Canvas, WheelZoomAndSideScroll) {
