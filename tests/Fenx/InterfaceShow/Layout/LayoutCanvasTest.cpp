@@ -1340,7 +1340,37 @@ public:
         return true;
     }
     QSize GetSenderVideoSignalSize(int) override { return signal; }
+    bool connected = false;
+    bool IsInputSignalConnected(int, const SSignalPosInfo&) override { return connected; }
 };
+
+// Without layers the area is the input signal: a Gestrin's whenever it has
+// a size, an S sender's only while a signal is connected; cut at the canvas.
+TEST_F(Canvas, TheLayersAreaFromTheInputSignal) {
+    CLayerFeedstage feed;
+    SHwSenderLayer unused;
+    unused.width = 100, unused.height = 100;
+    feed.layers = {unused};
+    feed.signal = QSize(2400, 720);
+    AddSender(4);
+    SelectPort(0, 0);
+    ASSERT_NE(MakePage(), nullptr);
+    layout::g_pFeedstageLogic = &feed;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    sender.familyZ = false;
+    sender.familyS = true;
+    const QRectF cut(0, 0, 1920, 720);
+    EXPECT_TRUE(View()->CalcLayersPolygon().isEmpty()) << "an S sender without a signal";
+    feed.connected = true;
+    EXPECT_EQ(View()->CalcLayersPolygon().boundingRect(), cut);
+    feed.connected = false;
+    sender.At(0).typeName = "Gestrin";
+    EXPECT_EQ(View()->CalcLayersPolygon().boundingRect(), cut) << "its layers play no part";
+    feed.signal = QSize(1280, 0);
+    EXPECT_TRUE(View()->CalcLayersPolygon().isEmpty()) << "a signal without area";
+}
 
 // A bypassed Yallorin processor with one layer of 1000 x 500 has that
 // layer as its canvas: a cabinet past x = 1001 turns red there, inside the
