@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include "CustomMessageBox.h"
 #include "ColorAdjWidget.h"
+#include "RenameDlg.h"
+#include <QLineEdit>
 #include "LightAdjWidget.h"
 #include "PicAdjustWidget.h"
 #include "TestModelWidget.h"
@@ -693,6 +695,187 @@ TEST_F(ColorAdj, PresetsAndTheRoot) {
     ASSERT_EQ(calls.size(), 3);
     EXPECT_TRUE(calls[2].startsWith("SetColorTempRGB(all,0,255,255,255,0,0)"))
         << calls[2].toStdString();
+}
+
+// The default button: 6500 unsaved as the slider moves, on a video
+// processor full gains each sent unsaved, then one saved send of it all.
+TEST_F(ColorAdj, DefaultSetsTheTemperatureAndOnAVProcessorFullGains) {
+    const struct {
+        bool v;
+        QStringList calls;
+    } cases[] = {
+        {false,
+         {"SetColorTempRGB([0],6500,10,20,30,0,0)", "SetColorTempRGB([0],6500,10,20,30,1,0)"}},
+        {true,
+         {"SetColorTempRGB([0],6500,10,20,30,0,0)", "SetColorTempRGB([0],6500,255,20,30,0,0)",
+          "SetColorTempRGB([0],6500,255,255,30,0,0)", "SetColorTempRGB([0],6500,255,255,255,0,0)",
+          "SetColorTempRGB([0],6500,255,255,255,1,0)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        sender.processorV = c.v;
+        CSender* s = Project().GetSender(0);
+        s->SetDeviceClass(c.v ? 4 : 0);
+        s->SetAdjByColorTemp(true);
+        s->SetColorTempValue(5000);
+        s->SetCurColorRGB(QColor(10, 20, 30));
+        SelectSenders({0});
+        panel->RefreshWindow();
+        ASSERT_EQ(panel->GetTempSlider()->value(), 5000);
+        ASSERT_EQ(panel->GetColourSlider(0)->value(), 10);
+        Calls();
+        panel->GetDefaultButton()->click();
+        EXPECT_EQ(Calls(), c.calls);
+    }
+}
+
+// In temperature mode a gain change on a video processor carries the
+// slider's temperature; on a sender it carries 0.
+TEST_F(ColorAdj, VideoProcessorSendsTheTemperatureWithTheGains) {
+    for (bool v : {false, true}) {
+        SCOPED_TRACE(v);
+        sender.processorV = v;
+        CSender* s = Project().GetSender(0);
+        s->SetDeviceClass(v ? 4 : 0);
+        s->SetAdjByColorTemp(true);
+        s->SetColorTempValue(7000);
+        s->SetCurColorRGB(QColor(10, 20, 30));
+        SelectSenders({0});
+        panel->RefreshWindow();
+        Calls();
+        panel->GetColourSlider(1)->setValue(21);
+        EXPECT_EQ(Calls(),
+                  QStringList{QString("SetColorTempRGB([0],%1,10,21,30,0,0)").arg(v ? 7000 : 0)});
+    }
+}
+
+// The temperature read back: shown in temperature mode, for a positive
+// temperature or on a video processor, never below 2000.
+TEST_F(ColorAdj, TemperatureReadBackAndItsFloor) {
+    const struct {
+        bool v, byTemp;
+        int kelvin, shown;
+    } cases[] = {
+        {false, false, 0, 6500},    {false, true, 0, 2000},    {false, false, 7000, 7000},
+        {true, false, 0, 2000},     {false, true, 1999, 2000}, {false, true, 2100, 2100},
+        {true, true, 10000, 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("V %1 by temperature %2 kelvin %3")
+                         .arg(c.v)
+                         .arg(c.byTemp)
+                         .arg(c.kelvin)
+                         .toStdString());
+        panel->GetTempSlider()->setValue(6500);
+        sender.processorV = c.v;
+        CSender* s = Project().GetSender(0);
+        s->SetDeviceClass(c.v ? 4 : 0);
+        s->SetAdjByColorTemp(c.byTemp);
+        s->SetColorTempValue(c.kelvin);
+        SelectSenders({0});
+        panel->RefreshWindow();
+        EXPECT_EQ(panel->GetTempSlider()->value(), c.shown);
+        EXPECT_EQ(int(panel->GetTempBox()->value()), c.shown);
+    }
+}
+
+// An input of a video processor: its own record is read back and every
+// change goes to the input with the box's state, the temperature kept.
+TEST_F(ColorAdj, AnInputReadsAndSetsItsOwnWhiteBalance) {
+    SHwColorTemp record;
+    record.bEnable = 1;
+    record.colorTemp = 1500;
+    record.gainR = 11;
+    record.gainG = 22;
+    record.gainB = 33;
+    feedstage.inputColorTemp = record;
+    SelectInput(0x20006, 2);
+    Calls();
+    panel->RefreshWindow();
+    EXPECT_EQ(Calls(), QStringList{"GetInputColorTemp(2,4,1,2)"});
+    EXPECT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(int(panel->GetColourBox(0)->value()), 11);
+    EXPECT_EQ(int(panel->GetColourBox(2)->value()), 33);
+    EXPECT_EQ(panel->GetTempSlider()->value(), 2000);
+    panel->GetColourSlider(0)->setValue(12);
+    EXPECT_EQ(Calls(), QStringList{"SetInputColorTempRGB(2,4,1,2,2000,1,12,22,33,0)"});
+    panel->GetModeBox()->click();
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls[0], "SetInputColorTempRGB(2,4,1,2,2000,0,12,22,33,1)");
+}
+
+// Without an online sender: temperature mode at 6500, everything disabled.
+TEST_F(ColorAdj, NoOnlineSenderShowsTheDefaultTemperatureDisabled) {
+    CSender* s = Project().GetSender(0);
+    s->SetAdjByColorTemp(false);
+    s->SetColorTempValue(7000);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetTempSlider()->value(), 7000);
+    ASSERT_EQ(Groups(), (QList<bool>{true, true, false}));
+    sender.At(0).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->GetTempSlider()->value(), 6500);
+    EXPECT_EQ(Groups(), (QList<bool>{false, false, true}));
+    EXPECT_FALSE(panel->GetTempSlider()->isEnabled());
+    EXPECT_FALSE(panel->GetModeBox()->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+// A send while the box is mixed reads the senders back at once: the gains
+// return to the first online sender's.
+TEST_F(ColorAdj, ASendInTheMixedStateReadsBack) {
+    sender.processorV = true;
+    for (int i = 0; i < 2; ++i) {
+        CSender* s = Project().GetSender(i);
+        s->SetDeviceClass(4);
+        s->SetAdjByColorTemp(i == 0);
+        s->SetCurColorRGB(QColor(10, 20, 30));
+    }
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetModeBox()->checkState(), Qt::PartiallyChecked);
+    Calls();
+    panel->GetColourSlider(0)->setValue(50);
+    EXPECT_EQ(Calls().size(), 1);
+    EXPECT_EQ(panel->GetColourSlider(0)->value(), 10);
+    EXPECT_EQ(int(panel->GetColourBox(0)->value()), 10);
+}
+
+// Renaming a preset: the dialog's title, label and limit, the name on both
+// actions and the button; an empty or refused name changes nothing.
+TEST_F(ColorAdj, RenamingAPreset) {
+    QString answer = "Warm";
+    int result = QDialog::Accepted;
+    QStringList seen;
+    control::SetDialogRunner([&](QDialog* d) {
+        auto* rename = qobject_cast<CRenameDlg*>(d);
+        if (!rename) return int(QDialog::Rejected);
+        seen << rename->windowTitle() << rename->GetAttachLabel()->text()
+             << rename->getEditString();
+        rename->GetEdit()->setText(answer);
+        return result;
+    });
+    const QString preset2 = QCoreApplication::translate("CColorAdjWidget", "预置%1").arg(2);
+    panel->GetRenameAction(1)->trigger();
+    EXPECT_EQ(seen, (QStringList{QCoreApplication::translate("CColorAdjWidget", "保存到预置"),
+                                 preset2, preset2}));
+    EXPECT_EQ(panel->GetRenameAction(1)->text(), "Warm");
+    EXPECT_EQ(panel->GetSaveAction(1)->text(), "Warm");
+    EXPECT_EQ(panel->GetPresetButton(1)->text(), "Warm");
+    for (const auto& refused : {std::make_pair(QString(), int(QDialog::Accepted)),
+                                std::make_pair(QString("Cold"), int(QDialog::Rejected))}) {
+        answer = refused.first;
+        result = refused.second;
+        panel->GetRenameAction(1)->trigger();
+        EXPECT_EQ(panel->GetRenameAction(1)->text(), "Warm");
+        EXPECT_EQ(panel->GetSaveAction(1)->text(), "Warm");
+        EXPECT_EQ(panel->GetPresetButton(1)->text(), "Warm");
+    }
+    EXPECT_EQ(panel->GetPresetButton(0)->text(),
+              QCoreApplication::translate("CColorAdjWidget", "预置%1").arg(1));
 }
 
 }  // namespace
