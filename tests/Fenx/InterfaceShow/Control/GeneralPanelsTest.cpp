@@ -97,6 +97,36 @@ TEST_F(FreezeBlack, OneFrozenOneFreeIsMixedAndAClickFreezesBoth) {
     EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::Checked);
 }
 
+// Disagreeing blackouts show the mixed state; from there clicks cycle
+// through on, off and mixed, the mixed state sending on.
+TEST_F(FreezeBlack, MixedBlackoutCyclesThroughThreeStates) {
+    Project().GetSender(1)->SetBlackout(true);
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetBlackout()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::Unchecked);
+    for (int i = 0; i < 3; ++i) panel->GetBlackout()->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetScreenBlackOut([0,1],1)", "SetScreenBlackOut([0,1],0)",
+                                    "SetScreenBlackOut([0,1],1)"}));
+    EXPECT_EQ(panel->GetBlackout()->checkState(), Qt::PartiallyChecked);
+}
+
+// The input's title and switches need an online sender in the selection.
+TEST_F(FreezeBlack, AnInputOfAnOfflineSenderIsSenderMode) {
+    SelectInput(0x2000B, 2);
+    sender.At(2).flags << "IsSupportSignalLowDelay";
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "其他"));
+    sender.At(2).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "冻结&黑屏"));
+    EXPECT_FALSE(panel->GetFreeze()->isHidden());
+    EXPECT_TRUE(panel->GetLowLatency()->isHidden());
+    EXPECT_FALSE(panel->isEnabled());
+}
+
 TEST_F(FreezeBlack, TheRootGoesToAllSenders) {
     Select({Node(EnAllProcessorNode, 0)});
     panel->RefreshWindow();
@@ -147,14 +177,18 @@ TEST_F(FreezeBlack, AnInputShowsItsLowLatencyAndRange) {
 }
 
 TEST_F(FreezeBlack, AnInputWithNothingToShowHidesThePanel) {
-    // A Lorvenne Pro's input: no low latency of its own; no range for type 16.
-    SelectInput(0x2001C, 16);
-    sender.At(2).flags << "IsSupportSignalLowDelay"
-                       << "IsSupportReduceToFull";
-    panel->RefreshWindow();
-    EXPECT_TRUE(panel->GetLowLatency()->isHidden());
-    EXPECT_TRUE(panel->GetRange()->isHidden());
-    EXPECT_TRUE(panel->isHidden());
+    // A Lorvenne Pro's or Yallorin's input: no low latency of its own; no
+    // range for type 16.
+    for (uint32_t type : {0x2001Cu, 0x20017u}) {
+        SCOPED_TRACE(type);
+        SelectInput(type, 16);
+        sender.At(2).flags << "IsSupportSignalLowDelay"
+                           << "IsSupportReduceToFull";
+        panel->RefreshWindow();
+        EXPECT_TRUE(panel->GetLowLatency()->isHidden());
+        EXPECT_TRUE(panel->GetRange()->isHidden());
+        EXPECT_TRUE(panel->isHidden());
+    }
 }
 
 TEST_F(FreezeBlack, AMosaicInputDisablesThePanel) {
