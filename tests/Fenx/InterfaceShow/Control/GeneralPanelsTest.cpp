@@ -227,12 +227,21 @@ TEST_F(LightAdj, IconFillAndOpacity) {
     // Every path at any depth, the others untouched.
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(
-        QByteArray("<svg><g><path fill='red'/><rect fill='red'/></g><path/></svg>")));
+        QByteArray("<svg><g><path fill='red'/><rect fill='red'/><Path fill='red'/></g><path/>"
+                   "</svg>")));
     QDomElement root = doc.documentElement();
     CLightAdjWidget::setSVGProperty(root, "path", "fill", "#000000");
     EXPECT_EQ(doc.elementsByTagName("path").at(0).toElement().attribute("fill"), "#000000");
     EXPECT_EQ(doc.elementsByTagName("path").at(1).toElement().attribute("fill"), "#000000");
     EXPECT_EQ(doc.elementsByTagName("rect").at(0).toElement().attribute("fill"), "red");
+    EXPECT_EQ(doc.elementsByTagName("Path").at(0).toElement().attribute("fill"), "red")
+        << "the tag is matched case-sensitively";
+    // The root itself when it is a path.
+    QDomDocument single;
+    ASSERT_TRUE(single.setContent(QByteArray("<path fill='red'/>")));
+    QDomElement only = single.documentElement();
+    CLightAdjWidget::setSVGProperty(only, "path", "fill", "#000000");
+    EXPECT_EQ(only.attribute("fill"), "#000000");
     // A user change draws the icon at that opacity.
     SelectSenders({0});
     slider->setValue(57);
