@@ -456,6 +456,10 @@ TEST_F(TestModel, CustomColourControls) {
     const QImage grab = panel->GetButton(15)->grab().toImage();
     const QSize size = panel->GetButton(15)->size();
     EXPECT_EQ(grab.pixelColor(size.width() / 2, size.height() / 2), QColor(10, 128, 30));
+    // A fixed pattern turns the custom boxes off again.
+    panel->GetButton(2)->click();
+    EXPECT_FALSE(panel->GetValueBox(0)->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode([0],2,1)"});
 }
 
 TEST_F(TestModel, ModeReadBackAndLockedPage) {
@@ -469,6 +473,13 @@ TEST_F(TestModel, ModeReadBackAndLockedPage) {
     sender.testModes[1] = 16;
     panel->RefreshWindow();
     EXPECT_TRUE(panel->GetButton(15)->isChecked()) << "16 or more changes no check mark";
+    sender.testModes[1] = 3;
+    panel->RefreshWindow();
+    ASSERT_TRUE(panel->GetButton(3)->isChecked());
+    sender.testModes[1] = 16;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(3)->isChecked()) << "16 leaves the previous mark";
+    EXPECT_FALSE(panel->GetButton(15)->isChecked());
     GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
     panel->RefreshWindow();
     EXPECT_FALSE(panel->GetButton(3)->isEnabled());
