@@ -528,6 +528,12 @@ TEST_F(PicAdjust, SendingCardValuesReadBack) {
     EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
     EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
     EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    // On a locked page the switch reads as off, whatever the sender keeps.
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(panel->GetSlider(0)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
 }
 
 TEST_F(PicAdjust, VideoProcessorValuesReadBack) {
