@@ -416,6 +416,8 @@ uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) 
     if (!demo && !UpdateInterface()) return kClassNotServed;
     if (!Src().IsSenderOnline(index)) return kOffline;
     if (Src().IsProcessorV()) return SetProcessorSenderCut(index, cut);
+    // The controller view may be left from an earlier Z set.
+    if (!Src().IsSenderZ()) return kClassNotServed;
     unsigned int id = Src().SenderId(index);
     if (!demo) {
         if (!m_pProcessorZOP) return kClassNotServed;

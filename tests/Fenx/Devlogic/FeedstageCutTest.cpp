@@ -6,6 +6,7 @@
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
+#include "StubSOP.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using devlogictest::CFakeDeviceManager;
 using devlogictest::CFakeDeviceSet;
 using devlogictest::CRecordingZOP;
+using devlogictest::CStubSOP;
 
 // Records what the logic sends; one EDID input can be made to fail.
 struct CSendingZOP : CRecordingZOP {
@@ -292,6 +294,25 @@ TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
     EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
     EXPECT_EQ(zop.clips.size(), 1u);  // nothing sent in demo mode
     EXPECT_EQ(r.inputCuts[2].cutWidth, 320);
+}
+
+// The controller view kept from an earlier Z set may be gone once the set
+// is an S one: the cut is refused instead of sent through it.
+TEST_F(FeedstageCutTest, SenderCutOnAnSSetSendsNothing) {
+    src.Z(0, 27).inputCuts[0] = {0x10, 0, 0, 0, 0, 0, 0};
+    SSenderVideoAndClipInfo cut;
+    cut.sourceType = 0x10;
+    cut.bCutOn = 1;
+    cut.cutWidth = 640;
+    cut.cutHeight = 480;
+    ASSERT_EQ(face.SetSenderCut(0, cut), 0u);
+    ASSERT_EQ(zop.clips.size(), 1u);
+    CStubSOP sop;
+    src.prcClass = 1;
+    manager.Cur()->prc.prcClass = 1;
+    manager.Cur()->op.prc.sop = &sop;
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0x80000008u);
+    EXPECT_EQ(zop.clips.size(), 1u);
 }
 
 TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
