@@ -353,3 +353,104 @@ TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reference size a cut is checked against: the EDID, else the signal,
+// else one HD picture; a group's 2 x 2 layout is laid from its EDID; a
+// joined input takes the size of the layout beside its cut entry.
+TEST_F(FeedstageCutTest, CutReferenceSizeByInputKind) {
+    struct Case {
+        int code;
+        bool signal, edid;
+        int cutAt, layoutAt;  // -1: none
+        QSize signalSize, refSize;
+    } const cases[] = {
+        {16, true, true, -1, -1, {800, 600}, {1920, 1080}},
+        {16, true, false, -1, -1, {800, 600}, {800, 600}},
+        {16, false, false, -1, -1, {0, 0}, {1920, 1080}},
+        {80, false, true, -1, -1, {2560, 1440}, {2560, 1440}},
+        {80, false, false, -1, -1, {3840, 2160}, {3840, 2160}},
+        {105, false, false, 2, 2, {3000, 1000}, {1920, 1080}},
+        {105, false, false, -1, -1, {3840, 2160}, {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        if (c.signal) Sized(r, 0, uint8_t(c.code), 800, 600);
+        if (c.edid) {
+            r.inputEdids[0].edidIndex = uint8_t(c.code == 80 ? 1 : c.code);
+            r.inputEdids[0].edidWidth = c.code == 80 ? 1280 : 1920;
+            r.inputEdids[0].edidHeight = c.code == 80 ? 720 : 1080;
+        }
+        if (c.cutAt >= 0) r.inputCuts[c.cutAt].cutBoard = uint8_t(c.code);
+        if (c.layoutAt >= 0) {
+            r.jointGroups[c.layoutAt].jointX = 3000;
+            r.jointGroups[c.layoutAt].jointY = 1000;
+        }
+        SSignalPosInfo pos;
+        pos.sourceType = c.code;
+        SSenderVideoAndClipInfo cut;
+        ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, cut)) << c.code;
+        EXPECT_EQ(cut.sourceType, c.code);
+        EXPECT_EQ(cut.bSignal, c.signal ? 1 : 0) << c.code;
+        EXPECT_EQ(QSize(cut.signalWidth, cut.signalHeight), c.signalSize) << c.code;
+        EXPECT_EQ(QSize(cut.refWidth, cut.refHeight), c.refSize) << c.code;
+    }
+    // The group's layout: tile 2 at (w, 0), tile 4 at (w, h), each w x h.
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputEdids[3].edidIndex = 2;
+    r.inputEdids[3].edidWidth = 1280;
+    r.inputEdids[3].edidHeight = 720;
+    SSignalPosInfo pos;
+    pos.sourceType = 80;
+    SSenderVideoAndClipInfo cut;
+    ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, cut));
+    const SZJointGroup& g = r.jointGroups[0];
+    EXPECT_EQ(g.jointIndex, 80);
+    EXPECT_EQ(g.itemCount, 4);
+    const uint16_t tile2[6] = {1280, 0, 1280, 0, 1280, 720};
+    const uint16_t tile4[6] = {1280, 720, 1280, 720, 1280, 720};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(g.items[1].words[k], tile2[k]) << k;
+        EXPECT_EQ(g.items[3].words[k], tile4[k]) << k;
+    }
+    EXPECT_EQ(g.items[2].item0, 3);
+    EXPECT_EQ(g.items[2].item1, 1);
+}
+
+// SDI inputs (32 to 41), 65, 66 and the empty code keep their cuts, however
+// large; the codes beside them are measured and switched off.
+TEST_F(FeedstageCutTest, CutsOfInputsWithoutEdidAreNotChecked) {
+    const std::pair<int, bool> cases[] = {{0, true},  {31, false}, {32, true},
+                                          {41, true}, {42, false}, {64, false},
+                                          {65, true}, {66, true},  {67, false}};
+    for (const auto& c : cases) {
+        zop.clips.clear();
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        Sized(r, 0, uint8_t(c.first), 100, 100);
+        r.inputCuts[0] = {uint8_t(c.first), 1, 0, 0, 0, 200, 200};
+        EXPECT_EQ(face.SetNewSenderCutToValid(0, false), c.second ? 1u : 0u) << c.first;
+        EXPECT_EQ(zop.clips.size(), c.second ? 0u : 1u) << c.first;
+        EXPECT_EQ(r.inputCuts[0].cutEnabled, c.second ? 1 : 0) << c.first;
+    }
+}
+
+TEST_F(FeedstageCutTest, CutSupportAndReduceToFull) {
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    Sized(z, 0, 16, 1920, 1080);
+    SSignalPosInfo pos;
+    pos.sourceType = 16;
+    z.inputs[0].inputValid = 1 | 4;
+    EXPECT_FALSE(face.IsInputSignalReduceToFull(0, pos));
+    z.inputs[0].inputValid = 8;
+    EXPECT_TRUE(face.IsInputSignalReduceToFull(0, pos));
+    src.prcClass = 4;  // read from the Z record whatever the class
+    EXPECT_TRUE(face.IsInputSignalReduceToFull(0, pos));
+    EXPECT_FALSE(face.IsSupportInputSignalCut(0, pos));  // no processor record
+    src.V(0, 0x2001C);
+    EXPECT_FALSE(face.IsSupportInputSignalCut(0, pos));
+    src.V(0, 0x2001B);
+    EXPECT_TRUE(face.IsSupportInputSignalCut(0, pos));
+}
+
+}  // namespace
