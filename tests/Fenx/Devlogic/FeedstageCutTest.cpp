@@ -286,6 +286,7 @@ TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
     EXPECT_EQ(zop.clips[0].x, 8);
     EXPECT_EQ(r.inputCuts[2].cutEnabled, 1);
     EXPECT_EQ(r.inputCuts[2].cutWidth, 640);
+    EXPECT_EQ(src.saves, (std::vector<std::vector<unsigned>>{{100u}}));  // kept on the sender
     src.offline = {0};
     EXPECT_EQ(face.SetSenderCut(0, cut), 0xE0830000u);
     src.offline.clear();
@@ -293,6 +294,7 @@ TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
     cut.cutWidth = 320;
     EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
     EXPECT_EQ(zop.clips.size(), 1u);  // nothing sent in demo mode
+    EXPECT_EQ(src.saves.size(), 1u);
     EXPECT_EQ(r.inputCuts[2].cutWidth, 320);
 }
 
