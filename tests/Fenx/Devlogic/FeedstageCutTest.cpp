@@ -456,3 +456,126 @@ TEST_F(FeedstageCutTest, CutSupportAndReduceToFull) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FeedstageCutTest, WhichInputsTakeAnEdid) {
+    SSignalPosInfo pos;
+    for (int c : {0, 32, 40, 47, 64, 65, 66, 96, 104, 112, 194, 195}) {
+        pos.sourceType = c;
+        EXPECT_FALSE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+    for (int c : {1, 16, 31, 48, 63, 67, 95, 113, 193, 196}) {
+        pos.sourceType = c;
+        EXPECT_TRUE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+    src.prcClass = 4;
+    for (int c : {18, 34, 37, 38}) {
+        pos.sourceType = c;
+        EXPECT_FALSE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+    for (int c : {17, 19, 33, 36, 39}) {
+        pos.sourceType = c;
+        EXPECT_TRUE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+}
+
+// Expansion follows the input's own flag, on the models and inputs that
+// offer it; the video-bus model has it on DP only.
+TEST_F(FeedstageCutTest, EdidExpansionByModelAndInput) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZInput(r, 0, 16);
+    ZInput(r, 1, 23);
+    ZInput(r, 2, 48);
+    ZInput(r, 3, 55);
+    ZInput(r, 4, 24);
+    for (int k = 0; k < 5; ++k) r.inputs[k].hdmiEdidExpand = r.inputs[k].dpEdidExpand = 1;
+    EXPECT_TRUE(face.IsSupportHDMIEdidExpand(0, 16));
+    EXPECT_TRUE(face.IsSupportHDMIEdidExpand(0, 23));
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 24));
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 48));
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 55));
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 16));
+    r.inputs[0].hdmiEdidExpand = 0;
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 16));
+    r.senderType = 73;
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 23));
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 48));
+    r.senderType = 36;
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 48));
+    src.demo = true;
+    r.senderType = 27;
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 48));
+    src.demo = false;
+
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20017);
+    v.bDpEdidExpand = v.bHdmiEdidExpand = 1;
+    EXPECT_TRUE(face.IsSupportHDMIEdidExpand(0, 32));
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 33));
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 33));
+    src.V(0, 0x20005).bDpEdidExpand = 1;
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 33));
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 32));  // its flag is clear
+    src.V(0, 0x20006).bDpEdidExpand = 1;
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 33));
+}
+
+// The cut of an input code is checked against the sender's EDID of that
+// code: an SDI input one HD picture, a DVI group its first input's, a code
+// above 128 none (then the signal decides).
+TEST_F(FeedstageCutTest, SenderEdidOfAnInputCodeSetsTheCutReference) {
+    struct Case {
+        int code, edidCode;
+        QSize ref;
+    } const cases[] = {
+        {32, -1, {1920, 1080}}, {128, 128, {1280, 720}}, {129, 129, {800, 600}},
+        {200, 200, {800, 600}}, {80, 1, {2560, 1440}},   {80, 2, {3840, 2160}},
+    };
+    for (const Case& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 44);
+        if (c.code != 80) Sized(r, 0, uint8_t(c.code), 800, 600);
+        if (c.edidCode >= 0) {
+            r.inputEdids[1].edidIndex = uint8_t(c.edidCode);
+            r.inputEdids[1].edidWidth = 1280;
+            r.inputEdids[1].edidHeight = 720;
+        }
+        SSenderVideoAndClipInfo cut;
+        ASSERT_TRUE(face.GetCutInfo(0, uint8_t(c.code), cut)) << c.code;
+        EXPECT_EQ(QSize(cut.refWidth, cut.refHeight), c.ref) << c.code << " " << c.edidCode;
+    }
+}
+
+// The one-input models answer from their input; the others from the first
+// EDID entry of the code, a DVI group from the first of its members.
+TEST_F(FeedstageCutTest, InputEdidOfAZSender) {
+    SNewSenderCardInfo& r = src.Z(0, 8);
+    Sized(r, 0, 3, 1024, 768);
+    r.inputs[0].frameRate = 59.94f;
+    SSignalPosInfo pos;
+    pos.sourceType = 80;
+    SHwEdidInfo e;
+    ASSERT_TRUE(face.GetInputSignalEDIDInfo(0, pos, e));
+    EXPECT_EQ(e.inputCode, 80u);
+    EXPECT_EQ(QSize(e.width, e.height), QSize(1024, 768));
+    EXPECT_EQ(e.refreshRate, 59u);
+    pos.sourceType = 81;
+    EXPECT_FALSE(face.GetInputSignalEDIDInfo(0, pos, e));
+    r.senderType = 27;
+    r.inputEdids[0].edidIndex = 5;
+    r.inputEdids[1].edidIndex = 2;
+    r.inputEdids[1].edidWidth = 1280;
+    r.inputEdids[1].edidHeight = 720;
+    r.inputEdids[2].edidIndex = 1;
+    r.inputEdids[2].edidWidth = 640;
+    pos.sourceType = 80;
+    e = SHwEdidInfo{};
+    ASSERT_TRUE(face.GetInputSignalEDIDInfo(0, pos, e));
+    EXPECT_EQ(QSize(e.width, e.height), QSize(1280, 720));
+    EXPECT_EQ(e.inputCode, 80u);
+    pos.sourceType = 3;
+    EXPECT_FALSE(face.GetInputSignalEDIDInfo(0, pos, e));
+    EXPECT_FALSE(face.GetInputSignalEDIDInfo(-1, pos, e));
+}
+
+}  // namespace
