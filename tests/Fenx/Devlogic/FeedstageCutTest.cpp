@@ -19,11 +19,13 @@ using devlogictest::CStubSOP;
 // Records what the logic sends; one EDID input can be made to fail.
 struct CSendingZOP : CRecordingZOP {
     std::vector<int> edidInputs;
+    std::vector<SZEDIDParam> edids;
     std::vector<SZVideoInputClipInfo> clips;
     int failInput = -1;
     int joints = 0;
     uint32_t SetEDIDParam(unsigned int*, int, SZEDIDParam& p) override {
         edidInputs.push_back(p.inputIndex);
+        edids.push_back(p);
         return p.inputIndex == failInput ? 0xE0830999u : 0;
     }
     uint32_t SetVideoInputClipInfo(unsigned int*, int, SZVideoInputClipInfo& p) override {
@@ -576,6 +578,38 @@ TEST_F(FeedstageCutTest, InputEdidOfAZSender) {
     pos.sourceType = 3;
     EXPECT_FALSE(face.GetInputSignalEDIDInfo(0, pos, e));
     EXPECT_FALSE(face.GetInputSignalEDIDInfo(-1, pos, e));
+}
+
+}  // namespace
+
+namespace {
+
+// Depth bits 1 to 6 go out as six flags (bit 0 and bit 7 are not sent); the
+// cache keeps the whole byte beside the size and rate.
+TEST_F(FeedstageCutTest, EdidRecordCarriesTheDepthBits) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 3, 16, 1920, 1080);
+    SHwEdidInfo edid;
+    edid.width = 2560;
+    edid.height = 1440;
+    edid.refreshRate = 75;
+    edid.colorFlags = 0x81 | 0x04 | 0x40;  // bits 0, 2, 6 and 7
+    edid.standard = 1;
+    ASSERT_EQ(face.SetEdidInfo(0, 16, edid), 0u);
+    ASSERT_EQ(zop.edids.size(), 1u);
+    const SZEDIDParam& p = zop.edids[0];
+    EXPECT_EQ(p.inputIndex, 16);
+    EXPECT_EQ(p.kind, 75);
+    EXPECT_EQ(QSize(p.width, p.height), QSize(2560, 1440));
+    const bool rates[6] = {false, true, false, false, false, true};
+    for (int b = 0; b < 6; ++b) EXPECT_EQ(p.rates[b], rates[b]) << b;
+    EXPECT_TRUE(p.last);  // a timing mode was chosen
+    EXPECT_EQ(r.inputs[3].inputWidth, 2560);
+    EXPECT_EQ(r.inputEdids[3].edidIndex, 16);
+    EXPECT_EQ(r.inputEdids[3].edidRate, 75);
+    EXPECT_EQ(r.inputEdids[3].edidKind, 0xC5);
+    EXPECT_EQ(r.inputEdids[3].edidMode, 1);
+    EXPECT_EQ(r.inputEdids[0].edidIndex, 0);  // other positions untouched
 }
 
 }  // namespace
