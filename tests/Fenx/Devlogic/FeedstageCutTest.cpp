@@ -20,6 +20,8 @@ using devlogictest::CStubSOP;
 struct CSendingZOP : CRecordingZOP {
     std::vector<int> edidInputs;
     std::vector<SZEDIDParam> edids;
+    uint32_t saveResult = 0;
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return saveResult; }
     std::vector<SZVideoInputClipInfo> clips;
     int failInput = -1;
     int joints = 0;
@@ -610,6 +612,10 @@ TEST_F(FeedstageCutTest, EdidRecordCarriesTheDepthBits) {
     EXPECT_EQ(r.inputEdids[3].edidKind, 0xC5);
     EXPECT_EQ(r.inputEdids[3].edidMode, 1);
     EXPECT_EQ(r.inputEdids[0].edidIndex, 0);  // other positions untouched
+    zop.saveResult = 0xE0830777u;             // a failed save is the answer
+    EXPECT_EQ(face.SetEdidInfo(0, 16, edid), 0xE0830777u);
+    src.offline = {0};
+    EXPECT_EQ(face.SetEdidInfo(0, 16, edid), 0x80000008u);
 }
 
 }  // namespace
