@@ -603,3 +603,95 @@ TEST_F(FeedstageLogicTest, BalanceOfProcessorInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+void Layer(SNewSenderCardInfo& r, int k, uint8_t source, uint16_t x, uint16_t y, uint16_t w,
+           uint16_t h) {
+    r.layers[k].layerSource = source;
+    r.layers[k].layerX = x;
+    r.layers[k].layerY = y;
+    r.layers[k].layerWidth = w;
+    r.layers[k].layerHeight = h;
+}
+
+// The picture's extent needs a signal on the first layer's input; an SDI
+// group is fed by its members 34 to 37, the DVI group by 1 to 4.
+TEST_F(FeedstageLogicTest, SignalExtentFollowsTheFirstLayersInput) {
+    src.prcClass = 2;
+    struct Case {
+        uint8_t first, signalled;
+        QSize size;
+    } const cases[] = {
+        {96, 34, {3840, 1080}}, {96, 37, {3840, 1080}}, {96, 38, {0, 0}},       {96, 33, {0, 0}},
+        {80, 4, {3840, 1080}},  {80, 5, {0, 0}},        {16, 16, {3840, 1080}},
+    };
+    for (const Case& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        Layer(r, 0, c.first, 0, 0, 1920, 1080);
+        Layer(r, 1, c.first, 1920, 0, 1920, 1080);
+        Layer(r, 2, 0, 0, 0, 7680, 4320);  // no input: not counted
+        ZInput(r, 0, c.signalled);
+        int code = -1;
+        EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), c.size)
+            << int(c.first) << " " << int(c.signalled);
+        EXPECT_EQ(code, -1);
+    }
+    // The one-input models: the first signalled input, when it is DVI 1 or HDMI.
+    for (int type : {18, 22, 8, 21, 54}) {
+        SNewSenderCardInfo& r = src.Z(0, type);
+        Layer(r, 0, 16, 0, 0, 640, 480);
+        ZInput(r, 0, 16, false);
+        ZInput(r, 1, 16);
+        r.inputs[1].inputWidth = 1280;
+        r.inputs[1].inputHeight = 720;
+        int code = -1;
+        EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), QSize(1280, 720)) << type;
+        EXPECT_EQ(code, 16) << type;
+        r.inputs[1].inputBoard = 48;
+        code = -1;
+        EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), QSize(0, 0)) << type;
+        EXPECT_EQ(code, -1) << type;
+    }
+}
+
+// A model named Gestrin shows the input whose status byte is exactly 1.
+TEST_F(FeedstageLogicTest, GestrinSignalSizeIsItsFirstPlainSignal) {
+    src.prcClass = 2;
+    src.typeName = "Gestrin";
+    SNewSenderCardInfo& r = src.Z(0, 8);
+    ZInput(r, 0, 16);
+    r.inputs[0].inputValid = 3;  // a signal with more flags: passed over
+    r.inputs[0].inputWidth = 800;
+    r.inputs[0].inputHeight = 600;
+    ZInput(r, 1, 1);
+    r.inputs[1].inputWidth = 1024;
+    r.inputs[1].inputHeight = 768;
+    EXPECT_EQ(face.GetSenderVideoSignalSize(0), QSize(1024, 768));
+    r.inputs[1].inputBoard = 2;
+    EXPECT_EQ(face.GetSenderVideoSignalSize(0), QSize(0, 0));
+}
+
+TEST_F(FeedstageLogicTest, ColourRangeIsBitThreeOfTheInputsStatus) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZInput(r, 0, 16);
+    EXPECT_FALSE(face.GetVideoInputRange(0, 16));
+    r.inputs[0].inputValid = 8;
+    EXPECT_TRUE(face.GetVideoInputRange(0, 16));
+    EXPECT_FALSE(face.GetVideoInputRange(0, 17));
+    src.prcClass = 4;
+    EXPECT_FALSE(face.GetVideoInputRange(0, 16));
+}
+
+TEST_F(FeedstageLogicTest, AProcessorInputNotFoundIsUnknown) {
+    src.prcClass = 4;
+    SSignalPosInfo pos;
+    pos.slotNum = 1;
+    pos.sourceType = 16;
+    EXPECT_EQ(face.GetInputSignalTypeString(0, pos, true), "");  // no record
+    src.V(0, 0x20003);
+    EXPECT_EQ(face.GetInputSignalTypeString(0, pos, true), "unknow video");
+}
+
+}  // namespace
