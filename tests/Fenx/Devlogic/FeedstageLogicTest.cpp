@@ -695,3 +695,75 @@ TEST_F(FeedstageLogicTest, AProcessorInputNotFoundIsUnknown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The new board protocol: an HDMI board and a 0x78 board one layer each, a
+// DVI board its inputs in use; the video-bus model (one layer by its table)
+// keeps that for every other board.
+TEST_F(FeedstageLogicTest, MaximumLayersOfTheNewBoardProtocol) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZBoard(r, 0, 0x10, {0x10});
+    ZBoard(r, 1, 0x78, {0x84});
+    ZBoard(r, 2, 0x01, {5, 0, 0xFF, 6});
+    ASSERT_EQ(r.newBoardCount, 3);
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1 + 1 + 2);
+    SNewSenderCardInfo& vbo = src.Z(0, 73);
+    ZBoard(vbo, 0, 0x01, {1, 2, 0, 0});
+    ZBoard(vbo, 1, 0x02, {3, 0, 0, 0});
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1 + 1);
+    src.threeD = true;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+    // Old descriptors of a model outside the five: its maximum 1 stays 1 in 3D.
+    SNewSenderCardInfo& old = src.Z(0, 73);
+    ZBoard(old, 0, 0x01, {});
+    ASSERT_EQ(old.newBoardCount, 0);
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+    src.z.clear();  // no record: the maximum halved
+    EXPECT_EQ(face.GetMaxLayerCount(0), 0);
+}
+
+TEST_F(FeedstageLogicTest, MaximumLayersOfAProcessorIn3D) {
+    src.prcClass = 4;
+    src.threeD = true;
+    SProcessorVInfo& v = src.V(0, 0x20003);
+    const std::pair<int, int> cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {16, 8}};
+    for (const auto& c : cases) {
+        v.maxLayerCount = c.first;
+        EXPECT_EQ(face.GetMaxLayerCount(0), c.second) << c.first;
+    }
+    src.threeD = false;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 16);
+    v.deviceMode = 1;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+}
+
+TEST_F(FeedstageLogicTest, LayerInputsAndTheMosaicRule) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.layers[31].layerSource = 16;
+    EXPECT_EQ(face.GetLayerIndexInput(0, 31), 16);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 32), 0);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 40), 0);
+    EXPECT_EQ(face.GetLayerIndexInput(-1, 31), 0);
+    // The Yallorin and LorvennePro processors take no layer beside a mosaic.
+    src.prcClass = 4;
+    for (int type : {0x20017, 0x2001C, 0x20003}) {
+        SProcessorVInfo& v = src.V(0, type);
+        v.maxLayerCount = 4;
+        v.groups.resize(1);
+        SScreenGroupVInfo* g = &v.groups[0];
+        EXPECT_TRUE(face.IsLayerCanAdd(0)) << type;  // no layers yet
+        for (int k = 0; k < 2; ++k) {
+            g->layers[k].width = 100;
+            g->layers[k].height = 100;
+            g->layers[k].inputNumber = uint8_t(k ? 37 : 16);
+        }
+        EXPECT_EQ(face.IsLayerCanAdd(0), type == 0x20003) << type;
+        g->layers[1].inputNumber = 38;
+        EXPECT_TRUE(face.IsLayerCanAdd(0)) << type;
+    }
+}
+
+}  // namespace
