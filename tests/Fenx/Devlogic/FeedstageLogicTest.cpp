@@ -767,3 +767,34 @@ TEST_F(FeedstageLogicTest, LayerInputsAndTheMosaicRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The original rectangles of all layers come from screen group 0; one layer's
+// from the current group.
+TEST_F(FeedstageLogicTest, OriginalLayersOfAProcessor) {
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20003);
+    v.groups.resize(2);
+    v.groups[0].groupIndex = 0;
+    v.groups[1].groupIndex = 1;
+    v.curGroupIndex = 1;
+    auto ori = [](SVLayerEntry& l, int x, int y, int w, int h) {
+        l.oriX = x;
+        l.oriY = y;
+        l.oriWidth = w;
+        l.oriHeight = h;
+    };
+    ori(v.groups[0].layers[63], 10, 20, 30, 40);
+    ori(v.groups[1].layers[63], 1, 2, 3, 4);
+    SHwSenderOriginalLayer all[64];
+    ASSERT_TRUE(face.GetProcessorOriLayerInfo(0, all));
+    EXPECT_EQ(QRect(all[63].x, all[63].y, all[63].width, all[63].height), QRect(10, 20, 30, 40));
+    SHwSenderOriginalLayer one;
+    ASSERT_TRUE(face.GetOriginalLayerInfo(0, 63, one));
+    EXPECT_EQ(QRect(one.x, one.y, one.width, one.height), QRect(1, 2, 3, 4));
+    EXPECT_FALSE(face.GetOriginalLayerInfo(0, 64, one));
+    EXPECT_FALSE(face.GetProcessorOriLayerInfo(0, nullptr));
+}
+
+}  // namespace
