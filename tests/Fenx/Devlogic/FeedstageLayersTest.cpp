@@ -250,3 +250,48 @@ TEST_F(FeedstageLayersTest, ValdorinChangeToThePair) {
 }
 
 }  // namespace
+
+namespace {
+
+// The VerrandelPRO_G2 feeds one layer per input board.
+TEST_F(FeedstageLayersTest, OneLayerPerBoardOfTheVerrandelProG2) {
+    SNewSenderCardInfo& r = src.Z(0, 68);
+    ZBoard(r, 0, 0x01, {1, 2});
+    ZBoard(r, 1, 0x10, {16, 17});
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(2, 0), false));
+    ZLayer(r, 0, 1);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(2, 0), false));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 1), false));
+}
+
+// The Yarrowin's SDI boards (type 96) feed two layers per slot; a layer may
+// change to any input of its own slot.
+TEST_F(FeedstageLayersTest, YarrowinSdiSlotsFeedTwoLayers) {
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20002);
+    v.maxLayerCount = 8;
+    v.groups.resize(1);
+    auto layer = [&](int k, int slot) {
+        SVLayerEntry& l = v.groups[0].layers[k];
+        l.width = l.height = 100;
+        l.inputNumber = 34;
+        l.slotNumber = slot;
+    };
+    auto pos = [](int slot, int boardType) {
+        SSignalPosInfo p;
+        p.slotNum = slot;
+        p.boardType = boardType;
+        p.sourceType = 34;
+        return p;
+    };
+    layer(0, 3);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 96), true));
+    layer(1, 3);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 96), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(4, 96), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 16), true));
+    EXPECT_TRUE(face.IsSupportInputSignalChangeTo(0, pos(3, 96), pos(3, 96)));
+    EXPECT_FALSE(face.IsSupportInputSignalChangeTo(0, pos(4, 96), pos(3, 96)));
+}
+
+}  // namespace
