@@ -619,3 +619,16 @@ TEST_F(FeedstageCutTest, EdidRecordCarriesTheDepthBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Z set that offers no controller view cannot be changed, and the lock is
+// given back.
+TEST_F(FeedstageCutTest, ZSetWithoutItsViewIsReported) {
+    src.Z(0, 27);
+    manager.Cur()->op.prc.zop = nullptr;
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 0xE0830001u);
+    EXPECT_EQ(manager.depth, 0);
+}
+
+}  // namespace
