@@ -28,6 +28,13 @@ bool AnyTick(const QImage& img, QRect area) {
             if (img.pixel(x, y) == kTick) return true;
     return false;
 }
+// Whether anything but the ground is drawn in the area (labels are smoothed).
+bool Inked(const QImage& img, QRect area) {
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (img.pixel(x, y) != qRgb(40, 40, 40)) return true;
+    return false;
+}
 
 void Press(QWidget* w, Qt::MouseButton b, QPoint pt) {
     QMouseEvent e(QEvent::MouseButtonPress, pt, w->mapToGlobal(pt), b, b, Qt::NoModifier);
@@ -193,7 +200,7 @@ TEST_F(FeedstageRulerTest, ScrolledTicksStartAtTheViewAndSkipNegativePositions) 
     GetRuntimeData()->GetDesignBackground()->SetViewStartPt(QPoint(105, 0), false, QSize());
     ruler->RefreshWindow();
     img = ruler->Buffer().toImage();
-    EXPECT_FALSE(AnyTick(img, QRect(0, 0, 4, 9)));
+    EXPECT_FALSE(Inked(img, QRect(0, 0, 4, 9)));
     EXPECT_EQ(TickRows(img, 5), Range(10, 13));  // canvas 110
 }
 
@@ -218,15 +225,11 @@ TEST_F(FeedstageRulerTest, AVerticalRulerDrawsAcrossAndLabelsDownwards) {
     EXPECT_EQ(cols(150), Range(9, 13));
     EXPECT_EQ(cols(160), Range(10, 13));
     EXPECT_EQ(cols(165), Range(13, 13));  // the base line alone
-    // "200" reading downwards beside the ticks; nothing written at 150.
-    const auto inked = [&](QRect area) {
-        for (int x = area.left(); x <= area.right(); ++x)
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                if (img.pixel(x, y) != qRgb(40, 40, 40)) return true;
-        return false;
-    };
-    EXPECT_TRUE(inked(QRect(1, 204, 9, 20)));
-    EXPECT_FALSE(inked(QRect(0, 151, 9, 8)));
+    // "200" reading downwards beside the ticks, from 4 past its tick;
+    // nothing written at 150 or just before 200.
+    EXPECT_TRUE(Inked(img, QRect(1, 204, 9, 20)));
+    EXPECT_FALSE(Inked(img, QRect(0, 151, 9, 8)));
+    EXPECT_FALSE(Inked(img, QRect(0, 185, 9, 15)));
 }
 
 TEST_F(FeedstageRulerTest, ARightClickOnAMarkSelectsItAndOpensTheMenu) {
