@@ -80,10 +80,16 @@ TEST_F(FeedstageSnapTest, EachEdgeTestInTurn) {
     for (const auto& c : cases) EXPECT_EQ(Snap(1, c.from), c.to) << c.from.x() << "," << c.from.y();
 }
 
-TEST_F(FeedstageSnapTest, AFarLayerIsNoTargetEvenWhenItsEdgeLinesUp) {
+TEST_F(FeedstageSnapTest, AFarOrBalancedLayerDoesNotPull) {
     DeviceAndLocal(0, QRect(500, 900, 100, 100));
     bool moved = true;
     EXPECT_EQ(Snap(1, QRect(503, 100, 100, 100), &moved), QRect(503, 100, 100, 100));
+    EXPECT_FALSE(moved);
+    // A left edge halfway across a narrow layer is as near its right edge
+    // as its left: neither pulls.
+    DeviceAndLocal(1, QRect(1500, 500, 10, 200));
+    moved = true;
+    EXPECT_EQ(Snap(2, QRect(1505, 550, 50, 50), &moved), QRect(1505, 550, 50, 50));
     EXPECT_FALSE(moved);
 }
 
