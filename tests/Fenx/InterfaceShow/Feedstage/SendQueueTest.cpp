@@ -47,6 +47,17 @@ TEST_F(FeedstageTest, RemoveAllDataKeepsTheNewestNPlusOne) {
     }
 }
 
+TEST_F(FeedstageTest, AddDataToSendTrimsOnlyWhenNotKeeping) {
+    for (int i = 0; i < 4; ++i) data->SaveParameterToSender(i);
+    data->AddDataToSend(SDataToSend::Make(SDataToSend::kSaveParam, SSendSaveParam{7}), true, 0);
+    EXPECT_EQ(data->GetDataToSendCount(), 5);
+    // Not keeping with n = 1: the newest two stay, then the item.
+    data->AddDataToSend(SDataToSend::Make(SDataToSend::kSaveParam, SSendSaveParam{8}), false, 1);
+    QList<int> senders;
+    for (const SDataToSend& item : Drain()) senders << item.Get<SSendSaveParam>()->sender;
+    EXPECT_EQ(senders, (QList<int>{3, 7, 8}));
+}
+
 TEST_F(FeedstageTest, ThrottledFinishesNeedMoreThan100Ms) {
     data->FinishOperation(0, 0x100, true, 0, true);
     now += 100;
