@@ -184,3 +184,16 @@ TEST_F(FeedstageTest, CountsFromTheDeviceStayWithinTheRecord) {
     // The cells of 33 columns and 33 rows are formed without reading past.
     EXPECT_FALSE(data->GetSplitLineRectByMousePos(0, 0, 1919, 1079).isNull());
 }
+
+// A layer that touches no cell (wholly off the canvas) has nothing to grow
+// into: it must not be shrunk to an empty rectangle.
+TEST_F(FeedstageLinesTest, ALayerOffTheCanvasIsNotGrownToNothing) {
+    Layer(0, 0, QRect(2000, 50, 100, 100));
+    EXPECT_FALSE(data->IsLayerSplitLineMaxValid(0, 0, 0));
+    Drain();
+    data->SetLayerToSplitLineMax(0, 0, 0, true);
+    const SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_EQ(r.Rect(), QRect(2000, 50, 100, 100));
+    EXPECT_FALSE(r.bSplitLineMax);
+    EXPECT_TRUE(Drain().isEmpty());
+}
