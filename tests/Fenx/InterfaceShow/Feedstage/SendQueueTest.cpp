@@ -188,3 +188,17 @@ TEST_F(FeedstageTest, LowDelayOnlyOnTheTopLayerOfAProcessor) {
     sender.typeCode[0] = 17;
     EXPECT_FALSE(data->IsShowLowDelayEnable(0, 1));
 }
+
+TEST_F(FeedstageTest, LowDelayShownOnlyOnItsFiveModels) {
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    const struct {
+        int code;
+        bool shown;
+    } cases[] = {{0x20009, true},  {0x2000A, true},  {0x20013, true},  {0x20017, true},
+                 {0x2001C, true},  {0x20008, false}, {0x2000B, false}, {0x20012, false},
+                 {0x20018, false}, {0x2001D, false}};
+    for (const auto& c : cases) {
+        sender.typeCode[0] = c.code;
+        EXPECT_EQ(data->IsShowLowDelayEnable(0, 0), c.shown) << std::hex << c.code;
+    }
+}
