@@ -183,6 +183,14 @@ TEST_F(FeedstageTest, LineLabelsKeepTheirScreenSize) {
         p.end();
         EXPECT_EQ(item.boundingRect(), QRectF(-8, -8, 76, 46));
     }
+    // Item data 16 draws the label highlighted.
+    CSplitLinePositonItem item("540", false);
+    item.setRect(0, 0, 60, 30);
+    item.setData(16, true);
+    QImage img(80, 40, QImage::Format_ARGB32);
+    QPainter p(&img);
+    item.paint(&p, nullptr, nullptr);
+    EXPECT_EQ(p.pen().color(), QColor(25, 64, 161));
 }
 
 TEST_F(FeedstageRulerTest, ScrolledTicksStartAtTheViewAndSkipNegativePositions) {
