@@ -378,14 +378,15 @@ int SetColBlankingStatusNew(int red, int green, int blue) {
         return 0;
     }
     if (id != 20) return 0;
-    // Each colour is one bit of the field.
-    for (int v : {red, green, blue})
-        if (v != 0 && v != 1) return 6;
     int r = 0, g = 0, b = 0;
     GetColBlankingStatusNew(&r, &g, &b);
     if (r == red && g == green && b == blue) return 0;
     m_n16to16DirectMode = 0;
-    SetBit16(959, 9, 11, static_cast<uint16_t>(red + 2 * green + 4 * blue), false, false);
+    // The sum is written as it comes; one too large for the field is cut to
+    // its three bits so that no neighbouring bit of the word changes.
+    const int64_t sum = static_cast<int64_t>(red) + 2 * static_cast<int64_t>(green) +
+                        4 * static_cast<int64_t>(blue);
+    SetBit16(959, 9, 11, static_cast<uint16_t>(sum & 7), false, false);
     m_nEpSelVR = Bits(959, 9, 9);
     m_nEpSelVG = Bits(959, 10, 10);
     m_nEpSelVB = Bits(959, 11, 11);

@@ -166,4 +166,55 @@ TEST_F(FirstLinesTest, AddBrightModeWritesItsSlotTablesDirectly) {
     EXPECT_EQ(Set9931AddBrightMode(1), 1);
 }
 
+// Every row of the add-bright slot table, with the OE count each mode and D
+// give; a D without a word table leaves words 509 to 520 as they were.
+TEST_F(FirstLinesTest, AddBrightSlotTableByModeAndD) {
+    struct Case {
+        int mode, d;
+        int words[12];  // -1: not written
+        int blocks[6];
+        int count, index;
+    };
+    const Case cases[] = {
+        {0, 4, {2, 2, 2, 3, 0, 3, 3, 2, 0, 0, 1, 0}, {1, 2, 3, 1, 1, 1}, 11, 4},
+        {3, 2, {2, 2, 2, 3, 0, 3, 3, 2, 0, 0, 1, 0}, {1, 2, 3, 1, 1, 1}, 11, 4},
+        {15, 5, {2, 2, 2, 3, 0, 3, 3, 2, 0, 0, 1, 0}, {1, 2, 3, 1, 1, 1}, 11, 4},
+        {1, 2, {3, 3, 3, 2, 2, 2, 2, 0, 0, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 7, 0},
+        {1, 3, {3, 3, 3, 2, 2, 2, 3, 0, 0, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 7, 0},
+        {1, 4, {3, 3, 3, 2, 2, 2, 3, 1, 0, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 8, 1},
+        {1, 5, {3, 3, 3, 2, 2, 2, 3, 1, 1, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 9, 2},
+        {1, 6, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {1, 3, 3, 1, 1, 1}, 9, 2},
+        {2, 2, {2, 2, 2, 3, 3, 3, 2, 0, 0, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 7, 0},
+        {2, 3, {2, 2, 2, 3, 3, 3, 3, 0, 0, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 7, 0},
+        {2, 4, {2, 2, 2, 3, 3, 3, 3, 1, 0, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 8, 1},
+        {2, 5, {2, 2, 2, 3, 3, 3, 3, 1, 1, 0, 0, 0}, {1, 3, 3, 1, 1, 1}, 9, 2},
+        {2, 1, {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1}, {1, 3, 3, 1, 1, 1}, 9, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " D " << c.d);
+        SetUp();
+        Chip(20, 0, 7);
+        FIXOEADDR = 496;
+        LS9737ADDR = 580;
+        m_ResultTable[0].mode9931.tSteps9931 = c.d;
+        usMain[1003] = static_cast<uint16_t>(9 << 7);  // another mode in force
+        // Bits 0 and 3 up belong to other fields and stay.
+        for (int i = 509; i <= 520; ++i) usMain[i] = 0xFFF9;
+        for (int j = 0; j < 64; ++j)
+            for (int k = 0; k < 6; ++k) usMain[1024 + 8 * j + k] = 0x0001;
+        ASSERT_EQ(Set9931AddBrightMode(c.mode), 0);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(usMain[509 + i], c.words[i] < 0 ? 0xFFF9 : (0xFFF9 | (c.words[i] << 1)))
+                << "word " << 509 + i;
+        for (int j = 0; j < 64; ++j)
+            for (int k = 0; k < 6; ++k)
+                ASSERT_EQ(usMain[1024 + 8 * j + k], 0x0001 | (c.blocks[k] << 1))
+                    << "block " << j << " word " << k;
+        int count = 0, index = 0;
+        EXPECT_EQ(Get9931OENum(&count, &index), 0);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(index, c.index);
+    }
+}
+
 }  // namespace

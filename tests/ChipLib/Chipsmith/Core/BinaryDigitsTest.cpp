@@ -17,6 +17,7 @@ TEST(BinaryDigits, FieldsAreWrittenMostSignificantFirstAndLimited) {
                  {-3, 2, "00"},
                  {0, 3, "000"},
                  {1, 16, "0000000000000001"},
+                 {0x40000000, 30, "111111111111111111111111111111"},
                  {0x7FFFFFFF, 33, "001111111111111111111111111111111"}};
     for (const auto& c : cases) {
         char buf[40];

@@ -1,6 +1,7 @@
 // Setting accessors: IP version, value ranges, default total line, start
 // scans, total line and flexible-OE address, and their result codes.
 #include <string>
+#include <tuple>
 
 #include "DecoderFixture.h"
 
@@ -28,6 +29,23 @@ TEST_F(DecoderTest, IpVersionSetsTheSixteenToSixteenVariant) {
         {"0", 5, 1, 1, 0, 1, 1, 3, 0, 0},
         {"plain 208 on the 9929", 4, 1, 1, 208, 0, 1, 1, 208, 0},
         {"217", 4, 1, 0, 217, 1, 1, 3, 217, 0},
+        // The edges of each band, and the rows for the other chips.
+        {"143 on the 9930", 6, 1, 0, 143, 1, 1, 3, 143, 0},
+        {"144 on the 9930", 6, 1, 0, 144, 1, 1, 2, 144, 0},
+        {"218 on the 9929", 4, 1, 0, 218, 0, 1, 1, 218, 0},
+        {"190 gives no flag", 6, 1, 0, 190, 0, 0, 0, 190, 0},
+        {"9917 at 180", 9, 1, 0, 180, 0, 1, 1, 180, 1},
+        {"extended 170 s 0 clears jian", 6, 1, 1, 0x80AA, 0, 0, 0, 0x00AA, 1},
+        {"extended 207 s 1", 6, 1, 0, 0x81CF, 0, 1, 1, 0x01CF, 0},
+        {"extended 208 on the 9929", 4, 1, 0, 0x80D0, 0, 1, 1, 0x00D0, 0},
+        {"plain 208 on the 9930", 6, 1, 0, 208, 1, 1, 2, 208, 0},
+        {"extended 209 s 0", 6, 1, 1, 0x80D1, 0, 0, 0, 0x00D1, 0},
+        {"extended 209 s 2", 6, 1, 0, 0x82D1, 0, 1, 1, 0x02D1, 0},
+        {"plain 209 keeps jian", 4, 1, 1, 209, 0, 1, 1, 209, 0},
+        {"211 on the 9929", 4, 1, 0, 211, 0, 1, 1, 211, 0},
+        {"213 on the 9930", 6, 1, 0, 213, 1, 1, 2, 213, 0},
+        {"extended 214 s 0 on the 9930", 6, 1, 0, 0x80D6, 1, 1, 2, 0x00D6, 0},
+        {"215 on the 9930", 6, 1, 0, 215, 1, 1, 3, 215, 0},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -43,6 +61,17 @@ TEST_F(DecoderTest, IpVersionSetsTheSixteenToSixteenVariant) {
         EXPECT_EQ(flag, c.flag) << c.name;
         EXPECT_EQ(m_nSetIPFlag, 1);
         EXPECT_EQ(m_nIPVersion, c.packed & 0xFF);
+    }
+    // Only the extended form sets the platform flag, from bit 15.
+    for (const auto& [card, packed, platform] :
+         {std::tuple{1, 214, 1}, std::tuple{1, 0x80D6, 1}, std::tuple{2, 214, 0}}) {
+        SetUp();
+        iniDLL6619(6);
+        m_nControlCardId = card;
+        m_nSelfPlatForm = 1;
+        int flag = 0;
+        SetIPVersion(packed, &flag);
+        EXPECT_EQ(m_nSelfPlatForm, platform) << card << " " << packed;
     }
     // The word as set reads back whole; on card 2 the number is its low byte.
     int v = 0;
@@ -94,13 +123,173 @@ TEST_F(DecoderTest, RangesAndDefaultTotalLine) {
     struct SLine {
         int chip, scan, mode, total;
     };
-    const SLine lines[] = {{4, 32, 6, 64}, {4, 32, 11, 64}, {20, 32, 11, 32}, {4, 32, 7, 32},
-                           {4, 32, 0, 32}, {4, 64, 6, 128}, {4, 200, 6, 200}, {4, 130, 6, 130}};
+    const SLine lines[] = {{4, 32, 6, 64},   {4, 32, 11, 64},  {20, 32, 11, 32}, {4, 32, 7, 32},
+                           {4, 32, 0, 32},   {4, 64, 6, 128},  {4, 200, 6, 200}, {4, 130, 6, 130},
+                           {4, 124, 6, 248}, {4, 125, 6, 125}, {4, 300, 15, 300}};
     for (const auto& l : lines) {
         Start(l.chip);
         m_nScan = l.scan;
         m_n9739Mode = l.mode;
         EXPECT_EQ(GetDefaultTotalLine(), l.total) << l.chip << " " << l.scan << " " << l.mode;
+    }
+}
+
+// Every entry of the range table for chips of each column, worked from the
+// table with P = OE high + low level.
+TEST_F(DecoderTest, RangeTableByChipAndMode) {
+    struct Case {
+        const char* name;
+        int chip, mode, pulse, lowPulse, banking, gammaMax;
+        int lo[42], hi[42];
+    };
+    const Case cases[] = {
+        {"9931 mode 7",
+         20,
+         7,
+         5,
+         4,
+         1,
+         4095,
+         {1, 0, 9, 9, 9, 0, 0, 0, 0, 0,  0,   -64, 4,   3, 1, 1, 1,  1, 9, 0, 0,
+          0, 0, 0, 0, 0, 0, 1, 0, 0, 24, 100, 9,   500, 0, 0, 0, 16, 0, 9, 0, 0},
+         {64,   63,   8191, 8191, 8191, 7,     7, 127, 0, 15,  32,  64,   63, 31,
+          4095, 4095, 255,  4,    8191, 15,    3, 3,   3, 128, 3,   63,   3,  8,
+          9,    3,    240,  125,  8191, 20000, 7, 0,   0, 32,  127, 8191, 0,  15}},
+        {"9929 mode 9",
+         4,
+         9,
+         5,
+         5,
+         0,
+         1023,
+         {1, 0, 20, 20, 10, 0, 0, 0, 0, 0,  0,   -64, 5,   3, 1, 1, 1, 1, 0,  0, 0,
+          0, 0, 0,  0,  10, 0, 1, 0, 0, 24, 100, 0,   500, 0, 0, 0, 0, 5, 20, 0, 0},
+         {64,   63,   8191, 8191, 8191, 7,     7,  15, 0, 15,  7,  64,   63, 31,
+          1023, 1023, 255,  4,    31,   3,     3,  3,  3, 128, 3,  8191, 3,  8,
+          10,   3,    240,  125,  16,   20000, 31, 0,  0, 0,   63, 8191, 0,  0}},
+        {"9935 mode 19",
+         8,
+         19,
+         6,
+         3,
+         0,
+         255,
+         {1, 0, 9, 9, 9, 0, 0, 0, 0, 0,  0,   -64, 3,   3, 1, 1,    1, 1, 0, 0, 0,
+          0, 0, 0, 0, 0, 0, 0, 0, 0, 24, 100, 0,   500, 0, 0, 1000, 0, 0, 0, 0, 0},
+         {64,  63,  8191, 8191, 8191, 7,     7,  15, 15,   15,  7, 64, 63, 31,
+          255, 255, 255,  4,    31,   3,     3,  3,  3,    128, 3, 63, 63, 2,
+          3,   3,   240,  125,  0,    20000, 31, 0,  8000, 0,   0, 0,  0,  0}},
+        {"9935B mode 3",
+         12,
+         3,
+         4,
+         4,
+         1,
+         2047,
+         {1, 0, 8, 8, 8, 0, 0, 0, 0, 0,  0,   -64, 4,   3, 1, 1,    1, 1, 8, 0, 0,
+          0, 0, 0, 0, 0, 0, 2, 0, 0, 24, 100, 0,   500, 0, 0, 1000, 0, 0, 0, 0, 0},
+         {64,   63,   8191, 8191, 8191, 63,    7,  15, 15,   15,  7, 64, 63, 31,
+          2047, 2047, 255,  4,    8191, 3,     3,  3,  3,    128, 3, 63, 3,  14,
+          3,    3,    240,  125,  2,    20000, 31, 0,  8000, 0,   0, 0,  0,  0}},
+        {"9919 mode 15",
+         7,
+         15,
+         5,
+         3,
+         0,
+         511,
+         {1, 0, 8, 8, 8, 0, 0, 0, 0, 0,  0,   -64, 3,   3, 1, 1,    1, 1, 8, 0, 1,
+          0, 0, 0, 0, 0, 0, 1, 0, 0, 24, 100, 0,   500, 0, 0, 1000, 0, 3, 8, 0, 0},
+         {64,  63,  8191, 8191, 8191, 15,    7,  15, 0,    15,  7,  64,   63, 31,
+          511, 511, 255,  4,    8191, 3,     3,  3,  3,    128, 3,  63,   3,  8,
+          8,   3,   240,  125,  16,   20000, 31, 0,  8000, 0,   63, 8191, 0,  0}},
+        {"9832 mode 13",
+         22,
+         13,
+         3,
+         3,
+         0,
+         4095,
+         {1, 0, 6, 6, 6, 0, 0, 0, 0, 0,  0,   -64, 3,   3, 1, 1, 1, 1, 0, 0, 0,
+          0, 0, 0, 0, 0, 0, 2, 0, 0, 24, 100, 0,   500, 0, 0, 0, 0, 3, 0, 0, 0},
+         {64,   63,   8191, 8191, 8191, 63,    7,  15, 0, 15,  7,  64, 63, 31,
+          4095, 4095, 255,  4,    31,   3,     3,  3,  3, 128, 3,  63, 3,  14,
+          3,    3,    240,  125,  16,   20000, 31, 0,  0, 0,   63, 0,  0,  0}},
+        {"9930 mode 11",
+         6,
+         11,
+         5,
+         4,
+         1,
+         4095,
+         {1, 0, 18, 18, 9, 0, 0, 0, 0, 0,  0,   -64, 4,   3, 1, 1,    1, 1, 18, 0, 0,
+          0, 0, 0,  0,  0, 0, 1, 0, 0, 24, 100, 0,   500, 0, 0, 1000, 0, 4, 18, 0, 0},
+         {21,   63,   8191, 8191, 8191, 7,     7,  15, 0,    15,  7,  64,   63, 31,
+          4095, 4095, 255,  4,    8191, 3,     3,  3,  3,    128, 3,  63,   3,  8,
+          9,    3,    240,  125,  16,   20000, 31, 0,  8000, 0,   63, 8191, 0,  0}},
+        {"9961 mode 18",
+         5,
+         18,
+         4,
+         5,
+         0,
+         4095,
+         {1, 0, 9, 9, 9, 0, 0, 0, 0, 0,  0,   -64, 5,   3, 1, 1, 1, 1, 0, 0, 0,
+          0, 0, 0, 0, 0, 0, 1, 0, 0, 24, 100, 0,   500, 0, 0, 0, 0, 5, 9, 0, 0},
+         {64,   63,   8191, 8191, 8191, 15,    7,  15, 0, 15,  7,  64,   63, 31,
+          4095, 4095, 255,  4,    31,   3,     3,  3,  3, 128, 3,  63,   3,  8,
+          9,    3,    240,  125,  16,   20000, 31, 0,  0, 0,   63, 8191, 0,  0}},
+        {"9917 mode 2",
+         9,
+         2,
+         5,
+         5,
+         0,
+         4095,
+         {1, 0, 10, 10, 10, 0, 0, 0, 0, 0,  0,   -64, 5,   3, 1, 1, 1, 1, 10, 0, 1,
+          0, 0, 0,  0,  0,  0, 1, 0, 0, 24, 100, 0,   500, 0, 0, 0, 0, 5, 10, 0, 0},
+         {21,   63,   8191, 8191, 8191, 3,     7,  15, 0, 1,   7,  64,   63, 31,
+          4095, 4095, 255,  4,    8191, 3,     3,  3,  3, 128, 3,  63,   3,  8,
+          10,   3,    240,  125,  16,   20000, 31, 0,  0, 0,   63, 8191, 0,  0}},
+        {"9919 id 11 mode 0",
+         11,
+         0,
+         5,
+         5,
+         0,
+         4095,
+         {1, 0, 10, 10, 10, 0, 0, 0, 0, 0,  0,   -64, 5,   3, 1, 1,    1, 1, 10, 0, 1,
+          0, 0, 0,  0,  0,  0, 1, 0, 0, 24, 100, 0,   500, 0, 0, 1000, 0, 5, 10, 0, 0},
+         {16,   63,   8191, 8191, 8191, 3,     7,  15, 0,    15,  7,  64,   63, 31,
+          4095, 4095, 255,  4,    8191, 3,     3,  3,  3,    128, 3,  63,   3,  8,
+          10,   3,    240,  125,  16,   20000, 31, 0,  8000, 0,   63, 8191, 0,  0}},
+        {"990X",
+         14,
+         0,
+         5,
+         5,
+         1,
+         4095,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0,   -64, 0,   0, 1, 1, 1, 1, 0, 0, 0,
+          0, 0, 0, 0, 0, 0, 9, 0, 0, 24, 100, 0,   500, 0, 0, 0, 0, 0, 0, 0, 77},
+         {0, 255, 0, 0, 0, 0, 7,  0, 0, 0,   0,   64, 0,     0, 4095, 4095, 256, 4, 0, 0, 3,
+          3, 0,   0, 0, 0, 0, 20, 3, 0, 240, 125, 1,  20000, 0, 0,    0,    0,   0, 0, 7, 77}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.chip);
+        m_n9739Mode = c.mode;
+        m_nPulse = c.pulse;
+        m_nLowPulse = c.lowPulse;
+        m_nColBankingSwitch = c.banking;
+        m_nGammaMax = c.gammaMax;
+        int lo[42], hi[42];
+        for (int i = 0; i < 42; ++i) lo[i] = hi[i] = 77;
+        EXPECT_EQ(GetRange(lo, hi), 0);
+        for (int i = 0; i < 42; ++i) {
+            EXPECT_EQ(lo[i], c.lo[i]) << "entry " << i;
+            EXPECT_EQ(hi[i], c.hi[i]) << "entry " << i;
+        }
     }
 }
 
@@ -179,15 +368,28 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     EXPECT_EQ(SetGammaBits(32), 0);
     EXPECT_EQ(GetGammaBits(&a), 0);
     EXPECT_EQ(a, 32);
+    m_n16to16DirectMode = 1;  // the same count again changes nothing
+    EXPECT_EQ(SetGammaBits(32), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
     EXPECT_EQ(SetLittleErrorMode(2), 6);
-    EXPECT_EQ(SetColBlankingStatusNew(2, 0, 0), 6);
+    // The sum r + 2g + 4b is written unmasked: a red of 2 lands on green's bit;
+    // a sum past three bits is cut to them and the rest of the word stays.
+    usMain[959] = 0x8001;
+    EXPECT_EQ(SetColBlankingStatusNew(2, 0, 0), 0);
+    EXPECT_EQ(usMain[959], 0x8401);
+    EXPECT_EQ(m_nEpSelVR * 100 + m_nEpSelVG * 10 + m_nEpSelVB, 10);
+    EXPECT_EQ(SetColBlankingStatusNew(1, 1, 3), 0);
+    EXPECT_EQ(usMain[959], 0x8E01);
     EXPECT_EQ(SetColBlankingStatusNew(1, 0, 1), 0);
     EXPECT_EQ((usMain[959] >> 9) & 7, 5);
     m_n16to16DirectMode = 1;
     EXPECT_EQ(SetColBlankingStatusNew(1, 0, 1), 0);
     EXPECT_EQ(m_n16to16DirectMode, 1);
+    usMain[1026] = usMain[1530] = usMain[1538] = 2;
     EXPECT_EQ(SetLittleErrorMode(1), 0);
     EXPECT_EQ(usMain[1026] & 2, 0);
+    EXPECT_EQ(usMain[1530] & 2, 0);  // the 64th block
+    EXPECT_EQ(usMain[1538], 2);
     EXPECT_EQ((usMain[41] >> 5) & 1, 1);
     EXPECT_EQ(Set9832VR(6, 12, 13, 14), 0);
     EXPECT_EQ(Get9832VR(6, &a, &b, &c), 0);
@@ -226,6 +428,9 @@ TEST_F(DecoderTest, AccessorResultCodes) {
     iniDLL6619(23);
     GetChipMode(&a);
     EXPECT_EQ(a, 23);
+    iniDLL6619(21);
+    GetChipMode(&a);
+    EXPECT_EQ(a, 21);
 
     // Test mode of the 32-bit image.
     iniDLL6619(2);

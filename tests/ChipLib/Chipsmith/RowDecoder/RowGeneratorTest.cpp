@@ -51,6 +51,197 @@ TEST_F(RowWordsTest, GroupWords) {
     }
 }
 
+// The member rules of the group modes, one case per rule, with the words
+// worked by hand and placed as the member places them: plain (p), doubled
+// low half first (d) or in the 9929's blocks of four (b).
+TEST_F(RowWordsTest, GroupModeRulesOfEachMember) {
+    struct Case {
+        const char* name;
+        int chip, version, mode, scan, total;
+        int flag, scan2, scan3, yang9737, colour2, pcb;
+        char layout;
+        W words;  // in sequence order, before placement
+    };
+    const Case cases[] = {
+        {"9919 quarter map ascends with the flag",
+         7,
+         0,
+         6,
+         16,
+         8,
+         1,
+         0,
+         0,
+         0,
+         0,
+         1,
+         'p',
+         {0x1885, 0x1987, 0x1A83, 0x1B81, 0x1B81}},
+        // Spread shortfall 13, 13, 14 and no exchange: the 9929 ascends in
+        // mode 7 with yang from the 9737C flag alone.
+        {"9929 keeps the spread shortfall under yang",
+         4,
+         0,
+         7,
+         64,
+         40,
+         0,
+         0,
+         0,
+         1,
+         0,
+         1,
+         'b',
+         {0x1880, 0x188D, 0x189B, 0x1984, 0x1991, 0x199F, 0x1A88, 0x1A95, 0x1AA3, 0x1B8C, 0x1B99,
+          0x1BA7, 0x1B8C, 0x1B99, 0x1BA7}},
+        // Lines 0..7 moved back by three: 13, 14, 15, 0, 1, 2, 3, 4.
+        {"9935 v9 last three in mode 11",
+         12,
+         0,
+         11,
+         16,
+         8,
+         1,
+         0,
+         0,
+         0,
+         1,
+         1,
+         'p',
+         {0x1882, 0x1984, 0x1A80, 0x1B8E}},
+        {"9930 v5 last three only in mode 6",
+         6,
+         5,
+         11,
+         16,
+         8,
+         1,
+         0,
+         0,
+         0,
+         1,
+         1,
+         'd',
+         {0x188B, 0x1989, 0x1A8D, 0x1B8F, 0x1B8F}},
+        // 8, 16 and 16 lines, the first two entries exchanged.
+        {"the 9737C flag is yang",
+         12,
+         0,
+         7,
+         64,
+         40,
+         0,
+         0,
+         0,
+         1,
+         0,
+         1,
+         'p',
+         {0x18BF, 0x188F, 0x189F, 0x19BB, 0x198B, 0x199B, 0x1A83, 0x1A93, 0x1AA3, 0x1B87, 0x1B97,
+          0x1BA7}},
+        {"straight map needs both start scans 23",
+         12,
+         0,
+         6,
+         16,
+         8,
+         1,
+         23,
+         0,
+         0,
+         0,
+         1,
+         'p',
+         {0x1885, 0x1987, 0x1A83, 0x1B81}},
+        {"PCB 0 leaves the eight-line groups in order",
+         12,
+         0,
+         6,
+         16,
+         16,
+         1,
+         0,
+         0,
+         0,
+         0,
+         0,
+         'p',
+         {0x1885, 0x188D, 0x1987, 0x198F, 0x1A83, 0x1A8B, 0x1B81, 0x1B89}},
+        {"9929 version 3 is a 9930",
+         4,
+         3,
+         8,
+         1,
+         8,
+         0,
+         0,
+         0,
+         0,
+         0,
+         1,
+         'd',
+         {0x1880, 0x1980, 0x1A80, 0x1B80, 0x1B80}},
+        {"9929 mode 10 fills its blocks three times",
+         4,
+         0,
+         10,
+         16,
+         16,
+         0,
+         0,
+         0,
+         0,
+         0,
+         1,
+         'b',
+         {0x1883, 0x1987, 0x1A8B, 0x1B8F, 0x1B8F}},
+    };
+    auto double32 = [](uint16_t w) {
+        uint32_t d = 0;
+        for (int j = 0; j < 16; ++j)
+            if ((w >> j) & 1) d |= 3u << (2 * j);
+        return d;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        SetPCBVersion(c.pcb);
+        m_nScan = c.scan;
+        m_nTotalLine = c.total;
+        m_nStartColor3 = c.flag;
+        m_nStartScan2 = c.scan2;
+        m_nStartScan3 = c.scan3;
+        m_n9737cyang = c.yang9737;
+        m_nStartColor2 = c.colour2;
+        for (int i = LS9737ADDR; i < 1000; ++i) usMain[i] = 0;
+        W expected = Snapshot();
+        const int l = LS9737ADDR;
+        for (size_t i = 0; i < c.words.size(); ++i) {
+            const uint32_t d = double32(c.words[i]);
+            const int n = static_cast<int>(i);
+            if (c.layout == 'p') {
+                expected[l + n] = c.words[i];
+            } else if (c.layout == 'd') {
+                expected[l + 2 * n] = static_cast<uint16_t>(d & 0xFFFF);
+                expected[l + 2 * n + 1] = static_cast<uint16_t>(d >> 16);
+            } else {
+                const uint16_t halves[2] = {static_cast<uint16_t>(d >> 16),
+                                            static_cast<uint16_t>(d & 0xFFFF)};
+                for (int h = 0; h < 2; ++h) {
+                    const int base = l + 4 * (2 * n + h);
+                    const bool triple = c.mode == 10 || c.mode == 11;
+                    expected[base] = 0xFFFF;
+                    expected[base + 1] = expected[base + 2] = triple ? halves[h] : 0xFFFF;
+                    expected[base + 3] = halves[h];
+                }
+            }
+        }
+        Gen9739();
+        EXPECT_EQ(Snapshot(), expected);
+    }
+}
+
 TEST_F(RowWordsTest, QuarterMapStraightAndLastThree) {
     Chip(12, 0, 6);
     m_nTotalLine = 8;
@@ -265,6 +456,74 @@ TEST_F(RowWordsTest, CommonStreamPlacementsOfOtherMembers) {
     }
 }
 
+// Colour streams of the 256-bit members and the doubled common streams,
+// every word of the region worked from the stream layout (green banking 3,
+// pull 1, cut 7; blue banking 2, pull 3, cut 0).
+TEST_F(RowWordsTest, StreamsOfTheOtherMembersWordByWord) {
+    struct Case {
+        const char* name;
+        int chip, version, mode, sclk;
+        W words;  // from the row-decoder start
+    };
+    const Case cases[] = {
+        // Blocks [0, blue, green, red]; version 0: each colour's own start scan.
+        {"9930 colour streams", 6, 0, 2, 0,
+         W{0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0035, 0x0036, 0x0033, 0x0000, 0x8412, 0xF209,
+           0x5000, 0x0000, 0x0904, 0x0482, 0x0000, 0x0000, 0x8200, 0x4100, 0x0000, 0x0000, 0x0000,
+           0x0000, 0x0000, 0x0000, 0x38F8, 0x38F8, 0x38F8, 0x0000, 0x4800, 0x4800, 0x4800, 0x0000,
+           0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+           0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+           0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000}},
+        // Doubled: [0xFFFF, blue, green, red]; start scans 1 to 4 in the slots.
+        {"9919 doubled colour streams", 7, 1, 2, 1,
+         W{0xFFFF, 0x0000, 0x0000, 0x0000, 0xFFFF, 0x0000, 0x0000, 0x0000, 0xFFFF, 0x0000, 0x0000,
+           0x0000, 0xFFFF, 0x0F33, 0x0F3C, 0x0F0F, 0xFFFF, 0xC030, 0xFF0C, 0x3300, 0xFFFF, 0x000C,
+           0x0003, 0x0000, 0xFFFF, 0x0033, 0x0030, 0x0030, 0xFFFF, 0x0030, 0xC030, 0x0030, 0xFFFF,
+           0xC00F, 0x300F, 0x000F, 0xFFFF, 0x0000, 0x0000, 0x0000, 0xFFFF, 0x0000, 0x0000, 0x0000,
+           0xFFFF, 0x0000, 0x0000, 0x0000, 0xFFFF, 0x0FC0, 0x0FC0, 0x0FC0, 0xFFFF, 0xFFC0, 0xFFC0,
+           0xFFC0, 0xFFFF, 0x30C0, 0x30C0, 0x30C0, 0xFFFF, 0x0000, 0x0000, 0x0000}},
+        // Red +n, green +20 + n, blue +40 + n; +17 to +19 of each lane cleared.
+        {"9930 v5 colour lanes", 6, 5, 2, 1,
+         W{0x0000, 0xC300, 0xFF00, 0x3F03, 0x0000, 0x0000, 0x0000, 0x003C, 0x00C0, 0x00C0,
+           0x0000, 0xCC00, 0x3C3C, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+           0x0000, 0xC300, 0xFF00, 0x3F03, 0x0000, 0x0000, 0x0000, 0xC03C, 0x00C0, 0x00C3,
+           0x000C, 0xFC30, 0x3CF3, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+           0x0000, 0xC300, 0xFF00, 0x3F03, 0x0000, 0x0000, 0x0000, 0x003C, 0x00C3, 0x00CC,
+           0x0030, 0x00C0, 0x3CCF, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000}},
+        // Chunks 0 to 13 folded to +13 to +0.
+        {"9917 doubled common stream", 9, 0, 0, 1,
+         W{0x0000, 0x0C00, 0xFC03, 0xFC0F, 0x0000, 0x0000, 0x003C, 0x00CC, 0x00FC, 0x00CC, 0xCF00,
+           0x3C3C, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000,
+           0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000}},
+        // Blocks [0xFFFF, 0xFFFF, 0xFFFF, chunk].
+        {"9929 doubled common stream", 4, 0, 0, 1,
+         W{0xFFFF, 0xFFFF, 0xFFFF, 0x0000, 0xFFFF, 0xFFFF, 0xFFFF, 0x0000, 0xFFFF, 0xFFFF, 0xFFFF,
+           0x0000, 0xFFFF, 0xFFFF, 0xFFFF, 0x0F0F, 0xFFFF, 0xFFFF, 0xFFFF, 0x3300, 0xFFFF, 0xFFFF,
+           0xFFFF, 0x0003, 0xFFFF, 0xFFFF, 0xFFFF, 0x0033, 0xFFFF, 0xFFFF, 0xFFFF, 0x0030, 0xFFFF,
+           0xFFFF, 0xFFFF, 0x000F, 0xFFFF, 0xFFFF, 0xFFFF, 0x0000, 0xFFFF, 0xFFFF, 0xFFFF, 0x0000,
+           0xFFFF, 0xFFFF, 0xFFFF, 0x0000, 0xFFFF, 0xFFFF, 0xFFFF, 0x0FC0, 0xFFFF, 0xFFFF, 0xFFFF,
+           0xFFC0, 0xFFFF, 0xFFFF, 0xFFFF, 0x30C0, 0xFFFF, 0xFFFF, 0xFFFF, 0x0000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        CommonSettings();
+        m_nRowBankingModeG = 3;
+        m_nRowPullVoltageG = 1;
+        m_nRowPullVoltageCutG = 7;
+        m_nRowBankingModeB = 2;
+        m_nRowPullVoltageB = 3;
+        m_nRowPullVoltageCutB = 0;
+        nSclk_mode = c.sclk;
+        const int n = static_cast<int>(c.words.size());
+        for (int i = 0; i <= n; ++i) usMain[LS9737ADDR + i] = 0x5555;
+        Gen9739();
+        EXPECT_EQ(Words(LS9737ADDR, n), c.words);
+        EXPECT_EQ(usMain[LS9737ADDR + n], 0x5555);
+    }
+}
+
 struct LaneCase {
     const char* name;
     int scan, start, yang;
@@ -278,6 +537,9 @@ TEST_F(RowWordsTest, Rows9832) {
         {"odd scan", 5, 0, 0, {0x40, 0x12, 0x30}},
         {"start above scan", 8, 20, 0, {0x01, 0x23, 0x45, 0x67}},
         {"negative start", 8, -4, 0, {0x70, 0x12, 0x34, 0x56}},
+        {"yang from row 0 wraps", 8, 0, 1, {0x07, 0x65, 0x43, 0x21}},
+        {"yang start above scan", 8, 20, 1, {0x76, 0x54, 0x32, 0x10}},
+        {"start scan 3 of 2 is no yang", 8, 0, 2, {0x70, 0x12, 0x34, 0x56}},
     };
     for (const LaneCase& c : cases) {
         SCOPED_TRACE(c.name);
