@@ -379,3 +379,24 @@ TEST_F(FeedstagePageTest, DirectOutputSelectedReachesTheCanvasActions) {
     emit page->MainView()->DirectOutputSelected(0, nullptr);
     EXPECT_EQ(opened, QStringList{"CSetDepthRateDlg"});
 }
+
+TEST_F(FeedstagePageTest, EachNodeTypeChoosesItsSubPage) {
+    const struct {
+        PrcTreeNodeType node;
+        EFeedstageSubDlg before, after;
+    } cases[] = {
+        {EnAllProcessorNode, enSingleSenderView, enSenderPresetView},
+        {EnProcessorGroupNode, enCutSetDlgView, enSenderPresetView},
+        {EnProcessorNode, enSenderPresetView, enSingleSenderView},
+        {EnSignalNode, enCutSetDlgView, enSingleSenderView},
+        {EnSignalSubNode, enSenderPresetView, enSingleSenderView},
+        {EnFiberNode, enCutSetDlgView, enCutSetDlgView},  // left as it is
+        {EnPortNode, enSenderPresetView, enSenderPresetView},
+    };
+    for (const auto& c : cases) {
+        Select(c.node);
+        GetRuntimeData()->SetFeedstageSubDlg(c.before);
+        page->RefreshWindow(0x800, false, false);
+        EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), c.after) << c.node;
+    }
+}
