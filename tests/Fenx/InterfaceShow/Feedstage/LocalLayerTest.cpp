@@ -198,3 +198,49 @@ TEST_F(FeedstageTest, EffectiveCanvasOfTheYallorinInBypass) {
     EXPECT_EQ(data->GetEffectiveCanvasSize(0), QSize(1920, 1080));
     EXPECT_FALSE(data->GetEffectiveCanvasSize(7).isValid());
 }
+
+TEST_F(FeedstageTest, NewRecordsAndTheCountOfLeadingSizedLayers) {
+    // A signal for a new index makes a record of size -1 by -1 at (-1, -1).
+    SSignalPosInfo sig;
+    sig.sourceType = 16;
+    data->SetLocalLayerSignalType(1, 0, sig);
+    const SLocalLayerInfo fresh = data->GetLocalLayerInfo(1, 0);
+    EXPECT_EQ(QList<int>({fresh.x, fresh.y, fresh.width, fresh.height}),
+              QList<int>({-1, -1, -1, -1}));
+    // A position for a sender without a list makes one with input type 1.
+    data->SetLocalLayerPosition(2, 0, QRect(10, 20, 30, 40));
+    EXPECT_EQ(data->GetLocalLayerInfo(2, 0).sourceType, 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(2, 0).Rect(), QRect(10, 20, 30, 40));
+
+    // An opacity for a missing index appends a record without a size: the
+    // count stops there, though a sized layer follows.
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    data->SetLocalLayerAlpha(0, 1, 0.5f);
+    Layer(0, 2, QRect(0, 0, 100, 100));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+}
+
+TEST_F(FeedstageTest, InsertingALayerShiftsTheOnesAboveAndSelectsIt) {
+    Layer(0, 0, QRect(0, 0, 100, 100), 16);
+    Layer(0, 1, QRect(10, 10, 100, 100), 17);
+    data->SetCurSelectLayer(0, 0);
+    SLocalLayerInfo info;
+    info.sourceType = 33;
+    info.x = 5;
+    info.y = 5;
+    info.width = 60;
+    info.height = 60;
+    data->InsertLocalLayer(0, 1, info);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 3);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).sourceType, 33);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).sourceType, 17);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(10, 10, 100, 100));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);
+
+    // Deleting without selecting leaves the current layer alone.
+    data->SetCurSelectLayer(0, 0);
+    data->DeleteLocalLayer(0, 0, false);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 33);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+}
