@@ -244,3 +244,57 @@ TEST_F(FeedstageTest, InsertingALayerShiftsTheOnesAboveAndSelectsIt) {
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 33);
     EXPECT_EQ(data->GetCurSelectLayer(0), 0);
 }
+
+TEST_F(FeedstageTest, DeletingAllLayersByDeviceClass) {
+    // A Z-class sender: each layer loses its input and size, and the 3D
+    // right-eye inputs are cleared and saved.
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    Layer(0, 1, QRect(0, 0, 100, 100));
+    data->SetCurSelectLayer(0, 1);
+    sender.has3D = true;
+    sender.settings3D.bEnable3D = true;
+    sender.settings3D.rightEyeInputNumber[0].sourceType = 16;
+    sender.settings3D.rightEyeInputNumber[7].slotNum = 3;
+    data->DeleteAllLayer(0);
+    const QList<SDataToSend> items = Drain();
+    EXPECT_EQ(Kinds(items), (QList<int>{SDataToSend::kLayerSignal, SDataToSend::kLayerPos,
+                                        SDataToSend::kLayerSignal, SDataToSend::kLayerPos}));
+    EXPECT_EQ(items[3].Get<SSendLayerPos>()->width, 0);
+    ASSERT_EQ(sender.set3D.size(), 1);
+    EXPECT_TRUE(sender.set3D[0].bEnable3D);
+    EXPECT_EQ(sender.set3D[0].rightEyeInputNumber[0].sourceType, 0);
+    EXPECT_EQ(sender.set3D[0].rightEyeInputNumber[7].slotNum, 0);
+    EXPECT_EQ(sender.set3DSave, QList<bool>{true});
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+
+    // A V-class processor: the local copy goes and the device drops every
+    // layer of the current screen group at once.
+    sender.z = false;
+    sender.v = true;
+    logic.screenGroup = 2;
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    logic.calls.clear();
+    data->DeleteAllLayer(0);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+    EXPECT_EQ(logic.calls, QStringList{"vdelete 0 g2 l255"});
+    EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageTest, ReloadingAllSendersForgetsThoseNoLongerInTheProject) {
+    AddSenders(4);
+    DeviceLines({100}, {});
+    logic.layers[3] = {DeviceLayer(0, 0, 100, 100)};
+    data->UpdateAllSendersLayerInfos();
+    int h = 0, v = 0;
+    ASSERT_TRUE(data->HasLocalLayerList(3));
+    ASSERT_TRUE(data->GetSplitLineCount(3, 0, h, v));
+    data->SetSelectSplitLine(3, 0, true, 100);
+    GetProjectData()->DeleteSender(GetProjectData()->GetSender(3)->GetId());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 3);
+    data->UpdateAllSendersLayerInfos();
+    EXPECT_FALSE(data->HasLocalLayerList(3));
+    EXPECT_FALSE(data->GetSplitLineCount(3, 0, h, v));
+    bool hori = false;
+    int pos = -1;
+    EXPECT_FALSE(data->GetSelectSplitLine(3, 0, hori, pos));
+}
