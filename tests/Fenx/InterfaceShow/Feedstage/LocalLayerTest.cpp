@@ -298,3 +298,42 @@ TEST_F(FeedstageTest, ReloadingAllSendersForgetsThoseNoLongerInTheProject) {
     int pos = -1;
     EXPECT_FALSE(data->GetSelectSplitLine(3, 0, hori, pos));
 }
+
+TEST_F(FeedstageTest, ReloadKeepsMaximisingOnlyAtTheCanvasSizeAndALockTheDeviceDoesNotReport) {
+    Layer(0, 0, QRect(100, 100, 400, 300));
+    data->SetLayerToMax(0, 0, true);
+    data->SetLocalLayerLocked(0, 0, true);
+    SHwSenderLayer device = DeviceLayer(0, 0, 1920, 1080);
+    device.bLockValid = false;
+    device.bLocked = false;
+    logic.layers[0] = {device};
+    data->UpdateSenderLayerInfos(0);
+    SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_TRUE(r.bMax);
+    EXPECT_EQ(QRect(r.preMaxX, r.preMaxY, r.preMaxWidth, r.preMaxHeight),
+              QRect(100, 100, 400, 300));
+    EXPECT_TRUE(r.bLocked);
+
+    logic.layers[0][0] = DeviceLayer(0, 0, 1280, 720);
+    logic.layers[0][0].bLockValid = true;
+    logic.layers[0][0].bLocked = false;
+    data->UpdateSenderLayerInfos(0);
+    r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_FALSE(r.bMax);
+    EXPECT_EQ(r.Rect(), QRect(0, 0, 1280, 720));
+    EXPECT_FALSE(r.bLocked);
+}
+
+TEST_F(FeedstageTest, ALockChangeSharesThePositionWindow) {
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    data->SetLayerPosition(0, 0, QRect(10, 0, 100, 100), true);
+    now += 50;
+    data->SetLayerToLocked(0, 0, true);  // inside the window: the item is dropped
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
+    EXPECT_EQ(Drain().size(), 1);
+    now += 51;
+    data->SetLayerToLocked(0, 0, false);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_FALSE(items[0].Get<SSendLayerPos>()->locked);
+}
