@@ -337,3 +337,23 @@ TEST_F(FeedstageTest, ALockChangeSharesThePositionWindow) {
     ASSERT_EQ(items.size(), 1);
     EXPECT_FALSE(items[0].Get<SSendLayerPos>()->locked);
 }
+
+TEST_F(FeedstageTest, KeepingTheAspectRatioReshapesThenAlwaysSendsThePosition) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    logic.keepRatio = QRect(0, 0, 800, 450);
+    data->SetLayerAspectRatio(0, 0, true);
+    SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_TRUE(r.bKeepWH);
+    EXPECT_EQ(r.Rect(), QRect(0, 0, 800, 450));
+    QList<SDataToSend> items = Drain();
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kLayerPos, SDataToSend::kLayerPos}));
+    EXPECT_TRUE(items[1].Get<SSendLayerPos>()->keepWH);
+    EXPECT_EQ(items[1].Get<SSendLayerPos>()->height, 450);
+
+    // Switching it off keeps the shape and sends the flag.
+    data->SetLayerAspectRatio(0, 0, false);
+    items = Drain();
+    ASSERT_EQ(Kinds(items), QList<int>{SDataToSend::kLayerPos});
+    EXPECT_FALSE(items[0].Get<SSendLayerPos>()->keepWH);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 800, 450));
+}
