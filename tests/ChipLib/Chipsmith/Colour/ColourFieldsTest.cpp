@@ -1,6 +1,9 @@
 // Per-colour register fields: the block scheme of the generic, 9930 and 9935
 // groups by row-decoder mode and colour order, and the layouts of the 9961,
 // the 9919 family and the 9931.
+#include <utility>
+#include <vector>
+
 #include "ChipSettingsFixture.h"
 
 namespace {
@@ -223,6 +226,214 @@ TEST_F(ColourFieldsTest, CodesAndTheDirectImageFlag) {
     EXPECT_EQ(SetSelVds(9, 9, 9), 5);
     Chip(4);
     EXPECT_EQ(SetSelVds(1, 1, 1), 0);
+}
+
+// The register table of every group, case by case: the words from
+// LS9929ADDR that a setter changes (from zero) and what its getter reads
+// back. Values: MCup, SelVds and Iges 1, 2, 3; BlSel 5, 9, 14; Shut 19, 13,
+// 30 (codes 5, 30, 1).
+TEST_F(ColourFieldsTest, RegisterTableByGroupAndMode) {
+    struct Case {
+        const char* name;
+        int chip, version, mode, card, order;
+        char setting;  // M SelVds(S) BlSel(B) Iges(I) Shut(U)
+        std::vector<std::pair<int, int>> words;
+        int got[3];
+    };
+    const Case cases[] = {
+        {"generic MCup", 4, 0, 0, 1, 0, 'M', {{16, 1}, {17, 2}, {18, 3}}, {1, 2, 3}},
+        {"generic MCup order 1", 4, 0, 0, 1, 1, 'M', {{16, 3}, {17, 2}, {18, 1}}, {1, 2, 3}},
+        {"generic SelVds", 4, 0, 0, 1, 0, 'S', {{48, 1}, {49, 2}, {50, 3}}, {1, 2, 3}},
+        {"generic Iges", 4, 0, 0, 1, 0, 'I', {{60, 4}, {61, 8}, {62, 12}}, {1, 2, 3}},
+        {"generic Shut", 4, 0, 0, 1, 0, 'U', {{68, 5}, {69, 30}, {70, 1}}, {19, 13, 30}},
+        {"generic Shut order 1", 4, 0, 0, 1, 1, 'U', {{68, 1}, {69, 30}, {70, 5}}, {19, 13, 30}},
+        {"generic Shut card 3", 10, 0, 0, 3, 0, 'U', {{64, 5}, {65, 30}, {66, 1}}, {19, 13, 30}},
+        {"generic Shut card 3 double",
+         4,
+         0,
+         7,
+         3,
+         0,
+         'U',
+         {{136, 5}, {137, 30}, {138, 1}, {140, 5}, {141, 30}, {142, 1}},
+         {19, 13, 30}},
+        {"generic Shut card 3 mode 2", 4, 0, 2, 3, 0, 'U', {{68, 5}}, {19, 19, 19}},
+        {"generic MCup double",
+         4,
+         0,
+         8,
+         1,
+         0,
+         'M',
+         {{32, 1}, {33, 2}, {34, 3}, {36, 1}, {37, 2}, {38, 3}},
+         {1, 2, 3}},
+        {"generic SelVds mode 11", 4, 0, 11, 1, 0, 'S', {{96, 1}, {100, 1}}, {1, 1, 1}},
+        {"generic Iges mode 2", 4, 0, 2, 1, 0, 'I', {{60, 4}}, {1, 1, 1}},
+        {"9832 Shut is generic", 22, 0, 0, 1, 0, 'U', {{68, 5}, {69, 30}, {70, 1}}, {19, 13, 30}},
+        {"9930 BlSel",
+         6,
+         0,
+         0,
+         1,
+         0,
+         'B',
+         {{48, 20}, {49, 36}, {50, 56}, {60, 1}, {61, 2}, {62, 3}, {72, 21}, {73, 25}, {74, 46}},
+         {5, 9, 14}},
+        {"9930 BlSel mode 11",
+         13,
+         0,
+         11,
+         1,
+         0,
+         'B',
+         {{96, 20}, {100, 20}, {120, 1}, {124, 1}, {144, 21}, {148, 21}},
+         {5, 5, 5}},
+        {"9930 Shut card 3", 4, 8, 0, 3, 0, 'U', {{68, 5}, {69, 30}, {70, 1}}, {19, 13, 30}},
+        {"9930 Iges double",
+         10,
+         8,
+         6,
+         1,
+         0,
+         'I',
+         {{120, 4}, {121, 8}, {122, 12}, {124, 4}, {125, 8}, {126, 12}},
+         {1, 2, 3}},
+        {"older 9935 BlSel",
+         8,
+         7,
+         0,
+         1,
+         0,
+         'B',
+         {{8, 5}, {9, 9}, {10, 14}, {12, 5}, {13, 9}, {14, 14}, {48, 20}, {49, 36}, {50, 56}},
+         {5, 9, 14}},
+        {"older 9935 BlSel mode 2", 8, 7, 2, 1, 0, 'B', {{8, 5}, {12, 5}, {48, 20}}, {5, 0, 0}},
+        {"older 9935 MCup mode 10", 8, 7, 10, 1, 0, 'M', {{16, 1}}, {1, 0, 0}},
+        {"older 9935 SelVds mode 10", 8, 7, 10, 1, 0, 'S', {{48, 1}, {49, 2}, {50, 3}}, {1, 2, 3}},
+        {"older 9935 Iges", 8, 7, 7, 1, 0, 'I', {{100, 4}, {101, 8}, {102, 12}}, {1, 2, 3}},
+        {"older 9935 Shut", 8, 7, 0, 1, 0, 'U', {{104, 5}, {105, 30}, {106, 1}}, {19, 13, 30}},
+        {"older 9935 v5 outside the double modes", 8, 5, 0, 1, 0, 'M', {}, {0, 0, 0}},
+        {"older 9935 v5 double", 8, 5, 7, 1, 0, 'M', {{16, 1}, {17, 2}, {18, 3}}, {1, 2, 3}},
+        {"newer 9935 MCup", 12, 0, 0, 1, 0, 'M', {{24, 1}, {25, 2}, {26, 3}}, {1, 2, 3}},
+        {"newer 9935 MCup mode 10 order 1", 17, 0, 10, 1, 1, 'M', {{24, 3}}, {0, 0, 0}},
+        {"newer 9935 SelVds mode 11", 12, 0, 11, 1, 0, 'S', {{48, 1}}, {1, 1, 1}},
+        {"newer 9935 BlSel",
+         12,
+         0,
+         0,
+         1,
+         0,
+         'B',
+         {{16, 5}, {17, 9}, {18, 14}, {20, 5}, {21, 9}, {22, 14}, {48, 20}, {49, 36}, {50, 56}},
+         {5, 9, 14}},
+        {"newer 9935 BlSel mode 2", 12, 0, 2, 1, 0, 'B', {{16, 5}, {20, 9}, {48, 56}}, {5, 9, 14}},
+        {"newer 9935 Iges", 8, 10, 0, 1, 0, 'I', {{96, 4}, {97, 8}, {98, 12}}, {1, 2, 3}},
+        {"newer 9935 Shut", 17, 0, 7, 1, 0, 'U', {{100, 5}, {101, 30}, {102, 1}}, {19, 13, 30}},
+        {"9935 v9 SelVds", 8, 9, 0, 1, 0, 'S', {{56, 1}, {57, 2}, {58, 3}}, {1, 2, 3}},
+        {"9935 v9 BlSel",
+         8,
+         9,
+         0,
+         1,
+         0,
+         'B',
+         {{16, 5}, {17, 9}, {18, 14}, {20, 5}, {21, 9}, {22, 14}, {56, 20}, {57, 36}, {58, 56}},
+         {5, 9, 14}},
+        {"9935 v9 BlSel mode 10", 8, 9, 10, 1, 0, 'B', {{16, 5}, {20, 9}, {56, 56}}, {5, 9, 14}},
+        {"9935 v9 Iges", 8, 9, 0, 1, 0, 'I', {{104, 4}, {105, 8}, {106, 12}}, {1, 2, 3}},
+        {"9935 v9 Shut", 8, 9, 0, 1, 0, 'U', {{108, 5}, {109, 30}, {110, 1}}, {19, 13, 30}},
+        {"9961 MCup", 5, 0, 0, 1, 0, 'M', {{16, 16}, {17, 16}, {18, 16}}, {1, 1, 1}},
+        {"9961 SelVds", 5, 0, 7, 1, 0, 'S', {{48, 16}, {49, 16}, {50, 16}}, {1, 1, 1}},
+        {"9961 BlSel",
+         5,
+         0,
+         0,
+         1,
+         0,
+         'B',
+         {{48, 320},
+          {49, 320},
+          {50, 320},
+          {64, 656},
+          {65, 656},
+          {66, 656},
+          {72, 768},
+          {73, 768},
+          {74, 768}},
+         {5, 9, 14}},
+        {"9961 Iges", 5, 0, 0, 1, 0, 'I', {{72, 64}, {73, 64}, {74, 64}}, {1, 1, 1}},
+        {"9961 Shut", 5, 0, 0, 1, 0, 'U', {{76, 80}, {77, 480}, {78, 16}}, {19, 13, 30}},
+    };
+    const int l = 130;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        LS9929ADDR = l;
+        FIXOEADDR = 590;
+        LS9737ADDR = 600;
+        FLEXOEADDR = 700;
+        m_nControlCardId = c.card;
+        m_rgbSeq = c.order;
+        for (int i = 100; i < 800; ++i) usMain[i] = 0;
+        int rc = -1;
+        int (*get)(int*, int*, int*) = nullptr;
+        switch (c.setting) {
+            case 'M':
+                rc = SetMCup(1, 2, 3), get = GetMCup;
+                break;
+            case 'S':
+                rc = SetSelVds(1, 2, 3), get = GetSelVds;
+                break;
+            case 'B':
+                rc = SetBlSel(5, 9, 14), get = GetBlSel;
+                break;
+            case 'I':
+                rc = SetIges(1, 2, 3), get = GetIges;
+                break;
+            default:
+                rc = SetShut(19, 13, 30), get = GetShut;
+                break;
+        }
+        ASSERT_EQ(rc, 0);
+        std::vector<std::pair<int, int>> words;
+        for (int i = 100; i < 800; ++i)
+            if (usMain[i] != 0) words.push_back({i - l, usMain[i]});
+        EXPECT_EQ(words, c.words);
+        int got[3] = {-1, -1, -1};
+        ASSERT_EQ(get(&got[0], &got[1], &got[2]), 0);
+        EXPECT_EQ(std::vector<int>(got, got + 3), std::vector<int>(c.got, c.got + 3));
+    }
+    // A single BlSel value of 6 on the 9930 group: 6 & 3 = 2 in register 18
+    // bits 4-5, 6 >> 2 = 1 in register 15.
+    SetUp();
+    Chip(6, 0, 10);
+    LS9929ADDR = l;
+    FIXOEADDR = 590;
+    LS9737ADDR = 600;
+    FLEXOEADDR = 700;
+    ASSERT_EQ(SetBlSel(6, 0, 0), 0);
+    EXPECT_EQ(usMain[l + 144], 6 | 2 << 4);
+    EXPECT_EQ(usMain[l + 120], 1);
+    // The 9961 takes the third value's low bits from slot 2 of register 16.
+    SetUp();
+    Chip(5);
+    LS9929ADDR = l;
+    FIXOEADDR = 590;
+    for (int i = 100; i < 800; ++i) usMain[i] = 0;
+    usMain[l + 64] = 1 << 8;
+    usMain[l + 66] = 2 << 8;
+    usMain[l + 72] = 3 << 8;
+    int r = 0, g = 0, b = 0;
+    ASSERT_EQ(GetBlSel(&r, &g, &b), 0);
+    EXPECT_EQ(b, 14);
+    // The 9931's MCup reads back as its bit plus the Shut value, per colour.
+    SetUp();
+    Chip(20);
+    ASSERT_EQ(SetMCup(5, 0, 1), 0);
+    ASSERT_EQ(GetMCup(&r, &g, &b), 0);
+    EXPECT_EQ(r, 5);
+    EXPECT_EQ(b, 1);
 }
 
 }  // namespace

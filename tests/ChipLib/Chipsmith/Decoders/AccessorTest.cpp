@@ -359,6 +359,73 @@ TEST_F(DecoderTest, StartScansTotalLineAndFlexibleRegion) {
     EXPECT_EQ(FLEXOEADDR, 308);
 }
 
+// Each chip row of the flexible-region check at its limit and one word past
+// it, with F the row count of the operating point.
+TEST_F(DecoderTest, FlexibleRegionLimitsByChipRow) {
+    struct Case {
+        const char* name;
+        int chip, version, mode, charge, sclk, total, ls9737, rows;
+        int rc, flex;  // flex: 308 when left where it was
+    };
+    const Case cases[] = {
+        // 963 - A >= 4F: A = 513 + 5 x 10 = 563, 400 >= 400.
+        {"9930 at its limit", 6, 0, 7, 0, 0, 160, 513, 100, 0, 563},
+        {"9930 one word on", 6, 0, 7, 0, 0, 160, 514, 100, 7, 308},
+        // Modes 10 and 11: 963 - A >= 6F.
+        {"9930 mode 10 at its limit", 6, 0, 10, 0, 0, 160, 613, 50, 0, 663},
+        {"9930 mode 10 one word on", 6, 0, 10, 0, 0, 160, 614, 50, 7, 308},
+        // The doubled clock doubles the words: A = 400 + 5 x 10 x 2.
+        {"9919 doubled clock", 7, 0, 8, 0, 1, 80, 400, 10, 0, 500},
+        // 968 - A >= F with A = L + 40N; groups of 8 at charge mode 1.
+        {"9929 at its limit", 4, 0, 7, 1, 0, 80, 500, 68, 0, 900},
+        {"9929 one word on", 4, 0, 7, 1, 0, 80, 501, 68, 7, 308},
+        // Modes 10 and 11: 968 - A >= 3F.
+        {"9929 mode 11 at its limit", 4, 0, 11, 0, 0, 80, 508, 20, 0, 908},
+        {"9929 mode 11 one word on", 4, 0, 11, 0, 0, 80, 509, 20, 7, 308},
+        // A <= 900, A = L + 4N.
+        {"9935B at 900", 12, 0, 7, 0, 0, 160, 860, 10, 0, 900},
+        {"9935B at 901", 12, 0, 7, 0, 0, 160, 861, 10, 7, 308},
+        // The 9931 checks A <= 900 and never moves the region.
+        {"9931 at 900", 20, 0, 7, 0, 0, 160, 850, 10, 0, 308},
+        {"9931 at 901", 20, 0, 7, 0, 0, 160, 851, 10, 7, 308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(c.chip);
+        bLoad = 1;
+        m_nVersionID = c.version;
+        m_n9739Mode = c.mode;
+        nSclk_mode = c.sclk;
+        LS9737ADDR = c.ls9737;
+        FLEXOEADDR = 308;
+        m_DefaultPara.nSubFrameNum = c.rows;
+        EXPECT_EQ(SetFlexAddr(c.total, c.charge), c.rc);
+        EXPECT_EQ(FLEXOEADDR, c.flex);
+    }
+    // A total line equal to the scan count is enough.
+    Start(4);
+    bLoad = 1;
+    m_n9739Mode = 7;
+    m_nScan = 16;
+    m_nRowChargeMode = 0;
+    LS9737ADDR = 400;
+    m_DefaultPara.nSubFrameNum = 10;
+    EXPECT_EQ(SetTotalLine(16), 0);
+    EXPECT_EQ(m_nTotalLine, 16);
+    EXPECT_EQ(SetTotalLine(15), 6);
+    // The yang 9737C keeps its start code; the 9832 keeps the direct image.
+    m_n9737cyang = 1;
+    usMain[11] = 0;
+    EXPECT_EQ(SetStartScan(1, 2, 3, 4), 0);
+    EXPECT_EQ(usMain[11], 0);
+    Start(22);
+    bLoad = 1;
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(SetStartScan(5, 6, 7, 8), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 1);
+    EXPECT_EQ(usMain[996], 7 | 8 << 8);
+}
+
 TEST_F(DecoderTest, AccessorResultCodes) {
     Image(20, 0);
     int a = 0, b = 0, c = 0;

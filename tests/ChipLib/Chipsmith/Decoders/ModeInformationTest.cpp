@@ -1,5 +1,7 @@
 // Views of the scan mode in force, the 32-port setting, the data phase and
 // the high-frequency status.
+#include <utility>
+
 #include "ChipSettingsFixture.h"
 #include "ModeInformation.h"
 #include "Sc9919.h"
@@ -220,6 +222,70 @@ TEST_F(ModeInfoTest, HighFrequencyStatus) {
     EXPECT_EQ(SetHighFrequenceStatus(1), 0);
     EXPECT_EQ(nSclk_mode, 0);
     EXPECT_TRUE(Changed(before).empty());
+}
+
+// The fixed row counts of the special refresh rates, the 9832's slot count at
+// scan 8, every chip and mode without the high-frequency switch, and the
+// divider words past 32.
+TEST_F(ModeInfoTest, SpecialRowsFixedChipsAndWideDividers) {
+    for (const auto& [rate, rows] :
+         {std::pair{3000, 18}, std::pair{3960, 21}, std::pair{2000, 0}}) {
+        Chip(4);
+        m_nSpecial = 1;
+        m_ResultTable[0].nRefreshRate = rate;
+        m_DefaultPara.nSubFrameNum = 0;
+        int slots = 0, n = -1, groups = 0;
+        ASSERT_EQ(GetBitsSubFrameNum(&slots, &n, &groups), 0);
+        EXPECT_EQ(n, rows) << rate;
+    }
+    Chip(22);
+    m_nScan = 8;
+    int slots = 0, n = 0, groups = 0;
+    ASSERT_EQ(GetBitsSubFrameNum(&slots, &n, &groups), 0);
+    EXPECT_EQ(slots, 20);
+
+    struct Fixed {
+        int chip, version, mode;
+    };
+    for (const Fixed& f :
+         {Fixed{11, 0, 7}, Fixed{7, 0, 11}, Fixed{4, 0, 10}, Fixed{4, 3, 0}, Fixed{4, 8, 0},
+          Fixed{10, 8, 0}, Fixed{9, 0, 0}, Fixed{13, 0, 0}, Fixed{6, 0, 0}, Fixed{8, 7, 0},
+          Fixed{12, 0, 0}, Fixed{17, 0, 0}, Fixed{22, 0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << f.chip << "/" << f.version << " mode " << f.mode);
+        Chip(f.chip, f.version, f.mode);
+        nSclk_mode = 0;
+        const auto before = Snapshot();
+        EXPECT_EQ(SetHighFrequenceStatus(1), 0);
+        EXPECT_EQ(nSclk_mode, 0);
+        EXPECT_TRUE(Changed(before).empty());
+    }
+    // Switched on the 9919 in mode 0 and on the 9929 outside the fixed modes.
+    for (const Fixed& f : {Fixed{11, 0, 0}, Fixed{10, 0, 0}}) {
+        Chip(f.chip, f.version, f.mode);
+        nSclk_mode = 0;
+        EXPECT_EQ(SetHighFrequenceStatus(1), 0);
+        EXPECT_EQ(nSclk_mode, 1) << f.chip;
+    }
+    Chip(11);
+    nSclk_mode = 0;
+    for (int word : {931, 933, 935}) usMain[word] = 0;
+    ASSERT_EQ(SetHighFrequenceStatus(1), 0);
+    for (int word : {931, 933, 935}) EXPECT_EQ(Field(word, 6, 6), 1) << word;
+
+    // A divider of 40: 39 is 7 in bits 4-8 and the sixth bit in word 13's bit 1,
+    // on a 32-bit-image chip and on the 9961.
+    for (int chip : {0, 5}) {
+        SCOPED_TRACE(chip);
+        Chip(chip);
+        nSclk_mode = 0;
+        usMain[IP_ADDR + 13] = 0;
+        dFrequence = 40.0;
+        ASSERT_EQ(SetHighFrequenceStatus(1), 0);
+        EXPECT_EQ(frequence, 80);
+        EXPECT_EQ(Field(IP_ADDR, 4, 8), 7);
+        EXPECT_EQ(Field(IP_ADDR + 13, 1, 1), 1);
+        EXPECT_EQ(Field(1011, 0, 7), 40);
+    }
 }
 
 }  // namespace
