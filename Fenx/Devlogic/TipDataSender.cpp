@@ -162,10 +162,10 @@ QString CTipDataSender::MakeSenderWarningStr(int sender) {
     GetVideoErrorStrings(sender, 1, missing);
     GetVideoErrorStrings(sender, 2, format);
     if (!missing.join(",").isEmpty()) text += tr("信号%1未连接").arg(missing.join(","));
-    if (!format.isEmpty()) {
+    // A line feed comes only with its line: a tip ends in none.
+    if (!format.join(",").isEmpty()) {
         if (!text.isEmpty()) text += "\n";
-        if (!format.join(",").isEmpty())
-            text += tr("信号%1的格式与设置不匹配").arg(format.join(","));
+        text += tr("信号%1的格式与设置不匹配").arg(format.join(","));
     }
     const unsigned int flags = m_pWarningData->GetSenderWarningFlag(AddressOf(sender));
     const struct {
@@ -182,12 +182,11 @@ QString CTipDataSender::MakeSenderWarningStr(int sender) {
     const SDetectSenderData* d = m_pDetectData->GetSenderDataByIndex(sender);
     QStringList fibres;
     if (d && d->fiberCount > 0) GetFiberErrorString(sender, 2, fibres);
-    if (!fibres.isEmpty()) {
+    if (!fibres.isEmpty() &&
+        (g_pSenderLogic && g_pProjectData &&
+         g_pSenderLogic->GetFiberMode(unsigned(g_pProjectData->GetCurSenderIndex())))) {
         if (!text.isEmpty()) text += "\n";
-        const bool mode =
-            g_pSenderLogic && g_pProjectData &&
-            g_pSenderLogic->GetFiberMode(unsigned(g_pProjectData->GetCurSenderIndex()));
-        if (mode) text += tr("光口%1存在异常").arg(fibres.join(","));
+        text += tr("光口%1存在异常").arg(fibres.join(","));
     }
     return text;
 }

@@ -81,8 +81,10 @@ int RouteDu9832(unsigned short* buffer, int length) {
         divider = 4;
     }
     const int w = ToInt(per / divider * m_dDeltaK);
-    CalcOeDu9832(usMain, w, s, m_dGammaPara, static_cast<double>(m_nBrightBF), m_nGammaStart,
-                 m_nGammaStep);
+    // No buffer is handed out with OE tables that were not computed.
+    if (CalcOeDu9832(usMain, w, s, m_dGammaPara, static_cast<double>(m_nBrightBF), m_nGammaStart,
+                     m_nGammaStep) != 0)
+        return 7;
     Gen9929Para();
     Gen9739();
     CopyOut(buffer, length, false);

@@ -9,7 +9,7 @@ du9832_16t16 data_du9832_16t16;
 
 namespace {
 
-const int kOesDu9832[32] = {1,   2,   3,   4,   5,   7,   9,   11,  13,  17,  21,
+const int oes_du9832[32] = {1,   2,   3,   4,   5,   7,   9,   11,  13,  17,  21,
                             25,  29,  37,  45,  53,  61,  77,  93,  109, 125, 157,
                             189, 221, 253, 317, 381, 445, 509, 637, 765, 893};
 int oes_du9832all[64];
@@ -21,7 +21,7 @@ int g_nCombined = 0;
 int LargestTotal(int unitSlots) {
     if (unitSlots + 32 >= 63) return 2147483647;
     int sum = unitSlots;
-    for (int w : kOesDu9832) sum += w;
+    for (int w : oes_du9832) sum += w;
     return sum;
 }
 
@@ -31,7 +31,7 @@ int calc_oes(int unitSlots, int /*unused*/) {
     int u = unitSlots < 0 ? 0 : (unitSlots > 63 ? 63 : unitSlots);
     int n = 0;
     for (; n < u; ++n) oes_du9832all[n] = 1;
-    for (int j = 0; j < 32 && n < 63; ++j) oes_du9832all[n++] = kOesDu9832[j];
+    for (int j = 0; j < 32 && n < 63; ++j) oes_du9832all[n++] = oes_du9832[j];
     g_nCombined = n;
     return n;
 }

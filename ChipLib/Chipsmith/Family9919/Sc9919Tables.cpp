@@ -403,6 +403,11 @@ const int32_t T2_7_TABLE_9919[512] = {
     15, 10,
 };
 
+// One sub-frame of two slots; no scan mode names it.
+const int32_t T2_1_TABLE_9919[512] = {
+    15, 14,
+};
+
 // clang-format on
 
 const int32_t BaseWeight9919_[16] = {4,   8,   16,   32,   64,   64,   128,   256,

@@ -208,6 +208,174 @@ TEST_F(MonitorCycle, SettingsWhileOffClearAndPublishAndRefresh) {
     EXPECT_EQ(log.size(), 1u);
 }
 
+// In demo mode every project sender gets a record, online or not; the
+// rebuild flag is up while the records are copied and down again before
+// the evaluation, whose sender queries answer from the published copy.
+TEST_F(MonitorCycle, DemoRecordsAndTheRebuildFlag) {
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) {
+        GetProjectData()->GetSender(i)->SetIndex(i);
+        SDetectSenderData r;
+        r.senderID = unsigned(i);
+        r.type = 0x2000B;
+        r.bBrightnessValue = 100;
+        devices.senders.push_back(r);
+    }
+    devices.allOffline = true;
+    logic->UpdateDetectData(false);
+    CMonitorDetectData got;
+    GetMonitorData()->GetDetectData(got);
+    EXPECT_EQ(got.GetSenderDataCount(), 0) << "offline and not in demo mode";
+
+    GetProjectData()->SetDemoModeEnable(true);
+    std::mutex m;
+    std::vector<std::pair<char, bool>> seen;
+    devices.onQuery = [&](char what) {
+        std::lock_guard<std::mutex> l(m);
+        seen.push_back({what, logic->IsDataUpdating()});
+    };
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    // The full detection and the first timed one have been published.
+    GetMonitorData()->GetDetectData(got);
+    EXPECT_EQ(got.GetSenderDataCount(), 2);
+    logic->MonitorStop();
+    devices.onQuery = nullptr;
+    int copies = 0, queries = 0;
+    for (const auto& e : seen) {
+        if (e.first == 'c') {
+            ++copies;
+            EXPECT_TRUE(e.second) << "a copy outside the rebuild";
+        } else {
+            ++queries;
+            EXPECT_FALSE(e.second) << "the evaluation inside the rebuild";
+        }
+    }
+    EXPECT_EQ(copies, 4) << "two cycles of two senders";
+    EXPECT_GT(queries, 0);
+    EXPECT_FALSE(logic->IsDataUpdating());
+}
+
+// Taking the settings back publishes nothing and refreshes no window; a
+// cycle asked not to signal refreshes none either.
+TEST_F(MonitorCycle, ResetSettingsAndASilentCycleRefreshNothing) {
+    std::vector<std::pair<char, QThread*>> log;
+    SWindow a(log, 'A');
+    logic->BindRefresh(&a);
+    CMonitorWarningData warnings;
+    warnings.SetSenderWarning(3, 0x8);
+    GetMonitorData()->SetWarningData(warnings);
+    CMonitorInterfaceData settings;
+    settings.SetIntervalTime(44);
+    GetMonitorData()->SetInterfaceData(settings);
+    logic->ResetInterfaceData();
+    EXPECT_EQ(logic->MainLogic().InterfaceData().GetIntervalTime(), 44);
+    CMonitorWarningData got;
+    GetMonitorData()->GetWarningData(got);
+    EXPECT_EQ(got.GetSenderWarningFlag(3), 0x8u);
+    logic->UpdateDetectData(true);
+    Events();
+    EXPECT_TRUE(log.empty());
+    logic->UpdateDetectData(false);
+    Events();
+    EXPECT_EQ(log.size(), 1u);
+}
+
+// Settings changed while monitoring runs re-evaluate the last detection:
+// the texts and tips of the cycle before go, those switched off are not
+// made again.
+TEST_F(MonitorCycle, SettingsWhileMonitoringDropTheCyclesTexts) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    GetProjectData()->SetDemoModeEnable(true);
+    ExpectCards(0, 1);
+    SDetectSenderData sender;
+    sender.bBrightnessValue = 100;
+    sender.bLocked = true;
+    devices.senders.push_back(sender);
+    SDetectReceiverData card;
+    card.bCableOK = true;
+    card.bTemperatureValid = true;
+    card.temperature = 30;
+    devices.cards.push_back(card);
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    const SMonitorShow all(erp_SingleSender, ert_Receiver);
+    CMonitorRcvShowData texts;
+    CMonitorTipsData tips;
+    GetMonitorData()->GetRcvShowData(texts);
+    GetMonitorData()->GetTipData(tips);
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 0, 0), "30.00°C");
+    EXPECT_EQ(tips.GetSenderWarningStr(all, 0), "控制区域被冻结");
+    CMonitorInterfaceData settings;
+    GetMonitorData()->GetInterfaceData(settings);
+    settings.GetReceiverSetting()->bMonitorTemperature = false;
+    settings.GetSenderSetting()->bMonitorSenderFreeze = false;
+    logic->UpdateInterfaceData(settings);
+    GetMonitorData()->GetRcvShowData(texts);
+    GetMonitorData()->GetTipData(tips);
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 0, 0), "");
+    EXPECT_EQ(tips.GetSenderWarningStr(all, 0), "");
+    logic->MonitorStop();
+}
+
+// A pause that comes while the full detection is evaluated: the evaluation
+// completes and is published, and the first timed detection, due at once
+// after the settle, waits for the continue.
+TEST_F(MonitorCycle, APauseDuringTheEvaluationHoldsTheNextDetection) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    GetProjectData()->SetDemoModeEnable(true);
+    devices.senders.push_back(SDetectSenderData());
+    bool paused = false;
+    devices.onQuery = [&](char what) {
+        if (what == 'c' && !paused) {
+            paused = true;
+            logic->MonitorPause();
+        }
+    };
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    // The thread sits in its pause, the first wait without limit.
+    ASSERT_TRUE(clock.WaitUntimed(1));
+    // The bound only ends the wait for a detection that must not come.
+    EXPECT_FALSE(devices.WaitStarted(2, std::chrono::milliseconds(300)))
+        << "a detection while paused";
+    CMonitorDetectData got;
+    GetMonitorData()->GetDetectData(got);
+    EXPECT_EQ(got.GetSenderDataCount(), 1) << "the paused cycle was published";
+    logic->MonitorRestore();
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 2u);
+    EXPECT_TRUE(logic->MonitorStop());
+    devices.onQuery = nullptr;
+}
+
+// A pause while the sender detection runs: the receivers' detection waits
+// for it to end, then runs with the evaluation before the pause holds.
+TEST_F(MonitorCycle, APauseDuringASenderDetectionKeepsTheReceiversBehindIt) {
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    ASSERT_TRUE(clock.WaitHeld());
+    const size_t receivers = devices.Receivers();
+    devices.Close();
+    logic->MonitorRefresh();
+    ASSERT_TRUE(devices.WaitStarted(3));
+    logic->MonitorPause();
+    // The bound only ends the wait for a detection that must not come.
+    EXPECT_FALSE(devices.WaitReceivers(receivers + 1, std::chrono::milliseconds(300)));
+    devices.Open();
+    EXPECT_TRUE(devices.WaitReceivers(receivers + 1, std::chrono::seconds(10)));
+    logic->MonitorRestore();
+    // The rest of the interval from that cycle's start comes first.
+    ASSERT_TRUE(clock.WaitHeld());
+    EXPECT_EQ(devices.Started(), 3u);
+    EXPECT_EQ(devices.receiversDuringSender, 0);
+    EXPECT_TRUE(logic->MonitorStop());
+}
+
 TEST_F(MonitorCycle, ReleaseDuringADetectionWaitsForItsThread) {
     clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());

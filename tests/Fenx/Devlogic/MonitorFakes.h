@@ -179,18 +179,23 @@ public:
     void CopyRcvDataFromHw() override {}
     bool CurDeviceSetIsStarNetLnk() override { return false; }
     bool IsSenderOnline(unsigned int address) override {
+        if (allOffline) return false;
         for (const SDetectSenderData& s : senders)
             if (s.senderID == address) return true;
         return false;
     }
     void CopySenderToMonitor(int index, SDetectSenderData& record) override {
+        if (onQuery) onQuery('c');
         if (index >= 0 && index < int(senders.size())) record = senders[size_t(index)];
     }
     int GetRcvCount() override { return int(cards.size()); }
     void CopyRcvToMonitor(int position, SDetectReceiverData& record) override {
         if (position >= 0 && position < int(cards.size())) record = cards[size_t(position)];
     }
-    bool IsFirberOrPortSender(int) override { return fibreOrPort; }
+    bool IsFirberOrPortSender(int) override {
+        if (onQuery) onQuery('f');
+        return fibreOrPort;
+    }
     bool IsSupportFixedBackUp(int, int) override { return fixedBackup; }
 
     // Sender detections started so far.
@@ -198,9 +203,9 @@ public:
         std::lock_guard<std::mutex> l(m);
         return senderStarts.size();
     }
-    bool WaitStarted(size_t n) {
+    bool WaitStarted(size_t n, std::chrono::milliseconds within = std::chrono::seconds(10)) {
         std::unique_lock<std::mutex> l(m);
-        return cv.wait_for(l, std::chrono::seconds(10), [&] { return senderStarts.size() >= n; });
+        return cv.wait_for(l, within, [&] { return senderStarts.size() >= n; });
     }
     size_t Receivers() {
         std::lock_guard<std::mutex> l(m);
@@ -245,6 +250,10 @@ public:
     std::vector<SDetectReceiverData> cards;
     bool fibreOrPort = false;
     bool fixedBackup = false;
+    bool allOffline = false;
+    // Called on the asking thread: 'c' a sender copied into the record, 'f'
+    // the evaluation asking for the sender's kind.
+    std::function<void(char)> onQuery;
 
 private:
     CFakeMonitorClock& m_clock;

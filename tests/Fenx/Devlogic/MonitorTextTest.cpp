@@ -3,6 +3,7 @@
 // rule of the alert mails and the daily record on the monitoring's clock.
 #include <QDir>
 #include <QFile>
+#include <functional>
 
 #include "ConfigData.h"
 #include "ConstantData.h"
@@ -19,6 +20,7 @@
 #include "MonitorMainLogic.h"
 #include "Port.h"
 #include "RuntimeData.h"
+#include "SenderLogic.h"
 #include "Tile.h"
 #include "TileSet.h"
 
@@ -147,6 +149,148 @@ TEST_F(MonitorText, ReceiverDisplayTexts) {
     EXPECT_EQ(job.MakeRcvHumidityShowStr(0, 0, 1), "") << "no card";
 }
 
+// One row per text of the other kinds, worked from their rules: the parts
+// present joined by one line break, "--" when none is.
+TEST_F(MonitorText, ReceiverDisplayTextsOfEachKind) {
+    Expect(0, 1);
+    using Edit = std::function<void(SRecevierSetting&, SDetectReceiverData&)>;
+    using Make = QString (CDataRefreshRcvShow::*)(unsigned int, int, int);
+    const Make power = &CDataRefreshRcvShow::MakeRcvPowerShowStr;
+    const Make volts = &CDataRefreshRcvShow::MakeRcvVoltageShowStr;
+    const Make fans = &CDataRefreshRcvShow::MakeRcvFanShowStr;
+    const auto noPower = [](SRecevierSetting& s) {
+        s.bMonitorPower1 = s.bMonitorPower2 = s.bMonitorPower3 = s.bMonitorPower4 =
+            s.bMonitorPower5 = false;
+    };
+    const struct {
+        const char* name;
+        Make make;
+        Edit edit;
+        QString text;
+    } cases[] = {
+        {"smoke", &CDataRefreshRcvShow::MakeRcvSmogShowStr,
+         [](auto&, auto& r) { r.bSmogValid = r.bHasSmog = true; }, "有烟雾"},
+        {"no smoke", &CDataRefreshRcvShow::MakeRcvSmogShowStr,
+         [](auto&, auto& r) { r.bSmogValid = true; }, "正常"},
+        {"smoke not valid", &CDataRefreshRcvShow::MakeRcvSmogShowStr,
+         [](auto&, auto& r) { r.bHasSmog = true; }, "--"},
+        {"door open", &CDataRefreshRcvShow::MakeRcvCabinetShowStr,
+         [](auto&, auto& r) { r.bCabinetDoorValid = r.bCabinetDoorOpen = true; }, "箱体门已打开"},
+        {"door closed", &CDataRefreshRcvShow::MakeRcvCabinetShowStr,
+         [](auto&, auto& r) { r.bCabinetDoorValid = true; }, "箱体门已关闭"},
+        {"door not valid", &CDataRefreshRcvShow::MakeRcvCabinetShowStr, [](auto&, auto&) {}, "--"},
+        {"cable normal", &CDataRefreshRcvShow::MakeRcvCableErrorShowStr, [](auto&, auto&) {},
+         "网线正常"},
+        {"power 1 and 4 normal", power,
+         [&](auto& s, auto& r) {
+             noPower(s);
+             s.bMonitorPower1 = s.bMonitorPower4 = true;
+             r.bPower1DataValid = r.bPower4DataValid = true;
+             r.bPower2DataValid = r.bPower2Error = true;  // switched off
+         },
+         "电源1正常\n电源4正常"},
+        {"power 5 alone", power,
+         [&](auto& s, auto& r) {
+             noPower(s);
+             s.bMonitorPower5 = true;
+             r.bPower5DataValid = r.bPower5Error = true;
+         },
+         "电源5异常"},
+        {"power 3 fault, 2 normal", power,
+         [](auto&, auto& r) {
+             r.bPower2DataValid = true;
+             r.bPower3DataValid = r.bPower3Error = true;
+         },
+         "电源2正常\n电源3异常"},
+        {"power not valid", power, [](auto&, auto& r) { r.bPower1Error = true; }, "--"},
+        {"voltages", volts,
+         [](auto& s, auto& r) {
+             s.bMonitorVoltage1 = s.bMonitorVoltage3 = s.bMonitorVoltage4 = true;
+             r.bVoltage1DataValid = r.bVoltage3DataValid = r.bVoltage4DataValid = true;
+             r.voltage1Value = 5.04;
+             r.voltage3Value = 12.0;
+             r.voltage4Value = 4.96;
+         },
+         "外部电压1:5.0V\n外部电压3:12.0V\n接收卡电压:5.0V"},
+        {"voltage 2 alone", volts,
+         [](auto& s, auto& r) {
+             s.bMonitorVoltage2 = r.bVoltage2DataValid = true;
+             r.bVoltage1DataValid = true;  // switched off
+             r.voltage2Value = 3.24;
+         },
+         "外部电压2:3.2V"},
+        {"voltage not valid", volts, [](auto& s, auto&) { s.bMonitorVoltage1 = true; }, "--"},
+        {"fan 2 only, stopped", fans, [](auto&, auto& r) { r.bFan2DataValid = true; },
+         "风扇2未启动"},
+        {"both fans", fans,
+         [](auto&, auto& r) {
+             r.bFan1DataValid = r.bFan1Enable = true;
+             r.bFan2DataValid = r.bFan2Enable = r.bSpeed2Valid = true;
+             r.fan2RSpeed = 900;
+         },
+         "风扇1已启动\n风扇2已启动\n转速900转/分"},
+        {"no fan", fans, [](auto&, auto&) {}, "--"},
+        {"ribbon normal", &CDataRefreshRcvShow::MakeCableDetectionShowStr, [](auto&, auto&) {},
+         "排线正常"},
+        {"ribbon cables 16 and 3", &CDataRefreshRcvShow::MakeCableDetectionShowStr,
+         [](auto&, auto& r) {
+             r.cableDetection[1] = 0x0E;  // cable 3 green and blue, bit 3 unused
+             r.cableDetection[7] = 0xF0;  // cable 16 all three, bit 7 unused
+         },
+         "排线异常:\n\n G3,B3\n R16,G16,B16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SRecevierSetting& set = *Main().InterfaceData().GetReceiverSetting();
+        set = SRecevierSetting();
+        Main().DetectData().SetToDefault();
+        SDetectReceiverData* r = Card(0, 0);
+        c.edit(set, *r);
+        CDataRefreshRcvShow job;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(), nullptr);
+        EXPECT_EQ((job.*c.make)(0, 0, 0), c.text);
+        EXPECT_EQ((job.*c.make)(0, 0, 1), "") << "no card";
+    }
+}
+
+// A backup-destination port whose source sender was not detected writes
+// its cards' texts under the source sender and port, counted from the far
+// end; the kinds switched on are made, the others not.
+TEST_F(MonitorText, ADestinationPortKeysItsTextsOnTheSource) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    CPort* dest = GetProjectData()->GetSender(1)->GetPort(2);
+    dest->m_bBackupDest = true;
+    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    dest->m_backupSrcPortIndex = 1;
+    Expect(1, 3);
+    SRecevierSetting& set = *Main().InterfaceData().GetReceiverSetting();
+    set.bMonitorHumidity = false;
+    set.bMonitorSmog = true;
+    Main().DetectData().AddSenderData(1, new SDetectSenderData);
+    for (int k = 0; k < 2; ++k) {
+        auto* r = new SDetectReceiverData;
+        r->senderID = 1;
+        r->portIndex = 2;
+        r->connectionIndex = k;
+        r->bTemperatureValid = true;
+        r->temperature = 20 + k;
+        Main().DetectData().AddRcvData(1, 2, k, r);
+    }
+    CMonitorRcvShowData texts;
+    auto* job = new CDataRefreshRcvShow;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &texts);
+    RunMonitorWorkers({job});
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 2), "20.00°C");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 1), "21.00°C");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 0, 1, 0), "") << "no card there";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvSmoke, 0, 1, 2), "--");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvPower, 0, 1, 2), "--");
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvHumidity, 0, 1, 2), "") << "switched off";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvFan, 0, 1, 2), "") << "switched off";
+    EXPECT_EQ(texts.GetRcvShowStr(ert_RcvTemperature, 1, 2, 0), "") << "not under itself";
+}
+
 TEST_F(MonitorText, ReportLinesAndCardLists) {
     // An unnamed sender that is not detected.
     Main().MakeNewWarningData();
@@ -190,6 +334,93 @@ TEST_F(MonitorText, ReportLinesAndCardLists) {
               "备份输出口与接收卡断开连接，接收卡5-6断开连接");
     EXPECT_EQ(CDataRefreshMailLog::BreakText(0, 0xFFFF), "所有接收卡断开连接");
     EXPECT_EQ(CDataRefreshMailLog::BreakText(3, 3), "接收卡3-4断开连接");
+}
+
+// A report of all three sections worked line by line: signal and control
+// area lines, each position part of a loop line (one twice), each break
+// rule, and card lines in the table's order with the fan flag silent.
+TEST_F(MonitorText, ReportOfAllThreeSections) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    SInputSignalSetting hdmi;
+    hdmi.senderIndex = 0;
+    hdmi.signalType = 17;
+    hdmi.slotNum = 2;
+    hdmi.sourceIndex = 1;
+    hdmi.typeName = "HDMI1";
+    Main().InterfaceData().GetSenderSetting()->allInputVideos = {hdmi};
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, record);
+    Expect(0, 3);
+    CMonitorWarningData& w = const_cast<CMonitorWarningData&>(Main().WarningData());
+    w.SetToDefault();
+    w.SetSenderSignalWarning(0, 0x110201, 2);
+    w.SetSenderWarning(0, 0x2 | 0x10 | 0x20);
+    w.SetSenderWarning(1, 0x8);
+    auto loop = [&](unsigned at, int port, uint64_t ms, uint64_t mp, uint64_t bs, uint64_t bp,
+                    uint64_t m, uint64_t b) {
+        w.SetSenderPortWarning(
+            at, unsigned(port),
+            (long long)(ms << 56 | mp << 48 | bs << 40 | bp << 32 | m << 16 | b));
+    };
+    loop(0, 1, 0, 1, 0, 21, 0, 3);
+    loop(0, 2, 0, 2, 1, 3, 2, 5);
+    loop(0, 3, 0, 0, 0, 0, 0, 0);
+    loop(1, 2, 0, 2, 1, 3, 2, 5);  // the same line again
+    w.SetSenderPortRcvWarning(0, 0, 0, 0x800 | 0x2);
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x800);
+    w.SetSenderPortRcvWarning(0, 0, 2, 0x40 | 0x10);
+    const QString senders =
+        "\t主控异常\n"
+        "\t\t主控1:信号HDMI1的格式与设置不匹配\n"
+        "\t\t主控1:控制区域被置黑\n"
+        "\t\t主控1:控制区域亮度为0\n"
+        "\t\t主控2:控制区域被冻结\n";
+    EXPECT_EQ(Report(), senders +
+                            "\t环路备份异常\n"
+                            "\t\t主控1:主输出口2,备输出口22:"
+                            "主输出口与接收卡断开连接，接收卡3-4断开连接\n"
+                            "\t\t主主控1,主输出口3,备主控2,备输出口4:接收卡2-3，5-6断开连接\n"
+                            "\t\t主输出口与接收卡断开连接\n"
+                            "\t接收卡异常\n"
+                            "\t\t主控1,输出口1,接收卡3:存在误码\n"
+                            "\t\t主控1,输出口1,接收卡1:温度超标\n"
+                            "\t\t主控1,输出口1,接收卡1-2:电源5异常\n");
+    // Behind a video-output processor the report is the sender section.
+    record->bVideoOutput = true;
+    EXPECT_EQ(Report(), senders);
+    // The fan flag alone makes no report.
+    record->bVideoOutput = false;
+    w.SetToDefault();
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x10);
+    EXPECT_EQ(Report(), "");
+}
+
+// Mails on, repeat 3: a cycle without faults sets the count back, so two
+// faulty cycles on each side of it send nothing; with no fault before, a
+// cycle without faults sends no recovery mail.
+TEST_F(MonitorText, AFaultFreeCycleRestartsTheCount) {
+    SEmailSetting& mail = *Main().InterfaceData().GetMailSetting();
+    mail.bEnable = true;
+    mail.bRecoverNotice = false;
+    mail.repeatErrorTimes = 3;
+    mail.receivers = {SMailInfo{"Ops", "ops@example.com"}};
+    auto* s = new SDetectSenderData;
+    s->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, s);
+    CMonitorWarningData a, none;
+    a.SetSenderWarning(0, 0x8);
+    for (const CMonitorWarningData* w : {&a, &a, &none, &a, &a}) Cycle(*w);
+    EXPECT_TRUE(mails.texts.empty());
+    Cycle(a);
+    EXPECT_EQ(mails.texts.size(), 1u) << "the third in a row";
+    GetRuntimeData()->ResetMonitorMailInfo();
+    mails.texts.clear();
+    mail.bRecoverNotice = true;
+    Cycle(none);
+    Cycle(none);
+    EXPECT_TRUE(mails.texts.empty());
 }
 
 TEST_F(MonitorText, AlertMailsFollowTheRepeatRule) {
@@ -284,6 +515,12 @@ TEST_F(MonitorText, DailyRecordBlocksAndMidnight) {
     SetTime(2024, 3, 8, 0, 1, 0);
     Cycle(CMonitorWarningData());
     EXPECT_EQ(Record("cpf_2024-03-08.txt"), "00:01:00\t[状态通知]\n\t屏幕已经恢复正常\n\n");
+    // Hours below ten keep their zero in the start block too.
+    SetTime(2024, 3, 8, 7, 5, 9);
+    Main().StartMonitorLog();
+    EXPECT_EQ(Record("cpf_2024-03-08.txt"),
+              "00:01:00\t[状态通知]\n\t屏幕已经恢复正常\n\n"
+              "07:05:09\t[状态通知]\n\t新一轮监控启动\n\n");
 }
 
 TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
@@ -349,6 +586,199 @@ TEST_F(MonitorText, TipsOfSendersPortsAndCards) {
     w.SetSenderPortRcvWarning(0, 1, 2, 0x1);
     EXPECT_EQ(job.MakeSenderFiberWarningStr(0, 0),
               "输出口2: \n实际连接箱体环路正常，与工程数据存在不一致现象，报警情况有可能不准确");
+}
+
+// The sender tip line by line. A fibre fault whose line the fibre mode
+// holds back, or a format fault of unnamed signals, left a line feed
+// behind with no line: tips carry none at the end or doubled.
+TEST_F(MonitorText, SenderTipLines) {
+    SInputSignalSetting hdmi;
+    hdmi.senderIndex = 0;
+    hdmi.signalType = 17;
+    hdmi.slotNum = 2;
+    hdmi.sourceIndex = 1;
+    hdmi.typeName = "HDMI1";
+    SInputSignalSetting dvi = hdmi;
+    dvi.signalType = 3;
+    dvi.typeName = "DVI";
+    SInputSignalSetting unnamed = hdmi;
+    unnamed.signalType = 5;
+    unnamed.typeName.clear();
+    Main().InterfaceData().GetSenderSetting()->allInputVideos = {hdmi, dvi, unnamed};
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        QString tip;
+    } cases[] = {
+        {"missing and frozen",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 1);
+             w.SetSenderWarning(0, 0x2 | 0x8);
+         },
+         "信号HDMI1未连接\n控制区域被冻结"},
+        {"missing and another format",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 2);
+             w.SetSenderSignalWarning(0, 0x030201, 1);
+             w.SetSenderWarning(0, 0x2);
+         },
+         "信号DVI未连接\n信号HDMI1的格式与设置不匹配"},
+        {"both missing",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 1);
+             w.SetSenderSignalWarning(0, 0x030201, 1);
+             w.SetSenderWarning(0, 0x2);
+         },
+         "信号DVI,HDMI1未连接"},
+        {"an unnamed signal of another format",
+         [&] {
+             w.SetSenderSignalWarning(0, 0x110201, 1);
+             w.SetSenderSignalWarning(0, 0x050201, 2);
+             w.SetSenderWarning(0, 0x2 | 0x8);
+         },
+         "信号HDMI1未连接\n控制区域被冻结"},
+        {"blacked out, brightness zero", [&] { w.SetSenderWarning(0, 0x10 | 0x20); },
+         "控制区域被置黑\n控制区域亮度为0"},
+        {"frozen, fibre line held back",
+         [&] {
+             record->fiberCount = 2;
+             record->fiberPortCount = 2;
+             w.SetSenderWarning(0, 0x8);
+             w.SetSenderFiberWarning(0, 1, CMonitorWarningData::kFiberPortWarning);
+         },
+         "控制区域被冻结"},
+    };
+    ASSERT_EQ(g_pSenderLogic->GetFiberMode(0), 0) << "the fibre line is held back here";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.SetToDefault();
+        record->fiberCount = 0;
+        c.edit();
+        CTipDataSender job;
+        CMonitorTipsData tips;
+        job.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+        EXPECT_EQ(job.MakeSenderWarningStr(0), c.tip);
+    }
+}
+
+// The tips a cycle stores for a sender on two fibres of two ports each,
+// card 2 of port 3 (fibre 1, its second port) with power 5 at fault: the
+// fibre tip for every render type, the port and card tips only where the
+// render type lists the flag, the card tip under the absolute port.
+TEST_F(MonitorText, TipsStoredForAFibreSender) {
+    Expect(3, 2);
+    auto* record = new SDetectSenderData;
+    record->bBrightnessValue = 100;
+    record->fiberCount = 2;
+    record->fiberPortCount = 2;
+    record->portCount = 4;
+    Main().DetectData().AddSenderData(0, record);
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(0, 3, 1, 0x800);
+    CMonitorTipsData tips;
+    auto* job = new CTipDataSender;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    RunMonitorWorkers({job});
+    const struct {
+        ERenderType type;
+        QString port, card;
+    } cases[] = {
+        {ert_Receiver, "接收卡2:电源5异常", "电源5异常"},
+        {ert_RcvTemperature, "", ""},
+        {ert_RcvCableError, "", ""},
+        {ert_RcvPower, "接收卡2:电源5异常", "电源5异常"},
+        {ert_RcvVoltage, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const SMonitorShow show(erp_SingleSender, c.type);
+        EXPECT_EQ(tips.GetSenderWarningStr(show, 0), "");
+        EXPECT_EQ(tips.GetSenderFiberWarningStr(show, 0, 1), "输出口2: \n接收卡2:电源5异常");
+        EXPECT_EQ(tips.GetSenderFiberWarningStr(show, 0, 0), "");
+        EXPECT_EQ(tips.GetFiberPortWarningStr(show, 0, 1, 1), c.port);
+        EXPECT_EQ(tips.GetFiberPortWarningStr(show, 0, 1, 0), "");
+        EXPECT_EQ(tips.GetPortRcvWarningStr(show, 0, -1, 3, 1), c.card);
+        EXPECT_EQ(tips.GetPortRcvWarningStr(show, 0, -1, 1, 1), "");
+    }
+}
+
+// Which models tip their ports without fibre links though they report
+// some, and the ribbon and smoke lines in the table's order.
+TEST_F(MonitorText, PortTipsWithAndWithoutFibres) {
+    Expect(1, 1);
+    const struct {
+        int type, fibres;
+        bool plain;
+    } cases[] = {
+        {16, 1, false},     {16, 0, true},      {0x20013, 1, true}, {0x20013, 0, true},
+        {0x20005, 1, true}, {0x20009, 2, true}, {0x2000A, 1, true}, {0x20005, -1, false},
+    };
+    const SMonitorShow all(erp_SingleSender, ert_Receiver);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type << " " << c.fibres);
+        Main().DetectData().SetToDefault();
+        auto* record = new SDetectSenderData;
+        record->type = c.type;
+        record->fiberCount = c.fibres;
+        record->fiberPortCount = 2;
+        record->portCount = 2;
+        Main().DetectData().AddSenderData(0, record);
+        CMonitorWarningData w;
+        w.SetSenderPortRcvWarning(0, 1, 0, 0x10000 | 0x8);
+        CMonitorTipsData tips;
+        auto* job = new CTipDataSender;
+        job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+        RunMonitorWorkers({job});
+        const QString port = "接收卡1:排线异常\n接收卡1:烟雾警告";
+        const bool any = c.fibres >= 0;
+        EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, -1, 1), c.plain ? port : "");
+        EXPECT_EQ(tips.GetFiberPortWarningStr(all, 0, 0, 1), !c.plain && any ? port : "");
+        EXPECT_EQ(tips.GetSenderFiberWarningStr(all, 0, 0),
+                  !c.plain && any ? "输出口2: \n" + port : "");
+        EXPECT_EQ(tips.GetPortRcvWarningStr(all, 0, -1, 1, 0), any ? "排线异常\n烟雾警告" : "");
+    }
+}
+
+// Port 0 of sender 1 backs up port 0 of sender 0, which was not detected.
+// Sender 0's port tips come from sender 1's data; sender 1's card tips are
+// counted on sender 0's project ports (sender 1 has no cabinets).
+TEST_F(MonitorText, TipsOfABackupPairTakeThePartnersData) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(1)->SetIndex(1);
+    CPort* dest = GetProjectData()->GetSender(1)->GetPort(0);
+    dest->m_bBackupDest = true;
+    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+    dest->m_backupSrcPortIndex = 0;
+    Expect(1, 2);
+    auto* record = new SDetectSenderData;
+    record->senderID = 1;
+    record->portCount = 2;
+    record->bBrightnessValue = 100;
+    Main().DetectData().AddSenderData(1, record);
+    CMonitorWarningData w;
+    w.SetSenderWarning(0, 0x1);
+    w.SetSenderPortRcvWarning(1, 1, 0, 0x2);
+    CMonitorTipsData tips;
+    auto* job = new CTipDataSender;
+    job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    RunMonitorWorkers({job});
+    const SMonitorShow hot(erp_SingleSender, ert_RcvTemperature);
+    EXPECT_EQ(tips.GetSenderWarningStr(hot, 0), "未连接");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 0, -1, 1), "接收卡1:温度超标");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 0, -1, 0), "");
+    EXPECT_EQ(tips.GetSenderWarningStr(hot, 1), "");
+    EXPECT_EQ(tips.GetFiberPortWarningStr(hot, 1, -1, 1), "接收卡1:温度超标");
+    EXPECT_EQ(tips.GetPortRcvWarningStr(hot, 1, -1, 1, 0), "温度超标");
+    // A port tip asked of either side of the pair is the main side's.
+    w.SetSenderPortRcvWarning(0, 0, 1, 0x2);
+    CTipDataSender ask;
+    ask.InitData(&Main().DetectData(), &Main().InterfaceData(), &w, nullptr, &tips);
+    EXPECT_EQ(ask.MakeFiberPortWarningStr(hot, 0, -1, 0), "接收卡2:温度超标");
+    EXPECT_EQ(ask.MakeFiberPortWarningStr(hot, 1, -1, 0), "接收卡2:温度超标");
 }
 
 // English tips read "Receiving cards 1-2:: Temperature too high": the card

@@ -165,6 +165,11 @@ TEST(NumberFormats, BitFieldsOfWordArrays) {
     EXPECT_EQ(w[2], 0);
     EXPECT_EQ(readbits16(w, 1, 9, 8), 0);
     EXPECT_EQ(readbits16(nullptr, 1, 0, 15), 0);
+    // One-bit fields, low equal to high.
+    EXPECT_EQ(readbits16(w, 0, 0, 0), 1);
+    EXPECT_EQ(readbits16(w, 0, 4, 4), 0);
+    writebits16(w, 2, 15, 15, 3);
+    EXPECT_EQ(w[2], 0x8000);
 }
 
 }  // namespace

@@ -160,9 +160,33 @@ TEST_F(ParamImageGenTest, Du9832DividerCode) {
         frequence = c.f;
         m_dDeltaK = 0.6;
         N0_INI0 = -1;
-        EXPECT_EQ(GetGenParamToBuf6619(nullptr, 0), 0);
+        GetGenParamToBuf6619(nullptr, 0);  // the code is set before the OE tables
         EXPECT_EQ(N0_INI0, c.code);
     }
+}
+
+TEST_F(ParamImageGenTest, Du9832OeTablesThatCannotBeComputedGiveNoBuffer) {
+    // 125 x 4000000 / 16 / 60 / 64 / 24 = 339.08 clocks: divider 1, OE total
+    // 339.08 x 6 = 2034 over 64 frames.
+    iniDLL6619(22);
+    bLoad = 1;
+    m_nResultNum = 1;
+    Tsclk = 125;
+    m_nScan = 16;
+    m_nFieldFrequence = 60;
+    m_DefaultPara.nSubFrameNum = 64;
+    frequence = 24;
+    m_dDeltaK = 6.0;
+    m_dGammaPara = 2.8;
+    m_nBrightBF = 100;
+    std::vector<unsigned short> out(64, 0x5A5A);
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 128), 0);
+    EXPECT_EQ(out[1], usMain[1]);
+    // A gamma of 0 leaves the OE tables uncomputed: a failure, nothing copied.
+    out.assign(out.size(), 0x5A5A);
+    m_dGammaPara = 0.0;
+    EXPECT_EQ(GetGenParamToBuf6619(out.data(), 128), 7);
+    EXPECT_EQ(out[1], 0x5A5A);
 }
 
 TEST_F(ParamImageGenTest, Word44) {

@@ -119,4 +119,62 @@ TEST_F(Du9832, TableRemainder) {
     }
 }
 
+// Words of the five image blocks and 9.4-index codes, worked from the weight
+// table, the share and gamma rules and both code layouts (python3). Frame
+// positions past the frame count and weights past the slot count are left
+// out: they keep an earlier calculation's contents.
+TEST_F(Du9832, ImageBlocksWorkedByHand) {
+    struct SWord {
+        int word, value;
+    };
+    struct SCase {
+        const char* what;
+        int scan, total, frames;
+        double gamma, percent;
+        int start, step;
+        std::vector<SWord> words;
+        std::vector<SWord> indexCodes;
+    };
+    const SCase cases[] = {
+        {"mode 0: 8 unit slots, 37 slots",
+         9,
+         3000,
+         10,
+         2.2,
+         80.0,
+         300,
+         20,
+         {{2048, 0},     {2049, 2},   {2055, 4158},  {2059, 8262},  {2122, 1664},
+          {2648, 34760}, {3072, 1},   {3103, 19155}, {3105, 691},   {3234, 832},
+          {4096, 61440}, {4097, 1},   {4896, 13696}, {4897, 2},     {5118, 18808},
+          {5119, 2},     {5121, 648}, {5122, 691},   {5248, 13870}, {5375, 52428},
+          {5377, 676},   {5378, 704}, {5436, 932},   {5504, 1051},  {5631, 1195}},
+         {{1, 0}, {511, 672}, {1000, 834}, {2000, 1110}, {3071, 1243}}},
+        {"mode 1: 32 unit slots, 63 slots",
+         4,
+         5000,
+         7,
+         2.0,
+         50.0,
+         100,
+         5,
+         {{2048, 32768}, {2049, 65},    {2055, 6209},  {2059, 10309}, {2122, 33280},
+          {2648, 32848}, {3072, 10752}, {3103, 10752}, {3105, 5705},  {3234, 5705},
+          {4104, 0},     {4105, 2},     {4896, 55616}, {4897, 3},     {5118, 60232},
+          {5119, 3},     {5121, 188},   {5122, 198},   {5248, 8785},  {5375, 32768},
+          {5377, 194},   {5378, 3},     {5436, 769},   {5504, 708},   {5631, 646}},
+         {{1, 0}, {511, 641}, {1000, 131778}, {2000, 393858}, {3071, 394118}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_nScan = c.scan;
+        ASSERT_EQ(
+            CalcOeDu9832(m_image.data(), c.total, c.frames, c.gamma, c.percent, c.start, c.step),
+            0);
+        for (const auto& w : c.words) EXPECT_EQ(m_image[w.word], w.value) << w.word;
+        for (const auto& w : c.indexCodes)
+            EXPECT_EQ(data_du9832_16t16.indexCode[w.word], w.value) << w.word;
+    }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ScanModes.h"
@@ -78,6 +80,191 @@ TEST(Sc9919Widths, GammaStartIsRaisedAndTheStepIsAThird) {
         EXPECT_EQ(start, c.wantStart) << c.start;
         EXPECT_EQ(step, c.wantStep) << c.start;
     }
+}
+
+// Widths of real rows, where bits repeat (so the divided widths round up in
+// OeCalc9919 and not in the gamma twin), some bits are absent and the ramp
+// meets its floor, worked by hand (python3). With all 16 bits once and
+// minimum 128, bit 5 (256) equals twice the minimum and starts the ramp.
+TEST(Sc9919Widths, RowsOfTheScanTable) {
+    struct SCase {
+        int key;  // -1: all 16 bits once over 4 x 4
+        int segLen, minOe;
+        double ratio;
+        int offset;
+        std::vector<int> up, down;
+        int start, step;
+    };
+    const SCase cases[] = {
+        {0,
+         1000,
+         10,
+         2.0,
+         0,
+         {10, 16, 11, 14, 17, 20, 35, 70, 139, 139, 279, 279, 558, 558, 744, 744},
+         {10, 16, 11, 14, 17, 20, 34, 69, 139, 139, 278, 278, 557, 557, 743, 743},
+         21,
+         14},
+        {17,
+         5000,
+         40,
+         2.0,
+         7,
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         16,
+         3},
+        {16,
+         37,
+         3,
+         1.2,
+         -5,
+         {3, 6, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 10, 19},
+         {3, 6, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 6, 9, 18},
+         458,
+         611},
+        {11,
+         100,
+         10,
+         1.999,
+         0,
+         {10, 36, 31, 44, 57, 70, 83, 64, 72, 40, 22, 16, 17, 20, 25, 50},
+         {10, 36, 31, 44, 57, 70, 83, 64, 72, 40, 22, 16, 17, 20, 24, 49},
+         207,
+         483},
+        {12,
+         300,
+         8,
+         2.0,
+         -3,
+         {8, 8, 10, 12, 14, 16, 18, 20, 22, 16, 33, 65, 130, 130, 130, 149},
+         {8, 8, 10, 12, 14, 16, 18, 20, 22, 16, 32, 65, 130, 130, 130, 148},
+         109,
+         62},
+        {14,
+         60,
+         5,
+         2.0,
+         2,
+         {5, 13, 10, 14, 18, 11, 13, 7, 5, 5, 5, 5, 5, 10, 15, 30},
+         {5, 13, 10, 14, 18, 11, 13, 7, 5, 5, 5, 5, 5, 10, 14, 29},
+         482,
+         536},
+        // Bit 7 is the highest at or below 140, but bit 6 is absent: no ramp;
+        // without offset the absent bits have no light, so the start is bit 7's.
+        {17,
+         5000,
+         70,
+         2.0,
+         0,
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         {0, 0, 0, 0, 0, 0, 0, 135, 271, 271, 542, 542, 2168, 4337, 4337, 4337},
+         257,
+         259},
+        {-1,
+         kWeightSum,
+         128,
+         2.0,
+         0,
+         {128, 153, 178, 203, 228, 256, 512, 1024, 2048, 2048, 4096, 8192, 16384, 32768, 65536,
+          131072},
+         {128, 153, 178, 203, 228, 256, 512, 1024, 2048, 2048, 4096, 8192, 16384, 32768, 65536,
+          131072},
+         32,
+         6},
+    };
+    int32_t identity[512] = {};
+    for (int i = 0; i < 16; ++i) identity[i] = i;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        int nT = 4, nSub = 4;
+        const int32_t* bits = identity;
+        if (c.key >= 0) {
+            const ntmode9919rec* p = ntMode9919;
+            while (p->nModeId != c.key && p->nModeId != 95) ++p;
+            ASSERT_EQ(p->nModeId, c.key);
+            const ntmode9919ext e = Sc9919ExtRow(*p);
+            nT = e.nT;
+            nSub = e.nSub;
+            bits = e.pBitTbl;
+        }
+        int32_t oe[16];
+        OeCalc9919(oe, calcBaseWeight9919(c.ratio), c.segLen, nT, nSub, bits, 0, c.minOe);
+        EXPECT_EQ(std::vector<int>(oe, oe + 16), c.up);
+        int start = -1, step = -1;
+        OeStartStepCalc9919(oe, c.segLen, nT, nSub, bits, 0, c.ratio, c.minOe, c.offset, &start,
+                            &step);
+        EXPECT_EQ(std::vector<int>(oe, oe + 16), c.down);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(step, c.step);
+    }
+}
+
+// Every routine over the bit table of each pattern, worked by hand from the
+// written-out steps and the descriptor tables (python3): the records are
+// compared by the sum of (place + 1) x field over their 11 fields, after a
+// fill of 777 that the fields a routine leaves alone keep. The 9-slot engine
+// runs on the 10-slot table without its column 8; the bit-15-only twin of
+// the 2-slot routine on the table of key 0.
+int64_t SegmentedSum(int nT, int nSub) {
+    const int32_t* f = reinterpret_cast<const int32_t*>(Toe9919);
+    int64_t sum = 0;
+    for (int i = 0; i < nT * nSub * 11; ++i) sum += static_cast<int64_t>(i + 1) * f[i];
+    return sum;
+}
+
+void FillRecords() {
+    int32_t* f = reinterpret_cast<int32_t*>(Toe9919);
+    for (int i = 0; i < 11 * kToe9919Records; ++i) f[i] = 777;
+}
+
+TEST(Sc9919Segmentation, EveryRoutineOnItsRows) {
+    struct SCase {
+        int key, segLen, minPulse;
+        double ratio;
+        int64_t sum;
+    };
+    const SCase cases[] = {
+        {0, 5000, 5, 2.0, 106311378},  {0, 1000, 20, 1.2, 49066738},
+        {1, 5000, 5, 2.0, 89246814},   {1, 1000, 20, 1.2, 41174352},
+        {2, 5000, 5, 2.0, 73960101},   {2, 1000, 20, 1.2, 34070573},
+        {3, 5000, 5, 2.0, 127168724},  {3, 1000, 20, 1.2, 75024048},
+        {4, 5000, 5, 2.0, 64147138},   {4, 1000, 20, 1.2, 29630172},
+        {5, 5000, 5, 2.0, 230468417},  {5, 1000, 20, 1.2, 167075192},
+        {6, 5000, 5, 2.0, 321615271},  {6, 1000, 20, 1.2, 245791185},
+        {7, 5000, 5, 2.0, 71606559},   {7, 1000, 20, 1.2, 42159712},
+        {8, 5000, 5, 2.0, 36085129},   {8, 1000, 20, 1.2, 16643186},
+        {9, 5000, 5, 2.0, 86711801},   {9, 1000, 20, 1.2, 58092446},
+        {10, 5000, 5, 2.0, 52556929},  {10, 1000, 20, 1.2, 30925411},
+        {11, 5000, 5, 2.0, 240482591}, {11, 1000, 20, 1.2, 192558663},
+        {12, 5000, 5, 2.0, 31824017},  {12, 1000, 20, 1.2, 18651748},
+        {14, 5000, 5, 2.0, 208737299}, {14, 1000, 20, 1.2, 178360361},
+        {15, 5000, 5, 2.0, 60787753},  {15, 1000, 20, 1.2, 49952187},
+        {16, 5000, 5, 2.0, 152929204}, {16, 1000, 20, 1.2, 135439037},
+        {17, 5000, 5, 2.0, 4006117},   {17, 1000, 20, 1.2, 1809703},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.segLen);
+        const ntmode9919rec* p = ntMode9919;
+        while (p->nModeId != c.key && p->nModeId != 95) ++p;
+        ASSERT_EQ(p->nModeId, c.key);
+        const ntmode9919ext e = Sc9919ExtRow(*p);
+        FillRecords();
+        int32_t oe[16];
+        e.pOeSeg(Toe9919, oe, c.segLen, e.nT, e.nSub, e.pBitTbl, 1, c.minPulse, c.ratio);
+        EXPECT_EQ(SegmentedSum(e.nT, e.nSub), c.sum);
+    }
+    int32_t nine[512] = {};
+    for (int s = 0; s < 12; ++s)
+        for (int c = 0, k = 0; c < 10; ++c)
+            if (c != 8) nine[s * 9 + k++] = T10_12_TABLE_9919[s * 10 + c];
+    FillRecords();
+    int32_t oe[16];
+    OeSegmentation9T9919(Toe9919, oe, 5000, 9, 12, nine, 1, 5, 2.0);
+    EXPECT_EQ(SegmentedSum(9, 12), 170804432);
+    FillRecords();
+    OeSegmentation2T9919_oneFrm(Toe9919, oe, 5000, 2, 36, T2_36_TABLE_9919, 1, 5, 2.0);
+    EXPECT_EQ(SegmentedSum(2, 36), 99529770);
 }
 
 // Two sub-frames (15, 3) and (15, 4), p = 5, L = 66108: oe[15] = 32768,
@@ -176,6 +363,49 @@ ntmode9919ext TwoSubframeRow(int32_t* bits) {
     return row;
 }
 
+// Real rows, worked by hand from the segmentation steps, the flattening
+// and the light rule (python3). Key 0 has 4 pieces per sub-frame (high from
+// bit 13 on, not 12), key 11 has 13 (high from bit 4 on, not 3); a code with the slot-1 bit
+// but not the column-0 bit lights off, on, off, on: one further pulse start.
+TEST(Sc9919LightModel, LightOfRealRows) {
+    const int32_t codes[] = {0,      1,       2,      3,     0x2000, 0x8000, 0x8001,
+                             0x4001, 0x1FFFF, 0x2AAA, 12345, 65535,  0x1000, 8};
+    struct SCase {
+        int key, segLen, minPulse;
+        double e0, e1, e2;
+        std::vector<double> light;
+    };
+    const SCase cases[] = {
+        {0,
+         5000,
+         5,
+         10.0,
+         100.0,
+         1000.0,
+         {0, 120, 131, 251, 59192, 127855, 127765, 82052, 216360, 68573, 72000, 216360, 11592,
+          308}},
+        {11,
+         4000,
+         10,
+         5.0,
+         50.0,
+         500.0,
+         {0, 15, 25, 40, 18918, 47473, 47433, 28806, 81144, 23717, 24822, 81144, 13554, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const ntmode9919rec* p = ntMode9919;
+        while (p->nModeId != c.key) ++p;
+        ntmode9919ext row = Sc9919ExtRow(*p);
+        std::vector<double> light(std::size(codes), -1.0);
+        EXPECT_EQ(
+            calc_light_by_model_v1_9919(&row, c.segLen, c.minPulse, 0, 2.0, c.e0, c.e1, c.e2, codes,
+                                        static_cast<int>(std::size(codes)), light.data()),
+            0);
+        for (size_t k = 0; k < light.size(); ++k) EXPECT_DOUBLE_EQ(light[k], c.light[k]) << k;
+    }
+}
+
 TEST(Sc9919LightModel, LightOfTestCodes) {
     int32_t bits[512] = {15, 3, 15, 4};
     ntmode9919ext row = TwoSubframeRow(bits);
@@ -235,6 +465,96 @@ protected:
     std::vector<double> frac;
 };
 
+// Real rows, worked by hand (python3): key 0 with every code, key 17 (bits 0
+// to 6 without light) with limit 2, where level 65535 goes to the first code
+// of full light, 0xFF80.
+TEST_F(Sc9919Float, RealRows) {
+    struct SLevel {
+        int level, code;
+        double frac;
+    };
+    struct SCase {
+        int key, segLen, minPulse;
+        double ratio;
+        int limit;
+        std::vector<double> weights;
+        std::vector<SLevel> levels;
+        std::vector<std::pair<int, int>> samples;
+    };
+    const SCase cases[] = {
+        {0,
+         5000,
+         5,
+         2.0,
+         0,
+         {10, 21, 44, 88, 174, 174, 348, 698, 1394, 1394, 2788, 5576, 11152, 22312, 44612, 89215},
+         {{1, 0, 0.0},
+          {2, 0, 0.0},
+          {3, 1, 0.640833333},
+          {100, 25, 0.030666667},
+          {1000, 476, 0.772833333},
+          {30000, 29693, 0.466666667},
+          {65534, 65534, 0.359166667},
+          {65535, 65535, 0.0}},
+         {{0, 0},
+          {5, 1},
+          {511, 241},
+          {512, 241},
+          {700, 432},
+          {1024, 1524},
+          {1500, 7153},
+          {2048, 32631},
+          {2500, 65535},
+          {3071, 65535}}},
+        {17,
+         3000,
+         3,
+         1.2,
+         2,
+         {0, 0, 0, 0, 0, 0, 0, 49, 98, 196, 327, 654, 1308, 2616, 5234, 10467},
+         {{1, 0, 0.0},
+          {3, 0, 0.0},
+          {100, 0, 0.0},
+          {1000, 768, 0.723614492},
+          {30000, 29952, 0.610196191},
+          {65534, 65280, 0.712730918},
+          {65535, 65408, 0.0}},
+         {{0, 0},
+          {5, 0},
+          {511, 384},
+          {512, 384},
+          {700, 640},
+          {1024, 2048},
+          {1500, 7424},
+          {2048, 32768},
+          {2500, 65408},
+          {3071, 65408}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const ntmode9919rec* p = ntMode9919;
+        while (p->nModeId != c.key) ++p;
+        ntmode9919ext row = Sc9919ExtRow(*p);
+        EXPECT_EQ(calc_16T16_9919_float(&row, rec.get(), c.segLen, c.minPulse, 0, c.ratio, 0, 0, 0,
+                                        code.data(), frac.data(), c.limit),
+                  -1);
+        for (int b = 0; b < 16; ++b) EXPECT_DOUBLE_EQ(rec->dBitWeight[b], c.weights[b]) << b;
+        for (const auto& l : c.levels) {
+            EXPECT_EQ(code[l.level], l.code) << l.level;
+            EXPECT_NEAR(frac[l.level], l.frac, 1e-8) << l.level;
+        }
+        for (const auto& sm : c.samples) EXPECT_EQ(rec->nDmSample[sm.first], sm.second) << sm.first;
+        for (int j = 0; j < 512; ++j) {
+            ASSERT_EQ(rec->nDmWordsA[2 * j], rec->nDmSample[j]) << j;
+            ASSERT_EQ(rec->nDmWordsA[2 * j + 1], rec->nDmSample[512 + j]) << j;
+        }
+        for (int i = 0; i < 1024; ++i) {
+            ASSERT_EQ(rec->nDmWordsB[i], rec->nDmSample[1024 + i]) << i;
+            ASSERT_EQ(rec->nDmWordsC[i], rec->nDmSample[2048 + i]) << i;
+        }
+    }
+}
+
 TEST_F(Sc9919Float, IdentityLightMapsEveryLevelToItself) {
     ntmode9919ext row = IdentityRow();
     EXPECT_EQ(
@@ -281,6 +601,136 @@ TEST_F(Sc9919Float, NoLightIsRefused) {
     EXPECT_EQ(code[65535], 77);
 }
 
+// Every row against its pattern: the fields, the group (the key's place in
+// the pattern's list), the table and routine, and the bit table by the sum of
+// (place + 1) x bit over its entries, worked from the listed tables.
+TEST(Sc9919Rows, RowsFollowTheirPatterns) {
+    struct SPatternRow {
+        int nT, nPieces, nSub;
+        int ctl[4];
+        const int32_t* bits;
+        OeSeg9919Fn seg;
+        std::vector<int> keys;  // for nMul 1, 2, ...
+        long long placeSum;
+    };
+    const SPatternRow patterns[] = {
+        {2, 4, 36, {6, 4, 2, 3}, T2_36_TABLE_9919, OeSegmentation2T9919, {0, 19, 34, 49}, 29822},
+        {2, 4, 33, {5, 4, 2, 3}, T2_33_TABLE_9919, OeSegmentation2T9919, {1, 20, 35, 50}, 24786},
+        {2, 4, 30, {9, 4, 2, 2}, T2_30_TABLE_9919, OeSegmentation2T9919, {2, 21, 36, 51}, 20196},
+        {3, 6, 28, {8, 4, 2, 2}, T3_28_TABLE_9919, OeSegmentation3T9919, {3, 22, 37, 52}, 41660},
+        {2, 4, 28, {8, 4, 2, 2}, T2_28_TABLE_9919, OeSegmentation2T9919, {4, 23, 38, 53}, 17074},
+        {5,
+         9,
+         24,
+         {6, 4, 2, 2},
+         T5_24_TABLE_9919,
+         OeSegmentation5T9919,
+         {5, 24, 39, 54, 64},
+         85893},
+        {6,
+         11,
+         24,
+         {6, 4, 2, 2},
+         T6_24_TABLE_9919,
+         OeSegmentation6T9919,
+         {6, 25, 40, 55, 65},
+         121700},
+        {3,
+         6,
+         21,
+         {3, 3, 1, 3},
+         T3_21_TABLE_9919,
+         OeSegmentation3T9919,
+         {7, 26, 41, 56, 66},
+         23031},
+        {2, 4, 21, {3, 3, 1, 3}, T2_21_TABLE_9919, OeSegmentation2T9919, {8}, 9775},
+        {4,
+         8,
+         18,
+         {3, 4, 2, 2},
+         T4_18_TABLE_9919,
+         OeSegmentation4T9919,
+         {9, 27, 42, 57, 67, 74, 81, 88},
+         29782},
+        {3,
+         6,
+         18,
+         {3, 4, 2, 2},
+         T3_18_TABLE_9919,
+         OeSegmentation3T9919,
+         {10, 28, 43, 58, 68, 75, 82, 89},
+         17916},
+        {7,
+         13,
+         18,
+         {3, 4, 2, 2},
+         T7_18_TABLE_9919,
+         OeSegmentation7T9919,
+         {11, 29, 44, 59, 69, 76, 83, 90},
+         89613},
+        {3, 6, 14, {3, 3, 1, 2}, T3_14_TABLE_9919, OeSegmentation3T9919, {12}, 10339},
+        {10,
+         18,
+         12,
+         {6, 4, 2, 1},
+         T10_12_TABLE_9919,
+         OeSegmentation10T9919,
+         {14, 31, 46, 61, 71, 78, 85, 92},
+         72584},
+        {8,
+         14,
+         8,
+         {3, 3, 2, 1},
+         T8_8_TABLE_9919,
+         OeSegmentation8T9919,
+         {15, 32, 47, 62, 72, 79, 86, 93},
+         21822},
+        {13,
+         24,
+         8,
+         {3, 3, 2, 1},
+         T13_8_TABLE_9919,
+         OeSegmentation13T9919,
+         {16, 33, 48, 63, 73, 80, 87, 94},
+         47164},
+        {2, 4, 7, {3, 3, 1, 1}, T2_7_TABLE_9919, OeSegmentation2T9919, {17}, 1253},
+    };
+    int rows = 0;
+    int lastKey = -1;
+    for (const ntmode9919rec* p = ntMode9919; p->nModeId != 95; ++p, ++rows) {
+        const ntmode9919ext e = Sc9919ExtRow(*p);
+        SCOPED_TRACE(e.nMode);
+        EXPECT_GT(e.nMode, lastKey);
+        lastKey = e.nMode;
+        const SPatternRow* found = nullptr;
+        int group = 0;
+        for (const auto& pat : patterns)
+            for (size_t g = 0; g < pat.keys.size(); ++g)
+                if (pat.keys[g] == e.nMode) {
+                    found = &pat;
+                    group = static_cast<int>(g) + 1;
+                }
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(e.nT, found->nT);
+        EXPECT_EQ(e.nPieces, found->nPieces);
+        EXPECT_EQ(e.nSub, found->nSub);
+        EXPECT_EQ(e.nMul, group);
+        EXPECT_EQ(std::vector<int>({e.nCtl1, e.nCtl2, e.nCtl3, e.nCtl4}),
+                  std::vector<int>(found->ctl, found->ctl + 4));
+        EXPECT_EQ(e.nZero, 0);
+        EXPECT_EQ(e.pBitTbl, found->bits);
+        EXPECT_EQ(e.pOeSeg, found->seg);
+        long long sum = 0;
+        for (int i = 0; i < 512; ++i) sum += static_cast<long long>(i + 1) * found->bits[i];
+        EXPECT_EQ(sum, found->placeSum);
+    }
+    EXPECT_EQ(rows, 86);
+    // The spare one-row table: 15 14, the rest 0.
+    EXPECT_EQ(T2_1_TABLE_9919[0], 15);
+    EXPECT_EQ(T2_1_TABLE_9919[1], 14);
+    for (int i = 2; i < 512; ++i) ASSERT_EQ(T2_1_TABLE_9919[i], 0) << i;
+}
+
 TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {
     int rows = 0;
     for (const ntmode9919rec* p = ntMode9919; p->nModeId != 95; ++p, ++rows) {
@@ -295,6 +745,17 @@ TEST(Sc9919Rows, EveryRowFindsItsTableAndRoutine) {
     Test9919OeCalc();
     // The last row run is key 94 (13 T, 8 sub-frames, 24 pieces each).
     EXPECT_EQ(BitTtbl[0], 15);
+    // Its 192 pieces at length 8192, pulse 8 and ratio 1.0, worked by hand:
+    // the sums of (place + 1) x width and x bit.
+    int64_t widths = 0, bits = 0;
+    for (int i = 0; i < 192; ++i) {
+        widths += static_cast<int64_t>(i + 1) * OeTtbl[i];
+        bits += static_cast<int64_t>(i + 1) * BitTtbl[i];
+    }
+    EXPECT_EQ(widths, 6341480);
+    EXPECT_EQ(bits, 211402);
+    EXPECT_EQ(OeTtbl[0], 630);
+    EXPECT_EQ(OeTtbl[1], 17);
 }
 
 }  // namespace

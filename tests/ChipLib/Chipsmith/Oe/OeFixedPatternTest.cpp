@@ -142,6 +142,520 @@ TEST_F(OeTest, WorkedCasesOfTheFixedPatternRoutines) {
     }
 }
 
+// The fixed-low-bit routines with the colour-0 error values through the
+// 9931's store, worked by hand (python3): offset 2 (e1 1.6) widens the
+// segment of the two-level members and raises the fill floor, error field 63
+// keeps it off the OE values (L keeps the low pulse), offset -1 (e1 -1.6).
+// Segment 1000, minimum pulse 20, fix 3, then segment 100, minimum pulse 5,
+// fix 0, where the fill value falls to its floor; R0 scale 1.3, pulse = low
+// pulse = 5; -1: bit not shown.
+TEST_F(OeTest, FixedLowBitsWithTheErrorValues) {
+    using Counts = std::array<int, 16>;
+    const Counts k48 = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48};
+    const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts k64 = {0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 4, 14, 32, 64, 64, 64};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        int nT, seg, minPulse, fix;
+        double e1;
+        int field;
+        std::array<int, 16> oe;
+    };
+    const SCase cases[] = {
+        {oecalc_4t_48__,
+         k48,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {-1, -1, 23, 36, 23, 49, 37, 69, 133, 262, 172, 169, 222, 127, 256, 514}},
+        {oecalc_4t_48__,
+         k48,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {-1, -1, 25, 38, 25, 51, 39, 71, 135, 264, 174, 171, 224, 129, 258, 516}},
+        {oecalc_4t_48__,
+         k48,
+         4,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {-1, -1, 26, 39, 26, 51, 39, 71, 134, 261, 173, 170, 222, 128, 255, 509}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {9, 15, 9, 20, 15, 26, 47, 90, 58, 111, 108, 105, 64, 130, 262, 526}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {11, 17, 11, 22, 17, 28, 49, 92, 60, 113, 110, 107, 66, 132, 264, 528}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {12, 18, 12, 23, 18, 28, 50, 92, 60, 113, 110, 107, 66, 131, 261, 521}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {13, 20, 13, 27, 15, 26, 48, 92, 59, 85, 82, 79, 65, 130, 260, 520}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {15, 22, 15, 29, 17, 28, 50, 94, 61, 87, 84, 81, 65, 130, 260, 520}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {16, 23, 16, 30, 18, 29, 51, 95, 62, 88, 85, 82, 65, 130, 260, 520}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {-1, -1, 15, 15, 15, 25, 47, 89, 174, 345, 342, 193, 166, 127, 256, 514}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {-1, -1, 17, 17, 17, 27, 49, 91, 176, 347, 344, 195, 168, 129, 258, 516}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {-1, -1, 17, 17, 17, 28, 49, 91, 175, 342, 339, 193, 166, 128, 255, 509}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         0,
+         {-1, -1, 20, 20, 20, 25, 47, 90, 176, 265, 262, 147, 126, 128, 256, 512}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         1.6,
+         63,
+         {-1, -1, 22, 22, 22, 27, 49, 92, 178, 267, 264, 149, 128, 128, 256, 512}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         1000,
+         20,
+         3,
+         -1.6,
+         0,
+         {-1, -1, 23, 23, 23, 28, 50, 93, 179, 268, 265, 150, 129, 128, 256, 512}},
+        {oecalc_4t_48__,
+         k48,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 6, 10, 6, 14, 5, 5, 11, 24, 15, 15, 21, 11, 24, 50}},
+        {oecalc_5t_60__,
+         k60,
+         5,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {6, 10, 6, 14, 5, 5, 5, 6, 5, 8, 8, 8, 5, 10, 22, 46}},
+        {oecalc_5t_60_lv3__,
+         k60,
+         5,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {6, 10, 6, 14, 5, 5, 5, 6, 5, 6, 6, 6, 6, 12, 24, 48}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 5, 5, 5, 5, 5, 6, 15, 32, 32, 17, 15, 11, 24, 50}},
+        {oecalc_4t_64_lv3__,
+         k64,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 5, 5, 5, 5, 5, 6, 14, 22, 22, 12, 10, 12, 24, 48}},
+        {oecalc_4t_64__,
+         k64,
+         4,
+         100,
+         5,
+         0,
+         1.6,
+         0,
+         {-1, -1, 5, 5, 5, 5, 5, 6, 15, 32, 32, 17, 15, 11, 24, 50}},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        Rows(c.nT, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % c.nT != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / c.nT;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, 1.3, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    // The last row: the fill value of the 4-T 64 routine rose to its floor,
+    // low pulse + offset = 7; bit 15 is 52 wide.
+    EXPECT_NEAR(weights[2], 7 * 65536.0 / (2 * 64 * 52), 1e-9);
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
+// The 48-sub-frame 4-T routine floors its halving at L = 20 (segment 100,
+// no fix); a halving that stops at the lowest bit in use itself (bit 2, one
+// slot) gives that bit L, as the generic routine does. Worked by hand
+// (python3); -1: bit not shown.
+TEST_F(OeTest, FourT48FloorAndAStopAtTheLowestBit) {
+    struct SCase {
+        std::array<int, 16> cnt;
+        int seg, fix;
+        std::array<int, 16> oe;
+    };
+    const SCase cases[] = {
+        {{0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48},
+         100,
+         0,
+         {-1, -1, 13, 20, 13, 27, 20, 20, 20, 39, 26, 26, 35, 20, 40, 80}},
+        {{0, 0, 1, 2, 2, 2, 2, 2, 2, 2, 6, 12, 18, 48, 48, 48},
+         1000,
+         3,
+         {-1, -1, 20, 20, 20, 22, 38, 70, 134, 262, 173, 170, 222, 128, 256, 512}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seg);
+        Rows(4, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 4 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 4;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(oecalc_4t_48__(c.seg, 20, c.fix, 1.3, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+}
+
+// The fixed-high-bit routines with the colour-0 error values, worked by hand
+// (python3): segment 1000, minimum pulse 20, fix 3, R0 scale 1.9 (so each
+// member's R0 factor is above 1), pulse = low pulse = 5; offset 2 (e1 1.6)
+// also raises the halving floor of all but the first member, error field 63
+// keeps it off the OE values of the first member only; offset -1 (e1 -1.6).
+// -1: bit not shown; weight of bit 15 last.
+TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
+    using Counts = std::array<int, 16>;
+    const Counts k60 = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts k64 = {0, 0, 1, 1, 2, 2, 2, 2, 2, 2, 4, 14, 32, 64, 64, 64};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        int nT;
+        double e1;
+        int field;
+        std::array<int, 16> oe;
+        double weight15;
+        int seg = 1000, minPulse = 20, fix = 3;
+    };
+    const SCase cases[] = {
+        {oecalc_5t_60_dn_,
+         k60,
+         5,
+         1.6,
+         0,
+         {20, 30, 20, 41, 30, 57, 110, 216, 141, 279, 276, 273, 218, 127, 257, 515},
+         32768.0},
+        {oecalc_5t_60_dn_,
+         k60,
+         5,
+         1.6,
+         63,
+         {22, 32, 22, 43, 32, 59, 112, 218, 143, 281, 278, 275, 220, 129, 259, 517},
+         32768.0},
+        {oecalc_5t_60_dn_,
+         k60,
+         5,
+         -1.6,
+         0,
+         {22, 33, 22, 44, 33, 59, 112, 216, 142, 278, 275, 272, 218, 128, 256, 511},
+         32768.0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         1.6,
+         0,
+         {19, 29, 19, 39, 29, 54, 104, 203, 133, 262, 259, 256, 204, 293, 145, 293},
+         16384.0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         1.6,
+         63,
+         {19, 29, 19, 39, 29, 54, 104, 203, 133, 262, 259, 256, 204, 293, 145, 293},
+         16384.0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         -1.6,
+         0,
+         {21, 32, 21, 42, 32, 56, 105, 204, 134, 261, 258, 255, 204, 291, 146, 291},
+         16384.0},
+        {oecalc_5t_60_dn_v2_new,
+         k60,
+         5,
+         1.6,
+         0,
+         {25, 38, 25, 51, 38, 72, 139, 274, 180, 357, 185, 182, 145, 293, 145, 293},
+         18724.571429},
+        {oecalc_5t_60_dn_v2_new,
+         k60,
+         5,
+         1.6,
+         63,
+         {25, 38, 25, 51, 38, 72, 139, 274, 180, 357, 185, 182, 145, 293, 145, 293},
+         18724.571429},
+        {oecalc_5t_60_dn_v2_new,
+         k60,
+         5,
+         -1.6,
+         0,
+         {27, 40, 27, 53, 40, 74, 140, 274, 181, 354, 185, 182, 146, 291, 146, 291},
+         18724.571429},
+        {oecalc_5t_60_dn_v3_1111,
+         k60,
+         5,
+         1.6,
+         0,
+         {22, 34, 22, 45, 34, 63, 122, 241, 158, 312, 309, 306, 244, 203, 203, 203},
+         8192.0},
+        {oecalc_5t_60_dn_v3_1111,
+         k60,
+         5,
+         1.6,
+         63,
+         {22, 34, 22, 45, 34, 63, 122, 241, 158, 312, 309, 306, 244, 203, 203, 203},
+         8192.0},
+        {oecalc_5t_60_dn_v3_1111,
+         k60,
+         5,
+         -1.6,
+         0,
+         {24, 36, 24, 48, 36, 65, 124, 240, 158, 310, 307, 304, 243, 203, 203, 203},
+         8192.0},
+        {oecalc_4t_64_dn_,
+         k64,
+         4,
+         1.6,
+         0,
+         {-1, -1, 17, 36, 26, 49, 94, 184, 364, 723, 720, 409, 355, 355, 253, 253},
+         16384.0},
+        {oecalc_4t_64_dn_,
+         k64,
+         4,
+         1.6,
+         63,
+         {-1, -1, 17, 36, 26, 49, 94, 184, 364, 723, 720, 409, 355, 355, 253, 253},
+         16384.0},
+        {oecalc_4t_64_dn_,
+         k64,
+         4,
+         -1.6,
+         0,
+         {-1, -1, 20, 39, 29, 51, 96, 185, 362, 718, 715, 407, 354, 354, 253, 253},
+         16384.0},
+        // Short segments, minimum pulse 5, no fix: the halving floor is 5 + 2,
+        // and stays 5 for a negative offset.
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         1.6,
+         0,
+         {6, 10, 6, 14, 5, 5, 5, 9, 5, 5, 5, 5, 5, 7, 5, 7},
+         16384.0,
+         20,
+         5,
+         0},
+        {oecalc_5t_60_dn_v2_,
+         k60,
+         5,
+         -1.6,
+         0,
+         {5, 7, 5, 9, 6, 6, 10, 19, 13, 25, 25, 25, 20, 28, 15, 28},
+         16384.0,
+         100,
+         5,
+         0},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        Rows(c.nT, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % c.nT != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / c.nT;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, 1.9, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_NEAR(weights[15], c.weight15, 1e-6);
+    }
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
+// The 6-T and 7-T ratio tables, and the 8-T 72 Y2 routine's run anchored
+// one bit up (bits 11 and 12 share the width 65, the reduction divides by
+// 16 - 5), worked by hand (python3): segment 1000, minimum pulse 20, fix 3,
+// R0 scale 1.3, pulse = low pulse = 5, so L2 = 15.
+TEST_F(OeTest, RatioTablesAndTheY2Anchor) {
+    struct SCase {
+        OeCalcFn routine;
+        std::array<int, 16> cnt;
+        std::array<int, 16> oe;
+        double weight12;
+    };
+    const SCase cases[] = {
+        {oecalc_6t_66_dn,
+         {1, 1, 1, 2, 2, 4, 4, 8, 16, 33, 33, 33, 66, 66, 66, 66},
+         {15, 15, 17, 17, 33, 33, 65, 65, 65, 63, 125, 125, 63, 63, 250, 500},
+         4125.0},
+        {oecalc_7t_60_dn,
+         {1, 1, 2, 2, 4, 4, 8, 15, 15, 30, 30, 60, 60, 60, 60, 60},
+         {15, 15, 15, 15, 15, 30, 30, 32, 63, 63, 63, 32, 32, 125, 250, 500},
+         1875.0},
+        {oecalc_8t_72_Y2,
+         {1, 1, 1, 1, 2, 2, 2, 4, 8, 18, 36, 72, 72, 72, 72, 72},
+         {15, 22, 28, 35, 32, 57, 108, 105, 102, 88, 85, 65, 66, 126, 249, 494},
+         4680.0},
+    };
+    preoeR = 7;
+    preoeG = 8;
+    preoeB = -1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.oe[15] + c.oe[14]);
+        const bool y2 = c.routine == oecalc_8t_72_Y2;
+        Rows(5, 0, {});
+        // The Y2 routine keeps slot 0 for the pre-OE width: the bits go to
+        // slots 1 to 4.
+        int slot = 0;
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) {
+                if (y2 && slot % 5 == 0) {
+                    bits.push_back(-1);
+                    ++slot;
+                }
+                bits.push_back(b);
+                ++slot;
+            }
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        int noBit = 0;
+        const auto v = Values(0, &noBit);
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_DOUBLE_EQ(weights[12], c.weight12);
+        if (y2) {
+            const int plane = mode.nSub * 5;
+            EXPECT_EQ(table[0], 7);
+            EXPECT_EQ(table[plane], 8);
+            EXPECT_EQ(table[2 * plane + 5], -1);
+        }
+    }
+    preoeR = preoeG = preoeB = 0;
+}
+
 TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     Rows(8, 7, k8t65);
     oecalc_8t_65_dn(1000, 20, 3, 1.3, table.data(), &mode, nullptr);
@@ -175,14 +689,17 @@ TEST_F(OeTest, FourT7TakesTheGammaStart) {
     struct SGamma {
         int mode16, start, bit13;
     };
-    const SGamma cases[] = {{0, 100, 100}, {0, 20000, 2049}, {0, 4, 2049}, {1, 100, 2049}};
+    // 7 x 16382 / 8 = 14334: 14333 is the largest start taken; 5 (the low
+    // pulse) the smallest.
+    const SGamma cases[] = {{0, 100, 100}, {0, 20000, 2049},  {0, 4, 2049},    {1, 100, 2049},
+                            {0, 5, 5},     {0, 14333, 14333}, {0, 14334, 2049}};
     for (const auto& c : cases) {
         m_n16to16Mode = c.mode16;
         m_nGammaStart = c.start;
         Rows(4, 3, k4t7);
         oecalc_4t_7(16382, 20, 2, 1.0, table.data(), &mode, nullptr);
         EXPECT_EQ(Values()[13], c.bit13) << c.start;
-        EXPECT_DOUBLE_EQ(weights[13], 7.0 * (c.bit13 == 100 ? 100 : 2049)) << c.start;
+        EXPECT_DOUBLE_EQ(weights[13], 7.0 * c.bit13) << c.start;
     }
 }
 
@@ -234,11 +751,11 @@ TEST_F(OeTest, SelectingEntriesPickByTheR0Scale) {
         {"5 T lv3 at 4.0", oecalc_5t_60_lv3, 4.0, oecalc_nt_m_lv3_flickeringless, 1.0, false},
         {"4 T 48 below 1.5", oecalc_4t_48, 1.4, oecalc_4t_48__, 1.4, true},
         {"4 T 48 at 1.5", oecalc_4t_48, 1.5, oecalc_nt_m, 1.5, true},
-        {"4 T 48 lv3 below 1.5", oecalc_4t_48_lv3, 1.0, oecalc_4t_48__, 1.0, true},
+        {"4 T 48 lv3 below 1.5", oecalc_4t_48_lv3, 1.49, oecalc_4t_48__, 1.49, true},
         {"4 T 48 lv3 at 1.5", oecalc_4t_48_lv3, 1.5, oecalc_nt_m_lv3, 1.5, true},
         {"4 T 64 below 1.8", oecalc_4t_64, 1.79, oecalc_4t_64_dn_, 1.79, true},
         {"4 T 64 at 1.8", oecalc_4t_64, 1.8, oecalc_nt_m, 1.8, true},
-        {"4 T 64 lv3 below 1.8", oecalc_4t_64_lv3, 1.0, oecalc_4t_64_dn_, 1.0, true},
+        {"4 T 64 lv3 below 1.8", oecalc_4t_64_lv3, 1.79, oecalc_4t_64_dn_, 1.79, true},
         {"4 T 64 lv3 at 1.8", oecalc_4t_64_lv3, 1.8, oecalc_nt_m_lv3, 1.8, true},
     };
     for (const auto& p : picks) {
@@ -330,6 +847,264 @@ TEST_F(OeTest, BitsBetweenPatternAndStopRamp) {
         for (int b = top + 1; b <= 7; ++b) EXPECT_GT(v[b], v[b - 1]) << b;
         EXPECT_LT(v[7], 3 * v[8]);
         EXPECT_GT(v[top], 10);
+    }
+}
+
+// Every spare routine on two count plans, at segment 1000 (minimum pulse 20,
+// fix 3, R0 scale 2.5) and 8000 (15, 2, 1.3), pulse = low pulse = 5, worked
+// by hand from the skeleton and its columns (python3). Weight of bit 0 last.
+TEST_F(OeTest, SpareRoutinesOnTwoPlans) {
+    using Counts = std::array<int, 16>;
+    const Counts kA = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts kB = {1, 1, 1, 1, 2, 2, 3, 4, 8, 16, 32, 64, 64, 64, 64, 64};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        int seg, minPulse, fix;
+        double x;
+        std::array<int, 16> oe;
+        double weight0;
+    };
+    const SCase cases[] = {
+        {oecalc_4t_normal,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 21, 27, 32, 32, 39, 77, 153, 102, 204, 204, 204, 66, 126, 249, 494},
+         15.0},
+        {oecalc_4t_normal,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 91, 171, 251, 251, 251, 377, 753, 408, 816, 816, 816, 502, 1001, 1999, 3995},
+         10.0},
+        {oecalc_4t_normal,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 20, 25, 30, 22, 43, 57, 85, 85, 85, 85, 34, 65, 125, 248, 493},
+         15.0},
+        {oecalc_4t_normal,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 49, 88, 126, 126, 189, 219, 328, 328, 328, 328, 252, 502, 1000, 1998, 3995},
+         10.0},
+        {oecalc_same_R0,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 43, 70, 98, 98, 98, 98, 98, 98, 98, 98, 98, 66, 126, 249, 494},
+         15.0},
+        {oecalc_same_R0,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 258, 506, 753, 753, 753, 753, 753, 753, 753, 753, 753, 502, 1001, 1999, 3995},
+         10.0},
+        {oecalc_same_R0,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 27, 39, 51, 51, 51, 51, 51, 51, 51, 51, 34, 65, 125, 248, 493},
+         15.0},
+        {oecalc_same_R0,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 133, 256, 378, 378, 378, 378, 378, 378, 378, 378, 252, 502, 1000, 1998, 3995},
+         10.0},
+        {oecalc_9t_28,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 21, 27, 32, 32, 39, 77, 153, 102, 204, 204, 204, 66, 126, 249, 494},
+         15.0},
+        {oecalc_9t_28,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 91, 171, 251, 251, 251, 377, 753, 408, 816, 816, 816, 502, 1001, 1999, 3995},
+         10.0},
+        {oecalc_9t_28,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 20, 25, 30, 15, 25, 34, 50, 50, 50, 20, 15, 25, 46, 86, 167},
+         15.0},
+        {oecalc_9t_28,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 28, 46, 63, 63, 95, 111, 166, 166, 166, 127, 125, 247, 492, 982, 1962},
+         10.0},
+        {oecalc_9t_28_3lv,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {34, 47, 60, 72, 72, 48, 73, 146, 61, 82, 82, 82, 66, 126, 249, 494},
+         33.75},
+        {oecalc_9t_28_3lv,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {17, 153, 289, 425, 425, 327, 490, 979, 408, 628, 628, 628, 502, 1001, 1999, 3995},
+         16.9},
+        {oecalc_9t_28_3lv,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {34, 45, 57, 68, 23, 23, 20, 30, 30, 20, 20, 15, 25, 46, 86, 167},
+         33.75},
+        {oecalc_9t_28_3lv,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {17, 47, 77, 107, 107, 124, 111, 166, 166, 127, 127, 125, 247, 492, 982, 1962},
+         16.9},
+        {oecalc_12t_32,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {38, 49, 59, 70, 80, 80, 122, 243, 102, 204, 204, 204, 66, 126, 249, 494},
+         37.5},
+        {oecalc_12t_32,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {13, 92, 170, 248, 327, 327, 490, 979, 408, 816, 816, 816, 502, 1001, 1999, 3995},
+         13.0},
+        {oecalc_12t_32,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {38, 47, 57, 66, 25, 38, 34, 50, 50, 50, 20, 15, 25, 46, 86, 167},
+         37.5},
+        {oecalc_12t_32,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {13, 31, 48, 65, 82, 124, 111, 166, 166, 166, 127, 125, 247, 492, 982, 1962},
+         13.0},
+        {oecalc_8t_72_b,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 32, 48, 64, 32, 39, 77, 153, 102, 204, 204, 204, 66, 126, 249, 494},
+         15.0},
+        {oecalc_8t_72_b,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 174, 338, 502, 251, 251, 377, 753, 408, 816, 816, 816, 502, 1001, 1999, 3995},
+         10.0},
+        {oecalc_8t_72_b,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {15, 25, 34, 43, 22, 43, 57, 85, 85, 85, 85, 34, 65, 125, 248, 493},
+         15.0},
+        {oecalc_8t_72_b,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {10, 91, 172, 252, 126, 189, 219, 328, 328, 328, 328, 252, 502, 1000, 1998, 3995},
+         10.0},
+        {oecalc_8t_52_yin2,
+         kA,
+         1000,
+         20,
+         3,
+         2.5,
+         {65, 71, 77, 83, 65, 82, 158, 310, 207, 407, 407, 407, 130, 162, 225, 352},
+         65.0},
+        {oecalc_8t_52_yin2,
+         kA,
+         8000,
+         15,
+         2,
+         1.3,
+         {502, 502, 502, 502, 502, 502, 616, 1227, 818, 1632, 1632, 1632, 1004, 1275, 1816, 2900},
+         502.0},
+        {oecalc_8t_52_yin2,
+         kB,
+         1000,
+         20,
+         3,
+         2.5,
+         {34, 49, 63, 77, 46, 85, 114, 170, 170, 170, 170, 68, 91, 136, 227, 409},
+         34.0},
+        {oecalc_8t_52_yin2,
+         kB,
+         8000,
+         15,
+         2,
+         1.3,
+         {252, 272, 292, 312, 252, 328, 437, 656, 656, 656, 656, 504, 695, 1079, 1843, 3374},
+         252.0},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
+        const auto v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_NEAR(weights[0], c.weight0, 1e-6);
     }
 }
 

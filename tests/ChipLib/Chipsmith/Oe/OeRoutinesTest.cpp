@@ -62,6 +62,482 @@ TEST_F(OeTest, WorkedCasesOfTheGenericRoutines) {
     EXPECT_NEAR((weights[12] + weights[13] + weights[14] + weights[15]) / 60, 935, 1e-9);
 }
 
+// The colour-0 error values through the 9931's store: offset E from e1
+// (rounded: 1.6 gives 2, -1.6 gives -1), error field G from e4 (62.7 gives
+// 63). E widens the segment by 5 x E and comes off every OE value unless G is
+// 63; G = 63 lowers L to B - P (two-level) or B - 2 P + low pulse
+// (three-level). Worked by hand on the worked counts (python3).
+TEST_F(OeTest, ErrorOffsetAndField63) {
+    struct SCase {
+        const char* name;
+        OeCalcFn routine;
+        double e1;
+        int field;
+        Oe oe;
+    };
+    const SCase cases[] = {
+        {"two-level, E 2",
+         oecalc_nt_m,
+         1.6,
+         0,
+         {18, 23, 28, 33, 18, 26, 48, 91, 58, 112, 109, 106, 64, 130, 262, 526}},
+        {"two-level, E 2, field 63",
+         oecalc_nt_m,
+         1.6,
+         63,
+         {15, 20, 25, 29, 17, 28, 50, 93, 60, 114, 111, 108, 66, 132, 264, 528}},
+        {"two-level, E -1",
+         oecalc_nt_m,
+         -1.6,
+         0,
+         {21, 26, 31, 36, 21, 29, 50, 93, 60, 113, 110, 107, 66, 131, 261, 521}},
+        {"three-level, E 2",
+         oecalc_nt_m_lv3,
+         1.6,
+         0,
+         {18, 25, 32, 38, 21, 28, 51, 97, 62, 90, 87, 84, 67, 129, 254, 503}},
+        {"three-level, E 2, field 63",
+         oecalc_nt_m_lv3,
+         1.6,
+         63,
+         {15, 20, 25, 30, 23, 30, 53, 99, 64, 92, 89, 86, 69, 131, 256, 505}},
+        {"three-level, E -1",
+         oecalc_nt_m_lv3,
+         -1.6,
+         0,
+         {21, 28, 35, 41, 24, 30, 53, 98, 64, 92, 89, 86, 69, 130, 253, 498}},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        WorkedCase();
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
+// Bit counts outside the built tables, worked by hand (python3) with
+// pulse = 5: where a rule's bound or rounding shows. -1: bit not shown.
+TEST_F(OeTest, CountsWhereTheBoundsShow) {
+    struct SCase {
+        OeCalcFn routine;
+        int cnt[16];
+        int seg, minPulse, fix;
+        double x;
+        int lowPulse;
+        Oe oe;
+    };
+    const SCase cases[] = {
+        // counts 5, 6, 6, 4 of bits 12..15: quotients 1, 2, 3, not ratios
+        {oecalc_nt_m,
+         {1, 0, 2, 0, 1, 1, 2, 0, 3, 1, 1, 3, 5, 6, 6, 4},
+         300,
+         5,
+         3,
+         1.3,
+         5,
+         {5, -1, 9, -1, 13, 15, 17, -1, 7, 22, 38, 23, 21, 21, 42, 126}},
+        // a single bit whose halving truncates to 0 gets 1
+        {oecalc_nt_m_lv3,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 2},
+         50,
+         2,
+         0,
+         1.0,
+         0,
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 4, 9, 18, 12, 25}},
+        // ramp top 3, two above the lowest bit 1: a ramp
+        {oecalc_nt_m_lv3,
+         {0, 1, 1, 3, 1, 0, 0, 2, 2, 1, 0, 2, 4, 7, 7, 4},
+         1000,
+         5,
+         1,
+         1.3,
+         5,
+         {-1, 5, 10, 5, 5, -1, -1, 5, 5, 5, -1, 65, 65, 73, 144, 500}},
+        // the bit below the ramp top shown 3 times: 2 L / 3 as an integer
+        {oecalc_nt_m_lv3,
+         {1, 2, 2, 1, 1, 1, 1, 1, 1, 0, 1, 2, 0, 3, 4, 4},
+         10,
+         5,
+         1,
+         1.0,
+         5,
+         {5, 5, 5, 6, 7, 7, 7, 8, 8, -1, 9, 5, -1, 5, 5, 5}},
+        // no segment: bit 15 has width 0, OE value 0
+        {oecalc_nt_m_lv3,
+         {3, 1, 2, 3, 1, 0, 1, 3, 1, 1, 1, 1, 0, 1, 4, 4},
+         0,
+         5,
+         1,
+         1.0,
+         5,
+         {5, 6, 5, 5, 5, -1, 8, 5, 5, 5, 5, 5, -1, 10, 5, 0}},
+        // a single bit whose halving gives exactly 2 L (10) goes on halving
+        {oecalc_nt_m,
+         {1, 3, 1, 2, 1, 2, 1, 1, 2, 2, 2, 7, 4, 5, 7, 4},
+         50,
+         5,
+         3,
+         1.3,
+         5,
+         {5, 6, 7, 8, 9, 9, 10, 11, 8, 9, 12, 5, 15, 15, 15, 45}},
+        // no segment and no pulse: bit 15 has width 0, so the weights are raw
+        {oecalc_nt_m,
+         {1, 0, 1, 1, 0, 1, 1, 0, 1, 0, 1, 1, 3, 5, 2, 2},
+         0,
+         0,
+         0,
+         1.0,
+         5,
+         {5, -1, 5, 5, -1, 5, 5, -1, 5, -1, 5, 5, 5, 5, 5, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seg << " " << c.minPulse << " " << c.fix);
+        m_nLowPulse = c.lowPulse;
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    // The last case: width 0 for bit 15 leaves the weights raw, not 0 / 0.
+    EXPECT_DOUBLE_EQ(weights[15], 0.0);
+    EXPECT_DOUBLE_EQ(weights[0], 5.0);
+}
+
+// Fitted routines on bit counts where a rule shows, worked by hand (python3)
+// with pulse = 5; -1: bit not shown. The one-less routine reads 5 of 6
+// columns.
+TEST_F(OeTest, FittedCountsWhereTheRulesShow) {
+    struct SCase {
+        const char* name;
+        OeCalcFn routine;
+        int cnt[16];
+        int seg, minPulse, fix;
+        double x;
+        int lowPulse;
+        Oe oe;
+    };
+    const SCase cases[] = {
+        // n = 5: the boundary bit 4 takes x - 1 = 1.5.
+        {"boundary bit 4",
+         oecalc_nt_m_dn_3lv,
+         {3, 0, 3, 1, 1, 3, 2, 2, 3, 6, 6, 6, 5, 7, 6, 5},
+         0,
+         2,
+         3,
+         2.5,
+         0,
+         {0, -1, 5, 7, 7, 4, 5, 9, 5, 2, 2, 2, 2, 0, 0, 0}},
+        // Bit 12 (3 of 6) is a high bit by the half rule.
+        {"half run",
+         oecalc_nt_m_dn_3lv,
+         {1, 1, 2, 0, 3, 2, 3, 3, 1, 2, 3, 1, 3, 4, 7, 6},
+         1000,
+         2,
+         1,
+         1.3,
+         5,
+         {5, 8, 10, -1, 5, 5, 5, 5, 19, 14, 17, 95, 64, 62, 61, 122}},
+        // A carried remainder of exactly 1.0 adds a clock.
+        {"carry of one",
+         oecalc_nt_m_dn_3lv,
+         {2, 2, 1, 1, 1, 3, 1, 1, 1, 1, 2, 2, 1, 8, 8, 6},
+         999,
+         2,
+         0,
+         1.0,
+         5,
+         {5, 7, 8, 10, 11, 13, 14, 16, 31, 62, 62, 124, 496, 125, 249, 501}},
+        // High widths below 0 give OE value 0.
+        {"negative widths",
+         oecalc_nt_m_dn_3lv,
+         {2, 0, 0, 2, 1, 1, 2, 2, 1, 2, 0, 2, 2, 8, 6, 6},
+         0,
+         10,
+         1,
+         2.5,
+         5,
+         {5, -1, -1, 10, 12, 13, 15, 16, 18, 19, -1, 11, 20, 10, 0, 0}},
+        // L = 40 - 5 = 35 floors the lower bits, not the low pulse.
+        {"lower floor",
+         oecalc_nt_m_lv3_T_1,
+         {2, 1, 0, 1, 1, 1, 1, 1, 0, 1, 3, 3, 5, 5, 6, 5},
+         300,
+         40,
+         1,
+         2.5,
+         5,
+         {35, 42, -1, 56, 63, 70, 77, 84, -1, 98, 35, 35, 40, 49, 18, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_nLowPulse = c.lowPulse;
+        const bool oneLess = c.routine == oecalc_nt_m_lv3_T_1;
+        const int cols = 5;
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % cols != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / cols;
+        mode.nT = oneLess ? 6 : 5;
+        mode.nHighBits = mode.nT - 1;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
+        const Oe v = Values(cols);
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+
+    // Y2: slot 0 shows a 0 that is no gray bit; counted, it would make bit 0
+    // the lowest bit and bit 8 would keep its fix value.
+    m_nLowPulse = 5;
+    Rows(5, 0, {});
+    for (const auto& [bit, count] :
+         std::vector<std::pair<int, int>>{{12, 4}, {11, 2}, {10, 2}, {9, 1}, {8, 1}})
+        for (int k = 0; k < count; ++k)
+            for (int b : {0, 15, 14, 13, bit}) bits.push_back(b);
+    mode.nSub = static_cast<int>(bits.size()) / 5;
+    mode.pBitTbl = bits.data();
+    table.assign(8192, -7);
+    ASSERT_EQ(oecalc_nt_m_Y2(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+    const Oe v = Values();
+    const Oe y2 = {10, -1, -1, -1, -1, -1, -1, -1, 56, 112, 109, 211, 208, 128, 250, 494};
+    for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], y2[b]) << "bit " << b;
+}
+
+// The version-10, flickering-less and Nuvalo variants, worked by hand from
+// their differences (python3): segment 1000, minimum pulse 20, fix 3, R0
+// scale 1.3, pulse = low pulse = 5. Counts with the boundary bit 9 (n = 10),
+// 8 (n = 9) and 4 (n = 5), and the worked counts with offset 2 and error
+// field 63. Weight of bit 15 last.
+TEST_F(OeTest, VariantsOnTheirBoundaryBits) {
+    using Counts = std::array<int, 16>;
+    const Counts kA = {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60};
+    const Counts kB = {1, 1, 1, 2, 2, 2, 4, 4, 8, 16, 32, 32, 32, 32, 32, 32};
+    const Counts kC = {1, 1, 2, 2, 2, 4, 4, 8, 16, 32, 32, 32, 32, 32, 32, 32};
+    const Counts kD = {1, 2, 2, 4, 8, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16};
+    struct SCase {
+        OeCalcFn routine;
+        Counts cnt;
+        double e1;
+        int field;
+        Oe oe;
+        double weight15;
+    };
+    const SCase cases[] = {
+        {oecalc_nt_m_v10_34_33,
+         kB,
+         0.0,
+         0,
+         {20, 27, 34, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640},
+         32768.0},
+        {oecalc_nt_m_v10_34_33,
+         kC,
+         0.0,
+         0,
+         {20, 30, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280},
+         32768.0},
+        {oecalc_nt_m_v10_34_33,
+         kD,
+         0.0,
+         0,
+         {20, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280, 2560, 5120, 10240, 20480},
+         32768.0},
+        {oecalc_nt_m_v10_34_33,
+         kA,
+         1.6,
+         63,
+         {20, 25, 30, 35, 20, 28, 50, 93, 60, 114, 111, 108, 66, 132, 264, 528},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kB,
+         0.0,
+         0,
+         {20, 27, 34, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kC,
+         0.0,
+         0,
+         {20, 30, 20, 20, 23, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kD,
+         0.0,
+         0,
+         {20, 20, 32, 29, 26, 20, 40, 80, 160, 320, 640, 1280, 2560, 5120, 10240, 20480},
+         32768.0},
+        {oecalc_nt_m_v10_35_35,
+         kA,
+         1.6,
+         63,
+         {20, 25, 30, 35, 20, 28, 50, 93, 60, 114, 111, 108, 66, 132, 264, 528},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kB,
+         0.0,
+         0,
+         {20, 32, 43, 40, 74, 141, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kC,
+         0.0,
+         0,
+         {20, 43, 40, 74, 141, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kD,
+         0.0,
+         0,
+         {138, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203},
+         32768.0},
+        {oecalc_nt_m_flickeringless,
+         kA,
+         1.6,
+         63,
+         {20, 27, 34, 41, 38, 70, 134, 262, 173, 340, 337, 334, 205, 205, 205, 205},
+         32768.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kB,
+         0.0,
+         0,
+         {20, 37, 54, 51, 96, 142, 139, 271, 268, 203, 203, 203, 203, 203, 203, 203},
+         6496.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kC,
+         0.0,
+         0,
+         {20, 54, 51, 95, 184, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203},
+         6496.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kD,
+         0.0,
+         0,
+         {138, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203, 203},
+         3248.0},
+        {oecalc_nt_m_lv3_flickeringless,
+         kA,
+         1.6,
+         63,
+         {20, 31, 42, 53, 50, 71, 136, 265, 175, 263, 260, 257, 205, 205, 205, 205},
+         12300.0},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kB,
+         0.0,
+         0,
+         {15, 29, 43, 40, 74, 141, 138, 270, 267, 264, 203, 203, 203, 203, 203, 203},
+         32767.5},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kC,
+         0.0,
+         0,
+         {15, 36, 33, 59, 111, 108, 209, 206, 203, 203, 203, 203, 203, 203, 203, 203},
+         32767.5},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kD,
+         0.0,
+         0,
+         {108, 108, 209, 206, 203, 203, 203, 203, 203, 264, 264, 264, 264, 264, 264, 264},
+         32767.5},
+        {oecalc_nt_m_lv3_flickeringless_Nuvalo,
+         kA,
+         1.6,
+         63,
+         {15, 24, 33, 42, 39, 71, 135, 264, 174, 341, 260, 257, 205, 205, 205, 205},
+         32767.5},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kB,
+         0.0,
+         0,
+         {20, 27, 34, 20, 20, 24, 21, 35, 32, 22, 22, 37, 68, 130, 253, 500},
+         16000.0},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kC,
+         0.0,
+         0,
+         {20, 30, 20, 20, 30, 20, 32, 29, 26, 20, 22, 37, 68, 130, 253, 500},
+         16000.0},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kD,
+         0.0,
+         0,
+         {20, 20, 32, 29, 26, 20, 20, 20, 20, 20, 22, 37, 68, 130, 253, 500},
+         8000.0},
+        {oecalc_nt_m_lv3_v10_34_33,
+         kA,
+         1.6,
+         63,
+         {20, 27, 33, 40, 23, 30, 53, 99, 64, 92, 89, 86, 69, 131, 256, 505},
+         30300.0},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kB,
+         0.0,
+         0,
+         {15, 20, 25, 15, 16, 25, 22, 38, 35, 32, 22, 37, 68, 130, 253, 500},
+         32767.5},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kC,
+         0.0,
+         0,
+         {15, 23, 15, 15, 21, 18, 29, 26, 23, 20, 22, 37, 68, 130, 253, 500},
+         32767.5},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kD,
+         0.0,
+         0,
+         {15, 18, 29, 26, 23, 20, 20, 20, 20, 20, 22, 37, 68, 130, 253, 500},
+         32767.5},
+        {oecalc_nt_m_lv3_Nuvalo,
+         kA,
+         1.6,
+         63,
+         {15, 21, 26, 31, 18, 30, 53, 100, 65, 123, 92, 89, 69, 131, 256, 505},
+         32767.5},
+    };
+    const int chip = nchipID, load = bLoad;
+    const double e0 = m_dErrorSet0R;
+    nchipID = 20;
+    bLoad = 1;
+    int row = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << row++);
+        m_dErrorSet0R = c.e1;
+        usMain[957] = static_cast<uint16_t>(c.field);
+        Rows(5, 0, {});
+        for (int b = 15; b >= 0; --b)
+            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
+        while (bits.size() % 5 != 0) bits.push_back(-1);
+        mode.nSub = static_cast<int>(bits.size()) / 5;
+        mode.pBitTbl = bits.data();
+        table.assign(8192, -7);
+        ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_NEAR(weights[15], c.weight15, 1e-6);
+    }
+    nchipID = chip;
+    bLoad = load;
+    m_dErrorSet0R = e0;
+    usMain[957] = 0;
+}
+
 // Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
 // bits; the boundary bit is 60 x 203 x 1.5 / 48 = 380.625; bit 2 stops the
 // halving (25 < 40) and bits 0..2 ramp from 20.

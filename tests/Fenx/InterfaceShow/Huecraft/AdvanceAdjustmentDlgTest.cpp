@@ -259,6 +259,58 @@ TEST_F(AdvanceDlg, CoefficientExportIsConfirmedOnce) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// The host's reader left the coefficients alone (cancelled): they are
+// clamped, shown cut to four decimals, checked again, the real gamut comes
+// from them and the locks end.
+TEST_F(AdvanceDlg, ACancelledCoefficientImportStillClampsChecksAndRecomputes) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.SwitchButtonSlots(0);
+    ASSERT_TRUE(d.m_bLock[0]);
+    d.m_fNewCoef[0] = 1.2f;
+    d.m_fNewCoef[1] = 0.123456f;
+    d.PushButtonSlots(2);
+    EXPECT_EQ(d.m_fNewCoef[0], 1.0f);
+    EXPECT_DOUBLE_EQ(d.GetCoefEdit(0)->value(), 1.0);
+    EXPECT_DOUBLE_EQ(d.GetCoefEdit(1)->value(), 0.1234);
+    // Column g: 0.123456 + 1.
+    EXPECT_EQ(d.GetLabel(11)->FullText(), "g分量过大。");
+    EXPECT_FALSE(d.m_bLock[0]);
+    // Red: 200 of its own and 0.123456 of green's 600.
+    EXPECT_NEAR(d.m_lxyReal.m_r.m_lumi, 200 + 0.123456 * 600, 1e-3);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A host whose colour-file reader hands back a set.
+class LxyHost : public CRecordingHost {
+public:
+    CLxy set;
+    bool DoImportLXY(QMenu*, CLxy* out) override {
+        *out = set;
+        return true;
+    }
+};
+
+// A real gamut read from a file that equals the original gives the neutral
+// coefficients and ends every lock.
+TEST_F(AdvanceDlg, ARealGamutFileLikeTheOriginalGivesTheNeutralSet) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.m_lxyReal.Setxy(0, SChromCoordinate(0.6f, 0.33f));
+    d.CalculateCoef();
+    ASSERT_GT(d.m_fNewCoef[1] + d.m_fNewCoef[2], 0.0f);
+    d.SwitchButtonSlots(6);
+    ASSERT_TRUE(d.m_bLock[3]);
+    LxyHost file;
+    file.set = d.m_lxyOri;
+    huecraft::g_pIQuarvelindLabel = &file;
+    const bool read = d.DoImportRealXY();
+    huecraft::g_pIQuarvelindLabel = &host;
+    ASSERT_TRUE(read);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.m_r.m_coord.x(), 0.68f);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(d.m_fNewCoef[i], i % 4 == 0 ? 1.0f : 0.0f) << i;
+    for (bool lock : d.m_bLock) EXPECT_FALSE(lock);
+    EXPECT_EQ(messages, QStringList({"导入成功。"}));
+}
+
 TEST_F(AdvanceDlg, RealGamutExportWritesTheRealSet) {
     QTemporaryDir dir;
     const QString path = dir.filePath("noextension");
@@ -285,6 +337,21 @@ TEST_F(AdvanceDlg, SavingThreeCardsMovesTheProgress) {
     ASSERT_EQ(log.bars.size(), 1);
     EXPECT_EQ(log.bars[0], QList<int>({35, 65, 95, 100}));
     EXPECT_EQ(messages, QStringList({"保存成功。"}));
+}
+
+// Only gamut-capable cards are written; with none the cards still reload
+// and the save reports failure.
+TEST_F(AdvanceDlg, CardsWithoutGamutSupportAreNotWritten) {
+    receiver.gamut.remove(Key(0, 0, 1));
+    CAdvanceAdjustmentDlg& d = Make();
+    EXPECT_TRUE(d.SaveCoef(true));
+    EXPECT_EQ(bright.calls, QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/2)", "Load(-1,-1,-1)"}));
+    receiver.gamut.clear();
+    bright.calls.clear();
+    messages.clear();
+    EXPECT_FALSE(d.SaveCoef(true));
+    EXPECT_EQ(bright.calls, QStringList({"Load(-1,-1,-1)"}));
+    EXPECT_EQ(messages, QStringList({"保存失败。"}));
 }
 
 TEST_F(AdvanceDlg, AFailingCardStopsTheSave) {

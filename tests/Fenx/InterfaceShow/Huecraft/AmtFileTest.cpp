@@ -41,7 +41,7 @@ TEST(AmtFile, TheAdvancedWriterClampsAndCutsTheSimpleOneWritesAsItIs) {
     EXPECT_EQ(fenxtest::ReadFile(a), want);
     ExpectWellFormed(a);
 
-    float values[9] = {0.123456f, 1.2f, -0.1f, 0, 0, 0, 0, 0, 0};
+    float values[9] = {0.123456f, 1.2f, -0.1f, 0.1234567f, 0, 0, 0, 0, 0};
     const std::string adv = Path("advanced.amt"), simple = Path("simple.amt");
     ASSERT_TRUE(AmtWriteSimple(QString::fromStdString(simple), values));
     ASSERT_EQ(AmtWriteAdvanced(QString::fromStdString(adv), values), 0u);
@@ -53,6 +53,7 @@ TEST(AmtFile, TheAdvancedWriterClampsAndCutsTheSimpleOneWritesAsItIs) {
     EXPECT_NE(simpleText.find(Element("Rr", "0.123456")), std::string::npos) << simpleText;
     EXPECT_NE(simpleText.find(Element("Rg", "1.2")), std::string::npos);
     EXPECT_NE(simpleText.find(Element("Rb", "-0.1")), std::string::npos);
+    EXPECT_NE(simpleText.find(Element("Gr", "0.123457")), std::string::npos) << "six digits";
     ExpectWellFormed(adv);
     ExpectWellFormed(simple);
 
@@ -64,7 +65,7 @@ TEST(AmtFile, TheAdvancedWriterClampsAndCutsTheSimpleOneWritesAsItIs) {
 TEST(AmtFile, ReadersClampOrNormaliseColumnsAndTakeAnyRootName) {
     const std::string p = Path("in.amt");
     ASSERT_TRUE(fenxtest::WriteFile(
-        p, "<?xml version=\"1.0\"?><Other><Rr>1.5</Rr><Gg>-0.2</Gg><Zz>9</Zz></Other>"));
+        p, "<?xml version=\"1.0\"?><Other><Rr>1.5</Rr><Gg>-0.2</Gg><Bb>x</Bb><Zz>9</Zz></Other>"));
     float c[10] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
     ASSERT_TRUE(AmtReadModule(QString::fromStdString(p), c));
     const float module[10] = {1, 0, 0, 0, 0, 0, 0, 0, 0, 7};

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 #include "ChromaticityDlgWnd.h"
 #include "ConstantData.h"
@@ -71,6 +73,41 @@ TEST_F(OriginalDlg, ShowsTheFirstSelectedCardWithItsWhite) {
     for (int i = 0; i < 9; ++i) EXPECT_FALSE(d.IsEditError(i));
 }
 
+TEST_F(OriginalDlg, ControlsAndMenus) {
+    COriginalValueDlg& d = Make();
+    struct Box {
+        double lo, hi, step;
+        int decimals;
+    } rows[3] = {{1, 9999, 1, 0}, {0, 0.8, 0.0001, 4}, {0, 0.9, 0.0001, 4}};
+    for (int i = 0; i < 9; ++i) {
+        const QDoubleSpinBox* box = d.GetSpinBox(i);
+        const Box& r = rows[i % 3];
+        EXPECT_DOUBLE_EQ(box->minimum(), r.lo) << i;
+        EXPECT_DOUBLE_EQ(box->maximum(), r.hi) << i;
+        EXPECT_DOUBLE_EQ(box->singleStep(), r.step) << i;
+        EXPECT_EQ(box->decimals(), r.decimals) << i;
+        EXPECT_EQ(box->size(), QSize(66, 24)) << i;
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.GetWhiteEdit(i)->isEnabled()) << i;
+    QStringList tools;
+    for (QToolButton* t : d.findChildren<QToolButton*>()) {
+        if (t->text().isEmpty()) continue;
+        tools << t->text();
+        EXPECT_EQ(t->popupMode(), QToolButton::MenuButtonPopup) << t->text().toStdString();
+    }
+    EXPECT_EQ(tools, QStringList({"保存为预置", "加载预置", "保存到接收卡"}));
+    const QStringList presets = {"原始值1", "原始值2", "原始值3", "原始值4"};
+    EXPECT_EQ(Texts(d.GetMenu(0)), presets);
+    EXPECT_EQ(Texts(d.GetMenu(1)), presets);
+    EXPECT_EQ(Texts(d.GetMenu(2)), QStringList({"保存到当前选择", "保存到所有"}));
+
+    d.show();
+    d.GetMenu(1)->popup(d.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(d.GetMenu(1)->isVisible());
+    d.close();
+    EXPECT_FALSE(d.GetMenu(1)->isVisible());
+}
+
 TEST_F(OriginalDlg, OffLocusAndRefusedValuesMarkTheirPairAndBlockTheSave) {
     COriginalValueDlg& d = Make();
     d.GetSpinBox(4)->setValue(0.05);  // green x
@@ -95,6 +132,36 @@ TEST_F(OriginalDlg, OffLocusAndRefusedValuesMarkTheirPairAndBlockTheSave) {
     EXPECT_FALSE(d.IsEditError(1));
     EXPECT_FALSE(d.IsEditError(2));
     EXPECT_FLOAT_EQ(d.Values().GetLxy(1).m_coord.x(), 0.17f);
+}
+
+// The white follows the primaries after a typed luminance, an imported file
+// (whatever white it holds) and the default values.
+TEST_F(OriginalDlg, TheWhiteIsRecomputedAfterEditsImportsAndDefaults) {
+    COriginalValueDlg& d = Make();
+    d.GetSpinBox(0)->setValue(300);  // red 300: white 300 + 600 + 60
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "960");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odd.lxy");
+    CLxy file;  // the defaults, with a white of its own
+    ASSERT_EQ(file.SetLxy(3, 5, 0.3f, 0.3f), 0u);
+    ASSERT_EQ(file.SaveToFile(path.toStdWString()), 0u);
+    huecraft::SetFileRunners(
+        [&](QWidget*, const QString& title, const QString&, const QString& filter) {
+            EXPECT_EQ(title, "导入");
+            EXPECT_EQ(filter, "Parameter(*.lxy)");
+            return QStringList({path});
+        },
+        nullptr);
+    d.PushButtonSlots(0);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 244.0);
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");  // 244 + 584 + 55
+
+    d.GetSpinBox(3)->setValue(100);
+    d.PushButtonSlots(2);
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(3)->value(), 584.0);
+    EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(OriginalDlg, PresetsAreSavedToTheirFileAndOfferedForLoading) {

@@ -31,6 +31,15 @@ TEST(Simplex, UniqueOptimaWithTheirObjectiveSteps) {
          {4.0 / 3, 4.0 / 3, 4.0 / 3},
          4},
         {"nothing to raise", {{1, 2, 3}}, {0, -1}, {0}, 0},
+        // Equal objective entries: the lower column enters first, so the
+        // steps are 0.5 and 0.5 (each rounded to 1), not the single step 1.
+        {"tie to the lower column", {{1, 0, 2, 1, 1}, {0, 1, 0.25, 0, 2}}, {0, 0, 1, 1}, {0, 1}, 2},
+        // Equal ratios later on: the lower row leaves; the upper one would
+        // end with y at objective 0 (status 2).
+        {"tie to the lower row", {{1, 0, 2, 0.5, 1.5}, {0, 1, 1, 1, 3}}, {0, 0, 1, 1}, {0, 3}, 3},
+        // A row with a negative bound is never the pivot row, although its
+        // ratio -1 is the smallest.
+        {"negative bound passed over", {{1, 0, 1, -1}, {0, 1, 1, 2}}, {0, 0, 1}, {2}, 2},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,6 +61,12 @@ TEST(Simplex, RefusedUnboundedAndNotUnique) {
     } cases[] = {
         {"x + y <= 1 leaves y free at the optimum", {{1, 1, 1, 1}}, {0, 1, 1}, 2},
         {"-x <= 1", {{1, -1, 1}}, {0, 1}, 1},
+        // y has no row with a positive entry and a bound not below 0 while
+        // x enters: unbounded at once, though pivoting x first would bound y.
+        {"a column not chosen still checked",
+         {{1, 0, 1, 0, 1}, {0, 1, -2, 1, -1}},
+         {0, 0, 2, 1},
+         1},
         {"a first row without its bound", {{1, 1}}, {0, 1}, 0},
         {"a later row without its bound", {{1, 0, 1, 1}, {0, 1, 1}}, {0, 0, 1}, 0},
         {"no rows", {}, {0, 1}, 0},
@@ -60,6 +75,7 @@ TEST(Simplex, RefusedUnboundedAndNotUnique) {
         SCOPED_TRACE(c.what);
         const SSimplexResult r = linearProgrammingSimplexMethodInteger(c.A, c.c);
         EXPECT_EQ(r.m_nStatus, c.status);
+        EXPECT_EQ(r.m_vecSolution.size(), c.c.size() > c.A.size() ? c.c.size() - c.A.size() : 0u);
         if (r.m_nStatus != 3) {
             for (double v : r.m_vecSolution) EXPECT_EQ(v, 0.0);
         }
