@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "OeCountedRows.h"
 #include "OeFixture.h"
 #include "ScanModes.h"
 
@@ -353,22 +354,13 @@ TEST_F(OeTest, FixedLowBitsWithTheErrorValues) {
          0,
          {-1, -1, 5, 5, 5, 5, 5, 6, 15, 32, 32, 17, 15, 11, 24, 50}},
     };
-    const int chip = nchipID, load = bLoad;
-    const double e0 = m_dErrorSet0R;
-    nchipID = 20;
-    bLoad = 1;
+    OeErrorValues errors;
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << row++);
-        m_dErrorSet0R = c.e1;
-        usMain[957] = static_cast<uint16_t>(c.field);
+        errors.Row(c.e1, c.field);
         Rows(c.nT, 0, {});
-        for (int b = 15; b >= 0; --b)
-            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
-        while (bits.size() % c.nT != 0) bits.push_back(-1);
-        mode.nSub = static_cast<int>(bits.size()) / c.nT;
-        mode.pBitTbl = bits.data();
-        table.assign(8192, -7);
+        CountedRows(bits, mode, table, c.nT, &c.cnt[0]);
         ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, 1.3, table.data(), &mode, nullptr), 0);
         const auto v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
@@ -376,10 +368,6 @@ TEST_F(OeTest, FixedLowBitsWithTheErrorValues) {
     // The last row: the fill value of the 4-T 64 routine rose to its floor,
     // low pulse + offset = 7; bit 15 is 52 wide.
     EXPECT_NEAR(weights[2], 7 * 65536.0 / (2 * 64 * 52), 1e-9);
-    nchipID = chip;
-    bLoad = load;
-    m_dErrorSet0R = e0;
-    usMain[957] = 0;
 }
 
 // The 48-sub-frame 4-T routine floors its halving at L = 20 (segment 100,
@@ -405,12 +393,7 @@ TEST_F(OeTest, FourT48FloorAndAStopAtTheLowestBit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seg);
         Rows(4, 0, {});
-        for (int b = 15; b >= 0; --b)
-            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
-        while (bits.size() % 4 != 0) bits.push_back(-1);
-        mode.nSub = static_cast<int>(bits.size()) / 4;
-        mode.pBitTbl = bits.data();
-        table.assign(8192, -7);
+        CountedRows(bits, mode, table, 4, &c.cnt[0]);
         ASSERT_EQ(oecalc_4t_48__(c.seg, 20, c.fix, 1.3, table.data(), &mode, nullptr), 0);
         const auto v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
@@ -566,31 +549,18 @@ TEST_F(OeTest, FixedHighBitsWithTheErrorValues) {
          5,
          0},
     };
-    const int chip = nchipID, load = bLoad;
-    const double e0 = m_dErrorSet0R;
-    nchipID = 20;
-    bLoad = 1;
+    OeErrorValues errors;
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << row++);
-        m_dErrorSet0R = c.e1;
-        usMain[957] = static_cast<uint16_t>(c.field);
+        errors.Row(c.e1, c.field);
         Rows(c.nT, 0, {});
-        for (int b = 15; b >= 0; --b)
-            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
-        while (bits.size() % c.nT != 0) bits.push_back(-1);
-        mode.nSub = static_cast<int>(bits.size()) / c.nT;
-        mode.pBitTbl = bits.data();
-        table.assign(8192, -7);
+        CountedRows(bits, mode, table, c.nT, &c.cnt[0]);
         ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, 1.9, table.data(), &mode, nullptr), 0);
         const auto v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
         EXPECT_NEAR(weights[15], c.weight15, 1e-6);
     }
-    nchipID = chip;
-    bLoad = load;
-    m_dErrorSet0R = e0;
-    usMain[957] = 0;
 }
 
 // The 6-T and 7-T ratio tables, and the 8-T 72 Y2 routine's run anchored
@@ -1095,12 +1065,7 @@ TEST_F(OeTest, SpareRoutinesOnTwoPlans) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << row++);
         Rows(5, 0, {});
-        for (int b = 15; b >= 0; --b)
-            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
-        while (bits.size() % 5 != 0) bits.push_back(-1);
-        mode.nSub = static_cast<int>(bits.size()) / 5;
-        mode.pBitTbl = bits.data();
-        table.assign(8192, -7);
+        CountedRows(bits, mode, table, 5, &c.cnt[0]);
         ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
         const auto v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "OeCountedRows.h"
 #include "OeFixture.h"
 #include "ScanModes.h"
 
@@ -107,23 +108,15 @@ TEST_F(OeTest, ErrorOffsetAndField63) {
          0,
          {21, 28, 35, 41, 24, 30, 53, 98, 64, 92, 89, 86, 69, 130, 253, 498}},
     };
-    const int chip = nchipID, load = bLoad;
-    const double e0 = m_dErrorSet0R;
-    nchipID = 20;
-    bLoad = 1;
+    OeErrorValues errors;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_dErrorSet0R = c.e1;
-        usMain[957] = static_cast<uint16_t>(c.field);
+        errors.Row(c.e1, c.field);
         WorkedCase();
         ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
         const Oe v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
     }
-    nchipID = chip;
-    bLoad = load;
-    m_dErrorSet0R = e0;
-    usMain[957] = 0;
 }
 
 // Bit counts outside the built tables, worked by hand (python3) with
@@ -206,12 +199,7 @@ TEST_F(OeTest, CountsWhereTheBoundsShow) {
         SCOPED_TRACE(testing::Message() << c.seg << " " << c.minPulse << " " << c.fix);
         m_nLowPulse = c.lowPulse;
         Rows(5, 0, {});
-        for (int b = 15; b >= 0; --b)
-            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
-        while (bits.size() % 5 != 0) bits.push_back(-1);
-        mode.nSub = static_cast<int>(bits.size()) / 5;
-        mode.pBitTbl = bits.data();
-        table.assign(8192, -7);
+        CountedRows(bits, mode, table, 5, &c.cnt[0]);
         ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
         const Oe v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
@@ -511,31 +499,18 @@ TEST_F(OeTest, VariantsOnTheirBoundaryBits) {
          {15, 21, 26, 31, 18, 30, 53, 100, 65, 123, 92, 89, 69, 131, 256, 505},
          32767.5},
     };
-    const int chip = nchipID, load = bLoad;
-    const double e0 = m_dErrorSet0R;
-    nchipID = 20;
-    bLoad = 1;
+    OeErrorValues errors;
     int row = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << row++);
-        m_dErrorSet0R = c.e1;
-        usMain[957] = static_cast<uint16_t>(c.field);
+        errors.Row(c.e1, c.field);
         Rows(5, 0, {});
-        for (int b = 15; b >= 0; --b)
-            for (int k = 0; k < c.cnt[b]; ++k) bits.push_back(b);
-        while (bits.size() % 5 != 0) bits.push_back(-1);
-        mode.nSub = static_cast<int>(bits.size()) / 5;
-        mode.pBitTbl = bits.data();
-        table.assign(8192, -7);
+        CountedRows(bits, mode, table, 5, &c.cnt[0]);
         ASSERT_EQ(c.routine(1000, 20, 3, 1.3, table.data(), &mode, nullptr), 0);
         const Oe v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
         EXPECT_NEAR(weights[15], c.weight15, 1e-6);
     }
-    nchipID = chip;
-    bLoad = load;
-    m_dErrorSet0R = e0;
-    usMain[957] = 0;
 }
 
 // Worked by hand: u = 1000 / 5 = 200 raises B to 203 for all four high
