@@ -84,6 +84,15 @@ protected:
     }
     CMonitorMainLogic& Main() { return logic->MainLogic(); }
     void Expect(int port, int n) { ExpectCards(port, n); }
+    // Port `port` of sender 1 (given index 1) backs up port `srcPort` of
+    // sender 0.
+    void BackUpOnSender1(int port, int srcPort) {
+        GetProjectData()->GetSender(1)->SetIndex(1);
+        CPort* dest = GetProjectData()->GetSender(1)->GetPort(port);
+        dest->m_bBackupDest = true;
+        dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
+        dest->m_backupSrcPortIndex = srcPort;
+    }
     SDetectReceiverData* Card(int port, int position) {
         auto* r = new SDetectReceiverData;
         r->portIndex = port;
@@ -258,11 +267,7 @@ TEST_F(MonitorText, ReceiverDisplayTextsOfEachKind) {
 // end; the kinds switched on are made, the others not.
 TEST_F(MonitorText, ADestinationPortKeysItsTextsOnTheSource) {
     AddProjectSenders(1, 4);
-    GetProjectData()->GetSender(1)->SetIndex(1);
-    CPort* dest = GetProjectData()->GetSender(1)->GetPort(2);
-    dest->m_bBackupDest = true;
-    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
-    dest->m_backupSrcPortIndex = 1;
+    BackUpOnSender1(2, 1);
     Expect(1, 3);
     SRecevierSetting& set = *Main().InterfaceData().GetReceiverSetting();
     set.bMonitorHumidity = false;
@@ -748,11 +753,7 @@ TEST_F(MonitorText, PortTipsWithAndWithoutFibres) {
 // counted on sender 0's project ports (sender 1 has no cabinets).
 TEST_F(MonitorText, TipsOfABackupPairTakeThePartnersData) {
     AddProjectSenders(1, 4);
-    GetProjectData()->GetSender(1)->SetIndex(1);
-    CPort* dest = GetProjectData()->GetSender(1)->GetPort(0);
-    dest->m_bBackupDest = true;
-    dest->m_backupSrcSenderId = GetProjectData()->GetSender(0)->GetId();
-    dest->m_backupSrcPortIndex = 0;
+    BackUpOnSender1(0, 0);
     Expect(1, 2);
     auto* record = new SDetectSenderData;
     record->senderID = 1;

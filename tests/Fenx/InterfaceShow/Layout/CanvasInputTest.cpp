@@ -470,6 +470,15 @@ TEST_F(CanvasInput, TheResizeHandlesByScaleAndWidth) {
             EXPECT_EQ(d, p.handle);
         }
     };
+    // Puts the block at (x, y) and views it at 0.25 from the scene's corner.
+    auto quarterAt = [&](int x, int y) {
+        t->SetX(x);
+        t->SetY(y);
+        View()->UpdataFromTile(0x4000);
+        View()->setTransform(QTransform::fromScale(0.25, 0.25));
+        View()->horizontalScrollBar()->setValue(0);
+        View()->verticalScrollBar()->setValue(0);
+    };
     // Columns [390, 410), [410, 430), [430, 450); rows alike.
     probe({{{390, 390}, eod_LeftTop},
            {{389, 390}, eod_inValid},
@@ -486,12 +495,7 @@ TEST_F(CanvasInput, TheResizeHandlesByScaleAndWidth) {
 
     // At 0.25 a view pixel is 4 units: the block at (401, 401) puts the
     // columns at [388, 408), [408, 428), [428, 448).
-    t->SetX(401);
-    t->SetY(401);
-    View()->UpdataFromTile(0x4000);
-    View()->setTransform(QTransform::fromScale(0.25, 0.25));
-    View()->horizontalScrollBar()->setValue(0);
-    View()->verticalScrollBar()->setValue(0);
+    quarterAt(401, 401);
     probe({{{388, 388}, eod_LeftTop},
            {{384, 388}, eod_inValid},
            {{444, 444}, eod_RightBottom},
@@ -500,14 +504,9 @@ TEST_F(CanvasInput, TheResizeHandlesByScaleAndWidth) {
 
     // A 200-unit block at 0.25: reach 30 (40 capped) and size 40, from (402,
     // 402) the columns [372, 412), [472, 512), [572, 612).
-    t->SetX(402);
-    t->SetY(402);
     t->SetWidth(200);
     t->SetHeight(200);
-    View()->UpdataFromTile(0x4000);
-    View()->setTransform(QTransform::fromScale(0.25, 0.25));
-    View()->horizontalScrollBar()->setValue(0);
-    View()->verticalScrollBar()->setValue(0);
+    quarterAt(402, 402);
     probe({{{372, 372}, eod_LeftTop},
            {{368, 372}, eod_inValid},
            {{408, 408}, eod_LeftTop},
