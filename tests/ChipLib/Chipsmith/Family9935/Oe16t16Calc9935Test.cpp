@@ -534,6 +534,65 @@ TEST_F(Calc9931Test, OeWordsAndTheFloorOfTheGroups) {
     m_n9928 = 0;
 }
 
+// Not aligned with a work step of 0: the start is truncated before the
+// division, trunc(trunc(10.5) / 1 + 0.99) = 10, not 11.
+TEST_F(Calc9931Test, AlignedStartTruncatesBeforeDividing) {
+    Row9931(4, 12);
+    m_nIfNot65535Align = 1;
+    extdata.gamma_start = 9.5;
+    extdata.gamma_step = 0.0;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(gGammaStart, 10);
+}
+
+// The packed blocks go to words 2048, 3072 and 4096 (the third as low and
+// high halves); the defaults and words 1001 to 1006 follow the row unless
+// the mode index is -1; the scan text file has S = half the sub-frames + T
+// count minus 1 = 2 + 2 shift values.
+TEST_F(Calc9931Test, TablesDefaultsAndScanText) {
+    ntmode9931rec& rec = Row9931(4, 12);
+    const int32_t shifts[4] = {7, 6, 5, 4};
+    rec.pShiftTable = shifts;
+    rec.nHalfSubframes = 2;
+    ASSERT_EQ(rec.tSteps9931, 2);
+    extdata.dm_out_a[0] = 0x12345;
+    extdata.dm_out_b[5] = 7;
+    extdata.dm_out_c[1023] = static_cast<int32_t>(0xABCD1234u);
+    m_nGammaStart = 3;
+    m_nGammaMax = 250;
+    usMain[1006] = 0xFF00;
+    const std::string path = fenxtest::HomeDir() + "/scan9931.txt";
+    std::strcpy(m_strScanTxtPath, path.c_str());
+    m_nControlCardId = 2;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(usMain[2048], 0x2345);
+    EXPECT_EQ(usMain[3077], 7);
+    EXPECT_EQ(usMain[4096 + 2046], 0x1234);
+    EXPECT_EQ(usMain[4097 + 2046], 0xABCD);
+    EXPECT_EQ(usMain[1001], 3);
+    EXPECT_EQ(usMain[1002], 250);
+    EXPECT_EQ(usMain[1004], 120);
+    EXPECT_EQ(usMain[1005], 4 | (12 << 8));
+    EXPECT_EQ(usMain[1006], 0xFF01);  // frame multiple 2 - 1, bits 8 to 15 kept
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 4);
+    EXPECT_EQ(m_DefaultPara.nSubFrameNum, 12);
+    EXPECT_EQ(m_DefaultPara.nRepeatNum, 2);
+    std::string expected =
+        "Field\n7,1224\n6,1224\n5,1224\n4,1224\n\nSwitch\n4\n0,3\n0,0\n0,0\n0,0\n\nScan\n";
+    for (int i = 0; i < 16; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_EQ(Slurp(path), expected);
+
+    m_ResultTable[0].nFrameRate = 60;
+    m_ResultTable[0].nFrameMultiple = 9;
+    rec.tWeight9931 = 8;
+    m_nGammaMax = 100;
+    const std::vector<uint16_t> words(usMain + 1001, usMain + 1007);
+    oe_16t16_calc_for_9931(-1);
+    EXPECT_EQ(std::vector<uint16_t>(usMain + 1001, usMain + 1007), words);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 4);
+    EXPECT_EQ(m_DefaultPara.nRepeatNum, 2);
+}
+
 // From the dispatch, every calculator of the family builds its tables and
 // sets the T count of the row to the level count plus 2.
 TEST_F(Calc9935Test, EveryCalculatorRunsFromTheDispatch) {
