@@ -369,19 +369,25 @@ TEST_F(Calc9935Test, ScanTextFileWideAndNegativeShifts) {
 // 9935B mode 2: the first-frame weights a + 3v, a + 2v, a + v, a take the
 // step width v = 1.5 and the unit a = 4 only at an R0 scale of exactly 3:
 // 8, 7, 5, 4 -> floored with pulse 5 and low pulse 3: 13, 12, 10, 9. At 2.99
-// and 3.01 v = a = 3: 12, 9, 6, 3 -> 17, 14, 11, 8. FIXOEADDR + 19 ends at
-// low + high pulse, 8.
+// and 3.01 v = a = 3: 12, 9, 6, 3 -> 17, 14, 11, 8, except under variant 2,
+// which always takes the step and the unit. FIXOEADDR + 19 ends at low +
+// high pulse, 8.
 TEST_F(Calc9935Test, The9935bMode2WeightsFollowTheStepOnlyAtScaleThree) {
     const struct {
         double scale;
         int first[4];
-    } cases[] = {{3.0, {13, 12, 10, 9}}, {2.99, {17, 14, 11, 8}}, {3.01, {17, 14, 11, 8}}};
+        int variant = 0;
+    } cases[] = {{3.0, {13, 12, 10, 9}},
+                 {2.99, {17, 14, 11, 8}},
+                 {3.01, {17, 14, 11, 8}},
+                 {2.99, {13, 12, 10, 9}, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         SetUp();
         Row(12, 9);
         m_nLowPulse = 3;
         m_dR0Scale = c.scale;
+        usepuredelta_ = c.variant;
         modeparaforsc9935b mode{};
         mode.minoe_req = 6;
         mode.pulse_min = 5;
@@ -393,6 +399,50 @@ TEST_F(Calc9935Test, The9935bMode2WeightsFollowTheStepOnlyAtScaleThree) {
         for (int p = 0; p < 4; ++p) EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p), c.first[p]) << p;
         EXPECT_EQ(Oe(FIXOEADDR + 19), 8);
         EXPECT_EQ(data_9935_16t16.minpuls, 5);
+    }
+}
+
+// 9935B modes 0 and 1 with base pulse 5, unit 4, pulse 5 and low pulse 2;
+// a word is max(w, 2) + 5. Mode 0: bp at all four positions, 10. Mode 1:
+// 2u, 2u, u, u = 8, 8, 4, 4 -> 13, 13, 9, 9; under variant 2 trunc(u + step)
+// twice: step 1.5 -> 5, 5, 4, 4 -> 10, 10, 9, 9, and step 0.5, unraised,
+// -> 4 -> 9 at all four. The block's R0 width, level width and gamma step:
+// mode 0 bp, u, u; mode 1 u, 2u, step, under variant 2 the minimum OE 6,
+// the pulse sum 7 and the step raised to 1.
+TEST_F(Calc9935Test, The9935bModes0And1FirstFrameWeights) {
+    const struct {
+        int mode, variant;
+        double step;
+        int first[4];
+        int r0Width, levelWidth;
+        double gammaStep;
+    } cases[] = {{0, 0, 1.5, {10, 10, 10, 10}, 5, 4, 4.0},
+                 {1, 0, 1.5, {13, 13, 9, 9}, 4, 8, 1.5},
+                 {1, 2, 1.5, {10, 10, 9, 9}, 6, 7, 1.5},
+                 {1, 2, 0.5, {9, 9, 9, 9}, 6, 7, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.variant << " " << c.step);
+        SetUp();
+        Row(12, 9);
+        m_nLowPulse = 2;
+        m_dR0Scale = 3.0;
+        usepuredelta_ = c.variant;
+        modeparaforsc9935b mode{};
+        mode.minoe_req = 6;
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = c.step;
+        auto calc = c.mode == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
+        calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        for (int p = 0; p < 4; ++p)
+            for (int w = 0; w < 6; ++w)
+                EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + w), c.first[p]) << p << " " << w;
+        EXPECT_EQ(data_9935_16t16.minpuls, 5);
+        EXPECT_EQ(m_sc9935oeclacblk.first_oe, c.r0Width);
+        EXPECT_EQ(m_sc9935oeclacblk.min_oe, 4);
+        EXPECT_EQ(m_sc9935oeclacblk.base_oe, c.levelWidth);
+        EXPECT_DOUBLE_EQ(m_sc9935oeclacblk.oe_unit, c.gammaStep);
     }
 }
 
