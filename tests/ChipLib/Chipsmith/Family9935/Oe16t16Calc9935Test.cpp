@@ -446,6 +446,44 @@ TEST_F(Calc9935Test, The9935bModes0And1FirstFrameWeights) {
     }
 }
 
+// The per-sub-frame R0 words: mode 0 takes w[0] with error set 0, modes 1
+// and 2 w[3] with error set 2. Unit 4, base pulse 5, pulse 5, low pulse 2,
+// set 0 = 10, 10, 10 and set 2 = 2.7, 1.2, 0: mode 0 5 + 10 -> 20 in all
+// three; mode 1 4 + 2, 4 + 1, 4 -> 11, 10, 9; first lines 0, so both words
+// of a colour alike. The fill words hold the pulse sum 7.
+TEST_F(Calc9935Test, The9935bR0WordsByMode) {
+    const struct {
+        int mode;
+        int rgb[3];
+    } cases[] = {{0, {20, 20, 20}}, {1, {11, 10, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        ScanModeResult& row = Row(12, 9);
+        m_nLowPulse = 2;
+        m_dErrorSet0R = m_dErrorSet0G = m_dErrorSet0B = 10.0;
+        m_dErrorSet2R = 2.7;
+        m_dErrorSet2G = 1.2;
+        modeparaforsc9935b mode{};
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        auto calc = c.mode == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
+        calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        const int n = row.mode9935.subframeCount9935;
+        ASSERT_GT(n, 0);
+        for (int w = 0; w < n; ++w) {
+            for (int ch = 0; ch < 3; ++ch) {
+                EXPECT_EQ(Oe(1024 + 6 * w + 2 * ch), c.rgb[ch]) << w << " " << ch;
+                EXPECT_EQ(Oe(1025 + 6 * w + 2 * ch), c.rgb[ch]) << w << " " << ch;
+            }
+            EXPECT_EQ(Oe(1920 + 2 * w), 7) << w;
+            EXPECT_EQ(Oe(1921 + 2 * w), 7) << w;
+        }
+    }
+}
+
 // Word 966 holds the R0 modification in hundredths: 0.04 -> class 0, 0.05
 // and 0.14 -> 1, 0.15 and 0.24 -> 2, 0.25 -> 3; the classes 2 and 3 double
 // the step of the mode parameters.
