@@ -82,7 +82,7 @@ int32_t m_nColReleaseTime = 0, m_nColBankingWaitingTime = 0, m_nClockPhase = 0, 
 int32_t m_nGammaStep = 1, m_nBrightBF = 100, m_nDeltaN = 0, nSclk_mode = 0, frequence = 3,
         m_nCurrentR = 0;
 int32_t m_nCurrentG = 0, m_nCurrentB = 0, m_nShiftLen = 256, m_nJianModeNuvalo = 0,
-        m_n16to16Version = 0, m_nSetIPFlag = 0;
+        m_n16to16Version = 0, m_nSetIPFlag = 0, m_nBackParaNum = 0;
 int32_t m_nSelfPlatForm = 0, m_nJianMode = 0, m_nIPVersion = 213, m_n9931ModeSel = 0,
         m_nRstCurr = 0, m_nEnSet1Off = 0;
 int32_t m_nNoTopEn = 0, m_nEpSelVR = 0, m_nEpSelVG = 0, m_nEpSelVB = 0, m_nLs9935BMode = 0,
@@ -618,6 +618,8 @@ int GetGenParamBufLen6619(int count, int* lengths, int* segmentCount) {
     } else if (id == 7 || id == 11 || id == 9) {
         last = 4096;
     } else if (id == 4 || id == 10 || id == 5 || id == 6 || id == 8) {
+        // Back parameters of control card 2 take a first segment of their own.
+        if (m_nControlCardId == 2 && m_nBackParaNum != 0) first = 4096;
         if (m_n16to16Version == 3 || m_nJianMode == 1) last = 4096;
     }
     *segmentCount = 4;

@@ -88,7 +88,7 @@ CHIPSMITH_EXPORT extern int32_t m_nColReleaseTime, m_nColBankingWaitingTime, m_n
 CHIPSMITH_EXPORT extern int32_t m_nGammaStep, m_nBrightBF, m_nDeltaN, nSclk_mode, frequence,
     m_nCurrentR;
 CHIPSMITH_EXPORT extern int32_t m_nCurrentG, m_nCurrentB, m_nShiftLen, m_nJianModeNuvalo,
-    m_n16to16Version, m_nSetIPFlag;
+    m_n16to16Version, m_nSetIPFlag, m_nBackParaNum;
 CHIPSMITH_EXPORT extern int32_t m_nSelfPlatForm, m_nJianMode, m_nIPVersion, m_n9931ModeSel,
     m_nRstCurr, m_nEnSet1Off;
 CHIPSMITH_EXPORT extern int32_t m_nNoTopEn, m_nEpSelVR, m_nEpSelVG, m_nEpSelVB, m_nLs9935BMode,

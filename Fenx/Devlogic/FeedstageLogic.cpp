@@ -93,7 +93,8 @@ bool CFeedstageLogic::IsShowFeedstage(int index) {
     if (Src().IsSenderS()) return false;
     if (Src().IsSenderZ()) {
         const int t = Src().SenderType(index);
-        return t != 8 && t != 12 && t != 21 && t != 54;
+        return t != SEND_CARD_TYPE_Gestrin && t != SEND_CARD_TYPE_Hallimor &&
+               t != SEND_CARD_TYPE_GestrinEx && t != SEND_CARD_TYPE_Irvasco;
     }
     return Src().IsProcessorV();
 }

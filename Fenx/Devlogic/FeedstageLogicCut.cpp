@@ -416,6 +416,8 @@ uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) 
     if (!demo && !UpdateInterface()) return kClassNotServed;
     if (!Src().IsSenderOnline(index)) return kOffline;
     if (Src().IsProcessorV()) return SetProcessorSenderCut(index, cut);
+    // The controller view may be left from an earlier Z set.
+    if (!Src().IsSenderZ()) return kClassNotServed;
     unsigned int id = Src().SenderId(index);
     if (!demo) {
         if (!m_pProcessorZOP) return kClassNotServed;
@@ -617,11 +619,15 @@ bool CFeedstageLogic::IsSupportDPEdidExpand(int index, unsigned char code) {
                v->bDpEdidExpand;
     }
     const SNewSenderCardInfo* z = ZOf(index);
-    static const int kTypes[] = {17, 27, 35, 46, 51, 53, 62, 66, 68, 69, 73};
+    static const int kTypes[] = {
+        SEND_CARD_TYPE_Verrandel,    SEND_CARD_TYPE_Oskarel,       SEND_CARD_TYPE_VerrandelPRO,
+        SEND_CARD_TYPE_OskarelPRO,   SEND_CARD_TYPE_Selvadon,      SEND_CARD_TYPE_KaldrinPro,
+        SEND_CARD_TYPE_KaldrinPro_U, SEND_CARD_TYPE_Rammoren,      SEND_CARD_TYPE_VerrandelPRO_G2,
+        SEND_CARD_TYPE_Kesterval,    SEND_CARD_TYPE_KaldrinPro_VBO};
     if (!z || !InRange(code, 48, 55) ||
         std::find(std::begin(kTypes), std::end(kTypes), int(z->senderType)) == std::end(kTypes))
         return false;
-    // The sender-wide flag: any input reporting DP expansion.
+    // The cached record keeps no sender-wide flag: the input's own decides.
     const SSenderVideoInfo* e = FirstInput(*z, code, false);
     return e && e->dpEdidExpand;
 }
@@ -638,7 +644,11 @@ bool CFeedstageLogic::IsSupportHDMIEdidExpand(int index, unsigned char code) {
                v->bHdmiEdidExpand;
     }
     const SNewSenderCardInfo* z = ZOf(index);
-    static const int kTypes[] = {17, 27, 35, 46, 51, 53, 62, 66, 68, 69};
+    static const int kTypes[] = {SEND_CARD_TYPE_Verrandel,       SEND_CARD_TYPE_Oskarel,
+                                 SEND_CARD_TYPE_VerrandelPRO,    SEND_CARD_TYPE_OskarelPRO,
+                                 SEND_CARD_TYPE_Selvadon,        SEND_CARD_TYPE_KaldrinPro,
+                                 SEND_CARD_TYPE_KaldrinPro_U,    SEND_CARD_TYPE_Rammoren,
+                                 SEND_CARD_TYPE_VerrandelPRO_G2, SEND_CARD_TYPE_Kesterval};
     if (!z || !InRange(code, 16, 23) ||
         std::find(std::begin(kTypes), std::end(kTypes), int(z->senderType)) == std::end(kTypes))
         return false;

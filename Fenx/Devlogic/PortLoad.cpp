@@ -26,10 +26,11 @@ int CalcPortLoadPercent(const SPortLoadInput& in) {
     if (!(r > 0.0)) return 0;
     const double a = r * 1280.0 * 512.0 / w * 60.0 / f;
     long long n;
+    // Bytes a pixel: 3 at 8 bits, 4 at 10 and 5 at 12, in large packets too.
+    const int c = d == 10 ? 4 : d == 12 ? 5 : 3;
     if (in.bigPacket && in.shift3D == 0) {
-        n = (long long)w * 24 / d + 16;
+        n = (long long)w * c + 16;
     } else {
-        const int c = d == 10 ? 4 : d == 12 ? 5 : 3;
         const int q = 1491 / c;
         n = (long long)(q * c + 51) * (w / q) + (w % q > 0 ? (w % q) * c + 51 : 0) + 16;
     }

@@ -39,16 +39,13 @@ bool ParseBlackWindow(const char* text, size_t length, BlackWindow* window) {
     if (text == nullptr || window == nullptr) return false;
     const char* p = text;
     const char* end = text + length;
+    // Read as "%d,%d" reads it: the target alone sets the target, a comma and
+    // a second number the tolerance too; what follows is not looked at. A
+    // window cannot be negative, so a sign ends the number as other text does.
     int target = 0, tolerance = 0;
-    if (!Number(p, end, &target) || p == end || *p++ != ',' || !Number(p, end, &tolerance))
-        return false;
-    // Only blanks may follow on the line.
-    while (p < end && *p != '\n') {
-        if (*p != ' ' && *p != '\t' && *p != '\r') return false;
-        ++p;
-    }
+    if (!Number(p, end, &target)) return false;
     window->target = target;
-    window->tolerance = tolerance;
+    if (p < end && *p++ == ',' && Number(p, end, &tolerance)) window->tolerance = tolerance;
     return true;
 }
 

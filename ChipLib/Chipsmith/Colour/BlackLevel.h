@@ -13,9 +13,9 @@ struct BlackWindow {
     int tolerance;
 };
 
-// The first line of a "black.txt": "target,tolerance". Both must be decimal
-// integers from 0 to INT_MAX; anything else leaves the window as it is and
-// answers false.
+// The first line of a "black.txt": "target,tolerance", decimal integers from
+// 0 to INT_MAX. A target alone sets the target and keeps the tolerance; false
+// (the window as it was) when no target can be read.
 CHIPSMITH_EXPORT bool ParseBlackWindow(const char* text, size_t length, BlackWindow* window);
 // The window from "black.txt" in the library's folder, or the one given.
 CHIPSMITH_EXPORT BlackWindow ReadBlackWindow(BlackWindow defaults);

@@ -293,7 +293,7 @@ void CColorAdjWidget::RenamePreset(int i) {
     CRenameDlg dialog(this, tr("保存到预置"), 48);
     dialog.setAttach(tr("预置%1").arg(i + 1));
     dialog.setEditString(m_renameActions[i]->text());
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (RunDialog(&dialog) != QDialog::Accepted) return;
     const QString name = dialog.getEditString();
     if (name.isEmpty()) return;
     m_renameActions[i]->setText(name);

@@ -34,6 +34,7 @@ public:
     QPushButton* GetMenuButton() const { return m_pMenuButton; }
     QPushButton* GetDefaultButton() const { return m_pDefault; }
     QAction* GetSaveAction(int i) const { return m_saveActions.value(i); }
+    QAction* GetRenameAction(int i) const { return m_renameActions.value(i); }
     QColor GetPresetColour(int i) const { return m_presets.value(i); }
 
 signals:

@@ -395,7 +395,7 @@ void CPortBrightenessAdjDlg::DealSetGroupName(int group) {
     const QString old = info.groups[group].groupName;
     CRenameDlg dialog(this, tr("重命名"), 32);
     dialog.setEditString(old);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (RunDialog(&dialog) != QDialog::Accepted) return;
     const QString name = dialog.getEditString();
     if (name == old) return;
     if (ProcessorV()) {
@@ -428,7 +428,7 @@ void CPortBrightenessAdjDlg::DealSetGroupFlag(int group) {
     g_pSenderLogic->GetPortGroupInfo(m_nSenderIndex, work);
     CSelectPortDlg dialog(this);
     dialog.Init(name, work.groups[group].portMask, ports, m_taken);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (RunDialog(&dialog) != QDialog::Accepted) return;
     if (ProcessorV()) {
         SSetPortGroupSelectPort flags;
         flags.count = 1;

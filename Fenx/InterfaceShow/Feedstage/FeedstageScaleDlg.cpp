@@ -213,7 +213,7 @@ void CFeedstageScaleDlg::mouseMoveEvent(QMouseEvent* event) {
     const int delta =
         m_bVertical ? event->pos().y() - m_ptPress.y() : event->pos().x() - m_ptPress.x();
     const int bound = m_bVertical ? canvas.height() : canvas.width();
-    m_nSelectPos = qBound(0, static_cast<int>(delta / s) + m_nPressPos, bound);
+    m_nSelectPos = qBound(0, static_cast<int>(delta / s + m_nPressPos), bound);
     emit SplitLineSelect(sender, m_bVertical, m_nSelectPos);
     DrawScale();
 }

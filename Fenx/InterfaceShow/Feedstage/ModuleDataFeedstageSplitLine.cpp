@@ -304,7 +304,8 @@ bool CModuleDataFeedstage::IsLayerSplitLineMaxValid(int s, int idx, int layer) {
     SLocalLayerInfo rec = GetLocalLayerInfo(s, layer);
     if (QSize(rec.width, rec.height) == GetEffectiveCanvasSize(s)) return false;
     const QRect u = SplitCellUnion(s, idx, rec.Rect());
-    if (u == rec.Rect() || d->horiCount + d->vertCount == 0) return false;
+    // No cell under the layer (it lies off the canvas): nothing to grow into.
+    if (u.isEmpty() || u == rec.Rect() || d->horiCount + d->vertCount == 0) return false;
     rec.bSplitLineMax = false;
     SetLocalLayerInfo(s, layer, rec);
     return true;
@@ -327,7 +328,7 @@ void CModuleDataFeedstage::SetLayerToSplitLineMax(int s, int idx, int layer, boo
         if (rec.bSplitLineMax || !d || !d->bShow) return;
         if (QSize(rec.width, rec.height) == GetEffectiveCanvasSize(s)) return;
         const QRect u = SplitCellUnion(s, idx, rec.Rect());
-        if (u == rec.Rect()) return;
+        if (u.isEmpty() || u == rec.Rect()) return;
         rec.bSplitLineMax = true;
         rec.preSplitMaxX = rec.x;
         rec.preSplitMaxY = rec.y;

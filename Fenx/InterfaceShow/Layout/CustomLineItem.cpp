@@ -57,8 +57,12 @@ const CCustomLineItem::SGeometry& CCustomLineItem::Geometry(const CCustomRectIte
     g.covered = fromBound.contains(toBound) || toBound.contains(fromBound);
     if (g.covered) return g;
     const QRectF a = from->TrueSceneRect(), b = to->TrueSceneRect();
+    // The smaller true side decides smoothing, as it does for the cabinet;
+    // the arrow's size counts the items' margins.
     g.side = qMin(qMin(a.width(), a.height()), qMin(b.width(), b.height()));
-    g.size = qBound(8.0, g.side / 10, 30.0);
+    const qreal boundSide =
+        qMin(qMin(fromBound.width(), fromBound.height()), qMin(toBound.width(), toBound.height()));
+    g.size = qBound(8.0, boundSide / 10, 30.0);
     // Moving the line changes the scene's index: only when an end moved.
     const QLineF wanted(from->GetExitPoint(), to->GetEntryPoint());
     if (wanted != line()) setLine(wanted);

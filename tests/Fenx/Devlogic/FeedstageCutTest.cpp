@@ -6,6 +6,7 @@
 #include "FakeEngine.h"
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
+#include "StubSOP.h"
 #include "VideoLayerLimit.h"
 
 namespace {
@@ -13,15 +14,20 @@ namespace {
 using devlogictest::CFakeDeviceManager;
 using devlogictest::CFakeDeviceSet;
 using devlogictest::CRecordingZOP;
+using devlogictest::CStubSOP;
 
 // Records what the logic sends; one EDID input can be made to fail.
 struct CSendingZOP : CRecordingZOP {
     std::vector<int> edidInputs;
+    std::vector<SZEDIDParam> edids;
+    uint32_t saveResult = 0;
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return saveResult; }
     std::vector<SZVideoInputClipInfo> clips;
     int failInput = -1;
     int joints = 0;
     uint32_t SetEDIDParam(unsigned int*, int, SZEDIDParam& p) override {
         edidInputs.push_back(p.inputIndex);
+        edids.push_back(p);
         return p.inputIndex == failInput ? 0xE0830999u : 0;
     }
     uint32_t SetVideoInputClipInfo(unsigned int*, int, SZVideoInputClipInfo& p) override {
@@ -284,6 +290,7 @@ TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
     EXPECT_EQ(zop.clips[0].x, 8);
     EXPECT_EQ(r.inputCuts[2].cutEnabled, 1);
     EXPECT_EQ(r.inputCuts[2].cutWidth, 640);
+    EXPECT_EQ(src.saves, (std::vector<std::vector<unsigned>>{{100u}}));  // kept on the sender
     src.offline = {0};
     EXPECT_EQ(face.SetSenderCut(0, cut), 0xE0830000u);
     src.offline.clear();
@@ -291,7 +298,27 @@ TEST_F(FeedstageCutTest, SenderCutGoesOutAndIntoTheCache) {
     cut.cutWidth = 320;
     EXPECT_EQ(face.SetSenderCut(0, cut), 0u);
     EXPECT_EQ(zop.clips.size(), 1u);  // nothing sent in demo mode
+    EXPECT_EQ(src.saves.size(), 1u);
     EXPECT_EQ(r.inputCuts[2].cutWidth, 320);
+}
+
+// The controller view kept from an earlier Z set may be gone once the set
+// is an S one: the cut is refused instead of sent through it.
+TEST_F(FeedstageCutTest, SenderCutOnAnSSetSendsNothing) {
+    src.Z(0, 27).inputCuts[0] = {0x10, 0, 0, 0, 0, 0, 0};
+    SSenderVideoAndClipInfo cut;
+    cut.sourceType = 0x10;
+    cut.bCutOn = 1;
+    cut.cutWidth = 640;
+    cut.cutHeight = 480;
+    ASSERT_EQ(face.SetSenderCut(0, cut), 0u);
+    ASSERT_EQ(zop.clips.size(), 1u);
+    CStubSOP sop;
+    src.prcClass = 1;
+    manager.Cur()->prc.prcClass = 1;
+    manager.Cur()->op.prc.sop = &sop;
+    EXPECT_EQ(face.SetSenderCut(0, cut), 0x80000008u);
+    EXPECT_EQ(zop.clips.size(), 1u);
 }
 
 TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
@@ -329,6 +356,279 @@ TEST_F(FeedstageCutTest, KeptRatioMinimumWidthFollowsTheCut) {
     EXPECT_EQ(CVideoLayerLimit::GetLayerMinWidth(nullptr), 32);
     CVideoLayerLimit::SetSenderType(27, false, false, false, 0);
     g_pFeedstageLogic = before;
+}
+
+}  // namespace
+
+namespace {
+
+// The reference size a cut is checked against: the EDID, else the signal,
+// else one HD picture; a group's 2 x 2 layout is laid from its EDID; a
+// joined input takes the size of the layout beside its cut entry.
+TEST_F(FeedstageCutTest, CutReferenceSizeByInputKind) {
+    struct Case {
+        int code;
+        bool signal, edid;
+        int cutAt, layoutAt;  // -1: none
+        QSize signalSize, refSize;
+    } const cases[] = {
+        {16, true, true, -1, -1, {800, 600}, {1920, 1080}},
+        {16, true, false, -1, -1, {800, 600}, {800, 600}},
+        {16, false, false, -1, -1, {0, 0}, {1920, 1080}},
+        {80, false, true, -1, -1, {2560, 1440}, {2560, 1440}},
+        {80, false, false, -1, -1, {3840, 2160}, {3840, 2160}},
+        {105, false, false, 2, 2, {3000, 1000}, {1920, 1080}},
+        {105, false, false, -1, -1, {3840, 2160}, {1920, 1080}},
+    };
+    for (const Case& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        if (c.signal) Sized(r, 0, uint8_t(c.code), 800, 600);
+        if (c.edid) {
+            r.inputEdids[0].edidIndex = uint8_t(c.code == 80 ? 1 : c.code);
+            r.inputEdids[0].edidWidth = c.code == 80 ? 1280 : 1920;
+            r.inputEdids[0].edidHeight = c.code == 80 ? 720 : 1080;
+        }
+        if (c.cutAt >= 0) r.inputCuts[c.cutAt].cutBoard = uint8_t(c.code);
+        if (c.layoutAt >= 0) {
+            r.jointGroups[c.layoutAt].jointX = 3000;
+            r.jointGroups[c.layoutAt].jointY = 1000;
+        }
+        SSignalPosInfo pos;
+        pos.sourceType = c.code;
+        SSenderVideoAndClipInfo cut;
+        ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, cut)) << c.code;
+        EXPECT_EQ(cut.sourceType, c.code);
+        EXPECT_EQ(cut.bSignal, c.signal ? 1 : 0) << c.code;
+        EXPECT_EQ(QSize(cut.signalWidth, cut.signalHeight), c.signalSize) << c.code;
+        EXPECT_EQ(QSize(cut.refWidth, cut.refHeight), c.refSize) << c.code;
+    }
+    // The group's layout: tile 2 at (w, 0), tile 4 at (w, h), each w x h.
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.inputEdids[3].edidIndex = 2;
+    r.inputEdids[3].edidWidth = 1280;
+    r.inputEdids[3].edidHeight = 720;
+    SSignalPosInfo pos;
+    pos.sourceType = 80;
+    SSenderVideoAndClipInfo cut;
+    ASSERT_TRUE(face.GetInputSignalCutInfo(0, pos, cut));
+    const SZJointGroup& g = r.jointGroups[0];
+    EXPECT_EQ(g.jointIndex, 80);
+    EXPECT_EQ(g.itemCount, 4);
+    const uint16_t tile2[6] = {1280, 0, 1280, 0, 1280, 720};
+    const uint16_t tile4[6] = {1280, 720, 1280, 720, 1280, 720};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(g.items[1].words[k], tile2[k]) << k;
+        EXPECT_EQ(g.items[3].words[k], tile4[k]) << k;
+    }
+    EXPECT_EQ(g.items[2].item0, 3);
+    EXPECT_EQ(g.items[2].item1, 1);
+}
+
+// SDI inputs (32 to 41), 65, 66 and the empty code keep their cuts, however
+// large; the codes beside them are measured and switched off.
+TEST_F(FeedstageCutTest, CutsOfInputsWithoutEdidAreNotChecked) {
+    const std::pair<int, bool> cases[] = {{0, true},  {31, false}, {32, true},
+                                          {41, true}, {42, false}, {64, false},
+                                          {65, true}, {66, true},  {67, false}};
+    for (const auto& c : cases) {
+        zop.clips.clear();
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        Sized(r, 0, uint8_t(c.first), 100, 100);
+        r.inputCuts[0] = {uint8_t(c.first), 1, 0, 0, 0, 200, 200};
+        EXPECT_EQ(face.SetNewSenderCutToValid(0, false), c.second ? 1u : 0u) << c.first;
+        EXPECT_EQ(zop.clips.size(), c.second ? 0u : 1u) << c.first;
+        EXPECT_EQ(r.inputCuts[0].cutEnabled, c.second ? 1 : 0) << c.first;
+    }
+}
+
+TEST_F(FeedstageCutTest, CutSupportAndReduceToFull) {
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    Sized(z, 0, 16, 1920, 1080);
+    SSignalPosInfo pos;
+    pos.sourceType = 16;
+    z.inputs[0].inputValid = 1 | 4;
+    EXPECT_FALSE(face.IsInputSignalReduceToFull(0, pos));
+    z.inputs[0].inputValid = 8;
+    EXPECT_TRUE(face.IsInputSignalReduceToFull(0, pos));
+    src.prcClass = 4;  // read from the Z record whatever the class
+    EXPECT_TRUE(face.IsInputSignalReduceToFull(0, pos));
+    EXPECT_FALSE(face.IsSupportInputSignalCut(0, pos));  // no processor record
+    src.V(0, 0x2001C);
+    EXPECT_FALSE(face.IsSupportInputSignalCut(0, pos));
+    src.V(0, 0x2001B);
+    EXPECT_TRUE(face.IsSupportInputSignalCut(0, pos));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FeedstageCutTest, WhichInputsTakeAnEdid) {
+    SSignalPosInfo pos;
+    for (int c : {0, 32, 40, 47, 64, 65, 66, 96, 104, 112, 194, 195}) {
+        pos.sourceType = c;
+        EXPECT_FALSE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+    for (int c : {1, 16, 31, 48, 63, 67, 95, 113, 193, 196}) {
+        pos.sourceType = c;
+        EXPECT_TRUE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+    src.prcClass = 4;
+    for (int c : {18, 34, 37, 38}) {
+        pos.sourceType = c;
+        EXPECT_FALSE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+    for (int c : {17, 19, 33, 36, 39}) {
+        pos.sourceType = c;
+        EXPECT_TRUE(face.IsSupportInputSignalSetEdid(0, pos)) << c;
+    }
+}
+
+// Expansion follows the input's own flag, on the models and inputs that
+// offer it; the video-bus model has it on DP only.
+TEST_F(FeedstageCutTest, EdidExpansionByModelAndInput) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZInput(r, 0, 16);
+    ZInput(r, 1, 23);
+    ZInput(r, 2, 48);
+    ZInput(r, 3, 55);
+    ZInput(r, 4, 24);
+    for (int k = 0; k < 5; ++k) r.inputs[k].hdmiEdidExpand = r.inputs[k].dpEdidExpand = 1;
+    EXPECT_TRUE(face.IsSupportHDMIEdidExpand(0, 16));
+    EXPECT_TRUE(face.IsSupportHDMIEdidExpand(0, 23));
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 24));
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 48));
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 55));
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 16));
+    r.inputs[0].hdmiEdidExpand = 0;
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 16));
+    r.senderType = 73;
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 23));
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 48));
+    r.senderType = 36;
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 48));
+    src.demo = true;
+    r.senderType = 27;
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 48));
+    src.demo = false;
+
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20017);
+    v.bDpEdidExpand = v.bHdmiEdidExpand = 1;
+    EXPECT_TRUE(face.IsSupportHDMIEdidExpand(0, 32));
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 33));
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 33));
+    src.V(0, 0x20005).bDpEdidExpand = 1;
+    EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 33));
+    EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 32));  // its flag is clear
+    src.V(0, 0x20006).bDpEdidExpand = 1;
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 33));
+}
+
+// The cut of an input code is checked against the sender's EDID of that
+// code: an SDI input one HD picture, a DVI group its first input's, a code
+// above 128 none (then the signal decides).
+TEST_F(FeedstageCutTest, SenderEdidOfAnInputCodeSetsTheCutReference) {
+    struct Case {
+        int code, edidCode;
+        QSize ref;
+    } const cases[] = {
+        {32, -1, {1920, 1080}}, {128, 128, {1280, 720}}, {129, 129, {800, 600}},
+        {200, 200, {800, 600}}, {80, 1, {2560, 1440}},   {80, 2, {3840, 2160}},
+    };
+    for (const Case& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 44);
+        if (c.code != 80) Sized(r, 0, uint8_t(c.code), 800, 600);
+        if (c.edidCode >= 0) {
+            r.inputEdids[1].edidIndex = uint8_t(c.edidCode);
+            r.inputEdids[1].edidWidth = 1280;
+            r.inputEdids[1].edidHeight = 720;
+        }
+        SSenderVideoAndClipInfo cut;
+        ASSERT_TRUE(face.GetCutInfo(0, uint8_t(c.code), cut)) << c.code;
+        EXPECT_EQ(QSize(cut.refWidth, cut.refHeight), c.ref) << c.code << " " << c.edidCode;
+    }
+}
+
+// The one-input models answer from their input; the others from the first
+// EDID entry of the code, a DVI group from the first of its members.
+TEST_F(FeedstageCutTest, InputEdidOfAZSender) {
+    SNewSenderCardInfo& r = src.Z(0, 8);
+    Sized(r, 0, 3, 1024, 768);
+    r.inputs[0].frameRate = 59.94f;
+    SSignalPosInfo pos;
+    pos.sourceType = 80;
+    SHwEdidInfo e;
+    ASSERT_TRUE(face.GetInputSignalEDIDInfo(0, pos, e));
+    EXPECT_EQ(e.inputCode, 80u);
+    EXPECT_EQ(QSize(e.width, e.height), QSize(1024, 768));
+    EXPECT_EQ(e.refreshRate, 59u);
+    pos.sourceType = 81;
+    EXPECT_FALSE(face.GetInputSignalEDIDInfo(0, pos, e));
+    r.senderType = 27;
+    r.inputEdids[0].edidIndex = 5;
+    r.inputEdids[1].edidIndex = 2;
+    r.inputEdids[1].edidWidth = 1280;
+    r.inputEdids[1].edidHeight = 720;
+    r.inputEdids[2].edidIndex = 1;
+    r.inputEdids[2].edidWidth = 640;
+    pos.sourceType = 80;
+    e = SHwEdidInfo{};
+    ASSERT_TRUE(face.GetInputSignalEDIDInfo(0, pos, e));
+    EXPECT_EQ(QSize(e.width, e.height), QSize(1280, 720));
+    EXPECT_EQ(e.inputCode, 80u);
+    pos.sourceType = 3;
+    EXPECT_FALSE(face.GetInputSignalEDIDInfo(0, pos, e));
+    EXPECT_FALSE(face.GetInputSignalEDIDInfo(-1, pos, e));
+}
+
+}  // namespace
+
+namespace {
+
+// Depth bits 1 to 6 go out as six flags (bit 0 and bit 7 are not sent); the
+// cache keeps the whole byte beside the size and rate.
+TEST_F(FeedstageCutTest, EdidRecordCarriesTheDepthBits) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    Sized(r, 3, 16, 1920, 1080);
+    SHwEdidInfo edid;
+    edid.width = 2560;
+    edid.height = 1440;
+    edid.refreshRate = 75;
+    edid.colorFlags = 0x81 | 0x04 | 0x40;  // bits 0, 2, 6 and 7
+    edid.standard = 1;
+    ASSERT_EQ(face.SetEdidInfo(0, 16, edid), 0u);
+    ASSERT_EQ(zop.edids.size(), 1u);
+    const SZEDIDParam& p = zop.edids[0];
+    EXPECT_EQ(p.inputIndex, 16);
+    EXPECT_EQ(p.kind, 75);
+    EXPECT_EQ(QSize(p.width, p.height), QSize(2560, 1440));
+    const bool rates[6] = {false, true, false, false, false, true};
+    for (int b = 0; b < 6; ++b) EXPECT_EQ(p.rates[b], rates[b]) << b;
+    EXPECT_TRUE(p.last);  // a timing mode was chosen
+    EXPECT_EQ(r.inputs[3].inputWidth, 2560);
+    EXPECT_EQ(r.inputEdids[3].edidIndex, 16);
+    EXPECT_EQ(r.inputEdids[3].edidRate, 75);
+    EXPECT_EQ(r.inputEdids[3].edidKind, 0xC5);
+    EXPECT_EQ(r.inputEdids[3].edidMode, 1);
+    EXPECT_EQ(r.inputEdids[0].edidIndex, 0);  // other positions untouched
+    zop.saveResult = 0xE0830777u;             // a failed save is the answer
+    EXPECT_EQ(face.SetEdidInfo(0, 16, edid), 0xE0830777u);
+    src.offline = {0};
+    EXPECT_EQ(face.SetEdidInfo(0, 16, edid), 0x80000008u);
+}
+
+}  // namespace
+
+namespace {
+
+// A Z set that offers no controller view cannot be changed, and the lock is
+// given back.
+TEST_F(FeedstageCutTest, ZSetWithoutItsViewIsReported) {
+    src.Z(0, 27);
+    manager.Cur()->op.prc.zop = nullptr;
+    EXPECT_EQ(face.SetNewSenderCutToValid(0, false), 0xE0830001u);
+    EXPECT_EQ(manager.depth, 0);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ public:
     bool IsProcessorV() override { return prcClass == 4; }
     bool IsSenderOnline(int i) override { return i >= 0 && i < senders && !offline.count(i); }
     int SenderType(int i) override { return types.count(i) ? types[i] : -1; }
-    QString SenderTypeName(int) override { return QString(); }
+    QString typeName;  // the model name of every sender
+    QString SenderTypeName(int) override { return typeName; }
     bool threeD = false;
     bool Sender3DEnabled(int) override { return threeD; }
     uint8_t OutputColorDepth(int) override { return 0; }

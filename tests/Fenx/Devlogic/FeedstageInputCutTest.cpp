@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <regex>
+#include <set>
 #include <string>
 
 #include "FakeEngine.h"
@@ -446,6 +447,54 @@ TEST_F(FeedstageInputCutTest, SFamilyEdidIsABuiltBlockBehindThePageHead) {
     sop.failEdid = 0xE0830000u;
     EXPECT_EQ(face.SetEdidInfo(1, 16, edid), 0xE0830000u);
     EXPECT_EQ(sop.steps, (std::vector<std::string>{"edid"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The joined-stream input is named with its number: stripped of digits and
+// signs it would read "ST", so the plain name is given in full.
+TEST_F(FeedstageInputCutTest, PureNameOfAJoinedStreamInput) {
+    SProcessorVInfo& v = src.V(0, 0x20003);
+    Input(v, 0, 3, 0, 36);
+    EXPECT_EQ(face.GetPureInputSignalTypeString(0, Pos(3, 0, 36)), "ST2110");
+    Input(v, 0, 3, 1, 34);
+    EXPECT_EQ(face.GetPureInputSignalTypeString(0, Pos(3, 1, 34)), "SDI");
+}
+
+// Balance settings of a processor's SDI input, by processor type.
+TEST_F(FeedstageInputCutTest, BalanceOfSdiInputsByProcessorType) {
+    const std::set<int> refused = {0x20005, 0x20009, 0x2000A, 0x2000B, 0x20013,
+                                   0x20017, 0x2001C, 0x2001D, 0x2001E, 0x2001F};
+    for (int t = 0x20002; t <= 0x20021; ++t) {
+        src.types[0] = t;
+        EXPECT_EQ(face.IsSupportInputSignalBalanceSet(0, Pos(0, 0, 32)), !refused.count(t)) << t;
+    }
+}
+
+// The older one-input senders measure the frame period: a rate within 0.01
+// of 50, 60, 120 or 240 is that rate; other models keep the measured rate.
+TEST_F(FeedstageInputCutTest, FramePeriodRatesOfOlderSenders) {
+    src.prcClass = 1;
+    src.s.reset(new SSenderCardInfo());
+    src.s->inputWidth = 1920;
+    src.s->inputHeight = 1080;
+    struct Case {
+        int type;
+        uint32_t period;
+        float rate;
+    } const cases[] = {
+        {7, 2083507, 60.0f},   {7, 2086811, 59.9f},  {11, 2499550, 50.0f},
+        {14, 2499000, 50.02f}, {14, 520833, 240.0f}, {1, 2083507, 59.995f},
+    };
+    for (const Case& c : cases) {
+        src.types[0] = c.type;
+        src.s->vSync = c.period;
+        EXPECT_NEAR(face.GetAllInputMaxRate(0), c.rate, 1e-4) << c.type << " " << c.period;
+    }
+    src.s->inputHeight = 0;  // no signal
+    EXPECT_EQ(face.GetAllInputMaxRate(0), 0.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FeedstageFakes.h"
+#include "DevlogicGlobal.h"
 #include "FeedstageLogic.h"
 #include "VideoLayerLimit.h"
 
@@ -153,6 +154,144 @@ TEST_F(FeedstageLayersTest, VerrandelEvenLimitByLayerCount) {
     EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(5), true));
     EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(5), false));
     EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(9), false));
+}
+
+}  // namespace
+
+namespace {
+
+// The Verrandel with its new main board: a DVIx4 or HDMI layer takes no
+// second one; two layers take a third only of a kind not yet shown.
+TEST_F(FeedstageLayersTest, VerrandelNewMainBoardRule) {
+    const struct {
+        std::vector<int> layers;
+        int input;
+        bool admitted;
+    } cases[] = {
+        {{80}, 80, false},     {{80}, 16, true},     {{16}, 16, false},      {{5}, 5, true},
+        {{32, 33}, 32, false}, {{32, 16}, 32, true}, {{32, 16}, 16, false},  {{32, 16}, 1, false},
+        {{32, 1}, 80, true},   {{80, 1}, 80, false}, {{1, 2, 3}, 32, false},
+    };
+    CFeedstageLogic* before = g_pFeedstageLogic;
+    g_pFeedstageLogic = &logic;  // the limit tables ask the logic for the main board
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 17);
+        r.newMainBoard = true;
+        for (size_t i = 0; i < c.layers.size(); ++i) ZLayer(r, int(i), uint8_t(c.layers[i]));
+        ASSERT_FALSE(face.IsLayerEvenLimit(0));
+        EXPECT_EQ(face.IsSupportInputSignalAddToNewLayer(0, Input(c.input), false), c.admitted)
+            << c.layers.size() << " layers, input " << c.input;
+    }
+    g_pFeedstageLogic = before;
+}
+
+// A part of a quad-SDI input goes on one layer only, however many the board
+// would feed.
+TEST_F(FeedstageLayersTest, QuadSdiPartsGoOnOneLayerEach) {
+    SNewSenderCardInfo& r = src.Z(0, 46);
+    ZBoard(r, 0, 0x60, {104, 105, 106, 107});
+    ZLayer(r, 0, 105);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(105), false));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(104), false));
+}
+
+// Yallorin and LorvennePro: a mosaic only on an empty output, and nothing
+// beside it.
+TEST_F(FeedstageLayersTest, MosaicStandsAlone) {
+    src.prcClass = 4;
+    for (int type : {0x20017, 0x2001C}) {
+        SProcessorVInfo& v = src.V(0, type);
+        v.maxLayerCount = 8;
+        v.groups.resize(1);
+        EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(37), true)) << type;
+        SVLayerEntry& l = v.groups[0].layers[0];
+        l.width = l.height = 100;
+        l.inputNumber = 16;
+        EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(37), true)) << type;
+        EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(17), true)) << type;
+        l.inputNumber = 37;
+        EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(17), true)) << type;
+    }
+}
+
+// Valdorin and Umbrevan: a layer may change to the 32/33 pair while fewer
+// than five other layers show 16/17 and no other shows the pair, or while
+// no other shows 16/17 and at most one other the pair.
+TEST_F(FeedstageLayersTest, ValdorinChangeToThePair) {
+    src.prcClass = 4;
+    const struct {
+        std::vector<int> layers;
+        int from, to;
+        bool allowed;
+    } cases[] = {
+        {{32, 33}, 32, 33, true},
+        {{32, 33, 32}, 32, 33, false},
+        {{16, 32, 33}, 16, 32, false},
+        {{16, 32, 33}, 16, 17, true},
+        {{16, 32, 33}, 16, 1, true},  // a new layer could show it
+        {{16, 17, 16, 17, 16, 17}, 16, 1, false},
+        {{16, 17, 16, 17, 16}, 16, 32, true},
+        {{16, 17, 16, 17, 16, 17}, 16, 32, false},
+    };
+    for (int type : {0x20005, 0x2001F}) {
+        for (const auto& c : cases) {
+            SProcessorVInfo& v = src.V(0, type);
+            v.maxLayerCount = 8;
+            v.groups.resize(1);
+            for (size_t i = 0; i < c.layers.size(); ++i) {
+                SVLayerEntry& l = v.groups[0].layers[i];
+                l.width = l.height = 100;
+                l.inputNumber = uint8_t(c.layers[i]);
+            }
+            EXPECT_EQ(face.IsSupportInputSignalChangeTo(0, Input(c.from), Input(c.to)), c.allowed)
+                << type << ": " << c.layers.size() << " layers, " << c.from << " to " << c.to;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The VerrandelPRO_G2 feeds one layer per input board.
+TEST_F(FeedstageLayersTest, OneLayerPerBoardOfTheVerrandelProG2) {
+    SNewSenderCardInfo& r = src.Z(0, 68);
+    ZBoard(r, 0, 0x01, {1, 2});
+    ZBoard(r, 1, 0x10, {16, 17});
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(2, 0), false));
+    ZLayer(r, 0, 1);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, Input(2, 0), false));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, Input(16, 1), false));
+}
+
+// The Yarrowin's SDI boards (type 96) feed two layers per slot; a layer may
+// change to any input of its own slot.
+TEST_F(FeedstageLayersTest, YarrowinSdiSlotsFeedTwoLayers) {
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20002);
+    v.maxLayerCount = 8;
+    v.groups.resize(1);
+    auto layer = [&](int k, int slot) {
+        SVLayerEntry& l = v.groups[0].layers[k];
+        l.width = l.height = 100;
+        l.inputNumber = 34;
+        l.slotNumber = slot;
+    };
+    auto pos = [](int slot, int boardType) {
+        SSignalPosInfo p;
+        p.slotNum = slot;
+        p.boardType = boardType;
+        p.sourceType = 34;
+        return p;
+    };
+    layer(0, 3);
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 96), true));
+    layer(1, 3);
+    EXPECT_FALSE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 96), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(4, 96), true));
+    EXPECT_TRUE(face.IsSupportInputSignalAddToNewLayer(0, pos(3, 16), true));
+    EXPECT_TRUE(face.IsSupportInputSignalChangeTo(0, pos(3, 96), pos(3, 96)));
+    EXPECT_FALSE(face.IsSupportInputSignalChangeTo(0, pos(4, 96), pos(3, 96)));
 }
 
 }  // namespace

@@ -603,3 +603,198 @@ TEST_F(FeedstageLogicTest, BalanceOfProcessorInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+void Layer(SNewSenderCardInfo& r, int k, uint8_t source, uint16_t x, uint16_t y, uint16_t w,
+           uint16_t h) {
+    r.layers[k].layerSource = source;
+    r.layers[k].layerX = x;
+    r.layers[k].layerY = y;
+    r.layers[k].layerWidth = w;
+    r.layers[k].layerHeight = h;
+}
+
+// The picture's extent needs a signal on the first layer's input; an SDI
+// group is fed by its members 34 to 37, the DVI group by 1 to 4.
+TEST_F(FeedstageLogicTest, SignalExtentFollowsTheFirstLayersInput) {
+    src.prcClass = 2;
+    struct Case {
+        uint8_t first, signalled;
+        QSize size;
+    } const cases[] = {
+        {96, 34, {3840, 1080}}, {96, 37, {3840, 1080}}, {96, 38, {0, 0}},       {96, 33, {0, 0}},
+        {80, 4, {3840, 1080}},  {80, 5, {0, 0}},        {16, 16, {3840, 1080}},
+    };
+    for (const Case& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, 27);
+        Layer(r, 0, c.first, 0, 0, 1920, 1080);
+        Layer(r, 1, c.first, 1920, 0, 1920, 1080);
+        Layer(r, 2, 0, 0, 0, 7680, 4320);  // no input: not counted
+        ZInput(r, 0, c.signalled);
+        int code = -1;
+        EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), c.size)
+            << int(c.first) << " " << int(c.signalled);
+        EXPECT_EQ(code, -1);
+    }
+    // The one-input models: the first signalled input, when it is DVI 1 or HDMI.
+    for (int type : {18, 22, 8, 21, 54}) {
+        SNewSenderCardInfo& r = src.Z(0, type);
+        Layer(r, 0, 16, 0, 0, 640, 480);
+        ZInput(r, 0, 16, false);
+        ZInput(r, 1, 16);
+        r.inputs[1].inputWidth = 1280;
+        r.inputs[1].inputHeight = 720;
+        int code = -1;
+        EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), QSize(1280, 720)) << type;
+        EXPECT_EQ(code, 16) << type;
+        r.inputs[1].inputBoard = 48;
+        code = -1;
+        EXPECT_EQ(face.GetSenderVideoSignalSize(0, code), QSize(0, 0)) << type;
+        EXPECT_EQ(code, -1) << type;
+    }
+}
+
+// A model named Gestrin shows the input whose status byte is exactly 1.
+TEST_F(FeedstageLogicTest, GestrinSignalSizeIsItsFirstPlainSignal) {
+    src.prcClass = 2;
+    src.typeName = "Gestrin";
+    SNewSenderCardInfo& r = src.Z(0, 8);
+    ZInput(r, 0, 16);
+    r.inputs[0].inputValid = 3;  // a signal with more flags: passed over
+    r.inputs[0].inputWidth = 800;
+    r.inputs[0].inputHeight = 600;
+    ZInput(r, 1, 1);
+    r.inputs[1].inputWidth = 1024;
+    r.inputs[1].inputHeight = 768;
+    EXPECT_EQ(face.GetSenderVideoSignalSize(0), QSize(1024, 768));
+    r.inputs[1].inputBoard = 2;
+    EXPECT_EQ(face.GetSenderVideoSignalSize(0), QSize(0, 0));
+}
+
+TEST_F(FeedstageLogicTest, ColourRangeIsBitThreeOfTheInputsStatus) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZInput(r, 0, 16);
+    EXPECT_FALSE(face.GetVideoInputRange(0, 16));
+    r.inputs[0].inputValid = 8;
+    EXPECT_TRUE(face.GetVideoInputRange(0, 16));
+    EXPECT_FALSE(face.GetVideoInputRange(0, 17));
+    src.prcClass = 4;
+    EXPECT_FALSE(face.GetVideoInputRange(0, 16));
+}
+
+TEST_F(FeedstageLogicTest, AProcessorInputNotFoundIsUnknown) {
+    src.prcClass = 4;
+    SSignalPosInfo pos;
+    pos.slotNum = 1;
+    pos.sourceType = 16;
+    EXPECT_EQ(face.GetInputSignalTypeString(0, pos, true), "");  // no record
+    src.V(0, 0x20003);
+    EXPECT_EQ(face.GetInputSignalTypeString(0, pos, true), "unknow video");
+}
+
+}  // namespace
+
+namespace {
+
+// The new board protocol: an HDMI board and a 0x78 board one layer each, a
+// DVI board its inputs in use; the video-bus model (one layer by its table)
+// keeps that for every other board.
+TEST_F(FeedstageLogicTest, MaximumLayersOfTheNewBoardProtocol) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZBoard(r, 0, 0x10, {0x10});
+    ZBoard(r, 1, 0x78, {0x84});
+    ZBoard(r, 2, 0x01, {5, 0, 0xFF, 6});
+    ASSERT_EQ(r.newBoardCount, 3);
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1 + 1 + 2);
+    SNewSenderCardInfo& vbo = src.Z(0, 73);
+    ZBoard(vbo, 0, 0x01, {1, 2, 0, 0});
+    ZBoard(vbo, 1, 0x02, {3, 0, 0, 0});
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1 + 1);
+    src.threeD = true;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+    // Old descriptors of a model outside the five: its maximum 1 stays 1 in 3D.
+    SNewSenderCardInfo& old = src.Z(0, 73);
+    ZBoard(old, 0, 0x01, {});
+    ASSERT_EQ(old.newBoardCount, 0);
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+    src.z.clear();  // no record: the maximum halved
+    EXPECT_EQ(face.GetMaxLayerCount(0), 0);
+}
+
+TEST_F(FeedstageLogicTest, MaximumLayersOfAProcessorIn3D) {
+    src.prcClass = 4;
+    src.threeD = true;
+    SProcessorVInfo& v = src.V(0, 0x20003);
+    const std::pair<int, int> cases[] = {{-1, 1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {16, 8}};
+    for (const auto& c : cases) {
+        v.maxLayerCount = c.first;
+        EXPECT_EQ(face.GetMaxLayerCount(0), c.second) << c.first;
+    }
+    src.threeD = false;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 16);
+    v.deviceMode = 1;
+    EXPECT_EQ(face.GetMaxLayerCount(0), 1);
+}
+
+TEST_F(FeedstageLogicTest, LayerInputsAndTheMosaicRule) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.layers[31].layerSource = 16;
+    EXPECT_EQ(face.GetLayerIndexInput(0, 31), 16);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 32), 0);
+    EXPECT_EQ(face.GetLayerIndexInput(0, 40), 0);
+    EXPECT_EQ(face.GetLayerIndexInput(-1, 31), 0);
+    // The Yallorin and LorvennePro processors take no layer beside a mosaic.
+    src.prcClass = 4;
+    for (int type : {0x20017, 0x2001C, 0x20003}) {
+        SProcessorVInfo& v = src.V(0, type);
+        v.maxLayerCount = 4;
+        v.groups.resize(1);
+        SScreenGroupVInfo* g = &v.groups[0];
+        EXPECT_TRUE(face.IsLayerCanAdd(0)) << type;  // no layers yet
+        for (int k = 0; k < 2; ++k) {
+            g->layers[k].width = 100;
+            g->layers[k].height = 100;
+            g->layers[k].inputNumber = uint8_t(k ? 37 : 16);
+        }
+        EXPECT_EQ(face.IsLayerCanAdd(0), type == 0x20003) << type;
+        g->layers[1].inputNumber = 38;
+        EXPECT_TRUE(face.IsLayerCanAdd(0)) << type;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The original rectangles of all layers come from screen group 0; one layer's
+// from the current group.
+TEST_F(FeedstageLogicTest, OriginalLayersOfAProcessor) {
+    src.prcClass = 4;
+    SProcessorVInfo& v = src.V(0, 0x20003);
+    v.groups.resize(2);
+    v.groups[0].groupIndex = 0;
+    v.groups[1].groupIndex = 1;
+    v.curGroupIndex = 1;
+    auto ori = [](SVLayerEntry& l, int x, int y, int w, int h) {
+        l.oriX = x;
+        l.oriY = y;
+        l.oriWidth = w;
+        l.oriHeight = h;
+    };
+    ori(v.groups[0].layers[63], 10, 20, 30, 40);
+    ori(v.groups[1].layers[63], 1, 2, 3, 4);
+    SHwSenderOriginalLayer all[64];
+    ASSERT_TRUE(face.GetProcessorOriLayerInfo(0, all));
+    EXPECT_EQ(QRect(all[63].x, all[63].y, all[63].width, all[63].height), QRect(10, 20, 30, 40));
+    SHwSenderOriginalLayer one;
+    ASSERT_TRUE(face.GetOriginalLayerInfo(0, 63, one));
+    EXPECT_EQ(QRect(one.x, one.y, one.width, one.height), QRect(1, 2, 3, 4));
+    EXPECT_FALSE(face.GetOriginalLayerInfo(0, 64, one));
+    EXPECT_FALSE(face.GetProcessorOriLayerInfo(0, nullptr));
+}
+
+}  // namespace

@@ -38,6 +38,11 @@ TEST(PortLoad, WorkedCases) {
         {"1 Gbit, 1024 x 700", In(60, 8, 4, 100, false, 1.0f, false, 0, 1024, 700), 110},
         // Big packets: N = 1920*24/8 + 16 = 5776, B = 360.7; A = 341.3 limits.
         {"big packets 1920 x 1080", In(60, 8, 4, 100, false, 1.0f, true, 0, 1920, 1080), 317},
+        // Deeper pixels take more bytes in big packets too: N = 1920*4 + 16 =
+        // 7696, B = 270.7 limits: 398.96 shows as 399; at 12 bits N = 9616,
+        // B = 216.7: 498.49 shows as 499.
+        {"big packets, 10 bits", In(60, 10, 4, 100, false, 1.0f, true, 0, 1920, 1080), 399},
+        {"big packets, 12 bits", In(60, 12, 4, 100, false, 1.0f, true, 0, 1920, 1080), 499},
         // Split ports, 8 ports: R = 5/2; 10 bits: c 4, q 372, N = 4169,
         // B = 1349.2 at 90 % and 50 Hz; A = 1966.1.
         {"split ports, 10 bits, 50 Hz", In(50, 10, 8, 90, true, 1.0f, false, 0, 1000, 100), 8},

@@ -74,13 +74,17 @@ TEST_F(BlackTest, WindowLine) {
         {" 7,\t8 \n9,9", true, 7, 8},
         {"0,2147483647", true, 0, 2147483647},
         {"", false, 1, 2},
-        {"350000", false, 1, 2},
-        {"350000,", false, 1, 2},
+        // A target without a tolerance keeps the tolerance.
+        {"350000", true, 350000, 2},
+        {"350000,", true, 350000, 2},
+        {"350000;20000", true, 350000, 2},
+        {"5,-1", true, 5, 2},
+        {"5,2147483648", true, 5, 2},
+        // What follows the two numbers is not read.
+        {"5,6x", true, 5, 6},
         {"a,1", false, 1, 2},
         {"-5,1", false, 1, 2},
-        {"5,-1", false, 1, 2},
         {"2147483648,1", false, 1, 2},
-        {"5,6x", false, 1, 2},
     };
     for (const auto& c : cases) {
         BlackWindow w{1, 2};
@@ -97,11 +101,15 @@ TEST_F(BlackTest, WindowFileOrDefaults) {
     WindowFile("350000,20000\n");
     EXPECT_EQ(ReadBlackWindow(def).target, 350000);
     EXPECT_EQ(ReadBlackWindow(def).tolerance, 20000);
-    for (const char* bad : {"", "350000\n", "-1,5\n", "99999999999,5\n"}) {
+    for (const char* bad : {"", "-1,5\n", "99999999999,5\n"}) {
         WindowFile(bad);
         EXPECT_EQ(ReadBlackWindow(def).target, 400000) << bad;
         EXPECT_EQ(ReadBlackWindow(def).tolerance, 30000) << bad;
     }
+    // A line with the target only moves the target.
+    WindowFile("350000\n");
+    EXPECT_EQ(ReadBlackWindow(def).target, 350000);
+    EXPECT_EQ(ReadBlackWindow(def).tolerance, 30000);
     // A first line longer than any two integers is no window.
     WindowFile((std::string(200, '1') + ",5\n").c_str());
     EXPECT_EQ(ReadBlackWindow(def).target, 400000);
@@ -188,9 +196,13 @@ TEST_F(BlackTest, SearchPaths) {
     EXPECT_NEAR(m_dDeltaK, 0.14, 1e-9);
     // No fall: past 2 the climb ends at 0.1.
     Steps flat{{300000}};
-    EXPECT_LE(BlackSearch(low, Steps::Clocks, &flat), kBlackMaxSteps);
+    EXPECT_LT(BlackSearch(low, Steps::Clocks, &flat), kBlackMaxSteps);
     EXPECT_EQ(m_dDeltaK, 0.1);
     EXPECT_GT(flat.at, 190u);
+    // Exactly the tolerance above the target is not inside the window.
+    Steps edge{{430000, 420000}};
+    EXPECT_EQ(BlackSearch(plain, Steps::Clocks, &edge), 2);
+    EXPECT_NEAR(m_dDeltaK, 0.2, 1e-9);
     // Ten exact repeats end the search though each pair is followed by
     // another value.
     Steps pairs;
@@ -306,6 +318,159 @@ TEST_F(BlackTest, The9919FieldModel) {
     GetError(0, nullptr, nullptr, nullptr, &e3);
     ASSERT_EQ(e3, 63.0);
     EXPECT_EQ(with - BlackClocks9919(), 2 * (607.0 - 102.0));
+}
+
+// What one word adds to the 9919 field count, from the line model: a
+// minimum line time of 2 (shift 0, divider 0) lifts every empty segment to
+// 2, so a word of 10 in a raised segment adds 8 a line and one outside the
+// segments 10; two periods of three lines, sub-frame s = period j. Words 0
+// to 11 count once, whole (10 << 3).
+TEST_F(BlackTest, The9919WordsOfTheLineModel) {
+    iniDLL6619(9);
+    bLoad = 1;
+    m_nResultNum = 1;
+    m_nDefaultIndex = 0;
+    m_nScan = 3;
+    m_nShiftLen = 0;
+    dFrequence = 0.0;
+    m_nLowPulse = 5;
+    Counts(1, 2, 3);
+    FLEXOEADDR = FIXOEADDR + 200;
+    struct Case {
+        const char* what;
+        int t, banking, word;
+        double added;
+    } const cases[] = {
+        {"start of the line", 3, 0, FIXOEADDR + 21, 60},
+        {"banked words in the last segment", 3, 0, FIXOEADDR + 13, 48},
+        {"banking 2: start from word 13", 3, 2, FIXOEADDR + 13, 60},
+        {"banking 2: word 20 in the start", 3, 2, FIXOEADDR + 20, 60},
+        {"banking 2: word 12 nowhere", 3, 2, FIXOEADDR + 12, 0},
+        {"gap after the first segment", 3, 0, FIXOEADDR + 27, 60},
+        {"gap after the middle segment", 3, 0, FIXOEADDR + 30, 60},
+        {"first segment", 3, 0, FIXOEADDR + 24, 48},
+        {"middle segment", 3, 0, FIXOEADDR + 28, 48},
+        {"last segment", 3, 0, FIXOEADDR + 31, 48},
+        {"last segment tail", 3, 0, FIXOEADDR + 101, 48},
+        {"word 11 once", 3, 0, FIXOEADDR + 11, 80},
+        {"flexible word 0 of sub-frame 0", 3, 0, FIXOEADDR + 200, 24},
+        {"flexible word 1 of sub-frame 1", 3, 0, FIXOEADDR + 205, 24},
+        {"T 2: word 24 unused", 2, 0, FIXOEADDR + 24, 0},
+        {"T 2: word 23", 2, 0, FIXOEADDR + 23, 48},
+        {"T 2: no middle gap", 2, 0, FIXOEADDR + 30, 0},
+        {"T 2: flexible word 0 unused", 2, 0, FIXOEADDR + 200, 0},
+        {"T 2: flexible word 1 of sub-frame 1", 2, 0, FIXOEADDR + 205, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Counts(1, 2, c.t);
+        m_nColBankingSwitch = c.banking;
+        std::memset(usMain + FIXOEADDR, 0, 220 * sizeof(uint16_t));
+        const double a = BlackClocks9919();
+        Put(c.word, 10);
+        EXPECT_EQ(BlackClocks9919() - a, c.added);
+        usMain[c.word] = 0;
+    }
+    // Empty words: 6 lines of 3 raised segments of 2, and the minimum line
+    // time and 3 at the end.
+    Counts(1, 2, 3);
+    m_nColBankingSwitch = 0;
+    EXPECT_EQ(BlackClocks9919(), 6 * 6 + 2 + 3);
+}
+
+// The 9935 of version 9 (M 2, S 3, so 6 periods; scan 2; R 13): the count
+// of an empty image worked term by term, and the weight of single words.
+// Outside the per-colour modes: 11 + 29 + 96 + 12 + 96 + 52 + 20 + 48 + 48
+// + 80 = 492; in mode 10: 11 + 29 + 324 + 12 + 288 + 156 + 180 + 48 + 144 =
+// 1192.
+TEST_F(BlackTest, The9935v9TermsOfTheFieldCount) {
+    iniDLL6619(8);
+    m_nVersionID = 9;
+    m_nResultNum = 1;
+    m_nDefaultIndex = 0;
+    m_ResultTable[0].mode9935.tNumber9935 = 13;
+    m_nScan = 2;
+    Counts(2, 3, 0);
+    struct Case {
+        int mode, word, added;
+    } const cases[] = {
+        {0, FIXOEADDR + 0, 1},
+        {0, FIXOEADDR + 11, 12},
+        {0, FIXOEADDR + 18, 12},
+        {0, FIXOEADDR + 20, 0},
+        {10, FIXOEADDR + 20, 12},
+        {10, FIXOEADDR + 37, 12},
+        {0, FIXOEADDR + 72, 12},
+        {0, FIXOEADDR + 79, 12},
+        {0, FIXOEADDR + 80, 0},
+        {10, FIXOEADDR + 79, 36},
+        {0, FIXOEADDR + 64, 10},
+        {0, FIXOEADDR + 67, 0},
+        {10, FIXOEADDR + 67, 30},
+        {10, FIXOEADDR + 136, 2},
+        {0, FIXOEADDR + 136, 0},
+        {0, 1921, 4},
+        {0, 1925, 4},
+        {0, 1922, 0},
+        {0, 1927, 0},
+        {0, 1035, 4},
+        {0, 1036, 0},
+        {0, 1413, 4},
+        {10, 1413, 12},
+        {0, 1414, 0},
+        {0, 1541, 4},
+        {10, 1669, 4},
+        {0, 1669, 0},
+    };
+    for (int mode : {0, 10}) {
+        m_n9739Mode = mode;
+        std::memset(usMain, 0, sizeof(uint16_t) * kImageWords);
+        EXPECT_EQ(BlackClocks9935v9(), mode == 0 ? 492 : 1192) << mode;
+    }
+    for (const Case& c : cases) {
+        m_n9739Mode = c.mode;
+        std::memset(usMain, 0, sizeof(uint16_t) * kImageWords);
+        const double a = BlackClocks9935v9();
+        Put(c.word, 1);
+        EXPECT_EQ(BlackClocks9935v9() - a, c.added) << "mode " << c.mode << " word " << c.word;
+    }
+}
+
+// The 9931 adds the three group words of period j to its lines only.
+TEST_F(BlackTest, The9931GroupWordsOfEachPeriod) {
+    iniDLL6619(20);
+    m_nResultNum = 1;
+    m_nScan = 2;
+    Counts(1, 3, 4);
+    for (const auto& c : {std::pair<int, double>{1026, 20},
+                          {1026 + 16, 20},
+                          {1026 + 24, 0},
+                          {1024 + 8, 20},
+                          {1027, 0}}) {
+        usMain[c.first] = 0;
+        const double a = BlackClocks9931(false);
+        Put(c.first, 10);
+        EXPECT_EQ(BlackClocks9931(false) - a, c.second) << c.first;
+        usMain[c.first] = 0;
+    }
+}
+
+// The 9929 single-line model counts F+0 to F+2 once more on control card 3.
+TEST_F(BlackTest, The9929TailTwiceOnCardThree) {
+    iniDLL6619(4);
+    m_nVersionID = 0;
+    m_n9739Mode = 0;
+    m_nResultNum = 1;
+    Counts(1, 1, 2);
+    for (int card : {0, 3}) {
+        m_nControlCardId = card;
+        usMain[FIXOEADDR + 1] = 0;
+        const double a = BlackClocks9929();
+        Put(FIXOEADDR + 1, 10);
+        EXPECT_EQ(BlackClocks9929() - a, card == 3 ? 20 : 10) << card;
+        usMain[FIXOEADDR + 1] = 0;
+    }
+    m_nControlCardId = 1;
 }
 
 // 9931 973x: row-decoder group 508 to 508 + K, K 11 with mode selection 0

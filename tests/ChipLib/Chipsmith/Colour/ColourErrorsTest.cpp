@@ -170,6 +170,56 @@ TEST_F(ColourErrorsTest, The9919NewWritesBothWordsAndClearsTheirFlags) {
     m_nFirstLineB = 0;
 }
 
+// The fixed-OE word of the colour's channel gets P + m_nPulse and its raise
+// flag is cleared (shifted addressing where the member table says so; only
+// from version 2 on, but always on the 9929 of version 4).
+TEST_F(ColourErrorsTest, FixedOeWordOfEachMember) {
+    struct Case {
+        const char* name;
+        int chip, version, mode, card, order, colour, word;
+        bool shifted, cleared;
+    } const cases[] = {
+        {"9930 green", 6, 2, 0, 0, 0, 1, 30, true, true},
+        {"9930 of the 9929 version 3", 4, 3, 0, 0, 0, 0, 29, true, true},
+        {"9930 version 5 blue", 6, 5, 0, 0, 0, 2, 63, true, true},
+        {"9926 version 8 red", 10, 8, 0, 0, 0, 0, 61, true, true},
+        {"9917 red", 9, 2, 0, 0, 0, 0, 91, true, true},
+        {"9917 blue", 9, 2, 0, 0, 0, 2, 93, true, true},
+        {"9919 red without the new mode", 7, 2, 0, 0, 0, 0, 93, true, true},
+        {"9919 version 1 keeps the flag", 7, 1, 0, 0, 0, 0, 93, true, false},
+        {"9961 version 1 keeps the flag", 5, 1, 0, 0, 0, 0, 31, false, false},
+        {"9961 blue", 5, 2, 0, 0, 0, 2, 29, false, true},
+        {"9929 version 4 green", 4, 4, 0, 0, 0, 1, 30, false, true},
+        {"9929 version 4 card 3", 4, 4, 0, 3, 0, 1, 30, true, true},
+        {"9929 green in order 3", 4, 2, 0, 0, 3, 1, 42, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Start(c.chip, c.version);
+        m_n9739Mode = c.mode;
+        m_nControlCardId = c.card;
+        m_rgbSeq = c.order;
+        m_nFirstLineR = 4;
+        const int n = c.word;
+        SetBit16(978 - gMaxLineOffset + n / 16, n % 16, n % 16, 1, c.shifted, false);
+        ASSERT_EQ(RaiseFlag(n, c.shifted), 1);
+        ASSERT_EQ(SetError(3, c.colour, 0, 0, 0, 9), 0);
+        EXPECT_EQ(OePulse(n), 14);
+        EXPECT_EQ(RaiseFlag(n, c.shifted), c.cleared ? 0 : 1);
+        m_nFirstLineR = 0;
+        m_nControlCardId = 0;
+        m_rgbSeq = 0;
+    }
+    // The 9919 mode bits: 2 for no colour pulse.
+    SetUp();
+    Start(7, 2);
+    ASSERT_EQ(SetError(3, 0, 0, 0, 0, 63), 0);
+    EXPECT_EQ(Field(930, 2, 3), 2);
+    ASSERT_EQ(SetError(3, 0, 0, 0, 0, 9), 0);
+    EXPECT_EQ(Field(930, 2, 3), 3);
+}
+
 TEST_F(ColourErrorsTest, The9929TripledModesSwapTheOuterChannels) {
     struct Case {
         int mode;

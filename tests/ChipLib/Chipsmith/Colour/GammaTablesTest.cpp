@@ -123,11 +123,13 @@ TEST_F(GammaTablesTest, The9935InJianModeStartsAndStepsAtLeastAtTheRecordsLowVal
     Start(8);
     m_nJianModeNuvalo = 1;
     data_9935_16t16.gray_value[255] = 65535;
-    ASSERT_EQ(CreateGammaTable6619(1.0, 2, 3, 70000, 200, table), 0);
-    EXPECT_EQ(table[0], 77);
-    EXPECT_EQ(table[254], 77);
-    EXPECT_EQ(table[255], 65535);
-    EXPECT_EQ(table[256], 0);
+    for (int max : {65535, 70000}) {
+        ASSERT_EQ(CreateGammaTable6619(1.0, 2, 3, max, 200, table), 0);
+        EXPECT_EQ(table[0], 77) << max;
+        EXPECT_EQ(table[254], 77) << max;
+        EXPECT_EQ(table[255], 65535) << max;
+        EXPECT_EQ(table[256], 0);
+    }
 }
 
 // Outside 16-to-16 mode the range comes from the record (cap, first step,
@@ -209,6 +211,71 @@ TEST_F(GammaTablesTest, HighBitForms) {
         ASSERT_GE(table[m], table[m - 1]) << m;
         ASSERT_LE(table[m], 65535) << m;
     }
+}
+
+// Gamma 2.2 from start 40 to 65535: the curve begins at c = int((40 /
+// 65535)^(1 / 2.2) x (N - 1)), 35 for 1024 entries and 141 for 4096. Steps
+// below step / 4 (or / 16) are raised to it (entries 2 to 21 of the 1024
+// form) and the excess is taken off the mirrored entries 1022 down to 1003.
+TEST_F(GammaTablesTest, HighBitFormsPayTheRaisedStepsBackAtTheTop) {
+    struct Case {
+        int offset;
+        int m;
+        int value;
+    };
+    const Case cases[] = {{-10, 1, 40},       {-10, 2, 44},       {-10, 3, 48},
+                          {-10, 100, 725},    {-10, 1000, 62460}, {-10, 1020, 65131},
+                          {-10, 1022, 65400}, {-10, 1023, 65535}, {-12, 2, 41},
+                          {-12, 1000, 3678},  {-12, 4094, 65504}, {-12, 4095, 65535}};
+    for (int offset : {-10, -12}) {
+        m_dGammPara = 1.5;
+        ASSERT_EQ(CreateGammaTable6619(2.2, 40, 16, 65535, offset, table), 0);
+        // The high-bit form keeps the exponent of the last normal table.
+        EXPECT_EQ(m_dGammPara, 1.5);
+        for (const Case& c : cases) {
+            if (c.offset != offset) continue;
+            EXPECT_EQ(table[c.m], c.value) << offset << " " << c.m;
+        }
+    }
+    // Start 221: (221 / 65535)^(1 / 2.2) x 1023 = 76.95 begins the curve at 76.
+    ASSERT_EQ(CreateGammaTable6619(2.2, 221, 16, 65535, -10, table), 0);
+    EXPECT_EQ(table[2], 226);
+    EXPECT_EQ(table[100], 1197);
+    EXPECT_EQ(table[500], 15852);
+}
+
+// The DU9832 normalises like the other chips but has no test table.
+TEST_F(GammaTablesTest, Du9832CurveIsNormalisedWithoutTestTable) {
+    Start(22);
+    m_nTestMode = 1;
+    for (int& v : table) v = -1;
+    ASSERT_EQ(CreateGammaTable6619(0.5, 1, 1, 253, 3, table), 0);
+    EXPECT_EQ(m_dGammPara, 2.8);
+    ASSERT_EQ(CreateGammaTable6619(1.0, 1, 1, 253, 3, table), 0);
+    EXPECT_EQ(m_dGammPara, 1.0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(table[i], 0) << i;
+    EXPECT_EQ(table[4], 1);
+    EXPECT_EQ(table[129], 127);
+    EXPECT_EQ(table[255], 253);
+    EXPECT_EQ(table[256], -1);
+}
+
+TEST_F(GammaTablesTest, SettingsAcceptTheirBounds) {
+    for (int step : {1, 255}) {
+        ASSERT_EQ(SetGammaStep6619(step), 0) << step;
+        EXPECT_EQ(usMain[1008] & 0xFF, step);
+    }
+    for (int percent : {0, 100}) {
+        ASSERT_EQ(SetBrightBF(percent), 0) << percent;
+        EXPECT_EQ(usMain[1009] & 0xFF, percent);
+    }
+    for (int mode : {0, 1}) EXPECT_EQ(SetGammaMode6619(mode), 0) << mode;
+    // The DU9832 keeps them in its image words too.
+    Start(22);
+    ASSERT_EQ(SetGammaStep6619(3), 0);
+    ASSERT_EQ(SetBrightBF(60), 0);
+    EXPECT_EQ(usMain[1008] & 0xFF, 3);
+    EXPECT_EQ(usMain[1009] & 0xFF, 60);
 }
 
 TEST_F(GammaTablesTest, SettingsRangesAndFields) {

@@ -219,6 +219,28 @@ TEST_F(DecoderTest, SegmentLengths) {
         EXPECT_EQ(count, 4);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(lengths[i], c.lengths[i]) << c.name << " " << i;
     }
+    // Control card 2 with back parameters: a first segment of 4096 on the
+    // chips of the last group only.
+    struct BCase {
+        int chip, version, card, back, first;
+    } const backCases[] = {{4, 0, 2, 1, 4096}, {10, 0, 2, 3, 4096}, {5, 0, 2, 1, 4096},
+                           {6, 0, 2, 1, 4096}, {8, 0, 2, 1, 4096},  {4, 0, 1, 1, 2048},
+                           {4, 0, 2, 0, 2048}, {7, 0, 2, 1, 2048},  {8, 9, 2, 1, 4096}};
+    for (const BCase& c : backCases) {
+        Start(c.chip, c.version);
+        bLoad = 1;
+        m_n16to16Version = 0;
+        m_nJianMode = 0;
+        m_nControlCardId = c.card;
+        m_nBackParaNum = c.back;
+        int lengths[4] = {0, 0, 0, 0};
+        int count = 0;
+        ASSERT_EQ(GetGenParamBufLen6619(4, lengths, &count), 0);
+        EXPECT_EQ(lengths[0], c.first) << c.chip << " card " << c.card << " back " << c.back;
+        EXPECT_EQ(lengths[3], c.chip == 7 || c.version == 9 ? 4096 : 2048);
+    }
+    m_nBackParaNum = 0;
+    m_nControlCardId = 1;
     int lengths[4] = {-1, -1, -1, -1};
     int count = -1;
     EXPECT_EQ(GetGenParamBufLen6619(5, lengths, &count), 7);
@@ -250,6 +272,11 @@ TEST_F(DecoderTest, SixteenToSixteenVersion) {
     int v = 0;
     Get16to16Version(&v);
     EXPECT_EQ(v, 3);
+    // No range test: the low five bits of any version reach the field.
+    EXPECT_EQ(Set16to16Version(53), 0);
+    EXPECT_EQ(m_n16to16Version, 53);
+    EXPECT_EQ((usMain[981] >> 6) & 0x1F, 21);
+    EXPECT_EQ(m_nJianMode, 1);
 
     struct SCase {
         int chip, version, nuvalo, jian;
@@ -290,9 +317,15 @@ TEST_F(DecoderTest, ClockPhase) {
     EXPECT_EQ(m_nClockPhase, 45);
 
     EXPECT_EQ(SetClockPhase6619(63), 0);
+    EXPECT_EQ(usMain[4] >> 14, 3);
+    EXPECT_EQ(usMain[5] & 7, 7);
+    EXPECT_EQ((usMain[17] >> 2) & 1, 1);
     for (int bad : {64, -1}) {
+        // A refused phase still leaves the next image to be regenerated.
+        m_n16to16DirectMode = 1;
         EXPECT_EQ(SetClockPhase6619(bad), 7);
         EXPECT_EQ(m_nClockPhase, 63);
+        EXPECT_EQ(m_n16to16DirectMode, 0);
     }
     m_n16to16DirectMode = 1;
     EXPECT_EQ(SetClockPhase6619(63), 0);
@@ -313,7 +346,9 @@ TEST_F(DecoderTest, ClockPhase) {
     SetUp();
     Image(22, 0);
     m_nClockPhase = 12;
+    m_n16to16DirectMode = 1;
     EXPECT_EQ(SetClockPhase6619(30), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
     GetClockPhase6619(&phase);
     EXPECT_EQ(phase, 12);
 

@@ -83,6 +83,80 @@ TEST_F(ChipWideTest, OeModeScaleRangesRefuseButKeepTheMode) {
     EXPECT_EQ(m_nLs9935CMode, 2);
 }
 
+// The mode fields of the 9935B's modes 1 and 2 and of the 9936's mode 0, with
+// the scale bounds of each mode, the copies by row-decoder mode, and the
+// other chips' fixed values at the edges of their ranges.
+TEST_F(ChipWideTest, OeModeFieldsOfEachMode) {
+    struct Case {
+        int chip, stored, mode9739, v;
+        double x;
+        int rc;
+        int f8, f32a, f32b, f104a, f104b, f80, f108;  // -1: not checked
+    };
+    const Case cases[] = {
+        // 9935B mode 1 from mode 0: scale 4; then 7 kept; 8 past the bound.
+        {12, 0, 7, 1, 20.0, 0, 0, 2, 0, 2, 1, 0, -1},
+        {12, 1, 7, 1, 7.0, 0, 2, 3, 1, 3, 1, 0, -1},
+        {12, 1, 7, 1, 8.0, 6, -1, -1, -1, -1, -1, -1, -1},
+        // 9935B mode 2 from mode 1: scale 2; then 3 kept; 4 past the bound.
+        {12, 1, 11, 2, 9.0, 0, 0, 2, 0, 1, 2, 0, -1},
+        {12, 2, 11, 2, 3.0, 0, 0, 3, 1, 1, 2, 0, -1},
+        {12, 2, 11, 2, 4.0, 6, -1, -1, -1, -1, -1, -1, -1},
+        // 9936 mode 0 from mode 2: scale 7, t = 6.
+        {17, 2, 7, 0, 3.0, 0, 2, 1, 1, 3, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chip << " mode " << c.v << " scale " << c.x);
+        SetUp();
+        Chip(c.chip, 0, c.mode9739);
+        LS9929ADDR = 130;
+        FIXOEADDR = 590;
+        LS9737ADDR = 600;
+        FLEXOEADDR = 700;
+        (c.chip == 12 ? m_nLs9935BMode : m_nLs9935CMode) = c.stored;
+        const int l = LS9929ADDR;
+        for (int i = l; i < l + 120; ++i) usMain[i] = 0;
+        ASSERT_EQ(SetFixValue(c.v, c.x), c.rc);
+        if (c.rc != 0) continue;
+        const int copies = c.mode9739 == 11 ? 1 : 3;
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const bool copy = k < copies;
+            EXPECT_EQ(Field(l + 8 + k, 0, 1), copy ? c.f8 : 0);
+            EXPECT_EQ(Field(l + 32 + k, 3, 4), copy ? c.f32a : 0);
+            EXPECT_EQ(Field(l + 32 + k, 5, 5), copy ? c.f32b : 0);
+            EXPECT_EQ(Field(l + 104 + k, 0, 2), copy ? c.f104a : 0);
+            EXPECT_EQ(Field(l + 104 + k, 3, 4), copy ? c.f104b : 0);
+            EXPECT_EQ(Field(l + 80 + k, 5, 5), copy ? c.f80 : 0);
+            if (c.f108 >= 0) {
+                EXPECT_EQ(Field(l + 108 + k, 3, 4), copy ? c.f108 : 0);
+            }
+        }
+    }
+    // Fixed values 29 and 30 on the 9929: word 16 takes 29 − 20 unmasked, 30
+    // is the 9935 value 0.
+    Chip(4);
+    usMain[16] = 0;
+    m_nSet9935Value = 7;
+    ASSERT_EQ(SetFixValue(29, 1.5), 0);
+    EXPECT_EQ(Field(16, 8, 11), 9);
+    ASSERT_EQ(SetFixValue(30, 1.5), 0);
+    EXPECT_EQ(m_nSet9935Value, 0);
+    // Card 2 takes one from the phase only on chips 20, 4, 10 and 6.
+    Chip(8);
+    m_nControlCardId = 2;
+    dFrequence = 30;
+    nSclk_mode = 0;
+    int phase = 0;
+    ASSERT_EQ(GetDefaultPhase9929(&phase), 0);
+    EXPECT_EQ(phase, 42);
+    // Identifier 13 reaches words up to 1023 only.
+    nchipID = 13;
+    int w = 0;
+    EXPECT_EQ(ReadLine(1024, &w), 7);
+    EXPECT_EQ(ReadLine(1023, &w), 0);
+}
+
 TEST_F(ChipWideTest, FixedValueOfTheOtherChips) {
     Chip(20);
     usMain[1026] = 7;

@@ -71,6 +71,13 @@ TEST_F(DisplayTest, SystemClockWithoutFittingModeIsRefused) {
     EXPECT_EQ(m_n16to16DirectMode, 1);
 }
 
+TEST_F(DisplayTest, SystemClockRecomputesTheBlackLevel) {
+    Loaded(9);
+    usMain[1013] = 0xFFFF;
+    ASSERT_EQ(SetSystemClock6619(100), 0);
+    EXPECT_LE(usMain[1013], 10000);
+}
+
 TEST_F(DisplayTest, ShiftClockDividerRoundsHalfUp) {
     Loaded(9);
     frequence = 10;
@@ -86,6 +93,28 @@ TEST_F(DisplayTest, ShiftClockDividerRoundsHalfUp) {
     double mhz = 0;
     EXPECT_EQ(GetShiftClock6619(&mhz), 0);
     EXPECT_DOUBLE_EQ(mhz, 150.0 / 11);
+}
+
+// Divider 33 is the first whose D - 1 needs bit 5, which goes to word
+// IP_ADDR + 13; the fixed-OE big value of the 9917 at shift 64, scan 8 is
+// dFrequence x (16 x 14 + 24) / 8 + 1.
+TEST_F(DisplayTest, ShiftClockDividerFields) {
+    struct Case {
+        int divider;
+        int low5;
+        int bit5;
+        int bigValue;
+    };
+    for (const Case& c : {Case{32, 31, 0, 993}, Case{33, 0, 1, 1024}}) {
+        Loaded(9);
+        usMain[18] = 0;
+        ASSERT_EQ(SetShiftClock6619(150.0 / c.divider), 0) << c.divider;
+        EXPECT_EQ(frequence, c.divider);
+        EXPECT_EQ(Field(1011, 0, 7), c.divider);
+        EXPECT_EQ(Field(IP_ADDR, 4, 8), c.low5) << c.divider;
+        EXPECT_EQ(Field(IP_ADDR + 13, 1, 1), c.bit5) << c.divider;
+        EXPECT_EQ(usMain[FIXOEADDR] >> 3, c.bigValue) << c.divider;
+    }
 }
 
 TEST_F(DisplayTest, ShiftClockCloseToCurrentChangesNothing) {
@@ -160,12 +189,15 @@ TEST_F(DisplayTest, ListOfThe9929) {
 TEST_F(DisplayTest, ListCountsOfTheFixedFamilies) {
     struct Case {
         int chip;
+        int half;
         int count;
         int first;
         int last;
     };
-    for (const Case& c : {Case{9, 61, 64, 4}, Case{3, 29, 64, 8}, Case{1, 26, 32, 7}}) {
+    for (const Case& c : {Case{9, 0, 61, 64, 4}, Case{3, 0, 29, 64, 8}, Case{1, 0, 26, 32, 7},
+                          Case{8, 1, 17, 40, 8}, Case{20, 1, 17, 40, 8}}) {
         Loaded(c.chip);
+        nSclk_mode = c.half;
         std::vector<double> list(256, 0.0);
         int count = 0;
         ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
@@ -187,6 +219,48 @@ TEST_F(DisplayTest, TimingLimitedListOfThe9935) {
     m_nScan = 64;
     EXPECT_EQ(GetShiftClockList6619(list.data(), &count), 7);
     EXPECT_EQ(count, 0);
+}
+
+// Modes 2, 10 and 11 count three rows per scan line: at shift 512 the
+// bound is ((150e6 / 60) / 8 / 12) / 512 = 50, tripled 16.
+TEST_F(DisplayTest, TimingLimitedListOfTripledScans) {
+    struct Case {
+        int mode;
+        int count;
+        int largest;
+    };
+    for (const Case& c : {Case{0, 47, 50}, Case{2, 13, 16}, Case{10, 13, 16}, Case{11, 13, 16}}) {
+        m_nShiftLen = 512;
+        Loaded(8, 0, c.mode);
+        frequence = 60;
+        dFrequence = 60.0;
+        std::vector<double> list(256, 0.0);
+        int count = 0;
+        ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0) << c.mode;
+        EXPECT_EQ(count, c.count) << c.mode;
+        EXPECT_DOUBLE_EQ(list[0], 150.0 / c.largest) << c.mode;
+        EXPECT_DOUBLE_EQ(list[count - 1], 150.0 / 4) << c.mode;
+        // The current divider is past the bound: the largest allowed one
+        // is put in force.
+        EXPECT_EQ(frequence, c.largest) << c.mode;
+    }
+}
+
+// Shift 1, scan 1 at 255 MHz: M = 4250000 / 750 = 5666, held to 255, and
+// the list stops at its 248 entries.
+TEST_F(DisplayTest, Du9832ListIsHeldTo255) {
+    Loaded(22);
+    Tsclk = 255;
+    m_nShiftLen = 1;
+    m_nScan = 1;
+    std::vector<double> list(256, -1.0);
+    int count = 0;
+    ASSERT_EQ(GetShiftClockList6619(list.data(), &count), 0);
+    ASSERT_EQ(count, 248);
+    EXPECT_DOUBLE_EQ(list[0], 1.0);
+    EXPECT_DOUBLE_EQ(list[247], 255.0 / 8);
+    EXPECT_EQ(list[248], -1.0);
+    EXPECT_EQ(frequence, 12);
 }
 
 TEST_F(DisplayTest, Du9832Divider) {

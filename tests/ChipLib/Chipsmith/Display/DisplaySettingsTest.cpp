@@ -1,10 +1,16 @@
 // Brightness, shift length, contrast, gamma, version, utilisation and field
 // frequency.
 #include <cmath>
+#include <vector>
 
 #include "DisplayFixture.h"
 #include "DisplaySettings.h"
+#include "FixOEBigValue.h"
+#include "MainPart.h"
+#include "RegisterWords.h"
 #include "OeArray.h"
+#include "Sc9919.h"
+#include "Sc9931Chain.h"
 #include "Sc9935Records.h"
 #include "SettingAccessors.h"
 
@@ -28,6 +34,42 @@ TEST_F(DisplayTest, ShiftLengthRoundsUpToSixteen) {
     EXPECT_EQ(SetShiftLen6619(15), 6);
     EXPECT_EQ(SetShiftLen6619(2049), 6);
     EXPECT_EQ(m_nShiftLen, 32);
+}
+
+// A new shift length rewrites what follows from it: the fixed-OE big value,
+// the 3D time and the black level; running the image steps again on the
+// result changes nothing.
+TEST_F(DisplayTest, ShiftLengthRegeneratesItsDependents) {
+    Loaded(4);
+    ASSERT_GT(m_nResultNum, 0);
+    m_n3DPara = 5;
+    usMain[968] = 5;
+    usMain[1013] = 0xFFFF;
+    for (int e = 0; e < 8; ++e) usMain[FIXOEADDR + e] = 0xFFF8;
+    ASSERT_EQ(SetShiftLen6619(128), 0);
+    EXPECT_NE(m_n3DPara, 5);
+    EXPECT_EQ(usMain[968], m_n3DPara);
+    EXPECT_LE(usMain[1013], 10000);
+    EXPECT_NE(usMain[FIXOEADDR], 0xFFF8);
+    std::vector<uint16_t> after(usMain, usMain + kImageWords);
+    calcFIXOEBigValue();
+    const DefaultPara& d = m_DefaultPara;
+    const int p = d.nSubFrameNum * d.nRepeatNum;
+    GenMainPart(d.nHighBitsNum, p, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN,
+                OE_FIX4LEN, OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN, p);
+    Gen9929Para();
+    for (int w = 0; w < kImageWords; ++w) ASSERT_EQ(usMain[w], after[w]) << w;
+}
+
+TEST_F(DisplayTest, FieldFrequencyRecomputesTheThreeDTimeAndTheBlackLevel) {
+    Loaded(4);
+    m_n3DPara = 5;
+    usMain[968] = 5;
+    usMain[1013] = 0xFFFF;
+    ASSERT_EQ(SetFieldFrequence6619(120), 0);
+    EXPECT_NE(m_n3DPara, 5);
+    EXPECT_EQ(usMain[968], m_n3DPara);
+    EXPECT_LE(usMain[1013], 10000);
 }
 
 TEST_F(DisplayTest, ShiftLengthWithoutFittingModeIsRefused) {
@@ -265,6 +307,51 @@ TEST_F(DisplayTest, UtilisationOfThe9935UsesTheOeDivider) {
         differ = differ || data_9935_16t16.oe_div != m_n9935OEDiv;
     }
     EXPECT_TRUE(differ);
+}
+
+// The other families: F x N x g x frame multiple x the OE sum of the row in
+// force (rows of sub-frames, one entry per slot) over the clock in units of
+// 10 kHz; g is 3 in the row-decoder modes with three rows per scan line.
+TEST_F(DisplayTest, UtilisationOfTheOeTables) {
+    struct Case {
+        int chip, mode;
+    } const cases[] = {{4, 0}, {9, 0}, {9, 2}, {20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chip " << c.chip << " mode " << c.mode);
+        Loaded(c.chip, 0, c.mode);
+        ASSERT_GT(m_nResultNum, 0);
+        int value = -1;
+        ASSERT_EQ(GetBrightUtilization6619(&value), 0);
+        const ScanModeResult& r = m_ResultTable[m_nDefaultIndex];
+        int rows = 0, cols = 0, multiple = 0;
+        double sum = 0.0;
+        auto add = [&](auto entry) {
+            for (int i = 0; i < rows; ++i)
+                for (int j = 0; j < cols; ++j) sum += entry(cols * i + j);
+        };
+        if (c.chip == 20) {
+            rows = r.mode9931.subframeCount9931b;
+            cols = r.mode9931.tWeight9931;
+            multiple = r.mode9931.refreshMultiple9931;
+            add([](int k) { return double(extdata.oe_copy[k]); });
+        } else if (c.chip == 9) {
+            rows = r.mode9919.subframeCount9919;
+            cols = r.mode9919.t16Count9919;
+            multiple = r.mode9919.refreshMultiple9919;
+            add([](int k) { return double(OeTtbl[k]); });
+        } else {
+            rows = r.mode.nSub;
+            cols = r.mode.nT;
+            multiple = r.mode.nRepeat;
+            add([](int k) { return double(m_par.uOeTable[k]); });
+        }
+        const int g = c.mode == 2 ? 3 : 1;
+        const double u =
+            double(m_nFieldFrequence * m_nScan * g * multiple) * sum / (Tsclk * 10000.0);
+        ASSERT_GT(sum, 0.0);
+        // Mode 2 of the 9917 passes the cap of 95 only by its factor 3.
+        EXPECT_EQ(value, u >= 95.0 ? 95 : static_cast<int>(u)) << u;
+    }
 }
 
 }  // namespace

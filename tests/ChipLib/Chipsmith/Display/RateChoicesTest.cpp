@@ -66,6 +66,8 @@ TEST_F(ChoicesTest, Orderings) {
         {{68, 82, 12, 39, 45, 15, 72, 27},
          {12, 15, 27, 39, 45, 68, 72, 82},
          {15, 27, 72, 45, 12, 39, 82, 68}},
+        // Equal low bits: an entry above 15 still moves back.
+        {{16, 32}, {16, 32}, {32, 16}},
     };
     for (const Case& c : cases) {
         std::vector<int> a = c.in, u = c.in;
@@ -187,6 +189,129 @@ TEST_F(ChoicesTest, The9929DefaultTakesTheLastEntryAbove9) {
     EXPECT_EQ(m_DefaultPara.nHighBitsNum, 10);
     EXPECT_EQ(m_DefaultPara.nBitsVariant, 0);
     EXPECT_EQ(m_nCustomSet16to16, 0);  // the 16-to-16 mode was switched on
+}
+
+// Without a choice the 9929 takes the first value of 9 or less.
+TEST_F(ChoicesTest, The9929DefaultTakesTheFirstEntryUpTo9) {
+    Chip(4);
+    for (int t2 : {8, 9}) {
+        ScanModeResult& r = Row(960, 60);
+        r.mode.nT = 9;
+        r.mode.nT2 = t2;
+    }
+    m_DefaultPara.nRefreshRate = 960;
+    int current = 0;
+    EXPECT_EQ(HighBits(&current), (std::vector<int>{9, 10}));
+    EXPECT_EQ(current, 9);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 9);
+}
+
+// The 9929 value: 14 and up is T + 10 of a Y2 row, which leaves the fix
+// value alone; 10 to 13 is 16-to-16 on (the fix value saved, then 0 at
+// scale 1.0); 9 and below is 16-to-16 off (the saved fix value restored).
+// The direct mode goes when member 5 differs from v - 10 (v >= 14) or v,
+// and whenever the fix words change.
+TEST_F(ChoicesTest, The9929HighBitValueDecodes) {
+    struct Case {
+        int value, custom, before;
+        int bits, variant, scaleWord, mode16, direct;
+    } const cases[] = {
+        {9, 1, 9, 9, 0, 190, 7, 0},    {9, 0, 5, 9, 0, 190, 1, 0},  {10, 1, 9, 9, 0, 100, 0, 0},
+        {13, 1, 13, 12, 0, 100, 0, 0}, {14, 1, 4, 4, 1, 150, 7, 1}, {14, 0, 5, 4, 1, 150, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "value " << c.value << " custom " << c.custom);
+        Chip(4);
+        m_nFixValue = 0;
+        m_dR0Scale = 1.9;
+        usMain[1015] = 150;
+        usMain[1019] = 0;
+        m_nCustomSet16to16 = c.custom;
+        m_n16to16Mode = 7;
+        m_DefaultPara.nHighBitsNum = c.before;
+        m_n16to16DirectMode = 1;
+        nStartRefreshMode = 1;
+        ASSERT_EQ(SetHighBitsNum(c.value), 0);
+        EXPECT_EQ(m_DefaultPara.nHighBitsNum, c.bits);
+        EXPECT_EQ(m_DefaultPara.nBitsVariant, c.variant);
+        EXPECT_EQ(usMain[1015], c.scaleWord);
+        EXPECT_EQ(m_n16to16Mode, c.mode16);
+        EXPECT_EQ(m_n16to16DirectMode, c.direct);
+        EXPECT_EQ(nHighBitsMode, 1);
+        EXPECT_EQ(nStartRefreshMode, 0);
+        // Switching on keeps the scale in force for the way back.
+        if (c.scaleWord == 100) {
+            EXPECT_EQ(m_dR0Scale, 1.5);
+        }
+    }
+}
+
+// In row-decoder modes 2, 10 and 11 the 9929 start rates follow the Y2
+// flag; otherwise every frame rate of the bits is offered.
+TEST_F(ChoicesTest, The9929StartRatesFollowTheY2FlagInTripledModes) {
+    for (int mode : {0, 2, 10, 11}) {
+        SCOPED_TRACE(mode);
+        Chip(4, mode);
+        for (int y2 : {0, 1}) {
+            ScanModeResult& r = Row(960, y2 == 0 ? 120 : 60);
+            r.mode.nT = 5;
+            r.mode.nY2 = y2;
+        }
+        m_DefaultPara.nRefreshRate = 960;
+        m_DefaultPara.nHighBitsNum = 5;
+        m_DefaultPara.nBitsVariant = 0;
+        nStartRefreshMode = 0;
+        std::vector<int> list(100, -1);
+        int current = 0, count = 0;
+        ASSERT_EQ(GetStartRefreshRateList(list.data(), &current, &count), 0);
+        list.resize(static_cast<size_t>(count));
+        EXPECT_EQ(list, mode == 0 ? (std::vector<int>{60, 120}) : (std::vector<int>{120}));
+        // The applier matches the Y2 flag in every mode: 60 finds no row.
+        EXPECT_EQ(current, mode == 0 ? 60 : 120);
+        EXPECT_EQ(m_nDefaultIndex, 0);
+    }
+}
+
+// After the walk the 9929 switches 16-to-16 by the second T count of the
+// row in force (off restores the saved fix value and scale, on writes 0 at
+// 1.0 and takes the mode from the user); every family but the 32-bit
+// image then recomputes the black level, and the 9929 the 3D time.
+TEST_F(ChoicesTest, StartRefreshRateFinishesByFamily) {
+    struct Case {
+        int chip, t2, scaleWord;
+        bool black, threeD;
+    } const cases[] = {{4, 8, 190, true, true},
+                       {4, 9, 100, true, true},
+                       {9, 0, 100, true, false},
+                       {1, 0, 100, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chip " << c.chip << " t2 " << c.t2);
+        Chip(c.chip);
+        ScanModeResult& r = Row(960, 120);
+        r.mode.nT = 5;
+        r.mode.nT2 = c.t2;
+        r.mode9919.tNumber9919 = 5;
+        r.nTCount = 5;
+        m_DefaultPara.nRefreshRate = 960;
+        m_DefaultPara.nHighBitsNum = 5;
+        m_DefaultPara.nBitsVariant = 0;
+        m_nFixValue = 3;
+        m_dR0Scale = 1.9;
+        m_nCustomSet16to16 = 1;
+        usMain[1015] = 100;
+        usMain[1019] = 0;
+        usMain[1013] = 0xFFFF;
+        m_n3DPara = 5;
+        usMain[968] = 5;
+        ASSERT_EQ(SetStartRefreshRate(120), 0);
+        EXPECT_EQ(m_nDefaultIndex, 0);
+        EXPECT_EQ(usMain[1015], c.scaleWord);
+        EXPECT_EQ(usMain[1019], c.scaleWord == 190 ? 3 : 0);
+        EXPECT_EQ(m_nCustomSet16to16, c.chip == 4 && c.t2 >= 9 ? 0 : 1);
+        EXPECT_EQ(usMain[1013] != 0xFFFF, c.black);
+        EXPECT_EQ(usMain[968] != 5, c.threeD);
+        EXPECT_EQ(nStartRefreshMode, 1);
+    }
 }
 
 TEST_F(ChoicesTest, EmptyHighBitListAppliesZero) {

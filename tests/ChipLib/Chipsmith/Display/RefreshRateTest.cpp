@@ -1,4 +1,5 @@
 // Scan modes kept for the timing: the rows of the result table.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -330,6 +331,195 @@ TEST_F(FamilyTest, AWalkStopsAtTheHundredRows) {
     EXPECT_EQ(calcRefreshRate(100, 8, 60.0, 1.0, g_dT1, g_dT2, 60), kResultRows);
     EXPECT_EQ(m_nResultNum, kResultRows);
     EXPECT_EQ(m_ResultTable[kResultRows - 1].mode.nMode, kResultRows - 1);
+}
+
+const ntmodext* g_custom = nullptr;
+
+const ntmodext* Custom(const ntmodext* builtIn) {
+    if (builtIn == ntMode9929_BC || builtIn == ntMode9961_ori) return g_custom;
+    return nullptr;
+}
+
+std::vector<int> Ids(int n) {
+    std::vector<int> ids;
+    for (int r = 0; r < n; ++r) {
+        const ScanModeResult& row = m_ResultTable[r];
+        switch (nchipID) {
+            case 20:
+                ids.push_back(row.mode9931.nModeId);
+                break;
+            case 7:
+            case 9:
+            case 11:
+                ids.push_back(row.mode9919.nModeId);
+                break;
+            case 8:
+            case 12:
+            case 17:
+                ids.push_back(row.mode9935.nModeId);
+                break;
+            case 4:
+            case 5:
+            case 6:
+            case 10:
+                ids.push_back(row.mode.nMode);
+                break;
+            default:
+                ids.push_back(row.nModeId);
+        }
+    }
+    return ids;
+}
+
+// Bounds of the 9930 family rules on one-mode tables (n = 8, 40 slots, 4
+// groups unless said): at 60 MHz, divider 2, 60 Hz, scan 16 S = 1562.5 and
+// B = 742.19, so the main test reads shift < int(2.9 B) = 2152 and level 3
+// shift > int(2.25 B) = 1669. With 20 slots (2 groups) B = 1484.4 and the
+// main test is below 4304; with multiple 2 B = 371.1, main below 1076.
+TEST_F(FamilyTest, The9930FamilyBounds) {
+    struct Case {
+        const char* what;
+        ntmodext mode;
+        int rowMode, flexoe, shift;
+        bool listed;
+        std::array<int, 4> levels;
+    } const cases[] = {
+        {"last shift of the main test", Mode(160, 5, 5, 40, 1, 0), 0, 308, 2151, true, kL3},
+        {"first shift past it", Mode(160, 5, 5, 40, 1, 0), 0, 308, 2152, false, kAny},
+        {"160 words below 963 - 803", Mode(160, 5, 5, 40, 1, 0), 0, 802, 100, true, kL0},
+        {"160 words at 963 - 803", Mode(160, 5, 5, 40, 1, 0), 0, 803, 100, false, kAny},
+        {"six words a slot when tripled", Mode(160, 5, 5, 40, 1, 0), 2, 763, 100, false, kAny},
+        {"four words a slot", Mode(160, 5, 5, 40, 1, 0), 0, 763, 100, true, kL0},
+        {"level 3 needs three groups", Mode(160, 5, 5, 20, 1, 0), 0, 308, 4000, false, kAny},
+        {"level 3 needs multiple 1", Mode(160, 5, 5, 40, 2, 0), 0, 308, 1000, false, kAny},
+        {"216 past the main test", Mode(216, 5, 5, 40, 1, 0), 0, 308, 2200, true, kL2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ntmodext table[] = {c.mode, Mode(218, 0, 0, 0, 0, 0)};
+        g_custom = table;
+        SetScanModeTableHook(Custom);
+        Start(6, 0);
+        m_n9739Mode = c.rowMode;
+        m_n9933 = 0;
+        FLEXOEADDR = c.flexoe;
+        const int n = calcRefreshRate(c.shift, 16, 60.0, 2.0, 12.0, 0.0, 60);
+        ASSERT_EQ(n, c.listed ? 1 : 0);
+        if (n == 1 && c.levels[0] >= 0) {
+            for (int k : {0, 2, 3}) EXPECT_EQ(m_ResultTable[0].nLevelFlag[k], c.levels[k]) << k;
+        }
+    }
+    SetScanModeTableHook(Synthetic);
+}
+
+// The new 16-to-16 mode of the 9930 at an R0 scale of 4.0 keeps the eight
+// listed modes only.
+TEST_F(FamilyTest, The9930NewModeKeepsItsEightModes) {
+    const ntmodext table[] = {Mode(200, 5, 5, 40, 1, 0), Mode(217, 5, 5, 40, 1, 0),
+                              Mode(218, 0, 0, 0, 0, 0)};
+    g_custom = table;
+    SetScanModeTableHook(Custom);
+    Start(6, 0);
+    m_n9933 = 0;
+    m_nJianModeNuvalo = 1;
+    usMain[1015] = 400;
+    usMain[1019] = 0;
+    EXPECT_EQ(Ids(calcRefreshRate(100, 16, 60.0, 2.0, 12.0, 0.0, 60)), (std::vector<int>{217}));
+    usMain[1015] = 399;
+    EXPECT_EQ(Ids(calcRefreshRate(100, 16, 60.0, 2.0, 12.0, 0.0, 60)),
+              (std::vector<int>{200, 217}));
+    SetScanModeTableHook(Synthetic);
+}
+
+// The 9961 on a one-mode table: 40 slots below 968 - FLEXOEADDR, and at
+// most 396 segment lines (n = 8: scan 49 in, 50 out).
+TEST_F(FamilyTest, The9961Bounds) {
+    const ntmodext table[] = {Mode(10, 5, 5, 40, 1, 0), Mode(134, 0, 0, 0, 0, 0)};
+    g_custom = table;
+    SetScanModeTableHook(Custom);
+    struct Case {
+        int flexoe, scan, rows;
+    } const cases[] = {{927, 16, 1}, {928, 16, 0}, {308, 49, 1}, {308, 50, 0}};
+    for (const Case& c : cases) {
+        Start(5, 0);
+        FLEXOEADDR = c.flexoe;
+        EXPECT_EQ(calcRefreshRate(16, c.scan, 200.0, 1.0, 12.0, 0.0, 60), c.rows)
+            << c.flexoe << " " << c.scan;
+    }
+    SetScanModeTableHook(Synthetic);
+}
+
+// The 9931: mode 0 (3 T, 12 sub-frames, multiple 1) at 60 MHz, divider 2,
+// scan 8, 60 Hz has S = 10416.7, B = 4947.9 and admits shift lengths below
+// int(B x 12 / (2 + 6)) = 7421; the 4 T modes 13 and 14 reach scan 46, 41
+// with open detection on.
+TEST_F(FamilyTest, The9931Bounds) {
+    Start(20, 0);
+    m_nPOpen = 0;
+    EXPECT_EQ(Ids(calcRefreshRate(7420, 8, 60.0, 2.0, 12.0, 0.0, 60)), (std::vector<int>{0}));
+    EXPECT_EQ(calcRefreshRate(7421, 8, 60.0, 2.0, 12.0, 0.0, 60), 0);
+    const std::vector<int> ids = Ids(calcRefreshRate(16, 46, 200.0, 1.0, 12.0, 0.0, 60));
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 13), ids.end());
+    m_nPOpen = 2;
+    const std::vector<int> open = Ids(calcRefreshRate(16, 46, 200.0, 1.0, 12.0, 0.0, 60));
+    EXPECT_EQ(std::find(open.begin(), open.end(), 13), open.end());
+    EXPECT_EQ(std::find(open.begin(), open.end(), 14), open.end());
+    EXPECT_EQ(open.size() + 2, ids.size());
+}
+
+// The 9935 above version 8 needs 256 clocks a slot: at 100 MHz, scan 64,
+// 60 Hz the 64-sub-frame modes of multiple 2 to 4 have 203 or fewer.
+TEST_F(FamilyTest, The9935SlotsOf256Clocks) {
+    Start(8, 9);
+    EXPECT_EQ(Ids(calcRefreshRate(16, 64, 100.0, 1.0, 12.0, 0.0, 60)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+}
+
+// The 9919 family: version 12 leaves 924 - FLEXOEADDR sub-frames, the others
+// 930 - FLEXOEADDR; with FLEXOEADDR 890 the 36-sub-frame mode 0 fits only
+// the second.
+TEST_F(FamilyTest, The9919SubframeLimitOfVersion12) {
+    for (int version : {0, 12}) {
+        Start(9, version);
+        FLEXOEADDR = 890;
+        const std::vector<int> ids = Ids(calcRefreshRate(16, 1, 200.0, 1.0, 12.0, 0.0, 60));
+        ASSERT_FALSE(ids.empty());
+        EXPECT_EQ(ids[0] == 0, version == 0) << version;
+    }
+}
+
+// The 9926 takes no mode with a second T count of 9 or more, the 9929 does
+// (version 3, row-decoder mode 0, generous timing).
+TEST_F(FamilyTest, The9926SkipsTheHighSecondTCounts) {
+    SetScanModeTableHook(nullptr);
+    Start(4, 3);
+    const std::vector<int> all = Ids(calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60));
+    std::vector<int> high;
+    for (int r = 0; r < m_nResultNum; ++r)
+        if (m_ResultTable[r].mode.nT2 >= 9) high.push_back(m_ResultTable[r].mode.nMode);
+    ASSERT_FALSE(high.empty());
+    Start(10, 3);
+    const std::vector<int> ids = Ids(calcRefreshRate(16, 8, 200.0, 1.0, 12.0, 0.0, 60));
+    EXPECT_EQ(ids.size() + high.size(), all.size());
+    for (int id : high) EXPECT_EQ(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    SetScanModeTableHook(Synthetic);
+}
+
+// The 9918 family with a row overhead dT2 = 2: mode 0 (3 T, 12 sub-frames)
+// at 200 MHz, shift 1000, divider 1, scan 1 has R = 200e6 / (3 x 1012 + 2)
+// / 12 = 5486.1, frame rate 91 x 60 = 5460 and (3 + 2) x 1012 = 5060 slot
+// clocks; mode 3 (3 T, 32 sub-frames) would have 96000 grey steps, held to
+// 65535.
+TEST_F(FamilyTest, The9918RowOverheadAndGreyCap) {
+    Start(2, 0);
+    const int n = calcRefreshRate(1000, 1, 200.0, 1.0, 12.0, 2.0, 60);
+    ASSERT_GE(n, 4);
+    ASSERT_EQ(m_ResultTable[0].nModeId, 0);
+    EXPECT_EQ(m_ResultTable[0].nFrameRate, 5460);
+    EXPECT_EQ(m_ResultTable[0].nSlotClocks, 5060);
+    EXPECT_EQ(m_ResultTable[0].nGrayMax, 36000);
+    ASSERT_EQ(m_ResultTable[3].nModeId, 3);
+    EXPECT_EQ(m_ResultTable[3].nGrayMax, 65535);
 }
 
 }  // namespace

@@ -198,4 +198,133 @@ TEST_F(DisplayTest, ScanCountIsNotForwarded) {
     EXPECT_EQ(GetScanNum6619(&scan), 5);
 }
 
+// The line-count fields of the members by row-decoder mode, worked from the
+// member tables: s - 1, 3s - 1 in the tripled words, 7 for the clamped word
+// in mode 8 beyond 7 lines; doubled where the table says so. Each case has
+// the region starts the decoder gives the chip.
+TEST_F(DisplayTest, LineCountFieldsByMemberAndMode) {
+    struct Word {
+        int k, value;
+        bool doubled = false;
+    };
+    struct Case {
+        const char* name;
+        int chip, version, mode, flag, sclk, scan;
+        std::vector<Word> words;
+        std::array<int, 5> bases;
+    };
+    const std::array<int, 5> v7 = {223, 239, 862, 355, 0}, b = {248, 264, 596, 408, 0},
+                             c9930 = {104, 127, 215, 267, 307}, v3 = {119, 152, 361, 320, 531},
+                             c9929 = {107, 130, 408, 362, 608}, c9917 = {133, 166, 346, 238, 356},
+                             c9931 = {248, 264, 580, 496, 1024}, wide = {148, 165, 470, 397, 530},
+                             wide0 = {148, 165, 285, 345, 418};
+    const std::vector<Case> cases = {
+        {"9935 mode 8", 8, 7, 8, 0, 0, 10, {{4, 9}, {5, 9}, {6, 9}, {7, 7}}, v7},
+        {"9935 mode 10",
+         8,
+         7,
+         10,
+         0,
+         0,
+         10,
+         {{8, 29}, {12, 29}, {13, 9, true}, {14, 9, true}, {15, 9, true}},
+         v7},
+        {"9935 mode 0", 8, 7, 0, 0, 0, 10, {{4, 9}, {5, 9}, {6, 9}}, v7},
+        {"9935B mode 8", 12, 0, 8, 0, 0, 10, {{12, 9}, {13, 9}, {14, 9}, {51, 7}}, b},
+        {"9935B mode 11", 12, 0, 11, 0, 0, 10, {{12, 29}, {49, 9}, {50, 9}, {51, 9}}, b},
+        {"9935 v10 mode 10 9736C", 8, 10, 10, 1, 0, 10, {{12, 29}, {49, 9}, {50, 9}, {51, 9}}, b},
+        {"9935 v10 mode 10", 8, 10, 10, 0, 0, 10, {{12, 29}, {9, 9}, {10, 9}, {11, 9}}, b},
+        {"9935 v10 mode 8 9736C", 8, 10, 8, 1, 0, 10, {{12, 9}, {13, 9}, {14, 9}, {51, 7}}, b},
+        {"9935 v9 mode 8", 8, 9, 8, 1, 0, 10, {{12, 9}, {13, 9}, {14, 9}, {11, 7}}, b},
+        {"9930 mode 10",
+         6,
+         0,
+         10,
+         0,
+         0,
+         10,
+         {{8, 29}, {12, 29}, {13, 9, true}, {14, 9, true}, {15, 9, true}},
+         c9930},
+        {"9929 version 3 is a 9930", 4, 3, 8, 0, 0, 16, {{8, 15}, {14, 15}, {15, 7, true}}, v3},
+        {"9929 mode 8", 4, 0, 8, 0, 0, 16, {{8, 15}, {10, 15}, {12, 15}, {14, 15}, {15, 0}}, c9929},
+        {"9917 mode 8", 9, 0, 8, 0, 0, 16, {{7, 7}, {15, 0, true}}, c9917},
+        {"9917 mode 8 half divider", 9, 0, 8, 0, 1, 16, {{7, 0}, {15, 7, true}}, c9917},
+        {"9931 mode 8",
+         20,
+         0,
+         8,
+         0,
+         0,
+         10,
+         {{15, 7, true}, {143, 7, true}, {167, 7, true}, {191, 7, true}, {215, 7, true}},
+         c9931},
+        {"9931 mode 8 9736C", 20, 0, 8, 1, 0, 10, {{103, 7, true}, {15, 0, true}}, c9931},
+        {"9926 v8 mode 8",
+         10,
+         8,
+         8,
+         0,
+         0,
+         10,
+         {{8, 9}, {14, 9}, {184, 9}, {210, 9}, {214, 9}, {11, 0}, {103, 7, true}},
+         wide},
+        {"9926 v8 mode 0",
+         10,
+         8,
+         0,
+         0,
+         0,
+         10,
+         {{4, 9}, {6, 9}, {96, 9}, {98, 9}, {108, 9}, {110, 9}},
+         wide0},
+        {"9930 v5 mode 10",
+         6,
+         5,
+         10,
+         0,
+         0,
+         10,
+         {{8, 29}, {212, 29}, {13, 9, true}, {143, 9, true}, {213, 9, true}, {101, 0, true}},
+         wide},
+        {"9929 v8 mode 10 9736C",
+         4,
+         8,
+         10,
+         1,
+         0,
+         10,
+         {{184, 29}, {188, 29}, {101, 9, true}, {103, 9, true}, {13, 0, true}},
+         wide},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_nScan = 8;
+        Loaded(c.chip, c.version, c.mode);
+        Bases(c.bases[0], c.bases[1], c.bases[2], c.bases[3], c.bases[4]);
+        m_n9736CFlag = c.flag;
+        nSclk_mode = c.sclk;
+        for (int k = 0; k < 220; ++k) usMain[LS9929ADDR + k] = 0;
+        ASSERT_EQ(SetScanNum6619(c.scan), 0);
+        for (const Word& w : c.words) EXPECT_EQ(LineField(w.k, w.doubled), w.value) << "L+" << w.k;
+    }
+}
+
+// The 9935 of versions 9 and 10 raise the minimum pulse to the low pulse,
+// at least 10, or 7 at 64 lines.
+TEST_F(DisplayTest, The9935MinimumPulseFollowsTheScan) {
+    struct Case {
+        int version, lowPulse, scan, minPulse;
+    } const cases[] = {{10, 5, 64, 7},   {10, 5, 32, 10}, {10, 12, 64, 12},
+                       {10, 12, 32, 12}, {9, 5, 64, 7},   {9, 5, 16, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.version << " " << c.lowPulse << " " << c.scan);
+        m_nScan = 8;
+        Loaded(8, c.version);
+        m_nLowPulse = c.lowPulse;
+        m_nMinPulse = 5;
+        ASSERT_EQ(SetScanNum6619(c.scan), 0);
+        EXPECT_EQ(m_nMinPulse, c.minPulse);
+    }
+}
+
 }  // namespace

@@ -147,6 +147,70 @@ TEST_F(OeLevelsTest, The9935MirrorsItsLevelWordsInTheTripledModes) {
     EXPECT_EQ(RaiseFlag(9), 1);
 }
 
+// How far the fixed-OE level words reach: to the row-decoder region in the
+// modes that have one (6 to 8; 10 and 11 too on the 9929 and 9930
+// families), else to the flexible-OE region. Word 30 lies between the two.
+TEST_F(OeLevelsTest, LevelWordsReachByChipAndMode) {
+    struct Case {
+        int chip, mode;
+        bool farWord;
+    } const cases[] = {{9, 0, true},   {9, 8, false},  {9, 10, true}, {4, 0, true},
+                       {4, 10, false}, {4, 11, false}, {6, 7, false}, {6, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "chip " << c.chip << " mode " << c.mode);
+        SetUp();
+        Start(c.chip, 2);
+        m_n9739Mode = c.mode;
+        LS9737ADDR = FIXOEADDR + 20;
+        FLEXOEADDR = FIXOEADDR + 40;
+        for (int n = 0; n < 40; ++n) SetPulse(n, 40);
+        SetPulse(10, 5);
+        SetPulse(30, 5);
+        ASSERT_EQ(SetOEHiLevel(8), 0);
+        EXPECT_EQ(Pulse(10), 8);
+        EXPECT_EQ(Pulse(30), c.farWord ? 8 : 5);
+    }
+}
+
+// The 9935 high level moves its words at any version, with the four words
+// of its own; the low level only from version 2 on.
+TEST_F(OeLevelsTest, The9935HighLevelAtAnyVersion) {
+    Start(8, 0);
+    SetPulse(11, 5);
+    for (int w : {446, 471, 472, 479}) usMain[w] = 5 << 3;
+    ASSERT_EQ(SetOEHiLevel(7), 0);
+    EXPECT_EQ(Pulse(11), 7);
+    for (int w : {446, 471, 472, 479}) EXPECT_EQ(usMain[w] >> 3, 7) << w;
+    ASSERT_EQ(SetOELoLevel(7), 0);
+    EXPECT_EQ(Pulse(11), 7);
+    EXPECT_EQ(m_nMinPulse, 5);
+}
+
+// The 9931 level words: words 507 to 515 and the first three words of the
+// 64 groups from 1024, which share the flags 14, 13 and 12 of word 977. The
+// last group leaves its outcome in them, and a lowering moves every group
+// by it: here every first word goes back by 3, every second word stays.
+TEST_F(OeLevelsTest, The9931GroupsShareTheLastGroupsFlags) {
+    Start(20, 0);
+    usMain[977] = 0;
+    for (int g = 0; g < 64; ++g)
+        for (int k = 0; k < 3; ++k) usMain[1024 + 8 * g + k] = 20 << 3;
+    usMain[1528] = 5 << 3;
+    usMain[507] = 5 << 3;
+    ASSERT_EQ(SetOEHiLevel(8), 0);
+    EXPECT_EQ(usMain[1528] >> 3, 8);
+    EXPECT_EQ(usMain[507] >> 3, 8);
+    EXPECT_EQ((usMain[977] >> 14) & 1, 1);
+    EXPECT_EQ((usMain[977] >> 13) & 1, 0);
+    EXPECT_EQ((usMain[977] >> 12) & 1, 0);
+    ASSERT_EQ(SetOEHiLevel(5), 0);
+    EXPECT_EQ(usMain[1528] >> 3, 10);
+    EXPECT_EQ(usMain[1024] >> 3, 17);
+    EXPECT_EQ(usMain[1024 + 8 * 30] >> 3, 17);
+    EXPECT_EQ(usMain[1025] >> 3, 20);
+    EXPECT_EQ(usMain[1026] >> 3, 20);
+}
+
 TEST_F(OeLevelsTest, LowLevelCarriesTheMinimumPulse) {
     Start(5, 2);
     LS9737ADDR = FIXOEADDR + 4;
@@ -167,6 +231,36 @@ TEST_F(OeLevelsTest, LowLevelCarriesTheMinimumPulse) {
     EXPECT_EQ(l, 4);
     EXPECT_EQ(SetOELoLevel(2), 6);
     EXPECT_EQ(SetOELoLevel(32), 6);
+}
+
+// The 9935B and 9935C keep their minimum pulse when the low level rises;
+// the 9935 lifts it. Bit 4 of the low level goes to word 986 bit 14.
+TEST_F(OeLevelsTest, LowLevelMinimumPulseByChip) {
+    for (int chip : {8, 12, 17}) {
+        SetUp();
+        // Version 9: the 9935 of other versions writes no image fields
+        // outside modes 6 to 8.
+        Start(chip, 9);
+        ASSERT_EQ(SetOELoLevel(16), 0) << chip;
+        EXPECT_EQ(m_nMinPulse, chip == 8 ? 16 : 5) << chip;
+        uint16_t v = 0;
+        GetBit16(986, 14, 14, &v, false, false);
+        EXPECT_EQ(v, 1) << chip;
+        GetBit16(983, 0, 3, &v, false, false);
+        EXPECT_EQ(v, 0) << chip;
+    }
+}
+
+// The minimum-pulse flag of the 9929-like chips is set from version 2 on.
+TEST_F(OeLevelsTest, MinimumPulseFlagFromVersionTwo) {
+    for (int version : {1, 2}) {
+        SetUp();
+        Start(4, version);
+        usMain[977] = 0;
+        ASSERT_EQ(SetMinPulse(9), 0);
+        EXPECT_EQ(m_nMinPulse, 9);
+        EXPECT_EQ(usMain[977] >> 15, version > 1 ? 1 : 0) << version;
+    }
 }
 
 TEST_F(OeLevelsTest, MinimumPulseRangesPerChip) {

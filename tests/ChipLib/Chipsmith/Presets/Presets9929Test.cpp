@@ -2,6 +2,7 @@
 // lines), the preset list and the application of a preset through the setters.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BlackLevelStandIn.h"
 #include "ChipSettingsFixture.h"
@@ -168,6 +169,49 @@ TEST_F(PresetsTest, MissingFileReadsZerosAndSaysSoPerKey) {
     EXPECT_EQ(SetPreSet9929(name, 1), 5);
     int n = 0;
     EXPECT_EQ(GetPreSet9929(&n), 5);
+}
+
+// The fixed-OE words of each chip row, and the SelVds triple read red, green,
+// blue.
+TEST_F(PresetsTest, FixedOEWordsByChipRow) {
+    struct Case {
+        int chip, version, mode;
+        std::vector<int> copies;  // offsets from FIXOEADDR of value 0
+    };
+    // The 9928 (13) is started as the 9931 and never holds identifier 13.
+    const Case cases[] = {
+        {4, 0, 2, {4, 25, 46}}, {4, 3, 0, {4, 20}}, {6, 0, 0, {4}}, {5, 0, 0, {4}}, {8, 9, 7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chip << "/" << c.version << " mode " << c.mode);
+        SetUp();
+        Start(c.chip, c.version, c.mode);
+        nchipID = c.chip;
+        WritePresets({"[p]", "KaiLieShangLa0=777", "KaiLieShangLa1=778"});
+        const int fixoe = FIXOEADDR;
+        // No region between the fixed-OE words and the row decoder: the
+        // bit-field writer moves none of the words.
+        LS9737ADDR = FLEXOEADDR = fixoe + 4;
+        for (int k = 0; k < 80; ++k) usMain[fixoe + k] = 0;
+        g_realBlack = false;
+        char name[] = "p";
+        ASSERT_EQ(SetPreSet9929(name, 1), 0);
+        std::vector<int> got;
+        for (int k = 0; k < 80; ++k)
+            if (((usMain[fixoe + k] >> 3) & 8191) == 777) got.push_back(k);
+        EXPECT_EQ(got, c.copies);
+        for (int k : c.copies) EXPECT_EQ((usMain[fixoe + k + 1] >> 3) & 8191, 778) << k;
+    }
+    SetUp();
+    Start(20, 0, 0);
+    WritePresets(
+        {"[p]", "HengLiuYuZhiDianYaR=1", "HengLiuYuZhiDianYaG=2", "HengLiuYuZhiDianYaB=3"});
+    g_realBlack = false;
+    char name[] = "p";
+    ASSERT_EQ(SetPreSet9929(name, 1), 0);
+    int r = 0, g = 0, b = 0;
+    ASSERT_EQ(GetSelVds(&r, &g, &b), 0);
+    EXPECT_EQ(r * 100 + g * 10 + b, 123);
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST(BaseWidget, TitledPanelWithSwitch) {
     EXPECT_FALSE(panel.isBtnOpen());
     panel.setBtnOpen(true);
     EXPECT_TRUE(panel.isBtnOpen());
+    EXPECT_LT(sw->KnobPosition(), 1.0) << "the knob slides over rather than jumps";
 
     CBaseWidget plain(QString(), "HDR", nullptr, false);
     EXPECT_EQ(plain.GetTitleLabel()->geometry(), QRect(15, 10, 350, 23));

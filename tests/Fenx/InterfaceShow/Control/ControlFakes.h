@@ -2,6 +2,7 @@
 // Fakes of the logic interfaces for the control page: each project sender
 // has a record of what the sender logic answers for it, its feature flags
 // by name, and the video processor's inputs the video-source logic lists.
+#include <optional>
 #include <QMap>
 #include <QSet>
 #include <QStringList>
@@ -634,9 +635,26 @@ public:
         calls << "GetInputLowDelay(" + Input(k, slot, index, type) + ")";
         return inputLowDelay;
     }
-    bool GetInputColorTemp(int k, int slot, int index, int type, SHwColorTemp&) override {
+    // What the input's white balance reads back as; absent, the input is
+    // not found.
+    std::optional<SHwColorTemp> inputColorTemp;
+    bool GetInputColorTemp(int k, int slot, int index, int type, SHwColorTemp& out) override {
         calls << "GetInputColorTemp(" + Input(k, slot, index, type) + ")";
-        return false;
+        if (!inputColorTemp) return false;
+        out = *inputColorTemp;
+        return true;
+    }
+    uint32_t SetInputColorTempRGB(int k, int slot, int index, int type, int kelvin, bool byTemp,
+                                  QColor c, bool save) override {
+        calls << QString("SetInputColorTempRGB(%1,%2,%3,%4,%5,%6,%7)")
+                     .arg(Input(k, slot, index, type))
+                     .arg(kelvin)
+                     .arg(byTemp)
+                     .arg(c.red())
+                     .arg(c.green())
+                     .arg(c.blue())
+                     .arg(save);
+        return 0;
     }
     bool GetInputRange(int k, int slot, int index, int type) override {
         calls << "GetInputRange(" + Input(k, slot, index, type) + ")";

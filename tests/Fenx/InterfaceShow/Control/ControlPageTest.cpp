@@ -199,6 +199,41 @@ TEST_F(ControlPage, DeviceModeButtonsSwitchTheFibreSenders) {
     EXPECT_TRUE(host.refreshes.isEmpty());
 }
 
+// A group's buttons switch only its members in fibre-converter mode; a
+// fibre sender outside the group is left alone.
+TEST_F(ControlPage, GroupDeviceModeSwitchesItsFibreMembersOnly) {
+    const QUuid a = AddGroup("A");
+    AddSender(a);
+    AddSender(a);
+    AddSender(a);
+    AddSender();
+    ASSERT_NE(MakePage(), nullptr);
+    const bool fibre[] = {true, false, true, true};
+    for (int i = 0; i < 4; ++i) sender.At(i).fibre = fibre[i];
+    SelectNode(EnProcessorGroupNode, 0);
+    host.refreshes.clear();
+    emit page->GetTipsInfo()->ButtonClicked(0);
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,0)", "SaveParamToSender(0)",
+                                         "SetDeviceMode(2,0)", "SaveParamToSender(2)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+}
+
+TEST_F(ControlPage, KeyPressStopsAtThePage) {
+    struct CCounting : QObject {
+        int keys = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) ++keys;
+            return false;
+        }
+    } counting;
+    ASSERT_NE(MakePage(), nullptr);
+    parent->installEventFilter(&counting);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(page, &press);
+    EXPECT_EQ(counting.keys, 0);
+    parent->removeEventFilter(&counting);
+}
+
 // The demo-like page: one online sender, the general panels in their grid
 // as rounded (40, 40, 40) tiles of 350 by 250 under the tab bar.
 TEST_F(ControlPage, GrabShowsTheTilesUnderTheTabBar) {

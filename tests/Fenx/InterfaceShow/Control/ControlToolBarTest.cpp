@@ -4,6 +4,7 @@
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 
+#include "BaseWidget.h"
 #include "ControlFixture.h"
 #include "ControlToolBar.h"
 #include "CustomLabel.h"
@@ -142,6 +143,52 @@ TEST_F(ControlToolBar, ClickEmitsAfterTheSlide) {
     EXPECT_EQ(bar->GetCurrentTab(), 0);
     EXPECT_TRUE(bar->GetTabButton(0)->isChecked());
     EXPECT_EQ(Emitted(), QList<int>{0});
+}
+
+// Records the order in which its panels are refreshed.
+class CCountingPanel : public CBaseWidget {
+public:
+    CCountingPanel(int id, QList<int>* log) : CBaseWidget(nullptr), m_id(id), m_log(log) {}
+    void RefreshWindow() override { *m_log << m_id; }
+
+private:
+    int m_id;
+    QList<int>* m_log;
+};
+
+// The slide's end refreshes the general panels for tab 0 and the 3D page for
+// tab 4; a paint while it runs leaves the underline where the slide has it.
+TEST_F(ControlToolBar, SlideEndRefreshesItsTabAndPaintKeepsTheSlide) {
+    QList<int> log;
+    std::vector<std::unique_ptr<CCountingPanel>> owned;
+    QList<CBaseWidget*> panels;
+    for (int i = 0; i < 12; ++i) {
+        owned.push_back(std::make_unique<CCountingPanel>(i, &log));
+        panels << owned.back().get();
+    }
+    Data().SetControlWidgets(panels);
+    SelectSenders({0});
+    sender.At(0).flags = {"IsSupportNew3D", "IsSupportFrameRemapping"};
+    bar->RefreshWindow();
+    EXPECT_EQ(log, (QList<int>{11, 8})) << "frame remapping, then advanced";
+    EXPECT_EQ(bar->GetAnimation()->duration(), 300);
+    EXPECT_EQ(bar->GetAnimation()->easingCurve().type(), QEasingCurve::OutBack);
+    const struct {
+        int tab;
+        QList<int> refreshed;
+    } cases[] = {{4, {7}}, {6, {}}, {0, {0, 1, 2, 3, 4, 5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        Click(c.tab);
+        bar->GetAnimation()->setCurrentTime(150);
+        const QRect during = bar->GetUnderline()->geometry();
+        bar->grab();
+        EXPECT_EQ(bar->GetUnderline()->geometry(), during);
+        log.clear();
+        EndSlide();
+        EXPECT_EQ(log, c.refreshed);
+    }
+    Data().SetControlWidgets({});
 }
 
 TEST_F(ControlToolBar, ModelNameOfTheFirstOnlineSender) {

@@ -90,6 +90,19 @@ TEST_F(ControlTree, InputsOfAnOnlineVideoProcessor) {
     EXPECT_EQ(hdmi->GetNodeInfo().slotNum, 2);
     EXPECT_TRUE(hdmi->GetNodeInfo().bOnline);
     EXPECT_EQ(hdmi->GetNodeInfo().secondText, "HDMI (1920x1080@60)");
+    // Reduce-to-full is offered on the Z family only.
+    sender.At(0).flags << "IsSupportReduceToFull";
+    tree->RefreshWindow();
+    EXPECT_FALSE(static_cast<CProcessorTreeWidgetItem*>(Node(EnProcessorNode, 0)->child(1))
+                     ->GetNodeInfo()
+                     .bSupportReduceToFull);
+    sender.senderZ = true;
+    tree->RefreshWindow();
+    EXPECT_TRUE(static_cast<CProcessorTreeWidgetItem*>(Node(EnProcessorNode, 0)->child(1))
+                    ->GetNodeInfo()
+                    .bSupportReduceToFull);
+    sender.senderZ = false;
+    sender.At(0).flags.clear();
 
     // An unconnected second link changes nothing.
     feedstage.inputs[0][1].connected = false;
@@ -217,6 +230,14 @@ TEST_F(ControlTree, ExpandStatesAreKeptButNotDuringARebuild) {
     Select({Node(EnAllProcessorNode, 0)});
     tree->RefreshWindow();
     EXPECT_FALSE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_FALSE(Project().GetGroupExpand(a)) << "the rebuild stores nothing";
+
+    // A stored sender inside the collapsed group: the rebuild scrolls it into
+    // view, which opens the group, and still stores nothing.
+    Select({Node(EnProcessorNode, 0)});
+    ASSERT_EQ(GetRuntimeData()->GetCurSelectNode().nodeType, EnProcessorNode);
+    tree->RefreshWindow();
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 0)->isExpanded());
     EXPECT_FALSE(Project().GetGroupExpand(a)) << "the rebuild stores nothing";
 }
 

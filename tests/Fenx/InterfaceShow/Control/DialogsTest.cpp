@@ -67,6 +67,15 @@ TEST(RenameDlg, CountsGbkAndKeepsTheCursorInTheMiddle) {
     EXPECT_EQ(dlg.getEditString(), "y");
 }
 
+// The preset name is selected once the dialog runs, so typing replaces it.
+TEST(RenameDlg, PresetTextIsSelectedForOvertyping) {
+    CRenameDlg dlg(nullptr, "T", 32);
+    dlg.setEditString("Left");
+    EXPECT_TRUE(dlg.GetEdit()->selectedText().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dlg.GetEdit()->selectedText(), "Left");
+}
+
 TEST(RenameDlg, TooLongPresetGivesTheLastAcceptedTextAndAttachGrows) {
     {
         CRenameDlg first(nullptr, "T", 48);

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include "CustomMessageBox.h"
 #include "ColorAdjWidget.h"
+#include "RenameDlg.h"
+#include <QLineEdit>
 #include "LightAdjWidget.h"
 #include "PicAdjustWidget.h"
 #include "TestModelWidget.h"
@@ -95,6 +97,36 @@ TEST_F(FreezeBlack, OneFrozenOneFreeIsMixedAndAClickFreezesBoth) {
     EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::Checked);
 }
 
+// Disagreeing blackouts show the mixed state; from there clicks cycle
+// through on, off and mixed, the mixed state sending on.
+TEST_F(FreezeBlack, MixedBlackoutCyclesThroughThreeStates) {
+    Project().GetSender(1)->SetBlackout(true);
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetBlackout()->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(panel->GetFreeze()->checkState(), Qt::Unchecked);
+    for (int i = 0; i < 3; ++i) panel->GetBlackout()->click();
+    EXPECT_EQ(Calls(), (QStringList{"SetScreenBlackOut([0,1],1)", "SetScreenBlackOut([0,1],0)",
+                                    "SetScreenBlackOut([0,1],1)"}));
+    EXPECT_EQ(panel->GetBlackout()->checkState(), Qt::PartiallyChecked);
+}
+
+// The input's title and switches need an online sender in the selection.
+TEST_F(FreezeBlack, AnInputOfAnOfflineSenderIsSenderMode) {
+    SelectInput(0x2000B, 2);
+    sender.At(2).flags << "IsSupportSignalLowDelay";
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "其他"));
+    sender.At(2).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetTitleLabel()->text(),
+              QCoreApplication::translate("CFreezeBlackWidget", "冻结&黑屏"));
+    EXPECT_FALSE(panel->GetFreeze()->isHidden());
+    EXPECT_TRUE(panel->GetLowLatency()->isHidden());
+    EXPECT_FALSE(panel->isEnabled());
+}
+
 TEST_F(FreezeBlack, TheRootGoesToAllSenders) {
     Select({Node(EnAllProcessorNode, 0)});
     panel->RefreshWindow();
@@ -145,14 +177,18 @@ TEST_F(FreezeBlack, AnInputShowsItsLowLatencyAndRange) {
 }
 
 TEST_F(FreezeBlack, AnInputWithNothingToShowHidesThePanel) {
-    // A Lorvenne Pro's input: no low latency of its own; no range for type 16.
-    SelectInput(0x2001C, 16);
-    sender.At(2).flags << "IsSupportSignalLowDelay"
-                       << "IsSupportReduceToFull";
-    panel->RefreshWindow();
-    EXPECT_TRUE(panel->GetLowLatency()->isHidden());
-    EXPECT_TRUE(panel->GetRange()->isHidden());
-    EXPECT_TRUE(panel->isHidden());
+    // A Lorvenne Pro's or Yallorin's input: no low latency of its own; no
+    // range for type 16.
+    for (uint32_t type : {0x2001Cu, 0x20017u}) {
+        SCOPED_TRACE(type);
+        SelectInput(type, 16);
+        sender.At(2).flags << "IsSupportSignalLowDelay"
+                           << "IsSupportReduceToFull";
+        panel->RefreshWindow();
+        EXPECT_TRUE(panel->GetLowLatency()->isHidden());
+        EXPECT_TRUE(panel->GetRange()->isHidden());
+        EXPECT_TRUE(panel->isHidden());
+    }
 }
 
 TEST_F(FreezeBlack, AMosaicInputDisablesThePanel) {
@@ -191,12 +227,21 @@ TEST_F(LightAdj, IconFillAndOpacity) {
     // Every path at any depth, the others untouched.
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(
-        QByteArray("<svg><g><path fill='red'/><rect fill='red'/></g><path/></svg>")));
+        QByteArray("<svg><g><path fill='red'/><rect fill='red'/><Path fill='red'/></g><path/>"
+                   "</svg>")));
     QDomElement root = doc.documentElement();
     CLightAdjWidget::setSVGProperty(root, "path", "fill", "#000000");
     EXPECT_EQ(doc.elementsByTagName("path").at(0).toElement().attribute("fill"), "#000000");
     EXPECT_EQ(doc.elementsByTagName("path").at(1).toElement().attribute("fill"), "#000000");
     EXPECT_EQ(doc.elementsByTagName("rect").at(0).toElement().attribute("fill"), "red");
+    EXPECT_EQ(doc.elementsByTagName("Path").at(0).toElement().attribute("fill"), "red")
+        << "the tag is matched case-sensitively";
+    // The root itself when it is a path.
+    QDomDocument single;
+    ASSERT_TRUE(single.setContent(QByteArray("<path fill='red'/>")));
+    QDomElement only = single.documentElement();
+    CLightAdjWidget::setSVGProperty(only, "path", "fill", "#000000");
+    EXPECT_EQ(only.attribute("fill"), "#000000");
     // A user change draws the icon at that opacity.
     SelectSenders({0});
     slider->setValue(57);
@@ -411,6 +456,10 @@ TEST_F(TestModel, CustomColourControls) {
     const QImage grab = panel->GetButton(15)->grab().toImage();
     const QSize size = panel->GetButton(15)->size();
     EXPECT_EQ(grab.pixelColor(size.width() / 2, size.height() / 2), QColor(10, 128, 30));
+    // A fixed pattern turns the custom boxes off again.
+    panel->GetButton(2)->click();
+    EXPECT_FALSE(panel->GetValueBox(0)->isEnabled());
+    EXPECT_EQ(Calls(), QStringList{"SetTestMode([0],2,1)"});
 }
 
 TEST_F(TestModel, ModeReadBackAndLockedPage) {
@@ -424,6 +473,13 @@ TEST_F(TestModel, ModeReadBackAndLockedPage) {
     sender.testModes[1] = 16;
     panel->RefreshWindow();
     EXPECT_TRUE(panel->GetButton(15)->isChecked()) << "16 or more changes no check mark";
+    sender.testModes[1] = 3;
+    panel->RefreshWindow();
+    ASSERT_TRUE(panel->GetButton(3)->isChecked());
+    sender.testModes[1] = 16;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(3)->isChecked()) << "16 leaves the previous mark";
+    EXPECT_FALSE(panel->GetButton(15)->isChecked());
     GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
     panel->RefreshWindow();
     EXPECT_FALSE(panel->GetButton(3)->isEnabled());
@@ -472,6 +528,12 @@ TEST_F(PicAdjust, SendingCardValuesReadBack) {
     EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
     EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
     EXPECT_TRUE(Calls().isEmpty()) << "reading back sends nothing";
+    // On a locked page the switch reads as off, whatever the sender keeps.
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, true);
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(panel->GetSlider(0)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
 }
 
 TEST_F(PicAdjust, VideoProcessorValuesReadBack) {
@@ -693,6 +755,187 @@ TEST_F(ColorAdj, PresetsAndTheRoot) {
     ASSERT_EQ(calls.size(), 3);
     EXPECT_TRUE(calls[2].startsWith("SetColorTempRGB(all,0,255,255,255,0,0)"))
         << calls[2].toStdString();
+}
+
+// The default button: 6500 unsaved as the slider moves, on a video
+// processor full gains each sent unsaved, then one saved send of it all.
+TEST_F(ColorAdj, DefaultSetsTheTemperatureAndOnAVProcessorFullGains) {
+    const struct {
+        bool v;
+        QStringList calls;
+    } cases[] = {
+        {false,
+         {"SetColorTempRGB([0],6500,10,20,30,0,0)", "SetColorTempRGB([0],6500,10,20,30,1,0)"}},
+        {true,
+         {"SetColorTempRGB([0],6500,10,20,30,0,0)", "SetColorTempRGB([0],6500,255,20,30,0,0)",
+          "SetColorTempRGB([0],6500,255,255,30,0,0)", "SetColorTempRGB([0],6500,255,255,255,0,0)",
+          "SetColorTempRGB([0],6500,255,255,255,1,0)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.v);
+        sender.processorV = c.v;
+        CSender* s = Project().GetSender(0);
+        s->SetDeviceClass(c.v ? 4 : 0);
+        s->SetAdjByColorTemp(true);
+        s->SetColorTempValue(5000);
+        s->SetCurColorRGB(QColor(10, 20, 30));
+        SelectSenders({0});
+        panel->RefreshWindow();
+        ASSERT_EQ(panel->GetTempSlider()->value(), 5000);
+        ASSERT_EQ(panel->GetColourSlider(0)->value(), 10);
+        Calls();
+        panel->GetDefaultButton()->click();
+        EXPECT_EQ(Calls(), c.calls);
+    }
+}
+
+// In temperature mode a gain change on a video processor carries the
+// slider's temperature; on a sender it carries 0.
+TEST_F(ColorAdj, VideoProcessorSendsTheTemperatureWithTheGains) {
+    for (bool v : {false, true}) {
+        SCOPED_TRACE(v);
+        sender.processorV = v;
+        CSender* s = Project().GetSender(0);
+        s->SetDeviceClass(v ? 4 : 0);
+        s->SetAdjByColorTemp(true);
+        s->SetColorTempValue(7000);
+        s->SetCurColorRGB(QColor(10, 20, 30));
+        SelectSenders({0});
+        panel->RefreshWindow();
+        Calls();
+        panel->GetColourSlider(1)->setValue(21);
+        EXPECT_EQ(Calls(),
+                  QStringList{QString("SetColorTempRGB([0],%1,10,21,30,0,0)").arg(v ? 7000 : 0)});
+    }
+}
+
+// The temperature read back: shown in temperature mode, for a positive
+// temperature or on a video processor, never below 2000.
+TEST_F(ColorAdj, TemperatureReadBackAndItsFloor) {
+    const struct {
+        bool v, byTemp;
+        int kelvin, shown;
+    } cases[] = {
+        {false, false, 0, 6500},    {false, true, 0, 2000},    {false, false, 7000, 7000},
+        {true, false, 0, 2000},     {false, true, 1999, 2000}, {false, true, 2100, 2100},
+        {true, true, 10000, 10000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("V %1 by temperature %2 kelvin %3")
+                         .arg(c.v)
+                         .arg(c.byTemp)
+                         .arg(c.kelvin)
+                         .toStdString());
+        panel->GetTempSlider()->setValue(6500);
+        sender.processorV = c.v;
+        CSender* s = Project().GetSender(0);
+        s->SetDeviceClass(c.v ? 4 : 0);
+        s->SetAdjByColorTemp(c.byTemp);
+        s->SetColorTempValue(c.kelvin);
+        SelectSenders({0});
+        panel->RefreshWindow();
+        EXPECT_EQ(panel->GetTempSlider()->value(), c.shown);
+        EXPECT_EQ(int(panel->GetTempBox()->value()), c.shown);
+    }
+}
+
+// An input of a video processor: its own record is read back and every
+// change goes to the input with the box's state, the temperature kept.
+TEST_F(ColorAdj, AnInputReadsAndSetsItsOwnWhiteBalance) {
+    SHwColorTemp record;
+    record.bEnable = 1;
+    record.colorTemp = 1500;
+    record.gainR = 11;
+    record.gainG = 22;
+    record.gainB = 33;
+    feedstage.inputColorTemp = record;
+    SelectInput(0x20006, 2);
+    Calls();
+    panel->RefreshWindow();
+    EXPECT_EQ(Calls(), QStringList{"GetInputColorTemp(2,4,1,2)"});
+    EXPECT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(int(panel->GetColourBox(0)->value()), 11);
+    EXPECT_EQ(int(panel->GetColourBox(2)->value()), 33);
+    EXPECT_EQ(panel->GetTempSlider()->value(), 2000);
+    panel->GetColourSlider(0)->setValue(12);
+    EXPECT_EQ(Calls(), QStringList{"SetInputColorTempRGB(2,4,1,2,2000,1,12,22,33,0)"});
+    panel->GetModeBox()->click();
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls[0], "SetInputColorTempRGB(2,4,1,2,2000,0,12,22,33,1)");
+}
+
+// Without an online sender: temperature mode at 6500, everything disabled.
+TEST_F(ColorAdj, NoOnlineSenderShowsTheDefaultTemperatureDisabled) {
+    CSender* s = Project().GetSender(0);
+    s->SetAdjByColorTemp(false);
+    s->SetColorTempValue(7000);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetTempSlider()->value(), 7000);
+    ASSERT_EQ(Groups(), (QList<bool>{true, true, false}));
+    sender.At(0).online = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetModeBox()->checkState(), Qt::Checked);
+    EXPECT_EQ(panel->GetTempSlider()->value(), 6500);
+    EXPECT_EQ(Groups(), (QList<bool>{false, false, true}));
+    EXPECT_FALSE(panel->GetTempSlider()->isEnabled());
+    EXPECT_FALSE(panel->GetModeBox()->isEnabled());
+    EXPECT_TRUE(Calls().isEmpty());
+}
+
+// A send while the box is mixed reads the senders back at once: the gains
+// return to the first online sender's.
+TEST_F(ColorAdj, ASendInTheMixedStateReadsBack) {
+    sender.processorV = true;
+    for (int i = 0; i < 2; ++i) {
+        CSender* s = Project().GetSender(i);
+        s->SetDeviceClass(4);
+        s->SetAdjByColorTemp(i == 0);
+        s->SetCurColorRGB(QColor(10, 20, 30));
+    }
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetModeBox()->checkState(), Qt::PartiallyChecked);
+    Calls();
+    panel->GetColourSlider(0)->setValue(50);
+    EXPECT_EQ(Calls().size(), 1);
+    EXPECT_EQ(panel->GetColourSlider(0)->value(), 10);
+    EXPECT_EQ(int(panel->GetColourBox(0)->value()), 10);
+}
+
+// Renaming a preset: the dialog's title, label and limit, the name on both
+// actions and the button; an empty or refused name changes nothing.
+TEST_F(ColorAdj, RenamingAPreset) {
+    QString answer = "Warm";
+    int result = QDialog::Accepted;
+    QStringList seen;
+    control::SetDialogRunner([&](QDialog* d) {
+        auto* rename = qobject_cast<CRenameDlg*>(d);
+        if (!rename) return int(QDialog::Rejected);
+        seen << rename->windowTitle() << rename->GetAttachLabel()->text()
+             << rename->getEditString();
+        rename->GetEdit()->setText(answer);
+        return result;
+    });
+    const QString preset2 = QCoreApplication::translate("CColorAdjWidget", "预置%1").arg(2);
+    panel->GetRenameAction(1)->trigger();
+    EXPECT_EQ(seen, (QStringList{QCoreApplication::translate("CColorAdjWidget", "保存到预置"),
+                                 preset2, preset2}));
+    EXPECT_EQ(panel->GetRenameAction(1)->text(), "Warm");
+    EXPECT_EQ(panel->GetSaveAction(1)->text(), "Warm");
+    EXPECT_EQ(panel->GetPresetButton(1)->text(), "Warm");
+    for (const auto& refused : {std::make_pair(QString(), int(QDialog::Accepted)),
+                                std::make_pair(QString("Cold"), int(QDialog::Rejected))}) {
+        answer = refused.first;
+        result = refused.second;
+        panel->GetRenameAction(1)->trigger();
+        EXPECT_EQ(panel->GetRenameAction(1)->text(), "Warm");
+        EXPECT_EQ(panel->GetSaveAction(1)->text(), "Warm");
+        EXPECT_EQ(panel->GetPresetButton(1)->text(), "Warm");
+    }
+    EXPECT_EQ(panel->GetPresetButton(0)->text(),
+              QCoreApplication::translate("CColorAdjWidget", "预置%1").arg(1));
 }
 
 }  // namespace

@@ -199,6 +199,33 @@ TEST_F(ModuleDataControl, PanelPredicatesOfTheirOwn) {
     EXPECT_TRUE(Data().IsShowLightAdjWidget()) << "only on the video-processor family";
 }
 
+// An input node of each processor model: the six hide brightness and
+// picture on the video-processor family, all eight hide colour temperature
+// whatever the family.
+TEST_F(ModuleDataControl, InputNodeOfEachProcessorModel) {
+    const struct {
+        uint32_t type;
+        bool six, eight;
+    } models[] = {
+        {0x20005, true, true},   {0x20009, true, true},   {0x2000A, true, true},
+        {0x2000B, true, true},   {0x20013, true, true},   {0x2001F, true, true},
+        {0x20017, false, true},  {0x2001C, false, true},  {0x20006, false, false},
+        {0x2001D, false, false}, {0x20004, false, false}, {35, false, false},
+    };
+    SelectInput();
+    for (const auto& m : models) {
+        SCOPED_TRACE(QString::number(m.type, 16).toStdString());
+        sender.At(2).type = m.type;
+        sender.processorV = true;
+        EXPECT_EQ(Data().IsShowLightAdjWidget(), !m.six);
+        EXPECT_EQ(Data().IsShowPictureAdjWidget(), !m.six);
+        EXPECT_EQ(Data().IsShowColorAdjWidget(), !m.eight);
+        sender.processorV = false;
+        EXPECT_TRUE(Data().IsShowLightAdjWidget());
+        EXPECT_EQ(Data().IsShowColorAdjWidget(), !m.eight);
+    }
+}
+
 TEST_F(ModuleDataControl, InputRangeIsOffForItsSourceTypes) {
     sender.At(2).flags << "IsSupportReduceToFull";
     SelectInput();

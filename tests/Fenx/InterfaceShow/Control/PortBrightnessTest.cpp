@@ -2,6 +2,7 @@
 // sender's group table: rows and size by sender type, the port lists, values
 // read back, and what a slider drag sends for each device family.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSlider>
 #include <QTimer>
@@ -10,6 +11,11 @@
 #include "CustomComboBox.h"
 #include "CustomSpinBox.h"
 #include "PortBrightenessAdjDlg.h"
+#include "RenameDlg.h"
+#include "SelectPortDlg.h"
+#include <QLineEdit>
+#include <QMenu>
+#include <cstring>
 
 using namespace controltest;
 
@@ -63,6 +69,24 @@ public:
     uint32_t SetPortBrightness(int, float* c, int count, bool save) override {
         calls << QString("SetPortBrightness(%1,%2)").arg(count).arg(save);
         coefSent << QVector<float>(c, c + count);
+        return 0;
+    }
+    QList<SSetPortGroupName> namesSent;
+    QList<SSetPortGroupSelectPort> flagsSent;
+    QList<SHwPortGroupInfo> tablesSent;
+    uint32_t SetPortGroupName(int, SSetPortGroupName* names) override {
+        calls << "SetPortGroupName";
+        namesSent << *names;
+        return 0;
+    }
+    uint32_t SetPortGroupPortFlag(int, SSetPortGroupSelectPort* flags) override {
+        calls << "SetPortGroupPortFlag";
+        flagsSent << *flags;
+        return 0;
+    }
+    uint32_t SetPortGroupInfo(int, const SHwPortGroupInfo& info) override {
+        calls << "SetPortGroupInfo";
+        tablesSent << info;
         return 0;
     }
     uint32_t enableResult = 0;
@@ -216,6 +240,133 @@ TEST_F(PortBrightness, SwitchOffDisablesRowsAndTheBoxTurnsItOn) {
     EXPECT_TRUE(dlg->GetEnableBox()->isChecked());
     EXPECT_TRUE(dlg->GetSlider(0)->isEnabled());
     EXPECT_FALSE(dlg->GetSlider(1)->isEnabled());
+}
+
+// The sender selector: off with one sender in the project; with two, an
+// entry switches to its sender after saving the one being left.
+TEST_F(PortBrightness, SenderMenuSavesTheLeftSenderFirst) {
+    MakeTree();
+    Select({Node(EnAllProcessorNode, 0)});
+    Project().SetCurrentSender(0);
+    EXPECT_FALSE(Open()->GetSenderBox()->isEnabled()) << "one sender";
+    AddSender()->SetPortCount(20);
+    groups.At(1);
+    tree->RefreshWindow();
+    Select({Node(EnAllProcessorNode, 0)});
+    Project().SetCurrentSender(0);
+    auto dlg = Open();
+    EXPECT_TRUE(dlg->GetSenderBox()->isEnabled());
+    ASSERT_NE(dlg->GetSenderMenu(), nullptr);
+    ASSERT_EQ(dlg->GetSenderMenu()->actions().size(), 2);
+    dlg->GetSenderMenu()->actions()[1]->trigger();
+    EXPECT_EQ(groups.calls, QStringList({"SetPortBrightness(20,1)", "DetectOneSender(1)"}));
+    EXPECT_EQ(dlg->GetSenderIndex(), 1);
+    EXPECT_TRUE(dlg->GetSenderBox()->text().startsWith("2."))
+        << dlg->GetSenderBox()->text().toStdString();
+}
+
+// A port owned by a group beyond the rows (four rows for type 16) keeps its
+// coefficient: only ports in none of the eight groups go back to 1.
+TEST_F(PortBrightness, PortsOfGroupsBeyondTheRowsKeepTheirCoefficients) {
+    groups.At(0).type = 16;
+    groups.Own(0, {1});
+    groups.Own(5, {3});
+    groups.coef[2] = 0.3f;
+    auto dlg = Open();
+    ASSERT_EQ(dlg->GetGroupCount(), 4);
+    dlg->GetSlider(0)->setValue(40);
+    ASSERT_FALSE(groups.coefSent.isEmpty());
+    EXPECT_FLOAT_EQ(groups.coefSent.last()[0], 0.4f);
+    EXPECT_FLOAT_EQ(groups.coefSent.last()[2], 0.3f);
+    EXPECT_FLOAT_EQ(groups.coefSent.last()[3], 1.0f);
+}
+
+// A port list too long for its row is elided, the whole list its tool tip.
+TEST_F(PortBrightness, ALongPortListHasItsWholeTextAsToolTip) {
+    groups.ports = 40;
+    Project().GetSender(0)->SetPortCount(40);
+    QList<int> odd;
+    QStringList text;
+    for (int port = 1; port <= 39; port += 2) {
+        odd << port;
+        text << QString::number(port);
+    }
+    groups.Own(0, odd);
+    groups.Own(1, {2, 4});
+    auto dlg = Open();
+    EXPECT_NE(dlg->GetPortLabel(0)->text(), text.join(", "));
+    EXPECT_EQ(dlg->GetPortLabel(0)->toolTip(), text.join(", "));
+    EXPECT_EQ(dlg->GetPortLabel(1)->text(), "2, 4");
+    EXPECT_TRUE(dlg->GetPortLabel(1)->toolTip().isEmpty());
+}
+
+// Renaming a group from its menu: a processor gets the GBK name record, a
+// sender the whole table; the same name sends nothing.
+TEST_F(PortBrightness, RenamingAGroup) {
+    QString answer = QString::fromUtf8("右边");
+    QStringList seen;
+    control::SetDialogRunner([&](QDialog* d) {
+        auto* rename = qobject_cast<CRenameDlg*>(d);
+        if (!rename) return int(QDialog::Rejected);
+        seen << rename->windowTitle() << rename->getEditString();
+        rename->GetEdit()->setText(answer);
+        return int(QDialog::Accepted);
+    });
+    groups.table.groups[1].groupName = "Left";
+    for (bool v : {true, false}) {
+        SCOPED_TRACE(v);
+        groups.processorV = v;
+        seen.clear();
+        auto dlg = Open();
+        dlg->GetGroupMenu(1)->actions()[0]->trigger();
+        EXPECT_EQ(
+            seen,
+            (QStringList{QCoreApplication::translate("CPortBrightenessAdjDlg", "重命名"), "Left"}));
+        EXPECT_EQ(dlg->GetGroupButton(1)->text(), answer);
+        if (v) {
+            ASSERT_EQ(groups.calls, QStringList{"SetPortGroupName"});
+            const SSetPortGroupName& n = groups.namesSent.last();
+            EXPECT_EQ(n.count, 1);
+            EXPECT_EQ(n.entries[0].group, 1);
+            const uint8_t want[32] = {211, 210, 177, 223};
+            EXPECT_EQ(std::memcmp(n.entries[0].name, want, 32), 0);
+        } else {
+            ASSERT_EQ(groups.calls, QStringList{"SetPortGroupInfo"});
+            EXPECT_EQ(groups.tablesSent.last().groups[1].groupName, answer);
+            EXPECT_EQ(groups.tablesSent.last().groups[0].groupName, QString());
+        }
+        groups.calls.clear();
+        answer = "Left";
+        dlg->GetGroupMenu(1)->actions()[0]->trigger();
+        EXPECT_TRUE(groups.calls.isEmpty()) << "the same name";
+        answer = QString::fromUtf8("右边");
+    }
+}
+
+// Choosing a group's ports: the dialog gets the group's mask and the taken
+// ports; on OK a processor gets the one-group record, a sender the table.
+TEST_F(PortBrightness, ChoosingAGroupsPorts) {
+    groups.Own(2, {5, 6});
+    control::SetDialogRunner([&](QDialog* d) {
+        return qobject_cast<CSelectPortDlg*>(d) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    for (bool v : {true, false}) {
+        SCOPED_TRACE(v);
+        groups.processorV = v;
+        auto dlg = Open();
+        dlg->GetGroupMenu(2)->actions()[1]->trigger();
+        if (v) {
+            ASSERT_EQ(groups.calls, QStringList{"SetPortGroupPortFlag"});
+            const SSetPortGroupSelectPort& f = groups.flagsSent.last();
+            EXPECT_EQ(f.count, 1);
+            EXPECT_EQ(f.entries[0].group, 2);
+            EXPECT_EQ(f.entries[0].flags[0], 0x30);
+        } else {
+            ASSERT_EQ(groups.calls, QStringList{"SetPortGroupInfo"});
+            EXPECT_EQ(groups.tablesSent.last().groups[2].portMask[0], 0x30);
+        }
+        EXPECT_EQ(dlg->GetPortLabel(2)->text(), "5, 6");
+    }
 }
 
 TEST_F(PortBrightness, FailedDetectionEndsTheRunAtOnce) {

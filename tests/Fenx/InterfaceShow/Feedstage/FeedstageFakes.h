@@ -38,6 +38,7 @@ public:
     QList<int> detectFlags;  // flags of DetectSpecialSenderInfo, in order
 
     bool fixedPosition = false;
+    bool fixedLeftTop = false;
     bool signalChange = true;
     bool videoOut = false;
     bool hasLoad = false;  // else the caller's preset stays
@@ -48,6 +49,7 @@ public:
     uint8_t videoOutputMode = 0;
     uint8_t GetVideoOutputMode(unsigned int) override { return videoOutputMode; }
     bool IsLayerFixedPosition(int) override { return fixedPosition; }
+    bool IsLayerFixedLeftTop(int) override { return fixedLeftTop; }
     bool IsSupportSignalChange(int) override { return signalChange; }
     bool IsVideoOutProcessor(int) override { return videoOut; }
     bool IsSenderZ() override { return z; }
@@ -120,6 +122,7 @@ public:
     QStringList calls;
     QList<QThread*> countThreads;  // threads GetLayerCount ran on
     QRect keepRatio;
+    QMap<int, QRect> keepRatioByMode;  // the answer for one mode, before keepRatio
     int screenGroup = 0;
     // A processor input's signal format and interface, the screen group's
     // output format, and the formats sent.
@@ -192,7 +195,8 @@ public:
         out = l[layer];
         return true;
     }
-    QRect GetKeepRatioWHRect(int, int, QRect r, EKeepRatioWH) override {
+    QRect GetKeepRatioWHRect(int, int, QRect r, EKeepRatioWH mode) override {
+        if (keepRatioByMode.contains(mode)) return keepRatioByMode.value(mode);
         return keepRatio.isNull() ? r : keepRatio;
     }
     int GetCurScreenGroupIndex(int) override { return screenGroup; }

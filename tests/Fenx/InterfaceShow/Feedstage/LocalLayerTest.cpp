@@ -198,3 +198,162 @@ TEST_F(FeedstageTest, EffectiveCanvasOfTheYallorinInBypass) {
     EXPECT_EQ(data->GetEffectiveCanvasSize(0), QSize(1920, 1080));
     EXPECT_FALSE(data->GetEffectiveCanvasSize(7).isValid());
 }
+
+TEST_F(FeedstageTest, NewRecordsAndTheCountOfLeadingSizedLayers) {
+    // A signal for a new index makes a record of size -1 by -1 at (-1, -1).
+    SSignalPosInfo sig;
+    sig.sourceType = 16;
+    data->SetLocalLayerSignalType(1, 0, sig);
+    const SLocalLayerInfo fresh = data->GetLocalLayerInfo(1, 0);
+    EXPECT_EQ(QList<int>({fresh.x, fresh.y, fresh.width, fresh.height}),
+              QList<int>({-1, -1, -1, -1}));
+    // A position for a sender without a list makes one with input type 1.
+    data->SetLocalLayerPosition(2, 0, QRect(10, 20, 30, 40));
+    EXPECT_EQ(data->GetLocalLayerInfo(2, 0).sourceType, 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(2, 0).Rect(), QRect(10, 20, 30, 40));
+
+    // An opacity for a missing index appends a record without a size: the
+    // count stops there, though a sized layer follows.
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    data->SetLocalLayerAlpha(0, 1, 0.5f);
+    Layer(0, 2, QRect(0, 0, 100, 100));
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+}
+
+TEST_F(FeedstageTest, InsertingALayerShiftsTheOnesAboveAndSelectsIt) {
+    Layer(0, 0, QRect(0, 0, 100, 100), 16);
+    Layer(0, 1, QRect(10, 10, 100, 100), 17);
+    data->SetCurSelectLayer(0, 0);
+    SLocalLayerInfo info;
+    info.sourceType = 33;
+    info.x = 5;
+    info.y = 5;
+    info.width = 60;
+    info.height = 60;
+    data->InsertLocalLayer(0, 1, info);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 3);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).sourceType, 33);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).sourceType, 17);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), QRect(10, 10, 100, 100));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);
+
+    // Deleting without selecting leaves the current layer alone.
+    data->SetCurSelectLayer(0, 0);
+    data->DeleteLocalLayer(0, 0, false);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 33);
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+}
+
+TEST_F(FeedstageTest, DeletingAllLayersByDeviceClass) {
+    // A Z-class sender: each layer loses its input and size, and the 3D
+    // right-eye inputs are cleared and saved.
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    Layer(0, 1, QRect(0, 0, 100, 100));
+    data->SetCurSelectLayer(0, 1);
+    sender.has3D = true;
+    sender.settings3D.bEnable3D = true;
+    sender.settings3D.rightEyeInputNumber[0].sourceType = 16;
+    sender.settings3D.rightEyeInputNumber[7].slotNum = 3;
+    data->DeleteAllLayer(0);
+    const QList<SDataToSend> items = Drain();
+    EXPECT_EQ(Kinds(items), (QList<int>{SDataToSend::kLayerSignal, SDataToSend::kLayerPos,
+                                        SDataToSend::kLayerSignal, SDataToSend::kLayerPos}));
+    EXPECT_EQ(items[3].Get<SSendLayerPos>()->width, 0);
+    ASSERT_EQ(sender.set3D.size(), 1);
+    EXPECT_TRUE(sender.set3D[0].bEnable3D);
+    EXPECT_EQ(sender.set3D[0].rightEyeInputNumber[0].sourceType, 0);
+    EXPECT_EQ(sender.set3D[0].rightEyeInputNumber[7].slotNum, 0);
+    EXPECT_EQ(sender.set3DSave, QList<bool>{true});
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+
+    // A V-class processor: the local copy goes and the device drops every
+    // layer of the current screen group at once.
+    sender.z = false;
+    sender.v = true;
+    logic.screenGroup = 2;
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    logic.calls.clear();
+    data->DeleteAllLayer(0);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 0);
+    EXPECT_EQ(logic.calls, QStringList{"vdelete 0 g2 l255"});
+    EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageTest, ReloadingAllSendersForgetsThoseNoLongerInTheProject) {
+    AddSenders(4);
+    DeviceLines({100}, {});
+    logic.layers[3] = {DeviceLayer(0, 0, 100, 100)};
+    data->UpdateAllSendersLayerInfos();
+    int h = 0, v = 0;
+    ASSERT_TRUE(data->HasLocalLayerList(3));
+    ASSERT_TRUE(data->GetSplitLineCount(3, 0, h, v));
+    data->SetSelectSplitLine(3, 0, true, 100);
+    GetProjectData()->DeleteSender(GetProjectData()->GetSender(3)->GetId());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 3);
+    data->UpdateAllSendersLayerInfos();
+    EXPECT_FALSE(data->HasLocalLayerList(3));
+    EXPECT_FALSE(data->GetSplitLineCount(3, 0, h, v));
+    bool hori = false;
+    int pos = -1;
+    EXPECT_FALSE(data->GetSelectSplitLine(3, 0, hori, pos));
+}
+
+TEST_F(FeedstageTest, ReloadKeepsMaximisingOnlyAtTheCanvasSizeAndALockTheDeviceDoesNotReport) {
+    Layer(0, 0, QRect(100, 100, 400, 300));
+    data->SetLayerToMax(0, 0, true);
+    data->SetLocalLayerLocked(0, 0, true);
+    SHwSenderLayer device = DeviceLayer(0, 0, 1920, 1080);
+    device.bLockValid = false;
+    device.bLocked = false;
+    logic.layers[0] = {device};
+    data->UpdateSenderLayerInfos(0);
+    SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_TRUE(r.bMax);
+    EXPECT_EQ(QRect(r.preMaxX, r.preMaxY, r.preMaxWidth, r.preMaxHeight),
+              QRect(100, 100, 400, 300));
+    EXPECT_TRUE(r.bLocked);
+
+    logic.layers[0][0] = DeviceLayer(0, 0, 1280, 720);
+    logic.layers[0][0].bLockValid = true;
+    logic.layers[0][0].bLocked = false;
+    data->UpdateSenderLayerInfos(0);
+    r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_FALSE(r.bMax);
+    EXPECT_EQ(r.Rect(), QRect(0, 0, 1280, 720));
+    EXPECT_FALSE(r.bLocked);
+}
+
+TEST_F(FeedstageTest, ALockChangeSharesThePositionWindow) {
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    data->SetLayerPosition(0, 0, QRect(10, 0, 100, 100), true);
+    now += 50;
+    data->SetLayerToLocked(0, 0, true);  // inside the window: the item is dropped
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
+    EXPECT_EQ(Drain().size(), 1);
+    now += 51;
+    data->SetLayerToLocked(0, 0, false);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_FALSE(items[0].Get<SSendLayerPos>()->locked);
+}
+
+TEST_F(FeedstageTest, KeepingTheAspectRatioReshapesThenAlwaysSendsThePosition) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    logic.keepRatio = QRect(0, 0, 800, 450);
+    data->SetLayerAspectRatio(0, 0, true);
+    SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_TRUE(r.bKeepWH);
+    EXPECT_EQ(r.Rect(), QRect(0, 0, 800, 450));
+    QList<SDataToSend> items = Drain();
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kLayerPos, SDataToSend::kLayerPos}));
+    EXPECT_TRUE(items[1].Get<SSendLayerPos>()->keepWH);
+    EXPECT_EQ(items[1].Get<SSendLayerPos>()->height, 450);
+
+    // Switching it off keeps the shape and sends the flag.
+    data->SetLayerAspectRatio(0, 0, false);
+    items = Drain();
+    ASSERT_EQ(Kinds(items), QList<int>{SDataToSend::kLayerPos});
+    EXPECT_FALSE(items[0].Get<SSendLayerPos>()->keepWH);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 800, 450));
+}

@@ -331,3 +331,72 @@ TEST_F(FeedstagePageTest, PositionDialogAndDeleteFromTheRulerMenu) {
     emit view->VertScale()->MoveSplitLine(0);
     EXPECT_TRUE(logic.calls.isEmpty());
 }
+
+TEST_F(FeedstagePageTest, RulerSignalsSelectAndMoveTheLineAndClearTheMarks) {
+    CFeedstageMainViewDlg* view = page->MainView();
+    DeviceLines({100, 500}, {});
+    data->UpdateSenderLayerInfos(0);
+    view->RefreshScaleDlg();
+    host.refreshes.clear();
+
+    // A press on the vertical ruler's second mark, a drag to 450, a release.
+    emit view->VertScale()->SplitLineSelect(0, true, 500);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xC000});
+    emit view->VertScale()->SplitLineSelect(0, true, 450);
+    bool hori = false;
+    int pos = -1;
+    ASSERT_TRUE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_TRUE(hori);
+    EXPECT_EQ(pos, 450);
+    emit view->VertScale()->MoveSplitLine(1);
+    EXPECT_EQ(Lines(true), (QList<int>{100, 450}));
+
+    // Lines hidden: the rulers draw no marks.
+    data->ChangeLocalSplitLineShow(0, 0);
+    view->RefreshScaleDlg();
+    EXPECT_TRUE(view->VertScale()->MarkRects().isEmpty());
+    data->ChangeLocalSplitLineShow(0, 0);
+    view->RefreshScaleDlg();
+    EXPECT_EQ(view->VertScale()->MarkRects().size(), 2);
+
+    // The tool bar's clear and a deletion both drop the rulers' highlight.
+    ASSERT_EQ(view->VertScale()->SelectPos(), 450);
+    emit view->ClearSelectSplitLine();
+    EXPECT_EQ(view->VertScale()->SelectPos(), -1);
+    view->VertScale()->RefreshWindow();
+    ASSERT_EQ(view->VertScale()->SelectPos(), 450);
+    view->DeleteSelectedSplitline(true, 1);
+    EXPECT_EQ(view->VertScale()->SelectPos(), -1);
+    EXPECT_EQ(Lines(true), QList<int>{100});
+}
+
+TEST_F(FeedstagePageTest, DirectOutputSelectedReachesTheCanvasActions) {
+    QStringList opened;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        opened << d->metaObject()->className();
+        return 0;
+    });
+    emit page->MainView()->DirectOutputSelected(0, nullptr);
+    EXPECT_EQ(opened, QStringList{"CSetDepthRateDlg"});
+}
+
+TEST_F(FeedstagePageTest, EachNodeTypeChoosesItsSubPage) {
+    const struct {
+        PrcTreeNodeType node;
+        EFeedstageSubDlg before, after;
+    } cases[] = {
+        {EnAllProcessorNode, enSingleSenderView, enSenderPresetView},
+        {EnProcessorGroupNode, enCutSetDlgView, enSenderPresetView},
+        {EnProcessorNode, enSenderPresetView, enSingleSenderView},
+        {EnSignalNode, enCutSetDlgView, enSingleSenderView},
+        {EnSignalSubNode, enSenderPresetView, enSingleSenderView},
+        {EnFiberNode, enCutSetDlgView, enCutSetDlgView},  // left as it is
+        {EnPortNode, enSenderPresetView, enSenderPresetView},
+    };
+    for (const auto& c : cases) {
+        Select(c.node);
+        GetRuntimeData()->SetFeedstageSubDlg(c.before);
+        page->RefreshWindow(0x800, false, false);
+        EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), c.after) << c.node;
+    }
+}

@@ -28,6 +28,13 @@ bool AnyTick(const QImage& img, QRect area) {
             if (img.pixel(x, y) == kTick) return true;
     return false;
 }
+// Whether anything but the ground is drawn in the area (labels are smoothed).
+bool Inked(const QImage& img, QRect area) {
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (img.pixel(x, y) != qRgb(40, 40, 40)) return true;
+    return false;
+}
 
 void Press(QWidget* w, Qt::MouseButton b, QPoint pt) {
     QMouseEvent e(QEvent::MouseButtonPress, pt, w->mapToGlobal(pt), b, b, Qt::NoModifier);
@@ -176,4 +183,108 @@ TEST_F(FeedstageTest, LineLabelsKeepTheirScreenSize) {
         p.end();
         EXPECT_EQ(item.boundingRect(), QRectF(-8, -8, 76, 46));
     }
+    // Item data 16 draws the label highlighted.
+    CSplitLinePositonItem item("540", false);
+    item.setRect(0, 0, 60, 30);
+    item.setData(16, true);
+    QImage img(80, 40, QImage::Format_ARGB32);
+    QPainter p(&img);
+    item.paint(&p, nullptr, nullptr);
+    EXPECT_EQ(p.pen().color(), QColor(25, 64, 161));
+}
+
+TEST_F(FeedstageRulerTest, ScrolledTicksStartAtTheViewAndSkipNegativePositions) {
+    Zoom(1.0f);
+    GetRuntimeData()->GetDesignBackground()->SetViewStartPt(QPoint(250, 0), false, QSize());
+    ruler->SetVertical(false);
+    QImage img = ruler->Buffer().toImage();
+    EXPECT_EQ(TickRows(img, 0), Range(9, 13));    // canvas 250
+    EXPECT_EQ(TickRows(img, 10), Range(10, 13));  // canvas 260
+    EXPECT_EQ(TickRows(img, 50), Range(0, 13));   // canvas 300, labelled
+    EXPECT_EQ(TickRows(img, 100), Range(9, 13));  // canvas 350
+
+    // Label 100 would start at -1 when scrolled by 105; a tick before the
+    // ruler's start is not drawn at all, label included.
+    GetRuntimeData()->GetDesignBackground()->SetViewStartPt(QPoint(105, 0), false, QSize());
+    ruler->RefreshWindow();
+    img = ruler->Buffer().toImage();
+    EXPECT_FALSE(Inked(img, QRect(0, 0, 4, 9)));
+    EXPECT_EQ(TickRows(img, 5), Range(10, 13));  // canvas 110
+}
+
+TEST_F(FeedstageRulerTest, AVerticalRulerDrawsAcrossAndLabelsDownwards) {
+    CFeedstageScaleDlg v;
+    v.SetVertical(true);
+    v.setFixedWidth(CFeedstageScaleDlg::kThickness);
+    v.resize(CFeedstageScaleDlg::kThickness, 2000);
+    v.show();
+    QCoreApplication::processEvents();
+    Zoom(1.0f);
+    v.RefreshWindow();
+    const QImage img = v.Buffer().toImage();
+    ASSERT_EQ(img.size(), QSize(14, 16384));
+    const auto cols = [&](int y) {
+        QList<int> c;
+        for (int x = 0; x < CFeedstageScaleDlg::kThickness; ++x)
+            if (img.pixel(x, y) == kTick) c << x;
+        return c;
+    };
+    EXPECT_EQ(cols(200), Range(0, 13));
+    EXPECT_EQ(cols(150), Range(9, 13));
+    EXPECT_EQ(cols(160), Range(10, 13));
+    EXPECT_EQ(cols(165), Range(13, 13));  // the base line alone
+    // "200" reading downwards beside the ticks, from 4 past its tick;
+    // nothing written at 150 or just before 200.
+    EXPECT_TRUE(Inked(img, QRect(1, 204, 9, 20)));
+    EXPECT_FALSE(Inked(img, QRect(0, 151, 9, 8)));
+    EXPECT_FALSE(Inked(img, QRect(0, 185, 9, 15)));
+}
+
+TEST_F(FeedstageRulerTest, ARightClickOnAMarkSelectsItAndOpensTheMenu) {
+    data->UpdateSenderLayerInfos(0);  // the sender's line record
+    Zoom(1.0f);
+    ruler->SetSplitLinePos({100, 300});
+    ruler->RefreshWindow();
+    QList<int> selected, menus;
+    QObject::connect(ruler.get(), &CFeedstageScaleDlg::SplitLineSelect,
+                     [&](int, bool, int pos) { selected << pos; });
+    QObject::connect(ruler.get(), &CFeedstageScaleDlg::OpenSplitLineRightMenu,
+                     [&](QPoint global, bool hori, int index) {
+                         EXPECT_FALSE(hori);
+                         EXPECT_EQ(global, ruler->mapToGlobal(QPoint(304, 5)));
+                         menus << index;
+                     });
+    Press(ruler.get(), Qt::RightButton, QPoint(304, 5));  // the mark's right edge
+    EXPECT_EQ(menus, QList<int>{1});
+    EXPECT_TRUE(selected.isEmpty());
+    EXPECT_EQ(ruler->SelectPos(), 300);
+    EXPECT_TRUE(host.Masks().contains(0x4000u));
+    bool hori = true;
+    int pos = -1;
+    ASSERT_TRUE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_FALSE(hori);
+    EXPECT_EQ(pos, 300);
+
+    host.refreshes.clear();
+    Press(ruler.get(), Qt::RightButton, QPoint(305, 5));  // just past it
+    EXPECT_EQ(menus, QList<int>{1});
+    EXPECT_EQ(selected, QList<int>{-1});
+    EXPECT_EQ(ruler->SelectPos(), -1);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+// A drag to the left at a zoom lands on the whole part of the new position,
+// not one pixel to its right.
+TEST_F(FeedstageRulerTest, DraggedPositionIsTheWholePartOfTheCanvasPosition) {
+    Zoom(2.0f);
+    ruler->SetSplitLinePos({100});
+    ruler->RefreshWindow();
+    QList<int> selected;
+    QObject::connect(ruler.get(), &CFeedstageScaleDlg::SplitLineSelect,
+                     [&](int, bool, int pos) { selected << pos; });
+    Press(ruler.get(), Qt::LeftButton, QPoint(200, 5));
+    Move(ruler.get(), QPoint(195, 5));  // 100 - 2.5
+    Move(ruler.get(), QPoint(205, 5));  // 100 + 2.5
+    Move(ruler.get(), QPoint(0, 5));    // past the canvas start
+    EXPECT_EQ(selected, (QList<int>{100, 97, 102, 0}));
 }

@@ -47,6 +47,17 @@ TEST_F(FeedstageTest, RemoveAllDataKeepsTheNewestNPlusOne) {
     }
 }
 
+TEST_F(FeedstageTest, AddDataToSendTrimsOnlyWhenNotKeeping) {
+    for (int i = 0; i < 4; ++i) data->SaveParameterToSender(i);
+    data->AddDataToSend(SDataToSend::Make(SDataToSend::kSaveParam, SSendSaveParam{7}), true, 0);
+    EXPECT_EQ(data->GetDataToSendCount(), 5);
+    // Not keeping with n = 1: the newest two stay, then the item.
+    data->AddDataToSend(SDataToSend::Make(SDataToSend::kSaveParam, SSendSaveParam{8}), false, 1);
+    QList<int> senders;
+    for (const SDataToSend& item : Drain()) senders << item.Get<SSendSaveParam>()->sender;
+    EXPECT_EQ(senders, (QList<int>{3, 7, 8}));
+}
+
 TEST_F(FeedstageTest, ThrottledFinishesNeedMoreThan100Ms) {
     data->FinishOperation(0, 0x100, true, 0, true);
     now += 100;
@@ -176,4 +187,18 @@ TEST_F(FeedstageTest, LowDelayOnlyOnTheTopLayerOfAProcessor) {
     data->SetEnableShowLowDelay(true, false);
     sender.typeCode[0] = 17;
     EXPECT_FALSE(data->IsShowLowDelayEnable(0, 1));
+}
+
+TEST_F(FeedstageTest, LowDelayShownOnlyOnItsFiveModels) {
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    const struct {
+        int code;
+        bool shown;
+    } cases[] = {{0x20009, true},  {0x2000A, true},  {0x20013, true},  {0x20017, true},
+                 {0x2001C, true},  {0x20008, false}, {0x2000B, false}, {0x20012, false},
+                 {0x20018, false}, {0x2001D, false}};
+    for (const auto& c : cases) {
+        sender.typeCode[0] = c.code;
+        EXPECT_EQ(data->IsShowLowDelayEnable(0, 0), c.shown) << std::hex << c.code;
+    }
 }

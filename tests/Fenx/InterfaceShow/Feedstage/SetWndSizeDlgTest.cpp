@@ -190,3 +190,80 @@ TEST_F(FeedstageWndSizeTest, LockedOrMaximisedLayerKeepsPositionBoxesDisabled) {
     EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enHeight)->isEnabled());
     EXPECT_FALSE(dlg->OneToOneButton()->isEnabled());
 }
+
+TEST_F(FeedstageWndSizeTest, TitleNamesTheWindowAndItsInput) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    Layer(0, 1, QRect(0, 0, 400, 300), 33);
+    EXPECT_EQ(Open(1)->windowTitle(), QString("窗口2: IN33"));
+}
+
+TEST_F(FeedstageWndSizeTest, InPairModeAWidthStopsWhereThePartnerMeetsTheEdge) {
+    logic.evenLimit = true;
+    logic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540),
+                       DeviceLayer(960, 0, 960, 540)};
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    auto dlg = Open(1);
+    Type(dlg->Box(CSetWndSizeDlg::enWidth), 900);
+    EXPECT_EQ(Local(1), QRect(0, 0, 900, 540));
+    EXPECT_EQ(Local(2), QRect(960, 0, 900, 540));
+    Type(dlg->Box(CSetWndSizeDlg::enWidth), 1000);  // 1000 + 960 passes 1920
+    EXPECT_EQ(Local(1), QRect(0, 0, 960, 540));
+    EXPECT_EQ(Local(2), QRect(960, 0, 960, 540));
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->value(), 960);
+}
+
+TEST_F(FeedstageWndSizeTest, KeepRatioBoxSetsRangesAndItsFinishIsTimed) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    logic.keepRatio = QRect(0, 0, 800, 450);  // the 16:9 input's shape
+    auto dlg = Open();
+    dlg->KeepRatioBox()->click();
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->GetMin(), 113);  // 1920 * 64 / 1080
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->GetMax(), 32768);
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->GetMin(), 64);
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->GetMax(), 16384);
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enHeight)->value(), 450);  // read back from the layer
+    EXPECT_EQ(Kinds(Drain()).last(), SDataToSend::kFinish);
+    EXPECT_EQ(data->GetInnerRefresh(), 0x24);
+
+    now += 100;  // a second switch within the window sends no finish
+    dlg->KeepRatioBox()->click();
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bKeepWH);
+    EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enWidth)->GetMin(), 64);
+    EXPECT_FALSE(Kinds(Drain()).contains(SDataToSend::kFinish));
+}
+
+TEST_F(FeedstageWndSizeTest, WhichBoxesAFixedModelLeavesOpen) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    const struct {
+        bool fixedPosition, fixedLeftTop, position, ratio;
+    } cases[] = {
+        {false, false, true, true}, {false, true, false, true}, {true, false, false, false}};
+    for (const auto& c : cases) {
+        sender.fixedPosition = c.fixedPosition;
+        sender.fixedLeftTop = c.fixedLeftTop;
+        auto dlg = Open();
+        EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enX)->isEnabled(), c.position);
+        EXPECT_EQ(dlg->Box(CSetWndSizeDlg::enY)->isEnabled(), c.position);
+        EXPECT_EQ(dlg->KeepRatioBox()->isEnabled(), c.ratio);
+        EXPECT_EQ(dlg->OneToOneButton()->isEnabled(), c.ratio);
+        EXPECT_TRUE(dlg->Box(CSetWndSizeDlg::enWidth)->isEnabled());
+    }
+}
+
+TEST_F(FeedstageWndSizeTest, KeptRatioHeightIsEvenAndFallsBackWhenItLeavesTheCanvas) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 100, 800, 600));
+    data->SetLocalLayerAspectRatio(0, 0, true);
+    auto dlg = Open();
+    logic.keepRatioByMode[enKeepTopLeftWidth] = QRect(0, 100, 900, 507);
+    Type(dlg->Box(CSetWndSizeDlg::enWidth), 900);
+    EXPECT_EQ(Local(), QRect(0, 100, 900, 506));
+    // 100 + 1000 passes 1080: the width follows the height instead, as given.
+    logic.keepRatioByMode[enKeepTopLeftWidth] = QRect(0, 100, 1200, 1001);
+    logic.keepRatioByMode[enKeepTopLeftHeight] = QRect(0, 100, 1741, 979);
+    Type(dlg->Box(CSetWndSizeDlg::enWidth), 1200);
+    EXPECT_EQ(Local(), QRect(0, 100, 1741, 979));
+}

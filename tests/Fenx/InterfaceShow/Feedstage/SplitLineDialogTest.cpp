@@ -102,3 +102,15 @@ TEST_F(FeedstageLineDialogTest, EightRowsAndCancel) {
     EXPECT_EQ(Lines(true).size(), 7);
     EXPECT_TRUE(logic.calls.isEmpty());
 }
+
+TEST_F(FeedstageLineDialogTest, PressingACellReleasesThePreviousOne) {
+    CSplitLinePresetLayoutDlg dialog;
+    emit dialog.Cell(5, 3)->pressed();  // 2x3
+    emit dialog.Cell(6, 2)->pressed();  // 8x1
+    EXPECT_FALSE(dialog.Cell(5, 3)->isChecked());
+    EXPECT_TRUE(dialog.Cell(6, 2)->isChecked());
+    EXPECT_EQ(dialog.Rows(), 8);
+    EXPECT_EQ(dialog.Cols(), 1);
+    EXPECT_FALSE(dialog.Cell(0, 1)->isCheckable());
+    EXPECT_FALSE(dialog.Cell(1, 0)->isCheckable());
+}

@@ -184,3 +184,49 @@ TEST_F(FeedstageTest, CountsFromTheDeviceStayWithinTheRecord) {
     // The cells of 33 columns and 33 rows are formed without reading past.
     EXPECT_FALSE(data->GetSplitLineRectByMousePos(0, 0, 1919, 1079).isNull());
 }
+
+// A layer that touches no cell (wholly off the canvas) has nothing to grow
+// into: it must not be shrunk to an empty rectangle.
+TEST_F(FeedstageLinesTest, ALayerOffTheCanvasIsNotGrownToNothing) {
+    Layer(0, 0, QRect(2000, 50, 100, 100));
+    EXPECT_FALSE(data->IsLayerSplitLineMaxValid(0, 0, 0));
+    Drain();
+    data->SetLayerToSplitLineMax(0, 0, 0, true);
+    const SLocalLayerInfo r = data->GetLocalLayerInfo(0, 0);
+    EXPECT_EQ(r.Rect(), QRect(2000, 50, 100, 100));
+    EXPECT_FALSE(r.bSplitLineMax);
+    EXPECT_TRUE(Drain().isEmpty());
+}
+
+TEST_F(FeedstageLinesTest, AddingIsOfferedBelow31Lines) {
+    for (int p = 1; p <= 29; ++p) data->AddSplitLine(0, 0, false, p * 10);  // 30 with 960
+    EXPECT_TRUE(data->IsSupportAddNewSplitLine(0, 0, false));
+    data->AddSplitLine(0, 0, false, 300);
+    EXPECT_FALSE(data->IsSupportAddNewSplitLine(0, 0, false));
+    EXPECT_TRUE(data->IsSupportAddNewSplitLine(0, 0, true));
+}
+
+TEST_F(FeedstageLinesTest, AskingWhetherALayerCanGrowDropsAStaleMark) {
+    // A layer of the canvas's size fills it, wherever it sits.
+    Layer(0, 0, QRect(10, 10, 1920, 1080));
+    EXPECT_FALSE(data->IsLayerSplitLineMaxValid(0, 0, 0));
+
+    Layer(0, 0, QRect(50, 50, 100, 100));
+    data->SetLayerToSplitLineMax(0, 0, 0, true);
+    ASSERT_TRUE(data->IsLayerSplitLineMinValid(0, 0));
+    data->SetLocalLayerPosition(0, 0, QRect(60, 60, 100, 100));  // moved by hand
+    EXPECT_TRUE(data->IsLayerSplitLineMaxValid(0, 0, 0));
+    EXPECT_FALSE(data->IsLayerSplitLineMinValid(0, 0));
+}
+
+TEST_F(FeedstageLinesTest, TheYallorinInBypassUsesItsOneLayer) {
+    sender.typeCode[0] = 0x20017;
+    sender.bypass = true;
+    logic.layers[0] = {DeviceLayer(0, 0, 1280, 720)};
+    data->ResetSplitLine(0, 0, 2, 4);
+    EXPECT_EQ(Lines(true), QList<int>{360});
+    EXPECT_EQ(Lines(false), (QList<int>{320, 640, 960}));
+    data->AddSplitLine(0, 0, true, 721);
+    EXPECT_TRUE(data->DealOutOfCanvasSplitLine(0));
+    EXPECT_EQ(Lines(true), QList<int>{360});
+}

@@ -129,6 +129,20 @@ TEST_F(CanvasInput, ArrowKeysMoveTheSelectionWithOneUndoStepEach) {
     QTest::keyClick(View(), Qt::Key_Right);
     EXPECT_EQ(a->GetPosition(), pa) << "the page is locked";
     EXPECT_EQ(History()->GetCanUndoStep(), steps);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+
+    // Nor while the selection may not be changed: its port locked, or the
+    // canvas in manual routing.
+    s->GetPort(0)->SetFlagLock(true);
+    QTest::keyClick(View(), Qt::Key_Right);
+    EXPECT_EQ(a->GetPosition(), pa) << "the port is locked";
+    s->GetPort(0)->SetFlagLock(false);
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    QTest::keyClick(View(), Qt::Key_Right);
+    EXPECT_EQ(a->GetPosition(), pa) << "manual routing";
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+    QTest::keyClick(View(), Qt::Key_Right);
+    EXPECT_EQ(a->GetPosition(), pa + QPoint(1, 0));
 }
 
 // Ctrl+T releases a mark, clears the selection and the mode (not rotate),
@@ -431,6 +445,75 @@ TEST_F(CanvasInput, ARightPressCancelsAHandleAndADragAdd) {
     // With nothing to cancel the right press opens the menu.
     Click(QPointF(800, 600), Qt::NoModifier, Qt::RightButton);
     EXPECT_EQ(menus.size(), 1);
+}
+
+// The resize handles of a block 40 units wide: at scale 1 reach 10 and size 20,
+// at scale 0.25 reach 13 (a third of the width, as 30 is past its half)
+// and size 20 (40 cut to half the width). Each row: a scene point and the
+// handle it is on.
+TEST_F(CanvasInput, TheResizeHandlesByScaleAndWidth) {
+    CSender* s = Open();
+    CTile* t = AddTile(s, 0, 400, 400, 40, 40, true, 0);
+    Build();
+    struct SProbe {
+        QPointF at;
+        EOpDirection handle;
+    };
+    auto probe = [&](const QList<SProbe>& probes) {
+        for (const SProbe& p : probes) {
+            SCOPED_TRACE(testing::Message() << p.at.x() << ", " << p.at.y());
+            const QPoint view = At(p.at);
+            ASSERT_EQ(View()->mapToScene(view), p.at) << "a whole view pixel";
+            View()->SetCursorType(view);
+            EOpDirection d = eod_inValid;
+            GetRuntimeData()->GetDragDirection(&d);
+            EXPECT_EQ(d, p.handle);
+        }
+    };
+    // Columns [390, 410), [410, 430), [430, 450); rows alike.
+    probe({{{390, 390}, eod_LeftTop},
+           {{389, 390}, eod_inValid},
+           {{409, 409}, eod_LeftTop},
+           {{410, 390}, eod_Top},
+           {{390, 420}, eod_Left},
+           {{420, 420}, eod_inValid},
+           {{449, 449}, eod_RightBottom},
+           {{450, 449}, eod_inValid},
+           {{430, 390}, eod_RightTop},
+           {{390, 449}, eod_LeftBottom},
+           {{429, 449}, eod_Bottom},
+           {{449, 410}, eod_Right}});
+
+    // At 0.25 a view pixel is 4 units: the block at (401, 401) puts the
+    // columns at [388, 408), [408, 428), [428, 448).
+    t->SetX(401);
+    t->SetY(401);
+    View()->UpdataFromTile(0x4000);
+    View()->setTransform(QTransform::fromScale(0.25, 0.25));
+    View()->horizontalScrollBar()->setValue(0);
+    View()->verticalScrollBar()->setValue(0);
+    probe({{{388, 388}, eod_LeftTop},
+           {{384, 388}, eod_inValid},
+           {{444, 444}, eod_RightBottom},
+           {{448, 444}, eod_inValid},
+           {{408, 388}, eod_Top}});
+
+    // A 200-unit block at 0.25: reach 30 (40 capped) and size 40, from (402,
+    // 402) the columns [372, 412), [472, 512), [572, 612).
+    t->SetX(402);
+    t->SetY(402);
+    t->SetWidth(200);
+    t->SetHeight(200);
+    View()->UpdataFromTile(0x4000);
+    View()->setTransform(QTransform::fromScale(0.25, 0.25));
+    View()->horizontalScrollBar()->setValue(0);
+    View()->verticalScrollBar()->setValue(0);
+    probe({{{372, 372}, eod_LeftTop},
+           {{368, 372}, eod_inValid},
+           {{408, 408}, eod_LeftTop},
+           {{472, 372}, eod_Top},
+           {{608, 608}, eod_RightBottom},
+           {{612, 608}, eod_inValid}});
 }
 
 // Leaving a resize handle gives the pointer back the cursor of the mode,

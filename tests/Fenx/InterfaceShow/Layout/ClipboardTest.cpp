@@ -66,6 +66,42 @@ TEST_F(Clipboard, TwoPastesOfAGroupMakeTwoNewGroups) {
     EXPECT_TRUE(Data().GetTilesClipboardValid()) << "a copy pastes any number of times";
 }
 
+// Content copied from one sender pastes onto another: the cabinets take
+// the target sender, the pasted group keeps the source group's rotation,
+// and the target port's own selected group is deselected.
+TEST_F(Clipboard, APasteOntoAnotherSenderTakesItsIdKeepsTheRotationAndDeselectsItsGroups) {
+    AddTile(s, 0, 0, 0, 10, 10, true);
+    AddTile(s, 0, 10, 0, 10, 10, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    SRotateParam turned;
+    turned.m_bValid = true;
+    turned.m_Angle = 30;
+    turned.m_Width = 20;
+    turned.m_Height = 10;
+    Groups(s, 0).GetDirectGroupByDirIndex(0)->SetRotateParam(&turned);
+    ASSERT_TRUE(Data().SelectTilesToClipboard(false, false));
+
+    CSender* other = AddSender(4);
+    AddTile(other, 0, 100, 100, 10, 10, true);
+    AddTile(other, 0, 110, 100, 10, 10, true);
+    ASSERT_TRUE(Project().SetCurrentSender(1));
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    CTileGroup* own = Groups(other, 0).GetDirectGroupByDirIndex(0);
+    ASSERT_TRUE(own->IsSelected(kPage));
+
+    ASSERT_TRUE(Data().ClipboardPaste(false));
+    EXPECT_FALSE(own->IsSelected(kPage));
+    ASSERT_EQ(Tiles(other, 0).GetCount(), 4);
+    EXPECT_EQ(Tiles(other, 0).GetTile(2)->GetSenderId(), other->GetId());
+    EXPECT_EQ(Tiles(other, 0).GetTile(3)->GetSenderId(), other->GetId());
+    ASSERT_EQ(Groups(other, 0).GetDirectCount(), 2);
+    const SRotateParam* pasted = Groups(other, 0).GetDirectGroupByDirIndex(1)->GetRotateParam();
+    EXPECT_TRUE(pasted->m_bValid);
+    EXPECT_EQ(pasted->m_Angle, 30);
+    EXPECT_EQ(pasted->m_Width, 20);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2) << "the source sender is unchanged";
+}
+
 TEST_F(Clipboard, PartOfAGroupAndSingleCabinetModePasteWithoutGroups) {
     CTile* a = AddTile(s, 0, 0, 0, 10, 10, true);
     AddTile(s, 0, 10, 0, 10, 10, true);

@@ -109,6 +109,38 @@ TEST_F(Canvas, ACabinetInItsPortColourTurnsRedPastTheCanvasByTwo) {
     EXPECT_LT(qRed(edge.pixel(1920 - 1800, 332)), 200) << "one unit past paints normally";
     EXPECT_EQ(edge.pixel(1900 - 1800, 532), blue.rgb());
     EXPECT_EQ(edge.pixel(1920 - 1800, 532), qRgb(255, 0, 0)) << "the outside part is red";
+
+    // The same at the bottom edge.
+    Cabinet(scene, QRect(300, 1080 - 64 + 1, 64, 64), blue);  // 1 unit past
+    Cabinet(scene, QRect(500, 1080 - 64 + 2, 64, 64), blue);  // 2 units past
+    const QImage bottom = Render(scene, QPoint(0, 900), QSize(600, 200));
+    EXPECT_LT(qRed(bottom.pixel(332, 1080 - 900)), 200) << "one unit past paints normally";
+    EXPECT_EQ(bottom.pixel(532, 1079 - 900), blue.rgb());
+    EXPECT_EQ(bottom.pixel(532, 1080 - 900), qRgb(255, 0, 0));
+}
+
+// A cabinet's first card counts as detected when the port has more cards
+// than its number: with 2 cards detected, cards 0 and 1 are, 2 is not.
+TEST_F(Canvas, ACabinetIsDetectedWhenItsFirstCardIsAmongThoseFound) {
+    AddSender(4);
+    receiver.rcvCounts[0] = 2;
+    struct {
+        int firstReceiver;
+        bool detected;
+    } cases[] = {{-1, false}, {0, true}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.firstReceiver);
+        CCustomRectItem* item = Cabinet(scene, QRect(100, 100, 64, 64), Qt::gray);
+        item->SetTileInfo(0, 0, 0, c.firstReceiver);
+        EXPECT_EQ(item->IsDetected(), c.detected);
+        const QImage image = Render(scene, QPoint(100, 100), QSize(64, 64));
+        EXPECT_EQ(image.pixel(10, 10) == qRgb(105, 185, 55), c.detected) << "the green dot";
+        delete item;
+    }  // An unnumbered cabinet shows no dot, detected or not.
+    CCustomRectItem* loose = Cabinet(scene, QRect(100, 100, 64, 64), Qt::gray);
+    loose->SetTileInfo(0, 0, -1, 0);
+    EXPECT_TRUE(loose->IsDetected());
+    EXPECT_NE(Render(scene, QPoint(100, 100), QSize(64, 64)).pixel(10, 10), qRgb(105, 185, 55));
 }
 
 // The frame is a one-pixel line: drawn half a unit in, it covers whole
@@ -324,6 +356,29 @@ TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
     EXPECT_LT(arrow[3].x(), 50);
     EXPECT_NEAR(arrow[1].y(), -arrow[3].y(), 1e-9);
     EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
+}
+
+// The arrow of a link is a tenth of the shortest side of its two cabinets'
+// bounding rectangles (10 beyond each edge), between 8 and 30.
+TEST_F(Canvas, ALinksArrowSizeFromItsCabinetsBounds) {
+    AddSender(4);
+    struct {
+        int a, b;  // sides of the two square cabinets
+        qreal size;
+    } cases[] = {{100, 100, 12}, {100, 300, 12}, {40, 100, 8},  {60, 100, 8},
+                 {70, 300, 9},   {280, 300, 30}, {400, 500, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+        QGraphicsScene links;
+        CCustomRectItem* a = Cabinet(links, QRect(0, 0, c.a, c.a), QColor(0, 0, 90));
+        a->SetTileInfo(0, 0, 0, -1);
+        CCustomRectItem* b = Cabinet(links, QRect(1000, 0, c.b, c.b), QColor(0, 0, 90));
+        b->SetTileInfo(0, 0, 1, -1);
+        auto* link = new CCustomLineItem(a, b);
+        links.addItem(link);
+        Render(links, QPoint(0, 0), QSize(200, 200));
+        EXPECT_DOUBLE_EQ(link->ArrowSize(), c.size);
+    }
 }
 
 // A link follows its cabinets from one paint to the next.
@@ -546,6 +601,21 @@ TEST_F(Canvas, BuildChainsBackupsAndTheCountText) {
     ASSERT_NE(atOrigin, nullptr);
     EXPECT_EQ(atOrigin->GetConnectIndex(), 2) << "index 0 of three shows 3 - 1 - 0";
 
+    // The tree on the sender: the same-sender backup is not drawn at all,
+    // its source port is, with its own numbers.
+    SNodeSelect senderNode;
+    senderNode.nodeType = EnProcessorNode;
+    senderNode.nodeSenderIndex = 0;
+    GetRuntimeData()->SetCurSelectNode(senderNode);
+    View()->UpdataFromTile(0xFFFFFFFF);
+    ASSERT_EQ(View()->CabinetItems().size(), 4);
+    for (CCustomRectItem* rect : View()->CabinetItems()) {
+        EXPECT_EQ(rect->GetTileInfo()[1], 0);
+        if (rect->GetBindTile()->GetPosition() == QPoint(0, 0)) {
+            EXPECT_EQ(rect->GetConnectIndex(), 0);
+        }
+    }
+
     // A block of 4 x 3 cabinets selected on port 2: "4x3" past its corner.
     SAddTileInfo block;
     block.senderId = s->GetId();
@@ -661,7 +731,7 @@ TEST_F(Canvas, APartialRefreshHidesAndShowsACabinetWithItsTile) {
     EXPECT_EQ(shot.pixel(link), linked);
 }
 
-TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
+TEST_F(Canvas, ACanvasBeyondTheLoadLimitsOfAnOnlineSender) {
     CSender* s = AddSender(4);
     s->SetCanvasSize(QSize(3841, 1080));
     sender.At(0).loadWidth = 3840;
@@ -686,6 +756,22 @@ TEST_F(Canvas, ACanvasBeyondTheLoadWidthOfAnOnlineSender) {
     sender.At(0).online = true;
     View()->UpdataFromTile(0x4000);
     EXPECT_FALSE(View()->IsCanvasTooLarge());
+
+    // Each limit at its edge and one past it: height 2160, area 3840 x 2000.
+    sender.At(0).loadHeight = 2160;
+    sender.At(0).loadArea = 3840 * 2000;
+    struct {
+        QSize canvas;
+        bool tooLarge;
+    } sizes[] = {
+        {{3000, 2160}, false}, {{3000, 2161}, true}, {{3840, 2000}, false}, {{3840, 2001}, true}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(testing::Message() << c.canvas.width() << " x " << c.canvas.height());
+        s->SetCanvasSize(c.canvas);
+        ASSERT_EQ(s->GetCanvasSize(), c.canvas);
+        View()->UpdataFromTile(0x4000);
+        EXPECT_EQ(View()->IsCanvasTooLarge(), c.tooLarge);
+    }
 }
 
 TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
@@ -833,6 +919,20 @@ TEST_F(Canvas, GridOfTheCabinetSize) {
     for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
     EXPECT_EQ(lines, QList<QLineF>({QLineF(0, 128, 299, 128), QLineF(0, 256, 299, 256),
                                     QLineF(128, 0, 128, 299), QLineF(256, 0, 256, 299)}));
+    // 21 high is enough, 20 is not.
+    a->SetHeight(20);
+    View()->UpdataFromTile(0x4000);
+    EXPECT_TRUE(View()->GetGridLines().isEmpty()) << "a cell 20 high draws nothing";
+    // A cell of 150 x 21: no line on the canvas's own edge at 300.
+    a->SetWidth(150);
+    a->SetHeight(21);
+    View()->UpdataFromTile(0x4000);
+    lines.clear();
+    for (QGraphicsLineItem* l : View()->GetGridLines()) lines << l->line();
+    ASSERT_EQ(lines.size(), 14 + 1);
+    EXPECT_EQ(lines.first(), QLineF(0, 21, 299, 21));
+    EXPECT_EQ(lines[13], QLineF(0, 294, 299, 294));
+    EXPECT_EQ(lines.last(), QLineF(150, 0, 150, 299));
 }
 
 TEST_F(Canvas, WheelZoomAndSideScroll) {
@@ -859,6 +959,15 @@ TEST_F(Canvas, WheelZoomAndSideScroll) {
     EXPECT_TRUE(host.refreshes.isEmpty());
     wheel(-120, Qt::ControlModifier);
     EXPECT_NEAR(view->transform().m11(), 7.5, 1e-9);
+    // Out: from 0.12 to 0.1, and from 0.1 or below no further.
+    view->setTransform(QTransform::fromScale(0.12, 0.12));
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.1, 1e-9);
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.1, 1e-9) << "at 0.1: refused";
+    view->setTransform(QTransform::fromScale(0.09, 0.09));
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_NEAR(view->transform().m11(), 0.09, 1e-9);
 
     view->setTransform(QTransform::fromScale(2, 2));
     view->horizontalScrollBar()->setValue(1000);
@@ -900,6 +1009,45 @@ TEST_F(Canvas, RulerTicksFromTheStartPoint) {
     EXPECT_EQ(image.pixel(40, 11), line);
     EXPECT_EQ(image.pixel(40, 9), fill) << "a small tick is the shortest";
     EXPECT_EQ(image.pixel(45, 13), line) << "the border line";
+}
+
+// A vertical ruler at scale 0.5 (step 20) with its zero 14 pixels down:
+// canvas value v at 14 + v / 2, ticks running in from the right side.
+TEST_F(Canvas, AVerticalRulerFromItsEdgeAtTwoScales) {
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    CDesignBackground* bg = GetRuntimeData()->GetDesignBackground();
+    bg->SetClientRect(0, QRect(0, 0, 1, 1));
+    bg->SetViewScaling(0.5f, QPoint(-1, -1));
+    ASSERT_FLOAT_EQ(bg->GetViewScaling(nullptr), 0.5f);
+    bg->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    CScaleDlg ruler(parent.get());
+    ruler.resize(LAYOUT_RULER_THICKNESS, 400);
+    ruler.SetLeftTopEdge(14);
+    ruler.SetVertical(true);
+    const QImage image = ruler.GetPixmap().toImage();
+    const QRgb line = qRgb(149, 149, 149), fill = qRgb(40, 40, 40);
+    EXPECT_EQ(image.pixel(1, 14), line) << "the label tick of 0 runs across";
+    EXPECT_EQ(image.pixel(1, 10), fill) << "nothing above the edge";
+    EXPECT_EQ(image.pixel(13, 10), fill);
+    EXPECT_EQ(image.pixel(13, 40), line) << "the border line";
+    EXPECT_EQ(image.pixel(10, 64), line) << "the middle tick of 100";
+    EXPECT_EQ(image.pixel(8, 64), fill);
+    EXPECT_EQ(image.pixel(11, 84), line) << "the small tick of 140";
+    EXPECT_EQ(image.pixel(9, 84), fill);
+    EXPECT_EQ(image.pixel(11, 79), fill) << "nothing at 130, between two ticks";
+    EXPECT_EQ(image.pixel(1, 114), line) << "the label tick of 200";
+
+    // Scale 1 from 250: 250 at the edge, 240 (at 4) skipped, and ticks
+    // as far down as 250 + 386 - the label of 600 at 364.
+    bg->SetViewScaling(1.0f, QPoint(-1, -1));
+    bg->SetViewStartPt(QPoint(0, 250), false, QSize(1920, 1080));
+    ASSERT_EQ(bg->GetViewStartPt(nullptr), QPoint(0, 250));
+    ruler.RefreshWindow();
+    const QImage from250 = ruler.GetPixmap().toImage();
+    EXPECT_EQ(from250.pixel(10, 14), line) << "the middle tick of 250";
+    EXPECT_EQ(from250.pixel(11, 4), fill) << "240 lies above the edge";
+    EXPECT_EQ(from250.pixel(1, 364), line) << "the label tick of 600";
+    EXPECT_EQ(from250.pixel(11, 394), line) << "the small tick of 630";
 }
 
 // Dragged against the left edge, a selection stops whole: each cabinet
@@ -1192,7 +1340,37 @@ public:
         return true;
     }
     QSize GetSenderVideoSignalSize(int) override { return signal; }
+    bool connected = false;
+    bool IsInputSignalConnected(int, const SSignalPosInfo&) override { return connected; }
 };
+
+// Without layers the area is the input signal: a Gestrin's whenever it has
+// a size, an S sender's only while a signal is connected; cut at the canvas.
+TEST_F(Canvas, TheLayersAreaFromTheInputSignal) {
+    CLayerFeedstage feed;
+    SHwSenderLayer unused;
+    unused.width = 100, unused.height = 100;
+    feed.layers = {unused};
+    feed.signal = QSize(2400, 720);
+    AddSender(4);
+    SelectPort(0, 0);
+    ASSERT_NE(MakePage(), nullptr);
+    layout::g_pFeedstageLogic = &feed;
+    struct SReset {
+        ~SReset() { layout::g_pFeedstageLogic = nullptr; }
+    } reset;
+    sender.familyZ = false;
+    sender.familyS = true;
+    const QRectF cut(0, 0, 1920, 720);
+    EXPECT_TRUE(View()->CalcLayersPolygon().isEmpty()) << "an S sender without a signal";
+    feed.connected = true;
+    EXPECT_EQ(View()->CalcLayersPolygon().boundingRect(), cut);
+    feed.connected = false;
+    sender.At(0).typeName = "Gestrin";
+    EXPECT_EQ(View()->CalcLayersPolygon().boundingRect(), cut) << "its layers play no part";
+    feed.signal = QSize(1280, 0);
+    EXPECT_TRUE(View()->CalcLayersPolygon().isEmpty()) << "a signal without area";
+}
 
 // A bypassed Yallorin processor with one layer of 1000 x 500 has that
 // layer as its canvas: a cabinet past x = 1001 turns red there, inside the

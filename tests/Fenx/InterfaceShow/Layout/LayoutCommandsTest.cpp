@@ -9,6 +9,7 @@
 
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "DesignBackground.h"
 #include "Product.h"
 #include "ProductDirectory.h"
 #include "ProductDirectorySet.h"
@@ -76,6 +77,59 @@ TEST_F(Commands, PasteUpToTheLimitOfAPort) {
     }
 }
 
+// A cut takes the selection off the canvas as one step; the clipboard
+// pastes once, with the pasted selection as the canvas's rotation state.
+TEST_F(Commands, ACutPastesOnceAndThePasteBecomesTheRotationSelection) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    AddTile(s, 0, 64, 0, 64, 64, true);
+    CTile* kept = AddTile(s, 0, 0, 64, 64, 64, false);
+    History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles);
+    const int steps = History()->GetCanUndoStep();
+    rcv.calls.clear();
+    host.refreshes.clear();
+    Op()->ToolBarOperation(eTbo_Cut, 500, 400, -1);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 1);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0), kept);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1), CSenderRecordItem::Operation_Type_Tiles_Cut);
+    EXPECT_TRUE(host.Masks().contains(0x5000));
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
+    ASSERT_TRUE(Data().GetTilesClipboardValid());
+    EXPECT_EQ(Data().GetTileSetClipboard()->GetBound().topLeft(), QPoint(500, 400));
+
+    GetRuntimeData()->SetCurRotateParam(nullptr, CTileSet(), 0);
+    SelectPort(0, 1);
+    Op()->ToolBarOperation(eTbo_Paste, 1000, 1000, -1);
+    EXPECT_EQ(Tiles(s, 1).GetCount(), 2);
+    EXPECT_FALSE(Data().GetTilesClipboardValid()) << "a cut pastes once";
+    SRotateParam current;
+    GetRuntimeData()->GetCurRotateParam(&current, nullptr);
+    EXPECT_EQ(current.m_LeftTop.x(), 1000);
+    EXPECT_EQ(current.m_LeftTop.y(), 1000);
+    EXPECT_EQ(current.m_Width, 128);
+    EXPECT_EQ(current.m_Height, 64);
+
+    // A locked port gives nothing to cut.
+    SelectPort(0, 0);
+    kept->SetSelected(true, kPage, -1);
+    s->GetPort(0)->SetFlagLock(true);
+    Op()->ToolBarOperation(eTbo_Cut, -1, -1, -1);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 1);
+    EXPECT_FALSE(Data().GetTilesClipboardValid());
+}
+
+// Undo makes the port its step touched the current one.
+TEST_F(Commands, UndoMakesTheTouchedPortCurrent) {
+    CSender* s = Open(4, 2);
+    Step(s, 2, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Step(s, 2, CSenderRecordItem::Operation_Type_Move_Tiles);
+    SelectPort(0, 0);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(History()->GetCanUndoStep(), 1);
+    EXPECT_EQ(s->GetRecentPortIndex(), 2);
+}
+
 TEST_F(Commands, PasteRefusals) {
     GetConfigData()->SetSupportMutiTileType(false);
     CSender* s = Open();
@@ -92,6 +146,18 @@ TEST_F(Commands, PasteRefusals) {
     Paste();
     EXPECT_EQ(Tiles(s, 1).GetCount(), 2) << "an empty port takes any type";
     EXPECT_TRUE(shown.isEmpty());
+
+    // A clipboard of two types is refused without a word.
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    AddTile(s, 3, 0, 3000, 8, 8, true)->SetType(Type('a'));
+    AddTile(s, 3, 8, 3000, 8, 8, true)->SetType(Type('b'));
+    ASSERT_TRUE(Data().SelectTilesToClipboard(false, false));
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    SelectPort(0, 1);
+    Paste();
+    EXPECT_EQ(Tiles(s, 1).GetCount(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+    Clip(s, 2, Type('b'));
 
     // A sender node in the tree: nothing happens.
     SNodeSelect node;
@@ -132,6 +198,105 @@ TEST_F(Commands, UndoOfAMoveOnALockedPortIsRefusedAConnectionStepIsNot) {
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(History()->GetCanUndoStep(), 0);
     EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
+}
+
+// Undo needs its port shown; redo does not.
+TEST_F(Commands, UndoOnAHiddenPortDoesNothingRedoIsCarriedOut) {
+    CSender* s = Open(4, 1);
+    Step(s, 1, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Step(s, 1, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    ASSERT_EQ(History()->GetCanUndoStep(), 1);
+    ASSERT_EQ(History()->GetCanRedoStep(), 1);
+    s->GetPort(1)->SetVisible(false);
+    Op()->ToolBarOperation(eTbo_Undo, -1, -1, -1);
+    EXPECT_EQ(History()->GetCanUndoStep(), 1) << "a hidden port's step stays";
+    Op()->ToolBarOperation(eTbo_Redo, -1, -1, -1);
+    EXPECT_EQ(History()->GetCanRedoStep(), 0);
+    EXPECT_EQ(History()->GetCanUndoStep(), 2);
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+// The editing commands by the canvas's mode and the port's state: select
+// all in the normal and rotation modes only, delete in those and in
+// single-cabinet editing (which it ends), copy outside manual routing and
+// demarcation, group neither in single-cabinet editing nor on a locked or
+// hidden port.
+TEST_F(Commands, EditingCommandsByModeAndPortState) {
+    CSender* s = Open();
+    enum EState { eShown, eLocked, eHidden };
+    struct SCase {
+        EToolBarOpreationType op;
+        EnSpecialOpType mode;
+        EState state;
+        bool done;
+    };
+    const SCase cases[] = {
+        {eTbo_SelectAll, eSot_Normal, eShown, true},
+        {eTbo_SelectAll, eSot_Rotate, eShown, true},
+        {eTbo_SelectAll, eSot_SingleCabinet, eShown, false},
+        {eTbo_SelectAll, eSot_ManualNumber, eShown, false},
+        {eTbo_SelectAll, eSot_Normal, eHidden, false},
+        {eTbo_Delete, eSot_Normal, eShown, true},
+        {eTbo_Delete, eSot_SingleCabinet, eShown, true},
+        {eTbo_Delete, eSot_Rotate, eShown, true},
+        {eTbo_Delete, eSot_ManualNumber, eShown, false},
+        {eTbo_Delete, eSot_Demarcate, eShown, false},
+        {eTbo_Copy, eSot_Normal, eShown, true},
+        {eTbo_Copy, eSot_SingleCabinet, eShown, true},
+        {eTbo_Copy, eSot_ManualNumber, eShown, false},
+        {eTbo_Copy, eSot_Demarcate, eShown, false},
+        {eTbo_Group, eSot_Normal, eShown, true},
+        {eTbo_Group, eSot_SingleCabinet, eShown, false},
+        {eTbo_Group, eSot_Normal, eLocked, false},
+        {eTbo_Group, eSot_Normal, eHidden, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "command " << c.op << " mode " << c.mode << " state " << c.state);
+        Tiles(s, 0).DeleteAllTiles();
+        Groups(s, 0).DeleteAll();
+        // An empty copy leaves the clipboard invalid.
+        Data().SelectTilesToClipboard(false, false);
+        ASSERT_FALSE(Data().GetTilesClipboardValid());
+        const bool selected = c.op != eTbo_SelectAll;
+        AddTile(s, 0, 0, 0, 64, 64, selected);
+        AddTile(s, 0, 64, 0, 64, 64, selected);
+        // The store records only changes: the added cabinets as one step.
+        History()->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles);
+        s->GetPort(0)->SetVisible(c.state != eHidden);
+        s->GetPort(0)->SetFlagLock(c.state == eLocked);
+        GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+        View()->UpdataFromTile(0x4000);
+        GetRuntimeData()->SetSpecialOpType(c.mode);
+        const int steps = History()->GetCanUndoStep();
+        Op()->ToolBarOperation(c.op, -1, -1, -1);
+        CTileSet sel;
+        Tiles(s, 0).GetSelTileSet(sel, kPage);
+        switch (c.op) {
+            case eTbo_SelectAll:
+                EXPECT_EQ(sel.GetCount(), c.done ? 2 : 0);
+                break;
+            case eTbo_Delete:
+                EXPECT_EQ(Tiles(s, 0).GetCount(), c.done ? 0 : 2);
+                EXPECT_EQ(History()->GetCanUndoStep(), c.done ? steps + 1 : steps);
+                if (c.done) {
+                    EXPECT_NE(GetRuntimeData()->GetSpecialOpType(), eSot_SingleCabinet);
+                }
+                break;
+            case eTbo_Copy:
+                EXPECT_EQ(Data().GetTilesClipboardValid(), c.done);
+                EXPECT_EQ(History()->GetCanUndoStep(), steps) << "a copy records nothing";
+                break;
+            default:
+                EXPECT_EQ(Groups(s, 0).GetDirectCount(), c.done ? 1 : 0);
+                EXPECT_EQ(History()->GetCanUndoStep(), c.done ? steps + 1 : steps);
+                break;
+        }
+    }
+    s->GetPort(0)->SetVisible(true);
+    s->GetPort(0)->SetFlagLock(false);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
 }
 
 TEST_F(Commands, ClearingTheWholePortAsksUnlessInManualRouting) {
@@ -318,6 +483,56 @@ TEST_F(Commands, SavingCardParametersOfTheSelection) {
             EXPECT_TRUE(accepted) << c.name;
         }
     }
+}
+
+}  // namespace
+namespace {
+
+// Without a position a copy centres the clipboard in the visible canvas and
+// each paste lands 30 view pixels right of and below the last one, back at
+// the view's edge when it would come within 60 pixels of leaving it. A view
+// of 1000 x 800 at scale 1 from (0, 0), a clipboard of 160 x 40.
+TEST_F(Commands, PlacementWithoutAPositionCentresThenStacks) {
+    CSender* s = Open();
+    page->GetConnectionViewDlg()->resize(1000, 800);
+    ASSERT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewScaling(nullptr), 1.0f);
+    ASSERT_EQ(GetRuntimeData()->GetDesignBackground()->GetViewStartPt(nullptr), QPoint(0, 0));
+    auto clipAt = [this] { return Data().GetTileSetClipboard()->GetBound().topLeft(); };
+    auto copyAt = [&](QList<QRect> cabinets) {
+        Tiles(s, 0).DeleteAllTiles();
+        for (const QRect& r : cabinets) AddTile(s, 0, r.x(), r.y(), r.width(), r.height(), true);
+        Op()->ToolBarOperation(eTbo_Copy, -1, -1, -1);
+        return clipAt();
+    };
+    // (1000 - 160) / 2 = 420, (800 - 40) / 2 = 380.
+    EXPECT_EQ(copyAt({QRect(100, 100, 80, 40), QRect(180, 100, 80, 40)}), QPoint(420, 380));
+    // 20 right of and below the centre: centring would move it by (-20, -20),
+    // which is taken one step of 30 further, to (+10, +10).
+    EXPECT_EQ(copyAt({QRect(440, 400, 160, 40)}), QPoint(450, 410));
+    // Wider than the view: at the view's left edge, centred downwards.
+    EXPECT_EQ(copyAt({QRect(5000, 100, 2000, 40)}), QPoint(0, 380));
+
+    copyAt({QRect(100, 100, 80, 40), QRect(180, 100, 80, 40)});
+    Tiles(s, 0).DeleteAllTiles();
+    for (QPoint expected : {QPoint(450, 410), QPoint(480, 440), QPoint(510, 470)}) {
+        Op()->ToolBarOperation(eTbo_Paste, -1, -1, -1);
+        CTileSet sel;
+        Tiles(s, 0).GetSelTileSet(sel, kPage);
+        ASSERT_EQ(sel.GetCount(), 2);
+        EXPECT_EQ(sel.GetBound().topLeft(), expected);
+    }
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 6);
+
+    // From (910, 720): 940 is not beyond 1000 - 60 but 970 is; 750 is
+    // beyond 800 - 60.
+    Tiles(s, 0).DeleteAllTiles();
+    AddTile(s, 0, 0, 0, 160, 40, true);
+    Op()->ToolBarOperation(eTbo_Copy, 910, 720, -1);
+    EXPECT_EQ(clipAt(), QPoint(910, 720));
+    Op()->ToolBarOperation(eTbo_Paste, -1, -1, -1);
+    EXPECT_EQ(clipAt(), QPoint(940, 0));
+    Op()->ToolBarOperation(eTbo_Paste, -1, -1, -1);
+    EXPECT_EQ(clipAt(), QPoint(0, 30));
 }
 
 }  // namespace

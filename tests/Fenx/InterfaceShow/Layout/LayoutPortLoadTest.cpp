@@ -38,6 +38,9 @@ TEST_F(PortLoad, WorkedCases) {
         {"P 99, 1920 x 342: 100.2", 99, 1.f, false, 4, 1920, 342, 101},
         {"P 99, 1920 x 1080: 316 caps at 250", 99, 1.f, false, 4, 1920, 1080, 250},
         {"P 99, 64 x 4096: bytes decide, 51.4", 99, 1.f, false, 4, 64, 4096, 52},
+        {"1280 x 1274: 248.8 shows as 249", 100, 1.f, false, 4, 1280, 1274, 249},
+        {"1280 x 1275: 249.0 shows as 250", 100, 1.f, false, 4, 1280, 1275, 250},
+        {"1280 x 1280: 250.0 stays at 250", 100, 1.f, false, 4, 1280, 1280, 250},
         {"split ports of 4: 5 Gbit/s, 4096 x 1024 = 128.0", 99, 1.f, true, 4, 4096, 1024, 129},
         {"split ports of 8: 2.5 Gbit/s, 60.0", 99, 1.f, true, 8, 1920, 512, 60},
     };
@@ -74,6 +77,15 @@ TEST_F(PortLoad, DepthBigPacketsAnd3D) {
     // rows, the 512 rows of the 1 Gbit/s rate still decide.
     sender.At(0).bigBag = true;
     EXPECT_EQ(LoadOf(0), 50);
+    // Where the bytes decide: 64 x 4096 takes rows of 64 * 3 + 16 = 208
+    // bytes, 10016 rows, 40.9 %; in small packets 259 bytes, 50.9 %.
+    Tiles(s, 0).DeleteAllTiles();
+    FillBound(s, 0, 64, 4096);
+    EXPECT_EQ(LoadOf(0), 41);
+    sender.At(0).bigBag = false;
+    EXPECT_EQ(LoadOf(0), 51);
+    Tiles(s, 0).DeleteAllTiles();
+    FillBound(s, 0, 1280, 256);
     // 12-bit colour: 298 pixels of 5 bytes per packet: 4 * 1541 + 88 * 5
     // + 51 + 16 = 6671 bytes a row, 312.3 rows; 256 rows are 82.0 %.
     sender.At(0).bigBag = false;
@@ -153,6 +165,52 @@ TEST_F(PortLoad, MovingTheSelectionWidensThePort) {
     ASSERT_TRUE(Data().GetTileMoveRect(r));
     EXPECT_EQ(r, QRect(QPoint(0, 0), QPoint(1279, 511)));
     EXPECT_EQ(LoadOf(0), 100);
+}
+
+// With the rotation feature the port's own cabinets count stacked: the
+// widest (a rotated one by its truncated rotated width) by the sum of the
+// heights. 400 x 200 at P 99: 200 rows of 1627.9, 12.3 %.
+TEST_F(PortLoad, RotatedCabinetsCountStacked) {
+    CSender* s = AddSender(4);
+    SRotateParam wide;
+    wide.m_bValid = true;
+    wide.m_Width = 300.7;
+    wide.m_Height = 100.9;
+    AddTile(s, 0, 0, 0, 64, 64)->SetTileRotateParam(&wide);
+    AddTile(s, 0, 1000, 1000, 400, 60);
+    SRotateParam narrow = wide;
+    narrow.m_Width = 350;
+    narrow.m_Height = 40.5;
+    AddTile(s, 0, 3000, 0, 64, 64)->SetTileRotateParam(&narrow);
+    // A backup port counts its own cabinets, none.
+    s->GetPort(1)->SetBeBackupDest(s->GetId(), 0);
+    EXPECT_EQ(LoadOf(1), 250) << "without rotation: its source's 3064 x 1060, 496 %";
+    GetConfigData()->SetEnableRotate(true);
+    EXPECT_EQ(LoadOf(0), 13);
+    EXPECT_EQ(LoadOf(1), 0);
+}
+
+// Dragging a handle to 10 x 4 cabinets of 128: the port counts 1280 x 512
+// (100 % at P 99) in place of its own 2010 x 128 (39.3 %).
+TEST_F(PortLoad, ChangingTheCountCountsTheNewBlock) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 128, 128, true);
+    AddTile(s, 0, 2000, 0, 10, 10, false);
+    CRuntimeData* rt = GetRuntimeData();
+    EXPECT_EQ(LoadOf(0), 40);
+    rt->SetCabinetCountChanging(true, QSize(10, 4));
+    EXPECT_EQ(LoadOf(0), 40) << "no handle dragged";
+    rt->SetDragDirection(eod_RightBottom);
+    QRect r;
+    ASSERT_TRUE(Data().GetCountChangedRect(r));
+    EXPECT_EQ(r.size(), QSize(1280, 512));
+    EXPECT_EQ(LoadOf(0), 100);
+    rt->SetCabinetCountChanging(true, QSize(0, 0));
+    EXPECT_FALSE(Data().GetCountChangedRect(r)) << "a count of 0 x 0";
+    EXPECT_EQ(LoadOf(0), 40);
+    rt->SetCabinetCountChanging(true, QSize(10, 4));
+    Tiles(s, 0).UnSelectAll(kPage);
+    EXPECT_FALSE(Data().GetCountChangedRect(r)) << "nothing selected";
 }
 
 TEST_F(PortLoad, ANonexistentSenderLeavesTheDestinationAlone) {

@@ -55,6 +55,14 @@ TEST_F(ModuleDataPorts, ABackupPortShowsAndLocksLikeItsSource) {
     main->GetPort(2)->SetFlagLock(true);
     EXPECT_TRUE(Data().IsPortLocked(1, 2));
     EXPECT_TRUE(Data().IsPortVisible(1, 2)) << "another sender's source: its own flag";
+    // A sender backup mirrors port by port: the lock is the same-index port's
+    // of the main sender, whatever source port the link names.
+    other->GetPort(3)->SetBeBackupDest(main->GetId(), 1);
+    main->GetPort(3)->SetFlagLock(true);
+    EXPECT_TRUE(Data().IsPortLocked(1, 3));
+    main->GetPort(3)->SetFlagLock(false);
+    main->GetPort(1)->SetFlagLock(true);
+    EXPECT_FALSE(Data().IsPortLocked(1, 3));
 }
 
 // Queries leave a stale link alone and answer from the port's own flags;
@@ -176,6 +184,81 @@ TEST_F(ModuleDataPorts, SelectionSummary) {
     ASSERT_TRUE(Data().GetSelTileInfo(size, uniform));
     EXPECT_FALSE(uniform);
     EXPECT_EQ(size, QSize(0, 0));
+}
+
+// With the rotation feature on the side panel shows the rotated size: one
+// cabinet from its own rotation, a whole group from the group's rotation,
+// part of a group from the canvas's current rotation.
+TEST_F(ModuleDataPorts, SelectionSummaryWithRotation) {
+    GetConfigData()->SetEnableRotate(true);
+    CSender* s = AddSender(4);
+    SRotateParam turned;
+    turned.m_bValid = true;
+    turned.m_LeftTop = CPointD(300, 200);
+    turned.m_Width = 100;
+    turned.m_Height = 50;
+    CTile* one = AddTile(s, 0, 300, 200, 64, 32, true);
+    one->SetTileRotateParam(&turned);
+    unsigned count = 0;
+    QPoint pos;
+    QRect rect;
+    struct {
+        int showPoint;
+        QRect expected;
+    } points[] = {{0, QRect(QPoint(0, 0), QPoint(99, 49))},
+                  {3, QRect(QPoint(0, 0), QPoint(99, 49))},
+                  {4, QRect(QPoint(300, 200), QPoint(399, 249))},
+                  {-1, QRect(QPoint(300, 200), QPoint(399, 249))}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.showPoint);
+        GetRuntimeData()->SetRotateShowPoint(p.showPoint);
+        ASSERT_TRUE(Data().GetSelTilesetInfo(count, pos, rect));
+        EXPECT_EQ(count, 1u);
+        EXPECT_EQ(rect, p.expected);
+        EXPECT_EQ(pos, p.expected.topLeft());
+    }
+
+    // Group G of three cabinets, its rotation 200.9 x 100.5 at (10.7, 20.2).
+    one->SetSelected(false, kPage, -1);
+    CTile* a = AddTile(s, 0, 0, 0, 64, 32, true);
+    CTile* b = AddTile(s, 0, 64, 0, 64, 32, true);
+    CTile* c = AddTile(s, 0, 128, 0, 64, 32, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    CTileGroup* g = Groups(s, 0).GetDirectGroupByDirIndex(0);
+    ASSERT_NE(g, nullptr);
+    SRotateParam whole;
+    whole.m_bValid = true;
+    whole.m_LeftTop = CPointD(10.7, 20.2);
+    whole.m_Width = 200.9;
+    whole.m_Height = 100.5;
+    g->SetRotateParam(&whole);
+    ASSERT_TRUE(Data().GetSelTilesetInfo(count, pos, rect));
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(rect, QRect(QPoint(10, 20), QPoint(210, 119)));
+
+    // Two of the three: the canvas's current rotation, 30 x 40 at (5, 6).
+    c->SetSelected(false, kPage, -1);
+    SRotateParam current;
+    current.m_bValid = true;
+    current.m_LeftTop = CPointD(5, 6);
+    current.m_Width = 30;
+    current.m_Height = 40;
+    CTileSet pair;
+    pair.AddTile(a);
+    pair.AddTile(b);
+    GetRuntimeData()->SetCurRotateParam(&current, pair, 0);
+    SRotateParam check;
+    GetRuntimeData()->GetCurRotateParam(&check, nullptr);
+    ASSERT_EQ(check.m_Width, 30);
+    ASSERT_TRUE(Data().GetSelTilesetInfo(count, pos, rect));
+    EXPECT_EQ(count, 2u);
+    EXPECT_EQ(rect, QRect(QPoint(5, 6), QPoint(34, 45)));
+
+    // A loose cabinet after the group's ends the run: the plain bound.
+    AddTile(s, 0, 500, 500, 10, 10, true);
+    ASSERT_TRUE(Data().GetSelTilesetInfo(count, pos, rect));
+    EXPECT_EQ(count, 3u);
+    EXPECT_EQ(rect, QRect(QPoint(0, 0), QPoint(509, 509)));
 }
 
 TEST_F(ModuleDataPorts, MultiReceiverCabinets) {

@@ -183,7 +183,8 @@ TEST_F(NetPortArea, TheLoadTakesDepth3DBigPacketsAndTheUsableShare) {
         {"3D doubles: exactly 100", 8, true, false, false, 256, 100},
         {"3D doubles: 100.39", 8, true, false, false, 257, 101},
         {"no 3D: 50.20", 8, false, false, false, 257, 51},
-        {"S-class, big packets: 78.13", 10, true, true, true, 400, 79},
+        // Big packets at 10 bits: rows of 1280 x 4 + 16 bytes, 401.58 of them.
+        {"S-class, big packets: 99.61", 10, true, true, true, 400, 100},
         {"S-class, small packets: 103.56", 10, true, true, false, 400, 104},
     };
     for (const SCase& c : cases) {

@@ -33,6 +33,8 @@ TEST_F(Snapping, EdgePairs) {
         {"6 px right: out of reach", {205, 0}, false, 0, false, 0},
         {"right edge 2 px left of the left edge", {48, 0}, true, 51, true, 0},
         {"vertical extents 20 px apart", {202, 120}, false, 0, false, 0},
+        {"bottom edge 4 px above the top edge", {120, -103}, false, 0, true, -99},
+        {"top edge 3 px below the bottom edge", {120, 102}, false, 0, true, 99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -104,6 +106,9 @@ TEST_F(Snapping, AnAxisWithoutCandidatesSnapsToZero) {
     QSize offset(3, 9);
     ASSERT_TRUE(op.DesignWholeSenderAttraction(0, offset));
     EXPECT_EQ(offset, QSize(0, 9));
+    offset = QSize(9, -3);
+    ASSERT_TRUE(op.DesignWholeSenderAttraction(0, offset));
+    EXPECT_EQ(offset, QSize(9, 0)) << "each axis on its own";
 }
 
 TEST_F(Snapping, GridCell) {

@@ -89,6 +89,34 @@ TEST_F(TileGroups, PartOfAGroupWithALooseTileIsOfferedButRefused) {
     EXPECT_FALSE(Data().SelectedCanUngrouped(nullptr)) << "G is only partly selected";
 }
 
+// A whole group alone is one item: nothing to group. A loose tile beside
+// it is something to group, not a group to dissolve.
+TEST_F(TileGroups, OneWholeGroupAloneIsNotGroupedAgainAndALooseTileBlocksUngrouping) {
+    MakeG();
+    Select({a, b});
+    EXPECT_FALSE(Data().SelectedCanGrouped());
+    EXPECT_TRUE(Data().SelectedCanUngrouped(nullptr));
+    Select({a, b, c});
+    EXPECT_TRUE(Data().SelectedCanGrouped());
+    EXPECT_FALSE(Data().SelectedCanUngrouped(nullptr)) << "c is loose";
+    EXPECT_FALSE(Data().UngroupedSelected());
+    EXPECT_EQ(Groups(s, 0).GetDirectCount(), 1);
+}
+
+// Ungrouping selects the selection again in full: every card of a
+// multi-receiver cabinet, not only the one picked.
+TEST_F(TileGroups, UngroupingSelectsEveryCardOfTheSelection) {
+    a->SetBeMultiRcvsTile(true);
+    a->SetMultiRcvsSize(QSize(2, 1));
+    MakeG();
+    a->SetSelected(false, kPage, -1);
+    a->SetSelected(true, kPage, 1);
+    ASSERT_FALSE(a->IsRcvSelected(0));
+    ASSERT_TRUE(Data().UngroupedSelected());
+    EXPECT_TRUE(a->IsRcvSelected(0));
+    EXPECT_TRUE(a->IsRcvSelected(1));
+}
+
 TEST_F(TileGroups, ALockedPortOffersNothing) {
     s->GetPort(0)->SetFlagLock(true);
     EXPECT_FALSE(Data().SelectedCanGrouped());
@@ -125,6 +153,22 @@ TEST_F(TileGroups, DeletingEmptiesNestedGroupsOnEveryPort) {
     EXPECT_EQ(Tiles(s, 0).GetCount(), 0);
     EXPECT_EQ(Groups(s, 0).GetDirectCount(), 0) << "H and G inside it both go";
     EXPECT_EQ(Tiles(s, 2).GetCount(), 0);
+}
+
+// H holds c and G; deleting G's cabinets keeps H for c and drops G inside it.
+TEST_F(TileGroups, DeletingANestedGroupsCabinetsDropsItAndKeepsItsParent) {
+    CTileGroup* g = MakeG();
+    const QUuid gid = g->GetID();
+    Select({a, b, c});
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    CTileGroup* h = Groups(s, 0).GetDirectGroupByDirIndex(0);
+    ASSERT_NE(h->GetID(), gid);
+    Select({a, b});
+    ASSERT_TRUE(Data().DeleteSelectedTiles());
+    ASSERT_EQ(Groups(s, 0).GetDirectCount(), 1);
+    EXPECT_EQ(Groups(s, 0).GetDirectGroupByDirIndex(0), h);
+    EXPECT_EQ(h->GetSubGroupSet()->GetDirectCount(), 0) << "the empty G goes";
+    EXPECT_EQ(c->GetGroupId(), h->GetID());
 }
 
 }  // namespace
