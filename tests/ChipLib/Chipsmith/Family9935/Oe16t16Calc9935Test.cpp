@@ -484,6 +484,41 @@ TEST_F(Calc9935Test, The9935bR0WordsByMode) {
     }
 }
 
+// The level-1 words in common mode carry error set 1: mode 0 the red error
+// on every sub-frame word, mode 1 the red one on the last (j = N - 1) and the
+// green one on all others. Seen as the change from a run without errors.
+TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m);
+        std::vector<int> plain, shifted;
+        int n = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            SetUp();
+            ScanModeResult& row = Row(12, 9);
+            n = row.mode9935.subframeCount9935;
+            m_dErrorSet1R = pass * 100.0;
+            m_dErrorSet1G = pass * 200.0;
+            m_dErrorSet1B = pass * 300.0;
+            modeparaforsc9935b mode{};
+            mode.pulse_min = 5;
+            mode.oe_first = 4;
+            mode.oe_unit = 1.5;
+            auto calc = m == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
+            calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+            ASSERT_GT(data_9935_16t16.sub_num, 0);
+            std::vector<int>& out = pass == 0 ? plain : shifted;
+            for (int j = 0; j < n; ++j)
+                for (int base : {1537, 1665, 1793}) out.push_back(Oe(base + 2 * j));
+        }
+        ASSERT_GT(n, 1);
+        for (int j = 0; j < n; ++j)
+            for (int c = 0; c < 3; ++c) {
+                const int err = (m == 0 || j == n - 1) ? 100 : 200;
+                EXPECT_EQ(shifted[3 * j + c] - plain[3 * j + c], err) << j << " " << c;
+            }
+    }
+}
+
 // Word 966 holds the R0 modification in hundredths: 0.04 -> class 0, 0.05
 // and 0.14 -> 1, 0.15 and 0.24 -> 2, 0.25 -> 3; the classes 2 and 3 double
 // the step of the mode parameters.
