@@ -28,6 +28,19 @@ protected:
         v[1801] = 0xAB;
         return v;
     }
+    // A loaded DU9832 at shift clock 125, scan 16 and 60 Hz over the given
+    // frames, dividers and delta K.
+    static void Du9832(int frames, int divider, double deltaK) {
+        iniDLL6619(22);
+        bLoad = 1;
+        m_nResultNum = 1;
+        Tsclk = 125;
+        m_nScan = 16;
+        m_nFieldFrequence = 60;
+        m_DefaultPara.nSubFrameNum = frames;
+        frequence = divider;
+        m_dDeltaK = deltaK;
+    }
     static void Load(int chip, std::vector<unsigned char> image) {
         iniDLL6619(chip);
         ASSERT_EQ(loadConfigBuffer6619(image.data(), static_cast<int>(image.size())), 0);
@@ -150,15 +163,7 @@ TEST_F(ParamImageGenTest, Du9832DividerCode) {
     const SCase cases[] = {{372, 1, 0}, {100, 2, 1}, {70, 3, 2}, {20, 10, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.q);
-        iniDLL6619(22);
-        bLoad = 1;
-        m_nResultNum = 1;
-        Tsclk = 125;
-        m_nScan = 16;
-        m_nFieldFrequence = 60;
-        m_DefaultPara.nSubFrameNum = 8;
-        frequence = c.f;
-        m_dDeltaK = 0.6;
+        Du9832(8, c.f, 0.6);
         N0_INI0 = -1;
         GetGenParamToBuf6619(nullptr, 0);  // the code is set before the OE tables
         EXPECT_EQ(N0_INI0, c.code);
@@ -168,15 +173,7 @@ TEST_F(ParamImageGenTest, Du9832DividerCode) {
 TEST_F(ParamImageGenTest, Du9832OeTablesThatCannotBeComputedGiveNoBuffer) {
     // 125 x 4000000 / 16 / 60 / 64 / 24 = 339.08 clocks: divider 1, OE total
     // 339.08 x 6 = 2034 over 64 frames.
-    iniDLL6619(22);
-    bLoad = 1;
-    m_nResultNum = 1;
-    Tsclk = 125;
-    m_nScan = 16;
-    m_nFieldFrequence = 60;
-    m_DefaultPara.nSubFrameNum = 64;
-    frequence = 24;
-    m_dDeltaK = 6.0;
+    Du9832(64, 24, 6.0);
     m_dGammaPara = 2.8;
     m_nBrightBF = 100;
     std::vector<unsigned short> out(64, 0x5A5A);

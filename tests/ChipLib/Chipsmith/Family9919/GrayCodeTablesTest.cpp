@@ -86,6 +86,20 @@ TEST(GrayCodeTables, BinaryWeightsOverTheFullRange) {
     EXPECT_EQ(t.middle[255], 0x3E00 + 511);
 }
 
+// The remainders are rounded to whole steps: a first weight of 32767.5 over
+// the range 65535 makes one step exactly 1. High entry 64 (32768) leaves 0.5
+// after 32767.5, one step; entry 96 (49152) leaves 0.8 after 16383.7, one
+// step; middle entry 64 (4096) leaves 0.4 after 4095.6, no step.
+TEST(GrayCodeTables, RemaindersRoundToTheNearestStep) {
+    double w[16] = {32767.5, 16383.7, 8191.3, 4095.6};
+    for (int i = 4; i < 16; ++i) w[i] = std::ldexp(1.0, 15 - i);
+    Tables16 t;
+    ASSERT_EQ(calc_gray_code_tbl_v4_mem(w, 65535, t.high, t.middle, t.low), 0);
+    EXPECT_EQ(t.high[64], 0x10001u);
+    EXPECT_EQ(t.high[96], 0x18001u);
+    EXPECT_EQ(t.middle[64], 0x2000);
+}
+
 TEST(GrayCodeTables, StepsAboveASmallerRangeStandForZero) {
     const Binary b;
     Tables16 t;

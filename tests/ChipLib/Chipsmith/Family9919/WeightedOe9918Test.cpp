@@ -195,6 +195,32 @@ TEST_F(Mode37Test, TotalOneAtTwiceThePulseMovesOnlyTotalZero) {
     }
 }
 
+// The row's ratio scales every total and the one-pulse time: at 0.5 the
+// totals are the base weights and F = trunc(5819 x 0.5) = 2909.
+TEST_F(Mode37Test, TheRatioScalesTotalsAndTheOnePulseTime) {
+    Mode(37, 5835, 1.0, 0.5);
+    ASSERT_EQ(Build(), 0);
+    const int expectedW[12] = {1, 2, 4, 8, 16, 32, 64, 128, 192, 384, 768, 1536};
+    for (int b = 0; b < 12; ++b) EXPECT_EQ(W(b), expectedW[b]) << b;
+    EXPECT_EQ(m_par.slots[0].nWidthA, 2909);
+}
+
+// A pulse equal to total[0] changes nothing even where a ramp would: base
+// weights 1, 1.5, 4, ... (sum 46519.5) and a slot of 5834.9375 clocks make
+// the totals 2, 3, 8; a ramp to total[2] would put total[1] at 5.
+TEST_F(Mode37Test, APulseAtTotalZeroLeavesTheTotals) {
+    double base[16];
+    for (int i = 0; i < 16; ++i) base[i] = m_dBaseWeight_16_16[i];
+    base[1] = 1.5;
+    m_par.pBaseWeight = base;
+    Mode(37, 1, 5834.9375);
+    m_nMinPulse = 2;
+    ASSERT_EQ(Build(), 0);
+    EXPECT_EQ(W(0), 2);
+    EXPECT_EQ(W(1), 3);
+    EXPECT_EQ(W(2), 8);
+}
+
 // Mode 32 (T 13, 8 sub-frames) holds w[0] at the pulse and w[1] at 3/2 of it
 // even where the totals are far larger: with a slot of 100000 clocks
 // total[0] is 13 x 99980 / 5815.125 = 223.5. Position 12 shows bit 0 in
@@ -209,6 +235,24 @@ TEST_F(WeightedOeTest, Mode32FollowsTheMinimumPulseForItsTwoLowestBits) {
         ASSERT_EQ(Slot(3, 13, 8).nBitA, 1);
         EXPECT_EQ(Slot(3, 13, 8).nWidthA, 3 * pulse / 2);
     }
+}
+
+// A slot of 40 clocks: totals 0.045 up to 137.35 for bit 12; a pulse of 25
+// ramps bits 0 to 10 towards total[11] = 68.68, so w = 25, 29, 17, 10, 6, ...
+// 9 for bits 0 to 11, 18 for bit 12 and 33 for bit 13; then bits 2 to 12 rise
+// to 25 and bit 13 stays. F = 40 - 16 = 24.
+TEST_F(WeightedOeTest, Mode32RaisesBitsTwoToTwelveToTheMinimumPulse) {
+    Mode(32, 40);
+    m_nMinPulse = 25;
+    ASSERT_EQ(Build(), 0);
+    struct SPulse {
+        int slot, bit;
+    };
+    for (const SPulse p : {SPulse{1, 5}, SPulse{8, 3}, SPulse{10, 12}, SPulse{12, 11}}) {
+        ASSERT_EQ(Slot(0, 13, p.slot).nBitA, p.bit) << p.slot;
+        EXPECT_EQ(Slot(0, 13, p.slot).nWidthA, 25) << p.bit;
+    }
+    EXPECT_EQ(Slot(0, 13, 0).nWidthA, 24);
 }
 
 TEST_F(WeightedOeTest, DealOERaisesLastPositionWidthsOfZeroOrLessToOne) {

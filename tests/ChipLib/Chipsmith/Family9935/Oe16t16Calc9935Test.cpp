@@ -369,19 +369,25 @@ TEST_F(Calc9935Test, ScanTextFileWideAndNegativeShifts) {
 // 9935B mode 2: the first-frame weights a + 3v, a + 2v, a + v, a take the
 // step width v = 1.5 and the unit a = 4 only at an R0 scale of exactly 3:
 // 8, 7, 5, 4 -> floored with pulse 5 and low pulse 3: 13, 12, 10, 9. At 2.99
-// and 3.01 v = a = 3: 12, 9, 6, 3 -> 17, 14, 11, 8. FIXOEADDR + 19 ends at
-// low + high pulse, 8.
+// and 3.01 v = a = 3: 12, 9, 6, 3 -> 17, 14, 11, 8, except under variant 2,
+// which always takes the step and the unit. FIXOEADDR + 19 ends at low +
+// high pulse, 8.
 TEST_F(Calc9935Test, The9935bMode2WeightsFollowTheStepOnlyAtScaleThree) {
     const struct {
         double scale;
         int first[4];
-    } cases[] = {{3.0, {13, 12, 10, 9}}, {2.99, {17, 14, 11, 8}}, {3.01, {17, 14, 11, 8}}};
+        int variant = 0;
+    } cases[] = {{3.0, {13, 12, 10, 9}},
+                 {2.99, {17, 14, 11, 8}},
+                 {3.01, {17, 14, 11, 8}},
+                 {2.99, {13, 12, 10, 9}, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         SetUp();
         Row(12, 9);
         m_nLowPulse = 3;
         m_dR0Scale = c.scale;
+        usepuredelta_ = c.variant;
         modeparaforsc9935b mode{};
         mode.minoe_req = 6;
         mode.pulse_min = 5;
@@ -393,6 +399,123 @@ TEST_F(Calc9935Test, The9935bMode2WeightsFollowTheStepOnlyAtScaleThree) {
         for (int p = 0; p < 4; ++p) EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p), c.first[p]) << p;
         EXPECT_EQ(Oe(FIXOEADDR + 19), 8);
         EXPECT_EQ(data_9935_16t16.minpuls, 5);
+    }
+}
+
+// 9935B modes 0 and 1 with base pulse 5, unit 4, pulse 5 and low pulse 2;
+// a word is max(w, 2) + 5. Mode 0: bp at all four positions, 10. Mode 1:
+// 2u, 2u, u, u = 8, 8, 4, 4 -> 13, 13, 9, 9; under variant 2 trunc(u + step)
+// twice: step 1.5 -> 5, 5, 4, 4 -> 10, 10, 9, 9, and step 0.5, unraised,
+// -> 4 -> 9 at all four. The block's R0 width, level width and gamma step:
+// mode 0 bp, u, u; mode 1 u, 2u, step, under variant 2 the minimum OE 6,
+// the pulse sum 7 and the step raised to 1.
+TEST_F(Calc9935Test, The9935bModes0And1FirstFrameWeights) {
+    const struct {
+        int mode, variant;
+        double step;
+        int first[4];
+        int r0Width, levelWidth;
+        double gammaStep;
+    } cases[] = {{0, 0, 1.5, {10, 10, 10, 10}, 5, 4, 4.0},
+                 {1, 0, 1.5, {13, 13, 9, 9}, 4, 8, 1.5},
+                 {1, 2, 1.5, {10, 10, 9, 9}, 6, 7, 1.5},
+                 {1, 2, 0.5, {9, 9, 9, 9}, 6, 7, 1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.variant << " " << c.step);
+        SetUp();
+        Row(12, 9);
+        m_nLowPulse = 2;
+        m_dR0Scale = 3.0;
+        usepuredelta_ = c.variant;
+        modeparaforsc9935b mode{};
+        mode.minoe_req = 6;
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = c.step;
+        auto calc = c.mode == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
+        calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        for (int p = 0; p < 4; ++p)
+            for (int w = 0; w < 6; ++w)
+                EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + w), c.first[p]) << p << " " << w;
+        EXPECT_EQ(data_9935_16t16.minpuls, 5);
+        EXPECT_EQ(m_sc9935oeclacblk.first_oe, c.r0Width);
+        EXPECT_EQ(m_sc9935oeclacblk.min_oe, 4);
+        EXPECT_EQ(m_sc9935oeclacblk.base_oe, c.levelWidth);
+        EXPECT_DOUBLE_EQ(m_sc9935oeclacblk.oe_unit, c.gammaStep);
+    }
+}
+
+// The per-sub-frame R0 words: mode 0 takes w[0] with error set 0, modes 1
+// and 2 w[3] with error set 2. Unit 4, base pulse 5, pulse 5, low pulse 2,
+// set 0 = 10, 10, 10 and set 2 = 2.7, 1.2, 0: mode 0 5 + 10 -> 20 in all
+// three; mode 1 4 + 2, 4 + 1, 4 -> 11, 10, 9; first lines 0, so both words
+// of a colour alike. The fill words hold the pulse sum 7.
+TEST_F(Calc9935Test, The9935bR0WordsByMode) {
+    const struct {
+        int mode;
+        int rgb[3];
+    } cases[] = {{0, {20, 20, 20}}, {1, {11, 10, 9}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetUp();
+        ScanModeResult& row = Row(12, 9);
+        m_nLowPulse = 2;
+        m_dErrorSet0R = m_dErrorSet0G = m_dErrorSet0B = 10.0;
+        m_dErrorSet2R = 2.7;
+        m_dErrorSet2G = 1.2;
+        modeparaforsc9935b mode{};
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        auto calc = c.mode == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
+        calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        const int n = row.mode9935.subframeCount9935;
+        ASSERT_GT(n, 0);
+        for (int w = 0; w < n; ++w) {
+            for (int ch = 0; ch < 3; ++ch) {
+                EXPECT_EQ(Oe(1024 + 6 * w + 2 * ch), c.rgb[ch]) << w << " " << ch;
+                EXPECT_EQ(Oe(1025 + 6 * w + 2 * ch), c.rgb[ch]) << w << " " << ch;
+            }
+            EXPECT_EQ(Oe(1920 + 2 * w), 7) << w;
+            EXPECT_EQ(Oe(1921 + 2 * w), 7) << w;
+        }
+    }
+}
+
+// The level-1 words in common mode carry error set 1: mode 0 the red error
+// on every sub-frame word, mode 1 the red one on the last (j = N - 1) and the
+// green one on all others. Seen as the change from a run without errors.
+TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m);
+        std::vector<int> plain, shifted;
+        int n = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            SetUp();
+            ScanModeResult& row = Row(12, 9);
+            n = row.mode9935.subframeCount9935;
+            m_dErrorSet1R = pass * 100.0;
+            m_dErrorSet1G = pass * 200.0;
+            m_dErrorSet1B = pass * 300.0;
+            modeparaforsc9935b mode{};
+            mode.pulse_min = 5;
+            mode.oe_first = 4;
+            mode.oe_unit = 1.5;
+            auto calc = m == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
+            calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+            ASSERT_GT(data_9935_16t16.sub_num, 0);
+            std::vector<int>& out = pass == 0 ? plain : shifted;
+            for (int j = 0; j < n; ++j)
+                for (int base : {1537, 1665, 1793}) out.push_back(Oe(base + 2 * j));
+        }
+        ASSERT_GT(n, 1);
+        for (int j = 0; j < n; ++j)
+            for (int c = 0; c < 3; ++c) {
+                const int err = (m == 0 || j == n - 1) ? 100 : 200;
+                EXPECT_EQ(shifted[3 * j + c] - plain[3 * j + c], err) << j << " " << c;
+            }
     }
 }
 
@@ -532,6 +655,65 @@ TEST_F(Calc9931Test, OeWordsAndTheFloorOfTheGroups) {
     oe_16t16_calc_for_9931(0);
     EXPECT_EQ(usMain[521], 0);
     m_n9928 = 0;
+}
+
+// Not aligned with a work step of 0: the start is truncated before the
+// division, trunc(trunc(10.5) / 1 + 0.99) = 10, not 11.
+TEST_F(Calc9931Test, AlignedStartTruncatesBeforeDividing) {
+    Row9931(4, 12);
+    m_nIfNot65535Align = 1;
+    extdata.gamma_start = 9.5;
+    extdata.gamma_step = 0.0;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(gGammaStart, 10);
+}
+
+// The packed blocks go to words 2048, 3072 and 4096 (the third as low and
+// high halves); the defaults and words 1001 to 1006 follow the row unless
+// the mode index is -1; the scan text file has S = half the sub-frames + T
+// count minus 1 = 2 + 2 shift values.
+TEST_F(Calc9931Test, TablesDefaultsAndScanText) {
+    ntmode9931rec& rec = Row9931(4, 12);
+    const int32_t shifts[4] = {7, 6, 5, 4};
+    rec.pShiftTable = shifts;
+    rec.nHalfSubframes = 2;
+    ASSERT_EQ(rec.tSteps9931, 2);
+    extdata.dm_out_a[0] = 0x12345;
+    extdata.dm_out_b[5] = 7;
+    extdata.dm_out_c[1023] = static_cast<int32_t>(0xABCD1234u);
+    m_nGammaStart = 3;
+    m_nGammaMax = 250;
+    usMain[1006] = 0xFF00;
+    const std::string path = fenxtest::HomeDir() + "/scan9931.txt";
+    std::strcpy(m_strScanTxtPath, path.c_str());
+    m_nControlCardId = 2;
+    oe_16t16_calc_for_9931(0);
+    EXPECT_EQ(usMain[2048], 0x2345);
+    EXPECT_EQ(usMain[3077], 7);
+    EXPECT_EQ(usMain[4096 + 2046], 0x1234);
+    EXPECT_EQ(usMain[4097 + 2046], 0xABCD);
+    EXPECT_EQ(usMain[1001], 3);
+    EXPECT_EQ(usMain[1002], 250);
+    EXPECT_EQ(usMain[1004], 120);
+    EXPECT_EQ(usMain[1005], 4 | (12 << 8));
+    EXPECT_EQ(usMain[1006], 0xFF01);  // frame multiple 2 - 1, bits 8 to 15 kept
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 4);
+    EXPECT_EQ(m_DefaultPara.nSubFrameNum, 12);
+    EXPECT_EQ(m_DefaultPara.nRepeatNum, 2);
+    std::string expected =
+        "Field\n7,1224\n6,1224\n5,1224\n4,1224\n\nSwitch\n4\n0,3\n0,0\n0,0\n0,0\n\nScan\n";
+    for (int i = 0; i < 16; ++i) expected += std::to_string(i) + "\n";
+    EXPECT_EQ(Slurp(path), expected);
+
+    m_ResultTable[0].nFrameRate = 60;
+    m_ResultTable[0].nFrameMultiple = 9;
+    rec.tWeight9931 = 8;
+    m_nGammaMax = 100;
+    const std::vector<uint16_t> words(usMain + 1001, usMain + 1007);
+    oe_16t16_calc_for_9931(-1);
+    EXPECT_EQ(std::vector<uint16_t>(usMain + 1001, usMain + 1007), words);
+    EXPECT_EQ(m_DefaultPara.nHighBitsNum, 4);
+    EXPECT_EQ(m_DefaultPara.nRepeatNum, 2);
 }
 
 // From the dispatch, every calculator of the family builds its tables and

@@ -46,8 +46,9 @@ TEST_F(FixOeHelpersTest, PulseLimit) {
     struct SLimit {
         int pulse, lowPulse, width, limited;
     };
-    const SLimit cases[] = {{5, 5, 3, 10},           {5, 5, 10, 10}, {5, 5, 9000, 8191},
-                            {5, 5, 8191, 8191},      {5, 5, -4, 10}, {5000, 5000, 3, 8191},
+    const SLimit cases[] = {{5, 5, 3, 10},           {5, 5, 10, 10},     {5, 5, 9000, 8191},
+                            {5, 5, 8191, 8191},      {5, 5, 8192, 8191}, {5, 5, 9, 10},
+                            {5, 5, 11, 11},          {5, 5, -4, 10},     {5000, 5000, 3, 8191},
                             {5000, 5000, 9000, 8191}};
     for (const auto& c : cases) {
         m_nPulse = c.pulse;

@@ -39,12 +39,7 @@ TEST_F(RowWordsTest, GroupWords) {
     };
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        Chip(c.chip, c.version, c.mode);
-        SetPCBVersion(c.pcb);
-        m_nScan = c.scan;
-        m_nTotalLine = c.total;
-        m_nStartColor3 = c.flag;
+        StartGroups(c.chip, c.version, c.mode, c.pcb, c.scan, c.total, c.flag);
         m_nStartScan3 = c.yang;
         EXPECT_EQ(Gen9739(), 0);
         EXPECT_EQ(Words(LS9737ADDR + c.from, static_cast<int>(c.words.size())), c.words);
@@ -204,12 +199,7 @@ TEST_F(RowWordsTest, GroupModeRulesOfEachMember) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUp();
-        Chip(c.chip, c.version, c.mode);
-        SetPCBVersion(c.pcb);
-        m_nScan = c.scan;
-        m_nTotalLine = c.total;
-        m_nStartColor3 = c.flag;
+        StartGroups(c.chip, c.version, c.mode, c.pcb, c.scan, c.total, c.flag);
         m_nStartScan2 = c.scan2;
         m_nStartScan3 = c.scan3;
         m_n9737cyang = c.yang9737;

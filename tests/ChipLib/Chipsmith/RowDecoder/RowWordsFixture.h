@@ -38,6 +38,16 @@ protected:
         FLEXOEADDR = flexoe;
     }
 
+    // The settings the group words read, from a fresh start of the chip.
+    void StartGroups(int chip, int version, int mode, int pcb, int scan, int total, int flag) {
+        SetUp();
+        Chip(chip, version, mode);
+        SetPCBVersion(pcb);
+        m_nScan = scan;
+        m_nTotalLine = total;
+        m_nStartColor3 = flag;
+    }
+
     static std::vector<uint16_t> Snapshot() { return std::vector<uint16_t>(usMain, usMain + 1100); }
 
     // Words that differ from a snapshot.
