@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestEnv.h"
@@ -317,8 +318,8 @@ TEST(Cali9904, RowFactorsLimitAndNonPositiveEntries) {
               "9.000000\r\n");
     // A product of a [T9COEF20] and a [VU30] file is refused.
     Write("pair.t9", kT9);
-    EXPECT_EQ(
-        multiccCoef(Path("pair.t9").c_str(), Path("rgb.in").c_str(), Path("pair.out").c_str()), -1);
+    for (const auto& [a, b] : {std::pair{"pair.t9", "rgb.in"}, std::pair{"rgb.in", "pair.t9"}})
+        EXPECT_EQ(multiccCoef(Path(a).c_str(), Path(b).c_str(), Path("pair.out").c_str()), -1) << a;
     EXPECT_FALSE(Exists("pair.out"));
 }
 
