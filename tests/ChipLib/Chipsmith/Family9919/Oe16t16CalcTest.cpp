@@ -213,6 +213,27 @@ TEST_F(Oe9919Test, SpecialAndFixedCodesOfTheSlotWords) {
             EXPECT_EQ(usMain[FLEXOEADDR + 4 * r + e - 1] & 7, e == 2 ? 6 : 2) << r << " " << e;
 }
 
+// Three slots (key 3: T 3, S 28, 6 pieces): pieces 1 to 4 of every
+// sub-frame fill the flexible words without a gap, piece 5 of sub-frame 0
+// alone goes to FIXOEADDR + 32, and no slot gets header words.
+TEST_F(Oe9919Test, ThreeSlotsPutTheLastPieceInOneFixedWord) {
+    m_n9739Mode = 8;
+    LS9737ADDR = 400;
+    m_ResultTable[0].mode9919 = ntMode9919[3];
+    ASSERT_EQ(ntMode9919[3].tNumber9919, 3);
+    ASSERT_EQ(ntMode9919[3].subframeCount9919, 28);
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int r = 0; r < 28; ++r)
+        for (int e = 1; e <= 4; ++e) {
+            const uint16_t w = usMain[FLEXOEADDR + 4 * r + e - 1];
+            EXPECT_EQ(w & 7, e == 2 ? 6 : 2) << r << " " << e;
+            EXPECT_EQ(w >> 3, Limit(OeTtbl[r * 6 + e] + 5)) << r << " " << e;
+        }
+    EXPECT_EQ(usMain[FLEXOEADDR + 112], kUntouched);
+    EXPECT_EQ(usMain[FIXOEADDR + 32], Limit(OeTtbl[5] + 5) * 8 + 2);
+    EXPECT_EQ(usMain[FIXOEADDR + 33], kUntouched);
+}
+
 TEST_F(Oe9919Test, SpecialCodeFollowsTheRowDecoderMode) {
     const struct { int mode, code; } cases[] = {{8, 6}, {9, 2}, {2, 6}, {0, 2}, {12, 2}, {20, 6}};
     for (const auto& c : cases) {
