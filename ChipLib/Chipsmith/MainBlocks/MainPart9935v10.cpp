@@ -30,7 +30,8 @@ void LoopLength(SQuant& q, ERoutine r) {
         }
         return;
     }
-    if (r == ERoutine::V9New && q.mode2) {
+    // Every version-9 program shares this rule; only version 10 rounds.
+    if (r != ERoutine::V10 && q.mode2) {
         q.loopLength = Max(q.lineBase + 1, q.shiftUnits + 1);
         return;
     }
