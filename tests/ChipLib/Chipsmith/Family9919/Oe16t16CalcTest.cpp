@@ -175,6 +175,65 @@ TEST_F(Oe9919Test, BudgetIsCutForTheOeWords) {
     for (int i = 0; i < 144; ++i) ASSERT_EQ(OeTtbl[i], widths[i]) << i;
 }
 
+// The scale is cut to four decimals before it multiplies the budget:
+// 1.00009 counts as 1.0, so 16000 clocks give 16000 units, not 16001.
+TEST_F(Oe9919Test, OeUnitsUseTheScaleCutToFourDecimals) {
+    m_dDeltaK = 1.00009;
+    m_ResultTable[0].dSlotClocks = 16000.0;
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    std::vector<Deconstrct9919> seg(72);
+    int32_t oe[16], widths[144], bits[144];
+    const ntmode9919ext row = Sc9919ExtRow(ntMode9919[0]);
+    OeSegmentation2T9919(seg.data(), oe, 16000, 2, 36, row.pBitTbl, 1, 5, 2.0);
+    GetOeTblBitTbl(seg.data(), 2, 36, widths, bits);
+    for (int r = 0; r < 36; ++r)
+        for (int e = 0; e < 3; ++e)
+            ASSERT_EQ(usMain[FLEXOEADDR + 4 * r + 1 + e] >> 3, Limit(widths[4 * r + e] + 5))
+                << r << " " << e;
+}
+
+// From three slots up the second of the four flexible words of a sub-frame
+// carries the special code; with two slots word 931 bit 7 gives the fixed
+// word code 6.
+TEST_F(Oe9919Test, SpecialAndFixedCodesOfTheSlotWords) {
+    m_n9739Mode = 8;
+    usMain[931] = 0x0080;
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(usMain[FIXOEADDR + 32] & 7, 6);
+    usMain[931] = 0x0040;
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(usMain[FIXOEADDR + 32] & 7, 2);
+
+    LS9737ADDR = 400;
+    m_ResultTable[0].mode9919 = ntMode9919[9];
+    ASSERT_EQ(ntMode9919[9].tNumber9919, 4);
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int r = 0; r < 18; ++r)
+        for (int e = 1; e <= 4; ++e)
+            EXPECT_EQ(usMain[FLEXOEADDR + 4 * r + e - 1] & 7, e == 2 ? 6 : 2) << r << " " << e;
+}
+
+// Three slots (key 3: T 3, S 28, 6 pieces): pieces 1 to 4 of every
+// sub-frame fill the flexible words without a gap, piece 5 of sub-frame 0
+// alone goes to FIXOEADDR + 32, and no slot gets header words.
+TEST_F(Oe9919Test, ThreeSlotsPutTheLastPieceInOneFixedWord) {
+    m_n9739Mode = 8;
+    LS9737ADDR = 400;
+    m_ResultTable[0].mode9919 = ntMode9919[3];
+    ASSERT_EQ(ntMode9919[3].tNumber9919, 3);
+    ASSERT_EQ(ntMode9919[3].subframeCount9919, 28);
+    oe_16t16_calc_for_9919(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    for (int r = 0; r < 28; ++r)
+        for (int e = 1; e <= 4; ++e) {
+            const uint16_t w = usMain[FLEXOEADDR + 4 * r + e - 1];
+            EXPECT_EQ(w & 7, e == 2 ? 6 : 2) << r << " " << e;
+            EXPECT_EQ(w >> 3, Limit(OeTtbl[r * 6 + e] + 5)) << r << " " << e;
+        }
+    EXPECT_EQ(usMain[FLEXOEADDR + 112], kUntouched);
+    EXPECT_EQ(usMain[FIXOEADDR + 32], Limit(OeTtbl[5] + 5) * 8 + 2);
+    EXPECT_EQ(usMain[FIXOEADDR + 33], kUntouched);
+}
+
 TEST_F(Oe9919Test, SpecialCodeFollowsTheRowDecoderMode) {
     const struct { int mode, code; } cases[] = {{8, 6}, {9, 2}, {2, 6}, {0, 2}, {12, 2}, {20, 6}};
     for (const auto& c : cases) {

@@ -5,7 +5,9 @@
 
 #include "DecoderFixture.h"
 #include "OeArray.h"
+#include "ParaArray.h"
 #include "Sc9935Records.h"
+#include "WeightedOe9918.h"
 
 namespace {
 
@@ -164,6 +166,63 @@ TEST_F(OeArrayTest, NoPureDeltaLeavesTheLatchWordsClear) {
     EXPECT_EQ(usepuredelta_, 0);
     EXPECT_EQ(usMain[47] >> 12, 0);
     for (int w : {48, 49, 50, 51}) EXPECT_EQ(usMain[w], 0) << w;
+}
+
+// Every call starts the calculators from the same record: slots cleared, the
+// fixed margins, the current mode row and no reduction, whatever a previous
+// call left behind.
+TEST_F(OeArrayTest, EachCallPreparesTheParameterRecord) {
+    Image(8, 7);
+    std::memset(&m_par, 0x5A, sizeof(m_par));
+    g_parin.nShiftLen = 321;
+    g_parin.dDivider = 6.5;
+    m_nDefaultIndex = 0;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(m_par.nShiftLen, 321);
+    EXPECT_EQ(m_par.dFreqDiv, 6.5);
+    EXPECT_EQ(m_par.pBaseWeight, m_dBaseWeight_16_16);
+    EXPECT_EQ(m_par.nGapOne, 16);
+    EXPECT_EQ(m_par.nGapFill, 24);
+    EXPECT_EQ(m_par.nGapSplit, 24);
+    EXPECT_EQ(m_par.dGapAvg, 20.0);
+    EXPECT_EQ(m_par.nModeRow, 0);
+    EXPECT_EQ(m_par.nLastTrim, 0);
+    const std::vector<unsigned char> zero(sizeof(m_par.slots), 0);
+    const auto* b = reinterpret_cast<const unsigned char*>(m_par.slots);
+    EXPECT_EQ(std::vector<unsigned char>(b, b + sizeof(m_par.slots)), zero);
+}
+
+// The 16t16 version is applied again before the calculation: the image marks
+// it and the loaded buffer no longer goes out as it stood.
+TEST_F(OeArrayTest, The16to16VersionIsAppliedAgain) {
+    Image(8, 7);
+    m_nControlCardId = 1;
+    m_n16to16Version = 2;
+    m_n16to16DirectMode = 1;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(m_n16to16DirectMode, 0);
+    EXPECT_EQ(usMain[984] & 0x8000, 0x8000);
+    EXPECT_EQ((usMain[981] >> 6) & 0x1F, 2);
+}
+
+// Entries 15 to 63 repeat step value 14, not an earlier one.
+TEST_F(OeArrayTest, LatchStepsPastFourteenRepeatTheLast) {
+    int steps[16];
+    for (int i = 0; i < 16; ++i) steps[i] = 100 + i;
+    get_latch_tbl_from_ram(&m_sc9935oeclacblk, steps, 5, 2);
+    for (int i = 0; i <= 14; ++i) EXPECT_EQ(m_sc9935oeclacblk.latch_line[i], 100 + i) << i;
+    for (int i = 15; i < 64; ++i) EXPECT_EQ(m_sc9935oeclacblk.latch_line[i], 114) << i;
+}
+
+// The 9936 never runs with pure delta, whatever the 9935B left.
+TEST_F(OeArrayTest, The9936ClearsPureDelta) {
+    Image(17, 0);
+    m_nPulse = 5;
+    m_nLowPulse = 5;
+    m_nMinPulse = 40;
+    usepuredelta_ = 2;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(usepuredelta_, 0);
 }
 
 }  // namespace
