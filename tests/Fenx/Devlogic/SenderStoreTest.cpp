@@ -387,6 +387,9 @@ TEST_F(SenderStore, MonitoringRecordOfAZSender) {
     Store().CopyDataToMonitor(6, d);
     EXPECT_EQ(d.prcClass, 2);
     EXPECT_EQ(d.portCount, 10) << "halved for the four-fibre models";
+    // The store fixed the board block at two fibres of ten ports each.
+    EXPECT_EQ(d.fiberCount, 2);
+    EXPECT_EQ(d.fiberPortCount, 10);
     EXPECT_EQ(d.testMode, 3);
     EXPECT_EQ(d.portCnntRcvInfo[0], 0x21);
     EXPECT_EQ(d.name, QString::fromUtf8("\xE4\xB8\xAD"));
