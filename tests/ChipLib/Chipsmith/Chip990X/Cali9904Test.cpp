@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TestEnv.h"
@@ -289,6 +290,37 @@ TEST(Cali9904, RowScalingGivesTheLibrarysBytes) {
         ASSERT_EQ(got.size(), expected.size()) << c.what;
         EXPECT_TRUE(got == expected) << c.what;
     }
+}
+
+// Each row takes its own factor; a result equal to the limit stays, one above
+// it becomes the replacement; entries of 0 or less pass untouched and are not
+// tested. Worked by hand: 1 / ((1 / c - 1) f + 1).
+TEST(Cali9904, RowFactorsLimitAndNonPositiveEntries) {
+    Write("rgb.in",
+          "[VU30]\r\n0,0,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5,0.5\r\n"
+          "1,0,0,-0.25,0.5,0.5,0.5,0.5,2,0.5,0.5\r\n");
+    ASSERT_EQ(
+        scaler_rgb(Path("rgb.in").c_str(), Path("rgb.out").c_str(), 0, 1.0, 0.0, 0.5, 1.0, 9.0), 0);
+    EXPECT_EQ(Read("rgb.out"),
+              "[VU30]\r\n"
+              "0,0,0.500000,0.500000,0.500000,1.000000,1.000000,1.000000,0.666667,0.666667,"
+              "0.666667\r\n"
+              "1,0,0.000000,-0.250000,0.500000,1.000000,1.000000,1.000000,9.000000,0.666667,"
+              "0.666667\r\n");
+    ASSERT_EQ(
+        scaler_rgb(Path("rgb.in").c_str(), Path("rgb.out").c_str(), 0, 1.0, 0.0, 0.5, -1.0, 9.0),
+        0);
+    EXPECT_EQ(Read("rgb.out"),
+              "[VU30]\r\n"
+              "0,0,9.000000,9.000000,9.000000,9.000000,9.000000,9.000000,9.000000,9.000000,"
+              "9.000000\r\n"
+              "1,0,0.000000,-0.250000,9.000000,9.000000,9.000000,9.000000,9.000000,9.000000,"
+              "9.000000\r\n");
+    // A product of a [T9COEF20] and a [VU30] file is refused.
+    Write("pair.t9", kT9);
+    for (const auto& [a, b] : {std::pair{"pair.t9", "rgb.in"}, std::pair{"rgb.in", "pair.t9"}})
+        EXPECT_EQ(multiccCoef(Path(a).c_str(), Path(b).c_str(), Path("pair.out").c_str()), -1) << a;
+    EXPECT_FALSE(Exists("pair.out"));
 }
 
 TEST(Cali9904, ConversionCodes) {
