@@ -1,6 +1,8 @@
 // Layer changes of video processors, the canvas (output) size, and fitting
 // layers to a new canvas.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "FeedstageLogic.h"
 #include "FeedstageSource.h"
@@ -213,10 +215,14 @@ int CFeedstageLogic::SetLayerByCanvas(int index, QSize canvas, bool deleteOutsid
             }
         }
     } else if (Src().IsSenderZ()) {
-        const int n = GetLayerCount(index);
-        for (int k = 0; k < n; ++k) {
+        // Read every layer first: freeing one ends the count there, and the
+        // layers behind it would no longer be read.
+        std::vector<std::pair<int, SHwSenderLayer>> read;
+        for (int k = 0, n = GetLayerCount(index); k < n; ++k) {
             SHwSenderLayer l;
-            if (!GetLayerInfo(index, k, l)) continue;
+            if (GetLayerInfo(index, k, l)) read.emplace_back(k, l);
+        }
+        for (const auto& [k, l] : read) {
             const int x = l.x, y = l.y;
             const int w = Clipped(x, l.width, W), h = Clipped(y, l.height, H);
             QRect rect(QPoint(0, 0), QPoint(-1, -1));

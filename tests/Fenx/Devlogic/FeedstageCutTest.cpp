@@ -270,6 +270,39 @@ TEST_F(FeedstageCutTest, KeepRatioRectangles) {
     EXPECT_EQ(face.GetKeepRatioWHRect(0, 0, rect, enKeepTopLeftWidth), rect);
 }
 
+// The kept corner of each mode, the 64-pixel floor at its first value, and
+// the minimum sizes rounded from a ratio that is not a whole fraction.
+TEST_F(FeedstageCutTest, KeepRatioCornersAndMinimumSizes) {
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    r.layers[0].layerSource = 0x10;
+    r.inputEdids[0] = SZEdidEntry{};
+    r.inputEdids[0].edidIndex = 0x10;
+    const struct {
+        int width, height;
+        QRect rect;
+        EKeepRatioWH mode;
+        QRect expected;
+    } cases[] = {
+        {1920, 1080, QRect(QPoint(100, 0), QPoint(1059, 999)), enKeepTopRight,
+         QRect(QPoint(100, 0), QPoint(1059, 539))},
+        // 113 / (16/9) rounds to 64: still at the floor, not lifted to the minimum.
+        {1920, 1080, QRect(10, 20, 113, 200), enKeepTopLeft, QRect(10, 20, 113, 64)},
+        // 64 / (1366/768) = 35.98 rounds up to 36.
+        {1366, 768, QRect(0, 0, 100, 30), enKeepTopLeft, QRect(0, 0, 64, 36)},
+        {1366, 768, QRect(0, 0, 100, 30), enKeepTopLeftWidth, QRect(0, 0, 64, 36)},
+        // 64 * (1366/768) = 113.83 rounds up to 114.
+        {1366, 768, QRect(5, 5, 30, 100), enKeepTopLeftHeight, QRect(5, 5, 114, 64)},
+        {1366, 768, QRect(QPoint(200, 300), QPoint(229, 399)), enKeepBottomRight,
+         QRect(QPoint(116, 336), QPoint(229, 399))},
+    };
+    for (const auto& c : cases) {
+        r.inputEdids[0].edidWidth = c.width;
+        r.inputEdids[0].edidHeight = c.height;
+        EXPECT_EQ(face.GetKeepRatioWHRect(0, 0, c.rect, c.mode), c.expected)
+            << int(c.mode) << " " << c.width;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -202,6 +202,16 @@ TEST_F(FeedstageProcessorLayersTest, LayersAreFittedToANewCanvas) {
     EXPECT_EQ(face.SetLayerByCanvas(0, QSize(1920, 1080), true, true), 1);
 }
 
+// 64 pixels inside the canvas is enough to keep a layer; 63 is not.
+TEST_F(FeedstageProcessorLayersTest, LayerOf64PixelsInsideTheCanvasStays) {
+    Layer(0, 1, 0, 0, 1016, 200, 200);
+    Layer(1, 1, 1, 0, 1017, 200, 200);
+    ASSERT_EQ(face.SetLayerByCanvas(0, QSize(1920, 1080), false, false), 0);
+    EXPECT_EQ(vop.steps, (Steps{"layerinput", "layerwindow", "layeroriginal"}));
+    EXPECT_EQ(Group().layers[0].height, 64);
+    EXPECT_EQ(Group().layers[1].height, 200);
+}
+
 TEST_F(FeedstageProcessorLayersTest, CanvasOfTheCurrentGroup) {
     ASSERT_EQ(face.SetOutPutSize(0, 3840, 1080, false), 0u);
     EXPECT_EQ(vop.steps, (Steps{"canvas"}));

@@ -3,6 +3,7 @@
 // low-latency state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -112,6 +113,43 @@ TEST_F(FeedstageZLayersTest, PositionAndSizeAreSentThenKept) {
     EXPECT_EQ(zop.places[1].height, 0);
     EXPECT_EQ(l.layerWidth, 0);
     EXPECT_EQ(zop.steps.back(), "batch");
+}
+
+// Each layer is clipped to the new canvas; one less than 64 pixels wide or
+// high inside it gets the empty rectangle.
+TEST_F(FeedstageZLayersTest, LayersAreFittedToANewCanvas) {
+    SNewSenderCardInfo& z = Sender(1, 44);
+    const struct {
+        int x, y, w, h;
+        int sentX, sentY, sentW, sentH;
+    } cases[] = {
+        {100, 100, 3000, 2000, 100, 100, 1820, 980},
+        {1900, 0, 400, 400, 0, 0, 0, 0},  // 20 wide inside
+        {0, 1016, 200, 200, 0, 1016, 200, 64},
+        {0, 1017, 200, 200, 0, 0, 0, 0},  // 63 high inside
+    };
+    for (int k = 0; k < 4; ++k) {
+        SSenderLayer& l = z.layers[k];
+        l.layerSource = 80;
+        l.layerFlags = 6;
+        l.layerX = uint16_t(cases[k].x);
+        l.layerY = uint16_t(cases[k].y);
+        l.layerWidth = uint16_t(cases[k].w);
+        l.layerHeight = uint16_t(cases[k].h);
+    }
+    ASSERT_EQ(face.SetLayerByCanvas(1, QSize(1920, 1080), false, false), 0);
+    ASSERT_EQ(zop.places.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        const SZLayerPostionSizeParam& p = zop.places[size_t(k)];
+        EXPECT_EQ(p.layer, k);
+        EXPECT_EQ(p.selector, 0) << k;
+        EXPECT_EQ(p.x, cases[k].sentX) << k;
+        EXPECT_EQ(p.y, cases[k].sentY) << k;
+        EXPECT_EQ(p.width, cases[k].sentW) << k;
+        EXPECT_EQ(p.height, cases[k].sentH) << k;
+    }
+    // Each change is saved.
+    EXPECT_EQ(std::count(zop.steps.begin(), zop.steps.end(), "batch"), 4);
 }
 
 TEST_F(FeedstageZLayersTest, AlphaReachesDeviceRecordAndProject) {
