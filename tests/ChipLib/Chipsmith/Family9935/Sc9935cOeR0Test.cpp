@@ -1,6 +1,7 @@
 // OE tables and OE/R0 preparation of the 9935C, plain and delta.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -216,6 +217,12 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
     long long z = 0;
     for (int x = 0; x < 6 * b->sub_num; ++x) z += b->oe_tbl[x];
     EXPECT_NEAR(res->gammamax, z / 3.0, 1.0);
+    // A unit so small the low limit passes every count stays at the largest.
+    SetUp();
+    b->not_65535_align = 1;
+    b->oe_unit = 1e-9;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
+    EXPECT_EQ(res->low_limit, INT_MAX);
 }
 
 TEST_F(Sc9935cOeR0, DeltaHeadsWorkedExample) {
