@@ -81,6 +81,46 @@ TEST_F(Sc9935b16t16, FactorTwo) {
     EXPECT_EQ(b->gray_code[3], 256);
 }
 
+TEST_F(Sc9935b16t16, FactorTwoEdges) {
+    // Half of level 1 lifts every gray level: 6000 + 500 = 6500 is time point
+    // (6500 >> 3) / 800 = 1, where 6000 alone would be point 0.
+    res->gray_value[1] = 1000;
+    res->gray_value[2] = 6000;
+    // A disabled subfield above the R0 group has no time; line_extra gives part.
+    b->sub_valid[4 + 3] = 0.0;
+    // Shares summing to 412: level 450 passes every subfield and codes as low.
+    b->sub_share_int[3] = 100;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_a_x2(b.get(), res.get()), kSc9935Ok);
+    EXPECT_EQ(res->gray_code[1], 0);
+    EXPECT_EQ(res->gray_code[2], 160);
+    EXPECT_DOUBLE_EQ(b->sub_time[3], 4.0);
+    EXPECT_DOUBLE_EQ(b->sub_time[4 + 3], 0.0);
+    EXPECT_EQ(res->seg_code[450], 7 * 512 + 450);     // floate12 of 57600
+    EXPECT_EQ(res->seg_code[411], 2956 + (5 << 12));  // 99 x 128 into subfield 3
+
+    // Unaligned range: a code-word level is scaled first; 12800 x 0.5 is point 1.
+    SetUp();
+    b->not_65535_align = 1;
+    b->weight_scale = 0.5;
+    b->line_extra[1] = 0.5;
+    b->sub_valid[4 + 3] = 0.0;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_a_x2(b.get(), res.get()), kSc9935Ok);
+    EXPECT_EQ(res->idx_code[kIdx12800], 160);
+    EXPECT_EQ(res->idx_code[kIdx6400], 0);
+    EXPECT_DOUBLE_EQ(b->sub_time[4 + 3], 2.0);
+
+    // R 0: the low time is subfield 0 of every line and only that time is set;
+    // H = (R - 1) L 2 = -4 over G = 5 + 5.
+    SetUp();
+    b->r0_scale = 0;
+    b->oe_tbl[0] = b->oe_tbl[4] = 5;
+    for (double& t : b->sub_time) t = 7.0;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_a_x2(b.get(), res.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->sub_time_scale, -0.4);
+    EXPECT_DOUBLE_EQ(b->sub_time[4], -2.0);
+    EXPECT_DOUBLE_EQ(b->sub_time[5], 7.0);
+}
+
 TEST_F(Sc9935b16t16, ModeB) {
     ASSERT_EQ(sc9935b_16t16_calc_mode_b(b.get(), res.get()), kSc9935Ok);
     // H = R L = 4 over G = 80 (subfields 0..R): 0.5, 0.5, 1, 2.
