@@ -137,6 +137,39 @@ TEST_F(Sc9935b16t16, ModeB) {
     EXPECT_EQ(res->gray_code[5], 128);
 }
 
+// A third line: its points start after the R0 time of line 1 (subfields
+// 0..R in mode b, 0..R-1 with factor 2). Slots of 3 lines: 0, 16, 32.
+TEST_F(Sc9935b16t16, LaterLinesStartAfterTheEarlierLinesTime) {
+    const struct {
+        const char* name;
+        CalcFn fn;
+        std::vector<int> codes;
+    } cases[] = {
+        // G = 3 x 40, H = 6: times 0.5, 0.5, 1, 2; line 2 from 2.
+        {"mode b", sc9935b_16t16_calc_mode_b, {0, 16, 64 + 16, 32, 64 + 32, 64 + 32}},
+        // G = 3 x 20, H = 6: times 1, 1, 2, 4; line 2 from 2.
+        {"x2", sc9935b_16t16_calc_mode_a_x2, {0, 144, 208, 160, 224, 224}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        b->line_num = res->line_num = 3;
+        for (int j = 0; j < 4; ++j) {
+            b->oe_tbl[8 + j] = b->oe_tbl[j];
+            b->sub_valid[8 + j] = 1.0;
+        }
+        for (int& v : res->seg_scale) v = -5;
+        ASSERT_EQ(c.fn(b.get(), res.get()), kSc9935Ok) << c.name;
+        EXPECT_EQ(res->line_order[2], 32) << c.name;
+        EXPECT_EQ(TimeCodes(6), c.codes) << c.name;
+    }
+    // Mode b writes seg_scale 0..n-2 only.
+    SetUp();
+    for (int& v : res->seg_scale) v = -5;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_b(b.get(), res.get()), kSc9935Ok);
+    EXPECT_NE(res->seg_scale[2], -5);
+    EXPECT_EQ(res->seg_scale[3], -5);
+}
+
 TEST_F(Sc9935b16t16, FactorFour) {
     ASSERT_EQ(sc9935b_16t16_calc_mode_a_x4(b.get(), res.get()), kSc9935Ok);
     // H = (R - 1) L 4 = 8 over 40: 2, 2, 4, 8. Line 1, subfield 1 lies at
