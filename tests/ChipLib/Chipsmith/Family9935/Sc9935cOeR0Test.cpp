@@ -1,6 +1,7 @@
 // OE tables and OE/R0 preparation of the 9935C, plain and delta.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -78,6 +79,12 @@ TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
         {"x1 32", Calc9935cOetable_x1, 32, 10000, 20, 0, 21, 21, {5, 10, 10}},  // U 5, K 11
         {"x1 64", Calc9935cOetable_x1, 64, 10000, 0, 0, 64, 64, {5, 10}},
         {"x2 l3 64", Calc9935cOetable_delta_x2_l3, 64, 10000, 3, 0, 58, 58, {}},
+        // Class edges: above 32 nothing is raised to 12; K clamps per class.
+        {"x4 64 small budget", Calc9935cOetable_x4, 64, 40, 0, 0, 5, 5, {8, 10}},
+        {"x4 class 3", Calc9935cOetable_x4, 64, 1000, 1, 3, 49, 49, {8, 8, 10}},
+        {"x2 32 small budget", Calc9935cOetable_x2, 32, 100, 1, 0, 12, 11, {6, 12, 12}},
+        {"x2 64 K clamps to 13", Calc9935cOetable_x2, 64, 10000, 14, 0, 23, 23, {6, 12, 12}},
+        {"x1 16", Calc9935cOetable_x1, 16, 10000, 3, 0, 13, 13, {5, 10, 10, 10, 10}},
     };
     for (const auto& c : cases) {
         Para t(c.nmax, c.total, c.r0);
@@ -206,6 +213,20 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
         EXPECT_EQ(res->low_step, 2 * 65536 / 2400 + 1);
         EXPECT_EQ(res->oe_div, 2);
         EXPECT_EQ(res->step, 2);
+        // The largest weight of lines 1 and up.
+        double largest = 0.0;
+        for (int x = b->sub_num; x < 6 * b->sub_num; ++x)
+            largest = std::max(largest, b->oe_weight[x]);
+        EXPECT_DOUBLE_EQ(b->max_weight, largest) << c.name;
+    }
+    // The factor-4 routine hands the R0 modification class to its table: class
+    // 2 halves the equal low subfields (4U = 8 for 8U = 16).
+    for (int cls : {0, 2}) {
+        SetUp();
+        b->oe_max_num = 64;
+        b->r0_mod_class = cls;
+        ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
+        EXPECT_EQ(b->oe_tbl[2], cls == 0 ? 16 : 8) << cls;
     }
     // Unaligned range: the low limit counts units, the maximum is Z / unit.
     SetUp();
@@ -223,6 +244,27 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
     b->oe_unit = 1e-9;
     ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
     EXPECT_EQ(res->low_limit, INT_MAX);
+}
+
+// A first subfield that outweighs the rest: the other shares round to 0, are
+// given 1, and the rest of -18 goes round subfields G-1 down to 2, never 1.
+TEST_F(Sc9935cOeR0, SharesOfTinySubfieldsAreLiftedThenCorrected) {
+    for (int i = 0; i < 64; ++i) b->line_first_oe[i] = 1000000;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 1, 1), kSc9935Ok);
+    const int g = b->share_num;
+    ASSERT_EQ(g, 19);
+    ASSERT_LT(b->sub_share[1], 0.5);
+    EXPECT_EQ(b->sub_share_int[0], static_cast<int>(0.5 + b->sub_share[0]));
+    EXPECT_EQ(b->sub_share_int[1], 1);
+    int sum = 0;
+    for (int k = 0; k < g; ++k) sum += b->sub_share_int[k];
+    EXPECT_EQ(sum, 512);
+
+    // A table summing to nothing or less is weighed on the code range M = 8191.
+    SetUp();
+    for (int i = 0; i < 64; ++i) b->line_first_oe[i] = -100000;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 1, 1), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->weight_scale, 65535.0 * 2.0 / 8191);
 }
 
 TEST_F(Sc9935cOeR0, DeltaHeadsWorkedExample) {
