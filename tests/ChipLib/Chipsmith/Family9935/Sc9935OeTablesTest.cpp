@@ -89,6 +89,33 @@ TEST(Sc9935OeTables, SmallestCountsCapAndSum) {
               kSc9935Ok);
 }
 
+// The frame P = oe_total x lines chooses rounding 0.5, or truncation after an
+// offset of (P - 32768) / 16384 for P in 32768..65999. The ratio tends to 1.6.
+TEST(Sc9935OeTables, FrameRangeOfTheOffset) {
+    const std::vector<int> rounded = {10, 16, 26, 41, 66, 105, 168, 268, 429, 687, 1100, 1759};
+    const struct {
+        int lines, total;
+        std::vector<int> widths;
+    } cases[] = {
+        {1, 32767, rounded},
+        {1, 32768, {10, 15, 25, 40, 65, 104, 167, 268, 429, 687, 1099, 1759}},
+        {1, 65999, {10, 19, 34, 57, 95, 156, 253, 408, 656, 1053, 1688, 2705}},
+        {1, 66000, rounded},
+        // 64 x 67109489 is 2^32 + 40000: far above the range, not 40000.
+        {64, 67109489, rounded},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> dst(64 * 64), r0 = R0List();
+        int sub = 0, div = 0;
+        ASSERT_EQ(Calc9935OeTble_new_v1(dst.data(), r0.data(), 16, c.lines, c.total, 10, 1, &sub,
+                                        &div, nullptr),
+                  kSc9935Ok)
+            << c.total;
+        ASSERT_EQ(sub, 13);
+        EXPECT_EQ(std::vector<int>(dst.begin() + 1, dst.begin() + 13), c.widths) << c.total;
+    }
+}
+
 TEST(Sc9935OeTables, RefusesTablesPastTheirBuffers) {
     std::vector<int> dst(64 * 64, -7), r0 = R0List();
     int sub = -1, div = -1;
