@@ -46,10 +46,16 @@ TEST(Sc9935OeTables, Dividers) {
         int (*fn)(int*, const int*, int, int, int, int, int, int*, int*);
         int nmax, total, unit, div;
     } cases[] = {
-        {Calc9935OeTble_v4, 16, 512, 6, 1},         {Calc9935OeTble_v4, 16, 513, 6, 2},
-        {Calc9935OeTble_v4, 16, 1500, 6, 3},        {Calc9935OeTble_v4, 16, 1500, 60, 4},
-        {Calc9935OeTble_v4_pm_v7, 16, 5000, 60, 1}, {Calc9935OeTble_v4_pm_v7, 32, 1000, 6, 1},
+        {Calc9935OeTble_v4, 16, 512, 6, 1},
+        {Calc9935OeTble_v4, 16, 513, 6, 2},
+        {Calc9935OeTble_v4, 16, 1500, 6, 3},
+        {Calc9935OeTble_v4, 16, 1500, 60, 4},
+        {Calc9935OeTble_v4_pm_v7, 16, 5000, 60, 1},
+        {Calc9935OeTble_v4_pm_v7, 32, 1000, 6, 1},
         {Calc9935OeTble_v4_pm_v7, 64, 4001, 6, 3},
+        // 48 / 3 is 16, not above it: the first divisor stands.
+        {Calc9935OeTble_v4, 16, 1500, 48, 3},
+        {Calc9935OeTble_v4, 16, 1500, 51, 4},
     };
     for (const auto& c : cases) {
         std::vector<int> dst(64 * 64), r0 = R0List();
@@ -59,6 +65,13 @@ TEST(Sc9935OeTables, Dividers) {
             << c.total;
         EXPECT_EQ(div, c.div) << c.nmax << " " << c.total << " " << c.unit;
     }
+    // The R0 unit is divided rounding up: 7 over 2 is 4 (entry 0 of rows 0 and 1).
+    std::vector<int> dst(64 * 64), r0 = R0List();
+    int sub = 0, div = 0;
+    ASSERT_EQ(Calc9935OeTble_v4(dst.data(), r0.data(), 32, 4, 1180, 10, 7, &sub, &div), kSc9935Ok);
+    ASSERT_EQ(div, 2);
+    EXPECT_EQ(dst[0], 4);
+    EXPECT_EQ(dst[sub], 16);
 }
 
 TEST(Sc9935OeTables, SmallestCountsCapAndSum) {
@@ -147,6 +160,9 @@ TEST(Sc9935OeTables, StretchedTableInBitReversedRows) {
     // Nothing above the threshold: no finite factor, the rows are only reordered.
     EXPECT_FALSE(std::isfinite(CalcOescaler(src.data(), 2, 32, 64, 100)));
     ASSERT_EQ(Calc9935OeTble(dst.data(), src.data(), 2, 32, 64, 100), kSc9935Ok);
+    EXPECT_EQ(dst[32 * 2 + 1], 31);
+    // A value at the threshold is kept, not stretched by the non-finite factor.
+    ASSERT_EQ(Calc9935OeTble(dst.data(), src.data(), 2, 32, 64, 31), kSc9935Ok);
     EXPECT_EQ(dst[32 * 2 + 1], 31);
 }
 
