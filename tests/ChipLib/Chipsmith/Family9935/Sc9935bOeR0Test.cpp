@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "sc9935b.h"
 
@@ -285,6 +286,37 @@ TEST_F(Sc9935bOeR0, LatchSetupSkipsShortStepsUpToTheAccumulator) {
         EXPECT_EQ(b->line_second_oe[l], second[l - 2]) << l;
     }
     EXPECT_EQ(res->oe_tbl[2 * b->sub_num + 1], 25);
+}
+
+// Factor 4: the accumulator starts at min + first + 4 div = 41 (level 10);
+// latch mode 2 at 2 min + X + 4 div = 33 with X = 7, and a taken short step
+// gets ((l - 2) / 2) div + X while that stays below the first width.
+TEST_F(Sc9935bOeR0, FactorFourLatchSetupOfLaterLines) {
+    const struct {
+        const char* name;
+        OeR0Fn fn;
+        int longAt;               // level of the one long step (0: none)
+        std::vector<int> second;  // lines 2..6
+    } cases[] = {
+        // Level 11 (long): 5 + 25; then 75 > 41, 79 > 61, 83 > 81, 103 > 101.
+        {"x4 latch", Calc9935b_OeR0_mode_a_x4_v2_latch, 11, {25, 15, 15, 15, 15}},
+        // Levels 9, 12, 15, 19, 23 pass 33, 45, 57, 73, 89.
+        {"x4 latch mode 2", Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2, 0, {7, 7, 11, 11, 15}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        b->min_oe = 5;
+        b->first_oe = 20;
+        b->oe_unit = 4.0;
+        double t = 5;
+        b->gray_time[1] = t;
+        for (int k = 2; k <= 255; ++k) b->gray_time[k] = t += k == c.longAt ? 30 : 4;
+        ASSERT_EQ(c.fn(b.get(), res.get(), 1, 0, 3), kSc9935Ok) << c.name;
+        for (int l = 2; l <= 6; ++l) {
+            EXPECT_EQ(b->line_first_oe[l], 5) << c.name << " " << l;
+            EXPECT_EQ(b->line_second_oe[l], c.second[l - 2]) << c.name << " " << l;
+        }
+    }
 }
 
 TEST_F(Sc9935bOeR0, UnalignedRangeUsesUnitsForTheLowLimit) {
