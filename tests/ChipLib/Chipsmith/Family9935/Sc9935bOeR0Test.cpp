@@ -300,8 +300,9 @@ TEST_F(Sc9935bOeR0, FactorFourLatchSetupOfLaterLines) {
     } cases[] = {
         // Level 11 (long): 5 + 25; then 75 > 41, 79 > 61, 83 > 81, 103 > 101.
         {"x4 latch", Calc9935b_OeR0_mode_a_x4_v2_latch, 11, {25, 15, 15, 15, 15}},
-        // Levels 9, 12, 15, 19, 23 pass 33, 45, 57, 73, 89.
-        {"x4 latch mode 2", Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2, 0, {7, 7, 11, 11, 15}},
+        // Level 8 (long, count 59): 5 + 25; then 63, 67, 71 pass 33, 45, 61
+        // and 79 passes 77.
+        {"x4 latch mode 2", Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2, 8, {25, 7, 11, 11, 15}},
     };
     for (const auto& c : cases) {
         SetUp();
