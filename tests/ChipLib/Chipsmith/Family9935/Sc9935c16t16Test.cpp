@@ -180,6 +180,25 @@ TEST_F(Sc9935c16t16, CompRemapParameters) {
     EXPECT_DOUBLE_EQ(r->comp_knee, 16383.0);  // 40 x 65535 / 160
     EXPECT_DOUBLE_EQ(b->sub_time_scale, 5.0 / 40);
     EXPECT_EQ(r->level_code[0], 0);
+    // The total time runs over the shared subfields only: 3 of 4 give 80.
+    SetUp();
+    b->share_num = 3;
+    b->sub_share_int[2] = 312;
+    ASSERT_EQ(sc9935c_16t16_calc_x2_comp(b.get(), r.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(r->comp_knee, 32767.0);  // 40 x 65535 / 80
+}
+
+// Unaligned index points are scaled first: 33280 x 0.5 is the point of 16640.
+TEST_F(Sc9935c16t16, UnalignedIndexPointsAreScaled) {
+    constexpr int kIdx16640 = 7 * 256 + 4;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    const int half = r->idx_code[kIdx16640];
+    ASSERT_NE(half, r->idx_code[kIdx33280]);
+    SetUp();
+    b->not_65535_align = 1;
+    b->weight_scale = 0.5;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    EXPECT_EQ(r->idx_code[kIdx33280], half);
 }
 
 TEST_F(Sc9935c16t16, FactorFourCompClassRules) {
