@@ -323,6 +323,63 @@ TEST_F(Sc9935cOeR0, DeltaHeadsStopAtTheLastLevel) {
     EXPECT_EQ(Calc9935c_OeR0_delta(b.get(), res.get(), 1, 0, 0), kSc9935Ok);
 }
 
+// Head walks over steps that sit on every case edge (7/8, 15/16, 31/32,
+// 39/40, 49/50, 59/60, 4/5), min_oe 5, unit 2, 16 lines; the fourth level
+// brings the count to 29, the running total of r0_scale 0, and is skipped.
+TEST_F(Sc9935cOeR0, DeltaHeadsAtEveryCaseEdge) {
+    const int steps[] = {7, 7, 5, 3, 2, 8, 39, 40, 7, 31, 32, 59, 60, 15, 16, 49, 50, 4, 5, 6, 38};
+    const struct {
+        const char* name;
+        OeR0Fn fn;
+        int r0;
+        std::vector<std::vector<int>> heads;
+    } cases[] = {
+        {"delta 0",
+         Calc9935c_OeR0_delta,
+         0,
+         {{5, 8, 9, 8, 5, 31, 5, 5, 15, 5, 5, 11, 38, 9, 9, 9},
+          {8, 8, 9, 39, 35, 32, 54, 55, 16, 44, 45, 11, 3, 9, 9, 9}}},
+        {"delta 1",
+         Calc9935c_OeR0_delta,
+         1,
+         {{5, 8, 5, 5, 5, 5, 5, 8, 5, 8, 8, 8, 8, 8, 8, 8},
+          {8, 8, 34, 26, 54, 11, 45, 10, 33, 9, 9, 9, 9, 9, 9, 9},
+          {16, 16, 40, 32, 60, 49, 4, 18, 3, 17, 17, 17, 17, 17, 17, 17}}},
+        {"delta 2",
+         Calc9935c_OeR0_delta,
+         2,
+         {{5, 8, 5, 5, 5, 5, 5, 8, 8, 8, 8, 8, 8, 8, 8, 8},
+          {8, 8, 34, 26, 15, 11, 33, 9, 9, 9, 9, 9, 9, 9, 9, 9},
+          {16, 16, 20, 32, 20, 49, 1, 17, 17, 17, 17, 17, 17, 17, 17, 17},
+          {16, 16, 20, 59, 20, 50, 1, 17, 17, 17, 17, 17, 17, 17, 17, 17}}},
+        {"x2 l3",
+         Calc9935c_OeR0_delta_x2_l3,
+         0,
+         {{5, 4, 5, 5, 4, 5, 5, 5, 5, 5, 5, 4, 4, 4, 5, 4},
+          {4, 4, 3, 15, 7, 26, 24, 25, 10, 19, 20, 6, 6, 7, 33, 5},
+          {8, 8, 39, 20, 11, 32, 29, 30, 16, 24, 25, 10, 10, 11, 3, 9}}},
+        {"pure",
+         Calc9935c_OeR0_delta_pure,
+         0,
+         {{5, 8, 7, 5, 8, 40, 31, 5, 5, 15, 49, 8, 5, 38, 8, 8},
+          {8, 8, 7, 3, 39, 7, 32, 54, 55, 16, 50, 8, 6, 3, 8, 8}}},
+    };
+    const int count = static_cast<int>(sizeof(steps) / sizeof(steps[0]));
+    for (const auto& c : cases) {
+        SetUp();
+        b->line_num = 16;
+        double t = 7;
+        b->gray_time[1] = t;
+        for (int k = 2; k <= 255; ++k) b->gray_time[k] = t += k - 2 < count ? steps[k - 2] : 3;
+        ASSERT_EQ(c.fn(b.get(), res.get(), 1, 0, c.r0), kSc9935Ok) << c.name;
+        const int32_t* arrays[4] = {b->line_first_oe, b->line_second_oe, b->line_third_oe,
+                                    b->line_fourth_oe};
+        for (size_t h = 0; h < c.heads.size(); ++h)
+            EXPECT_EQ(std::vector<int>(arrays[h], arrays[h] + 16), c.heads[h])
+                << c.name << " H" << h;
+    }
+}
+
 TEST_F(Sc9935cOeR0, RefusesBlocksOutsideTheCallersGuarantees) {
     const struct {
         const char* name;
