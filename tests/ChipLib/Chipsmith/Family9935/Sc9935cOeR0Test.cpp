@@ -85,6 +85,8 @@ TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
         {"x2 32 small budget", Calc9935cOetable_x2, 32, 100, 1, 0, 12, 11, {6, 12, 12}},
         {"x2 64 K clamps to 13", Calc9935cOetable_x2, 64, 10000, 14, 0, 23, 23, {6, 12, 12}},
         {"x1 16", Calc9935cOetable_x1, 16, 10000, 3, 0, 13, 13, {5, 10, 10, 10, 10}},
+        // Delta above 32: 58 - 7K, heads in 1..K + 1 (3 here), then P.
+        {"delta 64", Calc9935cOetable_delta, 64, 10000, 2, 0, 44, 44, {3, 3, 3, 10}},
     };
     for (const auto& c : cases) {
         Para t(c.nmax, c.total, c.r0);
