@@ -2,6 +2,9 @@
 // begin and PCB version.
 #include "DecoderFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 TEST_F(DecoderTest, RowDecoderMode) {
@@ -430,6 +433,86 @@ TEST_F(DecoderTest, DefaultRowPhaseAndDelayDirectMode) {
     EXPECT_EQ(SetRowOEDelay(40), 0);
     EXPECT_EQ(m_n16to16DirectMode, 1);
     EXPECT_EQ((usMain[13] >> 8) & 63, 40);
+}
+
+// Every row of the error-begin table, read back through the chip's word
+// mapping; the getter lifts a stored value below the floor to it.
+TEST_F(DecoderTest, ErrorBeginEntriesOfEveryRow) {
+    struct SCase {
+        const char* name;
+        int chip, version, mode;
+        std::vector<int> entries;
+        int floor;
+    };
+    const SCase cases[] = {
+        {"9930 v5", 6, 5, 0, {60}, 10},
+        {"9929 v8", 10, 8, 0, {60}, 10},
+        {"chip 13", 13, 0, 0, {60}, 10},
+        {"9929 v4", 4, 4, 10, {28}, 10},
+        {"9929 mode 10", 4, 0, 10, {28, 57, 86}, 10},
+        {"9929 mode 11", 10, 0, 11, {28, 57, 86}, 10},
+        {"9930 v0", 6, 0, 0, {28}, 10},
+        {"9961", 5, 0, 0, {28}, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Image(c.chip, c.version);
+        nchipID = c.chip;  // 13 is folded into another chip when started
+        m_n9739Mode = c.mode;
+        m_nPulse = 2;
+        m_nLowPulse = 3;
+        ASSERT_EQ(SetErrorBegin9929(40), 0);
+        for (int k = 20; k <= 90; ++k) {
+            uint16_t v = 0;
+            GetBit16(FIXOEADDR + k, 3, 15, &v, false, false);
+            const bool listed = std::find(c.entries.begin(), c.entries.end(), k) != c.entries.end();
+            EXPECT_EQ(v, listed ? 40 : 0) << k;
+        }
+        int width = 0;
+        GetErrorBegin9929(&width);
+        EXPECT_EQ(width, 40);
+        SetBit16(FIXOEADDR + c.entries[0], 3, 15, 1, false, false);
+        GetErrorBegin9929(&width);
+        EXPECT_EQ(width, c.floor);
+    }
+    SetUp();
+    Image(20, 0);
+    int width = -1;
+    EXPECT_EQ(GetErrorBegin9929(&width), 1);
+    EXPECT_EQ(width, -1);
+}
+
+// The PCB version bit of modes 7 and 10; a value wider than the bit keeps
+// to it instead of spilling into bit 8 of word 1017.
+TEST_F(DecoderTest, PcbVersionOfModesSevenAndTen) {
+    for (int mode : {7, 10}) {
+        SetUp();
+        Image(4, 0);
+        m_n9739Mode = mode;
+        usMain[1017] = 0;
+        usMain[18] = 0;
+        m_n16to16DirectMode = 1;
+        EXPECT_EQ(SetPCBVersion(1), 0);
+        EXPECT_EQ(usMain[1017], 1 << 7) << mode;
+        EXPECT_EQ(usMain[18], 0) << mode;
+        EXPECT_EQ(m_n16to16DirectMode, 0);
+        int version = -1;
+        GetPCBVersion(&version);
+        EXPECT_EQ(version, 1) << mode;
+        m_n16to16DirectMode = 1;
+        EXPECT_EQ(SetPCBVersion(1), 0);
+        EXPECT_EQ(m_n16to16DirectMode, 1);
+        EXPECT_EQ(SetPCBVersion(2), 0);
+        EXPECT_EQ(usMain[1017], 1 << 7) << mode;
+    }
+    SetUp();
+    Image(4, 0);
+    m_n9739Mode = 1;
+    usMain[1017] = 0;
+    EXPECT_EQ(SetPCBVersion(3), 0);
+    EXPECT_EQ(usMain[1017], 1 << 7);
+    EXPECT_EQ((usMain[18] >> 9) & 1, 1);
 }
 
 }  // namespace
