@@ -206,7 +206,9 @@ TEST_F(PresetIndexTest, FlashPresetLevelsErrorsCurrentsAndDownTime) {
     dFrequence = 10.0;
     std::string text = "flash\n";
     for (int i = 0; i < 22; ++i)
-        text += i == 3 ? "0 0 2 3 1 0 0 0 0 0\n" : "0 0 2 3 1 50 0 17 0 0\n";
+        text += i == 3   ? "0 0 2 3 1 0 0 0 0 0\n"
+                : i == 4 ? "0 0 2 3 2 50 0 0 0 0\n"
+                         : "0 0 2 3 1 50 0 17 0 0\n";
     Write("def.dat", text);
     int sel = 0, count = 0;
     ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
@@ -246,11 +248,20 @@ TEST_F(PresetIndexTest, FlashPresetLevelsErrorsCurrentsAndDownTime) {
     ASSERT_EQ(SetFlashIndex(21), 0);
     GetCurrent6619(&r, &g, &b);
     EXPECT_EQ(g, 20);
+    // From 21 to 2 they are halved only; field 5 of 2 gives the pulse 63.
+    ASSERT_EQ(SetFlashIndex(4), 0);
+    GetCurrent6619(&r, &g, &b);
+    EXPECT_EQ(g, 10);
+    double e[4] = {0, 0, 0, 0};
+    GetError(2, &e[0], &e[1], &e[2], &e[3]);
+    EXPECT_EQ(e[3], 63);
     // Field 6 of 0: 50 % whatever they were; field 8 of 0 keeps the down time.
     ASSERT_EQ(SetRowDownTime(40), 0);
     ASSERT_EQ(SetFlashIndex(3), 0);
     GetCurrent6619(&r, &g, &b);
     EXPECT_EQ(r, 50);
+    EXPECT_EQ(g, 50);
+    EXPECT_EQ(b, 50);
     GetRowDownTime(&down);
     EXPECT_EQ(down, 40);
 }
