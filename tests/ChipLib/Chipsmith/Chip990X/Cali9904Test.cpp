@@ -717,4 +717,32 @@ TEST(Cali9904, StreamLengthOnAWholeMultipleWithShortPortFiles) {
     }
 }
 
+// Two ICs of a chain with three lines each, on an 8-wide grid: IC 0 takes a
+// 4 x 4 block at the origin (2 x 2 cells), IC 1 a 4 x 2 block at column 4
+// (one row of cells, so its row stays 0). The whole stream, worked by hand
+// (python3) from the address, cell, sub-pixel and bit rules, shows the
+// interleaving of the ICs and the place of each of the four sub-pixels.
+TEST(Cali9904, ChainBitStreamOfTwoIcs) {
+    std::vector<uint16_t> trims(32 * 3);
+    for (size_t i = 0; i < trims.size(); ++i)
+        trims[i] = static_cast<uint16_t>((i * 37 + 5) & 0xFFF);
+    const int16_t blocks[8] = {0, 0, 4, 4, 4, 0, 4, 2};
+    std::vector<uint8_t> stream(181, 0xA5);
+    ASSERT_EQ(Ls9904CalitoData(trims.data(), 8, 0, blocks, 2, 3, stream.data()), 0);
+    const std::string expected =
+        "0f0000409cfa45fc00003c399060390f0030703fc775ff00000fa82047f90f000c800aa6d4fa00c0"
+        "0c42604a070f003c4f403a4bf000c0cfc94f8fc90f00037fc3077bf300300c42e044470f00332009"
+        "4e74f900300f92e049970f000f7fccf97bfc00f09c3aaac03a0f003f403fc445ff00f08f4d2c9449"
+        "0fc000d8c91299f9000c8c7d2c99390fc03073003976f0000c4fca730fca0fc00c4fc3044bf300cc"
+        "8c7d2c97790fc03c8cca72d9fa00cccfa86c9aad";
+    std::string got;
+    char byte[3];
+    for (size_t i = 0; i < 180; ++i) {
+        std::snprintf(byte, sizeof(byte), "%02x", stream[i]);
+        got += byte;
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(stream[180], 0xA5);  // 24 x 2 x (12 + 18) = 1440 bits, 180 bytes
+}
+
 }  // namespace
