@@ -624,6 +624,11 @@ TEST(Cali9904, StreamAndPortCodes) {
     EXPECT_EQ(lines[0], "1212,");
     EXPECT_EQ(lines[12], "0000,");
     ExpectCrLf("pc00.dat");
+    // The limit, passed fourth, reaches the levels: 0.5 cut to 0.25 gives 25.
+    EXPECT_EQ(Ls9904getportcalibyblk(g.c_str(), nullptr, l.c_str(), 100, 100, 100, 0.25, 26, 1, 1,
+                                     pre.c_str()),
+              0);
+    EXPECT_EQ(Lines(Read("pc00.dat"))[0], "1919,");
 }
 
 // Each port's words come from its own block of the grid: red, green and blue
