@@ -128,6 +128,9 @@ TEST_F(Sc9904Registers, FieldsOfThe9904N) {
         {"CLK_DIV", 300, {{3, 44}}, 44},
         {"SHUT_EN", 3, {{52, 0x10}, {53, 0x10}, {54, 0x10}, {55, 0x10}}, 1},
         {"RAM_NUM", 0x1FF, {{7, 0xFF}}, 0xFF},
+        {"IC_ID", 0x1FF, {{2, 0xFF}}, 0xFF},
+        {"N2_MAX", 0x7F, {{40, 0x3F0}, {41, 0x3F0}, {42, 0x3F0}, {43, 0x3F0}}, 0x3F},
+        {"CLK_SEL_DIS", 3, {{48, 0x800}, {49, 0x800}, {50, 0x800}, {51, 0x800}}, 1},
     };
     for (const auto& c : cases) {
         for (auto set : {Set_sc9904n_reg_by_name, Set_sc9904nf_reg_by_name}) {
