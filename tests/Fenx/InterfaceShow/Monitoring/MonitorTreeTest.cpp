@@ -231,6 +231,47 @@ TEST_F(MonitorTree, ContextMenus) {
     EXPECT_TRUE(MenuFor(Root()).isEmpty()) << "a locked page";
 }
 
+// Groups get no menu with two nodes selected or in demo mode.
+TEST_F(MonitorTree, NoGroupMenuForTwoSelectedOrInDemoMode) {
+    Project().AddGroupInfo("G");
+    Project().AddGroupInfo("H");
+    AddSender();
+    Build();
+    SelectOnly({Node(EnProcessorGroupNode, 0), Node(EnProcessorGroupNode, 1)});
+    EXPECT_TRUE(MenuFor(Node(EnProcessorGroupNode, 0)).isEmpty()) << "two selected";
+    SelectOnly({Node(EnProcessorGroupNode, 0)});
+    ASSERT_FALSE(MenuFor(Node(EnProcessorGroupNode, 0)).isEmpty());
+    Project().SetDemoModeEnable(true);
+    EXPECT_TRUE(MenuFor(Node(EnProcessorGroupNode, 0)).isEmpty()) << "demo mode";
+}
+
+// Adding stops only past 254: at 254 senders one more is added, at 255
+// none; a request for 255 adds nothing, one for 254 adds them all.
+TEST_F(MonitorTree, AddingStopsPast254) {
+    AddSender();
+    Build();
+    SelectOnly({Root()});
+    Tree()->RightMenuSlots(1, 255);
+    EXPECT_EQ(Project().GetSenderCount(), 1) << "255 asked for";
+    Tree()->RightMenuSlots(1, 253);
+    ASSERT_EQ(Project().GetSenderCount(), 254);
+    SelectOnly({Root()});
+    Tree()->RightMenuSlots(1, 1);
+    ASSERT_EQ(Project().GetSenderCount(), 255) << "254 senders may take one more";
+    SelectOnly({Root()});
+    host.refreshes.clear();
+    Tree()->RightMenuSlots(1, 1);
+    EXPECT_EQ(Project().GetSenderCount(), 255);
+    EXPECT_TRUE(host.refreshes.isEmpty()) << "past the limit nothing happens";
+
+    Project().DeleteAllSender();
+    AddSender();
+    Build();
+    SelectOnly({Root()});
+    Tree()->RightMenuSlots(1, 254);
+    EXPECT_EQ(Project().GetSenderCount(), 255) << "254 asked for";
+}
+
 TEST_F(MonitorTree, AddingAGroupTakesTheSelectedSendersAndOpensItsName) {
     Project().AddGroupInfo("A");
     Project().AddGroupInfo("B");
@@ -392,6 +433,22 @@ TEST_F(MonitorTreeDelete, BackupSendersAreRefusedWithTheirNumbers) {
     Tree()->RightMenuSlots(3, -1);
     EXPECT_EQ(shown, QStringList{Tr("不能将主控全部删除。")});
     EXPECT_EQ(Project().GetSenderCount(), 4);
+}
+
+// The only sender, selected alone, is not refused here: the request goes on
+// to the project's deletion, which keeps the last sender.
+TEST_F(MonitorTree, TheOnlySenderAloneIsNotRefusedHere) {
+    AddSender();
+    Build();
+    SelectOnly({Node(EnProcessorNode, 0)});
+    QStringList shown;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        shown << box->Text();
+        box->Answer(CMB_Yes);
+    });
+    Tree()->RightMenuSlots(3, -1);
+    EXPECT_FALSE(shown.contains(Tr("不能将主控全部删除。")));
+    EXPECT_EQ(Project().GetSenderCount(), 1);
 }
 
 TEST_F(MonitorTree, DeletingAGroupKeepsItsSenders) {
