@@ -15,6 +15,7 @@
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "ToolButton.h"
 
 using namespace monitoringtest;
 
@@ -133,6 +134,46 @@ TEST_F(MonitorTree, NodesGroupsAndWarnings) {
     monitor.monitoring = true;
     Build();
     EXPECT_FALSE(Widget()->IsDragEnabledForSenders()) << "no drag while monitoring";
+}
+
+// An ungrouped backup sender is red when its source has only a loop-backup
+// warning; demo mode takes the tool bar's add button away.
+TEST_F(MonitorTree, SourceLoopBackupWarningAndDemoMode) {
+    AddSender();
+    AddSender();
+    LinkBackup(SenderAt(1), 0, SenderAt(0), 0);
+    CMonitorWarningData w;
+    w.SetSenderPortWarning(0, 0, 0x1);
+    SetWarnings(w);
+    Build();
+    ASSERT_NE(Node(EnProcessorNode, 1), nullptr);
+    EXPECT_TRUE(Node(EnProcessorNode, 1)->GetNodeInfo().bWarning);
+    Widget()->setCurrentItem(Node(EnProcessorNode, 0));
+    EXPECT_TRUE(Tree()->GetToolBar()->AddButton()->isEnabled());
+    Project().SetDemoModeEnable(true);
+    Build();
+    Widget()->setCurrentItem(Node(EnProcessorNode, 0));
+    EXPECT_FALSE(Tree()->GetToolBar()->AddButton()->isEnabled()) << "demo mode";
+}
+
+// A group opens as the project says on every rebuild, and opening or
+// closing it by hand goes back into the project.
+TEST_F(MonitorTree, GroupExpansionFollowsTheProject) {
+    Project().AddGroupInfo("Open");
+    Project().AddGroupInfo("Shut");
+    AddSender()->m_groupId = Project().GetSenderGroupID(0);
+    AddSender()->m_groupId = Project().GetSenderGroupID(1);
+    Project().SetGroupExpand(Project().GetSenderGroupID(0), true);
+    Project().SetGroupExpand(Project().GetSenderGroupID(1), false);
+    SelectNode(EnAllProcessorNode);  // a selected sender would open its group to show it
+    Build();
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_FALSE(Node(EnProcessorGroupNode, 1)->isExpanded());
+    Node(EnProcessorGroupNode, 0)->setExpanded(false);
+    Node(EnProcessorGroupNode, 1)->setExpanded(true);
+    Build();
+    EXPECT_FALSE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 1)->isExpanded());
 }
 
 TEST_F(MonitorTree, WhatASelectionMakesCurrent) {
