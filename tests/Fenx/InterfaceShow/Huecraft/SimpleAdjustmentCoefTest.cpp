@@ -142,6 +142,18 @@ TEST(SimpleAdjustment, LimitsOfARowAndOfTheScreen) {
     EXPECT_FLOAT_EQ(s.m_fCoef[0], 0.55f);
     EXPECT_FLOAT_EQ(s.m_fCoef[3], 0.6f);
 
+    // A slider past its coefficient's column limit sets the limit.
+    Rows(s, {0.2f, 0, 0, 0.3f, 1, 0, 0.2f, 0, 1});
+    s.UpdateControlRange();
+    s.SetCoefFromSlider(0, 9000);
+    EXPECT_FLOAT_EQ(s.m_fCoef[0], 0.5f);
+
+    // A column summing to exactly 1 is no identity column and stays.
+    float exact[10] = {1, 0, 0.5f, 0, 1, 0.25f, 0, 0, 0.25f, 1};
+    CSimpleAdjustmentCoef::CheckCoefValue(exact);
+    EXPECT_EQ(exact[2], 0.5f);
+    EXPECT_EQ(exact[8], 0.25f);
+
     // The entry scales by the largest diagonal and puts back when a column
     // would pass 1.
     Rows(s, {0.5f, 0, 0, 0.4f, 0.5f, 0, 0, 0, 0.5f});
