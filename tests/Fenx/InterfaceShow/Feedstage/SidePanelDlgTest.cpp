@@ -674,3 +674,143 @@ TEST_F(FeedstageSidePanelTest, DotsShowTheSignal) {
                   k % 2 == 0 ? QColor(71, 180, 0) : QColor(118, 118, 118))
             << k;
 }
+
+// Which window controls a user may use: the page lock, a locked or maximised
+// window and fixed positions each take some away; no window takes all.
+TEST_F(FeedstageSidePanelTest, WindowControlsFollowLocksAndFixedPositions) {
+    const struct {
+        const char* what;
+        bool readOnly, locked, max, fixed, fixedTopLeft;
+        bool position, size, keep;
+    } cases[] = {
+        {"free", false, false, false, false, false, true, true, true},
+        {"read-only", true, false, false, false, false, false, false, false},
+        {"locked", false, true, false, false, false, false, false, false},
+        {"maximised", false, false, true, false, false, false, false, false},
+        {"fixed", false, false, false, true, false, false, false, false},
+        {"fixed top-left", false, false, false, false, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        Layer(0, 0, QRect(0, 0, 800, 600));
+        data->SetLocalLayerLocked(0, 0, c.locked);
+        data->SetLocalLayerToMax(0, 0, c.max, QRect(0, 0, 800, 600));
+        data->SetCurSelectLayer(0, 0);
+        Lock(c.readOnly);
+        panelSender.fixedPosition = c.fixed;
+        panelSender.fixedLeftTop = c.fixedTopLeft;
+        auto p = Panel();
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->isEnabled(), c.position) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eY)->isEnabled(), c.position) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eWidth)->isEnabled(), c.size) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eHeight)->isEnabled(), c.size) << c.what;
+        EXPECT_EQ(p->KeepAspectBox()->isEnabled(), c.keep) << c.what;
+        EXPECT_EQ(p->OneToOneButton()->isEnabled(), c.keep) << c.what;
+    }
+    Lock(false);
+    panelSender.fixedPosition = panelSender.fixedLeftTop = false;
+    data->SetCurSelectLayer(0, -1);
+    auto p = Panel();
+    EXPECT_EQ(p->WndTitle()->toolTip(), "没有选择窗口");
+    for (int b = 0; b < 4; ++b)
+        EXPECT_FALSE(p->WndBox(CFeedstageSidePanelDlg::EWndBox(b))->isEnabled()) << b;
+    EXPECT_FALSE(p->KeepAspectBox()->isEnabled());
+    EXPECT_FALSE(p->OneToOneButton()->isEnabled());
+}
+
+// An SDI input on an SDI-limited model: a size above 1920 by 1080 is set
+// back in the box and nothing else happens; other boards are not limited.
+TEST_F(FeedstageSidePanelTest, SdiInputsAreLimitedTo1920By1080) {
+    Canvas(0, QSize(3840, 2160));
+    panelLogic.sdiLimit = true;
+    const struct {
+        int boardType;
+        CFeedstageSidePanelDlg::EWndBox box;
+        int typed, shown;
+        QRect rect;
+    } cases[] = {
+        {0x20, CFeedstageSidePanelDlg::eWidth, 2000, 1920, QRect(0, 0, 800, 600)},
+        {0x2F, CFeedstageSidePanelDlg::eHeight, 1081, 1080, QRect(0, 0, 800, 600)},
+        {0x2F, CFeedstageSidePanelDlg::eWidth, 1920, 1920, QRect(0, 0, 1920, 600)},
+        {0x30, CFeedstageSidePanelDlg::eWidth, 2000, 2000, QRect(0, 0, 2000, 600)},
+        {0x1F, CFeedstageSidePanelDlg::eHeight, 1200, 1200, QRect(0, 0, 800, 1200)},
+    };
+    for (const auto& c : cases) {
+        SSignalPosInfo sig = Input(32, c.boardType);
+        data->SetLocalLayerSignalType(0, 0, sig);
+        data->SetLocalLayerPosition(0, 0, QRect(0, 0, 800, 600));
+        data->SetCurSelectLayer(0, 0);
+        auto p = Panel();
+        Drain();
+        now += 200;
+        p->WndBox(c.box)->setValue(c.typed);
+        EXPECT_EQ(p->WndBox(c.box)->value(), c.shown) << c.boardType << " " << c.typed;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), c.rect) << c.boardType << " " << c.typed;
+        EXPECT_EQ(Drain().isEmpty(), c.rect == QRect(0, 0, 800, 600)) << c.boardType;
+    }
+}
+
+// "1:1": the cut size, else the detected resolution, else the EDID's; a
+// size off the canvas is refused with a message; no size does nothing.
+TEST_F(FeedstageSidePanelTest, OneToOneGivesTheInputsNativeSize) {
+    struct SCase {
+        const char* what;
+        QSize cut;
+        bool signal, edid;
+        QRect rect;
+        const char* box;
+        uint8_t status = 1;  // the detected record's signal bit
+    };
+    const SCase cases[] = {
+        {"cut", {1280, 720}, true, true, QRect(100, 50, 1280, 720), nullptr},
+        {"signal", {0, 0}, true, true, QRect(100, 50, 1024, 768), nullptr},
+        {"edid", {0, 0}, false, true, QRect(100, 50, 640, 480), nullptr},
+        {"read without signal", {0, 0}, true, true, QRect(100, 50, 640, 480), nullptr, 0},
+        {"nothing", {0, 0}, false, false, QRect(100, 50, 800, 600), nullptr},
+        {"no width", {0, 720}, true, true, QRect(100, 50, 800, 600), nullptr},
+        {"too wide",
+         {1821, 720},
+         true,
+         true,
+         QRect(100, 50, 800, 600),
+         "设置失败，信号大小不能超过画布范围。"},
+        {"fits exactly", {1820, 1030}, true, true, QRect(100, 50, 1820, 1030), nullptr},
+    };
+    panelLogic.signalInfo.timing[3] = 1024;
+    panelLogic.signalInfo.timing[4] = 768;
+    panelLogic.edidInfo.width = 640;
+    panelLogic.edidInfo.height = 480;
+    for (const SCase& c : cases) {
+        Layer(0, 0, QRect(100, 50, 800, 600));
+        panelLogic.layers[0] = {DeviceLayer(100, 50, 800, 600)};
+        data->SetCurSelectLayer(0, 0);
+        panelLogic.cutSize = c.cut;
+        panelLogic.hasSignal = c.signal;
+        panelLogic.signalInfo.statusFlags = c.status;
+        panelLogic.hasEdid = c.edid;
+        boxes.clear();
+        auto p = Panel();
+        now += 200;
+        QTest::mouseClick(p->OneToOneButton(), Qt::LeftButton);
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), c.rect) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eWidth)->value(), c.rect.width()) << c.what;
+        EXPECT_EQ(boxes, c.box ? QStringList{c.box} : QStringList{}) << c.what;
+    }
+}
+
+// A Yallorin passing its input through with one layer measures against
+// that layer, not the canvas.
+TEST_F(FeedstageSidePanelTest, BypassedYallorinBoundsAreItsOnlyLayer) {
+    panelSender.typeCode[0] = 0x20017;
+    panelSender.bypass = true;
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 1280, 720)};
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(1000);
+    EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->value(), 880);  // 1280 - 400
+    // Not bypassed: the canvas of 1920 by 1080.
+    panelSender.bypass = false;
+    now += 200;
+    p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(1700);
+    EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->value(), 1520);
+}
