@@ -814,3 +814,72 @@ TEST_F(FeedstageSidePanelTest, BypassedYallorinBoundsAreItsOnlyLayer) {
     p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(1700);
     EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->value(), 1520);
 }
+
+// A window that keeps its ratio: the edited side leads (mode 3 for the
+// width, 4 for the height); when the other side would then leave the canvas
+// the other side leads instead. The even limit rounds both down.
+TEST_F(FeedstageSidePanelTest, KeptRatioSwitchesTheLeadingSideAtTheCanvasEdge) {
+    const struct {
+        const char* what;
+        int y;
+        CFeedstageSidePanelDlg::EWndBox box;
+        int typed;
+        bool even;
+        QRect mode3, mode4;
+        QSize expected;
+    } cases[] = {
+        {"width fits",
+         0,
+         CFeedstageSidePanelDlg::eWidth,
+         1600,
+         false,
+         QRect(0, 0, 1600, 900),
+         QRect(0, 0, 1, 1),
+         {1600, 900}},
+        {"width overflows",
+         500,
+         CFeedstageSidePanelDlg::eWidth,
+         1600,
+         false,
+         QRect(0, 500, 1600, 900),
+         QRect(0, 500, 1024, 576),
+         {1024, 576}},
+        {"height fits",
+         0,
+         CFeedstageSidePanelDlg::eHeight,
+         900,
+         false,
+         QRect(0, 0, 1, 1),
+         QRect(0, 0, 1600, 900),
+         {1600, 900}},
+        {"height overflows",
+         0,
+         CFeedstageSidePanelDlg::eHeight,
+         1000,
+         false,
+         QRect(0, 0, 1920, 1080),
+         QRect(0, 0, 2000, 1000),
+         {1920, 1080}},
+        {"even",
+         0,
+         CFeedstageSidePanelDlg::eWidth,
+         1601,
+         true,
+         QRect(0, 0, 1601, 901),
+         QRect(0, 0, 1, 1),
+         {1600, 900}},
+    };
+    for (const auto& c : cases) {
+        panelLogic.evenLimit = c.even;
+        Layer(0, 0, QRect(0, c.y, 800, 450));
+        data->SetLocalLayerAspectRatio(0, 0, true);
+        data->SetCurSelectLayer(0, 0);
+        panelLogic.keepRatioByMode = {{enKeepTopLeftWidth, c.mode3},
+                                      {enKeepTopLeftHeight, c.mode4}};
+        auto p = Panel();
+        now += 200;
+        p->WndBox(c.box)->setValue(c.typed);
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(QPoint(0, c.y), c.expected))
+            << c.what;
+    }
+}
