@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "CustomSpinBox.h"
 #include "FeedstageSelectWidget.h"
 #include "FeedstageSidePanelDlg.h"
+#include "NullMonitorLogic.h"
 #include "PanelTestEnv.h"
 #include "RowSignalWidget.h"
 #include "RowSignalsButton.h"
@@ -881,5 +883,216 @@ TEST_F(FeedstageSidePanelTest, KeptRatioSwitchesTheLeadingSideAtTheCanvasEdge) {
         p->WndBox(c.box)->setValue(c.typed);
         EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(QPoint(0, c.y), c.expected))
             << c.what;
+    }
+}
+
+// Where a dropped input's window lands and which transparency it takes.
+TEST_F(FeedstageSidePanelTest, DroppedWindowPlaceAndTransparencyByModel) {
+    const struct {
+        const char* what;
+        bool fixedTopLeft, even;
+        uint32_t model;
+        QPoint layer1At;
+        QRect drop;
+        QRect expected, expectedLayer1;
+        float alpha;
+    } cases[] = {
+        {"plain",
+         false,
+         false,
+         17,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         0.0f},
+        {"top-left",
+         true,
+         false,
+         17,
+         {},
+         QRect(1800, 900, 400, 300),
+         QRect(0, 0, 400, 300),
+         QRect(0, 0, 200, 200),
+         0.0f},
+        {"pair",
+         false,
+         true,
+         17,
+         {100, 100},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(100, 100, 640, 360),
+         0.3f},
+        {"pair at the edge",
+         false,
+         true,
+         17,
+         {1600, 900},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 320, 180),
+         QRect(1600, 900, 320, 180),
+         0.3f},
+        {"Yallorin",
+         false,
+         false,
+         0x20017,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         0.6f},
+    };
+    OneBoard();
+    for (const auto& c : cases) {
+        data->DeleteAllLocalLayer(0);
+        Layer(0, 0, QRect(0, 0, 1920, 1080));
+        Layer(0, 1, QRect(0, 0, 200, 200));
+        data->SetLocalLayerAlpha(0, 1, 0.3f);
+        data->SetLocalLayerAlpha(0, 0, 0.6f);
+        data->SetCurSelectLayer(0, 0);
+        panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080),
+                                DeviceLayer(c.layer1At.x(), c.layer1At.y(), 200, 200)};
+        panelSender.fixedLeftTop = c.fixedTopLeft;
+        panelLogic.evenLimit = c.even;
+        panelSender.typeCode[0] = c.model;
+        auto p = Panel();
+        p->show();
+        now += 200;
+        CFeedstageSelectWidget* b = p->InputButtons()[1];
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        ASSERT_TRUE(b->IsDragging()) << c.what;
+        data->SetDragAddLayerRect(c.drop);
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        ASSERT_EQ(data->GetLocalLayerCount(0), 3) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), c.expected) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 2).sourceType, 17) << c.what;
+        EXPECT_FLOAT_EQ(data->GetLocalLayerInfo(0, 2).transparency, c.alpha) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), c.expectedLayer1) << c.what;
+        EXPECT_EQ(data->GetCurSelectLayer(0), 2) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+}
+
+// Escape ends a drag, the canvas refreshes fully, and the release that
+// follows is swallowed: it neither drops nor switches the selected window.
+TEST_F(FeedstageSidePanelTest, ReleaseAfterEscapeDoesNothing) {
+    OneBoard();
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
+        info.signalSwitchable[0][0] = layer >= 0;
+    };
+    Layer(0, 0, QRect(0, 0, 200, 200), 17);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* hdmi = p->InputButtons()[0];
+    Mouse(hdmi, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(hdmi, QEvent::MouseMove, QPoint(30, 5));
+    ASSERT_TRUE(hdmi->IsDragging());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QTest::keyClick(hdmi, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(host.Masks().last(), 0xFFFFFFFFu);
+    Mouse(hdmi, QEvent::MouseButtonRelease, QPoint(30, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    // The next click is a click again.
+    Mouse(hdmi, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(hdmi, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 16);
+}
+
+// The four-input group button: pressed only while not monitoring; its drop
+// sets no transparency, an off-canvas one refreshes 0x74; only a top-left
+// rule moves it; a click switches the window to the group and says so.
+TEST_F(FeedstageSidePanelTest, GroupButtonDiffersFromTheSingleButton) {
+    struct SMonitor : CNullMonitorLogic {
+        bool on = false;
+        bool IsMonitoring() override { return on; }
+    } monitor;
+    feedstage::g_pMonitorLogic = &monitor;
+    struct SRestore {
+        ~SRestore() { feedstage::g_pMonitorLogic = nullptr; }
+    } restore;
+    CRowSignalWidget row;
+    for (int code = 1; code <= 4; ++code) row.AddSignal(code, true, QString());
+    row.SetRowSignalType(80);
+    row.SetStatus(true, true, false);
+    row.Update();
+    row.resize(304, 40);
+    row.show();
+    CRowSignalsButton* b = row.Button();
+    QSignalSpy changed(&row, &CRowSignalWidget::SelectLayerChanged);
+    const auto drag = [&](QRect drop) {
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        if (!b->IsDragging()) return false;
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        data->SetDragAddLayerRect(drop);
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        return true;
+    };
+    monitor.on = true;
+    EXPECT_FALSE(drag(QRect(100, 100, 400, 300))) << "no press while monitoring";
+    Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+    monitor.on = false;
+    Lock(true);                        // the page lock does not hold the group button back
+    panelSender.fixedPosition = true;  // nor does a fixed position alone
+    ASSERT_TRUE(drag(QRect(100, 100, 400, 300)));
+    Lock(false);
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(100, 100, 400, 300));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 80);
+    EXPECT_FALSE(Kinds(Drain()).contains(SDataToSend::kLayerAlpha));
+    EXPECT_EQ(changed.size(), 1);
+
+    now += 200;
+    data->InnerRefreshReset();
+    ASSERT_TRUE(drag(QRect(1900, 100, 400, 300)));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x74);
+    EXPECT_FALSE(Kinds(Drain()).contains(SDataToSend::kLayerAlpha));
+    EXPECT_EQ(changed.size(), 1);
+
+    now += 200;
+    panelSender.fixedLeftTop = true;
+    ASSERT_TRUE(drag(QRect(800, 600, 400, 300)));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), QRect(0, 0, 400, 300));
+
+    // A click: the selected window takes the group, its size stays.
+    now += 200;
+    Layer(0, 0, QRect(10, 10, 300, 200), 16);
+    data->SetCurSelectLayer(0, 0);
+    changed.clear();
+    Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(b, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 80);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(10, 10, 300, 200));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x36);
+    EXPECT_EQ(changed.size(), 1);
+}
+
+TEST_F(FeedstageSidePanelTest, DragCursorsByInputType) {
+    const struct {
+        const char *type, *picture;
+    } cases[] = {
+        {"HDMI", ":/TreeCtr/HDMI/Normal.svg"},
+        {"DP", ":/TreeCtr/DP/Normal.svg"},
+        {"DVI", ":/TreeCtr/DVI/Normal.svg"},
+        {"SDI", ":/TreeCtr/SDI/Normal.svg"},
+        {"CVBS", ":/TreeCtr/SDI/Normal.svg"},
+        {"VBO", ":/TreeCtr/SDI/Normal.svg"},
+        {"VGA", ":/TreeCtr/VGA/Normal.svg"},
+        {"Fiber", ":/TreeCtr/VGA/Normal.svg"},
+        {"MOSAIC", ":/TreeCtr/VGA/Normal.svg"},
+        {"hdmi", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CFeedstageSelectWidget::CursorPicture(c.type), c.picture) << c.type;
+        if (*c.picture) {
+            EXPECT_TRUE(QFile::exists(c.picture)) << c.picture;
+        }
     }
 }
