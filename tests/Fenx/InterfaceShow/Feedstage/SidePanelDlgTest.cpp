@@ -1096,3 +1096,82 @@ TEST_F(FeedstageSidePanelTest, DragCursorsByInputType) {
         }
     }
 }
+
+// Direct output shows a cropped input whole: its crop goes back with the
+// crop switched off. An uncropped input sends no crop.
+TEST_F(FeedstageSidePanelTest, DirectOutputShowsACroppedInputWhole) {
+    OneBoard();
+    auto p = Panel();
+    p->DirectOutputMenu()->actions()[0]->trigger();
+    EXPECT_TRUE(panelLogic.cutsSent.isEmpty());
+    panelLogic.cutted = true;
+    now += 200;
+    p->DirectOutputMenu()->actions()[0]->trigger();
+    ASSERT_EQ(panelLogic.cutsSent.size(), 1);
+    EXPECT_EQ(panelLogic.cutsSent[0].bCutOn, 0);
+    EXPECT_EQ(panelLogic.cutsSent[0].cutWidth, 640);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB6);
+}
+
+// The switch names no board: the board is the first of rows 0 to 3 whose
+// choices (elements 1 to 4) hold the code; the selected input that shows
+// that board's current code follows the switch.
+TEST_F(FeedstageSidePanelTest, HdmiDpSwitchFindsTheBoardOfTheCode) {
+    OneBoard();
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bSingleBoard = true;
+    i.nRowCount = 2;
+    i.nCellCount = 10;
+    i.drawType[1][4] = eSpDraw_HdmiDp;
+    i.hdmiDpCodes[0] = {16, 16, 48, 255, 255, 255};
+    i.hdmiDpCodes[1] = {17, 255, 255, 255, 17, 49};  // 49 is element 5: not a choice
+    auto p = Panel();
+    Select(EnSignalNode);
+    const auto choose = [&](int selected, int code) {
+        SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
+        node.nodeSignalInfo.sourceType = selected;
+        GetRuntimeData()->SetCurSelectNode(node);
+        QAction a;
+        a.setData(code);
+        p->OnHdmiDpComboBoxSelect(&a);
+        return GetRuntimeData()->GetCurSelectNode().nodeSignalInfo.sourceType;
+    };
+    i.hdmiDpCodes[1][3] = 50;
+    p->RefreshWindow();
+    EXPECT_EQ(choose(17, 50), 50) << "row 1 holds 50";
+    EXPECT_EQ(choose(16, 50), 16) << "row 0 is not the board of 50";
+    EXPECT_EQ(choose(17, 49), 17) << "element 5 is no choice: row 0's board";
+    EXPECT_EQ(choose(16, 49), 49);
+    EXPECT_EQ(panelLogic.switched, (QList<int>{50, 50, 49, 49}));
+}
+
+TEST_F(FeedstageSidePanelTest, GridGeometryByColumnCount) {
+    const struct {
+        bool single;
+        QMargins margins;
+        QList<int> stretch;
+    } cases[] = {
+        {true, {32, 4, 32, 10}, {76, 76, 76, 76, 76, 0}},
+        {false, {8, 4, 8, 10}, {42, 76, 76, 76, 76, 90}},
+    };
+    for (const auto& c : cases) {
+        OneBoard();
+        panelLogic.panel.bSingleBoard = c.single;
+        auto p = Panel();
+        QGridLayout* g = p->SignalGrid();
+        EXPECT_EQ(g->contentsMargins(), c.margins) << c.single;
+        EXPECT_EQ(g->horizontalSpacing(), 1);
+        EXPECT_EQ(g->verticalSpacing(), 7);
+        EXPECT_EQ(g->rowStretch(0), 32);
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(g->columnStretch(col), c.stretch[col]) << c.single << " column " << col;
+    }
+    // Rebuilt from six columns to five, the sixth column takes no room.
+    OneBoard();
+    panelLogic.panel.bSingleBoard = false;
+    auto p = Panel();
+    panelLogic.panel.bSingleBoard = true;
+    p->RefreshWindow();
+    EXPECT_EQ(p->SignalGrid()->columnStretch(5), 0);
+    EXPECT_EQ(p->SignalGrid()->contentsMargins(), QMargins(32, 4, 32, 10));
+}
