@@ -1175,3 +1175,59 @@ TEST_F(FeedstageSidePanelTest, GridGeometryByColumnCount) {
     EXPECT_EQ(p->SignalGrid()->columnStretch(5), 0);
     EXPECT_EQ(p->SignalGrid()->contentsMargins(), QMargins(32, 4, 32, 10));
 }
+
+// Rates read back from the device: the truncated 29969 and 59939 of older
+// firmware still name their rates and check no entry.
+TEST_F(FeedstageSidePanelTest, ReadBackRatesNameTheBox) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = i.bShowInnerVSyncRate = true;
+    const struct {
+        uint32_t value;
+        const char* text;
+        const char* checked;
+    } cases[] = {
+        {29969, "29.97Hz", nullptr},
+        {59939, "59.94Hz", nullptr},
+        {25000, "25Hz", "25Hz"},
+        {100000, "100Hz", "100Hz"},
+    };
+    auto p = Panel();
+    for (const auto& c : cases) {
+        panelSender.vsyncFreq = c.value;
+        p->RefreshWindow();
+        EXPECT_EQ(p->FrameRateBox()->text(), c.text) << c.value;
+        for (QAction* a : p->FrameRateMenu()->actions())
+            EXPECT_EQ(a->isChecked(), c.checked && a->text() == c.checked) << c.value;
+    }
+}
+
+// A Yallorin's fade to black: tenths that are a multiple of 5 name a fixed
+// choice and lock the custom controls; others read "自定义" and free them.
+TEST_F(FeedstageSidePanelTest, BlackFadeTimesOfAYallorin) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeToBlack = true;
+    panelSender.typeCode[0] = 0x20017;
+    const struct {
+        float seconds;
+        const char* shown;
+        int slider;
+        bool custom;
+    } cases[] = {
+        {1.2f, "自定义", 12, true}, {2.5f, "2.5s", 25, false}, {0.3f, "自定义", 3, true},
+        {3.0f, "3.0s", 30, false},  {0.5f, "0.5s", 5, false},
+    };
+    for (const auto& c : cases) {
+        panelSender.blackFade = c.seconds;
+        auto p = Panel();
+        EXPECT_EQ(p->BlackFadeBox()->text(), c.shown) << c.seconds;
+        EXPECT_EQ(p->BlackFadeSlider()->value(), c.slider) << c.seconds;
+        EXPECT_EQ(p->BlackFadeSlider()->isEnabled(), c.custom) << c.seconds;
+        EXPECT_TRUE(p->BlackFadeBox()->isEnabled());
+        EXPECT_TRUE(Drain().isEmpty()) << "showing sends nothing";
+    }
+    Lock(true);
+    panelSender.blackFade = 1.2f;
+    auto p = Panel();
+    EXPECT_FALSE(p->BlackFadeBox()->isEnabled());
+    EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
+}
