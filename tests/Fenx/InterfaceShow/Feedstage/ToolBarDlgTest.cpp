@@ -417,3 +417,48 @@ TEST_F(FeedstageToolBarTest, ReferenceLineDialogs) {
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xC000, 0xC000}));
 }
+
+// Each support flag gates its own button only; the size button also needs
+// a selected window that is neither full-canvas nor locked, and delete all
+// needs a window.
+TEST_F(FeedstageToolBarTest, EachSupportFlagGatesItsButton) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    const struct {
+        const char* what;
+        SVSToolBarSupInfo sup;
+        int disabled;
+    } cases[] = {
+        {"reference lines", {false, true, true, true, true, true}, 4},
+        {"picture", {true, false, true, true, true, true}, 6},
+        {"backup", {true, true, false, true, true, true}, 5},
+        {"size", {true, true, true, false, true, true}, 3},
+        {"presets", {true, true, true, true, false, true}, 7},
+        {"output", {true, true, true, true, true, false}, 8},
+    };
+    for (const auto& c : cases) {
+        panelLogic.sup = c.sup;
+        CFeedstageToolBarDlg bar;
+        QList<bool> expected = Same(11, true);
+        expected[c.disabled] = false;
+        EXPECT_EQ(Enabled(bar), expected) << c.what;
+    }
+    panelLogic.sup = {true, true, true, true, true, true};
+    data->SetLocalLayerToMax(0, 0, true, QRect(0, 0, 1920, 1080));
+    {
+        CFeedstageToolBarDlg bar;
+        EXPECT_FALSE(bar.Button(3)->isEnabled()) << "a full-canvas window";
+    }
+    data->SetLocalLayerToMax(0, 0, false, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, -1);
+    {
+        CFeedstageToolBarDlg bar;
+        EXPECT_FALSE(bar.Button(1)->isEnabled());
+        EXPECT_FALSE(bar.Button(3)->isEnabled());
+        EXPECT_TRUE(bar.Button(2)->isEnabled());
+    }
+    data->DeleteAllLocalLayer(0);
+    CFeedstageToolBarDlg bar;
+    EXPECT_FALSE(bar.Button(2)->isEnabled());
+    EXPECT_TRUE(bar.Button(0)->isEnabled());
+}
