@@ -462,3 +462,35 @@ TEST_F(FeedstageToolBarTest, EachSupportFlagGatesItsButton) {
     EXPECT_FALSE(bar.Button(2)->isEnabled());
     EXPECT_TRUE(bar.Button(0)->isEnabled());
 }
+
+// A direction takes new lines while it holds fewer than 16.
+TEST_F(FeedstageToolBarTest, AddLineEntriesStopAtSixteenLines) {
+    const struct {
+        int hori, vert;
+        bool addHori, addVert;
+    } cases[] = {{15, 16, true, false}, {16, 15, false, true}, {0, 0, true, true}};
+    for (const auto& c : cases) {
+        QList<int> hori, vert;
+        for (int k = 0; k < c.hori; ++k) hori << 10 * (k + 1);
+        for (int k = 0; k < c.vert; ++k) vert << 10 * (k + 1);
+        DeviceLines(hori, vert);
+        logic.lines.bShow = true;
+        panelLogic.lines = logic.lines;
+        data->UpdateSenderLayerInfos(0);
+        CFeedstageToolBarDlg bar;
+        bar.OpenSpiltLineMenu();
+        QMenu* m = bar.SplitLineMenu();
+        EXPECT_EQ(Entry(m, "增加水平参考线")->isEnabled(), c.addHori) << c.hori;
+        EXPECT_EQ(Entry(m, "增加垂直参考线")->isEnabled(), c.addVert) << c.vert;
+        EXPECT_EQ(Entry(m, "删除所有参考线")->isEnabled(), c.hori + c.vert > 0);
+    }
+}
+
+// The SDI input on board type 45 never gets an entry, on any model.
+TEST_F(FeedstageToolBarTest, AddWindowMenuLeavesOutBoard45Sdi) {
+    panelSender.typeCode[0] = 0x20017;
+    panelLogic.inputs = {Input(16), Input(32, 45), Input(32, 44), Input(33, 45)};
+    CFeedstageToolBarDlg bar;
+    bar.OpenAddlayerMenu();
+    EXPECT_EQ(Texts(bar.AddLayerMenu()), (QStringList{"IN16", "IN32", "IN33"}));
+}
