@@ -1811,6 +1811,16 @@ TEST(ParamImage, Icn2055PlusRegistersTravelInTheCardsColourOrder) {
         EXPECT_EQ(std::vector<uint8_t>(got.data, got.data + 180), want) << c.what;
     }
 
+    // The ICN2076 series, of the same family, keeps its bytes as they are.
+    CHWParamRcvGeneral i2076;
+    i2076.m_chipType = 214;
+    i2076.m_colorSource[0] = 1;
+    i2076.m_colorSource[1] = 2;
+    i2076.SetChipCustomPlus(plus);
+    const SChipCustomPlus own = i2076.GetChipCustomPlus();
+    const std::vector<uint8_t> other = Save(i2076);
+    EXPECT_EQ(std::memcmp(other.data() + BlockAt(other, 0x84) + 4, own.data, 180), 0);
+
     // The default colour order writes no block 0x8C and the bytes as they are.
     a.m_colorSource[0] = 2;
     a.m_colorSource[1] = 1;
