@@ -134,6 +134,111 @@ TEST_F(Levels16t16Test, ThreeLevelFileEntryPacksFourBlocksWithCappedRemainders) 
         }
 }
 
+// Sixteen steps of 8192 with high codes 0..15, uneven single-bit lights
+// and on-top increments 4 x the single-bit lights below the middle bits and
+// 20, 40, 80, 160 for them; entry 255 not set, so the file entry scales all
+// by 65535 / 131072. Expected values worked by hand from the steps.
+std::array<double, 256> SixteenSteps(double bit2Increment) {
+    const testdataoff& L = testdatainfo[3];
+    std::array<double, 256> y{};
+    for (int k = 0; k < 16; ++k) y[L.nStepStart + k] = 8192.0 * k;
+    const double a[9] = {2.5, 6, 8, 16, 32, 64, 128, 256, 512};
+    for (int j = 0; j < 16; ++j) y[L.nBitStart + j] = j < 9 ? a[j] : 1 << j;
+    const double inc[9] = {4 * 2.5, 4 * 6, bit2Increment, 4 * 16, 4 * 32, 20, 40, 80, 160};
+    y[L.nOnTopStart] = 2000;
+    for (int j = 0; j < 9; ++j) y[L.nOnTopStart + 1 + j] = 2000 + inc[j];
+    return y;
+}
+
+TEST_F(Levels16t16Test, ThreeLevelSixteenStepsTablesAndWords) {
+    const testdataoff& L = testdatainfo[3];
+    std::array<int32_t, 256> codes{};
+    for (int k = 0; k < 16; ++k) codes[L.nStepStart + k] = k << 9;
+    struct Case {
+        double bit2Increment;  // below the base: no light of its own
+        std::vector<std::pair<int, int32_t>> check;
+    };
+    // 4106: high code 1 takes the on-top low codes; 20580: high code 5 is
+    // below 8, so the middle code is from the single bits; 23480: the high
+    // remainder 2816 + 184 stops at 2047; 32868: high code 8 on top.
+    const std::vector<Case> cases = {
+        {4 * 8,
+         {{4106, 513}, {20580, 2657}, {23480, 3070}, {32868, 4385}, {36901, 4675}, {65535, 8190}}},
+        {-100, {{4106, 513}, {23480, 3067}, {36901, 4705}, {65535, 8187}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bit2Increment);
+        auto r = SixteenSteps(c.bit2Increment), g = r, b = r;
+        ASSERT_EQ(calc_16t16_3lv_file_v1(&L, 8, r.data(), g.data(), b.data(), codes.data(),
+                                         usMain + 1024, usMain + 2048, usMain + 3072, nullptr, 0),
+                  -1);
+        const new16t16tmp& w = new16t16tmpmem;
+        for (const auto& [x, code] : c.check) EXPECT_EQ(w.nCheck[x], code) << x;
+        if (c.bit2Increment < 0) continue;
+        EXPECT_EQ(w.nHiCode[91], 5);
+        EXPECT_EQ(w.nHiRest[91], 2816);
+        // Middle levels lowered by trunc(1.25) alone and trunc(5) on top.
+        const std::vector<std::array<int, 5>> mid = {
+            {1, 0, 16, 1, 6}, {3, 1, 16, 4, 8}, {10, 5, 0, 15, 10}, {40, 15, 160, 15, 490}};
+        for (const auto& m : mid) {
+            EXPECT_EQ(w.nMidTblAlone[m[0]], m[1]) << m[0];
+            EXPECT_EQ(w.nMidRestAlone[m[0]], m[2]) << m[0];
+            EXPECT_EQ(w.nMidTblOnTop[m[0]], m[3]) << m[0];
+            EXPECT_EQ(w.nMidRestOnTop[m[0]], m[4]) << m[0];
+        }
+        const std::vector<int32_t> lowAlone = {0, 1, 2, 4, 3, 5, 6, 8, 7, 9, 10, 12};
+        EXPECT_EQ(std::vector<int32_t>(w.nLowCodeAlone, w.nLowCodeAlone + 12), lowAlone);
+        // Blue block words: low codes 2 and 3, the middle remainder 490 as 255.
+        EXPECT_EQ(usMain[1024 + 512 + 1], 2 + 256 * 4);
+        EXPECT_EQ(usMain[2048 + 512 + 40], 15 * 256 + 160);
+        EXPECT_EQ(usMain[2048 + 512 + 128 + 40], 15 * 256 + 255);
+        const int at = 3072 + 2 * (512 + 91);
+        EXPECT_EQ(usMain[at] + 65536 * usMain[at + 1], 5 * 2048 + 2047);
+    }
+}
+
+TEST_F(Levels16t16Test, ThreeLevelBypassAnd9919FileEntriesOnIdealLights) {
+    // Both scale by 65535 / 65536, so code c lies just below level c.
+    struct Case {
+        int row;
+        bool bypass;
+        int hi2, rest2, mid479;
+        std::vector<std::pair<int, int32_t>> check;
+    };
+    const std::vector<Case> cases = {
+        // 64 steps: high code 1 already takes the on-top middle table (its
+        // middle bits give twice their single light on top); middle code 15
+        // and low code 31 are no candidates.
+        {1, true, 1, 0, 14, {{600, 569}, {1000, 766}, {1100, 1069}, {65535, 32734}}},
+        // The 9919 looks 5 levels below each 256 (K = max(5, trunc(A[0]))).
+        {0, false, 0, 512, 15, {{600, 510}, {1000, 1001}, {1100, 1022}, {65535, 65534}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const testdataoff& L = testdatainfo[c.row];
+        auto r = IdealLight(L);
+        if (c.bypass)
+            for (int j = 5; j < 9; ++j) r[L.nOnTopStart + 1 + j] = 16384 + (2 << j);
+        auto g = r, b = r;
+        const int rc =
+            c.bypass ? calc_16t16_3lv_file_v1_hibits_bypass(&L, 8, r.data(), g.data(), b.data(),
+                                                            usMain + 1024, usMain + 2048,
+                                                            usMain + 3072, nullptr, 0)
+                     : calc_sc9919_16t16_3lv_file_v1(&L, 8, r.data(), g.data(), b.data(),
+                                                     usMain + 1024, usMain + 2048, usMain + 3072);
+        ASSERT_EQ(rc, -1);
+        const new16t16tmp& w = new16t16tmpmem;
+        EXPECT_EQ(w.nHiCode[2], c.hi2);
+        EXPECT_EQ(w.nHiRest[2], c.rest2);
+        EXPECT_EQ(w.nMidCodeAlone[479], c.mid479);
+        const std::vector<int32_t> lowAlone = {0, 2, 3, 4, 5, 6, 7, 8};
+        EXPECT_EQ(std::vector<int32_t>(w.nLowCodeAlone, w.nLowCodeAlone + 8), lowAlone);
+        EXPECT_EQ(w.nLowCodeAlone[30], 30);
+        EXPECT_EQ(w.nLowCodeOnTop[30], 30);
+        for (const auto& [x, code] : c.check) EXPECT_EQ(w.nCheck[x], code) << x;
+    }
+}
+
 TEST_F(Levels16t16Test, VersionSixIdealLightsAtEightSlots) {
     const testdataoff& L = testdatainfo[0];
     auto y = IdealLight(L);
