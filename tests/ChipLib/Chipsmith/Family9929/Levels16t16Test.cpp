@@ -290,6 +290,92 @@ TEST_F(Levels16t16Test, VersionSixWithEightStepsLeavesTheUpperHighEntriesEmpty) 
     }
 }
 
+// Ideal lights of the layout row 8 - t with bit 0 alone at 3.4, bit 1 on
+// top at 5, the highest bit below the steps 10 % brighter alone and the one
+// under it 20 % darker on top, and step 1 coded as high code 3; expected
+// values worked by hand from the versions' steps.
+TEST_F(Levels16t16Test, VersionsSplitsScalingAndHighCodesPerSlotCount) {
+    struct Case {
+        std::string version;
+        int t;
+        double x;
+        std::vector<int32_t> check;  // at the levels below
+        int32_t htbl1, hLeft1, w1First, w1Last;
+    };
+    const std::vector<int> levels = {31, 255, 700, 1026, 1029, 1500, 5000, 40000, 65535};
+    const std::vector<Case> cases = {
+        {"v6", 4, 1, {29, 253, 700, 1026, 1027, 1500, 4590, 40407, 65534}, 3, 0, 3, 4506},
+        {"v6", 5, 1, {29, 253, 700, 1026, 1027, 1500, 13394, 40202, 65534}, 3, 0, 3, 2253},
+        {"v6", 6, 1, {29, 253, 700, 1021, 1021, 1398, 5099, 40000, 65534}, 3, 0, 3, 1126},
+        {"v6", 7, 1, {29, 253, 647, 3073, 3074, 3582, 5047, 40000, 65534}, 3, 0, 3, 563},
+        {"free", 6, 1, {29, 253, 697, 1021, 1021, 1395, 8190, 38910, 63486}, 0, 2048, 3, 1126},
+        {"v4", 7, 1, {29, 253, 647, 973, 975, 1021, 4094, 39934, 64510}, 0, 1024, 3, 563},
+        {"v5", 7, 1.5, {17, 167, 463, 629, 631, 945, 3070, 26622, 43006}, 0, 1024, 5, 845},
+        // A colour factor of 0 counts as 1.
+        {"v5", 7, 0.0, {29, 253, 647, 973, 975, 1021, 4094, 39934, 64510}, 0, 1024, 3, 563},
+        {"bypass", 7, 1.5, {45, 382, 997, 1024, 1027, 1534, 5052, 40000, 65534}, 1, 0, 2, 375},
+        {"bypass", 5, 1.0, {29, 253, 697, 1026, 1027, 1497, 5203, 40203, 65534}, 1, 0, 3, 2253},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version + " t " + std::to_string(c.t));
+        const testdataoff& L = testdatainfo[8 - c.t];
+        auto y = IdealLight(L);
+        y[L.nBitStart] = 3.4;
+        y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5;
+        y[L.nBitStart + L.nLowBits - 1] *= 1.1;
+        y[L.nOnTopStart + L.nLowBits - 1] = y[L.nOnTopStart] + 0.8 * (1 << (L.nLowBits - 2));
+        auto codes = StepCodes(L);
+        codes[L.nStepStart + 1] = 3 << L.nLowBits;
+        double* Y = y.data() + L.nStepStart;
+        double* A = y.data() + L.nBitStart;
+        double* B = y.data() + L.nOnTopStart;
+        const int32_t* T = codes.data() + L.nStepStart;
+        int rc = -1;
+        if (c.version == "v6")
+            rc = V6(y, codes, c.t, L);
+        else if (c.version == "free")
+            rc = calc_16T16_9929_v4_freecode(L.nSteps, Y, T, L.nLowBits, A, B, tbl_16t16, htbl,
+                                             h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1,
+                                             r0_w2, tbl_16t162, c.t);
+        else if (c.version == "v4")
+            rc = calc_16T16_9929_v4(L.nSteps, Y, L.nLowBits, A, B, tbl_16t16, htbl, h_left, ltbl1,
+                                    r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, c.t);
+        else if (c.version == "v5")
+            rc =
+                calc_16T16_9929_v5(L.nSteps, Y, L.nLowBits, A, B, tbl_16t16, htbl, h_left, ltbl1,
+                                   r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, c.t, c.x);
+        else
+            rc = calc_16T16_9929_v6_hibits_bypass(L.nSteps, Y, L.nLowBits, A, B, tbl_16t16, htbl,
+                                                  h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1,
+                                                  r0_w2, tbl_16t162, c.t, c.x, nullptr, 0);
+        ASSERT_EQ(rc, 0);
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(tbl_16t162[levels[i]], c.check[i]) << levels[i];
+        EXPECT_EQ(htbl[1], c.htbl1);
+        EXPECT_EQ(h_left[1], c.hLeft1);
+        EXPECT_EQ(r0_w1[0], c.w1First);
+        EXPECT_EQ(r0_w1[L.nLowBits - 1], c.w1Last);
+    }
+
+    // The bypass version takes a low-code list too.
+    const testdataoff& L = testdatainfo[1];
+    auto y = IdealLight(L);
+    y[L.nBitStart] = 3.4;
+    y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5;
+    y[L.nBitStart + L.nLowBits - 1] *= 1.1;
+    y[L.nOnTopStart + L.nLowBits - 1] = y[L.nOnTopStart] + 0.8 * (1 << (L.nLowBits - 2));
+    const int32_t list[4] = {0, 4, 1, 2};
+    ASSERT_EQ(calc_16T16_9929_v6_hibits_bypass(
+                  L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                  y.data() + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1, ltbl2,
+                  r0_value2, r0_w1, r0_w2, tbl_16t162, 7, 1.0, list, 4),
+              0);
+    EXPECT_EQ(std::vector<int32_t>(ltbl1, ltbl1 + 8),
+              (std::vector<int32_t>{0, 2, 2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(std::vector<int32_t>(ltbl2, ltbl2 + 8),
+              (std::vector<int32_t>{0, 0, 0, 4, 2, 2, 2, 2}));
+}
+
 TEST_F(Levels16t16Test, VersionFiveLowersTheHighLevelsByTheBitZeroLight) {
     const testdataoff& L = testdatainfo[0];
     auto y = IdealLight(L);
