@@ -377,6 +377,69 @@ TEST_F(Levels16t16Test, VersionsSplitsScalingAndHighCodesPerSlotCount) {
               (std::vector<int32_t>{0, 0, 0, 4, 2, 2, 2, 2}));
 }
 
+// Row 0 ideal lights with every lit step 1 brighter, bit 0 alone at 20.6
+// (K = 20 after scaling), bit 1 on top at 5 and bit 6 alone at 50; values
+// worked by hand from the steps of versions 3 and 2.2.
+TEST_F(Levels16t16Test, VersionsThreeAndTwoTwoFullTables) {
+    const testdataoff& L = testdatainfo[0];
+    auto lights = [&] {
+        auto y = IdealLight(L);
+        y[L.nBitStart] = 20.6;
+        y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5;
+        y[L.nBitStart + 6] = 50;
+        for (int k = 1; k < L.nSteps; ++k) y[L.nStepStart + k] += 1;
+        return y;
+    };
+    const std::vector<int> levels = {0, 5, 19, 20, 21, 100, 600, 1000, 5000, 40000, 65535};
+    auto y = lights();
+    ASSERT_EQ(
+        calc_16T16_9929_v3(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                           y.data() + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                           ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162),
+        0);
+    const std::vector<int32_t> full = {0, 6, 20, 1, 22, 95, 600, 1000, 5000, 39998, 65534};
+    const std::vector<int32_t> check = {0, 6, 20, 1, 22, 114, 509, 509, 4606, 39934, 65022};
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(tbl_16t16[levels[i]], full[i]) << levels[i];
+        EXPECT_EQ(tbl_16t162[levels[i]], check[i]) << levels[i];
+    }
+    // Past step 1 the high code is read K levels lower.
+    EXPECT_EQ(tbl_16t16[520], 509);
+    EXPECT_EQ(tbl_16t16[531], 509);
+    EXPECT_EQ(tbl_16t16[1030], 1022);
+    EXPECT_EQ(htbl[1], 0);
+    EXPECT_EQ(h_left[1], 512);
+    EXPECT_EQ(htbl[2], 1);
+    EXPECT_EQ(h_left[2], 511);
+    EXPECT_EQ(std::vector<int32_t>(ltbl1, ltbl1 + 8),
+              (std::vector<int32_t>{0, 2, 2, 4, 4, 6, 6, 8}));
+    EXPECT_EQ(std::vector<int32_t>(ltbl2, ltbl2 + 8),
+              (std::vector<int32_t>{0, 0, 0, 4, 2, 3, 3, 8}));
+    EXPECT_EQ(ltbl1[127], 29);
+
+    // Version 2.2: bit 1 masked out, at most one of bits 0 and 1.
+    y = lights();
+    ASSERT_EQ(
+        calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                             y.data() + L.nOnTopStart, tbl_16t16, 0x1FD, 2),
+        0);
+    const std::vector<int32_t> masked = {0, 4, 20, 1, 1, 93, 88, 488, 392, 65, 509};
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(tbl_16t16[levels[i]], masked[i]) << levels[i];
+
+    // Bit 2 masked out instead: codes with bits 0 and 1 both set are dropped.
+    y = lights();
+    ASSERT_EQ(
+        calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                             y.data() + L.nOnTopStart, tbl_16t16, 0x1FB, 2),
+        0);
+    const std::vector<int32_t> masked2 = {0, 2, 18, 1, 1, 114, 88, 488, 392, 65, 506};
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(tbl_16t16[levels[i]], masked2[i]) << levels[i];
+    EXPECT_EQ(tbl_16t16[520], 505);
+    EXPECT_EQ(tbl_16t16[1030], 506);
+}
+
 TEST_F(Levels16t16Test, VersionFiveLowersTheHighLevelsByTheBitZeroLight) {
     const testdataoff& L = testdatainfo[0];
     auto y = IdealLight(L);
