@@ -625,6 +625,97 @@ TEST_F(Levels16t16Test, VersionFileEntryRefusesDarkStepsBeforeWriting) {
     for (int i = 1024; i < 5120; ++i) ASSERT_EQ(usMain[i], 0xA5A5) << i;
 }
 
+// Per colour c: ideal lights of the row with bit 0 alone at 3.4 + c, bit 1
+// on top at 5 + 2c, the highest bit below the steps 10 % brighter alone,
+// the one under it 20 % darker on top, entry 255 unset; blue's steps from
+// 40 on are dark. Words worked by hand from the versions and the packing.
+std::array<double, 256> UnevenColour(const testdataoff& L, int c) {
+    std::array<double, 256> y{};
+    for (int k = 0; k < L.nSteps; ++k)
+        y[L.nStepStart + k] = c == 2 && k >= 40 ? 0.0 : static_cast<double>(k << L.nLowBits);
+    for (int j = 0; j < 16; ++j) y[L.nBitStart + j] = static_cast<double>(1 << j);
+    y[L.nOnTopStart] = 16384;
+    for (int j = 0; j + L.nOnTopStart + 1 < L.nStepStart; ++j)
+        y[L.nOnTopStart + 1 + j] = 16384.0 + (1 << j);
+    y[L.nBitStart] = 3.4 + c;
+    y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5 + 2 * c;
+    y[L.nBitStart + L.nLowBits - 1] *= 1.1;
+    y[L.nOnTopStart + L.nLowBits - 1] = y[L.nOnTopStart] + 0.8 * (1 << (L.nLowBits - 2));
+    return y;
+}
+
+TEST_F(Levels16t16Test, VersionFileEntriesPackEachColourInItsPlace) {
+    const testdataoff& L = testdatainfo[1];  // t = 7: S = 12, bit lights of bits 9..4
+    auto r = UnevenColour(L, 0), g = UnevenColour(L, 1), b = UnevenColour(L, 2);
+    const auto codes = StepCodes(L);
+    uint16_t* P1 = usMain + 1024;
+    uint16_t* P2 = usMain + 2048;
+    uint16_t* P3 = usMain + 3072;
+    uint16_t* P4 = usMain + 5200;
+    ASSERT_EQ(calc_16t16_file_v4(&L, 7, r.data(), g.data(), b.data(), codes.data(), 1.0, 1.0, 1.0,
+                                 P1, P2, P3, P4, nullptr, 0),
+              -1);
+    // Blue entry 41: high code 25 and a remainder cut to 4095; entry 50
+    // repeated in the fourth block.
+    EXPECT_EQ(P3[2], 4096);
+    EXPECT_EQ(P3[3], 0);
+    EXPECT_EQ(P3[256 + 2], 4096);
+    EXPECT_EQ(P3[512 + 2 * 41], 37888);
+    EXPECT_EQ(P3[512 + 2 * 41 + 1], 1);
+    EXPECT_EQ(P3[512 + 2 * 50], 61850);
+    EXPECT_EQ(P3[768 + 2 * 50], 61850);
+    // Red, green and blue on top, then red alone.
+    EXPECT_EQ(P1[1], 1024);
+    EXPECT_EQ(P1[2], 770);
+    EXPECT_EQ(P1[512 + 1], 1024);
+    EXPECT_EQ(P1[512 + 2], 1285);
+    EXPECT_EQ(P2[1], 257);
+    EXPECT_EQ(P2[2], 257);
+    EXPECT_EQ(P2[512 + 1], 258);
+    EXPECT_EQ(P2[512 + 2], 769);
+    const std::vector<uint16_t> lights = {563, 256, 128, 64, 32, 16, 512, 205, 128, 64,  32, 16,
+                                          512, 205, 128, 64, 32, 16, 819, 328, 205, 102, 51, 26};
+    EXPECT_EQ(std::vector<uint16_t>(P4, P4 + 24), lights);
+
+    // Half resolution (version 4 scales by itself): remainders up to 8191
+    // halved, bit lights halved, two levels a word.
+    r = UnevenColour(L, 0);
+    g = UnevenColour(L, 1);
+    b = UnevenColour(L, 2);
+    ASSERT_EQ(calc_16t16_file_v2_right_shift_1(&L, 7, r.data(), g.data(), b.data(), P1, P2, P3, P4),
+              -1);
+    EXPECT_EQ(P3[2], 512);
+    EXPECT_EQ(P3[3], 0);
+    for (int i : {41, 43, 44, 50}) EXPECT_EQ(P3[512 + 2 * i], 4095) << i;
+    EXPECT_EQ(std::vector<uint16_t>(P1, P1 + 3), (std::vector<uint16_t>{1024, 2051, 3079}));
+    EXPECT_EQ(P1[255], 15934);
+    const std::vector<uint16_t> halved = {281, 128, 64,    32,   16,   8,    256,  102,
+                                          64,  32,  16,    8,    256,  102,  64,   32,
+                                          16,  8,   16384, 6553, 4096, 2048, 1024, 512};
+    EXPECT_EQ(std::vector<uint16_t>(P4, P4 + 24), halved);
+
+    // The 128-level entry keeps remainders above 2047 and packs 64 words.
+    const testdataoff& L0 = testdatainfo[0];
+    r = UnevenColour(L0, 0);
+    g = UnevenColour(L0, 1);
+    b = UnevenColour(L0, 2);
+    ASSERT_EQ(calc_16t16_file(&L0, r.data(), g.data(), b.data(), P1, P3, P4), -1);
+    EXPECT_EQ(P3[2], 512);
+    EXPECT_EQ(P3[512 + 2 * 90], 46080);
+    EXPECT_EQ(P3[512 + 2 * 90 + 1], 0);
+    EXPECT_EQ(P3[768 + 2 * 90], 46080);
+    EXPECT_EQ(P1[1], 258);
+    EXPECT_EQ(P1[2], 769);
+    EXPECT_EQ(P1[64 + 1], 1026);
+    EXPECT_EQ(P1[256 + 1], 1024);
+    EXPECT_EQ(P1[256 + 64 + 1], 1024);
+    EXPECT_EQ(P1[256 + 128 + 1], 0);
+    const std::vector<uint16_t> fileLights = {282,   128,   64,   32,   282,   128,   64,   32,
+                                              36044, 16384, 8192, 4096, 256,   102,   64,   32,
+                                              256,   102,   64,   32,   32768, 13107, 8192, 4096};
+    EXPECT_EQ(std::vector<uint16_t>(P4, P4 + 24), fileLights);
+}
+
 TEST_F(Levels16t16Test, HighRemaindersAreCappedToTheirField) {
     // Blue's steps above 64 are dark: step 70 (level 35840) keeps code 64
     // and a remainder of 3072, stored as 2047 at eight slots.
