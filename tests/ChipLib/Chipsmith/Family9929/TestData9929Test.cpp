@@ -61,6 +61,119 @@ TEST_F(TestData9929Test, NuvaloStaircaseOfSevenAndEightPeriods) {
     EXPECT_EQ(m.pRepHiJian, nullptr);
 }
 
+TEST_F(TestData9929Test, NuvaloStaircaseOfFourAndSixPeriods) {
+    // Four periods: t(i >> 4) x 8 + ((i >> 1) & 7); six: t(min(i >> 3, 5)) x 2
+    // + ((i >> 2) & 1), worked by hand for these levels (41 + i).
+    struct Case {
+        int periods;
+        std::vector<std::pair<int, int32_t>> entries;  // i, code
+    };
+    const std::vector<Case> cases = {
+        {4,
+         {{1, 0},
+          {2, 1024},
+          {15, 7168},
+          {16, 8192},
+          {31, 15360},
+          {33, 24576},
+          {48, 57344},
+          {63, 64512}}},
+        {6,
+         {{3, 0},
+          {4, 1024},
+          {8, 2048},
+          {12, 3072},
+          {16, 6144},
+          {24, 14336},
+          {40, 63488},
+          {44, 64512},
+          {63, 64512}}},
+    };
+    for (const Case& c : cases) {
+        ntmodext m = Mode(175, c.periods);
+        create_sc9930_testgammaNuvalo(&m, 4.0);
+        for (const auto& [i, code] : c.entries)
+            EXPECT_EQ(testgamma_Nuvalo[41 + i], code) << c.periods << " periods, " << i;
+    }
+}
+
+TEST_F(TestData9929Test, TestDataRoutinesPickTheirSelectorByModeAndScale) {
+    // Every source tells itself apart at entry 43 (step 2 of the 8-step
+    // window from 41): test gamma 1043, replacement 302, jian test gamma code
+    // 1024 (bit 10, weight 11), jian replacement 402. Entry 7 is the jian
+    // code 8 (bit 3, weight 4) when the weights ran, else scaled.
+    int32_t gamma[256];
+    for (int i = 0; i < 256; ++i) gamma[i] = 1000 + i;
+    int32_t rep[128], repJian[128];
+    for (int j = 0; j < 128; ++j) {
+        rep[j] = 300 + j;
+        repJian[j] = 400 + j;
+    }
+    double weights[16];
+    for (int b = 0; b < 16; ++b) weights[b] = b + 1;
+    enum Routine { Nuvalo, Jian, Normal };
+    struct Case {
+        Routine routine;
+        int id;
+        double r0;
+        bool weighted;
+        double at43, at7;
+    };
+    const double scaled7 = 65535.0 * 8 / 91;  // steps 42 .. 49 unscaled: 42 + 49
+    const double scaled43 = 65535.0 * 44 / 91;
+    const std::vector<Case> cases = {
+        {Jian, 84, 1.5, true, 402, 4},
+        {Jian, 169, 1.19, true, 1024, 4},
+        {Jian, 42, 1.0, true, 1024, scaled7},
+        {Jian, 175, 1.8, true, scaled43, scaled7},
+        {Normal, 169, 1.0, true, 1043, 4},
+        {Normal, 84, 1.5, true, 11, 4},
+        {Normal, 84, 1.5, false, 302, scaled7},
+        {Normal, 42, 1.5, true, 302, scaled7},
+        {Normal, 93, 1.8, true, scaled43, scaled7},
+        {Nuvalo, 175, 1.0, true, scaled43, scaled7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.routine) + " mode " + std::to_string(c.id) + " at " +
+                     std::to_string(c.r0));
+        ntmodext m = Mode(c.id);
+        m.pWeights = c.weighted ? weights : nullptr;
+        m.pTestGamma = &gamma;
+        m.pTestGamma16t16 = &test_gamma_NEW_16T16;
+        m.pRepHi = rep;
+        m.pRepHiJian = repJian;
+        std::array<double, 256> curve{};
+        for (int j = 0; j < 255; ++j) curve[j] = j + 1;
+        const testdataoff* window = &testdatainfo[4];
+        if (c.routine == Nuvalo)
+            sc9929dealtestdatajianNuvalo(&m, window, curve.data(), 256, c.r0);
+        else if (c.routine == Jian)
+            sc9929dealtestdatajian(&m, window, curve.data(), 256, c.r0);
+        else
+            sc9929dealtestdata(&m, window, curve.data(), 256, c.r0);
+        EXPECT_DOUBLE_EQ(curve[43], c.at43);
+        EXPECT_DOUBLE_EQ(curve[7], c.at7);
+        EXPECT_DOUBLE_EQ(curve[255], 65535.0);
+    }
+}
+
+TEST_F(TestData9929Test, Nuvalo9961SelectionSetsBothLowCodeTablesOnlyForMode93) {
+    ntmodext m = Mode(93);
+    m.pRepHiJian = rep_4t_3840_hi;
+    sc9961settestgammajianNuvalo(&m, 1.0);
+    EXPECT_EQ(m.pTestGamma16t16, &test_gamma_7T_9961);
+    EXPECT_EQ(m.pRepHiJian, nullptr);
+    EXPECT_EQ(m.pLowCode, T5_60_LOWBCODE);
+    EXPECT_EQ(m.pLowTbl, T5_60_LOWBCODE);
+    EXPECT_EQ(m.nLowCode, 389);
+    EXPECT_EQ(m.nLowTbl, 389);
+    ntmodext other = Mode(92);
+    sc9961settestgammajianNuvalo(&other, 1.0);
+    EXPECT_EQ(other.pTestGamma16t16, &test_gamma_7T_9961);
+    EXPECT_EQ(other.pLowCode, nullptr);
+    EXPECT_EQ(other.nLowTbl, 0);
+}
+
 TEST_F(TestData9929Test, JianTestGammaByModeAndScale) {
     using Tbl = const int32_t(*)[256];
     struct Row {
