@@ -389,6 +389,66 @@ TEST_F(Nuvalo16t16Test, LevelMapAndSamples) {
     EXPECT_EQ(r0_w2[9], 512);
 }
 
+TEST_F(Nuvalo16t16Test, CoreTiesRoundingStepsPerPointAndANegativeCount) {
+    const double levels[2] = {0.0, 3000.0};
+    const int32_t codes[2] = {0, 1 << 10};
+    // Bits 0 and 1 weigh 1.5 each (total 1023); on top bit 0 adds 2.6 and
+    // bit k > 0 adds 5 x 2^(k - 1) (total 2557.6).
+    const double w1s[10] = {1.5, 1.5, 4, 8, 16, 32, 64, 128, 256, 512};
+    double w2s[11];
+    w2s[0] = 100;
+    w2s[1] = 102.6;
+    for (int k = 1; k < 10; ++k) w2s[k + 1] = 100 + 5 * (1 << (k - 1));
+    ASSERT_EQ(Core(2, levels, codes, w1s, w2s), 0);
+    const new16t16tmp& w = new16t16tmpmem_2;
+    // Codes 1 and 2 both weigh 1.5: the earlier one keeps bucket 1.
+    EXPECT_EQ(w.bucket1_code[1], 1);
+    EXPECT_EQ(r0_w2[0], 3);
+    EXPECT_EQ(r0_w1[0], 2);
+    // Samples below level 3000 take test point 0's step, the others point 1's.
+    EXPECT_DOUBLE_EQ(w.sample_step[10], 1023.0 / 1024);
+    EXPECT_DOUBLE_EQ(w.sample_step[30], 2557.6 / 1024);
+
+    // A negative count offers no code: every step takes code 0.
+    const int32_t list[2] = {5, 9};
+    ASSERT_EQ(Core(2, levels, codes, w1s, w2s, list, -1), 0);
+    for (int d = 0; d < 1024; ++d) ASSERT_EQ(w.table1_code[d], 0) << d;
+}
+
+TEST_F(Nuvalo16t16Test, FileEntriesTakeTheWeightsFromRedAndTheWideOneShiftsItsCodes) {
+    const testdataoff& L = testdatainfo[1];
+    auto red = IdealLight(L);
+    // Green has the same levels but twice the single and on-top lights.
+    auto green = red;
+    for (int k = 0; k < 10; ++k) green[L.nBitStart + k] *= 2;
+    for (int k = 0; k <= 10; ++k) green[L.nOnTopStart + k] *= 2;
+    auto blue = red;
+    const auto codes = StepCodes(L);
+    uint16_t* combination = usMain + 1024;
+    uint16_t* steps = usMain + 2048;
+    uint16_t* levelWords = usMain + 3072;
+    EXPECT_EQ(calc_16t16_file_Nuvalo_v1(&L, 7, red.data(), green.data(), blue.data(), codes.data(),
+                                        combination, steps, levelWords, nullptr, 0),
+              -1);
+    for (int h = 0; h < 64; ++h) {
+        EXPECT_EQ(steps[64 + h], steps[h]) << h;
+        EXPECT_EQ(steps[192 + h], steps[128 + h]) << h;
+    }
+
+    red = IdealLight(L);
+    green = red;
+    blue = red;
+    EXPECT_EQ(calc_16t24_file_Nuvalo_v1(&L, 7, red.data(), green.data(), blue.data(), codes.data(),
+                                        combination, steps, levelWords, nullptr, 0),
+              -1);
+    const new16t16tmp& w = new16t16tmpmem_2;
+    EXPECT_GT(w.table1_code[1000], 3);
+    for (int s = 0; s < 512; ++s) {
+        ASSERT_EQ(combination[2 * s], static_cast<uint16_t>(w.table1_code[s] >> 2)) << s;
+        ASSERT_EQ(combination[2 * s + 1], static_cast<uint16_t>(w.table1_code[512 + s] >> 2)) << s;
+    }
+}
+
 TEST_F(Nuvalo16t16Test, APointJustBelowZeroTruncatesToLevelZero) {
     const double levels[2] = {-0.5, -1.0};
     const int32_t codes[2] = {5 << 10, 7 << 10};
