@@ -339,6 +339,36 @@ TEST_F(TestData9929Test, GammaCodesFromDmWords) {
     EXPECT_EQ(w->gamma_code[255], 65536);
 }
 
+TEST_F(TestData9929Test, GammaCodesDivideTheRemainderByTheCodedStep) {
+    // Input 1 at gamma 1.0 is level 257: sample 2 with remainder 999 + 1.
+    auto w = std::make_unique<new16t16tmp>();
+    for (int s = 0; s < 512; ++s) {
+        w->sample_hicode[s] = 1;
+        w->sample_rest[s] = 999;
+    }
+    for (int d = 0; d < 1024; ++d) w->table1_code[d] = 5000 + d;
+    struct Case {
+        int32_t step;  // bit 14: shift right, bits 13..10: shift, 9..0: mantissa
+        int quotient;
+    };
+    const std::vector<Case> cases = {
+        {(1 << 14) | (3 << 10) | 5, 25},  // (1000 >> 3) / 5
+        {(2 << 10) | 600, 6},             // (1000 << 2) / 600
+        {(1 << 14) | (9 << 10) | 1, 1},   // 1000 >> 9
+        {700, 1},                         // 1000 / 700
+    };
+    for (const Case& c : cases) {
+        w->hicode_step_f15[1] = c.step;
+        calc_gamma_code_by_16t16dm(w.get(), 0, 1, 1.0);
+        EXPECT_EQ(w->gamma_code[1], 1024 + 5000 + c.quotient) << c.step;
+    }
+    // The gamma start lifts input 1: c = 22, (23 / 277)^2.2 x 65535 = 274.6.
+    calc_gamma_code_by_16t16dm(w.get(), 300, 1, 2.2);
+    EXPECT_EQ(w->gamma_level[1], 274);
+    EXPECT_EQ(w->gamma_start, 300);
+    EXPECT_DOUBLE_EQ(w->gamma_value, 2.2);
+}
+
 TEST_F(TestData9929Test, GammaStartLiftsTheFirstLevel) {
     auto w = std::make_unique<new16t16tmp>();
     calc_gamma_code_by_16t16dm_old_jian(w.get(), 0, 1, 65535, 2.2);
