@@ -1185,6 +1185,55 @@ TEST_F(OeTest, TwentyTwoBitEightySubFrameModesFillTheirTables) {
     }
 }
 
+// 5 T 60 Nuvalo, worked by hand: step = (budget + 5 E) / 64, bits 15..10
+// from it by their counts (60, 60, 60, 60, 24, 12), the low bits 2, 3, 2,
+// 4, 6, 6, 6, 6, 6, 9 x (bit 10's light x R0 scale / 138); E comes off every
+// width unless the error field is 63.
+TEST_F(OeTest, NuvaloFiveSlotLowBitsAndErrorOffset) {
+    struct Case {
+        int fix;
+        double r0, e1;
+        int field;
+        Oe oe;
+    };
+    const Case cases[] = {
+        {0,
+         1.0,
+         0,
+         0,
+         {87, 130, 87, 174, 261, 261, 261, 261, 261, 391, 500, 500, 400, 800, 1600, 3200}},
+        {3,
+         1.3,
+         1.6,
+         0,
+         {112, 169, 112, 226, 340, 340, 340, 340, 340, 511, 502, 502, 402, 802, 1604, 3206}},
+        {3,
+         1.3,
+         1.6,
+         63,
+         {114, 171, 114, 228, 342, 342, 342, 342, 342, 513, 504, 504, 404, 804, 1606, 3208}},
+    };
+    OeErrorValues errors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        errors.Row(c.e1, c.field);
+        ntmodext m{};
+        m.nMode = 175;
+        m.nT = 5;
+        m.nSub = 60;
+        m.nHighBits = m.nMidBits = 4;
+        m.nLowSlots = 2;
+        m.nGroups = 6;
+        sc9929setoecalcjianNuvalo(&m, 1.0);
+        bits.assign(calcbittable, calcbittable + 300);
+        mode = m;
+        mode.pBitTbl = bits.data();
+        ASSERT_EQ(oecalc_5t_60_Nuvalo(6400, 10, c.fix, c.r0, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+}
+
 TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {
     // 5 T 60: with no fix, bit 15 is half the budget, bit 12 a sixteenth and
     // bit 11 (24 times) 5 / 64 of it.
