@@ -1232,6 +1232,10 @@ TEST_F(OeTest, NuvaloFiveSlotLowBitsAndErrorOffset) {
         const Oe v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
     }
+    // A slot whose bit lies outside 0..15 takes pulse sum - pulse + low pulse.
+    bits[4] = 16;
+    ASSERT_EQ(oecalc_5t_60_Nuvalo(6400, 10, 0, 1.0, table.data(), &mode, nullptr), 0);
+    EXPECT_EQ(table[4], 10 - 5 + 5);
 }
 
 TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {
