@@ -379,4 +379,79 @@ TEST_F(Sc9931SmallTable, LowCodeListsAndTheirCandidates) {
     for (int a = 0; a < 3; ++a) EXPECT_EQ(extdata.hi_code[a], hiCode[a]) << a;
 }
 
+// The check decodes what the DM words hold: words set by hand for a T6 mode
+// (low codes shifted by 3), every input worked by hand from the decoding
+// steps, with the segment edges of the compressed index and the bounds of
+// the low level.
+TEST_F(Sc9931SmallTable, CheckDecodesHandMadeDmWords) {
+    mode.tSteps9931 = 5;
+    for (int n = 0; n < 1024; ++n) extdata.dm_low[n] = n << 3;
+    const int32_t hi[10] = {0,
+                            (2 << 12) | (1 << 9) | 100,
+                            (3 << 9) | 500,
+                            (1 << 12) | (2 << 9) | 300,
+                            (1 << 12) | 10,
+                            0,
+                            0,
+                            (3 << 9) | 223,
+                            (1 << 9) | 380,
+                            250};
+    const int32_t step[10] = {1,      (2 << 10) | 5, 0x4001, 0x4000 | (2 << 10) | 3, 4, 1, 1,
+                              0x4001, 0x4001,        0x4001};
+    for (int j = 0; j < 10; ++j) {
+        extdata.dm_hi[j] = hi[j];
+        extdata.dm_step[j] = step[j];
+    }
+    struct Case {
+        int x, equal, split;
+    };
+    const Case cases[] = {
+        {130, 2 * 2048 + 322, 2 * 2048 + 1023},  // level 161; split: 63 at most
+        {256, 1023, 863},                        // level 4000: 3839, or 3199 (index 943)
+        {388, 2048 + 200, 2048 + 1023},          // (1204 >> 2) / 3 = 100; split: 63
+        {514, 2048 + 6, 2048 + 903},             // 12 / 4 = 3; split: entry 960 + 3
+        {903, 511, 511},                         // level 1791: index 767
+        {904, 513, 513},                         // level 1792: index 768
+        {1031, 1022, 1022},                      // level 767: index 511
+        {1032, 1, 1},                            // level 768: index 512
+        {1157, 510, 510},                        // level 255
+        {1158, 512, 512},                        // level 256: index 256
+    };
+    for (int variant : {0, 1}) {
+        mode.nVariant9931 = variant;
+        rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+        ASSERT_EQ(variant == 0 ? Check16t16Sc9931_m0(&rec) : Check16t16Sc9931_m1(&rec), &rec);
+        for (const Case& c : cases)
+            EXPECT_EQ(extdata.chk[c.x], variant == 0 ? c.equal : c.split) << variant << " " << c.x;
+    }
+}
+
+TEST_F(Sc9931SmallTable, OutputWordsAndDmWordsOfOtherLayouts) {
+    for (int i = 0; i < 3072; ++i) extdata.map16[i] = 100000 + i;
+    extdata.dm_low[7] = -5;
+    mode.nVariant9931 = 2;
+    rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+    ASSERT_EQ(Calc16t16Sc9931_format_dm(&rec), &rec);
+    EXPECT_EQ(extdata.dm_low[7], -5);  // left as they were
+    const std::pair<const int32_t*, int> words[] = {
+        {&extdata.dm_out_a[0], 100000},    {&extdata.dm_out_a[1], 100512},
+        {&extdata.dm_out_a[1023], 101023}, {&extdata.dm_out_b[0], 101024},
+        {&extdata.dm_out_b[1023], 102047}, {&extdata.dm_out_c[0], 102048},
+        {&extdata.dm_out_c[1023], 103071}};
+    for (const auto& [word, want] : words) EXPECT_EQ(*word, want);
+}
+
+TEST_F(Sc9931SmallTable, LightOfTheGammaCodes) {
+    extdata.gamma_code[0] = (2 << 14) | (1 << 13) | 2;  // high part 2, rows 0 and 2 lit
+    extdata.gamma_code[1] = (3 << 14) | 4;              // high part 3, row 1 lit
+    mode.nVariant9931 = 0;
+    rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+    ASSERT_EQ(CalcgammagraySc9931_m0(&rec), &rec);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[0], 107 + 96);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[1], 50 + 189);
+    ASSERT_EQ(CalcgammagraySc9931_m1(&rec), &rec);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[0], 190 + 42);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[1], 253 + 31);
+}
+
 }  // namespace
