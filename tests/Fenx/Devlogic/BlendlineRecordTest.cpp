@@ -73,6 +73,7 @@ TEST(BlendlineRecord, CurrentLineRecord) {
         ASSERT_TRUE(data.AddLine(true, 7, 2, 3, true));
         SBlendlinePixel& p = data.CurLineGetLine()->pixels[1];
         p.lt = {kSidePresent, 1, 2, 300, {1.25f, 0.0f}};
+        p.rb.value[0] = 0.00009f;  // starred by its value, though it prints 0.0001
         data.RecordFile_SaveCurrentLine("T");
     }
     const QList<QByteArray> lines = OnlyLog().split('\n');
@@ -82,7 +83,7 @@ TEST(BlendlineRecord, CurrentLineRecord) {
     EXPECT_TRUE(lines[1].endsWith(" --------------------:\r"));
     EXPECT_EQ(lines[2], "T   | 7  Start:2  Length:3{\r");
     EXPECT_EQ(lines[4],
-              "  3\t1-2-300 1  LT: *    0.0000      1.2500  0-0-0 0  RB:     1.0000      "
+              "  3\t1-2-300 1  LT: *    0.0000      1.2500  0-0-0 0  RB: *    0.0001      "
               "1.0000  \r");
     EXPECT_EQ(lines[6], "}");
 }
