@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
@@ -225,6 +226,21 @@ TEST_F(CaliLogic, WorkingSizeAndUsableInterfaces) {
     EXPECT_EQ(logic->SendCoefToRcv(0, 0, 0, false, &bar), RC_BAD_ARGUMENT);
     EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, 0, false, &bar), 0xE0831222u);
     EXPECT_TRUE(op.saves.empty());
+}
+
+TEST_F(CaliLogic, ViewGridThroughTheLogic) {
+    GetProjectData()->SetCurrentSender(0);
+    logic->Init();
+    EXPECT_EQ(logic->GetRectSel(), QRect(QPoint(1, 1), QPoint(1, 1)));
+    logic->SetStartX(10);
+    logic->SetStartY(20);
+    QRect sel(QPoint(5, 15), QPoint(12, 70));
+    logic->SetRectSel(sel);
+    EXPECT_EQ(logic->GetRectSelRelative(30, 40), QRect(QPoint(1, 1), QPoint(2, 42)));
+    logic->SetSelRectEmpty();
+    const QRect empty = logic->GetRectSel();
+    EXPECT_EQ(std::make_tuple(empty.left(), empty.top(), empty.right(), empty.bottom()),
+              std::make_tuple(0, 0, -1, -1));
 }
 
 TEST_F(CaliLogic, StatusKeys) {
