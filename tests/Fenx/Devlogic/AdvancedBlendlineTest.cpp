@@ -37,8 +37,8 @@ TEST(BlendlineCodes, Conversions) {
     struct {
         float v;
         unsigned char code;
-    } bytes[] = {{0.6f, 26},  {1.49f, 253}, {1.5f, 254}, {0.5f, 1},
-                 {1.0f, 128}, {0.0f, 0},    {2.0f, 254}, {0.99609375f, 127}};
+    } bytes[] = {{0.6f, 26}, {1.49f, 253}, {1.5f, 254},        {0.5f, 1},  {1.0f, 128},
+                 {0.0f, 0},  {2.0f, 254},  {0.99609375f, 127}, {1e-7f, 0}, {2e-7f, 1}};
     for (const auto& c : bytes) EXPECT_EQ(L::GetByteBlendlineValue(c.v), c.code) << c.v;
     EXPECT_EQ(L::GetFloatBlendlineValue(255), 1.0f);
     EXPECT_EQ(L::GetFloatBlendlineValue(127), 0.99609375f);
@@ -68,6 +68,13 @@ TEST(BlendlineCodes, Bands) {
         {30, 100, {{0, 32, 0}, {33, 65, 990}, {66, 98, 1980}, {99, 99, 2970}}},
         {32, 32, {{0, 31, 0}}},
         {1500, 1, {{0, 0, 0}}},  // one row is never split
+        // The limits of each rule: 1024 codes, 2048 codes, an odd height
+        // halved, and a multiple of 1024 whose k-th part is whole rows.
+        {2, 512, {{0, 511, 0}}},
+        {2, 1024, {{0, 511, 0}, {512, 1023, 1024}}},
+        {2, 601, {{0, 299, 0}, {300, 600, 600}}},
+        {2, 1025, {{0, 340, 0}, {341, 681, 682}, {682, 1022, 1364}, {1023, 1024, 2046}}},
+        {4, 1024, {{0, 255, 0}, {256, 511, 1024}, {512, 767, 2048}, {768, 1023, 3072}}},
     };
     for (const SCase& c : cases) {
         const auto bands = L::Bands(0, c.w, c.h);
