@@ -99,6 +99,7 @@ struct SSeamRequest {
 
 struct CSeamOP : CRcvFakeOP {
     std::vector<SSeamRequest> reads, writes;
+    std::function<void()> afterRead;  // runs inside each read, before it returns
     int loads = 0;
     uint64_t LoadSeamData(uint32_t id, int port, int rcv) override {
         loads += id == 0xFFFFFFFFu && port == -1 && rcv == -1;
@@ -108,6 +109,7 @@ struct CSeamOP : CRcvFakeOP {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
         for (size_t i = 0; i < n; ++i) d.pData[i] = uint8_t(reads.size() * 16 + i);
         reads.push_back({id, port, rcv, d.rect, d.bStore, {}});
+        if (afterRead) afterRead();
         return 0;
     }
     uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
@@ -156,6 +158,78 @@ TEST_F(AdvancedBlendline, BandedReadRequests) {
         EXPECT_EQ(op.reads[i].rcv, 2);
     }
     EXPECT_EQ(data[990], 16);  // the second band's first code lands 990 codes in
+}
+
+TEST_F(AdvancedBlendline, AVerticalReadStopsWhenTheCurrentLineChanges) {
+    // Two 8 x 4 cards side by side, the seam at x = 8: the left card is read
+    // first; the user picks another line meanwhile, so the right card is not
+    // read and the old line takes nothing more.
+    Cabinets(0, 1, 2, 8, 4);
+    Detected(0, 1, 2);
+    logic->SetEnterBlendlineMode(true);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line, other;
+    line.position = other.position = 8;
+    line.count = other.count = 4;
+    line.pixels.resize(4);
+    other.pixels.resize(4);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.lt = {kSidePresent, 0, 1, 0, {1.0f, 1.0f}};
+        px.rb = {kSidePresent, 0, 1, 1, {1.0f, 1.0f}};
+    }
+    editor->SetCurLine(true, &line);
+    op.afterRead = [&] { editor->SetCurLine(true, &other); };
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 4, enBlendlineRead));
+    op.afterRead = nullptr;
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rcv, 0);
+    for (const SBlendlinePixel& px : line.pixels) {
+        EXPECT_EQ(px.lt.flags & kSideReadBack, kSideReadBack);
+        EXPECT_EQ(px.rb.flags & kSideReadBack, 0);
+        EXPECT_EQ(px.rb.value[0], 1.0f);
+    }
+    EXPECT_EQ(editor->GetBusy()->load(), 0);
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
+}
+
+TEST_F(AdvancedBlendline, AVerticalSeamFromAnOddColumnSendsItsMiddleColumns) {
+    // A vertical seam at x = 5 inside one 8 x 8 card: the band is columns
+    // 3-6, sent as it stands, so only columns 4 and 5 (depth 0 each side)
+    // reach the card; a read asks from column 2, six wide.
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    logic->SetEnterBlendlineMode(true);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 5;
+    line.count = 2;
+    line.pixels.resize(2);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};  // codes 64 and 1
+        px.rb = {kSidePresent, 0, 1, 0, {1.25f, 1.0f}};  // codes 192 and 128
+    }
+    editor->SetCurLine(true, &line);
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 2, enBlendlineSend));
+    ASSERT_EQ(op.writes.size(), 1u);
+    EXPECT_EQ(op.writes[0].rect.left, 4);
+    EXPECT_EQ(op.writes[0].rect.right, 6);
+    EXPECT_EQ(op.writes[0].rect.top, 0);
+    EXPECT_EQ(op.writes[0].rect.bottom, 2);
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{64, 192, 64, 192}));
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 2, enBlendlineRead));
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rect.left, 2);
+    EXPECT_EQ(op.reads[0].rect.right, 8);
+    // The card answered i for code i of the six-wide rows: columns 3-6 are
+    // codes 1-4 of row 0, each as (code + 128) / 256.
+    EXPECT_EQ(line.pixels[0].lt.value[1], 129.0f / 256.0f);
+    EXPECT_EQ(line.pixels[0].lt.value[0], 130.0f / 256.0f);
+    EXPECT_EQ(line.pixels[0].rb.value[0], 131.0f / 256.0f);
+    EXPECT_EQ(line.pixels[0].rb.value[1], 132.0f / 256.0f);
+    EXPECT_EQ(line.pixels[1].lt.value[1], 135.0f / 256.0f);
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
 }
 
 TEST_F(AdvancedBlendline, OddWidthIsRefusedBeforeAnyCall) {
