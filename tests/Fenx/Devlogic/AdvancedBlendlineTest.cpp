@@ -232,6 +232,42 @@ TEST_F(AdvancedBlendline, AVerticalSeamFromAnOddColumnSendsItsMiddleColumns) {
     logic->SetEnterBlendlineMode(false);
 }
 
+TEST_F(AdvancedBlendline, ACardsRectangleFromCanvasCoordinates) {
+    // Two 8 x 4 cards side by side on port 1, the sender's layout offset
+    // (3, 2); the canvas rectangle has exclusive right and bottom.
+    Cabinets(0, 1, 2, 8, 4);
+    GetProjectData()->GetSender(0)->SetOffset(QSize(3, 2));
+    const QRect refused(QPoint(-9, -9), QPoint(-9, -9));
+    struct {
+        int sender, rcv;
+        QRect whole;  // left, top, right + 1, bottom + 1
+        bool even;
+        QRect want;  // refused: false
+    } cases[] = {
+        {0, 0, Coords(9, 2, 11, 6), false, Coords(6, 0, 7, 3)},
+        {0, 0, Coords(9, 2, 12, 6), false, refused},  // right 8 leaves the card
+        {0, 0, Coords(3, 2, 5, 7), false, refused},   // bottom 4 leaves it
+        {0, 0, Coords(3, 2, 5, 6), false, Coords(0, 0, 1, 3)},
+        {0, 1, Coords(11, 2, 13, 6), false, Coords(0, 0, 1, 3)},
+        {0, 1, Coords(10, 3, 12, 5), false, refused},  // left -1
+        {0, 0, Coords(6, 2, 9, 4), false, Coords(3, 0, 5, 1)},
+        {0, 0, Coords(6, 2, 9, 4), true, Coords(2, 0, 5, 1)},  // odd left lowered
+        {0, 0, Coords(6, 2, 8, 4), true, Coords(2, 0, 5, 1)},  // then widened
+        {0, 0, Coords(5, 2, 8, 3), true, Coords(2, 0, 5, 0)},
+        {0, 2, Coords(3, 2, 5, 6), false, refused},  // no such card
+        {5, 0, Coords(3, 2, 5, 6), false, refused},  // no such sender
+    };
+    for (const auto& c : cases) {
+        QRect out;
+        const bool ok =
+            logic->GetRcvRelativeRectFromWhole(c.sender, 1, c.rcv, c.whole, out, c.even);
+        EXPECT_EQ(ok, c.want != refused) << c.whole.left() << "," << c.whole.top();
+        if (ok) {
+            EXPECT_EQ(out, c.want) << c.whole.left() << "," << c.whole.top();
+        }
+    }
+}
+
 TEST_F(AdvancedBlendline, OddWidthIsRefusedBeforeAnyCall) {
     std::vector<uint8_t> data(12, 128);
     const int locks = rcvEngine.locks;
