@@ -268,6 +268,33 @@ TEST_F(AdvancedBlendline, ACardsRectangleFromCanvasCoordinates) {
     }
 }
 
+TEST_F(AdvancedBlendline, LineTransfersNeedCardsAndBothSidesForOneBand) {
+    Cabinets(0, 1, 1, 8, 8);
+    logic->SetEnterBlendlineMode(true);
+    // No receiving card in the project: refused, even in soft-edge mode.
+    EXPECT_FALSE(logic->PrepareToSendBlendline(true));
+    EXPECT_TRUE(texts.empty());
+    Detected(0, 1, 1);
+    EXPECT_TRUE(logic->PrepareToSendBlendline(true));
+    // Only the left side is present, though the absent right side names the
+    // same card: each side goes on its own, so only columns 2 and 3 are sent.
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 4;
+    line.count = 1;
+    line.pixels.resize(1);
+    line.pixels[0].lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};
+    line.pixels[0].rb = {0, 0, 1, 0, {1.25f, 1.0f}};
+    editor->SetCurLine(true, &line);
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 1, enBlendlineSend));
+    ASSERT_EQ(op.writes.size(), 1u);
+    EXPECT_EQ(op.writes[0].rect.left, 2);
+    EXPECT_EQ(op.writes[0].rect.right, 4);
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{1, 64}));
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
+}
+
 TEST_F(AdvancedBlendline, OddWidthIsRefusedBeforeAnyCall) {
     std::vector<uint8_t> data(12, 128);
     const int locks = rcvEngine.locks;
