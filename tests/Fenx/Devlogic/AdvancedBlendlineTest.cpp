@@ -100,6 +100,7 @@ struct SSeamRequest {
 struct CSeamOP : CRcvFakeOP {
     std::vector<SSeamRequest> reads, writes;
     std::function<void()> afterRead;  // runs inside each read, before it returns
+    size_t failRead = SIZE_MAX;       // the read (counted from 0) that fails
     int loads = 0;
     uint64_t LoadSeamData(uint32_t id, int port, int rcv) override {
         loads += id == 0xFFFFFFFFu && port == -1 && rcv == -1;
@@ -110,7 +111,7 @@ struct CSeamOP : CRcvFakeOP {
         for (size_t i = 0; i < n; ++i) d.pData[i] = uint8_t(reads.size() * 16 + i);
         reads.push_back({id, port, rcv, d.rect, d.bStore, {}});
         if (afterRead) afterRead();
-        return 0;
+        return reads.size() - 1 == failRead ? 0xE0831221u : 0;
     }
     uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
@@ -356,6 +357,15 @@ TEST(BlendlineBorders, StripsAndChanges) {
     std::vector<unsigned char> two = {128, 7, 128, 7};
     L::ChangeStrip(0, two.data(), 4, 2, false, false, 10.0f);
     EXPECT_EQ(two, (std::vector<unsigned char>{128, 7, 128, 7}));
+    // -10 %: 0.9 x 256 - 128 = 102.4, so 102; an end equal to its scaled
+    // neighbour is taken (it does not overtake it downwards).
+    std::vector<unsigned char> lower = {128, 128, 128, 128, 128};
+    L::ChangeStrip(1, lower.data(), 5, 1, false, false, -10.0f);
+    EXPECT_EQ(lower, (std::vector<unsigned char>{102, 102, 102, 102, 102}));
+    // An end already below its neighbour's new code stays.
+    std::vector<unsigned char> ends = {50, 128, 128, 128};
+    L::ChangeStrip(1, ends.data(), 4, 1, false, false, -10.0f);
+    EXPECT_EQ(ends, (std::vector<unsigned char>{50, 102, 102, 102}));
     // Blank: the outer column of the right strip of an odd-width card is its
     // first column; the other column keeps its codes.
     std::vector<unsigned char> right = {9, 8, 9, 8};
@@ -384,6 +394,39 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     EXPECT_EQ(sleeps, std::vector<int>(8, 5));
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 1, false, 0, 1));
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
+}
+
+TEST_F(AdvancedBlendline, AFailedStripReadEndsTheBorderChange) {
+    // The third strip (right) cannot be read: the left and top strips stay
+    // written, nothing more is read or written.
+    Cabinets(0, 0, 1, 8, 4);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 8, 4)));
+    logic->SetSleep([](int) {});
+    op.failRead = 2;
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    EXPECT_EQ(op.reads.size(), 3u);
+    EXPECT_EQ(op.writes.size(), 2u);
+}
+
+TEST_F(AdvancedBlendline, BorderResetOfAnOddWidthCard) {
+    // 5 x 4: W = 6. The left strip is read and keeps its inner column; the
+    // right strip (columns 4 and 5, outer column 4) and the top and bottom
+    // strips go as all 128 without a read.
+    Cabinets(0, 0, 1, 5, 4);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 5, 4)));
+    logic->SetNormalDisplay(false);
+    ASSERT_EQ(logic->ResetBlendlineBorder(0, 0, 0), RC_OK);
+    logic->SetNormalDisplay(std::nullopt);
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rect.left, 0);
+    EXPECT_EQ(op.reads[0].rect.right, 2);
+    ASSERT_EQ(op.writes.size(), 4u);
+    // The card answered 0 1 / 2 3 / 4 5 / 6 7.
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{128, 1, 128, 3, 128, 5, 128, 7}));
+    EXPECT_EQ(op.writes[2].rect.left, 4);
+    EXPECT_EQ(op.writes[2].rect.right, 6);
+    EXPECT_EQ(op.writes[2].codes, std::vector<uint8_t>(8, 128));
+    EXPECT_EQ(op.writes[1].codes, std::vector<uint8_t>(6, 128));
 }
 
 TEST(AdvancedBlendlineEdges, CardsOfAThreeByTwoCabinet) {
@@ -434,6 +477,15 @@ TEST_F(AdvancedBlendline, BorderOfACabinetOfTwoCards) {
     // Blank: the outer column of the left strip is off, the inner one kept.
     // The card answered 0 1 / 2 3.
     EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{0, 1, 0, 3}));
+    // A failed read stops the whole cabinet: the right card's top strip
+    // (the third read) fails, so nothing after it is read or written.
+    op.reads.clear();
+    op.writes.clear();
+    op.failRead = 2;
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBordMulti(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    EXPECT_EQ(op.reads.size(), 3u);
+    EXPECT_EQ(op.writes.size(), 2u);
+    op.failRead = SIZE_MAX;
     // A card without its record stops the cabinet before any transfer.
     op.reads.clear();
     t->SetBeginRcvCnnt(1);
