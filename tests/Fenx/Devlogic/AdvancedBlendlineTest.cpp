@@ -99,8 +99,14 @@ struct SSeamRequest {
 
 struct CSeamOP : CRcvFakeOP {
     std::vector<SSeamRequest> reads, writes;
-    std::function<void()> afterRead;  // runs inside each read, before it returns
-    size_t failRead = SIZE_MAX;       // the read (counted from 0) that fails
+    std::function<void()> afterRead;         // runs inside each read, before it returns
+    size_t failRead = SIZE_MAX;              // the read (counted from 0) that fails
+    std::vector<std::array<int, 2>> resets;  // port and card of each soft-edge reset
+    uint64_t resetResult = 0;
+    uint64_t ReSetSeamData(uint32_t, int port, int rcv) override {
+        resets.push_back({port, rcv});
+        return resetResult;
+    }
     int loads = 0;
     uint64_t LoadSeamData(uint32_t id, int port, int rcv) override {
         loads += id == 0xFFFFFFFFu && port == -1 && rcv == -1;
@@ -406,6 +412,51 @@ TEST_F(AdvancedBlendline, AFailedStripReadEndsTheBorderChange) {
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, true, 0.0f, 0, 0, 0, false, 0, 1));
     EXPECT_EQ(op.reads.size(), 3u);
     EXPECT_EQ(op.writes.size(), 2u);
+}
+
+TEST_F(AdvancedBlendline, BordersAndResetsOfTheSelectedCabinets) {
+    // Three 4 x 2 cabinets on port 0, each one card; cabinets 0 and 2
+    // selected on the soft-edge page.
+    Cabinets(0, 0, 3, 4, 2);
+    for (int k = 0; k < 3; ++k)
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, k, 4 * k, 0, 4, 2)));
+    logic->SetSleep([](int) {});
+    logic->SetNormalDisplay(false);
+    CFakeBar bar;
+    // No sender selected: nothing counted, done at once.
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(false, true, 0.0f, &bar));
+    EXPECT_TRUE(bar.values.empty());
+    EXPECT_FALSE(g_pCaliBlendlineLogic->IsDataModified());
+    EXPECT_TRUE(op.reads.empty());
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    set->GetTile(0)->SetSelected(true, enBlendlineDlg, -1);
+    set->GetTile(2)->SetSelected(true, enBlendlineDlg, -1);
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(false, true, 0.0f, &bar));
+    ASSERT_EQ(op.reads.size(), 8u);
+    EXPECT_EQ(op.reads[0].rcv, 0);
+    EXPECT_EQ(op.reads[4].rcv, 2);
+    EXPECT_EQ(bar.values, (std::vector<int>{50, 100}));
+    EXPECT_TRUE(g_pCaliBlendlineLogic->IsDataModified());
+    // Every selected card's soft edge reset; a card's failure is passed
+    // over by the walk but returned by the single reset.
+    op.resetResult = 0xE0831221u;
+    EXPECT_TRUE(logic->ResetSelectRcvBlendline());
+    EXPECT_EQ(op.resets, (std::vector<std::array<int, 2>>{{0, 0}, {0, 2}}));
+    EXPECT_EQ(logic->ResetBlendline(0, 0, 1, false), 0xE0831221u);
+    // Asked first: any answer but Yes does nothing.
+    answer = CMB_No;
+    EXPECT_EQ(logic->ResetBlendline(0, 0, 1, true), RC_OK);
+    EXPECT_EQ(op.resets.size(), 3u);
+    EXPECT_EQ(texts.back(), QString::fromUtf8("重置后数据将不可恢复，是否继续？"));
+    // In the normal display only a reset selection goes on, and it reaches
+    // no card.
+    logic->SetNormalDisplay(true);
+    EXPECT_FALSE(logic->ModifySelectRcvBlendlineBorder(false, true, 0.0f, &bar));
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(true, false, 0.0f, &bar));
+    EXPECT_EQ(op.reads.size(), 8u);
+    EXPECT_EQ(op.resets.size(), 3u);
+    logic->SetNormalDisplay(std::nullopt);
 }
 
 TEST_F(AdvancedBlendline, BorderResetOfAnOddWidthCard) {
