@@ -184,6 +184,13 @@ TEST(CalibrationData, SetValueNeedsASelection) {
     EXPECT_TRUE(d.IsDataModified());
     EXPECT_NEAR(d.GetValue(1, 1, 0), 0.5f, 1e-4);
     EXPECT_EQ(d.GetValue(0, 0, 0), 1.0f);
+    // Brightness words by component modulo 3; a negative component is the
+    // show colour.
+    d.GetBrightCoef()->SetParam(3, 3, S3WordCoef{{13107, 26214, 39321}});
+    EXPECT_EQ(d.GetValue(3, 3, 5), 0.6f);  // word 2: 39321 / 65535
+    EXPECT_EQ(d.GetValue(3, 3, 7), 0.4f);  // word 1
+    d.SetShowColor(3);
+    EXPECT_EQ(d.GetValue(3, 3, -1), 0.2f);  // word 0
 }
 
 TEST(CalibrationData, ModifiedReceivers) {
@@ -217,6 +224,9 @@ TEST(CalibrationData, SeamOperators) {
     float back[2] = {};
     EXPECT_TRUE(d.GetAreaSeamCoef(2, 1, 2, 1, back));
     EXPECT_EQ(back[0], 0.75f);
+    EXPECT_FALSE(d.GetAreaSeamCoef(0, -1, 2, 1, back));
+    EXPECT_FALSE(d.SetAreaSeamCoef(0, -1, 2, 1, buf));
+    EXPECT_FALSE(d.GetAreaSeamCoef(0, 0, 2, 1, nullptr));
     EXPECT_EQ(d.Get(128), 1.0f);
     d.ResetSeamData();
     EXPECT_FALSE(d.GetDeseamCoef()->IsDeseamCoefChange());
@@ -230,6 +240,10 @@ TEST(CalibrationData, ApplySeamOnlyAtTheSetsSize) {
     EXPECT_NEAR(d.GetValue(0, 0, 0), 0.75f, 1e-3);
     EXPECT_EQ(d.GetValue(1, 0, 0), 1.0f);
     d.GetDeseamCoef()->ChangeWidthHeight(3, 1);
+    d.GetDeseamCoef()->Set(1, 0, 0.75f);
+    d.ApplySeamData();
+    EXPECT_EQ(d.GetValue(1, 0, 0), 1.0f);
+    d.GetDeseamCoef()->ChangeWidthHeight(2, 2);  // the width alone matches
     d.GetDeseamCoef()->Set(1, 0, 0.75f);
     d.ApplySeamData();
     EXPECT_EQ(d.GetValue(1, 0, 0), 1.0f);
