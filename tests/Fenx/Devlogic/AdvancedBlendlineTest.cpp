@@ -1095,6 +1095,24 @@ TEST_F(SeamFile, RoundTripIsByteExact) {
     EXPECT_EQ(back, image);
 }
 
+TEST_F(SeamFile, ABlockAlwaysHoldsWhatItsHeadNames) {
+    // A 6 x 3 bound saved from a shorter image: the block still carries 18
+    // values, the missing ones neutral, so a block appended after it is found.
+    std::vector<float> part(10, 0.75f), next(18, 1.25f);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, part.data(), 10, nullptr), RC_OK);
+    EXPECT_EQ(Bytes().size(), 24 + 24 + 18 * 4);
+    std::vector<float> back(18, 0.0f);
+    ASSERT_EQ(logic->ReadSenderSeamCoefFromFile(path, 0, back.data(), 18), RC_OK);
+    std::vector<float> want(18, 1.0f);
+    std::fill(want.begin(), want.begin() + 10, 0.75f);
+    EXPECT_EQ(back, want);
+    // A longer image is cut at the bound's 18 values.
+    std::vector<float> longer(30, 1.25f);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, longer.data(), 30, nullptr), RC_OK);
+    EXPECT_EQ(Bytes().size(), 24 + 2 * (24 + 18 * 4));
+    EXPECT_EQ(Bytes().mid(24 + 24 + 18 * 4, 24), Bytes().mid(24, 24));
+}
+
 TEST_F(SeamFile, FirstBlockOfASenderIsRead) {
     std::vector<float> first(18, 0.75f), second(18, 1.25f);
     ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, first.data(), 18, nullptr), RC_OK);
