@@ -99,8 +99,19 @@ struct SSeamRequest {
 
 struct CSeamOP : CRcvFakeOP {
     std::vector<SSeamRequest> reads, writes;
-    std::function<void()> afterRead;         // runs inside each read, before it returns
-    size_t failRead = SIZE_MAX;              // the read (counted from 0) that fails
+    std::function<void()> afterRead;  // runs inside each read, before it returns
+    size_t failRead = SIZE_MAX;       // the read (counted from 0) that fails
+    int failingReads = 0;             // so many reads from now on fail
+    int failingWrites = 0;            // so many float writes from now on fail
+    std::vector<std::vector<float>> floatWrites;
+    std::vector<std::array<int, 2>> floatCards;  // port and card of each float write
+    uint64_t CaliInit(uint32_t, int, int, bool) override { return 0; }
+    uint64_t SendSeamCoefData(uint32_t, int port, int rcv, SSeamCoefFloatData& d) override {
+        floatWrites.emplace_back(d.pCoef, d.pCoef + d.count);
+        floatCards.push_back({port, rcv});
+        if (failingWrites > 0) return --failingWrites, 0xE0831221u;
+        return 0;
+    }
     std::vector<std::array<int, 2>> resets;  // port and card of each soft-edge reset
     uint64_t resetResult = 0;
     uint64_t ReSetSeamData(uint32_t, int port, int rcv) override {
@@ -117,6 +128,7 @@ struct CSeamOP : CRcvFakeOP {
         for (size_t i = 0; i < n; ++i) d.pData[i] = uint8_t(reads.size() * 16 + i);
         reads.push_back({id, port, rcv, d.rect, d.bStore, {}});
         if (afterRead) afterRead();
+        if (failingReads > 0) return --failingReads, 0xE0831221u;
         return reads.size() - 1 == failRead ? 0xE0831221u : 0;
     }
     uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
@@ -1212,6 +1224,51 @@ TEST_F(SeamFile, ReadBySenderPlacesEachCardInTheBound) {
               RC_NULL_OUTPUT);
     EXPECT_EQ(logic->ReadSeamCoefFromRcvBySender(255, image.data(), 18, message, &bar),
               RC_NULL_OUTPUT);
+}
+
+TEST_F(SeamFile, CardReadsAreTriedThreeTimesAndWritesFive) {
+    // Two 3 x 3 cards side by side on port 0 that take soft-edge codes.
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0x02;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<float> image(18);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = 0.5f + float(i) / 32.0f;
+    QString message;
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    logic->SetSleep([](int) {});
+    // Two failed tries, then the third reads the first card.
+    op.failingReads = 2;
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    EXPECT_EQ(op.reads.size(), 4u);
+    // Three failed tries end the read with the card's code.
+    op.reads.clear();
+    op.failingReads = 3;
+    EXPECT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), 0xE0831221u);
+    EXPECT_EQ(op.reads.size(), 3u);
+
+    for (size_t i = 0; i < image.size(); ++i) image[i] = 0.5f + float(i) / 32.0f;
+    // Four failed attempts, the fifth writes the first card; each card gets
+    // its 3 x 3 region of the image.
+    op.failingWrites = 4;
+    ASSERT_EQ(logic->SendSeamCoefBySender(0, 1, image.data(), 18, message, nullptr), RC_OK);
+    ASSERT_EQ(op.floatWrites.size(), 6u);
+    EXPECT_EQ(op.floatCards[5], (std::array<int, 2>{0, 1}));
+    std::vector<float> second;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 3; x < 6; ++x) second.push_back(image[size_t(y * 6 + x)]);
+    EXPECT_EQ(op.floatWrites[5], second);
+    // Five failed attempts stop the import with its message.
+    op.floatWrites.clear();
+    op.failingWrites = 5;
+    EXPECT_EQ(logic->SendSeamCoefBySender(0, 1, image.data(), 18, message, nullptr),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.floatWrites.size(), 5u);
+    EXPECT_EQ(message, QString::fromUtf8(
+                           "导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！"));
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {
