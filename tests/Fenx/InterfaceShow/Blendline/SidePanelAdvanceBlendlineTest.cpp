@@ -168,7 +168,7 @@ TEST_F(SidePanelAdvanceTest, ZeroInCabinetSelectionShowsProgressAboveFiveCabinet
         TearDown();
         SetUp();
         MakeScreen(1, n);
-        Data().m_bSelectByCabinet = true;
+        Data().m_bSelectByReceiver = true;
         CTileSet* set = Project().GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
         for (int t = 0; t < set->GetCount(); ++t)
             set->GetTile(t)->SetSelected(true, enBlendlineDlg, -1);
