@@ -224,6 +224,28 @@ public:
         calls << "ImportFromCompressed9BytesCoefFile";
         return fileResult;
     }
+    uint32_t GetWHFromCompressed3BytesCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH3Bytes", w, h);
+    }
+    uint32_t ImportFromCompressed3BytesCoefFile(QString) override {
+        calls << "ImportFromCompressed3BytesCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromCompressed3FloatsTo9FloatsCoefFile(QString) override {
+        calls << "ImportFromCompressed3FloatsTo9FloatsCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromCompressed9FloatsTo3FloatsCoefFile(QString) override {
+        calls << "ImportFromCompressed9FloatsTo3FloatsCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromTxtCoefFile(ICustomProgressbar* bar, QString, int, int, int& w, int& h,
+                                   bool brightness) override {
+        calls << QString("ImportFromTxtCoefFile(%1,%2)").arg(bar ? "bar" : "null").arg(brightness);
+        w = fileSize.width();
+        h = fileSize.height();
+        return fileResult;
+    }
     uint32_t ImportFromVUCoefFile(ICustomProgressbar* bar, QString, int, int, int& w, int& h,
                                   bool brightness) override {
         calls << QString("ImportFromVUCoefFile(%1,%2)").arg(bar ? "bar" : "null").arg(brightness);

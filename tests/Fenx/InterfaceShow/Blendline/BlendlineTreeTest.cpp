@@ -405,5 +405,62 @@ TEST_F(BlendlineTreeTest, ProcessorMenuOffersRenameDeleteAndInformation) {
     EXPECT_TRUE(MenuOf({Node(EnProcessorNode, 0)}).isEmpty());
 }
 
+// A rebuild keeps what the user made of the tree: the remembered group
+// selected, each group open or closed as stored, the star network's
+// addresses, no dragging while monitoring runs; column 1 stays hidden.
+TEST_F(BlendlineTreeTest, RebuildKeepsTheUsersViewOfTheTree) {
+    AddSenders(2);
+    AddGroup("Open");
+    AddGroup("Shut");
+    Project().SetGroupExpand(Project().GetSenderGroupID(1), false);
+    Project().GetSender(1)->m_groupId = Project().GetSenderGroupID(1);
+    RememberNode(EnProcessorGroupNode, 1);
+    sender.star = true;
+    monitor.monitoring = true;
+    MakeTree();
+    EXPECT_TRUE(Widget()->isColumnHidden(1));
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 1)->isSelected());
+    EXPECT_FALSE(Widget()->GetRootNode()->isSelected());
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_FALSE(Node(EnProcessorGroupNode, 1)->isExpanded());
+    EXPECT_TRUE(Widget()->IsShowIP());
+    EXPECT_FALSE(Widget()->IsDragEnabledForSenders());
+    monitor.monitoring = false;
+    sender.star = false;
+    tree->RefreshWindow();
+    EXPECT_TRUE(Widget()->IsDragEnabledForSenders());
+    EXPECT_FALSE(Widget()->IsShowIP());
+
+    // Opening and closing are stored: a group's in the project, a
+    // processor's in the run-time data.
+    CProcessorTreeWidgetItem* shut = Node(EnProcessorGroupNode, 1);
+    shut->setExpanded(true);
+    tree->UpdateExpandState(shut);
+    SenderGroupArray groups;
+    Project().GetAllSenderGroup(groups);
+    EXPECT_TRUE(groups[1].bExpand);
+    CProcessorTreeWidgetItem* processor = Node(EnProcessorNode, 0);
+    processor->setExpanded(false);
+    tree->UpdateExpandState(processor);
+    EXPECT_FALSE(Runtime().GetProcessorExpand(0));
+    processor->setExpanded(true);
+    tree->UpdateExpandState(processor);
+    EXPECT_TRUE(Runtime().GetProcessorExpand(0));
+}
+
+// On the normal page a processor node shows its processor alone, so the
+// layout offsets are forced to zero.
+TEST_F(BlendlineTreeTest, AProcessorNodeOnTheNormalPageZeroesTheOffsets) {
+    AddSenders(2);
+    Project().GetSender(1)->SetOffset(QSize(300, 200));
+    MakeTree();
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+    SelectOnly({Node(EnProcessorNode, 1)});
+    EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(0, 0));
+    // The root gives the multi view its offsets back.
+    SelectOnly({Widget()->GetRootNode()});
+    EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(300, 200));
+}
+
 }  // namespace
 }  // namespace blendlinetest

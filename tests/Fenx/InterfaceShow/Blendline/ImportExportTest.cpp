@@ -2,6 +2,7 @@
 // of the normal page.
 #include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "BlendlineFixture.h"
 #include "ImportExportManage.h"
@@ -178,6 +179,74 @@ TEST_F(ImportExportTest, SuffixesIgnoreCaseAndTakeTheFiltersPattern) {
     messages.clear();
     EXPECT_EQ(m.ExportAll(nullptr), 0xE083200Au);
     EXPECT_EQ(messages, QStringList{"请选择正确的文件格式。"});
+}
+
+// Each suffix goes to its reader for the working set's kind: the size first,
+// then the data; a suffix of the other kind is refused without a call.
+TEST_F(ImportExportTest, EachSuffixReachesItsReader) {
+    AddSender(1);
+    Project().SetCurrentSender(0);
+    cali.fileSize = QSize(64, 32);
+    struct SCase {
+        bool chroma;
+        const char* file;
+        QStringList calls;
+    };
+    const SCase cases[] = {
+        {true, "a.9wCoef", {"GetWH9Floats", "ImportFile(a.9wCoef,9wCoef,64,32)"}},
+        {true, "a.9fCoef", {"GetWH9Floats", "ImportFile(a.9fCoef,9fCoef,64,32)"}},
+        {true, "a.9bCoef", {"GetWH9Bytes", "ImportFromCompressed9BytesCoefFile"}},
+        {true, "a.3fCoef", {"GetWH3Floats", "ImportFromCompressed3FloatsTo9FloatsCoefFile"}},
+        {true, "a.3bCoef", {"GetWH3Bytes", "ImportFromCompressed3BytesCoefFile"}},
+        {true, "a.ccCoef", {"ImportFromVUCoefFile(null,0)"}},
+        {true, "a.txt", {"ImportFromTxtCoefFile(bar,0)"}},
+        {true, "a.3wCoef", {}},
+        {false, "b.3wCoef", {"GetWH3Floats", "ImportFile(b.3wCoef,3wCoef,64,32)"}},
+        {false, "b.3fCoef", {"GetWH3Floats", "ImportFile(b.3fCoef,3fCoef,64,32)"}},
+        {false, "b.9fCoef", {"GetWH9Floats", "ImportFromCompressed9FloatsTo3FloatsCoefFile"}},
+        {false, "b.9bCoef", {"GetWH9Bytes", "ImportFromCompressed9BytesCoefFile"}},
+        {false, "b.3bCoef", {"GetWH3Bytes", "ImportFromCompressed3BytesCoefFile"}},
+        {false, "b.vu3", {"ImportFromVUCoefFile(null,1)"}},
+        {false, "b.txt", {"ImportFromTxtCoefFile(bar,1)"}},
+        {false, "b.9wCoef", {}},
+    };
+    CImportExportManage m(parent.get());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        cali.chroma = c.chroma;
+        cali.calls.clear();
+        messages.clear();
+        openPath = MakeFile(c.file, 16);
+        const uint32_t rc = m.ImportAll(0, parent.get());
+        const int end = cali.calls.indexOf(QRegularExpression("SetRectSel.*"));
+        EXPECT_EQ(cali.calls.mid(0, end).join(" "), c.calls.join(" "));
+        EXPECT_EQ(rc, c.calls.isEmpty() ? 0xE083200Au : 0u);
+        const QStringList refused{"请选择正确的文件格式。", "导入失败。"};
+        EXPECT_EQ(messages, c.calls.isEmpty() ? refused : QStringList{"导入成功。"});
+    }
+    // A size the reader refuses stops the import before any data is read.
+    cali.chroma = true;
+    cali.fileResult = 0xE0831015;
+    cali.calls.clear();
+    messages.clear();
+    openPath = MakeFile("c.9bCoef", 16);
+    EXPECT_EQ(m.ImportAll(0, parent.get()), 0xE0831015u);
+    EXPECT_EQ(cali.calls, QStringList{"GetWH9Bytes"});
+    EXPECT_EQ(messages, QStringList{"导入失败。"});
+}
+
+// A file counts as large from 0x100000 bytes on; only then does the VU
+// reader get the bar.
+TEST_F(ImportExportTest, TheLargeFileLimitIsOneMebibyte) {
+    AddSender(1);
+    Project().SetCurrentSender(0);
+    CImportExportManage m(parent.get());
+    openPath = MakeFile("limit.vu3", 0xFFFFF);
+    m.ImportAll(0, parent.get());
+    openPath = MakeFile("past.vu3", 0x100000);
+    m.ImportAll(0, parent.get());
+    EXPECT_EQ(cali.calls.filter("ImportFromVUCoefFile"),
+              (QStringList{"ImportFromVUCoefFile(null,1)", "ImportFromVUCoefFile(bar,1)"}));
 }
 
 }  // namespace
