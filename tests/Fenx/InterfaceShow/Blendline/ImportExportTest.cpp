@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 
 #include "BlendlineFixture.h"
+#include "ICustomProgressbar.h"
 #include "ImportExportManage.h"
+#include "ProgressWatcher.h"
 #include "ImportExportPrcSelectDlg.h"
 
 namespace blendlinetest {
@@ -138,6 +140,7 @@ TEST_F(ImportExportTest, LargerFileSelectsTheWorkingSetAndMarksItsCards) {
     EXPECT_EQ(cali.modified, (QList<unsigned int>{0x00000000u, 0x00000001u}));
     EXPECT_EQ(messages, QStringList{"导入成功。"});
     EXPECT_EQ(host.refreshes.last().mask, 0x80800u);
+    EXPECT_TRUE(cali.calls.contains("NormalBlendlineFlagAdd(2)"));
 }
 
 TEST_F(ImportExportTest, LargeVuFilesGetTheProgressInterface) {
@@ -247,6 +250,72 @@ TEST_F(ImportExportTest, TheLargeFileLimitIsOneMebibyte) {
     m.ImportAll(0, parent.get());
     EXPECT_EQ(cali.calls.filter("ImportFromVUCoefFile"),
               (QStringList{"ImportFromVUCoefFile(null,1)", "ImportFromVUCoefFile(bar,1)"}));
+}
+
+// A bar that keeps the values it was moved to.
+struct SRangeBar : ICustomProgressbar {
+    QList<int> values;
+    SProgressWatcherEx2 watcher;
+    bool hasWatcher = true;
+    int GetValue() override { return 0; }
+    void SetValue(int) override {}
+    void End() override {}
+    void SetRangeValue(int v) override { values << v; }
+    void SetVisible(bool) override {}
+    bool IsCanceled() override { return false; }
+    SProgressWatcherEx2* GetProgressWatcher() override { return hasWatcher ? &watcher : nullptr; }
+    void SetCancelBtnEnable(bool) override {}
+};
+
+// Marking the cards moves the bar from 10 % by (100 - 10) * i / n for every
+// card i, touched or not; a bar without a watcher is not moved.
+TEST_F(ImportExportTest, MarkingTheCardsMovesTheBar) {
+    CSender* s = AddSender(1);
+    AddGrid(s, 4, 1, 64);
+    Project().SetCurrentSender(0);
+    CImportExportManage m(parent.get());
+    SRangeBar bar;
+    m.AddModifiedTile(QRect(QPoint(0, 0), QPoint(10, 10)), &bar);
+    EXPECT_EQ(bar.values, (QList<int>{10, 32, 55, 77}));
+    EXPECT_EQ(cali.modified, QList<unsigned int>{0x00000000u});
+    bar.values.clear();
+    bar.hasWatcher = false;
+    m.AddModifiedTile(QRect(QPoint(0, 0), QPoint(10, 10)), &bar);
+    EXPECT_TRUE(bar.values.isEmpty());
+}
+
+// Boxes run four to a row; select-all follows the boxes' checks; OK with
+// nothing chosen asks for a processor and leaves the dialog open.
+TEST_F(ImportExportTest, SelectionDialogRowsAndSelectAll) {
+    AddSenders(5);
+    sender.senderCount = 5;
+    unsigned int indexes[5] = {};
+    int count = 0;
+    CImportExportPrcSelectDlg d(false, indexes, &count, nullptr);
+    d.show();
+    ASSERT_EQ(d.GetBoxCount(), 5);
+    EXPECT_EQ(d.GetBox(3)->y(), d.GetBox(0)->y());
+    EXPECT_GT(d.GetBox(3)->x(), d.GetBox(2)->x());
+    EXPECT_EQ(d.GetBox(4)->x(), d.GetBox(0)->x());
+    EXPECT_GT(d.GetBox(4)->y(), d.GetBox(0)->y());
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::Checked);
+    d.GetBox(0)->click();
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::PartiallyChecked);
+    d.GetBox(0)->click();
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::Checked);
+    d.GetSelectAll()->click();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(d.GetBox(i)->isChecked()) << i;
+    d.ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"请选择主控。"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(count, 0);
+    d.GetBox(1)->click();
+    d.GetBox(4)->click();
+    d.ActionSlots(0);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(indexes[0], 1u);
+    EXPECT_EQ(indexes[1], 4u);
 }
 
 }  // namespace

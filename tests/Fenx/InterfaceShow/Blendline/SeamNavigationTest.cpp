@@ -245,6 +245,20 @@ TEST_F(SeamNavigationTest, ScrollKeepsTheNewSeamInView) {
     EXPECT_EQ(Back().GetViewStartPt(nullptr), QPoint(0, 195));
 }
 
+// The shift is in scene pixels: the view pixels past the edge divided by the
+// zoom, truncated.
+TEST_F(SeamNavigationTest, ScrollShiftIsDividedByTheZoom) {
+    Back().SetClientRect(2, QRect(0, 0, 1000, 600));
+    Back().SetViewScaling(0.4f, QPoint(-1, -1));
+    Back().SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    // x = 2628 is view x 1051.2, rounded 1051: (1051 - 999 + 9) / 0.4 = 152.5.
+    Ops().ScrollIntoView(Qt::Key_Right, QPoint(2600, 50), QPoint(2628, 50));
+    EXPECT_EQ(Back().GetViewStartPt(nullptr), QPoint(152, 0));
+    // x = 150 is view x -0.8, rounded -1: (10 + 1) / 0.4 = 27.5.
+    Ops().ScrollIntoView(Qt::Key_Left, QPoint(150, 50), QPoint(200, 50));
+    EXPECT_EQ(Back().GetViewStartPt(nullptr), QPoint(125, 0));
+}
+
 TEST_F(SeamNavigationTest, AHeldLineLockGivesUp) {
     cali.SetLine(true, 128, 0, 256);
     cali.Select(0, 128);
