@@ -169,6 +169,29 @@ TEST_F(SeamNavigationTest, NearestSegmentDownReachesAStaggeredCabinetBelow) {
     EXPECT_EQ(Seg(from, to), "(128,0)-(128,128)");
 }
 
+// Down from the right seam of the first cabinet (100 x 128, the reference
+// size; segment midpoint (100, 64)). Two cabinets below cost the same,
+// 2 x 10 + |64 - 250| = 206: B (150 to 350, midpoint (150 + 350) / 2 = 250)
+// and A (201 to 300, midpoint 501 / 2 = 250); A's gap 300 - 128 = 172 is the
+// smaller, so A wins. C's nearer seam lies one reference width away and is
+// no candidate.
+TEST_F(SeamNavigationTest, NearestSegmentTiesGoToTheSmallerGap) {
+    AddTile(screen, 0, 0, 0, 100, 128, 0);
+    AddTile(screen, 0, 110, 150, 80, 200, 1);  // B, seam x = 110
+    AddTile(screen, 0, 10, 201, 80, 99, 2);    // A, seam x = 90
+    QPoint from(100, 0), to(100, 128);
+    EXPECT_TRUE(Ops().FindNearestSegment(from, to, Qt::Key_Down, true));
+    EXPECT_EQ(Seg(from, to), "(90,201)-(90,300)");
+}
+
+TEST_F(SeamNavigationTest, NearestSegmentStaysWithinOneReferenceWidth) {
+    AddTile(screen, 0, 0, 0, 100, 128, 0);
+    AddTile(screen, 0, 200, 128, 100, 128, 1);  // seam x = 200, 100 away
+    QPoint from(100, 0), to(100, 128);
+    EXPECT_TRUE(Ops().FindNearestSegment(from, to, Qt::Key_Down, true));
+    EXPECT_EQ(Seg(from, to), "(100,0)-(100,128)");
+}
+
 TEST_F(SeamNavigationTest, WholeLineMovesByCabinetOrModule) {
     AddGrid(screen, 2, 2, 128);
     struct SCase {
