@@ -448,9 +448,14 @@ public:
     std::function<void(int)> duringRead;
     CFakeSenderLogic* senders = nullptr;
     IReceiverLogic* receivers = nullptr;
+    // The bar's sub-range at each read.
+    QList<QPair<int, int>> readRanges;
     uint32_t ReadSeamCoefFromRcvBySender(int s, float* image, int n, QString&,
-                                         ICustomProgressbar*) override {
+                                         ICustomProgressbar* bar) override {
         calls << QString("ReadSeamCoefFromRcvBySender(%1,%2)").arg(s).arg(n);
+        if (bar && bar->GetProgressWatcher())
+            readRanges << qMakePair(bar->GetProgressWatcher()->rangeBegin,
+                                    bar->GetProgressWatcher()->rangeEnd);
         if (duringRead) duringRead(s);
         if (readFails.contains(s)) return readFails.value(s);
         const QVector<float> g = grids.value(s);

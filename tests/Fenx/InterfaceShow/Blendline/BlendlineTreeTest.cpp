@@ -462,5 +462,68 @@ TEST_F(BlendlineTreeTest, AProcessorNodeOnTheNormalPageZeroesTheOffsets) {
     EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(300, 200));
 }
 
+// The all-processors refusal is for a multiple selection: the one processor
+// of a project goes on to the data library, which has checks of its own.
+TEST_F(BlendlineTreeTest, DeletingTheOnlyProcessorIsLeftToTheProject) {
+    AddSenders(1);
+    MakeTree();
+    SelectOnly({Node(EnProcessorNode, 0)});
+    messages.clear();
+    tree->RightMenuSlots(3);
+    EXPECT_FALSE(messages.contains(Tr("不能将主控全部删除。")));
+}
+
+// An add of more than 254 processors at once is refused whole.
+TEST_F(BlendlineTreeTest, AddingMoreThan254AtOnceIsRefused) {
+    AddSenders(1);
+    MakeTree();
+    SelectOnly({Widget()->GetRootNode()});
+    tree->RightMenuSlots(1, 255);
+    EXPECT_EQ(Project().GetSenderCount(), 1);
+    tree->RightMenuSlots(1, 2);
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+}
+
+// The custom add with fewer ports than the current port number sends the
+// current processor back to port 0; the new group is the one remembered.
+TEST_F(BlendlineTreeTest, CustomAddPortsAndTheNewGroupsSelection) {
+    AddSender(16);
+    Project().SetCurrentSender(0);
+    ASSERT_EQ(Project().GetSender(0)->GetPortCount(), 16);
+    ASSERT_TRUE(Project().GetSender(0)->SetRecentPortIndex(8));
+    AddGroup("G");
+    MakeTree();
+    blendline::SetAddProcessorRunner([](QWidget*, int& count, int& ports) {
+        count = 1;
+        ports = 8;
+        return true;
+    });
+    SelectOnly({Widget()->GetRootNode()});
+    tree->RightMenuSlots(1, -1);
+    EXPECT_EQ(Project().GetSender(0)->GetPortCount(), 8);
+    EXPECT_EQ(Project().GetSender(0)->GetRecentPortIndex(), 0);
+
+    SelectOnly({Widget()->GetRootNode()});
+    tree->RightMenuSlots(0);
+    ASSERT_EQ(Widget()->selectedItems().size(), 1);
+    auto* chosen = static_cast<CProcessorTreeWidgetItem*>(Widget()->selectedItems().first());
+    EXPECT_EQ(chosen->GetNodeType(), EnProcessorGroupNode);
+    EXPECT_EQ(chosen->GetNodeIndex(), 1);
+}
+
+// A fibre processor anywhere drops the root's screen information; the
+// current one drops a processor node's.
+TEST_F(BlendlineTreeTest, FibreOutputDropsTheScreenInformationEntry) {
+    AddSenders(2);
+    MakeTree();
+    const QString info = Tr("获取屏幕信息");
+    Project().SetCurrentSender(0);
+    sender.fibre << 1;
+    EXPECT_FALSE(MenuOf({Widget()->GetRootNode()}).contains(info));
+    EXPECT_TRUE(MenuOf({Node(EnProcessorNode, 0)}).contains(info));
+    Project().SetCurrentSender(1);
+    EXPECT_FALSE(MenuOf({Node(EnProcessorNode, 1)}).contains(info));
+}
+
 }  // namespace
 }  // namespace blendlinetest
