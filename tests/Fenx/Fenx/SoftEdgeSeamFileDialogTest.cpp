@@ -44,8 +44,9 @@ TEST_F(SoftEdgeSeamFileDialog, ExportOffersTheDetectedProcessorsAndFits) {
             problems << Unfit(at + " processor choice", &d);
             QStringList row{d.windowTitle()};
             for (int i = 0; i < d.GetBoxCount(); ++i)
-                row << QString("%1%2").arg(d.GetBox(i)->text()).arg(
-                    d.GetBox(i)->isChecked() ? "+" : "-");
+                row << QString("%1%2")
+                           .arg(d.GetBox(i)->text())
+                           .arg(d.GetBox(i)->isChecked() ? "+" : "-");
             rows << row.join(" ");
             return int(QDialog::Rejected);
         });
