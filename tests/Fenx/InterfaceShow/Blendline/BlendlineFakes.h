@@ -604,9 +604,10 @@ public:
                      .arg(reload);
         return caliResult;
     }
+    uint32_t blendResult = 0;
     uint32_t SetSingleRcvBlendlineEnable(int s, int p, int k, bool on) override {
         calls << QString("SetSingleRcvBlendlineEnable(%1,%2,%3,%4)").arg(s).arg(p).arg(k).arg(on);
-        return 0;
+        return blendResult;
     }
     uint32_t RcvSingleGetBlendlineEnable(int s, int p, int k) override {
         calls << QString("RcvSingleGetBlendlineEnable(%1,%2,%3)").arg(s).arg(p).arg(k);

@@ -403,5 +403,114 @@ TEST_F(SidePanelAdvanceTest, OtherProcessorsDropTheSeamState) {
     EXPECT_TRUE(cali.calls.contains("CurLineToNull"));
 }
 
+// Seam correction goes to every chosen processor with cards; a refusal
+// stops it silently before the cached flag moves. The flag is then read
+// back from the first card of the first port with cards.
+TEST_F(SidePanelAdvanceTest, SeamCorrectionSwitchStopsAtARefusal) {
+    MakeScreen(2, 1);
+    ReadScreen();
+    receiver.seamEnable = false;
+    receiver.calls.clear();
+    panel->ActionSlots(1);
+    EXPECT_EQ(Count(receiver.calls, "SetSingleRcvBlendlineEnable("), 2);
+    EXPECT_TRUE(receiver.calls.contains("SetBlendlineEnable(1)"));
+    EXPECT_TRUE(receiver.calls.contains("RcvSingleGetBlendlineEnable(0,0,0)"));
+    receiver.blendResult = 0xE0830001;
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(2);
+    EXPECT_EQ(receiver.calls, QStringList{"SetSingleRcvBlendlineEnable(0,-1,-1,0)"});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Seam mode needs receiving cards; entering it marks the normal soft-edge
+// state and refreshes the preview.
+TEST_F(SidePanelAdvanceTest, SeamModeNeedsCardsAndMarksTheState) {
+    MakeScreen(1, 1);
+    ReadScreen();
+    receiver.cards[{0, 0}] = 0;
+    messages.clear();
+    panel->ActionSlots(6);
+    EXPECT_EQ(messages, QStringList{"没有探测到接收卡。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(advanced.entered);
+    receiver.cards[{0, 0}] = 1;
+    cali.calls.clear();
+    host.refreshes.clear();
+    panel->ActionSlots(6);
+    EXPECT_TRUE(advanced.entered);
+    EXPECT_TRUE(cali.calls.contains("NormalBlendlineFlagAdd(2)"));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.first().mask, 0x85800u);
+    EXPECT_TRUE(host.refreshes.first().relayed);
+}
+
+// The adjust buttons on a seam: "0" sets it and is relayed, the steps add
+// their percent; a save marks the edits unmodified.
+TEST_F(SidePanelAdvanceTest, AdjustAndSaveOnASeam) {
+    MakeScreen(1, 2);
+    InSeamMode();
+    struct SCase {
+        int action;
+        const char* call;
+        bool relayed;
+    };
+    const SCase cases[] = {{7, "CurEdgeValueSet(0)", true},
+                           {8, "EdgeValudAddPercent(-0.4,0)", false},
+                           {11, "EdgeValudAddPercent(0.4,0)", false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        cali.calls.clear();
+        host.refreshes.clear();
+        panel->ActionSlots(c.action);
+        EXPECT_TRUE(cali.calls.contains(c.call)) << cali.calls.join("|").toStdString();
+        ASSERT_EQ(host.refreshes.size(), 1);
+        EXPECT_EQ(host.refreshes[0].mask, 0x84000u);
+        EXPECT_TRUE(host.refreshes[0].partial);
+        EXPECT_EQ(host.refreshes[0].relayed, c.relayed);
+    }
+    cali.calls.clear();
+    messages.clear();
+    panel->ActionSlots(12);
+    EXPECT_EQ(messages, QStringList{"保存成功。"});
+    EXPECT_TRUE(cali.calls.contains("SetDataModified(0)"));
+}
+
+// "重置所有缝隙" on a seam asks in the panel; Yes clears the edits and resets
+// every card without a second question, No changes nothing.
+TEST_F(SidePanelAdvanceTest, ResetAllSeamsAsksOnce) {
+    MakeScreen(1, 1);
+    InSeamMode();
+    for (StandardButton answer : {CMB_No, CMB_Yes}) {
+        questionAnswer = answer;
+        advanced.calls.clear();
+        cali.calls.clear();
+        messages.clear();
+        panel->ActionSlots(505, 3);
+        EXPECT_EQ(messages, QStringList{"重置后数据将不可恢复，是否继续？"});
+        EXPECT_EQ(advanced.calls.contains("ResetBlendline(-1,-1,-1,0)"), answer == CMB_Yes);
+        EXPECT_EQ(cali.calls.contains("ResetAllData"), answer == CMB_Yes);
+    }
+}
+
+// Single or multi-level seams: the pressed one shows checked. A switch to
+// coefficients from the modules without module data takes the cards'.
+TEST_F(SidePanelAdvanceTest, SeamLevelsAndTheModuleSourceWithoutModules) {
+    MakeScreen(1, 1);
+    advanced.multi = true;
+    InSeamMode();
+    panel->ActionSlots(4);
+    EXPECT_TRUE(panel->GetButton(4)->isChecked());
+    EXPECT_FALSE(panel->GetButton(3)->isChecked());
+    panel->ActionSlots(3);
+    EXPECT_TRUE(panel->GetButton(3)->isChecked());
+
+    cali.moduleValid = false;
+    receiver.calls.clear();
+    panel->ActionSlots(100, 3);
+    EXPECT_TRUE(receiver.calls.contains("SetRcvCoefSource(0,-1,-1,0,1)"))
+        << receiver.calls.join("|").toStdString();
+}
+
 }  // namespace
 }  // namespace blendlinetest
