@@ -415,6 +415,13 @@ TEST_F(SidePanelAdvanceTest, SeamCorrectionSwitchStopsAtARefusal) {
     EXPECT_EQ(Count(receiver.calls, "SetSingleRcvBlendlineEnable("), 2);
     EXPECT_TRUE(receiver.calls.contains("SetBlendlineEnable(1)"));
     EXPECT_TRUE(receiver.calls.contains("RcvSingleGetBlendlineEnable(0,0,0)"));
+    // Cards on port 1 only: the read-back takes port 1's first card.
+    receiver.cards[{0, 0}] = 0;
+    receiver.cards[{0, 1}] = 1;
+    receiver.calls.clear();
+    panel->ActionSlots(1);
+    EXPECT_TRUE(receiver.calls.contains("RcvSingleGetBlendlineEnable(0,1,0)"))
+        << receiver.calls.join("|").toStdString();
     receiver.blendResult = 0xE0830001;
     receiver.calls.clear();
     messages.clear();
