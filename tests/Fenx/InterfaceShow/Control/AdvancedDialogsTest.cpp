@@ -98,6 +98,22 @@ TEST_F(Advanced, PeakBrightnessOpensWithoutSendingAndSendsEachChange) {
     EXPECT_FALSE(dlg.PeakBox()->isChecked());
 }
 
+// The strength record carries the contrast switch, not the peak switch.
+TEST_F(Advanced, PeakBrightnessRecordCarriesTheContrastSwitch) {
+    sender.peak.bEnable = 1;
+    sender.peak.strength = 4;
+    CPeakBrightnessDlg dlg(parent.get());
+    ASSERT_TRUE(dlg.PeakBox()->isChecked());
+    sender.peak.bSharpen = 1;
+    dlg.ContrastBox()->setChecked(true);
+    dlg.SpinBox()->setValue(2);
+    sender.peak.bSharpen = 0;
+    dlg.ContrastBox()->setChecked(false);
+    EXPECT_EQ(Sends(), (QStringList{"SetDynamicBrightnessSharpen([0,1],1,8,0)",
+                                    "SetDynamicBrightnessSharpen([0,1],1,4,0)",
+                                    "SetDynamicBrightnessSharpen([0,1],0,4,0)"}));
+}
+
 TEST_F(Advanced, PeakBrightnessSave) {
     sender.peak.strength = 3;
     {

@@ -286,4 +286,19 @@ TEST_F(ColourDialog, ScreenColourWithoutAnOnlineSender) {
     EXPECT_EQ(boxes, QStringList({"设置失败。"}));
 }
 
+// A refused mode request is told, and the coordinates still go out after it.
+TEST_F(ColourDialog, CustomSpaceModeRefusedIsToldAndTheCoordinatesStillGo) {
+    colour.C(1).hdrColorSpaceMode = 15;
+    const float custom[8] = {0.64f, 0.33f, 0.3f, 0.6f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    std::copy(custom, custom + 8, colour.C(1).custom);
+    CColorSpaceDlg dlg(parent.get());
+    colour.modeResult = 0x80000001;
+    dlg.SaveButton()->click();
+    EXPECT_EQ(
+        Sends(),
+        QStringList({"SetHDRColorSpaceMode(1,15,0)", "Pause(5)",
+                     "SetHDRColorSpaceCustomParam(1,0.64,0.33,0.3,0.6,0.15,0.06,0.3127,0.329)"}));
+    EXPECT_EQ(boxes, QStringList({"设置失败。", "设置成功。"}));
+}
+
 }  // namespace

@@ -315,7 +315,11 @@ TEST_F(NetDialogs, AddressRefusesBadEntriesAndStaysOpen) {
                            SCase{"10.20.255.255", "255.255.0.0", nullptr},
                            SCase{"10.20.30.1", "255.0.255.0", "请输入合法的子网掩码。"},
                            SCase{"10.20.30.1", "0.255.255.255", "请输入合法的子网掩码。"},
-                           SCase{"0.1.2.3", "255.0.0.0", "IP地址不能以0开头。"}}) {
+                           SCase{"0.1.2.3", "255.0.0.0", "IP地址不能以0开头。"},
+                           // The network address of a /30: host part 0, last octet 4.
+                           SCase{"10.20.30.4", "255.255.255.252", nullptr},
+                           // 0x00FFFFFF, the largest address beginning with 0.
+                           SCase{"0.255.255.255", "0.0.0.0", "IP地址不能以0开头。"}}) {
         boxes.clear();
         net.calls.clear();
         CSettingIPAddrDlg dlg(0, parent.get());
@@ -357,6 +361,18 @@ TEST_F(NetDialogs, AddressSetWaitsFindsTheNewSetAndDetects) {
     EXPECT_EQ(bar, nullptr);
     EXPECT_TRUE(GetRuntimeData()->GetChangeDeviceSet());
     EXPECT_EQ(boxes, QStringList{"设置成功。"});
+    EXPECT_EQ(closed.result, int(QDialog::Accepted));
+}
+
+// A change of the gateway alone is a change: it is sent.
+TEST_F(NetDialogs, AddressGatewayAloneIsAChange) {
+    Address();
+    net.sets = {{QUuid::createUuid(), {Rec(10, 20, 30, 10)}}};
+    CSettingIPAddrDlg dlg(0, parent.get());
+    SClosed closed(dlg);
+    dlg.GatewayEdit()->setText("10.20.30.1");
+    dlg.OkButton()->click();
+    EXPECT_EQ(Sends().value(0), "SetSenderIPInfo(0,0,10.20.30.10,255.255.255.0,10.20.30.1)");
     EXPECT_EQ(closed.result, int(QDialog::Accepted));
 }
 
