@@ -59,6 +59,18 @@ TEST_F(HDR, LayoutFollowsTheSenderKind) {
     EXPECT_FALSE(page->ConversionLabel()->isHidden());
 }
 
+TEST_F(HDR, SetHDRModeChoosesTheLayout) {
+    page->SetHDRMode(HDR_LABEL_EXACT_COLOR);
+    EXPECT_EQ(page->LayoutKind(), 0);
+    EXPECT_EQ(page->size(), QSize(480, 290));
+    EXPECT_FALSE(page->CalibrationBox()->isHidden());
+    for (EHDRLabel other : {HDR_LABEL_NONE, HDR_LABEL_NEW_BOARD, HDR_LABEL_OLD_BOARD}) {
+        page->SetHDRMode(other);
+        EXPECT_EQ(page->LayoutKind(), 1) << other;
+        EXPECT_EQ(page->size(), QSize(660, 250)) << other;
+    }
+}
+
 TEST_F(HDR, HDR10HiddenForOldMainBoards) {
     for (uint32_t model : {17u, 36u}) {
         feedstage.newMainBoard.clear();

@@ -795,6 +795,15 @@ TEST_F(InputAudio, SendingCardListsItsAudioInputs) {
     EXPECT_TRUE(net.calls.isEmpty());
 }
 
+// The sender's list holds at most 32 codes: the 32nd is read, a 33rd is not.
+TEST_F(InputAudio, AtMostThirtyTwoInputCodesAreRead) {
+    feed.allCodes = QVector<int>(31, 8).toList();
+    feed.allCodes << 16 << 17;
+    net.At(0).online = false;
+    CInputAudioDlg dlg(parent.get());
+    EXPECT_EQ(Entries(dlg), (QStringList{"自动选择", "S1 code 16", "音频输入"}));
+}
+
 TEST_F(InputAudio, VolumeRowAndHeight) {
     struct SCase {
         uint32_t type;
