@@ -297,8 +297,21 @@ TEST_F(Advanced, VSyncFixedFrameStartsFromTheRecord) {
     Entry(dlg.FrameCombo(), 4)->trigger();
     EXPECT_EQ(dlg.FrameCombo()->text(), "120Hz");
     EXPECT_FALSE(dlg.FrameBox()->isEnabled());
+    EXPECT_EQ(dlg.FrameBox()->value(), 0.0) << "a preset clears the custom rate";
     dlg.SaveButton()->click();
     EXPECT_EQ(Sends(), (QStringList{"SetFixFrame([0,1],48500,1)", "SetFixFrame([0,1],120000,1)"}));
+}
+
+// Switching multiplication off leaves frame remapping alone.
+TEST_F(Advanced, VSyncSwitchedOffKeepsFrameRemapping) {
+    sender.At(0).type = 0x20002;
+    sender.frequency.frequencyFlag = 1;
+    sender.frequency.frameFlag = 1;
+    CVSyncMultiFreqDlg dlg(parent.get());
+    ASSERT_TRUE(dlg.OnBox()->isChecked());
+    dlg.OnBox()->click();
+    EXPECT_EQ(Sends(), QStringList{"SetFrequencyFlag([0,1],0,1)"});
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 // A custom rate in hundredths of a hertz is sent as that many millihertz:
