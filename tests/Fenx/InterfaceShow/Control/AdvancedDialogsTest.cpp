@@ -185,6 +185,17 @@ TEST_F(Advanced, VirtualPixelSizesAndMenus) {
     EXPECT_EQ(Entries(dlg.ColumnBox()), (QStringList{"不偏移", "向左偏移"}));
 }
 
+// One space after each label in Chinese (2052), none in another language.
+TEST_F(Advanced, VirtualPixelLabelsTakeASpaceInChinese) {
+    for (bool chinese : {true, false}) {
+        GetConfigData()->SetLanguage(chinese ? enLanguageChinese : enLanguageEnglish);
+        CVirtualPixDlg dlg(parent.get());
+        const QString space = chinese ? " " : "";
+        EXPECT_EQ(dlg.RowLabel()->text(), "行" + space) << chinese;
+        EXPECT_EQ(dlg.ColumnLabel()->text(), "列" + space) << chinese;
+    }
+}
+
 // Opening shows the first sender's values without sending them to every
 // target; each choice sends its record at once.
 TEST_F(Advanced, VirtualPixelOpensSilentlyAndSendsChoices) {
