@@ -105,7 +105,12 @@ int GetLowPower(int* on) {
         m_nLowPower = (usMain[961] >> 15) & 1;
         v = m_nLowPower;
     } else {
-        v = (usMain[LS9929ADDR + LowPowerWords().front()] >> 5) & 1;
+        // Read where the setter writes: the 9961 keeps these fields 4 bits
+        // up. Where the chip's access drops the field, the word's own bit.
+        const int addr = LS9929ADDR + LowPowerWords().front();
+        uint16_t bit = (usMain[addr] >> 5) & 1;
+        GetBit16(addr, 5, 5, &bit, false, false);
+        v = bit;
     }
     if (on != nullptr) *on = v;
     return 0;

@@ -1558,11 +1558,13 @@ int SetPCBVersion(int version) {
     int current = 0;
     GetPCBVersion(&current);
     if (current != version) m_n16to16DirectMode = 0;
+    // One bit: a wider value would spill into bit 8 of word 1017.
+    const int bit = version != 0 ? 1 : 0;
     if (m_n9739Mode == 1) {
-        Write(18, 9, 9, version != 0 ? 1 : 0);
-        Write(1017, 7, 7, version);
+        Write(18, 9, 9, bit);
+        Write(1017, 7, 7, bit);
     } else if (InModes({7, 10})) {
-        Write(1017, 7, 7, version);
+        Write(1017, 7, 7, bit);
     }
     return 0;
 }

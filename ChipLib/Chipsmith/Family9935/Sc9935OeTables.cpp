@@ -58,7 +58,8 @@ int Geometric(const Version& v, int* dst, const int* r0List, int oeMaxNum, int l
     if (outDiv != nullptr) *outDiv = div;
     *outSubNum = subNum;
 
-    const int frame = oeTotal * lineNum;
+    // Budgets up to the count limit times 64 lines pass the 32-bit range.
+    const long long frame = static_cast<long long>(oeTotal) * lineNum;
     double offset = 0.0, rounding = 0.5;
     if (v.offset && frame > 0x7FFF && frame <= 65999) {
         offset = (frame - 32768) / 16384.0;

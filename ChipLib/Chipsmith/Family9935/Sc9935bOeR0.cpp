@@ -3,6 +3,7 @@
 // count towards the gray scale and the share of each in 512. One core serves
 // mode b and mode a with factor 2 and 4; a variant names what differs.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -109,6 +110,8 @@ int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiv
     int status = Sc9935bCheckTable(v.table, b->oe_max_num, lines, b->oe_total, r, base);
     if (status != kSc9935Ok) return status;
     if (!curveGiven && !(std::isfinite(b->gamma) && b->gamma > 0.0)) return kSc9935Refused;
+    // The unaligned range is counted in units: without one it has no size.
+    if (b->not_65535_align && !(unit > 0.0)) return kSc9935Refused;
 
     const bool latch = v.latch != Latch::None;
     int div = Sc9935ToInt(unit);
@@ -201,7 +204,8 @@ int OeR0(const Variant& v, sc9935_oecalc_blk* b, sc9935_16t16* res, int curveGiv
     b->max_weight = 0.0;
 
     if (b->not_65535_align) {
-        res->low_limit = Sc9935ToInt(b->min_oe / unit + 0.9999) + 1;
+        const int units = Sc9935ToInt(b->min_oe / unit + 0.9999);
+        res->low_limit = units < INT_MAX ? units + 1 : INT_MAX;
         res->low_step = 1;
     } else {
         res->low_limit = static_cast<int>(static_cast<long long>(b->min_oe) * 65536 / s + 1);

@@ -3,6 +3,7 @@
 // shares. The delta variants first give every line its own head subfields
 // from the gray steps.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -318,7 +319,8 @@ int OeR0(Kind kind, sc9935_oecalc_blk* b, sc9935_16t16* t16, int grayGiven, int 
     b->weight_scale = 65535.0 * unit / z;
     b->max_weight = 0.0;
     if (b->not_65535_align) {
-        t16->low_limit = Sc9935ToInt(m / unit + 0.9999) + 2;
+        const int units = Sc9935ToInt(m / unit + 0.9999);
+        t16->low_limit = units < INT_MAX - 2 ? units + 2 : INT_MAX;
         t16->low_step = 1;
     } else {
         // Mode 0 scales the low limits by the table's sum, the others by the frame.

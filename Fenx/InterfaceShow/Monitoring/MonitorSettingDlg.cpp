@@ -649,9 +649,10 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
     } else if (m_failedReceivers.isEmpty()) {
         report = tr("邮件发送成功");
     } else {
-        QStringList failed;
-        for (int i : m_failedReceivers) failed << mail.receivers[i].address;
-        report = tr("接收地址：%1，邮件发送失败。").arg(failed.join(" "));
+        // Each address is followed by one blank, the last one too.
+        QString failed;
+        for (int i : m_failedReceivers) failed += run->mail.receivers[i].address + ' ';
+        report = tr("接收地址：%1，邮件发送失败。").arg(failed);
     }
     CCustomMessageBox::information(this, report, CMB_Ok, CMB_Ok, kNoAutoClose);
 }

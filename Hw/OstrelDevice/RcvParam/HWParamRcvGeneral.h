@@ -1106,6 +1106,10 @@ public:
     static uint32_t LoadHeadFromBuffer(const uint8_t* buffer, uint32_t& length, bool& compressed);
     uint32_t LoadBufFromBuffer(const uint8_t* body, uint32_t length, bool skipChipLibrary);
     void ExchangeThirdRegWhenLoadAndSaveFile(SRcvParamBasic& record, bool load);
+    // The image keeps the ICN2055 series' plus registers in the card's
+    // colour order; the exchange of those 180 bytes in place.
+    bool IsIcn2055PlusInCardOrder();
+    void ExchangeIcn2055Plus(uint8_t* plus);
     static void MakeCurrentOfDeadPixcelValid(SRcvParamBasic& record);
 
     // Basic record of the parameter image (also what the loader reads back).

@@ -425,6 +425,22 @@ uint32_t CHWParamRcvGeneral::GetFileLength(bool withFileHeader) {
     return n;
 }
 
+bool CHWParamRcvGeneral::IsIcn2055PlusInCardOrder() {
+    return IsSupportNewColorExchange() && IsHasColorExchange() && IsICN2055Series() &&
+           !IsICN2076Series();
+}
+
+void CHWParamRcvGeneral::ExchangeIcn2055Plus(uint8_t* plus) {
+    // The exchange works on the register-plus pack, whose bytes 4-183 are
+    // these 180 bytes.
+    SChipCustomPlusParamPack pack{};
+    std::memcpy(pack.data + 4, plus, 180);
+    CSendAndSaveRcvParam packs(this);
+    packs.ExchangeICN2055RegWhenColorChanged(&pack);
+    packs.ExchangeICN2055RegWhenColorChangedEx(&pack);
+    std::memcpy(plus, pack.data + 4, 180);
+}
+
 void CHWParamRcvGeneral::ExchangeThirdRegWhenLoadAndSaveFile(SRcvParamBasic& record, bool load) {
     if (!CChipTypeClassify(this).IsNeedExChangeReg3() || m_serialType != 0) return;
     uint8_t* r = record.data;
@@ -652,6 +668,7 @@ uint32_t CHWParamRcvGeneral::BuildBody(std::vector<uint8_t>& body) {
         uint8_t* b = w.Begin(260, 0x84);
         std::memcpy(b + 4, m_chipCustomPlus.data, 180);
         std::memcpy(b + 184, m_pDecodeParam->data, 76);
+        if (IsIcn2055PlusInCardOrder()) ExchangeIcn2055Plus(b + 4);
     }
     if (IsSupportNewColorExchange() && IsHasColorExchange()) {
         uint8_t* b = w.Begin(286, 0x8C, 0);
@@ -1462,7 +1479,12 @@ void CHWParamRcvGeneral::ApplyRecord(const SImageBlocks& blocks, bool skipChipLi
         std::memcpy(global.data, c + 24, 6);
         std::memcpy(plus.data, c + 30, 180);
     } else {
-        ExchangeThirdRegWhenLoadAndSaveFile(record, true);
+        // Without the block the registers are in the card's colour order,
+        // unless the writer marked them otherwise.
+        if ((r[406] & 1) == 0 && IsSupportNewColorExchange() && IsHasColorExchange()) {
+            ExchangeThirdRegWhenLoadAndSaveFile(record, true);
+            if (IsIcn2055PlusInCardOrder()) ExchangeIcn2055Plus(plus.data);
+        }
         std::memcpy(custom.data, r + 110, 16);
         std::memcpy(ex.data, r + 228, 4);
         std::memcpy(global.data, r + 238, 6);

@@ -95,11 +95,12 @@ void CHWParamRcvGeneral::ResetSwapData() {
 }
 
 // ======================================================================
-// Pieces that wait for their calculators
+// Colour order
 // ======================================================================
 
 bool CHWParamRcvGeneral::IsHasColorExchange() {
-    return false;
+    // Any of red, green and blue fed from other than its own colour.
+    return m_colorSource[0] != 2 || m_colorSource[1] != 1 || m_colorSource[2] != 0;
 }
 
 // ======================================================================

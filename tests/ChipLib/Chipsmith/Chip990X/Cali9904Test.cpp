@@ -502,6 +502,12 @@ TEST(Cali9904, LevelsAndPackedWords) {
     EXPECT_EQ(levels[1], 1023);
     EXPECT_EQ(levels[2], -511);
     EXPECT_EQ(levels[3], 1);
+    // Below the 1023 cap the limit shows: 0.8 is cut to 0.5 before the gain.
+    const double low[4] = {0.8, 0.25, 0.5, 0.75};
+    output9904ncurarray_from_caliarray(levels, 1000, 2, 2, 0.5, low);
+    EXPECT_EQ(levels[0], 500);
+    EXPECT_EQ(levels[1], 250);
+    EXPECT_EQ(levels[3], 500);
 
     std::vector<int32_t> red(64), green(64), blue(64), base(60), out(60);
     for (int i = 0; i < 64; ++i) {
@@ -618,6 +624,130 @@ TEST(Cali9904, StreamAndPortCodes) {
     EXPECT_EQ(lines[0], "1212,");
     EXPECT_EQ(lines[12], "0000,");
     ExpectCrLf("pc00.dat");
+    // The limit, passed fourth, reaches the levels: 0.5 cut to 0.25 gives 25.
+    EXPECT_EQ(Ls9904getportcalibyblk(g.c_str(), nullptr, l.c_str(), 100, 100, 100, 0.25, 26, 1, 1,
+                                     pre.c_str()),
+              0);
+    EXPECT_EQ(Lines(Read("pc00.dat"))[0], "1919,");
+}
+
+// Each port's words come from its own block of the grid: red, green and blue
+// gains of every point differ, so a block taken from the wrong place, a phase
+// mixed up or a colour taken from the wrong matrix entry shows. Words worked
+// by hand (python3) from the cutting, phase and packing rules.
+TEST(Cali9904, PortFilesCutByTheLayout) {
+    // 8 x 4 grid; point i has gains (i + 1) / 64, / 32 and / 16.
+    std::string text = "[T9COEF20]\r\nwidth=8\r\nheight=4\r\n";
+    char line[160];
+    for (int i = 0; i < 32; ++i) {
+        std::snprintf(line, sizeof(line),
+                      "%5d, %5d, %lf, 0.0, 0.0, 0.0, %lf, 0.0, 0.0, 0.0, %lf\r\n", i % 8, i / 8,
+                      (i + 1) / 64.0, (i + 1) / 32.0, (i + 1) / 16.0);
+        text += line;
+    }
+    Write("cut.t9", text);
+    std::string base;
+    for (int i = 0; i < 30; ++i) {
+        std::snprintf(line, sizeof(line), "%x,\r\n", 0x100 + i);
+        base += line;
+    }
+    Write("cut.pwsp", base);
+    // 4 x 2 blocks; port 2 sits at column 2, where 2 x 4 equals the width.
+    Write("cut.layout",
+          "[PORTLAYOUT]\r\nblkwidth=4\r\nblkheight=2\r\nportnum=3\r\n(1,\t0)\r\n(0,\t1)\r\n(2,\t0)"
+          "\r\n");
+    const std::string pre = Path("cut");
+    ASSERT_EQ(getportcalibyblk(Path("cut.t9").c_str(), Path("cut.pwsp").c_str(),
+                               Path("cut.layout").c_str(), 64, 64, 64, 30, 2, 3, pre.c_str(), 2.0),
+              0);
+    const char* expected[2] = {
+        "0705,0e0a,1c14,0000,0000,0000,0806,100c,0018,0000,0000,0100,0f0d,1e1a,1c14,0000,0000,"
+        "0101,100e,001c,0018,0000,0100,0201,0118,0119,011a,011b,011c,011d,",
+        "1311,0602,0c04,0000,0101,0202,1412,0804,1008,0000,0101,0202,1b19,1612,0c04,0000,0101,"
+        "0303,1c1a,1814,1008,0000,0101,0303,0118,0119,011a,011b,011c,011d,"};
+    for (int p = 0; p < 2; ++p) {
+        std::string joined;
+        for (const auto& l : Lines(Read("cut0" + std::to_string(p) + ".dat"))) joined += l;
+        EXPECT_EQ(joined, expected[p]) << p;
+    }
+    EXPECT_FALSE(Exists("cut02.dat"));
+}
+
+// Ports of a row go to lanes in order, port Q x r + q in lane q of row r;
+// both values of a word and a zero value (sent as 32) are checked through
+// whole stream files worked by hand (python3).
+TEST(Cali9904, StreamFilesInterleaveThePorts) {
+    for (int p = 0; p < 8; ++p) {
+        std::string t;
+        char line[16];
+        for (int s = 0; s < 50; ++s) {
+            const unsigned w = ((p * 7 + s * 3 + 1) & 0x3F) | (((p * 5 + s * 11 + 2) & 0x3F) << 8);
+            std::snprintf(line, sizeof(line), "%04x,\r\n", w);
+            t += line;
+        }
+        Write("lane" + std::string(p < 10 ? "0" : "") + std::to_string(p) + ".dat", t);
+    }
+    ASSERT_EQ(calidatatrans(8, 2, Path("lane").c_str(), 4, Path("ls").c_str()), 0);
+    const std::pair<const char*, const char*> files[] = {
+        {"ls00.dat",
+         "ffff0000000000000000000008000c06050c080006040a030c00010a0a060e000d090506ffff000000000000"
+         "00000000090e0305050c030c09020a03080f0e040a06080f02040506"},
+        // Port 0's word 21 has a zero low byte.
+        {"ls10.dat",
+         "ffff00000000000000ff00ff09010305050c010e090d0a0308010e040a060c0f020b0506ffff000000000000"
+         "00ff00ff010e0c09050c070706040a03090e01050a0601010d090506"},
+        {"ls24.dat",
+         "ffff00ff00ff00000000000007080c06050c070806040a03030c010a0a06010e0d090506ffff00ff00ff0000"
+         "0000000006070305050c0c0f09020a0307070e040a06070f02040506"}};
+    for (const auto& f : files) {
+        const auto lines = Lines(Read(f.first));
+        ASSERT_EQ(lines.size(), 1036u) << f.first;
+        std::string joined;
+        for (size_t i = 0; i < 36; ++i) joined += lines[i].substr(0, 4);
+        EXPECT_EQ(joined, f.second) << f.first;
+    }
+}
+
+// Eight rows of one port, D = 128: the data length 8 x 6 x 128 x 8 / 16 =
+// 3072 is a whole multiple of 1024 and takes no padding. The port files hold
+// one word where 25 x 64 are read, yet every stream file gets all its lines.
+TEST(Cali9904, StreamLengthOnAWholeMultipleWithShortPortFiles) {
+    for (int p = 0; p < 8; ++p) Write("one0" + std::to_string(p) + ".dat", "0101,\r\n");
+    ASSERT_EQ(calidatatrans(8, 8, Path("one").c_str(), 128, Path("so").c_str()), 0);
+    for (int f = 0; f < 30; ++f) {
+        char name[16];
+        std::snprintf(name, sizeof(name), "so%02d.dat", f);
+        // Files 0..24 hold 8 rows of 6 command words beyond the data.
+        EXPECT_EQ(Lines(Read(name)).size(), f < 25 ? 3072u + 48 : 3072u) << f;
+    }
+}
+
+// Two ICs of a chain with three lines each, on an 8-wide grid: IC 0 takes a
+// 4 x 4 block at the origin (2 x 2 cells), IC 1 a 4 x 2 block at column 4
+// (one row of cells, so its row stays 0). The whole stream, worked by hand
+// (python3) from the address, cell, sub-pixel and bit rules, shows the
+// interleaving of the ICs and the place of each of the four sub-pixels.
+TEST(Cali9904, ChainBitStreamOfTwoIcs) {
+    std::vector<uint16_t> trims(32 * 3);
+    for (size_t i = 0; i < trims.size(); ++i)
+        trims[i] = static_cast<uint16_t>((i * 37 + 5) & 0xFFF);
+    const int16_t blocks[8] = {0, 0, 4, 4, 4, 0, 4, 2};
+    std::vector<uint8_t> stream(181, 0xA5);
+    ASSERT_EQ(Ls9904CalitoData(trims.data(), 8, 0, blocks, 2, 3, stream.data()), 0);
+    const std::string expected =
+        "0f0000409cfa45fc00003c399060390f0030703fc775ff00000fa82047f90f000c800aa6d4fa00c0"
+        "0c42604a070f003c4f403a4bf000c0cfc94f8fc90f00037fc3077bf300300c42e044470f00332009"
+        "4e74f900300f92e049970f000f7fccf97bfc00f09c3aaac03a0f003f403fc445ff00f08f4d2c9449"
+        "0fc000d8c91299f9000c8c7d2c99390fc03073003976f0000c4fca730fca0fc00c4fc3044bf300cc"
+        "8c7d2c97790fc03c8cca72d9fa00cccfa86c9aad";
+    std::string got;
+    char byte[3];
+    for (size_t i = 0; i < 180; ++i) {
+        std::snprintf(byte, sizeof(byte), "%02x", stream[i]);
+        got += byte;
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(stream[180], 0xA5);  // 24 x 2 x (12 + 18) = 1440 bits, 180 bytes
 }
 
 }  // namespace

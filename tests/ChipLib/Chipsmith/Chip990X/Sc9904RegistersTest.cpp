@@ -54,6 +54,20 @@ TEST_F(Sc9904Registers, FieldsOfThe9904) {
         {"N1_INI_MAX", 0x41, {{6, 0x0040}}, 1},
         {"IC_NUM", 0x12345, {{8, 0x2345}}, 0x2345},
         {"PS8", 5, {{13, 5}}, 5},
+        // The other fields, each given one bit more than it holds.
+        {"N0_INI", 0xF, {{0, 0x001C}}, 7},
+        {"N2_INI_0", 0xF, {{3, 0x00E0}}, 7},
+        {"EN_FILTER", 3, {{3, 0x0100}}, 1},
+        {"SEL_VDS", 7, {{3, 0x0600}}, 3},
+        {"CHECK_MODE", 3, {{5, 0x0040}}, 1},
+        {"SYN_EN", 3, {{5, 0x0080}}, 1},
+        {"SEL_EFUSE", 3, {{5, 0x0100}}, 1},
+        {"EN_PWOFF", 3, {{6, 0x0001}}, 1},
+        {"DLY_PWOFF0", 7, {{6, 0x0006}}, 3},
+        {"IC_ID", 0x1FF, {{9, 0x00FF}}, 0xFF},
+        {"RAM_NUM", 0x1ABCD, {{10, 0xABCD}}, 0xABCD},
+        {"PS6", 0x1234, {{11, 0x1234}}, 0x1234},
+        {"PS7", 0x5678, {{12, 0x5678}}, 0x5678},
     };
     for (const auto& c : cases) {
         std::fill(m_image.begin(), m_image.end(), 0);
@@ -114,6 +128,9 @@ TEST_F(Sc9904Registers, FieldsOfThe9904N) {
         {"CLK_DIV", 300, {{3, 44}}, 44},
         {"SHUT_EN", 3, {{52, 0x10}, {53, 0x10}, {54, 0x10}, {55, 0x10}}, 1},
         {"RAM_NUM", 0x1FF, {{7, 0xFF}}, 0xFF},
+        {"IC_ID", 0x1FF, {{2, 0xFF}}, 0xFF},
+        {"N2_MAX", 0x7F, {{40, 0x3F0}, {41, 0x3F0}, {42, 0x3F0}, {43, 0x3F0}}, 0x3F},
+        {"CLK_SEL_DIS", 3, {{48, 0x800}, {49, 0x800}, {50, 0x800}, {51, 0x800}}, 1},
     };
     for (const auto& c : cases) {
         for (auto set : {Set_sc9904n_reg_by_name, Set_sc9904nf_reg_by_name}) {

@@ -1,6 +1,8 @@
 // Gamma exponent, custom gamma, the 9935 public flag, the new 16-to-16 mode,
 // the alignment flag and the row reverse flag.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ChipSettingsFixture.h"
 #include "GammaFlags.h"
@@ -110,6 +112,55 @@ TEST_F(GammaFlagsTest, RowReverseFlagByChipModeAndScan) {
     bLoad = 0;
     int flag = 0;
     EXPECT_EQ(GetRowReverseFlag(&flag), 5);
+}
+
+// The exponent's bounds are kept; every mode of the row reverse table by
+// chip group (scan 16; mode 8 takes the scan rule of its column).
+TEST_F(GammaFlagsTest, ExponentBoundsAndEveryRowReverseMode) {
+    Chip(4);
+    ASSERT_EQ(SetGammaPara(1.0), 0);
+    EXPECT_EQ(Field(1006, 8, 15), 10);
+    ASSERT_EQ(SetGammaPara(4.0), 0);
+    EXPECT_EQ(Field(1006, 8, 15), 40);
+
+    struct SGroup {
+        int chip, version;
+        std::vector<int> modes;
+    };
+    const SGroup groups[] = {
+        {4, 0, {3, 4, 9, 13, 14, 15, 16, 17, 18, 19, 8}},
+        {13, 0, {3, 4, 9, 13, 14, 15, 16, 17, 18, 19, 8}},
+        {20, 0, {0, 1, 5, 6, 7, 12}},
+        {9, 0, {0, 1, 2, 5, 12}},
+        {12, 0, {0, 1, 2, 5, 12}},
+        {17, 0, {0, 1, 2, 5, 12}},
+        {11, 0, {0, 1, 2, 5, 12}},
+        {22, 0, {}},
+    };
+    for (const auto& g : groups) {
+        for (int mode = 0; mode <= 20; ++mode) {
+            SetUp();
+            Chip(g.chip, g.version, mode);
+            nchipID = g.chip;
+            m_nScan = 16;
+            int flag = -1;
+            ASSERT_EQ(GetRowReverseFlag(&flag), 0);
+            const bool listed = std::find(g.modes.begin(), g.modes.end(), mode) != g.modes.end();
+            EXPECT_EQ(flag, listed ? 1 : 0) << "chip " << g.chip << " mode " << mode;
+        }
+    }
+}
+
+// Chip 13 keeps the new 16-to-16 mode on as the 9935B, 9936 and 9931 do.
+TEST_F(GammaFlagsTest, NewSixteenToSixteenStaysOnForChip13) {
+    Chip(4, 0);
+    nchipID = 13;
+    m_nJianModeNuvalo = 0;
+    ASSERT_EQ(SetNew16to16(0), 0);
+    int mode = -1;
+    GetNew16to16(&mode);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(Field(998, 15, 15), 1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "ChipSettingsFixture.h"
 #include "LowPowerAndPrePull.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using PrePullTest = ChipSettingsTest;
@@ -98,6 +101,120 @@ TEST_F(PrePullTest, NineTwentyNineSwitchesFollowTheY2Timing) {
     EXPECT_EQ(Field(FIXOEADDR + 13, 2, 2), 1);
     bLoad = 0;
     EXPECT_EQ(Set9930SetValue(1, 1, 1), 5);
+}
+
+// The 9930 mode factor: mode field, factor entry, and the code (3 written as
+// 1) in the chip words of the row-decoder mode and word 19.
+TEST_F(PrePullTest, NineThirtyModeFactor) {
+    struct SCase {
+        int mode, factor;
+        std::vector<int> words;
+    };
+    const SCase cases[] = {{0, 3, {8, 9, 10}},
+                           {10, 2, {16, 20}},
+                           {7, 3, {16, 17, 18, 20, 21, 22}},
+                           {0, 0, {8, 9, 10}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " factor " << c.factor);
+        SetUp();
+        Chip(6, 0, c.mode);
+        const int l = LS9929ADDR;
+        for (int k = 8; k <= 22; ++k) usMain[l + k] = 0x30;  // code 3 everywhere
+        SetBit16(FIXOEADDR + 4, 0, 0, c.factor == 0 ? 0 : 1, false, false);
+        m_n16to16DirectMode = 1;
+        ASSERT_EQ(Set9930Mode(c.factor), 0);
+        EXPECT_EQ(Field(981, 4, 5), c.factor);
+        uint16_t entry = 9;
+        GetBit16(FIXOEADDR + 4, 0, 0, &entry, false, false);
+        EXPECT_EQ(entry, c.factor == 0 ? 1 : 0);
+        const int code = c.factor == 3 ? 1 : c.factor;
+        for (int k = 8; k <= 22; ++k) {
+            const bool listed = std::find(c.words.begin(), c.words.end(), k) != c.words.end();
+            EXPECT_EQ(Field(l + k, 4, 5), listed ? code : 3) << k;
+        }
+        EXPECT_EQ(Field(19, 3, 4), code);
+        EXPECT_EQ(m_n16to16DirectMode, 1);
+        int factor = -1;
+        ASSERT_EQ(Get9930Mode(&factor), 0);
+        EXPECT_EQ(factor, c.factor);
+    }
+    // Other chips keep their image; the 9929 still reads the field.
+    Chip(4);
+    const auto before = Snapshot();
+    ASSERT_EQ(Set9930Mode(2), 0);
+    EXPECT_TRUE(Changed(before).empty());
+    usMain[981] = 2 << 4;
+    int factor = -1;
+    Get9930Mode(&factor);
+    EXPECT_EQ(factor, 2);
+    Chip(20);
+    factor = -1;
+    Get9930Mode(&factor);
+    EXPECT_EQ(factor, -1);
+}
+
+// Each row of the low-power table: bit 5 of the listed words (offsets from
+// LS9929ADDR) goes on, the first one reads back. The 9961 keeps the bit 4 up
+// (bit 9): read directly at bit 5 the switch never showed, and every request
+// to switch it on cleared the direct mode again.
+TEST_F(PrePullTest, LowPowerWordsOfEveryRow) {
+    struct SCase {
+        int chip, version, mode;
+        std::vector<int> words;
+    };
+    const SCase cases[] = {
+        {8, 10, 2, {100}},       {8, 10, 0, {100, 101, 102}},
+        {12, 0, 11, {100}},      {17, 0, 0, {100, 101, 102}},
+        {8, 9, 10, {108}},       {8, 9, 0, {108, 109, 110}},
+        {8, 7, 2, {104}},        {8, 7, 10, {104, 105, 106}},
+        {5, 0, 0, {76, 77, 78}}, {6, 0, 2, {32, 36}},
+        {6, 0, 0, {16, 17, 18}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "chip " << c.chip << " v" << c.version << " mode " << c.mode);
+        SetUp();
+        Chip(c.chip, c.version, c.mode);
+        const int l = LS9929ADDR;
+        ASSERT_EQ(SetLowPower(1), 0);
+        for (int k = 14; k <= 112; ++k) {
+            uint16_t v = 0;
+            GetBit16(l + k, 5, 5, &v, false, false);
+            const bool listed = std::find(c.words.begin(), c.words.end(), k) != c.words.end();
+            EXPECT_EQ(v, listed ? 1 : 0) << k;
+        }
+        int on = -1;
+        ASSERT_EQ(GetLowPower(&on), 0);
+        EXPECT_EQ(on, 1);
+        m_n16to16DirectMode = 1;
+        ASSERT_EQ(SetLowPower(1), 0);
+        EXPECT_EQ(m_n16to16DirectMode, 1);
+    }
+}
+
+// The 9930 of version 5 (as the 9929 of version 8 and chip 13) sets the
+// pre-pull in words 40 and 44 and four fixed-OE entries in modes 10 and 11,
+// and in modes 6 to 8 clears or sets bit 2 of entries 11 to 27 and 61 to 63.
+TEST_F(PrePullTest, PrePullModeOfTheNewerNineThirty) {
+    Chip(6, 5, 10);
+    const int l = LS9929ADDR;
+    const int fix = FIXOEADDR;
+    SetPrePullMode(1);
+    EXPECT_EQ(Field(l + 40, 1, 1), 1);
+    EXPECT_EQ(Field(l + 44, 1, 1), 1);
+    for (int k : {11, 12, 28, 44}) EXPECT_EQ(Field(fix + k, 2, 2), 0) << k;
+    SetPrePullMode(0);
+    EXPECT_EQ(Field(l + 44, 1, 1), 0);
+    for (int k : {11, 12, 28, 44}) EXPECT_EQ(Field(fix + k, 2, 2), 1) << k;
+
+    Chip(6, 5, 7);
+    SetPrePullMode(0);
+    for (int k = 11; k <= 27; ++k) EXPECT_EQ(Field(fix + k, 2, 2), 1) << k;
+    for (int k = 61; k <= 63; ++k) EXPECT_EQ(Field(fix + k, 2, 2), 1) << k;
+    SetPrePullMode(1);
+    for (int k = 11; k <= 27; ++k) EXPECT_EQ(Field(fix + k, 2, 2), k == 13 || k == 14) << k;
+    for (int k = 61; k <= 63; ++k) EXPECT_EQ(Field(fix + k, 2, 2), 0) << k;
+    for (int i = 0; i <= 6; ++i) EXPECT_EQ(Field(l + 40 + i, 1, 1), i != 3) << i;
 }
 
 }  // namespace

@@ -107,6 +107,9 @@ TEST_F(OpenDetectionTest, NineThirtyFiveAndDu9832) {
     EXPECT_EQ(on, 1);
     EXPECT_EQ(r, 7);
     EXPECT_EQ(g, 2);
+    ASSERT_EQ(SetOpenDetectionNew(0, 1, 1, 2, 8), 0);
+    GetOpenDetectionNew(&t, &on, &r, &g, &b);
+    EXPECT_EQ(b, 7);
     P_OPEN = 0;
 
     Chip(7, 12);
@@ -177,6 +180,76 @@ TEST_F(OpenDetectionTest, LowFirstLine) {
     EXPECT_EQ(SetLowFirstLine(1, 1, 1), 1);
     Chip(22);
     EXPECT_EQ(SetLowFirstLine(1, 1, 1), 0);
+}
+
+// 54 scan lines are the most with open detection; switching on resets the
+// timing to the chip's defaults only when the mode in force allowed fewer
+// lines than the scan count.
+TEST_F(OpenDetectionTest, NineThirtyOneScanLimitAndDefaults) {
+    Chip(20);
+    m_nScan = 55;
+    EXPECT_EQ(SetOpenDetection(0, 0, 3), 1);
+    EXPECT_EQ(m_nPOpen, 2);
+    m_nScan = 54;
+    EXPECT_EQ(SetOpenDetection(0, 0, 3), 0);
+    EXPECT_EQ(m_nPOpen, 0);
+    for (int largest : {16, 15}) {
+        SetUp();
+        Chip(20);
+        m_nPOpen = 0;
+        m_nDefaultIndex = 0;
+        m_ResultTable[0].mode9931.nMaxScanOpen = largest;
+        m_DefaultPara.nRefreshRate = 12345;
+        ASSERT_EQ(SetOpenDetection(0, 1, 1), 0) << largest;
+        ASSERT_GT(m_nResultNum, 0);
+        if (largest == 16)
+            EXPECT_EQ(m_DefaultPara.nRefreshRate, 12345);
+        else
+            EXPECT_NE(m_DefaultPara.nRefreshRate, 12345);
+    }
+}
+
+// Registers of the 9935 family by version: 20 for detection and 15 to 17
+// for pre-currents in versions 10 and 11, else 22 and 17 to 19; in modes 2,
+// 10 and 11 colour word 0 only, and the older versions' low bits in
+// register 10 (bits 0..2 of colour word 0 there).
+TEST_F(OpenDetectionTest, NineThirtyFiveRegistersByVersion) {
+    for (int version : {10, 11}) {
+        SCOPED_TRACE(version);
+        SetUp();
+        Chip(12, version, 0);
+        const int l = LS9929ADDR;
+        ASSERT_EQ(SetOpenDetectionNew(0, 1, 4, 5, 6), 0);
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(Field(l + 80 + c, 0, 4), 4 + c) << c;
+        EXPECT_EQ(usMain[925], usMain[l + 81]);
+        ASSERT_EQ(SetPreCurrent(100, 50, 0), 0);
+        for (int reg : {15, 16, 17}) {
+            EXPECT_EQ(Field(l + 4 * reg, 0, 5), 63) << reg;
+            EXPECT_EQ(Field(l + 4 * reg + 1, 0, 5), 32) << reg;
+        }
+        int r = 0, g = 0, b = 0;
+        ASSERT_EQ(GetPreCurrent(&r, &g, &b), 0);
+        EXPECT_EQ(r, 99);  // 63 x 2 = 126
+        EXPECT_EQ(g, 50);
+    }
+    // Version 9 in mode 2: one value per register in colour word 0.
+    SetUp();
+    Chip(8, 9, 2);
+    const int l = LS9929ADDR;
+    ASSERT_EQ(SetPreCurrent(100, 50, 0), 0);
+    EXPECT_EQ(Field(l + 68, 0, 5), 63);
+    EXPECT_EQ(Field(l + 72, 0, 5), 32);
+    EXPECT_EQ(Field(l + 76, 0, 5), 0);
+    int r = 0, g = 0, b = 0;
+    usMain[l + 40] = 0b011;
+    ASSERT_EQ(GetPreCurrent(&r, &g, &b), 0);
+    EXPECT_EQ(r, 100);  // 127
+    EXPECT_EQ(g, 51);   // 65
+    EXPECT_EQ(b, 0);
+    usMain[l + 89] = 9;
+    int t = 0, on = 0;
+    ASSERT_EQ(GetOpenDetectionNew(&t, &on, &r, &g, &b), 0);
+    EXPECT_EQ(g, 0);  // colour word 0 of register 22 for all three
 }
 
 }  // namespace

@@ -53,6 +53,16 @@ TEST_F(ThreeDTest, NineThirtyFactorTwoUsesTheSubframeRatio) {
     GetDefault3DPara();
     EXPECT_EQ(m_n3DMax, 3706);
     EXPECT_EQ(m_n3DPara, 3335);
+    // Factor 3: r = 2 x 13 / (3 x 11 + 2 x 2) = 26 / 37, 8164.4 us of
+    // shifting; factor 0 counts the whole record (r = 1), leaving none.
+    m_n9930cFactor = 3;
+    GetDefault3DPara();
+    EXPECT_EQ(m_n3DMax, 1835);
+    EXPECT_EQ(m_n3DPara, 1651);
+    m_n9930cFactor = 0;
+    GetDefault3DPara();
+    EXPECT_EQ(m_n3DMax, 0);
+    EXPECT_EQ(m_n3DPara, 0);
 }
 
 TEST_F(ThreeDTest, CustomTimesAndOff) {

@@ -5,6 +5,7 @@
 #include "ChipSettingsFixture.h"
 #include "DisplaySettings.h"
 #include "GammaTables.h"
+#include "Sc9935Records.h"
 #include "TimingSettings.h"
 
 namespace {
@@ -30,6 +31,7 @@ protected:
         r.mode9931.subframeCount9931 = 80;
         r.mode9919.refreshMultiple9919 = 4;
         r.mode9919.subframeCount9919 = 80;
+        r.mode9935.refreshMultiple9935 = 4;
     }
 };
 
@@ -46,6 +48,14 @@ TEST_F(TimingTest, LargestShiftLength) {
         {"9930 mode 10 counts the scan three times", 6, 0, 10, 0, 64},
         {"9930 factor 2", 6, 0, 0, 2, 384},
         {"9919", 7, 0, 0, 0, 192},
+        // The 9935 family counts 12 sub-frames: 0.95 x 125e6 / (4 x 16 x 60 x
+        // 12) / 2 = 1288.2; in mode 10 the scan counts three times: 429.4.
+        {"9935", 8, 9, 0, 0, 1280},
+        {"9935 mode 10", 8, 9, 10, 0, 416},
+        {"9936", 17, 0, 0, 0, 1280},
+        // The 9929 of version 8 takes the 9930's factor: 3 x 193 = 579.
+        {"9929 v8 factor 3", 4, 8, 0, 3, 576},
+        {"9929 v0 ignores the factor", 4, 0, 0, 3, 192},
     };
     for (const SCase& c : cases) {
         SetUp();
@@ -62,6 +72,9 @@ TEST_F(TimingTest, LargestShiftLength) {
     int length = -1;
     GetMaxShiftLen(&length);
     EXPECT_EQ(length, 160);
+    m_DefaultPara.nRefreshRate = 3000;
+    GetMaxShiftLen(&length);
+    EXPECT_EQ(length, 256);
     // The 9961 has no formula; a mode without sub-frames gives 0.
     SetUp();
     Chip(5);
@@ -112,6 +125,16 @@ TEST_F(TimingTest, JianModeByFirmwareVersion) {
     ASSERT_EQ(SetJianMode(0), 0);
     EXPECT_EQ(Field(998, 14, 14), 0);
     EXPECT_EQ(SetJianMode(2), 6);
+    // Firmware 144 to 207 lets the Jian mode go off.
+    for (int version : {143, 144, 207, 208}) {
+        m_nJianMode = 1;
+        usMain[998] = 1 << 14;
+        m_nIPVersion = version;
+        ASSERT_EQ(SetJianMode(0), 0);
+        const int off = version >= 144 && version <= 207;
+        EXPECT_EQ(m_nJianMode, off ? 0 : 1) << version;
+        EXPECT_EQ(Field(998, 14, 14), off ? 0 : 1) << version;
+    }
     usMain[998] = 1 << 14;
     int mode = -1;
     ASSERT_EQ(GetJianMode(&mode), 0);
@@ -142,8 +165,26 @@ TEST_F(TimingTest, DeltaKPortPhaseBackModeAndTestFile) {
     struct SCase {
         int chip, mode, phase, code;
     };
-    const SCase cases[] = {{4, 11, 20, 3}, {4, 0, 20, 3}, {4, 11, 10, 2},
-                           {4, 11, 70, 4}, {5, 0, 40, 4}, {5, 0, 20, 3}};
+    const SCase cases[] = {{4, 11, 20, 3},
+                           {4, 0, 20, 3},
+                           {4, 11, 10, 2},
+                           {4, 11, 70, 4},
+                           {5, 0, 40, 4},
+                           {5, 0, 20, 3},
+                           // The first and last phase of each band.
+                           {4, 11, 0, 4},
+                           {4, 11, 1, 2},
+                           {4, 11, 16, 2},
+                           {4, 11, 17, 3},
+                           {4, 11, 32, 3},
+                           {4, 11, 33, 4},
+                           {4, 11, 64, 4},
+                           {4, 11, 65, 4},
+                           {6, 2, 1, 2},
+                           {5, 0, 32, 3},
+                           {5, 0, 33, 4},
+                           {5, 0, 64, 4},
+                           {5, 0, 65, 3}};
     for (const SCase& c : cases) {
         Chip(c.chip, 0, c.mode);
         usMain[13] = 0;
@@ -210,6 +251,23 @@ TEST_F(DefaultGammaTest, DefaultsByChip) {
     EXPECT_EQ(current, 3);
     EXPECT_EQ(start, 3);
     m_nCustomGammaFlag = 0;
+
+    // Without the Nuvalo flag the 9935 reports the second and third fields
+    // of its 16-to-16 record, the 9935B the fourth and fifth.
+    for (int chip : {8, 12}) {
+        Chip(chip, 9);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        ASSERT_EQ(ExplainData(), 0);
+        m_nJianModeNuvalo = 0;
+        m_n16to16Version = 2;
+        ASSERT_EQ(GetDefaultGammaPara(&start, &step), 0);
+        const bool later = chip == 12;
+        EXPECT_EQ(start, later ? data_9935_16t16.low_limit : data_9935_16t16.start) << chip;
+        EXPECT_EQ(step, later ? data_9935_16t16.low_step : data_9935_16t16.step) << chip;
+        ASSERT_EQ(GetGammaStep6619(&current), 0);
+        EXPECT_EQ(current, step) << chip;
+    }
 
     Chip(22);
     start = step = -1;

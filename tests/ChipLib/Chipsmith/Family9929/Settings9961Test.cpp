@@ -63,6 +63,14 @@ TEST_F(PadTest, Version6WordsAndReadBack) {
     EXPECT_EQ(SetPadInfor9961(pads, 2), 0);
     EXPECT_EQ(Field(kBlock + 2, 4, 9), 59);
     EXPECT_EQ(Field(kBlock + 3, 4, 9), 63);
+    // With bit 0 of the start colour set the 9806 codes them 46 and 63.
+    Chip(6, 2, 3, 1);
+    m_n9806 = 1;
+    EXPECT_EQ(SetPadInfor9961(pads, 2), 0);
+    EXPECT_EQ(Field(kBlock + 2, 4, 9), 46);
+    EXPECT_EQ(Field(kBlock + 3, 4, 9), 63);
+    EXPECT_EQ(Field(kBlock + 4, 4, 5), 3);
+    EXPECT_EQ(Field(kBlock + 5, 4, 5), 3);
 }
 
 TEST_F(PadTest, SlotLayoutAndReadBack) {
@@ -77,6 +85,8 @@ TEST_F(PadTest, SlotLayoutAndReadBack) {
         {1, 16, {1, 2, 3, 4}, {12, 8, 5, 3}, {7, 2, 3, 4}},
         // Lines wrap at the scan count; a negative step gets it back.
         {0, 8, {2, 4, 4}, {3, 7, 3}, {0, 4, 4}},
+        // The others take 12 of 8 lines: chip 0 is left 0, not -4.
+        {0, 8, {0, 4, 4, 4}, {3, 7, 3, 7}, {0, 4, 4, 4}},
     };
     for (const auto& c : cases) {
         const int n = static_cast<int>(c.pads.size());

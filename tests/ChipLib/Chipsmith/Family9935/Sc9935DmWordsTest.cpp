@@ -46,6 +46,22 @@ TEST(Sc9935DmWords, FineCodePairPacking) {
     EXPECT_EQ(format_dm_data_new_uni_9936(nullptr), kSc9935NullRecord);
 }
 
+// The older format packs a step word and a segment word into four words:
+// X = 0xABCD + (3 << 16), Y = 0x7A5F3 >> 2 = 0x1E97C.
+TEST(Sc9935DmWords, OlderFormatQuadWords) {
+    auto r = std::make_unique<sc9935_16t16>();
+    r->seg_scale[3] = 0xABCD;
+    r->seg_code[3] = 0x7A5F3;
+    r->seg_scale[255] = 77;
+    r->seg_scale[256] = 88;
+    for (int& v : r->dm_seg_scale) v = -1;
+    ASSERT_EQ(format_dm_data_new_v1(r.get()), kSc9935Ok);
+    const std::vector<int> quad(r->dm_seg_code + 12, r->dm_seg_code + 16);
+    EXPECT_EQ(quad, (std::vector<int>{0xABCD, 3, 0xE97C, 1}));
+    EXPECT_EQ(r->dm_seg_scale[255], 77);
+    EXPECT_EQ(r->dm_seg_scale[256], -1);
+}
+
 // Words 2048 to 6143 of the image as the entries copy them, read back.
 TEST(Sc9935DmWords, ImageBlocksDecodeBackToTheTables) {
     auto r = JianTables();
@@ -102,6 +118,21 @@ TEST(Sc9935DmWords, JianCheckAgreesWithTheGrayCodes) {
     r->gammamax = 500;
     ASSERT_EQ(FindGammaFrom16t16Code_old(levels, r.get()), kSc9935Ok);
     EXPECT_EQ(levels[0], r->check_code[500]);
+}
+
+// A line index past line_num - 1 reads slot 63: two lines, segment 4 with a
+// step of 1, level 130 is position 2.
+TEST(Sc9935DmWords, JianCheckLineIndexPastTheLines) {
+    auto r = std::make_unique<sc9935_16t16>();
+    r->line_num = 2;
+    r->line_order[1] = 3;
+    r->line_order[2] = 5;
+    r->line_order[63] = 9;
+    r->seg_code[1] = 4 << 12;
+    r->seg_scale[4] = 1;
+    ASSERT_EQ(check9935_16t16_new_v2(r.get()), kSc9935Ok);
+    EXPECT_EQ(r->check_code[129], 4 * 64 + 3);
+    EXPECT_EQ(r->check_code[130], 4 * 64 + 9);
 }
 
 TEST(Sc9935DmWords, JianCheckFinePositionsPastTheTable) {
@@ -185,6 +216,66 @@ TEST(Sc9935DmWords, OlderChecksCodesAndTimes) {
     r->minpuls = 0;
     EXPECT_EQ(check9935_16t16(r.get()), kSc9935Refused);
     EXPECT_EQ(check9935_16t16_v2(nullptr), kSc9935NullRecord);
+}
+
+// Column edges of the older decodes, gray shift 0. Segment 5 (width 20)
+// with an offset: the plain check moves on after 64 widths (1280), the
+// others after line_num = 2 widths (40). Level 0 of segment 0 lies past the
+// 256 fine codes.
+TEST(Sc9935DmWords, OlderDecodesAtTheColumnEdges) {
+    auto r = OlderTables();
+    r->rshift = 0;
+    r->minpuls = 1;
+    r->seg_code[0] = 0xFFF;
+    r->time_code[255] = 11;
+    r->time_code[256] = 12;
+    r->seg_code[1] = (5 << 12) | 1270;
+    ASSERT_EQ(check9935_16t16(r.get()), kSc9935Ok);
+    EXPECT_EQ(r->check_code[0], 11);
+    EXPECT_EQ(r->check_code[64], 5 * 64 + 63);  // 1270 / 20
+    EXPECT_EQ(r->check_code[74], 6 * 64);       // 1280: next column, line 0
+
+    r = OlderTables();
+    r->rshift = 0;
+    r->seg_code[1] = (5 << 12) | 40;
+    ASSERT_EQ(check9935_16t16_v2(r.get()), kSc9935Ok);
+    EXPECT_EQ(r->check_code[64], 6 * 64 + r->line_order[0]);
+
+    r = OlderTables();
+    r->rshift = 0;
+    r->gammamax = 65535;
+    r->seg_code[0] = 0xFFF;
+    r->seg_scale[0] = 1;
+    r->time_code[255] = 11;
+    r->time_code[254] = 12;
+    r->seg_code[1] = (5 << 12) | 40;
+    uint16_t levels[256] = {0, 64};
+    ASSERT_EQ(FindGammaFrom16t16Code(levels, r.get()), kSc9935Ok);
+    EXPECT_EQ(levels[0], 11);
+    EXPECT_EQ(levels[1], 6 * 64 + r->line_order[0]);
+}
+
+// The width-pair layout: segment 5 with a pair of 20 (low) and 30 (high),
+// gray shift 7; level 128 is (4096 + 1024) >> 7 = 40, two lines of 20: the
+// next column. Segment 3 past the 1024 fine codes reads the last.
+TEST(Sc9935DmWords, WidthPairCheckAtTheColumnEdge) {
+    auto r = std::make_unique<sc9935_16t16>();
+    r->line_num = 2;
+    r->sub_num = 4;
+    const int row[4] = {4, 10, 20, 30};
+    for (int i = 0; i < 2; ++i)
+        for (int c = 0; c < 4; ++c) r->oe_tbl[i * 4 + c] = row[c];
+    r->line_order[1] = 32;
+    r->rshift = 7;
+    r->seg_scale[0] = 1;
+    r->seg_code[1] = (5 << 12) | 1024;
+    r->seg_scale[1] = 30 * 256 + 20;
+    r->seg_code[2] = 0x3FFF;
+    r->time_code[1023] = 11;
+    r->time_code[1022] = 12;
+    ASSERT_EQ(check9935_16t16_new_v1(r.get()), kSc9935Ok);
+    EXPECT_EQ(r->check_code[128], 6 * 64);
+    EXPECT_EQ(r->check_code[256], 11);
 }
 
 }  // namespace

@@ -83,6 +83,40 @@ TEST(Sc9935GammaRange, SegmentWidthAndCodeTables) {
     EXPECT_EQ(f.code[15], 256 + 0xEE);  // line 2: the caller's entry
 }
 
+// Column sums 8, 20, 20, 120: level 64 lies 16 into the last column, whose
+// width fills both bytes; in the oldest layout a line past 31 keeps its number.
+TEST(Sc9935GammaRange, LastColumnAndHighLineNumbers) {
+    Fixture f;
+    f.table = {4, 10, 10, 60, 4, 10, 10, 60};
+    ASSERT_EQ(f.RunV3(2), kSc9935Ok);
+    EXPECT_EQ(f.seg[1], (6 << 12) + 16);
+    EXPECT_EQ(f.width[1], 60 * 257);
+
+    std::vector<int> table(40 * 2, 10), r0(40, 1), code(256, -7);
+    ASSERT_EQ(Calc16t16For9935(table.data(), r0.data(), nullptr, 2, 40, 0, 0, 5, nullptr, nullptr,
+                               code.data(), nullptr, nullptr, nullptr, nullptr),
+              kSc9935Ok);
+    EXPECT_EQ(code[33], 33);
+}
+
+// The oldest range builds its table: factor (2 x 32 - 30) / (30 - 21) + 1 over
+// all 6 source values, each line taking 2 of them; line 1 goes to row 16 (5
+// bits reversed). The range sums the first 2 x 3 entries, without 1023/1024.
+TEST(Sc9935GammaRange, OldestRangeStretchesItsOwnTable) {
+    const std::vector<int> src = {4, 10, 6, 8, 1, 1}, r0 = {1, 2};
+    std::vector<int> dst(64 * 3, 0);
+    int max = -1, start = -1, step = -1, shift = -1;
+    ASSERT_EQ(CalcGammaMaxStartStep(dst.data(), r0.data(), src.data(), 3, 2, 32, 5, 3, &max, &start,
+                                    &step, &shift),
+              kSc9935Ok);
+    EXPECT_EQ(std::vector<int>(dst.begin(), dst.begin() + 3), (std::vector<int>{3, 4, 28}));
+    EXPECT_EQ(std::vector<int>(dst.begin() + 48, dst.begin() + 51), (std::vector<int>{6, 9, 19}));
+    EXPECT_EQ(max, 35);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(shift, 0);
+}
+
 TEST(Sc9935GammaRange, VariantsOfTheLayout) {
     Fixture f;
     ASSERT_EQ(Calc16t16For9935_new_v1(f.table.data(), f.r0.data(), nullptr, 4, 2, 0, 0, 6, 2,

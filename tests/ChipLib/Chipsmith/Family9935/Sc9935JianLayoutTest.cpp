@@ -192,4 +192,33 @@ TEST(Sc9935JianLayoutNewV1, TablesFromTheWeights) {
     EXPECT_EQ(sc9935_16t16_calc_new_v1(b.get(), r.get()), kSc9935Refused);
 }
 
+// Two lines of first width 1000: line 1 starts at 512 and its sub-steps of
+// 1024 / 2000 = 0.512 share positions 512 and 513. The plain version ascends
+// (the larger sub-step wins) and takes no unit; the supplemented one descends.
+TEST(Sc9935JianLayoutMarks, SharedPositionsByVersion) {
+    const struct {
+        const char* name;
+        int (*fn)(sc9935_oecalc_blk*, sc9935_16t16*);
+        double unit;
+        int at512, at513;
+    } cases[] = {
+        {"plain", sc9935_16t16_calc_new_v2, 2.0, 64 + 32, 192 + 32},
+        {"sup", sc9935_16t16_calc_new_v2_sup, 1.0, 32, 128 + 32},
+    };
+    for (const auto& c : cases) {
+        auto b = std::make_unique<sc9935_oecalc_blk>();
+        auto r = std::make_unique<sc9935_16t16>();
+        b->line_num = r->line_num = 2;
+        b->sub_num = 4;
+        b->line_first_oe[0] = b->line_first_oe[1] = 1000;
+        for (int k = 0; k < 4; ++k) b->sub_share_int[k] = 128;
+        b->oe_unit = c.unit;
+        ASSERT_EQ(c.fn(b.get(), r.get()), kSc9935Ok) << c.name;
+        EXPECT_DOUBLE_EQ(b->sub_time_scale, 0.512) << c.name;
+        EXPECT_EQ(r->time_code[511], 0) << c.name;
+        EXPECT_EQ(r->time_code[512], c.at512) << c.name;
+        EXPECT_EQ(r->time_code[513], c.at513) << c.name;
+    }
+}
+
 }  // namespace

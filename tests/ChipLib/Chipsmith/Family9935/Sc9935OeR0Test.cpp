@@ -1,6 +1,7 @@
 // OE/R0 tables of the 9935 in jian mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -101,10 +102,12 @@ TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
         ASSERT_EQ(Calc9935OeR0_all_new_v1_sup(b.get(), r.get(), 0, 0), kSc9935Ok);
         // Limit 0 acts as 2, so every step is taken as it is; 20 acts as 8, so
         // steps 6 and 8 (at counts 31 and 46, past 28 and 40) get 3 units added.
+        // Level 6 (count 54) is not past the running limit 54 and is skipped;
+        // level 7's step 9 passes 8 and is taken as it is.
         if (limit == 0)
-            EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{20, 8, 5, 6}));
+            EXPECT_EQ(Head(b->line_first_oe, 5), (std::vector<int>{20, 8, 5, 6, 7}));
         else
-            EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{20, 8, 12, 14}));
+            EXPECT_EQ(Head(b->line_first_oe, 5), (std::vector<int>{20, 8, 12, 14, 9}));
     }
 
     // A limit below the unit is raised to it: with steps of 2 (one unit) and
@@ -125,11 +128,25 @@ TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
     m_n16to16Mode = 0;
     ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
     EXPECT_EQ(Head(b->line_first_oe, 20), std::vector<int>(20, 20));
+    for (int lines : {19, 21}) {
+        SetUp();
+        b->line_num = lines;
+        m_n16to16Mode = 0;
+        ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
+        EXPECT_EQ(b->line_first_oe[3], 8) << lines;
+    }
+
+    // Plain: a short step whose count equals min_cnt + 4 = 14 is skipped.
+    // Steps 10, 2, 2, 3: level 4 (count 17) gives 3 + 3.
     SetUp();
-    b->line_num = 19;
-    m_n16to16Mode = 0;
-    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2_test(b.get(), r.get(), 0, 0), kSc9935Ok);
-    EXPECT_EQ(b->line_first_oe[3], 8);
+    {
+        double t = 10;
+        b->gray_time[1] = t;
+        for (int k = 2; k <= 255; ++k) b->gray_time[k] = t += k == 4 ? 3 : 2;
+    }
+    ASSERT_EQ(Calc9935OeR0_all_new_v1(b.get(), r.get(), 1, 0), kSc9935Ok);
+    ASSERT_EQ(b->gray_cnt[3], 14);
+    EXPECT_EQ(Head(b->line_first_oe, 4), (std::vector<int>{10, 4, 6, 5}));
 
     // Pure delta: the gray steps themselves, and the unit raised to the low pulse.
     SetUp();
@@ -142,10 +159,40 @@ TEST_F(Sc9935OeR0, EdgeCasesOfTheR0Lists) {
     for (int m = 2; m < 32; ++m) EXPECT_EQ(b->line_first_oe[m], b->gray_cnt_step[m]) << m;
     EXPECT_EQ(b->diff_delta[4], 5);
     EXPECT_EQ(r->oe_div, 3);
+    // A low pulse above min_oe raises the min width too.
+    SetUp();
+    b->base_oe = 30;
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_pure_delta(b.get(), r.get(), 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->line_first_oe[0], 30);
+    EXPECT_EQ(b->gray_cnt_step[1], 30);
 
     init_9935_diff_delta(b.get());
     EXPECT_EQ(Head(b->diff_delta, 3), (std::vector<int>{0, 1, 1}));
     init_9935_diff_delta(nullptr);
+}
+
+// Clock versions: a frame of 16384 is halved 14 times to 1.0 (bits 15, shift
+// 1); 16385 needs a 15th (shift 0).
+TEST_F(Sc9935OeR0, FrameBitLengthAndWeights) {
+    for (int total : {16384, 16385}) {
+        SetUp();
+        b->line_num = 1;
+        b->oe_total = total;
+        ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2(b.get(), r.get(), 0, 0), kSc9935Ok) << total;
+        EXPECT_EQ(b->gray_shift, total == 16384 ? 1 : 0) << total;
+    }
+    SetUp();
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2(b.get(), r.get(), 0, 0), kSc9935Ok);
+    double largest = 0.0;
+    for (int x = b->sub_num; x < b->line_num * b->sub_num; ++x)
+        largest = std::max(largest, b->oe_weight[x]);
+    EXPECT_DOUBLE_EQ(b->max_weight, largest);
+    // A table summing to less than nothing is weighed on full: full x unit / full.
+    SetUp();
+    for (int& v : b->line_first_oe) v = -100000;
+    b->line_first_oe[1] = 0;  // entry 1 takes its part of the budget
+    ASSERT_EQ(Calc9935OeR0_all_new_v1_sup_v2(b.get(), r.get(), 0, 1), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->weight_scale, 2.0);
 }
 
 TEST_F(Sc9935OeR0, RefusesBlocksWithoutWriting) {

@@ -46,10 +46,16 @@ TEST(Sc9935OeTables, Dividers) {
         int (*fn)(int*, const int*, int, int, int, int, int, int*, int*);
         int nmax, total, unit, div;
     } cases[] = {
-        {Calc9935OeTble_v4, 16, 512, 6, 1},         {Calc9935OeTble_v4, 16, 513, 6, 2},
-        {Calc9935OeTble_v4, 16, 1500, 6, 3},        {Calc9935OeTble_v4, 16, 1500, 60, 4},
-        {Calc9935OeTble_v4_pm_v7, 16, 5000, 60, 1}, {Calc9935OeTble_v4_pm_v7, 32, 1000, 6, 1},
+        {Calc9935OeTble_v4, 16, 512, 6, 1},
+        {Calc9935OeTble_v4, 16, 513, 6, 2},
+        {Calc9935OeTble_v4, 16, 1500, 6, 3},
+        {Calc9935OeTble_v4, 16, 1500, 60, 4},
+        {Calc9935OeTble_v4_pm_v7, 16, 5000, 60, 1},
+        {Calc9935OeTble_v4_pm_v7, 32, 1000, 6, 1},
         {Calc9935OeTble_v4_pm_v7, 64, 4001, 6, 3},
+        // 48 / 3 is 16, not above it: the first divisor stands.
+        {Calc9935OeTble_v4, 16, 1500, 48, 3},
+        {Calc9935OeTble_v4, 16, 1500, 51, 4},
     };
     for (const auto& c : cases) {
         std::vector<int> dst(64 * 64), r0 = R0List();
@@ -59,6 +65,13 @@ TEST(Sc9935OeTables, Dividers) {
             << c.total;
         EXPECT_EQ(div, c.div) << c.nmax << " " << c.total << " " << c.unit;
     }
+    // The R0 unit is divided rounding up: 7 over 2 is 4 (entry 0 of rows 0 and 1).
+    std::vector<int> dst(64 * 64), r0 = R0List();
+    int sub = 0, div = 0;
+    ASSERT_EQ(Calc9935OeTble_v4(dst.data(), r0.data(), 32, 4, 1180, 10, 7, &sub, &div), kSc9935Ok);
+    ASSERT_EQ(div, 2);
+    EXPECT_EQ(dst[0], 4);
+    EXPECT_EQ(dst[sub], 16);
 }
 
 TEST(Sc9935OeTables, SmallestCountsCapAndSum) {
@@ -87,6 +100,33 @@ TEST(Sc9935OeTables, SmallestCountsCapAndSum) {
     EXPECT_EQ(sum, std::accumulate(dst.begin(), dst.begin() + 3 * sub, 0));
     EXPECT_EQ(Calc9935OeTble_new_v1(dst.data(), r0.data(), 32, 3, 1000, 10, 5, &sub, &div, nullptr),
               kSc9935Ok);
+}
+
+// The frame P = oe_total x lines chooses rounding 0.5, or truncation after an
+// offset of (P - 32768) / 16384 for P in 32768..65999. The ratio tends to 1.6.
+TEST(Sc9935OeTables, FrameRangeOfTheOffset) {
+    const std::vector<int> rounded = {10, 16, 26, 41, 66, 105, 168, 268, 429, 687, 1100, 1759};
+    const struct {
+        int lines, total;
+        std::vector<int> widths;
+    } cases[] = {
+        {1, 32767, rounded},
+        {1, 32768, {10, 15, 25, 40, 65, 104, 167, 268, 429, 687, 1099, 1759}},
+        {1, 65999, {10, 19, 34, 57, 95, 156, 253, 408, 656, 1053, 1688, 2705}},
+        {1, 66000, rounded},
+        // 64 x 67109489 is 2^32 + 40000: far above the range, not 40000.
+        {64, 67109489, rounded},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> dst(64 * 64), r0 = R0List();
+        int sub = 0, div = 0;
+        ASSERT_EQ(Calc9935OeTble_new_v1(dst.data(), r0.data(), 16, c.lines, c.total, 10, 1, &sub,
+                                        &div, nullptr),
+                  kSc9935Ok)
+            << c.total;
+        ASSERT_EQ(sub, 13);
+        EXPECT_EQ(std::vector<int>(dst.begin() + 1, dst.begin() + 13), c.widths) << c.total;
+    }
 }
 
 TEST(Sc9935OeTables, RefusesTablesPastTheirBuffers) {
@@ -120,6 +160,9 @@ TEST(Sc9935OeTables, StretchedTableInBitReversedRows) {
     // Nothing above the threshold: no finite factor, the rows are only reordered.
     EXPECT_FALSE(std::isfinite(CalcOescaler(src.data(), 2, 32, 64, 100)));
     ASSERT_EQ(Calc9935OeTble(dst.data(), src.data(), 2, 32, 64, 100), kSc9935Ok);
+    EXPECT_EQ(dst[32 * 2 + 1], 31);
+    // A value at the threshold is kept, not stretched by the non-finite factor.
+    ASSERT_EQ(Calc9935OeTble(dst.data(), src.data(), 2, 32, 64, 31), kSc9935Ok);
     EXPECT_EQ(dst[32 * 2 + 1], 31);
 }
 

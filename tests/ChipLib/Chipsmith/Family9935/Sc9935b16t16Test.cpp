@@ -81,6 +81,46 @@ TEST_F(Sc9935b16t16, FactorTwo) {
     EXPECT_EQ(b->gray_code[3], 256);
 }
 
+TEST_F(Sc9935b16t16, FactorTwoEdges) {
+    // Half of level 1 lifts every gray level: 6000 + 500 = 6500 is time point
+    // (6500 >> 3) / 800 = 1, where 6000 alone would be point 0.
+    res->gray_value[1] = 1000;
+    res->gray_value[2] = 6000;
+    // A disabled subfield above the R0 group has no time; line_extra gives part.
+    b->sub_valid[4 + 3] = 0.0;
+    // Shares summing to 412: level 450 passes every subfield and codes as low.
+    b->sub_share_int[3] = 100;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_a_x2(b.get(), res.get()), kSc9935Ok);
+    EXPECT_EQ(res->gray_code[1], 0);
+    EXPECT_EQ(res->gray_code[2], 160);
+    EXPECT_DOUBLE_EQ(b->sub_time[3], 4.0);
+    EXPECT_DOUBLE_EQ(b->sub_time[4 + 3], 0.0);
+    EXPECT_EQ(res->seg_code[450], 7 * 512 + 450);     // floate12 of 57600
+    EXPECT_EQ(res->seg_code[411], 2956 + (5 << 12));  // 99 x 128 into subfield 3
+
+    // Unaligned range: a code-word level is scaled first; 12800 x 0.5 is point 1.
+    SetUp();
+    b->not_65535_align = 1;
+    b->weight_scale = 0.5;
+    b->line_extra[1] = 0.5;
+    b->sub_valid[4 + 3] = 0.0;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_a_x2(b.get(), res.get()), kSc9935Ok);
+    EXPECT_EQ(res->idx_code[kIdx12800], 160);
+    EXPECT_EQ(res->idx_code[kIdx6400], 0);
+    EXPECT_DOUBLE_EQ(b->sub_time[4 + 3], 2.0);
+
+    // R 0: the low time is subfield 0 of every line and only that time is set;
+    // H = (R - 1) L 2 = -4 over G = 5 + 5.
+    SetUp();
+    b->r0_scale = 0;
+    b->oe_tbl[0] = b->oe_tbl[4] = 5;
+    for (double& t : b->sub_time) t = 7.0;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_a_x2(b.get(), res.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->sub_time_scale, -0.4);
+    EXPECT_DOUBLE_EQ(b->sub_time[4], -2.0);
+    EXPECT_DOUBLE_EQ(b->sub_time[5], 7.0);
+}
+
 TEST_F(Sc9935b16t16, ModeB) {
     ASSERT_EQ(sc9935b_16t16_calc_mode_b(b.get(), res.get()), kSc9935Ok);
     // H = R L = 4 over G = 80 (subfields 0..R): 0.5, 0.5, 1, 2.
@@ -95,6 +135,39 @@ TEST_F(Sc9935b16t16, ModeB) {
     EXPECT_EQ(res->idx_code[kIdx32000], 96);   // t 3
     EXPECT_EQ(res->idx_code[kIdx40960], 128);  // field 2, line 0
     EXPECT_EQ(res->gray_code[5], 128);
+}
+
+// A third line: its points start after the R0 time of line 1 (subfields
+// 0..R in mode b, 0..R-1 with factor 2). Slots of 3 lines: 0, 16, 32.
+TEST_F(Sc9935b16t16, LaterLinesStartAfterTheEarlierLinesTime) {
+    const struct {
+        const char* name;
+        CalcFn fn;
+        std::vector<int> codes;
+    } cases[] = {
+        // G = 3 x 40, H = 6: times 0.5, 0.5, 1, 2; line 2 from 2.
+        {"mode b", sc9935b_16t16_calc_mode_b, {0, 16, 64 + 16, 32, 64 + 32, 64 + 32}},
+        // G = 3 x 20, H = 6: times 1, 1, 2, 4; line 2 from 2.
+        {"x2", sc9935b_16t16_calc_mode_a_x2, {0, 144, 208, 160, 224, 224}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        b->line_num = res->line_num = 3;
+        for (int j = 0; j < 4; ++j) {
+            b->oe_tbl[8 + j] = b->oe_tbl[j];
+            b->sub_valid[8 + j] = 1.0;
+        }
+        for (int& v : res->seg_scale) v = -5;
+        ASSERT_EQ(c.fn(b.get(), res.get()), kSc9935Ok) << c.name;
+        EXPECT_EQ(res->line_order[2], 32) << c.name;
+        EXPECT_EQ(TimeCodes(6), c.codes) << c.name;
+    }
+    // Mode b writes seg_scale 0..n-2 only.
+    SetUp();
+    for (int& v : res->seg_scale) v = -5;
+    ASSERT_EQ(sc9935b_16t16_calc_mode_b(b.get(), res.get()), kSc9935Ok);
+    EXPECT_NE(res->seg_scale[2], -5);
+    EXPECT_EQ(res->seg_scale[3], -5);
 }
 
 TEST_F(Sc9935b16t16, FactorFour) {

@@ -2,9 +2,12 @@
 // shares, and the bounds checked before anything is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "sc9935b.h"
 
@@ -45,6 +48,7 @@ TEST_F(Sc9935bOeR0, GrayShiftFollowsTheFrameCount) {
         {1, 1000, 1.0, 5, 1, 8},                            // ten halvings reach 0.98
         {2, 1000, 2.0, 5, 2, 4},                            // T = 2000 / 2
         {1, 100, 1.0, 8, 1, 8},   {4, 1000, 3.0, 4, 3, 3},  // min 8 / 3 rounded up
+        {1, 1024, 1.0, 5, 1, 8},                            // ten halvings reach 1 exactly
     };
     for (const auto& c : cases) {
         SetUp();
@@ -61,6 +65,12 @@ TEST_F(Sc9935bOeR0, GrayShiftFollowsTheFrameCount) {
         EXPECT_EQ(res->gray_value[255], 65535);
         for (int k = 2; k <= 255; ++k) EXPECT_GT(b->gray_cnt[k], b->gray_cnt[k - 1]) << k;
         EXPECT_EQ(b->gray_cnt_distinct[b->gray_cnt_distinct_num - 1], b->gray_cnt[255]);
+        // Gray values are the counts on 65535, rounded.
+        for (int k = 0; k <= 255; ++k)
+            EXPECT_EQ(res->gray_value[k],
+                      std::min(static_cast<int>(b->gray_cnt[k] * 65535.0 / b->gray_cnt[255] + 0.5),
+                               65535))
+                << c.total << " " << k;
     }
 }
 
@@ -175,6 +185,33 @@ TEST_F(Sc9935bOeR0, LatchedSubfieldsLeaveTheGrayScale) {
     EXPECT_DOUBLE_EQ(b->sub_weight_sum[2], sum);
 }
 
+// A latched subfield leaves the gray scale but still counts for the largest
+// weight.
+TEST_F(Sc9935bOeR0, LargestWeightCountsLatchedSubfields) {
+    for (int m = 0; m < 64; ++m) b->line_first_oe[m] = 8;
+    b->line_first_oe[1] = 5000;
+    int counts[2] = {3, 3};
+    Set9935bLatchTble(b.get(), counts, 2);
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2(b.get(), res.get(), 0, 1, 3), kSc9935Ok);
+    EXPECT_EQ(Valid(1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(b->max_weight, Weight(1, 0));
+}
+
+// Degenerate weights leave a rounding rest larger than the subfields above 1:
+// the rest goes round subfields 2 and up only.
+TEST_F(Sc9935bOeR0, ShareRestSkipsSubfieldsZeroAndOne) {
+    for (int m = 0; m < 64; ++m) b->line_first_oe[m] = 100000;
+    b->oe_max_num = 5;
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2(b.get(), res.get(), 0, 1, 2), kSc9935Ok);
+    ASSERT_EQ(b->sub_num, 3);
+    int rounded = 0;
+    for (int j = 0; j < 3; ++j) rounded += std::max(1, static_cast<int>(b->sub_share[j] + 0.5));
+    ASSERT_LE(512 - rounded, -2);  // the rest wraps round
+    EXPECT_EQ(b->sub_share_int[0], static_cast<int>(b->sub_share[0] + 0.5));
+    EXPECT_EQ(b->sub_share_int[1], std::max(1, static_cast<int>(b->sub_share[1] + 0.5)));
+    EXPECT_EQ(b->sub_share_int[0] + b->sub_share_int[1] + b->sub_share_int[2], 512);
+}
+
 TEST_F(Sc9935bOeR0, LatchTableDefaultsAndCounts) {
     int counts[64];
     for (int i = 0; i < 64; ++i) counts[i] = i % 5;
@@ -229,12 +266,83 @@ TEST_F(Sc9935bOeR0, LatchRoutinesSetUpTheFirstTwoSubfields) {
     }
 }
 
+// A short step whose count equals the accumulator is still skipped; the next
+// level takes the line. Counts: 5, then steps of 4 up to 33 at level 8 (the
+// accumulator 5 + 20 + 8), a long step of 30, then steps of 4.
+TEST_F(Sc9935bOeR0, LatchSetupSkipsShortStepsUpToTheAccumulator) {
+    b->min_oe = 5;
+    b->first_oe = 20;
+    b->oe_unit = 4.0;
+    b->gray_time[1] = 5;
+    for (int k = 2; k <= 8; ++k) b->gray_time[k] = 5 + 4 * (k - 1);
+    for (int k = 9; k <= 255; ++k) b->gray_time[k] = 63 + 4 * (k - 9);
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2_latch(b.get(), res.get(), 1, 0, 3), kSc9935Ok);
+    ASSERT_EQ(b->gray_cnt[8], 33);
+    // Level 9 (long): 5 + 25; levels 10, 11, 12 pass 33, 53, 73; 13..16 stay
+    // at or below 93; level 17 passes it.
+    const int second[] = {25, 15, 15, 15, 15};
+    for (int l = 2; l <= 6; ++l) {
+        EXPECT_EQ(b->line_first_oe[l], 5) << l;
+        EXPECT_EQ(b->line_second_oe[l], second[l - 2]) << l;
+    }
+    EXPECT_EQ(res->oe_tbl[2 * b->sub_num + 1], 25);
+}
+
+// Factor 4: the accumulator starts at min + first + 4 div = 41 (level 10);
+// latch mode 2 at 2 min + X + 4 div = 33 with X = 7, and a taken short step
+// gets ((l - 2) / 2) div + X while that stays below the first width.
+TEST_F(Sc9935bOeR0, FactorFourLatchSetupOfLaterLines) {
+    const struct {
+        const char* name;
+        OeR0Fn fn;
+        int longAt;               // level of the one long step (0: none)
+        std::vector<int> second;  // lines 2..6
+    } cases[] = {
+        // Level 11 (long): 5 + 25; then 75 > 41, 79 > 61, 83 > 81, 103 > 101.
+        {"x4 latch", Calc9935b_OeR0_mode_a_x4_v2_latch, 11, {25, 15, 15, 15, 15}},
+        // Level 8 (long, count 59): 5 + 25; then 63, 67, 71 pass 33, 45, 61
+        // and 79 passes 77.
+        {"x4 latch mode 2", Calc9935b_OeR0_mode_a_x4_v2_latch_mode_2, 8, {25, 7, 11, 11, 15}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        b->min_oe = 5;
+        b->first_oe = 20;
+        b->oe_unit = 4.0;
+        double t = 5;
+        b->gray_time[1] = t;
+        for (int k = 2; k <= 255; ++k) b->gray_time[k] = t += k == c.longAt ? 30 : 4;
+        ASSERT_EQ(c.fn(b.get(), res.get(), 1, 0, 3), kSc9935Ok) << c.name;
+        for (int l = 2; l <= 6; ++l) {
+            EXPECT_EQ(b->line_first_oe[l], 5) << c.name << " " << l;
+            EXPECT_EQ(b->line_second_oe[l], c.second[l - 2]) << c.name << " " << l;
+        }
+    }
+}
+
 TEST_F(Sc9935bOeR0, UnalignedRangeUsesUnitsForTheLowLimit) {
     b->oe_unit = 3.0;
     b->not_65535_align = 1;
     ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2(b.get(), res.get(), 0, 0, 3), kSc9935Ok);
     EXPECT_EQ(res->low_limit, 4);  // 8 / 3 rounded up, plus 1
     EXPECT_EQ(res->low_step, 1);
+    // Without the unaligned flag a unit of 0 is a divider of 1.
+    SetUp();
+    b->oe_unit = 0.0;
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2(b.get(), res.get(), 0, 0, 3), kSc9935Ok);
+    EXPECT_EQ(res->oe_div, 1);
+    EXPECT_EQ(res->low_step, 1);
+    // A unit so small the low limit passes every count stays at the largest.
+    SetUp();
+    b->oe_unit = 1e-9;
+    b->not_65535_align = 1;
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2(b.get(), res.get(), 0, 0, 3), kSc9935Ok);
+    EXPECT_EQ(res->low_limit, INT_MAX);
+
+    SetUp();
+    b->oe_unit = 3.0;
+    b->not_65535_align = 1;
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2(b.get(), res.get(), 0, 0, 3), kSc9935Ok);
     // The table's sum before the doubling of entry (0, 1).
     long long s = 0;
     for (int i = 0; i < b->line_num * b->sub_num; ++i) s += res->oe_tbl[i];
@@ -284,6 +392,13 @@ TEST_F(Sc9935bOeR0, RefusesBadBlocksWithoutWriting) {
          3},
         {"R past the subfields", Calc9935b_OeR0_mode_a_x2_v2,
          [](sc9935_oecalc_blk* p) { p->oe_total = 60; }, 3},
+        // The unaligned range is s / unit: no unit, no range.
+        {"unaligned without a unit", Calc9935b_OeR0_mode_a_x2_v2,
+         [](sc9935_oecalc_blk* p) {
+             p->oe_unit = 0.0;
+             p->not_65535_align = 1;
+         },
+         3},
     };
     for (const auto& c : cases) {
         SetUp();

@@ -59,6 +59,17 @@ TEST(Sc9935bOeTables, FactorTwoVersionOneRoundsEachWidth) {
     EXPECT_EQ(t.sum, 2007);
 }
 
+// A budget the 12-subfield floor cannot fill: the search stops at its upper
+// ratio 1.6 and the widths are 16 x 1.6^k rounded, not a larger growth.
+TEST(Sc9935bOeTables, FactorTwoVersionOneGrowthStopsAtItsUpperRatio) {
+    Table t;
+    ASSERT_EQ(t.Run(Calc9935bOeTble_mode_a_x2, 16, 1, 100000, 8, 3, 16), kSc9935Ok);
+    ASSERT_EQ(t.n, 12);
+    const std::vector<int> row = {8, 16, 16, 26, 41, 66, 105, 168, 268, 429, 687, 1100};
+    EXPECT_EQ(t.Row(0), row);
+    EXPECT_EQ(t.sum, std::accumulate(row.begin(), row.end(), 0));
+}
+
 TEST(Sc9935bOeTables, SubfieldCounts) {
     const struct {
         const char* name;

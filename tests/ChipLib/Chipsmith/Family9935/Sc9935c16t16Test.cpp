@@ -123,6 +123,55 @@ TEST_F(Sc9935c16t16, PlainCompAnd1248OnOneFixture) {
     EXPECT_EQ(r->code_scale[3], 21056);  // 12800 held to a multiply by 8: 1600 spills over
 }
 
+// Three lines with different low subfields (10 10 | 20 30 | 10 20, then 20
+// 40), worked from the steps: P(i) sums lines 1..i, the half step is the
+// line's own subfield 1, and the factor-4 comp classes reverse (1, 3) and
+// thin (2, 3) the codes. Low time 100 (K 0) or 160 (K 1) at unit 10.
+TEST_F(Sc9935c16t16, ThreeLinesOfDifferentLowSubfields) {
+    const int rows[3][4] = {{10, 10, 20, 40}, {20, 30, 20, 40}, {10, 20, 20, 40}};
+    auto load = [&](int k) {
+        SetUp();
+        b->line_num = r->line_num = 3;
+        b->r0_scale = k;
+        for (int i = 0; i < 3; ++i)
+            for (int c = 0; c < 4; ++c) b->oe_tbl[i * 4 + c] = rows[i][c];
+    };
+    const struct {
+        const char* name;
+        CalcFn fn;
+        std::vector<int> time;  // entries 0..15
+    } plain[] = {
+        {"x4 1248",
+         sc9935c_16t16_calc_x4_1248,
+         {0, 0, 64, 320, 320, 320, 320, 16, 80, 80, 80, 272, 464, 288, 352, 352}},
+        {"x2",
+         sc9935c_16t16_calc_x2,
+         {0, 0, 64, 192, 192, 192, 192, 16, 16, 16, 144, 144, 160, 224, 224, 224}},
+    };
+    for (const auto& c : plain) {
+        load(0);
+        ASSERT_EQ(c.fn(b.get(), r.get()), kSc9935Ok) << c.name;
+        EXPECT_EQ(std::vector<int>(r->time_code, r->time_code + 16), c.time) << c.name;
+    }
+    const std::vector<int> levels[4] = {
+        {0, 64, 256, 512, 768, 960, 960, 960, 16, 144, 528, 272, 400, 784, 848, 288, 352},
+        {0, 64, 256, 512, 832, 768, 768, 768, 144, 16, 656, 400, 272, 976, 784, 480, 288},
+        {0, 64, 256, 256, 768, 960, 960, 960, 16, 144, 144, 272, 400, 784, 848, 288, 352},
+        {0, 64, 256, 256, 832, 768, 768, 768, 144, 16, 16, 400, 272, 976, 784, 480, 288}};
+    const std::vector<int> times[4] = {
+        {0, 0, 0, 64, 256, 512, 768, 960, 960, 960, 16, 144, 528, 400, 784, 848},
+        {0, 0, 0, 64, 256, 512, 832, 768, 768, 768, 144, 16, 656, 272, 976, 784},
+        {0, 0, 0, 64, 256, 256, 768, 960, 960, 960, 16, 144, 144, 400, 784, 848},
+        {0, 0, 0, 64, 256, 256, 832, 768, 768, 768, 144, 16, 16, 272, 976, 784}};
+    for (int cls = 0; cls < 4; ++cls) {
+        load(1);
+        b->r0_mod_class = cls;
+        ASSERT_EQ(sc9935c_16t16_calc_x4_comp(b.get(), r.get()), kSc9935Ok) << cls;
+        EXPECT_EQ(std::vector<int>(r->level_code, r->level_code + 17), levels[cls]) << cls;
+        EXPECT_EQ(std::vector<int>(r->time_code, r->time_code + 16), times[cls]) << cls;
+    }
+}
+
 TEST_F(Sc9935c16t16, CompRemapParameters) {
     ASSERT_EQ(sc9935c_16t16_calc_x2_comp(b.get(), r.get()), kSc9935Ok);
     EXPECT_DOUBLE_EQ(r->comp_gamma, 1.35);
@@ -131,6 +180,25 @@ TEST_F(Sc9935c16t16, CompRemapParameters) {
     EXPECT_DOUBLE_EQ(r->comp_knee, 16383.0);  // 40 x 65535 / 160
     EXPECT_DOUBLE_EQ(b->sub_time_scale, 5.0 / 40);
     EXPECT_EQ(r->level_code[0], 0);
+    // The total time runs over the shared subfields only: 3 of 4 give 80.
+    SetUp();
+    b->share_num = 3;
+    b->sub_share_int[2] = 312;
+    ASSERT_EQ(sc9935c_16t16_calc_x2_comp(b.get(), r.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(r->comp_knee, 32767.0);  // 40 x 65535 / 80
+}
+
+// Unaligned index points are scaled first: 33280 x 0.5 is the point of 16640.
+TEST_F(Sc9935c16t16, UnalignedIndexPointsAreScaled) {
+    constexpr int kIdx16640 = 7 * 256 + 4;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    const int half = r->idx_code[kIdx16640];
+    ASSERT_NE(half, r->idx_code[kIdx33280]);
+    SetUp();
+    b->not_65535_align = 1;
+    b->weight_scale = 0.5;
+    ASSERT_EQ(sc9935c_16t16_calc_x4_1248(b.get(), r.get()), kSc9935Ok);
+    EXPECT_EQ(r->idx_code[kIdx33280], half);
 }
 
 TEST_F(Sc9935c16t16, FactorFourCompClassRules) {

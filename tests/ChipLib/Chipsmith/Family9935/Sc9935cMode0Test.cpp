@@ -45,6 +45,15 @@ TEST(Sc9935cMode0, TableCountsAndStartingWidths) {
         kSc9935Refused);
     EXPECT_EQ(n, -1);
     EXPECT_EQ(table[0], -7);
+
+    // The whole row: the running sums start at U (K - 1) = 4, the budget 198.
+    int sum = 0;
+    ASSERT_EQ(
+        Calc9935COeTble_mode_0(table.data(), first.data(), 16, 1, 200, 9, 3, 2, &n, &div, &sum),
+        kSc9935Ok);
+    ASSERT_EQ(n, 15);
+    EXPECT_EQ(std::vector<int>(table.begin(), table.begin() + 15),
+              (std::vector<int>{9, 9, 2, 2, 3, 5, 6, 7, 10, 12, 17, 21, 28, 36, 47}));
 }
 
 TEST(Sc9935cMode0, OeR0SpreadsTheSharesOverEverySubfield) {
@@ -111,6 +120,19 @@ TEST(Sc9935cMode0, CodeTablesAndTheSegmentNumbering) {
               (std::vector<int>{64, 32, 96, 128, 160, 192}));
     EXPECT_EQ(b->gray_code[7], 192);
 
+    // Half of level 1 lifts every level: 6000 + 1000 is fine position
+    // (7000 >> 3) / 800 = 1, where 6000 alone is 0.
+    r->gray_value[1] = 2000;
+    r->gray_value[2] = 6000;
+    ASSERT_EQ(sc9935C_16t16_calc_mode_0(b.get(), r.get()), kSc9935Ok);
+    EXPECT_EQ(r->gray_code[1], 0);
+    EXPECT_EQ(r->gray_code[2], 64);
+    // Low shares of 400: 400 x 32 = 12800 needs a multiply by 16, held to 8.
+    b->sub_share_int[0] = 300;
+    b->sub_share_int[2] = 12;
+    ASSERT_EQ(sc9935C_16t16_calc_mode_0(b.get(), r.get()), kSc9935Ok);
+    EXPECT_EQ(r->seg_scale[0], 1600 + 0x4000 + (3 << 10));
+
     // K below 2 has no fine codes.
     b->r0_scale = 1;
     EXPECT_EQ(sc9935C_16t16_calc_mode_0(b.get(), r.get()), kSc9935Refused);
@@ -118,6 +140,23 @@ TEST(Sc9935cMode0, CodeTablesAndTheSegmentNumbering) {
     b->oe_tbl[0] = 0;
     EXPECT_EQ(sc9935C_16t16_calc_mode_0(b.get(), r.get()), kSc9935Refused);
     EXPECT_EQ(sc9935C_16t16_calc_mode_0(nullptr, r.get()), kSc9935NullRecord);
+}
+
+// 64 lines of 18 fine codes (K = 10) count 1152 levels, held to 1022: a
+// sub-step of 10 x 1022 / 11520 = 0.887 clocks, so codes share positions and
+// the first writer keeps each (position 4: line 0 code 4, not code 5).
+TEST(Sc9935cMode0, LevelCountIsHeldTo1022) {
+    auto b = std::make_unique<sc9935_oecalc_blk>();
+    auto r = std::make_unique<sc9935_16t16>();
+    b->line_num = r->line_num = 64;
+    b->sub_num = 12;
+    b->r0_scale = 10;
+    for (int x = 0; x < 64 * 12; ++x) b->oe_tbl[x] = 10;
+    for (int c = 0; c < 12; ++c) b->sub_share_int[c] = c < 11 ? 43 : 39;
+    ASSERT_EQ(sc9935C_16t16_calc_mode_0(b.get(), r.get()), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->sub_time_scale, 1022.0 / 11520);
+    EXPECT_EQ(r->time_code[4], 4 * 64);
+    EXPECT_EQ(r->time_code[12], 13 * 64);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // OE tables and OE/R0 preparation of the 9935C, plain and delta.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -77,6 +79,14 @@ TEST(Sc9935cOeTables, CountsAndFixedSubfields) {
         {"x1 32", Calc9935cOetable_x1, 32, 10000, 20, 0, 21, 21, {5, 10, 10}},  // U 5, K 11
         {"x1 64", Calc9935cOetable_x1, 64, 10000, 0, 0, 64, 64, {5, 10}},
         {"x2 l3 64", Calc9935cOetable_delta_x2_l3, 64, 10000, 3, 0, 58, 58, {}},
+        // Class edges: above 32 nothing is raised to 12; K clamps per class.
+        {"x4 64 small budget", Calc9935cOetable_x4, 64, 40, 0, 0, 5, 5, {8, 10}},
+        {"x4 class 3", Calc9935cOetable_x4, 64, 1000, 1, 3, 49, 49, {8, 8, 10}},
+        {"x2 32 small budget", Calc9935cOetable_x2, 32, 100, 1, 0, 12, 11, {6, 12, 12}},
+        {"x2 64 K clamps to 13", Calc9935cOetable_x2, 64, 10000, 14, 0, 23, 23, {6, 12, 12}},
+        {"x1 16", Calc9935cOetable_x1, 16, 10000, 3, 0, 13, 13, {5, 10, 10, 10, 10}},
+        // Delta above 32: 58 - 7K, heads in 1..K + 1 (3 here), then P.
+        {"delta 64", Calc9935cOetable_delta, 64, 10000, 2, 0, 44, 44, {3, 3, 3, 10}},
     };
     for (const auto& c : cases) {
         Para t(c.nmax, c.total, c.r0);
@@ -205,6 +215,20 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
         EXPECT_EQ(res->low_step, 2 * 65536 / 2400 + 1);
         EXPECT_EQ(res->oe_div, 2);
         EXPECT_EQ(res->step, 2);
+        // The largest weight of lines 1 and up.
+        double largest = 0.0;
+        for (int x = b->sub_num; x < 6 * b->sub_num; ++x)
+            largest = std::max(largest, b->oe_weight[x]);
+        EXPECT_DOUBLE_EQ(b->max_weight, largest) << c.name;
+    }
+    // The factor-4 routine hands the R0 modification class to its table: class
+    // 2 halves the equal low subfields (4U = 8 for 8U = 16).
+    for (int cls : {0, 2}) {
+        SetUp();
+        b->oe_max_num = 64;
+        b->r0_mod_class = cls;
+        ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
+        EXPECT_EQ(b->oe_tbl[2], cls == 0 ? 16 : 8) << cls;
     }
     // Unaligned range: the low limit counts units, the maximum is Z / unit.
     SetUp();
@@ -216,6 +240,33 @@ TEST_F(Sc9935cOeR0, FactorRoutinesFillWeightsSharesAndGrayValues) {
     long long z = 0;
     for (int x = 0; x < 6 * b->sub_num; ++x) z += b->oe_tbl[x];
     EXPECT_NEAR(res->gammamax, z / 3.0, 1.0);
+    // A unit so small the low limit passes every count stays at the largest.
+    SetUp();
+    b->not_65535_align = 1;
+    b->oe_unit = 1e-9;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 0, 1), kSc9935Ok);
+    EXPECT_EQ(res->low_limit, INT_MAX);
+}
+
+// A first subfield that outweighs the rest: the other shares round to 0, are
+// given 1, and the rest of -18 goes round subfields G-1 down to 2, never 1.
+TEST_F(Sc9935cOeR0, SharesOfTinySubfieldsAreLiftedThenCorrected) {
+    for (int i = 0; i < 64; ++i) b->line_first_oe[i] = 1000000;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 1, 1), kSc9935Ok);
+    const int g = b->share_num;
+    ASSERT_EQ(g, 19);
+    ASSERT_LT(b->sub_share[1], 0.5);
+    EXPECT_EQ(b->sub_share_int[0], static_cast<int>(0.5 + b->sub_share[0]));
+    EXPECT_EQ(b->sub_share_int[1], 1);
+    int sum = 0;
+    for (int k = 0; k < g; ++k) sum += b->sub_share_int[k];
+    EXPECT_EQ(sum, 512);
+
+    // A table summing to nothing or less is weighed on the code range M = 8191.
+    SetUp();
+    for (int i = 0; i < 64; ++i) b->line_first_oe[i] = -100000;
+    ASSERT_EQ(Calc9935c_OeR0_x4(b.get(), res.get(), 0, 1, 1), kSc9935Ok);
+    EXPECT_DOUBLE_EQ(b->weight_scale, 65535.0 * 2.0 / 8191);
 }
 
 TEST_F(Sc9935cOeR0, DeltaHeadsWorkedExample) {
@@ -272,6 +323,63 @@ TEST_F(Sc9935cOeR0, DeltaHeadsStopAtTheLastLevel) {
     // A short last step needs no further level.
     b->gray_time[255] = 3.0 * 255;
     EXPECT_EQ(Calc9935c_OeR0_delta(b.get(), res.get(), 1, 0, 0), kSc9935Ok);
+}
+
+// Head walks over steps that sit on every case edge (7/8, 15/16, 31/32,
+// 39/40, 49/50, 59/60, 4/5), min_oe 5, unit 2, 16 lines; the fourth level
+// brings the count to 29, the running total of r0_scale 0, and is skipped.
+TEST_F(Sc9935cOeR0, DeltaHeadsAtEveryCaseEdge) {
+    const int steps[] = {7, 7, 5, 3, 2, 8, 39, 40, 7, 31, 32, 59, 60, 15, 16, 49, 50, 4, 5, 6, 38};
+    const struct {
+        const char* name;
+        OeR0Fn fn;
+        int r0;
+        std::vector<std::vector<int>> heads;
+    } cases[] = {
+        {"delta 0",
+         Calc9935c_OeR0_delta,
+         0,
+         {{5, 8, 9, 8, 5, 31, 5, 5, 15, 5, 5, 11, 38, 9, 9, 9},
+          {8, 8, 9, 39, 35, 32, 54, 55, 16, 44, 45, 11, 3, 9, 9, 9}}},
+        {"delta 1",
+         Calc9935c_OeR0_delta,
+         1,
+         {{5, 8, 5, 5, 5, 5, 5, 8, 5, 8, 8, 8, 8, 8, 8, 8},
+          {8, 8, 34, 26, 54, 11, 45, 10, 33, 9, 9, 9, 9, 9, 9, 9},
+          {16, 16, 40, 32, 60, 49, 4, 18, 3, 17, 17, 17, 17, 17, 17, 17}}},
+        {"delta 2",
+         Calc9935c_OeR0_delta,
+         2,
+         {{5, 8, 5, 5, 5, 5, 5, 8, 8, 8, 8, 8, 8, 8, 8, 8},
+          {8, 8, 34, 26, 15, 11, 33, 9, 9, 9, 9, 9, 9, 9, 9, 9},
+          {16, 16, 20, 32, 20, 49, 1, 17, 17, 17, 17, 17, 17, 17, 17, 17},
+          {16, 16, 20, 59, 20, 50, 1, 17, 17, 17, 17, 17, 17, 17, 17, 17}}},
+        {"x2 l3",
+         Calc9935c_OeR0_delta_x2_l3,
+         0,
+         {{5, 4, 5, 5, 4, 5, 5, 5, 5, 5, 5, 4, 4, 4, 5, 4},
+          {4, 4, 3, 15, 7, 26, 24, 25, 10, 19, 20, 6, 6, 7, 33, 5},
+          {8, 8, 39, 20, 11, 32, 29, 30, 16, 24, 25, 10, 10, 11, 3, 9}}},
+        {"pure",
+         Calc9935c_OeR0_delta_pure,
+         0,
+         {{5, 8, 7, 5, 8, 40, 31, 5, 5, 15, 49, 8, 5, 38, 8, 8},
+          {8, 8, 7, 3, 39, 7, 32, 54, 55, 16, 50, 8, 6, 3, 8, 8}}},
+    };
+    const int count = static_cast<int>(sizeof(steps) / sizeof(steps[0]));
+    for (const auto& c : cases) {
+        SetUp();
+        b->line_num = 16;
+        double t = 7;
+        b->gray_time[1] = t;
+        for (int k = 2; k <= 255; ++k) b->gray_time[k] = t += k - 2 < count ? steps[k - 2] : 3;
+        ASSERT_EQ(c.fn(b.get(), res.get(), 1, 0, c.r0), kSc9935Ok) << c.name;
+        const int32_t* arrays[4] = {b->line_first_oe, b->line_second_oe, b->line_third_oe,
+                                    b->line_fourth_oe};
+        for (size_t h = 0; h < c.heads.size(); ++h)
+            EXPECT_EQ(std::vector<int>(arrays[h], arrays[h] + 16), c.heads[h])
+                << c.name << " H" << h;
+    }
 }
 
 TEST_F(Sc9935cOeR0, RefusesBlocksOutsideTheCallersGuarantees) {

@@ -4,7 +4,13 @@
 #include <string>
 
 #include "ChipSettingsFixture.h"
+#include "ColourErrors.h"
+#include "ColumnBankingTime.h"
+#include "ColumnBlanking.h"
+#include "OeLevels.h"
+#include "OutputCurrents.h"
 #include "PresetIndexFiles.h"
+#include "RowTimings.h"
 #include "TestEnv.h"
 
 namespace {
@@ -188,6 +194,108 @@ TEST_F(PresetIndexTest, ShortOrMalformedFilesChangeNothing) {
     EXPECT_EQ(SetGrayIndex(256), 6);
     EXPECT_EQ(SetGrayIndex(-1), 6);
     EXPECT_EQ(usMain[969], 255 << 8);
+}
+
+// A flash preset's OE levels (+5, +4), the error pulse of all three colours
+// (the new low level when field 5 is 1), colour 0's error values copied, the
+// currents scaled by field 6 (doubled first between selections 15 and 21),
+// and the row down time (+20, field 8 of 0 leaves it; at least twice the
+// new pulse sum, 28).
+TEST_F(PresetIndexTest, FlashPresetLevelsErrorsCurrentsAndDownTime) {
+    Start(4);
+    dFrequence = 10.0;
+    std::string text = "flash\n";
+    for (int i = 0; i < 22; ++i)
+        text += i == 3   ? "0 0 2 3 1 0 0 0 0 0\n"
+                : i == 4 ? "0 0 2 3 2 50 0 0 0 0\n"
+                         : "0 0 2 3 1 50 0 17 0 0\n";
+    Write("def.dat", text);
+    int sel = 0, count = 0;
+    ASSERT_EQ(GetFlashIndex(&sel, &count), 0);
+    ASSERT_EQ(SetCurrent6619(80, 80, 80), 0);
+    ASSERT_EQ(SetRowDownTime(10), 0);
+    ASSERT_EQ(SetError(3, 0, 1, 2, 3, 30), 0);
+    ASSERT_EQ(SetError(3, 1, 4, 5, 6, 40), 0);
+    double before[4] = {0, 0, 0, 0};
+    GetError(0, &before[0], &before[1], &before[2], &before[3]);
+    ASSERT_EQ(SetFlashIndex(2), 0);
+    int level = 0;
+    GetOELoLevel(&level);
+    EXPECT_EQ(level, 7);
+    GetOEHiLevel(&level);
+    EXPECT_EQ(level, 7);
+    for (int c = 0; c < 3; ++c) {
+        double e[4] = {-1, -1, -1, -1};
+        GetError(c, &e[0], &e[1], &e[2], &e[3]);
+        // The first and third values (the second is kept per colour group
+        // by the 9929's error sets).
+        EXPECT_EQ(e[0], before[0]) << c;
+        EXPECT_EQ(e[2], before[2]) << c;
+        EXPECT_EQ(e[3], 7) << c;
+    }
+    // 80 % read back, halved: 40 % (chip value 51, read as 40).
+    int r = 0, g = 0, b = 0;
+    GetCurrent6619(&r, &g, &b);
+    EXPECT_EQ(r, 40);
+    EXPECT_EQ(b, 40);
+    int down = 0;
+    GetRowDownTime(&down);
+    EXPECT_EQ(down, 37);
+    // From 2 to 15 the currents are halved; from 15 to 21 doubled first.
+    ASSERT_EQ(SetFlashIndex(15), 0);
+    GetCurrent6619(&r, &g, &b);
+    EXPECT_EQ(g, 20);
+    ASSERT_EQ(SetFlashIndex(21), 0);
+    GetCurrent6619(&r, &g, &b);
+    EXPECT_EQ(g, 20);
+    // From 21 to 2 they are halved only; field 5 of 2 gives the pulse 63.
+    ASSERT_EQ(SetFlashIndex(4), 0);
+    GetCurrent6619(&r, &g, &b);
+    EXPECT_EQ(g, 10);
+    double e[4] = {0, 0, 0, 0};
+    GetError(2, &e[0], &e[1], &e[2], &e[3]);
+    EXPECT_EQ(e[3], 63);
+    // Field 6 of 0: 50 % whatever they were; field 8 of 0 keeps the down time.
+    ASSERT_EQ(SetRowDownTime(40), 0);
+    ASSERT_EQ(SetFlashIndex(3), 0);
+    GetCurrent6619(&r, &g, &b);
+    EXPECT_EQ(r, 50);
+    EXPECT_EQ(g, 50);
+    EXPECT_EQ(b, 50);
+    GetRowDownTime(&down);
+    EXPECT_EQ(down, 40);
+}
+
+// The other fields of both leakage layouts: banking time (standard: as it
+// stands, 0 leaves it; alternative: +20), blanking status, bank voltage (+2)
+// and down time (+20) of the alternative layout. The banking time and the
+// down time keep above twice the pulse sum (20), as their setters do.
+TEST_F(PresetIndexTest, LeakageBankingTimesAndVoltages) {
+    Start(4);
+    std::string text = "leakage\n";
+    for (int i = 0; i < 24; ++i)
+        text += i == 23 ? "0 0 4 1 1 5 2 0 0\n"
+                        : (i == 1 ? "0 0 0 0 0 0 0 0 0\n" : "0 0 25 0 0 0 0 0 0\n");
+    Write("del.dat", text);
+    int sel = 0, count = 0;
+    ASSERT_EQ(GetLeakageIndex(&sel, &count), 0);
+    ASSERT_EQ(SetLeakageIndex(0), 0);
+    int time = 0;
+    GetColBankingTime(&time);
+    EXPECT_EQ(time, 25);
+    ASSERT_EQ(SetLeakageIndex(1), 0);
+    GetColBankingTime(&time);
+    EXPECT_EQ(time, 25);
+    ASSERT_EQ(SetLeakageIndex(23), 0);
+    GetColBankingTime(&time);
+    EXPECT_EQ(time, 24);
+    int status = 0;
+    GetColBlankingStatus6619(&status);
+    EXPECT_EQ(status, 1);
+    int down = 0;
+    GetRowDownTime(&down);
+    EXPECT_EQ(down, 25);
+    EXPECT_EQ(m_nRowBankingModeR, 2);
 }
 
 }  // namespace

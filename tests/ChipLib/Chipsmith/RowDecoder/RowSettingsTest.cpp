@@ -104,6 +104,11 @@ TEST_F(DecoderTest, LineDecoderParameters) {
         int backBanking, backVoltage, backFlag;
     };
     const SCase cases[] = {
+        {17, 2, 6, 0, 13, 9, 12, 8 + 6, 1, 6, 0},
+        // Modes 18, 3 and 13 report the stored banking mode (2 here).
+        {18, 1, 20, 1, 44, 2, 5, 15, 2, 15, 0},
+        {3, 1, 33, 1, 44, 0, 5, 33, 2, 33, 0},
+        {13, 0, 5, 0, 44, 0, 5, 5, 2, 5, 0},
         {9, 1, 5, 0, 13, 9, 13, 20, 1, 5, 0},
         {15, 1, 9, 1, 44, 0, 5, 39, 1, 9, 1},
         {19, 1, 3, 0, 44, 1, 5, 1 | (12 << 1), 1, 3, 0},
@@ -114,6 +119,7 @@ TEST_F(DecoderTest, LineDecoderParameters) {
         SetUp();
         Image(4, 0);
         m_n9739Mode = c.mode;
+        m_nRowBankingModeR = 2;
         EXPECT_EQ(SetLineDecoderPara(c.banking, c.voltage, c.flag, 0), 0);
         EXPECT_EQ((usMain[c.word] >> c.low) & ((1 << (c.high - c.low + 1)) - 1), c.field) << c.mode;
         int b = -1, v = -1, f = -1, unused = 77;
@@ -129,6 +135,18 @@ TEST_F(DecoderTest, LineDecoderParameters) {
     EXPECT_EQ(r, 1);
     EXPECT_EQ(g, -1);
     EXPECT_EQ(b, -1);
+    // A mode without line-decoder fields writes and reports nothing.
+    SetUp();
+    Image(4, 0);
+    m_n9739Mode = 0;
+    const uint16_t w13 = usMain[13], w44mode0 = usMain[44];
+    EXPECT_EQ(SetLineDecoderPara(1, 5, 1, 0), 0);
+    EXPECT_EQ(usMain[13], w13);
+    EXPECT_EQ(usMain[44], w44mode0);
+    int lb = -1, lv = -1, lf = -1;
+    EXPECT_EQ(GetLineDecoderPara(&lb, &lv, &lf, nullptr), 0);
+    EXPECT_EQ(lb, -1);
+    EXPECT_EQ(lv, -1);
     // Negative values are refused before anything is written.
     SetUp();
     Image(4, 0);

@@ -112,3 +112,28 @@ TEST_F(BalancedSetDlgTest, OutOfRangeDeviceValueSendsNothing) {
         EXPECT_TRUE(Calls().isEmpty()) << v;
     }
 }
+
+// The current sender is the one read, set and saved; a sender of neither
+// class reads nothing, starts at 0 and still saves each step.
+TEST_F(BalancedSetDlgTest, TheCurrentSenderIsUsedAndOtherClassesOnlySave) {
+    AddSenders(3);
+    ASSERT_TRUE(GetProjectData()->SetCurrentSender(2));
+    sender.v = true;
+    sender.z = false;
+    {
+        CBalancedSetDlg dlg(1, 0);
+        EXPECT_EQ(balance.reads, QStringList{"v 2 1 0"});
+        dlg.BalanceBox()->stepUp();
+        EXPECT_EQ(Calls(), (QStringList{"vset 2 1 0 1 3 3", "save 2"}));
+    }
+    balance.reads.clear();
+    balance.calls.clear();
+    sender.calls.clear();
+    sender.v = false;
+    balance.value = 9;
+    CBalancedSetDlg dlg(1, 0);
+    EXPECT_TRUE(balance.reads.isEmpty());
+    EXPECT_EQ(dlg.BalanceBox()->value(), 0);
+    dlg.BalanceBox()->stepUp();
+    EXPECT_EQ(Calls(), QStringList{"save 2"});
+}

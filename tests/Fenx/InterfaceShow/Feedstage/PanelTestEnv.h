@@ -54,7 +54,13 @@ public:
     bool IsInputSignalCutted(int, const SSignalPosInfo&) override { return cutted; }
     bool GetInputSignalCutInfo(int, const SSignalPosInfo&, SSenderVideoAndClipInfo& c) override {
         c.cutWidth = 640;
+        c.bCutOn = 1;
         return true;
+    }
+    QList<SSenderVideoAndClipInfo> cutsSent;
+    uint32_t SetSenderCut(int s, SSenderVideoAndClipInfo& c) override {
+        cutsSent << c;
+        return CFakeFeedstageLogic::SetSenderCut(s, c);
     }
     void ResetSignalStatusForSelectLayer(int, SVSSidePanelInfo* info, int layer) override {
         resetFor = layer;

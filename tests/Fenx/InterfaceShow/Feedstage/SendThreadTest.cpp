@@ -214,3 +214,90 @@ TEST_F(FeedstageTest, AnItemQueuedWhileTheWorkerIdlesIsSent) {
     thread.StopThread();
     EXPECT_EQ(logic.finished.size(), 50);
 }
+
+// Seconds and opacities are scaled in single precision, then truncated: in
+// double 0.7f * 1000 is 699.99.. and the device would get one step less.
+TEST_F(FeedstageTest, TimesAndOpacitiesAreScaledInSinglePrecision) {
+    const struct {
+        SDataToSend item;
+        bool z;
+        QStringList calls;
+    } cases[] = {
+        {SDataToSend::Make(SDataToSend::kFadeTime, SSendFadeTime{0, 0.7f, false}),
+         true,
+         {"fadetime 0 700 1"}},
+        // The 0.001 s bound is strict: fading goes off, the time is 1 ms.
+        {SDataToSend::Make(SDataToSend::kFadeTime, SSendFadeTime{0, 0.001f, true}),
+         true,
+         {"fade 0 0 0", "fadetime 0 1 1"}},
+        {SDataToSend::Make(SDataToSend::kFadeTime, SSendFadeTime{0, 0.0011f, true}),
+         true,
+         {"fade 0 1 0", "fadetime 0 1 1"}},
+        {SDataToSend::Make(SDataToSend::kBlackFadeTime, SSendBlackFadeTime{0, 2.3f, true}),
+         true,
+         {"black 0 1 2300"}},
+        {SDataToSend::Make(SDataToSend::kLayerAlpha, SSendLayerAlpha{0, 1, 0.29f}),
+         false,
+         {"vcoord 0 g0 l1 100 a2900 7,8 90x60"}},
+        {SDataToSend::Make(SDataToSend::kLayerAlpha, SSendLayerAlpha{0, 1, 0.0011f}),
+         false,
+         {"vcoord 0 g0 l1 100 a11 7,8 90x60"}},
+    };
+    logic.layers[0] = {DeviceLayer(0, 0, 1, 1), DeviceLayer(7, 8, 90, 60)};
+    int i = 0;
+    for (const auto& c : cases) {
+        sender.z = c.z;
+        sender.v = !c.z;
+        sender.calls.clear();
+        logic.calls.clear();
+        data->AddDataToSend(c.item, true, 0);
+        EXPECT_EQ(SendAll(data.get(), logic, sender), c.calls) << "case " << i;
+        ++i;
+    }
+}
+
+// The right-eye entries of layers at and above the removed one move down;
+// from layer 7 on only the last entry is cleared.
+TEST_F(FeedstageTest, RemovingAHighOrNegativeZLayerShiftsTheRightEyeEntries) {
+    const struct {
+        int layer;
+        int expected[8];
+    } cases[] = {
+        {7, {10, 11, 12, 13, 14, 15, 16, 0}},  {9, {10, 11, 12, 13, 14, 15, 16, 0}},
+        {6, {10, 11, 12, 13, 14, 15, 17, 0}},  {0, {11, 12, 13, 14, 15, 16, 17, 0}},
+        {-1, {11, 12, 13, 14, 15, 16, 17, 0}},
+    };
+    sender.has3D = true;
+    for (const auto& c : cases) {
+        for (int j = 0; j < 8; ++j) sender.settings3D.rightEyeInputNumber[j].sourceType = 10 + j;
+        sender.set3D.clear();
+        SSendLayerPos p;
+        p.layer = c.layer;
+        data->AddDataToSend(SDataToSend::Make(SDataToSend::kLayerPos, p), true, 0);
+        SendAll(data.get(), logic, sender);
+        ASSERT_EQ(sender.set3D.size(), 1) << c.layer;
+        for (int j = 0; j < 8; ++j)
+            EXPECT_EQ(sender.set3D[0].rightEyeInputNumber[j].sourceType, c.expected[j])
+                << c.layer << " entry " << j;
+    }
+}
+
+TEST_F(FeedstageTest, ZLayerPositionFlagsAreTwoForLockedPlusFourForKeep) {
+    const struct {
+        bool locked, keepWH;
+        const char* call;
+    } cases[] = {
+        {false, false, "pos 0 1 10,20 300x200 f0 0"},
+        {true, false, "pos 0 1 10,20 300x200 f2 0"},
+        {false, true, "pos 0 1 10,20 300x200 f4 0"},
+        {true, true, "pos 0 1 10,20 300x200 f6 0"},
+    };
+    for (const auto& c : cases) {
+        logic.calls.clear();
+        data->AddDataToSend(
+            SDataToSend::Make(SDataToSend::kLayerPos,
+                              SSendLayerPos{0, 1, 10, 20, 300, 200, c.locked, c.keepWH}),
+            true, 0);
+        EXPECT_EQ(SendAll(data.get(), logic, sender), QStringList{c.call});
+    }
+}

@@ -181,3 +181,43 @@ TEST_F(FeedstagePictureTest, RestoreAndEnable) {
     EXPECT_FALSE(off.Slider(CSetTableauDlg::eHue)->isEnabled());
     EXPECT_FALSE(off.RestoreButton()->isEnabled());
 }
+
+// A processor's saturation and contrast are stored in hundredths and shown
+// by integer division: 12099 is 120, never 121.
+TEST_F(FeedstagePictureTest, ProcessorHundredthsAreCutNotRounded) {
+    const struct {
+        int hue, sat, bright, contrast;
+        QList<double> shown;
+        int hueSlider;
+    } cases[] = {
+        {1280, 12099, -30, 9999, {1.25, 120, -30, 99}, 5},
+        {-1280, 99, 30, 20099, {-1.25, 0, 30, 200}, -5},
+        {30720, 20000, 0, 0, {30, 200, 0, 0}, 120},
+    };
+    for (const auto& c : cases) {
+        Stored(true, true, c.hue, c.sat, c.bright, c.contrast);
+        CSetTableauDlg dlg;
+        EXPECT_EQ(Shown(dlg), c.shown) << c.sat;
+        EXPECT_EQ(dlg.Slider(CSetTableauDlg::eHue)->value(), c.hueSlider) << c.hue;
+        EXPECT_EQ(dlg.Slider(CSetTableauDlg::eContrast)->value(), int(c.shown[3])) << c.contrast;
+    }
+}
+
+// The quarter-step check holds for negative hues too.
+TEST_F(FeedstagePictureTest, NegativeHuesAreCheckedInQuarterSteps) {
+    Stored(true, true, 0, 10000, 0, 10000);
+    CSetTableauDlg dlg;
+    CCustomSpinBox* hue = dlg.SpinBox(CSetTableauDlg::eHue);
+    dlg.Slider(CSetTableauDlg::eHue)->setValue(-5);
+    QList<SHwPictureAdjust> sent = Adjusts(Drain());
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_FLOAT_EQ(sent.last().hue, -1.25f);
+    hue->setValue(-1.3);  // the slider stays at -5: refused
+    EXPECT_EQ(hue->toolTip(), "输入数字只能是0.25的倍数");
+    EXPECT_TRUE(Drain().isEmpty());
+    hue->setValue(-30);
+    sent = Adjusts(Drain());
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_FLOAT_EQ(sent.last().hue, -30.0f);
+    EXPECT_TRUE(hue->toolTip().isEmpty());
+}

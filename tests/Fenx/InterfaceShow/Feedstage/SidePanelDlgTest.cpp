@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -18,6 +19,7 @@
 #include "CustomSpinBox.h"
 #include "FeedstageSelectWidget.h"
 #include "FeedstageSidePanelDlg.h"
+#include "NullMonitorLogic.h"
 #include "PanelTestEnv.h"
 #include "RowSignalWidget.h"
 #include "RowSignalsButton.h"
@@ -673,4 +675,559 @@ TEST_F(FeedstageSidePanelTest, DotsShowTheSignal) {
         EXPECT_EQ(QColor(img.pixel(k * 76 + 14, 13)),
                   k % 2 == 0 ? QColor(71, 180, 0) : QColor(118, 118, 118))
             << k;
+}
+
+// Which window controls a user may use: the page lock, a locked or maximised
+// window and fixed positions each take some away; no window takes all.
+TEST_F(FeedstageSidePanelTest, WindowControlsFollowLocksAndFixedPositions) {
+    const struct {
+        const char* what;
+        bool readOnly, locked, max, fixed, fixedTopLeft;
+        bool position, size, keep;
+    } cases[] = {
+        {"free", false, false, false, false, false, true, true, true},
+        {"read-only", true, false, false, false, false, false, false, false},
+        {"locked", false, true, false, false, false, false, false, false},
+        {"maximised", false, false, true, false, false, false, false, false},
+        {"fixed", false, false, false, true, false, false, false, false},
+        {"fixed top-left", false, false, false, false, true, false, true, true},
+    };
+    for (const auto& c : cases) {
+        Layer(0, 0, QRect(0, 0, 800, 600));
+        data->SetLocalLayerLocked(0, 0, c.locked);
+        data->SetLocalLayerToMax(0, 0, c.max, QRect(0, 0, 800, 600));
+        data->SetCurSelectLayer(0, 0);
+        Lock(c.readOnly);
+        panelSender.fixedPosition = c.fixed;
+        panelSender.fixedLeftTop = c.fixedTopLeft;
+        auto p = Panel();
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->isEnabled(), c.position) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eY)->isEnabled(), c.position) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eWidth)->isEnabled(), c.size) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eHeight)->isEnabled(), c.size) << c.what;
+        EXPECT_EQ(p->KeepAspectBox()->isEnabled(), c.keep) << c.what;
+        EXPECT_EQ(p->OneToOneButton()->isEnabled(), c.keep) << c.what;
+    }
+    Lock(false);
+    panelSender.fixedPosition = panelSender.fixedLeftTop = false;
+    data->SetCurSelectLayer(0, -1);
+    auto p = Panel();
+    EXPECT_EQ(p->WndTitle()->toolTip(), "没有选择窗口");
+    for (int b = 0; b < 4; ++b)
+        EXPECT_FALSE(p->WndBox(CFeedstageSidePanelDlg::EWndBox(b))->isEnabled()) << b;
+    EXPECT_FALSE(p->KeepAspectBox()->isEnabled());
+    EXPECT_FALSE(p->OneToOneButton()->isEnabled());
+}
+
+// An SDI input on an SDI-limited model: a size above 1920 by 1080 is set
+// back in the box and nothing else happens; other boards are not limited.
+TEST_F(FeedstageSidePanelTest, SdiInputsAreLimitedTo1920By1080) {
+    Canvas(0, QSize(3840, 2160));
+    panelLogic.sdiLimit = true;
+    const struct {
+        int boardType;
+        CFeedstageSidePanelDlg::EWndBox box;
+        int typed, shown;
+        QRect rect;
+    } cases[] = {
+        {0x20, CFeedstageSidePanelDlg::eWidth, 2000, 1920, QRect(0, 0, 800, 600)},
+        {0x2F, CFeedstageSidePanelDlg::eHeight, 1081, 1080, QRect(0, 0, 800, 600)},
+        {0x2F, CFeedstageSidePanelDlg::eWidth, 1920, 1920, QRect(0, 0, 1920, 600)},
+        {0x30, CFeedstageSidePanelDlg::eWidth, 2000, 2000, QRect(0, 0, 2000, 600)},
+        {0x1F, CFeedstageSidePanelDlg::eHeight, 1200, 1200, QRect(0, 0, 800, 1200)},
+    };
+    for (const auto& c : cases) {
+        SSignalPosInfo sig = Input(32, c.boardType);
+        data->SetLocalLayerSignalType(0, 0, sig);
+        data->SetLocalLayerPosition(0, 0, QRect(0, 0, 800, 600));
+        data->SetCurSelectLayer(0, 0);
+        auto p = Panel();
+        Drain();
+        now += 200;
+        p->WndBox(c.box)->setValue(c.typed);
+        EXPECT_EQ(p->WndBox(c.box)->value(), c.shown) << c.boardType << " " << c.typed;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), c.rect) << c.boardType << " " << c.typed;
+        EXPECT_EQ(Drain().isEmpty(), c.rect == QRect(0, 0, 800, 600)) << c.boardType;
+    }
+}
+
+// "1:1": the cut size, else the detected resolution, else the EDID's; a
+// size off the canvas is refused with a message; no size does nothing.
+TEST_F(FeedstageSidePanelTest, OneToOneGivesTheInputsNativeSize) {
+    struct SCase {
+        const char* what;
+        QSize cut;
+        bool signal, edid;
+        QRect rect;
+        const char* box;
+        uint8_t status = 1;  // the detected record's signal bit
+    };
+    const SCase cases[] = {
+        {"cut", {1280, 720}, true, true, QRect(100, 50, 1280, 720), nullptr},
+        {"signal", {0, 0}, true, true, QRect(100, 50, 1024, 768), nullptr},
+        {"edid", {0, 0}, false, true, QRect(100, 50, 640, 480), nullptr},
+        {"read without signal", {0, 0}, true, true, QRect(100, 50, 640, 480), nullptr, 0},
+        {"nothing", {0, 0}, false, false, QRect(100, 50, 800, 600), nullptr},
+        {"no width", {0, 720}, true, true, QRect(100, 50, 800, 600), nullptr},
+        {"too wide",
+         {1821, 720},
+         true,
+         true,
+         QRect(100, 50, 800, 600),
+         "设置失败，信号大小不能超过画布范围。"},
+        {"fits exactly", {1820, 1030}, true, true, QRect(100, 50, 1820, 1030), nullptr},
+    };
+    panelLogic.signalInfo.timing[3] = 1024;
+    panelLogic.signalInfo.timing[4] = 768;
+    panelLogic.edidInfo.width = 640;
+    panelLogic.edidInfo.height = 480;
+    for (const SCase& c : cases) {
+        Layer(0, 0, QRect(100, 50, 800, 600));
+        panelLogic.layers[0] = {DeviceLayer(100, 50, 800, 600)};
+        data->SetCurSelectLayer(0, 0);
+        panelLogic.cutSize = c.cut;
+        panelLogic.hasSignal = c.signal;
+        panelLogic.signalInfo.statusFlags = c.status;
+        panelLogic.hasEdid = c.edid;
+        boxes.clear();
+        auto p = Panel();
+        now += 200;
+        QTest::mouseClick(p->OneToOneButton(), Qt::LeftButton);
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), c.rect) << c.what;
+        EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eWidth)->value(), c.rect.width()) << c.what;
+        EXPECT_EQ(boxes, c.box ? QStringList{c.box} : QStringList{}) << c.what;
+    }
+}
+
+// A Yallorin passing its input through with one layer measures against
+// that layer, not the canvas.
+TEST_F(FeedstageSidePanelTest, BypassedYallorinBoundsAreItsOnlyLayer) {
+    panelSender.typeCode[0] = 0x20017;
+    panelSender.bypass = true;
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 1280, 720)};
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(1000);
+    EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->value(), 880);  // 1280 - 400
+    // Not bypassed: the canvas of 1920 by 1080.
+    panelSender.bypass = false;
+    now += 200;
+    p->WndBox(CFeedstageSidePanelDlg::eX)->setValue(1700);
+    EXPECT_EQ(p->WndBox(CFeedstageSidePanelDlg::eX)->value(), 1520);
+}
+
+// A window that keeps its ratio: the edited side leads (mode 3 for the
+// width, 4 for the height); when the other side would then leave the canvas
+// the other side leads instead. The even limit rounds both down.
+TEST_F(FeedstageSidePanelTest, KeptRatioSwitchesTheLeadingSideAtTheCanvasEdge) {
+    const struct {
+        const char* what;
+        int y;
+        CFeedstageSidePanelDlg::EWndBox box;
+        int typed;
+        bool even;
+        QRect mode3, mode4;
+        QSize expected;
+    } cases[] = {
+        {"width fits",
+         0,
+         CFeedstageSidePanelDlg::eWidth,
+         1600,
+         false,
+         QRect(0, 0, 1600, 900),
+         QRect(0, 0, 1, 1),
+         {1600, 900}},
+        {"width overflows",
+         500,
+         CFeedstageSidePanelDlg::eWidth,
+         1600,
+         false,
+         QRect(0, 500, 1600, 900),
+         QRect(0, 500, 1024, 576),
+         {1024, 576}},
+        {"height fits",
+         0,
+         CFeedstageSidePanelDlg::eHeight,
+         900,
+         false,
+         QRect(0, 0, 1, 1),
+         QRect(0, 0, 1600, 900),
+         {1600, 900}},
+        {"height overflows",
+         0,
+         CFeedstageSidePanelDlg::eHeight,
+         1000,
+         false,
+         QRect(0, 0, 1920, 1080),
+         QRect(0, 0, 2000, 1000),
+         {1920, 1080}},
+        {"even",
+         0,
+         CFeedstageSidePanelDlg::eWidth,
+         1601,
+         true,
+         QRect(0, 0, 1601, 901),
+         QRect(0, 0, 1, 1),
+         {1600, 900}},
+    };
+    for (const auto& c : cases) {
+        panelLogic.evenLimit = c.even;
+        Layer(0, 0, QRect(0, c.y, 800, 450));
+        data->SetLocalLayerAspectRatio(0, 0, true);
+        data->SetCurSelectLayer(0, 0);
+        panelLogic.keepRatioByMode = {{enKeepTopLeftWidth, c.mode3},
+                                      {enKeepTopLeftHeight, c.mode4}};
+        auto p = Panel();
+        now += 200;
+        p->WndBox(c.box)->setValue(c.typed);
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(QPoint(0, c.y), c.expected))
+            << c.what;
+    }
+}
+
+// Where a dropped input's window lands and which transparency it takes.
+TEST_F(FeedstageSidePanelTest, DroppedWindowPlaceAndTransparencyByModel) {
+    const struct {
+        const char* what;
+        bool fixedTopLeft, even;
+        uint32_t model;
+        QPoint layer1At;
+        QRect drop;
+        QRect expected, expectedLayer1;
+        float alpha;
+    } cases[] = {
+        {"plain",
+         false,
+         false,
+         17,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         0.0f},
+        {"top-left",
+         true,
+         false,
+         17,
+         {},
+         QRect(1800, 900, 400, 300),
+         QRect(0, 0, 400, 300),
+         QRect(0, 0, 200, 200),
+         0.0f},
+        {"pair",
+         false,
+         true,
+         17,
+         {100, 100},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(100, 100, 640, 360),
+         0.3f},
+        {"pair at the edge",
+         false,
+         true,
+         17,
+         {1600, 900},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 320, 180),
+         QRect(1600, 900, 320, 180),
+         0.3f},
+        {"Yallorin",
+         false,
+         false,
+         0x20017,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         0.6f},
+    };
+    OneBoard();
+    for (const auto& c : cases) {
+        data->DeleteAllLocalLayer(0);
+        Layer(0, 0, QRect(0, 0, 1920, 1080));
+        Layer(0, 1, QRect(0, 0, 200, 200));
+        data->SetLocalLayerAlpha(0, 1, 0.3f);
+        data->SetLocalLayerAlpha(0, 0, 0.6f);
+        data->SetCurSelectLayer(0, 0);
+        panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080),
+                                DeviceLayer(c.layer1At.x(), c.layer1At.y(), 200, 200)};
+        panelSender.fixedLeftTop = c.fixedTopLeft;
+        panelLogic.evenLimit = c.even;
+        panelSender.typeCode[0] = c.model;
+        auto p = Panel();
+        p->show();
+        now += 200;
+        CFeedstageSelectWidget* b = p->InputButtons()[1];
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        ASSERT_TRUE(b->IsDragging()) << c.what;
+        data->SetDragAddLayerRect(c.drop);
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        ASSERT_EQ(data->GetLocalLayerCount(0), 3) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), c.expected) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 2).sourceType, 17) << c.what;
+        EXPECT_FLOAT_EQ(data->GetLocalLayerInfo(0, 2).transparency, c.alpha) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), c.expectedLayer1) << c.what;
+        EXPECT_EQ(data->GetCurSelectLayer(0), 2) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+    }
+}
+
+// Escape ends a drag, the canvas refreshes fully, and the release that
+// follows is swallowed: it neither drops nor switches the selected window.
+TEST_F(FeedstageSidePanelTest, ReleaseAfterEscapeDoesNothing) {
+    OneBoard();
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
+        info.signalSwitchable[0][0] = layer >= 0;
+    };
+    Layer(0, 0, QRect(0, 0, 200, 200), 17);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->show();
+    CFeedstageSelectWidget* hdmi = p->InputButtons()[0];
+    Mouse(hdmi, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(hdmi, QEvent::MouseMove, QPoint(30, 5));
+    ASSERT_TRUE(hdmi->IsDragging());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    QTest::keyClick(hdmi, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(host.Masks().last(), 0xFFFFFFFFu);
+    Mouse(hdmi, QEvent::MouseButtonRelease, QPoint(30, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 17);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 1);
+    // The next click is a click again.
+    Mouse(hdmi, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(hdmi, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 16);
+}
+
+// The four-input group button: pressed only while not monitoring; its drop
+// sets no transparency, an off-canvas one refreshes 0x74; only a top-left
+// rule moves it; a click switches the window to the group and says so.
+TEST_F(FeedstageSidePanelTest, GroupButtonDiffersFromTheSingleButton) {
+    struct SMonitor : CNullMonitorLogic {
+        bool on = false;
+        bool IsMonitoring() override { return on; }
+    } monitor;
+    feedstage::g_pMonitorLogic = &monitor;
+    struct SRestore {
+        ~SRestore() { feedstage::g_pMonitorLogic = nullptr; }
+    } restore;
+    CRowSignalWidget row;
+    for (int code = 1; code <= 4; ++code) row.AddSignal(code, true, QString());
+    row.SetRowSignalType(80);
+    row.SetStatus(true, true, false);
+    row.Update();
+    row.resize(304, 40);
+    row.show();
+    CRowSignalsButton* b = row.Button();
+    QSignalSpy changed(&row, &CRowSignalWidget::SelectLayerChanged);
+    const auto drag = [&](QRect drop) {
+        Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+        Mouse(b, QEvent::MouseMove, QPoint(30, 5));
+        if (!b->IsDragging()) return false;
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        data->SetDragAddLayerRect(drop);
+        Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        return true;
+    };
+    monitor.on = true;
+    EXPECT_FALSE(drag(QRect(100, 100, 400, 300))) << "no press while monitoring";
+    Mouse(b, QEvent::MouseButtonRelease, QPoint(30, 5));
+    monitor.on = false;
+    Lock(true);                        // the page lock does not hold the group button back
+    panelSender.fixedPosition = true;  // nor does a fixed position alone
+    ASSERT_TRUE(drag(QRect(100, 100, 400, 300)));
+    Lock(false);
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(100, 100, 400, 300));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 80);
+    EXPECT_FALSE(Kinds(Drain()).contains(SDataToSend::kLayerAlpha));
+    EXPECT_EQ(changed.size(), 1);
+
+    now += 200;
+    data->InnerRefreshReset();
+    ASSERT_TRUE(drag(QRect(1900, 100, 400, 300)));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x74);
+    EXPECT_FALSE(Kinds(Drain()).contains(SDataToSend::kLayerAlpha));
+    EXPECT_EQ(changed.size(), 1);
+
+    now += 200;
+    panelSender.fixedLeftTop = true;
+    ASSERT_TRUE(drag(QRect(800, 600, 400, 300)));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), QRect(0, 0, 400, 300));
+
+    // A click: the selected window takes the group, its size stays.
+    now += 200;
+    Layer(0, 0, QRect(10, 10, 300, 200), 16);
+    data->SetCurSelectLayer(0, 0);
+    changed.clear();
+    Mouse(b, QEvent::MouseButtonPress, QPoint(5, 5));
+    Mouse(b, QEvent::MouseButtonRelease, QPoint(5, 5));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 80);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(10, 10, 300, 200));
+    EXPECT_EQ(data->GetInnerRefresh(), 0x36);
+    EXPECT_EQ(changed.size(), 1);
+}
+
+TEST_F(FeedstageSidePanelTest, DragCursorsByInputType) {
+    const struct {
+        const char *type, *picture;
+    } cases[] = {
+        {"HDMI", ":/TreeCtr/HDMI/Normal.svg"},
+        {"DP", ":/TreeCtr/DP/Normal.svg"},
+        {"DVI", ":/TreeCtr/DVI/Normal.svg"},
+        {"SDI", ":/TreeCtr/SDI/Normal.svg"},
+        {"CVBS", ":/TreeCtr/SDI/Normal.svg"},
+        {"VBO", ":/TreeCtr/SDI/Normal.svg"},
+        {"VGA", ":/TreeCtr/VGA/Normal.svg"},
+        {"Fiber", ":/TreeCtr/VGA/Normal.svg"},
+        {"MOSAIC", ":/TreeCtr/VGA/Normal.svg"},
+        {"hdmi", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CFeedstageSelectWidget::CursorPicture(c.type), c.picture) << c.type;
+        if (*c.picture) {
+            EXPECT_TRUE(QFile::exists(c.picture)) << c.picture;
+        }
+    }
+}
+
+// Direct output shows a cropped input whole: its crop goes back with the
+// crop switched off. An uncropped input sends no crop.
+TEST_F(FeedstageSidePanelTest, DirectOutputShowsACroppedInputWhole) {
+    OneBoard();
+    auto p = Panel();
+    p->DirectOutputMenu()->actions()[0]->trigger();
+    EXPECT_TRUE(panelLogic.cutsSent.isEmpty());
+    panelLogic.cutted = true;
+    now += 200;
+    p->DirectOutputMenu()->actions()[0]->trigger();
+    ASSERT_EQ(panelLogic.cutsSent.size(), 1);
+    EXPECT_EQ(panelLogic.cutsSent[0].bCutOn, 0);
+    EXPECT_EQ(panelLogic.cutsSent[0].cutWidth, 640);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB6);
+}
+
+// The switch names no board: the board is the first of rows 0 to 3 whose
+// choices (elements 1 to 4) hold the code; the selected input that shows
+// that board's current code follows the switch.
+TEST_F(FeedstageSidePanelTest, HdmiDpSwitchFindsTheBoardOfTheCode) {
+    OneBoard();
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bSingleBoard = true;
+    i.nRowCount = 2;
+    i.nCellCount = 10;
+    i.drawType[1][4] = eSpDraw_HdmiDp;
+    i.hdmiDpCodes[0] = {16, 16, 48, 255, 255, 255};
+    i.hdmiDpCodes[1] = {17, 255, 255, 255, 17, 49};  // 49 is element 5: not a choice
+    auto p = Panel();
+    Select(EnSignalNode);
+    const auto choose = [&](int selected, int code) {
+        SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
+        node.nodeSignalInfo.sourceType = selected;
+        GetRuntimeData()->SetCurSelectNode(node);
+        QAction a;
+        a.setData(code);
+        p->OnHdmiDpComboBoxSelect(&a);
+        return GetRuntimeData()->GetCurSelectNode().nodeSignalInfo.sourceType;
+    };
+    i.hdmiDpCodes[1][3] = 50;
+    p->RefreshWindow();
+    EXPECT_EQ(choose(17, 50), 50) << "row 1 holds 50";
+    EXPECT_EQ(choose(16, 50), 16) << "row 0 is not the board of 50";
+    EXPECT_EQ(choose(17, 49), 17) << "element 5 is no choice: row 0's board";
+    EXPECT_EQ(choose(16, 49), 49);
+    EXPECT_EQ(panelLogic.switched, (QList<int>{50, 50, 49, 49}));
+}
+
+TEST_F(FeedstageSidePanelTest, GridGeometryByColumnCount) {
+    const struct {
+        bool single;
+        QMargins margins;
+        QList<int> stretch;
+    } cases[] = {
+        {true, {32, 4, 32, 10}, {76, 76, 76, 76, 76, 0}},
+        {false, {8, 4, 8, 10}, {42, 76, 76, 76, 76, 90}},
+    };
+    for (const auto& c : cases) {
+        OneBoard();
+        panelLogic.panel.bSingleBoard = c.single;
+        auto p = Panel();
+        QGridLayout* g = p->SignalGrid();
+        EXPECT_EQ(g->contentsMargins(), c.margins) << c.single;
+        EXPECT_EQ(g->horizontalSpacing(), 1);
+        EXPECT_EQ(g->verticalSpacing(), 7);
+        EXPECT_EQ(g->rowStretch(0), 32);
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(g->columnStretch(col), c.stretch[col]) << c.single << " column " << col;
+    }
+    // Rebuilt from six columns to five, the sixth column takes no room.
+    OneBoard();
+    panelLogic.panel.bSingleBoard = false;
+    auto p = Panel();
+    panelLogic.panel.bSingleBoard = true;
+    p->RefreshWindow();
+    EXPECT_EQ(p->SignalGrid()->columnStretch(5), 0);
+    EXPECT_EQ(p->SignalGrid()->contentsMargins(), QMargins(32, 4, 32, 10));
+}
+
+// Rates read back from the device: the truncated 29969 and 59939 of older
+// firmware still name their rates and check no entry.
+TEST_F(FeedstageSidePanelTest, ReadBackRatesNameTheBox) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = i.bShowInnerVSyncRate = true;
+    const struct {
+        uint32_t value;
+        const char* text;
+        const char* checked;
+    } cases[] = {
+        {29969, "29.97Hz", nullptr},
+        {59939, "59.94Hz", nullptr},
+        {25000, "25Hz", "25Hz"},
+        {100000, "100Hz", "100Hz"},
+    };
+    auto p = Panel();
+    for (const auto& c : cases) {
+        panelSender.vsyncFreq = c.value;
+        p->RefreshWindow();
+        EXPECT_EQ(p->FrameRateBox()->text(), c.text) << c.value;
+        for (QAction* a : p->FrameRateMenu()->actions())
+            EXPECT_EQ(a->isChecked(), c.checked && a->text() == c.checked) << c.value;
+    }
+}
+
+// A Yallorin's fade to black: tenths that are a multiple of 5 name a fixed
+// choice and lock the custom controls; others read "自定义" and free them.
+TEST_F(FeedstageSidePanelTest, BlackFadeTimesOfAYallorin) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeToBlack = true;
+    panelSender.typeCode[0] = 0x20017;
+    const struct {
+        float seconds;
+        const char* shown;
+        int slider;
+        bool custom;
+    } cases[] = {
+        {1.2f, "自定义", 12, true}, {2.5f, "2.5s", 25, false}, {0.3f, "自定义", 3, true},
+        {3.0f, "3.0s", 30, false},  {0.5f, "0.5s", 5, false},
+    };
+    for (const auto& c : cases) {
+        panelSender.blackFade = c.seconds;
+        auto p = Panel();
+        EXPECT_EQ(p->BlackFadeBox()->text(), c.shown) << c.seconds;
+        EXPECT_EQ(p->BlackFadeSlider()->value(), c.slider) << c.seconds;
+        EXPECT_EQ(p->BlackFadeSlider()->isEnabled(), c.custom) << c.seconds;
+        EXPECT_TRUE(p->BlackFadeBox()->isEnabled());
+        EXPECT_TRUE(Drain().isEmpty()) << "showing sends nothing";
+    }
+    Lock(true);
+    panelSender.blackFade = 1.2f;
+    auto p = Panel();
+    EXPECT_FALSE(p->BlackFadeBox()->isEnabled());
+    EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
 }

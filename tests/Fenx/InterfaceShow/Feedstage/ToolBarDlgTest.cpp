@@ -417,3 +417,80 @@ TEST_F(FeedstageToolBarTest, ReferenceLineDialogs) {
     EXPECT_EQ(cleared, 1);
     EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xC000, 0xC000}));
 }
+
+// Each support flag gates its own button only; the size button also needs
+// a selected window that is neither full-canvas nor locked, and delete all
+// needs a window.
+TEST_F(FeedstageToolBarTest, EachSupportFlagGatesItsButton) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    const struct {
+        const char* what;
+        SVSToolBarSupInfo sup;
+        int disabled;
+    } cases[] = {
+        {"reference lines", {false, true, true, true, true, true}, 4},
+        {"picture", {true, false, true, true, true, true}, 6},
+        {"backup", {true, true, false, true, true, true}, 5},
+        {"size", {true, true, true, false, true, true}, 3},
+        {"presets", {true, true, true, true, false, true}, 7},
+        {"output", {true, true, true, true, true, false}, 8},
+    };
+    for (const auto& c : cases) {
+        panelLogic.sup = c.sup;
+        CFeedstageToolBarDlg bar;
+        QList<bool> expected = Same(11, true);
+        expected[c.disabled] = false;
+        EXPECT_EQ(Enabled(bar), expected) << c.what;
+    }
+    panelLogic.sup = {true, true, true, true, true, true};
+    data->SetLocalLayerToMax(0, 0, true, QRect(0, 0, 1920, 1080));
+    {
+        CFeedstageToolBarDlg bar;
+        EXPECT_FALSE(bar.Button(3)->isEnabled()) << "a full-canvas window";
+    }
+    data->SetLocalLayerToMax(0, 0, false, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, -1);
+    {
+        CFeedstageToolBarDlg bar;
+        EXPECT_FALSE(bar.Button(1)->isEnabled());
+        EXPECT_FALSE(bar.Button(3)->isEnabled());
+        EXPECT_TRUE(bar.Button(2)->isEnabled());
+    }
+    data->DeleteAllLocalLayer(0);
+    CFeedstageToolBarDlg bar;
+    EXPECT_FALSE(bar.Button(2)->isEnabled());
+    EXPECT_TRUE(bar.Button(0)->isEnabled());
+}
+
+// A direction takes new lines while it holds fewer than 16.
+TEST_F(FeedstageToolBarTest, AddLineEntriesStopAtSixteenLines) {
+    const struct {
+        int hori, vert;
+        bool addHori, addVert;
+    } cases[] = {{15, 16, true, false}, {16, 15, false, true}, {0, 0, true, true}};
+    for (const auto& c : cases) {
+        QList<int> hori, vert;
+        for (int k = 0; k < c.hori; ++k) hori << 10 * (k + 1);
+        for (int k = 0; k < c.vert; ++k) vert << 10 * (k + 1);
+        DeviceLines(hori, vert);
+        logic.lines.bShow = true;
+        panelLogic.lines = logic.lines;
+        data->UpdateSenderLayerInfos(0);
+        CFeedstageToolBarDlg bar;
+        bar.OpenSpiltLineMenu();
+        QMenu* m = bar.SplitLineMenu();
+        EXPECT_EQ(Entry(m, "增加水平参考线")->isEnabled(), c.addHori) << c.hori;
+        EXPECT_EQ(Entry(m, "增加垂直参考线")->isEnabled(), c.addVert) << c.vert;
+        EXPECT_EQ(Entry(m, "删除所有参考线")->isEnabled(), c.hori + c.vert > 0);
+    }
+}
+
+// The SDI input on board type 45 never gets an entry, on any model.
+TEST_F(FeedstageToolBarTest, AddWindowMenuLeavesOutBoard45Sdi) {
+    panelSender.typeCode[0] = 0x20017;
+    panelLogic.inputs = {Input(16), Input(32, 45), Input(32, 44), Input(33, 45)};
+    CFeedstageToolBarDlg bar;
+    bar.OpenAddlayerMenu();
+    EXPECT_EQ(Texts(bar.AddLayerMenu()), (QStringList{"IN16", "IN32", "IN33"}));
+}

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QKeyEvent>
 
+#include "CustomMessageBox.h"
 #include "FeedstageTreeDlg.h"
 #include "ProcessorTreeToolBar.h"
 #include "TreeTestEnv.h"
@@ -396,4 +397,189 @@ TEST_F(FeedstageTreeTest, PaneHoldsToolBarAndTree) {
     emit pane.ToolBar()->DetectSender();
     EXPECT_EQ(tsender.ops.last(), "detect all 0");
     EXPECT_FALSE(pane.ToolBar()->IsDetecting());
+}
+
+// Where an input dropped from the tree lands, which transparency it takes,
+// and the bypassed Yallorin's pixel limit.
+TEST_F(FeedstageTreeDragTest, DroppedLayerPlaceAndTransparencyByModel) {
+    GetConfigData()->SetEnableAttraction(false);
+    QStringList boxes;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        boxes << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    struct SRestore {
+        ~SRestore() {
+            CCustomMessageBox::SetShowHook(nullptr);
+            GetConfigData()->SetEnableAttraction(true);
+        }
+    } restore;
+    const struct {
+        const char* what;
+        uint32_t model;
+        bool bypass, even, fixedTopLeft, fixed, selectDuring;
+        QPoint layer1At;
+        QRect drop, expected, expectedLayer1;
+        float alpha;
+        const char* box;
+    } cases[] = {
+        {"plain",
+         5,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         0.0f,
+         nullptr},
+        {"top-left",
+         5,
+         false,
+         false,
+         true,
+         false,
+         false,
+         {},
+         QRect(1800, 900, 400, 300),
+         QRect(0, 0, 400, 300),
+         QRect(0, 0, 200, 200),
+         0.0f,
+         nullptr},
+        {"pair",
+         5,
+         false,
+         true,
+         false,
+         false,
+         false,
+         {1600, 900},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 320, 180),
+         QRect(1600, 900, 320, 180),
+         0.3f,
+         nullptr},
+        {"Yallorin, none selected",
+         0x20017,
+         false,
+         false,
+         false,
+         false,
+         false,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         1.0f,
+         nullptr},
+        {"Yallorin, selected",
+         0x20017,
+         false,
+         false,
+         false,
+         false,
+         true,
+         {},
+         QRect(500, 500, 640, 360),
+         QRect(500, 500, 640, 360),
+         QRect(0, 0, 200, 200),
+         0.6f,
+         nullptr},
+        // Bypassed, a fixed window keeps the drop's size beyond the canvas.
+        {"bypass fixed",
+         0x20017,
+         true,
+         false,
+         false,
+         true,
+         false,
+         {},
+         QRect(1800, 900, 2000, 300),
+         QRect(0, 0, 2000, 300),
+         QRect(0, 0, 200, 200),
+         1.0f,
+         nullptr},
+        {"bypass limit",
+         0x20017,
+         true,
+         false,
+         false,
+         false,
+         false,
+         {},
+         QRect(0, 0, 2561, 2560),
+         QRect(),
+         QRect(0, 0, 200, 200),
+         0.0f,
+         "视频源总像素点数超过6553600，请调整视频源分辨率后重试。"},
+    };
+    Canvas(0, QSize(1920, 1080));
+    for (const auto& c : cases) {
+        data->DeleteAllLocalLayer(0);
+        Layer(0, 0, QRect(0, 0, 1920, 1080));
+        Layer(0, 1, QRect(0, 0, 200, 200));
+        data->SetLocalLayerAlpha(0, 0, 0.6f);
+        data->SetLocalLayerAlpha(0, 1, 0.3f);
+        tlogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080),
+                            DeviceLayer(c.layer1At.x(), c.layer1At.y(), 200, 200)};
+        tsender.typeCode[0] = c.model;
+        tsender.bypass = c.bypass;
+        tlogic.evenLimit = c.even;
+        tsender.fixedLeftTop = c.fixedTopLeft;
+        tsender.fixedPosition = c.fixed;
+        boxes.clear();
+        now += 200;
+        PressInput();
+        MoveBy(20, 0);
+        ASSERT_TRUE(Dragging()) << c.what;
+        if (c.selectDuring) data->SetCurSelectLayer(0, 0);
+        data->SetDragAddLayerRect(c.drop);
+        ReleaseAtTree(QPoint(tree->width() + 100, 40));
+        EXPECT_EQ(boxes, c.box ? QStringList{c.box} : QStringList{}) << c.what;
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 1).Rect(), c.expectedLayer1) << c.what;
+        if (c.expected.isNull()) {
+            EXPECT_EQ(data->GetLocalLayerCount(0), 2) << c.what;
+            continue;
+        }
+        ASSERT_EQ(data->GetLocalLayerCount(0), 3) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 2).Rect(), c.expected) << c.what;
+        EXPECT_EQ(data->GetLocalLayerInfo(0, 2).sourceType, 16) << c.what;
+        EXPECT_FLOAT_EQ(data->GetLocalLayerInfo(0, 2).transparency, c.alpha) << c.what;
+    }
+}
+
+// The tree's drag cursor by the input's type text (exact match).
+TEST_F(FeedstageTreeDragTest, DragCursorByTypeText) {
+    const struct {
+        const char *type, *picture;
+    } cases[] = {
+        {"HDMI", ":/TreeCtr/HDMI/Normal.svg"},
+        {"DP", ":/TreeCtr/DP/Normal.svg"},
+        {"DVI", ":/TreeCtr/DVI/Normal.svg"},
+        {"SDI", ":/TreeCtr/SDI/Normal.svg"},
+        {"VGA", ":/TreeCtr/VGA/Normal.svg"},
+        {"CVBS", ":/TreeCtr/SDI/Normal.svg"},
+        {"VBO", ":/TreeCtr/VBO/Normal.svg"},
+        {"ST2110", ":/TreeCtr/ST2110/Normal.svg"},
+        {"Fiber", ""},
+    };
+    for (const auto& c : cases) {
+        tlogic.pure[16] = c.type;
+        PressInput();
+        MoveBy(20, 0);
+        ASSERT_TRUE(Dragging()) << c.type;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr) << c.type;
+        const QImage shown = QApplication::overrideCursor()->pixmap().toImage();
+        if (*c.picture) {
+            ASSERT_TRUE(QFile::exists(c.picture)) << c.picture;
+            EXPECT_EQ(shown, QPixmap(c.picture).toImage()) << c.type;
+        } else {
+            EXPECT_TRUE(shown.isNull()) << c.type;
+        }
+        ReleaseAtTree(QPoint(10, 10));
+    }
 }

@@ -54,3 +54,41 @@ TEST_F(FeedstageResolutionTest, OkWritesTheSizeCancelKeepsIt) {
         EXPECT_EQ(size, QSize(64, 16384));
     }
 }
+
+// Typed like a user: a size above a bound becomes the bound, one below is
+// refused (never below 64).
+TEST_F(FeedstageResolutionTest, TypedSizesStayWithinTheRanges) {
+    const struct {
+        const char *width, *height;
+        QSize expected;
+    } cases[] = {
+        {"32768", "16384", {32768, 16384}},
+        {"32769", "16385", {32768, 16384}},
+        {"99999", "99999", {32768, 16384}},
+        {"64", "64", {64, 64}},
+        {"65", "63", {65, 0}},  // 0: below the minimum, checked by the bound only
+        {"10", "1", {0, 0}},
+    };
+    for (const auto& c : cases) {
+        QSize size;
+        CWndSizeDlg dlg(&size);
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        for (auto [box, text] : {std::pair{dlg.WidthBox(), c.width}, {dlg.HeightBox(), c.height}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), 1);
+        const auto check = [&](int got, int expected) {
+            if (expected)
+                EXPECT_EQ(got, expected) << c.width << " x " << c.height;
+            else
+                EXPECT_GE(got, 64) << c.width << " x " << c.height;
+        };
+        check(size.width(), c.expected.width());
+        check(size.height(), c.expected.height());
+    }
+}

@@ -126,4 +126,32 @@ TEST_F(LogCalendar, StepsKeepTheDayInsideTheMonth) {
     EXPECT_EQ(Enabled(calendar), QStringList{"1"});
 }
 
+// Month 12 and day 31 are kept, month 0, day 0 and day 32 are not; a day
+// the month does not have is still listed and its file can be opened.
+TEST_F(LogCalendar, TheFirstValuesPastEachLimit) {
+    Record("cpf_2024-12-31.txt");
+    // Each refused name would be the latest record if it were kept.
+    Record("cpf_2026-00-05.txt");
+    Record("cpf_2026-05-00.txt");
+    Record("cpf_2026-01-32.txt");
+    Record("cpf_2025-04-31.txt");
+    CQueryLogDlg dialog(parent.get());
+    CCustomCalendar& calendar = *dialog.GetCalendar();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2025-04-31");
+    EXPECT_EQ(ButtonOfDay(calendar, 30), ButtonOfDay(calendar, 1) + 29);
+    EXPECT_EQ(ButtonOfDay(calendar, 31), -1) << "April has 30 days";
+    for (int day = 1; day <= 30; ++day) EXPECT_FALSE(Checked(calendar, day)) << day;
+    EXPECT_TRUE(Enabled(calendar).isEmpty());
+    EXPECT_TRUE(dialog.GetOpenButton()->isEnabled()) << "the file exists";
+    EXPECT_FALSE(calendar.GetArrow(3)->isEnabled());
+    for (int i = 0; i < 4; ++i) calendar.PreMonth();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2024-12-28");
+    EXPECT_EQ(Enabled(calendar), QStringList{"31"});
+    EXPECT_TRUE(calendar.GetArrow(3)->isEnabled()) << "a later year exists";
+    EXPECT_FALSE(calendar.GetArrow(2)->isEnabled()) << "nothing earlier";
+    calendar.NextMonth();
+    EXPECT_EQ(calendar.GetDateLabel()->text(), "2025-01-28");
+    EXPECT_TRUE(Enabled(calendar).isEmpty());
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "CustomLabel.h"
@@ -218,6 +219,24 @@ TEST_F(MailDialogs, ReceiverListRowsHeightAndCurrentRow) {
     EXPECT_FALSE(fresh.currentIndex().isValid()) << "an index past the list selects no row";
 }
 
+// A double click on a row only selects it: no double-click signal, no editor.
+TEST_F(MailDialogs, ADoubleClickOnlySelectsTheRow) {
+    CMailReceiverListView view(parent.get());
+    view.resize(295, 127);
+    parent->show();
+    CMonitorInterfaceData d = WithReceivers(3);
+    view.UpdateReceiverData(d);
+    QCoreApplication::processEvents();
+    QSignalSpy doubles(&view, &QAbstractItemView::doubleClicked);
+    const QPoint row1 = view.visualRect(view.GetModel()->index(1, 0)).center();
+    // What a double click delivers: press, release, double click, release.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, row1);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, row1);
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    EXPECT_EQ(view.selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(doubles.count(), 0);
+}
+
 TEST_F(MailDialogs, ReceiverHeaderSections) {
     CMailReceiverListView view(parent.get());
     view.resize(295, 127);
@@ -248,6 +267,12 @@ TEST_F(MailDialogs, ReceiverHeaderSections) {
     EXPECT_EQ(QColor(shot.pixel(edge0, 1)).name(), QColor(shot.pixel(edge0 - 3, 1)).name())
         << "the line stops 3 pixels below the top";
     EXPECT_EQ(header->Sections()[0]->GetLabel()->x(), 10);
+
+    // A section wholly past the right edge hides its title at the next paint.
+    header->resizeSection(0, header->width() + 50);
+    header->grab();
+    EXPECT_FALSE(header->Sections()[1]->isVisible());
+    EXPECT_TRUE(header->Sections()[0]->isVisible());
 }
 
 TEST_F(MailDialogs, AddingAReceiver) {

@@ -184,4 +184,26 @@ TEST_F(ModuleDataMonitoring, ProcessorInputsMatchBySlotAndReportHundredths) {
     EXPECT_EQ(texts[0x50000], "kept");
 }
 
+// Two detected entries of the watched type: the later one is shown and judged.
+// A setting without a format is never in error, whatever is detected.
+TEST_F(ModuleDataMonitoring, LastMatchWinsAndUnformattedIsNeverAnError) {
+    AddSender();
+    monitor.monitoring = true;
+    const uint8_t dvi = 3, hdmi = 5;
+    EditSettings([&](CMonitorInterfaceData& d) {
+        d.GetSenderSetting()->allInputVideos = {Input(0, hdmi, true, 1920, 1080, 60.0, "HDMI"),
+                                                Input(0, dvi, false, 0, 0, 0, "DVI")};
+    });
+    Detect(
+        {Found(hdmi, 1920, 1080, 60.0), Found(dvi, 1024, 768, 75.0), Found(hdmi, 1280, 720, 50.0)});
+    QMap<uint32_t, QString> texts;
+    QList<uint32_t> errors;
+    Data().GetAllErrorInputVideoInfo(texts, errors);
+    EXPECT_EQ(texts[0x10002], "1280x720@50.000Hz");
+    EXPECT_EQ(texts[0x20001], Tr("未设置"));
+    EXPECT_EQ(texts[0x20002], "1024x768@75.000Hz");
+    EXPECT_EQ(errors, QList<uint32_t>{0x10002})
+        << "the later HDMI entry differs; DVI has no format";
+}
+
 }  // namespace

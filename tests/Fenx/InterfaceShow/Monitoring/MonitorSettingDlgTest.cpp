@@ -118,6 +118,18 @@ TEST_F(MonitorSettingDialog, SpinBoxRules) {
     EXPECT_TRUE(dialog.GetSwitch(14)->parentWidget()->isHidden()) << "power 5 is never shown";
 }
 
+// A minimum raised past its maximum makes the maximum's box clamp; that
+// clamp happens inside the minimum's handler and is not taken.
+TEST_F(MonitorSettingDialog, APartnerClampInsideAHandlerIsNotTaken) {
+    CMonitorSettingDlg dialog(parent.get());
+    ASSERT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Max, 12.0);
+    dialog.GetSpin(3)->setValue(15);
+    EXPECT_DOUBLE_EQ(dialog.GetSpin(4)->value(), 15) << "the box clamps";
+    EXPECT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Min, 15);
+    EXPECT_DOUBLE_EQ(dialog.GetInterfaceData().GetReceiverSetting()->voltage1Max, 12.0);
+    EXPECT_DOUBLE_EQ(dialog.GetSpin(3)->GetMax(), 20) << "the minimum's range is left alone";
+}
+
 TEST_F(MonitorSettingDialog, ReceiverButtons) {
     Receivers(10);
     {

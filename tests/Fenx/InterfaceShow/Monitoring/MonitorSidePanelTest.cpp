@@ -156,6 +156,26 @@ TEST_F(MonitorSidePanel, ABackupSenderShowsItsSourcesCardAlarms) {
     EXPECT_FALSE(Label(7)->IsWarning());
 }
 
+// The source of a backup keeps its own card alarms: only the backup side
+// borrows them. A loop-backup fault alone puts "all alarms" in warning.
+TEST_F(MonitorSidePanel, TheSourceKeepsItsOwnAlarmsAndLoopBackupCounts) {
+    SenderAt(1)->GetPort(0)->SetBeBackupDest(SenderAt(0)->GetId(), 0);
+    Project().SetCurrentSender(0);
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(1, 0, 0, 0x4);
+    SetWarnings(w);
+    panel->RefreshWindow();
+    EXPECT_FALSE(Label(7)->IsWarning()) << "the backup's humidity is not the source's";
+    EXPECT_FALSE(Label(5)->IsWarning());
+
+    CMonitorWarningData loop;
+    loop.SetSenderPortWarning(0, 0, 0x1);
+    SetWarnings(loop);
+    panel->RefreshWindow();
+    EXPECT_TRUE(Label(5)->IsWarning());
+    EXPECT_FALSE(Label(6)->IsWarning());
+}
+
 TEST_F(MonitorSidePanel, ToolTips) {
     auto temperature = [&](int celsius, bool fahrenheit) {
         GetConfigData()->SetEnableFahrenheit(fahrenheit);

@@ -15,6 +15,7 @@
 #include "ProcessorTreeToolBar.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
+#include "ToolButton.h"
 
 using namespace monitoringtest;
 
@@ -135,6 +136,46 @@ TEST_F(MonitorTree, NodesGroupsAndWarnings) {
     EXPECT_FALSE(Widget()->IsDragEnabledForSenders()) << "no drag while monitoring";
 }
 
+// An ungrouped backup sender is red when its source has only a loop-backup
+// warning; demo mode takes the tool bar's add button away.
+TEST_F(MonitorTree, SourceLoopBackupWarningAndDemoMode) {
+    AddSender();
+    AddSender();
+    LinkBackup(SenderAt(1), 0, SenderAt(0), 0);
+    CMonitorWarningData w;
+    w.SetSenderPortWarning(0, 0, 0x1);
+    SetWarnings(w);
+    Build();
+    ASSERT_NE(Node(EnProcessorNode, 1), nullptr);
+    EXPECT_TRUE(Node(EnProcessorNode, 1)->GetNodeInfo().bWarning);
+    Widget()->setCurrentItem(Node(EnProcessorNode, 0));
+    EXPECT_TRUE(Tree()->GetToolBar()->AddButton()->isEnabled());
+    Project().SetDemoModeEnable(true);
+    Build();
+    Widget()->setCurrentItem(Node(EnProcessorNode, 0));
+    EXPECT_FALSE(Tree()->GetToolBar()->AddButton()->isEnabled()) << "demo mode";
+}
+
+// A group opens as the project says on every rebuild, and opening or
+// closing it by hand goes back into the project.
+TEST_F(MonitorTree, GroupExpansionFollowsTheProject) {
+    Project().AddGroupInfo("Open");
+    Project().AddGroupInfo("Shut");
+    AddSender()->m_groupId = Project().GetSenderGroupID(0);
+    AddSender()->m_groupId = Project().GetSenderGroupID(1);
+    Project().SetGroupExpand(Project().GetSenderGroupID(0), true);
+    Project().SetGroupExpand(Project().GetSenderGroupID(1), false);
+    SelectNode(EnAllProcessorNode);  // a selected sender would open its group to show it
+    Build();
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_FALSE(Node(EnProcessorGroupNode, 1)->isExpanded());
+    Node(EnProcessorGroupNode, 0)->setExpanded(false);
+    Node(EnProcessorGroupNode, 1)->setExpanded(true);
+    Build();
+    EXPECT_FALSE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 1)->isExpanded());
+}
+
 TEST_F(MonitorTree, WhatASelectionMakesCurrent) {
     Project().AddGroupInfo("G");
     for (int i = 0; i < 3; ++i) AddSender();
@@ -229,6 +270,47 @@ TEST_F(MonitorTree, ContextMenus) {
     Project().SetDemoModeEnable(false);
     GetConfigData()->SetInterfaceReadOnly(enMonitorDlg, true);
     EXPECT_TRUE(MenuFor(Root()).isEmpty()) << "a locked page";
+}
+
+// Groups get no menu with two nodes selected or in demo mode.
+TEST_F(MonitorTree, NoGroupMenuForTwoSelectedOrInDemoMode) {
+    Project().AddGroupInfo("G");
+    Project().AddGroupInfo("H");
+    AddSender();
+    Build();
+    SelectOnly({Node(EnProcessorGroupNode, 0), Node(EnProcessorGroupNode, 1)});
+    EXPECT_TRUE(MenuFor(Node(EnProcessorGroupNode, 0)).isEmpty()) << "two selected";
+    SelectOnly({Node(EnProcessorGroupNode, 0)});
+    ASSERT_FALSE(MenuFor(Node(EnProcessorGroupNode, 0)).isEmpty());
+    Project().SetDemoModeEnable(true);
+    EXPECT_TRUE(MenuFor(Node(EnProcessorGroupNode, 0)).isEmpty()) << "demo mode";
+}
+
+// Adding stops only past 254: at 254 senders one more is added, at 255
+// none; a request for 255 adds nothing, one for 254 adds them all.
+TEST_F(MonitorTree, AddingStopsPast254) {
+    AddSender();
+    Build();
+    SelectOnly({Root()});
+    Tree()->RightMenuSlots(1, 255);
+    EXPECT_EQ(Project().GetSenderCount(), 1) << "255 asked for";
+    Tree()->RightMenuSlots(1, 253);
+    ASSERT_EQ(Project().GetSenderCount(), 254);
+    SelectOnly({Root()});
+    Tree()->RightMenuSlots(1, 1);
+    ASSERT_EQ(Project().GetSenderCount(), 255) << "254 senders may take one more";
+    SelectOnly({Root()});
+    host.refreshes.clear();
+    Tree()->RightMenuSlots(1, 1);
+    EXPECT_EQ(Project().GetSenderCount(), 255);
+    EXPECT_TRUE(host.refreshes.isEmpty()) << "past the limit nothing happens";
+
+    Project().DeleteAllSender();
+    AddSender();
+    Build();
+    SelectOnly({Root()});
+    Tree()->RightMenuSlots(1, 254);
+    EXPECT_EQ(Project().GetSenderCount(), 255) << "254 asked for";
 }
 
 TEST_F(MonitorTree, AddingAGroupTakesTheSelectedSendersAndOpensItsName) {
@@ -392,6 +474,22 @@ TEST_F(MonitorTreeDelete, BackupSendersAreRefusedWithTheirNumbers) {
     Tree()->RightMenuSlots(3, -1);
     EXPECT_EQ(shown, QStringList{Tr("不能将主控全部删除。")});
     EXPECT_EQ(Project().GetSenderCount(), 4);
+}
+
+// The only sender, selected alone, is not refused here: the request goes on
+// to the project's deletion, which keeps the last sender.
+TEST_F(MonitorTree, TheOnlySenderAloneIsNotRefusedHere) {
+    AddSender();
+    Build();
+    SelectOnly({Node(EnProcessorNode, 0)});
+    QStringList shown;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        shown << box->Text();
+        box->Answer(CMB_Yes);
+    });
+    Tree()->RightMenuSlots(3, -1);
+    EXPECT_FALSE(shown.contains(Tr("不能将主控全部删除。")));
+    EXPECT_EQ(Project().GetSenderCount(), 1);
 }
 
 TEST_F(MonitorTree, DeletingAGroupKeepsItsSenders) {

@@ -243,6 +243,22 @@ TEST_F(MonitoringPage, TipsButtonsSwitchTheSendersAndStopAtAFailure) {
                  host.refreshes[0].layout);
 }
 
+// A group node switches only its members that output to fibre.
+TEST_F(MonitoringPage, TipsButtonsOnAGroupSwitchItsFibreMembersOnly) {
+    for (int i = 0; i < 4; ++i) AddSender();
+    ASSERT_NE(MakePage(), nullptr);
+    Project().AddGroupInfo("G");
+    const QUuid group = Project().GetSenderGroupID(0);
+    for (int i = 0; i < 3; ++i) SenderAt(i)->m_groupId = group;
+    for (int i = 0; i < 4; ++i) sender.At(i).fibre = i != 1;
+    SelectNode(EnProcessorGroupNode, 0);
+    emit page->GetGlobalTipsInfo()->ButtonClicked(1);
+    EXPECT_EQ(sender.calls, QStringList({"SetDeviceMode(0,1)", "SaveParamToSender(0)",
+                                         "SetDeviceMode(2,1)", "SaveParamToSender(2)"}))
+        << "sender 1 is not in fibre mode, sender 3 is outside the group";
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+}
+
 // The painted page: the tree's dark pane at the left, the tool bar strip
 // (40, 40, 40) over the main view (30, 30, 30), the side panel (40, 40, 40)
 // at the right edge; with the tips bar shown the right part is covered.

@@ -134,7 +134,8 @@ TEST_F(TestMail, AllAcceptedOneMailEachAndOneQuit) {
 
 TEST_F(TestMail, TheSecondOfThreeRefused) {
     ASSERT_TRUE(Serve("r2@site.cn", 3)) << server->Error().toStdString();
-    EXPECT_EQ(Send(), QStringList{Tr("接收地址：%1，邮件发送失败。").arg("r2@site.cn")});
+    EXPECT_EQ(Send(), QStringList{Tr("接收地址：%1，邮件发送失败。").arg("r2@site.cn ")})
+        << "each address and one blank";
     EXPECT_EQ(server->Events("data").size(), 2u) << "the others still get theirs";
 }
 

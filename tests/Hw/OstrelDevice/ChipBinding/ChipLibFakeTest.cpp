@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,16 +37,24 @@ public:
         m_setResult = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetResult"));
         m_setDbl = reinterpret_cast<void (*)(const char*, double)>(dlsym(m_h, "FakeChipSetOutDbl"));
         m_setInt = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetOutInt"));
+        m_setBlocks =
+            reinterpret_cast<void (*)(const int*, int)>(dlsym(m_h, "FakeChipSetImageBlocks"));
     }
     ~CFake() {
         if (m_h) dlclose(m_h);
     }
-    bool Ok() const { return m_h && m_log && m_reset && m_setResult && m_setDbl && m_setInt; }
+    bool Ok() const {
+        return m_h && m_log && m_reset && m_setResult && m_setDbl && m_setInt && m_setBlocks;
+    }
     std::string Log() const { return m_log(); }
     void Reset() { m_reset(); }
     void Result(const char* name, int rc) { m_setResult(name, rc); }
     void OutDbl(const char* name, double v) { m_setDbl(name, v); }
     void OutInt(const char* name, int v) { m_setInt(name, v); }
+    // The image is then i % 251 at byte i, in blocks of these lengths.
+    void Blocks(const std::vector<int>& lengths) {
+        m_setBlocks(lengths.data(), int(lengths.size()));
+    }
 
 private:
     void* m_h = nullptr;
@@ -54,6 +63,7 @@ private:
     void (*m_setResult)(const char*, int) = nullptr;
     void (*m_setDbl)(const char*, double) = nullptr;
     void (*m_setInt)(const char*, int) = nullptr;
+    void (*m_setBlocks)(const int*, int) = nullptr;
 };
 
 const char* k6618 = "ChipData/LS/Win/x86/libconfigDLL6618.so";
@@ -538,5 +548,112 @@ TEST(ChipLibFake, MultiChipImageTheLibraryCouldNotBuildIsNotCut) {
         fake.OutInt("GetGenParamBufLen6619", 1024);
         fake.Result("GetGenParamToBuf6619", c.libraryResult);
         EXPECT_EQ(packs.GetSC6618MultiParamPack(p.data()), c.rc) << c.libraryResult;
+    }
+}
+
+namespace {
+
+// One expected pack: its block, its part and where its 1024 bytes start in
+// the library's image.
+struct SPackAt {
+    int block, part, at;
+};
+
+template <class Pack>
+void ExpectPacks(const std::vector<Pack>& packs, const std::vector<SPackAt>& want) {
+    for (size_t k = 0; k < want.size(); ++k) {
+        const uint8_t* d = packs[k].data;
+        EXPECT_EQ(d[3], want[k].block) << "pack " << k;
+        EXPECT_EQ(d[4], want[k].part) << "pack " << k;
+        int wrong = 0;
+        for (int m = 0; m < 1024; ++m)
+            if (d[5 + m] != (want[k].at + m) % 251) ++wrong;
+        EXPECT_EQ(wrong, 0) << "pack " << k << " is not image bytes " << want[k].at << " on";
+    }
+    // Nothing past the last pack.
+    if (want.size() < packs.size()) {
+        EXPECT_EQ(packs[want.size()].data[3], 0xEE);
+    }
+}
+
+}  // namespace
+
+// The packs carry the image at the block starts the library reports; block 0
+// of the 6660 and 6618 images is always the image's first 2048 bytes, and a
+// multi-chip block sends only its whole kilobytes.
+TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
+    CHWParamRcvGeneral g;
+    {
+        CFake fake(k6660);
+        ASSERT_TRUE(fake.Ok());
+        ASSERT_TRUE(g.CreateBasicSC6660Lib(0));
+        fake.Reset();
+        // Block starts 0, 1000, 5096, 9192, 11240.
+        fake.Blocks({1000, 4096, 4096, 2048, 4096});
+        std::vector<SSC6660ParamPack> p(17);
+        for (auto& x : p) std::memset(x.data, 0xEE, sizeof x.data);
+        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetSC6660ParamPack(p.data()), RC_OK);
+        ExpectPacks(p, {{0, 0, 0},
+                        {0, 1, 1024},
+                        {1, 0, 1000},
+                        {1, 1, 2024},
+                        {1, 2, 3048},
+                        {1, 3, 4072},
+                        {2, 0, 5096},
+                        {2, 1, 6120},
+                        {2, 2, 7144},
+                        {2, 3, 8168},
+                        {3, 0, 9192},
+                        {3, 1, 10216},
+                        {4, 0, 11240},
+                        {4, 1, 12264},
+                        {4, 2, 13288},
+                        {4, 3, 14312}});
+    }
+    {
+        CFake fake(k6618);
+        ASSERT_TRUE(fake.Ok());
+        uint8_t config[4] = {};
+        ASSERT_TRUE(g.CreateConfigSC6618Lib(config, 146, 4));
+        fake.Reset();
+        // Block starts 0, 3000, 5048, 7096.
+        fake.Blocks({3000, 2048, 2048, 2048});
+        std::vector<SSC6618ParamPack> p(9);
+        for (auto& x : p) std::memset(x.data, 0xEE, sizeof x.data);
+        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetSC6618ParamPack(p.data()), RC_OK);
+        ExpectPacks(p, {{0, 0, 0},
+                        {0, 1, 1024},
+                        {1, 0, 3000},
+                        {1, 1, 4024},
+                        {2, 0, 5048},
+                        {2, 1, 6072},
+                        {3, 0, 7096},
+                        {3, 1, 8120}});
+    }
+    {
+        CFake fake(kMulti);
+        ASSERT_TRUE(fake.Ok());
+        std::vector<uint8_t> config(2048, 0);
+        ASSERT_TRUE(g.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+        ASSERT_NE(g.GetSC6618MultiLib(), nullptr);
+        const struct {
+            int jian;
+            int flag;
+        } modes[] = {{3, 1}, {0, 0}};
+        for (const auto& m : modes) {
+            fake.Reset();
+            fake.OutInt("GetJianMode", m.jian);
+            fake.Result("GetGenParamToBuf6619", 0);
+            // Block starts 0, 2500, 3524, 3524: 2500 bytes send two parts.
+            fake.Blocks({2500, 1024, 0, 3072});
+            std::vector<SSC6618MultiParamPack> p(16);
+            for (auto& x : p) std::memset(x.data, 0xEE, sizeof x.data);
+            g.m_sc6618MultiFlag = 1 - m.flag;
+            ASSERT_EQ(CSendAndSaveRcvParam(&g).GetSC6618MultiParamPack(p.data()), RC_OK);
+            EXPECT_EQ(g.m_sc6618MultiFlag, m.flag) << m.jian;
+            ExpectPacks(
+                p,
+                {{0, 0, 0}, {0, 1, 1024}, {1, 0, 2500}, {3, 0, 3524}, {3, 1, 4548}, {3, 2, 5572}});
+        }
     }
 }

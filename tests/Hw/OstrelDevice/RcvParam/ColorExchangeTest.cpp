@@ -230,4 +230,47 @@ TEST(ColorExchange, ChipRegisterPlusPackByChipType) {
     }
 }
 
+// Red and blue exchanged (sources 0, 1, 2) on every chip type of the
+// register-plus table: the count of records or registers each moves, read
+// off the table, and nothing past them.
+TEST(ColorExchange, EachChipTypeMovesItsOwnCountOfFields) {
+    struct {
+        int chip, chipEx;
+        int records;    // 4-byte records from byte 4: bytes 1 and 3 trade
+        int registers;  // 6-byte registers from byte 4: red and blue words trade
+        int single;     // first of the single red, green, blue bytes, or -1
+    } cases[] = {
+        {71, 0, 15, 0, -1},   {116, 0, 7, 0, -1},  {187, 0, 32, 0, -1}, {272, 0, 32, 0, -1},
+        {229, 0, 13, 0, -1},  {193, 0, 45, 0, -1}, {194, 0, 45, 0, -1}, {120, 0, 0, 18, 112},
+        {124, 0, 0, 16, 100}, {228, 0, 0, 16, -1}, {200, 0, 0, 2, -1},  {200, 208, 0, 3, -1},
+        {218, 0, 0, 4, -1},   {224, 0, 0, 4, -1},  {253, 0, 0, 3, -1},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> want = Moved<SChipCustomPlusParamPack>({});
+        for (int r = 0; r < c.records; ++r) std::swap(want[4 + 4 * r + 1], want[4 + 4 * r + 3]);
+        for (int r = 0; r < c.registers; ++r) {
+            std::swap(want[4 + 6 * r], want[8 + 6 * r]);
+            std::swap(want[5 + 6 * r], want[9 + 6 * r]);
+        }
+        if (c.single >= 0) std::swap(want[c.single], want[c.single + 2]);
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.SetChipTypeEx(static_cast<uint16_t>(c.chipEx));
+        SetSources(g, 0, 1, 2);
+        CSendAndSaveRcvParam packs(&g);
+        SChipCustomPlusParamPack p = Numbered<SChipCustomPlusParamPack>();
+        packs.ExchangeChipRegisterWhenColorChanged(&p);
+        EXPECT_EQ(Bytes(p), want) << c.chip << "/" << c.chipEx;
+    }
+    // The parameter image's single ICN2055 bytes 109-111, by pull: red from
+    // green, green from blue, blue from red.
+    CHWParamRcvGeneral g;
+    g.SetChipType(193);
+    SetSources(g, 1, 0, 2);
+    SChipCustomPlusParamPack p = Numbered<SChipCustomPlusParamPack>();
+    CSendAndSaveRcvParam(&g).ExchangeICN2055RegWhenColorChanged(&p);
+    EXPECT_EQ(Bytes(p),
+              Moved<SChipCustomPlusParamPack>({{109, 110, 1}, {110, 111, 1}, {111, 109, 1}}));
+}
+
 }  // namespace

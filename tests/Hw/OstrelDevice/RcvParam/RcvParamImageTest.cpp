@@ -1759,3 +1759,72 @@ TEST(ParamImage, SaveWritesThirdColourRegistersInCardOrder) {
     EXPECT_EQ(p.GetChipCustomEX().Word(0), 0x2222);
     EXPECT_EQ(p.GetChipCustomEX().Word(1), 0x3333);
 }
+
+// With red and green exchanged, an ICN2055 image keeps its plus registers in
+// the card's colour order in block 0x84 and in the configuration's order in
+// block 0x8C; a loader without block 0x8C turns them back unless record byte
+// 406 says they are not exchanged.
+TEST(ParamImage, Icn2055PlusRegistersTravelInTheCardsColourOrder) {
+    CHWParamRcvGeneral a;
+    a.m_chipType = 193;
+    a.m_colorSource[0] = 1;  // red output from green
+    a.m_colorSource[1] = 2;  // green output from red
+    SChipCustomPlus plus{};
+    for (int i = 0; i < 256; ++i) plus.data[i] = static_cast<uint8_t>(i);
+    a.SetChipCustomPlus(plus);
+    const SChipCustomPlus base = a.GetChipCustomPlus();
+    // Card order: bytes 1 and 2 of each 4-byte record trade places; in the
+    // record of bytes 104-107 the single red and green bytes 105 and 106 are
+    // traded first, so they come back where they were.
+    std::vector<uint8_t> card(base.data, base.data + 180);
+    for (int r = 0; r < 45; ++r)
+        if (r != 26) std::swap(card[4 * r + 1], card[4 * r + 2]);
+    const std::vector<uint8_t> image = Save(a);
+    const std::size_t at84 = BlockAt(image, 0x84), at8C = BlockAt(image, 0x8C);
+    ASSERT_NE(at84, 0u);
+    ASSERT_NE(at8C, 0u);
+    EXPECT_EQ(std::vector<uint8_t>(image.begin() + at84 + 4, image.begin() + at84 + 184), card);
+    EXPECT_EQ(std::memcmp(image.data() + at8C + 30, base.data, 180), 0);
+
+    const struct {
+        const char* what;
+        bool drop8C;
+        bool marked;  // record byte 406 bit 0
+        bool cardOrder;
+    } cases[] = {
+        {"from block 0x8C", false, false, false},
+        {"turned back from block 0x84", true, false, false},
+        {"taken as stored", true, true, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> v = image;
+        if (c.drop8C) v[at8C + 3] = 0x7E;  // now an unknown type
+        if (c.marked) v[20 + 406] |= 1;
+        Reseal(v);
+        CHWParamRcvGeneral b;
+        ASSERT_EQ(b.LoadFromBuffer(v.data(), static_cast<uint32_t>(v.size()), false), 0u) << c.what;
+        std::vector<uint8_t> want =
+            c.cardOrder ? card : std::vector<uint8_t>(base.data, base.data + 180);
+        const SChipCustomPlus got = b.GetChipCustomPlus();
+        // Bytes 5-7 are set from the chip's gray setting when it loads.
+        for (int i = 5; i <= 7; ++i) want[i] = got.data[i];
+        EXPECT_EQ(std::vector<uint8_t>(got.data, got.data + 180), want) << c.what;
+    }
+
+    // The ICN2076 series, of the same family, keeps its bytes as they are.
+    CHWParamRcvGeneral i2076;
+    i2076.m_chipType = 214;
+    i2076.m_colorSource[0] = 1;
+    i2076.m_colorSource[1] = 2;
+    i2076.SetChipCustomPlus(plus);
+    const SChipCustomPlus own = i2076.GetChipCustomPlus();
+    const std::vector<uint8_t> other = Save(i2076);
+    EXPECT_EQ(std::memcmp(other.data() + BlockAt(other, 0x84) + 4, own.data, 180), 0);
+
+    // The default colour order writes no block 0x8C and the bytes as they are.
+    a.m_colorSource[0] = 2;
+    a.m_colorSource[1] = 1;
+    const std::vector<uint8_t> plain = Save(a);
+    EXPECT_EQ(BlockAt(plain, 0x8C), 0u);
+    EXPECT_EQ(std::memcmp(plain.data() + BlockAt(plain, 0x84) + 4, base.data, 180), 0);
+}

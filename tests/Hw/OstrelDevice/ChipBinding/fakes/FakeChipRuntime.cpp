@@ -11,6 +11,8 @@ struct SRuntime {
     std::map<std::string, int> results;
     std::map<std::string, int> outInts;
     std::map<std::string, double> outDbls;
+    std::vector<int> blocks;
+    bool blocksSet = false;
     SFakeState state;
 };
 
@@ -90,4 +92,27 @@ void FakeChipSetOutInt(const char* name, int v) {
 
 void FakeChipSetOutDbl(const char* name, double v) {
     Rt().outDbls[name] = v;
+}
+
+void FakeChipSetImageBlocks(const int* lengths, int count) {
+    Rt().blocks.assign(lengths, lengths + (count > 0 ? count : 0));
+    Rt().blocksSet = true;
+}
+
+int FakeImageLengths(const char* name, int capacity, int* lengths, int* count) {
+    if (!Rt().blocksSet) return FakeRecord(name, capacity, lengths, count);
+    FakeCall c(name);
+    c.Int(capacity);
+    c.Ptr(lengths);
+    c.Ptr(count);
+    const auto& b = Rt().blocks;
+    for (int i = 0; i < capacity && i < static_cast<int>(b.size()); ++i) lengths[i] = b[i];
+    *count = static_cast<int>(b.size());
+    return c.Result();
+}
+
+int FakeImage(const char* name, unsigned char* buffer, int length) {
+    if (Rt().blocksSet && buffer != nullptr)
+        for (int i = 0; i < length; ++i) buffer[i] = static_cast<unsigned char>(i % 251);
+    return FakeRecord(name, buffer, length);
 }

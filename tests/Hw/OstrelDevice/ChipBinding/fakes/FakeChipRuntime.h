@@ -79,4 +79,12 @@ FAKE_EXPORT void FakeChipReset();
 FAKE_EXPORT void FakeChipSetResult(const char* name, int rc);
 FAKE_EXPORT void FakeChipSetOutInt(const char* name, int v);
 FAKE_EXPORT void FakeChipSetOutDbl(const char* name, double v);
+// Block lengths the image entries report from now on (count of them); the
+// image entries then write byte i of the image as i % 251.
+FAKE_EXPORT void FakeChipSetImageBlocks(const int* lengths, int count);
 }
+
+// The image entries of the stand-ins: lengths and image as set above, else
+// recorded like any other entry.
+int FakeImageLengths(const char* name, int capacity, int* lengths, int* count);
+int FakeImage(const char* name, unsigned char* buffer, int length);

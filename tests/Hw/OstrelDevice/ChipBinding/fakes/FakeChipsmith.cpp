@@ -31,8 +31,12 @@ extern "C" FAKE_EXPORT int getConfigBuffer6619(unsigned char* a0, int a1) {
         a0[i] = i < static_cast<int>(FakeState().config.size()) ? FakeState().config[i] : 0;
     return c.Result();
 }
-FAKE_ENTRY(GetGenParamBufLen6619, (int a0, int* a1, int* a2), (a0, a1, a2))
-FAKE_ENTRY(GetGenParamToBuf6619, (unsigned char* a0, int a1), (a0, a1))
+extern "C" FAKE_EXPORT int GetGenParamBufLen6619(int a0, int* a1, int* a2) {
+    return FakeImageLengths("GetGenParamBufLen6619", a0, a1, a2);
+}
+extern "C" FAKE_EXPORT int GetGenParamToBuf6619(unsigned char* a0, int a1) {
+    return FakeImage("GetGenParamToBuf6619", a0, a1);
+}
 FAKE_ENTRY(GetSystemClock6619, (int* a0), (a0))
 // Like the library, the fake keeps its settings in its configuration: the
 // system clock in the first byte.

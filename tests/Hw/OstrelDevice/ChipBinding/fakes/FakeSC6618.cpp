@@ -7,8 +7,12 @@ FAKE_ENTRY(uniniDLL6618, (int a0), (a0))
 FAKE_ENTRY(LoadConfigBuffer6618, (unsigned char* a0, int a1), (a0, a1))
 FAKE_ENTRY(GetConfigBuffer6618, (unsigned char* a0, int a1), (a0, a1))
 FAKE_ENTRY(GenFile6618, (wchar_t * a0), (a0))
-FAKE_ENTRY(GetGenParamBufLen6618, (int a0, int* a1, int* a2), (a0, a1, a2))
-FAKE_ENTRY(GetGenParamToBuf6618, (unsigned char* a0, int a1), (a0, a1))
+extern "C" FAKE_EXPORT int GetGenParamBufLen6618(int a0, int* a1, int* a2) {
+    return FakeImageLengths("GetGenParamBufLen6618", a0, a1, a2);
+}
+extern "C" FAKE_EXPORT int GetGenParamToBuf6618(unsigned char* a0, int a1) {
+    return FakeImage("GetGenParamToBuf6618", a0, a1);
+}
 FAKE_ENTRY(GetSystemClock6618, (int* a0), (a0))
 FAKE_ENTRY(SetSystemClock6618, (int a0), (a0))
 FAKE_ENTRY(GetShiftClock6618, (double* a0), (a0))

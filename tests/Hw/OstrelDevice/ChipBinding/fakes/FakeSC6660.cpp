@@ -12,8 +12,12 @@ FAKE_ENTRY(GetConfigData, (int a0, int* a1), (a0, a1))
 FAKE_ENTRY(GetKValueGammaValue, (int* a0, int* a1, int* a2), (a0, a1, a2))
 FAKE_ENTRY(SetKValueGammaValue, (int a0, int a1, int a2), (a0, a1, a2))
 FAKE_ENTRY(GenFile, (wchar_t * a0), (a0))
-FAKE_ENTRY(GetGenParamBufLen, (int a0, int* a1, int* a2), (a0, a1, a2))
-FAKE_ENTRY(GetGenParamToBuf, (unsigned char* a0, int a1), (a0, a1))
+extern "C" FAKE_EXPORT int GetGenParamBufLen(int a0, int* a1, int* a2) {
+    return FakeImageLengths("GetGenParamBufLen", a0, a1, a2);
+}
+extern "C" FAKE_EXPORT int GetGenParamToBuf(unsigned char* a0, int a1) {
+    return FakeImage("GetGenParamToBuf", a0, a1);
+}
 FAKE_ENTRY(GetSystemClock, (int* a0), (a0))
 FAKE_ENTRY(SetSystemClock, (int a0), (a0))
 FAKE_ENTRY(GetShiftClock, (double* a0), (a0))
