@@ -255,6 +255,29 @@ TEST_F(Stream9832Test, RegistersOfFixedLanes) {
     EXPECT_EQ(usMain[LS9929ADDR + 22], 512);
 }
 
+// Every field of the red stream set apart from its neighbours; the 24
+// registers worked from the field table (python3).
+TEST_F(Stream9832Test, EveryFieldInItsPlace) {
+    const std::pair<int32_t*, int> fields[] = {
+        {&EP_OE_L, 12},      {&EP_OE_H, 49},      {&DISMODE, 2},      {&N0_INI0, 4},
+        {&N1_INI0_END, 160}, {&N20_INI0, 8},      {&N3_INI0, 0},      {&N4_INI0, 1},
+        {&N6_INI0, 308},     {&N7_INI0, 1},       {&NFLOOR, 4},       {&CURRW1_R, 419},
+        {&CURRW2_R, 456},    {&SEL_VDS_R, 1},     {&M_CUP_R, 0},      {&VC4_R, 63},
+        {&VC5_R, 37},        {&VC6_R, 11},        {&VC8_R, 48},       {&VC9_R, 22},
+        {&VR1_R, 59},        {&VR2_R, 33},        {&VR3_R, 7},        {&VR7_R, 44},
+        {&VR10_R, 18},       {&VR11_R, 55},       {&VR12_R, 29},      {&P_OPEN, 1},
+        {&N2_TOPEN_0, 0},    {&V_DET_OPEN_R, 7},  {&V_DET_SHOT_R, 2}, {&VSEL_OT, 1},
+        {&M_CDN_R, 0},       {&P_BLSHUT_C_R, 90}, {&N1_INI0_0, 10},   {&N1_INI0_2, 2},
+        {&N1_INI0_3, 9},     {&N1_INI0_4, 1},     {&N1_INI0_5, 8},    {&N_NOEDIS_0, 6},
+        {&P_BLSHUT_R_R, 95}, {&N2_TOPEN_1, 1},    {&EN_PWOFF, 0},     {&VER, 1},
+        {&EP_SCANINSIDE, 0}, {&NON_1, 147}};
+    for (const auto& [v, value] : fields) *v = value;
+    Gen9929Para();
+    const int want[24] = {268, 280, 260, 130, 260, 166, 98,  282, 316, 191, 46,  216,
+                          493, 240, 176, 233, 375, 174, 180, 149, 6,   397, 183, 294};
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(usMain[LS9929ADDR + 3 * i], want[i]) << i;
+}
+
 TEST(StreamHelpers, ResistanceCodesAndBitInversion) {
     const struct {
         int r, code;
