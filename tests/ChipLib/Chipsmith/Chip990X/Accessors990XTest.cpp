@@ -73,9 +73,9 @@ TEST_F(Interface990X, SettersWriteTheirSettingsFields) {
 TEST_F(Interface990X, ShiftClockListDutyAndRefresh) {
     CImage image(14);
     image.Timing(100, 60, 100, 10000, 28, 1, 1);
-    image.Reg(9) = 1;                  // "IC_ID"
-    image.Reg(7) = (12 << 8) | 10;     // "CLK_PH" 12, "CLK_DIV" 10
-    image.Reg(0) = 1 << 11;            // "N3_INI" 7: 64 frames
+    image.Reg(9) = 1;               // "IC_ID"
+    image.Reg(7) = (12 << 8) | 10;  // "CLK_PH" 12, "CLK_DIV" 10
+    image.Reg(0) = 1 << 11;         // "N3_INI" 7: 64 frames
     image.Reg(6) = 3 << 3;
     ASSERT_EQ(Load(14, image), 0);
     ASSERT_EQ(SetShiftLen990X(10), 0);

@@ -284,3 +284,41 @@ TEST_F(Oe990x, DumpOnlyWithTheDebugOption) {
 }
 
 }  // namespace
+
+// 9904N with an OE total of 100: the row is 32 unit slots, then 1, 2, 3, 4,
+// 5, 7, 9, 11, 13 and a partial 13 (42 slots), so A = 64 x 100. A level's v = gray x A /
+// 65535 takes (v mod 32) x 64 + v / 32 below 2048 (the last unit-slot
+// frames included) and the walk over 64 x w(j) from 2048 on. Start and step
+// codes are start (step) x 65536 / A + 1: 2 and 3 give 21 and 31. A value
+// that uses up the whole row stops at the top code 41 x 64 + 63.
+TEST_F(Oe990x, LevelCodesOnBothSidesOfTheUnitSlots) {
+    ASSERT_EQ(CalcOeSc9904n(m_image.data(), 100, 64, 2.8, 100.0, 2, 3), 0);
+    const auto& r = data_990x_16t16;
+    EXPECT_EQ(r.startCode, 21);
+    EXPECT_EQ(r.stepCode, 31);
+    std::vector<int> widths(33, 1);
+    for (int w : {2, 3, 4, 5, 7, 9, 11, 13, 13}) widths.push_back(w);
+    const int n = static_cast<int>(widths.size());
+    const int64_t a = 64 * 100;
+    int below = 0, above = 0;
+    for (int k = 1; k < 256; ++k) {
+        int64_t v = r.gammaTable[k] < 1 ? 1 : r.gammaTable[k];
+        v = v * a / 65535;
+        int code = 0;
+        if (v < 2048) {
+            code = static_cast<int>((v % 32) * 64 + v / 32);
+            if (v >= 31 * 64) ++below;
+        } else {
+            int j = 0;
+            while (j < n && 64 * widths[static_cast<size_t>(j)] <= v)
+                v -= 64 * widths[static_cast<size_t>(j++)];
+            code = j == n ? (n - 1) * 64 + 63
+                          : static_cast<int>(j * 64 + v / widths[static_cast<size_t>(j)]);
+            ++above;
+        }
+        EXPECT_EQ(r.levelCode[k], code) << k;
+    }
+    // The table reaches both sides of the 31st unit slot.
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+}
