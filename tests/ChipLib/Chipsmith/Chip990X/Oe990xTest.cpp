@@ -322,3 +322,40 @@ TEST_F(Oe990x, LevelCodesOnBothSidesOfTheUnitSlots) {
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
 }
+
+// The gamma-error fix on a record laid out by hand, errors red 10, green 0
+// and blue 25 (taken as 20). Level 1: code 67 (slot 1, frame 3), gray 511;
+// the index codes of grays 511 and 512 give 67 back, that of 513 a code of
+// another frame. Level 2: code 64, gray 1, every index code up to 300 gives
+// 0 back, so the raise stops after its 256 steps. Level 3: gray 512 is not
+// raised.
+TEST_F(Oe990x, GammaErrorFixOnAHandMadeRecord) {
+    auto& r = data_990x_16t16;
+    std::memset(&r, 0, sizeof(r));
+    r.levelCode[1] = 67;
+    r.gammaTable[1] = 511;
+    r.levelCode[2] = 64;
+    r.gammaTable[2] = 1;
+    r.levelCode[3] = 67;
+    r.gammaTable[3] = 512;
+    for (int g = 1; g <= 300; ++g) r.indexCode[g] = 1;
+    r.indexCode[511] = 68;
+    r.indexCode[512] = 68;
+    r.indexCode[513] = 700;
+    std::vector<int> codes(768, -1), grays(768, -1);
+    ASSERT_EQ(GetErrFixGamma9904n(codes.data(), 0, 10.0, 0.0, 25.0), 0);
+    ASSERT_EQ(GetErrFixGamma9904n(grays.data(), 1, 10.0, 0.0, 25.0), 0);
+    // Slot part e + (32 - e) x slot / 32: red 10, green 1, blue 20.
+    const int code1[3] = {10 * 64 + 3, 67, 20 * 64 + 3};
+    const int code2[3] = {10 * 64, 64, 20 * 64};
+    // Green's fixed code equals the level's: its gray stays.
+    const int gray1[3] = {513, 511, 513};
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(codes[static_cast<size_t>(256 * x)], 0) << x;
+        EXPECT_EQ(codes[static_cast<size_t>(256 * x + 1)], code1[x]) << x;
+        EXPECT_EQ(codes[static_cast<size_t>(256 * x + 2)], code2[x]) << x;
+        EXPECT_EQ(grays[static_cast<size_t>(256 * x + 1)], gray1[x]) << x;
+        EXPECT_EQ(grays[static_cast<size_t>(256 * x + 2)], 1 + 256) << x;
+        EXPECT_EQ(grays[static_cast<size_t>(256 * x + 3)], 512) << x;
+    }
+}
