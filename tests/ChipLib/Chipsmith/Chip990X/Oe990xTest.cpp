@@ -253,8 +253,10 @@ TEST_F(Oe990x, ErrFixTableByMode) {
 TEST_F(Oe990x, DividerLimits) {
     m_regs[9] = 1;                              // IC_ID 1
     EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 907);  // 1666666 / 1836
-    m_regs[9] = 2;
-    EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 1666666 / 588);
+    for (uint16_t id : {2, 3}) {
+        m_regs[9] = id;
+        EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 2834) << id;  // 1666666 / 588
+    }
     EXPECT_EQ(CalcFrqDiv9904(10, 100, 60.0), 907);
     EXPECT_EQ(CalcFrqDiv(10, 100, 0.0), 0);
 }
