@@ -132,3 +132,45 @@ TEST_F(Interface990X, ShiftClockListDutyAndRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// The load flag is never cleared: after the end or a new start of the
+// interface the accessors go on with the settings decoded last, on the
+// cleared image; only the copy-out asks for a started interface.
+TEST_F(Interface990X, LifeCycleKeepsTheLoadFlag) {
+    CImage image(14);
+    image.Timing(100, 60, 80, 10000, 28, 1, 1);
+    image.Word(3000) = 0xBEEF;
+    ASSERT_EQ(Load(14, image), 0);
+    ASSERT_EQ(usMain0x[3000], 0xBEEF);
+
+    // A shorter load clears the words beyond it.
+    auto shorter = image.Bytes();
+    shorter.resize(2048);
+    ASSERT_EQ(loadConfigBuffe990X(shorter.data(), 2048), 0);
+    EXPECT_EQ(usMain0x[3000], 0);
+
+    EXPECT_EQ(uniniDLL990X(0), 0);
+    int v = -1;
+    EXPECT_EQ(ReadLine990X(12, &v), 0);
+    EXPECT_EQ(v, kStart);
+    unsigned short out[4] = {0};
+    EXPECT_EQ(getConfigBuffer990X(out, 8), 3);
+
+    EXPECT_EQ(iniDLL990X(14), 0);
+    EXPECT_EQ(ReadLine990X(12, &v), 0);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(GetBrightBF990X(&v), 0);
+    EXPECT_EQ(v, 80);
+    EXPECT_EQ(getConfigBuffer990X(out, 8), 0);
+}
+
+TEST_F(Interface990X, Chip16DecodesAllEightBitsOfItsICsPerLine) {
+    CImage image(16);
+    image.Settings(7) = 0xFFC8;  // 200 in the low byte
+    ASSERT_EQ(Load(16, image), 0);
+    EXPECT_EQ(m_nICNumPer0x, 200);
+}
+
+}  // namespace
