@@ -361,3 +361,16 @@ TEST_F(Oe990x, GammaErrorFixOnAHandMadeRecord) {
         EXPECT_EQ(grays[static_cast<size_t>(256 * x + 3)], 512) << x;
     }
 }
+
+// 9904, OE total 100 over 64 frames: x = 6400, so start 2 gives the first
+// step trunc(2 x 65536 / 6400 + 1) = 21 and step 3 gives 31 for every level
+// that rises less. At 150 % brightness the top of the gamma table is held at
+// 65535.
+TEST_F(Oe990x, FirstStepsAndTheTopOfTheGammaTable) {
+    ASSERT_EQ(CalcOeSc9904(m_image.data(), 100, 64, 2.8, 150.0, 2, 3), 0);
+    const auto& w = m_sc990xoeclacblk;
+    EXPECT_EQ(w.levelStep[1], 21);
+    EXPECT_EQ(w.levelStep[2], 31);
+    EXPECT_EQ(data_990x_16t16.gammaTable[255], 65535);
+    EXPECT_EQ(m_image[5120 + 255], 65535);
+}
