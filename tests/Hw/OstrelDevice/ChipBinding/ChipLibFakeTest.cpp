@@ -815,9 +815,9 @@ TEST(ChipLibFake, AXS6018ColoursKeepTheirOwnCurves) {
     SChipCustomPlus plus = cfg.GetChipCustomPlus();
     plus.data[48] = 7;
     plus.data[49] = 9;
-    plus.data[50] = 1;
+    plus.data[50] = 3;  // the steepest curve first, so the largest is not the last
     plus.data[51] = 2;
-    plus.data[52] = 3;
+    plus.data[52] = 1;
     cfg.SetChipCustomPlus(plus);
     const SChipCustomPlus used = cfg.GetChipCustomPlus();
     cfg.m_screenShake = 0;
