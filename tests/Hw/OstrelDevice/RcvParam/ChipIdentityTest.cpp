@@ -149,6 +149,37 @@ TEST(ChipNames, SerialTypeAndChipNumber) {
     EXPECT_EQ(p.GetChipNumber(), 0);
 }
 
+// Serial chips count three channels per pixel; the segment length is divided
+// before it is tripled (64 / 3 * 3 = 63, not 64), and 205 and 273 cap at 31.
+TEST(ChipNames, ChipNumberBySerialSplitAndCode) {
+    struct SCase {
+        int chip, ex, serialType, splitFlags, width, expect;
+    };
+    const SCase cases[] = {
+        {54, 0, 0x11, 0, 64, 12},     // 64 x 3 / 16
+        {54, 0, 0, 0x04, 64, 1},      // 4 segments: 16 / 16
+        {54, 0, 0x11, 0x19, 64, 3},   // 3 segments, serial: 21 x 3 / 16
+        {54, 0, 0, 0x19, 64, 1},      // 21 / 16
+        {192, 0, 0, 0, 64, 10},       // 6 channels: 64 / 6
+        {500, 82, 0, 0, 64, 4},       // code 82 as the alternative: 16 channels
+        {273, 0, 0, 0, 128, 31},      // 128 / 4 = 32: capped
+        {273, 0, 0x11, 0, 96, 24},    // 96 / 4, serial not tripled
+        {205, 0, 0, 0x04, 1024, 31},  // 1024 / 4 / 4 = 64: capped
+        {205, 0, 0, 0x04, 512, 31},   // 512 / 4 / 4 = 32: capped
+        {205, 0, 0, 0x04, 480, 30},   // 480 / 4 / 4
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.ex);
+        p.m_serialType = static_cast<uint8_t>(c.serialType);
+        p.m_splitFlags = static_cast<uint8_t>(c.splitFlags);
+        p.m_maxWidth = static_cast<uint16_t>(c.width);
+        EXPECT_EQ(p.GetChipNumber(), c.expect)
+            << c.chip << " ex " << c.ex << " split " << c.splitFlags << " width " << c.width;
+    }
+}
+
 // ---- row decoder ----------------------------------------------------------
 
 TEST(Decoder, EnableOperationsEncodeKindAndOption) {

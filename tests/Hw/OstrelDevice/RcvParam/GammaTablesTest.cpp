@@ -169,12 +169,11 @@ TEST(GammaWideReads, ChipRecomputeFollowsTheVideoDepth) {
 
 TEST(GammaFlags, ResetClearsAllEighteenFlags) {
     CHWParamRcvGeneral p;
-    bool* flags[] = {&p.m_bUseEdited8,    &p.m_bSeparate8,      &p.m_bUseEdited10,
-                     &p.m_bSeparate10,    &p.m_bUseEdited12,    &p.m_bSeparate12,
-                     &p.m_bHdrEdited8,    &p.m_bHdrSeparate8,   &p.m_bHdrEdited10,
-                     &p.m_bHdrSeparate10, &p.m_bHdrEdited12,    &p.m_bHdrSeparate12,
-                     &p.m_bHlgEdited8,    &p.m_bHlgSeparate8,   &p.m_bHlgEdited10,
-                     &p.m_bHlgSeparate10, &p.m_bHlgEdited12,    &p.m_bHlgSeparate12};
+    bool* flags[] = {&p.m_bUseEdited8,  &p.m_bSeparate8,     &p.m_bUseEdited10, &p.m_bSeparate10,
+                     &p.m_bUseEdited12, &p.m_bSeparate12,    &p.m_bHdrEdited8,  &p.m_bHdrSeparate8,
+                     &p.m_bHdrEdited10, &p.m_bHdrSeparate10, &p.m_bHdrEdited12, &p.m_bHdrSeparate12,
+                     &p.m_bHlgEdited8,  &p.m_bHlgSeparate8,  &p.m_bHlgEdited10, &p.m_bHlgSeparate10,
+                     &p.m_bHlgEdited12, &p.m_bHlgSeparate12};
     for (bool* f : flags) *f = true;
     p.ResetGammaTableModifiedFlag();
     for (std::size_t i = 0; i < sizeof flags / sizeof flags[0]; ++i) EXPECT_FALSE(*flags[i]) << i;
