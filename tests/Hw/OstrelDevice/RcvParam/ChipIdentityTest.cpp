@@ -235,6 +235,60 @@ TEST(Decoder, EnableOperationsEncodeKindAndOption) {
     }
 }
 
+// Each layout keeps the option bits it does not own; switching off keeps the
+// options and bits 0-2 of the decoder byte. Both bytes start at 0xFF here.
+TEST(Decoder, EnableOperationsKeepTheOtherOptionBits) {
+    struct SCase {
+        const char* what;
+        void (*run)(CHWParamRcvGeneral&);
+        uint8_t chip, option;
+    };
+    const std::vector<SCase> cases = {
+        {"ICN2013 keeps bits 4-7", [](CHWParamRcvGeneral& p) { p.SetIsICN2013Enabled(true, 2, 1); },
+         0x17, 0xF5},
+        {"ICND2019 keeps bits 4-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsICND2019Enabled(true, true, 2); }, 0x1F, 0xF2},
+        {"LS9739 direct keeps bits 3-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, true, 5); }, 0x27, 0xFD},
+        {"LS9739 direct type 8 clears bits 0-2",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, true, 8); }, 0x27, 0xF8},
+        {"LS9739 not direct sets only bits 3-4",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, false, 2); }, 0x27, 0xF7},
+        {"LS9739 not direct type 0",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, false, 0); }, 0x27, 0xE7},
+        {"SM5366 keeps bits 6-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsSM5366Enabled(true, false, 1, 2); }, 0x2F, 0xC6},
+        {"SM5366 c 0 wraps in 8 bits",
+         [](CHWParamRcvGeneral& p) { p.SetIsSM5366Enabled(true, false, 1, 0); }, 0x2F, 0xFE},
+        {"HX6158H keeps bits 5-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsHX6158HEnabled(true, true, 3); }, 0x4F, 0xED},
+        {"MBI5981 keeps bits 2-7", [](CHWParamRcvGeneral& p) { p.SetIsMBI5981Enabled(true, 2); },
+         0x57, 0xFD},
+        {"DP32019 keeps bits 4-7", [](CHWParamRcvGeneral& p) { p.SetIsDP32019Enabled(true, 1, 3); },
+         0x5F, 0xFB},
+        {"DP32020 keeps bits 4-7", [](CHWParamRcvGeneral& p) { p.SetIsDP32020Enabled(true, 0, 1); },
+         0x67, 0xF1},
+        {"SM5368 writes the whole byte",
+         [](CHWParamRcvGeneral& p) { p.SetIsSM5368Enabled(true, 3); }, 0x6F, 0x08},
+        {"TC6960 keeps only bit 7",
+         [](CHWParamRcvGeneral& p) { p.SetIsTC6960Enabled(true, 1, 1, 0); }, 0xA7, 0x89},
+        {"SM5266 has no layout", [](CHWParamRcvGeneral& p) { p.SetIsSM5266Enabled(true); }, 0x0F,
+         0xFF},
+        {"DP32019 off keeps the options",
+         [](CHWParamRcvGeneral& p) { p.SetIsDP32019Enabled(false, 1, 3); }, 0x07, 0xFF},
+        {"ICN2013 off keeps the options",
+         [](CHWParamRcvGeneral& p) { p.SetIsICN2013Enabled(false, 1, 0); }, 0x07, 0xFF},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_decodingChip = 0xFF;
+        p.m_decodingChipOption = 0xFF;
+        c.run(p);
+        EXPECT_EQ(p.m_decodingChip, c.chip) << c.what;
+        EXPECT_EQ(p.m_decodingChipOption, c.option) << c.what;
+    }
+}
+
 TEST(Decoder, PredicatesKeepLowBitsAndFlags) {
     CHWParamRcvGeneral p;
     p.SetIsICND2019Enabled(true, true, 2);
