@@ -666,6 +666,78 @@ TEST(ScanTables, ScanCountLengthsAndSplits) {
     EXPECT_EQ(q.GetCardScanLen(), 0);
 }
 
+// The scan count before a change numbers the register table; the module
+// count along the line compares against q mod 256 and is kept mod 256.
+TEST(ScanTables, ScanRegistersAndTheModuleCountByte) {
+    CHWParamRcvGeneral p;
+    p.m_scanMode = 8;
+    std::memset(p.m_scanRegTable, 0xEE, sizeof p.m_scanRegTable);
+    p.SetScanMode(16);
+    EXPECT_EQ(p.m_scanRegCount, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(p.m_scanRegTable[i], i) << i;
+    EXPECT_EQ(p.m_scanRegTable[8], 0xEE);
+
+    struct SCase {
+        int width, expect;
+    };
+    // 1 x 16 modules at scan 16: one point per line, so the length is M.
+    const SCase cases[] = {{255, 255}, {256, 1}, {257, 2}, {100, 100}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral q;
+        q.m_moduleWidth = 1;
+        q.m_moduleHeight = 16;
+        q.m_scanMode = 16;
+        q.m_maxWidth = static_cast<uint16_t>(c.width);
+        EXPECT_EQ(q.GetCardScanLen(), c.expect) << c.width;
+    }
+}
+
+// The shift-in time d sets c, the smallest count with 2^c >= d; with G = 8
+// and b = 6 the table keeps L = c single fields: d = 4 gives c = 2, d = 5
+// gives c = 3.
+TEST(ScanTables, MultiRefreshLowFieldsFollowTheShiftInTime) {
+    struct SCase {
+        int width, height, d, l;
+    };
+    const SCase cases[] = {{2, 2, 4, 2}, {5, 1, 5, 3}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = 16;
+        p.m_grayLevel = 8;
+        p.m_moduleWidth = static_cast<uint16_t>(c.width);
+        p.m_moduleHeight = static_cast<uint16_t>(c.height);
+        p.m_scanMode = 1;
+        p.m_maxWidth = static_cast<uint16_t>(c.width);
+        ASSERT_EQ(p.GetGrayLevel(), 8);
+        ASSERT_EQ(p.GetTranTime() / p.GetSerialClockFrequency(), c.d);
+        SScanTable t{};
+        p.CalMultiRefreshScanTalbe(t, 6);
+        const uint32_t unit = static_cast<uint32_t>(p.GetMinOE() / 8);
+        for (int k = 0; k < c.l; ++k) EXPECT_EQ(t.FieldTime(k), unit << k) << c.d << " " << k;
+        EXPECT_EQ(t.FieldBit(c.l), c.l) << c.d;
+        EXPECT_EQ(t.FieldTime(c.l), unit << (c.l - 1)) << c.d;
+        EXPECT_EQ(t[960], 0);
+        EXPECT_EQ(t[961], c.l - 2) << c.d;
+        EXPECT_EQ(t[962], c.l - 1) << c.d;
+        EXPECT_EQ(t[SScanTable::kSwitchCount], 1 << (8 - c.l + 1)) << c.d;
+        // Bits L..7 repeat 2^(k - L + 1) times: L + 2^(8 - L + 1) - 2 fields in all.
+        const int fields = c.l + (1 << (8 - c.l + 1)) - 2;
+        EXPECT_EQ(t.FieldBit(fields - 1), 7) << c.d;
+        EXPECT_EQ(t.FieldTime(fields), 0u) << c.d;
+    }
+}
+
+// The calibration time is rounded half away from zero.
+TEST(ScanTables, CalibrationTimeIsRounded) {
+    CHWParamRcvGeneral p;
+    p.m_scanMode = 4;
+    const float tran = static_cast<float>(p.GetTranTime());
+    ASSERT_GT(tran, 0.0f);
+    SScanTable t{};
+    p.CalScanTalbeForCalibration(t, (tran + 0.75f) / tran);
+    EXPECT_EQ(t.FieldTime(0), static_cast<uint32_t>(tran) + 1);
+}
+
 TEST(ScanTables, CalibrationTable) {
     CHWParamRcvGeneral p;
     p.m_chipType = 16;  // levels 8-16
