@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AXS6018Lib.h"
@@ -576,6 +577,21 @@ void ExpectPacks(const std::vector<Pack>& packs, const std::vector<SPackAt>& wan
     }
 }
 
+// The flash image: slot i of 4096 bytes holds block i from where the
+// library's image has it (at, length), the rest of the slot zero.
+template <class Image>
+void ExpectSlots(const Image& img, const std::vector<std::pair<int, int>>& blocks) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const uint8_t* slot = img.data + 4096 * i;
+        int wrong = 0;
+        for (int m = 0; m < 4096; ++m) {
+            const int want = m < blocks[i].second ? (blocks[i].first + m) % 251 : 0;
+            if (slot[m] != want) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "slot " << i;
+    }
+}
+
 }  // namespace
 
 // The packs carry the image at the block starts the library reports; block 0
@@ -609,6 +625,12 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
                         {4, 1, 12264},
                         {4, 2, 13288},
                         {4, 3, 14312}});
+        std::unique_ptr<SRcvSC6660ParamBufForSPIFlash> img(new SRcvSC6660ParamBufForSPIFlash);
+        std::memset(img.get(), 0xEE, sizeof *img);
+        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6660ParamBufForSPIFlash(img.get()), RC_OK);
+        ExpectSlots(*img, {{0, 1000}, {1000, 4096}, {5096, 4096}, {9192, 2048}, {11240, 4096}});
+        EXPECT_EQ(img->dir[0], 20480);
+        EXPECT_EQ(img->dir[1], 80);
     }
     {
         CFake fake(k6618);
@@ -629,6 +651,12 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
                         {2, 1, 6072},
                         {3, 0, 7096},
                         {3, 1, 8120}});
+        std::unique_ptr<SRcvSC6618ParamBufForSPIFlash> img(new SRcvSC6618ParamBufForSPIFlash);
+        std::memset(img.get(), 0xEE, sizeof *img);
+        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6618ParamBufForSPIFlash(img.get()), RC_OK);
+        ExpectSlots(*img, {{0, 3000}, {3000, 2048}, {5048, 2048}, {7096, 2048}});
+        EXPECT_EQ(img->dir[0], 16384);
+        EXPECT_EQ(img->dir[1], 64);
     }
     {
         CFake fake(kMulti);
@@ -654,6 +682,16 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
             ExpectPacks(
                 p,
                 {{0, 0, 0}, {0, 1, 1024}, {1, 0, 2500}, {3, 0, 3524}, {3, 1, 4548}, {3, 2, 5572}});
+            std::unique_ptr<SRcvSC6618MultiParamBufForSPIFlash> img(
+                new SRcvSC6618MultiParamBufForSPIFlash);
+            std::memset(img.get(), 0xEE, sizeof *img);
+            g.m_sc6618MultiFlag = 1 - m.flag;
+            ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6618MultiParamBufForSPIFlash(img.get()),
+                      RC_OK);
+            EXPECT_EQ(g.m_sc6618MultiFlag, m.flag) << m.jian;
+            ExpectSlots(*img, {{0, 2500}, {2500, 1024}, {3524, 0}, {3524, 3072}});
+            EXPECT_EQ(img->dir[0], 16384);
+            EXPECT_EQ(img->dir[1], 64);
         }
     }
 }
