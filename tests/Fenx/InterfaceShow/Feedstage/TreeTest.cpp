@@ -716,3 +716,25 @@ TEST_F(FeedstageTreeTest, LockAndDemoTurnOffToolBarButtons) {
     }
     GetProjectData()->SetDemoModeEnable(false);
 }
+
+// Source types 16, 18, 34, 37, 38 and 132 never offer limited-to-full
+// conversion; others offer it when the sender does. An offline sender shows
+// no inputs.
+TEST_F(FeedstageTreeTest, ConversionOfferedByTypeAndNoInputsOffline) {
+    const QList<int> codes = {16, 18, 34, 37, 38, 132, 20, 17, 131};
+    Inputs(codes);
+    for (bool offered : {true, false}) {
+        tsender.reduceToFull = offered;
+        Build();
+        for (int code : codes) {
+            const bool never = QList<int>{16, 18, 34, 37, 38, 132}.contains(code);
+            CProcessorTreeWidgetItem* item = Find(EnSignalNode, code);
+            ASSERT_NE(item, nullptr) << code;
+            EXPECT_EQ(item->GetNodeInfo().bSupportReduceToFull, offered && !never) << code;
+        }
+    }
+    tsender.offline = {0};
+    Build();
+    EXPECT_EQ(Nodes(), (QStringList{"0 0 所有主控(1)", "  2 0 S1"}));
+    EXPECT_FALSE(Find(EnProcessorNode, 0, 0)->GetNodeInfo().bOnline);
+}
