@@ -6,6 +6,7 @@
 
 #include "CustomMessageBox.h"
 #include "FeedstageTreeDlg.h"
+#include "NullMonitorLogic.h"
 #include "ProcessorTreeToolBar.h"
 #include "TreeTestEnv.h"
 
@@ -737,4 +738,59 @@ TEST_F(FeedstageTreeTest, ConversionOfferedByTypeAndNoInputsOffline) {
     Build();
     EXPECT_EQ(Nodes(), (QStringList{"0 0 所有主控(1)", "  2 0 S1"}));
     EXPECT_FALSE(Find(EnProcessorNode, 0, 0)->GetNodeInfo().bOnline);
+}
+
+// A refresh shows sender addresses on a star network and lets senders be
+// dragged into groups only while monitoring is off; one selected sender
+// leaves the module's sender list as it was, two replace it. A four-input
+// group without a signal under it is offline.
+TEST_F(FeedstageTreeTest, RefreshSetsAddressesDragAndSelectedSenders) {
+    struct SMonitor : CNullMonitorLogic {
+        bool on = false;
+        bool IsMonitoring() override { return on; }
+    } monitor;
+    feedstage::g_pMonitorLogic = &monitor;
+    struct SRestore {
+        ~SRestore() { feedstage::g_pMonitorLogic = nullptr; }
+    } restore;
+    AddSenders(2);
+    tsender.typeCode[0] = 17;
+    Inputs({1, 2});
+    Build();
+    EXPECT_EQ(Icon(Find(EnSignalNode, 80)), ":/Signals/offline_drag/DVI.svg");
+    for (bool star : {true, false}) {
+        tsender.star = star;
+        monitor.on = star;
+        tree->RefreshWindow();
+        EXPECT_EQ(tree->IsShowIP(), star);
+        EXPECT_EQ(tree->IsDragEnabledForSenders(), !star);
+    }
+    data->SetSelSenderIndex({1});
+    tree->clearSelection();
+    Find(EnProcessorNode, 0, 0)->setSelected(true);
+    tree->OnItemPressed(Find(EnProcessorNode, 0, 0));
+    EXPECT_EQ(data->GetSelSenderIndex(), QList<int>{1});
+    Find(EnProcessorNode, 0, 1)->setSelected(true);
+    tree->OnItemPressed(Find(EnProcessorNode, 0, 1));
+    EXPECT_EQ(data->GetSelSenderIndex(), (QList<int>{0, 1}));
+}
+
+// The canvas's layer selects the node of its input; an input of the same
+// type at another index is another input.
+TEST_F(FeedstageTreeTest, CanvasLayerSelectsItsInputNode) {
+    tsender.v = true;
+    tsender.z = false;
+    tlogic.inputs = {In(16, 1, 1), In(16, 1, 0)};
+    Build();
+    tree->OnItemPressed(tree->GetRootNode());
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    for (int index : {1, 0}) {
+        SSignalPosInfo sig = In(16, 1, index);
+        data->SetLocalLayerSignalType(0, 0, sig);
+        data->SetCurSelectLayer(0, 0);
+        tree->SelectLayerChanged();
+        ASSERT_NE(tree->CurItem(), nullptr);
+        EXPECT_EQ(tree->CurItem()->GetNodeInfo().sourceIndex, index);
+        EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeSignalInfo.sourceIndex, index);
+    }
 }
