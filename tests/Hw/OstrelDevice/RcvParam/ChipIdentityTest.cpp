@@ -822,3 +822,17 @@ TEST(ChipFamilies, ModelForwardersAnswerLikeTheClassifier) {
 }
 
 }  // namespace
+
+// Regression: a count of 0 shifted −1 left, which is undefined (the
+// sanitizer build stops on it); it wraps as the option byte does.
+TEST(Decoder, ZeroCountsWrapInTheOptionByte) {
+    CHWParamRcvGeneral g;
+    g.SetIsSM5366Enabled(true, false, 0, 0);
+    EXPECT_EQ(g.m_decodingChipOption, 0xFC);
+    g.SetIsSM5366Enabled(true, true, 1, 2);
+    EXPECT_EQ(g.m_decodingChipOption, 0xC0 | 0x02 | 0x01 | 0x04);  // bits 6-7 kept from before
+    g.SetIsSM5368Enabled(true, 0);
+    EXPECT_EQ(g.m_decodingChipOption, 0xFC);
+    g.SetIsSM5368Enabled(true, 3);
+    EXPECT_EQ(g.m_decodingChipOption, 0x08);
+}
