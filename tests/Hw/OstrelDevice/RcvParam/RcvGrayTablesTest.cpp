@@ -19,11 +19,10 @@ struct SRow {
 };
 
 // Codes whose mask reads more than the code (other members decide it).
-const std::set<int> kDependentMask = {0,   1,   2,   3,   7,   9,   12,  10,  11,  87,  162, 163,
-                                      168, 171, 172, 176, 177, 178, 179, 182, 183, 184, 188, 192,
-                                      238, 239, 259, 276, 33,  60,  67,  68,  69,  72,  73,  76,
-                                      77,  93,  123, 141, 142, 209, 211, 213, 47,  196, 200, 210,
-                                      218, 117, 80};
+const std::set<int> kDependentMask = {
+    0,   1,   2,   3,   7,   9,   12,  10,  11,  87,  162, 163, 168, 171, 172, 176, 177,
+    178, 179, 182, 183, 184, 188, 192, 238, 239, 259, 276, 33,  60,  67,  68,  69,  72,
+    73,  76,  77,  93,  123, 141, 142, 209, 211, 213, 47,  196, 200, 210, 218, 117, 80};
 
 const std::vector<SRow> kMasks = {
     {0x8000, {22,  91,  96,  97,  98,  99,  100, 101, 125, 133, 134, 139, 140, 144,
@@ -69,10 +68,10 @@ const std::vector<SRow> kDefaults = {
 
 // Codes of the default rows that read the high-refresh state or the second code.
 const std::set<int> kDependentDefault = {
-    0,   1,   2,   3,   7,   9,   10,  11,  12,  87,  162, 163, 168, 171, 172, 176, 177,
-    178, 179, 182, 183, 184, 188, 192, 238, 239, 259, 276, 33,  60,  67,  68,  69,  72,
-    73,  76,  77,  92,  93,  94,  141, 142, 209, 211, 213, 47,  65,  86,  131, 196, 197,
-    198, 200, 202, 210, 218, 221, 222, 223, 224, 227, 253};
+    0,   1,   2,   3,   7,   9,   10,  11,  12,  87,  162, 163, 168, 171, 172, 176,
+    177, 178, 179, 182, 183, 184, 188, 192, 238, 239, 259, 276, 33,  60,  67,  68,
+    69,  72,  73,  76,  77,  92,  93,  94,  141, 142, 209, 211, 213, 47,  65,  86,
+    131, 196, 197, 198, 200, 202, 210, 218, 221, 222, 223, 224, 227, 253};
 
 TEST(GrayTables, SupportedMaskOfEveryCode) {
     std::set<int> listed;
@@ -171,8 +170,8 @@ TEST(GrayTables, DependentDefaults) {
         int gray;
     };
     const std::vector<SCase> cases = {
-        {0, 0, 2, 14},  {11, 0, 0, 12},   {276, 0, 2, 14}, {92, 66, 0, 16}, {142, 70, 0, 16},
-        {93, 0, 0, 8},  {65, 208, 0, 16}, {253, 258, 0, 16}, {221, 0, 0, 14},
+        {0, 0, 2, 14}, {11, 0, 0, 12},   {276, 0, 2, 14},   {92, 66, 0, 16}, {142, 70, 0, 16},
+        {93, 0, 0, 8}, {65, 208, 0, 16}, {253, 258, 0, 16}, {221, 0, 0, 14},
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
@@ -327,12 +326,12 @@ TEST(ShownGraySteps, FromTheRegisters) {
         int steps;
     };
     const std::vector<SCase> cases = {
-        {0x0F, 100, 8192},    // 6400 -> 2^13
-        {0x00, 255, 1020},    // below 4096: the count itself
-        {0x0F, 64, 4096},     // the lower limit
-        {0x7F, 128, 65536},   // the upper limit
-        {0x70, 145, 65540},   // 113*145*4, first count past it
-        {0x8F, 100, 8192},    // bit 7 of p[5] ignored
+        {0x0F, 100, 8192},   // 6400 -> 2^13
+        {0x00, 255, 1020},   // below 4096: the count itself
+        {0x0F, 64, 4096},    // the lower limit
+        {0x7F, 128, 65536},  // the upper limit
+        {0x70, 145, 65540},  // 113*145*4, first count past it
+        {0x8F, 100, 8192},   // bit 7 of p[5] ignored
     };
     for (const SCase& c : cases) {
         p.m_chipCustomPlus.data[5] = c.p5;
