@@ -1,6 +1,7 @@
 #include "SeamCoefFile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <QtEndian>
 #include <cstring>
 #include <vector>
@@ -76,20 +77,34 @@ uint32_t CSeamCoefFile::ReadSender(const QString& path, int sender, int receiver
 
 uint32_t CSeamCoefFile::AppendSender(const QString& path, const SSeamCoefBlockHead& head,
                                      const float* image, int n) {
-    if (path.isEmpty() || head.sender < 0 || head.sender > kMaxSender || image == nullptr || n < 0)
+    if (path.isEmpty() || head.sender < 0 || head.sender > kMaxSender || image == nullptr ||
+        n < 0 || head.width < 0 || head.height < 0)
         return RC_NULL_OUTPUT;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) return kRcNotOpened;
-    std::vector<uint8_t> raw(size_t(kBlockHead) + size_t(n) * 4);
+    std::vector<uint8_t> raw(size_t{kBlockHead});
     const int32_t fields[] = {head.sender, head.receivers, head.left,
                               head.top,    head.width,     head.height};
     for (int i = 0; i < 6; ++i) qToLittleEndian<int32_t>(fields[i], raw.data() + 4 * i);
-    for (int i = 0; i < n; ++i) {
-        uint32_t bits;
-        std::memcpy(&bits, image + i, 4);
-        qToLittleEndian<uint32_t>(bits, raw.data() + kBlockHead + 4 * i);
+    if (file.write(reinterpret_cast<const char*>(raw.data()), qint64(raw.size())) !=
+        qint64(raw.size()))
+        return kRcNotOpened;
+    // The block holds exactly the width x height values its head names, so
+    // the blocks after it stay where a reader looks for them: an image
+    // shorter than the bound is padded with the neutral 1.0, a longer one cut.
+    const qint64 values = qint64(head.width) * qint64(head.height);
+    const float neutral = 1.0f;
+    constexpr qint64 kChunk = 4096;
+    raw.resize(size_t(kChunk) * 4);
+    for (qint64 at = 0; at < values; at += kChunk) {
+        const qint64 count = std::min(kChunk, values - at);
+        for (qint64 i = 0; i < count; ++i) {
+            uint32_t bits;
+            std::memcpy(&bits, at + i < n ? image + at + i : &neutral, 4);
+            qToLittleEndian<uint32_t>(bits, raw.data() + 4 * i);
+        }
+        if (file.write(reinterpret_cast<const char*>(raw.data()), count * 4) != count * 4)
+            return kRcNotOpened;
     }
-    const qint64 written =
-        file.write(reinterpret_cast<const char*>(raw.data()), qint64(raw.size()));
-    return written == qint64(raw.size()) && file.flush() ? RC_OK : kRcNotOpened;
+    return file.flush() ? RC_OK : kRcNotOpened;
 }

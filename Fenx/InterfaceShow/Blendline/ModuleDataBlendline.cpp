@@ -36,8 +36,8 @@ bool CModuleDataBlendline::SetSectionStartActive(bool on) {
 }
 
 bool CModuleDataBlendline::SetSelectByCabinet(bool on) {
-    if (m_bSelectByCabinet == on) return false;
-    m_bSelectByCabinet = on;
+    if (m_bSelectByReceiver == on) return false;
+    m_bSelectByReceiver = on;
     return true;
 }
 

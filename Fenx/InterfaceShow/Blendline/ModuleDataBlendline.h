@@ -23,7 +23,7 @@ public:
     bool IsSectionStartActive() const { return m_bSectionStartActive; }
     // The setters of the two modes answer whether the value changed.
     bool SetSectionStartActive(bool on);
-    bool IsSelectByCabinet() const { return m_bSelectByCabinet; }
+    bool IsSelectByCabinet() const { return m_bSelectByReceiver; }
     bool SetSelectByCabinet(bool on);
     bool IsMouseInCurveWnd() const { return m_bMouseInCurveWnd; }
     void SetMouseInCurveWnd(bool on) { m_bMouseInCurveWnd = on; }
@@ -43,8 +43,14 @@ public:
     // list while there is no tree.
     bool GetSelectedSenders(QList<int>& out);
 
+    // The same operations under their names in the seam panel's callers.
+    bool IsSelectByReceiver() const { return IsSelectByCabinet(); }
+    bool SetSelectByReceiver(bool on) { return SetSelectByCabinet(on); }
+    void AdaptiveScaling() { FitView(); }
+    bool GetSelSenderArray(QList<int>& out) { return GetSelectedSenders(out); }
+
     bool m_bSectionStartActive = true;
-    bool m_bSelectByCabinet = false;
+    bool m_bSelectByReceiver = false;
     bool m_bMouseInCurveWnd = false;
     bool m_bShowCrossLine = false;
     QPointF m_crossLinePos{0, 0};

@@ -37,8 +37,8 @@ TEST(BlendlineCodes, Conversions) {
     struct {
         float v;
         unsigned char code;
-    } bytes[] = {{0.6f, 26},  {1.49f, 253}, {1.5f, 254}, {0.5f, 1},
-                 {1.0f, 128}, {0.0f, 0},    {2.0f, 254}, {0.99609375f, 127}};
+    } bytes[] = {{0.6f, 26}, {1.49f, 253}, {1.5f, 254},        {0.5f, 1},  {1.0f, 128},
+                 {0.0f, 0},  {2.0f, 254},  {0.99609375f, 127}, {1e-7f, 0}, {2e-7f, 1}};
     for (const auto& c : bytes) EXPECT_EQ(L::GetByteBlendlineValue(c.v), c.code) << c.v;
     EXPECT_EQ(L::GetFloatBlendlineValue(255), 1.0f);
     EXPECT_EQ(L::GetFloatBlendlineValue(127), 0.99609375f);
@@ -68,6 +68,13 @@ TEST(BlendlineCodes, Bands) {
         {30, 100, {{0, 32, 0}, {33, 65, 990}, {66, 98, 1980}, {99, 99, 2970}}},
         {32, 32, {{0, 31, 0}}},
         {1500, 1, {{0, 0, 0}}},  // one row is never split
+        // The limits of each rule: 1024 codes, 2048 codes, an odd height
+        // halved, and a multiple of 1024 whose k-th part is whole rows.
+        {2, 512, {{0, 511, 0}}},
+        {2, 1024, {{0, 511, 0}, {512, 1023, 1024}}},
+        {2, 601, {{0, 299, 0}, {300, 600, 600}}},
+        {2, 1025, {{0, 340, 0}, {341, 681, 682}, {682, 1022, 1364}, {1023, 1024, 2046}}},
+        {4, 1024, {{0, 255, 0}, {256, 511, 1024}, {512, 767, 2048}, {768, 1023, 3072}}},
     };
     for (const SCase& c : cases) {
         const auto bands = L::Bands(0, c.w, c.h);
@@ -92,6 +99,25 @@ struct SSeamRequest {
 
 struct CSeamOP : CRcvFakeOP {
     std::vector<SSeamRequest> reads, writes;
+    std::function<void()> afterRead;  // runs inside each read, before it returns
+    size_t failRead = SIZE_MAX;       // the read (counted from 0) that fails
+    int failingReads = 0;             // so many reads from now on fail
+    int failingWrites = 0;            // so many float writes from now on fail
+    std::vector<std::vector<float>> floatWrites;
+    std::vector<std::array<int, 2>> floatCards;  // port and card of each float write
+    uint64_t CaliInit(uint32_t, int, int, bool) override { return 0; }
+    uint64_t SendSeamCoefData(uint32_t, int port, int rcv, SSeamCoefFloatData& d) override {
+        floatWrites.emplace_back(d.pCoef, d.pCoef + d.count);
+        floatCards.push_back({port, rcv});
+        if (failingWrites > 0) return --failingWrites, 0xE0831221u;
+        return 0;
+    }
+    std::vector<std::array<int, 2>> resets;  // port and card of each soft-edge reset
+    uint64_t resetResult = 0;
+    uint64_t ReSetSeamData(uint32_t, int port, int rcv) override {
+        resets.push_back({port, rcv});
+        return resetResult;
+    }
     int loads = 0;
     uint64_t LoadSeamData(uint32_t id, int port, int rcv) override {
         loads += id == 0xFFFFFFFFu && port == -1 && rcv == -1;
@@ -101,7 +127,9 @@ struct CSeamOP : CRcvFakeOP {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
         for (size_t i = 0; i < n; ++i) d.pData[i] = uint8_t(reads.size() * 16 + i);
         reads.push_back({id, port, rcv, d.rect, d.bStore, {}});
-        return 0;
+        if (afterRead) afterRead();
+        if (failingReads > 0) return --failingReads, 0xE0831221u;
+        return reads.size() - 1 == failRead ? 0xE0831221u : 0;
     }
     uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
@@ -149,6 +177,141 @@ TEST_F(AdvancedBlendline, BandedReadRequests) {
         EXPECT_EQ(op.reads[i].rcv, 2);
     }
     EXPECT_EQ(data[990], 16);  // the second band's first code lands 990 codes in
+}
+
+TEST_F(AdvancedBlendline, AVerticalReadStopsWhenTheCurrentLineChanges) {
+    // Two 8 x 4 cards side by side, the seam at x = 8: the left card is read
+    // first; the user picks another line meanwhile, so the right card is not
+    // read and the old line takes nothing more.
+    Cabinets(0, 1, 2, 8, 4);
+    Detected(0, 1, 2);
+    logic->SetEnterBlendlineMode(true);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line, other;
+    line.position = other.position = 8;
+    line.count = other.count = 4;
+    line.pixels.resize(4);
+    other.pixels.resize(4);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.lt = {kSidePresent, 0, 1, 0, {1.0f, 1.0f}};
+        px.rb = {kSidePresent, 0, 1, 1, {1.0f, 1.0f}};
+    }
+    editor->SetCurLine(true, &line);
+    op.afterRead = [&] { editor->SetCurLine(true, &other); };
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 4, enBlendlineRead));
+    op.afterRead = nullptr;
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rcv, 0);
+    for (const SBlendlinePixel& px : line.pixels) {
+        EXPECT_EQ(px.lt.flags & kSideReadBack, kSideReadBack);
+        EXPECT_EQ(px.rb.flags & kSideReadBack, 0);
+        EXPECT_EQ(px.rb.value[0], 1.0f);
+    }
+    EXPECT_EQ(editor->GetBusy()->load(), 0);
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
+}
+
+TEST_F(AdvancedBlendline, AVerticalSeamFromAnOddColumnSendsItsMiddleColumns) {
+    // A vertical seam at x = 5 inside one 8 x 8 card: the band is columns
+    // 3-6, sent as it stands, so only columns 4 and 5 (depth 0 each side)
+    // reach the card; a read asks from column 2, six wide.
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    logic->SetEnterBlendlineMode(true);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 5;
+    line.count = 2;
+    line.pixels.resize(2);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};  // codes 64 and 1
+        px.rb = {kSidePresent, 0, 1, 0, {1.25f, 1.0f}};  // codes 192 and 128
+    }
+    editor->SetCurLine(true, &line);
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 2, enBlendlineSend));
+    ASSERT_EQ(op.writes.size(), 1u);
+    EXPECT_EQ(op.writes[0].rect.left, 4);
+    EXPECT_EQ(op.writes[0].rect.right, 6);
+    EXPECT_EQ(op.writes[0].rect.top, 0);
+    EXPECT_EQ(op.writes[0].rect.bottom, 2);
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{64, 192, 64, 192}));
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 2, enBlendlineRead));
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rect.left, 2);
+    EXPECT_EQ(op.reads[0].rect.right, 8);
+    // The card answered i for code i of the six-wide rows: columns 3-6 are
+    // codes 1-4 of row 0, each as (code + 128) / 256.
+    EXPECT_EQ(line.pixels[0].lt.value[1], 129.0f / 256.0f);
+    EXPECT_EQ(line.pixels[0].lt.value[0], 130.0f / 256.0f);
+    EXPECT_EQ(line.pixels[0].rb.value[0], 131.0f / 256.0f);
+    EXPECT_EQ(line.pixels[0].rb.value[1], 132.0f / 256.0f);
+    EXPECT_EQ(line.pixels[1].lt.value[1], 135.0f / 256.0f);
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
+}
+
+TEST_F(AdvancedBlendline, ACardsRectangleFromCanvasCoordinates) {
+    // Two 8 x 4 cards side by side on port 1, the sender's layout offset
+    // (3, 2); the canvas rectangle has exclusive right and bottom.
+    Cabinets(0, 1, 2, 8, 4);
+    GetProjectData()->GetSender(0)->SetOffset(QSize(3, 2));
+    const QRect refused(QPoint(-9, -9), QPoint(-9, -9));
+    struct {
+        int sender, rcv;
+        QRect whole;  // left, top, right + 1, bottom + 1
+        bool even;
+        QRect want;  // refused: false
+    } cases[] = {
+        {0, 0, Coords(9, 2, 11, 6), false, Coords(6, 0, 7, 3)},
+        {0, 0, Coords(9, 2, 12, 6), false, refused},  // right 8 leaves the card
+        {0, 0, Coords(3, 2, 5, 7), false, refused},   // bottom 4 leaves it
+        {0, 0, Coords(3, 2, 5, 6), false, Coords(0, 0, 1, 3)},
+        {0, 1, Coords(11, 2, 13, 6), false, Coords(0, 0, 1, 3)},
+        {0, 1, Coords(10, 3, 12, 5), false, refused},  // left -1
+        {0, 0, Coords(6, 2, 9, 4), false, Coords(3, 0, 5, 1)},
+        {0, 0, Coords(6, 2, 9, 4), true, Coords(2, 0, 5, 1)},  // odd left lowered
+        {0, 0, Coords(6, 2, 8, 4), true, Coords(2, 0, 5, 1)},  // then widened
+        {0, 0, Coords(5, 2, 8, 3), true, Coords(2, 0, 5, 0)},
+        {0, 2, Coords(3, 2, 5, 6), false, refused},  // no such card
+        {5, 0, Coords(3, 2, 5, 6), false, refused},  // no such sender
+    };
+    for (const auto& c : cases) {
+        QRect out;
+        const bool ok =
+            logic->GetRcvRelativeRectFromWhole(c.sender, 1, c.rcv, c.whole, out, c.even);
+        EXPECT_EQ(ok, c.want != refused) << c.whole.left() << "," << c.whole.top();
+        if (ok) {
+            EXPECT_EQ(out, c.want) << c.whole.left() << "," << c.whole.top();
+        }
+    }
+}
+
+TEST_F(AdvancedBlendline, LineTransfersNeedCardsAndBothSidesForOneBand) {
+    Cabinets(0, 1, 1, 8, 8);
+    logic->SetEnterBlendlineMode(true);
+    // No receiving card in the project: refused, even in soft-edge mode.
+    EXPECT_FALSE(logic->PrepareToSendBlendline(true));
+    EXPECT_TRUE(texts.empty());
+    Detected(0, 1, 1);
+    EXPECT_TRUE(logic->PrepareToSendBlendline(true));
+    // Only the left side is present, though the absent right side names the
+    // same card: each side goes on its own, so only columns 2 and 3 are sent.
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 4;
+    line.count = 1;
+    line.pixels.resize(1);
+    line.pixels[0].lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};
+    line.pixels[0].rb = {0, 0, 1, 0, {1.25f, 1.0f}};
+    editor->SetCurLine(true, &line);
+    EXPECT_TRUE(logic->ReadOrSendRcvBlendlineData(0, 1, enBlendlineSend));
+    ASSERT_EQ(op.writes.size(), 1u);
+    EXPECT_EQ(op.writes[0].rect.left, 2);
+    EXPECT_EQ(op.writes[0].rect.right, 4);
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{1, 64}));
+    editor->SetCurLine(false, nullptr);
+    logic->SetEnterBlendlineMode(false);
 }
 
 TEST_F(AdvancedBlendline, OddWidthIsRefusedBeforeAnyCall) {
@@ -212,6 +375,15 @@ TEST(BlendlineBorders, StripsAndChanges) {
     std::vector<unsigned char> two = {128, 7, 128, 7};
     L::ChangeStrip(0, two.data(), 4, 2, false, false, 10.0f);
     EXPECT_EQ(two, (std::vector<unsigned char>{128, 7, 128, 7}));
+    // -10 %: 0.9 x 256 - 128 = 102.4, so 102; an end equal to its scaled
+    // neighbour is taken (it does not overtake it downwards).
+    std::vector<unsigned char> lower = {128, 128, 128, 128, 128};
+    L::ChangeStrip(1, lower.data(), 5, 1, false, false, -10.0f);
+    EXPECT_EQ(lower, (std::vector<unsigned char>{102, 102, 102, 102, 102}));
+    // An end already below its neighbour's new code stays.
+    std::vector<unsigned char> ends = {50, 128, 128, 128};
+    L::ChangeStrip(1, ends.data(), 4, 1, false, false, -10.0f);
+    EXPECT_EQ(ends, (std::vector<unsigned char>{50, 102, 102, 102}));
     // Blank: the outer column of the right strip of an odd-width card is its
     // first column; the other column keeps its codes.
     std::vector<unsigned char> right = {9, 8, 9, 8};
@@ -240,6 +412,84 @@ TEST_F(AdvancedBlendline, BorderOfOneCard) {
     EXPECT_EQ(sleeps, std::vector<int>(8, 5));
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 0, 1, false, 0, 1));
     EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, false, 10.0f, 0, 9, 0, false, 0, 1));
+}
+
+TEST_F(AdvancedBlendline, AFailedStripReadEndsTheBorderChange) {
+    // The third strip (right) cannot be read: the left and top strips stay
+    // written, nothing more is read or written.
+    Cabinets(0, 0, 1, 8, 4);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 8, 4)));
+    logic->SetSleep([](int) {});
+    op.failRead = 2;
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBorder(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    EXPECT_EQ(op.reads.size(), 3u);
+    EXPECT_EQ(op.writes.size(), 2u);
+}
+
+TEST_F(AdvancedBlendline, BordersAndResetsOfTheSelectedCabinets) {
+    // Three 4 x 2 cabinets on port 0, each one card; cabinets 0 and 2
+    // selected on the soft-edge page.
+    Cabinets(0, 0, 3, 4, 2);
+    for (int k = 0; k < 3; ++k)
+        Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, k, 4 * k, 0, 4, 2)));
+    logic->SetSleep([](int) {});
+    logic->SetNormalDisplay(false);
+    CFakeBar bar;
+    // No sender selected: nothing counted, done at once.
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(false, true, 0.0f, &bar));
+    EXPECT_TRUE(bar.values.empty());
+    EXPECT_FALSE(g_pCaliBlendlineLogic->IsDataModified());
+    EXPECT_TRUE(op.reads.empty());
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    CTileSet* set = GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    set->GetTile(0)->SetSelected(true, enBlendlineDlg, -1);
+    set->GetTile(2)->SetSelected(true, enBlendlineDlg, -1);
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(false, true, 0.0f, &bar));
+    ASSERT_EQ(op.reads.size(), 8u);
+    EXPECT_EQ(op.reads[0].rcv, 0);
+    EXPECT_EQ(op.reads[4].rcv, 2);
+    EXPECT_EQ(bar.values, (std::vector<int>{50, 100}));
+    EXPECT_TRUE(g_pCaliBlendlineLogic->IsDataModified());
+    // Every selected card's soft edge reset; a card's failure is passed
+    // over by the walk but returned by the single reset.
+    op.resetResult = 0xE0831221u;
+    EXPECT_TRUE(logic->ResetSelectRcvBlendline());
+    EXPECT_EQ(op.resets, (std::vector<std::array<int, 2>>{{0, 0}, {0, 2}}));
+    EXPECT_EQ(logic->ResetBlendline(0, 0, 1, false), 0xE0831221u);
+    // Asked first: any answer but Yes does nothing.
+    answer = CMB_No;
+    EXPECT_EQ(logic->ResetBlendline(0, 0, 1, true), RC_OK);
+    EXPECT_EQ(op.resets.size(), 3u);
+    EXPECT_EQ(texts.back(), QString::fromUtf8("重置后数据将不可恢复，是否继续？"));
+    // In the normal display only a reset selection goes on, and it reaches
+    // no card.
+    logic->SetNormalDisplay(true);
+    EXPECT_FALSE(logic->ModifySelectRcvBlendlineBorder(false, true, 0.0f, &bar));
+    EXPECT_TRUE(logic->ModifySelectRcvBlendlineBorder(true, false, 0.0f, &bar));
+    EXPECT_EQ(op.reads.size(), 8u);
+    EXPECT_EQ(op.resets.size(), 3u);
+    logic->SetNormalDisplay(std::nullopt);
+}
+
+TEST_F(AdvancedBlendline, BorderResetOfAnOddWidthCard) {
+    // 5 x 4: W = 6. The left strip is read and keeps its inner column; the
+    // right strip (columns 4 and 5, outer column 4) and the top and bottom
+    // strips go as all 128 without a read.
+    Cabinets(0, 0, 1, 5, 4);
+    Rcv().AddReceiverInfo(new SRcvCardRecord(Card(0, 0, 0, 0, 0, 5, 4)));
+    logic->SetNormalDisplay(false);
+    ASSERT_EQ(logic->ResetBlendlineBorder(0, 0, 0), RC_OK);
+    logic->SetNormalDisplay(std::nullopt);
+    ASSERT_EQ(op.reads.size(), 1u);
+    EXPECT_EQ(op.reads[0].rect.left, 0);
+    EXPECT_EQ(op.reads[0].rect.right, 2);
+    ASSERT_EQ(op.writes.size(), 4u);
+    // The card answered 0 1 / 2 3 / 4 5 / 6 7.
+    EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{128, 1, 128, 3, 128, 5, 128, 7}));
+    EXPECT_EQ(op.writes[2].rect.left, 4);
+    EXPECT_EQ(op.writes[2].rect.right, 6);
+    EXPECT_EQ(op.writes[2].codes, std::vector<uint8_t>(8, 128));
+    EXPECT_EQ(op.writes[1].codes, std::vector<uint8_t>(6, 128));
 }
 
 TEST(AdvancedBlendlineEdges, CardsOfAThreeByTwoCabinet) {
@@ -290,6 +540,15 @@ TEST_F(AdvancedBlendline, BorderOfACabinetOfTwoCards) {
     // Blank: the outer column of the left strip is off, the inner one kept.
     // The card answered 0 1 / 2 3.
     EXPECT_EQ(op.writes[0].codes, (std::vector<uint8_t>{0, 1, 0, 3}));
+    // A failed read stops the whole cabinet: the right card's top strip
+    // (the third read) fails, so nothing after it is read or written.
+    op.reads.clear();
+    op.writes.clear();
+    op.failRead = 2;
+    EXPECT_FALSE(logic->ModifyRcvBlendlineBordMulti(false, true, 0.0f, 0, 0, 0, false, 0, 1));
+    EXPECT_EQ(op.reads.size(), 3u);
+    EXPECT_EQ(op.writes.size(), 2u);
+    op.failRead = SIZE_MAX;
     // A card without its record stops the cabinet before any transfer.
     op.reads.clear();
     t->SetBeginRcvCnnt(1);
@@ -848,6 +1107,24 @@ TEST_F(SeamFile, RoundTripIsByteExact) {
     EXPECT_EQ(back, image);
 }
 
+TEST_F(SeamFile, ABlockAlwaysHoldsWhatItsHeadNames) {
+    // A 6 x 3 bound saved from a shorter image: the block still carries 18
+    // values, the missing ones neutral, so a block appended after it is found.
+    std::vector<float> part(10, 0.75f), next(18, 1.25f);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, part.data(), 10, nullptr), RC_OK);
+    EXPECT_EQ(Bytes().size(), 24 + 24 + 18 * 4);
+    std::vector<float> back(18, 0.0f);
+    ASSERT_EQ(logic->ReadSenderSeamCoefFromFile(path, 0, back.data(), 18), RC_OK);
+    std::vector<float> want(18, 1.0f);
+    std::fill(want.begin(), want.begin() + 10, 0.75f);
+    EXPECT_EQ(back, want);
+    // A longer image is cut at the bound's 18 values.
+    std::vector<float> longer(30, 1.25f);
+    ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, longer.data(), 30, nullptr), RC_OK);
+    EXPECT_EQ(Bytes().size(), 24 + 2 * (24 + 18 * 4));
+    EXPECT_EQ(Bytes().mid(24 + 24 + 18 * 4, 24), Bytes().mid(24, 24));
+}
+
 TEST_F(SeamFile, FirstBlockOfASenderIsRead) {
     std::vector<float> first(18, 0.75f), second(18, 1.25f);
     ASSERT_EQ(logic->SaveSenderSeamCoefToFile(path, 0, first.data(), 18, nullptr), RC_OK);
@@ -947,6 +1224,51 @@ TEST_F(SeamFile, ReadBySenderPlacesEachCardInTheBound) {
               RC_NULL_OUTPUT);
     EXPECT_EQ(logic->ReadSeamCoefFromRcvBySender(255, image.data(), 18, message, &bar),
               RC_NULL_OUTPUT);
+}
+
+TEST_F(SeamFile, CardReadsAreTriedThreeTimesAndWritesFive) {
+    // Two 3 x 3 cards side by side on port 0 that take soft-edge codes.
+    Rcv().DeleteAllRcvInfo();
+    for (int k = 0; k < 2; ++k) {
+        SRcvCardInfo c = Card(0, 0, k, 3 * k, 0, 3, 3);
+        c.featureFlags = 0x02;
+        Rcv().AddReceiverInfo(new SRcvCardRecord(c));
+    }
+    std::vector<float> image(18);
+    for (size_t i = 0; i < image.size(); ++i) image[i] = 0.5f + float(i) / 32.0f;
+    QString message;
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    logic->SetSleep([](int) {});
+    // Two failed tries, then the third reads the first card.
+    op.failingReads = 2;
+    ASSERT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), RC_OK);
+    EXPECT_EQ(op.reads.size(), 4u);
+    // Three failed tries end the read with the card's code.
+    op.reads.clear();
+    op.failingReads = 3;
+    EXPECT_EQ(logic->ReadSeamCoefFromRcvBySender(0, image.data(), 18, message, &bar), 0xE0831221u);
+    EXPECT_EQ(op.reads.size(), 3u);
+
+    for (size_t i = 0; i < image.size(); ++i) image[i] = 0.5f + float(i) / 32.0f;
+    // Four failed attempts, the fifth writes the first card; each card gets
+    // its 3 x 3 region of the image.
+    op.failingWrites = 4;
+    ASSERT_EQ(logic->SendSeamCoefBySender(0, 1, image.data(), 18, message, nullptr), RC_OK);
+    ASSERT_EQ(op.floatWrites.size(), 6u);
+    EXPECT_EQ(op.floatCards[5], (std::array<int, 2>{0, 1}));
+    std::vector<float> second;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 3; x < 6; ++x) second.push_back(image[size_t(y * 6 + x)]);
+    EXPECT_EQ(op.floatWrites[5], second);
+    // Five failed attempts stop the import with its message.
+    op.floatWrites.clear();
+    op.failingWrites = 5;
+    EXPECT_EQ(logic->SendSeamCoefBySender(0, 1, image.data(), 18, message, nullptr),
+              RC_GENERAL_FAILURE);
+    EXPECT_EQ(op.floatWrites.size(), 5u);
+    EXPECT_EQ(message, QString::fromUtf8(
+                           "导入失败。1、请确认接收卡是否支持修缝；2、检查设备是否连接正常！"));
 }
 
 TEST_F(SeamFile, BlockReadsNoMoreThanItHolds) {

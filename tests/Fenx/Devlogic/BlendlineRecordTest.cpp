@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -72,6 +73,7 @@ TEST(BlendlineRecord, CurrentLineRecord) {
         ASSERT_TRUE(data.AddLine(true, 7, 2, 3, true));
         SBlendlinePixel& p = data.CurLineGetLine()->pixels[1];
         p.lt = {kSidePresent, 1, 2, 300, {1.25f, 0.0f}};
+        p.rb.value[0] = 0.00009f;  // starred by its value, though it prints 0.0001
         data.RecordFile_SaveCurrentLine("T");
     }
     const QList<QByteArray> lines = OnlyLog().split('\n');
@@ -81,7 +83,7 @@ TEST(BlendlineRecord, CurrentLineRecord) {
     EXPECT_TRUE(lines[1].endsWith(" --------------------:\r"));
     EXPECT_EQ(lines[2], "T   | 7  Start:2  Length:3{\r");
     EXPECT_EQ(lines[4],
-              "  3\t1-2-300 1  LT: *    0.0000      1.2500  0-0-0 0  RB:     1.0000      "
+              "  3\t1-2-300 1  LT: *    0.0000      1.2500  0-0-0 0  RB: *    0.0001      "
               "1.0000  \r");
     EXPECT_EQ(lines[6], "}");
 }
@@ -102,6 +104,28 @@ TEST(BlendlineRecord, RectRecord) {
     EXPECT_EQ(lines[4], "  5\t 128\t 1\t\r");
     EXPECT_EQ(lines[5], "  6\t 254\t 0\t\r");
     EXPECT_EQ(lines[6], "}");
+}
+
+TEST(BlendlineRecord, SizeLimitStartsANewFile) {
+    // A file of exactly 5 MiB takes one more record; past that it is closed.
+    SetSwitch("1");
+    CBlendlineData data;
+    // Stamp line: 18 characters, "  Soft Edge Value:" and CR LF; text and CR LF.
+    const int fill = 5242880 - (18 + 18 + 2) - 2;
+    data.RecordFile_AddText(QString(fill, QChar('a')));
+    const QStringList names = QDir(LogDir()).entryList({"BlendlineRecord*.log"}, QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    const QString first = LogDir() + "/" + names[0];
+    data.RecordFile_AddText("at limit");
+    data.RecordFile_AddText("past limit");
+    data.RecordFile_Close();
+    // The last record goes to a new file, or is lost when the new name is
+    // taken in the same second; the full file ends with the record before it.
+    QFile f(first);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 5242880 + 38 + 10);
+    ASSERT_TRUE(f.seek(f.size() - 10));
+    EXPECT_EQ(f.readAll(), QByteArray("at limit\r\n"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <tuple>
 
 #include "BlendlineData.h"
 #include "CaliBlendlineLogic.h"
@@ -150,6 +151,12 @@ TEST_F(CaliLogic, SendArgumentChecks) {
             << c.port << " " << c.rcv;
     EXPECT_TRUE(op.saves.empty());
     EXPECT_EQ(logic->SendCoefToRcv(2, 0, 0, false, &bar), 0xE0831221u);  // no cards at all
+    // 1024 is the last receiver index taken; with every port it means all.
+    EXPECT_EQ(logic->SendCoefToRcv(0, -1, 1025, false, &bar), RC_NULL_OUTPUT);
+    EXPECT_TRUE(op.saves.empty());
+    EXPECT_EQ(logic->SendCoefToRcv(0, -1, 1024, false, &bar), RC_OK);
+    ASSERT_EQ(op.saves.size(), 1u);
+    EXPECT_EQ(op.saves[0].size(), 6u);
 }
 
 TEST_F(CaliLogic, SendToEveryReceiverFollowsRecordNine) {
@@ -196,6 +203,12 @@ TEST_F(CaliLogic, ReadBackWritesCoefficientsAndStatus) {
     EXPECT_EQ(logic->GetRcvCalibrationStatus(0, 1, 0), enCDS_NULL);
     const QRect area = g_pReceiverLogic->GetRcvControlArea(0, 1, 1);
     EXPECT_NEAR(logic->GetValue(area.left(), area.top(), 0), 0.5f, 1e-4);
+    // Both cards of the port: each takes half the dialog, and the watcher
+    // is left at the last one's half.
+    EXPECT_EQ(logic->ReadCoefFromRcv(0, 1, -1, false, &bar), RC_OK);
+    EXPECT_EQ(op.reads.size(), 3u);
+    EXPECT_EQ(bar.watcher.rangeBegin, 50);
+    EXPECT_EQ(bar.watcher.rangeEnd, 100);
 }
 
 TEST_F(CaliLogic, AreaTooLargeStopsTheReadAndKeepsTheStatus) {
@@ -225,6 +238,21 @@ TEST_F(CaliLogic, WorkingSizeAndUsableInterfaces) {
     EXPECT_EQ(logic->SendCoefToRcv(0, 0, 0, false, &bar), RC_BAD_ARGUMENT);
     EXPECT_EQ(logic->ReadCoefFromRcv(0, 0, 0, false, &bar), 0xE0831222u);
     EXPECT_TRUE(op.saves.empty());
+}
+
+TEST_F(CaliLogic, ViewGridThroughTheLogic) {
+    GetProjectData()->SetCurrentSender(0);
+    logic->Init();
+    EXPECT_EQ(logic->GetRectSel(), QRect(QPoint(1, 1), QPoint(1, 1)));
+    logic->SetStartX(10);
+    logic->SetStartY(20);
+    QRect sel(QPoint(5, 15), QPoint(12, 70));
+    logic->SetRectSel(sel);
+    EXPECT_EQ(logic->GetRectSelRelative(30, 40), QRect(QPoint(1, 1), QPoint(2, 42)));
+    logic->SetSelRectEmpty();
+    const QRect empty = logic->GetRectSel();
+    EXPECT_EQ(std::make_tuple(empty.left(), empty.top(), empty.right(), empty.bottom()),
+              std::make_tuple(0, 0, -1, -1));
 }
 
 TEST_F(CaliLogic, StatusKeys) {

@@ -121,6 +121,37 @@ TEST(CalibrationData, CopyAndPaste) {
     EXPECT_FALSE(d.IsCanPastetoRegion());
 }
 
+TEST(CalibrationData, OverlappingPastesKeepTheSource) {
+    // Pixel (x, y) of a 16 x 8 set marked x + 16 y + 1; each paste overlaps
+    // its source, and the destination must hold the source as it was.
+    struct {
+        QRect source;
+        int x, y;
+    } cases[] = {
+        {Coords(0, 0, 3, 0), 2, 0},  // same row, to the right
+        {Coords(4, 0, 7, 0), 2, 0},  // same row, to the left
+        {Coords(0, 0, 1, 3), 0, 2},  // below
+        {Coords(0, 4, 1, 7), 0, 2},  // above
+    };
+    for (const auto& c : cases) {
+        CCalibrationData d;
+        ASSERT_EQ(d.Init(16, 8, false), RC_OK);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const uint16_t v = uint16_t(x + 16 * y + 1);
+                d.GetBrightCoef()->SetParam(x, y, S3WordCoef{{v, v, v}});
+            }
+        d.GetColorCorrectData()->m_rectSel = c.source;
+        ASSERT_TRUE(d.CopyCoef());
+        ASSERT_TRUE(d.PasteCoef(c.x, c.y, nullptr));
+        for (int j = 0; j < c.source.height(); ++j)
+            for (int i = 0; i < c.source.width(); ++i)
+                EXPECT_EQ(d.GetBrightCoef()->GetParam(c.x + i, c.y + j).coef[0],
+                          c.source.left() + i + 16 * (c.source.top() + j) + 1)
+                    << c.source.left() << "," << c.source.top() << " at " << i << "," << j;
+    }
+}
+
 TEST(CalibrationData, ChromaAndShowColour) {
     CCalibrationData d;
     ASSERT_EQ(d.Init(2, 2, false), RC_OK);
@@ -136,6 +167,8 @@ TEST(CalibrationData, ChromaAndShowColour) {
     EXPECT_EQ(d.GetColorCorrectData()->m_backColor.rgba(), 0xFF5674ADu);
     d.SetShowColor(-1);
     EXPECT_EQ(d.GetShowColor(), 7);
+    d.SetShowColor(9);  // past the nine components: opaque black
+    EXPECT_EQ(d.GetColorCorrectData()->m_backColor.rgba(), 0xFF000000u);
 }
 
 TEST(CalibrationData, SetValueNeedsASelection) {
@@ -145,11 +178,19 @@ TEST(CalibrationData, SetValueNeedsASelection) {
     EXPECT_FALSE(d.SetValue(0.5f, enOpSetValue));
     EXPECT_FALSE(d.IsDataModified());
     EXPECT_FALSE(d.SetValue(0.5f, Coords(3, 0, 2, 2), enOpSetValue));
+    EXPECT_FALSE(d.SetValue(0.5f, Coords(0, 3, 2, 2), enOpSetValue));
     d.GetColorCorrectData()->m_rectSel = Coords(1, 1, 2, 2);
     EXPECT_TRUE(d.SetValue(0.5f, enOpSetValue));
     EXPECT_TRUE(d.IsDataModified());
     EXPECT_NEAR(d.GetValue(1, 1, 0), 0.5f, 1e-4);
     EXPECT_EQ(d.GetValue(0, 0, 0), 1.0f);
+    // Brightness words by component modulo 3; a negative component is the
+    // show colour.
+    d.GetBrightCoef()->SetParam(3, 3, S3WordCoef{{13107, 26214, 39321}});
+    EXPECT_EQ(d.GetValue(3, 3, 5), 0.6f);  // word 2: 39321 / 65535
+    EXPECT_EQ(d.GetValue(3, 3, 7), 0.4f);  // word 1
+    d.SetShowColor(3);
+    EXPECT_EQ(d.GetValue(3, 3, -1), 0.2f);  // word 0
 }
 
 TEST(CalibrationData, ModifiedReceivers) {
@@ -183,6 +224,9 @@ TEST(CalibrationData, SeamOperators) {
     float back[2] = {};
     EXPECT_TRUE(d.GetAreaSeamCoef(2, 1, 2, 1, back));
     EXPECT_EQ(back[0], 0.75f);
+    EXPECT_FALSE(d.GetAreaSeamCoef(0, -1, 2, 1, back));
+    EXPECT_FALSE(d.SetAreaSeamCoef(0, -1, 2, 1, buf));
+    EXPECT_FALSE(d.GetAreaSeamCoef(0, 0, 2, 1, nullptr));
     EXPECT_EQ(d.Get(128), 1.0f);
     d.ResetSeamData();
     EXPECT_FALSE(d.GetDeseamCoef()->IsDeseamCoefChange());
@@ -199,6 +243,10 @@ TEST(CalibrationData, ApplySeamOnlyAtTheSetsSize) {
     d.GetDeseamCoef()->Set(1, 0, 0.75f);
     d.ApplySeamData();
     EXPECT_EQ(d.GetValue(1, 0, 0), 1.0f);
+    d.GetDeseamCoef()->ChangeWidthHeight(2, 2);  // the width alone matches
+    d.GetDeseamCoef()->Set(1, 0, 0.75f);
+    d.ApplySeamData();
+    EXPECT_EQ(d.GetValue(1, 0, 0), 1.0f);
 }
 
 TEST(CalibrationData, NewViewPosition) {
@@ -212,6 +260,8 @@ TEST(CalibrationData, NewViewPosition) {
         {100, 50, 20, 40, 39},   // before the start, view larger: q - 1
         {10, 50, 20, 30, 41},    // before the start, view smaller: 50 + (50 - 60) + 1
         {100, 10, 20, 0, 1},     // q - 1 below 1 becomes 1
+        {20, 10, 20, 15, 14},    // past the end, equal lengths: q - 1
+        {20, 50, 20, 40, 41},    // before the start, equal lengths: 50 + (60 - 70) + 1
     };
     for (const auto& c : cases)
         EXPECT_EQ(CCalibrationData::GetNewPos(c.a, c.p, c.c, c.q), c.want)

@@ -21,6 +21,12 @@ struct CGamutOP : CRcvFakeOP {
     uint64_t originalResult = 0;
     float redL = 100.0f;
     std::vector<SEepromColorGamutCoef> written;
+    std::vector<SEepromColorGamutCoefEx> sent;
+    uint64_t WriteEepromColorGamutCoefEx(uint32_t, int, int, SEepromColorGamutCoefEx& c) override {
+        ++calls;
+        sent.push_back(c);
+        return 0;
+    }
     uint64_t ReadbackColourGamutOriginal(uint32_t, int, int, SColourGamutOriginal& r) override {
         ++calls;
         const float v[9] = {redL, 0.64f, 0.33f, 200.0f, 0.3f, 0.6f, 50.0f, 0.15f, 0.06f};
@@ -106,6 +112,31 @@ TEST_F(ColorBright, OneRecordPerReceiverTheNewerLast) {
     EXPECT_EQ(out[4], 0.1f);  // card entry 1 is caller entry 4
     EXPECT_EQ(out[1], 0.3f);  // card entry 3 is caller entry 1
     EXPECT_EQ(out[9], 1.0f);
+}
+
+TEST_F(ColorBright, CoefficientsTravelInCardOrder) {
+    // Caller entries 0, 4 and 8 are the diagonal; cards hold 0, 4, 8, 1, 2,
+    // 3, 5, 6, 7. The fake card answers entry i as i / 10.
+    GamutCards(1);
+    ASSERT_EQ(logic.ReadHWGamutCoeff(0, 0, 0, nullptr), RC_OK);
+    float out[10] = {};
+    ASSERT_TRUE(logic.GetCoeff(0, 0, 0, out));
+    const float callerFromCard[9] = {0.0f, 0.3f, 0.4f, 0.5f, 0.1f, 0.6f, 0.7f, 0.8f, 0.2f};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(out[i], callerFromCard[i]) << i;
+    float values[10] = {0.9f, 0.01f, 0.02f, 0.03f, 0.8f, 0.05f, 0.06f, 0.07f, 0.7f, 0.0f};
+    const float card[9] = {0.9f, 0.8f, 0.7f, 0.01f, 0.02f, 0.03f, 0.05f, 0.06f, 0.07f};
+    ASSERT_TRUE(logic.SaveGamutCoefData(0, 0, 0, values));
+    ASSERT_TRUE(logic.SendGamutCoef(0, 0, 0, values));  // switch 0: off
+    values[9] = 0.001f;                                 // any value above 0: on
+    ASSERT_TRUE(logic.SendGamutCoef(0, 0, 0, values));
+    ASSERT_EQ(op.written.size(), 1u);
+    ASSERT_EQ(op.sent.size(), 2u);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(op.written[0].coef[i], card[i]) << i;
+        EXPECT_EQ(op.sent[1].coef[i], card[i]) << i;
+    }
+    EXPECT_EQ(op.sent[0].bEnable, 0);
+    EXPECT_EQ(op.sent[1].bEnable, 1);
 }
 
 TEST_F(ColorBright, Batches) {

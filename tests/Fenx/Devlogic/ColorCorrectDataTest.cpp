@@ -34,6 +34,12 @@ TEST(ColorCorrectData, Conversions) {
         {0, 0, 30, 40, Coords(50, 1, 60, 2), QRect()},   // left 50 > 31
         {0, 0, 30, 40, Coords(-5, -5, -1, 3), QRect()},  // right below 0
         {0, 0, 30, 40, Coords(3, 4, 5, 6), Coords(3, 4, 5, 6)},
+        // The last left and top still inside and the first ones past them.
+        {0, 0, 30, 40, Coords(31, 1, 40, 2), Coords(31, 1, 32, 2)},
+        {0, 0, 30, 40, Coords(32, 1, 40, 2), QRect()},
+        {0, 0, 30, 40, Coords(1, 41, 2, 50), Coords(1, 41, 2, 42)},
+        {0, 0, 30, 40, Coords(1, 42, 2, 50), QRect()},
+        {0, 0, 30, 40, Coords(-3, -2, 0, 0), Coords(1, 1, 0, 0)},  // right 0 is kept
     };
     for (const auto& c : cases) {
         g.m_startX = c.sx;
@@ -51,6 +57,35 @@ TEST(ColorCorrectData, NoCellSizeNoDivision) {
     EXPECT_EQ(g.GetRectVirtual(5, 5), QRect());
     EXPECT_EQ(g.GetCellData(5, 5), nullptr);
     EXPECT_EQ(g.GetCellDataEx(0, 0), nullptr);
+}
+
+TEST(ColorCorrectData, CellUnderAViewPixel) {
+    // Cells 8 x 6 view pixels; the view starts one cell in, and a coordinate
+    // on a cell's far edge belongs to the cell before it.
+    CColorCorrectData g;
+    g.m_cellWidth = 8;
+    g.m_cellHeight = 6;
+    g.m_scrnWidth = 100;
+    g.m_scrnHeight = 50;
+    g.m_pColorData = new uint32_t[100 * 50];
+    struct {
+        int x, y;
+        int index;  // -1: none
+    } cases[] = {
+        {9, 7, 0},  {16, 12, 0}, {17, 13, 101}, {99, 49, 711},
+        {8, 7, -1}, {9, 6, -1},  {100, 7, -1},  {9, 50, -1},
+    };
+    for (const auto& c : cases) {
+        const uint32_t* cell = g.GetCellData(c.x, c.y);
+        if (c.index < 0)
+            EXPECT_EQ(cell, nullptr) << c.x << "," << c.y;
+        else
+            EXPECT_EQ(cell, g.m_pColorData + c.index) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(g.GetCellDataEx(7, 3), g.m_pColorData + 307);
+    g.m_startX = 4;
+    g.m_startY = 2;
+    EXPECT_EQ(g.GetRectVirtual(0, 13), Coords(3, 4, 3, 4));  // 0 is the edge of cell -1
 }
 
 TEST(ColorCorrectData, ListsAndOldColours) {

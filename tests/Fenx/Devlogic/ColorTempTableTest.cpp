@@ -33,6 +33,26 @@ TEST(ColorTempTable, TableRows) {
     }
 }
 
+TEST(ColorTempTable, FirstValuesInsideEachEnd) {
+    // One kelvin inside each end of the table and at a table temperature
+    // still interpolate (9999 must not fall back to the 9200 row).
+    struct {
+        int kelvin;
+        SGains want;
+    } cases[] = {
+        {2001, {1.0f, 0.464053f, 0.022720f}},
+        {2275, {1.0f, 0.503226f, 0.059216f}},
+        {9199, {0.706758f, 0.762509f, 1.0f}},
+        {9999, {0.659055f, 0.724117f, 1.0f}},
+    };
+    for (const auto& c : cases) {
+        const SGains s = At(c.kelvin);
+        EXPECT_NEAR(s.r, c.want.r, 2e-6) << c.kelvin;
+        EXPECT_NEAR(s.g, c.want.g, 2e-6) << c.kelvin;
+        EXPECT_NEAR(s.b, c.want.b, 2e-6) << c.kelvin;
+    }
+}
+
 TEST(ColorTempTable, ExactWhiteOnlyAt6500AndZero) {
     for (int k : {0, 6500}) {
         const SGains s = At(k);

@@ -82,6 +82,155 @@ TEST_F(Frame16t16Test, LightModelCountsLitSubFramesFurtherPulsesAndHighBits) {
     }
 }
 
+// OE routines with their own widths, so a test sees which one was run and
+// with which arguments.
+int32_t g_seenArgs[3];
+int PlainWidths(int segLen, int minPulse, int fix, double, int32_t* table, ntmodext* m, int32_t*) {
+    g_seenArgs[0] = segLen;
+    g_seenArgs[1] = minPulse;
+    g_seenArgs[2] = fix;
+    for (int i = 0; i < 3 * m->nT * m->nSub; ++i) table[i] = 5;
+    return 0;
+}
+int ThreeLevelWidths(int, int, int, double, int32_t* table, ntmodext* m, int32_t*) {
+    for (int i = 0; i < 3 * m->nT * m->nSub; ++i) table[i] = 7;
+    return 0;
+}
+
+TEST_F(Frame16t16Test, LightModelHighFlagCodeWidthAndRoutine) {
+    // One sub-frame of two slots; the high flag looks at bits 17 - nT .. 15.
+    mode = ntmodext{};
+    mode.nT = 2;
+    mode.nSub = 1;
+    mode.pOeCalc = PlainWidths;
+    mode.pOeCalc3lv = ThreeLevelWidths;
+    const double e0 = 100, e1 = 10, e2 = 1000;
+    struct Case {
+        std::vector<int32_t> row;
+        int32_t code;
+        int width;  // 0: v1, 1: v1 jian, else the v3 code width
+        double light;
+    };
+    const std::vector<Case> cases = {
+        {{14, 15}, 0x4000, 0, 5 + e0},
+        {{14, 15}, 0x8000, 0, 5 + e0 + e2},
+        {{14, 15}, 0x4000, 1, 7 + e0},
+        // 24-bit codes: bits up to 23 show, the flag looks at 25 - nT .. 23.
+        {{20, 23}, 1 << 20, 24, 7 + e0},
+        {{20, 23}, 1 << 23, 24, 7 + e0 + e2},
+        {{20, 23}, 1 << 20, 17, 7 + e0},
+        // Width 16: bit 20 shows nothing but sets the high flag.
+        {{20, 23}, 1 << 20, 16, e2},
+    };
+    for (const Case& c : cases) {
+        bits = c.row;
+        mode.pBitTbl = bits.data();
+        double y = -1;
+        if (c.width == 0)
+            calc_light_by_model_v1(&mode, 0, 0, 0, 1.0, e0, e1, e2, &c.code, 1, &y, nullptr);
+        else if (c.width == 1)
+            calc_light_by_model_v1_jian(&mode, 0, 0, 0, 1.0, e0, e1, e2, &c.code, 1, &y, nullptr);
+        else
+            calc_light_by_model_v3_jian(&mode, 0, 0, 0, 1.0, e0, e1, e2, &c.code, 1, &y, nullptr,
+                                        c.width);
+        EXPECT_DOUBLE_EQ(y, c.light) << std::hex << c.code << std::dec << " width " << c.width;
+    }
+}
+
+TEST_F(Frame16t16Test, MethodsRunTheirOwnOeRoutineWithTheInnerArgumentOrder) {
+    mode = ntmodext{};
+    bits = {15, 0};
+    mode.nT = 2;
+    mode.nSub = 1;
+    mode.pBitTbl = bits.data();
+    mode.pOeCalc = PlainWidths;
+    mode.pOeCalc3lv = ThreeLevelWidths;
+    auto work = std::make_unique<new16t16tmp>();
+    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 0, 0, 0, t_16t16, t_tbl_16t16_delta, 0,
+                          nullptr);
+    EXPECT_DOUBLE_EQ(work->dBitWeight[15], 7.0);
+    // Light model: code 1 gives its width, code 0x8001 both; scaled to
+    // 65535 level 32767 is the code of bit 0 alone.
+    calc_16T16_9929_new_v2_2(&mode, 0, 0, 0, 1.0, 0, 0, 0, t_16t16, t_tbl_16t16_delta, 0);
+    EXPECT_DOUBLE_EQ(graydata[1], 65535.0 / 2);
+    calc_16T16_9929_new_v2_2_jian(&mode, 0, 0, 0, 1.0, 0, 0, 3, t_16t16, t_tbl_16t16_delta, 0);
+    EXPECT_DOUBLE_EQ(graydata[1], 65535.0 * 7 / (14 + 3));
+
+    // The gamma-code-by-delta routines take the fix value before the
+    // minimum pulse and hand them on in the inner order.
+    std::array<int32_t, 256> gamma{};
+    std::array<double, 256> light{};
+    calc_9929_gamma_code_by_delta(&mode, 11, 22, 33, 0, 0, 0, 2.2, 0, 0, 1.0, 65535, 0,
+                                  test_gamma_NEW_16T16, gamma.data(), nullptr, nullptr);
+    EXPECT_EQ(std::vector<int32_t>(g_seenArgs, g_seenArgs + 3), (std::vector<int32_t>{11, 33, 22}));
+    g_seenArgs[0] = g_seenArgs[1] = g_seenArgs[2] = 0;
+    calc_9929_gamma_code_by_delta(&mode, 11, 22, 33, 0, 0, 0, 2.2, 0, 0, 1.0, 65535, 0,
+                                  test_gamma_NEW_16T16, nullptr, light.data(), nullptr);
+    EXPECT_EQ(std::vector<int32_t>(g_seenArgs, g_seenArgs + 3), (std::vector<int32_t>{11, 33, 22}));
+
+    // The Nuvalo one reads 24-bit test codes.
+    bits = {20, 0};
+    mode.pBitTbl = bits.data();
+    const int32_t codes[256] = {1 << 20};
+    EXPECT_EQ(
+        calc_9961_gamma_code_by_delta_jian_Nuvalo(&mode, 0, 0, 0, 1, 0, 0, 2.2, 0, 0, 1.0, 65535, 0,
+                                                  codes, nullptr, light.data(), nullptr),
+        -1);
+    EXPECT_DOUBLE_EQ(light[0], 7 + 1.0);
+}
+
+TEST_F(Frame16t16Test, ScalersReplaceTheStepsByKindAndScaleOnlyTheCount) {
+    const testdataoff& L = testdatainfo[4];  // 8 steps from entry 41
+    std::array<double, 256> y{};
+    for (int k = 0; k < 8; ++k) y[L.nStepStart + k] = 2.0 * k;
+    y[7] = 3.0;
+    y[200] = 8.0;
+    int32_t gammaCodes[256] = {};
+    int32_t gamma16[256] = {};
+    for (int j = 0; j < 256; ++j) {
+        gammaCodes[j] = 1000 + j;
+        gamma16[j] = 2000 + j;
+    }
+    int32_t repHi[128] = {}, repJian[128] = {};
+    for (int j = 0; j < 128; ++j) {
+        repHi[j] = 300 + j;
+        repJian[j] = 400 + j;
+    }
+    ntmodext m{};
+    m.pTestGamma = &gammaCodes;
+    m.pTestGamma16t16 = &gamma16;
+    m.pRepHi = repHi;
+    m.pRepHiJian = repJian;
+    // Total 2 + 14 = 16; entries past the count keep their light.
+    struct Case {
+        int kind;
+        double step2;  // entry nStepStart + 2 afterwards
+    };
+    for (const Case& c : std::vector<Case>{{0, 65535.0 * 4 / 16},
+                                           {1, 1000 + 41 + 2},
+                                           {2, 300 + 2},
+                                           {3, 2000 + 41 + 2},
+                                           {4, 400 + 2},
+                                           {5, 65535.0 * 4 / 16}}) {
+        auto z = y;
+        scaler_2_65535(&m, &L, z.data(), 100, c.kind);
+        EXPECT_DOUBLE_EQ(z[7], 65535.0 * 3 / 16) << c.kind;
+        EXPECT_DOUBLE_EQ(z[L.nStepStart + 2], c.step2) << c.kind;
+        EXPECT_DOUBLE_EQ(z[200], 8.0) << c.kind;
+        EXPECT_DOUBLE_EQ(z[255], 65535.0) << c.kind;
+    }
+    // Step 0 lit: it is the first step of the total (0.5 + 14).
+    y[L.nStepStart] = 0.5;
+    auto z = y;
+    scaler_2_65535_simple(&L, z.data());
+    EXPECT_DOUBLE_EQ(z[7], 65535.0 * 3 / 14.5);
+    // A marker that is not a number: the simple scaler leaves the light.
+    z = y;
+    z[255] = std::nan("");
+    scaler_2_65535_simple(&L, z.data());
+    EXPECT_DOUBLE_EQ(z[7], 3.0);
+}
+
 TEST_F(Frame16t16Test, ScalersPutTheStepsOnTheFullScale) {
     const testdataoff& L = testdatainfo[4];
     std::array<double, 256> y{};
@@ -170,6 +319,62 @@ TEST_F(Frame16t16Test, FloatMethodFindsTheGammaSpacingAndSamplesTheDmWords) {
     EXPECT_EQ(work->nDmWordsC[1023], t_16t16[65535]);
 }
 
+TEST_F(Frame16t16Test, FloatMethodGammaSpacingBoundsAndUnalignedSamples) {
+    // Two slots a sub-frame: bit 14 is the last one that takes the error.
+    bits = {14, 15};
+    oe = {10, 20};
+    mode = ntmodext{};
+    mode.nT = 2;
+    mode.nSub = 1;
+    mode.pBitTbl = bits.data();
+    auto work = std::make_unique<new16t16tmp>();
+    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 3.0, 0, 0, t_16t16, t_tbl_16t16_delta, 0,
+                          oe.data());
+    EXPECT_DOUBLE_EQ(work->dBitWeight[14], 13.0);
+    EXPECT_DOUBLE_EQ(work->dBitWeight[15], 20.0);
+
+    struct Case {
+        std::vector<int32_t> low;  // widths of bits 0.. (bit 15 takes the rest)
+        int start, step;
+    };
+    const std::vector<Case> cases = {
+        // Levels 0, 1, 2, ...: a first gap of 1 is the start.
+        {{1, 2, 4, 8, 16, 32, 64}, 1, 1},
+        // Levels 0, 5, 6, 7, ...: the start gap is not one of the later gaps.
+        {{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 5, 1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> w(16, 0);
+        int sum = 0;
+        for (size_t b = 0; b < c.low.size(); ++b) sum += w[b] = c.low[b];
+        w[15] = 65535 - sum;
+        OneBitRows(w);
+        calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 0, 0, 0, t_16t16, t_tbl_16t16_delta,
+                              0, oe.data());
+        EXPECT_EQ(work->nGammaStart, c.start) << c.low[0];
+        EXPECT_EQ(work->nGammaStep, c.step) << c.low[0];
+        EXPECT_EQ(work->nGammaStartNA, c.start) << c.low[0];
+    }
+
+    // Not aligned: the samples read level 9.4 value x step. Bits 0..6 at
+    // 3, 5, 9, 18, 36, 72, 144 with limit 2 give step 4; level 36 is code 16,
+    // level 400 code 126, and every level past 65535 that of 65535.
+    std::vector<int32_t> w(16, 0);
+    w[0] = 3;
+    w[1] = 5;
+    w[2] = 9;
+    for (int b = 3; b <= 6; ++b) w[b] = 18 << (b - 3);
+    w[15] = 65535 - (3 + 5 + 9 + 18 + 36 + 72 + 144);
+    OneBitRows(w);
+    work->bNotAligned = 1;
+    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 0, 0, 0, t_16t16, t_tbl_16t16_delta, 2,
+                          oe.data());
+    EXPECT_EQ(work->nGammaStep, 4);
+    EXPECT_EQ(work->nDmSample[9], 16);
+    EXPECT_EQ(work->nDmSample[100], 126);
+    EXPECT_EQ(work->nDmSample[3071], 32894);
+}
+
 TEST_F(Frame16t16Test, FloatMethodWithoutTopLightPlacesNoCode) {
     OneBitRows(std::vector<int32_t>(16, 0));
     auto work = std::make_unique<new16t16tmp>();
@@ -229,6 +434,14 @@ TEST_F(Frame16t16Test, ThroughPassLowTable) {
     EXPECT_EQ(t[5], 5);
     EXPECT_EQ(t[11], 5);
     EXPECT_EQ(t[200], 12);
+    // A later code overwrites an earlier one; a negative light counts as 0.
+    const int32_t twice[2] = {0, 8};
+    y[4 + 3] = -40;
+    m.pLowCode = twice;
+    m.nLowCode = 2;
+    EXPECT_EQ(calc_9929_new_through_pass_8bits_low_tbl(&m, y.data(), t.data()), 0);
+    EXPECT_EQ(t[0], 8);
+    EXPECT_EQ(t[255], 8);
     y[4 + 8] = 0;
     EXPECT_EQ(calc_9929_new_through_pass_8bits_low_tbl(&m, y.data(), t.data()), -1);
     EXPECT_EQ(t[7], 7);

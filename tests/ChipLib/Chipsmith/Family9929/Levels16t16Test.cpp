@@ -134,6 +134,111 @@ TEST_F(Levels16t16Test, ThreeLevelFileEntryPacksFourBlocksWithCappedRemainders) 
         }
 }
 
+// Sixteen steps of 8192 with high codes 0..15, uneven single-bit lights
+// and on-top increments 4 x the single-bit lights below the middle bits and
+// 20, 40, 80, 160 for them; entry 255 not set, so the file entry scales all
+// by 65535 / 131072. Expected values worked by hand from the steps.
+std::array<double, 256> SixteenSteps(double bit2Increment) {
+    const testdataoff& L = testdatainfo[3];
+    std::array<double, 256> y{};
+    for (int k = 0; k < 16; ++k) y[L.nStepStart + k] = 8192.0 * k;
+    const double a[9] = {2.5, 6, 8, 16, 32, 64, 128, 256, 512};
+    for (int j = 0; j < 16; ++j) y[L.nBitStart + j] = j < 9 ? a[j] : 1 << j;
+    const double inc[9] = {4 * 2.5, 4 * 6, bit2Increment, 4 * 16, 4 * 32, 20, 40, 80, 160};
+    y[L.nOnTopStart] = 2000;
+    for (int j = 0; j < 9; ++j) y[L.nOnTopStart + 1 + j] = 2000 + inc[j];
+    return y;
+}
+
+TEST_F(Levels16t16Test, ThreeLevelSixteenStepsTablesAndWords) {
+    const testdataoff& L = testdatainfo[3];
+    std::array<int32_t, 256> codes{};
+    for (int k = 0; k < 16; ++k) codes[L.nStepStart + k] = k << 9;
+    struct Case {
+        double bit2Increment;  // below the base: no light of its own
+        std::vector<std::pair<int, int32_t>> check;
+    };
+    // 4106: high code 1 takes the on-top low codes; 20580: high code 5 is
+    // below 8, so the middle code is from the single bits; 23480: the high
+    // remainder 2816 + 184 stops at 2047; 32868: high code 8 on top.
+    const std::vector<Case> cases = {
+        {4 * 8,
+         {{4106, 513}, {20580, 2657}, {23480, 3070}, {32868, 4385}, {36901, 4675}, {65535, 8190}}},
+        {-100, {{4106, 513}, {23480, 3067}, {36901, 4705}, {65535, 8187}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bit2Increment);
+        auto r = SixteenSteps(c.bit2Increment), g = r, b = r;
+        ASSERT_EQ(calc_16t16_3lv_file_v1(&L, 8, r.data(), g.data(), b.data(), codes.data(),
+                                         usMain + 1024, usMain + 2048, usMain + 3072, nullptr, 0),
+                  -1);
+        const new16t16tmp& w = new16t16tmpmem;
+        for (const auto& [x, code] : c.check) EXPECT_EQ(w.nCheck[x], code) << x;
+        if (c.bit2Increment < 0) continue;
+        EXPECT_EQ(w.nHiCode[91], 5);
+        EXPECT_EQ(w.nHiRest[91], 2816);
+        // Middle levels lowered by trunc(1.25) alone and trunc(5) on top.
+        const std::vector<std::array<int, 5>> mid = {
+            {1, 0, 16, 1, 6}, {3, 1, 16, 4, 8}, {10, 5, 0, 15, 10}, {40, 15, 160, 15, 490}};
+        for (const auto& m : mid) {
+            EXPECT_EQ(w.nMidTblAlone[m[0]], m[1]) << m[0];
+            EXPECT_EQ(w.nMidRestAlone[m[0]], m[2]) << m[0];
+            EXPECT_EQ(w.nMidTblOnTop[m[0]], m[3]) << m[0];
+            EXPECT_EQ(w.nMidRestOnTop[m[0]], m[4]) << m[0];
+        }
+        const std::vector<int32_t> lowAlone = {0, 1, 2, 4, 3, 5, 6, 8, 7, 9, 10, 12};
+        EXPECT_EQ(std::vector<int32_t>(w.nLowCodeAlone, w.nLowCodeAlone + 12), lowAlone);
+        // Blue block words: low codes 2 and 3, the middle remainder 490 as 255.
+        EXPECT_EQ(usMain[1024 + 512 + 1], 2 + 256 * 4);
+        EXPECT_EQ(usMain[2048 + 512 + 40], 15 * 256 + 160);
+        EXPECT_EQ(usMain[2048 + 512 + 128 + 40], 15 * 256 + 255);
+        const int at = 3072 + 2 * (512 + 91);
+        EXPECT_EQ(usMain[at] + 65536 * usMain[at + 1], 5 * 2048 + 2047);
+    }
+}
+
+TEST_F(Levels16t16Test, ThreeLevelBypassAnd9919FileEntriesOnIdealLights) {
+    // Both scale by 65535 / 65536, so code c lies just below level c.
+    struct Case {
+        int row;
+        bool bypass;
+        int hi2, rest2, mid479;
+        std::vector<std::pair<int, int32_t>> check;
+    };
+    const std::vector<Case> cases = {
+        // 64 steps: high code 1 already takes the on-top middle table (its
+        // middle bits give twice their single light on top); middle code 15
+        // and low code 31 are no candidates.
+        {1, true, 1, 0, 14, {{600, 569}, {1000, 766}, {1100, 1069}, {65535, 32734}}},
+        // The 9919 looks 5 levels below each 256 (K = max(5, trunc(A[0]))).
+        {0, false, 0, 512, 15, {{600, 510}, {1000, 1001}, {1100, 1022}, {65535, 65534}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const testdataoff& L = testdatainfo[c.row];
+        auto r = IdealLight(L);
+        if (c.bypass)
+            for (int j = 5; j < 9; ++j) r[L.nOnTopStart + 1 + j] = 16384 + (2 << j);
+        auto g = r, b = r;
+        const int rc =
+            c.bypass ? calc_16t16_3lv_file_v1_hibits_bypass(&L, 8, r.data(), g.data(), b.data(),
+                                                            usMain + 1024, usMain + 2048,
+                                                            usMain + 3072, nullptr, 0)
+                     : calc_sc9919_16t16_3lv_file_v1(&L, 8, r.data(), g.data(), b.data(),
+                                                     usMain + 1024, usMain + 2048, usMain + 3072);
+        ASSERT_EQ(rc, -1);
+        const new16t16tmp& w = new16t16tmpmem;
+        EXPECT_EQ(w.nHiCode[2], c.hi2);
+        EXPECT_EQ(w.nHiRest[2], c.rest2);
+        EXPECT_EQ(w.nMidCodeAlone[479], c.mid479);
+        const std::vector<int32_t> lowAlone = {0, 2, 3, 4, 5, 6, 7, 8};
+        EXPECT_EQ(std::vector<int32_t>(w.nLowCodeAlone, w.nLowCodeAlone + 8), lowAlone);
+        EXPECT_EQ(w.nLowCodeAlone[30], 30);
+        EXPECT_EQ(w.nLowCodeOnTop[30], 30);
+        for (const auto& [x, code] : c.check) EXPECT_EQ(w.nCheck[x], code) << x;
+    }
+}
+
 TEST_F(Levels16t16Test, VersionSixIdealLightsAtEightSlots) {
     const testdataoff& L = testdatainfo[0];
     auto y = IdealLight(L);
@@ -183,6 +288,156 @@ TEST_F(Levels16t16Test, VersionSixWithEightStepsLeavesTheUpperHighEntriesEmpty) 
         EXPECT_EQ(htbl[i], -1);
         EXPECT_EQ(h_left[i], 0);
     }
+}
+
+// Ideal lights of the layout row 8 - t with bit 0 alone at 3.4, bit 1 on
+// top at 5, the highest bit below the steps 10 % brighter alone and the one
+// under it 20 % darker on top, and step 1 coded as high code 3; expected
+// values worked by hand from the versions' steps.
+TEST_F(Levels16t16Test, VersionsSplitsScalingAndHighCodesPerSlotCount) {
+    struct Case {
+        std::string version;
+        int t;
+        double x;
+        std::vector<int32_t> check;  // at the levels below
+        int32_t htbl1, hLeft1, w1First, w1Last;
+    };
+    const std::vector<int> levels = {31, 255, 700, 1026, 1029, 1500, 5000, 40000, 65535};
+    const std::vector<Case> cases = {
+        {"v6", 4, 1, {29, 253, 700, 1026, 1027, 1500, 4590, 40407, 65534}, 3, 0, 3, 4506},
+        {"v6", 5, 1, {29, 253, 700, 1026, 1027, 1500, 13394, 40202, 65534}, 3, 0, 3, 2253},
+        {"v6", 6, 1, {29, 253, 700, 1021, 1021, 1398, 5099, 40000, 65534}, 3, 0, 3, 1126},
+        {"v6", 7, 1, {29, 253, 647, 3073, 3074, 3582, 5047, 40000, 65534}, 3, 0, 3, 563},
+        {"free", 6, 1, {29, 253, 697, 1021, 1021, 1395, 8190, 38910, 63486}, 0, 2048, 3, 1126},
+        {"v4", 7, 1, {29, 253, 647, 973, 975, 1021, 4094, 39934, 64510}, 0, 1024, 3, 563},
+        {"v5", 7, 1.5, {17, 167, 463, 629, 631, 945, 3070, 26622, 43006}, 0, 1024, 5, 845},
+        {"v5", 7, 2.0, {16, 125, 350, 509, 509, 697, 2046, 20000, 32766}, 0, 1024, 7, 1126},
+        // A colour factor of 0 counts as 1.
+        {"v5", 7, 0.0, {29, 253, 647, 973, 975, 1021, 4094, 39934, 64510}, 0, 1024, 3, 563},
+        {"bypass", 7, 1.5, {45, 382, 997, 1024, 1027, 1534, 5052, 40000, 65534}, 1, 0, 2, 375},
+        {"bypass", 5, 1.0, {29, 253, 697, 1026, 1027, 1497, 5203, 40203, 65534}, 1, 0, 3, 2253},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version + " t " + std::to_string(c.t));
+        const testdataoff& L = testdatainfo[8 - c.t];
+        auto y = IdealLight(L);
+        y[L.nBitStart] = 3.4;
+        y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5;
+        y[L.nBitStart + L.nLowBits - 1] *= 1.1;
+        y[L.nOnTopStart + L.nLowBits - 1] = y[L.nOnTopStart] + 0.8 * (1 << (L.nLowBits - 2));
+        auto codes = StepCodes(L);
+        codes[L.nStepStart + 1] = 3 << L.nLowBits;
+        double* Y = y.data() + L.nStepStart;
+        double* A = y.data() + L.nBitStart;
+        double* B = y.data() + L.nOnTopStart;
+        const int32_t* T = codes.data() + L.nStepStart;
+        int rc = -1;
+        if (c.version == "v6")
+            rc = V6(y, codes, c.t, L);
+        else if (c.version == "free")
+            rc = calc_16T16_9929_v4_freecode(L.nSteps, Y, T, L.nLowBits, A, B, tbl_16t16, htbl,
+                                             h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1,
+                                             r0_w2, tbl_16t162, c.t);
+        else if (c.version == "v4")
+            rc = calc_16T16_9929_v4(L.nSteps, Y, L.nLowBits, A, B, tbl_16t16, htbl, h_left, ltbl1,
+                                    r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, c.t);
+        else if (c.version == "v5")
+            rc =
+                calc_16T16_9929_v5(L.nSteps, Y, L.nLowBits, A, B, tbl_16t16, htbl, h_left, ltbl1,
+                                   r0_value1, ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162, c.t, c.x);
+        else
+            rc = calc_16T16_9929_v6_hibits_bypass(L.nSteps, Y, L.nLowBits, A, B, tbl_16t16, htbl,
+                                                  h_left, ltbl1, r0_value1, ltbl2, r0_value2, r0_w1,
+                                                  r0_w2, tbl_16t162, c.t, c.x, nullptr, 0);
+        ASSERT_EQ(rc, 0);
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(tbl_16t162[levels[i]], c.check[i]) << levels[i];
+        EXPECT_EQ(htbl[1], c.htbl1);
+        EXPECT_EQ(h_left[1], c.hLeft1);
+        EXPECT_EQ(r0_w1[0], c.w1First);
+        EXPECT_EQ(r0_w1[L.nLowBits - 1], c.w1Last);
+    }
+
+    // The bypass version takes a low-code list too.
+    const testdataoff& L = testdatainfo[1];
+    auto y = IdealLight(L);
+    y[L.nBitStart] = 3.4;
+    y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5;
+    y[L.nBitStart + L.nLowBits - 1] *= 1.1;
+    y[L.nOnTopStart + L.nLowBits - 1] = y[L.nOnTopStart] + 0.8 * (1 << (L.nLowBits - 2));
+    const int32_t list[4] = {0, 4, 1, 2};
+    ASSERT_EQ(calc_16T16_9929_v6_hibits_bypass(
+                  L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                  y.data() + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1, ltbl2,
+                  r0_value2, r0_w1, r0_w2, tbl_16t162, 7, 1.0, list, 4),
+              0);
+    EXPECT_EQ(std::vector<int32_t>(ltbl1, ltbl1 + 8),
+              (std::vector<int32_t>{0, 2, 2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(std::vector<int32_t>(ltbl2, ltbl2 + 8),
+              (std::vector<int32_t>{0, 0, 0, 4, 2, 2, 2, 2}));
+}
+
+// Row 0 ideal lights with every lit step 1 brighter, bit 0 alone at 20.6
+// (K = 20 after scaling), bit 1 on top at 5 and bit 6 alone at 50; values
+// worked by hand from the steps of versions 3 and 2.2.
+TEST_F(Levels16t16Test, VersionsThreeAndTwoTwoFullTables) {
+    const testdataoff& L = testdatainfo[0];
+    auto lights = [&] {
+        auto y = IdealLight(L);
+        y[L.nBitStart] = 20.6;
+        y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5;
+        y[L.nBitStart + 6] = 50;
+        for (int k = 1; k < L.nSteps; ++k) y[L.nStepStart + k] += 1;
+        return y;
+    };
+    const std::vector<int> levels = {0, 5, 19, 20, 21, 100, 600, 1000, 5000, 40000, 65535};
+    auto y = lights();
+    ASSERT_EQ(
+        calc_16T16_9929_v3(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                           y.data() + L.nOnTopStart, tbl_16t16, htbl, h_left, ltbl1, r0_value1,
+                           ltbl2, r0_value2, r0_w1, r0_w2, tbl_16t162),
+        0);
+    const std::vector<int32_t> full = {0, 6, 20, 1, 22, 95, 600, 1000, 5000, 39998, 65534};
+    const std::vector<int32_t> check = {0, 6, 20, 1, 22, 114, 509, 509, 4606, 39934, 65022};
+    for (size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(tbl_16t16[levels[i]], full[i]) << levels[i];
+        EXPECT_EQ(tbl_16t162[levels[i]], check[i]) << levels[i];
+    }
+    // Past step 1 the high code is read K levels lower.
+    EXPECT_EQ(tbl_16t16[520], 509);
+    EXPECT_EQ(tbl_16t16[531], 509);
+    EXPECT_EQ(tbl_16t16[1030], 1022);
+    EXPECT_EQ(htbl[1], 0);
+    EXPECT_EQ(h_left[1], 512);
+    EXPECT_EQ(htbl[2], 1);
+    EXPECT_EQ(h_left[2], 511);
+    EXPECT_EQ(std::vector<int32_t>(ltbl1, ltbl1 + 8),
+              (std::vector<int32_t>{0, 2, 2, 4, 4, 6, 6, 8}));
+    EXPECT_EQ(std::vector<int32_t>(ltbl2, ltbl2 + 8),
+              (std::vector<int32_t>{0, 0, 0, 4, 2, 3, 3, 8}));
+    EXPECT_EQ(ltbl1[127], 29);
+
+    // Version 2.2: bit 1 masked out, at most one of bits 0 and 1.
+    y = lights();
+    ASSERT_EQ(
+        calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                             y.data() + L.nOnTopStart, tbl_16t16, 0x1FD, 2),
+        0);
+    const std::vector<int32_t> masked = {0, 4, 20, 1, 1, 93, 88, 488, 392, 65, 509};
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(tbl_16t16[levels[i]], masked[i]) << levels[i];
+
+    // Bit 2 masked out instead: codes with bits 0 and 1 both set are dropped.
+    y = lights();
+    ASSERT_EQ(
+        calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
+                             y.data() + L.nOnTopStart, tbl_16t16, 0x1FB, 2),
+        0);
+    const std::vector<int32_t> masked2 = {0, 2, 18, 1, 1, 114, 88, 488, 392, 65, 506};
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(tbl_16t16[levels[i]], masked2[i]) << levels[i];
+    EXPECT_EQ(tbl_16t16[520], 505);
+    EXPECT_EQ(tbl_16t16[1030], 506);
 }
 
 TEST_F(Levels16t16Test, VersionFiveLowersTheHighLevelsByTheBitZeroLight) {
@@ -368,6 +623,97 @@ TEST_F(Levels16t16Test, VersionFileEntryRefusesDarkStepsBeforeWriting) {
                                  usMain + 3072, P4),
               k16t16Refused);
     for (int i = 1024; i < 5120; ++i) ASSERT_EQ(usMain[i], 0xA5A5) << i;
+}
+
+// Per colour c: ideal lights of the row with bit 0 alone at 3.4 + c, bit 1
+// on top at 5 + 2c, the highest bit below the steps 10 % brighter alone,
+// the one under it 20 % darker on top, entry 255 unset; blue's steps from
+// 40 on are dark. Words worked by hand from the versions and the packing.
+std::array<double, 256> UnevenColour(const testdataoff& L, int c) {
+    std::array<double, 256> y{};
+    for (int k = 0; k < L.nSteps; ++k)
+        y[L.nStepStart + k] = c == 2 && k >= 40 ? 0.0 : static_cast<double>(k << L.nLowBits);
+    for (int j = 0; j < 16; ++j) y[L.nBitStart + j] = static_cast<double>(1 << j);
+    y[L.nOnTopStart] = 16384;
+    for (int j = 0; j + L.nOnTopStart + 1 < L.nStepStart; ++j)
+        y[L.nOnTopStart + 1 + j] = 16384.0 + (1 << j);
+    y[L.nBitStart] = 3.4 + c;
+    y[L.nOnTopStart + 2] = y[L.nOnTopStart] + 5 + 2 * c;
+    y[L.nBitStart + L.nLowBits - 1] *= 1.1;
+    y[L.nOnTopStart + L.nLowBits - 1] = y[L.nOnTopStart] + 0.8 * (1 << (L.nLowBits - 2));
+    return y;
+}
+
+TEST_F(Levels16t16Test, VersionFileEntriesPackEachColourInItsPlace) {
+    const testdataoff& L = testdatainfo[1];  // t = 7: S = 12, bit lights of bits 9..4
+    auto r = UnevenColour(L, 0), g = UnevenColour(L, 1), b = UnevenColour(L, 2);
+    const auto codes = StepCodes(L);
+    uint16_t* P1 = usMain + 1024;
+    uint16_t* P2 = usMain + 2048;
+    uint16_t* P3 = usMain + 3072;
+    uint16_t* P4 = usMain + 5200;
+    ASSERT_EQ(calc_16t16_file_v4(&L, 7, r.data(), g.data(), b.data(), codes.data(), 1.0, 1.0, 1.0,
+                                 P1, P2, P3, P4, nullptr, 0),
+              -1);
+    // Blue entry 41: high code 25 and a remainder cut to 4095; entry 50
+    // repeated in the fourth block.
+    EXPECT_EQ(P3[2], 4096);
+    EXPECT_EQ(P3[3], 0);
+    EXPECT_EQ(P3[256 + 2], 4096);
+    EXPECT_EQ(P3[512 + 2 * 41], 37888);
+    EXPECT_EQ(P3[512 + 2 * 41 + 1], 1);
+    EXPECT_EQ(P3[512 + 2 * 50], 61850);
+    EXPECT_EQ(P3[768 + 2 * 50], 61850);
+    // Red, green and blue on top, then red alone.
+    EXPECT_EQ(P1[1], 1024);
+    EXPECT_EQ(P1[2], 770);
+    EXPECT_EQ(P1[512 + 1], 1024);
+    EXPECT_EQ(P1[512 + 2], 1285);
+    EXPECT_EQ(P2[1], 257);
+    EXPECT_EQ(P2[2], 257);
+    EXPECT_EQ(P2[512 + 1], 258);
+    EXPECT_EQ(P2[512 + 2], 769);
+    const std::vector<uint16_t> lights = {563, 256, 128, 64, 32, 16, 512, 205, 128, 64,  32, 16,
+                                          512, 205, 128, 64, 32, 16, 819, 328, 205, 102, 51, 26};
+    EXPECT_EQ(std::vector<uint16_t>(P4, P4 + 24), lights);
+
+    // Half resolution (version 4 scales by itself): remainders up to 8191
+    // halved, bit lights halved, two levels a word.
+    r = UnevenColour(L, 0);
+    g = UnevenColour(L, 1);
+    b = UnevenColour(L, 2);
+    ASSERT_EQ(calc_16t16_file_v2_right_shift_1(&L, 7, r.data(), g.data(), b.data(), P1, P2, P3, P4),
+              -1);
+    EXPECT_EQ(P3[2], 512);
+    EXPECT_EQ(P3[3], 0);
+    for (int i : {41, 43, 44, 50}) EXPECT_EQ(P3[512 + 2 * i], 4095) << i;
+    EXPECT_EQ(std::vector<uint16_t>(P1, P1 + 3), (std::vector<uint16_t>{1024, 2051, 3079}));
+    EXPECT_EQ(P1[255], 15934);
+    const std::vector<uint16_t> halved = {281, 128, 64,    32,   16,   8,    256,  102,
+                                          64,  32,  16,    8,    256,  102,  64,   32,
+                                          16,  8,   16384, 6553, 4096, 2048, 1024, 512};
+    EXPECT_EQ(std::vector<uint16_t>(P4, P4 + 24), halved);
+
+    // The 128-level entry keeps remainders above 2047 and packs 64 words.
+    const testdataoff& L0 = testdatainfo[0];
+    r = UnevenColour(L0, 0);
+    g = UnevenColour(L0, 1);
+    b = UnevenColour(L0, 2);
+    ASSERT_EQ(calc_16t16_file(&L0, r.data(), g.data(), b.data(), P1, P3, P4), -1);
+    EXPECT_EQ(P3[2], 512);
+    EXPECT_EQ(P3[512 + 2 * 90], 46080);
+    EXPECT_EQ(P3[512 + 2 * 90 + 1], 0);
+    EXPECT_EQ(P3[768 + 2 * 90], 46080);
+    EXPECT_EQ(P1[1], 258);
+    EXPECT_EQ(P1[2], 769);
+    EXPECT_EQ(P1[64 + 1], 1026);
+    EXPECT_EQ(P1[256 + 1], 1024);
+    EXPECT_EQ(P1[256 + 64 + 1], 1024);
+    EXPECT_EQ(P1[256 + 128 + 1], 0);
+    const std::vector<uint16_t> fileLights = {282,   128,   64,   32,   282,   128,   64,   32,
+                                              36044, 16384, 8192, 4096, 256,   102,   64,   32,
+                                              256,   102,   64,   32,   32768, 13107, 8192, 4096};
+    EXPECT_EQ(std::vector<uint16_t>(P4, P4 + 24), fileLights);
 }
 
 TEST_F(Levels16t16Test, HighRemaindersAreCappedToTheirField) {

@@ -61,6 +61,119 @@ TEST_F(TestData9929Test, NuvaloStaircaseOfSevenAndEightPeriods) {
     EXPECT_EQ(m.pRepHiJian, nullptr);
 }
 
+TEST_F(TestData9929Test, NuvaloStaircaseOfFourAndSixPeriods) {
+    // Four periods: t(i >> 4) x 8 + ((i >> 1) & 7); six: t(min(i >> 3, 5)) x 2
+    // + ((i >> 2) & 1), worked by hand for these levels (41 + i).
+    struct Case {
+        int periods;
+        std::vector<std::pair<int, int32_t>> entries;  // i, code
+    };
+    const std::vector<Case> cases = {
+        {4,
+         {{1, 0},
+          {2, 1024},
+          {15, 7168},
+          {16, 8192},
+          {31, 15360},
+          {33, 24576},
+          {48, 57344},
+          {63, 64512}}},
+        {6,
+         {{3, 0},
+          {4, 1024},
+          {8, 2048},
+          {12, 3072},
+          {16, 6144},
+          {24, 14336},
+          {40, 63488},
+          {44, 64512},
+          {63, 64512}}},
+    };
+    for (const Case& c : cases) {
+        ntmodext m = Mode(175, c.periods);
+        create_sc9930_testgammaNuvalo(&m, 4.0);
+        for (const auto& [i, code] : c.entries)
+            EXPECT_EQ(testgamma_Nuvalo[41 + i], code) << c.periods << " periods, " << i;
+    }
+}
+
+TEST_F(TestData9929Test, TestDataRoutinesPickTheirSelectorByModeAndScale) {
+    // Every source tells itself apart at entry 43 (step 2 of the 8-step
+    // window from 41): test gamma 1043, replacement 302, jian test gamma code
+    // 1024 (bit 10, weight 11), jian replacement 402. Entry 7 is the jian
+    // code 8 (bit 3, weight 4) when the weights ran, else scaled.
+    int32_t gamma[256];
+    for (int i = 0; i < 256; ++i) gamma[i] = 1000 + i;
+    int32_t rep[128], repJian[128];
+    for (int j = 0; j < 128; ++j) {
+        rep[j] = 300 + j;
+        repJian[j] = 400 + j;
+    }
+    double weights[16];
+    for (int b = 0; b < 16; ++b) weights[b] = b + 1;
+    enum Routine { Nuvalo, Jian, Normal };
+    struct Case {
+        Routine routine;
+        int id;
+        double r0;
+        bool weighted;
+        double at43, at7;
+    };
+    const double scaled7 = 65535.0 * 8 / 91;  // steps 42 .. 49 unscaled: 42 + 49
+    const double scaled43 = 65535.0 * 44 / 91;
+    const std::vector<Case> cases = {
+        {Jian, 84, 1.5, true, 402, 4},
+        {Jian, 169, 1.19, true, 1024, 4},
+        {Jian, 42, 1.0, true, 1024, scaled7},
+        {Jian, 175, 1.8, true, scaled43, scaled7},
+        {Normal, 169, 1.0, true, 1043, 4},
+        {Normal, 84, 1.5, true, 11, 4},
+        {Normal, 84, 1.5, false, 302, scaled7},
+        {Normal, 42, 1.5, true, 302, scaled7},
+        {Normal, 93, 1.8, true, scaled43, scaled7},
+        {Nuvalo, 175, 1.0, true, scaled43, scaled7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.routine) + " mode " + std::to_string(c.id) + " at " +
+                     std::to_string(c.r0));
+        ntmodext m = Mode(c.id);
+        m.pWeights = c.weighted ? weights : nullptr;
+        m.pTestGamma = &gamma;
+        m.pTestGamma16t16 = &test_gamma_NEW_16T16;
+        m.pRepHi = rep;
+        m.pRepHiJian = repJian;
+        std::array<double, 256> curve{};
+        for (int j = 0; j < 255; ++j) curve[j] = j + 1;
+        const testdataoff* window = &testdatainfo[4];
+        if (c.routine == Nuvalo)
+            sc9929dealtestdatajianNuvalo(&m, window, curve.data(), 256, c.r0);
+        else if (c.routine == Jian)
+            sc9929dealtestdatajian(&m, window, curve.data(), 256, c.r0);
+        else
+            sc9929dealtestdata(&m, window, curve.data(), 256, c.r0);
+        EXPECT_DOUBLE_EQ(curve[43], c.at43);
+        EXPECT_DOUBLE_EQ(curve[7], c.at7);
+        EXPECT_DOUBLE_EQ(curve[255], 65535.0);
+    }
+}
+
+TEST_F(TestData9929Test, Nuvalo9961SelectionSetsBothLowCodeTablesOnlyForMode93) {
+    ntmodext m = Mode(93);
+    m.pRepHiJian = rep_4t_3840_hi;
+    sc9961settestgammajianNuvalo(&m, 1.0);
+    EXPECT_EQ(m.pTestGamma16t16, &test_gamma_7T_9961);
+    EXPECT_EQ(m.pRepHiJian, nullptr);
+    EXPECT_EQ(m.pLowCode, T5_60_LOWBCODE);
+    EXPECT_EQ(m.pLowTbl, T5_60_LOWBCODE);
+    EXPECT_EQ(m.nLowCode, 389);
+    EXPECT_EQ(m.nLowTbl, 389);
+    ntmodext other = Mode(92);
+    sc9961settestgammajianNuvalo(&other, 1.0);
+    EXPECT_EQ(other.pTestGamma16t16, &test_gamma_7T_9961);
+    EXPECT_EQ(other.pLowCode, nullptr);
+    EXPECT_EQ(other.nLowTbl, 0);
+}
+
 TEST_F(TestData9929Test, JianTestGammaByModeAndScale) {
     using Tbl = const int32_t(*)[256];
     struct Row {
@@ -226,6 +339,36 @@ TEST_F(TestData9929Test, GammaCodesFromDmWords) {
     EXPECT_EQ(w->gamma_code[255], 65536);
 }
 
+TEST_F(TestData9929Test, GammaCodesDivideTheRemainderByTheCodedStep) {
+    // Input 1 at gamma 1.0 is level 257: sample 2 with remainder 999 + 1.
+    auto w = std::make_unique<new16t16tmp>();
+    for (int s = 0; s < 512; ++s) {
+        w->sample_hicode[s] = 1;
+        w->sample_rest[s] = 999;
+    }
+    for (int d = 0; d < 1024; ++d) w->table1_code[d] = 5000 + d;
+    struct Case {
+        int32_t step;  // bit 14: shift right, bits 13..10: shift, 9..0: mantissa
+        int quotient;
+    };
+    const std::vector<Case> cases = {
+        {(1 << 14) | (3 << 10) | 5, 25},  // (1000 >> 3) / 5
+        {(2 << 10) | 600, 6},             // (1000 << 2) / 600
+        {(1 << 14) | (9 << 10) | 1, 1},   // 1000 >> 9
+        {700, 1},                         // 1000 / 700
+    };
+    for (const Case& c : cases) {
+        w->hicode_step_f15[1] = c.step;
+        calc_gamma_code_by_16t16dm(w.get(), 0, 1, 1.0);
+        EXPECT_EQ(w->gamma_code[1], 1024 + 5000 + c.quotient) << c.step;
+    }
+    // The gamma start lifts input 1: c = 22, (23 / 277)^2.2 x 65535 = 274.6.
+    calc_gamma_code_by_16t16dm(w.get(), 300, 1, 2.2);
+    EXPECT_EQ(w->gamma_level[1], 274);
+    EXPECT_EQ(w->gamma_start, 300);
+    EXPECT_DOUBLE_EQ(w->gamma_value, 2.2);
+}
+
 TEST_F(TestData9929Test, GammaStartLiftsTheFirstLevel) {
     auto w = std::make_unique<new16t16tmp>();
     calc_gamma_code_by_16t16dm_old_jian(w.get(), 0, 1, 65535, 2.2);
@@ -274,6 +417,66 @@ TEST_F(Nuvalo16t16Test, LevelMapAndSamples) {
     EXPECT_EQ(w.table1_code[512], 511);
     EXPECT_EQ(r0_w1[9], 512);
     EXPECT_EQ(r0_w2[9], 512);
+}
+
+TEST_F(Nuvalo16t16Test, CoreTiesRoundingStepsPerPointAndANegativeCount) {
+    const double levels[2] = {0.0, 3000.0};
+    const int32_t codes[2] = {0, 1 << 10};
+    // Bits 0 and 1 weigh 1.5 each (total 1023); on top bit 0 adds 2.6 and
+    // bit k > 0 adds 5 x 2^(k - 1) (total 2557.6).
+    const double w1s[10] = {1.5, 1.5, 4, 8, 16, 32, 64, 128, 256, 512};
+    double w2s[11];
+    w2s[0] = 100;
+    w2s[1] = 102.6;
+    for (int k = 1; k < 10; ++k) w2s[k + 1] = 100 + 5 * (1 << (k - 1));
+    ASSERT_EQ(Core(2, levels, codes, w1s, w2s), 0);
+    const new16t16tmp& w = new16t16tmpmem_2;
+    // Codes 1 and 2 both weigh 1.5: the earlier one keeps bucket 1.
+    EXPECT_EQ(w.bucket1_code[1], 1);
+    EXPECT_EQ(r0_w2[0], 3);
+    EXPECT_EQ(r0_w1[0], 2);
+    // Samples below level 3000 take test point 0's step, the others point 1's.
+    EXPECT_DOUBLE_EQ(w.sample_step[10], 1023.0 / 1024);
+    EXPECT_DOUBLE_EQ(w.sample_step[30], 2557.6 / 1024);
+
+    // A negative count offers no code: every step takes code 0.
+    const int32_t list[2] = {5, 9};
+    ASSERT_EQ(Core(2, levels, codes, w1s, w2s, list, -1), 0);
+    for (int d = 0; d < 1024; ++d) ASSERT_EQ(w.table1_code[d], 0) << d;
+}
+
+TEST_F(Nuvalo16t16Test, FileEntriesTakeTheWeightsFromRedAndTheWideOneShiftsItsCodes) {
+    const testdataoff& L = testdatainfo[1];
+    auto red = IdealLight(L);
+    // Green has the same levels but twice the single and on-top lights.
+    auto green = red;
+    for (int k = 0; k < 10; ++k) green[L.nBitStart + k] *= 2;
+    for (int k = 0; k <= 10; ++k) green[L.nOnTopStart + k] *= 2;
+    auto blue = red;
+    const auto codes = StepCodes(L);
+    uint16_t* combination = usMain + 1024;
+    uint16_t* steps = usMain + 2048;
+    uint16_t* levelWords = usMain + 3072;
+    EXPECT_EQ(calc_16t16_file_Nuvalo_v1(&L, 7, red.data(), green.data(), blue.data(), codes.data(),
+                                        combination, steps, levelWords, nullptr, 0),
+              -1);
+    for (int h = 0; h < 64; ++h) {
+        EXPECT_EQ(steps[64 + h], steps[h]) << h;
+        EXPECT_EQ(steps[192 + h], steps[128 + h]) << h;
+    }
+
+    red = IdealLight(L);
+    green = red;
+    blue = red;
+    EXPECT_EQ(calc_16t24_file_Nuvalo_v1(&L, 7, red.data(), green.data(), blue.data(), codes.data(),
+                                        combination, steps, levelWords, nullptr, 0),
+              -1);
+    const new16t16tmp& w = new16t16tmpmem_2;
+    EXPECT_GT(w.table1_code[1000], 3);
+    for (int s = 0; s < 512; ++s) {
+        ASSERT_EQ(combination[2 * s], static_cast<uint16_t>(w.table1_code[s] >> 2)) << s;
+        ASSERT_EQ(combination[2 * s + 1], static_cast<uint16_t>(w.table1_code[512 + s] >> 2)) << s;
+    }
 }
 
 TEST_F(Nuvalo16t16Test, APointJustBelowZeroTruncatesToLevelZero) {

@@ -195,6 +195,52 @@ TEST_F(Sc9931Test, GammaSplitLayoutKeepsItsColumnsAboveTheFloor) {
     EXPECT_EQ(extdata.dm_low[2 * 10], extdata.low_table_cmp[10] << 3);
 }
 
+// Worked by hand (python3) on the rows of modes 8, 16 and 17, gamma 2.8,
+// pulse 4: the fixed low-width table, the gamma split above R x low time, and
+// the small-OE ladder with its split above 63 x b10.
+TEST_F(Sc9931Test, FixedLowWidthsGammaSplitAndSmallOeLadder) {
+    auto row = [](int id) {
+        int at = 0;
+        while (ntMode9931[at].nModeId != id) ++at;
+        return at;
+    };
+    // Mode 8: F = 640 x 64, widths 2, 3, 4, 5, 4, 8, ... x F / 4098.
+    oecalcpara rec = Rec(row(8), 640, 4, 1.2);
+    ASSERT_EQ(OecalcSc9931(&rec), &rec);
+    const int fixed[14] = {20, 30, 40, 50, 40, 80, 120, 160, 200, 200, 200, 200, 200, 160};
+    for (int k = 0; k < 14; ++k) EXPECT_EQ(extdata.low_oe[k], fixed[k]) << k;
+
+    // Mode 16: F = 2000 x 64, the split starts at the first level at or
+    // above 64 x 64.
+    rec = Rec(row(16), 2000, 4, 1.2);
+    ASSERT_EQ(OecalcSc9931(&rec), &rec);
+    EXPECT_EQ(extdata.level_split[0], 75);
+    EXPECT_EQ(extdata.hi_oe[0], 16);
+    EXPECT_EQ(extdata.hi_oe[1], 18);
+    EXPECT_EQ(extdata.hi_oe[27], 150);
+
+    // Mode 17, minimum 9: t = 3, ladder 9, 12, 15, 18, 21, 33 x 5, 28.875.
+    rec = Rec(row(17), 1000, 9, 1.2);
+    ASSERT_EQ(OecalcSc9931_t6_64_m1_small_oe(&rec), &rec);
+    const int ladder[11] = {9, 12, 15, 18, 21, 33, 33, 33, 33, 33, 28};
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(extdata.low_oe[k], ladder[k]) << k;
+    EXPECT_EQ(extdata.level_split[0], 72);
+    EXPECT_EQ(extdata.level_split[1], 78);
+    // The first columns stay at the floor 9 + 4.
+    EXPECT_EQ(extdata.hi_oe[0], 13);
+    EXPECT_EQ(extdata.hi_oe[27], 61);
+    EXPECT_EQ(extdata.hi_oe[28], 75);
+    for (int c = 1; c < 30; ++c) EXPECT_EQ(table[c], extdata.hi_oe[c - 1]) << c;
+
+    // The test routine: every low width at the minimum, split above 64 x 9.
+    rec = Rec(row(17), 1000, 9, 1.2);
+    ASSERT_EQ(OecalcSc9931_t3_64_m1_test_oe(&rec), &rec);
+    for (int k = 0; k < 11; ++k) EXPECT_EQ(extdata.low_oe[k], 9) << k;
+    EXPECT_EQ(extdata.level_split[0], 48);
+    EXPECT_EQ(extdata.hi_oe[0], 13);
+    EXPECT_EQ(extdata.hi_oe[28], 85);
+}
+
 TEST_F(Sc9931Test, TestDriverIsNotInTheLibrary) {
     // Without the debug option the driver and its files do not exist.
     EXPECT_EQ(dlsym(RTLD_DEFAULT, "sc9931_test"), nullptr);

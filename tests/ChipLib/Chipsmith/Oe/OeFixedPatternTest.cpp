@@ -1130,6 +1130,112 @@ TEST_F(OeTest, TwentyTwoBitModeFillsItsTableAndWeights) {
     // The R0 scale at bit 17 reaches the whole low part.
     oecalc_5t_60_22B_(9600, 10, 0, 2.0, table.data(), &m, nullptr);
     EXPECT_EQ(table[4], 141);  // row 0 shows bit 7: 3 x 1500 / 2 / 16
+    for (int i = 0; i < 300; ++i)
+        if (calcbittable[i] == 17) {
+            ASSERT_EQ(table[i], 1500) << "slot " << i;
+        }
+}
+
+// Worked by hand: budget 12800, fix 2, R0 scale 1.5 on the 80-sub-frame
+// 22-bit modes: bit 13 is shown once, so the chain runs from 22 down to 14
+// (bit 17 widened to 1515.6, bit 16 at 759.8), and the low parts follow from
+// bit 16 (mode 64) or from four fifths of it (mode 65).
+TEST_F(OeTest, TwentyTwoBitEightySubFrameModesFillTheirTables) {
+    struct Case {
+        int id;
+        const int32_t* shift;
+        OeCalcFn routine;
+        std::array<int, 24> widths;
+        double weight15;
+    };
+    const std::vector<Case> cases = {
+        {64,
+         T5_80_22B_SHIFTTBL,
+         oecalc_5t_80_22B_,
+         {0,   0,   190, 253, 317, 190,  190,  190,  253, 253,  507,  507,
+          760, 760, 760, 760, 760, 1516, 1008, 1006, 804, 1603, 3202, 6400},
+         97.252},
+        {65,
+         T5_80_22B_SHIFTTBL_s,
+         oecalc_5t_80_22B_s,
+         {0,   0,   243, 304, 365, 425,  243,  243,  243, 243,  608,  608,
+          608, 608, 608, 608, 760, 1516, 1008, 1006, 804, 1603, 3202, 6400},
+         77.8016},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ntmodext m{};
+        m.nMode = c.id;
+        m.nT = 5;
+        m.nSub = 80;
+        m.nHighBits = m.nMidBits = 4;
+        m.nLowSlots = 2;
+        m.nGroups = 8;
+        m.pShiftTbl = c.shift;
+        std::array<double, 24> w{};
+        m.pWeights = w.data();
+        sc9929setoecalc(&m, 1.0);
+        ASSERT_EQ(m.pBitTbl, calcbittable);
+        ASSERT_EQ(c.routine(12800, 10, 2, 1.5, table.data(), &m, nullptr), 0);
+        for (int col = 0; col < 3; ++col)
+            for (int i = 0; i < 400; ++i)
+                ASSERT_EQ(table[col * 400 + i], c.widths[calcbittable[i]]) << "slot " << i;
+        EXPECT_DOUBLE_EQ(w[23], 32768);
+        EXPECT_NEAR(w[15], c.weight15, 1e-9);
+    }
+}
+
+// 5 T 60 Nuvalo, worked by hand: step = (budget + 5 E) / 64, bits 15..10
+// from it by their counts (60, 60, 60, 60, 24, 12), the low bits 2, 3, 2,
+// 4, 6, 6, 6, 6, 6, 9 x (bit 10's light x R0 scale / 138); E comes off every
+// width unless the error field is 63.
+TEST_F(OeTest, NuvaloFiveSlotLowBitsAndErrorOffset) {
+    struct Case {
+        int fix;
+        double r0, e1;
+        int field;
+        Oe oe;
+    };
+    const Case cases[] = {
+        {0,
+         1.0,
+         0,
+         0,
+         {87, 130, 87, 174, 261, 261, 261, 261, 261, 391, 500, 500, 400, 800, 1600, 3200}},
+        {3,
+         1.3,
+         1.6,
+         0,
+         {112, 169, 112, 226, 340, 340, 340, 340, 340, 511, 502, 502, 402, 802, 1604, 3206}},
+        {3,
+         1.3,
+         1.6,
+         63,
+         {114, 171, 114, 228, 342, 342, 342, 342, 342, 513, 504, 504, 404, 804, 1606, 3208}},
+    };
+    OeErrorValues errors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        errors.Row(c.e1, c.field);
+        ntmodext m{};
+        m.nMode = 175;
+        m.nT = 5;
+        m.nSub = 60;
+        m.nHighBits = m.nMidBits = 4;
+        m.nLowSlots = 2;
+        m.nGroups = 6;
+        sc9929setoecalcjianNuvalo(&m, 1.0);
+        bits.assign(calcbittable, calcbittable + 300);
+        mode = m;
+        mode.pBitTbl = bits.data();
+        ASSERT_EQ(oecalc_5t_60_Nuvalo(6400, 10, c.fix, c.r0, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+    }
+    // A slot whose bit lies outside 0..15 takes pulse sum - pulse + low pulse.
+    bits[4] = 16;
+    ASSERT_EQ(oecalc_5t_60_Nuvalo(6400, 10, 0, 1.0, table.data(), &mode, nullptr), 0);
+    EXPECT_EQ(table[4], 10 - 5 + 5);
 }
 
 TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {

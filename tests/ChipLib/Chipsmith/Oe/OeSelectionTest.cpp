@@ -172,6 +172,10 @@ TEST_F(OeTest, BackUpOfTheOeTable) {
     EXPECT_EQ(get_bakoetbl()[0], 1);
     EXPECT_EQ(get_bakoetbl()[899], 900);
     EXPECT_EQ(get_bakoetbl()[900], -3);
+    // The largest table the back-up holds: 16 x 170 x 3 = 8160 entries.
+    EXPECT_EQ(bak_oetbl(values.data(), 16, 170, 3), 0);
+    EXPECT_EQ(get_bakoetbl()[8159], 8160);
+    EXPECT_EQ(get_bakoetbl()[8160], -3);
 }
 
 // Records the arguments an OE routine was called with.

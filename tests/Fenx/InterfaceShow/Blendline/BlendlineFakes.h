@@ -224,6 +224,28 @@ public:
         calls << "ImportFromCompressed9BytesCoefFile";
         return fileResult;
     }
+    uint32_t GetWHFromCompressed3BytesCoefFile(QString, int& w, int& h) override {
+        return Sized("GetWH3Bytes", w, h);
+    }
+    uint32_t ImportFromCompressed3BytesCoefFile(QString) override {
+        calls << "ImportFromCompressed3BytesCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromCompressed3FloatsTo9FloatsCoefFile(QString) override {
+        calls << "ImportFromCompressed3FloatsTo9FloatsCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromCompressed9FloatsTo3FloatsCoefFile(QString) override {
+        calls << "ImportFromCompressed9FloatsTo3FloatsCoefFile";
+        return fileResult;
+    }
+    uint32_t ImportFromTxtCoefFile(ICustomProgressbar* bar, QString, int, int, int& w, int& h,
+                                   bool brightness) override {
+        calls << QString("ImportFromTxtCoefFile(%1,%2)").arg(bar ? "bar" : "null").arg(brightness);
+        w = fileSize.width();
+        h = fileSize.height();
+        return fileResult;
+    }
     uint32_t ImportFromVUCoefFile(ICustomProgressbar* bar, QString, int, int, int& w, int& h,
                                   bool brightness) override {
         calls << QString("ImportFromVUCoefFile(%1,%2)").arg(bar ? "bar" : "null").arg(brightness);
@@ -426,9 +448,14 @@ public:
     std::function<void(int)> duringRead;
     CFakeSenderLogic* senders = nullptr;
     IReceiverLogic* receivers = nullptr;
+    // The bar's sub-range at each read.
+    QList<QPair<int, int>> readRanges;
     uint32_t ReadSeamCoefFromRcvBySender(int s, float* image, int n, QString&,
-                                         ICustomProgressbar*) override {
+                                         ICustomProgressbar* bar) override {
         calls << QString("ReadSeamCoefFromRcvBySender(%1,%2)").arg(s).arg(n);
+        if (bar && bar->GetProgressWatcher())
+            readRanges << qMakePair(bar->GetProgressWatcher()->rangeBegin,
+                                    bar->GetProgressWatcher()->rangeEnd);
         if (duringRead) duringRead(s);
         if (readFails.contains(s)) return readFails.value(s);
         const QVector<float> g = grids.value(s);
@@ -577,9 +604,10 @@ public:
                      .arg(reload);
         return caliResult;
     }
+    uint32_t blendResult = 0;
     uint32_t SetSingleRcvBlendlineEnable(int s, int p, int k, bool on) override {
         calls << QString("SetSingleRcvBlendlineEnable(%1,%2,%3,%4)").arg(s).arg(p).arg(k).arg(on);
-        return 0;
+        return blendResult;
     }
     uint32_t RcvSingleGetBlendlineEnable(int s, int p, int k) override {
         calls << QString("RcvSingleGetBlendlineEnable(%1,%2,%3)").arg(s).arg(p).arg(k);

@@ -69,7 +69,7 @@ protected:
         // from its initial values.
         CModuleDataBlendline& d = *g_pModuleDataBlendline;
         d.m_bSectionStartActive = true;
-        d.m_bSelectByCabinet = false;
+        d.m_bSelectByReceiver = false;
         d.m_bMouseInCurveWnd = false;
         d.m_bShowCrossLine = false;
         d.m_crossLinePos = QPointF(0, 0);

@@ -405,5 +405,125 @@ TEST_F(BlendlineTreeTest, ProcessorMenuOffersRenameDeleteAndInformation) {
     EXPECT_TRUE(MenuOf({Node(EnProcessorNode, 0)}).isEmpty());
 }
 
+// A rebuild keeps what the user made of the tree: the remembered group
+// selected, each group open or closed as stored, the star network's
+// addresses, no dragging while monitoring runs; column 1 stays hidden.
+TEST_F(BlendlineTreeTest, RebuildKeepsTheUsersViewOfTheTree) {
+    AddSenders(2);
+    AddGroup("Open");
+    AddGroup("Shut");
+    Project().SetGroupExpand(Project().GetSenderGroupID(1), false);
+    Project().GetSender(1)->m_groupId = Project().GetSenderGroupID(1);
+    RememberNode(EnProcessorGroupNode, 1);
+    sender.star = true;
+    monitor.monitoring = true;
+    MakeTree();
+    EXPECT_TRUE(Widget()->isColumnHidden(1));
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 1)->isSelected());
+    EXPECT_FALSE(Widget()->GetRootNode()->isSelected());
+    EXPECT_TRUE(Node(EnProcessorGroupNode, 0)->isExpanded());
+    EXPECT_FALSE(Node(EnProcessorGroupNode, 1)->isExpanded());
+    EXPECT_TRUE(Widget()->IsShowIP());
+    EXPECT_FALSE(Widget()->IsDragEnabledForSenders());
+    monitor.monitoring = false;
+    sender.star = false;
+    tree->RefreshWindow();
+    EXPECT_TRUE(Widget()->IsDragEnabledForSenders());
+    EXPECT_FALSE(Widget()->IsShowIP());
+
+    // Opening and closing are stored: a group's in the project, a
+    // processor's in the run-time data.
+    CProcessorTreeWidgetItem* shut = Node(EnProcessorGroupNode, 1);
+    shut->setExpanded(true);
+    tree->UpdateExpandState(shut);
+    SenderGroupArray groups;
+    Project().GetAllSenderGroup(groups);
+    EXPECT_TRUE(groups[1].bExpand);
+    CProcessorTreeWidgetItem* processor = Node(EnProcessorNode, 0);
+    processor->setExpanded(false);
+    tree->UpdateExpandState(processor);
+    EXPECT_FALSE(Runtime().GetProcessorExpand(0));
+    processor->setExpanded(true);
+    tree->UpdateExpandState(processor);
+    EXPECT_TRUE(Runtime().GetProcessorExpand(0));
+}
+
+// On the normal page a processor node shows its processor alone, so the
+// layout offsets are forced to zero.
+TEST_F(BlendlineTreeTest, AProcessorNodeOnTheNormalPageZeroesTheOffsets) {
+    AddSenders(2);
+    Project().GetSender(1)->SetOffset(QSize(300, 200));
+    MakeTree();
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+    SelectOnly({Node(EnProcessorNode, 1)});
+    EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(0, 0));
+    // The root gives the multi view its offsets back.
+    SelectOnly({Widget()->GetRootNode()});
+    EXPECT_EQ(Project().GetSender(1)->GetOffset(), QSize(300, 200));
+}
+
+// The all-processors refusal is for a multiple selection: the one processor
+// of a project goes on to the data library, which has checks of its own.
+TEST_F(BlendlineTreeTest, DeletingTheOnlyProcessorIsLeftToTheProject) {
+    AddSenders(1);
+    MakeTree();
+    SelectOnly({Node(EnProcessorNode, 0)});
+    messages.clear();
+    tree->RightMenuSlots(3);
+    EXPECT_FALSE(messages.contains(Tr("不能将主控全部删除。")));
+}
+
+// An add of more than 254 processors at once is refused whole.
+TEST_F(BlendlineTreeTest, AddingMoreThan254AtOnceIsRefused) {
+    AddSenders(1);
+    MakeTree();
+    SelectOnly({Widget()->GetRootNode()});
+    tree->RightMenuSlots(1, 255);
+    EXPECT_EQ(Project().GetSenderCount(), 1);
+    tree->RightMenuSlots(1, 2);
+    EXPECT_EQ(Project().GetSenderCount(), 3);
+}
+
+// The custom add with fewer ports than the current port number sends the
+// current processor back to port 0; the new group is the one remembered.
+TEST_F(BlendlineTreeTest, CustomAddPortsAndTheNewGroupsSelection) {
+    AddSender(16);
+    Project().SetCurrentSender(0);
+    ASSERT_EQ(Project().GetSender(0)->GetPortCount(), 16);
+    ASSERT_TRUE(Project().GetSender(0)->SetRecentPortIndex(8));
+    AddGroup("G");
+    MakeTree();
+    blendline::SetAddProcessorRunner([](QWidget*, int& count, int& ports) {
+        count = 1;
+        ports = 8;
+        return true;
+    });
+    SelectOnly({Widget()->GetRootNode()});
+    tree->RightMenuSlots(1, -1);
+    EXPECT_EQ(Project().GetSender(0)->GetPortCount(), 8);
+    EXPECT_EQ(Project().GetSender(0)->GetRecentPortIndex(), 0);
+
+    SelectOnly({Widget()->GetRootNode()});
+    tree->RightMenuSlots(0);
+    ASSERT_EQ(Widget()->selectedItems().size(), 1);
+    auto* chosen = static_cast<CProcessorTreeWidgetItem*>(Widget()->selectedItems().first());
+    EXPECT_EQ(chosen->GetNodeType(), EnProcessorGroupNode);
+    EXPECT_EQ(chosen->GetNodeIndex(), 1);
+}
+
+// A fibre processor anywhere drops the root's screen information; the
+// current one drops a processor node's.
+TEST_F(BlendlineTreeTest, FibreOutputDropsTheScreenInformationEntry) {
+    AddSenders(2);
+    MakeTree();
+    const QString info = Tr("获取屏幕信息");
+    Project().SetCurrentSender(0);
+    sender.fibre << 1;
+    EXPECT_FALSE(MenuOf({Widget()->GetRootNode()}).contains(info));
+    EXPECT_TRUE(MenuOf({Node(EnProcessorNode, 0)}).contains(info));
+    Project().SetCurrentSender(1);
+    EXPECT_FALSE(MenuOf({Node(EnProcessorNode, 1)}).contains(info));
+}
+
 }  // namespace
 }  // namespace blendlinetest

@@ -2,9 +2,12 @@
 // of the normal page.
 #include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
 
 #include "BlendlineFixture.h"
+#include "ICustomProgressbar.h"
 #include "ImportExportManage.h"
+#include "ProgressWatcher.h"
 #include "ImportExportPrcSelectDlg.h"
 
 namespace blendlinetest {
@@ -137,6 +140,7 @@ TEST_F(ImportExportTest, LargerFileSelectsTheWorkingSetAndMarksItsCards) {
     EXPECT_EQ(cali.modified, (QList<unsigned int>{0x00000000u, 0x00000001u}));
     EXPECT_EQ(messages, QStringList{"导入成功。"});
     EXPECT_EQ(host.refreshes.last().mask, 0x80800u);
+    EXPECT_TRUE(cali.calls.contains("NormalBlendlineFlagAdd(2)"));
 }
 
 TEST_F(ImportExportTest, LargeVuFilesGetTheProgressInterface) {
@@ -178,6 +182,140 @@ TEST_F(ImportExportTest, SuffixesIgnoreCaseAndTakeTheFiltersPattern) {
     messages.clear();
     EXPECT_EQ(m.ExportAll(nullptr), 0xE083200Au);
     EXPECT_EQ(messages, QStringList{"请选择正确的文件格式。"});
+}
+
+// Each suffix goes to its reader for the working set's kind: the size first,
+// then the data; a suffix of the other kind is refused without a call.
+TEST_F(ImportExportTest, EachSuffixReachesItsReader) {
+    AddSender(1);
+    Project().SetCurrentSender(0);
+    cali.fileSize = QSize(64, 32);
+    struct SCase {
+        bool chroma;
+        const char* file;
+        QStringList calls;
+    };
+    const SCase cases[] = {
+        {true, "a.9wCoef", {"GetWH9Floats", "ImportFile(a.9wCoef,9wCoef,64,32)"}},
+        {true, "a.9fCoef", {"GetWH9Floats", "ImportFile(a.9fCoef,9fCoef,64,32)"}},
+        {true, "a.9bCoef", {"GetWH9Bytes", "ImportFromCompressed9BytesCoefFile"}},
+        {true, "a.3fCoef", {"GetWH3Floats", "ImportFromCompressed3FloatsTo9FloatsCoefFile"}},
+        {true, "a.3bCoef", {"GetWH3Bytes", "ImportFromCompressed3BytesCoefFile"}},
+        {true, "a.ccCoef", {"ImportFromVUCoefFile(null,0)"}},
+        {true, "a.txt", {"ImportFromTxtCoefFile(bar,0)"}},
+        {true, "a.3wCoef", {}},
+        {false, "b.3wCoef", {"GetWH3Floats", "ImportFile(b.3wCoef,3wCoef,64,32)"}},
+        {false, "b.3fCoef", {"GetWH3Floats", "ImportFile(b.3fCoef,3fCoef,64,32)"}},
+        {false, "b.9fCoef", {"GetWH9Floats", "ImportFromCompressed9FloatsTo3FloatsCoefFile"}},
+        {false, "b.9bCoef", {"GetWH9Bytes", "ImportFromCompressed9BytesCoefFile"}},
+        {false, "b.3bCoef", {"GetWH3Bytes", "ImportFromCompressed3BytesCoefFile"}},
+        {false, "b.vu3", {"ImportFromVUCoefFile(null,1)"}},
+        {false, "b.txt", {"ImportFromTxtCoefFile(bar,1)"}},
+        {false, "b.9wCoef", {}},
+    };
+    CImportExportManage m(parent.get());
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        cali.chroma = c.chroma;
+        cali.calls.clear();
+        messages.clear();
+        openPath = MakeFile(c.file, 16);
+        const uint32_t rc = m.ImportAll(0, parent.get());
+        const int end = cali.calls.indexOf(QRegularExpression("SetRectSel.*"));
+        EXPECT_EQ(cali.calls.mid(0, end).join(" "), c.calls.join(" "));
+        EXPECT_EQ(rc, c.calls.isEmpty() ? 0xE083200Au : 0u);
+        const QStringList refused{"请选择正确的文件格式。", "导入失败。"};
+        EXPECT_EQ(messages, c.calls.isEmpty() ? refused : QStringList{"导入成功。"});
+    }
+    // A size the reader refuses stops the import before any data is read.
+    cali.chroma = true;
+    cali.fileResult = 0xE0831015;
+    cali.calls.clear();
+    messages.clear();
+    openPath = MakeFile("c.9bCoef", 16);
+    EXPECT_EQ(m.ImportAll(0, parent.get()), 0xE0831015u);
+    EXPECT_EQ(cali.calls, QStringList{"GetWH9Bytes"});
+    EXPECT_EQ(messages, QStringList{"导入失败。"});
+}
+
+// A file counts as large from 0x100000 bytes on; only then does the VU
+// reader get the bar.
+TEST_F(ImportExportTest, TheLargeFileLimitIsOneMebibyte) {
+    AddSender(1);
+    Project().SetCurrentSender(0);
+    CImportExportManage m(parent.get());
+    openPath = MakeFile("limit.vu3", 0xFFFFF);
+    m.ImportAll(0, parent.get());
+    openPath = MakeFile("past.vu3", 0x100000);
+    m.ImportAll(0, parent.get());
+    EXPECT_EQ(cali.calls.filter("ImportFromVUCoefFile"),
+              (QStringList{"ImportFromVUCoefFile(null,1)", "ImportFromVUCoefFile(bar,1)"}));
+}
+
+// A bar that keeps the values it was moved to.
+struct SRangeBar : ICustomProgressbar {
+    QList<int> values;
+    SProgressWatcherEx2 watcher;
+    bool hasWatcher = true;
+    int GetValue() override { return 0; }
+    void SetValue(int) override {}
+    void End() override {}
+    void SetRangeValue(int v) override { values << v; }
+    void SetVisible(bool) override {}
+    bool IsCanceled() override { return false; }
+    SProgressWatcherEx2* GetProgressWatcher() override { return hasWatcher ? &watcher : nullptr; }
+    void SetCancelBtnEnable(bool) override {}
+};
+
+// Marking the cards moves the bar from 10 % by (100 - 10) * i / n for every
+// card i, touched or not; a bar without a watcher is not moved.
+TEST_F(ImportExportTest, MarkingTheCardsMovesTheBar) {
+    CSender* s = AddSender(1);
+    AddGrid(s, 4, 1, 64);
+    Project().SetCurrentSender(0);
+    CImportExportManage m(parent.get());
+    SRangeBar bar;
+    m.AddModifiedTile(QRect(QPoint(0, 0), QPoint(10, 10)), &bar);
+    EXPECT_EQ(bar.values, (QList<int>{10, 32, 55, 77}));
+    EXPECT_EQ(cali.modified, QList<unsigned int>{0x00000000u});
+    bar.values.clear();
+    bar.hasWatcher = false;
+    m.AddModifiedTile(QRect(QPoint(0, 0), QPoint(10, 10)), &bar);
+    EXPECT_TRUE(bar.values.isEmpty());
+}
+
+// Boxes run four to a row; select-all follows the boxes' checks; OK with
+// nothing chosen asks for a processor and leaves the dialog open.
+TEST_F(ImportExportTest, SelectionDialogRowsAndSelectAll) {
+    AddSenders(5);
+    sender.senderCount = 5;
+    unsigned int indexes[5] = {};
+    int count = 0;
+    CImportExportPrcSelectDlg d(false, indexes, &count, nullptr);
+    d.show();
+    ASSERT_EQ(d.GetBoxCount(), 5);
+    EXPECT_EQ(d.GetBox(3)->y(), d.GetBox(0)->y());
+    EXPECT_GT(d.GetBox(3)->x(), d.GetBox(2)->x());
+    EXPECT_EQ(d.GetBox(4)->x(), d.GetBox(0)->x());
+    EXPECT_GT(d.GetBox(4)->y(), d.GetBox(0)->y());
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::Checked);
+    d.GetBox(0)->click();
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::PartiallyChecked);
+    d.GetBox(0)->click();
+    EXPECT_EQ(d.GetSelectAll()->checkState(), Qt::Checked);
+    d.GetSelectAll()->click();
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(d.GetBox(i)->isChecked()) << i;
+    d.ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"请选择主控。"});
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(count, 0);
+    d.GetBox(1)->click();
+    d.GetBox(4)->click();
+    d.ActionSlots(0);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(indexes[0], 1u);
+    EXPECT_EQ(indexes[1], 4u);
 }
 
 }  // namespace

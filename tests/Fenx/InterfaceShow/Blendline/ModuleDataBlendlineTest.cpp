@@ -19,8 +19,8 @@ TEST_F(ModuleDataBlendlineTest, ModeSettersReportOnlyAChange) {
         bool initial;
     };
     const SCase cases[] = {
-        {"select by receiver", &CModuleDataBlendline::SetSelectByCabinet,
-         &CModuleDataBlendline::IsSelectByCabinet, false},
+        {"select by receiver", &CModuleDataBlendline::SetSelectByReceiver,
+         &CModuleDataBlendline::IsSelectByReceiver, false},
         {"section start", &CModuleDataBlendline::SetSectionStartActive,
          &CModuleDataBlendline::IsSectionStartActive, true},
     };
@@ -62,6 +62,31 @@ TEST_F(ModuleDataBlendlineTest, MultiViewWithNothingSelectedFitsFullHd) {
     Runtime().SetSenderSelected(enBlendlineDlg, 0);
     Data().FitView();
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 0.24f);
+}
+
+// The multi view places each processor at its layout offset, so the content
+// reaches to bound plus offset, not to the bound alone.
+TEST_F(ModuleDataBlendlineTest, MultiViewContentReachesTheLayoutOffset) {
+    CSender* s = AddSender();
+    AddTile(s, 0, 0, 0, 1000, 1000);  // bound right and bottom 999
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+    Runtime().SetAllDisselected(enBlendlineDlg);
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    SetClient(3, 1001, 601);
+    struct SCase {
+        QSize offset;
+        float zoom;
+    };
+    const SCase cases[] = {
+        {QSize(2000, 0), 0.32f},  // 2999 x 1080: 981 / 2999 = 0.327
+        {QSize(0, 1500), 0.23f},  // 1920 x 2499: 581 / 2499 = 0.232
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.offset.width());
+        s->SetOffset(c.offset);
+        Data().FitView();
+        EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), c.zoom);
+    }
 }
 
 TEST_F(ModuleDataBlendlineTest, SingleViewOfABypassProcessorFitsItsLayer) {

@@ -113,5 +113,20 @@ TEST_F(ModuleOperationBlendlineTest, BrightnessStepsByFiveWithinTheRange) {
     }
 }
 
+// Each switch of the picking mode drops the cabinets picked on the page.
+TEST_F(ModuleOperationBlendlineTest, SwitchingThePickingModeDropsThePickedCabinets) {
+    CSender* s = AddSender();
+    AddGrid(s, 2, 1, 64);
+    Runtime().SetAllDisselected(enBlendlineDlg);
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    for (int kind : {int(enOpSelectCabinet), int(enOpSelectSeam)}) {
+        SCOPED_TRACE(kind);
+        Runtime().SelectAllRecvBySenderFlag(enBlendlineDlg);
+        ASSERT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+        Ops().DoOperation(kind);
+        EXPECT_FALSE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+    }
+}
+
 }  // namespace
 }  // namespace blendlinetest

@@ -257,5 +257,52 @@ TEST_F(SeamCoefFileTest, FailedExportsLeaveNoFileAndKeepAnOlderOne) {
     EXPECT_TRUE(advanced.calls.filter("SaveSenderSeamCoefToFile").size() == 2);
 }
 
+// A grid holds rows up to y = 16384 and columns up to x = 32768; one pixel
+// further and its head could not match it, so the export is refused.
+TEST_F(SeamCoefFileTest, GridLimitsAndTheFirstBoundPastThem) {
+    AddProcessors(1);
+    const int list[] = {0};
+    struct SCase {
+        QPoint bottomRight;
+        uint32_t rc;
+        int grid;
+    };
+    const SCase cases[] = {
+        {QPoint(1, 16384), 0u, 2 * 16385},
+        {QPoint(1, 16385), 0x80004005u, 0},
+        {QPoint(32768, 0), 0u, 32769},
+        {QPoint(32769, 0), 0x80004005u, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.bottomRight.y());
+        sender.bounds[0] = QRect(QPoint(0, 0), c.bottomRight);
+        advanced.calls.clear();
+        QString error;
+        const QString path = Path("limit.seamCoef");
+        QFile::remove(path);
+        EXPECT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(path, list, 1, error, nullptr),
+                  c.rc);
+        if (c.rc == 0) {
+            EXPECT_TRUE(
+                advanced.calls.contains(QString("ReadSeamCoefFromRcvBySender(0,%1)").arg(c.grid)));
+        } else {
+            EXPECT_EQ(error, "主控1的区域过大，不能导出。");
+            EXPECT_FALSE(QFile::exists(path));
+        }
+    }
+}
+
+// Each processor's read fills its share of 5 to 100 %: 5 + 95 i / n to
+// 5 + 95 (i + 1) / n.
+TEST_F(SeamCoefFileTest, EachProcessorsReadFillsItsShareOfTheBar) {
+    AddProcessors(3);
+    const int list[] = {0, 1, 2};
+    QString error;
+    EXPECT_EQ(Data().m_moduleOperation.ExportSeamCoefToFile(Path("three.seamCoef"), list, 3, error,
+                                                            nullptr),
+              0u);
+    EXPECT_EQ(advanced.readRanges, (QList<QPair<int, int>>{{5, 36}, {36, 68}, {68, 100}}));
+}
+
 }  // namespace
 }  // namespace blendlinetest

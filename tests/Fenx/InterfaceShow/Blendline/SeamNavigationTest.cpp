@@ -169,6 +169,29 @@ TEST_F(SeamNavigationTest, NearestSegmentDownReachesAStaggeredCabinetBelow) {
     EXPECT_EQ(Seg(from, to), "(128,0)-(128,128)");
 }
 
+// Down from the right seam of the first cabinet (100 x 128, the reference
+// size; segment midpoint (100, 64)). Two cabinets below cost the same,
+// 2 x 10 + |64 - 250| = 206: B (150 to 350, midpoint (150 + 350) / 2 = 250)
+// and A (201 to 300, midpoint 501 / 2 = 250); A's gap 300 - 128 = 172 is the
+// smaller, so A wins. C's nearer seam lies one reference width away and is
+// no candidate.
+TEST_F(SeamNavigationTest, NearestSegmentTiesGoToTheSmallerGap) {
+    AddTile(screen, 0, 0, 0, 100, 128, 0);
+    AddTile(screen, 0, 110, 150, 80, 200, 1);  // B, seam x = 110
+    AddTile(screen, 0, 10, 201, 80, 99, 2);    // A, seam x = 90
+    QPoint from(100, 0), to(100, 128);
+    EXPECT_TRUE(Ops().FindNearestSegment(from, to, Qt::Key_Down, true));
+    EXPECT_EQ(Seg(from, to), "(90,201)-(90,300)");
+}
+
+TEST_F(SeamNavigationTest, NearestSegmentStaysWithinOneReferenceWidth) {
+    AddTile(screen, 0, 0, 0, 100, 128, 0);
+    AddTile(screen, 0, 200, 128, 100, 128, 1);  // seam x = 200, 100 away
+    QPoint from(100, 0), to(100, 128);
+    EXPECT_TRUE(Ops().FindNearestSegment(from, to, Qt::Key_Down, true));
+    EXPECT_EQ(Seg(from, to), "(100,0)-(100,128)");
+}
+
 TEST_F(SeamNavigationTest, WholeLineMovesByCabinetOrModule) {
     AddGrid(screen, 2, 2, 128);
     struct SCase {
@@ -243,6 +266,20 @@ TEST_F(SeamNavigationTest, ScrollKeepsTheNewSeamInView) {
     // In view already: no move.
     Ops().ScrollIntoView(Qt::Key_Right, QPoint(10, 300), QPoint(20, 300));
     EXPECT_EQ(Back().GetViewStartPt(nullptr), QPoint(0, 195));
+}
+
+// The shift is in scene pixels: the view pixels past the edge divided by the
+// zoom, truncated.
+TEST_F(SeamNavigationTest, ScrollShiftIsDividedByTheZoom) {
+    Back().SetClientRect(2, QRect(0, 0, 1000, 600));
+    Back().SetViewScaling(0.4f, QPoint(-1, -1));
+    Back().SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    // x = 2628 is view x 1051.2, rounded 1051: (1051 - 999 + 9) / 0.4 = 152.5.
+    Ops().ScrollIntoView(Qt::Key_Right, QPoint(2600, 50), QPoint(2628, 50));
+    EXPECT_EQ(Back().GetViewStartPt(nullptr), QPoint(152, 0));
+    // x = 150 is view x -0.8, rounded -1: (10 + 1) / 0.4 = 27.5.
+    Ops().ScrollIntoView(Qt::Key_Left, QPoint(150, 50), QPoint(200, 50));
+    EXPECT_EQ(Back().GetViewStartPt(nullptr), QPoint(125, 0));
 }
 
 TEST_F(SeamNavigationTest, AHeldLineLockGivesUp) {

@@ -168,7 +168,7 @@ TEST_F(SidePanelAdvanceTest, ZeroInCabinetSelectionShowsProgressAboveFiveCabinet
         TearDown();
         SetUp();
         MakeScreen(1, n);
-        Data().m_bSelectByCabinet = true;
+        Data().m_bSelectByReceiver = true;
         CTileSet* set = Project().GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
         for (int t = 0; t < set->GetCount(); ++t)
             set->GetTile(t)->SetSelected(true, enBlendlineDlg, -1);
@@ -262,6 +262,261 @@ TEST_F(SidePanelAdvanceTest, ModuleWidthBelowEightIsNotApplied) {
         << cali.calls.join("|").toStdString();
     EXPECT_TRUE(cali.calls.contains("CancelAllSel(1)"));
     EXPECT_EQ(host.refreshes.last().mask, 0x5000u);
+}
+
+// The refresh derives every control from the screen information, the lock,
+// the seam mode and the picking mode.
+TEST_F(SidePanelAdvanceTest, RefreshFollowsTheScreenInformationAndSeamMode) {
+    MakeScreen(1, 2);
+    auto enabled = [this](std::initializer_list<int> buttons) {
+        QString out;
+        for (int i : buttons) out += panel->GetButton(i)->isEnabled() ? "1" : "0";
+        return out.toStdString();
+    };
+    // Not read yet: only the screen-information button works.
+    EXPECT_EQ(enabled({0, 1, 2, 5, 6, 12}), "100000");
+    EXPECT_FALSE(panel->GetButton(5)->isChecked());
+    EXPECT_FALSE(panel->GetSlider()->isEnabled());
+
+    // Read, seam mode off: normal mode checked, seam mode not.
+    Runtime().SetGotScreenInfo(true);
+    panel->RefreshWindow();
+    EXPECT_EQ(enabled({0, 1, 2, 5, 6, 12}), "111110");
+    EXPECT_TRUE(panel->GetButton(5)->isChecked());
+    EXPECT_FALSE(panel->GetButton(6)->isChecked());
+    EXPECT_FALSE(panel->GetModuleCheck()->isEnabled());
+
+    // Seam mode: seam mode checked, slider, save and the module check box
+    // on; the size boxes only with module mode on.
+    InSeamMode();
+    EXPECT_TRUE(panel->GetButton(6)->isChecked());
+    EXPECT_FALSE(panel->GetButton(5)->isChecked());
+    EXPECT_TRUE(panel->GetSlider()->isEnabled());
+    EXPECT_TRUE(panel->GetButton(12)->isEnabled());
+    EXPECT_TRUE(panel->GetModuleCheck()->isEnabled());
+    EXPECT_FALSE(panel->GetWidthBox()->isEnabled());
+    cali.moduleMode = true;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetWidthBox()->isEnabled());
+    EXPECT_TRUE(panel->GetHeightBox()->isEnabled());
+
+    // The module size is a matter of seam picking only.
+    EXPECT_FALSE(panel->GetSectionLabel(6)->isHidden());
+    Data().m_bSelectByReceiver = true;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetSectionLabel(6)->isHidden());
+    Data().m_bSelectByReceiver = false;
+
+    // Seam mode with the chosen processor gone offline is left.
+    sender.offline << 0;
+    advanced.calls.clear();
+    panel->RefreshWindow();
+    EXPECT_TRUE(advanced.calls.contains("BlendlineRelease(0)"));
+    EXPECT_FALSE(advanced.entered);
+    EXPECT_EQ(enabled({0, 1, 2, 5, 6, 12}), "100000");
+    sender.offline.clear();
+
+    // A locked page: not even the screen-information button.
+    GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, true);
+    panel->RefreshWindow();
+    EXPECT_EQ(enabled({0, 1, 2, 5, 6}), "00000");
+}
+
+// The layer chooser names the current level when it exists: level 3 of 3
+// (index 2) does, index 3 does not.
+TEST_F(SidePanelAdvanceTest, LayerChooserNamesOnlyAnExistingLevel) {
+    MakeScreen(1, 1);
+    advanced.multi = true;
+    advanced.level = 2;
+    InSeamMode();
+    EXPECT_EQ(panel->GetComboBox(1)->text(), QStringLiteral("层级3"));
+    advanced.level = 3;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetComboBox(1)->text(), QStringLiteral("请选择层级"));
+    EXPECT_EQ(panel->GetSlider()->maximum(), 255);
+}
+
+// The screen information: a lone offline choice is named at once, an offline
+// one among several after the progress opens; no card gives one of two
+// texts by the detection's code; the view is fitted on the first success
+// only, and the connection is read back only without cabinets.
+TEST_F(SidePanelAdvanceTest, ScreenInformationFailuresAndTheOneFit) {
+    MakeScreen(2, 1);
+    Project().SetCurrentSender(1);
+    RememberNode(EnProcessorNode, 1);
+    tree->RefreshWindow();
+    sender.offline << 1;
+    messages.clear();
+    bars = 0;
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"没有探测到指定的主控。"});
+    EXPECT_EQ(bars, 0);
+
+    RememberNode(EnAllProcessorNode);
+    tree->RefreshWindow();
+    messages.clear();
+    host.refreshes.clear();
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"没有探测到主控2。"});
+    EXPECT_EQ(bars, 1);
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_EQ(host.refreshes.first().mask, 0x4800u);
+    sender.offline.clear();
+
+    for (uint32_t detect : {0xE0831222u, 0xE0830001u}) {
+        receiver.cards[{0, 0}] = 0;
+        receiver.cards[{1, 0}] = 0;
+        receiver.detect = detect;
+        messages.clear();
+        ReadScreen();
+        EXPECT_EQ(messages,
+                  QStringList{detect == 0xE0831222u ? "没有探测到指定的主控。"
+                                                    : "当前选择的主控中没有探测到接收卡。"});
+    }
+    receiver.cards[{0, 0}] = 1;
+    receiver.cards[{1, 0}] = 1;
+    receiver.detect = 0;
+
+    messages.clear();
+    ReadScreen();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    EXPECT_EQ(Count(receiver.calls, "ReadbackConnection"), 0);
+    host.refreshes.clear();
+    ReadScreen();
+    EXPECT_FALSE(host.Masks().contains(0x9000u));
+}
+
+// Choosing other processors drops the seam, the cached seam switch and the
+// screen information.
+TEST_F(SidePanelAdvanceTest, OtherProcessorsDropTheSeamState) {
+    MakeScreen(2, 1);
+    ReadScreen();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    receiver.seamEnable = true;
+    cali.calls.clear();
+    RememberNode(EnProcessorNode, 0);
+    tree->RefreshWindow();
+    panel->RefreshWindow();
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(receiver.GetBlendlineEnable());
+    EXPECT_TRUE(cali.calls.contains("CurLineToNull"));
+}
+
+// Seam correction goes to every chosen processor with cards; a refusal
+// stops it silently before the cached flag moves. The flag is then read
+// back from the first card of the first port with cards.
+TEST_F(SidePanelAdvanceTest, SeamCorrectionSwitchStopsAtARefusal) {
+    MakeScreen(2, 1);
+    ReadScreen();
+    receiver.seamEnable = false;
+    receiver.calls.clear();
+    panel->ActionSlots(1);
+    EXPECT_EQ(Count(receiver.calls, "SetSingleRcvBlendlineEnable("), 2);
+    EXPECT_TRUE(receiver.calls.contains("SetBlendlineEnable(1)"));
+    EXPECT_TRUE(receiver.calls.contains("RcvSingleGetBlendlineEnable(0,0,0)"));
+    // Cards on port 1 only: the read-back takes port 1's first card.
+    receiver.cards[{0, 0}] = 0;
+    receiver.cards[{0, 1}] = 1;
+    receiver.calls.clear();
+    panel->ActionSlots(1);
+    EXPECT_TRUE(receiver.calls.contains("RcvSingleGetBlendlineEnable(0,1,0)"))
+        << receiver.calls.join("|").toStdString();
+    receiver.blendResult = 0xE0830001;
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(2);
+    EXPECT_EQ(receiver.calls, QStringList{"SetSingleRcvBlendlineEnable(0,-1,-1,0)"});
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Seam mode needs receiving cards; entering it marks the normal soft-edge
+// state and refreshes the preview.
+TEST_F(SidePanelAdvanceTest, SeamModeNeedsCardsAndMarksTheState) {
+    MakeScreen(1, 1);
+    ReadScreen();
+    receiver.cards[{0, 0}] = 0;
+    messages.clear();
+    panel->ActionSlots(6);
+    EXPECT_EQ(messages, QStringList{"没有探测到接收卡。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_FALSE(advanced.entered);
+    receiver.cards[{0, 0}] = 1;
+    cali.calls.clear();
+    host.refreshes.clear();
+    panel->ActionSlots(6);
+    EXPECT_TRUE(advanced.entered);
+    EXPECT_TRUE(cali.calls.contains("NormalBlendlineFlagAdd(2)"));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.first().mask, 0x85800u);
+    EXPECT_TRUE(host.refreshes.first().relayed);
+}
+
+// The adjust buttons on a seam: "0" sets it and is relayed, the steps add
+// their percent; a save marks the edits unmodified.
+TEST_F(SidePanelAdvanceTest, AdjustAndSaveOnASeam) {
+    MakeScreen(1, 2);
+    InSeamMode();
+    struct SCase {
+        int action;
+        const char* call;
+        bool relayed;
+    };
+    const SCase cases[] = {{7, "CurEdgeValueSet(0)", true},
+                           {8, "EdgeValudAddPercent(-0.4,0)", false},
+                           {11, "EdgeValudAddPercent(0.4,0)", false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        cali.calls.clear();
+        host.refreshes.clear();
+        panel->ActionSlots(c.action);
+        EXPECT_TRUE(cali.calls.contains(c.call)) << cali.calls.join("|").toStdString();
+        ASSERT_EQ(host.refreshes.size(), 1);
+        EXPECT_EQ(host.refreshes[0].mask, 0x84000u);
+        EXPECT_TRUE(host.refreshes[0].partial);
+        EXPECT_EQ(host.refreshes[0].relayed, c.relayed);
+    }
+    cali.calls.clear();
+    messages.clear();
+    panel->ActionSlots(12);
+    EXPECT_EQ(messages, QStringList{"保存成功。"});
+    EXPECT_TRUE(cali.calls.contains("SetDataModified(0)"));
+}
+
+// "重置所有缝隙" on a seam asks in the panel; Yes clears the edits and resets
+// every card without a second question, No changes nothing.
+TEST_F(SidePanelAdvanceTest, ResetAllSeamsAsksOnce) {
+    MakeScreen(1, 1);
+    InSeamMode();
+    for (StandardButton answer : {CMB_No, CMB_Yes}) {
+        questionAnswer = answer;
+        advanced.calls.clear();
+        cali.calls.clear();
+        messages.clear();
+        panel->ActionSlots(505, 3);
+        EXPECT_EQ(messages, QStringList{"重置后数据将不可恢复，是否继续？"});
+        EXPECT_EQ(advanced.calls.contains("ResetBlendline(-1,-1,-1,0)"), answer == CMB_Yes);
+        EXPECT_EQ(cali.calls.contains("ResetAllData"), answer == CMB_Yes);
+    }
+}
+
+// Single or multi-level seams: the pressed one shows checked. A switch to
+// coefficients from the modules without module data takes the cards'.
+TEST_F(SidePanelAdvanceTest, SeamLevelsAndTheModuleSourceWithoutModules) {
+    MakeScreen(1, 1);
+    advanced.multi = true;
+    InSeamMode();
+    panel->ActionSlots(4);
+    EXPECT_TRUE(panel->GetButton(4)->isChecked());
+    EXPECT_FALSE(panel->GetButton(3)->isChecked());
+    panel->ActionSlots(3);
+    EXPECT_TRUE(panel->GetButton(3)->isChecked());
+
+    cali.moduleValid = false;
+    receiver.calls.clear();
+    panel->ActionSlots(100, 3);
+    EXPECT_TRUE(receiver.calls.contains("SetRcvCoefSource(0,-1,-1,0,1)"))
+        << receiver.calls.join("|").toStdString();
 }
 
 }  // namespace

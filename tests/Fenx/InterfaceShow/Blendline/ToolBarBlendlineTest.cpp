@@ -1,5 +1,8 @@
 // The soft-edge tool bar: the enables for the senders and the page lock,
 // the zoom box in both directions, section mode and the model label.
+#include <QFrame>
+#include <QKeySequence>
+#include <QLayout>
 #include <QMenu>
 #include <QToolButton>
 
@@ -107,6 +110,35 @@ TEST_F(ToolBarBlendlineTest, ModelLabelNamesTheFirstOnlineSender) {
     EXPECT_FALSE(bar->ModelLabel()->isHidden());
     EXPECT_EQ(bar->ModelLabel()->text(),
               "Yallorin" + QCoreApplication::translate("CToolBarBlendline", " (演示)"));
+}
+
+// The keys of import, export and section; separators after buttons 1, 3, 4
+// and 6; cabinet picking checks button 3; a zoom chosen from the box keeps
+// the top-left corner.
+TEST_F(ToolBarBlendlineTest, KeysSeparatorsPickingAndTheKeptCorner) {
+    EXPECT_EQ(bar->Button(0)->shortcut(), QKeySequence("Ctrl+I"));
+    EXPECT_EQ(bar->Button(1)->shortcut(), QKeySequence("Ctrl+E"));
+    EXPECT_EQ(bar->Button(4)->shortcut(), QKeySequence("Ctrl+P"));
+    for (int i : {2, 3, 5, 6}) EXPECT_TRUE(bar->Button(i)->shortcut().isEmpty()) << i;
+    QLayout* row = bar->layout();
+    QList<int> after;
+    for (int k = 1; k < row->count(); ++k)
+        if (qobject_cast<QFrame*>(row->itemAt(k)->widget()) &&
+            !qobject_cast<QToolButton*>(row->itemAt(k)->widget()))
+            for (int b = 0; b < 7; ++b)
+                if (row->itemAt(k - 1)->widget() == bar->Button(b)) after << b;
+    EXPECT_EQ(after, (QList<int>{1, 3, 4, 6}));
+
+    Data().m_bSelectByReceiver = true;
+    bar->RefreshWindow();
+    EXPECT_TRUE(bar->Button(3)->isChecked());
+    EXPECT_FALSE(bar->Button(2)->isChecked());
+
+    Back().SetLockLeftTopScaling(false);
+    QMenu* menu = bar->ZoomBox()->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->actions().at(3)->trigger();  // 100%
+    EXPECT_TRUE(Back().GetLockLeftTopScaling());
 }
 
 }  // namespace

@@ -140,6 +140,7 @@ TEST(GammaPacks, ScreenShakeCompensationOfTheFirstColour) {
     packs.CalGammaTableAfterCompensation(t12.data(), 36864);
     EXPECT_EQ(std::memcmp(&t12[12288], &t12[0], 12288), 0);
     EXPECT_EQ(t12[24576], 0x11);
+    EXPECT_EQ(Get24(&t12[24576 + 3 * 100]), 0x111111u);
     EXPECT_EQ(Get24(&t12[3 * 100]), 0x111111u + k);
 
     // Other sizes, no compensation value, or another shake type change nothing.
@@ -150,6 +151,33 @@ TEST(GammaPacks, ScreenShakeCompensationOfTheFirstColour) {
     std::vector<uint8_t> t(2304, 0x33);
     packs.CalGammaTableAfterCompensation(t.data(), 2304);
     EXPECT_EQ(t, std::vector<uint8_t>(2304, 0x33));
+}
+
+// The head names the depth of the video source and whether the edited
+// table of that depth, and no other, is in use.
+TEST(GammaPacks, HeadInfoNamesTheEditedTableOfTheVideoDepth) {
+    struct {
+        uint8_t source;  // GetVideoSoureBit
+        uint8_t depth;   // byte 2
+        int edited;      // 8, 10 or 12: the flag byte 4 follows
+    } cases[] = {{4, 2, 12}, {2, 1, 10}, {0, 0, 8}, {1, 0, 8}};
+    for (const auto& c : cases) {
+        for (bool on : {true, false}) {
+            CHWParamRcvGeneral g;
+            g.m_videoDepthCode = c.source;
+            g.m_basicSwitch15 = on;
+            // Only the named depth's flag is on, or only the other two.
+            g.SetUseModifiedGamma8bit((c.edited == 8) == on);
+            g.SetUseModifiedGamma10bit((c.edited == 10) == on);
+            g.SetUseModifiedGamma12bit((c.edited == 12) == on);
+            GammaTableHeadInfo head{};
+            ASSERT_EQ(CSendAndSaveRcvParam(&g).GetGammaTableHeadInfo(&head), RC_OK);
+            EXPECT_EQ(head.data[1], on ? 1 : 0) << int(c.source);
+            EXPECT_EQ(head.data[2], c.depth) << int(c.source);
+            EXPECT_EQ(head.data[4], on ? 1 : 0) << int(c.source) << " " << on;
+        }
+    }
+    EXPECT_EQ(CSendAndSaveRcvParam(nullptr).GetGammaTableHeadInfo(nullptr), RC_NULL_OUTPUT);
 }
 
 TEST(VoidLinePacks, PiecesOfTheCustomTableAndItsInverse) {
