@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
 #include "ResultCode.h"
 #include "SendAndSaveRcvParam.h"
@@ -468,6 +469,46 @@ TEST(BasicPack, PlainRowsOneSettingEach) {
         {"version 3 maps to 1", [](CHWParamRcvGeneral& g) { g.m_paramVersion = 3; }, 19, {1}, 0x0F},
         {"version 1 maps to 3", [](CHWParamRcvGeneral& g) { g.m_paramVersion = 1; }, 19, {3}, 0x0F},
         {"version 5 maps to 0", [](CHWParamRcvGeneral& g) { g.m_paramVersion = 5; }, 19, {0}, 0x0F},
+        {"byte F set: 4", [](CHWParamRcvGeneral& g) { g.m_basicByteF = 1; }, 60, {4}, 0xFF},
+        {"switch 22 outside customer 13: 0",
+         [](CHWParamRcvGeneral& g) { g.m_basicSwitch22 = true; },
+         60,
+         {0},
+         0xFF},
+        {"vertical: the height with void rows, 48",
+         [](CHWParamRcvGeneral& g) {
+             g.m_lineDir = 2;
+             g.m_maxHeight = 48;
+         },
+         63,
+         {0, 48},
+         0xFF},
+        // SCL8080: ceil((32 + 0) * 2 / 40) = 2.
+        {"SCL8080 byte 65", [](CHWParamRcvGeneral& g) { g.m_chipType = 26; }, 65, {2}, 0xFF},
+        // Output mode 3 gives byte 43 = 3: width 64, 32 x 64 = 2048.
+        {"output mode 3: 64 wide",
+         [](CHWParamRcvGeneral& g) { g.m_outputMode = 3; },
+         146,
+         {0x08, 0x00},
+         0xFF},
+        {"groups 64 high on 32-high modules: 2 inputs",
+         [](CHWParamRcvGeneral& g) { g.m_groupHeight = 64; },
+         74,
+         {2},
+         0xFF},
+        {"special module of type 1",
+         [](CHWParamRcvGeneral& g) {
+             g.m_bSpecialModule = true;
+             g.m_specialModuleType = 1;
+         },
+         148,
+         {0x81},
+         0xFF},
+        {"data group 16 at byte 84",
+         [](CHWParamRcvGeneral& g) { g.m_dataSwap[16] = 0x5A; },
+         84,
+         {0x5A},
+         0xFF},
         {"C12020 sends 8 bits",
          [](CHWParamRcvGeneral& g) {
              g.m_chipType = 92;
@@ -485,6 +526,18 @@ TEST(BasicPack, PlainRowsOneSettingEach) {
         for (uint8_t& b : got) b &= c.mask;
         EXPECT_EQ(got, c.bytes) << c.what;
     }
+}
+
+// Customer 13 with switch 22 adds 2 to byte 60.
+TEST(BasicPack, CustomerThirteenSwitch) {
+    const int saved = g_GetCustomID();
+    g_SetCustomID(13);
+    CHWParamRcvGeneral g;
+    g.m_basicSwitch22 = true;
+    g.m_basicByteF = 1;
+    const SBasicParamPack p = Build(g);
+    g_SetCustomID(saved);
+    EXPECT_EQ(p.data[60], 6);
 }
 
 // TX1816ZC: the two clock copies are D/3 and 2D/3, each truncated (D = 41:
