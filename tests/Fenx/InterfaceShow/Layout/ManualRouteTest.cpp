@@ -139,4 +139,89 @@ TEST_F(ManualRoute, AClickDemarcatesThePartnersCard) {
     EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
 }
 
+// Two unnumbered cabinets under one click both join the chain, the one
+// added later first, in one undo step.
+TEST_F(ManualRoute, OverlappingCabinetsBothJoinTheLaterFirst) {
+    CSender* s = Row(2);
+    CTile* a = AddTile(s, 0, 300, 300, 64, 64);
+    CTile* b = AddTile(s, 0, 320, 320, 64, 64);
+    View()->UpdataFromTile(0x4000);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(340, 340)));
+    EXPECT_EQ(b->GetConnectionIndex(), 2);
+    EXPECT_EQ(a->GetConnectionIndex(), 3);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+}
+
+// Cabinets of three cards in a row, 192 x 64: a click on the last card
+// turns the cabinet's own chain round and numbers it, a click on the first
+// numbers it as it is, a click on the middle card numbers nothing yet still
+// counts as a change.
+TEST_F(ManualRoute, AMultiReceiverCabinetJoinsByItsEndCards) {
+    CSender* s = Open();
+    const unsigned char line[3] = {0, 1, 2};
+    auto three = [&](int y) {
+        CTile* t = AddTile(s, 0, 100, y, 192, 64);
+        t->SetBeMultiRcvsTile(true);
+        t->SetMultiRcvsSize(QSize(3, 1));
+        t->SetMultiRcvsOrdered(true);
+        t->SetMultiRcvsLine(line);
+        return t;
+    };
+    CTile* first = three(100);
+    CTile* second = three(300);
+    View()->UpdataFromTile(0x4000);
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    auto click = [&](int x, int y) {
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                          View()->mapFromScene(QPointF(x, y)));
+    };
+    click(260, 132);  // last card of the first cabinet
+    EXPECT_EQ(first->GetConnectionIndex(), 0);
+    EXPECT_FALSE(first->IsMultiRcvsOrdered());
+    const int steps = History()->GetCanUndoStep();
+    rcv.calls.clear();
+    click(196, 332);  // middle card of the second
+    EXPECT_EQ(second->GetConnectionIndex(), -1);
+    EXPECT_TRUE(second->IsMultiRcvsOrdered());
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)")) << rcv.calls.join(' ').toStdString();
+    click(132, 332);  // its first card
+    EXPECT_EQ(second->GetConnectionIndex(), 1);
+    EXPECT_TRUE(second->IsMultiRcvsOrdered());
+    EXPECT_EQ(second->GetBeginRcvCnnt(), 3);
+}
+
+// On a port that backs up another port of the sender, numbering numbers
+// the source port's cabinets.
+TEST_F(ManualRoute, ABackupPortNumbersItsSourcesCabinets) {
+    CSender* s = Open();
+    CTile* t = AddTile(s, 0, 100, 100, 64, 64);
+    ASSERT_TRUE(s->GetPort(1)->SetBeBackupDest(s->GetId(), 0));
+    s->SetRecentPortIndex(1);
+    View()->UpdataFromTile(0x4000);
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(132, 132)));
+    EXPECT_EQ(t->GetConnectionIndex(), 0);
+}
+
+// A chain that starts with a cabinet of four cards: the single-card cabinet
+// numbered 1 is receiver 4.
+TEST_F(ManualRoute, DemarcatingCountsTheCardsBeforeTheCabinet) {
+    CSender* s = Open();
+    CTile* four = AddTile(s, 0, 100, 100, 128, 128, false, 0);
+    four->SetBeMultiRcvsTile(true);
+    four->SetMultiRcvsSize(QSize(2, 2));
+    AddTile(s, 0, 300, 100, 64, 64, false, 1);
+    View()->UpdataFromTile(0x4000);
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    rcv.calls.clear();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(332, 132)));
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateEnable(0,0,4,1)"))
+        << rcv.calls.join(' ').toStdString();
+}
+
 }  // namespace
