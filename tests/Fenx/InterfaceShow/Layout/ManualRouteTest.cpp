@@ -3,10 +3,13 @@
 // the chain, and the card of a fixed-backup chain to demarcate.
 #include <QMouseEvent>
 #include <QTest>
+#include <gmock/gmock.h>
 
 #include "ToolBarFixture.h"
 
 using namespace layouttest;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -207,21 +210,48 @@ TEST_F(ManualRoute, ABackupPortNumbersItsSourcesCabinets) {
     EXPECT_EQ(t->GetConnectionIndex(), 0);
 }
 
-// A chain that starts with a cabinet of four cards: the single-card cabinet
-// numbered 1 is receiver 4.
+// A chain that starts with a cabinet of four cards (128 x 128, cards
+// column by column): its bottom-right card is receiver 3, the single-card
+// cabinet numbered 1 is receiver 4, and an unnumbered cabinet ends
+// demarcation, releasing the mark.
 TEST_F(ManualRoute, DemarcatingCountsTheCardsBeforeTheCabinet) {
     CSender* s = Open();
     CTile* four = AddTile(s, 0, 100, 100, 128, 128, false, 0);
     four->SetBeMultiRcvsTile(true);
     four->SetMultiRcvsSize(QSize(2, 2));
+    four->SetMultiRcvsOrdered(true);
+    const unsigned char line[4] = {0, 1, 2, 3};
+    four->SetMultiRcvsLine(line);
     AddTile(s, 0, 300, 100, 64, 64, false, 1);
+    AddTile(s, 0, 500, 100, 64, 64);
     View()->UpdataFromTile(0x4000);
     GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
-    rcv.calls.clear();
-    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
-                      View()->mapFromScene(QPointF(332, 132)));
-    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateEnable(0,0,4,1)"))
-        << rcv.calls.join(' ').toStdString();
+    auto click = [&](int x, int y) {
+        rcv.calls.clear();
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                          View()->mapFromScene(QPointF(x, y)));
+        return rcv.calls.join(' ').toStdString();
+    };
+    EXPECT_THAT(click(196, 196), HasSubstr("EepromDemarcateEnable(0,0,3,1)"));
+    EXPECT_EQ(four->GetMultiRcvDemarcateIndex(), 3);
+    EXPECT_THAT(click(332, 132), HasSubstr("EepromDemarcateEnable(0,0,4,1)"));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+    const std::string unnumbered = click(532, 132);
+    EXPECT_THAT(unnumbered, Not(HasSubstr("EepromDemarcateEnable")));
+    EXPECT_THAT(unnumbered, HasSubstr("EepromDemarcateRelease(0,0,0)"));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
+// A right drag cuts as the pointer passes and records no step of its own;
+// the release over a cabinet already cut records none either.
+TEST_F(ManualRoute, ARightDragCutsWithoutAStepOfItsOwn) {
+    CSender* s = Row(5);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mousePress(View()->viewport(), Qt::RightButton, {}, At(3));
+    for (int c = 2; c >= 1; --c) Move(At(c), Qt::RightButton);
+    QTest::mouseRelease(View()->viewport(), Qt::RightButton, {}, At(1));
+    EXPECT_EQ(ByColumn(s), (QList<int>{0, -1, -1, -1, -1}));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps);
 }
 
 }  // namespace
