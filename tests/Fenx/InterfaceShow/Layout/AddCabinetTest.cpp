@@ -341,6 +341,16 @@ TEST_F(AddCabinet, TheLastFolderTitleDecidesTheMenuWidth) {
     EXPECT_EQ(widthWith({wide}), metrics.horizontalAdvance(wide) + 60);
     EXPECT_EQ(widthWith({narrow}), 160);
     EXPECT_EQ(widthWith({wide, narrow}), 160) << "the last folder decides";
+    // A title of exactly 141 pixels, where the font offers one.
+    QString exact;
+    for (int a = 0; a < 30 && exact.isEmpty(); ++a)
+        for (int b = 0; b < 60 && exact.isEmpty(); ++b) {
+            const QString t = QString(a, 'W') + QString(b, 'i');
+            if (metrics.horizontalAdvance(t) == 141) exact = t;
+        }
+    if (!exact.isEmpty()) {
+        EXPECT_EQ(widthWith({exact}), 201) << exact.toStdString();
+    }
 }
 
 TEST_F(AddCabinet, TheCustomSizeDialogClampsAndStores) {
