@@ -254,4 +254,18 @@ TEST_F(ManualRoute, ARightDragCutsWithoutAStepOfItsOwn) {
     EXPECT_EQ(History()->GetCanUndoStep(), steps);
 }
 
+// A press on a cabinet of another port makes that port the current one and
+// numbers there.
+TEST_F(ManualRoute, APressTakesThePortOfTheCabinetUnderIt) {
+    CSender* s = Row(0);
+    CTile* other = AddTile(s, 1, 100, 300, 64, 64);
+    View()->UpdataFromTile(0x4000);
+    ASSERT_EQ(s->GetRecentPortIndex(), 0);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(132, 332)));
+    EXPECT_EQ(s->GetRecentPortIndex(), 1);
+    EXPECT_EQ(other->GetConnectionIndex(), 0);
+    EXPECT_EQ(ByColumn(s), (QList<int>{-1, -1, -1, -1, -1}));
+}
+
 }  // namespace
