@@ -1477,6 +1477,67 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
 }
 
+// An S sender: its record has no picture adjustment and no DMX block, so the
+// project takes the S conversions of zeros (hue 0 x 100 + 3000, brightness
+// compensation 0 + 30) and zeros in every DMX field the family carries, the
+// last function (bit 7) among them; the Art-Net address is not the S
+// family's and stays. Colour temperature 0 K means no adjustment by it.
+TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
+    CFakeDeviceSet& set = Set(enSenderS, 2);
+    SSenderCardInfo a = SRecord(0, 7), b = SRecord(1, 7);
+    b.colorTemp[0] = 0x19;  // 6500 K
+    b.colorTemp[1] = 0x64;
+    b.colorGains[0] = 255;
+    b.colorGains[1] = 128;
+    b.r4E[1] = 1;  // genlock is the sync source
+    set.prc.s.records = {a, b};
+    AddProjectSenders(2, 4);
+    SenderDMX old;
+    old.netAddress = 5;
+    old.universe = 6;
+    old.hue = {true, 9};
+    old.brightComp = {true, 11};
+    old.brightnessMax = 200;
+    old.colorTempMax = 6500;
+    for (int i = 0; i < 2; ++i) {
+        Project(i)->SetIndex(i);
+        Project(i)->SetDMX(old);
+        Project(i)->SetVsyncDelay(7);
+    }
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CSender& s = *Project(i);
+        EXPECT_EQ(s.GetHueValue(), 3000);
+        EXPECT_EQ(s.GetSatuValue(), 0);
+        EXPECT_EQ(s.GetBrightCompValue(), 30);
+        EXPECT_EQ(s.GetContrastValue(), 0);
+        EXPECT_FALSE(s.IsPicAdjEnable());
+        EXPECT_EQ(s.GetVsyncDelay(), 0u);
+        SenderDMX dmx;
+        s.GetDMX(dmx);
+        EXPECT_EQ(dmx.netAddress, 5) << "the S record has no Art-Net address";
+        EXPECT_EQ(dmx.universe, 6);
+        EXPECT_FALSE(dmx.hue.bEnable);
+        EXPECT_EQ(dmx.hue.channel, 0);
+        EXPECT_FALSE(dmx.brightComp.bEnable) << "bit 7, the last function";
+        EXPECT_EQ(dmx.brightComp.channel, 0);
+        EXPECT_EQ(dmx.brightnessMax, 0);
+        EXPECT_EQ(dmx.colorTempMax, 0);
+    }
+    EXPECT_FALSE(Project(0)->IsAdjByColorTemp()) << "0 K";
+    EXPECT_EQ(Project(0)->GetColorTempValue(), 0);
+    EXPECT_TRUE(Project(1)->IsAdjByColorTemp());
+    EXPECT_EQ(Project(1)->GetColorTempValue(), 6500);
+    const QRgba64 c = Project(1)->GetCurColorRGB().rgba64();
+    EXPECT_EQ((std::vector<int>{c.red(), c.green(), c.blue()}),
+              (std::vector<int>{65535, 32896, 0}));
+    EXPECT_FALSE(Project(0)->IsSyncSource());
+    EXPECT_TRUE(Project(1)->IsSyncSource());
+}
+
 namespace {
 // A Z face whose save is refused.
 struct CRefusedSaveZOP : CRecordingZOP {
