@@ -593,6 +593,8 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
         const uint8_t left[4] = {17, 49, 2, 18};
         std::memcpy(r.rightEye3D, right, 8);
         std::memcpy(r.data3D, left, 4);
+        r.order3D = 1;
+        r.delay3D = 40;
         set.prc.z.records = {r};
         AddProjectSenders(1, 4);
         Project(0)->SetIndex(0);
@@ -606,6 +608,8 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
             EXPECT_EQ(d3.left[k].sourceType, left[k]) << k;
         }
         EXPECT_EQ(d3.right[4].sourceType, 0) << "only the first four marks";
+        EXPECT_FALSE(d3.bRightFirst) << "the device's right-first byte, negated";
+        EXPECT_EQ(d3.delayTime, 40);
     }
     // V: the current group's marks, every field.
     engine.sets.clear();
@@ -1477,11 +1481,44 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
 }
 
+// A Z sender with the colour-temperature flag: adjusted by temperature
+// unless the flag is set, the record's flag byte or a clear byte below
+// 2000 K counting as set; without the flag support, unless the temperature
+// is 0.
+TEST_F(SenderSettings, ProjectUpdateOfTheZColourTemperatureFlag) {
+    const struct {
+        bool flagSupport;
+        bool flag;
+        uint16_t kelvin;
+        bool byTemp;
+    } cases[] = {{true, false, 6500, true}, {true, false, 1999, false}, {true, false, 2000, true},
+                 {true, true, 6500, false}, {false, true, 1500, true},  {false, false, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kelvin);
+        engine.sets.clear();
+        GetProjectData()->DeleteAllSender();
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        SNewSenderCardInfo r = ZRecord(0, 40);
+        r.supportsColorTempFlag = c.flagSupport;
+        r.colorTemperature = c.kelvin;
+        r.colorTempEnabled = c.flag;
+        set.prc.z.records = {r};
+        AddProjectSenders(1, 4);
+        Project(0)->SetIndex(0);
+        Project(0)->SetAdjByColorTemp(!c.byTemp);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        EXPECT_EQ(Project(0)->IsAdjByColorTemp(), c.byTemp);
+        EXPECT_EQ(Project(0)->GetColorTempValue(), c.kelvin);
+    }
+}
+
 // An S sender: its record has no picture adjustment and no DMX block, so the
 // project takes the S conversions of zeros (hue 0 x 100 + 3000, brightness
 // compensation 0 + 30) and zeros in every DMX field the family carries, the
 // last function (bit 7) among them; the Art-Net address is not the S
-// family's and stays. Colour temperature 0 K means no adjustment by it.
+// family's and stays. Colour temperature 0 K means no adjustment by it;
+// without a Z record the virtual-pixel routing is 1.
 TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     CFakeDeviceSet& set = Set(enSenderS, 2);
     SSenderCardInfo a = SRecord(0, 7), b = SRecord(1, 7);
@@ -1503,6 +1540,7 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
         Project(i)->SetIndex(i);
         Project(i)->SetDMX(old);
         Project(i)->SetVsyncDelay(7);
+        Project(i)->SetVirtualPixRouting(0);
     }
     ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
     Logic().UpDateDataSenderToProject();
@@ -1516,6 +1554,7 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
         EXPECT_EQ(s.GetContrastValue(), 0);
         EXPECT_FALSE(s.IsPicAdjEnable());
         EXPECT_EQ(s.GetVsyncDelay(), 0u);
+        EXPECT_EQ(s.GetVirtualPixRouting(), 1) << "no Z record";
         SenderDMX dmx;
         s.GetDMX(dmx);
         EXPECT_EQ(dmx.netAddress, 5) << "the S record has no Art-Net address";
