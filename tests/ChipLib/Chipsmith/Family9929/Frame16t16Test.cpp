@@ -21,6 +21,18 @@ protected:
         mode.nSub = static_cast<int>(widths.size());
         mode.pBitTbl = bits.data();
     }
+    // Two slots a sub-frame over the rows already in bits and oe, by the float
+    // method with the given low-bit error.
+    std::unique_ptr<new16t16tmp> FloatTwoSlots(int sub, double error) {
+        mode = ntmodext{};
+        mode.nT = 2;
+        mode.nSub = sub;
+        mode.pBitTbl = bits.data();
+        auto work = std::make_unique<new16t16tmp>();
+        calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, error, 0, 0, t_16t16,
+                              t_tbl_16t16_delta, 0, oe.data());
+        return work;
+    }
     ntmodext mode{};
     std::vector<int32_t> bits;
     std::vector<int32_t> oe;
@@ -273,13 +285,7 @@ TEST_F(Frame16t16Test, FloatMethodBitWeightsTakeTheErrorOnlyBelowTheHighBits) {
         bits.insert(bits.end(), {15, 0});
         oe.insert(oe.end(), {100, 1});
     }
-    mode = ntmodext{};
-    mode.nT = 2;
-    mode.nSub = 60;
-    mode.pBitTbl = bits.data();
-    auto work = std::make_unique<new16t16tmp>();
-    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 7.0, 0, 0, t_16t16, t_tbl_16t16_delta, 0,
-                          oe.data());
+    auto work = FloatTwoSlots(60, 7.0);
     EXPECT_DOUBLE_EQ(work->dBitWeight[15], 6000.0);
     EXPECT_DOUBLE_EQ(work->dBitWeight[0], 60 * (1 + 7.0));
     EXPECT_DOUBLE_EQ(work->dBitWeight[3], 0.0);
@@ -323,13 +329,7 @@ TEST_F(Frame16t16Test, FloatMethodGammaSpacingBoundsAndUnalignedSamples) {
     // Two slots a sub-frame: bit 14 is the last one that takes the error.
     bits = {14, 15};
     oe = {10, 20};
-    mode = ntmodext{};
-    mode.nT = 2;
-    mode.nSub = 1;
-    mode.pBitTbl = bits.data();
-    auto work = std::make_unique<new16t16tmp>();
-    calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 3.0, 0, 0, t_16t16, t_tbl_16t16_delta, 0,
-                          oe.data());
+    auto work = FloatTwoSlots(1, 3.0);
     EXPECT_DOUBLE_EQ(work->dBitWeight[14], 13.0);
     EXPECT_DOUBLE_EQ(work->dBitWeight[15], 20.0);
 

@@ -417,25 +417,23 @@ TEST_F(Levels16t16Test, VersionsThreeAndTwoTwoFullTables) {
               (std::vector<int32_t>{0, 0, 0, 4, 2, 3, 3, 8}));
     EXPECT_EQ(ltbl1[127], 29);
 
-    // Version 2.2: bit 1 masked out, at most one of bits 0 and 1.
-    y = lights();
-    ASSERT_EQ(
-        calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
-                             y.data() + L.nOnTopStart, tbl_16t16, 0x1FD, 2),
-        0);
-    const std::vector<int32_t> masked = {0, 4, 20, 1, 1, 93, 88, 488, 392, 65, 509};
-    for (size_t i = 0; i < levels.size(); ++i)
-        EXPECT_EQ(tbl_16t16[levels[i]], masked[i]) << levels[i];
-
-    // Bit 2 masked out instead: codes with bits 0 and 1 both set are dropped.
-    y = lights();
-    ASSERT_EQ(
-        calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits, y.data() + L.nBitStart,
-                             y.data() + L.nOnTopStart, tbl_16t16, 0x1FB, 2),
-        0);
-    const std::vector<int32_t> masked2 = {0, 2, 18, 1, 1, 114, 88, 488, 392, 65, 506};
-    for (size_t i = 0; i < levels.size(); ++i)
-        EXPECT_EQ(tbl_16t16[levels[i]], masked2[i]) << levels[i];
+    // Version 2.2 with bit 1 masked out (at most one of bits 0 and 1), then
+    // bit 2 masked out instead (codes with bits 0 and 1 both set are dropped).
+    const struct {
+        int32_t mask;
+        std::vector<int32_t> codes;
+    } masks[] = {{0x1FD, {0, 4, 20, 1, 1, 93, 88, 488, 392, 65, 509}},
+                 {0x1FB, {0, 2, 18, 1, 1, 114, 88, 488, 392, 65, 506}}};
+    for (const auto& m : masks) {
+        SCOPED_TRACE(m.mask);
+        y = lights();
+        ASSERT_EQ(calc_16T16_9929_v2_2(L.nSteps, y.data() + L.nStepStart, L.nLowBits,
+                                       y.data() + L.nBitStart, y.data() + L.nOnTopStart, tbl_16t16,
+                                       m.mask, 2),
+                  0);
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(tbl_16t16[levels[i]], m.codes[i]) << levels[i];
+    }
     EXPECT_EQ(tbl_16t16[520], 505);
     EXPECT_EQ(tbl_16t16[1030], 506);
 }

@@ -1185,6 +1185,18 @@ TEST_F(OeTest, TwentyTwoBitEightySubFrameModesFillTheirTables) {
     }
 }
 
+// The 5 T 60 Nuvalo mode before its OE plan is set.
+ntmodext Nuvalo5t60() {
+    ntmodext m{};
+    m.nMode = 175;
+    m.nT = 5;
+    m.nSub = 60;
+    m.nHighBits = m.nMidBits = 4;
+    m.nLowSlots = 2;
+    m.nGroups = 6;
+    return m;
+}
+
 // 5 T 60 Nuvalo, worked by hand: step = (budget + 5 E) / 64, bits 15..10
 // from it by their counts (60, 60, 60, 60, 24, 12), the low bits 2, 3, 2,
 // 4, 6, 6, 6, 6, 6, 9 x (bit 10's light x R0 scale / 138); E comes off every
@@ -1217,13 +1229,7 @@ TEST_F(OeTest, NuvaloFiveSlotLowBitsAndErrorOffset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         errors.Row(c.e1, c.field);
-        ntmodext m{};
-        m.nMode = 175;
-        m.nT = 5;
-        m.nSub = 60;
-        m.nHighBits = m.nMidBits = 4;
-        m.nLowSlots = 2;
-        m.nGroups = 6;
+        ntmodext m = Nuvalo5t60();
         sc9929setoecalcjianNuvalo(&m, 1.0);
         bits.assign(calcbittable, calcbittable + 300);
         mode = m;
@@ -1241,13 +1247,7 @@ TEST_F(OeTest, NuvaloFiveSlotLowBitsAndErrorOffset) {
 TEST_F(OeTest, NuvaloRoutinesFillTheirTables) {
     // 5 T 60: with no fix, bit 15 is half the budget, bit 12 a sixteenth and
     // bit 11 (24 times) 5 / 64 of it.
-    ntmodext m{};
-    m.nMode = 175;
-    m.nT = 5;
-    m.nSub = 60;
-    m.nHighBits = m.nMidBits = 4;
-    m.nLowSlots = 2;
-    m.nGroups = 6;
+    ntmodext m = Nuvalo5t60();
     m.pWeights = weights.data();
     sc9929setoecalcjianNuvalo(&m, 1.0);
     ASSERT_EQ(m.pOeCalc3lv, &oecalc_5t_60_Nuvalo);

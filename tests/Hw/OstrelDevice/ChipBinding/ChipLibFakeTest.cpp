@@ -593,6 +593,25 @@ void ExpectSlots(const Image& img, const std::vector<std::pair<int, int>>& block
     }
 }
 
+// Cuts the library's image into packCount packs and into the flash image,
+// each from a fresh sender, and checks both and the image's directory.
+template <class Pack, class Image>
+void ExpectCut(CHWParamRcvGeneral& g, size_t packCount,
+               uint32_t (CSendAndSaveRcvParam::*packsOf)(Pack*),
+               uint32_t (CSendAndSaveRcvParam::*imageOf)(Image*), const std::vector<SPackAt>& packs,
+               const std::vector<std::pair<int, int>>& slots, int dir0, int dir1) {
+    std::vector<Pack> p(packCount);
+    for (auto& x : p) std::memset(x.data, 0xEE, sizeof x.data);
+    ASSERT_EQ((CSendAndSaveRcvParam(&g).*packsOf)(p.data()), RC_OK);
+    ExpectPacks(p, packs);
+    std::unique_ptr<Image> img(new Image);
+    std::memset(img.get(), 0xEE, sizeof *img);
+    ASSERT_EQ((CSendAndSaveRcvParam(&g).*imageOf)(img.get()), RC_OK);
+    ExpectSlots(*img, slots);
+    EXPECT_EQ(img->dir[0], dir0);
+    EXPECT_EQ(img->dir[1], dir1);
+}
+
 }  // namespace
 
 // The packs carry the image at the block starts the library reports; block 0
@@ -607,31 +626,25 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
         fake.Reset();
         // Block starts 0, 1000, 5096, 9192, 11240.
         fake.Blocks({1000, 4096, 4096, 2048, 4096});
-        std::vector<SSC6660ParamPack> p(17);
-        for (auto& x : p) std::memset(x.data, 0xEE, sizeof x.data);
-        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetSC6660ParamPack(p.data()), RC_OK);
-        ExpectPacks(p, {{0, 0, 0},
-                        {0, 1, 1024},
-                        {1, 0, 1000},
-                        {1, 1, 2024},
-                        {1, 2, 3048},
-                        {1, 3, 4072},
-                        {2, 0, 5096},
-                        {2, 1, 6120},
-                        {2, 2, 7144},
-                        {2, 3, 8168},
-                        {3, 0, 9192},
-                        {3, 1, 10216},
-                        {4, 0, 11240},
-                        {4, 1, 12264},
-                        {4, 2, 13288},
-                        {4, 3, 14312}});
-        std::unique_ptr<SRcvSC6660ParamBufForSPIFlash> img(new SRcvSC6660ParamBufForSPIFlash);
-        std::memset(img.get(), 0xEE, sizeof *img);
-        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6660ParamBufForSPIFlash(img.get()), RC_OK);
-        ExpectSlots(*img, {{0, 1000}, {1000, 4096}, {5096, 4096}, {9192, 2048}, {11240, 4096}});
-        EXPECT_EQ(img->dir[0], 20480);
-        EXPECT_EQ(img->dir[1], 80);
+        ExpectCut(g, 17, &CSendAndSaveRcvParam::GetSC6660ParamPack,
+                  &CSendAndSaveRcvParam::GetRcvSC6660ParamBufForSPIFlash,
+                  {{0, 0, 0},
+                   {0, 1, 1024},
+                   {1, 0, 1000},
+                   {1, 1, 2024},
+                   {1, 2, 3048},
+                   {1, 3, 4072},
+                   {2, 0, 5096},
+                   {2, 1, 6120},
+                   {2, 2, 7144},
+                   {2, 3, 8168},
+                   {3, 0, 9192},
+                   {3, 1, 10216},
+                   {4, 0, 11240},
+                   {4, 1, 12264},
+                   {4, 2, 13288},
+                   {4, 3, 14312}},
+                  {{0, 1000}, {1000, 4096}, {5096, 4096}, {9192, 2048}, {11240, 4096}}, 20480, 80);
     }
     {
         CFake fake(k6618);
@@ -641,23 +654,17 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
         fake.Reset();
         // Block starts 0, 3000, 5048, 7096.
         fake.Blocks({3000, 2048, 2048, 2048});
-        std::vector<SSC6618ParamPack> p(9);
-        for (auto& x : p) std::memset(x.data, 0xEE, sizeof x.data);
-        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetSC6618ParamPack(p.data()), RC_OK);
-        ExpectPacks(p, {{0, 0, 0},
-                        {0, 1, 1024},
-                        {1, 0, 3000},
-                        {1, 1, 4024},
-                        {2, 0, 5048},
-                        {2, 1, 6072},
-                        {3, 0, 7096},
-                        {3, 1, 8120}});
-        std::unique_ptr<SRcvSC6618ParamBufForSPIFlash> img(new SRcvSC6618ParamBufForSPIFlash);
-        std::memset(img.get(), 0xEE, sizeof *img);
-        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6618ParamBufForSPIFlash(img.get()), RC_OK);
-        ExpectSlots(*img, {{0, 3000}, {3000, 2048}, {5048, 2048}, {7096, 2048}});
-        EXPECT_EQ(img->dir[0], 16384);
-        EXPECT_EQ(img->dir[1], 64);
+        ExpectCut(g, 9, &CSendAndSaveRcvParam::GetSC6618ParamPack,
+                  &CSendAndSaveRcvParam::GetRcvSC6618ParamBufForSPIFlash,
+                  {{0, 0, 0},
+                   {0, 1, 1024},
+                   {1, 0, 3000},
+                   {1, 1, 4024},
+                   {2, 0, 5048},
+                   {2, 1, 6072},
+                   {3, 0, 7096},
+                   {3, 1, 8120}},
+                  {{0, 3000}, {3000, 2048}, {5048, 2048}, {7096, 2048}}, 16384, 64);
     }
     {
         CFake fake(kMulti);
