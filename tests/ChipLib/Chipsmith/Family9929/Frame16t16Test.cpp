@@ -21,6 +21,17 @@ protected:
         mode.nSub = static_cast<int>(widths.size());
         mode.pBitTbl = bits.data();
     }
+    // Bits 0, 1, 2 at 3, 5, 9 and 3..6 doubling from 18; bit 15 takes the
+    // rest of 65535.
+    static std::vector<int32_t> GammaSpacingWidths() {
+        std::vector<int32_t> w(16, 0);
+        w[0] = 3;
+        w[1] = 5;
+        w[2] = 9;
+        for (int b = 3; b <= 6; ++b) w[b] = 18 << (b - 3);
+        w[15] = 65535 - (3 + 5 + 9 + 18 + 36 + 72 + 144);
+        return w;
+    }
     // Two slots a sub-frame over the rows already in bits and oe, by the float
     // method with the given low-bit error.
     std::unique_ptr<new16t16tmp> FloatTwoSlots(int sub, double error) {
@@ -295,13 +306,7 @@ TEST_F(Frame16t16Test, FloatMethodFindsTheGammaSpacingAndSamplesTheDmWords) {
     // Bits 0, 1, 2 at 3, 5, 9 and 3..6 doubling from 18; bit 15 takes the
     // rest of 65535, so the scale is 1. With the low-bit limit 2 code 3 is
     // skipped: the free levels run 0, 3, 5, 9, 12, 14, 18, ...
-    std::vector<int32_t> w(16, 0);
-    w[0] = 3;
-    w[1] = 5;
-    w[2] = 9;
-    for (int b = 3; b <= 6; ++b) w[b] = 18 << (b - 3);
-    w[15] = 65535 - (3 + 5 + 9 + 18 + 36 + 72 + 144);
-    OneBitRows(w);
+    OneBitRows(GammaSpacingWidths());
     auto work = std::make_unique<new16t16tmp>();
     work->bNotAligned = 0;
     calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 0, 0, 0, t_16t16, t_tbl_16t16_delta, 2,
@@ -359,13 +364,7 @@ TEST_F(Frame16t16Test, FloatMethodGammaSpacingBoundsAndUnalignedSamples) {
     // Not aligned: the samples read level 9.4 value x step. Bits 0..6 at
     // 3, 5, 9, 18, 36, 72, 144 with limit 2 give step 4; level 36 is code 16,
     // level 400 code 126, and every level past 65535 that of 65535.
-    std::vector<int32_t> w(16, 0);
-    w[0] = 3;
-    w[1] = 5;
-    w[2] = 9;
-    for (int b = 3; b <= 6; ++b) w[b] = 18 << (b - 3);
-    w[15] = 65535 - (3 + 5 + 9 + 18 + 36 + 72 + 144);
-    OneBitRows(w);
+    OneBitRows(GammaSpacingWidths());
     work->bNotAligned = 1;
     calc_16T16_9929_float(&mode, work.get(), 0, 0, 0, 1.0, 0, 0, 0, t_16t16, t_tbl_16t16_delta, 2,
                           oe.data());
