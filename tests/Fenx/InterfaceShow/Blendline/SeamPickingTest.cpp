@@ -229,5 +229,76 @@ TEST_F(SeamPickingTest, ContextMenuRowsFollowTheirConditions) {
     GetConfigData()->SetInterfaceReadOnly(enBlendlineDlg, false);
 }
 
+TEST_F(SeamPickingTest, TheEndHandleStaysInsideTheExceptedRange) {
+    cali.SetLine(false, 100, 0, 300);
+    cali.Select(50, 150);
+    cali.lineSection = true;
+    cali.hasExcepts = true;
+    cali.excepts.start = 40;
+    cali.excepts.length = 120;  // the section may reach up to 160
+    view->RefreshWindow();
+    ASSERT_FALSE(view->GetSeamItems().isEmpty());
+    // Only the end handle (150, 100) is within 8 pixels.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(147, 102));
+    ASSERT_TRUE(view->IsSectionDragging());
+    EXPECT_FALSE(Data().IsSectionStartActive());
+    cali.calls.clear();
+    QMouseEvent move(QEvent::MouseMove, QPointF(250, 100), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_EQ(cali.calls.mid(0, 2), (QStringList{"EdgeUnselected(0,300)", "EdgeSelected(50,110)"}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(250, 100));
+    // Dragging the start below the range stops at its start.
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(52, 98));
+    ASSERT_TRUE(view->IsSectionDragging());
+    cali.calls.clear();
+    QMouseEvent back(QEvent::MouseMove, QPointF(10, 100), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &back);
+    EXPECT_EQ(cali.calls.mid(0, 2), (QStringList{"EdgeUnselected(0,300)", "EdgeSelected(40,110)"}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 100));
+    // A press away from both handles leaves section mode.
+    host.refreshes.clear();
+    cali.calls.clear();
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
+    EXPECT_FALSE(view->IsSectionDragging());
+    EXPECT_TRUE(cali.calls.contains("SetLineSection(0)"));
+    EXPECT_FALSE(cali.lineSection);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x1000});
+}
+
+TEST_F(SeamPickingTest, MovesOutsideASectionSendTheCrossCurve) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(60.5, 30.4), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    EXPECT_TRUE(cali.calls.contains(QString("SetCrossCurve(1,(%1,%2))")
+                                        .arg(qRound(view->mapToScene(61, 30).x()))
+                                        .arg(qRound(view->mapToScene(61, 30).y()))))
+        << cali.calls.join("|").toStdString();
+    EXPECT_EQ(Data().GetCrossLinePos(), QPointF(61, 30));
+}
+
+TEST_F(SeamPickingTest, TheBandSelectsTheCabinetsItCrosses) {
+    CSender* s = AddSender();
+    AddTile(s, 0, 0, 0, 64, 64);
+    AddTile(s, 0, 64, 0, 64, 64, 1);
+    AddTile(s, 0, 128, 0, 64, 64, 2);
+    Runtime().SetAllDisselected(enBlendlineDlg);
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    Data().SetSelectByCabinet(true);
+    view->RefreshWindow();
+    const QPoint from = view->mapFromScene(QPointF(10, 10));
+    const QPoint to = view->mapFromScene(QPointF(70, 30));
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    CTileSet all;
+    s->GetTileSet(all);
+    int picked = 0;
+    for (int i = 0; i < all.GetCount(); ++i) picked += all.GetTile(i)->IsSelected(enBlendlineDlg);
+    EXPECT_EQ(picked, 2);
+}
+
 }  // namespace
 }  // namespace blendlinetest
