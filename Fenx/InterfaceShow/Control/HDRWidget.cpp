@@ -104,8 +104,8 @@ void CHDRWidget::SetConnection() {
         connect(m_conversions[i], &QRadioButton::clicked, this, [this, i] { OnConversion(i); });
 }
 
-void CHDRWidget::SetHDRMode(int label) {
-    m_nKind = label == 1 ? 0 : 1;
+void CHDRWidget::SetHDRMode(EHDRLabel label) {
+    m_nKind = label == HDR_LABEL_EXACT_COLOR ? 0 : 1;
     SetControlStatus();
     SetControlRect();
 }

@@ -6,6 +6,7 @@
 
 #include "BaseWidget.h"
 #include "ControlExport.h"
+#include "ModuleDataControl.h"
 
 class CCustomLabel;
 class QButtonGroup;
@@ -20,7 +21,7 @@ public:
 
     void RefreshWindow() override;
     // 1 the exact colour layout, any other kind the conversion layout.
-    void SetHDRMode(int label);
+    void SetHDRMode(EHDRLabel label);
     void InitControl();
     void SetControlStatus();
     void SetControlRect();

@@ -253,8 +253,10 @@ TEST_F(Oe990x, ErrFixTableByMode) {
 TEST_F(Oe990x, DividerLimits) {
     m_regs[9] = 1;                              // IC_ID 1
     EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 907);  // 1666666 / 1836
-    m_regs[9] = 2;
-    EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 1666666 / 588);
+    for (uint16_t id : {2, 3}) {
+        m_regs[9] = id;
+        EXPECT_EQ(CalcFrqDiv(10, 100, 60.0), 2834) << id;  // 1666666 / 588
+    }
     EXPECT_EQ(CalcFrqDiv9904(10, 100, 60.0), 907);
     EXPECT_EQ(CalcFrqDiv(10, 100, 0.0), 0);
 }
@@ -284,3 +286,91 @@ TEST_F(Oe990x, DumpOnlyWithTheDebugOption) {
 }
 
 }  // namespace
+
+// 9904N with an OE total of 100: the row is 32 unit slots, then 1, 2, 3, 4,
+// 5, 7, 9, 11, 13 and a partial 13 (42 slots), so A = 64 x 100. A level's v = gray x A /
+// 65535 takes (v mod 32) x 64 + v / 32 below 2048 (the last unit-slot
+// frames included) and the walk over 64 x w(j) from 2048 on. Start and step
+// codes are start (step) x 65536 / A + 1: 2 and 3 give 21 and 31. A value
+// that uses up the whole row stops at the top code 41 x 64 + 63.
+TEST_F(Oe990x, LevelCodesOnBothSidesOfTheUnitSlots) {
+    ASSERT_EQ(CalcOeSc9904n(m_image.data(), 100, 64, 2.8, 100.0, 2, 3), 0);
+    const auto& r = data_990x_16t16;
+    EXPECT_EQ(r.startCode, 21);
+    EXPECT_EQ(r.stepCode, 31);
+    std::vector<int> widths(33, 1);
+    for (int w : {2, 3, 4, 5, 7, 9, 11, 13, 13}) widths.push_back(w);
+    const int n = static_cast<int>(widths.size());
+    const int64_t a = 64 * 100;
+    int below = 0, above = 0;
+    for (int k = 1; k < 256; ++k) {
+        int64_t v = r.gammaTable[k] < 1 ? 1 : r.gammaTable[k];
+        v = v * a / 65535;
+        int code = 0;
+        if (v < 2048) {
+            code = static_cast<int>((v % 32) * 64 + v / 32);
+            if (v >= 31 * 64) ++below;
+        } else {
+            int j = 0;
+            while (j < n && 64 * widths[static_cast<size_t>(j)] <= v)
+                v -= 64 * widths[static_cast<size_t>(j++)];
+            code = j == n ? (n - 1) * 64 + 63
+                          : static_cast<int>(j * 64 + v / widths[static_cast<size_t>(j)]);
+            ++above;
+        }
+        EXPECT_EQ(r.levelCode[k], code) << k;
+    }
+    // The table reaches both sides of the 31st unit slot.
+    EXPECT_GT(below, 0);
+    EXPECT_GT(above, 0);
+}
+
+// The gamma-error fix on a record laid out by hand, errors red 10, green 0
+// and blue 25 (taken as 20). Level 1: code 67 (slot 1, frame 3), gray 511;
+// the index codes of grays 511 and 512 give 67 back, that of 513 a code of
+// another frame. Level 2: code 64, gray 1, every index code up to 300 gives
+// 0 back, so the raise stops after its 256 steps. Level 3: gray 512 is not
+// raised.
+TEST_F(Oe990x, GammaErrorFixOnAHandMadeRecord) {
+    auto& r = data_990x_16t16;
+    std::memset(&r, 0, sizeof(r));
+    r.levelCode[1] = 67;
+    r.gammaTable[1] = 511;
+    r.levelCode[2] = 64;
+    r.gammaTable[2] = 1;
+    r.levelCode[3] = 67;
+    r.gammaTable[3] = 512;
+    for (int g = 1; g <= 300; ++g) r.indexCode[g] = 1;
+    r.indexCode[511] = 68;
+    r.indexCode[512] = 68;
+    r.indexCode[513] = 700;
+    std::vector<int> codes(768, -1), grays(768, -1);
+    ASSERT_EQ(GetErrFixGamma9904n(codes.data(), 0, 10.0, 0.0, 25.0), 0);
+    ASSERT_EQ(GetErrFixGamma9904n(grays.data(), 1, 10.0, 0.0, 25.0), 0);
+    // Slot part e + (32 - e) x slot / 32: red 10, green 1, blue 20.
+    const int code1[3] = {10 * 64 + 3, 67, 20 * 64 + 3};
+    const int code2[3] = {10 * 64, 64, 20 * 64};
+    // Green's fixed code equals the level's: its gray stays.
+    const int gray1[3] = {513, 511, 513};
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(codes[static_cast<size_t>(256 * x)], 0) << x;
+        EXPECT_EQ(codes[static_cast<size_t>(256 * x + 1)], code1[x]) << x;
+        EXPECT_EQ(codes[static_cast<size_t>(256 * x + 2)], code2[x]) << x;
+        EXPECT_EQ(grays[static_cast<size_t>(256 * x + 1)], gray1[x]) << x;
+        EXPECT_EQ(grays[static_cast<size_t>(256 * x + 2)], 1 + 256) << x;
+        EXPECT_EQ(grays[static_cast<size_t>(256 * x + 3)], 512) << x;
+    }
+}
+
+// 9904, OE total 100 over 64 frames: x = 6400, so start 2 gives the first
+// step trunc(2 x 65536 / 6400 + 1) = 21 and step 3 gives 31 for every level
+// that rises less. At 150 % brightness the top of the gamma table is held at
+// 65535.
+TEST_F(Oe990x, FirstStepsAndTheTopOfTheGammaTable) {
+    ASSERT_EQ(CalcOeSc9904(m_image.data(), 100, 64, 2.8, 150.0, 2, 3), 0);
+    const auto& w = m_sc990xoeclacblk;
+    EXPECT_EQ(w.levelStep[1], 21);
+    EXPECT_EQ(w.levelStep[2], 31);
+    EXPECT_EQ(data_990x_16t16.gammaTable[255], 65535);
+    EXPECT_EQ(m_image[5120 + 255], 65535);
+}

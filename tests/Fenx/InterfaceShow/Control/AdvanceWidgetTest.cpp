@@ -307,6 +307,13 @@ TEST_F(AdvancedPage, BoardRadiosFollowTheSubBoardCountAndTheEdidButtonGivesWayTo
     S(0)->SetLowLatencyBoard(7);
     page->RefreshWindow();
     EXPECT_TRUE(page->BoardRadio(0)->isChecked());
+    // The ends: 120 and 123 are sub-boards 0 and 3; 119 and 124 are none.
+    const struct { int value, radio; } ends[] = {{120, 1}, {123, 4}, {124, 0}, {119, 0}};
+    for (const auto& k : ends) {
+        S(0)->SetLowLatencyBoard(k.value);
+        page->RefreshWindow();
+        EXPECT_TRUE(page->BoardRadio(k.radio)->isChecked()) << k.value;
+    }
 }
 
 TEST_F(AdvancedPage, SplitRadioFollowsTheSenderAndAValueAboveTwoChecksNone) {
@@ -474,6 +481,12 @@ TEST_F(AdvancedPage, TipListsTheLowLatencyConditionsWithTheSendersWidth) {
     page->Switch(1)->click();
     EXPECT_TRUE(page->Tip()->isVisibleTo(page));
     page->Switch(1)->click();
+    EXPECT_FALSE(page->Tip()->isVisibleTo(page));
+    // Low latency on another model: no tip.
+    adv.At(0).type = 21;
+    S(0)->SetLowLatency(true);
+    page->RefreshWindow();
+    ASSERT_TRUE(page->Switch(1)->isChecked());
     EXPECT_FALSE(page->Tip()->isVisibleTo(page));
 }
 
@@ -950,6 +963,12 @@ TEST_F(OperationMode, ConfirmSendsTheModeClearsTheLayersAndSaves) {
     adv.calls.clear();
     other.OkButton()->click();
     EXPECT_EQ(adv.calls.value(0), "SetDeviceMode(0,0)");
+    EXPECT_EQ(other.result(), 0);
+    // The dialog's result is the chosen mode.
+    COperationModeDlg third(parent.get());
+    third.ModeButton(2)->click();
+    third.OkButton()->click();
+    EXPECT_EQ(third.result(), 2);
 }
 
 TEST_F(OperationMode, ModeAboveTwoChecksNoneAndIsSentAsRead) {

@@ -98,6 +98,22 @@ TEST_F(Advanced, PeakBrightnessOpensWithoutSendingAndSendsEachChange) {
     EXPECT_FALSE(dlg.PeakBox()->isChecked());
 }
 
+// The strength record carries the contrast switch, not the peak switch.
+TEST_F(Advanced, PeakBrightnessRecordCarriesTheContrastSwitch) {
+    sender.peak.bEnable = 1;
+    sender.peak.strength = 4;
+    CPeakBrightnessDlg dlg(parent.get());
+    ASSERT_TRUE(dlg.PeakBox()->isChecked());
+    sender.peak.bSharpen = 1;
+    dlg.ContrastBox()->setChecked(true);
+    dlg.SpinBox()->setValue(2);
+    sender.peak.bSharpen = 0;
+    dlg.ContrastBox()->setChecked(false);
+    EXPECT_EQ(Sends(), (QStringList{"SetDynamicBrightnessSharpen([0,1],1,8,0)",
+                                    "SetDynamicBrightnessSharpen([0,1],1,4,0)",
+                                    "SetDynamicBrightnessSharpen([0,1],0,4,0)"}));
+}
+
 TEST_F(Advanced, PeakBrightnessSave) {
     sender.peak.strength = 3;
     {
@@ -167,6 +183,17 @@ TEST_F(Advanced, VirtualPixelSizesAndMenus) {
     EXPECT_FALSE(dlg.RowBox()->isHidden());
     EXPECT_EQ(Entries(dlg.WiringBox()), (QStringList{"左右", "上下"}));
     EXPECT_EQ(Entries(dlg.ColumnBox()), (QStringList{"不偏移", "向左偏移"}));
+}
+
+// One space after each label in Chinese (2052), none in another language.
+TEST_F(Advanced, VirtualPixelLabelsTakeASpaceInChinese) {
+    for (bool chinese : {true, false}) {
+        GetConfigData()->SetLanguage(chinese ? enLanguageChinese : enLanguageEnglish);
+        CVirtualPixDlg dlg(parent.get());
+        const QString space = chinese ? " " : "";
+        EXPECT_EQ(dlg.RowLabel()->text(), "行" + space) << chinese;
+        EXPECT_EQ(dlg.ColumnLabel()->text(), "列" + space) << chinese;
+    }
 }
 
 // Opening shows the first sender's values without sending them to every
@@ -281,8 +308,21 @@ TEST_F(Advanced, VSyncFixedFrameStartsFromTheRecord) {
     Entry(dlg.FrameCombo(), 4)->trigger();
     EXPECT_EQ(dlg.FrameCombo()->text(), "120Hz");
     EXPECT_FALSE(dlg.FrameBox()->isEnabled());
+    EXPECT_EQ(dlg.FrameBox()->value(), 0.0) << "a preset clears the custom rate";
     dlg.SaveButton()->click();
     EXPECT_EQ(Sends(), (QStringList{"SetFixFrame([0,1],48500,1)", "SetFixFrame([0,1],120000,1)"}));
+}
+
+// Switching multiplication off leaves frame remapping alone.
+TEST_F(Advanced, VSyncSwitchedOffKeepsFrameRemapping) {
+    sender.At(0).type = 0x20002;
+    sender.frequency.frequencyFlag = 1;
+    sender.frequency.frameFlag = 1;
+    CVSyncMultiFreqDlg dlg(parent.get());
+    ASSERT_TRUE(dlg.OnBox()->isChecked());
+    dlg.OnBox()->click();
+    EXPECT_EQ(Sends(), QStringList{"SetFrequencyFlag([0,1],0,1)"});
+    EXPECT_TRUE(boxes.isEmpty());
 }
 
 // A custom rate in hundredths of a hertz is sent as that many millihertz:

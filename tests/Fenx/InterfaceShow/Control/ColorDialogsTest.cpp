@@ -243,4 +243,62 @@ TEST_F(ColourDialog, ColourSpaceFilesThroughTheBoxes) {
     EXPECT_TRUE(Sends().isEmpty());
 }
 
+// The white luminance limit: 9999 passes and 10000 is the first refused;
+// x + y of exactly 1 is allowed ("小于等于1").
+TEST_F(ColourDialog, ScreenColourChecksAtTheirLimits) {
+    CColorAndBrightDlg dlg(parent.get());
+    const struct {
+        int red;
+        const char* white;
+        const char* message;
+    } cases[] = {{3333, "9999", ""}, {3334, "10000", "亮度不能大于9999"}};
+    for (const auto& k : cases) {
+        dlg.LuminanceBox(0)->setValue(k.red);
+        dlg.LuminanceBox(1)->setValue(3333);
+        dlg.LuminanceBox(2)->setValue(3333);
+        EXPECT_EQ(dlg.WhiteField(0)->text(), k.white) << k.red;
+        EXPECT_EQ(dlg.WarningLabel()->FullText(), k.message) << k.red;
+    }
+    dlg.LuminanceBox(0)->setValue(300);
+    dlg.XBox(0)->setValue(0.5);
+    dlg.YBox(0)->setValue(0.5);
+    EXPECT_TRUE(dlg.WarningLabel()->FullText().isEmpty());
+    EXPECT_TRUE(dlg.CheckAllParamLegal());
+}
+
+// No online selected sender: nothing is read, the boxes stay at their lower
+// limits with an empty white, and the sum check speaks last.
+TEST_F(ColourDialog, ScreenColourWithoutAnOnlineSender) {
+    colour.At(1).online = false;
+    colour.At(-1).online = false;  // the logic knows no sender -1
+    CColorAndBrightDlg dlg(parent.get());
+    EXPECT_FALSE(Calls().join(' ').contains("GetHDRColorAndBrightInfo"));
+    EXPECT_EQ(dlg.LuminanceBox(0)->value(), 1);
+    EXPECT_EQ(dlg.XBox(0)->text(), "0.0001");
+    EXPECT_TRUE(dlg.WhiteField(0)->text().isEmpty());
+    EXPECT_EQ(dlg.WarningLabel()->FullText(), "x+y值需大于0，且小于等于1");
+    dlg.UnknownBox()->click();
+    colour.result = 0x80000001;
+    dlg.SaveButton()->click();
+    const QStringList sends = Sends();
+    ASSERT_EQ(sends.size(), 1);
+    EXPECT_TRUE(sends[0].startsWith("SetSrcBrightAndColor(-1,")) << sends[0].toStdString();
+    EXPECT_EQ(boxes, QStringList({"设置失败。"}));
+}
+
+// A refused mode request is told, and the coordinates still go out after it.
+TEST_F(ColourDialog, CustomSpaceModeRefusedIsToldAndTheCoordinatesStillGo) {
+    colour.C(1).hdrColorSpaceMode = 15;
+    const float custom[8] = {0.64f, 0.33f, 0.3f, 0.6f, 0.15f, 0.06f, 0.3127f, 0.329f};
+    std::copy(custom, custom + 8, colour.C(1).custom);
+    CColorSpaceDlg dlg(parent.get());
+    colour.modeResult = 0x80000001;
+    dlg.SaveButton()->click();
+    EXPECT_EQ(
+        Sends(),
+        QStringList({"SetHDRColorSpaceMode(1,15,0)", "Pause(5)",
+                     "SetHDRColorSpaceCustomParam(1,0.64,0.33,0.3,0.6,0.15,0.06,0.3127,0.329)"}));
+    EXPECT_EQ(boxes, QStringList({"设置失败。", "设置成功。"}));
+}
+
 }  // namespace

@@ -244,6 +244,7 @@ TEST_F(ExactColor, QuickSelectPalOnTheAfterTab) {
     colour.C(0).translate = 9;  // no such code: shown as sRGB
     Make();
     ToTab(1);
+    EXPECT_TRUE(Group(0x300)->bVisible) << "the quick-select standard is drawn";
     EXPECT_EQ(page->ColorSpaceBox()->text(), "sRGB");
     EXPECT_TRUE(page->SelectionRow()->isEnabled());
     EXPECT_EQ(Row(1), QStringList({"-", "-", "-"}));
@@ -288,6 +289,12 @@ TEST_F(ExactColor, SetReadIllegalFromTheSenderIsReplacedByDefaults) {
     Make();
     EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_lumi, 244.0f);
     EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_coord.m_x, 0.687f);
+    // The after set is checked on its own.
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_lumi, 240.0f);
+    colour.C(0).after[0] = L(100000, 0.66f, 0.32f);
+    page->RefreshWindow();
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_lumi, 244.0f);
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_coord.m_x, 0.687f);
 }
 
 TEST_F(ExactColor, OutputWhiteOutsideTheTriangleIsRefusedUnlessOnAPrimary) {
@@ -627,6 +634,81 @@ TEST_F(ExactColor, AutoMeasureTakesASuccessAndRestoresTheTestMode) {
     page->DealSaveImportExportCM(3);
     EXPECT_EQ(Row(1).value(0), "99");
     EXPECT_EQ(Calls(), QStringList({"SetTestModeForMeasureGamut(0,6,0)"}));
+}
+
+// The output points follow the mouse only on the output tab and while the
+// title switch is open.
+TEST_F(ExactColor, OutputPointsAdjustableOnlyOnTheOutputTabWhileOpen) {
+    colour.C(0).colorSpaceMode = 15;
+    Make();
+    auto editable = [this] {
+        const SChromaGroupInfo* g = Group(0x200);
+        return QList<bool>{g->bRedEditable, g->bGreenEditable, g->bBlueEditable, g->bWhiteEditable};
+    };
+    const QList<bool> none = {false, false, false, false}, all = {true, true, true, true};
+    ASSERT_EQ(page->Tab(), 0);
+    EXPECT_TRUE(Group(0x200)->bVisible);
+    EXPECT_EQ(editable(), none) << "before tab";
+    ToTab(2);
+    EXPECT_EQ(editable(), all);
+    Project().GetSender(0)->SetExactColor(false);
+    page->RefreshWindow();
+    EXPECT_EQ(editable(), none) << "switch closed";
+}
+
+// Modes 9 to 14 and 0 match no standard: the entry checked before stays.
+TEST_F(ExactColor, OutputModeWithoutAStandardKeepsTheCheckedEntry) {
+    colour.C(0).translate = 4;  // PAL, entry 2
+    Make();
+    ToTab(1);
+    ASSERT_TRUE(SpaceEntry(2)->isChecked());
+    colour.C(0).colorSpaceMode = 9;
+    ToTab(2);
+    EXPECT_TRUE(page->Radio(2)->isChecked());
+    EXPECT_EQ(page->Radio(2)->text(), "选择标准");
+    EXPECT_TRUE(page->SelectionRow()->isEnabled());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(SpaceEntry(i)->isChecked(), i == 2) << i;
+    colour.C(0).colorSpaceMode = 0;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->Radio(0)->isChecked());
+    EXPECT_EQ(page->Radio(0)->text(), "保持不变");
+    EXPECT_TRUE(SpaceEntry(2)->isChecked());
+    EXPECT_FALSE(page->SelectionRow()->isEnabled());
+    EXPECT_FALSE(page->ActionButton(2)->isEnabled());
+    EXPECT_EQ(Row(1), QStringList({"-", "-", "-"}));
+    EXPECT_FALSE(Group(0x200)->bVisible);
+}
+
+// The receiving-card note: only while exact colour is on and the gamut
+// adjustment is offered and shown.
+TEST_F(ExactColor, ReceiverNoteFollowsTheSwitchAndTheGamutFeature) {
+    Make();
+    EXPECT_TRUE(page->ReceiverNote()->isHidden()) << "gamut adjustment not offered";
+    const QString ini = fenxtest::HomeDir().c_str() + QString("/feature.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Config]\nSupportGamutAdjustment=1\nShowGamutAdjustment=1\n");
+    f.close();
+    ASSERT_TRUE(GetConfigData()->Load_UI(ini));
+    ASSERT_TRUE(GetConfigData()->IsShowColorBright());
+    page->RefreshWindow();
+    EXPECT_FALSE(page->ReceiverNote()->isHidden());
+    EXPECT_EQ(page->ReceiverNote()->text(), "(接收卡颜色调整不生效)");
+    Project().GetSender(0)->SetExactColor(false);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ReceiverNote()->isHidden());
+}
+
+// The chart's LED white is the mix of the after set's primaries, kept in the
+// set itself, not the white the sender reports (0.3, 0.3). By hand in XYZ:
+// Y = 240 + 480 + 80 = 800, x 0.293772, y 0.275843.
+TEST_F(ExactColor, LedWhiteIsTheMixOfThePrimaries) {
+    Make();
+    EXPECT_NEAR(Group(0x300)->fWhiteX, 0.293772f, 2e-5f);
+    EXPECT_NEAR(Group(0x300)->fWhiteY, 0.275843f, 2e-5f);
+    const SLxy w = page->AfterSet().GetLxy(3);
+    EXPECT_NEAR(w.m_lumi, 800.0f, 0.01f);
+    EXPECT_NEAR(w.m_coord.m_x, 0.293772f, 2e-5f);
 }
 
 }  // namespace

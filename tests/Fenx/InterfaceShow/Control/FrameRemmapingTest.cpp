@@ -64,6 +64,14 @@ TEST_F(FrameRemap, RefreshShowsTheDeviceFramesWithoutSending) {
     page->RefreshWindow();
     EXPECT_EQ(page->FrameColour(1).alpha(), 0);
     EXPECT_TRUE(sender.calls.isEmpty());
+    // Each component is checked: red 4096 too; 4095 is the largest shown.
+    sender.frequency.frames[1].pureColor[2] = 0;
+    sender.frequency.frames[1].pureColor[0] = 4096;
+    page->RefreshWindow();
+    EXPECT_EQ(page->FrameColour(1).alpha(), 0);
+    sender.frequency.frames[1].pureColor[0] = 4095;
+    page->RefreshWindow();
+    EXPECT_EQ(page->FrameColour(1), QColor(255, 0, 0));
 }
 
 TEST_F(FrameRemap, CountShowsRowsAndSends) {

@@ -59,13 +59,28 @@ TEST_F(HDR, LayoutFollowsTheSenderKind) {
     EXPECT_FALSE(page->ConversionLabel()->isHidden());
 }
 
+TEST_F(HDR, SetHDRModeChoosesTheLayout) {
+    page->SetHDRMode(HDR_LABEL_EXACT_COLOR);
+    EXPECT_EQ(page->LayoutKind(), 0);
+    EXPECT_EQ(page->size(), QSize(480, 290));
+    EXPECT_FALSE(page->CalibrationBox()->isHidden());
+    for (EHDRLabel other : {HDR_LABEL_NONE, HDR_LABEL_NEW_BOARD, HDR_LABEL_OLD_BOARD}) {
+        page->SetHDRMode(other);
+        EXPECT_EQ(page->LayoutKind(), 1) << other;
+        EXPECT_EQ(page->size(), QSize(660, 250)) << other;
+    }
+}
+
 TEST_F(HDR, HDR10HiddenForOldMainBoards) {
-    colour.At(1).type = 17;
-    page->RefreshWindow();
-    EXPECT_TRUE(page->ModeButton(2)->isHidden());
-    feedstage.newMainBoard << 1;
-    page->RefreshWindow();
-    EXPECT_FALSE(page->ModeButton(2)->isHidden());
+    for (uint32_t model : {17u, 36u}) {
+        feedstage.newMainBoard.clear();
+        colour.At(1).type = model;
+        page->RefreshWindow();
+        EXPECT_TRUE(page->ModeButton(2)->isHidden()) << model;
+        feedstage.newMainBoard << 1;
+        page->RefreshWindow();
+        EXPECT_FALSE(page->ModeButton(2)->isHidden()) << model;
+    }
 }
 
 TEST_F(HDR, StatusReadBackChecksItsButton) {
@@ -125,6 +140,25 @@ TEST_F(HDR, RefreshShowsTheCalibrationSwitchWithoutSendingIt) {
     page->CalibrationBox()->click();
     EXPECT_EQ(Calls(), QStringList({"SetHDRDynamicCali([1,2],1,1)"}));
     EXPECT_FALSE(page->CalibrationWarning()->isHidden());
+    page->CalibrationBox()->click();
+    EXPECT_EQ(Calls(), QStringList({"SetHDRDynamicCali([1,2],0,1)"}));
+    EXPECT_TRUE(page->CalibrationWarning()->isHidden());
+}
+
+// The conversion of the project's sender checks its button; a video
+// processor (device class 4) reports -1, which checks the first.
+TEST_F(HDR, ConversionReadBackAndTheSenderShown) {
+    Project().GetSender(1)->SetColorSpaceTransMode(ETrasSpaceMode(2));
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ConversionButton(2)->isChecked());
+    Project().GetSender(1)->SetDeviceClass(4);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ConversionButton(0)->isChecked());
+    // No online selected sender: the page shows sender 0.
+    colour.C(0).hdrStatus = 2;
+    colour.At(1).online = false;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->ModeButton(2)->isChecked());
 }
 
 TEST_F(HDR, LockedPageDisablesTheButtonsButShowsTheValues) {
@@ -141,7 +175,9 @@ TEST(CustomBrightDlg, ClampsThePresetAndCancelGivesZero) {
     CCustomBrightDlg dlg(nullptr);
     EXPECT_EQ(dlg.size(), QSize(250, 95));
     EXPECT_EQ(dlg.windowTitle(), "自定义亮度");
-    const struct { int preset, shown; } cases[] = {{12000, 9999}, {-5, 0}, {750, 750}};
+    const struct {
+        int preset, shown;
+    } cases[] = {{12000, 9999}, {10000, 9999}, {9999, 9999}, {-5, 0}, {-1, 0}, {750, 750}};
     for (const auto& k : cases) {
         dlg.SetValue(k.preset);
         EXPECT_EQ(dlg.GetValue(), k.shown) << k.preset;

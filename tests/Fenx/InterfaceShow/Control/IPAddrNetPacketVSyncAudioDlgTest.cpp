@@ -315,7 +315,11 @@ TEST_F(NetDialogs, AddressRefusesBadEntriesAndStaysOpen) {
                            SCase{"10.20.255.255", "255.255.0.0", nullptr},
                            SCase{"10.20.30.1", "255.0.255.0", "请输入合法的子网掩码。"},
                            SCase{"10.20.30.1", "0.255.255.255", "请输入合法的子网掩码。"},
-                           SCase{"0.1.2.3", "255.0.0.0", "IP地址不能以0开头。"}}) {
+                           SCase{"0.1.2.3", "255.0.0.0", "IP地址不能以0开头。"},
+                           // The network address of a /30: host part 0, last octet 4.
+                           SCase{"10.20.30.4", "255.255.255.252", nullptr},
+                           // 0x00FFFFFF, the largest address beginning with 0.
+                           SCase{"0.255.255.255", "0.0.0.0", "IP地址不能以0开头。"}}) {
         boxes.clear();
         net.calls.clear();
         CSettingIPAddrDlg dlg(0, parent.get());
@@ -357,6 +361,18 @@ TEST_F(NetDialogs, AddressSetWaitsFindsTheNewSetAndDetects) {
     EXPECT_EQ(bar, nullptr);
     EXPECT_TRUE(GetRuntimeData()->GetChangeDeviceSet());
     EXPECT_EQ(boxes, QStringList{"设置成功。"});
+    EXPECT_EQ(closed.result, int(QDialog::Accepted));
+}
+
+// A change of the gateway alone is a change: it is sent.
+TEST_F(NetDialogs, AddressGatewayAloneIsAChange) {
+    Address();
+    net.sets = {{QUuid::createUuid(), {Rec(10, 20, 30, 10)}}};
+    CSettingIPAddrDlg dlg(0, parent.get());
+    SClosed closed(dlg);
+    dlg.GatewayEdit()->setText("10.20.30.1");
+    dlg.OkButton()->click();
+    EXPECT_EQ(Sends().value(0), "SetSenderIPInfo(0,0,10.20.30.10,255.255.255.0,10.20.30.1)");
     EXPECT_EQ(closed.result, int(QDialog::Accepted));
 }
 
@@ -777,6 +793,15 @@ TEST_F(InputAudio, SendingCardListsItsAudioInputs) {
     EXPECT_EQ(dlg.Sources()[5].sourceType, 240);
     EXPECT_EQ(dlg.SourceBox()->text(), "自动选择");
     EXPECT_TRUE(net.calls.isEmpty());
+}
+
+// The sender's list holds at most 32 codes: the 32nd is read, a 33rd is not.
+TEST_F(InputAudio, AtMostThirtyTwoInputCodesAreRead) {
+    feed.allCodes = QVector<int>(31, 8).toList();
+    feed.allCodes << 16 << 17;
+    net.At(0).online = false;
+    CInputAudioDlg dlg(parent.get());
+    EXPECT_EQ(Entries(dlg), (QStringList{"自动选择", "S1 code 16", "音频输入"}));
 }
 
 TEST_F(InputAudio, VolumeRowAndHeight) {

@@ -4,12 +4,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AXS6018Lib.h"
@@ -576,6 +578,21 @@ void ExpectPacks(const std::vector<Pack>& packs, const std::vector<SPackAt>& wan
     }
 }
 
+// The flash image: slot i of 4096 bytes holds block i from where the
+// library's image has it (at, length), the rest of the slot zero.
+template <class Image>
+void ExpectSlots(const Image& img, const std::vector<std::pair<int, int>>& blocks) {
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const uint8_t* slot = img.data + 4096 * i;
+        int wrong = 0;
+        for (int m = 0; m < 4096; ++m) {
+            const int want = m < blocks[i].second ? (blocks[i].first + m) % 251 : 0;
+            if (slot[m] != want) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0) << "slot " << i;
+    }
+}
+
 }  // namespace
 
 // The packs carry the image at the block starts the library reports; block 0
@@ -609,6 +626,12 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
                         {4, 1, 12264},
                         {4, 2, 13288},
                         {4, 3, 14312}});
+        std::unique_ptr<SRcvSC6660ParamBufForSPIFlash> img(new SRcvSC6660ParamBufForSPIFlash);
+        std::memset(img.get(), 0xEE, sizeof *img);
+        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6660ParamBufForSPIFlash(img.get()), RC_OK);
+        ExpectSlots(*img, {{0, 1000}, {1000, 4096}, {5096, 4096}, {9192, 2048}, {11240, 4096}});
+        EXPECT_EQ(img->dir[0], 20480);
+        EXPECT_EQ(img->dir[1], 80);
     }
     {
         CFake fake(k6618);
@@ -629,6 +652,12 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
                         {2, 1, 6072},
                         {3, 0, 7096},
                         {3, 1, 8120}});
+        std::unique_ptr<SRcvSC6618ParamBufForSPIFlash> img(new SRcvSC6618ParamBufForSPIFlash);
+        std::memset(img.get(), 0xEE, sizeof *img);
+        ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6618ParamBufForSPIFlash(img.get()), RC_OK);
+        ExpectSlots(*img, {{0, 3000}, {3000, 2048}, {5048, 2048}, {7096, 2048}});
+        EXPECT_EQ(img->dir[0], 16384);
+        EXPECT_EQ(img->dir[1], 64);
     }
     {
         CFake fake(kMulti);
@@ -654,6 +683,159 @@ TEST(ChipLibFake, LibraryImagesAreCutIntoPacksAtTheirBlocks) {
             ExpectPacks(
                 p,
                 {{0, 0, 0}, {0, 1, 1024}, {1, 0, 2500}, {3, 0, 3524}, {3, 1, 4548}, {3, 2, 5572}});
+            std::unique_ptr<SRcvSC6618MultiParamBufForSPIFlash> img(
+                new SRcvSC6618MultiParamBufForSPIFlash);
+            std::memset(img.get(), 0xEE, sizeof *img);
+            g.m_sc6618MultiFlag = 1 - m.flag;
+            ASSERT_EQ(CSendAndSaveRcvParam(&g).GetRcvSC6618MultiParamBufForSPIFlash(img.get()),
+                      RC_OK);
+            EXPECT_EQ(g.m_sc6618MultiFlag, m.flag) << m.jian;
+            ExpectSlots(*img, {{0, 2500}, {2500, 1024}, {3524, 0}, {3524, 3072}});
+            EXPECT_EQ(img->dir[0], 16384);
+            EXPECT_EQ(img->dir[1], 64);
         }
     }
+}
+
+namespace {
+
+// Entry i of an 8-bit table in its split layout, colours 1 to 3.
+uint32_t Entry8(const uint8_t* t, int level, int colour) {
+    int at = level;
+    if (colour == 2) at = level < 64 ? level + 256 : level + 320;
+    if (colour == 3) at = level < 64 ? level + 320 : level + 512;
+    return (uint32_t(t[3 * at]) << 16) | (uint32_t(t[3 * at + 1]) << 8) | t[3 * at + 2];
+}
+
+}  // namespace
+
+// The gamma maximum each library is given: B/100 × Gm for the 6618 and the
+// multi-chip library, Gm alone for the LS9901/9903/9904, no screen shake for
+// the LS9928 and LS9931; the largest value is B/100 × Gm for all of them.
+TEST(ChipLibFake, GammaMaximumOfThe6618AndMultiChipLibraries) {
+    {
+        CFake fake(k6618);
+        ASSERT_TRUE(fake.Ok());
+        CHWParamRcvGeneral cfg;
+        cfg.m_chipType = 146;
+        uint8_t config[4] = {};
+        ASSERT_TRUE(cfg.CreateConfigSC6618Lib(config, 146, 4));
+        cfg.m_gamma = 2.5f;
+        cfg.m_gammaCurveType = 0;
+        fake.Reset();
+        fake.OutInt("GetBrightBF", 80);
+        fake.OutInt("GetGammaMax6618", 4000);
+        fake.OutInt("GetGammaStart6618", 10);
+        fake.OutInt("GetGammaStep6618", 3);
+        testing::internal::CaptureStdout();
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6618();
+        testing::internal::GetCapturedStdout();
+        EXPECT_NE(fake.Log().find("CreateGammaTable6618(2.5,10,3,3200,0,p)"), std::string::npos)
+            << fake.Log();
+        EXPECT_NE(fake.Log().find("GetGenParamToBuf6618("), std::string::npos);
+        EXPECT_EQ(CGammaTableCalculator(&cfg).GetShiXinMaxGammaValue(), 3200);
+    }
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    const struct {
+        int chip;
+        uint8_t shake;
+        int m;  // the maximum handed to the library
+    } cases[] = {
+        {97, 0, 4000},      // brightness not applied
+        {150, 0, 2000},     // 50 % of 4000
+        {150, 0x81, 8003},  // 2000 × 4 + 3
+        {100, 0x81, 2000},  // LS9931: no shake
+        {159, 0x81, 2000},  // LS9928: no shake
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral cfg;
+        cfg.m_chipType = static_cast<uint16_t>(c.chip);
+        std::vector<uint8_t> config(2048, 0);
+        ASSERT_TRUE(cfg.CreateConfigSC6618MultiLib(config.data(), c.chip, int(config.size())));
+        cfg.m_gamma = 2.5f;
+        cfg.m_gammaCurveType = 0;
+        cfg.m_screenShake = c.shake;
+        fake.Reset();
+        fake.OutInt("GetBrightBF", 50);
+        fake.OutInt("GetGammaMax6619", 4000);
+        fake.OutInt("GetGammaStart6619", 10);
+        fake.OutInt("GetGammaStep6619", 3);
+        testing::internal::CaptureStdout();
+        CGammaTableCalculator(&cfg).CalGammaTableForSC6618Multi();
+        testing::internal::GetCapturedStdout();
+        const std::string call = "CreateGammaTable6619(2.5,10,3," + std::to_string(c.m) + ",0,p)";
+        EXPECT_NE(fake.Log().find(call), std::string::npos) << c.chip << "\n" << fake.Log();
+        EXPECT_NE(fake.Log().find("GetGenParamToBuf6619("), std::string::npos) << c.chip;
+        EXPECT_EQ(CGammaTableCalculator(&cfg).GetShiXinMaxGammaValue(), 2000) << c.chip;
+    }
+}
+
+// The preview leaves the screen shake out of the maximum but shifts the
+// counts by it, and writes colour 1 and its two copies of bytes 0-191 only.
+TEST(ChipLibFake, PreviewOfTheSC6660Curve) {
+    CFake fake(k6660);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.m_chipType = 144;
+    ASSERT_TRUE(cfg.CreateBasicSC6660Lib(0));
+    cfg.m_gammaCurveType = 0;
+    cfg.m_screenShake = 0x81;  // on, two bits
+    cfg.m_gammaWeight = 9;
+    fake.Reset();
+    fake.OutInt("GetBrightness", 80);
+    fake.OutInt("GetBrightnessLimit", 50);
+    fake.OutInt("GetGammaMax", 4000);
+    fake.OutInt("GetGammaStart", 10);
+    fake.OutInt("GetGammaStep", 3);
+    fake.OutInt("CreateGammaTable", 41);  // the first count
+    std::vector<uint8_t> out(1400, 0xEE);
+    CGammaTableCalculator(&cfg).CalGammaTableForSC6660(2.0f, out.data());
+    EXPECT_NE(fake.Log().find("CreateGammaTable(2,10,3,1600,0,p)"), std::string::npos)
+        << fake.Log();
+    EXPECT_EQ(fake.Log().find("GetGenParamToBuf("), std::string::npos) << "no regeneration";
+    EXPECT_EQ(cfg.m_gammaWeight, 9u);
+    // 41 × 256 = 10496, shifted right by 2: 2624.
+    EXPECT_EQ(Entry8(out.data(), 0, 1), 2624u);
+    EXPECT_EQ(Entry8(out.data(), 1, 1), 0u);
+    EXPECT_EQ(std::memcmp(out.data() + 768, out.data(), 192), 0);
+    EXPECT_EQ(std::memcmp(out.data() + 960, out.data(), 192), 0);
+    EXPECT_EQ(out[1152], 0xEE);
+}
+
+// Each colour of the AXS6018 table is its own curve (the stand-in answers
+// count i × colour byte), stored at gray level g as count << (24 − g).
+TEST(ChipLibFake, AXS6018ColoursKeepTheirOwnCurves) {
+    CFake fake(kAxs);
+    ASSERT_TRUE(fake.Ok());
+    CHWParamRcvGeneral cfg;
+    cfg.SetChipType(263);
+    ASSERT_TRUE(cfg.CreateAXS6018Lib());
+    ASSERT_NE(cfg.GetAXS6018Lib(), nullptr);
+    SChipCustomPlus plus = cfg.GetChipCustomPlus();
+    plus.data[48] = 7;
+    plus.data[49] = 9;
+    plus.data[50] = 3;  // the steepest curve first, so the largest is not the last
+    plus.data[51] = 2;
+    plus.data[52] = 1;
+    cfg.SetChipCustomPlus(plus);
+    const SChipCustomPlus used = cfg.GetChipCustomPlus();
+    cfg.m_screenShake = 0;
+    const int g = cfg.GetGrayLevel();
+    fake.Reset();
+    CGammaTableCalculator(&cfg).CalGammaTableForAXS6018();
+    const uint8_t* t = cfg.GetGamaTable();
+    for (int c = 1; c <= 3; ++c)
+        for (int level : {1, 63, 64, 255}) {
+            const uint32_t v =
+                std::min<uint32_t>(uint32_t(level * used.data[49 + c]) << (24 - g), 0xFFFFFE);
+            EXPECT_EQ(Entry8(t, level, c), v) << c << " " << level;
+        }
+    const std::string log = fake.Log();
+    for (int c = 1; c <= 3; ++c) {
+        const std::string call = "axs6018_GetGamma(" + std::to_string(g) + ",";
+        EXPECT_NE(log.find(call), std::string::npos) << log;
+    }
+    EXPECT_EQ(CGammaTableCalculator(&cfg).GetAXS6018MaxGammaValue(),
+              255 * std::max({int(used.data[50]), int(used.data[51]), int(used.data[52])}));
 }

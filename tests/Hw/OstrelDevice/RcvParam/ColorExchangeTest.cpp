@@ -273,4 +273,27 @@ TEST(ColorExchange, EachChipTypeMovesItsOwnCountOfFields) {
               Moved<SChipCustomPlusParamPack>({{109, 110, 1}, {110, 111, 1}, {111, 109, 1}}));
 }
 
+// The register-plus pack carries the plus and decoder registers and leaves
+// in the card's colour order.
+TEST(ColorExchange, RegisterPlusPackIsBuiltInTheCardsOrder) {
+    CHWParamRcvGeneral g;
+    g.SetChipType(116);  // DP3263: seven 4-byte records
+    SChipCustomPlus plus{};
+    for (int i = 0; i < 256; ++i) plus.data[i] = static_cast<uint8_t>(i);
+    g.SetChipCustomPlus(plus);
+    const SChipCustomPlus own = g.GetChipCustomPlus();
+    for (int k = 0; k < 76; ++k) g.m_pDecodeParam->data[k] = static_cast<uint8_t>(0x40 + k);
+    SetSources(g, 0, 1, 2);
+    SChipCustomPlusParamPack p{};
+    p.data[0] = 5;
+    p.data[3] = 1;
+    ASSERT_EQ(CSendAndSaveRcvParam(&g).GetChipCustomPlusParamPack(&p), 0u);
+    std::vector<uint8_t> want(own.data, own.data + 180);
+    for (int r = 0; r < 7; ++r) std::swap(want[4 * r + 1], want[4 * r + 3]);
+    EXPECT_EQ(std::vector<uint8_t>(p.data + 4, p.data + 184), want);
+    for (int k = 0; k < 76; ++k) ASSERT_EQ(p.data[184 + k], 0x40 + k) << k;
+    EXPECT_EQ(p.data[0], 5);
+    EXPECT_EQ(p.data[3], 1);
+}
+
 }  // namespace

@@ -204,7 +204,7 @@ TEST(GammaFlashImages, HdrAndHlgParts) {
     struct {
         uint8_t hdrByte, hlg, depth;
         unsigned pages;
-    } cases[] = {{1, 0, 4, 240}, {0, 1, 0, 96}, {1, 1, 2, 96}, {0, 0, 0, 48}};
+    } cases[] = {{1, 0, 4, 240}, {0, 1, 0, 96}, {1, 1, 2, 96}, {0, 0, 0, 48}, {1, 0, 0, 48}};
     for (const auto& c : cases) {
         CHWParamRcvGeneral g;
         g.m_hdrByte = c.hdrByte;
@@ -226,6 +226,14 @@ TEST(GammaFlashImages, HdrAndHlgParts) {
         if (c.hlg) {
             EXPECT_EQ(img->data[12288], 0x28);
             EXPECT_EQ(img->data[12288 + 3], 1);
+            // The 10-bit HLG table follows the 8-bit one for deep video.
+            std::vector<uint8_t> hlg10(9216, 0);
+            g.GetHLG10bitGammaTable(hlg10.data());
+            if (c.depth) {
+                EXPECT_EQ(std::memcmp(img->data + 14608, hlg10.data(), 9216), 0);
+            } else {
+                EXPECT_EQ(img->data[14608 + 100], 0xAA);
+            }
         } else {
             EXPECT_EQ(img->data[12288], 0xAA);
         }

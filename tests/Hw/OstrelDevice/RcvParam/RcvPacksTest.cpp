@@ -51,6 +51,9 @@ TEST(SeamCorrection, FixedPointLineThroughTwoPoints) {
         {100, 200, 1.25f, 1.0f, 0x0180, 0xFFEB851F},  // c = 1.25 + 100 x 0.0025
         {5, 5, 2.0f, 1.0f, 0x0200, 0},                // equal x: slope 0
         {0, 10, -1.0f, 0.0f, 0xFF00, 0x03333334},     // negative offset
+        // Integer parts past their bits: 200 keeps 7 bits (72), a slope of 5
+        // keeps 2 bits (1).
+        {0, 1, 200.0f, 205.0f, 0x4800, 0x20000000},
     };
     CHWParamRcvGeneral g;
     CSendAndSaveRcvParam packs(&g);
@@ -98,6 +101,15 @@ TEST(DataSwapPack, CarriesSwapTablesAndThreeGainSegments) {
     for (int i : {132, 200, 227, 229, 232, 235}) EXPECT_EQ(p.data[i], 0) << i;
     EXPECT_EQ(p.data[0], 5);
     EXPECT_EQ(p.data[3], 2);
+
+    // n = 2: the first segment runs to G2, the second still to 1.0.
+    g.m_pColorGain->mode = 2u | (10u << 8) | (20u << 16) | (30u << 24);
+    ASSERT_EQ(packs.GetDataSwapEx2ParamPack(&p), RC_OK);
+    EXPECT_EQ(p.data[228], 2);
+    EXPECT_EQ(BE16(p.data + 238), 0x0180);  // (0, 1.5) to (100, 1.25)
+    EXPECT_EQ(BE32(p.data + 240), 0xFFEB851Fu);
+    EXPECT_EQ(BE16(p.data + 244), 0x0180);  // (100, 1.25) to (200, 1.0)
+    EXPECT_EQ(BE32(p.data + 246), 0xFFEB851Fu);
 }
 
 TEST(GammaValues, EightBitTableOrderAndIndex) {

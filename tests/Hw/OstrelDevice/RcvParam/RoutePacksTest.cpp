@@ -184,6 +184,25 @@ TEST(RoutePacks, StopAtTheLimit) {
     }
 }
 
+// Each part on its own: the pixel part says the limit is reached when its
+// last pack reaches it, and a part called at the limit writes nothing.
+TEST(RoutePacks, EachPartStopsAtTheLimit) {
+    CHWParamRcvGeneral g;
+    InstallRoutes(g, 1, 300, 4);  // two pixel packs
+    auto packs = Packs(3);
+    CSendAndSaveRcvParam p(&g);
+    int count = 0;
+    EXPECT_EQ(p.GetGetMultiPixelOffsetPack(packs.data(), &count, 2), 1u);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(p.GetGetMultiScanOffsetPack(packs.data(), &count, 2), 1u);
+    EXPECT_EQ(p.GetGetMultiGroupOffsetPack(packs.data(), &count, 2), 1u);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(packs[2].data[17], 0) << "nothing past the limit";
+    count = 0;
+    EXPECT_EQ(p.GetGetMultiPixelOffsetPack(packs.data(), &count, 3), 0u);
+    EXPECT_EQ(count, 2);
+}
+
 TEST(RoutePacks, MissingManagerNullArgumentsAndNoRoutes) {
     CHWParamRcvGeneral g;
     auto packs = Packs(32);
