@@ -891,15 +891,16 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     // DMX: function bits, five channel entries of channel, minimum, maximum,
     // then the channels of functions 5, 6, test mode, 7 and 8.
     SHwSenderDMX dmx;
-    dmx.s.sFuncFlags = 0x05;
+    dmx.s.sFuncFlags = 0x85;
     dmx.s.bright = {0x0010, 2, 200};
     dmx.s.channel7 = 9;
+    dmx.s.channel8 = 0x33;
     dmx.s.color[1].channel = 0x21;
     dmx.s.color[2].channel = 0x22;
     sim->ExpectUdp(S1(0, 0x1A,
-                      Hex("05 10 00 02 C8") + std::string(4, '\0') +
+                      Hex("85 10 00 02 C8") + std::string(4, '\0') +
                           Hex("21 00 00 00 22 00 00 00") + std::string(4 + 6, '\0') +
-                          Hex("09 00 00 00")));
+                          Hex("09 00 33 00")));
     sim->ExpectUdp(S1(0, 0xFA, ""));
     EXPECT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
     Done("DMX");
@@ -911,6 +912,9 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_TRUE(rec.colorTemp.bEnable);
     EXPECT_FALSE(rec.rgb.bEnable);
     EXPECT_EQ(rec.contrast.channel, 9);
+    // The last function (bit 7) is the brightness compensation on channel 8.
+    EXPECT_TRUE(rec.brightComp.bEnable);
+    EXPECT_EQ(rec.brightComp.channel, 0x33);
     EXPECT_EQ(rec.gChannel, 0x21);
     EXPECT_EQ(rec.bChannel, 0x22);
 
