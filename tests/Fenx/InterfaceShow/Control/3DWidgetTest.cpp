@@ -182,6 +182,27 @@ TEST_F(Stereo3D, TwoFourKSignalsInUseAreOfferedOnlyToAPictureHoldingOne) {
     EXPECT_EQ(sender.sent3D[0].rightEyeInputNumber[0].sourceType, 5);
 }
 
+// Three 4K signals stored: the first picture built loses its 4K input, after
+// which the other one holds one of two and keeps it.
+TEST_F(Stereo3D, ThreeFourKSignalsAreOfferedToNoPicture) {
+    feedstage.layers = 3;
+    feedstage.switchCodes = {32, 33, 5, 37};
+    feedstage.rates["1,0"] = 1;    // HDMI (33) at 1: 4K
+    feedstage.rates["0,0"] = 600;  // DP (32) at 600: 4K
+    Sender3D r;
+    r.left[0].slotNumber = 1;
+    r.left[0].sourceType = 33;
+    r.right[0].sourceType = 32;
+    r.right[1].sourceType = 32;
+    Store(r);
+    Make();
+    EXPECT_EQ(Entries(0), (QStringList{"无信号", "DVI"}));
+    EXPECT_EQ(page->RightBox(0)->text(), "无信号");
+    EXPECT_EQ(Entries(1), (QStringList{"无信号", "DP", "HDMI", "DVI"}));
+    EXPECT_EQ(page->RightBox(1)->text(), "DP");
+    EXPECT_EQ(page->Sum4K(), 2);
+}
+
 TEST_F(Stereo3D, LeftEyeOfTypeThirtySevenDisablesEverything) {
     Sender3D r;
     r.left[1].sourceType = 37;
