@@ -290,6 +290,7 @@ void CSenderData::DMXOf(unsigned int id, bool isZ, SenderDMX& rec) const {
         rec.hue = {on(4), d.channel5};
         rec.saturation = {on(5), d.channel6};
         rec.contrast = {on(6), d.channel7};
+        rec.brightComp = {on(7), d.channel8};
         limits[0] = &d.bright;
         limits[1] = &d.color[0];
         limits[2] = &d.color[1];

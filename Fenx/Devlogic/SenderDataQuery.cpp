@@ -555,9 +555,9 @@ bool CSenderData::GetSenderColorTemp(unsigned int id, SHwColorTemp& out) const {
         out.gainR = uint8_t(RoundHalfAway(double(z->colorTempGains[0]) * 255.0));
         out.gainG = uint8_t(RoundHalfAway(double(z->colorTempGains[1]) * 255.0));
         out.gainB = uint8_t(RoundHalfAway(double(z->colorTempGains[2]) * 255.0));
-        // The Z record carries no colour-temperature flag byte: the flag
-        // follows from the temperature alone.
-        if (z->supportsColorTempFlag) out.tempFlag = z->colorTemperature >= 2000 ? 0 : 1;
+        // The flag byte as stored; a clear byte below 2000 K still counts as set.
+        if (z->supportsColorTempFlag)
+            out.tempFlag = z->colorTempEnabled || z->colorTemperature < 2000 ? 1 : 0;
         return true;
     }
     if (const SScreenGroupVInfo* g = CurGroup(id)) {

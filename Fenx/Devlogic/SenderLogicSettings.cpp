@@ -1437,6 +1437,7 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
         rec.hue = {on(4), d.channel5};
         rec.saturation = {on(5), d.channel6};
         rec.contrast = {on(6), d.channel7};
+        rec.brightComp = {on(7), d.channel8};
         rec.brightnessMax = d.bright.maximum;
         rec.brightnessMin = d.bright.minimum;
         rec.rMax = d.color[0].maximum;

@@ -598,7 +598,7 @@ void CHWParamRcvGeneral::SetIsSM5366Enabled(bool on, bool b, uint8_t a, uint8_t 
     SetDecoderKind(on, 0x28);
     if (!on) return;
     m_decodingChipOption = static_cast<uint8_t>((m_decodingChipOption & 0xC0) | (a << 1) |
-                                                (b ? 1 : 0) | ((c - 1) << 2));
+                                                (b ? 1 : 0) | (static_cast<unsigned>(c - 1) << 2));
 }
 
 void CHWParamRcvGeneral::SetIsSL9737Enabled(bool on, uint8_t*) {
@@ -640,7 +640,8 @@ void CHWParamRcvGeneral::SetIsDP32020Enabled(bool on, uint8_t a, uint8_t b) {
 
 void CHWParamRcvGeneral::SetIsSM5368Enabled(bool on, uint8_t a) {
     SetDecoderKind(on, 0x68);
-    if (on) m_decodingChipOption = static_cast<uint8_t>((a - 1) << 2);
+    // A count of 0 wraps as the byte does (a shifted −1 is undefined).
+    if (on) m_decodingChipOption = static_cast<uint8_t>(static_cast<unsigned>(a - 1) << 2);
 }
 
 void CHWParamRcvGeneral::SetIsD7266Enabled(bool on, uint8_t a) {

@@ -66,10 +66,30 @@ TEST(ProductName, CustomerAndFullNames) {
     EXPECT_EQ(m.GetProductFullName(5, 2, 1, false, 0, 0, 1, 2, true), L"Tarrin 2.1 ");
 }
 
+// Newer types (7, 13 and above 16) write the minor version with two digits;
+// the codes next to each bound do not.
+TEST(ProductName, NewerTypesAtTheirBounds) {
+    const struct {
+        unsigned char type;
+        const wchar_t* text;
+    } cases[] = {{6, L" 1.5 "},   {7, L" 1.05 "}, {8, L" 1.5 "},  {12, L" 1.5 "},
+                 {13, L" 1.05 "}, {14, L" 1.5 "}, {16, L" 1.5 "}, {17, L" 1.05 "}};
+    CProductNameManager m = Loaded("");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        EXPECT_EQ(m.GetProductFullName(c.type, 1, 5, false, 0, 0, 0, 0, false), c.text);
+    }
+}
+
 TEST(ProductName, LongFieldsAreCutAndAMissingFileIsRefused) {
     const std::string longName(40, 'N');
     CProductNameManager m = Loaded("1, English, " + longName + "\n");
     EXPECT_EQ(m.GetProductName(1, false).size(), 31u);
+    // 32 characters fill the field with its terminator; 31 fit whole.
+    CProductNameManager edge = Loaded("2, English, " + std::string(32, 'N') + "\n3, English, " +
+                                      std::string(31, 'N') + "\n");
+    EXPECT_EQ(edge.GetProductName(2, false), std::wstring(31, L'N'));
+    EXPECT_EQ(edge.GetProductName(3, false), std::wstring(31, L'N'));
     EXPECT_EQ(m.LoadFromFile("/nonexistent/ProductName.dat"), RC_FILE_NOT_OPENED);
 }
 

@@ -157,6 +157,22 @@ TEST_F(RcvParamFile, GammaRefusedWhileTheCustomTableIsInUse) {
     EXPECT_FLOAT_EQ(gamma, 2.2f);
 }
 
+// Separate gamma counts only while the custom table is in use.
+TEST_F(RcvParamFile, SeparateGammaOnlyWithTheCustomTable) {
+    for (bool custom : {false, true}) {
+        SCOPED_TRACE(custom);
+        const QString path = MakeFile("separate.rcvp", [custom](CHWParamRcvGeneral& g) {
+            g.SetUseModifiedGamma8bit(custom);
+            g.SetUseSeparateGamma8bit(true);
+        });
+        CRcvParamMgt m(path);
+        ASSERT_FALSE(m.IsError());
+        bool separate = !custom;
+        m.IsUseSeparateGamma(&separate);
+        EXPECT_EQ(separate, custom);
+    }
+}
+
 TEST_F(RcvParamFile, GammaInfoSavedBackIntoTheSourceOrElsewhere) {
     // Table entries: the low 16 bits of each 3-byte entry carry the value.
     std::vector<uint8_t> table(CRcvParamMgt::kGamma8Size);

@@ -593,6 +593,8 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
         const uint8_t left[4] = {17, 49, 2, 18};
         std::memcpy(r.rightEye3D, right, 8);
         std::memcpy(r.data3D, left, 4);
+        r.order3D = 1;
+        r.delay3D = 40;
         set.prc.z.records = {r};
         AddProjectSenders(1, 4);
         Project(0)->SetIndex(0);
@@ -606,6 +608,8 @@ TEST_F(SenderSettings, ProjectUpdateTakesTheThreeDInputs) {
             EXPECT_EQ(d3.left[k].sourceType, left[k]) << k;
         }
         EXPECT_EQ(d3.right[4].sourceType, 0) << "only the first four marks";
+        EXPECT_FALSE(d3.bRightFirst) << "the device's right-first byte, negated";
+        EXPECT_EQ(d3.delayTime, 40);
     }
     // V: the current group's marks, every field.
     engine.sets.clear();
@@ -887,15 +891,16 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     // DMX: function bits, five channel entries of channel, minimum, maximum,
     // then the channels of functions 5, 6, test mode, 7 and 8.
     SHwSenderDMX dmx;
-    dmx.s.sFuncFlags = 0x05;
+    dmx.s.sFuncFlags = 0x85;
     dmx.s.bright = {0x0010, 2, 200};
     dmx.s.channel7 = 9;
+    dmx.s.channel8 = 0x33;
     dmx.s.color[1].channel = 0x21;
     dmx.s.color[2].channel = 0x22;
     sim->ExpectUdp(S1(0, 0x1A,
-                      Hex("05 10 00 02 C8") + std::string(4, '\0') +
+                      Hex("85 10 00 02 C8") + std::string(4, '\0') +
                           Hex("21 00 00 00 22 00 00 00") + std::string(4 + 6, '\0') +
-                          Hex("09 00 00 00")));
+                          Hex("09 00 33 00")));
     sim->ExpectUdp(S1(0, 0xFA, ""));
     EXPECT_EQ(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
     Done("DMX");
@@ -907,6 +912,9 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_TRUE(rec.colorTemp.bEnable);
     EXPECT_FALSE(rec.rgb.bEnable);
     EXPECT_EQ(rec.contrast.channel, 9);
+    // The last function (bit 7) is the brightness compensation on channel 8.
+    EXPECT_TRUE(rec.brightComp.bEnable);
+    EXPECT_EQ(rec.brightComp.channel, 0x33);
     EXPECT_EQ(rec.gChannel, 0x21);
     EXPECT_EQ(rec.bChannel, 0x22);
 
@@ -1475,6 +1483,102 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(groups.groups[0].brightness, 100) << "no port of the group below the count";
     EXPECT_EQ(groups.groups[0].name, "Group 1");
     EXPECT_EQ(groups.groups[1].name, "01234567890123456789012345678901") << "32 bytes";
+}
+
+// A Z sender with the colour-temperature flag: adjusted by temperature
+// unless the flag is set, the record's flag byte or a clear byte below
+// 2000 K counting as set; without the flag support, unless the temperature
+// is 0.
+TEST_F(SenderSettings, ProjectUpdateOfTheZColourTemperatureFlag) {
+    const struct {
+        bool flagSupport;
+        bool flag;
+        uint16_t kelvin;
+        bool byTemp;
+    } cases[] = {{true, false, 6500, true}, {true, false, 1999, false}, {true, false, 2000, true},
+                 {true, true, 6500, false}, {false, true, 1500, true},  {false, false, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kelvin);
+        engine.sets.clear();
+        GetProjectData()->DeleteAllSender();
+        CFakeDeviceSet& set = Set(enSenderZ, 1);
+        SNewSenderCardInfo r = ZRecord(0, 40);
+        r.supportsColorTempFlag = c.flagSupport;
+        r.colorTemperature = c.kelvin;
+        r.colorTempEnabled = c.flag;
+        set.prc.z.records = {r};
+        AddProjectSenders(1, 4);
+        Project(0)->SetIndex(0);
+        Project(0)->SetAdjByColorTemp(!c.byTemp);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        Logic().UpDateDataSenderToProject();
+        EXPECT_EQ(Project(0)->IsAdjByColorTemp(), c.byTemp);
+        EXPECT_EQ(Project(0)->GetColorTempValue(), c.kelvin);
+    }
+}
+
+// An S sender: its record has no picture adjustment and no DMX block, so the
+// project takes the S conversions of zeros (hue 0 x 100 + 3000, brightness
+// compensation 0 + 30) and zeros in every DMX field the family carries, the
+// last function (bit 7) among them; the Art-Net address is not the S
+// family's and stays. Colour temperature 0 K means no adjustment by it;
+// without a Z record the virtual-pixel routing is 1.
+TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
+    CFakeDeviceSet& set = Set(enSenderS, 2);
+    SSenderCardInfo a = SRecord(0, 7), b = SRecord(1, 7);
+    b.colorTemp[0] = 0x19;  // 6500 K
+    b.colorTemp[1] = 0x64;
+    b.colorGains[0] = 255;
+    b.colorGains[1] = 128;
+    b.r4E[1] = 1;  // genlock is the sync source
+    set.prc.s.records = {a, b};
+    AddProjectSenders(2, 4);
+    SenderDMX old;
+    old.netAddress = 5;
+    old.universe = 6;
+    old.hue = {true, 9};
+    old.brightComp = {true, 11};
+    old.brightnessMax = 200;
+    old.colorTempMax = 6500;
+    for (int i = 0; i < 2; ++i) {
+        Project(i)->SetIndex(i);
+        Project(i)->SetDMX(old);
+        Project(i)->SetVsyncDelay(7);
+        Project(i)->SetVirtualPixRouting(0);
+    }
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    Logic().UpDateDataSenderToProject();
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        CSender& s = *Project(i);
+        EXPECT_EQ(s.GetHueValue(), 3000);
+        EXPECT_EQ(s.GetSatuValue(), 0);
+        EXPECT_EQ(s.GetBrightCompValue(), 30);
+        EXPECT_EQ(s.GetContrastValue(), 0);
+        EXPECT_FALSE(s.IsPicAdjEnable());
+        EXPECT_EQ(s.GetVsyncDelay(), 0u);
+        EXPECT_EQ(s.GetVirtualPixRouting(), 1) << "no Z record";
+        SenderDMX dmx;
+        s.GetDMX(dmx);
+        EXPECT_EQ(dmx.netAddress, 5) << "the S record has no Art-Net address";
+        EXPECT_EQ(dmx.universe, 6);
+        EXPECT_FALSE(dmx.hue.bEnable);
+        EXPECT_EQ(dmx.hue.channel, 0);
+        EXPECT_FALSE(dmx.brightComp.bEnable) << "bit 7, the last function";
+        EXPECT_EQ(dmx.brightComp.channel, 0);
+        EXPECT_EQ(dmx.brightnessMax, 0);
+        EXPECT_EQ(dmx.colorTempMax, 0);
+    }
+    EXPECT_FALSE(Project(0)->IsAdjByColorTemp()) << "0 K";
+    EXPECT_EQ(Project(0)->GetColorTempValue(), 0);
+    EXPECT_TRUE(Project(1)->IsAdjByColorTemp());
+    EXPECT_EQ(Project(1)->GetColorTempValue(), 6500);
+    const QRgba64 c = Project(1)->GetCurColorRGB().rgba64();
+    EXPECT_EQ((std::vector<int>{c.red(), c.green(), c.blue()}),
+              (std::vector<int>{65535, 32896, 0}));
+    EXPECT_FALSE(Project(0)->IsSyncSource());
+    EXPECT_TRUE(Project(1)->IsSyncSource());
 }
 
 namespace {

@@ -858,6 +858,30 @@ TEST_F(SenderSettingsV, APartsReadFillsTheStoreAndOnlyItsApplyTheProject) {
     EXPECT_EQ(engine.setUses, 0);
 }
 
+// A processor's picture adjustment: hue in 1/1024 units back to the same
+// integer (256 -> 0.25 -> 256), saturation and contrast in hundredths, the
+// brightness compensation unchanged (no +30 as for sending cards); the
+// adjust-by-temperature flag is the group's switch.
+TEST_F(SenderSettingsV, TheProjectTakesThePictureAdjustmentAsIs) {
+    SScreenGroupVInfo& g = Block(1);
+    g.hue = 256;
+    g.brightComp = -5;
+    g.saturation = 150;
+    g.contrast = 80;
+    g.colorTempSwitch = 1;
+    Store().UpDateDataToProjectSender();
+    CSender& s = Project(1);
+    EXPECT_TRUE(s.IsPicAdjEnable());
+    EXPECT_EQ(s.GetHueValue(), 256);
+    EXPECT_EQ(s.GetBrightCompValue(), -5);
+    EXPECT_EQ(s.GetSatuValue(), 150);
+    EXPECT_EQ(s.GetContrastValue(), 80);
+    EXPECT_TRUE(s.IsAdjByColorTemp());
+    EXPECT_FALSE(Project(0).IsAdjByColorTemp());
+    EXPECT_EQ(Project(0).GetHueValue(), 0);
+    EXPECT_EQ(Project(0).GetBrightCompValue(), 0);
+}
+
 TEST_F(SenderSettingsV, TheProjectTakesTheFadingTimeFromTheVideoSourceLogic) {
     Block(1).fadeTime = 300;
     Store().UpDateDataToProjectSender();

@@ -247,3 +247,211 @@ TEST_F(Sc9931Test, TestDriverIsNotInTheLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hand-made three-row, four-column T3 table (rows show bits 13, 2 and 1)
+// under the real test codes; every expected value worked by hand (python3)
+// from the test-data and 16-to-16 rules.
+class Sc9931SmallTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(&extdata, 0, sizeof(extdata));
+        mode = ntMode9931[0];
+        mode.subframeCount9931 = 3;
+        mode.tWeight9931 = 4;
+        const int rowBit[3] = {13, 2, 1};
+        const int oe[3][4] = {{100, 10, 20, 30}, {50, 11, 21, 31}, {7, 12, 22, 32}};
+        for (int r = 0; r < 3; ++r) {
+            extdata.row_bit[r] = rowBit[r];
+            extdata.bit_count[rowBit[r]] = 1;
+            for (int c = 0; c < 4; ++c) extdata.oe_copy[r * 4 + c] = oe[r][c];
+        }
+        extdata.gamma = 2.8;
+    }
+    oecalcpara* Run(int variant, bool align = false) {
+        mode.nVariant9931 = variant;
+        rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+        if (CalcTestDataSc9931(&rec, &err) != &rec) return nullptr;
+        extdata.align = align ? 1 : 0;
+        return Calc16t16Sc9931(&rec);
+    }
+    ntmode9931rec mode{};
+    oecalcpara rec{};
+    const errsc9931 err{{1, 2, 3}, {5, 6, 7}, {2, 3, 4}};
+};
+
+TEST_F(Sc9931SmallTable, EqualColumnsAddendsGainsAndTables) {
+    ASSERT_EQ(Run(0), &rec);
+    // White: the lit low widths 157 plus an addend each, times the gain,
+    // plus the nine high widths 189 with their addends.
+    const double white[3] = {554, 732, 916};
+    const double bit13[3] = {101, 102, 103};  // no high light: no gain
+    for (int ch = 0; ch < 3; ++ch) {
+        EXPECT_DOUBLE_EQ(extdata.test_data[ch][1], white[ch]) << ch;
+        EXPECT_DOUBLE_EQ(extdata.test_data[ch][17], bit13[ch]) << ch;
+    }
+    EXPECT_DOUBLE_EQ(extdata.test_data[0][42], 64.0);  // (7 + 1) x 2 + 33 + 3 x 5
+    // Entry 5 (bit 1) is the first lit one: start 8, step 51 - 8.
+    EXPECT_DOUBLE_EQ(extdata.gamma_start, 8.0 * 65535 / 554);
+    EXPECT_DOUBLE_EQ(extdata.gamma_step, 43.0 * 65535 / 554);
+    const std::pair<int, int> low[] = {{189, 0},     {190, 2},     {1211, 4},   {2589, 8194},
+                                       {3799, 8196}, {3800, 8198}, {4095, 8198}};
+    for (const auto& [at, code] : low) EXPECT_EQ(extdata.low_table[at], code) << at;
+    // Compressed: steps of 4 from entry 512 on, of 8 from entry 768 on.
+    const std::pair<int, int> cmp[] = {{622, 2}, {623, 4}, {843, 6}, {844, 8192}, {960, 8194}};
+    for (const auto& [at, code] : cmp) EXPECT_EQ(extdata.low_table_cmp[at], code) << at;
+    EXPECT_NEAR(extdata.hi_level[1], 5678.1227, 1e-3);
+    EXPECT_NEAR(extdata.hi_step[0], 4.980809, 1e-6);
+    EXPECT_NEAR(extdata.hi_step[300], 9.961619, 1e-6);
+    EXPECT_EQ(extdata.hi_index[300], 3);
+    EXPECT_EQ(extdata.map16[2048], 49154);
+    EXPECT_EQ(extdata.map16[3071], 57348);
+    // A top level as low as level 1 puts full scale 6008 low steps above
+    // it: the low index is held at 3799, inside the table.
+    extdata.test_data[0][79] = extdata.test_data[0][77];
+    ASSERT_EQ(Calc16t16Sc9931_m0_unlimited(&rec), &rec);
+    EXPECT_EQ(extdata.map16[3071], 49152 + 8196);
+    EXPECT_EQ(extdata.map16[2048], 49152 + 8194);
+    EXPECT_EQ(extdata.gamma_inc[1], 947);
+}
+
+TEST_F(Sc9931SmallTable, GammaSplitColumnsCodesByCountAndRoundedLevels) {
+    ASSERT_EQ(Run(1), &rec);
+    // White: columns 0 to 2 in full (253), column 3 lit in every row with
+    // one addend each.
+    const double white[3] = {349, 352, 355};
+    for (int ch = 0; ch < 3; ++ch) EXPECT_DOUBLE_EQ(extdata.test_data[ch][1], white[ch]) << ch;
+    EXPECT_DOUBLE_EQ(extdata.test_data[0][40], 157.0);
+    const int q[4] = {0, 29440, 35584, 47488};
+    for (int h = 0; h < 4; ++h) EXPECT_EQ(extdata.hi_level_q[h], q[h]) << h;
+    const int hiCode[4] = {0, 16377, 16383, 16383};
+    for (int a = 0; a < 4; ++a) {
+        EXPECT_EQ(extdata.hi_code[a], hiCode[a]) << a;
+        EXPECT_EQ(extdata.low_table_cmp[960 + a], hiCode[a]) << a;
+    }
+    EXPECT_EQ(extdata.low_table[1020], 4);
+    EXPECT_EQ(extdata.low_table[3200], 8198);
+    EXPECT_DOUBLE_EQ(extdata.hi_step[0], 9.2);
+    EXPECT_DOUBLE_EQ(extdata.hi_step[300], 3968.0);
+    EXPECT_DOUBLE_EQ(extdata.hi_step[511], 6015.0);  // 18047 / 3 in integers
+    EXPECT_EQ(extdata.hi_offset[511], 17920.0);
+    EXPECT_EQ(extdata.map16[2048], 32761);
+    EXPECT_EQ(extdata.map16[3071], 65535);
+    // A top level above full scale is never reached: input 523264 maps as
+    // 65535 on level 2 (step 13144, low index 2).
+    extdata.test_data[0][79] = 400;
+    ASSERT_EQ(Calc16t16Sc9931_m1_bitsunlimited(&rec), &rec);
+    EXPECT_EQ(extdata.map16[3071], 2 * 16384 + 16383);
+}
+
+TEST_F(Sc9931SmallTable, AlignedInputsAreScaledByTheGammaStep) {
+    const int32_t equal[3] = {2, 16386, 32768};
+    const int32_t split[3] = {2, 6, 8194};
+    for (int variant : {0, 1}) {
+        SCOPED_TRACE(variant);
+        ASSERT_EQ(Run(variant, true), &rec);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(extdata.map16[i], (variant == 0 ? equal : split)[i - 1]) << i;
+        ASSERT_EQ(Run(variant, false), &rec);
+        EXPECT_EQ(extdata.map16[3], 0);
+        // A step of 0.5 scales by 1.5: inputs 3792 and 6272 become 5688
+        // (just above level 1) and 9408 (low index 1021).
+        extdata.align = 1;
+        extdata.gamma_step = 0.5;
+        ASSERT_EQ(Calc16t16Sc9931(&rec), &rec);
+        EXPECT_EQ(extdata.map16[variant == 0 ? 1242 : 1416], variant == 0 ? 16384 : 4);
+    }
+}
+
+TEST_F(Sc9931SmallTable, LowCodeListsAndTheirCandidates) {
+    const uint16_t list[3] = {0, 2, 8192};
+    mode.pR0Code = list;
+    mode.nR0Count = 3;
+    // Equal columns: the list, then every code from 8192 up; 4 is never tried.
+    ASSERT_EQ(Run(0), &rec);
+    EXPECT_EQ(extdata.low_table[1211], 2);
+    EXPECT_EQ(extdata.low_table[2589], 8194);
+    // Gamma split: the listed codes only, and the count-2 code filled from 1.
+    ASSERT_EQ(Run(1), &rec);
+    EXPECT_EQ(extdata.low_table[2180], 8192);
+    const int hiCode[3] = {0, 2, 2};
+    for (int a = 0; a < 3; ++a) EXPECT_EQ(extdata.hi_code[a], hiCode[a]) << a;
+}
+
+// The check decodes what the DM words hold: words set by hand for a T6 mode
+// (low codes shifted by 3), every input worked by hand from the decoding
+// steps, with the segment edges of the compressed index and the bounds of
+// the low level.
+TEST_F(Sc9931SmallTable, CheckDecodesHandMadeDmWords) {
+    mode.tSteps9931 = 5;
+    for (int n = 0; n < 1024; ++n) extdata.dm_low[n] = n << 3;
+    const int32_t hi[10] = {0,
+                            (2 << 12) | (1 << 9) | 100,
+                            (3 << 9) | 500,
+                            (1 << 12) | (2 << 9) | 300,
+                            (1 << 12) | 10,
+                            0,
+                            0,
+                            (3 << 9) | 223,
+                            (1 << 9) | 380,
+                            250};
+    const int32_t step[10] = {1,      (2 << 10) | 5, 0x4001, 0x4000 | (2 << 10) | 3, 4, 1, 1,
+                              0x4001, 0x4001,        0x4001};
+    for (int j = 0; j < 10; ++j) {
+        extdata.dm_hi[j] = hi[j];
+        extdata.dm_step[j] = step[j];
+    }
+    struct Case {
+        int x, equal, split;
+    };
+    const Case cases[] = {
+        {130, 2 * 2048 + 322, 2 * 2048 + 1023},  // level 161; split: 63 at most
+        {256, 1023, 863},                        // level 4000: 3839, or 3199 (index 943)
+        {388, 2048 + 200, 2048 + 1023},          // (1204 >> 2) / 3 = 100; split: 63
+        {514, 2048 + 6, 2048 + 903},             // 12 / 4 = 3; split: entry 960 + 3
+        {903, 511, 511},                         // level 1791: index 767
+        {904, 513, 513},                         // level 1792: index 768
+        {1031, 1022, 1022},                      // level 767: index 511
+        {1032, 1, 1},                            // level 768: index 512
+        {1157, 510, 510},                        // level 255
+        {1158, 512, 512},                        // level 256: index 256
+    };
+    for (int variant : {0, 1}) {
+        mode.nVariant9931 = variant;
+        rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+        ASSERT_EQ(variant == 0 ? Check16t16Sc9931_m0(&rec) : Check16t16Sc9931_m1(&rec), &rec);
+        for (const Case& c : cases)
+            EXPECT_EQ(extdata.chk[c.x], variant == 0 ? c.equal : c.split) << variant << " " << c.x;
+    }
+}
+
+TEST_F(Sc9931SmallTable, OutputWordsAndDmWordsOfOtherLayouts) {
+    for (int i = 0; i < 3072; ++i) extdata.map16[i] = 100000 + i;
+    extdata.dm_low[7] = -5;
+    mode.nVariant9931 = 2;
+    rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+    ASSERT_EQ(Calc16t16Sc9931_format_dm(&rec), &rec);
+    EXPECT_EQ(extdata.dm_low[7], -5);  // left as they were
+    const std::pair<const int32_t*, int> words[] = {
+        {&extdata.dm_out_a[0], 100000},    {&extdata.dm_out_a[1], 100512},
+        {&extdata.dm_out_a[1023], 101023}, {&extdata.dm_out_b[0], 101024},
+        {&extdata.dm_out_b[1023], 102047}, {&extdata.dm_out_c[0], 102048},
+        {&extdata.dm_out_c[1023], 103071}};
+    for (const auto& [word, want] : words) EXPECT_EQ(*word, want);
+}
+
+TEST_F(Sc9931SmallTable, LightOfTheGammaCodes) {
+    extdata.gamma_code[0] = (2 << 14) | (1 << 13) | 2;  // high part 2, rows 0 and 2 lit
+    extdata.gamma_code[1] = (3 << 14) | 4;              // high part 3, row 1 lit
+    mode.nVariant9931 = 0;
+    rec = oecalcpara{&mode, 720, 4, 4, 1.2, 64.0, 2.8, 65535.0, nullptr};
+    ASSERT_EQ(CalcgammagraySc9931_m0(&rec), &rec);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[0], 107 + 96);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[1], 50 + 189);
+    ASSERT_EQ(CalcgammagraySc9931_m1(&rec), &rec);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[0], 190 + 42);
+    EXPECT_DOUBLE_EQ(extdata.gamma_gray[1], 253 + 31);
+}
+
+}  // namespace

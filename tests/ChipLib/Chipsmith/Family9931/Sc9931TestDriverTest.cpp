@@ -42,6 +42,17 @@ TEST(Sc9931TestDriver, WritesFiveFilesIntoTheCacheFolder) {
     std::ifstream dm1(folder + "dm1.txt", std::ios::binary);
     std::getline(dm1, line);
     EXPECT_EQ(line, "1e71,\r");
+    // dm2: each word as its low half, then its high half; dm_hi[1] is 0x80.
+    std::ifstream dm2(folder + "dm2.txt", std::ios::binary);
+    for (int i = 0; i < 4; ++i) std::getline(dm2, line);
+    EXPECT_EQ(line, "0000,\r");
+    std::ifstream dbg(folder + "dbg.txt", std::ios::binary);
+    while (std::getline(dbg, line) && line != "====hitable about...======\r") {
+    }
+    std::getline(dbg, line);
+    std::getline(dbg, line);
+    // Offset 128, then the step 2432 x 65535 / 8588 / 3800 of the low table.
+    EXPECT_EQ(line, "0001\t00\t128.000000\t4.883838\r");
 }
 
 }  // namespace

@@ -139,6 +139,111 @@ TEST_F(Family9935Test, VersionsPickTheirScanWords) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+// Set and scan fields of each 9935 routine by mode, worked from the layouts:
+// shift length 320 (S = 19), T number 13, low-bit count 11 (bit 5 set) and
+// 12 (bit 0 set); words not named stay 0.
+TEST_F(Family9935Test, SetAndScanFieldsOfEachRoutineByMode) {
+    const int b = 264;  // LS9929ADDR of the fixture
+    struct Field {
+        int word, low, high, value;
+    };
+    struct Case {
+        const char* name;
+        int version, mode, scan, bits;
+        std::vector<Field> fields;
+    };
+    const std::vector<Case> cases = {
+        {"v9, three sets, bit 5",
+         9,
+         0,
+         40,
+         11,
+         {{b + 80, 0, 5, 19},
+          {b + 82, 0, 5, 19},
+          {b + 28, 0, 5, 12},
+          {b + 30, 0, 5, 12},
+          {b + 136, 5, 5, 1},
+          {b + 142, 5, 5, 1},
+          {b + 2, 5, 5, 1},
+          {b + 6, 5, 5, 1},
+          {902, 5, 5, 1},
+          {922, 5, 5, 1},
+          {911, 0, 0, 1},
+          {907, 11, 15, 7},
+          {b + 12, 0, 5, 39},
+          {b + 14, 0, 5, 39},
+          {b + 72, 0, 5, 0}}},
+        {"v9, bit 0", 9, 0, 40, 12, {{b + 104, 0, 0, 1}, {b + 106, 0, 0, 1}, {b + 96, 0, 0, 0}}},
+        {"v10, mode 10, one set",
+         10,
+         10,
+         20,
+         11,
+         {{b + 72, 0, 5, 19},
+          {b + 73, 0, 5, 0},
+          {b + 104, 5, 5, 1},
+          {b + 108, 5, 5, 1},
+          {b + 120, 5, 5, 0},
+          {900, 5, 5, 1},
+          {920, 5, 5, 1},
+          {901, 5, 5, 0},
+          {b + 12, 0, 5, 59},
+          {b + 9, 0, 5, 19},
+          {b + 11, 0, 5, 19},
+          {b + 8, 0, 5, 0}}},
+        {"v7, mode 2, one set",
+         7,
+         2,
+         20,
+         12,
+         {{b + 80, 0, 5, 19},
+          {b + 28, 0, 5, 12},
+          {b + 104, 0, 0, 1},
+          {b + 4, 0, 5, 59},
+          {b + 72, 0, 5, 0}}},
+        {"v7, mode 2, bit 5", 7, 2, 20, 11, {{b + 136, 5, 5, 1}, {b + 140, 5, 5, 1}, {b, 5, 5, 1}}},
+        {"v7, three sets",
+         7,
+         0,
+         20,
+         11,
+         {{b + 72, 0, 5, 19},
+          {b + 74, 0, 5, 19},
+          {b + 20, 0, 5, 12},
+          {b + 22, 0, 5, 12},
+          {b + 28, 0, 5, 0},
+          {b + 98, 5, 5, 1},
+          {b + 4, 0, 5, 19},
+          {b + 6, 0, 5, 19},
+          {b + 7, 0, 5, 0},
+          {b + 12, 0, 5, 0}}},
+        {"v7, three sets, bit 0", 7, 0, 20, 12, {{b + 100, 0, 0, 1}, {b + 102, 0, 0, 1}}},
+        // No set fields; 19 doubled is 0x30F.
+        {"v7, mode 11",
+         7,
+         11,
+         20,
+         11,
+         {{b + 72, 0, 5, 0},
+          {b + 20, 0, 5, 0},
+          {b + 8, 0, 5, 59},
+          {b + 12, 0, 5, 59},
+          {b + 13, 0, 15, 0x30F},
+          {b + 15, 0, 15, 0x30F}}},
+        {"v8, mode 8", 8, 8, 20, 11, {{b + 4, 0, 5, 19}, {b + 6, 0, 5, 19}, {b + 7, 0, 5, 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::memset(usMain, 0, sizeof(usMain));
+        Family(8, c.version, c.mode, c.bits);
+        m_nShiftLen = 320;
+        m_nScan = c.scan;
+        Gen9929Para();
+        for (const Field& f : c.fields)
+            EXPECT_EQ(RegisterWordsTest::Field(f.word, f.low, f.high), f.value) << f.word;
+    }
+}
+
 class Family9930Test : public RegisterWordsTest {};
 
 TEST_F(Family9930Test, TripledModeScanFieldsReplaceTheCodes) {

@@ -98,6 +98,53 @@ TEST_F(Stream9931Test, WorkedExample) {
     EXPECT_EQ(m_nRxMode, 0);
 }
 
+// The one- and two-bit fields of the red stream, each set apart from its
+// neighbours: shut 5 gives code 19 (0b10011), T count 21, open detect 4,
+// blanking select 14, and the receive mode 5 (variant 3, l = 1) or 2
+// (variant 2, l = 2).
+TEST_F(Stream9931Test, FlagFieldsOfTheStream) {
+    m_rgbSeq = 0;
+    m_nShutR = 5;
+    m_nPOpen = 2;
+    m_nLowPower = 1;
+    m_nRstCurr = 1;
+    m_nChipVersion = 1;
+    m_nOpenDetectParaR = 4;
+    m_nBlSelR = 14;
+    m_nMCupR = 1;
+    m_nSelVdsR = 2;
+    m_nEpSelVR = 1;
+    m_nBLSel1R = 3;
+    m_nRR = 3000;
+    m_DefaultPara.nHighBitsNum = 21;
+    const struct {
+        int steps, variant, rx;
+        std::vector<std::pair<int, int>> bits;  // stream bit, value
+    } cases[] = {
+        {3, 3, 5, {{65, 1}, {106, 0}, {119, 1}, {131, 1}}},
+        {4, 2, 2, {{65, 0}, {106, 1}, {119, 0}, {131, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rx);
+        m_ResultTable[0].mode9931.tSteps9931 = c.steps;
+        m_DefaultPara.nBitsVariant = c.variant;
+        Gen9929Para();
+        EXPECT_EQ(m_nRxMode, c.rx);
+        EXPECT_EQ(Field(41, 6, 6), c.variant & 1);
+        const std::vector<int> s = Lane(0);
+        for (const auto& [bit, value] : c.bits) EXPECT_EQ(s[bit], value) << bit;
+        const struct {
+            int first, width, value;
+        } fields[] = {
+            {19, 3, 5},  {31, 2, 2},  {42, 1, 0},  {43, 1, 1},      {53, 1, 0},     {54, 1, 1},
+            {64, 1, 0},  {75, 2, 3},  {86, 2, 2},  {95, 1, 1},      {96, 2, 2},     {98, 1, 1},
+            {107, 1, 1}, {108, 1, 0}, {109, 1, 1}, {117, 2, 2},     {120, 1, 0},    {121, 1, 0},
+            {128, 1, 1}, {129, 1, 1}, {130, 1, 0}, {132, 11, 1097}, {143, 11, 392},
+        };
+        for (const auto& f : fields) EXPECT_EQ(Bits(s, f.first, f.width), f.value) << f.first;
+    }
+}
+
 TEST_F(Stream9931Test, RemainderZeroCountsAsTheFullLineCount) {
     // Scan 8 and H 11: A 20 and W 80, so M is A.
     m_nScan = 8;
@@ -206,6 +253,29 @@ TEST_F(Stream9832Test, RegistersOfFixedLanes) {
     EXPECT_EQ(usMain[LS9929ADDR + 21], 31);
     EXPECT_EQ(usMain[LS9929ADDR + 19], 512);
     EXPECT_EQ(usMain[LS9929ADDR + 22], 512);
+}
+
+// Every field of the red stream set apart from its neighbours; the 24
+// registers worked from the field table (python3).
+TEST_F(Stream9832Test, EveryFieldInItsPlace) {
+    const std::pair<int32_t*, int> fields[] = {
+        {&EP_OE_L, 12},      {&EP_OE_H, 49},      {&DISMODE, 2},      {&N0_INI0, 4},
+        {&N1_INI0_END, 160}, {&N20_INI0, 8},      {&N3_INI0, 0},      {&N4_INI0, 1},
+        {&N6_INI0, 308},     {&N7_INI0, 1},       {&NFLOOR, 4},       {&CURRW1_R, 419},
+        {&CURRW2_R, 456},    {&SEL_VDS_R, 1},     {&M_CUP_R, 0},      {&VC4_R, 63},
+        {&VC5_R, 37},        {&VC6_R, 11},        {&VC8_R, 48},       {&VC9_R, 22},
+        {&VR1_R, 59},        {&VR2_R, 33},        {&VR3_R, 7},        {&VR7_R, 44},
+        {&VR10_R, 18},       {&VR11_R, 55},       {&VR12_R, 29},      {&P_OPEN, 1},
+        {&N2_TOPEN_0, 0},    {&V_DET_OPEN_R, 7},  {&V_DET_SHOT_R, 2}, {&VSEL_OT, 1},
+        {&M_CDN_R, 0},       {&P_BLSHUT_C_R, 90}, {&N1_INI0_0, 10},   {&N1_INI0_2, 2},
+        {&N1_INI0_3, 9},     {&N1_INI0_4, 1},     {&N1_INI0_5, 8},    {&N_NOEDIS_0, 6},
+        {&P_BLSHUT_R_R, 95}, {&N2_TOPEN_1, 1},    {&EN_PWOFF, 0},     {&VER, 1},
+        {&EP_SCANINSIDE, 0}, {&NON_1, 147}};
+    for (const auto& [v, value] : fields) *v = value;
+    Gen9929Para();
+    const int want[24] = {268, 280, 260, 130, 260, 166, 98,  282, 316, 191, 46,  216,
+                          493, 240, 176, 233, 375, 174, 180, 149, 6,   397, 183, 294};
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(usMain[LS9929ADDR + 3 * i], want[i]) << i;
 }
 
 TEST(StreamHelpers, ResistanceCodesAndBitInversion) {

@@ -376,6 +376,16 @@ public:
     bool CurLineGetSelFillArea(int& start, int& length) override {
         return CurLineGetSelArea(start, length);
     }
+    // The range a section may not leave; none unless a case sets one.
+    bool hasExcepts = false;
+    SExceptsLineInfo excepts;
+    bool GetExceptsLineInfo(SExceptsLineInfo& out) override {
+        if (hasExcepts) out = excepts;
+        return hasExcepts;
+    }
+    void SetCrossCurve(bool on, QPoint point) override {
+        calls << QString("SetCrossCurve(%1,(%2,%3))").arg(on).arg(point.x()).arg(point.y());
+    }
     bool GetEdgeLineFromSenderTileCtrl(int tolerance, QPoint& first, QPoint& second, QPoint click,
                                        bool v, int position, EInterfaceDlg) override {
         calls << QString("GetEdgeLineFromSenderTileCtrl(%1,(%2,%3),%4,%5)")

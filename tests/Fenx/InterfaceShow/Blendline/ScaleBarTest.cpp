@@ -111,5 +111,48 @@ TEST_F(ScaleBarTest, GuideLineFollowsTheMouseAlongTheRuler) {
     EXPECT_FALSE(Data().IsShowCrossLine());
 }
 
+TEST_F(ScaleBarTest, VerticalTicksStartAtTheOffsetAndRunToTheEnd) {
+    const QColor pen(149, 149, 149), back(40, 40, 40);
+    ruler->SetVertical(true);
+    ruler->SetLeftTopEdge(15);
+    Back().SetViewScaling(2.0f, QPoint(-1, -1));
+    ASSERT_TRUE(Back().SetViewStartPt(QPoint(0, 30), false, QSize(1920, 1080)));
+    ruler->RefreshWindow();
+    // Step 5, y = 10 j - 15: the tick of j = 2 at y 5 lies above the
+    // offset and is skipped; j = 3 (short, x 10 to 14) stands at 15, j = 5
+    // (middle, x 9 to 14) at 35, j = 10 (full) at 85.
+    EXPECT_EQ(At(11, 5), back);
+    EXPECT_EQ(At(10, 15), pen);
+    EXPECT_EQ(At(9, 15), back);
+    EXPECT_EQ(At(9, 35), pen);
+    EXPECT_EQ(At(8, 35), back);
+    EXPECT_EQ(At(0, 85), pen);
+    // Border x = 13 from the offset to 16384 - 15 - 14 = 16355.
+    EXPECT_EQ(At(13, 14), back);
+    EXPECT_EQ(At(13, 16), pen);
+    EXPECT_EQ(At(13, 16355), pen);
+    EXPECT_EQ(At(13, 16356), back);
+    // count = (8177 + 15) / 5 = 1638: its tick at 16365, none at 16375.
+    EXPECT_EQ(At(12, 16365), pen);
+    EXPECT_EQ(At(12, 16375), back);
+}
+
+TEST_F(ScaleBarTest, PickToleranceShrinksWithTheZoom) {
+    advanced.entered = true;
+    Back().SetViewScaling(2.0f, QPoint(-1, -1));
+    ruler->RefreshWindow();
+    Press(QPoint(300, 5));
+    ASSERT_FALSE(cali.calls.isEmpty());
+    EXPECT_TRUE(cali.calls[0].startsWith("GetEdgeLineFromSenderTile(2,"))
+        << cali.calls[0].toStdString();
+    Back().SetViewScaling(0.4f, QPoint(-1, -1));
+    ruler->RefreshWindow();
+    cali.calls.clear();
+    Press(QPoint(300, 5));
+    ASSERT_FALSE(cali.calls.isEmpty());
+    EXPECT_TRUE(cali.calls[0].startsWith("GetEdgeLineFromSenderTile(12,"))
+        << cali.calls[0].toStdString();
+}
+
 }  // namespace
 }  // namespace blendlinetest

@@ -34,6 +34,12 @@ protected:
             if (image.pixel(a, y) != image.pixel(b, y)) return true;
         return false;
     }
+    // The same for two rows, left of a given column.
+    static bool RowsDiffer(const QImage& image, int a, int b, int until) {
+        for (int x = 2; x < until; ++x)
+            if (image.pixel(x, a) != image.pixel(x, b)) return true;
+        return false;
+    }
 };
 
 TEST_F(SeamItemsTest, CabinetFillFollowsSelectionAndPicking) {
@@ -53,7 +59,9 @@ TEST_F(SeamItemsTest, CabinetFillFollowsSelectionAndPicking) {
     Data().SetSelectByCabinet(true);
     const QImage picked = Paint(item, QSize(120, 60));
     ExpectColour(picked.pixelColor(50, 25), QColor(100, 100, 200, 200));
-    EXPECT_EQ(picked.pixelColor(50, 0).rgb(), QColor(180, 10, 190).rgb());
+    // The outline's four lines at x 0 and 100, y 0 and 50.
+    for (const QPoint& p : {QPoint(50, 0), QPoint(50, 50), QPoint(0, 25), QPoint(100, 25)})
+        EXPECT_EQ(picked.pixelColor(p).rgb(), QColor(180, 10, 190).rgb()) << p.x() << "," << p.y();
     scene.removeItem(&item);
 }
 
@@ -64,10 +72,12 @@ TEST_F(SeamItemsTest, ModuleGridOnlyForWholeMultiples) {
     whole.SetTileRect(QRect(0, 0, 128, 128));
     const QImage grid = Paint(whole, QSize(130, 130));
     EXPECT_TRUE(ColumnsDiffer(grid, 64, 32));
+    EXPECT_TRUE(RowsDiffer(grid, 64, 32, 122));
     CBlendlineTileItem odd;
     odd.SetTileRect(QRect(0, 0, 100, 128));
     const QImage none = Paint(odd, QSize(130, 130));
     EXPECT_FALSE(ColumnsDiffer(none, 64, 32));
+    EXPECT_FALSE(RowsDiffer(none, 64, 32, 96));  // its edge is at 100
     // Cabinet picking draws no grid either.
     Data().SetSelectByCabinet(true);
     EXPECT_FALSE(ColumnsDiffer(Paint(whole, QSize(130, 130)), 64, 32));
@@ -87,6 +97,11 @@ TEST_F(SeamItemsTest, CtrlTogglesButCtrlShiftSelects) {
         event.setModifiers(modifiers);
         scene.sendEvent(item, &event);
     };
+    // Only the left button picks.
+    QGraphicsSceneMouseEvent right(QEvent::GraphicsSceneMouseRelease);
+    right.setButton(Qt::RightButton);
+    scene.sendEvent(item, &right);
+    EXPECT_FALSE(item->isSelected());
     release(Qt::NoModifier);
     EXPECT_TRUE(item->isSelected());
     EXPECT_EQ(item->zValue(), 300);
@@ -108,6 +123,9 @@ TEST_F(SeamItemsTest, SectionHandlesMarkTheActiveEnd) {
     QImage plain = Paint(item, QSize(100, 40));
     EXPECT_EQ(plain.pixelColor(50, 20).rgb(), QColor(250, 0, 0).rgb());
     EXPECT_EQ(plain.pixelColor(23, 23).alpha(), 0);
+    int red = 0;  // the pen is two pixels wide
+    for (int y = 0; y < 40; ++y) red += plain.pixelColor(50, y).rgb() == QColor(250, 0, 0).rgb();
+    EXPECT_EQ(red, 2);
     item.SetShowHandles(true);
     QImage start = Paint(item, QSize(100, 40));
     EXPECT_EQ(start.pixelColor(17, 23).rgb(), QColor(0, 255, 0).rgb());

@@ -50,12 +50,14 @@ TEST_F(SeamValueCurveTest, AZeroValueLiesOnTheZeroLine) {
 TEST_F(SeamValueCurveTest, ValuesOfTheSelectedRange) {
     cali.SetLine(true, 64, 0, 6);
     cali.Select(1, 2);
-    cali.Select(4, 5);
+    cali.Select(4, 6);
     cali.line.pixels[1].lt.value[0] = 0.8f;
     cali.line.pixels[1].rb.value[0] = 1.2f;  // first: the mean of both sides
     cali.line.pixels[4].lt.flags = 0;
     cali.line.pixels[4].rb.value[0] = 0.7f;  // later: the side that is present
-    EXPECT_EQ(CSeamValueCurveWnd::PlottedValues(), (QList<float>{1.0f, 1.0f, 1.0f, 0.7f}));
+    cali.line.pixels[5].lt.value[0] = 0.9f;
+    cali.line.pixels[5].rb.value[0] = 1.3f;  // later with both: the first side
+    EXPECT_EQ(CSeamValueCurveWnd::PlottedValues(), (QList<float>{1.0f, 1.0f, 1.0f, 0.7f, 0.9f}));
     cali.line.pixels[1].rb.flags = 0;
     cali.line.pixels[1].lt.flags = 0;
     EXPECT_EQ(CSeamValueCurveWnd::PlottedValues().first(), 1.0f);
@@ -115,6 +117,48 @@ TEST_F(SeamValueCurveTest, TheSeamViewPlacesTheWindow) {
     cali.hasLine = false;
     view->PlaceCurveWnd();
     EXPECT_FALSE(view->GetCurveProxy()->isVisible());
+}
+
+TEST_F(SeamValueCurveTest, VerticalCurveIsScaledByTheReportedRange) {
+    cali.SetLine(true, 64, 0, 10);
+    cali.Select(2, 6);
+    cali.valueMin = 0.0f;
+    cali.valueMax = 2.0f;
+    SetValue(cali.line.pixels[2], 0.5f);
+    SetValue(cali.line.pixels[3], 1.0f);
+    SetValue(cali.line.pixels[4], 2.0f);
+    SetValue(cali.line.pixels[5], 0.0f);
+    CSeamValueCurveWnd wnd(true);
+    wnd.setFixedSize(100, 200);
+    wnd.show();
+    const QImage image = Grab(wnd);
+    // w 99, h 199: x = v x 70 / 2 + 20, y = 10 + i x 170 / 3; the zero
+    // value sits on the zero line x = 10.
+    const QPoint points[] = {{37, 10}, {55, 66}, {90, 123}, {10, 180}};
+    // A sharp turn of the aliased stroke may fall one pixel short of its
+    // vertex, so each vertex is looked for within a pixel along its row.
+    for (const QPoint& p : points) {
+        bool found = false;
+        for (int x = p.x() - 1; x <= p.x() + 1; ++x)
+            found = found || image.pixelColor(x, p.y()) == QColor(0, 0, 255);
+        EXPECT_TRUE(found) << p.x() << "," << p.y();
+    }
+    // Without a current seam the window hides itself when painted.
+    cali.hasLine = false;
+    Grab(wnd);
+    EXPECT_TRUE(wnd.isHidden());
+}
+
+TEST_F(SeamValueCurveTest, ButtonsLeaveTheHostAloneWithoutTheNormalPage) {
+    ShowPages(false, true);
+    cali.SetLine(false, 64, 0, 10);
+    cali.Select(0, 10);
+    CSeamValueCurveWnd wnd(false);
+    wnd.Button(2)->click();
+    wnd.Button(3)->click();
+    EXPECT_EQ(cali.calls, (QStringList{"EdgeValudAddPercent(1,2)", "EdgeValudAddPercent(-1,1)"}));
+    EXPECT_EQ(advanced.calls.count("UpdateEdgeDataShow(1)"), 2);
+    EXPECT_TRUE(host.refreshes.isEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The seam view: its scene, the cabinets it shows, the runs of the current
 // seam, the zoom limits of Ctrl with the wheel and the view dialog around it.
 #include <QGraphicsScene>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "BlendlineFixture.h"
@@ -130,6 +131,40 @@ TEST_F(SeamViewTest, DialogMapsAndScalesTheVisibleView) {
     QPoint p = view->mapFromScene(QPointF(40, 30));
     dialog->MapToScene(p);
     EXPECT_EQ(p, QPoint(40, 30));
+}
+
+TEST_F(SeamViewTest, ShiftWheelScrollsAcrossAndSelectionAndLeaveTellTheOthers) {
+    dialog->RefreshView(false);
+    view->resetTransform();
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(500);
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_EQ(bar->value(), 620);  // 500 + 1.0 x 120
+
+    // A changed cabinet selection is news only in cabinet picking.
+    CSender* s = AddSender();
+    AddTile(s, 0, 0, 0, 64, 64, 0);
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    advanced.entered = true;
+    dialog->RefreshView(false);
+    ASSERT_EQ(Tiles().size(), 1);
+    host.refreshes.clear();
+    Tiles().first()->setSelected(true);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    Tiles().first()->setSelected(false);
+    Data().SetSelectByCabinet(true);
+    Tiles().first()->setSelected(true);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x800});
+
+    // Leaving the view ends the logic's cross curve.
+    cali.calls.clear();
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view, &leave);
+    EXPECT_TRUE(cali.calls.contains("SetCrossCurve(0,(-1,-1))"))
+        << cali.calls.join("|").toStdString();
 }
 
 }  // namespace

@@ -693,3 +693,69 @@ TEST_F(FeedstageTreeRenameTest, NamesStopAtNinetySixBytes) {
     edit->insert("c");
     EXPECT_EQ(edit->text().size(), 96);
 }
+
+// The editor of a connected input starts before its format: the first "("
+// for the mosaic input 37, whose format has brackets of its own, the last
+// one for others. A group emptied in the editor keeps its name.
+TEST_F(FeedstageTreeRenameTest, StartTextsAndAnEmptiedGroup) {
+    tsender.v = true;
+    tsender.z = false;
+    tlogic.inputs = {In(37, 3, 0), In(20, 3, 1)};
+    tlogic.connected = {37, 20};
+    tlogic.formats[37] = "3840x2160 (2x2)";
+    tlogic.names[20] = "SDI(A)";
+    GetProjectData()->AddGroupInfo("G");
+    Build2();
+    struct SCase {
+        int code;
+        QString start;
+    };
+    for (const SCase& c : {SCase{37, "IN37"}, SCase{20, "SDI(A)"}}) {
+        SelectOnly({Find(EnSignalNode, c.code)});
+        tree->Rename();
+        QLineEdit* edit = Editor();
+        ASSERT_NE(edit, nullptr) << c.code;
+        EXPECT_EQ(edit->text(), c.start) << c.code;
+        Commit(edit);
+    }
+    SelectOnly({Find(EnProcessorGroupNode, 0)});
+    tree->Rename();
+    QLineEdit* edit = Editor();
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    Commit(edit);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups[0].groupName, "G");
+}
+
+// Asking for more than 254 senders, or adding to 255, does nothing at all.
+TEST_F(FeedstageTreeMenuTest, AddingStopsAtTheSenderLimit) {
+    for (int i = 0; i < 255; ++i) tsender.offline << i;
+    Build2();
+    SelectOnly({tree->GetRootNode()});
+    host.refreshes.clear();
+    tree->RightMenuSlots(1, 255);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 1);
+    EXPECT_TRUE(host.Masks().isEmpty());
+    tree->RightMenuSlots(1, 254);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 255);
+    SelectOnly({tree->GetRootNode()});
+    host.refreshes.clear();
+    tree->RightMenuSlots(1, 1);
+    EXPECT_EQ(GetProjectData()->GetSenderCount(), 255);
+    EXPECT_TRUE(host.Masks().isEmpty());
+}
+
+// Two selected groups are not deleted, and nothing is asked.
+TEST_F(FeedstageTreeMenuTest, TwoSelectedGroupsStay) {
+    GetProjectData()->AddGroupInfo("G");
+    GetProjectData()->AddGroupInfo("H");
+    Build2();
+    SelectOnly({Find(EnProcessorGroupNode, 0), Find(EnProcessorGroupNode, 1)});
+    tree->Delete();
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_EQ(groups.size(), 2);
+    EXPECT_TRUE(boxes.isEmpty());
+}

@@ -6,6 +6,7 @@
 
 #include "CustomMessageBox.h"
 #include "FeedstageTreeDlg.h"
+#include "NullMonitorLogic.h"
 #include "ProcessorTreeToolBar.h"
 #include "TreeTestEnv.h"
 
@@ -581,5 +582,215 @@ TEST_F(FeedstageTreeDragTest, DragCursorByTypeText) {
             EXPECT_TRUE(shown.isNull()) << c.type;
         }
         ReleaseAtTree(QPoint(10, 10));
+    }
+}
+
+// A sender inside a group and one outside differ: the fibre-fed Yallorin
+// lists its inputs only in a group; input groups and quad-link nodes open
+// from the stored state only outside groups; the inputs under a four-input
+// group never drag in a group; a quad-link node's tip is its format there.
+TEST_F(FeedstageTreeTest, SendersInAndOutsideGroupsDiffer) {
+    AddSenders(2);
+    GetProjectData()->AddGroupInfo("G");
+    GetProjectData()->GetSender(1)->m_groupId = GetProjectData()->GetSenderGroupID(0);
+    auto under = [&](int sender, int kind, int code) -> CProcessorTreeWidgetItem* {
+        for (CProcessorTreeWidgetItem* i : tree->AllNodes()) {
+            QTreeWidgetItem* p = i->parent();
+            while (p && CFeedstageTreeWidget::NodeKind(p) != EnProcessorNode) p = p->parent();
+            if (p && CFeedstageTreeWidget::TreeItem(p)->GetNodeIndex() == sender &&
+                i->GetNodeType() == kind && i->GetNodeInfo().signalType == code)
+                return i;
+        }
+        return nullptr;
+    };
+    tsender.typeCode[0] = tsender.typeCode[1] = 17;
+    Inputs({1, 2, 105});
+    tlogic.connected = {2, 37};
+    for (int s : {0, 1})
+        for (int n : {0, 2}) GetRuntimeData()->SetProcessorSignalExpand(s, n, true);
+    Build();
+    EXPECT_EQ(Icon(under(0, EnSignalSubNode, 2)), ":/Signals/online_drag/DVI.svg");
+    EXPECT_EQ(Icon(under(1, EnSignalSubNode, 2)), ":/Signals/online_disdrag/DVI.svg");
+    EXPECT_EQ(under(0, EnSignalNode, 105)->GetNodeInfo().tipText, "IN105");
+    EXPECT_EQ(under(1, EnSignalNode, 105)->GetNodeInfo().tipText, "F105");
+    EXPECT_TRUE(under(0, EnSignalNode, 80)->isExpanded());
+    EXPECT_TRUE(under(0, EnSignalNode, 105)->isExpanded());
+    EXPECT_FALSE(under(1, EnSignalNode, 80)->isExpanded());
+    EXPECT_FALSE(under(1, EnSignalNode, 105)->isExpanded());
+
+    tsender.typeCode[0] = tsender.typeCode[1] = 0x20017;
+    tsender.fibre = {0, 1};
+    Build();
+    EXPECT_EQ(Find(EnProcessorNode, 0, 0)->childCount(), 0);
+    EXPECT_EQ(Find(EnProcessorNode, 0, 1)->childCount(), 3);
+    tsender.fibre.clear();
+    Build();
+    EXPECT_EQ(Find(EnProcessorNode, 0, 0)->childCount(), 3);
+}
+
+// On a board of type 45 a connected input 32 adds its format to the node
+// before it unless that node shows a format already; 32 gets no node.
+TEST_F(FeedstageTreeTest, BoardOfType45NamesItsFirstInput) {
+    struct SCase {
+        QList<int> connected;
+        QString text;
+    };
+    for (const SCase& c : {SCase{{32}, "IN36 (F32)"}, SCase{{36, 32}, "IN36 (F36)"},
+                           SCase{{36}, "IN36 (F36)"}, SCase{{}, "IN36"}}) {
+        tlogic.inputs = {In(36, 3, 0, 45), In(32, 3, 1, 45)};
+        tlogic.connected = QSet<int>(c.connected.begin(), c.connected.end());
+        Build();
+        EXPECT_EQ(Nodes(), (QStringList{"0 0 所有主控(1)", "  2 0 S1", "    5 36 " + c.text}))
+            << c.text.toStdString();
+    }
+    // Nothing before it: nothing to name.
+    tlogic.inputs = {In(32, 3, 1, 45), In(16)};
+    tlogic.connected = {32};
+    Build();
+    EXPECT_EQ(Nodes(), (QStringList{"0 0 所有主控(1)", "  2 0 S1", "    5 16 IN16"}));
+}
+
+// Expanding and collapsing is kept per sender, group and quad-link node,
+// except what a refresh of the tree itself opens.
+TEST_F(FeedstageTreeTest, ExpansionsAreKeptOutsideTheTree) {
+    GetProjectData()->AddGroupInfo("G");
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20009;
+    Inputs({105});
+    Build();
+    Find(EnProcessorNode, 0, 0)->setExpanded(true);
+    EXPECT_TRUE(GetRuntimeData()->GetProcessorExpand(0));
+    Find(EnSignalNode, 105)->setExpanded(true);
+    EXPECT_TRUE(GetRuntimeData()->GetProcessorSignalExpand(0, 0));
+    Find(EnSignalNode, 105)->setExpanded(false);
+    EXPECT_FALSE(GetRuntimeData()->GetProcessorSignalExpand(0, 0));
+    Find(EnProcessorGroupNode, 0)->setExpanded(false);
+    SenderGroupArray groups;
+    GetProjectData()->GetAllSenderGroup(groups);
+    EXPECT_FALSE(groups[0].bExpand);
+    Find(EnProcessorNode, 0, 0)->setExpanded(false);
+    EXPECT_FALSE(GetRuntimeData()->GetProcessorExpand(0));
+
+    // A restored input opens its sender on screen, not in the stored state.
+    SNodeSelect sel = GetRuntimeData()->GetCurSelectNode();
+    sel.nodeType = EnSignalNode;
+    sel.nodeSenderIndex = 0;
+    sel.nodeSignalInfo.sourceType = 105;
+    GetRuntimeData()->SetCurSelectNode(sel);
+    tree->RefreshWindow();
+    EXPECT_EQ(tree->CurItem(), Find(EnSignalNode, 105));
+    EXPECT_TRUE(Find(EnProcessorNode, 0, 0)->isExpanded());
+    EXPECT_FALSE(GetRuntimeData()->GetProcessorExpand(0));
+}
+
+// A locked page turns off add, rename, delete, crop and EDID; demo mode only
+// add; a device that cannot rename its senders only rename.
+TEST_F(FeedstageTreeTest, LockAndDemoTurnOffToolBarButtons) {
+    Inputs({16});
+    tlogic.support = {16};
+    Build();
+    STreeControlShow status;
+    QObject::connect(tree.get(), &CProcessorTreeWidget::SetToolBarControl,
+                     [&](QVariant v) { status = v.value<STreeControlShow>(); });
+    struct SCase {
+        bool locked, demo, rename;
+        bool add, ren, del, cut, edid;
+    };
+    for (SCase c : {SCase{false, false, true, true, true, true, true, true},
+                    SCase{false, true, true, false, true, true, true, true},
+                    SCase{true, false, true, false, false, false, false, false},
+                    SCase{false, false, false, true, false, true, true, true}}) {
+        GetConfigData()->SetInterfaceReadOnly(enFeedstageDlg, c.locked);
+        GetProjectData()->SetDemoModeEnable(c.demo);
+        tsender.rename = c.rename;
+        const QString at = QString("%1 %2 %3").arg(c.locked).arg(c.demo).arg(c.rename);
+        tree->OnItemPressed(Find(EnProcessorNode, 0, 0));
+        tree->RefreshWindow();
+        EXPECT_EQ(status.bAddEnable, c.add) << at.toStdString();
+        EXPECT_EQ(status.bRenameEnable, c.ren) << at.toStdString();
+        EXPECT_EQ(status.bDeleteEnable, c.del) << at.toStdString();
+        tree->OnItemPressed(Find(EnSignalNode, 16));
+        tree->RefreshWindow();
+        EXPECT_EQ(status.bSignalCutEnable, c.cut) << at.toStdString();
+        EXPECT_EQ(status.bEdidEnable, c.edid) << at.toStdString();
+    }
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+// Source types 16, 18, 34, 37, 38 and 132 never offer limited-to-full
+// conversion; others offer it when the sender does. An offline sender shows
+// no inputs.
+TEST_F(FeedstageTreeTest, ConversionOfferedByTypeAndNoInputsOffline) {
+    const QList<int> codes = {16, 18, 34, 37, 38, 132, 20, 17, 131};
+    Inputs(codes);
+    for (bool offered : {true, false}) {
+        tsender.reduceToFull = offered;
+        Build();
+        for (int code : codes) {
+            const bool never = QList<int>{16, 18, 34, 37, 38, 132}.contains(code);
+            CProcessorTreeWidgetItem* item = Find(EnSignalNode, code);
+            ASSERT_NE(item, nullptr) << code;
+            EXPECT_EQ(item->GetNodeInfo().bSupportReduceToFull, offered && !never) << code;
+        }
+    }
+    tsender.offline = {0};
+    Build();
+    EXPECT_EQ(Nodes(), (QStringList{"0 0 所有主控(1)", "  2 0 S1"}));
+    EXPECT_FALSE(Find(EnProcessorNode, 0, 0)->GetNodeInfo().bOnline);
+}
+
+// A refresh shows sender addresses on a star network and lets senders be
+// dragged into groups only while monitoring is off; one selected sender
+// leaves the module's sender list as it was, two replace it. A four-input
+// group without a signal under it is offline.
+TEST_F(FeedstageTreeTest, RefreshSetsAddressesDragAndSelectedSenders) {
+    struct SMonitor : CNullMonitorLogic {
+        bool on = false;
+        bool IsMonitoring() override { return on; }
+    } monitor;
+    feedstage::g_pMonitorLogic = &monitor;
+    struct SRestore {
+        ~SRestore() { feedstage::g_pMonitorLogic = nullptr; }
+    } restore;
+    AddSenders(2);
+    tsender.typeCode[0] = 17;
+    Inputs({1, 2});
+    Build();
+    EXPECT_EQ(Icon(Find(EnSignalNode, 80)), ":/Signals/offline_drag/DVI.svg");
+    for (bool star : {true, false}) {
+        tsender.star = star;
+        monitor.on = star;
+        tree->RefreshWindow();
+        EXPECT_EQ(tree->IsShowIP(), star);
+        EXPECT_EQ(tree->IsDragEnabledForSenders(), !star);
+    }
+    data->SetSelSenderIndex({1});
+    tree->clearSelection();
+    Find(EnProcessorNode, 0, 0)->setSelected(true);
+    tree->OnItemPressed(Find(EnProcessorNode, 0, 0));
+    EXPECT_EQ(data->GetSelSenderIndex(), QList<int>{1});
+    Find(EnProcessorNode, 0, 1)->setSelected(true);
+    tree->OnItemPressed(Find(EnProcessorNode, 0, 1));
+    EXPECT_EQ(data->GetSelSenderIndex(), (QList<int>{0, 1}));
+}
+
+// The canvas's layer selects the node of its input; an input of the same
+// type at another index is another input.
+TEST_F(FeedstageTreeTest, CanvasLayerSelectsItsInputNode) {
+    tsender.v = true;
+    tsender.z = false;
+    tlogic.inputs = {In(16, 1, 1), In(16, 1, 0)};
+    Build();
+    tree->OnItemPressed(tree->GetRootNode());
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    for (int index : {1, 0}) {
+        SSignalPosInfo sig = In(16, 1, index);
+        data->SetLocalLayerSignalType(0, 0, sig);
+        data->SetCurSelectLayer(0, 0);
+        tree->SelectLayerChanged();
+        ASSERT_NE(tree->CurItem(), nullptr);
+        EXPECT_EQ(tree->CurItem()->GetNodeInfo().sourceIndex, index);
+        EXPECT_EQ(GetRuntimeData()->GetCurSelectNode().nodeSignalInfo.sourceIndex, index);
     }
 }

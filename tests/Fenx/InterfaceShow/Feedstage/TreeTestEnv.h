@@ -46,8 +46,15 @@ public:
     bool IsInputSignalConnected(int, const SSignalPosInfo& p) override {
         return connected.contains(p.sourceType);
     }
+    QMap<int, QString> formats;  // format texts other than "F" and the code
     QString GetInputSignalFormatString(int, const SSignalPosInfo& p, bool) override {
-        return QString("F%1").arg(p.sourceType);
+        return formats.value(p.sourceType, QString("F%1").arg(p.sourceType));
+    }
+    QMap<int, QString> names;  // type texts other than "IN" and the code
+    QString GetInputSignalTypeString(int s, const SSignalPosInfo& p, bool full) override {
+        return names.contains(p.sourceType)
+                   ? names.value(p.sourceType)
+                   : CFakeFeedstageLogic::GetInputSignalTypeString(s, p, full);
     }
     QString GetPureInputSignalTypeString(int, const SSignalPosInfo& p) override {
         return pure.value(p.sourceType, "HDMI");

@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMenu>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
 #include "ConfigData.h"
 #include "ConstantData.h"
+#include "CustomFont.h"
 #include "CustomRectItem.h"
 #include "CustomSpinBox.h"
 #include "DesignBackground.h"
@@ -274,6 +277,80 @@ TEST_F(AddCabinet, SubMenusForFoldersWithTypesAndNoMenuInManualRouting) {
     EXPECT_EQ(menus.size(), 1);
     GetConfigData()->SetEnableRotate(false);
     GetConfigData()->SetSupportMutiTileType(true);
+}
+
+// A type in use that the library no longer has ends the command without a
+// menu; a locked port opens none either.
+TEST_F(AddCabinet, NoMenuForALostTypeInUseOrALockedPort) {
+    CSender* s = Open();
+    AddProduct("TypeA", 'a', 1, QSize(64, 64));
+    AddTile(s, 0, 0, 0, 64, 64)->SetType(Type('z'));
+    AddEntry("Lost", 'z');
+    AnswerMenus(QString());
+    EXPECT_TRUE(Op()->DoTileAddDrag(nullptr, QPoint(10, 10), true));
+    EXPECT_TRUE(menus.isEmpty());
+    Project().GetParamFileInfo().clear();
+    s->GetCurPort()->SetFlagLock(true);
+    EXPECT_FALSE(Op()->DoTileAddDrag(nullptr, QPoint(10, 10), true));
+    EXPECT_TRUE(menus.isEmpty());
+    s->GetCurPort()->SetFlagLock(false);
+    EXPECT_TRUE(Op()->DoTileAddDrag(nullptr, QPoint(10, 10), true));
+    EXPECT_EQ(menus.size(), 1);
+}
+
+// A library type whose size is not known yet takes it from its file and
+// keeps it.
+TEST_F(AddCabinet, ALibraryTypeOfUnknownSizeReadsItsFile) {
+    Open();
+    CProduct* p = AddProduct("Unsized", 'u', 9, QSize(0, 0));
+    QString path;
+    ASSERT_TRUE(
+        GetRuntimeData()->GetProductDirectorySet()->GetProductAbsolutePath(Type('u'), path));
+    rcv.sizes[path] = QSize(128, 96);
+    EXPECT_TRUE(Op()->AddTileMenuAction(ADD_MENU_PRODUCT + 9));
+    EXPECT_EQ(p->GetPixelWidth(), 128);
+    EXPECT_EQ(p->GetPixelHeight(), 96);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+}
+
+// A menu holding folders is 160 wide, or as wide as the last folder's title
+// and 60 more when that title is 141 pixels or wider.
+TEST_F(AddCabinet, TheLastFolderTitleDecidesTheMenuWidth) {
+    Open();
+    QFont font(GetFontFamily());
+    font.setPixelSize(12);
+    font.setWeight(50);
+    const QFontMetrics metrics(font);
+    QString wide = "W";
+    while (metrics.horizontalAdvance(wide) < 141) wide += "W";
+    QString narrow = wide.left(wide.size() - 1);
+    ASSERT_LT(metrics.horizontalAdvance(narrow), 141);
+    auto widthWith = [&](const QStringList& titles) {
+        CProductDirectory root;
+        for (int i = 0; i < titles.size(); ++i) {
+            auto* dir = new CProductDirectory;
+            dir->SetFileDirPath(CProductDirectorySet::GetRootDir() + titles[i]);
+            root.AddSubProductDirectory(dir);
+            AddProduct(QString("T%1%2").arg(titles.size()).arg(i), char('p' + i), uint32_t(20 + i),
+                       QSize(64, 64), dir);
+        }
+        QMenu menu;
+        Op()->TravelLoad(&root, &menu, nullptr, true, true);
+        return menu.minimumWidth();
+    };
+    EXPECT_EQ(widthWith({wide}), metrics.horizontalAdvance(wide) + 60);
+    EXPECT_EQ(widthWith({narrow}), 160);
+    EXPECT_EQ(widthWith({wide, narrow}), 160) << "the last folder decides";
+    // A title of exactly 141 pixels, where the font offers one.
+    QString exact;
+    for (int a = 0; a < 30 && exact.isEmpty(); ++a)
+        for (int b = 0; b < 60 && exact.isEmpty(); ++b) {
+            const QString t = QString(a, 'W') + QString(b, 'i');
+            if (metrics.horizontalAdvance(t) == 141) exact = t;
+        }
+    if (!exact.isEmpty()) {
+        EXPECT_EQ(widthWith({exact}), 201) << exact.toStdString();
+    }
 }
 
 TEST_F(AddCabinet, TheCustomSizeDialogClampsAndStores) {

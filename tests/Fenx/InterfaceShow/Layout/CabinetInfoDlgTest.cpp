@@ -84,6 +84,29 @@ TEST_F(CabinetInfo, TwoTypesListBothAndLeaveTheVoltageOpen) {
     EXPECT_EQ(dlg.GetTypeList()[0].count, 2);
 }
 
+// The limits of each field: a voltage with one end at 0, a power per
+// cabinet above 2^31 and a weight of exactly 2^31 on one type; two types
+// whose voltages differ leave the size open.
+TEST_F(CabinetInfo, ValuesAtAndPastTheirLimits) {
+    CSender* s = Open();
+    Typed("P", 'a', {64, 64, 2147483648.0f, 3.0e9f, 500.0f, 250.0f, 4.2f, 0.0f});
+    Cabinet(s, 0, 0, 64, 64, Type('a'));
+    {
+        CCabinetInfoDlg dlg(0, nullptr);
+        EXPECT_EQ(Texts(dlg), (QStringList{"1", "P", "64 × 64", "500.00mm × 250.00mm", dash, dash,
+                                           "2147483648.00Kg"}));
+    }
+    Typed("B", 'b', {64, 64, 1.0f, 10.0f, 500.0f, 500.0f, 4.0f, 5.0f});
+    Typed("C", 'c', {64, 64, 1.0f, 10.0f, 500.0f, 500.0f, 4.0f, 6.0f});
+    s->SetRecentPortIndex(1);
+    Cabinet(s, 1, 0, 64, 64, Type('b'));
+    Cabinet(s, 1, 64, 64, 64, Type('c'));
+    CCabinetInfoDlg dlg(1, nullptr);
+    const QStringList texts = Texts(dlg);
+    ASSERT_EQ(texts.size(), 7);
+    EXPECT_EQ(texts.mid(3), (QStringList{dash, dash, "20.00W", "2.00Kg"}));
+}
+
 TEST_F(CabinetInfo, CustomCabinetsAreToldApartBySize) {
     CSender* s = Open();
     Cabinet(s, 0, 0, 64, 64, MD5_CUSTOM);

@@ -66,6 +66,21 @@ TEST_F(ChangeType, ATypeOfTheSameSizeClosesAtOnceAndIsListedOnce) {
     EXPECT_EQ(Listed("P128"), 1);
 }
 
+// Sizes that differ in height alone still ask; the menu is as wide as its
+// button.
+TEST_F(ChangeType, AHeightAloneDifferingAsksAboutTheSize) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    AddProduct("P64x32", 'c', 9003, QSize(64, 32));
+    CChangeTileTypeDlg dlg(nullptr);
+    EXPECT_EQ(dlg.Menu()->minimumWidth(), 240);
+    Choose(dlg, "P64x32");
+    answers << CMB_Cancel;
+    dlg.ButtonClicked(1);
+    EXPECT_EQ(shown, QStringList{sizeQuestion});
+    EXPECT_EQ(dlg.result(), 0);
+}
+
 TEST_F(ChangeType, OkWithoutATypeAsksForOne) {
     CSender* s = Open();
     AddTile(s, 0, 0, 0, 64, 64, true);

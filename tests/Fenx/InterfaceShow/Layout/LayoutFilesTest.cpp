@@ -173,6 +173,15 @@ TEST_F(LayoutFiles, ImportingOverLockedPortsAsksOnceAndNoKeepsThem) {
     EXPECT_TRUE(Op()->SenderImport(s->GetId()));
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(Layout(s), saved);
+    // The question closed without an answer is no consent either.
+    Tiles(s, 2).DeleteAllTiles();
+    AddTile(s, 2, 500, 500, 32, 32);
+    s->GetPort(2)->SetFlagLock(true);
+    shown.clear();
+    answers << CMB_Cancel;
+    EXPECT_TRUE(Op()->SenderImport(s->GetId()));
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_EQ(Layout(s)[2], QString("2:500,500,32,32#-1"));
 }
 
 TEST_F(LayoutFiles, ImportingWithoutLockedPortsReplacesEveryPort) {

@@ -3,10 +3,13 @@
 // the chain, and the card of a fixed-backup chain to demarcate.
 #include <QMouseEvent>
 #include <QTest>
+#include <gmock/gmock.h>
 
 #include "ToolBarFixture.h"
 
 using namespace layouttest;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -137,6 +140,132 @@ TEST_F(ManualRoute, AClickDemarcatesThePartnersCard) {
     QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
                       View()->mapFromScene(QPointF(1500, 900)));
     EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
+// Two unnumbered cabinets under one click both join the chain, the one
+// added later first, in one undo step.
+TEST_F(ManualRoute, OverlappingCabinetsBothJoinTheLaterFirst) {
+    CSender* s = Row(2);
+    CTile* a = AddTile(s, 0, 300, 300, 64, 64);
+    CTile* b = AddTile(s, 0, 320, 320, 64, 64);
+    View()->UpdataFromTile(0x4000);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(340, 340)));
+    EXPECT_EQ(b->GetConnectionIndex(), 2);
+    EXPECT_EQ(a->GetConnectionIndex(), 3);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+}
+
+// Cabinets of three cards in a row, 192 x 64: a click on the last card
+// turns the cabinet's own chain round and numbers it, a click on the first
+// numbers it as it is, a click on the middle card numbers nothing yet still
+// counts as a change.
+TEST_F(ManualRoute, AMultiReceiverCabinetJoinsByItsEndCards) {
+    CSender* s = Open();
+    const unsigned char line[3] = {0, 1, 2};
+    auto three = [&](int y) {
+        CTile* t = AddTile(s, 0, 100, y, 192, 64);
+        t->SetBeMultiRcvsTile(true);
+        t->SetMultiRcvsSize(QSize(3, 1));
+        t->SetMultiRcvsOrdered(true);
+        t->SetMultiRcvsLine(line);
+        return t;
+    };
+    CTile* first = three(100);
+    CTile* second = three(300);
+    View()->UpdataFromTile(0x4000);
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    auto click = [&](int x, int y) {
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                          View()->mapFromScene(QPointF(x, y)));
+    };
+    click(260, 132);  // last card of the first cabinet
+    EXPECT_EQ(first->GetConnectionIndex(), 0);
+    EXPECT_FALSE(first->IsMultiRcvsOrdered());
+    const int steps = History()->GetCanUndoStep();
+    rcv.calls.clear();
+    click(196, 332);  // middle card of the second
+    EXPECT_EQ(second->GetConnectionIndex(), -1);
+    EXPECT_TRUE(second->IsMultiRcvsOrdered());
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)")) << rcv.calls.join(' ').toStdString();
+    click(132, 332);  // its first card
+    EXPECT_EQ(second->GetConnectionIndex(), 1);
+    EXPECT_TRUE(second->IsMultiRcvsOrdered());
+    EXPECT_EQ(second->GetBeginRcvCnnt(), 3);
+}
+
+// On a port that backs up another port of the sender, numbering numbers
+// the source port's cabinets.
+TEST_F(ManualRoute, ABackupPortNumbersItsSourcesCabinets) {
+    CSender* s = Open();
+    CTile* t = AddTile(s, 0, 100, 100, 64, 64);
+    ASSERT_TRUE(s->GetPort(1)->SetBeBackupDest(s->GetId(), 0));
+    s->SetRecentPortIndex(1);
+    View()->UpdataFromTile(0x4000);
+    GetRuntimeData()->SetSpecialOpType(eSot_ManualNumber);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(132, 132)));
+    EXPECT_EQ(t->GetConnectionIndex(), 0);
+}
+
+// A chain that starts with a cabinet of four cards (128 x 128, cards
+// column by column): its bottom-right card is receiver 3, the single-card
+// cabinet numbered 1 is receiver 4, and an unnumbered cabinet ends
+// demarcation, releasing the mark.
+TEST_F(ManualRoute, DemarcatingCountsTheCardsBeforeTheCabinet) {
+    CSender* s = Open();
+    CTile* four = AddTile(s, 0, 100, 100, 128, 128, false, 0);
+    four->SetBeMultiRcvsTile(true);
+    four->SetMultiRcvsSize(QSize(2, 2));
+    four->SetMultiRcvsOrdered(true);
+    const unsigned char line[4] = {0, 1, 2, 3};
+    four->SetMultiRcvsLine(line);
+    AddTile(s, 0, 300, 100, 64, 64, false, 1);
+    AddTile(s, 0, 500, 100, 64, 64);
+    View()->UpdataFromTile(0x4000);
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    auto click = [&](int x, int y) {
+        rcv.calls.clear();
+        QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                          View()->mapFromScene(QPointF(x, y)));
+        return rcv.calls.join(' ').toStdString();
+    };
+    EXPECT_THAT(click(196, 196), HasSubstr("EepromDemarcateEnable(0,0,3,1)"));
+    EXPECT_EQ(four->GetMultiRcvDemarcateIndex(), 3);
+    EXPECT_THAT(click(332, 132), HasSubstr("EepromDemarcateEnable(0,0,4,1)"));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+    const std::string unnumbered = click(532, 132);
+    EXPECT_THAT(unnumbered, Not(HasSubstr("EepromDemarcateEnable")));
+    EXPECT_THAT(unnumbered, HasSubstr("EepromDemarcateRelease(0,0,0)"));
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+}
+
+// A right drag cuts as the pointer passes and records no step of its own;
+// the release over a cabinet already cut records none either.
+TEST_F(ManualRoute, ARightDragCutsWithoutAStepOfItsOwn) {
+    CSender* s = Row(5);
+    const int steps = History()->GetCanUndoStep();
+    QTest::mousePress(View()->viewport(), Qt::RightButton, {}, At(3));
+    for (int c = 2; c >= 1; --c) Move(At(c), Qt::RightButton);
+    QTest::mouseRelease(View()->viewport(), Qt::RightButton, {}, At(1));
+    EXPECT_EQ(ByColumn(s), (QList<int>{0, -1, -1, -1, -1}));
+    EXPECT_EQ(History()->GetCanUndoStep(), steps);
+}
+
+// A press on a cabinet of another port makes that port the current one and
+// numbers there.
+TEST_F(ManualRoute, APressTakesThePortOfTheCabinetUnderIt) {
+    CSender* s = Row(0);
+    CTile* other = AddTile(s, 1, 100, 300, 64, 64);
+    View()->UpdataFromTile(0x4000);
+    ASSERT_EQ(s->GetRecentPortIndex(), 0);
+    QTest::mouseClick(View()->viewport(), Qt::LeftButton, {},
+                      View()->mapFromScene(QPointF(132, 332)));
+    EXPECT_EQ(s->GetRecentPortIndex(), 1);
+    EXPECT_EQ(other->GetConnectionIndex(), 0);
+    EXPECT_EQ(ByColumn(s), (QList<int>{-1, -1, -1, -1, -1}));
 }
 
 }  // namespace

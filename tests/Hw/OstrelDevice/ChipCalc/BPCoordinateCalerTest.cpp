@@ -115,6 +115,33 @@ TEST_F(Coordinates, HorizontalLayouts) {
     EXPECT_TRUE(Is(c.CalOneDPCoordinate(1, 0, 0), -1, -1));
 }
 
+// The first output of each part starts that part, and a quarter of the
+// width is taken as width × 3 / 4, not width / 4 × 3.
+TEST_F(Coordinates, PartBoundariesOfTheOutputs) {
+    CBPCoordinateCaler c(&m);
+    c.Init(256, 256);
+    tagPOINT pt{};
+    m.m_splitFlags = 0x01;  // two parts: outputs 8 to 15 start the right half
+    ASSERT_EQ(c.GetModulePosR2L(8, 0, pt), RC_OK);
+    EXPECT_TRUE(Is(pt, 128, 0)) << pt.x << "," << pt.y;
+    ASSERT_EQ(c.GetModulePosR2L(7, 0, pt), RC_OK);
+    EXPECT_TRUE(Is(pt, 0, 7 * 32)) << pt.x << "," << pt.y;
+    m.m_moduleWidth = 32;
+    m.m_splitFlags = 0x04;  // four parts: output 12 starts the last quarter
+    ASSERT_EQ(c.GetModulePosR2L(12, 0, pt), RC_OK);
+    EXPECT_TRUE(Is(pt, 192, 0)) << pt.x << "," << pt.y;
+    c.Init(130, 256);  // four modules of 32 across; 130 × 3 / 4 = 97
+    ASSERT_EQ(c.GetModulePosR2L(12, 0, pt), RC_OK);
+    EXPECT_TRUE(Is(pt, 97, 0)) << pt.x << "," << pt.y;
+    ASSERT_EQ(c.GetModulePosL2R(8, 0, pt), RC_OK);
+    EXPECT_TRUE(Is(pt, 97 - 32, 0)) << pt.x << "," << pt.y;
+    // Three parts are no layout.
+    m.m_splitFlags = 0x01 | (3 << 3);
+    ASSERT_EQ(m.GetSplitSegment(), 3);
+    EXPECT_EQ(c.GetModulePosR2L(0, 0, pt), RC_GENERAL_FAILURE);
+    EXPECT_TRUE(Is(pt, -1, -1));
+}
+
 // Regression: a scan count of 0 divided by zero.
 TEST_F(Coordinates, ScanCountZeroGivesNoPosition) {
     m.m_scanMode = 0;

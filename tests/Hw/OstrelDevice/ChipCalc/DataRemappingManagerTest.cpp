@@ -225,3 +225,46 @@ TEST_F(Remap, MorePacksThanTheBufferHoldsAreRefused) {
     EXPECT_EQ(Entry(r, 254), 0x3FFF);
     EXPECT_EQ(Entry(r, 255), 0xFFFF);  // no pixel 255: end marks on 0x3FFF
 }
+
+// Which configurations allow remapping: a vertical line or H = S always, void
+// points never, otherwise a first scan line whose rows repeat every 16 slots,
+// which a scan line of up to 31 slots needs not do.
+TEST_F(Remap, WhenRemappingIsPossible) {
+    // Rows that do not repeat: slot k in row k.
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 256; ++k) SetSlot(p, k, k, k % 64);
+    };
+    m.m_moduleWidth = 64;
+    m.m_moduleHeight = 32;
+    m.m_scanMode = 32;  // H = S
+    EXPECT_TRUE(r.IsDataSupportDataRemapping());
+    // H != S: one scan line of 62 × 16 / 32 = 31 slots, then 64 × 16 / 32 = 32.
+    m.m_moduleWidth = 62;
+    m.m_moduleHeight = 16;
+    m.m_scanMode = 32;
+    ASSERT_EQ(m.GetOneScanLenExtra(), 31);
+    EXPECT_TRUE(r.IsDataSupportDataRemapping());
+    m.m_moduleWidth = 64;
+    ASSERT_EQ(m.GetOneScanLenExtra(), 32);
+    EXPECT_FALSE(r.IsDataSupportDataRemapping());
+    m.m_lineDir = 2;
+    EXPECT_TRUE(r.IsDataSupportDataRemapping());
+    // Rows that repeat, but a void point.
+    m.m_lineDir = 0;
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 256; ++k) SetSlot(p, k, k % 16, k % 64);
+    };
+    EXPECT_TRUE(r.IsDataSupportDataRemapping());
+    m.m_voidPointCount = 1;
+    EXPECT_FALSE(r.IsDataSupportDataRemapping());
+}
+
+// Regeneration keeps the upper six bits of the gathering way.
+TEST_F(Remap, GatheringWayKeepsItsUpperBits) {
+    m.m_pChipBlock[0] = 0xA5;
+    m.m_chipFlag2 = 1;
+    r.GenerateCustomDataRemappingTable();
+    ASSERT_EQ(r.GetGatheringWay(), 0xA5);
+    r.GenerateDataRemapping();
+    EXPECT_EQ(r.GetGatheringWay(), 0xA4);
+}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
 #include "ResultCode.h"
 #include "SendAndSaveRcvParam.h"
@@ -370,6 +371,185 @@ TEST(BasicPack, ChipControlKeepsTheUsersBytesOfMbi5152) {
         EXPECT_EQ(now[i], kept ? 0xA0 + i : defaults[i]) << i;
     }
     EXPECT_EQ(p.data[149 + 7], 0xA7);
+}
+
+// Plain rows of the pack, one setting each on the default configuration
+// (code 0 with scan method 2: high refresh valid).
+TEST(BasicPack, PlainRowsOneSettingEach) {
+    struct SCase {
+        const char* what;
+        void (*set)(CHWParamRcvGeneral&);
+        int at;
+        std::vector<uint8_t> bytes;
+        uint8_t mask;
+    };
+    const std::vector<SCase> cases = {
+        {"both calibrations: 0x99",
+         [](CHWParamRcvGeneral& g) {
+             g.m_bCalibrationEnabled[0] = g.m_bCalibrationEnabled[1] = true;
+         },
+         21,
+         {0x99},
+         0xFF},
+        {"first calibration: 0x77",
+         [](CHWParamRcvGeneral& g) { g.m_bCalibrationEnabled[0] = true; },
+         21,
+         {0x77},
+         0xFF},
+        {"minimum OE 3 ns: round(0.375) = 0 becomes 1",
+         [](CHWParamRcvGeneral& g) { g.m_minOE = 3.0f; },
+         24,
+         {0, 1},
+         0xFF},
+        {"minimum OE 12 ns: round(1.5) = 2",
+         [](CHWParamRcvGeneral& g) { g.m_minOE = 12.0f; },
+         24,
+         {0, 2},
+         0xFF},
+        {"not high refresh: the light increment",
+         [](CHWParamRcvGeneral& g) {
+             g.m_scanMethod = 0;
+             g.m_lightInc = 0x0123;
+         },
+         24,
+         {0x01, 0x23},
+         0xFF},
+        {"scan group flag 1, image byte 3",
+         [](CHWParamRcvGeneral& g) {
+             g.m_scanGroupFlag = 1;
+             g.m_imageByte5 = 3;
+         },
+         28,
+         {6},
+         0xFF},
+        {"scan group flag 0, image byte 3",
+         [](CHWParamRcvGeneral& g) {
+             g.m_scanGroupFlag = 0;
+             g.m_imageByte5 = 3;
+         },
+         28,
+         {7},
+         0xFF},
+        {"SM16188 sends line direction 2 as 3",
+         [](CHWParamRcvGeneral& g) {
+             g.m_chipType = 180;
+             g.m_lineDir = 2;
+         },
+         33,
+         {3},
+         0xFF},
+        {"switch 14, switch 19 set, H 5, G 3: 1 + 20 + 96",
+         [](CHWParamRcvGeneral& g) {
+             g.m_basicSwitch14 = true;
+             g.m_basicSwitch19 = 1;
+             g.m_basicByteH = 5;
+             g.m_basicByteG = 3;
+         },
+         34,
+         {117},
+         0xFF},
+        {"output mode 2 with flag bit 0",
+         [](CHWParamRcvGeneral& g) {
+             g.m_outputMode = 2;
+             g.m_outputFlags = 1;
+         },
+         43,
+         {3},
+         0xFF},
+        {"output model 2 forces bit 0",
+         [](CHWParamRcvGeneral& g) { g.m_outputFlags = 4; },
+         57,
+         {5},
+         0xFF},
+        {"output model 1 does not",
+         [](CHWParamRcvGeneral& g) { g.m_outputFlags = 2; },
+         57,
+         {2},
+         0xFF},
+        {"version 3 maps to 1", [](CHWParamRcvGeneral& g) { g.m_paramVersion = 3; }, 19, {1}, 0x0F},
+        {"version 1 maps to 3", [](CHWParamRcvGeneral& g) { g.m_paramVersion = 1; }, 19, {3}, 0x0F},
+        {"version 5 maps to 0", [](CHWParamRcvGeneral& g) { g.m_paramVersion = 5; }, 19, {0}, 0x0F},
+        {"byte F set: 4", [](CHWParamRcvGeneral& g) { g.m_basicByteF = 1; }, 60, {4}, 0xFF},
+        {"switch 22 outside customer 13: 0",
+         [](CHWParamRcvGeneral& g) { g.m_basicSwitch22 = true; },
+         60,
+         {0},
+         0xFF},
+        {"vertical: the height with void rows, 48",
+         [](CHWParamRcvGeneral& g) {
+             g.m_lineDir = 2;
+             g.m_maxHeight = 48;
+         },
+         63,
+         {0, 48},
+         0xFF},
+        // SCL8080: ceil((32 + 0) * 2 / 40) = 2.
+        {"SCL8080 byte 65", [](CHWParamRcvGeneral& g) { g.m_chipType = 26; }, 65, {2}, 0xFF},
+        // Output mode 3 gives byte 43 = 3: width 64, 32 x 64 = 2048.
+        {"output mode 3: 64 wide",
+         [](CHWParamRcvGeneral& g) { g.m_outputMode = 3; },
+         146,
+         {0x08, 0x00},
+         0xFF},
+        {"groups 64 high on 32-high modules: 2 inputs",
+         [](CHWParamRcvGeneral& g) { g.m_groupHeight = 64; },
+         74,
+         {2},
+         0xFF},
+        {"special module of type 1",
+         [](CHWParamRcvGeneral& g) {
+             g.m_bSpecialModule = true;
+             g.m_specialModuleType = 1;
+         },
+         148,
+         {0x81},
+         0xFF},
+        {"data group 16 at byte 84",
+         [](CHWParamRcvGeneral& g) { g.m_dataSwap[16] = 0x5A; },
+         84,
+         {0x5A},
+         0xFF},
+        {"C12020 sends 8 bits",
+         [](CHWParamRcvGeneral& g) {
+             g.m_chipType = 92;
+             g.m_grayLevel = 12;
+         },
+         12,
+         {8},
+         0xFF},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral g;
+        c.set(g);
+        const SBasicParamPack p = Build(g);
+        std::vector<uint8_t> got(p.data + c.at, p.data + c.at + c.bytes.size());
+        for (uint8_t& b : got) b &= c.mask;
+        EXPECT_EQ(got, c.bytes) << c.what;
+    }
+}
+
+// Customer 13 with switch 22 adds 2 to byte 60.
+TEST(BasicPack, CustomerThirteenSwitch) {
+    const int saved = g_GetCustomID();
+    g_SetCustomID(13);
+    CHWParamRcvGeneral g;
+    g.m_basicSwitch22 = true;
+    g.m_basicByteF = 1;
+    const SBasicParamPack p = Build(g);
+    g_SetCustomID(saved);
+    EXPECT_EQ(p.data[60], 6);
+}
+
+// TX1816ZC: the two clock copies are D/3 and 2D/3, each truncated (D = 41:
+// 13 and 27, not 2 x 13).
+TEST(BasicPack, ClockThirdsOfTx1816zc) {
+    CHWParamRcvGeneral g;
+    g.m_chipType = 125;
+    g.m_serialClock = 41;
+    const SBasicParamPack p = Build(g);
+    ASSERT_EQ(BE16(p.data + 13), 41);
+    EXPECT_EQ(BE16(p.data + 48), 13);
+    EXPECT_EQ(BE16(p.data + 50), 27);
 }
 
 }  // namespace

@@ -149,6 +149,37 @@ TEST(ChipNames, SerialTypeAndChipNumber) {
     EXPECT_EQ(p.GetChipNumber(), 0);
 }
 
+// Serial chips count three channels per pixel; the segment length is divided
+// before it is tripled (64 / 3 * 3 = 63, not 64), and 205 and 273 cap at 31.
+TEST(ChipNames, ChipNumberBySerialSplitAndCode) {
+    struct SCase {
+        int chip, ex, serialType, splitFlags, width, expect;
+    };
+    const SCase cases[] = {
+        {54, 0, 0x11, 0, 64, 12},     // 64 x 3 / 16
+        {54, 0, 0, 0x04, 64, 1},      // 4 segments: 16 / 16
+        {54, 0, 0x11, 0x19, 64, 3},   // 3 segments, serial: 21 x 3 / 16
+        {54, 0, 0, 0x19, 64, 1},      // 21 / 16
+        {192, 0, 0, 0, 64, 10},       // 6 channels: 64 / 6
+        {500, 82, 0, 0, 64, 4},       // code 82 as the alternative: 16 channels
+        {273, 0, 0, 0, 128, 31},      // 128 / 4 = 32: capped
+        {273, 0, 0x11, 0, 96, 24},    // 96 / 4, serial not tripled
+        {205, 0, 0, 0x04, 1024, 31},  // 1024 / 4 / 4 = 64: capped
+        {205, 0, 0, 0x04, 512, 31},   // 512 / 4 / 4 = 32: capped
+        {205, 0, 0, 0x04, 480, 30},   // 480 / 4 / 4
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.ex);
+        p.m_serialType = static_cast<uint8_t>(c.serialType);
+        p.m_splitFlags = static_cast<uint8_t>(c.splitFlags);
+        p.m_maxWidth = static_cast<uint16_t>(c.width);
+        EXPECT_EQ(p.GetChipNumber(), c.expect)
+            << c.chip << " ex " << c.ex << " split " << c.splitFlags << " width " << c.width;
+    }
+}
+
 // ---- row decoder ----------------------------------------------------------
 
 TEST(Decoder, EnableOperationsEncodeKindAndOption) {
@@ -198,6 +229,60 @@ TEST(Decoder, EnableOperationsEncodeKindAndOption) {
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
+        c.run(p);
+        EXPECT_EQ(p.m_decodingChip, c.chip) << c.what;
+        EXPECT_EQ(p.m_decodingChipOption, c.option) << c.what;
+    }
+}
+
+// Each layout keeps the option bits it does not own; switching off keeps the
+// options and bits 0-2 of the decoder byte. Both bytes start at 0xFF here.
+TEST(Decoder, EnableOperationsKeepTheOtherOptionBits) {
+    struct SCase {
+        const char* what;
+        void (*run)(CHWParamRcvGeneral&);
+        uint8_t chip, option;
+    };
+    const std::vector<SCase> cases = {
+        {"ICN2013 keeps bits 4-7", [](CHWParamRcvGeneral& p) { p.SetIsICN2013Enabled(true, 2, 1); },
+         0x17, 0xF5},
+        {"ICND2019 keeps bits 4-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsICND2019Enabled(true, true, 2); }, 0x1F, 0xF2},
+        {"LS9739 direct keeps bits 3-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, true, 5); }, 0x27, 0xFD},
+        {"LS9739 direct type 8 clears bits 0-2",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, true, 8); }, 0x27, 0xF8},
+        {"LS9739 not direct sets only bits 3-4",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, false, 2); }, 0x27, 0xF7},
+        {"LS9739 not direct type 0",
+         [](CHWParamRcvGeneral& p) { p.SetIsSL9739Enabled(true, false, 0); }, 0x27, 0xE7},
+        {"SM5366 keeps bits 6-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsSM5366Enabled(true, false, 1, 2); }, 0x2F, 0xC6},
+        {"SM5366 c 0 wraps in 8 bits",
+         [](CHWParamRcvGeneral& p) { p.SetIsSM5366Enabled(true, false, 1, 0); }, 0x2F, 0xFE},
+        {"HX6158H keeps bits 5-7",
+         [](CHWParamRcvGeneral& p) { p.SetIsHX6158HEnabled(true, true, 3); }, 0x4F, 0xED},
+        {"MBI5981 keeps bits 2-7", [](CHWParamRcvGeneral& p) { p.SetIsMBI5981Enabled(true, 2); },
+         0x57, 0xFD},
+        {"DP32019 keeps bits 4-7", [](CHWParamRcvGeneral& p) { p.SetIsDP32019Enabled(true, 1, 3); },
+         0x5F, 0xFB},
+        {"DP32020 keeps bits 4-7", [](CHWParamRcvGeneral& p) { p.SetIsDP32020Enabled(true, 0, 1); },
+         0x67, 0xF1},
+        {"SM5368 writes the whole byte",
+         [](CHWParamRcvGeneral& p) { p.SetIsSM5368Enabled(true, 3); }, 0x6F, 0x08},
+        {"TC6960 keeps only bit 7",
+         [](CHWParamRcvGeneral& p) { p.SetIsTC6960Enabled(true, 1, 1, 0); }, 0xA7, 0x89},
+        {"SM5266 has no layout", [](CHWParamRcvGeneral& p) { p.SetIsSM5266Enabled(true); }, 0x0F,
+         0xFF},
+        {"DP32019 off keeps the options",
+         [](CHWParamRcvGeneral& p) { p.SetIsDP32019Enabled(false, 1, 3); }, 0x07, 0xFF},
+        {"ICN2013 off keeps the options",
+         [](CHWParamRcvGeneral& p) { p.SetIsICN2013Enabled(false, 1, 0); }, 0x07, 0xFF},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_decodingChip = 0xFF;
+        p.m_decodingChipOption = 0xFF;
         c.run(p);
         EXPECT_EQ(p.m_decodingChip, c.chip) << c.what;
         EXPECT_EQ(p.m_decodingChipOption, c.option) << c.what;
@@ -737,3 +822,17 @@ TEST(ChipFamilies, ModelForwardersAnswerLikeTheClassifier) {
 }
 
 }  // namespace
+
+// Regression: a count of 0 shifted −1 left, which is undefined (the
+// sanitizer build stops on it); it wraps as the option byte does.
+TEST(Decoder, ZeroCountsWrapInTheOptionByte) {
+    CHWParamRcvGeneral g;
+    g.SetIsSM5366Enabled(true, false, 0, 0);
+    EXPECT_EQ(g.m_decodingChipOption, 0xFC);
+    g.SetIsSM5366Enabled(true, true, 1, 2);
+    EXPECT_EQ(g.m_decodingChipOption, 0xC0 | 0x02 | 0x01 | 0x04);  // bits 6-7 kept from before
+    g.SetIsSM5368Enabled(true, 0);
+    EXPECT_EQ(g.m_decodingChipOption, 0xFC);
+    g.SetIsSM5368Enabled(true, 3);
+    EXPECT_EQ(g.m_decodingChipOption, 0x08);
+}

@@ -149,6 +149,54 @@ TEST(FileExtensionImages, ThePartsBeyondTheMainImage) {
     }
 }
 
+// A file image between 94200 and 159732 bytes: extension one is full,
+// L = 94200 - 28668 = 65532, L + 4 = 65536 exactly 256 pages; extension two
+// holds the rest from byte 94200.
+TEST(FileExtensionImages, FullFirstExtension) {
+    CHWParamRcvGeneral g;
+    Noise(g, false);
+    std::mt19937 rnd(11);
+    g.m_bHdrEdited12 = g.m_bHlgEdited12 = true;
+    for (int i = 0; i < 36864; ++i) g.m_pHdr12Edit[i] = static_cast<uint8_t>(rnd());
+    for (int i = 0; i < 36864; ++i) g.m_pHlg12Edit[i] = static_cast<uint8_t>(rnd());
+    const std::vector<uint8_t> file = FileImage(g);
+    ASSERT_GT(file.size(), 94200u);
+    ASSERT_LE(file.size(), 159732u);
+    CSendAndSaveRcvParam packs(&g);
+    auto one = Image<SRcvParamBackupExBufForSPIFlash>(0xEE);
+    auto two = Image<SRcvParamBackupExBufForSPIFlash>(0xEE);
+    ASSERT_EQ(packs.GetRcvParamBackupExOneBufForSPIFlash(one.get()), RC_OK);
+    ASSERT_EQ(packs.GetRcvParamBackupExTwoBufForSPIFlash(two.get()), RC_OK);
+    EXPECT_EQ(LE32(one->data), 65532u);
+    EXPECT_EQ(std::memcmp(one->data + 4, file.data() + 28668, 65532), 0);
+    EXPECT_EQ(LE16(one->data + 65540), 256);
+    const uint32_t L = static_cast<uint32_t>(file.size() - 94200);
+    EXPECT_EQ(LE32(two->data), L);
+    EXPECT_EQ(std::memcmp(two->data + 4, file.data() + 94200, L), 0);
+    EXPECT_EQ(LE16(two->data + 65538), L + 4);
+    EXPECT_EQ(LE16(two->data + 65540), (L + 4 + 255) / 256);
+}
+
+// Custom positions switched on but none set: the image takes the default ones.
+TEST(MainFlashImage, EmptyCustomPositionsGiveTheDefaultOnes) {
+    CHWParamRcvGeneral g;
+    g.SetMaxWidth(128);
+    g.SetMaxHeight(64);
+    g.m_bCustomModulePos = true;
+    g.m_customModulePosCount = 0;
+    SModulePos want[64] = {};
+    int n = 0;
+    ASSERT_EQ(g.GetDefaultModulePos(&n, want), RC_OK);
+    ASSERT_EQ(n, 32);
+    auto img = Image<SRcvParamBufForSPIFlash>(0);
+    CSendAndSaveRcvParam packs(&g);
+    ASSERT_EQ(packs.GetRcvParamBufForSPIFlash(img.get()), RC_OK);
+    // Pack bytes 5-772 from offset 1536: the count at pack byte 10, the
+    // records at pack byte 27.
+    EXPECT_EQ(img->data[1536 + 10 - 5], 32);
+    EXPECT_EQ(std::memcmp(img->data + 1536 + 27 - 5, want, 10 * 32), 0);
+}
+
 // Regression: a parameter file image longer than the flash holds (159,732
 // bytes) was cut silently; the images now report it.
 TEST(FileExtensionImages, ImageLargerThanTheFlashIsAnError) {

@@ -193,4 +193,20 @@ TEST(AntiPixelPacks, MoreThanTheFlashHoldsIsRefused) {
     EXPECT_EQ(count, -1);
 }
 
+TEST(AntiPixelPacks, WideColumnsKeepSixHighBits) {
+    // Column 1100: 1100 >> 5 = 34, 1100 * 8 = 8800 -> 0x60; row 300 -> 44.
+    // Column 2047 gives 63 and 0xF8. Scan 0, position 0: entry 0.
+    CHWParamRcvGeneral g;
+    CSendAndSaveRcvParam packs(&g);
+    std::vector<SAntiPixelSequencePack> p(1);
+    std::memset(p[0].data, 0, sizeof p[0].data);
+    SPixelSequence e{0, 0};
+    packs.SetAntiPixelPackInfo(300, 1100, &e, p.data());
+    EXPECT_EQ(Range(p[0].data + 8, 3), (std::vector<uint8_t>{34, 0x60, 44}));
+    packs.SetAntiPixelPackInfo(1, 2047, &e, p.data());
+    EXPECT_EQ(Range(p[0].data + 8, 3), (std::vector<uint8_t>{63, 0xF8, 1}));
+    packs.SetAntiPixelPackInfo(1, 5, nullptr, p.data());  // nothing
+    EXPECT_EQ(Range(p[0].data + 8, 3), (std::vector<uint8_t>{63, 0xF8, 1}));
+}
+
 }  // namespace

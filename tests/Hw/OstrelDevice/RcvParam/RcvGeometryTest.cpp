@@ -573,6 +573,59 @@ TEST(ChipLibraries, BasicFileNamesAndSizes) {
     EXPECT_EQ(p.BasicSC6618MultiSize(), 2048);
 }
 
+// Every row of the basic-file table: the base file, then the variant of
+// each selector group (A: selectors 3, 4, 5; B: 7, 8; Y: 2); an empty
+// variant is the base file again.
+TEST(ChipLibraries, EveryBasicFileOfTheTable) {
+    struct SRow {
+        int chip;
+        const char *base, *a, *b, *y;
+    };
+    const SRow rows[] = {
+        {96, "pm_9901.dat", "", "", ""},
+        {97, "pm_9903.dat", "", "", ""},
+        {98, "pm_9904.dat", "", "", ""},
+        {99, "pm_9936.dat", "pm_9936_973x.dat", "pm_9936_9737yin.dat", "pm_9936_yin.dat"},
+        {100, "pm_9931.dat", "pm_9931_973x.dat", "", ""},
+        {101, "pm_9929c.dat", "pm_9929c_973x.dat", "pm_9929c_9737yin.dat", "pm_9929c_yin.dat"},
+        {149, "pm_9918.dat", "", "", ""},
+        {150, "pm_9929.dat", "pm_9929_973x.dat", "pm_9929_9737yin.dat", "pm_9929_yin.dat"},
+        {151, "pm_9961.dat", "", "", ""},
+        {152, "pm_9930.dat", "pm_9930_973x.dat", "pm_9930_9737yin.dat", "pm_9930_yin.dat"},
+        {153, "pm_9919.dat", "pm_9919_973x.dat", "", ""},
+        {154, "pm_9917.dat", "pm_9917_973x.dat", "", ""},
+        {155, "pm_9920.dat", "pm_9920_973x.dat", "", ""},
+        {156, "pm_9926.dat", "pm_9926_973x.dat", "", ""},
+        {157, "pm_9935.dat", "pm_9935_973x.dat", "pm_9935_9737yin.dat", "pm_9935_yin.dat"},
+        {158, "pm_9935b.dat", "pm_9935b_973x.dat", "pm_9935b_9737yin.dat", "pm_9935b_yin.dat"},
+        {159, "pm_9928.dat", "pm_9928_973x.dat", "", ""},
+        {190, "pm_9806.dat", "", "", ""},
+        {147, "pm_6618Multi.dat", "", "", ""},
+    };
+    struct SGroup {
+        int selector;  // 1-based; 0 none
+        int column;    // 0 base, 1 A, 2 B, 3 Y
+    };
+    const SGroup groups[] = {{0, 0}, {3, 1}, {4, 1}, {5, 1}, {7, 2}, {8, 2}, {2, 3}, {6, 0}};
+    for (const SRow& r : rows) {
+        const char* column[4] = {r.base, r.a, r.b, r.y};
+        for (const SGroup& g : groups) {
+            CHWParamRcvGeneral p;
+            if (g.selector) p.m_decoderSel[g.selector - 1] = true;
+            const std::string want = *column[g.column] ? column[g.column] : r.base;
+            EXPECT_EQ(p.BasicSC6618MultiFileName(r.chip, false), want)
+                << r.chip << " selector " << g.selector;
+        }
+    }
+    // The LS9935 types take the 4096-byte basic buffer.
+    for (int chip : {96, 97, 98, 99, 100, 157, 158, 159, 101, 150, 190}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(chip);
+        const bool ls9935 = (chip >= 96 && chip <= 100) || (chip >= 157 && chip <= 159);
+        EXPECT_EQ(p.BasicSC6618MultiSize(), ls9935 ? 4096 : 2048) << chip;
+    }
+}
+
 // Regression: basic files were named without a folder and so depended on
 // the working directory.
 TEST(ChipLibraries, VendorFilesHaveAbsolutePathsFromTheProgramFolder) {

@@ -413,6 +413,46 @@ TEST(EepromRecord, FractionOutsideTheTableGivesNoLevel) {
     }
 }
 
+// Red 1 at level 0 is 0x0300, red 2 at level trunc(1.0 x 255) = 255 is
+// 0x0200: the gain is 65535 / 256 = 255 (65536 would give 256). The red-1
+// command sends the leading byte, then that value high byte first. Both
+// calibration flags give 0x99; block A only for customer 25.
+TEST(EepromRecord, GainCalibrationCodeAndCustomerBlock) {
+    for (int customer : {0, 25}) {
+        const int saved = g_GetCustomID();
+        g_SetCustomID(customer);
+        CHWParamRcvGeneral g;
+        SetEditedGamma(g, 0, 0x0300);
+        SetEditedGamma(g, 255, 0x0200);
+        g.m_eepromFloats[0] = 0.0f;
+        g.m_eepromFloats[3] = 1.0f;
+        g.m_eepromFloats.lead = 0x5A;
+        g.m_bCalibrationEnabled[0] = true;
+        g.m_bCalibrationEnabled[1] = true;
+        g.m_eepromBlockA[0] = 1.0f;
+        CSendAndSaveRcvParam packs(&g);
+        SRcvParamBufForEeprom r;
+        std::memset(r.data, 0xEE, sizeof r.data);
+        ASSERT_EQ(packs.GetRcvParamBufForEeprom(&r), RC_OK);
+        EXPECT_EQ(LE16(r.data + 98), 0x0300);
+        EXPECT_EQ(LE16(r.data + 104), 0x0200);
+        EXPECT_EQ(LE16(r.data + 110), 255);
+        EXPECT_EQ(r.data[19], 0x99);
+        EXPECT_EQ(std::vector<uint8_t>(r.data + 54, r.data + 58),
+                  customer == 25 ? (std::vector<uint8_t>{0x00, 0x00, 0x80, 0x3F})
+                                 : (std::vector<uint8_t>(4, 0xEE)))
+            << customer;
+        std::vector<SEepromCmdPack> p(16);
+        for (auto& x : p) std::memset(x.data, 0, sizeof x.data);
+        unsigned count = 0;
+        ASSERT_EQ(packs.GetEepromPacks(p.data(), &count), RC_OK);
+        g_SetCustomID(saved);
+        ASSERT_EQ(BE32(p[8].data + 6), 0x7Eu);
+        EXPECT_EQ(std::vector<uint8_t>(p[8].data + 14, p[8].data + 17),
+                  (std::vector<uint8_t>{0x5A, 0x03, 0x00}));
+    }
+}
+
 TEST(EepromCommands, AddressesLengthsAndData) {
     for (int customer : {0, 25}) {
         const int saved = g_GetCustomID();

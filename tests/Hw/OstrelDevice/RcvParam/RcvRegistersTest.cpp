@@ -12,6 +12,8 @@
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
 #include "HX8864ChipCustomPlus.h"
+#include "ScanCalculatorEx.h"
+#include "ScanCalculatorEx_5124.h"
 #include "TestEnv.h"
 
 namespace {
@@ -666,6 +668,78 @@ TEST(ScanTables, ScanCountLengthsAndSplits) {
     EXPECT_EQ(q.GetCardScanLen(), 0);
 }
 
+// The scan count before a change numbers the register table; the module
+// count along the line compares against q mod 256 and is kept mod 256.
+TEST(ScanTables, ScanRegistersAndTheModuleCountByte) {
+    CHWParamRcvGeneral p;
+    p.m_scanMode = 8;
+    std::memset(p.m_scanRegTable, 0xEE, sizeof p.m_scanRegTable);
+    p.SetScanMode(16);
+    EXPECT_EQ(p.m_scanRegCount, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(p.m_scanRegTable[i], i) << i;
+    EXPECT_EQ(p.m_scanRegTable[8], 0xEE);
+
+    struct SCase {
+        int width, expect;
+    };
+    // 1 x 16 modules at scan 16: one point per line, so the length is M.
+    const SCase cases[] = {{255, 255}, {256, 1}, {257, 2}, {100, 100}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral q;
+        q.m_moduleWidth = 1;
+        q.m_moduleHeight = 16;
+        q.m_scanMode = 16;
+        q.m_maxWidth = static_cast<uint16_t>(c.width);
+        EXPECT_EQ(q.GetCardScanLen(), c.expect) << c.width;
+    }
+}
+
+// The shift-in time d sets c, the smallest count with 2^c >= d; with G = 8
+// and b = 6 the table keeps L = c single fields: d = 4 gives c = 2, d = 5
+// gives c = 3.
+TEST(ScanTables, MultiRefreshLowFieldsFollowTheShiftInTime) {
+    struct SCase {
+        int width, height, d, l;
+    };
+    const SCase cases[] = {{2, 2, 4, 2}, {5, 1, 5, 3}};
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = 16;
+        p.m_grayLevel = 8;
+        p.m_moduleWidth = static_cast<uint16_t>(c.width);
+        p.m_moduleHeight = static_cast<uint16_t>(c.height);
+        p.m_scanMode = 1;
+        p.m_maxWidth = static_cast<uint16_t>(c.width);
+        ASSERT_EQ(p.GetGrayLevel(), 8);
+        ASSERT_EQ(p.GetTranTime() / p.GetSerialClockFrequency(), c.d);
+        SScanTable t{};
+        p.CalMultiRefreshScanTalbe(t, 6);
+        const uint32_t unit = static_cast<uint32_t>(p.GetMinOE() / 8);
+        for (int k = 0; k < c.l; ++k) EXPECT_EQ(t.FieldTime(k), unit << k) << c.d << " " << k;
+        EXPECT_EQ(t.FieldBit(c.l), c.l) << c.d;
+        EXPECT_EQ(t.FieldTime(c.l), unit << (c.l - 1)) << c.d;
+        EXPECT_EQ(t[960], 0);
+        EXPECT_EQ(t[961], c.l - 2) << c.d;
+        EXPECT_EQ(t[962], c.l - 1) << c.d;
+        EXPECT_EQ(t[SScanTable::kSwitchCount], 1 << (8 - c.l + 1)) << c.d;
+        // Bits L..7 repeat 2^(k - L + 1) times: L + 2^(8 - L + 1) - 2 fields in all.
+        const int fields = c.l + (1 << (8 - c.l + 1)) - 2;
+        EXPECT_EQ(t.FieldBit(fields - 1), 7) << c.d;
+        EXPECT_EQ(t.FieldTime(fields), 0u) << c.d;
+    }
+}
+
+// The calibration time is rounded half away from zero.
+TEST(ScanTables, CalibrationTimeIsRounded) {
+    CHWParamRcvGeneral p;
+    p.m_scanMode = 4;
+    const float tran = static_cast<float>(p.GetTranTime());
+    ASSERT_GT(tran, 0.0f);
+    SScanTable t{};
+    p.CalScanTalbeForCalibration(t, (tran + 0.75f) / tran);
+    EXPECT_EQ(t.FieldTime(0), static_cast<uint32_t>(tran) + 1);
+}
+
 TEST(ScanTables, CalibrationTable) {
     CHWParamRcvGeneral p;
     p.m_chipType = 16;  // levels 8-16
@@ -947,6 +1021,81 @@ TEST(ScanTables, DoubleBufferAndMbi5124Tables) {
     EXPECT_EQ(Word(&u[5]), 20 + 24);
     EXPECT_EQ(u[20 + 24 + 7], 7);
     EXPECT_EQ(Word(&u[13]), 0) << "no T1 in the MBI5124 form";
+}
+
+// The inputs the extended tables hand their calculators: the minimum OE / 8
+// rounded half away from zero (100 / 8 = 12.5 -> 13) unless bit 4 of the
+// high-refresh style keeps it exact, and T1 only for table mode 1.
+TEST(ScanTables, ExtendedTablesPassTheRoundedMinimumOe) {
+    CHWParamRcvGeneral p;
+    p.m_chipType = 10;
+    p.m_scanMethod = 2;
+    p.m_scanMode = 16;
+    p.m_refreshMultiple = 15;  // N = 16, a segment count with a gray table
+    p.m_minOE = 100.0f;
+    ASSERT_TRUE(p.IsDoubleBufScan());
+    const int g = p.GetGrayLevel();
+    ASSERT_GE(g, 12);
+    struct SCase {
+        uint32_t style;
+        float o;
+        uint8_t mode;
+    };
+    const SCase cases[] = {{0, 13.0f, 1}, {0x10, 12.5f, 1}, {0, 13.0f, 2}};
+    for (const SCase& c : cases) {
+        p.m_highRefreshStyle = c.style;
+        SScanTableEx t;
+        t.PresetHead();
+        t[9] = c.mode;
+        p.CalScanTalbeDefault(t);
+        SScanTableEx ref;
+        ref.PresetHead();
+        ref[9] = c.mode;
+        CScanCalculatorEx ex;
+        ex.FieldTable(&ref, 16, g, c.o);
+        EXPECT_EQ(Bytes(t.data + 20, 12 * 16), Bytes(ref.data + 20, 12 * 16)) << c.style;
+        EXPECT_NE(Bytes(ref.data + 20, 12 * 16), std::vector<uint8_t>(12 * 16, 0));
+        const int t1 = ex.GetT1Time(&ref, static_cast<int>(p.m_refreshRate), 16, 8 * p.m_extraBlank,
+                                    c.style != 0);
+        EXPECT_EQ(Word(&t[13]), c.mode == 1 ? t1 & 0xFFFF : 0) << +c.mode;
+    }
+    if (HasFailure()) return;
+
+    CHWParamRcvGeneral m;
+    m.m_chipType = 6;
+    m.m_scanMode = 8;
+    m.m_refreshMultiple = 15;
+    m.m_minOE = 100.0f;
+    ASSERT_TRUE(m.IsMBI5124Scan());
+    ASSERT_GE(m.GetGrayLevel(), 12);
+    SScanTableEx_5124 u;
+    u.PresetHead();
+    m.CalScanTalbeDefault(u);
+    SScanTableEx_5124 ref;
+    ref.PresetHead();
+    CScanCalculatorEx_5124(16, static_cast<uint8_t>(m.GetGrayLevel())).FieldTable(&ref, 13);
+    EXPECT_EQ(Bytes(u.data + 20, 12 * 16), Bytes(ref.data + 20, 12 * 16));
+    EXPECT_NE(Bytes(ref.data + 20, 12 * 16), std::vector<uint8_t>(12 * 16, 0));
+}
+
+// A serial chip's field table is built from three times the scan length:
+// the same table as a parallel card three times as long.
+TEST(ScanTables, SerialCardTriplesTheScanLength) {
+    CHWParamRcvGeneral serial;
+    serial.m_chipType = 16;
+    serial.m_maxWidth = 64;
+    CHWParamRcvGeneral wide(serial);
+    serial.m_serialType = 0x11;
+    wide.m_maxWidth = 192;
+    ASSERT_EQ(wide.GetCardScanLenExtra(), 3 * serial.GetCardScanLenExtra());
+    ASSERT_EQ(serial.GetGrayLevel(), wide.GetGrayLevel());
+    SScanTable a{}, b{}, c{};
+    serial.CalScanTalbeDefault(a);
+    wide.CalScanTalbeDefault(b);
+    serial.m_serialType = 0;
+    serial.CalScanTalbeDefault(c);
+    EXPECT_EQ(Bytes(a.data, 924), Bytes(b.data, 924));
+    EXPECT_NE(Bytes(a.data, 924), Bytes(c.data, 924));
 }
 
 // Regression: for a chip driven as SM16388 the gray level asks the

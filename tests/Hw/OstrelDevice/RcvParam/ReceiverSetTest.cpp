@@ -412,6 +412,16 @@ TEST(ReceiverSetLineDir, LayoutTurnsWithTheDirection) {
         // 2 -> 1: back by 90 (-270 + 360) to 0, then the mirror.
         {"2 to 1 turns back then mirrors", 2, 1, 2, 3, {0, 10, 1, 11, 2, 12}, true},
         {"same direction does nothing", 1, 1, 3, 2, {0, 1, 2, 10, 11, 12}, false},
+        // 1 -> 0: -180 + 0, a mirror because the old direction is 1.
+        {"1 to 0 mirrors", 1, 0, 3, 2, {2, 1, 0, 12, 11, 10}, false},
+        // 1 -> 2: the mirror back to 0, then 270 on the mirrored grid.
+        {"1 to 2 mirrors then turns 270", 1, 2, 2, 3, {0, 10, 1, 11, 2, 12}, true},
+        // 1 -> 3: the mirror back to 0, then 90.
+        {"1 to 3 mirrors then turns 90", 1, 3, 2, 3, {12, 2, 11, 1, 10, 0}, true},
+        // 2 -> 3: -270 + 90 = -180 -> 180, rows reversed.
+        {"2 to 3 turns 180", 2, 3, 3, 2, {12, 11, 10, 2, 1, 0}, false},
+        // 3 -> 0: -90 -> 270.
+        {"3 to 0 turns 270", 3, 0, 2, 3, {2, 12, 1, 11, 0, 10}, true},
     };
     for (const auto& c : cases) {
         CHWParamReceiver set;
@@ -426,6 +436,19 @@ TEST(ReceiverSetLineDir, LayoutTurnsWithTheDirection) {
         EXPECT_EQ(Cells(set, &swapped), c.cells) << c.name;
         EXPECT_EQ(swapped, c.swapped) << c.name;
     }
+}
+
+// With the flag set a turn of 180 degrees reverses the rows even when a
+// direction is 1.
+TEST(ReceiverSetLineDir, FlagKeepsTheFullHalfTurn) {
+    CHWParamReceiver set;
+    MakeGrid(set);
+    set.SetLayoutRotation(180, 0, 1, true);
+    bool swapped = true;
+    EXPECT_EQ(Cells(set, &swapped), (std::vector<int>{12, 11, 10, 2, 1, 0}));
+    EXPECT_FALSE(swapped);
+    set.SetLayoutRotation(-180, 1, 0, false);  // -180 is taken as 180: the mirror
+    EXPECT_EQ(Cells(set, &swapped), (std::vector<int>{10, 11, 12, 0, 1, 2}));
 }
 
 TEST(ReceiverSetLineDir, ComplexLayoutSwapsSizesOnly) {

@@ -307,6 +307,53 @@ TEST(EdidBlock, StandardTimingAndTheFixedTable) {
     EXPECT_EQ(e.CalculateVBackPorch(30, 3, 7), 20);
 }
 
+// The lower limits of the CVT formulas, worked with python3 and matching
+// cvt: reduced blanking keeps at least 3 + sync + 6 blank lines (cvt -r 64 48
+// 60: 61 lines in all), standard blanking keeps a duty cycle of at least 20 %
+// (cvt 640 480 30: 800 pixels, 492 lines in all).
+TEST(EdidBlock, CvtLowerLimits) {
+    CEDIDRaw e;
+    tagSBlankTiming t = {};
+    e.CalCVTtiming(64, 48, 60.0f, 0, 1, 0, &t);
+    EXPECT_EQ(t.vBlank, 13);  // 460 / P + 1 is only 2
+    EXPECT_EQ(t.vSyncWidth, 4);
+    EXPECT_EQ(t.hBlank, 160);
+
+    e.CalCVTtiming(640, 480, 30.0f, 0, 0, 0, &t);
+    EXPECT_EQ(t.hBlank, 160);  // D = 9.6 % raised to 20 %: 640 x 20 / 80
+    EXPECT_EQ(t.hSyncWidth, 64);
+    EXPECT_EQ(t.hFrontPorch, 16);
+    EXPECT_EQ(t.vBlank, 12);
+    EXPECT_EQ(t.kind, 2);
+}
+
+// The 160 MHz limit around an unmatched mode: 1920 x 1200 with reduced
+// blanking (36 blank lines) is 2080 x 1236 x 62 = 159.39456 MHz, accepted,
+// and at 63 Hz 161.96544 MHz, refused.
+TEST(EdidBlock, PixelClockLimitIs160MHz) {
+    CEDIDRaw e;
+    EXPECT_TRUE(e.IsReslutionOk(1920, 1200, 62.0f));
+    EXPECT_FALSE(e.IsReslutionOk(1920, 1200, 63.0f));
+    EXPECT_FLOAT_EQ(e.CalReslutionPixelFreq(1920, 1200, 62.0f, 0), 159394560.0f);
+}
+
+// The high bits of the porches and sync widths share byte 65.
+TEST(EdidBlock, DetailedTimingPacksTheHighBits) {
+    CEDIDRaw e;
+    tagSBlankTiming t = {};
+    t.hBlank = 0x3A0;
+    t.hFrontPorch = 0x2FF;  // bits 8-9: 2
+    t.hSyncWidth = 0x1FE;   // bits 8-9: 1
+    t.vBlank = 0x123;
+    t.vFrontPorch = 0x25;  // bits 4-5: 2
+    t.vSyncWidth = 0x13;   // bits 4-5: 1
+    t.kind = 1;
+    e.StoreFirstDetailTiming(0x234, 0x345, 0.0f, &t);
+    const uint8_t* d = e.GetData();
+    EXPECT_EQ(Bytes(d + 54, 18), Hex("00 00 34 A0 23 45 23 31 FF FE 53 99 00 00 00 00 00 1A"));
+    EXPECT_EQ(Sum(d) % 256, 0u);
+}
+
 TEST(EdidBlock, ZeroRefreshGivesNoUndefinedConversion) {
     CEDIDRaw e;
     e.ChangeWH(1280, 1024, 0.0f);  // regression: a division by zero fed an int cast
