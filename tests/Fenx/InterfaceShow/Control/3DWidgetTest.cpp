@@ -182,6 +182,55 @@ TEST_F(Stereo3D, TwoFourKSignalsInUseAreOfferedOnlyToAPictureHoldingOne) {
     EXPECT_EQ(sender.sent3D[0].rightEyeInputNumber[0].sourceType, 5);
 }
 
+// Three 4K signals stored: the first picture built loses its 4K input, after
+// which the other one holds one of two and keeps it.
+TEST_F(Stereo3D, ThreeFourKSignalsAreOfferedToNoPicture) {
+    feedstage.layers = 3;
+    feedstage.switchCodes = {32, 33, 5, 37};
+    feedstage.rates["1,0"] = 1;    // HDMI (33) at 1: 4K
+    feedstage.rates["0,0"] = 600;  // DP (32) at 600: 4K
+    Sender3D r;
+    r.left[0].slotNumber = 1;
+    r.left[0].sourceType = 33;
+    r.right[0].sourceType = 32;
+    r.right[1].sourceType = 32;
+    Store(r);
+    Make();
+    EXPECT_EQ(Entries(0), (QStringList{"无信号", "DVI"}));
+    EXPECT_EQ(page->RightBox(0)->text(), "无信号");
+    EXPECT_EQ(Entries(1), (QStringList{"无信号", "DP", "HDMI", "DVI"}));
+    EXPECT_EQ(page->RightBox(1)->text(), "DP");
+    EXPECT_EQ(page->Sum4K(), 2);
+}
+
+// A right eye on a single-input board that also feeds the first valid layer
+// falls back to no signal, unless exactly one layer is valid.
+TEST_F(Stereo3D, RightEyeOnASingleInputBoardFeedingTheFirstLayer) {
+    sender.subBoards[0] = {1};
+    feedstage.switchCodes = {33, 5};
+    feedstage.allCodes = {33, 5};
+    Sender3D r;
+    r.left[0].sourceType = 5;
+    r.right[0].sourceType = 5;
+    r.right[1].sourceType = 33;
+    Store(r);
+    // Otherwise the board is full once its inputs are used as often as it has them.
+    const struct {
+        QList<int> board, valid;
+        QString shown;
+    } cases[] = {{{5}, {5, 33}, "无信号"},
+                 {{5}, {5}, "DVI"},
+                 {{5, 7}, {33, 5}, "DVI"},
+                 {{5, 7}, {33, 5, 7}, "无信号"}};
+    for (const auto& k : cases) {
+        sender.subBoardSignals[0] = {k.board};
+        feedstage.validCodes = k.valid;
+        delete page;
+        Make();
+        EXPECT_EQ(page->RightBox(0)->text(), k.shown) << k.board.size() << "/" << k.valid.size();
+    }
+}
+
 TEST_F(Stereo3D, LeftEyeOfTypeThirtySevenDisablesEverything) {
     Sender3D r;
     r.left[1].sourceType = 37;

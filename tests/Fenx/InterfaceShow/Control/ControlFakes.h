@@ -90,6 +90,13 @@ public:
     uint16_t GetSubBoardType(int i, int b) override {
         return uint16_t(subBoards.value(i).value(b));
     }
+    // Input type codes of each sub-board, per sender.
+    QMap<int, QList<QList<int>>> subBoardSignals;
+    uint8_t GetSubBoardSignal(int i, int b, unsigned char* out) override {
+        const QList<int> codes = subBoardSignals.value(i).value(b);
+        for (int c = 0; c < codes.size(); ++c) out[c] = uchar(codes[c]);
+        return uint8_t(codes.size());
+    }
     QList<SHWColorCube> cubes;
     uint32_t cubeResult = 0;
     uint32_t SetSenderColorCubeInfo(int i, SHWColorCube& cube) override {

@@ -411,6 +411,21 @@ TEST_F(ExactColor, WhiteLuminanceWarning) {
     EXPECT_TRUE(page->NoteLabel()->isHidden());
 }
 
+// An imported after set is checked against the before white at once.
+TEST_F(ExactColor, ImportedAfterSetBrighterThanBeforeWarns) {
+    colour.C(0).afterFlag = 1;
+    Make();
+    ToTab(1);
+    ASSERT_TRUE(page->NoteLabel()->isHidden());
+    colourHost.importResult = true;
+    colourHost.lxy = page->AfterSet();
+    // Red up to 640: the white mixed from the primaries reaches 1200.
+    colourHost.lxy.SetL(0, 640);
+    page->DealSaveImportExportCM(0);
+    ASSERT_EQ(boxes, QStringList({"导入成功。"}));
+    EXPECT_FALSE(page->NoteLabel()->isHidden());
+}
+
 TEST_F(ExactColor, OutputNoteHiddenForTheOskarelPro) {
     Make();
     ToTab(2);
@@ -633,6 +648,25 @@ TEST_F(ExactColor, AutoMeasureTakesASuccessAndRestoresTheTestMode) {
     log.clear();
     page->DealSaveImportExportCM(3);
     EXPECT_EQ(Row(1).value(0), "99");
+    EXPECT_EQ(Calls(), QStringList({"SetTestModeForMeasureGamut(0,6,0)"}));
+    // Tab 0 takes it as the before set; tab 2 drops it.
+    status = 3;
+    ToTab(0);
+    page->DealSaveImportExportCM(3);
+    Calls();
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_lumi, 99.0f);
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_lumi, 99.0f);
+    const CLxy before = page->BeforeSet(), after = page->AfterSet();
+    ToTab(2);
+    CExactColorWidget::SetMeasureDlgFactory([&](IChromameterDlg** out, QWidget*) {
+        auto* d = new CFakeMeasureDlg(log);
+        d->result.SetLxy(0, 77, 0.6f, 0.3f);
+        *out = d;
+        return uint32_t(0);
+    });
+    page->DealSaveImportExportCM(3);
+    EXPECT_FLOAT_EQ(page->BeforeSet().GetLxy(0).m_lumi, before.GetLxy(0).m_lumi);
+    EXPECT_FLOAT_EQ(page->AfterSet().GetLxy(0).m_lumi, after.GetLxy(0).m_lumi);
     EXPECT_EQ(Calls(), QStringList({"SetTestModeForMeasureGamut(0,6,0)"}));
 }
 
