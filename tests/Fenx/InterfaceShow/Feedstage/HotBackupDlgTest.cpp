@@ -228,6 +228,39 @@ TEST_F(HotBackupDlgTest, OtherModelsUseTheStoredBackup) {
     EXPECT_EQ(backup.writes, QStringList{"pair 0 1 " + Text(P(1, 16)) + " " + Text(P(9, 16, 1))});
 }
 
+// Yallorin and Lorvenne Pro pick the backup by the main input's interface;
+// every other model keeps the backup stored in the record.
+TEST_F(HotBackupDlgTest, ModelCodeDecidesWhoPicksTheBackup) {
+    struct SCase {
+        uint32_t code;
+        SSignalPosInfo shown;
+    };
+    for (const SCase& c : {SCase{0x20017, P(4, 17)}, SCase{0x2001C, P(4, 17)},
+                           SCase{0x20009, P(9, 16, 3)}, SCase{0x2001B, P(9, 16, 3)}}) {
+        SCOPED_TRACE(c.code);
+        sender.typeCode[0] = c.code;
+        backup.mains.clear();
+        backup.backs.clear();
+        Records(3);  // record 3's main input is HDMI 2.0
+        CHotBackupDlg dlg;
+        dlg.Choose(3, 1);
+        EXPECT_EQ(dlg.BackupBox(3)->text(), "N" + Text(c.shown));
+    }
+}
+
+// A record number the processor lists twice gets one row, from its first
+// entry, and is written once.
+TEST_F(HotBackupDlgTest, RepeatedRecordNumberGetsOneRow) {
+    backup.mains = {{1, P(1, 16)}, {1, P(3, 32)}, {2, P(2, 16)}};
+    CHotBackupDlg dlg;
+    EXPECT_EQ(dlg.findChildren<CCustomComboBox*>().size(), 4);
+    EXPECT_EQ(dlg.MainBox(1)->text(), "N" + Text(P(1, 16)));
+    dlg.DefaultButton()->click();
+    dlg.OkButton()->click();
+    EXPECT_EQ(backup.writes, (QStringList{"pair 0 1 " + Text(P(1, 16)) + " " + Text(P(2, 16)),
+                                          "pair 0 2 " + Text(P(2, 16)) + " " + Text(P(1, 16))}));
+}
+
 TEST_F(HotBackupDlgTest, BypassDisablesTheThirdRowOnly) {
     Records(3);
     sender.bypass = true;
