@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include "CustomComboBox.h"
 #include "CustomMessageBox.h"
@@ -404,11 +405,13 @@ TEST_F(HotBackupUlvestraTest, ChoosingTheBackupAsMainResetsTheBackup) {
 TEST_F(HotBackupUlvestraTest, EnableIsWrittenAtTheClickAndCancelWritesNoPair) {
     Pair(P(1, 16), P(2, 16));
     CHotBackupDlgUlvestra dlg;
+    QSignalSpy finished(&dlg, &QDialog::finished);
     dlg.EnableBox()->click();
     EXPECT_EQ(backup.writes, QStringList{"enable 0 1"});
     dlg.CancelButton()->click();
     EXPECT_EQ(backup.writes, QStringList{"enable 0 1"});
-    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    ASSERT_EQ(finished.size(), 1);  // "取消" ends the dialog
+    EXPECT_EQ(finished.first().first().toInt(), int(QDialog::Rejected));
 }
 
 TEST_F(HotBackupUlvestraTest, EmptyMainListShowsTheFirstInputAndDashes) {
