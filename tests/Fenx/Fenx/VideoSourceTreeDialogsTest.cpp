@@ -8,6 +8,8 @@
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageTreeWidget.h"
+#include "HotBackupDlg.h"
+#include "HotBackupDlgUlvestra.h"
 #include "CustomRectItem.h"
 #include "LayoutGlobal.h"
 #include "TilesViewArea.h"
@@ -235,6 +237,36 @@ TEST_F(VideoSourceTreeDialogs, YarrowinProcessorAndInputsOpenTheirDialogs) {
                          {kTree, "1-HDMI1", "EDID...", "CEdidSetListDlg"},
                          {kTree, "1-HDMI1", "EDID...", "CEdidDetailDlg"},
                          {kCanvas, "", "帧率和色深设置...", "CSetDepthRateDlg"}});
+}
+
+// Demo processors offer no hot backup and no demo model is an Ulvestra, so
+// on the demo Yarrowin the command is run as the tree runs it, the
+// single-pair dialog is opened as it opens it, and both are measured.
+TEST_F(VideoSourceTreeDialogs, HotBackupDialogsFitOnTheDemoProcessor) {
+    ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        const auto measure = [&](QWidget* w) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            seen << w->metaObject()->className();
+            problems << Unfit(at + " " + seen.last(), w);
+        };
+        fenxtest::WhileModal([&] { CHotBackupDlg::Open(tree); }, measure);
+        fenxtest::WhileModal(
+            [&] {
+                CHotBackupDlgUlvestra dlg(tree);
+                dlg.exec();
+            },
+            measure);
+        Settle();
+    });
+    EXPECT_EQ(seen.count("CHotBackupDlg"), 4) << seen.join(' ').toStdString();
+    EXPECT_EQ(seen.count("CHotBackupDlgUlvestra"), 4) << seen.join(' ').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 }  // namespace
