@@ -327,3 +327,51 @@ TEST_F(OutputSetDlgTest, RefusedFormatIsReportedAndNoCanvasTaken) {
     EXPECT_TRUE(host.refreshes.isEmpty());
     EXPECT_TRUE(slept.isEmpty());
 }
+
+// The lookup tables at their ends and one past them, and the rates each
+// resolution offers, row by row.
+TEST_F(OutputSetDlgTest, TablesAndRateListsAtTheirLimits) {
+    EXPECT_EQ(COutputSetDlg::GetResolutionSizeByID(0), QSize(800, 600));
+    EXPECT_EQ(COutputSetDlg::GetResolutionSizeByID(21), QSize(8192, 1080));
+    EXPECT_EQ(COutputSetDlg::GetResolutionSizeByID(22), QSize(1920, 1080));
+    EXPECT_EQ(COutputSetDlg::GetResolutionSizeByID(-1), QSize(1920, 1080));
+    EXPECT_EQ(COutputSetDlg::GetRateHundredthsByID(0), 2398);
+    EXPECT_EQ(COutputSetDlg::GetRateHundredthsByID(14), 24000);
+    EXPECT_EQ(COutputSetDlg::GetRateHundredthsByID(15), 6000);
+    EXPECT_EQ(COutputSetDlg::GetRateHundredthsByID(-1), 6000);
+    EXPECT_EQ(COutputSetDlg::RateText(14), "240Hz");
+    const std::pair<int, QList<int>> rows[] = {{1, {5, 6, 7, 8, 9, 10}},
+                                               {3, {5, 6, 7, 8, 9, 10}},
+                                               {4, {6, 7, 8}},
+                                               {10, {6, 7, 8}},
+                                               {5, {8, 9, 10}},
+                                               {7, {5, 6, 7, 8}},
+                                               {8, {8}},
+                                               {2, {0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+    proc.typeCode[0] = 0x2001C;  // Lorvenne Pro has the same lists
+    COutputSetDlg dlg;
+    for (const auto& row : rows) {
+        QList<int> rates;
+        EXPECT_TRUE(dlg.GetRateListByResolution(row.first, rates));
+        EXPECT_EQ(rates, row.second) << row.first;
+    }
+}
+
+// Offline the resolution menu stays empty; a reported refresh of 0 counts
+// as 60 Hz when video output is chosen again.
+TEST_F(OutputSetDlgTest, OfflineOffersNoResolutionsAndZeroRefreshIsSixtyHertz) {
+    Reports(1366, 768, 0);
+    {
+        COutputSetDlg dlg;
+        Entry(dlg.RateMenu(), "50Hz")->trigger();
+        Entry(dlg.ModeMenu(), "预监")->trigger();
+        Entry(dlg.ModeMenu(), "视频输出")->trigger();
+        EXPECT_EQ(dlg.RateBox()->text(), "60Hz");
+    }
+    proc.offline << 0;
+    COutputSetDlg dlg;
+    EXPECT_TRUE(Texts(dlg.ResolutionMenu()).isEmpty());
+    QList<int> ids;
+    EXPECT_FALSE(dlg.GetOutputVideoSupportResolution(ids));
+    EXPECT_TRUE(ids.isEmpty());
+}
