@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BlendlineData.h"
 #include "CalibrationData.h"
 
@@ -31,6 +33,13 @@ TEST_F(BlendlineData, AddLineLimits) {
     EXPECT_FALSE(data.AddLine(false, 5, -1, 3, true));
     EXPECT_TRUE(data.AddLine(false, 16383, 32766, 1, true));
     EXPECT_EQ(data.GetBlendlineLine(true, 40000), nullptr);
+    // The last value inside each limit, then the first past it.
+    EXPECT_TRUE(data.AddLine(false, 20, 32000, 767, true));  // ends at 32767
+    EXPECT_FALSE(data.AddLine(false, 21, 32000, 768, true));
+    EXPECT_TRUE(data.AddLine(true, 32767, 0, 1, true));
+    EXPECT_FALSE(data.AddLine(true, 32768, 0, 1, true));
+    EXPECT_TRUE(data.AddLine(true, 30, 16382, 1, true));
+    EXPECT_FALSE(data.AddLine(true, 31, 16383, 1, true));
 }
 
 TEST_F(BlendlineData, SecondLineAtAPositionWidensIt) {
@@ -169,6 +178,40 @@ TEST_F(BlendlineData, SheetGeometry) {
     EXPECT_TRUE(data.GetAddSubButtonRt(true, 1, Coords(0, 0, 99, 49), button, 1.0f));
     EXPECT_EQ(button, QRect(71, 11, 26, 26));
     EXPECT_FALSE(data.GetAddSubButtonRt(true, 6, Coords(0, 0, 99, 49), button, 1.0f));
+    EXPECT_FALSE(data.GetAddSubButtonRt(false, -1, Coords(0, 0, 99, 49), button, 1.0f));
+    // Exactly at the middle the back stays below the line: 540 is not above 1081 / 2.
+    ASSERT_TRUE(
+        data.GetBackAndSheetRt(false, 540, 500, 200, Coords(0, 0, 1920, 1080), back, sheet, 1.0f));
+    EXPECT_EQ(back, Coords(295, 590, 905, 710));
+}
+
+TEST_F(BlendlineData, ButtonTable) {
+    // In 0, 0, 99, 49 at scale 1: b 26, g 2; middles (0 + 99 - 26) / 2 = 36, (0 + 49 - 26) / 2
+    // = 11.
+    struct SCase {
+        bool vertical;
+        int id;
+        float scale;
+        QRect want;
+    };
+    for (const SCase& c : std::vector<SCase>{{true, 0, 1.0f, QRect(71, 2, 26, 26)},
+                                             {true, 1, 1.0f, QRect(71, 11, 26, 26)},
+                                             {true, 2, 1.0f, QRect(71, 21, 26, 26)},
+                                             {true, 3, 1.0f, QRect(2, 2, 26, 26)},
+                                             {true, 4, 1.0f, QRect(2, 11, 26, 26)},
+                                             {true, 5, 1.0f, QRect(2, 21, 26, 26)},
+                                             {false, 0, 1.0f, QRect(2, 2, 26, 26)},
+                                             {false, 1, 1.0f, QRect(36, 2, 26, 26)},
+                                             {false, 2, 1.0f, QRect(71, 2, 26, 26)},
+                                             {false, 3, 1.0f, QRect(2, 21, 26, 26)},
+                                             {false, 4, 1.0f, QRect(36, 21, 26, 26)},
+                                             {false, 5, 1.0f, QRect(71, 21, 26, 26)},
+                                             // 26 x 1.3 = 33.8 and 2 x 1.3 = 2.6 truncate
+                                             {false, 2, 1.3f, QRect(64, 2, 33, 33)}}) {
+        QRect out;
+        EXPECT_TRUE(data.GetAddSubButtonRt(c.vertical, c.id, Coords(0, 0, 99, 49), out, c.scale));
+        EXPECT_EQ(out, c.want) << c.vertical << " " << c.id;
+    }
 }
 
 TEST_F(BlendlineData, MultiLevelSlopes) {
