@@ -138,11 +138,44 @@ TEST_F(BlendlineData, ModifiedDataOfARectangle) {
     EXPECT_EQ(out[2 * 5 + 1], 0.9f);  // column 9, row 2
 }
 
+TEST_F(BlendlineData, ModifiedDataAtTheRectangleEdges) {
+    // A vertical line at x 10 over rows 0 to 3: column 9 at 0.9 in row 2,
+    // column 10 at 1.0002 in row 3 (just outside the band) and at 1.00005 in row 1.
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 4, true));
+    SBlendlineLine* line = data.CurLineGetLine();
+    line->pixels[2].lt.flags = kSidePresent;
+    line->pixels[2].lt.value[0] = 0.9f;
+    line->pixels[3].rb.flags = kSidePresent;
+    line->pixels[3].rb.value[0] = 1.0002f;
+    line->pixels[1].rb.flags = kSidePresent;
+    line->pixels[1].rb.value[0] = 1.00005f;
+    struct SCase {
+        QRect rect;
+        bool modified;
+    };
+    for (const SCase& c : std::vector<SCase>{
+             {Coords(8, 0, 12, 2), false},   // rows before the bottom only: rows 0 and 1
+             {Coords(10, 0, 10, 4), false},  // column 10 is the right edge: left out
+             {Coords(8, 0, 10, 4), true},    // the line's position equal to the right edge
+             {Coords(10, 0, 11, 4), true},   // 1.0002 counts, 1.00005 does not
+             {Coords(10, 0, 11, 3), false}}) {
+        EXPECT_EQ(data.GetRectModifiedData(c.rect, nullptr), c.modified)
+            << c.rect.left() << "," << c.rect.top() << " " << c.rect.right() << ","
+            << c.rect.bottom();
+    }
+    float out[5 * 5] = {};
+    EXPECT_FALSE(data.GetRectModifiedData(Coords(8, 0, 12, 4), out));
+    EXPECT_EQ(out[3 * 5 + 2], 1.0002f);  // column 10, row 3
+    EXPECT_EQ(out[1 * 5 + 2], 0.0f);     // 1.00005 is not stored
+}
+
 TEST_F(BlendlineData, SelectionStateAndDepth) {
     EXPECT_FALSE(data.SetLeftTopPixelCount(3));
     EXPECT_EQ(data.GetLeftTopPixelCount(), 1);
     EXPECT_TRUE(data.SetRightBottomPixelCount(2));
     EXPECT_FALSE(data.SetExceptsLineInfo(true));  // no current line
+    EXPECT_FALSE(data.SetLineSection(true));      // so the section stays off
+    EXPECT_FALSE(data.GetLineSection());
     ASSERT_TRUE(data.AddLine(false, 5, 10, 8, true));
     data.CurLineGetLine()->pixels[2].sel = 1;
     data.CurLineGetLine()->pixels[3].sel = 1;
