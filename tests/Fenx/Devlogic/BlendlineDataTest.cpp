@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "BlendlineData.h"
@@ -309,6 +310,50 @@ TEST_F(BlendlineData, BusyRefusesLineOperations) {
     EXPECT_EQ(data.CurLineGetLine()->pixels[0].lt.value[0], 1.3f);
     data.ReleaseBusy();
     EXPECT_TRUE(data.AddLine(true, 20, 0, 4, true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BlendlineDataStart, InitialValues) {
+    CBlendlineData d;
+    EXPECT_EQ(d.m_selectedStatus, 1);
+    EXPECT_EQ(d.m_adjustStatus, 0);
+    EXPECT_EQ(d.CurLineGetPos(), -1);
+    EXPECT_EQ(d.GetLeftTopPixelCount(), 1);
+    EXPECT_EQ(d.GetRightBottomPixelCount(), 1);
+    EXPECT_EQ(d.m_edgeValueMax, 1.4921875f);
+    EXPECT_EQ(d.m_edgeValueMin, 0.50390625f);
+    int index = 7;
+    EXPECT_EQ(d.GetModuleSize(&index), QSize(64, 64));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(d.m_bModuleMode || d.GetLineSection() || d.m_bShowScreen || d.m_bShowBlinkSeam);
+    EXPECT_TRUE(d.m_bEdgeValueShown);
+    int id = 0, state = 1;
+    d.GetAddSubBtnStatus(id, state);
+    EXPECT_EQ(std::make_pair(id, state), std::make_pair(-1, 0));
+    EXPECT_EQ(std::make_pair(d.m_sheetPageStart, d.m_sheetPageEnd), std::make_pair(0, 0));
+    EXPECT_FALSE(d.m_bSheetHover || d.m_bSheetButtonDown);
+    EXPECT_TRUE(d.m_bSheetHoverPageUp);
+    QPoint point;
+    EXPECT_FALSE(d.GetCrossCurve(&point));
+    EXPECT_FALSE(d.NormalBlendlineFlagGet(0xFFFFFFFFu));
+    SExceptsLineInfo info;
+    info.bValid = true;
+    info.position = info.start = info.length = 9;
+    EXPECT_FALSE(d.GetExceptsLineInfo(info));
+    EXPECT_EQ(std::make_tuple(info.position, info.start, info.length), std::make_tuple(0, 0, 0));
+    bool pending = true, mode = true;
+    int sender = 5;
+    EXPECT_FALSE(d.ResetCalibrationGet(pending, sender, mode));
+    EXPECT_EQ(std::make_tuple(pending, sender, mode), std::make_tuple(false, 0, false));
+    EXPECT_FALSE(d.GetMultiSeamLevelSwitch());
+    EXPECT_EQ(d.GetMultiCurLevelIndex(), 0);
+    for (int level = 1; level <= 4; ++level) EXPECT_EQ(d.GetMultiLevelBright(level), 0);
+    QPoint a, b;
+    EXPECT_FALSE(d.NormalBlendlineVerticalGet(a, b, QRect(0, 0, 1920, 1080)));
+    EXPECT_FALSE(d.NormalBlendlineHorizontalGet(a, b, QRect(0, 0, 1920, 1080)));
 }
 
 }  // namespace
