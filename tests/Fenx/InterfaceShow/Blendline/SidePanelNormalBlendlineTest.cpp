@@ -13,6 +13,7 @@
 #include "BlendlineTreeDlg.h"
 #include "CustomLabel.h"
 #include "CustomProgressbar.h"
+#include "ModuleDataBlendline.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "SidePanelNormalBlendlineDlg.h"
@@ -381,6 +382,72 @@ TEST_F(SidePanelNormalTest, SliderDragIsUnsavedAndItsReleaseSaved) {
     sender.calls.clear();
     panel->RefreshWindow();
     EXPECT_TRUE(sender.calls.isEmpty());
+}
+
+// "重置所有缝隙" asks first in seam picking only, and a No changes nothing
+// but the refresh; back to normal mode releases the cards once.
+TEST_F(SidePanelNormalTest, ResetAllSeamsAsksOnlyInSeamPickingAndNormalModeReleases) {
+    MakeScreen(2);
+    InSeamMode();
+    const struct {
+        bool byCabinet;
+        StandardButton answer;
+        QStringList question, advancedCalls;
+        bool flagged;
+    } cases[] = {
+        {true, CMB_No, {}, {"ResetBlendline(-1,-1,-1,1)"}, true},
+        {false, CMB_No, {"重置后数据将不可恢复，是否继续？"}, {}, false},
+        {false, CMB_Yes, {"重置后数据将不可恢复，是否继续？"}, {"ResetBlendline(0,-1,-1,0)"}, true},
+    };
+    for (const auto& c : cases) {
+        ::g_pModuleDataBlendline->SetSelectByCabinet(c.byCabinet);
+        questionAnswer = c.answer;
+        messages.clear();
+        cali.calls.clear();
+        advanced.calls.clear();
+        host.refreshes.clear();
+        panel->ActionSlots(505, 3);
+        EXPECT_EQ(messages, c.question) << c.byCabinet << c.answer;
+        EXPECT_EQ(advanced.calls, c.advancedCalls) << c.byCabinet << c.answer;
+        EXPECT_EQ(cali.calls.contains("NormalBlendlineFlagAdd(2)"), c.flagged);
+        EXPECT_EQ(host.Masks(), QList<uint32_t>{0x85000u});
+    }
+    ::g_pModuleDataBlendline->SetSelectByCabinet(false);
+    receiver.calls.clear();
+    host.refreshes.clear();
+    panel->ActionSlots(1);
+    EXPECT_FALSE(advanced.entered);
+    EXPECT_EQ(receiver.calls, QStringList{"RcvSingleSetCorrectRelease"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x85801u});
+    panel->ActionSlots(1);  // already in normal mode
+    EXPECT_EQ(receiver.calls.size(), 1);
+}
+
+// The module grid: the check box toggles module mode and drops the seam; a
+// size change drops the section and the seam and redraws the view.
+TEST_F(SidePanelNormalTest, ModuleGridTogglesAndResizes) {
+    MakeScreen(2);
+    InSeamMode();
+    ASSERT_TRUE(panel->GetModuleCheck()->isEnabled());
+    panel->GetModuleCheck()->setChecked(true);
+    EXPECT_EQ(cali.calls,
+              (QStringList{"CancelAllSel(1)", "SetModuleMode(1)", "SetLineSection(0)"}));
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x5800u);
+    EXPECT_TRUE(host.refreshes[0].relayed);
+    panel->RefreshWindow();
+    ASSERT_TRUE(panel->GetWidthBox()->isEnabled());
+    EXPECT_EQ(panel->GetWidthBox()->minimum(), 8);
+    EXPECT_EQ(panel->GetHeightBox()->maximum(), 1024);
+    cali.calls.clear();
+    host.refreshes.clear();
+    cali.lineSection = true;
+    // The screen read set the default grid, half a 64-pixel cabinet.
+    ASSERT_EQ(panel->GetHeightBox()->value(), 32);
+    panel->GetWidthBox()->setValue(40);
+    EXPECT_EQ(cali.calls,
+              (QStringList{"SetLineSection(0)", "SetModuleSize(40x32,1)", "CancelAllSel(1)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5000u});
 }
 
 }  // namespace
