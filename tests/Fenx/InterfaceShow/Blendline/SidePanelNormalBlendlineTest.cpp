@@ -450,5 +450,41 @@ TEST_F(SidePanelNormalTest, ModuleGridTogglesAndResizes) {
     EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5000u});
 }
 
+// Seam-repair mode past the correction check: a refused DMX check stops at
+// once, a lost sender or card clears the screen information, a refused
+// hardware switch says so; none of them enters the mode.
+TEST_F(SidePanelNormalTest, SeamModeRefusalsAfterTheCorrectionCheck) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    const struct {
+        int what;  // 0 DMX refused, 1 no sender, 2 no card, 3 switch refused
+        QStringList messages;
+        bool calibrationSet, screenInfoKept;
+    } cases[] = {
+        {0, {}, false, true},
+        {1, {"没有探测到主控。"}, true, false},
+        {2, {"没有探测到接收卡。"}, true, false},
+        {3, {"设置失败。"}, true, true},
+    };
+    for (const auto& c : cases) {
+        Runtime().SetGotScreenInfo(true);
+        advanced.dmx = c.what != 0;
+        sender.senderCount = c.what == 1 ? 0 : 1;
+        receiver.cards[{0, 0}] = c.what == 2 ? 0 : 2;
+        advanced.enable = c.what != 3;
+        messages.clear();
+        cali.calls.clear();
+        advanced.calls.clear();
+        panel->ActionSlots(2);
+        EXPECT_EQ(messages, c.messages) << c.what;
+        EXPECT_EQ(advanced.calls.value(0), "ClearSenderShowLine") << c.what;
+        EXPECT_EQ(cali.calls.contains("ResetCalibrationSet(1,0,0)"), c.calibrationSet) << c.what;
+        EXPECT_EQ(Runtime().IsGotScreenInfo(), c.screenInfoKept) << c.what;
+        EXPECT_FALSE(advanced.entered) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace blendlinetest
