@@ -3,6 +3,7 @@
 // seam-repair mode, the seam buttons, resets, brightness.
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -483,6 +484,33 @@ TEST_F(SidePanelNormalTest, SeamModeRefusalsAfterTheCorrectionCheck) {
         EXPECT_EQ(cali.calls.contains("ResetCalibrationSet(1,0,0)"), c.calibrationSet) << c.what;
         EXPECT_EQ(Runtime().IsGotScreenInfo(), c.screenInfoKept) << c.what;
         EXPECT_FALSE(advanced.entered) << c.what;
+    }
+}
+
+// The change-settings menu checks the item of the state read: with the
+// correction off and PC simulation on the state reads unknown and no item
+// is checked.
+TEST_F(SidePanelNormalTest, ChangeSettingsMenuChecksTheStateRead) {
+    MakeScreen(2);
+    const struct {
+        int type;
+        bool simulate;
+        QString text, checked;
+    } cases[] = {
+        {0, false, "不启用校正", "不启用校正"},
+        {0, true, "未知", ""},
+        {0x77, false, "亮度校正（来自接收卡）", "启用亮度校正（来自接收卡）"},
+        {0x99, false, "色度校正（来自接收卡）", "启用色度校正（来自接收卡）"},
+    };
+    for (const auto& c : cases) {
+        receiver.cardType = {{0, c.type}, {1, c.type}};
+        cali.pcSimulate = c.simulate;
+        ReadScreen();
+        EXPECT_EQ(panel->GetLabel(0)->FullText(), c.text) << c.type << c.simulate;
+        QStringList checked;
+        for (QAction* a : panel->GetComboMenu(0)->actions())
+            if (a->isChecked()) checked << a->text();
+        EXPECT_EQ(checked.join("|"), c.checked) << c.type << c.simulate;
     }
 }
 
