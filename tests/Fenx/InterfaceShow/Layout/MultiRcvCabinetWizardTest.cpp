@@ -743,5 +743,39 @@ TEST_F(WizardTest, EditingRestoresOnlyAFittingSavedOrder) {
     }
 }
 
+// Going back and forth keeps what the user set: the edited file fills page
+// 3/3 only at its first showing, and choosing the arrangement already in
+// place keeps the routing.
+TEST_F(WizardTest, BackAndForthKeepsTheUsersEntries) {
+    const QByteArray single = "single";
+    AddType("S1.rcvp", single);
+    const QString edited = AddType("M.rcvbp", "old cabinet");
+    SHwRcvInCabinetInfo record;
+    record.name = "S1.rcvp";
+    record.md5 = Md5Of(single);
+    record.columns = 2;
+    record.rows = 2;
+    record.positions = {3, 1, 0, 2};
+    record.weight = 2;
+    rcv.cabinets.insert(edited, record);
+    CMultiRcvCabinetSetDlg dlg(nullptr, QString());
+    dlg.InitProduct(edited);
+    dlg.ButtonClicked(8);
+    dlg.ButtonClicked(8);
+    ASSERT_EQ(dlg.Step(), 2);
+    EXPECT_EQ(dlg.NameEdit()->text(), "M");
+    Fill(dlg, "N", "7.25", "90", "3", "4");
+    dlg.ButtonClicked(7);
+    dlg.ButtonClicked(7);
+    dlg.ComboBoxSelect(2, 2);  // "2 x 2" again
+    EXPECT_EQ(dlg.RoutingOrder(), QList<int>({3, 1, 0, 2}));
+    dlg.ButtonClicked(8);
+    dlg.ButtonClicked(8);
+    ASSERT_EQ(dlg.Step(), 2);
+    EXPECT_EQ(dlg.NameEdit()->text(), "N");
+    EXPECT_EQ(dlg.WeightEdit()->text(), "7.25");
+    EXPECT_EQ(dlg.HighVoltageEdit()->text(), "4");
+}
+
 }  // namespace
 }  // namespace layouttest
