@@ -79,6 +79,15 @@ void CBlendline::InitControl() {
     if (!m_pToolBar) m_pToolBar = new CToolBarBlendline(this);
     if (!m_pTreeDlg) m_pTreeDlg = new CBlendlineTreeDlg(this);
     if (!m_pViewDlg) m_pViewDlg = new CBlendlineViewDlg(this);
+    if (!m_pNormalPanel) {
+        m_pNormalPanel = new CSidePanelNormalBlendlineDlg(this);
+        m_pNormalPanel->setFixedWidth(kSidePanelWidth);
+    }
+    if (!m_pAdvancePanel) {
+        m_pAdvancePanel = new CSidePanelAdvanceBlendlineDlg(this);
+        m_pAdvancePanel->setFixedWidth(kSidePanelWidth);
+        m_pAdvancePanel->hide();
+    }
     if (!m_pContainer) {
         m_pContainer = new QWidget(this);
         m_pContainer->installEventFilter(this);
@@ -86,16 +95,6 @@ void CBlendline::InitControl() {
     if (!m_pTips) {
         m_pTips = new CGlobalTipsInfo(m_pContainer);
         m_pTips->hide();
-    }
-    if (!m_pAdvancePanel) {
-        m_pAdvancePanel = new CSidePanelAdvanceBlendlineDlg(this);
-        m_pAdvancePanel->setFixedWidth(kSidePanelWidth);
-        m_pAdvancePanel->hide();
-    }
-    if (!m_pNormalPanel) {
-        m_pNormalPanel = new CSidePanelNormalBlendlineDlg(this);
-        m_pNormalPanel->setFixedWidth(kSidePanelWidth);
-        m_pNormalPanel->hide();
     }
 }
 

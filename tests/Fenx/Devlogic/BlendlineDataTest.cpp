@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "BlendlineData.h"
 #include "CalibrationData.h"
 
@@ -31,6 +34,13 @@ TEST_F(BlendlineData, AddLineLimits) {
     EXPECT_FALSE(data.AddLine(false, 5, -1, 3, true));
     EXPECT_TRUE(data.AddLine(false, 16383, 32766, 1, true));
     EXPECT_EQ(data.GetBlendlineLine(true, 40000), nullptr);
+    // The last value inside each limit, then the first past it.
+    EXPECT_TRUE(data.AddLine(false, 20, 32000, 767, true));  // ends at 32767
+    EXPECT_FALSE(data.AddLine(false, 21, 32000, 768, true));
+    EXPECT_TRUE(data.AddLine(true, 32767, 0, 1, true));
+    EXPECT_FALSE(data.AddLine(true, 32768, 0, 1, true));
+    EXPECT_TRUE(data.AddLine(true, 30, 16382, 1, true));
+    EXPECT_FALSE(data.AddLine(true, 31, 16383, 1, true));
 }
 
 TEST_F(BlendlineData, SecondLineAtAPositionWidensIt) {
@@ -129,11 +139,44 @@ TEST_F(BlendlineData, ModifiedDataOfARectangle) {
     EXPECT_EQ(out[2 * 5 + 1], 0.9f);  // column 9, row 2
 }
 
+TEST_F(BlendlineData, ModifiedDataAtTheRectangleEdges) {
+    // A vertical line at x 10 over rows 0 to 3: column 9 at 0.9 in row 2,
+    // column 10 at 1.0002 in row 3 (just outside the band) and at 1.00005 in row 1.
+    ASSERT_TRUE(data.AddLine(true, 10, 0, 4, true));
+    SBlendlineLine* line = data.CurLineGetLine();
+    line->pixels[2].lt.flags = kSidePresent;
+    line->pixels[2].lt.value[0] = 0.9f;
+    line->pixels[3].rb.flags = kSidePresent;
+    line->pixels[3].rb.value[0] = 1.0002f;
+    line->pixels[1].rb.flags = kSidePresent;
+    line->pixels[1].rb.value[0] = 1.00005f;
+    struct SCase {
+        QRect rect;
+        bool modified;
+    };
+    for (const SCase& c : std::vector<SCase>{
+             {Coords(8, 0, 12, 2), false},   // rows before the bottom only: rows 0 and 1
+             {Coords(10, 0, 10, 4), false},  // column 10 is the right edge: left out
+             {Coords(8, 0, 10, 4), true},    // the line's position equal to the right edge
+             {Coords(10, 0, 11, 4), true},   // 1.0002 counts, 1.00005 does not
+             {Coords(10, 0, 11, 3), false}}) {
+        EXPECT_EQ(data.GetRectModifiedData(c.rect, nullptr), c.modified)
+            << c.rect.left() << "," << c.rect.top() << " " << c.rect.right() << ","
+            << c.rect.bottom();
+    }
+    float out[5 * 5] = {};
+    EXPECT_FALSE(data.GetRectModifiedData(Coords(8, 0, 12, 4), out));
+    EXPECT_EQ(out[3 * 5 + 2], 1.0002f);  // column 10, row 3
+    EXPECT_EQ(out[1 * 5 + 2], 0.0f);     // 1.00005 is not stored
+}
+
 TEST_F(BlendlineData, SelectionStateAndDepth) {
     EXPECT_FALSE(data.SetLeftTopPixelCount(3));
     EXPECT_EQ(data.GetLeftTopPixelCount(), 1);
     EXPECT_TRUE(data.SetRightBottomPixelCount(2));
     EXPECT_FALSE(data.SetExceptsLineInfo(true));  // no current line
+    EXPECT_FALSE(data.SetLineSection(true));      // so the section stays off
+    EXPECT_FALSE(data.GetLineSection());
     ASSERT_TRUE(data.AddLine(false, 5, 10, 8, true));
     data.CurLineGetLine()->pixels[2].sel = 1;
     data.CurLineGetLine()->pixels[3].sel = 1;
@@ -169,6 +212,40 @@ TEST_F(BlendlineData, SheetGeometry) {
     EXPECT_TRUE(data.GetAddSubButtonRt(true, 1, Coords(0, 0, 99, 49), button, 1.0f));
     EXPECT_EQ(button, QRect(71, 11, 26, 26));
     EXPECT_FALSE(data.GetAddSubButtonRt(true, 6, Coords(0, 0, 99, 49), button, 1.0f));
+    EXPECT_FALSE(data.GetAddSubButtonRt(false, -1, Coords(0, 0, 99, 49), button, 1.0f));
+    // Exactly at the middle the back stays below the line: 540 is not above 1081 / 2.
+    ASSERT_TRUE(
+        data.GetBackAndSheetRt(false, 540, 500, 200, Coords(0, 0, 1920, 1080), back, sheet, 1.0f));
+    EXPECT_EQ(back, Coords(295, 590, 905, 710));
+}
+
+TEST_F(BlendlineData, ButtonTable) {
+    // In 0, 0, 99, 49 at scale 1: b 26, g 2; middles (0 + 99 - 26) / 2 = 36, (0 + 49 - 26) / 2
+    // = 11.
+    struct SCase {
+        bool vertical;
+        int id;
+        float scale;
+        QRect want;
+    };
+    for (const SCase& c : std::vector<SCase>{{true, 0, 1.0f, QRect(71, 2, 26, 26)},
+                                             {true, 1, 1.0f, QRect(71, 11, 26, 26)},
+                                             {true, 2, 1.0f, QRect(71, 21, 26, 26)},
+                                             {true, 3, 1.0f, QRect(2, 2, 26, 26)},
+                                             {true, 4, 1.0f, QRect(2, 11, 26, 26)},
+                                             {true, 5, 1.0f, QRect(2, 21, 26, 26)},
+                                             {false, 0, 1.0f, QRect(2, 2, 26, 26)},
+                                             {false, 1, 1.0f, QRect(36, 2, 26, 26)},
+                                             {false, 2, 1.0f, QRect(71, 2, 26, 26)},
+                                             {false, 3, 1.0f, QRect(2, 21, 26, 26)},
+                                             {false, 4, 1.0f, QRect(36, 21, 26, 26)},
+                                             {false, 5, 1.0f, QRect(71, 21, 26, 26)},
+                                             // 26 x 1.3 = 33.8 and 2 x 1.3 = 2.6 truncate
+                                             {false, 2, 1.3f, QRect(64, 2, 33, 33)}}) {
+        QRect out;
+        EXPECT_TRUE(data.GetAddSubButtonRt(c.vertical, c.id, Coords(0, 0, 99, 49), out, c.scale));
+        EXPECT_EQ(out, c.want) << c.vertical << " " << c.id;
+    }
 }
 
 TEST_F(BlendlineData, MultiLevelSlopes) {
@@ -233,6 +310,50 @@ TEST_F(BlendlineData, BusyRefusesLineOperations) {
     EXPECT_EQ(data.CurLineGetLine()->pixels[0].lt.value[0], 1.3f);
     data.ReleaseBusy();
     EXPECT_TRUE(data.AddLine(true, 20, 0, 4, true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BlendlineDataStart, InitialValues) {
+    CBlendlineData d;
+    EXPECT_EQ(d.m_selectedStatus, 1);
+    EXPECT_EQ(d.m_adjustStatus, 0);
+    EXPECT_EQ(d.CurLineGetPos(), -1);
+    EXPECT_EQ(d.GetLeftTopPixelCount(), 1);
+    EXPECT_EQ(d.GetRightBottomPixelCount(), 1);
+    EXPECT_EQ(d.m_edgeValueMax, 1.4921875f);
+    EXPECT_EQ(d.m_edgeValueMin, 0.50390625f);
+    int index = 7;
+    EXPECT_EQ(d.GetModuleSize(&index), QSize(64, 64));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(d.m_bModuleMode || d.GetLineSection() || d.m_bShowScreen || d.m_bShowBlinkSeam);
+    EXPECT_TRUE(d.m_bEdgeValueShown);
+    int id = 0, state = 1;
+    d.GetAddSubBtnStatus(id, state);
+    EXPECT_EQ(std::make_pair(id, state), std::make_pair(-1, 0));
+    EXPECT_EQ(std::make_pair(d.m_sheetPageStart, d.m_sheetPageEnd), std::make_pair(0, 0));
+    EXPECT_FALSE(d.m_bSheetHover || d.m_bSheetButtonDown);
+    EXPECT_TRUE(d.m_bSheetHoverPageUp);
+    QPoint point;
+    EXPECT_FALSE(d.GetCrossCurve(&point));
+    EXPECT_FALSE(d.NormalBlendlineFlagGet(0xFFFFFFFFu));
+    SExceptsLineInfo info;
+    info.bValid = true;
+    info.position = info.start = info.length = 9;
+    EXPECT_FALSE(d.GetExceptsLineInfo(info));
+    EXPECT_EQ(std::make_tuple(info.position, info.start, info.length), std::make_tuple(0, 0, 0));
+    bool pending = true, mode = true;
+    int sender = 5;
+    EXPECT_FALSE(d.ResetCalibrationGet(pending, sender, mode));
+    EXPECT_EQ(std::make_tuple(pending, sender, mode), std::make_tuple(false, 0, false));
+    EXPECT_FALSE(d.GetMultiSeamLevelSwitch());
+    EXPECT_EQ(d.GetMultiCurLevelIndex(), 0);
+    for (int level = 1; level <= 4; ++level) EXPECT_EQ(d.GetMultiLevelBright(level), 0);
+    QPoint a, b;
+    EXPECT_FALSE(d.NormalBlendlineVerticalGet(a, b, QRect(0, 0, 1920, 1080)));
+    EXPECT_FALSE(d.NormalBlendlineHorizontalGet(a, b, QRect(0, 0, 1920, 1080)));
 }
 
 }  // namespace

@@ -32,7 +32,11 @@ struct CCaliOP : CRcvFakeOP {
     std::vector<std::pair<int, int>> reads;
     uint64_t readResult = 0;
     float readValue = 0.5f;
-    uint64_t SetCaliCoefSet(uint32_t, CColorCorrectCoef*) override { return 0; }
+    std::vector<std::pair<uint32_t, CColorCorrectCoef*>> coefSets;
+    uint64_t SetCaliCoefSet(uint32_t id, CColorCorrectCoef* set) override {
+        coefSets.push_back({id, set});
+        return 0;
+    }
     uint64_t SetCaliPrcID(uint32_t id) override {
         prcIds.push_back(id);
         return 0;
@@ -59,6 +63,33 @@ struct CCaliOP : CRcvFakeOP {
         reads.push_back({ports[0], rcvs[0]});
         if (readResult == 0 && p.pCoef) p.pCoef[0].coef[0] = readValue;
         return readResult;
+    }
+    // The low-brightness switch of the cards and the brightness reload.
+    struct SAt {
+        uint32_t id;
+        int port, rcv, value;
+        bool operator==(const SAt& o) const {
+            return id == o.id && port == o.port && rcv == o.rcv && value == o.value;
+        }
+    };
+    std::vector<SAt> lowReads, lowWrites;
+    uint8_t lowValue = 0;
+    uint64_t ReadEepromPlusLowBrightCaliEnable(uint32_t id, int port, int rcv,
+                                               SEepromPlusDoubleCaliEnable& r) override {
+        lowReads.push_back({id, port, rcv, 0});
+        r.value = lowValue;
+        return 0;
+    }
+    uint64_t WriteEepromPlusLowBrightCaliEnable(uint32_t id, int port, int rcv,
+                                                SEepromPlusDoubleCaliEnable& r) override {
+        lowWrites.push_back({id, port, rcv, int(r.value)});
+        return 0;
+    }
+    std::vector<SAt> brightReloads;
+    uint64_t brightReloadResult = 0;
+    uint64_t ReloadRcvBrightCaliCoef(uint32_t id, uint8_t port, bool flag) override {
+        brightReloads.push_back({id, port, 0, flag});
+        return brightReloadResult;
     }
 };
 
@@ -620,3 +651,136 @@ TEST_F(CaliLogic, DemoCardsTakeTheModes) {
 }
 
 }  // namespace
+
+namespace {
+
+SRcvCardInfo LowCard(uint32_t sender, int port, int rcv, uint8_t support) {
+    SRcvCardInfo c = Card(sender, port, rcv);
+    c.caliCapB = support;
+    return c;
+}
+
+}  // namespace
+
+TEST_F(CaliLogic, LowBrightnessSupportNeedsTheBitOnEveryCard) {
+    auto& cards = RSet().cards.cards;
+    EXPECT_FALSE(logic->IsSupportLowBrightCali());  // no card at all
+    cards = {LowCard(0, 0, 0, 0x40), LowCard(0, 1, 0, 0x40)};
+    EXPECT_TRUE(logic->IsSupportLowBrightCali());
+    cards.push_back(LowCard(1, 0, 0, 0xBF));  // every bit but bit 6
+    EXPECT_FALSE(logic->IsSupportLowBrightCali());
+    cards.pop_back();
+    logic->SetChroma(true);
+    EXPECT_FALSE(logic->IsSupportLowBrightCali());
+    logic->SetChroma(false);
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_FALSE(logic->IsSupportLowBrightCali());
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(CaliLogic, LowBrightnessStatusAsksTheFirstCardNumberedZero) {
+    using SAt = CCaliOP::SAt;
+    auto& cards = RSet().cards.cards;
+    const uint32_t id1 = GetRuntimeData()->GetSenderIDbyIndex(1, false);
+    const uint32_t id2 = GetRuntimeData()->GetSenderIDbyIndex(2, false);
+    cards = {LowCard(1, 2, 3, 0), LowCard(2, 1, 0, 0), LowCard(1, 0, 0, 0)};
+    op.lowValue = 1;
+    EXPECT_EQ(logic->GetLowBrightCaliStatus(), 2);
+    op.lowValue = 0;
+    EXPECT_EQ(logic->GetLowBrightCaliStatus(), 1);
+    EXPECT_EQ(op.lowReads, (std::vector<SAt>{{id2, 1, 0, 0}, {id2, 1, 0, 0}}));
+    // No card numbered 0: the last one.
+    op.lowReads.clear();
+    cards = {LowCard(2, 1, 4, 0), LowCard(1, 2, 3, 0)};
+    op.lowValue = 1;
+    EXPECT_EQ(logic->GetLowBrightCaliStatus(), 2);
+    EXPECT_EQ(op.lowReads, (std::vector<SAt>{{id1, 2, 3, 0}}));
+    // No card: the stored flag, without asking.
+    op.lowReads.clear();
+    cards.clear();
+    EXPECT_EQ(logic->GetLowBrightCaliStatus(), 2);
+    EXPECT_TRUE(op.lowReads.empty());
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(logic->GetLowBrightCaliStatus(), 0);
+    GetProjectData()->SetDemoModeEnable(false);
+}
+
+TEST_F(CaliLogic, LowBrightnessSwitchReloadsOnlyWhenAsked) {
+    using SAt = CCaliOP::SAt;
+    const uint32_t all = GetRuntimeData()->GetSenderIDbyIndex(0xFFFF, false);
+    op.brightReloadResult = 0xE0830077u;
+    EXPECT_EQ(logic->SetLowBrightCaliStatus(true, false), RC_OK);
+    EXPECT_EQ(op.lowWrites, (std::vector<SAt>{{all, 0xFF, 0xFFFF, 1}}));
+    EXPECT_TRUE(op.brightReloads.empty());
+    EXPECT_TRUE(sleeps.empty());
+    EXPECT_TRUE(logic->GetCalibrationData()->IsLowBrightCali());
+    // With the reload the caller sees the reload's result, not the switch's.
+    EXPECT_EQ(logic->SetLowBrightCaliStatus(false, true), 0xE0830077u);
+    EXPECT_EQ(op.lowWrites.back(), (SAt{all, 0xFF, 0xFFFF, 0}));
+    EXPECT_EQ(op.brightReloads, (std::vector<SAt>{{0xFFFF, 0xFF, 0, 0}}));
+    EXPECT_EQ(sleeps, std::vector<int>{200});
+    EXPECT_FALSE(logic->GetCalibrationData()->IsLowBrightCali());
+}
+
+TEST_F(CaliLogic, TilesSelectedOnTheCalibrationPageOnly) {
+    Cabinets(1, 0, 2, 16, 8);
+    CTileSet* set = GetProjectData()->GetSender(1)->GetPort(0)->m_portProject.GetTileSet();
+    GetRuntimeData()->SetSenderSelected(enCalibrationDlg, 1);
+    EXPECT_FALSE(logic->HasTileSelected());  // a sender, but none of its cabinets
+    set->GetTile(1)->SetSelected(true, enColorBrightDlg, -1);
+    EXPECT_FALSE(logic->HasTileSelected());  // selected on another page
+    set->GetTile(1)->SetSelected(true, enCalibrationDlg, -1);
+    EXPECT_TRUE(logic->HasTileSelected());
+    GetRuntimeData()->SetAllDisselected(enCalibrationDlg);
+    EXPECT_FALSE(logic->HasTileSelected());
+}
+
+TEST_F(CaliLogic, WorkingSizeFollowsTheCanvasOffset) {
+    Cabinets(0, 0, 1, 16, 8);
+    GetProjectData()->SetCurrentSender(0);
+    GetProjectData()->GetSender(0)->SetOffset(QSize(4, 2));
+    logic->Init();
+    EXPECT_EQ(std::make_pair(logic->GetWidth(), logic->GetHeight()), std::make_pair(20, 10));
+}
+
+TEST_F(CaliLogic, EachClassNeedsItsOwnFamily) {
+    struct SCase {
+        int prcClass;
+        bool withFamily;
+        bool usable;
+    };
+    for (const SCase& c : std::vector<SCase>{{enSenderS, true, true},
+                                             {enSenderS, false, false},
+                                             {enSenderZ, true, true},
+                                             {enSenderZ, false, false},
+                                             {enProcessorV, true, true},
+                                             {enProcessorV, false, false},
+                                             {16, true, false}}) {
+        RSet().prc.prcClass = c.prcClass;
+        RSet().rop.prc.sop = c.withFamily ? &RSet().sop : nullptr;
+        RSet().rop.prc.zop = c.withFamily ? &RSet().zop : nullptr;
+        RSet().rop.prc.withVOP = c.withFamily;
+        EXPECT_EQ(logic->UpdateInterface(), c.usable) << c.prcClass << " " << c.withFamily;
+        // Without the interfaces the set is not handed over.
+        const size_t before = op.coefSets.size();
+        EXPECT_EQ(logic->SetCorrectCoefPtr(0), 0u);
+        EXPECT_EQ(op.coefSets.size(), before + (c.usable ? 1 : 0)) << c.prcClass;
+    }
+    EXPECT_EQ(rcvEngine.depth, 0);
+}
+
+TEST_F(CaliLogic, InitHandsTheLoadedSetToTheEngine) {
+    Cabinets(1, 0, 1, 16, 8);
+    GetProjectData()->SetCurrentSender(1);
+    // No backup file yet: the failed load keeps the set from the engine.
+    QFile::remove(CConstantData::GetSysConfigDir() + "1.ccc");
+    logic->Init();
+    EXPECT_NE(logic->GetFileIO()->GetResult(), RC_OK);
+    EXPECT_TRUE(op.coefSets.empty());
+    // The second Init loads the backup the first worker wrote.
+    logic->Init();
+    ASSERT_EQ(logic->GetFileIO()->GetResult(), RC_OK);
+    ASSERT_EQ(op.coefSets.size(), 1u);
+    EXPECT_EQ(op.coefSets[0].first, GetRuntimeData()->GetSenderIDbyIndex(1, false));
+    EXPECT_EQ(op.coefSets[0].second, logic->GetColorCorrectCoef());
+}

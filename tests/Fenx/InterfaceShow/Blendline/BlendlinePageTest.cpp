@@ -17,6 +17,7 @@
 #include "GlobalTipsInfo.h"
 #include "ProductDirectorySet.h"
 #include "ProcessorTreeWidget.h"
+#include "RecordingLayerDeletion.h"
 #include "SidePanelAdvanceBlendlineDlg.h"
 #include "SidePanelNormalBlendlineDlg.h"
 #include "ToolBarBlendline.h"
@@ -263,6 +264,102 @@ TEST_F(BlendlinePageTest, TheNormalPanelIsAsWideAndItsAdjustLabelsFit) {
     QList<QPushButton*> adjust;
     for (int i = 3; i <= 7; ++i) adjust << panel->GetButton(i);
     ExpectAdjustLabelsFit(panel, adjust);
+}
+
+// The overlay's button writes the device mode to the node's fibre senders one
+// by one (mode, layers dropped, saved) and then refreshes the whole page; the
+// first failure stops the switch with a message and no refresh.
+class CModeSenderLogic : public CFakeSenderLogic {
+public:
+    QStringList* log = nullptr;
+    QSet<int> refuse;
+    uint32_t SetDeviceMode(int i, uint8_t mode) override {
+        log->append(QString("SetDeviceMode(%1,%2)").arg(i).arg(mode));
+        return refuse.contains(i) ? 0x80000001u : 0u;
+    }
+    uint32_t SaveParamToSender(int i) override {
+        log->append(QString("SaveParamToSender(%1)").arg(i));
+        return 0;
+    }
+};
+
+TEST_F(BlendlinePageTest, DeviceModeGoesToTheFibreSendersOfTheNode) {
+    AddSenders(4);
+    const QUuid group = (Project().AddGroupInfo("G"), Project().GetSenderGroupID(0));
+    Project().GetSender(1)->m_groupId = group;
+    Project().GetSender(2)->m_groupId = group;
+    ASSERT_NE(MakePage(), nullptr);
+    QStringList log;
+    CModeSenderLogic modes;
+    modes.log = &log;
+    modes.fibre = {0, 2, 3};
+    CRecordingLayerDeletion layers(&log);
+    IFeedstageLogic* const realLayers = blendline::g_pFeedstageLogic;
+    blendline::g_pSenderLogic = &modes;
+    blendline::g_pFeedstageLogic = &layers;
+    const auto step = [](int i) {
+        return QStringList{QString("SetDeviceMode(%1,3)").arg(i),
+                           QString("DeleteAllSignalLayers(%1)").arg(i),
+                           QString("SaveParamToSender(%1)").arg(i)};
+    };
+    const struct {
+        PrcTreeNodeType kind;
+        int index;
+        QStringList calls;
+    } cases[] = {
+        {EnAllProcessorNode, 0, step(0) + step(2) + step(3)},
+        {EnProcessorGroupNode, 0, step(2)},
+        {EnProcessorNode, 1, step(1)},  // the node's own sender, fibre or not
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        host.refreshes.clear();
+        RememberNode(c.kind, c.index);
+        Project().SetCurrentSender(c.index);
+        emit page->GetTipsOverlay()->ButtonClicked(3);
+        EXPECT_EQ(log.join(" ").toStdString(), c.calls.join(" ").toStdString()) << int(c.kind);
+        ASSERT_EQ(host.refreshes.size(), 1) << int(c.kind);
+        const auto& r = host.refreshes.first();
+        EXPECT_EQ(r.mask, 0xFFFFFFFFu);
+        EXPECT_FALSE(r.partial || r.relayed || r.layout);
+        EXPECT_TRUE(messages.isEmpty());
+    }
+
+    // Sender 2 refuses: sender 0 stays switched, sender 3 is not reached.
+    log.clear();
+    host.refreshes.clear();
+    modes.refuse = {2};
+    RememberNode(EnAllProcessorNode);
+    emit page->GetTipsOverlay()->ButtonClicked(3);
+    EXPECT_EQ(log.join(" ").toStdString(),
+              (step(0) << "SetDeviceMode(2,3)").join(" ").toStdString());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    EXPECT_EQ(messages, QStringList{QCoreApplication::translate("CBlendline", "保存失败。")});
+    blendline::g_pSenderLogic = &sender;
+    blendline::g_pFeedstageLogic = realLayers;
+}
+
+// Before its first refresh the page shows the normal panel and hides the
+// advanced one; the tree keeps to 250..500 wide and a shown fibre overlay
+// follows every resize of the pane it covers.
+TEST_F(BlendlinePageTest, FirstStateAndTheOverlayFollowsItsPane) {
+    AddSenders(1);
+    ASSERT_NE(MakePage(), nullptr);
+    EXPECT_FALSE(page->GetNormalPanel()->isHidden());
+    EXPECT_TRUE(page->GetAdvancePanel()->isHidden());
+    EXPECT_EQ(page->GetTreeDlg()->minimumWidth(), 250);
+    EXPECT_EQ(page->GetTreeDlg()->maximumWidth(), 500);
+    EXPECT_EQ(page->GetToolBar()->height(), 37);
+    sender.fibre = {0};
+    RememberNode(EnAllProcessorNode);
+    parent->show();
+    page->RefreshWindow(0x1000, false, false);
+    CGlobalTipsInfo* tips = page->GetTipsOverlay();
+    ASSERT_FALSE(tips->isHidden());
+    page->GetContainer()->resize(700, 400);
+    EXPECT_EQ(tips->size(), QSize(700, 400));
+    page->GetContainer()->resize(640, 360);
+    EXPECT_EQ(tips->size(), QSize(640, 360));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // seam-repair mode, the seam buttons, resets, brightness.
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -13,6 +14,7 @@
 #include "BlendlineTreeDlg.h"
 #include "CustomLabel.h"
 #include "CustomProgressbar.h"
+#include "ModuleDataBlendline.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "SidePanelNormalBlendlineDlg.h"
@@ -381,6 +383,135 @@ TEST_F(SidePanelNormalTest, SliderDragIsUnsavedAndItsReleaseSaved) {
     sender.calls.clear();
     panel->RefreshWindow();
     EXPECT_TRUE(sender.calls.isEmpty());
+}
+
+// "重置所有缝隙" asks first in seam picking only, and a No changes nothing
+// but the refresh; back to normal mode releases the cards once.
+TEST_F(SidePanelNormalTest, ResetAllSeamsAsksOnlyInSeamPickingAndNormalModeReleases) {
+    MakeScreen(2);
+    InSeamMode();
+    const struct {
+        bool byCabinet;
+        StandardButton answer;
+        QStringList question, advancedCalls;
+        bool flagged;
+    } cases[] = {
+        {true, CMB_No, {}, {"ResetBlendline(-1,-1,-1,1)"}, true},
+        {false, CMB_No, {"重置后数据将不可恢复，是否继续？"}, {}, false},
+        {false, CMB_Yes, {"重置后数据将不可恢复，是否继续？"}, {"ResetBlendline(0,-1,-1,0)"}, true},
+    };
+    for (const auto& c : cases) {
+        ::g_pModuleDataBlendline->SetSelectByCabinet(c.byCabinet);
+        questionAnswer = c.answer;
+        messages.clear();
+        cali.calls.clear();
+        advanced.calls.clear();
+        host.refreshes.clear();
+        panel->ActionSlots(505, 3);
+        EXPECT_EQ(messages, c.question) << c.byCabinet << c.answer;
+        EXPECT_EQ(advanced.calls, c.advancedCalls) << c.byCabinet << c.answer;
+        EXPECT_EQ(cali.calls.contains("NormalBlendlineFlagAdd(2)"), c.flagged);
+        EXPECT_EQ(host.Masks(), QList<uint32_t>{0x85000u});
+    }
+    ::g_pModuleDataBlendline->SetSelectByCabinet(false);
+    receiver.calls.clear();
+    host.refreshes.clear();
+    panel->ActionSlots(1);
+    EXPECT_FALSE(advanced.entered);
+    EXPECT_EQ(receiver.calls, QStringList{"RcvSingleSetCorrectRelease"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x85801u});
+    panel->ActionSlots(1);  // already in normal mode
+    EXPECT_EQ(receiver.calls.size(), 1);
+}
+
+// The module grid: the check box toggles module mode and drops the seam; a
+// size change drops the section and the seam and redraws the view.
+TEST_F(SidePanelNormalTest, ModuleGridTogglesAndResizes) {
+    MakeScreen(2);
+    InSeamMode();
+    ASSERT_TRUE(panel->GetModuleCheck()->isEnabled());
+    panel->GetModuleCheck()->setChecked(true);
+    EXPECT_EQ(cali.calls,
+              (QStringList{"CancelAllSel(1)", "SetModuleMode(1)", "SetLineSection(0)"}));
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x5800u);
+    EXPECT_TRUE(host.refreshes[0].relayed);
+    panel->RefreshWindow();
+    ASSERT_TRUE(panel->GetWidthBox()->isEnabled());
+    EXPECT_EQ(panel->GetWidthBox()->minimum(), 8);
+    EXPECT_EQ(panel->GetHeightBox()->maximum(), 1024);
+    cali.calls.clear();
+    host.refreshes.clear();
+    cali.lineSection = true;
+    // The screen read set the default grid, half a 64-pixel cabinet.
+    ASSERT_EQ(panel->GetHeightBox()->value(), 32);
+    panel->GetWidthBox()->setValue(40);
+    EXPECT_EQ(cali.calls,
+              (QStringList{"SetLineSection(0)", "SetModuleSize(40x32,1)", "CancelAllSel(1)"}));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x5000u});
+}
+
+// Seam-repair mode past the correction check: a refused DMX check stops at
+// once, a lost sender or card clears the screen information, a refused
+// hardware switch says so; none of them enters the mode.
+TEST_F(SidePanelNormalTest, SeamModeRefusalsAfterTheCorrectionCheck) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    const struct {
+        int what;  // 0 DMX refused, 1 no sender, 2 no card, 3 switch refused
+        QStringList messages;
+        bool calibrationSet, screenInfoKept;
+    } cases[] = {
+        {0, {}, false, true},
+        {1, {"没有探测到主控。"}, true, false},
+        {2, {"没有探测到接收卡。"}, true, false},
+        {3, {"设置失败。"}, true, true},
+    };
+    for (const auto& c : cases) {
+        Runtime().SetGotScreenInfo(true);
+        advanced.dmx = c.what != 0;
+        sender.senderCount = c.what == 1 ? 0 : 1;
+        receiver.cards[{0, 0}] = c.what == 2 ? 0 : 2;
+        advanced.enable = c.what != 3;
+        messages.clear();
+        cali.calls.clear();
+        advanced.calls.clear();
+        panel->ActionSlots(2);
+        EXPECT_EQ(messages, c.messages) << c.what;
+        EXPECT_EQ(advanced.calls.value(0), "ClearSenderShowLine") << c.what;
+        EXPECT_EQ(cali.calls.contains("ResetCalibrationSet(1,0,0)"), c.calibrationSet) << c.what;
+        EXPECT_EQ(Runtime().IsGotScreenInfo(), c.screenInfoKept) << c.what;
+        EXPECT_FALSE(advanced.entered) << c.what;
+    }
+}
+
+// The change-settings menu checks the item of the state read: with the
+// correction off and PC simulation on the state reads unknown and no item
+// is checked.
+TEST_F(SidePanelNormalTest, ChangeSettingsMenuChecksTheStateRead) {
+    MakeScreen(2);
+    const struct {
+        int type;
+        bool simulate;
+        QString text, checked;
+    } cases[] = {
+        {0, false, "不启用校正", "不启用校正"},
+        {0, true, "未知", ""},
+        {0x77, false, "亮度校正（来自接收卡）", "启用亮度校正（来自接收卡）"},
+        {0x99, false, "色度校正（来自接收卡）", "启用色度校正（来自接收卡）"},
+    };
+    for (const auto& c : cases) {
+        receiver.cardType = {{0, c.type}, {1, c.type}};
+        cali.pcSimulate = c.simulate;
+        ReadScreen();
+        EXPECT_EQ(panel->GetLabel(0)->FullText(), c.text) << c.type << c.simulate;
+        QStringList checked;
+        for (QAction* a : panel->GetComboMenu(0)->actions())
+            if (a->isChecked()) checked << a->text();
+        EXPECT_EQ(checked.join("|"), c.checked) << c.type << c.simulate;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // topologies and mouse editing, the generated file, editing an existing
 // type and bringing single-receiver files in from outside the library.
 #include <QCryptographicHash>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QMenu>
@@ -271,6 +272,9 @@ TEST_F(WizardTest, GrabShowsTheCellsAndDashedLinksWithArrowheads) {
     EXPECT_GT(qGreen(at(205, 103)), 150);
     EXPECT_GT(qGreen(at(205, 107)), 150);
     EXPECT_EQ(QColor(at(200, 103)), fill);
+    // Its back is notched: the barbs end at x 203.07, the notch reaches in to
+    // x 206.54, so (203, 103) lies between them, unfilled.
+    EXPECT_EQ(QColor(at(203, 103)), fill);
     // No link crosses between cells 2 and 1 (top right, bottom left).
     EXPECT_EQ(QColor(at(160, 260)), fill);
 }
@@ -540,6 +544,237 @@ TEST_F(WizardTest, ThePagesAndTheGammaEditorInEnglish) {
     expectReadable(&gamma, "gamma editor");
     CGammaValueDlg preset;
     expectReadable(&preset, "gamma preset");
+}
+
+// Drawing area, cells and window per arrangement, with the direction
+// buttons of one row and one column (sizes worked from the arrangement table).
+TEST_F(WizardTest, EveryArrangementSizesItsGridAndWindow) {
+    AddType("S1.rcvp", "s");
+    CMultiRcvCabinetSetDlg dlg(nullptr, Library());
+    ChooseFromMenu(dlg, "S1");
+    const struct {
+        const char* text;
+        int width, height, side, x0;
+        QList<int> forward;  // button 4 (row) or 8 (column) shown with fixed on
+    } rows[] = {{"2 x 1", 420, 210, 210, 0, {4, 6}},    {"1 x 2", 210, 420, 210, 105, {8, 10}},
+                {"2 x 2", 420, 420, 210, 0, {}},        {"3 x 1", 420, 140, 140, 0, {4, 6}},
+                {"1 x 3", 140, 420, 140, 140, {8, 10}}, {"4 x 1", 420, 105, 105, 0, {4, 6}},
+                {"1 x 4", 105, 420, 105, 158, {8, 10}}};
+    for (int i = 0; i < 7; ++i) {
+        const auto& r = rows[i];
+        const int cols = r.width / r.side, cellRows = r.height / r.side, n = cols * cellRows;
+        dlg.ButtonClicked(7);
+        dlg.ComboBoxSelect(2, i);
+        dlg.ButtonClicked(8);
+        ASSERT_EQ(dlg.Step(), 1) << r.text;
+        EXPECT_EQ(dlg.DrawRect(), QRect(0, 0, r.width, r.height)) << r.text;
+        EXPECT_EQ(dlg.DrawArea()->size(), QSize(420, r.height)) << r.text;
+        const QList<QRect> cells = dlg.CellRects();
+        ASSERT_EQ(cells.size(), n) << r.text;
+        EXPECT_EQ(cells.first(), QRect(r.x0, 0, r.side, r.side)) << r.text;
+        // Numbered down each column, columns from the left.
+        EXPECT_EQ(cells.last(),
+                  QRect(r.x0 + (cols - 1) * r.side, (cellRows - 1) * r.side, r.side, r.side))
+            << r.text;
+        if (r.forward.isEmpty()) continue;
+        EXPECT_EQ(dlg.size(), QSize(450, r.height + 100)) << r.text;
+        dlg.LayoutSelect(3, 0);
+        EXPECT_EQ(dlg.size(), QSize(450, r.height + 140)) << r.text;
+        for (int b = 0; b < 12; ++b)
+            EXPECT_EQ(dlg.TopologyButton(b)->isHidden(), !r.forward.contains(b)) << r.text << b;
+        QList<int> order;
+        for (int k = 0; k < n; ++k) order << k;
+        dlg.TopologyButton(r.forward[0])->click();
+        EXPECT_EQ(dlg.RoutingOrder(), order) << r.text;
+        std::reverse(order.begin(), order.end());
+        dlg.TopologyButton(r.forward[1])->click();
+        EXPECT_EQ(dlg.RoutingOrder(), order) << r.text;
+        dlg.LayoutSelect(3, 0);
+    }
+    // A pair outside the table leaves the rectangle as it is.
+    dlg.CalcDrawRect(3, 3);
+    EXPECT_EQ(dlg.DrawRect(), QRect(0, 0, 105, 420));
+}
+
+TEST_F(WizardTest, ToolTipsFallBackToTheLastCurve) {
+    QToolButton button;
+    const struct {
+        int kind, index;
+        const char* text;
+    } rows[] = {{4, 0, "清空"},
+                {4, 7, "清空"},
+                {5, 0, "先右后下的S型曲线"},
+                {5, 2, "先下后右的S型曲线"},
+                {5, 3, "先上后右的S型曲线"},
+                {5, -1, "先上后右的S型曲线"},
+                {5, 11, "先上后右的S型曲线"},
+                {6, 0, "先上后右的S型曲线"}};
+    for (const auto& r : rows) {
+        CMultiRcvCabinetSetDlg::SetToolTipText(&button, r.kind, r.index);
+        EXPECT_EQ(button.toolTip(), Msg(r.text)) << r.kind << "," << r.index;
+    }
+}
+
+// A press on the switch toggles fixed direction as the command does (the
+// switch leaves its state to its owner).
+TEST_F(WizardTest, TheSwitchTogglesFixedDirectionAndClearShowsItsIcon) {
+    AddType("S1.rcvp", "s");
+    CMultiRcvCabinetSetDlg dlg(nullptr, Library());
+    ChooseFromMenu(dlg, "S1");
+    dlg.ComboBoxSelect(2, 2);
+    dlg.ButtonClicked(8);
+    CCustomSwitchButton* sw = dlg.FixedSwitch();
+    auto press = [&] {
+        QMouseEvent e(QEvent::MouseButtonPress, sw->rect().center(), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(sw, &e);
+    };
+    press();
+    EXPECT_TRUE(dlg.IsFixedDirection());
+    EXPECT_TRUE(sw->isOpen());
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(dlg.TopologyButton(i)->isHidden(), i < 4) << i;
+    press();
+    EXPECT_FALSE(dlg.IsFixedDirection());
+    EXPECT_FALSE(sw->isOpen());
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(dlg.TopologyButton(i)->isHidden(), i >= 4) << i;
+
+    auto image = [](const QIcon& icon) { return icon.pixmap(30, 30).toImage(); };
+    const QImage normal = image(QIcon(":/Layout/TileTypeManage/00_Clear/Normal.svg"));
+    const QImage disable = image(QIcon(":/Layout/TileTypeManage/00_Clear/Disable.svg"));
+    ASSERT_NE(normal, disable);
+    EXPECT_EQ(image(dlg.ClearButton()->icon()), disable);
+    dlg.TopologyButton(2)->click();
+    EXPECT_EQ(image(dlg.ClearButton()->icon()), normal);
+    dlg.ClearButton()->click();
+    EXPECT_TRUE(dlg.RoutingOrder().isEmpty());
+    EXPECT_EQ(image(dlg.ClearButton()->icon()), disable);
+    shown.clear();
+    dlg.ButtonClicked(8);
+    EXPECT_EQ(shown, QStringList{Msg("请完成一箱多卡布线。")});
+}
+
+// Without fixed direction the links carry no arrowheads.
+TEST_F(WizardTest, GrabShowsNoArrowheadsWithoutFixedDirection) {
+    AddType("S1.rcvp", "s");
+    CMultiRcvCabinetSetDlg dlg(nullptr, Library());
+    ChooseFromMenu(dlg, "S1");
+    dlg.ComboBoxSelect(2, 2);
+    dlg.ButtonClicked(8);
+    dlg.LayoutSelect(5, 0);  // 0, 2, 3, 1
+    dlg.show();
+    QApplication::processEvents();
+    const QImage img = dlg.grab().toImage();
+    const QColor fill(0xFC, 0x78, 0x00);
+    auto at = [&](int x, int y) { return img.pixel(dlg.DrawArea()->mapTo(&dlg, QPoint(x, y))); };
+    EXPECT_EQ(QColor(at(205, 102)), fill);
+    EXPECT_EQ(QColor(at(205, 108)), fill);
+}
+
+// "1 x 4" bottom to top: cells of side 105 from x 158; the link from cell 3
+// (210, 367) to cell 2 (210, 262) has its tip at (210, 314) and its barbs
+// below it, pointing up.
+TEST_F(WizardTest, GrabShowsArrowheadsPointingUpAColumnRoutedUpwards) {
+    AddType("S1.rcvp", "s");
+    CMultiRcvCabinetSetDlg dlg(nullptr, Library());
+    ChooseFromMenu(dlg, "S1");
+    dlg.ComboBoxSelect(2, 6);
+    dlg.ButtonClicked(8);
+    dlg.LayoutSelect(3, 0);
+    dlg.TopologyButton(10)->click();
+    ASSERT_EQ(dlg.RoutingOrder(), QList<int>({3, 2, 1, 0}));
+    dlg.show();
+    QApplication::processEvents();
+    const QImage img = dlg.grab().toImage();
+    const QColor fill(0xFC, 0x78, 0x00);
+    auto at = [&](int x, int y) { return img.pixel(dlg.DrawArea()->mapTo(&dlg, QPoint(x, y))); };
+    EXPECT_GT(qGreen(at(208, 317)), 150);
+    EXPECT_EQ(QColor(at(208, 311)), fill);
+}
+
+// The saved order of an edited one-row type comes back at every showing; a
+// 2 x 2 one only at the first; one that does not fit the grid never.
+TEST_F(WizardTest, EditingRestoresOnlyAFittingSavedOrder) {
+    const QByteArray single = "single";
+    AddType("S1.rcvp", single);
+    auto edit = [&](const QString& file, uint8_t cols, uint8_t rows, uint8_t fixed,
+                    std::vector<uint8_t> positions) {
+        const QString path = AddType(file, "old cabinet");
+        SHwRcvInCabinetInfo record;
+        record.name = "S1.rcvp";
+        record.md5 = Md5Of(single);
+        record.fixedDirection = fixed;
+        record.columns = cols;
+        record.rows = rows;
+        record.positions = positions;
+        rcv.cabinets.insert(path, record);
+        return path;
+    };
+    {
+        CMultiRcvCabinetSetDlg dlg(nullptr, QString());
+        dlg.InitProduct(edit("R.rcvbp", 3, 1, 1, {2, 1, 0, 9, 9, 9, 9, 9, 9, 9}));
+        dlg.ButtonClicked(8);
+        EXPECT_EQ(dlg.RoutingOrder(), QList<int>({2, 1, 0}));
+        dlg.TopologyButton(4)->click();
+        EXPECT_EQ(dlg.RoutingOrder(), QList<int>({0, 1, 2}));
+        dlg.ButtonClicked(7);
+        dlg.ButtonClicked(8);
+        EXPECT_EQ(dlg.RoutingOrder(), QList<int>({2, 1, 0}));
+        // Another grid: the saved bytes name cells it lacks.
+        dlg.ButtonClicked(7);
+        dlg.ComboBoxSelect(2, 4);  // "1 x 3"
+        dlg.ButtonClicked(8);
+        EXPECT_TRUE(dlg.RoutingOrder().isEmpty());
+    }
+    {
+        CMultiRcvCabinetSetDlg dlg(nullptr, QString());
+        dlg.InitProduct(edit("B.rcvbp", 3, 1, 1, {0, 5, 1}));
+        dlg.ButtonClicked(8);
+        EXPECT_TRUE(dlg.RoutingOrder().isEmpty());
+    }
+    {
+        CMultiRcvCabinetSetDlg dlg(nullptr, QString());
+        dlg.InitProduct(edit("Q.rcvbp", 2, 2, 0, {3, 1, 0, 2}));
+        dlg.ButtonClicked(8);
+        EXPECT_EQ(dlg.RoutingOrder(), QList<int>({3, 1, 0, 2}));
+        dlg.TopologyButton(0)->click();
+        dlg.ButtonClicked(7);
+        dlg.ButtonClicked(8);
+        EXPECT_EQ(dlg.RoutingOrder(), QList<int>({0, 2, 3, 1}));
+    }
+}
+
+// Going back and forth keeps what the user set: the edited file fills page
+// 3/3 only at its first showing, and choosing the arrangement already in
+// place keeps the routing.
+TEST_F(WizardTest, BackAndForthKeepsTheUsersEntries) {
+    const QByteArray single = "single";
+    AddType("S1.rcvp", single);
+    const QString edited = AddType("M.rcvbp", "old cabinet");
+    SHwRcvInCabinetInfo record;
+    record.name = "S1.rcvp";
+    record.md5 = Md5Of(single);
+    record.columns = 2;
+    record.rows = 2;
+    record.positions = {3, 1, 0, 2};
+    record.weight = 2;
+    rcv.cabinets.insert(edited, record);
+    CMultiRcvCabinetSetDlg dlg(nullptr, QString());
+    dlg.InitProduct(edited);
+    dlg.ButtonClicked(8);
+    dlg.ButtonClicked(8);
+    ASSERT_EQ(dlg.Step(), 2);
+    EXPECT_EQ(dlg.NameEdit()->text(), "M");
+    Fill(dlg, "N", "7.25", "90", "3", "4");
+    dlg.ButtonClicked(7);
+    dlg.ButtonClicked(7);
+    dlg.ComboBoxSelect(2, 2);  // "2 x 2" again
+    EXPECT_EQ(dlg.RoutingOrder(), QList<int>({3, 1, 0, 2}));
+    dlg.ButtonClicked(8);
+    dlg.ButtonClicked(8);
+    ASSERT_EQ(dlg.Step(), 2);
+    EXPECT_EQ(dlg.NameEdit()->text(), "N");
+    EXPECT_EQ(dlg.WeightEdit()->text(), "7.25");
+    EXPECT_EQ(dlg.HighVoltageEdit()->text(), "4");
 }
 
 }  // namespace

@@ -39,6 +39,9 @@ TEST_F(TileTypeRenameDeleteTest, TypeNamesAreRefusedByCharacterSiblingAndLibrary
     AddFile("A/T4.rcvp", "t4");
     AddFile("B/T2.rcvp", "t2");
     AddFile("B/T3.rcvbp", "t3");
+    // A sibling of another extension and a plain file of the folder.
+    AddFile("A/T5.rcvbp", "t5");
+    AddFile("A/X", "x");
     Set().LoadProductInfo();
     CTileTypeManageDlg dlg;
     const struct {
@@ -46,8 +49,14 @@ TEST_F(TileTypeRenameDeleteTest, TypeNamesAreRefusedByCharacterSiblingAndLibrary
         const char* message;  // null: refused silently
         bool renamed;
     } rows[] = {
-        {"T/1", nullptr, false},         {"T:1", nullptr, false},         {"", nullptr, false},
-        {"T2", "同名文件存在。", false}, {"T4", "同名文件存在。", false}, {"T3", nullptr, true},
+        {"T/1", nullptr, false},
+        {"T:1", nullptr, false},
+        {"", nullptr, false},
+        {"T2", "同名文件存在。", false},
+        {"T4", "同名文件存在。", false},
+        {"T5", "同名文件存在。", false},
+        {"X", "同名文件存在。", false},
+        {"T3", nullptr, true},
     };
     for (const auto& r : rows) {
         shown.clear();
@@ -158,6 +167,22 @@ TEST_F(TileTypeRenameDeleteTest, DeletingAGroupKeepsTheTypesInUseAndNamesThem) {
     EXPECT_EQ(left, QStringList({"T1", "T3"}));
     EXPECT_EQ(Set().FindProductFromGuid(CConstantData::GetMD5FromFile(t1)) != nullptr, true);
     EXPECT_EQ(Set().GetProductDirectory()->GetProductCount(), 2u);
+}
+
+// Clear all names a type in use once, though two groups hold one of that name.
+TEST_F(TileTypeRenameDeleteTest, ClearAllNamesEachTypeInUseOnce) {
+    UseType(AddFile("G1/T1.rcvp", "1"));
+    UseType(AddFile("G2/T1.rcvp", "2"));
+    const QString t2 = AddFile("G2/T2.rcvp", "3");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    answers = {CMB_Yes};
+    dlg.ActionSlots(6);
+    EXPECT_EQ(shown, QStringList({Msg("确定删除所有型号？"),
+                                  Msg("产品类型(%1)正在被使用，不能删除。").arg("T1")}));
+    EXPECT_FALSE(QFileInfo::exists(t2));
+    EXPECT_TRUE(QFileInfo::exists(Library() + "G1/T1.rcvp"));
+    EXPECT_TRUE(QFileInfo::exists(Library() + "G2/T1.rcvp"));
 }
 
 TEST_F(TileTypeRenameDeleteTest, QuestionsEmptyGroupsAndClearAll) {
