@@ -34,6 +34,19 @@ SMD5 Md5Of(const QByteArray& bytes) {
 
 class WizardTest : public CCabinetFixture {
 protected:
+    // A cabinet record of the single-receiver type S1.rcvp, whose file holds
+    // "single", with this grid and routing.
+    static SHwRcvInCabinetInfo CabinetOfS1(uint8_t columns, uint8_t rows,
+                                           std::vector<uint8_t> positions, uint8_t fixed = 0) {
+        SHwRcvInCabinetInfo record;
+        record.name = "S1.rcvp";
+        record.md5 = Md5Of("single");
+        record.fixedDirection = fixed;
+        record.columns = columns;
+        record.rows = rows;
+        record.positions = std::move(positions);
+        return record;
+    }
     QString Msg(const char* text) { return Tr("CMultiRcvCabinetSetDlg", text); }
     // A parameter file in the library (relative path), then the library reloaded.
     QString AddType(const QString& relative, const QByteArray& bytes) {
@@ -284,12 +297,7 @@ TEST_F(WizardTest, NamesAndIdenticalTypesAreRefused) {
     AddType("S1.rcvp", single);
     AddType("G/X.rcvbp", "x");
     const QString same = AddType("Same.rcvbp", "same");
-    SHwRcvInCabinetInfo record;
-    record.name = "S1.rcvp";
-    record.md5 = Md5Of(single);
-    record.columns = 2;
-    record.rows = 1;
-    record.positions = {0, 1};
+    SHwRcvInCabinetInfo record = CabinetOfS1(2, 1, {0, 1});
     record.weight = 1.5f;
     record.voltageMin = 3;
     record.voltageMax = 5;
@@ -351,13 +359,7 @@ TEST_F(WizardTest, EditingReplacesTheOldFileOnlyAfterSuccess) {
     const QByteArray single = "single";
     AddType("S1.rcvp", single);
     const QString edited = AddType("M.rcvbp", "old cabinet");
-    SHwRcvInCabinetInfo record;
-    record.name = "S1.rcvp";
-    record.md5 = Md5Of(single);
-    record.fixedDirection = 0;
-    record.columns = 2;
-    record.rows = 2;
-    record.positions = {3, 1, 0, 2};
+    SHwRcvInCabinetInfo record = CabinetOfS1(2, 2, {3, 1, 0, 2});
     record.weight = 2;
     record.power = 40;
     record.voltageMin = 4.5f;
@@ -699,14 +701,7 @@ TEST_F(WizardTest, EditingRestoresOnlyAFittingSavedOrder) {
     auto edit = [&](const QString& file, uint8_t cols, uint8_t rows, uint8_t fixed,
                     std::vector<uint8_t> positions) {
         const QString path = AddType(file, "old cabinet");
-        SHwRcvInCabinetInfo record;
-        record.name = "S1.rcvp";
-        record.md5 = Md5Of(single);
-        record.fixedDirection = fixed;
-        record.columns = cols;
-        record.rows = rows;
-        record.positions = positions;
-        rcv.cabinets.insert(path, record);
+        rcv.cabinets.insert(path, CabinetOfS1(cols, rows, std::move(positions), fixed));
         return path;
     };
     {
@@ -750,12 +745,7 @@ TEST_F(WizardTest, BackAndForthKeepsTheUsersEntries) {
     const QByteArray single = "single";
     AddType("S1.rcvp", single);
     const QString edited = AddType("M.rcvbp", "old cabinet");
-    SHwRcvInCabinetInfo record;
-    record.name = "S1.rcvp";
-    record.md5 = Md5Of(single);
-    record.columns = 2;
-    record.rows = 2;
-    record.positions = {3, 1, 0, 2};
+    SHwRcvInCabinetInfo record = CabinetOfS1(2, 2, {3, 1, 0, 2});
     record.weight = 2;
     rcv.cabinets.insert(edited, record);
     CMultiRcvCabinetSetDlg dlg(nullptr, QString());
