@@ -2,6 +2,7 @@
 // library, the size check of a chosen type, the custom size dialog, the
 // serpentine cells of a block and the block dragged out on the canvas.
 #include <QDir>
+#include <QtAlgorithms>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
@@ -289,6 +290,8 @@ TEST_F(AddCabinet, NoMenuForALostTypeInUseOrALockedPort) {
     AnswerMenus(QString());
     EXPECT_TRUE(Op()->DoTileAddDrag(nullptr, QPoint(10, 10), true));
     EXPECT_TRUE(menus.isEmpty());
+    // The project owns its entries.
+    qDeleteAll(Project().GetParamFileInfo());
     Project().GetParamFileInfo().clear();
     s->GetCurPort()->SetFlagLock(true);
     EXPECT_FALSE(Op()->DoTileAddDrag(nullptr, QPoint(10, 10), true));
