@@ -43,12 +43,6 @@ public:
     // list while there is no tree.
     bool GetSelectedSenders(QList<int>& out);
 
-    // The same operations under their names in the seam panel's callers.
-    bool IsSelectByReceiver() const { return IsSelectByCabinet(); }
-    bool SetSelectByReceiver(bool on) { return SetSelectByCabinet(on); }
-    void AdaptiveScaling() { FitView(); }
-    bool GetSelSenderArray(QList<int>& out) { return GetSelectedSenders(out); }
-
     bool m_bSectionStartActive = true;
     bool m_bSelectByReceiver = false;
     bool m_bMouseInCurveWnd = false;

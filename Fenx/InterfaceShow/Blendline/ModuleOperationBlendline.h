@@ -52,7 +52,6 @@ public:
                      int a4 = -1, int a5 = -1, int a6 = -1);
     // Page Up (up) and Page Down: the selected processors' brightness by 5 %.
     void StepSeamBrightness(bool up);
-    void StepBrightness(bool up) { StepSeamBrightness(up); }
 
     // Maps a pressed seam hot key to its fixed key and modifiers.
     bool TranslateSeamHotKey(bool& ctrl, bool& shift, bool& alt, int& key);

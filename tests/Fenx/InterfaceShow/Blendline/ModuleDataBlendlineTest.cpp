@@ -19,8 +19,8 @@ TEST_F(ModuleDataBlendlineTest, ModeSettersReportOnlyAChange) {
         bool initial;
     };
     const SCase cases[] = {
-        {"select by receiver", &CModuleDataBlendline::SetSelectByReceiver,
-         &CModuleDataBlendline::IsSelectByReceiver, false},
+        {"select by receiver", &CModuleDataBlendline::SetSelectByCabinet,
+         &CModuleDataBlendline::IsSelectByCabinet, false},
         {"section start", &CModuleDataBlendline::SetSectionStartActive,
          &CModuleDataBlendline::IsSectionStartActive, true},
     };
