@@ -268,3 +268,24 @@ TEST_F(Remap, GatheringWayKeepsItsUpperBits) {
     r.GenerateDataRemapping();
     EXPECT_EQ(r.GetGatheringWay(), 0xA4);
 }
+
+// Eight split segments gather vertically on a horizontal line: slot 4k + l
+// carries pixel idx[k] + 64l, idx[r] being the column of rank r + 1 in the
+// first row (here 63 - r), so pixel i sits in slot 4(63 - i % 64) + i / 64.
+TEST_F(Remap, EnforcedVerticalGatheringOnAHorizontalLine) {
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            m.m_pixelSequence[y * 64 + x] =
+                SPixelSequence{static_cast<uint8_t>(y), static_cast<uint16_t>(63 - x)};
+    m.m_splitFlags = 0x41;
+    ASSERT_EQ(m.GetSplitSegment(), 8);
+    CDataRemappingManager plain;
+    plain.SetParam(&m);
+    plain.SetRemappingSize(0);
+    plain.GenerateDataRemapping();
+    ASSERT_EQ(plain.GetGatheringWay(), 2);
+    ASSERT_EQ(plain.GetPXNumAfterMap(), 256);
+    for (int i : {0, 1, 63, 64, 100, 200, 254})
+        EXPECT_EQ(Entry(plain, i), 4 * (63 - i % 64) + i / 64) << i;
+    EXPECT_EQ(Entry(plain, 255), 0xC000 | 3);
+}
