@@ -419,3 +419,64 @@ TEST(ScanMoreBright, PieceCountAboveTheCap) {
         EXPECT_TRUE(calc.AssertCount(&x.t)) << c.minOE;
     }
 }
+
+// 60 Hz, 32 segments, scan 16, length 256, clock 4, close time 100 with the
+// flag set: B = 464·32 + 512·2100 + 3625 = 1093673, A = 16666667 − B − 250000
+// = 15322994 over 17675·16 OE units; the latch time adds t(11), t(12), t(13)
+// and the smallest low field, 8 ns each, to 1440.
+TEST(ChipScanTables, FM6128TimingWithTheFlagSet) {
+    CScanCalculator calc;
+    EXPECT_NEAR(calc.GetOneOETime(60, 32, 16, 256, true, 4, 100, 1), 6.772893, 1e-5);
+    EXPECT_NEAR(calc.GetOneOETime(60, 32, 16, 256, true, 4, 100, 0.5f), 3.386447, 1e-5);
+    int t[14];
+    ASSERT_TRUE(calc.GetEachGrayOETime(t, 60, 32, 16, 256, true, 4, 100, 1));
+    const int expect[14] = {47,   75,   102,  163,  291, 542, 1050,
+                            2059, 1029, 1016, 1334, 400, 772, 1551};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(t[i], expect[i]) << i;
+    EXPECT_DOUBLE_EQ(calc.GetShowTime(60, 32, 16, 256, true, 4, 100, 1), 15322994.0);
+    EXPECT_DOUBLE_EQ(calc.GetTlatTime(60, 32, 16, 256, true, 4, 100, 1), 23600.0);
+    EXPECT_DOUBLE_EQ(calc.GetTlatTime(60, 40, 16, 256, true, 4, 100, 1), 1440.0);
+    // Flag clear: 17675·16·8 units of 5.37874, and (16666667 − 150000) / 512 − 248.
+    EXPECT_NEAR(calc.GetShowTime(60, 32, 16, 256, false, 4, 100, 1), 12168858.06, 0.5);
+    EXPECT_NEAR(calc.GetTlatTime(60, 32, 16, 256, false, 4, 100, 1), 32011.115, 1e-3);
+    // The second page lists all sixteen fields, 14 and 15 with no time.
+    SScanTable s{};
+    ASSERT_TRUE(calc.CalFM6128ScanTable(&s, 60, 32, 16, 256, true, 4, 100, 1));
+    EXPECT_EQ(s.data[1088 + 4 * 14], 14);
+    EXPECT_EQ(s.data[1088 + 4 * 15], 15);
+    EXPECT_EQ(s.data[1088 + 4 * 15 + 3], 0);
+    EXPECT_EQ((s.data[1088 + 4 * 7 + 2] << 8) | s.data[1088 + 4 * 7 + 3], 2059);
+    EXPECT_EQ(s.data[1153], 0x00);
+    EXPECT_EQ(s.data[1154], 0x02);
+}
+
+// The other fixed tables: DP3263 at 32 segments, D8027 with the flag set and
+// a one-segment AXS6018 order.
+TEST(ChipScanTables, FixedTablesOfTheOtherChips) {
+    CScanCalculator calc;
+    SScanTable s{};
+    ASSERT_TRUE(calc.CalDP3263ScanTable(&s, 32, 1));
+    EXPECT_EQ(s.data[927], 19);
+    const int tail[18] = {7, 6, 7, 5, 7, 6, 7, 4, 7, 6, 7, 5, 3, 7, 4, 6, 5, 7};
+    for (int k = 0; k < 18; ++k) EXPECT_EQ(s.data[4 * (8 + k)], tail[k]) << k;
+    EXPECT_EQ(s.data[960 + 2 * 18], 25);
+    EXPECT_EQ(s.data[961 + 2 * 18], 25);
+
+    SScanTable d{};
+    ASSERT_TRUE(calc.CalD8027ScanTable(&d, true, 14));
+    EXPECT_EQ(d.data[927], 1);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(d.data[4 * i], 15 - i) << i;
+    EXPECT_EQ(d.data[960], 0);
+    EXPECT_EQ(d.data[961], 15);
+    EXPECT_EQ(d.data[962], 0);
+
+    int first[3] = {2, 0, 1}, second[3] = {};
+    SScanTable a{};
+    ASSERT_TRUE(calc.CalAXS6018ScanTable(&a, 1, 3, first, second));
+    EXPECT_EQ(a.data[927], 1);
+    EXPECT_EQ(a.data[0], 2);
+    EXPECT_EQ(a.data[8], 1);
+    EXPECT_EQ(a.data[960], 0);
+    EXPECT_EQ(a.data[961], 2);
+    EXPECT_EQ(a.data[962], 0);
+}
