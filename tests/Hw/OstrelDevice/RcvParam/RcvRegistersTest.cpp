@@ -534,6 +534,168 @@ TEST(ChipRegisters, ScanFieldsClampOrWrap) {
     EXPECT_EQ(p.m_chipCustomEx[2] & 31, 8);
 }
 
+// Byte i of a register block, by its letter: c custom, x custom EX,
+// g global configuration, p custom plus.
+uint8_t& BlockByte(CHWParamRcvGeneral& p, char block, int i) {
+    switch (block) {
+        case 'c':
+            return p.m_chipCustom[i];
+        case 'x':
+            return p.m_chipCustomEx[i];
+        case 'g':
+            return p.m_chipGlobalConfig[i];
+        default:
+            return p.m_chipCustomPlus[i];
+    }
+}
+
+struct SRegByte {
+    char block;
+    int index;
+    uint8_t value;
+};
+
+// The scan-count field of every chip row, from zeroed blocks (some cases keep
+// the bits around their field).
+TEST(ChipRegisters, ScanFieldOfEveryRow) {
+    struct SCase {
+        int chip, alt, scan;
+        std::vector<SRegByte> before, after;
+    };
+    const std::vector<SCase> cases = {
+        {17, 0, 5, {}, {{'c', 2, 4}, {'c', 4, 4}, {'c', 6, 4}}},
+        {21, 0, 9, {}, {{'c', 2, 7}, {'c', 4, 0}}},
+        {27, 0, 9, {}, {{'c', 2, 7}, {'c', 6, 7}}},
+        {47, 0, 40, {}, {{'c', 2, 31}, {'c', 6, 31}}},
+        {226, 266, 40, {}, {{'c', 2, 39}, {'c', 6, 39}}},
+        {226, 0, 40, {}, {{'c', 2, 31}}},
+        {198, 0, 40, {}, {{'c', 2, 7}, {'c', 6, 7}}},
+        {200, 208, 31, {}, {{'c', 2, 7}}},
+        {200, 0, 33, {{'c', 2, 0xFF}}, {{'c', 2, 0xE0}}},
+        {218, 233, 20, {}, {{'c', 2, 15}, {'p', 13, 0}}},
+        {218, 234, 40, {}, {{'c', 2, 31}, {'p', 13, 0}}},
+        {218, 0, 33, {}, {{'c', 2, 0}, {'p', 13, 4}, {'p', 15, 4}, {'p', 17, 4}}},
+        {224, 0, 33, {}, {{'c', 4, 0}, {'p', 13, 4}, {'p', 17, 4}}},
+        {228, 0, 32, {}, {{'c', 2, 31}, {'p', 13, 4}, {'p', 18, 0}}},
+        {228, 121, 32, {}, {{'c', 2, 31}, {'p', 13, 0}, {'p', 18, 0}}},
+        {228, 121, 97, {}, {{'p', 15, 4}, {'p', 20, 0x40}, {'p', 22, 0x40}}},
+        {42, 0, 20, {}, {{'c', 2, 15}, {'c', 6, 15}}},
+        {222, 0, 20, {}, {{'c', 2, 3}, {'c', 4, 3}}},
+        {207, 0, 10, {}, {{'c', 2, 32}, {'c', 6, 32}}},
+        {207, 250, 10, {}, {{'c', 2, 9}}},
+        {20, 0, 1, {}, {{'c', 2, 0}}},
+        {20, 0, 3, {}, {{'c', 2, 0x0C}}},
+        {20, 0, 4, {}, {{'c', 2, 0x08}}},
+        {20, 0, 8, {}, {{'c', 2, 0x0C}}},
+        {24, 0, 6, {{'c', 2, 0xE3}}, {{'c', 2, 0xF7}, {'c', 4, 0x14}}},
+        {25, 0, 20, {}, {{'c', 2, 0x3C}, {'c', 6, 0x3C}}},
+        {54, 0, 10, {}, {{'c', 8, 0x24}, {'c', 12, 0x24}, {'c', 2, 0}}},
+        {139, 0, 32, {}, {{'c', 8, 0x7C}, {'c', 10, 0x7C}}},
+        {139, 0, 33, {}, {{'c', 8, 0}}},
+        {203, 0, 0, {}, {{'c', 2, 0x7C}, {'c', 4, 0}}},
+        {257, 0, 0, {}, {{'c', 2, 0xFE}, {'c', 6, 0xFE}}},
+        {257, 0, 5, {}, {{'c', 4, 0x08}}},
+        {171, 0, 0, {}, {{'c', 8, 0x02}, {'c', 12, 0x02}}},
+        {178, 0, 40, {}, {{'c', 10, 0x40}}},
+        {232, 0, 20, {}, {{'c', 5, 19}, {'c', 2, 0}}},
+        {26, 0, 22, {}, {{'c', 11, 1}, {'c', 12, 0x80}}},
+        {30, 0, 20, {}, {{'c', 2, 0x07}, {'c', 3, 0x80}, {'c', 7, 0x80}}},
+        {55, 0, 20, {}, {{'c', 2, 0}, {'c', 3, 0xC0}}},
+        {132, 0, 40, {}, {{'c', 4, 0x01}, {'c', 5, 0xC0}}},
+        {129, 230, 40, {}, {{'c', 2, 0x07}, {'c', 3, 0xC0}}},
+        {129, 0, 40, {}, {{'c', 2, 0x01}, {'c', 3, 0xC0}}},
+        {261, 0, 40, {}, {{'c', 6, 0x09}, {'c', 7, 0xC0}}},
+        {253, 0, 40, {}, {{'c', 2, 0x13}, {'c', 3, 0x80}}},
+        {197, 0, 40, {}, {{'g', 0, 0x03}, {'g', 1, 0xE0}}},
+        {184, 0, 40, {}, {{'c', 14, 8}, {'x', 0, 8}, {'x', 2, 8}}},
+        {184, 186, 40, {}, {{'c', 14, 40}, {'x', 0, 40}, {'x', 2, 40}}},
+        {229, 0, 40, {}, {{'p', 1, 0x27}, {'p', 3, 0x27}}},
+        {120, 0, 40, {}, {{'p', 31, 0x27}, {'p', 33, 0x27}, {'p', 35, 0x27}}},
+        {223, 0, 40, {}, {{'p', 0, 0x27}}},
+        {205, 0, 40, {}, {{'p', 0, 7}}},
+        {273, 0, 40, {}, {{'p', 4, 7}, {'p', 0, 0}}},
+        {210, 0, 40, {}, {{'p', 0, 31}}},
+        {124, 0, 6, {}, {{'p', 0, 1}, {'p', 4, 1}, {'p', 1, 0x40}, {'p', 5, 0x40}}},
+        {124, 0, 9, {{'p', 1, 0x12}}, {{'p', 0, 0}, {'p', 1, 0x12}}},
+        {204, 0, 3, {}, {{'c', 8, 0x38}, {'c', 10, 0x38}, {'c', 12, 0x38}}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        for (const SRegByte& b : c.before) BlockByte(p, b.block, b.index) = b.value;
+        p.SetChipRegScan(static_cast<uint8_t>(c.scan));
+        for (const SRegByte& b : c.after)
+            EXPECT_EQ(BlockByte(p, b.block, b.index), b.value)
+                << c.chip << "/" << c.alt << " S=" << c.scan << " " << b.block << "[" << b.index
+                << "]";
+    }
+}
+
+// The gray-depth field of the chips the earlier cases leave out.
+TEST(ChipRegisters, GrayFieldOfEveryRow) {
+    struct SCase {
+        int chip, alt, level;
+        uint8_t highRefresh;
+        std::vector<SRegByte> before, after;
+    };
+    const std::vector<SCase> cases = {
+        {53, 0, 14, 0, {}, {{'x', 0, 2}}},
+        {117, 0, 13, 0x10, {}, {{'p', 0, 2}, {'p', 6, 2}, {'p', 12, 0}}},
+        {117, 0, 8, 0x10, {}, {{'p', 0, 2}, {'p', 6, 2}, {'p', 12, 2}}},
+        {119, 0, 13, 0, {}, {{'c', 15, 0x0C}, {'x', 1, 0x0C}, {'x', 3, 0x0C}}},
+        {124, 0, 13, 0, {}, {{'p', 0, 0x20}, {'p', 2, 0x20}, {'p', 4, 0x20}}},
+        {124, 0, 12, 0, {}, {{'p', 0, 0x40}}},
+        {124, 0, 16, 0, {{'p', 0, 0x60}}, {{'p', 0, 0x60}}},
+        {200, 208, 13, 0, {}, {{'c', 3, 0x80}, {'c', 7, 0x80}}},
+        {200, 208, 12, 0, {{'c', 3, 0x80}}, {{'c', 3, 0}}},
+        {200, 0, 13, 0, {}, {{'c', 5, 0x80}}},
+        {200, 0, 15, 0, {{'c', 5, 0x80}}, {{'c', 5, 0}}},
+        {205, 0, 13, 0, {}, {{'p', 1, 0x40}}},
+        {210, 0, 13, 0, {}, {{'p', 1, 0x30}}},
+        {218, 0, 13, 0, {}, {{'c', 3, 0x80}, {'c', 5, 0x80}}},
+        {223, 0, 13, 0, {}, {{'p', 1, 0xC0}}},
+        {224, 0, 13, 0, {}, {{'c', 3, 0x80}, {'c', 8, 0x40}, {'c', 12, 0x40}}},
+        {228, 0, 14, 0, {{'c', 7, 0x80}}, {{'c', 7, 0}, {'c', 10, 0x40}}},
+        {256, 0, 13, 0, {}, {{'c', 2, 1}, {'c', 4, 1}, {'c', 6, 1}}},
+        {261, 0, 13, 0, {}, {{'c', 9, 4}, {'c', 11, 4}, {'c', 13, 4}}},
+        {273, 0, 14, 0, {}, {{'p', 5, 0x20}}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        p.m_highRefreshStyle = c.highRefresh;
+        p.m_grayLevel = static_cast<uint8_t>(c.level);
+        for (const SRegByte& b : c.before) BlockByte(p, b.block, b.index) = b.value;
+        p.SetRegisterGray();
+        for (const SRegByte& b : c.after)
+            EXPECT_EQ(BlockByte(p, b.block, b.index), b.value)
+                << c.chip << "/" << c.alt << " L=" << c.level << " " << b.block << "[" << b.index
+                << "]";
+    }
+    // The rules on the effective level: 131 also rewrites its scan field;
+    // 257 codes 11 to 14 (its effective levels).
+    CHWParamRcvGeneral g;
+    g.m_chipType = 131;
+    g.m_scanMode = 16;
+    g.m_grayLevel = 13;
+    ASSERT_EQ(g.GetGrayLevel(), 13);
+    g.SetRegisterGray();
+    EXPECT_EQ(g.m_chipGlobalConfig[0], 0x31);
+    EXPECT_EQ(g.m_chipGlobalConfig[1], 0xE0);
+    CHWParamRcvGeneral h;
+    h.m_chipType = 257;
+    for (const auto& c : {std::pair<int, uint8_t>{11, 0x40}, {12, 0}, {13, 0x60}, {14, 0x20}}) {
+        h.m_grayLevel = static_cast<uint8_t>(c.first);
+        ASSERT_EQ(h.GetGrayLevel(), c.first);
+        h.m_chipCustom[3] = 0x9F;
+        h.SetRegisterGray();
+        EXPECT_EQ(h.m_chipCustom[3], 0x9F | c.second) << c.first;
+        EXPECT_EQ(h.m_chipCustom[7] & 0x60, c.second) << c.first;
+    }
+}
+
 TEST(ChipRegisters, GrayFields) {
     CHWParamRcvGeneral p;
     p.m_chipType = 65;  // MBI5051B: levels 14 and 16 only; 15 reads as the default 14
