@@ -1408,6 +1408,25 @@ void CHWParamRcvGeneral::ResetChipCustom() {
             ex = GetChipCustomEX();
             global = GetChipGrobalConfig();
             plus = GetChipCustomPlus();
+            // The fields these rows take from the default current and the
+            // chip count.
+            if (chip == 44) {
+                const uint8_t d = GetDefaultCurrent();
+                for (int i : {2, 4, 6}) {
+                    c[i] = static_cast<uint8_t>(0x84 | (d >> 6));
+                    c[i + 1] = static_cast<uint8_t>(4 * d);
+                }
+            } else if (chip == 164 || chip == 165) {
+                const uint8_t d = GetDefaultCurrent();
+                for (int i : {2, 4, 6}) {
+                    c[i] = 0xED;
+                    c[i + 1] = static_cast<uint8_t>(d & 63);
+                }
+            } else if (chip == 205 || chip == 273) {
+                const uint16_t n = GetChipNumber();
+                plus[51] = static_cast<uint8_t>(n < 256 ? n : 255);
+                if (n >= 256) plus[52] = static_cast<uint8_t>(n >> 8);
+            }
             break;
         }
     }
@@ -1415,6 +1434,12 @@ void CHWParamRcvGeneral::ResetChipCustom() {
     SetChipCustomEX(ex);
     SetChipGrobalConfig(global);
     SetChipCustomPlus(plus);
+    if (chip == 116) {
+        SetSumChipCurrent(32);
+        SetGrayLevel(12);
+    } else if (chip == 209 || chip == 213 || chip == 274) {
+        FromChipSetSckFrequency(104);
+    }
 
     // Serial type: the conventional serial modes, the rows without defaults
     // and a few listed chips.

@@ -483,6 +483,60 @@ TEST(ChipRegisters, ResetChipCustomRows) {
     }
 }
 
+// Rows given by their blocks only still take the default current, the chip
+// count and their extra settings (these were left out: every such row wrote
+// zeros, and 116, 209, 213 and 274 kept the old current, level or clock).
+TEST(ChipRegisters, ResetChipCustomCurrentCountAndExtraSettings) {
+    {
+        CHWParamRcvGeneral p;  // 44: 0x84 | D >> 6, then the low 8 bits of 4D
+        p.m_chipType = 44;
+        const uint8_t d = p.GetDefaultCurrent();
+        p.ResetChipCustom();
+        for (int i : {2, 4, 6}) {
+            EXPECT_EQ(p.m_chipCustom[i], 0x84 | (d >> 6)) << i;
+            EXPECT_EQ(p.m_chipCustom[i + 1], static_cast<uint8_t>(4 * d)) << i;
+        }
+    }
+    for (int chip : {164, 165}) {
+        CHWParamRcvGeneral p;  // ED, then D & 63
+        p.m_chipType = static_cast<uint16_t>(chip);
+        const uint8_t d = p.GetDefaultCurrent();
+        p.ResetChipCustom();
+        for (int i : {2, 4, 6}) {
+            EXPECT_EQ(p.m_chipCustom[i], 0xED) << chip;
+            EXPECT_EQ(p.m_chipCustom[i + 1], d & 63) << chip;
+        }
+    }
+    for (int chip : {205, 273}) {
+        CHWParamRcvGeneral p;  // the chip count in p[51]
+        p.m_chipType = static_cast<uint16_t>(chip);
+        p.m_maxWidth = 256;
+        p.m_moduleWidth = 64;
+        p.m_moduleHeight = 32;
+        p.m_scanMode = 16;
+        const uint16_t n = p.GetChipNumber();
+        ASSERT_GT(n, 0) << chip;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_chipCustomPlus[51], n) << chip;
+    }
+    {
+        CHWParamRcvGeneral p;  // 116: summed current 32 and gray level 12
+        p.m_chipType = 116;
+        p.m_grayLevel = 16;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_sumChipCurrent, 32);
+        EXPECT_EQ(p.m_grayLevel, 12);
+    }
+    for (int chip : {142, 209, 213, 274}) {
+        CHWParamRcvGeneral p;  // the fixed serial clock 104
+        p.m_chipType = static_cast<uint16_t>(chip);
+        p.m_serialClock = 20;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_serialClock, 104) << chip;
+        EXPECT_EQ(p.m_serialClockHalf, 52) << chip;
+    }
+}
+
 TEST(ChipRegisters, ScanFieldsClampOrWrap) {
     struct SCase {
         int chip;
