@@ -486,6 +486,98 @@ TEST(ChipRegisters, ResetChipCustomRows) {
 // Rows given by their blocks only still take the default current, the chip
 // count and their extra settings (these were left out: every such row wrote
 // zeros, and 116, 209, 213 and 274 kept the old current, level or clock).
+std::vector<uint8_t> Hex(const char* text) {
+    std::vector<uint8_t> out;
+    for (const char* p = text; *p; p += p[2] ? 3 : 2)
+        out.push_back(static_cast<uint8_t>(std::stoul(std::string(p, 2), nullptr, 16)));
+    return out;
+}
+
+// The rows given in full, at S = 16 where the scan count enters.
+TEST(ChipRegisters, ResetChipCustomFullRows) {
+    struct SCase {
+        int chip, alt;
+        const char *custom, *ex, *global, *plus;  // c[2]-c[15], x, g, p from 0; null: not checked
+    };
+    const std::vector<SCase> cases = {
+        {30, 0, "07 EB 07 EB 07 EB F3 52 34 52 D8 52 00 00", "00 00 00 00", nullptr, nullptr},
+        {47, 0, "DF 2B DF 2B DF 2B 42 00 62 00 62 00 00 21", "00 21 00 21", nullptr, nullptr},
+        {47, 138, "6F F9 6F F9 6F F9 C4 03 44 03 C4 03 79 00", "79 00 79 00", nullptr, nullptr},
+        {71, 0, nullptr, nullptr, nullptr,
+         "00 3F 3F 3F 01 0F 0F 0F 02 01 01 01 03 BF BF BF 04 64 64 64 05 17 17 17 06 20 20 20 07 "
+         "21 21 21 08 3D 3D 3D 09 00 00 00 0A 04 04 04 0B 08 08 08 0C 00 00 00 0D 56 56 56 0E 00 "
+         "00 00 99"},
+        {133, 241, "0F 70 0F 70 0F 70 7F 9B 73 9B 5F 9B 42 07", "42 07 42 07", "00 40 00 40 00 40",
+         nullptr},
+        {207, 241, "0F 70 0F 70 0F 70 7F 9B 73 9B 5F 9B 42 07", "42 07 42 07", nullptr, nullptr},
+        {207, 250, "20 70 20 70 20 70 7F 9B 73 9B 5F 9B 40 07", "40 07 40 07", nullptr, nullptr},
+        {133, 247, "1F B8 1F B8 1F B8 53 9C 4B 9C 43 9C 68 B6", "68 B6 68 86", "0E 00 0E 70 0E 70",
+         "00 00 00 00 00 80 00 00"},
+        {133, 235, "1F B8 1F B8 1F B8 73 9C 67 9C 57 9C 60 B6", "60 B6 60 B6", "1A 00 1A 70 1A 70",
+         "7E 08 7E 08 7E 08 00 00"},
+        {142, 0, "00 7F 00 7F 00 7F 00 00 00 00 00 00 00 00", nullptr, nullptr, nullptr},
+        {184, 0, "FF CE FF CE FF CE F8 62 F0 62 E8 62 1F 00", "1F 00 1F 00", nullptr, nullptr},
+        {184, 186, "FF CE FF CE FF CE F8 62 F0 62 E8 62 3F 00", "3F 00 3F 00", nullptr, nullptr},
+        {191, 0, "3E 40 00 40 00 40 44 40 44 40 44 40 00 0F", "00 0F 00 0F", "40 06 50 03 60 00",
+         "8B 01 A6 02 AD 03 D0 00 D0 00 D0 00"},
+        {203, 0, "3D 3F 00 3F 00 3F 00 C2 01 C1 02 C0 41 00", "00 20 00 40", nullptr, nullptr},
+        {263, 0, nullptr, nullptr, nullptr,
+         "01 01 08 00 00 01 00 01 00 06 05 03 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+         "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 0A 06 01 FF 32 FF FF FF 00"},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_chipTypeEx = static_cast<uint16_t>(c.alt);
+        p.m_scanMode = 16;
+        std::memset(p.m_chipCustomPlus.data, 0x99, 256);
+        p.ResetChipCustom();
+        if (c.custom) {
+            EXPECT_EQ(Bytes(&p.m_chipCustom[2], 14), Hex(c.custom)) << c.chip << "/" << c.alt;
+        }
+        if (c.ex) {
+            EXPECT_EQ(Bytes(p.m_chipCustomEx.data, 4), Hex(c.ex)) << c.chip << "/" << c.alt;
+        }
+        if (c.global) {
+            EXPECT_EQ(Bytes(p.m_chipGlobalConfig.data, 6), Hex(c.global)) << c.chip << "/" << c.alt;
+        }
+        if (c.plus) {
+            const std::vector<uint8_t> want = Hex(c.plus);
+            EXPECT_EQ(Bytes(p.m_chipCustomPlus.data, want.size()), want) << c.chip << "/" << c.alt;
+        }
+    }
+    // Lamp words, the own serial clock, the MY9748 close times and the
+    // serial type rules.
+    CHWParamRcvGeneral p;
+    p.m_chipType = 33;
+    p.ResetChipCustom();
+    EXPECT_EQ(Bytes(p.m_chipCustom.data, 4), Hex("01 F4 03 20"));
+    p.m_chipType = 125;
+    p.ResetChipCustom();
+    EXPECT_EQ(Bytes(p.m_chipCustom.data, 8), Hex("00 C8 01 90 21 08 00 00"));
+    EXPECT_EQ(p.m_serialClock, 95);
+    EXPECT_EQ(p.m_serialClockHalf, 47);
+    p.m_chipType = 184;
+    p.ResetChipCustom();
+    EXPECT_EQ(p.m_sumChipCurrent, 63);
+    p.m_chipType = 203;
+    p.ResetChipCustom();
+    EXPECT_EQ(p.m_closeTimeEnable4051, 25);
+    EXPECT_EQ(p.m_closeTimeSwitch, 125);
+    EXPECT_EQ(p.m_closeTimeDisable4051, 125);
+    EXPECT_EQ(p.m_closeTimeEnd, 62);
+    EXPECT_EQ(p.m_chipControl[1], 1);
+    for (const auto& c :
+         {std::pair<int, int>{48, 0x21}, {264, 0x21}, {7, 0}, {182, 0}, {3, 0x31}, {1, 0x11}}) {
+        p.m_chipType = static_cast<uint16_t>(c.first);
+        p.m_serialType = 0x21;
+        p.m_chipCustom[9] = 0x77;
+        p.ResetChipCustom();
+        EXPECT_EQ(p.m_serialType, c.second) << c.first;
+        EXPECT_EQ(p.m_chipCustom[9], 0) << c.first;
+    }
+}
+
 TEST(ChipRegisters, ResetChipCustomCurrentCountAndExtraSettings) {
     {
         CHWParamRcvGeneral p;  // 44: 0x84 | D >> 6, then the low 8 bits of 4D
