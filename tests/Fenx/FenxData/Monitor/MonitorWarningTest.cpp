@@ -190,6 +190,39 @@ TEST(MonitorWarnings, LoopBackupBackupEndFoundByTheSenderAddress) {
     QuarvelindData_Release();
 }
 
+// The last port behind a link and the first past it; a loop-backup record
+// counts for its link like card entries; the fault code keeps its 32 bits;
+// a record at the backup sender but on another port than the backup port is
+// reported; a card list for a sender without cards comes back empty.
+TEST(MonitorWarnings, LinkRangesCodesAndBackupEnds) {
+    QuarvelindData_Init();
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(kSender, 7, 0, 2);
+    EXPECT_TRUE(w.HasSenderFiberWarning(kSender, 1, 4));
+    EXPECT_TRUE(w.HasSenderFiberRcvWarning(kSender, 1, 4, 2));
+    CMonitorWarningData past;
+    past.SetSenderPortRcvWarning(kSender, 8, 0, 2);
+    EXPECT_FALSE(past.HasSenderFiberWarning(kSender, 1, 4));
+    EXPECT_FALSE(past.HasSenderFiberRcvWarning(kSender, 1, 4, 2));
+    CMonitorWarningData loop;
+    loop.SetSenderPortWarning(3, 5, Loop(3, 5, 1, 6, 0x1234ABCD));
+    EXPECT_TRUE(loop.HasSenderFiberWarning(3, 1, 4));
+    EXPECT_FALSE(loop.HasSenderFiberWarning(3, 0, 4));
+    EXPECT_EQ(loop.GetLoopbackErrorInfo(3, 5), 0x1234ABCDu);
+    SLoopOut out;
+    EXPECT_TRUE(out.Get(loop, 0));
+    EXPECT_EQ(out.v[4], 0x1234);
+    EXPECT_EQ(out.v[5], 0xABCD);
+    // Stored at the backup sender 1, but on port 2, not the backup port 6.
+    CMonitorWarningData other;
+    other.SetSenderPortWarning(1, 2, Loop(3, 5, 1, 6, 1));
+    EXPECT_TRUE(out.Get(other, 0));
+    MapDWORDDWORD cards{{1, 1}};
+    loop.GetReceiversWarning(3, 5, cards);
+    EXPECT_TRUE(cards.isEmpty());
+    QuarvelindData_Release();
+}
+
 TEST(MonitorWarnings, CopyOwnsItsInnerMaps) {
     CMonitorWarningData a;
     a.SetSenderWarning(kSender, 8);
@@ -240,6 +273,16 @@ TEST(MonitorTips, KeysSeparateScopesAndLevels) {
     EXPECT_EQ(t.GetSenderWarningStr(all, 0x10001), "sender");
     t.SetSenderWarningStr(all, 1, "again");
     EXPECT_EQ(t.GetSenderWarningStr(all, 1), "again");
+
+    // Each field has its own bits: view type 1 of sender 0 is not sender
+    // 256 of view type 0, card 256 is not card 0, and a port tip is not the
+    // tip of the port's card 0.
+    const SMonitorShow feed(erp_AllSender, ert_Feedstage);
+    t.SetSenderWarningStr(feed, 256, "sender 256");
+    EXPECT_TRUE(t.GetSenderWarningStr(SMonitorShow(erp_AllSender, ert_Receiver), 0).isEmpty());
+    t.SetPortRcvWarningStr(all, 1, 0, 2, 256, "card 256");
+    EXPECT_TRUE(t.GetPortRcvWarningStr(all, 1, 0, 2, 0).isEmpty());
+    EXPECT_EQ(t.GetFiberPortWarningStr(all, 1, 0, 2), "port");
 
     CMonitorTipsData copy;
     copy = t;
