@@ -160,6 +160,51 @@ TEST(RcvLayoutModel, GridPositionsFromSizes) {
     EXPECT_EQ(l.GetValidRcvMinY(0, 0), 0);
 }
 
+// The limits hold at their boundary: 9999 cells, a first row or column
+// summing to exactly 0xFFFF.
+TEST(RcvLayoutModel, GridLimitsAtTheirBoundary) {
+    CRcvLayout big;
+    EXPECT_EQ(big.ChangeColRowCount(99, 101), 0);
+    EXPECT_EQ(big.GetTotalCount(), 9999);
+
+    // 3 x 21845 = 65535.
+    CRcvLayout wide;
+    ASSERT_EQ(wide.ChangeColRowCount(2, 1), 0);
+    for (int i = 0; i < 2; ++i) wide.GetRcvRegion(i)->width = 21845;
+    EXPECT_EQ(wide.ChangeColRowCount(3, 1), 0);
+    EXPECT_EQ(wide.GetColCount(), 3);
+    CRcvLayout high;
+    ASSERT_EQ(high.ChangeColRowCount(1, 2), 0);
+    for (int i = 0; i < 2; ++i) high.GetRcvRegion(i)->height = 21845;
+    EXPECT_EQ(high.ChangeColRowCount(1, 3), 0);
+    EXPECT_EQ(high.GetRowCount(), 3);
+}
+
+// Corners past 0xFFFF: the cells before the overflow keep their new corner,
+// the rest keep the old one.
+TEST(RcvLayoutModel, GridCornersPastTheLimit) {
+    struct {
+        const char* name;
+        int cols, rows, rc;
+    } cases[] = {{"column too high", 1, 3, 3}, {"row too wide", 3, 1, 2}};
+    for (const auto& c : cases) {
+        CRcvLayout l;
+        ASSERT_EQ(l.ChangeColRowCount(c.cols, c.rows), 0) << c.name;
+        for (int i = 0; i < 3; ++i) {
+            SRcvRegionData* r = l.GetRcvRegion(i);
+            if (c.rows == 3)
+                r->height = 40000;
+            else
+                r->width = 40000;
+            r->x = r->y = 7;
+        }
+        EXPECT_EQ(l.ReCalSimpleTopLeft(), c.rc) << c.name;
+        const bool down = c.rows == 3;
+        EXPECT_EQ(down ? At(l, 1).y : At(l, 1).x, 40000) << c.name;
+        EXPECT_EQ(down ? At(l, 2).y : At(l, 2).x, 7) << c.name;
+    }
+}
+
 TEST(RcvLayoutModel, StyleChanges) {
     CRcvLayout l;
     ASSERT_EQ(l.ChangeColRowCount(3, 1), 0);
