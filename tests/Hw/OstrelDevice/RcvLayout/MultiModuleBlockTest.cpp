@@ -412,3 +412,27 @@ TEST(MultiModuleBlock, FileCountsOnlyTheModulesItWrites) {
     EXPECT_EQ(q.m_pMultiModule->GetModuleRectInfoCount(), 1);
     EXPECT_EQ(q.m_pMultiModule->QueryModuleRectInfo(1), nullptr);
 }
+
+// A default cabinet has every group of its module grouped in a data group of
+// its own; a module that is not initialised gives no group record.
+TEST(MultiModuleConversion, DefaultCabinetAndUninitialisedModules) {
+    CMultiOneModuleTypeInfo t = Type(
+        16, 8,
+        {{{0, 0, 16, 4}, {Word(0, 0)}, {Word(0, 0)}}, {{0, 4, 16, 4}, {Word(0, 0)}, {Word(0, 0)}}});
+    CRCVMultiModuleDataManager owner;
+    owner.AddDefaultModuleRouteAndPos(&t);
+    EXPECT_TRUE(owner.IsAllDataGroupGrouped());
+    EXPECT_EQ(owner.GetEffectiveGroupCount(), 2);
+    EXPECT_EQ(owner.QueryDataGroupRectInfo(0, 1)->GetGroupIndex(), 1);
+    owner.SetDataGroupCount(2);
+    ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+    std::vector<uint8_t> out(12);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 12), 0u);
+    // Group 0 at row 0, group 1 at row 4, both on card route 0.
+    EXPECT_EQ(out, Bytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 4}));
+
+    owner.QueryModuleRectInfo(0)->SetIsInited(false);
+    ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 12), 0u);
+    EXPECT_EQ(out, Bytes({0xFF, 0, 0, 0x3F, 0xFF, 0xFF, 0xFF, 0, 0, 0x3F, 0xFF, 0xFF}));
+}
