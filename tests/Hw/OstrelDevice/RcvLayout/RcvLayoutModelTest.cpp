@@ -450,6 +450,7 @@ TEST(RcvLayoutModel, RowEditsMoveWholeRows) {
     EXPECT_EQ(At(l, 0).x, 11);
     EXPECT_EQ(At(l, 1).x, 11);
     EXPECT_EQ(At(l, 2).x, 22);
+    l.GetRcvRegion(0)->x = 5;
     l.GetRcvRegion(2)->x = 33;
     ASSERT_TRUE(l.RemoveRow(0));
     ASSERT_EQ(l.GetTotalCount(), 2);
