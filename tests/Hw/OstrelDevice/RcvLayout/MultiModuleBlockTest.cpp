@@ -412,3 +412,100 @@ TEST(MultiModuleBlock, FileCountsOnlyTheModulesItWrites) {
     EXPECT_EQ(q.m_pMultiModule->GetModuleRectInfoCount(), 1);
     EXPECT_EQ(q.m_pMultiModule->QueryModuleRectInfo(1), nullptr);
 }
+
+// A default cabinet has every group of its module grouped in a data group of
+// its own; a module that is not initialised gives no group record.
+TEST(MultiModuleConversion, DefaultCabinetAndUninitialisedModules) {
+    CMultiOneModuleTypeInfo t = Type(
+        16, 8,
+        {{{0, 0, 16, 4}, {Word(0, 0)}, {Word(0, 0)}}, {{0, 4, 16, 4}, {Word(0, 0)}, {Word(0, 0)}}});
+    CRCVMultiModuleDataManager owner;
+    owner.AddDefaultModuleRouteAndPos(&t);
+    EXPECT_TRUE(owner.IsAllDataGroupGrouped());
+    EXPECT_EQ(owner.GetEffectiveGroupCount(), 2);
+    EXPECT_EQ(owner.QueryDataGroupRectInfo(0, 1)->GetGroupIndex(), 1);
+    owner.SetDataGroupCount(2);
+    ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+    std::vector<uint8_t> out(12);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 12), 0u);
+    // Group 0 at row 0, group 1 at row 4, both on card route 0.
+    EXPECT_EQ(out, Bytes({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 4}));
+
+    owner.QueryModuleRectInfo(0)->SetIsInited(false);
+    ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 12), 0u);
+    EXPECT_EQ(out, Bytes({0xFF, 0, 0, 0x3F, 0xFF, 0xFF, 0xFF, 0, 0, 0x3F, 0xFF, 0xFF}));
+}
+
+// The slot words carry the first sub-record's index; a module that is not
+// initialised stays out wherever it stands; every group rectangle reads back.
+TEST(MultiModuleBlock, SlotWordsAndModulesLeftOut) {
+    CRCVMultiModuleDataManager owner;
+    CMultiOneModuleTypeInfo t = Type(16, 8, {{{0, 0, 16, 8}, {Word(1, 2)}, {Word(0, 0)}}});
+    t.QueryGroupRouteInfo(0)->SetIndex(5);
+    owner.AddModuleTypeInfo(&t);
+    CMultiOneModuleRectInfo skipped = Module(0, {0, 0, 16, 8}, {1});
+    CMultiOneModuleRectInfo kept = Module(1, {16, 0, 16, 8}, {6, 7});
+    kept.QueryGroupRectInfo(0)->SetIndex(3);  // the group rectangles 3 and 1
+    owner.AddModuleRectInfo(&skipped);
+    owner.QueryModuleRectInfo(0)->SetIsInited(false);
+    owner.AddModuleRectInfo(&kept);
+    // A type of 92 + 100 bytes, then one module of 65 + 2 x 85.
+    const int len = owner.GetMulti_ModuleInfoBufLen();
+    ASSERT_EQ(len, 192 + 235);
+    std::vector<uint8_t> b(static_cast<size_t>(len));
+    ASSERT_EQ(owner.SaveMulti_ModuleInfoToBlock(b.data()), 0u);
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 88, b.begin() + 92), Bytes({5, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 192, b.begin() + 196), Bytes({1, 0, 0, 0}))
+        << "the initialised module comes first";
+    EXPECT_EQ(std::vector<uint8_t>(b.begin() + 253, b.begin() + 257), Bytes({3, 0, 0, 0}));
+
+    CRCVMultiModuleDataManager loaded;
+    ASSERT_EQ(loaded.LoadMulti_ModuleInfoFromBlock(b.data(), 1, 1, len), 0u);
+    const CMultiOneGroupRectInfo* g = loaded.QueryDataGroupRectInfo(1, 1);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetGroupIndex(), 7);
+}
+
+// Only routes that modules use become card routes, whatever their order,
+// and a group record starts at the module's corner plus the group's.
+TEST(MultiModuleConversion, UnusedRoutesStayOffTheCard) {
+    CMultiOneModuleTypeInfo t =
+        Type(16, 8,
+             {{{0, 0, 16, 4}, {Word(0, 0), Word(1, 0)}, {Word(0, 0)}},  // no module uses it
+              {{3, 2, 8, 4}, {Word(5, 0)}, {Word(0, 0)}}});
+    CRCVMultiModuleDataManager owner;
+    owner.AddModuleTypeInfo(&t);
+    CMultiOneModuleRectInfo m = Module(0, {16, 8, 16, 8}, {0});
+    m.QueryGroupRectInfo(0)->SetIndex(1);
+    m.QueryGroupRectInfo(1)->SetGroupRect({3, 2, 8, 4});
+    m.SetGroupCount(2);
+    owner.AddModuleRectInfo(&m);
+    owner.SetDataGroupCount(1);
+    ASSERT_EQ(owner.Multi_ModuleDataConversion(), 0u);
+    EXPECT_EQ(owner.GetRouteTypeCount(), 1);
+    EXPECT_EQ(owner.GetMaxPsc_Full(), 1) << "the card route is the used one";
+    std::vector<uint8_t> out(6);
+    ASSERT_EQ(owner.GetRouteGroupOffsetData(out.data(), 6), 0u);
+    // Column 19, row 10, route 0: 0x0000980A.
+    EXPECT_EQ(out, Bytes({0, 0, 0, 0, 0x98, 0x0A}));
+}
+
+TEST(MultiModuleBlock, OwnerCopyTakesTheSettingsAndTemplates) {
+    CRCVMultiModuleDataManager src;
+    src.SetChipChannals(8);
+    src.SetBCDAsClock(1);
+    src.SetOutputExtendEx(1);
+    src.SetDataGroupCount(16);
+    CMultiOneModuleTypeInfo t = Type(16, 8, {{{0, 0, 16, 8}, {Word(0, 0)}, {Word(0, 0)}}});
+    src.AddDefaultModuleRouteAndPos(&t);
+    ASSERT_EQ(src.Multi_ModuleDataConversion(), 0u);
+    CRCVMultiModuleDataManager copy;
+    copy.Copy(&src);
+    EXPECT_EQ(copy.GetChipChannals(), 8u);
+    EXPECT_EQ(copy.GetBCDAsClock(), 1);
+    EXPECT_EQ(copy.GetOutputExtendEx(), 1);
+    EXPECT_EQ(copy.GetDataGroupCount(), 16);
+    EXPECT_EQ(copy.GetRouteTempDataManager()->GetRouteTempDataCount(), 1);
+    EXPECT_EQ(copy.GetRouteTypeCount(), 1);
+}

@@ -149,4 +149,10 @@ TEST(MultiModuleCardTables, RouteSummaries) {
     EXPECT_EQ(m.GetValidRouteTypeCount(), 1);
     EXPECT_EQ(m.QueryRouteDataInfoByType(1), m.QueryRouteDataInfoByIndex(1));
     EXPECT_EQ(m.QueryRouteDataInfoByIndex(-1), nullptr);
+
+    // One void bit alone leaves an entry with a pixel.
+    CProtocolMultiAllRouteManager half;
+    CProtocolMultiOneRouteInfo h = CardRoute(0, {0x00400000u, 0x00800000u, V}, {0});
+    half.AddRouteTypeInfo(&h);
+    EXPECT_EQ(half.GetMaxPscMax(), 2);
 }

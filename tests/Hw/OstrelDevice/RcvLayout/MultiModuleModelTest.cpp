@@ -363,3 +363,91 @@ TEST(MultiModuleTemplates, NormalisationToACommonOrigin) {
         EXPECT_EQ(t.GetScanOffset()[1], c.wantScans[1]) << c.name;
     }
 }
+
+TEST(MultiModuleRects, SelectionOnTheRightAndBottomEdges) {
+    CMultiAllModuleRectManager m;
+    CMultiOneModuleRectInfo a = Module(0, {0, 0, 10, 10}, {-1});
+    a.QueryGroupRectInfo(0)->SetGroupRect({0, 0, 10, 10});
+    a.QueryGroupRectInfo(0)->SetIsSelected(true);
+    m.AddModuleRectInfo(&a);
+    // Out of reach, the module stays unselected and its group keeps its state.
+    EXPECT_FALSE(m.SelectMultiModuleByRect(SRect{50, 50, 60, 60}));
+    EXPECT_TRUE(m.IsSelectMultiModuleDataGroup(0, 0));
+    // The rectangle starting on the module's right edge still takes it.
+    EXPECT_TRUE(m.SelectMultiModuleByRect(SRect{10, 0, 12, 5}));
+    EXPECT_TRUE(m.IsSelectMultiModule(0));
+    EXPECT_TRUE(m.SelectMultiModuleByRect(SRect{11, 0, 12, 5}));  // one past it
+    EXPECT_FALSE(m.IsSelectMultiModule(0));
+    EXPECT_TRUE(m.SelectMultiModuleByRect(SRect{0, 10, 5, 12}));  // on the bottom edge
+    EXPECT_TRUE(m.IsSelectMultiModule(0));
+}
+
+// Modules that are not initialised take no part in the group count, the
+// edge alignment or the clean-up of group numbers.
+TEST(MultiModuleRects, UninitialisedModulesStayOut) {
+    CMultiAllModuleRectManager m;
+    CMultiOneModuleRectInfo a = Module(0, {2, 5, 4, 3}, {2, 3});
+    CMultiOneModuleRectInfo b = Module(1, {6, 9, 2, 6}, {4});
+    m.AddModuleRectInfo(&a);
+    m.AddModuleRectInfo(&b);
+    m.QueryModuleRectInfo(1)->SetIsInited(false);
+    m.SetSelecteAll();
+    EXPECT_EQ(m.GetEffectiveGroupCount(), 2);
+    EXPECT_FALSE(m.SelectedCabinetModuleAlign(enAlignTop));  // one module: nothing to align
+    ExpectRect(m.QueryModuleRectInfo(1)->GetModuleRect(), {6, 9, 2, 6}, "B");
+    m.DeleteAllInvaildGroupIndex(2);
+    EXPECT_TRUE(m.IsCurGroupIndexExisted(2)) << "at the limit: kept";
+    EXPECT_FALSE(m.IsCurGroupIndexExisted(3));
+    EXPECT_TRUE(m.IsCurGroupIndexExisted(4)) << "not initialised: left alone";
+}
+
+// Words turn inside their own group, not the module; a word with one void
+// bit set stays as it is.
+TEST(MultiModuleRotation, RouteWordsUseTheGroupSize) {
+    CMultiOneGroupRouteInfo r;
+    r.SetGroupRect({0, 0, 8, 4});
+    r.SetPscFull(2);
+    uint32_t* px = r.CreatePixelOffset(2);
+    px[0] = Word(3, 1);
+    px[1] = 0x00400000u | Word(3, 1);
+    r.SetScanCount(1);
+    r.CreateScanOffset(1)[0] = Word(0, 0);
+    r.RotationGroupRouteInfo(enRotation180, 16, 10);
+    ExpectRect(r.GetGroupRect(), {8, 6, 8, 4}, "group");
+    EXPECT_EQ(r.GetPixelOffset()[0], Word(4, 2));
+    EXPECT_EQ(r.GetPixelOffset()[1], 0x00400000u | Word(3, 1));
+    EXPECT_EQ(r.GetScanOffset()[0], Word(7, 3));
+}
+
+TEST(MultiModuleTemplates, NormalisationStartsFromTheGroupSize) {
+    // A group 4 by 2: the minima start at column 3, row 1.
+    for (int psc : {1, 0}) {
+        CMultiOneRouteTempData t;
+        t.SetGroupWidth(4);
+        t.SetGroupHeight(2);
+        t.SetPscFull(psc);
+        t.CreatePixelOffset(psc);  // one void entry when psc is 1
+        t.SetScanCount(1);
+        t.CreateScanOffset(1)[0] = Word(9, 9);
+        t.CalMinRouteOffsetData();
+        EXPECT_EQ(t.GetScanOffset()[0], Word(3, 1)) << psc;
+        if (psc == 1) {
+            EXPECT_EQ(t.GetPixelOffset()[0], 0x00C00000u | Word(2044, 2046));
+        }
+    }
+}
+
+TEST(MultiModuleTemplates, CardNumbersComeOnlyFromInitialisedTemplates) {
+    CMultiModuleRouteTempDataManager m;
+    CMultiOneRouteTempData t;
+    t.SetPscFull(1);
+    t.CreatePixelOffset(1)[0] = Word(1, 1);
+    t.CreateScanOffset(1);
+    t.SetProRouteType(7);
+    m.AddOneRouteTempData(&t);
+    t.SetIsInited(true);
+    m.AddOneRouteTempData(&t);  // equal to the first, which takes no part
+    m.SetRouteTempDataType(true);
+    EXPECT_EQ(m.QueryOneRouteTempData(0)->GetProRouteType(), 7);
+    EXPECT_EQ(m.QueryOneRouteTempData(1)->GetProRouteType(), 0);
+}

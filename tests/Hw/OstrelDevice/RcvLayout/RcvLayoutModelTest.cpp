@@ -160,6 +160,51 @@ TEST(RcvLayoutModel, GridPositionsFromSizes) {
     EXPECT_EQ(l.GetValidRcvMinY(0, 0), 0);
 }
 
+// The limits hold at their boundary: 9999 cells, a first row or column
+// summing to exactly 0xFFFF.
+TEST(RcvLayoutModel, GridLimitsAtTheirBoundary) {
+    CRcvLayout big;
+    EXPECT_EQ(big.ChangeColRowCount(99, 101), 0);
+    EXPECT_EQ(big.GetTotalCount(), 9999);
+
+    // 3 x 21845 = 65535.
+    CRcvLayout wide;
+    ASSERT_EQ(wide.ChangeColRowCount(2, 1), 0);
+    for (int i = 0; i < 2; ++i) wide.GetRcvRegion(i)->width = 21845;
+    EXPECT_EQ(wide.ChangeColRowCount(3, 1), 0);
+    EXPECT_EQ(wide.GetColCount(), 3);
+    CRcvLayout high;
+    ASSERT_EQ(high.ChangeColRowCount(1, 2), 0);
+    for (int i = 0; i < 2; ++i) high.GetRcvRegion(i)->height = 21845;
+    EXPECT_EQ(high.ChangeColRowCount(1, 3), 0);
+    EXPECT_EQ(high.GetRowCount(), 3);
+}
+
+// Corners past 0xFFFF: the cells before the overflow keep their new corner,
+// the rest keep the old one.
+TEST(RcvLayoutModel, GridCornersPastTheLimit) {
+    struct {
+        const char* name;
+        int cols, rows, rc;
+    } cases[] = {{"column too high", 1, 3, 3}, {"row too wide", 3, 1, 2}};
+    for (const auto& c : cases) {
+        CRcvLayout l;
+        ASSERT_EQ(l.ChangeColRowCount(c.cols, c.rows), 0) << c.name;
+        for (int i = 0; i < 3; ++i) {
+            SRcvRegionData* r = l.GetRcvRegion(i);
+            if (c.rows == 3)
+                r->height = 40000;
+            else
+                r->width = 40000;
+            r->x = r->y = 7;
+        }
+        EXPECT_EQ(l.ReCalSimpleTopLeft(), c.rc) << c.name;
+        const bool down = c.rows == 3;
+        EXPECT_EQ(down ? At(l, 1).y : At(l, 1).x, 40000) << c.name;
+        EXPECT_EQ(down ? At(l, 2).y : At(l, 2).x, 7) << c.name;
+    }
+}
+
 TEST(RcvLayoutModel, StyleChanges) {
     CRcvLayout l;
     ASSERT_EQ(l.ChangeColRowCount(3, 1), 0);
@@ -352,6 +397,114 @@ TEST(RcvLayoutModel, SenderTableSizeAndHighestIndexes) {
     ASSERT_TRUE(l.SetBackupSender(1, 3));
     EXPECT_EQ(l.GetMaxShowScIndex(), 3);
     EXPECT_EQ(l.GetMaxPortIndex(), 2);
+}
+
+// Voiding a receiver clears its whole place, its sender included.
+TEST(RcvLayoutModel, VoidingClearsTheWholePlace) {
+    CRcvLayout l;
+    Fill(l, Chain(1, 2, 3));
+    SRcvRegionEx info;
+    info.mask = 0x40;
+    info.flags = kNoUse;
+    ASSERT_TRUE(l.SetRcvRegionInfo(1, info, false));
+    const Rec r = At(l, 1);
+    EXPECT_EQ(r.senderIndex, 0);
+    EXPECT_EQ(r.portIndex, 0);
+    EXPECT_EQ(r.flags, kNoUse);
+    EXPECT_EQ(Cards(l), (std::vector<int>{0, 0, 1}));
+    EXPECT_EQ(At(l, 2).senderIndex, 1);
+}
+
+TEST(RcvLayoutModel, SelectionTiesAndTheLastCell) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 10, 8, 8, kSelected}, {0, 0, 1, 10, 10, 8, 8, kSelected | kNoUse}});
+    EXPECT_EQ(l.GetTopLeftSelect(), 0);  // a full tie: the earlier record
+    SRcvRegionEx common;
+    ASSERT_TRUE(l.GetSelectedRcvRegionInfo(common));
+    // The card index and the no-use flag differ.
+    EXPECT_EQ(common.mask & 0xFF, 0x01u | 0x02u | 0x04u | 0x08u | 0x20u | 0x80u);
+
+    CRcvLayout grid;
+    ASSERT_EQ(grid.ChangeColRowCount(3, 2), 0);
+    grid.SetLastSelIndex(5);
+    int col = -1, row = -1;
+    grid.GetLastSelColRow(col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(grid.GetLastSelIndex(), 5);
+    grid.SetLastSelIndex(6);  // past the last record
+    grid.GetLastSelColRow(col, row);
+    EXPECT_EQ(col, 0xFFFF);
+    EXPECT_EQ(row, 0xFFFF);
+    EXPECT_EQ(grid.GetLastSelIndex(), 0xFFFF);
+}
+
+TEST(RcvLayoutModel, RowEditsMoveWholeRows) {
+    // One column of rows marked 11 and 22 by their x.
+    CRcvLayout l;
+    ASSERT_EQ(l.ChangeColRowCount(1, 2), 0);
+    l.GetRcvRegion(0)->x = 11;
+    l.GetRcvRegion(1)->x = 22;
+    ASSERT_TRUE(l.InsertRow(0));
+    ASSERT_EQ(l.GetTotalCount(), 3);
+    EXPECT_EQ(At(l, 0).x, 11);
+    EXPECT_EQ(At(l, 1).x, 11);
+    EXPECT_EQ(At(l, 2).x, 22);
+    l.GetRcvRegion(0)->x = 5;
+    l.GetRcvRegion(2)->x = 33;
+    ASSERT_TRUE(l.RemoveRow(0));
+    ASSERT_EQ(l.GetTotalCount(), 2);
+    EXPECT_EQ(At(l, 0).x, 11);
+    EXPECT_EQ(At(l, 1).x, 33);
+}
+
+TEST(RcvLayoutModel, ListShrinkKeepsInUseReceivers) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 0, 8, 8, 0}, {0, 0, 0, 20, 0, 8, 8, kInited}});
+    ASSERT_TRUE(l.ChangeTotalCount(1));
+    EXPECT_EQ(At(l, 0).x, 20);
+    // Voiding single cells belongs to the grid.
+    l.SetNoUse(0, true);
+    EXPECT_FALSE(l.IsNoUse(uint16_t(0)));
+}
+
+TEST(RcvLayoutModel, SameSizeUnplugsAndMarkedCountSkipsVoids) {
+    CRcvLayout l;
+    ASSERT_EQ(l.ChangeColRowCount(2, 2), 0);
+    SRcvRegionData* r = l.GetRcvRegion(3);
+    r->flags = kInited | kSelected | CRcvLayout::FLAG_MARKED;
+    r->cardIndex = 3;
+    r->width = 50;
+    l.GetRcvRegion(1)->flags = kNoUse | CRcvLayout::FLAG_MARKED;
+    EXPECT_EQ(l.GetValidMarkedCount(), 1);
+    ASSERT_EQ(l.ChangeColRowCount(2, 2), 0);
+    EXPECT_EQ(At(l, 3).cardIndex, 0);
+    EXPECT_EQ(At(l, 3).flags, kSelected | CRcvLayout::FLAG_MARKED);
+    EXPECT_EQ(At(l, 3).width, 50);
+    EXPECT_EQ(At(l, 1).flags, CRcvLayout::FLAG_MARKED);
+}
+
+// Void records count for neither the largest card index nor the largest size.
+TEST(RcvLayoutModel, VoidRecordsDoNotCountForMaxima) {
+    CRcvLayout l;
+    Fill(l, {{0, 2, 1, 0, 0, 40, 30, kInited}, {0, 2, 7, 0, 0, 90, 80, kInited | kNoUse}});
+    EXPECT_EQ(l.GetMaxRcvIndex(2), 1);
+    EXPECT_EQ(l.GetMaxRcvIndex(3), -1);
+    EXPECT_EQ(l.GetValidRcvMaxWidth(), 40);
+    EXPECT_EQ(l.GetValidRcvMaxHeight(), 30);
+    EXPECT_EQ(l.GetRcvMaxWidth(), 40);
+}
+
+TEST(RcvLayoutModel, RemoveSelStaysOnThePort) {
+    // Port 3's chain comes first in the list; the neighbour is on port 2.
+    CRcvLayout l;
+    std::vector<Rcv> rcvs = Chain(0, 3, 4);
+    for (const Rcv& r : Chain(0, 2, 4)) rcvs.push_back(r);
+    Fill(l, rcvs);
+    l.SelectRcvRegion(uint16_t(7), true);  // port 2, card 3
+    ASSERT_TRUE(l.RemoveSel());
+    EXPECT_EQ(l.GetSelectedCount(), 1);
+    EXPECT_EQ(l.GetFirstSelect(), 6);
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ TEST(ShapeOwner, QueriesFollowTheWiringInUse) {
     o.SetCabinetRotationAngle(3);
     EXPECT_EQ(o.GetShapeModuleParallelManager()->GetCabinetRotationAngle(), 3);
     EXPECT_EQ(o.GetShapeModuleSerialManager()->GetCabinetRotationAngle(), 0);
+    o.SetIsSerails(true);
+    o.SetCabinetRotationAngle(1);
+    EXPECT_EQ(o.GetShapeModuleSerialManager()->GetCabinetRotationAngle(), 1);
+    EXPECT_EQ(o.GetShapeModuleParallelManager()->GetCabinetRotationAngle(), 3);
 
     CShapeModuleManager copy;
     o.SetIsSerails(true);

@@ -36,6 +36,22 @@ std::vector<uint8_t> At(const std::vector<uint8_t>& b, int entry) {
 
 const std::vector<uint8_t> kVoid = {0xFF, 0xFF, 0xFF};
 
+// The MY layout sends whole sixteens only; no entry runs past the length.
+TEST(ShapeParallelCardTables, MyLayoutSendsWholeSixteensWithinTheLength) {
+    // P = 20, send type 0: pixels stay at slots 0 to 19.
+    CProtocalShapeModuleParallelInfo t = Table(1, 20, 16, 0, 20);
+    std::vector<uint8_t> out(60, 0xEE);
+    t.GetProtocolPixelData_MY(out.data(), 60);
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 45, out.begin() + 48), Entry(15, 5));
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 48, out.end()), std::vector<uint8_t>(12, 0xEE))
+        << "slots 16 to 19 are not sent";
+    std::vector<uint8_t> cut(6, 0xEE);
+    t.GetProtocolPixelData_MY(cut.data(), 5);
+    EXPECT_EQ(std::vector<uint8_t>(cut.begin(), cut.begin() + 3), Entry(0, 5));
+    EXPECT_EQ(std::vector<uint8_t>(cut.begin() + 3, cut.end()), std::vector<uint8_t>(3, 0xEE))
+        << "an entry cut by the length is not written";
+}
+
 }  // namespace
 
 TEST(ShapeParallelCardTables, SlotValues) {

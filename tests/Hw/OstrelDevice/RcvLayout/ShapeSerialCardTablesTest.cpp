@@ -62,6 +62,9 @@ TEST(ShapeSerialCardTables, WorkedExample) {
                 Spares(6, 15))},
         {2, Cat({0x00, 0x0A, 0x40, 0x0B, 0x80, 0x0C, 0x00, 0x0D, 0x40, 0x0E, 0x80, 0x0F},
                 Spares(0, 9))},
+        // One chip of 16: the chip-by-chip numbers are the slot numbers.
+        {1, Cat({0x00, 0x0A, 0x40, 0x0B, 0x80, 0x0C, 0x00, 0x0D, 0x40, 0x0E, 0x80, 0x0F},
+                Spares(0, 9))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.sendType));
@@ -81,6 +84,18 @@ TEST(ShapeSerialCardTables, WorkedExample) {
         EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0x00, 0x58, 0x00}));
         EXPECT_EQ(Pins(m), c.pins);
     }
+}
+
+// A pixel entry with only its x at 0xFFFF ends the module's pixels too.
+TEST(ShapeSerialCardTables, PixelListEndsAtTheFirstHalfEmptyEntry) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(1);
+    CShapeModuleSerailOneRouteInfo r = Pair();
+    r.GetPixelSequence()[1] = {0, 1, 0xFFFF, 0};
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0xFF, 0xFF, 0xFF}));
 }
 
 // Six groups of 100 positions in one scan: positions 0-63 of groups 0 to 3,
