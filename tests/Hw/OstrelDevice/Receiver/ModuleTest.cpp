@@ -186,6 +186,29 @@ TEST_F(Modules, ProgramUpgradeOfOneSector) {
     EXPECT_EQ(s->Op()->UpgradeModule(0, 1, 2, 9, 1, p), 0xE0830004u);
 }
 
+TEST_F(Modules, ProgramUpgradeOfTwoSectors) {
+    // 70 000 bytes at 0x10000: sectors 1 and 2 erased (3 s + 2 s, then 3 s),
+    // 274 pages from 01:00, the last carrying 70000 - 273 x 256 = 112 bytes.
+    const std::string img = Pattern(70000, 13, 7);
+    sim.ExpectUdp(SFrame(0, 1, Writable(2, 9, 1, true)));
+    sim.ExpectUdp(SFrame(0, 1, Mod(0x2B, 2, 0x23, 0, 9, 1, 0x01, 0xFF)));
+    sim.ExpectUdp(SFrame(0, 1, Mod(0x2B, 2, 0x23, 0, 9, 1, 0x02, 0xFF)));
+    for (int p = 0; p < 274; ++p) {
+        const uint32_t a = 0x10000u + 256u * uint32_t(p);
+        sim.ExpectUdp(SFrame(0, 1,
+                             Mod(0x2B, 2, 0x85, 0, 9, 1, uint8_t(a >> 16), uint8_t(a >> 8),
+                                 img.substr(size_t(p) * 256, 256))));
+    }
+    sim.ExpectUdp(SFrame(0, 1, Writable(2, 9, 1, false)));
+    SUpgradeModuleProgramParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 70000;
+    p.nStartAddress = 0x10000;
+    p.byCommand = 0x2B;
+    EXPECT_EQ(s->Op()->UpgradeModule(0, 1, 2, 9, 1, p), RC_OK);
+    EXPECT_EQ(g_slept.load(), 100u + 5000 + 3000 + 274 * 100 + 100);
+}
+
 TEST_F(Modules, CrcSwitchAndMaintenanceCommands) {
     // CRC: code, receiver, 81 run / 82 clear, group and module, CRC
     // little-endian at 13, byte 17 = not the range flag, count, ranges.

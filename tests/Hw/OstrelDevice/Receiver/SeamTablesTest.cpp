@@ -243,7 +243,9 @@ TEST_F(SeamTables, RealTimeGammaPacksByDepthAndChip) {
         uint8_t depth;
         uint16_t chip;
         int packs;
-    } const cases[] = {{"10-bit source, chip 53", 2, 53, 11}, {"8-bit source, chip 1", 0, 1, 1}};
+    } const cases[] = {{"10-bit source, chip 53", 2, 53, 11}, {"8-bit source, chip 1", 0, 1, 1},
+                       {"8-bit source, chip 26", 0, 26, 3},   {"8-bit source, chip 58", 0, 58, 3},
+                       {"8-bit source, chip 215", 0, 215, 3}, {"10-bit source, chip 1", 2, 1, 9}};
     size_t before = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +283,27 @@ TEST_F(SeamTables, FcclSavePacedWithProgress) {
     EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfRcvFCCLToFlash), RC_OK);
     EXPECT_FLOAT_EQ(Mgr()->GetCurrentProgressValue(enTfRcvFCCLToFlash), 1.0f);
     EXPECT_EQ(SleptMs(), 3000 + 4 * 100 + 100);
+}
+
+TEST_F(SeamTables, FcclPageThatFailsEndsTheWritingButTheCardStillReloads) {
+    std::vector<uint8_t> fccl(600, 0x3C);
+    const std::string page(256, '\x3C');
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x23, 0x1C, 0)));
+    ExpectPageWrite(1, 0x1C, 0, page);
+    // The second page reads back erased: it did not reach the flash.
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x85, 0x1C, 1, page)));
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x44, 0x1C, 1, "", 1)),
+                  {MemoryReply(std::string(1024, char(0xFF)))});
+    sim.ExpectUdp(F(Reload(1, "01 01 01 00 01")));
+    SRcvFCCLParam f;
+    f.pData = fccl.data();
+    f.len = 600;  // no watcher: on the caller's thread
+    const uint64_t rc = Op()->SaveRcvFCCLtoFlash(0, 1, 1, f);
+    EXPECT_NE(rc, RC_OK);
+    EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfRcvFCCLToFlash), rc) << "the page's code";
+    EXPECT_EQ(SleptMs(), 3000 + 100 + 100) << "no third page";
+    f.len = 65537;
+    EXPECT_EQ(Op()->SaveRcvFCCLtoFlash(0, 1, 1, f), RC_BAD_ARGUMENT) << "sector 0x1C holds 64 KB";
 }
 
 TEST_F(SeamTables, ColourGamutPageWithItsSignature) {
