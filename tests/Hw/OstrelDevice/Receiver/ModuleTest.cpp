@@ -18,6 +18,7 @@
 #include "DeviceInfo.h"
 #include "HwReceiverModule.h"
 #include "ModuleAddressSet.h"
+#include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
@@ -205,8 +206,18 @@ TEST_F(Modules, ProgramUpgradeOfTwoSectors) {
     p.nLength = 70000;
     p.nStartAddress = 0x10000;
     p.byCommand = 0x2B;
-    EXPECT_EQ(s->Op()->UpgradeModule(0, 1, 2, 9, 1, p), RC_OK);
+    SProgressWatcherEx2 watcher;  // range 0 to 100
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_EQ(s->Op()->UpgradeModule(0, 1, 2, 9, 1, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_OK);
     EXPECT_EQ(g_slept.load(), 100u + 5000 + 3000 + 274 * 100 + 100);
+    // Of 100 x 274 + 3000 x 2 + 2000 units, the last published after page
+    // 270: 8000 for the erases and 271 pages.
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 35100.0f / 35400.0f);
 }
 
 TEST_F(Modules, CrcSwitchAndMaintenanceCommands) {
