@@ -199,9 +199,9 @@ TEST_F(CaliForwarding, SynchronousForwardsInTheTransferObjectsOrder) {
     void* wp = &watcher;
     EXPECT_EQ(Only(op->SaveCaliCoefToModule(2, 5, save)),
               Call("WriteCoefToMoudle", wp, 2, 5, true, false, uint8_t(6)));
-    EXPECT_EQ(Only(op->ReadbackCaliCoefFromModule(2, 5, read)),
-              Call("ReadCoefFromMoudle", wp, true, 2, 5, static_cast<void*>(coef), false,
-                   uint8_t(9)));
+    EXPECT_EQ(
+        Only(op->ReadbackCaliCoefFromModule(2, 5, read)),
+        Call("ReadCoefFromMoudle", wp, true, 2, 5, static_cast<void*>(coef), false, uint8_t(9)));
 }
 
 TEST_F(CaliForwarding, LongOperationsOnTheCallersThreadAndTheirRecords) {
@@ -222,6 +222,15 @@ TEST_F(CaliForwarding, LongOperationsOnTheCallersThreadAndTheirRecords) {
     EXPECT_EQ(Only(op->SaveCaliFCCLToModule(ports, cards, modules, 2, save)),
               Call("WriteFCCLToMoudleEx", w, 2, p, c, m, true, false));
     EXPECT_EQ(Record(enTfSaveCaliCoef), kAnswer);
+    // The FCCL option takes the second option, not the first nor the chroma flag.
+    save.bChroma = false, save.bOption2 = true;
+    EXPECT_EQ(Only(op->SaveCaliFCCLToRcv(ports, cards, 2, save)),
+              Call("WriteFCCLToRcv", w, 0, 3, false, true));
+    save.bAltFccl = true;
+    EXPECT_EQ(Only(op->SaveCaliFCCLToRcv(ports, cards, 2, save)),
+              Call("SendFCCLDataToRcv", w, false, uint8_t(0), uint16_t(3), true));
+    EXPECT_EQ(Only(op->SaveCaliFCCLToModule(ports, cards, modules, 2, save)),
+              Call("WriteFCCLToMoudleEx", w, 2, p, c, m, false, true));
 
     EXPECT_EQ(Only(op->ReadbackCaliCoefFromRcv(ports, cards, 2, read)),
               Call("ReadCoefFromRcv", w, true, 0, 3, d, false, uint8_t(9), true));
