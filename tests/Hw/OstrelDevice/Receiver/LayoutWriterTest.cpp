@@ -1077,6 +1077,7 @@ TEST_F(LayoutBackupFlags, ZMaskMirroredTypesAndPortsBeyondTheMask) {
 TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
     BackupOf(layout, 0, 1, 0, 0);
     BackupOf(layout, 0, 4, 0, 0);
+    BackupOf(layout, 0, 5, 0, 0);  // the last port the byte covers
     BackupOf(layout, 0, 7, 0, 0);  // beyond the six ports the byte covers
     auto* si = dynamic_cast<CProcessorSInfo*>(s->set->GetDeviceInfo()->GetProcessorInfo());
     ASSERT_NE(si, nullptr);
@@ -1091,9 +1092,9 @@ TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
     }
     si->GetSenderSInfoByID(0)->rBA[4] = 0x04;  // detect-reply byte 0xBE, bit 2
     // 0x98 frame to sender 0: length 43, command 0x1C, one slot, bitmap
-    // with bit 0, flags byte with bits 1 and 4.
+    // with bit 0, flags byte with bits 1, 4 and 5.
     const std::string frame =
-        WithSum(Hex("98 00 00 2B 1C 00 00 00 01 01") + std::string(31, '\0') + Hex("12"));
+        WithSum(Hex("98 00 00 2B 1C 00 00 00 01 01") + std::string(31, '\0') + Hex("32"));
     sim.ExpectUdp(frame, {});
     auto w = Writer();
     w->m_pRcvLayout = &layout;
