@@ -590,7 +590,8 @@ public:
     class CaliBridge;
     using CaliBridgeMaker = CaliBridge* (*)(CReceiverOP*, IProcessorOP*, CDeviceInfo*,
                                             CDeviceSetIO*);
-    static void SetCaliBridgeMaker(CaliBridgeMaker maker);
+    // Returns the maker it replaces, so that a test can put it back.
+    static CaliBridgeMaker SetCaliBridgeMaker(CaliBridgeMaker maker);
     // Null after ReleaseCaliData until a synchronous calibration call.
     CaliBridge* GetCaliBridge() const { return m_pCaliDataIO; }
 

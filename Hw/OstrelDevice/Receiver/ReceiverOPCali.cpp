@@ -16,8 +16,10 @@ CReceiverOP::CaliBridgeMaker s_caliMaker = nullptr;
 
 }  // namespace
 
-void CReceiverOP::SetCaliBridgeMaker(CaliBridgeMaker maker) {
+CReceiverOP::CaliBridgeMaker CReceiverOP::SetCaliBridgeMaker(CaliBridgeMaker maker) {
+    const CaliBridgeMaker previous = s_caliMaker;
     s_caliMaker = maker;
+    return previous;
 }
 
 CReceiverOP::CaliBridge* CReceiverOP::EnsureCali() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "HwReceiverParamDefine.h"
@@ -167,6 +168,100 @@ TEST_F(EepromItems, FourteenWayDataGoesToEveryCardOfTheSet) {
     for (int i = 4; i < 1028; ++i) now[size_t(i)] = char(uint8_t(i * 3));
     sim.ExpectUdp(F(now));
     EXPECT_EQ(Op()->Set14WayColorData(0, 1, 3, d), RC_OK);
+}
+
+// Reads and writes of the plain items, one row per line of the EEPROM map:
+// the record's bytes travel as they lie in memory.
+template <class R>
+using ItemOp = uint64_t (CReceiverOP::*)(uint32_t, int, int, R&);
+
+template <class R>
+std::function<uint64_t(CReceiverOP*, std::string&, unsigned)> Rd(ItemOp<R> f) {
+    return [f](CReceiverOP* op, std::string& out, unsigned len) {
+        R r;
+        const uint64_t rc = (op->*f)(0, 1, 6, r);
+        out.assign(reinterpret_cast<const char*>(&r), len);
+        return rc;
+    };
+}
+template <class R>
+std::function<uint64_t(CReceiverOP*, const std::string&)> Wr(ItemOp<R> f) {
+    return [f](CReceiverOP* op, const std::string& in) {
+        R r;
+        std::memcpy(&r, in.data(), in.size());
+        return (op->*f)(0, 1, 6, r);
+    };
+}
+
+TEST_F(EepromItems, EveryPlainItemAtItsAddressAndLength) {
+    using C = CReceiverOP;
+    struct Row {
+        const char* name;
+        unsigned address, length;
+        std::function<uint64_t(CReceiverOP*, std::string&, unsigned)> read;
+        std::function<uint64_t(CReceiverOP*, const std::string&)> write;
+    } const rows[] = {
+        {"gamut enable", 62, 1, Rd(&C::ReadEepromGamutAdjEnable),
+         Wr(&C::WriteEepromGamutAdjEnable)},
+        {"calibration status", 64, 1, Rd(&C::ReadEepromCalibrationStatus), nullptr},
+        {"no-input picture", 65, 1, Rd(&C::ReadEepromNoInputShowInfo), nullptr},
+        {"start-up picture", 66, 1, Rd(&C::ReadEepromTurnOnScreenShow), nullptr},
+        {"white balance", 67, 3, Rd(&C::ReadEepromWhiteBalanceAdj),
+         Wr(&C::WriteEepromWhiteBalanceAdj)},
+        {"coefficient source", 75, 1, Rd(&C::ReadEepromCaliCoefFrom),
+         Wr(&C::WriteEepromCaliCoefFrom)},
+        {"seam enable", 76, 1, Rd(&C::ReadEepromSeamEnable), nullptr},
+        {"void lines", 86, 3, Rd(&C::ReadEepromVoidLineInfo), nullptr},
+        {"card name", 90, 20, Rd(&C::ReadEepromRcvCardName), Wr(&C::WriteEepromRcvCardName)},
+        {"14-way switch", 110, 1, Rd(&C::ReadEeprom14WayOpenFlag),
+         Wr(&C::WriteEeprom14WayOpenFlag)},
+        {"gamma-calibration status", 111, 1, nullptr, Wr(&C::WriteEepromGammaCaliStatus)},
+        {"low-brightness calibration", 125, 1, Rd(&C::ReadEepromPlusLowBrightCaliEnable),
+         Wr(&C::WriteEepromPlusLowBrightCaliEnable)},
+        {"offsets second half", 146, 32, nullptr, Wr(&C::WriteEepromExtendDataOffset)},
+        {"parameter switch", 178, 1, Rd(&C::ReadEepromParamSwitch), Wr(&C::WriteEepromParamSwitch)},
+        {"chip low-brightness enable", 179, 1, Rd(&C::ReadEepromPlusChipLowBrightCaliEnable),
+         Wr(&C::WriteEepromPlusChipLowBrightCaliEnable)},
+        {"chip low-brightness uniformity", 180, 3,
+         Rd(&C::ReadEepromPlusChipLowBrightCaliUniformity),
+         Wr(&C::WriteEepromPlusChipLowBrightCaliUniformity)},
+        {"custom FCCL", 193, 12, Rd(&C::ReadEepromGXCustomFCCL), Wr(&C::WriteEepromGXCustomFCCL)},
+        {"preset temperature", 244, 2, Rd(&C::ReadEepromPresetTempInfo),
+         Wr(&C::WriteEepromPresetTempInfo)},
+        {"power-off brightness", 246, 1, Rd(&C::ReadEepromPowerOffBrightCoef),
+         Wr(&C::WriteEepromPowerOffBrightCoef)},
+        {"EMC", 247, 2, Rd(&C::ReadEepromEMCInfo), Wr(&C::WriteEepromEMCInfo)},
+        {"current-brightness flag", 250, 1, nullptr, Wr(&C::WriteEepromCurrentBrightFlag)},
+        {"screen shake", 253, 1, Rd(&C::ReadEepromScreenShakeParam),
+         Wr(&C::WriteEepromScreenShakeParam)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::string item;
+        for (unsigned i = 0; i < row.length; ++i) item += char(uint8_t(row.address + 7 * i + 1));
+        if (row.write) {
+            sim.ExpectUdp(F(EepromPacket(6, 0x85, row.address, row.length, item)));
+            EXPECT_EQ(row.write(Op(), item), RC_OK);
+        }
+        if (row.read) {
+            sim.ExpectUdp(F(EepromPacket(6, 0x44, row.address, row.length)),
+                          {MemoryReply(item + Hex("EE EE"))});
+            std::string got;
+            EXPECT_EQ(row.read(Op(), got, row.length), RC_OK);
+            EXPECT_EQ(ToHex(got), ToHex(item));
+        }
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    }
+}
+
+TEST_F(EepromItems, OwnAreaBigEndianThenTheFirstHalfOfTheOffsets) {
+    SEepromCtrlAreaOffset a;
+    a.left = 0x0102, a.top = 0x0304, a.right = 0x0506, a.bottom = 0x0708, a.reserved = 0x090A;
+    std::string offsets;
+    for (int i = 0; i < 32; ++i) offsets += char(0xC0 + i);
+    std::memcpy(a.outputOffset, offsets.data(), 32);
+    sim.ExpectUdp(F(EepromPacket(3, 0x85, 2, 42, Hex("01 02 03 04 05 06 07 08 09 0A") + offsets)));
+    EXPECT_EQ(Op()->WriteEepromCtrlAreaOffset(0, 1, 3, a), RC_OK);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "DeviceSetIO.h"
 #include "EngineFixture.h"
 #include "HWParamRcvGeneral.h"
+#include "HWParamReceiver.h"
 #include "HwReceiverParamDefine.h"
 #include "ReceiverOP.h"
 #include "ResultCode.h"
@@ -82,6 +83,27 @@ TEST_F(FirstFailure, FactoryAreaSwitchReportsAFailedSend) {
     SRcvParamSwitchToFactoryArea a;
     EXPECT_EQ(op->SwitchToFactoryArea(0, 1, cards, 2, a), RC_NO_REPLY);
     EXPECT_EQ(io->sent.size(), 2u);
+}
+
+TEST_F(FirstFailure, BasicAndLayoutPacksStopAtTheFirstFailedSend) {
+    CHWParamReceiver receiver;
+    receiver.m_general.SetMaxWidth(256);
+    receiver.m_general.SetMaxHeight(128);
+    SBasicAndLayoutParam p;
+    p.pParamReceiver = &receiver;
+    ASSERT_EQ(op->ISSendBasicLayoutParam(0, p), RC_OK);
+    const size_t all = io->sent.size();
+    ASSERT_GE(all, 3u) << "basic packs, then the default layout pack";
+    // Every entry of the layout pack: 0, 0, 256, 128, 0, big-endian.
+    const std::string& layout = io->sent.back();
+    ASSERT_EQ(layout.size(), 1284u);
+    const std::string entry("\0\0\0\0\x01\x00\x00\x80\0\0", 10);
+    for (size_t k = 0; k < 128; ++k) EXPECT_EQ(layout.substr(4 + 10 * k, 10), entry) << k;
+
+    io->sent.clear();
+    io->codes = {RC_OK, RC_SEND_FAILED, RC_OK};
+    EXPECT_EQ(op->ISSendBasicLayoutParam(0, p), RC_SEND_FAILED);
+    EXPECT_EQ(io->sent.size(), 2u) << "nothing after the failed pack";
 }
 
 }  // namespace

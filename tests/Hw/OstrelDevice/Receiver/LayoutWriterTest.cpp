@@ -18,6 +18,7 @@
 #include "ProcessorZOP.h"
 #include "ProgressWatcher.h"
 #include "RcvLayoutSendAndWriter.h"
+#include "ReceiverInfo.h"
 #include "ReceiverTestUtil.h"
 #include "ResultCode.h"
 #include "SendControl.h"
@@ -668,6 +669,96 @@ TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
     }
 }
 
+TEST_F(LayoutLimits, RightAndBottomLimitOfEachSenderType) {
+    struct Row {
+        uint32_t type;
+        int right, bottom;
+    } const rows[] = {
+        {16, 4096, 4096},        {63, 4096, 4096},        {17, 8192, 8192},     {49, 8192, 8192},
+        {73, 8192, 8192},        {20, 4096, 2560},        {65, 4096, 2560},     {51, 16384, 16384},
+        {0x2001F, 16384, 16384}, {0x20004, 32767, 32767}, {18, 0xFFFF, 0xFFFF},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        STypedSet s(enSenderS, row.type);
+        auto* si = dynamic_cast<CProcessorSInfo*>(s.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        si->AddSenderSInfo(r);
+        int right = 0, bottom = 0;
+        s.Writer()->GetMaxRightAndBottom(0, &right, &bottom);
+        EXPECT_EQ(right, row.right);
+        EXPECT_EQ(bottom, row.bottom);
+        s.Writer()->GetMaxRightAndBottom(1, &right, &bottom);
+        EXPECT_EQ(right, 0xFFFF) << "no second sender in the set";
+    }
+}
+
+TEST_F(LayoutLimits, LargestPortAreaOfAZSenderByFrameRateAndDepth) {
+    struct Row {
+        uint8_t rate, type, depth;
+        int area;
+    } const rows[] = {
+        {1, 30, 0, 1310720},  // 39321600 / 30
+        {3, 30, 0, 655360},   // 60 Hz
+        {9, 30, 0, 655360},   // any other index: 60 Hz
+        {3, 17, 1, 491520},   // 655360 x 0.75
+        {2, 36, 1, 589824},   // 786432 x 0.75
+        {2, 36, 0, 786432},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.rate) * 1000 + row.type * 10 + row.depth);
+        STypedSet z(enSenderZ, 30);
+        auto* zi = dynamic_cast<CProcessorZInfo*>(z.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SNewSenderCardInfo{};
+        r->selfFrameRate = row.rate;
+        r->senderType = row.type;
+        r->outputColorDepth = row.depth;
+        zi->AddSenderZInfo(r);
+        EXPECT_EQ(z.Writer()->CalMaxArea(0), row.area);
+    }
+}
+
+TEST_F(LayoutLimits, CascadeCountsLeftOpenAreWorkedOutFromTheDetectedCards) {
+    // Sender 0: port 0 holds 2 receivers and 4 cards answer; port 1 holds
+    // none and backs up port 0; port 5, the last an S sender has checked,
+    // holds 1 receiver and 3 cards answer. All three are left open (255).
+    STypedSet s(enSenderS, 7);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 64, 64, kInited},
+             {0, 0, 1, 64, 0, 64, 64, kInited},
+             {0, 5, 0, 0, 0, 64, 64, kInited}});
+    for (int port : {0, 1, 5}) {
+        SSenderPortInfo info;
+        info.multiCntShow = 255;
+        if (port == 1) info.backupSrcSender = 0, info.backupSrcPort = 0;
+        ASSERT_TRUE(l.SetSenderInfo(0, port, info)) << port;
+    }
+    auto* store = dynamic_cast<CReceiverInfo*>(s.set->GetDeviceInfo()->GetReceiverInfo());
+    ASSERT_NE(store, nullptr);
+    const std::pair<int, int> cards[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {5, 0}, {5, 1}, {5, 2}};
+    for (const auto& c : cards) {
+        auto* r = new SRcvCardInfo;
+        r->portIndex = c.first;
+        r->rcvIndex = c.second;
+        store->AddRcvInfo(r);
+    }
+    auto w = s.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    std::vector<sScAndPortIndex> changed;
+    w->RecalScrnMulti(changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 0)->multiCntShow, 2) << "4 / 2";
+    EXPECT_EQ(l.GetSenderInfo(0, 1)->multiCntShow, 2) << "those of the port it backs up";
+    EXPECT_EQ(l.GetSenderInfo(0, 5)->multiCntShow, 3) << "3 / 1";
+    EXPECT_EQ(changed.size(), 3u);
+    w->RecovScrnMulti(changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 5)->multiCntShow, 255);
+    // 255 itself would read as left open again.
+    w->ResetScrnMult(0, 0, 1000, 2, changed);
+    EXPECT_EQ(l.GetSenderInfo(0, 0)->multiCntShow, 254);
+}
+
 TEST_F(LayoutLimits, SenderLimitsAreasAndChecks) {
     {
         SCOPED_TRACE("limits by sender and type");
@@ -986,6 +1077,7 @@ TEST_F(LayoutBackupFlags, ZMaskMirroredTypesAndPortsBeyondTheMask) {
 TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
     BackupOf(layout, 0, 1, 0, 0);
     BackupOf(layout, 0, 4, 0, 0);
+    BackupOf(layout, 0, 5, 0, 0);  // the last port the byte covers
     BackupOf(layout, 0, 7, 0, 0);  // beyond the six ports the byte covers
     auto* si = dynamic_cast<CProcessorSInfo*>(s->set->GetDeviceInfo()->GetProcessorInfo());
     ASSERT_NE(si, nullptr);
@@ -1000,9 +1092,9 @@ TEST_F(LayoutSave, SPortBackupFlagsGoToSendersThatTakeThem) {
     }
     si->GetSenderSInfoByID(0)->rBA[4] = 0x04;  // detect-reply byte 0xBE, bit 2
     // 0x98 frame to sender 0: length 43, command 0x1C, one slot, bitmap
-    // with bit 0, flags byte with bits 1 and 4.
+    // with bit 0, flags byte with bits 1, 4 and 5.
     const std::string frame =
-        WithSum(Hex("98 00 00 2B 1C 00 00 00 01 01") + std::string(31, '\0') + Hex("12"));
+        WithSum(Hex("98 00 00 2B 1C 00 00 00 01 01") + std::string(31, '\0') + Hex("32"));
     sim.ExpectUdp(frame, {});
     auto w = Writer();
     w->m_pRcvLayout = &layout;

@@ -18,6 +18,7 @@
 #include "DeviceInfo.h"
 #include "HwReceiverModule.h"
 #include "ModuleAddressSet.h"
+#include "ProgressWatcher.h"
 #include "ResultCode.h"
 #include "TestEnv.h"
 
@@ -184,6 +185,39 @@ TEST_F(Modules, ProgramUpgradeOfOneSector) {
     EXPECT_EQ(g_slept.load(), 100u + 5000 + 3 * 100 + 100);
     p.pData = nullptr;
     EXPECT_EQ(s->Op()->UpgradeModule(0, 1, 2, 9, 1, p), 0xE0830004u);
+}
+
+TEST_F(Modules, ProgramUpgradeOfTwoSectors) {
+    // 70 000 bytes at 0x10000: sectors 1 and 2 erased (3 s + 2 s, then 3 s),
+    // 274 pages from 01:00, the last carrying 70000 - 273 x 256 = 112 bytes.
+    const std::string img = Pattern(70000, 13, 7);
+    sim.ExpectUdp(SFrame(0, 1, Writable(2, 9, 1, true)));
+    sim.ExpectUdp(SFrame(0, 1, Mod(0x2B, 2, 0x23, 0, 9, 1, 0x01, 0xFF)));
+    sim.ExpectUdp(SFrame(0, 1, Mod(0x2B, 2, 0x23, 0, 9, 1, 0x02, 0xFF)));
+    for (int p = 0; p < 274; ++p) {
+        const uint32_t a = 0x10000u + 256u * uint32_t(p);
+        sim.ExpectUdp(SFrame(0, 1,
+                             Mod(0x2B, 2, 0x85, 0, 9, 1, uint8_t(a >> 16), uint8_t(a >> 8),
+                                 img.substr(size_t(p) * 256, 256))));
+    }
+    sim.ExpectUdp(SFrame(0, 1, Writable(2, 9, 1, false)));
+    SUpgradeModuleProgramParam p;
+    p.pData = reinterpret_cast<const unsigned char*>(img.data());
+    p.nLength = 70000;
+    p.nStartAddress = 0x10000;
+    p.byCommand = 0x2B;
+    SProgressWatcherEx2 watcher;  // range 0 to 100
+    p.pWatcher = &watcher;
+    CDeviceManager* m = CDeviceManager::getInstance();
+    ASSERT_EQ(s->Op()->UpgradeModule(0, 1, 2, 9, 1, p), RC_OK) << "started on the worker";
+    for (int i = 0; i < 30000 && !m->GetCurrentProgressbFinish(enTfUpgrade); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(m->GetCurrentProgressbFinish(enTfUpgrade));
+    EXPECT_EQ(m->GetCurrentProgressOpRet(enTfUpgrade), RC_OK);
+    EXPECT_EQ(g_slept.load(), 100u + 5000 + 3000 + 274 * 100 + 100);
+    // Of 100 x 274 + 3000 x 2 + 2000 units, the last published after page
+    // 270: 8000 for the erases and 271 pages.
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfUpgrade), 35100.0f / 35400.0f);
 }
 
 TEST_F(Modules, CrcSwitchAndMaintenanceCommands) {

@@ -77,7 +77,7 @@ TEST(SmartSetting, PacketPlaces) {
     SSmartSettingParam r;
     for (int i = 0; i < 101; ++i) r.bytes[i] = 0;
     r.bytes[0] = 0x11;
-    r.bytes[1] = 1, r.bytes[3] = 1, r.bytes[5] = 0xA7;
+    r.bytes[1] = 1, r.bytes[3] = 1, r.bytes[5] = 0xAF;  // only its high nibble goes
     r.bytes[6] = 0x05;
     r.bytes[9] = 1, r.bytes[21] = 1;  // the later selector (13) wins over 3
     r.bytes[40] = 0x34, r.bytes[41] = 0x12;

@@ -219,4 +219,161 @@ TEST(ReceiverInfo, CardBlockDecoded) {
     EXPECT_TRUE(r.bCableOK);
 }
 
+TEST(ReceiverInfo, EveryOtherBlockFieldFromItsOffset) {
+    unsigned char b[276] = {};
+    auto put = [&b](int at, std::initializer_list<int> bytes) {
+        for (int v : bytes) b[at++] = uint8_t(v);
+    };
+    put(1, {0x90});        // type 144: bit 7 cleared is 16; SDRAM; new generation
+    put(4, {0xFE, 0x08});  // -2 + 8 / 16 = -1.5 degrees
+    put(6, {0xFF, 0x10});  // 255.16 %: only both 0xFF is no reading
+    put(8, {0xAB, 0xCD});
+    put(17, {0x00, 0x10, 0x00, 0x05, 0x01, 0x00, 0x00, 0x04});  // bottom above top: height 0
+    put(29, {0x01, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37});
+    put(46, {0x00, 0x01, 0x00, 0x02});
+    put(64, {0x01, 0x0D, 0x11, 0x22, 0x33, 0x44, 0x70, 0x71, 0x72, 0x73});
+    put(80, {0x80, 0x81, 200, 51});  // 51 / 255 x 28.75 = 5.75
+    put(89, {12, 0, 3, 255, 2, 0x01});
+    put(98, {0x01, 0x02, 0x03, 0x04, 0, 0, 0, 0, 0, 0, 0, 4, 9, 0x6F, 0x09});
+    put(115, {1, 7});
+    put(120, {0x78});
+    put(126, {0x84});
+    put(128, {0x80, 0x81, 0x82, 0x83, 0x84, 0x04, 0x86});
+    put(156, {0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xA1, 0x01, 0xA3, 0xA4, 0xA5, 0xA6,
+              0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0x12, 0x34, 0x56, 0x78});
+    put(180, {0x01, 0, 0, 0x0F, 0xA0});
+    SRcvCardInfo r;
+    CReceiverInfo::InitRcvBuf08Ex(b, &r);
+    EXPECT_TRUE(r.bType16);
+    EXPECT_TRUE(r.bNewGeneration);
+    EXPECT_TRUE(r.bHasSdram);
+    EXPECT_EQ(r.sdramSize, 268435456u) << "byte 125 is 0";
+    EXPECT_FLOAT_EQ(r.temperature, -1.5f);
+    EXPECT_FALSE(r.bTemperatureInvalid);
+    EXPECT_FLOAT_EQ(r.humidity, 255.16f);
+    EXPECT_FALSE(r.bHumidityInvalid);
+    EXPECT_EQ(r.info8, 0xABCD);
+    EXPECT_EQ(r.areaLeft, 16);
+    EXPECT_EQ(r.areaTop, 5);
+    EXPECT_EQ(r.areaWidth, 240);
+    EXPECT_EQ(r.areaHeight, 0);
+    EXPECT_EQ(r.nameVariant, 1);
+    EXPECT_EQ(std::vector<int>(r.extraInfo, r.extraInfo + 8),
+              (std::vector<int>{0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37}));
+    EXPECT_EQ(r.runningTime, 0x00010002u);
+    EXPECT_TRUE(r.bInfo64);
+    EXPECT_EQ(r.info65Low, 5);
+    EXPECT_TRUE(r.bInfo65Bit3);
+    EXPECT_EQ(std::vector<int>(r.checkWord, r.checkWord + 4),
+              (std::vector<int>{0x11, 0x22, 0x33, 0x44}));
+    EXPECT_FALSE(r.bCheckWordZero);
+    EXPECT_EQ(std::vector<int>({r.info70, r.info71, r.info72, r.multiBlendline}),
+              (std::vector<int>{0x70, 0x71, 0x72, 0x73}));
+    EXPECT_EQ(r.info80, 0x80);
+    EXPECT_EQ(r.info81, 0x81);
+    EXPECT_FLOAT_EQ(r.auxValue, 200.0f);
+    EXPECT_FLOAT_EQ(r.auxVoltage, 5.75f);
+    EXPECT_FLOAT_EQ(r.voltage2, 12.0f);
+    EXPECT_FLOAT_EQ(r.voltage3, 4.0f);
+    EXPECT_TRUE(r.bHasSmog);
+    EXPECT_EQ(r.cabinetDoor, 1);
+    EXPECT_EQ(r.totalRunTime, 0x01020304u);
+    EXPECT_EQ(r.extVerMajor, 4u);
+    EXPECT_EQ(r.extVerMinor, 9u);
+    EXPECT_EQ(r.info111, 0x6F);
+    EXPECT_TRUE(r.bInfo112Bit0);
+    EXPECT_TRUE(r.bInfo112Bit3);
+    EXPECT_FALSE(r.bFactoryCaliCoef);
+    EXPECT_FALSE(r.bFactoryRcvParam);
+    EXPECT_TRUE(r.bInfo115);
+    EXPECT_EQ(r.calibrateType, 7u);
+    EXPECT_EQ(r.info120, 0x78);
+    EXPECT_EQ(r.powerFlags, 0x84);
+    EXPECT_EQ(r.powerBits, 0x01) << "bits 2 to 6 of 0x84";
+    EXPECT_EQ(std::vector<int>({int(r.info128), r.info129, r.info130, int(r.info131),
+                                int(r.info132), r.info134}),
+              (std::vector<int>{0x80, 0x81, 0x82, 0x83, 0x84, 0x86}));
+    EXPECT_TRUE(r.bFeatureBit2);
+    EXPECT_EQ(std::vector<int>(r.featureBytes, r.featureBytes + 6),
+              (std::vector<int>{0x9C, 0x9D, 0x9E, 0x9F, 0xA0, 0xA1}));
+    EXPECT_TRUE(r.bPreSavePicture) << "bit 5 of 0xA1";
+    EXPECT_EQ(r.monitorFlags, 1);
+    EXPECT_EQ(std::vector<int>(r.extraInfo2, r.extraInfo2 + 8),
+              (std::vector<int>{0xA3, 0xA4, 0xA5, 0xA6, 0xA7, 0xA8, 0xA9, 0xAA}));
+    EXPECT_EQ(r.sensorValid[0], 0xAB);
+    EXPECT_EQ(r.sensorValid[1], 0xAC);
+    EXPECT_EQ(r.info173, 0xAD);
+    EXPECT_EQ(r.info174, 0x1234);
+    EXPECT_EQ(r.info176, 0x5678);
+    EXPECT_TRUE(r.bFan1Enable);
+    EXPECT_FALSE(r.bFan2Enable);
+    EXPECT_EQ(r.fan2Speed, 4000);
+    EXPECT_TRUE(r.bCableOK) << "no packets counted";
+}
+
+TEST(ReceiverInfo, PredicatesOnOneCardOfEachKind) {
+    struct Row {
+        const char* what;
+        uint32_t type, verMajor;
+        uint8_t flags, byte161;
+        bool chroma, cali14, low14, multi14, fccl16;
+    } const rows[] = {
+        {"plain", 1, 1, 0x00, 0x00, false, false, false, false, false},
+        {"chroma bit", 1, 1, 0x08, 0x00, true, false, false, false, false},
+        {"version 2", 1, 2, 0x00, 0x00, true, false, false, false, false},
+        {"version 10", 1, 10, 0x00, 0x00, true, false, false, false, false},
+        {"type 16 with bit 7", 0x90, 1, 0x00, 0x00, true, false, false, false, false},
+        {"new generation", 13, 1, 0x00, 0x00, true, false, false, false, false},
+        {"14-bit below type 28", 27, 1, 0x40, 0x00, true, false, false, false, false},
+        {"14-bit at type 28", 28, 1, 0x40, 0x00, true, true, false, false, false},
+        {"161 bits 4 and 6", 1, 1, 0x00, 0x50, false, false, true, true, false},
+        {"16-bit FCCL", 1, 1, 0x80, 0x00, false, false, false, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CReceiverInfo s;
+        SRcvCardInfo* c = Card(0, 0, 0, row.type);
+        c->verMajor = row.verMajor;
+        c->featureFlags = row.flags;
+        c->featureBytes[5] = row.byte161;
+        c->bType16 = (row.type & 0x7F) == 16;
+        c->bNewGeneration = row.type == 13 || row.type >= 17;
+        s.AddRcvInfo(c);
+        EXPECT_EQ(s.IsAllSupportChromaCalibration(0, 0), row.chroma);
+        EXPECT_EQ(s.IsAllSupport14BitCali(0, 0), row.cali14);
+        EXPECT_EQ(s.IsAllSupport14BitLowBrightCali(0, 0), row.low14);
+        EXPECT_EQ(s.IsAllSupport14BitMultiCali(0, 0), row.multi14);
+        EXPECT_EQ(s.IsAllSupport16BitFccl(0, 0), row.fccl16);
+    }
+    CReceiverInfo empty;
+    EXPECT_FALSE(empty.IsAllSupport14BitMultiCali(-1, -1));
+    EXPECT_TRUE(empty.IsAllSupport14BitLowBrightCali(-1, -1));
+    EXPECT_TRUE(empty.IsAllSupport16BitFccl(-1, -1));
+    EXPECT_FALSE(empty.IsAllSupportFactoryCalibrationCoef(-1, -1));
+    EXPECT_FALSE(empty.IsAllSupportFactoryRcvParam(-1, -1));
+    int segments = 0, sub = 0;
+    EXPECT_FALSE(empty.IsAllSupportMultiBlendline(-1, -1, segments, sub));
+}
+
+TEST(ReceiverInfo, CalibrationLengthByModelWhenACardReportsCodeZero) {
+    struct Row {
+        uint32_t type;
+        int small, large;
+    } const rows[] = {{29, 131072, 196608}, {45, 98304, 131072},  {47, 196608, 262144},
+                      {52, 196608, 262144}, {53, 196608, 262144}, {55, 262144, 262144},
+                      {64, 262144, 262144}, {56, 131072, 131072}, {59, 131072, 131072},
+                      {30, 65536, 131072}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        CReceiverInfo s;
+        s.AddRcvInfo(Card(0, 0, 0, row.type));
+        EXPECT_EQ(s.GetSupportCalibrationLen(0, 0, -1, true), row.small);
+        EXPECT_EQ(s.GetSupportCalibrationLen(0, 0, -1, false), row.large);
+    }
+    // No card matches the keys: the first model test passes.
+    CReceiverInfo s;
+    s.AddRcvInfo(Card(0, 0, 0, 30));
+    EXPECT_EQ(s.GetSupportCalibrationLen(5, 5, -1, false), 196608);
+}
+
 }  // namespace

@@ -50,6 +50,7 @@ TEST(SeamCoefficients, BytesFromFactorsClampedAndWrittenBack) {
         {1e-9f, 0, 1e-9f},
         {1.001953125f, 129, 1.001953125f},  // 128.5 rounds away from zero
         {1.00390625f, 129, 1.00390625f},
+        {1.1920929e-7f, 1, 0.50390625f},  // 2^-23 itself is corrected
     };
     std::vector<float> coef;
     for (const Case& c : cases) coef.push_back(c.in);
@@ -115,6 +116,28 @@ TEST_F(SeamTables, FloatSendCutsTheCardIntoBlocks) {
     EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfSeamCoef), RC_NO_FIELD);
     EXPECT_TRUE(Mgr()->GetCurrentProgressbFinish(enTfSeamCoef));
     EXPECT_EQ(Op()->SendSeamCoefData(0, 1, 9, p), RC_BAD_ARGUMENT);
+    EXPECT_EQ(Op()->SendSeamCoefData(0, -1, 2, p), RC_NO_FIELD) << "every port";
+}
+
+TEST_F(SeamTables, TheLastBlockColumnStopsAtTheCardsEdge) {
+    // 2049 x 2: three columns of 684, one line each; the last column holds
+    // 2049 - 1368 = 681 bytes of its line and 3 zeros.
+    AddCard(1, 3, 2049, 2);
+    std::vector<float> coef(2049 * 2, 1.0f);
+    std::fill(coef.begin() + 2049, coef.end(), 2.0f);
+    for (unsigned i = 0; i < 2; ++i) {
+        const char b = char(i == 0 ? 128 : 254);
+        for (unsigned j = 0; j < 3; ++j) {
+            std::string data(j < 2 ? 684 : 681, b);
+            data.resize(684, '\0');
+            sim.ExpectUdp(F(Seam(3, 0x85, 684 * j, i, 684, 1, data)));
+        }
+    }
+    SSeamCoefFloatData p;
+    p.pCoef = coef.data();
+    p.count = int(coef.size());
+    EXPECT_EQ(Op()->SendSeamCoefData(0, 1, 3, p), RC_OK);
+    EXPECT_EQ(SleptMs(), 6 * 100 + 350);
 }
 
 TEST_F(SeamTables, ByteRectanglesReadBackAndCommands) {
@@ -141,6 +164,13 @@ TEST_F(SeamTables, ByteRectanglesReadBackAndCommands) {
     EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_OK);
     EXPECT_EQ(std::string(back.begin(), back.begin() + 100), payload);
     EXPECT_EQ(back[100], 0x11);
+
+    // Both status bytes must be set: with byte 14 clear nothing is copied.
+    sim.ExpectUdp(F(Seam(7, 0x44, 16, 0, 16, 16)),
+                  {Hex("EE 00 00 00") + std::string(12, '\0') + Hex("59 01 00") + payload});
+    std::fill(back.begin(), back.end(), 0x11);
+    EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_OK);
+    EXPECT_EQ(back[0], 0x11);
 
     sim.ExpectUdp(F(Seam(7, 0x44, 16, 0, 16, 16)), {});
     EXPECT_EQ(Op()->ReadbackSeamCoefData(0, 1, 7, b), RC_GENERAL_FAILURE) << "no reply";
@@ -204,6 +234,17 @@ TEST_F(SeamTables, GammaMappingReadInOneKBRequests) {
     EXPECT_EQ(data[1024 * 64], 64) << "the first KB of sector 106";
     EXPECT_EQ(data.back(), uint8_t(383));
 
+    // 1500 bytes: the second request fills only the 476 still missing.
+    std::fill(data.begin(), data.end(), 0x77);
+    sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x44, 105, 0, "", 1)),
+                  {MemoryReply(std::string(1024, '\x01'))});
+    sim.ExpectUdp(F(FlashPacket(0x26, 3, 0x44, 105, 4, "", 1)),
+                  {MemoryReply(std::string(1024, '\x02'))});
+    g.needLen = 1500;
+    ASSERT_EQ(Op()->ReadGammaTableMapping(0, 1, 3, g), RC_OK);
+    EXPECT_EQ(data[1499], 0x02);
+    EXPECT_EQ(data[1500], 0x77) << "nothing past the bytes asked for";
+
     g.needLen = 0;
     EXPECT_EQ(Op()->ReadGammaTableMapping(0, 1, 3, g), 1u);
     g.needLen = 393215;  // only a whole mapping is written
@@ -243,7 +284,9 @@ TEST_F(SeamTables, RealTimeGammaPacksByDepthAndChip) {
         uint8_t depth;
         uint16_t chip;
         int packs;
-    } const cases[] = {{"10-bit source, chip 53", 2, 53, 11}, {"8-bit source, chip 1", 0, 1, 1}};
+    } const cases[] = {{"10-bit source, chip 53", 2, 53, 11}, {"8-bit source, chip 1", 0, 1, 1},
+                       {"8-bit source, chip 26", 0, 26, 3},   {"8-bit source, chip 58", 0, 58, 3},
+                       {"8-bit source, chip 215", 0, 215, 3}, {"10-bit source, chip 1", 2, 1, 9}};
     size_t before = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,6 +324,27 @@ TEST_F(SeamTables, FcclSavePacedWithProgress) {
     EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfRcvFCCLToFlash), RC_OK);
     EXPECT_FLOAT_EQ(Mgr()->GetCurrentProgressValue(enTfRcvFCCLToFlash), 1.0f);
     EXPECT_EQ(SleptMs(), 3000 + 4 * 100 + 100);
+}
+
+TEST_F(SeamTables, FcclPageThatFailsEndsTheWritingButTheCardStillReloads) {
+    std::vector<uint8_t> fccl(600, 0x3C);
+    const std::string page(256, '\x3C');
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x23, 0x1C, 0)));
+    ExpectPageWrite(1, 0x1C, 0, page);
+    // The second page reads back erased: it did not reach the flash.
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x85, 0x1C, 1, page)));
+    sim.ExpectUdp(F(FlashPacket(0x26, 1, 0x44, 0x1C, 1, "", 1)),
+                  {MemoryReply(std::string(1024, char(0xFF)))});
+    sim.ExpectUdp(F(Reload(1, "01 01 01 00 01")));
+    SRcvFCCLParam f;
+    f.pData = fccl.data();
+    f.len = 600;  // no watcher: on the caller's thread
+    const uint64_t rc = Op()->SaveRcvFCCLtoFlash(0, 1, 1, f);
+    EXPECT_NE(rc, RC_OK);
+    EXPECT_EQ(Mgr()->GetCurrentProgressOpRet(enTfRcvFCCLToFlash), rc) << "the page's code";
+    EXPECT_EQ(SleptMs(), 3000 + 100 + 100) << "no third page";
+    f.len = 65537;
+    EXPECT_EQ(Op()->SaveRcvFCCLtoFlash(0, 1, 1, f), RC_BAD_ARGUMENT) << "sector 0x1C holds 64 KB";
 }
 
 TEST_F(SeamTables, ColourGamutPageWithItsSignature) {
