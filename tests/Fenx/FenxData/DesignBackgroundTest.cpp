@@ -109,6 +109,80 @@ TEST_F(DesignBackgroundTest, WheelStepsAndFitting) {
     EXPECT_FLOAT_EQ(B()->GetViewScaling(nullptr), 0.98f);  // 1920 x 1080 client
 }
 
+// Start points stay inside the canvas at its far edges too, zooming in
+// included; the video-source page zooms only on its three views; a copy
+// starts without history; an anchor-less zoom clears it; client rectangles
+// go to the view named; refitting fits the single-sender layout view.
+TEST_F(DesignBackgroundTest, EdgesPagesCopiesAndRefitting) {
+    // At 2.0 the largest start is (32768 - 960, 16384 - 540).
+    EXPECT_TRUE(B()->SetViewStartPt(QPoint(31809, 15845), false, QSize()));
+    EXPECT_TRUE(B()->SetViewScaling(2.0f, QPoint(-1, -1)));
+    EXPECT_EQ(B()->GetViewStartPt(nullptr), QPoint(31808, 15844));
+    // Zooming in about an anchor past the client: 30848 + 4000 - 2000 is past
+    // the largest start 31808.
+    B()->ResetViewScaling();
+    EXPECT_TRUE(B()->SetViewStartPt(QPoint(30848, 0), false, QSize()));
+    EXPECT_TRUE(B()->SetViewScaling(2.0f, QPoint(4000, 0)));
+    EXPECT_EQ(B()->GetViewStartPt(nullptr), QPoint(31808, 0));
+
+    // Zooming out at the edge leaves a record; an anchor-less zoom clears it,
+    // and a copy never takes it.
+    B()->ResetViewScaling();
+    EXPECT_TRUE(B()->SetViewStartPt(QPoint(10, 10), false, QSize()));
+    EXPECT_TRUE(B()->SetViewScaling(0.5f, QPoint(1000, 500)));
+    ASSERT_EQ(B()->GetScalingRecord().GetCount(), 1);
+    const CDesignBackground copy(*B());
+    EXPECT_EQ(copy.GetScalingRecord().GetCount(), 0);
+    CDesignBackground assigned;
+    assigned = *B();
+    EXPECT_EQ(assigned.GetScalingRecord().GetCount(), 0);
+    EXPECT_TRUE(B()->SetViewScaling(0.8f, QPoint(-1, -1)));
+    EXPECT_EQ(B()->GetScalingRecord().GetCount(), 0);
+
+    CRuntimeData* rt = GetRuntimeData();
+    rt->SetCurInterfaceDlg(enFeedstageDlg);
+    rt->SetFeedstageSubDlg(enSenderPresetView);
+    EXPECT_FALSE(B()->SetViewScaling(2.0f, QPoint(-1, -1)));
+    EXPECT_FLOAT_EQ(B()->GetViewScaling(nullptr), 1.0f);
+    rt->SetFeedstageSubDlg(enSignalOutputSetView);
+    EXPECT_TRUE(B()->SetViewScaling(2.0f, QPoint(-1, -1)));
+
+    B()->SetClientRect(10, QRect(0, 0, 800, 600));
+    rt->SetCurInterfaceDlg(enLayoutDesignDlg);
+    EXPECT_EQ(B()->GetClientRect(), QRect(0, 0, 1920, 1080));
+    rt->SetCurInterfaceDlg(enMonitorDlg);
+    EXPECT_EQ(B()->GetClientRect(), QRect(0, 0, 800, 600));
+
+    // Refitting from the multi-sender layout fits the single-sender view
+    // (0.98 for 1920 x 1080 in 1920 x 1080 with a margin of 20) and goes back.
+    B()->ResetViewScaling();
+    rt->SetCurInterfaceDlg(enLayoutDesignDlg);
+    rt->SetDesignSubDlg(enMultiSendersLayout);
+    EXPECT_TRUE(B()->NewProSetAdeptScaling(QSize(1920, 1080), 20));
+    EXPECT_EQ(rt->GetDesignSubDlg(), enMultiSendersLayout);
+    EXPECT_FLOAT_EQ(B()->GetViewScaling(nullptr), 1.0f);
+    rt->SetDesignSubDlg(enSingleSenderLayout);
+    EXPECT_FLOAT_EQ(B()->GetViewScaling(nullptr), 0.98f);
+}
+
+// Adding a record drops those at or below its scaling, so the scalings stay
+// decreasing; a scaling already held is refused.
+TEST(DesignBackScalingRecord, ScalingsStayDecreasing) {
+    CDesignBackScalingRecord r;
+    EXPECT_TRUE(r.ScalingRecordAdd(1.0f, QPoint(1, 1)));
+    EXPECT_TRUE(r.ScalingRecordAdd(0.5f, QPoint(2, 2)));
+    EXPECT_FALSE(r.ScalingRecordAdd(0.500005f, QPoint(9, 9)));
+    EXPECT_TRUE(r.ScalingRecordAdd(0.8f, QPoint(3, 3)));
+    EXPECT_EQ(r.GetCount(), 2);
+    QPoint p(7, 7);
+    EXPECT_FALSE(r.ScalingRecordGet(0.5f, p));
+    EXPECT_EQ(p, QPoint(7, 7));
+    EXPECT_TRUE(r.ScalingRecordGet(0.8f, p));
+    EXPECT_EQ(p, QPoint(3, 3));
+    EXPECT_TRUE(r.ScalingRecordGet(1.0f, p));
+    EXPECT_EQ(p, QPoint(1, 1));
+}
+
 TEST_F(DesignBackgroundTest, CanvasToViewPixels) {
     B()->SetViewScaling(0.5f, QPoint(-1, -1));
     B()->SetViewStartPt(QPoint(100, 50), false, QSize());
