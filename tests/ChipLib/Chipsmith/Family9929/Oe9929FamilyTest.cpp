@@ -488,6 +488,66 @@ TEST_F(Oe9929Test, ErrorFiguresAndGamma) {
     EXPECT_NE(text.find("gammastart=2521   gammastep=1260\n"), std::string::npos);
 }
 
+// One row of three slots: u is the first code 0..15 weighing between 0 and
+// R x low pulse (16 when none), W the weight of codes 0..23 (1024 when 0).
+TEST_F(Oe9929Test, GammaStartAndStepFromTheCodeWeights) {
+    const struct {
+        const char* name;
+        int32_t codes[3], oe[3];
+        double green;
+        int start, step;
+    } cases[] = {
+        // u = 16: W = 400, start 100 x 65536 / 400 + 1, step 200 x 65536 / 400 + 1.
+        {"no light code", {16, 17, 30}, {100, 300, 7}, 0.0, 16385, 32769},
+        // Weight 5 is not below R x 5: code 2 is u; W = 16.
+        {"at the low pulse", {1, 2, 3}, {5, 4, 7}, 0.0, 16385, 12289},
+        // W = 1024: start (0 + 2) x 64 + 1, step 1 lifted to start / 2.
+        {"no weights", {30, 31, 40}, {100, 300, 7}, 2.7, 129, 64},
+        {"start held at 2", {30, 31, 40}, {100, 300, 7}, 0.0, 2, 1},
+        // start 4 x 65536 / 32768 + 1 = 9; step 3 lifted to 4.
+        {"step lifted", {0, 1, 20}, {4, 5, 32759}, 0.0, 9, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mode().nT = 3;
+        Mode().nSub = 1;
+        Mode().pBitTbl = c.codes;
+        g_error[1][0] = c.green;
+        for (int k = 0; k < 3; ++k) m_par.uOeTable[k] = static_cast<uint32_t>(c.oe[k]);
+        output_9929_oetable_file(1000);
+        EXPECT_EQ(gGammaStart, c.start);
+        EXPECT_EQ(gGammaStep, c.step);
+    }
+}
+
+// With the outer mode on, the weights and the code columns follow the outer
+// code table; the error figures keep to the row's own table.
+TEST_F(Oe9929Test, OuterModeCodesInTheDumpButNotInTheErrorFigures) {
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    static const int32_t own[2] = {3, 5};
+    Mode().nT = 2;
+    Mode().nSub = 1;
+    Mode().pBitTbl = own;
+    ifUseOuterMode = 1;
+    OuterpTable[0] = 5;
+    OuterpTable[1] = 3;
+    for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
+    std::memset(oefixarrayCur2, 0, sizeof(oefixarrayCur2));
+    oefixarrayCur2[0] = 5;
+    oefixarrayCur2[2] = 2;
+    oefixarrayCur2[4] = 7;
+    m_par.uOeTable[0] = 4;
+    m_par.uOeTable[1] = 100;
+    output_9929_oetable_file(1000);
+    const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+    EXPECT_NE(text.find("weight03:  100\nweight04:  0\nweight05:  4\n"), std::string::npos);
+    EXPECT_NE(text.find("  0:      4( 5)   100( 3) \n"), std::string::npos);
+    EXPECT_NE(text.find("Rerr=8,  Rcomp0=-2\nGerr=5,  Gcomp0=-2\nBerr=10,  Bcomp0=-2\n"),
+              std::string::npos);
+    const std::string tpl = fenxtest::ReadFile(Folder() + "setmode_.dat.txt");
+    EXPECT_NE(tpl.find("ptable:\n5\t3\t\nshift:"), std::string::npos);
+}
+
 TEST_F(Oe9929Test, ScanTextFileForms) {
     const std::string path = fenxtest::HomeDir() + "/scan.txt";
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
