@@ -504,8 +504,8 @@ TEST_F(Oe9929Test, GammaStartAndStepFromTheCodeWeights) {
         // W = 1024: start (0 + 2) x 64 + 1, step 1 lifted to start / 2.
         {"no weights", {30, 31, 40}, {100, 300, 7}, 2.7, 129, 64},
         {"start held at 2", {30, 31, 40}, {100, 300, 7}, 0.0, 2, 1},
-        // start 4 x 65536 / 32768 + 1 = 9; step 3 lifted to 4.
-        {"step lifted", {0, 1, 20}, {4, 5, 32759}, 0.0, 9, 4},
+        // Code 23 still counts in W: start 4 x 65536 / 32768 + 1 = 9; step 3 lifted to 4.
+        {"step lifted", {0, 1, 23}, {4, 5, 32759}, 0.0, 9, 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -546,6 +546,83 @@ TEST_F(Oe9929Test, OuterModeCodesInTheDumpButNotInTheErrorFigures) {
               std::string::npos);
     const std::string tpl = fenxtest::ReadFile(Folder() + "setmode_.dat.txt");
     EXPECT_NE(tpl.find("ptable:\n5\t3\t\nshift:"), std::string::npos);
+}
+
+// A Y2 calculation shows the old, current and delta fix values and lists the
+// current ones under "setfix"; any other shows the ordinary fix values, an
+// empty list and the error figures (a low pulse of 63 standing for the
+// configured one).
+TEST_F(Oe9929Test, DumpSectionsOfY2AndOrdinaryCalculations) {
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    static const int32_t codes[2] = {3, 5};
+    for (int y2 : {1, 0}) {
+        SCOPED_TRACE(y2);
+        nchipID = 6;
+        Mode().nT = 2;
+        Mode().nSub = 1;
+        Mode().nY2 = y2;
+        Mode().pBitTbl = codes;
+        m_nLowPulse = 9;
+        for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
+        g_error[0][3] = 63.0;
+        for (int i = 0; i < 6; ++i) {
+            oefixarrayOld[i] = 10 * (i + 1);
+            oefixarrayCur[i] = i + 1;
+            oefixarrayCur2[i] = 0;
+        }
+        oefixarrayCur2[0] = 5;
+        oefixarrayCur2[2] = 2;
+        oefixarrayCur2[4] = 7;
+        output_9929_oetable_file(1000);
+        const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+        const bool has = text.find(
+                             "====================delta fix======================\n"
+                             "  0:      9( 3)    18( 5) \n  0:     27( 3)    36( 5) \n"
+                             "  0:     45( 3)    54( 5) \n") != std::string::npos;
+        EXPECT_EQ(has, y2 == 1);
+        EXPECT_EQ(text.find("old oe fix") != std::string::npos, y2 == 1);
+        const bool list =
+            text.find("setfix\n1\n2\n3\n4\n5\n6\n==============gamma") != std::string::npos;
+        EXPECT_EQ(list, y2 == 1);
+        EXPECT_EQ(text.find("setfix\n==============gamma") != std::string::npos, y2 == 0);
+        const bool ordinary = text.find(
+                                  "cur oe fix======================\n"
+                                  "  0:      5( 3)     0( 5) \n") != std::string::npos;
+        EXPECT_EQ(ordinary, y2 == 0);
+        // Red's low pulse 63 counts as 9: 5 - 2 + 9.
+        const bool errors =
+            text.find("Rerr=12,  Rcomp0=-2\nGerr=5,  Gcomp0=-2\n") != std::string::npos;
+        EXPECT_EQ(errors, y2 == 0);
+    }
+}
+
+// The shift count of the dumps: heads and repeats for the version-5 shift
+// group, 18 and 21 for the special rates, else the row count.
+TEST_F(Oe9929Test, TemplateShiftCountByChipAndRate) {
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    const struct {
+        int chip, version, special, rate, s;
+    } cases[] = {
+        {4, 0, 0, 3000, 60},  {4, 0, 1, 3000, 18},  {10, 0, 1, 3960, 21},
+        {4, 0, 1, 1440, 60},  {6, 0, 1, 3000, 67},  {4, 8, 0, 1440, 67},
+        {10, 8, 0, 1440, 67}, {13, 0, 0, 1440, 67}, {10, 3, 0, 1440, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version << " rate " << c.rate);
+        nchipID = c.chip;
+        m_nVersionID = c.version;
+        m_nSpecial = c.special;
+        m_ResultTable[0].nRefreshRate = c.rate;
+        Mode().nY2 = 0;
+        Mode().nHighBits = 3;
+        Mode().nMidBits = 4;
+        Mode().nLowSlots = 2;
+        Mode().nGroups = 5;
+        Mode().nRepeat = 6;
+        output_9929_oetable_file(1000);
+        const std::string text = fenxtest::ReadFile(Folder() + "setmode_.dat.txt");
+        EXPECT_NE(text.find("shiftbits=" + std::to_string(c.s) + "\n"), std::string::npos);
+    }
 }
 
 TEST_F(Oe9929Test, ScanTextFileForms) {
