@@ -438,6 +438,39 @@ TEST_F(TestFileTest, SetmodeBlock) {
     }
 }
 
+// The header bounds of an outer-mode block: 3 to 9 slots, 1 to 128 rows and
+// up to 1024 usable codes; codes past the block's count are cleared.
+TEST_F(TestFileTest, SetmodeHeaderBounds) {
+    const struct {
+        int t, r, c;
+        bool taken;
+    } cases[] = {
+        {9, 128, 1024, true}, {3, 1, 0, true},  {10, 1, 0, false},   {2, 1, 0, false},
+        {3, 129, 0, false},   {3, 0, 0, false}, {3, 1, 1025, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t << " " << c.r << " " << c.c);
+        SetUp();
+        UsableCode[1] = 77;
+        TestFile("setmode\nmode=" + std::to_string(c.t) + "\nsubfrm=" + std::to_string(c.r) +
+                 "\nshiftbits=1\ncodeline=" + std::to_string(c.c) +
+                 "\noe:\n4\nptable:\n5\nshift:\n6\nusecodes:\n8\n");
+        test_data_deal_for_9929();
+        EXPECT_EQ(ifUseOuterMode, c.taken ? 1 : 0);
+        EXPECT_EQ(OuterShift[0], c.taken ? 6 : 0);
+        EXPECT_EQ(UsableCode[1], c.taken ? 0 : 77);
+    }
+}
+
+// The ordinary correction drops the Y2 fix values, with or without a file.
+TEST_F(TestFileTest, OrdinaryCorrectionClearsTheY2FixValues) {
+    oefixarrayCur[3] = 9;
+    oefixarrayOld[4] = 8;
+    test_data_deal_for_9929();
+    EXPECT_EQ(oefixarrayCur[3], 0);
+    EXPECT_EQ(oefixarrayOld[4], 0);
+}
+
 TEST_F(Oe9929Test, DumpsOnlyWithTheDebugOption) {
     std::remove((Folder() + "oeTable.txt").c_str());
     Run();
