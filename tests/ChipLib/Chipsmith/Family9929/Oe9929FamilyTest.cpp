@@ -135,6 +135,7 @@ TEST_F(Oe9929Test, FrameLengthLimitsAndDeltaKCut) {
     } cases[] = {
         {20000.0, 1.0, 0, 16382}, {20000.0, 1.0, 1, 20000}, {40000.0, 1.0, 1, 32764},
         {16000.0, 1.0, 0, 16000}, {16000.0, 1.0, 1, 16000}, {100000.0, 0.99999, 2, 99990},
+        {32765.0, 1.0, 1, 32764}, {70000.0, 1.0, 4, 65528}, {65528.0, 1.0, 4, 65528},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -192,6 +193,9 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
           {277, kHigh, 12}}},
         {"2: v5 group, Y2", 4, 8, 0, 1, {{274, kHigh, 10}, {308, kLow, 2}}},
         {"2: v5 group, mode 6", 4, 8, 6, 0, {{308, kLow, 6}, {274, kHigh, 9}}},
+        {"2: v5 group, mode 6, Y2", 4, 8, 6, 1, {{308, kLow, 2}, {311, kLow, 2}}},
+        {"1: v5 group, mode 11", 4, 8, 11, 0, {{315, kWord, 1038 * 8 + 6}}},
+        {"3: 9930, mode 8 keeps the fix-OE low bits", 6, 0, 8, 0, {{273, kLow, 0}, {275, kLow, 5}}},
         {"3: 9930",
          6,
          0,
@@ -686,6 +690,68 @@ TEST_F(Oe9929Test, ScanTextFileForms) {
     EXPECT_EQ(l, std::to_string(new_shift_tbl[0]) + ",1224");
 }
 
+// Pre-offsets come from the first error value only in a Y2 calculation;
+// the flag bits follow the three-colour modes.
+TEST_F(Oe9929Test, Y2PreOffsetsAndFlagBits) {
+    for (int c = 0; c < 3; ++c) g_error[c][0] = 2.9 + c * 0.6;
+    preoeR = preoeG = preoeB = -1;
+    usMain[IP_ADDR + 6] = 0xFFFF;
+    usMain[IP_ADDR + 10] = 0xFFFF;
+    Run();  // chip 4, mode 0: no Y2
+    EXPECT_EQ(preoeG, -1);
+    uint16_t v = 9;
+    GetBit16(IP_ADDR + 6, 9, 9, &v, false, false);
+    EXPECT_EQ(v, 0);
+    GetBit16(IP_ADDR + 10, 7, 7, &v, false, false);
+    EXPECT_EQ(v, 0);
+
+    SetUp();
+    nchipID = 6;
+    Mode().nY2 = 1;
+    for (int c = 0; c < 3; ++c) g_error[c][0] = 2.9 + c * 0.6;
+    Run();
+    EXPECT_EQ(preoeR, 2);
+    EXPECT_EQ(preoeG, 3);
+    EXPECT_EQ(preoeB, 4);
+
+    SetUp();
+    m_n9739Mode = 11;
+    Run();
+    GetBit16(IP_ADDR + 6, 9, 9, &v, false, false);
+    EXPECT_EQ(v, 1);
+}
+
+// The shift count of the hex scan file (line 515) and the repeat line (520).
+TEST_F(Oe9929Test, ScanTextShiftCountByChipAndRate) {
+    const std::string path = fenxtest::HomeDir() + "/scan.txt";
+    const struct {
+        int chip, special, rate;
+        const char *s, *last;
+    } cases[] = {
+        {4, 0, 3000, "003C,", "0002,"},
+        {4, 1, 3000, "0012,", "0002,"},
+        {4, 1, 3960, "0015,", "0002,"},
+        {6, 1, 3000, "0037,", "0030,"},  // 3 + 4 + 2 x 6 x 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " " << c.special << " " << c.rate);
+        SetUp();
+        std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
+        nchipID = c.chip;
+        m_nSpecial = c.special;
+        m_ResultTable[0].nRefreshRate = c.rate;
+        Mode().nHighBits = 3;
+        Mode().nMidBits = 4;
+        Run();
+        std::vector<std::string> lines;
+        std::istringstream in(fenxtest::ReadFile(path));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_EQ(lines.size(), 1024u);
+        EXPECT_EQ(lines[515], c.s);
+        EXPECT_EQ(lines[520], c.last);
+    }
+}
+
 TEST_F(Oe9929Test, JianNuvaloPicksTheThreeLevelRoutine) {
     m_nJianMode = 1;
     m_nJianModeNuvalo = 1;
@@ -746,6 +812,7 @@ TEST_F(Oe9929Test, NuvaloOuterModeHandsTheOuterCodes) {
     EXPECT_EQ(Mode().pLowTbl, UsableCode);
     EXPECT_EQ(Mode().pLowCode, UsableCode);
     EXPECT_EQ(Mode().nLowTbl, 2);
+    EXPECT_EQ(new_shift_tbl[0], 4) << "the outer shift table";
     // The outer table's first rows serve all three colours.
     EXPECT_EQ(m_par.uOeTable[0], 1u);
     EXPECT_EQ(m_par.uOeTable[300 + 4], 5u);
