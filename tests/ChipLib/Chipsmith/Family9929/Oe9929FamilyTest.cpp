@@ -142,8 +142,13 @@ TEST_F(Oe9929Test, FrameLengthLimitsAndDeltaKCut) {
         m_ResultTable[0].dSlotClocks = c.subOe;
         m_dDeltaK = c.deltaK;
         Mode().nT2 = Mode().nT - c.t2Less;
+        setenv("CHIPSMITH_DEBUG", "1", 1);
         Run();
         EXPECT_EQ(g_seg, c.frame) << c.subOe << " " << c.t2Less;
+        // The dump shows the same limited length.
+        const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+        EXPECT_NE(text.find("nFrameLen=" + std::to_string(c.frame) + " "), std::string::npos)
+            << c.subOe << " " << c.t2Less;
     }
 }
 
