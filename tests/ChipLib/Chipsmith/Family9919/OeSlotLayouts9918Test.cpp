@@ -1,5 +1,6 @@
-// Slot layouts of the 9918 family: the structure every layout shares, and the
-// widths of the two-slot, three-slot and 13-slot layouts worked by hand.
+// Slot layouts of the 9918 family: the structure every layout shares, the
+// widths of the two-slot, three-slot and 13-slot layouts worked by hand, and
+// every slot of every layout on a synthetic bit table.
 #include <algorithm>
 #include <cstring>
 
