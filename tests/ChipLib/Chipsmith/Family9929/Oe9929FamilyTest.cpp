@@ -757,6 +757,28 @@ TEST_F(Oe9929Test, ScanTextShiftCountByChipAndRate) {
     }
 }
 
+// In the jian mode the gamma start and step are the float method's, the
+// unaligned pair when the 65535 alignment is off.
+TEST_F(Oe9929Test, JianGammaStartFollowsTheAlignment) {
+    for (int na : {1, 0}) {
+        SCOPED_TRACE(na);
+        SetUp();
+        m_n16to16Mode = 1;
+        m_nJianMode = 1;
+        m_nIfNot65535Align = na;
+        gGammaStart = gGammaStep = -5;
+        Run();
+        const auto& r = new16t16tmpmem_2;
+        EXPECT_EQ(r.bNotAligned, na);
+        ASSERT_NE(r.nGammaStartNA, r.nGammaStart);
+        EXPECT_EQ(gGammaStart, na ? r.nGammaStartNA : r.nGammaStart);
+        EXPECT_EQ(gGammaStep, na ? r.nGammaStepNA : r.nGammaStep);
+    }
+    m_nIfNot65535Align = 0;
+    m_n16to16Mode = 0;
+    m_nJianMode = 0;
+}
+
 TEST_F(Oe9929Test, JianNuvaloPicksTheThreeLevelRoutine) {
     m_nJianMode = 1;
     m_nJianModeNuvalo = 1;
