@@ -484,17 +484,31 @@ TEST_F(Calc9935Test, The9935bR0WordsByMode) {
     }
 }
 
-// The level-1 words in common mode carry error set 1: mode 0 the red error
-// on every sub-frame word, mode 1 the red one on the last (j = N - 1) and the
-// green one on all others. Seen as the change from a run without errors.
+// The level-1 words in common mode carry error set 1: mode 0 of both chips
+// the red error on every sub-frame word, the other modes the red one on the
+// last (j = N - 1) and the green one on all others. Seen as the change from
+// a run without errors.
 TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
-    for (int m = 0; m < 2; ++m) {
-        SCOPED_TRACE(m);
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const struct {
+        const char* name;
+        int chip;
+        Calc calc;
+        bool allRed;
+    } cases[] = {
+        {"9935B mode 0", 12, oe_16t16_calc_for_9935b, true},
+        {"9935B mode 1", 12, oe_16t16_calc_for_9935b_ma_x2, false},
+        {"9935C mode 0", 17, oe_16t16_calc_for_9935C_mode_0, true},
+        {"9935C x2", 17, oe_16t16_calc_for_9935c_x2, false},
+    };
+    for (const auto& m : cases) {
+        SCOPED_TRACE(m.name);
         std::vector<int> plain, shifted;
         int n = 0;
         for (int pass = 0; pass < 2; ++pass) {
             SetUp();
-            ScanModeResult& row = Row(12, 9);
+            ScanModeResult& row = Row(m.chip, m.chip == 12 ? 9 : 0);
             n = row.mode9935.subframeCount9935;
             m_dErrorSet1R = pass * 100.0;
             m_dErrorSet1G = pass * 200.0;
@@ -503,8 +517,8 @@ TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
             mode.pulse_min = 5;
             mode.oe_first = 4;
             mode.oe_unit = 1.5;
-            auto calc = m == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
-            calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+            mode.r0_rest = 1;
+            m.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
             ASSERT_GT(data_9935_16t16.sub_num, 0);
             std::vector<int>& out = pass == 0 ? plain : shifted;
             for (int j = 0; j < n; ++j)
@@ -513,7 +527,7 @@ TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
         ASSERT_GT(n, 1);
         for (int j = 0; j < n; ++j)
             for (int c = 0; c < 3; ++c) {
-                const int err = (m == 0 || j == n - 1) ? 100 : 200;
+                const int err = (m.allRed || j == n - 1) ? 100 : 200;
                 EXPECT_EQ(shifted[3 * j + c] - plain[3 * j + c], err) << j << " " << c;
             }
     }
