@@ -403,6 +403,39 @@ struct SBlockCase {
 
 // Every case runs the chosen mode with N = 4 + 4 + 1 x 2 = 10, 20 sub-frames
 // once per field, at the fixture's region bases.
+// The whole program of layout 1 (9739 mode 10) of the version-5 9930 block,
+// worked word by word from its table: region bases FIXOEADDR 262, FLEXOEADDR
+// 308, LS9929ADDR 126, TXADDR 103, IP_ADDR 4; fix lengths 4 and 16, 20
+// sub-frames, scan 16, 40 lines, shift 256; N = 4 + 4 + 1 x 1 x 2 = 10,
+// B = 3 x 16 x 10 = 480, q = 32, H = 3, G = 16, L = 9, M = 20.
+TEST_F(MainPartTest, The9930Version5LayoutOneWholeProgram) {
+    const int want[97] = {
+        6668,  13,    3657,  485,   25108, 9857,  2311,  2612,  9953,  2311,  6712,  16916, 8692,
+        9889,  2311,  2612,  783,   1487,  1487,  1487,  9985,  2311,  6712,  16916, 8660,  9921,
+        2311,  2612,  10017, 2311,  6712,  719,   1487,  1487,  1995,  6291,  1307,  2584,  12822,
+        65535, 4049,  7193,  277,   17223, 1131,  8435,  9689,  149,   1425,  8708,  4195,  177,
+        2564,  2887,  2887,  2887,  1315,  6195,  1707,  8708,  79,    65535, 65535, 2254,  1021,
+        30928, 1147,  208,   65535, 65535, 65535, 65535, 65535, 65535, 65535, 65535, 63496, 34886,
+        65535, 65535, 141,   126,   126,   126,   126,   126,   126,   126,   126,   126,   126,
+        126,   126,   126,   126,   126,   126};
+    Image(4, 8, 10);
+    m_n9739Mode = 10;
+    m_nTotalLine = 40;
+    m_nShiftLen = 256;
+    PROGRAMADDR = kProgram;
+    FIXOEADDR = 262;
+    FLEXOEADDR = 308;
+    LS9929ADDR = 126;
+    TXADDR = 103;
+    IP_ADDR = 4;
+    SetMode(5, 5, 4, 4, 1, 2, 1);
+    m_DefaultPara.nRepeatNum = 1;
+    std::memset(usMain, 0, sizeof(usMain));
+    GenMainPart9930_v5(5, 20, 1, 16, 4, 16, 16, 5, 5, 46, 20);
+    for (int k = 0; k < 97; ++k) EXPECT_EQ(Word(k), want[k]) << "word " << k;
+    EXPECT_EQ(usMain[kProgram + 97], 0) << "nothing past the last word";
+}
+
 TEST_F(MainPartTest, The9930And9961Programs) {
     auto run = [](int first, int last, int v) {
         std::vector<std::pair<int, int>> out;
