@@ -62,7 +62,7 @@ int Sc9935bTableCount(Sc9935bTable kind, int nmax, int total, int r, int base) {
 }
 
 int Sc9935bCheckTable(Sc9935bTable kind, int nmax, int lines, int total, int r, int base) {
-    if (lines < 1 || lines > 64 || r < 1 || base < 1 || total < 1) return kSc9935Refused;
+    if (lines < 1 || lines > 64 || r < 0 || base < 1 || total < 1) return kSc9935Refused;
     if (static_cast<long long>(lines) * total > kSc9935MaxCount) return kSc9935Refused;
     if (r > 63) return kSc9935Refused;
     const int n = Sc9935bTableCount(kind, nmax, total, r, base);

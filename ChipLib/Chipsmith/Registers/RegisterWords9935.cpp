@@ -35,14 +35,15 @@ void SetFields(const SLayout& l) {
     const int b = LS9929ADDR;
     const ntmode9935rec& m = Chosen().mode9935;
     const int n = InModes({2, 10, 11}) ? 1 : 3;
-    int s = ShiftUnits();
-    // The 9936 carries a seventh bit; the others hold six.
-    if (l.shiftTop >= 0) s = s < 0 ? 0 : (s > 127 ? 127 : s);
+    const int s = ShiftUnits();
     const int b0 = (m.bitCount9935 - 10) & 1;
     const int b1 = ((m.bitCount9935 - 10) >> 1) & 1;
     for (int i = 0; i < n; ++i) {
-        Put(b + l.shift + i, 0, 5, l.shiftTop >= 0 ? (s & 63) : s);
-        if (l.shiftTop >= 0) Put(b + l.shiftTop + i, 7, 7, (s >> 6) & 1);
+        // The 9936 carries bit 6 in another word; the others hold six bits.
+        Put(b + l.shift + i, 0, 5,
+            l.shiftTop >= 0 ? static_cast<int>(static_cast<unsigned>(s) & 63u) : s);
+        if (l.shiftTop >= 0)
+            Put(b + l.shiftTop + i, 7, 7, static_cast<int>((static_cast<unsigned>(s) >> 6) & 1u));
         Put(b + l.tCount + i, 0, 5, m.tNumber9935 - 1);
         for (int w : {b + l.lowA + i, b + l.lowB + i, b + i, b + 4 + i, 900 + i, 920 + i})
             Put(w, 5, 5, b0);

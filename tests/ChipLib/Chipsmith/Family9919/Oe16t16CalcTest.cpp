@@ -463,6 +463,58 @@ TEST_F(Oe9918Test, DeltaNIsRaisedUntilOneGroupRemains) {
     EXPECT_EQ(uData[70] & 0x3F, 0u);
 }
 
+// Usage: (groups + delta N) x W / D, D = Tsclk x 10000 / field rate / scan
+// = 1250000 / 60 / 16 = 1302; the sub-OE goes to bits 10-25 of word 107.
+TEST_F(Oe9918Test, UsageAndWideSubOe) {
+    m_ResultTable[0].nSlotClocks = 40000;
+    int count = 0;
+    oe_16t16_calc_for_9918(0, nullptr, &count, nullptr, nullptr, nullptr);
+    long long w = 0;
+    for (int i = 0; i < 60; ++i) w += m_par.slots[i].nWidthA + m_par.slots[i].nWidthB;
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(m_ResultTable[0].nUtilization, static_cast<int>(2 * w / 1302));
+    EXPECT_EQ((uData[107] >> 10) & 0xFFFF, 40000u);
+}
+
+// The card-2 form lists the sub-frames from the last, each its last slot
+// first; the hex form packs the same order four values to a line, and its
+// group count is raised to at least 1.
+TEST_F(Oe9918Test, ScanFilesListTheSubframesFromTheLast) {
+    m_ResultTable[0].nModeId = 20;  // T 8, S 8
+    m_DefaultPara.nRepeatNum = 0;
+    m_nDeltaN = -1;
+    CTempFolder dir;
+    const std::string path = dir.File("scan.txt");
+    std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
+    int count = 0;
+    oe_16t16_calc_for_9918(0, nullptr, &count, nullptr, nullptr, nullptr);
+    const auto v = [](int r, int k) { return m_par.slots[r * 8 + k].nLoadBit & 0xFFFF; };
+    std::vector<std::string> lines = Lines(path);
+    ASSERT_EQ(lines.size(), 1024u);
+    char want[16];
+    std::snprintf(want, sizeof want, "%04X,",
+                  (v(7, 7) | v(7, 0) << 4 | v(7, 1) << 8 | v(7, 2) << 12) & 0xFFFF);
+    EXPECT_EQ(lines[0], want);
+    std::snprintf(want, sizeof want, "%04X,",
+                  (v(6, 3) | v(6, 4) << 4 | v(6, 5) << 8 | v(6, 6) << 12) & 0xFFFF);
+    EXPECT_EQ(lines[5], want);
+    EXPECT_EQ(lines[132], "0001,") << "0 groups + delta N raised to 1";
+    EXPECT_EQ(lines[133], "0008,");
+
+    m_nControlCardId = 2;
+    oe_16t16_calc_for_9918(0, nullptr, &count, nullptr, nullptr, nullptr);
+    lines = Lines(path);
+    ASSERT_GE(lines.size(), 1u + 64 + 3 + 8);
+    EXPECT_EQ(lines[0], "Field");
+    EXPECT_EQ(lines[1], std::to_string(v(7, 7)) + ",1224");
+    EXPECT_EQ(lines[2], std::to_string(v(7, 0)) + ",1224");
+    EXPECT_EQ(lines[9], std::to_string(v(6, 7)) + ",1224");
+    EXPECT_EQ(lines[66], "Switch");
+    EXPECT_EQ(lines[67], "8");
+    EXPECT_EQ(lines[68], "0,7");
+    EXPECT_EQ(lines[75], "56,63");
+}
+
 TEST_F(Oe9918Test, WorkRecordReceivesTheSegments) {
     std::vector<OeSlot> work(60);
     int count = 0;
@@ -501,6 +553,20 @@ TEST(Sc9918SlotWordsTest, WidthsAndCodesFromTheSegments) {
     // c = 1: slot 0 (position 0 = T - 2: e 1; kind 0: s 1) 0x7000 + 0x100 + 0x50 + 1.
     EXPECT_EQ(uData[80], 0x70F1u << 16 | 0x7151u);
     EXPECT_EQ(uData[81], 0x7151u << 16 | 0x70F1u);
+}
+
+// A width of 0 is written as 0, not as a width less one.
+TEST(Sc9918SlotWordsTest, ZeroWidthsStayZero) {
+    static Para par;
+    std::memset(&par, 0, sizeof(par));
+    par.slots[0] = OeSlot{2, 15, 14, 0, 1, 0, 0, 0};
+    par.slots[1] = OeSlot{2, 14, 15, 1, 0, 5, 0, 0};
+    for (int i = 0; i < 256; ++i) uData[i] = 0x11111111;
+    Sc9918SlotWords(par, 2, 1);
+    EXPECT_EQ(uData[0], 0u);
+    EXPECT_EQ(uData[128], 0u);
+    EXPECT_EQ(uData[32], 0u);
+    EXPECT_EQ(uData[160], 0u);
 }
 
 TEST(Sc9918SlotWordsTest, NoSlotAtTheSecondLastPositionKeepsItsWords) {

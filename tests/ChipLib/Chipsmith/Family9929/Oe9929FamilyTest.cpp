@@ -135,14 +135,20 @@ TEST_F(Oe9929Test, FrameLengthLimitsAndDeltaKCut) {
     } cases[] = {
         {20000.0, 1.0, 0, 16382}, {20000.0, 1.0, 1, 20000}, {40000.0, 1.0, 1, 32764},
         {16000.0, 1.0, 0, 16000}, {16000.0, 1.0, 1, 16000}, {100000.0, 0.99999, 2, 99990},
+        {32765.0, 1.0, 1, 32764}, {70000.0, 1.0, 4, 65528}, {65528.0, 1.0, 4, 65528},
     };
     for (const auto& c : cases) {
         SetUp();
         m_ResultTable[0].dSlotClocks = c.subOe;
         m_dDeltaK = c.deltaK;
         Mode().nT2 = Mode().nT - c.t2Less;
+        setenv("CHIPSMITH_DEBUG", "1", 1);
         Run();
         EXPECT_EQ(g_seg, c.frame) << c.subOe << " " << c.t2Less;
+        // The dump shows the same limited length.
+        const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+        EXPECT_NE(text.find("nFrameLen=" + std::to_string(c.frame) + " "), std::string::npos)
+            << c.subOe << " " << c.t2Less;
     }
 }
 
@@ -192,6 +198,9 @@ TEST_F(Oe9929Test, TenOeWordLayouts) {
           {277, kHigh, 12}}},
         {"2: v5 group, Y2", 4, 8, 0, 1, {{274, kHigh, 10}, {308, kLow, 2}}},
         {"2: v5 group, mode 6", 4, 8, 6, 0, {{308, kLow, 6}, {274, kHigh, 9}}},
+        {"2: v5 group, mode 6, Y2", 4, 8, 6, 1, {{308, kLow, 2}, {311, kLow, 2}}},
+        {"1: v5 group, mode 11", 4, 8, 11, 0, {{315, kWord, 1038 * 8 + 6}}},
+        {"3: 9930, mode 8 keeps the fix-OE low bits", 6, 0, 8, 0, {{273, kLow, 0}, {275, kLow, 5}}},
         {"3: 9930",
          6,
          0,
@@ -438,6 +447,39 @@ TEST_F(TestFileTest, SetmodeBlock) {
     }
 }
 
+// The header bounds of an outer-mode block: 3 to 9 slots, 1 to 128 rows and
+// up to 1024 usable codes; codes past the block's count are cleared.
+TEST_F(TestFileTest, SetmodeHeaderBounds) {
+    const struct {
+        int t, r, c;
+        bool taken;
+    } cases[] = {
+        {9, 128, 1024, true}, {3, 1, 0, true},  {10, 1, 0, false},   {2, 1, 0, false},
+        {3, 129, 0, false},   {3, 0, 0, false}, {3, 1, 1025, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.t << " " << c.r << " " << c.c);
+        SetUp();
+        UsableCode[1] = 77;
+        TestFile("setmode\nmode=" + std::to_string(c.t) + "\nsubfrm=" + std::to_string(c.r) +
+                 "\nshiftbits=1\ncodeline=" + std::to_string(c.c) +
+                 "\noe:\n4\nptable:\n5\nshift:\n6\nusecodes:\n8\n");
+        test_data_deal_for_9929();
+        EXPECT_EQ(ifUseOuterMode, c.taken ? 1 : 0);
+        EXPECT_EQ(OuterShift[0], c.taken ? 6 : 0);
+        EXPECT_EQ(UsableCode[1], c.taken ? 0 : 77);
+    }
+}
+
+// The ordinary correction drops the Y2 fix values, with or without a file.
+TEST_F(TestFileTest, OrdinaryCorrectionClearsTheY2FixValues) {
+    oefixarrayCur[3] = 9;
+    oefixarrayOld[4] = 8;
+    test_data_deal_for_9929();
+    EXPECT_EQ(oefixarrayCur[3], 0);
+    EXPECT_EQ(oefixarrayOld[4], 0);
+}
+
 TEST_F(Oe9929Test, DumpsOnlyWithTheDebugOption) {
     std::remove((Folder() + "oeTable.txt").c_str());
     Run();
@@ -488,6 +530,143 @@ TEST_F(Oe9929Test, ErrorFiguresAndGamma) {
     EXPECT_NE(text.find("gammastart=2521   gammastep=1260\n"), std::string::npos);
 }
 
+// One row of three slots: u is the first code 0..15 weighing between 0 and
+// R x low pulse (16 when none), W the weight of codes 0..23 (1024 when 0).
+TEST_F(Oe9929Test, GammaStartAndStepFromTheCodeWeights) {
+    const struct {
+        const char* name;
+        int32_t codes[3], oe[3];
+        double green;
+        int start, step;
+    } cases[] = {
+        // u = 16: W = 400, start 100 x 65536 / 400 + 1, step 200 x 65536 / 400 + 1.
+        {"no light code", {16, 17, 30}, {100, 300, 7}, 0.0, 16385, 32769},
+        // Weight 5 is not below R x 5: code 2 is u; W = 16.
+        {"at the low pulse", {1, 2, 3}, {5, 4, 7}, 0.0, 16385, 12289},
+        // W = 1024: start (0 + 2) x 64 + 1, step 1 lifted to start / 2.
+        {"no weights", {30, 31, 40}, {100, 300, 7}, 2.7, 129, 64},
+        {"start held at 2", {30, 31, 40}, {100, 300, 7}, 0.0, 2, 1},
+        // Code 23 still counts in W: start 4 x 65536 / 32768 + 1 = 9; step 3 lifted to 4.
+        {"step lifted", {0, 1, 23}, {4, 5, 32759}, 0.0, 9, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mode().nT = 3;
+        Mode().nSub = 1;
+        Mode().pBitTbl = c.codes;
+        g_error[1][0] = c.green;
+        for (int k = 0; k < 3; ++k) m_par.uOeTable[k] = static_cast<uint32_t>(c.oe[k]);
+        output_9929_oetable_file(1000);
+        EXPECT_EQ(gGammaStart, c.start);
+        EXPECT_EQ(gGammaStep, c.step);
+    }
+}
+
+// With the outer mode on, the weights and the code columns follow the outer
+// code table; the error figures keep to the row's own table.
+TEST_F(Oe9929Test, OuterModeCodesInTheDumpButNotInTheErrorFigures) {
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    static const int32_t own[2] = {3, 5};
+    Mode().nT = 2;
+    Mode().nSub = 1;
+    Mode().pBitTbl = own;
+    ifUseOuterMode = 1;
+    OuterpTable[0] = 5;
+    OuterpTable[1] = 3;
+    for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
+    std::memset(oefixarrayCur2, 0, sizeof(oefixarrayCur2));
+    oefixarrayCur2[0] = 5;
+    oefixarrayCur2[2] = 2;
+    oefixarrayCur2[4] = 7;
+    m_par.uOeTable[0] = 4;
+    m_par.uOeTable[1] = 100;
+    output_9929_oetable_file(1000);
+    const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+    EXPECT_NE(text.find("weight03:  100\nweight04:  0\nweight05:  4\n"), std::string::npos);
+    EXPECT_NE(text.find("  0:      4( 5)   100( 3) \n"), std::string::npos);
+    EXPECT_NE(text.find("Rerr=8,  Rcomp0=-2\nGerr=5,  Gcomp0=-2\nBerr=10,  Bcomp0=-2\n"),
+              std::string::npos);
+    const std::string tpl = fenxtest::ReadFile(Folder() + "setmode_.dat.txt");
+    EXPECT_NE(tpl.find("ptable:\n5\t3\t\nshift:"), std::string::npos);
+}
+
+// A Y2 calculation shows the old, current and delta fix values and lists the
+// current ones under "setfix"; any other shows the ordinary fix values, an
+// empty list and the error figures (a low pulse of 63 standing for the
+// configured one).
+TEST_F(Oe9929Test, DumpSectionsOfY2AndOrdinaryCalculations) {
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    static const int32_t codes[2] = {3, 5};
+    for (int y2 : {1, 0}) {
+        SCOPED_TRACE(y2);
+        nchipID = 6;
+        Mode().nT = 2;
+        Mode().nSub = 1;
+        Mode().nY2 = y2;
+        Mode().pBitTbl = codes;
+        m_nLowPulse = 9;
+        for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
+        g_error[0][3] = 63.0;
+        for (int i = 0; i < 6; ++i) {
+            oefixarrayOld[i] = 10 * (i + 1);
+            oefixarrayCur[i] = i + 1;
+            oefixarrayCur2[i] = 0;
+        }
+        oefixarrayCur2[0] = 5;
+        oefixarrayCur2[2] = 2;
+        oefixarrayCur2[4] = 7;
+        output_9929_oetable_file(1000);
+        const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+        const bool has = text.find(
+                             "====================delta fix======================\n"
+                             "  0:      9( 3)    18( 5) \n  0:     27( 3)    36( 5) \n"
+                             "  0:     45( 3)    54( 5) \n") != std::string::npos;
+        EXPECT_EQ(has, y2 == 1);
+        EXPECT_EQ(text.find("old oe fix") != std::string::npos, y2 == 1);
+        const bool list =
+            text.find("setfix\n1\n2\n3\n4\n5\n6\n==============gamma") != std::string::npos;
+        EXPECT_EQ(list, y2 == 1);
+        EXPECT_EQ(text.find("setfix\n==============gamma") != std::string::npos, y2 == 0);
+        const bool ordinary = text.find(
+                                  "cur oe fix======================\n"
+                                  "  0:      5( 3)     0( 5) \n") != std::string::npos;
+        EXPECT_EQ(ordinary, y2 == 0);
+        // Red's low pulse 63 counts as 9: 5 - 2 + 9.
+        const bool errors =
+            text.find("Rerr=12,  Rcomp0=-2\nGerr=5,  Gcomp0=-2\n") != std::string::npos;
+        EXPECT_EQ(errors, y2 == 0);
+    }
+}
+
+// The shift count of the dumps: heads and repeats for the version-5 shift
+// group, 18 and 21 for the special rates, else the row count.
+TEST_F(Oe9929Test, TemplateShiftCountByChipAndRate) {
+    setenv("CHIPSMITH_DEBUG", "1", 1);
+    const struct {
+        int chip, version, special, rate, s;
+    } cases[] = {
+        {4, 0, 0, 3000, 60},  {4, 0, 1, 3000, 18},  {10, 0, 1, 3960, 21},
+        {4, 0, 1, 1440, 60},  {6, 0, 1, 3000, 67},  {4, 8, 0, 1440, 67},
+        {10, 8, 0, 1440, 67}, {13, 0, 0, 1440, 67}, {10, 3, 0, 1440, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " v" << c.version << " rate " << c.rate);
+        nchipID = c.chip;
+        m_nVersionID = c.version;
+        m_nSpecial = c.special;
+        m_ResultTable[0].nRefreshRate = c.rate;
+        Mode().nY2 = 0;
+        Mode().nHighBits = 3;
+        Mode().nMidBits = 4;
+        Mode().nLowSlots = 2;
+        Mode().nGroups = 5;
+        Mode().nRepeat = 6;
+        output_9929_oetable_file(1000);
+        const std::string text = fenxtest::ReadFile(Folder() + "setmode_.dat.txt");
+        EXPECT_NE(text.find("shiftbits=" + std::to_string(c.s) + "\n"), std::string::npos);
+    }
+}
+
 TEST_F(Oe9929Test, ScanTextFileForms) {
     const std::string path = fenxtest::HomeDir() + "/scan.txt";
     std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
@@ -514,6 +693,90 @@ TEST_F(Oe9929Test, ScanTextFileForms) {
     EXPECT_EQ(l, "Field");
     std::getline(in, l);
     EXPECT_EQ(l, std::to_string(new_shift_tbl[0]) + ",1224");
+}
+
+// Pre-offsets come from the first error value only in a Y2 calculation;
+// the flag bits follow the three-colour modes.
+TEST_F(Oe9929Test, Y2PreOffsetsAndFlagBits) {
+    for (int c = 0; c < 3; ++c) g_error[c][0] = 2.9 + c * 0.6;
+    preoeR = preoeG = preoeB = -1;
+    usMain[IP_ADDR + 6] = 0xFFFF;
+    usMain[IP_ADDR + 10] = 0xFFFF;
+    Run();  // chip 4, mode 0: no Y2
+    EXPECT_EQ(preoeG, -1);
+    uint16_t v = 9;
+    GetBit16(IP_ADDR + 6, 9, 9, &v, false, false);
+    EXPECT_EQ(v, 0);
+    GetBit16(IP_ADDR + 10, 7, 7, &v, false, false);
+    EXPECT_EQ(v, 0);
+
+    SetUp();
+    nchipID = 6;
+    Mode().nY2 = 1;
+    for (int c = 0; c < 3; ++c) g_error[c][0] = 2.9 + c * 0.6;
+    Run();
+    EXPECT_EQ(preoeR, 2);
+    EXPECT_EQ(preoeG, 3);
+    EXPECT_EQ(preoeB, 4);
+
+    SetUp();
+    m_n9739Mode = 11;
+    Run();
+    GetBit16(IP_ADDR + 6, 9, 9, &v, false, false);
+    EXPECT_EQ(v, 1);
+}
+
+// The shift count of the hex scan file (line 515) and the repeat line (520).
+TEST_F(Oe9929Test, ScanTextShiftCountByChipAndRate) {
+    const std::string path = fenxtest::HomeDir() + "/scan.txt";
+    const struct {
+        int chip, special, rate;
+        const char *s, *last;
+    } cases[] = {
+        {4, 0, 3000, "003C,", "0002,"},
+        {4, 1, 3000, "0012,", "0002,"},
+        {4, 1, 3960, "0015,", "0002,"},
+        {6, 1, 3000, "0037,", "0030,"},  // 3 + 4 + 2 x 6 x 4
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " " << c.special << " " << c.rate);
+        SetUp();
+        std::snprintf(m_strScanTxtPath, kModulePathSize, "%s", path.c_str());
+        nchipID = c.chip;
+        m_nSpecial = c.special;
+        m_ResultTable[0].nRefreshRate = c.rate;
+        Mode().nHighBits = 3;
+        Mode().nMidBits = 4;
+        Run();
+        std::vector<std::string> lines;
+        std::istringstream in(fenxtest::ReadFile(path));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_EQ(lines.size(), 1024u);
+        EXPECT_EQ(lines[515], c.s);
+        EXPECT_EQ(lines[520], c.last);
+    }
+}
+
+// In the jian mode the gamma start and step are the float method's, the
+// unaligned pair when the 65535 alignment is off.
+TEST_F(Oe9929Test, JianGammaStartFollowsTheAlignment) {
+    for (int na : {1, 0}) {
+        SCOPED_TRACE(na);
+        SetUp();
+        m_n16to16Mode = 1;
+        m_nJianMode = 1;
+        m_nIfNot65535Align = na;
+        gGammaStart = gGammaStep = -5;
+        Run();
+        const auto& r = new16t16tmpmem_2;
+        EXPECT_EQ(r.bNotAligned, na);
+        ASSERT_NE(r.nGammaStartNA, r.nGammaStart);
+        EXPECT_EQ(gGammaStart, na ? r.nGammaStartNA : r.nGammaStart);
+        EXPECT_EQ(gGammaStep, na ? r.nGammaStepNA : r.nGammaStep);
+    }
+    m_nIfNot65535Align = 0;
+    m_n16to16Mode = 0;
+    m_nJianMode = 0;
 }
 
 TEST_F(Oe9929Test, JianNuvaloPicksTheThreeLevelRoutine) {
@@ -576,6 +839,7 @@ TEST_F(Oe9929Test, NuvaloOuterModeHandsTheOuterCodes) {
     EXPECT_EQ(Mode().pLowTbl, UsableCode);
     EXPECT_EQ(Mode().pLowCode, UsableCode);
     EXPECT_EQ(Mode().nLowTbl, 2);
+    EXPECT_EQ(new_shift_tbl[0], 4) << "the outer shift table";
     // The outer table's first rows serve all three colours.
     EXPECT_EQ(m_par.uOeTable[0], 1u);
     EXPECT_EQ(m_par.uOeTable[300 + 4], 5u);

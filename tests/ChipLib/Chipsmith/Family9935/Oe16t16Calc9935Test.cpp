@@ -484,17 +484,31 @@ TEST_F(Calc9935Test, The9935bR0WordsByMode) {
     }
 }
 
-// The level-1 words in common mode carry error set 1: mode 0 the red error
-// on every sub-frame word, mode 1 the red one on the last (j = N - 1) and the
-// green one on all others. Seen as the change from a run without errors.
+// The level-1 words in common mode carry error set 1: mode 0 of both chips
+// the red error on every sub-frame word, the other modes the red one on the
+// last (j = N - 1) and the green one on all others. Seen as the change from
+// a run without errors.
 TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
-    for (int m = 0; m < 2; ++m) {
-        SCOPED_TRACE(m);
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const struct {
+        const char* name;
+        int chip;
+        Calc calc;
+        bool allRed;
+    } cases[] = {
+        {"9935B mode 0", 12, oe_16t16_calc_for_9935b, true},
+        {"9935B mode 1", 12, oe_16t16_calc_for_9935b_ma_x2, false},
+        {"9935C mode 0", 17, oe_16t16_calc_for_9935C_mode_0, true},
+        {"9935C x2", 17, oe_16t16_calc_for_9935c_x2, false},
+    };
+    for (const auto& m : cases) {
+        SCOPED_TRACE(m.name);
         std::vector<int> plain, shifted;
         int n = 0;
         for (int pass = 0; pass < 2; ++pass) {
             SetUp();
-            ScanModeResult& row = Row(12, 9);
+            ScanModeResult& row = Row(m.chip, m.chip == 12 ? 9 : 0);
             n = row.mode9935.subframeCount9935;
             m_dErrorSet1R = pass * 100.0;
             m_dErrorSet1G = pass * 200.0;
@@ -503,8 +517,8 @@ TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
             mode.pulse_min = 5;
             mode.oe_first = 4;
             mode.oe_unit = 1.5;
-            auto calc = m == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
-            calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+            mode.r0_rest = 1;
+            m.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
             ASSERT_GT(data_9935_16t16.sub_num, 0);
             std::vector<int>& out = pass == 0 ? plain : shifted;
             for (int j = 0; j < n; ++j)
@@ -513,7 +527,7 @@ TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
         ASSERT_GT(n, 1);
         for (int j = 0; j < n; ++j)
             for (int c = 0; c < 3; ++c) {
-                const int err = (m == 0 || j == n - 1) ? 100 : 200;
+                const int err = (m.allRed || j == n - 1) ? 100 : 200;
                 EXPECT_EQ(shifted[3 * j + c] - plain[3 * j + c], err) << j << " " << c;
             }
     }
@@ -545,6 +559,68 @@ TEST_F(Calc9935Test, The9935cSunClassFromWord966) {
     }
 }
 
+// First-frame and R0 words of the 9935C, unit 4, step 1.5, base pulse 5,
+// pulse 5, low pulse 2, error set 2 = 2.7, 1.2, 0 (set 0 empty): x4 rises
+// 4, 5, 7, 8 in sun classes 1 and 3 and falls in 0 and 2 (word 966 in
+// hundredths), x2 has 5, 5, 4, 4, mode 0 the base pulse four times; each
+// word max(width, low pulse) + pulse. R0: x4 and x2 f[3] + set 2, mode 0
+// f[0] + set 0. x2 takes its pure-delta choice from the mode parameters.
+TEST_F(Calc9935Test, The9935cFirstFrameAndR0Words) {
+    using Calc =
+        void (*)(int, OeSlot*, int*, uint32_t*, uint16_t*, unsigned char*, modeparaforsc9935b*);
+    const struct {
+        const char* name;
+        Calc calc;
+        int word966;
+        int first[4];
+        int r0[3];
+    } cases[] = {
+        {"x4 class 1", oe_16t16_calc_for_9935c_x4, 5, {9, 10, 12, 13}, {15, 14, 13}},
+        {"x4 class 3", oe_16t16_calc_for_9935c_x4, 25, {9, 10, 12, 13}, {15, 14, 13}},
+        {"x4 class 0", oe_16t16_calc_for_9935c_x4, 4, {13, 12, 10, 9}, {11, 10, 9}},
+        {"x2", oe_16t16_calc_for_9935c_x2, 0, {10, 10, 9, 9}, {11, 10, 9}},
+        {"mode 0", oe_16t16_calc_for_9935C_mode_0, 0, {10, 10, 10, 10}, {10, 10, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScanModeResult& row = Row(17, 0);
+        usMain[966] = static_cast<uint16_t>(c.word966);
+        m_nLowPulse = 2;
+        m_dErrorSet2R = 2.7;
+        m_dErrorSet2G = 1.2;
+        modeparaforsc9935b mode{};
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        mode.r0_rest = 1;
+        mode.mode = 2;
+        c.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        ASSERT_GT(data_9935_16t16.sub_num, 0);
+        for (int p = 0; p < 4; ++p)
+            for (int w = 0; w < 6; ++w)
+                EXPECT_EQ(Oe(FIXOEADDR + 32 + 6 * p + w), c.first[p]) << p << " " << w;
+        const int n = row.mode9935.subframeCount9935;
+        ASSERT_GT(n, 0);
+        for (int w = 0; w < n; ++w)
+            for (int ch = 0; ch < 3; ++ch)
+                EXPECT_EQ(Oe(1024 + 6 * w + 2 * ch), c.r0[ch]) << w << " " << ch;
+    }
+    // Pure delta 1 keeps the choice of the dispatch; 2 is taken.
+    for (int sel : {1, 2}) {
+        SetUp();
+        Row(17, 0);
+        modeparaforsc9935b mode{};
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        mode.r0_rest = 1;
+        mode.delta_sel = sel;
+        oe_16t16_calc_for_9935c_x2(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
+        EXPECT_EQ(usepuredelta_, sel == 1 ? 0 : 2) << sel;
+    }
+}
+
 // Row mode 1 with a pulse sum of 20: words 473 and 474 get 20 and 30; row
 // mode 0 the pulse sum in both.
 TEST_F(Calc9935Test, RowModeWidths) {
@@ -552,12 +628,19 @@ TEST_F(Calc9935Test, RowModeWidths) {
     m_nPulse = 10;
     m_nLowPulse = 10;
     const struct { int mode, a, b; } cases[] = {{1, 20, 30}, {2, 20, 62}, {3, 30, 62}, {0, 20, 20}};
+    // A pulse sum above the row mode's widths is kept in both words.
     for (const auto& c : cases) {
         m_n481Mode = c.mode;
         deal480();
         EXPECT_EQ(Oe(473), c.a) << c.mode;
         EXPECT_EQ(Oe(474), c.b) << c.mode;
     }
+    m_nPulse = 30;
+    m_nLowPulse = 10;
+    m_n481Mode = 1;
+    deal480();
+    EXPECT_EQ(Oe(473), 40);
+    EXPECT_EQ(Oe(474), 40);
 }
 
 class Calc9931Test : public Calc9935Test {

@@ -360,6 +360,18 @@ TEST_F(Sc9935bOeR0, UnalignedRangeUsesUnitsForTheLowLimit) {
 }
 
 // A block the tables are not built for is refused before any write.
+// An empty R0 group is allowed: 62 - 0 subfields, and the latch routines
+// have no subfield R - 1 to take out of line 0.
+TEST_F(Sc9935bOeR0, EmptyR0GroupIsCalculated) {
+    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2_latch(b.get(), res.get(), 0, 0, 0), kSc9935Ok);
+    EXPECT_EQ(b->r0_scale, 0);
+    ASSERT_EQ(b->sub_num, 62);
+    for (int j = 0; j < 62; ++j) EXPECT_EQ(Valid(0, j), 1.0) << j;
+    int shares = 0;
+    for (int j = 0; j < 62; ++j) shares += b->sub_share_int[j];
+    EXPECT_EQ(shares, 512);
+}
+
 TEST_F(Sc9935bOeR0, RefusesBadBlocksWithoutWriting) {
     const struct {
         const char* name;
@@ -370,8 +382,8 @@ TEST_F(Sc9935bOeR0, RefusesBadBlocksWithoutWriting) {
         {"no lines", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->line_num = 0; }, 3},
         {"65 lines", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->line_num = 65; },
          3},
-        {"R 0", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk*) {}, 0},
-        {"R 0 mode b", Calc9935b_OeR0_mode_b, [](sc9935_oecalc_blk*) {}, 0},
+        {"R below 0", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk*) {}, -1},
+        {"R below 0 mode b", Calc9935b_OeR0_mode_b, [](sc9935_oecalc_blk*) {}, -1},
         {"base 0", Calc9935b_OeR0_mode_a_x2_v2, [](sc9935_oecalc_blk* p) { p->base_oe = 0; }, 3},
         {"base 0 latch", Calc9935b_OeR0_mode_a_x4_v2_latch,
          [](sc9935_oecalc_blk* p) { p->base_oe = 0; }, 3},

@@ -59,6 +59,20 @@ TEST(Sc9935bOeTables, FactorTwoVersionOneRoundsEachWidth) {
     EXPECT_EQ(t.sum, 2007);
 }
 
+// An empty R0 group is a table of its own: growth from subfield 2, the sums
+// starting at -B, 62 subfields.
+TEST(Sc9935bOeTables, FactorTwoVersionTwoTakesAnEmptyGroup) {
+    Table t;
+    ASSERT_EQ(t.Run(Calc9935bOeTble_mode_a_x2_v2, 64, 1, 2000, 8, 0, 16), kSc9935Ok);
+    EXPECT_EQ(t.n, 62);
+    const std::vector<int> row = t.Row(0);
+    const std::vector<int> head = {8, 16, 16, 17, 17, 17, 18, 18, 19, 19};
+    const std::vector<int> tail = {55, 57, 57, 60};
+    EXPECT_EQ(std::vector<int>(row.begin(), row.begin() + 10), head);
+    EXPECT_EQ(std::vector<int>(row.end() - 4, row.end()), tail);
+    EXPECT_EQ(t.sum, 2024);
+}
+
 // A budget the 12-subfield floor cannot fill: the search stops at its upper
 // ratio 1.6 and the widths are 16 x 1.6^k rounded, not a larger growth.
 TEST(Sc9935bOeTables, FactorTwoVersionOneGrowthStopsAtItsUpperRatio) {
@@ -157,7 +171,7 @@ TEST(Sc9935bOeTables, RefusesCountsGroupsAndBasesOutsideTheTable) {
     } cases[] = {
         {"no lines", Calc9935bOeTble_mode_a_x2_v2, 0, 2000, 3, 16},
         {"65 lines", Calc9935bOeTble_mode_a_x2_v2, 65, 2000, 3, 16},
-        {"R 0", Calc9935bOeTble_mode_a_x2_v2, 4, 2000, 0, 16},
+        {"R below 0", Calc9935bOeTble_mode_a_x2_v2, 4, 2000, -1, 16},
         {"base 0", Calc9935bOeTble_mode_a_x2_v2, 4, 2000, 3, 0},
         {"base 0 mode b", Calc9935bOeTble_mode_b, 4, 2000, 3, 0},
         {"base 0 v1", Calc9935bOeTble_mode_a_x2, 4, 2000, 3, 0},

@@ -50,15 +50,19 @@ TEST_F(Family9935Test, LowBitCountSetsItsTwoBits) {
     }
 }
 
-// S = shift length / 16 - 1 keeps to its field: six bits, seven on the 9936.
+// S = shift length / 16 - 1 keeps to its field: six bits; the 9936 writes
+// S & 63 and bit 6 of S as computed.
 TEST_F(Family9935Test, ShiftChainLengthStaysInItsField) {
     const struct {
         const char* name;
         int chip, shift;
         int low6, bit7;
     } cases[] = {
-        {"9936, 2048", 17, 2048, 63, 1},     {"9936, 4096 held at 127", 17, 4096, 63, 1},
-        {"9936, 1024", 17, 1024, 63, 0},     {"9935B, 2048 held at 63", 12, 2048, 63, 0},
+        {"9936, 2048", 17, 2048, 63, 1},
+        {"9936, 3072: S 191, bit 6 clear", 17, 3072, 63, 0},
+        {"9936, 0: S -1 as computed", 17, 0, 63, 1},
+        {"9936, 1024", 17, 1024, 63, 0},
+        {"9935B, 2048 held at 63", 12, 2048, 63, 0},
         {"9935B, 0 held at 0", 12, 0, 0, 0},
     };
     for (const auto& c : cases) {
