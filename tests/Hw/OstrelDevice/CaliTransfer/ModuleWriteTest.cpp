@@ -208,6 +208,24 @@ TEST_F(ModuleWrite, FcclThroughTheSdramSetsTheWatchersFlag) {
     EXPECT_EQ(tookSdram, 1);
 }
 
+// Chip bytes through the SDRAM keep the module layout's 4 bytes a pixel:
+// counted with 3 the card's item was shorter than the image cut into it.
+TEST_F(ModuleWrite, FcclChipBytesThroughTheSdramTakeFourBytesAPixel) {
+    QuickSender();
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->caliCapA = 0x04;
+    savedCards.push_back(c);
+    // 0: 0.125 gives 0; 0x8080: 5.14 gives 5 x 4 = 0x14; 0xFFFF gives 0x28.
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 0x0A, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 14 28 80 28 28 28 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 0x0A, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, true), 0u);
+}
+
 TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     QuickSender();
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x04;
