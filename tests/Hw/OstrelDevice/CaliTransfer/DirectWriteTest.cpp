@@ -306,38 +306,34 @@ TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, -1, 2, false, false), 0xE0830000u);
 }
 
-// Port 300 and card 0xFFFF take every card. Each card gets the sectors
+// Port 255 and card 0xFFFF take every card. Each card gets the sectors
 // the larger card needs erased, and only its own pages written.
 TEST_F(DirectWrite, FcclOfTwoCardsOfDifferentSizes) {
-    AddCard(1, 2, 2, 1);
-    AddCard(1, 3, 128, 2);  // 768 bytes: three full pages
-    s->Store()->GetRcvInfoByID(0, 1, 3)->areaLeft = 2;
+    AddCard(1, 2, 128, 4);  // 1536 bytes: six full pages
+    AddCard(1, 3, 128, 2);  // 768 bytes: three
+    s->Store()->GetRcvInfoByID(0, 1, 3)->areaLeft = 128;
     CCNewBrightCorrectCoef set;
-    set.AllocateCaliBuf(130, 2);
-    std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
-    set.SetParam(0, 0, 2, 1, words.data());
+    set.AllocateCaliBuf(256, 4);
     ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
-    std::string first = Hex("01 00 3F 3F 3F 3F");
-    first.resize(256, '\0');
     const std::string full(256, '\x3F');
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 3, 0x23, 16, 0)));
-    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x85, 16, 0, first)));
-    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 16, 0)),
-                  {MemoryReply(first + std::string(768, '\0'))});
-    for (uint8_t p = 0; p < 3; ++p) {
-        sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 3, 0x85, 16, p, full)));
-        sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 3, 0x44, 1, 16, p)),
-                      {MemoryReply(full + std::string(768, '\0'))});
-    }
+    for (unsigned card : {2u, 3u})
+        for (uint8_t p = 0; p < (card == 2 ? 6 : 3); ++p) {
+            sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, card, 0x85, 16, p, full)));
+            sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, card, 0x44, 1, 16, p)),
+                          {MemoryReply(full + std::string(768, '\0'))});
+        }
     sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"))));
-    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 300, 0xFFFF, false, false), 0u);
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 255, 0xFFFF, false, false), 0u);
     std::vector<unsigned> want(20, 300);
-    want.insert(want.end(), 4, 5);
+    want.insert(want.end(), 9, 5);
     want.push_back(10);
     EXPECT_EQ(slept, want);
-    // 3 pages x (20 x 2 cards + 4) + 6000 a sector + 10 a port.
-    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6142.0f);
+    // 6 pages x (20 x 2 cards + 4) + 6000 a sector + 10 a port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6274.0f);
+    // Port 300 is all ports too: no card 9 on any of them.
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 300, 9, false, false), 0xE0831221u);
     // 512 x 513 pixels are 1,536 bytes past 768 KiB: refused, nothing sent.
     SRcvCardInfo* large = s->Store()->GetRcvInfoByID(0, 1, 3);
     large->areaWidth = 512;
