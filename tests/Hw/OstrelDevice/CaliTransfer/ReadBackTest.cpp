@@ -96,6 +96,30 @@ TEST_F(ReadBack, EightBitBrightnessFromFlash) {
     EXPECT_TRUE(io->RcvInfos().empty());
 }
 
+// 2 x 200 pixels of FCCL in six bits are 1200 bytes: two 1 KiB reads from
+// sector 16, pages 0 and 4, the second taking the last 176 bytes.
+TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
+    s->Store()->GetRcvInfoByID(0, 1, 2)->areaHeight = 200;
+    out.assign(400, Neutral());
+    out[341].coef[1] = 0.5f;  // not a gain: kept
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x10, 0x00)),
+                  {MemoryReply(std::string(1024, '\x3F'))});
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x10, 0x04)),
+                  {MemoryReply(Hex("20 00") + std::string(174, '\0'))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    // Pixel 341 is bytes 1023 to 1025: 3F from the first read, 20 00 from the second.
+    EXPECT_FLOAT_EQ(out[341].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[341].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[341].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[341].coef[1], 0.5f);
+    EXPECT_FLOAT_EQ(out[399].coef[4], 0.0f);
+    EXPECT_EQ(slept, (std::vector<unsigned>{20, 20}));
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 300, 2, out.data(), false), 0xE0830003u);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, nullptr, false), 0xE0830000u);
+}
+
 // Regression: the late reply of a read that timed out was taken as the
 // coefficients of the next read of the card. The next read goes out at
 // once; while the late reply may come its own is taken only once three
