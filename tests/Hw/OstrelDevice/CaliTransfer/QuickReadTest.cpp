@@ -99,6 +99,17 @@ TEST_F(QuickRead, FcclGainsOfACard) {
     EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 0xFFFF, out.data(), false), 0xE0830003u);
 }
 
+// A card of type code 45 keeps its FCCL data from 0x100000, asked with selector 8.
+TEST_F(QuickRead, FcclOfACardOfType45) {
+    AddCard(1, 2, 1, 1, 45, 0x04);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x100000, 3)), {QuickFrame(Hex("00 3F 20"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 32 / 63.0f);
+}
+
 TEST(CardForms, FcclStoredValues) {
     // 16-bit 0x8000 -> 0.50000763; chip byte 40 -> 1.0.
     const uint8_t wide[8] = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0};

@@ -99,7 +99,9 @@ TEST_F(ReadBack, EightBitBrightnessFromFlash) {
 // 2 x 200 pixels of FCCL in six bits are 1200 bytes: two 1 KiB reads from
 // sector 16, pages 0 and 4, the second taking the last 176 bytes.
 TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
-    s->Store()->GetRcvInfoByID(0, 1, 2)->areaHeight = 200;
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->areaHeight = 200;
+    c->caliCapA = 0x04;  // SDRAM, but the sender lacks the quick transfer
     out.assign(400, Neutral());
     out[341].coef[1] = 0.5f;  // not a gain: kept
     sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x10, 0x00)),
@@ -113,6 +115,7 @@ TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
     EXPECT_FLOAT_EQ(out[341].coef[4], 32 / 63.0f);
     EXPECT_FLOAT_EQ(out[341].coef[0], 0.0f);
     EXPECT_FLOAT_EQ(out[341].coef[1], 0.5f);
+    EXPECT_FLOAT_EQ(out[341].coef[2], 0.0f);
     EXPECT_FLOAT_EQ(out[399].coef[4], 0.0f);
     EXPECT_EQ(slept, (std::vector<unsigned>{20, 20}));
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
