@@ -110,6 +110,17 @@ TEST_F(QuickRead, FcclOfACardOfType45) {
     EXPECT_FLOAT_EQ(out[0].coef[0], 32 / 63.0f);
 }
 
+// Chip bytes of a card that takes 16-bit data: 3 bytes a pixel from 0xB50000.
+TEST_F(QuickRead, FcclChipBytesOfASixteenBitCard) {
+    AddCard(1, 2, 1, 1, 20, 0x84);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0xB50000, 3)), {QuickFrame(Hex("28 14 01"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.025f);
+}
+
 TEST(CardForms, FcclStoredValues) {
     // 16-bit 0x8000 -> 0.50000763; chip byte 40 -> 1.0.
     const uint8_t wide[8] = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0};

@@ -123,6 +123,22 @@ TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
     EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, nullptr, false), 0xE0830000u);
 }
 
+// Chip bytes of a card that takes 16-bit data are read, 3 bytes a pixel,
+// from sector 181 where the writer put them, not from the 3-byte area.
+TEST_F(ReadBack, FcclChipBytesOfASixteenBitCardFromItsSixteenBitArea) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->areaHeight = 1;
+    c->caliCapA = 0x80;
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0xB5, 0x00)),
+                  {MemoryReply(Hex("28 14 01  28 28 28"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), true), 0u);
+    // 0x28: 10 / 10; 0x14: 5 / 10; 0x01: 0.25 / 10.
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.025f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 1.0f);
+}
+
 // Regression: the late reply of a read that timed out was taken as the
 // coefficients of the next read of the card. The next read goes out at
 // once; while the late reply may come its own is taken only once three
