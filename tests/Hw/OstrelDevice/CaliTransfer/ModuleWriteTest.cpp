@@ -171,6 +171,45 @@ TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
               0xE0831224u);
 }
 
+// Cards that take 16-bit data: big-endian blue, green, red words, a zero
+// and the marker from sector 181; the module's place adds the card's.
+TEST_F(ModuleWrite, FcclSixteenBitModuleAtItsCardsPlace) {
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x80;
+    CCNewBrightCorrectCoef wide;
+    wide.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words{
+        {{0, 0, 0}}, {{0, 0, 0}}, {{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    wide.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &wide), 0u);
+    record.rect = SRect{2, 0, 4, 1};
+    ExpectOnePage(181, "00 00 80 80 FF FF 00 80  FF FF FF FF FF FF 00 80  8A F2 2D 92");
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+}
+
+// Modules the writer does not take, each the only one listed; nothing is sent.
+TEST_F(ModuleWrite, FcclModulesNotTaken) {
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    auto write = [&] {
+        return io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false);
+    };
+    record.modules[0].present = false;
+    EXPECT_EQ(write(), 0xE0831224u) << "absent";
+    record.modules[0].present = true;
+    record.card = 2048;
+    EXPECT_EQ(write(), 0xE0831224u) << "card index 2048";
+    record.card = 2;
+    // 0x6E000 / 18 = 25,031 pixels at most in the 4-byte layout.
+    record.rect = SRect{0, 0, 8, 3129};
+    record.modules[0].rect = SRect{0, 0, 8, 3129};
+    EXPECT_EQ(write(), 0xE0831224u) << "25,032 pixels";
+    card = 9;
+    EXPECT_EQ(write(), 0xE0830041u) << "no such card";
+    EXPECT_TRUE(slept.empty());
+}
+
 // A module the FCCL writer cannot take refuses the whole write wherever it
 // stands in the list; it used to count only when listed last.
 TEST_F(ModuleWrite, FcclRefusedModuleRefusesTheWriteInAnyOrder) {
