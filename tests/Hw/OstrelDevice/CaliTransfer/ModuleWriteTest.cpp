@@ -188,6 +188,32 @@ TEST_F(ModuleWrite, FcclSixteenBitModuleAtItsCardsPlace) {
     EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
 }
 
+// A row of 64 pixels is 256 bytes and its CRC-32: two pages, the second
+// holding the CRC alone.
+TEST_F(ModuleWrite, FcclModuleRowOverTwoPages) {
+    CCNewBrightCorrectCoef row;
+    row.AllocateCaliBuf(64, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &row), 0u);
+    record.rect = SRect{0, 0, 64, 1};
+    record.modules[0].rect = SRect{0, 0, 64, 1};
+    std::string first;
+    const uint8_t marks[6] = {0x80, 0x80, 0x40, 0x00, 0x80, 0x80};
+    for (int x = 0; x < 64; ++x) first += Hex("3F 3F 3F") + char(x < 6 ? marks[x] : 0);
+    std::string second = Hex("38 2F A1 88");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 34)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 34, first)));
+    std::string page1 = ModulePacket(2, 0x85, 0, 1, 34, second);
+    page1[10] = 1;  // page 1 of the sector
+    sim.ExpectUdp(SFrame(0, 1, page1));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+}
+
 // Modules the writer does not take, each the only one listed; nothing is sent.
 TEST_F(ModuleWrite, FcclModulesNotTaken) {
     int port = 1, card = 2;
