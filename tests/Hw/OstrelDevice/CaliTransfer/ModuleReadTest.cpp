@@ -156,6 +156,32 @@ TEST_F(ModuleRead, FcclOfOneModuleFromFlash) {
     EXPECT_FLOAT_EQ(out[1].coef[8], 1.0f);
 }
 
+// 200 x 200 pixels are 160,800 bytes; from flash only the first 131,072
+// are read: 163 whole rows and 5 pixels of the next are taken.
+TEST_F(ModuleRead, FcclOfALargeModuleFromFlashTakesTheFirst128KiB) {
+    AddCard(1, 2, 200, 200, 20, 0);
+    record.rect = SRect{0, 0, 200, 200};
+    record.modules[0].rect = SRect{0, 0, 200, 200};
+    record.modules.pop_back();
+    std::string row;
+    for (int x = 0; x < 200; ++x) row += Hex("3F 20 00 00");
+    row += Hex("85 D5 83 5B");
+    std::string image;
+    for (int y = 0; y < 164; ++y) image += row;
+    for (unsigned k = 0; k < 128; ++k)
+        sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x2200 + 4 * k)),
+                      {ModuleReply(image.substr(1024 * k, 1024))});
+    std::vector<S9FloatCoef> out(40000, NeutralFloat());
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[162 * 200 + 199].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[162 * 200 + 199].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[163 * 200 + 4].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[163 * 200 + 5].coef[4], 1.0f) << "beyond the bytes read";
+    EXPECT_FLOAT_EQ(out[199 * 200 + 199].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 2560.0f);
+}
+
 // A row whose CRC-32 fails on the quick read is fetched whole once more.
 TEST_F(ModuleRead, FcclQuickReadAgainAfterABadRow) {
     QuickSender();
