@@ -137,13 +137,13 @@ TEST(CardForms, FcclStoredValues) {
 
 // Every field of the 14-bit chroma planes; bits 6-7 of byte 3 carry nothing.
 TEST(CardForms, FourteenBitChromaFields) {
-    const uint8_t a[8] = {0xC1, 0x02, 0x03, 0xFF, 0x84, 0x05, 0x46, 0x07};
+    const uint8_t a[8] = {0xC1, 0x02, 0x02, 0xFF, 0x84, 0x05, 0x46, 0x07};
     const uint8_t b[8] = {0x08, 0x09, 0x4A, 0x0B, 0x8C, 0x0D, 0xCE, 0x0F};
     S9FloatCoef out{};
     CCaliDataIO::DecodeChroma14Bit(a, b, 1, &out);
     // Element 1: 3, 2, 1 from bytes 0, 4, 6 of the first plane, then 0, 1,
     // 2, 3 from bytes 0, 2, 4, 6 of the second: 0b11'10'01'00'01'10'11.
-    const unsigned want[9] = {258, 14619, 255, 2057, 1029, 2571, 3085, 3599, 1543};
+    const unsigned want[9] = {258, 14619, 191, 2057, 1029, 2571, 3085, 3599, 1543};
     for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out.coef[e], want[e] / 16384.0f) << e;
 }
 
