@@ -212,6 +212,12 @@ TEST_F(ModuleWrite, FcclModuleRowOverTwoPages) {
     int port = 1, card = 2;
     uint16_t module = 0x0001;
     EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+    // Enable 5, 25, the 3 s erase wait; 20 before each page and 10 more to
+    // keep 30 ms between pages of one module; 25, disable 5, 20, reload 10.
+    std::vector<unsigned> want{5, 25};
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 10, 20, 25, 5, 20, 10});
+    EXPECT_EQ(slept, want);
 }
 
 // Modules the writer does not take, each the only one listed; nothing is sent.
