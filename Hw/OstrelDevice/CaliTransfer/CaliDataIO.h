@@ -243,9 +243,10 @@ public:
     uint32_t AddFCCLDataForWriteToMoudle(int count, int* ports, int* cards, uint16_t* modules);
     uint32_t ReadFCCLCoefFromOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
                                        uint16_t module, S9FloatCoef* out, bool chip);
-    // FCCL module image rows (4- or 8-byte pixels, each row closed by a CRC) into gains.
+    // FCCL module image rows (4- or 8-byte pixels, each row closed by a CRC) into gains;
+    // only the pixels within the first `length` bytes.
     static void DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
-                                      S9FloatCoef* dest);
+                                      S9FloatCoef* dest, size_t length = SIZE_MAX);
     // FCCL data sent for immediate use: into the cards' SDRAM or as row packs.
     uint32_t SendFCCLDataToRcv(SProgressWatcherEx2* watcher, bool chroma, uint8_t port,
                                uint16_t card, bool sdram);

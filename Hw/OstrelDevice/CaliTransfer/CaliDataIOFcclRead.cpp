@@ -72,7 +72,9 @@ uint32_t CCaliDataIO::ReadFCCLFromRcvQuick(int senderID, int port, int card, int
     m_progressDone = 10;
     NotifyProgress(false);
     const bool type45 = IsCendrovanRcvCard(uint32_t(senderID), port, card);
-    const uint32_t address = sixteen ? 0xB50000u : type45 ? 0x100000u : 0x3D0000u;
+    // Chip bytes of cards that take 16-bit data lie in the 16-bit area,
+    // where the writer put them.
+    const uint32_t address = IsSupport16BitFCCLData() ? 0xB50000u : type45 ? 0x100000u : 0x3D0000u;
     std::vector<uint8_t> data(size_t(bytes), 0);
     const uint32_t rc = QuickRead(uint16_t(card), uint8_t(port), uint32_t(senderID), type45 ? 8 : 6,
                                   0, address, bytes, data.data(), true);
@@ -91,7 +93,7 @@ uint32_t CCaliDataIO::ReadFCCLFromRcv(int senderID, int port, int card, int pixe
     const int blocks = (bytes + kKB - 1) / kKB;
     m_progressDone = 0;
     m_progressTotal = float(blocks * 20);
-    const unsigned base = sixteen ? 0xB500u : 0x1000u;
+    const unsigned base = IsSupport16BitFCCLData() ? 0xB500u : 0x1000u;
     for (int b = 0; b < blocks; ++b) {
         m_sleep(20);
         // A flash read like every other: its reply carries the data from byte 15.

@@ -28,8 +28,9 @@ int CeilDiv(int a, int b) {
 }  // namespace
 
 int CCaliDataIO::FcclBytesPerPixel(bool moduleLayout) {
-    // Chip bytes are 3 a pixel whatever the cards take.
-    if (m_fcclChip && !m_fcclChroma) return 3;
+    // Chip bytes are 3 a pixel whatever the cards take; the module image
+    // adds its marker byte.
+    if (m_fcclChip && !m_fcclChroma) return moduleLayout ? 4 : 3;
     return IsSupport16BitFCCLData() ? 8 : moduleLayout ? 4 : 3;
 }
 

@@ -145,11 +145,15 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
                                           bool book, int fcclForm) {
     if (width < 1 || height < 1 || !dest) return kBadArgument;
     const uint8_t a1 = uint8_t(module >> 8), a2 = uint8_t(module);
-    const int full = int(ModuleImageLength(width, height, fourteen));
-    // The readers hold at most one region of 128 KiB: a larger image is no
-    // image these modules keep.
     const bool fccl = fcclForm >= 0;
-    if (full > (fccl && fourteen ? 0x200000 : kRegionLimit)) return kBadArgument;
+    int full = int(ModuleImageLength(width, height, fourteen));
+    // The readers hold at most one region of 128 KiB: a larger image is no
+    // image these modules keep. FCCL data are read up to that size (2 MiB
+    // in 16-bit words) and the pixels within it taken.
+    if (fccl)
+        full = std::min(full, fourteen ? 0x200000 : kRegionLimit);
+    else if (full > kRegionLimit)
+        return kBadArgument;
     const int chunks = CeilKB(full);
     if (book) {
         m_progressTotal = float(chunks * 20 * (chroma ? 2 : 1));
@@ -178,7 +182,7 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
     const size_t line = size_t(width) * (fourteen ? 8 : 4) + 4;
     bool failed = false;
     std::vector<uint8_t> piece;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height && size_t(y + 1) * line <= size_t(full); ++y)
         for (int p = 0; p < planes; ++p) {
             const size_t at = size_t(y) * line;
             const bool good =
@@ -206,7 +210,7 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
             std::copy_n(piece.begin() + long(at - from), line, plane[p].begin() + long(at));
         }
     if (fccl) {
-        DecodeFcclModuleImage(plane[0].data(), width, height, fcclForm, dest);
+        DecodeFcclModuleImage(plane[0].data(), width, height, fcclForm, dest, size_t(full));
         return 0;
     }
     return DecodeModuleImage(chroma, fourteen, false, plane[0].data(), plane[0].size(),
@@ -216,21 +220,23 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
 }
 
 void CCaliDataIO::DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
-                                        S9FloatCoef* dest) {
+                                        S9FloatCoef* dest, size_t length) {
     // Rows of 4-byte pixels (6 bits or chip bytes, then the marker) or
     // 8-byte pixels (16-bit words), each row closed by its CRC.
     const size_t bpp = form == 2 ? 8 : 4;
     const size_t row = size_t(width) * bpp + 4;
     std::vector<uint8_t> packed(size_t(width) * (form == 2 ? 8 : 3));
     for (int y = 0; y < height; ++y) {
-        const uint8_t* r = image + size_t(y) * row;
+        const size_t at = size_t(y) * row;
+        if (at >= length) break;
+        const int n = int(std::min<size_t>(size_t(width), (length - at) / bpp));
+        const uint8_t* r = image + at;
         if (form == 2) {
-            std::copy_n(r, size_t(width) * 8, packed.begin());
+            std::copy_n(r, size_t(n) * 8, packed.begin());
         } else {
-            for (int x = 0; x < width; ++x)
-                std::copy_n(r + size_t(x) * 4, 3, packed.begin() + x * 3);
+            for (int x = 0; x < n; ++x) std::copy_n(r + size_t(x) * 4, 3, packed.begin() + x * 3);
         }
-        DecodeFccl(packed.data(), width, form, dest + size_t(y) * size_t(width));
+        DecodeFccl(packed.data(), n, form, dest + size_t(y) * size_t(width));
     }
 }
 

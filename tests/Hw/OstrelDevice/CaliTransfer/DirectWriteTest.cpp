@@ -306,6 +306,41 @@ TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {
     EXPECT_EQ(io->WriteFCCLToRcv(nullptr, -1, 2, false, false), 0xE0830000u);
 }
 
+// Port 255 and card 0xFFFF take every card. Each card gets the sectors
+// the larger card needs erased, and only its own pages written.
+TEST_F(DirectWrite, FcclOfTwoCardsOfDifferentSizes) {
+    AddCard(1, 2, 128, 4);  // 1536 bytes: six full pages
+    AddCard(1, 3, 128, 2);  // 768 bytes: three
+    s->Store()->GetRcvInfoByID(0, 1, 3)->areaLeft = 128;
+    CCNewBrightCorrectCoef set;
+    set.AllocateCaliBuf(256, 4);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    const std::string full(256, '\x3F');
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 2, 0x23, 16, 0)));
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, 3, 0x23, 16, 0)));
+    for (unsigned card : {2u, 3u})
+        for (uint8_t p = 0; p < (card == 2 ? 6 : 3); ++p) {
+            sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x26, card, 0x85, 16, p, full)));
+            sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, card, 0x44, 1, 16, p)),
+                          {MemoryReply(full + std::string(768, '\0'))});
+        }
+    sim.ExpectUdp(SFrame(0, 1, FlashPacket(0x06, 0xFFFF, 0x77, 0, 0, Hex("01 01 01 00 01"))));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 255, 0xFFFF, false, false), 0u);
+    std::vector<unsigned> want(20, 300);
+    want.insert(want.end(), 9, 5);
+    want.push_back(10);
+    EXPECT_EQ(slept, want);
+    // 6 pages x (20 x 2 cards + 4) + 6000 a sector + 10 a port.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6274.0f);
+    // Port 300 is all ports too: no card 9 on any of them.
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 300, 9, false, false), 0xE0831221u);
+    // 512 x 513 pixels are 1,536 bytes past 768 KiB: refused, nothing sent.
+    SRcvCardInfo* large = s->Store()->GetRcvInfoByID(0, 1, 3);
+    large->areaWidth = 512;
+    large->areaHeight = 513;
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 3, false, false), 0xE0830000u);
+}
+
 // One card's FCCL pages from sector 16, without an erase or a reload: the
 // card's rectangle cut to the set, 20 ms before each page.
 TEST_F(DirectWrite, FcclOfOneCardWithoutEraseOrReload) {

@@ -183,6 +183,44 @@ TEST_F(ModuleImage, CardCutsWithModuleMarkersMarkEveryModulesTopRow) {
     EXPECT_EQ(thirdBytes(f, 4), Hex("80 80 40 C0 80 80 00 00") + std::string(24, '\0'));
 }
 
+// Two modules of width 8 side by side: the first six pixels of each are
+// marked. Cards that take 16-bit data mark byte 7; without a module size
+// there pixel 3 gets 0x80 where the 4-byte layout gives the line direction.
+TEST_F(ModuleImage, FcclMarkersOfModulesSideBySide) {
+    auto* rec = new SRcvModuleStateInfo;
+    rec->nPortID = 1;
+    auto* module = new SModuleStateInfo;
+    const int64_t area[4] = {0, 0, 8, 1};
+    std::copy(area, area + 4, module->rcModule);
+    rec->vecModules.push_back(module);
+    ASSERT_TRUE(s.Store()->AddRcvModuleStateInfo(rec));
+    io->SetModuleLineDir(1);
+    CCNewBrightCorrectCoef bright;
+    bright.AllocateCaliBuf(16, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &bright), 0u);
+    const SRect row{0, 0, 16, 1};
+    std::vector<S3WordCoef> work(16);
+    std::vector<uint8_t> f(16 * 8);
+    CCaliDataIO::SWriteData out;
+    out.pFirstArea = f.data();
+    auto markers = [&f](size_t step) {
+        std::string m;
+        for (size_t at = step - 1; at < 16 * step; at += step) m += char(f[at]);
+        return m;
+    };
+    const std::string module8 = Hex("80 80 40 40 80 80 00 00");
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work.data(), true, true, false, row), 0u);
+    EXPECT_EQ(markers(4), module8 + module8);
+    SRcvCardInfo card;
+    card.caliCapA = 0x80;
+    io->RcvInfos() = {&card};
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work.data(), true, true, false, row), 0u);
+    EXPECT_EQ(markers(8), module8 + module8);
+    ASSERT_EQ(io->GetFCCLCaliDataFromCaliBuf(out, work.data(), false, true, false, row), 0u);
+    EXPECT_EQ(markers(8), Hex("80 80 40 80 80 80") + std::string(10, '\0'));
+    io->RcvInfos().clear();
+}
+
 TEST(ModuleImageLength, LinesOfPointsAndCrc) {
     EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, false), 8320u);
     EXPECT_EQ(CCaliDataIO::ModuleImageLength(64, 32, true), 16512u);

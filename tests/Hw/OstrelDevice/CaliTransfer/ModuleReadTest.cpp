@@ -132,6 +132,74 @@ TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
     EXPECT_NE(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
 }
 
+// From module flash: sector 34 for six bits, sector 181 for 16-bit words.
+TEST_F(ModuleRead, FcclOfOneModuleFromFlash) {
+    SRcvCardInfo* c = AddCard(1, 2, 3, 2, 20, 0);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x2200)),
+                  {ModuleReply(Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC"))});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+
+    c->caliCapA = 0x80;
+    sim.ExpectUdp(
+        SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0xB500)),
+        {ModuleReply(Hex("00 00 80 80 FF FF 00 80  FF FF FF FF FF FF 00 80  8A F2 2D 92"))});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0x8080 / 65535.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[8], 1.0f);
+}
+
+// 200 x 200 pixels are 160,800 bytes; from flash only the first 131,072
+// are read: 163 whole rows and 5 pixels of the next are taken.
+TEST_F(ModuleRead, FcclOfALargeModuleFromFlashTakesTheFirst128KiB) {
+    AddCard(1, 2, 200, 200, 20, 0);
+    record.rect = SRect{0, 0, 200, 200};
+    record.modules[0].rect = SRect{0, 0, 200, 200};
+    record.modules.pop_back();
+    std::string row;
+    for (int x = 0; x < 200; ++x) row += Hex("3F 20 00 00");
+    row += Hex("85 D5 83 5B");
+    std::string image;
+    for (int y = 0; y < 164; ++y) image += row;
+    for (unsigned k = 0; k < 128; ++k)
+        sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x2200 + 4 * k)),
+                      {ModuleReply(image.substr(1024 * k, 1024))});
+    std::vector<S9FloatCoef> out(40000, NeutralFloat());
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[162 * 200 + 199].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[162 * 200 + 199].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[163 * 200 + 4].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[163 * 200 + 5].coef[4], 1.0f) << "beyond the bytes read";
+    EXPECT_FLOAT_EQ(out[199 * 200 + 199].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 2560.0f);
+}
+
+// A row whose CRC-32 fails on the quick read is fetched whole once more.
+TEST_F(ModuleRead, FcclQuickReadAgainAfterABadRow) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    std::vector<S9FloatCoef> out(2, NeutralFloat());
+    const std::string good = Hex("00 20 3F 80 3F 3F 3F 80 59 00 4C DC");
+    std::string bad = good;
+    bad[1] ^= 1;
+    const std::string request = QuickRequest(2, 6, 0x220000, 12, 4, 7, 0x0001);
+    sim.ExpectUdp(SFrame(0, 1, request), {QuickFrame(bad)});
+    sim.ExpectUdp(SFrame(0, 1, request), {QuickFrame(good)});
+    ASSERT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 32 / 63.0f);
+    for (int i = 0; i < 3; ++i) sim.ExpectUdp(SFrame(0, 1, request), {QuickFrame(bad)});
+    EXPECT_EQ(io->ReadFCCLCoefFromOneMoudle(nullptr, 1, 2, 0x0001, out.data(), false), 0xE0830037u);
+}
+
 TEST_F(ModuleRead, RequestChecks) {
     AddCard(1, 2, 3, 2, 20, 0);
     std::vector<S9FloatCoef> out(6, NeutralFloat());

@@ -171,6 +171,77 @@ TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
               0xE0831224u);
 }
 
+// Cards that take 16-bit data: big-endian blue, green, red words, a zero
+// and the marker from sector 181; the module's place adds the card's.
+TEST_F(ModuleWrite, FcclSixteenBitModuleAtItsCardsPlace) {
+    s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x80;
+    CCNewBrightCorrectCoef wide;
+    wide.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words{
+        {{0, 0, 0}}, {{0, 0, 0}}, {{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    wide.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &wide), 0u);
+    record.rect = SRect{2, 0, 4, 1};
+    ExpectOnePage(181, "00 00 80 80 FF FF 00 80  FF FF FF FF FF FF 00 80  8A F2 2D 92");
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+}
+
+// A row of 64 pixels is 256 bytes and its CRC-32: two pages, the second
+// holding the CRC alone.
+TEST_F(ModuleWrite, FcclModuleRowOverTwoPages) {
+    CCNewBrightCorrectCoef row;
+    row.AllocateCaliBuf(64, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &row), 0u);
+    record.rect = SRect{0, 0, 64, 1};
+    record.modules[0].rect = SRect{0, 0, 64, 1};
+    std::string first;
+    const uint8_t marks[6] = {0x80, 0x80, 0x40, 0x00, 0x80, 0x80};
+    for (int x = 0; x < 64; ++x) first += Hex("3F 3F 3F") + char(x < 6 ? marks[x] : 0);
+    std::string second = Hex("38 2F A1 88");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 34)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 34, first)));
+    std::string page1 = ModulePacket(2, 0x85, 0, 1, 34, second);
+    page1[10] = 1;  // page 1 of the sector
+    sim.ExpectUdp(SFrame(0, 1, page1));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false), 0u);
+    // Enable 5, 25, the 3 s erase wait; 20 before each page and 10 more to
+    // keep 30 ms between pages of one module; 25, disable 5, 20, reload 10.
+    std::vector<unsigned> want{5, 25};
+    want.insert(want.end(), 15, 200);
+    want.insert(want.end(), {20, 10, 20, 25, 5, 20, 10});
+    EXPECT_EQ(slept, want);
+}
+
+// Modules the writer does not take, each the only one listed; nothing is sent.
+TEST_F(ModuleWrite, FcclModulesNotTaken) {
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    auto write = [&] {
+        return io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, false);
+    };
+    record.modules[0].present = false;
+    EXPECT_EQ(write(), 0xE0831224u) << "absent";
+    record.modules[0].present = true;
+    record.card = 2048;
+    EXPECT_EQ(write(), 0xE0831224u) << "card index 2048";
+    record.card = 2;
+    // 0x6E000 / 18 = 25,031 pixels at most in the 4-byte layout.
+    record.rect = SRect{0, 0, 8, 3129};
+    record.modules[0].rect = SRect{0, 0, 8, 3129};
+    EXPECT_EQ(write(), 0xE0831224u) << "25,032 pixels";
+    card = 9;
+    EXPECT_EQ(write(), 0xE0830041u) << "no such card";
+    EXPECT_TRUE(slept.empty());
+}
+
 // A module the FCCL writer cannot take refuses the whole write wherever it
 // stands in the list; it used to count only when listed last.
 TEST_F(ModuleWrite, FcclRefusedModuleRefusesTheWriteInAnyOrder) {
@@ -206,6 +277,24 @@ TEST_F(ModuleWrite, FcclThroughTheSdramSetsTheWatchersFlag) {
     w.pReserved = &tookSdram;
     EXPECT_EQ(io->WriteFCCLToMoudle(&w, 1, 2, false), 0u);
     EXPECT_EQ(tookSdram, 1);
+}
+
+// Chip bytes through the SDRAM keep the module layout's 4 bytes a pixel:
+// counted with 3 the card's item was shorter than the image cut into it.
+TEST_F(ModuleWrite, FcclChipBytesThroughTheSdramTakeFourBytesAPixel) {
+    QuickSender();
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->caliCapA = 0x04;
+    savedCards.push_back(c);
+    // 0: 0.125 gives 0; 0x8080: 5.14 gives 5 x 4 = 0x14; 0xFFFF gives 0x28.
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 0x0A, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 14 28 80 28 28 28 80"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 0x0A, 0, 8)));
+    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    int port = 1, card = 2;
+    uint16_t module = 0x0001;
+    EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, true), 0u);
 }
 
 TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {

@@ -99,6 +99,28 @@ TEST_F(QuickRead, FcclGainsOfACard) {
     EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 0xFFFF, out.data(), false), 0xE0830003u);
 }
 
+// A card of type code 45 keeps its FCCL data from 0x100000, asked with selector 8.
+TEST_F(QuickRead, FcclOfACardOfType45) {
+    AddCard(1, 2, 1, 1, 45, 0x04);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x100000, 3)), {QuickFrame(Hex("00 3F 20"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 32 / 63.0f);
+}
+
+// Chip bytes of a card that takes 16-bit data: 3 bytes a pixel from 0xB50000.
+TEST_F(QuickRead, FcclChipBytesOfASixteenBitCard) {
+    AddCard(1, 2, 1, 1, 20, 0x84);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0xB50000, 3)), {QuickFrame(Hex("28 14 01"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.025f);
+}
+
 TEST(CardForms, FcclStoredValues) {
     // 16-bit 0x8000 -> 0.50000763; chip byte 40 -> 1.0.
     const uint8_t wide[8] = {0x80, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0, 0};
@@ -111,6 +133,18 @@ TEST(CardForms, FcclStoredValues) {
     CCaliDataIO::DecodeFccl(chip, 1, 1, &out);
     EXPECT_FLOAT_EQ(out.coef[8], 1.0f);
     EXPECT_FLOAT_EQ(out.coef[0], 0.025f);
+}
+
+// Every field of the 14-bit chroma planes; bits 6-7 of byte 3 carry nothing.
+TEST(CardForms, FourteenBitChromaFields) {
+    const uint8_t a[8] = {0xC1, 0x02, 0x02, 0xFF, 0x84, 0x05, 0x46, 0x07};
+    const uint8_t b[8] = {0x08, 0x09, 0x4A, 0x0B, 0x8C, 0x0D, 0xCE, 0x0F};
+    S9FloatCoef out{};
+    CCaliDataIO::DecodeChroma14Bit(a, b, 1, &out);
+    // Element 1: 3, 2, 1 from bytes 0, 4, 6 of the first plane, then 0, 1,
+    // 2, 3 from bytes 0, 2, 4, 6 of the second: 0b11'10'01'00'01'10'11.
+    const unsigned want[9] = {258, 14619, 191, 2057, 1029, 2571, 3085, 3599, 1543};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out.coef[e], want[e] / 16384.0f) << e;
 }
 
 TEST(CardForms, PackedFourteenBitValues) {

@@ -96,6 +96,80 @@ TEST_F(ReadBack, EightBitBrightnessFromFlash) {
     EXPECT_TRUE(io->RcvInfos().empty());
 }
 
+// 131,073 pixels are 524,292 bytes: chunks of 256 KiB from pages 0x0300
+// and 0x1800, the last 4 bytes from page 0x3100 landing at 0x80000. From
+// sector 8 on the read goes with command code 0x26.
+TEST_F(ReadBack, EightBitBrightnessInThreeChunks) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->areaWidth = 1;
+    c->areaHeight = 131073;
+    out.assign(131073, Neutral());
+    auto request = [](unsigned page) {
+        const uint8_t high = uint8_t(page >> 8);
+        return CardFlash(high >= 8 ? 0x26 : 0x06, 2, 0x44, 1, high, uint8_t(page));
+    };
+    const std::string zeros(1024, '\0');
+    for (unsigned start : {0x0300u, 0x1800u})
+        for (unsigned j = 0; j < 256; ++j) {
+            std::string block = zeros;
+            if (start == 0x1800 && j == 0) block.replace(0, 4, Hex("05 06 07 08"));
+            sim.ExpectUdp(SFrame(0, 1, request(start + 4 * j)), {MemoryReply(block)});
+        }
+    sim.ExpectUdp(SFrame(0, 1, request(0x3100)), {MemoryReply(Hex("01 02 03 04"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[65535].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[65536].coef[8], 5 / 255.0f);
+    EXPECT_FLOAT_EQ(out[65536].coef[0], 7 / 255.0f);
+    EXPECT_FLOAT_EQ(out[131072].coef[8], 1 / 255.0f);
+    EXPECT_FLOAT_EQ(out[131072].coef[4], 2 / 255.0f);
+    EXPECT_FLOAT_EQ(out[131072].coef[0], 3 / 255.0f);
+    // 513 requests of 20 units.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 10260.0f);
+}
+
+// 2 x 200 pixels of FCCL in six bits are 1200 bytes: two 1 KiB reads from
+// sector 16, pages 0 and 4, the second taking the last 176 bytes.
+TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->areaHeight = 200;
+    c->caliCapA = 0x04;  // SDRAM, but the sender lacks the quick transfer
+    out.assign(400, Neutral());
+    out[341].coef[1] = 0.5f;  // not a gain: kept
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x10, 0x00)),
+                  {MemoryReply(std::string(1024, '\x3F'))});
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0x10, 0x04)),
+                  {MemoryReply(Hex("20 00") + std::string(174, '\0'))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    // Pixel 341 is bytes 1023 to 1025: 3F from the first read, 20 00 from the second.
+    EXPECT_FLOAT_EQ(out[341].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[341].coef[4], 32 / 63.0f);
+    EXPECT_FLOAT_EQ(out[341].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[341].coef[1], 0.5f);
+    EXPECT_FLOAT_EQ(out[341].coef[2], 0.0f);
+    EXPECT_FLOAT_EQ(out[399].coef[4], 0.0f);
+    EXPECT_EQ(slept, (std::vector<unsigned>{20, 20}));
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 300, 2, out.data(), false), 0xE0830003u);
+    EXPECT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, nullptr, false), 0xE0830000u);
+}
+
+// Chip bytes of a card that takes 16-bit data are read, 3 bytes a pixel,
+// from sector 181 where the writer put them, not from the 3-byte area.
+TEST_F(ReadBack, FcclChipBytesOfASixteenBitCardFromItsSixteenBitArea) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->areaHeight = 1;
+    c->caliCapA = 0x80;
+    sim.ExpectUdp(SFrame(0, 1, CardFlash(0x26, 2, 0x44, 1, 0xB5, 0x00)),
+                  {MemoryReply(Hex("28 14 01  28 28 28"))});
+    ASSERT_EQ(io->ReadFCCLFromRcv(nullptr, 1, 2, out.data(), true), 0u);
+    // 0x28: 10 / 10; 0x14: 5 / 10; 0x01: 0.25 / 10.
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.025f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 1.0f);
+}
+
 // Regression: the late reply of a read that timed out was taken as the
 // coefficients of the next read of the card. The next read goes out at
 // once; while the late reply may come its own is taken only once three

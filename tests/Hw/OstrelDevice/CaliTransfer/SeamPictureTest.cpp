@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "CaliTestUtil.h"
+#include "DeviceManager.h"
 #include "HwRcvCaliParam.h"
 
 using namespace fenxtest;
@@ -40,6 +41,31 @@ TEST_F(SeamPicture, SeamBytesReadAsFactorsRowBandByRowBand) {
     EXPECT_FLOAT_EQ(out[1023], 1.0f);
     EXPECT_FLOAT_EQ(out[1024], 0.0f);
     EXPECT_FLOAT_EQ(out[1279], 0.0f);
+}
+
+// 100 x 3 pixels: one block of 3 rows, read block-wise though the card has
+// SDRAM, the sender lacking the quick transfer. An answer with byte 14 zero
+// carries no data; a cancel is seen after the first block.
+TEST_F(SeamPicture, SeamBlocksWithoutDataAndACancel) {
+    AddCard(1, 2, 100, 3, 20, 0x04);
+    std::vector<float> out(300, -1.0f);
+    sim.ExpectUdp(SFrame(0, 1, SeamRequest(2, 0, 100, 3)),
+                  {ReadReply(0x59, Hex("01 00") + std::string(300, char(0x80)))});
+    ASSERT_EQ(io->DoReadDeseamCoefFromRcv(1, 2, 300, out.data()), 0u);
+    EXPECT_EQ(out, std::vector<float>(300, 0.0f));
+
+    AddCard(1, 3, 256, 5);
+    std::vector<float> two(256 * 5, -1.0f);
+    sim.ExpectUdp(SFrame(0, 1, SeamRequest(3, 0, 256, 4)),
+                  {ReadReply(0x59, Hex("01 01") + std::string(1024, char(0x80)))});
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    const uint32_t rc = io->DoReadDeseamCoefFromRcv(1, 3, int(two.size()), two.data());
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(rc, 0xE0831021u);
+    EXPECT_FLOAT_EQ(two[1023], 1.0f) << "the first block stays";
+    EXPECT_FLOAT_EQ(two[1024], -1.0f);
 }
 
 TEST_F(SeamPicture, SeamBytesInOneQuickRequest) {

@@ -1,0 +1,110 @@
+// FCCL data through the card SDRAM of a simulated S sender: saved into the
+// card flash (start, data, save, then the save-finished bit polled) or
+// taken into use at once; and the row packs sent card by card.
+#include <gtest/gtest.h>
+
+#include "CNewBrightCorrectCoef.h"
+#include "CaliTestUtil.h"
+
+using namespace fenxtest;
+
+namespace {
+
+struct FcclSdram : CaliSim {
+    FcclSdram() : CaliSim("127.0.54.12") {}
+    // Two pixels: blue 521, green 520, red full; then a full pixel.
+    void TwoPixelSet() {
+        set.AllocateCaliBuf(2, 1);
+        std::vector<S3WordCoef> words{{{0xFFFF, 520, 521}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+        set.SetParam(0, 0, 2, 1, words.data());
+        ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    }
+    CCNewBrightCorrectCoef set;
+};
+
+// Kind 6 (0x08 in byte 6); one second per 64 KiB before the save, plus one.
+TEST_F(FcclSdram, SavedIntoTheCardFlashSixBitAndSixteenBit) {
+    QuickSender();
+    SRcvCardInfo* card = AddCard(1, 2, 2, 1, 20, 0x04);
+    savedCards.push_back(card);
+    TwoPixelSet();
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 6)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("01 00 3F 3F 3F 3F"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 6)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+    // 5 ms before the data; from the start at 1000 ms to 3000 ms in 200 ms
+    // steps (ten, the first from 1005); the handshake's five steps.
+    std::vector<unsigned> want{5};
+    want.insert(want.end(), 10, 200);
+    want.insert(want.end(), 5, 200);
+    EXPECT_EQ(slept, want);
+    EXPECT_EQ(detected, std::vector<int>{1});
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+
+    // 16-bit: big-endian blue, green, red words and two zeros, 8 bytes a pixel.
+    card->caliCapA = 0x84;
+    card->caliSaveFinished = 0;
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 16)));
+    sim.ExpectUdp(
+        SFrame(0, 1, SdramData(2, 0, Hex("02 09 02 08 FF FF 00 00  FF FF FF FF FF FF 00 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 16)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0u);
+}
+
+TEST_F(FcclSdram, ASaveNeverReportedGivesUpAfter43Seconds) {
+    QuickSender();
+    AddCard(1, 2, 2, 1, 20, 0x04);  // its save-finished bit never comes
+    TwoPixelSet();
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 8, 0, 6)));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("01 00 3F 3F 3F 3F"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 8, 0, 6)));
+    EXPECT_EQ(io->WriteFCCLToRcv(nullptr, 1, 2, false, false), 0xE0830034u);
+    // A detection after each second while no more than 43,199 ms have passed.
+    EXPECT_EQ(detected.size(), 44u);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+}
+
+// Chip bytes of blue, green, red and a zero, then the order to take the
+// data into use (operation 10, 1 in bytes 6-9, width x height x 4).
+TEST_F(FcclSdram, TakenIntoUseWithoutSaving) {
+    AddCard(1, 2, 2, 1);
+    TwoPixelSet();
+    // 521 / 65535 x 10 + 0.125 = 0.2045: 0; 0xFFFF gives 40 (0x28).
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 00 28 00  28 28 28 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 10, 1, 0, 8)));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, true), 0u);
+    EXPECT_EQ(slept, (std::vector<unsigned>{5, 2}));
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 100.0f);
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 0, 2, true), 0xE0831221u);
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 200, 2, true), 0xE0830000u);
+}
+
+// A card outside the set fails alone; the others are still sent.
+TEST_F(FcclSdram, RowPacksOfCardsThatFailAlone) {
+    AddCard(1, 2, 2, 1);
+    SRcvCardInfo* away = AddCard(1, 3, 2, 1);
+    away->areaLeft = 2;  // the set is 2 pixels wide
+    TwoPixelSet();
+    std::string pack = Hex("51 00 00 00 00 00 02 00 00  01 00 3F 3F 3F 3F");
+    pack.resize(1500, '\0');
+    sim.ExpectUdp(SFrame(0, 1, pack));
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 0xFFFF, false), 0xE0831025u);
+    // Only the card outside: every card failed.
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 3, false), 0x80000008u);
+}
+
+// 18 rows go out in bands of 16 and 2 rows: one pack a row, rows in order.
+TEST_F(FcclSdram, RowPacksInBandsOfSixteenRows) {
+    AddCard(1, 2, 1, 18);
+    set.AllocateCaliBuf(1, 18);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
+    for (int row = 0; row < 18; ++row) {
+        std::string pack = Hex("51 00") + char(row) + Hex("00 00 00 01 00 00 3F 3F 3F");
+        pack.resize(1500, '\0');
+        sim.ExpectUdp(SFrame(0, 1, pack));
+    }
+    EXPECT_EQ(io->SendFCCLDataToRcv(nullptr, false, 1, 2, false), 0u);
+}
+
+}  // namespace
