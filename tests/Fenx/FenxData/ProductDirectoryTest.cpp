@@ -98,6 +98,41 @@ TEST(ProductDirectory, ReloadKeepsExpansionAndRestartsMenuIds) {
     EXPECT_EQ(set.FindProductFromFileName("y")->GetMenuID(), 8194u);
 }
 
+// Nested folders keep their expansion across a reload; the name list given
+// without a folder starts empty; an empty tree is loaded before a size is
+// answered; removing empty folders counts what stays.
+TEST(ProductDirectory, NestedExpansionNamesSizesAndEmptyFolders) {
+    const QString root = LedConfigDir();
+    Put(root + "A/Sub/x.rcvp", "type x");
+    CProductDirectorySet set;
+    CProductDirectory* a = set.FindProductDirectoryByName("A", nullptr);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->GetSubDirectory()->size(), 1);
+    a->GetSubDirectory()->first()->SetExpand(true);
+    set.LoadProductInfo();
+    a = set.FindProductDirectoryByName("A", nullptr);
+    EXPECT_TRUE(a->GetSubDirectory()->first()->IsExpand());
+    EXPECT_FALSE(a->IsExpand());
+
+    QStringList names{"old"};
+    set.GetAllProductName(names, nullptr);
+    EXPECT_EQ(names, QStringList({"x.rcvp"}));
+
+    // A type that appears on disk after an empty load is found by its size query.
+    Put(root + "B/y.rcvp", "type y");
+    set.GetProductDirectory()->DeleteAll();
+    EXPECT_EQ(set.GetProductTypePixelSizeFromGuid(DigestOf(root + "B/y.rcvp")), QSize(0, 0));
+
+    // A, B and C hold files and count one each; D and E/F are empty and go.
+    Put(root + "C/keep.txt", "a file");
+    ASSERT_TRUE(QDir().mkpath(root + "D"));
+    ASSERT_TRUE(QDir().mkpath(root + "E/F"));
+    EXPECT_EQ(set.DeleteEmptySubDir(root), 3);
+    EXPECT_TRUE(QFileInfo::exists(root + "C/keep.txt"));
+    EXPECT_FALSE(QFileInfo::exists(root + "D"));
+    EXPECT_FALSE(QFileInfo::exists(root + "E"));
+}
+
 // A later folder's copy of a known type is deleted from disk; two equal files
 // of the folder being scanned both stay (the copy once stayed everywhere).
 TEST(ProductDirectory, DuplicateInALaterFolderIsDeleted) {
