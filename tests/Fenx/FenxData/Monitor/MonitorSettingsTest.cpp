@@ -2,6 +2,8 @@
 // monitoring page uses to decide whether the settings changed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 
 #include "Monitor/MonitorInterfaceData.h"
@@ -188,6 +190,71 @@ TEST(MonitorSettings, ComparisonFindsEachDifference) {
         c.change(b);
         EXPECT_EQ(a != b, c.differs) << c.what;
         EXPECT_EQ(b != a, c.differs) << c.what;
+    }
+}
+
+// Every switch and every bound counts on its own, and every member of an
+// expected input.
+TEST(MonitorSettings, EveryMemberCountsInTheComparison) {
+    using R = SRecevierSetting;
+    for (bool R::*flag :
+         {&R::bMonitorTemperature, &R::bMonitorHumidity, &R::bMonitorSmog, &R::bMonitorFan,
+          &R::bMonitorCabinetDoor, &R::bMonitorPower1, &R::bMonitorPower2, &R::bMonitorPower3,
+          &R::bMonitorPower4, &R::bMonitorPower5, &R::bMonitorVoltage1, &R::bMonitorVoltage2,
+          &R::bMonitorVoltage3, &R::bMonitorVoltage4, &R::bCableDetection}) {
+        CMonitorInterfaceData a, b;
+        b.GetReceiverSetting()->*flag = !(b.GetReceiverSetting()->*flag);
+        EXPECT_TRUE(a != b);
+    }
+    for (double R::*bound : {&R::voltage1Min, &R::voltage1Max, &R::voltage2Min, &R::voltage2Max,
+                             &R::voltage3Min, &R::voltage3Max, &R::voltage4Min, &R::voltage4Max}) {
+        CMonitorInterfaceData a, b;
+        b.GetReceiverSetting()->*bound += 0.002;
+        EXPECT_TRUE(a != b);
+    }
+    {
+        CMonitorInterfaceData a, b;
+        b.GetReceiverSetting()->temperatureValue = 61;
+        EXPECT_TRUE(a != b);
+    }
+    using S = SSenderSetting;
+    for (bool S::*flag : {&S::bMonitorInputSignal, &S::bMonitorSenderFreeze,
+                          &S::bMonitorSenderBlackout, &S::bMonitorBrightnessZero}) {
+        CMonitorInterfaceData a, b;
+        b.GetSenderSetting()->*flag = false;
+        EXPECT_TRUE(a != b);
+    }
+    using M = SEmailSetting;
+    for (bool M::*flag : {&M::bEnable, &M::bRecoverNotice, &M::sslEncryption}) {
+        CMonitorInterfaceData a, b;
+        b.GetMailSetting()->*flag = !(b.GetMailSetting()->*flag);
+        EXPECT_TRUE(a != b);
+    }
+    {
+        CMonitorInterfaceData a, b;
+        b.GetMailSetting()->repeatErrorTimes = 4;
+        EXPECT_TRUE(a != b);
+        b = a;
+        b.GetMailSetting()->senderAddress = "a@b";
+        EXPECT_TRUE(a != b);
+    }
+    const std::vector<std::function<void(SInputSignalSetting&)>> inputs = {
+        [](SInputSignalSetting& i) { i.senderIndex = 1; },
+        [](SInputSignalSetting& i) { i.senderType = 1; },
+        [](SInputSignalSetting& i) { i.signalType = 1; },
+        [](SInputSignalSetting& i) { i.slotNum = 1; },
+        [](SInputSignalSetting& i) { i.sourceIndex = 1; },
+        [](SInputSignalSetting& i) { i.bFormat = true; },
+        [](SInputSignalSetting& i) { i.width = 1; },
+        [](SInputSignalSetting& i) { i.height = 1; },
+    };
+    for (size_t k = 0; k < inputs.size(); ++k) {
+        CMonitorInterfaceData a, b;
+        a.GetSenderSetting()->allInputVideos = {SInputSignalSetting()};
+        SInputSignalSetting changed;
+        inputs[k](changed);
+        b.GetSenderSetting()->allInputVideos = {changed};
+        EXPECT_TRUE(a != b) << k;
     }
 }
 
