@@ -797,4 +797,60 @@ TEST_F(FeedstageLogicTest, OriginalLayersOfAProcessor) {
     EXPECT_FALSE(face.GetProcessorOriLayerInfo(0, nullptr));
 }
 
+// A controller's format text is its input table's: in full, or brief.
+TEST_F(FeedstageLogicTest, FormatTextOfAControllerInput) {
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZInput(r, 0, 0x10);
+    r.inputs[0].inputValid = 1 | 2;  // a signal, HDR
+    r.inputs[0].inputWidth = 1920;
+    r.inputs[0].inputHeight = 1080;
+    r.inputs[0].frameRate = 60.0f;
+    r.inputs[0].inputScanFlags = 1 | 2 << 2;  // 10 bit, YCbCr 4:2:2
+    EXPECT_EQ(face.GetFormInputFormat(0, 0x10, false), "1920x1080@60Hz,10bit,YCbCr422,HDR");
+    EXPECT_EQ(face.GetFormInputFormat(0, 0x10, true), "1920x1080@60Hz");
+    src.prcClass = 4;
+    EXPECT_EQ(face.GetFormInputFormat(0, 0x10, false), "");
+}
+
+// The older board list: boards made from the descriptors; the Oskarel family
+// shifts its SDI boards by two and adds the base SDI board when it is missing.
+TEST_F(FeedstageLogicTest, BoardIndexOfTheOlderBoardList) {
+    src.prcClass = 2;
+    src.Z(0, 35);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x55), 0);  // no boards at all
+    const struct {
+        int model;
+        uint8_t input;
+        int board;
+    } cases[] = {{27, 0x20, 2}, {27, 0x22, 1}, {27, 0x25, 1},  {27, 3, 0}, {27, 0x26, -1},
+                 {35, 0x20, 1}, {35, 0x23, 1}, {35, 0x24, -1}, {35, 4, 0}};
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, c.model);
+        ZBoard(r, 0, 1, {});
+        ZBoard(r, 1, 0x20, {});
+        EXPECT_EQ(face.GetInputSignalBoardIndex(0, c.input), c.board)
+            << c.model << " " << int(c.input);
+    }
+    // Three plug-in boards still leave room for the base board.
+    SNewSenderCardInfo& o = src.Z(0, 27);
+    ZBoard(o, 0, 1, {});
+    ZBoard(o, 1, 2, {});
+    ZBoard(o, 2, 3, {});
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x21), 3);
+    // A switched pair lists the connector in use.
+    SNewSenderCardInfo& d = src.Z(0, 35);
+    d.bHdmiDpBoard = 1;
+    ZBoard(d, 0, 0x31, {});
+    ZInput(d, 0, 0x31);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), 0);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x11), -1);
+    d.activeInputCount = 0;
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), -1);
+    // A quad SDI record of the current list answers for its whole-board input.
+    SNewSenderCardInfo& q = src.Z(0, 35);
+    ZBoard(q, 0, 0x89, {0x24, 0x25, 0x26, 0x27});
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x69), 0);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x24), -1);
+}
+
 }  // namespace
