@@ -132,9 +132,10 @@ TEST_F(FeedstageBackupTest, MosaicPartnersAndGroups) {
     Input(v, 0, 1, 2, 16);
     Input(v, 1, 2, 0, 32);
     Input(v, 1, 2, 1, 16);
+    Input(v, 1, 2, 2, 37);
     std::vector<SSignalPosInfo> list(1);
     ASSERT_TRUE(face.GetMosaicSupportSignals(0, list));
-    EXPECT_EQ(list.size(), 5u);  // one kept, four added, the SDI input left out
+    EXPECT_EQ(list.size(), 5u);  // one kept, four added, the SDI and mosaic inputs left out
     SSignalPosInfo hdmi, partner;
     hdmi.slotNum = 1;
     hdmi.sourceType = 17;
@@ -199,6 +200,57 @@ TEST_F(FeedstageBackupTest, FibreLoopSwitch) {
     ASSERT_TRUE(face.GetFiberVideoLoopSelectSignals(0, 4, read));
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].slotNum, 3);
+}
+
+// While the sender is online the project copy is left to the sender-data refresh.
+TEST_F(FeedstageBackupTest, OnlineChangeLeavesTheProjectCopy) {
+    SProcessorVInfo& v = src.V(0, 0x20017);
+    v.hotBackup.pairs = {Pair(3, false, 1, 2)};
+    CSender sender;
+    SInputVideoHotBackup h;
+    SInputVideoBackupPair p;
+    p.id = 3;
+    h.pairs = {p};
+    sender.SetHotBackupInfo(h);
+    src.project[0] = &sender;
+    src.demo = true;
+    EXPECT_EQ(face.SetSignalHotBackUpEnable(0, 3, true), 0u);
+    EXPECT_EQ(v.hotBackup.pairs[0].bytes[1], 1);
+    SInputVideoHotBackup out;
+    sender.GetHotBackupInfo(out);
+    ASSERT_EQ(out.pairs.size(), 1);
+    EXPECT_FALSE(out.pairs[0].bEnable);
+}
+
+TEST_F(FeedstageBackupTest, SignalBackupOfAController) {
+    src.prcClass = 2;
+    manager.Cur()->prc.prcClass = 2;
+    src.demo = true;
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    EXPECT_EQ(face.SetSignalBackup(0, 1), 0u);
+    EXPECT_EQ(z.signalBackupMode, 1);
+    EXPECT_EQ(face.SetSignalBackup(1, 1), 0xE0830001u);  // no record
+}
+
+// A mosaic record replaces the group of its own number only.
+TEST_F(FeedstageBackupTest, MosaicRecordReplacesItsOwnGroup) {
+    SProcessorVInfo& v = src.V(0, 0x20017);
+    SInputVideoGrouping other, mine;
+    other.number = 2;
+    other.count = 3;
+    mine.number = 1;
+    v.groupings = {other, mine};
+    SInputVideoGrouping g;
+    g.number = 1;
+    g.count = 9;
+    EXPECT_EQ(face.SetMosaicInfo(0, g), 0u);
+    EXPECT_EQ(v.groupings[0].count, 3);
+    EXPECT_EQ(v.groupings[1].count, 9);
+    g.number = 5;  // no such group: nothing changes
+    g.count = 4;
+    EXPECT_EQ(face.SetMosaicInfo(0, g), 0u);
+    EXPECT_EQ(v.groupings[0].count, 3);
+    EXPECT_EQ(v.groupings[1].count, 9);
 }
 
 }  // namespace

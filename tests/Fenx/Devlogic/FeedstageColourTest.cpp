@@ -191,6 +191,7 @@ TEST_F(FeedstageColourTest, SignalBalanceOfHdmiTwoInputs) {
     SInputVideoBalancedParam p;
     ASSERT_TRUE(face.GetInputVideoBalancedParam(0, 1, 1, &p));
     EXPECT_EQ(p.balanceValue, 5);
+    EXPECT_EQ(p.balanceParam2, 6);
     EXPECT_EQ(p.balanceParam3, 7);
     r.videoIndex = 2;  // an HDMI input: sent, not cached
     EXPECT_EQ(face.SetInputVideoBalancedInfo(0, &r), 0u);

@@ -242,4 +242,129 @@ TEST_F(FeedstageGroupsTest, JointOffsetIsTwoByTwoParts) {
     EXPECT_EQ(zop.joints.size(), 1u);
 }
 
+// The video outputs of the detected fibre boards, at most ten per board.
+TEST_F(FeedstageGroupsTest, VideoOutputsOfDetectedFibreBoards) {
+    SProcessorVInfo& v = Processor(0);
+    v.boards[2].boardSeq = 3;
+    for (int k = 0; k < 12; ++k) {
+        SVOutputVideoEntry o;
+        o.slotNum = 2;
+        o.sourceType = 161;
+        o.sourceIndex = k;
+        o.flag = k == 1;
+        v.boards[2].outputVideos.push_back(o);
+    }
+    v.boards[3].boardClass = 5;  // not detected
+    v.boards[3].outputVideos.resize(1);
+    v.boards[4].present = 1;  // an input board
+    v.boards[4].boardClass = 4;
+    v.boards[4].outputVideos.resize(1);
+    std::vector<SHwVideoOutPortMark> list(1);
+    ASSERT_TRUE(face.GetProcessorOutVideoList(0, list));
+    ASSERT_EQ(list.size(), 10u);
+    EXPECT_EQ(list[9].sourceIndex, 9);
+    EXPECT_EQ(list[1].slotNum, 2);
+    EXPECT_EQ(list[1].sourceType, 161);
+    EXPECT_EQ(list[1].boardSeq, 3);
+    EXPECT_TRUE(list[1].flag);
+    EXPECT_FALSE(list[0].flag);
+    src.prcClass = 2;
+    EXPECT_FALSE(face.GetProcessorOutVideoList(0, list));
+    EXPECT_TRUE(list.empty());
+}
+
+// Each screen-group setter writes its own fields of the current group.
+TEST_F(FeedstageGroupsTest, SettersChangeTheirFieldsOfTheCurrentGroup) {
+    SProcessorVInfo& v = Processor(0);
+    src.demo = true;
+    v.groups[1].canvasWidth = 3840;
+    v.groups[1].outputCount = 4;
+    SVSetGroupOutputSplice s;
+    s.groupIndex = 1;
+    s.outputCount = 8;
+    s.splice = true;
+    s.spliceCount1 = 4;
+    s.spliceCount2 = 2;
+    SVSetGroupCanvasMode m;
+    m.groupIndex = 1;
+    m.mode = 1;
+    SVSetGroupCanvasCabinetArrange a;
+    a.groupIndex = 1;
+    a.arrangeValue1 = 128;  // cabinet width
+    a.arrangeValue2 = 64;   // cabinet height
+    a.arrangeValue3 = 10;   // columns
+    a.arrangeValue4 = 5;    // rows
+    EXPECT_EQ(face.SetScreenGroupOutputSplice(0, s), 0u);
+    EXPECT_EQ(face.SetScreenGroupCanvasCalMode(0, m), 0u);
+    EXPECT_EQ(face.SetScreenGroupCanvasCabinetsArrange(0, a), 0u);
+    SGroupOutputSpliceInfo info;
+    ASSERT_TRUE(face.GetOutputSpliceInfo(0, info));
+    EXPECT_EQ(info.outputCount, 8);
+    EXPECT_EQ(info.spliceFlag, 1);
+    EXPECT_EQ(info.spliceRows, 4);
+    EXPECT_EQ(info.spliceColumns, 2);
+    EXPECT_EQ(info.canvasWidth, 3840);  // the canvas is not the splice's
+    EXPECT_EQ(info.canvasAuto, 1);
+    EXPECT_EQ(info.cabinetWidth, 128);
+    EXPECT_EQ(info.cabinetHeight, 64);
+    EXPECT_EQ(info.cabinetColumns, 10);
+    EXPECT_EQ(info.cabinetRows, 5);
+    EXPECT_EQ(v.groups[0].spliceRows, 0);
+
+    SVSetGroupOutputCoordinate c;
+    c.groupIndex = 1;
+    c.outputIndex = 3;
+    c.rect.x = 10;
+    c.rect.y = 20;
+    c.rect.width = 640;
+    c.rect.height = 480;
+    SVSetSignalForGroupOutput o;
+    o.groupIndex = 1;
+    o.outputIndex = 3;
+    o.slotNum = 2;
+    o.unread[0] = 5;    // board type
+    o.unread[1] = 1;    // board index
+    o.unread[2] = 161;  // source type
+    o.videoIndex = 4;
+    EXPECT_EQ(face.SetScreenGroupOutputCoordinate(0, c), 0u);
+    EXPECT_EQ(face.SetScreenGroupOutputSignal(0, o), 0u);
+    std::vector<SGroupOutputCoordinateInfo> list;
+    ASSERT_TRUE(face.GetOutputCoordinateInfo(0, list));
+    ASSERT_EQ(list.size(), 4u);
+    const SGroupOutputCoordinateInfo& e = list[3];
+    EXPECT_EQ(e.outputIndex, 3);
+    EXPECT_EQ(e.x, 10);
+    EXPECT_EQ(e.y, 20);
+    EXPECT_EQ(e.width, 640);
+    EXPECT_EQ(e.height, 480);
+    EXPECT_EQ(e.slotNum, 2);
+    EXPECT_EQ(e.boardType, 5);
+    EXPECT_EQ(e.boardIndex, 1);
+    EXPECT_EQ(e.sourceType, 161);
+    EXPECT_EQ(e.sourceIndex, 4);
+}
+
+// On a processor the lines of one direction go to the current group; the
+// positions beyond the count stay.
+TEST_F(FeedstageGroupsTest, ProcessorSplitLinesOfOneDirection) {
+    SProcessorVInfo& v = Processor(0);
+    src.demo = true;
+    v.groups[1].cutPos1[3] = 0x77;
+    SHwSetSpiltLine line;
+    line.count = 3;
+    line.bVert = 1;
+    line.pos[0] = 10;
+    line.pos[1] = 20;
+    line.pos[2] = 30;
+    EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
+    SHwSenderSpiltLineData data;
+    ASSERT_TRUE(face.GetSplitLineInfo(0, data));
+    EXPECT_EQ(data.vertCount, 3);
+    EXPECT_EQ(data.horiCount, 0);
+    EXPECT_EQ(data.vertPos[0], 10);
+    EXPECT_EQ(data.vertPos[2], 30);
+    EXPECT_EQ(data.vertPos[3], 0x77);
+    EXPECT_EQ(v.groups[0].cutCount1, 0);
+}
+
 }  // namespace

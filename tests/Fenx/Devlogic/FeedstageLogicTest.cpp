@@ -797,4 +797,129 @@ TEST_F(FeedstageLogicTest, OriginalLayersOfAProcessor) {
     EXPECT_FALSE(face.GetProcessorOriLayerInfo(0, nullptr));
 }
 
+// A controller's format text is its input table's: in full, or brief.
+TEST_F(FeedstageLogicTest, FormatTextOfAControllerInput) {
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    ZInput(r, 0, 0x10);
+    r.inputs[0].inputValid = 1 | 2;  // a signal, HDR
+    r.inputs[0].inputWidth = 1920;
+    r.inputs[0].inputHeight = 1080;
+    r.inputs[0].frameRate = 60.0f;
+    r.inputs[0].inputScanFlags = 1 | 2 << 2;  // 10 bit, YCbCr 4:2:2
+    EXPECT_EQ(face.GetFormInputFormat(0, 0x10, false), "1920x1080@60Hz,10bit,YCbCr422,HDR");
+    EXPECT_EQ(face.GetFormInputFormat(0, 0x10, true), "1920x1080@60Hz");
+    src.prcClass = 4;
+    EXPECT_EQ(face.GetFormInputFormat(0, 0x10, false), "");
+}
+
+// The older board list: boards made from the descriptors; the Oskarel family
+// shifts its SDI boards by two and adds the base SDI board when it is missing.
+TEST_F(FeedstageLogicTest, BoardIndexOfTheOlderBoardList) {
+    src.prcClass = 2;
+    src.Z(0, 35);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x55), 0);  // no boards at all
+    const struct {
+        int model;
+        uint8_t input;
+        int board;
+    } cases[] = {{27, 0x20, 2}, {27, 0x22, 1}, {27, 0x25, 1},  {27, 3, 0}, {27, 0x26, -1},
+                 {35, 0x20, 1}, {35, 0x23, 1}, {35, 0x24, -1}, {35, 4, 0}};
+    for (const auto& c : cases) {
+        SNewSenderCardInfo& r = src.Z(0, c.model);
+        ZBoard(r, 0, 1, {});
+        ZBoard(r, 1, 0x20, {});
+        EXPECT_EQ(face.GetInputSignalBoardIndex(0, c.input), c.board)
+            << c.model << " " << int(c.input);
+    }
+    // Three plug-in boards still leave room for the base board.
+    SNewSenderCardInfo& o = src.Z(0, 27);
+    ZBoard(o, 0, 1, {});
+    ZBoard(o, 1, 2, {});
+    ZBoard(o, 2, 3, {});
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x21), 3);
+    // A switched pair lists the connector in use.
+    SNewSenderCardInfo& d = src.Z(0, 35);
+    d.bHdmiDpBoard = 1;
+    ZBoard(d, 0, 0x31, {});
+    ZInput(d, 0, 0x31);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), 0);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x11), -1);
+    d.activeInputCount = 0;
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), -1);
+    // With both connectors listed in use the HDMI one is the board's.
+    SNewSenderCardInfo& h = src.Z(0, 35);
+    h.bHdmiDpBoard = 1;
+    ZBoard(h, 0, 0x11, {});
+    ZInput(h, 0, 0x11);
+    ZInput(h, 1, 0x31);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x11), 0);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x31), -1);
+    // A quad SDI record of the current list answers for its whole-board input.
+    SNewSenderCardInfo& q = src.Z(0, 35);
+    ZBoard(q, 0, 0x89, {0x24, 0x25, 0x26, 0x27});
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x69), 0);
+    EXPECT_EQ(face.GetInputSignalBoardIndex(0, 0x24), -1);
+}
+
+// Which first plug-in input starts which board, by model; a board the rules
+// do not start keeps its defaults.
+TEST_F(FeedstageLogicTest, FirstPlugInInputStartsTheBoards) {
+    src.prcClass = 2;
+    const std::vector<uint8_t> none(4, 0xFF);
+    std::vector<SBoardSignalInfo> b;
+    EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, true), 3);  // no record: Oskarel
+    EXPECT_EQ(b.size(), 3u);
+
+    SNewSenderCardInfo& j = src.Z(0, 26);  // Jorrimac
+    const uint8_t jorrimac[] = {0x20, 0xFF, 0x21, 1, 2, 3, 4};
+    for (int k = 0; k < 7; ++k) ZInput(j, k, jorrimac[k]);
+    b.clear();
+    face.GetBoardInfoForJorrimacOskarel(0, b, true);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));  // 255 is no input
+    ZInput(j, 3, 5);
+    b.clear();
+    face.GetBoardInfoForJorrimacOskarel(0, b, true);
+    EXPECT_EQ(b[1].inputNumbers, none);  // 5 starts no quad board
+
+    SNewSenderCardInfo& p = src.Z(0, 46);  // OskarelPRO
+    ZInput(p, 0, 0x10);
+    b.clear();
+    EXPECT_EQ(face.GetBoardInfoForJorrimacOskarel(0, b, false), 3);
+    EXPECT_EQ(b[1].inputNumbers, none);
+    EXPECT_EQ(b[2].inputNumbers, none);
+    const uint8_t pro[] = {1, 2, 3, 4, 1};
+    for (int k = 0; k < 5; ++k) ZInput(p, k, pro[k]);
+    b.clear();
+    face.GetBoardInfoForJorrimacOskarel(0, b, false);
+    EXPECT_EQ(b[2].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(b[1].inputNumbers, none);  // 1 after the first four starts no board
+    ZInput(p, 4, 0x11);
+    p.bHdmiDpBoard = 1;
+    b.clear();
+    face.GetBoardInfoForJorrimacOskarel(0, b, false);  // paired even without the switch
+    EXPECT_EQ(b[1].switchState[0], 0x11);
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{0xFF, 0x11, 0x31, 0xFF}));
+}
+
+// Oskarel descriptors: two SDI halves make one board typed by the second,
+// a dual DVI board takes two inputs, an N-in-1 board four DVI inputs.
+TEST_F(FeedstageLogicTest, OskarelDescriptorKinds) {
+    src.prcClass = 2;
+    SNewSenderCardInfo& r = src.Z(0, 27);
+    ZBoard(r, 0, 0x20, {});
+    ZBoard(r, 1, 0x22, {});
+    ZBoard(r, 2, 0x80, {});
+    ZBoard(r, 3, 0x70, {});
+    const uint8_t inputs[] = {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 5, 6, 1, 2, 3, 4};
+    for (int k = 0; k < 12; ++k) ZInput(r, k, inputs[k]);
+    std::vector<SBoardSignalInfo> b;
+    face.GetBoardInfoForJorrimacOskarel(0, b, false);
+    EXPECT_EQ(b[2].boardType, 0x22);
+    EXPECT_EQ(b[1].boardText, "DVI x 2");
+    EXPECT_EQ(b[1].inputNumbers, (std::vector<uint8_t>{5, 0xFF, 6, 0xFF}));
+    EXPECT_EQ(b[0].boardText, "4 IN 1");
+    EXPECT_EQ(b[0].inputNumbers, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(b[0].boardType, 0x70);
+}
+
 }  // namespace

@@ -327,4 +327,68 @@ TEST_F(FeedstageProcessorTest, RangeAndLowDelay) {
     EXPECT_EQ(face.SetInputRange(0, 1, 0, 17, false), 0x80000008u);
 }
 
+// Named-input models count each kind from the processor's first input of it.
+TEST_F(FeedstageProcessorTest, NamedModelsNumberEachKindFromOne) {
+    SProcessorVInfo& n = src.V(0, 0x2001D);  // Nestrovan
+    Input(n, 0, 1, 2, 17);
+    Input(n, 0, 1, 3, 17);
+    Input(n, 0, 1, 6, 22);
+    Input(n, 0, 1, 7, 22);
+    Input(n, 1, 2, 8, 38);
+    SProcessorVInfo& y = src.V(1, 0x20017);  // Yallorin
+    Input(y, 1, 2, 3, 38);
+    Input(y, 1, 2, 4, 38);
+    const struct {
+        int index, sourceIndex, sourceType;
+        const char* name;
+    } rows[] = {
+        {0, 2, 17, "HDMI1"},  {0, 3, 17, "HDMI2"},    {0, 6, 22, "DL-DVI1"},  {0, 7, 22, "DL-DVI2"},
+        {0, 8, 38, "Fiber1"}, {1, 3, 38, "Fiber1-1"}, {1, 4, 38, "Fiber1-2"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(
+            face.GetProcessorInputTypeName(r.index, 0, r.sourceIndex, r.sourceType, false, true),
+            r.name)
+            << r.index << " " << r.sourceType << " " << r.sourceIndex;
+}
+
+// A board record the processor did not report valid offers no inputs and no loops.
+TEST_F(FeedstageProcessorTest, BoardsNotDetectedOfferNothing) {
+    SProcessorVInfo& v = src.V(0, 0x2001D);
+    Input(v, 0, 1, 0, 17);
+    Input(v, 1, 2, 0, 16);
+    v.boards[0].present = 0;
+    std::vector<SSignalPosInfo> list;
+    ASSERT_TRUE(face.GetProcessorInputNumberList(0, list));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].slotNum, 2);
+
+    v.boardCount = 3;
+    v.boards[2].present = 0;
+    v.boards[2].boardClass = 5;
+    SVFiberEntry loop(7);
+    sVideoMark m;
+    m.slotNum = 4;
+    loop.loopMembers = {m};
+    v.boards[2].fibers.push_back(loop);
+    list.assign(2, SSignalPosInfo());
+    EXPECT_TRUE(face.GetInputNumberListFromFiberVideoLoop(0, 7, list));
+    EXPECT_EQ(list.size(), 2u);
+    v.boards[2].present = 1;
+    EXPECT_TRUE(face.GetInputNumberListFromFiberVideoLoop(0, 7, list));
+    EXPECT_EQ(list.size(), 1u);
+}
+
+// Five models never report low delay, whatever the input's flag says.
+TEST_F(FeedstageProcessorTest, LowDelayIsNotReportedOnFiveModels) {
+    for (int type : {0x20009, 0x2000A, 0x20013, 0x20017, 0x2001C}) {
+        SProcessorVInfo& v = src.V(0, type);
+        Input(v, 0, 1, 0, 17).lowDelay = 1;
+        EXPECT_FALSE(face.GetInputLowDelay(0, 1, 0, 17)) << std::hex << type;
+    }
+    SProcessorVInfo& v = src.V(0, 0x2000B);
+    Input(v, 0, 1, 0, 17).lowDelay = 1;
+    EXPECT_TRUE(face.GetInputLowDelay(0, 1, 0, 17));
+}
+
 }  // namespace

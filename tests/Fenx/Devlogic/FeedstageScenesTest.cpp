@@ -12,6 +12,7 @@
 #include "FeedstageLogic.h"
 #include "FeedstageLogicFixture.h"
 #include "FeedstageVop.h"
+#include "Sender.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ struct CSceneZOP : CRecordingZOP {
     uint32_t SetPresetParamName(unsigned int* ids, int count, SZPresetParamName& p) override {
         lastName = p;
         return Note("name", ids, count, p.preset);
+    }
+    uint32_t SetInsideVsyncFreq(unsigned int* ids, int count, SZInsideVsyncFreq& p) override {
+        return Note("freq", ids, count, int(p.frameRate));
+    }
+    uint32_t SetFadingTime(unsigned int* ids, int count, SZFadingTime& p) override {
+        return Note("fadetime", ids, count, p.time);
+    }
+    uint32_t SetFadingEnable(unsigned int* ids, int count, SZFadingEnable& p) override {
+        return Note("fade", ids, count, p.enable);
+    }
+    uint32_t SetCmdBatchFinished(unsigned int* ids, int count) override {
+        return Note("batch", ids, count, 0);
     }
     SZPresetParamName lastName;
 };
@@ -106,6 +119,7 @@ TEST_F(FeedstageScenesTest, DeletingEveryPreset) {
     EXPECT_EQ(vop.values[0], 0xFFFF);
     std::vector<int> numbers;
     EXPECT_EQ(face.GetPresetSceneCount(0, numbers), 0);
+    EXPECT_EQ(v.groups[1].presetCount, 0);
     EXPECT_FALSE(face.IsPresetValid(0, 127));
     EXPECT_EQ(v.groups[1].presets[127].name[0], 0);
 
@@ -135,12 +149,14 @@ TEST_F(FeedstageScenesTest, PresetLayersAreCopiedOnlyFromAValidPreset) {
     l.x = 0x10010;  // the low 16 bits are kept
     l.width = 640;
     layers[40].width = 99;
+    layers[1].bLocked = 1;
     ASSERT_TRUE(face.GetPresetSceneLayer(0, 6, layers));
     EXPECT_EQ(layers[1].layerIndex, 1);
     EXPECT_EQ(layers[1].inputNumber, 5);
     EXPECT_EQ(layers[1].slotNumber, 3);
     EXPECT_FLOAT_EQ(layers[1].alpha, 0.25f);
     EXPECT_EQ(layers[1].x, 0x10);
+    EXPECT_EQ(layers[1].bLocked, 0);
     EXPECT_EQ(layers[1].width, 640);
     EXPECT_EQ(layers[0].width, 0);
     EXPECT_EQ(layers[40].width, 99);  // beyond the preset's 32 layers
@@ -233,6 +249,8 @@ TEST_F(FeedstageScenesTest, ZPresetsFollowTheBitmapOrTheOldBoardsNames) {
     EXPECT_FALSE(face.IsPresetValid(1, 0));
     EXPECT_TRUE(face.IsPresetValid(1, 31));
     EXPECT_FALSE(face.IsPresetValid(1, 32));
+    osk.presetValidMask |= 1u;  // no bit 32 to read, whatever bit 0 says
+    EXPECT_FALSE(face.IsPresetValid(1, 32));
 
     char name[64];
     std::memset(name, 'x', sizeof name);
@@ -264,6 +282,8 @@ TEST_F(FeedstageScenesTest, SyncSourceIsSentOnlyWhenItChangesOrIsSaved) {
     UseZ();
     SNewSenderCardInfo& z = src.Z(0, 27);
     z.syncSource = 3;
+    CSender sender;
+    src.project[0] = &sender;
     EXPECT_EQ(face.RealParamSetSyncSource(3, false, 0), 0u);
     EXPECT_TRUE(zop.steps.empty());
     EXPECT_EQ(face.RealParamSetSyncSource(3, true, 0), 0u);
@@ -271,6 +291,7 @@ TEST_F(FeedstageScenesTest, SyncSourceIsSentOnlyWhenItChangesOrIsSaved) {
     EXPECT_EQ(face.RealParamSetSyncSource(5, false, 0), 0u);
     EXPECT_EQ(zop.steps.back(), "sync");
     EXPECT_EQ(z.syncSource, 5);
+    EXPECT_EQ(sender.GetSyncLockSocue(), 5);  // the project keeps the choice
     EXPECT_EQ(face.GetGenLockInputNumber(0), 5);
     EXPECT_EQ(face.RealParamSetSyncSource(3, true, 255), 0x80000008u);
     EXPECT_EQ(face.GetGenLockInputNumber(2), 0);  // no record
@@ -315,6 +336,66 @@ TEST_F(FeedstageScenesTest, SceneCycleOfTheCurrentGroup) {
     EXPECT_EQ(face.SceneCycleSpacing(0, &r), 0xE0830999u);
     ASSERT_TRUE(face.GetSceneCycleInfo(0, info));
     EXPECT_EQ(info.interval, 30u);
+}
+
+// The cycle list, mode and switch land in the current group's record.
+TEST_F(FeedstageScenesTest, SceneCycleListModeAndSwitch) {
+    SProcessorVInfo& v = Processor(0);
+    src.demo = true;
+    SVSceneCycleNumber n;
+    n.groupIndex = 2;
+    n.count = 2;
+    n.scenes[0] = 7;
+    n.scenes[1] = 3;
+    n.scenes[5] = 9;  // the whole list is kept, whatever the count
+    SVSwitchSceneMode m;
+    m.groupIndex = 2;
+    m.mode = 5;
+    SVSceneCycleOnOff o;
+    o.groupIndex = 2;
+    o.enable = 1;
+    EXPECT_EQ(face.SceneCycleNumber(0, &n), 0u);
+    EXPECT_EQ(face.SwitchSceneMode(0, &m), 0u);
+    EXPECT_EQ(face.SceneCycleOnOff(0, &o), 0u);
+    SVSceneCycleInfo info;
+    ASSERT_TRUE(face.GetSceneCycleInfo(0, info));
+    EXPECT_EQ(info.listCount, 2u);
+    EXPECT_EQ(info.list[0], 7);
+    EXPECT_EQ(info.list[1], 3);
+    EXPECT_EQ(info.list[5], 9);
+    EXPECT_TRUE(info.bSceneMode);
+    EXPECT_TRUE(info.bCycleOn);
+    EXPECT_EQ(v.groups[0].sceneCycle.listCount, 0u);
+}
+
+TEST_F(FeedstageScenesTest, InternalRateIsSentOnlyWhenItChangesOrIsSaved) {
+    UseZ();
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    z.insideVsyncFreq = 60000;
+    EXPECT_EQ(face.SetInternalVsyncFreq(60000, false, 0), 0u);
+    EXPECT_TRUE(zop.steps.empty());
+    EXPECT_EQ(face.SetInternalVsyncFreq(59940, false, 0), 0u);
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"freq"}));
+    EXPECT_EQ(zop.values, (std::vector<int>{59940}));
+    EXPECT_EQ(z.insideVsyncFreq, 59940u);
+    EXPECT_EQ(face.SetInternalVsyncFreq(59940, true, 0), 0u);
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"freq", "freq", "save"}));
+    EXPECT_EQ(face.SetInternalVsyncFreq(50000, true, 255), 0x80000008u);
+    src.prcClass = 4;
+    EXPECT_EQ(face.SetInternalVsyncFreq(50000, true, 0), 0xE0830003u);
+}
+
+// A controller keeps its fade time and switch; the batch ends only when saved.
+TEST_F(FeedstageScenesTest, ControllerFadeIsCachedAndBatchEndedWhenSaved) {
+    UseZ();
+    SNewSenderCardInfo& z = src.Z(0, 27);
+    EXPECT_TRUE(face.GetSenderFadeEnable(0));  // controllers are not asked
+    EXPECT_EQ(face.SetFadingTime(0, 700, false), 0u);
+    EXPECT_EQ(z.fadingTime, 700);
+    EXPECT_EQ(face.GetSenderFadingTime(0), 700);
+    EXPECT_EQ(face.SetFadingEnable(0, true, true), 0u);
+    EXPECT_TRUE(z.fadingEnabled);
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"fadetime", "fade", "batch"}));
 }
 
 }  // namespace

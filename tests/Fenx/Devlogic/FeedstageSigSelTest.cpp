@@ -268,6 +268,7 @@ TEST_F(FeedstageSigSelTest, RammorenBudgetOfTheSelectedLayer) {
          Flags(6, false),
          Flags(6, false)},
         {"4K selected", {0x10, 0x11, 0x12}, 0, {1, 1, 0, 1, 1, 1}, Flags(6, true)},
+        {"4K DP selected", {0x30, 0x11, 0x12}, 0, {1, 1, 1, 0, 1, 1}, Flags(6, true)},
         {"one 4K, two HD", {0x10, 0x11, 0x12}, 1, Flags(6, false), {1, 0, 1, 1, 1, 1}},
         {"two 4K", {0x10, 0x30}, 0, {1, 1, 0, 1, 1, 1}, Flags(6, true)},
         {"three 4K", {0x10, 0x30, 0x10}, 0, Flags(6, false), Flags(6, false)},
@@ -314,6 +315,31 @@ TEST_F(FeedstageSigSelTest, OtherModelsMarkTheDisabledInputs) {
     src.prcClass = 4;
     face.ResetSignalStatusForSelectLayer(0, &info, 0);
     EXPECT_EQ(Switchable(info, 1), Flags(6, true));
+}
+
+// An N-in-1 board is full with one layer; an untyped board pairs its
+// connectors only when it has one input.
+TEST_F(FeedstageSigSelTest, NIn1BoardsAndUntypedPairs) {
+    for (uint16_t type : {0x70, 0x78}) {
+        SNewSenderCardInfo& r = src.Z(0, 35);
+        ZBoard(r, 0, type, {1, 2, 3, 4});
+        EXPECT_EQ(Disabled(0, {}), Bytes{}) << type;
+        EXPECT_EQ(Disabled(0, {2}), (Bytes{1, 2, 3, 4})) << type;
+    }
+    SNewSenderCardInfo& two = src.Z(0, 35);
+    two.bHdmiDpBoard = 1;
+    ZBoard(two, 0, 0, {0x11, 0x12});
+    EXPECT_EQ(Disabled(0, {}), Bytes{});
+    SNewSenderCardInfo& one = src.Z(0, 35);
+    one.bHdmiDpBoard = 1;
+    ZBoard(one, 0, 0, {0x11});
+    EXPECT_EQ(Disabled(0, {}), (Bytes{0x31}));
+    // Three plug-in boards of the older list leave room for the main board.
+    SNewSenderCardInfo& o = src.Z(0, 27);
+    ZBoard(o, 0, 1, {});
+    ZBoard(o, 1, 2, {});
+    ZBoard(o, 2, 3, {});
+    EXPECT_EQ(Disabled(0, {0x20, 0x21}), (Bytes{0x20, 0x21}));
 }
 
 }  // namespace

@@ -28,8 +28,13 @@ struct CSwitchZOP : CRecordingZOP {
     uint32_t SetVideoGrayscaleRange(unsigned int*, int, SZVideoGrayscaleRange& r) override {
         steps.push_back("range");
         values.push_back(r.data[0] * 256 + r.data[1]);
-        return 0;
+        return result;
     }
+    uint32_t SetVideoBalanceSetting(unsigned int*, int, SZVideoBalanceSetting&) override {
+        steps.push_back("balance");
+        return result;
+    }
+    uint32_t result = 0;  // answer of the range and balance requests
 };
 
 class FeedstageSwitchTest : public ::testing::Test {
@@ -100,6 +105,9 @@ TEST_F(FeedstageSwitchTest, RangeIsSentOnlyWhenItChanges) {
     EXPECT_EQ(r.inputs[0].inputValid & 0x08, 0x08);
     EXPECT_EQ(r.inputs[3].inputValid & 0x08, 0x08);
     EXPECT_EQ(r.inputs[0].inputValid & 0x01, 0x01);  // the signal bit stays
+    zop.result = 0xE0830999u;  // refused: still 1, and the cache keeps the range
+    EXPECT_EQ(face.SetNewSenderInputRange(0, 0x10, false), 1u);
+    EXPECT_EQ(r.inputs[0].inputValid & 0x08, 0x08);
     src.prcClass = 4;
     EXPECT_EQ(face.SetNewSenderInputRange(0, 0x10, true), 0xE0830003u);
 }
@@ -126,6 +134,55 @@ TEST_F(FeedstageSwitchTest, ProcessorSyncSettingsAreSavedAndCached) {
     EXPECT_EQ(face.SetVSyncSource(0, &s), 0xE0830999u);
     EXPECT_EQ(v.vsyncInfo.VSyncSource, 2u);
     EXPECT_FALSE(face.GetVSyncInfo(0, nullptr));
+}
+
+// On the OskarelPRO the pair's place in the input list is two further on (its
+// two SDI inputs come first) and its board record one before that.
+TEST_F(FeedstageSwitchTest, DemoSwitchOnOskarelPro) {
+    src.demo = true;
+    SNewSenderCardInfo& r = src.Z(0, 46);
+    ZInput(r, 4, 0x11);
+    r.inputEdids[4].edidIndex = 0x11;
+    EXPECT_EQ(face.SetSwitchHDMIDP(0, 0x31), 0u);
+    EXPECT_EQ(r.inputs[4].inputBoard, 0x31);
+    EXPECT_EQ(r.inputEdids[4].edidIndex, 0x31);
+    EXPECT_EQ(r.activeInputs[3], 0x31);
+    EXPECT_EQ(r.newInputBoards[2].inputNumbers[0], 0x31);
+    EXPECT_NE(r.newInputBoards[3].inputNumbers[0], 0x31);
+}
+
+// A controller keeps its signal balance per input number: every entry of the
+// number takes the three values sent; the last entry is the one read.
+TEST_F(FeedstageSwitchTest, BalanceOfAControllerInputNumber) {
+    SNewSenderCardInfo& r = src.Z(0, 35);
+    r.inputBalance[0][0] = 0x10;
+    r.inputBalance[3][0] = 0x10;
+    r.inputBalance[5][0] = 0x11;
+    r.inputBalance[5][1] = 9;
+    SZVideoBalanceSetting s;
+    s.data[0] = 0x10;
+    s.data[1] = 4;
+    s.data[2] = 5;
+    s.data[3] = 6;
+    EXPECT_EQ(face.SetInputVideoBalancedSetting(0, s), 0u);
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"balance"}));
+    EXPECT_EQ(r.inputBalance[0][3], 6);
+    EXPECT_EQ(r.inputBalance[5][1], 9);  // another input keeps its own
+    SInputVideoBalancedParam p;
+    ASSERT_TRUE(face.GetInputVideoBalancedParam(0, -2, 0x10, &p));
+    EXPECT_EQ(p.balanceValue, 4);
+    EXPECT_EQ(p.balanceParam2, 5);
+    EXPECT_EQ(p.balanceParam3, 6);
+    p.balanceValue = 77;
+    EXPECT_FALSE(face.GetInputVideoBalancedParam(0, -2, 0x12, &p));
+    EXPECT_EQ(p.balanceValue, 77);
+
+    zop.result = 0xE0830999u;  // refused: the cache keeps its values
+    s.data[1] = 1;
+    EXPECT_EQ(face.SetInputVideoBalancedSetting(0, s), 0xE0830999u);
+    EXPECT_EQ(r.inputBalance[0][1], 4);
+    src.prcClass = 4;
+    EXPECT_EQ(face.SetInputVideoBalancedSetting(0, s), 0x80000008u);
 }
 
 }  // namespace
