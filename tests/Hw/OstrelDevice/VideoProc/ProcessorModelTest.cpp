@@ -199,15 +199,28 @@ TEST(VideoProcModel, ScreenGroups) {
     // The first list leaves the flag set; the same list again rebuilds once
     // and clears it; a third identical list keeps the objects.
     EXPECT_TRUE(p.IsGroupCountChanged());
-    CScreenGroupInfo* first = p.GetGroupInfo(2);
+    // A group built afresh has lost its detected layers.
+    const auto addLayer = [&p] {
+        SGroupLayerPackage l;
+        l.bytes[0] = 2;
+        ASSERT_EQ(p.GetGroupInfo(2)->SetScreenGroupLayerInfo(l), RC_OK);
+    };
+    addLayer();
     ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2})), RC_OK);
     EXPECT_FALSE(p.IsGroupCountChanged());
-    CScreenGroupInfo* second = p.GetGroupInfo(2);
-    EXPECT_NE(second, nullptr);
-    (void)first;
+    EXPECT_EQ(p.GetScreenGroupLayerCount(2), 0);  // rebuilt once more
+    addLayer();
     ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2}, 2)), RC_OK);
-    EXPECT_EQ(p.GetGroupInfo(2), second);
+    EXPECT_EQ(p.GetScreenGroupLayerCount(2), 1);  // only the current group changed
     EXPECT_EQ(p.GetCurrentGroupIndex(), 2);
+    ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 3}, 2)), RC_OK);
+    EXPECT_EQ(p.GetScreenGroupLayerCount(2), int32_t(0xE0830258u));
+    EXPECT_EQ(p.GetScreenGroupOutputCount(2), int32_t(0xE0830258u));
+    EXPECT_EQ(p.GetScreenGroupSceneCount(2), int32_t(0xE0830258u));
+    EXPECT_EQ(p.GetScreenGroupSceneLayerCount(2, 0), int32_t(0xE0830258u));
+    EXPECT_EQ(p.ClearScreenGroupOutputInfoObject(2), 0xE0830244u);
+    EXPECT_EQ(p.ClearScreenGroupSceneInfoObject(2), 0xE0830244u);
+    ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2}, 2)), RC_OK);
     EXPECT_EQ(p.GetScreenGroupLayerCount(2), 0);
     EXPECT_EQ(p.GetScreenGroupSceneCount(2), 128);
     EXPECT_EQ(p.ClearScreenGroupLayerInfoObject(2), RC_OK);
