@@ -345,6 +345,9 @@ TEST(VideoProcDemo, GroupSettingsChangeTheModel) {
     EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1004, 0, Raw(wipe)), RC_OK);
     EXPECT_FALSE(g.IsEffectiveScene(5));
     EXPECT_EQ(g.GetSceneLayerCount(5), 0);
+    // Loading a scene that is not stored leaves the group's layers.
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1002, 0, Raw(load)), RC_OK);
+    EXPECT_EQ(g.GetLayerCount(), layers + 2);
 
     // Outputs: the splice makes them; names and coordinates below the count.
     SVSetGroupOutputSplice splice;
