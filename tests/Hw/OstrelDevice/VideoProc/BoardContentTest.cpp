@@ -621,6 +621,7 @@ TEST(VideoProcBoards, ChipsErrorRatesAndNetworkState) {
     // Back to IPv4 with one link: four bytes of link 0 only.
     net.bytes[39] = 0x00;
     std::memcpy(net.bytes + 47, Hex("EF 00 00 03").data(), 4);
+    std::memset(net.bytes + 51, 0xCD, 12);
     std::memset(net.bytes + 67, 0x77, 20);
     board.SetBoardNetworkCommunicationInfo(net);
     n = board.GetBoardNetworkCommunicationInfo();

@@ -318,11 +318,11 @@ TEST(VideoProcStateRecord, SceneRefreshKeepsUnlistedScenes) {
     ASSERT_EQ(r->groups.size(), 1u);
     EXPECT_EQ(r->groups[0].presets[2].valid, 1);
 
-    list({4});
+    list({200, 4});  // a number past the 128 scenes is skipped
     name(4, "Four");
     ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 10));
     const SScreenGroupVInfo& after = r->groups[0];
-    EXPECT_EQ(after.presetCount, 1);
+    EXPECT_EQ(after.presetCount, 2);
     EXPECT_EQ(after.presets[4].valid, 1);
     EXPECT_STREQ(after.presets[4].name, "Four");
     EXPECT_EQ(after.presets[2].valid, 1);  // not listed: kept as it was
