@@ -105,7 +105,8 @@ TEST(VideoProcModel, SlotListAndBoards) {
     p.GetVaildBoardMark(valid, enBoardClassAll);
     EXPECT_EQ(valid.size(), 5u);  // class 6 counts, class 0 and the invalid entry do not
     valid.clear();
-    p.GetVaildBoardMark(valid, enBoardClass1);
+    for (enumBoardClass selector : {enBoardClass1, enBoardClass2, enBoardClass3, enumBoardClass(0)})
+        p.GetVaildBoardMark(valid, selector);
     EXPECT_TRUE(valid.empty());
     p.GetVaildBoardMark(valid, enBoardClassOutput);
     ASSERT_EQ(valid.size(), 1u);
@@ -118,6 +119,8 @@ TEST(VideoProcModel, SlotListAndBoards) {
     ASSERT_EQ(p.GetBoardMarkBySlotNum(6, c), RC_OK);
     EXPECT_EQ(c.slotNum, 6);
     EXPECT_EQ(c.boardType, 17);
+    ASSERT_EQ(p.GetBoardMarkBySlotNum(4, c), RC_OK);
+    EXPECT_EQ(c.boardIndex, 1);
 
     // Content detected on a board survives an identical slot list.
     SFeedstageCountPackage inputs;
@@ -147,6 +150,31 @@ TEST(VideoProcModel, SlotListAndBoards) {
     std::vector<SBoardProtocolIndex> all;
     p.GetAllBoardSlotNumInfo(all);
     EXPECT_EQ(all.size(), 7u);
+    // 128 records are the most a reply may hold, and are taken.
+    Report(p, std::vector<SEntry>(128, SEntry{4, true, 1, 16, 0}));
+    p.GetAllBoardSlotNumInfo(all);
+    EXPECT_EQ(all.size(), 128u);
+}
+
+// A slot whose board changes only its valid flag in place loses its content.
+TEST(VideoProcModel, ValidFlagChangeClearsTheBoard) {
+    CHwProcessorInfo p;
+    SBoardMark mark;
+    mark.boardClass = enBoardClassInput;
+    mark.boardType = 16;
+    mark.slotNum = 3;
+    mark.bValid = true;
+    CBoardInfo* board = p.CreateBoardInfoObject(mark);
+    ASSERT_NE(board, nullptr);
+    SSChipInfoPackage chip;
+    chip.bytes[0] = 1;
+    ASSERT_EQ(board->SetChipInfo(&chip, 1), RC_OK);
+    EXPECT_EQ(p.CreateBoardInfoObject(mark), board);
+    EXPECT_EQ(p.GetChipCount(3), 1);  // the same mark keeps it
+    mark.bValid = false;
+    EXPECT_EQ(p.CreateBoardInfoObject(mark), board);
+    EXPECT_EQ(p.GetChipCount(3), 0);
+    EXPECT_FALSE(p.GetBoardMark(3)->bValid);
 }
 
 TEST(VideoProcModel, AtMostSixtyFourSlotsAreReported) {
