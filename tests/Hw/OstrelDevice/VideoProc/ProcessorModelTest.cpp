@@ -286,3 +286,15 @@ TEST(VideoProcModel, PortLoadAndName) {
     p.m_regularInfo.SetProcessorBasicInfo(Basic(0x30, 0));
     EXPECT_EQ(p.GetTypeNameAndMainVersion(), "Unknow Type 1. 5");
 }
+
+// Only all, output and input select valid marks: the chassis classes select nothing.
+TEST(VideoProcModel, ChassisClassesSelectNoValidMarks) {
+    CHwProcessorInfo p;
+    Report(p, {{1, true, 0, 240, 0}, {2, true, 1, 241, 0}, {3, true, 2, 248, 0}});
+    std::vector<SBoardProtocolIndex> valid;
+    for (enumBoardClass selector : {enBoardClass1, enBoardClass2, enBoardClass3})
+        p.GetVaildBoardMark(valid, selector);
+    EXPECT_TRUE(valid.empty());
+    p.GetVaildBoardMark(valid, enBoardClassAll);
+    EXPECT_EQ(valid.size(), 3u);
+}
