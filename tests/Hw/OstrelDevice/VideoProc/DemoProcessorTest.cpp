@@ -322,6 +322,14 @@ TEST(VideoProcDemo, GroupSettingsChangeTheModel) {
     source.slotNum = -1;
     EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
     EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceType, 0u);
+    // A negative input is no source either, on a board that exists.
+    source.slotNum = 3;
+    source.videoIndex = 1;
+    ASSERT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
+    ASSERT_NE(g.GetLayerInfo(0)->mark.sourceType, 0u);
+    source.videoIndex = -1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceType, 0u);
 
     // Scenes: saved from the current layers, cleared by 0xFFFF, loaded back
     // only while valid; 128 is out of range.
