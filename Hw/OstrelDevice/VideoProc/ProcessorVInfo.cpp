@@ -430,6 +430,18 @@ void CopyGroupParts(const CHwProcessorInfo& p, int n, SScreenGroupVInfo& g) {
     }
     if (const SGroupSignalBackUpInfo* b = p.GetScreenGroupSignalBackUpInfo(n))
         g.signalBackup = uint8_t(b->value);
+    // The 3D reply keeps the sender 3D block's order: enable, right eye first,
+    // delay, mode, the two offsets, then the right-eye inputs.
+    if (const SGroup3DInfo* d = p.GetScreenGroup3DInfo(n)) {
+        SHwSender3D& t = g.threeD;
+        t.bEnable3D = d->bFlag1;
+        t.bRightFirst = d->bFlag2;
+        t.delayTime = d->value1;
+        t.mode = uint8_t(d->value2);
+        t.xOffset = uint16_t(d->value3);
+        t.yOffset = uint16_t(d->value4);
+        for (int k = 0; k < 8; ++k) t.rightEyeInputNumber[k] = d->entries[k];
+    }
     g.layerCount = Limited(p.GetScreenGroupLayerCount(n), kVMaxGroupLayers);
     g.validLayerCount = 0;
     for (SVLayerEntry& e : g.layers) e = SVLayerEntry();

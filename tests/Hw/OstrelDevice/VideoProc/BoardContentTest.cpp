@@ -618,6 +618,18 @@ TEST(VideoProcBoards, ChipsErrorRatesAndNetworkState) {
     EXPECT_TRUE(n.bSfpIPv6);
     EXPECT_EQ(n.sfp1StreamAddress[15], 0xAB);
     EXPECT_EQ(n.sfp2StreamAddress[3], 2);
+    // Back to IPv4 with one link: four bytes of link 0 only.
+    net.bytes[39] = 0x00;
+    std::memcpy(net.bytes + 47, Hex("EF 00 00 03").data(), 4);
+    std::memset(net.bytes + 51, 0xCD, 12);
+    std::memset(net.bytes + 67, 0x77, 20);
+    board.SetBoardNetworkCommunicationInfo(net);
+    n = board.GetBoardNetworkCommunicationInfo();
+    EXPECT_EQ(n.sfp1StreamAddress[3], 3);
+    EXPECT_EQ(n.sfp1StreamAddress[4], 0xAB);
+    EXPECT_EQ(n.sfp1StreamAddress[15], 0xAB);
+    EXPECT_EQ(n.sfp2StreamAddress[0], 0xEF);
+    EXPECT_EQ(n.sfp2StreamPort, 5001);
 
     // Clearing drops the chips and keeps the error rates.
     board.ClearBoardInfo();

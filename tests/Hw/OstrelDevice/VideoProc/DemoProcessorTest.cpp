@@ -322,6 +322,14 @@ TEST(VideoProcDemo, GroupSettingsChangeTheModel) {
     source.slotNum = -1;
     EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
     EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceType, 0u);
+    // A negative input is no source either, on a board that exists.
+    source.slotNum = 3;
+    source.videoIndex = 1;
+    ASSERT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
+    ASSERT_NE(g.GetLayerInfo(0)->mark.sourceType, 0u);
+    source.videoIndex = -1;
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1020, 0, Raw(source)), RC_OK);
+    EXPECT_EQ(g.GetLayerInfo(0)->mark.sourceType, 0u);
 
     // Scenes: saved from the current layers, cleared by 0xFFFF, loaded back
     // only while valid; 128 is out of range.
@@ -345,6 +353,9 @@ TEST(VideoProcDemo, GroupSettingsChangeTheModel) {
     EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1004, 0, Raw(wipe)), RC_OK);
     EXPECT_FALSE(g.IsEffectiveScene(5));
     EXPECT_EQ(g.GetSceneLayerCount(5), 0);
+    // Loading a scene that is not stored leaves the group's layers.
+    EXPECT_EQ(p.SetDemoDeviceGroupInfo(0x1002, 0, Raw(load)), RC_OK);
+    EXPECT_EQ(g.GetLayerCount(), layers + 2);
 
     // Outputs: the splice makes them; names and coordinates below the count.
     SVSetGroupOutputSplice splice;

@@ -105,7 +105,8 @@ TEST(VideoProcModel, SlotListAndBoards) {
     p.GetVaildBoardMark(valid, enBoardClassAll);
     EXPECT_EQ(valid.size(), 5u);  // class 6 counts, class 0 and the invalid entry do not
     valid.clear();
-    p.GetVaildBoardMark(valid, enBoardClass1);
+    for (enumBoardClass selector : {enBoardClass1, enBoardClass2, enBoardClass3, enumBoardClass(0)})
+        p.GetVaildBoardMark(valid, selector);
     EXPECT_TRUE(valid.empty());
     p.GetVaildBoardMark(valid, enBoardClassOutput);
     ASSERT_EQ(valid.size(), 1u);
@@ -118,6 +119,8 @@ TEST(VideoProcModel, SlotListAndBoards) {
     ASSERT_EQ(p.GetBoardMarkBySlotNum(6, c), RC_OK);
     EXPECT_EQ(c.slotNum, 6);
     EXPECT_EQ(c.boardType, 17);
+    ASSERT_EQ(p.GetBoardMarkBySlotNum(4, c), RC_OK);
+    EXPECT_EQ(c.boardIndex, 1);
 
     // Content detected on a board survives an identical slot list.
     SFeedstageCountPackage inputs;
@@ -147,6 +150,31 @@ TEST(VideoProcModel, SlotListAndBoards) {
     std::vector<SBoardProtocolIndex> all;
     p.GetAllBoardSlotNumInfo(all);
     EXPECT_EQ(all.size(), 7u);
+    // 128 records are the most a reply may hold, and are taken.
+    Report(p, std::vector<SEntry>(128, SEntry{4, true, 1, 16, 0}));
+    p.GetAllBoardSlotNumInfo(all);
+    EXPECT_EQ(all.size(), 128u);
+}
+
+// A slot whose board changes only its valid flag in place loses its content.
+TEST(VideoProcModel, ValidFlagChangeClearsTheBoard) {
+    CHwProcessorInfo p;
+    SBoardMark mark;
+    mark.boardClass = enBoardClassInput;
+    mark.boardType = 16;
+    mark.slotNum = 3;
+    mark.bValid = true;
+    CBoardInfo* board = p.CreateBoardInfoObject(mark);
+    ASSERT_NE(board, nullptr);
+    SSChipInfoPackage chip;
+    chip.bytes[0] = 1;
+    ASSERT_EQ(board->SetChipInfo(&chip, 1), RC_OK);
+    EXPECT_EQ(p.CreateBoardInfoObject(mark), board);
+    EXPECT_EQ(p.GetChipCount(3), 1);  // the same mark keeps it
+    mark.bValid = false;
+    EXPECT_EQ(p.CreateBoardInfoObject(mark), board);
+    EXPECT_EQ(p.GetChipCount(3), 0);
+    EXPECT_FALSE(p.GetBoardMark(3)->bValid);
 }
 
 TEST(VideoProcModel, AtMostSixtyFourSlotsAreReported) {
@@ -199,15 +227,28 @@ TEST(VideoProcModel, ScreenGroups) {
     // The first list leaves the flag set; the same list again rebuilds once
     // and clears it; a third identical list keeps the objects.
     EXPECT_TRUE(p.IsGroupCountChanged());
-    CScreenGroupInfo* first = p.GetGroupInfo(2);
+    // A group built afresh has lost its detected layers.
+    const auto addLayer = [&p] {
+        SGroupLayerPackage l;
+        l.bytes[0] = 2;
+        ASSERT_EQ(p.GetGroupInfo(2)->SetScreenGroupLayerInfo(l), RC_OK);
+    };
+    addLayer();
     ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2})), RC_OK);
     EXPECT_FALSE(p.IsGroupCountChanged());
-    CScreenGroupInfo* second = p.GetGroupInfo(2);
-    EXPECT_NE(second, nullptr);
-    (void)first;
+    EXPECT_EQ(p.GetScreenGroupLayerCount(2), 0);  // rebuilt once more
+    addLayer();
     ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2}, 2)), RC_OK);
-    EXPECT_EQ(p.GetGroupInfo(2), second);
+    EXPECT_EQ(p.GetScreenGroupLayerCount(2), 1);  // only the current group changed
     EXPECT_EQ(p.GetCurrentGroupIndex(), 2);
+    ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 3}, 2)), RC_OK);
+    EXPECT_EQ(p.GetScreenGroupLayerCount(2), int32_t(0xE0830258u));
+    EXPECT_EQ(p.GetScreenGroupOutputCount(2), int32_t(0xE0830258u));
+    EXPECT_EQ(p.GetScreenGroupSceneCount(2), int32_t(0xE0830258u));
+    EXPECT_EQ(p.GetScreenGroupSceneLayerCount(2, 0), int32_t(0xE0830258u));
+    EXPECT_EQ(p.ClearScreenGroupOutputInfoObject(2), 0xE0830244u);
+    EXPECT_EQ(p.ClearScreenGroupSceneInfoObject(2), 0xE0830244u);
+    ASSERT_EQ(p.SetScreenGroupCountInfo(Groups({0, 2}, 2)), RC_OK);
     EXPECT_EQ(p.GetScreenGroupLayerCount(2), 0);
     EXPECT_EQ(p.GetScreenGroupSceneCount(2), 128);
     EXPECT_EQ(p.ClearScreenGroupLayerInfoObject(2), RC_OK);
@@ -244,4 +285,16 @@ TEST(VideoProcModel, PortLoadAndName) {
     EXPECT_EQ(p.GetTypeNameAndMainVersion(), "LorvennePro 1. 5");
     p.m_regularInfo.SetProcessorBasicInfo(Basic(0x30, 0));
     EXPECT_EQ(p.GetTypeNameAndMainVersion(), "Unknow Type 1. 5");
+}
+
+// Only all, output and input select valid marks: the chassis classes select nothing.
+TEST(VideoProcModel, ChassisClassesSelectNoValidMarks) {
+    CHwProcessorInfo p;
+    Report(p, {{1, true, 0, 240, 0}, {2, true, 1, 241, 0}, {3, true, 2, 248, 0}});
+    std::vector<SBoardProtocolIndex> valid;
+    for (enumBoardClass selector : {enBoardClass1, enBoardClass2, enBoardClass3})
+        p.GetVaildBoardMark(valid, selector);
+    EXPECT_TRUE(valid.empty());
+    p.GetVaildBoardMark(valid, enBoardClassAll);
+    EXPECT_EQ(valid.size(), 3u);
 }

@@ -1117,6 +1117,8 @@ TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
     plain.layerIndex = 4;
     flagged.layerIndex = 4;
     flagged.layerFlag0 = flagged.layerFlag1 = flagged.layerFlag2 = true;
+    flagged.layerValue1 = 0x1A5;  // the low 8 bits go out
+    flagged.layerValue2 = 0x1234;
     SVSetGroupCanvasMode calc;
     calc.mode = 1;
     SVSetInputLayerFeedstage noSource, unknownSource;
@@ -1125,6 +1127,15 @@ TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
     unknownSource.slotNum = 3;
     SVChangeWindowOrder order;
     order.orderKind = 256;
+    SVSet3DOutPut output3D;
+    output3D.groupIndex = 2;
+    output3D.outputFlag = 1;
+    output3D.outputValue = 0x12345;
+    SVSet3DMode mode3D;
+    mode3D.groupIndex = 2;
+    mode3D.mode = 2;
+    mode3D.modeValue1 = 320;
+    mode3D.modeValue2 = 240;
 
     const struct {
         const char* what;
@@ -1150,7 +1161,7 @@ TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
         {"window, no flags", [&] { return op->SetInputLayerCoordinate(0, plain); }, RC_OK, 23,
          "00 04 08"},
         {"window, all flags", [&] { return op->SetInputLayerCoordinate(0, flagged); }, RC_OK, 23,
-         "00 04 0F"},
+         "00 04 0F A5 00 34 12"},
         {"calculation mode 1", [&] { return op->SetScreenGroupCanvasCalMode(0, calc); }, RC_OK, 2,
          "00 00"},
         {"layer without source", [&] { return op->SetInputLayerFeedstage(0, noSource); }, RC_OK, 8,
@@ -1158,6 +1169,10 @@ TEST_F(VideoProcSettings, ScreenGroupSettingsAndTheirRoom) {
         {"unknown source before the group",
          [&] { return op->SetInputLayerFeedstage(0, unknownSource); }, 0xE083024Eu, 0, ""},
         {"order kind 256", [&] { return op->ChangeWindowOrder(0, order); }, 0xE0830251u, 0, ""},
+        {"3D output", [&] { return op->SetScreenGroup3DOutPut(0, output3D); }, RC_OK, 6,
+         "02 01 45 23 01 00"},
+        {"3D mode", [&] { return op->SetScreenGroup3DMode(0, mode3D); }, RC_OK, 6,
+         "02 02 40 01 F0 00"},
     };
     size_t seen = 0;
     for (const auto& c : cases) {

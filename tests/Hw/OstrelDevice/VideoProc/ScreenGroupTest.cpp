@@ -91,6 +91,8 @@ TEST(VideoProcScreenGroup, LayerOrderChanges) {
         {2, 4, {0, 2, 1, 3}},                         // one down
         {0, 4, {0, 1, 2, 3}},                         // the first cannot go down
         {3, 3, {0, 1, 2, 3}},                         // the last cannot go up
+        {2, 3, {0, 1, 3, 2}},                         // the one below the last goes up
+        {1, 4, {1, 0, 2, 3}},                         // the second goes down
         {4, 1, {0, 1, 2, 3}},                         // no such layer
         {-1, 2, {0, 1, 2, 3}}, {1, 5, {0, 1, 2, 3}},  // no such kind
     };
@@ -152,6 +154,8 @@ TEST(VideoProcScreenGroup, OutputsAndScenes) {
     EXPECT_EQ(g.GetSceneLayerCount(128), -1);
     EXPECT_EQ(g.SetGroupSceneLayer(layer, 128), 0xE0830255u);
     EXPECT_EQ(g.SetGroupSceneLayer(layer, 5), 0xE0830256u);
+    layer.bytes[1] = 2;  // one past the scene's two layers
+    EXPECT_EQ(g.SetGroupSceneLayer(layer, 4), 0xE0830256u);
     g.ClearSceneLayerObject(4);
     EXPECT_EQ(g.GetSceneLayerCount(4), 0);
 }
@@ -311,6 +315,10 @@ TEST(VideoProcScreenGroup, GroupRecords) {
     EXPECT_TRUE(o.bScreenLocked);
     EXPECT_EQ(o.testMode, 5u);
     EXPECT_EQ(o.testBlue, 30000u);
+    // Only the value 1 sets other flag 1.
+    ASSERT_EQ(g.SetScreenGroupOtherInfo(Rec<SVSHScreenGroupOtherPackage>({{13, Hex("02")}})),
+              RC_OK);
+    EXPECT_FALSE(g.Other().bFlag1);
 
     // A progress record whose status is not 0 changes nothing.
     ASSERT_EQ(g.SetPicSendProgress(

@@ -241,3 +241,93 @@ TEST(VideoProcStateRecord, CarriesSyncGroupingsCycleOtherOutputsAndVersions) {
     ASSERT_EQ(r->groupings.size(), 2u);
     EXPECT_EQ(r->groupings[1].number, 8);
 }
+
+// The group's 3D reply reaches the record's 3D block with parts -1 and 9 only.
+TEST(VideoProcStateRecord, GroupThreeDReachesTheRecord) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(2);
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(1)), 0u);
+    const auto reply = [&](uint8_t enable, uint8_t rightFirst, uint8_t mode) {
+        // Group 0; flags; delay 0x12345; mode; offsets 320 and 240; two
+        // entries: slot 3 type 16 index 1 source 161/2 cut 5, slot 258 type 17
+        // index 0 source 160/7.
+        const std::vector<uint8_t> b = {
+            0, enable, rightFirst, 0x45, 0x23, 0x01, 0x00, mode, 0x40, 0x01, 0xF0, 0x00, 0, 0, 0, 0,
+            2,                                                             // entries
+            3, 0,      16,         1,    161,  2,    5,    0,    0,    0,  //
+            2, 1,      17,         0,    160,  7,    0,    0,    0,    0};
+        SVSH3DInfoPackage r;
+        std::memcpy(r.bytes, b.data(), b.size());
+        ASSERT_EQ(p->GetGroupInfo(0)->SetScreenGroup3DInfo(r), 0u);
+    };
+    reply(1, 0, 2);
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(2, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 1u);
+    const SHwSender3D& d = r->groups[0].threeD;
+    EXPECT_TRUE(d.bEnable3D);
+    EXPECT_FALSE(d.bRightFirst);
+    EXPECT_EQ(d.delayTime, 0x12345u);
+    EXPECT_EQ(d.mode, 2);
+    EXPECT_EQ(d.xOffset, 320);
+    EXPECT_EQ(d.yOffset, 240);
+    const sVideoMark& a = d.rightEyeInputNumber[0];
+    EXPECT_EQ(a.slotNum, 3);
+    EXPECT_EQ(a.boardType, 16);
+    EXPECT_EQ(a.boardIndex, 1);
+    EXPECT_EQ(a.sourceType, 161);
+    EXPECT_EQ(a.sourceIndex, 2);
+    EXPECT_EQ(a.cutID, 5);
+    EXPECT_EQ(d.rightEyeInputNumber[1].slotNum, 258);
+    EXPECT_EQ(d.rightEyeInputNumber[1].sourceType, 160);
+    EXPECT_EQ(d.rightEyeInputNumber[1].sourceIndex, 7);
+    EXPECT_EQ(d.rightEyeInputNumber[2].slotNum, 0);
+
+    reply(0, 1, 3);
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(2, r.get(), 10));
+    EXPECT_TRUE(r->groups[0].threeD.bEnable3D);  // part 10 leaves the 3D block
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(2, r.get(), 9));
+    EXPECT_FALSE(r->groups[0].threeD.bEnable3D);
+    EXPECT_TRUE(r->groups[0].threeD.bRightFirst);
+    EXPECT_EQ(r->groups[0].threeD.mode, 3);
+}
+
+// Part 10 brings new scenes; a scene no longer listed keeps its old entry
+// until a full fill resets the record.
+TEST(VideoProcStateRecord, SceneRefreshKeepsUnlistedScenes) {
+    SService s;
+    CHwProcessorInfo* p = s.Add(1);
+    ASSERT_EQ(p->SetScreenGroupCountInfo(GroupList(1)), 0u);
+    CScreenGroupInfo& g = *p->GetGroupInfo(0);
+    const auto list = [&](std::vector<uint8_t> scenes) {
+        SPresetSceneCountPackage c;
+        c.bytes[1] = uint8_t(scenes.size());
+        for (size_t i = 0; i < scenes.size(); ++i) c.bytes[3 + 2 * i] = scenes[i];
+        ASSERT_EQ(g.SetPresetSceneCount(c), 0u);
+    };
+    const auto name = [&](uint8_t scene, const char* text) {
+        SPresetSceneNamePackage n;
+        n.bytes[0] = scene;
+        std::memcpy(n.bytes + 6, text, std::strlen(text));
+        ASSERT_EQ(g.SetScreenGroupSceneName(n), 0u);
+    };
+    list({2});
+    name(2, "Two");
+    auto r = std::make_unique<SProcessorVInfo>();
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
+    ASSERT_EQ(r->groups.size(), 1u);
+    EXPECT_EQ(r->groups[0].presets[2].valid, 1);
+
+    list({200, 4});  // a number past the 128 scenes is skipped
+    name(4, "Four");
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), 10));
+    const SScreenGroupVInfo& after = r->groups[0];
+    EXPECT_EQ(after.presetCount, 2);
+    EXPECT_EQ(after.presets[4].valid, 1);
+    EXPECT_STREQ(after.presets[4].name, "Four");
+    EXPECT_EQ(after.presets[2].valid, 1);  // not listed: kept as it was
+    EXPECT_STREQ(after.presets[2].name, "Two");
+    ASSERT_TRUE(s.info->GetProcessVInfoByID(1, r.get(), -1));
+    EXPECT_EQ(r->groups[0].presets[2].valid, 0);
+    EXPECT_EQ(r->groups[0].presets[2].name[0], 0);
+}
