@@ -183,6 +183,56 @@ TEST_F(RuntimeDataTest, TreeNodeRules) {
     EXPECT_TRUE(R()->GetProcessorSignalExpand(0, 1));
 }
 
+// Each rule of the tree-node selection, page by page, from every page on
+// the all-processors node (the expected row lists pages 0 to 8).
+TEST_F(RuntimeDataTest, TreeNodeRulesPageByPage) {
+    const PrcTreeNodeType A = EnAllProcessorNode, P = EnProcessorNode, O = EnPortNode,
+                          S = EnSignalNode, F = EnFiberNode;
+    struct SCase {
+        EInterfaceDlg page;
+        PrcTreeNodeType type;
+        int sender;  // the stored sender is 0
+        bool controlHasSignal;
+        PrcTreeNodeType expect[9];
+    } cases[] = {
+        {enDeviceInfoDlg, O, 1, false, {O, P, P, A, A, A, A, A, A}},
+        {enDeviceInfoDlg, O, 0, false, {O, A, A, A, A, A, A, A, A}},
+        {enLayoutDesignDlg, O, 1, false, {P, P, P, O, P, P, P, P, A}},
+        {enLayoutDesignDlg, O, 0, false, {A, A, A, O, A, A, A, A, A}},
+        {enSenderControlDlg, S, 1, true, {P, S, S, P, P, P, P, P, A}},
+        {enSenderControlDlg, S, 1, false, {A, A, S, A, A, A, A, A, A}},
+        {enMonitorDlg, F, 1, false, {F, P, P, F, P, P, P, F, A}},
+        {enLayoutDesignDlg, F, 0, false, {F, A, A, F, A, A, A, F, A}},
+        {enCalibrationDlg, F, 1, false, {A, A, A, A, F, A, A, A, A}},
+        {enProjectSelectDlg, O, 1, false, {A, A, A, A, A, A, A, A, O}},
+    };
+    for (const SCase& c : cases) {
+        SNodeSelect all;
+        all.nodeType = A;
+        for (int p = 0; p < 9; ++p) {
+            R()->SetCurInterfaceDlg(static_cast<EInterfaceDlg>(p));
+            R()->SetCurSelectNode(all);
+        }
+        R()->SetControlHasSignalNode(c.controlHasSignal);
+        R()->SetCurInterfaceDlg(c.page);
+        SNodeSelect node;
+        node.nodeType = c.type;
+        node.nodeSenderIndex = c.sender;
+        node.nodeFiberIndex = 3;
+        R()->SetCurSelectNode(node);
+        for (int p = 0; p < 9; ++p) {
+            R()->SetCurInterfaceDlg(static_cast<EInterfaceDlg>(p));
+            EXPECT_EQ(R()->GetCurSelectNode().nodeType, c.expect[p])
+                << "page " << c.page << " type " << c.type << ", page " << p;
+        }
+        EXPECT_EQ(R()->GetCurSelectNode().nodeFiberIndex, 3);
+    }
+    // The refresh request stays once made.
+    R()->AddNeedOneDetectIdx(3, true);
+    R()->AddNeedOneDetectIdx(5, false);
+    EXPECT_TRUE(R()->IsAfterOneDetectNeedRefresh());
+}
+
 TEST_F(RuntimeDataTest, SpecialOperationsAndCursors) {
     EXPECT_TRUE(R()->SetSpecialOpType(eSot_ViewMove));
     EXPECT_EQ(R()->GetCursorType(), emst_HandOpen);
