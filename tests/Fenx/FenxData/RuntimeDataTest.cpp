@@ -137,6 +137,18 @@ TEST_F(RuntimeDataTest, IndexAndDeviceIdentifier) {
     EXPECT_EQ(R()->GetSenderCountLimit(false), 252);
 }
 
+// With the specified-address strategy the specified addresses count too:
+// 10 senders and 250 addresses leave 255 - 250 = 5.
+TEST_F(RuntimeDataTest, SenderCountLimitWithSpecifiedAddresses) {
+    for (int i = 0; i < 10; ++i) GetProjectData()->AddSender(new CSender);
+    CConfigData* config = GetConfigData();
+    for (int i = 0; i < 250; ++i)
+        config->AddSpecifiedIP(QString("10.0.%1.%2").arg(i / 200).arg(i % 200 + 1), "");
+    config->SetDetectStrategy(enDsSpecifyIPAddr);
+    EXPECT_EQ(R()->GetSenderCountLimit(true), 5);
+    EXPECT_EQ(R()->GetSenderCountLimit(false), 245);
+}
+
 TEST_F(RuntimeDataTest, TreeNodeRules) {
     R()->SetCurInterfaceDlg(enLayoutDesignDlg);
     SNodeSelect node;
