@@ -137,6 +137,18 @@ TEST_F(RuntimeDataTest, IndexAndDeviceIdentifier) {
     EXPECT_EQ(R()->GetSenderCountLimit(false), 252);
 }
 
+// With the specified-address strategy the specified addresses count too:
+// 10 senders and 250 addresses leave 255 - 250 = 5.
+TEST_F(RuntimeDataTest, SenderCountLimitWithSpecifiedAddresses) {
+    for (int i = 0; i < 10; ++i) GetProjectData()->AddSender(new CSender);
+    CConfigData* config = GetConfigData();
+    for (int i = 0; i < 250; ++i)
+        config->AddSpecifiedIP(QString("10.0.%1.%2").arg(i / 200).arg(i % 200 + 1), "");
+    config->SetDetectStrategy(enDsSpecifyIPAddr);
+    EXPECT_EQ(R()->GetSenderCountLimit(true), 5);
+    EXPECT_EQ(R()->GetSenderCountLimit(false), 245);
+}
+
 TEST_F(RuntimeDataTest, TreeNodeRules) {
     R()->SetCurInterfaceDlg(enLayoutDesignDlg);
     SNodeSelect node;
@@ -181,6 +193,56 @@ TEST_F(RuntimeDataTest, TreeNodeRules) {
     EXPECT_FALSE(R()->GetProcessorSignalExpand(0, 0));
     R()->SetProcessorSignalExpand(0, 1, true);
     EXPECT_TRUE(R()->GetProcessorSignalExpand(0, 1));
+}
+
+// Each rule of the tree-node selection, page by page, from every page on
+// the all-processors node (the expected row lists pages 0 to 8).
+TEST_F(RuntimeDataTest, TreeNodeRulesPageByPage) {
+    const PrcTreeNodeType A = EnAllProcessorNode, P = EnProcessorNode, O = EnPortNode,
+                          S = EnSignalNode, F = EnFiberNode;
+    struct SCase {
+        EInterfaceDlg page;
+        PrcTreeNodeType type;
+        int sender;  // the stored sender is 0
+        bool controlHasSignal;
+        PrcTreeNodeType expect[9];
+    } cases[] = {
+        {enDeviceInfoDlg, O, 1, false, {O, P, P, A, A, A, A, A, A}},
+        {enDeviceInfoDlg, O, 0, false, {O, A, A, A, A, A, A, A, A}},
+        {enLayoutDesignDlg, O, 1, false, {P, P, P, O, P, P, P, P, A}},
+        {enLayoutDesignDlg, O, 0, false, {A, A, A, O, A, A, A, A, A}},
+        {enSenderControlDlg, S, 1, true, {P, S, S, P, P, P, P, P, A}},
+        {enSenderControlDlg, S, 1, false, {A, A, S, A, A, A, A, A, A}},
+        {enMonitorDlg, F, 1, false, {F, P, P, F, P, P, P, F, A}},
+        {enLayoutDesignDlg, F, 0, false, {F, A, A, F, A, A, A, F, A}},
+        {enCalibrationDlg, F, 1, false, {A, A, A, A, F, A, A, A, A}},
+        {enProjectSelectDlg, O, 1, false, {A, A, A, A, A, A, A, A, O}},
+    };
+    for (const SCase& c : cases) {
+        SNodeSelect all;
+        all.nodeType = A;
+        for (int p = 0; p < 9; ++p) {
+            R()->SetCurInterfaceDlg(static_cast<EInterfaceDlg>(p));
+            R()->SetCurSelectNode(all);
+        }
+        R()->SetControlHasSignalNode(c.controlHasSignal);
+        R()->SetCurInterfaceDlg(c.page);
+        SNodeSelect node;
+        node.nodeType = c.type;
+        node.nodeSenderIndex = c.sender;
+        node.nodeFiberIndex = 3;
+        R()->SetCurSelectNode(node);
+        for (int p = 0; p < 9; ++p) {
+            R()->SetCurInterfaceDlg(static_cast<EInterfaceDlg>(p));
+            EXPECT_EQ(R()->GetCurSelectNode().nodeType, c.expect[p])
+                << "page " << c.page << " type " << c.type << ", page " << p;
+        }
+        EXPECT_EQ(R()->GetCurSelectNode().nodeFiberIndex, 3);
+    }
+    // The refresh request stays once made.
+    R()->AddNeedOneDetectIdx(3, true);
+    R()->AddNeedOneDetectIdx(5, false);
+    EXPECT_TRUE(R()->IsAfterOneDetectNeedRefresh());
 }
 
 TEST_F(RuntimeDataTest, SpecialOperationsAndCursors) {
