@@ -1,5 +1,6 @@
 // The canvas scene: its items, the grab against the model, the messages and
 // the zoom.
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPaintEngine>
@@ -228,6 +229,112 @@ TEST_F(FeedstageViewTest, LayerItemZonesAtScaleOne) {
     EXPECT_EQ(item.RightRect(), QRect(QPoint(x2 - 4, 28), QPoint(x2, 28 + 300 - 5 - 28 - 1)));
     EXPECT_EQ(item.type(), 65540);
     EXPECT_EQ(CCustomTilesItem().type(), 65537);
+}
+
+// What hovering a 400 x 300 layer at scale 1 offers under each state: zones
+// e = 5, title 28 high, buttons x 344..372 and 372..399.
+TEST_F(FeedstageViewTest, LayerItemHoverZonesByState) {
+    enum { kNone = 0, kLocked = 1, kFixedLeftTop = 2, kFixed = 4, kKeepRatio = 8, kMax = 16 };
+    const struct {
+        QPoint at;
+        int state;
+        EOpDirection d;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        {{200, 150}, kNone, eod_Inside, Qt::SizeAllCursor},
+        {{200, 150}, kFixedLeftTop, eod_inValid, Qt::ArrowCursor},
+        {{100, 10}, kNone, eod_InsideMax, Qt::ArrowCursor},
+        {{100, 10}, kFixedLeftTop, eod_InsideMax, Qt::ArrowCursor},
+        {{100, 10}, kLocked, eod_inValid, Qt::ArrowCursor},
+        {{2, 150}, kNone, eod_Left, Qt::SizeHorCursor},
+        {{2, 150}, kFixedLeftTop, eod_inValid, Qt::ArrowCursor},
+        {{2, 150}, kKeepRatio, eod_Inside, Qt::SizeAllCursor},
+        {{2, 150}, kMax, eod_Inside, Qt::SizeAllCursor},
+        {{397, 150}, kFixedLeftTop, eod_Right, Qt::SizeHorCursor},
+        {{397, 150}, kKeepRatio, eod_Inside, Qt::SizeAllCursor},
+        {{200, 2}, kNone, eod_Top, Qt::SizeVerCursor},
+        {{200, 2}, kFixedLeftTop, eod_InsideMax, Qt::ArrowCursor},
+        {{200, 297}, kFixedLeftTop, eod_Bottom, Qt::SizeVerCursor},
+        {{2, 2}, kNone, eod_LeftTop, Qt::SizeFDiagCursor},
+        {{2, 2}, kKeepRatio, eod_LeftTop, Qt::SizeFDiagCursor},
+        {{2, 2}, kFixedLeftTop, eod_InsideMax, Qt::ArrowCursor},
+        {{2, 297}, kNone, eod_LeftBottom, Qt::SizeBDiagCursor},
+        {{2, 297}, kFixedLeftTop, eod_inValid, Qt::ArrowCursor},
+        {{397, 297}, kFixedLeftTop, eod_RightBottom, Qt::SizeFDiagCursor},
+        {{397, 297}, kMax, eod_Inside, Qt::SizeAllCursor},
+        {{360, 10}, kNone, eod_max, Qt::ArrowCursor},
+        {{360, 10}, kLocked, eod_lock, Qt::ArrowCursor},
+        {{360, 10}, kFixed, eod_inValid, Qt::ArrowCursor},
+        {{390, 10}, kFixed, eod_close, Qt::ArrowCursor},
+        {{372, 10}, kNone, eod_close, Qt::ArrowCursor},  // the overlap goes to close
+    };
+    for (const auto& c : cases) {
+        QGraphicsScene scene;
+        auto* item = new CCustomLayerItem;
+        scene.addItem(item);
+        item->setData(1, 0);
+        item->setData(3, 0);
+        item->setData(9, bool(c.state & kKeepRatio));
+        item->setData(10, bool(c.state & kLocked));
+        item->setData(11, bool(c.state & kFixedLeftTop));
+        item->setData(12, bool(c.state & kFixed));
+        item->SetIsMax(c.state & kMax, QRect());
+        item->SetShowRect(QRect(0, 0, 400, 300), 1.0f);
+        QImage img(400, 300, QImage::Format_ARGB32);
+        {
+            QPainter painter(&img);  // the buttons react once painted
+            item->paint(&painter, nullptr, nullptr);
+        }
+        QGraphicsSceneHoverEvent move(QEvent::GraphicsSceneHoverMove);
+        move.setPos(c.at);
+        scene.sendEvent(item, &move);
+        EXPECT_EQ(data->GetSignalOpType(), c.d) << c.at.x() << "," << c.at.y() << " " << c.state;
+        EXPECT_EQ(item->cursor().shape(), c.cursor)
+            << c.at.x() << "," << c.at.y() << " " << c.state;
+    }
+    // Before a paint has shown them the buttons are only title bar.
+    QGraphicsScene scene;
+    auto* item = new CCustomLayerItem;
+    scene.addItem(item);
+    item->SetShowRect(QRect(0, 0, 400, 300), 1.0f);
+    QGraphicsSceneHoverEvent move(QEvent::GraphicsSceneHoverMove);
+    move.setPos(QPointF(390, 10));
+    scene.sendEvent(item, &move);
+    EXPECT_EQ(data->GetSignalOpType(), eod_InsideMax);
+    EXPECT_FALSE(item->IsMouseClose());
+}
+
+// While a layer is dragged the layers above it are see-through, those below
+// are not; on an even-limit sender a layer above the bottom one is drawn
+// with its transparency.
+TEST_F(FeedstageViewTest, LayerBodiesAboveAMovingLayerAndTransparency) {
+    Canvas(0, QSize(600, 400));
+    Layer(0, 0, QRect(20, 220, 150, 150));
+    Layer(0, 1, QRect(20, 20, 150, 150));
+    Layer(0, 2, QRect(300, 220, 150, 150));
+    data->SetCurSelectLayer(0, 1);
+    data->SetLayerPosChanging(true);
+    Show(1.0f);
+    QImage img = Grab();
+    // Brush (45, 47, 83) at alpha int(0.5 * 255) = 127 over the canvas (45, 45, 45).
+    const QColor seeThrough(45, 46, 64);
+    EXPECT_EQ(Pixel(img, At(150, 350)), QColor(45, 47, 83));
+    EXPECT_EQ(Pixel(img, At(150, 150)), QColor(62, 63, 103));
+    EXPECT_TRUE(Near(Pixel(img, At(430, 350)), seeThrough))
+        << Pixel(img, At(430, 350)).name().toStdString();
+    data->SetLayerPosChanging(false);
+    data->SetCurSelectLayer(0, -1);
+    data->SetLocalLayerAlpha(0, 0, 0.5f);
+    data->SetLocalLayerAlpha(0, 2, 0.5f);
+    Show(1.0f);
+    img = Grab();
+    EXPECT_EQ(Pixel(img, At(430, 350)), QColor(45, 47, 83));  // not even-limited: opaque
+    logic.evenLimit = true;
+    Show(1.0f);
+    img = Grab();
+    EXPECT_EQ(Pixel(img, At(150, 350)), QColor(45, 47, 83));  // the bottom layer stays opaque
+    EXPECT_TRUE(Near(Pixel(img, At(430, 350)), seeThrough))
+        << Pixel(img, At(430, 350)).name().toStdString();
 }
 
 TEST_F(FeedstageViewTest, LayerItemTitleTextsAndSmallLayersWithout) {
