@@ -274,6 +274,62 @@ TEST_F(FeedstageViewInputTest, PositionTimerPushesTheNewestRectangleWhileDraggin
     EXPECT_TRUE(Drain().isEmpty());
 }
 
+// Over reference lines the preview fills the cell under the pointer when
+// that is at least 64 x 64 and meets no layer; over a cell that meets a
+// layer it is the input's own size at the pointer. Without lines, with two
+// layers on an even-limited sender, it takes the size of device layer 1.
+TEST_F(FeedstageViewInputTest, DragPreviewByReferenceLineCellsAndPairs) {
+    SSignalPosInfo input;
+    input.sourceType = 17;
+    logic.inputSize = QSize(640, 360);
+    const QPoint at(258, 50);  // canvas (1032, 200) at a quarter scale
+    auto preview = [&](bool& shown) {
+        data->SetDragSignalAddLayer(input);
+        data->SetMousePtToGlobal(Port()->mapToGlobal(at));
+        Show(0.25f);
+        for (CCustomLayerItem* item : view->LayerItems())
+            if (item->data(3).toInt() == data->GetLocalLayerCount(0)) {
+                shown = true;
+                return item->GetShowRect();
+            }
+        shown = false;
+        return QRect();
+    };
+    const struct {
+        int second;  // the second vertical line; the first is at 1000
+        bool layer;  // a layer inside the cell
+        bool shown;
+        QRect rect;
+    } cases[] = {{1063, false, false, QRect()},
+                 {1064, false, true, QRect(QPoint(1000, 0), QPoint(1063, 1079))},
+                 {1063, true, true, QRect(1032, 200, 640, 360)}};
+    for (const auto& c : cases) {
+        DeviceLines({}, {1000, c.second});
+        data->UpdateSenderLayerInfos(0);
+        while (data->GetLocalLayerCount(0) > 0) data->DeleteLocalLayer(0, 0, false);
+        if (c.layer) Layer(0, 0, QRect(1010, 500, 20, 20));
+        bool shown = false;
+        const QRect rect = preview(shown);
+        EXPECT_EQ(shown, c.shown) << c.second << " " << c.layer;
+        if (c.shown) {
+            EXPECT_EQ(rect, c.rect) << c.second << " " << c.layer;
+        }
+    }
+    DeviceLines({}, {});
+    logic.lines.bShow = false;
+    data->UpdateSenderLayerInfos(0);
+    logic.evenLimit = true;
+    logic.layers[0] = {DeviceLayer(0, 0, 1920, 1080), DeviceLayer(0, 0, 960, 540)};
+    while (data->GetLocalLayerCount(0) > 0) data->DeleteLocalLayer(0, 0, false);
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 100, 100), 18);
+    bool shown = false;
+    EXPECT_EQ(preview(shown), QRect(1032, 200, 960, 540));
+    EXPECT_TRUE(shown);
+    logic.layerInfoFails = true;
+    EXPECT_EQ(preview(shown), QRect(1032, 200, 0, 0));
+}
+
 TEST_F(FeedstageViewInputTest, ResizingOneLayerOfAPairResizesTheOther) {
     logic.evenLimit = true;
     Layer(0, 0, QRect(0, 0, 1920, 1080));

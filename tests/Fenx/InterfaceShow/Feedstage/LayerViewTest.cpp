@@ -164,6 +164,40 @@ TEST_F(FeedstageViewTest, MessagesInTheirPrecedence) {
     EXPECT_EQ(view->Message(), "");
 }
 
+// The area walk ends at the first layer whose board lies outside the list,
+// so later layers over the limit on a listed board say nothing.
+TEST_F(FeedstageViewTest, AreaWalkEndsAtTheFirstUnlistedBoard) {
+    Canvas(0, QSize(7680, 4320));
+    logic.areaLimit = true;
+    logic.boards = 2;
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    Layer(0, 1, QRect(0, 0, 3840, 2160));
+    Layer(0, 2, QRect(3840, 0, 3840, 2160));
+    EXPECT_EQ(view->Message(), "单张板卡信号图层总面积大于10485760。");
+    Board(0, 2);  // one past the last entry
+    EXPECT_EQ(view->Message(), "");
+}
+
+// A zoom step re-sizes the line labels by the scale before the step:
+// (x, y - 20/s0, 100/s0, 40/s0) right of the canvas for a horizontal line,
+// (x - 100/s0, y, 200/s0, 40/s0) below it for a vertical one.
+TEST_F(FeedstageViewTest, ZoomStepResizesTheLineLabels) {
+    DeviceLines({540}, {960});
+    data->UpdateSenderLayerInfos(0);
+    Show(0.5f);
+    auto labels = [this] {
+        QList<QRectF> out;
+        for (QGraphicsItem* item : view->Scene()->items(Qt::AscendingOrder))
+            if (item->data(14).isValid() && !item->data(16).toBool())
+                out << static_cast<QGraphicsRectItem*>(item)->rect();
+        return out;
+    };
+    // As built: 200 x 80 screen pixels centred on the line.
+    EXPECT_EQ(labels(), (QList<QRectF>{{1920, 460, 400, 160}, {760, 1080, 400, 160}}));
+    Wheel(Port(), 120, Qt::ControlModifier);
+    EXPECT_EQ(labels(), (QList<QRectF>{{1920, 500, 200, 80}, {760, 1080, 400, 80}}));
+}
+
 TEST_F(FeedstageViewTest, ARunningSceneCycleHidesTheLayersAndSaysSo) {
     Layer(0, 0, QRect(0, 0, 400, 300));
     auto layerItems = [this] {
