@@ -1,14 +1,21 @@
 // The canvas scene: its items, the grab against the model, the messages and
 // the zoom.
+#include <QDir>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsSceneHoverEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QWheelEvent>
 
+#include "ConstantData.h"
 #include "CustomTilesItem.h"
 #include "InterfaceTexts.h"
 #include "LayerViewTestEnv.h"
+#include "Port.h"
+#include "PortProject.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace {
 bool Near(QColor a, QColor b, int tol = 2) {
@@ -198,6 +205,106 @@ TEST_F(FeedstageViewTest, ZoomStepResizesTheLineLabels) {
     EXPECT_EQ(labels(), (QList<QRectF>{{1920, 500, 200, 80}, {760, 1080, 400, 80}}));
 }
 
+// Each of the load's three limits alone puts the canvas out of range.
+TEST_F(FeedstageViewTest, EachLoadLimitAloneIsOutOfRange) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    sender.hasLoad = true;
+    sender.load = {3840, 2160, 3840 * 2160};
+    const struct {
+        QSize canvas;
+        bool over;
+    } cases[] = {
+        {{3841, 100}, true}, {{100, 2161}, true}, {{3000, 3000}, true}, {{3840, 2160}, false}};
+    for (const auto& c : cases) {
+        Canvas(0, c.canvas);
+        EXPECT_EQ(view->Message(), c.over ? "画布大小超出合理范围，请修改。" : "")
+            << c.canvas.width() << "x" << c.canvas.height();
+    }
+}
+
+// The sender's picture at (0, 0): smaller than the canvas it keeps its size,
+// larger it is cut to the canvas, stretched it fills it; its alpha is the
+// sender's. The file is read again only on 0x20000.
+TEST_F(FeedstageViewTest, BackgroundPictureKeptCutOrStretched) {
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetBKImgShow(true);
+    s->SetBKImgAlpha(128);
+    const QString file = CConstantData::GetSenderBKImgName(0, true);
+    ASSERT_TRUE(file.startsWith(QDir::homePath())) << "a case's own folder";
+    auto write = [&](QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(QColor(200, 10, 10));
+        img.setPixel(size.width() - 1, 0, qRgb(10, 200, 10));
+        return img.save(file);
+    };
+    auto picture = [&] {
+        for (QGraphicsItem* item : view->Scene()->items())
+            if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(item)) {
+                EXPECT_EQ(p->pos(), QPointF(0, 0));
+                return p->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            }
+        return QImage();
+    };
+    ASSERT_TRUE(write(QSize(100, 50)));
+    view->RefreshWindow(0);
+    QImage img = picture();
+    EXPECT_EQ(img.size(), QSize(100, 50));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_NEAR(qAlpha(img.pixel(10, 10)), 128, 1);
+    ASSERT_TRUE(write(QSize(2000, 500)));
+    view->RefreshWindow(0);
+    EXPECT_EQ(picture().size(), QSize(100, 50));  // not read again
+    view->RefreshWindow(0x20000);
+    img = picture();
+    EXPECT_EQ(img.size(), QSize(1920, 500));  // its top-left part, not scaled
+    EXPECT_NEAR(QColor(img.pixel(1919, 0)).red(), 200, 2);
+    s->SetBKImgStretch(true);
+    view->RefreshWindow(0);
+    EXPECT_EQ(picture().size(), QSize(1920, 1080));
+    s->SetBKImgShow(false);
+    view->RefreshWindow(0);
+    EXPECT_TRUE(picture().isNull());
+}
+
+// A rebuild keeps the scroll position unless the store asks for the top-left
+// corner once.
+TEST_F(FeedstageViewTest, RebuildKeepsTheScrollUnlessTheTopLeftIsAsked) {
+    Show(1.0f);
+    view->horizontalScrollBar()->setValue(300);
+    view->verticalScrollBar()->setValue(200);
+    view->RefreshWindow(0);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 300);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 200);
+    GetRuntimeData()->GetDesignBackground()->SetLockLeftTopScaling(true);
+    view->RefreshWindow(0);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
+    view->horizontalScrollBar()->setValue(300);
+    view->RefreshWindow(0);  // the request was used up
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 300);
+}
+
+// Entering the view sets the drag mode and interactivity by the page's
+// special operation.
+TEST_F(FeedstageViewTest, EnteringFollowsTheSpecialOperation) {
+    const struct {
+        EnSpecialOpType op;
+        QGraphicsView::DragMode mode;
+        bool interactive;
+    } cases[] = {{eSot_ViewMove, QGraphicsView::ScrollHandDrag, false},
+                 {eSot_Normal, QGraphicsView::NoDrag, true},
+                 {eSot_DragAddCabinet, QGraphicsView::NoDrag, true}};
+    for (const auto& c : cases) {
+        GetRuntimeData()->SetSpecialOpType(c.op);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(view.get(), &enter);
+        EXPECT_EQ(view->dragMode(), c.mode) << c.op;
+        EXPECT_EQ(view->isInteractive(), c.interactive) << c.op;
+    }
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+}
+
 TEST_F(FeedstageViewTest, ARunningSceneCycleHidesTheLayersAndSaysSo) {
     Layer(0, 0, QRect(0, 0, 400, 300));
     auto layerItems = [this] {
@@ -369,6 +476,73 @@ TEST_F(FeedstageViewTest, LayerBodiesAboveAMovingLayerAndTransparency) {
     EXPECT_EQ(Pixel(img, At(150, 350)), QColor(45, 47, 83));  // the bottom layer stays opaque
     EXPECT_TRUE(Near(Pixel(img, At(430, 350)), seeThrough))
         << Pixel(img, At(430, 350)).name().toStdString();
+}
+
+// Each cabinet of the current sender gets a white dotted outline (one on,
+// three off) just outside its bound: a cabinet at (100, 100) of 200 x 100
+// has its edges on the columns 100 and 300 and the rows 100 and 200.
+TEST_F(FeedstageViewTest, TilesItemOutlinesEveryCabinet) {
+    CSender* s = GetProjectData()->GetSender(0);
+    if (s->GetPortCount() < 1) s->SetPortCount(1);
+    auto* t = new CTile;
+    t->SetSenderId(s->GetId());
+    t->SetPortIndex(0);
+    t->SetX(100);
+    t->SetY(100);
+    t->SetWidth(200);
+    t->SetHeight(100);
+    s->GetPort(0)->m_portProject.GetTileSet()->AddTile(t);
+    QGraphicsScene scene(0, 0, 400, 300);
+    auto* tiles = new CCustomTilesItem;
+    tiles->setRect(0, 0, 400, 300);
+    scene.addItem(tiles);
+    QImage img(400, 300, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    {
+        QPainter p(&img);
+        scene.render(&p, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+    }
+    auto white = [&](QRect r) { return CountColour(img, r, QColor(Qt::white)); };
+    for (const QRect& edge : {QRect(100, 110, 1, 80), QRect(300, 110, 1, 80),
+                              QRect(110, 100, 180, 1), QRect(110, 200, 180, 1)}) {
+        EXPECT_GT(white(edge), edge.width() * edge.height() / 6) << edge.x() << "," << edge.y();
+        EXPECT_LT(white(edge), edge.width() * edge.height() / 2) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(white(QRect(101, 101, 199, 99)), 0);  // nothing inside
+}
+
+// A layer item told not to paint as selected draws the plain body until
+// told again.
+TEST_F(FeedstageViewTest, PaintDisabledLayerLooksUnselected) {
+    Layer(0, 0, QRect(20, 20, 200, 200));
+    data->SetCurSelectLayer(0, 0);
+    Show(1.0f);
+    view->FindLayerItem(0)->SetPaintDisabled();
+    view->viewport()->update();
+    EXPECT_EQ(Pixel(Grab(), At(200, 200)), QColor(45, 47, 83));
+    view->FindLayerItem(0)->SetPaintEnabled();
+    view->viewport()->update();
+    EXPECT_EQ(Pixel(Grab(), At(200, 200)), QColor(62, 63, 103));
+}
+
+// Maximising, restoring and locking from the item mark the window
+// information and the tool bar (0xA0) for the inner refresh.
+TEST_F(FeedstageViewTest, ItemOperationsRefreshTheWindowInformation) {
+    Layer(0, 0, QRect(20, 20, 200, 200));
+    Show(1.0f);
+    CCustomLayerItem* item = view->FindLayerItem(0);
+    data->AddInnerRefresh(0);
+    item->SetToMax();
+    EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
+    EXPECT_EQ(item->GetShowRect(), QRect(0, 0, 1920, 1080));
+    data->AddInnerRefresh(0);
+    item->SetToRestoreDown();
+    EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
+    EXPECT_EQ(item->GetShowRect(), QRect(20, 20, 200, 200));
+    data->AddInnerRefresh(0);
+    item->SetToLockUnLock();
+    EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
 }
 
 TEST_F(FeedstageViewTest, LayerItemTitleTextsAndSmallLayersWithout) {
