@@ -1,6 +1,7 @@
 // The canvas's context menus, read and picked through the menu seam.
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include "CustomMessageBox.h"
 #include "CustomSpinBox.h"
@@ -205,6 +206,25 @@ TEST_F(FeedstageViewMenuTest, GroupRowSwitchTakesTheGroupsFirstCell) {
     EXPECT_EQ(r.slotNum, 2);
     EXPECT_EQ(r.boardIndex, 1);
     EXPECT_EQ(r.sourceIndex, 3);
+}
+
+// A right press on the empty canvas clears the current layer and says so;
+// with none current it only opens the menu.
+TEST_F(FeedstageViewMenuTest, RightPressOnTheCanvasClearsTheCurrentLayer) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    data->SetCurSelectLayer(0, 0);
+    Show(0.25f);
+    QSignalSpy changed(view.get(), &CFeedstageLayerView::SelectLayerChanged);
+    data->AddInnerRefresh(0);
+    RightClick(At(1000, 1000));
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB2);
+    EXPECT_FALSE(entries.isEmpty());  // the canvas menu
+    data->AddInnerRefresh(0);
+    RightClick(At(1000, 1000));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(data->GetInnerRefresh(), 0);
 }
 
 TEST_F(FeedstageViewMenuTest, CanvasMenuByKindOfSender) {

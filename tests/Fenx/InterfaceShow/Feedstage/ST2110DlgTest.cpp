@@ -170,7 +170,9 @@ TEST_F(ST2110DlgTest, OtherStatesOfTheRows) {
     EXPECT_EQ(dlg.GetValueString(13), "0.1.0");
     info.bPtpServerConnected = true;
     info.bPtpSynced = false;
+    info.fpgaVersion[1] = 3;  // a zero first part is still a version
     CST2110Dlg unsynced(&info);
+    EXPECT_EQ(unsynced.GetValueString(12), "0.3.0");
     EXPECT_EQ(unsynced.GetValueString(9), "未同步");
     EXPECT_EQ(unsynced.GetValueString(10), "");
 }
