@@ -1,9 +1,12 @@
 // The canvas's context menus, read and picked through the menu seam.
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 
 #include "CustomMessageBox.h"
+#include "CustomSpinBox.h"
 #include "LayerViewTestEnv.h"
+#include "SetCanvasDlg.h"
 
 class FeedstageViewMenuTest : public FeedstageViewTest {
 protected:
@@ -88,6 +91,21 @@ TEST_F(FeedstageViewMenuTest, LockedLayerMenuDisablesMaximiseAndWindowSize) {
                                       {"最大化", false},
                                       {"解除锁定", true},
                                       {"设置窗口大小...", false}}));
+}
+
+// With reference lines a layer that does not fill its cells may grow into
+// them, unless it is locked.
+TEST_F(FeedstageViewMenuTest, EnlargeIsOfferedOnlyToAnUnlockedLayer) {
+    DeviceLines({540}, {960});
+    data->UpdateSenderLayerInfos(0);
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    for (const bool locked : {false, true}) {
+        data->SetLocalLayerLocked(0, 0, locked);
+        Show(0.25f);
+        RightClick(At(200, 200));
+        ASSERT_GE(entries.size(), 3);
+        EXPECT_EQ(entries[2], (SEntry{"放大", !locked})) << locked;
+    }
 }
 
 TEST_F(FeedstageViewMenuTest, FixedPositionsLeaveOnlyTheSwitchMenu) {
@@ -190,6 +208,25 @@ TEST_F(FeedstageViewMenuTest, GroupRowSwitchTakesTheGroupsFirstCell) {
     EXPECT_EQ(r.sourceIndex, 3);
 }
 
+// A right press on the empty canvas clears the current layer and says so;
+// with none current it only opens the menu.
+TEST_F(FeedstageViewMenuTest, RightPressOnTheCanvasClearsTheCurrentLayer) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    data->SetCurSelectLayer(0, 0);
+    Show(0.25f);
+    QSignalSpy changed(view.get(), &CFeedstageLayerView::SelectLayerChanged);
+    data->AddInnerRefresh(0);
+    RightClick(At(1000, 1000));
+    EXPECT_EQ(data->GetCurSelectLayer(0), -1);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(data->GetInnerRefresh(), 0xB2);
+    EXPECT_FALSE(entries.isEmpty());  // the canvas menu
+    data->AddInnerRefresh(0);
+    RightClick(At(1000, 1000));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(data->GetInnerRefresh(), 0);
+}
+
 TEST_F(FeedstageViewMenuTest, CanvasMenuByKindOfSender) {
     const struct {
         bool videoOut;
@@ -213,6 +250,153 @@ TEST_F(FeedstageViewMenuTest, CanvasMenuByKindOfSender) {
     }
     // The canvas size cannot be changed here: the entry is disabled.
     EXPECT_FALSE(entries[1].enabled);
+}
+
+// The submenu leaves out the layer's own input (its source type compared on
+// the low 8 bits), with two or more device layers the 0x25 inputs, and the
+// HDMI 2.0 entry (source 0x20) of a 0x2D board.
+TEST_F(FeedstageViewMenuTest, SwitchSubmenuLeavesOutTheInputsItMayNotOffer) {
+    sender.z = false;
+    SSignalPosInfo own, ownHigh, mosaic, hdmi20, other;
+    own.sourceType = 16;
+    ownHigh.sourceType = 0x110;
+    mosaic.sourceType = 0x125;
+    hdmi20.boardType = 0x2D;
+    hdmi20.sourceType = 0x20;
+    other.sourceType = 17;
+    logic.inputs = {own, ownHigh, mosaic, hdmi20, other};
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    auto submenu = [&] {
+        Show(0.25f);
+        RightClick(At(200, 200));
+        QStringList out;
+        for (const SEntry& e : entries)
+            if (e.text.startsWith("> ")) out << e.text.mid(2);
+        return out;
+    };
+    logic.layers[0] = {DeviceLayer(0, 0, 400, 300)};
+    EXPECT_EQ(submenu(), QStringList({"IN293", "IN17"}));
+    logic.layers[0] = {DeviceLayer(0, 0, 400, 300), DeviceLayer(0, 0, 100, 100)};
+    EXPECT_EQ(submenu(), QStringList({"IN17"}));
+}
+
+// On an SDI-limited processor a layer switched to an SDI input is cut to
+// 1920 x 1080 at its corner.
+TEST_F(FeedstageViewMenuTest, SwitchingToSdiCutsTheLayer) {
+    sender.z = false;
+    logic.sdiLimit = true;
+    Canvas(0, QSize(7680, 4320));
+    SSignalPosInfo sdi;
+    sdi.sourceType = 0x21;
+    logic.inputs = {sdi};
+    Layer(0, 0, QRect(100, 50, 3840, 2160));
+    Show(0.25f);
+    now += 200;
+    pick = "IN33";
+    RightClick(At(1000, 1000));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).sourceType, 0x21);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(100, 50, 1920, 1080));
+    EXPECT_EQ(logic.syncSources.size(), 1);  // the lock source applied again
+}
+
+// The freeze note is added only to a disabled canvas-size entry.
+TEST_F(FeedstageViewMenuTest, FreezeNoteOnlyWhenTheCanvasSizeIsLocked) {
+    class CFrozen : public CFakeSenderLogic {
+    public:
+        bool change = false;
+        bool IsFreeze(int) override { return true; }
+        bool GetCanvasSizeChangeEnable(int) override { return change; }
+    } frozen;
+    feedstage::g_pSenderLogic = &frozen;
+    Show(0.25f);
+    RightClick(At(1000, 1000));
+    ASSERT_GE(entries.size(), 2);
+    EXPECT_EQ(entries[1], (SEntry{"画布大小设置...(关闭冻结)", false}));
+    frozen.change = true;
+    RightClick(At(1000, 1000));
+    EXPECT_EQ(entries[1], (SEntry{"画布大小设置...", true}));
+    feedstage::g_pSenderLogic = &sender;
+}
+
+// Locking layer 2 of a pair locks layer 1 first, 10 ms before.
+TEST_F(FeedstageViewMenuTest, LockingAPairPausesTenMilliseconds) {
+    logic.evenLimit = true;
+    Layer(0, 0, QRect(0, 0, 1920, 1080));
+    Layer(0, 1, QRect(0, 0, 960, 540), 17);
+    Layer(0, 2, QRect(960, 0, 960, 540), 18);
+    Show(0.25f);
+    QList<int> order;
+    feedstage::SetSleepFn([&](int ms) {
+        order << -ms;
+        if (data->GetLocalLayerInfo(0, 1).bLocked) order << 1;
+        if (data->GetLocalLayerInfo(0, 2).bLocked) order << 2;
+    });
+    view->ActionSlots(11, view->FindLayerItem(2));
+    EXPECT_EQ(order, QList<int>({-10, 1}));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bLocked);
+}
+
+// A smaller canvas that would cut a layer is confirmed first, also when only
+// its height shrinks; a cut layer that now fills the canvas is maximised,
+// and growing the canvas again restores it without asking.
+TEST_F(FeedstageViewMenuTest, CanvasSizeCutsLayersOnlyWhenConfirmed) {
+    Canvas(0, QSize(3840, 2160));
+    Layer(0, 0, QRect(0, 0, 3840, 2160));
+    Show(0.25f);
+    QSize typed;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CSetCanvasDlg*>(d);
+        if (!dlg) return 0;
+        const QList<CCustomSpinBox*> spins = dlg->findChildren<CCustomSpinBox*>();
+        if (spins.size() < 2) return 0;
+        spins[0]->setValue(typed.width());
+        spins[1]->setValue(typed.height());
+        dlg->ButtonClicked(3);
+        return dlg->result();
+    });
+    StandardButton answer = CMB_No;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        boxes << box->Text();
+        box->Answer(answer);
+    });
+    const QString question = "当前画布修改会使窗口大小修改，是否继续？";
+    typed = QSize(3840, 1080);
+    view->ActionSlots(2);
+    EXPECT_EQ(boxes, QStringList{question});
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(3840, 2160));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 3840, 2160));
+    boxes.clear();
+    answer = CMB_Yes;
+    typed = QSize(1920, 1080);
+    view->ActionSlots(2);
+    EXPECT_EQ(boxes, QStringList{question});
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetCanvasSize(), QSize(1920, 1080));
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bMax);
+    boxes.clear();
+    typed = QSize(3840, 2160);
+    view->ActionSlots(2);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(data->GetLocalLayerInfo(0, 0).bMax);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1920, 1080));
+}
+
+// Sending the top layer to the bottom turns the low-latency mark off;
+// sending a middle layer down turns it on.
+TEST_F(FeedstageViewMenuTest, SendingToTheBottomSetsTheLowLatencyMark) {
+    sender.typeCode[0] = 0x20013;  // a model that notes low latency
+    Layer(0, 0, QRect(0, 0, 400, 300), 16);
+    Layer(0, 1, QRect(800, 0, 400, 300), 17);
+    Layer(0, 2, QRect(0, 600, 400, 300), 18);
+    Show(0.25f);
+    view->ActionSlots(6, view->FindLayerItem(2));
+    EXPECT_EQ(Codes(), QList<int>({18, 16, 17}));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0);
+    EXPECT_FALSE(data->IsShowLowDelayEnable(0, 2));
+    Show(0.25f);
+    view->ActionSlots(6, view->FindLayerItem(1));
+    EXPECT_EQ(Codes(), QList<int>({16, 18, 17}));
+    EXPECT_TRUE(data->IsShowLowDelayEnable(0, 2));
 }
 
 TEST_F(FeedstageViewMenuTest, MaximisingLayerOneOfAPairTakesLayerTwoFirst) {

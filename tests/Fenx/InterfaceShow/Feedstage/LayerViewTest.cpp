@@ -1,13 +1,21 @@
 // The canvas scene: its items, the grab against the model, the messages and
 // the zoom.
+#include <QDir>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSceneHoverEvent>
 #include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPaintEngine>
 #include <QWheelEvent>
 
+#include "ConstantData.h"
 #include "CustomTilesItem.h"
 #include "InterfaceTexts.h"
 #include "LayerViewTestEnv.h"
+#include "Port.h"
+#include "PortProject.h"
+#include "Tile.h"
+#include "TileSet.h"
 
 namespace {
 bool Near(QColor a, QColor b, int tol = 2) {
@@ -163,6 +171,140 @@ TEST_F(FeedstageViewTest, MessagesInTheirPrecedence) {
     EXPECT_EQ(view->Message(), "");
 }
 
+// The area walk ends at the first layer whose board lies outside the list,
+// so later layers over the limit on a listed board say nothing.
+TEST_F(FeedstageViewTest, AreaWalkEndsAtTheFirstUnlistedBoard) {
+    Canvas(0, QSize(7680, 4320));
+    logic.areaLimit = true;
+    logic.boards = 2;
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    Layer(0, 1, QRect(0, 0, 3840, 2160));
+    Layer(0, 2, QRect(3840, 0, 3840, 2160));
+    EXPECT_EQ(view->Message(), "单张板卡信号图层总面积大于10485760。");
+    Board(0, 2);  // one past the last entry
+    EXPECT_EQ(view->Message(), "");
+}
+
+// A zoom step re-sizes the line labels by the scale before the step:
+// (x, y - 20/s0, 100/s0, 40/s0) right of the canvas for a horizontal line,
+// (x - 100/s0, y, 200/s0, 40/s0) below it for a vertical one.
+TEST_F(FeedstageViewTest, ZoomStepResizesTheLineLabels) {
+    DeviceLines({540}, {960});
+    data->UpdateSenderLayerInfos(0);
+    Show(0.5f);
+    auto labels = [this] {
+        QList<QRectF> out;
+        for (QGraphicsItem* item : view->Scene()->items(Qt::AscendingOrder))
+            if (item->data(14).isValid() && !item->data(16).toBool())
+                out << static_cast<QGraphicsRectItem*>(item)->rect();
+        return out;
+    };
+    // As built: 200 x 80 screen pixels centred on the line.
+    EXPECT_EQ(labels(), (QList<QRectF>{{1920, 460, 400, 160}, {760, 1080, 400, 160}}));
+    Wheel(Port(), 120, Qt::ControlModifier);
+    EXPECT_EQ(labels(), (QList<QRectF>{{1920, 500, 200, 80}, {760, 1080, 400, 80}}));
+}
+
+// Each of the load's three limits alone puts the canvas out of range.
+TEST_F(FeedstageViewTest, EachLoadLimitAloneIsOutOfRange) {
+    Layer(0, 0, QRect(0, 0, 400, 300));
+    sender.hasLoad = true;
+    sender.load = {3840, 2160, 3840 * 2160};
+    const struct {
+        QSize canvas;
+        bool over;
+    } cases[] = {
+        {{3841, 100}, true}, {{100, 2161}, true}, {{3000, 3000}, true}, {{3840, 2160}, false}};
+    for (const auto& c : cases) {
+        Canvas(0, c.canvas);
+        EXPECT_EQ(view->Message(), c.over ? "画布大小超出合理范围，请修改。" : "")
+            << c.canvas.width() << "x" << c.canvas.height();
+    }
+}
+
+// The sender's picture at (0, 0): smaller than the canvas it keeps its size,
+// larger it is cut to the canvas, stretched it fills it; its alpha is the
+// sender's. The file is read again only on 0x20000.
+TEST_F(FeedstageViewTest, BackgroundPictureKeptCutOrStretched) {
+    CSender* s = GetProjectData()->GetSender(0);
+    s->SetBKImgShow(true);
+    s->SetBKImgAlpha(128);
+    const QString file = CConstantData::GetSenderBKImgName(0, true);
+    ASSERT_TRUE(file.startsWith(QDir::homePath())) << "a case's own folder";
+    auto write = [&](QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(QColor(200, 10, 10));
+        img.setPixel(size.width() - 1, 0, qRgb(10, 200, 10));
+        return img.save(file);
+    };
+    auto picture = [&] {
+        for (QGraphicsItem* item : view->Scene()->items())
+            if (auto* p = qgraphicsitem_cast<QGraphicsPixmapItem*>(item)) {
+                EXPECT_EQ(p->pos(), QPointF(0, 0));
+                return p->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            }
+        return QImage();
+    };
+    ASSERT_TRUE(write(QSize(100, 50)));
+    view->RefreshWindow(0);
+    QImage img = picture();
+    EXPECT_EQ(img.size(), QSize(100, 50));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_NEAR(qAlpha(img.pixel(10, 10)), 128, 1);
+    ASSERT_TRUE(write(QSize(2000, 500)));
+    view->RefreshWindow(0);
+    EXPECT_EQ(picture().size(), QSize(100, 50));  // not read again
+    view->RefreshWindow(0x20000);
+    img = picture();
+    EXPECT_EQ(img.size(), QSize(1920, 500));  // its top-left part, not scaled
+    EXPECT_NEAR(QColor(img.pixel(1919, 0)).red(), 200, 2);
+    s->SetBKImgStretch(true);
+    view->RefreshWindow(0);
+    EXPECT_EQ(picture().size(), QSize(1920, 1080));
+    s->SetBKImgShow(false);
+    view->RefreshWindow(0);
+    EXPECT_TRUE(picture().isNull());
+}
+
+// A rebuild keeps the scroll position unless the store asks for the top-left
+// corner once.
+TEST_F(FeedstageViewTest, RebuildKeepsTheScrollUnlessTheTopLeftIsAsked) {
+    Show(1.0f);
+    view->horizontalScrollBar()->setValue(300);
+    view->verticalScrollBar()->setValue(200);
+    view->RefreshWindow(0);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 300);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 200);
+    GetRuntimeData()->GetDesignBackground()->SetLockLeftTopScaling(true);
+    view->RefreshWindow(0);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
+    view->horizontalScrollBar()->setValue(300);
+    view->RefreshWindow(0);  // the request was used up
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 300);
+}
+
+// Entering the view sets the drag mode and interactivity by the page's
+// special operation.
+TEST_F(FeedstageViewTest, EnteringFollowsTheSpecialOperation) {
+    const struct {
+        EnSpecialOpType op;
+        QGraphicsView::DragMode mode;
+        bool interactive;
+    } cases[] = {{eSot_ViewMove, QGraphicsView::ScrollHandDrag, false},
+                 {eSot_Normal, QGraphicsView::NoDrag, true},
+                 {eSot_DragAddCabinet, QGraphicsView::NoDrag, true}};
+    for (const auto& c : cases) {
+        GetRuntimeData()->SetSpecialOpType(c.op);
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(view.get(), &enter);
+        EXPECT_EQ(view->dragMode(), c.mode) << c.op;
+        EXPECT_EQ(view->isInteractive(), c.interactive) << c.op;
+    }
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+}
+
 TEST_F(FeedstageViewTest, ARunningSceneCycleHidesTheLayersAndSaysSo) {
     Layer(0, 0, QRect(0, 0, 400, 300));
     auto layerItems = [this] {
@@ -228,6 +370,179 @@ TEST_F(FeedstageViewTest, LayerItemZonesAtScaleOne) {
     EXPECT_EQ(item.RightRect(), QRect(QPoint(x2 - 4, 28), QPoint(x2, 28 + 300 - 5 - 28 - 1)));
     EXPECT_EQ(item.type(), 65540);
     EXPECT_EQ(CCustomTilesItem().type(), 65537);
+}
+
+// What hovering a 400 x 300 layer at scale 1 offers under each state: zones
+// e = 5, title 28 high, buttons x 344..372 and 372..399.
+TEST_F(FeedstageViewTest, LayerItemHoverZonesByState) {
+    enum { kNone = 0, kLocked = 1, kFixedLeftTop = 2, kFixed = 4, kKeepRatio = 8, kMax = 16 };
+    const struct {
+        QPoint at;
+        int state;
+        EOpDirection d;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        {{200, 150}, kNone, eod_Inside, Qt::SizeAllCursor},
+        {{200, 150}, kFixedLeftTop, eod_inValid, Qt::ArrowCursor},
+        {{100, 10}, kNone, eod_InsideMax, Qt::ArrowCursor},
+        {{100, 10}, kFixedLeftTop, eod_InsideMax, Qt::ArrowCursor},
+        {{100, 10}, kLocked, eod_inValid, Qt::ArrowCursor},
+        {{2, 150}, kNone, eod_Left, Qt::SizeHorCursor},
+        {{2, 150}, kFixedLeftTop, eod_inValid, Qt::ArrowCursor},
+        {{2, 150}, kKeepRatio, eod_Inside, Qt::SizeAllCursor},
+        {{2, 150}, kMax, eod_Inside, Qt::SizeAllCursor},
+        {{397, 150}, kFixedLeftTop, eod_Right, Qt::SizeHorCursor},
+        {{397, 150}, kKeepRatio, eod_Inside, Qt::SizeAllCursor},
+        {{200, 2}, kNone, eod_Top, Qt::SizeVerCursor},
+        {{200, 2}, kFixedLeftTop, eod_InsideMax, Qt::ArrowCursor},
+        {{200, 297}, kFixedLeftTop, eod_Bottom, Qt::SizeVerCursor},
+        {{2, 2}, kNone, eod_LeftTop, Qt::SizeFDiagCursor},
+        {{2, 2}, kKeepRatio, eod_LeftTop, Qt::SizeFDiagCursor},
+        {{2, 2}, kFixedLeftTop, eod_InsideMax, Qt::ArrowCursor},
+        {{2, 297}, kNone, eod_LeftBottom, Qt::SizeBDiagCursor},
+        {{2, 297}, kFixedLeftTop, eod_inValid, Qt::ArrowCursor},
+        {{397, 297}, kFixedLeftTop, eod_RightBottom, Qt::SizeFDiagCursor},
+        {{397, 297}, kMax, eod_Inside, Qt::SizeAllCursor},
+        {{360, 10}, kNone, eod_max, Qt::ArrowCursor},
+        {{360, 10}, kLocked, eod_lock, Qt::ArrowCursor},
+        {{360, 10}, kFixed, eod_inValid, Qt::ArrowCursor},
+        {{390, 10}, kFixed, eod_close, Qt::ArrowCursor},
+        {{372, 10}, kNone, eod_close, Qt::ArrowCursor},  // the overlap goes to close
+    };
+    for (const auto& c : cases) {
+        QGraphicsScene scene;
+        auto* item = new CCustomLayerItem;
+        scene.addItem(item);
+        item->setData(1, 0);
+        item->setData(3, 0);
+        item->setData(9, bool(c.state & kKeepRatio));
+        item->setData(10, bool(c.state & kLocked));
+        item->setData(11, bool(c.state & kFixedLeftTop));
+        item->setData(12, bool(c.state & kFixed));
+        item->SetIsMax(c.state & kMax, QRect());
+        item->SetShowRect(QRect(0, 0, 400, 300), 1.0f);
+        QImage img(400, 300, QImage::Format_ARGB32);
+        {
+            QPainter painter(&img);  // the buttons react once painted
+            item->paint(&painter, nullptr, nullptr);
+        }
+        QGraphicsSceneHoverEvent move(QEvent::GraphicsSceneHoverMove);
+        move.setPos(c.at);
+        scene.sendEvent(item, &move);
+        EXPECT_EQ(data->GetSignalOpType(), c.d) << c.at.x() << "," << c.at.y() << " " << c.state;
+        EXPECT_EQ(item->cursor().shape(), c.cursor)
+            << c.at.x() << "," << c.at.y() << " " << c.state;
+    }
+    // Before a paint has shown them the buttons are only title bar.
+    QGraphicsScene scene;
+    auto* item = new CCustomLayerItem;
+    scene.addItem(item);
+    item->SetShowRect(QRect(0, 0, 400, 300), 1.0f);
+    QGraphicsSceneHoverEvent move(QEvent::GraphicsSceneHoverMove);
+    move.setPos(QPointF(390, 10));
+    scene.sendEvent(item, &move);
+    EXPECT_EQ(data->GetSignalOpType(), eod_InsideMax);
+    EXPECT_FALSE(item->IsMouseClose());
+}
+
+// While a layer is dragged the layers above it are see-through, those below
+// are not; on an even-limit sender a layer above the bottom one is drawn
+// with its transparency.
+TEST_F(FeedstageViewTest, LayerBodiesAboveAMovingLayerAndTransparency) {
+    Canvas(0, QSize(600, 400));
+    Layer(0, 0, QRect(20, 220, 150, 150));
+    Layer(0, 1, QRect(20, 20, 150, 150));
+    Layer(0, 2, QRect(300, 220, 150, 150));
+    data->SetCurSelectLayer(0, 1);
+    data->SetLayerPosChanging(true);
+    Show(1.0f);
+    QImage img = Grab();
+    // Brush (45, 47, 83) at alpha int(0.5 * 255) = 127 over the canvas (45, 45, 45).
+    const QColor seeThrough(45, 46, 64);
+    EXPECT_EQ(Pixel(img, At(150, 350)), QColor(45, 47, 83));
+    EXPECT_EQ(Pixel(img, At(150, 150)), QColor(62, 63, 103));
+    EXPECT_TRUE(Near(Pixel(img, At(430, 350)), seeThrough))
+        << Pixel(img, At(430, 350)).name().toStdString();
+    data->SetLayerPosChanging(false);
+    data->SetCurSelectLayer(0, -1);
+    data->SetLocalLayerAlpha(0, 0, 0.5f);
+    data->SetLocalLayerAlpha(0, 2, 0.5f);
+    Show(1.0f);
+    img = Grab();
+    EXPECT_EQ(Pixel(img, At(430, 350)), QColor(45, 47, 83));  // not even-limited: opaque
+    logic.evenLimit = true;
+    Show(1.0f);
+    img = Grab();
+    EXPECT_EQ(Pixel(img, At(150, 350)), QColor(45, 47, 83));  // the bottom layer stays opaque
+    EXPECT_TRUE(Near(Pixel(img, At(430, 350)), seeThrough))
+        << Pixel(img, At(430, 350)).name().toStdString();
+}
+
+// Each cabinet of the current sender gets a white dotted outline (one on,
+// three off) just outside its bound: a cabinet at (100, 100) of 200 x 100
+// has its edges on the columns 100 and 300 and the rows 100 and 200.
+TEST_F(FeedstageViewTest, TilesItemOutlinesEveryCabinet) {
+    CSender* s = GetProjectData()->GetSender(0);
+    if (s->GetPortCount() < 1) s->SetPortCount(1);
+    auto* t = new CTile;
+    t->SetSenderId(s->GetId());
+    t->SetPortIndex(0);
+    t->SetX(100);
+    t->SetY(100);
+    t->SetWidth(200);
+    t->SetHeight(100);
+    s->GetPort(0)->m_portProject.GetTileSet()->AddTile(t);
+    QGraphicsScene scene(0, 0, 400, 300);
+    auto* tiles = new CCustomTilesItem;
+    tiles->setRect(0, 0, 400, 300);
+    scene.addItem(tiles);
+    QImage img(400, 300, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    {
+        QPainter p(&img);
+        scene.render(&p, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+    }
+    auto white = [&](QRect r) { return CountColour(img, r, QColor(Qt::white)); };
+    for (const QRect& edge : {QRect(100, 110, 1, 80), QRect(300, 110, 1, 80),
+                              QRect(110, 100, 180, 1), QRect(110, 200, 180, 1)}) {
+        EXPECT_GT(white(edge), edge.width() * edge.height() / 6) << edge.x() << "," << edge.y();
+        EXPECT_LT(white(edge), edge.width() * edge.height() / 2) << edge.x() << "," << edge.y();
+    }
+    EXPECT_EQ(white(QRect(101, 101, 199, 99)), 0);  // nothing inside
+}
+
+// A layer item told not to paint as selected draws the plain body until
+// told again.
+TEST_F(FeedstageViewTest, PaintDisabledLayerLooksUnselected) {
+    Layer(0, 0, QRect(20, 20, 200, 200));
+    data->SetCurSelectLayer(0, 0);
+    Show(1.0f);
+    view->FindLayerItem(0)->SetPaintDisabled();
+    view->viewport()->update();
+    EXPECT_EQ(Pixel(Grab(), At(200, 200)), QColor(45, 47, 83));
+    view->FindLayerItem(0)->SetPaintEnabled();
+    view->viewport()->update();
+    EXPECT_EQ(Pixel(Grab(), At(200, 200)), QColor(62, 63, 103));
+}
+
+// Maximising, restoring and locking from the item mark the window
+// information and the tool bar (0xA0) for the inner refresh.
+TEST_F(FeedstageViewTest, ItemOperationsRefreshTheWindowInformation) {
+    Layer(0, 0, QRect(20, 20, 200, 200));
+    Show(1.0f);
+    CCustomLayerItem* item = view->FindLayerItem(0);
+    data->AddInnerRefresh(0);
+    item->SetToMax();
+    EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
+    EXPECT_EQ(item->GetShowRect(), QRect(0, 0, 1920, 1080));
+    data->AddInnerRefresh(0);
+    item->SetToRestoreDown();
+    EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
+    EXPECT_EQ(item->GetShowRect(), QRect(20, 20, 200, 200));
+    data->AddInnerRefresh(0);
+    item->SetToLockUnLock();
+    EXPECT_EQ(data->GetInnerRefresh(), 0xA0);
+    EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bLocked);
 }
 
 TEST_F(FeedstageViewTest, LayerItemTitleTextsAndSmallLayersWithout) {

@@ -135,3 +135,32 @@ TEST_F(MosaicViewTest, NarrowCellsKeepTheMinimumSize) {
     EXPECT_TRUE(Near(img.pixelColor(170, 150), kCell));
     EXPECT_TRUE(Near(img.pixelColor(176, 150), kBack));
 }
+
+// Two side-by-side 2048 x 64 signals in 286 x 87 fit by width only 4.5
+// high: the cells are drawn 22 high instead, centred, y0 = (87 - 22) / 2.
+TEST_F(MosaicViewTest, LowCellsKeepTheMinimumHeight) {
+    view.SetSignalSize(2048, 64);
+    view.SetMosaicSignal({P(1), P(2)});
+    const QImage img = Render(view);
+    EXPECT_TRUE(Near(img.pixelColor(100, 30), kBack));
+    EXPECT_TRUE(Near(img.pixelColor(100, 36), kCell));
+    EXPECT_TRUE(Near(img.pixelColor(100, 52), kCell));
+    EXPECT_TRUE(Near(img.pixelColor(100, 57), kBack));
+}
+
+// Each cell carries the input's name in its middle, asked for at each paint.
+TEST_F(MosaicViewTest, CellsShowTheInputNames) {
+    class CNamed : public CFakeFeedstageLogic {
+    public:
+        QString name = "HDMI1";
+        QString GetInputSignalTypeString(int, const SSignalPosInfo&, bool) override { return name; }
+    } named;
+    feedstage::g_pFeedstageLogic = &named;
+    view.SetShowNumber(false);
+    view.SetMosaicSignal({P(1), P(2)});
+    const QRect middle(50, 35, 45, 16);  // around the centre of the left cell
+    EXPECT_GT(Light(Render(view), middle), 5);
+    named.name.clear();  // renamed to nothing: nothing drawn there
+    EXPECT_EQ(Light(Render(view), middle), 0);
+    feedstage::g_pFeedstageLogic = &logic;
+}

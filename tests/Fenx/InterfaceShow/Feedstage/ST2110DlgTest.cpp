@@ -148,6 +148,35 @@ TEST_F(ST2110DlgTest, SoftwareVersionWithZeroParts) {
     EXPECT_EQ(dlg.GetValueString(11), "2.00.00.000");
 }
 
+// The states the full record leaves out: ports the other way round, one
+// stream each, nothing connected, versions all zero but one part.
+TEST_F(ST2110DlgTest, OtherStatesOfTheRows) {
+    info.bRJ45Connected = false;
+    info.activeSfp = false;  // SFP1 in use
+    info.bSfp1Audio = false;
+    info.bSfp2Audio = true;
+    info.bPtpServerConnected = false;  // synchronised, but no server: no time
+    std::memset(info.fpgaVersion, 0, sizeof info.fpgaVersion);
+    const uint8_t pcb[4] = {0, 0, 1, 0};
+    std::memcpy(info.pcbVersion, pcb, 4);
+    CST2110Dlg dlg(&info);
+    EXPECT_EQ(dlg.GetValueString(0), "未连接");
+    EXPECT_EQ(dlg.GetValueString(4), "视频流(正在使用)");
+    EXPECT_EQ(dlg.GetValueString(5), "音频流");
+    EXPECT_EQ(dlg.GetValueString(8), "未连接");
+    EXPECT_EQ(dlg.GetValueString(9), "已同步");
+    EXPECT_EQ(dlg.GetValueString(10), "");
+    EXPECT_EQ(dlg.GetValueString(12), "");
+    EXPECT_EQ(dlg.GetValueString(13), "0.1.0");
+    info.bPtpServerConnected = true;
+    info.bPtpSynced = false;
+    info.fpgaVersion[1] = 3;  // a zero first part is still a version
+    CST2110Dlg unsynced(&info);
+    EXPECT_EQ(unsynced.GetValueString(12), "0.3.0");
+    EXPECT_EQ(unsynced.GetValueString(9), "未同步");
+    EXPECT_EQ(unsynced.GetValueString(10), "");
+}
+
 // The section's title bar starts in the gradient's first colour.
 TEST_F(ST2110DlgTest, TitleBarIsPainted) {
     CST2110Dlg dlg(&info);

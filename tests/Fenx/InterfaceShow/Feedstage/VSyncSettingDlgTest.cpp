@@ -209,6 +209,15 @@ TEST_F(VSyncDlgTest, FineRatesWhereValidAreTheRatesShown) {
     EXPECT_EQ(dlg.Record().genlockFreq, 4800);
 }
 
+// A chosen input the menu does not list selects the first entry.
+TEST_F(VSyncDlgTest, UnlistedChosenInputSelectsTheFirstEntry) {
+    SVSyncParam v;
+    v.chosen.slotNumber = 9;
+    Stored(v);
+    CVSyncSettingDlg dlg;
+    EXPECT_EQ(dlg.InputList()->text(), "IN1+");
+}
+
 TEST_F(VSyncDlgTest, InputListAndLowDelayWarning) {
     SVSyncParam v;
     v.chosen.slotNumber = 2;
@@ -371,6 +380,27 @@ TEST_F(OtherVSyncDlgTest, ChoosingAFixedRateSendsItAndSaves) {
     EXPECT_EQ(sync.sent.last(), "rate 0 12000");
     EXPECT_EQ(Saves(), QStringList{"save 0"});
     EXPECT_EQ(dlg.RateList()->text(), "120.00");
+}
+
+// A device source of 3, which this dialog does not offer, keeps the source
+// the dialog had (0 at the start).
+TEST_F(OtherVSyncDlgTest, DeviceSourceThreeKeepsThePreviousSource) {
+    Device(3, 6000);
+    COtherVSyncSettingDlg dlg;
+    EXPECT_EQ(dlg.Source(), 0);
+    EXPECT_TRUE(dlg.SourceButton(0)->isChecked());
+}
+
+// The layer's input is found among the inputs by its board index and its
+// source index together.
+TEST_F(OtherVSyncDlgTest, LayersInputIsFoundByBoardAndSourceIndex) {
+    Device(0, 6000);
+    sync.list = {P(1, 16), P(4, 16, 1, 1), P(4, 16, 1, 2)};
+    sync.connectedSlots = {4};
+    data->SetLocalLayerSignalType(0, 0, P(4, 16, 1, 2));
+    COtherVSyncSettingDlg dlg;
+    Entry(dlg.InputMenu(), "IN1+")->trigger();
+    EXPECT_EQ(sync.sent, QStringList{"input 0 4 2"});
 }
 
 TEST_F(OtherVSyncDlgTest, InputWithoutSignalFallsBackToALayersInput) {

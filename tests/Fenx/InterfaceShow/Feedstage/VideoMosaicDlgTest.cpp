@@ -180,6 +180,25 @@ TEST_F(VideoMosaicDlgTest, StoredMosaicOpensAsStored) {
     EXPECT_EQ(mosaic.saved[0].number, 5);
 }
 
+// Two rows and one column stored: 2x1 checked, the signals stacked.
+TEST_F(VideoMosaicDlgTest, StoredStackedMosaicOpensTwoByOne) {
+    mosaic.stored = true;
+    mosaic.grouping.count = 2;
+    SGroupingInterface a, b;
+    a.mark.slotNum = 1;
+    b.mark.slotNum = 2;
+    mosaic.grouping.interfaces = {a, b};
+    const uint8_t figures[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x05, 0, 0, 0xD0, 0x02, 0, 0};
+    std::memcpy(mosaic.grouping.block3, figures, 16);  // one signal 1280 x 720
+    mosaic.grouping.value1 = 2;
+    mosaic.grouping.value2 = 1;
+    CVideoMosaicDlg dlg;
+    EXPECT_TRUE(dlg.Button2x1()->isChecked());
+    EXPECT_FALSE(dlg.Button1x2()->isChecked());
+    EXPECT_EQ(dlg.TotalSizeLabel()->text(), "总宽高：1280x1440");
+    EXPECT_EQ(dlg.MosaicView()->GetMosaicInfo()[1].signalRect, QRectF(0, 720, 1280, 720));
+}
+
 TEST_F(VideoMosaicDlgTest, FailedSaveKeepsTheDialogOpen) {
     mosaic.saveResult = 0xE0830001;
     CVideoMosaicDlg dlg;
