@@ -371,6 +371,24 @@ TEST_F(SFamilySettings, DirectFramesCarryAddressSubCommandDataAndSum) {
          Hex("82 20 00 01"),
          {},
          RC_OK},
+        {"all port outputs banned on every sender: address byte 0xFF",
+         [](CProcessorSOP& o) {
+             SSBanAllPortOutput p;
+             p.bBan = 1;
+             return o.SetBanAllPortOutput(0xFFFFFFFFu, p);
+         },
+         Hex("82 FF 00 01"),
+         {},
+         RC_OK},
+        {"screen shown on every sender: address byte 0xFF",
+         [](CProcessorSOP& o) {
+             SSScreenShowOnOrOff p;
+             p.bShowOn = 1;
+             return o.SetScreenShowOnOrOff(0xFFFFFFFFu, p);
+         },
+         Hex("81 11 22 33 44 01 FF 00"),
+         {},
+         RC_OK},
         {"clock start: BCD values, the extra byte, the sum",
          [](CProcessorSOP& o) {
              SSSetDateTimeParam p;
