@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "DeviceSimulator.h"
 #include "ProcessorKey.h"
@@ -110,6 +112,100 @@ TEST(ZFamilyInfo, BlockStreamWalk) {
     EXPECT_EQ(cut.outputPortCount, 0);
     EXPECT_EQ(cut.portTailByte, 5) << "no tail byte in an empty port block";
     EXPECT_EQ(cut.subBoardCount, 1) << "a count without entries";
+}
+
+// Each flag of status words 0, 1 and 3 from its own bit: set alone it reads
+// true, every other bit set it reads false.
+TEST(ZFamilyInfo, StatusFlagsByWordAndBit) {
+    using F = bool SNewSenderCardInfo::*;
+    const struct {
+        int word;
+        int bit;
+        F field;
+    } rows[] = {
+        {0, 0, &SNewSenderCardInfo::blackScreen},
+        {0, 1, &SNewSenderCardInfo::screenFrozen},
+        {0, 3, &SNewSenderCardInfo::fibreOutput},
+        {0, 4, &SNewSenderCardInfo::zeroDelay},
+        {0, 5, &SNewSenderCardInfo::status0Bit5},
+        {0, 6, &SNewSenderCardInfo::chainEnd},
+        {0, 7, &SNewSenderCardInfo::betterGray},
+        {0, 8, &SNewSenderCardInfo::status0Bit8},
+        {0, 9, &SNewSenderCardInfo::supportsNetControl},
+        {0, 10, &SNewSenderCardInfo::status0Bit10},
+        {0, 11, &SNewSenderCardInfo::supports3D},
+        {0, 12, &SNewSenderCardInfo::layoutFromProcessor},
+        {0, 13, &SNewSenderCardInfo::status0Bit13},
+        {0, 14, &SNewSenderCardInfo::supportsXYOffset},
+        {0, 15, &SNewSenderCardInfo::hdrEnabled},
+        {0, 16, &SNewSenderCardInfo::supportsHDR},
+        {0, 17, &SNewSenderCardInfo::supportsTMode},
+        {0, 18, &SNewSenderCardInfo::status0Bit18},
+        {0, 19, &SNewSenderCardInfo::supportsDeseam},
+        {0, 20, &SNewSenderCardInfo::newBoardProtocol},
+        {0, 21, &SNewSenderCardInfo::status0Bit21},
+        {0, 23, &SNewSenderCardInfo::newMainBoard},
+        {0, 24, &SNewSenderCardInfo::supportsEncryption},
+        {0, 25, &SNewSenderCardInfo::status0Bit25},
+        {0, 26, &SNewSenderCardInfo::status0Bit26},
+        {0, 27, &SNewSenderCardInfo::supportsNew3D},
+        {0, 30, &SNewSenderCardInfo::status0Bit30},
+        {0, 31, &SNewSenderCardInfo::supportsSplitLine},
+        {1, 3, &SNewSenderCardInfo::supportsExactColor},
+        {1, 5, &SNewSenderCardInfo::exactColorEnabled},
+        {1, 6, &SNewSenderCardInfo::hdrDynamicCaliEnabled},
+        {1, 7, &SNewSenderCardInfo::supportsHLG},
+        {1, 9, &SNewSenderCardInfo::supportsInputRange},
+        {1, 10, &SNewSenderCardInfo::supportsVSyncMultiFreq},
+        {1, 11, &SNewSenderCardInfo::supportsColorCube},
+        {1, 12, &SNewSenderCardInfo::supportsGenLock},
+        {1, 13, &SNewSenderCardInfo::supportsNIn1Board},
+        {1, 14, &SNewSenderCardInfo::supportsColorTempFlag},
+        {1, 17, &SNewSenderCardInfo::supportsInputAudio},
+        {1, 18, &SNewSenderCardInfo::supports10And12Bit},
+        {1, 20, &SNewSenderCardInfo::status1Bit20},
+        {1, 21, &SNewSenderCardInfo::supports5GNetPort},
+        {1, 23, &SNewSenderCardInfo::status1Bit23},
+        {1, 24, &SNewSenderCardInfo::status1Bit24},
+        {1, 26, &SNewSenderCardInfo::status1Bit26},
+        {1, 27, &SNewSenderCardInfo::supportsColorCurve},
+        {1, 28, &SNewSenderCardInfo::supportsSplitNetPort},
+        {1, 29, &SNewSenderCardInfo::status1Bit29},
+        {1, 31, &SNewSenderCardInfo::supportsSelectMultiFreq},
+        {3, 2, &SNewSenderCardInfo::supportsFrameRemapping},
+        {3, 3, &SNewSenderCardInfo::supports3DLUT},
+        {3, 4, &SNewSenderCardInfo::status3Bit4},
+        {3, 6, &SNewSenderCardInfo::supportsLowLatencyBoard},
+        {3, 7, &SNewSenderCardInfo::status3Bit7},
+        {3, 10, &SNewSenderCardInfo::supportsVirtualPix},
+        {3, 11, &SNewSenderCardInfo::status3Bit11},
+        {3, 12, &SNewSenderCardInfo::supportsVirtualPixTrace},
+        {3, 14, &SNewSenderCardInfo::status3Bit14},
+        {3, 15, &SNewSenderCardInfo::status3Bit15},
+        {3, 19, &SNewSenderCardInfo::supportsVirtualPixOffset},
+        {3, 22, &SNewSenderCardInfo::supportsFixFrame},
+        {3, 24, &SNewSenderCardInfo::supportsSharpenAdjust},
+        {3, 27, &SNewSenderCardInfo::supportsDynamicBrightness},
+    };
+    // Status data with one word set; the other words zero.
+    auto status = [](int word, uint32_t value) {
+        std::string d(122, '\0');
+        for (int k = 0; k < 4; ++k) d[size_t(4 * word + k)] = char(value >> (8 * k));
+        return Block(3, d);
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("word " + std::to_string(r.word) + " bit " + std::to_string(r.bit));
+        SNewSenderCardInfo one{};
+        ASSERT_EQ(Decode(status(r.word, 1u << r.bit), one), RC_OK);
+        EXPECT_TRUE(one.*r.field);
+        SNewSenderCardInfo others{};
+        ASSERT_EQ(Decode(status(r.word, ~(1u << r.bit)), others), RC_OK);
+        EXPECT_FALSE(others.*r.field);
+    }
+    // Word 1 bit 0 gives the video input type the other way round.
+    SNewSenderCardInfo set{};
+    ASSERT_EQ(Decode(status(1, 1), set), RC_OK);
+    EXPECT_FALSE(set.videoInputType);
 }
 
 TEST(ZFamilyInfo, OutputPortsByModel) {
@@ -414,6 +510,31 @@ TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
         EXPECT_EQ(r.inputBalance[0][3], 0x0D) << "an empty balance block is skipped";
         EXPECT_EQ(r.inputBalance[1][0], 0x1A);
         EXPECT_EQ(r.inputCuts[0].cutBoard, 0) << "15 cut bytes are no whole entry";
+    }
+    // Blocks whose data is no whole number of entries are skipped; a
+    // record field that such a block would fill keeps its value.
+    const struct {
+        const char* what;
+        std::string block;
+        std::function<int(const SNewSenderCardInfo&)> field;
+    } skipped[] = {
+        {"port areas of 12 bytes", Block(6, std::string(12, '\x11')),
+         [](const SNewSenderCardInfo& r) { return int(r.portAreas[0].x); }},
+        {"input cuts of 24 bytes", Block(9, std::string(24, '\x11')),
+         [](const SNewSenderCardInfo& r) { return int(r.inputCuts[0].cutBoard); }},
+        {"EDID summaries of 12 bytes", Block(11, std::string(12, '\x11')),
+         [](const SNewSenderCardInfo& r) { return int(r.inputEdids[0].edidIndex); }},
+        {"an input block without its count", Block(8, ""),
+         [](const SNewSenderCardInfo& r) { return int(r.inputCount); }},
+    };
+    for (const auto& c : skipped) {
+        SNewSenderCardInfo r{};
+        r.portAreas[0].x = 7;
+        r.inputCuts[0].cutBoard = 7;
+        r.inputEdids[0].edidIndex = 7;
+        r.inputCount = 7;
+        ASSERT_EQ(Decode(Block(1, Identity(40, 1, 0)) + c.block, r), RC_OK) << c.what;
+        EXPECT_EQ(c.field(r), 7) << c.what;
     }
     // The sub-board rule reads the identity block that came before it.
     SNewSenderCardInfo late{};
