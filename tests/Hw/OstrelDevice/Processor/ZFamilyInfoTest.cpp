@@ -533,7 +533,7 @@ TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
         r.inputCuts[0].cutBoard = 7;
         r.inputEdids[0].edidIndex = 7;
         r.inputCount = 7;
-        ASSERT_EQ(Decode(Block(1, Identity(40, 1, 0)) + c.block, r), RC_OK) << c.what;
+        ASSERT_EQ(Decode(c.block + Block(1, Identity(40, 1, 0)), r), RC_OK) << c.what;
         EXPECT_EQ(c.field(r), 7) << c.what;
     }
     // The sub-board rule reads the identity block that came before it.
