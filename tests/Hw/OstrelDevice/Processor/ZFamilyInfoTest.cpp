@@ -358,6 +358,146 @@ TEST(ZFamilyInfo, PortAreasAndPortLoad) {
     EXPECT_EQ(set.info->GetPortUsePercent(1, 1920, 1080), 0.0);
 }
 
+TEST(ZFamilyInfo, PortCountsAndConnectionRulesAtTheirBounds) {
+    SZSet set;
+    set.Add(0, Block(1, Identity(44, 1, 0)) + Block(3, Status(0, 7)));
+    set.Add(1, Block(1, Identity(44, 1, 0)) + Block(3, Status(0, 1)));
+    set.Add(2, Block(1, Identity(40, 1, 0)) + Block(3, Status(0, 0)));
+    EXPECT_EQ(set.info->GetPortCountByIndex(0, false), 3) << "half of 7, rounded down";
+    EXPECT_EQ(set.info->GetPortCountByIndex(1, false), 2) << "half of 1 is 0, answered as 2";
+    EXPECT_EQ(set.info->GetPortCountByIndex(2, true), 2) << "no ports answered as 2";
+
+    // Version 1.10 (minor byte 10) is below 1.5: every port connects.
+    SZSet early;
+    early.Add(0, Block(1, Identity(8, 1, 10)) + Block(3, Status(0, 4)));
+    EXPECT_TRUE(early.info->IsPortConnectRcvsByID(0, 1));
+    // Types 100, 102 to 104 connect every port by position; 101 reads its flags.
+    SZSet models;
+    models.Add(0, Block(1, Identity(100, 1, 0)) + Block(3, Status(0, 4)));
+    models.Add(1, Block(1, Identity(101, 1, 0)) + Block(3, Status(0, 4)));
+    EXPECT_TRUE(models.info->IsPortConnectRcvsByIndex(0, 1));
+    EXPECT_FALSE(models.info->IsPortConnectRcvsByIndex(1, 1));
+}
+
+TEST(ZFamilyInfo, PortLoadByDepthThreeDAndFrameRate) {
+    // Each row changes one thing of a sender of type 40 with one valid
+    // 60 Hz input, 8-bit output, no 3D; 1920 x 1080 on one port. The line
+    // lengths are worked from 1491 div b pixels per packet.
+    const struct {
+        const char* what;
+        std::function<void(SNewSenderCardInfo&)> change;
+        double expected;
+    } rows[] = {
+        // 8002 bytes a line: 990e6 / 60 * 0.125 / 8002 = 257.7 lines.
+        {"10-bit", [](SNewSenderCardInfo& r) { r.outputColorDepth = 1; },
+         1080 / (990e6 / 60 * 0.125 / 8002)},
+        // 9973 bytes a line.
+        {"12-bit", [](SNewSenderCardInfo& r) { r.outputColorDepth = 2; },
+         1080 / (990e6 / 60 * 0.125 / 9973)},
+        {"3D doubles the lines", [](SNewSenderCardInfo& r) { r.mode3D = 1; },
+         2160 / (655360.0 / 1920)},
+        {"5G ports of type 53: factor 5 / (8 div 4)",
+         [](SNewSenderCardInfo& r) {
+             r.senderType = 53;
+             r.supports5GNetPort = true;
+             r.outputPortCount = 8;
+         },
+         1080 / (2.5 * 655360.0 / 1920)},
+        {"type 46 in test mode runs at its own 50 Hz",
+         [](SNewSenderCardInfo& r) {
+             r.senderType = 46;
+             r.testMode = 1;
+             r.selfFrameRate = 2;
+         },
+         1080 / (655360.0 / 1920 * 60 / 50)},
+        {"no valid input: the own rate, 60 Hz",
+         [](SNewSenderCardInfo& r) { r.inputs[0].inputValid = 0; }, 1080 / (655360.0 / 1920)},
+    };
+    for (const auto& row : rows) {
+        SZSet set;
+        SNewSenderCardInfo* r = set.Add(0, Block(1, Identity(40, 1, 0)));
+        r->inputs[0].inputValid = 1;
+        r->inputs[0].frameRate = 60.0f;
+        row.change(*r);
+        EXPECT_NEAR(set.info->GetPortUsePercent(0, 1920, 1080), row.expected, 1e-9) << row.what;
+    }
+
+    SZSet set;
+    SNewSenderCardInfo* r = set.Add(0, Block(1, Identity(40, 1, 0)));
+    r->inputs[3].inputValid = 1;
+    r->inputs[3].frameRate = 300.0f;
+    EXPECT_EQ(set.info->GetMaxInputRate(0), 240) << "capped at 240";
+    const int rates[][2] = {{0, 60}, {1, 30}, {2, 50}, {3, 60}, {4, 60}};
+    for (const auto& c : rates) {
+        r->selfFrameRate = uint8_t(c[0]);
+        EXPECT_EQ(set.info->GetSelfGeneratedFrame(0), c[1]) << c[0];
+    }
+}
+
+TEST(ZFamilyInfo, FieldsOfPortInputJointAndArtNetBlocks) {
+    // Status byte 116: bit 0 trace, bit 4 flag A, bit 5 flag B.
+    std::string status = Status(0, 2);
+    status[116 - 8] = char(0x20);
+    // Colour byte 125 counts only as exactly 1.
+    std::string colour(175, '\0');
+    colour[125 - 8] = 2;
+    // One port and one fibre port, a tail byte and no multiplier: 10 slots.
+    const std::string ports = Hex("01 01  01 00 01  02 00 00  07");
+    // Two inputs: DP expansion bits 3 (not 1), HDMI bits 1.
+    std::string inputs = Hex("15");
+    for (int i = 0; i < 21; ++i) {
+        std::string e(21, '\0');
+        e[0] = char(0x40 + i);
+        e[1] = char(i == 0 ? 0x30 : 0x50);
+        inputs += e;
+    }
+    // A cut with both flags; joint group 1 with one item.
+    const std::string cuts = Hex("05 03") + std::string(14, '\0');
+    std::string joints(292, '\0');
+    joints[73] = 9;
+    joints[73 + 8] = 1;
+    joints[73 + 9 + 4] = 0x34;
+    joints[73 + 9 + 5] = 0x12;
+    // Art-Net: the four DMX flags masked, the word at block bytes 35 and 36.
+    std::string artnet(29, '\0');
+    artnet[10 - 8] = 0x0F;
+    artnet[35 - 8] = 0x02;
+    artnet[36 - 8] = 0x01;
+    SNewSenderCardInfo r{};
+    ASSERT_EQ(Decode(Block(1, Identity(40, 1, 0)) + Block(3, status) + Block(5, colour) +
+                         Block(7, ports) + Block(8, inputs) + Block(9, cuts) + Block(12, joints) +
+                         Block(15, artnet) + Block(33, Hex("05 06 07")),
+                     r),
+              RC_OK);
+    EXPECT_EQ(r.statusFlagB, 1u);
+    EXPECT_EQ(r.statusFlagA, 0u);
+    EXPECT_EQ(r.virtualPixTrace, 0);
+    EXPECT_FALSE(r.hdrDynamicCali);
+    EXPECT_EQ(r.fibreSlotCount, 10) << "1 fibre port times the absent multiplier 10";
+    EXPECT_EQ(r.portTailByte, 7);
+    EXPECT_EQ(r.inputCount, 21);
+    EXPECT_EQ(r.inputBoards[20], 0x54);
+    EXPECT_EQ(r.inputs[0].dpEdidExpand, 0);
+    EXPECT_EQ(r.inputs[1].dpEdidExpand, 1);
+    EXPECT_EQ(r.inputs[1].hdmiEdidExpand, 1);
+    EXPECT_EQ(r.inputCuts[0].cutEnabled, 1);
+    EXPECT_EQ(r.inputCuts[0].cutFlag2, 2) << "kept as the masked value";
+    EXPECT_EQ(r.jointGroups[1].jointIndex, 9);
+    EXPECT_EQ(r.jointGroups[1].itemCount, 1);
+    EXPECT_EQ(r.jointGroups[1].items[0].words[0], 0x1234);
+    EXPECT_EQ(r.dmxFlags[0], 1);
+    EXPECT_EQ(r.dmxFlags[3], 8);
+    EXPECT_EQ(r.artnetWord, 0x0102);
+    EXPECT_EQ(r.volume, 5u);
+    EXPECT_EQ(r.volumeMode, 7u);
+
+    // Type 61 takes no fibre ports.
+    SNewSenderCardInfo t61{};
+    ASSERT_EQ(Decode(Block(1, Identity(61, 1, 0)) + Block(7, ports), t61), RC_OK);
+    EXPECT_EQ(t61.fibrePortCount, 0);
+    EXPECT_EQ(t61.fibreSlotCount, 0);
+}
+
 TEST(ZFamilyInfo, DiscoveryReadsTypeAndStarNetwork) {
     CProcessorDetectBackDecoder decoder;
     const struct {
