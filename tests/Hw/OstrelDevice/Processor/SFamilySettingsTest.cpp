@@ -600,6 +600,12 @@ TEST_F(SFamilySettings, PeriodBrightnessTableIsReadBack) {
         std::string table;
     } cases[] = {
         {"a full answer fills the record", {reply}, RC_OK, true, 9, Hex("AA BB CC DD")},
+        {"enabled only by a byte of exactly 1",
+         {Padded(Hex("9C 02 00 66 02 09 AA BB CC DD EE"), 102)},
+         RC_OK,
+         false,
+         9,
+         Hex("AA BB CC DD")},
         {"an answer too short for the table leaves the record",
          {Hex("9C 02 00 66 01 09 AA")},
          RC_REPLY_CHECK3,

@@ -304,24 +304,94 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
         bool confirm;
         SScript script;
         unsigned pauses;
+        int prepare;      // the target prepared, -1 for none
+        double progress;  // erase and write estimates plus the 6 s close, of 10 s
     } cases[] = {
         {"target 3: 30 ms steps, 50 ms before the erase, 50 ms a page",
          3,
          false,
          {},
-         50 * 30 + 50 + 50 * 30 + 2 * 50 + 6000},
+         50 * 30 + 50 + 50 * 30 + 2 * 50 + 6000,
+         2,
+         (1550 + 2 * 50 + 6000) / 10000.0},
         {"target 3 with confirmation: 9 ms a page",
          3,
          true,
          {},
-         50 * 30 + 50 + 50 * 30 + 2 * 9 + 6000},
-        {"target 2 needs no preparation", 2, false, {}, 50 * 20 + 2 * 20 + 6000},
+         50 * 30 + 50 + 50 * 30 + 2 * 9 + 6000,
+         2,
+         (1550 + 2 * 9 + 6000) / 10000.0},
+        {"target 2 needs no preparation",
+         2,
+         false,
+         {},
+         50 * 20 + 2 * 20 + 6000,
+         -1,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 1 prepares target 0",
+         1,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         0,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 14 prepares target 15",
+         14,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         15,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 32 prepares target 33",
+         32,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         33,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 34 prepares target 35",
+         34,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         35,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 36 prepares target 37",
+         36,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         37,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 48 prepares target 49",
+         48,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         49,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 50 prepares target 51",
+         50,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         51,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 52 prepares target 53",
+         52,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         53,
+         (1000 + 2 * 20 + 6000) / 10000.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearPauses();
         SScript script;
-        if (c.target == 3) script.push_back({Port(0x06, 0x02, Flash(2, 0x22, 0x08004000, 0)), {}});
+        if (c.prepare >= 0)
+            script.push_back(
+                {Port(0x06, 0x02, Flash(uint8_t(c.prepare), 0x22, 0x08004000, 0)), {}});
         script.push_back({Port(0x06, 0x12, Flash(c.target, 0x24, 0, 0)), {}});
         for (const auto& e : pages(c.target)) script.push_back(e);
         script.push_back(close(c.target));
@@ -336,6 +406,8 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
         EXPECT_EQ(RunZ(script, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, p); }),
                   RC_OK);
         EXPECT_EQ(PauseSum(), c.pauses);
+        EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade), c.progress,
+                    1e-6);
     }
 
     // Nothing is prepared or erased without an image.
@@ -374,6 +446,9 @@ TEST_F(ZFamilyUpgrade, FastWholeEraseWaitsForTheSendersReport) {
     done.insert(done.end(), tail.begin(), tail.end());
     EXPECT_EQ(RunZ(done, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(0, p); }), RC_OK);
     EXPECT_EQ(Pauses(), (std::vector<unsigned>{600, 1000, 20}));
+    // Erase estimate 2 s a sector, write estimate 3 ms a page plus 17.
+    EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade),
+                (2000 + 2 * 3 + 17) / 5000.0, 1e-6);
 
     // A sender that never lists the erased program: each wait ends within
     // its budget of 2 s a sector (two looks), the erase is sent once more,
