@@ -618,6 +618,62 @@ TEST(ZFamilyInfo, SenderSpecificBlocks) {
 
 namespace {
 
+TEST(ZFamilyInfo, SpecificGroupsAtTheirOffsetsAndWhatACopyTakes) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderZ;
+    CProcessorZInfo info(create);
+    auto decode = [&](const std::string& answer, SNewSenderCardInfo& r) {
+        return info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(answer.data()),
+                                             unsigned(answer.size()), &r);
+    };
+    // Two port groups: each entry's data (32 bytes) comes before its mask.
+    std::string groups = Hex("02");
+    for (int g = 0; g < 2; ++g) {
+        for (int i = 0; i < 32; ++i) groups += char(0x10 + i);
+        for (int i = 0; i < 8; ++i) groups += char(0xA0 + 8 * g + i);
+    }
+    // Test patterns from block byte 12; input picture flag 7 at byte 65;
+    // peak brightness flags at byte 8, its coefficient at byte 12.
+    std::string patterns(12, '\0');
+    patterns[4] = 0x34;
+    patterns[5] = 0x12;
+    std::string picture(61, '\0');
+    picture[65 - 8] = 1;
+    const std::string peak = Hex("03 00 00 09 42 00 00 00");
+    SNewSenderCardInfo r{};
+    ASSERT_EQ(
+        decode(Block(20, groups) + Block(37, patterns) + Block(38, picture) + Block(57, peak), r),
+        RC_OK);
+    EXPECT_EQ(r.portGroupCount, 2);
+    EXPECT_EQ(r.portGroups[0].groupData[31], 0x2F);
+    EXPECT_EQ(r.portGroups[0].groupPortMask[0], 0xA0);
+    EXPECT_EQ(r.portGroups[1].groupPortMask[7], 0xAF);
+    EXPECT_EQ(r.testPatterns[0][0], 0x1234);
+    EXPECT_TRUE(r.inputPictureFlag7);
+    EXPECT_FALSE(r.inputPictureFlags[5]);
+    EXPECT_TRUE(r.peakBrightnessEnabled);
+    EXPECT_TRUE(r.dynamicBrightnessEnabled);
+    EXPECT_EQ(r.peakBrightnessCoef, 0x42);
+
+    SNewSenderCardInfo kept{};
+    EXPECT_EQ(decode(Block(41, "") + Block(99, Hex("01")), kept), RC_BAD_BLOCK_STREAM)
+        << "an empty balance block is no known block";
+
+    // A copy takes the first input-picture flag, the whole signal backup
+    // and the lock tail; the other flags stay the destination's.
+    SNewSenderCardInfo from{};
+    from.inputPictureFlags[0] = true;
+    from.inputPictureFlags[1] = true;
+    from.signalBackupData[31] = 0x5A;
+    from.lockTail[12] = 0x6B;
+    SNewSenderCardInfo to{};
+    ASSERT_EQ(CProcessorZInfo::CopyNewSenderSpecifyInfo(&to, &from), RC_OK);
+    EXPECT_TRUE(to.inputPictureFlags[0]);
+    EXPECT_FALSE(to.inputPictureFlags[1]);
+    EXPECT_EQ(to.signalBackupData[31], 0x5A);
+    EXPECT_EQ(to.lockTail[12], 0x6B);
+}
+
 TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
     // Network block: DHCP off, 192.168.1.20/255.255.255.0 via .1, DMX 513.
     const std::string network =
