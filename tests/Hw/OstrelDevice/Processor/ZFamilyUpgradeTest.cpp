@@ -72,7 +72,8 @@ std::string Block(int type, const std::string& data) {
     return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
 }
 
-std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>& ext) {
+std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>& ext,
+                   bool last = true) {
     std::string ident(9, '\0');
     ident[0] = char(40);
     ident[2] = 1;
@@ -92,7 +93,7 @@ std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>&
         ident += e;
     }
     std::string status(122, '\0');
-    status[0] = char(1u << 6);  // the chain ends here
+    status[0] = char(last ? 1u << 6 : 0);  // the chain ends here
     status[24] = 2;
     const std::string body = Block(1, ident) + Block(3, status);
     return Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body;
@@ -384,6 +385,13 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
          2 * 50 * 20 + 2 * 20 + 6000,
          53,
          (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 16 written page by page waits the 6 s close",
+         16,
+         false,
+         {},
+         50 * 20 + 2 * 20 + 6000,
+         -1,
+         (1000 + 2 * 20 + 6000) / 10000.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -417,6 +425,14 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
     EXPECT_EQ(RunZ({}, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, none); }),
               RC_CANNOT_SERVE);
     EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfUpgrade), RC_CANNOT_SERVE);
+    // Nor with an image of no bytes: closing an empty range would mark it
+    // checked.
+    SZUpgradeParam empty;
+    empty.pData = reinterpret_cast<const uint8_t*>(image.data());
+    empty.nDataLen = 0;
+    empty.nTarget = 10;
+    EXPECT_EQ(RunZ({}, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, empty); }),
+              RC_CANNOT_SERVE);
 }
 
 TEST_F(ZFamilyUpgrade, FastWholeEraseWaitsForTheSendersReport) {
@@ -498,6 +514,31 @@ TEST_F(ZFamilyUpgrade, WaitEraseMatchesEntriesByTarget) {
         EXPECT_FALSE(o.WaitErase(nullptr, 0, 1000, elapsed, 0, 1, false, false, false, 1, true));
         return RC_OK;
     });
+
+    // Two senders, the first erased, the second not.
+    const std::string first = Answer({{0x20, 0, 0}}, {}, false);
+    const std::string second = Answer({{0x00, 0, 0}}, {});
+    // Every sender by position must report: one of two is not enough, and
+    // the budget of 2 s runs out after two looks.
+    const SScript twoLooks = {
+        {Query(0), {first}}, {Query(1), {second}}, {Query(0), {first}}, {Query(1), {second}}};
+    bool all = true;
+    elapsed = 0;
+    RunZ(twoLooks, [&](CProcessorZOP& o) {
+        all = o.WaitErase(nullptr, 0xFFFF, 4000, elapsed, 1, 1, false, false, false, 2, true);
+        return RC_OK;
+    });
+    EXPECT_FALSE(all);
+    // One sender by its ID: sender 1 is erased, whatever sender 0 reports.
+    const std::string notFirst = Answer({{0x00, 0, 0}}, {}, false);
+    const std::string doneSecond = Answer({{0x20, 0, 0}}, {});
+    bool one = false;
+    elapsed = 0;
+    RunZ({{Query(0), {notFirst}}, {Query(1), {doneSecond}}}, [&](CProcessorZOP& o) {
+        one = o.WaitErase(nullptr, 1, 4000, elapsed, 1, 1, false, false, false, 1, true);
+        return RC_OK;
+    });
+    EXPECT_TRUE(one) << "sender 1 is looked up by its ID";
 }
 
 // A 3,000-byte FPGA image in three blocks of 1024, the last padded with
