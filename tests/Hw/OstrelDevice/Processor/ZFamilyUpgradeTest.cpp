@@ -3,6 +3,7 @@
 // answer laid out by hand from the byte tables. Pauses are recorded instead
 // of slept.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -762,6 +763,25 @@ SScript ReadScript(const std::string& image, size_t blocks) {
                      {ReadAnswer(block)}});
     }
     return s;
+}
+
+TEST_F(ZFamilyUpgrade, ProjectReadCountsTheHeadInItsBlocks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // A 1,020-byte file: with its 12-byte head 1,032 bytes, two blocks.
+    const std::string file = Image(1020, 3, 7);
+    const uint32_t crc = uint32_t(
+        crc32_z(0, reinterpret_cast<const Bytef*>(file.data()), file.size()));  // zlib's CRC-32
+    const std::string image = Hex("DD CC BB AA") + LE32(1020) + LE32(crc) + file;
+    std::string buffer(4096, '\0');
+    SZLoadProjectParam load;
+    load.pData = reinterpret_cast<uint8_t*>(&buffer[0]);
+    load.nDataLen = 4096;
+    load.nFlashAddr = kArea;
+    EXPECT_EQ(RunZ(ReadScript(image, 2),
+                   [&](CProcessorZOP& o) { return o.ReadProjectFromSender(2, load); }),
+              RC_OK);
+    ASSERT_EQ(load.nDataLen, 1020u);
+    EXPECT_TRUE(buffer.substr(0, 1020) == file);
 }
 
 TEST_F(ZFamilyUpgrade, ProjectRoundTripsToIdenticalBytes) {
