@@ -575,9 +575,14 @@ TEST_F(ZFamilyUpgrade, QuickFpgaUpgradeWaitsForTheNewProgram) {
     p.nDataLen = 3000;
     p.pSenderItems = &item;
     p.nSenderItemCount = 1;
+    ClearPauses();
     EXPECT_EQ(RunZ(QuickScript(true), [&](CProcessorZOP& o) { return o.QuickUpgradeFPGA(2, p); }),
               RC_OK);
     EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade), 1.0f);
+    // Programmed (status bit 0x02) and running at the first looks: no poll
+    // waits; 2 s after the erase, 3 ms a block, 2 s twice around the
+    // program step, 20 x 100 ms after the check, 20 x 50 ms at the end.
+    EXPECT_EQ(PauseSum(), 2000u + 3u * 3u + 2000u + 2000u + 2000u + 1000u);
 
     // Never running: twelve looks over 12 s, then 1.
     EXPECT_EQ(RunZ(QuickScript(false), [&](CProcessorZOP& o) { return o.QuickUpgradeFPGA(2, p); }),
