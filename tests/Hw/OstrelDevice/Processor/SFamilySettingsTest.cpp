@@ -551,6 +551,11 @@ TEST_F(SFamilySettings, DirectFramesCarryAddressSubCommandDataAndSum) {
          "",
          {},
          RC_NO_FIELD},
+        {"receiver layout to 0xFFFF is refused",
+         [&](CProcessorSOP& o) { return o.SetRcvLayout(0xFFFFu, 0, layout); },
+         "",
+         {},
+         RC_NO_FIELD},
     };
     RunRows(rows);
 }
