@@ -3,6 +3,8 @@
 // transfers and the settings blocks of the SPI map, laid out by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -50,6 +52,11 @@ TEST_F(SFamilyFlash, PrimitivesCarryCommandAndAddressField) {
         {"main 64 KB erase, extended addressing",
          [](CProcessorSOP& o) { return o.MainSpiFlashOpErase64K(2, 0x050000, 1, true); },
          FlashFrame(0x67, Hex("20 06 00")),
+         {kDone},
+         RC_OK},
+        {"main 64 KB erase of sector 9: all four sector bits beside the nibble",
+         [](CProcessorSOP& o) { return o.MainSpiFlashOpErase64K(2, 0x090000, 0, false); },
+         FlashFrame(0x23, Hex("29 00 00")),
          {kDone},
          RC_OK},
         {"main 4 KB erase",
@@ -516,6 +523,25 @@ TEST_F(SFamilyFlash, FourKilobyteWriteErasesThenWritesWholePages) {
     EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfFlashTransfer),
                 2.0f / 3.0f, 1e-6);
 
+    // 4097 bytes: two 4 KB erases (of consecutive sectors, as the erase
+    // names only the sector), then 17 pages.
+    const std::string big = Pattern(4097, 0x11);
+    SSWriteFlash two = p;
+    two.pData = reinterpret_cast<const uint8_t*>(big.data());
+    two.length = 4097;
+    SBulkCase twoErases{"4097 bytes: two erases, 17 pages",
+                        {{FlashFrame(0xED, Hex("25 00 00")), {kDone}},
+                         {FlashFrame(0xED, Hex("26 00 00")), {kDone}}},
+                        RC_OK};
+    for (unsigned j = 0; j < 17; ++j) {
+        std::string page = big.substr(j * 256, 256);
+        page.resize(256, '\0');
+        twoErases.script.push_back({FlashFrame(0x85, Hex("25") + char(j) + '\0', page), {kDone}});
+    }
+    RunScript(twoErases, [&](CProcessorSOP& o) { return o.DoWriteSPIFlash4K(2, two); });
+    EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfFlashTransfer),
+                18.0f / 19.0f, 1e-6);
+
     SSWriteFlash empty = p;
     empty.length = 0;
     RunScript({"a length of 0", {}, RC_GENERAL_FAILURE},
@@ -582,8 +608,10 @@ SResetScript ResetScript(bool fourPorts) {
 
 TEST_F(SFamilyFlash, FactoryResetRewritesTheSettingsBlocks) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    for (bool four : {true, false}) {
-        SCOPED_TRACE(four ? "four ports: 1920 x 1080" : "two ports: 1280 x 1024");
+    // Only exactly four ports give the larger screen.
+    for (int ports : {4, 2, 8}) {
+        const bool four = ports == 4;
+        SCOPED_TRACE(std::to_string(ports) + " ports");
         const SResetScript script = ResetScript(four);
         CDeviceSimulator sim("127.0.0.2", 9099, 0);
         StartSim(sim);
@@ -591,7 +619,7 @@ TEST_F(SFamilyFlash, FactoryResetRewritesTheSettingsBlocks) {
             sim.ExpectUdp(script.steps[i].first, script.steps[i].second, i == script.edidWrite);
         CDeviceChainIOUDP link(Ip("127.0.0.2"), 9099);
         SSSet s(enCnntUDPCascade, {&link});
-        s.AddSender(1, four ? 4 : 2);
+        s.AddSender(1, ports);
         SResetFactory p;
         EXPECT_EQ(s.Op()->ResetFactoryByFlashOp(1, p), RC_OK);
         EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(300)));

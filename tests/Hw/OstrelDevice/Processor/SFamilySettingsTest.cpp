@@ -371,6 +371,24 @@ TEST_F(SFamilySettings, DirectFramesCarryAddressSubCommandDataAndSum) {
          Hex("82 20 00 01"),
          {},
          RC_OK},
+        {"all port outputs banned on every sender: address byte 0xFF",
+         [](CProcessorSOP& o) {
+             SSBanAllPortOutput p;
+             p.bBan = 1;
+             return o.SetBanAllPortOutput(0xFFFFFFFFu, p);
+         },
+         Hex("82 FF 00 01"),
+         {},
+         RC_OK},
+        {"screen shown on every sender: address byte 0xFF",
+         [](CProcessorSOP& o) {
+             SSScreenShowOnOrOff p;
+             p.bShowOn = 1;
+             return o.SetScreenShowOnOrOff(0xFFFFFFFFu, p);
+         },
+         Hex("81 11 22 33 44 01 FF 00"),
+         {},
+         RC_OK},
         {"clock start: BCD values, the extra byte, the sum",
          [](CProcessorSOP& o) {
              SSSetDateTimeParam p;
@@ -533,6 +551,11 @@ TEST_F(SFamilySettings, DirectFramesCarryAddressSubCommandDataAndSum) {
          "",
          {},
          RC_NO_FIELD},
+        {"receiver layout to 0xFFFF is refused",
+         [&](CProcessorSOP& o) { return o.SetRcvLayout(0xFFFFu, 0, layout); },
+         "",
+         {},
+         RC_NO_FIELD},
     };
     RunRows(rows);
 }
@@ -582,6 +605,12 @@ TEST_F(SFamilySettings, PeriodBrightnessTableIsReadBack) {
         std::string table;
     } cases[] = {
         {"a full answer fills the record", {reply}, RC_OK, true, 9, Hex("AA BB CC DD")},
+        {"enabled only by a byte of exactly 1",
+         {Padded(Hex("9C 02 00 66 02 09 AA BB CC DD EE"), 102)},
+         RC_OK,
+         false,
+         9,
+         Hex("AA BB CC DD")},
         {"an answer too short for the table leaves the record",
          {Hex("9C 02 00 66 01 09 AA")},
          RC_REPLY_CHECK3,

@@ -326,6 +326,63 @@ TEST_F(SFamilyUpgrade, QuickUpgradeWaitsForEveryCardToStoreAndVerify) {
               RC_CANNOT_SERVE);
 }
 
+// The head of a quick upgrade: erase, the 1 KB blocks of the padded image,
+// save.
+SScript QuickHead(const std::string& padded, unsigned length) {
+    std::string len(4, '\0');
+    for (int i = 0; i < 4; ++i) len[i] = char(length >> (8 * i));
+    SScript head = {{Hex("9F 00 00 00 10 01 00 04 00 00 00") + len + '\0', {}}};
+    for (unsigned k = 0; k < padded.size() / 1024; ++k) {
+        std::string off(4, '\0');
+        for (int i = 0; i < 4; ++i) off[i] = char((k * 1024) >> (8 * i));
+        head.push_back({Hex("9F 00 00 04 10 02 00") + off + Hex("00 04 00 00") +
+                            padded.substr(k * 1024, 1024) + '\0',
+                        {}});
+    }
+    head.push_back({Hex("9F 00 00 00 10 03 00 04 00 00 00") + len + '\0', {}});
+    return head;
+}
+
+TEST_F(SFamilyUpgrade, QuickUpgradeBudgetAndVerificationTime) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // 33 blocks, one unit: the wait budget is 500 + 99 = 599 ms, six rounds
+    // of 100 ms; the progress counts 3 a block and 100 a round out of
+    // 500 + 198 + 12000.
+    {
+        const std::string image = Image(33 * 1024, 5, 9);
+        SScript script = QuickHead(image, 33 * 1024);
+        script.push_back({Probe(0), {DetectAnswer(true, 0x10)}});
+        SSQuickUpgrade q;
+        q.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(image.data()));
+        q.length = 33 * 1024;
+        q.count = 2;  // the second sender never reports
+        ClearPauses();
+        EXPECT_EQ(RunScripted(script, [&](CProcessorSOP& o) { return o.QuickUpgradeFpga(0, q); }),
+                  RC_GENERAL_FAILURE);
+        EXPECT_EQ(PauseSum(), 1u + 33u + 1u + 600u);
+        EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade),
+                    (33.0 * 3 + 600) / 12698.0, 1e-6);
+    }
+    // Stored at once but never verified: 120 rounds of 100 ms with a
+    // detection every tenth, then the 20 closing steps.
+    {
+        const std::string image = Image(3000, 13, 1);
+        const std::string padded = Padded(image, 3072);
+        SScript script = QuickHead(padded, 3000);
+        script.push_back({Probe(0), {DetectAnswer(true, 0x10)}});
+        script.push_back({Hex("9F 00 00 00 14 07 00 04 00 00 00 00 0C 00 00 A9 63 7D 4A 00"), {}});
+        for (int i = 0; i < 12; ++i) script.push_back({Probe(0), {DetectAnswer(true, 0x10)}});
+        SSQuickUpgrade q;
+        q.pData = reinterpret_cast<uint8_t*>(const_cast<char*>(padded.data()));
+        q.length = 3000;
+        q.count = 1;
+        ClearPauses();
+        EXPECT_EQ(RunScripted(script, [&](CProcessorSOP& o) { return o.QuickUpgradeFpga(0, q); }),
+                  RC_GENERAL_FAILURE);
+        EXPECT_EQ(PauseSum(), 5u + 100u + 2000u + 12000u + 2000u);
+    }
+}
+
 TEST(SFamilyQuickUpgradeBudget, MillionByteImage) {
     // B = 977 blocks, U = 16 units: budget 10931 ms, total 25862 units.
     const unsigned length = 1000000;
@@ -394,6 +451,18 @@ TEST_F(SFamilyUpgrade, PlayerFpgaMarksEveryEntry) {
     SSQuickUpgrade q;
     EXPECT_EQ(RunScripted({}, [&](CProcessorSOP& o) { return o.UpgradePlayerFPGA(0, q); }),
               RC_GENERAL_FAILURE);
+}
+
+TEST_F(SFamilyUpgrade, ClearingTheFpgaCrcFlagsAsksSenderZeroForTheStatus) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string clear = Padded(Hex("AF 87 02 02 00 00 00 02 00 44 33 22 11"), 263);
+    SSClearLatticeCRCFlags f;
+    f.crc = 0x11223344;
+    f.address = 0x020000;
+    f.length = 0x200;
+    EXPECT_EQ(RunScripted({{clear, {}}, {Probe(0), {kDone}}},
+                          [&](CProcessorSOP& o) { return o.ClearSenderLatticeCRCFlags(2, f); }),
+              RC_OK);
 }
 
 TEST_F(SFamilyUpgrade, VerifyPageOfTheMicrocontroller) {

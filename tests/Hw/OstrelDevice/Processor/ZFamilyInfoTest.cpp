@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "DeviceSimulator.h"
 #include "ProcessorKey.h"
@@ -110,6 +112,100 @@ TEST(ZFamilyInfo, BlockStreamWalk) {
     EXPECT_EQ(cut.outputPortCount, 0);
     EXPECT_EQ(cut.portTailByte, 5) << "no tail byte in an empty port block";
     EXPECT_EQ(cut.subBoardCount, 1) << "a count without entries";
+}
+
+// Each flag of status words 0, 1 and 3 from its own bit: set alone it reads
+// true, every other bit set it reads false.
+TEST(ZFamilyInfo, StatusFlagsByWordAndBit) {
+    using F = bool SNewSenderCardInfo::*;
+    const struct {
+        int word;
+        int bit;
+        F field;
+    } rows[] = {
+        {0, 0, &SNewSenderCardInfo::blackScreen},
+        {0, 1, &SNewSenderCardInfo::screenFrozen},
+        {0, 3, &SNewSenderCardInfo::fibreOutput},
+        {0, 4, &SNewSenderCardInfo::zeroDelay},
+        {0, 5, &SNewSenderCardInfo::status0Bit5},
+        {0, 6, &SNewSenderCardInfo::chainEnd},
+        {0, 7, &SNewSenderCardInfo::betterGray},
+        {0, 8, &SNewSenderCardInfo::status0Bit8},
+        {0, 9, &SNewSenderCardInfo::supportsNetControl},
+        {0, 10, &SNewSenderCardInfo::status0Bit10},
+        {0, 11, &SNewSenderCardInfo::supports3D},
+        {0, 12, &SNewSenderCardInfo::layoutFromProcessor},
+        {0, 13, &SNewSenderCardInfo::status0Bit13},
+        {0, 14, &SNewSenderCardInfo::supportsXYOffset},
+        {0, 15, &SNewSenderCardInfo::hdrEnabled},
+        {0, 16, &SNewSenderCardInfo::supportsHDR},
+        {0, 17, &SNewSenderCardInfo::supportsTMode},
+        {0, 18, &SNewSenderCardInfo::status0Bit18},
+        {0, 19, &SNewSenderCardInfo::supportsDeseam},
+        {0, 20, &SNewSenderCardInfo::newBoardProtocol},
+        {0, 21, &SNewSenderCardInfo::status0Bit21},
+        {0, 23, &SNewSenderCardInfo::newMainBoard},
+        {0, 24, &SNewSenderCardInfo::supportsEncryption},
+        {0, 25, &SNewSenderCardInfo::status0Bit25},
+        {0, 26, &SNewSenderCardInfo::status0Bit26},
+        {0, 27, &SNewSenderCardInfo::supportsNew3D},
+        {0, 30, &SNewSenderCardInfo::status0Bit30},
+        {0, 31, &SNewSenderCardInfo::supportsSplitLine},
+        {1, 3, &SNewSenderCardInfo::supportsExactColor},
+        {1, 5, &SNewSenderCardInfo::exactColorEnabled},
+        {1, 6, &SNewSenderCardInfo::hdrDynamicCaliEnabled},
+        {1, 7, &SNewSenderCardInfo::supportsHLG},
+        {1, 9, &SNewSenderCardInfo::supportsInputRange},
+        {1, 10, &SNewSenderCardInfo::supportsVSyncMultiFreq},
+        {1, 11, &SNewSenderCardInfo::supportsColorCube},
+        {1, 12, &SNewSenderCardInfo::supportsGenLock},
+        {1, 13, &SNewSenderCardInfo::supportsNIn1Board},
+        {1, 14, &SNewSenderCardInfo::supportsColorTempFlag},
+        {1, 17, &SNewSenderCardInfo::supportsInputAudio},
+        {1, 18, &SNewSenderCardInfo::supports10And12Bit},
+        {1, 20, &SNewSenderCardInfo::status1Bit20},
+        {1, 21, &SNewSenderCardInfo::supports5GNetPort},
+        {1, 23, &SNewSenderCardInfo::status1Bit23},
+        {1, 24, &SNewSenderCardInfo::status1Bit24},
+        {1, 26, &SNewSenderCardInfo::status1Bit26},
+        {1, 27, &SNewSenderCardInfo::supportsColorCurve},
+        {1, 28, &SNewSenderCardInfo::supportsSplitNetPort},
+        {1, 29, &SNewSenderCardInfo::status1Bit29},
+        {1, 31, &SNewSenderCardInfo::supportsSelectMultiFreq},
+        {3, 2, &SNewSenderCardInfo::supportsFrameRemapping},
+        {3, 3, &SNewSenderCardInfo::supports3DLUT},
+        {3, 4, &SNewSenderCardInfo::status3Bit4},
+        {3, 6, &SNewSenderCardInfo::supportsLowLatencyBoard},
+        {3, 7, &SNewSenderCardInfo::status3Bit7},
+        {3, 10, &SNewSenderCardInfo::supportsVirtualPix},
+        {3, 11, &SNewSenderCardInfo::status3Bit11},
+        {3, 12, &SNewSenderCardInfo::supportsVirtualPixTrace},
+        {3, 14, &SNewSenderCardInfo::status3Bit14},
+        {3, 15, &SNewSenderCardInfo::status3Bit15},
+        {3, 19, &SNewSenderCardInfo::supportsVirtualPixOffset},
+        {3, 22, &SNewSenderCardInfo::supportsFixFrame},
+        {3, 24, &SNewSenderCardInfo::supportsSharpenAdjust},
+        {3, 27, &SNewSenderCardInfo::supportsDynamicBrightness},
+    };
+    // Status data with one word set; the other words zero.
+    auto status = [](int word, uint32_t value) {
+        std::string d(122, '\0');
+        for (int k = 0; k < 4; ++k) d[size_t(4 * word + k)] = char(value >> (8 * k));
+        return Block(3, d);
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE("word " + std::to_string(r.word) + " bit " + std::to_string(r.bit));
+        SNewSenderCardInfo one{};
+        ASSERT_EQ(Decode(status(r.word, 1u << r.bit), one), RC_OK);
+        EXPECT_TRUE(one.*r.field);
+        SNewSenderCardInfo others{};
+        ASSERT_EQ(Decode(status(r.word, ~(1u << r.bit)), others), RC_OK);
+        EXPECT_FALSE(others.*r.field);
+    }
+    // Word 1 bit 0 gives the video input type the other way round.
+    SNewSenderCardInfo set{};
+    ASSERT_EQ(Decode(status(1, 1), set), RC_OK);
+    EXPECT_FALSE(set.videoInputType);
 }
 
 TEST(ZFamilyInfo, OutputPortsByModel) {
@@ -262,6 +358,146 @@ TEST(ZFamilyInfo, PortAreasAndPortLoad) {
     EXPECT_EQ(set.info->GetPortUsePercent(1, 1920, 1080), 0.0);
 }
 
+TEST(ZFamilyInfo, PortCountsAndConnectionRulesAtTheirBounds) {
+    SZSet set;
+    set.Add(0, Block(1, Identity(44, 1, 0)) + Block(3, Status(0, 7)));
+    set.Add(1, Block(1, Identity(44, 1, 0)) + Block(3, Status(0, 1)));
+    set.Add(2, Block(1, Identity(40, 1, 0)) + Block(3, Status(0, 0)));
+    EXPECT_EQ(set.info->GetPortCountByIndex(0, false), 3) << "half of 7, rounded down";
+    EXPECT_EQ(set.info->GetPortCountByIndex(1, false), 2) << "half of 1 is 0, answered as 2";
+    EXPECT_EQ(set.info->GetPortCountByIndex(2, true), 2) << "no ports answered as 2";
+
+    // Version 1.10 (minor byte 10) is below 1.5: every port connects.
+    SZSet early;
+    early.Add(0, Block(1, Identity(8, 1, 10)) + Block(3, Status(0, 4)));
+    EXPECT_TRUE(early.info->IsPortConnectRcvsByID(0, 1));
+    // Types 100, 102 to 104 connect every port by position; 101 reads its flags.
+    SZSet models;
+    models.Add(0, Block(1, Identity(100, 1, 0)) + Block(3, Status(0, 4)));
+    models.Add(1, Block(1, Identity(101, 1, 0)) + Block(3, Status(0, 4)));
+    EXPECT_TRUE(models.info->IsPortConnectRcvsByIndex(0, 1));
+    EXPECT_FALSE(models.info->IsPortConnectRcvsByIndex(1, 1));
+}
+
+TEST(ZFamilyInfo, PortLoadByDepthThreeDAndFrameRate) {
+    // Each row changes one thing of a sender of type 40 with one valid
+    // 60 Hz input, 8-bit output, no 3D; 1920 x 1080 on one port. The line
+    // lengths are worked from 1491 div b pixels per packet.
+    const struct {
+        const char* what;
+        std::function<void(SNewSenderCardInfo&)> change;
+        double expected;
+    } rows[] = {
+        // 8002 bytes a line: 990e6 / 60 * 0.125 / 8002 = 257.7 lines.
+        {"10-bit", [](SNewSenderCardInfo& r) { r.outputColorDepth = 1; },
+         1080 / (990e6 / 60 * 0.125 / 8002)},
+        // 9973 bytes a line.
+        {"12-bit", [](SNewSenderCardInfo& r) { r.outputColorDepth = 2; },
+         1080 / (990e6 / 60 * 0.125 / 9973)},
+        {"3D doubles the lines", [](SNewSenderCardInfo& r) { r.mode3D = 1; },
+         2160 / (655360.0 / 1920)},
+        {"5G ports of type 53: factor 5 / (8 div 4)",
+         [](SNewSenderCardInfo& r) {
+             r.senderType = 53;
+             r.supports5GNetPort = true;
+             r.outputPortCount = 8;
+         },
+         1080 / (2.5 * 655360.0 / 1920)},
+        {"type 46 in test mode runs at its own 50 Hz",
+         [](SNewSenderCardInfo& r) {
+             r.senderType = 46;
+             r.testMode = 1;
+             r.selfFrameRate = 2;
+         },
+         1080 / (655360.0 / 1920 * 60 / 50)},
+        {"no valid input: the own rate, 60 Hz",
+         [](SNewSenderCardInfo& r) { r.inputs[0].inputValid = 0; }, 1080 / (655360.0 / 1920)},
+    };
+    for (const auto& row : rows) {
+        SZSet set;
+        SNewSenderCardInfo* r = set.Add(0, Block(1, Identity(40, 1, 0)));
+        r->inputs[0].inputValid = 1;
+        r->inputs[0].frameRate = 60.0f;
+        row.change(*r);
+        EXPECT_NEAR(set.info->GetPortUsePercent(0, 1920, 1080), row.expected, 1e-9) << row.what;
+    }
+
+    SZSet set;
+    SNewSenderCardInfo* r = set.Add(0, Block(1, Identity(40, 1, 0)));
+    r->inputs[3].inputValid = 1;
+    r->inputs[3].frameRate = 300.0f;
+    EXPECT_EQ(set.info->GetMaxInputRate(0), 240) << "capped at 240";
+    const int rates[][2] = {{0, 60}, {1, 30}, {2, 50}, {3, 60}, {4, 60}};
+    for (const auto& c : rates) {
+        r->selfFrameRate = uint8_t(c[0]);
+        EXPECT_EQ(set.info->GetSelfGeneratedFrame(0), c[1]) << c[0];
+    }
+}
+
+TEST(ZFamilyInfo, FieldsOfPortInputJointAndArtNetBlocks) {
+    // Status byte 116: bit 0 trace, bit 4 flag A, bit 5 flag B.
+    std::string status = Status(0, 2);
+    status[116 - 8] = char(0x20);
+    // Colour byte 125 counts only as exactly 1.
+    std::string colour(175, '\0');
+    colour[125 - 8] = 2;
+    // One port and one fibre port, a tail byte and no multiplier: 10 slots.
+    const std::string ports = Hex("01 01  01 00 01  02 00 00  07");
+    // Two inputs: DP expansion bits 3 (not 1), HDMI bits 1.
+    std::string inputs = Hex("15");
+    for (int i = 0; i < 21; ++i) {
+        std::string e(21, '\0');
+        e[0] = char(0x40 + i);
+        e[1] = char(i == 0 ? 0x30 : 0x50);
+        inputs += e;
+    }
+    // A cut with both flags; joint group 1 with one item.
+    const std::string cuts = Hex("05 03") + std::string(14, '\0');
+    std::string joints(292, '\0');
+    joints[73] = 9;
+    joints[73 + 8] = 1;
+    joints[73 + 9 + 4] = 0x34;
+    joints[73 + 9 + 5] = 0x12;
+    // Art-Net: the four DMX flags masked, the word at block bytes 35 and 36.
+    std::string artnet(29, '\0');
+    artnet[10 - 8] = 0x0F;
+    artnet[35 - 8] = 0x02;
+    artnet[36 - 8] = 0x01;
+    SNewSenderCardInfo r{};
+    ASSERT_EQ(Decode(Block(1, Identity(40, 1, 0)) + Block(3, status) + Block(5, colour) +
+                         Block(7, ports) + Block(8, inputs) + Block(9, cuts) + Block(12, joints) +
+                         Block(15, artnet) + Block(33, Hex("05 06 07")),
+                     r),
+              RC_OK);
+    EXPECT_EQ(r.statusFlagB, 1u);
+    EXPECT_EQ(r.statusFlagA, 0u);
+    EXPECT_EQ(r.virtualPixTrace, 0);
+    EXPECT_FALSE(r.hdrDynamicCali);
+    EXPECT_EQ(r.fibreSlotCount, 10) << "1 fibre port times the absent multiplier 10";
+    EXPECT_EQ(r.portTailByte, 7);
+    EXPECT_EQ(r.inputCount, 21);
+    EXPECT_EQ(r.inputBoards[20], 0x54);
+    EXPECT_EQ(r.inputs[0].dpEdidExpand, 0);
+    EXPECT_EQ(r.inputs[1].dpEdidExpand, 1);
+    EXPECT_EQ(r.inputs[1].hdmiEdidExpand, 1);
+    EXPECT_EQ(r.inputCuts[0].cutEnabled, 1);
+    EXPECT_EQ(r.inputCuts[0].cutFlag2, 2) << "kept as the masked value";
+    EXPECT_EQ(r.jointGroups[1].jointIndex, 9);
+    EXPECT_EQ(r.jointGroups[1].itemCount, 1);
+    EXPECT_EQ(r.jointGroups[1].items[0].words[0], 0x1234);
+    EXPECT_EQ(r.dmxFlags[0], 1);
+    EXPECT_EQ(r.dmxFlags[3], 8);
+    EXPECT_EQ(r.artnetWord, 0x0102);
+    EXPECT_EQ(r.volume, 5u);
+    EXPECT_EQ(r.volumeMode, 7u);
+
+    // Type 61 takes no fibre ports.
+    SNewSenderCardInfo t61{};
+    ASSERT_EQ(Decode(Block(1, Identity(61, 1, 0)) + Block(7, ports), t61), RC_OK);
+    EXPECT_EQ(t61.fibrePortCount, 0);
+    EXPECT_EQ(t61.fibreSlotCount, 0);
+}
+
 TEST(ZFamilyInfo, DiscoveryReadsTypeAndStarNetwork) {
     CProcessorDetectBackDecoder decoder;
     const struct {
@@ -382,6 +618,62 @@ TEST(ZFamilyInfo, SenderSpecificBlocks) {
 
 namespace {
 
+TEST(ZFamilyInfo, SpecificGroupsAtTheirOffsetsAndWhatACopyTakes) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderZ;
+    CProcessorZInfo info(create);
+    auto decode = [&](const std::string& answer, SNewSenderCardInfo& r) {
+        return info.InitNewSenderSpecifyInfo(reinterpret_cast<const unsigned char*>(answer.data()),
+                                             unsigned(answer.size()), &r);
+    };
+    // Two port groups: each entry's data (32 bytes) comes before its mask.
+    std::string groups = Hex("02");
+    for (int g = 0; g < 2; ++g) {
+        for (int i = 0; i < 32; ++i) groups += char(0x10 + i);
+        for (int i = 0; i < 8; ++i) groups += char(0xA0 + 8 * g + i);
+    }
+    // Test patterns from block byte 12; input picture flag 7 at byte 65;
+    // peak brightness flags at byte 8, its coefficient at byte 12.
+    std::string patterns(12, '\0');
+    patterns[4] = 0x34;
+    patterns[5] = 0x12;
+    std::string picture(61, '\0');
+    picture[65 - 8] = 1;
+    const std::string peak = Hex("03 00 00 09 42 00 00 00");
+    SNewSenderCardInfo r{};
+    ASSERT_EQ(
+        decode(Block(20, groups) + Block(37, patterns) + Block(38, picture) + Block(57, peak), r),
+        RC_OK);
+    EXPECT_EQ(r.portGroupCount, 2);
+    EXPECT_EQ(r.portGroups[0].groupData[31], 0x2F);
+    EXPECT_EQ(r.portGroups[0].groupPortMask[0], 0xA0);
+    EXPECT_EQ(r.portGroups[1].groupPortMask[7], 0xAF);
+    EXPECT_EQ(r.testPatterns[0][0], 0x1234);
+    EXPECT_TRUE(r.inputPictureFlag7);
+    EXPECT_FALSE(r.inputPictureFlags[5]);
+    EXPECT_TRUE(r.peakBrightnessEnabled);
+    EXPECT_TRUE(r.dynamicBrightnessEnabled);
+    EXPECT_EQ(r.peakBrightnessCoef, 0x42);
+
+    SNewSenderCardInfo kept{};
+    EXPECT_EQ(decode(Block(41, "") + Block(99, Hex("01")), kept), RC_BAD_BLOCK_STREAM)
+        << "an empty balance block is no known block";
+
+    // A copy takes the first input-picture flag, the whole signal backup
+    // and the lock tail; the other flags stay the destination's.
+    SNewSenderCardInfo from{};
+    from.inputPictureFlags[0] = true;
+    from.inputPictureFlags[1] = true;
+    from.signalBackupData[31] = 0x5A;
+    from.lockTail[12] = 0x6B;
+    SNewSenderCardInfo to{};
+    ASSERT_EQ(CProcessorZInfo::CopyNewSenderSpecifyInfo(&to, &from), RC_OK);
+    EXPECT_TRUE(to.inputPictureFlags[0]);
+    EXPECT_FALSE(to.inputPictureFlags[1]);
+    EXPECT_EQ(to.signalBackupData[31], 0x5A);
+    EXPECT_EQ(to.lockTail[12], 0x6B);
+}
+
 TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
     // Network block: DHCP off, 192.168.1.20/255.255.255.0 via .1, DMX 513.
     const std::string network =
@@ -414,6 +706,31 @@ TEST(ZFamilyInfo, NetworkSubBoardsAndSizedBlocks) {
         EXPECT_EQ(r.inputBalance[0][3], 0x0D) << "an empty balance block is skipped";
         EXPECT_EQ(r.inputBalance[1][0], 0x1A);
         EXPECT_EQ(r.inputCuts[0].cutBoard, 0) << "15 cut bytes are no whole entry";
+    }
+    // Blocks whose data is no whole number of entries are skipped; a
+    // record field that such a block would fill keeps its value.
+    const struct {
+        const char* what;
+        std::string block;
+        std::function<int(const SNewSenderCardInfo&)> field;
+    } skipped[] = {
+        {"port areas of 12 bytes", Block(6, std::string(12, '\x11')),
+         [](const SNewSenderCardInfo& r) { return int(r.portAreas[0].x); }},
+        {"input cuts of 24 bytes", Block(9, std::string(24, '\x11')),
+         [](const SNewSenderCardInfo& r) { return int(r.inputCuts[0].cutBoard); }},
+        {"EDID summaries of 12 bytes", Block(11, std::string(12, '\x11')),
+         [](const SNewSenderCardInfo& r) { return int(r.inputEdids[0].edidIndex); }},
+        {"an input block without its count", Block(8, ""),
+         [](const SNewSenderCardInfo& r) { return int(r.inputCount); }},
+    };
+    for (const auto& c : skipped) {
+        SNewSenderCardInfo r{};
+        r.portAreas[0].x = 7;
+        r.inputCuts[0].cutBoard = 7;
+        r.inputEdids[0].edidIndex = 7;
+        r.inputCount = 7;
+        ASSERT_EQ(Decode(c.block + Block(1, Identity(40, 1, 0)), r), RC_OK) << c.what;
+        EXPECT_EQ(c.field(r), 7) << c.what;
     }
     // The sub-board rule reads the identity block that came before it.
     SNewSenderCardInfo late{};

@@ -280,6 +280,9 @@ TEST_F(ZFamilySettings, LayersThreeDAndTiming) {
              (p.frame = 2, p.setting = 9)),
         ZROW(SetFrameRemappingPureColor, 0x9B, Hex("07 02 FF 00 00 00 FF 03"),
              SZFrameRemappingPureColor, (p.frame = 2, p.red = 0x100FF, p.green = 0, p.blue = 1023)),
+        ZROW(SetFrameRemappingPureColor, 0x9B, Hex("07 01 45 23 00 01 00 00"),
+             SZFrameRemappingPureColor,
+             (p.frame = 1, p.red = 0x12345, p.green = 0x100, p.blue = 0)),
         ZROW(SetFrameRemappingVideoPos, 0x9B, Hex("08 01 04 03 02 01 08 07 06 05"),
              SZFrameRemappingVideoPos, (p.frame = 1, p.pos1 = 0x01020304, p.pos2 = 0x05060708)),
         ZROW(SetFixFrame, 0x9B, Hex("09 78 56 34 12"), SZFixFrame, p.frame = 0x12345678),
@@ -289,6 +292,8 @@ TEST_F(ZFamilySettings, LayersThreeDAndTiming) {
              (p.first = 1, p.second = 2)),
         ZROW(SetVirtualPixOffset, 0xAE, Hex("02 03 00 00 00 00 00 00 00"), SZVirtualPixOffset,
              (p.first = 1, p.second = 1)),
+        ZROW(SetVirtualPixOffset, 0xAE, Hex("02 02 00 00 00 00 00 00 00"), SZVirtualPixOffset,
+             (p.first = 3, p.second = 1)),
     };
     SZSim z;
     ASSERT_TRUE(z.started);
@@ -395,6 +400,8 @@ TEST_F(ZFamilySettings, IdentityClockLockAndEdid) {
     static const std::vector<uint8_t> extended = Edid(256, "02 3A 80 18 71 38 2D 40");
     // Totals of zero: the rate is 60.
     static const std::vector<uint8_t> blank = Edid(128, "10 27 00 00 00 00 00 00");
+    // Vertical blanking 300 (high nibble 1): 148.5 MHz / (2200 x 1380) gives 48 Hz.
+    static const std::vector<uint8_t> tall = Edid(128, "02 3A 80 18 71 38 2C 41");
     auto edidRow = [](const char* what, const std::vector<uint8_t>& e, const char* head) {
         return SRow{what, 0x2D,
                     Pay(288, {{0, head}}).replace(32, e.size(), std::string(e.begin(), e.end())),
@@ -438,6 +445,7 @@ TEST_F(ZFamilySettings, IdentityClockLockAndEdid) {
         edidRow("SetEDIDWithExData 1920 x 1080", full, "02 3C 80 07 38 04 00"),
         edidRow("SetEDIDWithExData with an extension block", extended, "02 3C 80 07 38 04 01"),
         edidRow("SetEDIDWithExData with zero totals", blank, "02 3C 00 00 00 00 00"),
+        edidRow("SetEDIDWithExData with a long vertical blanking", tall, "02 30 80 07 38 04 00"),
     };
     SZSim z;
     ASSERT_TRUE(z.started);

@@ -3,6 +3,7 @@
 // answer laid out by hand from the byte tables. Pauses are recorded instead
 // of slept.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -72,7 +73,8 @@ std::string Block(int type, const std::string& data) {
     return Hex("00 00 00 00") + char(type) + '\0' + LE16(unsigned(data.size()) + 8) + data;
 }
 
-std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>& ext) {
+std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>& ext,
+                   bool last = true) {
     std::string ident(9, '\0');
     ident[0] = char(40);
     ident[2] = 1;
@@ -92,7 +94,7 @@ std::string Answer(const std::vector<SProg>& programs, const std::vector<SProg>&
         ident += e;
     }
     std::string status(122, '\0');
-    status[0] = char(1u << 6);  // the chain ends here
+    status[0] = char(last ? 1u << 6 : 0);  // the chain ends here
     status[24] = 2;
     const std::string body = Block(1, ident) + Block(3, status);
     return Hex("F1 00") + LE16(unsigned(body.size()) + 4) + body;
@@ -304,24 +306,101 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
         bool confirm;
         SScript script;
         unsigned pauses;
+        int prepare;      // the target prepared, -1 for none
+        double progress;  // erase and write estimates plus the 6 s close, of 10 s
     } cases[] = {
         {"target 3: 30 ms steps, 50 ms before the erase, 50 ms a page",
          3,
          false,
          {},
-         50 * 30 + 50 + 50 * 30 + 2 * 50 + 6000},
+         50 * 30 + 50 + 50 * 30 + 2 * 50 + 6000,
+         2,
+         (1550 + 2 * 50 + 6000) / 10000.0},
         {"target 3 with confirmation: 9 ms a page",
          3,
          true,
          {},
-         50 * 30 + 50 + 50 * 30 + 2 * 9 + 6000},
-        {"target 2 needs no preparation", 2, false, {}, 50 * 20 + 2 * 20 + 6000},
+         50 * 30 + 50 + 50 * 30 + 2 * 9 + 6000,
+         2,
+         (1550 + 2 * 9 + 6000) / 10000.0},
+        {"target 2 needs no preparation",
+         2,
+         false,
+         {},
+         50 * 20 + 2 * 20 + 6000,
+         -1,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 1 prepares target 0",
+         1,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         0,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 14 prepares target 15",
+         14,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         15,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 32 prepares target 33",
+         32,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         33,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 34 prepares target 35",
+         34,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         35,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 36 prepares target 37",
+         36,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         37,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 48 prepares target 49",
+         48,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         49,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 50 prepares target 51",
+         50,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         51,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 52 prepares target 53",
+         52,
+         false,
+         {},
+         2 * 50 * 20 + 2 * 20 + 6000,
+         53,
+         (1000 + 2 * 20 + 6000) / 10000.0},
+        {"target 16 written page by page waits the 6 s close",
+         16,
+         false,
+         {},
+         50 * 20 + 2 * 20 + 6000,
+         -1,
+         (1000 + 2 * 20 + 6000) / 10000.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearPauses();
         SScript script;
-        if (c.target == 3) script.push_back({Port(0x06, 0x02, Flash(2, 0x22, 0x08004000, 0)), {}});
+        if (c.prepare >= 0)
+            script.push_back(
+                {Port(0x06, 0x02, Flash(uint8_t(c.prepare), 0x22, 0x08004000, 0)), {}});
         script.push_back({Port(0x06, 0x12, Flash(c.target, 0x24, 0, 0)), {}});
         for (const auto& e : pages(c.target)) script.push_back(e);
         script.push_back(close(c.target));
@@ -336,6 +415,8 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
         EXPECT_EQ(RunZ(script, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, p); }),
                   RC_OK);
         EXPECT_EQ(PauseSum(), c.pauses);
+        EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade), c.progress,
+                    1e-6);
     }
 
     // Nothing is prepared or erased without an image.
@@ -345,6 +426,14 @@ TEST_F(ZFamilyUpgrade, ProgramUpgradePacingByTargetAndFlags) {
     EXPECT_EQ(RunZ({}, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, none); }),
               RC_CANNOT_SERVE);
     EXPECT_EQ(CDeviceManager::getInstance()->GetCurrentProgressOpRet(enTfUpgrade), RC_CANNOT_SERVE);
+    // Nor with an image of no bytes: closing an empty range would mark it
+    // checked.
+    SZUpgradeParam empty;
+    empty.pData = reinterpret_cast<const uint8_t*>(image.data());
+    empty.nDataLen = 0;
+    empty.nTarget = 10;
+    EXPECT_EQ(RunZ({}, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(2, empty); }),
+              RC_CANNOT_SERVE);
 }
 
 TEST_F(ZFamilyUpgrade, FastWholeEraseWaitsForTheSendersReport) {
@@ -374,6 +463,9 @@ TEST_F(ZFamilyUpgrade, FastWholeEraseWaitsForTheSendersReport) {
     done.insert(done.end(), tail.begin(), tail.end());
     EXPECT_EQ(RunZ(done, [&](CProcessorZOP& o) { return o.UpgradeVersionProgram(0, p); }), RC_OK);
     EXPECT_EQ(Pauses(), (std::vector<unsigned>{600, 1000, 20}));
+    // Erase estimate 2 s a sector, write estimate 3 ms a page plus 17.
+    EXPECT_NEAR(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade),
+                (2000 + 2 * 3 + 17) / 5000.0, 1e-6);
 
     // A sender that never lists the erased program: each wait ends within
     // its budget of 2 s a sector (two looks), the erase is sent once more,
@@ -423,6 +515,31 @@ TEST_F(ZFamilyUpgrade, WaitEraseMatchesEntriesByTarget) {
         EXPECT_FALSE(o.WaitErase(nullptr, 0, 1000, elapsed, 0, 1, false, false, false, 1, true));
         return RC_OK;
     });
+
+    // Two senders, the first erased, the second not.
+    const std::string first = Answer({{0x20, 0, 0}}, {}, false);
+    const std::string second = Answer({{0x00, 0, 0}}, {});
+    // Every sender by position must report: one of two is not enough, and
+    // the budget of 2 s runs out after two looks.
+    const SScript twoLooks = {
+        {Query(0), {first}}, {Query(1), {second}}, {Query(0), {first}}, {Query(1), {second}}};
+    bool all = true;
+    elapsed = 0;
+    RunZ(twoLooks, [&](CProcessorZOP& o) {
+        all = o.WaitErase(nullptr, 0xFFFF, 4000, elapsed, 1, 1, false, false, false, 2, true);
+        return RC_OK;
+    });
+    EXPECT_FALSE(all);
+    // One sender by its ID: sender 1 is erased, whatever sender 0 reports.
+    const std::string notFirst = Answer({{0x00, 0, 0}}, {}, false);
+    const std::string doneSecond = Answer({{0x20, 0, 0}}, {});
+    bool one = false;
+    elapsed = 0;
+    RunZ({{Query(0), {notFirst}}, {Query(1), {doneSecond}}}, [&](CProcessorZOP& o) {
+        one = o.WaitErase(nullptr, 1, 4000, elapsed, 1, 1, false, false, false, 1, true);
+        return RC_OK;
+    });
+    EXPECT_TRUE(one) << "sender 1 is looked up by its ID";
 }
 
 // A 3,000-byte FPGA image in three blocks of 1024, the last padded with
@@ -458,9 +575,14 @@ TEST_F(ZFamilyUpgrade, QuickFpgaUpgradeWaitsForTheNewProgram) {
     p.nDataLen = 3000;
     p.pSenderItems = &item;
     p.nSenderItemCount = 1;
+    ClearPauses();
     EXPECT_EQ(RunZ(QuickScript(true), [&](CProcessorZOP& o) { return o.QuickUpgradeFPGA(2, p); }),
               RC_OK);
     EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade), 1.0f);
+    // Programmed (status bit 0x02) and running at the first looks: no poll
+    // waits; 2 s after the erase, 3 ms a block, 2 s twice around the
+    // program step, 20 x 100 ms after the check, 20 x 50 ms at the end.
+    EXPECT_EQ(PauseSum(), 2000u + 3u * 3u + 2000u + 2000u + 2000u + 1000u);
 
     // Never running: twelve looks over 12 s, then 1.
     EXPECT_EQ(RunZ(QuickScript(false), [&](CProcessorZOP& o) { return o.QuickUpgradeFPGA(2, p); }),
@@ -646,6 +768,25 @@ SScript ReadScript(const std::string& image, size_t blocks) {
                      {ReadAnswer(block)}});
     }
     return s;
+}
+
+TEST_F(ZFamilyUpgrade, ProjectReadCountsTheHeadInItsBlocks) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // A 1,020-byte file: with its 12-byte head 1,032 bytes, two blocks.
+    const std::string file = Image(1020, 3, 7);
+    const uint32_t crc = uint32_t(
+        crc32_z(0, reinterpret_cast<const Bytef*>(file.data()), file.size()));  // zlib's CRC-32
+    const std::string image = Hex("DD CC BB AA") + LE32(1020) + LE32(crc) + file;
+    std::string buffer(4096, '\0');
+    SZLoadProjectParam load;
+    load.pData = reinterpret_cast<uint8_t*>(&buffer[0]);
+    load.nDataLen = 4096;
+    load.nFlashAddr = kArea;
+    EXPECT_EQ(RunZ(ReadScript(image, 2),
+                   [&](CProcessorZOP& o) { return o.ReadProjectFromSender(2, load); }),
+              RC_OK);
+    ASSERT_EQ(load.nDataLen, 1020u);
+    EXPECT_TRUE(buffer.substr(0, 1020) == file);
 }
 
 TEST_F(ZFamilyUpgrade, ProjectRoundTripsToIdenticalBytes) {
