@@ -450,9 +450,12 @@ TEST_F(NumberingTest, UpSearchRuleByRule) {
     } cases[] = {
         {"overlap first", {QRect(300, 100, 100, 100), QRect(100, 0, 100, 100)}, 1},
         {"greater bottom", {QRect(150, 100, 100, 50), QRect(100, 0, 100, 180)}, 1},
-        {"nearer across", {QRect(160, 0, 100, 100), QRect(100, 0, 100, 100)}, 1},
-        {"further left", {QRect(150, 0, 100, 100), QRect(50, 0, 100, 100)}, 1},
-        {"level is not above", {QRect(0, 200, 100, 100)}, -1},
+        // Tile centres are x + w / 2: 70 and 160 against 149.
+        {"nearer across", {QRect(20, 0, 100, 100), QRect(110, 0, 100, 100)}, 1},
+        // 199 and 99 lie 50 either side of 149.
+        {"further left", {QRect(149, 0, 100, 100), QRect(49, 0, 100, 100)}, 1},
+        // Its centre y 199 + 50 equals the start's (200 + 299) / 2.
+        {"level is not above", {QRect(0, 199, 100, 100)}, -1},
     };
     for (const SCase& c : cases) {
         CTileSet set;
