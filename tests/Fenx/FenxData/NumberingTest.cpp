@@ -475,6 +475,14 @@ TEST_F(NumberingTest, UpSearchRuleByRule) {
         start.AddTile(MakeTile(r.x(), r.y(), r.width(), r.height()));
     EXPECT_EQ(start.GetDirectionTile(QRect(0, 0, 0, 0), Qt::Key_Up, false, false),
               start.GetTile(2));
+    // A tie to the right: by tiles the higher one wins, by cards the lower.
+    CTileSet tie;
+    tie.SetOwnerShip(true);
+    tie.AddTile(MakeTile(100, 50, 100, 100));
+    tie.AddTile(MakeTile(100, 150, 100, 100));
+    const QRect left(0, 100, 100, 100);
+    EXPECT_EQ(tie.GetDirectionTile(left, Qt::Key_Right, false, false), tie.GetTile(0));
+    EXPECT_EQ(tie.GetDirectionTile(left, Qt::Key_Right, false, true), tie.GetTile(1));
 }
 
 TEST_F(NumberingTest, ArrowKeysMoveTheMarkedCard) {
