@@ -437,6 +437,54 @@ TEST_F(NumberingTest, ArrowKeyNumbering) {
     EXPECT_EQ(Port()->GetDirectionTile(a->GetBound(), Qt::Key_Right, false, false), a);
 }
 
+// The Up search from the cabinet at (100, 200), rule by rule: overlap
+// before a nearer edge, the greater bottom edge, the nearer centre across,
+// the further left centre; a centre level with the start is not above it;
+// the lowest start cabinet, of equal ones the leftmost.
+TEST_F(NumberingTest, UpSearchRuleByRule) {
+    const QRect from(100, 200, 100, 100);  // centre (149, 249)
+    struct SCase {
+        const char* what;
+        std::vector<QRect> tiles;
+        int expected;  // index into tiles, -1 for none
+    } cases[] = {
+        {"overlap first", {QRect(300, 100, 100, 100), QRect(100, 0, 100, 100)}, 1},
+        {"greater bottom", {QRect(150, 100, 100, 50), QRect(100, 0, 100, 180)}, 1},
+        // Tile centres are x + w / 2: 70 and 160 against 149.
+        {"nearer across", {QRect(20, 0, 100, 100), QRect(110, 0, 100, 100)}, 1},
+        // 199 and 99 lie 50 either side of 149.
+        {"further left", {QRect(149, 0, 100, 100), QRect(49, 0, 100, 100)}, 1},
+        // Its centre y 199 + 50 equals the start's (200 + 299) / 2.
+        {"level is not above", {QRect(0, 199, 100, 100)}, -1},
+    };
+    for (const SCase& c : cases) {
+        CTileSet set;
+        set.SetOwnerShip(true);
+        std::vector<CTile*> placed;
+        for (const QRect& r : c.tiles) {
+            placed.push_back(MakeTile(r.x(), r.y(), r.width(), r.height()));
+            set.AddTile(placed.back());
+        }
+        CTile* got = set.GetDirectionTile(from, Qt::Key_Up, false, false);
+        EXPECT_EQ(got, c.expected < 0 ? nullptr : placed[c.expected]) << c.what;
+    }
+    CTileSet start;
+    start.SetOwnerShip(true);
+    for (const QRect& r :
+         {QRect(0, 0, 100, 100), QRect(200, 100, 100, 100), QRect(0, 100, 100, 100)})
+        start.AddTile(MakeTile(r.x(), r.y(), r.width(), r.height()));
+    EXPECT_EQ(start.GetDirectionTile(QRect(0, 0, 0, 0), Qt::Key_Up, false, false),
+              start.GetTile(2));
+    // A tie to the right: by tiles the higher one wins, by cards the lower.
+    CTileSet tie;
+    tie.SetOwnerShip(true);
+    tie.AddTile(MakeTile(100, 50, 100, 100));
+    tie.AddTile(MakeTile(100, 150, 100, 100));
+    const QRect left(0, 100, 100, 100);
+    EXPECT_EQ(tie.GetDirectionTile(left, Qt::Key_Right, false, false), tie.GetTile(0));
+    EXPECT_EQ(tie.GetDirectionTile(left, Qt::Key_Right, false, true), tie.GetTile(1));
+}
+
 TEST_F(NumberingTest, ArrowKeysMoveTheMarkedCard) {
     CTile* t = Place(0, 0, 200, 100);
     const unsigned char line[2] = {0, 1};
