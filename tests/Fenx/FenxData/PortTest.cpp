@@ -1,5 +1,7 @@
 // Output ports and port projects: adding blocks, deleting, backup links, the
 // block checks and the rotation of tiles and groups.
+#include <cmath>
+
 #include "Port.h"
 #include "ProjectTestSupport.h"
 #include "Sender.h"
@@ -345,6 +347,59 @@ TEST_F(PortTest, RotationTurnsTilesAndTheGroupsTheyFill) {
     EXPECT_EQ(r->m_Center, CPointD(3, 4));
     pp.ChangeRotateCenter(QPointF(7, 8), both);  // the port's only group
     EXPECT_EQ(g->GetRotateParam()->m_Center, CPointD(7, 8));
+}
+
+// The rest of the rotation record: the corner turns with the centre, the
+// centre mark is cleared, an angle just below 0 is brought into range; a
+// group turns only with two or more tiles that fill it; the centre moves to
+// a group only when the port has exactly one. Two cabinets in one cell are
+// no grid.
+TEST_F(PortTest, RotationRecordGroupsAndTheCentre) {
+    CPortProject pp;
+    CTileGroup* g = GroupedBlock(pp, {{0, 0}, {1, 0}, {2, 0}}, 10, 10);
+    g->GetRotateParam()->m_Center = CPointD(15, 5);
+    CTile* t = pp.GetTileSet()->GetTile(0);
+    SRotateParam* r = t->GetTileRotateParam();
+    r->m_LeftTop = CPointD(10, 0);
+    r->m_bShowCenter = true;
+    SRotateParam centre;
+    centre.m_Center = CPointD(0, 0);
+    CTileSet one;
+    one.AddTile(t);
+    pp.SetTileGroupRotateParam(&centre, one, -0.5);
+    EXPECT_DOUBLE_EQ(r->m_Angle, 359.5);
+    EXPECT_FALSE(r->m_bShowCenter);
+    EXPECT_NEAR(r->m_LeftTop.x(), 10 * std::cos(0.5 / 180 * 3.1415926536), 1e-9);
+    // theta = -0.5 / -180 * pi, so y = 10 sin(theta).
+    EXPECT_NEAR(r->m_LeftTop.y(), 10 * std::sin(0.5 / 180 * 3.1415926536), 1e-9);
+    // Two of the group's three tiles do not fill it: the group stays.
+    CTileSet two;
+    two.AddTile(t);
+    two.AddTile(pp.GetTileSet()->GetTile(1));
+    pp.SetTileGroupRotateParam(&centre, two, 90);
+    EXPECT_EQ(g->GetRotateParam()->m_Center, CPointD(15, 5));
+    EXPECT_DOUBLE_EQ(g->GetRotateParam()->m_Angle, 0);
+
+    // A group left with one tile: that tile alone does not turn it.
+    CPortProject single;
+    CTileGroup* lone = GroupedBlock(single, {{0, 0}}, 10, 10);
+    lone->GetRotateParam()->m_Center = CPointD(5, 5);
+    CTileSet alone;
+    alone.AddTile(single.GetTileSet()->GetTile(0));
+    single.SetTileGroupRotateParam(&centre, alone, 90);
+    EXPECT_EQ(lone->GetRotateParam()->m_Center, CPointD(5, 5));
+
+    // Two top-level groups: the centre goes nowhere.
+    CTileGroup* second = GroupedBlock(pp, {{0, 3}}, 10, 10);
+    second->GetRotateParam()->m_Center = CPointD(1, 1);
+    pp.ChangeRotateCenter(QPointF(7, 8), two);
+    EXPECT_EQ(g->GetRotateParam()->m_Center, CPointD(15, 5));
+    EXPECT_EQ(second->GetRotateParam()->m_Center, CPointD(1, 1));
+
+    // Four cabinets on a 2 x 2 bound, two of them in the same cell.
+    CPortProject stacked;
+    GroupedBlock(stacked, {{0, 0}, {0, 0}, {1, 0}, {0, 1}}, 100, 50);
+    EXPECT_FALSE(stacked.SelTileCountModifyEnable());
 }
 
 TEST_F(PortTest, GroupQueriesOverNestedGroups) {
