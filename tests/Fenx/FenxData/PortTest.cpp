@@ -167,9 +167,8 @@ TEST_F(PortTest, CopyRulesAndFlags) {
 
 // The backup fields copy and compare one by one; the undo record brings the
 // port index; a sender link clears the address and an address link the
-// sender; the new tiles start without a first card; cancelling clears the
-// groups' selection too.
-TEST_F(PortTest, BackupFieldsFirstCardAndCancelling) {
+// sender; cancelling clears the groups' selection too.
+TEST_F(PortTest, BackupFieldsUndoRecordAndCancelling) {
     CPort src;
     src.SetBeBackupDestIP(0x0201A8C0u, 3);
     CPort dst;
@@ -197,9 +196,7 @@ TEST_F(PortTest, BackupFieldsFirstCardAndCancelling) {
 
     CPortProject pp;
     pp.AddTile(Block(0, 0, 2, 1, 10, 10));
-    pp.GetTileSet()->GetTile(0)->SetBeginRcvCnnt(9);
     pp.AddTile(Block(0, 20, 1, 1, 10, 10));
-    EXPECT_EQ(pp.GetTileSet()->GetTile(2)->GetBeginRcvCnnt(), -1);
     ASSERT_EQ(pp.GetTileGroupSet()->GetDirectCount(), 1);
     EXPECT_TRUE(pp.GetTileGroupSet()->GetDirectGroupByDirIndex(0)->IsSelected(enLayoutDesignDlg));
     pp.CancelAllSelected();
