@@ -165,6 +165,45 @@ TEST_F(PortTest, CopyRulesAndFlags) {
     EXPECT_EQ(other.m_senderId, src.m_senderId);
 }
 
+// The backup fields copy and compare one by one; the undo record brings the
+// port index; a sender link clears the address and an address link the
+// sender; cancelling clears the groups' selection too.
+TEST_F(PortTest, BackupFieldsUndoRecordAndCancelling) {
+    CPort src;
+    src.SetBeBackupDestIP(0x0201A8C0u, 3);
+    CPort dst;
+    dst = src;
+    EXPECT_EQ(dst.m_backupSrcIP, 0x0201A8C0u);
+    EXPECT_EQ(dst.m_backupSrcPortIndex, 3);
+    CPort differs = src;
+    differs.m_backupSrcIP = 0x0301A8C0u;
+    EXPECT_FALSE(differs.BeSameAs(src));
+
+    CPort linked;
+    linked.SetBeBackupDestIP(0x0201A8C0u, 3);
+    linked.SetBeBackupDest(QUuid::createUuid(), 4);
+    EXPECT_EQ(linked.m_backupSrcIP, 0u);
+    const QUuid id = QUuid::createUuid();
+    linked.SetBeBackupDest(id, 4);
+    linked.SetBeBackupDestIP(0x0201A8C0u, 5);
+    EXPECT_TRUE(linked.m_backupSrcSenderId.isNull());
+
+    CPort record;
+    record.SetSenderIdAndPortIndex(QUuid::createUuid(), 7);
+    CPort restored;
+    restored.UndoRedoCopy(record);
+    EXPECT_EQ(restored.m_portIndex, 7);
+
+    CPortProject pp;
+    pp.AddTile(Block(0, 0, 2, 1, 10, 10));
+    pp.AddTile(Block(0, 20, 1, 1, 10, 10));
+    ASSERT_EQ(pp.GetTileGroupSet()->GetDirectCount(), 1);
+    EXPECT_TRUE(pp.GetTileGroupSet()->GetDirectGroupByDirIndex(0)->IsSelected(enLayoutDesignDlg));
+    pp.CancelAllSelected();
+    EXPECT_FALSE(pp.GetTileGroupSet()->GetDirectGroupByDirIndex(0)->IsSelected(enLayoutDesignDlg));
+    EXPECT_FALSE(pp.GetTileSet()->GetTile(2)->IsSelected(enLayoutDesignDlg));
+}
+
 TEST_F(PortTest, BackupLinks) {
     CPort p;
     EXPECT_FALSE(p.SetBeBackupDestIP(0, 2));
