@@ -1,6 +1,8 @@
 // Cabinet groups: ownership, lookups at any depth, deleting and id renewal.
 #include <gtest/gtest.h>
 
+#include <QMap>
+
 #include "InterfaceEnumDefine.h"
 #include "TileGroup.h"
 #include "TileGroupSet.h"
@@ -103,6 +105,51 @@ TEST(TileGroupTree, DeletingSelectedAndByIndex) {
     EXPECT_TRUE(set.DeleteDirectGroup(0));
     EXPECT_EQ(set.GetDirectCount(), 0);
     EXPECT_FALSE(set.DeleteGroupRecursive(0));
+}
+
+// The selection word copies and compares; the map lists every depth;
+// detaching takes the group out and refuses the place past the last; the
+// first top-level group of a list is the one written; the set's offset
+// reaches its top-level groups; ids and selection reach the sub-groups.
+TEST(TileGroupTree, SelectionWordMapsDetachingAndTheFirstTopGroup) {
+    Tree t;
+    t.b->SetSelected(enLayoutDesignDlg, true);
+    CTileGroup copy(*t.b);
+    EXPECT_TRUE(copy.IsSelected(enLayoutDesignDlg));
+    CTileGroup unselected(*t.b);
+    unselected.SetSelected(enLayoutDesignDlg, false);
+    EXPECT_FALSE(unselected == *t.b);
+
+    QMap<QUuid, CTileGroup*> map;
+    EXPECT_EQ(t.set.GetGroupListRecursive(map), 4);
+    EXPECT_EQ(map.size(), 4);
+    EXPECT_EQ(map.value(t.a1->GetID()), t.a1);
+
+    CTileGroupSet* subs = t.top->GetSubGroupSet();
+    EXPECT_EQ(subs->RemoveDirectGroup(2), nullptr);
+    CTileGroup* taken = subs->RemoveDirectGroup(t.b->GetID());
+    EXPECT_EQ(taken, t.b);
+    EXPECT_EQ(subs->GetDirectCount(), 1);
+    EXPECT_EQ(t.set.GetSubGroupBySubID(t.b->GetID()), nullptr);
+
+    CTileGroup* other = new CTileGroup;
+    t.set.AddGroup(other, false);
+    t.set.AddGroup(taken, true);  // top-level again, with its old parent id
+    taken->SetParentGroupID(QUuid());
+    QList<QUuid> ids{t.a->GetID(), other->GetID(), taken->GetID()};
+    QUuid first;
+    EXPECT_EQ(t.set.GetGroupCountWithoutParent(ids, &first), 2);
+    EXPECT_EQ(first, other->GetID());
+
+    other->GetRotateParam()->m_Center = CPointD(1, 2);
+    t.set.SetOffset(3, 4);
+    EXPECT_EQ(other->GetRotateParam()->m_Center, CPointD(4, 6));
+
+    const QUuid renamed = QUuid::createUuid();
+    t.top->SetID(renamed);
+    EXPECT_EQ(t.a->GetParentGroupID(), renamed);
+    t.top->SetSelected(enLayoutDesignDlg, true);
+    EXPECT_TRUE(t.a1->IsSelected(enLayoutDesignDlg));
 }
 
 // Views never delete groups; the tree stays whole after the view goes.
