@@ -150,6 +150,9 @@ TEST(TileGroupTree, SelectionWordMapsDetachingAndTheFirstTopGroup) {
     EXPECT_EQ(t.a->GetParentGroupID(), renamed);
     t.top->SetSelected(enLayoutDesignDlg, true);
     EXPECT_TRUE(t.a1->IsSelected(enLayoutDesignDlg));
+    QList<CTileGroup*> sel;
+    t.set.GetSelTileGroup(sel, enLayoutDesignDlg);
+    EXPECT_EQ(sel, (QList<CTileGroup*>{t.top, taken}));  // not the unselected one between
 }
 
 // Views never delete groups; the tree stays whole after the view goes.
