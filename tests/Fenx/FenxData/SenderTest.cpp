@@ -121,6 +121,90 @@ TEST_F(SenderTest, CopiesAndBackupQueries) {
     EXPECT_TRUE(self);
 }
 
+// Every member the copy takes, each set away from its default; the monitor
+// reset; the backup flag of a backup from another sender; the offset's y
+// clamp; two selected tiles on two ports.
+TEST_F(SenderTest, CopyTakesEveryMemberAndTheSmallerQueries) {
+    CSender a;
+    a.SetSignalFreq(50);
+    a.SetColorDepth(10);
+    a.SetCanvasSize(QSize(3840, 2160));
+    a.m_printName = "print";
+    a.m_bPrintName = true;
+    a.SetPortCount(16);
+    a.m_groupId = QUuid::createUuid();
+    a.SetOffset(QSize(7, 8));
+    a.SetRecentPortIndex(5);
+    a.m_bkImgAlpha = 9;
+    a.m_bBkImgShow = true;
+    a.m_bBkImgStretch = true;
+    a.SetNetSenderIP(0x0A01A8C0u);
+    a.SetMonitorRenderArea(QRect(1, 2, 3, 4));
+    a.SetMonitorRenderRelativePos(6);
+    a.SetMonitorRcvOffsetPt(QPoint(5, 6));
+    a.SetMultiNetPortInfo(true, 3, 4);
+    a.SetProcessorType(0x20004);
+    a.SetExportConfig(false);
+    a.m_supportOptions.flags[36] = true;
+    CSender b;
+    b.CopySender(a);
+    EXPECT_EQ(b.GetSignalFreq(), 50);
+    EXPECT_EQ(b.GetColorDepth(), 10);
+    EXPECT_EQ(b.GetCanvasSize(), QSize(3840, 2160));
+    EXPECT_EQ(b.m_printName, QString("print"));
+    EXPECT_TRUE(b.m_bPrintName);
+    EXPECT_EQ(b.GetPortCount(), 16);
+    EXPECT_EQ(b.m_groupId, a.m_groupId);
+    EXPECT_EQ(b.m_offset, QSize(7, 8));
+    EXPECT_EQ(b.GetRecentPortIndex(), 5);
+    EXPECT_EQ(b.m_bkImgAlpha, 9);
+    EXPECT_TRUE(b.m_bBkImgShow);
+    EXPECT_TRUE(b.m_bBkImgStretch);
+    EXPECT_EQ(b.GetNetSenderIP(), 0x0A01A8C0u);
+    EXPECT_EQ(b.GetMonitorRenderArea(), QRect(1, 2, 3, 4));
+    EXPECT_EQ(b.GetMonitorRenderRelativePos(), 6);
+    EXPECT_EQ(b.GetMonitorRcvOffsetPt(), QPoint(5, 6));
+    bool on = false;
+    int first = 0, second = 0;
+    b.GetMultiNetPortInfo(on, first, second);
+    EXPECT_TRUE(on);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 4);
+    EXPECT_EQ(b.GetProcessorType(), 0x20004);
+    EXPECT_FALSE(b.IsExportConfig());
+    EXPECT_TRUE(b.m_supportOptions.flags[36]);
+
+    b.ResetMonitorRenderParam(false);
+    EXPECT_EQ(b.GetMonitorRenderArea(), QRect(QPoint(-1, -1), QPoint(-3, -3)));
+    EXPECT_EQ(b.GetMonitorRcvOffsetPt(), QPoint(-1, -1));
+    EXPECT_EQ(b.GetMonitorRenderRelativePos(), 6);
+    b.ResetMonitorRenderParam(true);
+    EXPECT_EQ(b.GetMonitorRenderRelativePos(), 2);
+
+    CSender c;
+    c.GetPort(1)->SetBeBackupDest(a.GetId(), 0);
+    bool self = true;
+    EXPECT_TRUE(c.ExistBackupDest(&self));
+    EXPECT_FALSE(self);
+
+    c.SetOffset(QSize(0, -30));
+    c.GetPort(0)->m_portProject.GetTileSet()->AddTile(MakeTile(0, 10, 10, 10));
+    EXPECT_EQ(c.GetOffset(), QSize(0, -10));
+
+    CTile* left = MakeTile(0, 0, 10, 10);
+    left->SetPortIndex(0);
+    left->SetSelected(true, enLayoutDesignDlg, -1);
+    CTile* right = MakeTile(10, 0, 10, 10);
+    right->SetPortIndex(1);
+    right->SetSelected(true, enLayoutDesignDlg, -1);
+    CSender d;
+    d.GetPort(0)->m_portProject.GetTileSet()->AddTile(left);
+    d.GetPort(1)->m_portProject.GetTileSet()->AddTile(right);
+    EXPECT_TRUE(d.IsSelectMultiPortTile(-1));
+    right->SetSelected(false, enLayoutDesignDlg, -1);
+    EXPECT_FALSE(d.IsSelectMultiPortTile(-1));
+}
+
 TEST_F(SenderTest, LayoutQueriesOverThePorts) {
     CSender s;
     CTileGroup* g = new CTileGroup;
