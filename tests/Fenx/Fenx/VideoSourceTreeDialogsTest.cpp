@@ -4,12 +4,18 @@
 #include "WholeProgram.h"
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidgetItemIterator>
+#include "CustomComboBox.h"
+#include "CustomSpinBox.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageTreeWidget.h"
 #include "HotBackupDlg.h"
 #include "HotBackupDlgUlvestra.h"
+#include "IFeedstageLogic.h"
+#include "OtherVSyncSettingDlg.h"
 #include "CustomRectItem.h"
 #include "LayoutGlobal.h"
 #include "TilesViewArea.h"
@@ -267,6 +273,104 @@ TEST_F(VideoSourceTreeDialogs, HotBackupDialogsFitOnTheDemoProcessor) {
     EXPECT_EQ(seen.count("CHotBackupDlg"), 4) << seen.join(' ').toStdString();
     EXPECT_EQ(seen.count("CHotBackupDlgUlvestra"), 4) << seen.join(' ').toStdString();
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The demo Yarrowin's signal synchronisation from its processor node, in
+// each language. Its model is not one the four-source dialog serves, so the
+// three-source dialog opens, drawn from the demo processor's zero record;
+// every change it accepts reaches the processor at once, and opened again it
+// shows what the processor holds.
+TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
+    const auto held = [] {
+        SVSyncInfo v{};
+        EXPECT_TRUE(feedstage::g_pFeedstageLogic &&
+                    feedstage::g_pFeedstageLogic->GetVSyncInfo(0, &v));
+        return v;
+    };
+    const auto tr = [](const char* text) { return Tr("COtherVSyncSettingDlg", text); };
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+        Language(language);
+        m_window->resize(kSizes[0]);
+        m_window->show();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        QStringList messages;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            messages << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        const QString entry = Tr("CFeedstageTreeWidget", "信号同步...");
+        const auto open = [&] {
+            ChooseFromMenu([&] { OpenNodeMenu(tree, "Yarrowin"); }, "", entry);
+        };
+        QString chosen;
+        int opened = fenxtest::WhileModal(open, [&](QWidget* w) {
+            auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), tr("信号同步"));
+            EXPECT_EQ(d->size(), QSize(450, 260));
+            EXPECT_EQ(d->SourceButton(0)->text(), tr("输入信号"));
+            EXPECT_EQ(d->SourceButton(1)->text(), "Genlock");
+            EXPECT_EQ(d->SourceButton(2)->text(), tr("自生成信号"));
+            // The zero record: the input source on the first input, whose
+            // signal is 4096 x 2160 at 60 Hz, 8 bit, RGB.
+            EXPECT_TRUE(d->SourceButton(0)->isChecked());
+            EXPECT_TRUE(d->InputPanel()->isVisible());
+            EXPECT_FALSE(d->GenlockPanel()->isVisible());
+            EXPECT_FALSE(d->RatePanel()->isVisible());
+            EXPECT_EQ(d->InputList()->text(), "1-HDMI1 (4096x2160@60Hz,8bit,RGB)");
+            // Genlock: the demo has no reference connected.
+            d->SourceButton(1)->click();
+            EXPECT_EQ(held().VSyncSource, 1u);
+            EXPECT_TRUE(d->GenlockPanel()->isVisible());
+            EXPECT_FALSE(d->InputPanel()->isVisible());
+            EXPECT_EQ(d->GenlockState()->text(), tr("未连接"));
+            EXPECT_TRUE(d->GenlockRate()->text().isEmpty());
+            // Self-generated: the zero rate reads as the custom 23.98; then
+            // "120.00" from the rate menu sends 12000.
+            d->SourceButton(2)->click();
+            EXPECT_EQ(held().VSyncSource, 2u);
+            EXPECT_TRUE(d->RatePanel()->isVisible());
+            EXPECT_EQ(d->RateList()->text(), tr("自定义"));
+            EXPECT_TRUE(d->RateBox()->isVisible());
+            EXPECT_DOUBLE_EQ(d->RateBox()->value(), 23.98);
+            ASSERT_EQ(d->RateMenu()->actions().size(), 6);
+            EXPECT_EQ(d->RateMenu()->actions()[4]->text(), "120.00");
+            d->RateMenu()->actions()[4]->trigger();
+            EXPECT_EQ(held().TimeInterval, 12000u);
+            EXPECT_EQ(d->RateList()->text(), "120.00");
+            EXPECT_FALSE(d->RateBox()->isVisible());
+            // Back to the input source, locked to the first board's second
+            // input (slot 16, input 1).
+            d->SourceButton(0)->click();
+            EXPECT_EQ(held().VSyncSource, 0u);
+            ASSERT_GE(d->InputMenu()->actions().size(), 2);
+            QAction* second = d->InputMenu()->actions()[1];
+            EXPECT_EQ(second->text(), "1-DP2 (4096x2160@60Hz,8bit,RGB)");
+            second->trigger();
+            EXPECT_EQ(held().SlotNum, 16u);
+            EXPECT_EQ(held().SourceIndex, 1u);
+            EXPECT_EQ(d->InputList()->text(), second->text());
+            chosen = second->text();
+        });
+        EXPECT_EQ(opened, 1);
+        opened = fenxtest::WhileModal(open, [&](QWidget* w) {
+            auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            EXPECT_TRUE(d->SourceButton(0)->isChecked());
+            EXPECT_EQ(d->InputList()->text(), chosen);
+            d->SourceButton(2)->click();
+            EXPECT_EQ(d->RateList()->text(), "120.00");
+            EXPECT_FALSE(d->RateBox()->isVisible());
+        });
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        CCustomMessageBox::SetShowHook(nullptr);
+        Settle();
+    }
 }
 
 }  // namespace
