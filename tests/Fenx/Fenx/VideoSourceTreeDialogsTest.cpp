@@ -329,6 +329,18 @@ TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
             EXPECT_FALSE(d->InputPanel()->isVisible());
             EXPECT_EQ(d->GenlockState()->text(), tr("未连接"));
             EXPECT_TRUE(d->GenlockRate()->text().isEmpty());
+            // The input source, locked to the first board's second input
+            // (slot 16, input 1).
+            d->SourceButton(0)->click();
+            EXPECT_EQ(held().VSyncSource, 0u);
+            ASSERT_GE(d->InputMenu()->actions().size(), 2);
+            QAction* second = d->InputMenu()->actions()[1];
+            EXPECT_EQ(second->text(), "1-DP2 (4096x2160@60Hz,8bit,RGB)");
+            second->trigger();
+            EXPECT_EQ(held().SlotNum, 16u);
+            EXPECT_EQ(held().SourceIndex, 1u);
+            EXPECT_EQ(d->InputList()->text(), second->text());
+            chosen = second->text();
             // Self-generated: the zero rate reads as the custom 23.98; then
             // "120.00" from the rate menu sends 12000.
             d->SourceButton(2)->click();
@@ -343,28 +355,17 @@ TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
             EXPECT_EQ(held().TimeInterval, 12000u);
             EXPECT_EQ(d->RateList()->text(), "120.00");
             EXPECT_FALSE(d->RateBox()->isVisible());
-            // Back to the input source, locked to the first board's second
-            // input (slot 16, input 1).
-            d->SourceButton(0)->click();
-            EXPECT_EQ(held().VSyncSource, 0u);
-            ASSERT_GE(d->InputMenu()->actions().size(), 2);
-            QAction* second = d->InputMenu()->actions()[1];
-            EXPECT_EQ(second->text(), "1-DP2 (4096x2160@60Hz,8bit,RGB)");
-            second->trigger();
-            EXPECT_EQ(held().SlotNum, 16u);
-            EXPECT_EQ(held().SourceIndex, 1u);
-            EXPECT_EQ(d->InputList()->text(), second->text());
-            chosen = second->text();
         });
         EXPECT_EQ(opened, 1);
         opened = fenxtest::WhileModal(open, [&](QWidget* w) {
             auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
             ASSERT_NE(d, nullptr) << w->metaObject()->className();
-            EXPECT_TRUE(d->SourceButton(0)->isChecked());
-            EXPECT_EQ(d->InputList()->text(), chosen);
-            d->SourceButton(2)->click();
+            EXPECT_TRUE(d->SourceButton(2)->isChecked());
+            EXPECT_TRUE(d->RatePanel()->isVisible());
             EXPECT_EQ(d->RateList()->text(), "120.00");
             EXPECT_FALSE(d->RateBox()->isVisible());
+            d->SourceButton(0)->click();
+            EXPECT_EQ(d->InputList()->text(), chosen);
         });
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
