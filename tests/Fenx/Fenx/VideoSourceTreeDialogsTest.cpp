@@ -76,6 +76,19 @@ void OpenNodeMenu(CFeedstageTreeWidget* tree, const QString& node) {
     QApplication::sendEvent(tree->viewport(), &event);
 }
 
+// The entries of the menu `open` makes the page build; none is chosen.
+QStringList Offered(const std::function<void()>& open) {
+    QStringList offered;
+    feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) offered << a->text();
+        return nullptr;
+    });
+    open();
+    feedstage::SetMenuRunner(nullptr);
+    return offered;
+}
+
 // Right-clicks the canvas where no layer lies.
 void OpenCanvasMenu(CFeedstageLayerView* view) {
     QWidget* port = view->viewport();
@@ -371,6 +384,53 @@ TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         CCustomMessageBox::SetShowHook(nullptr);
         Settle();
+    }
+}
+
+// Where no demo model qualifies, the entries stay out: signal
+// synchronisation needs a video processor, and only the Yarrowin is one;
+// the Yarrowin's inputs hold no mosaic signal and no ST 2110 board, so none
+// offers the mosaic or the network information.
+TEST_F(VideoSourceTreeDialogs, DemoModelsOfferOnlyTheProcessorEntriesTheyQualifyFor) {
+    const struct {
+        int model;
+        const char* node;
+    } senders[] = {{kGestrin, "Gestrin"},
+                   {46, "Oskarel PRO"},
+                   {16, "Rostavel"},
+                   {17, "Verrandel"},
+                   {kVerrandelPro, "Verrandel PRO"},
+                   {kYarrowin, "Yarrowin"}};
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        Language(language);
+        const QString sync = Tr("CFeedstageTreeWidget", "信号同步...");
+        const QString mosaic = Tr("CFeedstageTreeWidget", "拼接方式...");
+        const QString network = Tr("CFeedstageTreeWidget", "显示网络讯息...");
+        for (const auto& sender : senders) {
+            ASSERT_TRUE(m_host->StartDemoProject(sender.model));
+            m_window->resize(kSizes[0]);
+            m_window->show();
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+            Settle();
+            auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+            ASSERT_NE(tree, nullptr);
+            const QStringList offered = Offered([&] { OpenNodeMenu(tree, sender.node); });
+            EXPECT_EQ(offered.contains(sync), sender.model == kYarrowin)
+                << sender.node << ": " << offered.join(" | ").toStdString();
+            QTreeWidgetItem* node = Node(tree, sender.node);
+            ASSERT_NE(node, nullptr) << sender.node;
+            if (sender.model != kYarrowin) continue;
+            QStringList inputs;
+            for (QTreeWidgetItemIterator it(node); *it; ++it)
+                if ((*it)->parent() == node) inputs << (*it)->text(0);
+            // Six input boards of 2, 2, 4, 4, 4 and 4 inputs.
+            EXPECT_EQ(inputs.size(), 20) << inputs.join(" | ").toStdString();
+            for (const QString& input : inputs) {
+                const QStringList entries = Offered([&] { OpenNodeMenu(tree, input); });
+                EXPECT_FALSE(entries.contains(mosaic) || entries.contains(network))
+                    << input.toStdString() << ": " << entries.join(" | ").toStdString();
+            }
+        }
     }
 }
 
