@@ -16,6 +16,10 @@
 #include "HotBackupDlgUlvestra.h"
 #include "IFeedstageLogic.h"
 #include "OtherVSyncSettingDlg.h"
+#include "ST2110Dlg.h"
+#include "VSyncSettingDlg.h"
+#include "VideoMosaicDlg.h"
+#include "VideoMosaicLorvenneProDlg.h"
 #include "CustomRectItem.h"
 #include "LayoutGlobal.h"
 #include "TilesViewArea.h"
@@ -432,6 +436,80 @@ TEST_F(VideoSourceTreeDialogs, DemoModelsOfferOnlyTheProcessorEntriesTheyQualify
             }
         }
     }
+}
+
+// No demo model reaches the four-source synchronisation (no demo model is
+// one it serves), either mosaic dialog (no demo model is a Yallorin or a
+// Lorvenne Pro) or the network information (no demo board is an ST 2110
+// one, and demo mode reads no network record): on the demo Yarrowin the
+// tree's mosaic and network commands open nothing, and each dialog is opened
+// as the tree opens it for a model it serves and measured.
+TEST_F(VideoSourceTreeDialogs, DialogsNoDemoModelReachesFitOnTheDemoProcessor) {
+    ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+    // A board with every row filled: SFP1 carries both streams, SFP2 is in
+    // use, PTP is synchronised and all three versions are set.
+    SBoardNetworkCommunicationInfo network;
+    network.bValid = network.bRJ45Connected = network.bSfp1Link = network.bSfp2Link = true;
+    network.activeSfp = network.bSfp1Video = network.bSfp1Audio = network.bSfp2Video = true;
+    network.bPtpServerConnected = network.bPtpSynced = true;
+    network.ptpTime = 123456789;
+    const uint8_t rj45[4] = {10, 0, 5, 20}, stream[4] = {239, 1, 1, 1};
+    std::copy(rj45, rj45 + 4, network.rj45Address);
+    std::copy(stream, stream + 4, network.sfp1StreamAddress);
+    std::copy(stream, stream + 4, network.sfp2StreamAddress);
+    network.sfp1StreamPort = network.sfp2StreamPort = 5004;
+    network.swVersion[0] = 1;
+    network.swVersionBuild = 45;
+    network.pcbVersion[0] = network.fpgaVersion[0] = 2;
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        const auto measure = [&](QWidget* w) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            seen << w->metaObject()->className();
+            problems << Unfit(at + " " + seen.last(), w);
+            // The Chinese captions leave the selectors their 180 pixels.
+            if (auto* pro = qobject_cast<CVideoMosaicLorvenneProDlg*>(w);
+                pro && at.startsWith("Chinese")) {
+                EXPECT_EQ(pro->ComboBox(11)->width(), 180) << at.toStdString();
+            }
+        };
+        EXPECT_EQ(fenxtest::WhileModal([&] { CVideoMosaicDlg::Open(tree, 0); }, measure), 0);
+        EXPECT_EQ(fenxtest::WhileModal([&] { CST2110Dlg::Open(0, 16); }, measure), 0);
+        fenxtest::WhileModal(
+            [&] {
+                CVSyncSettingDlg dlg(tree);
+                dlg.setFocusPolicy(Qt::ClickFocus);
+                dlg.exec();
+            },
+            measure);
+        fenxtest::WhileModal(
+            [&] {
+                CVideoMosaicDlg dlg(tree);
+                dlg.exec();
+            },
+            measure);
+        fenxtest::WhileModal(
+            [&] {
+                CVideoMosaicLorvenneProDlg dlg(tree);
+                dlg.exec();
+            },
+            measure);
+        fenxtest::WhileModal(
+            [&] {
+                CST2110Dlg dlg(&network, nullptr);
+                dlg.exec();
+            },
+            measure);
+        Settle();
+    });
+    for (const char* dialog :
+         {"CVSyncSettingDlg", "CVideoMosaicDlg", "CVideoMosaicLorvenneProDlg", "CST2110Dlg"})
+        EXPECT_EQ(seen.count(dialog), 4) << dialog << ": " << seen.join(' ').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 }  // namespace
