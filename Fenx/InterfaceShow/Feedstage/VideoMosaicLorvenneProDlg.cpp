@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 
 #include "CustomComboBox.h"
@@ -250,6 +251,18 @@ void CVideoMosaicLorvenneProDlg::SetControlRect() {
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(m_mapLabel[captions[i]], i + 1, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(controls[i], i + 1, 1);
+    }
+    // Captions wider than the 48 pixels kept for them (the English ones)
+    // take their room from the controls, so that the panel keeps its size.
+    int caption = 48;
+    for (int id : {9, 10, 17, 19, 21, 23, 25}) {
+        m_mapLabel[id]->ensurePolished();
+        caption = std::max(caption, m_mapLabel[id]->sizeHint().width());
+    }
+    const int room = 237 - 9 - caption;
+    if (room < 180) {
+        grid->setColumnMinimumWidth(1, room);
+        for (auto* c : m_mapComboBox) c->setFixedWidth(room);
     }
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);

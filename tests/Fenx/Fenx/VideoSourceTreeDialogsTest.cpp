@@ -4,12 +4,22 @@
 #include "WholeProgram.h"
 
 #include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidgetItemIterator>
+#include "CustomComboBox.h"
+#include "CustomSpinBox.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageTreeWidget.h"
 #include "HotBackupDlg.h"
 #include "HotBackupDlgUlvestra.h"
+#include "IFeedstageLogic.h"
+#include "OtherVSyncSettingDlg.h"
+#include "ST2110Dlg.h"
+#include "VSyncSettingDlg.h"
+#include "VideoMosaicDlg.h"
+#include "VideoMosaicLorvenneProDlg.h"
 #include "CustomRectItem.h"
 #include "LayoutGlobal.h"
 #include "TilesViewArea.h"
@@ -68,6 +78,19 @@ void OpenNodeMenu(CFeedstageTreeWidget* tree, const QString& node) {
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
     QApplication::sendEvent(tree->viewport(), &event);
+}
+
+// The entries of the menu `open` makes the page build; none is chosen.
+QStringList Offered(const std::function<void()>& open) {
+    QStringList offered;
+    feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) offered << a->text();
+        return nullptr;
+    });
+    open();
+    feedstage::SetMenuRunner(nullptr);
+    return offered;
 }
 
 // Right-clicks the canvas where no layer lies.
@@ -266,6 +289,226 @@ TEST_F(VideoSourceTreeDialogs, HotBackupDialogsFitOnTheDemoProcessor) {
     });
     EXPECT_EQ(seen.count("CHotBackupDlg"), 4) << seen.join(' ').toStdString();
     EXPECT_EQ(seen.count("CHotBackupDlgUlvestra"), 4) << seen.join(' ').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+// The demo Yarrowin's signal synchronisation from its processor node, in
+// each language. Its model is not one the four-source dialog serves, so the
+// three-source dialog opens, drawn from the demo processor's zero record;
+// every change it accepts reaches the processor at once, and opened again it
+// shows what the processor holds.
+TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
+    const auto held = [] {
+        SVSyncInfo v{};
+        EXPECT_TRUE(feedstage::g_pFeedstageLogic &&
+                    feedstage::g_pFeedstageLogic->GetVSyncInfo(0, &v));
+        return v;
+    };
+    const auto tr = [](const char* text) { return Tr("COtherVSyncSettingDlg", text); };
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+        Language(language);
+        m_window->resize(kSizes[0]);
+        m_window->show();
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        QStringList messages;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            messages << box->Text();
+            box->Answer(CMB_Ok);
+        });
+        const QString entry = Tr("CFeedstageTreeWidget", "信号同步...");
+        const auto open = [&] {
+            ChooseFromMenu([&] { OpenNodeMenu(tree, "Yarrowin"); }, "", entry);
+        };
+        QString chosen;
+        int opened = fenxtest::WhileModal(open, [&](QWidget* w) {
+            auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            EXPECT_EQ(d->windowTitle(), tr("信号同步"));
+            EXPECT_EQ(d->size(), QSize(450, 260));
+            EXPECT_EQ(d->SourceButton(0)->text(), tr("输入信号"));
+            EXPECT_EQ(d->SourceButton(1)->text(), "Genlock");
+            EXPECT_EQ(d->SourceButton(2)->text(), tr("自生成信号"));
+            // The zero record: the input source on the first input, whose
+            // signal is 4096 x 2160 at 60 Hz, 8 bit, RGB.
+            EXPECT_TRUE(d->SourceButton(0)->isChecked());
+            EXPECT_TRUE(d->InputPanel()->isVisible());
+            EXPECT_FALSE(d->GenlockPanel()->isVisible());
+            EXPECT_FALSE(d->RatePanel()->isVisible());
+            EXPECT_EQ(d->InputList()->text(), "1-HDMI1 (4096x2160@60Hz,8bit,RGB)");
+            // Genlock: the demo has no reference connected.
+            d->SourceButton(1)->click();
+            EXPECT_EQ(held().VSyncSource, 1u);
+            EXPECT_TRUE(d->GenlockPanel()->isVisible());
+            EXPECT_FALSE(d->InputPanel()->isVisible());
+            EXPECT_EQ(d->GenlockState()->text(), tr("未连接"));
+            EXPECT_TRUE(d->GenlockRate()->text().isEmpty());
+            // The input source, locked to the first board's second input
+            // (slot 16, input 1).
+            d->SourceButton(0)->click();
+            EXPECT_EQ(held().VSyncSource, 0u);
+            ASSERT_GE(d->InputMenu()->actions().size(), 2);
+            QAction* second = d->InputMenu()->actions()[1];
+            EXPECT_EQ(second->text(), "1-DP2 (4096x2160@60Hz,8bit,RGB)");
+            second->trigger();
+            EXPECT_EQ(held().SlotNum, 16u);
+            EXPECT_EQ(held().SourceIndex, 1u);
+            EXPECT_EQ(d->InputList()->text(), second->text());
+            chosen = second->text();
+            // Self-generated: the zero rate reads as the custom 23.98; then
+            // "120.00" from the rate menu sends 12000.
+            d->SourceButton(2)->click();
+            EXPECT_EQ(held().VSyncSource, 2u);
+            EXPECT_TRUE(d->RatePanel()->isVisible());
+            EXPECT_EQ(d->RateList()->text(), tr("自定义"));
+            EXPECT_TRUE(d->RateBox()->isVisible());
+            EXPECT_DOUBLE_EQ(d->RateBox()->value(), 23.98);
+            ASSERT_EQ(d->RateMenu()->actions().size(), 6);
+            EXPECT_EQ(d->RateMenu()->actions()[4]->text(), "120.00");
+            d->RateMenu()->actions()[4]->trigger();
+            EXPECT_EQ(held().TimeInterval, 12000u);
+            EXPECT_EQ(d->RateList()->text(), "120.00");
+            EXPECT_FALSE(d->RateBox()->isVisible());
+        });
+        EXPECT_EQ(opened, 1);
+        opened = fenxtest::WhileModal(open, [&](QWidget* w) {
+            auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
+            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            EXPECT_TRUE(d->SourceButton(2)->isChecked());
+            EXPECT_TRUE(d->RatePanel()->isVisible());
+            EXPECT_EQ(d->RateList()->text(), "120.00");
+            EXPECT_FALSE(d->RateBox()->isVisible());
+            d->SourceButton(0)->click();
+            EXPECT_EQ(d->InputList()->text(), chosen);
+        });
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        CCustomMessageBox::SetShowHook(nullptr);
+        Settle();
+    }
+}
+
+// Where no demo model qualifies, the entries stay out: signal
+// synchronisation needs a video processor, and only the Yarrowin is one;
+// the Yarrowin's inputs hold no mosaic signal and no ST 2110 board, so none
+// offers the mosaic or the network information.
+TEST_F(VideoSourceTreeDialogs, DemoModelsOfferOnlyTheProcessorEntriesTheyQualifyFor) {
+    const struct {
+        int model;
+        const char* node;
+    } senders[] = {{kGestrin, "Gestrin"},
+                   {46, "Oskarel PRO"},
+                   {16, "Rostavel"},
+                   {17, "Verrandel"},
+                   {kVerrandelPro, "Verrandel PRO"},
+                   {kYarrowin, "Yarrowin"}};
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        Language(language);
+        const QString sync = Tr("CFeedstageTreeWidget", "信号同步...");
+        const QString mosaic = Tr("CFeedstageTreeWidget", "拼接方式...");
+        const QString network = Tr("CFeedstageTreeWidget", "显示网络讯息...");
+        for (const auto& sender : senders) {
+            ASSERT_TRUE(m_host->StartDemoProject(sender.model));
+            m_window->resize(kSizes[0]);
+            m_window->show();
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+            Settle();
+            auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+            ASSERT_NE(tree, nullptr);
+            const QStringList offered = Offered([&] { OpenNodeMenu(tree, sender.node); });
+            EXPECT_EQ(offered.contains(sync), sender.model == kYarrowin)
+                << sender.node << ": " << offered.join(" | ").toStdString();
+            QTreeWidgetItem* node = Node(tree, sender.node);
+            ASSERT_NE(node, nullptr) << sender.node;
+            if (sender.model != kYarrowin) continue;
+            QStringList inputs;
+            for (QTreeWidgetItemIterator it(node); *it; ++it)
+                if ((*it)->parent() == node) inputs << (*it)->text(0);
+            // Six input boards of 2, 2, 4, 4, 4 and 4 inputs.
+            EXPECT_EQ(inputs.size(), 20) << inputs.join(" | ").toStdString();
+            for (const QString& input : inputs) {
+                const QStringList entries = Offered([&] { OpenNodeMenu(tree, input); });
+                EXPECT_FALSE(entries.contains(mosaic) || entries.contains(network))
+                    << input.toStdString() << ": " << entries.join(" | ").toStdString();
+            }
+        }
+    }
+}
+
+// No demo model reaches the four-source synchronisation (no demo model is
+// one it serves), either mosaic dialog (no demo model is a Yallorin or a
+// Lorvenne Pro) or the network information (no demo board is an ST 2110
+// one, and demo mode reads no network record): on the demo Yarrowin the
+// tree's mosaic and network commands open nothing, and each dialog is opened
+// as the tree opens it for a model it serves and measured.
+TEST_F(VideoSourceTreeDialogs, DialogsNoDemoModelReachesFitOnTheDemoProcessor) {
+    ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
+    // A board with every row filled: SFP1 carries both streams, SFP2 is in
+    // use, PTP is synchronised and all three versions are set.
+    SBoardNetworkCommunicationInfo network;
+    network.bValid = network.bRJ45Connected = network.bSfp1Link = network.bSfp2Link = true;
+    network.activeSfp = network.bSfp1Video = network.bSfp1Audio = network.bSfp2Video = true;
+    network.bPtpServerConnected = network.bPtpSynced = true;
+    network.ptpTime = 123456789;
+    const uint8_t rj45[4] = {10, 0, 5, 20}, stream[4] = {239, 1, 1, 1};
+    std::copy(rj45, rj45 + 4, network.rj45Address);
+    std::copy(stream, stream + 4, network.sfp1StreamAddress);
+    std::copy(stream, stream + 4, network.sfp2StreamAddress);
+    network.sfp1StreamPort = network.sfp2StreamPort = 5004;
+    network.swVersion[0] = 1;
+    network.swVersionBuild = 45;
+    network.pcbVersion[0] = network.fpgaVersion[0] = 2;
+    QStringList problems, seen;
+    InEveryLanguageAndSize([&](const QString& at) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        const auto measure = [&](QWidget* w) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            seen << w->metaObject()->className();
+            problems << Unfit(at + " " + seen.last(), w);
+            // The Chinese captions leave the selectors their 180 pixels.
+            if (auto* pro = qobject_cast<CVideoMosaicLorvenneProDlg*>(w);
+                pro && at.startsWith("Chinese")) {
+                EXPECT_EQ(pro->ComboBox(11)->width(), 180) << at.toStdString();
+            }
+        };
+        EXPECT_EQ(fenxtest::WhileModal([&] { CVideoMosaicDlg::Open(tree, 0); }, measure), 0);
+        EXPECT_EQ(fenxtest::WhileModal([&] { CST2110Dlg::Open(0, 16); }, measure), 0);
+        fenxtest::WhileModal(
+            [&] {
+                CVSyncSettingDlg dlg(tree);
+                dlg.setFocusPolicy(Qt::ClickFocus);
+                dlg.exec();
+            },
+            measure);
+        fenxtest::WhileModal(
+            [&] {
+                CVideoMosaicDlg dlg(tree);
+                dlg.exec();
+            },
+            measure);
+        fenxtest::WhileModal(
+            [&] {
+                CVideoMosaicLorvenneProDlg dlg(tree);
+                dlg.exec();
+            },
+            measure);
+        fenxtest::WhileModal(
+            [&] {
+                CST2110Dlg dlg(&network, nullptr);
+                dlg.exec();
+            },
+            measure);
+        Settle();
+    });
+    for (const char* dialog :
+         {"CVSyncSettingDlg", "CVideoMosaicDlg", "CVideoMosaicLorvenneProDlg", "CST2110Dlg"})
+        EXPECT_EQ(seen.count(dialog), 4) << dialog << ": " << seen.join(' ').toStdString();
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
