@@ -131,9 +131,11 @@ struct CSeamOP : CRcvFakeOP {
         if (failingReads > 0) return --failingReads, 0xE0831221u;
         return reads.size() - 1 == failRead ? 0xE0831221u : 0;
     }
+    std::atomic<int> byteWrites{0};  // counted for the send task's thread
     uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
         writes.push_back({id, port, rcv, d.rect, d.bStore, {d.pData, d.pData + n}});
+        ++byteWrites;
         return 0;
     }
 };
@@ -1227,6 +1229,43 @@ TEST_F(AdvancedBlendline, APendingRequestStopsTheCrossWalk) {
     logic->UpdateEdgeDataShow(false);
     EXPECT_TRUE(logic->SenderSetCross(true, QPoint(30, 40), false));
     EXPECT_EQ(zop.lines.size(), 1u) << "already shown";
+}
+
+// The page's line requests are carried out by the send task: a read of the
+// current line from the cards, then a send of its selected part.
+TEST_F(AdvancedBlendline, TheSendTaskCarriesOutTheLineRequests) {
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    CTaskZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 4;
+    line.count = 8;
+    line.pixels.resize(8);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.sel = 1;
+        px.lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};
+        px.rb = {kSidePresent, 0, 1, 0, {1.25f, 1.0f}};
+    }
+    editor->SetCurLine(true, &line);
+    std::atomic<int> reads{0};
+    op.afterRead = [&] { ++reads; };
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    logic->SetLineDataReadEnable(true, 0, 8);
+    EXPECT_TRUE(Within(5000, [&] { return reads > 0; })) << "the line read";
+    EXPECT_EQ(op.byteWrites, 0);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_TRUE(Within(5000, [&] { return op.byteWrites > 0; })) << "the selected part sent";
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    op.afterRead = nullptr;
+    ASSERT_FALSE(op.reads.empty());
+    EXPECT_EQ(op.reads[0].port, 1);
+    ASSERT_FALSE(op.writes.empty());
+    EXPECT_EQ(op.writes[0].port, 1);
+    editor->SetCurLine(false, nullptr);
 }
 
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.
