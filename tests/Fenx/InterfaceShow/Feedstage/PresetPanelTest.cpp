@@ -10,6 +10,7 @@
 #include <QScrollArea>
 
 #include "CustomScrollArea.h"
+#include "CustomSwitchButton.h"
 #include <QToolButton>
 
 #include "ConfigData.h"
@@ -25,7 +26,8 @@ public:
     bool many = false;
     bool IsSupportMoreThan16Scenes(int) override { return many; }
     QString GetSenderPresetName(int, int n, bool, int) override { return QString("P%1").arg(n); }
-    bool IsSupportFadeSwitch(int) override { return false; }
+    bool fade = false;
+    bool IsSupportFadeSwitch(int) override { return fade; }
 };
 
 class CPanelLogic : public CFakeFeedstageLogic {
@@ -75,7 +77,8 @@ public:
         }
         return loadResult;
     }
-    int GetSenderFadingTime(int) override { return 0; }
+    int fading = 0;
+    int GetSenderFadingTime(int) override { return fading; }
 };
 
 class PresetPanelTest : public FeedstageTest {
@@ -336,6 +339,70 @@ TEST_F(PresetPanelTest, TheManagerReReadsTheSendersScenes) {
     EXPECT_EQ(panelSender.detectFlags.mid(panelSender.detectFlags.size() - 2), (QList<int>{9, 10}));
     ASSERT_FALSE(host.refreshes.isEmpty());
     EXPECT_EQ(host.refreshes.last().mask, 0x15000u);
+}
+
+// On a processor the lowest valid scene is taken when none is selected;
+// when no scene is valid any more the selection is dropped.
+TEST_F(PresetPanelTest, TheSelectionFollowsTheValidScenes) {
+    panelSender.z = false;
+    panelSender.v = true;
+    panelLogic.valid = {1, 2};
+    CPresetPanelDlg panel;
+    EXPECT_EQ(panel.SelectedScene(), 1);
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.SceneButton(1)->isChecked());
+    panelLogic.valid = {};
+    panel.RefreshWindow();
+    EXPECT_EQ(panel.SelectedScene(), -1);
+    EXPECT_FALSE(panel.LoadButton()->isEnabled());
+    panelLogic.valid = {6};
+    panel.RefreshWindow();
+    EXPECT_EQ(panel.SelectedScene(), 6);
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.SceneButton(6)->isChecked());
+    EXPECT_TRUE(panel.LoadButton()->isEnabled());
+}
+
+// A Z sender's scene buttons load at a click: not checkable, and the load
+// and manager buttons of the processors are hidden.
+TEST_F(PresetPanelTest, AZSenderHasNoProcessorControls) {
+    CPresetPanelDlg panel;
+    EXPECT_FALSE(panel.SceneButton(0)->isCheckable());
+    EXPECT_FALSE(panel.LoadButton()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.ManagerButton()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.TogetherSwitch()->isVisibleTo(&panel));
+    panelSender.z = false;
+    panelSender.v = true;
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.SceneButton(0)->isCheckable());
+    EXPECT_TRUE(panel.LoadButton()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.ManagerButton()->isVisibleTo(&panel));
+}
+
+// After a processor's load: the screen groups, the boards and inputs, then
+// the whole sender are read again; a sender that fades is waited for first,
+// 200 ms less than its fading time.
+TEST_F(PresetPanelTest, TheLoadReadsTheSenderBackAfterItsFade) {
+    panelSender.z = false;
+    panelSender.v = true;
+    for (bool fade : {false, true}) {
+        SCOPED_TRACE(fade);
+        panelSender.fade = fade;
+        panelLogic.fading = 700;
+        CPresetPanelDlg panel;
+        ASSERT_EQ(panel.SelectedScene(), 0);
+        panelSender.detectFlags.clear();
+        panelSender.detected.clear();
+        {
+            QMutexLocker lock(&sleepMutex);
+            sleeps.clear();
+        }
+        panel.LoadPreset();
+        EXPECT_EQ(panelSender.detectFlags, (QList<int>{9, 7}));
+        EXPECT_EQ(panelSender.detected, QList<int>{0});
+        QMutexLocker lock(&sleepMutex);
+        EXPECT_EQ(sleeps.contains(500), fade);
+    }
 }
 
 TEST_F(PresetPanelTest, DemoModeOrALockedPageDisablesEveryScene) {
