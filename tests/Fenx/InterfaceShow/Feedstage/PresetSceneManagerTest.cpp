@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCodec>
 #include <QToolButton>
 
@@ -360,6 +361,43 @@ TEST_F(PresetSceneManagerDeviceTest, AProcessorGoneDuringTheCycleClosesTheDialog
     dlg.UpdateSheetSelectStatus();
     EXPECT_EQ(messages, QStringList{T("当前主控不存在。")});
     EXPECT_EQ(dlg.result(), 1);
+}
+
+// The start button wants two checked rows: clicks on the pictures in cycle
+// mode count them.
+TEST_F(PresetSceneManagerDeviceTest, TheStartButtonWantsTwoCheckedRows) {
+    device.cycleInfo.bSceneMode = true;
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    ASSERT_EQ(dlg.CheckedRows(), 0);
+    const bool want[3] = {false, false, true};  // by checked rows
+    for (int row = 1; row < 3; ++row) {
+        PointAtPicture(dlg, row);
+        dlg.ItemClicked(dlg.Tree()->topLevelItem(row), 2);
+        EXPECT_EQ(dlg.CheckedRows(), row);
+        EXPECT_EQ(dlg.StartButton()->isEnabled(), want[row]) << row;
+    }
+    EXPECT_EQ(dlg.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+}
+
+// A name of 96 local bytes is taken; a key that makes it 97 is undone and
+// the cursor stays where the typing happened.
+TEST_F(PresetSceneManagerDeviceTest, ANameLongerThan96BytesIsUndone) {
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    dlg.Tree()->setCurrentItem(dlg.Tree()->topLevelItem(0));
+    dlg.RenameSelectItem();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : dlg.Tree()->findChildren<QLineEdit*>()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString(95, 'a'));
+    editor->setCursorPosition(95);
+    QTest::keyClick(editor, Qt::Key_B);
+    EXPECT_EQ(editor->text(), QString(95, 'a') + "b");
+    editor->setCursorPosition(10);
+    QTest::keyClick(editor, Qt::Key_C);
+    EXPECT_EQ(editor->text(), QString(95, 'a') + "b");
+    EXPECT_EQ(editor->cursorPosition(), 10);
 }
 
 }  // namespace
