@@ -131,9 +131,11 @@ struct CSeamOP : CRcvFakeOP {
         if (failingReads > 0) return --failingReads, 0xE0831221u;
         return reads.size() - 1 == failRead ? 0xE0831221u : 0;
     }
+    std::atomic<int> byteWrites{0};  // counted for the send task's thread
     uint64_t SendSeamCoefData(uint32_t id, int port, int rcv, SSeamCoefByteData& d) override {
         const size_t n = size_t((d.rect.right - d.rect.left) * (d.rect.bottom - d.rect.top));
         writes.push_back({id, port, rcv, d.rect, d.bStore, {d.pData, d.pData + n}});
+        ++byteWrites;
         return 0;
     }
 };
@@ -1048,6 +1050,222 @@ TEST_F(AdvancedBlendline, GapCorrectionOnTheSelectedSendersAndOff) {
     EXPECT_EQ(zop.seams[1].value1, 0);
     EXPECT_EQ(zop.seams[1].color1, 0xFFFFFFu);
     EXPECT_TRUE(zop.positions.empty());
+}
+
+// Sender 0 keeps a port area at (4, 2), 6 x 3: its bound ends at column 9
+// and row 4, so gap-correction mode takes 10 x 5.
+TEST_F(AdvancedBlendline, GapCorrectionTakesTheSizeOfTheSendersBound) {
+    SZPortArea& a = RSet().prc.z.records[0].portAreas[0];
+    a.x = 4;
+    a.y = 2;
+    a.width = 6;
+    a.height = 3;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    CLayerZOP zop;
+    RSet().rop.prc.zop = &zop;
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    ASSERT_EQ(zop.seams.size(), 1u);
+    EXPECT_EQ(zop.seams[0].value1, 10);
+    EXPECT_EQ(zop.seams[0].value2, 5);
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+}
+
+// The first layer is scaled when its width or its height differs from its
+// input's native size; an input that reports no size counts as 1920 x 1080.
+TEST_F(AdvancedBlendline, TheScalingHintAndTheNativeSizeOfTheFirstLayer) {
+    const struct {
+        const char* what;
+        int layerW, layerH, inputW, inputH;
+        bool tip;
+        int wantW, wantH;
+    } cases[] = {
+        {"only the height differs", 1920, 720, 1920, 1200, true, 1920, 1200},
+        {"only the width differs", 1280, 1200, 1920, 1200, true, 1920, 1200},
+        {"one to one already", 1920, 1200, 1920, 1200, false, 1920, 1200},
+        {"no size reported", 1920, 1080, 0, 0, false, 1920, 1080},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SNewSenderCardInfo& r = RSet().prc.z.records[0];
+        for (SSenderVideoInfo& in : r.inputs) in = SSenderVideoInfo{};
+        r.layers[0] = SSenderLayer{};
+        r.layers[0].layerSource = 3;
+        r.layers[0].layerWidth = uint16_t(c.layerW);
+        r.layers[0].layerHeight = uint16_t(c.layerH);
+        r.inputs[0].inputBoard = 3;
+        r.inputs[0].inputValid = 1;
+        r.inputs[0].inputWidth = uint16_t(c.inputW);
+        r.inputs[0].inputHeight = uint16_t(c.inputH);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        CLayerZOP zop;
+        RSet().rop.prc.zop = &zop;
+        logic->SetSleep([](int) {});
+        logic->SetNormalDisplay(true);
+        GetRuntimeData()->SetIsNeedScalingTip(false);
+        ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+        EXPECT_EQ(GetRuntimeData()->GetIsNeedScalingTip(), c.tip);
+        ASSERT_FALSE(zop.positions.empty());
+        EXPECT_EQ(zop.positions[0].width, c.wantW);
+        EXPECT_EQ(zop.positions[0].height, c.wantH);
+        ASSERT_TRUE(logic->BlendlineRelease(false));
+        logic->SetNormalDisplay(false);
+    }
+}
+
+// The picture of a Z sender: the canvas, or, once layer 1's source has a
+// signal, the right and bottom edges of layer 1 and of layers 2 and 3 that
+// have a source. Source 80 takes a signal on any of sources 1 to 4.
+TEST_F(AdvancedBlendline, ThePictureSizeOfAZSender) {
+    const struct {
+        const char* what;
+        int source, board, valid, third;
+        QSize size;
+    } cases[] = {
+        {"layer 1 without a source", 0, 3, 1, 0, QSize(1920, 1080)},
+        {"its source has a signal", 3, 3, 1, 0, QSize(810, 620)},
+        {"bit 0 of the flags clear", 3, 3, 2, 0, QSize(1920, 1080)},
+        {"source 80 on input 4", 80, 4, 1, 0, QSize(810, 620)},
+        {"source 80 on input 5", 80, 5, 1, 0, QSize(1920, 1080)},
+        {"layer 3 reaches further", 3, 3, 1, 6, QSize(1500, 1200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SNewSenderCardInfo& r = RSet().prc.z.records[0];
+        for (SSenderVideoInfo& in : r.inputs) in = SSenderVideoInfo{};
+        for (SSenderLayer& l : r.layers) l = SSenderLayer{};
+        r.layers[0].layerSource = uint8_t(c.source);
+        r.layers[0].layerX = 10;
+        r.layers[0].layerY = 20;
+        r.layers[0].layerWidth = 800;
+        r.layers[0].layerHeight = 600;
+        // Layer 2 has no source: its window does not count.
+        r.layers[1].layerX = 3000;
+        r.layers[1].layerWidth = 100;
+        r.layers[1].layerHeight = 100;
+        r.layers[2].layerSource = uint8_t(c.third);
+        r.layers[2].layerX = 1000;
+        r.layers[2].layerY = 900;
+        r.layers[2].layerWidth = 500;
+        r.layers[2].layerHeight = 300;
+        r.inputs[0].inputBoard = uint8_t(c.board);
+        r.inputs[0].inputValid = uint8_t(c.valid);
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        EXPECT_EQ(logic->GetVideoSize(0), c.size);
+    }
+}
+
+// A sender is told a line again only when its picture shows it differently
+// (the picture here is the 1920 x 1080 canvas).
+TEST_F(AdvancedBlendline, ALineIsSentAgainOnlyWhenThePictureShowsItDifferently) {
+    CCrossZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int) {});
+    logic->ClearSenderShowLine();
+    // Empty before and after: nothing to send.
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 100, 10, 0));
+    EXPECT_EQ(zop.lines.size(), 0u);
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 100, 10, 50));
+    ASSERT_EQ(zop.lines.size(), 1u);
+    // Ends at 1950 and at 1960 both end at the picture's edge, 1920.
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 100, 1900, 50));
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 100, 1900, 60));
+    EXPECT_EQ(zop.lines.size(), 2u);
+    // Row 1079 is still inside the picture, row 1080 is below it: there the
+    // line has no length wherever it starts.
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 1079, 10, 50));
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 1079, 20, 50));
+    EXPECT_EQ(zop.lines.size(), 4u);
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 1080, 10, 50));
+    ASSERT_TRUE(logic->SenderSetSegment(true, false, 1080, 20, 50));
+    EXPECT_EQ(zop.lines.size(), 5u);
+    // A cross at (120, 0) shows only the vertical line.
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    ASSERT_TRUE(logic->SenderSetCross(true, QPoint(120, 0), false));
+    ASSERT_EQ(zop.lines.size(), 6u);
+    EXPECT_EQ(zop.lines[5].selector, 0);
+    EXPECT_EQ(zop.lines[5].byte, 1);
+    EXPECT_EQ(zop.lines[5].coords[0], 120);
+}
+
+// The selected part of the current seam: none selected is refused, no line
+// at all is nothing to show.
+TEST_F(AdvancedBlendline, TheSelectedPartOfTheCurrentSeam) {
+    CCrossZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int) {});
+    logic->ClearSenderShowLine();
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    editor->SetCurLine(false, nullptr);
+    EXPECT_TRUE(logic->SenderSetCurEdge(true));
+    SBlendlineLine line;
+    line.position = 100;
+    line.start = 10;
+    line.count = 6;
+    line.pixels.resize(6);
+    editor->SetCurLine(true, &line);
+    EXPECT_FALSE(logic->SenderSetCurEdge(true));
+    EXPECT_TRUE(zop.lines.empty());
+    // Pixels 2 to 4 selected: a vertical segment from row 12, 3 long.
+    for (int i : {2, 4}) line.pixels[size_t(i)].sel = 1;
+    EXPECT_TRUE(logic->SenderSetCurEdge(true));
+    ASSERT_EQ(zop.lines.size(), 1u);
+    const uint16_t seg[5] = {100, 0, 0, 12, 15};  // x, x start, x end, y start, y end
+    EXPECT_TRUE(std::equal(seg, seg + 5, zop.lines[0].coords));
+    EXPECT_EQ(editor->GetBusy()->load(), 0);
+    editor->SetCurLine(false, nullptr);
+}
+
+// A pending request stops the cross walk after the sender it was sent to.
+TEST_F(AdvancedBlendline, APendingRequestStopsTheCrossWalk) {
+    CCrossZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int) {});
+    logic->ClearSenderShowLine();
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_FALSE(logic->SenderSetCross(true, QPoint(30, 40), false));
+    EXPECT_EQ(zop.lines.size(), 1u);
+    logic->UpdateEdgeDataShow(false);
+    EXPECT_TRUE(logic->SenderSetCross(true, QPoint(30, 40), false));
+    EXPECT_EQ(zop.lines.size(), 1u) << "already shown";
+}
+
+// The page's line requests are carried out by the send task: a read of the
+// current line from the cards, then a send of its selected part.
+TEST_F(AdvancedBlendline, TheSendTaskCarriesOutTheLineRequests) {
+    Cabinets(0, 1, 1, 8, 8);
+    Detected(0, 1, 1);
+    CTaskZOP zop;
+    RSet().rop.prc.zop = &zop;
+    logic->SetSleep([](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    GetRuntimeData()->SetSenderSelected(enBlendlineDlg, 0);
+    CBlendlineData* editor = g_pCaliBlendlineLogic->GetBlendlineData();
+    SBlendlineLine line;
+    line.position = 4;
+    line.count = 8;
+    line.pixels.resize(8);
+    for (SBlendlinePixel& px : line.pixels) {
+        px.sel = 1;
+        px.lt = {kSidePresent, 0, 1, 0, {0.75f, 0.5f}};
+        px.rb = {kSidePresent, 0, 1, 0, {1.25f, 1.0f}};
+    }
+    editor->SetCurLine(true, &line);
+    std::atomic<int> reads{0};
+    op.afterRead = [&] { ++reads; };
+    ASSERT_TRUE(logic->BlendlineEnable(nullptr));
+    logic->SetLineDataReadEnable(true, 0, 8);
+    EXPECT_TRUE(Within(5000, [&] { return reads > 0; })) << "the line read";
+    EXPECT_EQ(op.byteWrites, 0);
+    logic->UpdateEdgeDataShow(true);
+    EXPECT_TRUE(Within(5000, [&] { return op.byteWrites > 0; })) << "the selected part sent";
+    ASSERT_TRUE(logic->BlendlineRelease(false));
+    op.afterRead = nullptr;
+    ASSERT_FALSE(op.reads.empty());
+    EXPECT_EQ(op.reads[0].port, 1);
+    ASSERT_FALSE(op.writes.empty());
+    EXPECT_EQ(op.writes[0].port, 1);
+    editor->SetCurLine(false, nullptr);
 }
 
 // Sender 0 with its bound at (4, 2), 6 x 3 pixels, and two receivers.

@@ -130,6 +130,95 @@ TEST_F(BlendlineEdit, SelectionRules) {
     EXPECT_EQ(data->CurLineGetLine(), nullptr);
 }
 
+TEST_F(BlendlineEdit, FallingRampAndTheAdjustStatusShape) {
+    // Falling: 1 + (n - u) p / n over four counted pixels, p = 0.4.
+    SBlendlineLine* line = SelectedLine(4);
+    logic->EdgeValudAddPercent(40.0f, 1);
+    const float falling[4] = {1.4f, 1.3f, 1.2f, 1.1f};
+    for (int u = 0; u < 4; ++u)
+        EXPECT_FLOAT_EQ(line->pixels[size_t(u)].lt.value[0], falling[u]) << u;
+    // A shape of 3 or more takes the adjust status.
+    logic->CurEdgeValudReset();
+    data->m_adjustStatus = enAdjustFalling;
+    logic->EdgeValudAddPercent(40.0f, 3);
+    for (int u = 0; u < 4; ++u)
+        EXPECT_FLOAT_EQ(line->pixels[size_t(u)].rb.value[0], falling[u]) << u;
+    // A ramp without a counted pixel changes nothing, not even the flags.
+    logic->CurEdgeValudReset();
+    logic->CancelAllSel(false);
+    cali->SetDataModified(false);
+    data->NormalBlendlineFlagRemove(2);
+    logic->EdgeValudAddPercent(40.0f, 2);
+    EXPECT_FALSE(cali->IsDataModified());
+    EXPECT_FALSE(data->NormalBlendlineFlagGet(2));
+}
+
+// A blank spot or module edge follows its nearest plain neighbour along the
+// line: the previous one as it is, the next one with the change applied.
+TEST_F(BlendlineEdit, BlankSpotsFollowTheirNeighbours) {
+    constexpr uint8_t B = kSideBlankSpot, M = kSideModuleEdge;
+    const struct {
+        const char* what;
+        int rbCount;
+        uint8_t flags[3];
+        float before[3], percent, after[3];
+    } cases[] = {
+        {"the previous one caps a rise",
+         1,
+         {0, B, 0},
+         {1.0f, 1.2f, 1.0f},
+         10.0f,
+         {1.1f, 1.2f, 1.1f}},
+        {"the previous one caps a fall",
+         1,
+         {0, B, 0},
+         {1.0f, 0.8f, 1.0f},
+         -10.0f,
+         {0.9f, 0.8f, 0.9f}},
+        {"the next one, changed", 1, {B, 0, 0}, {1.0f, 0.95f, 1.0f}, 10.0f, {1.045f, 1.045f, 1.1f}},
+        {"two away with two pixels deep",
+         2,
+         {0, B, B},
+         {1.0f, 1.2f, 1.2f},
+         10.0f,
+         {1.1f, 1.2f, 1.2f}},
+        {"a module edge is no neighbour",
+         1,
+         {M, B, 0},
+         {1.0f, 1.2f, 1.15f},
+         10.0f,
+         {1.1f, 1.265f, 1.265f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        data->SetLeftTopPixelCount(1);
+        data->SetRightBottomPixelCount(c.rbCount);
+        SBlendlineLine* line = SelectedLine(3);
+        for (int u = 0; u < 3; ++u) {
+            SBlendlinePixel& p = line->pixels[size_t(u)];
+            p.lt.flags = uint8_t(kSidePresent | c.flags[u]);
+            p.lt.value[0] = c.before[u];
+            p.rb.flags = 0;
+        }
+        logic->EdgeValudAddPercent(c.percent, 0);
+        for (int u = 0; u < 3; ++u)
+            EXPECT_NEAR(line->pixels[size_t(u)].lt.value[0], c.after[u], 1e-5) << u;
+    }
+}
+TEST_F(BlendlineEdit, SelectionCoversStartToStartPlusCountLessOne) {
+    SBlendlineLine* line = SelectedLine(5);
+    ASSERT_TRUE(logic->EdgeUnselected(1, 2));
+    const uint8_t unselected[5] = {1, 0, 0, 1, 1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(line->pixels[size_t(i)].sel & 1, unselected[i]) << i;
+    ASSERT_TRUE(logic->EdgeSelectModify(2, 2));
+    const uint8_t toggled[5] = {1, 0, 1, 0, 1};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(line->pixels[size_t(i)].sel & 1, toggled[i]) << i;
+    // Cancelling the selection leaves line-section mode too.
+    data->SetLineSection(true);
+    EXPECT_TRUE(logic->CancelAllSel(false));
+    EXPECT_FALSE(data->GetLineSection());
+}
+
 TEST_F(BlendlineEdit, BusyByteRefusesASecondOperation) {
     SBlendlineLine* line = SelectedLine(3);
     std::atomic<uint8_t>* busy = data->GetBusy();

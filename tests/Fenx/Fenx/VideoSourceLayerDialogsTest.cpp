@@ -14,9 +14,12 @@
 #include "FeedstageScaleDlg.h"
 #include "FeedstageSidePanelDlg.h"
 #include "FeedstageToolBarDlg.h"
+#include "FeedstageTreeWidget.h"
 #include "IFeedstageLogic.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PresetPanelDlg.h"
+#include "PresetViewDlg.h"
 #include "SetCanvasDlg.h"
 
 namespace {
@@ -345,6 +348,47 @@ TEST_F(VideoSourceLayerDialogs, NewDemoProjectReplacesTheEditedWindowOnTheOpenPa
     ASSERT_FALSE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0));
     Bar()->SetSplitLineShow(true);
     EXPECT_TRUE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A press on the tree's node of all processors shows the preset page in
+// place of the canvas, with the preset panel's scene buttons and controls;
+// a press on a processor brings the canvas back.
+TEST_F(VideoSourceLayerDialogs, TheAllProcessorsNodeShowsThePresetPageAndPanel) {
+    Open(0x20002);
+    InEveryLanguageAndSize([&](const QString& at) {
+        SCOPED_TRACE(at.toStdString());
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+        ASSERT_GT(tree->topLevelItemCount(), 0);
+        QTreeWidgetItem* all = tree->topLevelItem(0);
+        ASSERT_EQ(CFeedstageTreeWidget::NodeKind(all), EnAllProcessorNode);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(all).center());
+        Settle();
+        auto* page = m_window->findChild<CPresetViewDlg*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        CPresetPanelDlg* panel = page->Panel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(panel->SceneButton(0)->isVisible());
+        EXPECT_TRUE(panel->LoadButton()->isVisible());
+        EXPECT_TRUE(panel->ManagerButton()->isVisible());
+        // In demo mode nothing is recalled or managed from here.
+        EXPECT_FALSE(panel->SceneButton(0)->isEnabled());
+        EXPECT_FALSE(panel->ManagerButton()->isEnabled());
+        tree->expandItem(all);
+        Settle();
+        ASSERT_GT(all->childCount(), 0);
+        QTreeWidgetItem* processor = all->child(0);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(processor).center());
+        Settle();
+        EXPECT_FALSE(page->isVisible());
+    });
 }
 
 }  // namespace

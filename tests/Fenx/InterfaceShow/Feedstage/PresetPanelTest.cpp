@@ -1,6 +1,7 @@
 // The preset panel: its scene buttons by model, clicks on both sender
 // classes, the load button's worker with its progress, and the lock rules.
 #include <QCoreApplication>
+#include <QMap>
 #include <QMutex>
 #include <QSemaphore>
 #include <QThread>
@@ -9,6 +10,7 @@
 #include <QScrollArea>
 
 #include "CustomScrollArea.h"
+#include "CustomSwitchButton.h"
 #include <QToolButton>
 
 #include "ConfigData.h"
@@ -24,7 +26,8 @@ public:
     bool many = false;
     bool IsSupportMoreThan16Scenes(int) override { return many; }
     QString GetSenderPresetName(int, int n, bool, int) override { return QString("P%1").arg(n); }
-    bool IsSupportFadeSwitch(int) override { return false; }
+    bool fade = false;
+    bool IsSupportFadeSwitch(int) override { return fade; }
 };
 
 class CPanelLogic : public CFakeFeedstageLogic {
@@ -35,7 +38,9 @@ public:
     QMutex loadsMutex;
     QList<QList<int>> loads;  // senders then numbers
     QList<int> progressSeen;
-    bool IsPresetValid(int, int n) override {
+    QMap<int, QList<int>> validOf;  // by sender, where given
+    bool IsPresetValid(int s, int n) override {
+        if (validOf.contains(s)) return validOf[s].contains(n);
         return valid.contains(n) || (n == 128 && valid.contains(128));
     }
     int GetPresetSceneNumber(int, int i) override { return i == 3 ? -1 : sceneNumber + i; }
@@ -72,7 +77,8 @@ public:
         }
         return loadResult;
     }
-    int GetSenderFadingTime(int) override { return 0; }
+    int fading = 0;
+    int GetSenderFadingTime(int) override { return fading; }
 };
 
 class PresetPanelTest : public FeedstageTest {
@@ -250,6 +256,152 @@ TEST_F(PresetPanelTest, TheLoadWorkerKeepsWhatTheLoadBeganWith) {
         EXPECT_EQ(panelSender.detected, together ? QList<int>({0, 1}) : QList<int>{0});
         for (QThread* t : panelSender.detectThreads) EXPECT_EQ(t, qApp->thread());
         panelLogic.duringLoad = nullptr;
+    }
+}
+
+// Together mode: a scene is there when any online selected sender holds it;
+// the tip names each controller's preset and marks the missing ones.
+TEST_F(PresetPanelTest, TogetherModeTakesTheScenesOfEverySender) {
+    AddSenders(2);
+    data->SetSelSenderIndex({0, 1});
+    panelLogic.validOf[0] = {0};
+    panelLogic.validOf[1] = {1};
+    CPresetPanelDlg panel;
+    EXPECT_TRUE(panel.SceneButton(0)->isEnabled());
+    EXPECT_FALSE(panel.SceneButton(1)->isEnabled());
+    panel.OnTogetherButtonChecked();
+    EXPECT_TRUE(data->GetLoadPresetSync());
+    EXPECT_TRUE(panel.SceneButton(0)->isEnabled());
+    EXPECT_TRUE(panel.SceneButton(1)->isEnabled());
+    EXPECT_FALSE(panel.SceneButton(2)->isEnabled());
+    auto tr = [](const char* t) { return QCoreApplication::translate("CPresetPanelDlg", t); };
+    EXPECT_EQ(panel.SceneButton(1)->text(), tr("预置场景 %1").arg(2));
+    EXPECT_EQ(panel.SceneButton(1)->toolTip(), tr("预置场景 %1").arg(2) + "\r\n" +
+                                                   tr("主控 %1：").arg(1) + "P1 (" + tr("无效") +
+                                                   ")\r\n" + tr("主控 %1：").arg(2) + "P1");
+    panel.OnTogetherButtonChecked();
+    EXPECT_FALSE(data->GetLoadPresetSync());
+    EXPECT_FALSE(panel.SceneButton(1)->isEnabled());
+    EXPECT_EQ(panel.SceneButton(0)->toolTip(), "P0");
+}
+
+// A Yallorin processor in bypass has no presets of its own to manage or
+// load, and a together load leaves it out.
+TEST_F(PresetPanelTest, AYallorinInBypassIsLeftOut) {
+    AddSenders(2);
+    panelSender.z = false;
+    panelSender.v = true;
+    panelSender.typeCode[0] = 0x20017;
+    panelSender.bypass = true;
+    data->SetSelSenderIndex({0, 1});
+    CPresetPanelDlg panel;
+    ASSERT_EQ(panel.SelectedScene(), 0);
+    EXPECT_FALSE(panel.ManagerButton()->isEnabled());
+    EXPECT_FALSE(panel.LoadButton()->isEnabled());
+    data->SetPresetViewSelSender(1);
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.ManagerButton()->isEnabled());
+    EXPECT_TRUE(panel.LoadButton()->isEnabled());
+    panel.OnTogetherButtonChecked();
+    EXPECT_FALSE(panel.ManagerButton()->isEnabled()) << "off in together mode";
+    panel.LoadPreset();
+    ASSERT_EQ(panelLogic.loads.size(), 1);
+    EXPECT_EQ(panelLogic.loads[0], (QList<int>{1, 0}));
+}
+
+// The panel's sender offline: every button reads "empty".
+TEST_F(PresetPanelTest, AnOfflineSenderShowsEmptyButtons) {
+    AddSenders(2);
+    data->SetSelSenderIndex({0, 1});
+    panelSender.offline << 0;
+    CPresetPanelDlg panel;
+    const QString empty = QCoreApplication::translate("CPresetPanelDlg", "空");
+    for (int i : {0, 15, 127}) {
+        EXPECT_EQ(panel.SceneButton(i)->text(), empty) << i;
+        EXPECT_EQ(panel.SceneButton(i)->toolTip(), empty) << i;
+    }
+}
+
+// After the manager closes, the scene totals of the sender are read again.
+TEST_F(PresetPanelTest, TheManagerReReadsTheSendersScenes) {
+    panelSender.z = false;
+    panelSender.v = true;
+    int ran = 0;
+    feedstage::SetDialogRunner([&](QDialog*) { return ++ran, 0; });
+    CPresetPanelDlg panel;
+    ASSERT_TRUE(panel.ManagerButton()->isEnabled());
+    panelSender.detectFlags.clear();
+    host.refreshes.clear();
+    panel.ManagerButton()->click();
+    EXPECT_EQ(ran, 1);
+    // The dialog reads what it shows itself; then the groups and the totals.
+    ASSERT_GE(panelSender.detectFlags.size(), 2);
+    EXPECT_EQ(panelSender.detectFlags.mid(panelSender.detectFlags.size() - 2), (QList<int>{9, 10}));
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x15000u);
+}
+
+// On a processor the lowest valid scene is taken when none is selected;
+// when no scene is valid any more the selection is dropped.
+TEST_F(PresetPanelTest, TheSelectionFollowsTheValidScenes) {
+    panelSender.z = false;
+    panelSender.v = true;
+    panelLogic.valid = {1, 2};
+    CPresetPanelDlg panel;
+    EXPECT_EQ(panel.SelectedScene(), 1);
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.SceneButton(1)->isChecked());
+    panelLogic.valid = {};
+    panel.RefreshWindow();
+    EXPECT_EQ(panel.SelectedScene(), -1);
+    EXPECT_FALSE(panel.LoadButton()->isEnabled());
+    panelLogic.valid = {6};
+    panel.RefreshWindow();
+    EXPECT_EQ(panel.SelectedScene(), 6);
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.SceneButton(6)->isChecked());
+    EXPECT_TRUE(panel.LoadButton()->isEnabled());
+}
+
+// A Z sender's scene buttons load at a click: not checkable, and the load
+// and manager buttons of the processors are hidden.
+TEST_F(PresetPanelTest, AZSenderHasNoProcessorControls) {
+    CPresetPanelDlg panel;
+    EXPECT_FALSE(panel.SceneButton(0)->isCheckable());
+    EXPECT_FALSE(panel.LoadButton()->isVisibleTo(&panel));
+    EXPECT_FALSE(panel.ManagerButton()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.TogetherSwitch()->isVisibleTo(&panel));
+    panelSender.z = false;
+    panelSender.v = true;
+    panel.RefreshWindow();
+    EXPECT_TRUE(panel.SceneButton(0)->isCheckable());
+    EXPECT_TRUE(panel.LoadButton()->isVisibleTo(&panel));
+    EXPECT_TRUE(panel.ManagerButton()->isVisibleTo(&panel));
+}
+
+// After a processor's load: the screen groups, the boards and inputs, then
+// the whole sender are read again; a sender that fades is waited for first,
+// 200 ms less than its fading time.
+TEST_F(PresetPanelTest, TheLoadReadsTheSenderBackAfterItsFade) {
+    panelSender.z = false;
+    panelSender.v = true;
+    for (bool fade : {false, true}) {
+        SCOPED_TRACE(fade);
+        panelSender.fade = fade;
+        panelLogic.fading = 700;
+        CPresetPanelDlg panel;
+        ASSERT_EQ(panel.SelectedScene(), 0);
+        panelSender.detectFlags.clear();
+        panelSender.detected.clear();
+        {
+            QMutexLocker lock(&sleepMutex);
+            sleeps.clear();
+        }
+        panel.LoadPreset();
+        EXPECT_EQ(panelSender.detectFlags, (QList<int>{9, 7}));
+        EXPECT_EQ(panelSender.detected, QList<int>{0});
+        QMutexLocker lock(&sleepMutex);
+        EXPECT_EQ(sleeps.contains(500), fade);
     }
 }
 

@@ -1,11 +1,14 @@
 // The preset-scene manager against fakes of the two logic interfaces: the
 // scene list it reads, renaming, the cycle controls and what they send.
 #include <QCheckBox>
+#include <QHeaderView>
+#include <algorithm>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTextCodec>
 #include <QToolButton>
 
@@ -194,3 +197,207 @@ TEST_F(PresetSceneManagerTest, RenameRestylesEveryLineEdit) {
     for (QLineEdit* edit : dlg.findChildren<QLineEdit*>())
         EXPECT_EQ(edit->styleSheet(), dlg.IntervalShow()->styleSheet());
 }
+
+namespace {
+
+// A processor that loads, deletes and switches its cycle as told, and can
+// be gone.
+class CManagerDevice : public CManagerLogic {
+public:
+    QList<int> loads, deletes, cycleSwitches;
+    uint32_t loadResult = 0;
+    uint32_t LoadPresetParam(int*, int count, int* numbers) override {
+        if (count == 1) loads << numbers[0];
+        return loadResult;
+    }
+    uint32_t DeletePresetScene(int, int n, bool save) override {
+        deletes << (save ? n : -100);
+        if (n < 0)
+            numbers.clear();
+        else
+            numbers.erase(std::remove(numbers.begin(), numbers.end(), n), numbers.end());
+        return 0;
+    }
+    uint32_t SceneCycleOnOff(int, SVSceneCycleOnOff* r) override {
+        cycleSwitches << r->enable;
+        return 0;
+    }
+};
+
+class CGoneSender : public CManagerSender {
+public:
+    bool gone = false;
+    uint32_t DetectSpecialSenderInfo(int s, EnPrcVDetectFlag flag, int n, ...) override {
+        CManagerSender::DetectSpecialSenderInfo(s, flag, n);
+        return gone && flag == static_cast<EnPrcVDetectFlag>(11) ? 0x80000008u : 0u;
+    }
+};
+
+class PresetSceneManagerDeviceTest : public PresetSceneManagerTest {
+protected:
+    void SetUp() override {
+        PresetSceneManagerTest::SetUp();
+        feedstage::g_pSenderLogic = &goneSender;
+        feedstage::g_pFeedstageLogic = &device;
+        device.cycleInfo.interval = 30;
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            messages << box->Text();
+            box->Answer(CMB_Yes);
+        });
+    }
+    // Points at row `row`'s load picture, as the mouse does before a click.
+    static void PointAtPicture(CPresetSceneManagerDlg& dlg, int row) {
+        QTreeWidget* tree = dlg.Tree();
+        const QRect r = tree->visualItemRect(tree->topLevelItem(row));
+        const QPoint at(tree->header()->sectionPosition(2) + 10, r.top() + 5);
+        static_cast<CCustomTreeWidget*>(tree)->HoverAt(at, Qt::NoModifier);
+    }
+    static QString T(const char* text) {
+        return QCoreApplication::translate("CPresetSceneManagerDlg", text);
+    }
+    CGoneSender goneSender;
+    CManagerDevice device;
+};
+
+TEST_F(PresetSceneManagerDeviceTest, DeletingARowSelectsThePreviousOne) {
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    dlg.Tree()->setCurrentItem(dlg.Tree()->topLevelItem(2));
+    dlg.DeleteSelectItem();
+    EXPECT_EQ(messages, QStringList{T("是否删除预置场景%1？").arg(3)});
+    EXPECT_EQ(device.deletes, QList<int>{7});
+    ASSERT_EQ(dlg.Tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg.Sheet()->GetSelSceneIndex(), 1);
+    // The first row: row 0 stays selected.
+    dlg.Tree()->setCurrentItem(dlg.Tree()->topLevelItem(0));
+    dlg.DeleteSelectItem();
+    EXPECT_EQ(device.deletes, (QList<int>{7, 0}));
+    EXPECT_EQ(dlg.Sheet()->GetSelSceneIndex(), 0);
+    // All of them: scene -1.
+    messages.clear();
+    dlg.DeleteAllItems();
+    EXPECT_EQ(messages, QStringList{T("是否删除所有预置场景？")});
+    EXPECT_EQ(device.deletes, (QList<int>{7, 0, -1}));
+    EXPECT_EQ(dlg.Tree()->topLevelItemCount(), 0);
+    EXPECT_FALSE(dlg.Tool(0)->isEnabled());
+}
+
+TEST_F(PresetSceneManagerDeviceTest, AClickOnTheLoadPictureLoadsTheScene) {
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    QTreeWidgetItem* item = dlg.Tree()->topLevelItem(1);
+    // Off the picture a click does nothing.
+    dlg.ItemClicked(item, 2);
+    EXPECT_TRUE(device.loads.isEmpty());
+    PointAtPicture(dlg, 1);
+    host.refreshes.clear();
+    dlg.ItemClicked(item, 2);
+    EXPECT_EQ(device.loads, QList<int>{3});
+    EXPECT_EQ(messages, QStringList{T("加载成功。")});
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x4000u);
+    // A refused load says so and refreshes nothing.
+    device.loadResult = 0xE0830001u;
+    messages.clear();
+    host.refreshes.clear();
+    dlg.ItemClicked(item, 2);
+    EXPECT_EQ(messages, QStringList{T("加载预置失败（错误码0x%1）。").arg("e0830001")});
+    EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+TEST_F(PresetSceneManagerDeviceTest, TheCycleRunsFromTheStartButtonAndLocksThePictures) {
+    device.cycleInfo.bSceneMode = true;
+    device.cycleInfo.listCount = 2;
+    device.cycleInfo.list[0] = 0;
+    device.cycleInfo.list[1] = 3;
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    ASSERT_EQ(dlg.CheckedRows(), 2);
+    ASSERT_TRUE(dlg.StartButton()->isEnabled());
+    QTreeWidgetItem* item = dlg.Tree()->topLevelItem(2);
+    PointAtPicture(dlg, 2);
+    dlg.ExchangeCycle();
+    EXPECT_EQ(device.cycleSwitches, QList<int>{1});
+    EXPECT_EQ(dlg.StartButton()->text(), T("停止"));
+    EXPECT_FALSE(dlg.SelectAllBox()->isEnabled());
+    // While it runs a click on a picture only answers with its tool tip.
+    dlg.ItemClicked(item, 2);
+    EXPECT_EQ(item->toolTip(2), T("请先停止轮巡。"));
+    EXPECT_FALSE(dlg.Sheet()->GetOneSceneData(2).cycleCheck);
+    dlg.ExchangeCycle();
+    EXPECT_EQ(device.cycleSwitches, (QList<int>{1, 0}));
+    EXPECT_EQ(dlg.StartButton()->text(), T("开始"));
+    EXPECT_TRUE(dlg.SelectAllBox()->isEnabled());
+    dlg.ItemClicked(item, 2);
+    EXPECT_TRUE(dlg.Sheet()->GetOneSceneData(2).cycleCheck);
+    EXPECT_EQ(dlg.CheckedRows(), 3);
+    EXPECT_EQ(dlg.SelectAllBox()->checkState(), Qt::Checked);
+}
+
+// More than 128 scenes reported: the list stays empty.
+TEST_F(PresetSceneManagerDeviceTest, MoreThan128ScenesLeaveTheListEmpty) {
+    for (int n : {128, 129}) {
+        device.numbers.clear();
+        for (int i = 0; i < n; ++i) device.numbers.push_back(i);
+        CPresetSceneManagerDlg dlg;
+        EXPECT_EQ(dlg.Tree()->topLevelItemCount(), n == 128 ? 128 : 0) << n;
+    }
+}
+
+// The processor gone while its cycle runs: the dialog says so and closes
+// with result 1. Closing otherwise refreshes the main view.
+TEST_F(PresetSceneManagerDeviceTest, AProcessorGoneDuringTheCycleClosesTheDialog) {
+    {
+        CPresetSceneManagerDlg dlg;
+        dlg.show();
+        host.refreshes.clear();
+        dlg.close();
+        ASSERT_FALSE(host.refreshes.isEmpty());
+        EXPECT_EQ(host.refreshes.last().mask, 0x4000u);
+    }
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    goneSender.gone = true;
+    dlg.UpdateSheetSelectStatus();
+    EXPECT_EQ(messages, QStringList{T("当前主控不存在。")});
+    EXPECT_EQ(dlg.result(), 1);
+}
+
+// The start button wants two checked rows: clicks on the pictures in cycle
+// mode count them.
+TEST_F(PresetSceneManagerDeviceTest, TheStartButtonWantsTwoCheckedRows) {
+    device.cycleInfo.bSceneMode = true;
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    ASSERT_EQ(dlg.CheckedRows(), 0);
+    const bool want[3] = {false, false, true};  // by checked rows
+    for (int row = 1; row < 3; ++row) {
+        PointAtPicture(dlg, row);
+        dlg.ItemClicked(dlg.Tree()->topLevelItem(row), 2);
+        EXPECT_EQ(dlg.CheckedRows(), row);
+        EXPECT_EQ(dlg.StartButton()->isEnabled(), want[row]) << row;
+    }
+    EXPECT_EQ(dlg.SelectAllBox()->checkState(), Qt::PartiallyChecked);
+}
+
+// A name of 96 local bytes is taken; a key that makes it 97 is undone and
+// the cursor stays where the typing happened.
+TEST_F(PresetSceneManagerDeviceTest, ANameLongerThan96BytesIsUndone) {
+    CPresetSceneManagerDlg dlg;
+    dlg.show();
+    dlg.Tree()->setCurrentItem(dlg.Tree()->topLevelItem(0));
+    dlg.RenameSelectItem();
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : dlg.Tree()->findChildren<QLineEdit*>()) editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString(95, 'a'));
+    editor->setCursorPosition(95);
+    QTest::keyClick(editor, Qt::Key_B);
+    EXPECT_EQ(editor->text(), QString(95, 'a') + "b");
+    editor->setCursorPosition(10);
+    QTest::keyClick(editor, Qt::Key_C);
+    EXPECT_EQ(editor->text(), QString(95, 'a') + "b");
+    EXPECT_EQ(editor->cursorPosition(), 10);
+}
+
+}  // namespace
