@@ -197,6 +197,45 @@ TEST_F(TileSetTest, RotatedTilesInBoundsAndHitTests) {
     EXPECT_FALSE(set.GetTileSetAtRect(out, QRect(140, -10, 20, 20), false));  // no corner inside
 }
 
+// A rotated tile is wholly inside only with all four corners; a point
+// within 0.0001 of a corner hits; centres on the rectangle's edge count;
+// projections that only touch do not intersect; an empty set leaves the
+// type list alone.
+TEST_F(TileSetTest, WholeRotatedTilesCornerHitsCentreEdgesAndTouching) {
+    GetConfigData()->SetEnableRotate(true);
+    CTileSet set;
+    set.SetOwnerShip(true);
+    CTile* t = MakeTile(100, 100, 200, 100);
+    SRotateParam r;
+    r.m_LeftTop = CPointD(100, 100);
+    r.m_Width = 200;
+    r.m_Height = 100;
+    r.m_Angle = 90;
+    t->SetTileRotateParam(&r);
+    set.AddTile(t);
+    // Corners (100,100), (100,-100), (200,-100), (200,100): three of them in
+    // the rectangle from (90, -110) to (210, 99).
+    CTileSet out;
+    EXPECT_TRUE(set.GetTileSetAtRect(out, QRect(QPoint(90, -110), QPoint(210, 99)), false));
+    EXPECT_FALSE(set.GetTileSetAtRect(out, QRect(QPoint(90, -110), QPoint(210, 99)), true));
+    EXPECT_TRUE(set.GetTileSetAtRect(out, QRect(QPoint(90, -110), QPoint(210, 100)), true));
+    // The corner (200, 100) lies on the edges that the crossing test leaves out.
+    EXPECT_TRUE(set.GetTileSetAtPosition(out, 200, 100));
+
+    CTileSet plain;
+    plain.SetOwnerShip(true);
+    plain.AddTile(MakeTile(0, 0, 100, 50));  // centre (50, 25)
+    EXPECT_TRUE(plain.GetTileSetAtRectWithCenter(out, QRect(QPoint(50, 25), QPoint(60, 30))));
+    EXPECT_FALSE(plain.GetTileSetAtRectWithCenter(out, QRect(QPoint(51, 25), QPoint(60, 30))));
+
+    EXPECT_FALSE(plain.IsRectIntersect(QRect(0, 0, 10, 10), QRect(0, 9, 10, 10), true));
+    EXPECT_TRUE(plain.IsRectIntersect(QRect(0, 0, 10, 10), QRect(0, 8, 10, 10), true));
+
+    QList<SMD5> types{MD5_CUSTOM};
+    EXPECT_FALSE(CTileSet().GetProductTypeArray(&types));
+    EXPECT_EQ(types.size(), 1);
+}
+
 // A damaged rotation record (from a file) with corners beyond int or NaN
 // must give defined bounds, not an overflowing conversion.
 TEST_F(TileSetTest, FarRotatedCornersAreClampedToInt) {
