@@ -1,4 +1,5 @@
 // Tile sets: ownership, collecting, bounds and the grid checks.
+#include <algorithm>
 #include <climits>
 #include <initializer_list>
 #include <cmath>
@@ -219,6 +220,23 @@ TEST_F(TileSetTest, WholeRotatedTilesCornerHitsCentreEdgesAndTouching) {
     EXPECT_TRUE(set.GetTileSetAtRect(out, QRect(QPoint(90, -110), QPoint(210, 99)), false));
     EXPECT_FALSE(set.GetTileSetAtRect(out, QRect(QPoint(90, -110), QPoint(210, 99)), true));
     EXPECT_TRUE(set.GetTileSetAtRect(out, QRect(QPoint(90, -110), QPoint(210, 100)), true));
+    // At 30 degrees no two corners share a coordinate: a rectangle around
+    // three of them is not enough for a whole tile.
+    r.m_Angle = 30;
+    t->SetTileRotateParam(&r);
+    CPointD c[4];
+    t->GetRotateArea(c);
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int i = 0; i < 3; ++i) {
+        left = std::min(left, int(c[i].x())), top = std::min(top, int(c[i].y()));
+        right = std::max(right, int(c[i].x())), bottom = std::max(bottom, int(c[i].y()));
+    }
+    const QRect three(QPoint(left, top), QPoint(right, bottom));
+    ASSERT_FALSE(three.contains(QPoint(int(c[3].x()), int(c[3].y()))));
+    EXPECT_FALSE(set.GetTileSetAtRect(out, three, true));
+    EXPECT_TRUE(set.GetTileSetAtRect(out, three, false));
+    r.m_Angle = 90;
+    t->SetTileRotateParam(&r);
     // The corner (200, 100) lies on the edges that the crossing test leaves out.
     EXPECT_TRUE(set.GetTileSetAtPosition(out, 200, 100));
 
