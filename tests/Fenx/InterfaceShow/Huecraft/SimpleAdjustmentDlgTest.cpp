@@ -1,7 +1,9 @@
 // The simple adjustment dialog: its controls, the set it sends to the cards
 // while open, storing and the restore when it closes; and the side panel
 // opening the dialogs.
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSemaphore>
@@ -12,6 +14,7 @@
 
 #include "AdvanceAdjustmentDlg.h"
 #include "ChromaticityDlgWnd.h"
+#include "ConstantData.h"
 #include "CustomLabel.h"
 #include "HuecraftFixture.h"
 #include "InterfaceTexts.h"
@@ -348,6 +351,39 @@ TEST_F(SimpleDlg, ReadBackWritesEachCardsSetAndReloadsTheFirst) {
     EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+}
+
+// "导出..." proposes new.amt in the gamut folder's AMT folder, made when
+// missing, writes the set shown and says so; a cancelled choice says nothing.
+TEST_F(SimpleDlg, ExportProposesNewAmtInTheAmtFolder) {
+    const QString folder = CConstantData::GetGamutDir() + "/AMT/";
+    QDir(folder).removeRecursively();
+    CSimpleAdjustmentDlg& d = Make();
+    QString proposed;
+    const QString chosen = QString::fromStdString(fenxtest::HomeDir()) + "/out.amt";
+    huecraft::SetFileRunners(
+        nullptr, [&](QWidget*, const QString& title, const QString& p, const QString& filter) {
+            proposed = p;
+            EXPECT_EQ(title, "导出");
+            EXPECT_EQ(filter, "Parameter(*.amt)");
+            return chosen;
+        });
+    d.GetPushButton(2)->click();
+    EXPECT_EQ(QDir::cleanPath(proposed), QDir::cleanPath(folder + "new.amt"));
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(messages, QStringList({"导出成功。"}));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("<Rr>0.9</Rr>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Gb>0</Gb>")) << text.toStdString();
+
+    messages.clear();
+    huecraft::SetFileRunners(nullptr, [](QWidget*, const QString&, const QString&, const QString&) {
+        return QString();
+    });
+    d.GetPushButton(2)->click();
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 // A card that differs from the set in its fourth decimal still differs.
