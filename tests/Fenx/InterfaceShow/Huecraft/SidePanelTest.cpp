@@ -582,6 +582,71 @@ TEST_F(SidePanelCards, ResetAsksAndCoversTheChosenCabinets) {
     EXPECT_EQ(messages.last(), "重置失败。");
 }
 
+TEST_F(SidePanelCards, EachTestColourSendsItsMode) {
+    const int modes[8] = {0, 1, 2, 3, 4, 15, 15, 15};
+    for (int i = 0; i < 8; ++i) {
+        bright.calls.clear();
+        panel->ToolButtonSlots(i);
+        EXPECT_EQ(Writes(), QStringList({QString("TestMode(0,%1,%2)").arg(modes[i]).arg(i)}));
+    }
+}
+
+// Only a card without coefficients and with adjustment off counts as all
+// zero: every one of the ten values within 0.0001.
+TEST(SidePanelZero, AllTenValuesWithinATenThousandth) {
+    struct SRow {
+        int index;
+        float value;
+        bool zero;
+    };
+    const SRow rows[] = {{-1, 0, true},        {3, 0.00009f, true}, {3, 0.0002f, false},
+                         {8, -0.0002f, false}, {9, 1.0f, false},    {9, 0.00009f, true},
+                         {0, 0.0002f, false}};
+    for (const SRow& r : rows) {
+        float v[10] = {};
+        if (r.index >= 0) v[r.index] = r.value;
+        EXPECT_EQ(CSidePanelHuecraftDlg::IsAllZero(v), r.zero) << r.index << " " << r.value;
+    }
+    EXPECT_FALSE(CSidePanelHuecraftDlg::IsAllZero(nullptr));
+}
+
+// With no receiving card counted the switch opens and closes its progress
+// and sends nothing.
+TEST_F(SidePanelCards, SwitchWithoutCardsSendsNothing) {
+    receiver.counts.clear();
+    SProgressLog log;
+    panel->OtherSlots(0);
+    EXPECT_TRUE(Writes().filter("Enable(").isEmpty()) << Writes().join(" ").toStdString();
+    ASSERT_EQ(log.bars.size(), 1);
+    EXPECT_EQ(log.bars[0], QList<int>({2, 5, 100}));
+}
+
+// A cabinet of three cards on port 1 with its middle card not selected: a
+// reset of the selection skips that card, a reset of all covers it, and a
+// failing first card still lets the third be reset.
+TEST_F(SidePanelCards, ResetWalksTheCardsOfASharedCabinet) {
+    CTile* shared = AddTile(senders[0], 1, QRect(0, 64, 192, 64), 0, 3, true);
+    shared->SetBeMultiRcvsTile(true);
+    shared->SetRcvSelected(1, false);
+    for (int r = 0; r < 3; ++r) {
+        receiver.gamut << Key(0, 1, r);
+        bright.AddCoef(0, 1, r, false);
+    }
+    answer = CMB_Yes;
+    EXPECT_TRUE(panel->ResetCoef(false));
+    EXPECT_EQ(Writes().filter("/1/"), QStringList({"Zero(0/1/0)", "Zero(0/1/2)"}));
+
+    bright.calls.clear();
+    EXPECT_TRUE(panel->ResetCoef(true));
+    EXPECT_EQ(Writes().filter("/1/"), QStringList({"Zero(0/1/0)", "Zero(0/1/1)", "Zero(0/1/2)"}));
+
+    bright.calls.clear();
+    bright.failing << Key(0, 1, 0);
+    EXPECT_FALSE(panel->ResetCoef(false));
+    EXPECT_EQ(Writes().filter("/1/"), QStringList({"Zero(0/1/0)", "Zero(0/1/2)"}));
+    EXPECT_FALSE(Writes().contains("Load(-1,-1,-1)"));
+}
+
 TEST_F(SidePanelCards, HandlersDoNothingWhileRefreshing) {
     bool ran = false;
     // A slot reached from inside a refresh returns at once.
