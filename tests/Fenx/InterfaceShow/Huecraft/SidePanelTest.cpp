@@ -327,6 +327,14 @@ protected:
             Matching(0);
             receiver.areas[Key(0, 0, 0)] = QRect(64, 0, 64, 64);
             Select({0});
+        } else if (name == "allSendersSecondOffline") {
+            Matching(0);
+            sender.At(1).online = false;
+            SelectAllNode();
+        } else if (name == "allSendersExactColour") {
+            Matching(0);
+            sender.exact << 1;
+            SelectAllNode();
         } else if (name == "loopBackup") {
             Matching(0);
             senders[0]->SetSenderName("A");
@@ -368,6 +376,10 @@ const SFailure kFailures[] = {
     {"countsDiffer", "箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。", true, false},
     {"connectionsDiffer", "连接关系不一致，请到布局页面回读或保存连接关系。", true, false},
     {"loopBackup", "A(输出口1,3)的环路备份出现异常，请修复。", true, false},
+    // Only sender 0 offline stops the check for all senders.
+    {"allSendersSecondOffline", "没有探测到主控2。", true, false},
+    {"allSendersExactColour", "主控（Sender 2）的精确颜色管理已开启，接收卡颜色调整不生效。", false,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(ReadBack, SidePanelFailure, ::testing::ValuesIn(kFailures),
@@ -404,6 +416,86 @@ TEST_F(SidePanel, ReadBackFillsTheProgressPerSenderAndFitsTheScaleOnce) {
     panel->PushButtonSlots(0);
     EXPECT_TRUE(Runtime().IsGotScreenInfo());
     EXPECT_EQ(host.Masks().count(0x9000), 0);
+}
+
+// One sender takes the coefficients' whole 70 + 29.
+TEST_F(SidePanel, ReadBackOfOneSenderFillsTheCoefficientShare) {
+    Make(1);
+    Matching(0);
+    Select({0});
+    panel->PushButtonSlots(0);
+    EXPECT_EQ(bright.ranges, QStringList({"O0:30-70", "C0:70-99"}));
+}
+
+// Cards counted behind the sender but on no port, and no cabinet even after
+// the rebuild: the comparison agrees, yet nothing is there to adjust.
+TEST_F(SidePanel, AgreementWithoutCabinetsIsNoScreenInformation) {
+    Make(1);
+    Select({0});
+    receiver.counts["0/-1"] = 1;
+    Runtime().SetGotScreenInfo(true);
+    panel->PushButtonSlots(0);
+    EXPECT_TRUE(receiver.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_TRUE(bright.ranges.isEmpty());
+}
+
+// The comparison of the project's cabinets with the cards, case by case from
+// one cabinet at (0, 0, 64, 64) on port 0 of sender 0 that agrees.
+TEST_F(SidePanel, CompareTileDataCases) {
+    struct SRow {
+        const char* name;
+        std::function<void()> change;
+        int result;
+    };
+    Make(1);
+    Matching(0);
+    Select({0});
+    const SRow rows[] = {
+        {"agrees", [] {}, 0},
+        {"ports differ", [this] { sender.portCount[0] = 3; }, 1},
+        {"offline with cabinets", [this] { sender.At(0).online = false; }, 2},
+        {"offset moves the card onto the cabinet",
+         [this] {
+             sender.offsets["0/0"] = QPoint(5, 10);
+             receiver.areas[Key(0, 0, 0)] = QRect(-5, -10, 64, 64);
+         },
+         0},
+        {"offset not applied", [this] { sender.offsets["0/0"] = QPoint(0, 10); }, 1},
+        {"height differs", [this] { receiver.areas[Key(0, 0, 0)] = QRect(0, 0, 64, 32); }, 1},
+        {"width differs", [this] { receiver.areas[Key(0, 0, 0)] = QRect(0, 0, 32, 64); }, 1},
+    };
+    for (const SRow& r : rows) {
+        const SFakeSender saved = sender.At(0);
+        const auto areas = receiver.areas;
+        r.change();
+        QString text;
+        EXPECT_EQ(panel->CompareTileData(text), r.result) << r.name;
+        EXPECT_TRUE(text.isEmpty()) << r.name;
+        sender.At(0) = saved;
+        sender.portCount.clear();
+        sender.offsets.clear();
+        receiver.areas = areas;
+    }
+}
+
+// Loop-backup faults of two senders: the unnamed one is "Processor 1", the
+// pieces joined by a comma after the text given.
+TEST_F(SidePanel, LoopBackupTextNamesEverySender) {
+    Make(2);
+    Matching(0);
+    Matching(1);
+    senders[1]->SetSenderName("B");
+    sender.fixedBackup = true;
+    receiver.counts["0/4"] = 1;  // backup side of port 1 of sender 0
+    receiver.counts["1/5"] = 1;  // backup side of port 2 of sender 1
+    Select({0, 1});
+    QString text;
+    EXPECT_EQ(panel->CompareTileData(text), 3);
+    EXPECT_EQ(text, "Processor 1(输出口1),B(输出口2)");
+    QString given = "X";
+    EXPECT_EQ(panel->CompareTileData(given), 3);
+    EXPECT_EQ(given, "X,Processor 1(输出口1),B(输出口2)");
 }
 
 TEST_F(SidePanel, ReadBackRebuildsMissingCabinetsFirst) {
