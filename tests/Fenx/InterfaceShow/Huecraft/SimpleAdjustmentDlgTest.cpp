@@ -518,6 +518,17 @@ TEST_F(SidePanelOpens, SimpleDialogHandsBackItsColourAndAdvancedRefreshesTheView
     EXPECT_EQ(opened, QStringList({"简单调整", "高级调整"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4000, 0x4000}));
     EXPECT_TRUE(host.refreshes[0].relayed);
+
+    // Opened again with no sender to read from, it starts with magenta.
+    sender.At(0).online = false;
+    int started = -1;
+    huecraft::SetDialogRunner([&](QDialog* d) {
+        if (auto* simple = qobject_cast<CSimpleAdjustmentDlg*>(d))
+            started = simple->GetColorSelect();
+        return 0;
+    });
+    panel->PushButtonSlots(1);
+    EXPECT_EQ(started, 6);
 }
 
 }  // namespace
