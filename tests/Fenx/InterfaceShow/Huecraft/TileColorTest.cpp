@@ -81,6 +81,17 @@ TEST_F(TileColor, AWhiteOffD65TintsItsCabinet) {
     view->UpdateTileColorAndStatus();
     EXPECT_EQ(a->GetTileShowColor(), QColor(255, 255, 255));
     EXPECT_EQ(b->GetTileShowColor(), QColor(146, 150, 185));
+
+    // A bluish 400 at (0.28, 0.29) has Z' = 544.60 as the largest value:
+    // k = 3 * 400 / 544.60 = 2.2034; the D65 white drops to
+    // 255 * (500/544.60)^k = 211 and the blue channel of the other is full.
+    qDeleteAll(bright.originals);
+    bright.originals.clear();
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    Record(bright, 0, 1, 400, 0.28f, 0.29f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(211, 211, 211));
+    EXPECT_EQ(b->GetTileShowColor(), QColor(134, 129, 255));
 }
 
 // Only the selected senders' whites set the range: a brighter white of an
