@@ -204,6 +204,16 @@ TEST_F(AdvanceDlg, DraggingRealRedGivesCoefficientsThatRealiseIt) {
     EXPECT_EQ(Cell(2, 2, 1), "0.6000");
 }
 
+// A typed red-in-red of 0.5 halves the real red (200 to 100) and keeps its
+// chromaticity; the real table follows.
+TEST_F(AdvanceDlg, ATypedCoefficientMovesTheRealGamut) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.GetCoefEdit(0)->setValue(0.5);
+    EXPECT_NEAR(d.m_lxyReal.GetLxy(0).m_lumi, 100.0f, 1e-3f);
+    EXPECT_NEAR(d.m_lxyReal.GetLxy(0).m_coord.x(), 0.68f, 1e-5f);
+    EXPECT_NEAR(d.m_lxyReal.GetLxy(1).m_lumi, 600.0f, 1e-3f);
+}
+
 TEST_F(AdvanceDlg, LocksHoldTheOriginalUntilThePointMoves) {
     CAdvanceAdjustmentDlg& d = Make();
     d.m_lxyReal.Setxy(0, SChromCoordinate(0.6f, 0.33f));

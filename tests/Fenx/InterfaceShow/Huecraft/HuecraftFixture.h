@@ -88,6 +88,10 @@ public:
     }
     bool IsExactColorEnable(int i) override { return exact.contains(i); }
     int GetPortCount(int i) override { return portCount.value(i, 4); }
+    QMap<QString, QPoint> offsets;  // "sender/port"
+    QPoint GetPortOffset(int i, int p) override {
+        return offsets.value(QString("%1/%2").arg(i).arg(p));
+    }
     bool IsSupportFixedBackUp(int, int) override { return fixedBackup; }
     int detected = 0;
     int GetSenderCount() override { return detected; }

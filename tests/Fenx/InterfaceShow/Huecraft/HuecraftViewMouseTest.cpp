@@ -2,8 +2,11 @@
 // and double clicks select cabinets.
 #include <QApplication>
 #include <QGraphicsScene>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
+#include "DesignBackground.h"
 #include "HuecraftFixture.h"
 #include "HuecraftTileItem.h"
 #include "HuecraftView.h"
@@ -117,6 +120,71 @@ TEST_F(HuecraftViewMouse, ControlASelectsAllAndADoubleClickTheBatch) {
     ASSERT_FALSE(host.refreshes.isEmpty());
     EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
     EXPECT_TRUE(host.refreshes.last().relayed);
+}
+
+// The redraw's own selections ask for the side panel once per selected
+// cabinet (through the item), not again through the scene.
+TEST_F(HuecraftViewMouse, ARedrawAsksOnlyThroughItsItems) {
+    TwoSenders();
+    Runtime().SetGotScreenInfo(true);
+    tiles[1]->SetSelected(true, kPage, -1);
+    host.refreshes.clear();
+    view->DrawWholeView();
+    EXPECT_EQ(host.Masks(), QList<uint32_t>({0x800}));
+}
+
+// A rubber band that ends 2 pixels short of a cabinet still catches it.
+TEST_F(HuecraftViewMouse, TheRubberBandReachesTwoPixelsFurther) {
+    TwoSenders();
+    Runtime().SetGotScreenInfo(true);
+    view->DrawWholeView();
+    ASSERT_FLOAT_EQ(float(view->transform().m11()), 1.0f);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({50, 102}));
+    QMouseEvent move(QEvent::MouseMove, At({60, 110}), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({60, 110}));
+    EXPECT_TRUE(tiles[0]->IsSelected(kPage));
+    EXPECT_FALSE(tiles[1]->IsSelected(kPage));
+}
+
+// A read-only page lets no click select; a double click on empty canvas
+// asks for no batch; hand mode turns the view's interaction off on entry.
+TEST_F(HuecraftViewMouse, ReadOnlyEmptyAndHandModeClicks) {
+    TwoSenders();
+    Runtime().SetGotScreenInfo(true);
+    view->DrawWholeView();
+    GetConfigData()->SetInterfaceReadOnly(enColorBrightDlg, true);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({50, 50}));
+    EXPECT_FALSE(tiles[0]->IsSelected(kPage));
+    GetConfigData()->SetInterfaceReadOnly(enColorBrightDlg, false);
+
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, At({500, 500}));
+    EXPECT_FALSE(bright.calls.contains("SelectSameBatch"));
+
+    Runtime().SetSpecialOpType(eSot_ViewMove);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view, &enter);
+    EXPECT_FALSE(view->isInteractive());
+    EXPECT_EQ(view->dragMode(), QGraphicsView::ScrollHandDrag);
+    Runtime().SetSpecialOpType(eSot_Normal);
+    QApplication::sendEvent(view, &enter);
+    EXPECT_TRUE(view->isInteractive());
+}
+
+// Shift and the wheel scroll sideways by the notch times the scale, and
+// a resize tells the zoom fitting the view's size.
+TEST_F(HuecraftViewMouse, ShiftWheelScrollsByTheScaleAndResizeKeepsTheSize) {
+    page->GetViewDlg()->SetScale(2.0f);
+    view->horizontalScrollBar()->setValue(1000);
+    const QPointF at(50, 50);
+    QWheelEvent e(at, view->viewport()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120),
+                  Qt::NoButton, Qt::ShiftModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &e);
+    EXPECT_EQ(view->horizontalScrollBar()->value(), 1240);
+
+    view->resize(640, 360);
+    EXPECT_EQ(Runtime().GetDesignBackground()->GetClientRect(), QRect(0, 0, 640, 360));
 }
 
 TEST_F(HuecraftViewMouse, ARightClickLeavesHandMode) {

@@ -159,6 +159,42 @@ TEST_F(HuecraftViewTest, RulerTicksAtHalfScale) {
     EXPECT_EQ(moved.pixelColor(10, 9), back);
 }
 
+// The vertical ruler at scale 0.5: ticks run from the inner third or
+// quarter to the view's edge, the base line on column 13. A label starts 4
+// pixels after its tick, and the label of a tick scrolled out of the strip
+// is not drawn either.
+TEST_F(HuecraftViewTest, RulerEdgesAndLabels) {
+    Show();
+    viewDlg->SetScale(0.5f);
+    EXPECT_FLOAT_EQ(Bg()->GetViewScaling(nullptr), 0.5f);
+    Bg()->SetViewStartPt(QPoint(0, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QColor tick(149, 149, 149), back(40, 40, 40);
+    const QImage ver = viewDlg->GetScaleVer()->GetPixmap()->toImage();
+    ASSERT_EQ(ver.width(), 14);
+    EXPECT_EQ(ver.pixelColor(11, 10), tick);
+    EXPECT_EQ(ver.pixelColor(9, 10), back);
+    EXPECT_EQ(ver.pixelColor(13, 15), tick);
+    EXPECT_EQ(ver.pixelColor(12, 15), back);
+
+    const QImage hor = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    auto drawn = [&](const QImage& img, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x)
+            for (int y = 0; y < 9; ++y)
+                if (img.pixelColor(x, y) != back) return true;
+        return false;
+    };
+    EXPECT_FALSE(drawn(hor, 101, 103));  // between tick 200 and its label
+    EXPECT_TRUE(drawn(hor, 104, 110));   // "200"
+
+    // Scrolled by 110: tick 200 lies at -10, its label would reach into the
+    // strip; tick 220 at 0 is a short one.
+    Bg()->SetViewStartPt(QPoint(110, 0), false, QSize(1920, 1080));
+    viewDlg->RefreshScaleDlg();
+    const QImage moved = viewDlg->GetScaleHor()->GetPixmap()->toImage();
+    EXPECT_FALSE(drawn(moved, 0, 9));
+}
+
 TEST_F(HuecraftViewTest, ZoomMenuSetsTheScaleKeepingTheTopLeft) {
     QMenu* menu = page->GetToolBar()->GetZoomMenu();
     QAction* quarter = nullptr;

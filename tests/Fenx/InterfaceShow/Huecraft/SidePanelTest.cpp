@@ -327,6 +327,14 @@ protected:
             Matching(0);
             receiver.areas[Key(0, 0, 0)] = QRect(64, 0, 64, 64);
             Select({0});
+        } else if (name == "allSendersSecondOffline") {
+            Matching(0);
+            sender.At(1).online = false;
+            SelectAllNode();
+        } else if (name == "allSendersExactColour") {
+            Matching(0);
+            sender.exact << 1;
+            SelectAllNode();
         } else if (name == "loopBackup") {
             Matching(0);
             senders[0]->SetSenderName("A");
@@ -368,6 +376,10 @@ const SFailure kFailures[] = {
     {"countsDiffer", "箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。", true, false},
     {"connectionsDiffer", "连接关系不一致，请到布局页面回读或保存连接关系。", true, false},
     {"loopBackup", "A(输出口1,3)的环路备份出现异常，请修复。", true, false},
+    // Only sender 0 offline stops the check for all senders.
+    {"allSendersSecondOffline", "没有探测到主控2。", true, false},
+    {"allSendersExactColour", "主控（Sender 2）的精确颜色管理已开启，接收卡颜色调整不生效。", false,
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(ReadBack, SidePanelFailure, ::testing::ValuesIn(kFailures),
@@ -404,6 +416,86 @@ TEST_F(SidePanel, ReadBackFillsTheProgressPerSenderAndFitsTheScaleOnce) {
     panel->PushButtonSlots(0);
     EXPECT_TRUE(Runtime().IsGotScreenInfo());
     EXPECT_EQ(host.Masks().count(0x9000), 0);
+}
+
+// One sender takes the coefficients' whole 70 + 29.
+TEST_F(SidePanel, ReadBackOfOneSenderFillsTheCoefficientShare) {
+    Make(1);
+    Matching(0);
+    Select({0});
+    panel->PushButtonSlots(0);
+    EXPECT_EQ(bright.ranges, QStringList({"O0:30-70", "C0:70-99"}));
+}
+
+// Cards counted behind the sender but on no port, and no cabinet even after
+// the rebuild: the comparison agrees, yet nothing is there to adjust.
+TEST_F(SidePanel, AgreementWithoutCabinetsIsNoScreenInformation) {
+    Make(1);
+    Select({0});
+    receiver.counts["0/-1"] = 1;
+    Runtime().SetGotScreenInfo(true);
+    panel->PushButtonSlots(0);
+    EXPECT_TRUE(receiver.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_TRUE(bright.ranges.isEmpty());
+}
+
+// The comparison of the project's cabinets with the cards, case by case from
+// one cabinet at (0, 0, 64, 64) on port 0 of sender 0 that agrees.
+TEST_F(SidePanel, CompareTileDataCases) {
+    struct SRow {
+        const char* name;
+        std::function<void()> change;
+        int result;
+    };
+    Make(1);
+    Matching(0);
+    Select({0});
+    const SRow rows[] = {
+        {"agrees", [] {}, 0},
+        {"ports differ", [this] { sender.portCount[0] = 3; }, 1},
+        {"offline with cabinets", [this] { sender.At(0).online = false; }, 2},
+        {"offset moves the card onto the cabinet",
+         [this] {
+             sender.offsets["0/0"] = QPoint(5, 10);
+             receiver.areas[Key(0, 0, 0)] = QRect(-5, -10, 64, 64);
+         },
+         0},
+        {"offset not applied", [this] { sender.offsets["0/0"] = QPoint(0, 10); }, 1},
+        {"height differs", [this] { receiver.areas[Key(0, 0, 0)] = QRect(0, 0, 64, 32); }, 1},
+        {"width differs", [this] { receiver.areas[Key(0, 0, 0)] = QRect(0, 0, 32, 64); }, 1},
+    };
+    for (const SRow& r : rows) {
+        const SFakeSender saved = sender.At(0);
+        const auto areas = receiver.areas;
+        r.change();
+        QString text;
+        EXPECT_EQ(panel->CompareTileData(text), r.result) << r.name;
+        EXPECT_TRUE(text.isEmpty()) << r.name;
+        sender.At(0) = saved;
+        sender.portCount.clear();
+        sender.offsets.clear();
+        receiver.areas = areas;
+    }
+}
+
+// Loop-backup faults of two senders: the unnamed one is "Processor 1", the
+// pieces joined by a comma after the text given.
+TEST_F(SidePanel, LoopBackupTextNamesEverySender) {
+    Make(2);
+    Matching(0);
+    Matching(1);
+    senders[1]->SetSenderName("B");
+    sender.fixedBackup = true;
+    receiver.counts["0/4"] = 1;  // backup side of port 1 of sender 0
+    receiver.counts["1/5"] = 1;  // backup side of port 2 of sender 1
+    Select({0, 1});
+    QString text;
+    EXPECT_EQ(panel->CompareTileData(text), 3);
+    EXPECT_EQ(text, "Processor 1(输出口1),B(输出口2)");
+    QString given = "X";
+    EXPECT_EQ(panel->CompareTileData(given), 3);
+    EXPECT_EQ(given, "X,Processor 1(输出口1),B(输出口2)");
 }
 
 TEST_F(SidePanel, ReadBackRebuildsMissingCabinetsFirst) {
@@ -580,6 +672,71 @@ TEST_F(SidePanelCards, ResetAsksAndCoversTheChosenCabinets) {
     panel->OtherSlots(2, 0);
     EXPECT_EQ(Writes(), QStringList({"Zero(0/0/0)", "Zero(0/0/1)"}));
     EXPECT_EQ(messages.last(), "重置失败。");
+}
+
+TEST_F(SidePanelCards, EachTestColourSendsItsMode) {
+    const int modes[8] = {0, 1, 2, 3, 4, 15, 15, 15};
+    for (int i = 0; i < 8; ++i) {
+        bright.calls.clear();
+        panel->ToolButtonSlots(i);
+        EXPECT_EQ(Writes(), QStringList({QString("TestMode(0,%1,%2)").arg(modes[i]).arg(i)}));
+    }
+}
+
+// Only a card without coefficients and with adjustment off counts as all
+// zero: every one of the ten values within 0.0001.
+TEST(SidePanelZero, AllTenValuesWithinATenThousandth) {
+    struct SRow {
+        int index;
+        float value;
+        bool zero;
+    };
+    const SRow rows[] = {{-1, 0, true},        {3, 0.00009f, true}, {3, 0.0002f, false},
+                         {8, -0.0002f, false}, {9, 1.0f, false},    {9, 0.00009f, true},
+                         {0, 0.0002f, false}};
+    for (const SRow& r : rows) {
+        float v[10] = {};
+        if (r.index >= 0) v[r.index] = r.value;
+        EXPECT_EQ(CSidePanelHuecraftDlg::IsAllZero(v), r.zero) << r.index << " " << r.value;
+    }
+    EXPECT_FALSE(CSidePanelHuecraftDlg::IsAllZero(nullptr));
+}
+
+// With no receiving card counted the switch opens and closes its progress
+// and sends nothing.
+TEST_F(SidePanelCards, SwitchWithoutCardsSendsNothing) {
+    receiver.counts.clear();
+    SProgressLog log;
+    panel->OtherSlots(0);
+    EXPECT_TRUE(Writes().filter("Enable(").isEmpty()) << Writes().join(" ").toStdString();
+    ASSERT_EQ(log.bars.size(), 1);
+    EXPECT_EQ(log.bars[0], QList<int>({2, 5, 100}));
+}
+
+// A cabinet of three cards on port 1 with its middle card not selected: a
+// reset of the selection skips that card, a reset of all covers it, and a
+// failing first card still lets the third be reset.
+TEST_F(SidePanelCards, ResetWalksTheCardsOfASharedCabinet) {
+    CTile* shared = AddTile(senders[0], 1, QRect(0, 64, 192, 64), 0, 3, true);
+    shared->SetBeMultiRcvsTile(true);
+    shared->SetRcvSelected(1, false);
+    for (int r = 0; r < 3; ++r) {
+        receiver.gamut << Key(0, 1, r);
+        bright.AddCoef(0, 1, r, false);
+    }
+    answer = CMB_Yes;
+    EXPECT_TRUE(panel->ResetCoef(false));
+    EXPECT_EQ(Writes().filter("/1/"), QStringList({"Zero(0/1/0)", "Zero(0/1/2)"}));
+
+    bright.calls.clear();
+    EXPECT_TRUE(panel->ResetCoef(true));
+    EXPECT_EQ(Writes().filter("/1/"), QStringList({"Zero(0/1/0)", "Zero(0/1/1)", "Zero(0/1/2)"}));
+
+    bright.calls.clear();
+    bright.failing << Key(0, 1, 0);
+    EXPECT_FALSE(panel->ResetCoef(false));
+    EXPECT_EQ(Writes().filter("/1/"), QStringList({"Zero(0/1/0)", "Zero(0/1/2)"}));
+    EXPECT_FALSE(Writes().contains("Load(-1,-1,-1)"));
 }
 
 TEST_F(SidePanelCards, HandlersDoNothingWhileRefreshing) {

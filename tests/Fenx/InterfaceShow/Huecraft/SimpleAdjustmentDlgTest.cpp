@@ -1,7 +1,9 @@
 // The simple adjustment dialog: its controls, the set it sends to the cards
 // while open, storing and the restore when it closes; and the side panel
 // opening the dialogs.
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSemaphore>
@@ -12,6 +14,8 @@
 
 #include "AdvanceAdjustmentDlg.h"
 #include "ChromaticityDlgWnd.h"
+#include "ConstantData.h"
+#include "CustomLabel.h"
 #include "HuecraftFixture.h"
 #include "InterfaceTexts.h"
 #include "SidePanelHuecraftDlg.h"
@@ -275,6 +279,177 @@ TEST_F(SimpleDlg, TestColoursEnableTheirGroups) {
     EXPECT_TRUE(bright.calls.contains("TestMode(0,15,6)"));
 }
 
+// Each button sends its sender test mode; the bar and the CMY buttons
+// follow what the senders support.
+TEST_F(SimpleDlg, TestColourButtonsSendTheirModeAndFollowTheSenders) {
+    CSimpleAdjustmentDlg& d = Make();
+    EXPECT_FALSE(d.GetFrame(0)->isHidden());
+    const int modes[8] = {0, 1, 2, 3, 4, 15, 15, 15};
+    for (int i = 0; i < 8; ++i) {
+        bright.calls.clear();
+        d.ToolButtonSlots(i);
+        EXPECT_EQ(bright.calls.filter("TestMode"),
+                  QStringList({QString("TestMode(0,%1,%2)").arg(modes[i]).arg(i)}));
+    }
+
+    sender.cmy = false;
+    dlg.reset();
+    CSimpleAdjustmentDlg& plain = Make();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(plain.GetToolButton(i)->isHidden(), i >= 5) << i;
+
+    // One selected online sender without test modes hides the whole bar.
+    CSender* second = AddSender();
+    AddTile(second, 0, QRect(0, 0, 64, 64), 0, 1, true);
+    Runtime().SetSenderSelected(kPage, 1);
+    sender.noTestMode << 1;
+    dlg.reset();
+    EXPECT_TRUE(Make().GetFrame(0)->isHidden());
+}
+
+// A brightness row scales its own primary only: Gg follows the green
+// brightness (0.9 to 0.5), Bb the blue one, and the red row keeps 0.9.
+TEST_F(SimpleDlg, BrightnessRowsScaleTheirOwnPrimary) {
+    CSimpleAdjustmentDlg& d = Make();
+    d.GetSlider(7)->setValue(5000);
+    EXPECT_NEAR(d.GetSpinBox(5)->value(), 0.5, 1e-6);
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+    EXPECT_NEAR(d.GetSpinBox(10)->value(), 0.9, 1e-6);
+    d.GetSpinBox(11)->setValue(0.45);
+    EXPECT_NEAR(d.GetSpinBox(10)->value(), 0.45, 1e-6);
+    EXPECT_NEAR(d.GetSpinBox(5)->value(), 0.5, 1e-6);
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+}
+
+// Typing 0.55 into the screen entry scales (0.5, 0.6 | 0.3 | 0.5) by
+// 0.55 / 0.5: the largest share becomes 0.66 and every control shows it but
+// the entry being typed into. A value whose slider step is cut below it
+// (0.0101 shows as step 100) keeps its entry: the dialog's own slider moves
+// never come back as edits.
+TEST_F(SimpleDlg, TypingKeepsItsEntryAndOwnSliderMovesAreNoEdits) {
+    bright.tens[Key(0, 0, 0)] = {0.5f, 0.6f, 0, 0, 0.3f, 0, 0, 0, 0.5f, 1};
+    CSimpleAdjustmentDlg& d = Make();
+    d.GetSpinBox(12)->setValue(0.55);
+    EXPECT_NEAR(d.GetSpinBox(12)->value(), 0.55, 1e-6);
+    EXPECT_NEAR(d.GetSpinBox(1)->value(), 0.66, 1e-4);
+    EXPECT_NEAR(d.GetSlider(12)->value(), 6600, 1);
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.55, 1e-4);
+
+    d.GetSpinBox(8)->setValue(0.0101);
+    EXPECT_NEAR(d.GetSpinBox(8)->value(), 0.0101, 1e-6);
+    EXPECT_EQ(d.GetSlider(8)->value(), 100);
+}
+
+// "回读" writes each card's own set back, has them reload, and shows the
+// first card's set again.
+TEST_F(SimpleDlg, ReadBackWritesEachCardsSetAndReloadsTheFirst) {
+    CSimpleAdjustmentDlg& d = Make();
+    d.GetSpinBox(0)->setValue(0.5);
+    bright.calls.clear();
+    d.GetPushButton(0)->click();
+    EXPECT_EQ(Stores(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/1)", "SaveCoef(0/0/2)",
+                                     "SaveCoef(0/0/3)"}));
+    EXPECT_TRUE(bright.calls.contains("Load(-1,-1,-1)"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+}
+
+// "导出..." proposes new.amt in the gamut folder's AMT folder, made when
+// missing, writes the set shown and says so; a cancelled choice says nothing.
+TEST_F(SimpleDlg, ExportProposesNewAmtInTheAmtFolder) {
+    const QString folder = CConstantData::GetGamutDir() + "/AMT/";
+    QDir(folder).removeRecursively();
+    CSimpleAdjustmentDlg& d = Make();
+    QString proposed;
+    const QString chosen = QString::fromStdString(fenxtest::HomeDir()) + "/out.amt";
+    huecraft::SetFileRunners(
+        nullptr, [&](QWidget*, const QString& title, const QString& p, const QString& filter) {
+            proposed = p;
+            EXPECT_EQ(title, "导出");
+            EXPECT_EQ(filter, "Parameter(*.amt)");
+            return chosen;
+        });
+    d.GetPushButton(2)->click();
+    EXPECT_EQ(QDir::cleanPath(proposed), QDir::cleanPath(folder + "new.amt"));
+    EXPECT_TRUE(QDir(folder).exists());
+    EXPECT_EQ(messages, QStringList({"导出成功。"}));
+    QFile file(chosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("<Rr>0.9</Rr>")) << text.toStdString();
+    EXPECT_TRUE(text.contains("<Gb>0</Gb>")) << text.toStdString();
+
+    messages.clear();
+    huecraft::SetFileRunners(nullptr, [](QWidget*, const QString&, const QString&, const QString&) {
+        return QString();
+    });
+    d.GetPushButton(2)->click();
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// A card that differs from the set in its fourth decimal still differs.
+TEST_F(SimpleDlg, ASmallDifferenceStillRestores) {
+    bright.tens[Key(0, 0, 0)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+    bright.tens[Key(0, 0, 2)][4] = 0.9995f;
+    CSimpleAdjustmentDlg& d = Make();
+    bright.calls.clear();
+    d.close();
+    EXPECT_EQ(Stores().size(), 4);
+}
+
+// Sender 0, port 0: a cabinet of three cards 0-2 and single cabinets of
+// cards 3 and 4, all selected and supporting the adjustment.
+class SimpleDlgCabinets : public SimpleDlg {
+protected:
+    void SetUp() override {
+        CHuecraftFixture::SetUp();
+        s = AddSender();
+        Project().SetCurrentSender(0);
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
+        multi = AddTile(s, 0, QRect(0, 0, 192, 64), 0, 3, true);
+        multi->SetBeMultiRcvsTile(true);
+        AddTile(s, 0, QRect(192, 0, 64, 64), 3, 1, true);
+        AddTile(s, 0, QRect(256, 0, 64, 64), 4, 1, true);
+        for (int r = 0; r < 5; ++r) {
+            receiver.gamut << Key(0, 0, r);
+            bright.tens[Key(0, 0, r)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
+        }
+        bright.tens[Key(0, 0, 0)] = {0.9f, 0, 0, 0, 0.9f, 0, 0, 0, 0.9f, 1};
+    }
+    CTile* multi = nullptr;
+};
+
+// Card 1 fails: card 2 of its cabinet is still written, the walk ends
+// before the next cabinet, the cards are not told to reload, the failure
+// is said and the first card's set is shown again.
+TEST_F(SimpleDlgCabinets, ReadBackEndsAfterTheCabinetOfAFailingCard) {
+    CSimpleAdjustmentDlg& d = Make();
+    d.GetSpinBox(0)->setValue(0.5);
+    bright.failing << Key(0, 0, 1);
+    bright.calls.clear();
+    d.GetPushButton(0)->click();
+    EXPECT_EQ(Stores(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/1)", "SaveCoef(0/0/2)"}));
+    EXPECT_FALSE(bright.calls.contains("Load(-1,-1,-1)"));
+    EXPECT_EQ(messages, QStringList({"回读失败。"}));
+    EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
+}
+
+// Five cards in the selected cabinets. Card 1 is not selected (skipped),
+// card 2 has no adjustment (counted), card 3 holds no record (skipped): the
+// progress moves at cards 0, 2 and 4 to 1*95/5+3, 2*95/5+3 and 3*95/5+3.
+TEST_F(SimpleDlgCabinets, RestoreCountsCardsWithoutAdjustmentAndSkipsTheRest) {
+    multi->SetRcvSelected(1, false);
+    receiver.gamut.remove(Key(0, 0, 2));
+    bright.tens.remove(Key(0, 0, 3));
+    CSimpleAdjustmentDlg& d = Make();
+    SProgressLog log;
+    bright.calls.clear();
+    d.close();
+    EXPECT_EQ(Stores(), QStringList({"SaveCoef(0/0/0)", "SaveCoef(0/0/4)"}));
+    ASSERT_EQ(log.bars.size(), 1);
+    EXPECT_EQ(log.bars[0], QList<int>({22, 41, 60, 100}));
+}
+
 TEST_F(SimpleDlg, KnownOriginalsAddTheChart) {
     CModuleDataHuecraft::m_instance->m_bOriginalKnown = true;
     CLxy ori;
@@ -343,6 +518,17 @@ TEST_F(SidePanelOpens, SimpleDialogHandsBackItsColourAndAdvancedRefreshesTheView
     EXPECT_EQ(opened, QStringList({"简单调整", "高级调整"}));
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4000, 0x4000}));
     EXPECT_TRUE(host.refreshes[0].relayed);
+
+    // Opened again with no sender to read from, it starts with magenta.
+    sender.At(0).online = false;
+    int started = -1;
+    huecraft::SetDialogRunner([&](QDialog* d) {
+        if (auto* simple = qobject_cast<CSimpleAdjustmentDlg*>(d))
+            started = simple->GetColorSelect();
+        return 0;
+    });
+    panel->PushButtonSlots(1);
+    EXPECT_EQ(started, 6);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Cabinet colours from the original whites, the gamut status of each
 // cabinet and how an item paints both.
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -67,6 +68,97 @@ TEST_F(TileColor, OneCabinetIsWhiteAndBrokenPrimariesArePink) {
     c->SetTileShowColor(QColor(1, 2, 3));
     view->UpdateTileColorAndStatus();
     EXPECT_EQ(c->GetTileShowColor(), QColor(1, 2, 3));
+}
+
+// A D65 white of 500 and a white of 400 at (0.30, 0.32): X' = 394.55,
+// Z' = 436.16, so Vmin = 394.55, k = 3 * 394.55 / 500 = 2.3673 and the
+// second shows 255 * (394.55/500)^k, (400/500)^k, (436.16/500)^k.
+TEST_F(TileColor, AWhiteOffD65TintsItsCabinet) {
+    CTile* a = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    CTile* b = AddTile(s, 0, QRect(64, 0, 64, 64), 1);
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    Record(bright, 0, 1, 400, 0.30f, 0.32f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(255, 255, 255));
+    EXPECT_EQ(b->GetTileShowColor(), QColor(146, 150, 185));
+
+    // A bluish 400 at (0.28, 0.29) has Z' = 544.60 as the largest value:
+    // k = 3 * 400 / 544.60 = 2.2034; the D65 white drops to
+    // 255 * (500/544.60)^k = 211 and the blue channel of the other is full.
+    qDeleteAll(bright.originals);
+    bright.originals.clear();
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    Record(bright, 0, 1, 400, 0.28f, 0.29f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(211, 211, 211));
+    EXPECT_EQ(b->GetTileShowColor(), QColor(134, 129, 255));
+}
+
+// Only the selected senders' whites set the range: a brighter white of an
+// unselected sender leaves the single selected cabinet white.
+TEST_F(TileColor, UnselectedSendersDoNotSetTheRange) {
+    CSender* other = AddSender();
+    CTile* a = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    CTile* b = AddTile(other, 0, QRect(0, 0, 64, 64), 0);
+    b->SetTileShowColor(QColor(1, 2, 3));
+    Record(bright, 0, 0, 500, 0.3127f, 0.329f);
+    const float v[12] = {200, 0.68f, 0.31f, 600,  0.17f,   0.72f,
+                         60,  0.14f, 0.05f, 1000, 0.3127f, 0.329f};
+    bright.AddOriginal(1, 0, 0, v);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(255, 255, 255));
+    EXPECT_EQ(b->GetTileShowColor(), QColor(1, 2, 3));
+}
+
+// Which primaries count as valid: L above 0, x and y within 0.001..0.8
+// inclusive. Valid ones alone show white, the others pink; a white that is
+// zero in L and x but not in y is no zero white.
+TEST_F(TileColor, PrimaryLimitsAndTheZeroWhite) {
+    struct SRow {
+        const char* name;
+        int index;  // into L, x, y of red, green, blue
+        float value;
+        float whiteY;
+        QColor colour;
+    };
+    const SRow rows[] = {
+        {"red x 0.8", 1, 0.8f, 0.329f, QColor(255, 255, 255)},
+        {"green y 0.8", 5, 0.8f, 0.329f, QColor(255, 255, 255)},
+        {"blue y 0.001", 8, 0.001f, 0.329f, QColor(255, 255, 255)},
+        {"red y 0.85", 2, 0.85f, 0.329f, QColor(197, 131, 131)},
+        {"blue x 0.0009", 7, 0.0009f, 0.329f, QColor(197, 131, 131)},
+        {"red L 0", 0, 0.0f, 0.329f, QColor(197, 131, 131)},
+        {"zero L and x, y 0.3", 2, 0.85f, 0.3f, QColor(197, 131, 131)},
+    };
+    CTile* t = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    for (const SRow& r : rows) {
+        qDeleteAll(bright.originals);
+        bright.originals.clear();
+        float v[12] = {200, 0.68f, 0.31f, 600, 0.17f,   0.72f,
+                       60,  0.14f, 0.05f, 500, 0.3127f, r.whiteY};
+        v[r.index] = r.value;
+        if (r.whiteY != 0.329f) v[9] = v[10] = 0;
+        bright.AddOriginal(0, 0, 0, v);
+        t->SetTileShowColor(QColor(1, 2, 3));
+        view->UpdateTileColorAndStatus();
+        EXPECT_EQ(t->GetTileShowColor(), r.colour) << r.name;
+    }
+}
+
+// A valid card with an all-zero white shows white; a white beyond the
+// spectrum (x + y > 1) gives no colour.
+TEST_F(TileColor, ZeroAndImpossibleWhites) {
+    CTile* a = AddTile(s, 0, QRect(0, 0, 64, 64), 0);
+    a->SetTileShowColor(QColor(1, 2, 3));
+    Record(bright, 0, 0, 0, 0, 0);
+    view->UpdateTileColorAndStatus();
+    EXPECT_EQ(a->GetTileShowColor(), QColor(255, 255, 255));
+
+    qDeleteAll(bright.originals);
+    bright.originals.clear();
+    Record(bright, 0, 0, 500, 0.5f, 0.6f);
+    view->UpdateTileColorAndStatus();
+    EXPECT_FALSE(a->GetTileShowColor().isValid());
 }
 
 TEST_F(TileColor, StatusFollowsSupportAndTheEnableByte) {
@@ -154,6 +246,23 @@ TEST_F(TileColor, SelectingAnItemSelectsItsCabinetAndRefreshesTheSidePanel) {
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0x800}));
     item->setSelected(false);
     EXPECT_FALSE(t->IsSelected(kPage));
+
+    // A left release selects; Control alone toggles, Control with Shift
+    // selects like a plain release.
+    auto release = [&](Qt::KeyboardModifiers m) {
+        QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMouseRelease);
+        e.setButton(Qt::LeftButton);
+        e.setModifiers(m);
+        scene.sendEvent(item, &e);
+    };
+    release(Qt::NoModifier);
+    EXPECT_TRUE(item->isSelected());
+    release(Qt::ControlModifier);
+    EXPECT_FALSE(item->isSelected());
+    release(Qt::ControlModifier);
+    EXPECT_TRUE(item->isSelected());
+    release(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(item->isSelected());
 }
 
 }  // namespace
