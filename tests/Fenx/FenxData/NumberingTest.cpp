@@ -396,6 +396,50 @@ TEST_F(NumberingTest, NumberedViewsAndCardLookups) {
     EXPECT_EQ(Port()->GetTileByRcvCnnt(5), b);  // cleared tiles keep card numbers
 }
 
+// The order codes of a line inside a cell shared by two small cabinets
+// (pattern 2's first line x then y descending, pattern 7's first column y
+// descending), the grid aligned to the bottom for a bound of 150 rows, the
+// size met first on a tie, and the first of two equal end numbers.
+TEST_F(NumberingTest, OrderCodesBottomAlignmentAndTies) {
+    struct SCase {
+        EnAutoNumberType type;
+        std::vector<QRect> tiles;
+        std::vector<int> numbers;
+    } cases[] = {
+        {enAutoNumberRowsFromBottomRight,
+         {QRect(0, 0, 100, 100), QRect(100, 0, 100, 100), QRect(200, 0, 100, 100),
+          QRect(100, 100, 100, 100), QRect(200, 100, 100, 100), QRect(0, 100, 50, 100),
+          QRect(50, 100, 50, 100)},
+         {4, 5, 6, 1, 0, 3, 2}},
+        {enAutoNumberColumnsFromBottomLeft,
+         {QRect(0, 0, 100, 100), QRect(100, 0, 100, 100), QRect(100, 100, 100, 100),
+          QRect(200, 0, 100, 100), QRect(200, 100, 100, 100), QRect(0, 100, 100, 50),
+          QRect(0, 150, 100, 50)},
+         {2, 3, 4, 6, 5, 1, 0}},
+        // Rows from -50 to 49 and 50 to 149: both centres lie in the lower row.
+        {enAutoNumberRowsFromBottomLeft, {QRect(0, 0, 100, 100), QRect(100, 50, 100, 100)}, {0, 1}},
+    };
+    for (const SCase& c : cases) {
+        CTileSet set;
+        set.SetOwnerShip(true);
+        for (const QRect& r : c.tiles) set.AddTile(MakeTile(r.x(), r.y(), r.width(), r.height()));
+        EXPECT_TRUE(set.AutoConnection(c.type, 0)) << c.type;
+        for (size_t i = 0; i < c.tiles.size(); ++i)
+            EXPECT_EQ(set.GetTile(int(i))->GetConnectionIndex(), c.numbers[i])
+                << "pattern " << c.type << " tile " << i;
+    }
+    CTileSet sizes;
+    sizes.SetOwnerShip(true);
+    sizes.AddTile(MakeTile(0, 0, 100, 100));
+    sizes.AddTile(MakeTile(100, 0, 50, 50));
+    QSize size;
+    ASSERT_TRUE(sizes.AutoConnectGetSize(size));
+    EXPECT_EQ(size, QSize(100, 100));
+    sizes.GetTile(0)->SetConnectionIndex(3, nullptr);
+    sizes.GetTile(1)->SetConnectionIndex(3, nullptr);
+    EXPECT_EQ(sizes.GetEndIndexTile(), sizes.GetTile(0));
+}
+
 TEST_F(NumberingTest, ArrowKeyNumbering) {
     CTile* a = Place(0, 0);
     CTile* b = Place(100, 0);
