@@ -259,3 +259,25 @@ TEST(ShapeSerialManager, CopyKeepsRotationAndListResults) {
     b.GetShapeModuleSerailAllRectInfo()->CalMaxPscAndValidGroup(3);
     EXPECT_EQ(b.GetShapeModuleSerailAllRectInfo()->GetMaxPscFull(), 9);
 }
+
+// Field numbers of both records to their byte widths, as the block layout
+// gives them; numbers past the record give 0.
+TEST(ShapeSerialRecords, FieldWidths) {
+    const std::vector<int> rect = {4, 4, 1, 4, 4, 4, 4, 2, 2, 4, 4, 4, 0};
+    for (int f = 0; f < int(rect.size()); ++f)
+        EXPECT_EQ(CShapeModuleSerailOneRectInfo::GetGroupRectParamLen(f), rect[size_t(f)]) << f;
+    EXPECT_EQ(CShapeModuleSerailOneRectInfo::GetGroupRectParamLen(-1), 0);
+    const std::vector<int> route = {4, 1, 4, 4, 32, 4, 4, 4, 4, 4, 0};
+    for (int f = 0; f < int(route.size()); ++f)
+        EXPECT_EQ(CShapeModuleSerailOneRouteInfo::GetRouteParamLen(f), route[size_t(f)]) << f;
+    EXPECT_EQ(CShapeModuleSerailOneRouteInfo::GetRouteParamLen(-1), 0);
+    CShapeModuleSerailOneRectInfo r;
+    EXPECT_EQ(r.GetGroupRectInfoBufLen(), 41);
+    CShapeModuleSerailOneRouteInfo t;
+    EXPECT_EQ(t.GetBasicRouteInfoBufLen(), 65);
+    t.SetScan(3);
+    t.SetPscFull(5);
+    t.SetWidth(4);
+    t.SetHeight(2);
+    EXPECT_EQ(t.GetDetailRouteInfoBufLen(), 4 * 2 * 7 + 5 * 3 * 11);
+}

@@ -527,6 +527,142 @@ TEST(RcvBasicRecord, FieldsLandAtTheirOffsets) {
          398,
          {0x21}},
         {"shift time", [](CHWParamRcvGeneral& c) { c.m_shiftTime = 7; }, 586, {7}},
+        // Flag word: bit 20 is set by default (not shown when sending).
+        {"flag word bit 1",
+         [](CHWParamRcvGeneral& c) { c.m_basicSwitch1 = true; },
+         28,
+         {0x02, 0, 0x10, 0}},
+        {"calibration entry 1 is bit 4",
+         [](CHWParamRcvGeneral& c) { c.m_bCalibrationEnabled[1] = true; },
+         28,
+         {0x10, 0, 0x10, 0}},
+        {"custom scan table is bit 12",
+         [](CHWParamRcvGeneral& c) { c.m_bCustomScanTable = true; },
+         28,
+         {0, 0x10, 0x10, 0}},
+        {"10-bit per-colour table: bits 13, 18 and 26",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bSeparate10 = true;
+         },
+         28,
+         {0, 0x20, 0x14, 0x04}},
+        {"8-bit per-colour table with 10-bit video: bit 24 only",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bSeparate8 = true;
+         },
+         28,
+         {0, 0, 0x14, 0x01}},
+        {"shown when sending clears bit 20",
+         [](CHWParamRcvGeneral& c) { c.m_bShowWhenSendCmd = true; },
+         28,
+         {0, 0, 0, 0}},
+        {"10-bit HDR flag A: bits 25 and 29",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_hdrParam10.flagA = 1;
+         },
+         28,
+         {0, 0, 0x14, 0x22}},
+        {"custom void lines are bit 30",
+         [](CHWParamRcvGeneral& c) { c.m_bCustomVoidLine = true; },
+         28,
+         {0, 0, 0x10, 0x40}},
+        {"8-bit table edited with 12-bit video: no active-depth bit",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 4;
+             c.m_bUseEdited8 = true;
+         },
+         85,
+         {0x02}},
+        {"10-bit table edited with 10-bit video",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bUseEdited10 = true;
+         },
+         85,
+         {0x05}},
+        {"frame rate 0 is stored as 60.0f",
+         [](CHWParamRcvGeneral& c) { c.m_frameRate = 0.0f; },
+         87,
+         {0x00, 0x00, 0x70, 0x42}},
+        {"decoder variant: selector 12 alone gives 6",
+         [](CHWParamRcvGeneral& c) { c.m_decoderSel[11] = true; },
+         255,
+         {6}},
+        {"decoder variant: selector 11 before 12 gives 7",
+         [](CHWParamRcvGeneral& c) {
+             c.m_decoderSel[10] = true;
+             c.m_decoderSel[11] = true;
+         },
+         255,
+         {7}},
+        {"void-line flag with bit 7",
+         [](CHWParamRcvGeneral& c) { c.m_voidLineFlag = 1; },
+         250,
+         {0x81}},
+        {"byte 234: H in bits 2-4, G in bits 5-7",
+         [](CHWParamRcvGeneral& c) {
+             c.m_basicByteG = 5;
+             c.m_basicByteH = 2;
+         },
+         234,
+         {0xA8}},
+        {"HDR switch is bit 1 of 382",
+         [](CHWParamRcvGeneral& c) { c.m_hdrSwitch = 1; },
+         382,
+         {0x02}},
+        {"HLG 12-bit edited takes bits 6 and 7",
+         [](CHWParamRcvGeneral& c) { c.m_bHlgEdited12 = true; },
+         388,
+         {0xC0}},
+        {"10-bit HDR per-colour with 10-bit video",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bHdrSeparate10 = true;
+         },
+         389,
+         {0x05}},
+        {"10-bit HDR flag C adds 4",
+         [](CHWParamRcvGeneral& c) { c.m_hdrParam10.flagC = 1; },
+         399,
+         {0x04}},
+        {"image byte 4 shifted beside the 6618 multi flag",
+         [](CHWParamRcvGeneral& c) { c.m_imageByte4 = 1; },
+         413,
+         {0x02}},
+        {"second flag word: gamma method 1 is bit 4, custom remap bit 12",
+         [](CHWParamRcvGeneral& c) {
+             c.m_gammaCalcMethod = 1;
+             c.m_chipFlag2 = 1;
+         },
+         479,
+         {0x10, 0x10, 0, 0}},
+        {"second flag word: VOD5958 only with decoder kind 0x18",
+         [](CHWParamRcvGeneral& c) { c.m_bIsVOD5958 = true; },
+         479,
+         {0, 0, 0, 0}},
+        {"second flag word: chip 116 without the locked refresh bit",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 116;
+             c.m_lockRefresh = 2;
+         },
+         479,
+         {0, 0, 0, 0}},
+        {"second flag word: chip 116 with the locked refresh bit",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 116;
+             c.m_lockRefresh = 1;
+         },
+         479,
+         {0, 0x04, 0, 0}},
+        {"image byte 2", [](CHWParamRcvGeneral& c) { c.m_imageByte2 = 0x5C; }, 497, {0x5C}},
+        {"GCLK ratio flag as a word",
+         [](CHWParamRcvGeneral& c) { c.m_bGclkRatio = true; },
+         502,
+         {1, 0, 0, 0}},
+        {"tone mapping", [](CHWParamRcvGeneral& c) { c.m_toneMapping = 3; }, 518, {3}},
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
