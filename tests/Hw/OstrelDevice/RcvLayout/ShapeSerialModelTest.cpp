@@ -3,6 +3,7 @@
 // rotation of modules, pixels and pins, renumbering and the records.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "MultiModuleFixture.h"
@@ -280,4 +281,81 @@ TEST(ShapeSerialRecords, FieldWidths) {
     t.SetWidth(4);
     t.SetHeight(2);
     EXPECT_EQ(t.GetDetailRouteInfoBufLen(), 4 * 2 * 7 + 5 * 3 * 11);
+}
+
+// The list's queries and edits: first match of each key, largest values,
+// offsets by list position and by (type, module), selection and deletion.
+TEST(ShapeSerialRects, QueriesAndEdits) {
+    CShapeModuleSerailAllRectInfo l;
+    // type, module, group, index in group
+    const int rows[][4] = {{1, 1, 2, 1}, {2, 1, 2, 2}, {1, 3, 4, 1}, {2, 1, 4, 1}};
+    for (const auto& r : rows) Add(l, SerRect(r[0], r[1], 1, 0, 0, 4, 4, r[2], r[3], 16, 8));
+    EXPECT_EQ(l.QueryRectInfo(2, 1), l.QueryRectInfo(1)) << "the first of (2, 1)";
+    EXPECT_EQ(l.QueryRectInfo(3, 1), nullptr);
+    EXPECT_EQ(l.QueryRectInfo(4), nullptr);
+    EXPECT_EQ(l.QueryRectInfo(-1), nullptr);
+    EXPECT_EQ(l.QueryRectInfoByIndexInGroupNoType(4, 1), l.QueryRectInfo(2));
+    EXPECT_EQ(l.QueryRectInfoByIndexInGroup(2, 4, 1), l.QueryRectInfo(3));
+    EXPECT_EQ(l.QueryRectInfoByIndexInGroup(2, 2, 1), nullptr);
+    EXPECT_EQ(l.GetObjectMaxModuleIndex(1), 3);
+    EXPECT_EQ(l.GetObjectMaxModuleIndex(7), 0);
+    EXPECT_EQ(l.GetObjectMaxIndexInGroup(2), 2);
+    EXPECT_EQ(l.GetObjectMaxIndexInGroup(9), 0);
+    l.SetShapedModuleStartX(1, 40);
+    l.SetShapedModuleStartX(9, 50);  // outside the list: nothing
+    l.SetShapeModuleStartY(1, 3, 24);
+    EXPECT_EQ(l.QueryRectInfo(1)->GetXOffset(), 40);
+    EXPECT_EQ(l.QueryRectInfo(2)->GetYOffset(), 24);
+    EXPECT_EQ(l.QueryRectInfo(0)->GetYOffset(), 0);
+    l.SetSelecteAll();
+    EXPECT_EQ(l.GetSelectedCount(), 4);
+    EXPECT_TRUE(l.IsSelecteAll());
+    l.SetSelecteNone();
+    EXPECT_EQ(l.GetSelectedCount(), 0);
+    l.DeleteShapedRectInfo(2);
+    ASSERT_EQ(l.GetRectInfoCount(), 2) << "every rectangle of type 2";
+    EXPECT_EQ(l.QueryRectInfo(1)->GetModuleIndex(), 3);
+    l.DeleteShapedRectInfoVec();
+    EXPECT_EQ(l.GetRectInfoCount(), 0);
+}
+
+// Routes: deletion takes the first of a type; names copy at most 32 bytes;
+// the single-entry turns use the given size (pixels) or the route's own
+// (pins).
+TEST(ShapeSerialRoutes, DeletionNamesAndSingleEntryTurns) {
+    CShapeModuleSerailAllRouteInfo l;
+    for (int w : {4, 5, 6}) {
+        auto r = SerRoute(w == 6 ? 3 : 2, w, 1, 1, 1, 1);
+        l.AddRouteInfo(&r);
+    }
+    l.DeleteShapedRouteInfo(2);
+    ASSERT_EQ(l.GetRouteInfoCount(), 2);
+    EXPECT_EQ(l.QueryRouteInfoByType(2)->GetWidth(), 5);
+
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 4, 2, 1, 1, 1);
+    std::string longName(40, 'n');
+    longName[31] = 'z';
+    r.SetName(longName.data(), 40);
+    std::vector<char> out(40, '.');
+    r.GetName(out.data(), 40);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 32), longName.substr(0, 32));
+    EXPECT_EQ(out[32], '.') << "only 32 bytes";
+    r.SetName("ab", 2);
+    r.GetName(out.data(), 3);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 3), "abn");
+
+    // Code 3 inside 5 x 2: column 1, row 0 goes to column 0, row 3.
+    SPixelSequenceEx e{0, 0, 1, 0};
+    r.SetPixelSequenceRotation(enRotation270, 5, 2, &e);
+    EXPECT_EQ(int(e.x), 0);
+    EXPECT_EQ(int(e.y), 3);
+    r.SetPixelSequenceRotation(enRotationNone, 5, 2, &e);
+    EXPECT_EQ(int(e.y), 3) << "code 0 turns nothing";
+    // Code 1 inside the route's 4 x 2: pixel 3, sub-pixel 1 of row 1 goes
+    // to pixel 0, row 3: sub-pixel column 1.
+    SPinPositionInfo p{0, 0, 0, 0, 10, 1};
+    r.SetPinSequenceRotation(enRotation90, 99, 99, &p);
+    EXPECT_EQ(int(p.subColumn), 1);
+    EXPECT_EQ(int(p.y), 3);
+    r.SetPinSequenceRotation(enRotation90, 0, 0, nullptr);  // nothing
 }
