@@ -359,3 +359,57 @@ TEST(ShapeSerialRoutes, DeletionNamesAndSingleEntryTurns) {
     EXPECT_EQ(int(p.y), 3);
     r.SetPinSequenceRotation(enRotation90, 0, 0, nullptr);  // nothing
 }
+
+// Negative sums from a block: F and M are never below 0, so F rounds to 16
+// (or to the channel count with the real-pin flag) and M stays 0.
+TEST(ShapeSerialRects, NegativeSumsCountAsZero) {
+    for (bool realPins : {false, true}) {
+        CShapeModuleSerialManager m;
+        m.SetIsUseChipRealPinNum(realPins);
+        CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
+        Add(l, SerRect(1, 1, 1, 0, 0, 4, 4, 1, 1, -20, -5));
+        l.CalMaxPscAndValidGroup(3);
+        EXPECT_EQ(l.GetMaxPscFull(), realPins ? 3 : 16) << realPins;
+        EXPECT_EQ(l.GetMaxPscMax(), 0) << realPins;
+        EXPECT_EQ(l.GetValidGroupNum(), 1) << "a sum that is not 0";
+    }
+}
+
+// Codes 1 and 3 swap the route's size, 2 and 4 keep it. In a 4 x 2 route,
+// pixel (3, 0) goes to (1, 3) by code 1, (0, 1) by code 2, (0, 0) by code 3
+// and (0, 0) by code 4.
+TEST(ShapeSerialRoutes, EveryCodeTurnsTheSize) {
+    struct {
+        ERotationAngle code;
+        int w, h, x, y;
+    } cases[] = {{enRotation90, 2, 4, 1, 3},
+                 {enRotation180, 4, 2, 0, 1},
+                 {enRotation270, 2, 4, 0, 0},
+                 {enRotationMirror, 4, 2, 0, 0}};
+    for (const auto& c : cases) {
+        CShapeModuleSerailOneRouteInfo r = SerRoute(1, 4, 2, 1, 1, 1);
+        r.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 3, 0};
+        r.RotationModuleRouteInfo(c.code);
+        EXPECT_EQ(r.GetWidth(), c.w) << c.code;
+        EXPECT_EQ(r.GetHeight(), c.h) << c.code;
+        EXPECT_EQ(int(r.GetPixelSequence()[0].x), c.x) << c.code;
+        EXPECT_EQ(int(r.GetPixelSequence()[0].y), c.y) << c.code;
+    }
+}
+
+// A load replaces the lists but not the PSC results of the last
+// computation.
+TEST(ShapeSerialManager, LoadKeepsThePscResults) {
+    CShapeModuleSerialManager m;
+    CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
+    Add(l, SerRect(1, 1, 1, 0, 0, 4, 4, 1, 1, 20, 7));
+    l.CalMaxPscAndValidGroup(16);
+    ASSERT_EQ(l.GetMaxPscFull(), 32);
+    CShapeModuleSerialManager empty;
+    const std::vector<uint8_t> block = Save(empty);
+    ASSERT_EQ(m.LoadBufFromBuffer(block.data(), int(block.size())), 0u);
+    EXPECT_EQ(l.GetRectInfoCount(), 0);
+    EXPECT_EQ(l.GetMaxPscFull(), 32);
+    EXPECT_EQ(l.GetMaxPscMax(), 7);
+    EXPECT_EQ(l.GetValidGroupNum(), 1);
+}

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AXS6018Lib.h"
@@ -420,6 +421,51 @@ TEST(RcvBasicRecord, DefaultConfigurationMatchesHandWorkedBytes) {
     for (std::size_t i = 0; i < 768; ++i) EXPECT_EQ(rec.data[i], expected[i]) << "offset " << i;
 }
 
+// Split segments: 4 with bit 2, 1 without bit 0, else the count in bits
+// 3-7 or 2 for a count of 0.
+TEST(RcvModelAccess, SplitSegmentFromTheFlags) {
+    const int cases[][2] = {{0x00, 1}, {0x04, 4}, {0x05, 4}, {0x01, 2}, {0x29, 5}, {0x28, 1}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_splitFlags = uint8_t(c[0]);
+        EXPECT_EQ(p.GetSplitSegment(), c[1]) << c[0];
+    }
+}
+
+// The record's own initial values, for the bytes a load leaves unread.
+TEST(RcvBasicRecord, InitialValuesOfTheRecord) {
+    SRcvParamBasic rec;
+    const std::vector<std::pair<std::size_t, std::vector<uint8_t>>> cases = {
+        {0, {0x00, 0x03, 0x0A, 0x01, 32, 32, 1, 0}},
+        {12, {2, 0}},
+        {32, {0xCD, 0xCC, 0x0C, 0x40}},  // 2.2f
+        {36, {8, 8, 0, 12, 1, 0}},
+        {47, {0, 1, 2, 3, 1, 50, 20, 43, 43, 43, 43}},
+        {87, {0x00, 0x00, 0x70, 0x42}},
+        {126, {16, 17}},
+        {173, {63}},
+        {178, {0x00, 0x00, 0x00, 0x41}},  // 8.0f
+        {220, {0x00, 0x00, 0x80, 0x3F}},
+        {247, {100}},
+        {280, {0, 1}},
+        {375, {95}},
+        {380, {16}},
+        {383, {0xE8, 0x03, 0, 0}},
+        {390, {25, 0, 125, 0, 125, 0, 62, 0, 64}},
+        {400, {0xE8, 0x03, 0, 0, 16}},
+        {408, {0xE8, 0x03, 0, 0, 64}},
+        {414, {64}},
+        {477, {127}},
+        {512, {0xE8, 0x03, 0, 0, 0x00, 0x01}},
+        {586, {20, 0, 20}},
+        {603, {0x13, 0x27, 0x3A, 0x00, 0x00, 0x88, 0x10, 0x98}},
+        {621, {1, 0, 0, 1, 1, 0}},
+    };
+    for (const auto& c : cases)
+        for (std::size_t i = 0; i < c.second.size(); ++i)
+            EXPECT_EQ(rec.data[c.first + i], c.second[i]) << "offset " << c.first + i;
+}
+
 TEST(RcvBasicRecord, FieldsLandAtTheirOffsets) {
     struct SCase {
         const char* what;
@@ -663,6 +709,48 @@ TEST(RcvBasicRecord, FieldsLandAtTheirOffsets) {
          502,
          {1, 0, 0, 0}},
         {"tone mapping", [](CHWParamRcvGeneral& c) { c.m_toneMapping = 3; }, 518, {3}},
+        {"module void count and side flags in the head copy",
+         [](CHWParamRcvGeneral& c) {
+             c.m_moduleVoidCount = 3;
+             c.m_moduleSideFlags = 0x0201;
+         },
+         9,
+         {3, 0x01, 0x02}},
+        {"close times from their getters",
+         [](CHWParamRcvGeneral& c) {
+             c.SetCloseTimeEnable4051(40);
+             c.SetCloseTimeEnd(0x0102);
+         },
+         390,
+         {40, 0, 125, 0, 125, 0, 0x02, 0x01}},
+        // Chip 276 scans with a double buffer while bit 2 of its third
+        // register byte is clear: the high nibble stays, unless the low
+        // nibble is 0.
+        {"double-buffer scan keeps the high nibble",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 276;
+             c.m_scanMethod = 0x32;
+         },
+         65,
+         {0x32}},
+        {"double-buffer scan with low nibble 0 keeps the low nibble only",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 276;
+             c.m_scanMethod = 0x30;
+         },
+         65,
+         {0x00}},
+        {"normal scan method written for a chip that has it (10)",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 10;
+             c.m_bNormalScanMethod = true;
+         },
+         379,
+         {1}},
+        {"normal scan method not written for the default chip",
+         [](CHWParamRcvGeneral& c) { c.m_bNormalScanMethod = true; },
+         379,
+         {0}},
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
