@@ -215,6 +215,26 @@ TEST(RcvModelDefaults, ResetISRestoresChipDependentValues) {
     EXPECT_EQ(p.m_refreshMultiple, 47);
 }
 
+// Refresh multiple and serial clock by chip class: 259 is in the 79 list;
+// chips 1 to 3 are serial (22); chips of special parameter set 1 take 10,
+// a PWM one of them (116) after its 15.
+TEST(RcvModelDefaults, ResetISSerialClockAndRefreshMultipleByChip) {
+    struct {
+        uint16_t chip;
+        int refreshMultiple, clock;
+    } cases[] = {{259, 79, -1}, {2, 15, 22}, {219, 15, 10}, {116, 15, 10}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = c.chip;
+        p.ResetIS();
+        EXPECT_EQ(p.m_refreshMultiple, c.refreshMultiple) << c.chip;
+        if (c.clock < 0) continue;
+        EXPECT_EQ(p.m_serialClock, c.clock) << c.chip;
+        EXPECT_EQ(p.m_serialClockHalf, c.clock / 2) << c.chip;
+        EXPECT_EQ(p.m_serialClockCopy, c.clock) << c.chip;
+    }
+}
+
 TEST(RcvModelCopy, AssignmentCopiesTablesAndObserversDeeply) {
     CModifyOwner owner;
     CHWParamRcvGeneral src(&owner, nullptr);
