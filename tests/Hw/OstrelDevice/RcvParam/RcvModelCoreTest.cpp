@@ -235,6 +235,35 @@ TEST(RcvModelDefaults, ResetISSerialClockAndRefreshMultipleByChip) {
     }
 }
 
+// What the chip-dependent reset puts back after the user changed it.
+TEST(RcvModelDefaults, ResetISClearsEditedSettings) {
+    CHWParamRcvGeneral p;
+    p.m_scanFlags2 = 0xFF;
+    p.m_basicWord2 = 0xABCD;
+    p.m_scanRegTable[20] = 99;
+    p.m_basicSwitch19 = 0;
+    p.m_inputFrameRateIndex = 3;
+    p.m_bCustomScanTable = true;
+    p.m_basicByteG = 3;
+    p.m_startVoidLine = 4;
+    p.m_bShowRcvLights = false;
+    p.m_curGray = 5;
+    p.m_maxHeight = 100;
+    p.m_pVoidLineData[2047] = 5;  // cleared before the loaded height is taken
+    p.ResetIS();
+    EXPECT_EQ(p.m_scanFlags2, 0xE0) << "bits 5-7 kept";
+    EXPECT_EQ(p.m_basicWord2, 0x00CD) << "high byte cleared";
+    EXPECT_EQ(p.m_scanRegTable[20], 20);
+    EXPECT_EQ(p.m_basicSwitch19, 1);
+    EXPECT_EQ(p.m_inputFrameRateIndex, 0);
+    EXPECT_FALSE(p.m_bCustomScanTable);
+    EXPECT_EQ(p.m_basicByteG, 0);
+    EXPECT_EQ(p.m_startVoidLine, 0);
+    EXPECT_TRUE(p.m_bShowRcvLights);
+    EXPECT_EQ(p.m_curGray, 0);
+    EXPECT_EQ(p.m_maxHeightWithVoid, 100);
+}
+
 TEST(RcvModelCopy, AssignmentCopiesTablesAndObserversDeeply) {
     CModifyOwner owner;
     CHWParamRcvGeneral src(&owner, nullptr);
