@@ -264,6 +264,29 @@ TEST(RcvModelDefaults, ResetISClearsEditedSettings) {
     EXPECT_EQ(p.m_maxHeightWithVoid, 100);
 }
 
+// Natural pixel order: entry i on line i / c at i mod c, c = pixels / scan
+// count (1 when the module has fewer pixels than scans); a CNS7153 chip
+// (206) brightens to 255.
+TEST(RcvModelDefaults, ResetISNaturalOrderAndBrightLevel) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 16;
+    p.m_moduleHeight = 8;
+    p.m_chipType = 206;
+    p.ResetIS();  // scan count 32: c = 4
+    EXPECT_EQ(p.GetPixelSequence(9)->scanLine, 2);
+    EXPECT_EQ(+p.GetPixelSequence(9)->pos, 1);
+    EXPECT_EQ(p.GetPixelSequence(127)->scanLine, 31);
+    EXPECT_EQ(+p.GetPixelSequence(127)->pos, 3);
+    EXPECT_EQ(p.m_icn2053BrightLevel, 255);
+    p.m_moduleWidth = 4;
+    p.m_moduleHeight = 2;
+    p.m_chipType = 0;
+    p.ResetIS();  // 8 pixels, 32 scans: c = 1
+    EXPECT_EQ(p.GetPixelSequence(5)->scanLine, 5);
+    EXPECT_EQ(+p.GetPixelSequence(5)->pos, 0);
+    EXPECT_EQ(p.m_icn2053BrightLevel, 100);
+}
+
 TEST(RcvModelCopy, AssignmentCopiesTablesAndObserversDeeply) {
     CModifyOwner owner;
     CHWParamRcvGeneral src(&owner, nullptr);
