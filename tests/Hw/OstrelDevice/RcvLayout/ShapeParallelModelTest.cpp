@@ -3,11 +3,13 @@
 // the rectangle and route records.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "MultiModuleFixture.h"
 #include "ShapeModuleParallelAllRectInfo.h"
 #include "ShapeModuleParallelAllRouteInfo.h"
+#include "ShapeModuleParallelManager.h"
 
 using multitest::CBytes;
 
@@ -259,4 +261,198 @@ TEST(ShapeParallelRoutes, RecordsRoundTripAndRefusedSizes) {
     EXPECT_EQ(back.LoadRouteInfoFromBuffer(out.data(), 1, len - 1), 0xE0830010u);
     EXPECT_EQ(back.LoadRouteInfoFromBuffer(out.data(), 100, len), 0xE0830010u);
     EXPECT_EQ(back.GetRouteInfoCount(), 1) << "the list stays";
+}
+
+// Rounding when every group sums to 0, list-wide renumbering and the list's
+// copy, which starts its PSC results afresh.
+TEST(ShapeParallelRects, ZeroSumsRenumberingAndCopy) {
+    CShapeModuleParallelAllRectInfo l;
+    l.CalMaxPscAndValidGroup();
+    EXPECT_EQ(l.GetMaxPscFull(), 16) << "no modules: a sum of 0 gives 16";
+    EXPECT_EQ(l.GetValidGroupNum(), 0);
+    EXPECT_TRUE(l.IsSelecteAll()) << "an empty list is all selected";
+    for (int t : {2, 1, 2}) {
+        auto r = Rect(t, 0, 0, 8, 8, 3, 0);
+        r.SetModuleIndex(9);
+        l.AddRectInfo(&r);
+        EXPECT_FALSE(r.IsInited()) << "the caller's record stays as it was";
+    }
+    l.QueryRectInfo(1)->SetIsInited(false);
+    l.CalMaxPscAndValidGroup();
+    EXPECT_EQ(l.GetMaxPscFull(), 16) << "modules of PSC 0 only";
+    EXPECT_EQ(l.GetValidGroupNum(), 0);
+    // Every rectangle, in use or not and of any type, from 0 in list order.
+    l.ChangeModuleIndex(2);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(l.QueryRectInfo(i)->GetModuleIndex(), i);
+    l.QueryRectInfo(2)->SetIsSelected(true);
+    EXPECT_EQ(l.GetSelectedCount(), 1);
+    EXPECT_FALSE(l.IsSelecteAll());
+
+    auto big = Rect(1, 0, 0, 8, 8, 1, 40);
+    l.AddRectInfo(&big);
+    l.CalMaxPscAndValidGroup();
+    ASSERT_EQ(l.GetMaxPscFull(), 48);
+    CShapeModuleParallelAllRectInfo copy;
+    copy.CalMaxPscAndValidGroup();
+    copy.Copy(&l);
+    EXPECT_EQ(copy.GetMaxPscFull(), 0) << "a copy starts its PSC results at 0";
+    EXPECT_EQ(copy.GetValidGroupNum(), 0);
+    ASSERT_EQ(copy.GetRectInfoCount(), 4) << "rectangles not in use are copied too";
+    EXPECT_FALSE(copy.QueryRectInfo(1)->IsInited());
+}
+
+// Codes 1 and 3 swap the size, 2 and 4 keep it; each turned pixel is
+// written at its new place of the map. The column-2, row-0 pixel of a 3 x 2
+// map: code 2 takes it to column 0, row 1 (entry 3); code 3 to column 0,
+// row 0 of the 2 x 3 map (entry 0); code 4 to column 0, row 0 (entry 0).
+TEST(ShapeParallelRoutes, EveryCodeTurnsSizeAndMap) {
+    struct {
+        ERotationAngle code;
+        int w, h, entry, x, y;
+    } cases[] = {{enRotation180, 3, 2, 3, 0, 1},
+                 {enRotation270, 2, 3, 0, 0, 0},
+                 {enRotationMirror, 3, 2, 0, 0, 0}};
+    for (const auto& c : cases) {
+        CShapeModuleParallelOneRouteInfo r;
+        r.SetScan(1);
+        r.SetWidth(3);
+        r.SetHeight(2);
+        r.CreateRouteInfo();
+        r.GetPixelSequence()[2] = SPixelSequenceEx{0, 4, 2, 0};
+        r.RotationModuleRouteInfo(c.code);
+        EXPECT_EQ(r.GetWidth(), c.w) << c.code;
+        EXPECT_EQ(r.GetHeight(), c.h) << c.code;
+        const SPixelSequenceEx e = r.GetPixelSequence()[c.entry];
+        EXPECT_EQ(int(e.x), c.x) << c.code;
+        EXPECT_EQ(int(e.y), c.y) << c.code;
+        EXPECT_EQ(int(e.chainIndex), 4) << c.code;
+        int pixels = 0;
+        for (int i = 0; i < 6; ++i) pixels += r.IsCurPixelSequenceValid(i) ? 1 : 0;
+        EXPECT_EQ(pixels, 1) << c.code;
+    }
+}
+
+// Field numbers of both records to their byte widths, as the block layout
+// gives them; numbers past the record give 0.
+TEST(ShapeParallelRecords, FieldWidths) {
+    const std::vector<int> rect = {4, 4, 1, 4, 4, 4, 4, 2, 2, 4, 0};
+    for (int f = 0; f < int(rect.size()); ++f)
+        EXPECT_EQ(CShapeModuleParallelOneRectInfo::GetGroupRectParamLen(f), rect[size_t(f)]) << f;
+    EXPECT_EQ(CShapeModuleParallelOneRectInfo::GetGroupRectParamLen(-1), 0);
+    const std::vector<int> route = {4, 1, 4, 4, 32, 4, 4, 4, 4, 4, 4, 0};
+    for (int f = 0; f < int(route.size()); ++f)
+        EXPECT_EQ(CShapeModuleParallelOneRouteInfo::GetRouteParamLen(f), route[size_t(f)]) << f;
+    EXPECT_EQ(CShapeModuleParallelOneRouteInfo::GetRouteParamLen(-1), 0);
+    CShapeModuleParallelOneRectInfo r;
+    EXPECT_EQ(r.GetGroupRectInfoBufLen(), 33);
+    CShapeModuleParallelOneRouteInfo t;
+    EXPECT_EQ(t.GetBasicRouteInfoBufLen(), 69);
+    t.SetScan(3);
+    t.SetWidth(5);
+    t.SetHeight(2);
+    EXPECT_EQ(t.GetDetailRouteInfoBufLen(), 3 * 16392 + 5 * 2 * 7);
+}
+
+// The threshold walk from 1: type 1 reaches it but stays 1; a type equal to
+// the raised threshold still counts. Types 1, 3, 3, 4 give 1, 2, 2, 3.
+TEST(ShapeParallelRects, ChangeModuleTypeAtTheThreshold) {
+    CShapeModuleParallelAllRectInfo l;
+    for (int t : {1, 3, 3, 4}) {
+        auto r = Rect(t, 0, 0, 8, 8, 1, 16);
+        l.AddRectInfo(&r);
+    }
+    l.ChangeModuleType(1);
+    std::vector<int> types;
+    for (int i = 0; i < 4; ++i) types.push_back(l.QueryRectInfo(i)->GetTypeIndex());
+    EXPECT_EQ(types, (std::vector<int>{1, 2, 2, 3}));
+}
+
+// Sorts by (group, index in group) and by (type, module index), ascending.
+TEST(ShapeParallelRects, SortsByTheirKeys) {
+    CShapeModuleParallelAllRectInfo l;
+    const int rows[][4] = {{2, 1, 3, 2}, {1, 2, 1, 5}, {2, 3, 3, 1}, {1, 1, 2, 1}};
+    for (const auto& row : rows) {  // type, module, group, index in group
+        auto r = Rect(row[0], 0, 0, 8, 8, row[2], 16);
+        r.SetModuleIndex(row[1]);
+        r.SetIndexInGroup(uint16_t(row[3]));
+        l.AddRectInfo(&r);
+    }
+    l.SortGroupInfo();
+    std::vector<std::pair<int, int>> groups;
+    for (int i = 0; i < 4; ++i)
+        groups.push_back(
+            {l.QueryRectInfo(i)->GetGroupIndex(), l.QueryRectInfo(i)->GetIndexInGroup()});
+    EXPECT_EQ(groups, (std::vector<std::pair<int, int>>{{1, 5}, {2, 1}, {3, 1}, {3, 2}}));
+    l.SortRectInfo();
+    std::vector<std::pair<int, int>> types;
+    for (int i = 0; i < 4; ++i)
+        types.push_back({l.QueryRectInfo(i)->GetTypeIndex(), l.QueryRectInfo(i)->GetModuleIndex()});
+    EXPECT_EQ(types, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 1}, {2, 3}}));
+    const CParallelRect *a = l.QueryRectInfo(0), *b = l.QueryRectInfo(3);
+    EXPECT_TRUE(CmpParallelRectType(a, b));
+    EXPECT_FALSE(CmpParallelRectType(b, a));
+    EXPECT_TRUE(CmpParallelGroup(l.QueryRectInfo(1), l.QueryRectInfo(0)));  // group 1 before 2
+}
+
+// A route not in use gives neither its basic nor its detail record; the
+// routes are renumbered 1, 2, ... in list order.
+TEST(ShapeParallelRoutes, OnlyRoutesInUseAreSavedAndRenumbering) {
+    CShapeModuleParallelAllRouteInfo l;
+    for (int type : {7, 4}) {
+        CShapeModuleParallelOneRouteInfo r;
+        r.SetTypeIndex(type);
+        r.SetScan(1);
+        r.SetWidth(type == 7 ? 2 : 1);
+        r.SetHeight(1);
+        r.CreateRouteInfo();
+        r.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 0, 0};
+        r.GetVoidFlag()[0] = type == 7 ? 0 : 1;
+        l.AddRouteInfo(&r);
+    }
+    l.QueryRouteInfoByIndex(0)->SetIsInited(false);
+    EXPECT_EQ(l.GetValidRouteInfoCount(), 1);
+    const int len = l.GetRouteInfoBufLen();
+    ASSERT_EQ(len, 69 + 7 + 16392);
+    std::vector<uint8_t> out(static_cast<size_t>(len));
+    l.SaveRouteInfoToBuffer(out.data(), len);
+    EXPECT_EQ(out[0], 4) << "the basic record of the route in use";
+    // Its detail: one pixel place (0, 0, 0, 0), then its void flag 1.
+    EXPECT_EQ(std::vector<uint8_t>(out.begin() + 69, out.begin() + 77),
+              (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 1}));
+    l.ChangeGroupRouteType();
+    EXPECT_EQ(l.QueryRouteInfoByIndex(0)->GetTypeIndex(), 1);
+    EXPECT_EQ(l.QueryRouteInfoByIndex(1)->GetTypeIndex(), 2);
+    EXPECT_EQ(l.QueryRouteInfoByType(2), l.QueryRouteInfoByIndex(1));
+}
+
+// Renumbering by type walks the routes in use only; emptying the model
+// takes the card tables too and keeps the settings.
+TEST(ShapeParallelManager, RenumberByTypeAndDeleteAll) {
+    CShapeModuleParallelManager m;
+    CShapeModuleParallelOneRouteInfo route;
+    for (int type : {1, 2}) {
+        route.SetTypeIndex(type);
+        m.GetShapeModuleParallelAllRouteInfo()->AddRouteInfo(&route);
+    }
+    m.GetShapeModuleParallelAllRouteInfo()->QueryRouteInfoByIndex(1)->SetIsInited(false);
+    CShapeModuleParallelAllRectInfo& rects = *m.GetShapeModuleParallelAllRectInfo();
+    for (int type : {1, 2, 1, 2}) {
+        auto r = Rect(type, 0, 0, 8, 8, 1, 16);
+        r.SetModuleIndex(9);
+        rects.AddRectInfo(&r);
+    }
+    m.ResetRectIndexByType();
+    std::vector<int> modules;
+    for (int i = 0; i < 4; ++i) modules.push_back(rects.QueryRectInfo(i)->GetModuleIndex());
+    EXPECT_EQ(modules, (std::vector<int>{1, 9, 2, 9})) << "type 2's route is not in use";
+
+    m.SetScanNum(4);
+    m.GetProtocalShapeModuleParallelInfo()->SetScanCount(4);
+    m.GetProtocalShapeModuleParallelInfo()->CreateAllScanPtrVec();
+    ASSERT_GT(m.GetProtocalShapeModuleParallelInfo()->GetScanInfoVecCount(), 0);
+    m.DeleteAllShapeData();
+    EXPECT_EQ(m.GetShapeModuleParallelAllRouteInfo()->GetRouteInfoCount(), 0);
+    EXPECT_EQ(rects.GetRectInfoCount(), 0);
+    EXPECT_EQ(m.GetProtocalShapeModuleParallelInfo()->GetScanInfoVecCount(), 0);
+    EXPECT_EQ(m.GetScanNum(), 4);
 }

@@ -3,6 +3,7 @@
 // rotation of modules, pixels and pins, renumbering and the records.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "MultiModuleFixture.h"
@@ -258,4 +259,157 @@ TEST(ShapeSerialManager, CopyKeepsRotationAndListResults) {
     EXPECT_TRUE(b.GetIsUseChipRealPinNum());
     b.GetShapeModuleSerailAllRectInfo()->CalMaxPscAndValidGroup(3);
     EXPECT_EQ(b.GetShapeModuleSerailAllRectInfo()->GetMaxPscFull(), 9);
+}
+
+// Field numbers of both records to their byte widths, as the block layout
+// gives them; numbers past the record give 0.
+TEST(ShapeSerialRecords, FieldWidths) {
+    const std::vector<int> rect = {4, 4, 1, 4, 4, 4, 4, 2, 2, 4, 4, 4, 0};
+    for (int f = 0; f < int(rect.size()); ++f)
+        EXPECT_EQ(CShapeModuleSerailOneRectInfo::GetGroupRectParamLen(f), rect[size_t(f)]) << f;
+    EXPECT_EQ(CShapeModuleSerailOneRectInfo::GetGroupRectParamLen(-1), 0);
+    const std::vector<int> route = {4, 1, 4, 4, 32, 4, 4, 4, 4, 4, 0};
+    for (int f = 0; f < int(route.size()); ++f)
+        EXPECT_EQ(CShapeModuleSerailOneRouteInfo::GetRouteParamLen(f), route[size_t(f)]) << f;
+    EXPECT_EQ(CShapeModuleSerailOneRouteInfo::GetRouteParamLen(-1), 0);
+    CShapeModuleSerailOneRectInfo r;
+    EXPECT_EQ(r.GetGroupRectInfoBufLen(), 41);
+    CShapeModuleSerailOneRouteInfo t;
+    EXPECT_EQ(t.GetBasicRouteInfoBufLen(), 65);
+    t.SetScan(3);
+    t.SetPscFull(5);
+    t.SetWidth(4);
+    t.SetHeight(2);
+    EXPECT_EQ(t.GetDetailRouteInfoBufLen(), 4 * 2 * 7 + 5 * 3 * 11);
+}
+
+// The list's queries and edits: first match of each key, largest values,
+// offsets by list position and by (type, module), selection and deletion.
+TEST(ShapeSerialRects, QueriesAndEdits) {
+    CShapeModuleSerailAllRectInfo l;
+    // type, module, group, index in group
+    const int rows[][4] = {{1, 1, 2, 1}, {2, 1, 2, 2}, {1, 3, 4, 1}, {2, 1, 4, 1}};
+    for (const auto& r : rows) Add(l, SerRect(r[0], r[1], 1, 0, 0, 4, 4, r[2], r[3], 16, 8));
+    EXPECT_EQ(l.QueryRectInfo(2, 1), l.QueryRectInfo(1)) << "the first of (2, 1)";
+    EXPECT_EQ(l.QueryRectInfo(3, 1), nullptr);
+    EXPECT_EQ(l.QueryRectInfo(4), nullptr);
+    EXPECT_EQ(l.QueryRectInfo(-1), nullptr);
+    EXPECT_EQ(l.QueryRectInfoByIndexInGroupNoType(4, 1), l.QueryRectInfo(2));
+    EXPECT_EQ(l.QueryRectInfoByIndexInGroup(2, 4, 1), l.QueryRectInfo(3));
+    EXPECT_EQ(l.QueryRectInfoByIndexInGroup(2, 2, 1), nullptr);
+    EXPECT_EQ(l.GetObjectMaxModuleIndex(1), 3);
+    EXPECT_EQ(l.GetObjectMaxModuleIndex(7), 0);
+    EXPECT_EQ(l.GetObjectMaxIndexInGroup(2), 2);
+    EXPECT_EQ(l.GetObjectMaxIndexInGroup(9), 0);
+    l.SetShapedModuleStartX(1, 40);
+    l.SetShapedModuleStartX(9, 50);  // outside the list: nothing
+    l.SetShapeModuleStartY(1, 3, 24);
+    EXPECT_EQ(l.QueryRectInfo(1)->GetXOffset(), 40);
+    EXPECT_EQ(l.QueryRectInfo(2)->GetYOffset(), 24);
+    EXPECT_EQ(l.QueryRectInfo(0)->GetYOffset(), 0);
+    l.SetSelecteAll();
+    EXPECT_EQ(l.GetSelectedCount(), 4);
+    EXPECT_TRUE(l.IsSelecteAll());
+    l.SetSelecteNone();
+    EXPECT_EQ(l.GetSelectedCount(), 0);
+    l.DeleteShapedRectInfo(2);
+    ASSERT_EQ(l.GetRectInfoCount(), 2) << "every rectangle of type 2";
+    EXPECT_EQ(l.QueryRectInfo(1)->GetModuleIndex(), 3);
+    l.DeleteShapedRectInfoVec();
+    EXPECT_EQ(l.GetRectInfoCount(), 0);
+}
+
+// Routes: deletion takes the first of a type; names copy at most 32 bytes;
+// the single-entry turns use the given size (pixels) or the route's own
+// (pins).
+TEST(ShapeSerialRoutes, DeletionNamesAndSingleEntryTurns) {
+    CShapeModuleSerailAllRouteInfo l;
+    for (int w : {4, 5, 6}) {
+        auto r = SerRoute(w == 6 ? 3 : 2, w, 1, 1, 1, 1);
+        l.AddRouteInfo(&r);
+    }
+    l.DeleteShapedRouteInfo(2);
+    ASSERT_EQ(l.GetRouteInfoCount(), 2);
+    EXPECT_EQ(l.QueryRouteInfoByType(2)->GetWidth(), 5);
+
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 4, 2, 1, 1, 1);
+    std::string longName(40, 'n');
+    longName[31] = 'z';
+    r.SetName(longName.data(), 40);
+    std::vector<char> out(40, '.');
+    r.GetName(out.data(), 40);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 32), longName.substr(0, 32));
+    EXPECT_EQ(out[32], '.') << "only 32 bytes";
+    r.SetName("ab", 2);
+    r.GetName(out.data(), 3);
+    EXPECT_EQ(std::string(out.begin(), out.begin() + 3), "abn");
+
+    // Code 3 inside 5 x 2: column 1, row 0 goes to column 0, row 3.
+    SPixelSequenceEx e{0, 0, 1, 0};
+    r.SetPixelSequenceRotation(enRotation270, 5, 2, &e);
+    EXPECT_EQ(int(e.x), 0);
+    EXPECT_EQ(int(e.y), 3);
+    r.SetPixelSequenceRotation(enRotationNone, 5, 2, &e);
+    EXPECT_EQ(int(e.y), 3) << "code 0 turns nothing";
+    // Code 1 inside the route's 4 x 2: pixel 3, sub-pixel 1 of row 1 goes
+    // to pixel 0, row 3: sub-pixel column 1.
+    SPinPositionInfo p{0, 0, 0, 0, 10, 1};
+    r.SetPinSequenceRotation(enRotation90, 99, 99, &p);
+    EXPECT_EQ(int(p.subColumn), 1);
+    EXPECT_EQ(int(p.y), 3);
+    r.SetPinSequenceRotation(enRotation90, 0, 0, nullptr);  // nothing
+}
+
+// Negative sums from a block: F and M are never below 0, so F rounds to 16
+// (or to the channel count with the real-pin flag) and M stays 0.
+TEST(ShapeSerialRects, NegativeSumsCountAsZero) {
+    for (bool realPins : {false, true}) {
+        CShapeModuleSerialManager m;
+        m.SetIsUseChipRealPinNum(realPins);
+        CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
+        Add(l, SerRect(1, 1, 1, 0, 0, 4, 4, 1, 1, -20, -5));
+        l.CalMaxPscAndValidGroup(3);
+        EXPECT_EQ(l.GetMaxPscFull(), realPins ? 3 : 16) << realPins;
+        EXPECT_EQ(l.GetMaxPscMax(), 0) << realPins;
+        EXPECT_EQ(l.GetValidGroupNum(), 1) << "a sum that is not 0";
+    }
+}
+
+// Codes 1 and 3 swap the route's size, 2 and 4 keep it. In a 4 x 2 route,
+// pixel (3, 0) goes to (1, 3) by code 1, (0, 1) by code 2, (0, 0) by code 3
+// and (0, 0) by code 4.
+TEST(ShapeSerialRoutes, EveryCodeTurnsTheSize) {
+    struct {
+        ERotationAngle code;
+        int w, h, x, y;
+    } cases[] = {{enRotation90, 2, 4, 1, 3},
+                 {enRotation180, 4, 2, 0, 1},
+                 {enRotation270, 2, 4, 0, 0},
+                 {enRotationMirror, 4, 2, 0, 0}};
+    for (const auto& c : cases) {
+        CShapeModuleSerailOneRouteInfo r = SerRoute(1, 4, 2, 1, 1, 1);
+        r.GetPixelSequence()[0] = SPixelSequenceEx{0, 0, 3, 0};
+        r.RotationModuleRouteInfo(c.code);
+        EXPECT_EQ(r.GetWidth(), c.w) << c.code;
+        EXPECT_EQ(r.GetHeight(), c.h) << c.code;
+        EXPECT_EQ(int(r.GetPixelSequence()[0].x), c.x) << c.code;
+        EXPECT_EQ(int(r.GetPixelSequence()[0].y), c.y) << c.code;
+    }
+}
+
+// A load replaces the lists but not the PSC results of the last
+// computation.
+TEST(ShapeSerialManager, LoadKeepsThePscResults) {
+    CShapeModuleSerialManager m;
+    CShapeModuleSerailAllRectInfo& l = *m.GetShapeModuleSerailAllRectInfo();
+    Add(l, SerRect(1, 1, 1, 0, 0, 4, 4, 1, 1, 20, 7));
+    l.CalMaxPscAndValidGroup(16);
+    ASSERT_EQ(l.GetMaxPscFull(), 32);
+    CShapeModuleSerialManager empty;
+    const std::vector<uint8_t> block = Save(empty);
+    ASSERT_EQ(m.LoadBufFromBuffer(block.data(), int(block.size())), 0u);
+    EXPECT_EQ(l.GetRectInfoCount(), 0);
+    EXPECT_EQ(l.GetMaxPscFull(), 32);
+    EXPECT_EQ(l.GetMaxPscMax(), 7);
+    EXPECT_EQ(l.GetValidGroupNum(), 1);
 }

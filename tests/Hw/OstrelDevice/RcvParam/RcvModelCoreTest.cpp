@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AXS6018Lib.h"
@@ -212,6 +213,78 @@ TEST(RcvModelDefaults, ResetISRestoresChipDependentValues) {
     p.m_chipType = 120;
     p.ResetIS();
     EXPECT_EQ(p.m_refreshMultiple, 47);
+}
+
+// Refresh multiple and serial clock by chip class: 259 is in the 79 list;
+// chips 1 to 3 are serial (22); chips of special parameter set 1 take 10,
+// a PWM one of them (116) after its 15.
+TEST(RcvModelDefaults, ResetISSerialClockAndRefreshMultipleByChip) {
+    struct {
+        uint16_t chip;
+        int refreshMultiple, clock;
+    } cases[] = {{259, 79, -1}, {2, 15, 22}, {219, 15, 10}, {116, 15, 10}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = c.chip;
+        p.ResetIS();
+        EXPECT_EQ(p.m_refreshMultiple, c.refreshMultiple) << c.chip;
+        if (c.clock < 0) continue;
+        EXPECT_EQ(p.m_serialClock, c.clock) << c.chip;
+        EXPECT_EQ(p.m_serialClockHalf, c.clock / 2) << c.chip;
+        EXPECT_EQ(p.m_serialClockCopy, c.clock) << c.chip;
+    }
+}
+
+// What the chip-dependent reset puts back after the user changed it.
+TEST(RcvModelDefaults, ResetISClearsEditedSettings) {
+    CHWParamRcvGeneral p;
+    p.m_scanFlags2 = 0xFF;
+    p.m_basicWord2 = 0xABCD;
+    p.m_scanRegTable[20] = 99;
+    p.m_basicSwitch19 = 0;
+    p.m_inputFrameRateIndex = 3;
+    p.m_bCustomScanTable = true;
+    p.m_basicByteG = 3;
+    p.m_startVoidLine = 4;
+    p.m_bShowRcvLights = false;
+    p.m_curGray = 5;
+    p.m_maxHeight = 100;
+    p.m_pVoidLineData[2047] = 5;  // cleared before the loaded height is taken
+    p.ResetIS();
+    EXPECT_EQ(p.m_scanFlags2, 0xE0) << "bits 5-7 kept";
+    EXPECT_EQ(p.m_basicWord2, 0x00CD) << "high byte cleared";
+    EXPECT_EQ(p.m_scanRegTable[20], 20);
+    EXPECT_EQ(p.m_basicSwitch19, 1);
+    EXPECT_EQ(p.m_inputFrameRateIndex, 0);
+    EXPECT_FALSE(p.m_bCustomScanTable);
+    EXPECT_EQ(p.m_basicByteG, 0);
+    EXPECT_EQ(p.m_startVoidLine, 0);
+    EXPECT_TRUE(p.m_bShowRcvLights);
+    EXPECT_EQ(p.m_curGray, 0);
+    EXPECT_EQ(p.m_maxHeightWithVoid, 100);
+}
+
+// Natural pixel order: entry i on line i / c at i mod c, c = pixels / scan
+// count (1 when the module has fewer pixels than scans); a CNS7153 chip
+// (206) brightens to 255.
+TEST(RcvModelDefaults, ResetISNaturalOrderAndBrightLevel) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 16;
+    p.m_moduleHeight = 8;
+    p.m_chipType = 206;
+    p.ResetIS();  // scan count 32: c = 4
+    EXPECT_EQ(p.GetPixelSequence(9)->scanLine, 2);
+    EXPECT_EQ(+p.GetPixelSequence(9)->pos, 1);
+    EXPECT_EQ(p.GetPixelSequence(127)->scanLine, 31);
+    EXPECT_EQ(+p.GetPixelSequence(127)->pos, 3);
+    EXPECT_EQ(p.m_icn2053BrightLevel, 255);
+    p.m_moduleWidth = 4;
+    p.m_moduleHeight = 2;
+    p.m_chipType = 0;
+    p.ResetIS();  // 8 pixels, 32 scans: c = 1
+    EXPECT_EQ(p.GetPixelSequence(5)->scanLine, 5);
+    EXPECT_EQ(+p.GetPixelSequence(5)->pos, 0);
+    EXPECT_EQ(p.m_icn2053BrightLevel, 100);
 }
 
 TEST(RcvModelCopy, AssignmentCopiesTablesAndObserversDeeply) {
@@ -420,6 +493,51 @@ TEST(RcvBasicRecord, DefaultConfigurationMatchesHandWorkedBytes) {
     for (std::size_t i = 0; i < 768; ++i) EXPECT_EQ(rec.data[i], expected[i]) << "offset " << i;
 }
 
+// Split segments: 4 with bit 2, 1 without bit 0, else the count in bits
+// 3-7 or 2 for a count of 0.
+TEST(RcvModelAccess, SplitSegmentFromTheFlags) {
+    const int cases[][2] = {{0x00, 1}, {0x04, 4}, {0x05, 4}, {0x01, 2}, {0x29, 5}, {0x28, 1}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_splitFlags = uint8_t(c[0]);
+        EXPECT_EQ(p.GetSplitSegment(), c[1]) << c[0];
+    }
+}
+
+// The record's own initial values, for the bytes a load leaves unread.
+TEST(RcvBasicRecord, InitialValuesOfTheRecord) {
+    SRcvParamBasic rec;
+    const std::vector<std::pair<std::size_t, std::vector<uint8_t>>> cases = {
+        {0, {0x00, 0x03, 0x0A, 0x01, 32, 32, 1, 0}},
+        {12, {2, 0}},
+        {32, {0xCD, 0xCC, 0x0C, 0x40}},  // 2.2f
+        {36, {8, 8, 0, 12, 1, 0}},
+        {47, {0, 1, 2, 3, 1, 50, 20, 43, 43, 43, 43}},
+        {87, {0x00, 0x00, 0x70, 0x42}},
+        {126, {16, 17}},
+        {173, {63}},
+        {178, {0x00, 0x00, 0x00, 0x41}},  // 8.0f
+        {220, {0x00, 0x00, 0x80, 0x3F}},
+        {247, {100}},
+        {280, {0, 1}},
+        {375, {95}},
+        {380, {16}},
+        {383, {0xE8, 0x03, 0, 0}},
+        {390, {25, 0, 125, 0, 125, 0, 62, 0, 64}},
+        {400, {0xE8, 0x03, 0, 0, 16}},
+        {408, {0xE8, 0x03, 0, 0, 64}},
+        {414, {64}},
+        {477, {127}},
+        {512, {0xE8, 0x03, 0, 0, 0x00, 0x01}},
+        {586, {20, 0, 20}},
+        {603, {0x13, 0x27, 0x3A, 0x00, 0x00, 0x88, 0x10, 0x98}},
+        {621, {1, 0, 0, 1, 1, 0}},
+    };
+    for (const auto& c : cases)
+        for (std::size_t i = 0; i < c.second.size(); ++i)
+            EXPECT_EQ(rec.data[c.first + i], c.second[i]) << "offset " << c.first + i;
+}
+
 TEST(RcvBasicRecord, FieldsLandAtTheirOffsets) {
     struct SCase {
         const char* what;
@@ -527,6 +645,184 @@ TEST(RcvBasicRecord, FieldsLandAtTheirOffsets) {
          398,
          {0x21}},
         {"shift time", [](CHWParamRcvGeneral& c) { c.m_shiftTime = 7; }, 586, {7}},
+        // Flag word: bit 20 is set by default (not shown when sending).
+        {"flag word bit 1",
+         [](CHWParamRcvGeneral& c) { c.m_basicSwitch1 = true; },
+         28,
+         {0x02, 0, 0x10, 0}},
+        {"calibration entry 1 is bit 4",
+         [](CHWParamRcvGeneral& c) { c.m_bCalibrationEnabled[1] = true; },
+         28,
+         {0x10, 0, 0x10, 0}},
+        {"custom scan table is bit 12",
+         [](CHWParamRcvGeneral& c) { c.m_bCustomScanTable = true; },
+         28,
+         {0, 0x10, 0x10, 0}},
+        {"10-bit per-colour table: bits 13, 18 and 26",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bSeparate10 = true;
+         },
+         28,
+         {0, 0x20, 0x14, 0x04}},
+        {"8-bit per-colour table with 10-bit video: bit 24 only",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bSeparate8 = true;
+         },
+         28,
+         {0, 0, 0x14, 0x01}},
+        {"shown when sending clears bit 20",
+         [](CHWParamRcvGeneral& c) { c.m_bShowWhenSendCmd = true; },
+         28,
+         {0, 0, 0, 0}},
+        {"10-bit HDR flag A: bits 25 and 29",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_hdrParam10.flagA = 1;
+         },
+         28,
+         {0, 0, 0x14, 0x22}},
+        {"custom void lines are bit 30",
+         [](CHWParamRcvGeneral& c) { c.m_bCustomVoidLine = true; },
+         28,
+         {0, 0, 0x10, 0x40}},
+        {"8-bit table edited with 12-bit video: no active-depth bit",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 4;
+             c.m_bUseEdited8 = true;
+         },
+         85,
+         {0x02}},
+        {"10-bit table edited with 10-bit video",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bUseEdited10 = true;
+         },
+         85,
+         {0x05}},
+        {"frame rate 0 is stored as 60.0f",
+         [](CHWParamRcvGeneral& c) { c.m_frameRate = 0.0f; },
+         87,
+         {0x00, 0x00, 0x70, 0x42}},
+        {"decoder variant: selector 12 alone gives 6",
+         [](CHWParamRcvGeneral& c) { c.m_decoderSel[11] = true; },
+         255,
+         {6}},
+        {"decoder variant: selector 11 before 12 gives 7",
+         [](CHWParamRcvGeneral& c) {
+             c.m_decoderSel[10] = true;
+             c.m_decoderSel[11] = true;
+         },
+         255,
+         {7}},
+        {"void-line flag with bit 7",
+         [](CHWParamRcvGeneral& c) { c.m_voidLineFlag = 1; },
+         250,
+         {0x81}},
+        {"byte 234: H in bits 2-4, G in bits 5-7",
+         [](CHWParamRcvGeneral& c) {
+             c.m_basicByteG = 5;
+             c.m_basicByteH = 2;
+         },
+         234,
+         {0xA8}},
+        {"HDR switch is bit 1 of 382",
+         [](CHWParamRcvGeneral& c) { c.m_hdrSwitch = 1; },
+         382,
+         {0x02}},
+        {"HLG 12-bit edited takes bits 6 and 7",
+         [](CHWParamRcvGeneral& c) { c.m_bHlgEdited12 = true; },
+         388,
+         {0xC0}},
+        {"10-bit HDR per-colour with 10-bit video",
+         [](CHWParamRcvGeneral& c) {
+             c.m_videoDepthCode = 2;
+             c.m_bHdrSeparate10 = true;
+         },
+         389,
+         {0x05}},
+        {"10-bit HDR flag C adds 4",
+         [](CHWParamRcvGeneral& c) { c.m_hdrParam10.flagC = 1; },
+         399,
+         {0x04}},
+        {"image byte 4 shifted beside the 6618 multi flag",
+         [](CHWParamRcvGeneral& c) { c.m_imageByte4 = 1; },
+         413,
+         {0x02}},
+        {"second flag word: gamma method 1 is bit 4, custom remap bit 12",
+         [](CHWParamRcvGeneral& c) {
+             c.m_gammaCalcMethod = 1;
+             c.m_chipFlag2 = 1;
+         },
+         479,
+         {0x10, 0x10, 0, 0}},
+        {"second flag word: VOD5958 only with decoder kind 0x18",
+         [](CHWParamRcvGeneral& c) { c.m_bIsVOD5958 = true; },
+         479,
+         {0, 0, 0, 0}},
+        {"second flag word: chip 116 without the locked refresh bit",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 116;
+             c.m_lockRefresh = 2;
+         },
+         479,
+         {0, 0, 0, 0}},
+        {"second flag word: chip 116 with the locked refresh bit",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 116;
+             c.m_lockRefresh = 1;
+         },
+         479,
+         {0, 0x04, 0, 0}},
+        {"image byte 2", [](CHWParamRcvGeneral& c) { c.m_imageByte2 = 0x5C; }, 497, {0x5C}},
+        {"GCLK ratio flag as a word",
+         [](CHWParamRcvGeneral& c) { c.m_bGclkRatio = true; },
+         502,
+         {1, 0, 0, 0}},
+        {"tone mapping", [](CHWParamRcvGeneral& c) { c.m_toneMapping = 3; }, 518, {3}},
+        {"module void count and side flags in the head copy",
+         [](CHWParamRcvGeneral& c) {
+             c.m_moduleVoidCount = 3;
+             c.m_moduleSideFlags = 0x0201;
+         },
+         9,
+         {3, 0x01, 0x02}},
+        {"close times from their getters",
+         [](CHWParamRcvGeneral& c) {
+             c.SetCloseTimeEnable4051(40);
+             c.SetCloseTimeEnd(0x0102);
+         },
+         390,
+         {40, 0, 125, 0, 125, 0, 0x02, 0x01}},
+        // Chip 276 scans with a double buffer while bit 2 of its third
+        // register byte is clear: the high nibble stays, unless the low
+        // nibble is 0.
+        {"double-buffer scan keeps the high nibble",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 276;
+             c.m_scanMethod = 0x32;
+         },
+         65,
+         {0x32}},
+        {"double-buffer scan with low nibble 0 keeps the low nibble only",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 276;
+             c.m_scanMethod = 0x30;
+         },
+         65,
+         {0x00}},
+        {"normal scan method written for a chip that has it (10)",
+         [](CHWParamRcvGeneral& c) {
+             c.m_chipType = 10;
+             c.m_bNormalScanMethod = true;
+         },
+         379,
+         {1}},
+        {"normal scan method not written for the default chip",
+         [](CHWParamRcvGeneral& c) { c.m_bNormalScanMethod = true; },
+         379,
+         {0}},
     };
     for (const SCase& c : cases) {
         CHWParamRcvGeneral p;
