@@ -11,7 +11,25 @@
 
 namespace {
 
-class TileSetTest : public DataLibraryTest {};
+class TileSetTest : public DataLibraryTest {
+protected:
+    // A 200 x 100 cabinet at (100, 100) turned by the angle.
+    static SRotateParam Turned(double angle) {
+        SRotateParam r;
+        r.m_LeftTop = CPointD(100, 100);
+        r.m_Width = 200;
+        r.m_Height = 100;
+        r.m_Angle = angle;
+        return r;
+    }
+    static CTile* AddTurnedTile(CTileSet& set, double angle) {
+        CTile* t = MakeTile(100, 100, 200, 100);
+        SRotateParam r = Turned(angle);
+        t->SetTileRotateParam(&r);
+        set.AddTile(t);
+        return t;
+    }
+};
 
 // Fills an owning set with one tile of the given size at each x.
 void AddRow(CTileSet& set, std::initializer_list<int> xs, int width, int height) {
@@ -174,14 +192,7 @@ TEST_F(TileSetTest, RotatedTilesInBoundsAndHitTests) {
     GetConfigData()->SetEnableRotate(true);
     CTileSet set;
     set.SetOwnerShip(true);
-    CTile* t = MakeTile(100, 100, 200, 100);
-    SRotateParam r;
-    r.m_LeftTop = CPointD(100, 100);
-    r.m_Width = 200;
-    r.m_Height = 100;
-    r.m_Angle = 90;
-    t->SetTileRotateParam(&r);
-    set.AddTile(t);
+    AddTurnedTile(set, 90);
     // Corners (100,100), (100,-100), (200,-100), (200,100).
     EXPECT_EQ(set.GetBound(), QRect(100, -100, 100, 200));
     struct Case {
@@ -206,14 +217,8 @@ TEST_F(TileSetTest, WholeRotatedTilesCornerHitsCentreEdgesAndTouching) {
     GetConfigData()->SetEnableRotate(true);
     CTileSet set;
     set.SetOwnerShip(true);
-    CTile* t = MakeTile(100, 100, 200, 100);
-    SRotateParam r;
-    r.m_LeftTop = CPointD(100, 100);
-    r.m_Width = 200;
-    r.m_Height = 100;
-    r.m_Angle = 90;
-    t->SetTileRotateParam(&r);
-    set.AddTile(t);
+    CTile* t = AddTurnedTile(set, 90);
+    SRotateParam r = Turned(90);
     // Corners (100,100), (100,-100), (200,-100), (200,100): three of them in
     // the rectangle from (90, -110) to (210, 99).
     CTileSet out;
