@@ -412,6 +412,7 @@ TEST_F(Stereo3D, BypassedYallorinWithOneLayerChecksTheLayerSize) {
     page->Deal3DEnable();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(page->isBtnOpen());
+    ASSERT_FALSE(sender.sent3D.isEmpty());
     EXPECT_FALSE(sender.sent3D.last().bEnable3D);
 }
 
