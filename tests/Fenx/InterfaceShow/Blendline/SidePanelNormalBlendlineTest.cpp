@@ -750,5 +750,113 @@ TEST_F(SidePanelNormalTest, CardsWithoutCabinetsAreReadBack) {
     EXPECT_NE(panel->AskForLockPort(), 2);
 }
 
+// The correction already active only re-applies the editor's settings; a
+// module correction without valid module data takes the cards; demo mode
+// neither waits nor verifies, and correction off ends PC simulation.
+TEST_F(SidePanelNormalTest, CorrectionSwitchWithoutChangeInvalidModulesAndDemoMode) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+    cali.calls.clear();
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 2);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_TRUE(receiver.calls.isEmpty()) << receiver.calls.join("|").toStdString();
+    EXPECT_EQ(cali.calls.filter(QRegularExpression("^(SetHwChromaIndex|SetChroma|SetCorrectCoefPtr|"
+                                                   "ResetSeamDataToValue)")),
+              (QStringList{"SetHwChromaIndex(1)", "SetChroma(0)", "SetCorrectCoefPtr(0)"}));
+
+    cali.moduleValid = false;
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.calls.clear();
+    cali.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 5);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(receiver.calls.filter("SetRcvCoefSource"),
+              QStringList{"SetRcvCoefSource(0,-1,-1,0,1)"});
+    EXPECT_EQ(panel->GetCorrectState(), 2);
+    EXPECT_FALSE(panel->IsCoefFromModule());
+    EXPECT_FALSE(cali.calls.contains("ResetSeamDataToValue(0,1)")) << "the source stayed";
+
+    Project().SetDemoModeEnable(true);
+    cali.pcSimulate = true;
+    receiver.calls.clear();
+    cali.calls.clear();
+    messages.clear();
+    waits.clear();
+    panel->ActionSlots(100, 1);
+    Project().SetDemoModeEnable(false);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(receiver.calls, QStringList{"SetSingleRcvCaliEnable(0,-1,-1,0,0)"});
+    EXPECT_EQ(waits, QList<int>{200});
+    EXPECT_TRUE(cali.calls.contains("SetEanblePCSimulate(0)"));
+    EXPECT_EQ(panel->GetCorrectState(), 0);
+}
+
+// The multi view switches every selected sender and verifies over all of
+// them; the same state again asks nothing; a sender offline stops the read.
+TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
+    for (int u = 0; u < 2; ++u) {
+        CSender* s = AddSender(2);
+        sender.ports[u] = 2;
+        AddTile(s, 0, 0, 0, 64, 64, 0);
+        receiver.cards[{u, 0}] = 1;
+        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
+    }
+    sender.senderCount = 2;
+    Project().SetCurrentSender(0);
+    auto* tree = new CBlendlineTreeDlg(parent.get());
+    tree->RefreshWindow();
+    tree->GetTreeWidget()->clearSelection();
+    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
+    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    panel->ActionSlots(0);
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 4);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(receiver.calls.filter("SetSingleRcvCaliEnable"),
+              (QStringList{"SetSingleRcvCaliEnable(0,-1,-1,1,2)",
+                           "SetSingleRcvCaliEnable(1,-1,-1,1,2)"}));
+    EXPECT_EQ(receiver.calls.filter("DetectPortReceiver"),
+              QStringList{"DetectPortReceiver(-1,-1)"});
+    EXPECT_EQ(panel->GetCorrectState(), 2);
+    // One sender not switched: no success in four passes.
+    receiver.cardType = {{0, 0x99}, {1, 0x77}};
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 1);
+    EXPECT_EQ(messages, QStringList{"切换校正状态失败。"});
+    EXPECT_EQ(receiver.calls.filter("DetectPortReceiver").size(), 4);
+    EXPECT_EQ(panel->GetCorrectState(), 2);
+    messages.clear();
+    receiver.calls.clear();
+    panel->ActionSlots(100, 4);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(receiver.calls.isEmpty());
+
+    sender.offline << 1;
+    panel->ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"没有探测到主控2。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    sender.offline.clear();
+    receiver.cards.remove({1, 0});
+    messages.clear();
+    panel->ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"主控2中没有探测到接收卡。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+}
+
 }  // namespace
 }  // namespace blendlinetest
