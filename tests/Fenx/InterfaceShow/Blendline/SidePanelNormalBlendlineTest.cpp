@@ -853,9 +853,15 @@ TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
     sender.offline.clear();
     receiver.cards.remove({1, 0});
     messages.clear();
+    receiver.calls.clear();
+    host.refreshes.clear();
     panel->ActionSlots(0);
     EXPECT_EQ(messages, QStringList{"主控2中没有探测到接收卡。"});
     EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    // Found right after the receiver detection: no module detection.
+    EXPECT_TRUE(receiver.calls.filter("DetectModule").isEmpty());
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
 }
 
 }  // namespace
