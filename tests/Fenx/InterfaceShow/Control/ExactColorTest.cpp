@@ -829,7 +829,7 @@ TEST_F(ExactColor, OutputLuminanceColumnAndPrimariesOutsideTheLocusAreRefused) {
     page->CustomSpace().GetCoordinate(1, x, y);
     EXPECT_FLOAT_EQ(y, 0.60f);
     EXPECT_FLOAT_EQ(x, 0.30f);
-    Group(0x200)->SetPoint(0, CPointEx<float>(0.75f, 0.30f));
+    Group(0x200)->SetPoint(0, CPointEx<float>(0.70f, 0.20f));  // below the purple line
     bool accepted = true;
     emit page->Chart()->OnPositionChangeSignal(0x200, 0, accepted);
     EXPECT_FALSE(accepted);
