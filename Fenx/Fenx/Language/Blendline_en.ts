@@ -764,10 +764,6 @@
         <translation>The chosen sender was not detected.</translation>
     </message>
     <message>
-        <source>主控类型不匹配，获取屏幕信息失败。</source>
-        <translation>The sender type does not match. Getting the screen info failed.</translation>
-    </message>
-    <message>
         <source>当前选择的主控中没有探测到接收卡。</source>
         <translation>No receiving card was detected on the selected sender.</translation>
     </message>

@@ -119,13 +119,10 @@ void CSidePanelNormalBlendlineDlg::GetScreenInfo() {
     bar->SetRange(5, 50);
     const uint32_t r = g_pReceiverLogic->DetectPortReceiver(-1, -1, bar);
     if (r == kNoDeviceType) {
-        // The processor answered as another kind of device: close the
-        // dialog, give the button back and say so.
+        // The processor answered as another kind of device: the read ends
+        // here; the panel's next refresh gives the button back.
         bar->End();
         delete bar;
-        m_listButton[0]->setEnabled(true);
-        CCustomMessageBox::information(this, tr("主控类型不匹配，获取屏幕信息失败。"), CMB_Ok,
-                                       CMB_Ok, kNoAutoClose);
         return;
     }
     bar->SetRange(50, 100);

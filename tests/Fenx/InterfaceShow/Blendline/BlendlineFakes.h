@@ -173,6 +173,32 @@ public:
         calls << QString("ResetCalibrationSet(%1,%2,%3)").arg(pending).arg(s).arg(mode);
     }
     void SetDataModified(bool on) override { calls << QString("SetDataModified(%1)").arg(on); }
+    // The coefficient transfers between the editor and the cards or modules.
+    uint32_t coefResult = 0;
+    uint32_t Coef(const char* name, int s, int p, int k, bool lowGrey) {
+        calls << QString("%1(%2,%3,%4,%5)").arg(name).arg(s).arg(p).arg(k).arg(lowGrey);
+        return coefResult;
+    }
+    uint32_t SendCoefToRcv(int s, int p, int k, bool g, ICustomProgressbar*) override {
+        return Coef("SendCoefToRcv", s, p, k, g);
+    }
+    uint32_t SendCoefToModule(int s, int p, int k, bool g, ICustomProgressbar*) override {
+        return Coef("SendCoefToModule", s, p, k, g);
+    }
+    uint32_t ReadCoefFromRcv(int s, int p, int k, bool g, ICustomProgressbar*) override {
+        return Coef("ReadCoefFromRcv", s, p, k, g);
+    }
+    uint32_t ReadCoefFromModule(int s, int p, int k, bool g, ICustomProgressbar*) override {
+        return Coef("ReadCoefFromModule", s, p, k, g);
+    }
+    void ApplySeamData() override { calls << "ApplySeamData"; }
+    int lowGrey = 0;  // 2 while the low-grey correction is on
+    int GetLowBrightCaliStatus() override { return lowGrey; }
+    uint32_t SetLowBrightCaliStatus(bool on, bool save) override {
+        calls << QString("SetLowBrightCaliStatus(%1,%2)").arg(on).arg(save);
+        lowGrey = on ? 2 : 0;
+        return 0;
+    }
     bool Init() override {
         calls << "Init";
         return true;

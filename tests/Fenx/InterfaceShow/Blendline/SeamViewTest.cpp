@@ -167,5 +167,35 @@ TEST_F(SeamViewTest, ShiftWheelScrollsAcrossAndSelectionAndLeaveTellTheOthers) {
         << cali.calls.join("|").toStdString();
 }
 
+// The cross lines are drawn only while the cross point lies more than 13
+// pixels (with the last pixel) inside the view's right and bottom edges.
+TEST_F(SeamViewTest, CrossLinesStopThirteenPixelsBeforeTheFarEdges) {
+    dialog->RefreshView(false);
+    Data().m_bShowCrossLine = true;
+    view->viewport()->grab();  // lays the dialog out first
+    const int w = view->width(), h = view->height();
+    ASSERT_GT(w, 100);
+    ASSERT_GT(h, 100);
+    const QColor line(222, 222, 222);
+    const struct {
+        QPointF at;
+        QPoint probe;  // on the line the point draws, away from the edges
+        bool drawn;
+    } cases[] = {
+        {QPointF(w - 1 - 14, 20), QPoint(5, 20), true},
+        {QPointF(w - 1 - 13, 20), QPoint(5, 20), false},
+        {QPointF(20, h - 1 - 14), QPoint(20, 5), true},
+        {QPointF(20, h - 1 - 13), QPoint(20, 5), false},
+    };
+    for (const auto& k : cases) {
+        Data().m_crossLinePos = k.at;
+        const QImage image = view->viewport()->grab().toImage();
+        EXPECT_EQ(image.pixelColor(k.probe) == line, k.drawn) << k.at.x() << "," << k.at.y();
+    }
+    Data().m_bShowCrossLine = false;
+    Data().m_crossLinePos = QPointF(20, 20);
+    EXPECT_NE(view->viewport()->grab().toImage().pixelColor(5, 20), line);
+}
+
 }  // namespace
 }  // namespace blendlinetest

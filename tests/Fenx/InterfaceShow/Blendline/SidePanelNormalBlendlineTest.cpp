@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -181,16 +182,20 @@ TEST_F(SidePanelNormalTest, ControlAreaOnePixelOffIsAConnectionMismatch) {
     EXPECT_TRUE(Runtime().IsGotScreenInfo());
 }
 
-TEST_F(SidePanelNormalTest, WrongDeviceTypeClosesTheProgressAndTellsTheUser) {
+// The read ends after the receiver detection without a message; the button
+// stays disabled until the panel's next refresh.
+TEST_F(SidePanelNormalTest, WrongDeviceTypeEndsTheReadSilently) {
     MakeScreen(2);
     receiver.detect = 0xE083122A;
     panel->ActionSlots(0);
     ASSERT_EQ(bars.size(), 1);
     EXPECT_TRUE(bars.first().isNull());  // closed and deleted
-    EXPECT_TRUE(panel->GetButton(0)->isEnabled());
-    EXPECT_EQ(messages, QStringList{"主控类型不匹配，获取屏幕信息失败。"});
+    EXPECT_FALSE(panel->GetButton(0)->isEnabled());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     EXPECT_FALSE(Runtime().IsGotScreenInfo());
     EXPECT_FALSE(receiver.calls.join("|").contains("DetectModule"));
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(0)->isEnabled());
 }
 
 TEST_F(SidePanelNormalTest, CorrectionSwitchVerifiesAndResetsSeamsOnASourceChange) {
@@ -512,6 +517,351 @@ TEST_F(SidePanelNormalTest, ChangeSettingsMenuChecksTheStateRead) {
             if (a->isChecked()) checked << a->text();
         EXPECT_EQ(checked.join("|"), c.checked) << c.type << c.simulate;
     }
+}
+
+// Where a save goes and what it asks first: coefficients from protected
+// modules move their source to the cards before anything is sent; a save to
+// the modules without the protection asks; an unknown kind fails.
+TEST_F(SidePanelNormalTest, SaveAsksWhereTheCoefficientsGo) {
+    const QString toCards = "校正系数将会保存到接收卡，并更改校正系数来源为“接收卡”。是否继续？";
+    const QString toModules = "是否将校正系数保存到模组？";
+    const struct {
+        int subType;
+        bool fromModule, protect;
+        StandardButton answer;
+        uint32_t result;
+        QStringList messages, calls;
+        bool sourceToCards;
+    } cases[] = {
+        {0,
+         false,
+         true,
+         CMB_Yes,
+         0,
+         {"保存成功。"},
+         {"ApplySeamData", "SendCoefToRcv(0,-1,-1,0)", "SetDataModified(0)"},
+         false},
+        {2,
+         false,
+         true,
+         CMB_Yes,
+         0,
+         {"保存成功。"},
+         {"ApplySeamData", "SendCoefToRcv(0,-1,-1,1)", "SetDataModified(0)"},
+         false},
+        {1,
+         false,
+         true,
+         CMB_Yes,
+         0,
+         {"保存成功。"},
+         {"ApplySeamData", "SendCoefToModule(0,-1,-1,0)", "SetDataModified(0)"},
+         false},
+        {3,
+         false,
+         false,
+         CMB_Yes,
+         0,
+         {toModules, "保存成功。"},
+         {"ApplySeamData", "SendCoefToModule(0,-1,-1,1)", "SetDataModified(0)"},
+         false},
+        {3, false, false, CMB_No, 0, {toModules}, {}, false},
+        {0,
+         true,
+         true,
+         CMB_Yes,
+         0,
+         {toCards, "保存成功。"},
+         {"ApplySeamData", "SendCoefToRcv(0,-1,-1,0)", "SetDataModified(0)"},
+         true},
+        {0, true, true, CMB_No, 0, {toCards}, {}, false},
+        {0,
+         false,
+         true,
+         CMB_Yes,
+         0x80000001,
+         {"保存失败。"},
+         {"ApplySeamData", "SendCoefToRcv(0,-1,-1,0)"},
+         false},
+        {5, false, true, CMB_Yes, 0, {"保存失败。"}, {"ApplySeamData"}, false},
+    };
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(
+            QString("%1/%2/%3").arg(k.subType).arg(k.fromModule).arg(k.protect).toStdString());
+        receiver.fromModule = k.fromModule;
+        cali.coefResult = 0;
+        questionAnswer = CMB_Yes;
+        ReadScreen();
+        if (!k.protect) panel->ActionSlots(100, 10);
+        ASSERT_EQ(panel->IsProtectModuleCoef(), k.protect);
+        ASSERT_EQ(panel->IsCoefFromModule(), k.fromModule);
+        questionAnswer = k.answer;
+        cali.coefResult = k.result;
+        cali.calls.clear();
+        receiver.calls.clear();
+        messages.clear();
+        panel->ActionSlots(102, k.subType);
+        EXPECT_EQ(messages, k.messages);
+        EXPECT_EQ(
+            cali.calls.filter(QRegularExpression("^(ApplySeamData|SendCoef|SetDataModified)")),
+            k.calls);
+        EXPECT_EQ(receiver.calls.filter("SetRcvCoefSource"),
+                  k.sourceToCards ? QStringList{"SetRcvCoefSource(0,-1,-1,0,1)"} : QStringList{});
+        EXPECT_EQ(panel->IsCoefFromModule(), k.fromModule && !k.sourceToCards);
+    }
+}
+
+// The module-coefficient protection asks only before it is turned off.
+TEST_F(SidePanelNormalTest, ProtectionAsksOnlyBeforeTurningOff) {
+    const QString ask =
+        "关闭“禁止修改模组校正系数”后，保存系数时可能会更改模组中的校正系数，是否继续？";
+    MakeScreen(2);
+    ReadScreen();
+    ASSERT_TRUE(panel->IsProtectModuleCoef());
+    messages.clear();
+    questionAnswer = CMB_No;
+    panel->ActionSlots(100, 10);
+    EXPECT_EQ(messages, QStringList{ask});
+    EXPECT_TRUE(panel->IsProtectModuleCoef());
+    questionAnswer = CMB_Yes;
+    panel->ActionSlots(100, 10);
+    EXPECT_FALSE(panel->IsProtectModuleCoef());
+    messages.clear();
+    panel->ActionSlots(100, 10);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(panel->IsProtectModuleCoef());
+}
+
+// The low-grey switch turns over the state the editor reports (2 on).
+TEST_F(SidePanelNormalTest, LowGreySwitchTurnsTheStateOver) {
+    MakeScreen(2);
+    cali.lowGrey = 2;
+    ReadScreen();
+    cali.calls.clear();
+    panel->ActionSlots(100, 7);
+    EXPECT_EQ(cali.calls.filter("SetLowBrightCaliStatus"),
+              QStringList{"SetLowBrightCaliStatus(0,0)"});
+    cali.calls.clear();
+    panel->ActionSlots(100, 7);
+    EXPECT_EQ(cali.calls.filter("SetLowBrightCaliStatus"),
+              QStringList{"SetLowBrightCaliStatus(1,1)"});
+}
+
+// Read back from the cards (0, 2) or the modules (1, 3), low grey for 2 and
+// 3; a failure still clears the editor, and an Ulvestra first waits 5 s.
+TEST_F(SidePanelNormalTest, ReadBackPicksTheSourceAndClearsTheEditorEvenOnFailure) {
+    const QStringList reads = {"ReadCoefFromRcv(0,-1,-1,0)", "ReadCoefFromModule(0,-1,-1,0)",
+                               "ReadCoefFromRcv(0,-1,-1,1)", "ReadCoefFromModule(0,-1,-1,1)"};
+    MakeScreen(2);
+    ReadScreen();
+    for (int s = 0; s < 4; ++s) {
+        cali.calls.clear();
+        messages.clear();
+        panel->ActionSlots(101, s);
+        EXPECT_EQ(cali.calls.filter("ReadCoef"), QStringList{reads[s]}) << s;
+        EXPECT_TRUE(messages.isEmpty()) << s;
+        EXPECT_TRUE(cali.calls.contains("ResetAllData")) << s;
+        EXPECT_TRUE(panel->HasTiles()) << s;
+    }
+    for (uint32_t type : {0x20009u, 46u}) {
+        sender.type[0] = type;
+        cali.coefResult = 0x80000001;
+        cali.calls.clear();
+        advanced.calls.clear();
+        host.refreshes.clear();
+        messages.clear();
+        waits.clear();
+        panel->ActionSlots(101, 0);
+        EXPECT_EQ(messages, QStringList{"回读失败。"}) << type;
+        EXPECT_EQ(waits.contains(5000), type == 0x20009u) << type;
+        EXPECT_TRUE(cali.calls.contains("ResetAllData")) << type;
+        EXPECT_TRUE(cali.calls.contains("NormalBlendlineFlagAdd(2)")) << type;
+        EXPECT_FALSE(panel->HasTiles()) << type;
+        EXPECT_TRUE(advanced.calls.contains("SetEnterBlendlineMode(0)")) << type;
+        ASSERT_FALSE(host.refreshes.isEmpty());
+        EXPECT_EQ(host.refreshes.last().mask, 0x84000u) << type;
+    }
+}
+
+// Cards behind the loop-backup ports 1 and 3 of an unnamed first sender;
+// then one card behind two cabinets; then a port count that differs.
+TEST_F(SidePanelNormalTest, LoopBackupCardsAndCountsStopTheRead) {
+    CSender* s = AddSender(4);
+    sender.ports[0] = 4;
+    AddTile(s, 0, 0, 0, 64, 64, 0);
+    AddTile(s, 0, 64, 0, 64, 64, 1);
+    receiver.cards[{0, 0}] = 2;
+    receiver.areas[{0, 0}] = {QRect(0, 0, 64, 64), QRect(64, 0, 64, 64)};
+    receiver.cards[{0, 4}] = 1;  // behind the backup port of port 1
+    receiver.cards[{0, 6}] = 2;  // and of port 3
+    sender.fixedBackup = true;
+    sender.senderCount = 1;
+    Project().SetCurrentSender(0);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    ReadScreen();
+    EXPECT_EQ(messages, QStringList{"Processor 1(输出口1,3)的环路备份出现异常，请修复。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    QString text;
+    EXPECT_EQ(panel->CheckConnection(0, text), 3);
+    EXPECT_EQ(text, "Processor 1(输出口1,3)");
+    s->SetSenderName("Left");
+    text.clear();
+    EXPECT_EQ(panel->CheckConnection(0, text), 3);
+    EXPECT_EQ(text, "Left(输出口1,3)");
+
+    receiver.cards.remove({0, 4});
+    receiver.cards.remove({0, 6});
+    receiver.cards[{0, 0}] = 1;
+    messages.clear();
+    ReadScreen();
+    EXPECT_EQ(messages,
+              QStringList{"箱体和接收卡数量不一致，请到布局界面回读或者重新设计连接关系。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    receiver.cards[{0, 0}] = 2;
+    sender.ports[0] = 3;
+    EXPECT_EQ(panel->CheckConnection(0, text), 1);
+    sender.offline << 0;
+    EXPECT_EQ(panel->CheckConnection(0, text), 2);
+}
+
+// A project sender without cabinets gets its connections read back from the
+// detected cards; a locked port is asked about.
+TEST_F(SidePanelNormalTest, CardsWithoutCabinetsAreReadBack) {
+    AddSender(2);
+    sender.ports[0] = 2;
+    receiver.cards[{0, 0}] = 2;
+    sender.senderCount = 1;
+    Project().SetCurrentSender(0);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    cali.calls.clear();
+    ReadScreen();
+    EXPECT_TRUE(receiver.calls.contains("ReadbackConnection(0,-1)"));
+    EXPECT_EQ(cali.calls.filter(QRegularExpression("^Init$")).size(), 2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    messages.clear();
+    questionAnswer = CMB_Yes;
+    EXPECT_EQ(panel->AskForLockPort(), 2);
+    EXPECT_EQ(messages, QStringList{"存在输出口锁定，是否要覆盖锁定输出口？"});
+    questionAnswer = CMB_No;
+    EXPECT_NE(panel->AskForLockPort(), 2);
+}
+
+// The correction already active only re-applies the editor's settings; a
+// module correction without valid module data takes the cards; demo mode
+// neither waits nor verifies, and correction off ends PC simulation.
+TEST_F(SidePanelNormalTest, CorrectionSwitchWithoutChangeInvalidModulesAndDemoMode) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+    cali.calls.clear();
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 2);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_TRUE(receiver.calls.isEmpty()) << receiver.calls.join("|").toStdString();
+    EXPECT_EQ(cali.calls.filter(QRegularExpression("^(SetHwChromaIndex|SetChroma|SetCorrectCoefPtr|"
+                                                   "ResetSeamDataToValue)")),
+              (QStringList{"SetHwChromaIndex(1)", "SetChroma(0)", "SetCorrectCoefPtr(0)"}));
+
+    cali.moduleValid = false;
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.calls.clear();
+    cali.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 5);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(receiver.calls.filter("SetRcvCoefSource"),
+              QStringList{"SetRcvCoefSource(0,-1,-1,0,1)"});
+    EXPECT_EQ(panel->GetCorrectState(), 2);
+    EXPECT_FALSE(panel->IsCoefFromModule());
+    EXPECT_FALSE(cali.calls.contains("ResetSeamDataToValue(0,1)")) << "the source stayed";
+
+    Project().SetDemoModeEnable(true);
+    cali.pcSimulate = true;
+    receiver.calls.clear();
+    cali.calls.clear();
+    messages.clear();
+    waits.clear();
+    panel->ActionSlots(100, 1);
+    Project().SetDemoModeEnable(false);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(receiver.calls, QStringList{"SetSingleRcvCaliEnable(0,-1,-1,0,0)"});
+    EXPECT_EQ(waits, QList<int>{200});
+    EXPECT_TRUE(cali.calls.contains("SetEanblePCSimulate(0)"));
+    EXPECT_EQ(panel->GetCorrectState(), 0);
+}
+
+// The multi view switches every selected sender and verifies over all of
+// them; the same state again asks nothing; a sender offline stops the read.
+TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
+    for (int u = 0; u < 2; ++u) {
+        CSender* s = AddSender(2);
+        sender.ports[u] = 2;
+        AddTile(s, 0, 0, 0, 64, 64, 0);
+        receiver.cards[{u, 0}] = 1;
+        receiver.areas[{u, 0}] = {QRect(0, 0, 64, 64)};
+    }
+    sender.senderCount = 2;
+    Project().SetCurrentSender(0);
+    auto* tree = new CBlendlineTreeDlg(parent.get());
+    tree->RefreshWindow();
+    tree->GetTreeWidget()->clearSelection();
+    for (CProcessorTreeWidgetItem* item : tree->GetTreeWidget()->AllNodes())
+        if (item->GetNodeType() == EnProcessorNode) item->setSelected(true);
+    ASSERT_EQ(Runtime().GetBlendlineSubDlg(), enMultiProcessorsView);
+    panel = new CSidePanelNormalBlendlineDlg(parent.get());
+    panel->RefreshWindow();
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    panel->ActionSlots(0);
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    ASSERT_EQ(panel->GetCorrectState(), 1);
+
+    receiver.cardType = {{0, 0x99}, {1, 0x99}};
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 4);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_EQ(receiver.calls.filter("SetSingleRcvCaliEnable"),
+              (QStringList{"SetSingleRcvCaliEnable(0,-1,-1,1,2)",
+                           "SetSingleRcvCaliEnable(1,-1,-1,1,2)"}));
+    EXPECT_EQ(receiver.calls.filter("DetectPortReceiver"),
+              QStringList{"DetectPortReceiver(-1,-1)"});
+    EXPECT_EQ(panel->GetCorrectState(), 2);
+    // One sender not switched: no success in four passes.
+    receiver.cardType = {{0, 0x99}, {1, 0x77}};
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 1);
+    EXPECT_EQ(messages, QStringList{"切换校正状态失败。"});
+    EXPECT_EQ(receiver.calls.filter("DetectPortReceiver").size(), 4);
+    EXPECT_EQ(panel->GetCorrectState(), 2);
+    messages.clear();
+    receiver.calls.clear();
+    panel->ActionSlots(100, 4);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(receiver.calls.isEmpty());
+
+    sender.offline << 1;
+    panel->ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"没有探测到主控2。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    sender.offline.clear();
+    receiver.cards.remove({1, 0});
+    messages.clear();
+    receiver.calls.clear();
+    host.refreshes.clear();
+    panel->ActionSlots(0);
+    EXPECT_EQ(messages, QStringList{"主控2中没有探测到接收卡。"});
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    // Found right after the receiver detection: no module detection.
+    EXPECT_TRUE(receiver.calls.filter("DetectModule").isEmpty());
+    ASSERT_FALSE(host.refreshes.isEmpty());
+    EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "3DWidget.h"
+#include "ConfigData.h"
 #include "ControlFixture.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
@@ -264,6 +265,201 @@ TEST_F(Stereo3D, OneInputForBothEyesShowsThePlacementControls) {
     EXPECT_EQ(sender.sent3D.last().mode, 255);
     page->XBox()->setValue(1234);
     EXPECT_EQ(sender.sent3D.last().xOffset, 1234);
+}
+
+// The window limit: the input count halved (4 above 8), after the input
+// boards' fit for the models that have one; one window for the Yallorin and
+// the Lorvenne Pro; no layer at all is refused too.
+TEST_F(Stereo3D, ErrorTextFollowsTheWindowLimitOfTheModel) {
+    const QString over = "超过%1个输出窗口，不支持3D功能设置。";
+    const struct {
+        uint32_t type;
+        bool newBoard;
+        int inputs, fitted, layers;
+        QString text;
+    } cases[] = {
+        {46, false, 4, -1, 2, ""},  // 4 / 2 = 2 windows
+        {46, false, 4, -1, 3, over.arg(2)},
+        {46, false, 10, -1, 4, ""},  // above 8: 4 windows
+        {46, false, 10, -1, 5, over.arg(4)},
+        {46, false, 4, -1, 0, "当前主控窗口数量为0，无法进行3D功能设置。"},
+        {0x20017, false, 4, -1, 2, over.arg(1)},
+        {0x2001C, false, 4, -1, 2, over.arg(1)},
+        {0x2001C, false, 4, -1, 1, ""},
+        {35, false, 4, 2, 2, over.arg(1)},  // the fitted boards carry 2 inputs
+        {68, false, 4, 2, 2, over.arg(1)},
+        {26, true, 4, 2, 2, over.arg(1)},  // new main board: the window rule
+        {26, false, 4, -1, 1, ""},         // old main board, one layer
+        {5, false, 4, 2, 2, ""},           // no fit for other models
+    };
+    Store(Sender3D());
+    Make();
+    for (const auto& k : cases) {
+        sender.At(0).type = k.type;
+        feedstage.newMainBoard.clear();
+        if (k.newBoard) feedstage.newMainBoard << 0;
+        feedstage.inputs[0].clear();
+        for (int i = 0; i < k.inputs; ++i) feedstage.inputs[0] << Input(5, "DVI");
+        feedstage.fittedInputs = k.fitted;
+        feedstage.layers = k.layers;
+        EXPECT_EQ(page->GetErrorText(), k.text) << k.type << "/" << k.inputs << "/" << k.layers;
+        page->RefreshWindow();
+        EXPECT_EQ(page->HasError(), !k.text.isEmpty()) << k.type;
+        EXPECT_EQ(page->Warning()->isHidden(), k.text.isEmpty()) << k.type;
+    }
+}
+
+// Pictures: the maximum layer count while the device has 3D on, else half
+// of it; a row shows while below both the pictures and the layers. The
+// Lorvenne and the Mystrel show no rows, and with one layer the placement.
+TEST_F(Stereo3D, RowsFollowThePicturesAndTheLayers) {
+    Store(Sender3D());
+    feedstage.maxLayers = 2;
+    feedstage.layers = 2;
+    Make();
+    EXPECT_EQ(page->PictureCount(), 1);
+    auto shown = [this] {
+        QList<bool> out;
+        for (int k = 0; k < 4; ++k) out << !page->RightBox(k)->isHidden();
+        return out;
+    };
+    EXPECT_EQ(shown(), (QList<bool>{true, false, false, false}));
+    sender.threeD[0] = true;
+    page->RefreshWindow();
+    EXPECT_EQ(page->PictureCount(), 2);
+    EXPECT_EQ(shown(), (QList<bool>{true, true, false, false}));
+    EXPECT_FALSE(page->LeftBox(1)->isHidden());
+    EXPECT_FALSE(page->PictureLabel(1)->isHidden());
+    // A device whose 3D state cannot be read counts as off.
+    sender.threeDReadable = false;
+    page->RefreshWindow();
+    EXPECT_EQ(page->PictureCount(), 1);
+
+    auto header = [this](const QString& text) {
+        for (CCustomLabel* l : page->findChildren<CCustomLabel*>())
+            if (l->text() == text) return l;
+        return static_cast<CCustomLabel*>(nullptr);
+    };
+    ASSERT_TRUE(header("左眼") && header("右眼"));
+    EXPECT_FALSE(header("左眼")->isHidden());
+    feedstage.layers = 1;
+    for (uint32_t t : {50u, 59u}) {
+        sender.At(0).type = t;
+        page->RefreshWindow();
+        EXPECT_EQ(shown(), (QList<bool>{false, false, false, false})) << t;
+        EXPECT_TRUE(header("左眼")->isHidden()) << t;
+        EXPECT_TRUE(header("右眼")->isHidden()) << t;
+        // One layer: the placement without one input for both eyes.
+        EXPECT_FALSE(page->Placement(0)->isHidden()) << t;
+        EXPECT_FALSE(page->YBox()->isHidden()) << t;
+    }
+    sender.At(0).type = 46;
+    page->RefreshWindow();
+    EXPECT_TRUE(page->Placement(0)->isHidden());
+}
+
+// The record's eye-order flag set means left eye first; a placement mode
+// other than 0, 1 and 255 keeps the radio checked before.
+TEST_F(Stereo3D, EyeOrderPlacementAndOffsetsLoadFromTheRecord) {
+    Sender3D r;
+    r.bRightFirst = true;
+    r.mode = 255;
+    r.rightOffsetH = 100;
+    r.rightOffsetV = 200;
+    Store(r);
+    Make();
+    EXPECT_TRUE(page->LeftFirst()->isChecked());
+    EXPECT_TRUE(page->Placement(2)->isChecked());
+    EXPECT_EQ(page->XBox()->value(), 100.0);
+    EXPECT_EQ(page->YBox()->value(), 200.0);
+    r.bRightFirst = false;
+    r.mode = 7;
+    Store(r);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->RightFirst()->isChecked());
+    EXPECT_TRUE(page->Placement(2)->isChecked());
+    r.mode = 0;
+    Store(r);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->Placement(0)->isChecked());
+    EXPECT_TRUE(sender.sent3D.isEmpty()) << "loading sends nothing";
+}
+
+// A Yallorin in bypass with one layer checks the layer's size, not the
+// canvas, against the load area.
+TEST_F(Stereo3D, BypassedYallorinWithOneLayerChecksTheLayerSize) {
+    sender.At(0).type = 0x20017;
+    feedstage.layers = 1;
+    project->SetCanvasSize(QSize(2000, 1000));
+    sender.loadArea3D = 1999999;
+    SHwSenderLayer layer;
+    layer.width = 1000;
+    layer.height = 1000;
+    feedstage.layerInfo[0] = layer;
+    Store(Sender3D());
+    Make();
+    ASSERT_FALSE(page->HasError());
+    page->Deal3DEnable();
+    EXPECT_EQ(boxes, QStringList{"画布的面积不能大于1999999。"}) << "not in bypass: the canvas";
+    EXPECT_FALSE(page->isBtnOpen());
+    boxes.clear();
+    sender.At(0).bypass = true;
+    page->Deal3DEnable();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(page->isBtnOpen());
+    // Switching off is never checked.
+    sender.At(0).bypass = false;
+    page->Deal3DEnable();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(page->isBtnOpen());
+    ASSERT_FALSE(sender.sent3D.isEmpty());
+    EXPECT_FALSE(sender.sent3D.last().bEnable3D);
+}
+
+// On an Ulvestra a new layer's right eye starts on the layer's own input;
+// another model, or a layer that is not new, keeps the stored right eye.
+TEST_F(Stereo3D, NewUlvestraLayerStartsItsRightEyeOnItsOwnInput) {
+    feedstage.switchCodes = {33, 5};
+    Sender3D r;
+    r.left[0].sourceType = 5;
+    r.right[0].sourceType = 33;
+    r.left[1].sourceType = 5;
+    r.right[1].sourceType = 33;
+    Store(r);
+    feedstage.newLayers = {0};
+    const struct {
+        uint32_t type;
+        QString first;
+    } cases[] = {{0x20009, "DVI"}, {46, "HDMI"}};
+    for (const auto& k : cases) {
+        sender.At(0).type = k.type;
+        delete page;
+        Make();
+        EXPECT_EQ(page->RightBox(0)->text(), k.first) << k.type;
+        EXPECT_EQ(page->RightEye(0).sourceType, k.first == "DVI" ? 5 : 33) << k.type;
+        EXPECT_EQ(page->RightBox(1)->text(), "HDMI") << k.type;
+    }
+}
+
+// Loading enables the controls while 3D is on and the page is not locked;
+// the lock disables the switch too.
+TEST_F(Stereo3D, ControlsFollowTheSwitchAndTheLock) {
+    Store(Sender3D());
+    Make();
+    EXPECT_TRUE(page->GetSwitch()->isEnabled());
+    EXPECT_FALSE(page->DelaySlider(0)->isEnabled());
+    EXPECT_FALSE(page->LeftFirst()->isEnabled());
+    project->Set3DEnable(true);
+    page->RefreshWindow();
+    EXPECT_TRUE(page->isBtnOpen());
+    EXPECT_TRUE(page->DelaySlider(0)->isEnabled());
+    EXPECT_TRUE(page->RightBox(0)->isEnabled());
+    EXPECT_FALSE(page->LeftBox(0)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(GetRuntimeData()->GetCurInterfaceDlg(), true);
+    page->RefreshWindow();
+    EXPECT_FALSE(page->GetSwitch()->isEnabled());
+    EXPECT_FALSE(page->DelaySlider(0)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(GetRuntimeData()->GetCurInterfaceDlg(), false);
 }
 
 }  // namespace

@@ -602,6 +602,19 @@ public:
     QList<int> allCodes, validCodes, switchCodes;
     int GetLayerCount(int) override { return layers; }
     int GetMaxLayerCount(int) override { return maxLayers; }
+    QSet<int> newLayers;
+    bool GetIsNewLayer(int, int l) override { return newLayers.contains(l); }
+    // The input count the fitted boards leave; -1 leaves the count.
+    int fittedInputs = -1;
+    void GetInputNumberBySendCardType(int, int& count, bool) override {
+        if (fittedInputs >= 0) count = fittedInputs;
+    }
+    QMap<int, SHwSenderLayer> layerInfo;
+    bool GetLayerInfo(int, int l, SHwSenderLayer& out) override {
+        if (!layerInfo.contains(l)) return false;
+        out = layerInfo.value(l);
+        return true;
+    }
     bool GetInputVideoSignalInfo(int, int slot, int index, SInputVideoSignalInfo* out) override {
         const QString key = QString("%1,%2").arg(slot).arg(index);
         if (!rates.contains(key)) return false;

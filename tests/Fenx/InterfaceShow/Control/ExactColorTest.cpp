@@ -745,4 +745,96 @@ TEST_F(ExactColor, LedWhiteIsTheMixOfThePrimaries) {
     EXPECT_NEAR(w.m_coord.m_x, 0.293772f, 2e-5f);
 }
 
+// The menu's standards on the after tab send their transform codes, and on
+// the output tab set the standard space to the table's coordinates.
+TEST_F(ExactColor, EveryStandardSendsItsCodeAndCoordinates) {
+    const int codes[8] = {2, 3, 4, 5, 6, 1, 7, 0};
+    const float xy[8][8] = {
+        {0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},
+        {0.64f, 0.33f, 0.21f, 0.71f, 0.15f, 0.06f, 0.3127f, 0.329f},
+        {0.60f, 0.33f, 0.148f, 0.60f, 0.15f, 0.16f, 0.3127f, 0.329f},
+        {0.67f, 0.33f, 0.21f, 0.71f, 0.14f, 0.08f, 0.31f, 0.316f},
+        {0.64f, 0.33f, 0.29f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},
+        {0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f, 0.3127f, 0.329f},
+        {0.708f, 0.292f, 0.17f, 0.797f, 0.131f, 0.046f, 0.3127f, 0.329f},
+        {0.68f, 0.32f, 0.265f, 0.69f, 0.15f, 0.06f, 0.3127f, 0.329f},
+    };
+    colour.C(0).afterFlag = 2;
+    Make();
+    ToTab(1);
+    for (int i = 0; i < 8; ++i) {
+        SpaceEntry(i)->trigger();
+        EXPECT_EQ(Calls().value(1), QString("SetHDRColorSpaceTransMode(0,%1,1)").arg(codes[i]))
+            << i;
+    }
+    ToTab(2);
+    for (int i = 0; i < 8; ++i) {
+        SpaceEntry(i)->trigger();
+        EXPECT_EQ(Calls(), QStringList{QString("SetHDRColorSpaceMode(0,%1,1)").arg(i + 1)}) << i;
+        // A primary on the spectral locus may be pulled onto its polygon.
+        for (int p = 0; p < 4; ++p) {
+            float x = 0, y = 0;
+            page->StandardSpace().GetCoordinate(p, x, y);
+            EXPECT_NEAR(x, xy[i][2 * p], 1e-3f) << i << "/" << p;
+            EXPECT_NEAR(y, xy[i][2 * p + 1], 1e-3f) << i << "/" << p;
+        }
+    }
+}
+
+// Quick select on the after tab re-sends the sender's transform code, or 0
+// when it names no standard.
+TEST_F(ExactColor, QuickSelectRadioSendsZeroForAnUnknownTransformCode) {
+    colour.C(0).translate = 9;
+    Make();
+    ToTab(1);
+    page->Radio(2)->click();
+    EXPECT_EQ(Calls().value(1), "SetHDRColorSpaceTransMode(0,0,1)");
+}
+
+// The warning compares the after white (the luminance box while quick
+// select is on) with a known before white, strictly.
+TEST_F(ExactColor, WhiteWarningUsesTheLuminanceBoxAndNeedsAKnownBefore) {
+    const struct {
+        uint8_t afterFlag, beforeFlag;
+        uint16_t box;
+        float afterRed;  // after white = red + 480 + 80
+        bool shown;
+    } cases[] = {
+        {2, 1, 1000, 240, false},                            // equal to the before white 1000
+        {2, 1, 1001, 240, true},  {2, 0, 1001, 240, false},  // before unknown
+        {1, 1, 0, 440, false},                               // 440 + 480 + 80 = 1000
+        {1, 1, 0, 441, true},     {0, 1, 5000, 900, false},  // after unknown
+    };
+    for (const auto& k : cases) {
+        colour.C(0).afterFlag = k.afterFlag;
+        colour.C(0).beforeFlag = k.beforeFlag;
+        colour.C(0).screenBright = k.box;
+        colour.C(0).after[0] = L(k.afterRed, 0.66f, 0.32f);
+        delete page;
+        Make();
+        ToTab(1);
+        EXPECT_EQ(!page->NoteLabel()->isHidden(), k.shown)
+            << int(k.afterFlag) << "/" << int(k.beforeFlag) << "/" << k.box << "/" << k.afterRed;
+    }
+}
+
+// The output table's luminance column is not editable; a primary dragged
+// outside the spectral locus is refused even with the white inside.
+TEST_F(ExactColor, OutputLuminanceColumnAndPrimariesOutsideTheLocusAreRefused) {
+    colour.C(0).colorSpaceMode = 15;
+    Make();
+    ToTab(2);
+    Edit(2, 1, 0.55f);
+    float x = 0, y = 0;
+    page->CustomSpace().GetCoordinate(1, x, y);
+    EXPECT_FLOAT_EQ(y, 0.60f);
+    EXPECT_FLOAT_EQ(x, 0.30f);
+    Group(0x200)->SetPoint(0, CPointEx<float>(0.70f, 0.20f));  // below the purple line
+    bool accepted = true;
+    emit page->Chart()->OnPositionChangeSignal(0x200, 0, accepted);
+    EXPECT_FALSE(accepted);
+    page->CustomSpace().GetCoordinate(0, x, y);
+    EXPECT_FLOAT_EQ(x, 0.64f);
+}
+
 }  // namespace
