@@ -383,6 +383,10 @@ TEST_F(GammaAdjDlgTest, ColourBoxesAndModeButtonsChooseTheShownCurves) {
     EXPECT_EQ(wnd.GetLineShowState(), 1);
     EXPECT_EQ(current(), qMakePair(int(enGammaLineRGB), -1));
     EXPECT_TRUE(r->isHidden());
+    // Pressed again it changes nothing.
+    wnd.SetCurCtrlLineAndPt(enGammaLineRGB, 1);
+    rgb->click();
+    EXPECT_EQ(current(), qMakePair(int(enGammaLineRGB), 1));
     separate->click();
     EXPECT_FALSE(dlg.IsOneGamma());
     EXPECT_EQ(wnd.GetLineShowState(), 12);
