@@ -337,9 +337,10 @@ TEST_F(GammaCurveGeometryTest, PressOnAnotherCurveTakesTheNearestPoint) {
     wnd.GetCurCtrlLineAndPt(&curve, &point, nullptr);
     EXPECT_EQ(curve, enGammaLineR);
     EXPECT_EQ(point, 0);
-    // In add mode a press beside the current curve adds nothing.
+    // In add mode a press beside the current curve, at (0.3, 0.1), adds
+    // nothing.
     wnd.SetMouseState(1);
-    QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(221, 200));
+    QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(141, 220));
     EXPECT_EQ(Points(enGammaLineR).size(), 3);
 }
 
