@@ -462,3 +462,64 @@ TEST_F(CanvasMenu, TheFrameRateAndBackgroundEntriesOpenTheirDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The availability rows: a locked port allows no cut, copy or delete; clear
+// connections needs numbered cabinets; undo and grouping need the
+// single-sender layout.
+TEST_F(CanvasMenu, AvailabilityFollowsLockNumberingAndLayout) {
+    CSender* s = Open();
+    OnNode(EnPortNode);
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    AddTile(s, 0, 64, 0, 64, 64, true);
+    Step(s, 0, CSenderRecordItem::Operation_Type_Move_Tiles);
+    for (int code : {eTbo_Undo, eTbo_Group, eTbo_Cut, eTbo_Copy, eTbo_Delete})
+        EXPECT_TRUE(CTilesViewArea::GetDesignPopMenuStatue(code)) << code;
+    EXPECT_FALSE(CTilesViewArea::GetDesignPopMenuStatue(eTbo_ClearConnection));
+    Tiles(s, 0).GetTile(1)->SetConnectionIndex(0, &Tiles(s, 0));
+    EXPECT_TRUE(CTilesViewArea::GetDesignPopMenuStatue(eTbo_ClearConnection));
+    s->GetPort(0)->SetFlagLock(true);
+    for (int code : {eTbo_Cut, eTbo_Copy, eTbo_Delete})
+        EXPECT_FALSE(CTilesViewArea::GetDesignPopMenuStatue(code)) << code;
+    s->GetPort(0)->SetFlagLock(false);
+    GetRuntimeData()->SetDesignSubDlg(enMultiSendersLayout);
+    for (int code : {eTbo_Undo, eTbo_Group, eTbo_Cut, eTbo_ClearConnection})
+        EXPECT_FALSE(CTilesViewArea::GetDesignPopMenuStatue(code)) << code;
+    GetRuntimeData()->SetDesignSubDlg(enSingleSenderLayout);
+}
+
+// Saving cabinet parameters refuses, in turn, a custom single-card
+// cabinet, an offline sender and a type file without a cabinet size; a
+// multi-card cabinet of the custom type is no custom cabinet.
+TEST_F(CanvasMenu, SavingParametersRefusesCustomOfflineAndDamagedTypes) {
+    CSender* s = Open();
+    CTile* t = AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    t->SetType(MD5_CUSTOM);
+    EXPECT_FALSE(View()->SaveTileParam());
+    EXPECT_EQ(shown, QStringList{T("自定义箱体不可以保存基本参数。")});
+    t->SetBeMultiRcvsTile(true);
+    sender.At(0).online = false;
+    shown.clear();
+    EXPECT_FALSE(View()->SaveTileParam());
+    EXPECT_EQ(shown, QStringList{T("没有探测到当前主控。")});
+    t->SetBeMultiRcvsTile(false);
+    CProduct* a = AddProduct("A", 'a', 9001, QSize(64, 64));
+    t->SetType(a->GetMd5());
+    sender.At(0).online = true;
+    shown.clear();
+    EXPECT_FALSE(View()->SaveTileParam());
+    EXPECT_EQ(shown, QStringList{T("产品型号文件损坏。")});
+    rcv.sizes[a->GetParamPath()] = QSize(64, 64);
+    shown.clear();
+    QString opened;
+    OnModal([&opened](QWidget* w) {
+        opened = w->metaObject()->className();
+        static_cast<QDialog*>(w)->reject();
+    });
+    EXPECT_FALSE(View()->SaveTileParam());
+    EXPECT_EQ(opened, "CSaveRcvParameterDlg");
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+}  // namespace

@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <sys/stat.h>
 
 #include "CabinetFixture.h"
+#include "CustomComboBox.h"
 #include "CustomSpinBox.h"
 #include "GammaAdjDlg.h"
 #include "GammaValueDlg.h"
@@ -326,6 +328,96 @@ TEST_F(GammaAdjDlgTest, PresetsReplaceOnlyTheCurrentCurve) {
     // Back to the file's values.
     dlg.ActionSlots(11, 0);
     EXPECT_EQ(Points(dlg, enGammaLineR), QList<QPointF>({{0, 0}, {1, 1}}));
+}
+
+}  // namespace
+}  // namespace layouttest
+
+namespace layouttest {
+namespace {
+
+template <class T>
+T* Child(QWidget& parent, const QString& text) {
+    for (T* w : parent.findChildren<T*>())
+        if (w->text() == text) return w;
+    return nullptr;
+}
+
+// The curve-mode radio buttons and the colour boxes: which curves show
+// and which is current.
+TEST_F(GammaAdjDlgTest, ColourBoxesAndModeButtonsChooseTheShownCurves) {
+    rcv.separate = true;
+    for (int c = 1; c <= 3; ++c) rcv.SetRecord(c, {{0, 0}, {1, 1}});
+    CGammaAdjDlg dlg(kFile);
+    CGammaCurveWnd& wnd = *dlg.CurveWnd();
+    QCheckBox* r = Child<QCheckBox>(dlg, "R");
+    QCheckBox* g = Child<QCheckBox>(dlg, "G");
+    QRadioButton* rgb = Child<QRadioButton>(dlg, "RGB");
+    QRadioButton* separate = Child<QRadioButton>(dlg, "R/G/B");
+    CCustomComboBox* reset = Child<CCustomComboBox>(dlg, Msg("重置曲线"));
+    ASSERT_TRUE(r && g && rgb && separate && reset);
+    EXPECT_TRUE(r->isChecked() && g->isChecked());
+    EXPECT_TRUE(separate->isChecked());
+    auto current = [&wnd] {
+        int curve = 0, point = -1;
+        wnd.GetCurCtrlLineAndPt(&curve, &point, nullptr);
+        return QPair<int, int>(curve, point);
+    };
+    // Green off while red is current: red stays.
+    g->click();
+    EXPECT_EQ(wnd.GetLineShowState(), 10);
+    EXPECT_EQ(current(), qMakePair(int(enGammaLineR), 0));
+    // Red off while current: no curve, nothing to reset.
+    r->click();
+    EXPECT_EQ(wnd.GetLineShowState(), 8);
+    EXPECT_EQ(current().first, 0);
+    EXPECT_FALSE(reset->isEnabled());
+    // Green on: current without a point.
+    g->click();
+    EXPECT_EQ(wnd.GetLineShowState(), 12);
+    EXPECT_EQ(current(), qMakePair(int(enGammaLineG), -1));
+    EXPECT_TRUE(reset->isEnabled());
+    // One curve for all, then back to the boxes still checked.
+    rgb->click();
+    EXPECT_TRUE(dlg.IsOneGamma());
+    EXPECT_EQ(wnd.GetLineShowState(), 1);
+    EXPECT_EQ(current(), qMakePair(int(enGammaLineRGB), -1));
+    EXPECT_TRUE(r->isHidden());
+    // Pressed again it changes nothing.
+    wnd.SetCurCtrlLineAndPt(enGammaLineRGB, 1);
+    rgb->click();
+    EXPECT_EQ(current(), qMakePair(int(enGammaLineRGB), 1));
+    separate->click();
+    EXPECT_FALSE(dlg.IsOneGamma());
+    EXPECT_EQ(wnd.GetLineShowState(), 12);
+    EXPECT_EQ(current().first, 0);
+    EXPECT_FALSE(r->isHidden());
+}
+
+// No stored points and a maximum of 0: the defaults are the table values
+// over 1.
+TEST_F(GammaAdjDlgTest, DefaultPointsOverAMaximumOfZero) {
+    rcv.maxValue = 0;
+    for (int j = 0; j < 256; ++j) rcv.SetEntry(j, uint32_t(j) << 8);
+    CGammaAdjDlg dlg(kFile);
+    const QList<QPointF> pts = Points(dlg, enGammaLineRGB);
+    const int levels[9] = {0, 32, 64, 96, 128, 159, 191, 223, 255};
+    ASSERT_EQ(pts.size(), 9);
+    for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(pts[k].y(), levels[k]) << k;
+}
+
+// Choosing another point fills the fields without moving the point: the
+// field ranges change under the guard.
+TEST_F(GammaAdjDlgTest, ChoosingAPointLeavesItWhereItWas) {
+    rcv.SetRecord(0, {{0, 0}, {0.125, 0.1}, {0.5, 0.3}, {0.625, 0.5}, {1, 1}});
+    CGammaAdjDlg dlg(kFile);
+    const QList<QPointF> before = Points(dlg, enGammaLineRGB);
+    dlg.CurveWnd()->SetCurCtrlLineAndPt(enGammaLineRGB, 1);
+    dlg.CurveWnd()->SetCurCtrlLineAndPt(enGammaLineRGB, 3);
+    EXPECT_EQ(Points(dlg, enGammaLineRGB), before);
+    EXPECT_NEAR(dlg.XField()->value(), 0.625, 1e-9);
+    EXPECT_NEAR(dlg.YField()->value(), 0.5, 1e-9);
+    EXPECT_FALSE(dlg.SaveButton()->isEnabled());
 }
 
 }  // namespace

@@ -268,3 +268,109 @@ TEST_F(GammaCurveWndTest, GrabShowsTheReferenceCurvesAndEachCurveThroughItsSampl
 }
 
 }  // namespace
+
+namespace {
+
+// A window whose plot is 400 by 200 pixels: (21, 40) to (421, 240).
+class GammaCurveGeometryTest : public GammaCurveWndTest {
+protected:
+    void SetUp() override {
+        wnd.resize(452, 261);
+        wnd.RefreshDrawRect();
+    }
+};
+
+TEST_F(GammaCurveGeometryTest, PixelsMapToBothViews) {
+    EXPECT_EQ(wnd.PlotRect(), QRect(QPoint(21, 40), QPoint(421, 240)));
+    QPointF at;
+    wnd.TransformPt(QPoint(121, 90), at);
+    EXPECT_EQ(at, QPointF(0.25, 0.75));
+    wnd.SetShowDetail(true);
+    wnd.TransformPt(QPoint(121, 90), at);
+    EXPECT_FLOAT_EQ(float(at.x()), 0.0625f);
+    EXPECT_FLOAT_EQ(float(at.y()), 0.0375f);
+}
+
+// A preset fills both views with the power curve.
+TEST_F(GammaCurveGeometryTest, StandardCurveInBothViews) {
+    wnd.CaculateGammaPoint(enGammaLineR, kN, true, 2.2f);
+    for (int i : {1, 1000, kN - 1}) {
+        EXPECT_FLOAT_EQ(float(wnd.GetGammaPoint(enGammaLineR)[i]),
+                        std::pow(float(i) / 2047.0f, 2.2f));
+        EXPECT_FLOAT_EQ(float(wnd.GetGammaPointDetail(enGammaLineR)[i]),
+                        std::pow(0.25f * float(i) / 2047.0f, 2.2f));
+    }
+}
+
+TEST_F(GammaCurveGeometryTest, HitTestRules) {
+    wnd.SetLineShowState(enGammaLineRGB | enGammaLineR);
+    Load(enGammaLineR, {{0, 0}, {1, 1}});
+    Load(enGammaLineRGB, {{0, 0}, {1, 1}});
+    // Both curves lie under the pointer: the current one wins over the
+    // later bit.
+    int point = -1, curve = -1;
+    wnd.HitTest(QPoint(221, 140), false, true, point, curve);
+    EXPECT_EQ(curve, enGammaLineRGB);
+    // A point without a curve test belongs to the current curve.
+    point = curve = -1;
+    wnd.HitTest(QPoint(421, 40), true, false, point, curve);
+    EXPECT_EQ(point, 1);
+    EXPECT_EQ(curve, enGammaLineRGB);
+    // In the first-quarter view points beyond X 0.25 are not hit: (0.5,
+    // 0.03) lies at (821, 120) there.
+    Load(enGammaLineRGB, {{0, 0}, {0.5, 0.03f}, {1, 1}});
+    wnd.SetShowDetail(true);
+    point = curve = -1;
+    wnd.HitTest(QPoint(821, 120), true, false, point, curve);
+    EXPECT_EQ(point, -1);
+}
+
+// A press on another curve selects its nearest point, the lower on a tie.
+TEST_F(GammaCurveGeometryTest, PressOnAnotherCurveTakesTheNearestPoint) {
+    wnd.show();
+    wnd.SetLineShowState(enGammaLineRGB | enGammaLineR);
+    Load(enGammaLineR, {{0, 0}, {0.5, 0.5}, {1, 1}});
+    Load(enGammaLineRGB, {{0, 0}, {1, 0}});
+    // (0.25, 0.25): as far from (0, 0) as from (0.5, 0.5).
+    QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(121, 190));
+    int point = -1, curve = -1;
+    wnd.GetCurCtrlLineAndPt(&curve, &point, nullptr);
+    EXPECT_EQ(curve, enGammaLineR);
+    EXPECT_EQ(point, 0);
+    // In add mode a press beside the current curve, at (0.3, 0.1), adds
+    // nothing.
+    wnd.SetMouseState(1);
+    QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(141, 220));
+    EXPECT_EQ(Points(enGammaLineR).size(), 3);
+}
+
+// Dragging in the first-quarter view stays within X 0.25 and Y 0.05; the
+// last point never goes above 1.
+TEST_F(GammaCurveGeometryTest, DraggingStaysWithinTheView) {
+    wnd.show();
+    Load(enGammaLineRGB, {{0, 0}, {0.1, 0.01}, {1, 1}}, 1);
+    wnd.SetShowDetail(true);
+    // Point 1 at (0.1, 0.01) is at (181, 200) in this view.
+    QTest::mousePress(&wnd, Qt::LeftButton, {}, QPoint(181, 200));
+    Move(QPoint(440, 20));
+    QTest::mouseRelease(&wnd, Qt::LeftButton);
+    EXPECT_NEAR(Points(enGammaLineRGB)[1].x(), 0.25, 1e-9);
+    EXPECT_NEAR(Points(enGammaLineRGB)[1].y(), 0.05, 1e-9);
+    wnd.SetShowDetail(false);
+    QTest::mousePress(&wnd, Qt::LeftButton, {}, QPoint(421, 40));
+    Move(QPoint(421, 5));
+    QTest::mouseRelease(&wnd, Qt::LeftButton);
+    EXPECT_EQ(Points(enGammaLineRGB)[2], QPointF(1, 1));
+}
+
+// Loading fewer points than the current index puts it in the middle.
+TEST_F(GammaCurveGeometryTest, LoadingFewerPointsMovesTheCurrentPoint) {
+    Load(enGammaLineRGB, {{0, 0}, {0.25, 0.1}, {0.5, 0.2}, {0.75, 0.5}, {1, 1}}, 4);
+    Points(enGammaLineRGB) = {{0, 0}, {0.5, 0.3}, {1, 1}};
+    wnd.CaculateCtrlPoint(enGammaLineRGB);
+    int point = -1;
+    wnd.GetCurCtrlLineAndPt(nullptr, &point, nullptr);
+    EXPECT_EQ(point, 1);
+}
+
+}  // namespace

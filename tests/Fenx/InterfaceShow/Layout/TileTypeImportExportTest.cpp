@@ -317,3 +317,50 @@ TEST_F(TileTypeImportExportTest, ExportOverAReadOnlyFileIsRefusedAndNamed) {
 
 }  // namespace
 }  // namespace layouttest
+
+namespace layouttest {
+namespace {
+
+// Only a type of that name is a taken name: a sub-group named so is not.
+TEST_F(TileTypeImportExportTest, ASubGroupOfTheNameDoesNotRefuseAFile) {
+    Put(Library() + "G/S/Inner.rcvp", "inner");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    files = QStringList{Put(outside + "S.rcvp", "s")};
+    dlg.Tree()->setCurrentItem(Find(dlg, "G"));
+    dlg.ActionSlots(2);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(ReadFile(Library() + "G/S.rcvp"), "s");
+}
+
+// A folder whose only new file lies in a sub-folder is imported with it.
+TEST_F(TileTypeImportExportTest, FolderImportReachesANewFileInASubFolder) {
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    Put(outside + "Top/Inner/N.rcvp", "n");
+    QTreeWidgetItem* top = ImportAtTop(dlg, outside + "Top", "Top");
+    EXPECT_TRUE(shown.isEmpty());
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(Children(top), QStringList{"Inner"});
+    EXPECT_EQ(ReadFile(Library() + "Top/Inner/N.rcvp"), "n");
+}
+
+// A sub-group without types counts as exported: the export succeeds
+// without making its folder.
+TEST_F(TileTypeImportExportTest, AnEmptySubGroupIsNoExportFailure) {
+    Put(Library() + "G/V.rcvp", "v");
+    QDir().mkpath(Library() + "G/E");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    ASSERT_NE(Find(dlg, "E"), nullptr);
+    folder = outside + "out";
+    QDir().mkpath(folder);
+    dlg.Tree()->setCurrentItem(Find(dlg, "G"));
+    dlg.Export();
+    EXPECT_EQ(shown, QStringList{Msg("导出成功。")});
+    EXPECT_EQ(ReadFile(outside + "out/G/V.rcvp"), "v");
+    EXPECT_FALSE(QFileInfo::exists(outside + "out/G/E"));
+}
+
+}  // namespace
+}  // namespace layouttest

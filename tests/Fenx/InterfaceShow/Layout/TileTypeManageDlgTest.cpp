@@ -1,6 +1,7 @@
 // The cabinet-type library: the tree built from the library folder, the
 // enabling rules, new groups, the name-length limit and the entries to the
 // gamma editor and the multi-receiver cabinet wizard.
+#include <QDir>
 #include <QLineEdit>
 #include <QStyle>
 #include <QMenu>
@@ -268,6 +269,25 @@ TEST_F(TileTypeManageDlgTest, ATypeInUseCannotBeEdited) {
     dlg.Tree()->setCurrentItem(Find(dlg.Tree(), "M"));
     dlg.ModifyMutiRcvCabinet();
     EXPECT_EQ(shown, QStringList{Msg("产品类型正在被使用，不能编辑。")});
+}
+
+}  // namespace
+}  // namespace layouttest
+
+namespace layouttest {
+namespace {
+
+// A group holding no type, itself or below, offers no export; nor does the
+// root of an empty library.
+TEST_F(TileTypeManageDlgTest, AGroupWithoutTypesOffersNoExport) {
+    QDir().mkpath(Library() + "Empty/Inner");
+    Set().LoadProductInfo();
+    CTileTypeManageDlg dlg;
+    dlg.show();
+    const QStringList entries{Msg("新建型号组"), Msg("按组导入箱体参数"), Msg("导入单个箱体参数")};
+    EXPECT_EQ(RightPress(dlg, dlg.RootItem(), QString()), entries);
+    EXPECT_EQ(RightPress(dlg, Find(dlg.Tree(), "Empty"), QString()),
+              entries + QStringList({Msg("重命名"), Msg("删除")}));
 }
 
 }  // namespace
