@@ -823,3 +823,190 @@ TEST_F(DemoData, InputsOfferTheirModelsFormat) {
         EXPECT_EQ(edid.colorFlags, 0x02) << "8 bits";
     }
 }
+
+// The test-mode rate follows the T-mode byte: 1 is 30 Hz, 2 is 50 Hz, any
+// other value 60 Hz; only 1 and 2 count as T mode.
+TEST_F(DemoData, TModeByteGivesTheTestRate) {
+    Use(46);
+    const struct {
+        uint8_t byte;
+        int rate;
+        bool on;
+    } rows[] = {{0, 60, false}, {1, 30, true}, {2, 50, true}, {3, 60, false}, {9, 60, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.byte));
+        g_pDemoSenderData->GetExtra()->tMode = row.byte;
+        EXPECT_EQ(g_pDemoSenderData->GetTestModeSignalRate(0), row.rate);
+        EXPECT_EQ(g_pDemoSenderData->IsTModeEnable(0), row.on);
+    }
+}
+
+// "Verrandel PRO" answers 20 ports but keeps backup marks for ports up to
+// 39; its fibre flags stand after twice the answered port count.
+TEST_F(DemoData, FibreModelKeepsBackupMarksAndFibresBeyondItsPorts) {
+    Use(35);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.portBackupSigns[4] = 0x80;  // port 39
+    r.portBackupSigns[5] = 0x01;  // port 40
+    EXPECT_TRUE(Logic().IsPortExistBackupSign(0, 39));
+    EXPECT_FALSE(Logic().IsPortExistBackupSign(0, 40));
+    r.portFlags[41] = 0;  // fibre 1 unlinked
+    EXPECT_TRUE(Logic().IsOpticalFiberConnectted(0, 0));
+    EXPECT_FALSE(Logic().IsOpticalFiberConnectted(0, 1));
+    EXPECT_TRUE(Logic().IsOpticalFiberConnectted(0, 2));
+
+    Use(46);  // 16 ports, no fibres
+    SNewSenderCardInfo& o = *g_pDemoSenderData->GetNewSenderInfo();
+    o.portBackupSigns[1] = 0x81;  // ports 8 and 15
+    o.portBackupSigns[2] = 0x01;  // port 16
+    EXPECT_TRUE(Logic().IsPortExistBackupSign(0, 15));
+    EXPECT_FALSE(Logic().IsPortExistBackupSign(0, 16));
+    EXPECT_FALSE(Logic().IsOpticalFiberConnectted(0, 0));
+}
+
+TEST_F(DemoData, MonitoringRecordVideoSupportAndFibrePorts) {
+    const struct {
+        int type;
+        bool video;
+    } models[] = {{21, false}, {16, true}, {35, true}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Use(m.type);
+        SDetectSenderData data;
+        data.fiberPortCount = -1;
+        static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, data);
+        EXPECT_EQ(data.bSupportVideo, m.video);
+        EXPECT_EQ(data.fiberPortCount, 10);
+    }
+}
+
+// Gains are fractions of 1 answered times 255, rounded half away from
+// zero; the switch byte is the caller's.
+TEST_F(DemoData, ColourTempGainsRoundAndTheSwitchIsKept) {
+    Use(17);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.colorTempGains[0] = 0.5f;   // 127.5
+    r.colorTempGains[1] = 0.1f;   // 25.5 (0.1f is a little above)
+    r.colorTempGains[2] = 0.25f;  // 63.75
+    r.colorTemperature = 5600;
+    SHwColorTemp ct;
+    ct.bEnable = 7;
+    ASSERT_TRUE(Logic().GetSenderColorTemp(0, ct));
+    EXPECT_EQ(ct.gainR, 128);
+    EXPECT_EQ(ct.gainG, 26);
+    EXPECT_EQ(ct.gainB, 64);
+    EXPECT_EQ(ct.colorTemp, 5600);
+    EXPECT_EQ(ct.bEnable, 7);
+}
+
+// A name whose first byte is 0xFF is empty and is cleared in the record.
+TEST_F(DemoData, AnErasedNameReadsEmptyAndIsCleared) {
+    Use(16);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.senderName[0] = char(0xFF);
+    r.senderName[1] = 'A';
+    EXPECT_EQ(g_pDemoSenderData->GetSenderName(0), QString());
+    EXPECT_EQ(r.senderName[0], 0);
+}
+
+// The record's clock shows only when year, month and day are all set.
+TEST_F(DemoData, TheClockNeedsYearMonthAndDay) {
+    Use(46);
+    EXPECT_EQ(Logic().GetSenderTime(0), "2012-12-12 12:38:10");
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.senderTime.day = 0;
+    EXPECT_EQ(Logic().GetSenderTime(0), "2000-01-01 00:00:00");
+    r.senderTime.day = 12;
+    r.senderTime.month = 0;
+    EXPECT_EQ(Logic().GetSenderTime(0), "2000-01-01 00:00:00");
+}
+
+// Only the models 21, 8, 12 and 54 describe their input signal.
+TEST_F(DemoData, InputSignalTextByModelCode) {
+    Use(21);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    for (uint32_t code : {21u, 8u, 12u, 54u}) {
+        r.senderType = code;
+        EXPECT_EQ(g_pDemoSenderData->GetInputSignalInfo(0), "HDMI 1920x1080@60Hz") << code;
+    }
+    for (uint32_t code : {16u, 17u, 53u}) {
+        r.senderType = code;
+        EXPECT_EQ(g_pDemoSenderData->GetInputSignalInfo(0), QString()) << code;
+    }
+}
+
+TEST_F(DemoData, SignalChangeModels) {
+    const struct {
+        int type;
+        bool change;
+    } models[] = {{16, true}, {17, true}, {35, true}, {46, true}, {0x20002, true}, {21, false}};
+    for (const auto& m : models) {
+        Use(m.type);
+        EXPECT_EQ(g_pDemoSenderData->IsSupportSignalChange(0), m.change) << m.type;
+    }
+}
+
+// The bound joins the record's counted port areas only.
+TEST_F(DemoData, SenderBoundJoinsTheCountedAreas) {
+    Use(35);
+    EXPECT_EQ(g_pDemoSenderData->GetSenderBound(0), QRect(0, 0, 3840, 2160));
+    g_pDemoSenderData->GetNewSenderInfo()->portAreas[25] = {4000, 0, 100, 100};
+    EXPECT_EQ(g_pDemoSenderData->GetSenderBound(0), QRect(0, 0, 3840, 2160));
+    g_pDemoSenderData->GetExtra()->portAreaCount = 0;
+    EXPECT_TRUE(g_pDemoSenderData->GetSenderBound(0).isNull());
+}
+
+// A numbered preset without a name reads "空白" after its number (the
+// preset's own number then, also on the processor).
+TEST_F(DemoData, AnEmptyNumberedPresetIsBlank) {
+    Use(16);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 5, true, 0), QString::fromUtf8("6.空白"));
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 5, false, 0), QString());
+    Use(0x20002);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 5, true, 9), QString::fromUtf8("6.空白"));
+}
+
+// The HDR status shows only on a model that supports HDR.
+TEST_F(DemoData, HdrStatusNeedsHdrSupport) {
+    Use(16);
+    g_pDemoSenderData->GetNewSenderInfo()->hdrStatus = 2;
+    EXPECT_EQ(g_pDemoSenderData->GetHDRStatus(0), 0);
+    Use(17);
+    g_pDemoSenderData->GetNewSenderInfo()->hdrStatus = 2;
+    EXPECT_EQ(g_pDemoSenderData->GetHDRStatus(0), 2);
+}
+
+// The processor's monitoring record counts fibre ports in pairs.
+TEST_F(DemoData, ProcessorMonitoringHalvesTheFibrePorts) {
+    Use(0x20002);
+    g_pDemoSenderData->GetVerSenderInfo()->fiberPortTotal = 8;
+    SDetectSenderData data;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, data);
+    EXPECT_EQ(data.fiberPortCount, 4);
+}
+
+// An enabled input without a size is no signal in the monitoring record.
+TEST_F(DemoData, MonitoringSkipsAnInputWithoutSize) {
+    Use(35);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    for (SSenderVideoInfo& in : r.inputs)
+        if (in.inputKind == 0x10) {
+            in.inputHeight = 0;
+            break;
+        }
+    SDetectSenderData data;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, data);
+    EXPECT_EQ(data.allInputSignal.size(), 9);
+}
+
+// The processor has no zero-delay switch, whatever the idle sender record
+// holds from the model before.
+TEST_F(DemoData, ZeroDelayIsTheSendersOnly) {
+    Use(17);
+    g_pDemoSenderData->GetNewSenderInfo()->zeroDelay = true;
+    EXPECT_TRUE(g_pDemoSenderData->IsZeroDelayEnable(0));
+    GetProjectData()->SetDemoSenderType(0x20002);
+    g_pDemoSenderData->SetToYarrowin();
+    EXPECT_TRUE(g_pDemoSenderData->GetNewSenderInfo()->zeroDelay) << "the sender record stays";
+    EXPECT_FALSE(g_pDemoSenderData->IsZeroDelayEnable(0));
+}
