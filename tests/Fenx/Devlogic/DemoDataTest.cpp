@@ -1010,3 +1010,32 @@ TEST_F(DemoData, ZeroDelayIsTheSendersOnly) {
     EXPECT_TRUE(g_pDemoSenderData->GetNewSenderInfo()->zeroDelay) << "the sender record stays";
     EXPECT_FALSE(g_pDemoSenderData->IsZeroDelayEnable(0));
 }
+
+// A backup port's cards are its source's cabinets in reverse: its first card
+// is the source's last receiver.
+TEST_F(DemoData, ABackupPortsDemoCardsRunInReverse) {
+    Use(16);
+    CSender& s = *GetProjectData()->GetSender(0);
+    auto fill = [&](int portIndex, std::initializer_list<int> xs) {
+        CTileSet& port = *s.GetPort(portIndex)->m_portProject.GetTileSet();
+        for (int x : xs) {
+            CTile* t = new CTile;
+            t->SetX(x);
+            t->SetY(50);
+            t->SetWidth(40);
+            t->SetHeight(30);
+            t->SetSenderId(s.GetId());
+            t->SetPortIndex(portIndex);
+            port.AddTile(t);
+        }
+        return port.AutoConnection(enAutoNumberRowsFromTopLeft, 0);
+    };
+    ASSERT_TRUE(fill(1, {100, 140}));
+    ASSERT_TRUE(fill(2, {100, 140}));
+    s.GetPort(2)->SetBeBackupDest(s.GetId(), 1);
+    Logic().UpDateDataProjectToSender();
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 0), QRect(0, 0, 40, 30));
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 2, 0), QRect(40, 0, 40, 30));
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 2, 1), QRect(0, 0, 40, 30));
+}
