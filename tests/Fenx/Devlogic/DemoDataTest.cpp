@@ -15,6 +15,11 @@
 #include "Tile.h"
 #include "TileSet.h"
 
+#include <cstring>
+
+#include "ColorBrightLogic.h"
+#include "HwReceiverParamDefine.h"
+
 using namespace devlogictest;
 
 namespace {
@@ -1038,4 +1043,22 @@ TEST_F(DemoData, ABackupPortsDemoCardsRunInReverse) {
     EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 0), QRect(0, 0, 40, 30));
     EXPECT_EQ(rcv.GetRcvControlArea(0, 2, 0), QRect(40, 0, 40, 30));
     EXPECT_EQ(rcv.GetRcvControlArea(0, 2, 1), QRect(0, 0, 40, 30));
+}
+
+// Removing a port's cards removes their colour-gamut values too: a card
+// added again under the same position once read the old card's original.
+TEST_F(DemoData, RemovedCardsTakeTheirGamutAlong) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    SColourGamutOriginal rec;
+    const uint32_t id = 0;
+    std::memcpy(rec.head, &id, 4);
+    rec.head[4] = 1;  // port 1, receiver 0
+    ASSERT_EQ(rcv.ColourGamutGetOriginal(rec), RC_OK) << "every layout card is measured";
+    rcv.RemovePortRcvs(0, 1);
+    rcv.AddReceiverInfo(0, 1, QRect(0, 0, 64, 32));
+    EXPECT_EQ(rcv.ColourGamutGetOriginal(rec), 0xE083101Eu) << "no original for the new card";
+    SColourGamutCoef coef;
+    ASSERT_EQ(rcv.ColourGamutGetCoefAndEnable(0, 1, 0, coef), RC_OK);
+    EXPECT_EQ(coef.enabled, 0);
 }
