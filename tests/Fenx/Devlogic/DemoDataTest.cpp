@@ -1062,3 +1062,94 @@ TEST_F(DemoData, RemovedCardsTakeTheirGamutAlong) {
     ASSERT_EQ(rcv.ColourGamutGetCoefAndEnable(0, 1, 0, coef), RC_OK);
     EXPECT_EQ(coef.enabled, 0);
 }
+
+// A card added to the demo processor is a Hollivant card, to a sending
+// device a Cendrovan card.
+TEST_F(DemoData, AddedCardsFollowTheDemoModel) {
+    const struct {
+        int type;
+        uint32_t card;
+    } models[] = {{0x20002, 84}, {16, 45}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Use(m.type);
+        CDemoReceiverData& rcv = *g_pDemoReceiverData;
+        rcv.RemovePortRcvs(0, 0);
+        rcv.AddReceiverInfo(0, 0, QRect(0, 0, 64, 32));
+        const SRcvCardInfo* card = rcv.GetReceiverInfo(0, 0, 0);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->cardType, m.card);
+    }
+}
+
+// On "Verrandel PRO" a card not found on its port is looked for 20 ports
+// on, first with its own index, then, while the port's fibre is unlinked
+// (fibre 1 for ports 0 to 9, fibre 3 for 10 to 19), counted from the far
+// end of the port's cabinets.
+TEST_F(DemoData, FibreServedCardsAreFoundTwentyPortsOn) {
+    AddProjectSenders(1, 20);
+    Use(35);
+    CTileSet& tiles = *GetProjectData()->GetSender(0)->GetPort(13)->m_portProject.GetTileSet();
+    for (int k = 0; k < 3; ++k) {
+        CTile* t = new CTile;
+        t->SetX(64 * k);
+        t->SetWidth(64);
+        t->SetHeight(64);
+        tiles.AddTile(t);
+    }
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    rcv.RemovePortRcvs(0, 13);
+    rcv.AddReceiverInfo(0, 33, QRect(0, 0, 64, 64));  // receiver 0 of port 33
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(rcv.MatchRightRcvInfoBefore(0, 13, 0, s, p, r));
+    EXPECT_EQ(p, 33);
+    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(rcv.MatchRightRcvInfoBefore(0, 13, 2, s, p, r)) << "fibre 3 linked";
+    g_pDemoSenderData->GetNewSenderInfo()->portFlags[43] = 0;  // fibre 3 unlinked
+    ASSERT_TRUE(rcv.MatchRightRcvInfoBefore(0, 13, 2, s, p, r));
+    EXPECT_EQ(p, 33);
+    EXPECT_EQ(r, 0) << "3 cabinets: receiver 2 from the far end";
+    EXPECT_FALSE(rcv.MatchRightRcvInfoBefore(0, 13, 1, s, p, r)) << "receiver 1 has no card";
+}
+
+// A demo card's cable is in order at a rate of at most 1 per million or at
+// most 20 failed packets.
+TEST_F(DemoData, DemoCableIsInOrderWithFewFailedPackets) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    auto* card = const_cast<SRcvCardInfo*>(rcv.GetReceiverInfo(0, 0, 0));
+    ASSERT_NE(card, nullptr);
+    card->packetCount = 1;  // 256 packets
+    card->errorCount = 20;
+    QString text;
+    EXPECT_TRUE(rcv.IsRcvCableOK(0, 0, 0, text));
+    EXPECT_EQ(text, "(78125.00/1000,000)");
+    card->errorCount = 21;
+    EXPECT_FALSE(rcv.IsRcvCableOK(0, 0, 0, text));
+}
+
+// The demo monitoring record reads supplies 1 and 2 from bits 2 and 3 of
+// the power state (the template's 1: both failed) and leaves the others.
+TEST_F(DemoData, DemoCardPowerErrorsOfTheFirstTwoSupplies) {
+    Use(16);
+    SDetectReceiverData rec;
+    rec.bPower3Error = true;
+    g_pDemoReceiverData->CopyDataToMonitor(0, rec, false);
+    EXPECT_TRUE(rec.bPower1Error);
+    EXPECT_TRUE(rec.bPower2Error);
+    EXPECT_TRUE(rec.bPower3Error) << "untouched";
+    auto* card = const_cast<SRcvCardInfo*>(g_pDemoReceiverData->GetReceiverInfo(0, 0, 0));
+    card->powerFlags = 0x08;
+    g_pDemoReceiverData->CopyDataToMonitor(0, rec, false);
+    EXPECT_TRUE(rec.bPower1Error);
+    EXPECT_FALSE(rec.bPower2Error);
+}
+
+// An empty rectangle copies nothing and succeeds.
+TEST_F(DemoData, AnEmptySeamRectangleCopiesNothing) {
+    Use(16);
+    uint8_t out[4] = {1, 2, 3, 4};
+    EXPECT_EQ(g_pDemoReceiverData->ReadSeamCorrectFromRcv(0, 0, 0, QRect(5, 5, 0, 0), out), RC_OK);
+    EXPECT_EQ(g_pDemoReceiverData->SetSeamCorrectToRcv(0, 0, 0, QRect(5, 5, 3, 0), out), RC_OK);
+    EXPECT_EQ(out[0], 1);
+}
