@@ -1153,3 +1153,26 @@ TEST_F(DemoData, AnEmptySeamRectangleCopiesNothing) {
     EXPECT_EQ(g_pDemoReceiverData->SetSeamCorrectToRcv(0, 0, 0, QRect(5, 5, 3, 0), out), RC_OK);
     EXPECT_EQ(out[0], 1);
 }
+
+// Only the model with an audio input (49) reports its audio source, and the
+// project update takes it with the headphone volume; the processor never.
+TEST_F(DemoData, OnlyTheAudioModelReportsItsAudioSource) {
+    Use(17);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.inputAudio = 3;
+    SSignalPosInfo pos;
+    EXPECT_FALSE(Logic().GetInputAudio(0, pos));
+    r.senderType = 49;
+    ASSERT_TRUE(Logic().GetInputAudio(0, pos));
+    EXPECT_EQ(pos.sourceType, 3u);
+    CSender& s = *GetProjectData()->GetSender(0);
+    s.SetInputVolume(55);
+    Logic().UpDateDataSenderToProject();
+    EXPECT_EQ(s.GetInputAudio(), 3);
+    EXPECT_EQ(s.GetInputVolume(), 0) << "the demo device has no headphone volume";
+
+    GetProjectData()->SetDemoSenderType(0x20002);
+    g_pDemoSenderData->SetToYarrowin();
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->senderType, 49u) << "the idle record";
+    EXPECT_FALSE(Logic().GetInputAudio(0, pos));
+}
