@@ -200,6 +200,9 @@ void CDemoReceiverData::DeleteReceiverInfo(int senderIndex, int port) {
     }
     for (auto it = m_seams.begin(); it != m_seams.end();)
         it = gone(it->first) ? m_seams.erase(it) : std::next(it);
+    // A card added later under the same key starts without the old values.
+    for (auto it = m_gamut.begin(); it != m_gamut.end();)
+        it = gone(it->first) ? m_gamut.erase(it) : std::next(it);
 }
 
 void CDemoReceiverData::DeleteAllRcvInfo() {

@@ -20,6 +20,7 @@
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "Sender.h"
+#include "SenderLogic.h"
 #include "SenderSupport.h"
 #include "SenderTypeName.h"
 #include "Tile.h"
@@ -1114,8 +1115,10 @@ void CDemoSenderData::UpDateDataToProjectSender() {
         s->SetFiberout(!v && m_sender.fibreOutput);
         s->SetSyncSource(false);
         s->SetVideoSetInfo(EVideoSelect(GetSenderVideoInputType(i)));
-        if (!v && m_sender.senderType == SEND_CARD_TYPE_Mordavel)
+        if (!v && m_sender.senderType == SEND_CARD_TYPE_Mordavel) {
             s->SetInputAudio(m_sender.inputAudio);
+            s->SetInputVolume(g_pSenderLogic ? g_pSenderLogic->GetHeadPhoneVolume(i) : 0);
+        }
         s->SetVSyncMultiFreq(m_sender.vsyncMultiFreq);
         s->SetVsyncDelay(uint32_t(GetVSyncDelay(i)));
         for (int p = 0; p < GetPortCount(i); ++p)
@@ -1350,6 +1353,12 @@ bool CDemoSenderData::IsSupportSignalChange(int) const {
 
 uint8_t CDemoSenderData::GetOutputSpeed(int i) const {
     return IsSupportGrading(i) ? 1 : 0;
+}
+
+bool CDemoSenderData::GetInputAudio(int, SSignalPosInfo& out) const {
+    if (IsV() || m_sender.senderType != SEND_CARD_TYPE_Mordavel) return false;
+    out.sourceType = m_sender.inputAudio;
+    return true;
 }
 
 bool CDemoSenderData::GetCustomTestRGB(int, SHwCustomerRGB& out) const {

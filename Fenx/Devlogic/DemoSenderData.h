@@ -178,6 +178,8 @@ public:
     // Only the demo Yarrowin answers, from the sender record's cube area.
     bool GetSenderColorCubeInfo(int, SSender14WayColorInfo& out) const;
     bool GetCustomTestRGB(int, SHwCustomerRGB& out) const;
+    // The audio source of the one model with an audio input (49).
+    bool GetInputAudio(int, SSignalPosInfo& out) const;
     bool GetAllCheckedPort(int, unsigned char* flags);
     QString GetSenderPresetName(int, int preset, bool numbered, int number) const;
     uint8_t GetSenderIsPresetColor(int, int preset) const;

@@ -738,6 +738,7 @@ uint8_t CSenderLogic::GetSenderIsPresetColor(int index, int preset) {
 }
 
 bool CSenderLogic::GetInputAudio(int index, SSignalPosInfo& out) {
+    if (IsDemo()) return g_pDemoSenderData && g_pDemoSenderData->GetInputAudio(index, out);
     return AskStore(&CSenderData::GetInputAudio, int(index), out);
 }
 

@@ -15,6 +15,11 @@
 #include "Tile.h"
 #include "TileSet.h"
 
+#include <cstring>
+
+#include "ColorBrightLogic.h"
+#include "HwReceiverParamDefine.h"
+
 using namespace devlogictest;
 
 namespace {
@@ -822,4 +827,352 @@ TEST_F(DemoData, InputsOfferTheirModelsFormat) {
         EXPECT_EQ(edid.refreshRate, 60u);
         EXPECT_EQ(edid.colorFlags, 0x02) << "8 bits";
     }
+}
+
+// The test-mode rate follows the T-mode byte: 1 is 30 Hz, 2 is 50 Hz, any
+// other value 60 Hz; only 1 and 2 count as T mode.
+TEST_F(DemoData, TModeByteGivesTheTestRate) {
+    Use(46);
+    const struct {
+        uint8_t byte;
+        int rate;
+        bool on;
+    } rows[] = {{0, 60, false}, {1, 30, true}, {2, 50, true}, {3, 60, false}, {9, 60, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.byte));
+        g_pDemoSenderData->GetExtra()->tMode = row.byte;
+        EXPECT_EQ(g_pDemoSenderData->GetTestModeSignalRate(0), row.rate);
+        EXPECT_EQ(g_pDemoSenderData->IsTModeEnable(0), row.on);
+    }
+}
+
+// "Verrandel PRO" answers 20 ports but keeps backup marks for ports up to
+// 39; its fibre flags stand after twice the answered port count.
+TEST_F(DemoData, FibreModelKeepsBackupMarksAndFibresBeyondItsPorts) {
+    Use(35);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.portBackupSigns[4] = 0x80;  // port 39
+    r.portBackupSigns[5] = 0x01;  // port 40
+    EXPECT_TRUE(Logic().IsPortExistBackupSign(0, 39));
+    EXPECT_FALSE(Logic().IsPortExistBackupSign(0, 40));
+    r.portFlags[41] = 0;  // fibre 1 unlinked
+    EXPECT_TRUE(Logic().IsOpticalFiberConnectted(0, 0));
+    EXPECT_FALSE(Logic().IsOpticalFiberConnectted(0, 1));
+    EXPECT_TRUE(Logic().IsOpticalFiberConnectted(0, 2));
+
+    Use(46);  // 16 ports, no fibres
+    SNewSenderCardInfo& o = *g_pDemoSenderData->GetNewSenderInfo();
+    o.portBackupSigns[1] = 0x81;  // ports 8 and 15
+    o.portBackupSigns[2] = 0x01;  // port 16
+    EXPECT_TRUE(Logic().IsPortExistBackupSign(0, 15));
+    EXPECT_FALSE(Logic().IsPortExistBackupSign(0, 16));
+    EXPECT_FALSE(Logic().IsOpticalFiberConnectted(0, 0));
+}
+
+TEST_F(DemoData, MonitoringRecordVideoSupportAndFibrePorts) {
+    const struct {
+        int type;
+        bool video;
+    } models[] = {{21, false}, {16, true}, {35, true}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Use(m.type);
+        SDetectSenderData data;
+        data.fiberPortCount = -1;
+        static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, data);
+        EXPECT_EQ(data.bSupportVideo, m.video);
+        EXPECT_EQ(data.fiberPortCount, 10);
+    }
+}
+
+// Gains are fractions of 1 answered times 255, rounded half away from
+// zero; the switch byte is the caller's.
+TEST_F(DemoData, ColourTempGainsRoundAndTheSwitchIsKept) {
+    Use(17);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.colorTempGains[0] = 0.5f;   // 127.5
+    r.colorTempGains[1] = 0.1f;   // 25.5 (0.1f is a little above)
+    r.colorTempGains[2] = 0.25f;  // 63.75
+    r.colorTemperature = 5600;
+    SHwColorTemp ct;
+    ct.bEnable = 7;
+    ASSERT_TRUE(Logic().GetSenderColorTemp(0, ct));
+    EXPECT_EQ(ct.gainR, 128);
+    EXPECT_EQ(ct.gainG, 26);
+    EXPECT_EQ(ct.gainB, 64);
+    EXPECT_EQ(ct.colorTemp, 5600);
+    EXPECT_EQ(ct.bEnable, 7);
+}
+
+// A name whose first byte is 0xFF is empty and is cleared in the record.
+TEST_F(DemoData, AnErasedNameReadsEmptyAndIsCleared) {
+    Use(16);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.senderName[0] = char(0xFF);
+    r.senderName[1] = 'A';
+    EXPECT_EQ(g_pDemoSenderData->GetSenderName(0), QString());
+    EXPECT_EQ(r.senderName[0], 0);
+}
+
+// The record's clock shows only when year, month and day are all set.
+TEST_F(DemoData, TheClockNeedsYearMonthAndDay) {
+    Use(46);
+    EXPECT_EQ(Logic().GetSenderTime(0), "2012-12-12 12:38:10");
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.senderTime.day = 0;
+    EXPECT_EQ(Logic().GetSenderTime(0), "2000-01-01 00:00:00");
+    r.senderTime.day = 12;
+    r.senderTime.month = 0;
+    EXPECT_EQ(Logic().GetSenderTime(0), "2000-01-01 00:00:00");
+}
+
+// Only the models 21, 8, 12 and 54 describe their input signal.
+TEST_F(DemoData, InputSignalTextByModelCode) {
+    Use(21);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    for (uint32_t code : {21u, 8u, 12u, 54u}) {
+        r.senderType = code;
+        EXPECT_EQ(g_pDemoSenderData->GetInputSignalInfo(0), "HDMI 1920x1080@60Hz") << code;
+    }
+    for (uint32_t code : {16u, 17u, 53u}) {
+        r.senderType = code;
+        EXPECT_EQ(g_pDemoSenderData->GetInputSignalInfo(0), QString()) << code;
+    }
+}
+
+TEST_F(DemoData, SignalChangeModels) {
+    const struct {
+        int type;
+        bool change;
+    } models[] = {{16, true}, {17, true}, {35, true}, {46, true}, {0x20002, true}, {21, false}};
+    for (const auto& m : models) {
+        Use(m.type);
+        EXPECT_EQ(g_pDemoSenderData->IsSupportSignalChange(0), m.change) << m.type;
+    }
+}
+
+// The bound joins the record's counted port areas only.
+TEST_F(DemoData, SenderBoundJoinsTheCountedAreas) {
+    Use(35);
+    EXPECT_EQ(g_pDemoSenderData->GetSenderBound(0), QRect(0, 0, 3840, 2160));
+    g_pDemoSenderData->GetNewSenderInfo()->portAreas[25] = {4000, 0, 100, 100};
+    EXPECT_EQ(g_pDemoSenderData->GetSenderBound(0), QRect(0, 0, 3840, 2160));
+    g_pDemoSenderData->GetExtra()->portAreaCount = 0;
+    EXPECT_TRUE(g_pDemoSenderData->GetSenderBound(0).isNull());
+}
+
+// A numbered preset without a name reads "空白" after its number (the
+// preset's own number then, also on the processor).
+TEST_F(DemoData, AnEmptyNumberedPresetIsBlank) {
+    Use(16);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 5, true, 0), QString::fromUtf8("6.空白"));
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 5, false, 0), QString());
+    Use(0x20002);
+    EXPECT_EQ(Logic().GetSenderPresetName(0, 5, true, 9), QString::fromUtf8("6.空白"));
+}
+
+// The HDR status shows only on a model that supports HDR.
+TEST_F(DemoData, HdrStatusNeedsHdrSupport) {
+    Use(16);
+    g_pDemoSenderData->GetNewSenderInfo()->hdrStatus = 2;
+    EXPECT_EQ(g_pDemoSenderData->GetHDRStatus(0), 0);
+    Use(17);
+    g_pDemoSenderData->GetNewSenderInfo()->hdrStatus = 2;
+    EXPECT_EQ(g_pDemoSenderData->GetHDRStatus(0), 2);
+}
+
+// The processor's monitoring record counts fibre ports in pairs.
+TEST_F(DemoData, ProcessorMonitoringHalvesTheFibrePorts) {
+    Use(0x20002);
+    g_pDemoSenderData->GetVerSenderInfo()->fiberPortTotal = 8;
+    SDetectSenderData data;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, data);
+    EXPECT_EQ(data.fiberPortCount, 4);
+}
+
+// An enabled input without a size is no signal in the monitoring record.
+TEST_F(DemoData, MonitoringSkipsAnInputWithoutSize) {
+    Use(35);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    for (SSenderVideoInfo& in : r.inputs)
+        if (in.inputKind == 0x10) {
+            in.inputHeight = 0;
+            break;
+        }
+    SDetectSenderData data;
+    static_cast<CSenderLogic&>(Logic()).CopyDataToMonitor(0, data);
+    EXPECT_EQ(data.allInputSignal.size(), 9);
+}
+
+// The processor has no zero-delay switch, whatever the idle sender record
+// holds from the model before.
+TEST_F(DemoData, ZeroDelayIsTheSendersOnly) {
+    Use(17);
+    g_pDemoSenderData->GetNewSenderInfo()->zeroDelay = true;
+    EXPECT_TRUE(g_pDemoSenderData->IsZeroDelayEnable(0));
+    GetProjectData()->SetDemoSenderType(0x20002);
+    g_pDemoSenderData->SetToYarrowin();
+    EXPECT_TRUE(g_pDemoSenderData->GetNewSenderInfo()->zeroDelay) << "the sender record stays";
+    EXPECT_FALSE(g_pDemoSenderData->IsZeroDelayEnable(0));
+}
+
+// A backup port's cards are its source's cabinets in reverse: its first card
+// is the source's last receiver.
+TEST_F(DemoData, ABackupPortsDemoCardsRunInReverse) {
+    Use(16);
+    CSender& s = *GetProjectData()->GetSender(0);
+    auto fill = [&](int portIndex, std::initializer_list<int> xs) {
+        CTileSet& port = *s.GetPort(portIndex)->m_portProject.GetTileSet();
+        for (int x : xs) {
+            CTile* t = new CTile;
+            t->SetX(x);
+            t->SetY(50);
+            t->SetWidth(40);
+            t->SetHeight(30);
+            t->SetSenderId(s.GetId());
+            t->SetPortIndex(portIndex);
+            port.AddTile(t);
+        }
+        return port.AutoConnection(enAutoNumberRowsFromTopLeft, 0);
+    };
+    ASSERT_TRUE(fill(1, {100, 140}));
+    ASSERT_TRUE(fill(2, {100, 140}));
+    s.GetPort(2)->SetBeBackupDest(s.GetId(), 1);
+    Logic().UpDateDataProjectToSender();
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 1, 0), QRect(0, 0, 40, 30));
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 2, 0), QRect(40, 0, 40, 30));
+    EXPECT_EQ(rcv.GetRcvControlArea(0, 2, 1), QRect(0, 0, 40, 30));
+}
+
+// Removing a port's cards removes their colour-gamut values too: a card
+// added again under the same position once read the old card's original.
+TEST_F(DemoData, RemovedCardsTakeTheirGamutAlong) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    SColourGamutOriginal rec;
+    const uint32_t id = 0;
+    std::memcpy(rec.head, &id, 4);
+    rec.head[4] = 1;  // port 1, receiver 0
+    ASSERT_EQ(rcv.ColourGamutGetOriginal(rec), RC_OK) << "every layout card is measured";
+    rcv.RemovePortRcvs(0, 1);
+    rcv.AddReceiverInfo(0, 1, QRect(0, 0, 64, 32));
+    EXPECT_EQ(rcv.ColourGamutGetOriginal(rec), 0xE083101Eu) << "no original for the new card";
+    SColourGamutCoef coef;
+    ASSERT_EQ(rcv.ColourGamutGetCoefAndEnable(0, 1, 0, coef), RC_OK);
+    EXPECT_EQ(coef.enabled, 0);
+}
+
+// A card added to the demo processor is a Hollivant card, to a sending
+// device a Cendrovan card.
+TEST_F(DemoData, AddedCardsFollowTheDemoModel) {
+    const struct {
+        int type;
+        uint32_t card;
+    } models[] = {{0x20002, 84}, {16, 45}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Use(m.type);
+        CDemoReceiverData& rcv = *g_pDemoReceiverData;
+        rcv.RemovePortRcvs(0, 0);
+        rcv.AddReceiverInfo(0, 0, QRect(0, 0, 64, 32));
+        const SRcvCardInfo* card = rcv.GetReceiverInfo(0, 0, 0);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->cardType, m.card);
+    }
+}
+
+// On "Verrandel PRO" a card not found on its port is looked for 20 ports
+// on, first with its own index, then, while the port's fibre is unlinked
+// (fibre 1 for ports 0 to 9, fibre 3 for 10 to 19), counted from the far
+// end of the port's cabinets.
+TEST_F(DemoData, FibreServedCardsAreFoundTwentyPortsOn) {
+    AddProjectSenders(1, 20);
+    Use(35);
+    CTileSet& tiles = *GetProjectData()->GetSender(0)->GetPort(13)->m_portProject.GetTileSet();
+    for (int k = 0; k < 3; ++k) {
+        CTile* t = new CTile;
+        t->SetX(64 * k);
+        t->SetWidth(64);
+        t->SetHeight(64);
+        tiles.AddTile(t);
+    }
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    rcv.RemovePortRcvs(0, 13);
+    rcv.AddReceiverInfo(0, 33, QRect(0, 0, 64, 64));  // receiver 0 of port 33
+    int s = -1, p = -1, r = -1;
+    ASSERT_TRUE(rcv.MatchRightRcvInfoBefore(0, 13, 0, s, p, r));
+    EXPECT_EQ(p, 33);
+    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(rcv.MatchRightRcvInfoBefore(0, 13, 2, s, p, r)) << "fibre 3 linked";
+    g_pDemoSenderData->GetNewSenderInfo()->portFlags[43] = 0;  // fibre 3 unlinked
+    ASSERT_TRUE(rcv.MatchRightRcvInfoBefore(0, 13, 2, s, p, r));
+    EXPECT_EQ(p, 33);
+    EXPECT_EQ(r, 0) << "3 cabinets: receiver 2 from the far end";
+    EXPECT_FALSE(rcv.MatchRightRcvInfoBefore(0, 13, 1, s, p, r)) << "receiver 1 has no card";
+}
+
+// A demo card's cable is in order at a rate of at most 1 per million or at
+// most 20 failed packets.
+TEST_F(DemoData, DemoCableIsInOrderWithFewFailedPackets) {
+    Use(16);
+    CDemoReceiverData& rcv = *g_pDemoReceiverData;
+    auto* card = const_cast<SRcvCardInfo*>(rcv.GetReceiverInfo(0, 0, 0));
+    ASSERT_NE(card, nullptr);
+    card->packetCount = 1;  // 256 packets
+    card->errorCount = 20;
+    QString text;
+    EXPECT_TRUE(rcv.IsRcvCableOK(0, 0, 0, text));
+    EXPECT_EQ(text, "(78125.00/1000,000)");
+    card->errorCount = 21;
+    EXPECT_FALSE(rcv.IsRcvCableOK(0, 0, 0, text));
+}
+
+// The demo monitoring record reads supplies 1 and 2 from bits 2 and 3 of
+// the power state (the template's 1: both failed) and leaves the others.
+TEST_F(DemoData, DemoCardPowerErrorsOfTheFirstTwoSupplies) {
+    Use(16);
+    SDetectReceiverData rec;
+    rec.bPower3Error = true;
+    g_pDemoReceiverData->CopyDataToMonitor(0, rec, false);
+    EXPECT_TRUE(rec.bPower1Error);
+    EXPECT_TRUE(rec.bPower2Error);
+    EXPECT_TRUE(rec.bPower3Error) << "untouched";
+    auto* card = const_cast<SRcvCardInfo*>(g_pDemoReceiverData->GetReceiverInfo(0, 0, 0));
+    card->powerFlags = 0x08;
+    g_pDemoReceiverData->CopyDataToMonitor(0, rec, false);
+    EXPECT_TRUE(rec.bPower1Error);
+    EXPECT_FALSE(rec.bPower2Error);
+}
+
+// An empty rectangle copies nothing and succeeds.
+TEST_F(DemoData, AnEmptySeamRectangleCopiesNothing) {
+    Use(16);
+    uint8_t out[4] = {1, 2, 3, 4};
+    EXPECT_EQ(g_pDemoReceiverData->ReadSeamCorrectFromRcv(0, 0, 0, QRect(5, 5, 0, 0), out), RC_OK);
+    EXPECT_EQ(g_pDemoReceiverData->SetSeamCorrectToRcv(0, 0, 0, QRect(5, 5, 3, 0), out), RC_OK);
+    EXPECT_EQ(out[0], 1);
+}
+
+// Only the model with an audio input (49) reports its audio source, and the
+// project update takes it with the headphone volume; the processor never.
+TEST_F(DemoData, OnlyTheAudioModelReportsItsAudioSource) {
+    Use(17);
+    SNewSenderCardInfo& r = *g_pDemoSenderData->GetNewSenderInfo();
+    r.inputAudio = 3;
+    SSignalPosInfo pos;
+    EXPECT_FALSE(Logic().GetInputAudio(0, pos));
+    r.senderType = 49;
+    ASSERT_TRUE(Logic().GetInputAudio(0, pos));
+    EXPECT_EQ(pos.sourceType, 3u);
+    CSender& s = *GetProjectData()->GetSender(0);
+    s.SetInputVolume(55);
+    Logic().UpDateDataSenderToProject();
+    EXPECT_EQ(s.GetInputAudio(), 3);
+    EXPECT_EQ(s.GetInputVolume(), 0) << "the demo device has no headphone volume";
+
+    GetProjectData()->SetDemoSenderType(0x20002);
+    g_pDemoSenderData->SetToYarrowin();
+    EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->senderType, 49u) << "the idle record";
+    EXPECT_FALSE(Logic().GetInputAudio(0, pos));
 }

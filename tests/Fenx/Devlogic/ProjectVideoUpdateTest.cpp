@@ -260,6 +260,47 @@ TEST_F(ProjectVideoZ, InputsClipsEdidRangesJointAndLayers) {
     EXPECT_TRUE(layers[2].rect.isEmpty());
 }
 
+// Input 0x50 is appended to the input list of the models 17 (Verrandel) and
+// 36 (Zaberdin pro) only.
+TEST_F(ProjectVideoZ, TheJoinedInputIsAppendedForTwoModels) {
+    const struct {
+        uint32_t type;
+        bool appended;
+    } models[] = {{36, true}, {46, false}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        Rec().senderType = m.type;
+        Store().UpDateDataToProjectSender();
+        SenderVideoInfo video;
+        ASSERT_TRUE(Project().GetSenderVideoInfo(&video));
+        // After the model's own list.
+        bool joined = false;
+        for (int j = 0; j < 32; ++j) joined = joined || video.entries[j].inputNumber == 0x50;
+        EXPECT_EQ(joined, m.appended);
+    }
+}
+
+// The layer's two flags are its flag byte's bits 1 and 2, one each.
+TEST_F(ProjectVideoZ, LayerFlagsAreBitsOneAndTwo) {
+    SNewSenderCardInfo& r = Rec();
+    const float one = 1.0f;
+    for (int k = 0; k < 2; ++k) {
+        std::memcpy(r.layers[k].layerData, &one, 4);
+        r.layers[k].layerSource = 0x10;
+        r.layers[k].layerWidth = 1920;
+        r.layers[k].layerHeight = 1080;
+    }
+    r.layers[0].layerFlags = 0x04;
+    r.layers[1].layerFlags = 0x02;
+    Store().UpDateDataToProjectSender();
+    SLayerWndParam layers[LAYER_WND_COUNT];
+    Project().GetLayerInfo(layers);
+    EXPECT_FALSE(layers[0].flags[1]);
+    EXPECT_TRUE(layers[0].flags[2]);
+    EXPECT_TRUE(layers[1].flags[1]);
+    EXPECT_FALSE(layers[1].flags[2]);
+}
+
 TEST_F(ProjectVideoZ, AnInputsBalanceKeepsAllThreeValues) {
     // HDMI input 0x10 with the values 9, 4 and 2; no entry for the others.
     const uint8_t entry[4] = {0x10, 9, 4, 2};

@@ -177,4 +177,72 @@ TEST_F(ReceiverStore, FibreSendersFindBackupCardsOnPortPlus20) {
     EXPECT_EQ(r, 2);
 }
 
+// A card missing on its port stands 20 ports on with the same index; on a
+// fibre model, failing that, counted from the far end of the port's
+// cabinets while the port's fibre (3 for ports 10 to 19) is unlinked.
+TEST_F(ReceiverStore, CardsTwentyPortsOnAndBehindAnUnlinkedFibre) {
+    Senders(enSenderZ, 1, 20, 35);
+    Cabinets(0, 13, 3, 64, 64);
+    Rcv().AddReceiverInfo(Rec(0, 23, 1));
+    Rcv().AddReceiverInfo(Rec(0, 33, 0));
+    unsigned int s = 9;
+    int p = 9, r = 9;
+    ASSERT_TRUE(Rcv().MatchRightRcvInfoBefore(0, 3, 1, s, p, r));
+    EXPECT_EQ(p, 23);
+    EXPECT_EQ(r, 1);
+    SNewSenderCardInfo& z = *Store().GetNewSenderInfoById(0);
+    z.portFlags[41] = 1;  // fibre 1 linked
+    z.portFlags[43] = 1;  // fibre 3 linked
+    EXPECT_FALSE(Rcv().MatchRightRcvInfoBefore(0, 13, 2, s, p, r));
+    z.portFlags[43] = 0;
+    ASSERT_TRUE(Rcv().MatchRightRcvInfoBefore(0, 13, 2, s, p, r));
+    EXPECT_EQ(p, 33);
+    EXPECT_EQ(r, 0) << "3 cabinets: receiver 2 from the far end";
+}
+
+// A type-50 card with a Tulvaro board has its temperature from the board:
+// valid even when the card reports none; the board gives temperature,
+// humidity, voltages 1 and 2 and supplies 1 and 2, no smoke.
+TEST_F(ReceiverStore, TulvaroBoardData) {
+    auto* c = Rec(0, 0, 0);
+    c->cardType = 50;
+    c->monitorFlags = 0x04;
+    c->bTemperatureInvalid = true;
+    c->temperature = 31.5f;
+    Rcv().AddReceiverInfo(c);
+    EXPECT_TRUE(Rcv().IsRcvTemperatureValid(0, 0, 0));
+    EXPECT_FLOAT_EQ(Rcv().GetRcvTemperature(0, 0, 0), 31.5f);
+    const struct {
+        unsigned int mask;
+        bool valid;
+    } kinds[] = {{0x001, true}, {0x002, true}, {0x004, false}, {0x008, true},
+                 {0x080, true}, {0x100, true}, {0x200, false}, {0x400, false}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(Rcv().IsTulvaroDataValid(0, 0, 0, k.mask), k.valid) << k.mask;
+}
+
+// The monitoring flags of a type-84 card without a board: supplies and
+// voltages 1 and 2.
+TEST_F(ReceiverStore, MonitoringFlagsOfTypeCode84) {
+    auto* c = Rec(0, 0, 0);
+    c->cardType = 84;
+    Rcv().AddReceiverInfo(c);
+    SDetectReceiverData d;
+    Rcv().CopyDataToMonitor(0, d, false);
+    EXPECT_TRUE(d.bPower1DataValid);
+    EXPECT_TRUE(d.bPower2DataValid);
+    EXPECT_TRUE(d.bVoltage1DataValid);
+    EXPECT_TRUE(d.bVoltage2DataValid);
+    EXPECT_FALSE(d.bVoltage4DataValid);
+}
+
+// The last port of an online sender that has cabinets.
+TEST_F(ReceiverStore, LastPortWithCabinets) {
+    Senders(enSenderZ, 1, 4, 17);
+    EXPECT_EQ(Rcv().GetEndPortIndexWithRcv(0), -1);
+    Cabinets(0, 1, 2, 64, 64);
+    Cabinets(0, 2, 1, 64, 64);
+    EXPECT_EQ(Rcv().GetEndPortIndexWithRcv(0), 2);
+}
+
 }  // namespace
