@@ -1,7 +1,9 @@
 // Cabinet tile: clamps, card grid, selection bits, rotation and numbering.
 #include <QPointF>
 
+#include "ProductDirectorySet.h"
 #include "ProjectTestSupport.h"
+#include "SettingsTestUtil.h"
 
 namespace {
 
@@ -212,6 +214,43 @@ TEST(TileRotation, CalcRectRotatePointF) {
 }
 
 class TileWithLibrary : public DataLibraryTest {};
+
+// A type whose product was told it is a single-card cabinet keeps the
+// stored order; the all-cards position 0xFFFF; an offset moves the record's
+// corner down too.
+TEST_F(TileWithLibrary, TypeFlagsAllCardsPositionAndOffset) {
+    const QString file = settingstest::LedConfigDir() + "A/x.rcvp";
+    settingstest::Put(file, "type x");
+    CProductDirectorySet* dir = GetRuntimeData()->GetProductDirectorySet();
+    dir->LoadProductInfo();
+    SMD5 md5;
+    md5.FromString(QString::fromStdString(settingstest::Md5sum(file)));
+    CProduct* product = dir->FindProductFromGuid(md5);
+    ASSERT_NE(product, nullptr);
+    product->SetMulti(false);
+    CTile t;
+    t.SetType(md5);
+    EXPECT_FALSE(t.IsMultiRcvTile());
+    EXPECT_TRUE(t.IsMultiRcvsOrdered());
+
+    CTile cards;
+    cards.SetBeMultiRcvsTile(true);
+    cards.SetMultiRcvsSize(QSize(2, 1));
+    cards.SetSelected(true, 3, 0xFFFF);
+    EXPECT_TRUE(cards.IsRcvSelected(0));
+    EXPECT_TRUE(cards.IsRcvSelected(1));
+    cards.SetSelected(false, 3, 0xFFFF);
+    EXPECT_FALSE(cards.IsRcvSelected(1));
+    EXPECT_FALSE(cards.IsSelected(3));
+
+    SRotateParam r;
+    r.m_LeftTop = CPointD(100, 100);
+    r.m_Center = CPointD(150, 150);
+    cards.SetTileRotateParam(&r);
+    cards.Offset(5, -7);
+    EXPECT_EQ(cards.GetTileRotateParam()->m_LeftTop, CPointD(105, 93));
+    EXPECT_EQ(cards.GetTileRotateParam()->m_Center, CPointD(155, 143));
+}
 
 TEST_F(TileWithLibrary, RotatedBoundAndCentreFollowTheSwitch) {
     CTile t;
