@@ -1355,6 +1355,7 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
     CSender* project = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
     SenderDMX rec;
     if (project) project->GetDMX(rec);
+    uint32_t sent = RC_OK;
     if (cls == enSenderZ) {
         const SHwSenderDMXZ& d = dmx.z;
         if (!demo) {
@@ -1426,8 +1427,17 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
             const uint16_t channels[5] = {d.channel5, d.channel6, d.testModeChannel, d.channel7,
                                           d.channel8};
             for (int k = 0; k < 5; ++k) p.params[k] = channels[k];
-            const uint32_t rc = m_pProcessorSOP->SetDMXParam(t.ids, 1, p);
-            if (rc != RC_OK) return rc;
+            sent = m_pProcessorSOP->SetDMXParam(t.ids, 1, p);
+            SSenderCardInfo* sr =
+                g_pSenderData ? g_pSenderData->GetSenderInfoById(t.ids[0]) : nullptr;
+            if (sent == RC_OK && sr) {
+                // The stored block follows what the sender took, bit 7 and its
+                // channel included.
+                sr->dmx.funcFlags = d.sFuncFlags;
+                sr->dmx.spare = d.spare;
+                for (int k = 0; k < 5; ++k) sr->dmx.groups[k] = p.groups[k];
+                for (int k = 0; k < 5; ++k) sr->dmx.params[k] = p.params[k];
+            }
         }
         auto on = [&](int bit) { return ((d.sFuncFlags >> bit) & 1) != 0; };
         rec.brightness = {on(0), d.bright.channel};
@@ -1452,6 +1462,8 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
         rec.colorTempMin = d.colorTemp.minimum * 100;
     }
     if (project) project->SetDMX(rec);
+    // An S sender's project record follows the settings even when the send failed.
+    if (sent != RC_OK) return sent;
     return SaveParamToSender(index);
 }
 

@@ -917,6 +917,18 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_EQ(rec.brightComp.channel, 0x33);
     EXPECT_EQ(rec.gChannel, 0x21);
     EXPECT_EQ(rec.bChannel, 0x22);
+    // The stored block takes what was sent; the other sender's stays.
+    SHwSenderDMX back;
+    ASSERT_TRUE(Store().GetSenderDMXInfo(0, back));
+    EXPECT_EQ(back.s.sFuncFlags, 0x85);
+    EXPECT_EQ(back.s.bright.channel, 0x10);
+    EXPECT_EQ(back.s.bright.minimum, 2);
+    EXPECT_EQ(back.s.bright.maximum, 200);
+    EXPECT_EQ(back.s.color[2].channel, 0x22);
+    EXPECT_EQ(back.s.channel7, 9);
+    EXPECT_EQ(back.s.channel8, 0x33);
+    ASSERT_TRUE(Store().GetSenderDMXInfo(1, back));
+    EXPECT_EQ(back.s.sFuncFlags, 0);
 
     sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
     EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
@@ -1517,11 +1529,11 @@ TEST_F(SenderSettings, ProjectUpdateOfTheZColourTemperatureFlag) {
     }
 }
 
-// An S sender: its record has no picture adjustment and no DMX block, so the
-// project takes the S conversions of zeros (hue 0 x 100 + 3000, brightness
-// compensation 0 + 30) and zeros in every DMX field the family carries, the
-// last function (bit 7) among them; the Art-Net address is not the S
-// family's and stays. Colour temperature 0 K means no adjustment by it;
+// An S sender: its record has no picture adjustment and an empty DMX block,
+// so the project takes the S conversions of zeros (hue 0 x 100 + 3000,
+// brightness compensation 0 + 30) and zeros in every DMX field the family
+// carries, the last function (bit 7) among them; the Art-Net address is not
+// the S family's and stays. Colour temperature 0 K means no adjustment by it;
 // without a Z record the virtual-pixel routing is 1.
 TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     CFakeDeviceSet& set = Set(enSenderS, 2);
@@ -1579,6 +1591,106 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
               (std::vector<int>{65535, 32896, 0}));
     EXPECT_FALSE(Project(0)->IsSyncSource());
     EXPECT_TRUE(Project(1)->IsSyncSource());
+}
+
+// An S sender's project DMX record takes the settings whatever the send
+// gave, and the send's failure is the answer; the stored block stays.
+TEST_F(SenderSettings, SDmxReachesTheProjectWhenTheSendFails) {
+    MakeSet(enSenderS, nullptr);  // no link: every send fails
+    CFakeDeviceSet& set = Set(enSenderS, 2);
+    set.prc.s.records = {SRecord(0, 7), SRecord(1, 7)};
+    set.op.prc.sop = real->GetDeviceOP()->GetProcessorOP()->GetProcessorSOP();
+    ASSERT_TRUE(Detect());
+    SenderDMX old;
+    old.netAddress = 3;
+    old.universe = 4;
+    Project(0)->SetDMX(old);
+    SHwSenderDMX dmx;
+    dmx.s.sFuncFlags = 0x82;  // colour and the last function
+    dmx.s.color[0] = {7, 10, 240};
+    dmx.s.colorTemp = {12, 30, 65};
+    dmx.s.channel8 = 0x44;
+    EXPECT_NE(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
+    SenderDMX rec;
+    Project(0)->GetDMX(rec);
+    EXPECT_EQ(rec.netAddress, 3) << "not the S family's";
+    EXPECT_EQ(rec.universe, 4);
+    EXPECT_FALSE(rec.brightness.bEnable);
+    EXPECT_TRUE(rec.rgb.bEnable);
+    EXPECT_EQ(rec.rgb.channel, 7);
+    EXPECT_EQ(rec.rMin, 10);
+    EXPECT_EQ(rec.rMax, 240);
+    EXPECT_EQ(rec.colorTemp.channel, 12);
+    EXPECT_EQ(rec.colorTempMin, 3000);
+    EXPECT_EQ(rec.colorTempMax, 6500);
+    EXPECT_TRUE(rec.brightComp.bEnable);
+    EXPECT_EQ(rec.brightComp.channel, 0x44);
+    SHwSenderDMX back;
+    ASSERT_TRUE(Store().GetSenderDMXInfo(0, back));
+    EXPECT_EQ(back.s.sFuncFlags, 0) << "kept only once sent";
+    EXPECT_EQ(back.s.channel8, 0);
+}
+
+// The S record's DMX block reaches the query unchanged and the project by
+// the S conversion: switches from bits 0 to 7, channels, maxima and minima,
+// colour-temperature limits times 100; the Art-Net address stays.
+TEST_F(SenderSettings, ProjectUpdateTakesTheSDmxBlock) {
+    CFakeDeviceSet& set = Set(enSenderS, 1);
+    SSenderCardInfo a = SRecord(0, 7);
+    a.dmx.funcFlags = 0xC5;  // brightness, colour temperature, contrast, last function
+    a.dmx.groups[0] = {0x0110, 2, 200};
+    a.dmx.groups[2] = {0x22, 0, 255};
+    a.dmx.groups[4] = {0x0230, 30, 65};
+    const uint16_t params[5] = {5, 6, 7, 8, 0x1234};
+    std::copy(params, params + 5, a.dmx.params);
+    set.prc.s.records = {a};
+    AddProjectSenders(1, 4);
+    Project(0)->SetIndex(0);
+    SenderDMX old;
+    old.netAddress = 5;
+    old.subNetAddress = 1;
+    Project(0)->SetDMX(old);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+
+    SHwSenderDMX hw;
+    ASSERT_TRUE(Logic().GetSenderDMXInfo(0, hw));
+    EXPECT_EQ(hw.s.sFuncFlags, 0xC5);
+    EXPECT_EQ(hw.s.bright.channel, 0x0110);
+    EXPECT_EQ(hw.s.bright.minimum, 2);
+    EXPECT_EQ(hw.s.bright.maximum, 200);
+    EXPECT_EQ(hw.s.color[1].channel, 0x22);
+    EXPECT_EQ(hw.s.colorTemp.minimum, 30);
+    EXPECT_EQ(hw.s.channel5, 5);
+    EXPECT_EQ(hw.s.channel6, 6);
+    EXPECT_EQ(hw.s.testModeChannel, 7);
+    EXPECT_EQ(hw.s.channel7, 8);
+    EXPECT_EQ(hw.s.channel8, 0x1234);
+
+    Logic().UpDateDataSenderToProject();
+    SenderDMX d;
+    Project(0)->GetDMX(d);
+    EXPECT_EQ(d.netAddress, 5);
+    EXPECT_EQ(d.subNetAddress, 1);
+    EXPECT_TRUE(d.brightness.bEnable);
+    EXPECT_EQ(d.brightness.channel, 0x0110);
+    EXPECT_EQ(d.brightnessMin, 2);
+    EXPECT_EQ(d.brightnessMax, 200);
+    EXPECT_FALSE(d.rgb.bEnable);
+    EXPECT_EQ(d.gChannel, 0x22);
+    EXPECT_EQ(d.gMax, 255);
+    EXPECT_TRUE(d.colorTemp.bEnable);
+    EXPECT_EQ(d.colorTemp.channel, 0x0230);
+    EXPECT_EQ(d.colorTempMin, 3000);
+    EXPECT_EQ(d.colorTempMax, 6500);
+    EXPECT_FALSE(d.testMode.bEnable);
+    EXPECT_EQ(d.testMode.channel, 7);
+    EXPECT_FALSE(d.hue.bEnable);
+    EXPECT_EQ(d.hue.channel, 5);
+    EXPECT_EQ(d.saturation.channel, 6);
+    EXPECT_TRUE(d.contrast.bEnable);
+    EXPECT_EQ(d.contrast.channel, 8);
+    EXPECT_TRUE(d.brightComp.bEnable) << "bit 7, the last function";
+    EXPECT_EQ(d.brightComp.channel, 0x1234);
 }
 
 namespace {
