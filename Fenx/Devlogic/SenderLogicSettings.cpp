@@ -933,16 +933,18 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
         return rc;
     }
     if (cls != enSenderZ) return RC_NO_FIELD;
+    uint32_t rc = RC_OK;
     if (!demo) {
         SZInputAudioSwitch p;
         p.input = uint8_t(position.sourceType);
-        const uint32_t rc = m_pProcessorZOP->SetInputAudioSwitch(t.ids, t.n, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetInputAudioSwitch(t.ids, t.n, p);
     }
-    FOR_Z(z->inputAudio = uint8_t(position.sourceType))
-    SAVE_IF(save)
+    if (rc == RC_OK) FOR_Z(z->inputAudio = uint8_t(position.sourceType))
+    // As with processors: the project takes the input and the save runs
+    // whatever the send gave, and a refused send stays the answer.
     ToProject(indexes, count, [&](CSender& s) { s.SetInputAudio(uint8_t(position.sourceType)); });
-    return RC_OK;
+    const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+    return rc != RC_OK ? rc : saved;
 }
 
 uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) {
@@ -969,22 +971,26 @@ uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t freque
     STargets t;
     Targets(indexes, count, t);
     if (t.n == 0) return RC_NO_TARGET;
+    uint32_t rc = RC_OK;
     if (!IsDemo()) {
         SZVerticalSyncFrequency p;
         p.selector = frequency;
         p.mode = way;
         p.flag = flag != 0 ? 1 : 0;
-        const uint32_t rc = m_pProcessorZOP->SetVerticalSyncFrequency(t.ids, t.n, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetVerticalSyncFrequency(t.ids, t.n, p);
     }
-    FOR_Z((z->vsyncMultiFreq = frequency, z->vsyncMultiWay = way, z->vsyncMultiFlag = flag != 0))
-    SAVE_IF(save)
-    ToProject(indexes, count, [&](CSender& s) {
-        s.SetVSyncMultiFreq(frequency);
-        s.SetVSyncMultiWay(way);
-        s.SetVSyncMultiFlag(flag != 0);
-    });
-    return RC_OK;
+    if (rc == RC_OK) {
+        FOR_Z(
+            (z->vsyncMultiFreq = frequency, z->vsyncMultiWay = way, z->vsyncMultiFlag = flag != 0))
+        ToProject(indexes, count, [&](CSender& s) {
+            s.SetVSyncMultiFreq(frequency);
+            s.SetVSyncMultiWay(way);
+            s.SetVSyncMultiFlag(flag != 0);
+        });
+    }
+    // Saved whatever the send gave; a refused send stays the answer.
+    const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+    return rc != RC_OK ? rc : saved;
 }
 
 uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second, bool save) {

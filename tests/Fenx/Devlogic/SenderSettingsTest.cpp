@@ -1700,7 +1700,53 @@ struct CRefusedSaveZOP : CRecordingZOP {
     uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return kRefused; }
 };
 class ZSettingsRefusedSave : public CDevlogicFixture {};
+
+// A Z face that refuses the audio input and the VSync multiplication and
+// counts the saves.
+struct CRefusedAudioZOP : CRecordingZOP {
+    static constexpr uint32_t kRefused = 0xE0831301u;
+    int saves = 0;
+    uint32_t SetInputAudioSwitch(unsigned int*, int, SZInputAudioSwitch&) override {
+        return kRefused;
+    }
+    uint32_t SetVerticalSyncFrequency(unsigned int*, int, SZVerticalSyncFrequency&) override {
+        return kRefused;
+    }
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override {
+        ++saves;
+        return 0;
+    }
+};
 }  // namespace
+
+// A refused audio input still reaches the project, the record keeps its
+// old input, the save runs when asked, and the refusal is the answer. A
+// refused VSync multiplication is kept nowhere but is saved all the same.
+TEST_F(ZSettingsRefusedSave, RefusedAudioAndVSyncSendsAndTheirSaves) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records.push_back(ZRecord(0, 17));
+    CRefusedAudioZOP zop;
+    set.op.prc.zop = &zop;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    SSignalPosInfo pos;
+    pos.sourceType = 3;
+    EXPECT_EQ(g_pSenderLogic->SetInputAudio(nullptr, -1, pos, false), CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetInputAudio(), 3);
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->inputAudio, 0) << "kept only once sent";
+    EXPECT_EQ(zop.saves, 0);
+    EXPECT_EQ(g_pSenderLogic->SetInputAudio(nullptr, -1, pos, true), CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(zop.saves, 1);
+
+    EXPECT_EQ(g_pSenderLogic->SetVSyncMultiFreq(nullptr, -1, 2, 1, 1, false),
+              CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(zop.saves, 1);
+    EXPECT_EQ(g_pSenderLogic->SetVSyncMultiFreq(nullptr, -1, 2, 1, 1, true),
+              CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(zop.saves, 2);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetVSyncMultiFreq(), 0);
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->vsyncMultiFreq, 0);
+}
 
 // The connection-from-sender switch is kept only once the save went through.
 TEST_F(ZSettingsRefusedSave, TheConnectionFromSenderIsKeptAfterTheSave) {
