@@ -368,6 +368,15 @@ TEST_F(SenderSettings, SSettersSendToTheSendersAndKeepTheValue) {
     EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 2, false), RC_OK);
     Done("DVI input");
     EXPECT_EQ(Store().GetSenderVideoInputType(0), 2);
+
+    // Genlock as the sync source, saved; the record's byte follows.
+    sim->ExpectUdp(S2(0x1B, Hex("01")));
+    sim->ExpectUdp(S2(0xFA, ""));
+    EXPECT_EQ(Logic().SetSyncSource(nullptr, -1, true, true), RC_OK);
+    Done("sync source");
+    EXPECT_TRUE(Store().IsSyncSource(0));
+    EXPECT_TRUE(Store().IsSyncSource(1));
+    EXPECT_TRUE(Project(1)->IsSyncSource());
 }
 
 // An S sender takes a temperature as its gains times 255, truncated: the
@@ -862,6 +871,25 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
              EXPECT_EQ(back.z.color[2].channel, 0x12);
              EXPECT_EQ(back.z.colorTemp.minimum, 30);
          }},
+        {"3D on alone",
+         {one(0x16, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetSender3DEnable(0, true); },
+         [&] {
+             EXPECT_EQ(Z(0)->mode3D, 1);
+             Sender3D d3;
+             Project(0)->Get3D(d3);
+             EXPECT_TRUE(d3.bEnable);
+         }},
+        {"name: 70 GBK bytes, the first 64 sent, then saved",
+         {one(0x2A,
+              [] {
+                  std::string b;
+                  for (int k = 0; k < 32; ++k) b += "\xB4\xF3";
+                  return b;
+              }()),
+          save1},
+         [](ISenderLogic& l) { return l.SetSenderName(0, QString(35, QChar(0x5927))); },
+         [&] { EXPECT_EQ(Store().GetSenderName(0), QString(32, QChar(0x5927))); }},
         {"name: 64 GBK bytes, then saved",
          {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
          [](ISenderLogic& l) { return l.SetSenderName(0, QString::fromUtf8("大厅")); },

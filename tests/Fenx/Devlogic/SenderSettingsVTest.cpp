@@ -641,6 +641,13 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     EXPECT_EQ(v1.fiberMode, 2);
     EXPECT_EQ(v1.videoOutputMode, 0) << "kept only once sent";
     vop.failStep.clear();
+    ASSERT_EQ(Logic().SetVideoOutputMode(1, 3), RC_OK);
+    EXPECT_EQ(v1.videoOutputMode, 3);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetVideoOutputMode(), 3);
+    // VSync multiplication is a Z setting: refused before any target.
+    vop.steps.clear();
+    EXPECT_EQ(Logic().SetVSyncMultiFreq(nullptr, -1, 4, 1, 1, true), RC_NO_FIELD);
+    EXPECT_TRUE(vop.steps.empty());
 
     // 3D: switch, mode with offsets, right eye, output order, batch and save.
     SHwSender3D d3;
