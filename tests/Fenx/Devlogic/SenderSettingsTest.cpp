@@ -1375,6 +1375,14 @@ TEST_F(SenderSettings, SPortAreasBackupAndFamilyRefusals) {
         {"calibration",
          [&](ISenderLogic& l) { return l.SetColorBrightCalibrationPre(0, &cali, 0); },
          RC_GENERAL_FAILURE},
+        {"custom colour-space transform",
+         [](ISenderLogic& l) {
+             SHwHDRClrSpace space;
+             return l.SetHDRCustomClrSpaceTrans(0, &space, true);
+         },
+         RC_NULL_OUTPUT},
+        {"HDR state", [](ISenderLogic& l) { return l.SetHDRState(nullptr, -1, 2, true); },
+         RC_NO_FIELD},
         {"split lines", [](ISenderLogic& l) { return l.SetSpiltLineShow(1, nullptr, -1); },
          RC_NO_FIELD},
         {"cube", [](ISenderLogic& l) { return l.SetSenderColorCubeEnable(0, 1); }, RC_NO_FIELD},
