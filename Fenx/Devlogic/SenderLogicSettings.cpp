@@ -1058,13 +1058,15 @@ uint32_t CSenderLogic::SetBanPortOutput(int* indexes, int count, SBanPortOutput*
 uint32_t CSenderLogic::SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
     if (cls != enSenderZ) return RC_NO_FIELD;
+    uint32_t rc = RC_OK;
     if (!demo) {
         SZPortConfig p;
         p.config = configuration;
-        const uint32_t rc = m_pProcessorZOP->SetOutputPortConfig(t.ids, t.n, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetOutputPortConfig(t.ids, t.n, p);
     }
+    // The records take the configuration before a refusal is answered.
     FOR_Z(z->netPortConfig = configuration)
+    if (rc != RC_OK) return rc;
     ToProject(indexes, count, [&](CSender& s) { s.SetNetPortConfig(configuration); });
     return RC_OK;
 }

@@ -1748,6 +1748,7 @@ struct CRefusedAudioZOP : CRecordingZOP {
     uint32_t SetVerticalSyncFrequency(unsigned int*, int, SZVerticalSyncFrequency&) override {
         return kRefused;
     }
+    uint32_t SetOutputPortConfig(unsigned int*, int, SZPortConfig&) override { return kRefused; }
     uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override {
         ++saves;
         return 0;
@@ -1782,6 +1783,12 @@ TEST_F(ZSettingsRefusedSave, RefusedAudioAndVSyncSendsAndTheirSaves) {
     EXPECT_EQ(zop.saves, 2);
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetVSyncMultiFreq(), 0);
     EXPECT_EQ(Store().GetNewSenderInfoById(0)->vsyncMultiFreq, 0);
+
+    // A refused split of the network ports is stored all the same, and not
+    // written into the project.
+    EXPECT_EQ(g_pSenderLogic->SetSplitNetPort(nullptr, -1, 2, false), CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(Store().GetNetPortConfig(0), 2);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetNetPortConfig(), 0);
 }
 
 // The connection-from-sender switch is kept only once the save went through.
