@@ -794,6 +794,7 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     audio.sourceType = 3;
     SBanPortOutput ban;
     ban.mask = 1;  // port 0
+    SBanPortOutput none;
     const SRow rows[] = {
         {"input audio 3",
          {Z2(0x96, Hex("03"))},
@@ -817,6 +818,13 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
          {Z2(0x8D, Hex("01 00 00 00 00 00 00 00")), kSave},
          [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &ban); },
          [&] { EXPECT_EQ(Z(0)->portValues[0], 0x15); }},
+        {"ports released again: the banned word 0x15 becomes 0, then saved",
+         {Z2(0x8D, Hex("00 00 00 00 00 00 00 00")), kSave},
+         [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &none); },
+         [&] {
+             EXPECT_EQ(Z(0)->portValues[0], 0);
+             EXPECT_EQ(Z(0)->portValues[1], 0);
+         }},
         {"split network ports",
          {Z2(0xA6, Hex("02"))},
          [](ISenderLogic& l) { return l.SetSplitNetPort(nullptr, -1, 2, false); },
@@ -1107,12 +1115,18 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
              return l.SetOnePortArea(0, 2, QRect(QPoint(0, 0), QPoint(99, 49)));
          },
          [&] { EXPECT_EQ(Store().GetPortArea(0, 2), QRect(0, 0, 100, 50)); }},
-        {"port backup marks 0 and 2",
+        {"port backup marks 0 and 2; the four bytes after the marks cleared",
          {Z0(0x69, Hex("05 00 00 00 00 00 00 00"))},
-         [&](ISenderLogic& l) { return l.SetSenderPortBackup(0, true, backup, false, false); },
+         [&](ISenderLogic& l) {
+             Z(0)->portBackupSigns[4] = 0xFF;
+             Z(0)->portBackupSigns[7] = 0xFF;
+             return l.SetSenderPortBackup(0, true, backup, false, false);
+         },
          [&] {
              EXPECT_TRUE(Store().IsPortExistBackupSign(0, 2));
              EXPECT_FALSE(Store().IsPortExistBackupSign(0, 1));
+             EXPECT_EQ(Z(0)->portBackupSigns[4], 0);
+             EXPECT_EQ(Z(0)->portBackupSigns[7], 0);
          }},
         {"3D on",
          {Z0(0x16, Hex("01"))},
@@ -1144,6 +1158,24 @@ TEST_F(SenderSettings, ZAllPortAreasAndSplitLines) {
     Done("all port areas");
     EXPECT_EQ(Store().GetPortArea(0, 0), QRect(10, 20, 30, 40)) << "stored in entry order";
     EXPECT_EQ(Logic().SetAllPortArea(0, nullptr), RC_NULL_OUTPUT);
+
+    // A fixed-backup model (Verrandel PRO) with four ports: slots 0 to 3 and
+    // again 20 to 23, and the record keeps the backup rectangles.
+    Z(0)->senderType = 35;
+    Z(0)->outputPortCount = 4;
+    SHwPortAreaInfo four[4] = {
+        {0, 1, 2, 3, 4}, {1, 5, 6, 7, 8}, {2, 9, 10, 11, 12}, {3, 13, 14, 15, 16}};
+    const std::string slots =
+        Hex("01 00 02 00 03 00 04 00 05 00 06 00 07 00 08 00"
+            "09 00 0A 00 0B 00 0C 00 0D 00 0E 00 0F 00 10 00");
+    sim->ExpectTcp(Z0(0x29, slots + Zeros(16 * 8) + slots + Zeros(20 * 8)));
+    EXPECT_EQ(Logic().SetAllPortArea(0, four), RC_OK);
+    Done("fixed-backup port areas");
+    EXPECT_EQ(Store().GetPortArea(0, 3), QRect(13, 14, 15, 16));
+    EXPECT_EQ(Z(0)->portAreas[23].x, 13);
+    EXPECT_EQ(Z(0)->portAreas[23].height, 16);
+    Z(0)->senderType = 40;
+    Z(0)->outputPortCount = 2;
 
     sim->ExpectTcp(Z2(0x91, Hex("01")));
     EXPECT_EQ(Logic().SetSpiltLineShow(4, nullptr, -1), RC_OK);
@@ -1355,6 +1387,12 @@ TEST_F(SenderSettings, SPortAreasBackupAndFamilyRefusals) {
     EXPECT_EQ(Logic().SetAllPortArea(0, areas), RC_OK);
     Done("S port areas");
     EXPECT_EQ(S(0)->portAreas[1][2], 7u);
+
+    sim->ExpectUdp(S1(1, 0x22, Hex("01")));
+    EXPECT_EQ(Logic().SetConnectFromSender(1, true, false), RC_OK);
+    Done("S connection from the sender");
+    EXPECT_EQ(S(1)->layoutFromProcessor, 1);
+    EXPECT_TRUE(Store().IsConnectionFromSender(1));
 
     SHwSrcBrightAndClr cali;
     const struct {
@@ -1665,6 +1703,10 @@ TEST_F(SenderSettings, SDmxReachesTheProjectWhenTheSendFails) {
     ASSERT_TRUE(Store().GetSenderDMXInfo(0, back));
     EXPECT_EQ(back.s.sFuncFlags, 0) << "kept only once sent";
     EXPECT_EQ(back.s.channel8, 0);
+    // So are the port backup marks.
+    uint8_t mask[10] = {0x03};
+    EXPECT_NE(Logic().SetSenderPortBackup(0, true, mask, false, false), RC_OK);
+    EXPECT_EQ(Store().GetSenderInfoById(0)->r4E[3], 0);
 }
 
 // The S record's DMX block reaches the query unchanged and the project by
@@ -1749,6 +1791,11 @@ struct CRefusedAudioZOP : CRecordingZOP {
         return kRefused;
     }
     uint32_t SetOutputPortConfig(unsigned int*, int, SZPortConfig&) override { return kRefused; }
+    SZPortGroupInfo groups;
+    uint32_t SetPortGroupInfo(unsigned int*, int, SZPortGroupInfo& g) override {
+        groups = g;
+        return 0;
+    }
     uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override {
         ++saves;
         return 0;
@@ -1789,6 +1836,20 @@ TEST_F(ZSettingsRefusedSave, RefusedAudioAndVSyncSendsAndTheirSaves) {
     EXPECT_EQ(g_pSenderLogic->SetSplitNetPort(nullptr, -1, 2, false), CRefusedAudioZOP::kRefused);
     EXPECT_EQ(Store().GetNetPortConfig(0), 2);
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetNetPortConfig(), 0);
+
+    // Port-group names: a name of 32 bytes or more fills the field whole,
+    // with no terminating zero.
+    SHwPortGroupInfo pg;
+    pg.groupCount = 1;
+    pg.groups[0].groupName = QString(33, QLatin1Char('g'));
+    pg.groups[0].portMask[0] = 0x05;
+    pg.groups[7].groupName = QStringLiteral("last");
+    EXPECT_EQ(g_pSenderLogic->SetPortGroupInfo(0, pg), RC_OK);
+    EXPECT_EQ(zop.groups.groupCount, 8);
+    EXPECT_EQ(zop.groups.groups[0].data[31], 'g');
+    EXPECT_EQ(zop.groups.groups[0].portMask[0], 0x05);
+    EXPECT_EQ(zop.groups.groups[7].data[0], 'l') << "every entry, whatever the count";
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->portGroups[0].groupData[31], 'g');
 }
 
 // The connection-from-sender switch is kept only once the save went through.
