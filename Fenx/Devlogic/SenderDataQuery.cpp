@@ -661,9 +661,23 @@ bool CSenderData::GetHDRColorAndBrightInfo(unsigned int id, SHwHDRColorBright& o
 bool CSenderData::GetSenderDMXInfo(unsigned int id, SHwSenderDMX& out) const {
     if (!IsSenderOnline(id)) return false;
     STORE_LOCK;
-    // The S record carries no DMX block.
-    if (CurS(id)) {
-        std::memset(&out.s, 0, sizeof(out.s));
+    if (const SSenderCardInfo* sr = CurS(id)) {
+        // The S part is the record's block: switches, spare, five entries of
+        // channel, minimum, maximum, then five channels.
+        const SSenderDMXBlock& b = sr->dmx;
+        SHwSenderDMXS& d = out.s;
+        std::memset(&d, 0, sizeof(d));
+        d.sFuncFlags = b.funcFlags;
+        d.spare = b.spare;
+        SHwDMXChannel* entries[5] = {&d.bright, &d.color[0], &d.color[1], &d.color[2],
+                                     &d.colorTemp};
+        for (int k = 0; k < 5; ++k)
+            *entries[k] = {b.groups[k].word, b.groups[k].byte1, b.groups[k].byte2};
+        d.channel5 = b.params[0];
+        d.channel6 = b.params[1];
+        d.testModeChannel = b.params[2];
+        d.channel7 = b.params[3];
+        d.channel8 = b.params[4];
         return true;
     }
     if (const SNewSenderCardInfo* z = CurZ(id)) {

@@ -933,16 +933,18 @@ uint32_t CSenderLogic::SetInputAudio(int* indexes, int count, SSignalPosInfo pos
         return rc;
     }
     if (cls != enSenderZ) return RC_NO_FIELD;
+    uint32_t rc = RC_OK;
     if (!demo) {
         SZInputAudioSwitch p;
         p.input = uint8_t(position.sourceType);
-        const uint32_t rc = m_pProcessorZOP->SetInputAudioSwitch(t.ids, t.n, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetInputAudioSwitch(t.ids, t.n, p);
     }
-    FOR_Z(z->inputAudio = uint8_t(position.sourceType))
-    SAVE_IF(save)
+    if (rc == RC_OK) FOR_Z(z->inputAudio = uint8_t(position.sourceType))
+    // As with processors: the project takes the input and the save runs
+    // whatever the send gave, and a refused send stays the answer.
     ToProject(indexes, count, [&](CSender& s) { s.SetInputAudio(uint8_t(position.sourceType)); });
-    return RC_OK;
+    const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+    return rc != RC_OK ? rc : saved;
 }
 
 uint32_t CSenderLogic::SetSignalAbnormal(int* indexes, int count, bool closeOutput, bool save) {
@@ -969,22 +971,26 @@ uint32_t CSenderLogic::SetVSyncMultiFreq(int* indexes, int count, uint8_t freque
     STargets t;
     Targets(indexes, count, t);
     if (t.n == 0) return RC_NO_TARGET;
+    uint32_t rc = RC_OK;
     if (!IsDemo()) {
         SZVerticalSyncFrequency p;
         p.selector = frequency;
         p.mode = way;
         p.flag = flag != 0 ? 1 : 0;
-        const uint32_t rc = m_pProcessorZOP->SetVerticalSyncFrequency(t.ids, t.n, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetVerticalSyncFrequency(t.ids, t.n, p);
     }
-    FOR_Z((z->vsyncMultiFreq = frequency, z->vsyncMultiWay = way, z->vsyncMultiFlag = flag != 0))
-    SAVE_IF(save)
-    ToProject(indexes, count, [&](CSender& s) {
-        s.SetVSyncMultiFreq(frequency);
-        s.SetVSyncMultiWay(way);
-        s.SetVSyncMultiFlag(flag != 0);
-    });
-    return RC_OK;
+    if (rc == RC_OK) {
+        FOR_Z(
+            (z->vsyncMultiFreq = frequency, z->vsyncMultiWay = way, z->vsyncMultiFlag = flag != 0))
+        ToProject(indexes, count, [&](CSender& s) {
+            s.SetVSyncMultiFreq(frequency);
+            s.SetVSyncMultiWay(way);
+            s.SetVSyncMultiFlag(flag != 0);
+        });
+    }
+    // Saved whatever the send gave; a refused send stays the answer.
+    const uint32_t saved = save ? SaveParamToSenders(t.ids, t.n) : RC_OK;
+    return rc != RC_OK ? rc : saved;
 }
 
 uint32_t CSenderLogic::SetVolume(int* indexes, int count, int first, int second, bool save) {
@@ -1052,13 +1058,15 @@ uint32_t CSenderLogic::SetBanPortOutput(int* indexes, int count, SBanPortOutput*
 uint32_t CSenderLogic::SetSplitNetPort(int* indexes, int count, uint8_t configuration, bool) {
     SETTER_HEAD(RC_GENERAL_FAILURE, RC_OK)
     if (cls != enSenderZ) return RC_NO_FIELD;
+    uint32_t rc = RC_OK;
     if (!demo) {
         SZPortConfig p;
         p.config = configuration;
-        const uint32_t rc = m_pProcessorZOP->SetOutputPortConfig(t.ids, t.n, p);
-        if (rc != RC_OK) return rc;
+        rc = m_pProcessorZOP->SetOutputPortConfig(t.ids, t.n, p);
     }
+    // The records take the configuration before a refusal is answered.
     FOR_Z(z->netPortConfig = configuration)
+    if (rc != RC_OK) return rc;
     ToProject(indexes, count, [&](CSender& s) { s.SetNetPortConfig(configuration); });
     return RC_OK;
 }
@@ -1355,6 +1363,7 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
     CSender* project = g_pProjectData ? g_pProjectData->GetSender(index) : nullptr;
     SenderDMX rec;
     if (project) project->GetDMX(rec);
+    uint32_t sent = RC_OK;
     if (cls == enSenderZ) {
         const SHwSenderDMXZ& d = dmx.z;
         if (!demo) {
@@ -1426,8 +1435,17 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
             const uint16_t channels[5] = {d.channel5, d.channel6, d.testModeChannel, d.channel7,
                                           d.channel8};
             for (int k = 0; k < 5; ++k) p.params[k] = channels[k];
-            const uint32_t rc = m_pProcessorSOP->SetDMXParam(t.ids, 1, p);
-            if (rc != RC_OK) return rc;
+            sent = m_pProcessorSOP->SetDMXParam(t.ids, 1, p);
+            SSenderCardInfo* sr =
+                g_pSenderData ? g_pSenderData->GetSenderInfoById(t.ids[0]) : nullptr;
+            if (sent == RC_OK && sr) {
+                // The stored block follows what the sender took, bit 7 and its
+                // channel included.
+                sr->dmx.funcFlags = d.sFuncFlags;
+                sr->dmx.spare = d.spare;
+                for (int k = 0; k < 5; ++k) sr->dmx.groups[k] = p.groups[k];
+                for (int k = 0; k < 5; ++k) sr->dmx.params[k] = p.params[k];
+            }
         }
         auto on = [&](int bit) { return ((d.sFuncFlags >> bit) & 1) != 0; };
         rec.brightness = {on(0), d.bright.channel};
@@ -1452,6 +1470,8 @@ uint32_t CSenderLogic::SetArtnetDMXParam(int index, const SHwSenderDMX& dmx) {
         rec.colorTempMin = d.colorTemp.minimum * 100;
     }
     if (project) project->SetDMX(rec);
+    // An S sender's project record follows the settings even when the send failed.
+    if (sent != RC_OK) return sent;
     return SaveParamToSender(index);
 }
 

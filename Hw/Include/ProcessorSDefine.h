@@ -16,6 +16,24 @@ struct SSenderDateTime {
 
 // One sender. Fields named rXXX carry the detect-reply byte(s) at that
 // offset unchanged for the callers; the engine reads none of them.
+// One channel entry of the DMX control: the channel, then the minimum and
+// the maximum (byte1, byte2).
+struct SSDMXGroup {
+    uint16_t word = 0;
+    uint8_t byte1 = 0;
+    uint8_t byte2 = 0;
+};
+
+// DMX control as the sender reports it (detect reply 0xDC to 0xFA) and as
+// 0x8063 writes it, with a spare byte after the switches.
+struct SSenderDMXBlock {
+    uint8_t funcFlags = 0;  // bit n: function n on (bit 7 the last function)
+    uint8_t spare = 0;
+    SSDMXGroup groups[5] = {};  // brightness, red, green, blue, colour temperature
+    uint16_t params[5] = {};    // channels of functions 5, 6, test mode, 7, 8
+};
+static_assert(sizeof(SSenderDMXBlock) == 32, "S DMX block");
+
 struct SSenderCardInfo {
     uint32_t senderID = 0;
     uint32_t stateFlags = 0;  // bit 4: screen locked
@@ -77,7 +95,7 @@ struct SSenderCardInfo {
     uint8_t rCE[2] = {};
     uint8_t rD0[12] = {};
     uint8_t r4E[4] = {};  // 0x4E, 0xB0, 0xB1, 0xB2
-    uint8_t rDC[31] = {};
+    SSenderDMXBlock dmx = {};
     uint8_t r100[64] = {};
     uint8_t r140 = 0;
     uint8_t r141[32] = {};
@@ -169,11 +187,6 @@ struct SSPrcName {
 };
 struct SSPrcID {
     uint8_t id[32] = {};
-};
-struct SSDMXGroup {
-    uint16_t word = 0;
-    uint8_t byte1 = 0;
-    uint8_t byte2 = 0;
 };
 struct SSDMXParam {
     bool bFlags[8] = {};

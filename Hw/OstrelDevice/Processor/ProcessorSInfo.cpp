@@ -331,7 +331,15 @@ void CProcessorSInfo::InitFromDetectBack(const unsigned char* r, SSenderCardInfo
     std::memcpy(s.rD0, r + 0xD0, 12);
     const unsigned char r4E[] = {r[0x4E], r[0xB0], r[0xB1], r[0xB2]};
     std::memcpy(s.r4E, r4E, sizeof r4E);
-    std::memcpy(s.rDC, r + 0xDC, 31);
+    // DMX control, laid out as 0x8063 writes it: the switches, five entries
+    // of channel (LE), minimum and maximum, then five channels (LE).
+    s.dmx = SSenderDMXBlock{};
+    s.dmx.funcFlags = r[0xDC];
+    for (unsigned g = 0; g < 5; ++g) {
+        const unsigned at = 0xDD + 4 * g;
+        s.dmx.groups[g] = {LE16(r, at), r[at + 2], r[at + 3]};
+    }
+    for (unsigned k = 0; k < 5; ++k) s.dmx.params[k] = LE16(r, 0xF1 + 2 * k);
     std::memcpy(s.r100, r + 0x100, 64);
     if (s.senderType == 2) std::memcpy(s.r100, r + 0x8C, 21);
     s.r140 = r[0x140];

@@ -368,6 +368,15 @@ TEST_F(SenderSettings, SSettersSendToTheSendersAndKeepTheValue) {
     EXPECT_EQ(Logic().SetVideoOutput(nullptr, -1, 2, false), RC_OK);
     Done("DVI input");
     EXPECT_EQ(Store().GetSenderVideoInputType(0), 2);
+
+    // Genlock as the sync source, saved; the record's byte follows.
+    sim->ExpectUdp(S2(0x1B, Hex("01")));
+    sim->ExpectUdp(S2(0xFA, ""));
+    EXPECT_EQ(Logic().SetSyncSource(nullptr, -1, true, true), RC_OK);
+    Done("sync source");
+    EXPECT_TRUE(Store().IsSyncSource(0));
+    EXPECT_TRUE(Store().IsSyncSource(1));
+    EXPECT_TRUE(Project(1)->IsSyncSource());
 }
 
 // An S sender takes a temperature as its gains times 255, truncated: the
@@ -785,6 +794,7 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     audio.sourceType = 3;
     SBanPortOutput ban;
     ban.mask = 1;  // port 0
+    SBanPortOutput none;
     const SRow rows[] = {
         {"input audio 3",
          {Z2(0x96, Hex("03"))},
@@ -808,6 +818,13 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
          {Z2(0x8D, Hex("01 00 00 00 00 00 00 00")), kSave},
          [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &ban); },
          [&] { EXPECT_EQ(Z(0)->portValues[0], 0x15); }},
+        {"ports released again: the banned word 0x15 becomes 0, then saved",
+         {Z2(0x8D, Hex("00 00 00 00 00 00 00 00")), kSave},
+         [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &none); },
+         [&] {
+             EXPECT_EQ(Z(0)->portValues[0], 0);
+             EXPECT_EQ(Z(0)->portValues[1], 0);
+         }},
         {"split network ports",
          {Z2(0xA6, Hex("02"))},
          [](ISenderLogic& l) { return l.SetSplitNetPort(nullptr, -1, 2, false); },
@@ -862,6 +879,25 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
              EXPECT_EQ(back.z.color[2].channel, 0x12);
              EXPECT_EQ(back.z.colorTemp.minimum, 30);
          }},
+        {"3D on alone",
+         {one(0x16, Hex("01"))},
+         [](ISenderLogic& l) { return l.SetSender3DEnable(0, true); },
+         [&] {
+             EXPECT_EQ(Z(0)->mode3D, 1);
+             Sender3D d3;
+             Project(0)->Get3D(d3);
+             EXPECT_TRUE(d3.bEnable);
+         }},
+        {"name: 70 GBK bytes, the first 64 sent, then saved",
+         {one(0x2A,
+              [] {
+                  std::string b;
+                  for (int k = 0; k < 32; ++k) b += "\xB4\xF3";
+                  return b;
+              }()),
+          save1},
+         [](ISenderLogic& l) { return l.SetSenderName(0, QString(35, QChar(0x5927))); },
+         [&] { EXPECT_EQ(Store().GetSenderName(0), QString(32, QChar(0x5927))); }},
         {"name: 64 GBK bytes, then saved",
          {one(0x2A, std::string("\xB4\xF3\xCC\xFC") + std::string(60, '\0')), save1},
          [](ISenderLogic& l) { return l.SetSenderName(0, QString::fromUtf8("大厅")); },
@@ -917,6 +953,18 @@ TEST_F(SenderSettings, SNameGoesInItsZeroFilledFieldOfTheFrame) {
     EXPECT_EQ(rec.brightComp.channel, 0x33);
     EXPECT_EQ(rec.gChannel, 0x21);
     EXPECT_EQ(rec.bChannel, 0x22);
+    // The stored block takes what was sent; the other sender's stays.
+    SHwSenderDMX back;
+    ASSERT_TRUE(Store().GetSenderDMXInfo(0, back));
+    EXPECT_EQ(back.s.sFuncFlags, 0x85);
+    EXPECT_EQ(back.s.bright.channel, 0x10);
+    EXPECT_EQ(back.s.bright.minimum, 2);
+    EXPECT_EQ(back.s.bright.maximum, 200);
+    EXPECT_EQ(back.s.color[2].channel, 0x22);
+    EXPECT_EQ(back.s.channel7, 9);
+    EXPECT_EQ(back.s.channel8, 0x33);
+    ASSERT_TRUE(Store().GetSenderDMXInfo(1, back));
+    EXPECT_EQ(back.s.sFuncFlags, 0);
 
     sim->ExpectUdp(S1(0, 0x0F, Hex("01")));
     EXPECT_EQ(Logic().SetMTU(0, true), RC_OK);
@@ -1067,12 +1115,18 @@ TEST_F(SenderSettings, ZColourAndOutputSettersOfOneSender) {
              return l.SetOnePortArea(0, 2, QRect(QPoint(0, 0), QPoint(99, 49)));
          },
          [&] { EXPECT_EQ(Store().GetPortArea(0, 2), QRect(0, 0, 100, 50)); }},
-        {"port backup marks 0 and 2",
+        {"port backup marks 0 and 2; the four bytes after the marks cleared",
          {Z0(0x69, Hex("05 00 00 00 00 00 00 00"))},
-         [&](ISenderLogic& l) { return l.SetSenderPortBackup(0, true, backup, false, false); },
+         [&](ISenderLogic& l) {
+             Z(0)->portBackupSigns[4] = 0xFF;
+             Z(0)->portBackupSigns[7] = 0xFF;
+             return l.SetSenderPortBackup(0, true, backup, false, false);
+         },
          [&] {
              EXPECT_TRUE(Store().IsPortExistBackupSign(0, 2));
              EXPECT_FALSE(Store().IsPortExistBackupSign(0, 1));
+             EXPECT_EQ(Z(0)->portBackupSigns[4], 0);
+             EXPECT_EQ(Z(0)->portBackupSigns[7], 0);
          }},
         {"3D on",
          {Z0(0x16, Hex("01"))},
@@ -1104,6 +1158,24 @@ TEST_F(SenderSettings, ZAllPortAreasAndSplitLines) {
     Done("all port areas");
     EXPECT_EQ(Store().GetPortArea(0, 0), QRect(10, 20, 30, 40)) << "stored in entry order";
     EXPECT_EQ(Logic().SetAllPortArea(0, nullptr), RC_NULL_OUTPUT);
+
+    // A fixed-backup model (Verrandel PRO) with four ports: slots 0 to 3 and
+    // again 20 to 23, and the record keeps the backup rectangles.
+    Z(0)->senderType = 35;
+    Z(0)->outputPortCount = 4;
+    SHwPortAreaInfo four[4] = {
+        {0, 1, 2, 3, 4}, {1, 5, 6, 7, 8}, {2, 9, 10, 11, 12}, {3, 13, 14, 15, 16}};
+    const std::string slots =
+        Hex("01 00 02 00 03 00 04 00 05 00 06 00 07 00 08 00"
+            "09 00 0A 00 0B 00 0C 00 0D 00 0E 00 0F 00 10 00");
+    sim->ExpectTcp(Z0(0x29, slots + Zeros(16 * 8) + slots + Zeros(20 * 8)));
+    EXPECT_EQ(Logic().SetAllPortArea(0, four), RC_OK);
+    Done("fixed-backup port areas");
+    EXPECT_EQ(Store().GetPortArea(0, 3), QRect(13, 14, 15, 16));
+    EXPECT_EQ(Z(0)->portAreas[23].x, 13);
+    EXPECT_EQ(Z(0)->portAreas[23].height, 16);
+    Z(0)->senderType = 40;
+    Z(0)->outputPortCount = 2;
 
     sim->ExpectTcp(Z2(0x91, Hex("01")));
     EXPECT_EQ(Logic().SetSpiltLineShow(4, nullptr, -1), RC_OK);
@@ -1316,6 +1388,12 @@ TEST_F(SenderSettings, SPortAreasBackupAndFamilyRefusals) {
     Done("S port areas");
     EXPECT_EQ(S(0)->portAreas[1][2], 7u);
 
+    sim->ExpectUdp(S1(1, 0x22, Hex("01")));
+    EXPECT_EQ(Logic().SetConnectFromSender(1, true, false), RC_OK);
+    Done("S connection from the sender");
+    EXPECT_EQ(S(1)->layoutFromProcessor, 1);
+    EXPECT_TRUE(Store().IsConnectionFromSender(1));
+
     SHwSrcBrightAndClr cali;
     const struct {
         const char* what;
@@ -1335,6 +1413,14 @@ TEST_F(SenderSettings, SPortAreasBackupAndFamilyRefusals) {
         {"calibration",
          [&](ISenderLogic& l) { return l.SetColorBrightCalibrationPre(0, &cali, 0); },
          RC_GENERAL_FAILURE},
+        {"custom colour-space transform",
+         [](ISenderLogic& l) {
+             SHwHDRClrSpace space;
+             return l.SetHDRCustomClrSpaceTrans(0, &space, true);
+         },
+         RC_NULL_OUTPUT},
+        {"HDR state", [](ISenderLogic& l) { return l.SetHDRState(nullptr, -1, 2, true); },
+         RC_NO_FIELD},
         {"split lines", [](ISenderLogic& l) { return l.SetSpiltLineShow(1, nullptr, -1); },
          RC_NO_FIELD},
         {"cube", [](ISenderLogic& l) { return l.SetSenderColorCubeEnable(0, 1); }, RC_NO_FIELD},
@@ -1517,11 +1603,11 @@ TEST_F(SenderSettings, ProjectUpdateOfTheZColourTemperatureFlag) {
     }
 }
 
-// An S sender: its record has no picture adjustment and no DMX block, so the
-// project takes the S conversions of zeros (hue 0 x 100 + 3000, brightness
-// compensation 0 + 30) and zeros in every DMX field the family carries, the
-// last function (bit 7) among them; the Art-Net address is not the S
-// family's and stays. Colour temperature 0 K means no adjustment by it;
+// An S sender: its record has no picture adjustment and an empty DMX block,
+// so the project takes the S conversions of zeros (hue 0 x 100 + 3000,
+// brightness compensation 0 + 30) and zeros in every DMX field the family
+// carries, the last function (bit 7) among them; the Art-Net address is not
+// the S family's and stays. Colour temperature 0 K means no adjustment by it;
 // without a Z record the virtual-pixel routing is 1.
 TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     CFakeDeviceSet& set = Set(enSenderS, 2);
@@ -1581,6 +1667,110 @@ TEST_F(SenderSettings, ProjectUpdateOfSSenders) {
     EXPECT_TRUE(Project(1)->IsSyncSource());
 }
 
+// An S sender's project DMX record takes the settings whatever the send
+// gave, and the send's failure is the answer; the stored block stays.
+TEST_F(SenderSettings, SDmxReachesTheProjectWhenTheSendFails) {
+    MakeSet(enSenderS, nullptr);  // no link: every send fails
+    CFakeDeviceSet& set = Set(enSenderS, 2);
+    set.prc.s.records = {SRecord(0, 7), SRecord(1, 7)};
+    set.op.prc.sop = real->GetDeviceOP()->GetProcessorOP()->GetProcessorSOP();
+    ASSERT_TRUE(Detect());
+    SenderDMX old;
+    old.netAddress = 3;
+    old.universe = 4;
+    Project(0)->SetDMX(old);
+    SHwSenderDMX dmx;
+    dmx.s.sFuncFlags = 0x82;  // colour and the last function
+    dmx.s.color[0] = {7, 10, 240};
+    dmx.s.colorTemp = {12, 30, 65};
+    dmx.s.channel8 = 0x44;
+    EXPECT_NE(Logic().SetArtnetDMXParam(0, dmx), RC_OK);
+    SenderDMX rec;
+    Project(0)->GetDMX(rec);
+    EXPECT_EQ(rec.netAddress, 3) << "not the S family's";
+    EXPECT_EQ(rec.universe, 4);
+    EXPECT_FALSE(rec.brightness.bEnable);
+    EXPECT_TRUE(rec.rgb.bEnable);
+    EXPECT_EQ(rec.rgb.channel, 7);
+    EXPECT_EQ(rec.rMin, 10);
+    EXPECT_EQ(rec.rMax, 240);
+    EXPECT_EQ(rec.colorTemp.channel, 12);
+    EXPECT_EQ(rec.colorTempMin, 3000);
+    EXPECT_EQ(rec.colorTempMax, 6500);
+    EXPECT_TRUE(rec.brightComp.bEnable);
+    EXPECT_EQ(rec.brightComp.channel, 0x44);
+    SHwSenderDMX back;
+    ASSERT_TRUE(Store().GetSenderDMXInfo(0, back));
+    EXPECT_EQ(back.s.sFuncFlags, 0) << "kept only once sent";
+    EXPECT_EQ(back.s.channel8, 0);
+    // So are the port backup marks.
+    uint8_t mask[10] = {0x03};
+    EXPECT_NE(Logic().SetSenderPortBackup(0, true, mask, false, false), RC_OK);
+    EXPECT_EQ(Store().GetSenderInfoById(0)->r4E[3], 0);
+}
+
+// The S record's DMX block reaches the query unchanged and the project by
+// the S conversion: switches from bits 0 to 7, channels, maxima and minima,
+// colour-temperature limits times 100; the Art-Net address stays.
+TEST_F(SenderSettings, ProjectUpdateTakesTheSDmxBlock) {
+    CFakeDeviceSet& set = Set(enSenderS, 1);
+    SSenderCardInfo a = SRecord(0, 7);
+    a.dmx.funcFlags = 0xC5;  // brightness, colour temperature, contrast, last function
+    a.dmx.groups[0] = {0x0110, 2, 200};
+    a.dmx.groups[2] = {0x22, 0, 255};
+    a.dmx.groups[4] = {0x0230, 30, 65};
+    const uint16_t params[5] = {5, 6, 7, 8, 0x1234};
+    std::copy(params, params + 5, a.dmx.params);
+    set.prc.s.records = {a};
+    AddProjectSenders(1, 4);
+    Project(0)->SetIndex(0);
+    SenderDMX old;
+    old.netAddress = 5;
+    old.subNetAddress = 1;
+    Project(0)->SetDMX(old);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+
+    SHwSenderDMX hw;
+    ASSERT_TRUE(Logic().GetSenderDMXInfo(0, hw));
+    EXPECT_EQ(hw.s.sFuncFlags, 0xC5);
+    EXPECT_EQ(hw.s.bright.channel, 0x0110);
+    EXPECT_EQ(hw.s.bright.minimum, 2);
+    EXPECT_EQ(hw.s.bright.maximum, 200);
+    EXPECT_EQ(hw.s.color[1].channel, 0x22);
+    EXPECT_EQ(hw.s.colorTemp.minimum, 30);
+    EXPECT_EQ(hw.s.channel5, 5);
+    EXPECT_EQ(hw.s.channel6, 6);
+    EXPECT_EQ(hw.s.testModeChannel, 7);
+    EXPECT_EQ(hw.s.channel7, 8);
+    EXPECT_EQ(hw.s.channel8, 0x1234);
+
+    Logic().UpDateDataSenderToProject();
+    SenderDMX d;
+    Project(0)->GetDMX(d);
+    EXPECT_EQ(d.netAddress, 5);
+    EXPECT_EQ(d.subNetAddress, 1);
+    EXPECT_TRUE(d.brightness.bEnable);
+    EXPECT_EQ(d.brightness.channel, 0x0110);
+    EXPECT_EQ(d.brightnessMin, 2);
+    EXPECT_EQ(d.brightnessMax, 200);
+    EXPECT_FALSE(d.rgb.bEnable);
+    EXPECT_EQ(d.gChannel, 0x22);
+    EXPECT_EQ(d.gMax, 255);
+    EXPECT_TRUE(d.colorTemp.bEnable);
+    EXPECT_EQ(d.colorTemp.channel, 0x0230);
+    EXPECT_EQ(d.colorTempMin, 3000);
+    EXPECT_EQ(d.colorTempMax, 6500);
+    EXPECT_FALSE(d.testMode.bEnable);
+    EXPECT_EQ(d.testMode.channel, 7);
+    EXPECT_FALSE(d.hue.bEnable);
+    EXPECT_EQ(d.hue.channel, 5);
+    EXPECT_EQ(d.saturation.channel, 6);
+    EXPECT_TRUE(d.contrast.bEnable);
+    EXPECT_EQ(d.contrast.channel, 8);
+    EXPECT_TRUE(d.brightComp.bEnable) << "bit 7, the last function";
+    EXPECT_EQ(d.brightComp.channel, 0x1234);
+}
+
 namespace {
 // A Z face whose save is refused.
 struct CRefusedSaveZOP : CRecordingZOP {
@@ -1588,7 +1778,79 @@ struct CRefusedSaveZOP : CRecordingZOP {
     uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override { return kRefused; }
 };
 class ZSettingsRefusedSave : public CDevlogicFixture {};
+
+// A Z face that refuses the audio input and the VSync multiplication and
+// counts the saves.
+struct CRefusedAudioZOP : CRecordingZOP {
+    static constexpr uint32_t kRefused = 0xE0831301u;
+    int saves = 0;
+    uint32_t SetInputAudioSwitch(unsigned int*, int, SZInputAudioSwitch&) override {
+        return kRefused;
+    }
+    uint32_t SetVerticalSyncFrequency(unsigned int*, int, SZVerticalSyncFrequency&) override {
+        return kRefused;
+    }
+    uint32_t SetOutputPortConfig(unsigned int*, int, SZPortConfig&) override { return kRefused; }
+    SZPortGroupInfo groups;
+    uint32_t SetPortGroupInfo(unsigned int*, int, SZPortGroupInfo& g) override {
+        groups = g;
+        return 0;
+    }
+    uint32_t SaveSettings(unsigned int*, int, SZSaveSettingsParam&) override {
+        ++saves;
+        return 0;
+    }
+};
 }  // namespace
+
+// A refused audio input still reaches the project, the record keeps its
+// old input, the save runs when asked, and the refusal is the answer. A
+// refused VSync multiplication is kept nowhere but is saved all the same.
+TEST_F(ZSettingsRefusedSave, RefusedAudioAndVSyncSendsAndTheirSaves) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    set.prc.z.records.push_back(ZRecord(0, 17));
+    CRefusedAudioZOP zop;
+    set.op.prc.zop = &zop;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    AddProjectSenders(1, 4);
+    SSignalPosInfo pos;
+    pos.sourceType = 3;
+    EXPECT_EQ(g_pSenderLogic->SetInputAudio(nullptr, -1, pos, false), CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetInputAudio(), 3);
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->inputAudio, 0) << "kept only once sent";
+    EXPECT_EQ(zop.saves, 0);
+    EXPECT_EQ(g_pSenderLogic->SetInputAudio(nullptr, -1, pos, true), CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(zop.saves, 1);
+
+    EXPECT_EQ(g_pSenderLogic->SetVSyncMultiFreq(nullptr, -1, 2, 1, 1, false),
+              CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(zop.saves, 1);
+    EXPECT_EQ(g_pSenderLogic->SetVSyncMultiFreq(nullptr, -1, 2, 1, 1, true),
+              CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(zop.saves, 2);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetVSyncMultiFreq(), 0);
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->vsyncMultiFreq, 0);
+
+    // A refused split of the network ports is stored all the same, and not
+    // written into the project.
+    EXPECT_EQ(g_pSenderLogic->SetSplitNetPort(nullptr, -1, 2, false), CRefusedAudioZOP::kRefused);
+    EXPECT_EQ(Store().GetNetPortConfig(0), 2);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetNetPortConfig(), 0);
+
+    // Port-group names: a name of 32 bytes or more fills the field whole,
+    // with no terminating zero.
+    SHwPortGroupInfo pg;
+    pg.groupCount = 1;
+    pg.groups[0].groupName = QString(33, QLatin1Char('g'));
+    pg.groups[0].portMask[0] = 0x05;
+    pg.groups[7].groupName = QStringLiteral("last");
+    EXPECT_EQ(g_pSenderLogic->SetPortGroupInfo(0, pg), RC_OK);
+    EXPECT_EQ(zop.groups.groupCount, 8);
+    EXPECT_EQ(zop.groups.groups[0].data[31], 'g');
+    EXPECT_EQ(zop.groups.groups[0].portMask[0], 0x05);
+    EXPECT_EQ(zop.groups.groups[7].data[0], 'l') << "every entry, whatever the count";
+    EXPECT_EQ(Store().GetNewSenderInfoById(0)->portGroups[0].groupData[31], 'g');
+}
 
 // The connection-from-sender switch is kept only once the save went through.
 TEST_F(ZSettingsRefusedSave, TheConnectionFromSenderIsKeptAfterTheSave) {

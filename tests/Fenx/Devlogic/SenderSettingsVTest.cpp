@@ -110,6 +110,13 @@ struct CGroupVOP : IProcessorVOP {
         std::memcpy(custom, r.customColor, sizeof custom);
         return Step("custom", id, r.groupIndex, 0);
     }
+    uint32_t SetExactColorLCPColorMode(unsigned int id, SVSetExactColorLCPColorMode& r) override {
+        return Step("premode", id, r.groupIndex, r.mode);
+    }
+    uint32_t SetExactColorLCPMeasureColor(unsigned int id,
+                                          SVSetExactColorLCPMeasureColor& r) override {
+        return Step("pre", id, r.groupIndex, int(r.measureColor[0]));
+    }
     uint32_t SetExactColorLCBColorMode(unsigned int id, SVSetExactColorLCBColorMode& r) override {
         return Step("aftermode", id, r.groupIndex, r.mode);
     }
@@ -501,6 +508,24 @@ TEST_F(SenderSettingsV, HdrAndExactColourPerScreenGroup) {
     EXPECT_FLOAT_EQ(vop.measured[11], 11.0f);
     EXPECT_FLOAT_EQ(Block(0).afterCali[1].x, 4.0f);
 
+    // The same for the colours before calibration.
+    vop.steps.clear();
+    Block(0).preCali[0].lumi = 5.0f;
+    colours.bKnown = 0;
+    colours.values[0] = 9.0f;
+    ASSERT_EQ(Logic().SetColorBrightCalibrationPre(0, &colours, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"premode@0"}));
+    EXPECT_FLOAT_EQ(Block(0).preCali[0].lumi, 5.0f);
+    EXPECT_EQ(Block(0).preCaliKnown, 0);
+    Project(0).GetExactColorInfo(rec);
+    EXPECT_FLOAT_EQ(rec.preScreen[0].luminance, 9.0f) << "the project takes them";
+    colours.bKnown = 1;
+    ASSERT_EQ(Logic().SetColorBrightCalibrationPre(0, &colours, false), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"premode@0", "premode@0", "pre@0"}));
+    EXPECT_FLOAT_EQ(Block(0).preCali[0].lumi, 9.0f);
+    EXPECT_FLOAT_EQ(Block(0).preCali[1].x, 4.0f);
+    colours.bKnown = 0;
+
     // Measured source colours are a Z setting: refused, nothing saved.
     vop.steps.clear();
     EXPECT_EQ(Logic().SetSrcBrightAndColor(0, colours.values, true), RC_NO_FIELD);
@@ -641,6 +666,13 @@ TEST_F(SenderSettingsV, AudioNetworkNameDelayModesAnd3D) {
     EXPECT_EQ(v1.fiberMode, 2);
     EXPECT_EQ(v1.videoOutputMode, 0) << "kept only once sent";
     vop.failStep.clear();
+    ASSERT_EQ(Logic().SetVideoOutputMode(1, 3), RC_OK);
+    EXPECT_EQ(v1.videoOutputMode, 3);
+    EXPECT_EQ(GetProjectData()->GetSender(1)->GetVideoOutputMode(), 3);
+    // VSync multiplication is a Z setting: refused before any target.
+    vop.steps.clear();
+    EXPECT_EQ(Logic().SetVSyncMultiFreq(nullptr, -1, 4, 1, 1, true), RC_NO_FIELD);
+    EXPECT_TRUE(vop.steps.empty());
 
     // 3D: switch, mode with offsets, right eye, output order, batch and save.
     SHwSender3D d3;

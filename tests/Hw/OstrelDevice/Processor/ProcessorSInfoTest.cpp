@@ -101,6 +101,30 @@ TEST(ProcessorSInfo, DetectReplyFieldByField) {
     EXPECT_EQ(s.versionBuild[1], 0x02);
 }
 
+// The DMX block sits at 0xDC to 0xFA as 0x8063 writes it: switches, five
+// entries of channel (LE), minimum and maximum, five channels (LE).
+TEST(ProcessorSInfo, DmxBlockOfTheDetectReply) {
+    std::string r = SDetectBack(7);
+    Put(r, 0xDB, Hex("EE"));  // the byte before the block is not its switches
+    Put(r, 0xDC, Hex("85"));  // brightness, colour temperature and the last function
+    Put(r, 0xDD, Hex("10 01 02 C8  21 00 05 FA  22 00 00 FF  23 00 01 FE  30 02 1E 41"));
+    Put(r, 0xF1, Hex("05 00 06 00 07 00 08 00 34 12"));
+    Put(r, 0xFB, Hex("EE"));  // nor the byte after it
+    const SSenderDMXBlock d = Decode(r).dmx;
+    EXPECT_EQ(d.funcFlags, 0x85);
+    EXPECT_EQ(d.spare, 0);
+    const uint16_t channels[5] = {0x0110, 0x21, 0x22, 0x23, 0x0230};
+    const uint8_t minima[5] = {2, 5, 0, 1, 30}, maxima[5] = {200, 250, 255, 254, 65};
+    for (int g = 0; g < 5; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(d.groups[g].word, channels[g]);
+        EXPECT_EQ(d.groups[g].byte1, minima[g]);
+        EXPECT_EQ(d.groups[g].byte2, maxima[g]);
+    }
+    const uint16_t params[5] = {5, 6, 7, 8, 0x1234};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(d.params[k], params[k]) << k;
+}
+
 TEST(ProcessorSInfo, PortCountsByTypeAndTheBlockOfType2) {
     const std::pair<uint8_t, uint32_t> counts[] = {{7, 4},  {10, 4},  {14, 4}, {23, 4}, {47, 4},
                                                    {18, 6}, {103, 1}, {2, 2},  {0, 2}};
