@@ -14,8 +14,6 @@ struct SSenderDateTime {
     uint16_t second;
 };
 
-// One sender. Fields named rXXX carry the detect-reply byte(s) at that
-// offset unchanged for the callers; the engine reads none of them.
 // One channel entry of the DMX control: the channel, then the minimum and
 // the maximum (byte1, byte2).
 struct SSDMXGroup {
@@ -34,6 +32,8 @@ struct SSenderDMXBlock {
 };
 static_assert(sizeof(SSenderDMXBlock) == 32, "S DMX block");
 
+// One sender. Fields named rXXX carry the detect-reply byte(s) at that
+// offset unchanged for the callers; the engine reads none of them.
 struct SSenderCardInfo {
     uint32_t senderID = 0;
     uint32_t stateFlags = 0;  // bit 4: screen locked
