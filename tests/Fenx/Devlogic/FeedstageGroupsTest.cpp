@@ -43,6 +43,14 @@ protected:
         line.pos[2] = 30;
         return line;
     }
+    // What ThreeVerticalLines reads back over a fourth position of 0x77.
+    static void ExpectThreeVerticalLines(const SHwSenderSpiltLineData& data) {
+        EXPECT_EQ(data.vertCount, 3);
+        EXPECT_EQ(data.horiCount, 0);
+        EXPECT_EQ(data.vertPos[0], 10);
+        EXPECT_EQ(data.vertPos[2], 30);
+        EXPECT_EQ(data.vertPos[3], 0x77);
+    }
     // Eight Ethernet ports on an output board in slot 2, all on.
     SProcessorVInfo& Processor(int index) {
         SProcessorVInfo& v = src.V(index, 0x2001D);
@@ -212,11 +220,7 @@ TEST_F(FeedstageGroupsTest, SplitLinesOfOneDirection) {
     EXPECT_EQ(zop.lines, 1);
     SHwSenderSpiltLineData data;
     ASSERT_TRUE(face.GetSplitLineInfo(0, data));
-    EXPECT_EQ(data.vertCount, 3);
-    EXPECT_EQ(data.horiCount, 0);
-    EXPECT_EQ(data.vertPos[0], 10);
-    EXPECT_EQ(data.vertPos[2], 30);
-    EXPECT_EQ(data.vertPos[3], 0x77);
+    ExpectThreeVerticalLines(data);
     src.splitLine = false;
     EXPECT_FALSE(face.GetSplitLineInfo(0, data));
     EXPECT_EQ(face.SetSpiltLineData(1, &line), 0xE0830000u);  // no record after the send
@@ -333,11 +337,7 @@ TEST_F(FeedstageGroupsTest, ProcessorSplitLinesOfOneDirection) {
     EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
     SHwSenderSpiltLineData data;
     ASSERT_TRUE(face.GetSplitLineInfo(0, data));
-    EXPECT_EQ(data.vertCount, 3);
-    EXPECT_EQ(data.horiCount, 0);
-    EXPECT_EQ(data.vertPos[0], 10);
-    EXPECT_EQ(data.vertPos[2], 30);
-    EXPECT_EQ(data.vertPos[3], 0x77);
+    ExpectThreeVerticalLines(data);
     EXPECT_EQ(v.groups[0].cutCount1, 0);
 }
 
