@@ -40,6 +40,15 @@ protected:
         std::memcpy(p.bytes + 32, backup, sizeof backup);
         return p;
     }
+    // Sender 0 of the project, holding count copies of pair 3.
+    void ProjectPairs(CSender& sender, int count) {
+        SInputVideoHotBackup h;
+        SInputVideoBackupPair p;
+        p.id = 3;
+        for (int i = 0; i < count; ++i) h.pairs.push_back(p);
+        sender.SetHotBackupInfo(h);
+        src.project[0] = &sender;
+    }
     static void Input(SProcessorVInfo& v, int b, int slot, int sourceIndex, int sourceType) {
         v.boards[b].present = 1;
         v.boards[b].boardClass = 4;
@@ -87,12 +96,7 @@ TEST_F(FeedstageBackupTest, OfflinePairChangesTheProjectAndReportsTheRefusal) {
     SProcessorVInfo& v = src.V(0, 0x20017);
     v.hotBackup.pairs = {Pair(3, false, 1, 2)};
     CSender sender;
-    SInputVideoHotBackup h;
-    SInputVideoBackupPair p;
-    p.id = 3;
-    h.pairs = {p, p};
-    sender.SetHotBackupInfo(h);
-    src.project[0] = &sender;
+    ProjectPairs(sender, 2);
     src.offline = {0};
     vop.failStep = "pair";
     SSignalPosInfo m, b;
@@ -207,12 +211,7 @@ TEST_F(FeedstageBackupTest, OnlineChangeLeavesTheProjectCopy) {
     SProcessorVInfo& v = src.V(0, 0x20017);
     v.hotBackup.pairs = {Pair(3, false, 1, 2)};
     CSender sender;
-    SInputVideoHotBackup h;
-    SInputVideoBackupPair p;
-    p.id = 3;
-    h.pairs = {p};
-    sender.SetHotBackupInfo(h);
-    src.project[0] = &sender;
+    ProjectPairs(sender, 1);
     src.demo = true;
     EXPECT_EQ(face.SetSignalHotBackUpEnable(0, 3, true), 0u);
     EXPECT_EQ(v.hotBackup.pairs[0].bytes[1], 1);

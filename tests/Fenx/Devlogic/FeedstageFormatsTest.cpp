@@ -121,36 +121,10 @@ TEST_F(FeedstageFormatsTest, CurrentGroupSpliceEdidAndCanvasSettings) {
     ASSERT_TRUE(face.GetOutputSpliceInfo(0, s));
     EXPECT_EQ(s.groupIndex, 1);
     EXPECT_EQ(s.spliceRows, 2);
-    SVSetGroupOutputSplice splice;
-    splice.groupIndex = 1;
-    splice.outputCount = 8;
-    splice.splice = true;
-    splice.spliceCount1 = 4;
-    splice.spliceCount2 = 2;
-    EXPECT_EQ(face.SetScreenGroupOutputSplice(0, splice), 0u);
-    SVSetGroupCanvasMode mode;
-    mode.groupIndex = 1;
-    mode.mode = 1;
-    EXPECT_EQ(face.SetScreenGroupCanvasCalMode(0, mode), 0u);
-    SVSetGroupCanvasCabinetArrange cabinets;
-    cabinets.groupIndex = 1;
-    cabinets.arrangeValue1 = 500;  // cabinet width
-    cabinets.arrangeValue2 = 250;  // cabinet height
-    cabinets.arrangeValue3 = 8;    // columns
-    cabinets.arrangeValue4 = 6;    // rows
-    EXPECT_EQ(face.SetScreenGroupCanvasCabinetsArrange(0, cabinets), 0u);
+    SVSetGroupOutputSplice splice = SpliceByCabinets(500, 250, 8, 6);
     ASSERT_TRUE(face.GetOutputSpliceInfo(0, s));
-    EXPECT_EQ(s.outputCount, 8);
-    EXPECT_EQ(s.spliceFlag, 1);
-    EXPECT_EQ(s.spliceRows, 4);
-    EXPECT_EQ(s.spliceColumns, 2);
-    EXPECT_EQ(s.canvasWidth, 3840);
+    ExpectSpliceByCabinets(s, 500, 250, 8, 6);
     EXPECT_EQ(s.canvasHeight, 2160);
-    EXPECT_EQ(s.canvasAuto, 1);
-    EXPECT_EQ(s.cabinetWidth, 500);
-    EXPECT_EQ(s.cabinetHeight, 250);
-    EXPECT_EQ(s.cabinetColumns, 8);
-    EXPECT_EQ(s.cabinetRows, 6);
     EXPECT_EQ(v.groups[0].spliceRows, 9);
 
     SVSetGrounpEDID edid;

@@ -33,6 +33,24 @@ struct CLineZOP : CRecordingZOP {
 
 class FeedstageGroupsTest : public CFeedstageLogicFixture<CRecordingVOP, CLineZOP> {
 protected:
+    // Vertical lines at 10, 20 and 30.
+    static SHwSetSpiltLine ThreeVerticalLines() {
+        SHwSetSpiltLine line;
+        line.count = 3;
+        line.bVert = 1;
+        line.pos[0] = 10;
+        line.pos[1] = 20;
+        line.pos[2] = 30;
+        return line;
+    }
+    // What ThreeVerticalLines reads back over a fourth position of 0x77.
+    static void ExpectThreeVerticalLines(const SHwSenderSpiltLineData& data) {
+        EXPECT_EQ(data.vertCount, 3);
+        EXPECT_EQ(data.horiCount, 0);
+        EXPECT_EQ(data.vertPos[0], 10);
+        EXPECT_EQ(data.vertPos[2], 30);
+        EXPECT_EQ(data.vertPos[3], 0x77);
+    }
     // Eight Ethernet ports on an output board in slot 2, all on.
     SProcessorVInfo& Processor(int index) {
         SProcessorVInfo& v = src.V(index, 0x2001D);
@@ -197,21 +215,12 @@ TEST_F(FeedstageGroupsTest, SplitLinesOfOneDirection) {
     UseZ();
     SNewSenderCardInfo& z = src.Z(0, 27);
     z.splitLineData1[6] = 0x77;  // the fourth position, which stays
-    SHwSetSpiltLine line;
-    line.count = 3;
-    line.bVert = 1;
-    line.pos[0] = 10;
-    line.pos[1] = 20;
-    line.pos[2] = 30;
+    SHwSetSpiltLine line = ThreeVerticalLines();
     EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
     EXPECT_EQ(zop.lines, 1);
     SHwSenderSpiltLineData data;
     ASSERT_TRUE(face.GetSplitLineInfo(0, data));
-    EXPECT_EQ(data.vertCount, 3);
-    EXPECT_EQ(data.horiCount, 0);
-    EXPECT_EQ(data.vertPos[0], 10);
-    EXPECT_EQ(data.vertPos[2], 30);
-    EXPECT_EQ(data.vertPos[3], 0x77);
+    ExpectThreeVerticalLines(data);
     src.splitLine = false;
     EXPECT_FALSE(face.GetSplitLineInfo(0, data));
     EXPECT_EQ(face.SetSpiltLineData(1, &line), 0xE0830000u);  // no record after the send
@@ -279,36 +288,10 @@ TEST_F(FeedstageGroupsTest, SettersChangeTheirFieldsOfTheCurrentGroup) {
     src.demo = true;
     v.groups[1].canvasWidth = 3840;
     v.groups[1].outputCount = 4;
-    SVSetGroupOutputSplice s;
-    s.groupIndex = 1;
-    s.outputCount = 8;
-    s.splice = true;
-    s.spliceCount1 = 4;
-    s.spliceCount2 = 2;
-    SVSetGroupCanvasMode m;
-    m.groupIndex = 1;
-    m.mode = 1;
-    SVSetGroupCanvasCabinetArrange a;
-    a.groupIndex = 1;
-    a.arrangeValue1 = 128;  // cabinet width
-    a.arrangeValue2 = 64;   // cabinet height
-    a.arrangeValue3 = 10;   // columns
-    a.arrangeValue4 = 5;    // rows
-    EXPECT_EQ(face.SetScreenGroupOutputSplice(0, s), 0u);
-    EXPECT_EQ(face.SetScreenGroupCanvasCalMode(0, m), 0u);
-    EXPECT_EQ(face.SetScreenGroupCanvasCabinetsArrange(0, a), 0u);
+    SpliceByCabinets(128, 64, 10, 5);
     SGroupOutputSpliceInfo info;
     ASSERT_TRUE(face.GetOutputSpliceInfo(0, info));
-    EXPECT_EQ(info.outputCount, 8);
-    EXPECT_EQ(info.spliceFlag, 1);
-    EXPECT_EQ(info.spliceRows, 4);
-    EXPECT_EQ(info.spliceColumns, 2);
-    EXPECT_EQ(info.canvasWidth, 3840);  // the canvas is not the splice's
-    EXPECT_EQ(info.canvasAuto, 1);
-    EXPECT_EQ(info.cabinetWidth, 128);
-    EXPECT_EQ(info.cabinetHeight, 64);
-    EXPECT_EQ(info.cabinetColumns, 10);
-    EXPECT_EQ(info.cabinetRows, 5);
+    ExpectSpliceByCabinets(info, 128, 64, 10, 5);
     EXPECT_EQ(v.groups[0].spliceRows, 0);
 
     SVSetGroupOutputCoordinate c;
@@ -350,20 +333,11 @@ TEST_F(FeedstageGroupsTest, ProcessorSplitLinesOfOneDirection) {
     SProcessorVInfo& v = Processor(0);
     src.demo = true;
     v.groups[1].cutPos1[3] = 0x77;
-    SHwSetSpiltLine line;
-    line.count = 3;
-    line.bVert = 1;
-    line.pos[0] = 10;
-    line.pos[1] = 20;
-    line.pos[2] = 30;
+    SHwSetSpiltLine line = ThreeVerticalLines();
     EXPECT_EQ(face.SetSpiltLineData(0, &line), 0u);
     SHwSenderSpiltLineData data;
     ASSERT_TRUE(face.GetSplitLineInfo(0, data));
-    EXPECT_EQ(data.vertCount, 3);
-    EXPECT_EQ(data.horiCount, 0);
-    EXPECT_EQ(data.vertPos[0], 10);
-    EXPECT_EQ(data.vertPos[2], 30);
-    EXPECT_EQ(data.vertPos[3], 0x77);
+    ExpectThreeVerticalLines(data);
     EXPECT_EQ(v.groups[0].cutCount1, 0);
 }
 

@@ -164,6 +164,19 @@ struct SEntry {
 
 class VideoSourceTreeDialogs : public WholeProgram {
 protected:
+    // The video-source page shown, and its tree.
+    void FeedstageTree(CFeedstageTreeWidget*& tree) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        tree = m_window->findChild<CFeedstageTreeWidget*>();
+        ASSERT_NE(tree, nullptr);
+    }
+    // Lets the open dialog settle, notes its class and whatever of it does not fit.
+    static void Measure(const QString& at, QWidget* w, QStringList& seen, QStringList& problems) {
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        seen << w->metaObject()->className();
+        problems << Unfit(at + " " + seen.last(), w);
+    }
     // Opens each row's dialog from its page of demo `model` in both
     // languages at both sizes; each row opens its dialog, and every dialog
     // fits.
@@ -269,15 +282,9 @@ TEST_F(VideoSourceTreeDialogs, HotBackupDialogsFitOnTheDemoProcessor) {
     ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
-        Settle();
-        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
-        ASSERT_NE(tree, nullptr);
-        const auto measure = [&](QWidget* w) {
-            for (int i = 0; i < 5; ++i) QApplication::processEvents();
-            seen << w->metaObject()->className();
-            problems << Unfit(at + " " + seen.last(), w);
-        };
+        CFeedstageTreeWidget* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(FeedstageTree(tree));
+        const auto measure = [&](QWidget* w) { Measure(at, w, seen, problems); };
         fenxtest::WhileModal([&] { CHotBackupDlg::Open(tree); }, measure);
         fenxtest::WhileModal(
             [&] {
@@ -463,14 +470,10 @@ TEST_F(VideoSourceTreeDialogs, DialogsNoDemoModelReachesFitOnTheDemoProcessor) {
     network.pcbVersion[0] = network.fpgaVersion[0] = 2;
     QStringList problems, seen;
     InEveryLanguageAndSize([&](const QString& at) {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
-        Settle();
-        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
-        ASSERT_NE(tree, nullptr);
+        CFeedstageTreeWidget* tree = nullptr;
+        ASSERT_NO_FATAL_FAILURE(FeedstageTree(tree));
         const auto measure = [&](QWidget* w) {
-            for (int i = 0; i < 5; ++i) QApplication::processEvents();
-            seen << w->metaObject()->className();
-            problems << Unfit(at + " " + seen.last(), w);
+            Measure(at, w, seen, problems);
             // The Chinese captions leave the selectors their 180 pixels.
             if (auto* pro = qobject_cast<CVideoMosaicLorvenneProDlg*>(w);
                 pro && at.startsWith("Chinese")) {

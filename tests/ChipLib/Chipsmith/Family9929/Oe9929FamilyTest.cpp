@@ -57,6 +57,25 @@ const ntmodext* Find(int id) {
 
 class Oe9929Test : public ::testing::Test {
 protected:
+    // A row of its own codes 3 and 5, error 5 at code 3 in every colour,
+    // current words 5, 2, 7 and weights 4 and 100, dumped; returns the
+    // table file.
+    std::string DumpOfTwoCodes() {
+        setenv("CHIPSMITH_DEBUG", "1", 1);
+        static const int32_t codes[2] = {3, 5};
+        Mode().nT = 2;
+        Mode().nSub = 1;
+        Mode().pBitTbl = codes;
+        for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
+        std::memset(oefixarrayCur2, 0, sizeof(oefixarrayCur2));
+        oefixarrayCur2[0] = 5;
+        oefixarrayCur2[2] = 2;
+        oefixarrayCur2[4] = 7;
+        m_par.uOeTable[0] = 4;
+        m_par.uOeTable[1] = 100;
+        output_9929_oetable_file(1000);
+        return fenxtest::ReadFile(Folder() + "oeTable.txt");
+    }
     void SetUp() override {
         std::memset(usMain, 0, sizeof(usMain));
         std::memset(m_ResultTable, 0, sizeof(m_ResultTable));
@@ -506,21 +525,8 @@ TEST_F(Oe9929Test, SetmodeTemplateReadsBackUnchanged) {
 }
 
 TEST_F(Oe9929Test, ErrorFiguresAndGamma) {
-    setenv("CHIPSMITH_DEBUG", "1", 1);
-    static const int32_t codes[2] = {3, 5};
-    Mode().nT = 2;
-    Mode().nSub = 1;
-    Mode().pBitTbl = codes;
-    for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
-    std::memset(oefixarrayCur2, 0, sizeof(oefixarrayCur2));
-    oefixarrayCur2[0] = 5;
-    oefixarrayCur2[2] = 2;
-    oefixarrayCur2[4] = 7;
     // Weights: code 3 has 4 (0 < 4 < R * 5), code 4 none; W = 4 + 100.
-    m_par.uOeTable[0] = 4;
-    m_par.uOeTable[1] = 100;
-    output_9929_oetable_file(1000);
-    const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+    const std::string text = DumpOfTwoCodes();
     EXPECT_NE(text.find("Rerr=8,  Rcomp0=-2\nGerr=5,  Gcomp0=-2\nBerr=10,  Bcomp0=-2\n"),
               std::string::npos);
     EXPECT_NE(text.find("weight03:  4\n"), std::string::npos);
@@ -565,23 +571,10 @@ TEST_F(Oe9929Test, GammaStartAndStepFromTheCodeWeights) {
 // With the outer mode on, the weights and the code columns follow the outer
 // code table; the error figures keep to the row's own table.
 TEST_F(Oe9929Test, OuterModeCodesInTheDumpButNotInTheErrorFigures) {
-    setenv("CHIPSMITH_DEBUG", "1", 1);
-    static const int32_t own[2] = {3, 5};
-    Mode().nT = 2;
-    Mode().nSub = 1;
-    Mode().pBitTbl = own;
     ifUseOuterMode = 1;
     OuterpTable[0] = 5;
     OuterpTable[1] = 3;
-    for (int c = 0; c < 3; ++c) g_error[c][3] = 5.0;
-    std::memset(oefixarrayCur2, 0, sizeof(oefixarrayCur2));
-    oefixarrayCur2[0] = 5;
-    oefixarrayCur2[2] = 2;
-    oefixarrayCur2[4] = 7;
-    m_par.uOeTable[0] = 4;
-    m_par.uOeTable[1] = 100;
-    output_9929_oetable_file(1000);
-    const std::string text = fenxtest::ReadFile(Folder() + "oeTable.txt");
+    const std::string text = DumpOfTwoCodes();
     EXPECT_NE(text.find("weight03:  100\nweight04:  0\nweight05:  4\n"), std::string::npos);
     EXPECT_NE(text.find("  0:      4( 5)   100( 3) \n"), std::string::npos);
     EXPECT_NE(text.find("Rerr=8,  Rcomp0=-2\nGerr=5,  Gcomp0=-2\nBerr=10,  Bcomp0=-2\n"),

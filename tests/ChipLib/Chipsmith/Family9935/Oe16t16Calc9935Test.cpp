@@ -28,6 +28,15 @@ using namespace frame9935;
 
 class Calc9935Test : public ChipsmithTest {
 protected:
+    // The mode parameters most cases share: pulse 5, first unit 4, step 1.5.
+    static modeparaforsc9935b BaseMode(int r0Rest = 0) {
+        modeparaforsc9935b mode{};
+        mode.pulse_min = 5;
+        mode.oe_first = 4;
+        mode.oe_unit = 1.5;
+        mode.r0_rest = r0Rest;
+        return mode;
+    }
     void SetUp() override {
         ChipsmithTest::SetUp();
         std::memset(&m_sc9935oeclacblk, 0, sizeof(m_sc9935oeclacblk));
@@ -464,10 +473,7 @@ TEST_F(Calc9935Test, The9935bR0WordsByMode) {
         m_dErrorSet0R = m_dErrorSet0G = m_dErrorSet0B = 10.0;
         m_dErrorSet2R = 2.7;
         m_dErrorSet2G = 1.2;
-        modeparaforsc9935b mode{};
-        mode.pulse_min = 5;
-        mode.oe_first = 4;
-        mode.oe_unit = 1.5;
+        modeparaforsc9935b mode = BaseMode();
         auto calc = c.mode == 0 ? oe_16t16_calc_for_9935b : oe_16t16_calc_for_9935b_ma_x2;
         calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
         ASSERT_GT(data_9935_16t16.sub_num, 0);
@@ -513,11 +519,7 @@ TEST_F(Calc9935Test, The9935bLevelOneErrorByMode) {
             m_dErrorSet1R = pass * 100.0;
             m_dErrorSet1G = pass * 200.0;
             m_dErrorSet1B = pass * 300.0;
-            modeparaforsc9935b mode{};
-            mode.pulse_min = 5;
-            mode.oe_first = 4;
-            mode.oe_unit = 1.5;
-            mode.r0_rest = 1;
+            modeparaforsc9935b mode = BaseMode(1);
             m.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
             ASSERT_GT(data_9935_16t16.sub_num, 0);
             std::vector<int>& out = pass == 0 ? plain : shifted;
@@ -547,11 +549,7 @@ TEST_F(Calc9935Test, The9935cSunClassFromWord966) {
         SetUp();
         Row(17, 0);
         usMain[966] = static_cast<uint16_t>(c.word);
-        modeparaforsc9935b mode{};
-        mode.pulse_min = 5;
-        mode.oe_first = 4;
-        mode.oe_unit = 1.5;
-        mode.r0_rest = 1;
+        modeparaforsc9935b mode = BaseMode(1);
         mode.mode = 2;
         oe_16t16_calc_for_9935c_x4(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
         EXPECT_EQ(m_sc9935oeclacblk.r0_mod_class, c.cls);
@@ -589,11 +587,7 @@ TEST_F(Calc9935Test, The9935cFirstFrameAndR0Words) {
         m_nLowPulse = 2;
         m_dErrorSet2R = 2.7;
         m_dErrorSet2G = 1.2;
-        modeparaforsc9935b mode{};
-        mode.pulse_min = 5;
-        mode.oe_first = 4;
-        mode.oe_unit = 1.5;
-        mode.r0_rest = 1;
+        modeparaforsc9935b mode = BaseMode(1);
         mode.mode = 2;
         c.calc(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
         ASSERT_GT(data_9935_16t16.sub_num, 0);
@@ -610,11 +604,7 @@ TEST_F(Calc9935Test, The9935cFirstFrameAndR0Words) {
     for (int sel : {1, 2}) {
         SetUp();
         Row(17, 0);
-        modeparaforsc9935b mode{};
-        mode.pulse_min = 5;
-        mode.oe_first = 4;
-        mode.oe_unit = 1.5;
-        mode.r0_rest = 1;
+        modeparaforsc9935b mode = BaseMode(1);
         mode.delta_sel = sel;
         oe_16t16_calc_for_9935c_x2(0, nullptr, nullptr, nullptr, nullptr, nullptr, &mode);
         EXPECT_EQ(usepuredelta_, sel == 1 ? 0 : 2) << sel;

@@ -30,11 +30,7 @@ namespace {
 class SimpleDlg : public CHuecraftFixture {
 protected:
     void SetUp() override {
-        CHuecraftFixture::SetUp();
-        s = AddSender();
-        Project().SetCurrentSender(0);
-        Runtime().SetAllDisselected(kPage);
-        Runtime().SetSenderSelected(kPage, 0);
+        SetUpSelectedSender();
         for (int r = 0; r < 4; ++r) {
             AddTile(s, 0, QRect(r * 64, 0, 64, 64), r, 1, true);
             receiver.gamut << Key(0, 0, r);
@@ -42,6 +38,14 @@ protected:
             bright.tens[Key(0, 0, r)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1};
         }
         bright.tens[Key(0, 0, 0)] = {0.9f, 0, 0, 0, 0.9f, 0, 0, 0, 0.9f, 1};
+    }
+    // Sender 0, current and alone selected on the page.
+    void SetUpSelectedSender() {
+        CHuecraftFixture::SetUp();
+        s = AddSender();
+        Project().SetCurrentSender(0);
+        Runtime().SetAllDisselected(kPage);
+        Runtime().SetSenderSelected(kPage, 0);
     }
     void TearDown() override {
         dlg.reset();
@@ -401,11 +405,7 @@ TEST_F(SimpleDlg, ASmallDifferenceStillRestores) {
 class SimpleDlgCabinets : public SimpleDlg {
 protected:
     void SetUp() override {
-        CHuecraftFixture::SetUp();
-        s = AddSender();
-        Project().SetCurrentSender(0);
-        Runtime().SetAllDisselected(kPage);
-        Runtime().SetSenderSelected(kPage, 0);
+        SetUpSelectedSender();
         multi = AddTile(s, 0, QRect(0, 0, 192, 64), 0, 3, true);
         multi->SetBeMultiRcvsTile(true);
         AddTile(s, 0, QRect(192, 0, 64, 64), 3, 1, true);

@@ -15,6 +15,22 @@ namespace {
 
 struct ModuleWrite : CaliSim {
     ModuleWrite() : CaliSim("127.0.54.9") {}
+    // Card 2 of port 1 on a quick sender, taking its coefficients through its SDRAM.
+    SRcvCardInfo* SdramCard() {
+        QuickSender();
+        SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+        c->caliCapA = 0x04;
+        savedCards.push_back(c);
+        return c;
+    }
+    // Every module enabled, the 8 bytes of item kind into card 2's SDRAM, the modules disabled.
+    void ExpectSdramWrite(uint8_t kind, const char* bytes) {
+        sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
+        sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, kind, 0, 8)));
+        sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex(bytes))));
+        sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, kind, 0, 8)));
+        sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    }
     void SetUp() override {
         CaliSim::SetUp();
         AddCard(1, 2, 2, 1);
@@ -64,16 +80,9 @@ TEST_F(ModuleWrite, EightBitBrightnessEnablesErasesWritesDisablesAndReloads) {
 }
 
 TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
-    QuickSender();
-    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
-    c->caliCapA = 0x04;
-    savedCards.push_back(c);
+    SRcvCardInfo* c = SdramCard();
     // Every module of every card on every port; kind 2, 0 for modules.
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 2, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    ExpectSdramWrite(2, "00 80 FF 80 FF FF FF 80");
     EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
     std::vector<unsigned> want{100};
@@ -85,11 +94,7 @@ TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
     // A save never confirmed: the modules are disabled all the same.
     savedCards.clear();
     c->caliSaveFinished = 0;
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 2, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 80 FF 80 FF FF FF 80"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 2, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    ExpectSdramWrite(2, "00 80 FF 80 FF FF FF 80");
     // The watcher's flag byte tells the caller the SDRAM road was taken.
     uint8_t tookSdram = 0;
     SProgressWatcherEx2 w;
@@ -263,15 +268,8 @@ TEST_F(ModuleWrite, FcclRefusedModuleRefusesTheWriteInAnyOrder) {
 
 // Through the cards' SDRAM the FCCL writer sets the watcher's flag byte.
 TEST_F(ModuleWrite, FcclThroughTheSdramSetsTheWatchersFlag) {
-    QuickSender();
-    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
-    c->caliCapA = 0x04;
-    savedCards.push_back(c);
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 0x0A, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 20 3F 80 3F 3F 3F 80"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 0x0A, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    SdramCard();
+    ExpectSdramWrite(0x0A, "00 20 3F 80 3F 3F 3F 80");
     uint8_t tookSdram = 0;
     SProgressWatcherEx2 w;
     w.pReserved = &tookSdram;
@@ -282,16 +280,9 @@ TEST_F(ModuleWrite, FcclThroughTheSdramSetsTheWatchersFlag) {
 // Chip bytes through the SDRAM keep the module layout's 4 bytes a pixel:
 // counted with 3 the card's item was shorter than the image cut into it.
 TEST_F(ModuleWrite, FcclChipBytesThroughTheSdramTakeFourBytesAPixel) {
-    QuickSender();
-    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
-    c->caliCapA = 0x04;
-    savedCards.push_back(c);
+    SdramCard();
     // 0: 0.125 gives 0; 0x8080: 5.14 gives 5 x 4 = 0x14; 0xFFFF gives 0x28.
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x34, 255, 255)));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 0x0A, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("00 14 28 80 28 28 28 80"))));
-    sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 0x0A, 0, 8)));
-    sim.ExpectUdp(SFrame(0, 255, ModulePacket(0xFFFF, 0x33, 255, 255)));
+    ExpectSdramWrite(0x0A, "00 14 28 80 28 28 28 80");
     int port = 1, card = 2;
     uint16_t module = 0x0001;
     EXPECT_EQ(io->WriteFCCLToMoudleEx(nullptr, 1, &port, &card, &module, false, true), 0u);
