@@ -164,6 +164,21 @@ TEST(VideoProcInputs, SignalRecords) {
     EXPECT_TRUE(in.GetInputVideoSignalInfo(1)->bSignal);
     EXPECT_FALSE(in.GetInputVideoSignalInfo(1)->bInputRange);
 
+    // The two status bits kept by position: bit 7 of byte 23, bit 2 of byte 24.
+    const struct {
+        uint8_t byte23, byte24;
+        bool bit7, extra2;
+    } status[] = {{0x80, 0x00, true, false}, {0x40, 0x04, false, true}, {0x7F, 0xFB, false, false}};
+    for (const auto& t : status) {
+        SCOPED_TRACE(int(t.byte23) * 256 + t.byte24);
+        SInputVideoSignalPackage rec = Rec<SInputVideoSignalPackage>({{0, Head(17, 3)}});
+        rec.bytes[23] = t.byte23;
+        rec.bytes[24] = t.byte24;
+        EXPECT_EQ(in.SetInputVideoSignal(rec), RC_OK);
+        EXPECT_EQ(in.GetInputVideoSignalInfo(3)->bStatusBit7, t.bit7);
+        EXPECT_EQ(in.GetInputVideoSignalInfo(3)->bExtraStatusBit2, t.extra2);
+    }
+
     // Index 5 on a board of 4 inputs, and any input of a board without any.
     SInputVideoSignalPackage missing = Rec<SInputVideoSignalPackage>({{0, Head(17, 5)}});
     EXPECT_EQ(in.SetInputVideoSignal(missing), RC_GENERAL_FAILURE);
@@ -222,6 +237,22 @@ TEST(VideoProcInputs, EdidRecords) {
               RC_OK);
     EXPECT_EQ(e->timingMode, 2u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(e->edidData), 256), std::string(256, 'e'));
+    // Options 3, 4 and 5 each from their own bit.
+    const struct {
+        uint8_t flags;
+        bool o3, o4, o5;
+    } options[] = {
+        {0x08, true, false, false}, {0x10, false, true, false}, {0x20, false, false, true}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(int(o.flags));
+        SInputVideoEDIDPackage rec = Rec<SInputVideoEDIDPackage>({{0, Head(17, 0)}});
+        rec.bytes[12] = o.flags;
+        EXPECT_EQ(in.SetInputVideoEDID(rec), RC_OK);
+        EXPECT_EQ(e->bOption3, o.o3);
+        EXPECT_EQ(e->bOption4, o.o4);
+        EXPECT_EQ(e->bOption5, o.o5);
+        EXPECT_FALSE(e->bOption2);
+    }
 }
 
 TEST(VideoProcInputs, PictureRecords) {
