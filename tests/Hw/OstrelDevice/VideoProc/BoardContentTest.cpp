@@ -64,7 +64,8 @@ SBoardMark Mark(enumBoardClass boardClass, uint32_t type, uint32_t slot = 3,
 
 TEST(VideoProcInputs, CreationKeepsFilledPartsForTheSameCount) {
     CInputVideoInfo in;
-    const SBoardMark board = Mark(enBoardClassInput, 16);
+    SBoardMark board = Mark(enBoardClassInput, 16);
+    board.boardIndex = 2;
     ASSERT_EQ(in.CreateFeedstageObject(board, Sources(16, {{16, 0}, {16, 1}, {33, 2}})), RC_OK);
     ASSERT_EQ(in.GetInputVideoCount(), 3);
     EXPECT_EQ(in.GetInputFeedstageTypeBySourceIndex(2), 33);
@@ -72,6 +73,7 @@ TEST(VideoProcInputs, CreationKeepsFilledPartsForTheSameCount) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->slotNum, 3);
     EXPECT_EQ(m->boardType, 16);
+    EXPECT_EQ(m->boardIndex, 2);
     EXPECT_EQ(m->sourceType, 16);
     EXPECT_EQ(m->sourceIndex, 1);
     EXPECT_EQ(m->cutID, 0);
@@ -96,6 +98,12 @@ TEST(VideoProcInputs, CreationKeepsFilledPartsForTheSameCount) {
     claimed.head[1] = 3;  // a count without the entries behind it
     EXPECT_EQ(in.CreateFeedstageObject(board, claimed), 0xE0830248u);
     EXPECT_EQ(in.GetInputVideoCount(), 4);
+    // The key is the entry's position; the mark keeps the entry's own index byte.
+    CInputVideoInfo odd;
+    ASSERT_EQ(odd.CreateFeedstageObject(board, Sources(16, {{17, 4}, {33, 9}})), RC_OK);
+    EXPECT_EQ(odd.GetInputFeedstageProtocolIndex(1)->sourceIndex, 9);
+    EXPECT_EQ(odd.GetInputFeedstageTypeBySourceIndex(1), 33);
+    EXPECT_EQ(odd.GetInputFeedstageProtocolIndex(4), nullptr);
 }
 
 TEST(VideoProcInputs, SignalRecords) {
