@@ -525,7 +525,13 @@ TEST(VideoProcDemo, InputSettingsByOpCode) {
         EXPECT_EQ(m.sourceIndex, 1);
     };
 
+    // A name of 64 bytes, no terminator.
     std::vector<char> r = rec();
+    std::memset(r.data() + 8, 'N', 64);
+    in.SetSimulativeInfo(0x401, r.data());
+    EXPECT_EQ(std::string(v.nameInfo.name, 64), std::string(64, 'N'));
+
+    r = rec();
     r[8] = 1;
     in.SetSimulativeInfo(0x402, r.data());
     EXPECT_TRUE(v.clipInfo.bClipOn);
@@ -638,6 +644,11 @@ TEST(VideoProcDemo, InputSettingsByOpCode) {
     for (int op : {0x441, 0x443, 0x444, 0x445, 0x400, 0x44B}) in.SetSimulativeInfo(op, r.data());
     in.SetSimulativeInfo(0x440, nullptr);
     EXPECT_EQ(std::memcmp(&before, &v, sizeof before), 0);
+    // An input the board lacks touches no other input.
+    const SInputVideoInfo firstBefore = *in.GetInputVideoInfo(0);
+    std::vector<char> absent = Record(7, 4, {0x34, 0x12});
+    in.SetSimulativeInfo(0x440, absent.data());
+    EXPECT_EQ(std::memcmp(&firstBefore, in.GetInputVideoInfo(0), sizeof firstBefore), 0);
 
     // EDID with timing mode 0 keeps the area; the option flags are not taken.
     SVSetInputVideoEDID edid;
