@@ -291,8 +291,10 @@ TEST(VideoProcInputs, PictureRecords) {
         EXPECT_EQ(col->contrast, 30000u);
     }
     EXPECT_EQ(
-        in.SetInputVideo14WayColor(Rec<SInputVideo14WayColorPackage>(
-            {{0, Head(16, 0)}, {6, Hex("05 80 FF FF")}, {16, Hex("01 00")}, {94, Hex("0B 0C")}})),
+        in.SetInputVideo14WayColor(Rec<SInputVideo14WayColorPackage>({{0, Head(16, 0)},
+                                                                      {6, Hex("05 80 FF FF")},
+                                                                      {16, Hex("01 00")},
+                                                                      {94, Hex("0B 0C 0D 0E")}})),
         RC_OK);
     const SInputVideo14WayColorInfo* w = in.GetInputVideo14WayColorInfo(0);
     EXPECT_TRUE(w->b14WayOn);
@@ -300,6 +302,7 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_EQ(w->gamma, 65535u);
     EXPECT_EQ(w->commonParams[0], 1);
     EXPECT_EQ(w->wayParams[11][0], 0x0C0B);  // entry 11 at 28 + 66
+    EXPECT_EQ(w->wayParams[11][1], 0x0E0D);
 
     SInputVideoColorCurvePackage curve = Rec<SInputVideoColorCurvePackage>({{0, Head(16, 0)}});
     curve.bytes[6] = 1;
@@ -327,7 +330,15 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_EQ(in.GetInputVideo3DLUTInfo(0)->lutOn, 2);
     EXPECT_EQ(in.GetInputVideo3DLUTInfo(0)->strength, 0x1234);
     EXPECT_EQ(in.GetInputVideo3DLUTInfo(0)->bitWidth, 10);
+    EXPECT_STREQ(in.GetInputVideo3DLUTInfo(0)->lutName1, "lut-a");
     EXPECT_STREQ(in.GetInputVideo3DLUTInfo(0)->lutName2, "lut-b");
+
+    // The subtitle record clears its whole part, mark included; the logo's
+    // record leaves the rest of its mark.
+    const_cast<SInputVideoSubtitleInfo*>(in.GetInputVideoSubtitleInfo(0))->videoMark.cutID = 5;
+    const_cast<SInputVideoLogoInfo*>(in.GetInputVideoLogoInfo(0))->videoMark.cutID = 5;
+    const_cast<SInputVideoSubtitleInfo*>(in.GetInputVideoSubtitleInfo(0))
+        ->videoMark.sourecTypeIndex = 2;
 
     EXPECT_EQ(
         in.SetInputVideoSubtitle(Rec<SInputVideoSubtitlePackage>({{0, Head(16, 0)},
@@ -345,7 +356,15 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_FALSE(st->bStyle1);
     EXPECT_TRUE(st->bStyle2);
     EXPECT_STREQ(st->fontName, "SimSun");
+    EXPECT_EQ(st->subtitleValue1, 0x20);
     EXPECT_EQ(st->subtitleValue2, 0xFFFF);
+    EXPECT_EQ(st->subtitleValue3, 3);
+    EXPECT_EQ(st->videoMark.cutID, 0);
+    EXPECT_EQ(st->videoMark.sourecTypeIndex, 0);
+    EXPECT_EQ(st->videoMark.sourceIndex, 0);
+    EXPECT_EQ(in.SetInputVideoLogoCoordinate(Rec<SInputVideoLogoPackage>({{0, Head(16, 0)}})),
+              RC_OK);
+    EXPECT_EQ(in.GetInputVideoLogoInfo(0)->videoMark.cutID, 5);
     EXPECT_TRUE(st->bSubtitleExtra);
     EXPECT_STREQ(st->text, "hello");
 
@@ -353,6 +372,7 @@ TEST(VideoProcInputs, PictureRecords) {
                   {{0, Head(16, 1)}, {6, Hex("01")}, {12, Hex("05 00 06 00")}})),
               RC_OK);
     EXPECT_TRUE(in.GetInputVideoLogoInfo(1)->bLogoShown);
+    EXPECT_EQ(in.GetInputVideoLogoInfo(1)->x, 5);
     EXPECT_EQ(in.GetInputVideoLogoInfo(1)->y, 6);
     EXPECT_EQ(in.SetInputVideBalanced(
                   Rec<SInputVideoBalancePackage>({{0, Head(16, 1)}, {6, Hex("01 02 FF")}})),
