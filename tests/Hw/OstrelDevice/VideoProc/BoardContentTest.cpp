@@ -64,7 +64,8 @@ SBoardMark Mark(enumBoardClass boardClass, uint32_t type, uint32_t slot = 3,
 
 TEST(VideoProcInputs, CreationKeepsFilledPartsForTheSameCount) {
     CInputVideoInfo in;
-    const SBoardMark board = Mark(enBoardClassInput, 16);
+    SBoardMark board = Mark(enBoardClassInput, 16);
+    board.boardIndex = 2;
     ASSERT_EQ(in.CreateFeedstageObject(board, Sources(16, {{16, 0}, {16, 1}, {33, 2}})), RC_OK);
     ASSERT_EQ(in.GetInputVideoCount(), 3);
     EXPECT_EQ(in.GetInputFeedstageTypeBySourceIndex(2), 33);
@@ -72,6 +73,7 @@ TEST(VideoProcInputs, CreationKeepsFilledPartsForTheSameCount) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->slotNum, 3);
     EXPECT_EQ(m->boardType, 16);
+    EXPECT_EQ(m->boardIndex, 2);
     EXPECT_EQ(m->sourceType, 16);
     EXPECT_EQ(m->sourceIndex, 1);
     EXPECT_EQ(m->cutID, 0);
@@ -96,6 +98,12 @@ TEST(VideoProcInputs, CreationKeepsFilledPartsForTheSameCount) {
     claimed.head[1] = 3;  // a count without the entries behind it
     EXPECT_EQ(in.CreateFeedstageObject(board, claimed), 0xE0830248u);
     EXPECT_EQ(in.GetInputVideoCount(), 4);
+    // The key is the entry's position; the mark keeps the entry's own index byte.
+    CInputVideoInfo odd;
+    ASSERT_EQ(odd.CreateFeedstageObject(board, Sources(16, {{17, 4}, {33, 9}})), RC_OK);
+    EXPECT_EQ(odd.GetInputFeedstageProtocolIndex(1)->sourceIndex, 9);
+    EXPECT_EQ(odd.GetInputFeedstageTypeBySourceIndex(1), 33);
+    EXPECT_EQ(odd.GetInputFeedstageProtocolIndex(4), nullptr);
 }
 
 TEST(VideoProcInputs, SignalRecords) {
@@ -164,6 +172,21 @@ TEST(VideoProcInputs, SignalRecords) {
     EXPECT_TRUE(in.GetInputVideoSignalInfo(1)->bSignal);
     EXPECT_FALSE(in.GetInputVideoSignalInfo(1)->bInputRange);
 
+    // The two status bits kept by position: bit 7 of byte 23, bit 2 of byte 24.
+    const struct {
+        uint8_t byte23, byte24;
+        bool bit7, extra2;
+    } status[] = {{0x80, 0x00, true, false}, {0x40, 0x04, false, true}, {0x7F, 0xFB, false, false}};
+    for (const auto& t : status) {
+        SCOPED_TRACE(int(t.byte23) * 256 + t.byte24);
+        SInputVideoSignalPackage rec = Rec<SInputVideoSignalPackage>({{0, Head(17, 3)}});
+        rec.bytes[23] = t.byte23;
+        rec.bytes[24] = t.byte24;
+        EXPECT_EQ(in.SetInputVideoSignal(rec), RC_OK);
+        EXPECT_EQ(in.GetInputVideoSignalInfo(3)->bStatusBit7, t.bit7);
+        EXPECT_EQ(in.GetInputVideoSignalInfo(3)->bExtraStatusBit2, t.extra2);
+    }
+
     // Index 5 on a board of 4 inputs, and any input of a board without any.
     SInputVideoSignalPackage missing = Rec<SInputVideoSignalPackage>({{0, Head(17, 5)}});
     EXPECT_EQ(in.SetInputVideoSignal(missing), RC_GENERAL_FAILURE);
@@ -222,6 +245,22 @@ TEST(VideoProcInputs, EdidRecords) {
               RC_OK);
     EXPECT_EQ(e->timingMode, 2u);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(e->edidData), 256), std::string(256, 'e'));
+    // Options 3, 4 and 5 each from their own bit.
+    const struct {
+        uint8_t flags;
+        bool o3, o4, o5;
+    } options[] = {
+        {0x08, true, false, false}, {0x10, false, true, false}, {0x20, false, false, true}};
+    for (const auto& o : options) {
+        SCOPED_TRACE(int(o.flags));
+        SInputVideoEDIDPackage rec = Rec<SInputVideoEDIDPackage>({{0, Head(17, 0)}});
+        rec.bytes[12] = o.flags;
+        EXPECT_EQ(in.SetInputVideoEDID(rec), RC_OK);
+        EXPECT_EQ(e->bOption3, o.o3);
+        EXPECT_EQ(e->bOption4, o.o4);
+        EXPECT_EQ(e->bOption5, o.o5);
+        EXPECT_FALSE(e->bOption2);
+    }
 }
 
 TEST(VideoProcInputs, PictureRecords) {
@@ -252,8 +291,10 @@ TEST(VideoProcInputs, PictureRecords) {
         EXPECT_EQ(col->contrast, 30000u);
     }
     EXPECT_EQ(
-        in.SetInputVideo14WayColor(Rec<SInputVideo14WayColorPackage>(
-            {{0, Head(16, 0)}, {6, Hex("05 80 FF FF")}, {16, Hex("01 00")}, {94, Hex("0B 0C")}})),
+        in.SetInputVideo14WayColor(Rec<SInputVideo14WayColorPackage>({{0, Head(16, 0)},
+                                                                      {6, Hex("05 80 FF FF")},
+                                                                      {16, Hex("01 00")},
+                                                                      {94, Hex("0B 0C 0D 0E")}})),
         RC_OK);
     const SInputVideo14WayColorInfo* w = in.GetInputVideo14WayColorInfo(0);
     EXPECT_TRUE(w->b14WayOn);
@@ -261,6 +302,7 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_EQ(w->gamma, 65535u);
     EXPECT_EQ(w->commonParams[0], 1);
     EXPECT_EQ(w->wayParams[11][0], 0x0C0B);  // entry 11 at 28 + 66
+    EXPECT_EQ(w->wayParams[11][1], 0x0E0D);
 
     SInputVideoColorCurvePackage curve = Rec<SInputVideoColorCurvePackage>({{0, Head(16, 0)}});
     curve.bytes[6] = 1;
@@ -288,7 +330,15 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_EQ(in.GetInputVideo3DLUTInfo(0)->lutOn, 2);
     EXPECT_EQ(in.GetInputVideo3DLUTInfo(0)->strength, 0x1234);
     EXPECT_EQ(in.GetInputVideo3DLUTInfo(0)->bitWidth, 10);
+    EXPECT_STREQ(in.GetInputVideo3DLUTInfo(0)->lutName1, "lut-a");
     EXPECT_STREQ(in.GetInputVideo3DLUTInfo(0)->lutName2, "lut-b");
+
+    // The subtitle record clears its whole part, mark included; the logo's
+    // record leaves the rest of its mark.
+    const_cast<SInputVideoSubtitleInfo*>(in.GetInputVideoSubtitleInfo(0))->videoMark.cutID = 5;
+    const_cast<SInputVideoLogoInfo*>(in.GetInputVideoLogoInfo(0))->videoMark.cutID = 5;
+    const_cast<SInputVideoSubtitleInfo*>(in.GetInputVideoSubtitleInfo(0))
+        ->videoMark.sourecTypeIndex = 2;
 
     EXPECT_EQ(
         in.SetInputVideoSubtitle(Rec<SInputVideoSubtitlePackage>({{0, Head(16, 0)},
@@ -306,7 +356,15 @@ TEST(VideoProcInputs, PictureRecords) {
     EXPECT_FALSE(st->bStyle1);
     EXPECT_TRUE(st->bStyle2);
     EXPECT_STREQ(st->fontName, "SimSun");
+    EXPECT_EQ(st->subtitleValue1, 0x20);
     EXPECT_EQ(st->subtitleValue2, 0xFFFF);
+    EXPECT_EQ(st->subtitleValue3, 3);
+    EXPECT_EQ(st->videoMark.cutID, 0);
+    EXPECT_EQ(st->videoMark.sourecTypeIndex, 0);
+    EXPECT_EQ(st->videoMark.sourceIndex, 0);
+    EXPECT_EQ(in.SetInputVideoLogoCoordinate(Rec<SInputVideoLogoPackage>({{0, Head(16, 0)}})),
+              RC_OK);
+    EXPECT_EQ(in.GetInputVideoLogoInfo(0)->videoMark.cutID, 5);
     EXPECT_TRUE(st->bSubtitleExtra);
     EXPECT_STREQ(st->text, "hello");
 
@@ -314,6 +372,7 @@ TEST(VideoProcInputs, PictureRecords) {
                   {{0, Head(16, 1)}, {6, Hex("01")}, {12, Hex("05 00 06 00")}})),
               RC_OK);
     EXPECT_TRUE(in.GetInputVideoLogoInfo(1)->bLogoShown);
+    EXPECT_EQ(in.GetInputVideoLogoInfo(1)->x, 5);
     EXPECT_EQ(in.GetInputVideoLogoInfo(1)->y, 6);
     EXPECT_EQ(in.SetInputVideBalanced(
                   Rec<SInputVideoBalancePackage>({{0, Head(16, 1)}, {6, Hex("01 02 FF")}})),

@@ -423,3 +423,252 @@ TEST(VideoProcDemo, SeveralControlAreasGoToTheirPorts) {
               (std::vector<int>{50, 60, 70, 80}));
     EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(79)->height, 1);
 }
+
+namespace {
+
+SBoardMark DviBoard() {
+    SBoardMark mark;
+    mark.boardClass = enBoardClassInput;
+    mark.boardType = 16;
+    mark.boardIndex = 2;
+    mark.slotNum = 3;
+    return mark;
+}
+
+void Put16(std::vector<char>& r, size_t at, uint16_t v) {
+    std::memcpy(r.data() + at, &v, 2);
+}
+
+void Put32(std::vector<char>& r, size_t at, uint32_t v) {
+    std::memcpy(r.data() + at, &v, 4);
+}
+
+}  // namespace
+
+// Every field of the demo input table, for four DVI inputs.
+TEST(VideoProcDemo, InputTableForEveryInput) {
+    CInputVideoInfo in;
+    in.SimulativeInfo_Initialize(DviBoard(), 16, 4);
+    ASSERT_EQ(in.GetInputVideoCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const SInputVideoInfo& v = *in.GetInputVideoInfo(i);
+        const bool first = i == 0;
+        for (const sVideoMark* m :
+             {&v.videoMark, &v.nameInfo.videoMark, &v.signalInfo.videoMark, &v.clipInfo.videoMark,
+              &v.edidInfo.videoMark, &v.colorInfo.videoMark}) {
+            EXPECT_EQ(m->slotNum, 3);
+            EXPECT_EQ(m->boardType, 16);
+            EXPECT_EQ(m->boardIndex, 2);
+            EXPECT_EQ(m->sourceType, 16);
+            EXPECT_EQ(m->sourceIndex, i);
+        }
+        // The subtitle and logo marks are not in the table.
+        EXPECT_EQ(v.subtitleInfo.videoMark.slotNum, 0);
+        EXPECT_EQ(v.logoInfo.videoMark.sourceType, 0);
+        EXPECT_EQ(v.nameInfo.name[0], 0);
+        const SInputVideoSignalInfo& s = v.signalInfo;
+        EXPECT_EQ(s.bSignal, first);
+        EXPECT_EQ(s.bHDR, first);
+        EXPECT_EQ(s.bInterlaced, first);
+        EXPECT_EQ(s.bNoDelay, first);
+        EXPECT_EQ(s.bGrayExpand, first);
+        EXPECT_FALSE(s.bInputRange);
+        EXPECT_EQ(s.interfaceRate, 10u);
+        EXPECT_EQ(s.width, 1920);
+        EXPECT_EQ(s.height, 1080);
+        EXPECT_EQ(s.frameRate, 6000);
+        EXPECT_EQ(s.bitDepth, 10u);
+        EXPECT_EQ(s.colorFormat, 0u);
+        EXPECT_EQ(v.clipInfo.bClipOn, first);
+        EXPECT_EQ(v.clipInfo.x, 0);
+        EXPECT_EQ(v.clipInfo.y, 0);
+        EXPECT_EQ(v.clipInfo.width, 960);
+        EXPECT_EQ(v.clipInfo.height, 540);
+        EXPECT_EQ(v.edidInfo.rate, 2000);
+        EXPECT_EQ(v.edidInfo.width, 1920);
+        EXPECT_EQ(v.edidInfo.height, 1080);
+        EXPECT_EQ(v.edidInfo.optionBit8, 1u);
+        EXPECT_FALSE(v.edidInfo.bOptionBit11);
+        EXPECT_EQ(v.edidInfo.timingMode, 0u);
+        EXPECT_EQ(v.edidInfo.bitDepth, 0u);
+        EXPECT_EQ(v.colorInfo.brightness, 10000);
+        EXPECT_EQ(v.colorInfo.hue, 0);
+        EXPECT_EQ(v.colorInfo.saturation, 10000u);
+        EXPECT_EQ(v.colorInfo.luminanceCompensation, 0);
+        EXPECT_EQ(v.colorInfo.contrast, 10000u);
+        EXPECT_EQ(v.colorInfo.red, 0u);
+        EXPECT_EQ(v.videoMark.sourecTypeIndex, 0);
+    }
+    // A second run with the same count rewrites the table and keeps the rest.
+    std::vector<char> balance = Record(3, 2, {});
+    Put32(balance, 8, 7);
+    in.SetSimulativeInfo(0x44A, balance.data());
+    std::vector<char> bright = Record(3, 2, {0x34, 0x12});
+    in.SetSimulativeInfo(0x440, bright.data());
+    in.SimulativeInfo_Initialize(DviBoard(), 16, 4);
+    EXPECT_EQ(in.GetInputVideoBalancedInfo(2)->balanceValue1, 7u);
+    EXPECT_EQ(in.GetInputVideoColorInfo(2)->brightness, 10000);
+}
+
+// Each demo input setting, with a record laid out by hand: the slot and the
+// source index first (32-bit each), then the fields at their natural
+// alignment. The record's slot (7) differs from the board's (3) so that the
+// mark shows what the setting wrote.
+TEST(VideoProcDemo, InputSettingsByOpCode) {
+    CInputVideoInfo in;
+    in.SimulativeInfo_Initialize(DviBoard(), 16, 4);
+    const SInputVideoInfo& v = *in.GetInputVideoInfo(1);
+    auto rec = [] { return Record(7, 1, {}); };
+    auto marked = [](const sVideoMark& m) {
+        EXPECT_EQ(m.slotNum, 7);
+        EXPECT_EQ(m.sourceIndex, 1);
+    };
+
+    // A name of 64 bytes, no terminator.
+    std::vector<char> r = rec();
+    std::memset(r.data() + 8, 'N', 64);
+    in.SetSimulativeInfo(0x401, r.data());
+    EXPECT_EQ(std::string(v.nameInfo.name, 64), std::string(64, 'N'));
+
+    r = rec();
+    r[8] = 1;
+    in.SetSimulativeInfo(0x402, r.data());
+    EXPECT_TRUE(v.clipInfo.bClipOn);
+    marked(v.clipInfo.videoMark);
+    EXPECT_EQ(v.clipInfo.videoMark.boardType, 16);  // the other mark fields stay
+    EXPECT_EQ(v.clipInfo.videoMark.sourceType, 16);
+
+    r = rec();
+    Put16(r, 8, 10);
+    Put16(r, 10, 20);
+    Put16(r, 12, 640);
+    Put16(r, 14, 480);
+    in.SetSimulativeInfo(0x403, r.data());
+    EXPECT_EQ(v.clipInfo.x, 10);
+    EXPECT_EQ(v.clipInfo.y, 20);
+    EXPECT_EQ(v.clipInfo.width, 640);
+    EXPECT_EQ(v.clipInfo.height, 480);
+
+    r = rec();
+    r[8] = 1;
+    in.SetSimulativeInfo(0x405, r.data());
+    EXPECT_TRUE(v.signalInfo.bNoDelay);
+    EXPECT_FALSE(v.signalInfo.bGrayExpand);
+    in.SetSimulativeInfo(0x406, r.data());
+    EXPECT_TRUE(v.signalInfo.bGrayExpand);
+
+    // Subtitle: styles at 8-10, font 11-74, values 76, 78, 80, option 82, text 83-146.
+    r = rec();
+    r[8] = 1;
+    r[10] = 1;
+    std::memcpy(r.data() + 11, "SimSun", 6);
+    Put16(r, 76, 11);
+    Put16(r, 78, 22);
+    Put16(r, 80, 33);
+    r[82] = 1;
+    std::memcpy(r.data() + 83, "hello", 5);
+    in.SetSimulativeInfo(0x420, r.data());
+    const SInputVideoSubtitleInfo& st = v.subtitleInfo;
+    marked(st.videoMark);
+    EXPECT_TRUE(st.bStyle0);
+    EXPECT_FALSE(st.bStyle1);
+    EXPECT_TRUE(st.bStyle2);
+    EXPECT_STREQ(st.fontName, "SimSun");
+    EXPECT_EQ(st.subtitleValue1, 11);
+    EXPECT_EQ(st.subtitleValue2, 22);
+    EXPECT_EQ(st.subtitleValue3, 33);
+    EXPECT_FALSE(st.bSubtitleExtra);
+    EXPECT_STREQ(st.text, "hello");
+
+    r = rec();
+    Put16(r, 8, 100);
+    Put16(r, 10, 200);
+    in.SetSimulativeInfo(0x421, r.data());
+    EXPECT_EQ(st.x, 100);
+    EXPECT_EQ(st.y, 200);
+    in.SetSimulativeInfo(0x430, r.data());
+    marked(v.logoInfo.videoMark);
+    EXPECT_EQ(v.logoInfo.x, 100);
+    EXPECT_EQ(v.logoInfo.y, 200);
+    r = rec();
+    r[8] = 1;
+    in.SetSimulativeInfo(0x422, r.data());
+    EXPECT_TRUE(st.bSubtitleShown);
+    EXPECT_FALSE(v.logoInfo.bLogoShown);
+    in.SetSimulativeInfo(0x431, r.data());
+    EXPECT_TRUE(v.logoInfo.bLogoShown);
+
+    // Colour: one value at byte 8 each (16-bit, the contrast 32-bit).
+    const struct {
+        int op;
+        uint32_t value;
+        bool wide;
+    } colours[] = {{0x442, 6500, false},
+                   {0x446, 180, false},
+                   {0x447, 15000, false},
+                   {0x448, 300, false},
+                   {0x449, 40000, true}};
+    for (const auto& c : colours) {
+        r = rec();
+        if (c.wide)
+            Put32(r, 8, c.value);
+        else
+            Put16(r, 8, uint16_t(c.value));
+        in.SetSimulativeInfo(c.op, r.data());
+    }
+    const SInputVideoColorInfo& col = v.colorInfo;
+    marked(col.videoMark);
+    EXPECT_EQ(col.colorTemperature, 6500);
+    EXPECT_EQ(col.hue, 180);
+    EXPECT_EQ(col.saturation, 15000u);
+    EXPECT_EQ(col.luminanceCompensation, 300);
+    EXPECT_EQ(col.contrast, 40000u);
+    EXPECT_EQ(col.brightness, 10000);
+
+    r = rec();
+    Put32(r, 8, 5);
+    Put32(r, 12, 6);
+    Put32(r, 16, 7);
+    in.SetSimulativeInfo(0x44A, r.data());
+    marked(v.balancedInfo.videoMark);
+    EXPECT_EQ(v.balancedInfo.balanceValue1, 5u);
+    EXPECT_EQ(v.balancedInfo.balanceValue2, 6u);
+    EXPECT_EQ(v.balancedInfo.balanceValue3, 7u);
+
+    // The colour-temperature switch and the gains change nothing, nor does a
+    // null record.
+    const SInputVideoInfo before = v;
+    r = rec();
+    Put32(r, 8, 0x0101);
+    for (int op : {0x441, 0x443, 0x444, 0x445, 0x400, 0x44B}) in.SetSimulativeInfo(op, r.data());
+    in.SetSimulativeInfo(0x440, nullptr);
+    EXPECT_EQ(std::memcmp(&before, &v, sizeof before), 0);
+    // An input the board lacks touches no other input.
+    const SInputVideoInfo firstBefore = *in.GetInputVideoInfo(0);
+    std::vector<char> absent = Record(7, 4, {0x34, 0x12});
+    in.SetSimulativeInfo(0x440, absent.data());
+    EXPECT_EQ(std::memcmp(&firstBefore, in.GetInputVideoInfo(0), sizeof firstBefore), 0);
+
+    // EDID with timing mode 0 keeps the area; the option flags are not taken.
+    SVSetInputVideoEDID edid;
+    edid.slotNum = 7;
+    edid.videoIndex = 1;
+    edid.edidType = 1;
+    edid.hFrontPorch = 48;
+    edid.pixelFrequency = 24170;
+    in.SetSimulativeInfo(0x404, reinterpret_cast<const char*>(&edid));
+    edid.edidType = 0;
+    edid.hFrontPorch = 99;
+    edid.supportYCbCr444 = true;
+    edid.standard = 0;
+    edid.extendedMode = true;
+    in.SetSimulativeInfo(0x404, reinterpret_cast<const char*>(&edid));
+    EXPECT_EQ(v.edidInfo.timingMode, 0u);
+    EXPECT_EQ(v.edidInfo.CustomTiming().hFrontPorch, 48);
+    EXPECT_EQ(v.edidInfo.CustomTiming().pixelFreq, 24170u);
+    EXPECT_EQ(v.edidInfo.optionBit8, 0u);
+    EXPECT_TRUE(v.edidInfo.bOptionBit11);
+    EXPECT_FALSE(v.edidInfo.bOption3);
+    marked(v.edidInfo.videoMark);
+}
