@@ -1382,6 +1382,7 @@ TEST_F(LayoutSave, ABackupSenderIsNotAskedForItsReceivers) {
     Fill(layout, {{0, 0, 0, 0, 0, 50, 50, kInited}, {1, 0, 0, 0, 0, 50, 50, kInited}});
     ASSERT_TRUE(layout.ChangeSenderInfoV2(2));
     BackupOf(layout, 1, 0, 0, 0xFF);
+    s->AddS(1, 2);
     auto w = Writer();
     w->m_pRcvLayout = &layout;
     EXPECT_EQ(w->CheckHasRcvConnectedInEnd(false), RC_OK);
