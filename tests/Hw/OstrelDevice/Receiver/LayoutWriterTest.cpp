@@ -1387,9 +1387,9 @@ TEST_F(LayoutSave, ABackupSenderIsNotAskedForItsReceivers) {
     w->m_pRcvLayout = &layout;
     EXPECT_EQ(w->CheckHasRcvConnectedInEnd(false), RC_OK);
     const std::vector<std::string> got = Got();
-    EXPECT_FALSE(got.empty()) << "sender 0 is asked";
-    for (const std::string& f : got)
-        EXPECT_FALSE(f.size() > 2 && uint8_t(f[0]) == 0xCD && f[1] == 1) << ToHex(f.substr(0, 8));
+    // One batched detection, of sender 0's port (sender 1 would add its own).
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(ToHex(got[0].substr(0, 2)), "CC 00");
 }
 
 TEST_F(LayoutSave, BackupTableStartsOnThePortOfTheLastBackupRecord) {
