@@ -403,9 +403,11 @@ uint32_t CRcvLayoutSendAndWriter::CheckSenderPortArea() {
         const int n = std::min(m_pProcessorInfo->GetPortCountByID(id), int(CRcvLayout::PORT_COUNT));
         for (int p = 0; p < n; ++p) {
             if (l->rcvList[p].empty()) {
-                const int bp = m_pRcvLayout->GetBackupSrcPort(s, p);
-                if (bp >= 0 && bp < int(CRcvLayout::PORT_COUNT) && !l->rcvList[bp].empty() &&
-                    bp >= n) {
+                // Only a port of this sender: another sender's port is not
+                // in this sender's lists.
+                int bs = -1, bp = -1;
+                if (m_pRcvLayout->GetBackupSrcSendAndPort(s, p, &bs, &bp) && bs == s && bp >= n &&
+                    bp < int(CRcvLayout::PORT_COUNT) && !l->rcvList[bp].empty()) {
                     m_nErrSender = s;
                     if (bp >= 2) m_nErrPort = bp;
                     return 0xE083121Du;

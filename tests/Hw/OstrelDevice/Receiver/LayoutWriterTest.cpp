@@ -14,7 +14,10 @@
 #include "../RcvLayout/LayoutFixture.h"
 #include "DeviceManager.h"
 #include "DeviceSetIO.h"
+#include "HWParamSendingCard.h"
 #include "ProcessorOP.h"
+#include "ProcessorSInfo.h"
+#include "ProcessorSOP.h"
 #include "ProcessorZOP.h"
 #include "ProgressWatcher.h"
 #include "RcvLayoutSendAndWriter.h"
@@ -57,6 +60,7 @@ public:
     using CRcvLayoutSendAndWriter::m_pBackupConnRecords;
     using CRcvLayoutSendAndWriter::m_pConnRecords;
     using CRcvLayoutSendAndWriter::m_pRcvLayout;
+    using CRcvLayoutSendAndWriter::m_pSenderSOP;
     using CRcvLayoutSendAndWriter::m_pWatcherCallback;
     using CRcvLayoutSendAndWriter::m_readEeprom;
     using CRcvLayoutSendAndWriter::m_unconfirmed;
@@ -1194,6 +1198,226 @@ TEST(LayoutWriterBackup, PacksForTheBackupPortListTheChainLastFirst) {
     std::vector<CSendControl*> none;
     ASSERT_EQ(w.GetCardAreaParamPacksForBackup(&plain, none, 0, true), RC_OK);
     EXPECT_TRUE(none.empty());
+}
+
+// ---- the S senders' port areas and basic parameters ----------------------------
+
+// Keeps what the writer hands the S sender in place of sending it.
+class CKeptSOP : public CProcessorSOP {
+public:
+    using CProcessorSOP::CProcessorSOP;
+    uint32_t SetPrcPortArea(unsigned int, SSPortArea& a) override {
+        areas.push_back(a);
+        return RC_OK;
+    }
+    uint32_t SendPrcBasicParam(unsigned int, SSPrcBasicParam& p) override {
+        basic.push_back(p);
+        return RC_OK;
+    }
+    std::vector<SSPortArea> areas;
+    std::vector<SSPrcBasicParam> basic;
+};
+
+TEST_F(LayoutLimits, SPortAreasByTheAreaRuleAndTheBasicParametersFromTheRecord) {
+    STypedSet t(enSenderS, 7);
+    auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+    auto* r = new SSenderCardInfo;
+    r->senderID = 0;
+    r->portCount = 6;
+    const uint32_t reported[6][4] = {{0, 0, 0, 0}, {5, 6, 300, 200}, {0, 0, 1000, 1000},
+                                     {0, 0, 0, 0}, {0, 0, 0, 0},     {0, 0, 0, 0}};
+    std::memcpy(r->portAreas, reported, sizeof reported);
+    si->AddSenderSInfo(r);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 20, 100, 100, kInited},
+             {0, 4, 0, 200, 0, 300, 50, kInited},
+             {0, 5, 0, 600, 600, 200, 200, kInited},
+             {1, 5, 0, 0, 300, 200, 200, kInited}});
+    l.SetAutoCalPortArea(true);
+    ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+    BackupOf(l, 0, 3, 0, 4);  // no receivers of its own: shows port 4
+    BackupOf(l, 0, 5, 1, 5);  // backed by another sender: shows that sender's port 5
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    CKeptSOP sop(dynamic_cast<CDeviceInfo*>(t.set->GetDeviceInfo()), nullptr);
+    w->m_pSenderSOP = &sop;
+
+    // x, y, width, height: port 0 enlarged to 128 x 128; port 1 as the
+    // sender reports it; port 2 overloads a type-7 sender (1000 x 1000).
+    const uint16_t want[6][4] = {{10, 20, 128, 128}, {5, 6, 300, 200},  {0, 0, 512, 512},
+                                 {200, 0, 300, 50},  {200, 0, 300, 50}, {0, 300, 200, 200}};
+    ASSERT_EQ(w->SendSenderCardArea(false), RC_OK);
+    ASSERT_EQ(sop.areas.size(), 2u) << "one per sender with receivers";
+    for (int p = 0; p < 6; ++p) {
+        SCOPED_TRACE(p);
+        const SSPortAreaEntry& e = sop.areas[0].ports[p];
+        EXPECT_EQ((std::vector<unsigned>{e.x, e.y, e.width, e.height}),
+                  (std::vector<unsigned>{want[p][0], want[p][1], want[p][2], want[p][3]}));
+        EXPECT_EQ((std::vector<unsigned>(r->portAreas[p], r->portAreas[p] + 4)),
+                  (std::vector<unsigned>{want[p][0], want[p][1], want[p][2], want[p][3]}))
+            << "the sender's record keeps the area sent";
+    }
+
+    // The record's detect-reply values, each into its basic parameter.
+    r->stateFlags = 0x2C;  // bits 2, 3 and 5: auto brightness, zero delay, end time
+    r->r29 = 1;
+    r->lineModeFlag = 1;
+    r->r3B = 60;
+    r->r64 = 0x5A;
+    r->brightness = 200;
+    r->colorTemp[0] = 0x19;
+    r->colorTemp[1] = 0x64;
+    r->inputWidth = 1920;
+    r->inputHeight = 1080;
+    r->syncByte = 4;  // 3D, and HDCP since it is not zero
+    r->rAB[0] = 2;    // fibre
+    r->rAB[1] = 3;    // work mode
+    r->layoutFromProcessor = 1;
+    r->r4E[1] = 7;     // sync source, byte 0xB0
+    r->r4E[3] = 0x11;  // the sender's own backup byte 0xB2
+    r->r48 = 3;        // sent as 2
+    r->secondDateTime = SSenderDateTime{2027, 12, 3, 31, 23, 59, 58};
+    r->betterGray = 0;
+    r->videoBits = 10;
+    r->initInputType = 1;
+    r->noInputNoOutput = 1;
+    r->autoSwitch = 0;
+    struct Case {
+        const char* what;
+        uint8_t takesFlags;  // byte 0xBE
+        uint8_t backup;
+    } cases[] = {{"the sender's own byte", 0, 0x11},
+                 {"the layout's backup ports 3 and 5", 4, 0x28}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        r->rBA[4] = c.takesFlags;
+        sop.basic.clear();
+        ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+        ASSERT_EQ(sop.basic.size(), 1u) << "only the sender with a record";
+        CHWParamSendingCard card;
+        ASSERT_EQ(sop.basic[0].length, card.GetNeedSaveBufLen());
+        ASSERT_EQ(card.LoadFromBuffer(sop.basic[0].buffer, sop.basic[0].length), RC_OK);
+        for (int p = 0; p < 6; ++p) {
+            const SUSCAreaInfo a = card.GetOutputRect(p);
+            EXPECT_EQ((std::vector<unsigned>{a.x, a.y, a.width, a.height}),
+                      (std::vector<unsigned>{want[p][0], want[p][1], want[p][2], want[p][3]}))
+                << p;
+        }
+        EXPECT_EQ(card.GetPortBackup(), c.backup);
+        EXPECT_EQ(card.GetSplit(), 1);
+        EXPECT_TRUE(card.GetBigPack());
+        EXPECT_EQ(card.IsAutoBright(), 1);
+        EXPECT_EQ(card.GetFrameRate(), 60);
+        EXPECT_EQ(card.GetRealParamFlags(), 0x5A);
+        EXPECT_EQ(card.GetSavedBright(), 200);
+        EXPECT_EQ(card.GetColorTempture().value, 0x1964);
+        EXPECT_EQ(card.GetWidth(), 1920);
+        EXPECT_EQ(card.GetHeight(), 1080);
+        EXPECT_EQ(card.IsHasEndTime(), 1);
+        EXPECT_EQ(card.GetbHDCPArea(), 5) << "HDCP bit 0, 3D bit 2";
+        EXPECT_EQ(card.GetOpticFibereFlags(), 2);
+        EXPECT_EQ(card.GetWorkMode(), 3);
+        EXPECT_TRUE(card.GetSendRcvLayOut());
+        EXPECT_EQ(card.GetSyncSource(), 7);
+        EXPECT_EQ(card.GetSyncMethod() & 3, 3) << "method 2";
+        EXPECT_EQ(ToHex(std::string(reinterpret_cast<const char*>(card.GetEndTime().bytes), 8)),
+                  "00 27 12 31 23 59 58 03");
+        EXPECT_EQ(card.GetZeroDelay(), 1);
+        EXPECT_EQ(card.GetBrightColorFrom(), 0) << "from the card when betterGray is 0";
+        EXPECT_EQ(card.GetTenBitFlag(), 1);
+        EXPECT_EQ(card.GetInputType(), 64) << "0 for input type 1, + 64 without auto switch";
+    }
+    EXPECT_EQ(w->slept, 50 + 2 * 1000);
+}
+
+TEST_F(LayoutLimits, AnEmptyPortBackedByAPortBeyondTheCount) {
+    // A six-port S sender with receivers on ports 0 and 7; port 1 has none.
+    struct Case {
+        const char* what;
+        int srcSender;
+        uint32_t rc;
+        int errPort;
+    } cases[] = {
+        {"backed by port 7 of its own sender", 0, 0xE083121Du, 7},
+        {"backed by port 7 of another sender: not this sender's port", 1, RC_OK, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderS, 7);
+        auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->portCount = 6;
+        si->AddSenderSInfo(r);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 64, 64, kInited}, {0, 7, 0, 0, 64, 64, 64, kInited}});
+        l.SetAutoCalPortArea(true);
+        BackupOf(l, 0, 1, c.srcSender, 7);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->m_nErrPort = -1;
+        EXPECT_EQ(w->CheckSenderPortArea(), c.rc);
+        EXPECT_EQ(w->m_nErrPort, c.errPort);
+    }
+    SCOPED_TRACE("a 1000 x 1000 port overloads a sender at 8 bits");
+    STypedSet t(enSenderS, 7);
+    auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+    auto* r = new SSenderCardInfo;
+    r->senderID = 0;
+    r->portCount = 6;
+    si->AddSenderSInfo(r);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 64, 64, kInited}, {0, 2, 0, 0, 64, 1000, 1000, kInited}});
+    l.SetAutoCalPortArea(true);
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    EXPECT_EQ(w->CheckSenderPortArea(), 0xE083121Eu);
+    EXPECT_EQ(w->m_nErrSender, 0);
+    EXPECT_EQ(w->m_nErrPort, 2);
+}
+
+TEST_F(LayoutSave, ABackupSenderIsNotAskedForItsReceivers) {
+    // Sender 1 backs up sender 0; its own receivers are not detected.
+    Fill(layout, {{0, 0, 0, 0, 0, 50, 50, kInited}, {1, 0, 0, 0, 0, 50, 50, kInited}});
+    ASSERT_TRUE(layout.ChangeSenderInfoV2(2));
+    BackupOf(layout, 1, 0, 0, 0xFF);
+    s->AddS(1, 2);
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    EXPECT_EQ(w->CheckHasRcvConnectedInEnd(false), RC_OK);
+    const std::vector<std::string> got = Got();
+    // One batched detection, of sender 0's port (sender 1 would add its own).
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(ToHex(got[0].substr(0, 2)), "CC 00");
+}
+
+TEST_F(LayoutSave, BackupTableStartsOnThePortOfTheLastBackupRecord) {
+    // Sender 0: port 1 backs up its two receivers on port 0; sender 1:
+    // port 3 backs up its receiver on port 2, which makes the last record.
+    Fill(layout, {{0, 0, 0, 0, 0, 50, 50, kInited},
+                  {0, 0, 1, 50, 0, 50, 50, kInited},
+                  {1, 2, 0, 0, 0, 16, 16, kInited}});
+    ASSERT_TRUE(layout.ChangeSenderInfoV2(2));
+    BackupOf(layout, 0, 1, 0, 0);
+    BackupOf(layout, 1, 3, 1, 2);
+    auto table = [](unsigned port, const std::string& entries) {
+        std::string t = Hex("9E 00") + char(port) + Hex("05 08 00 00") + entries;
+        t.resize(1287, '\0');
+        return WithSum(t);
+    };
+    sim.ExpectUdp(table(3, ""), {});  // sender 0 has no record there
+    sim.ExpectUdp(table(1, Entry(50, 0, 100, 50) + Entry(0, 0, 50, 50)), {});
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    ASSERT_EQ(w->PrepareDataForBackup(), RC_OK);
+    ASSERT_EQ(w->m_nBackupConnCount, 3);
+    EXPECT_EQ(w->DoWriteConnectionToSenderForBackup(0), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
 }
 
 TEST_F(LayoutLimits, QuickLayoutSenderGetsOneSenderEntryPerReceiver) {
