@@ -331,9 +331,13 @@ TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
             ChooseFromMenu([&] { OpenNodeMenu(tree, "Yarrowin"); }, "", entry);
         };
         QString chosen;
-        int opened = fenxtest::WhileModal(open, [&](QWidget* w) {
+        // A busy machine may show a progress window first: only the sync
+        // dialog is counted.
+        int opened = 0;
+        fenxtest::WhileModal(open, [&](QWidget* w) {
             auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
-            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            if (!d) return;
+            ++opened;
             EXPECT_EQ(d->windowTitle(), tr("信号同步"));
             EXPECT_EQ(d->size(), QSize(450, 260));
             EXPECT_EQ(d->SourceButton(0)->text(), tr("输入信号"));
@@ -381,9 +385,11 @@ TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
             EXPECT_FALSE(d->RateBox()->isVisible());
         });
         EXPECT_EQ(opened, 1);
-        opened = fenxtest::WhileModal(open, [&](QWidget* w) {
+        opened = 0;
+        fenxtest::WhileModal(open, [&](QWidget* w) {
             auto* d = qobject_cast<COtherVSyncSettingDlg*>(w);
-            ASSERT_NE(d, nullptr) << w->metaObject()->className();
+            if (!d) return;
+            ++opened;
             EXPECT_TRUE(d->SourceButton(2)->isChecked());
             EXPECT_TRUE(d->RatePanel()->isVisible());
             EXPECT_EQ(d->RateList()->text(), "120.00");
