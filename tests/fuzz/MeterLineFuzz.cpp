@@ -19,6 +19,7 @@
 #include "LuminanceMeter.h"
 #include "MeterClock.h"
 #include "PhotoResearch.h"
+#include "SerialLineLock.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ int Line() {
         const int m = posix_openpt(O_RDWR | O_NOCTTY);
         if (m < 0 || grantpt(m) != 0 || unlockpt(m) != 0) std::abort();
         const char* slave = ptsname(m);
+        fenxtest::WaitUntilSerialLineFree(QString::fromLocal8Bit(slave));
         // Kept open so the line never hangs up between runs.
         const int s = open(slave, O_RDWR | O_NOCTTY);
         termios tio{};

@@ -47,6 +47,7 @@
 #include "MeterDrivers.h"
 #include "MinoltaVistor.h"
 #include "PhotoResearch.h"
+#include "SerialLineLock.h"
 #include "SerialPort.h"
 
 namespace {
@@ -124,6 +125,7 @@ public:
         m_master = posix_openpt(O_RDWR | O_NOCTTY);
         if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0) std::abort();
         m_path = QString::fromLocal8Bit(ptsname(m_master));
+        fenxtest::WaitUntilSerialLineFree(m_path);
         // Kept open so the line never hangs up between two opens of the port.
         m_slave = open(m_path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
         if (m_slave < 0) std::abort();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "ChromameterDetector.h"
+#include "SerialLineLock.h"
 #include "SerialPort.h"
 
 namespace {
@@ -55,6 +56,7 @@ CFakeMeter::CFakeMeter() {
         return;
     }
     m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
+    fenxtest::WaitUntilSerialLineFree(m_slavePath);
     // Held open so that the master never sees a hang-up between two opens.
     m_slave = open(m_slavePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
     termios tio{};
