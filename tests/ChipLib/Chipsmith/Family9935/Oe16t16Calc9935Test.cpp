@@ -329,6 +329,10 @@ TEST_F(Calc9935WordsTest, OlderLayoutWords) {
     EXPECT_EQ(T(1, 0), 16);
     EXPECT_EQ(data_9935_16t16.minpuls, 8);
     EXPECT_EQ(data_9935_16t16.line_num, n);
+    // The 16-to-16 builder took the minimum pulse 8 and the multiplier 4.
+    const int sh = data_9935_16t16.rshift;
+    EXPECT_EQ(data_9935_16t16.start, std::max(1, 8 >> sh));
+    EXPECT_EQ(data_9935_16t16.step, std::max(1, 4 >> sh));
     EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, l + 2);
     // Levels 1 to 4 of each sub-frame in reverse order, level 1 with the red
     // error of set 1; the levels from 5 of row 0 from the top down.
@@ -465,12 +469,13 @@ TEST_F(Calc9935WordsTest, Version9CommonLoweringAtItsBound) {
 
 // New 16-to-16 mode: the work block the builders read, r0modify cleared, and
 // the R0 words lowered from sub-frame 1 on while sub-frame 0 keeps the pulse
-// sum as its fill. Minimum pulse 5 is raised to twice the low pulse.
+// sum as its fill. Minimum pulse 5 is raised to twice the low pulse; the
+// gamma start 12 is the R0 width of row 0, above the bound of the lowering.
 TEST_F(Calc9935WordsTest, NewModeBlockAndLowering) {
     Row(8, 9);
     m_nJianModeNuvalo = 1;
     m_nMinPulse = 5;
-    m_nGammaStart = 4;
+    m_nGammaStart = 12;
     m_nGammaStep = 2;
     m_dGammaPara = 2.2;
     r0modify = 0.5;
@@ -487,7 +492,7 @@ TEST_F(Calc9935WordsTest, NewModeBlockAndLowering) {
     EXPECT_EQ(b.oe_max_num, 32);
     EXPECT_EQ(b.first_oe, 8);
     EXPECT_EQ(b.base_oe, 3);
-    EXPECT_EQ(b.min_oe, 4);
+    EXPECT_EQ(b.min_oe, 12);
     EXPECT_EQ(b.oe_unit, 2.0);
     EXPECT_EQ(b.gamma, 2.2);
     EXPECT_EQ(b.sup_limit, 6);
@@ -495,6 +500,8 @@ TEST_F(Calc9935WordsTest, NewModeBlockAndLowering) {
     const int l = data_9935_16t16.sub_num;
     ASSERT_GT(l, 0);
     EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, l + 2);
+    ASSERT_EQ(data_9935_16t16.reorder_dst[0], 0);
+    ASSERT_GT(T(0, 0), 6);
     int last = 8;
     for (int k = 0; k < 64; ++k) {
         const int s = data_9935_16t16.reorder_dst[k];
