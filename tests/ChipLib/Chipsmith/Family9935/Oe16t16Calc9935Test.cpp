@@ -272,6 +272,144 @@ TEST_F(Calc9935Test, NewModeErrorSetsOfTheR0Words) {
     }
     m_dErrorSet0R = m_dErrorSet2R = 0.0;
 }
+// The slot share is cut to four decimals before it scales the slot clocks:
+// 0.50009 -> 0.5, and 0.5 x 100000 = 50000 (not 50009).
+TEST_F(Calc9935Test, LineWidthCutsTheShareToFourDecimals) {
+    ScanModeResult row{};
+    row.dSlotClocks = 100000.0;
+    m_dDeltaK = 0.50009;
+    EXPECT_EQ(LineWidth(row), 50000);
+    row.dSlotClocks = 1001.0;
+    m_dDeltaK = 0.6;
+    EXPECT_EQ(LineWidth(row), 600);  // 600.6 truncated
+}
+
+// First-frame words without the first lines when bit 15 of word 46 is set
+// or any low first line is non-zero; bit 14 alone does not count. Common
+// mode, values 20, 21, 22, first lines 10, 20, 30; pulse 5, low pulse 5.
+TEST_F(Calc9935Test, FirstFrameWordsDropTheFirstLines) {
+    const struct {
+        const char* what;
+        uint16_t word46;
+        int lowR, lowG, lowB;
+        bool plain;
+    } cases[] = {
+        {"none", 0x0000, 0, 0, 0, false},  {"bit 14", 0x4000, 0, 0, 0, false},
+        {"bit 15", 0x8000, 0, 0, 0, true}, {"low red", 0, 1, 0, 0, true},
+        {"low green", 0, 0, 1, 0, true},   {"low blue", 0, 0, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row(8, 9);
+        m_n9739Mode = 0;
+        m_rgbSeq = 0;
+        m_nFirstLineR = 10;
+        m_nFirstLineG = 20;
+        m_nFirstLineB = 30;
+        m_nLowFirstLineR = c.lowR;
+        m_nLowFirstLineG = c.lowG;
+        m_nLowFirstLineB = c.lowB;
+        usMain[46] = c.word46;
+        const int e[3] = {20, 21, 22};
+        FirstFrameWords(1, e);
+        const int base = FIXOEADDR + 32 + 6;
+        uint16_t v = 0;
+        for (int k = 0; k < 3; ++k) {
+            GetBit16(base + 2 * k, 3, 15, &v, false, false);
+            EXPECT_EQ(v, e[k] + 5) << k;
+            GetBit16(base + 2 * k + 1, 3, 15, &v, false, false);
+            EXPECT_EQ(v, e[k] + (c.plain ? 0 : 10 * (k + 1)) + 5) << k;
+        }
+    }
+    m_nLowFirstLineR = m_nLowFirstLineG = m_nLowFirstLineB = 0;
+    m_nFirstLineR = m_nFirstLineG = m_nFirstLineB = 0;
+}
+
+// The table copies into the image, from record tables filled with patterns:
+// the table layout (low grey, sign-extended sub-frame list, level codes,
+// codes split in two words) and the packed layout of version 3 and of the
+// others.
+TEST_F(Calc9935Test, TableCopiesIntoTheImage) {
+    sc9935_16t16& r = data_9935_16t16;
+    for (int k = 0; k < 1024; ++k) {
+        r.time_code[k] = 0x10000 + k;  // low grey; only 256 go over
+        r.seg_scale[k] = 0x20000 + 2 * k;
+        r.seg_code[k] = 0x30000 | (k << 2);
+        r.dm_idx_code[k] = 0x40000 + k;
+        r.dm_idx_code_2[k] = 0x50000 + 3 * k;
+        r.dm_idx_code_3[k] = (k << 16) | 0x9000;
+        r.dm_time_code[k] = 0x60000 + 5 * k;
+        r.dm_seg_scale[k] = 0x70000 + 7 * k;
+        r.dm_seg_code[k] = 0x80000 + 9 * k;
+    }
+    for (int k = 0; k < 64; ++k) r.line_order[k] = static_cast<uint8_t>(k * 4);
+    for (auto& w : usMain) w = 0xA5A5;
+    CopyTableLayout();
+    for (int k = 0; k < 256; ++k) EXPECT_EQ(usMain[2048 + k], k) << k;
+    for (int k = 0; k < 64; ++k)
+        EXPECT_EQ(usMain[2304 + k], k * 4 < 128 ? k * 4 : 0xFF00 | (k * 4)) << k;
+    EXPECT_EQ(usMain[2368], 0xA5A5);
+    for (int k = 0; k < 1024; ++k) {
+        EXPECT_EQ(usMain[3072 + k], 2 * k) << k;
+        EXPECT_EQ(usMain[4096 + 2 * k], (k << 2) & 0xFFFF) << k;
+        EXPECT_EQ(usMain[4097 + 2 * k], 3 + (k >> 14)) << k;
+    }
+    EXPECT_EQ(usMain[6144], 0xA5A5);
+
+    for (int version : {3, 0}) {
+        SCOPED_TRACE(version);
+        m_n16to16Version = version;
+        for (auto& w : usMain) w = 0xA5A5;
+        CopyPackedLayout();
+        for (int k = 0; k < 1024; ++k) {
+            if (version == 3) {
+                EXPECT_EQ(usMain[2048 + k], k) << k;
+                EXPECT_EQ(usMain[3072 + k], 3 * k) << k;
+                EXPECT_EQ(usMain[4096 + 2 * k], 0x9000) << k;
+                EXPECT_EQ(usMain[4097 + 2 * k], k) << k;
+            } else {
+                EXPECT_EQ(usMain[2048 + k], 5 * k) << k;
+                EXPECT_EQ(usMain[3072 + k], 7 * k) << k;
+                EXPECT_EQ(usMain[4096 + k], 9 * k) << k;
+            }
+        }
+        EXPECT_EQ(usMain[version == 3 ? 6144 : 5120], 0xA5A5);
+    }
+    m_n16to16Version = 0;
+}
+
+// Nine members of the defaults come from the row in force; the others keep
+// their values.
+TEST_F(Calc9935Test, DefaultsFromTheRowInForce) {
+    ScanModeResult& row = Row(8, 9);
+    row.nRefreshRate = 1920;
+    row.nFrameRate = 60;
+    row.nGrayMax = 4095;
+    row.nUtilization = 95;
+    row.nFrameMultiple = 3;
+    row.nSlotClocks = 777;
+    row.mode9935.bitCount9935 = 10;
+    row.mode9935.subframeCount9935 = 48;
+    row.mode9935.nConst16 = 16;
+    m_DefaultPara = DefaultPara{};
+    m_DefaultPara.nBitsVariant = 42;
+    WriteDefaults(row);
+    const DefaultPara& d = m_DefaultPara;
+    EXPECT_EQ(d.nRefreshRate, 1920);
+    EXPECT_EQ(d.nStartRefreshRate, 60);
+    EXPECT_EQ(d.nGrayMax, 4095);
+    EXPECT_EQ(d.nBrightUtilization, 95);
+    EXPECT_EQ(d.nHighBitsNum, 10);
+    EXPECT_EQ(d.nSubFrameNum, 48);
+    EXPECT_EQ(d.nRepeatNum, 3);
+    EXPECT_EQ(d.nLineClocks, 777);
+    EXPECT_EQ(d.nRealHighBitsNum, 16);
+    EXPECT_EQ(d.nBitsVariant, 42);
+    EXPECT_EQ(usMain[1004], 60);
+    EXPECT_EQ(usMain[1005], 10 | (48 << 8));
+    EXPECT_EQ(usMain[1006] & 0xFF, 2);
+}
+
 // Words of the 9935 calculators worked from the OE table the builder left in
 // the record: pulse 5 and low pulse 3 (pulse sum 8, a floored word is
 // max(x, 3) + 5), minimum pulse 8, W = 0.6 x 1000 = 600, 584 for the
