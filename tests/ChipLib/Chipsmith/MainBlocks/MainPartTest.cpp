@@ -983,6 +983,31 @@ TEST_F(MainPartTest, The9929SpecialRateWords) {
         EXPECT_EQ(Bits(kIp + 13, 7, 7), c.bit7);
         EXPECT_EQ(Bits(kIp + 13, 8, 11), c.groups);
     }
+    // The special rate in 9739 mode 2 counts three times N x scan (rate
+    // 3960), and with control card 3 points at TXADDR + 2 (rate 2400).
+    const struct {
+        const char* what;
+        int mode, card, rate, word, count, at;
+    } others[] = {
+        {"mode 2, 3960", 2, 1, 3960, 27, 479, 104},
+        {"card 3, 2400", 0, 3, 2400, 32, 159, 105},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.what);
+        Image(4, 0);
+        m_n9739Mode = c.mode;
+        m_nControlCardId = c.card;
+        SetMode(5, 5, 4, 4, 1, 2, 1);
+        m_ResultTable[0].nRefreshRate = c.rate;
+        m_nSpecial = 1;
+        usMain[kIp + 13] = 0;
+        GenMainPart9929(5, 20, 1, 16, 4, 16, 16, 5, 5, 46, 20);
+        EXPECT_EQ(Word(c.word), c.count * 32 + 29);
+        EXPECT_EQ(Word(c.word + 1), (1 << 11) | (2 * c.at));
+        EXPECT_EQ(Bits(kIp + 13, 7, 7), 1);
+        EXPECT_EQ(Bits(kIp + 13, 8, 11), 3);
+    }
+    m_nControlCardId = 1;
     // Layout 2 counts the same way whatever the rate and leaves the word.
     for (int special : {0, 1}) {
         Image(4, 0);
