@@ -272,6 +272,391 @@ TEST_F(Calc9935Test, NewModeErrorSetsOfTheR0Words) {
     }
     m_dErrorSet0R = m_dErrorSet2R = 0.0;
 }
+// The slot share is cut to four decimals before it scales the slot clocks:
+// 0.50009 -> 0.5, and 0.5 x 100000 = 50000 (not 50009).
+TEST_F(Calc9935Test, LineWidthCutsTheShareToFourDecimals) {
+    ScanModeResult row{};
+    row.dSlotClocks = 100000.0;
+    m_dDeltaK = 0.50009;
+    EXPECT_EQ(LineWidth(row), 50000);
+    row.dSlotClocks = 1001.0;
+    m_dDeltaK = 0.6;
+    EXPECT_EQ(LineWidth(row), 600);  // 600.6 truncated
+}
+
+// First-frame words without the first lines when bit 15 of word 46 is set
+// or any low first line is non-zero; bit 14 alone does not count. Common
+// mode, values 20, 21, 22, first lines 10, 20, 30; pulse 5, low pulse 5.
+TEST_F(Calc9935Test, FirstFrameWordsDropTheFirstLines) {
+    const struct {
+        const char* what;
+        uint16_t word46;
+        int lowR, lowG, lowB;
+        bool plain;
+    } cases[] = {
+        {"none", 0x0000, 0, 0, 0, false},  {"bit 14", 0x4000, 0, 0, 0, false},
+        {"bit 15", 0x8000, 0, 0, 0, true}, {"low red", 0, 1, 0, 0, true},
+        {"low green", 0, 0, 1, 0, true},   {"low blue", 0, 0, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row(8, 9);
+        m_n9739Mode = 0;
+        m_rgbSeq = 0;
+        m_nFirstLineR = 10;
+        m_nFirstLineG = 20;
+        m_nFirstLineB = 30;
+        m_nLowFirstLineR = c.lowR;
+        m_nLowFirstLineG = c.lowG;
+        m_nLowFirstLineB = c.lowB;
+        usMain[46] = c.word46;
+        const int e[3] = {20, 21, 22};
+        FirstFrameWords(1, e);
+        const int base = FIXOEADDR + 32 + 6;
+        uint16_t v = 0;
+        for (int k = 0; k < 3; ++k) {
+            GetBit16(base + 2 * k, 3, 15, &v, false, false);
+            EXPECT_EQ(v, e[k] + 5) << k;
+            GetBit16(base + 2 * k + 1, 3, 15, &v, false, false);
+            EXPECT_EQ(v, e[k] + (c.plain ? 0 : 10 * (k + 1)) + 5) << k;
+        }
+    }
+    m_nLowFirstLineR = m_nLowFirstLineG = m_nLowFirstLineB = 0;
+    m_nFirstLineR = m_nFirstLineG = m_nFirstLineB = 0;
+}
+
+// The table copies into the image, from record tables filled with patterns:
+// the table layout (low grey, sign-extended sub-frame list, level codes,
+// codes split in two words) and the packed layout of version 3 and of the
+// others.
+TEST_F(Calc9935Test, TableCopiesIntoTheImage) {
+    sc9935_16t16& r = data_9935_16t16;
+    for (int k = 0; k < 1024; ++k) {
+        r.time_code[k] = 0x10000 + k;  // low grey; only 256 go over
+        r.seg_scale[k] = 0x20000 + 2 * k;
+        r.seg_code[k] = 0x30000 | (k << 2);
+        r.dm_idx_code[k] = 0x40000 + k;
+        r.dm_idx_code_2[k] = 0x50000 + 3 * k;
+        r.dm_idx_code_3[k] = (k << 16) | 0x9000;
+        r.dm_time_code[k] = 0x60000 + 5 * k;
+        r.dm_seg_scale[k] = 0x70000 + 7 * k;
+        r.dm_seg_code[k] = 0x80000 + 9 * k;
+    }
+    for (int k = 0; k < 64; ++k) r.line_order[k] = static_cast<uint8_t>(k * 4);
+    for (auto& w : usMain) w = 0xA5A5;
+    CopyTableLayout();
+    for (int k = 0; k < 256; ++k) EXPECT_EQ(usMain[2048 + k], k) << k;
+    for (int k = 0; k < 64; ++k)
+        EXPECT_EQ(usMain[2304 + k], k * 4 < 128 ? k * 4 : 0xFF00 | (k * 4)) << k;
+    EXPECT_EQ(usMain[2368], 0xA5A5);
+    for (int k = 0; k < 1024; ++k) {
+        EXPECT_EQ(usMain[3072 + k], 2 * k) << k;
+        EXPECT_EQ(usMain[4096 + 2 * k], (k << 2) & 0xFFFF) << k;
+        EXPECT_EQ(usMain[4097 + 2 * k], 3 + (k >> 14)) << k;
+    }
+    EXPECT_EQ(usMain[6144], 0xA5A5);
+
+    for (int version : {3, 0}) {
+        SCOPED_TRACE(version);
+        m_n16to16Version = version;
+        for (auto& w : usMain) w = 0xA5A5;
+        CopyPackedLayout();
+        for (int k = 0; k < 1024; ++k) {
+            if (version == 3) {
+                EXPECT_EQ(usMain[2048 + k], k) << k;
+                EXPECT_EQ(usMain[3072 + k], 3 * k) << k;
+                EXPECT_EQ(usMain[4096 + 2 * k], 0x9000) << k;
+                EXPECT_EQ(usMain[4097 + 2 * k], k) << k;
+            } else {
+                EXPECT_EQ(usMain[2048 + k], 5 * k) << k;
+                EXPECT_EQ(usMain[3072 + k], 7 * k) << k;
+                EXPECT_EQ(usMain[4096 + k], 9 * k) << k;
+            }
+        }
+        EXPECT_EQ(usMain[version == 3 ? 6144 : 5120], 0xA5A5);
+    }
+    m_n16to16Version = 0;
+}
+
+// Nine members of the defaults come from the row in force; the others keep
+// their values.
+TEST_F(Calc9935Test, DefaultsFromTheRowInForce) {
+    ScanModeResult& row = Row(8, 9);
+    row.nRefreshRate = 1920;
+    row.nFrameRate = 60;
+    row.nGrayMax = 4095;
+    row.nUtilization = 95;
+    row.nFrameMultiple = 3;
+    row.nSlotClocks = 777;
+    row.mode9935.bitCount9935 = 10;
+    row.mode9935.subframeCount9935 = 48;
+    row.mode9935.nConst16 = 16;
+    m_DefaultPara = DefaultPara{};
+    m_DefaultPara.nBitsVariant = 42;
+    WriteDefaults(row);
+    const DefaultPara& d = m_DefaultPara;
+    EXPECT_EQ(d.nRefreshRate, 1920);
+    EXPECT_EQ(d.nStartRefreshRate, 60);
+    EXPECT_EQ(d.nGrayMax, 4095);
+    EXPECT_EQ(d.nBrightUtilization, 95);
+    EXPECT_EQ(d.nHighBitsNum, 10);
+    EXPECT_EQ(d.nSubFrameNum, 48);
+    EXPECT_EQ(d.nRepeatNum, 3);
+    EXPECT_EQ(d.nLineClocks, 777);
+    EXPECT_EQ(d.nRealHighBitsNum, 16);
+    EXPECT_EQ(d.nBitsVariant, 42);
+    EXPECT_EQ(usMain[1004], 60);
+    EXPECT_EQ(usMain[1005], 10 | (48 << 8));
+    EXPECT_EQ(usMain[1006] & 0xFF, 2);
+}
+
+// Words of the 9935 calculators worked from the OE table the builder left in
+// the record: pulse 5 and low pulse 3 (pulse sum 8, a floored word is
+// max(x, 3) + 5), minimum pulse 8, W = 0.6 x 1000 = 600, 584 for the
+// builder; 64 sub-frames at scan 16 (class 32). Errors: set 0 1, 2, 3; set 1
+// 4, 5, 6; set 2 7, 8, 9; first lines 10, 20, 30.
+class Calc9935WordsTest : public Calc9935Test {
+protected:
+    void SetUp() override {
+        Calc9935Test::SetUp();
+        m_nLowPulse = 3;
+        const double errors[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+        double* sets[9] = {&m_dErrorSet0R, &m_dErrorSet0G, &m_dErrorSet0B,
+                           &m_dErrorSet1R, &m_dErrorSet1G, &m_dErrorSet1B,
+                           &m_dErrorSet2R, &m_dErrorSet2G, &m_dErrorSet2B};
+        for (int i = 0; i < 9; ++i) *sets[i] = errors[i];
+        m_nFirstLineR = 10;
+        m_nFirstLineG = 20;
+        m_nFirstLineB = 30;
+    }
+    void TearDown() override {
+        Calc9935Test::TearDown();
+        m_rgbSeq = 0;
+        ifgonggong = 0;
+        m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 0;
+    }
+    static int Field(int word) {
+        uint16_t v = 0;
+        GetBit16(word, 3, 15, &v, false, false);
+        return static_cast<int>(v);
+    }
+    static int Floor(int x) { return std::max(x, 3) + 5; }
+    static int Limit(long long x) { return static_cast<int>(std::min(std::max(x, 8LL), 8191LL)); }
+    static int T(int s, int q) { return data_9935_16t16.oe_tbl[s * data_9935_16t16.sub_num + q]; }
+    static int Rev6(int v) {
+        int r = 0;
+        for (int b = 0; b < 6; ++b)
+            if ((v >> b) & 1) r |= 1 << (5 - b);
+        return r;
+    }
+};
+
+// The older layout (version 0, row-decoder mode 6, where the mapped words
+// are there). R0 scale 1.9: first-frame weights 5, 4, 3, 2 and R0 weights 2
+// then 4, multiplier (8 + 1) / 2 = 4, divider 1. No colour order applies.
+TEST_F(Calc9935WordsTest, OlderLayoutWords) {
+    Row(8, 0);
+    m_n9739Mode = 6;
+    m_rgbSeq = 3;
+    oe_16t16_calc_for_9935(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(m_n9935OEDiv, 1);
+    const int n = 64, l = data_9935_16t16.sub_num;
+    ASSERT_GE(l, 6);
+    // The builder took the multiplier: entry 0 of a row is 4 x its R0 weight.
+    EXPECT_EQ(T(0, 0), 8);
+    EXPECT_EQ(T(1, 0), 16);
+    EXPECT_EQ(data_9935_16t16.minpuls, 8);
+    EXPECT_EQ(data_9935_16t16.line_num, n);
+    // The 16-to-16 builder took the minimum pulse 8 and the multiplier 4.
+    const int sh = data_9935_16t16.rshift;
+    EXPECT_EQ(data_9935_16t16.start, std::max(1, 8 >> sh));
+    EXPECT_EQ(data_9935_16t16.step, std::max(1, 4 >> sh));
+    EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, l + 2);
+    // Levels 1 to 4 of each sub-frame in reverse order, level 1 with the red
+    // error of set 1; the levels from 5 of row 0 from the top down.
+    for (int i = 0; i < n; ++i)
+        for (int q = 0; q < 4; ++q)
+            EXPECT_EQ(Field(FIXOEADDR + 303 + i - 64 * q),
+                      Limit(T(n - 1 - i, q + 1) + (q == 0 ? 4 : 0)))
+                << i << " " << q;
+    for (int q = 4; q < l - 1; ++q)
+        EXPECT_EQ(Field(FIXOEADDR + 45 + q), Limit(T(0, l + 3 - q))) << q;
+    EXPECT_EQ(Field(FIXOEADDR + 47), 8);
+    EXPECT_EQ(Field(FIXOEADDR + 48), 8);
+    // First frame: 4 x weight + set 0, with and without the first lines.
+    const int weight[4] = {5, 4, 3, 2};
+    for (int p = 0; p < 4; ++p) {
+        const int r = 4 * weight[p] + 1, g = 4 * weight[p] + 2, b = 4 * weight[p] + 3;
+        const int words[6] = {r, 10 + r, g, 20 + g, b, 30 + b};
+        for (int w = 0; w < 6; ++w)
+            EXPECT_EQ(Field(FIXOEADDR + 14 + 6 * p + w), Floor(words[w])) << p << " " << w;
+    }
+    // R0 words: 4 x 4 + set 2 = 23, 24, 25.
+    const int r0[6] = {28, 38, 29, 49, 30, 60};
+    for (int w = 0; w < 6; ++w) EXPECT_EQ(Field(FIXOEADDR + 40 + w), r0[w]) << w;
+}
+
+// Version 9, table path, R0 scale 2 (weights 7, 6, 5, 4; R0 weights 4),
+// minimum pulse 9: the builder takes (9 + 3) / 4 = 3 (entry 0 of a row 12),
+// the first-frame words ceil(9 / 1) >> 2 = 2. Colour order GRB. Common mode
+// (row-decoder mode 0) and separate mode (2).
+TEST_F(Calc9935WordsTest, Version9TablePathWords) {
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        SetUp();
+        const bool separate = mode == 2;
+        Row(8, 9);
+        m_n9739Mode = mode;
+        m_rgbSeq = 3;
+        m_nMinPulse = 9;
+        m_dR0Scale = 2.0;
+        r0modify = 0.25;
+        oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_EQ(m_n9935OEDiv, 1);
+        const int n = 64, l = data_9935_16t16.sub_num;
+        ASSERT_GE(l, 6);
+        EXPECT_EQ(T(0, 0), 12);
+        EXPECT_EQ(T(63, 0), 12);
+        EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, l + 2);
+        // The 16-to-16 builder took the minimum pulse 9 and the multiplier 2.
+        const int sh = data_9935_16t16.rshift;
+        EXPECT_EQ(data_9935_16t16.start, std::max(1, 9 >> sh));
+        EXPECT_EQ(data_9935_16t16.step, std::max(1, 2 >> sh));
+        for (int j = 0; j < n; ++j) {
+            const int s = n - 1 - j;
+            EXPECT_EQ(Oe(1408 + 2 * j), Limit(T(s, 4))) << j;
+            EXPECT_EQ(Oe(1409 + 2 * j), Limit(T(s, 3))) << j;
+            const int level1[3] = {1537, 1665, 1793};
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_EQ(Oe(level1[c] - 1 + 2 * j), Limit(T(s, 2))) << j;
+                EXPECT_EQ(Oe(level1[c] + 2 * j), Limit(T(s, 1) + (separate ? 4 + c : 4))) << j;
+            }
+        }
+        for (int q = 4; q < l - 1; ++q)
+            EXPECT_EQ(Field(FIXOEADDR + 63 + q), Limit(T(0, l + 3 - q))) << q;
+        EXPECT_EQ(Field(FIXOEADDR + 65), 8);
+        EXPECT_EQ(Field(FIXOEADDR + 66), 8);
+        // First frame: 2 x weight + set 0 in the order G, R, B; the first
+        // lines in the same order.
+        const int weight[4] = {7, 6, 5, 4};
+        for (int p = 0; p < 4; ++p) {
+            const int e[3] = {2 * weight[p] + 2, 2 * weight[p] + 1, 2 * weight[p] + 3};
+            const int f[3] = {20, 10, 30};
+            const int blocks[3] = {32, 130, 156};
+            for (int b = 0; b < 3; ++b) {
+                const int base = FIXOEADDR + blocks[b] + 6 * p;
+                for (int c = 0; c < 3; ++c) {
+                    if (separate && c != 0) {
+                        EXPECT_EQ(Field(base + 2 * c), 8) << p;
+                        EXPECT_EQ(Field(base + 2 * c + 1), 8) << p;
+                        continue;
+                    }
+                    const int k = separate ? b : c;
+                    EXPECT_EQ(Field(base + 2 * c), Floor(e[k])) << p << " " << b << " " << c;
+                    EXPECT_EQ(Field(base + 2 * c + 1), Floor(e[k] + f[k])) << p << " " << b;
+                }
+            }
+        }
+        // R0 words: 4 x 2 + set 2 = 15, 16, 17, first lines added, in the
+        // order G, R, B; fill 8, then 8 + trunc(min(reorder x 0.25, 8)).
+        const int r0[6] = {Floor(16), Floor(36), Floor(15), Floor(25), Floor(17), Floor(47)};
+        for (int k = 0; k < n; ++k) {
+            const int w = n - 1 - k;
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(Oe(1024 + 6 * w + i), r0[i]) << k;
+            const int fill = k == 0 ? 8 : 8 + std::min(Rev6(k) / 4, 8);
+            EXPECT_EQ(Oe(1920 + 2 * w), fill) << k;
+            EXPECT_EQ(Oe(1921 + 2 * w), fill) << k;
+        }
+        if (separate) {
+            for (int off : {19, 28, 37}) EXPECT_EQ(Oe(FIXOEADDR + off), 8) << off;
+        } else {
+            EXPECT_EQ(Oe(FIXOEADDR + 19), 64 / 4 / 2 + 8);
+        }
+        for (int off = 58; off <= 63; ++off) EXPECT_EQ(Field(FIXOEADDR + off), 8) << off;
+    }
+}
+
+// The common lowering at its bound: R0 values 4 x 2 + set 2 with twice the
+// low pulse 6 as the bound. The smallest 6 keeps the fill at the pulse sum
+// 8; 7 takes c = 7 - 3 = 4 off all six values and fills with c + 5 = 9.
+TEST_F(Calc9935WordsTest, Version9CommonLoweringAtItsBound) {
+    const struct {
+        double red;
+        int fill;
+        int words[6];  // R, first R, G, first G, B, first B
+    } cases[] = {
+        {-2.0, 8, {Floor(6), Floor(16), Floor(16), Floor(36), Floor(17), Floor(47)}},
+        {-1.0, 9, {Floor(3), Floor(13), Floor(12), Floor(32), Floor(13), Floor(43)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.red);
+        SetUp();
+        Row(8, 9);
+        m_nMinPulse = 9;
+        m_dR0Scale = 2.0;
+        m_dErrorSet2R = c.red;
+        ifgonggong = 1;
+        m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 1;
+        oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(Oe(1024 + 6 * 63 + i), c.words[i]) << i;
+        EXPECT_EQ(Oe(1920 + 2 * 63), 8);  // sub-frame 0
+        EXPECT_EQ(Oe(1920), c.fill);
+        EXPECT_EQ(Oe(FIXOEADDR + 19), c.fill);
+    }
+}
+
+// New 16-to-16 mode: the work block the builders read, r0modify cleared, and
+// the R0 words lowered from sub-frame 1 on while sub-frame 0 keeps the pulse
+// sum as its fill. Minimum pulse 5 is raised to twice the low pulse; the
+// gamma start 12 is the R0 width of row 0, above the bound of the lowering.
+TEST_F(Calc9935WordsTest, NewModeBlockAndLowering) {
+    Row(8, 9);
+    m_nJianModeNuvalo = 1;
+    m_nMinPulse = 5;
+    m_nGammaStart = 12;
+    m_nGammaStep = 2;
+    m_dGammaPara = 2.2;
+    r0modify = 0.5;
+    for (double* e : {&m_dErrorSet0R, &m_dErrorSet0G, &m_dErrorSet0B, &m_dErrorSet2R,
+                      &m_dErrorSet2G, &m_dErrorSet2B})
+        *e = 0.0;
+    ifgonggong = 1;
+    m_n9930SetValue0 = m_n9930SetValue1 = m_n9930SetValue2 = 1;
+    get_input_firstline(&m_sc9935oeclacblk);
+    oe_16t16_calc_for_9935v9(0, nullptr, nullptr, nullptr, nullptr, nullptr);
+    const sc9935_oecalc_blk& b = m_sc9935oeclacblk;
+    EXPECT_EQ(b.oe_total, 584);
+    EXPECT_EQ(b.line_num, 64);
+    EXPECT_EQ(b.oe_max_num, 32);
+    EXPECT_EQ(b.first_oe, 8);
+    EXPECT_EQ(b.base_oe, 3);
+    EXPECT_EQ(b.min_oe, 12);
+    EXPECT_EQ(b.oe_unit, 2.0);
+    EXPECT_EQ(b.gamma, 2.2);
+    EXPECT_EQ(b.sup_limit, 6);
+    EXPECT_EQ(r0modify, 0.0);
+    const int l = data_9935_16t16.sub_num;
+    ASSERT_GT(l, 0);
+    EXPECT_EQ(m_ResultTable[0].mode9935.tNumber9935, l + 2);
+    ASSERT_EQ(data_9935_16t16.reorder_dst[0], 0);
+    ASSERT_GT(T(0, 0), 6);
+    int last = 8;
+    for (int k = 0; k < 64; ++k) {
+        const int s = data_9935_16t16.reorder_dst[k];
+        const int r0 = T(s, 0);
+        const int w = 63 - k;
+        // The first lines of the work block: 10, 20 and 30 on every row.
+        const int first[3] = {b.first_line_r[s], b.first_line_g[s], b.first_line_b[s]};
+        const int c = (k != 0 && r0 > 6) ? r0 - 3 : 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Oe(1024 + 6 * w + 2 * i), Floor(r0 - c)) << k;
+            EXPECT_EQ(Oe(1025 + 6 * w + 2 * i), Floor(first[i] + r0 - c)) << k;
+        }
+        last = k == 0 || c == 0 ? 8 : c + 5;
+        EXPECT_EQ(Oe(1920 + 2 * w), last) << k;
+    }
+    EXPECT_EQ(Oe(FIXOEADDR + 19), last);
+}
 
 // Mode index -1 keeps the defaults and words 1001 to 1006; the OE words and
 // tables are still written. With the row in force they are set, and the
