@@ -121,6 +121,24 @@ TEST_F(AdvanceDlg, NanCellsCannotBeEdited) {
     EXPECT_TRUE(real->IsCellEditable(real->GetModel()->index(2, 1)));
 }
 
+// In cyan/magenta/yellow mode white's luminance shows its whole part and
+// cyan's six significant digits; a NaN worked out as 0/0 carries the sign bit
+// here, and still reads "nan".
+TEST_F(AdvanceDlg, CyanLuminanceIsGeneralAndAnyNanReadsNan) {
+    GetConfigData()->SetEnableGamutRGB(false);
+    CAdvanceAdjustmentDlg& d = Make();
+    d.m_lxyReal.m_w.m_lumi = 1234.9f;
+    d.m_lxyRealCMY.m_r.m_lumi = 1234.9f;
+    d.m_lxyRealCMY.m_g.m_lumi = -std::nanf("");
+    d.SetRealTableData();
+    EXPECT_EQ(Cell(2, 1, 7), "1234");
+    EXPECT_EQ(Cell(2, 1, 4), "1234.9");
+    EXPECT_EQ(Cell(2, 1, 5), "nan");
+    d.m_lxyOriCMY.m_g.m_lumi = -std::nanf("");
+    d.SetOriTableData();
+    EXPECT_EQ(Cell(0, 1, 5), "nan");
+}
+
 // Red, green, blue and white luminances show their whole part, also one read
 // from a file beyond any integer type (float 1e20 is 100000002004087734272).
 TEST_F(AdvanceDlg, RealLuminancesShowTheirWholePart) {

@@ -224,6 +224,15 @@ TEST_F(HuecraftTree, MenuEntriesFollowTheSubject) {
     Select({Root()});
     tree->ContextMenuEvent();
     EXPECT_EQ(chosen, QStringList({"获取屏幕信息"}));
+    // Also with a sender selected beside it; outside demo mode that gives no menu.
+    Select({Root(), Node(EnProcessorNode, 0)});
+    chosen.clear();
+    tree->ContextMenuEvent();
+    EXPECT_EQ(chosen, QStringList({"获取屏幕信息"}));
+    Project().SetDemoModeEnable(false);
+    chosen = QStringList({"none"});
+    tree->ContextMenuEvent();
+    EXPECT_EQ(chosen, QStringList({"none"}));
 }
 
 TEST_F(HuecraftTree, SendersWithABackupSourceAreNotDeleted) {
