@@ -587,5 +587,33 @@ TEST_F(AdvanceDlg, ATypedRealPointGivesCoefficientsThatRealiseIt) {
     EXPECT_NEAR(shown.GetLxy(0).m_coord.x(), 0.6f, 1e-3);
 }
 
+// The original goes back to its snapshot only when the edited point leaves
+// the chart's region; with no edited point it never does.
+TEST_F(AdvanceDlg, TheOriginalReturnsToItsSnapshotOnlyForAnEditedPoint) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.TableEditBefore();
+    ASSERT_EQ(d.m_lxyOri.Setxy(0, SChromCoordinate(0.75f, 0.24f)), 0u);  // beyond the locus
+    d.m_nCurIndex = -1;
+    d.RefreshCIEWnd(false, false);
+    EXPECT_FLOAT_EQ(d.m_lxyOri.GetLxy(0).m_coord.x(), 0.75f);
+    d.m_nCurIndex = 0;
+    d.RefreshCIEWnd(false, false);
+    EXPECT_FLOAT_EQ(d.m_lxyOri.GetLxy(0).m_coord.x(), 0.68f);
+}
+
+// A typed target primary moves the real primary, not the real white.
+TEST_F(AdvanceDlg, ATypedTargetPrimaryLeavesTheRealWhite) {
+    CAdvanceAdjustmentDlg& d = Make();
+    const float typed = d.m_lxyReal.GetLxy(3).m_coord.x() + 0.005f;
+    d.TableEditBefore();
+    d.TableModifyKillFocus(2, d.GetTable(2)->GetModel()->index(2, 7), typed);
+    ASSERT_FLOAT_EQ(d.m_lxyReal.GetLxy(3).m_coord.x(), typed);
+    d.TableEditBefore();
+    d.TableModifyKillFocus(1, d.GetTable(1)->GetModel()->index(1, 1), 0.6f);
+    ASSERT_FLOAT_EQ(d.m_lxyDest.GetLxy(0).m_coord.x(), 0.6f);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(0).m_coord.x(), 0.6f);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(3).m_coord.x(), typed);
+}
+
 }  // namespace
 }  // namespace huecrafttest

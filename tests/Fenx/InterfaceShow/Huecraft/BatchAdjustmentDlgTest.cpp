@@ -239,7 +239,9 @@ TEST_F(BatchDlg, AnAcceptedPartnerClearsTheMark) {
 
     const QString red = d.GetLineEdit(12)->text();
     const float lumi = d.Management().GetTargetInfo()->GetLxy(0).m_lumi;
-    d.GetSpinBox(6)->setValue(std::floor(d.GetSpinBox(6)->value() * 0.9));
+    const double white = std::floor(d.GetSpinBox(6)->value() * 0.9);
+    d.GetSpinBox(6)->setValue(white);
+    EXPECT_NEAR(d.Management().GetTargetInfo()->GetLxy(3).m_lumi, white, 0.01);
     ASSERT_NE(d.Management().GetTargetInfo()->GetLxy(0).m_lumi, lumi);
     EXPECT_EQ(d.GetLineEdit(12)->text(), red);
 }

@@ -456,8 +456,11 @@ TEST_F(HuecraftTree, MenuEntriesFollowTheLimitFibreAndSelection) {
               QStringList({"重命名", "|", "删除", "|", "获取屏幕信息"}));
     Project().SetDemoModeEnable(false);
 
-    // 254 senders leave room for one, 255 for none.
-    while (Project().GetSenderCount() < 254) ASSERT_TRUE(Project().NewSender());
+    // 253 senders leave room for two, 254 for one, 255 for none.
+    while (Project().GetSenderCount() < 253) ASSERT_TRUE(Project().NewSender());
+    tree->RefreshWindow();
+    EXPECT_TRUE(menuOf({Node(EnProcessorNode, 1)}).contains("添加2台主控"));
+    ASSERT_TRUE(Project().NewSender());
     tree->RefreshWindow();
     EXPECT_EQ(menuOf({Node(EnProcessorNode, 1)}),
               QStringList({"添加主控组", "|", "添加1台主控", "自定义添加...", "|", "重命名", "|",
@@ -548,6 +551,15 @@ TEST_F(HuecraftTree, TheOnlySenderIsNotRefusedAsAll) {
     EXPECT_FALSE(messages.contains("不能将主控全部删除。"));
     EXPECT_EQ(Project().GetSenderCount(), 1);
     EXPECT_TRUE(host.refreshes.isEmpty());
+}
+
+// More than 254 senders at once are refused whole.
+TEST_F(HuecraftTree, AskingForMoreThan254AddsNone) {
+    AddSender();
+    tree->RefreshWindow();
+    Select({Node(EnProcessorNode, 0)});
+    tree->RightMenuSlots(1, 255);
+    EXPECT_EQ(Project().GetSenderCount(), 1);
 }
 
 }  // namespace
