@@ -177,12 +177,15 @@ bool CChromaticityDlgWnd::IsPointInRegion(SChromaGroupInfo* group, int index) {
 }
 
 bool CChromaticityDlgWnd::ReCalRGB(SChromaGroupInfo* group, int index) {
-    if (group == nullptr || index < 0 || index > 3) return false;
+    if (group == nullptr) return false;
     P t[3];
     for (int i = 0; i < 3; ++i) {
         t[i] = Raised(group->Point(i));
         group->SetPoint(i, t[i]);
     }
+    // No point to bring in (a drag has already placed its own): the corners
+    // are only raised, and callers must not fall back to an older white.
+    if (index < 0 || index > 3) return true;
     const P white = group->Point(3);
     P p = index < 3 ? t[index] : Raised(white);
     if (!InLocus(p)) {

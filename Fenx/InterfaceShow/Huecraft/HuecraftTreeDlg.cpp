@@ -269,7 +269,9 @@ QMenu* CHuecraftTreeDlg::BuildContextMenu() {
     const bool demo = DemoMode();
     const int senders = g_pProjectData->GetSenderCount();
     const int kind = items.first()->GetNodeType();
-    if (several && (kind == EnAllProcessorNode || kind == EnProcessorGroupNode)) return nullptr;
+    // A demo project offers the read-back on the root or a group whatever else is selected.
+    if (several && !demo && (kind == EnAllProcessorNode || kind == EnProcessorGroupNode))
+        return nullptr;
 
     auto* menu = new QMenu(m_pTreeWidget);
     menu->setMouseTracking(true);

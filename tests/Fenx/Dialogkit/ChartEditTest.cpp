@@ -91,6 +91,24 @@ TEST(ChartEdit, ReCalRGBWithWhiteOutsideFails) {
     EXPECT_FALSE(chart.ReCalRGB(nullptr, 0));
 }
 
+// With no point to re-check only negative coordinates are cleared, and the
+// answer is true even with the white outside the locus.
+TEST(ChartEdit, ReCalRGBWithoutAPointOnlyRaises) {
+    CChromaticityDlgWnd chart;
+    SChromaGroupInfo g = Rec709();
+    g.fRedX = -0.1f;
+    g.fWhiteX = 0.05f;
+    g.fWhiteY = 0.05f;
+    for (int index : {-1, 4}) {
+        SChromaGroupInfo h = g;
+        EXPECT_TRUE(chart.ReCalRGB(&h, index)) << index;
+        EXPECT_FLOAT_EQ(h.fRedX, 0.0f);
+        EXPECT_FLOAT_EQ(h.fGreenX, g.fGreenX);
+        EXPECT_FLOAT_EQ(h.fWhiteX, 0.05f);
+        EXPECT_FLOAT_EQ(h.fWhiteY, 0.05f);
+    }
+}
+
 TEST(ChartEdit, ReCalCMYKeepsValidSecondaries) {
     CChromaticityDlgWnd chart;
     SChromaGroupInfo g = Rec709();

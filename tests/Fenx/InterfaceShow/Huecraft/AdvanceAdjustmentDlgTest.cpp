@@ -1,5 +1,6 @@
 // The advanced adjustment dialog: its tables, chart and coefficient boxes,
 // what its drags, switches and buttons do, and its saves into the cards.
+#include <QAction>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "AdvanceAdjustmentDlg.h"
 #include "ChromaticityDlgWnd.h"
@@ -121,6 +123,24 @@ TEST_F(AdvanceDlg, NanCellsCannotBeEdited) {
     EXPECT_TRUE(real->IsCellEditable(real->GetModel()->index(2, 1)));
 }
 
+// In cyan/magenta/yellow mode white's luminance shows its whole part and
+// cyan's six significant digits; a NaN worked out as 0/0 carries the sign bit
+// here, and still reads "nan".
+TEST_F(AdvanceDlg, CyanLuminanceIsGeneralAndAnyNanReadsNan) {
+    GetConfigData()->SetEnableGamutRGB(false);
+    CAdvanceAdjustmentDlg& d = Make();
+    d.m_lxyReal.m_w.m_lumi = 1234.9f;
+    d.m_lxyRealCMY.m_r.m_lumi = 1234.9f;
+    d.m_lxyRealCMY.m_g.m_lumi = -std::nanf("");
+    d.SetRealTableData();
+    EXPECT_EQ(Cell(2, 1, 7), "1234");
+    EXPECT_EQ(Cell(2, 1, 4), "1234.9");
+    EXPECT_EQ(Cell(2, 1, 5), "nan");
+    d.m_lxyOriCMY.m_g.m_lumi = -std::nanf("");
+    d.SetOriTableData();
+    EXPECT_EQ(Cell(0, 1, 5), "nan");
+}
+
 // Red, green, blue and white luminances show their whole part, also one read
 // from a file beyond any integer type (float 1e20 is 100000002004087734272).
 TEST_F(AdvanceDlg, RealLuminancesShowTheirWholePart) {
@@ -202,6 +222,27 @@ TEST_F(AdvanceDlg, DraggingRealRedGivesCoefficientsThatRealiseIt) {
     EXPECT_NEAR(shown.GetLxy(0).m_coord.y(), 0.33f, 1e-3);
     EXPECT_NEAR(d.GetCoefEdit(0)->value(), d.m_fNewCoef[0], 1e-4);
     EXPECT_EQ(Cell(2, 2, 1), "0.6000");
+}
+
+// A drag after a typed real white keeps that white. With no point to re-check
+// (a drag leaves none) the chart only clears negative coordinates and answers
+// true, so the whites saved when the edit started are not put back.
+TEST_F(AdvanceDlg, ADragAfterATypedWhiteKeepsIt) {
+    CAdvanceAdjustmentDlg& d = Make();
+    const float oldX = d.m_lxyReal.GetLxy(3).m_coord.x();
+    const float typed = oldX + 0.005f;
+    d.TableEditBefore();
+    d.TableModifyKillFocus(2, d.GetTable(2)->GetModel()->index(2, 7), typed);
+    ASSERT_FLOAT_EQ(d.m_lxyReal.GetLxy(3).m_coord.x(), typed);
+    SChromaGroupInfo* real = d.GetChart()->GetChromaGroupByIndex(256);
+    real->fRedX = 0.6f;
+    real->fRedY = 0.33f;
+    bool handled = false;
+    emit d.GetChart()->OnPositionChangeSignal(256, 0, handled);
+    EXPECT_TRUE(handled);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(0).m_coord.x(), 0.6f);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(3).m_coord.x(), typed);
+    EXPECT_EQ(Cell(2, 2, 7), QString::number(double(typed), 'f', 4));
 }
 
 // A typed red-in-red of 0.5 halves the real red (200 to 100) and keeps its
@@ -452,6 +493,126 @@ TEST_F(AdvanceDlg, StandardRadiosMoveTheTargetAndTheReal) {
     EXPECT_NEAR(d.m_lxyReal.GetLxy(1).m_coord.x(), 0.3f, 1e-3);
     EXPECT_EQ(d.GetLabel(11)->FullText(), "");
     EXPECT_GT(d.m_fNewCoef[1] + d.m_fNewCoef[2] + d.m_fNewCoef[3], 0.0f);
+}
+
+// The save commands: the menu's "保存到所有" and the button's slot with
+// action 2 take every card; the default action and action 1 the selection.
+TEST_F(AdvanceDlg, SaveCommandsReachTheirCards) {
+    CTileSet all;
+    s->GetTileSet(all);
+    for (int t = 0; t < 3; ++t) all.GetTile(t)->SetSelected(t == 2, kPage, -1);
+    CAdvanceAdjustmentDlg& d = Make();
+    const QStringList every = {"SaveCoef(0/0/0)", "SaveCoef(0/0/1)", "SaveCoef(0/0/2)"};
+    const QStringList chosen = {"SaveCoef(0/0/2)"};
+    QMap<QString, QAction*> actions;
+    for (QAction* a : d.findChildren<QAction*>()) actions[a->text()] = a;
+    ASSERT_TRUE(actions.contains("保存到所有") && actions.contains("保存到当前选择") &&
+                actions.contains("保存"));
+    struct SRow {
+        std::function<void()> run;
+        QStringList cards;
+    };
+    const SRow rows[] = {
+        {[&] { actions["保存到所有"]->trigger(); }, every},
+        {[&] { actions["保存到当前选择"]->trigger(); }, chosen},
+        {[&] { actions["保存"]->trigger(); }, chosen},
+        {[&] { d.ToolButtonSlots(0, 2); }, every},
+        {[&] { d.ToolButtonSlots(0, 1); }, chosen},
+        {[&] { d.ToolButtonSlots(1, 2); }, {}},
+    };
+    for (const SRow& r : rows) {
+        bright.calls.clear();
+        r.run();
+        EXPECT_EQ(Saves(), r.cards);
+    }
+}
+
+// A gamut radio that the click leaves unchecked does nothing; "Rec.2020"
+// lies beyond the original, and the real gamut then is what the new
+// coefficients give on the original.
+TEST_F(AdvanceDlg, GamutRadiosActOnlyWhenChecked) {
+    CAdvanceAdjustmentDlg& d = Make();
+    const SLxy before = d.m_lxyDest.GetLxy(0);
+    ASSERT_FALSE(d.GetRadio(4)->isChecked());
+    d.RadioSlots(4);
+    EXPECT_EQ(d.m_lxyDest.GetLxy(0).m_coord.x(), before.m_coord.x());
+    d.GetRadio(4)->setChecked(true);
+    d.SwitchButtonSlots(0);
+    d.RadioSlots(4);
+    EXPECT_FLOAT_EQ(d.m_lxyDest.GetLxy(0).m_coord.x(), 0.708f);
+    EXPECT_FALSE(d.m_bLock[0]);
+    S9FloatCoef k;
+    for (int i = 0; i < 9; ++i) k[i] = d.m_fNewCoef[i];
+    CLxy given;
+    G_CalcDstInfo(&d.m_lxyOri, &k, &given);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(c).m_lumi, given.GetLxy(c).m_lumi) << c;
+        EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(c).m_coord.x(), given.GetLxy(c).m_coord.x()) << c;
+    }
+}
+
+// The white switch puts the original white into both forms of the real gamut.
+TEST_F(AdvanceDlg, WhiteSwitchSetsBothForms) {
+    GetConfigData()->SetEnableGamutRGB(false);
+    CAdvanceAdjustmentDlg& d = Make();
+    d.m_lxyReal.Setxy(3, SChromCoordinate(0.3f, 0.31f));
+    d.m_lxyRealCMY.Setxy(3, SChromCoordinate(0.3f, 0.31f));
+    d.SwitchButtonSlots(6);
+    EXPECT_TRUE(d.m_bLock[3]);
+    EXPECT_TRUE(d.GetSwitch(6)->isOpen());
+    for (const CLxy* set : {&d.m_lxyReal, &d.m_lxyRealCMY}) {
+        EXPECT_EQ(set->GetLxy(3).m_coord.x(), d.m_lxyOri.GetLxy(3).m_coord.x());
+        EXPECT_EQ(set->GetLxy(3).m_coord.y(), d.m_lxyOri.GetLxy(3).m_coord.y());
+    }
+}
+
+// Read back takes all ten of the card's values, the switch value included.
+TEST_F(AdvanceDlg, ReadBackTakesTheCardsTenValues) {
+    bright.tens[Key(0, 0, 0)] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+    CAdvanceAdjustmentDlg& d = Make();
+    d.PushButtonSlots(4);
+    EXPECT_EQ(d.m_fNewCoef[9], 0.0f);
+}
+
+// A typed real x also gives new coefficients, which realise it.
+TEST_F(AdvanceDlg, ATypedRealPointGivesCoefficientsThatRealiseIt) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.TableEditBefore();
+    d.TableModifyKillFocus(2, d.GetTable(2)->GetModel()->index(2, 1), 0.6f);
+    ASSERT_FLOAT_EQ(d.m_lxyReal.GetLxy(0).m_coord.x(), 0.6f);
+    S9FloatCoef k;
+    for (int i = 0; i < 9; ++i) k[i] = d.m_fNewCoef[i];
+    CLxy shown;
+    G_CalcDstInfo(&d.m_lxyOri, &k, &shown);
+    EXPECT_NEAR(shown.GetLxy(0).m_coord.x(), 0.6f, 1e-3);
+}
+
+// The original goes back to its snapshot only when the edited point leaves
+// the chart's region; with no edited point it never does.
+TEST_F(AdvanceDlg, TheOriginalReturnsToItsSnapshotOnlyForAnEditedPoint) {
+    CAdvanceAdjustmentDlg& d = Make();
+    d.TableEditBefore();
+    ASSERT_EQ(d.m_lxyOri.Setxy(0, SChromCoordinate(0.75f, 0.24f)), 0u);  // beyond the locus
+    d.m_nCurIndex = -1;
+    d.RefreshCIEWnd(false, false);
+    EXPECT_FLOAT_EQ(d.m_lxyOri.GetLxy(0).m_coord.x(), 0.75f);
+    d.m_nCurIndex = 0;
+    d.RefreshCIEWnd(false, false);
+    EXPECT_FLOAT_EQ(d.m_lxyOri.GetLxy(0).m_coord.x(), 0.68f);
+}
+
+// A typed target primary moves the real primary, not the real white.
+TEST_F(AdvanceDlg, ATypedTargetPrimaryLeavesTheRealWhite) {
+    CAdvanceAdjustmentDlg& d = Make();
+    const float typed = d.m_lxyReal.GetLxy(3).m_coord.x() + 0.005f;
+    d.TableEditBefore();
+    d.TableModifyKillFocus(2, d.GetTable(2)->GetModel()->index(2, 7), typed);
+    ASSERT_FLOAT_EQ(d.m_lxyReal.GetLxy(3).m_coord.x(), typed);
+    d.TableEditBefore();
+    d.TableModifyKillFocus(1, d.GetTable(1)->GetModel()->index(1, 1), 0.6f);
+    ASSERT_FLOAT_EQ(d.m_lxyDest.GetLxy(0).m_coord.x(), 0.6f);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(0).m_coord.x(), 0.6f);
+    EXPECT_FLOAT_EQ(d.m_lxyReal.GetLxy(3).m_coord.x(), typed);
 }
 
 }  // namespace

@@ -209,5 +209,53 @@ TEST_F(BatchDlg, TheSidePanelOpensItAndRefreshesTheView) {
     EXPECT_EQ(host.Masks(), QList<uint32_t>({0x4000}));
 }
 
+// A cabinet of four cards from connection 4 with its second and fourth
+// selected gives exactly cards 5 and 7; the ordinary cabinets give theirs.
+TEST_F(BatchDlg, AMultiCardCabinetGivesItsSelectedCards) {
+    CTile* multi = AddTile(s, 1, QRect(0, 64, 256, 64), 4, 4);
+    multi->SetBeMultiRcvsTile(true);
+    multi->SetSelected(true, kPage, 1);
+    multi->SetSelected(true, kPage, 3);
+    for (int k = 0; k < 4; ++k) bright.brights[Key(0, 1, 4 + k)] = bright.brights[Key(0, 0, 0)];
+    CBatchAdjustmentDlg& d = Make();
+    QStringList cards;
+    for (const SBatchRcvCardInfo& c : d.Management().GetBatchInfo(0)->rcvList)
+        cards << Key(c.senderIndex, c.portIndex, c.connectionIndex);
+    EXPECT_EQ(cards, QStringList({"0/0/0", "0/0/1", "0/1/5", "0/1/7"}));
+}
+
+// A refused red y marks only its box; an accepted red x with it clears both.
+// A typed white luminance leaves the red, green and blue luminance fields.
+TEST_F(BatchDlg, AnAcceptedPartnerClearsTheMark) {
+    CBatchAdjustmentDlg& d = Make();
+    d.GetSpinBox(1)->setValue(0.45);  // red x + y above 1
+    EXPECT_TRUE(d.IsEditError(1));
+    EXPECT_FALSE(d.IsEditError(0));
+    d.GetSpinBox(0)->setValue(0.45);
+    ASSERT_NEAR(d.Management().GetTargetInfo()->GetLxy(0).m_coord.x(), 0.45f, 1e-6);
+    EXPECT_NEAR(d.Management().GetTargetInfo()->GetLxy(0).m_coord.y(), 0.45f, 1e-6);
+    EXPECT_FALSE(d.IsEditError(0));
+    EXPECT_FALSE(d.IsEditError(1));
+
+    const QString red = d.GetLineEdit(12)->text();
+    const float lumi = d.Management().GetTargetInfo()->GetLxy(0).m_lumi;
+    const double white = std::floor(d.GetSpinBox(6)->value() * 0.9);
+    d.GetSpinBox(6)->setValue(white);
+    EXPECT_NEAR(d.Management().GetTargetInfo()->GetLxy(3).m_lumi, white, 0.01);
+    ASSERT_NE(d.Management().GetTargetInfo()->GetLxy(0).m_lumi, lumi);
+    EXPECT_EQ(d.GetLineEdit(12)->text(), red);
+}
+
+// Coefficients outside 0 to 1 are written as 0 or 1 and stay so.
+TEST_F(BatchDlg, CoefficientsAreHeldToZeroAndOne) {
+    CBatchAdjustmentDlg& d = Make();
+    SBatchInfo* batch = d.Management().GetBatchInfo(0);
+    batch->coef[0] = 1.3f;
+    batch->coef[1] = -0.2f;
+    d.PushButtonSlots(1);
+    EXPECT_EQ(batch->coef[0], 1.0f);
+    EXPECT_EQ(batch->coef[1], 0.0f);
+}
+
 }  // namespace
 }  // namespace huecrafttest

@@ -71,7 +71,8 @@ public:
         return Rec(i).name.isEmpty() ? QString("Sender %1").arg(i + 1) : Rec(i).name;
     }
     QString GetSenderTypeName(int, bool) override { return typeName; }
-    bool IsSupportSenderRename(int) override { return true; }
+    bool rename = true;
+    bool IsSupportSenderRename(int) override { return rename; }
     // Test patterns, exact colour and the hardware's ports.
     QSet<int> noTestMode, exact;
     bool cmy = true;

@@ -267,6 +267,80 @@ TEST_F(SidePanel, TestColoursFollowTheSenderAndItsModel) {
     EXPECT_TRUE(panel->GetFrame(1)->isHidden());
 }
 
+// The same senders in another order are another selection.
+TEST_F(SidePanel, ReorderedSendersClearTheScreenInformation) {
+    Make(2);
+    Select({0, 1});
+    panel->RefreshWindow();
+    Runtime().SetGotScreenInfo(true);
+    panel->RefreshWindow();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    Select({1, 0});
+    QList<int> order;
+    CModuleDataHuecraft::m_instance->GetSelSenderArray(order);
+    ASSERT_EQ(order, QList<int>({1, 0}));
+    panel->RefreshWindow();
+    EXPECT_FALSE(Runtime().IsGotScreenInfo());
+    EXPECT_TRUE(Runtime().IsSenderSelected(kPage, 0));
+    EXPECT_TRUE(Runtime().IsSenderSelected(kPage, 1));
+}
+
+// Ready, adjustment on, one batch, but no cabinet selected: the simple and
+// advanced adjustments follow the flags alone and name what is missing; the
+// commands on cabinets wait for one.
+TEST_F(SidePanel, WithoutACabinetTheCabinetCommandsWait) {
+    Make(1);
+    Select({0});
+    panel->RefreshWindow();
+    Runtime().SetGotScreenInfo(true);
+    CModuleDataHuecraft::m_instance->m_bOriginalKnown = true;
+    bright.presetValid[0] = true;
+    bright.tileSelected = false;
+    bright.adjOn = true;
+    bright.adjOff = false;
+    bright.oneBatch = true;
+    panel->RefreshWindow();
+    ASSERT_TRUE(Runtime().IsGotScreenInfo());
+    EXPECT_TRUE(panel->GetPushButton(1)->isEnabled());
+    EXPECT_EQ(Tip(panel->GetPushButton(1)), "请先选择箱体");
+    EXPECT_EQ(Tip(panel->GetPushButton(2)), "请先选择箱体");
+    EXPECT_FALSE(panel->GetPushButton(4)->isEnabled());
+    EXPECT_FALSE(panel->GetResetButton()->isEnabled());
+    EXPECT_FALSE(panel->GetSwitch()->isEnabled());
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(panel->GetRadioButton(i)->isEnabled()) << i;
+    EXPECT_FALSE(panel->GetOriginalButton()->isEnabled());
+
+    bright.tileSelected = true;
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetPushButton(4)->isEnabled());
+    EXPECT_EQ(Tip(panel->GetPushButton(4)), "");
+    EXPECT_TRUE(panel->GetResetButton()->isEnabled());
+    EXPECT_TRUE(panel->GetSwitch()->isEnabled());
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(panel->GetRadioButton(i)->isEnabled()) << i;
+    EXPECT_TRUE(panel->GetOriginalButton()->isEnabled());
+    bright.oneBatch = false;
+    panel->RefreshWindow();
+    EXPECT_EQ(Tip(panel->GetPushButton(4)), "选择的箱体非同一批次");
+
+    // A radio index other than 0 and 1 changes nothing.
+    panel->RadioButtonSlots(2);
+    EXPECT_TRUE(CModuleDataHuecraft::m_instance->m_bOriginalKnown);
+}
+
+// The test colour is read from the first selected sender by index; a
+// negative mode is normal.
+TEST_F(SidePanel, TestColourComesFromTheFirstSelectedSender) {
+    Make(2);
+    Select({1, 0});
+    sender.testMode[0] = 2;
+    sender.testMode[1] = 3;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetTestColor(), 2);
+    sender.testMode[0] = -1;
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetTestColor(), 0);
+}
+
 TEST_F(SidePanel, TestColourButtonsShowTheirColour) {
     Make(1);
     Select({0});
