@@ -359,7 +359,8 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcv(uint16_t card, uint8_t port, uint32_
                 const uint32_t rc =
                     FlashRead1K(card, port, senderID, page, n, plane[p].data() + offset + j * kKB);
                 if (rc) return rc;
-                m_progressDone += 40;
+                // 40 units a KiB of both planes: 20 a request.
+                m_progressDone += 20;
                 NotifyProgress(false);
             }
         }

@@ -62,6 +62,15 @@ TEST_F(CaliFrame, BindingNeedsOneToTwoHundredFiftyFiveSenders) {
     EXPECT_EQ(mine.AllocateCaliBuf(2, 2), mine.AllocateCaliBuf(2, 2));
 }
 
+TEST_F(CaliFrame, TwoHundredFiftyFiveSendersAtMost) {
+    for (uint32_t i = 0; i < 255; ++i) s.AddS(i, 2);
+    auto io = Make();
+    EXPECT_EQ(io->ChangeSendCard(254), 0u);
+    s.AddS(255, 2);
+    EXPECT_EQ(io->Init(8, 4, 0, false), 0xE0830000u);
+    EXPECT_EQ(io->CoefSet(), nullptr);
+}
+
 TEST_F(CaliFrame, ArgumentChecks) {
     auto io = Make();
     EXPECT_EQ(io->SetScOffset(-1, 0), 0xE0830000u);
@@ -150,6 +159,19 @@ TEST_F(CaliFrame, SupportQueriesOverTheCards) {
     io->GetMaxSupport14BitCoefDataLen(a, b);
     EXPECT_EQ(a, 0x100000);
     EXPECT_EQ(b, 0xC0000);
+    // Every card of 47, 48, 51 or 52; every card of 53 or 55.
+    list = {Card(48, 0), Card(51, 0), Card(52, 0), Card(47, 0)};
+    io->GetMaxSupport14BitCoefDataLen(a, b);
+    EXPECT_EQ(a, 0x200000);
+    EXPECT_EQ(b, 0x180000);
+    list = {Card(55, 0), Card(53, 0)};
+    io->GetMaxSupport14BitCoefDataLen(a, b);
+    EXPECT_EQ(a, 0x200000);
+    EXPECT_EQ(b, 0x200000);
+    EXPECT_FALSE(io->IsAllCendrovanPRcvCard()) << "55 is not among them";
+    // Byte B bit 0x04 alone is the extended 8-bit calibration too.
+    list = {Card(20, 0, 0x04), Card(20, 0, 0x02)};
+    EXPECT_TRUE(io->IsSupport8BitCalibrationEx());
     io->GetMaxSupport8BitCoefDataLen(a, b);
     EXPECT_EQ(a, 0xC0000);
     EXPECT_EQ(b, 0xC0000);

@@ -83,6 +83,59 @@ TEST_F(QuickRead, FourteenBitChromaFromItsBank) {
     for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e] / 16384.0f) << e;
 }
 
+// 14-bit brightness in one request, selector 8: from bank 2 with the
+// sub-bank at (0x400000 + 2 x 0x100000 + 0x10000) AND 0xF10000, the packed
+// form from 0xB50000 in 4 bytes a pixel.
+TEST_F(QuickRead, FourteenBitBrightnessFromItsBankAndPacked) {
+    AddCard(1, 2, 1, 1, 30, 0x44);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x610000, 8)),
+                  {QuickFrame(Hex("3F FF 00 00 20 00 00 01"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 2, true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 16383 / 16384.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
+    // 0x1C0 is 7.0 (1.0), 0x240 is -7.0 (0.0), 0x200 is 0 (0.5).
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0xB50000, 4)), {QuickFrame(Hex("1C 09 02 00"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), true, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.5f);
+}
+
+// 8-bit chroma of a card of another type: selector 6, the planes at
+// 0x130000 and 0x190000; with the extended 8-bit calibration at 0x400000
+// and 0x6F0000.
+TEST_F(QuickRead, EightBitChromaPlanesAndTheExtendedCalibration) {
+    SRcvCardInfo* c = AddCard(1, 2, 1, 1, 20, 0x04);
+    out.assign(1, NeutralFloat());
+    const float want[9] = {1.0f,        63 / 255.0f, 10 / 255.0f, 20 / 255.0f, 128 / 255.0f,
+                           30 / 255.0f, 40 / 255.0f, 50 / 255.0f, 0.0f};
+    for (uint32_t first : {0x130000u, 0x400000u}) {
+        const uint32_t second = first == 0x130000u ? 0x190000u : 0x6F0000u;
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, first, 4)), {QuickFrame(Hex("00 80 FF FF"))});
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, second, 4)),
+                      {QuickFrame(Hex("32 EA 51 0A"))});
+        out.assign(1, NeutralFloat());
+        ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0u);
+        for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e]) << e;
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+        c->caliCapB = 0x04;
+    }
+}
+
+// Every card with the extended 8-bit calibration: brightness in one
+// chunk at 0x400000.
+TEST_F(QuickRead, EightBitBrightnessOfTheExtendedCalibration) {
+    AddCard(1, 2, 2, 1, 20, 0x04, 0x02);
+    out.assign(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x400000, 8)),
+                  {QuickFrame(Hex("00 80 FF 80  01 02 03 40"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 3 / 255.0f);
+}
+
 TEST_F(QuickRead, FcclGainsOfACard) {
     AddCard(1, 2, 2, 1, 20, 0x04);
     out.assign(2, NeutralFloat());

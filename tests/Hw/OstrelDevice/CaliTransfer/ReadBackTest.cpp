@@ -127,6 +127,24 @@ TEST_F(ReadBack, EightBitBrightnessInThreeChunks) {
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 10260.0f);
 }
 
+// 8-bit chroma from flash: the first plane from page 0x0300, the second
+// from page 0x0500; 40 units a KiB of both planes, so the one request of
+// each plane brings the done part to the whole estimate, not past it.
+TEST_F(ReadBack, EightBitChromaFromFlash) {
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)),
+                  {MemoryReply(Hex("00 80 FF FF") + std::string(12, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x05, 0x00)),
+                  {MemoryReply(Hex("32 EA 51 0A") + std::string(12, '\0'))});
+    ASSERT_EQ(io->DoReadCoefFromRcv(true, 1, 2, out.data(), false, 0, false), 0u);
+    const float want[9] = {1.0f,        63 / 255.0f, 10 / 255.0f, 20 / 255.0f, 128 / 255.0f,
+                           30 / 255.0f, 40 / 255.0f, 50 / 255.0f, 0.0f};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e]) << e;
+    EXPECT_FLOAT_EQ(out[3].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 40.0f);
+    EXPECT_EQ(slept, (std::vector<unsigned>{20, 20}));
+}
+
 // 2 x 200 pixels of FCCL in six bits are 1200 bytes: two 1 KiB reads from
 // sector 16, pages 0 and 4, the second taking the last 176 bytes.
 TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
