@@ -126,6 +126,13 @@ TEST_F(CaliFrame, CancelFollowsTheRunningRecord) {
     EXPECT_TRUE(io->IsNeedCancel());
     m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
     EXPECT_FALSE(io->IsNeedCancel());
+    // A running save answers for itself, before the read-back record.
+    m->SetCurrentProgressStart(enTfSaveCaliCoef);
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    EXPECT_FALSE(io->IsNeedCancel()) << "the save runs and is not cancelled";
+    m->SetCurrentProgressbFinish(enTfSaveCaliCoef, true);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
 }
 
 TEST_F(CaliFrame, SupportQueriesOverTheCards) {
@@ -193,15 +200,32 @@ TEST_F(CaliFrame, SdramNeedsTheQuickFlagOfEverySender) {
     EXPECT_FALSE(io->IsSupportSDRAM());
 }
 
+// The second USB kind and a simulated set take the cards' word alone.
 TEST(CaliFrameSpecialUsb, SkipsTheSenderQuestion) {
+    for (EnPrcSetCnntType cnnt : {enCnntUSBSpecial, enCnntSimulate}) {
+        CDeviceChainIOUDP link(Ip("127.0.54.1"), 9099);
+        SRcvSet s(enSenderS, cnnt, &link);
+        // A simulated set has no operations.
+        IDeviceOP* ops = s.set->GetDeviceOP();
+        auto* op = ops ? dynamic_cast<CProcessorOP*>(ops->GetProcessorOP()) : nullptr;
+        CCaliDataIO io(ops ? s.Op() : nullptr, op,
+                       dynamic_cast<CDeviceInfo*>(s.set->GetDeviceInfo()), nullptr);
+        SRcvCardInfo card;
+        card.caliCapA = 0x04;
+        io.RcvInfos() = {&card};
+        EXPECT_TRUE(io.IsSupportSDRAM()) << cnnt;
+    }
+}
+
+// Z-family senders take the quick transfer.
+TEST(CaliFrameFamilies, ZAndVideoProcessorsTakeTheQuickTransfer) {
     CDeviceChainIOUDP link(Ip("127.0.54.1"), 9099);
-    SRcvSet s(enSenderS, enCnntUSBSpecial, &link);
-    auto* op = dynamic_cast<CProcessorOP*>(s.set->GetDeviceOP()->GetProcessorOP());
-    CCaliDataIO io(s.Op(), op, dynamic_cast<CDeviceInfo*>(s.set->GetDeviceInfo()), nullptr);
-    SRcvCardInfo card;
-    card.caliCapA = 0x04;
-    io.RcvInfos() = {&card};
-    EXPECT_TRUE(io.IsSupportSDRAM());
+    SRcvSet z(enSenderZ, enCnntUDPCascade, &link);
+    z.AddZ(0, 2, 0);
+    auto* op = dynamic_cast<CProcessorOP*>(z.set->GetDeviceOP()->GetProcessorOP());
+    CCaliDataIO io(z.Op(), op, dynamic_cast<CDeviceInfo*>(z.set->GetDeviceInfo()), nullptr);
+    ASSERT_EQ(io.ChangeSendCard(0), 0u);
+    EXPECT_TRUE(io.GetSenderQuickSupportFlag());
 }
 
 TEST_F(CaliFrame, CardMemoryFromTheSizeCode) {
