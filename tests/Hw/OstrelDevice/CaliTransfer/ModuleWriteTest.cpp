@@ -73,10 +73,28 @@ TEST_F(ModuleWrite, EightBitBrightnessEnablesErasesWritesDisablesAndReloads) {
     EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
     // 3000 ms a sector + 1 module x 20 ms a page + 2 x 5 ms + 10 a port.
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 3040.0f);
+    // Booked: 5 enable, 50 the erase, 15 x 200 its wait, 20 the page, 5 disable, 10 the reload.
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 3090.0f);
     std::vector<unsigned> want{5, 25};
     want.insert(want.end(), 15, 200);
     want.insert(want.end(), {20, 25, 5, 20, 10});
     EXPECT_EQ(slept, want);
+}
+
+// The module's place on the screen adds the card's place in its port area
+// and the screen offset: the module at (0, 0) of a card at x 1, offset 1,
+// takes the points from x 2.
+TEST_F(ModuleWrite, ModuleAtTheCardsPlaceAndTheScreenOffset) {
+    CCNewBrightCorrectCoef wide;
+    wide.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words{
+        {{0, 0, 0}}, {{0, 0, 0}}, {{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    wide.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &wide), 0u);
+    ASSERT_EQ(io->SetScOffset(1, 0), 0u);
+    record.rect = SRect{1, 0, 3, 1};
+    ExpectOnePage(1, "00 80 FF 80 FF FF FF 80 8B 62 17 A6");
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
 }
 
 TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
@@ -154,6 +172,11 @@ TEST_F(ModuleWrite, ModulesThatCannotBeWrittenAreRefused) {
     record.modules[0].present = true;
     record.rect = SRect{0, 0, 200, 200};
     record.modules[0].rect = SRect{0, 0, 200, 200};
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0831224u);
+    // A module reaching past its card is skipped.
+    record.rect = SRect{0, 0, 2, 1};
+    record.modules[0].rect = SRect{0, 0, 3, 1};
     EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
               0xE0831224u);
     // A card index of 2048 is refused: nothing to write.
@@ -454,6 +477,10 @@ TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     record.modules[0].present = false;
     EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 2, 0x0001, false), 0xE0831224u);
     EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 9, 0x0001, false), 0xE0830041u);
+    // A refused module (card index 2048): no module to write either.
+    record.modules[0].present = true;
+    record.card = 2048;
+    EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 2, 0x0001, false), 0xE0831224u);
 }
 
 TEST_F(ModuleWrite, PreparedItemsAreCheckedByTheirKind) {
@@ -500,6 +527,8 @@ TEST_F(ModuleWrite, PreparedItemsAreCheckedByTheirKind) {
     ASSERT_EQ(io->AddMoudleCCCoef16(1, 2, 0, 1, 0, 1, r, 36), 0u);
     ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 3000.0f);
+    // A chroma estimate without a second list gives no page there.
+    EXPECT_EQ(io->CalTimeForWriteToMoudle(true, false), 0xE0830000u);
     io->ClearChromaCCoefData();
 }
 
