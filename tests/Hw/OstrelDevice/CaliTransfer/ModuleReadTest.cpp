@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CaliTestUtil.h"
+#include "DeviceManager.h"
 
 using namespace fenxtest;
 
@@ -82,6 +83,9 @@ TEST_F(ModuleRead, FourteenBitChromaRegionsOfADoubleCalibrationCard) {
     // The whole card's read with bank 1 takes the second calibration.
     expect(0x150000, 0x180000);
     ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), false, 1), 0u);
+    // 10 of 100 at the start, 90 / 2 (two entries in the module list) for the module read.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 55.0f);
     c->caliCapB = 0;
     expect(0x80000, 0x150000);
     ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), false, 1), 0u);
@@ -305,14 +309,62 @@ TEST_F(ModuleRead, RequestChecks) {
               0xE0830042u);
     record.modules[0].present = false;
     EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0xE0831224u);
+    // An absent module does not count for a cascade.
+    record.modules[0].present = true;
+    bool cascade = true;
+    EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
+    EXPECT_FALSE(cascade);
+    EXPECT_EQ(io->IsModuleCascade(2, 2, cascade), 0xE0830000u) << "port 2 of 2";
+    EXPECT_EQ(io->IsModuleCascade(1, 0xFFFF, cascade), 0xE0830000u);
     // Two present modules behind one first address byte: a cascade.
     record.modules[0].present = record.modules[1].present = true;
-    bool cascade = false;
     EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
     EXPECT_TRUE(cascade);
     record.modules[1].first = 1;
     EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
     EXPECT_FALSE(cascade);
+    // Two module records of one card; a module record without its card record.
+    io->SetModuleRecords(
+        [this](uint32_t, int, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+            out.push_back(record);
+            if (card == 2) out.push_back(record);
+        });
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0xE0830042u);
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 4, out.data(), false, 0), 0xE0830041u);
+}
+
+// A cancelled read-back: brightness asks before its first request, chroma
+// after each good exchange.
+TEST_F(ModuleRead, OneModuleQuickReadCancelled) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    const uint32_t bright =
+        io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), false);
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)),
+                  {QuickFrame(Hex(kLine0) + Hex(kLine1))});
+    const uint32_t chroma =
+        io->ReadCoefFromOneMoudle(nullptr, true, 1, 2, 0x0001, out.data(), false);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(bright, 0xE0831021u);
+    EXPECT_EQ(chroma, 0xE0831021u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+}
+
+// One module of a 14-bit card is read by the quick readers even where the
+// card or the sender lacks the quick transfer.
+TEST_F(ModuleRead, OneFourteenBitModuleAlwaysQuickly) {
+    AddCard(1, 2, 3, 2, 30, 0x40);
+    const std::string line = Hex("3F FF 00 00 20 00 00 01  00 00 00 00 00 00 00 00  BD 4F 50 80");
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x80000, 40, 4, 7, 0x0001)),
+                  {QuickFrame(line + line)});
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[2].coef[8], 1 / 16384.0f);
 }
 
 }  // namespace
