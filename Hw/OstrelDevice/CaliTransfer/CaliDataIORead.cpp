@@ -392,8 +392,9 @@ uint32_t CCaliDataIO::ReadBrightnessCoefFromRcvQuick14Bit(uint16_t card, uint8_t
     int l1 = 0, l2 = 0;
     GetSupportCalibrationLen(l1, l2);
     const int total = pixels * (packed ? 4 : 8);
-    // The card holds no more than its first area: a larger card was never written whole.
-    if (total > l1) return kBadArgument;
+    // The card holds no more than its first area: a larger card was never
+    // written whole, and is refused with the code the saves give for it.
+    if (total > l1) return kTooLarge;
     if (IsNeedCancel()) return kCancelled;
     NotifyProgress(false);
     const uint32_t address =
@@ -416,7 +417,7 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t por
     int l1 = 0, l2 = 0;
     GetSupportCalibrationLen(l1, l2);
     const int total = pixels * 8;
-    if (total > l2) return kBadArgument;
+    if (total > l2) return kTooLarge;
     if (IsNeedCancel()) return kCancelled;
     m_progressDone = m_progressTotal * 0.2f;
     NotifyProgress(false);
@@ -466,7 +467,7 @@ uint32_t CCaliDataIO::ReadBrightnessCoefFromRcv14Bit(uint16_t card, uint8_t port
     if (pixels <= 0 || !dest) return kBadArgument;
     const int total = pixels * (packed ? 4 : 8);
     // More than the area holds was never written whole.
-    if (total > 0x100000) return kBadArgument;
+    if (total > 0x100000) return kTooLarge;
     std::vector<uint8_t> data(size_t(total), 0);
     const uint32_t rc =
         ReadFlashPlane(card, port, senderID, packed ? 0xB500u : 0x4000u, total, data.data());
@@ -479,7 +480,7 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcv14Bit(uint16_t card, uint8_t port, ui
                                                  int pixels, S9FloatCoef* dest) {
     if (pixels <= 0 || !dest) return kBadArgument;
     const int total = pixels * 8;
-    if (total > 0xC0000) return kBadArgument;
+    if (total > 0xC0000) return kTooLarge;
     std::vector<uint8_t> first(size_t(total), 0), second(size_t(total), 0);
     uint32_t rc = ReadFlashPlane(card, port, senderID, 0x4000u, total, first.data());
     if (!rc) rc = ReadFlashPlane(card, port, senderID, 0x6F00u, total, second.data());

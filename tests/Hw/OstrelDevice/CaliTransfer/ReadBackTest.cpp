@@ -210,6 +210,8 @@ TEST_F(ReadBack, ShortReplyLeavesTheOutputAlone) {
     sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)), {MemoryReply(Hex("00 80 FF 80"))});
     EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0831524u);
     ExpectUntouched();
+    // The entry books the whole estimate done, whatever the reader's end.
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 20.0f);
 }
 
 TEST_F(ReadBack, CancelledReadLeavesTheOutputAlone) {
@@ -231,6 +233,11 @@ TEST_F(ReadBack, RequestChecks) {
         {1, 0xFFFF, 0xE0830003u}, {255, 2, 0xE0830003u}, {-1, 2, 0xE0830000u},
         {2, 2, 0xE0830000u},      {0, 2, 0xE0830041u},
     };
+    // A card of a negative width and height has no pixels, whatever their product.
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    card->areaWidth = card->areaHeight = -2;
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0830000u);
+    card->areaWidth = card->areaHeight = 2;
     for (const auto& c : cases)
         EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, c.port, c.card, out.data(), false, 0, false),
                   c.rc)
