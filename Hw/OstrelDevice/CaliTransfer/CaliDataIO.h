@@ -332,6 +332,8 @@ public:
         m_sleep = sleep;
         m_wait = std::move(sleep);
     }
+    // The local waits alone, after SetSleep, to tell them from the processor's pauses.
+    void SetLocalWait(std::function<void(unsigned)> wait) { m_wait = std::move(wait); }
 
     void NotifyProgress(bool force);
     bool IsNeedCancel();
@@ -485,8 +487,9 @@ private:
     // Reads a card's memory by quick requests: length bytes from address.
     uint32_t QuickRead(uint16_t card, uint8_t port, uint32_t senderID, uint8_t selector,
                        uint8_t mode, uint32_t address, int length, uint8_t* out, bool checkLen);
+    // `local`: pause with a local wait, not through the processor.
     uint32_t ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID, unsigned startPage,
-                            int bytes, uint8_t* out);
+                            int bytes, uint8_t* out, bool local = false);
     uint32_t FlashRead1K(uint16_t card, uint8_t port, uint32_t senderID, unsigned page,
                          unsigned want, uint8_t* out);
     template <class Pred>

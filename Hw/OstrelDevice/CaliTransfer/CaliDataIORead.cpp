@@ -448,9 +448,9 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t por
 }
 
 uint32_t CCaliDataIO::ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID,
-                                     unsigned startPage, int bytes, uint8_t* out) {
+                                     unsigned startPage, int bytes, uint8_t* out, bool local) {
     for (int j = 0; j * kKB < bytes; ++j) {
-        m_sleep(20);
+        local ? m_wait(20) : m_sleep(20);
         const unsigned n = unsigned(std::min(kKB, bytes - j * kKB));
         const uint32_t rc =
             FlashRead1K(card, port, senderID, startPage + 4u * unsigned(j), n, out + j * kKB);
@@ -482,8 +482,9 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcv14Bit(uint16_t card, uint8_t port, ui
     const int total = pixels * 8;
     if (total > 0xC0000) return kTooLarge;
     std::vector<uint8_t> first(size_t(total), 0), second(size_t(total), 0);
-    uint32_t rc = ReadFlashPlane(card, port, senderID, 0x4000u, total, first.data());
-    if (!rc) rc = ReadFlashPlane(card, port, senderID, 0x6F00u, total, second.data());
+    // The chroma planes pause locally between their requests.
+    uint32_t rc = ReadFlashPlane(card, port, senderID, 0x4000u, total, first.data(), true);
+    if (!rc) rc = ReadFlashPlane(card, port, senderID, 0x6F00u, total, second.data(), true);
     if (rc) return rc;
     DecodeChroma14Bit(first.data(), second.data(), pixels, dest);
     return 0;

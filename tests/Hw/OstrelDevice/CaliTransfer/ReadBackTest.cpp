@@ -286,6 +286,27 @@ TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
     EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
     EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
     EXPECT_FLOAT_EQ(out[1].coef[0], 0.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+}
+
+// 14-bit chroma from flash: the planes from pages 0x4000 and 0x6F00, each
+// request after a local wait rather than the processor's pause.
+TEST_F(ReadBack, FourteenBitChromaFromFlashWaitsLocally) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->cardType = 30;
+    c->caliCapA = 0x40;
+    c->areaWidth = c->areaHeight = 1;
+    std::vector<unsigned> waited;
+    io->SetLocalWait([&waited](unsigned ms) { waited.push_back(ms); });
+    std::string first = ReadPacket(2, 0x40, 0x00), second = ReadPacket(2, 0x6F, 0x00);
+    first[0] = second[0] = 0x26;
+    sim.ExpectUdp(SFrame(0, 1, first), {MemoryReply(Hex("FF FF 12 34 80 00 40 01"))});
+    sim.ExpectUdp(SFrame(0, 1, second), {MemoryReply(Hex("C0 05 00 00 40 00 80 00"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0u);
+    const unsigned want[9] = {16383, 14790, 1204, 5, 0, 0, 0, 0, 1};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e] / 16384.0f) << e;
+    EXPECT_EQ(waited, (std::vector<unsigned>{20, 20}));
+    EXPECT_TRUE(slept.empty());
 }
 
 TEST(ReadBackForms, NormalizedFloatAndReplyData) {
