@@ -276,6 +276,8 @@ TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
     // (the sector byte above 7 makes the packet 0x26).
     s->Store()->GetRcvInfoByID(0, 1, 2)->cardType = 30;
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x40;
+    std::vector<unsigned> waited;
+    io->SetLocalWait([&waited](unsigned ms) { waited.push_back(ms); });
     std::string request = ReadPacket(2, 0x40, 0x00);
     request[0] = 0x26;
     std::string data = Hex("3F FF 00 40 20 00 00 01");
@@ -286,7 +288,9 @@ TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
     EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
     EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
     EXPECT_FLOAT_EQ(out[1].coef[0], 0.0f);
+    // Brightness pauses through the processor.
     EXPECT_EQ(slept, std::vector<unsigned>{20});
+    EXPECT_TRUE(waited.empty());
 }
 
 // 14-bit chroma from flash: the planes from pages 0x4000 and 0x6F00, each
