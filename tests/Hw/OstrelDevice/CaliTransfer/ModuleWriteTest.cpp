@@ -240,15 +240,14 @@ TEST_F(ModuleWrite, FourteenBitChromaFromSectors8And21) {
     sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 21, second)));
     sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
     sim.ExpectUdp(SFrame(0, 1, Reload()));
+    // The 14-bit writers pause locally; only the erase waits go through the processor.
+    std::vector<unsigned> waited;
+    io->SetLocalWait([&waited](unsigned ms) { waited.push_back(ms); });
     EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, true, false, 0), 0u);
     // Two regions of one page and one sector each: 2 x (3000 + 20) + 2 x 5 + 10.
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 6060.0f);
-    std::vector<unsigned> want{5, 25};
-    want.insert(want.end(), 15, 200);
-    want.push_back(20);
-    want.insert(want.end(), 15, 200);
-    want.insert(want.end(), {20, 25, 5, 20, 10});
-    EXPECT_EQ(slept, want);
+    EXPECT_EQ(slept, std::vector<unsigned>(30, 200));
+    EXPECT_EQ(waited, (std::vector<unsigned>{5, 25, 20, 20, 25, 5, 20, 10}));
 }
 
 // Two 1 x 1 modules of one card: every loop walks the second address byte
