@@ -272,8 +272,11 @@ public:
                                  uint16_t* modules, bool chroma, bool signedForm, uint8_t slot);
     uint32_t DoWriteCoefToMoudle(int count, int* ports, int* cards, uint16_t* modules, bool chroma,
                                  bool signedForm, uint8_t slot);
-    uint32_t AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports, int* cards,
+    // One item per listed module, in the 8-bit and the 14-bit lengths.
+    uint32_t AddDataForWriteToMoudle(bool chroma, int count, int* ports, int* cards,
                                      uint16_t* modules);
+    uint32_t AddDataForWriteToMoudle14Bit(bool chroma, int count, int* ports, int* cards,
+                                          uint16_t* modules);
     uint32_t CalTimeForWriteToMoudle(bool chroma, bool sdram);
     // One module behind one card, always on the module road.
     uint32_t WriteCoefToOneMoudle(SProgressWatcherEx2* watcher, int port, int card,
@@ -329,6 +332,8 @@ public:
         m_sleep = sleep;
         m_wait = std::move(sleep);
     }
+    // The local waits alone, after SetSleep, to tell them from the processor's pauses.
+    void SetLocalWait(std::function<void(unsigned)> wait) { m_wait = std::move(wait); }
 
     void NotifyProgress(bool force);
     bool IsNeedCancel();
@@ -428,6 +433,8 @@ private:
     // One module's item: 0 added, 0xE0830000 refused, 1 not a candidate.
     uint32_t AddModuleItem(const SModuleCard& c, const SModuleEntry& m, bool chroma, bool fourteen,
                            bool sixteen);
+    uint32_t AddModuleItems(bool chroma, bool fourteen, int count, int* ports, int* cards,
+                            uint16_t* modules);
     uint32_t AddPreparedModuleItem(int port, int card, uint8_t first, int second, int height,
                                    const SRect& rect, int size, bool chroma, bool fourteen);
     // `marked` sets the request's chip-byte mark (FCCL chip bytes); with
@@ -480,8 +487,9 @@ private:
     // Reads a card's memory by quick requests: length bytes from address.
     uint32_t QuickRead(uint16_t card, uint8_t port, uint32_t senderID, uint8_t selector,
                        uint8_t mode, uint32_t address, int length, uint8_t* out, bool checkLen);
+    // `local`: pause with a local wait, not through the processor.
     uint32_t ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID, unsigned startPage,
-                            int bytes, uint8_t* out);
+                            int bytes, uint8_t* out, bool local = false);
     uint32_t FlashRead1K(uint16_t card, uint8_t port, uint32_t senderID, unsigned page,
                          unsigned want, uint8_t* out);
     template <class Pred>

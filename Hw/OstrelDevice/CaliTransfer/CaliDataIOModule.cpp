@@ -132,7 +132,8 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
         rc = fourteen ? AddDataForWriteToRcv14Bit(chroma, false)
                       : AddDataForWriteToRcv(chroma, false);
     else
-        rc = AddDataForWriteToMoudle(chroma, fourteen, count, ports, cards, modules);
+        rc = fourteen ? AddDataForWriteToMoudle14Bit(chroma, count, ports, cards, modules)
+                      : AddDataForWriteToMoudle(chroma, count, ports, cards, modules);
     if (rc) return rc;
     rc = CalTimeForWriteToMoudle(chroma, sdram);
     if (rc) return rc;
@@ -167,8 +168,11 @@ uint32_t CCaliDataIO::AddModuleItem(const SModuleCard& c, const SModuleEntry& m,
     const int64_t points = w * h;
     // 8-bit brightness items count 8 bytes a point when the cards take 16-bit FCCL data.
     const int64_t len = fourteen || chroma || !sixteen ? int64_t(image) : 4 * h + points * 8;
+    // An address the set cannot hold would never be enabled or written:
+    // refused, not counted as written.
     const bool ok = c.card <= 2047 && image <= size_t(kRegionLimit) && len <= kRegionLimit &&
-                    (fourteen || chroma || points <= (sixteen ? 0x40000 : 0x8000));
+                    (fourteen || chroma || points <= (sixteen ? 0x40000 : 0x8000)) &&
+                    m.first <= 31 && m.second <= 7;
     if (!ok) return kBadArgument;
     if (fourteen) {
         m_ccpData.AddMoudleCCCoef14Bit(c.port, c.card, m.first, m.second, r, int32_t(len));
@@ -192,10 +196,21 @@ bool CardRectUsable(const CCaliDataIO::SModuleCard& c) {
 
 }  // namespace
 
-uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int count, int* ports,
-                                              int* cards, uint16_t* modules) {
+uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, int count, int* ports, int* cards,
+                                              uint16_t* modules) {
+    return AddModuleItems(chroma, false, count, ports, cards, modules);
+}
+
+uint32_t CCaliDataIO::AddDataForWriteToMoudle14Bit(bool chroma, int count, int* ports, int* cards,
+                                                   uint16_t* modules) {
+    return AddModuleItems(chroma, true, count, ports, cards, modules);
+}
+
+uint32_t CCaliDataIO::AddModuleItems(bool chroma, bool fourteen, int count, int* ports, int* cards,
+                                     uint16_t* modules) {
+    if (count > 0 && (!ports || !cards || !modules)) return kBadArgument;
     m_portList.clear();
-    uint32_t status = 0;
+    bool refused = false;
     int added = 0;
     const bool sixteen = IsSupport16BitFCCLData();
     for (int i = 0; i < count; ++i) {
@@ -207,13 +222,18 @@ uint32_t CCaliDataIO::AddDataForWriteToMoudle(bool chroma, bool fourteen, int co
             if (uint16_t(m.first << 8 | m.second) != modules[i]) continue;
             const uint32_t rc = AddModuleItem(c, m, chroma, fourteen, sixteen);
             if (rc == kSkipped) continue;
-            status = rc;
-            if (!rc) ++added;
+            // A refused module refuses the whole write wherever it stands in
+            // the list: writing the others and answering 0 would hide it.
+            if (rc)
+                refused = true;
+            else
+                ++added;
         }
     }
     m_portList.sort();
     m_portList.unique();
-    return added ? status : kNoModule;
+    if (!added) return kNoModule;
+    return refused ? kBadArgument : 0;
 }
 
 uint32_t CCaliDataIO::AddDataForWriteToOneMoudle(bool chroma, bool fourteen, int port, int card,

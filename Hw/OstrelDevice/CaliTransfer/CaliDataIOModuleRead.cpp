@@ -301,9 +301,10 @@ uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, u
             const uint32_t rc = IsModuleCascade(port, card, cascade);
             if (rc) return rc;
         }
-        // 14-bit module data are always read by the quick readers.
+        // 14-bit module data are always read by the quick readers; chroma has
+        // no packed form.
         return ReadOneModuleQuick(port, card, module, w, h, dest, chroma, fourteen,
-                                  fourteen && quick && packed);
+                                  fourteen && quick && packed && !chroma);
     }
     return ReadOneModuleNormal(port, card, module, w, h, dest, chroma, false, true);
 }
@@ -360,10 +361,11 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
         std::vector<S9FloatCoef> scratch(size_t(w) * size_t(h));
         for (S9FloatCoef& s : scratch) s.coef[0] = s.coef[4] = s.coef[8] = 1.0f;
         const uint16_t address = uint16_t(m.first << 8 | m.second);
-        const uint32_t rc = quick ? ReadOneModuleQuick(port, card, address, w, h, scratch.data(),
-                                                       chroma, fourteen, fourteen && packed, bank)
-                                  : ReadOneModuleNormal(port, card, address, w, h, scratch.data(),
-                                                        chroma, fourteen, false);
+        const uint32_t rc =
+            quick ? ReadOneModuleQuick(port, card, address, w, h, scratch.data(), chroma, fourteen,
+                                       fourteen && packed && !chroma, bank)
+                  : ReadOneModuleNormal(port, card, address, w, h, scratch.data(), chroma, fourteen,
+                                        false);
         if (rc) return rc;
         if (quick && fourteen) {
             m_progressDone += float(90 / int(rec.modules.size()));

@@ -359,7 +359,8 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcv(uint16_t card, uint8_t port, uint32_
                 const uint32_t rc =
                     FlashRead1K(card, port, senderID, page, n, plane[p].data() + offset + j * kKB);
                 if (rc) return rc;
-                m_progressDone += 40;
+                // 40 units a KiB of both planes: 20 a request.
+                m_progressDone += 20;
                 NotifyProgress(false);
             }
         }
@@ -391,8 +392,9 @@ uint32_t CCaliDataIO::ReadBrightnessCoefFromRcvQuick14Bit(uint16_t card, uint8_t
     int l1 = 0, l2 = 0;
     GetSupportCalibrationLen(l1, l2);
     const int total = pixels * (packed ? 4 : 8);
-    // The card holds no more than its first area: a larger card was never written whole.
-    if (total > l1) return kBadArgument;
+    // The card holds no more than its first area: a larger card was never
+    // written whole, and is refused with the code the saves give for it.
+    if (total > l1) return kTooLarge;
     if (IsNeedCancel()) return kCancelled;
     NotifyProgress(false);
     const uint32_t address =
@@ -415,7 +417,7 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t por
     int l1 = 0, l2 = 0;
     GetSupportCalibrationLen(l1, l2);
     const int total = pixels * 8;
-    if (total > l2) return kBadArgument;
+    if (total > l2) return kTooLarge;
     if (IsNeedCancel()) return kCancelled;
     m_progressDone = m_progressTotal * 0.2f;
     NotifyProgress(false);
@@ -446,9 +448,9 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcvQuick14Bit(uint16_t card, uint8_t por
 }
 
 uint32_t CCaliDataIO::ReadFlashPlane(uint16_t card, uint8_t port, uint32_t senderID,
-                                     unsigned startPage, int bytes, uint8_t* out) {
+                                     unsigned startPage, int bytes, uint8_t* out, bool local) {
     for (int j = 0; j * kKB < bytes; ++j) {
-        m_sleep(20);
+        local ? m_wait(20) : m_sleep(20);
         const unsigned n = unsigned(std::min(kKB, bytes - j * kKB));
         const uint32_t rc =
             FlashRead1K(card, port, senderID, startPage + 4u * unsigned(j), n, out + j * kKB);
@@ -465,7 +467,7 @@ uint32_t CCaliDataIO::ReadBrightnessCoefFromRcv14Bit(uint16_t card, uint8_t port
     if (pixels <= 0 || !dest) return kBadArgument;
     const int total = pixels * (packed ? 4 : 8);
     // More than the area holds was never written whole.
-    if (total > 0x100000) return kBadArgument;
+    if (total > 0x100000) return kTooLarge;
     std::vector<uint8_t> data(size_t(total), 0);
     const uint32_t rc =
         ReadFlashPlane(card, port, senderID, packed ? 0xB500u : 0x4000u, total, data.data());
@@ -478,10 +480,11 @@ uint32_t CCaliDataIO::ReadChromaCoefFromRcv14Bit(uint16_t card, uint8_t port, ui
                                                  int pixels, S9FloatCoef* dest) {
     if (pixels <= 0 || !dest) return kBadArgument;
     const int total = pixels * 8;
-    if (total > 0xC0000) return kBadArgument;
+    if (total > 0xC0000) return kTooLarge;
     std::vector<uint8_t> first(size_t(total), 0), second(size_t(total), 0);
-    uint32_t rc = ReadFlashPlane(card, port, senderID, 0x4000u, total, first.data());
-    if (!rc) rc = ReadFlashPlane(card, port, senderID, 0x6F00u, total, second.data());
+    // The chroma planes pause locally between their requests.
+    uint32_t rc = ReadFlashPlane(card, port, senderID, 0x4000u, total, first.data(), true);
+    if (!rc) rc = ReadFlashPlane(card, port, senderID, 0x6F00u, total, second.data(), true);
     if (rc) return rc;
     DecodeChroma14Bit(first.data(), second.data(), pixels, dest);
     return 0;

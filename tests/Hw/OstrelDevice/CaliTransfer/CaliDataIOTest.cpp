@@ -62,6 +62,15 @@ TEST_F(CaliFrame, BindingNeedsOneToTwoHundredFiftyFiveSenders) {
     EXPECT_EQ(mine.AllocateCaliBuf(2, 2), mine.AllocateCaliBuf(2, 2));
 }
 
+TEST_F(CaliFrame, TwoHundredFiftyFiveSendersAtMost) {
+    for (uint32_t i = 0; i < 255; ++i) s.AddS(i, 2);
+    auto io = Make();
+    EXPECT_EQ(io->ChangeSendCard(254), 0u);
+    s.AddS(255, 2);
+    EXPECT_EQ(io->Init(8, 4, 0, false), 0xE0830000u);
+    EXPECT_EQ(io->CoefSet(), nullptr);
+}
+
 TEST_F(CaliFrame, ArgumentChecks) {
     auto io = Make();
     EXPECT_EQ(io->SetScOffset(-1, 0), 0xE0830000u);
@@ -117,6 +126,13 @@ TEST_F(CaliFrame, CancelFollowsTheRunningRecord) {
     EXPECT_TRUE(io->IsNeedCancel());
     m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
     EXPECT_FALSE(io->IsNeedCancel());
+    // A running save answers for itself, before the read-back record.
+    m->SetCurrentProgressStart(enTfSaveCaliCoef);
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    EXPECT_FALSE(io->IsNeedCancel()) << "the save runs and is not cancelled";
+    m->SetCurrentProgressbFinish(enTfSaveCaliCoef, true);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
 }
 
 TEST_F(CaliFrame, SupportQueriesOverTheCards) {
@@ -150,6 +166,19 @@ TEST_F(CaliFrame, SupportQueriesOverTheCards) {
     io->GetMaxSupport14BitCoefDataLen(a, b);
     EXPECT_EQ(a, 0x100000);
     EXPECT_EQ(b, 0xC0000);
+    // Every card of 47, 48, 51 or 52; every card of 53 or 55.
+    list = {Card(48, 0), Card(51, 0), Card(52, 0), Card(47, 0)};
+    io->GetMaxSupport14BitCoefDataLen(a, b);
+    EXPECT_EQ(a, 0x200000);
+    EXPECT_EQ(b, 0x180000);
+    list = {Card(55, 0), Card(53, 0)};
+    io->GetMaxSupport14BitCoefDataLen(a, b);
+    EXPECT_EQ(a, 0x200000);
+    EXPECT_EQ(b, 0x200000);
+    EXPECT_FALSE(io->IsAllCendrovanPRcvCard()) << "55 is not among them";
+    // Byte B bit 0x04 alone is the extended 8-bit calibration too.
+    list = {Card(20, 0, 0x04), Card(20, 0, 0x02)};
+    EXPECT_TRUE(io->IsSupport8BitCalibrationEx());
     io->GetMaxSupport8BitCoefDataLen(a, b);
     EXPECT_EQ(a, 0xC0000);
     EXPECT_EQ(b, 0xC0000);
@@ -171,15 +200,32 @@ TEST_F(CaliFrame, SdramNeedsTheQuickFlagOfEverySender) {
     EXPECT_FALSE(io->IsSupportSDRAM());
 }
 
+// The second USB kind and a simulated set take the cards' word alone.
 TEST(CaliFrameSpecialUsb, SkipsTheSenderQuestion) {
+    for (EnPrcSetCnntType cnnt : {enCnntUSBSpecial, enCnntSimulate}) {
+        CDeviceChainIOUDP link(Ip("127.0.54.1"), 9099);
+        SRcvSet s(enSenderS, cnnt, &link);
+        // A simulated set has no operations.
+        IDeviceOP* ops = s.set->GetDeviceOP();
+        auto* op = ops ? dynamic_cast<CProcessorOP*>(ops->GetProcessorOP()) : nullptr;
+        CCaliDataIO io(ops ? s.Op() : nullptr, op,
+                       dynamic_cast<CDeviceInfo*>(s.set->GetDeviceInfo()), nullptr);
+        SRcvCardInfo card;
+        card.caliCapA = 0x04;
+        io.RcvInfos() = {&card};
+        EXPECT_TRUE(io.IsSupportSDRAM()) << cnnt;
+    }
+}
+
+// Z-family senders take the quick transfer.
+TEST(CaliFrameFamilies, ZAndVideoProcessorsTakeTheQuickTransfer) {
     CDeviceChainIOUDP link(Ip("127.0.54.1"), 9099);
-    SRcvSet s(enSenderS, enCnntUSBSpecial, &link);
-    auto* op = dynamic_cast<CProcessorOP*>(s.set->GetDeviceOP()->GetProcessorOP());
-    CCaliDataIO io(s.Op(), op, dynamic_cast<CDeviceInfo*>(s.set->GetDeviceInfo()), nullptr);
-    SRcvCardInfo card;
-    card.caliCapA = 0x04;
-    io.RcvInfos() = {&card};
-    EXPECT_TRUE(io.IsSupportSDRAM());
+    SRcvSet z(enSenderZ, enCnntUDPCascade, &link);
+    z.AddZ(0, 2, 0);
+    auto* op = dynamic_cast<CProcessorOP*>(z.set->GetDeviceOP()->GetProcessorOP());
+    CCaliDataIO io(z.Op(), op, dynamic_cast<CDeviceInfo*>(z.set->GetDeviceInfo()), nullptr);
+    ASSERT_EQ(io.ChangeSendCard(0), 0u);
+    EXPECT_TRUE(io.GetSenderQuickSupportFlag());
 }
 
 TEST_F(CaliFrame, CardMemoryFromTheSizeCode) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CaliTestUtil.h"
+#include "DeviceManager.h"
 
 using namespace fenxtest;
 
@@ -82,6 +83,9 @@ TEST_F(ModuleRead, FourteenBitChromaRegionsOfADoubleCalibrationCard) {
     // The whole card's read with bank 1 takes the second calibration.
     expect(0x150000, 0x180000);
     ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), false, 1), 0u);
+    // 10 of 100 at the start, 90 / 2 (two entries in the module list) for the module read.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 55.0f);
     c->caliCapB = 0;
     expect(0x80000, 0x150000);
     ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), false, 1), 0u);
@@ -103,6 +107,102 @@ TEST_F(ModuleRead, AllModulesFromFlashABadLineReadAgain) {
     EXPECT_FLOAT_EQ(out[2].coef[0], 0.25f);         // (2, 0): not a module
     EXPECT_FLOAT_EQ(out[5].coef[0], 1.0f);
     EXPECT_EQ(slept, std::vector<unsigned>(2, 20));
+}
+
+// One module read from flash, 8-bit chroma: 24 bytes a region, one 1 KiB
+// request from page 0x100 and one from page 0x300; 1 request x 20 x 2.
+TEST_F(ModuleRead, OneModuleOfChromaFromFlash) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    const std::string zeros = std::string(8, '\0') + Hex("69 DF 22 65");
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100)),
+                  {ModuleReply(Hex(kLine0) + Hex(kLine1))});
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x300)), {ModuleReply(zeros + zeros)});
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    out[0].coef[3] = 0.5f;
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, true, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[1], 0.0f);  // 0x80 AND 0x3F
+    EXPECT_FLOAT_EQ(out[0].coef[3], 0.0f);  // from the second region
+    EXPECT_FLOAT_EQ(out[3].coef[8], 1.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>(2, 20));
+
+    // A module that reports a failed read (byte 12 = 9, byte 14 = 0).
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100)),
+                  {ReadReply(0x09, Hex("01 00") + Hex(kLine0) + Hex(kLine1))});
+    EXPECT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), false),
+              0xE0830035u);
+}
+
+// Once a line failed its CRC every later line is read again, good or not;
+// a line still bad after five re-reads ends the read with 0x80000008.
+TEST_F(ModuleRead, LinesAfterABadOneAreReadAgainFiveTriesAtMost) {
+    AddCard(1, 2, 3, 2, 20, 0);
+    std::string bad = Hex(kLine0) + Hex(kLine1);
+    bad[1] ^= 1;  // line 0
+    const std::string good = Hex(kLine0) + Hex(kLine1);
+    const std::string request = SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x100));
+    sim.ExpectUdp(request, {ModuleReply(bad)});
+    sim.ExpectUdp(request, {ModuleReply(good)});  // line 0 again
+    sim.ExpectUdp(request, {ModuleReply(good)});  // line 1 again, though it was good
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    for (int i = 0; i < 6; ++i) sim.ExpectUdp(request, {ModuleReply(bad)});
+    std::vector<S9FloatCoef> kept(4, NeutralFloat());
+    EXPECT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, kept.data(), false),
+              0x80000008u);
+    EXPECT_FLOAT_EQ(kept[0].coef[4], 1.0f);
+}
+
+// A 14-bit card read quickly: packed brightness from sector 34 in 4 bytes
+// a point; chroma has no packed form and keeps its regions at 8 and 21.
+TEST_F(ModuleRead, PackedFormOnlyForFourteenBitBrightness) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 30, 0x44);
+    // 0x1C0 is 7.0 (1.0), 0x240 is -7.0 (0.0), 0x200 is 0 (0.5).
+    const std::string line = Hex("1C 09 02 00 1C 09 02 00 FF AE 4E B1");
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x220000, 24, 4, 7, 0x0001)),
+                  {QuickFrame(line + line)});
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.0f);
+    EXPECT_FLOAT_EQ(out[3].coef[8], 0.5f);
+
+    const std::string zeros = std::string(16, '\0') + Hex("55 4B BB EC");
+    for (int i = 0; i < 2; ++i) {
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x80000, 40, 4, 7, 0x0001)),
+                      {QuickFrame(zeros + zeros)});
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x150000, 40, 4, 7, 0x0001)),
+                      {QuickFrame(zeros + zeros)});
+    }
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, true, 1, 2, 0x0001, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 0.0f);
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, true, 1, 2, out.data(), true, 0), 0u);
+}
+
+// A 14-bit card without the quick transfer is read from module flash with
+// 8-byte points and lines of 8 W + 4 bytes, where the module writer puts
+// 14-bit data (sector 8).
+TEST_F(ModuleRead, FourteenBitCardWithoutQuickTransferFromFlash) {
+    AddCard(1, 2, 3, 2, 30, 0x40);
+    const std::string line = Hex("3F FF 00 00 20 00 00 01  00 00 00 00 00 00 00 00  BD 4F 50 80");
+    sim.ExpectUdp(SFrame(0, 1, ModuleReadPacket(2, 0, 1, 0x800)), {ModuleReply(line + line)});
+    std::vector<S9FloatCoef> out(6, NeutralFloat());
+    ASSERT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 16383 / 16384.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(out[2].coef[0], 1.0f);  // not a module
+    // ceil(4 x 2 x 3 / 1024) = 1 request of 20, the 8-bit line length for 14-bit data too.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 20.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
 }
 
 TEST_F(ModuleRead, FcclOfOneModuleQuickly) {
@@ -209,14 +309,62 @@ TEST_F(ModuleRead, RequestChecks) {
               0xE0830042u);
     record.modules[0].present = false;
     EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0xE0831224u);
+    // An absent module does not count for a cascade.
+    record.modules[0].present = true;
+    bool cascade = true;
+    EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
+    EXPECT_FALSE(cascade);
+    EXPECT_EQ(io->IsModuleCascade(2, 2, cascade), 0xE0830000u) << "port 2 of 2";
+    EXPECT_EQ(io->IsModuleCascade(1, 0xFFFF, cascade), 0xE0830000u);
     // Two present modules behind one first address byte: a cascade.
     record.modules[0].present = record.modules[1].present = true;
-    bool cascade = false;
     EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
     EXPECT_TRUE(cascade);
     record.modules[1].first = 1;
     EXPECT_EQ(io->IsModuleCascade(1, 2, cascade), 0u);
     EXPECT_FALSE(cascade);
+    // Two module records of one card; a module record without its card record.
+    io->SetModuleRecords(
+        [this](uint32_t, int, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+            out.push_back(record);
+            if (card == 2) out.push_back(record);
+        });
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 2, out.data(), false, 0), 0xE0830042u);
+    EXPECT_EQ(io->ReadCoefFromMoudle(nullptr, false, 1, 4, out.data(), false, 0), 0xE0830041u);
+}
+
+// A cancelled read-back: brightness asks before its first request, chroma
+// after each good exchange.
+TEST_F(ModuleRead, OneModuleQuickReadCancelled) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    CDeviceManager* m = CDeviceManager::getInstance();
+    m->SetCurrentProgressStart(enTfReadbackCaliCoef);
+    m->CancelCurrentProgressOp(enTfReadbackCaliCoef);
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    const uint32_t bright =
+        io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), false);
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)),
+                  {QuickFrame(Hex(kLine0) + Hex(kLine1))});
+    const uint32_t chroma =
+        io->ReadCoefFromOneMoudle(nullptr, true, 1, 2, 0x0001, out.data(), false);
+    m->SetCurrentProgressbFinish(enTfReadbackCaliCoef, true);
+    EXPECT_EQ(bright, 0xE0831021u);
+    EXPECT_EQ(chroma, 0xE0831021u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 1.0f);
+}
+
+// One module of a 14-bit card is read by the quick readers even where the
+// card or the sender lacks the quick transfer.
+TEST_F(ModuleRead, OneFourteenBitModuleAlwaysQuickly) {
+    AddCard(1, 2, 3, 2, 30, 0x40);
+    const std::string line = Hex("3F FF 00 00 20 00 00 01  00 00 00 00 00 00 00 00  BD 4F 50 80");
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x80000, 40, 4, 7, 0x0001)),
+                  {QuickFrame(line + line)});
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    ASSERT_EQ(io->ReadCoefFromOneMoudle(nullptr, false, 1, 2, 0x0001, out.data(), true), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[2].coef[8], 1 / 16384.0f);
 }
 
 }  // namespace

@@ -73,10 +73,28 @@ TEST_F(ModuleWrite, EightBitBrightnessEnablesErasesWritesDisablesAndReloads) {
     EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
     // 3000 ms a sector + 1 module x 20 ms a page + 2 x 5 ms + 10 a port.
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 3040.0f);
+    // Booked: 5 enable, 50 the erase, 15 x 200 its wait, 20 the page, 5 disable, 10 the reload.
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 3090.0f);
     std::vector<unsigned> want{5, 25};
     want.insert(want.end(), 15, 200);
     want.insert(want.end(), {20, 25, 5, 20, 10});
     EXPECT_EQ(slept, want);
+}
+
+// The module's place on the screen adds the card's place in its port area
+// and the screen offset: the module at (0, 0) of a card at x 1, offset 1,
+// takes the points from x 2.
+TEST_F(ModuleWrite, ModuleAtTheCardsPlaceAndTheScreenOffset) {
+    CCNewBrightCorrectCoef wide;
+    wide.AllocateCaliBuf(4, 1);
+    std::vector<S3WordCoef> words{
+        {{0, 0, 0}}, {{0, 0, 0}}, {{0xFFFF, 0x8080, 0x0000}}, {{0xFFFF, 0xFFFF, 0xFFFF}}};
+    wide.SetParam(0, 0, 4, 1, words.data());
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &wide), 0u);
+    ASSERT_EQ(io->SetScOffset(1, 0), 0u);
+    record.rect = SRect{1, 0, 3, 1};
+    ExpectOnePage(1, "00 80 FF 80 FF FF FF 80 8B 62 17 A6");
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, false, false, 0), 0u);
 }
 
 TEST_F(ModuleWrite, ThroughTheCardSdramBetweenEnablingAndDisablingEveryModule) {
@@ -156,11 +174,168 @@ TEST_F(ModuleWrite, ModulesThatCannotBeWrittenAreRefused) {
     record.modules[0].rect = SRect{0, 0, 200, 200};
     EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
               0xE0831224u);
+    // A module reaching past its card is skipped.
+    record.rect = SRect{0, 0, 2, 1};
+    record.modules[0].rect = SRect{0, 0, 3, 1};
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0831224u);
+    // A card index of 2048 is refused: nothing to write.
+    record.rect = SRect{0, 0, 2, 1};
+    record.modules[0].rect = SRect{0, 0, 2, 1};
+    record.card = 2048;
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0831224u);
+    record.card = 2;
+    CCaliDataIO::SModuleEntry big = record.modules[0];
+    big.second = 2;
+    big.rect = SRect{0, 0, 200, 200};
+    record.rect = SRect{0, 0, 200, 200};
+    record.modules.push_back(big);
+    // A refused module refuses the write wherever it stands in the list; it
+    // used to count only when examined last, the others written and 0 answered.
+    int ports[] = {1, 1}, cards[] = {2, 2};
+    for (bool bigFirst : {false, true}) {
+        uint16_t both[] = {0x0001, 0x0002};
+        if (bigFirst) std::swap(both[0], both[1]);
+        EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 2, ports, cards, both, false, false, 0),
+                  0xE0830000u)
+            << bigFirst;
+    }
+    record.modules.pop_back();
+    // A first address byte above 31 is refused, not skipped and answered as written.
+    record.modules[0].first = 32;
+    module = 0x2001;
+    EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
+              0xE0831224u);
+    record.modules[0].first = 0;
+    module = 0x0001;
     // No such card.
     card = 9;
     EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 1, &port, &card, &module, false, false, 0),
               0xE0830041u);
     EXPECT_TRUE(slept.empty());
+}
+
+// 14-bit chroma of a 1 x 1 module: the first region from sector 8, the
+// second right after it from sector 21, without the 20 ms pause that the
+// 8-bit form takes between them (images as worked in the module image test).
+TEST_F(ModuleWrite, FourteenBitChromaFromSectors8And21) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->cardType = 30;
+    c->caliCapA = 0x40;
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0xFFFF, 0xFFFF, 0x1234, 20, 0, 0, 0, 0, 4}};
+    chroma.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    record.modules[0].rect = SRect{0, 0, 1, 1};
+    std::string first = Hex("FF FF 12 4D C0 00 C0 01 09 A5 92 F5");
+    first.resize(256, '\0');
+    std::string second = Hex("C0 05 C0 00 C0 00 C0 00 05 90 E3 E1");
+    second.resize(256, '\0');
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 8)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 8, first)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, 0, 1, 21)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, 0, 1, 21, second)));
+    sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, 0, 1)));
+    sim.ExpectUdp(SFrame(0, 1, Reload()));
+    // The 14-bit writers pause locally; only the erase waits go through the processor.
+    std::vector<unsigned> waited;
+    io->SetLocalWait([&waited](unsigned ms) { waited.push_back(ms); });
+    EXPECT_EQ(io->WriteCoefToMoudle(nullptr, 1, 2, true, false, 0), 0u);
+    // Two regions of one page and one sector each: 2 x (3000 + 20) + 2 x 5 + 10.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6060.0f);
+    EXPECT_EQ(slept, std::vector<unsigned>(30, 200));
+    EXPECT_EQ(waited, (std::vector<unsigned>{5, 25, 20, 20, 25, 5, 20, 10}));
+}
+
+// Two 1 x 1 modules of one card: every loop walks the second address byte
+// from 7 down and within it the first byte up; a page to a module of the
+// same card and first address byte waits out 30 ms since the last one,
+// one to another first address byte does not.
+TEST_F(ModuleWrite, ModulesInWalkOrderPacedByTheirFirstAddressByte) {
+    const std::string a = Hex("00 80 FF 80 CE BA ED BE");  // (0, 0): 0xFFFF, 0x8080, 0
+    const std::string b = Hex("FF FF FF 80 52 93 45 3F");  // (1, 0): full gains
+    record.modules[0].rect = SRect{0, 0, 1, 1};
+    CCaliDataIO::SModuleEntry other = record.modules[0];
+    other.rect = SRect{1, 0, 2, 1};
+    record.modules.push_back(other);
+    struct SCase {
+        uint8_t first, second;  // the address of the module at x 1
+        bool otherFirst;        // it comes first in the walk
+        unsigned pacing;        // wait before the second page
+    } cases[] = {{1, 1, false, 0}, {0, 2, true, 10}};
+    for (const SCase& c : cases) {
+        record.modules[1].first = c.first;
+        record.modules[1].second = c.second;
+        struct SModule {
+            uint8_t a1, a2;
+            std::string line;
+        };
+        std::vector<SModule> order{{0, 1, a}, {c.first, c.second, b}};
+        if (c.otherFirst) std::swap(order[0], order[1]);
+        for (const SModule& m : order)
+            sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x34, m.a1, m.a2)));
+        for (const SModule& m : order)
+            sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x23, m.a1, m.a2, 1)));
+        for (const SModule& m : order) {
+            std::string page = m.line;
+            page.resize(256, '\0');
+            sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x85, m.a1, m.a2, 1, page)));
+        }
+        for (const SModule& m : order)
+            sim.ExpectUdp(SFrame(0, 1, ModulePacket(2, 0x33, m.a1, m.a2)));
+        sim.ExpectUdp(SFrame(0, 1, Reload()));
+        int ports[] = {1, 1}, cards[] = {2, 2};
+        uint16_t modules[] = {0x0001, uint16_t(c.first << 8 | c.second)};
+        slept.clear();
+        EXPECT_EQ(io->WriteCoefToMoudleEx(nullptr, 2, ports, cards, modules, false, false, 0), 0u);
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+        std::vector<unsigned> want{5, 5, 25};
+        want.insert(want.end(), 15, 200);
+        want.push_back(20);
+        if (c.pacing) want.push_back(c.pacing);
+        want.insert(want.end(), {20, 25, 5, 5, 20, 10});
+        EXPECT_EQ(slept, want) << int(c.first) << " " << int(c.second);
+    }
+}
+
+// Two card items of one port with three 64 x 32 modules each, 8320 bytes
+// the longest: 3000 + 6 x 20 x 33 + 2 x 6 x 5 + 10 = 7030. When every card
+// takes 16-bit FCCL data an item counts 4 x 32 + 2048 x 8 = 16,512 bytes:
+// 65 pages, 3000 + 6 x 20 x 65 + 60 + 10 = 10,870.
+TEST_F(ModuleWrite, EstimateOfTwoCardItemsWithThreeModulesEach) {
+    io->SetModuleRecords(
+        [](uint32_t, int port, int card, std::vector<CCaliDataIO::SModuleCard>& out) {
+            if (port != 1 || (card != 2 && card != 3)) return;
+            CCaliDataIO::SModuleCard c;
+            c.port = 1;
+            c.card = card;
+            c.rect = SRect{0, 0, 192, 32};
+            for (uint8_t k = 0; k < 3; ++k) {
+                CCaliDataIO::SModuleEntry m;
+                m.first = k;
+                m.second = 1;
+                m.present = true;
+                m.rect = SRect{64 * k, 0, 64 * k + 64, 32};
+                c.modules.push_back(m);
+            }
+            out.push_back(c);
+        });
+    int ports[6] = {1, 1, 1, 1, 1, 1}, cards[6] = {2, 2, 2, 3, 3, 3};
+    uint16_t modules[6] = {0x0001, 0x0101, 0x0201, 0x0001, 0x0101, 0x0201};
+    ASSERT_EQ(io->AddDataForWriteToMoudle(false, 6, ports, cards, modules), 0u);
+    ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 7030.0f);
+    io->ClearChromaCCoefData();
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->caliCapA = 0x80;
+    io->RcvInfos() = {c};
+    ASSERT_EQ(io->AddDataForWriteToMoudle(false, 6, ports, cards, modules), 0u);
+    ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 10870.0f);
+    io->ClearChromaCCoefData();
 }
 
 TEST_F(ModuleWrite, FcclIntoModuleFlashFromSector34) {
@@ -301,6 +476,10 @@ TEST_F(ModuleWrite, OneModuleTakesTheModuleRoadEvenWhereTheSdramCouldServe) {
     record.modules[0].present = false;
     EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 2, 0x0001, false), 0xE0831224u);
     EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 9, 0x0001, false), 0xE0830041u);
+    // A refused module (card index 2048): no module to write either.
+    record.modules[0].present = true;
+    record.card = 2048;
+    EXPECT_EQ(io->WriteCoefToOneMoudle(nullptr, 1, 2, 0x0001, false), 0xE0831224u);
 }
 
 TEST_F(ModuleWrite, PreparedItemsAreCheckedByTheirKind) {
@@ -347,6 +526,8 @@ TEST_F(ModuleWrite, PreparedItemsAreCheckedByTheirKind) {
     ASSERT_EQ(io->AddMoudleCCCoef16(1, 2, 0, 1, 0, 1, r, 36), 0u);
     ASSERT_EQ(io->CalTimeForWriteToMoudle(false, false), 0u);
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 3000.0f);
+    // A chroma estimate without a second list gives no page there.
+    EXPECT_EQ(io->CalTimeForWriteToMoudle(true, false), 0xE0830000u);
     io->ClearChromaCCoefData();
 }
 

@@ -83,6 +83,89 @@ TEST_F(QuickRead, FourteenBitChromaFromItsBank) {
     for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e] / 16384.0f) << e;
 }
 
+// 14-bit brightness of a type-28 card in one request, selector 8: from
+// bank 2 with the sub-bank at (0x400000 + 2 x 0x100000 + 0x10000) AND
+// 0xF10000, from bank 13 at 0x1100000 AND 0xF10000, the packed form from
+// 0xB50000 in 4 bytes a pixel; each KiB read books 20.
+TEST_F(QuickRead, FourteenBitBrightnessFromItsBankAndPacked) {
+    AddCard(1, 2, 1, 1, 28, 0x44);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x610000, 8)),
+                  {QuickFrame(Hex("3F FF 00 00 20 00 00 01"))});
+    ASSERT_EQ(io->DoReadCoefFromRcv(false, 1, 2, out.data(), false, 2, true), 0u);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 20.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 16383 / 16384.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x100000, 8)),
+                  {QuickFrame(Hex("3F FF 00 00 20 00 00 01"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 13, false), 0u);
+    // 0x1C0 is 7.0 (1.0), 0x240 is -7.0 (0.0), 0x200 is 0 (0.5).
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0xB50000, 4)), {QuickFrame(Hex("1C 09 02 00"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), true, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 0.0f);
+    EXPECT_FLOAT_EQ(out[0].coef[8], 0.5f);
+}
+
+// 8-bit chroma of a card of another type: selector 6, the planes at
+// 0x130000 and 0x190000; with the extended 8-bit calibration at 0x400000
+// and 0x6F0000.
+TEST_F(QuickRead, EightBitChromaPlanesAndTheExtendedCalibration) {
+    SRcvCardInfo* c = AddCard(1, 2, 1, 1, 20, 0x04);
+    out.assign(1, NeutralFloat());
+    const float want[9] = {1.0f,        63 / 255.0f, 10 / 255.0f, 20 / 255.0f, 128 / 255.0f,
+                           30 / 255.0f, 40 / 255.0f, 50 / 255.0f, 0.0f};
+    for (uint32_t first : {0x130000u, 0x400000u}) {
+        const uint32_t second = first == 0x130000u ? 0x190000u : 0x6F0000u;
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, first, 4)), {QuickFrame(Hex("00 80 FF FF"))});
+        sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, second, 4)),
+                      {QuickFrame(Hex("32 EA 51 0A"))});
+        out.assign(1, NeutralFloat());
+        ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0u);
+        for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e]) << e;
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+        c->caliCapB = 0x04;
+    }
+}
+
+// A type-45 card reads its brightness from 0x030000 with selector 8.
+TEST_F(QuickRead, EightBitBrightnessOfATypeFortyFiveCard) {
+    AddCard(1, 2, 1, 1, 45, 0x04);
+    out.assign(1, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 8, 0x030000, 4)), {QuickFrame(Hex("00 80 FF 80"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+}
+
+// 14-bit cards beyond their calibration memory (0x100000 and 0xC0000 for a
+// card of size code 0) are refused unread, with the card-load code.
+TEST_F(QuickRead, FourteenBitCardsBeyondTheirMemoryAreRefusedUnread) {
+    SRcvCardInfo* c = AddCard(1, 2, 1, 98305, 30, 0x44);
+    out.assign(131073, NeutralFloat());
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0xE0831028u);
+    c->areaHeight = 131073;
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0831028u);
+    // Without the quick transfer from flash: the same limits.
+    c->caliCapA = 0x40;
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0831028u);
+    c->areaHeight = 98305;
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0xE0831028u);
+    EXPECT_FLOAT_EQ(out[0].coef[0], 1.0f);
+}
+
+// Every card with the extended 8-bit calibration: brightness in one
+// chunk at 0x400000.
+TEST_F(QuickRead, EightBitBrightnessOfTheExtendedCalibration) {
+    AddCard(1, 2, 2, 1, 20, 0x04, 0x02);
+    out.assign(2, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x400000, 8)),
+                  {QuickFrame(Hex("00 80 FF 80  01 02 03 40"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    EXPECT_FLOAT_EQ(out[1].coef[0], 3 / 255.0f);
+}
+
 TEST_F(QuickRead, FcclGainsOfACard) {
     AddCard(1, 2, 2, 1, 20, 0x04);
     out.assign(2, NeutralFloat());

@@ -127,6 +127,24 @@ TEST_F(ReadBack, EightBitBrightnessInThreeChunks) {
     EXPECT_FLOAT_EQ(io->ProgressTotal(), 10260.0f);
 }
 
+// 8-bit chroma from flash: the first plane from page 0x0300, the second
+// from page 0x0500; 40 units a KiB of both planes, so the one request of
+// each plane brings the done part to the whole estimate, not past it.
+TEST_F(ReadBack, EightBitChromaFromFlash) {
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)),
+                  {MemoryReply(Hex("00 80 FF FF") + std::string(12, '\0'))});
+    sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x05, 0x00)),
+                  {MemoryReply(Hex("32 EA 51 0A") + std::string(12, '\0'))});
+    ASSERT_EQ(io->DoReadCoefFromRcv(true, 1, 2, out.data(), false, 0, false), 0u);
+    const float want[9] = {1.0f,        63 / 255.0f, 10 / 255.0f, 20 / 255.0f, 128 / 255.0f,
+                           30 / 255.0f, 40 / 255.0f, 50 / 255.0f, 0.0f};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e]) << e;
+    EXPECT_FLOAT_EQ(out[3].coef[0], 0.0f);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 40.0f);
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 40.0f);
+    EXPECT_EQ(slept, (std::vector<unsigned>{20, 20}));
+}
+
 // 2 x 200 pixels of FCCL in six bits are 1200 bytes: two 1 KiB reads from
 // sector 16, pages 0 and 4, the second taking the last 176 bytes.
 TEST_F(ReadBack, FcclOfACardFromFlashInBlocks) {
@@ -192,6 +210,8 @@ TEST_F(ReadBack, ShortReplyLeavesTheOutputAlone) {
     sim.ExpectUdp(SFrame(0, 1, ReadPacket(2, 0x03, 0x00)), {MemoryReply(Hex("00 80 FF 80"))});
     EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0831524u);
     ExpectUntouched();
+    // The entry books the whole estimate done, whatever the reader's end.
+    EXPECT_FLOAT_EQ(io->ProgressDone(), 20.0f);
 }
 
 TEST_F(ReadBack, CancelledReadLeavesTheOutputAlone) {
@@ -213,6 +233,11 @@ TEST_F(ReadBack, RequestChecks) {
         {1, 0xFFFF, 0xE0830003u}, {255, 2, 0xE0830003u}, {-1, 2, 0xE0830000u},
         {2, 2, 0xE0830000u},      {0, 2, 0xE0830041u},
     };
+    // A card of a negative width and height has no pixels, whatever their product.
+    SRcvCardInfo* card = s->Store()->GetRcvInfoByID(0, 1, 2);
+    card->areaWidth = card->areaHeight = -2;
+    EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, 1, 2, out.data(), false, 0, false), 0xE0830000u);
+    card->areaWidth = card->areaHeight = 2;
     for (const auto& c : cases)
         EXPECT_EQ(io->ReadCoefFromRcv(nullptr, false, c.port, c.card, out.data(), false, 0, false),
                   c.rc)
@@ -251,6 +276,8 @@ TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
     // (the sector byte above 7 makes the packet 0x26).
     s->Store()->GetRcvInfoByID(0, 1, 2)->cardType = 30;
     s->Store()->GetRcvInfoByID(0, 1, 2)->caliCapA = 0x40;
+    std::vector<unsigned> waited;
+    io->SetLocalWait([&waited](unsigned ms) { waited.push_back(ms); });
     std::string request = ReadPacket(2, 0x40, 0x00);
     request[0] = 0x26;
     std::string data = Hex("3F FF 00 40 20 00 00 01");
@@ -261,6 +288,29 @@ TEST_F(ReadBack, FourteenBitCardWithoutQuickTransferFromFlash) {
     EXPECT_FLOAT_EQ(out[0].coef[4], 0.5f);
     EXPECT_FLOAT_EQ(out[0].coef[8], 1 / 16384.0f);
     EXPECT_FLOAT_EQ(out[1].coef[0], 0.0f);
+    // Brightness pauses through the processor.
+    EXPECT_EQ(slept, std::vector<unsigned>{20});
+    EXPECT_TRUE(waited.empty());
+}
+
+// 14-bit chroma from flash: the planes from pages 0x4000 and 0x6F00, each
+// request after a local wait rather than the processor's pause.
+TEST_F(ReadBack, FourteenBitChromaFromFlashWaitsLocally) {
+    SRcvCardInfo* c = s->Store()->GetRcvInfoByID(0, 1, 2);
+    c->cardType = 30;
+    c->caliCapA = 0x40;
+    c->areaWidth = c->areaHeight = 1;
+    std::vector<unsigned> waited;
+    io->SetLocalWait([&waited](unsigned ms) { waited.push_back(ms); });
+    std::string first = ReadPacket(2, 0x40, 0x00), second = ReadPacket(2, 0x6F, 0x00);
+    first[0] = second[0] = 0x26;
+    sim.ExpectUdp(SFrame(0, 1, first), {MemoryReply(Hex("FF FF 12 34 80 00 40 01"))});
+    sim.ExpectUdp(SFrame(0, 1, second), {MemoryReply(Hex("C0 05 00 00 40 00 80 00"))});
+    ASSERT_EQ(io->ReadCoefFromRcv(nullptr, true, 1, 2, out.data(), false, 0, false), 0u);
+    const unsigned want[9] = {16383, 14790, 1204, 5, 0, 0, 0, 0, 1};
+    for (int e = 0; e < 9; ++e) EXPECT_FLOAT_EQ(out[0].coef[e], want[e] / 16384.0f) << e;
+    EXPECT_EQ(waited, (std::vector<unsigned>{20, 20}));
+    EXPECT_TRUE(slept.empty());
 }
 
 TEST(ReadBackForms, NormalizedFloatAndReplyData) {
