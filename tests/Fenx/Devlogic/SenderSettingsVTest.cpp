@@ -215,6 +215,9 @@ struct CGroupVOP : IProcessorVOP {
     uint32_t SetPortGroupName(unsigned int id, SVPortGroupName& r) override {
         return Step("groupname", id, r.entries[0].groupIndex, r.count, r.entries[0].name[0]);
     }
+    uint32_t SetPortGroupPortFlag(unsigned int id, SVPortGroupPortFlag& r) override {
+        return Step("groupports", id, r.entries[1].groupIndex, r.count, r.entries[1].portFlags[2]);
+    }
     uint32_t SetPortGroupBright(unsigned int id, SVPortGroupBright& r) override {
         return Step("groupbright", id, r.entries[1].groupIndex, r.count, r.entries[1].bright);
     }
@@ -811,6 +814,29 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_STREQ(v1.portGroups[4].name, "Left");
     EXPECT_EQ(v1.portGroups[5].brightness, 8000);
     EXPECT_EQ(Logic().GetPortGroupBright(1, 5), 8000);
+    // Port flags: the first count entries go out and into their groups.
+    vop.steps.clear();
+    SSetPortGroupSelectPort ports;
+    ports.count = 2;
+    ports.entries[0].group = 16;
+    ports.entries[0].flags[0] = 0x0F;
+    ports.entries[1].group = 2;
+    ports.entries[1].flags[2] = 0x81;
+    ports.entries[2].group = 3;
+    ports.entries[2].flags[0] = 0xFF;  // past the count
+    ASSERT_EQ(Logic().SetPortGroupPortFlag(1, &ports), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"groupports@1"}));
+    EXPECT_EQ(vop.steps[0].group, 2);
+    EXPECT_EQ(vop.steps[0].value, 2);
+    EXPECT_EQ(vop.steps[0].extra, 0x81);
+    EXPECT_EQ(uint8_t(v1.portGroups[16].portFlags[0]), 0x0F);
+    EXPECT_EQ(uint8_t(v1.portGroups[2].portFlags[2]), 0x81);
+    EXPECT_EQ(uint8_t(v1.portGroups[3].portFlags[0]), 0);
+    vop.failStep = "groupports";
+    ports.entries[0].flags[0] = 0x01;
+    EXPECT_EQ(Logic().SetPortGroupPortFlag(1, &ports), vop.failCode);
+    EXPECT_EQ(uint8_t(v1.portGroups[16].portFlags[0]), 0x0F) << "a refusal stores nothing";
+    vop.failStep.clear();
     // A refused switch is reported and leaves the stored one.
     SVSetPortGroupEnable on;
     on.enable = 1;
