@@ -185,6 +185,20 @@ TEST_F(SenderLogicQuery, DemoVSyncMultiplicationIsZero) {
     EXPECT_EQ(Logic().GetVSyncMultiFlag(0), 0);
 }
 
+// In demo mode the low-delay support follows the demo model: only the
+// processor 0x20002 has it; a card model is not a processor at all.
+TEST_F(SenderLogicQuery, DemoLowDelaySupportFollowsTheModel) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->SetDemoModeEnable(true);
+    for (int type : {0x20002, 35}) {
+        GetProjectData()->SetDemoSenderType(type);
+        Logic().InitDemoData();
+        const bool expected = type == 0x20002;
+        EXPECT_EQ(Logic().IsSupportSignalLowDelay(0), expected) << type;
+        EXPECT_EQ(Logic().IsSupportZeroFrameDelay(0), expected) << type;
+    }
+}
+
 TEST_F(SenderLogicQuery, PortSpeedTypeNamesAndCanvas) {
     struct {
         uint8_t code;
