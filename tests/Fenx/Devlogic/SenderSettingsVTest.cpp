@@ -749,6 +749,16 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(ff.frames[2].feedstage[1], 100u);
     ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &ff));
     EXPECT_EQ(ff.frames[2].feedstage[1], 0u) << "sent to processor 1 only";
+    // Processors fix no frame: only the save goes out, and only when asked.
+    vop.steps.clear();
+    SHwFixFrame fix;
+    fix.value = 7;
+    EXPECT_EQ(Logic().SetFixFrame(nullptr, -1, &fix, false), RC_OK);
+    EXPECT_TRUE(Sent().empty());
+    vop.failStep = "save";
+    EXPECT_EQ(Logic().SetFixFrame(nullptr, -1, &fix, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"save@0"}));
+    vop.failStep.clear();
 
     // Dynamic brightness per processor, into the current group; a refused
     // processor keeps its old values.
