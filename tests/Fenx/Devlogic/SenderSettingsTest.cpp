@@ -1368,6 +1368,10 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
     setting.index = 10;
     EXPECT_EQ(Logic().SetFrameSetting(nullptr, -1, &setting), RC_BAD_ARGUMENT) << "entries 0-9";
     EXPECT_EQ(Logic().SetPortGroupEnable(0, nullptr), RC_GENERAL_FAILURE) << "processors only";
+    // No online target among those named: 0x80000008, and nothing sent.
+    int offline = 9;
+    EXPECT_EQ(Logic().SetDynamicBrightnessAdjCoef(&offline, 1, peak, false), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Logic().SetDynamicBrightnessEnabled(&offline, 1, true, false), RC_GENERAL_FAILURE);
     Done("nothing sent");
 }
 

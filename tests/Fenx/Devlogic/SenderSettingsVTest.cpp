@@ -777,6 +777,7 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(Block(1).dynBrightSharpen, 1);
     EXPECT_EQ(Block(1).dynBrightStrength, 3);
     ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, false), RC_OK);
+    EXPECT_EQ(vop.steps.back().group, 2) << "the current screen group";
     EXPECT_EQ(Block(0).dynBrightEnable, 1);
 
     // One processor of two refuses, with save: the others take the value,
@@ -871,6 +872,13 @@ TEST_F(SenderSettingsV, CurvesAndLutsGoThroughTheVideoSourceLogic) {
     EXPECT_EQ(vop.steps[0].group, 3);
     EXPECT_EQ(vop.steps[1].group, 3) << "the processor's record goes unchanged";
     EXPECT_EQ(Logic().SetSenderColorCurveEnable(1, 1), RC_NO_FIELD);
+    // The colour cube is the Z family's: refused here, nothing sent.
+    SHWColorCube cube;
+    cube.enable = 1;
+    EXPECT_EQ(Logic().SetSenderColorCubeEnable(1, 1), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetSenderColorCubeGamma(1, 220, 1), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetSenderColorCubeInfo(1, cube), RC_NO_FIELD);
+    EXPECT_EQ(Sent(), (Names{"lut-on@1", "curve@1"}));
 
     vop.failStep = "lut-on";
     EXPECT_EQ(Logic().SetSender3DLUTOnOff(&on, 1), vop.failCode) << "a refusal is reported";
