@@ -511,6 +511,19 @@ TEST_F(ReceiverLogic, SortMarkingIsSentOnceAndRefusalsAreExplained) {
     EXPECT_TRUE(Op().writes.empty());
 }
 
+// Soft edge on is written as 2 and mirrored into bit 0 of the matching
+// cards; the low-brightness switch then reloads every card of every sender.
+TEST_F(ReceiverLogic, SoftEdgeAndLowBrightnessSwitches) {
+    Detected(0, 1, 2);
+    EXPECT_EQ(Logic().SetSingleRcvBlendlineEnable(0, 1, 1, true), RC_OK);
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{0, 1, 1, 2}}));
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 1, 1)->seamEnableFlags & 1, 1);
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 1, 0)->seamEnableFlags & 1, 0);
+    EXPECT_EQ(Logic().SetSingleRcvLowBrightEnable(0, 1, 1, true), RC_OK);
+    EXPECT_EQ(Op().writes.back(), (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_EQ(Op().reloads, (std::vector<int>{-1}));
+}
+
 // One position marking at a time: a new one first clears the old one's port;
 // with borderless beacons (2) the value carries 2, and a request equal to the
 // stored one, beacon flag included, sends nothing.
@@ -557,6 +570,21 @@ TEST_F(ReceiverLogic, CoefficientSourceIsWrittenThenReloaded) {
     EXPECT_EQ(Logic().SetRcvCoefSource(1, 2, 3, true, true, nullptr), 0xE0830040u);
     EXPECT_EQ(Op().reloads.size(), 2u) << "no reload after a refused write";
     EXPECT_FALSE(Logic().IsCoefFromModule());
+}
+
+}  // namespace
+
+namespace {
+
+// Models with on-card backup ports mark the backup port 20 further on too,
+// when cards were found there.
+TEST_F(CReceiverFixture, SortMarkingReachesTheBackupPortTwentyOn) {
+    Senders(enSenderZ, 1, 16, 35);
+    Detected(0, 22, 1);
+    EXPECT_TRUE(Logic().EepromSortEnable(0, 2, true, nullptr));
+    EXPECT_EQ(RSet().ops.writes, (std::vector<std::vector<int>>{{0, 2, -1, 1}, {0, 22, -1, 1}}));
+    EXPECT_TRUE(Logic().EepromSortEnable(0, 3, true, nullptr));
+    EXPECT_EQ(RSet().ops.writes.back(), (std::vector<int>{0, 3, -1, 1})) << "no cards on 23";
 }
 
 }  // namespace
