@@ -443,6 +443,20 @@ TEST_F(CReceiverFixture, FixedBackupQuestionWritesPortGroupsOfSeveralSenders) {
     EXPECT_TRUE(RSet().ops.layouts.empty());
 }
 
+// Cabinets below the canvas put the sender in the out-of-canvas list; the
+// dialog is hidden while the question is asked and shown again after a yes.
+TEST_F(FixedBackupSave, BelowTheCanvasIsAskedAboutWithTheDialogHidden) {
+    GetProjectData()->GetSender(0)->SetCanvasSize(QSize(1920, 64));
+    Cabinets(0, 3, 1, 64, 32, 0, 100);  // rows 100 to 131
+    Detected(0, 3, 1);
+    CFakeBar bar;
+    answer = CMB_Yes;
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, &bar, true), RC_OK);
+    EXPECT_EQ(texts, (std::vector<QString>{"以下主控的控制区域超出画布区域：1。\n继续吗？"}));
+    EXPECT_EQ(bar.visible, (std::vector<bool>{false, true}));
+    EXPECT_EQ(RSet().ops.layouts.size(), 1u);
+}
+
 TEST(ExcuteSaveLayoutText, NumbersAndRuns) {
     QString out;
     CExcuteSaveLayout::GetErrorIndexStr({0, 1, 2, 5}, out);
