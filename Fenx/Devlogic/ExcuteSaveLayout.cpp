@@ -241,18 +241,21 @@ void CExcuteSaveLayout::GetErrorIndexStr(const QList<int>& list, QString& out) {
     }
 }
 
-QString CExcuteSaveLayout::PortGroups(const SNetPortError& e) {
-    QStringList groups;
+// Groups of one sender's ports, written one after the other; the no-receiver
+// list puts a blank before the last group's port numbers.
+QString CExcuteSaveLayout::PortGroups(const SNetPortError& e, bool blankBeforeLast) {
+    QString text;
     for (int i = 0; i < e.first.size();) {
         int j = i;
         QList<int> ports;
         while (j < e.first.size() && e.first[j] == e.first[i]) ports << e.second[j++];
         QString numbers;
         GetErrorIndexStr(ports, numbers);
-        groups << QObject::tr("主控%1网口%2").arg(e.first[i] + 1).arg(numbers);
+        if (blankBeforeLast && j == e.first.size()) numbers.prepend(' ');
+        text += QObject::tr("主控%1网口%2").arg(e.first[i] + 1).arg(numbers);
         i = j;
     }
-    return groups.join(QObject::tr("，"));
+    return text;
 }
 
 QString CExcuteSaveLayout::GetErrorText() {
@@ -277,7 +280,8 @@ QString CExcuteSaveLayout::GetErrorText() {
         text += QObject::tr("以下网口的控制面积超出带载：%1。").arg(PortGroups(m_portLoad)) + "\n";
     if (!m_noReceiver.IsEmpty())
         text +=
-            QObject::tr("以下网口的接收卡数量不正确：%1。").arg(PortGroups(m_noReceiver)) + "\n";
+            QObject::tr("以下网口的接收卡数量不正确：%1。").arg(PortGroups(m_noReceiver, true)) +
+            "\n";
     if (!text.isEmpty()) text += QObject::tr("继续吗？");
     m_question = text;
     return text;

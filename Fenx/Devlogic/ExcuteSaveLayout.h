@@ -49,7 +49,7 @@ private:
     void GetNoReceiver(int sender, int port);
     void SavePortControl(int sender, int port);
     QRect WorkingBound(bool moving) const;
-    static QString PortGroups(const SNetPortError& e);
+    static QString PortGroups(const SNetPortError& e, bool blankBeforeLast = false);
 
     CReceiverLogic& m_logic;
     const CLayoutProject& m_project;

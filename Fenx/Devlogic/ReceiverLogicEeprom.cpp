@@ -108,10 +108,10 @@ bool CReceiverLogic::EepromSortEnable(int sender, int port, bool enable, QWidget
     if (!UpdateInterface()) return true;
     int s = -1, p = -1;
     bool on = false;
-    if (g_pRuntimeData && g_pRuntimeData->GetEepromSort(s, p, on) && s == sender && p == port &&
-        on == enable)
-        return true;
-    if (g_pRuntimeData && g_pRuntimeData->GetEepromSort(s, p, on) && on) EepromSortRelease();
+    // The same request again, a switched-off one included, sends nothing.
+    const bool active = g_pRuntimeData && g_pRuntimeData->GetEepromSort(s, p, on);
+    if (g_pRuntimeData && s == sender && p == port && on == enable) return true;
+    if (active) EepromSortRelease();
     if (g_pRuntimeData) g_pRuntimeData->SetEepromSort(sender, port, enable);
     if (IsDemoMode()) return true;
     const uint32_t id = Id(sender);
@@ -152,9 +152,10 @@ bool CReceiverLogic::EepromDemarcateEnable(int sender, int port, int rcv, bool e
     int s = -1, p = -1, r = -1;
     bool on = false, beacon = false;
     const bool active = g_pRuntimeData && g_pRuntimeData->GetEepromDemarcate(s, p, r, on, beacon);
-    if (active && s == sender && p == port && r == rcv && on == enable && beacon == (b != 2))
+    if (g_pRuntimeData && s == sender && p == port && r == rcv && on == enable &&
+        beacon == (b != 2))
         return false;
-    if (active && on) EepromDemarcateRelease(false, 0, 0);
+    if (active) EepromDemarcateRelease(false, 0, 0);
     if (g_pRuntimeData) {
         g_pRuntimeData->GetEepromDemarcate(s, p, r, on, beacon);
         g_pRuntimeData->SetEepromDemarcate(sender, port, rcv, enable, beacon);

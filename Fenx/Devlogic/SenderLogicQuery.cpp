@@ -1041,17 +1041,20 @@ QString CSenderLogic::GetSenderIPString(int index) {
 }
 
 QString CSenderLogic::GetSenderTypeName(int index, bool withEdition) {
+    QString type, edition;
     if (IsDemo()) {
         if (!g_pDemoSenderData) return QString();
-        const QString type = g_pDemoSenderData->GetSenderTypeName(index);
-        return withEdition ? type + " " + g_pDemoSenderData->GetSenderEdition(index) : type;
+        type = g_pDemoSenderData->GetSenderTypeName(index);
+        if (withEdition) edition = g_pDemoSenderData->GetSenderEdition(index);
+    } else {
+        if (!g_pSenderData) return QString();
+        const unsigned id = IdOf(index);
+        type = g_pSenderData->GetSenderTypeName(id);
+        if (withEdition) edition = g_pSenderData->GetSenderEdition(id);
     }
-    if (IsDemo() || !g_pSenderData) return QString();
-    const unsigned id = IdOf(index);
-    const QString type = g_pSenderData->GetSenderTypeName(id);
     if (!withEdition) return type;
     if (type.isEmpty()) return QString();
-    return type + " " + g_pSenderData->GetSenderEdition(id);
+    return type + " " + edition;
 }
 
 QString CSenderLogic::GetSenderTime(int index) {
@@ -1096,9 +1099,6 @@ bool CSenderLogic::IsSenderToFiber(int index) {
 }
 
 uint8_t CSenderLogic::GetVSyncMultiFreq(int index) {
-    if (IsDemo())
-        return g_pDemoSenderData ? g_pDemoSenderData->GetVSyncMultiFreq(index)
-                                 : decltype(g_pDemoSenderData->GetVSyncMultiFreq(index)){};
     if (IsDemo() || IsProcessorV() || !g_pSenderData) return 0;
     return g_pSenderData->GetVSyncMultiFreq(IdOf(index));
 }
@@ -1127,7 +1127,7 @@ uint16_t CSenderLogic::GetPortGroupBright(int index, int group) {
 }
 
 // Both records mirror what the frame-remapping setters sent; a processor's
-// block has no fix-frame value. Other classes keep no such record.
+// block has no fix-frame value.
 bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out) {
     if (!out) return false;
     if (IsProcessorV()) {
@@ -1152,7 +1152,8 @@ bool CSenderLogic::GetFrequencyFrameInfo(int index, SHwFrequencyFrameMulti* out)
         }
         return true;
     }
-    if (!IsSenderZ()) return false;
+    // Other classes keep no such record: the caller's stays as it was.
+    if (!IsSenderZ()) return true;
     const SNewSenderCardInfo* z = ZRecord(IdOf(index));
     if (!z) return false;
     out->frequencyFlag = z->frequencyFlag;

@@ -1176,3 +1176,22 @@ TEST_F(DemoData, OnlyTheAudioModelReportsItsAudioSource) {
     EXPECT_EQ(g_pDemoSenderData->GetNewSenderInfo()->senderType, 49u) << "the idle record";
     EXPECT_FALSE(Logic().GetInputAudio(0, pos));
 }
+
+// A 3D LUT switch of the demo processor still reaches the video-source
+// logic, which keeps it in the demo input's record.
+TEST_F(DemoData, ProcessorLutSwitchReachesTheDemoInput) {
+    Use(0x20002);
+    SProcessorVInfo* v = g_pDemoSenderData->GetVerSenderInfo();
+    ASSERT_NE(v, nullptr);
+    SVInputEntry* input = nullptr;
+    for (SBoardInfo& b : v->boards)
+        if (b.boardClass == 4 && !b.inputs.empty() && !input) input = &b.inputs[0];
+    ASSERT_NE(input, nullptr);
+    input->lutOn = 0;
+    S3DLUTOnOff on;
+    on.slotNum = input->slotNum;
+    on.videoIndex = input->sourceIndex;
+    on.enable = 1;
+    ASSERT_EQ(Logic().SetSender3DLUTOnOff(&on, 0), RC_OK);
+    EXPECT_EQ(input->lutOn, 1);
+}

@@ -189,6 +189,31 @@ struct CRcvFakeOP : IReceiverOP {
         reloads.push_back(rcv);
         return 0;
     }
+    uint64_t SetMarkRcvPositionEnable(uint32_t id, int port, int rcv,
+                                      SMarkRcvPositionEnable& r) override {
+        writes.push_back({int(id), port, rcv, r.bEnable});
+        return 0;
+    }
+    uint64_t coefFromResult = 0;
+    uint64_t WriteEepromCaliCoefFrom(uint32_t id, int port, int rcv,
+                                     SEepromCaliCoefFrom& r) override {
+        writes.push_back({int(id), port, rcv, r.value});
+        return coefFromResult;
+    }
+    uint64_t WriteEepromSeamEnable(uint32_t id, int port, int rcv, SEepromSeamEnable& r) override {
+        writes.push_back({int(id), port, rcv, r.value});
+        return 0;
+    }
+    uint64_t WriteEepromPlusLowBrightCaliEnable(uint32_t id, int port, int rcv,
+                                                SEepromPlusDoubleCaliEnable& r) override {
+        writes.push_back({int(id), port, rcv, r.value});
+        return 0;
+    }
+    std::vector<std::pair<uint32_t, int>> brightReloads;  // {id, port}
+    uint64_t ReloadRcvBrightCaliCoef(uint32_t id, uint8_t port, bool) override {
+        brightReloads.push_back({id, port});
+        return 0;
+    }
 };
 
 struct CRcvDeviceInfo : CFakeDeviceInfo {

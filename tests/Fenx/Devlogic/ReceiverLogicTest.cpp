@@ -504,6 +504,87 @@ TEST_F(ReceiverLogic, SortMarkingIsSentOnceAndRefusalsAreExplained) {
     bool on = true;
     GetRuntimeData()->GetEepromSort(s, p, on);
     EXPECT_FALSE(on);
+    // Switching off what is already off sends nothing either.
+    Op().writes.clear();
+    GetRuntimeData()->SetEepromSort(1, 2, false);
+    EXPECT_TRUE(Logic().EepromSortEnable(1, 2, false, nullptr));
+    EXPECT_TRUE(Op().writes.empty());
+}
+
+// Soft edge on is written as 2 and mirrored into bit 0 of the matching
+// cards; the low-brightness switch then reloads every card of every sender.
+TEST_F(ReceiverLogic, SoftEdgeAndLowBrightnessSwitches) {
+    Detected(0, 1, 2);
+    EXPECT_EQ(Logic().SetSingleRcvBlendlineEnable(0, 1, 1, true), RC_OK);
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{0, 1, 1, 2}}));
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 1, 1)->seamEnableFlags & 1, 1);
+    EXPECT_EQ(Rcv().GetReceiverInfo(0, 1, 0)->seamEnableFlags & 1, 0);
+    EXPECT_EQ(Logic().SetSingleRcvLowBrightEnable(0, 1, 1, true), RC_OK);
+    EXPECT_EQ(Op().writes.back(), (std::vector<int>{0, 1, 1, 1}));
+    EXPECT_EQ(Op().reloads, (std::vector<int>{-1}));
+}
+
+// One position marking at a time: a new one first clears the old one's port;
+// with borderless beacons (2) the value carries 2, and a request equal to the
+// stored one, beacon flag included, sends nothing.
+TEST_F(ReceiverLogic, PositionMarkingReleasesTheOldOneFirst) {
+    GetConfigData()->SetBeaconNoBorder(2);
+    EXPECT_TRUE(Logic().EepromDemarcateEnable(1, 2, 3, true));
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{1, 2, 3, 3}}));
+    EXPECT_TRUE(Logic().EepromDemarcateEnable(0, 1, 0, true));
+    EXPECT_EQ(Op().writes,
+              (std::vector<std::vector<int>>{{1, 2, 3, 3}, {1, 2, -1, 0}, {0, 1, 0, 3}}));
+    EXPECT_TRUE(Logic().EepromDemarcateRelease(false, 0, 0));
+    EXPECT_EQ(Op().writes.back(), (std::vector<int>{0, 1, -1, 0}));
+    int s = -1, p = -1, r = -1;
+    bool on = true, beacon = false;
+    GetRuntimeData()->GetEepromDemarcate(s, p, r, on, beacon);
+    EXPECT_FALSE(on);
+    EXPECT_EQ((std::vector<int>{s, p, r}), (std::vector<int>{0, 1, 0})) << "the position stays";
+    EXPECT_FALSE(Logic().EepromDemarcateRelease(false, 0, 0)) << "nothing active";
+    EXPECT_TRUE(Logic().EepromDemarcateRelease(true, 1, 3));
+    EXPECT_EQ(Op().writes.back(), (std::vector<int>{1, 3, 0xFFFF, 0}));
+
+    // The stored beacon flag (true) equals "not borderless" with mode 1.
+    GetConfigData()->SetBeaconNoBorder(1);
+    GetRuntimeData()->SetEepromDemarcate(1, 0, 1, true, true);
+    Op().writes.clear();
+    EXPECT_FALSE(Logic().EepromDemarcateEnable(1, 0, 1, true));
+    GetRuntimeData()->SetEepromDemarcate(1, 0, 1, false, true);
+    EXPECT_FALSE(Logic().EepromDemarcateEnable(1, 0, 1, false));
+    EXPECT_TRUE(Op().writes.empty());
+}
+
+// The coefficient source is written, the cards reload every parameter and,
+// when asked, their brightness coefficients; the store then follows.
+TEST_F(ReceiverLogic, CoefficientSourceIsWrittenThenReloaded) {
+    EXPECT_EQ(Logic().SetRcvCoefSource(1, 2, 3, true, false, nullptr), RC_OK);
+    EXPECT_EQ(Op().writes, (std::vector<std::vector<int>>{{1, 2, 3, 1}}));
+    EXPECT_EQ(Op().reloads, (std::vector<int>{-1}));
+    EXPECT_TRUE(Op().brightReloads.empty());
+    EXPECT_TRUE(Logic().IsCoefFromModule());
+    EXPECT_EQ(Logic().SetRcvCoefSource(1, 2, 3, false, true, nullptr), RC_OK);
+    EXPECT_EQ(Op().brightReloads, (std::vector<std::pair<uint32_t, int>>{{1u, 2}}));
+    EXPECT_FALSE(Logic().IsCoefFromModule());
+    Op().coefFromResult = 0xE0830040u;
+    EXPECT_EQ(Logic().SetRcvCoefSource(1, 2, 3, true, true, nullptr), 0xE0830040u);
+    EXPECT_EQ(Op().reloads.size(), 2u) << "no reload after a refused write";
+    EXPECT_FALSE(Logic().IsCoefFromModule());
+}
+
+}  // namespace
+
+namespace {
+
+// Models with on-card backup ports mark the backup port 20 further on too,
+// when cards were found there.
+TEST_F(CReceiverFixture, SortMarkingReachesTheBackupPortTwentyOn) {
+    Senders(enSenderZ, 1, 16, 35);
+    Detected(0, 22, 1);
+    EXPECT_TRUE(Logic().EepromSortEnable(0, 2, true, nullptr));
+    EXPECT_EQ(RSet().ops.writes, (std::vector<std::vector<int>>{{0, 2, -1, 1}, {0, 22, -1, 1}}));
+    EXPECT_TRUE(Logic().EepromSortEnable(0, 3, true, nullptr));
+    EXPECT_EQ(RSet().ops.writes.back(), (std::vector<int>{0, 3, -1, 1})) << "no cards on 23";
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ TEST_F(FixedBackupSave, OneQuestionForWhatTheChecksFound) {
     Rcv().RemoveAllRcv();
     answer = CMB_No;
     EXPECT_EQ(Logic().SavePortConnection(0, -1, nullptr, true), RC_GENERAL_FAILURE);
-    EXPECT_EQ(texts, (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口3。\n继续吗？"}));
+    EXPECT_EQ(texts, (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口 3。\n继续吗？"}));
     EXPECT_TRUE(RSet().ops.layouts.empty());
     texts.clear();
     // Sending only: no check, no question.
@@ -426,6 +426,35 @@ TEST_F(BypassProcessorSave, WithoutFixedBackupTheChecksTakeTheLayerToo) {
             EXPECT_TRUE(texts.empty());
         }
     }
+}
+
+// The port groups of several senders follow each other without a separator;
+// the no-receiver list puts a blank before the last group's port numbers.
+TEST_F(CReceiverFixture, FixedBackupQuestionWritesPortGroupsOfSeveralSenders) {
+    Senders(enSenderZ, 2, 16, 35);
+    Cabinets(0, 2, 1, 64, 32);
+    Cabinets(1, 0, 1, 64, 32);
+    Cabinets(1, 1, 1, 64, 32, 64);
+    answer = CMB_No;
+    EXPECT_EQ(Logic().SavePortConnection(-1, -1, nullptr, true), RC_GENERAL_FAILURE);
+    EXPECT_EQ(
+        texts,
+        (std::vector<QString>{"以下网口的接收卡数量不正确：主控1网口3主控2网口 1-2。\n继续吗？"}));
+    EXPECT_TRUE(RSet().ops.layouts.empty());
+}
+
+// Cabinets below the canvas put the sender in the out-of-canvas list; the
+// dialog is hidden while the question is asked and shown again after a yes.
+TEST_F(FixedBackupSave, BelowTheCanvasIsAskedAboutWithTheDialogHidden) {
+    GetProjectData()->GetSender(0)->SetCanvasSize(QSize(1920, 64));
+    Cabinets(0, 3, 1, 64, 32, 0, 100);  // rows 100 to 131
+    Detected(0, 3, 1);
+    CFakeBar bar;
+    answer = CMB_Yes;
+    EXPECT_EQ(Logic().SavePortConnection(0, -1, &bar, true), RC_OK);
+    EXPECT_EQ(texts, (std::vector<QString>{"以下主控的控制区域超出画布区域：1。\n继续吗？"}));
+    EXPECT_EQ(bar.visible, (std::vector<bool>{false, true}));
+    EXPECT_EQ(RSet().ops.layouts.size(), 1u);
 }
 
 TEST(ExcuteSaveLayoutText, NumbersAndRuns) {

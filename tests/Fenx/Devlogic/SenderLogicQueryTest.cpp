@@ -172,6 +172,33 @@ TEST_F(SenderLogicQuery, DemoModeGivesFixedAnswers) {
     EXPECT_EQ(engine.depth, 0);
 }
 
+// The VSync multiplication answers 0 in demo mode, whatever the demo record holds.
+TEST_F(SenderLogicQuery, DemoVSyncMultiplicationIsZero) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->SetDemoModeEnable(true);
+    GetProjectData()->SetDemoSenderType(35);
+    Logic().InitDemoData();
+    ASSERT_FALSE(Logic().IsProcessorV());
+    g_pDemoSenderData->GetNewSenderInfo()->vsyncMultiFreq = 3;
+    EXPECT_EQ(Logic().GetVSyncMultiFreq(0), 0);
+    EXPECT_EQ(Logic().GetVSyncMultiWay(0), 0);
+    EXPECT_EQ(Logic().GetVSyncMultiFlag(0), 0);
+}
+
+// In demo mode the low-delay support follows the demo model: only the
+// processor 0x20002 has it; a card model is not a processor at all.
+TEST_F(SenderLogicQuery, DemoLowDelaySupportFollowsTheModel) {
+    AddProjectSenders(1, 4);
+    GetProjectData()->SetDemoModeEnable(true);
+    for (int type : {0x20002, 35}) {
+        GetProjectData()->SetDemoSenderType(type);
+        Logic().InitDemoData();
+        const bool expected = type == 0x20002;
+        EXPECT_EQ(Logic().IsSupportSignalLowDelay(0), expected) << type;
+        EXPECT_EQ(Logic().IsSupportZeroFrameDelay(0), expected) << type;
+    }
+}
+
 TEST_F(SenderLogicQuery, PortSpeedTypeNamesAndCanvas) {
     struct {
         uint8_t code;
@@ -276,9 +303,9 @@ TEST_F(SenderLogicQuery, AddressTextOfAStarNetworkSender) {
     EXPECT_EQ(engine.depth, 0);
 }
 
-// Only processors and Z-class senders keep a frequency-and-frame record; a
-// set of another class, or a sender without a record, answers false and
-// leaves the caller's record as it was.
+// Only processors and Z-class senders keep a frequency-and-frame record. A
+// sender without one answers false; a set of another class has nothing to
+// report and answers true. Both leave the caller's record as it was.
 TEST_F(SenderLogicQuery, FrequencyFrameInfoAnswersWhetherARecordWasFound) {
     SNewSenderCardInfo z = ZRecord(0, 68);
     z.frequencyFlag = 1;
@@ -288,10 +315,11 @@ TEST_F(SenderLogicQuery, FrequencyFrameInfoAnswersWhetherARecordWasFound) {
         int prcClass;
         int index;
         bool found;
+        bool answer;
     } cases[] = {
-        {"a Z sender with its record", enSenderZ, 0, true},
-        {"a Z sender without one", enSenderZ, 4, false},
-        {"an S-class sender", enSenderS, 0, false},
+        {"a Z sender with its record", enSenderZ, 0, true, true},
+        {"a Z sender without one", enSenderZ, 4, false, false},
+        {"an S-class sender", enSenderS, 0, false, true},
     };
     for (const Case& c : cases) {
         engine.sets.clear();
@@ -303,7 +331,7 @@ TEST_F(SenderLogicQuery, FrequencyFrameInfoAnswersWhetherARecordWasFound) {
         ASSERT_EQ(Store().CopySenderDataFromHw(), 0u) << c.what;
         SHwFrequencyFrameMulti f;
         f.frequencySetting = 9;  // the caller's value
-        EXPECT_EQ(Logic().GetFrequencyFrameInfo(c.index, &f), c.found) << c.what;
+        EXPECT_EQ(Logic().GetFrequencyFrameInfo(c.index, &f), c.answer) << c.what;
         EXPECT_EQ(f.frequencyFlag, c.found ? 1 : 0) << c.what;
         EXPECT_EQ(f.frameCount, c.found ? 3 : 0) << c.what;
         if (!c.found) {

@@ -1272,7 +1272,7 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
     fix.value = 7;
     SZVirtualPix pix;
     pix.mode = 1;
-    pix.second = 1;
+    pix.second = 0;  // the trace apart from the state
     SZVirtualPixOffset offset;
     offset.first = 1;
     offset.second = 1;
@@ -1331,11 +1331,11 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
          [](ISenderLogic& l) { return l.SetSaveFrequencyFrameInfo(nullptr, -1); },
          [] {}},
         {"virtual pixel",
-         {Z2(0xAE, Hex("01 01 01"))},
+         {Z2(0xAE, Hex("01 01 00"))},
          [&](ISenderLogic& l) { return l.SetVirtualPix(nullptr, -1, &pix, false); },
          [&] {
              EXPECT_EQ(Store().GetVirtualPixState(0), 1);
-             EXPECT_EQ(Store().GetVirtualPixTrace(1), 1);
+             EXPECT_EQ(Store().GetVirtualPixTrace(1), 0);
          }},
         {"virtual pixel offsets as two bits",
          {Z2(0xAE, Hex("02 03 00 00 00 00 00 00 00"))},
@@ -1368,6 +1368,10 @@ TEST_F(SenderSettings, ZFrameRemappingVirtualPixelAndDynamicBrightness) {
     setting.index = 10;
     EXPECT_EQ(Logic().SetFrameSetting(nullptr, -1, &setting), RC_BAD_ARGUMENT) << "entries 0-9";
     EXPECT_EQ(Logic().SetPortGroupEnable(0, nullptr), RC_GENERAL_FAILURE) << "processors only";
+    // No online target among those named: 0x80000008, and nothing sent.
+    int offline = 9;
+    EXPECT_EQ(Logic().SetDynamicBrightnessAdjCoef(&offline, 1, peak, false), RC_GENERAL_FAILURE);
+    EXPECT_EQ(Logic().SetDynamicBrightnessEnabled(&offline, 1, true, false), RC_GENERAL_FAILURE);
     Done("nothing sent");
 }
 

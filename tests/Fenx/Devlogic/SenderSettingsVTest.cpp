@@ -215,6 +215,9 @@ struct CGroupVOP : IProcessorVOP {
     uint32_t SetPortGroupName(unsigned int id, SVPortGroupName& r) override {
         return Step("groupname", id, r.entries[0].groupIndex, r.count, r.entries[0].name[0]);
     }
+    uint32_t SetPortGroupPortFlag(unsigned int id, SVPortGroupPortFlag& r) override {
+        return Step("groupports", id, r.entries[1].groupIndex, r.count, r.entries[1].portFlags[2]);
+    }
     uint32_t SetPortGroupBright(unsigned int id, SVPortGroupBright& r) override {
         return Step("groupbright", id, r.entries[1].groupIndex, r.count, r.entries[1].bright);
     }
@@ -746,6 +749,16 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(ff.frames[2].feedstage[1], 100u);
     ASSERT_TRUE(Logic().GetFrequencyFrameInfo(0, &ff));
     EXPECT_EQ(ff.frames[2].feedstage[1], 0u) << "sent to processor 1 only";
+    // Processors fix no frame: only the save goes out, and only when asked.
+    vop.steps.clear();
+    SHwFixFrame fix;
+    fix.value = 7;
+    EXPECT_EQ(Logic().SetFixFrame(nullptr, -1, &fix, false), RC_OK);
+    EXPECT_TRUE(Sent().empty());
+    vop.failStep = "save";
+    EXPECT_EQ(Logic().SetFixFrame(nullptr, -1, &fix, true), vop.failCode);
+    EXPECT_EQ(Sent(), (Names{"save@0"}));
+    vop.failStep.clear();
 
     // Dynamic brightness per processor, into the current group; a refused
     // processor keeps its old values.
@@ -764,6 +777,7 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_EQ(Block(1).dynBrightSharpen, 1);
     EXPECT_EQ(Block(1).dynBrightStrength, 3);
     ASSERT_EQ(Logic().SetDynamicBrightnessEnabled(nullptr, -1, true, false), RC_OK);
+    EXPECT_EQ(vop.steps.back().group, 2) << "the current screen group";
     EXPECT_EQ(Block(0).dynBrightEnable, 1);
 
     // One processor of two refuses, with save: the others take the value,
@@ -811,6 +825,29 @@ TEST_F(SenderSettingsV, FramesDynamicBrightnessAndPortGroups) {
     EXPECT_STREQ(v1.portGroups[4].name, "Left");
     EXPECT_EQ(v1.portGroups[5].brightness, 8000);
     EXPECT_EQ(Logic().GetPortGroupBright(1, 5), 8000);
+    // Port flags: the first count entries go out and into their groups.
+    vop.steps.clear();
+    SSetPortGroupSelectPort ports;
+    ports.count = 2;
+    ports.entries[0].group = 16;
+    ports.entries[0].flags[0] = 0x0F;
+    ports.entries[1].group = 2;
+    ports.entries[1].flags[2] = 0x81;
+    ports.entries[2].group = 3;
+    ports.entries[2].flags[0] = 0xFF;  // past the count
+    ASSERT_EQ(Logic().SetPortGroupPortFlag(1, &ports), RC_OK);
+    EXPECT_EQ(Sent(), (Names{"groupports@1"}));
+    EXPECT_EQ(vop.steps[0].group, 2);
+    EXPECT_EQ(vop.steps[0].value, 2);
+    EXPECT_EQ(vop.steps[0].extra, 0x81);
+    EXPECT_EQ(uint8_t(v1.portGroups[16].portFlags[0]), 0x0F);
+    EXPECT_EQ(uint8_t(v1.portGroups[2].portFlags[2]), 0x81);
+    EXPECT_EQ(uint8_t(v1.portGroups[3].portFlags[0]), 0);
+    vop.failStep = "groupports";
+    ports.entries[0].flags[0] = 0x01;
+    EXPECT_EQ(Logic().SetPortGroupPortFlag(1, &ports), vop.failCode);
+    EXPECT_EQ(uint8_t(v1.portGroups[16].portFlags[0]), 0x0F) << "a refusal stores nothing";
+    vop.failStep.clear();
     // A refused switch is reported and leaves the stored one.
     SVSetPortGroupEnable on;
     on.enable = 1;
@@ -835,6 +872,13 @@ TEST_F(SenderSettingsV, CurvesAndLutsGoThroughTheVideoSourceLogic) {
     EXPECT_EQ(vop.steps[0].group, 3);
     EXPECT_EQ(vop.steps[1].group, 3) << "the processor's record goes unchanged";
     EXPECT_EQ(Logic().SetSenderColorCurveEnable(1, 1), RC_NO_FIELD);
+    // The colour cube is the Z family's: refused here, nothing sent.
+    SHWColorCube cube;
+    cube.enable = 1;
+    EXPECT_EQ(Logic().SetSenderColorCubeEnable(1, 1), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetSenderColorCubeGamma(1, 220, 1), RC_NO_FIELD);
+    EXPECT_EQ(Logic().SetSenderColorCubeInfo(1, cube), RC_NO_FIELD);
+    EXPECT_EQ(Sent(), (Names{"lut-on@1", "curve@1"}));
 
     vop.failStep = "lut-on";
     EXPECT_EQ(Logic().SetSender3DLUTOnOff(&on, 1), vop.failCode) << "a refusal is reported";
