@@ -750,11 +750,7 @@ Speed %1 rpm</translation>
     </message>
     <message>
         <source>主控%1网口%2</source>
-        <translation>sender %1 port %2</translation>
-    </message>
-    <message>
-        <source>，</source>
-        <translation>, </translation>
+        <translation>[sender %1 port %2]</translation>
     </message>
     <message>
         <source>以下主控的控制区域超出画布区域：%1。</source>
