@@ -45,6 +45,7 @@ public:
         m_sleep = [this](unsigned ms) { slept += ms; };
         m_clock = [this] { return now; };
     }
+    using CRcvLayoutSendAndWriter::BuildLayoutImage;
     using CRcvLayoutSendAndWriter::kCardReadBackBudgetMs;
     using CRcvLayoutSendAndWriter::m_bHasPortBackup;
     using CRcvLayoutSendAndWriter::m_bManualPortArea;
@@ -335,6 +336,16 @@ TEST(LayoutWriterRecords, ProgressAtMostEvery121MsUnlessForced) {
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.25f) << "50 ms later";
     w.NotifyProgress(true);
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.5f) << "forced";
+    w.now += 120;
+    w.m_fElapsed = 75;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.5f) << "120 ms after the last";
+    w.now += 1;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.75f) << "121 ms after the last";
+    w.m_fElapsed = -50;
+    w.NotifyProgress(true);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.0f) << "clamped at 0";
     w.now += 121;
     w.m_fElapsed = 200;
     w.NotifyProgress(false);
@@ -648,6 +659,8 @@ TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
         {"70 shown twice beyond 128", 7, 70, 2, 1, 0xE0831232u},
         {"101 on a type-30 sender (limit 100)", 30, 101, 1, 1, 0xE0831227u},
         {"60 shown twice on a type-30 sender", 30, 60, 2, 1, 0xE0831231u},
+        {"128 shown twice: the copies, not the receivers", 7, 128, 2, 1, 0xE0831232u},
+        {"101 on a type-54 sender (limit 100)", 54, 101, 1, 1, 0xE0831227u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -2054,4 +2067,224 @@ TEST_F(VLayoutSave, ABackupPortIsFlaggedAndDescribesItsSourcePort) {
     // The processor takes no backup flag of ours, so no backup table.
     EXPECT_FALSE(w->m_bHasPortBackup);
     EXPECT_EQ(w->slept, 50 + 12 + 12 + 12);
+}
+
+// ---- edges of the record, limit and estimate rules ------------------------------
+
+// A connection image of 10 + L bytes that is already a whole number of
+// 256-byte blocks gets no padding; one byte more would add a whole block.
+TEST(LayoutWriterRecords, AnImageOfWholeBlocksGetsNoPadding) {
+    // The layout image is compressed, so its length is found by trying
+    // layouts of scattered receivers.
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(range));
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        const int n = 40 + trial % 60;
+        for (int k = 0; k < n; ++k)
+            rcvs.push_back(
+                {0, k % 4, k / 4, next(4000), next(3000), 1 + next(256), 1 + next(256), kInited});
+        Fill(l, rcvs);
+        std::vector<uint8_t> image(l.GetFileLength(true));
+        int written = int(image.size());
+        ASSERT_EQ(l.SaveToBufferEx(image.data(), written, true), RC_OK);
+        CTestWriter w(&l);
+        ASSERT_EQ(w.BuildLayoutImage(), RC_OK);
+        EXPECT_EQ(w.m_layoutImage.Size(), (10 + written + 255) / 256 * 256) << trial;
+        if ((10 + written) % 256 == 0) {
+            EXPECT_EQ(w.m_layoutImage.Size(), 10 + written);
+            return;
+        }
+    }
+    FAIL() << "no layout gave an image of whole blocks";
+}
+
+// Cascade count 2 doubles the records; a count of 0 reads as 1.
+TEST(LayoutWriterRecords, CascadeCountTwoDoublesTheRecordsAndZeroReadsAsOne) {
+    const struct { int cascade, records; } cases[] = {{2, 6}, {0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cascade);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited},
+                 {0, 0, 1, 10, 0, 10, 10, kInited},
+                 {0, 0, 2, 20, 0, 10, 10, kInited}});
+        l.SetAutoCalPortArea(true);
+        NoCascade(l, 0, 0, c.cascade);
+        CTestWriter w(&l);
+        w.Lists();
+        ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w.m_nConnCount, c.records);
+        ASSERT_EQ(w.PrepareData(), RC_OK);
+        ASSERT_EQ(w.m_nConnCount, c.records);
+        for (int i = 0; i < c.records; ++i) {
+            EXPECT_EQ(w.m_pConnRecords[i].position, i);
+            EXPECT_EQ(w.m_pConnRecords[i].left, 10 * (i % 3));
+        }
+    }
+}
+
+// Manual port areas: the port record's corner is the origin unless a
+// receiver lies left of or above it (the layout places none below 0, so
+// only a record at 0 or less counts); a simple layout always takes the
+// receivers' corner.
+TEST(LayoutWriterRecords, PortOriginOfManualAreas) {
+    const struct {
+        const char* what;
+        bool simple;
+        int x, y;
+        int left, top;
+    } cases[] = {
+        {"the record's corner", false, 0, 0, 20, 30},
+        {"a record right of a receiver", false, 5, 0, 0, 0},
+        {"a record below a receiver", false, 0, 5, 0, 0},
+        {"a simple layout", true, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout l;
+        if (c.simple) {
+            // Two cells side by side; the one on the right is port 0's.
+            l.SetSimpleStyle(true);
+            ASSERT_EQ(l.ChangeColRowCount(2, 1), RC_OK);
+            for (int i = 0; i < 2; ++i) {
+                SRcvRegionData* r = l.GetRcvRegion(i);
+                r->senderIndex = 0;
+                r->portIndex = uint16_t(i == 1 ? 0 : 1);
+                r->cardIndex = 0;
+                r->width = r->height = 10;
+                r->flags = kInited;
+            }
+            l.ReCalSimpleTopLeft();
+            ASSERT_EQ(l.GetRcvRegion(1)->x, 10);
+        } else {
+            Fill(l, {{0, 0, 0, 20, 30, 10, 10, kInited}});
+        }
+        l.SetAutoCalPortArea(false);
+        SSenderPortInfo info;
+        info.x = c.x;
+        info.y = c.y;
+        info.width = info.height = 100;
+        ASSERT_TRUE(l.SetSenderInfo(0, 0, info));
+        CTestWriter w(&l);
+        w.m_bManualPortArea = true;
+        w.Lists();
+        ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+        ASSERT_EQ(w.PrepareData(), RC_OK);
+        ASSERT_EQ(w.m_nConnCount, c.simple ? 2 : 1);
+        EXPECT_EQ(w.m_pConnRecords[0].left, c.left);
+        EXPECT_EQ(w.m_pConnRecords[0].top, c.top);
+        EXPECT_EQ(w.m_pConnRecords[0].right, c.left + 10);
+    }
+}
+
+// An S sender is asked about its limit only past 256 receivers a port (or
+// with the cascade copies); bit 0 of its byte 0xBE says it takes no more.
+TEST_F(LayoutLimits, SPortsBeyond256WhenTheSenderTakesNoMore) {
+    const struct {
+        const char* what;
+        int receivers, cascade;
+        uint8_t be, holds;
+        uint32_t rc;
+        bool over;
+    } cases[] = {
+        {"256 receivers pass", 256, 1, 1, 1, RC_OK, false},
+        {"257, the sender holds the layout", 257, 1, 1, 1, 0xE0831229u, false},
+        {"129 shown twice, the sender holds the layout", 129, 2, 1, 1, 0xE0831233u, false},
+        {"257, the sender does not hold it: no tables", 257, 1, 1, 0, RC_OK, true},
+        {"257 with bit 0 of 0xBE clear", 257, 1, 0xFE, 1, RC_OK, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderS, 7);
+        auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        ASSERT_NE(si, nullptr);
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->portCount = 4;
+        r->rBA[4] = c.be;
+        r->layoutFromProcessor = c.holds;
+        si->AddSenderSInfo(r);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+        Fill(l, rcvs);
+        NoCascade(l, 0, 0, c.cascade);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->PrepareData(), c.rc);
+        EXPECT_EQ(w->m_bRcvCountOver, c.over);
+    }
+}
+
+// A video processor's port past 128 receivers, or past 128 with its copies,
+// keeps its records but gets no connection tables.
+TEST_F(LayoutLimits, VPortsBeyond128KeepTheirRecordsButGetNoTables) {
+    const struct {
+        int receivers, cascade;
+        bool over;
+    } cases[] = {{128, 1, false}, {129, 1, true}, {70, 2, true}, {64, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.receivers * 10 + c.cascade);
+        STypedSet t(enProcessorV, 3);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+        Fill(l, rcvs);
+        NoCascade(l, 0, 0, c.cascade);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->PrepareData(), RC_OK);
+        EXPECT_EQ(w->m_bRcvCountOver, c.over);
+        EXPECT_GE(w->m_nConnCount, c.receivers) << "the records are written all the same";
+    }
+}
+
+// A Z port whose sender has no record is skipped: no records for it.
+TEST_F(LayoutLimits, AZPortWithoutItsSendersRecordHasNoRecords) {
+    STypedSet t(enSenderZ, 7);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {0, 0, 1, 8, 0, 8, 8, kInited}});
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->m_nConnCount, 2);
+    EXPECT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->m_nConnCount, 0);
+}
+
+// The estimate of one sender, one used port, two image blocks, three main
+// and three backup records and two packs, by family: the Z senders' save
+// adds 1000 ms a sender, the video processors 6000 ms.
+TEST_F(LayoutLimits, TheTimeEstimateByFamily) {
+    // 20 + 40 + (120 + 120 + 3005 + 10 + 40 + 20) + 120
+    const struct {
+        EnPrcClass cls;
+        float total;
+    } cases[] = {{enSenderS, 3495}, {enSenderZ, 4495}, {enProcessorV, 9495}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.cls));
+        STypedSet t(c.cls, 3);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited}, {0, 0, 1, 10, 0, 10, 10, kInited}});
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        w->m_vecRealTimePacks.assign(2, nullptr);
+        w->m_nConnCount = 3;
+        w->m_nBackupConnCount = 3;
+        w->m_nUsedPortCount = 1;
+        w->m_layoutImage.SetBufSize(512);
+        w->CalculateTime();
+        EXPECT_FLOAT_EQ(w->m_fTotalTime, c.total);
+        w->m_vecRealTimePacks.clear();
+    }
 }
