@@ -69,6 +69,7 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
     using CRcvLayoutSendAndWriter::PortAreaRule;
+    using CRcvLayoutSendAndWriter::WriteSenderTables;
     using CRcvLayoutSendAndWriter::ZPortBackupMask;
     void Lists() {
         m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
@@ -2288,3 +2289,70 @@ TEST_F(LayoutLimits, TheTimeEstimateByFamily) {
         w->m_vecRealTimePacks.clear();
     }
 }
+
+// Each live pack adds 20 to the progress, each EEPROM write of a record 20
+// (two passes).
+TEST(LayoutWriterFlashCopy, PacksAndEepromWritesAddTheirWeights) {
+    SCreateSetInfo info;
+    CFailingIO io(info);
+    CReceiverOP rop(nullptr, nullptr, &io);
+    CTestWriter w(nullptr, &rop, nullptr);
+    w.Counted();
+    CRcvLayout l;
+    Fill(l, Chain(0, 0, 3));
+    w.m_pRcvLayout = &l;
+    w.Lists();
+    ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w.PrepareData(), RC_OK);
+    w.GetCardAreaParamPacks(&l, w.m_vecRealTimePacks, 0, true);
+    ASSERT_FALSE(w.m_vecRealTimePacks.empty());
+    w.m_fElapsed = 0;
+    ASSERT_EQ(w.SendRealTimePacks(), RC_OK);
+    EXPECT_FLOAT_EQ(w.m_fElapsed, 20.0f * float(w.m_vecRealTimePacks.size()));
+    w.m_fElapsed = 0;
+    ASSERT_EQ(w.DoWriteConnectionToEeprom(), RC_OK);
+    EXPECT_FLOAT_EQ(w.m_fElapsed, 2 * 3 * 20.0f);
+}
+
+// The estimate counts every (sender, port) pair that holds a receiver: two
+// ports of sender 0 and one of sender 1.
+TEST(LayoutWriterRecords, TheEstimateCountsEveryUsedPort) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited},
+             {0, 1, 0, 10, 0, 10, 10, kInited},
+             {1, 0, 0, 20, 0, 10, 10, kInited}});
+    ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+    CTestWriter w(&l);
+    w.Counted();
+    SProgressWatcherEx2 watcher;
+    // Without receiver operations the save stops at the first EEPROM write,
+    // after the estimate.
+    EXPECT_NE(w.SendOrSave(&l, &watcher, 0, false, false, false), RC_OK);
+    const float blocks = float(w.m_layoutImage.Size() / 256);
+    ASSERT_GE(blocks, 1.0f);
+    // 20 x 2 senders + 2 x 20 x 3 records + 5 x 3 ports + 3000
+    // + 5 x blocks x 3 + 20 x blocks x 3 + 10 x blocks
+    EXPECT_FLOAT_EQ(w.m_fTotalTime, 40 + 120 + 15 + 3000 + 85 * blocks);
+}
+
+namespace {
+
+// With one sender to write, its table goes to the first sender that has
+// receivers, not to sender 0.
+TEST_F(LayoutSave, OneTableGoesToTheFirstSenderWithReceivers) {
+    Fill(layout, {{1, 0, 0, 0, 0, 16, 16, kInited}});
+    ASSERT_TRUE(layout.SetSenderInfo(1, 0, SSenderPortInfo()));
+    std::string t = Hex("9E 01 00 05 08 00 00") + Entry(0, 0, 16, 16);
+    t.resize(1287, '\0');
+    sim.ExpectUdp(WithSum(t));
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->WriteSenderTables(1, enSenderS), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+}  // namespace
