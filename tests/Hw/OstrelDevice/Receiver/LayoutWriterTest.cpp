@@ -1261,8 +1261,10 @@ TEST_F(LayoutLimits, SPortAreasByTheAreaRuleAndTheBasicParametersFromTheRecord) 
     // sender reports it; port 2 overloads a type-7 sender (1000 x 1000).
     const uint16_t want[6][4] = {{10, 20, 128, 128}, {5, 6, 300, 200},  {0, 0, 512, 512},
                                  {200, 0, 300, 50},  {200, 0, 300, 50}, {0, 300, 200, 200}};
+    w->m_fElapsed = 0;
     ASSERT_EQ(w->SendSenderCardArea(false), RC_OK);
     ASSERT_EQ(sop.areas.size(), 2u) << "one per sender with receivers";
+    EXPECT_FLOAT_EQ(w->m_fElapsed, 2 * 20.0f) << "20 a sender";
     for (int p = 0; p < 6; ++p) {
         SCOPED_TRACE(p);
         const SSPortAreaEntry& e = sop.areas[0].ports[p];
@@ -1343,6 +1345,20 @@ TEST_F(LayoutLimits, SPortAreasByTheAreaRuleAndTheBasicParametersFromTheRecord) 
         EXPECT_EQ(card.GetInputType(), 64) << "0 for input type 1, + 64 without auto switch";
     }
     EXPECT_EQ(w->slept, 50 + 2 * 1000);
+    {
+        SCOPED_TRACE("zero delay alone, 12-bit video");
+        r->stateFlags = 0x08;
+        r->videoBits = 12;
+        sop.basic.clear();
+        ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+        ASSERT_EQ(sop.basic.size(), 1u);
+        CHWParamSendingCard card;
+        ASSERT_EQ(card.LoadFromBuffer(sop.basic[0].buffer, sop.basic[0].length), RC_OK);
+        EXPECT_EQ(card.GetZeroDelay(), 1);
+        EXPECT_EQ(card.IsAutoBright(), 0);
+        EXPECT_EQ(card.IsHasEndTime(), 0);
+        EXPECT_EQ(card.GetTenBitFlag(), 2);
+    }
 }
 
 TEST_F(LayoutLimits, AnEmptyPortBackedByAPortBeyondTheCount) {
@@ -2356,3 +2372,82 @@ TEST_F(LayoutSave, OneTableGoesToTheFirstSenderWithReceivers) {
 }
 
 }  // namespace
+
+// The area rule at its edges: 127 x 127 is enlarged, 128 wide is not; a
+// port backed by another sender shows that sender's same port; an empty
+// port shows its backup source port, enlarged.
+TEST_F(LayoutLimits, AreaRuleEnlargementAndBackupSources) {
+    STypedSet t(enSenderS, 9);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 20, 127, 127, kInited},
+             {0, 1, 0, 200, 0, 128, 100, kInited},
+             {0, 2, 0, 400, 0, 200, 200, kInited},
+             {0, 4, 0, 700, 700, 50, 50, kInited},
+             {1, 2, 0, 0, 500, 200, 200, kInited},
+             {1, 3, 0, 0, 900, 200, 200, kInited}});
+    l.SetAutoCalPortArea(true);
+    ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+    BackupOf(l, 0, 2, 1, 3);
+    BackupOf(l, 0, 3, 0, 4);
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    const struct {
+        int port;
+        int64_t left, top, right, bottom;
+    } rows[] = {
+        {0, 10, 20, 138, 148},
+        {1, 200, 0, 328, 100},
+        {2, 0, 500, 200, 700},    // sender 1's port 2, not its port 3
+        {3, 700, 700, 828, 828},  // port 4's 50 x 50, enlarged
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.port);
+        const SRect a = w->PortAreaRule(0, row.port, SRect{});
+        EXPECT_EQ((std::vector<int64_t>{a.left, a.top, a.right, a.bottom}),
+                  (std::vector<int64_t>{row.left, row.top, row.right, row.bottom}));
+    }
+}
+
+// The reported area of an empty port is replaced by 512 x 512 only on the
+// types that need it and only when it loads the port above 100 %: 1024
+// pixels wide, 640 rows load an 8-bit sender exactly 100 %.
+TEST_F(LayoutLimits, AReportedAreaIsReplacedOnlyAbove100Percent) {
+    const struct {
+        uint32_t type;
+        uint32_t height;
+        bool replaced;
+    } cases[] = {{47, 641, true}, {6, 641, true}, {47, 640, false}, {9, 641, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 1000 + c.height);
+        STypedSet t(enSenderS, c.type);
+        auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->portCount = 6;
+        r->lineModeFlag = 1;
+        r->videoBits = 8;
+        r->portAreas[0][0] = 3;
+        r->portAreas[0][1] = 4;
+        r->portAreas[0][2] = 1024;
+        r->portAreas[0][3] = c.height;
+        si->AddSenderSInfo(r);
+        auto w = t.Writer();
+        SRect a;
+        ASSERT_EQ(w->GetPortAreaAfterChange(&a, 0, 0), RC_OK);
+        if (c.replaced)
+            EXPECT_EQ((std::vector<int64_t>{a.left, a.top, a.right, a.bottom}),
+                      (std::vector<int64_t>{0, 0, 512, 512}));
+        else
+            EXPECT_EQ((std::vector<int64_t>{a.left, a.top, a.right, a.bottom}),
+                      (std::vector<int64_t>{3, 4, 1027, 4 + c.height}));
+        SRect given;
+        given.left = 3;
+        given.top = 4;
+        given.right = 1027;
+        given.bottom = 4 + c.height;
+        bool need = !c.replaced;
+        ASSERT_EQ(w->GetIsNeedChangePortArea(&need, 0, given), RC_OK);
+        EXPECT_EQ(need, c.replaced);
+    }
+}
