@@ -69,6 +69,7 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
     using CRcvLayoutSendAndWriter::PortAreaRule;
+    using CRcvLayoutSendAndWriter::SenderID;
     using CRcvLayoutSendAndWriter::WriteSenderTables;
     using CRcvLayoutSendAndWriter::ZPortBackupMask;
     void Lists() {
@@ -624,8 +625,9 @@ TEST_F(LayoutSave, SendOnlyWithoutTablesAndAnEmptyLayout) {
 // A set of one family and processor type over a link nobody answers; the
 // cases below send nothing.
 struct STypedSet {
-    STypedSet(EnPrcClass cls, uint32_t type) : link(Ip("127.0.43.9"), 9099) {
-        create.cnntType = enCnntUDPCascade;
+    STypedSet(EnPrcClass cls, uint32_t type, EnPrcSetCnntType cnnt = enCnntUDPCascade)
+        : link(Ip("127.0.43.9"), 9099) {
+        create.cnntType = cnnt;
         create.prcClass = cls;
         create.prcType = int32_t(type);
         create.pChainIO = &link;
@@ -1226,8 +1228,9 @@ public:
     }
     uint32_t SendPrcBasicParam(unsigned int, SSPrcBasicParam& p) override {
         basic.push_back(p);
-        return RC_OK;
+        return basicRc;
     }
+    uint32_t basicRc = RC_OK;
     std::vector<SSPortArea> areas;
     std::vector<SSPrcBasicParam> basic;
 };
@@ -2450,4 +2453,72 @@ TEST_F(LayoutLimits, AReportedAreaIsReplacedOnlyAbove100Percent) {
         ASSERT_EQ(w->GetIsNeedChangePortArea(&need, 0, given), RC_OK);
         EXPECT_EQ(need, c.replaced);
     }
+}
+
+// The S senders' basic parameters: each sender adds 1000 to the progress
+// and waits as long; a sender that refuses them fails the step with
+// 0xE0831220.
+TEST_F(LayoutLimits, SBasicParametersProgressAndRefusal) {
+    STypedSet t(enSenderS, 7);
+    auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+    for (unsigned id : {0u, 1u}) {
+        auto* r = new SSenderCardInfo;
+        r->senderID = id;
+        r->portCount = 6;
+        si->AddSenderSInfo(r);
+    }
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 64, 64, kInited}, {1, 0, 0, 0, 64, 64, 64, kInited}});
+    l.SetAutoCalPortArea(true);
+    ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    CKeptSOP sop(dynamic_cast<CDeviceInfo*>(t.set->GetDeviceInfo()), nullptr);
+    w->m_pSenderSOP = &sop;
+    w->m_fElapsed = 30;
+    ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+    EXPECT_EQ(sop.basic.size(), 2u);
+    EXPECT_FLOAT_EQ(w->m_fElapsed, 30 + 2 * 1000.0f);
+    EXPECT_EQ(w->slept, 2 * 1000);
+    sop.basicRc = RC_NOT_CONNECTED;
+    EXPECT_EQ(w->SaveSenderCardArea(false), 0xE0831220u);
+}
+
+// On a star-network link (connection types 18 and 34) a sender index is
+// turned into the sender's identifier from the layout; on a cascade the
+// index is the identifier.
+TEST_F(LayoutLimits, OnAStarNetworkLinkSendersAreAddressedByTheirIDs) {
+    const struct {
+        EnPrcSetCnntType cnnt;
+        unsigned id;
+    } cases[] = {{enCnntUDPStarNet, 0x7F000102u},
+                 {enCnntTCPStarNet, 0x7F000102u},
+                 {enCnntUDPCascade, 1u},
+                 {enCnntTCPCascade, 1u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.cnnt));
+        STypedSet t(enSenderS, 7, c.cnnt);
+        CRcvLayout l;
+        l.SetSenderIndexIPList({0x7F000101u, 0x7F000102u});
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        EXPECT_EQ(w->SenderID(1), c.id);
+    }
+}
+
+// A processor port's control area is its receivers' bounding box: corner,
+// width and height, wherever the receivers start.
+TEST_F(VLayoutSave, APortAreaIsItsReceiversBoundingBox) {
+    Make(3, 2, 0);
+    Fill(layout, {{0, 0, 0, 100, 40, 50, 50, kInited}, {0, 0, 1, 150, 40, 50, 50, kInited}});
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 0, false, true, true), RC_OK);
+    std::vector<std::string> areas;
+    for (const auto& e : Frames(6))
+        if (e.first == 0xB30) areas.push_back(ToHex(e.second));
+    // Port 0 at x 100, y 40, 100 x 50.
+    EXPECT_EQ(areas,
+              (std::vector<std::string>{"00 00 64 00 00 00 28 00 00 00 64 00 00 00 32 00 00 00"}));
 }
