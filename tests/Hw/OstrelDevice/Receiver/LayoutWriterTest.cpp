@@ -2522,3 +2522,21 @@ TEST_F(VLayoutSave, APortAreaIsItsReceiversBoundingBox) {
     EXPECT_EQ(areas,
               (std::vector<std::string>{"00 00 64 00 00 00 28 00 00 00 64 00 00 00 32 00 00 00"}));
 }
+
+// Type 0x20004 takes the large processors' path only with a fibre output
+// port; on that path a port of 70 receivers shown twice is past 128 with
+// its copies (0xE0831232) when the processor holds the layout.
+TEST_F(VLayoutSave, LargeProcessorFibreCountAndTheLimitWithCopies) {
+    Make(4, 2, 0);
+    EXPECT_FALSE(Writer()->IsSaveXantrel_7ULayout()) << "no fibre port";
+    v.reset();
+    Make(4, 2, 1, true);
+    EXPECT_TRUE(Writer()->IsSaveXantrel_7ULayout());
+    std::vector<Rcv> many;
+    for (int k = 0; k < 70; ++k) many.push_back({0, 0, k, 10 * k, 0, 10, 10, kInited});
+    Fill(layout, many);
+    NoCascade(layout, 0, 0, 2);
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), 0xE0831232u);
+}
