@@ -2540,3 +2540,24 @@ TEST_F(VLayoutSave, LargeProcessorFibreCountAndTheLimitWithCopies) {
     auto w = Writer();
     EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), 0xE0831232u);
 }
+
+// The mirrored senders' backup packs go to port b + 20 of the sender
+// itself, or to port b of its backup sender when one is recorded.
+TEST(LayoutWriterBackup, MirroredBackupPacksGoToTheBackupSenderOrTheUpperPorts) {
+    for (bool backupSender : {false, true}) {
+        SCOPED_TRACE(backupSender);
+        CRcvLayout l;
+        Fill(l, {{0, 3, 0, 0, 0, 10, 10, kInited}, {0, 3, 1, 10, 0, 10, 10, kInited}});
+        ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+        if (backupSender) BackupOf(l, 1, 0, 0, 0xFF);
+        CTestWriter w(&l);
+        std::vector<CSendControl*> packs;
+        ASSERT_EQ(w.GetCardAreaParamPacksForBackupForCorvellin(&l, packs, 0, false), RC_OK);
+        ASSERT_FALSE(packs.empty());
+        for (CSendControl* p : packs) {
+            EXPECT_EQ(p->m_nSenderIndex, backupSender ? 1u : 0u);
+            EXPECT_EQ(p->m_nPort, backupSender ? 3 : 23);
+            delete p;
+        }
+    }
+}
