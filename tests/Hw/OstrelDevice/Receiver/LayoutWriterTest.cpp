@@ -1703,6 +1703,10 @@ TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
     ExpectInOrder(want);
     const long copy = 5 + 3000 + long(blocks.size()) * (5 + 10);
     EXPECT_EQ(w->slept, 300 + 50 + 2 * (2 * 103 + 100 + 100) + 1 + 2 * copy + 5);
+    // The sender's record keeps port 3's area: 100 x 50 enlarged to 128 x 128.
+    const SZPortArea& kept = s->ZInfo()->GetSenderZInfoByID(0)->portAreas[3];
+    EXPECT_EQ((std::vector<unsigned>{kept.x, kept.y, kept.width, kept.height}),
+              (std::vector<unsigned>{0, 0, 128, 128}));
 }
 
 TEST_F(ZLayoutSave, MirroredMaskOfMoreThan32PortsStopsAtBit63) {
