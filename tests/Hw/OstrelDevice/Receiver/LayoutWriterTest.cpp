@@ -45,6 +45,7 @@ public:
         m_sleep = [this](unsigned ms) { slept += ms; };
         m_clock = [this] { return now; };
     }
+    using CRcvLayoutSendAndWriter::BuildLayoutImage;
     using CRcvLayoutSendAndWriter::kCardReadBackBudgetMs;
     using CRcvLayoutSendAndWriter::m_bHasPortBackup;
     using CRcvLayoutSendAndWriter::m_bManualPortArea;
@@ -68,6 +69,8 @@ public:
     using CRcvLayoutSendAndWriter::m_vecPortRcvLists;
     using CRcvLayoutSendAndWriter::m_vecRealTimePacks;
     using CRcvLayoutSendAndWriter::PortAreaRule;
+    using CRcvLayoutSendAndWriter::SenderID;
+    using CRcvLayoutSendAndWriter::WriteSenderTables;
     using CRcvLayoutSendAndWriter::ZPortBackupMask;
     void Lists() {
         m_pRcvLayout->GetInitedSenderPortRcvCountEx(m_vecPortRcvCounts);
@@ -335,6 +338,16 @@ TEST(LayoutWriterRecords, ProgressAtMostEvery121MsUnlessForced) {
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.25f) << "50 ms later";
     w.NotifyProgress(true);
     EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.5f) << "forced";
+    w.now += 120;
+    w.m_fElapsed = 75;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.5f) << "120 ms after the last";
+    w.now += 1;
+    w.NotifyProgress(false);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.75f) << "121 ms after the last";
+    w.m_fElapsed = -50;
+    w.NotifyProgress(true);
+    EXPECT_FLOAT_EQ(m->GetCurrentProgressValue(enTfLayout), 0.0f) << "clamped at 0";
     w.now += 121;
     w.m_fElapsed = 200;
     w.NotifyProgress(false);
@@ -612,8 +625,9 @@ TEST_F(LayoutSave, SendOnlyWithoutTablesAndAnEmptyLayout) {
 // A set of one family and processor type over a link nobody answers; the
 // cases below send nothing.
 struct STypedSet {
-    STypedSet(EnPrcClass cls, uint32_t type) : link(Ip("127.0.43.9"), 9099) {
-        create.cnntType = enCnntUDPCascade;
+    STypedSet(EnPrcClass cls, uint32_t type, EnPrcSetCnntType cnnt = enCnntUDPCascade)
+        : link(Ip("127.0.43.9"), 9099) {
+        create.cnntType = cnnt;
         create.prcClass = cls;
         create.prcType = int32_t(type);
         create.pChainIO = &link;
@@ -648,6 +662,8 @@ TEST_F(LayoutLimits, ZPortsBeyondTheirLimitWhenTheSenderHoldsTheLayout) {
         {"70 shown twice beyond 128", 7, 70, 2, 1, 0xE0831232u},
         {"101 on a type-30 sender (limit 100)", 30, 101, 1, 1, 0xE0831227u},
         {"60 shown twice on a type-30 sender", 30, 60, 2, 1, 0xE0831231u},
+        {"128 shown twice: the copies, not the receivers", 7, 128, 2, 1, 0xE0831232u},
+        {"101 on a type-54 sender (limit 100)", 54, 101, 1, 1, 0xE0831227u},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1212,8 +1228,9 @@ public:
     }
     uint32_t SendPrcBasicParam(unsigned int, SSPrcBasicParam& p) override {
         basic.push_back(p);
-        return RC_OK;
+        return basicRc;
     }
+    uint32_t basicRc = RC_OK;
     std::vector<SSPortArea> areas;
     std::vector<SSPrcBasicParam> basic;
 };
@@ -1247,8 +1264,10 @@ TEST_F(LayoutLimits, SPortAreasByTheAreaRuleAndTheBasicParametersFromTheRecord) 
     // sender reports it; port 2 overloads a type-7 sender (1000 x 1000).
     const uint16_t want[6][4] = {{10, 20, 128, 128}, {5, 6, 300, 200},  {0, 0, 512, 512},
                                  {200, 0, 300, 50},  {200, 0, 300, 50}, {0, 300, 200, 200}};
+    w->m_fElapsed = 0;
     ASSERT_EQ(w->SendSenderCardArea(false), RC_OK);
     ASSERT_EQ(sop.areas.size(), 2u) << "one per sender with receivers";
+    EXPECT_FLOAT_EQ(w->m_fElapsed, 2 * 20.0f) << "20 a sender";
     for (int p = 0; p < 6; ++p) {
         SCOPED_TRACE(p);
         const SSPortAreaEntry& e = sop.areas[0].ports[p];
@@ -1329,6 +1348,20 @@ TEST_F(LayoutLimits, SPortAreasByTheAreaRuleAndTheBasicParametersFromTheRecord) 
         EXPECT_EQ(card.GetInputType(), 64) << "0 for input type 1, + 64 without auto switch";
     }
     EXPECT_EQ(w->slept, 50 + 2 * 1000);
+    {
+        SCOPED_TRACE("zero delay alone, 12-bit video");
+        r->stateFlags = 0x08;
+        r->videoBits = 12;
+        sop.basic.clear();
+        ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+        ASSERT_EQ(sop.basic.size(), 1u);
+        CHWParamSendingCard card;
+        ASSERT_EQ(card.LoadFromBuffer(sop.basic[0].buffer, sop.basic[0].length), RC_OK);
+        EXPECT_EQ(card.GetZeroDelay(), 1);
+        EXPECT_EQ(card.IsAutoBright(), 0);
+        EXPECT_EQ(card.IsHasEndTime(), 0);
+        EXPECT_EQ(card.GetTenBitFlag(), 2);
+    }
 }
 
 TEST_F(LayoutLimits, AnEmptyPortBackedByAPortBeyondTheCount) {
@@ -1670,6 +1703,10 @@ TEST_F(ZLayoutSave, MirroredSenderBacksUpTheLowerHalfOfItsPorts) {
     ExpectInOrder(want);
     const long copy = 5 + 3000 + long(blocks.size()) * (5 + 10);
     EXPECT_EQ(w->slept, 300 + 50 + 2 * (2 * 103 + 100 + 100) + 1 + 2 * copy + 5);
+    // The sender's record keeps port 3's area: 100 x 50 enlarged to 128 x 128.
+    const SZPortArea& kept = s->ZInfo()->GetSenderZInfoByID(0)->portAreas[3];
+    EXPECT_EQ((std::vector<unsigned>{kept.x, kept.y, kept.width, kept.height}),
+              (std::vector<unsigned>{0, 0, 128, 128}));
 }
 
 TEST_F(ZLayoutSave, MirroredMaskOfMoreThan32PortsStopsAtBit63) {
@@ -2054,4 +2091,477 @@ TEST_F(VLayoutSave, ABackupPortIsFlaggedAndDescribesItsSourcePort) {
     // The processor takes no backup flag of ours, so no backup table.
     EXPECT_FALSE(w->m_bHasPortBackup);
     EXPECT_EQ(w->slept, 50 + 12 + 12 + 12);
+}
+
+// ---- edges of the record, limit and estimate rules ------------------------------
+
+// A connection image of 10 + L bytes that is already a whole number of
+// 256-byte blocks gets no padding; one byte more would add a whole block.
+TEST(LayoutWriterRecords, AnImageOfWholeBlocksGetsNoPadding) {
+    // The layout image is compressed, so its length is found by trying
+    // layouts of scattered receivers.
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(range));
+    };
+    for (int trial = 0; trial < 3000; ++trial) {
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        const int n = 40 + trial % 60;
+        for (int k = 0; k < n; ++k)
+            rcvs.push_back(
+                {0, k % 4, k / 4, next(4000), next(3000), 1 + next(256), 1 + next(256), kInited});
+        Fill(l, rcvs);
+        std::vector<uint8_t> image(l.GetFileLength(true));
+        int written = int(image.size());
+        ASSERT_EQ(l.SaveToBufferEx(image.data(), written, true), RC_OK);
+        CTestWriter w(&l);
+        ASSERT_EQ(w.BuildLayoutImage(), RC_OK);
+        EXPECT_EQ(w.m_layoutImage.Size(), (10 + written + 255) / 256 * 256) << trial;
+        if ((10 + written) % 256 == 0) {
+            EXPECT_EQ(w.m_layoutImage.Size(), 10 + written);
+            return;
+        }
+    }
+    FAIL() << "no layout gave an image of whole blocks";
+}
+
+// Cascade count 2 doubles the records; a count of 0 reads as 1.
+TEST(LayoutWriterRecords, CascadeCountTwoDoublesTheRecordsAndZeroReadsAsOne) {
+    const struct { int cascade, records; } cases[] = {{2, 6}, {0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cascade);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited},
+                 {0, 0, 1, 10, 0, 10, 10, kInited},
+                 {0, 0, 2, 20, 0, 10, 10, kInited}});
+        l.SetAutoCalPortArea(true);
+        NoCascade(l, 0, 0, c.cascade);
+        CTestWriter w(&l);
+        w.Lists();
+        ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w.m_nConnCount, c.records);
+        ASSERT_EQ(w.PrepareData(), RC_OK);
+        ASSERT_EQ(w.m_nConnCount, c.records);
+        for (int i = 0; i < c.records; ++i) {
+            EXPECT_EQ(w.m_pConnRecords[i].position, i);
+            EXPECT_EQ(w.m_pConnRecords[i].left, 10 * (i % 3));
+        }
+    }
+}
+
+// Manual port areas: the port record's corner is the origin unless a
+// receiver lies left of or above it (the layout places none below 0, so
+// only a record at 0 or less counts); a simple layout always takes the
+// receivers' corner.
+TEST(LayoutWriterRecords, PortOriginOfManualAreas) {
+    const struct {
+        const char* what;
+        bool simple;
+        int x, y;
+        int left, top;
+    } cases[] = {
+        {"the record's corner", false, 0, 0, 20, 30},
+        {"a record right of a receiver", false, 5, 0, 0, 0},
+        {"a record below a receiver", false, 0, 5, 0, 0},
+        {"a simple layout", true, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRcvLayout l;
+        if (c.simple) {
+            // Two cells side by side; the one on the right is port 0's.
+            l.SetSimpleStyle(true);
+            ASSERT_EQ(l.ChangeColRowCount(2, 1), RC_OK);
+            for (int i = 0; i < 2; ++i) {
+                SRcvRegionData* r = l.GetRcvRegion(i);
+                r->senderIndex = 0;
+                r->portIndex = uint16_t(i == 1 ? 0 : 1);
+                r->cardIndex = 0;
+                r->width = r->height = 10;
+                r->flags = kInited;
+            }
+            l.ReCalSimpleTopLeft();
+            ASSERT_EQ(l.GetRcvRegion(1)->x, 10);
+        } else {
+            Fill(l, {{0, 0, 0, 20, 30, 10, 10, kInited}});
+        }
+        l.SetAutoCalPortArea(false);
+        SSenderPortInfo info;
+        info.x = c.x;
+        info.y = c.y;
+        info.width = info.height = 100;
+        ASSERT_TRUE(l.SetSenderInfo(0, 0, info));
+        CTestWriter w(&l);
+        w.m_bManualPortArea = true;
+        w.Lists();
+        ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+        ASSERT_EQ(w.PrepareData(), RC_OK);
+        ASSERT_EQ(w.m_nConnCount, c.simple ? 2 : 1);
+        EXPECT_EQ(w.m_pConnRecords[0].left, c.left);
+        EXPECT_EQ(w.m_pConnRecords[0].top, c.top);
+        EXPECT_EQ(w.m_pConnRecords[0].right, c.left + 10);
+    }
+}
+
+// An S sender is asked about its limit only past 256 receivers a port (or
+// with the cascade copies); bit 0 of its byte 0xBE says it takes no more.
+TEST_F(LayoutLimits, SPortsBeyond256WhenTheSenderTakesNoMore) {
+    const struct {
+        const char* what;
+        int receivers, cascade;
+        uint8_t be, holds;
+        uint32_t rc;
+        bool over;
+    } cases[] = {
+        {"256 receivers pass", 256, 1, 1, 1, RC_OK, false},
+        {"257, the sender holds the layout", 257, 1, 1, 1, 0xE0831229u, false},
+        {"129 shown twice, the sender holds the layout", 129, 2, 1, 1, 0xE0831233u, false},
+        {"257, the sender does not hold it: no tables", 257, 1, 1, 0, RC_OK, true},
+        {"257 with bit 0 of 0xBE clear", 257, 1, 0xFE, 1, RC_OK, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        STypedSet t(enSenderS, 7);
+        auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        ASSERT_NE(si, nullptr);
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->portCount = 4;
+        r->rBA[4] = c.be;
+        r->layoutFromProcessor = c.holds;
+        si->AddSenderSInfo(r);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+        Fill(l, rcvs);
+        NoCascade(l, 0, 0, c.cascade);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->PrepareData(), c.rc);
+        EXPECT_EQ(w->m_bRcvCountOver, c.over);
+    }
+}
+
+// A video processor's port past 128 receivers, or past 128 with its copies,
+// keeps its records but gets no connection tables.
+TEST_F(LayoutLimits, VPortsBeyond128KeepTheirRecordsButGetNoTables) {
+    const struct {
+        int receivers, cascade;
+        bool over;
+    } cases[] = {{128, 1, false}, {129, 1, true}, {70, 2, true}, {64, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.receivers * 10 + c.cascade);
+        STypedSet t(enProcessorV, 3);
+        CRcvLayout l;
+        std::vector<Rcv> rcvs;
+        for (int k = 0; k < c.receivers; ++k) rcvs.push_back({0, 0, k, 8 * k, 0, 8, 8, kInited});
+        Fill(l, rcvs);
+        NoCascade(l, 0, 0, c.cascade);
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+        EXPECT_EQ(w->PrepareData(), RC_OK);
+        EXPECT_EQ(w->m_bRcvCountOver, c.over);
+        EXPECT_GE(w->m_nConnCount, c.receivers) << "the records are written all the same";
+    }
+}
+
+// A Z port whose sender has no record is skipped: no records for it.
+TEST_F(LayoutLimits, AZPortWithoutItsSendersRecordHasNoRecords) {
+    STypedSet t(enSenderZ, 7);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited}, {0, 0, 1, 8, 0, 8, 8, kInited}});
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->m_nConnCount, 2);
+    EXPECT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->m_nConnCount, 0);
+}
+
+// The estimate of one sender, one used port, two image blocks, three main
+// and three backup records and two packs, by family: the Z senders' save
+// adds 1000 ms a sender, the video processors 6000 ms.
+TEST_F(LayoutLimits, TheTimeEstimateByFamily) {
+    // 20 + 40 + (120 + 120 + 3005 + 10 + 40 + 20) + 120
+    const struct {
+        EnPrcClass cls;
+        float total;
+    } cases[] = {{enSenderS, 3495}, {enSenderZ, 4495}, {enProcessorV, 9495}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.cls));
+        STypedSet t(c.cls, 3);
+        CRcvLayout l;
+        Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited}, {0, 0, 1, 10, 0, 10, 10, kInited}});
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        w->Lists();
+        w->m_vecRealTimePacks.assign(2, nullptr);
+        w->m_nConnCount = 3;
+        w->m_nBackupConnCount = 3;
+        w->m_nUsedPortCount = 1;
+        w->m_layoutImage.SetBufSize(512);
+        w->CalculateTime();
+        EXPECT_FLOAT_EQ(w->m_fTotalTime, c.total);
+        w->m_vecRealTimePacks.clear();
+    }
+}
+
+// Each live pack adds 20 to the progress, each EEPROM write of a record 20
+// (two passes).
+TEST(LayoutWriterFlashCopy, PacksAndEepromWritesAddTheirWeights) {
+    SCreateSetInfo info;
+    CFailingIO io(info);
+    CReceiverOP rop(nullptr, nullptr, &io);
+    CTestWriter w(nullptr, &rop, nullptr);
+    w.Counted();
+    CRcvLayout l;
+    Fill(l, Chain(0, 0, 3));
+    w.m_pRcvLayout = &l;
+    w.Lists();
+    ASSERT_EQ(w.CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w.PrepareData(), RC_OK);
+    w.GetCardAreaParamPacks(&l, w.m_vecRealTimePacks, 0, true);
+    ASSERT_FALSE(w.m_vecRealTimePacks.empty());
+    w.m_fElapsed = 0;
+    ASSERT_EQ(w.SendRealTimePacks(), RC_OK);
+    EXPECT_FLOAT_EQ(w.m_fElapsed, 20.0f * float(w.m_vecRealTimePacks.size()));
+    w.m_fElapsed = 0;
+    ASSERT_EQ(w.DoWriteConnectionToEeprom(), RC_OK);
+    EXPECT_FLOAT_EQ(w.m_fElapsed, 2 * 3 * 20.0f);
+}
+
+// The estimate counts every (sender, port) pair that holds a receiver: two
+// ports of sender 0 and one of sender 1.
+TEST(LayoutWriterRecords, TheEstimateCountsEveryUsedPort) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 10, 10, kInited},
+             {0, 1, 0, 10, 0, 10, 10, kInited},
+             {1, 0, 0, 20, 0, 10, 10, kInited}});
+    ASSERT_TRUE(l.SetSenderInfo(1, 0, SSenderPortInfo()));
+    CTestWriter w(&l);
+    w.Counted();
+    SProgressWatcherEx2 watcher;
+    // Without receiver operations the save stops at the first EEPROM write,
+    // after the estimate.
+    EXPECT_NE(w.SendOrSave(&l, &watcher, 0, false, false, false), RC_OK);
+    const float blocks = float(w.m_layoutImage.Size() / 256);
+    ASSERT_GE(blocks, 1.0f);
+    // 20 x 2 senders + 2 x 20 x 3 records + 5 x 3 ports + 3000
+    // + 5 x blocks x 3 + 20 x blocks x 3 + 10 x blocks
+    EXPECT_FLOAT_EQ(w.m_fTotalTime, 40 + 120 + 15 + 3000 + 85 * blocks);
+}
+
+namespace {
+
+// With one sender to write, its table goes to the first sender that has
+// receivers, not to sender 0.
+TEST_F(LayoutSave, OneTableGoesToTheFirstSenderWithReceivers) {
+    Fill(layout, {{1, 0, 0, 0, 0, 16, 16, kInited}});
+    ASSERT_TRUE(layout.SetSenderInfo(1, 0, SSenderPortInfo()));
+    std::string t = Hex("9E 01 00 05 08 00 00") + Entry(0, 0, 16, 16);
+    t.resize(1287, '\0');
+    sim.ExpectUdp(WithSum(t));
+    auto w = Writer();
+    w->m_pRcvLayout = &layout;
+    w->Lists();
+    ASSERT_EQ(w->CalculateRcvCount(), RC_OK);
+    ASSERT_EQ(w->PrepareData(), RC_OK);
+    EXPECT_EQ(w->WriteSenderTables(1, enSenderS), RC_OK);
+    EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+    EXPECT_TRUE(sim.Unexpected().empty());
+}
+
+}  // namespace
+
+// The area rule at its edges: 127 x 127 is enlarged, 128 wide is not; a
+// port backed by another sender shows that sender's same port; an empty
+// port shows its backup source port, enlarged.
+TEST_F(LayoutLimits, AreaRuleEnlargementAndBackupSources) {
+    STypedSet t(enSenderS, 9);
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 20, 127, 127, kInited},
+             {0, 1, 0, 200, 0, 128, 100, kInited},
+             {0, 2, 0, 400, 0, 200, 200, kInited},
+             {0, 4, 0, 700, 700, 50, 50, kInited},
+             {1, 2, 0, 0, 500, 200, 200, kInited},
+             {1, 3, 0, 0, 900, 200, 200, kInited}});
+    l.SetAutoCalPortArea(true);
+    ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+    BackupOf(l, 0, 2, 1, 3);
+    BackupOf(l, 0, 3, 0, 4);
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    const struct {
+        int port;
+        int64_t left, top, right, bottom;
+    } rows[] = {
+        {0, 10, 20, 138, 148},
+        {1, 200, 0, 328, 100},
+        {2, 0, 500, 200, 700},    // sender 1's port 2, not its port 3
+        {3, 700, 700, 828, 828},  // port 4's 50 x 50, enlarged
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.port);
+        const SRect a = w->PortAreaRule(0, row.port, SRect{});
+        EXPECT_EQ((std::vector<int64_t>{a.left, a.top, a.right, a.bottom}),
+                  (std::vector<int64_t>{row.left, row.top, row.right, row.bottom}));
+    }
+}
+
+// The reported area of an empty port is replaced by 512 x 512 only on the
+// types that need it and only when it loads the port above 100 %: 1024
+// pixels wide, 640 rows load an 8-bit sender exactly 100 %.
+TEST_F(LayoutLimits, AReportedAreaIsReplacedOnlyAbove100Percent) {
+    const struct {
+        uint32_t type;
+        uint32_t height;
+        bool replaced;
+    } cases[] = {{47, 641, true}, {6, 641, true}, {47, 640, false}, {9, 641, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 1000 + c.height);
+        STypedSet t(enSenderS, c.type);
+        auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+        auto* r = new SSenderCardInfo;
+        r->senderID = 0;
+        r->portCount = 6;
+        r->lineModeFlag = 1;
+        r->videoBits = 8;
+        r->portAreas[0][0] = 3;
+        r->portAreas[0][1] = 4;
+        r->portAreas[0][2] = 1024;
+        r->portAreas[0][3] = c.height;
+        si->AddSenderSInfo(r);
+        auto w = t.Writer();
+        SRect a;
+        ASSERT_EQ(w->GetPortAreaAfterChange(&a, 0, 0), RC_OK);
+        if (c.replaced)
+            EXPECT_EQ((std::vector<int64_t>{a.left, a.top, a.right, a.bottom}),
+                      (std::vector<int64_t>{0, 0, 512, 512}));
+        else
+            EXPECT_EQ((std::vector<int64_t>{a.left, a.top, a.right, a.bottom}),
+                      (std::vector<int64_t>{3, 4, 1027, 4 + c.height}));
+        SRect given;
+        given.left = 3;
+        given.top = 4;
+        given.right = 1027;
+        given.bottom = 4 + c.height;
+        bool need = !c.replaced;
+        ASSERT_EQ(w->GetIsNeedChangePortArea(&need, 0, given), RC_OK);
+        EXPECT_EQ(need, c.replaced);
+    }
+}
+
+// The S senders' basic parameters: each sender adds 1000 to the progress
+// and waits as long; a sender that refuses them fails the step with
+// 0xE0831220.
+TEST_F(LayoutLimits, SBasicParametersProgressAndRefusal) {
+    STypedSet t(enSenderS, 7);
+    auto* si = dynamic_cast<CProcessorSInfo*>(t.set->GetDeviceInfo()->GetProcessorInfo());
+    for (unsigned id : {0u, 1u}) {
+        auto* r = new SSenderCardInfo;
+        r->senderID = id;
+        r->portCount = 6;
+        si->AddSenderSInfo(r);
+    }
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 64, 64, kInited}, {1, 0, 0, 0, 64, 64, 64, kInited}});
+    l.SetAutoCalPortArea(true);
+    ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+    auto w = t.Writer();
+    w->m_pRcvLayout = &l;
+    w->Lists();
+    CKeptSOP sop(dynamic_cast<CDeviceInfo*>(t.set->GetDeviceInfo()), nullptr);
+    w->m_pSenderSOP = &sop;
+    w->m_fElapsed = 30;
+    ASSERT_EQ(w->SaveSenderCardArea(false), RC_OK);
+    EXPECT_EQ(sop.basic.size(), 2u);
+    EXPECT_FLOAT_EQ(w->m_fElapsed, 30 + 2 * 1000.0f);
+    EXPECT_EQ(w->slept, 2 * 1000);
+    sop.basicRc = RC_NOT_CONNECTED;
+    EXPECT_EQ(w->SaveSenderCardArea(false), 0xE0831220u);
+}
+
+// On a star-network link (connection types 18 and 34) a sender index is
+// turned into the sender's identifier from the layout; on a cascade the
+// index is the identifier.
+TEST_F(LayoutLimits, OnAStarNetworkLinkSendersAreAddressedByTheirIDs) {
+    const struct {
+        EnPrcSetCnntType cnnt;
+        unsigned id;
+    } cases[] = {{enCnntUDPStarNet, 0x7F000102u},
+                 {enCnntTCPStarNet, 0x7F000102u},
+                 {enCnntUDPCascade, 1u},
+                 {enCnntTCPCascade, 1u}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.cnnt));
+        STypedSet t(enSenderS, 7, c.cnnt);
+        CRcvLayout l;
+        l.SetSenderIndexIPList({0x7F000101u, 0x7F000102u});
+        auto w = t.Writer();
+        w->m_pRcvLayout = &l;
+        EXPECT_EQ(w->SenderID(1), c.id);
+    }
+}
+
+// A processor port's control area is its receivers' bounding box: corner,
+// width and height, wherever the receivers start.
+TEST_F(VLayoutSave, APortAreaIsItsReceiversBoundingBox) {
+    Make(3, 2, 0);
+    Fill(layout, {{0, 0, 0, 100, 40, 50, 50, kInited}, {0, 0, 1, 150, 40, 50, 50, kInited}});
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 0, false, true, true), RC_OK);
+    std::vector<std::string> areas;
+    for (const auto& e : Frames(6))
+        if (e.first == 0xB30) areas.push_back(ToHex(e.second));
+    // Port 0 at x 100, y 40, 100 x 50.
+    EXPECT_EQ(areas,
+              (std::vector<std::string>{"00 00 64 00 00 00 28 00 00 00 64 00 00 00 32 00 00 00"}));
+}
+
+// Type 0x20004 takes the large processors' path only with a fibre output
+// port; on that path a port of 70 receivers shown twice is past 128 with
+// its copies (0xE0831232) when the processor holds the layout.
+TEST_F(VLayoutSave, LargeProcessorFibreCountAndTheLimitWithCopies) {
+    Make(4, 2, 0);
+    EXPECT_FALSE(Writer()->IsSaveXantrel_7ULayout()) << "no fibre port";
+    v.reset();
+    Make(4, 2, 1, true);
+    EXPECT_TRUE(Writer()->IsSaveXantrel_7ULayout());
+    std::vector<Rcv> many;
+    for (int k = 0; k < 70; ++k) many.push_back({0, 0, k, 10 * k, 0, 10, 10, kInited});
+    Fill(layout, many);
+    NoCascade(layout, 0, 0, 2);
+    SProgressWatcherEx2 watcher;
+    auto w = Writer();
+    EXPECT_EQ(w->SendOrSave(&layout, &watcher, 1, false, true, true), 0xE0831232u);
+}
+
+// The mirrored senders' backup packs go to port b + 20 of the sender
+// itself, or to port b of its backup sender when one is recorded.
+TEST(LayoutWriterBackup, MirroredBackupPacksGoToTheBackupSenderOrTheUpperPorts) {
+    for (bool backupSender : {false, true}) {
+        SCOPED_TRACE(backupSender);
+        CRcvLayout l;
+        Fill(l, {{0, 3, 0, 0, 0, 10, 10, kInited}, {0, 3, 1, 10, 0, 10, 10, kInited}});
+        ASSERT_TRUE(l.ChangeSenderInfoV2(2));
+        if (backupSender) BackupOf(l, 1, 0, 0, 0xFF);
+        CTestWriter w(&l);
+        std::vector<CSendControl*> packs;
+        ASSERT_EQ(w.GetCardAreaParamPacksForBackupForCorvellin(&l, packs, 0, false), RC_OK);
+        ASSERT_FALSE(packs.empty());
+        for (CSendControl* p : packs) {
+            EXPECT_EQ(p->m_nSenderIndex, backupSender ? 1u : 0u);
+            EXPECT_EQ(p->m_nPort, backupSender ? 3 : 23);
+            delete p;
+        }
+    }
 }
