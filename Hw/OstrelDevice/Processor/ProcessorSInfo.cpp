@@ -490,7 +490,8 @@ bool CProcessorSInfo::IsScreenLocked(unsigned int id) {
 double CProcessorSInfo::GetPortUsePercent(unsigned int id, int width, int height) {
     const SSenderCardInfo* r = GetSenderSInfoByID(id);
     if (!r || width <= 0 || height <= 0) return 0.0;
-    const int bits = int(r->videoBits);
+    // Detected records hold 8, 10 or 12; one made elsewhere may hold 0.
+    const int bits = r->videoBits ? int(r->videoBits) : 8;
     long long cycles;
     if (r->lineModeFlag) {
         cycles = (long long)width * 24 / bits + 16;

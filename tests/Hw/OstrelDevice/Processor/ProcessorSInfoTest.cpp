@@ -349,6 +349,15 @@ TEST(ProcessorSInfo, PortAreasAndPortLoad) {
     EXPECT_NEAR(set.info.GetPortUsePercent(1, 1488, 1000), 2.96256, 1e-6);
     EXPECT_EQ(set.info.GetPortUsePercent(0, 0, 1080), 0.0);
     EXPECT_EQ(set.info.GetPortUsePercent(9, 1920, 1080), 0.0);
+
+    // A record added by hand with no colour depth is read at 8 bits: in line
+    // mode its depth divides the width.
+    auto* bare = new SSenderCardInfo();
+    bare->senderID = 4;
+    bare->videoBits = 0;
+    bare->lineModeFlag = 1;
+    set.info.AddSenderSInfo(bare);
+    EXPECT_NEAR(set.info.GetPortUsePercent(4, 1920, 1080), 3.1640625, 1e-9);
 }
 
 }  // namespace
