@@ -102,8 +102,7 @@ TEST_F(VideoProcGroupQueries, OutputNamesAndCoordinatesInBlocks) {
          50,
          3,
          RC_OK,
-         {"04 00 14 00 00 00 00 00 00", "04 14 14 00 00 00 00 00 00",
-          "04 28 0A 00 00 00 00 00 00"},
+         {"04 00 14 00 00 00 00 00 00", "04 14 14 00 00 00 00 00 00", "04 28 0A 00 00 00 00 00 00"},
          {"04 00 30 00 00 00 00 00 00", "04 30 02 00 00 00 00 00 00"}},
         {true, 20, 1, RC_OK, {"04 00 14 00 00 00 00 00 00"}, {}},
         {true, 80, 2, RC_OK, {}, {"04 00 30 00 00 00 00 00 00", "04 30 20 00 00 00 00 00 00"}},
@@ -172,9 +171,9 @@ TEST_F(VideoProcGroupQueries, WholeGroupRunsEveryQueryAndReportsTheLastOne) {
     StartSim(sim);
     // An empty list of every kind a group pass asks for, sized as each
     // parser reads its records.
-    const std::vector<std::pair<uint8_t, uint8_t>> kinds = {
-        {56, 68}, {61, 29}, {55, 16}, {73, 136}, {75, 14}, {58, 52},  {70, 4},
-        {62, 144}, {63, 3}, {84, 6},  {83, 17},  {87, 64}};
+    const std::vector<std::pair<uint8_t, uint8_t>> kinds = {{56, 68}, {61, 29}, {55, 16}, {73, 136},
+                                                            {75, 14}, {58, 52}, {70, 4},  {62, 144},
+                                                            {63, 3},  {84, 6},  {83, 17}, {87, 64}};
     for (const auto& k : kinds) sim.SetRecord(k.first, Empty(k.first, k.second));
     SVNet v("127.0.0.2");
     CHwProcessorInfo* model = WithGroups(v, {2});
@@ -208,4 +207,70 @@ TEST_F(VideoProcGroupQueries, WholeGroupRunsEveryQueryAndReportsTheLastOne) {
     EXPECT_EQ(v.VOP()->DetectOneGroupTotalInfo(0, 2), RC_OK);
 
     EXPECT_EQ(v.VOP()->DetectOneGroupTotalInfo(5, 2), RC_BAD_ARGUMENT);
+}
+
+// The group list read from the processor: a new model ends with its
+// objects built and the changed flag cleared; the same list again keeps
+// the objects (and what they hold); another list builds its own.
+TEST_F(VideoProcGroupQueries, GroupListBuildsTheGroupObjectsOnlyWhenItChanges) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    sim.SetRecord(0x4A, Sim::Block(0x4A, Hex("01 03"), Hex("01 00 00 00 02 01")));
+    SVNet v("127.0.0.2");
+    v.Service()->AddProcessorInfo(0);
+    CHwProcessorInfo* model = v.Service()->GetProcessorInfo(0);
+    ASSERT_NE(model, nullptr);
+
+    EXPECT_EQ(v.VOP()->DetectGroupVaildCountForBuildObject(0), RC_OK);
+    EXPECT_FALSE(model->IsGroupCountChanged());
+    ASSERT_NE(model->GetGroupInfo(1), nullptr);
+    ASSERT_NE(model->GetGroupInfo(3), nullptr);
+    ASSERT_EQ(model->GetGroupInfo(3)->InsertLayerInfoToVector(0), RC_OK);
+
+    EXPECT_EQ(v.VOP()->DetectGroupVaildCountForBuildObject(0), RC_OK);
+    ASSERT_NE(model->GetGroupInfo(3), nullptr);
+    EXPECT_EQ(model->GetGroupInfo(3)->GetLayerCount(), 1);
+
+    sim.SetRecord(0x4A, Sim::Block(0x4A, Hex("05"), Hex("01 00 00 00 01 05")));
+    EXPECT_EQ(v.VOP()->DetectGroupVaildCountForBuildObject(0), RC_OK);
+    EXPECT_FALSE(model->IsGroupCountChanged());
+    EXPECT_NE(model->GetGroupInfo(5), nullptr);
+    EXPECT_EQ(model->GetGroupInfo(3), nullptr);
+    EXPECT_EQ(model->GetGroupInfo(1), nullptr);
+    EXPECT_EQ(model->GetCurrentGroupIndex(), 5);
+}
+
+// The ports of every output board: with F fibre ports the fibre status
+// once and the video loop of fibres 0 to F - 1, then net ports and control
+// areas; unanswered port queries stop nothing and the result is 0.
+TEST_F(VideoProcGroupQueries, PortsOfEveryOutputBoard) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    for (uint8_t fibres : {uint8_t(2), uint8_t(0)}) {
+        SCOPED_TRACE(testing::Message() << int(fibres) << " fibres");
+        Sim sim("127.0.0.2");
+        StartSim(sim);
+        sim.SetRecord(0x60, Basic(true, 4, fibres));
+        // Class, valid, slot (16 bits), type, index: an output board in
+        // slot 3 and an input board in slot 4.
+        sim.SetRecord(0x62, Sim::Block(0x62,
+                                       Hex("05 01 03 00 10 00 00 00 00 00 00 00"
+                                           "01 01 04 00 11 00 00 00 00 00 00 00"),
+                                       Hex("0C 00 00 00 02")));
+        SVNet v("127.0.0.2");
+        v.Service()->AddProcessorInfo(0);
+        EXPECT_EQ(v.VOP()->DetectAllOutputPortInfo(0), RC_OK);
+        std::vector<int> kinds = Kinds(sim);
+        const std::vector<int> expected =
+            fibres ? std::vector<int>{96, 98, 100, 160, 164, 164, 161, 162}
+                   : std::vector<int>{96, 98, 100, 161, 162};
+        EXPECT_EQ(kinds, expected);
+        const std::vector<std::string> loops = Asked(sim, 164);
+        if (fibres) {
+            EXPECT_EQ(loops, (std::vector<std::string>{"01 00 00 00 03 00 10 00 00",
+                                                       "01 00 00 00 03 00 10 00 01"}));
+        }
+        const std::vector<std::string> area = Asked(sim, 162);
+        EXPECT_EQ(area, std::vector<std::string>{"01 00 00 00 03 00 10 00 00"});
+    }
 }
