@@ -246,7 +246,7 @@ TEST_F(VideoProcGroupQueries, GroupListBuildsTheGroupObjectsOnlyWhenItChanges) {
 // areas; unanswered port queries stop nothing and the result is 0.
 TEST_F(VideoProcGroupQueries, PortsOfEveryOutputBoard) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    for (uint8_t fibres : {uint8_t(2), uint8_t(0)}) {
+    for (uint8_t fibres : {uint8_t(2), uint8_t(1), uint8_t(0)}) {
         SCOPED_TRACE(testing::Message() << int(fibres) << " fibres");
         Sim sim("127.0.0.2");
         StartSim(sim);
@@ -261,15 +261,15 @@ TEST_F(VideoProcGroupQueries, PortsOfEveryOutputBoard) {
         v.Service()->AddProcessorInfo(0);
         EXPECT_EQ(v.VOP()->DetectAllOutputPortInfo(0), RC_OK);
         std::vector<int> kinds = Kinds(sim);
-        const std::vector<int> expected =
-            fibres ? std::vector<int>{96, 98, 100, 160, 164, 164, 161, 162}
-                   : std::vector<int>{96, 98, 100, 161, 162};
+        std::vector<int> expected = {96, 98, 100};
+        if (fibres) expected.push_back(160);
+        expected.insert(expected.end(), fibres, 164);
+        expected.insert(expected.end(), {161, 162});
         EXPECT_EQ(kinds, expected);
         const std::vector<std::string> loops = Asked(sim, 164);
-        if (fibres) {
-            EXPECT_EQ(loops, (std::vector<std::string>{"01 00 00 00 03 00 10 00 00",
-                                                       "01 00 00 00 03 00 10 00 01"}));
-        }
+        const std::vector<std::string> both = {"01 00 00 00 03 00 10 00 00",
+                                               "01 00 00 00 03 00 10 00 01"};
+        EXPECT_EQ(loops, std::vector<std::string>(both.begin(), both.begin() + fibres));
         const std::vector<std::string> area = Asked(sim, 162);
         EXPECT_EQ(area, std::vector<std::string>{"01 00 00 00 03 00 10 00 00"});
     }
