@@ -3,6 +3,7 @@
 // demo set does with each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -1585,6 +1586,170 @@ TEST_F(VideoProcSettings, GroupPictureRowsByteForByte) {
          RC_OK,
          {0x10B3, 2, 2, "01 01 00 00 00"}},
         {"web information", [&] { return op->GetWebDeviceInfo(0, webInfo); }, 1u, {}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+// Group settings worked from their payload tables: the group EDID with a
+// custom timing, the canvas sub-commands, the 3D rows, an output signal the
+// model does not hold, the split-line rows sharing 0x100D, the crosshair
+// packed without its unused byte, and checked fields one past their range.
+TEST_F(VideoProcSettings, GroupLayoutRowsByteForByte) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    // 1080p60: 2200 x 1125 total, 148.5 MHz.
+    SVSetGrounpEDID edid;
+    edid.groupIndex = 1;
+    edid.rate = 6000;
+    edid.width = 1920;
+    edid.height = 1080;
+    edid.colorDepth = 12;
+    edid.standard = 1;
+    edid.extendedMode = true;
+    edid.edidType = 1;
+    edid.hFrontPorch = 88;
+    edid.vFrontPorch = 4;
+    edid.hSyncWidth = 44;
+    edid.vSyncWidth = 5;
+    edid.hSyncPolarity = 1;
+    edid.vSyncPolarity = 0;
+    edid.hBackPorch = 148;
+    edid.vBackPorch = 36;
+    edid.hTotal = 2200;
+    edid.vTotal = 1125;
+    edid.pixelFrequency = 148500000;
+    SVSetGrounpEDID badPolarity = edid;
+    badPolarity.vSyncPolarity = 256;
+    SVSetGroupOriginalCanvas original, original256;
+    original.groupIndex = 2;
+    original.canvasWidth = 1920;
+    original.canvasHeight = 1080;
+    original256.groupIndex = 256;
+    SVSetGroupCanvasCabinetArrange arrange;
+    arrange.groupIndex = 2;
+    arrange.arrangeValue1 = 0x01020304;
+    arrange.arrangeValue2 = 5;
+    arrange.arrangeValue3 = 0x0A0B;
+    arrange.arrangeValue4 = 0x0C0D;
+    SVSet3DOpen open3d;
+    open3d.groupIndex = 300;
+    open3d.enable = 1;
+    SVSet3DOutPut out3d;
+    out3d.groupIndex = 300;
+    out3d.outputFlag = 1;
+    out3d.outputValue = 0x01020304;
+    SVSet3DMode mode3d;
+    mode3d.groupIndex = 300;
+    mode3d.mode = 1;
+    mode3d.modeValue1 = 0x0203;
+    mode3d.modeValue2 = 0x0405;
+    SVSetSignalForGroupOutput signal;
+    signal.groupIndex = 1;
+    signal.outputIndex = 2;
+    signal.slotNum = 9;  // no such output board
+    SVSetGroupOutputSplice splice, splice256;
+    splice.groupIndex = 1;
+    splice.outputCount = 4;
+    splice.splice = true;
+    splice.spliceCount1 = 2;
+    splice.spliceCount2 = 2;
+    splice256 = splice;
+    splice256.spliceCount2 = 256;
+    SVSetVideoOutSpiltLineEnable lineOn;
+    lineOn.groupIndex = 1;
+    lineOn.enable = 1;
+    SVSetVideoOutSpiltLinePos linePos, line256;
+    linePos.groupIndex = 1;
+    linePos.direction = 1;
+    linePos.count = 2;
+    linePos.positions[0] = 0x00;
+    linePos.positions[1] = 0x01;
+    linePos.positions[2] = 0x00;
+    linePos.positions[3] = 0x02;
+    line256 = linePos;
+    line256.direction = 256;
+    SVSetGroupSeamsCrosshair crosshair;
+    crosshair.value1 = 1;
+    crosshair.value2 = 2;
+    crosshair.value3 = 0x0304;
+    crosshair.value4 = 5;
+    crosshair.unused = 0xEE;
+    const uint16_t words[5] = {0x0607, 0x0809, 0x0A0B, 0x0C0D, 0x0E0F};
+    std::copy(words, words + 5, crosshair.values);
+
+    const SRefusableCase cases[] = {
+        {"group EDID with a custom timing",
+         [&] { return op->SetScreenGroupEDID(0, edid); },
+         RC_OK,
+         {0x1071, 0, 0,
+          "01 00 00 70 17 80 07 38 04 02 19 00 58 00 04 00 2C 00 05 00 01 00 94 00 24 00 98 08 "
+          "65 04 20 EE D9 08 " +
+              Zeros(234)}},
+        {"group EDID, polarity 256",
+         [&] { return op->SetScreenGroupEDID(0, badPolarity); },
+         0xE0830251u,
+         {}},
+        {"original canvas",
+         [&] { return op->SetScreenGroupOriginalCanvas(0, original); },
+         RC_OK,
+         {0x1073, 3, 2, "02 80 07 00 00 38 04 00 00"}},
+        {"original canvas, group 256",
+         [&] { return op->SetScreenGroupOriginalCanvas(0, original256); },
+         0xE0830251u,
+         {}},
+        {"cabinet arrangement",
+         [&] { return op->SetScreenGroupCanvasCabinetsArrange(0, arrange); },
+         RC_OK,
+         {0x1073, 2, 2, "02 0B 0A 0D 0C 04 03 02 01 05 00 00 00"}},
+        {"3D on, group 300",
+         [&] { return op->SetScreenGroup3DEnable(0, open3d); },
+         RC_OK,
+         {0x1080, 1, 2, "2C 01"}},
+        {"3D output",
+         [&] { return op->SetScreenGroup3DOutPut(0, out3d); },
+         RC_OK,
+         {0x1080, 2, 2, "2C 01 04 03 02 01"}},
+        {"3D mode",
+         [&] { return op->SetScreenGroup3DMode(0, mode3d); },
+         RC_OK,
+         {0x1080, 3, 2, "2C 01 03 02 05 04"}},
+        {"output signal not in the model",
+         [&] { return op->SetScreenGroupOutputSignal(0, signal); },
+         RC_OK,
+         {0x10A2, 0, 0, "01 02 00 00 00 00 00 00"}},
+        {"output splice",
+         [&] { return op->SetScreenGroupOutputSplice(0, splice); },
+         RC_OK,
+         {0x10A0, 0, 0, "01 04 01 02 02"}},
+        {"output splice, second count 256",
+         [&] { return op->SetScreenGroupOutputSplice(0, splice256); },
+         0xE0830251u,
+         {}},
+        {"split lines on",
+         [&] { return op->SetScreenGroupVideoOutSpiltLineEnable(0, lineOn); },
+         RC_OK,
+         {0x100D, 0, 0, "01 01"}},
+        {"split line positions",
+         [&] { return op->SetScreenGroupVideoOutSpiltLinePos(0, linePos); },
+         RC_OK,
+         {0x100D, 0, 0, "01 01 02 00 01 00 02 " + Zeros(60)}},
+        {"split line direction 256",
+         [&] { return op->SetScreenGroupVideoOutSpiltLinePos(0, line256); },
+         0xE0830251u,
+         {}},
+        {"crosshair",
+         [&] { return op->SetScreenGroupSeamsCrosshair(0, crosshair); },
+         RC_OK,
+         {0x1015, 0, 0, "01 02 04 03 05 07 06 09 08 0B 0A 0D 0C 0F 0E"}},
     };
     size_t seen = 0;
     for (const auto& c : cases)
