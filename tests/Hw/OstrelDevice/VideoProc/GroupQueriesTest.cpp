@@ -274,3 +274,33 @@ TEST_F(VideoProcGroupQueries, PortsOfEveryOutputBoard) {
         EXPECT_EQ(area, std::vector<std::string>{"01 00 00 00 03 00 10 00 00"});
     }
 }
+
+// Names of every listed group in list order, stopping at the first that
+// fails; the scene queries of a group stop at their first failure too.
+TEST_F(VideoProcGroupQueries, GroupNamesAndScenesStopAtTheFirstFailure) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    sim.SetRecord(56, Empty(56, 68));
+    SVNet v("127.0.0.2");
+    ASSERT_NE(WithGroups(v, {3, 1, 2}), nullptr);
+
+    EXPECT_EQ(v.VOP()->DetectAllScreenGroupNameInfo(0), RC_OK);
+    const std::vector<std::string> inOrder = {
+        "01 00 00 00 03 00 00 00 00", "01 00 00 00 01 00 00 00 00", "01 00 00 00 02 00 00 00 00"};
+    EXPECT_EQ(Asked(sim, 56), inOrder);
+    // Group 1 answers nothing: group 2 is not asked.
+    sim.SetRawReply(56, "", -1, Hex("01 00 00 00 01"));
+    EXPECT_NE(v.VOP()->DetectAllScreenGroupNameInfo(0), RC_OK);
+    const std::vector<std::string> names = Asked(sim, 56);
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[4], inOrder[1]);
+
+    // No answer to the scene count: nothing more is asked for the scenes.
+    const size_t frames = Kinds(sim).size();
+    EXPECT_NE(v.VOP()->DetectScreenGroupSceneTotalInfo(0, 3), RC_OK);
+    EXPECT_EQ(Kinds(sim).size(), frames + 1);
+    EXPECT_EQ(Kinds(sim).back(), 70);
+
+    EXPECT_EQ(v.VOP()->DetectAllScreenGroupNameInfo(9), 0xE0830040u);
+}
