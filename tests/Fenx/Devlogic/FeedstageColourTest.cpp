@@ -211,3 +211,101 @@ TEST_F(FeedstageColourTest, SignalBalanceOfHdmiTwoInputs) {
 }
 
 }  // namespace
+
+// The cached value each single-input change writes, on the first matching
+// input only (or every input with the curve switch's all-inputs flag).
+TEST_F(FeedstageColourTest, EachChangeLandsOnItsInputOnly) {
+    SProcessorVInfo& v = Processor(0);
+    S14WayColorGamma gamma;
+    gamma.slotNum = 2;
+    gamma.videoIndex = 3;
+    gamma.gamma = 0x1234;
+    EXPECT_EQ(face.SetInputVideo14WayGamma(0, &gamma), 0u);
+    S14WayColorThreshold threshold;
+    threshold.slotNum = 1;
+    threshold.videoIndex = 5;
+    threshold.threshold = 9;
+    EXPECT_EQ(face.SetInputVideo14WayThreshold(0, &threshold), 0u);
+    SInputVideo14WayColorInfo way{};
+    ASSERT_TRUE(face.GetInputVideo14WayColorInfo(0, 2, 3, &way));
+    EXPECT_EQ(way.gamma, 0x1234);
+    ASSERT_TRUE(face.GetInputVideo14WayColorInfo(0, 1, 5, &way));
+    EXPECT_EQ(way.threshold, 9);
+    for (int b = 0; b < 2; ++b)
+        for (int i = 0; i < 10; ++i) {
+            const SVInputEntry& e = v.boards[b].inputs[i];
+            EXPECT_EQ(e.wayGamma, b == 1 && i == 3 ? 0x1234 : 0) << b << "/" << i;
+            EXPECT_EQ(e.wayThreshold, b == 0 && i == 5 ? 9 : 0) << b << "/" << i;
+        }
+
+    SColorCurveOnOff curve;
+    curve.slotNum = 2;
+    curve.videoIndex = 1;
+    curve.enable = 3;
+    EXPECT_EQ(face.SetInputVideoColorCurveOnOff(0, &curve), 0u);
+    EXPECT_EQ(v.boards[1].inputs[1].curveOn, 1);
+    EXPECT_EQ(v.boards[1].inputs[2].curveOn, 0);
+    curve.toAllSignal = true;
+    EXPECT_EQ(face.SetInputVideoColorCurveOnOff(0, &curve), 0u);
+    for (int b = 0; b < 2; ++b)
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(v.boards[b].inputs[i].curveOn, 1);
+    curve.enable = 0;
+    curve.toAllSignal = false;
+    EXPECT_EQ(face.SetInputVideoColorCurveOnOff(0, &curve), 0u);
+    EXPECT_EQ(v.boards[1].inputs[1].curveOn, 0);
+    EXPECT_EQ(v.boards[1].inputs[0].curveOn, 1);
+
+    S3DLUTOnOff lut;
+    lut.slotNum = 1;
+    lut.videoIndex = 2;
+    lut.enable = 1;
+    EXPECT_EQ(face.SetInputVideo3DLUTOnOff(0, &lut), 0u);
+    S3DLUTName name;
+    name.slotNum = 1;
+    name.videoIndex = 2;
+    name.fileName[0] = 'a';
+    name.fileName[255] = 'z';
+    EXPECT_EQ(face.SetInputVideo3DLUTName(0, &name), 0u);
+    SInputVideo3DLUTInfo info{};
+    ASSERT_TRUE(face.GetInputVideo3DLUTInfo(0, 1, 2, &info));
+    EXPECT_EQ(info.lutOn, 1);
+    EXPECT_EQ(info.videoMark.slotNum, 1);
+    EXPECT_EQ(info.videoMark.sourceIndex, 2);
+    EXPECT_EQ(v.boards[0].inputs[2].lutNames[0], 'a');
+    EXPECT_EQ(v.boards[0].inputs[2].lutNames[255], 'z');
+    EXPECT_EQ(v.boards[0].inputs[3].lutOn, 0);
+    EXPECT_EQ(v.boards[0].inputs[3].lutNames[0], 0);
+}
+
+// Several processors: a target without a cached record ends the change
+// with 0 and nothing saved; a save's code is the result; without the
+// device views the switch and gamma answer 0xE0830001, the rest
+// 0x80000008.
+TEST_F(FeedstageColourTest, SeveralTargetsMissingRecordSaveCodeAndNoViews) {
+    Processor(0);
+    Processor(2);  // index 1 has no record
+    S14WayColorParam r;
+    r.slotNum = 1;
+    r.values[0] = 5;
+    EXPECT_EQ(face.SetInputVideo14WayParam(-1, &r, true), 0u);
+    EXPECT_TRUE(src.saves.empty());
+    EXPECT_EQ(src.VRecord(100)->boards[0].inputs[0].wayGeneral[0], 5);
+    EXPECT_EQ(src.VRecord(102)->boards[0].inputs[0].wayGeneral[0], 0);
+
+    src.saveResult = 0xE0831111u;
+    EXPECT_EQ(face.SetInputVideo14WayParam(0, &r, true), 0xE0831111u);
+    ASSERT_EQ(src.saves.size(), 1u);
+
+    src.manager = nullptr;
+    S14WayColorOnOff on;
+    S14WayColorGamma gamma;
+    S14WayColorThreshold threshold;
+    SColorCurveDepth depth;
+    EXPECT_EQ(face.SetInputVideo14WayOnOff(0, &on), 0xE0830001u);
+    EXPECT_EQ(face.SetInputVideo14WayGamma(0, &gamma), 0xE0830001u);
+    EXPECT_EQ(face.SetInputVideo14WayThreshold(0, &threshold), 0xE0830001u);
+    EXPECT_EQ(face.SetInputVideo14WayParam(0, &r, false), 0x80000008u);
+    EXPECT_EQ(face.SetInputVideoColorCurveDepth(0, &depth), 0x80000008u);
+    src.prcClass = 2;
+    EXPECT_EQ(face.SetInputVideo14WayThreshold(0, &threshold), 0x80000008u);
+}

@@ -150,6 +150,15 @@ struct CRecordingVOP : IProcessorVOP {
     uint32_t SetInputVideo14WayParam(unsigned int id, S14WayColorParam* r) override {
         return Step("14param", id, r->values[0]);
     }
+    uint32_t SetInputVideo14WayGamma(unsigned int id, S14WayColorGamma* r) override {
+        return Step("gamma", id, r->gamma);
+    }
+    uint32_t SetInputVideo14WayThreshold(unsigned int id, S14WayColorThreshold* r) override {
+        return Step("threshold", id, r->threshold);
+    }
+    uint32_t SetInputVideoColorCurveOnOff(unsigned int id, SColorCurveOnOff* r) override {
+        return Step("curveon", id, r->enable);
+    }
     uint32_t SetInputVideoColorCurveDepth(unsigned int id, SColorCurveDepth* r) override {
         return Step("depth", id, r->depth);
     }
@@ -167,6 +176,12 @@ struct CRecordingVOP : IProcessorVOP {
     }
     uint32_t SetInputVideo3DLUTBitWidth(unsigned int id, S3DLUTBitWidth* r) override {
         return Step("bitwidth", id, r->bitWidth);
+    }
+    uint32_t SetInputVideo3DLUTOnOff(unsigned int id, S3DLUTOnOff* r) override {
+        return Step("luton", id, r->enable);
+    }
+    uint32_t SetInputVideo3DLUTName(unsigned int id, S3DLUTName* r) override {
+        return Step("lutname", id, r->fileName[0]);
     }
     uint32_t DisableProcessorMultiPort(unsigned int id, SEnablePortOutput& r) override {
         return Step("ports", id, r.portCount);

@@ -40,6 +40,11 @@ TEST(VideoProcDemo, BoardsByType) {
     EXPECT_EQ(p.GetBoardMark(6)->classIndex, 3u);
     EXPECT_EQ(p.GetBoardMark(10)->boardType, 130u);
     EXPECT_EQ(p.GetBoardMark(10)->classIndex, 3u);
+    // The slot table: board index 0 and 1 for each input type, 0 to 3 for
+    // the output boards.
+    const uint32_t indexes[11] = {0, 0, 0, 0, 0, 1, 1, 0, 1, 2, 3};
+    for (int slot = 0; slot < 11; ++slot)
+        EXPECT_EQ(p.GetBoardMark(slot)->boardIndex, indexes[slot]) << "slot " << slot;
     EXPECT_EQ(Slots(*service.GetProcessorInfo(1), enBoardClassAll),
               (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 

@@ -298,3 +298,31 @@ TEST(VideoProcModel, ChassisClassesSelectNoValidMarks) {
     p.GetVaildBoardMark(valid, enBoardClassAll);
     EXPECT_EQ(valid.size(), 3u);
 }
+
+// The port lookups at their edges: on the 0x20017 family a clear model
+// flag passes a 128 board over below index 10 only, a set one passes 129
+// boards over; fibres of a 135 board are found.
+TEST(VideoProcModel, PortLookupEdges) {
+    CHwProcessorInfo p;
+    Report(p, {{5, true, 2, 128, 0}, {5, true, 3, 129, 0}, {5, true, 4, 135, 0}});
+    p.GetBoardInfo(2)->GetOutputNetPortInfo()->SimulativeInfo_Initialize(*p.GetBoardMark(2), 20);
+    p.GetBoardInfo(3)->GetOutputNetPortInfo()->SimulativeInfo_Initialize(*p.GetBoardMark(3), 20);
+    // The 135 board is the third output board: fibres 4 and 5.
+    p.GetBoardInfo(4)->GetOutputNetPortInfo()->SimulativeInfo_InitializeFibertPort(
+        *p.GetBoardMark(4), 2, 0);
+    ASSERT_NE(p.GetFiberPortInfoByAbsFirberIndex(5), nullptr);
+    EXPECT_EQ(p.GetFiberPortInfoByAbsFirberIndex(5)->slotNum, 4);
+
+    p.m_regularInfo.SetProcessorBasicInfo(Basic(0x17, 0));
+    EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(9), nullptr);
+    ASSERT_NE(p.GetNetPortInfoByAbsPortIndex(10), nullptr);
+    EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(10)->slotNum, 2);
+    ASSERT_NE(p.GetNetPortInfoByAbsPortIndex(25), nullptr);
+    EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(25)->slotNum, 3);
+    SAnswerProcessorBasicInfo flagged = Basic(0x1C, 0);
+    flagged.bytes[196] = 1;
+    p.m_regularInfo.SetProcessorBasicInfo(flagged);
+    EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(25), nullptr);
+    ASSERT_NE(p.GetNetPortInfoByAbsPortIndex(5), nullptr);
+    EXPECT_EQ(p.GetNetPortInfoByAbsPortIndex(5)->slotNum, 2);
+}

@@ -3,6 +3,7 @@
 // demo set does with each.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -1354,6 +1355,401 @@ TEST_F(VideoProcSettings, GroupPictureAudioAndWebSettings) {
          0xE0830000u,
          {}},
         {"error codes", [&] { return op->ClearErrorCode(0); }, 1u, {}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+// Every row of the group picture, exact-colour, HDR, audio, fade and
+// sharpening settings: op code, sub-command, flags and payload worked from
+// their tables, and each checked value refused one past its range.
+TEST_F(VideoProcSettings, GroupPictureRowsByteForByte) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+    unsigned one[] = {0};
+
+    SVSetGroupBright bright, bright256;
+    bright.groupIndex = 2;
+    bright.brightness = 0x0304;
+    bright256.groupIndex = 256;
+    SVSetGroupColorTemperature temp;
+    temp.groupIndex = 2;
+    temp.colorTemperature = 6500;
+    auto value = [](auto r, int32_t group, uint16_t v) {
+        r.groupIndex = group;
+        r.value = v;
+        return r;
+    };
+    auto red = value(SVSetGroupColorRed(), 3, 0x0A0B);
+    auto redBad = value(SVSetGroupColorRed(), -1, 1);
+    auto green = value(SVSetGroupColorGreen(), 3, 0x0A0C);
+    auto blue = value(SVSetGroupColorBlue(), 3, 0x0A0D);
+    auto tone = value(SVSetGroupColorTone(), 3, 0x0A0E);
+    auto saturation = value(SVSetGroupColorSaturation(), 3, 0x0A0F);
+    auto compensation = value(SVSetGroupBrightCompensation(), 3, 0x0A10);
+    auto contrast = value(SVSetGroupBrightContrast(), 255, 0x0A11);
+    SVSetScreenLowBright low;
+    low.groupIndex = 4;
+    low.enable = 1;
+    SVSetExactColorEnable exact;
+    exact.groupIndex = 4;
+    exact.enable = 2;
+    auto mode = [](auto r, int32_t m) {
+        r.groupIndex = 4;
+        r.mode = m;
+        return r;
+    };
+    auto space = mode(SVSetExactColorOutSpaceMode(), 5);
+    auto spaceBad = mode(SVSetExactColorOutSpaceMode(), 256);
+    auto lcp = mode(SVSetExactColorLCPColorMode(), 6);
+    auto lcb = mode(SVSetExactColorLCBColorMode(), 7);
+    auto stand = mode(SVSetExactColorLCBStandColorSpace(), 8);
+    auto hdr = mode(SVSetHdrMode(), 2);
+    auto hdrBad = mode(SVSetHdrMode(), -1);
+    SVSetExactColorOutSpaceCustomColor custom;
+    custom.groupIndex = 4;
+    custom.customColor[0] = 1;
+    custom.customColor[31] = 0x20;
+    SVSetExactColorLCPMeasureColor lcpMeasure;
+    lcpMeasure.groupIndex = 4;
+    lcpMeasure.measureColor[0] = 0x30;
+    lcpMeasure.measureColor[47] = 0x31;
+    SVSetExactColorLCBMeasureColor lcbMeasure;
+    lcbMeasure.groupIndex = 4;
+    lcbMeasure.measureColor[47] = 0x32;
+    SVSetExactColorLCBLuminance luminance, negative;
+    luminance.groupIndex = 4;
+    luminance.luminance = 65535;
+    negative.luminance = -1;
+    SVPrcAudioParam audio;
+    audio.param1 = 0x11;
+    audio.param2 = 0x22;
+    SVSetAudioSwitch source, slot65536, index256;
+    source.audioSwitch = 1;
+    source.slotNum = 3;
+    source.boardType = 16;
+    source.boardIndex = 2;
+    source.sourceType = 16;
+    source.sourceIndex = 1;
+    slot65536 = source;
+    slot65536.slotNum = 65536;
+    index256 = source;
+    index256.sourceIndex = 256;
+    SVSetScreenGroupFadeFunctionSwitch fade;
+    fade.groupIndex = 300;
+    fade.enable = true;
+    SVSetScreenGroupFadeTime fadeTime;
+    fadeTime.groupIndex = 1;
+    fadeTime.fadeTime = 0x0102;
+    SVSetScreenGroupLowDelay delay;
+    delay.groupIndex = 5;
+    delay.enable = 1;
+    SVSetSharpenParam sharpen;
+    sharpen.groupIndex = 1;
+    sharpen.sharpenEnable = 1;
+    sharpen.sharpenLevel = 7;
+    SVSetDynamicBrightness dynamic;
+    dynamic.groupIndex = 1;
+    dynamic.enable = 1;
+    SVGetWebDeviceInfo webInfo;
+
+    const SRefusableCase cases[] = {
+        {"bright",
+         [&] { return op->SetScreenGroupBright(one, 1, bright); },
+         RC_OK,
+         {0x1050, 0, 1, "02 04 03"}},
+        {"bright, group 256",
+         [&] { return op->SetScreenGroupBright(one, 1, bright256); },
+         0xE0830251u,
+         {}},
+        {"temperature",
+         [&] { return op->SetScreenGroupColorTemperature(one, 1, temp); },
+         RC_OK,
+         {0x1052, 0, 1, "02 64 19"}},
+        {"red",
+         [&] { return op->SetScreenGroupColorRed(0, red); },
+         RC_OK,
+         {0x1053, 0, 0, "03 0B 0A"}},
+        {"red, group -1", [&] { return op->SetScreenGroupColorRed(0, redBad); }, 0xE0830251u, {}},
+        {"green",
+         [&] { return op->SetScreenGroupColorGreen(0, green); },
+         RC_OK,
+         {0x1054, 0, 0, "03 0C 0A"}},
+        {"blue",
+         [&] { return op->SetScreenGroupColorBlue(0, blue); },
+         RC_OK,
+         {0x1055, 0, 0, "03 0D 0A"}},
+        {"tone",
+         [&] { return op->SetScreenGroupTone(0, tone); },
+         RC_OK,
+         {0x1056, 0, 0, "03 0E 0A"}},
+        {"saturation",
+         [&] { return op->SetScreenGroupSaturation(0, saturation); },
+         RC_OK,
+         {0x1057, 0, 0, "03 0F 0A"}},
+        {"compensation",
+         [&] { return op->SetScreenGroupBrightCompensation(0, compensation); },
+         RC_OK,
+         {0x1058, 0, 0, "03 10 0A"}},
+        {"contrast, group 255",
+         [&] { return op->SetScreenGroupBrightContrast(0, contrast); },
+         RC_OK,
+         {0x1059, 0, 0, "FF 11 0A"}},
+        {"low bright",
+         [&] { return op->SetScreenLowBright(0, low); },
+         RC_OK,
+         {0x105A, 0, 0, "04 01"}},
+        {"exact colour",
+         [&] { return op->SetExactColorEnable(0, exact); },
+         RC_OK,
+         {0x105B, 0, 0, "04 02"}},
+        {"output space",
+         [&] { return op->SetExactColorOutSpaceMode(0, space); },
+         RC_OK,
+         {0x105C, 0, 0, "04 05"}},
+        {"output space 256",
+         [&] { return op->SetExactColorOutSpaceMode(0, spaceBad); },
+         0xE0830251u,
+         {}},
+        {"custom space",
+         [&] { return op->SetExactColorOutSpaceCustomColor(0, custom); },
+         RC_OK,
+         {0x105D, 0, 0, "04 01 " + Zeros(30) + " 20"}},
+        {"LCP mode",
+         [&] { return op->SetExactColorLCPColorMode(0, lcp); },
+         RC_OK,
+         {0x105E, 0, 0, "04 06"}},
+        {"LCP measured",
+         [&] { return op->SetExactColorLCPMeasureColor(0, lcpMeasure); },
+         RC_OK,
+         {0x105F, 0, 0, "04 30 " + Zeros(46) + " 31"}},
+        {"LCB mode",
+         [&] { return op->SetExactColorLCBColorMode(0, lcb); },
+         RC_OK,
+         {0x1060, 0, 0, "04 07"}},
+        {"LCB standard space",
+         [&] { return op->SetExactColorLCBStandColorSpace(0, stand); },
+         RC_OK,
+         {0x1061, 0, 0, "04 08"}},
+        {"LCB luminance 65535",
+         [&] { return op->SetExactColorLCBLuminance(0, luminance); },
+         RC_OK,
+         {0x1062, 0, 0, "04 FF FF"}},
+        {"LCB luminance -1",
+         [&] { return op->SetExactColorLCBLuminance(0, negative); },
+         0xE0830251u,
+         {}},
+        {"LCB measured",
+         [&] { return op->SetExactColorLCBMeasureColor(0, lcbMeasure); },
+         RC_OK,
+         {0x1064, 0, 0, "04 " + Zeros(47) + " 32"}},
+        {"HDR", [&] { return op->SetHdrMode(0, hdr); }, RC_OK, {0x1067, 0, 0, "04 02"}},
+        {"HDR -1", [&] { return op->SetHdrMode(0, hdrBad); }, 0xE0830251u, {}},
+        {"audio source",
+         [&] { return op->SetInputAudioSwitch(0, source); },
+         RC_OK,
+         {0x4C, 1, 2, "01 03 00 10 02 10 01"}},
+        {"audio slot 65536",
+         [&] { return op->SetInputAudioSwitch(0, slot65536); },
+         0xE0830251u,
+         {}},
+        {"audio source 256", [&] { return op->SetInputAudioSwitch(0, index256); }, 0xE0830251u, {}},
+        {"audio values",
+         [&] { return op->SetPrcAudioParam(0, audio); },
+         RC_OK,
+         {0x4C, 2, 2, "11 00 22 " + Zeros(17)}},
+        {"fade on, group 300",
+         [&] { return op->SetScreenGroupFadeFunctionSwitch(0, fade); },
+         RC_OK,
+         {0x10B1, 1, 2, "2C 01"}},
+        {"fade time",
+         [&] { return op->SetScreenGroupFadeTime(0, fadeTime); },
+         RC_OK,
+         {0x10B1, 2, 2, "01 02 01"}},
+        {"low delay",
+         [&] { return op->SetScreenGroupLowDelay(0, delay); },
+         RC_OK,
+         {0x10B2, 1, 2, "05 01"}},
+        {"sharpen",
+         [&] { return op->SetSharpenParam(0, sharpen); },
+         RC_OK,
+         {0x10B3, 1, 2, "01 01 07 00 00"}},
+        {"dynamic brightness",
+         [&] { return op->SetDynamicBrightness(0, dynamic); },
+         RC_OK,
+         {0x10B3, 2, 2, "01 01 00 00 00"}},
+        {"web information", [&] { return op->GetWebDeviceInfo(0, webInfo); }, 1u, {}},
+    };
+    size_t seen = 0;
+    for (const auto& c : cases)
+        ASSERT_NO_FATAL_FAILURE(Send(sim, seen, c.what, c.call, c.rc, c.frame));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(sim.Frames().size(), seen);
+}
+
+// Group settings worked from their payload tables: the group EDID with a
+// custom timing, the canvas sub-commands, the 3D rows, an output signal the
+// model does not hold, the split-line rows sharing 0x100D, the crosshair
+// packed without its unused byte, and checked fields one past their range.
+TEST_F(VideoProcSettings, GroupLayoutRowsByteForByte) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    Sim sim("127.0.0.2");
+    StartSim(sim);
+    SVNet v("127.0.0.2");
+    ASSERT_TRUE(v.Service()->AddProcessorInfo(0));
+    CProcessorVOP* op = v.VOP();
+
+    // 1080p60: 2200 x 1125 total, 148.5 MHz.
+    SVSetGrounpEDID edid;
+    edid.groupIndex = 1;
+    edid.rate = 6000;
+    edid.width = 1920;
+    edid.height = 1080;
+    edid.colorDepth = 12;
+    edid.standard = 1;
+    edid.extendedMode = true;
+    edid.edidType = 1;
+    edid.hFrontPorch = 88;
+    edid.vFrontPorch = 4;
+    edid.hSyncWidth = 44;
+    edid.vSyncWidth = 5;
+    edid.hSyncPolarity = 1;
+    edid.vSyncPolarity = 0;
+    edid.hBackPorch = 148;
+    edid.vBackPorch = 36;
+    edid.hTotal = 2200;
+    edid.vTotal = 1125;
+    edid.pixelFrequency = 148500000;
+    SVSetGrounpEDID badPolarity = edid;
+    badPolarity.vSyncPolarity = 256;
+    SVSetGroupOriginalCanvas original, original256;
+    original.groupIndex = 2;
+    original.canvasWidth = 1920;
+    original.canvasHeight = 1080;
+    original256.groupIndex = 256;
+    SVSetGroupCanvasCabinetArrange arrange;
+    arrange.groupIndex = 2;
+    arrange.arrangeValue1 = 0x01020304;
+    arrange.arrangeValue2 = 5;
+    arrange.arrangeValue3 = 0x0A0B;
+    arrange.arrangeValue4 = 0x0C0D;
+    SVSet3DOpen open3d;
+    open3d.groupIndex = 300;
+    open3d.enable = 1;
+    SVSet3DOutPut out3d;
+    out3d.groupIndex = 300;
+    out3d.outputFlag = 1;
+    out3d.outputValue = 0x01020304;
+    SVSet3DMode mode3d;
+    mode3d.groupIndex = 300;
+    mode3d.mode = 1;
+    mode3d.modeValue1 = 0x0203;
+    mode3d.modeValue2 = 0x0405;
+    SVSetSignalForGroupOutput signal;
+    signal.groupIndex = 1;
+    signal.outputIndex = 2;
+    signal.slotNum = 9;  // no such output board
+    SVSetGroupOutputSplice splice, splice256;
+    splice.groupIndex = 1;
+    splice.outputCount = 4;
+    splice.splice = true;
+    splice.spliceCount1 = 2;
+    splice.spliceCount2 = 2;
+    splice256 = splice;
+    splice256.spliceCount2 = 256;
+    SVSetVideoOutSpiltLineEnable lineOn;
+    lineOn.groupIndex = 1;
+    lineOn.enable = 1;
+    SVSetVideoOutSpiltLinePos linePos, line256;
+    linePos.groupIndex = 1;
+    linePos.direction = 1;
+    linePos.count = 2;
+    linePos.positions[0] = 0x00;
+    linePos.positions[1] = 0x01;
+    linePos.positions[2] = 0x00;
+    linePos.positions[3] = 0x02;
+    line256 = linePos;
+    line256.direction = 256;
+    SVSetGroupSeamsCrosshair crosshair;
+    crosshair.value1 = 1;
+    crosshair.value2 = 2;
+    crosshair.value3 = 0x0304;
+    crosshair.value4 = 5;
+    crosshair.unused = 0xEE;
+    const uint16_t words[5] = {0x0607, 0x0809, 0x0A0B, 0x0C0D, 0x0E0F};
+    std::copy(words, words + 5, crosshair.values);
+
+    const SRefusableCase cases[] = {
+        {"group EDID with a custom timing",
+         [&] { return op->SetScreenGroupEDID(0, edid); },
+         RC_OK,
+         {0x1071, 0, 0,
+          "01 00 00 70 17 80 07 38 04 02 19 00 58 00 04 00 2C 00 05 00 01 00 94 00 24 00 98 08 "
+          "65 04 20 EE D9 08 " +
+              Zeros(234)}},
+        {"group EDID, polarity 256",
+         [&] { return op->SetScreenGroupEDID(0, badPolarity); },
+         0xE0830251u,
+         {}},
+        {"original canvas",
+         [&] { return op->SetScreenGroupOriginalCanvas(0, original); },
+         RC_OK,
+         {0x1073, 3, 2, "02 80 07 00 00 38 04 00 00"}},
+        {"original canvas, group 256",
+         [&] { return op->SetScreenGroupOriginalCanvas(0, original256); },
+         0xE0830251u,
+         {}},
+        {"cabinet arrangement",
+         [&] { return op->SetScreenGroupCanvasCabinetsArrange(0, arrange); },
+         RC_OK,
+         {0x1073, 2, 2, "02 0B 0A 0D 0C 04 03 02 01 05 00 00 00"}},
+        {"3D on, group 300",
+         [&] { return op->SetScreenGroup3DEnable(0, open3d); },
+         RC_OK,
+         {0x1080, 1, 2, "2C 01"}},
+        {"3D output",
+         [&] { return op->SetScreenGroup3DOutPut(0, out3d); },
+         RC_OK,
+         {0x1080, 2, 2, "2C 01 04 03 02 01"}},
+        {"3D mode",
+         [&] { return op->SetScreenGroup3DMode(0, mode3d); },
+         RC_OK,
+         {0x1080, 3, 2, "2C 01 03 02 05 04"}},
+        {"output signal not in the model",
+         [&] { return op->SetScreenGroupOutputSignal(0, signal); },
+         RC_OK,
+         {0x10A2, 0, 0, "01 02 00 00 00 00 00 00"}},
+        {"output splice",
+         [&] { return op->SetScreenGroupOutputSplice(0, splice); },
+         RC_OK,
+         {0x10A0, 0, 0, "01 04 01 02 02"}},
+        {"output splice, second count 256",
+         [&] { return op->SetScreenGroupOutputSplice(0, splice256); },
+         0xE0830251u,
+         {}},
+        {"split lines on",
+         [&] { return op->SetScreenGroupVideoOutSpiltLineEnable(0, lineOn); },
+         RC_OK,
+         {0x100D, 0, 0, "01 01"}},
+        {"split line positions",
+         [&] { return op->SetScreenGroupVideoOutSpiltLinePos(0, linePos); },
+         RC_OK,
+         {0x100D, 0, 0, "01 01 02 00 01 00 02 " + Zeros(60)}},
+        {"split line direction 256",
+         [&] { return op->SetScreenGroupVideoOutSpiltLinePos(0, line256); },
+         0xE0830251u,
+         {}},
+        {"crosshair",
+         [&] { return op->SetScreenGroupSeamsCrosshair(0, crosshair); },
+         RC_OK,
+         {0x1015, 0, 0, "01 02 04 03 05 07 06 09 08 0B 0A 0D 0C 0F 0E"}},
     };
     size_t seen = 0;
     for (const auto& c : cases)
