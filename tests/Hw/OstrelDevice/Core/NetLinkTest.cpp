@@ -1930,3 +1930,45 @@ TEST_F(OldTcpLink, QuickReadProgressGoesToTheWatchersSink) {
     EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfReadbackCaliCoef),
                     0.5f);
 }
+
+// Video-processor quick detection over TCP: only frames beginning 0xEE are
+// answers; bit 0 of byte 7 set keeps the answer, clear ends without it.
+TEST_F(TcpLink, VideoQuickDetectionFrameByFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CFed<CDeviceChainIOTCP> link(4, Ip("127.0.20.45"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("7E"), enProcessorV, 0x807E);
+    const std::string more = Hex("EE 00 00 0A 00 00 00 01 00 B1");
+    EXPECT_FALSE(link.Analyse(cmd, more));
+    EXPECT_FALSE(link.Analyse(cmd, Hex("ED 00 00 0A 00 00 00 00 00 B0"))) << "not an answer";
+    EXPECT_TRUE(link.Analyse(cmd, Hex("EE 00 00 0A 00 00 00 02 00 B2")));
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), more);
+}
+
+// A web-information piece keeps at most 1024 bytes; the last one 4 more.
+TEST_F(TcpLink, WebInformationPieceCappedAt1024Bytes) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    auto piece = [](uint32_t total, uint32_t offset, uint32_t k) {
+        std::string f(32, '\0');
+        for (int i = 0; i < 4; ++i) {
+            f[size_t(20 + i)] = char((total >> (8 * i)) & 0xFF);
+            f[size_t(24 + i)] = char((offset >> (8 * i)) & 0xFF);
+            f[size_t(28 + i)] = char((k >> (8 * i)) & 0xFF);
+        }
+        for (uint32_t i = 0; i < k + 4; ++i) f.push_back(char(i % 251));
+        return f;
+    };
+    CFed<CDeviceChainIOTCP> link(4, Ip("127.0.20.46"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("C1"), enProcessorV, 0x80C1);
+    // T 3000: a piece of 1100 at 0 keeps 1024; 1100 at 1900 would pass T.
+    EXPECT_FALSE(link.Analyse(cmd, piece(3000, 0, 1100)));
+    EXPECT_FALSE(link.Analyse(cmd, piece(3000, 1900, 1101)));
+    // The last piece, 1100 at 1900, keeps 1024 + 4.
+    EXPECT_TRUE(link.Analyse(cmd, piece(3000, 1900, 1100)));
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 2);
+    EXPECT_EQ(cmd.GetReceiveDataLen(0), 1024u);
+    EXPECT_EQ(cmd.GetReceiveDataLen(1), 1028u);
+    EXPECT_EQ(Block(cmd, 1), piece(3000, 1900, 1100).substr(32, 1028));
+}
