@@ -212,6 +212,43 @@ TEST_F(RcvFrameBench, MissingTemplateOrOutputAndANullSet) {
     EXPECT_EQ(CDeviceManager::getInstance()->SaveRcvInfoToVHDL(nullptr, false), 0xFFFFFFFFu);
 }
 
+// The frame numbers of every frame, generated or in the template, in the
+// order of the frames: consecutive from 77, the template's frames (8-bit
+// gamma, the two scan tables, chip-custom-plus, basic parameters, void table,
+// switch frame) taking their places among the generated ones.
+TEST_F(RcvFrameBench, FrameNumbersRunOnThroughEveryKind) {
+    CHWParamReceiver set;
+    Fixture(set);
+    const std::vector<std::string> t = CRcvFrameBenchWriter::BuildTexts(set, false, 0);
+    ASSERT_EQ(t.size(), 33u);
+    auto numbers = [](const std::string& text) {
+        std::vector<int> ys;
+        const std::string head = "\nelsif y = ";
+        for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1))
+            ys.push_back(std::atoi(text.c_str() + at + head.size()));
+        return ys;
+    };
+    // Generated branches (index into the texts) and template frames (-1 - index
+    // of the number placeholder), in frame order.
+    const int order[] = {0,       1,       21,      22,     23, 24,     13,    -1 - 5, 18,
+                         -1 - 12, -1 - 14, -1 - 17, -1 - 6, 20, 25,     26,    27,     -1 - 10,
+                         28,      29,      30,      31,     32, -1 - 8, -1 - 7};
+    int next = 77;
+    for (const int k : order) {
+        if (k < 0) {
+            EXPECT_EQ(t[size_t(-1 - k)], std::to_string(next)) << "placeholder " << -1 - k;
+            ++next;
+            continue;
+        }
+        for (const int y : numbers(t[size_t(k)])) EXPECT_EQ(y, next++) << "placeholder " << k;
+    }
+    // The fixed counts: 2 control-area and 2 routing frames, 8 + 1 + 8 + 1
+    // HDR and HLG, 8 10-bit gamma, 4 void-line and 6 + 6 calibration frames.
+    const int fixed[][2] = {{0, 2},  {1, 2},  {21, 8}, {22, 1}, {23, 8},
+                            {24, 1}, {13, 8}, {20, 4}, {25, 6}, {26, 6}};
+    for (const auto& f : fixed) EXPECT_EQ(int(numbers(t[size_t(f[0])]).size()), f[1]) << f[0];
+}
+
 // Template copies through temporary files.
 std::string Copy(const std::string& in, const std::vector<std::string>& texts) {
     FILE* a = std::tmpfile();
