@@ -16,6 +16,8 @@
 #include "EngineFixture.h"
 #include "HWParamReceiver.h"
 #include "LayoutFixture.h"
+#include "PackBytes.h"
+#include "SendAndSaveRcvParam.h"
 #include "RcvFrameBenchWriter.h"
 
 namespace {
@@ -247,6 +249,40 @@ TEST_F(RcvFrameBench, FrameNumbersRunOnThroughEveryKind) {
     const int fixed[][2] = {{0, 2},  {1, 2},  {21, 8}, {22, 1}, {23, 8},
                             {24, 1}, {13, 8}, {20, 4}, {25, 6}, {26, 6}};
     for (const auto& f : fixed) EXPECT_EQ(int(numbers(t[size_t(f[0])]).size()), f[1]) << f[0];
+}
+
+// Body of the gamma-calibration and void-line frames: byte i of the pack at
+// x = 38 + i (gray table from byte 5, void lines from byte 8), after the
+// subframe number and the zero bytes between.
+TEST_F(RcvFrameBench, CalibrationAndVoidLineBodiesPlacePackBytes) {
+    CHWParamReceiver set;
+    Fixture(set);
+    const std::vector<std::string> t = CRcvFrameBenchWriter::BuildTexts(set, false, 0);
+    CSendAndSaveRcvParam rp(&set.m_general);
+    auto gray = rcvpack::BlankPacks<SGammaCalibrationGrayPack>(6, 0x7B);
+    rp.GetGammaCalibrationGrayPack(gray.data());
+    auto lines = rcvpack::BlankPacks<SVoidLineInfoPack>(4, 0x1F);
+    unsigned count = 4;
+    rp.GetVoidLineInfoPacks(lines.data(), &count);
+    auto body = [](int sub, int zeroFrom, int zeroTo, const uint8_t* pack, int from, int to) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf,
+                      "    elsif x =41 then P0_RXD <= X\"%.2X\";     --Subframe number \n", sub);
+        std::string s = buf;
+        for (int x = zeroFrom; x <= zeroTo; ++x) s += ByteLine(x, 0);
+        for (int i = from; i <= to; ++i) s += ByteLine(38 + i, pack[i]);
+        return s + "    else\n";
+    };
+    const std::string& grayText = t[25];
+    const std::string& voidText = t[20];
+    for (int k = 0; k < 6; ++k) {
+        const size_t at = grayText.find(body(k, 42, 42, gray[size_t(k)].data, 5, 1028));
+        EXPECT_NE(at, std::string::npos) << "gray table frame " << k;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const size_t at = voidText.find(body(k, 42, 45, lines[size_t(k)].data, 8, 1031));
+        EXPECT_NE(at, std::string::npos) << "void-line frame " << k;
+    }
 }
 
 // Template copies through temporary files.
