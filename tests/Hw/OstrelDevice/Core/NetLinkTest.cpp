@@ -1972,3 +1972,21 @@ TEST_F(TcpLink, WebInformationPieceCappedAt1024Bytes) {
     EXPECT_EQ(cmd.GetReceiveDataLen(1), 1028u);
     EXPECT_EQ(Block(cmd, 1), piece(3000, 1900, 1100).substr(32, 1028));
 }
+
+// The 8-byte heartbeat echo of a video processor is dropped, not taken as a
+// header-only frame that would end the waiting command without its reply.
+TEST_F(TcpLink, VideoProcessorEchoIsNotAReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.47", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 00 08 00 00 00 00"), 8);
+    const std::string reply = Hex("EE 00 00 0A 00 00 00 00 AB CD");
+    sim.ExpectTcp(Hex("01 00 00 08 00"), {Hex("99 99 00 08 00 00 00 00"), reply});
+    CDeviceChainIOTCP link(4, Ip("127.0.21.47"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 00 00 08 00"), enProcessorV, 0x8001, true, 500);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), reply);
+}
