@@ -1753,3 +1753,240 @@ TEST_F(NetCardLink, AnalysisOfAFilledBuffer) {
     EXPECT_EQ(cmd.GetSendDataLen(), 0u);
     EXPECT_EQ(cmd.GetRetHRESULT(), RC_GENERAL_FAILURE);
 }
+
+// ------------------------------------------ multi-frame reads, frame by frame
+
+namespace {
+// Each link's analysis fed with one complete frame at a time, as its serving
+// thread hands it over.
+template <class Link>
+struct CFed : Link {
+    using Link::Link;
+    bool Analyse(CSendCmdReceiveData& cmd, const std::string& frame) {
+        std::lock_guard<std::mutex> lock(this->m_mutex);
+        std::memset(this->m_rcvBuf, 0, sizeof(this->m_rcvBuf));
+        std::memcpy(this->m_rcvBuf, frame.data(), frame.size());
+        this->m_nRcvLen = decltype(this->m_nRcvLen)(frame.size());
+        switch (cmd.GetPrcClass()) {
+            case enSenderS:
+                return this->AnalysisReadDataProcessorS(&cmd);
+            case enSenderZ:
+                return this->AnalysisReadDataProcessorZ(&cmd);
+            default:
+                return this->AnalysisReadDataProcessorV(&cmd);
+        }
+    }
+};
+
+struct SSink : IProgressNotify {
+    std::vector<std::pair<uint32_t, float>> seen;  // (opKind, value)
+    uint32_t param = 0;
+    int reserved = -1;
+    void OnStart(uint32_t, uint32_t) override {}
+    void OnProgress(uint32_t kind, uint32_t p, int r, float v) override {
+        seen.push_back({kind, v});
+        param = p;
+        reserved = r;
+    }
+    uint32_t OnEvent(uint32_t, uint32_t, int, int, int, int) override { return 0; }
+    void OnFinish(uint32_t, uint32_t, uint64_t, int, int) override {}
+};
+
+// Frame k of a read: a header of `head` bytes, then 4 payload bytes 0xk0..0xk3.
+std::string ReadFrame(unsigned head, int k) {
+    std::string f(head, char(0x5A));
+    for (int j = 0; j < 4; ++j) f.push_back(char(k * 16 + j));
+    return f;
+}
+
+// Runs a read of three frames of 4 payload bytes on one link: each frame's
+// payload is cut after the family header; the read completes at the third.
+template <class Link>
+void ThreeFrameRead(Link& link, EnPrcClass cls, EnOperator op, unsigned head, const char* what) {
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), cls, op);
+    cmd.AddNeedFrameCountLength(3, 4);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(link.Analyse(cmd, ReadFrame(head, k)), k == 3) << what << " frame " << k;
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), k) << what;
+        EXPECT_EQ(Block(cmd, k - 1), ReadFrame(0, k)) << what << " frame " << k;
+        if (op == enOpFpgaRead) {
+            EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfUpgrade),
+                            float(k) / 3.0f)
+                << what;
+        }
+    }
+}
+}  // namespace
+
+TEST_F(UdpLink, MultiFrameReadsCutAfterTheFamilyHeader) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    // Quick read: 19-byte header for S and Z, 24 for the video processor;
+    // FPGA read: 14 for all.
+    CFed<CDeviceChainIOUDP> link(Ip("127.0.20.40"), 9099);
+    ThreeFrameRead(link, enSenderS, 0x8080, 19, "S quick read");
+    ThreeFrameRead(link, enSenderZ, 0x8080, 19, "Z quick read");
+    ThreeFrameRead(link, enProcessorV, 0x8080, 24, "V quick read");
+    ThreeFrameRead(link, enSenderS, 0x8088, 14, "S FPGA read");
+    ThreeFrameRead(link, enSenderZ, 0x8088, 14, "Z FPGA read");
+    ThreeFrameRead(link, enProcessorV, 0x8088, 14, "V FPGA read");
+}
+
+TEST_F(TcpLink, MultiFrameReadsCutAfterTheFamilyHeader) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CFed<CDeviceChainIOTCP> z(2, Ip("127.0.20.41"), 9999);
+    ThreeFrameRead(z, enSenderZ, 0x8080, 19, "Z quick read");
+    ThreeFrameRead(z, enSenderZ, 0x8088, 14, "Z FPGA read");
+    CFed<CDeviceChainIOTCP> v(4, Ip("127.0.20.41"), 9999);
+    ThreeFrameRead(v, enProcessorV, 0x8080, 24, "V quick read");
+    ThreeFrameRead(v, enProcessorV, 0x8088, 14, "V FPGA read");
+}
+
+TEST_F(OldTcpLink, MultiFrameReadsSetTheirResultFrameByFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CFed<CDeviceChainIOTCPOld> link(Ip("127.0.20.42"), 9999);
+    ThreeFrameRead(link, enSenderS, 0x8080, 19, "S quick read");
+    ThreeFrameRead(link, enSenderS, 0x8088, 14, "S FPGA read");
+    // Short of N frames the result says "no reply yet"; at N it is 0; a
+    // frame past N does not complete the read again.
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), enSenderS, 0x8080);
+    cmd.AddNeedFrameCountLength(2, 4);
+    EXPECT_FALSE(link.Analyse(cmd, ReadFrame(19, 1)));
+    EXPECT_EQ(cmd.GetRetHRESULT(), RC_NO_REPLY);
+    EXPECT_TRUE(link.Analyse(cmd, ReadFrame(19, 2)));
+    EXPECT_EQ(cmd.GetRetHRESULT(), RC_OK);
+    EXPECT_FALSE(link.Analyse(cmd, ReadFrame(19, 3)));
+}
+
+// Quick-read progress: v = (begin + (end - begin) * count / N) / 100 in
+// integers, reported on record 11 only when it moved by more than 0.01.
+TEST_F(UdpLink, QuickReadProgressMovesInStepsAboveOnePercent) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CFed<CDeviceChainIOUDP> link(Ip("127.0.20.43"), 9099);
+    SSink sink;
+    SProgressWatcherEx2 w;
+    w.rangeBegin = 20;
+    w.rangeEnd = 60;
+    w.pNotify = &sink;
+    link.SetProcessWatcher(&w);
+    CDeviceManager* dm = CDeviceManager::getInstance();
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), enSenderZ, 0x8080);
+    cmd.AddNeedFrameCountLength(4, 4);
+    // (20 + 40 * k / 4) / 100: 0.3, 0.4, 0.5, 0.6.
+    const float want[] = {0.3f, 0.4f, 0.5f, 0.6f};
+    for (int k = 1; k <= 4; ++k) {
+        link.Analyse(cmd, ReadFrame(19, k));
+        EXPECT_FLOAT_EQ(dm->GetCurrentProgressValue(enTfReadbackCaliCoef), want[k - 1]) << k;
+    }
+    EXPECT_TRUE(sink.seen.empty()) << "this link reports on the record, not to the sink";
+
+    // 300 frames over 0..100: after 3 frames v = 0.01, no more than 0.01
+    // from the last report (0): not reported; after 6, 0.02 is.
+    w.rangeBegin = 0;
+    w.rangeEnd = 100;
+    CFed<CDeviceChainIOUDP> slow(Ip("127.0.20.43"), 9099);
+    slow.SetProcessWatcher(&w);
+    dm->SetCurrentProgressValue(enTfReadbackCaliCoef, 0.5f);
+    CSendCmdReceiveData many;
+    Prepare(many, Hex("01"), enSenderZ, 0x8080);
+    many.AddNeedFrameCountLength(300, 4);
+    for (int k = 1; k <= 3; ++k) slow.Analyse(many, ReadFrame(19, k));
+    EXPECT_FLOAT_EQ(dm->GetCurrentProgressValue(enTfReadbackCaliCoef), 0.5f);
+    for (int k = 4; k <= 6; ++k) slow.Analyse(many, ReadFrame(19, k));
+    EXPECT_FLOAT_EQ(dm->GetCurrentProgressValue(enTfReadbackCaliCoef), 0.02f);
+    // Without a sink nothing is reported.
+    w.pNotify = nullptr;
+    for (int k = 7; k <= 12; ++k) slow.Analyse(many, ReadFrame(19, k));
+    EXPECT_FLOAT_EQ(dm->GetCurrentProgressValue(enTfReadbackCaliCoef), 0.02f);
+}
+
+// The old TCP link reports every frame's v straight to the watcher's sink.
+TEST_F(OldTcpLink, QuickReadProgressGoesToTheWatchersSink) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CFed<CDeviceChainIOTCPOld> link(Ip("127.0.20.44"), 9999);
+    SSink sink;
+    SProgressWatcherEx2 w;
+    w.opKind = 7;
+    w.opParam = 9;
+    w.rangeBegin = 0;
+    w.rangeEnd = 100;
+    w.pNotify = &sink;
+    link.SetProcessWatcher(&w);
+    CDeviceManager::getInstance()->SetCurrentProgressValue(enTfReadbackCaliCoef, 0.5f);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01"), enSenderS, 0x8080);
+    cmd.AddNeedFrameCountLength(300, 4);
+    for (int k = 1; k <= 3; ++k) link.Analyse(cmd, ReadFrame(19, k));
+    // 100 * k / 300 in integers: 0, 0, 1 percent, every frame reported.
+    ASSERT_EQ(sink.seen.size(), 3u);
+    EXPECT_EQ(sink.seen[0].first, 7u);
+    EXPECT_EQ(sink.param, 9u);
+    EXPECT_EQ(sink.reserved, 0);
+    EXPECT_FLOAT_EQ(sink.seen[0].second, 0.0f);
+    EXPECT_FLOAT_EQ(sink.seen[1].second, 0.0f);
+    EXPECT_FLOAT_EQ(sink.seen[2].second, 0.01f);
+    EXPECT_FLOAT_EQ(CDeviceManager::getInstance()->GetCurrentProgressValue(enTfReadbackCaliCoef),
+                    0.5f);
+}
+
+// Video-processor quick detection over TCP: only frames beginning 0xEE are
+// answers; bit 0 of byte 7 set keeps the answer, clear ends without it.
+TEST_F(TcpLink, VideoQuickDetectionFrameByFrame) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CFed<CDeviceChainIOTCP> link(4, Ip("127.0.20.45"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("7E"), enProcessorV, 0x807E);
+    const std::string more = Hex("EE 00 00 0A 00 00 00 01 00 B1");
+    EXPECT_FALSE(link.Analyse(cmd, more));
+    EXPECT_FALSE(link.Analyse(cmd, Hex("ED 00 00 0A 00 00 00 00 00 B0"))) << "not an answer";
+    EXPECT_TRUE(link.Analyse(cmd, Hex("EE 00 00 0A 00 00 00 02 00 B2")));
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), more);
+}
+
+// A web-information piece keeps at most 1024 bytes; the last one 4 more.
+TEST_F(TcpLink, WebInformationPieceCappedAt1024Bytes) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    auto piece = [](uint32_t total, uint32_t offset, uint32_t k) {
+        std::string f(32, '\0');
+        for (int i = 0; i < 4; ++i) {
+            f[size_t(20 + i)] = char((total >> (8 * i)) & 0xFF);
+            f[size_t(24 + i)] = char((offset >> (8 * i)) & 0xFF);
+            f[size_t(28 + i)] = char((k >> (8 * i)) & 0xFF);
+        }
+        for (uint32_t i = 0; i < k + 4; ++i) f.push_back(char(i % 251));
+        return f;
+    };
+    CFed<CDeviceChainIOTCP> link(4, Ip("127.0.20.46"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("C1"), enProcessorV, 0x80C1);
+    // T 3000: a piece of 1100 at 0 keeps 1024; 1100 at 1900 would pass T.
+    EXPECT_FALSE(link.Analyse(cmd, piece(3000, 0, 1100)));
+    EXPECT_FALSE(link.Analyse(cmd, piece(3000, 1900, 1101)));
+    // The last piece, 1100 at 1900, keeps 1024 + 4.
+    EXPECT_TRUE(link.Analyse(cmd, piece(3000, 1900, 1100)));
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 2);
+    EXPECT_EQ(cmd.GetReceiveDataLen(0), 1024u);
+    EXPECT_EQ(cmd.GetReceiveDataLen(1), 1028u);
+    EXPECT_EQ(Block(cmd, 1), piece(3000, 1900, 1100).substr(32, 1028));
+}
+
+// The 8-byte heartbeat echo of a video processor is dropped, not taken as a
+// header-only frame that would end the waiting command without its reply.
+TEST_F(TcpLink, VideoProcessorEchoIsNotAReply) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CDeviceSimulator sim("127.0.21.47", 0, 9999);
+    StartSim(sim);
+    sim.IgnoreTcp(Hex("99 99 00 08 00 00 00 00"), 8);
+    const std::string reply = Hex("EE 00 00 0A 00 00 00 00 AB CD");
+    sim.ExpectTcp(Hex("01 00 00 08 00"), {Hex("99 99 00 08 00 00 00 00"), reply});
+    CDeviceChainIOTCP link(4, Ip("127.0.21.47"), 9999);
+    CSendCmdReceiveData cmd;
+    Prepare(cmd, Hex("01 00 00 08 00"), enProcessorV, 0x8001, true, 500);
+    const SOutcome o = Exchange(link, cmd);
+    EXPECT_EQ(o.result, RC_OK);
+    ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+    EXPECT_EQ(Block(cmd, 0), reply);
+}

@@ -16,6 +16,8 @@
 #include "EngineFixture.h"
 #include "HWParamReceiver.h"
 #include "LayoutFixture.h"
+#include "PackBytes.h"
+#include "SendAndSaveRcvParam.h"
 #include "RcvFrameBenchWriter.h"
 
 namespace {
@@ -210,6 +212,77 @@ TEST_F(RcvFrameBench, MissingTemplateOrOutputAndANullSet) {
     ASSERT_EQ(std::system(("mkdir -p '" + m_out + "'").c_str()), 0);
     EXPECT_EQ(CDeviceManager::getInstance()->SaveRcvInfoToVHDL(&set, false), 253u);
     EXPECT_EQ(CDeviceManager::getInstance()->SaveRcvInfoToVHDL(nullptr, false), 0xFFFFFFFFu);
+}
+
+// The frame numbers of every frame, generated or in the template, in the
+// order of the frames: consecutive from 77, the template's frames (8-bit
+// gamma, the two scan tables, chip-custom-plus, basic parameters, void table,
+// switch frame) taking their places among the generated ones.
+TEST_F(RcvFrameBench, FrameNumbersRunOnThroughEveryKind) {
+    CHWParamReceiver set;
+    Fixture(set);
+    const std::vector<std::string> t = CRcvFrameBenchWriter::BuildTexts(set, false, 0);
+    ASSERT_EQ(t.size(), 33u);
+    auto numbers = [](const std::string& text) {
+        std::vector<int> ys;
+        const std::string head = "\nelsif y = ";
+        for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1))
+            ys.push_back(std::atoi(text.c_str() + at + head.size()));
+        return ys;
+    };
+    // Generated branches (index into the texts) and template frames (-1 - index
+    // of the number placeholder), in frame order.
+    const int order[] = {0,       1,       21,      22,     23, 24,     13,    -1 - 5, 18,
+                         -1 - 12, -1 - 14, -1 - 17, -1 - 6, 20, 25,     26,    27,     -1 - 10,
+                         28,      29,      30,      31,     32, -1 - 8, -1 - 7};
+    int next = 77;
+    for (const int k : order) {
+        if (k < 0) {
+            EXPECT_EQ(t[size_t(-1 - k)], std::to_string(next)) << "placeholder " << -1 - k;
+            ++next;
+            continue;
+        }
+        for (const int y : numbers(t[size_t(k)])) EXPECT_EQ(y, next++) << "placeholder " << k;
+    }
+    // The fixed counts: 2 control-area and 2 routing frames, 8 + 1 + 8 + 1
+    // HDR and HLG, 8 10-bit gamma, 4 void-line and 6 + 6 calibration frames.
+    const int fixed[][2] = {{0, 2},  {1, 2},  {21, 8}, {22, 1}, {23, 8},
+                            {24, 1}, {13, 8}, {20, 4}, {25, 6}, {26, 6}};
+    for (const auto& f : fixed) EXPECT_EQ(int(numbers(t[size_t(f[0])]).size()), f[1]) << f[0];
+}
+
+// Body of the gamma-calibration and void-line frames: byte i of the pack at
+// x = 38 + i (gray table from byte 5, void lines from byte 8), after the
+// subframe number and the zero bytes between.
+TEST_F(RcvFrameBench, CalibrationAndVoidLineBodiesPlacePackBytes) {
+    CHWParamReceiver set;
+    Fixture(set);
+    const std::vector<std::string> t = CRcvFrameBenchWriter::BuildTexts(set, false, 0);
+    CSendAndSaveRcvParam rp(&set.m_general);
+    auto gray = rcvpack::BlankPacks<SGammaCalibrationGrayPack>(6, 0x7B);
+    rp.GetGammaCalibrationGrayPack(gray.data());
+    auto lines = rcvpack::BlankPacks<SVoidLineInfoPack>(4, 0x1F);
+    unsigned count = 4;
+    rp.GetVoidLineInfoPacks(lines.data(), &count);
+    auto body = [](int sub, int zeroFrom, int zeroTo, const uint8_t* pack, int from, int to) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf,
+                      "    elsif x =41 then P0_RXD <= X\"%.2X\";     --Subframe number \n", sub);
+        std::string s = buf;
+        for (int x = zeroFrom; x <= zeroTo; ++x) s += ByteLine(x, 0);
+        for (int i = from; i <= to; ++i) s += ByteLine(38 + i, pack[i]);
+        return s + "    else\n";
+    };
+    const std::string& grayText = t[25];
+    const std::string& voidText = t[20];
+    for (int k = 0; k < 6; ++k) {
+        const size_t at = grayText.find(body(k, 42, 42, gray[size_t(k)].data, 5, 1028));
+        EXPECT_NE(at, std::string::npos) << "gray table frame " << k;
+    }
+    for (int k = 0; k < 4; ++k) {
+        const size_t at = voidText.find(body(k, 42, 45, lines[size_t(k)].data, 8, 1031));
+        EXPECT_NE(at, std::string::npos) << "void-line frame " << k;
+    }
 }
 
 // Template copies through temporary files.

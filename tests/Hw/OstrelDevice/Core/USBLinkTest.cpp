@@ -423,6 +423,9 @@ TEST_F(USBLink, QuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
         {600, 1024, RC_REPLY_CHECK3, 0},
         // Exactly as long as the joined bytes: still big-endian.
         {1024, 1005, RC_OK, 1005},
+        // 1024 is past the 600 joined bytes, so 4 is taken: short of 100,
+        // though 100 bytes after the header are there.
+        {600, 100, RC_REPLY_CHECK3, 0},
     };
     for (const auto& c : cases) {
         CFakeUSBBackend usb;
@@ -430,6 +433,34 @@ TEST_F(USBLink, QuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
         usb.QueueRead(PacketRun(QuickFrame(0x04, 0x00, c.joined, 0)));
         CSendCmdReceiveData r;
         Command(r, Hex("01"), true, 0x8080, enSenderS);
+        r.AddNeedFrameCountLength(1, c.need);
+        r.SetTimeOut(100);
+        link.WriteRead(&r);
+        EXPECT_EQ(r.GetRetHRESULT(), c.rc) << c.joined;
+        EXPECT_EQ(r.GetAllReceiveDataLen(), c.stored) << c.joined;
+    }
+}
+
+std::string VideoQuickFrame(size_t total, unsigned char fill);
+
+// The same for the video processor, whose length is at bytes 3 and 4.
+TEST_F(USBLink, VideoQuickReadLengthIsBigEndianUnlessThatExceedsTheFrame) {
+    const struct {
+        size_t joined;
+        int need;
+        uint64_t rc;
+        unsigned stored;
+    } cases[] = {{1116, 1024, RC_OK, 1024}, {600, 100, RC_REPLY_CHECK3, 0}};
+    for (const auto& c : cases) {
+        CFakeUSBBackend usb;
+        usb.processor = true;
+        CDeviceChainIOUSB link(4);
+        std::string f = VideoQuickFrame(c.joined, 0);
+        f[3] = 0x04;
+        f[4] = 0x00;
+        usb.QueueRead(PacketRun(f));
+        CSendCmdReceiveData r;
+        Command(r, Hex("01"), true, 0x8080, enProcessorV);
         r.AddNeedFrameCountLength(1, c.need);
         r.SetTimeOut(100);
         link.WriteRead(&r);
@@ -523,6 +554,33 @@ TEST_F(USBLink, VideoProcessorReadsUseTheirOwnMarkers) {
     }
 }
 
+// Every marker byte of a quick-read frame counts: a frame with any one of
+// them changed is not a reply of the read.
+TEST_F(USBLink, EachMarkerByteOfAQuickReadFrameCounts) {
+    const struct {
+        EnPrcClass cls;
+        std::vector<int> marks;
+    } families[] = {{enSenderS, {0, 10, 11, 12, 16}}, {enProcessorV, {0, 15, 16, 17, 21}}};
+    for (const auto& fam : families) {
+        for (const int at : fam.marks) {
+            CFakeUSBBackend usb;
+            usb.processor = true;
+            CDeviceChainIOUSB link(fam.cls == enProcessorV ? 4 : 3);
+            std::string f = fam.cls == enProcessorV ? VideoQuickFrame(124, 0x50)
+                                                    : QuickFrame(0, 100, 124, 0x50);
+            f[size_t(at)] = char(f[size_t(at)] ^ 0x40);
+            usb.QueueRead(PacketRun(f));
+            CSendCmdReceiveData r;
+            Command(r, Hex("01"), true, 0x8080, fam.cls);
+            r.AddNeedFrameCountLength(1, 100);
+            r.SetTimeOut(100);
+            link.WriteRead(&r);
+            EXPECT_EQ(r.GetRetHRESULT(), RC_NO_REPLY) << fam.cls << " byte " << at;
+            EXPECT_EQ(r.GetAllReceiveDataLen(), 0u) << fam.cls << " byte " << at;
+        }
+    }
+}
+
 TEST_F(USBLink, FpgaReadStoresPayloadAfterFourteenBytes) {
     CFakeUSBBackend usb;
     CDeviceChainIOUSB link(3);
@@ -584,6 +642,13 @@ TEST_F(USBLink, QuickDetectionAnswersOfEachFamily) {
          RC_OK,
          2},
         {"Z takes a one-packet read", enSenderZ, {Hex("01 01 EE 00 38 00 00 00")}, {}, RC_OK, 1},
+        // Without 0x38 at byte 4 a clear bit 0 does not end the answers.
+        {"Z goes on past an answer without 0x38",
+         enSenderZ,
+         {Hex("02 01 EE 00 37 00 00 00"), last},
+         {},
+         RC_OK,
+         2},
         {"Z check failure", enSenderZ, {more}, {{2, 0xEF}}, RC_REPLY_CHECK2, 0},
         {"S check failure", enSenderS, {more}, {{2, 0xEF}}, RC_REPLY_CHECK1, 0},
         {"V ends on bits 10",
@@ -660,14 +725,18 @@ TEST_F(USBLink, ShortCommandRangeOfTheS_FamilyStartsAt0xFE00) {
         unsigned op;
         uint64_t rc;
         unsigned stored;
-    } rows[] = {
-        {0xFE00, RC_REPLY_CHECK1, 0}, {0xFFFF, RC_REPLY_CHECK1, 0}, {0xFDFF, RC_REPLY_CHECK2, 2}};
+        EnPrcClass cls;
+    } rows[] = {{0xFE00, RC_REPLY_CHECK1, 0, enSenderS},
+                {0xFFFF, RC_REPLY_CHECK1, 0, enSenderS},
+                {0xFDFF, RC_REPLY_CHECK2, 2, enSenderS},
+                // The Z family has no such range: an ordinary reply.
+                {0xFE00, RC_REPLY_CHECK2, 2, enSenderZ}};
     for (const auto& row : rows) {
         CFakeUSBBackend usb;
         CDeviceChainIOUSB link(3);
         usb.QueueRead(Packet(1, 1, Hex("00 66")));
         CSendCmdReceiveData r;
-        Command(r, Hex("01"), true, row.op, enSenderS);
+        Command(r, Hex("01"), true, row.op, row.cls);
         r.AddCheckData({0, 0x55});
         link.WriteRead(&r);
         EXPECT_EQ(r.GetRetHRESULT(), row.rc) << std::hex << row.op;

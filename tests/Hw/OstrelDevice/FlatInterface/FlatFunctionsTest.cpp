@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "OstrelFlat.h"
 #include "ParamOpsFixture.h"
 #include "ProcessorVInfo.h"
+#include "ReceiverInfo.h"
+#include "ReceiverStoreFactory.h"
 #include "ResultCode.h"
 #include "SocketPlatform.h"
 #include "TestEnv.h"
@@ -359,3 +362,163 @@ TEST_F(FlatOnASet, LockDataOfNegativeLengthWritesAZeroBlock) {
 }
 
 }  // namespace
+
+// --------------------------------------------- records built by the members
+
+namespace {
+
+// A receiving-card operation object that keeps what the members hand it.
+struct CRecordingReceiverOP : IReceiverOP {
+    std::vector<std::string> calls;
+    uint8_t seamStored = 0;
+    uint64_t writeResult = RC_OK;
+    std::string Note(const char* what, long a = 0, long b = 0, long c = 0, long d = 0) {
+        calls.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b) +
+                        " " + std::to_string(c) + " " + std::to_string(d));
+        return calls.back();
+    }
+    uint64_t ReadEepromSeamEnable(uint32_t, int, int, SEepromSeamEnable& item) override {
+        item.value = seamStored;
+        return RC_OK;
+    }
+    uint64_t WriteEepromSeamEnable(uint32_t, int, int, SEepromSeamEnable& item) override {
+        Note("seam", item.value);
+        return writeResult;
+    }
+    uint64_t ReLoadLocalParam(uint32_t, int, int, SLocalParamInfo& p) override {
+        Note("reload", p.flags);
+        return RC_OK;
+    }
+    uint64_t SetMarkRcvPositionEnable(uint32_t, int, int, SMarkRcvPositionEnable& p) override {
+        Note("position", p.bEnable);
+        return RC_OK;
+    }
+    uint64_t SetMarkRcvCnntMappingEnable(uint32_t, int, int,
+                                         SMarkRcvCnntMappingEnable& p) override {
+        Note("number", p.bEnable);
+        return RC_OK;
+    }
+    uint64_t SaveSingleRcvCtrlArea(uint32_t, int, int, SRcvCtrlArea& a) override {
+        Note("area", a.left, a.top, a.right, a.bottom);
+        Note("offsets", a.outputOffsetLen, a.pOutputOffset ? a.pOutputOffset[0] : -1,
+             a.pOutputOffset ? a.pOutputOffset[5] : -1);
+        return RC_OK;
+    }
+    uint64_t CaliGetSizeFromCoefFile(const char*, bool flag, int& first, int& second) override {
+        Note("size", flag);
+        first = 11;
+        second = 22;
+        return RC_OK;
+    }
+    uint64_t CaliLoadCoefFromFile(const char*, int a, int b, bool flag, S9FloatCoef*) override {
+        Note("load", a, b, flag);
+        return RC_OK;
+    }
+    uint64_t QuickDetectReceivers(uint32_t sender, int port, SQuickDetectRcvsParam& p) override {
+        Note("detect", sender, port, int(p.useType), p.count);
+        Note("detect watcher", p.pWatcher != nullptr, p.rcvInfos[0] != nullptr);
+        return RC_OK;
+    }
+};
+
+struct CRecordingFactory : CReceiverStoreFactory<CReceiverInfo> {
+    CRecordingReceiverOP* op = nullptr;
+    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP*, CDeviceInfo*,
+                                                              CDeviceSetIO*) override {
+        SOpObject<IReceiverOP, IReceiverUpgrade> o;
+        o.op = op = new CRecordingReceiverOP;
+        return o;
+    }
+};
+
+struct FlatRecords : CProcessorFixture {
+    std::unique_ptr<CRecordingFactory> factory;
+    PauseFunction previous = nullptr;
+    CRecordingReceiverOP* op = nullptr;
+    void SetUp() override {
+        CProcessorFixture::SetUp();
+        Pauses().clear();
+        previous = SetFlatPauseFunction(RecordPause);
+        factory.reset(new CRecordingFactory);
+        CDeviceManager* m = CDeviceManager::getInstance();
+        m->SetDetectStrategy(enDetectNone);
+        // An S sender behind a link that is never used: the fake sends nothing.
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        const unsigned addr = unsigned(CSocketPlatform::Inet_aton("127.0.46.10"));
+        SDeviceInfo* d = SDeviceInfo::NewZeroed();
+        d->cnntType = enCnntUDPCascade;
+        d->ipAddr = addr;
+        d->prcClass = enSenderS;
+        d->prcType = 7;
+        d->pChainIO = new CDeviceChainIOUDP(addr, 9099);
+        std::vector<SDeviceInfo*> records{d};
+        m->ApplyDiscoveredRecords(records);
+        op = factory->op;
+        ASSERT_NE(op, nullptr);
+        ASSERT_EQ(m->GetReceiverOP(), op);
+    }
+    void TearDown() override {
+        SetFlatPauseFunction(previous);
+        CDeviceManager::getInstance()->ResetToDefaults();
+        factory.reset();
+        CProcessorFixture::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(FlatRecords, SeamSwitchIsBitOneAndReloadsAfterThePause) {
+    EXPECT_EQ(OstrelReceiverSetEnableSeamCorrect(0, 1, 2, true), RC_OK);
+    EXPECT_EQ(OstrelReceiverSetEnableSeamCorrect(0, 1, 2, false), RC_OK);
+    EXPECT_EQ(op->calls, std::vector<std::string>(
+                             {"seam 2 0 0 0", "reload 1 0 0 0", "seam 0 0 0 0", "reload 1 0 0 0"}));
+    EXPECT_EQ(Pauses(), std::vector<int>({350, 350}));
+    // A failed write neither pauses nor reloads.
+    op->calls.clear();
+    Pauses().clear();
+    op->writeResult = RC_SEND_FAILED;
+    EXPECT_EQ(OstrelReceiverSetEnableSeamCorrect(0, 1, 2, true), RC_SEND_FAILED);
+    EXPECT_EQ(op->calls, std::vector<std::string>({"seam 2 0 0 0"}));
+    EXPECT_TRUE(Pauses().empty());
+    // Read back: bit 1 alone decides.
+    for (const auto& row : {std::make_pair(0x02, true), std::make_pair(0x01, false),
+                            std::make_pair(0xFD, false), std::make_pair(0xFF, true)}) {
+        op->seamStored = uint8_t(row.first);
+        bool on = !row.second;
+        EXPECT_EQ(OstrelReceiverGetEnableSeamCorrect(0, 1, 2, &on), RC_OK);
+        EXPECT_EQ(on, row.second) << row.first;
+    }
+}
+
+TEST_F(FlatRecords, MarkSwitchesPassTheLowByte) {
+    EXPECT_EQ(OstrelReceiverMarkPositionEnable(0, 1, 2, 0x1FF), RC_OK);
+    EXPECT_EQ(OstrelReceiverMarkNumberEnable(0, 1, 2, 0x101), RC_OK);
+    EXPECT_EQ(op->calls, std::vector<std::string>({"position 255 0 0 0", "number 1 0 0 0"}));
+}
+
+TEST_F(FlatRecords, PortAreaBecomesEdgesWithItsSixDataBytes) {
+    SFlatPortArea area;
+    area.left = 100;
+    area.top = 40;
+    area.width = 256;
+    area.height = 128;
+    for (int i = 0; i < 6; ++i) area.data[i] = uint8_t(0xA0 + i);
+    EXPECT_EQ(OstrelReceiverSavePortArea(0, 1, 2, &area), RC_OK);
+    // Right 100 + 256, bottom 40 + 128; the data bytes with the value 64.
+    EXPECT_EQ(op->calls, std::vector<std::string>({"area 100 40 356 168", "offsets 64 160 165 0"}));
+}
+
+TEST_F(FlatRecords, CoefFileFlagGoesToTheOperationsOwnPlace) {
+    int first = 0, second = 0;
+    EXPECT_EQ(OstrelReceiverCaliGetSizeFromCoefFile("c.bin", first, second, true), RC_OK);
+    EXPECT_EQ(first, 11);
+    EXPECT_EQ(second, 22);
+    EXPECT_EQ(OstrelReceiverCaliLoadCoefFromFile("c.bin", 3, 4, nullptr, true), RC_OK);
+    EXPECT_EQ(op->calls, std::vector<std::string>({"size 1 0 0 0", "load 3 4 1 0"}));
+}
+
+TEST_F(FlatRecords, DefaultDetectionAsksForKindFiveAndTheWholeList) {
+    EXPECT_EQ(OstrelReceiverDefaultDetectAll(3, 1), RC_OK);
+    EXPECT_EQ(op->calls,
+              std::vector<std::string>({"detect 3 1 5 10240", "detect watcher 0 0 0 0"}));
+}
