@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QTest>
+#include <functional>
 
 #include "ConfigData.h"
 #include "CustomComboBox.h"
@@ -167,6 +168,73 @@ TEST_F(ToolBar, EnablingPerSubViewAndTheGrab) {
     }
     GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
 }
+
+// The rows of the enabling table that hang on the port, the selection, the
+// tree node, the clipboard and the mode, one condition changed at a time
+// from the editable state; buttons 4 to 10 read back.
+class ToolBarEnabling : public ToolBar, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ToolBarEnabling, FollowsThePortSelectionNodeAndMode) {
+    struct SCase {
+        const char* name;
+        std::function<void(CSender*)> change;
+        QList<int> enabled;  // of 4 to 10
+    };
+    const SCase cases[] = {
+        {"editable", [](CSender*) {}, {4, 5, 6, 7, 8, 9}},
+        // A selected cabinet on another, locked port: no cut, copy or delete.
+        {"selection on a locked port",
+         [this](CSender* s) {
+             AddTile(s, 1, 0, 200, 64, 64, true, 0);
+             s->GetPort(1)->SetFlagLock(true);
+         },
+         {6, 8, 9}},
+        {"current port locked", [](CSender* s) { s->GetPort(0)->SetFlagLock(true); }, {8}},
+        {"current port hidden", [](CSender* s) { s->GetPort(0)->SetVisible(false); }, {}},
+        {"sender node",
+         [](CSender*) {
+             SNodeSelect node;
+             node.nodeType = EnProcessorNode;
+             node.nodeSenderIndex = 0;
+             GetRuntimeData()->SetCurSelectNode(node);
+         },
+         {4, 5, 7, 8}},
+        {"nothing selected",
+         [this](CSender*) { Tiles(SenderAt(0), 0).UnSelectAll(kPage); },
+         {6, 8}},
+        {"nothing selected on a sender node",
+         [this](CSender*) {
+             Tiles(SenderAt(0), 0).UnSelectAll(kPage);
+             SNodeSelect node;
+             node.nodeType = EnProcessorNode;
+             node.nodeSenderIndex = 0;
+             GetRuntimeData()->SetCurSelectNode(node);
+         },
+         {}},
+        {"empty clipboard",
+         [this](CSender* s) {
+             // Copying nothing empties the clipboard.
+             Tiles(s, 0).UnSelectAll(kPage);
+             ASSERT_FALSE(Data().SelectTilesToClipboard(false, false));
+             Tiles(s, 0).SelectAll(kPage);
+         },
+         {4, 5, 7, 8, 9}},
+        {"single-cabinet editing",
+         [](CSender*) { GetRuntimeData()->SetSpecialOpType(eSot_SingleCabinet); },
+         {4, 5, 6, 7, 8}},
+    };
+    ASSERT_EQ(int(sizeof cases / sizeof cases[0]), 9);
+    const SCase& c = cases[GetParam()];
+    CSender* s = OpenEditable();
+    c.change(s);
+    Bar()->RefreshWindow(false);
+    QList<int> enabled;
+    for (int i = 4; i <= 10; ++i)
+        if (Bar()->Button(i)->isEnabled()) enabled << i;
+    EXPECT_EQ(enabled, c.enabled) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolBarEnabling, ::testing::Range(0, 9));
 
 TEST_F(ToolBar, RotateAndExchangeShowOnlyWhenTheyApply) {
     CSender* s = Open();
