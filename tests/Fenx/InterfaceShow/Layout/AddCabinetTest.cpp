@@ -14,6 +14,7 @@
 #include "ConfigData.h"
 #include "ConstantData.h"
 #include "CustomFont.h"
+#include "CustomLineItem.h"
 #include "CustomRectItem.h"
 #include "CustomSpinBox.h"
 #include "DesignBackground.h"
@@ -266,6 +267,60 @@ TEST_F(AddCabinet, ATypeWithCardsInTheCabinetAddsMultiCardCabinets) {
     EXPECT_EQ(t->GetMultiRcvsSize(), QSize(2, 1));
     EXPECT_EQ(t->GetMultiRcvsLine()[0], 1);
     EXPECT_EQ(t->GetMultiRcvsLine()[1], 0);
+}
+
+// The preview's cabinets take the port's colour and stand above the
+// cabinets, joined in their order by lines; the side panel hears of each
+// preview.
+TEST_F(AddCabinet, ThePreviewTakesThePortsColourAndIsChained) {
+    CSender* s = Open();
+    s->GetPort(0)->m_portColor = QColor(12, 34, 56);
+    StartDrag(QSize(64, 64));
+    Press(QPointF(1000, 1000));
+    host.refreshes.clear();
+    // 130 right: (130 + 128 - 32) / 64 = 3 columns.
+    MoveTo(QPointF(1130, 1001));
+    const QList<CCustomRectItem*> tiles = View()->AddPreviewTiles();
+    ASSERT_EQ(tiles.size(), 3);
+    for (CCustomRectItem* t : tiles) {
+        EXPECT_EQ(t->GetColor(), QColor(12, 34, 56));
+        EXPECT_EQ(t->zValue(), 300);
+    }
+    int lines = 0;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (dynamic_cast<CCustomLineItem*>(item)) ++lines;
+    EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(host.Masks().contains(0x800));
+    QTest::mousePress(View()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
+// A cursor of at least 15 a side has the plus sign in its corner and the
+// dots only outside the corner's 12 x 12; a smaller one has dots there and
+// no plus: points (j - 1, i) on even rows i with (i - 1 + j) a multiple of 4.
+TEST_F(AddCabinet, TheCursorsPlusSignAndDots) {
+    Open();
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
+    struct SCase {
+        int side;
+        QPoint at;
+        bool drawn;
+    };
+    const SCase cases[] = {
+        {64, {6, 5}, true},                         // the plus's upright
+        {64, {5, 6}, true},                         // its bar
+        {64, {2, 2}, false},                        // a dot's place inside the corner
+        {64, {14, 2}, true},                        // the first dot of row 2 outside it
+        {64, {15, 2}, false}, {10, {6, 5}, false},  // no plus
+        {10, {2, 2}, true},   {10, {4, 4}, true},  {10, {3, 4}, false},
+    };
+    for (const SCase& c : cases) {
+        StartDrag(QSize(c.side, c.side));
+        View()->CreateAddTileCursor();
+        const QImage image = View()->viewport()->cursor().pixmap().toImage();
+        ASSERT_EQ(image.size(), QSize(c.side, c.side));
+        EXPECT_EQ(qAlpha(image.pixel(c.at)) > 0, c.drawn)
+            << c.side << " at " << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST_F(AddCabinet, UnusedTypesLeaveTheProjectBeforeTheMenuShows) {
@@ -649,4 +704,85 @@ TEST_F(CountChange, AVerrandelProIsDetectedOnceAfterwards) {
     const QList<uint32_t> masks = host.Masks();
     EXPECT_TRUE(masks.contains(0x4800));
     EXPECT_TRUE(masks.contains(0x1400));
+}
+
+// Downwards a row comes once the pointer passed half a cabinet:
+// trunc((40 + 32) / 64) = 1. The preview's cabinets are selected.
+TEST_F(CountChange, TheBottomHandleAddsARowPastHalfACabinet) {
+    CSender* s = Block(640, 640, 2, 1);
+    // The bottom middle handle: x 630 + 64 to 649 + 64, y 630 + 64 on.
+    const QPointF bottom(704, 704);
+    DragHandle(bottom, bottom + QPointF(0, 31));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(2, 1));
+    MoveTo(bottom + QPointF(0, 40));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(2, 2));
+    ASSERT_EQ(View()->CountPreviewTiles().size(), 4);
+    for (CCustomRectItem* t : View()->CountPreviewTiles()) EXPECT_TRUE(t->isSelected());
+    Release(bottom + QPointF(0, 40));
+    EXPECT_EQ(Bound(s), QRect(640, 640, 128, 128));
+}
+
+// At the release the block is cut to the whole cabinets that fit before
+// 32768: a 2 x 1 block at 32576 dragged 200 right wants 5 columns and gets
+// (32768 - 32576) / 64 = 3.
+TEST_F(CountChange, TheReleasedBlockIsCutAtTheSceneEdge) {
+    CSender* s = Block(32576, 640, 2, 1);
+    View()->centerOn(32600, 700);
+    // The right middle handle: x 32576 - 10 + 128 on, y 630 + 32 on.
+    const QPointF right(32576 + 128, 640 + 32);
+    DragHandle(right, right + QPointF(200, 0));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(5, 1));
+    Release(right + QPointF(200, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 3);
+    EXPECT_EQ(Bound(s), QRect(32576, 640, 192, 64));
+}
+
+// A release that changed nothing still turns the real-time connection on.
+TEST_F(CountChange, AnUnchangedCountStillSwitchesTheRealTimeConnectionOn) {
+    CSender* s = Block(640, 640, 2, 1);
+    const QPointF right(640 + 128, 640 + 32);
+    DragHandle(right, right + QPointF(10, 0));
+    rcv.calls.clear();
+    Release(right + QPointF(10, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
+}
+
+// A block numbered from the top right keeps that order after its count
+// changed.
+TEST_F(CountChange, TheNewBlockIsNumberedInTheOldOrder) {
+    CSender* s = Block(640, 640, 2, 1);
+    ASSERT_TRUE(Tiles(s, 0).AutoConnection(EnAutoNumberType(1), 0));
+    const QPointF right(640 + 128, 640 + 32);
+    DragHandle(right, right + QPointF(64, 0));
+    Release(right + QPointF(64, 0));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 3);
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(0)->GetPosition(), QPoint(768, 640));
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(2)->GetPosition(), QPoint(640, 640));
+}
+
+// Snapping takes an offset of exactly the distance, and the selection's left
+// edge goes onto the last column of a cabinet on its left (R - x1).
+TEST_F(CountChange, SnappingAtExactlyTheDistanceAndOntoARightEdge) {
+    GetConfigData()->SetEnableAttraction(true);
+    GetConfigData()->SetAttractionDistance(14, 1.0);
+    CSender* s = Open();
+    CTile* moving = AddTile(s, 0, 896, 512, 64, 64);
+    AddTile(s, 0, 1024, 512, 64, 64);
+    ShowAtScaleOne();
+    // Dragged to 946: its right edge 1009 is 14 from 1024 - 1.
+    Press(QPointF(928, 544));
+    MoveTo(QPointF(928 + 50, 544));
+    Release(QPointF(928 + 50, 544));
+    EXPECT_EQ(moving->GetPosition(), QPoint(960, 512));
+
+    // Dragged to 1366: 3 right of the last column 1363 of a cabinet at 1300,
+    // clear of the grid lines every 64.
+    AddTile(s, 0, 1300, 512, 64, 64);
+    GetConfigData()->SetAttractionDistance(5, 1.0);
+    ShowAtScaleOne();
+    Press(QPointF(992, 544));
+    MoveTo(QPointF(992 + 406, 544));
+    Release(QPointF(992 + 406, 544));
+    EXPECT_EQ(moving->GetPosition(), QPoint(1363, 512));
 }
