@@ -786,3 +786,16 @@ TEST_F(CountChange, SnappingAtExactlyTheDistanceAndOntoARightEdge) {
     Release(QPointF(992 + 406, 544));
     EXPECT_EQ(moving->GetPosition(), QPoint(1363, 512));
 }
+
+// The left handle dragged far past the scene's left edge stops at the
+// leftmost whole column inside it: x1 - (x1 / w) x w = 100 - 64 = 36.
+TEST_F(CountChange, TheLeftHandleStopsAtTheSceneLeft) {
+    CSender* s = Block(100, 640, 2, 1);
+    // The left middle handle: x 90 to 109, y 662 to 681.
+    const QPointF left(100, 672);
+    DragHandle(left, left - QPointF(500, 0));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(3, 1));
+    Release(left - QPointF(500, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 3);
+    EXPECT_EQ(Bound(s), QRect(36, 640, 192, 64));
+}

@@ -635,4 +635,17 @@ TEST_F(CanvasMenu, ANewSingleCardTypeKeepsTheBlocksGrid) {
     EXPECT_EQ(Tiles(s, 0).GetTile(1)->GetPosition(), QPoint(128, 0));
 }
 
+// The merged cabinets are numbered in the pattern the old block followed:
+// a 4 x 2 block numbered from the top right gives the right cabinet 0.
+TEST_F(CanvasMenu, MergingNumbersTheNewCabinetsInTheOldOrder) {
+    CSender* s = Open();
+    CProduct* type = MultiType("Quad", 'q', QSize(128, 128), 2, 2);
+    Block(s, 4, 2);
+    ASSERT_TRUE(Tiles(s, 0).AutoConnection(EnAutoNumberType(1), 0));
+    ASSERT_TRUE(View()->MergeToMultiType(type));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(0)->GetPosition(), QPoint(128, 0));
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(1)->GetPosition(), QPoint(0, 0));
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <functional>
 
@@ -652,6 +653,24 @@ TEST_F(ToolBar, DemarcationOfOneSelectedAndOfAPortWithoutTheFirstNumber) {
     Bar()->DemarcateMenu()->actions()[0]->trigger();
     EXPECT_TRUE(Bar()->Button(14)->isChecked());
     EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+}
+
+// Paste from the tool bar puts the clipboard at the canvas's pointer.
+TEST_F(ToolBar, PasteLandsAtThePointer) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Copy, -1, -1, -1));
+    Tiles(s, 0).UnSelectAll(kPage);
+    View()->UpdataFromTile(0x4000);
+    const QPoint p = View()->mapFromScene(QPointF(300, 200));
+    QMouseEvent move(QEvent::MouseMove, p, View()->viewport()->mapToGlobal(p), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(View()->viewport(), &move);
+    const QPointF at = View()->GetCurPos();
+    ASSERT_NEAR(at.y(), 200, 1);
+    Bar()->ActionSlots(6);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Tiles(s, 0).GetTile(1)->GetPosition(), QPoint(int(at.x()), int(at.y())));
 }
 
 }  // namespace
