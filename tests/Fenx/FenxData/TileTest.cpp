@@ -525,6 +525,8 @@ TEST(TileRotation, RotationHandleOfOutsideCentresAndAtTheTop) {
          1,
          285.8578643762334,
          285.8578643763056},
+        // d23 equals the height within 0.49: the centre itself is the base.
+        {"centre on the first edge", {100, 100}, {0, 100}, 200, 100, 0, 1, 100, 80},
         {"no height", {100, 150}, {0, 150}, 200, 0, 0, 1, 0, 0},
         {"above the canvas, turned 30", {100, 5}, {50, -45}, 100, 100, 30, 1, 97.11324865404053, 0},
     };
