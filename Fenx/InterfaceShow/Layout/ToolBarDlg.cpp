@@ -298,14 +298,17 @@ void CToolBarDlg::SetControlState() {
     const bool zoomShown = sub != enSenderTypeInfo && sub != enBackupSenders;
     m_separators.last()->setVisible(zoomShown);
     m_pZoom->setVisible(zoomShown);
-    // The group is exclusive: checking is exact only with it relaxed.
-    m_pModeGroup->setExclusive(false);
-    for (int i = 12; i <= 16; ++i) m_buttons[i]->setChecked(op == EnSpecialOpType(i - 9));
-    m_buttons[14]->setStyleSheet(GetImagePath(14));
+    // A read-only page is back in normal mode before the buttons show the
+    // mode: checked from the old one, a mode button would stay checked next
+    // to normal.
     if (il && op != eSot_Normal) {
         g_pRuntimeData->SetSpecialOpType(eSot_Normal);
         op = eSot_Normal;
     }
+    // The group is exclusive: checking is exact only with it relaxed.
+    m_pModeGroup->setExclusive(false);
+    for (int i = 12; i <= 16; ++i) m_buttons[i]->setChecked(op == EnSpecialOpType(i - 9));
+    m_buttons[14]->setStyleSheet(GetImagePath(14));
     m_buttons[11]->setChecked(op == eSot_Normal);
     m_pModeGroup->setExclusive(true);
 

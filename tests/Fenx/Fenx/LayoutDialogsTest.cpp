@@ -448,8 +448,8 @@ TEST_F(LayoutDialogs, ThePortAreasFromTheSidePanelShowEveryPortAndKeepASavedWidt
     });
 }
 
-// The canvas's menus: over nothing its background picture; over a
-// selected cabinet its fill colour, information, type change and the save
+// The canvas's menus: over nothing its background picture and canvas
+// size; over a selected cabinet its fill colour, information, type change and the save
 // of its parameters.
 TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
     QStringList problems, seen;
@@ -458,6 +458,8 @@ TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
         const QPointF cabinet = FirstCabinetCentre();
         MeasureEntry({Tr(c, "背景图片设置") + "..."}, CanvasMenu(QPointF(20, 20), false),
                      at + " canvas", problems, seen);
+        MeasureEntry({Tr(c, "画布大小设置...")}, CanvasMenu(QPointF(20, 20), false), at + " canvas",
+                     problems, seen);
         MeasureEntry({Tr(c, "箱体填充色"), Tr(c, "当前输出口...")}, CanvasMenu(cabinet, true),
                      at + " cabinet", problems, seen);
         MeasureEntry({Tr(c, "箱体信息") + "..."}, CanvasMenu(cabinet, true), at + " cabinet",
@@ -489,8 +491,9 @@ TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
         MeasureEntry({Tr(c, "箱体参数"), Tr(c, "保存箱体参数...")}, CanvasMenu(cabinet, true),
                      at + " cabinet", problems, seen);
     });
-    ExpectSeen(seen, {"CBackgroundImageDlg", "CPortCabinetColorDlg", "CCabinetInfoDlg",
-                      "CChangeTileTypeDlg", "CTileTypeManageDlg", "CSaveRcvParameterDlg"});
+    ExpectSeen(seen,
+               {"CBackgroundImageDlg", "CSetCanvasDlg", "CPortCabinetColorDlg", "CCabinetInfoDlg",
+                "CChangeTileTypeDlg", "CTileTypeManageDlg", "CSaveRcvParameterDlg"});
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 

@@ -1,5 +1,7 @@
 // Cabinet tile: clamps, card grid, selection bits, rotation and numbering.
 #include <QPointF>
+#include <QUuid>
+#include <functional>
 
 #include "ProductDirectorySet.h"
 #include "ProjectTestSupport.h"
@@ -304,6 +306,78 @@ TEST(TileRotation, ValidityAndEquality) {
     EXPECT_FALSE(a == b);
 }
 
+// Each member the comparison names makes two tiles differ, and a copy and an
+// assignment carry it; each of the seven doubles of the rotation record is
+// equal within 0.49 either way.
+TEST(TileCopy, EveryComparedMemberDiffersAndIsCopied) {
+    const struct {
+        const char* what;
+        std::function<void(CTile&)> change;
+    } cases[] = {
+        {"sender", [](CTile& t) { t.SetSenderId(QUuid::createUuid()); }},
+        {"port", [](CTile& t) { t.SetPortIndex(3); }},
+        {"type",
+         [](CTile& t) {
+             SMD5 c;
+             for (int i = 0; i < 32; ++i) c.Md5[i] = 'c';
+             t.SetType(c);
+             t.SetMultiRcvsOrdered(true);
+         }},
+        {"group", [](CTile& t) { t.SetGroupId(QUuid::createUuid()); }},
+        {"selection", [](CTile& t) { t.SetSelected(true, enCalibrationDlg, -1); }},
+        {"x", [](CTile& t) { t.SetX(5); }},
+        {"y", [](CTile& t) { t.SetY(5); }},
+        {"width", [](CTile& t) { t.SetWidth(5); }},
+        {"height", [](CTile& t) { t.SetHeight(5); }},
+        {"connection", [](CTile& t) { t.SetConnectionIndex(-2, nullptr); }},
+        {"multi-card", [](CTile& t) { t.SetBeMultiRcvsTile(true); }},
+        {"fixed line",
+         [](CTile& t) {
+             t.SetBeMultiRcvsTile(true);
+             t.SetBeMultiFixedLine(true);
+         }},
+        {"grid", [](CTile& t) { t.SetMultiRcvsSize(QSize(2, 1)); }},
+        {"first card", [](CTile& t) { t.SetBeginRcvCnnt(4); }},
+        {"order", [](CTile& t) { t.SetMultiRcvsOrdered(false); }},
+        {"visible", [](CTile& t) { t.SetTileVisible(false); }},
+        {"marked card", [](CTile& t) { t.SetMultiRcvDemarcateIndex(1); }},
+        {"line", [](CTile& t) { t.GetMultiRcvsLine()[0] = 1; }},
+        {"rotation shown", [](CTile& t) { t.GetTileRotateParam()->m_bShowCenter = true; }},
+        {"rotation valid", [](CTile& t) { t.GetTileRotateParam()->m_bValid = true; }},
+        {"centre x", [](CTile& t) { t.GetTileRotateParam()->m_Center.setX(-99.5); }},
+        {"centre y", [](CTile& t) { t.GetTileRotateParam()->m_Center.setY(-100.5); }},
+        {"left-top x", [](CTile& t) { t.GetTileRotateParam()->m_LeftTop.setX(-99.5); }},
+        {"left-top y", [](CTile& t) { t.GetTileRotateParam()->m_LeftTop.setY(-100.5); }},
+        {"angle", [](CTile& t) { t.GetTileRotateParam()->m_Angle = -0.5; }},
+        {"rotated width", [](CTile& t) { t.GetTileRotateParam()->m_Width = 0.5; }},
+        {"rotated height", [](CTile& t) { t.GetTileRotateParam()->m_Height = 0.5; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CTile plain;
+        CTile changed;
+        c.change(changed);
+        EXPECT_FALSE(plain == changed);
+        EXPECT_TRUE(plain != changed);
+        EXPECT_FALSE(changed == plain);
+        const CTile copy(changed);
+        EXPECT_TRUE(copy == changed);
+        CTile assigned;
+        assigned = changed;
+        EXPECT_TRUE(assigned == changed);
+    }
+    // 0.48 off in every double of the record is still equal.
+    CTile a, b;
+    SRotateParam* r = b.GetTileRotateParam();
+    r->m_Center = CPointD(-100 + 0.48, -100 - 0.48);
+    r->m_LeftTop = CPointD(-100 - 0.48, -100 + 0.48);
+    r->m_Angle = 0.48;
+    r->m_Width = 0.48;
+    r->m_Height = 0.48;
+    EXPECT_TRUE(a == b);
+    EXPECT_TRUE(b == a);
+}
+
 TEST(TileCopy, DisplayStateIsNotCopied) {
     CTile src;
     src.SetX(7);
@@ -421,6 +495,50 @@ TEST(TileRotation, RotationHandle) {
         const QPointF h = GetRotatePoint(&sq, 45, 1);
         EXPECT_NEAR(h.x(), c.x, 1e-6) << c.leftTop.x();
         EXPECT_NEAR(h.y(), c.y, 1e-6) << c.leftTop.x();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Handles worked from the rules: a centre beyond the first edge takes the
+// handle from the centre itself (k = 2), a centre beyond the far edge from
+// the first edge (k = 3), a rectangle of no height has none, and a handle
+// above the canvas is brought down to y = 0 along the line from the centre.
+TEST(TileRotation, RotationHandleOfOutsideCentresAndAtTheTop) {
+    struct SCase {
+        const char* what;
+        CPointD centre, leftTop;
+        double width, height, angle, scale;
+        double x, y;
+    } cases[] = {
+        {"centre 200 above, level", {100, 300}, {0, 500}, 200, 100, 0, 1, 100, 280},
+        {"centre 200 above, zoomed", {100, 300}, {0, 500}, 200, 100, 0, 2, 100, 290},
+        {"centre 200 below", {100, 400}, {0, 100}, 200, 100, 0, 1, 100, 80},
+        {"centre above, turned 45",
+         {300, 300},
+         {200, 500},
+         100,
+         100,
+         45,
+         1,
+         285.8578643762334,
+         285.8578643763056},
+        // d23 equals the height within 0.49: the centre itself is the base.
+        {"centre on the first edge", {100, 100}, {0, 100}, 200, 100, 0, 1, 100, 80},
+        {"no height", {100, 150}, {0, 150}, 200, 0, 0, 1, 0, 0},
+        {"above the canvas, turned 30", {100, 5}, {50, -45}, 100, 100, 30, 1, 97.11324865404053, 0},
+    };
+    for (const SCase& c : cases) {
+        SRotateParam r;
+        r.m_Center = c.centre;
+        r.m_LeftTop = c.leftTop;
+        r.m_Width = c.width;
+        r.m_Height = c.height;
+        const QPointF h = GetRotatePoint(&r, c.angle, c.scale);
+        EXPECT_NEAR(h.x(), c.x, 1e-6) << c.what;
+        EXPECT_NEAR(h.y(), c.y, 1e-6) << c.what;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ConfigData.h"
 #include "ConstantData.h"
 #include "CustomFont.h"
+#include "CustomLineItem.h"
 #include "CustomRectItem.h"
 #include "CustomSpinBox.h"
 #include "DesignBackground.h"
@@ -184,6 +185,142 @@ TEST_F(AddCabinet, ADraggedBlockIsNumberedFromThePressAndUndone) {
     Op()->ToolBarOperation(eTbo_Redo, -1, -1, -1);
     ASSERT_EQ(Tiles(s, 1).GetCount(), 6);
     EXPECT_EQ(Tiles(s, 1).GetTileByConnection(0)->GetPosition(), QPoint(1000, 1000));
+}
+
+// A block meeting the scene's edges keeps only whole cabinets inside: cut at
+// the top like at the left (press y 100, three rows up of 64: start 100 % 64
+// = 36 with 100 / 64 + 1 = 2 rows) and at the right and bottom to whole
+// cabinets before 32768 and 16384.
+TEST_F(AddCabinet, TheBlockIsCutAtTheTopRightAndBottomSceneEdges) {
+    Open();
+    struct SCase {
+        QPoint press, to;
+        int tiles;
+        QPoint first;  // smallest left and top of the preview
+    };
+    const SCase cases[] = {
+        // 150 up: (150 + 128 - 32) / 64 = 3 rows, cut to 2 from y 36.
+        {{300, 100}, {301, 100 - 150}, 2, {300, 36}},
+        // 200 right from 32700: 4 columns wanted, (32768 - 32700) / 64 = 1.
+        {{32700, 300}, {32900, 301}, 1, {32700, 300}},
+        // 200 down from 16250: 4 rows wanted, (16384 - 16250) / 64 = 2.
+        {{300, 16250}, {301, 16450}, 2, {300, 16250}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.press.x());
+        StartDrag(QSize(64, 64));
+        Press(c.press);
+        MoveTo(c.to);
+        const QList<CCustomRectItem*> tiles = View()->AddPreviewTiles();
+        ASSERT_EQ(tiles.size(), c.tiles);
+        QPoint first(32768, 16384);
+        for (CCustomRectItem* t : tiles) {
+            first.setX(qMin(first.x(), qRound(t->TrueSceneRect().left())));
+            first.setY(qMin(first.y(), qRound(t->TrueSceneRect().top())));
+        }
+        EXPECT_EQ(first, c.first);
+        QTest::mousePress(View()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    }
+}
+
+// The port limit of 1024 cabinets: a 10 x 10 block onto 1004 keeps the two
+// columns that reach 1024 exactly; onto 1020, no column of ten fits and
+// nothing is added.
+class AddCabinetLimit : public AddCabinet, public ::testing::WithParamInterface<QList<int>> {};
+
+TEST_P(AddCabinetLimit, ABlockReachingTheLimitExactlyIsAddedOnePastIsNot) {
+    const int held = GetParam()[0], preview = GetParam()[1], after = GetParam()[2];
+    CSender* s = Open();
+    for (int i = 0; i < held; ++i) AddTile(s, 0, (i % 100) * 10, 5000 + (i / 100) * 10, 10, 10);
+    StartDrag(QSize(10, 10));
+    Press(QPointF(2000, 100));
+    MoveTo(QPointF(2095, 195));
+    EXPECT_EQ(View()->AddPreviewTiles().size(), preview);
+    Release(QPointF(2095, 195));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldCabinets, AddCabinetLimit,
+                         ::testing::Values(QList<int>{1004, 20, 1024}, QList<int>{1020, 0, 1020}));
+
+// A type whose card file holds a receivers-in-cabinet block makes the
+// dragged cabinets multi-card cabinets with that file's grid, line and
+// fixed-line flag.
+TEST_F(AddCabinet, ATypeWithCardsInTheCabinetAddsMultiCardCabinets) {
+    CSender* s = Open();
+    CProduct* p = AddProduct("Duo", 'm', 1, QSize(128, 64));
+    rcv.multi << p->GetParamPath();
+    SHwRcvInCabinetInfo cards;
+    cards.fixedDirection = 1;
+    cards.columns = 2;
+    cards.rows = 1;
+    cards.positions = {1, 0};
+    rcv.cards[p->GetParamPath()] = cards;
+    ASSERT_TRUE(GetRuntimeData()->SetAddTileDrageValid(true, Type('m'), QSize(128, 64)));
+    Press(QPointF(1000, 1000));
+    MoveTo(QPointF(1001, 1001));
+    Release(QPointF(1001, 1001));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 1);
+    const CTile* t = Tiles(s, 0).GetTile(0);
+    EXPECT_TRUE(t->IsMultiRcvTile());
+    EXPECT_TRUE(t->IsMultiFixedLine());
+    EXPECT_EQ(t->GetMultiRcvsSize(), QSize(2, 1));
+    EXPECT_EQ(t->GetMultiRcvsLine()[0], 1);
+    EXPECT_EQ(t->GetMultiRcvsLine()[1], 0);
+}
+
+// The preview's cabinets take the port's colour and stand above the
+// cabinets, joined in their order by lines; the side panel hears of each
+// preview.
+TEST_F(AddCabinet, ThePreviewTakesThePortsColourAndIsChained) {
+    CSender* s = Open();
+    s->GetPort(0)->m_portColor = QColor(12, 34, 56);
+    StartDrag(QSize(64, 64));
+    Press(QPointF(1000, 1000));
+    host.refreshes.clear();
+    // 130 right: (130 + 128 - 32) / 64 = 3 columns.
+    MoveTo(QPointF(1130, 1001));
+    const QList<CCustomRectItem*> tiles = View()->AddPreviewTiles();
+    ASSERT_EQ(tiles.size(), 3);
+    for (CCustomRectItem* t : tiles) {
+        EXPECT_EQ(t->GetColor(), QColor(12, 34, 56));
+        EXPECT_EQ(t->zValue(), 300);
+    }
+    int lines = 0;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (dynamic_cast<CCustomLineItem*>(item)) ++lines;
+    EXPECT_EQ(lines, 2);
+    EXPECT_TRUE(host.Masks().contains(0x800));
+    QTest::mousePress(View()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+}
+
+// A cursor of at least 15 a side has the plus sign in its corner and the
+// dots only outside the corner's 12 x 12; a smaller one has dots there and
+// no plus: points (j - 1, i) on even rows i with (i - 1 + j) a multiple of 4.
+TEST_F(AddCabinet, TheCursorsPlusSignAndDots) {
+    Open();
+    GetRuntimeData()->GetDesignBackground()->SetViewScaling(1.0f, QPoint(-1, -1));
+    struct SCase {
+        int side;
+        QPoint at;
+        bool drawn;
+    };
+    const SCase cases[] = {
+        {64, {6, 5}, true},                         // the plus's upright
+        {64, {5, 6}, true},                         // its bar
+        {64, {2, 2}, false},                        // a dot's place inside the corner
+        {64, {14, 2}, true},                        // the first dot of row 2 outside it
+        {64, {15, 2}, false}, {10, {6, 5}, false},  // no plus
+        {10, {2, 2}, true},   {10, {4, 4}, true},  {10, {3, 4}, false},
+    };
+    for (const SCase& c : cases) {
+        StartDrag(QSize(c.side, c.side));
+        View()->CreateAddTileCursor();
+        const QImage image = View()->viewport()->cursor().pixmap().toImage();
+        ASSERT_EQ(image.size(), QSize(c.side, c.side));
+        EXPECT_EQ(qAlpha(image.pixel(c.at)) > 0, c.drawn)
+            << c.side << " at " << c.at.x() << "," << c.at.y();
+    }
 }
 
 TEST_F(AddCabinet, UnusedTypesLeaveTheProjectBeforeTheMenuShows) {
@@ -514,4 +651,151 @@ TEST_F(CountChange, AMovedCabinetSnapsToItsNeighbour) {
     MoveTo(QPointF(992 - 100, 544));
     Release(QPointF(992 - 100, 544));
     EXPECT_EQ(moving->GetPosition(), QPoint(860, 512));
+}
+
+// The top handle dragged far above the scene stops at the highest whole row
+// inside it: y1 - (y1 / h) x h = 100 - 64 = 36, one row more.
+TEST_F(CountChange, TheTopHandleStopsAtTheSceneTop) {
+    CSender* s = Block(640, 100, 2, 2);
+    // The top middle handle: x 630 + 64 to 649 + 64, y 90 to 109.
+    const QPointF top(704, 100);
+    DragHandle(top, top - QPointF(0, 400));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(2, 3));
+    Release(top - QPointF(0, 400));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 6);
+    EXPECT_EQ(Bound(s), QRect(640, 36, 128, 192));
+}
+
+// A count past 1024 cabinets shows no preview and keeps the last valid
+// count, which the release applies. A 1 x 4 column of 64 wide cabinets at x 0:
+// 16300 right gives trunc((16300 + 32) / 64) = 255 more columns, 256 x 4 =
+// 1024; 16400 right gives 257 x 4 = 1028.
+TEST_F(CountChange, PastTheLimitTheLastValidCountIsApplied) {
+    CSender* s = Block(0, 640, 1, 4);
+    // The right middle handle: x 54 to 73, y 758 to 777.
+    const QPointF right(64, 768);
+    DragHandle(right, right + QPointF(16300, 0));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(256, 4));
+    EXPECT_EQ(View()->CountPreviewTiles().size(), 1024);
+    MoveTo(right + QPointF(16400, 0));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(256, 4));
+    EXPECT_TRUE(View()->CountPreviewTiles().isEmpty());
+    rcv.calls.clear();
+    Release(right + QPointF(16400, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 1024);
+    EXPECT_EQ(Bound(s), QRect(0, 640, 256 * 64, 256));
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
+}
+
+// A Verrandel PRO queues one detection of itself after a count change, and
+// the change ends with the refreshes of the main view and side panel and of
+// the tool bar.
+TEST_F(CountChange, AVerrandelProIsDetectedOnceAfterwards) {
+    CSender* s = Block(640, 640, 2, 2);
+    s->SetProcessorType(35);
+    while (GetRuntimeData()->GetNeedOneDetectIdx() != -2) {
+    }
+    const QPointF right(640 + 128, 640 + 64);  // the right middle handle
+    DragHandle(right, right + QPointF(64, 0));
+    host.refreshes.clear();
+    Release(right + QPointF(64, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 6);
+    EXPECT_EQ(GetRuntimeData()->GetNeedOneDetectIdx(), 0);
+    const QList<uint32_t> masks = host.Masks();
+    EXPECT_TRUE(masks.contains(0x4800));
+    EXPECT_TRUE(masks.contains(0x1400));
+}
+
+// Downwards a row comes once the pointer passed half a cabinet:
+// trunc((40 + 32) / 64) = 1. The preview's cabinets are selected.
+TEST_F(CountChange, TheBottomHandleAddsARowPastHalfACabinet) {
+    CSender* s = Block(640, 640, 2, 1);
+    // The bottom middle handle: x 630 + 64 to 649 + 64, y 630 + 64 on.
+    const QPointF bottom(704, 704);
+    DragHandle(bottom, bottom + QPointF(0, 31));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(2, 1));
+    MoveTo(bottom + QPointF(0, 40));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(2, 2));
+    ASSERT_EQ(View()->CountPreviewTiles().size(), 4);
+    for (CCustomRectItem* t : View()->CountPreviewTiles()) EXPECT_TRUE(t->isSelected());
+    Release(bottom + QPointF(0, 40));
+    EXPECT_EQ(Bound(s), QRect(640, 640, 128, 128));
+}
+
+// At the release the block is cut to the whole cabinets that fit before
+// 32768: a 2 x 1 block at 32576 dragged 200 right wants 5 columns and gets
+// (32768 - 32576) / 64 = 3.
+TEST_F(CountChange, TheReleasedBlockIsCutAtTheSceneEdge) {
+    CSender* s = Block(32576, 640, 2, 1);
+    View()->centerOn(32600, 700);
+    // The right middle handle: x 32576 - 10 + 128 on, y 630 + 32 on.
+    const QPointF right(32576 + 128, 640 + 32);
+    DragHandle(right, right + QPointF(200, 0));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(5, 1));
+    Release(right + QPointF(200, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 3);
+    EXPECT_EQ(Bound(s), QRect(32576, 640, 192, 64));
+}
+
+// A release that changed nothing still turns the real-time connection on.
+TEST_F(CountChange, AnUnchangedCountStillSwitchesTheRealTimeConnectionOn) {
+    CSender* s = Block(640, 640, 2, 1);
+    const QPointF right(640 + 128, 640 + 32);
+    DragHandle(right, right + QPointF(10, 0));
+    rcv.calls.clear();
+    Release(right + QPointF(10, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_TRUE(rcv.calls.contains("RealConnectionEnable(1)"));
+}
+
+// A block numbered from the top right keeps that order after its count
+// changed.
+TEST_F(CountChange, TheNewBlockIsNumberedInTheOldOrder) {
+    CSender* s = Block(640, 640, 2, 1);
+    ASSERT_TRUE(Tiles(s, 0).AutoConnection(EnAutoNumberType(1), 0));
+    const QPointF right(640 + 128, 640 + 32);
+    DragHandle(right, right + QPointF(64, 0));
+    Release(right + QPointF(64, 0));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 3);
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(0)->GetPosition(), QPoint(768, 640));
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(2)->GetPosition(), QPoint(640, 640));
+}
+
+// Snapping takes an offset of exactly the distance, and the selection's left
+// edge goes onto the last column of a cabinet on its left (R - x1).
+TEST_F(CountChange, SnappingAtExactlyTheDistanceAndOntoARightEdge) {
+    GetConfigData()->SetEnableAttraction(true);
+    GetConfigData()->SetAttractionDistance(14, 1.0);
+    CSender* s = Open();
+    CTile* moving = AddTile(s, 0, 896, 512, 64, 64);
+    AddTile(s, 0, 1024, 512, 64, 64);
+    ShowAtScaleOne();
+    // Dragged to 946: its right edge 1009 is 14 from 1024 - 1.
+    Press(QPointF(928, 544));
+    MoveTo(QPointF(928 + 50, 544));
+    Release(QPointF(928 + 50, 544));
+    EXPECT_EQ(moving->GetPosition(), QPoint(960, 512));
+
+    // Dragged to 1366: 3 right of the last column 1363 of a cabinet at 1300,
+    // clear of the grid lines every 64.
+    AddTile(s, 0, 1300, 512, 64, 64);
+    GetConfigData()->SetAttractionDistance(5, 1.0);
+    ShowAtScaleOne();
+    Press(QPointF(992, 544));
+    MoveTo(QPointF(992 + 406, 544));
+    Release(QPointF(992 + 406, 544));
+    EXPECT_EQ(moving->GetPosition(), QPoint(1363, 512));
+}
+
+// The left handle dragged far past the scene's left edge stops at the
+// leftmost whole column inside it: x1 - (x1 / w) x w = 100 - 64 = 36.
+TEST_F(CountChange, TheLeftHandleStopsAtTheSceneLeft) {
+    CSender* s = Block(100, 640, 2, 1);
+    // The left middle handle: x 90 to 109, y 662 to 681.
+    const QPointF left(100, 672);
+    DragHandle(left, left - QPointF(500, 0));
+    EXPECT_EQ(View()->ChangeCountParam().newCount, QSize(3, 1));
+    Release(left - QPointF(500, 0));
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 3);
+    EXPECT_EQ(Bound(s), QRect(36, 640, 192, 64));
 }

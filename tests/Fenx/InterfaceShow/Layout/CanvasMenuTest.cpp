@@ -522,4 +522,130 @@ TEST_F(CanvasMenu, SavingParametersRefusesCustomOfflineAndDamagedTypes) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
+// A selection reaching onto a locked port: cut and copy are offered
+// disabled, delete not at all.
+TEST_F(CanvasMenu, ASelectionOntoALockedPortOffersNoEditing) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    AddTile(s, 1, 64, 0, 64, 64, true);
+    s->GetPort(1)->SetFlagLock(true);
+    s->SetRecentPortIndex(0);
+    RightClick(QPointF(32, 32));
+    ASSERT_EQ(offered.size(), 1);
+    const QStringList entries = offered[0];
+    EXPECT_TRUE(entries.contains("~" + T("剪切"))) << entries.join('|').toStdString();
+    EXPECT_TRUE(entries.contains("~" + T("复制")));
+    EXPECT_FALSE(entries.join('|').contains(T("删除箱体")));
+}
+
+// Reading a card back needs one selected cabinet whose number lies below the
+// port's receiver count, the sender online and no demo project.
+TEST_F(CanvasMenu, ReadingBackNeedsACardThatIsThere) {
+    LoadUiSettings("SupportBaseParam=1\nEnableBaseParam=1\n");
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    AddTile(s, 0, 64, 0, 64, 64, false, 1)->SetSelected(true, kPage, -1);
+    Tiles(s, 0).GetTile(0)->SetSelected(false, kPage, -1);
+    sender.At(0).online = true;
+    const QString entry = T("回读箱体参数...");
+    struct SCase {
+        int receivers;
+        bool demo, enabled;
+    } cases[] = {{2, false, true}, {1, false, false}, {2, true, false}};
+    for (const SCase& c : cases) {
+        rcv.rcvCounts[0] = c.receivers;
+        Project().SetDemoModeEnable(c.demo);
+        RightClick(QPointF(96, 32));
+        ASSERT_FALSE(offered.isEmpty());
+        EXPECT_TRUE(offered.last().contains((c.enabled ? "" : "~") + entry))
+            << c.receivers << " " << c.demo << ": " << offered.last().join('|').toStdString();
+    }
+    Project().SetDemoModeEnable(false);
+}
+
+// Paste is available only with nothing selected.
+TEST_F(CanvasMenu, PasteIsUnavailableOverASelection) {
+    CSender* s = Open();
+    OnNode(EnPortNode);
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    ASSERT_TRUE(Data().SelectTilesToClipboard(false, false));
+    EXPECT_FALSE(CTilesViewArea::GetDesignPopMenuStatue(eTbo_Paste));
+    Tiles(s, 0).UnSelectAll(kPage);
+    EXPECT_TRUE(CTilesViewArea::GetDesignPopMenuStatue(eTbo_Paste));
+}
+
+// The read-back action reads the card of the first selected cabinet.
+TEST_F(CanvasMenu, ReadingBackTakesTheFirstSelectedCabinetsNumber) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 3);
+    layout::SetFileRunners(nullptr, [](QWidget*, const QString&, const QString&, const QString&) {
+        return QString("/tmp/card");
+    });
+    View()->ActionSlots(eTbo_ReadBackCabinetParam);
+    EXPECT_TRUE(rcv.calls.contains("ReadRcvParamToFile(0,0,3,/tmp/card.rcvbp)"))
+        << rcv.calls.join(' ').toStdString();
+}
+
+// Exporting never overwrites a file of that name in the chosen folder.
+TEST_F(CanvasMenu, ExportingKeepsAnExistingFile) {
+    CSender* s = Open();
+    AddEntry("Cab", 'a');
+    AddTile(s, 0, 0, 0, 64, 64, true)->SetType(Type('a'));
+    const QString out = dir.filePath("kept");
+    ASSERT_TRUE(QDir().mkpath(out));
+    {
+        QFile f(out + "/Cab.rcvbp");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    layout::SetFolderRunners(
+        nullptr, [&out](QWidget*, const QString&, const QString&, const QString&) { return out; });
+    View()->ActionSlots(23);
+    layout::SetFolderRunners(nullptr, nullptr);
+    QFile f(out + "/Cab.rcvbp");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+}
+
+// One type-sized block merged: with an unnumbered cabinet among the old ones
+// the new cabinet is unnumbered; a fixed card line from the file is kept.
+TEST_F(CanvasMenu, MergingOneBlockWithAnUnnumberedCabinetAndAFixedLine) {
+    CSender* s = Open();
+    CProduct* type = MultiType("Quad", 'q', QSize(128, 128), 2, 2);
+    rcv.cards[type->GetParamPath()].fixedDirection = 1;
+    Block(s, 2, 2);
+    Tiles(s, 0).GetTile(3)->SetConnectionIndex(-1, nullptr);
+    ASSERT_TRUE(View()->MergeToMultiType(type));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 1);
+    const CTile* merged = Tiles(s, 0).GetTile(0);
+    EXPECT_EQ(merged->GetConnectionIndex(), -1);
+    EXPECT_TRUE(merged->IsMultiFixedLine());
+}
+
+// A single-card type on a grouped rectangular block keeps the grid: the
+// cabinet one old width from the left edge goes to one new width from it.
+TEST_F(CanvasMenu, ANewSingleCardTypeKeepsTheBlocksGrid) {
+    CSender* s = Open();
+    CProduct* wide = AddProduct("Wide", 'w', 9200, QSize(128, 64));
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    AddTile(s, 0, 64, 0, 64, 64, true);
+    ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Group, -1, -1, -1));
+    View()->SetTileType(wide);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetPosition(), QPoint(0, 0));
+    EXPECT_EQ(Tiles(s, 0).GetTile(1)->GetPosition(), QPoint(128, 0));
+}
+
+// The merged cabinets are numbered in the pattern the old block followed:
+// a 4 x 2 block numbered from the top right gives the right cabinet 0.
+TEST_F(CanvasMenu, MergingNumbersTheNewCabinetsInTheOldOrder) {
+    CSender* s = Open();
+    CProduct* type = MultiType("Quad", 'q', QSize(128, 128), 2, 2);
+    Block(s, 4, 2);
+    ASSERT_TRUE(Tiles(s, 0).AutoConnection(EnAutoNumberType(1), 0));
+    ASSERT_TRUE(View()->MergeToMultiType(type));
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(0)->GetPosition(), QPoint(128, 0));
+    EXPECT_EQ(Tiles(s, 0).GetTileByConnection(1)->GetPosition(), QPoint(0, 0));
+}
+
 }  // namespace

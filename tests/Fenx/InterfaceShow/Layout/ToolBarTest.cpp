@@ -4,13 +4,16 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
+#include <functional>
 
 #include "ConfigData.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "CustomProgressbar.h"
 #include "DesignBackground.h"
+#include "TileGroupSet.h"
 #include "TileTypeManageDlg.h"
 #include "ToolBarFixture.h"
 #include "ToolButton.h"
@@ -167,6 +170,74 @@ TEST_F(ToolBar, EnablingPerSubViewAndTheGrab) {
     }
     GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
 }
+
+// The rows of the enabling table that hang on the port, the selection, the
+// tree node, the clipboard and the mode, one condition changed at a time
+// from the editable state (one undo and one redo step); buttons 2 to 10
+// read back.
+class ToolBarEnabling : public ToolBar, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ToolBarEnabling, FollowsThePortSelectionNodeAndMode) {
+    struct SCase {
+        const char* name;
+        std::function<void(CSender*)> change;
+        QList<int> enabled;  // of 2 to 10
+    };
+    const SCase cases[] = {
+        {"editable", [](CSender*) {}, {2, 3, 4, 5, 6, 7, 8, 9}},
+        // A selected cabinet on another, locked port: no cut, copy or delete.
+        {"selection on a locked port",
+         [this](CSender* s) {
+             AddTile(s, 1, 0, 200, 64, 64, true, 0);
+             s->GetPort(1)->SetFlagLock(true);
+         },
+         {2, 3, 6, 8, 9}},
+        {"current port locked", [](CSender* s) { s->GetPort(0)->SetFlagLock(true); }, {2, 3, 8}},
+        {"current port hidden", [](CSender* s) { s->GetPort(0)->SetVisible(false); }, {}},
+        {"sender node",
+         [](CSender*) {
+             SNodeSelect node;
+             node.nodeType = EnProcessorNode;
+             node.nodeSenderIndex = 0;
+             GetRuntimeData()->SetCurSelectNode(node);
+         },
+         {2, 3, 4, 5, 7, 8}},
+        {"nothing selected",
+         [this](CSender*) { Tiles(SenderAt(0), 0).UnSelectAll(kPage); },
+         {2, 3, 6, 8}},
+        {"nothing selected on a sender node",
+         [this](CSender*) {
+             Tiles(SenderAt(0), 0).UnSelectAll(kPage);
+             SNodeSelect node;
+             node.nodeType = EnProcessorNode;
+             node.nodeSenderIndex = 0;
+             GetRuntimeData()->SetCurSelectNode(node);
+         },
+         {2, 3}},
+        {"empty clipboard",
+         [this](CSender* s) {
+             // Copying nothing empties the clipboard.
+             Tiles(s, 0).UnSelectAll(kPage);
+             ASSERT_FALSE(Data().SelectTilesToClipboard(false, false));
+             Tiles(s, 0).SelectAll(kPage);
+         },
+         {2, 3, 4, 5, 7, 8, 9}},
+        {"single-cabinet editing",
+         [](CSender*) { GetRuntimeData()->SetSpecialOpType(eSot_SingleCabinet); },
+         {2, 3, 4, 5, 6, 7, 8}},
+    };
+    ASSERT_EQ(int(sizeof cases / sizeof cases[0]), 9);
+    const SCase& c = cases[GetParam()];
+    CSender* s = OpenEditable();
+    c.change(s);
+    Bar()->RefreshWindow(false);
+    QList<int> enabled;
+    for (int i = 2; i <= 10; ++i)
+        if (Bar()->Button(i)->isEnabled()) enabled << i;
+    EXPECT_EQ(enabled, c.enabled) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ToolBarEnabling, ::testing::Range(0, 9));
 
 TEST_F(ToolBar, RotateAndExchangeShowOnlyWhenTheyApply) {
     CSender* s = Open();
@@ -368,6 +439,238 @@ TEST_F(ToolBar, DemarcationOfTwoSelectedMarksTheFirstOfThePort) {
     EXPECT_EQ(Bar()->DemarcateMenu()->actions()[1]->text(), Tr("CToolBarDlg", "标定（无边框）"));
     Bar()->DemarcateMenu()->actions()[1]->trigger();
     EXPECT_EQ(GetConfigData()->GetBeaconNoBorder(), 2);
+}
+
+// The undo-and-redo-only refresh enables each by its own count, and neither
+// on a read-only page.
+TEST_F(ToolBar, TheUndoRedoRefreshFollowsTheCountsAndTheLock) {
+    OpenEditable();
+    Bar()->RefreshWindow(true);
+    EXPECT_TRUE(Bar()->Button(2)->isEnabled());
+    EXPECT_TRUE(Bar()->Button(3)->isEnabled());
+    int ports[160];
+    int count = 160;
+    ASSERT_TRUE(History()->Redo(1, ports, &count));
+    Bar()->RefreshWindow(true);
+    EXPECT_TRUE(Bar()->Button(2)->isEnabled());
+    EXPECT_FALSE(Bar()->Button(3)->isEnabled()) << "nothing left to redo";
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    Bar()->RefreshWindow(true);
+    EXPECT_FALSE(Bar()->Button(2)->isEnabled());
+    EXPECT_FALSE(Bar()->Button(3)->isEnabled());
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+}
+
+// A page locked read-only takes the canvas back to normal mode.
+TEST_F(ToolBar, AReadOnlyPageReturnsTheModeToNormal) {
+    Open();
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    Bar()->RefreshWindow(false);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_TRUE(Bar()->Button(11)->isChecked());
+    EXPECT_FALSE(Bar()->Button(12)->isChecked());
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+}
+
+// Rotate records the selection's rotation parameters; normal clears them
+// and unselects the port's groups and cabinets.
+TEST_F(ToolBar, RotateRecordsTheSelectionAndNormalClearsItWithTheGroups) {
+    CSender* s = Open();
+    AddTile(s, 0, 100, 50, 64, 64, true);
+    AddTile(s, 0, 164, 50, 64, 64, true);
+    ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Group, -1, -1, -1));
+    CTileSet selected;
+    Tiles(s, 0).GetSelTileSet(selected, kPage);
+    ASSERT_EQ(selected.GetCount(), 2);
+    SRotateParam want;
+    GetRuntimeData()->GetRotateParam(&selected, want);
+    ASSERT_GT(want.m_Width, 0);
+    Bar()->ActionSlots(15);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Rotate);
+    SRotateParam cur;
+    GetRuntimeData()->GetCurRotateParam(&cur, nullptr);
+    EXPECT_EQ(cur.m_Width, want.m_Width);
+    EXPECT_EQ(cur.m_Height, want.m_Height);
+    EXPECT_EQ(cur.m_LeftTop.x(), want.m_LeftTop.x());
+    EXPECT_EQ(cur.m_LeftTop.y(), want.m_LeftTop.y());
+
+    QList<CTileGroup*> groups;
+    s->GetPort(0)->m_portProject.GetTileGroupSet()->GetSelTileGroup(groups, kPage);
+    ASSERT_EQ(groups.size(), 1);
+    Bar()->ActionSlots(11);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    GetRuntimeData()->GetCurRotateParam(&cur, nullptr);
+    EXPECT_TRUE(cur == SRotateParam());
+    groups.clear();
+    s->GetPort(0)->m_portProject.GetTileGroupSet()->GetSelTileGroup(groups, kPage);
+    EXPECT_TRUE(groups.isEmpty());
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsSelected(kPage));
+}
+
+// Zooming hands the scale to the connection view.
+TEST_F(ToolBar, ZoomingScalesTheConnectionView) {
+    Open();
+    for (QAction* a : Bar()->ZoomMenu()->actions())
+        if (a->text() == "50%") a->trigger();
+    EXPECT_FLOAT_EQ(page->GetConnectionViewDlg()->GetScale(), 0.5f);
+}
+
+// The editing buttons run their commands on the selection: clear the
+// connections, group, ungroup, cut.
+TEST_F(ToolBar, TheEditingButtonsRunTheirCommands) {
+    CSender* s = OpenEditable();
+    CTileSet& tiles = Tiles(s, 0);
+    Bar()->ActionSlots(8);
+    EXPECT_EQ(tiles.GetTile(0)->GetConnectionIndex(), -1);
+    EXPECT_EQ(tiles.GetTile(1)->GetConnectionIndex(), -1);
+    Bar()->ActionSlots(9);
+    EXPECT_FALSE(tiles.GetTile(0)->GetGroupId().isNull());
+    Bar()->ActionSlots(10);
+    EXPECT_TRUE(tiles.GetTile(0)->GetGroupId().isNull());
+    Bar()->ActionSlots(4);
+    EXPECT_EQ(Tiles(s, 0).GetCount(), 0);
+    EXPECT_TRUE(Data().GetTilesClipboardValid());
+}
+
+// Exchange mode leaves demarcation, clears the selection and refreshes the
+// main view; the demarcation menu is offered in border mode 2 too.
+TEST_F(ToolBar, ExchangeModeAndTheDemarcationMenuInBorderModeTwo) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true)->SetBeMultiRcvsTile(true);
+    host.refreshes.clear();
+    Bar()->ActionSlots(16);
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_MultiCabinetExchange);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x4000});
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsSelected(kPage));
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateRelease(0,0,0)"));
+
+    GetConfigData()->SetBeaconNoBorder(2);
+    Bar()->UpdateMenu(14);
+    EXPECT_EQ(Bar()->DemarcateMenu()->actions().size(), 2);
+}
+
+// 35 steps to redo: entries for redo steps 1 to 30, each redoing that many,
+// then a separator and one entry for all 35.
+TEST_F(ToolBar, TheRedoMenuListsThirtyStepsAndTheLast) {
+    CSender* s = Open();
+    for (int i = 0; i < 35; ++i) Step(s, 0, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Bar()->UndoRedoSlots(true, 35);
+    ASSERT_EQ(History()->GetCanRedoStep(), 35);
+    Bar()->UpdateMenu(3);
+    QList<QAction*> actions = Bar()->HistoryMenu(false)->actions();
+    ASSERT_EQ(actions.size(), 32);
+    EXPECT_TRUE(actions[30]->isSeparator());
+    actions[1]->trigger();
+    EXPECT_EQ(History()->GetCanRedoStep(), 33) << "the second entry redoes two steps";
+    Bar()->UpdateMenu(3);
+    actions = Bar()->HistoryMenu(false)->actions();
+    ASSERT_EQ(actions.size(), 32);
+    actions.last()->trigger();
+    EXPECT_EQ(History()->GetCanRedoStep(), 0) << "the last entry redoes all";
+}
+
+// Redoing over a locked port: a clearing of connections or an automatic
+// connection passes, a move is refused with the redo message.
+TEST_F(ToolBar, RedoingAcrossALockedPort) {
+    Open();
+    AddSender(4);
+    AddSender(4);
+    struct SCase {
+        int sender;
+        CSenderRecordItem::VIEW_OPERATION_TYPE type;
+        int redoLeft;
+        bool message;
+    };
+    const SCase cases[] = {{0, CSenderRecordItem::Operation_Type_Move_Tiles, 2, true},
+                           {1, CSenderRecordItem::Operation_Type_Clear_Connection, 0, false},
+                           {2, CSenderRecordItem::Operation_Type_Connection_Auto, 0, false}};
+    for (const SCase& c : cases) {
+        shown.clear();
+        CSender* s = SenderAt(c.sender);
+        SelectPort(c.sender, 0);
+        History()->SenderUndoRedoInit(s);
+        AddTile(s, 1, 0, 64, 64, 64);
+        Step(s, 0, CSenderRecordItem::Operation_Type_Move_Tiles);
+        Step(s, 1, c.type);
+        Bar()->UndoRedoSlots(true, 2);
+        ASSERT_EQ(History()->GetCanRedoStep(), 2) << c.sender;
+        s->SetRecentPortIndex(0);
+        s->GetPort(1)->SetFlagLock(true);
+        Bar()->UndoRedoSlots(false, 2);
+        EXPECT_EQ(History()->GetCanRedoStep(), c.redoLeft) << c.sender;
+        if (c.message) {
+            EXPECT_EQ(shown, QStringList{Tr("CToolBarDlg", "输出口%1已锁定，不能恢复。").arg(2)});
+        } else {
+            EXPECT_TRUE(shown.isEmpty());
+        }
+    }
+}
+
+// Undoing in a project that is no demo makes each touched port current,
+// from the last to the first: undoing a step on port 2 back to one on port 1
+// touches ports 1 and 2 and ends on port 1, the connection switched on for
+// each.
+TEST_F(ToolBar, UndoingMakesTheTouchedPortsCurrentFromTheLast) {
+    CSender* s = Open();
+    Step(s, 1, CSenderRecordItem::Operation_Type_Move_Tiles);
+    Step(s, 2, CSenderRecordItem::Operation_Type_Move_Tiles);
+    s->SetRecentPortIndex(3);
+    rcv.calls.clear();
+    Bar()->UndoRedoSlots(true, 1);
+    EXPECT_EQ(SenderAt(0)->GetRecentPortIndex(), 1);
+    EXPECT_EQ(rcv.calls.filter("RealConnectionEnable(1)").size(), 2);
+}
+
+// Demarcation of one selected cabinet marks that cabinet; of a selection
+// whose port holds no cabinet numbered 0, nothing is marked and the cards
+// leave demarcation.
+TEST_F(ToolBar, DemarcationOfOneSelectedAndOfAPortWithoutTheFirstNumber) {
+    CSender* s = Open(4, 1);
+    AddTile(s, 1, 0, 0, 64, 64, false, 0);
+    CTile* second = AddTile(s, 1, 64, 0, 64, 64, true, 1);
+    second->SetBeginRcvCnnt(9);
+    Bar()->ActionSlots(14);
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateEnable(0,1,9,1)"))
+        << rcv.calls.join(' ').toStdString();
+    EXPECT_TRUE(second->IsSelected(kPage));
+
+    Bar()->ActionSlots(11);
+    CSender* other = SenderAt(0);
+    Tiles(other, 1).GetTileByConnection(0)->SetConnectionIndex(-1, nullptr);
+    Tiles(other, 1).SelectAll(kPage);
+    rcv.calls.clear();
+    Bar()->ActionSlots(14);
+    EXPECT_EQ(rcv.calls.filter("EepromDemarcateEnable").size(), 0);
+    EXPECT_TRUE(rcv.calls.contains("EepromDemarcateRelease(0,0,0)"));
+    EXPECT_FALSE(second->IsSelected(kPage)) << "the selection is cleared";
+
+    // Picking a border mode from the menu checks the button.
+    Bar()->ActionSlots(11);
+    GetConfigData()->SetBeaconNoBorder(1);
+    Bar()->UpdateMenu(14);
+    ASSERT_EQ(Bar()->DemarcateMenu()->actions().size(), 2);
+    Bar()->DemarcateMenu()->actions()[0]->trigger();
+    EXPECT_TRUE(Bar()->Button(14)->isChecked());
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Demarcate);
+}
+
+// Paste from the tool bar puts the clipboard at the canvas's pointer.
+TEST_F(ToolBar, PasteLandsAtThePointer) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true);
+    ASSERT_TRUE(Op()->ToolBarOperation(eTbo_Copy, -1, -1, -1));
+    Tiles(s, 0).UnSelectAll(kPage);
+    View()->UpdataFromTile(0x4000);
+    const QPoint p = View()->mapFromScene(QPointF(300, 200));
+    QMouseEvent move(QEvent::MouseMove, p, View()->viewport()->mapToGlobal(p), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(View()->viewport(), &move);
+    const QPointF at = View()->GetCurPos();
+    ASSERT_NEAR(at.y(), 200, 1);
+    Bar()->ActionSlots(6);
+    ASSERT_EQ(Tiles(s, 0).GetCount(), 2);
+    EXPECT_EQ(Tiles(s, 0).GetTile(1)->GetPosition(), QPoint(int(at.x()), int(at.y())));
 }
 
 }  // namespace
