@@ -306,8 +306,8 @@ void CTilesViewArea::AddTileByChange() {
     if (s && s->GetProcessorType() == kVerrandelPro && g_pRuntimeData)
         g_pRuntimeData->AddNeedOneDetectIdx(g_pProjectData->GetCurSenderIndex(), false);
     Refresh(0x4800);
-    // A gesture that changed nothing is no step.
-    if (changed && g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
+    // One step per gesture; the history keeps none that equals the present.
+    if (g_pRuntimeData && g_pRuntimeData->GetUndoRedoInfo())
         g_pRuntimeData->GetUndoRedoInfo()->AddOneStep(
             CSenderRecordItem::Operation_Type_Change_Amount);
     Refresh(0x1400);
