@@ -58,8 +58,8 @@ void CTilesViewArea::ActionSlots(int code) {
             CTileSet selected;
             if (port) port->m_portProject.GetTileSet()->GetSelTileSet(selected, enLayoutDesignDlg);
             if (selected.GetCount() == 0) break;
-            op->ToolBarOperation(eTbo_ReadBackCabinetParam, -1, -1,
-                                 selected.GetTile(0)->GetConnectionIndex());
+            op->ToolBarOperation(eTbo_ReadBackCabinetParam, int(m_curScenePos.x()),
+                                 int(m_curScenePos.y()), selected.GetTile(0)->GetConnectionIndex());
             break;
         }
         case 23:
