@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
 
 #include "CustomComboBox.h"
 #include "CustomMessageBox.h"
@@ -380,4 +381,48 @@ TEST_F(VideoMosaicLorvenneProDlgTest, SeparatorsAreBlackAndIconsLoad) {
         EXPECT_EQ(shot.pixelColor(c), QColor(Qt::black)) << id;
     }
     for (int id : {2, 3, 6}) EXPECT_FALSE(dlg.ToolButton(id)->icon().pixmap(17, 17).isNull()) << id;
+}
+
+// Each of the grouping's fields and each of an entry's eleven words makes
+// two groupings differ, the entry's two reserved words included.
+TEST(LorvenneGroupingCompare, EveryFieldCounts) {
+    SInputVideoGrouping base;
+    SetGrouping(base, 1, 2, 1920, 1080);
+    base.number = 1;
+    base.count = 2;
+    SGroupingInterface a, b;
+    a.mark = MarkOfPos(P(1, 22));
+    b.mark = MarkOfPos(P(2, 22));
+    CVideoMosaicDlg::SetRect(b, QRect(1920, 0, 1920, 1080));
+    base.interfaces = {a, b};
+    SInputVideoGrouping same = base;
+    EXPECT_FALSE(same != base);
+    const std::function<void(SInputVideoGrouping&)> changes[] = {
+        [](SInputVideoGrouping& g) { g.number = 2; },
+        [](SInputVideoGrouping& g) { g.block1[0] = 1; },
+        [](SInputVideoGrouping& g) { g.block2[15] = 1; },
+        [](SInputVideoGrouping& g) { g.count = 3; },
+        [](SInputVideoGrouping& g) { g.value1 = 2; },
+        [](SInputVideoGrouping& g) { g.value2 = 1; },
+        [](SInputVideoGrouping& g) { g.block3[0] = 1; },
+        [](SInputVideoGrouping& g) { g.block3[15] = 1; },
+        [](SInputVideoGrouping& g) { g.interfaces.pop_back(); },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.slotNum = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.boardType = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.boardIndex = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.sourceType = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.sourceIndex = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.sourecTypeIndex = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.cutID = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].block[0] = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].block[15] = 7; },
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        SInputVideoGrouping other = base;
+        change(other);
+        EXPECT_TRUE(other != base) << n;
+        EXPECT_TRUE(base != other) << n;
+        ++n;
+    }
 }
