@@ -270,10 +270,45 @@ TEST_F(VideoMosaicLorvenneProDlgTest, GrowingTheMosaicSendsGroupingThenFormatThe
 
 TEST_F(VideoMosaicLorvenneProDlgTest, FewerCellsSendTheGroupingOnly) {
     CVideoMosaicLorvenneProDlg dlg;
+    dlg.setResult(7);
     dlg.ToolButton(2)->click();
+    // "2x1" stacks two dual-link inputs and hides the 1920 x 1200 preset.
+    int rows = 0, columns = 0;
+    dlg.MosaicView()->GetRowColoumn(rows, columns);
+    EXPECT_EQ(rows * 10 + columns, 21);
+    EXPECT_EQ(dlg.MosaicView()->GetWholeSize(), QSize(1920, 2160));
+    for (int id = 12; id <= 16; ++id) EXPECT_EQ(dlg.Action(id)->isVisible(), id != 13) << id;
     dlg.PushButton(27)->click();
     EXPECT_EQ(calls, (QStringList{"mosaic", "mosaic"}));
     EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(logic.saved.size(), 2);
+    const CVideoMosaicDlg::SFigures f = CVideoMosaicDlg::FiguresOf(logic.saved[1]);
+    EXPECT_EQ(f.rowCount, 2);
+    EXPECT_EQ(f.columnCount, 1);
+    EXPECT_EQ(dlg.result(), 0);  // closed as done
+}
+
+// The preview opens with the grouping's own signal size, whatever format
+// the first input reports.
+TEST_F(VideoMosaicLorvenneProDlgTest, ThePreviewOpensWithTheGroupingsSignalSize) {
+    StandardInput(2560, 1440, 6000);
+    CVideoMosaicLorvenneProDlg dlg;
+    EXPECT_EQ(dlg.MosaicView()->GetWholeSize(), QSize(3840, 1080));
+    dlg.SpinBox(18)->setValue(2000);
+    EXPECT_EQ(dlg.MosaicView()->GetWholeSize(), QSize(4000, 1440));
+}
+
+// An input without a slot stops the writing: the inputs before it keep the
+// new format, the ones after it are not written.
+TEST_F(VideoMosaicLorvenneProDlgTest, AnInputWithoutSlotStopsTheFormatWrite) {
+    SSignalPosInfo none = P(-1, 22);
+    logic.inputs = {P(1, 22), none, P(2, 22)};
+    StandardInput(2560, 1440, 6000);
+    CVideoMosaicLorvenneProDlg dlg;
+    dlg.SpinBox(22)->setValue(50.0);
+    dlg.PushButton(27)->click();
+    EXPECT_EQ(calls, (QStringList{"edid 1", "sleep"}));
+    EXPECT_EQ(messages, QStringList{"EDID保存失败\n1 / 3 个输入已设置新格式"});
 }
 
 TEST_F(VideoMosaicLorvenneProDlgTest, ARateChangeWritesOnlyTheFormat) {
@@ -354,6 +389,7 @@ TEST_F(VideoMosaicLorvenneProDlgTest, OtherNodesReadNothing) {
     Select(EnProcessorNode);
     CVideoMosaicLorvenneProDlg dlg;
     EXPECT_EQ(dlg.Action(12), nullptr);
+    EXPECT_EQ(dlg.EdidData().width, SEdidData().width);  // the format is not read
     EXPECT_EQ(dlg.MosaicView()->GetSignalCount(), 0);
 }
 
