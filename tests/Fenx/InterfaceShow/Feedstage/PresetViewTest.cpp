@@ -108,4 +108,75 @@ TEST_F(PresetViewTest, ClickSelectsAndDoubleClickOpensTheSendersCanvas) {
     EXPECT_EQ(host.refreshes.last().mask, 0xFFFFFFFFu);
 }
 
+// A processor's preview shows the layers of the chosen scene: entries with a
+// size become layers, the others are left out; a sender keeping more than 16
+// scenes takes the chosen index as a list position.
+TEST_F(PresetViewTest, ProcessorPreviewsShowTheChosenScenesLayers) {
+    struct CSceneLogic : CFakeFeedstageLogic {
+        QList<QPair<int, int>> asked;  // sender, scene
+        bool GetPresetSceneLayer(int s, int scene, SSenderOutVideoInfo* table) override {
+            asked << qMakePair(s, scene);
+            EXPECT_EQ(table[63].layerIndex, 0xFF);  // handed over as empty entries
+            table[0].layerIndex = 4;
+            table[0].inputNumber = 17;
+            table[0].slotNumber = 3;
+            table[0].boardIndex = 2;
+            table[0].sourceIndex = 1;
+            table[0].x = 100;
+            table[0].y = 50;
+            table[0].width = 640;
+            table[0].height = 360;
+            table[1].layerIndex = 5;
+            table[1].width = 640;  // no height: not a layer
+            table[2].layerIndex = 6;
+            table[2].height = 100;  // no width: not a layer
+            return true;
+        }
+        int GetPresetSceneNumber(int, int i) override { return 40 + i; }
+    } scenes;
+    struct CManyScenes : CFakeSenderLogic {
+        bool IsSupportMoreThan16Scenes(int s) override { return s == 1; }
+    } many;
+    many.v = true;
+    feedstage::g_pFeedstageLogic = &scenes;
+    feedstage::g_pSenderLogic = &many;
+    data->SetPresetViewSelSceneIndex(2);
+    CPresetView view;
+    QList<QList<SLocalLayerInfo>> layers;
+    view.GetLayerInfos(layers);
+    ASSERT_EQ(layers.size(), 5);
+    EXPECT_EQ(scenes.asked.mid(0, 2), (QList<QPair<int, int>>{{0, 2}, {1, 42}}));
+    ASSERT_EQ(layers[0].size(), 1);
+    const SLocalLayerInfo& l = layers[0][0];
+    EXPECT_EQ(l.layerIndex, 4);
+    EXPECT_EQ(l.sourceType, 17);
+    EXPECT_EQ(l.slotNum, 3);
+    EXPECT_EQ(l.boardIndex, 2);
+    EXPECT_EQ(l.sourceIndex, 1);
+    EXPECT_EQ(QRect(l.x, l.y, l.width, l.height), QRect(100, 50, 640, 360));
+    feedstage::g_pFeedstageLogic = &logic;
+    feedstage::g_pSenderLogic = &sender;
+}
+
+// A Yallorin in bypass with a single layer previews that layer's size; with
+// two layers, out of bypass or on another model the project's canvas.
+TEST_F(PresetViewTest, BypassedYallorinWithOneLayerPreviewsTheLayer) {
+    Canvas(0, QSize(3840, 2160));
+    SHwSenderLayer one;
+    one.width = 1280;
+    one.height = 720;
+    logic.layers[0] = {one};
+    sender.bypass = true;
+    sender.typeCode[0] = 0x20017;
+    EXPECT_EQ(PresetCanvasSize(0), QSize(1280, 720));
+    logic.layers[0] = {one, one};
+    EXPECT_EQ(PresetCanvasSize(0), QSize(3840, 2160));
+    logic.layers[0] = {one};
+    sender.bypass = false;
+    EXPECT_EQ(PresetCanvasSize(0), QSize(3840, 2160));
+    sender.bypass = true;
+    sender.typeCode[0] = 0x2001C;
+    EXPECT_EQ(PresetCanvasSize(0), QSize(3840, 2160));
+}
+
 }  // namespace

@@ -155,6 +155,7 @@ TEST_F(VideoMosaicLorvenneProDlgTest, OpensWithTheGroupingAndFormatRead) {
     EXPECT_EQ(dlg.SpinBox(22)->value(), 60.0);
     EXPECT_EQ(dlg.ComboBox(24)->text(), "8bit");
     EXPECT_FALSE(dlg.ComboBox(24)->isEnabled());
+    EXPECT_EQ(dlg.EdidData().edidFrom, 0);  // the device's current format
     QStringList texts;
     for (int id = 12; id <= 16; ++id) {
         ASSERT_NE(dlg.Action(id), nullptr) << id;
@@ -387,6 +388,7 @@ TEST_F(VideoMosaicLorvenneProDlgTest, WithoutMatchingInputsTheSaveSendsAnEmptyMo
 
 TEST_F(VideoMosaicLorvenneProDlgTest, OtherNodesReadNothing) {
     Select(EnProcessorNode);
+    StandardInput(2560, 1440, 6000);
     CVideoMosaicLorvenneProDlg dlg;
     EXPECT_EQ(dlg.Action(12), nullptr);
     EXPECT_EQ(dlg.EdidData().width, SEdidData().width);  // the format is not read
