@@ -1,6 +1,7 @@
 // The preset page's grid of sender previews: columns by width, the items'
 // places, the canvas and layer drawing, selection and the double click.
 #include <QGraphicsScene>
+#include <QScrollBar>
 #include <QTest>
 
 #include "CustomPresetItem.h"
@@ -65,6 +66,13 @@ TEST_F(PresetViewTest, CanvasAndLayerRectangles) {
     layer.x = 960;
     ASSERT_TRUE(CCustomPresetItem::LayerRect(tl, QSize(1920, 1080), layer, &r));
     EXPECT_EQ(r, QRect(24 + 103, 30, 10, 10));
+    // A portrait canvas: t = 156 / 1920; a layer at y 1900, 100 high, passes
+    // the item's bottom (8 + 154.375 > 156).
+    layer.x = 0;
+    layer.y = 1900;
+    EXPECT_FALSE(CCustomPresetItem::LayerRect(tl, QSize(1080, 1920), layer, &r));
+    layer.y = 1800;  // 8 + 146.25
+    EXPECT_TRUE(CCustomPresetItem::LayerRect(tl, QSize(1080, 1920), layer, &r));
 }
 
 TEST_F(PresetViewTest, NoOnlineSenderDrawsNothing) {
@@ -100,6 +108,7 @@ TEST_F(PresetViewTest, ClickSelectsAndDoubleClickOpensTheSendersCanvas) {
         << grey.name().toStdString();
     EXPECT_EQ(QColor(img.pixel(100, 80)), QColor(45, 45, 45));  // the canvas
     host.refreshes.clear();
+    Select(EnAllProcessorNode);
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
     EXPECT_EQ(GetProjectData()->GetCurSenderIndex(), 1);
     EXPECT_EQ(GetRuntimeData()->GetFeedstageSubDlg(), enSingleSenderView);
@@ -177,6 +186,51 @@ TEST_F(PresetViewTest, BypassedYallorinWithOneLayerPreviewsTheLayer) {
     sender.bypass = true;
     sender.typeCode[0] = 0x2001C;
     EXPECT_EQ(PresetCanvasSize(0), QSize(3840, 2160));
+}
+
+// Each preview has its name bar below it; the previews lie above the bars;
+// a layer is filled in its colour; a long name is shortened and kept as the
+// tool tip.
+TEST_F(PresetViewTest, NameBarsLayersAndLongNames) {
+    data->SetSelSenderIndex({0, 1});
+    Layer(0, 0, QRect(0, 0, 960, 540));
+    CPresetView view;
+    view.resize(484, 400);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QList<CCustomPresetSenderNameItem*> names;
+    for (QGraphicsItem* i : view.scene()->items(Qt::AscendingOrder))
+        if (auto* n = dynamic_cast<CCustomPresetSenderNameItem*>(i)) names << n;
+    ASSERT_EQ(names.size(), 2);
+    QList<QRect> rects;
+    for (auto* n : names) {
+        rects << n->rect().toRect();
+        EXPECT_EQ(n->zValue(), 100);
+    }
+    std::sort(rects.begin(), rects.end(), [](QRect a, QRect b) { return a.x() < b.x(); });
+    EXPECT_EQ(rects, (QList<QRect>{QRect(24, 186, 206, 30), QRect(254, 186, 206, 30)}));
+    for (CCustomPresetItem* item : Items(view)) EXPECT_EQ(item->zValue(), 300);
+    // 960 x 540 of 1920 x 1080 is 103 x 57 at the item's top-left.
+    const QImage img = view.viewport()->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(24 + 50, 30 + 28)), QColor(132, 132, 255));
+    EXPECT_EQ(QColor(img.pixel(24 + 150, 30 + 28)), QColor(45, 45, 45));
+    const QString longName(60, QChar('W'));
+    names[0]->SetDrawText(longName);
+    view.viewport()->grab();
+    EXPECT_EQ(names[0]->toolTip(), longName);
+}
+
+// A scroll of the view moves the rulers (0x8000) once per change.
+TEST_F(PresetViewTest, ScrollingRefreshesTheRulers) {
+    data->SetSelSenderIndex({0, 1, 2, 3, 4});
+    CPresetView view;
+    view.resize(484, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    host.refreshes.clear();
+    view.verticalScrollBar()->setValue(40);
+    ASSERT_EQ(host.refreshes.size(), 1);
+    EXPECT_EQ(host.refreshes[0].mask, 0x8000u);
 }
 
 }  // namespace
