@@ -344,12 +344,14 @@ TEST_F(SettingCutDlgTest, SixtyFourPixelsLeftKeepTheStoredCrop) {
         EXPECT_EQ(QRect(r->cutX, r->cutY, r->cutWidth, r->cutHeight), QRect(1856, 0, 64, 1080));
         EXPECT_TRUE(Queued().isEmpty());  // nothing changed, nothing sent
     }
-    Crop(0, 1017, 1920, 63);
-    now += 1000;
-    CSettingCutDlg dlg(0, SSignalPosInfo());
-    const SSenderVideoAndClipInfo* r = dlg.GetVideoAndClipInfo();
-    EXPECT_FALSE(r->bCutOn);
-    EXPECT_EQ(QRect(r->cutX, r->cutY, r->cutWidth, r->cutHeight), QRect(0, 0, 1920, 1080));
+    for (QRect crop : {QRect(0, 1017, 1920, 63), QRect(1857, 0, 63, 1080)}) {
+        Crop(crop.x(), crop.y(), crop.width(), crop.height());
+        now += 1000;
+        CSettingCutDlg dlg(0, SSignalPosInfo());
+        const SSenderVideoAndClipInfo* r = dlg.GetVideoAndClipInfo();
+        EXPECT_FALSE(r->bCutOn) << crop.x();
+        EXPECT_EQ(QRect(r->cutX, r->cutY, r->cutWidth, r->cutHeight), QRect(0, 0, 1920, 1080));
+    }
 }
 
 // Processors re-read the input boards of the input's slot; other senders
@@ -423,6 +425,8 @@ TEST_F(SettingCutDlgTest, LeftHandleLimitLeftMoveStopAndViewDrag) {
     dlg.RefreshWindow(0x4000, true);
     Drag(dlg, eod_Inside, QPoint(300, 200), QPoint(100, 200));
     EXPECT_EQ(dlg.GetCutRectItem()->GetCurShowRect(), Corners(0, 50, 399, 349));
+    EXPECT_EQ(dlg.GetVideoAndClipInfo()->cutX, 0);
+    EXPECT_EQ(data->GetShowRect(), Corners(0, 50, 399, 349));
     GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
     Drag(dlg, eod_Right, QPoint(398, 200), QPoint(700, 200));
     EXPECT_EQ(dlg.GetCutRectItem()->GetCurShowRect(), Corners(0, 50, 399, 349));
