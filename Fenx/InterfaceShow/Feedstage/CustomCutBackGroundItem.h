@@ -11,6 +11,7 @@ public:
     explicit CCustomCutBackGroundItem(QGraphicsItem* parent = nullptr);
 
     void SetDrawText(const QString& text) { m_text = text; }
+    const QString& GetDrawText() const { return m_text; }
     void SetSingle(bool single) { m_bSingle = single; }
     void SetOnline(bool online);
     bool IsOnline() const { return m_bOnline; }

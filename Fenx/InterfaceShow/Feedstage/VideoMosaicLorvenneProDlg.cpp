@@ -40,6 +40,7 @@ bool operator!=(const SInputVideoGrouping& a, const SInputVideoGrouping& b) {
         const SGroupingInterface& x = a.interfaces[i];
         const SGroupingInterface& y = b.interfaces[i];
         if (!SamePosition(PosOfMark(x.mark), PosOfMark(y.mark)) ||
+            x.mark.sourecTypeIndex != y.mark.sourecTypeIndex || x.mark.cutID != y.mark.cutID ||
             std::memcmp(x.block, y.block, sizeof x.block) != 0)
             return true;
     }

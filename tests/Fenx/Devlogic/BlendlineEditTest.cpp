@@ -323,5 +323,32 @@ TEST_F(BlendlineCabinets, FullEdgeLine) {
     EXPECT_FALSE(logic->GetFullEdgeLine(false, position, start, length, enBlendlineDlg));
 }
 
+// In module mode a module boundary inside a cabinet is a seam: both sides
+// of it take the cabinet's card. Equal distances keep the candidate met
+// first; a click left of every cabinet still finds horizontal edges.
+TEST_F(BlendlineCabinets, ModuleBoundariesTiesAndClicksOutside) {
+    logic->SetModuleMode(true);
+    logic->SetModuleSize(QSize(16, 8), 0);
+    ASSERT_TRUE(logic->SetWholeLineToSel(true, 16, enBlendlineDlg, false));
+    SBlendlineLine* line = data->CurLineGetLine();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->position, 16);
+    ASSERT_EQ(line->count, 16);
+    EXPECT_TRUE(line->pixels[8].lt.Present());
+    EXPECT_TRUE(line->pixels[8].rb.Present());
+    EXPECT_EQ(line->pixels[8].lt.rcv, 0);
+    EXPECT_EQ(line->pixels[8].rb.rcv, 0);
+    logic->SetModuleMode(false);
+    QPoint a, b;
+    // x 16 is 16 from both edges of the first cabinet: its left edge wins.
+    ASSERT_TRUE(logic->GetEdgeLineFromSenderTile(20, a, b, QPoint(16, 5), true, false, false,
+                                                 enBlendlineDlg));
+    EXPECT_EQ(a, QPoint(0, 0));
+    ASSERT_TRUE(logic->GetEdgeLineFromSenderTile(2, a, b, QPoint(-1, 15), false, true, false,
+                                                 enBlendlineDlg));
+    EXPECT_EQ(a, QPoint(0, 16));
+    EXPECT_EQ(b, QPoint(32, 16));
+}
+
 }  // namespace
 }  // namespace devlogictest

@@ -18,6 +18,10 @@
 #include "FeedstageTestEnv.h"
 #include "PresetPanelDlg.h"
 #include "PresetViewDlg.h"
+#include "PresetView.h"
+#include "CustomPresetItem.h"
+#include <QGraphicsScene>
+#include <QSplitter>
 
 namespace {
 
@@ -435,6 +439,47 @@ TEST_F(PresetPanelTest, ThePresetPageHidesBelowTheGroupsAndLocksThePanelOnFibre)
     Select(EnProcessorNode);
     page.RefreshWindow(0xFFFFFFFF);
     EXPECT_FALSE(page.isVisible());
+}
+
+// A sender keeping more than 16 scenes lets the panel grow up to the page
+// height less 240 and frees the splitter handle; otherwise the panel keeps
+// 140. Model 59 leaves the page hidden; mask 0x4000 redraws the previews.
+TEST_F(PresetPanelTest, ThePresetPageSizesThePanelAndRedrawsTheViewByMask) {
+    CPresetViewDlg page;
+    page.resize(800, 700);
+    Select(EnAllProcessorNode);
+    panelSender.many = true;
+    page.RefreshWindow(0xFFFFFFFF);
+    EXPECT_EQ(page.Panel()->minimumHeight(), 140);
+    EXPECT_EQ(page.Panel()->maximumHeight(), 700 - 240);
+    EXPECT_TRUE(page.Splitter()->handle(1)->isEnabled());
+    panelSender.many = false;
+    page.RefreshWindow(0x800);
+    EXPECT_EQ(page.Panel()->minimumHeight(), 140);
+    EXPECT_EQ(page.Panel()->maximumHeight(), 140);
+    EXPECT_FALSE(page.Splitter()->handle(1)->isEnabled());
+    page.hide();
+    panelSender.typeCode[0] = 59;
+    page.RefreshWindow(0x800);
+    EXPECT_TRUE(page.isHidden());
+    panelSender.typeCode[0] = 17;
+    page.show();
+    page.View()->resize(484, 400);
+    data->SetSelSenderIndex({0});
+    page.RefreshWindow(0x4000);
+    auto previews = [&] {
+        int n = 0;
+        for (QGraphicsItem* i : page.View()->scene()->items())
+            n += i->type() == CCustomPresetItem::Type;
+        return n;
+    };
+    EXPECT_EQ(previews(), 1);
+    AddSenders(2);
+    data->SetSelSenderIndex({0, 1});
+    page.RefreshWindow(0x800);
+    EXPECT_EQ(previews(), 1);
+    page.RefreshWindow(0x4000);
+    EXPECT_EQ(previews(), 2);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 
+#include "CustomCutBackGroundItem.h"
 #include "CustomCutRectItem.h"
+#include <QGraphicsScene>
 #include "CustomSpinBox.h"
 #include "FeedstageTestEnv.h"
 #include "SettingCutDlg.h"
@@ -20,7 +22,11 @@ class CCutLogic : public CFakeFeedstageLogic {
 public:
     SSenderVideoAndClipInfo stored;
     bool online = false;
-    bool IsInputSignalConnected(int, const SSignalPosInfo&) override { return online; }
+    QList<int> askedTypes;  // source types whose signal was asked for
+    bool IsInputSignalConnected(int, const SSignalPosInfo& p) override {
+        askedTypes << p.sourceType;
+        return online;
+    }
     bool GetInputSignalCutInfo(int, const SSignalPosInfo&, SSenderVideoAndClipInfo& out) override {
         out = stored;
         return true;
@@ -325,4 +331,104 @@ TEST_F(SettingCutDlgTest, InputNotFoundOpensOnAnEmptyCanvas) {
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.GetCutRectItem(), nullptr);
     EXPECT_FLOAT_EQ(dlg.GetCutView()->Scale(), 1.0f);  // nothing to fit
+}
+
+// A crop with exactly 64 pixels left on an axis is kept; 63 on the other
+// axis resets it to the whole canvas, switched off.
+TEST_F(SettingCutDlgTest, SixtyFourPixelsLeftKeepTheStoredCrop) {
+    Crop(1856, 0, 64, 1080);
+    {
+        CSettingCutDlg dlg(0, SSignalPosInfo());
+        const SSenderVideoAndClipInfo* r = dlg.GetVideoAndClipInfo();
+        EXPECT_TRUE(r->bCutOn);
+        EXPECT_EQ(QRect(r->cutX, r->cutY, r->cutWidth, r->cutHeight), QRect(1856, 0, 64, 1080));
+        EXPECT_TRUE(Queued().isEmpty());  // nothing changed, nothing sent
+    }
+    for (QRect crop : {QRect(0, 1017, 1920, 63), QRect(1857, 0, 63, 1080)}) {
+        Crop(crop.x(), crop.y(), crop.width(), crop.height());
+        now += 1000;
+        CSettingCutDlg dlg(0, SSignalPosInfo());
+        const SSenderVideoAndClipInfo* r = dlg.GetVideoAndClipInfo();
+        EXPECT_FALSE(r->bCutOn) << crop.x();
+        EXPECT_EQ(QRect(r->cutX, r->cutY, r->cutWidth, r->cutHeight), QRect(0, 0, 1920, 1080));
+    }
+}
+
+// Processors re-read the input boards of the input's slot; other senders
+// are detected again whole.
+TEST_F(SettingCutDlgTest, OpeningRereadsTheDevice) {
+    SSignalPosInfo input;
+    input.slotNum = 3;
+    sender.v = true;
+    { CSettingCutDlg dlg(0, input); }
+    EXPECT_EQ(sender.detectFlags, QList<int>{7});
+    EXPECT_TRUE(sender.detected.isEmpty());
+    sender.v = false;
+    sender.detectFlags.clear();
+    { CSettingCutDlg dlg(0, input); }
+    EXPECT_TRUE(sender.detectFlags.isEmpty());
+    EXPECT_EQ(sender.detected, QList<int>{0});
+}
+
+// A group of four inputs is drawn as four quarters, top left to bottom
+// right, each asked for its own input number and named after it.
+TEST_F(SettingCutDlgTest, FourInputGroupsShowTheirQuarters) {
+    const struct {
+        int code;
+        QList<int> numbers;
+        QStringList names;
+    } cases[] = {{80, {1, 2, 3, 4}, {"DVI1", "DVI2", "DVI3", "DVI4"}},
+                 {81, {5, 6, 7, 8}, {"DVI5", "DVI6", "DVI7", "DVI8"}},
+                 {82, {9, 10, 11, 12}, {"DVI9", "DVI10", "DVI11", "DVI12"}},
+                 {96, {32, 33, 34, 35}, {"SDI1", "SDI2", "SDI3", "SDI4"}},
+                 {104, {32, 33, 34, 35}, {"SDI1", "SDI2", "SDI3", "SDI4"}}};
+    for (const auto& c : cases) {
+        cut.stored.sourceType = uint8_t(c.code);
+        cut.stored.refWidth = 3840;
+        cut.stored.refHeight = 2160;
+        Crop(0, 0, 3840, 2160);
+        CSettingCutDlg dlg(0, SSignalPosInfo());
+        cut.askedTypes.clear();
+        dlg.GetCutView()->RefreshWindow(true);
+        EXPECT_EQ(cut.askedTypes, c.numbers) << c.code;
+        QList<CCustomCutBackGroundItem*> quarters;
+        for (QGraphicsItem* i : dlg.GetCutView()->scene()->items(Qt::AscendingOrder))
+            if (auto* b = dynamic_cast<CCustomCutBackGroundItem*>(i)) quarters << b;
+        std::sort(quarters.begin(), quarters.end(), [](auto* a, auto* b) {
+            return a->rect().y() != b->rect().y() ? a->rect().y() < b->rect().y()
+                                                  : a->rect().x() < b->rect().x();
+        });
+        ASSERT_EQ(quarters.size(), 4) << c.code;
+        QStringList names;
+        for (auto* q : quarters) names << q->GetDrawText();
+        EXPECT_EQ(names, c.names) << c.code;
+        EXPECT_EQ(quarters[1]->rect(), QRectF(1920, 0, 1920, 1080)) << c.code;
+        EXPECT_EQ(quarters[2]->rect(), QRectF(0, 1080, 1920, 1080)) << c.code;
+    }
+}
+
+// The left handle keeps the crop at least 64 wide: a pointer 64 from the
+// right edge gives exactly 64, one further out follows the pointer. A move
+// to the left stops at the canvas edge; no press starts a drag while the
+// view itself is being dragged.
+TEST_F(SettingCutDlgTest, LeftHandleLimitLeftMoveStopAndViewDrag) {
+    const struct { int to, left; } cases[] = {{435, 436}, {434, 434}};
+    for (const auto& c : cases) {
+        Crop(100, 50, 400, 300);  // right 499
+        CSettingCutDlg dlg(0, SSignalPosInfo());
+        dlg.RefreshWindow(0x4000, true);
+        Drag(dlg, eod_Left, QPoint(101, 200), QPoint(c.to, 200));
+        EXPECT_EQ(dlg.GetCutRectItem()->GetCurShowRect(), Corners(c.left, 50, 499, 349)) << c.to;
+    }
+    Crop(100, 50, 400, 300);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    dlg.RefreshWindow(0x4000, true);
+    Drag(dlg, eod_Inside, QPoint(300, 200), QPoint(100, 200));
+    EXPECT_EQ(dlg.GetCutRectItem()->GetCurShowRect(), Corners(0, 50, 399, 349));
+    EXPECT_EQ(dlg.GetVideoAndClipInfo()->cutX, 0);
+    EXPECT_EQ(data->GetShowRect(), Corners(0, 50, 399, 349));
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    Drag(dlg, eod_Right, QPoint(398, 200), QPoint(700, 200));
+    EXPECT_EQ(dlg.GetCutRectItem()->GetCurShowRect(), Corners(0, 50, 399, 349));
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
 }

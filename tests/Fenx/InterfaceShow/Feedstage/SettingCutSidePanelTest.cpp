@@ -221,35 +221,123 @@ TEST_F(SettingCutSidePanelTest, PositionOfACropWiderThanTheCanvasStaysAtZero) {
 // On a Verrandel PRO a crop size typed in a field makes the next switch
 // re-send the rectangle of every layer that shows this input, once; a size
 // set by a preset does not.
-TEST_F(SettingCutSidePanelTest, TypedSizeResendsTheLayersOfTheInput) {
-    sender.typeCode[0] = 35;
-    QList<SHwSenderLayer> layers;
-    for (unsigned char input : {80, 17, 80}) {
-        SHwSenderLayer l;
-        l.inputNumber = input;
-        l.x = 10 * layers.size();
-        l.y = 20;
-        l.width = 640;
-        l.height = 360;
-        layers << l;
+// The per-input and crop field checks, with the message each one shows.
+TEST_F(SettingCutSidePanelTest, FieldChecksAndTheirMessages) {
+    {
+        auto panel = Open(QSize(3840, 2160), QRect(0, 0, 60, 60));
+        panel->Field(Panel::kInputWidth)->setValue(31);
+        EXPECT_EQ(panel->InputWarning()->text(), "每路输入宽度不能小于32！");
+        panel->Field(Panel::kInputWidth)->setValue(32);
+        EXPECT_TRUE(panel->InputWarning()->isHidden());
+        // Both too small: the height's message comes last and stays.
+        panel->Field(Panel::kInputWidth)->setValue(20);
+        panel->Field(Panel::kInputHeight)->setValue(20);
+        EXPECT_EQ(panel->InputWarning()->text(), "每路输入高度不能小于32！");
     }
-    cut.layers[0] = layers;
-    auto panel = Open(QSize(3840, 2160), QRect(0, 0, 3840, 2160));
-    auto positions = [this] {
-        QStringList out;
-        for (const QString& c : cut.calls)
-            if (c.startsWith("pos ")) out << c;
+    {
+        // A per-input size the crop no longer fits into, then a crop that
+        // fits again: the per-input warning goes.
+        auto panel = Open(QSize(3840, 2160), QRect(0, 0, 400, 300));
+        panel->Field(Panel::kInputWidth)->setValue(150);
+        EXPECT_EQ(panel->InputWarning()->text(), "裁剪区域超出限制！");
+        EXPECT_FALSE(panel->InputWarning()->isHidden());
+        panel->Field(Panel::kCutWidth)->setValue(300);
+        EXPECT_TRUE(panel->InputWarning()->isHidden());
+    }
+    {
+        auto panel = Open(QSize(1920, 1080), QRect(0, 1000, 400, 64));
+        panel->Field(Panel::kCutHeight)->setValue(63);
+        EXPECT_EQ(panel->CutWarning()->text(), "裁剪高度不能小于64！");
+        panel->Field(Panel::kCutHeight)->setValue(300);  // past the canvas: H - Y
+        EXPECT_EQ(F(*panel, Panel::kCutHeight), 80);
+        EXPECT_TRUE(panel->CutWarning()->isHidden());
+    }
+    {
+        // A per-input height below 32 that the crop still fits into is
+        // raised to 32 at the end of the edit, the crop height to 64.
+        auto panel = Open(QSize(3840, 2160), QRect(0, 0, 400, 300));
+        panel->Field(Panel::kCutHeight)->setValue(40);
+        panel->Field(Panel::kInputHeight)->setValue(25);
+        panel->OnSpinBoxEditEnding(Panel::kInputHeight);
+        EXPECT_EQ(F(*panel, Panel::kInputHeight), 32);
+        EXPECT_EQ(F(*panel, Panel::kCutHeight), 64);
+        EXPECT_EQ(record.refHeight, 64);
+    }
+    {
+        // With the even limit an odd crop height goes back at the end of
+        // the edit, and the switch sends nothing while a size is odd.
+        cut.evenLimit = true;
+        record.sourceType = 17;
+        auto panel = Open(QSize(1920, 1080), QRect(0, 0, 400, 300));
+        panel->Field(Panel::kCutHeight)->setValue(301);
+        EXPECT_EQ(panel->CutWarning()->text(), "高度必须为偶数");
         cut.calls.clear();
-        return out;
-    };
-    panel->Preset(0)->click();
-    panel->OnCutButtonChecked(true);
-    EXPECT_TRUE(positions().isEmpty());
-    panel->OnCutButtonChecked(true);
+        panel->OnCutButtonChecked(true);
+        EXPECT_TRUE(cut.calls.filter("cut").isEmpty());
+        panel->OnSpinBoxEditEnding(Panel::kCutHeight);
+        EXPECT_EQ(F(*panel, Panel::kCutHeight), 300);
+    }
+}
+
+// The 3D partner's crop goes to the processor by its own input's slot when
+// the panel was built for a processor.
+TEST_F(SettingCutSidePanelTest, PartnerCropOfAProcessorGoesAsAnInputClip) {
+    record.sourceType = 17;
+    record.slotNum = 4;
+    record.sourceIndex = 2;
+    cut.pair3D = true;
+    cut.layerInputs[0] = 18;
+    cut.current.refWidth = 1920;
+    cut.current.refHeight = 1080;
+    sender.v = true;
+    auto panel = Open(QSize(1920, 1080), QRect(0, 0, 800, 600));
+    record.refWidth = 1920;
+    record.refHeight = 1080;
+    cut.calls.clear();
+    panel->SaveToSender();
+    EXPECT_EQ(cut.calls, QStringList{"vcut 0 4 2 800"});
+}
+
+TEST_F(SettingCutSidePanelTest, TypedSizeResendsTheLayersOfTheInput) {
+    for (uint32_t model : {35u, 44u, 46u}) {
+        SCOPED_TRACE(model);
+        sender.typeCode[0] = model;
+        cut.calls.clear();
+        QList<SHwSenderLayer> layers;
+        for (unsigned char input : {80, 17, 80}) {
+            SHwSenderLayer l;
+            l.inputNumber = input;
+            l.x = 10 * layers.size();
+            l.y = 20;
+            l.width = 640;
+            l.height = 360;
+            layers << l;
+        }
+        cut.layers[0] = layers;
+        auto panel = Open(QSize(3840, 2160), QRect(0, 0, 3840, 2160));
+        auto positions = [this] {
+            QStringList out;
+            for (const QString& c : cut.calls)
+                if (c.startsWith("pos ")) out << c;
+            cut.calls.clear();
+            return out;
+        };
+        panel->Preset(0)->click();
+        panel->OnCutButtonChecked(true);
+        EXPECT_TRUE(positions().isEmpty());
+        panel->OnCutButtonChecked(true);
+        panel->Field(Panel::kCutHeight)->setValue(1000);
+        panel->OnCutButtonChecked(true);
+        EXPECT_EQ(positions(),
+                  (QStringList{"pos 0 0 0,20 640x360 f1 0", "pos 0 2 20,20 640x360 f1 0"}));
+        panel->OnCutButtonChecked(true);
+        EXPECT_TRUE(positions().isEmpty());
+    }
+    // Other models re-send no layer.
+    sender.typeCode[0] = 57;
+    cut.calls.clear();
+    auto panel = Open(QSize(3840, 2160), QRect(0, 0, 3840, 2160));
     panel->Field(Panel::kCutHeight)->setValue(1000);
     panel->OnCutButtonChecked(true);
-    EXPECT_EQ(positions(),
-              (QStringList{"pos 0 0 0,20 640x360 f1 0", "pos 0 2 20,20 640x360 f1 0"}));
-    panel->OnCutButtonChecked(true);
-    EXPECT_TRUE(positions().isEmpty());
+    EXPECT_TRUE(cut.calls.filter("pos ").isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <cstring>
+#include <functional>
 
 #include "CustomComboBox.h"
 #include "CustomMessageBox.h"
@@ -154,6 +155,7 @@ TEST_F(VideoMosaicLorvenneProDlgTest, OpensWithTheGroupingAndFormatRead) {
     EXPECT_EQ(dlg.SpinBox(22)->value(), 60.0);
     EXPECT_EQ(dlg.ComboBox(24)->text(), "8bit");
     EXPECT_FALSE(dlg.ComboBox(24)->isEnabled());
+    EXPECT_EQ(dlg.EdidData().edidFrom, 0);  // the device's current format
     QStringList texts;
     for (int id = 12; id <= 16; ++id) {
         ASSERT_NE(dlg.Action(id), nullptr) << id;
@@ -269,10 +271,45 @@ TEST_F(VideoMosaicLorvenneProDlgTest, GrowingTheMosaicSendsGroupingThenFormatThe
 
 TEST_F(VideoMosaicLorvenneProDlgTest, FewerCellsSendTheGroupingOnly) {
     CVideoMosaicLorvenneProDlg dlg;
+    dlg.setResult(7);
     dlg.ToolButton(2)->click();
+    // "2x1" stacks two dual-link inputs and hides the 1920 x 1200 preset.
+    int rows = 0, columns = 0;
+    dlg.MosaicView()->GetRowColoumn(rows, columns);
+    EXPECT_EQ(rows * 10 + columns, 21);
+    EXPECT_EQ(dlg.MosaicView()->GetWholeSize(), QSize(1920, 2160));
+    for (int id = 12; id <= 16; ++id) EXPECT_EQ(dlg.Action(id)->isVisible(), id != 13) << id;
     dlg.PushButton(27)->click();
     EXPECT_EQ(calls, (QStringList{"mosaic", "mosaic"}));
     EXPECT_TRUE(messages.isEmpty());
+    ASSERT_EQ(logic.saved.size(), 2);
+    const CVideoMosaicDlg::SFigures f = CVideoMosaicDlg::FiguresOf(logic.saved[1]);
+    EXPECT_EQ(f.rowCount, 2);
+    EXPECT_EQ(f.columnCount, 1);
+    EXPECT_EQ(dlg.result(), 0);  // closed as done
+}
+
+// The preview opens with the grouping's own signal size, whatever format
+// the first input reports.
+TEST_F(VideoMosaicLorvenneProDlgTest, ThePreviewOpensWithTheGroupingsSignalSize) {
+    StandardInput(2560, 1440, 6000);
+    CVideoMosaicLorvenneProDlg dlg;
+    EXPECT_EQ(dlg.MosaicView()->GetWholeSize(), QSize(3840, 1080));
+    dlg.SpinBox(18)->setValue(2000);
+    EXPECT_EQ(dlg.MosaicView()->GetWholeSize(), QSize(4000, 1440));
+}
+
+// An input without a slot stops the writing: the inputs before it keep the
+// new format, the ones after it are not written.
+TEST_F(VideoMosaicLorvenneProDlgTest, AnInputWithoutSlotStopsTheFormatWrite) {
+    SSignalPosInfo none = P(-1, 22);
+    logic.inputs = {P(1, 22), none, P(2, 22)};
+    StandardInput(2560, 1440, 6000);
+    CVideoMosaicLorvenneProDlg dlg;
+    dlg.SpinBox(22)->setValue(50.0);
+    dlg.PushButton(27)->click();
+    EXPECT_EQ(calls, (QStringList{"edid 1", "sleep"}));
+    EXPECT_EQ(messages, QStringList{"EDID保存失败\n1 / 3 个输入已设置新格式"});
 }
 
 TEST_F(VideoMosaicLorvenneProDlgTest, ARateChangeWritesOnlyTheFormat) {
@@ -351,8 +388,10 @@ TEST_F(VideoMosaicLorvenneProDlgTest, WithoutMatchingInputsTheSaveSendsAnEmptyMo
 
 TEST_F(VideoMosaicLorvenneProDlgTest, OtherNodesReadNothing) {
     Select(EnProcessorNode);
+    StandardInput(2560, 1440, 6000);
     CVideoMosaicLorvenneProDlg dlg;
     EXPECT_EQ(dlg.Action(12), nullptr);
+    EXPECT_EQ(dlg.EdidData().width, SEdidData().width);  // the format is not read
     EXPECT_EQ(dlg.MosaicView()->GetSignalCount(), 0);
 }
 
@@ -380,4 +419,48 @@ TEST_F(VideoMosaicLorvenneProDlgTest, SeparatorsAreBlackAndIconsLoad) {
         EXPECT_EQ(shot.pixelColor(c), QColor(Qt::black)) << id;
     }
     for (int id : {2, 3, 6}) EXPECT_FALSE(dlg.ToolButton(id)->icon().pixmap(17, 17).isNull()) << id;
+}
+
+// Each of the grouping's fields and each of an entry's eleven words makes
+// two groupings differ, the entry's two reserved words included.
+TEST(LorvenneGroupingCompare, EveryFieldCounts) {
+    SInputVideoGrouping base;
+    SetGrouping(base, 1, 2, 1920, 1080);
+    base.number = 1;
+    base.count = 2;
+    SGroupingInterface a, b;
+    a.mark = MarkOfPos(P(1, 22));
+    b.mark = MarkOfPos(P(2, 22));
+    CVideoMosaicDlg::SetRect(b, QRect(1920, 0, 1920, 1080));
+    base.interfaces = {a, b};
+    SInputVideoGrouping same = base;
+    EXPECT_FALSE(same != base);
+    const std::function<void(SInputVideoGrouping&)> changes[] = {
+        [](SInputVideoGrouping& g) { g.number = 2; },
+        [](SInputVideoGrouping& g) { g.block1[0] = 1; },
+        [](SInputVideoGrouping& g) { g.block2[15] = 1; },
+        [](SInputVideoGrouping& g) { g.count = 3; },
+        [](SInputVideoGrouping& g) { g.value1 = 2; },
+        [](SInputVideoGrouping& g) { g.value2 = 1; },
+        [](SInputVideoGrouping& g) { g.block3[0] = 1; },
+        [](SInputVideoGrouping& g) { g.block3[15] = 1; },
+        [](SInputVideoGrouping& g) { g.interfaces.pop_back(); },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.slotNum = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.boardType = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.boardIndex = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.sourceType = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.sourceIndex = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.sourecTypeIndex = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].mark.cutID = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].block[0] = 7; },
+        [](SInputVideoGrouping& g) { g.interfaces[1].block[15] = 7; },
+    };
+    int n = 0;
+    for (const auto& change : changes) {
+        SInputVideoGrouping other = base;
+        change(other);
+        EXPECT_TRUE(other != base) << n;
+        EXPECT_TRUE(base != other) << n;
+        ++n;
+    }
 }

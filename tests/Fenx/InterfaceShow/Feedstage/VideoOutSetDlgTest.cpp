@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <cstring>
 
+#include "CustomComboBox.h"
 #include "CustomMessageBox.h"
 #include "CustomProgressbar.h"
 #include "CustomSpinBox.h"
@@ -427,6 +429,67 @@ TEST_F(VideoOutSetDlgTest, ToolButtonsAndTheStartPositionRecordSteps) {
         "image:url(://Feedstage/OutputSet/Undo_Normal.svg)"));
     EXPECT_TRUE(QFile::exists("://Feedstage/OutputSet/Undo_Normal.svg"));
     EXPECT_TRUE(QFile::exists("://Feedstage/OutputSet/AlignVCenter_Disable.svg"));
+}
+
+// The output format read: 8, 10 and 12 bits give depth 0, 1 and 2 and any
+// other depth 0; the reduced-blanking flag decides the standard.
+TEST_F(VideoOutSetDlgTest, FormatReadTakesTheDepthAndTheBlankingFlag) {
+    const struct {
+        uint32_t bits, rb;
+        int depth, standard;
+    } cases[] = {{12, 0, 2, 0}, {10, 1, 1, 1}, {9, 1, 0, 1}};
+    for (const auto& c : cases) {
+        ops.groupEdid.bitDepth = c.bits;
+        ops.groupEdid.optionBit8 = c.rb;
+        auto dlg = Open();
+        EXPECT_EQ(dlg->Model()->m_outFormat.colorDepth, c.depth) << c.bits;
+        EXPECT_EQ(dlg->Model()->m_outFormat.standard, c.standard) << c.bits;
+    }
+    SEdidData d;
+    d.colorDepth = 2;
+    EXPECT_EQ(CVideoOutSetDlg::BuildEdidRecord(0, d).colorDepth, 12);
+    d.colorDepth = 3;
+    EXPECT_EQ(CVideoOutSetDlg::BuildEdidRecord(0, d).colorDepth, 0);
+}
+
+// A port whose placement is refused ends the walk: only its own output
+// index is cleared, and the save is reported as failed.
+TEST_F(VideoOutSetDlgTest, ARefusedPlacementClearsOnlyItsIndex) {
+    ops.failCoordinateAt = 0;
+    auto dlg = Open();
+    dlg->SaveButton()->click();
+    const QStringList ports = ops.sent.filter(QRegularExpression("^(signal|place) "));
+    ASSERT_EQ(ports.size(), 3);
+    EXPECT_TRUE(ports[1].startsWith("place 0 "));
+    EXPECT_EQ(ports[2], "signal 0 -1");
+    EXPECT_EQ(messages, QStringList{"保存失败！"});
+}
+
+// Three ports outside the canvas are named without the "等" form.
+TEST_F(VideoOutSetDlgTest, ThreePortsOutsideTheCanvasAreNamedWhole) {
+    ops.splice.outputCount = 3;
+    ops.coords = {Coord(0, 4000, 0), Coord(1, 4000, 100), Coord(2, 4000, 200)};
+    auto dlg = Open();
+    dlg->SaveButton()->click();
+    EXPECT_EQ(messages, QStringList{"输出口1-HDMI1 , 1-HDMI2 , 1-HDMI3超出画布，请修改。"});
+}
+
+// The split preset already set leaves even the selector's text alone; the
+// tool buttons follow the selection and the ports in use.
+TEST_F(VideoOutSetDlgTest, SameSplitPresetAndTheToolButtonRules) {
+    auto dlg = Open();
+    const QString before = dlg->SplitCombo()->text();
+    dlg->OutSplitComboSelect(2);  // 1 x 2, already set
+    EXPECT_EQ(dlg->SplitCombo()->text(), before);
+    CVideoOutSetData* m = dlg->Model();
+    m->SetPortState(0, 1);
+    dlg->SetControlStatus(0xFFFF);
+    EXPECT_TRUE(dlg->ToolButton(2)->isEnabled());
+    EXPECT_TRUE(dlg->ToolButton(3)->isEnabled());
+    for (int i = 4; i < 10; ++i) EXPECT_FALSE(dlg->ToolButton(i)->isEnabled()) << i;
+    m->RestAllUsePort();
+    dlg->SetControlStatus(0xFFFF);
+    EXPECT_FALSE(dlg->ToolButton(3)->isEnabled());
 }
 
 }  // namespace

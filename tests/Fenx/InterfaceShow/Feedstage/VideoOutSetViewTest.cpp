@@ -247,6 +247,30 @@ TEST_F(VideoOutSetViewTest, DroppingAPortPlacesItAtTheGuideWithTheFormatSize) {
     EXPECT_FALSE(model.GetOnePortData(1)->m_placed);
 }
 
+// A drop whose pressed row lies past the unused ports changes nothing and
+// reads nothing beyond the list.
+TEST_F(VideoOutSetViewTest, ADropWithARowPastTheUnusedPortsChangesNothing) {
+    Place(0, QRect(0, 0, 1920, 1080));
+    Show(0.2);
+    QSignalSpy added(view.get(), &CVideoOutSetView::PortAddOp);
+    data->SetOutPressIndex(2);  // two ports are unused: rows 0 and 1
+    view->DragForAddPort(true, Port()->mapToGlobal(QPoint(200, 200)));
+    ASSERT_TRUE(view->GuideVisible());
+    view->DragForAddPort(false, QPoint(-1, -1));
+    EXPECT_EQ(added.count(), 0);
+    EXPECT_FALSE(model.GetOnePortData(1)->m_placed);
+    EXPECT_FALSE(model.GetOnePortData(2)->m_placed);
+    EXPECT_EQ(data->GetOutPressIndex(), 2);
+}
+
+// A move up past the scene's top stops with the port's top at 0.
+TEST_F(VideoOutSetViewTest, AMoveStopsAtTheScenesTopEdge) {
+    Place(0, QRect(400, 100, 300, 200));
+    Show();
+    Drag(QPoint(450, 150), QPoint(450, 10));
+    EXPECT_EQ(model.GetPortRect(0), QRect(400, 0, 300, 200));
+}
+
 TEST_F(VideoOutSetViewTest, SplitDialogHoldsTheProductToThirtyTwo) {
     struct {
         int rows, cols;
