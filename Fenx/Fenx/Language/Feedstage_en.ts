@@ -1564,10 +1564,6 @@ Size: (%4,%5)</translation>
         <translation>The pixel clock must be &lt;= 300 MHz</translation>
     </message>
     <message>
-        <source>%1 / %2 个输入已设置新格式</source>
-        <translation>%1 / %2 inputs have the new format</translation>
-    </message>
-    <message>
         <source>Mosaic信息和EDID保存失败</source>
         <translation>The mosaic and the EDID could not be saved</translation>
     </message>

@@ -474,8 +474,6 @@ void CVideoMosaicLorvenneProDlg::Save() {
         mosaicSaved = g_pFeedstageLogic->SetMosaicInfo(CurrentSenderIndex(), m_curGrouping) == 0;
     }
     bool edidSaved = true;
-    int written = 0;
-    const int inputs = view->GetSignalCount();
     const bool sameFormat =
         m_nCurWidth == m_nOriWidth && m_nCurHeight == m_nOriHeight && m_nCurRate == m_nOriRate;
     if (!sameFormat || grew) {
@@ -489,8 +487,6 @@ void CVideoMosaicLorvenneProDlg::Save() {
                 InputEdidRecord(m_edidData, sig.signalPos.slotNum, sig.signalPos.sourceIndex, rate);
             if (g_pFeedstageLogic->SetInputVideoEDID(CurrentSenderIndex(), &rec) != 0)
                 edidSaved = false;
-            else
-                ++written;
         }
         RunEdidSettingWait(this, this);
     }
@@ -502,11 +498,7 @@ void CVideoMosaicLorvenneProDlg::Save() {
     else if (!edidSaved)
         failure = QT_TRANSLATE_NOOP("CVideoMosaicLorvenneProDlg", "EDID保存失败");
     if (failure) {
-        QString text = tr(failure);
-        // Inputs already written keep the new format: say how many did.
-        if (!edidSaved && written > 0)
-            text += "\n" + tr("%1 / %2 个输入已设置新格式").arg(written).arg(inputs);
-        CCustomMessageBox::information(this, text, CMB_Ok, CMB_Ok, 2147483647);
+        CCustomMessageBox::information(this, tr(failure), CMB_Ok, CMB_Ok, 2147483647);
         return;
     }
     done(0);

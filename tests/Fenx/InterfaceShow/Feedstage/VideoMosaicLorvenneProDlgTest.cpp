@@ -309,7 +309,7 @@ TEST_F(VideoMosaicLorvenneProDlgTest, AnInputWithoutSlotStopsTheFormatWrite) {
     dlg.SpinBox(22)->setValue(50.0);
     dlg.PushButton(27)->click();
     EXPECT_EQ(calls, (QStringList{"edid 1", "sleep"}));
-    EXPECT_EQ(messages, QStringList{"EDID保存失败\n1 / 3 个输入已设置新格式"});
+    EXPECT_EQ(messages, QStringList{"EDID保存失败"});
 }
 
 TEST_F(VideoMosaicLorvenneProDlgTest, ARateChangeWritesOnlyTheFormat) {
@@ -353,8 +353,7 @@ TEST_F(VideoMosaicLorvenneProDlgTest, FailuresAreReportedAndTheDialogStaysOpen) 
         {1, {1, 2, 3, 4}, "Mosaic信息和EDID保存失败"},
         {1, {}, "Mosaic信息保存失败"},
         {0, {1, 2, 3, 4}, "EDID保存失败"},
-        // Some inputs took the new format: the box says how many.
-        {0, {3}, "EDID保存失败\n3 / 4 个输入已设置新格式"},
+        {0, {3}, "EDID保存失败"},
     };
     for (const auto& c : cases) {
         messages.clear();
