@@ -110,6 +110,7 @@ TEST_F(SdramWrite, EightBitChromaSendsBothAreasTheSecondAt0x40000) {
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04));
     WriteOneChromaPoint(0x40000);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
 }
 
 // Bit 0x04 of byte B alone moves the second 8-bit chroma area to 0x100000.
@@ -117,6 +118,8 @@ TEST_F(SdramWrite, EightBitChromaOfACardWithByteBBit4TakesTheSecondAreaAt0x10000
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04, 0x04));
     WriteOneChromaPoint(0x100000);
+    // Cards with bit 0x02 or 0x04 of byte B take the longer scale.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 800.0f);
 }
 
 // 8193 pixels: 32772 bytes an area, over 0x8000, so the 8-bit chroma save
@@ -149,12 +152,13 @@ TEST_F(SdramWrite, FourteenBitBrightnessPlainAndSignedForms) {
     savedCards.push_back(AddCard(1, 2, 1, 1, 30, 0x44));
     CCNewBrightCorrectCoef set;
     set.AllocateCaliBuf(1, 1);
-    S3WordCoef w{{0xFFFF, 25745, 0x8000}};
+    // 0x7FFF lies just below the middle (-0.0001): its zero code takes no sign.
+    S3WordCoef w{{0xFFFF, 25745, 0x7FFF}};
     set.SetParam(0, 0, 1, 1, &w);
     ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
     // Slot 3 with the option: kind 1, 0x20 | 6; words >> 2 in 6 + 8 bits, marker 0x40.
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 0x26, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("3F FF 00 40  19 24 20 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("3F FF 00 40  19 24 1F FF"))));
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0x26, 8)));
     EXPECT_EQ(Write(false, false, 3, true), 0u);
     // One second and one more after the start, then the poll's second.
