@@ -210,3 +210,31 @@ TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
 }
 
 }  // namespace
+
+// The card's own save: command 36 with card, a, b and c in their places, to
+// one port or to all (255); a port the sender has not is refused unsent.
+TEST_F(SdramWrite, SaveCommandToOnePortOrAll) {
+    std::string p(64, '\0');
+    p[0] = 0x24;
+    p[3] = 0x01;
+    p[4] = 0x02;
+    p[5] = 0x11;
+    p[10] = 0x22;
+    p[11] = 0x33;
+    sim.ExpectUdp(SFrame(0, 1, p));
+    sim.ExpectUdp(SFrame(0, 255, p));
+    // Two ports: 2 is the first one past the end.
+    EXPECT_EQ(io->SaveCaliDataByRcv(2, 0x0102, 0x11, 0x22, 0x33), 0xE0830000u);
+    EXPECT_EQ(io->SaveCaliDataByRcv(1, 0x0102, 0x11, 0x22, 0x33), 0u);
+    EXPECT_EQ(io->SaveCaliDataByRcv(255, 0x0102, 0x11, 0x22, 0x33), 0u);
+}
+
+// The second 8-bit chroma area moves up only past 0x40000 bytes of the first.
+TEST_F(SdramWrite, EightBitChromaSecondAreaStartAtItsBound) {
+    AddCard(1, 2, 1, 1, 20, 0x04);
+    SCCCoefDataItem item;
+    item.m_port = 1;
+    item.m_rcvIndex = 2;
+    EXPECT_EQ(io->Get8BitChromaStartAddr(0x40000, &item), 0x40000u);
+    EXPECT_EQ(io->Get8BitChromaStartAddr(0x40001, &item), 0x100000u);
+}
