@@ -914,3 +914,67 @@ TEST(CoefFiles, WritersTakeASourceGridAndFillOutsideNeutral) {
     EXPECT_EQ(InflatedBody(Home("n.cof")),
               FloatHex({0.5f, 0.1f, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 1}));
 }
+
+// What one set kind does not hold is refused with 0x80000008 or ignored, and
+// leaves the set as it was, also when the file it is handed is a good one.
+TEST(CoefFiles, OperationsOfTheOtherKindRefuseAndChangeNothing) {
+    const std::string f3 = Home("other3.cof"), f9 = Home("other9.cof");
+    CCNewBrightCorrectCoef b0;
+    ASSERT_EQ(b0.AllocateCaliBuf(2, 2), RC_OK);
+    b0.SetParam(0, 0, 2, 2, S3WordCoef{{1000, 2000, 3000}});
+    ASSERT_EQ(b0.CompressTo3FloatsCoefFile(f3.c_str(), nullptr), RC_OK);
+    CCNewChromaCorrectCoef c0;
+    ASSERT_EQ(c0.AllocateCaliBuf(2, 2), RC_OK);
+    c0.SetParam(0, 0, 2, 2, S9WordCoef{{9, 8, 7, 6, 5, 4, 3, 2, 1}}, nullptr);
+    ASSERT_EQ(c0.CompressTo9FloatsCoefFile(f9.c_str(), nullptr), RC_OK);
+
+    const S3WordCoef b3{{5, 6, 7}};
+    const S9WordCoef c9{{11, 12, 13, 14, 15, 16, 17, 18, 19}};
+    CCNewBrightCorrectCoef b;
+    ASSERT_EQ(b.AllocateCaliBuf(2, 2), RC_OK);
+    b.SetParam(0, 0, 2, 2, b3);
+    CCNewChromaCorrectCoef c;
+    ASSERT_EQ(c.AllocateCaliBuf(2, 2), RC_OK);
+    c.SetParam(0, 0, 2, 2, c9, nullptr);
+
+    SRect r = Rect(0, 0, 2, 2);
+    S9WordCoef out9[4];
+    S3WordCoef out3[4];
+    EXPECT_EQ(b.ImportFromCompressed3FloatsTo9FloatsCoefFile(f3.c_str(), nullptr), 0x80000008u);
+    EXPECT_EQ(b.ImportFromCompressed3FloatsCoefFileByRegion(f3.c_str(), r, false, true, true, true),
+              0x80000008u);
+    EXPECT_EQ(
+        b.ApplyBatchCoefToChromaCoef(0, 0, 2, 2, S9FloatCoef{{2, 0, 0, 0, 2, 0, 0, 0, 2}}, nullptr),
+        0x80000008u);
+    EXPECT_EQ(b.GetParam(0, 0, 2, 2, out9), 0x80000008u);
+    EXPECT_EQ(c.ImportFromCompressed9FloatsTo3FloatsCoefFile(f9.c_str(), nullptr), 0x80000008u);
+    EXPECT_EQ(c.ImportFromCompressed9FloatsCoefFileByRegion(f9.c_str(), r, false, true, true, true,
+                                                            true, true, true, true, true, true),
+              0x80000008u);
+    EXPECT_EQ(c.GetParam(0, 0, 2, 2, out3), 0x80000008u);
+
+    // Setters of the other record kind do nothing.
+    S9WordCoef ones9[4];
+    for (S9WordCoef& w : ones9) w = S9WordCoef{{1, 1, 1, 1, 1, 1, 1, 1, 1}};
+    b.SetParam(1, 1, ones9[0]);
+    b.SetParam(0, 0, 2, 2, ones9[0], nullptr);
+    b.SetParam(0, 0, 2, 2, ones9);
+    S3WordCoef ones3[4];
+    S3FloatCoef half3[4];
+    for (int i = 0; i < 4; ++i) {
+        ones3[i] = S3WordCoef{{1, 1, 1}};
+        half3[i] = S3FloatCoef{{0.5f, 0.5f, 0.5f}};
+    }
+    c.SetParam(1, 1, ones3[0]);
+    c.SetParam(0, 0, 2, 2, ones3[0]);
+    c.SetParam(0, 0, 2, 2, ones3);
+    c.SetParam(0, 0, 2, 2, half3);
+
+    ASSERT_EQ(b.GetParam(0, 0, 2, 2, out3), RC_OK);
+    ASSERT_EQ(c.GetParam(0, 0, 2, 2, out9), RC_OK);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(std::memcmp(&out3[i], &b3, sizeof(b3)), 0);
+        EXPECT_EQ(std::memcmp(&out9[i], &c9, sizeof(c9)), 0);
+    }
+}

@@ -221,6 +221,11 @@ TEST_F(DirectWrite, RefusalsSendNothing) {
     AddCard(0, 1, 512, 385);
     EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0831028u);
 
+    // Exactly 0x80000 pixels is still a card (then too long for the area).
+    card = 4;
+    AddCard(0, 4, 1024, 512);
+    EXPECT_EQ(io->WriteCoefToRcvEx(nullptr, 1, &port, &card, false, false, 0, false), 0xE0831028u);
+
     // The direct chroma areas meet beyond 0x80000 bytes a card.
     card = 2;
     AddCard(0, 2, 512, 257);
@@ -263,6 +268,8 @@ TEST_F(DirectWrite, EightBitChromaErasesAndWritesBothAreas) {
     want.push_back(5);
     want.push_back(10);
     EXPECT_EQ(slept, want);
+    // Two areas of one page and one sector each: 2 * (20 + 5) + 2 * 3000 + 10.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 6060.0f);
 }
 
 TEST_F(DirectWrite, FcclIntoTheCardFlashSixBitAndSixteenBit) {

@@ -127,6 +127,42 @@ TEST_F(ModuleImage, FloatGridIntoTheSetHeldAtTheWordsEnds) {
 // Cut for the modules behind a card (the SDRAM road), the first pixels of
 // every module's top row carry the markers; the module size is that of the
 // first module of the first module record.
+// Every word of one 14-bit chroma point in its place, and each pair of bits
+// of w1 on top of the right 6 + 8 bit value (bytes worked by hand).
+TEST_F(ModuleImage, FourteenBitChromaPointSpreadsW1OverTheTopBits) {
+    CCNewChromaCorrectCoef chroma;
+    chroma.AllocateCaliBuf(1, 1);
+    S9WordCoef w{{0x1234, 0xE4B1, 0xABCD, 0x1111, 0x2468, 0x3579, 0x8642, 0xFEDC, 0x0F0F}};
+    chroma.SetParam(0, 0, 1, 1, &w);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &chroma), 0u);
+    std::vector<uint8_t> first(8), second(8);
+    S9WordCoef work;
+    CCaliDataIO::SWriteData out;
+    out.pFirstArea = first.data();
+    out.pSecondArea = second.data();
+    ASSERT_EQ(io->Get14BitRcvChromaCaliDataFromCaliBuf(out, &work, SRect{0, 0, 1, 1}, false), 0u);
+    // w1 bits 15-14, 13-12, 11-10 over w0, w4, w8; w2 in bytes 2-3 with marker 0x40.
+    EXPECT_EQ(ToHex(Bytes(first)), ToHex(Hex("C4 8D AB 73 89 1A 43 C3")));
+    // w1 bits 9-8, 7-6, 5-4, 3-2 over w3, w5, w6, w7.
+    EXPECT_EQ(ToHex(Bytes(second)), ToHex(Hex("04 44 8D 5E E1 90 3F B7")));
+
+    // 14-bit brightness marks pixels 0, 2 and 3 only (line direction 2 on 3).
+    CCNewBrightCorrectCoef bright;
+    bright.AllocateCaliBuf(6, 1);
+    ASSERT_EQ(io->SetCorrectCoefPtr(0, &bright), 0u);
+    io->SetModuleLineDir(2);
+    std::vector<uint8_t> b(6 * 8);
+    std::vector<S3WordCoef> work3(6);
+    out.pFirstArea = b.data();
+    out.pSecondArea = nullptr;
+    ASSERT_EQ(io->Get14BitRcvBrightCaliDataFromCaliBuf(out, work3.data(), SRect{0, 0, 6, 1}, false,
+                                                       false),
+              0u);
+    std::string marks;
+    for (size_t at = 3; at < b.size(); at += 8) marks += char(b[at]);
+    EXPECT_EQ(ToHex(marks), ToHex(Hex("40 00 40 80 00 00")));
+}
+
 TEST_F(ModuleImage, CardCutsWithModuleMarkersMarkEveryModulesTopRow) {
     auto* rec = new SRcvModuleStateInfo;
     rec->nPortID = 1;

@@ -110,6 +110,7 @@ TEST_F(SdramWrite, EightBitChromaSendsBothAreasTheSecondAt0x40000) {
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04));
     WriteOneChromaPoint(0x40000);
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 100.0f);
 }
 
 // Bit 0x04 of byte B alone moves the second 8-bit chroma area to 0x100000.
@@ -117,6 +118,8 @@ TEST_F(SdramWrite, EightBitChromaOfACardWithByteBBit4TakesTheSecondAreaAt0x10000
     QuickSender();
     savedCards.push_back(AddCard(1, 2, 1, 1, 20, 0x04, 0x04));
     WriteOneChromaPoint(0x100000);
+    // Cards with bit 0x02 or 0x04 of byte B take the longer scale.
+    EXPECT_FLOAT_EQ(io->ProgressTotal(), 800.0f);
 }
 
 // 8193 pixels: 32772 bytes an area, over 0x8000, so the 8-bit chroma save
@@ -149,12 +152,13 @@ TEST_F(SdramWrite, FourteenBitBrightnessPlainAndSignedForms) {
     savedCards.push_back(AddCard(1, 2, 1, 1, 30, 0x44));
     CCNewBrightCorrectCoef set;
     set.AllocateCaliBuf(1, 1);
-    S3WordCoef w{{0xFFFF, 25745, 0x8000}};
+    // 0x7FFF lies just below the middle (-0.0001): its zero code takes no sign.
+    S3WordCoef w{{0xFFFF, 25745, 0x7FFF}};
     set.SetParam(0, 0, 1, 1, &w);
     ASSERT_EQ(io->SetCorrectCoefPtr(0, &set), 0u);
     // Slot 3 with the option: kind 1, 0x20 | 6; words >> 2 in 6 + 8 bits, marker 0x40.
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 5, 1, 0x26, 8)));
-    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("3F FF 00 40  19 24 20 00"))));
+    sim.ExpectUdp(SFrame(0, 1, SdramData(2, 0, Hex("3F FF 00 40  19 24 1F FF"))));
     sim.ExpectUdp(SFrame(0, 1, SdramPacket(2, 3, 1, 0x26, 8)));
     EXPECT_EQ(Write(false, false, 3, true), 0u);
     // One second and one more after the start, then the poll's second.
@@ -206,3 +210,31 @@ TEST_F(SdramWrite, FourteenBitChromaNewerCardsInTwoPassesOlderInOne) {
 }
 
 }  // namespace
+
+// The card's own save: command 36 with card, a, b and c in their places, to
+// one port or to all (255); a port the sender has not is refused unsent.
+TEST_F(SdramWrite, SaveCommandToOnePortOrAll) {
+    std::string p(64, '\0');
+    p[0] = 0x24;
+    p[3] = 0x01;
+    p[4] = 0x02;
+    p[5] = 0x11;
+    p[10] = 0x22;
+    p[11] = 0x33;
+    sim.ExpectUdp(SFrame(0, 1, p));
+    sim.ExpectUdp(SFrame(0, 255, p));
+    // Two ports: 2 is the first one past the end.
+    EXPECT_EQ(io->SaveCaliDataByRcv(2, 0x0102, 0x11, 0x22, 0x33), 0xE0830000u);
+    EXPECT_EQ(io->SaveCaliDataByRcv(1, 0x0102, 0x11, 0x22, 0x33), 0u);
+    EXPECT_EQ(io->SaveCaliDataByRcv(255, 0x0102, 0x11, 0x22, 0x33), 0u);
+}
+
+// The second 8-bit chroma area moves up only past 0x40000 bytes of the first.
+TEST_F(SdramWrite, EightBitChromaSecondAreaStartAtItsBound) {
+    AddCard(1, 2, 1, 1, 20, 0x04);
+    SCCCoefDataItem item;
+    item.m_port = 1;
+    item.m_rcvIndex = 2;
+    EXPECT_EQ(io->Get8BitChromaStartAddr(0x40000, &item), 0x40000u);
+    EXPECT_EQ(io->Get8BitChromaStartAddr(0x40001, &item), 0x100000u);
+}
