@@ -289,3 +289,46 @@ TEST_F(Remap, EnforcedVerticalGatheringOnAHorizontalLine) {
         EXPECT_EQ(Entry(plain, i), 4 * (63 - i % 64) + i / 64) << i;
     EXPECT_EQ(Entry(plain, 255), 0xC000 | 3);
 }
+
+// A PWM chip in two split parts: the part list walks the first scan line in
+// 16 phases, slot o = j + 16t at place 8j + t (E = 64 + 63, 8 slots a phase),
+// and the second part repeats it 128 pixels on. Slot k carries column 63 - k.
+TEST_F(Remap, ReaderOfPwmChipsInSplitParts) {
+    m.m_chipType = 16;
+    m.m_splitFlags = 0x01;
+    ASSERT_TRUE(m.IsPWMChip());
+    ASSERT_EQ(m.GetSplitSegment(), 2);
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    ASSERT_EQ(r.GetGatheringWay(), 0);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 123}, {1, 115}, {63, 0}, {64, 127}, {127, 4}, {128, 251}, {191, 128}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 132);
+}
+
+// A vertical line in two segments of 128: the index sequence swaps the two
+// columns of each scan line (idx[r] = r ^ 1), each segment lists idx[r] + 64t
+// at place 2r + t, and the pixel numbers run on into the second segment.
+TEST_F(Remap, VerticalReaderInTwoSegments) {
+    m.m_lineDir = 2;
+    for (int i = 0; i < 64; ++i)
+        m.m_pixelSequence[i * 32] =
+            SPixelSequence{static_cast<uint8_t>(i / 2), static_cast<uint16_t>(1 - i % 2)};
+    r.SetRemappingSize(128);
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    ASSERT_EQ(r.GetMaxSegSize(), 128);
+    ASSERT_EQ(r.GetBlockCount(), 2);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 2}, {1, 0}, {63, 124}, {64, 3}, {128, 130}, {129, 128}, {200, 147}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 127), 0x8000 | 125);
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 253);
+}
