@@ -100,6 +100,10 @@ TEST_F(Remap, HeaderValues) {
         EXPECT_EQ(r.GetLastSegSize(), c.lastSeg) << c.maxWidth << "/" << c.size;
         EXPECT_EQ(r.GetBlockCount(), c.blocks) << c.maxWidth << "/" << c.size;
     }
+    // A line direction past the four known ones has no slots.
+    m.m_lineDir = 4;
+    r.InitPXNumAfterMap();
+    EXPECT_EQ(r.GetPXNumAfterMap(), 0);
     // Eight split segments force vertical gathering; four do not.
     m.m_splitFlags = 0x41;
     ASSERT_EQ(m.GetSplitSegment(), 8);
@@ -151,6 +155,10 @@ TEST_F(Remap, VoidLinesShiftThePixelNumbers) {
     EXPECT_EQ(r.GetValueAfterVoidLine(7), 0xFFFF);
     EXPECT_EQ(r.GetValueAfterVoidLine(2), 2);
     EXPECT_EQ(r.GetValueAfterVoidLine(0xFFFF), 0xFFFF);
+    // A void line past the 256 slots of the line neither voids nor shifts.
+    r.voidLines = {3, 7, 300};
+    r.InitAntiPixelSeqInfo();
+    EXPECT_EQ(r.GetValueAfterVoidLine(300), 298);
     EXPECT_EQ(r.GetVoidPointNum(0, 9), 2);  // slots 3 and 7 are void lines
 }
 
@@ -331,4 +339,25 @@ TEST_F(Remap, VerticalReaderInTwoSegments) {
     for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
     EXPECT_EQ(Entry(r, 127), 0x8000 | 125);
     EXPECT_EQ(Entry(r, 255), 0xC000 | 253);
+}
+
+// Void lines 3 and 7 in the reader of non-PWM chips: the two void slots of
+// the segment end it early, its end marks move to slot 253 and the last two
+// slots carry no pixel. Pixel p comes from the slot of pixel v = p plus the
+// void lines up to it, slot (v / 64) * 64 + 63 - v % 64.
+TEST_F(Remap, VoidLinesEndTheSegmentEarly) {
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.voidLines = {3, 7};
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 63}, {2, 61}, {3, 59}, {6, 55}, {100, 89}, {252, 193}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 253), 0xC000 | 192);
+    EXPECT_EQ(Entry(r, 254), 0x3FFF);
+    EXPECT_EQ(Entry(r, 255), 0x3FFF);
 }
