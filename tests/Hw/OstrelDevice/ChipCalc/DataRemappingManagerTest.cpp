@@ -101,6 +101,10 @@ TEST_F(Remap, HeaderValues) {
         EXPECT_EQ(r.GetBlockCount(), c.blocks) << c.maxWidth << "/" << c.size;
     }
     // A line direction past the four known ones has no slots.
+    m.m_maxWidth = 256;
+    m.m_lineDir = 1;
+    r.InitPXNumAfterMap();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
     m.m_lineDir = 4;
     r.InitPXNumAfterMap();
     EXPECT_EQ(r.GetPXNumAfterMap(), 0);
