@@ -322,6 +322,19 @@ TEST_F(Remap, ReaderOfPwmChipsInSplitParts) {
     } cases[] = {{0, 123}, {1, 115}, {63, 0}, {64, 127}, {127, 4}, {128, 251}, {191, 128}};
     for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
     EXPECT_EQ(Entry(r, 255), 0xC000 | 132);
+
+    // Slot 62 (column 1) in another row drops out of the walk: pixel 1 of
+    // each module has no slot and the slots after it move up by one.
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, k == 62 ? 5 : 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.GenerateDataRemapping();
+    const struct {
+        int slot, entry;
+    } moved[] = {{0, 121}, {1, 0x3FFF}, {2, 107}, {64, 125}, {65, 0x3FFF}, {128, 249}, {191, 128}};
+    for (const auto& c : moved) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 132);
 }
 
 // A vertical line in two segments of 128: the index sequence swaps the two
