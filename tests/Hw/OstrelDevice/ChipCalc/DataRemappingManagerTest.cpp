@@ -378,3 +378,32 @@ TEST_F(Remap, VoidLinesEndTheSegmentEarly) {
     EXPECT_EQ(Entry(r, 254), 0x3FFF);
     EXPECT_EQ(Entry(r, 255), 0x3FFF);
 }
+
+// Enforced vertical gathering with two void points (slots 10 and 40 of 66)
+// in two segments of two modules: a void slot lists no pixel and the slots
+// behind it take the index of one slot less; each segment's four void slots
+// end it four slots early and the second segment starts at pixel 128.
+TEST_F(Remap, EnforcedVerticalGatheringWithVoidPoints) {
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            m.m_pixelSequence[y * 64 + x] =
+                SPixelSequence{static_cast<uint8_t>(y), static_cast<uint16_t>(63 - x)};
+    m.m_voidPointCount = 2;
+    m.m_splitFlags = 0x41;
+    ASSERT_EQ(m.GetOneScanLenExtra(), 66);
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 66; ++k) SetSlot(p, k, 0, k);
+        for (int k : {10, 40}) p[0].data[8 + 3 * k] = 0xC0;
+    };
+    r.SetRemappingSize(132);
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 264);
+    ASSERT_EQ(r.GetMaxSegSize(), 132);
+    ASSERT_EQ(r.GetBlockCount(), 2);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 130},   {1, 128},      {2, 126},      {63, 0},       {64, 131},
+                 {100, 57},  {127, 0x8001}, {128, 0x3FFF}, {131, 0x3FFF}, {132, 262},
+                 {133, 260}, {200, 255},    {259, 0xC085}, {260, 0x3FFF}, {263, 0x3FFF}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+}
