@@ -406,4 +406,12 @@ TEST_F(Remap, EnforcedVerticalGatheringWithVoidPoints) {
                  {100, 57},  {127, 0x8001}, {128, 0x3FFF}, {131, 0x3FFF}, {132, 262},
                  {133, 260}, {200, 255},    {259, 0xC085}, {260, 0x3FFF}, {263, 0x3FFF}};
     for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    // The reader's own list: slot k of module l at 2k + l, void slots empty.
+    std::vector<uint16_t> list(264, 0xFFFF);
+    r.CalReadAntiPixelTableEnforceVertical(list);
+    const struct {
+        int at, value;
+    } listed[] = {{18, 54},     {20, 0xFFFF},  {21, 0xFFFF}, {22, 53},
+                  {80, 0xFFFF}, {152, 0xFFFF}, {154, 181}};
+    for (const auto& c : listed) EXPECT_EQ(list[static_cast<size_t>(c.at)], c.value) << c.at;
 }
