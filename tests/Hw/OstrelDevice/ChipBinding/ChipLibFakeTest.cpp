@@ -340,6 +340,16 @@ TEST(ChipLibFake, MultiChipReleaseAndConfigurationFolder) {
     fake.Reset();
     b.reset();
     EXPECT_EQ(fake.Log(), "uniniDLL6619(1)\n");
+
+    // Unloading drops every entry until the next load.
+    CSC6618MultiLib u;
+    u.UnloadSCLib6618Multi();
+    int clock = 0;
+    fake.Reset();
+    EXPECT_EQ(u.GetSystemClock6618Multi(&clock), -1);
+    EXPECT_EQ(fake.Log(), "");
+    EXPECT_EQ(u.LoadSCLib6618Multi(), 0u);
+    EXPECT_EQ(u.GetSystemClock6618Multi(&clock), DefaultResult("GetSystemClock6619"));
 }
 
 // Regression: two configurations of the multi-chip family overwrote each
