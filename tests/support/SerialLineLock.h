@@ -21,8 +21,8 @@ inline QStringList SerialLockFiles(const QString& devicePath) {
     if (name.startsWith(QLatin1String("/dev/"))) name.remove(0, 5);
     name.replace(QLatin1Char('/'), QLatin1Char('_'));
     QStringList files;
-    for (const char* dir : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp",
-                            "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
+    for (const char* dir : {"/var/lock", "/etc/locks", "/var/spool/locks", "/var/spool/uucp", "/tmp",
+                            "/var/tmp", "/var/lock/lockdev", "/run/lock"}) {
         files << QString::fromLatin1(dir) + QLatin1String("/LCK..") + name;
     }
     return files;
