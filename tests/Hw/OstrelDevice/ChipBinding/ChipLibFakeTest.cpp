@@ -3,9 +3,11 @@
 // initialisation, release and shared multi-chip state.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -312,6 +314,42 @@ TEST(ChipLibFake, MultiChipIdsAndOwnLogic) {
         EXPECT_EQ(b.LoadBasicSC6618MultiBuffer(c.path.c_str(), c.length), c.rc) << c.path;
         EXPECT_EQ(fake.Log(), c.log) << c.path;
     }
+}
+
+// Releasing: a refused release keeps the binding initialised, destruction
+// releases, and every initialisation makes sure the configuration folder exists.
+TEST(ChipLibFake, MultiChipReleaseAndConfigurationFolder) {
+    CFake fake(kMulti);
+    ASSERT_TRUE(fake.Ok());
+    const std::string dir = fenxtest::HomeDir() + "/Pelluvanta/Fenx/SysConfig";
+    ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+    auto b = std::make_unique<CSC6618MultiLib>();
+    fake.Reset();
+    fake.Result("iniDLL6619", 0);
+    fake.Result("uniniDLL6619", 3);
+    b->initSC6618MultiDLL(150);
+    EXPECT_EQ(access(dir.c_str(), F_OK), 0);
+    b->uninitSC6618MultiDLL();
+    EXPECT_TRUE(b->IsInitialised());
+    fake.Result("uniniDLL6619", 0);
+    b->uninitSC6618MultiDLL();
+    EXPECT_FALSE(b->IsInitialised());
+    EXPECT_EQ(fake.Log(), "iniDLL6619(4)\nuniniDLL6619(1)\nuniniDLL6619(1)\n");
+
+    b->initSC6618MultiDLL(151);
+    fake.Reset();
+    b.reset();
+    EXPECT_EQ(fake.Log(), "uniniDLL6619(1)\n");
+
+    // Unloading drops every entry until the next load.
+    CSC6618MultiLib u;
+    u.UnloadSCLib6618Multi();
+    int clock = 0;
+    fake.Reset();
+    EXPECT_EQ(u.GetSystemClock6618Multi(&clock), -1);
+    EXPECT_EQ(fake.Log(), "");
+    EXPECT_EQ(u.LoadSCLib6618Multi(), 0u);
+    EXPECT_EQ(u.GetSystemClock6618Multi(&clock), DefaultResult("GetSystemClock6619"));
 }
 
 // Regression: two configurations of the multi-chip family overwrote each

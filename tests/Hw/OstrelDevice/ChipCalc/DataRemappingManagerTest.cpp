@@ -100,6 +100,14 @@ TEST_F(Remap, HeaderValues) {
         EXPECT_EQ(r.GetLastSegSize(), c.lastSeg) << c.maxWidth << "/" << c.size;
         EXPECT_EQ(r.GetBlockCount(), c.blocks) << c.maxWidth << "/" << c.size;
     }
+    // A line direction past the four known ones has no slots.
+    m.m_maxWidth = 256;
+    m.m_lineDir = 1;
+    r.InitPXNumAfterMap();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    m.m_lineDir = 4;
+    r.InitPXNumAfterMap();
+    EXPECT_EQ(r.GetPXNumAfterMap(), 0);
     // Eight split segments force vertical gathering; four do not.
     m.m_splitFlags = 0x41;
     ASSERT_EQ(m.GetSplitSegment(), 8);
@@ -151,6 +159,10 @@ TEST_F(Remap, VoidLinesShiftThePixelNumbers) {
     EXPECT_EQ(r.GetValueAfterVoidLine(7), 0xFFFF);
     EXPECT_EQ(r.GetValueAfterVoidLine(2), 2);
     EXPECT_EQ(r.GetValueAfterVoidLine(0xFFFF), 0xFFFF);
+    // A void line past the 256 slots of the line neither voids nor shifts.
+    r.voidLines = {3, 7, 300};
+    r.InitAntiPixelSeqInfo();
+    EXPECT_EQ(r.GetValueAfterVoidLine(300), 298);
     EXPECT_EQ(r.GetVoidPointNum(0, 9), 2);  // slots 3 and 7 are void lines
 }
 
@@ -288,4 +300,118 @@ TEST_F(Remap, EnforcedVerticalGatheringOnAHorizontalLine) {
     for (int i : {0, 1, 63, 64, 100, 200, 254})
         EXPECT_EQ(Entry(plain, i), 4 * (63 - i % 64) + i / 64) << i;
     EXPECT_EQ(Entry(plain, 255), 0xC000 | 3);
+}
+
+// A PWM chip in two split parts: the part list walks the first scan line in
+// 16 phases, slot o = j + 16t at place 8j + t (E = 64 + 63, 8 slots a phase),
+// and the second part repeats it 128 pixels on. Slot k carries column 63 - k.
+TEST_F(Remap, ReaderOfPwmChipsInSplitParts) {
+    m.m_chipType = 16;
+    m.m_splitFlags = 0x01;
+    ASSERT_TRUE(m.IsPWMChip());
+    ASSERT_EQ(m.GetSplitSegment(), 2);
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    ASSERT_EQ(r.GetGatheringWay(), 0);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 123}, {1, 115}, {63, 0}, {64, 127}, {127, 4}, {128, 251}, {191, 128}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 132);
+
+    // Slot 62 (column 1) in another row drops out of the walk: pixel 1 of
+    // each module has no slot and the slots after it move up by one.
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, k == 62 ? 5 : 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.GenerateDataRemapping();
+    const struct {
+        int slot, entry;
+    } moved[] = {{0, 121}, {1, 0x3FFF}, {2, 107}, {64, 125}, {65, 0x3FFF}, {128, 249}, {191, 128}};
+    for (const auto& c : moved) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 132);
+}
+
+// A vertical line in two segments of 128: the index sequence swaps the two
+// columns of each scan line (idx[r] = r ^ 1), each segment lists idx[r] + 64t
+// at place 2r + t, and the pixel numbers run on into the second segment.
+TEST_F(Remap, VerticalReaderInTwoSegments) {
+    m.m_lineDir = 2;
+    for (int i = 0; i < 64; ++i)
+        m.m_pixelSequence[i * 32] =
+            SPixelSequence{static_cast<uint8_t>(i / 2), static_cast<uint16_t>(1 - i % 2)};
+    r.SetRemappingSize(128);
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    ASSERT_EQ(r.GetMaxSegSize(), 128);
+    ASSERT_EQ(r.GetBlockCount(), 2);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 2}, {1, 0}, {63, 124}, {64, 3}, {128, 130}, {129, 128}, {200, 147}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 127), 0x8000 | 125);
+    EXPECT_EQ(Entry(r, 255), 0xC000 | 253);
+}
+
+// Void lines 3 and 7 in the reader of non-PWM chips: the two void slots of
+// the segment end it early, its end marks move to slot 253 and the last two
+// slots carry no pixel. Pixel p comes from the slot of pixel v = p plus the
+// void lines up to it, slot (v / 64) * 64 + 63 - v % 64.
+TEST_F(Remap, VoidLinesEndTheSegmentEarly) {
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 64; ++k) SetSlot(p, k, 0, 63 - k);
+        for (int k = 64; k < 256; ++k) SetSlot(p, k, 1 + k / 64, k % 64);
+    };
+    r.voidLines = {3, 7};
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 256);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 63}, {2, 61}, {3, 59}, {6, 55}, {100, 89}, {252, 193}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    EXPECT_EQ(Entry(r, 253), 0xC000 | 192);
+    EXPECT_EQ(Entry(r, 254), 0x3FFF);
+    EXPECT_EQ(Entry(r, 255), 0x3FFF);
+}
+
+// Enforced vertical gathering with two void points (slots 10 and 40 of 66)
+// in two segments of two modules: a void slot lists no pixel and the slots
+// behind it take the index of one slot less; each segment's four void slots
+// end it four slots early and the second segment starts at pixel 128.
+TEST_F(Remap, EnforcedVerticalGatheringWithVoidPoints) {
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x)
+            m.m_pixelSequence[y * 64 + x] =
+                SPixelSequence{static_cast<uint8_t>(y), static_cast<uint16_t>(63 - x)};
+    m.m_voidPointCount = 2;
+    m.m_splitFlags = 0x41;
+    ASSERT_EQ(m.GetOneScanLenExtra(), 66);
+    r.fill = [](SAntiPixelSequencePack* p) {
+        for (int k = 0; k < 66; ++k) SetSlot(p, k, 0, k);
+        for (int k : {10, 40}) p[0].data[8 + 3 * k] = 0xC0;
+    };
+    r.SetRemappingSize(132);
+    r.GenerateDataRemapping();
+    ASSERT_EQ(r.GetPXNumAfterMap(), 264);
+    ASSERT_EQ(r.GetMaxSegSize(), 132);
+    ASSERT_EQ(r.GetBlockCount(), 2);
+    const struct {
+        int slot, entry;
+    } cases[] = {{0, 130},   {1, 128},      {2, 126},      {63, 0},       {64, 131},
+                 {100, 57},  {127, 0x8001}, {128, 0x3FFF}, {131, 0x3FFF}, {132, 262},
+                 {133, 260}, {200, 255},    {259, 0xC085}, {260, 0x3FFF}, {263, 0x3FFF}};
+    for (const auto& c : cases) EXPECT_EQ(Entry(r, c.slot), c.entry) << c.slot;
+    // The reader's own list: slot k of module l at 2k + l, void slots empty.
+    std::vector<uint16_t> list(264, 0xFFFF);
+    r.CalReadAntiPixelTableEnforceVertical(list);
+    const struct {
+        int at, value;
+    } listed[] = {{18, 54},     {20, 0xFFFF},  {21, 0xFFFF}, {22, 53},
+                  {80, 0xFFFF}, {152, 0xFFFF}, {154, 181}};
+    for (const auto& c : listed) EXPECT_EQ(list[static_cast<size_t>(c.at)], c.value) << c.at;
 }
