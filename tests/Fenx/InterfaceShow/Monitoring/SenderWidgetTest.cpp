@@ -507,6 +507,7 @@ TEST_F(SenderWidget, StateIconFolderAndPicture) {
 // the strip out again.
 TEST_F(SenderWidget, PlainLayoutMarginsAndWidthShare) {
     strip->ShowData(Plain(12));
+    strip->ShowData(Plain(12));  // the fixed height of one row is now the size
     EXPECT_EQ(strip->layout()->contentsMargins().left(), 38);
     EXPECT_EQ(strip->layout()->contentsMargins().right(), 38);
     // 1400 wide: W 1399, a short name N 80: (1399 - 80 - 79) / 12 = 103.
