@@ -126,7 +126,7 @@ TEST_F(SeamViewTest, CtrlWheelEndsAtExactlyTenAndStopsAtATenth) {
 TEST_F(SeamViewTest, DialogMapsAndScalesTheVisibleView) {
     dialog->RefreshView(false);
     Back().SetLockLeftTopScaling(true);
-    dialog->SetViewScale(2.0f);
+    dialog->SetViewScaling(2.0f);
     EXPECT_EQ(view->transform().m11(), 2.0);
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 2.0f);
     QPoint p = view->mapFromScene(QPointF(40, 30));
