@@ -79,7 +79,7 @@ void CBlendlineViewDlg::MapToScene(QPoint& point) {
     point = QPoint(qRound(scene.x()), qRound(scene.y()));
 }
 
-void CBlendlineViewDlg::SetViewScale(float scale) {
+void CBlendlineViewDlg::SetViewScaling(float scale) {
     if (scale <= 0) return;
     QGraphicsView* view = Visible();
     const double m = view->transform().m11();

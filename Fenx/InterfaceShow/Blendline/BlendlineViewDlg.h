@@ -25,7 +25,7 @@ public:
     // Viewport pixels of the visible view to its scene, rounded.
     void MapToScene(QPoint& point);
     // Zooms the visible view to an absolute scale and records it.
-    void SetViewScale(float scale);
+    void SetViewScaling(float scale);
 
     CBlendlineProcessorsView* GetProcessorsView() const { return m_pProcessorsView; }
     CBlendlineViewArea* GetSeamViewArea() const { return m_pSeamViewArea; }

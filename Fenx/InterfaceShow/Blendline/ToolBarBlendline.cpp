@@ -176,7 +176,7 @@ void CToolBarBlendline::SetZoomFromCombo() {
     if (CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr)
         back->SetLockLeftTopScaling(true);
     if (g_pModuleDataBlendline && g_pModuleDataBlendline->m_pViewDlg)
-        g_pModuleDataBlendline->m_pViewDlg->SetViewScale(percent / 100.0f);
+        g_pModuleDataBlendline->m_pViewDlg->SetViewScaling(percent / 100.0f);
     HostRefresh(0x8000);
 }
 

@@ -145,6 +145,8 @@ public:
     }
     bool moduleValid = false;
     bool IsMoudleValid() override { return moduleValid; }
+    bool lowGreySupport = false;
+    bool IsSupportLowBrightCali() override { return lowGreySupport; }
     bool pcSimulate = false;
     bool IsEnablePCSimulate() override { return pcSimulate; }
     void SetEanblePCSimulate(bool on) override {

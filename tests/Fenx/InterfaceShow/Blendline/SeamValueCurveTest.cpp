@@ -119,6 +119,28 @@ TEST_F(SeamValueCurveTest, TheSeamViewPlacesTheWindow) {
     EXPECT_FALSE(view->GetCurveProxy()->isVisible());
 }
 
+// Zoomed and scrolled: the seam and its selection go to the logic in
+// viewport pixels, (200 - 40) x 2 and 2 x (100 - 10), and the window's place
+// comes back into the scene, 300 / 2 + 40 and 40 / 2 + 10.
+TEST_F(SeamValueCurveTest, TheSeamViewPlacesTheWindowWhenZoomedAndScrolled) {
+    auto parent = std::make_unique<QWidget>();
+    auto* view = new CBlendlineViewArea(parent.get());
+    view->resize(640, 480);
+    AddSender();
+    advanced.entered = true;
+    Runtime().SetGotScreenInfo(true);
+    Back().SetViewScaling(2.0f, QPoint(-1, -1));
+    Back().SetViewStartPt(QPoint(40, 10), false, QSize(1920, 1080));
+    ASSERT_FLOAT_EQ(Back().GetViewScaling(nullptr), 2.0f);
+    cali.SetLine(true, 200, 0, 300);
+    cali.Select(100, 150);
+    view->RefreshWindow();
+    EXPECT_TRUE(cali.calls.contains("GetBackAndSheetRt(1,320,180,100,640x480)"))
+        << cali.calls.join("|").toStdString();
+    EXPECT_EQ(view->GetCurveProxy()->pos(), QPointF(190, 30));
+    EXPECT_EQ(view->GetCurveProxy()->zValue(), 500);
+}
+
 TEST_F(SeamValueCurveTest, VerticalCurveIsScaledByTheReportedRange) {
     cali.SetLine(true, 64, 0, 10);
     cali.Select(2, 6);

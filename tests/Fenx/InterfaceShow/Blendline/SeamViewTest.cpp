@@ -7,6 +7,7 @@
 #include "BlendlineFixture.h"
 #include "BlendlineTileItem.h"
 #include "BlendlineViewArea.h"
+#include "BlendlineProcessorsView.h"
 #include "BlendlineViewDlg.h"
 #include "SeamLineItem.h"
 
@@ -125,7 +126,7 @@ TEST_F(SeamViewTest, CtrlWheelEndsAtExactlyTenAndStopsAtATenth) {
 TEST_F(SeamViewTest, DialogMapsAndScalesTheVisibleView) {
     dialog->RefreshView(false);
     Back().SetLockLeftTopScaling(true);
-    dialog->SetViewScale(2.0f);
+    dialog->SetViewScaling(2.0f);
     EXPECT_EQ(view->transform().m11(), 2.0);
     EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 2.0f);
     QPoint p = view->mapFromScene(QPointF(40, 30));
@@ -195,6 +196,98 @@ TEST_F(SeamViewTest, CrossLinesStopThirteenPixelsBeforeTheFarEdges) {
     Data().m_bShowCrossLine = false;
     Data().m_crossLinePos = QPointF(20, 20);
     EXPECT_NE(view->viewport()->grab().toImage().pixelColor(5, 20), line);
+}
+
+// A Ctrl wheel step stores the new scale and asks for the view and the
+// rulers (0x9000); a step at the least scale asks nothing, a step without a
+// delta still zooms out; a scroll that moves the view start asks for 0x8000.
+TEST_F(SeamViewTest, ZoomAndScrollTellThePage) {
+    dialog->RefreshView(false);
+    view->setTransform(QTransform::fromScale(2.0, 2.0));
+    host.refreshes.clear();
+    Wheel(120);
+    EXPECT_FLOAT_EQ(Back().GetViewScaling(nullptr), 2.4f);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x9000});
+    view->setTransform(QTransform::fromScale(0.1, 0.1));
+    host.refreshes.clear();
+    Wheel(-120);
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    Wheel(0);
+    EXPECT_NEAR(view->transform().m11(), 0.1 / 1.2, 1e-9);
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x9000});
+
+    view->resetTransform();
+    host.refreshes.clear();
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->value() + 300);
+    EXPECT_TRUE(host.Masks().contains(0x8000)) << host.Masks().size();
+}
+
+// Entering the view picks the drag of the mode; the cross lines show only in
+// soft-edge mode with the normal mouse.
+TEST_F(SeamViewTest, EnteringPicksTheDragAndTheCrossLines) {
+    dialog->RefreshView(false);
+    const struct {
+        EnSpecialOpType op;
+        bool byCabinet, entered;
+        bool interactive;
+        QGraphicsView::DragMode drag;
+        bool cross;
+    } cases[] = {
+        {eSot_ViewMove, false, true, false, QGraphicsView::ScrollHandDrag, false},
+        {eSot_Normal, true, true, true, QGraphicsView::RubberBandDrag, true},
+        {eSot_Normal, false, true, true, QGraphicsView::NoDrag, true},
+        {eSot_Normal, false, false, true, QGraphicsView::NoDrag, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.op << c.byCabinet << c.entered);
+        Runtime().SetSpecialOpType(c.op);
+        Data().SetSelectByCabinet(c.byCabinet);
+        advanced.entered = c.entered;
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(view, &enter);
+        EXPECT_EQ(view->isInteractive(), c.interactive);
+        EXPECT_EQ(view->dragMode(), c.drag);
+        EXPECT_EQ(Data().IsShowCrossLine(), c.cross);
+    }
+    Runtime().SetSpecialOpType(eSot_Normal);
+    Data().SetSelectByCabinet(false);
+}
+
+// The corner between the scroll bars is filled only while both show.
+TEST_F(SeamViewTest, CornerLabelOnlyWithBothScrollBars) {
+    dialog->RefreshView(false);
+    parent->show();
+    view->resetTransform();
+    view->viewport()->grab();
+    ASSERT_TRUE(view->verticalScrollBar()->isVisible());
+    EXPECT_NE(view->cornerWidget(), nullptr);
+    // 32768 x 16384 at 0.03: wider than the view, not as high.
+    view->setTransform(QTransform::fromScale(0.03, 0.03));
+    QCoreApplication::processEvents();
+    view->viewport()->grab();
+    ASSERT_TRUE(view->horizontalScrollBar()->isVisible());
+    ASSERT_FALSE(view->verticalScrollBar()->isVisible());
+    view->viewport()->grab();
+    EXPECT_EQ(view->cornerWidget(), nullptr);
+}
+
+// A partial refresh only repaints the curve window and keeps the scene; the
+// multi-processor view hides the seam view.
+TEST_F(SeamViewTest, PartialRefreshKeepsTheSceneAndTheMultiViewHidesIt) {
+    CSender* s = AddSender();
+    AddTile(s, 0, 0, 0, 64, 64, 0);
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    dialog->RefreshView(false);
+    ASSERT_EQ(Tiles().size(), 1);
+    CBlendlineTileItem* first = Tiles().first();
+    dialog->RefreshView(true);
+    ASSERT_EQ(Tiles().size(), 1);
+    EXPECT_EQ(Tiles().first(), first);
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+    dialog->RefreshView(false);
+    EXPECT_FALSE(view->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->GetProcessorsView()->isVisibleTo(dialog));
+    Runtime().SetBlendlineSubDlg(enSingleProcessorView);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include "BlendlineFixture.h"
@@ -19,6 +20,9 @@
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "SidePanelNormalBlendlineDlg.h"
+#include "StyleSheetDefine.h"
+#include "CustomComboBox.h"
+#include "CustomFont.h"
 
 namespace blendlinetest {
 namespace {
@@ -116,6 +120,10 @@ TEST_F(SidePanelNormalTest, ScreenInformationGivesTheCorrectionState) {
         EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
         EXPECT_EQ(panel->GetCorrectState(), c.state);
         EXPECT_EQ(panel->GetLabel(0)->FullText(), c.text);
+        // Only differing states take the warning look.
+        EXPECT_EQ(
+            panel->GetLabel(0)->styleSheet() == GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12),
+            c.state == 3);
         EXPECT_TRUE(Runtime().IsGotScreenInfo());
         EXPECT_TRUE(panel->GetButton(0)->isEnabled());
     }
@@ -862,6 +870,213 @@ TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
     EXPECT_TRUE(receiver.calls.filter("DetectModule").isEmpty());
     ASSERT_FALSE(host.refreshes.isEmpty());
     EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
+}
+
+// Which groups a refresh shows: every group in the single view with seam
+// picking, no module size in cabinet picking, only L0 and L1 in the multi
+// view.
+TEST_F(SidePanelNormalTest, RefreshShowsTheGroupsOfTheViewAndThePicking) {
+    MakeScreen(2);
+    const auto shown = [this] {
+        QString s;
+        for (int i = 0; i < CSidePanelNormalBlendlineDlg::GroupCount; ++i)
+            s += panel->GetGroup(i)->isVisibleTo(panel) ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(shown(), "11111111");
+    Data().SetSelectByCabinet(true);
+    panel->RefreshWindow();
+    EXPECT_EQ(shown(), "11111011");
+    Data().SetSelectByCabinet(false);
+    Runtime().SetBlendlineSubDlg(enMultiProcessorsView);
+    panel->RefreshWindow();
+    EXPECT_EQ(shown(), "11000000");
+}
+
+// The low-grey line shows while the correction is on (107 px group); a
+// refresh without any detected card keeps the menu and the height as they
+// were, even though chroma would now hide both.
+TEST_F(SidePanelNormalTest, LowGreyLineAndMenuStayWithoutACard) {
+    MakeScreen(2);
+    cali.lowGreySupport = true;
+    cali.lowGrey = 2;
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    const auto items = [this] {
+        QStringList t;
+        for (QAction* a : panel->GetComboMenu(0)->actions())
+            if (!a->isSeparator()) t << a->text() + (a->isChecked() ? "*" : "");
+        return t;
+    };
+    const QStringList withLowGrey = {"不启用校正", "启用亮度校正（来自接收卡）*",
+                                     "启用色度校正（来自接收卡）", "启用低灰校正*"};
+    EXPECT_EQ(items(), withLowGrey);
+    EXPECT_EQ(panel->GetGroup(1)->maximumHeight(), 107);
+    EXPECT_TRUE(panel->GetLabel(1)->isVisibleTo(panel));
+
+    cali.chroma = true;
+    receiver.cards.clear();
+    panel->RefreshWindow();
+    EXPECT_EQ(items(), withLowGrey);
+    EXPECT_EQ(panel->GetGroup(1)->maximumHeight(), 107);
+    EXPECT_TRUE(panel->GetLabel(1)->isVisibleTo(panel));
+
+    receiver.cards[{0, 0}] = 2;
+    panel->RefreshWindow();
+    EXPECT_EQ(items(), (QStringList{"不启用校正", "启用亮度校正（来自接收卡）*",
+                                    "启用色度校正（来自接收卡）"}));
+    EXPECT_EQ(panel->GetGroup(1)->maximumHeight(), 87);
+    EXPECT_FALSE(panel->GetLabel(1)->isVisibleTo(panel));
+}
+
+// The read-back and save menus put the coefficients' own source first; the
+// protection keeps the modules out of the save menu; the low-grey items need
+// their support and no chroma ("-" a separator).
+TEST_F(SidePanelNormalTest, ReadBackAndSaveMenusFollowTheSource) {
+    const QString r0 = "从接收卡回读校正系数", r2 = "从接收卡回读低灰校正系数",
+                  r1 = "从模组回读校正系数", r3 = "从模组回读低灰校正系数",
+                  s0 = "保存校正系数到接收卡", s2 = "保存低灰校正系数到接收卡",
+                  s1 = "保存校正系数到模组", s3 = "保存低灰校正系数到模组";
+    const struct {
+        bool fromModule, protect, moduleOk, support, chroma;
+        QStringList read, save;
+    } cases[] = {
+        {false, true, true, true, false, {r0, r2, "-", r1, r3}, {s0, s2, "-"}},
+        {false, false, true, true, false, {r0, r2, "-", r1, r3}, {s0, s2, "-", s1, s3}},
+        {false, false, false, false, false, {r0}, {s0, "-"}},
+        {true, true, true, true, false, {r1, r3, "-", r0, r2}, {s0, s2}},
+        {true, false, true, true, false, {r1, r3, "-", r0, r2}, {s1, s3, "-", s0, s2}},
+        {true, false, false, true, true, {r0}, {s0}},
+    };
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    questionAnswer = CMB_Yes;
+    const auto texts = [](QMenu* menu) {
+        QStringList t;
+        for (QAction* a : menu->actions()) t << (a->isSeparator() ? QString("-") : a->text());
+        return t;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1%2%3%4%5")
+                         .arg(c.fromModule)
+                         .arg(c.protect)
+                         .arg(c.moduleOk)
+                         .arg(c.support)
+                         .arg(c.chroma)
+                         .toStdString());
+        receiver.fromModule = c.fromModule;
+        cali.moduleValid = true;
+        cali.lowGreySupport = false;
+        cali.chroma = false;
+        ReadScreen();
+        if (!c.protect) panel->ActionSlots(100, 10);
+        ASSERT_EQ(panel->IsCoefFromModule(), c.fromModule);
+        ASSERT_EQ(panel->IsProtectModuleCoef(), c.protect);
+        cali.moduleValid = c.moduleOk;
+        cali.lowGreySupport = c.support;
+        cali.chroma = c.chroma;
+        panel->RefreshWindow();
+        EXPECT_EQ(texts(panel->GetComboMenu(1)), c.read);
+        EXPECT_EQ(texts(panel->GetComboMenu(2)), c.save);
+        // The protection switch stays offered while the coefficients come
+        // from the modules, even when the module data are not valid.
+        EXPECT_EQ(texts(panel->GetComboMenu(0)).contains("禁止修改模组校正系数"),
+                  c.fromModule || c.moduleOk);
+    }
+}
+
+// What each state of the page lets act: after the screen read the read-back
+// and reset-to lists (read-back not in demo mode, neither for a sender
+// offline); in seam-repair mode the brightness, the module check, the reset
+// and the save, the size boxes only in module mode.
+TEST_F(SidePanelNormalTest, ControlsActByThePageState) {
+    MakeScreen(2);
+    receiver.cardType = {{0, 0x77}, {1, 0x77}};
+    ReadScreen();
+    const auto enabled = [this] {
+        QString s;
+        const QList<QWidget*> controls = {
+            panel->GetCombo(1),        panel->GetCombo(3),      panel->GetSlider(),
+            panel->GetBrightnessBox(), panel->GetModuleCheck(), panel->GetWidthBox(),
+            panel->GetHeightBox(),     panel->GetResetButton(), panel->GetCombo(2)};
+        for (QWidget* w : controls) s += w->isEnabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(enabled(), "110000000");
+    panel->ActionSlots(101, 0);
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->GetButton(1)->isChecked());
+    EXPECT_FALSE(panel->GetButton(2)->isChecked());
+    Project().SetDemoModeEnable(true);
+    panel->RefreshWindow();
+    EXPECT_EQ(enabled(), "010000000");
+    Project().SetDemoModeEnable(false);
+    sender.offline << 0;
+    panel->RefreshWindow();
+    EXPECT_EQ(enabled(), "000000000");
+    sender.offline.clear();
+
+    InSeamMode();
+    EXPECT_EQ(enabled(), "111110011");
+    // The mode buttons show the mode once the coefficients are read back.
+    EXPECT_FALSE(panel->GetButton(2)->isChecked());
+    panel->ActionSlots(101, 0);
+    panel->RefreshWindow();
+    ASSERT_TRUE(panel->HasTiles());
+    EXPECT_TRUE(panel->GetButton(2)->isChecked());
+    EXPECT_FALSE(panel->GetButton(1)->isChecked());
+    cali.moduleMode = true;
+    panel->RefreshWindow();
+    EXPECT_EQ(enabled(), "111111111");
+    EXPECT_TRUE(panel->GetModuleCheck()->isChecked());
+}
+
+// The reset menu offers the selection that the picking mode has: the picked
+// cabinets, or the current seam; resetting all seams always.
+TEST_F(SidePanelNormalTest, ResetMenuOffersThePickedSelection) {
+    MakeScreen(2);
+    InSeamMode();
+    const auto items = [this] {
+        QStringList t;
+        for (QAction* a : panel->GetResetMenu()->actions())
+            t << (a->isSeparator() ? QString("-") : a->text());
+        return t;
+    };
+    EXPECT_EQ(items(), QStringList{"重置所有缝隙"});
+    cali.SetLine(true, 64, 0, 64);
+    panel->RefreshWindow();
+    EXPECT_EQ(items(), (QStringList{"重置选中缝隙", "-", "重置所有缝隙"}));
+    Data().SetSelectByCabinet(true);
+    panel->RefreshWindow();
+    EXPECT_EQ(items(), QStringList{"重置所有缝隙"});
+    Runtime().SelectAllRecvBySenderFlag(enBlendlineDlg);
+    ASSERT_TRUE(Runtime().IsTileSelectedForBlendline(enBlendlineDlg));
+    panel->RefreshWindow();
+    EXPECT_EQ(items(), (QStringList{"重置选中箱体", "-", "重置所有缝隙"}));
+    Data().SetSelectByCabinet(false);
+}
+
+// Page Up and Page Down on the panel step the brightness of the senders
+// picked on the page by 5; the reset menu takes the reset button's width
+// when the mouse moves over it.
+TEST_F(SidePanelNormalTest, PageKeysStepTheBrightnessAndTheResetMenuFitsItsButton) {
+    MakeScreen(2);
+    Runtime().SetSenderSelected(enBlendlineDlg, 0);
+    const struct { int key, sent; } cases[] = {{Qt::Key_PageUp, 55}, {Qt::Key_PageDown, 45}};
+    for (const auto& c : cases) {
+        sender.brightness = 50;
+        sender.calls.clear();
+        QTest::keyClick(panel, Qt::Key(c.key));
+        EXPECT_EQ(sender.calls.filter("SetBrightness"),
+                  QStringList{QString("SetBrightness([0],%1,1)").arg(c.sent)});
+    }
+    QToolButton* reset = panel->GetResetButton();
+    reset->resize(150, 24);
+    ASSERT_NE(reset->menu()->width(), 150);
+    QHoverEvent hover(QEvent::HoverMove, QPointF(5, 5), QPointF(4, 4));
+    QCoreApplication::sendEvent(reset, &hover);
+    EXPECT_EQ(reset->menu()->minimumWidth(), 150);
+    EXPECT_EQ(reset->menu()->maximumWidth(), 150);
 }
 
 }  // namespace

@@ -343,4 +343,226 @@ TEST_F(SenderWidget, ZeroCountsNeverDivide) {
     EXPECT_EQ(at, QPoint(7, 7));
 }
 
+// Fibre or plain per model: the reference sender's fibres give fibre mode,
+// the output board decides for 0x2001C and 0x20017, and the models 0x20005,
+// 0x20009, 0x2000A and 0x20013 show plain ports whatever their fibres.
+TEST_F(SenderWidget, FibreModePerModel) {
+    AddSender(16);
+    sender.fiberPorts = 4;
+    const struct {
+        uint32_t type;
+        int fibers;
+        bool board, fibre;
+    } cases[] = {
+        {0x20030, 4, false, true},  {0x20030, 0, false, false}, {0x2001C, 0, true, true},
+        {0x20017, 4, false, false}, {0x20005, 4, false, false}, {0x20009, 4, false, false},
+        {0x2000A, 4, false, false}, {0x20013, 4, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        sender.At(0).type = c.type;
+        sender.fibers = c.fibers;
+        sender.fiberOrPort = c.board;
+        CSenderWidgetData d;
+        d.UpdateInfo(0);
+        EXPECT_EQ(d.m_bFiberMode, c.fibre);
+    }
+}
+
+// A plain backup port carries the warning of the port it backs up on the
+// other sender, not its own.
+TEST_F(SenderWidget, PlainBackupPortCarriesItsSourcesWarning) {
+    AddSender(4);
+    AddSender(4);
+    CPort* port = SenderAt(1)->GetPort(2);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = SenderAt(0)->GetId();
+    port->m_backupSrcPortIndex = 3;
+    CMonitorWarningData w;
+    w.SetSenderPortWarning(Address(0), 3, 0x1);
+    w.SetSenderPortWarning(Address(1), 1, 0x1);
+    SetWarnings(w);
+    CSenderWidgetData d;
+    d.UpdateInfo(1);
+    ASSERT_FALSE(d.m_bFiberMode);
+    EXPECT_TRUE(d.m_portInfo[2].m_bBackup);
+    EXPECT_TRUE(d.m_portInfo[2].m_bWarning);
+    EXPECT_FALSE(d.m_portInfo[3].m_bWarning);
+    EXPECT_TRUE(d.m_portInfo[1].m_bWarning);
+}
+
+// Model 0x20002 whose ports back each other up a fibre or more apart falls
+// back to plain ports.
+TEST_F(SenderWidget, InnerBackupOf0x20002FallsBackToPlainPorts) {
+    AddSender(16);
+    sender.At(0).type = 0x20002;
+    sender.fibers = 4;
+    sender.fiberPorts = 4;
+    CPort* port = SenderAt(0)->GetPort(8);  // backs up port 0, two fibres on
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = SenderAt(0)->GetId();
+    port->m_backupSrcPortIndex = 0;
+    CSenderWidgetData d;
+    d.UpdateInfo(0);
+    EXPECT_TRUE(d.m_bInnerBackup);
+    EXPECT_FALSE(d.m_bFiberMode);
+    EXPECT_EQ(d.m_fiberCount, 0);
+    EXPECT_EQ(d.m_portRows, 1);
+    EXPECT_EQ(d.m_portInfo[15].m_index, 15);
+    EXPECT_TRUE(d.m_portInfo[8].m_bBackup);
+}
+
+// A fibre sender whose ports are backed up by another sender: with fixed
+// backup only the ports of its own half carry warnings; without it every
+// port does.
+TEST_F(SenderWidget, CrossSenderBackupLooksUpOnlyItsOwnHalf) {
+    AddSender(16);
+    AddSender(16);
+    for (int p = 0; p < 16; ++p) {
+        CPort* port = SenderAt(1)->GetPort(p);
+        port->m_bBackupDest = true;
+        port->m_backupSrcSenderId = SenderAt(0)->GetId();
+        port->m_backupSrcPortIndex = p;
+    }
+    sender.At(0).type = 0x20030;
+    sender.fibers = 4;
+    sender.fiberPorts = 4;
+    EditSettings([](CMonitorInterfaceData& d) { d.GetLineSetting()->bSelfBackup = false; });
+    CMonitorWarningData w;
+    w.SetSenderPortWarning(Address(0), 3, 0x1);
+    w.SetSenderPortWarning(Address(0), 9, 0x1);
+    SetWarnings(w);
+    for (bool fixed : {true, false}) {
+        SCOPED_TRACE(fixed);
+        sender.At(0).fixedBackup = fixed;
+        CSenderWidgetData d;
+        d.UpdateInfo(0);
+        ASSERT_TRUE(d.m_bFiberMode);
+        EXPECT_EQ(d.m_bCrossSenderBackup, fixed);
+        EXPECT_TRUE(d.m_fiberInfo[0].m_bWarning);
+        EXPECT_TRUE(d.m_portInfo[3].m_bWarning);
+        EXPECT_EQ(d.m_portInfo[9].m_bWarning, !fixed);
+    }
+}
+
+// The backup sender of a fixed-backup pair in the self-backup display: its
+// backup fibres carry the source sender's fibre warnings, fibre f of the
+// second half that of fibre f - 4, but fibre f itself for model 0x2001F.
+TEST_F(SenderWidget, BackupFibresCarryTheSourceSendersWarnings) {
+    AddSender(16);
+    AddSender(16);
+    for (int p = 0; p < 16; ++p) {
+        CPort* port = SenderAt(1)->GetPort(p);
+        port->m_bBackupDest = true;
+        port->m_backupSrcSenderId = SenderAt(0)->GetId();
+        port->m_backupSrcPortIndex = p;
+    }
+    sender.fibers = 4;
+    sender.fiberPorts = 4;
+    const struct {
+        uint32_t type;
+        int warnedPort;  // of the source sender
+    } cases[] = {{0x20030, 5}, {0x2001F, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.type);
+        sender.At(0).type = c.type;
+        sender.At(0).fixedBackup = true;
+        CMonitorWarningData w;
+        w.SetSenderPortWarning(Address(0), c.warnedPort, 0x1);
+        SetWarnings(w);
+        CSenderWidgetData d;
+        d.UpdateInfo(1);
+        ASSERT_TRUE(d.IsSelfBackupDisplay());
+        ASSERT_TRUE(d.m_bCrossSenderBackup);
+        EXPECT_TRUE(d.m_fiberInfo[5].m_bWarning);
+        EXPECT_FALSE(d.m_fiberInfo[4].m_bWarning);
+        EXPECT_FALSE(d.m_fiberInfo[1].m_bWarning);  // a main fibre: not looked up
+        // Only the second half of the ports is looked up, port p as p - 16,
+        // with the warning of its source port.
+        EXPECT_FALSE(d.m_portInfo[5].m_bWarning);
+        EXPECT_EQ(d.m_portInfo[21].m_bWarning, c.type == 0x20030);
+    }
+}
+
+// The state icon: the backup folder for a backup sender, the warning picture
+// for a sender with a warning of its own.
+TEST_F(SenderWidget, StateIconFolderAndPicture) {
+    AddSender(4);
+    AddSender(4);
+    CPort* port = SenderAt(1)->GetPort(0);
+    port->m_bBackupDest = true;
+    port->m_backupSrcSenderId = SenderAt(0)->GetId();
+    port->m_backupSrcPortIndex = 0;
+    CMonitorWarningData w;
+    w.SetSenderWarning(Address(0), 0x2);  // not the not-detected bit
+    SetWarnings(w);
+    strip->RefreshWindow(0);
+    EXPECT_EQ(CSenderWidget::PicturePath(strip->StateLabel()), ":/Monitor/SenderSrc/Warning.svg");
+    strip->RefreshWindow(1);
+    EXPECT_EQ(CSenderWidget::PicturePath(strip->StateLabel()), ":/Monitor/SenderBackup/Normal.svg");
+}
+
+// The plain layout: side margins 50 less the port count but at least 10;
+// the port columns share the width less the name and 79; a new width lays
+// the strip out again.
+TEST_F(SenderWidget, PlainLayoutMarginsAndWidthShare) {
+    strip->ShowData(Plain(12));
+    strip->ShowData(Plain(12));  // the fixed height of one row is now the size
+    EXPECT_EQ(strip->layout()->contentsMargins().left(), 38);
+    EXPECT_EQ(strip->layout()->contentsMargins().right(), 38);
+    // 1400 wide: W 1399, a short name N 80: (1399 - 80 - 79) / 12 = 103.
+    EXPECT_EQ(strip->PlainGrid()->columnStretch(3), 103);
+    strip->resize(1000, strip->height());
+    strip->ShowData(Plain(12));
+    EXPECT_EQ(strip->PlainGrid()->columnStretch(3), 70);  // (999 - 159) / 12
+    strip->ShowData(Plain(60));
+    EXPECT_EQ(strip->layout()->contentsMargins().left(), 10);
+}
+
+// The single-area display stops at the last port of the sender and its
+// title takes no minimum width.
+TEST_F(SenderWidget, SingleAreaStopsAtTheLastPort) {
+    AddSender(14);
+    CSenderWidgetData d;
+    d.m_senderIndex = 0;
+    d.m_senderName = "A";
+    d.m_bFiberMode = true;
+    d.m_fiberCount = 4;
+    d.m_fiberPortCount = 4;
+    d.m_portCount = 14;
+    for (int p = 0; p < 14; ++p) d.m_portInfo[p].m_index = d.m_portInfo[p].m_showIndex = p;
+    Module().SetShowFiberIndex(3, 0);
+    strip->ShowData(d);
+    EXPECT_FALSE(strip->MainPort(12)->isHidden());
+    EXPECT_FALSE(strip->MainPort(13)->isHidden());
+    EXPECT_TRUE(strip->MainPort(14)->isHidden());
+    EXPECT_EQ(Shown(&CSenderWidget::MainPort, CSenderWidget::kAreaPorts), 2);
+    EXPECT_EQ(strip->MainTitle()->minimumWidth(), 0);
+    EXPECT_TRUE(strip->BackupArea()->isHidden());
+}
+
+// Hovering a marker of one area refills the other area with the fibre now
+// chosen; a port of the second half is found on the backup area.
+TEST_F(FibreStrip, HoverRefillsTheOtherAreaAndTheSecondHalfIsOnTheBackupArea) {
+    Module().SetShowFiberIndex(0, 4);
+    strip->RefreshWindow(0);
+    QPoint at;
+    ASSERT_TRUE(strip->GetPortPosition(16, at));  // the first port of backup fibre 4
+    EXPECT_EQ(at, strip->BackupPort(0)->mapToGlobal(strip->BackupPort(0)->GetLinePoint()));
+
+    Module().SetShowFiberIndex(0, 6);
+    emit strip->MainPort(0)->ShowLine();
+    EXPECT_EQ(strip->BackupTitle()->text(),
+              QCoreApplication::translate("CSenderWidget", "备光口%1").arg(3));
+    EXPECT_FALSE(strip->BackupPort(8)->isHidden());
+    EXPECT_TRUE(strip->BackupPort(0)->isHidden());
+
+    Module().SetShowFiberIndex(1, -1);
+    emit strip->BackupPort(8)->ShowLine();
+    EXPECT_EQ(strip->MainTitle()->text(),
+              QCoreApplication::translate("CSenderWidget", "主光口%1").arg(2));
+    EXPECT_FALSE(strip->MainPort(4)->isHidden());
+    EXPECT_TRUE(strip->MainPort(0)->isHidden());
+}
+
 }  // namespace
