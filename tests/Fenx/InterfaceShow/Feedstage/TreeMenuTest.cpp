@@ -14,6 +14,7 @@
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "FeedstageTreeDlg.h"
+#include "NullMonitorLogic.h"
 #include "Port.h"
 #include "ProcessorTreeToolBar.h"
 #include "ToolButton.h"
@@ -758,4 +759,38 @@ TEST_F(FeedstageTreeMenuTest, TwoSelectedGroupsStay) {
     GetProjectData()->GetAllSenderGroup(groups);
     EXPECT_EQ(groups.size(), 2);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// The tree tool bar's detect button: while monitoring runs it only asks the
+// monitor for a round now; otherwise it detects every sender itself (cards
+// kept) and refreshes everything.
+TEST_F(FeedstageTreeMenuTest, DetectAsksTheMonitorWhileItRuns) {
+    struct SMonitor : CNullMonitorLogic {
+        bool on = true;
+        int rounds = 0;
+        bool IsMonitoring() override { return on; }
+        bool MonitorRefresh() override {
+            ++rounds;
+            return true;
+        }
+    } monitor;
+    feedstage::g_pMonitorLogic = &monitor;
+    struct SRestore {
+        ~SRestore() { feedstage::g_pMonitorLogic = nullptr; }
+    } restore;
+    Build2();
+    tsender.ops.clear();
+    host.refreshes.clear();
+    tree->DetectProcessor();
+    EXPECT_EQ(monitor.rounds, 1);
+    EXPECT_TRUE(tsender.ops.isEmpty());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    monitor.on = false;
+    tree->DetectProcessor();
+    EXPECT_EQ(monitor.rounds, 1);
+    EXPECT_EQ(tsender.ops, QStringList{"detect all 0"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+    // The busy flag is cleared at the end: a second press detects again.
+    tree->DetectProcessor();
+    EXPECT_EQ(tsender.ops, (QStringList{"detect all 0", "detect all 0"}));
 }
