@@ -794,3 +794,29 @@ TEST_F(FeedstageTreeMenuTest, DetectAsksTheMonitorWhileItRuns) {
     tree->DetectProcessor();
     EXPECT_EQ(tsender.ops, (QStringList{"detect all 0", "detect all 0"}));
 }
+
+// A 0x20017 in bypass offers neither the synchronisation nor the HDMI mode;
+// a sender that outputs to fibre ends its menu after the delete entry and
+// takes the import and export of all senders off the root.
+TEST_F(FeedstageTreeMenuTest, BypassAndFibreTakeEntriesOff) {
+    AddSenders(2);
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20017;
+    tsender.typeCode[1] = 0x20013;
+    tsender.hdmi = true;
+    tsender.hotBackup = true;
+    tsender.bypass = true;
+    Build2();
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 0)),
+              (kAdds + QStringList{"重命名", "删除", "主控参数导入...", "主控参数导出...",
+                                   "热备份设置..."}));
+    // Bypass keeps the synchronisation of other models.
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 1)),
+              (kAdds + QStringList{"重命名", "删除", "信号同步...", "主控参数导入...",
+                                   "主控参数导出...", "热备份设置..."}));
+    tsender.bypass = false;
+    tsender.fibre = {1};
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 1)), (kAdds + QStringList{"重命名", "删除"}));
+    EXPECT_EQ(Menu(tree->GetRootNode()), kAdds);
+}
