@@ -410,12 +410,13 @@ TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
         tlogic.cutInfo.refHeight = 1080;
         GetProjectData()->GetSender(0)->SetProcessorType(v ? 35 : 0);
         Build2();
-        // Layers 1 and 2 show the cropped input, layer 0 another one.
+        // Layers 2 and 3 show the cropped input, layer 0 another one, layer 1
+        // the same board's other input.
         data->DeleteAllLocalLayer(0);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             SLocalLayerInfo l{};
             l.slotNum = k == 0 ? 2 : 3;
-            l.sourceIndex = 1;
+            l.sourceIndex = k == 1 ? 0 : 1;
             l.sourceType = k == 0 ? 16 : 37;
             l.x = 100 * k;
             l.width = l.height = 100;
@@ -448,8 +449,9 @@ TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
         EXPECT_FALSE(kinds.contains(SDataToSend::kCut));
         EXPECT_TRUE(kinds.contains(SDataToSend::kSaveParam));
         EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
-        EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bKeepWH);
-        EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+        EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+        EXPECT_FALSE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+        EXPECT_TRUE(data->GetLocalLayerInfo(0, 3).bKeepWH);
         bool relayed = false;
         for (const auto& r : host.refreshes) relayed = relayed || (r.mask == 0x14800 && r.relayed);
         EXPECT_TRUE(relayed);
