@@ -14,6 +14,7 @@
 #include "ConstantData.h"
 #include "CustomMessageBox.h"
 #include "FeedstageTreeDlg.h"
+#include "NullMonitorLogic.h"
 #include "Port.h"
 #include "ProcessorTreeToolBar.h"
 #include "ToolButton.h"
@@ -409,12 +410,13 @@ TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
         tlogic.cutInfo.refHeight = 1080;
         GetProjectData()->GetSender(0)->SetProcessorType(v ? 35 : 0);
         Build2();
-        // Layers 1 and 2 show the cropped input, layer 0 another one.
+        // Layers 2 and 3 show the cropped input, layer 0 another one, layer 1
+        // the same board's other input.
         data->DeleteAllLocalLayer(0);
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             SLocalLayerInfo l{};
             l.slotNum = k == 0 ? 2 : 3;
-            l.sourceIndex = 1;
+            l.sourceIndex = k == 1 ? 0 : 1;
             l.sourceType = k == 0 ? 16 : 37;
             l.x = 100 * k;
             l.width = l.height = 100;
@@ -447,8 +449,9 @@ TEST_F(FeedstageTreeMenuTest, TheCropDialogsRecordIsSentWhenItCloses) {
         EXPECT_FALSE(kinds.contains(SDataToSend::kCut));
         EXPECT_TRUE(kinds.contains(SDataToSend::kSaveParam));
         EXPECT_TRUE(data->GetLocalLayerInfo(0, 0).bKeepWH);
-        EXPECT_FALSE(data->GetLocalLayerInfo(0, 1).bKeepWH);
-        EXPECT_TRUE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+        EXPECT_TRUE(data->GetLocalLayerInfo(0, 1).bKeepWH);
+        EXPECT_FALSE(data->GetLocalLayerInfo(0, 2).bKeepWH);
+        EXPECT_TRUE(data->GetLocalLayerInfo(0, 3).bKeepWH);
         bool relayed = false;
         for (const auto& r : host.refreshes) relayed = relayed || (r.mask == 0x14800 && r.relayed);
         EXPECT_TRUE(relayed);
@@ -758,4 +761,64 @@ TEST_F(FeedstageTreeMenuTest, TwoSelectedGroupsStay) {
     GetProjectData()->GetAllSenderGroup(groups);
     EXPECT_EQ(groups.size(), 2);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// The tree tool bar's detect button: while monitoring runs it only asks the
+// monitor for a round now; otherwise it detects every sender itself (cards
+// kept) and refreshes everything.
+TEST_F(FeedstageTreeMenuTest, DetectAsksTheMonitorWhileItRuns) {
+    struct SMonitor : CNullMonitorLogic {
+        bool on = true;
+        int rounds = 0;
+        bool IsMonitoring() override { return on; }
+        bool MonitorRefresh() override {
+            ++rounds;
+            return true;
+        }
+    } monitor;
+    feedstage::g_pMonitorLogic = &monitor;
+    struct SRestore {
+        ~SRestore() { feedstage::g_pMonitorLogic = nullptr; }
+    } restore;
+    Build2();
+    tsender.ops.clear();
+    host.refreshes.clear();
+    tree->DetectProcessor();
+    EXPECT_EQ(monitor.rounds, 1);
+    EXPECT_TRUE(tsender.ops.isEmpty());
+    EXPECT_TRUE(host.refreshes.isEmpty());
+    monitor.on = false;
+    tree->DetectProcessor();
+    EXPECT_EQ(monitor.rounds, 1);
+    EXPECT_EQ(tsender.ops, QStringList{"detect all 0"});
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0xFFFFFFFF});
+    // The busy flag is cleared at the end: a second press detects again.
+    tree->DetectProcessor();
+    EXPECT_EQ(tsender.ops, (QStringList{"detect all 0", "detect all 0"}));
+}
+
+// A 0x20017 in bypass offers neither the synchronisation nor the HDMI mode;
+// a sender that outputs to fibre ends its menu after the delete entry and
+// takes the import and export of all senders off the root.
+TEST_F(FeedstageTreeMenuTest, BypassAndFibreTakeEntriesOff) {
+    AddSenders(2);
+    tsender.v = true;
+    tsender.z = false;
+    tsender.typeCode[0] = 0x20017;
+    tsender.typeCode[1] = 0x20013;
+    tsender.hdmi = true;
+    tsender.hotBackup = true;
+    tsender.bypass = true;
+    Build2();
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 0)),
+              (kAdds + QStringList{"重命名", "删除", "主控参数导入...", "主控参数导出...",
+                                   "热备份设置..."}));
+    // Bypass keeps the synchronisation of other models.
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 1)),
+              (kAdds + QStringList{"重命名", "删除", "信号同步...", "主控参数导入...",
+                                   "主控参数导出...", "热备份设置..."}));
+    tsender.bypass = false;
+    tsender.fibre = {1};
+    EXPECT_EQ(Menu(Find(EnProcessorNode, 0, 1)), (kAdds + QStringList{"重命名", "删除"}));
+    EXPECT_EQ(Menu(tree->GetRootNode()), kAdds);
 }
