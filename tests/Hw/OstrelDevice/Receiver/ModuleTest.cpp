@@ -555,6 +555,7 @@ TEST_F(ModuleDetection, StatesInBitmapOrderAndTheRefreshKeepsThem) {
     SRcvModuleStateInfo* c0 = p->apStateInfo[0];
     ASSERT_EQ(c0, s->Store()->GetRcvModuleStateInfoByIndex(0, 1, 0));
     EXPECT_EQ(c0->rcArea[0], 100);
+    EXPECT_EQ(c0->rcArea[1], 50);
     EXPECT_EQ(c0->rcArea[2], 164);
     EXPECT_EQ(c0->rcArea[3], 82);
     ASSERT_EQ(c0->vecModules.size(), 3u);
@@ -568,6 +569,8 @@ TEST_F(ModuleDetection, StatesInBitmapOrderAndTheRefreshKeepsThem) {
     EXPECT_EQ(c0->vecModules[2]->bFlagged, 0);
     EXPECT_EQ(c0->vecModules[1]->rcModule[2], 64);
     EXPECT_EQ(c0->vecModules[1]->rcModule[3], 16);
+    EXPECT_EQ(c0->vecModules[2]->rcModule[1], 32) << "(3, 5) sits at y 32";
+    EXPECT_EQ(c0->vecModules[2]->rcModule[3], 48);
     SRcvModuleStateInfo* c1 = p->apStateInfo[1];
     ASSERT_EQ(c1->vecModules.size(), 1u);
     EXPECT_EQ(c1->vecModules[0]->bFlagged, 0) << "no answer: the bitmap counts as zero";
@@ -674,6 +677,98 @@ TEST(ModuleStates, AFailedCardInTheMiddleKeepsTheOthers) {
         EXPECT_EQ(r->vecModules[0]->bAnswered, rcv == 1 ? 0 : 1) << rcv;
         EXPECT_EQ(r->vecModules[0]->bFlagged, rcv == 1 ? 0 : 1) << rcv;
     }
+}
+
+namespace {
+
+// A set of the connection type 51: every card answers in a 1 KB record of
+// its own (op 0x8081), the answer from record byte 13.
+class CCardRecordsIO final : public CDeviceSetIO {
+public:
+    CCardRecordsIO(SCreateSetInfo& info, std::string records, std::string table)
+        : CDeviceSetIO(info), m_records(std::move(records)), m_table(std::move(table)) {}
+    uint32_t SendData(unsigned, unsigned, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned) override {
+        return RC_OK;
+    }
+    uint32_t SendReceiveData(unsigned, unsigned op, unsigned char, int, unsigned char flags,
+                             unsigned char*, unsigned, unsigned timeout, unsigned char* reply,
+                             unsigned& replyLen) override {
+        if (op != 0xFF09) {
+            ops.push_back(op);
+            flagsSeen.push_back(flags);
+            timeouts.push_back(timeout);
+            room.push_back(replyLen);
+        }
+        const std::string r = op == 0x8081
+                                  ? m_records
+                                  : std::string(12, '\0') + "\x09" + std::string(2, '\0') + m_table;
+        replyLen = unsigned(std::min<size_t>(replyLen, r.size()));
+        std::memcpy(reply, r.data(), replyLen);
+        return RC_OK;
+    }
+    std::vector<unsigned> ops, timeouts, room;
+    std::vector<unsigned char> flagsSeen;
+
+private:
+    std::string m_records, m_table;
+};
+
+// Record of one card: the 40-byte answer at byte 13.
+std::string CardRecord(const std::string& answer) {
+    std::string r(1024, '\0');
+    r.replace(13, answer.size(), answer);
+    return r;
+}
+
+}  // namespace
+
+// Connection type 51: one read of 1 KB per card; a record whose byte 13 lacks
+// bit 1 counts as zero, so its bitmap is not taken.
+TEST(ModuleStates, PerCardRecordsOfConnectionType51) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderS;
+    create.cnntType = enCnntUSBSpecial;
+    CDeviceInfo info(create);
+    auto* sender = new SSenderCardInfo;
+    sender->portCount = 1;
+    dynamic_cast<CProcessorSInfo*>(info.GetProcessorInfo())->AddSenderSInfo(sender);
+    for (int r = 0; r < 2; ++r) {
+        auto* card = new SRcvCardInfo;
+        card->rcvIndex = r;
+        info.GetReceiverInfo()->AddRcvInfo(card);
+    }
+    std::string unanswered = State(false, {{0, 0x01}});
+    unanswered[0] = 0x01;  // status without bit 1
+    CCardRecordsIO io(create, CardRecord(State(true, {{3, 0x04}})) + CardRecord(unanswered),
+                      Table({{0, 0, 0, 0, 64, 32}, {17, 2, 64, 0, 64, 32}}));
+    CReceiverOP op(nullptr, &info, &io);
+    std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
+    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *p), RC_OK);
+    ASSERT_EQ(io.ops.size(), 1u);
+    EXPECT_EQ(io.ops[0], 0x8081u);
+    EXPECT_EQ(io.flagsSeen[0], 0);
+    EXPECT_EQ(io.timeouts[0], 200u);
+    EXPECT_EQ(io.room[0], 2048u) << "1 KB per card";
+    ASSERT_EQ(p->nStateCount, 2);
+    const SRcvModuleStateInfo* c0 = p->apStateInfo[0];
+    const SRcvModuleStateInfo* c1 = p->apStateInfo[1];
+    ASSERT_EQ(c0->vecModules.size(), 2u);
+    EXPECT_EQ(c0->vecModules[0]->bFlagged, 0) << "(0, 0): row 0 is clear";
+    EXPECT_EQ(c0->vecModules[1]->byGroup, 17);
+    EXPECT_EQ(c0->vecModules[1]->bFlagged, 1) << "(17, 2): row 3, bit 2";
+    EXPECT_EQ(c0->vecModules[1]->bAnswered, 1);
+    ASSERT_EQ(c1->vecModules.size(), 2u);
+    EXPECT_EQ(c1->vecModules[0]->bFlagged, 0) << "status bit 1 clear: the bitmap is zero";
+    EXPECT_EQ(c1->vecModules[0]->bAnswered, 0);
+
+    // Three cards, two records: the answers differ from the port.
+    auto* third = new SRcvCardInfo;
+    third->rcvIndex = 2;
+    info.GetReceiverInfo()->AddRcvInfo(third);
+    std::unique_ptr<SDetectModuleStateParam> q(new SDetectModuleStateParam);
+    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *q), 0x80000008u);
+    EXPECT_EQ(info.GetReceiverInfo()->GetRcvModuleStateInfoByIndex(0, 0, 0), nullptr);
 }
 
 // The last card of the port gives no answer: the card before it keeps its
