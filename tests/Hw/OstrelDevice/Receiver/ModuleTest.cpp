@@ -866,4 +866,23 @@ TEST_F(ModuleDetection, MonitorsOncePerFlaggedPosition) {
     EXPECT_EQ(m0->pItems[2].bAnswered, 0) << "(3, 5) is not flagged and not asked";
     EXPECT_FLOAT_EQ(m1->pItems[0].fTemperature, 30.0f);
     EXPECT_EQ(m1->pItems[0].dwInfo24, 7u) << "card 1 has no (17, 2): its item keeps (0, 0)";
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    // One receiver: only card 1's monitor record is replaced.
+    ExpectStates(1);
+    sim.ExpectUdp(
+        Hex("CC 01"),
+        {Answer(Monitor(1, 0, 0x0800, 1)), Answer(Monitor(2, 0, 0x0800, 2)), Answer("", false)},
+        true);
+    sim.ExpectUdp(
+        Hex("CC 01"),
+        {Answer(Monitor(3, 0, 0x0800, 3)), Answer(Monitor(4, 0, 0x0800, 4)), Answer("", false)},
+        true);
+    EXPECT_EQ(s->Op()->QuickDetectModuleMonitorInfos(0, 1, 1, *p), RC_OK);
+    EXPECT_EQ(s->Store()->GetRcvModuleMonitorInfoByIndex(0, 1, 0), m0) << "card 0 keeps its record";
+    SRcvModuleMonitorInfo* n1 = s->Store()->GetRcvModuleMonitorInfoByIndex(0, 1, 1);
+    ASSERT_NE(n1, nullptr);
+    ASSERT_EQ(n1->nItemCount, 1);
+    EXPECT_FLOAT_EQ(n1->pItems[0].fTemperature, 2.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
 }
