@@ -696,6 +696,20 @@ TEST(FuncCardDefaults, BrightCurveAndLuxmeterTable) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(lux.bytes), sizeof lux.bytes), want);
 }
 
+// Light mode other than 3: F[76] to F[83], a zero, then F[84] and F[85].
+TEST(FuncCardAnswers, LightValuesOfAnotherLightMode) {
+    std::string f(320, '\0');
+    f[13] = 0x04;
+    f[72] = 1;
+    for (int i = 0; i < 10; ++i) f[size_t(76 + i)] = char(0xA0 + i);
+    SNewFuncCardInfo r{};
+    CFuncCardInfo::InitFromDetectBack(reinterpret_cast<const unsigned char*>(f.data()),
+                                      uint32_t(f.size()), 1, 2, 3, r);
+    EXPECT_EQ(r.lightMode, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.lightValues), 11),
+              Hex("A0 A1 A2 A3 A4 A5 A6 A7 00 A8 A9"));
+}
+
 // Every read answers with a marked frame whose timing block would select
 // table 0.
 class CMarkedReplyIO final : public CDeviceSetIO {
