@@ -12,7 +12,9 @@
 #include <thread>
 #include <vector>
 
+#include "DeviceInfo.h"
 #include "DeviceManager.h"
+#include "DeviceSetIO.h"
 #include "FuncCardInfo.h"
 #include "FuncCardOP.h"
 #include "ProgressWatcher.h"
@@ -692,6 +694,67 @@ TEST(FuncCardDefaults, BrightCurveAndLuxmeterTable) {
     std::string want = Hex("AA CC") + std::string(30, '\0');
     for (int i = 0; i < 256; ++i) want += Le16(unsigned(180 * i));
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(lux.bytes), sizeof lux.bytes), want);
+}
+
+// Light mode other than 3: F[76] to F[83], a zero, then F[84] and F[85].
+TEST(FuncCardAnswers, LightValuesOfAnotherLightMode) {
+    std::string f(320, '\0');
+    f[13] = 0x04;
+    f[72] = 1;
+    for (int i = 0; i < 10; ++i) f[size_t(76 + i)] = char(0xA0 + i);
+    SNewFuncCardInfo r{};
+    CFuncCardInfo::InitFromDetectBack(reinterpret_cast<const unsigned char*>(f.data()),
+                                      uint32_t(f.size()), 1, 2, 3, r);
+    EXPECT_EQ(r.lightMode, 1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(r.lightValues), 11),
+              Hex("A0 A1 A2 A3 A4 A5 A6 A7 00 A8 A9"));
+}
+
+// Every read answers with a marked frame whose timing block would select
+// table 0.
+class CMarkedReplyIO final : public CDeviceSetIO {
+public:
+    explicit CMarkedReplyIO(SCreateSetInfo& info) : CDeviceSetIO(info) {}
+    uint32_t SendData(unsigned, unsigned, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned) override {
+        return RC_OK;
+    }
+    uint32_t SendReceiveData(unsigned, unsigned, unsigned char, int, unsigned char, unsigned char*,
+                             unsigned, unsigned, unsigned char* reply,
+                             unsigned& replyLen) override {
+        std::string r(600, '\x0F');
+        r.replace(10, 3, "\x11\x22\x33");
+        r.replace(6, 3, "\x11\x22\x33");
+        replyLen = unsigned(std::min<size_t>(replyLen, r.size()));
+        std::memcpy(reply, r.data(), replyLen);
+        ++reads;
+        return RC_OK;
+    }
+    int reads = 0;
+};
+
+// A set of an unknown processor class: the timing read is refused with
+// 0xE0830034 after its exchange and leaves the tables zero; the name read
+// takes no answer and is no failure.
+TEST(FuncCardReads, AnUnknownProcessorClassTakesNoTimingOrNames) {
+    SCreateSetInfo create;
+    create.prcClass = enPrcUnknown;
+    CDeviceInfo info(create);
+    CMarkedReplyIO io(create);
+    CFuncCardOP op(nullptr, &info, &io);
+    auto* store = dynamic_cast<CFuncCardInfo*>(info.GetFuncCardInfo());
+    ASSERT_NE(store, nullptr);
+    auto* r = new SNewFuncCardInfo{};
+    r->senderID = 0;
+    r->port = 0;
+    r->cardIndex = 2;
+    std::memset(r->relayTimings, 0x77, sizeof r->relayTimings);
+    store->AddFunCardInfo(r);
+    EXPECT_EQ(op.DetectOneFuncTimingInfo(0, 0, 2, 0), 0xE0830034u);
+    EXPECT_EQ(io.reads, 1);
+    for (const auto& t : r->relayTimings) EXPECT_EQ(t.head[0], 0);
+    EXPECT_EQ(op.DetectOneFuncNameInfo(0, 0, 2), RC_OK);
+    EXPECT_EQ(r->relayNames.bytes[0], 0);
 }
 
 TEST(FuncCardAnswers, AcceptedByTheRulesOfEachProcessorClass) {

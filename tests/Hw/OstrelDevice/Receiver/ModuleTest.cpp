@@ -555,6 +555,7 @@ TEST_F(ModuleDetection, StatesInBitmapOrderAndTheRefreshKeepsThem) {
     SRcvModuleStateInfo* c0 = p->apStateInfo[0];
     ASSERT_EQ(c0, s->Store()->GetRcvModuleStateInfoByIndex(0, 1, 0));
     EXPECT_EQ(c0->rcArea[0], 100);
+    EXPECT_EQ(c0->rcArea[1], 50);
     EXPECT_EQ(c0->rcArea[2], 164);
     EXPECT_EQ(c0->rcArea[3], 82);
     ASSERT_EQ(c0->vecModules.size(), 3u);
@@ -568,6 +569,8 @@ TEST_F(ModuleDetection, StatesInBitmapOrderAndTheRefreshKeepsThem) {
     EXPECT_EQ(c0->vecModules[2]->bFlagged, 0);
     EXPECT_EQ(c0->vecModules[1]->rcModule[2], 64);
     EXPECT_EQ(c0->vecModules[1]->rcModule[3], 16);
+    EXPECT_EQ(c0->vecModules[2]->rcModule[1], 32) << "(3, 5) sits at y 32";
+    EXPECT_EQ(c0->vecModules[2]->rcModule[3], 48);
     SRcvModuleStateInfo* c1 = p->apStateInfo[1];
     ASSERT_EQ(c1->vecModules.size(), 1u);
     EXPECT_EQ(c1->vecModules[0]->bFlagged, 0) << "no answer: the bitmap counts as zero";
@@ -676,6 +679,98 @@ TEST(ModuleStates, AFailedCardInTheMiddleKeepsTheOthers) {
     }
 }
 
+namespace {
+
+// A set of the connection type 51: every card answers in a 1 KB record of
+// its own (op 0x8081), the answer from record byte 13.
+class CCardRecordsIO final : public CDeviceSetIO {
+public:
+    CCardRecordsIO(SCreateSetInfo& info, std::string records, std::string table)
+        : CDeviceSetIO(info), m_records(std::move(records)), m_table(std::move(table)) {}
+    uint32_t SendData(unsigned, unsigned, unsigned char, int, unsigned char, unsigned char*,
+                      unsigned) override {
+        return RC_OK;
+    }
+    uint32_t SendReceiveData(unsigned, unsigned op, unsigned char, int, unsigned char flags,
+                             unsigned char*, unsigned, unsigned timeout, unsigned char* reply,
+                             unsigned& replyLen) override {
+        if (op != 0xFF09) {
+            ops.push_back(op);
+            flagsSeen.push_back(flags);
+            timeouts.push_back(timeout);
+            room.push_back(replyLen);
+        }
+        const std::string r = op == 0x8081
+                                  ? m_records
+                                  : std::string(12, '\0') + "\x09" + std::string(2, '\0') + m_table;
+        replyLen = unsigned(std::min<size_t>(replyLen, r.size()));
+        std::memcpy(reply, r.data(), replyLen);
+        return RC_OK;
+    }
+    std::vector<unsigned> ops, timeouts, room;
+    std::vector<unsigned char> flagsSeen;
+
+private:
+    std::string m_records, m_table;
+};
+
+// Record of one card: the 40-byte answer at byte 13.
+std::string CardRecord(const std::string& answer) {
+    std::string r(1024, '\0');
+    r.replace(13, answer.size(), answer);
+    return r;
+}
+
+}  // namespace
+
+// Connection type 51: one read of 1 KB per card; a record whose byte 13 lacks
+// bit 1 counts as zero, so its bitmap is not taken.
+TEST(ModuleStates, PerCardRecordsOfConnectionType51) {
+    SCreateSetInfo create;
+    create.prcClass = enSenderS;
+    create.cnntType = enCnntUSBSpecial;
+    CDeviceInfo info(create);
+    auto* sender = new SSenderCardInfo;
+    sender->portCount = 1;
+    dynamic_cast<CProcessorSInfo*>(info.GetProcessorInfo())->AddSenderSInfo(sender);
+    for (int r = 0; r < 2; ++r) {
+        auto* card = new SRcvCardInfo;
+        card->rcvIndex = r;
+        info.GetReceiverInfo()->AddRcvInfo(card);
+    }
+    std::string unanswered = State(false, {{0, 0x01}});
+    unanswered[0] = 0x01;  // status without bit 1
+    CCardRecordsIO io(create, CardRecord(State(true, {{3, 0x04}})) + CardRecord(unanswered),
+                      Table({{0, 0, 0, 0, 64, 32}, {17, 2, 64, 0, 64, 32}}));
+    CReceiverOP op(nullptr, &info, &io);
+    std::unique_ptr<SDetectModuleStateParam> p(new SDetectModuleStateParam);
+    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *p), RC_OK);
+    ASSERT_EQ(io.ops.size(), 1u);
+    EXPECT_EQ(io.ops[0], 0x8081u);
+    EXPECT_EQ(io.flagsSeen[0], 0);
+    EXPECT_EQ(io.timeouts[0], 200u);
+    EXPECT_EQ(io.room[0], 2048u) << "1 KB per card";
+    ASSERT_EQ(p->nStateCount, 2);
+    const SRcvModuleStateInfo* c0 = p->apStateInfo[0];
+    const SRcvModuleStateInfo* c1 = p->apStateInfo[1];
+    ASSERT_EQ(c0->vecModules.size(), 2u);
+    EXPECT_EQ(c0->vecModules[0]->bFlagged, 0) << "(0, 0): row 0 is clear";
+    EXPECT_EQ(c0->vecModules[1]->byGroup, 17);
+    EXPECT_EQ(c0->vecModules[1]->bFlagged, 1) << "(17, 2): row 3, bit 2";
+    EXPECT_EQ(c0->vecModules[1]->bAnswered, 1);
+    ASSERT_EQ(c1->vecModules.size(), 2u);
+    EXPECT_EQ(c1->vecModules[0]->bFlagged, 0) << "status bit 1 clear: the bitmap is zero";
+    EXPECT_EQ(c1->vecModules[0]->bAnswered, 0);
+
+    // Three cards, two records: the answers differ from the port.
+    auto* third = new SRcvCardInfo;
+    third->rcvIndex = 2;
+    info.GetReceiverInfo()->AddRcvInfo(third);
+    std::unique_ptr<SDetectModuleStateParam> q(new SDetectModuleStateParam);
+    EXPECT_EQ(op.DoDetectModuleStateInfos(0, 0, *q), 0x80000008u);
+    EXPECT_EQ(info.GetReceiverInfo()->GetRcvModuleStateInfoByIndex(0, 0, 0), nullptr);
+}
+
 // The last card of the port gives no answer: the card before it keeps its
 // record, and the last one is recorded as not answered, as a failed card in
 // the middle is (before, the whole port was dropped).
@@ -771,4 +866,23 @@ TEST_F(ModuleDetection, MonitorsOncePerFlaggedPosition) {
     EXPECT_EQ(m0->pItems[2].bAnswered, 0) << "(3, 5) is not flagged and not asked";
     EXPECT_FLOAT_EQ(m1->pItems[0].fTemperature, 30.0f);
     EXPECT_EQ(m1->pItems[0].dwInfo24, 7u) << "card 1 has no (17, 2): its item keeps (0, 0)";
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
+
+    // One receiver: only card 1's monitor record is replaced.
+    ExpectStates(1);
+    sim.ExpectUdp(
+        Hex("CC 01"),
+        {Answer(Monitor(1, 0, 0x0800, 1)), Answer(Monitor(2, 0, 0x0800, 2)), Answer("", false)},
+        true);
+    sim.ExpectUdp(
+        Hex("CC 01"),
+        {Answer(Monitor(3, 0, 0x0800, 3)), Answer(Monitor(4, 0, 0x0800, 4)), Answer("", false)},
+        true);
+    EXPECT_EQ(s->Op()->QuickDetectModuleMonitorInfos(0, 1, 1, *p), RC_OK);
+    EXPECT_EQ(s->Store()->GetRcvModuleMonitorInfoByIndex(0, 1, 0), m0) << "card 0 keeps its record";
+    SRcvModuleMonitorInfo* n1 = s->Store()->GetRcvModuleMonitorInfoByIndex(0, 1, 1);
+    ASSERT_NE(n1, nullptr);
+    ASSERT_EQ(n1->nItemCount, 1);
+    EXPECT_FLOAT_EQ(n1->pItems[0].fTemperature, 2.0f);
+    ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(500)));
 }
