@@ -384,9 +384,9 @@ TEST(RcvLayoutEdit, GridCellSizes) {
     CRcvLayout l;
     ASSERT_EQ(l.ChangeColRowCount(2, 2), 0);
     const int x1 = At(l, 1).x;
+    ASSERT_TRUE(l.SetRcvRegionWidth(uint16_t(0), uint16_t(1), 70, false));
     ASSERT_TRUE(l.SetRcvRegionWidth(uint16_t(1), uint16_t(0), 40, true));
     ASSERT_TRUE(l.SetRcvRegionHeight(uint16_t(0), uint16_t(1), 20, true));
-    ASSERT_TRUE(l.SetRcvRegionWidth(uint16_t(0), uint16_t(1), 70, false));
     std::vector<int> w, h;
     for (int i = 0; i < 4; ++i) {
         w.push_back(At(l, i).width);
@@ -398,6 +398,7 @@ TEST(RcvLayoutEdit, GridCellSizes) {
     EXPECT_FALSE(l.SetRcvRegionWidth(uint16_t(2), uint16_t(0), 40, false));
     EXPECT_FALSE(l.SetRcvRegionHeight(uint16_t(0), uint16_t(2), 40, false));
     EXPECT_FALSE(l.SetRcvRegionStartX(uint16_t(0), 5));  // free placement only
+    EXPECT_FALSE(l.SetRcvRegionStartY(uint16_t(0), 5));
 }
 
 TEST(RcvLayoutEdit, PlacingAfterOthersAndBackupSenders) {
@@ -443,6 +444,31 @@ TEST(RcvLayoutEdit, PlacingAfterOthersAndBackupSenders) {
     EXPECT_EQ(At(b, 0).portIndex, 0);
     EXPECT_EQ(At(b, 0).cardIndex, 0);
     EXPECT_TRUE(b.IsInited(uint16_t(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// ResetNoUse frees voided receivers, keeping their card index;
+// DeleteAllPort leaves one record in a 1 x 1 grid.
+TEST(RcvLayoutEdit, ResetVoidsAndDeleteAll) {
+    CRcvLayout l;
+    Fill(l, {{1, 2, 3, 0, 0, 8, 8, kInited | kNoUse | kSelected}, {1, 2, 0, 0, 0, 8, 8, kInited}});
+    l.ResetNoUse();
+    EXPECT_EQ(At(l, 0).flags, kSelected);
+    EXPECT_EQ(At(l, 0).senderIndex, 0);
+    EXPECT_EQ(At(l, 0).portIndex, 0);
+    EXPECT_EQ(At(l, 0).cardIndex, 3);
+    EXPECT_EQ(At(l, 1).flags, kInited);
+    EXPECT_EQ(At(l, 1).senderIndex, 1);
+
+    CRcvLayout g;
+    ASSERT_EQ(g.ChangeColRowCount(3, 2), 0);
+    ASSERT_TRUE(g.DeleteAllPort());
+    EXPECT_EQ(g.GetTotalCount(), 1);
+    EXPECT_EQ(g.GetColCount(), 1);
+    EXPECT_EQ(g.GetRowCount(), 1);
 }
 
 }  // namespace
