@@ -324,3 +324,151 @@ TEST(RcvLayoutEdit, RearrangeByCardIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removing from a sender counts its receivers over all its ports and takes
+// every one of its card indexes from k - n on, other senders untouched.
+TEST(RcvLayoutEdit, RemoveFromCurSender) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited},
+             {0, 0, 1, 8, 0, 8, 8, kInited},
+             {0, 1, 0, 0, 8, 8, 8, kInited},
+             {0, 1, 1, 8, 8, 8, 8, kInited},
+             {0, 1, 2, 16, 8, 8, 8, kInited},
+             {1, 0, 2, 0, 16, 8, 8, kInited}});
+    l.RemoveRcvFromCurSender(4);  // k = 5: card indexes 1 and above go
+    std::vector<bool> inited;
+    for (int i = 0; i < 6; ++i) inited.push_back(l.IsInited(uint16_t(i)));
+    EXPECT_EQ(inited, (std::vector<bool>{true, false, true, false, false, true}));
+    EXPECT_EQ(Cards(l), (std::vector<int>{0, 0, 0, 0, 0, 2}));
+    EXPECT_EQ(At(l, 3).portIndex, 1);  // sender and port stay
+    l.RemoveRcvFromCurSender(9);
+    EXPECT_EQ(l.GetSenderRcvCount(0), 0);
+    EXPECT_EQ(l.GetSenderRcvCount(1), 1);
+}
+
+TEST(RcvLayoutEdit, VerticalSortAndMoves) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 1, 10, 500, 8, 20, kInited | kSelected},
+             {0, 0, 0, 50, 100, 8, 30, kInited | kSelected},
+             {0, 0, 0, 7, 7, 8, 8, kInited | kSelected | kNoUse},  // not arranged
+             {0, 0, 5, 3, 3, 8, 8, kInited}});
+    ASSERT_TRUE(l.SelectedRcvVerticalSort());
+    EXPECT_EQ(Cards(l), (std::vector<int>{0, 1, 0, 5}));
+    EXPECT_EQ(At(l, 0).y, 100);
+    EXPECT_EQ(At(l, 1).x, 50);
+    EXPECT_EQ(At(l, 1).y, 130);  // below the first: 100 + 30
+    EXPECT_EQ(At(l, 2).y, 7);
+
+    ASSERT_TRUE(l.SetSelectedRcvRegionStartY(-110));  // every selected one, modulo 65536
+    EXPECT_EQ(At(l, 0).y, 65526);
+    EXPECT_EQ(At(l, 1).y, 20);
+    EXPECT_EQ(At(l, 2).y, 65433);
+    EXPECT_EQ(At(l, 3).y, 3);
+    ASSERT_TRUE(l.SetRcvRegionStartX(uint16_t(3), 77));
+    EXPECT_EQ(At(l, 3).x, 77);
+    ASSERT_TRUE(l.SetRcvRegionStartY(uint16_t(3), 66));
+    EXPECT_EQ(At(l, 3).y, 66);
+    EXPECT_FALSE(l.SetRcvRegionStartX(uint16_t(4), 1));
+    EXPECT_FALSE(l.SetRcvRegionWidth(uint16_t(0), uint16_t(0), 40, true));  // grid only
+
+    CRcvLayout none;
+    Fill(none, Chain(0, 0, 2));
+    EXPECT_FALSE(none.SetSelectedRcvRegionStartY(5));
+    EXPECT_FALSE(none.SelectedRcvVerticalSort());
+}
+
+// Sizing grid cells: one cell, a whole column or a whole row; corners stay.
+TEST(RcvLayoutEdit, GridCellSizes) {
+    CRcvLayout l;
+    ASSERT_EQ(l.ChangeColRowCount(2, 2), 0);
+    const int x1 = At(l, 1).x;
+    ASSERT_TRUE(l.SetRcvRegionWidth(uint16_t(0), uint16_t(1), 70, false));
+    ASSERT_TRUE(l.SetRcvRegionWidth(uint16_t(1), uint16_t(0), 40, true));
+    ASSERT_TRUE(l.SetRcvRegionHeight(uint16_t(0), uint16_t(1), 20, true));
+    std::vector<int> w, h;
+    for (int i = 0; i < 4; ++i) {
+        w.push_back(At(l, i).width);
+        h.push_back(At(l, i).height);
+    }
+    EXPECT_EQ(w, (std::vector<int>{128, 40, 70, 40}));
+    EXPECT_EQ(h, (std::vector<int>{128, 128, 20, 20}));
+    EXPECT_EQ(At(l, 1).x, x1);
+    EXPECT_FALSE(l.SetRcvRegionWidth(uint16_t(2), uint16_t(0), 40, false));
+    EXPECT_FALSE(l.SetRcvRegionHeight(uint16_t(0), uint16_t(2), 40, false));
+    EXPECT_FALSE(l.SetRcvRegionStartX(uint16_t(0), 5));  // free placement only
+    EXPECT_FALSE(l.SetRcvRegionStartY(uint16_t(0), 5));
+}
+
+TEST(RcvLayoutEdit, PlacingAfterOthersAndBackupSenders) {
+    // A new port starts right of the inited bound, its bottom 128 up.
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 0, 200, 100, 100, kInited}, {0, 0, 0, 0, 0, 8, 8, kSelected}});
+    l.SetCurPort(2);
+    ASSERT_TRUE(l.AddRcvToCurPort(1));
+    EXPECT_EQ(At(l, 1).x, 100);
+    EXPECT_EQ(At(l, 1).y, 172);
+    EXPECT_EQ(At(l, 1).width, 128);
+
+    // A batch stops at its last item: later inited records keep their selection.
+    Fill(l, {{0, 0, 0, 0, 0, 8, 8, kInited | kSelected},
+             {0, 0, 0, 0, 0, 8, 8, 0},
+             {0, 1, 0, 0, 0, 8, 8, kInited | kSelected}});
+    ASSERT_TRUE(l.AddBatchRcvToCurPort(1, 1, 0, 0, 8, 8, 0));
+    EXPECT_FALSE(l.IsRcvRegionSelected(uint16_t(0)));
+    EXPECT_TRUE(l.IsRcvRegionSelected(uint16_t(1)));
+    EXPECT_TRUE(l.IsRcvRegionSelected(uint16_t(2)));
+
+    // Sender 1 backs up sender 0 as a whole: a receiver inited on it with
+    // backups followed joins sender 0's chain of the same port.
+    CRcvLayout b;
+    ASSERT_TRUE(b.ChangeSenderInfoV2(2));
+    Fill(
+        b,
+        {{0, 2, 0, 0, 0, 8, 8, kInited}, {0, 2, 1, 8, 0, 8, 8, kInited}, {0, 0, 0, 0, 0, 8, 8, 0}});
+    ASSERT_TRUE(b.SetBackupSender(0, 1));
+    b.SetCurSender(1);
+    b.SetCurPort(2);
+    ASSERT_TRUE(b.InitRcv(uint16_t(2), -1, -1, true));
+    EXPECT_EQ(At(b, 2).senderIndex, 0);
+    EXPECT_EQ(At(b, 2).portIndex, 2);
+    EXPECT_EQ(At(b, 2).cardIndex, 2);
+
+    // Deleting a port takes its voided receivers too; the void mark stays.
+    Fill(b, {{0, 2, 3, 0, 0, 8, 8, kInited | kNoUse}, {0, 1, 0, 0, 0, 8, 8, kInited}});
+    b.SetCurSender(0);
+    b.SetCurPort(2);
+    ASSERT_TRUE(b.DeleteCurPort());
+    EXPECT_EQ(At(b, 0).flags, kNoUse);
+    EXPECT_EQ(At(b, 0).portIndex, 0);
+    EXPECT_EQ(At(b, 0).cardIndex, 0);
+    EXPECT_TRUE(b.IsInited(uint16_t(1)));
+}
+
+}  // namespace
+
+namespace {
+
+// ResetNoUse frees voided receivers, keeping their card index;
+// DeleteAllPort leaves one record in a 1 x 1 grid.
+TEST(RcvLayoutEdit, ResetVoidsAndDeleteAll) {
+    CRcvLayout l;
+    Fill(l, {{1, 2, 3, 0, 0, 8, 8, kInited | kNoUse | kSelected}, {1, 2, 0, 0, 0, 8, 8, kInited}});
+    l.ResetNoUse();
+    EXPECT_EQ(At(l, 0).flags, kSelected);
+    EXPECT_EQ(At(l, 0).senderIndex, 0);
+    EXPECT_EQ(At(l, 0).portIndex, 0);
+    EXPECT_EQ(At(l, 0).cardIndex, 3);
+    EXPECT_EQ(At(l, 1).flags, kInited);
+    EXPECT_EQ(At(l, 1).senderIndex, 1);
+
+    CRcvLayout g;
+    ASSERT_EQ(g.ChangeColRowCount(3, 2), 0);
+    ASSERT_TRUE(g.DeleteAllPort());
+    EXPECT_EQ(g.GetTotalCount(), 1);
+    EXPECT_EQ(g.GetColCount(), 1);
+    EXPECT_EQ(g.GetRowCount(), 1);
+}
+
+}  // namespace

@@ -397,3 +397,55 @@ TEST(RcvLayoutImageForm, FreeListToGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// One receiver with an output offset: the body is 77 + 32 + 15 + 64 = 188
+// bytes; below block version 8 only 32 offset bytes are read, and version 2
+// counts card indexes from 1.
+TEST(RcvLayoutImageForm, BlockVersionsOfOneBody) {
+    CRcvLayout l;
+    l.SetSimpleStyle(false);
+    SRcvRegionData* r = l.GetRcvRegion(0);
+    r->cardIndex = 3;
+    r->flags = CRcvLayout::FLAG_INITED | CRcvLayout::FLAG_OUT_OFFSET;
+    for (int i = 0; i < 64; ++i) r->outOffset[i] = static_cast<uint8_t>(i + 1);
+    std::vector<uint8_t> body(188 + 8);
+    ASSERT_EQ(l.SaveToBuffer(body.data(), 0), 188u);
+    struct {
+        unsigned version;
+        int used, card, lastOffset;
+    } cases[] = {{8, 188, 3, 64}, {7, 156, 3, 0}, {2, 156, 2, 0}, {1, 156, 3, 0}};
+    for (const auto& c : cases) {
+        CRcvLayout m;
+        EXPECT_EQ(m.LoadFromBufferV2(body.data(), 188, c.version), c.used) << c.version;
+        SRcvRegionData got;
+        ASSERT_TRUE(m.GetRcvRegion(uint16_t(0), got)) << c.version;
+        EXPECT_EQ(got.cardIndex, c.card) << c.version;
+        EXPECT_EQ(got.outOffset[31], 32) << c.version;
+        EXPECT_EQ(got.outOffset[63], c.lastOffset) << c.version;
+    }
+}
+
+// An old body: a selected receiver leaves the current sender and port, the
+// sender table ends at the highest sender in use, ports at the highest port.
+TEST(RcvLayoutImageForm, OldBodyKeepsTheCurrentPort) {
+    std::vector<uint8_t> b(2235 + 13, 0);
+    b[2224] = 1;  // complex
+    b[2225] = 1;  // one receiver
+    uint8_t* q = &b[2235];
+    q[2] = CRcvLayout::FLAG_INITED | CRcvLayout::FLAG_SELECTED;
+    q[3] = 1;   // sender
+    q[4] = 2;   // port
+    q[9] = 64;  // width
+    q[11] = 32;
+    CRcvLayout l;
+    ASSERT_EQ(l.LoadFromBuffer(b.data(), static_cast<int>(b.size()), 10), 2248);
+    EXPECT_EQ(l.GetCurSender(), 0);
+    EXPECT_EQ(l.GetCurPort(), 0);
+    EXPECT_EQ(l.GetTotalSenderInfoCount(), 2);
+    EXPECT_EQ(l.GetPortCount(0), 3);
+    EXPECT_EQ(l.GetInitedCount(1, 2), 1);
+}
+
+}  // namespace

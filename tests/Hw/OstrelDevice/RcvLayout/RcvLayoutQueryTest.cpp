@@ -194,3 +194,51 @@ TEST(RcvLayoutQuery, GridCellsAndSelectedRectangle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Which receivers each find and show rectangle counts: valid ones inited or
+// not, in use ones, the highest position of the current port.
+TEST(RcvLayoutQuery, ShowRectsAndFindsOverValidReceivers) {
+    CRcvLayout l;
+    Fill(l, {{0, 0, 0, 10, 20, 30, 40, kInited},
+             {0, 0, 1, 50, 60, 70, 80, 0},  // valid, not inited
+             {3, 0, 0, 1, 1, 1, 1, kInited | kNoUse},
+             {0, 0, 2, 90, 5, 8, 9, kInited},
+             {0, 1, 0, 0, 0, 8, 8, kNoUse}});
+    SRcvShowRect r{};
+    ASSERT_TRUE(l.GetValidRcvShowRect(0, 0, uint16_t(1), r));
+    EXPECT_EQ(r.x, 50);
+    EXPECT_EQ(r.height, 80);
+    ASSERT_TRUE(l.GetValidRcvShowRect(uint16_t(2), r));
+    EXPECT_EQ(r.x, 90);
+    EXPECT_FALSE(l.GetValidRcvShowRect(uint16_t(3), r));
+    EXPECT_EQ(l.GetMaxscIndex(), 0);  // sender 3's receiver is voided
+    EXPECT_EQ(l.GetCurPortLastOne(), 3);
+    EXPECT_TRUE(l.IsAllInited({0, 4}));  // voided counts as placed
+    EXPECT_FALSE(l.IsAllInited({0, 1}));
+    EXPECT_TRUE(l.IsAllNoUse({2, 4}));
+    EXPECT_FALSE(l.IsAllInUse({0, 2}));
+}
+
+// Several destinations: the one in the highest sender wins.
+TEST(RcvLayoutQuery, BackupDestinationsTakeTheHighestSender) {
+    CRcvLayout l;
+    ASSERT_TRUE(l.ChangeSenderInfoV2(4));
+    auto set = [&l](int s, int p, int srcSender, int srcPort) {
+        l.GetSenderInfo(s, p)->backupSrcSender = static_cast<uint8_t>(srcSender);
+        l.GetSenderInfo(s, p)->backupSrcPort = static_cast<uint8_t>(srcPort);
+    };
+    set(1, 3, 0, 0xFF);
+    set(2, 7, 0, 0xFF);
+    set(1, 9, 0, 5);
+    set(3, 4, 0, 5);
+    EXPECT_EQ(l.GetBackupDestSender(0), 2);
+    EXPECT_EQ(l.GetBackupDestPort(0, 5), 4);
+    int s = -7, p = -7;
+    ASSERT_TRUE(l.GetBackupSrcSendAndPort(2, 7, &s, &p));  // a port of a backup sender
+    EXPECT_EQ(s, 0);
+    EXPECT_EQ(p, 7);
+}
+
+}  // namespace
