@@ -26,6 +26,8 @@ public:
     void MapToScene(QPoint& point);
     // Zooms the visible view to an absolute scale and records it.
     void SetViewScaling(float scale);
+    // The module data's fitting step applies its zoom under this name.
+    void SetViewScale(float zoom) { SetViewScaling(zoom); }
 
     CBlendlineProcessorsView* GetProcessorsView() const { return m_pProcessorsView; }
     CBlendlineViewArea* GetSeamViewArea() const { return m_pSeamViewArea; }

@@ -75,7 +75,7 @@ void CModuleDataBlendline::FitView() {
     back->SetAdaptiveScaling(clientSize, content, kFitMargin);
     HostRefresh(0x9000);
     const float zoom = back->GetViewScaling(nullptr);
-    if (m_pViewDlg) m_pViewDlg->SetViewScaling(zoom);
+    if (m_pViewDlg) m_pViewDlg->SetViewScale(zoom);
 }
 
 void CModuleDataBlendline::ViewMapToScene(QPoint& point) {

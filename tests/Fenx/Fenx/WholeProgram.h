@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -198,7 +199,9 @@ inline void MeasureWhatOpens(const std::function<void()>& click, const QString& 
         const QString name = at + " " + w->metaObject()->className();
         seen << w->metaObject()->className();
         problems << Unfit(name, w);
-        if (depth > 1) return;
+        // Qt's file chooser stands for the system's: its own buttons would
+        // climb to the parent folders and make new folders there.
+        if (depth > 1 || qobject_cast<QFileDialog*>(w)) return;
         // The buttons of a dialog that open another one: its "..." buttons,
         // and one level down the picture buttons of a list (its add and
         // modify dialogs).
