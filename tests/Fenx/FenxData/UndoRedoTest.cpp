@@ -243,7 +243,7 @@ TEST_F(UndoRedoTest, TargetPortOfUndoAndRedo) {
 
     ASSERT_TRUE(m_undo->Undo(2, nullptr, nullptr));
     EXPECT_EQ(m_sender->GetRecentPortIndex(), 0);  // the base record's own
-    count = 1;  // room for one port: only record 1 is looked at
+    count = 1;                                     // room for one port: only record 1 is looked at
     ASSERT_TRUE(m_undo->Redo(2, ports, &count));
     EXPECT_EQ(count, 1);
     EXPECT_EQ(ports[0], 1);
