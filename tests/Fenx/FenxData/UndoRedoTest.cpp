@@ -375,6 +375,34 @@ TEST(SenderRecordItemTest, OwnershipAndCopies) {
     EXPECT_FALSE(a.HasSender());
     EXPECT_EQ(a.GetPort(3), nullptr);
     EXPECT_FALSE(a.Bind(nullptr));
+    EXPECT_FALSE(empty.DataCopy(&s));  // holds no copy to fill
+    EXPECT_FALSE(empty.HasSender());
+
+    // A different port count alone makes a different layout.
+    CSenderRecordItem b(&s);
+    s.SetPortCount(4);
+    EXPECT_FALSE(b.BeDataSameAs(&s));
+    CSenderRecordItem c(&s);
+    EXPECT_FALSE(b.BeSameAs(&c));
+    EXPECT_TRUE(c.BeDataSameAs(&s));
+}
+
+// Undo gives a port whose backup role changed since the step no layout of
+// the other role: it is emptied instead.
+TEST_F(UndoRedoTest, UndoEmptiesAPortWhoseBackupRoleChanged) {
+    Edit();
+    m_undo->SenderUndoRedoInit(m_sender);
+    Edit();
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    Edit(1);
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    m_sender->GetPort(0)->m_bBackupDest = true;
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(TileCount(0), 0);
+    EXPECT_EQ(TileCount(1), 0);
+    m_sender->GetPort(0)->m_bBackupDest = false;
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(TileCount(0), 1);
 }
 
 // A snapshot keeps the ports, not the parameter blocks: a long history of a
