@@ -238,6 +238,21 @@ TEST(SettingsXml, OddReadings) {
                  .arg(k[7].hotKeyDescriptions);
          },
          "0 70 F"},
+        {"hot key attributes missing read as 0 and empty; entries without element keep theirs",
+         "<HotkeyQT><Item05 Enable=\"TRUE\"/></HotkeyQT>",
+         [](CConfigData& c) {
+             HotKeys k[HOTKEY_COUNT];
+             c.GetHotkey(k, HOTKEY_COUNT);
+             return QString("%1 %2 %3 [%4] %5 %6 %7")
+                 .arg(k[5].bEnable)
+                 .arg(k[5].operation)
+                 .arg(k[5].hotKeyValues)
+                 .arg(k[5].hotKeyDescriptions)
+                 .arg(k[6].operation)
+                 .arg(k[6].hotKeyValues)
+                 .arg(k[6].hotKeyDescriptions);
+         },
+         "1 0 0 [] 6 37 LEFT"},
         {"page locks by name",
          "<ReadOnlyModeState><Design>1</Design><Unknown>1</Unknown><Monitoring>1</Monitoring>"
          "</ReadOnlyModeState>",

@@ -50,6 +50,15 @@ TEST(HotKeys, LookUpByPackedValueInTheModesRange) {
     EXPECT_EQ(out.operation, 10);
     EXPECT_EQ(out.hotKeyDescriptions, "+");
     EXPECT_FALSE(config.GetHotkey(107 + 65536, &out, STM_CALI));
+    // Every default key finds its own entry, the last of each mode too.
+    const int values[10] = {107, 109, 65, 68, 38, 40, 37, 39, 33, 34};
+    for (int pos = 0; pos < 10; ++pos) {
+        ASSERT_TRUE(config.GetHotkey(values[pos], &out, STM_SEAM)) << pos;
+        EXPECT_EQ(out.operation, pos);
+        ASSERT_TRUE(config.GetHotkey(values[pos], &out, STM_CALI)) << pos;
+        EXPECT_EQ(out.operation, 10 + pos);
+    }
+
     EXPECT_FALSE(config.GetHotkey(107, &out, STM_DESIGN));
 
     HotKeys keys[HOTKEY_COUNT];

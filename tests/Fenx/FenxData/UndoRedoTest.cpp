@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "ProjectTestSupport.h"
 #include "ProjectUndoRedo.h"
@@ -207,6 +209,147 @@ TEST_F(UndoRedoTest, ReleaseOfAHistoryMarksTheProjectChanged) {
     EXPECT_EQ(m_undo->GetUndoStepPort(0), -1);
 }
 
+// Which port becomes current: undo shows the port of the step it takes back
+// (the second port listed), redo the port of the farthest record it looked at.
+TEST_F(UndoRedoTest, TargetPortOfUndoAndRedo) {
+    m_undo->SenderUndoRedoInit(m_sender);
+    for (int port = 1; port <= 3; ++port) {
+        m_sender->SetRecentPortIndex(port);
+        Edit(port);
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles)) << port;
+    }
+    m_sender->SetRecentPortIndex(0);
+    int ports[4] = {-1, -1, -1, -1};
+    int count = 4;
+    ASSERT_TRUE(m_undo->Undo(1, ports, &count));  // records 2, 3
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(ports[0], 2);
+    EXPECT_EQ(ports[1], 3);
+    EXPECT_EQ(m_sender->GetRecentPortIndex(), 3);
+    EXPECT_EQ(TileCount(3), 0);
+
+    count = 4;
+    ASSERT_TRUE(m_undo->Undo(2, ports, &count));  // records 0, 1, 2
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(ports[2], 2);
+    EXPECT_EQ(m_sender->GetRecentPortIndex(), 1);
+
+    count = 4;
+    ASSERT_TRUE(m_undo->Redo(2, ports, &count));  // records 2, 1
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(ports[0], 2);
+    EXPECT_EQ(ports[1], 1);
+    EXPECT_EQ(m_sender->GetRecentPortIndex(), 2);
+
+    ASSERT_TRUE(m_undo->Undo(2, nullptr, nullptr));
+    EXPECT_EQ(m_sender->GetRecentPortIndex(), 0);  // the base record's own
+    count = 1;                                     // room for one port: only record 1 is looked at
+    ASSERT_TRUE(m_undo->Redo(2, ports, &count));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(ports[0], 1);
+    EXPECT_EQ(m_sender->GetRecentPortIndex(), 1);
+    EXPECT_EQ(TileCount(2), 1);  // record 2 restored all the same
+    EXPECT_EQ(TileCount(3), 0);
+
+    CSenderUndoRedo* h = History();
+    EXPECT_EQ(h->GetCurStep(), 2);
+    EXPECT_FALSE(m_undo->Redo(0, ports, &count));
+    EXPECT_EQ(h->Redo(0), nullptr);
+    EXPECT_FALSE(m_undo->Undo(-1, nullptr, nullptr));
+    EXPECT_EQ(h->GetCurStep(), 2);
+    EXPECT_EQ(h->GetRedoStepType(0), Op::Operation_Type_unknown);
+    EXPECT_EQ(h->GetRedoStepPort(0), -1);
+    EXPECT_EQ(h->GetRedoStepType(1), Op::Operation_Type_Add_Tiles);
+    EXPECT_EQ(h->GetRedoStepPort(1), 3);
+}
+
+TEST_F(UndoRedoTest, HistoriesAreKeptBySenderId) {
+    ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender));
+    CSenderUndoRedo* h = History();
+    Edit();
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+
+    // A record of another sender, or one offered to a free history, is refused.
+    CSender other;
+    CSenderRecordItem foreign(&other);
+    EXPECT_FALSE(h->AddOneStep(&foreign));
+    EXPECT_EQ(h->GetRecordCount(), 2);
+    CSenderUndoRedo free;
+    CSenderRecordItem empty(false);
+    EXPECT_FALSE(free.AddOneStep(&empty));
+    EXPECT_EQ(free.GetRecordCount(), 0);
+
+    // A second init starts the sender's own history again.
+    ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender));
+    EXPECT_EQ(History(), h);
+    EXPECT_EQ(h->GetRecordCount(), 1);
+    EXPECT_EQ(h->GetCurStep(), 0);
+
+    EXPECT_EQ(m_undo->GetSenderUndoRedoFromID(QUuid()), nullptr);
+    EXPECT_FALSE(m_undo->SenderUndoRedoRelease(QUuid()));
+
+    // 256 histories; a further sender gets none.
+    std::vector<std::unique_ptr<CSender>> senders;
+    for (int i = 1; i < CProjectUndoRedo::m_ciMaxSenderCount; ++i) {
+        senders.push_back(std::make_unique<CSender>());
+        ASSERT_TRUE(m_undo->SenderUndoRedoInit(senders.back().get())) << i;
+    }
+    EXPECT_EQ(m_undo->GetSenderUndoRedoEmpty(), nullptr);
+    CSender late;
+    EXPECT_FALSE(m_undo->SenderUndoRedoInit(&late));
+    EXPECT_EQ(m_undo->GetSenderUndoRedoFromID(late.GetId()), nullptr);
+
+    m_undo->PrjModify();
+    ASSERT_TRUE(m_undo->Release());
+    EXPECT_FALSE(m_undo->IsModidfied());
+    EXPECT_EQ(History(), nullptr);
+    EXPECT_NE(m_undo->GetSenderUndoRedoEmpty(), nullptr);
+}
+
+// Releasing a history marks the project changed when a sender from the
+// current one on has a step to undo or redo.
+TEST_F(UndoRedoTest, ReleasingAHistoryLooksFromTheCurrentSenderOn) {
+    CSender* second = new CSender;
+    GetProjectData()->AddSender(second);
+    m_undo->Init();
+    Edit();
+    ASSERT_TRUE(m_undo->AddOneStepToSender(0, Op::Operation_Type_Add_Tiles));
+    GetProjectData()->SetCurrentSender(1);
+    m_undo->SetAsSaveStep();
+    ASSERT_TRUE(m_undo->SenderUndoRedoRelease(second->GetId()));
+    EXPECT_FALSE(m_undo->IsModidfied());  // sender 0 is before the current one
+
+    m_undo->SenderUndoRedoInit(second);
+    GetProjectData()->SetCurrentSender(0);
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));  // only a redo step left
+    m_undo->SetAsSaveStep();
+    ASSERT_FALSE(m_undo->IsModidfied());
+    ASSERT_TRUE(m_undo->SenderUndoRedoRelease(second->GetId()));
+    EXPECT_TRUE(m_undo->IsModidfied());
+}
+
+// A limit of its own; -1 lifts it.
+TEST_F(UndoRedoTest, StepLimitOfAHistory) {
+    m_undo->SenderUndoRedoInit(m_sender);
+    CSenderUndoRedo* h = History();
+    ASSERT_TRUE(h->SetMaxSaveStep(3));
+    for (int i = 0; i < 3; ++i) {
+        Edit();
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    }
+    EXPECT_EQ(h->GetRecordCount(), 3);
+    EXPECT_EQ(h->GetCurStep(), 2);
+    EXPECT_TRUE(h->SetMaxSaveStep(-1));
+    for (int i = 0; i < 2; ++i) {
+        Edit();
+        ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    }
+    EXPECT_EQ(h->GetRecordCount(), 5);
+    EXPECT_EQ(h->GetCurStep(), 4);
+    ASSERT_TRUE(m_undo->Undo(4, nullptr, nullptr));
+    EXPECT_EQ(TileCount(), 0);  // the base is kept
+}
+
 TEST(SenderRecordItemTest, OwnershipAndCopies) {
     CSender s;
     s.GetPort(3)->m_portProject.GetTileSet()->AddTile(new CTile);
@@ -232,6 +375,34 @@ TEST(SenderRecordItemTest, OwnershipAndCopies) {
     EXPECT_FALSE(a.HasSender());
     EXPECT_EQ(a.GetPort(3), nullptr);
     EXPECT_FALSE(a.Bind(nullptr));
+    EXPECT_FALSE(empty.DataCopy(&s));  // holds no copy to fill
+    EXPECT_FALSE(empty.HasSender());
+
+    // A different port count alone makes a different layout.
+    CSenderRecordItem b(&s);
+    s.SetPortCount(4);
+    EXPECT_FALSE(b.BeDataSameAs(&s));
+    CSenderRecordItem c(&s);
+    EXPECT_FALSE(b.BeSameAs(&c));
+    EXPECT_TRUE(c.BeDataSameAs(&s));
+}
+
+// Undo gives a port whose backup role changed since the step no layout of
+// the other role: it is emptied instead.
+TEST_F(UndoRedoTest, UndoEmptiesAPortWhoseBackupRoleChanged) {
+    Edit();
+    m_undo->SenderUndoRedoInit(m_sender);
+    Edit();
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    Edit(1);
+    ASSERT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles));
+    m_sender->GetPort(0)->m_bBackupDest = true;
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(TileCount(0), 0);
+    EXPECT_EQ(TileCount(1), 0);
+    m_sender->GetPort(0)->m_bBackupDest = false;
+    ASSERT_TRUE(m_undo->Undo(1, nullptr, nullptr));
+    EXPECT_EQ(TileCount(0), 1);
 }
 
 // A snapshot keeps the ports, not the parameter blocks: a long history of a

@@ -101,6 +101,118 @@ TEST(ProcessorSInfo, DetectReplyFieldByField) {
     EXPECT_EQ(s.versionBuild[1], 0x02);
 }
 
+// Each state bit comes from its own reply byte.
+TEST(ProcessorSInfo, StateFlagsByteByByte) {
+    const unsigned offsets[7] = {0x24, 0x8A, 0x3A, 0x72, 0x87, 0x59, 0x4D};
+    for (unsigned bit = 0; bit < 7; ++bit) {
+        std::string r = SDetectBack(7, false);
+        r[offsets[bit]] = char(0x80);
+        EXPECT_EQ(Decode(r).stateFlags, 1u << bit) << "offset " << offsets[bit];
+    }
+}
+
+// With every reply byte different, each field is read from its own offsets.
+TEST(ProcessorSInfo, EveryFieldFromItsOffsets) {
+    const auto P = [](unsigned i) { return uint8_t(i * 7 + 1); };
+    std::string r(512, '\0');
+    for (unsigned i = 0; i < r.size(); ++i) r[i] = char(P(i));
+    r[0x50] = 0x33;  // type 7, 0xA1 not 4
+    r[0x51] = 7;
+    const auto LE = [&](unsigned at) { return uint32_t(P(at) | (P(at + 1) << 8)); };
+    const auto BE = [&](unsigned at) { return uint32_t((P(at) << 8) | P(at + 1)); };
+    const auto Bcd = [&](unsigned at) { return (P(at) >> 4) * 10 + (P(at) & 0x0F); };
+    const auto Bytes = [&](const uint8_t* field, unsigned at, unsigned n) {
+        for (unsigned k = 0; k < n; ++k)
+            if (field[k] != P(at + k)) return ::testing::AssertionFailure() << "offset " << at + k;
+        return ::testing::AssertionSuccess();
+    };
+    const SSenderCardInfo s = Decode(r);
+    EXPECT_EQ(s.senderType, 7u);
+    EXPECT_EQ(s.typeVariant, P(0x27));
+    EXPECT_EQ(s.fpgaVersionMajor, P(0x02));
+    EXPECT_EQ(s.fpgaVersionMinor, P(0x03));
+    EXPECT_EQ(s.armVersionMajor, P(0x70));
+    EXPECT_EQ(s.armVersionMinor, P(0x71));
+    const unsigned areas[6][4] = {{0x08, 0x04, 0x0A, 0x06},     {0x10, 0x0C, 0x12, 0x0E},
+                                  {0x18, 0x14, 0x1A, 0x16},     {0x20, 0x1C, 0x22, 0x1E},
+                                  {0x165, 0x161, 0x167, 0x163}, {0x16D, 0x169, 0x16F, 0x16B}};
+    for (int port = 0; port < 6; ++port)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(s.portAreas[port][k], LE(areas[port][k])) << port << " " << k;
+    EXPECT_EQ(s.syncByte, P(0x74));
+    EXPECT_EQ(s.brightness, P(0x25));
+    EXPECT_EQ(s.r26, P(0x26));
+    EXPECT_EQ(s.betterGray, P(0x28));
+    EXPECT_EQ(s.r29, P(0x29));
+    EXPECT_EQ(s.lineModeFlag, P(0x2A));
+    EXPECT_TRUE(Bytes(s.colorGains, 0x2B, 4));
+    EXPECT_TRUE(Bytes(s.colorTemp, 0x2F, 2));
+    EXPECT_EQ(s.r3B, P(0x3B));
+    EXPECT_EQ(s.vSync, (BE(0x3C) << 16) | BE(0x3E));
+    EXPECT_EQ(s.hSyncCount, BE(0x40));
+    EXPECT_EQ(s.deCount, BE(0x42));
+    EXPECT_EQ(s.inputWidth, BE(0x44));
+    EXPECT_EQ(s.inputHeight, BE(0x46));
+    EXPECT_TRUE(Bytes(s.r76, 0x76, 8));
+    EXPECT_TRUE(Bytes(s.r7E, 0x7E, 4));
+    EXPECT_EQ(s.r85, BE(0x85));
+    EXPECT_EQ(s.r83, BE(0x83));
+    EXPECT_EQ(s.r48, P(0x48));
+    EXPECT_EQ(s.firstDateTime.year, 2000 + Bcd(0x52));
+    EXPECT_EQ(s.secondDateTime.year, 2000 + Bcd(0x5A));
+    EXPECT_EQ(s.secondDateTime.month, Bcd(0x5B));
+    EXPECT_EQ(s.secondDateTime.weekday, P(0x60) == 7 ? 0 : P(0x60));
+    EXPECT_EQ(s.secondDateTime.day, Bcd(0x5C));
+    EXPECT_EQ(s.secondDateTime.hour, Bcd(0x5D));
+    EXPECT_EQ(s.secondDateTime.minute, Bcd(0x5E));
+    EXPECT_EQ(s.secondDateTime.second, Bcd(0x5F));
+    EXPECT_EQ(s.r64, P(0x64));
+    EXPECT_EQ(s.r67, P(0x67));
+    EXPECT_EQ(s.currentInput, 1u);
+    EXPECT_EQ(s.initInputType, (P(0x75) & 0x0F) == 0 ? 1u : 0u);
+    EXPECT_EQ(s.noInputNoOutput, (P(0x75) & 0x10) == 0 ? 1 : 0);
+    EXPECT_EQ(s.r88, P(0x88));
+    EXPECT_EQ(s.fpgaFlashAddress, (uint32_t(P(0xA2)) << 16) | BE(0xA3));
+    EXPECT_EQ(s.fpgaImageSizeHigh, (uint32_t(P(0xA5)) << 16) | BE(0xA6));
+    EXPECT_EQ(s.fpgaImageSizeLow, BE(0xA8));
+    EXPECT_EQ(s.bImageStored, (P(0xAA) >> 4) & 1);
+    EXPECT_EQ(s.bImageVerified, P(0xAA) & 1);
+    const uint8_t r38[6] = {P(0x38), P(0x89), P(0x49), P(0x4A), P(0x4B), P(0x4C)};
+    EXPECT_EQ(0, std::memcmp(s.r38, r38, 6));
+    EXPECT_TRUE(Bytes(s.rBA, 0xBA, 8));
+    EXPECT_TRUE(Bytes(s.rAB, 0xAB, 4));
+    EXPECT_EQ(s.layoutFromProcessor, P(0xAF));
+    EXPECT_TRUE(Bytes(s.rC2, 0xC2, 2));
+    EXPECT_TRUE(Bytes(s.versionBuild, 0xC4, 2));
+    EXPECT_TRUE(Bytes(s.rC6, 0xC6, 3));
+    EXPECT_TRUE(Bytes(s.rC9, 0xC9, 2));
+    EXPECT_TRUE(Bytes(s.rCB, 0xCB, 3));
+    EXPECT_TRUE(Bytes(s.rCE, 0xCE, 2));
+    EXPECT_TRUE(Bytes(s.rD0, 0xD0, 12));
+    const uint8_t r4E[4] = {P(0x4E), P(0xB0), P(0xB1), P(0xB2)};
+    EXPECT_EQ(0, std::memcmp(s.r4E, r4E, 4));
+    EXPECT_TRUE(Bytes(s.r100, 0x100, 64));
+    EXPECT_EQ(s.r140, P(0x140));
+    EXPECT_TRUE(Bytes(s.r141, 0x141, 32));
+    EXPECT_TRUE(Bytes(s.r68, 0x68, 8));
+    EXPECT_EQ(s.cameraCorrect, (P(0xBE) >> 3) & 1);
+    EXPECT_EQ(s.r171, P(0x171));
+    EXPECT_TRUE(Bytes(s.r172, 0x172, 16));
+    EXPECT_EQ(s.r182, P(0x182) ? 1 : 0);
+    EXPECT_TRUE(Bytes(s.r183, 0x183, 15));
+    EXPECT_TRUE(Bytes(reinterpret_cast<const uint8_t*>(&s.r192), 0x192, 4));
+    EXPECT_EQ(s.newUpgrade, P(0xBF) & 1);
+
+    // Only a layout byte of exactly 1 means the layout comes from the processor.
+    ASSERT_NE(P(0xAF), 1);
+    SSet set;
+    set.Add(0, r);
+    EXPECT_FALSE(set.info.IsLayoutMapFromProcessor(0));
+    r[0xAF] = 1;
+    set.Add(0, r);
+    EXPECT_TRUE(set.info.IsLayoutMapFromProcessor(0));
+}
+
 // The DMX block sits at 0xDC to 0xFA as 0x8063 writes it: switches, five
 // entries of channel (LE), minimum and maximum, five channels (LE).
 TEST(ProcessorSInfo, DmxBlockOfTheDetectReply) {
