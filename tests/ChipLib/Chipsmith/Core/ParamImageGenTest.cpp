@@ -5,7 +5,14 @@
 
 #include "ColumnBankingTime.h"
 #include "DecoderFixture.h"
+#include "FirstLines.h"
+#include "FixOEBigValue.h"
+#include "MainPart.h"
+#include "NeighbourServices.h"
+#include "ParaArray.h"
 #include "ParamImageGen.h"
+#include "RegisterWords.h"
+#include "RowDecoder.h"
 #include "Sc9935Records.h"
 #include "TestEnv.h"
 
@@ -130,6 +137,7 @@ TEST_F(ParamImageGenTest, UnchangedLargeImageComesBackAsLoaded) {
         {"at 215", 8192, 215, false, false},
         {"at 159", 8192, 159, false, false},
         {"at 160", 8192, 160, false, true},
+        {"at 214", 8192, 214, false, true},
         {"4096 bytes", 4096, 200, false, false},
     };
     const std::string dir = fenxtest::HomeDir();
@@ -347,6 +355,82 @@ TEST_F(ParamImageEndToEnd, DefaultImagesAreStableAndCarryCheckBits) {
                 EXPECT_TRUE(CheckBitsHold(a[i])) << "row " << i;
         }
         EXPECT_GT(checked, 0);
+    }
+}
+
+// The image a request builds is the one its steps give when run one by one
+// in their order, from the same image and settings: the OE inputs with the
+// error values of 32-bit words 97 to 99 in whole units, the total line, the
+// OE tables of the row in force, the main block over all the sub-frames of
+// the row, the register and row-decoder words, the fixed bits, the add-bright mode, the fixed-OE
+// big value and the check bits.
+TEST_F(ParamImageEndToEnd, TheImageIsItsStepsInTheirOrder) {
+    struct Case {
+        const char* what;
+        int chip, version, mode;
+    } const cases[] = {
+        {"9929 mode 6", 4, 0, 6}, {"9931 mode 7", 20, 0, 7}, {"9935B mode 8", 12, 9, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Image(c.chip, c.version, c.mode);
+        SetBits(9, 8, 13, 15);
+        SetBits(10, 0, 6, 1);
+        SetBits(1016, 15, 15, 1);  // 9736C row decoders
+        ASSERT_EQ(ExplainData(), 0);
+        ASSERT_GT(m_nResultNum, 0);
+        uData[97] = 250;
+        uData[98] = static_cast<uint32_t>(-340);
+        uData[99] = 1999;
+        m_nTotalLine = 64;
+        m_n9931ModeSel = 1;
+        // The last row of the table, and sub-frames repeated where it has them.
+        m_nDefaultIndex = m_nResultNum - 1;
+        std::vector<unsigned short> a(8192, 0), b(8192, 0);
+        ASSERT_EQ(GetGenParamToBuf6619(a.data(), 16384), 0);
+        std::vector<uint16_t> start(usMain, usMain + 32768);
+        const int flex = FLEXOEADDR;
+        ASSERT_EQ(GetGenParamToBuf6619(a.data(), 16384), 0);
+
+        std::copy(start.begin(), start.end(), usMain);
+        FLEXOEADDR = flex;
+        paraInput in{};
+        in.nFieldFrequence = m_nFieldFrequence;
+        in.nSysClock = Tsclk;
+        in.nShiftLen = m_nShiftLen;
+        in.nScan = m_nScan;
+        in.dDivider = dFrequence;
+        in.dT1 = g_dT1;
+        in.dT2 = g_dT2;
+        in.nErrorR = 2;
+        in.nErrorG = -3;
+        in.nErrorB = 19;
+        static ParaArray rows[kResultRows];
+        int count = 0;
+        GetParaArray(&in, nullptr, rows, &count);
+        ASSERT_GT(count, 0);
+        SetTotalLine(m_nTotalLine);
+        static uint32_t t32[4096];
+        static uint16_t t16[4096];
+        static unsigned char t8[4096];
+        int n = 0;
+        ASSERT_EQ(GetOEArray(m_nDefaultIndex, nullptr, &n, t32, t16, t8), 0);
+        const DefaultPara d = m_DefaultPara;
+        const int p = d.nSubFrameNum * d.nRepeatNum;
+        GenMainPart(d.nHighBitsNum, p, 1, m_nScan, OE_FIX0LEN, OE_FIX1LEN, OE_FIX2LEN, OE_FIX3LEN,
+                    OE_FIX4LEN, OE_FIX0LEN + OE_FIX1LEN + OE_FIX2LEN + OE_FIX3LEN + OE_FIX4LEN, p);
+        Gen9929Para();
+        Gen9739();
+        usMain[12] &= static_cast<uint16_t>(~0x0200);
+        usMain[44] = static_cast<uint16_t>((usMain[44] & ~0x3000) | 0x0400 |
+                                           ((c.mode == 8 && m_nScan > 7) ? 0x3000 : 0));
+        Set9931AddBrightMode(m_n9931ModeSel);
+        calcFIXOEBigValue();
+        deal973x9929double();
+        deal9736c();
+        dealCRC973x();
+        std::copy(usMain, usMain + 8192, b.begin());
+        for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "word " << i;
     }
 }
 
