@@ -376,7 +376,6 @@ TEST_F(ParamImageEndToEnd, TheImageIsItsStepsInTheirOrder) {
         Image(c.chip, c.version, c.mode);
         SetBits(9, 8, 13, 15);
         SetBits(10, 0, 6, 1);
-        SetBits(1016, 15, 15, 1);  // 9736C row decoders
         ASSERT_EQ(ExplainData(), 0);
         ASSERT_GT(m_nResultNum, 0);
         uData[97] = 250;
@@ -384,8 +383,10 @@ TEST_F(ParamImageEndToEnd, TheImageIsItsStepsInTheirOrder) {
         uData[99] = 1999;
         m_nTotalLine = 64;
         m_n9931ModeSel = 1;
-        // The last row of the table, and sub-frames repeated where it has them.
-        m_nDefaultIndex = m_nResultNum - 1;
+        // The row with the most repeats of its sub-frames.
+        for (int i = 0; i < m_nResultNum; ++i)
+            if (m_ResultTable[i].nFrameMultiple > m_ResultTable[m_nDefaultIndex].nFrameMultiple)
+                m_nDefaultIndex = i;
         std::vector<unsigned short> a(8192, 0), b(8192, 0);
         ASSERT_EQ(GetGenParamToBuf6619(a.data(), 16384), 0);
         std::vector<uint16_t> start(usMain, usMain + 32768);
@@ -431,6 +432,59 @@ TEST_F(ParamImageEndToEnd, TheImageIsItsStepsInTheirOrder) {
         dealCRC973x();
         std::copy(usMain, usMain + 8192, b.begin());
         for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "word " << i;
+    }
+}
+
+// The 32-bit image is the OE inputs with the error values in whole units and
+// the OE tables of the row in force; with no buffer, of no row.
+TEST_F(ParamImageEndToEnd, The32BitImageIsItsStepsInTheirOrder) {
+    for (const bool buffer : {true, false}) {
+        SCOPED_TRACE(buffer);
+        SetUp();
+        iniDLL6619(2);
+        bLoad = 1;
+        m_nResultNum = 1;
+        m_nScan = 16;
+        m_nShiftLen = 128;
+        Tsclk = 125;
+        dFrequence = 4.0;
+        m_nFieldFrequence = 60;
+        m_n16to16Mode = 1;
+        g_dT1 = 1.5;
+        g_dT2 = 2.5;
+        uData[97] = 1250;
+        uData[98] = static_cast<uint32_t>(-340);
+        uData[99] = 1999;
+        std::vector<unsigned short> out(4096, 0);
+        ASSERT_EQ(GetGenParamToBuf6619(buffer ? out.data() : nullptr, 8192), 0);
+        const std::vector<uint32_t> start(uData, uData + 32768);
+        const int row = m_nDefaultIndex;
+        ASSERT_EQ(GetGenParamToBuf6619(buffer ? out.data() : nullptr, 8192), 0);
+        const std::vector<uint32_t> built(uData, uData + 32768);
+
+        std::copy(start.begin(), start.end(), uData);
+        m_nDefaultIndex = row;
+        paraInput in{};
+        in.nFieldFrequence = m_nFieldFrequence;
+        in.nSysClock = Tsclk;
+        in.nShiftLen = m_nShiftLen;
+        in.nScan = m_nScan;
+        in.dDivider = dFrequence;
+        in.dT1 = g_dT1;
+        in.dT2 = g_dT2;
+        in.nErrorR = 12;
+        in.nErrorG = -3;
+        in.nErrorB = 19;
+        static ParaArray rows[kResultRows];
+        int count = 0;
+        GetParaArray(&in, nullptr, rows, &count);
+        ASSERT_GT(count, 0);
+        static uint32_t t32[4096];
+        static uint16_t t16[4096];
+        static unsigned char t8[4096];
+        int n = 0;
+        ASSERT_EQ(GetOEArray(buffer ? m_nDefaultIndex : -1, nullptr, &n, t32, t16, t8), 0);
+        for (size_t i = 0; i < built.size(); ++i) ASSERT_EQ(built[i], uData[i]) << "word " << i;
     }
 }
 
