@@ -9,6 +9,7 @@
 #include "FixOEBigValue.h"
 #include "MainPart.h"
 #include "NeighbourServices.h"
+#include "Oe990xRecords.h"
 #include "ParaArray.h"
 #include "ParamImageGen.h"
 #include "RegisterWords.h"
@@ -192,6 +193,34 @@ TEST_F(ParamImageGenTest, Du9832OeTablesThatCannotBeComputedGiveNoBuffer) {
     m_dGammaPara = 0.0;
     EXPECT_EQ(GetGenParamToBuf6619(out.data(), 128), 7);
     EXPECT_EQ(out[1], 0x5A5A);
+}
+
+// 125 x 4000000 / 16 / 60 / 64 / 12 = 678.17 clocks: q = 2, divider 2 and an
+// OE total of trunc(339.08 x 5) = 1695; then the DU9832 register and
+// row-decoder words. Its buffer is usMain even when an unchanged large image
+// would be handed back for another chip.
+TEST_F(ParamImageGenTest, Du9832ImageIsItsStepsInTheirOrder) {
+    Du9832(64, 12, 5.0);
+    m_dGammaPara = 2.8;
+    m_nBrightBF = 100;
+    m_nGammaStart = 0;
+    m_nGammaStep = 1;
+    m_nDMLoadMode = 1;
+    m_n16to16DirectMode = 1;
+    m_nIPVersion = 200;
+    for (int i = 0; i < 8192; ++i) usMainOri[i] = 0x5A5A;
+    const std::vector<uint16_t> start(usMain, usMain + 32768);
+    std::vector<unsigned short> out(8192, 0);
+    ASSERT_EQ(GetGenParamToBuf6619(out.data(), 16384), 0);
+    EXPECT_EQ(N0_INI0, 1);
+    const std::vector<uint16_t> built(usMain, usMain + 32768);
+    for (int i = 0; i < 8192; ++i) ASSERT_EQ(out[i], usMain[i]) << "word " << i;
+
+    std::copy(start.begin(), start.end(), usMain);
+    ASSERT_EQ(CalcOeDu9832(usMain, 1695, 64, 2.8, 100.0, 0, 1), 0);
+    Gen9929Para();
+    Gen9739();
+    for (size_t i = 0; i < built.size(); ++i) ASSERT_EQ(built[i], usMain[i]) << "word " << i;
 }
 
 TEST_F(ParamImageGenTest, Word44) {
