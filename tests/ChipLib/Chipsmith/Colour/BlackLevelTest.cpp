@@ -546,4 +546,242 @@ TEST_F(BlackTest, The9931IgnoresTheWindowFile) {
     EXPECT_EQ(usMain[1013], static_cast<int>(10000 * m_dDeltaK));
 }
 
+// What one word of 10 (a width of 11) adds to the field counts of the plain
+// line models: three periods of two lines (M 1, S 3, T 2) and a minimum
+// line time of 2, below which no line falls. A word of a line adds 10 to
+// each of the six lines that read it (once per colour line); F+0 to F+2
+// (bits 3-15) add 10 once after the lines, and a word that the 9930 and the
+// 9930 v5 take whole there adds 10 << 3 = 80. The words are read where they
+// are stored: no region past the fixed OE words.
+TEST_F(BlackTest, WordsOfThePlainLineModels) {
+    typedef std::vector<std::pair<int, double>> Words;
+    struct SCase {
+        const char* what;
+        int chip, version, mode;
+        double (*clocks)();
+        Words words;
+    };
+    const SCase cases[] = {
+        {"9929 single line",
+         4,
+         0,
+         0,
+         BlackClocks9929,
+         {{4, 60},
+          {11, 60},
+          {12, 60},
+          {13, 0},
+          {28, 0},
+          {36, 60},
+          {40, 60},
+          {41, 0},
+          {0, 10},
+          {2, 10},
+          {3, 0}}},
+        {"9929 v4 single line", 4, 4, 0, BlackClocks9929, {{28, 60}, {32, 60}, {33, 0}, {36, 0}}},
+        // Blue 4, 12, 20; green 25, 33, 41; red 46, 54, 62.
+        {"9929 mode 2",
+         4,
+         0,
+         2,
+         BlackClocks9929,
+         {{4, 60},
+          {12, 60},
+          {13, 0},
+          {20, 60},
+          {24, 60},
+          {25, 60},
+          {32, 60},
+          {33, 60},
+          {34, 0},
+          {41, 60},
+          {45, 60},
+          {46, 60},
+          {53, 60},
+          {54, 60},
+          {55, 0},
+          {62, 60},
+          {66, 60},
+          {67, 0},
+          {1, 10}}},
+        // Blue 4, 12, 28; green 33, 41, 57; red 62, 70, 86.
+        {"9929 mode 10",
+         4,
+         0,
+         10,
+         BlackClocks9929,
+         {{20, 0},
+          {28, 60},
+          {32, 60},
+          {33, 60},
+          {40, 60},
+          {41, 60},
+          {42, 0},
+          {57, 60},
+          {61, 60},
+          {62, 60},
+          {69, 60},
+          {70, 60},
+          {71, 0},
+          {86, 60},
+          {90, 60},
+          {91, 0}}},
+        {"9929 mode 11", 4, 0, 11, BlackClocks9929, {{20, 0}, {86, 60}}},
+        {"9961", 5, 0, 0, BlackClocks9961, {{28, 60}, {32, 60}, {36, 0}, {2, 10}, {3, 0}}},
+        {"9930",
+         6,
+         0,
+         0,
+         BlackClocks9930,
+         {{0, 80},
+          {3, 80},
+          {4, 140},
+          {7, 140},
+          {8, 60},
+          {12, 60},
+          {13, 0},
+          {28, 60},
+          {32, 60},
+          {33, 0},
+          {36, 0}}},
+        // Each colour reads F+4 to F+11; then red F+12, 60, 62, 63, 64;
+        // green F+28 and the same; blue F+44, 61, 62, 63 and 60, 62, 63, 64.
+        {"9930 v5 mode 2",
+         6,
+         5,
+         2,
+         BlackClocks9930v5,
+         {{0, 80},
+          {4, 260},
+          {10, 260},
+          {11, 180},
+          {12, 60},
+          {13, 0},
+          {28, 60},
+          {44, 60},
+          {45, 0},
+          {60, 180},
+          {61, 60},
+          {62, 240},
+          {63, 240},
+          {64, 180},
+          {65, 0}}},
+        {"9930 v5 mode 0",
+         6,
+         5,
+         0,
+         BlackClocks9930v5,
+         {{4, 140}, {28, 0}, {60, 60}, {64, 60}, {65, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        iniDLL6619(c.chip);
+        m_nVersionID = c.version;
+        m_n9739Mode = c.mode;
+        m_nControlCardId = 0;
+        m_nSpecial = 0;
+        m_nResultNum = 1;
+        m_nScan = 2;
+        m_nShiftLen = 0;
+        dFrequence = 0.0;
+        Counts(1, 3, 2);
+        FIXOEADDR = 262;
+        LS9737ADDR = FLEXOEADDR = FIXOEADDR;
+        for (const auto& w : c.words) {
+            const int word = FIXOEADDR + w.first;
+            usMain[word] = 0;
+            const double a = c.clocks();
+            Put(word, 10);
+            EXPECT_EQ(c.clocks() - a, w.second) << "F+" << w.first;
+            usMain[word] = 0;
+        }
+    }
+}
+
+// First lines and last slots, on the same field: line 0 of each of the three
+// periods takes the first-line value, the largest of the three in a single
+// line, its own colour's in a colour line (1 + 2 + 4). The last slot of
+// sub-frame s is entry (s + 1) x T - 1 of the OE table, per colour (k x S +
+// s + 1) x T - 1: entry 3 is sub-frame 1, entry 7 green sub-frame 0, entry
+// 17 blue sub-frame 2; a width of 50 there adds 50 to both lines.
+TEST_F(BlackTest, FirstLinesAndLastSlotsOfThePlainLineModels) {
+    struct SCase {
+        const char* what;
+        int chip, version, mode;
+        double (*clocks)();
+        double first;
+        std::vector<std::pair<int, double>> slots;
+    };
+    const SCase cases[] = {
+        {"9929 single line", 4, 0, 0, BlackClocks9929, 12, {{3, 100}, {2, 0}, {7, 0}}},
+        {"9929 mode 2", 4, 0, 2, BlackClocks9929, 21, {{7, 100}, {17, 100}, {16, 0}, {3, 100}}},
+        {"9961", 5, 0, 0, BlackClocks9961, 12, {{5, 100}, {6, 0}}},
+        {"9930", 6, 0, 0, BlackClocks9930, 12, {{1, 100}, {0, 0}}},
+        {"9930 v5 mode 10", 6, 5, 10, BlackClocks9930v5, 21, {{7, 100}, {17, 100}, {18, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        iniDLL6619(c.chip);
+        m_nVersionID = c.version;
+        m_n9739Mode = c.mode;
+        m_nControlCardId = 0;
+        m_nSpecial = 0;
+        m_nResultNum = 1;
+        m_nScan = 2;
+        m_nShiftLen = 0;
+        dFrequence = 0.0;
+        Counts(1, 3, 2);
+        const double a = c.clocks();
+        m_nFirstLineR = 1;
+        m_nFirstLineG = 2;
+        m_nFirstLineB = 4;
+        EXPECT_EQ(c.clocks() - a, c.first);
+        m_nFirstLineR = m_nFirstLineG = m_nFirstLineB = 0;
+        for (const auto& e : c.slots) {
+            m_par.uOeTable[e.first] = 50;
+            EXPECT_EQ(c.clocks() - a, e.second) << "entry " << e.first;
+            m_par.uOeTable[e.first] = 0;
+        }
+    }
+}
+
+// The 3D gap in the field, in units of 1024 clocks: v = Tsclk x ((a + b) / D
+// x (1 / field rate - t) + t) x 1000000 / 1024 x f, with t the gap in
+// seconds. At 100 MHz, 60 Hz, a 1000 us gap and slots 10 of 3 + 2: 862.63.
+// The 9931 takes its second sub-frame count, T count minus 1 and first field
+// of 1, and doubles: 40 MHz, 500 us, 16 of 4 + 1: 433.76. The 9930 at 30 MHz
+// with factor 3, 2 and any other value: 776.37, 517.58, 258.79.
+TEST_F(BlackTest, BlackShiftPlacesTheGap) {
+    struct SCase {
+        int chip, clock, gap, factor;
+        double v;
+        int field;
+    };
+    const SCase cases[] = {
+        {4, 100, 1000, 0, 862.6302083333, 862}, {20, 40, 500, 0, 433.7565104167, 433},
+        {6, 30, 1000, 3, 776.3671875, 776},     {6, 30, 1000, 2, 517.578125, 517},
+        {6, 30, 1000, 1, 258.7890625, 258},     {10, 30, 1000, 3, 258.7890625, 258}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.chip << " factor " << c.factor);
+        iniDLL6619(c.chip);
+        m_nDefaultIndex = 0;
+        ScanModeResult& row = m_ResultTable[0];
+        row.mode.nSub = 10;
+        row.mode.nHighBits = 3;
+        row.mode.nMidBits = 2;
+        row.mode9931.subframeCount9931 = 99;
+        row.mode9931.subframeCount9931b = 16;
+        row.mode9931.tSteps9931 = 4;
+        row.mode9931.lineUnitsB9931 = 1;
+        row.mode9931.nOne9931 = 7;
+        Tsclk = c.clock;
+        m_nFieldFrequence = 60;
+        m_n3DPara = c.gap;
+        m_n9930cFactor = c.factor;
+        usMain[45] = 0xFC00;
+        EXPECT_NEAR(calcBlackShift(), c.v, 1e-6);
+        EXPECT_EQ(usMain[45], 0xFC00 | c.field);
+    }
+}
+
 }  // namespace
