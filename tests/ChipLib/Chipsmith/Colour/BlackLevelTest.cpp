@@ -784,4 +784,62 @@ TEST_F(BlackTest, BlackShiftPlacesTheGap) {
     }
 }
 
+// Which member runs, and how it searches, on a field whose black time B does
+// not move with delta K: no scan mode fits the timing, so every step writes
+// the same OE words. A "black.txt" window just below B (B - 10000, 20000)
+// holds it: the search ends at its first step, at 0.1. A window 25000 below
+// B does not, and the search ends at its tenth repeat of B, at 1.1, unless
+// the member takes the 3D gap of 10 us off B, which brings B inside.
+TEST_F(BlackTest, DispatchAndRulesOfThePlainMembers) {
+    struct SCase {
+        const char* what;
+        int chip, version, mode;
+        double (*clocks)();
+        bool threeD;
+    };
+    const SCase cases[] = {
+        {"9929", 4, 0, 0, BlackClocks9929, true},
+        {"9926 v3 mode 2", 10, 3, 2, BlackClocks9929, true},
+        {"9929 v8", 4, 8, 0, BlackClocks9930v5, true},
+        {"9926 v8", 10, 8, 0, BlackClocks9930v5, true},
+        {"9930 v5 mode 2", 6, 5, 2, BlackClocks9930v5, true},
+        {"9930", 6, 0, 0, BlackClocks9930, false},
+        {"9930 v8", 6, 8, 0, BlackClocks9930, false},
+        {"9961", 5, 0, 0, BlackClocks9961, false},
+        {"9961 v6", 5, 6, 0, BlackClocks9961, false},
+    };
+    const auto window = [this](double b, int below) {
+        const std::string line = std::to_string(static_cast<long long>(b) - below) + ",20000\n";
+        WindowFile(line.c_str());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        WindowFile(nullptr);
+        iniDLL6619(c.chip);
+        m_nVersionID = c.version;
+        m_n9739Mode = c.mode;
+        Tsclk = 100;
+        m_nFieldFrequence = 60;
+        m_nScan = 1;
+        dFrequence = 1.0;
+        m_nShiftLen = 800000;
+        m_nResultNum = 1;
+        m_nDefaultIndex = 0;
+        Counts(1, 1, 2);
+        calcBlack();
+        ASSERT_EQ(m_nResultNum, 0);
+        const double b = BlackTime(c.clocks(), false);
+        window(b, 10000);
+        calcBlack();
+        EXPECT_EQ(m_dDeltaK, 0.1);
+        EXPECT_EQ(usMain[1013], 1000);
+        window(b, 25000);
+        m_n3DPara = 10;
+        calcBlack();
+        EXPECT_NEAR(m_dDeltaK, c.threeD ? 0.1 : 1.1, 1e-9);
+        m_n3DPara = 0;
+    }
+}
+
 }  // namespace
