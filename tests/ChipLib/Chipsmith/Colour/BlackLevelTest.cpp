@@ -789,7 +789,8 @@ TEST_F(BlackTest, BlackShiftPlacesTheGap) {
 // the same OE words. A "black.txt" window just below B (B - 10000, 20000)
 // holds it: the search ends at its first step, at 0.1. A window 25000 below
 // B does not, and the search ends at its tenth repeat of B, at 1.1, unless
-// the member takes the 3D gap of 10 us off B, which brings B inside.
+// the member takes the 3D gap of 10 us off B, which brings B inside. Another
+// member's count would put B elsewhere: below a window it ends at 0.1.
 TEST_F(BlackTest, DispatchAndRulesOfThePlainMembers) {
     struct SCase {
         const char* what;
@@ -823,13 +824,14 @@ TEST_F(BlackTest, DispatchAndRulesOfThePlainMembers) {
         m_nFieldFrequence = 60;
         m_nScan = 1;
         dFrequence = 1.0;
-        m_nShiftLen = 800000;
+        m_nShiftLen = 300000;
         m_nResultNum = 1;
         m_nDefaultIndex = 0;
         Counts(1, 1, 2);
         calcBlack();
         ASSERT_EQ(m_nResultNum, 0);
         const double b = BlackTime(c.clocks(), false);
+        ASSERT_GT(b, 1000000.0);
         window(b, 10000);
         calcBlack();
         EXPECT_EQ(m_dDeltaK, 0.1);
@@ -839,6 +841,10 @@ TEST_F(BlackTest, DispatchAndRulesOfThePlainMembers) {
         calcBlack();
         EXPECT_NEAR(m_dDeltaK, c.threeD ? 0.1 : 1.1, 1e-9);
         m_n3DPara = 0;
+        // Far above a window, not below it: the count is this member's.
+        window(b, 1000000);
+        calcBlack();
+        EXPECT_NEAR(m_dDeltaK, 1.1, 1e-9);
     }
 }
 
