@@ -397,8 +397,10 @@ TEST_F(ParamImageEndToEnd, TheImageIsItsStepsInTheirOrder) {
     struct Case {
         const char* what;
         int chip, version, mode;
-    } const cases[] = {
-        {"9929 mode 6", 4, 0, 6}, {"9931 mode 7", 20, 0, 7}, {"9935B mode 8", 12, 9, 8}};
+    } const cases[] = {{"9929 mode 6", 4, 0, 6},
+                       {"9919 mode 6", 7, 0, 6},
+                       {"9931 mode 7", 20, 0, 7},
+                       {"9935B mode 8", 12, 9, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
