@@ -376,6 +376,8 @@ TEST_F(DecoderTest, RegionLayoutsOfThe9961And9935Decoders) {
         {"9935_v7", 8, 7, 0, 223, 239, 355, 862, 0, {11, 9, 26, 8, 64, 256, 9, 26, 8, 64}},
         {"9935_v9", 8, 9, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
         {"9935B", 12, 0, 0, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
+        {"9935_v10 mode 7", 8, 10, 7, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
+        {"9936 mode 2", 17, 0, 2, 248, 264, 408, 596, 0, {11, 9, 9, 9, 26, 26, 26, 8, 116, 0}},
         {"9931", 20, 0, 0, 248, 264, 496, 580, 1024, {13, 8, 62, 0, 0, 0, 0, 0, 0, 0}},
     };
     int32_t* const lens[10] = {&OE_FIX0LEN, &OE_FIX1LEN, &OE_FIX2LEN, &OE_FIX3LEN, &OE_FIX4LEN,
@@ -389,6 +391,23 @@ TEST_F(DecoderTest, RegionLayoutsOfThe9961And9935Decoders) {
         ExplainData();
         ExpectRegionLayout(c, lens);
     }
+    // The DU9832 moves its IP words to 0 and three regions; the program,
+    // transmit and flexible OE bases and the table lengths stay.
+    SetUp();
+    Image(22, 0);
+    PROGRAMADDR = 61;
+    TXADDR = 62;
+    FLEXOEADDR = 63;
+    for (int32_t* l : lens) *l = -1;
+    ExplainData();
+    EXPECT_EQ(IP_ADDR, 0);
+    EXPECT_EQ(LS9929ADDR, 39);
+    EXPECT_EQ(LS9737ADDR, 139);
+    EXPECT_EQ(FIXOEADDR, 539);
+    EXPECT_EQ(PROGRAMADDR, 61);
+    EXPECT_EQ(TXADDR, 62);
+    EXPECT_EQ(FLEXOEADDR, 63);
+    for (int32_t* l : lens) EXPECT_EQ(*l, -1);
 
     // In mode 15 the total line stores ceil(20 / 8) - 1 = 2 in word 13 bits
     // 8-13: only the layouts that set it do.
