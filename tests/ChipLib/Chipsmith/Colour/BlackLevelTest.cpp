@@ -258,8 +258,17 @@ TEST_F(BlackTest, The9929SpecialOneRaisesChosenPeriods) {
     EXPECT_EQ(BlackClocks9929(), 2266.0);
     m_nSpecial = 0;
     EXPECT_EQ(BlackClocks9929(), 4615.0);
-    // Mode 2: per colour 8 + 1 + 5 + 1 = 15, raised always: 3 x 44 x 102
-    // plus the tail 0 + 102 + 17.
+    // m_nSpecial 2 raises the periods 0-9, 18, 19, 28, 29, 38, 39 (16 of
+    // them): 16 x 102 + 28 x 15 + 127 = 2179.
+    m_nSpecial = 2;
+    EXPECT_EQ(BlackClocks9929(), 2179.0);
+    // The 9961 follows the same rule.
+    m_nSpecial = 1;
+    iniDLL6619(5);
+    EXPECT_EQ(BlackClocks9961(), 2266.0);
+    // Mode 2: per colour 8 + 1 + 5 + 1 = 15, raised always, whatever
+    // m_nSpecial: 3 x 44 x 102 plus the tail 0 + 102 + 17.
+    iniDLL6619(4);
     m_n9739Mode = 2;
     EXPECT_EQ(BlackClocks9929(), 3 * 44 * 102 + 119.0);
 }
