@@ -791,6 +791,13 @@ TEST_F(BlackTest, BlackShiftPlacesTheGap) {
         EXPECT_NEAR(calcBlackShift(), c.v, 1e-6);
         EXPECT_EQ(usMain[45], 0xFC00 | c.field);
     }
+    // 1725.26 does not fit the ten bits: the field above is not touched.
+    iniDLL6619(4);
+    Tsclk = 200;
+    m_n3DPara = 1000;
+    usMain[45] = 0;
+    EXPECT_NEAR(calcBlackShift(), 1725.2604166667, 1e-6);
+    EXPECT_EQ(usMain[45] & 0xFC00, 0);
 }
 
 // Which member runs, and how it searches, on a field whose black time B does
