@@ -50,7 +50,9 @@ public:
     int GetCalibrateType(int s, int p, int r) override {
         return types.value(CaliCardKey(s, p, r), -1);
     }
+    int infoReads = 0;
     bool GetRcvInfoArray(int, int* ports, int* cards, int n) override {
+        ++infoReads;
         for (int i = 0; i < n; ++i) {
             cards[i] = i;
             ports[i] = ports[0];

@@ -2,6 +2,8 @@
 // saving and reading back coefficients against the fake logic.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QTest>
 #include <QDoubleSpinBox>
 #include <QTimer>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
+#include "InterfaceTexts.h"
 #include "ResetCoefDlg.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -572,6 +575,86 @@ TEST_F(CalibrationPanel, ChoosingAPortResetsTheCardChoice) {
     ports->actions()[0]->trigger();
     EXPECT_EQ(panel->GetSelectedPort(), -1);
     EXPECT_FALSE(panel->GetCombo(2)->isEnabled());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Outside module mode the module size cannot be typed, but the check box
+// that turns module display on must stay usable, or module mode is never
+// reached.
+TEST_F(CalibrationPanel, ShowModulesStaysUsableWhileTheSizeIsLocked) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->RefreshWindow(0);
+    auto* check = panel->GetGroup(2)->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_FALSE(panel->GetSpin(0)->isEnabled());
+    EXPECT_FALSE(panel->GetSpin(1)->isEnabled());
+    parent->show();
+    page->show();
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(cali.selType, 1);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// In English every correction state fits the status line whole, none cut
+// or shortened with an ellipsis; the line keeps the full text it was given.
+TEST_F(CalibrationPanel, InEnglishEveryCorrectionStateFitsTheStatusLine) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    parent->show();
+    page->show();
+    QCoreApplication::processEvents();
+    CCustomLabel* status = panel->GetLabel(0);
+    const int room = status->contentsRect().width();
+    ASSERT_GT(room, 0);
+    for (int k = 0; k < CCalibrationSiderPanelDlg::StatusTextCount; ++k) {
+        const QString text = CCalibrationSiderPanelDlg::GetStatusText(k);
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+    }
+    panel->GetAction(3)->trigger();
+    EXPECT_EQ(status->FullText(), CCalibrationSiderPanelDlg::GetStatusText(4));
+    EXPECT_TRUE(fenxtest::CutTexts(status).empty()) << status->text().toStdString();
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The port and card menus are rebuilt on every screen read; a choice still
+// runs once, not once per rebuild.
+TEST_F(CalibrationPanel, APortChoiceRunsOnceHoweverOftenTheMenuWasRebuilt) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(panel->DoGetScreenInfo());
+    QMenu* ports = panel->GetCombo(1)->menu();
+    ASSERT_NE(ports, nullptr);
+    cr.infoReads = 0;
+    ports->actions()[1]->trigger();
+    EXPECT_EQ(cr.infoReads, 1);
+    QMenu* cards = panel->GetCombo(2)->menu();
+    ASSERT_NE(cards, nullptr);
+    cards->actions()[2]->trigger();
+    EXPECT_EQ(panel->GetSelectedCard(), 1);
+    EXPECT_EQ(cr.infoReads, 1);
 }
 
 }  // namespace
