@@ -334,3 +334,34 @@ TEST_F(ByPointView, CtrlASelectsEveryPointAndArrowsDoNothing) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A wide page dragged to the right edge: the edge gives start column
+// N(231 / (145 / 1080)) = 1721, one past the last page start 1920 - 200.
+TEST_F(ByPointView, ADragToTheEdgeKeepsTheWholePageOnTheScreen) {
+    Data()->m_nViewColCount = 200;
+    Data()->m_nViewRowCount = 24;
+    CByPointEditPreviewDlg preview;
+    preview.resize(300, 145);
+    preview.RefreshWindow();
+    ASSERT_EQ(preview.ActiveRect(), QRectF(21, 0, 27, 5));
+    preview.show();
+    QTest::mousePress(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(23, 2));
+    QMouseEvent move(QEvent::MouseMove, QPoint(400, 2), preview.mapToGlobal(QPoint(400, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &move);
+    EXPECT_EQ(files.startX, 1720);
+    EXPECT_EQ(preview.ActiveRect(), QRectF(252, 0, 27, 5));
+    // Released, a move with the button no longer drags.
+    QTest::mouseRelease(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(400, 2));
+    QMouseEvent back(QEvent::MouseMove, QPoint(100, 2), preview.mapToGlobal(QPoint(100, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &back);
+    EXPECT_EQ(files.startX, 1720);
+    Data()->SetRefreshPoint(false);
+}
+
+}  // namespace
+}  // namespace calitest
