@@ -165,8 +165,9 @@ public:
     QRect GetRectSel() override { return rectSel; }
     void SetRectSel(QRect& r) override { rectSel = r; }
     void SetSelRectEmpty() override { rectSel = QRect(); }
-    int GetScrnWidth() override { return 1920; }
-    int GetScrnHeight() override { return 1080; }
+    QSize scrn{1920, 1080};
+    int GetScrnWidth() override { return scrn.width(); }
+    int GetScrnHeight() override { return scrn.height(); }
     bool SetValue(float v, EOperation op) override {
         values << v;
         ops << int(op);

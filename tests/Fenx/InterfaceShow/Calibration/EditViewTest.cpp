@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QAction>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -345,6 +346,12 @@ TEST_F(ByReceiverPreview, BrightnessModeOffersRGBAndPaintsTheChosenColour) {
     preview->RefreshWindow(0xFFFFFFFF);
     EXPECT_FALSE(preview->Button(1)->isHidden());
     EXPECT_EQ(preview->Button(0)->text(), "Rr");
+    // "Gr" takes the green of its row and the side panel is asked to refresh.
+    host.refreshes.clear();
+    QTest::mouseClick(preview->Button(3), Qt::LeftButton);
+    EXPECT_EQ(files.showColor, 3);
+    EXPECT_EQ(preview->Colour(), QColor(86, 173, 104));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x800});
 }
 
 }  // namespace
@@ -627,8 +634,68 @@ TEST_F(ByReceiverView, CardSelectionSendsItsCabinetUnlessTheViewDraws) {
     EXPECT_FALSE(b->IsSelected(enCalibrationDlg));
     card->setSelected(true);
     EXPECT_EQ(files.rectSel, b->GetBound());
+    // Deselected while another card stays selected, or while the view
+    // draws, the rectangle stays.
+    Cards()[0]->setSelected(true);
+    const QRect kept = files.rectSel;
+    card->setSelected(false);
+    EXPECT_EQ(files.rectSel, kept);
+    card->setSelected(true);
+    Cards()[0]->setSelected(false);
+    CModuleDataCalibration::m_instance->m_bDrawing = true;
+    card->setSelected(false);
+    CModuleDataCalibration::m_instance->m_bDrawing = false;
+    EXPECT_NE(files.rectSel, QRect());
+    card->setSelected(true);
     card->setSelected(false);
     EXPECT_EQ(files.rectSel, QRect());
+}
+
+// A left release selects the item, with Ctrl it toggles it; other buttons
+// change nothing. A selected card is tinted, a module shows its read-back
+// state.
+TEST_F(ByReceiverView, ReleasesSelectAndToggleAndSelectedItemsAreTinted) {
+    QGraphicsScene scene;
+    auto* card = new CReceiverItem(QSize(40, 40), "1-1", 0);
+    auto* module = new CModuleItem(QSize(40, 40), false, false);
+    scene.addItem(card);
+    scene.addItem(module);
+    module->setPos(50, 0);
+    for (QGraphicsItem* item :
+         {static_cast<QGraphicsItem*>(card), static_cast<QGraphicsItem*>(module)}) {
+        auto release = [&](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+            QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMouseRelease);
+            e.setButton(button);
+            e.setModifiers(mods);
+            scene.sendEvent(item, &e);
+        };
+        release(Qt::LeftButton, Qt::NoModifier);
+        EXPECT_TRUE(item->isSelected());
+        release(Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_FALSE(item->isSelected());
+        release(Qt::RightButton, Qt::NoModifier);
+        EXPECT_FALSE(item->isSelected());
+        release(Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_TRUE(item->isSelected());
+    }
+    auto centre = [](QGraphicsItem* item) {
+        QImage img(40, 40, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        item->paint(&p, nullptr, nullptr);
+        p.end();
+        return QColor(img.pixel(10, 10));
+    };
+    // Grey at 200 over black, then the selection colour at 128 over it.
+    const QColor tinted = centre(card);
+    EXPECT_NEAR(tinted.red(), 113, 2);
+    EXPECT_NEAR(tinted.green(), 114, 2);
+    EXPECT_NEAR(tinted.blue(), 151, 2);
+    module->setSelected(false);
+    module->SetReadBack(1);
+    EXPECT_EQ(centre(module), QColor(100, 128, 100));
+    module->SetReadBack(2);
+    EXPECT_EQ(centre(module), QColor(128, 100, 100));
 }
 
 }  // namespace
