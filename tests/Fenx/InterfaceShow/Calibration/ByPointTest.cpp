@@ -189,6 +189,16 @@ TEST_F(ByPointView, TheWholeViewOffersTheComponentsOfTheMode) {
     EXPECT_FALSE(whole.Button(5)->isHidden());
     EXPECT_EQ(whole.Button(4)->text(), "Gg");
     EXPECT_TRUE(whole.Button(4)->isChecked());
+    // The logic's component is the one checked; an empty selection in the
+    // logic clears the table's.
+    files.showColor = 7;
+    whole.Table()->selectionModel()->select(whole.Table()->Model()->index(1, 1),
+                                            QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(whole.Table()->selectionModel()->hasSelection());
+    files.rectSel = QRect();
+    whole.RefreshWindow(false);
+    EXPECT_TRUE(whole.Button(7)->isChecked());
+    EXPECT_FALSE(whole.Table()->selectionModel()->hasSelection());
     files.rectSel = QRect(0, 0, 4, 4);
     whole.hide();
     EXPECT_EQ(files.rectSel, QRect());
