@@ -844,3 +844,34 @@ TEST_F(CalibrationPanel, TheFieldShowsTheTopLeftSelectedCabinet) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The entries the page and the logic call: the tree's request reads the
+// screen, the preview refresh reaches the visible preview, and the port-lock
+// question is asked with the general texts and gives back the answer.
+TEST_F(CalibrationPanel, EntriesFromThePageAndTheLogicReachTheirTargets) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    panel->GetScreenInfoSlot();
+    EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+
+    parent->show();
+    page->show();
+    panel->RefreshWindow(0);
+    ASSERT_TRUE(panel->GetReceiverPreview()->isVisible());
+    cali.chroma = true;
+    panel->RefreshPreView();
+    EXPECT_FALSE(panel->GetReceiverPreview()->Button(1)->isHidden());
+
+    shown.clear();
+    answer = CMB_No;
+    EXPECT_EQ(panel->AskForLockPort(), int(CMB_No));
+    EXPECT_EQ(shown, QStringList{QCoreApplication::translate(
+                         "QObject", "存在输出口锁定，是否要覆盖锁定输出口？")});
+}
+
+}  // namespace
+}  // namespace calitest
