@@ -205,19 +205,19 @@
     </message>
     <message>
         <source>启用亮度校正(来自接收卡)</source>
-        <translation>Brightness calibration (from receiving cards)</translation>
+        <translation>Brightness (from cards)</translation>
     </message>
     <message>
         <source>启用亮度校正(来自模组)</source>
-        <translation>Brightness calibration (from modules)</translation>
+        <translation>Brightness (from modules)</translation>
     </message>
     <message>
         <source>启用色度校正(来自接收卡)</source>
-        <translation>Chroma calibration (from receiving cards)</translation>
+        <translation>Chroma (from cards)</translation>
     </message>
     <message>
         <source>启用色度校正(来自模组)</source>
-        <translation>Chroma calibration (from modules)</translation>
+        <translation>Chroma (from modules)</translation>
     </message>
     <message>
         <source>启动电脑模拟校正</source>

@@ -164,6 +164,8 @@ void CCalibrationSiderPanelDlg::InitControl() {
     }
     m_labels[0]->setText(GetStatusText(0));
     m_labels[0]->setFixedWidth(190);
+    // The label's own maximum width is the one it elides to.
+    m_labels[0]->setMaximumWidth(190);
     m_labels[1]->setFixedWidth(190);
     m_labels[2]->setFixedWidth(25);
     m_labels[3]->setFixedWidth(25);
@@ -586,7 +588,14 @@ void CCalibrationSiderPanelDlg::UpdateModuleControls() {
     const bool was = m_pCheck->blockSignals(true);
     m_pCheck->setChecked(modules);
     m_pCheck->blockSignals(was);
-    m_groups[2]->setEnabled(modules && !g_pCaliBlendlineLogic->IsMoudleValid());
+    // The size is typed only in module mode and only when the modules do not
+    // report it; the check box sits in the same group but must stay usable,
+    // so the group stays on and its size row is switched instead.
+    const bool typed = modules && !g_pCaliBlendlineLogic->IsMoudleValid();
+    m_groups[2]->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(m_labels[2]), static_cast<QWidget*>(m_spins[0]),
+                       static_cast<QWidget*>(m_labels[3]), static_cast<QWidget*>(m_spins[1])})
+        w->setEnabled(typed);
     m_pCheck->setEnabled(true);
 }
 
@@ -763,15 +772,17 @@ void CCalibrationSiderPanelDlg::RebuildPortMenu() {
     if (!g_pSenderLogic || !g_pProjectData || g_pProjectData->GetSenderCount() <= 0) return;
     const int s = GetWorkingSenderIndex();
     if (s < 0 || !g_pSenderLogic->IsSenderOnline(s)) return;
-    if (!m_pPortMenu) m_pPortMenu = new QMenu(this);
+    // Connected once with the menu: a lambda cannot be a unique connection.
+    if (!m_pPortMenu) {
+        m_pPortMenu = new QMenu(this);
+        connect(m_pPortMenu, &QMenu::triggered, this,
+                [this](QAction* a) { PortChoice(a->data().toInt()); });
+    }
     m_pPortMenu->clear();
     m_pPortMenu->addAction(tr("全部"))->setData(-1);
     for (int p = 0; p < g_pSenderLogic->GetPortCount(s); ++p)
         m_pPortMenu->addAction(tr("输出口 %1").arg(p + 1))->setData(p);
     m_combos[1]->SetMenu(m_pPortMenu, true, false, false);
-    connect(
-        m_pPortMenu, &QMenu::triggered, this, [this](QAction* a) { PortChoice(a->data().toInt()); },
-        Qt::UniqueConnection);
     const QList<QAction*> actions = m_pPortMenu->actions();
     const int current = m_nSelPort + 1;
     if (current >= 0 && current < actions.size()) m_combos[1]->setText(actions[current]->text());
@@ -805,18 +816,17 @@ void CCalibrationSiderPanelDlg::RebuildCardMenu() {
         return;
     }
     m_cardArray = cards;
-    if (!m_pCardMenu) m_pCardMenu = new QMenu(this);
+    if (!m_pCardMenu) {
+        m_pCardMenu = new QMenu(this);
+        connect(m_pCardMenu, &QMenu::triggered, this, [this](QAction* a) {
+            const int i = a->data().toInt();
+            m_nSelCard = i >= 0 && i < m_cardArray.size() ? m_cardArray[i] : -1;
+        });
+    }
     m_pCardMenu->clear();
     m_pCardMenu->addAction(tr("全部卡"))->setData(-1);
     for (int i = 0; i < n; ++i) m_pCardMenu->addAction(tr("第%1张接收卡").arg(i + 1))->setData(i);
     m_combos[2]->SetMenu(m_pCardMenu, true, false, false);
-    connect(
-        m_pCardMenu, &QMenu::triggered, this,
-        [this](QAction* a) {
-            const int i = a->data().toInt();
-            m_nSelCard = i >= 0 && i < m_cardArray.size() ? m_cardArray[i] : -1;
-        },
-        Qt::UniqueConnection);
     m_combos[2]->setEnabled(m_nSelPort >= 0);
     if (m_nSelCard >= 0 && m_nSelCard < n)
         m_combos[2]->setText(m_pCardMenu->actions().value(m_nSelCard + 1)->text());

@@ -189,6 +189,16 @@ TEST_F(ByPointView, TheWholeViewOffersTheComponentsOfTheMode) {
     EXPECT_FALSE(whole.Button(5)->isHidden());
     EXPECT_EQ(whole.Button(4)->text(), "Gg");
     EXPECT_TRUE(whole.Button(4)->isChecked());
+    // The logic's component is the one checked; an empty selection in the
+    // logic clears the table's.
+    files.showColor = 7;
+    whole.Table()->selectionModel()->select(whole.Table()->Model()->index(1, 1),
+                                            QItemSelectionModel::ClearAndSelect);
+    ASSERT_TRUE(whole.Table()->selectionModel()->hasSelection());
+    files.rectSel = QRect();
+    whole.RefreshWindow(false);
+    EXPECT_TRUE(whole.Button(7)->isChecked());
+    EXPECT_FALSE(whole.Table()->selectionModel()->hasSelection());
     files.rectSel = QRect(0, 0, 4, 4);
     whole.hide();
     EXPECT_EQ(files.rectSel, QRect());
@@ -330,6 +340,126 @@ TEST_F(ByPointView, CtrlASelectsEveryPointAndArrowsDoNothing) {
     QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::sendEvent(table.get(), &all);
     EXPECT_EQ(files.rectSel, QRect(QPoint(0, 0), QPoint(1919, 1079)));
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// A wide page dragged to the right edge: the edge gives start column
+// N(231 / (145 / 1080)) = 1721, one past the last page start 1920 - 200.
+TEST_F(ByPointView, ADragToTheEdgeKeepsTheWholePageOnTheScreen) {
+    Data()->m_nViewColCount = 200;
+    Data()->m_nViewRowCount = 24;
+    CByPointEditPreviewDlg preview;
+    preview.resize(300, 145);
+    preview.RefreshWindow();
+    ASSERT_EQ(preview.ActiveRect(), QRectF(21, 0, 27, 5));
+    preview.show();
+    QTest::mousePress(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(23, 2));
+    QMouseEvent move(QEvent::MouseMove, QPoint(400, 2), preview.mapToGlobal(QPoint(400, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &move);
+    EXPECT_EQ(files.startX, 1720);
+    EXPECT_EQ(preview.ActiveRect(), QRectF(252, 0, 27, 5));
+    // Released, a move with the button no longer drags.
+    QTest::mouseRelease(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(400, 2));
+    QMouseEvent back(QEvent::MouseMove, QPoint(100, 2), preview.mapToGlobal(QPoint(100, 2)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &back);
+    EXPECT_EQ(files.startX, 1720);
+    Data()->SetRefreshPoint(false);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The image's place by the scale rules: a preview one pixel wider than the
+// image is cut 3 short of its right edge; equal scales place it at the left,
+// 2 below the middle. A page near the bottom-right corner is moved back
+// inside the image before it is widened to 5; a selection at the origin is
+// drawn.
+TEST_F(ByPointView, TheImageAndThePageFollowTheScaleRules) {
+    Data()->m_nViewColCount = 200;
+    Data()->m_nViewRowCount = 24;
+    const struct {
+        QSize screen;
+        int width;
+        QRectF image;
+    } rows[] = {{{1920, 1080}, 259, {0, 0, 256, 142}}, {{290, 145}, 290, {0, 2, 287, 140}}};
+    for (const auto& r : rows) {
+        files.scrn = r.screen;
+        CByPointEditPreviewDlg preview;
+        preview.resize(r.width, 145);
+        preview.RefreshWindow();
+        EXPECT_EQ(preview.ImageRect(), r.image) << r.width;
+    }
+    files.scrn = QSize(1920, 1080);
+    files.startX = 1800;
+    files.startY = 1070;
+    files.rectSel = QRect(QPoint(0, 0), QPoint(99, 49));
+    CByPointEditPreviewDlg preview;
+    preview.resize(300, 145);
+    preview.RefreshWindow();
+    EXPECT_EQ(preview.ActiveRect(), QRectF(252, 139, 27, 5));
+    EXPECT_EQ(preview.SelectionRect(), QRectF(21, 0, 13, 7));
+    // A resize alone lays the preview out again.
+    preview.show();
+    preview.resize(100, 145);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview.ImageRect(), QRectF(0, 46, 97, 56));
+}
+
+// Presses beside the page do not drag it; dragged past the left edge it
+// stops there (start 0); a move that leaves it where it is asks for no
+// refresh; dragged down a narrow preview it stops at the last page start
+// 1080 - 200 although the edge gives N(46 / (100 / 1920)) = 883.
+TEST_F(ByPointView, DraggingThePageStopsAtEveryEdge) {
+    Data()->m_nViewColCount = 25;
+    Data()->m_nViewRowCount = 24;
+    auto move = [](QWidget* w, QPoint at) {
+        QMouseEvent e(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    {
+        CByPointEditPreviewDlg preview;
+        preview.resize(300, 145);
+        preview.RefreshWindow();
+        preview.show();
+        files.startX = 100;
+        preview.RefreshWindow();
+        const QRectF page = preview.ActiveRect();
+        QTest::mousePress(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+        move(&preview, QPoint(200, 100));
+        EXPECT_EQ(files.startX, 100) << "a press beside the page";
+        QTest::mouseRelease(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(200, 100));
+        const QPoint in = page.center().toPoint();
+        QTest::mousePress(&preview, Qt::LeftButton, Qt::NoModifier, in);
+        move(&preview, QPoint(0, in.y()));
+        EXPECT_EQ(files.startX, 0);
+        EXPECT_EQ(preview.ActiveRect().left(), 21);
+        host.refreshes.clear();
+        move(&preview, QPoint(1, in.y()));
+        EXPECT_TRUE(host.refreshes.isEmpty());
+        QTest::mouseRelease(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(1, in.y()));
+    }
+    Data()->m_nViewRowCount = 200;
+    CByPointEditPreviewDlg narrow;
+    narrow.resize(100, 145);
+    narrow.RefreshWindow();
+    narrow.show();
+    ASSERT_EQ(narrow.ActiveRect(), QRectF(0, 46, 5, 10));
+    QTest::mousePress(&narrow, Qt::LeftButton, Qt::NoModifier, QPoint(2, 48));
+    move(&narrow, QPoint(2, 140));
+    EXPECT_EQ(files.startY, 880);
+    EXPECT_EQ(narrow.ActiveRect(), QRectF(0, 92, 5, 10));
+    Data()->SetRefreshPoint(false);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ namespace calitest {
 class CCaliSenderLogic : public layouttest::CFakeSenderLogic {
 public:
     QMap<QPair<int, int>, QPoint> offsets;
+    // Whether the senders report picture adjustment on.
+    bool pictureAdjust = false;
+    bool GetPictureAdjustParam(int, SHwPictureAdjust& out) override {
+        out.bEnable = pictureAdjust;
+        return true;
+    }
     QPoint GetPortOffset(int i, int p) override { return offsets.value({i, p}); }
     int GetSenderCount() override { return senders.size(); }
     uint32_t SetSenderName(int i, QString name) override {
@@ -50,9 +56,17 @@ public:
     int GetCalibrateType(int s, int p, int r) override {
         return types.value(CaliCardKey(s, p, r), -1);
     }
+    int infoReads = 0;
+    // The card numbers behind positions 0, 1, ... of a port; the position
+    // itself when not given.
+    QList<int> cardNumbers;
+    // Senders with valid modules.
+    QList<int> validModules;
+    bool FindValidModule(int s, int) override { return validModules.contains(s); }
     bool GetRcvInfoArray(int, int* ports, int* cards, int n) override {
+        ++infoReads;
         for (int i = 0; i < n; ++i) {
-            cards[i] = i;
+            cards[i] = cardNumbers.value(i, i);
             ports[i] = ports[0];
         }
         return true;
@@ -116,6 +130,30 @@ public:
         calls << "Init";
         return true;
     }
+    // Low grey, PC simulation and module mode as the panel switches them.
+    bool lowSupport = false;
+    int lowGrey = 0;
+    bool simulate = false;
+    bool moduleMode = false;
+    QRect simulateRect;
+    QString valueAsked;
+    bool IsSupportLowBrightCali() override { return lowSupport; }
+    int GetLowBrightCaliStatus() override { return lowGrey; }
+    uint32_t SetLowBrightCaliStatus(bool on, bool reload) override {
+        calls << QString("SetLowBrightCaliStatus(%1,%2)").arg(on).arg(reload);
+        lowGrey = on ? 2 : 1;
+        return 0;
+    }
+    bool IsEnablePCSimulate() override { return simulate; }
+    void SetEanblePCSimulate(bool on) override { simulate = on; }
+    void SetSimulateRect(QRect r) override { simulateRect = r; }
+    int GetScreenHeight() override { return 1080; }
+    bool IsModuleMode() override { return moduleMode; }
+    void SetModuleMode(bool on) override { moduleMode = on; }
+    float GetValue(int x, int y, int component) override {
+        valueAsked = QString("%1,%2,%3").arg(x).arg(y).arg(component);
+        return 0.25f;
+    }
     bool GetChroma() override { return chroma; }
     void SetChroma(bool on) override { chroma = on; }
     void SetHwChromaIndex(int i) override { hwChroma = i; }
@@ -127,8 +165,9 @@ public:
     QRect GetRectSel() override { return rectSel; }
     void SetRectSel(QRect& r) override { rectSel = r; }
     void SetSelRectEmpty() override { rectSel = QRect(); }
-    int GetScrnWidth() override { return 1920; }
-    int GetScrnHeight() override { return 1080; }
+    QSize scrn{1920, 1080};
+    int GetScrnWidth() override { return scrn.width(); }
+    int GetScrnHeight() override { return scrn.height(); }
     bool SetValue(float v, EOperation op) override {
         values << v;
         ops << int(op);

@@ -3,8 +3,11 @@
 #include <QLabel>
 #include <QAction>
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QTextItem>
 #include <QPushButton>
 #include <QTest>
 #include <QScrollBar>
@@ -16,6 +19,7 @@
 #include "InterfaceTexts.h"
 #include "ModuleItem.h"
 #include "ReceiverItem.h"
+#include "../Quillmere/RecordingDevice.h"
 
 namespace calitest {
 namespace {
@@ -342,6 +346,12 @@ TEST_F(ByReceiverPreview, BrightnessModeOffersRGBAndPaintsTheChosenColour) {
     preview->RefreshWindow(0xFFFFFFFF);
     EXPECT_FALSE(preview->Button(1)->isHidden());
     EXPECT_EQ(preview->Button(0)->text(), "Rr");
+    // "Gr" takes the green of its row and the side panel is asked to refresh.
+    host.refreshes.clear();
+    QTest::mouseClick(preview->Button(3), Qt::LeftButton);
+    EXPECT_EQ(files.showColor, 3);
+    EXPECT_EQ(preview->Colour(), QColor(86, 173, 104));
+    EXPECT_EQ(host.Masks(), QList<uint32_t>{0x800});
 }
 
 }  // namespace
@@ -496,6 +506,196 @@ TEST_F(ByReceiverView, ModuleSelectionKeepsTheLogicsListsAndRectangle) {
     EXPECT_EQ(files.selectedModules.size(), 1);
     EXPECT_EQ(files.rectSel, kept);
     EXPECT_EQ(itemRefreshes(), 0);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Records the texts drawn, with the font's pixel or point size and where
+// they start, and nothing else.
+class CTextLog : public quillmeretest::CRecordingDevice {
+public:
+    struct SText {
+        QString text;
+        int pixelSize;
+        int pointSize;
+        QPointF pos;
+    };
+    CTextLog(int w, int h) : CRecordingDevice(w, h) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const QList<SText>& Texts() const { return m_engine.texts; }
+
+private:
+    class CEngine : public QPaintEngine {
+    public:
+        CEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            texts << SText{item.text(), item.font().pixelSize(), item.font().pointSize(),
+                           painter()->transform().map(p)};
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QList<SText> texts;
+    };
+    mutable CEngine m_engine;
+};
+
+// The header labels number the pixels from 1: at (1918, 5) on a 1920 x 1080
+// screen the columns read 1916 to 1920 and the rows 6 to 10; each value
+// shows three decimals.
+TEST_F(ByReceiverPreview, HeadersNumberThePixelsFromOneAndValuesShowThreeDecimals) {
+    CModuleDataCalibration::m_instance->m_ptMousePos = QPoint(1918, 5);
+    files.cellValue = 0.5f;
+    CTextLog log(230, 145);
+    {
+        QPainter p(&log);
+        preview->Draw(p);
+    }
+    const QRectF f = preview->Frame();
+    const double cw = f.width() / 6;
+    const double ch = f.height() / 6;
+    QMap<double, QString> columns, rows;
+    int values = 0;
+    for (const auto& t : log.Texts()) {
+        const bool header = t.pos.y() < 19 + ch;
+        const bool side = t.pos.x() < cw;
+        if (header && !side) columns[t.pos.x()] = t.text;
+        if (side && !header) rows[t.pos.y()] = t.text;
+        if (!header && !side) {
+            EXPECT_EQ(t.text, "0.500");
+            ++values;
+        }
+    }
+    EXPECT_EQ(columns.values(), QStringList({"1916", "1917", "1918", "1919", "1920"}));
+    EXPECT_EQ(rows.values(), QStringList({"6", "7", "8", "9", "10"}));
+    EXPECT_EQ(values, 25);
+}
+
+// A card 60 x 20 writes its label at a pixel size of 4; a module 20 high
+// carries a 5 x 5 mark, one 26 high a 10 x 10 mark, green for a set flag
+// and red otherwise, 15 pixels in from the right.
+TEST_F(ByReceiverView, LabelAndMarkSizesFollowTheItemSize) {
+    CReceiverItem card(QSize(60, 20), "1-1", 0);
+    CTextLog log(100, 100);
+    {
+        QPainter p(&log);
+        card.paint(&p, nullptr, nullptr);
+    }
+    ASSERT_EQ(log.Texts().size(), 1);
+    EXPECT_EQ(log.Texts()[0].pixelSize, 4);
+
+    struct {
+        int height;
+        bool flag;
+        QRect mark;
+        QColor colour;
+    } rows[] = {{20, true, QRect(25, 5, 5, 5), Qt::green},
+                {26, false, QRect(25, 15, 10, 10), Qt::red}};
+    for (const auto& r : rows) {
+        CModuleItem module(QSize(40, r.height), true, r.flag);
+        QImage img(40, r.height, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        module.paint(&p, nullptr, nullptr);
+        p.end();
+        QRect found;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (QColor(img.pixel(x, y)) == r.colour) found |= QRect(x, y, 1, 1);
+        // The circle's top row may be left partly uncovered.
+        EXPECT_EQ(found.left(), r.mark.left()) << r.height;
+        EXPECT_EQ(found.right(), r.mark.right()) << r.height;
+        EXPECT_EQ(found.bottom(), r.mark.bottom()) << r.height;
+        EXPECT_NEAR(found.top(), r.mark.top(), 1) << r.height;
+    }
+}
+
+// A card selected while the view draws selects its cabinet but sends no
+// selection rectangle; selected otherwise it sends its cabinet's
+// rectangle, and deselected the empty one.
+TEST_F(ByReceiverView, CardSelectionSendsItsCabinetUnlessTheViewDraws) {
+    ThreeCards();
+    View();
+    CReceiverItem* card = Cards()[1];
+    CModuleDataCalibration::m_instance->m_bDrawing = true;
+    card->setSelected(true);
+    CModuleDataCalibration::m_instance->m_bDrawing = false;
+    EXPECT_TRUE(b->IsSelected(enCalibrationDlg));
+    EXPECT_EQ(files.rectSel, QRect());
+    card->setSelected(false);
+    EXPECT_FALSE(b->IsSelected(enCalibrationDlg));
+    card->setSelected(true);
+    EXPECT_EQ(files.rectSel, b->GetBound());
+    // Deselected while another card stays selected, or while the view
+    // draws, the rectangle stays.
+    Cards()[0]->setSelected(true);
+    const QRect kept = files.rectSel;
+    card->setSelected(false);
+    EXPECT_EQ(files.rectSel, kept);
+    card->setSelected(true);
+    Cards()[0]->setSelected(false);
+    CModuleDataCalibration::m_instance->m_bDrawing = true;
+    card->setSelected(false);
+    CModuleDataCalibration::m_instance->m_bDrawing = false;
+    EXPECT_NE(files.rectSel, QRect());
+    card->setSelected(true);
+    card->setSelected(false);
+    EXPECT_EQ(files.rectSel, QRect());
+}
+
+// A left release selects the item, with Ctrl it toggles it; other buttons
+// change nothing. A selected card is tinted, a module shows its read-back
+// state.
+TEST_F(ByReceiverView, ReleasesSelectAndToggleAndSelectedItemsAreTinted) {
+    QGraphicsScene scene;
+    auto* card = new CReceiverItem(QSize(40, 40), "1-1", 0);
+    auto* module = new CModuleItem(QSize(40, 40), false, false);
+    scene.addItem(card);
+    scene.addItem(module);
+    module->setPos(50, 0);
+    for (QGraphicsItem* item :
+         {static_cast<QGraphicsItem*>(card), static_cast<QGraphicsItem*>(module)}) {
+        auto release = [&](Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+            QGraphicsSceneMouseEvent e(QEvent::GraphicsSceneMouseRelease);
+            e.setButton(button);
+            e.setModifiers(mods);
+            scene.sendEvent(item, &e);
+        };
+        release(Qt::LeftButton, Qt::NoModifier);
+        EXPECT_TRUE(item->isSelected());
+        release(Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_FALSE(item->isSelected());
+        release(Qt::RightButton, Qt::NoModifier);
+        EXPECT_FALSE(item->isSelected());
+        release(Qt::LeftButton, Qt::ControlModifier);
+        EXPECT_TRUE(item->isSelected());
+    }
+    auto centre = [](QGraphicsItem* item) {
+        QImage img(40, 40, QImage::Format_RGB32);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        item->paint(&p, nullptr, nullptr);
+        p.end();
+        return QColor(img.pixel(10, 10));
+    };
+    // Grey at 200 over black, then the selection colour at 128 over it.
+    const QColor tinted = centre(card);
+    EXPECT_NEAR(tinted.red(), 113, 2);
+    EXPECT_NEAR(tinted.green(), 114, 2);
+    EXPECT_NEAR(tinted.blue(), 151, 2);
+    module->setSelected(false);
+    module->SetReadBack(1);
+    EXPECT_EQ(centre(module), QColor(100, 128, 100));
+    module->SetReadBack(2);
+    EXPECT_EQ(centre(module), QColor(128, 100, 100));
 }
 
 }  // namespace

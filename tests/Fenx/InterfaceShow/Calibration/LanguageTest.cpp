@@ -229,3 +229,43 @@ TEST_F(CalibrationLanguage, WithoutTheTranslationThePageKeepsItsChineseTexts) {
 
 }  // namespace
 }  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The side panel as the engineer sees it after reading the screen, editing
+// by receiving card and then by point: every control inside its parent, no
+// text cut, no line shown in part.
+void CheckSidePanel(CCalibration* page) {
+    CCalibrationSiderPanelDlg* side = page->GetSidePanel();
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode ? "by receiving card" : "by point");
+        CModuleDataCalibration::m_instance->m_nEditMode = mode;
+        page->RefreshWindow(0xFFFFFFFF, false, false);
+        QCoreApplication::processEvents();
+        for (int g = 0; g < CCalibrationSiderPanelDlg::GroupCount; ++g)
+            EXPECT_EQ(side->GetGroup(g)->isVisible(), g != 2 || mode == 1) << "group " << g;
+        const auto outside = fenxtest::OutsideParents(side);
+        EXPECT_TRUE(outside.empty()) << fenxtest::Describe(outside);
+        const auto cut = Cut(side);
+        EXPECT_TRUE(cut.empty()) << fenxtest::Describe(cut);
+        const auto low = fenxtest::CutHeights(side);
+        EXPECT_TRUE(low.empty()) << fenxtest::Describe(low);
+    }
+    CModuleDataCalibration::m_instance->m_nEditMode = 1;
+}
+
+TEST_F(CalibrationLanguage, TheSidePanelFitsItsControlsInChinese) {
+    ShowPage();
+    CheckSidePanel(page);
+}
+
+TEST_F(CalibrationLanguage, TheSidePanelFitsItsControlsInEnglish) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    ShowPage();
+    CheckSidePanel(page);
+}
+
+}  // namespace
+}  // namespace calitest

@@ -2,6 +2,8 @@
 // saving and reading back coefficients against the fake logic.
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QTest>
 #include <QDoubleSpinBox>
 #include <QTimer>
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include "CustomGroupBox.h"
 #include "CustomLabel.h"
 #include "CustomSpinBox.h"
+#include "InterfaceTexts.h"
 #include "ResetCoefDlg.h"
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
@@ -572,6 +575,302 @@ TEST_F(CalibrationPanel, ChoosingAPortResetsTheCardChoice) {
     ports->actions()[0]->trigger();
     EXPECT_EQ(panel->GetSelectedPort(), -1);
     EXPECT_FALSE(panel->GetCombo(2)->isEnabled());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// Outside module mode the module size cannot be typed, but the check box
+// that turns module display on must stay usable, or module mode is never
+// reached.
+TEST_F(CalibrationPanel, ShowModulesStaysUsableWhileTheSizeIsLocked) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->RefreshWindow(0);
+    auto* check = panel->GetGroup(2)->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->isEnabled());
+    EXPECT_FALSE(panel->GetSpin(0)->isEnabled());
+    EXPECT_FALSE(panel->GetSpin(1)->isEnabled());
+    parent->show();
+    page->show();
+    QTest::mouseClick(check, Qt::LeftButton);
+    EXPECT_EQ(cali.selType, 1);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// In English every correction state fits the status line whole, none cut
+// or shortened with an ellipsis; the line keeps the full text it was given.
+TEST_F(CalibrationPanel, InEnglishEveryCorrectionStateFitsTheStatusLine) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    parent->show();
+    page->show();
+    QCoreApplication::processEvents();
+    CCustomLabel* status = panel->GetLabel(0);
+    const int room = status->contentsRect().width();
+    ASSERT_GT(room, 0);
+    for (int k = 0; k < CCalibrationSiderPanelDlg::StatusTextCount; ++k) {
+        const QString text = CCalibrationSiderPanelDlg::GetStatusText(k);
+        EXPECT_LE(status->fontMetrics().horizontalAdvance(text), room) << text.toStdString();
+    }
+    panel->GetAction(3)->trigger();
+    EXPECT_EQ(status->FullText(), CCalibrationSiderPanelDlg::GetStatusText(4));
+    EXPECT_TRUE(fenxtest::CutTexts(status).empty()) << status->text().toStdString();
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The port and card menus are rebuilt on every screen read; a choice still
+// runs once, not once per rebuild.
+TEST_F(CalibrationPanel, APortChoiceRunsOnceHoweverOftenTheMenuWasRebuilt) {
+    Screen(3);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(panel->DoGetScreenInfo());
+    QMenu* ports = panel->GetCombo(1)->menu();
+    ASSERT_NE(ports, nullptr);
+    cr.infoReads = 0;
+    cr.cardNumbers = {4, 7, 9};
+    ports->actions()[1]->trigger();
+    EXPECT_EQ(cr.infoReads, 1);
+    QMenu* cards = panel->GetCombo(2)->menu();
+    ASSERT_NE(cards, nullptr);
+    cards->actions()[2]->trigger();
+    EXPECT_EQ(panel->GetSelectedCard(), 7) << "the second card behind the port";
+    EXPECT_EQ(cr.infoReads, 1);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+QList<int> Entries(CCalibrationSiderPanelDlg* panel, const QMenu* menu) {
+    QList<int> out;
+    if (!menu) return out;
+    for (QAction* a : menu->actions()) {
+        int index = -1;
+        for (int i = 0; i < CCalibrationSiderPanelDlg::ActionCount; ++i)
+            if (panel->GetAction(i) == a) index = i;
+        out << (a->isSeparator() ? -2 : index);
+    }
+    return out;
+}
+
+// What the panel enables and shows follows the cards, the page and the
+// screen read: one card is enough, demo mode cannot read back, brightness
+// cards under a chroma page warn, the low-grey mark shows only when on, a
+// locked page disables every group, and an unread screen shows all ports.
+TEST_F(CalibrationPanel, ControlStatusFollowsTheCardsThePageAndTheRead) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cali.lowSupport = true;
+    cali.lowGrey = 1;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    for (int g : {1, 3, 4}) EXPECT_TRUE(panel->GetGroup(g)->isEnabled()) << g;
+    EXPECT_TRUE(panel->GetToolButton(2)->isEnabled());
+    Project().SetDemoModeEnable(true);
+    panel->ApplyControlStatus();
+    EXPECT_FALSE(panel->GetToolButton(2)->isEnabled());
+    Project().SetDemoModeEnable(false);
+
+    // The toggle asks for the opposite of what the logic last answered.
+    EXPECT_TRUE(panel->GetLabel(1)->isHidden()) << "low grey off";
+    panel->GetAction(6)->trigger();
+    EXPECT_TRUE(cali.calls.contains("SetLowBrightCaliStatus(1,1)"));
+    EXPECT_FALSE(panel->GetLabel(1)->isHidden()) << "low grey on";
+    cali.chroma = true;
+    panel->ApplyControlStatus();
+    EXPECT_EQ(panel->GetLabel(0)->styleSheet(), GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
+    EXPECT_TRUE(panel->GetLabel(1)->isHidden()) << "no low grey with chroma";
+    cali.chroma = false;
+    panel->GetAction(6)->trigger();
+    EXPECT_TRUE(cali.calls.contains("SetLowBrightCaliStatus(0,0)"));
+    EXPECT_TRUE(panel->GetLabel(1)->isHidden()) << "low grey off again";
+
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+    panel->RefreshWindow(0);
+    for (int g = 0; g < CCalibrationSiderPanelDlg::GroupCount; ++g)
+        EXPECT_FALSE(panel->GetGroup(g)->isEnabled()) << g;
+    GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+    panel->RefreshWindow(0);
+    EXPECT_TRUE(panel->GetGroup(0)->isEnabled());
+
+    panel->GetCombo(1)->menu()->actions()[1]->trigger();
+    ASSERT_EQ(panel->GetCombo(1)->text(), Panel("输出口 %1").arg(1));
+    GetRuntimeData()->SetGotScreenInfo(false);
+    panel->ApplyControlStatus();
+    EXPECT_EQ(panel->GetCombo(1)->text(), Panel("全部"));
+    EXPECT_EQ(panel->GetCombo(2)->text(), Panel("全部卡"));
+    EXPECT_FALSE(panel->GetGroup(1)->isEnabled());
+}
+
+// The settings menu offers the module entries when the cards take their
+// coefficients from the modules or a selected sender has valid modules,
+// checks the setting in force, and ends with low grey; the save and
+// read-back menus lead with the source in force.
+TEST_F(CalibrationPanel, MenusFollowTheCoefficientSource) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cali.lowSupport = true;
+    cali.moduleValid = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    panel->RebuildSettingsMenu();
+    EXPECT_EQ(Entries(panel, panel->GetSettingsMenu()), QList<int>({0, 1, 5, -2, 6}));
+    EXPECT_TRUE(panel->GetAction(1)->isChecked());
+    EXPECT_EQ(Entries(panel, panel->GetToolButton(1)->menu()), QList<int>({8, 10, -2, 7}));
+    EXPECT_EQ(Entries(panel, panel->GetToolButton(2)->menu()), QList<int>({12, 14, -2, 11}));
+
+    host.refreshes.clear();
+    panel->GetAction(2)->trigger();
+    EXPECT_TRUE(host.Masks().contains(0x1000u)) << "the tool bar follows the source";
+    panel->RebuildSettingsMenu();
+    EXPECT_EQ(Entries(panel, panel->GetSettingsMenu()), QList<int>({0, 1, 2, 5, -2, 6}));
+    EXPECT_TRUE(panel->GetAction(2)->isChecked());
+    EXPECT_FALSE(panel->GetAction(1)->isChecked());
+    EXPECT_EQ(Entries(panel, panel->GetToolButton(1)->menu()), QList<int>({7, 9, -2, 8, 10}));
+    EXPECT_EQ(Entries(panel, panel->GetToolButton(2)->menu()), QList<int>({11, 13, -2, 12, 14}));
+
+    panel->GetAction(1)->trigger();
+    cr.validModules = {0};
+    panel->RebuildSettingsMenu();
+    EXPECT_EQ(Entries(panel, panel->GetSettingsMenu()), QList<int>({0, 1, 2, 5, -2, 6}));
+
+    // One entry left: no menu, and the click still saves.
+    cali.lowSupport = false;
+    cali.moduleValid = false;
+    panel->GetAction(0)->trigger();
+    EXPECT_EQ(panel->GetToolButton(1)->menu(), nullptr);
+    EXPECT_EQ(panel->GetToolButton(1)->styleSheet(),
+              GetFontStyleSheet(g_comboxNoArrowStyle, "QToolButton", 12));
+    cali.transfers.clear();
+    panel->GetToolButton(1)->click();
+    EXPECT_EQ(cali.transfers, QStringList{"save cards 0"});
+}
+
+// PC simulation switches on over the whole screen from the sender's offset
+// and is switched off by the low-grey toggle; picture adjustment on a
+// Z-family sender refuses it.
+TEST_F(CalibrationPanel, SimulationAndItsRefusal) {
+    Screen(1);
+    cr.types[Key(0, 0, 0)] = 0x77;
+    cali.lowSupport = true;
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    host.refreshes.clear();
+    panel->GetAction(5)->trigger();
+    EXPECT_TRUE(cali.simulate);
+    EXPECT_EQ(cali.simulateRect, QRect(QPoint(0, 0), QPoint(1920, 1080)));
+    EXPECT_TRUE(host.Masks().contains(0x80001u));
+    EXPECT_EQ(panel->GetCorrectState(), 0);
+    EXPECT_EQ(panel->GetSettingIndex(), 5);
+    EXPECT_EQ(panel->GetLabel(0)->FullText(), Panel("启动电脑模拟校正"));
+
+    panel->GetAction(6)->trigger();
+    EXPECT_FALSE(cali.simulate);
+    EXPECT_EQ(panel->GetSettingIndex(), 0);
+
+    cs.familyZ = true;
+    cs.pictureAdjust = true;
+    panel->GetAction(5)->trigger();
+    EXPECT_FALSE(cali.simulate);
+    EXPECT_EQ(shown.last(), Panel("请先关闭画面调整。"));
+}
+
+// Module display on and off: off drops the module selection and returns
+// to cabinets; in module mode the size is typed unless the modules give it.
+TEST_F(CalibrationPanel, ModuleDisplayGoesBackToCabinets) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    ASSERT_TRUE(panel->DoGetScreenInfo());
+    auto* check = panel->GetGroup(2)->findChild<QCheckBox*>();
+    ASSERT_NE(check, nullptr);
+    check->setChecked(true);
+    EXPECT_TRUE(cali.moduleMode);
+    EXPECT_EQ(cali.selType, 1);
+    EXPECT_TRUE(panel->GetSpin(0)->isEnabled());
+    cali.moduleValid = true;
+    panel->ApplyControlStatus();
+    EXPECT_FALSE(panel->GetSpin(0)->isEnabled());
+    cali.calls.clear();
+    check->setChecked(false);
+    EXPECT_FALSE(cali.moduleMode);
+    EXPECT_EQ(cali.selType, 0);
+    EXPECT_TRUE(cali.calls.contains("CancelAllModuleSel"));
+}
+
+// The coefficient field shows the current component at the top-left of the
+// selected cabinets: the smallest y, then the smallest x.
+TEST_F(CalibrationPanel, TheFieldShowsTheTopLeftSelectedCabinet) {
+    CSender* s = NewSender(4);
+    CTile* low = Card(s, 0, 0, 64, 64, 64, 0);
+    CTile* right = Card(s, 0, 128, 0, 64, 64, 1);
+    CTile* left = Card(s, 0, 64, 0, 64, 64, 2);
+    cr.counts[{0, 0}] = 3;
+    CCalibrationSiderPanelDlg* panel = Side();
+    Project().SetCurrentSender(0);
+    for (CTile* t : {low, right, left}) t->SetSelected(true, enCalibrationDlg, -1);
+    GetRuntimeData()->SetGotScreenInfo(true);
+    panel->RefreshControl();
+    EXPECT_EQ(cali.valueAsked, "64,0,-1");
+    EXPECT_DOUBLE_EQ(panel->GetSpin(2)->value(), 0.25);
+    EXPECT_TRUE(panel->GetSpin(2)->isEnabled());
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// The entries the page and the logic call: the tree's request reads the
+// screen, the preview refresh reaches the visible preview, and the port-lock
+// question is asked with the general texts and gives back the answer.
+TEST_F(CalibrationPanel, EntriesFromThePageAndTheLogicReachTheirTargets) {
+    Screen(1);
+    CCalibrationSiderPanelDlg* panel = Side();
+    SelectAll();
+    panel->GetScreenInfoSlot();
+    EXPECT_TRUE(GetRuntimeData()->IsGotScreenInfo());
+
+    parent->show();
+    page->show();
+    panel->RefreshWindow(0);
+    ASSERT_TRUE(panel->GetReceiverPreview()->isVisible());
+    cali.chroma = true;
+    panel->RefreshPreView();
+    EXPECT_FALSE(panel->GetReceiverPreview()->Button(1)->isHidden());
+
+    shown.clear();
+    answer = CMB_No;
+    EXPECT_EQ(panel->AskForLockPort(), int(CMB_No));
+    EXPECT_EQ(shown, QStringList{QCoreApplication::translate(
+                         "QObject", "存在输出口锁定，是否要覆盖锁定输出口？")});
 }
 
 }  // namespace
