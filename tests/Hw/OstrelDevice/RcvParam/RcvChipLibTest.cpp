@@ -281,4 +281,20 @@ TEST(RcvChipLibrary, MultiChipFromAStoredConfiguration) {
     EXPECT_EQ(p.m_sc6618MultiFlag, 1);  // the stand-in's mode 41
 }
 
+// A stored SC6660 configuration starts a binding only when there is none;
+// an existing binding is kept as it stands.
+TEST(RcvChipLibrary, SC6660StoredConfigurationKeepsAnExistingBinding) {
+    CFakeLib fake;
+    ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 144;
+    uint8_t data[64] = {};
+    fake.Reset();
+    ASSERT_TRUE(p.CreateConfigSC6660Lib(data, 64, 3));
+    EXPECT_TRUE(InOrder(fake.Log(), {"iniDLL6660(3)", "LoadConfigBuffer(p,64)"})) << fake.Log();
+    fake.Reset();
+    ASSERT_TRUE(p.CreateConfigSC6660Lib(data, 32, 1));
+    EXPECT_EQ(fake.Log(), "");
+}
+
 }  // namespace
