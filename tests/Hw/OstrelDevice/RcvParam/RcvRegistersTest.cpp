@@ -2071,13 +2071,13 @@ TEST(HighRefresh, LimitsAskTheCalculatorOfTheScanKind) {
     CHWParamRcvGeneral dbl;
     dbl.m_chipType = 10;
     dbl.m_scanMethod = 2;
-    dbl.m_refreshRate = 960.7f;
-    dbl.m_refreshMultiple = 3;
+    dbl.m_refreshRate = 240.7f;
+    dbl.m_refreshMultiple = 15;
     dbl.m_extraBlank = 10;
-    dbl.m_highRefreshStyle = 0x10;
+    dbl.m_highRefreshStyle = 0x10;  // the exact value, not rounded down to 8 ns
     ASSERT_TRUE(dbl.IsDoubleBufScan());
     EXPECT_FLOAT_EQ(
         dbl.HR_GetMaxMinOEFromSegmentAndRefresh(),
         CScanCalculatorEx().GetMaxMinOEFromSegmentAndRefresh(
-            960, dbl.ChosenSegments(), dbl.GetGrayLevel(), 10.0f, dbl.m_scanMode, true));
+            240, dbl.ChosenSegments(), dbl.GetGrayLevel(), 10.0f, dbl.m_scanMode, true));
 }
