@@ -2068,6 +2068,28 @@ TEST(HighRefresh, LimitsAskTheCalculatorOfTheScanKind) {
                         960, n, 0x30, g, p.GetCardScanLenExtra(), p.GetSerialClockFrequency(),
                         80.0f, p.m_scanMode, true));
 
+    // The largest base refresh: floor(1e9 / frame time) of four nanoseconds' OE.
+    const int lx = p.GetCardScanLenExtra(), d = p.GetSerialClockFrequency();
+    EXPECT_EQ(p.HR_GetMaxBaseRefreshForMulti(4),
+              static_cast<int>(
+                  std::floor(1e9f / CScanCalculator().FromSegmentToFrameTime(
+                                        n, g, 4.0f, lx, d, 80.0f, p.m_scanMode, 0x30, nullptr))));
+
+    CHWParamRcvGeneral mbi;  // MBI5124 scan
+    mbi.m_chipType = 4;
+    mbi.m_scanMethod = 1;
+    mbi.m_refreshRate = 960.7f;
+    mbi.m_refreshMultiple = 3;
+    mbi.m_extraBlank = 10;
+    ASSERT_TRUE(mbi.IsMBI5124Scan());
+    const int mlx = mbi.GetCardScanLenExtra(), md = mbi.GetSerialClockFrequency();
+    CScanCalculatorEx_5124 ex(mbi.ChosenSegments(), mbi.GetGrayLevel());
+    EXPECT_FLOAT_EQ(mbi.HR_GetMaxMinOEFromSegmentAndRefresh(),
+                    ex.GetMaxMinOEFromSegmentAndRefresh(960, 80.0f, mbi.m_scanMode, mlx, md));
+    EXPECT_EQ(mbi.HR_GetMaxBaseRefreshForMulti(4),
+              static_cast<int>(std::floor(
+                  1e9f / ex.FromSegmentToFrameTime(4.0f, mlx, md, 80.0f, mbi.m_scanMode))));
+
     CHWParamRcvGeneral dbl;
     dbl.m_chipType = 10;
     dbl.m_scanMethod = 2;
@@ -2080,4 +2102,39 @@ TEST(HighRefresh, LimitsAskTheCalculatorOfTheScanKind) {
         dbl.HR_GetMaxMinOEFromSegmentAndRefresh(),
         CScanCalculatorEx().GetMaxMinOEFromSegmentAndRefresh(
             240, dbl.ChosenSegments(), dbl.GetGrayLevel(), 10.0f, dbl.m_scanMode, true));
+    EXPECT_EQ(dbl.HR_GetMaxBaseRefreshForMulti(4),
+              static_cast<int>(std::floor(1e9f / CScanCalculatorEx().FromSegmentToFrameTime(
+                                                     dbl.ChosenSegments(), dbl.GetGrayLevel(), 4.0f,
+                                                     10.0f, dbl.m_scanMode))));
+}
+
+// The four parts of the close time are summed for an SL9739 decoder, kinds
+// 0x30, 0x80 and 0x90 and chip 203, and the SL9739 is not raised by option
+// bit 0; the HX6158 blanking takes five option bits.
+TEST(CloseTime, SumOfTheFourPartsAndHx6158Blanking) {
+    const struct {
+        uint8_t decoder, option;
+        int chip;
+        uint16_t want;
+    } cases[] = {{0x20, 1, 16, 40},  {0x30, 0, 16, 40}, {0x80, 0, 16, 40},
+                 {0x00, 0, 203, 40}, {0x88, 0, 16, 20}, {0x88, 1, 16, 125}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_decodingChip = c.decoder;
+        p.m_decodingChipOption = c.option;
+        p.m_extraBlank = 20;
+        p.SetCloseTimeEnable4051(10);
+        p.SetCloseTimeSwitch(10);
+        p.SetCloseTimeDisable4051(10);
+        p.SetCloseTimeEnd(10);
+        EXPECT_EQ(p.GetRcvtCloseTime(), c.want)
+            << std::hex << +c.decoder << " " << std::dec << c.chip;
+    }
+    CHWParamRcvGeneral p;
+    p.m_decodingChip = 0x48;
+    p.m_decodingChipOption = 0x3F;
+    EXPECT_EQ(p.GetHX6158BKTime(), 31u * 40 + 40);
+    p.m_decodingChip = 0x50;
+    EXPECT_EQ(p.GetHX6158BKTime(), 0u);
 }
