@@ -2080,15 +2080,16 @@ TEST(HighRefresh, LimitsAskTheCalculatorOfTheScanKind) {
     mbi.m_scanMethod = 1;
     mbi.m_refreshRate = 960.7f;
     mbi.m_refreshMultiple = 3;
-    mbi.m_extraBlank = 10;
+    mbi.m_extraBlank = 1000;
     ASSERT_TRUE(mbi.IsMBI5124Scan());
     const int mlx = mbi.GetCardScanLenExtra(), md = mbi.GetSerialClockFrequency();
     CScanCalculatorEx_5124 ex(mbi.ChosenSegments(), mbi.GetGrayLevel());
     EXPECT_FLOAT_EQ(mbi.HR_GetMaxMinOEFromSegmentAndRefresh(),
-                    ex.GetMaxMinOEFromSegmentAndRefresh(960, 80.0f, mbi.m_scanMode, mlx, md));
-    EXPECT_EQ(mbi.HR_GetMaxBaseRefreshForMulti(4),
+                    ex.GetMaxMinOEFromSegmentAndRefresh(960, 8000.0f, mbi.m_scanMode, mlx, md));
+    // An OE longer than the shift-in time, so that it counts.
+    EXPECT_EQ(mbi.HR_GetMaxBaseRefreshForMulti(20000),
               static_cast<int>(std::floor(
-                  1e9f / ex.FromSegmentToFrameTime(4.0f, mlx, md, 80.0f, mbi.m_scanMode))));
+                  1e9f / ex.FromSegmentToFrameTime(20000.0f, mlx, md, 8000.0f, mbi.m_scanMode))));
 
     CHWParamRcvGeneral dbl;
     dbl.m_chipType = 10;
