@@ -191,6 +191,9 @@ TEST(BasicPack, CommandNumbersByChip) {
         {224, {{217, 0x0F}, {218, 0x06}, {174, 0x17}, {179, 0x1C}, {228, 0x1D}, {230, 0x1F}}},
         {223, {{217, 0x09}, {218, 0x0A}, {174, 0x0B}, {175, 0x2B}, {226, 0x2A}}},
         {119, {{217, 0x0C}, {218, 0x16}}},
+        {218, {{217, 0x0F}, {218, 0x06}, {174, 0x21}, {179, 0x2E}, {228, 0x2F}, {229, 0}}},
+        {86, {{217, 0x0F}, {218, 0x0B}, {174, 0}}},
+        {116, {{217, 0x05}, {218, 0x05}, {174, 0x05}, {179, 0x05}}},
     };
     for (const auto& c : cases) {
         CHWParamRcvGeneral g;
@@ -509,6 +512,76 @@ TEST(BasicPack, PlainRowsOneSettingEach) {
          84,
          {0x5A},
          0xFF},
+        {"void columns come off the width",
+         [](CHWParamRcvGeneral& g) {
+             g.m_moduleVoidCount = 2;
+             g.m_moduleSideFlags = 1;
+         },
+         8,
+         {32, 30},
+         0xFF},
+        {"void rows come off the height",
+         [](CHWParamRcvGeneral& g) { g.m_moduleVoidCount = 2; },
+         8,
+         {30, 32},
+         0xFF},
+        {"voids as wide as the module leave 1",
+         [](CHWParamRcvGeneral& g) {
+             g.m_moduleVoidCount = 32;
+             g.m_moduleSideFlags = 1;
+         },
+         8,
+         {32, 1},
+         0xFF},
+        {"ICN2053 sends 16 bits",
+         [](CHWParamRcvGeneral& g) {
+             g.m_chipType = 133;
+             g.m_grayLevel = 12;
+         },
+         12,
+         {16},
+         0xFF},
+        {"virtual red current",
+         [](CHWParamRcvGeneral& g) { g.m_virtualRedCurrent = 40; },
+         55,
+         {40},
+         0xFF},
+        {"words 1 and 2 in stored order",
+         [](CHWParamRcvGeneral& g) {
+             g.m_basicWord1 = 0x1234;
+             g.m_basicWord2 = 0x5678;
+         },
+         132,
+         {0x34, 0x12, 0x78, 0x56},
+         0xFF},
+        {"hardware-test record in stored order",
+         [](CHWParamRcvGeneral& g) {
+             for (int i = 0; i < 4; ++i) g.m_forHwTest.data[i] = static_cast<uint8_t>(0xB1 + i);
+         },
+         136,
+         {0xB1, 0xB2, 0xB3, 0xB4},
+         0xFF},
+        {"extended register word in stored order",
+         [](CHWParamRcvGeneral& g) {
+             for (int i = 0; i < 4; ++i) g.m_chipCustomEx.data[i] = static_cast<uint8_t>(0xC1 + i);
+         },
+         212,
+         {0xC1, 0xC2, 0xC3, 0xC4},
+         0xFF},
+        {"horizontal direction 1: the width with void columns, 96",
+         [](CHWParamRcvGeneral& g) {
+             g.m_lineDir = 1;
+             g.m_maxWidth = 96;
+         },
+         63,
+         {0, 96},
+         0xFF},
+        // Output mode 5: width 128, 32 x 128 = 4096.
+        {"output mode 5: 128 wide",
+         [](CHWParamRcvGeneral& g) { g.m_outputMode = 5; },
+         146,
+         {0x10, 0x00},
+         0xFF},
         {"C12020 sends 8 bits",
          [](CHWParamRcvGeneral& g) {
              g.m_chipType = 92;
@@ -553,3 +626,114 @@ TEST(BasicPack, ClockThirdsOfTx1816zc) {
 }
 
 }  // namespace
+
+// The chip control record after a build: the chip's defaults, with the
+// user's bytes kept for the chips of the table and a few set bytes.
+TEST(BasicPack, ChipControlBytesKeptByChip) {
+    struct SCase {
+        int chip;
+        uint8_t decoder;
+        std::vector<int> kept;
+        std::vector<std::pair<int, int>> set;  // byte, value
+    };
+    const std::vector<SCase> cases = {
+        {253, 0, {7}, {}},
+        {178, 0, {7}, {}},
+        {191, 0, {6}, {}},
+        {47, 0, {7, 9}, {}},
+        {200, 0, {7, 8, 9}, {}},
+        {224, 0, {7, 8, 9, 14}, {}},
+        {43, 0, {7, 8}, {}},
+        {165, 0, {9}, {}},
+        {182, 0, {16, 17, 18}, {}},
+        {200, 0x38, {7, 8, 9, 19}, {}},  // FM7261 decoder
+        {20, 0, {}, {{16, 0}}},
+        {64, 0, {7, 8}, {{16, 0}, {6, 5}, {17, 0x20}}},
+        // Special not-PWM: byte 7 the low nibble of the gray, 8 = round(44 / 8) = 6.
+        {162, 0, {9}, {{8, 6}}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.m_decodingChip = c.decoder;
+        g.m_minOE = 44.0f;
+        SChipControl user = g.GetChipControl();
+        for (int i = 0; i < 20; ++i) user[i] = static_cast<uint8_t>(0xE0 + i);
+        g.SetChipControl(user);
+        CHWParamRcvGeneral fresh;
+        fresh.SetChipType(static_cast<uint16_t>(c.chip));
+        fresh.m_decodingChip = c.decoder;
+        fresh.SetChipControl(user);
+        fresh.ResetChipControl();
+        const SChipControl defaults = fresh.GetChipControl();
+        Build(g);
+        const SChipControl now = g.GetChipControl();
+        std::vector<int> want(20);
+        for (int i = 0; i < 20; ++i) want[i] = defaults[i];
+        for (int b : c.kept) {
+            ASSERT_NE(defaults[b], 0xE0 + b) << c.chip << " byte " << b << " must differ";
+            want[b] = 0xE0 + b;
+        }
+        for (const auto& b : c.set) want[b.first] = b.second;
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(now[i], want[i]) << c.chip << " byte " << i;
+    }
+    // The gray nibble of a special not-PWM chip.
+    CHWParamRcvGeneral g;
+    g.SetChipType(162);
+    Build(g);
+    EXPECT_EQ(g.GetChipControl()[7], g.GetCurGray() & 0x0F);
+}
+
+// Close time T and its parts A, B, D, E at bytes 26, 76, 78, 80, 82: with
+// the split 0.1, 0.3, 0.6 and T = 1001, A = 100, E = 300, B = trunc(601 x
+// 0.6) = 360, D = 241. An MBI5264 sends its special close time (23918 for
+// the registers worked by hand), an SL9735 decoder the four parts as set.
+TEST(BasicPack, CloseTimeAndItsParts) {
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(16);
+        g.m_extraBlank = 1001;
+        g.m_closeTimeSplit[0] = 0.1f;
+        g.m_closeTimeSplit[1] = 0.3f;
+        g.m_closeTimeSplit[2] = 0.6f;
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        EXPECT_EQ(BE16(d + 26), 1001);
+        EXPECT_EQ(BE16(d + 76), 100);
+        EXPECT_EQ(BE16(d + 78), 360);
+        EXPECT_EQ(BE16(d + 80), 241);
+        EXPECT_EQ(BE16(d + 82), 300);
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(228);
+        g.m_extraBlank = 100;
+        g.m_serialClock = 5;
+        g.m_shiftTime = 6;
+        g.m_chipCustom[8] = 0x04;
+        g.m_chipCustom[3] = 0x00;
+        const uint8_t plus[][2] = {{19, 0x03}, {36, 0x01}, {37, 10},  {42, 0x02},
+                                   {43, 20},   {48, 0x05}, {49, 0x95}};
+        for (const auto& b : plus) g.m_chipCustomPlus[b[0]] = b[1];
+        ASSERT_EQ(g.GetRcvtCloseTime(), 100);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(BE16(p.data + 26), 23918);
+        EXPECT_EQ(BE16(p.data + 76), 25);  // the parts stay those of T
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(16);
+        g.m_decodingChip = 0x90;
+        g.SetCloseTimeEnable4051(10);
+        g.SetCloseTimeSwitch(20);
+        g.SetCloseTimeDisable4051(30);
+        g.SetCloseTimeEnd(40);
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        EXPECT_EQ(BE16(d + 26), 100);
+        EXPECT_EQ(BE16(d + 76), 10);
+        EXPECT_EQ(BE16(d + 78), 20);
+        EXPECT_EQ(BE16(d + 80), 30);
+        EXPECT_EQ(BE16(d + 82), 40);
+    }
+}
