@@ -737,3 +737,65 @@ TEST(BasicPack, CloseTimeAndItsParts) {
         EXPECT_EQ(BE16(d + 82), 40);
     }
 }
+
+// Fields of single chip families: ICN2055 scan cycles and clock bits in the
+// register copy, chip numbers little-endian, the FM6353 colour bits from
+// 0xC0 on, and the SCL8080 byte 65 that counts the void points.
+TEST(BasicPack, ChipFamilyFields) {
+    {
+        // DP3264 (code 94): 16 gray bits, chip number 21 at 172 little-endian.
+        CHWParamRcvGeneral g;
+        g.SetChipType(94);
+        ASSERT_EQ(g.GetGrayLevel(), 12);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[12], 16);
+        EXPECT_EQ(p.data[172], 21);
+        EXPECT_EQ(p.data[173], 0);
+    }
+    for (int chip : {193, 214}) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(chip));
+        g.m_scanMode = 32;
+        g.m_serialClock = 0x0123;
+        ASSERT_EQ(g.GetSerialClockFrequency(), 0x0123);
+        g.m_chipCustom[0] = 0x95;
+        g.m_chipCustomPlus[5] = 0x83;
+        g.m_chipCustomPlus[7] = 3;
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        // ICN2055: (3 + 1) x 32 - 1 = 127; ICN2076: 3 x 32 = 96.
+        EXPECT_EQ(BE16(d + 172), chip == 193 ? 127 : 96) << chip;
+        EXPECT_EQ(BE16(d + 159), BE16(d + 174)) << chip;
+        EXPECT_EQ(BE16(d + 161), BE16(d + 174)) << chip;
+        EXPECT_EQ(d[116], 0x81) << chip;  // bit 7 kept, bits 8-14 of the clock
+        EXPECT_EQ(d[117], 0x23) << chip;
+    }
+    {
+        // FM6353: 0xC0 and above take bits 6-7 = 10 in 119, 121 and 123.
+        CHWParamRcvGeneral g;
+        g.SetChipType(16);
+        g.SetChipTypeEx(244);
+        g.m_chipCustom[3] = 0xC0;
+        g.m_chipCustom[5] = 0xC5;
+        g.m_chipCustom[7] = 0xFF;
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[119], 0x80);
+        EXPECT_EQ(p.data[121], 0x85);
+        EXPECT_EQ(p.data[123], 0xBF);
+        g.m_chipCustom[3] = 0xBF;
+        EXPECT_EQ(Build(g).data[119], 0xBF) << "below 0xC0 unchanged";
+    }
+    {
+        // SCL8080 with 28 void points: ceil((one scan length + 28) x modules per
+        // segment / 40), sum and product in 8 bits.
+        CHWParamRcvGeneral g;
+        g.m_chipType = 26;
+        g.m_voidPointCount = 28;
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        ASSERT_EQ(d[36], 28);
+        const unsigned sum = (BE16(d + 15) + 28u) & 0xFF;
+        const unsigned product = (sum * d[41]) & 0xFF;
+        EXPECT_EQ(d[65], (product + 39) / 40) << BE16(d + 15) << " " << +d[41];
+    }
+}
