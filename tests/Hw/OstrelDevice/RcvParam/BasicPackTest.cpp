@@ -799,3 +799,76 @@ TEST(BasicPack, ChipFamilyFields) {
         EXPECT_EQ(d[65], (product + 39) / 40) << BE16(d + 15) << " " << +d[41];
     }
 }
+
+// More rows of the scan-field patch, only the bits each patch sets (mask),
+// worked from the table for the scan count S and the gray depth G given.
+TEST(BasicPack, ScanFieldPatchBitsByChip) {
+    struct SBits {
+        int at, mask, value;
+    };
+    struct {
+        int chip, chipEx, S, G;
+        std::vector<SBits> bits;
+    } cases[] = {
+        {17, 0, 20, 14, {{118, 0x17, 0x17}, {122, 0x17, 0x17}}},  // s(8) = 7, G = 14
+        {27, 0, 20, 14, {{118, 0x1F, 0x0F}, {121, 0x80, 0x80}}},  // s(16)
+        {28, 0, 20, 14, {{120, 0x1F, 0x13}}},                     // s(32)
+        {21, 0, 20, 14, {{118, 0x17, 0x17}}},
+        {25, 0, 20, 14, {{118, 0x3C, 0x3C}, {123, 0x80, 0x80}}},
+        {26, 0, 23, 14, {{128, 0xC0, 0xC0}, {127, 0x03, 0x01}}},  // S AND 3, S >> 2 AND 3
+        // Word 118-119: [7-10] = 15, [13-15] = 16 - 14 = 2: 0x4780.
+        {30, 0, 20, 14, {{118, 0xE7, 0x47}, {119, 0x80, 0x80}}},
+        {42, 0, 20, 14, {{118, 0x0F, 0x0F}, {119, 0x80, 0x80}}},
+        {52, 0, 20, 14, {{120, 0x07, 0x07}, {121, 0x80, 0x80}}},
+        // v = 19: 118 [0-2] = 4, [5-7] = -14 AND 7 = 2; 119 [6-7] = 3.
+        {43, 0, 20, 14, {{118, 0xE7, 0x44}, {119, 0xC0, 0xC0}}},
+        {55, 0, 20, 14, {{118, 0xE3, 0x40}, {123, 0xC0, 0xC0}}},
+        {47, 258, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x80}}},
+        {47, 0, 20, 14, {{119, 0x80, 0x00}}},
+        {48, 0, 20, 14, {{118, 0x03, 0x02}, {122, 0x03, 0x02}}},
+        {49, 0, 20, 14, {{119, 0x18, 0x08}, {123, 0x18, 0x08}}},
+        {54, 0, 20, 14, {{124, 0x3C, 0x3C}, {128, 0x3C, 0x3C}}},
+        {59, 0, 20, 14, {{118, 0x10, 0x10}}},
+        {133, 0, 20, 16, {{118, 0x1F, 0x13}, {119, 0x30, 0x30}}},
+        {196, 0, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x00}}},  // G is 14 for this chip
+        {200, 0, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x00}}},
+        // MBI5251: [0-2] = 7 over the 19, 119 [6-7] = -14 AND 3 = 2.
+        {200, 208, 20, 14, {{118, 0x1F, 0x17}, {119, 0xC0, 0x80}}},
+        {218, 233, 20, 14, {{118, 0x1F, 0x0F}}},
+        {218, 234, 40, 14, {{118, 0x1F, 0x1F}}},
+        // 119 [7] = (16 - 14) AND 1 = 0; 124 [6] = bit 1 of -14 = 1.
+        {224, 0, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x00}, {124, 0x40, 0x40}}},
+        // v = 39: 118 [0-2] = 9 AND 7 = 1; CS2033 takes v = 31: 7.
+        {129, 0, 40, 14, {{118, 0x07, 0x01}, {119, 0xC0, 0xC0}}},
+        {129, 230, 40, 16, {{118, 0x07, 0x07}, {121, 0xC0, 0xC0}}},
+        // v = 19: 221 [5-7] = 3; 220 [0-1] = 2, [4-5] = -14 AND 3 = 2.
+        {131, 0, 20, 14, {{221, 0xE0, 0x60}, {220, 0x33, 0x22}}},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.SetChipTypeEx(static_cast<uint16_t>(c.chipEx));
+        g.m_scanMode = static_cast<uint8_t>(c.S);
+        g.m_grayLevel = static_cast<uint8_t>(c.G);
+        const SBasicParamPack p = Build(g);
+        ASSERT_EQ(p.data[12], c.G) << c.chip;
+        for (const SBits& b : c.bits)
+            EXPECT_EQ(p.data[b.at] & b.mask, b.value) << c.chip << "/" << c.chipEx << "@" << b.at;
+    }
+    // Scan fields kept in the configuration's own records (v = 19).
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(71);
+        g.m_scanMode = 20;
+        Build(g);
+        for (int b : {1, 2, 3}) EXPECT_EQ(g.GetChipCustomPlus()[b] & 0x3F, 19) << b;
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(119);
+        g.m_scanMode = 20;
+        Build(g);
+        for (int b : {3, 5, 7}) EXPECT_EQ(g.GetChipCustom()[b] & 0xC0, 0xC0) << b;
+        for (int b : {2, 4, 6}) EXPECT_EQ(g.GetChipCustom()[b] & 0x0F, 4) << b;
+    }
+}
