@@ -151,10 +151,20 @@ TEST(BasicPack, ChipCodeAndTemporaryValuesFollowTheChecksum) {
     g.m_tempScanMode = 7;
     g.m_tempCardScanLen = 0x1234;
     g.m_tempModuleCount = 9;
+    g.m_tempSerialClockHalf = 0x0102;
+    g.m_tempVoidPointCount = 0x0304;
+    g.m_tempSegmentScanLen = 0x0506;
+    g.m_tempModulesPerSegment = 3;
+    g.m_tempOneScanLen = 0x0708;
     const SBasicParamPack temp = Build(g);
     EXPECT_EQ(temp.data[11], 7);
     EXPECT_EQ(BE16(temp.data + 17), 0x1234);
     EXPECT_EQ(temp.data[10], 9);
+    EXPECT_EQ(BE16(temp.data + 48), 0x0102);
+    EXPECT_EQ(BE16(temp.data + 35), 0x0304);
+    EXPECT_EQ(BE16(temp.data + 61), 0x0506);
+    EXPECT_EQ(temp.data[41], 3);
+    EXPECT_EQ(BE16(temp.data + 15), 0x0708);
     // The checksum still covers the values before the temporary ones.
     EXPECT_EQ(LE32(temp.data + 256), LE32(plain.data + 256));
 }
@@ -582,6 +592,29 @@ TEST(BasicPack, PlainRowsOneSettingEach) {
          146,
          {0x10, 0x00},
          0xFF},
+        {"increased refresh: bit 1 of byte 254",
+         [](CHWParamRcvGeneral& g) { g.m_bIncreaseRefresh = true; },
+         254,
+         {2},
+         0xFF},
+        {"high byte of the version",
+         [](CHWParamRcvGeneral& g) { g.m_paramVersion = 0x0302; },
+         169,
+         {3},
+         0xFF},
+        {"hub type", [](CHWParamRcvGeneral& g) { g.m_hubType = 7; }, 75, {7}, 0xFF},
+        // 1 + 2 + (5 << 2) + (3 << 5) = 119, then the low bytes, then the phase.
+        {"GCLK ratios and the independent phase",
+         [](CHWParamRcvGeneral& g) {
+             g.m_gclkRatioMode = 1;
+             g.m_bGclkRatio = true;
+             g.m_gclkRatioA = 0x5AB;
+             g.m_gclkRatioB = 0x3CD;
+             g.m_independentPhase = 9;
+         },
+         248,
+         {119, 0xAB, 0xCD, 9},
+         0xFF},
         {"C12020 sends 8 bits",
          [](CHWParamRcvGeneral& g) {
              g.m_chipType = 92;
@@ -871,5 +904,54 @@ TEST(BasicPack, ScanFieldPatchBitsByChip) {
         Build(g);
         for (int b : {3, 5, 7}) EXPECT_EQ(g.GetChipCustom()[b] & 0xC0, 0xC0) << b;
         for (int b : {2, 4, 6}) EXPECT_EQ(g.GetChipCustom()[b] & 0x0F, 4) << b;
+    }
+}
+
+// SM16188P modules with a vertical line direction send the first n data
+// groups (n outputs) in reverse order, in all three places; other
+// directions and chips keep them. The colour swap goes to byte 20.
+TEST(BasicPack, ReversedDataGroupsAndColourSwap) {
+    for (int dir : {1, 2, 3}) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(180);
+        g.m_lineDir = static_cast<uint8_t>(dir);
+        g.m_outputMode = 1;  // more than 16 outputs: the reversal crosses two places
+        const int n = g.GetOutputCountEx();
+        ASSERT_GT(n, 16);
+        ASSERT_LE(n, 64);
+        const SBasicParamPack p = Build(g);
+        std::vector<int> groups(64);
+        for (int i = 0; i < 64; ++i)
+            groups[i] = i < 16   ? p.data[100 + i]
+                        : i < 32 ? p.data[84 + i - 16]
+                                 : p.data[180 + i - 32];
+        for (int i = 0; i < 64; ++i) {
+            const int want = dir != 1 && i < n ? n - 1 - i : i;
+            EXPECT_EQ(groups[i], want) << "direction " << dir << " group " << i;
+        }
+        SBasicParamPack again = p;
+        EXPECT_EQ(CSendAndSaveRcvParam(&g).ExchangeDataGroup(&again) == RC_OK, dir != 1) << dir;
+    }
+    CHWParamRcvGeneral g;
+    g.m_colorSource[0] = 1;
+    g.m_colorSource[1] = 3;
+    g.m_colorSource[2] = 2;
+    ASSERT_NE(g.GetColorSwap(), CHWParamRcvGeneral().GetColorSwap());
+    EXPECT_EQ(Build(g).data[20], g.GetColorSwap());
+}
+
+// A chip run in its normal scan method sends no chip code; a chip without
+// that method keeps its code whatever the flag says.
+TEST(BasicPack, NormalScanMethodClearsTheChipCode) {
+    const struct {
+        int chip;
+        bool normal;
+        int code;
+    } cases[] = {{4, true, 0}, {4, false, 4}, {16, true, 16}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.m_bNormalScanMethod = c.normal;
+        EXPECT_EQ(Build(g).data[31], c.code) << c.chip << " " << c.normal;
     }
 }
