@@ -10,6 +10,8 @@
 
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
+#include "RCVMultiModuleDataManager.h"
+#include "ShapeModuleManager.h"
 #include "ResultCode.h"
 #include "SendAndSaveRcvParam.h"
 #include "TestEnv.h"
@@ -953,5 +955,36 @@ TEST(BasicPack, NormalScanMethodClearsTheChipCode) {
         g.SetChipType(static_cast<uint16_t>(c.chip));
         g.m_bNormalScanMethod = c.normal;
         EXPECT_EQ(Build(g).data[31], c.code) << c.chip << " " << c.normal;
+    }
+}
+
+namespace {
+
+// A multi-module cabinet whose largest full PSC is set by the test.
+class CPscMultiModule : public CRCVMultiModuleDataManager {
+public:
+    int GetMaxPsc_Full() const override { return 300; }
+};
+
+}  // namespace
+
+// Bytes 231-232 carry the multi-module cabinet's largest full PSC; in a
+// shaped cabinet (kind 2) the shape's values win.
+TEST(BasicPack, MultiModuleAndShapedCabinetPsc) {
+    for (int kind : {0, 2}) {
+        CHWParamRcvGeneral g;
+        delete g.m_pMultiModule;
+        g.m_pMultiModule = new CPscMultiModule;
+        g.m_cabinetKind = static_cast<uint32_t>(kind);
+        ASSERT_NE(g.m_pShapeModule, nullptr);
+        ASSERT_NE(g.m_pShapeModule->GetPscFullMax(), 300);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(BE16(p.data + 231), kind == 2 ? g.m_pShapeModule->GetPscFullMax() : 300) << kind;
+        EXPECT_EQ(BE16(p.data + 233),
+                  kind == 2 ? g.m_pShapeModule->GetPscMaxMax() : g.m_pMultiModule->GetMaxPsc_Max())
+            << kind;
+        EXPECT_EQ(p.data[46], kind == 2 ? g.m_pShapeModule->GetValidGroupNumber()
+                                        : g.m_pMultiModule->GetEffectiveGroupCount())
+            << kind;
     }
 }
