@@ -1908,7 +1908,7 @@ struct SAddInputs {
 SAddInputs AddInputs(CHWParamRcvGeneral& p) {
     const int n = p.ChosenSegments(), g = p.GetGrayLevel(), lx = p.GetCardScanLenExtra(),
               d = p.GetSerialClockFrequency();
-    // Bit 5 of the style as the Part's rule gives it: non-PWM chip, scan method 1.
+    // Bit 5 of the style worked out by hand: non-PWM chip, scan method 1.
     const int style = static_cast<int>((p.m_highRefreshStyle & ~0x20u) |
                                        ((p.m_scanMethod & 0x0F) == 1 ? 0x20u : 0));
     SGraySegTable work{};
