@@ -937,6 +937,7 @@ void CHWParamRcvGeneral::GenSC6618MultiParamToBuf() {
     m_pSC6618MultiLib->SetIPVersion(static_cast<int>(m_sc6618MultiId), &version2);
     int mode = 0;
     m_pSC6618MultiLib->GetJianMode(&mode);
+    m_sc6618MultiFlag = mode != 0 ? 1 : 0;
     int lengths[4] = {};
     int count = 0;
     m_pSC6618MultiLib->GetGenParamBufLen6618Multi(4, lengths, &count);

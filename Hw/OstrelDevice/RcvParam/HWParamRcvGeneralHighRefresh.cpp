@@ -57,7 +57,7 @@ uint16_t CHWParamRcvGeneral::GetRcvtCloseTime() {
         a = static_cast<uint16_t>(m_closeTimeEnable4051 + m_closeTimeSwitch +
                                   m_closeTimeDisable4051 + m_closeTimeEnd);
     else
-        a = static_cast<uint16_t>(m_extraBlank + GetAddCloseTime());
+        a = static_cast<uint16_t>(std::min(m_extraBlank + GetAddCloseTime(), 0xFFFF));
     if (IsMBI5254Series()) a = static_cast<uint16_t>(a + m_chipControl[14]);
     auto atLeast = [&a](uint16_t bound) {
         if (a < bound) a = bound;
@@ -181,7 +181,10 @@ uint16_t CHWParamRcvGeneral::GetAddCloseTime() {
     if (switches == 0 || s == 0) return 0;
     const float usable = calc.CalOneBaseFreshCanUseTime(SaturatedInt(m_refreshRate), lx, d,
                                                         8 * m_extraBlank, m_scanFlags == 1, n);
-    return static_cast<uint16_t>(std::lround((usable - frame) / (s * switches) * 0.125));
+    const long extra = std::lround((usable - frame) / (s * switches) * 0.125);
+    // A frame longer than the refresh period leaves no time free; the
+    // negative count wrapped to a close time of tens of thousands.
+    return static_cast<uint16_t>(std::clamp(extra, 0L, 0xFFFFL));
 }
 
 // ======================================================================

@@ -10,6 +10,8 @@
 
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
+#include "RCVMultiModuleDataManager.h"
+#include "ShapeModuleManager.h"
 #include "ResultCode.h"
 #include "SendAndSaveRcvParam.h"
 #include "TestEnv.h"
@@ -151,10 +153,20 @@ TEST(BasicPack, ChipCodeAndTemporaryValuesFollowTheChecksum) {
     g.m_tempScanMode = 7;
     g.m_tempCardScanLen = 0x1234;
     g.m_tempModuleCount = 9;
+    g.m_tempSerialClockHalf = 0x0102;
+    g.m_tempVoidPointCount = 0x0304;
+    g.m_tempSegmentScanLen = 0x0506;
+    g.m_tempModulesPerSegment = 3;
+    g.m_tempOneScanLen = 0x0708;
     const SBasicParamPack temp = Build(g);
     EXPECT_EQ(temp.data[11], 7);
     EXPECT_EQ(BE16(temp.data + 17), 0x1234);
     EXPECT_EQ(temp.data[10], 9);
+    EXPECT_EQ(BE16(temp.data + 48), 0x0102);
+    EXPECT_EQ(BE16(temp.data + 35), 0x0304);
+    EXPECT_EQ(BE16(temp.data + 61), 0x0506);
+    EXPECT_EQ(temp.data[41], 3);
+    EXPECT_EQ(BE16(temp.data + 15), 0x0708);
     // The checksum still covers the values before the temporary ones.
     EXPECT_EQ(LE32(temp.data + 256), LE32(plain.data + 256));
 }
@@ -191,6 +203,9 @@ TEST(BasicPack, CommandNumbersByChip) {
         {224, {{217, 0x0F}, {218, 0x06}, {174, 0x17}, {179, 0x1C}, {228, 0x1D}, {230, 0x1F}}},
         {223, {{217, 0x09}, {218, 0x0A}, {174, 0x0B}, {175, 0x2B}, {226, 0x2A}}},
         {119, {{217, 0x0C}, {218, 0x16}}},
+        {218, {{217, 0x0F}, {218, 0x06}, {174, 0x21}, {179, 0x2E}, {228, 0x2F}, {229, 0}}},
+        {86, {{217, 0x0F}, {218, 0x0B}, {174, 0}}},
+        {116, {{217, 0x05}, {218, 0x05}, {174, 0x05}, {179, 0x05}}},
     };
     for (const auto& c : cases) {
         CHWParamRcvGeneral g;
@@ -509,6 +524,99 @@ TEST(BasicPack, PlainRowsOneSettingEach) {
          84,
          {0x5A},
          0xFF},
+        {"void columns come off the width",
+         [](CHWParamRcvGeneral& g) {
+             g.m_moduleVoidCount = 2;
+             g.m_moduleSideFlags = 1;
+         },
+         8,
+         {32, 30},
+         0xFF},
+        {"void rows come off the height",
+         [](CHWParamRcvGeneral& g) { g.m_moduleVoidCount = 2; },
+         8,
+         {30, 32},
+         0xFF},
+        {"voids as wide as the module leave 1",
+         [](CHWParamRcvGeneral& g) {
+             g.m_moduleVoidCount = 32;
+             g.m_moduleSideFlags = 1;
+         },
+         8,
+         {32, 1},
+         0xFF},
+        {"ICN2053 sends 16 bits",
+         [](CHWParamRcvGeneral& g) {
+             g.m_chipType = 133;
+             g.m_grayLevel = 12;
+         },
+         12,
+         {16},
+         0xFF},
+        {"virtual red current",
+         [](CHWParamRcvGeneral& g) { g.m_virtualRedCurrent = 40; },
+         55,
+         {40},
+         0xFF},
+        {"words 1 and 2 in stored order",
+         [](CHWParamRcvGeneral& g) {
+             g.m_basicWord1 = 0x1234;
+             g.m_basicWord2 = 0x5678;
+         },
+         132,
+         {0x34, 0x12, 0x78, 0x56},
+         0xFF},
+        {"hardware-test record in stored order",
+         [](CHWParamRcvGeneral& g) {
+             for (int i = 0; i < 4; ++i) g.m_forHwTest.data[i] = static_cast<uint8_t>(0xB1 + i);
+         },
+         136,
+         {0xB1, 0xB2, 0xB3, 0xB4},
+         0xFF},
+        {"extended register word in stored order",
+         [](CHWParamRcvGeneral& g) {
+             for (int i = 0; i < 4; ++i) g.m_chipCustomEx.data[i] = static_cast<uint8_t>(0xC1 + i);
+         },
+         212,
+         {0xC1, 0xC2, 0xC3, 0xC4},
+         0xFF},
+        {"horizontal direction 1: the width with void columns, 96",
+         [](CHWParamRcvGeneral& g) {
+             g.m_lineDir = 1;
+             g.m_maxWidth = 96;
+         },
+         63,
+         {0, 96},
+         0xFF},
+        // Output mode 5: width 128, 32 x 128 = 4096.
+        {"output mode 5: 128 wide",
+         [](CHWParamRcvGeneral& g) { g.m_outputMode = 5; },
+         146,
+         {0x10, 0x00},
+         0xFF},
+        {"increased refresh: bit 1 of byte 254",
+         [](CHWParamRcvGeneral& g) { g.m_bIncreaseRefresh = true; },
+         254,
+         {2},
+         0xFF},
+        {"high byte of the version",
+         [](CHWParamRcvGeneral& g) { g.m_paramVersion = 0x0302; },
+         169,
+         {3},
+         0xFF},
+        {"hub type", [](CHWParamRcvGeneral& g) { g.m_hubType = 7; }, 75, {7}, 0xFF},
+        // 1 + 2 + (5 << 2) + (3 << 5) = 119, then the low bytes, then the phase.
+        {"GCLK ratios and the independent phase",
+         [](CHWParamRcvGeneral& g) {
+             g.m_gclkRatioMode = 1;
+             g.m_bGclkRatio = true;
+             g.m_gclkRatioA = 0x5AB;
+             g.m_gclkRatioB = 0x3CD;
+             g.m_independentPhase = 9;
+         },
+         248,
+         {119, 0xAB, 0xCD, 9},
+         0xFF},
         {"C12020 sends 8 bits",
          [](CHWParamRcvGeneral& g) {
              g.m_chipType = 92;
@@ -553,3 +661,330 @@ TEST(BasicPack, ClockThirdsOfTx1816zc) {
 }
 
 }  // namespace
+
+// The chip control record after a build: the chip's defaults, with the
+// user's bytes kept for the chips of the table and a few set bytes.
+TEST(BasicPack, ChipControlBytesKeptByChip) {
+    struct SCase {
+        int chip;
+        uint8_t decoder;
+        std::vector<int> kept;
+        std::vector<std::pair<int, int>> set;  // byte, value
+    };
+    const std::vector<SCase> cases = {
+        {253, 0, {7}, {}},
+        {178, 0, {7}, {}},
+        {191, 0, {6}, {}},
+        {47, 0, {7, 9}, {}},
+        {200, 0, {7, 8, 9}, {}},
+        {224, 0, {7, 8, 9, 14}, {}},
+        {43, 0, {7, 8}, {}},
+        {165, 0, {9}, {}},
+        {182, 0, {16, 17, 18}, {}},
+        {200, 0x38, {7, 8, 9, 19}, {}},  // FM7261 decoder
+        {20, 0, {}, {{16, 0}}},
+        {64, 0, {7, 8}, {{16, 0}, {6, 5}, {17, 0x20}}},
+        // Special not-PWM: byte 7 the low nibble of the gray, 8 = round(44 / 8) = 6.
+        {162, 0, {9}, {{8, 6}}},
+    };
+    for (const SCase& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.m_decodingChip = c.decoder;
+        g.m_minOE = 44.0f;
+        SChipControl user = g.GetChipControl();
+        for (int i = 0; i < 20; ++i) user[i] = static_cast<uint8_t>(0xE0 + i);
+        g.SetChipControl(user);
+        CHWParamRcvGeneral fresh;
+        fresh.SetChipType(static_cast<uint16_t>(c.chip));
+        fresh.m_decodingChip = c.decoder;
+        fresh.SetChipControl(user);
+        fresh.ResetChipControl();
+        const SChipControl defaults = fresh.GetChipControl();
+        Build(g);
+        const SChipControl now = g.GetChipControl();
+        std::vector<int> want(20);
+        for (int i = 0; i < 20; ++i) want[i] = defaults[i];
+        for (int b : c.kept) {
+            ASSERT_NE(defaults[b], 0xE0 + b) << c.chip << " byte " << b << " must differ";
+            want[b] = 0xE0 + b;
+        }
+        for (const auto& b : c.set) want[b.first] = b.second;
+        for (int i = 0; i < 20; ++i) EXPECT_EQ(now[i], want[i]) << c.chip << " byte " << i;
+    }
+    // The gray nibble of a special not-PWM chip.
+    CHWParamRcvGeneral g;
+    g.SetChipType(162);
+    Build(g);
+    EXPECT_EQ(g.GetChipControl()[7], g.GetCurGray() & 0x0F);
+}
+
+// Close time T and its parts A, B, D, E at bytes 26, 76, 78, 80, 82: with
+// the split 0.1, 0.3, 0.6 and T = 1001, A = 100, E = 300, B = trunc(601 x
+// 0.6) = 360, D = 241. An MBI5264 sends its special close time (23918 for
+// the registers worked by hand), an SL9735 decoder the four parts as set.
+TEST(BasicPack, CloseTimeAndItsParts) {
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(16);
+        g.m_extraBlank = 1001;
+        g.m_closeTimeSplit[0] = 0.1f;
+        g.m_closeTimeSplit[1] = 0.3f;
+        g.m_closeTimeSplit[2] = 0.6f;
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        EXPECT_EQ(BE16(d + 26), 1001);
+        EXPECT_EQ(BE16(d + 76), 100);
+        EXPECT_EQ(BE16(d + 78), 360);
+        EXPECT_EQ(BE16(d + 80), 241);
+        EXPECT_EQ(BE16(d + 82), 300);
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(228);
+        g.m_extraBlank = 100;
+        g.m_serialClock = 5;
+        g.m_shiftTime = 6;
+        g.m_chipCustom[8] = 0x04;
+        g.m_chipCustom[3] = 0x00;
+        const uint8_t plus[][2] = {{19, 0x03}, {36, 0x01}, {37, 10},  {42, 0x02},
+                                   {43, 20},   {48, 0x05}, {49, 0x95}};
+        for (const auto& b : plus) g.m_chipCustomPlus[b[0]] = b[1];
+        ASSERT_EQ(g.GetRcvtCloseTime(), 100);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(BE16(p.data + 26), 23918);
+        EXPECT_EQ(BE16(p.data + 76), 25);  // the parts stay those of T
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(16);
+        g.m_decodingChip = 0x90;
+        g.SetCloseTimeEnable4051(10);
+        g.SetCloseTimeSwitch(20);
+        g.SetCloseTimeDisable4051(30);
+        g.SetCloseTimeEnd(40);
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        EXPECT_EQ(BE16(d + 26), 100);
+        EXPECT_EQ(BE16(d + 76), 10);
+        EXPECT_EQ(BE16(d + 78), 20);
+        EXPECT_EQ(BE16(d + 80), 30);
+        EXPECT_EQ(BE16(d + 82), 40);
+    }
+}
+
+// Fields of single chip families: ICN2055 scan cycles and clock bits in the
+// register copy, chip numbers little-endian, the FM6353 colour bits from
+// 0xC0 on, and the SCL8080 byte 65 that counts the void points.
+TEST(BasicPack, ChipFamilyFields) {
+    {
+        // DP3264 (code 94): 16 gray bits, chip number 21 at 172 little-endian.
+        CHWParamRcvGeneral g;
+        g.SetChipType(94);
+        ASSERT_EQ(g.GetGrayLevel(), 12);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[12], 16);
+        EXPECT_EQ(p.data[172], 21);
+        EXPECT_EQ(p.data[173], 0);
+    }
+    for (int chip : {193, 214}) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(chip));
+        g.m_scanMode = 32;
+        g.m_serialClock = 0x0123;
+        ASSERT_EQ(g.GetSerialClockFrequency(), 0x0123);
+        g.m_chipCustom[0] = 0x95;
+        g.m_chipCustomPlus[5] = 0x83;
+        g.m_chipCustomPlus[7] = 3;
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        // ICN2055: (3 + 1) x 32 - 1 = 127; ICN2076: 3 x 32 = 96.
+        EXPECT_EQ(BE16(d + 172), chip == 193 ? 127 : 96) << chip;
+        EXPECT_EQ(BE16(d + 159), BE16(d + 174)) << chip;
+        EXPECT_EQ(BE16(d + 161), BE16(d + 174)) << chip;
+        EXPECT_EQ(d[116], 0x81) << chip;  // bit 7 kept, bits 8-14 of the clock
+        EXPECT_EQ(d[117], 0x23) << chip;
+    }
+    {
+        // FM6353: 0xC0 and above take bits 6-7 = 10 in 119, 121 and 123.
+        CHWParamRcvGeneral g;
+        g.SetChipType(16);
+        g.SetChipTypeEx(244);
+        g.m_chipCustom[3] = 0xC0;
+        g.m_chipCustom[5] = 0xC5;
+        g.m_chipCustom[7] = 0xFF;
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(p.data[119], 0x80);
+        EXPECT_EQ(p.data[121], 0x85);
+        EXPECT_EQ(p.data[123], 0xBF);
+        g.m_chipCustom[3] = 0xBF;
+        EXPECT_EQ(Build(g).data[119], 0xBF) << "below 0xC0 unchanged";
+    }
+    {
+        // SCL8080 with 28 void points: ceil((one scan length + 28) x modules per
+        // segment / 40), sum and product in 8 bits.
+        CHWParamRcvGeneral g;
+        g.m_chipType = 26;
+        g.m_voidPointCount = 28;
+        const SBasicParamPack p = Build(g);
+        const uint8_t* d = p.data;
+        ASSERT_EQ(d[36], 28);
+        const unsigned sum = (BE16(d + 15) + 28u) & 0xFF;
+        const unsigned product = (sum * d[41]) & 0xFF;
+        EXPECT_EQ(d[65], (product + 39) / 40) << BE16(d + 15) << " " << +d[41];
+    }
+}
+
+// More rows of the scan-field patch, only the bits each patch sets (mask),
+// worked from the table for the scan count S and the gray depth G given.
+TEST(BasicPack, ScanFieldPatchBitsByChip) {
+    struct SBits {
+        int at, mask, value;
+    };
+    struct {
+        int chip, chipEx, S, G;
+        std::vector<SBits> bits;
+    } cases[] = {
+        {17, 0, 20, 14, {{118, 0x17, 0x17}, {122, 0x17, 0x17}}},  // s(8) = 7, G = 14
+        {27, 0, 20, 14, {{118, 0x1F, 0x0F}, {121, 0x80, 0x80}}},  // s(16)
+        {28, 0, 20, 14, {{120, 0x1F, 0x13}}},                     // s(32)
+        {21, 0, 20, 14, {{118, 0x17, 0x17}}},
+        {25, 0, 20, 14, {{118, 0x3C, 0x3C}, {123, 0x80, 0x80}}},
+        {26, 0, 23, 14, {{128, 0xC0, 0xC0}, {127, 0x03, 0x01}}},  // S AND 3, S >> 2 AND 3
+        // Word 118-119: [7-10] = 15, [13-15] = 16 - 14 = 2: 0x4780.
+        {30, 0, 20, 14, {{118, 0xE7, 0x47}, {119, 0x80, 0x80}}},
+        {30, 0, 20, 11, {{118, 0xE7, 0xA7}}},  // 16 - 11 = 5 from G = 11 on
+        {42, 0, 20, 14, {{118, 0x0F, 0x0F}, {119, 0x80, 0x80}}},
+        {52, 0, 20, 14, {{120, 0x07, 0x07}, {121, 0x80, 0x80}}},
+        // v = 19: 118 [0-2] = 4, [5-7] = -14 AND 7 = 2; 119 [6-7] = 3.
+        {43, 0, 20, 14, {{118, 0xE7, 0x44}, {119, 0xC0, 0xC0}}},
+        {55, 0, 20, 14, {{118, 0xE3, 0x40}, {123, 0xC0, 0xC0}}},
+        {47, 258, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x80}}},
+        {47, 0, 20, 14, {{119, 0x80, 0x00}}},
+        {48, 0, 20, 14, {{118, 0x03, 0x02}, {122, 0x03, 0x02}}},
+        {49, 0, 20, 14, {{119, 0x18, 0x08}, {123, 0x18, 0x08}}},
+        {54, 0, 20, 14, {{124, 0x3C, 0x3C}, {128, 0x3C, 0x3C}}},
+        {59, 0, 20, 14, {{118, 0x10, 0x10}}},
+        {133, 0, 20, 16, {{118, 0x1F, 0x13}, {119, 0x30, 0x30}}},
+        {196, 0, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x00}}},  // G is 14 for this chip
+        {200, 0, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x00}}},
+        // MBI5251: [0-2] = 7 over the 19, 119 [6-7] = -14 AND 3 = 2.
+        {200, 208, 20, 14, {{118, 0x1F, 0x17}, {119, 0xC0, 0x80}}},
+        {218, 233, 20, 14, {{118, 0x1F, 0x0F}}},
+        {218, 234, 40, 14, {{118, 0x1F, 0x1F}}},
+        // 119 [7] = (16 - 14) AND 1 = 0; 124 [6] = bit 1 of -14 = 1.
+        {224, 0, 20, 14, {{118, 0x1F, 0x13}, {119, 0x80, 0x00}, {124, 0x40, 0x40}}},
+        // v = 39: 118 [0-2] = 9 AND 7 = 1; CS2033 takes v = 31: 7.
+        {129, 0, 40, 14, {{118, 0x07, 0x01}, {119, 0xC0, 0xC0}}},
+        {129, 230, 40, 16, {{118, 0x07, 0x07}, {121, 0xC0, 0xC0}}},
+        // v = 19: 221 [5-7] = 3; 220 [0-1] = 2, [4-5] = -13 AND 3 = 3.
+        {131, 0, 20, 13, {{221, 0xE0, 0x60}, {220, 0x33, 0x32}}},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.SetChipTypeEx(static_cast<uint16_t>(c.chipEx));
+        g.m_scanMode = static_cast<uint8_t>(c.S);
+        g.m_grayLevel = static_cast<uint8_t>(c.G);
+        const SBasicParamPack p = Build(g);
+        ASSERT_EQ(p.data[12], c.G) << c.chip;
+        for (const SBits& b : c.bits)
+            EXPECT_EQ(p.data[b.at] & b.mask, b.value) << c.chip << "/" << c.chipEx << "@" << b.at;
+    }
+    // Scan fields kept in the configuration's own records (v = 19).
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(71);
+        g.m_scanMode = 20;
+        Build(g);
+        for (int b : {1, 2, 3}) EXPECT_EQ(g.GetChipCustomPlus()[b] & 0x3F, 19) << b;
+    }
+    {
+        CHWParamRcvGeneral g;
+        g.SetChipType(119);
+        g.m_scanMode = 20;
+        Build(g);
+        for (int b : {3, 5, 7}) EXPECT_EQ(g.GetChipCustom()[b] & 0xC0, 0xC0) << b;
+        for (int b : {2, 4, 6}) EXPECT_EQ(g.GetChipCustom()[b] & 0x0F, 4) << b;
+    }
+}
+
+// SM16188P modules with a vertical line direction send the first n data
+// groups (n outputs) in reverse order, in all three places; other
+// directions and chips keep them. The colour swap goes to byte 20.
+TEST(BasicPack, ReversedDataGroupsAndColourSwap) {
+    for (int dir : {1, 2, 3}) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(180);
+        g.m_lineDir = static_cast<uint8_t>(dir);
+        g.m_outputMode = 1;  // more than 16 outputs: the reversal crosses two places
+        const int n = g.GetOutputCountEx();
+        ASSERT_GT(n, 16);
+        ASSERT_LE(n, 64);
+        const SBasicParamPack p = Build(g);
+        std::vector<int> groups(64);
+        for (int i = 0; i < 64; ++i)
+            groups[i] = i < 16   ? p.data[100 + i]
+                        : i < 32 ? p.data[84 + i - 16]
+                                 : p.data[180 + i - 32];
+        for (int i = 0; i < 64; ++i) {
+            const int want = dir != 1 && i < n ? n - 1 - i : i;
+            EXPECT_EQ(groups[i], want) << "direction " << dir << " group " << i;
+        }
+        SBasicParamPack again = p;
+        EXPECT_EQ(CSendAndSaveRcvParam(&g).ExchangeDataGroup(&again) == RC_OK, dir != 1) << dir;
+    }
+    CHWParamRcvGeneral g;
+    g.m_colorSource[0] = 1;
+    g.m_colorSource[1] = 3;
+    g.m_colorSource[2] = 2;
+    ASSERT_NE(g.GetColorSwap(), CHWParamRcvGeneral().GetColorSwap());
+    EXPECT_EQ(Build(g).data[20], g.GetColorSwap());
+}
+
+// A chip run in its normal scan method sends no chip code; a chip without
+// that method keeps its code whatever the flag says.
+TEST(BasicPack, NormalScanMethodClearsTheChipCode) {
+    const struct {
+        int chip;
+        bool normal;
+        int code;
+    } cases[] = {{4, true, 0}, {4, false, 4}, {16, true, 16}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral g;
+        g.SetChipType(static_cast<uint16_t>(c.chip));
+        g.m_bNormalScanMethod = c.normal;
+        EXPECT_EQ(Build(g).data[31], c.code) << c.chip << " " << c.normal;
+    }
+}
+
+namespace {
+
+// A multi-module cabinet whose largest full PSC is set by the test.
+class CPscMultiModule : public CRCVMultiModuleDataManager {
+public:
+    int GetMaxPsc_Full() const override { return 300; }
+};
+
+}  // namespace
+
+// Bytes 231-232 carry the multi-module cabinet's largest full PSC; in a
+// shaped cabinet (kind 2) the shape's values win.
+TEST(BasicPack, MultiModuleAndShapedCabinetPsc) {
+    for (int kind : {0, 2}) {
+        CHWParamRcvGeneral g;
+        delete g.m_pMultiModule;
+        g.m_pMultiModule = new CPscMultiModule;
+        g.m_cabinetKind = static_cast<uint32_t>(kind);
+        ASSERT_NE(g.m_pShapeModule, nullptr);
+        ASSERT_NE(g.m_pShapeModule->GetPscFullMax(), 300);
+        const SBasicParamPack p = Build(g);
+        EXPECT_EQ(BE16(p.data + 231), kind == 2 ? g.m_pShapeModule->GetPscFullMax() : 300) << kind;
+        EXPECT_EQ(BE16(p.data + 233),
+                  kind == 2 ? g.m_pShapeModule->GetPscMaxMax() : g.m_pMultiModule->GetMaxPsc_Max())
+            << kind;
+        EXPECT_EQ(p.data[46], kind == 2 ? g.m_pShapeModule->GetValidGroupNumber()
+                                        : g.m_pMultiModule->GetEffectiveGroupCount())
+            << kind;
+    }
+}

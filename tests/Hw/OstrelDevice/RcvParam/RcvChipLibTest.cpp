@@ -21,37 +21,39 @@
 
 namespace {
 
-// Control face of the SC6660 stand-in.
-class CFake6660 {
+// Control face of one stand-in library.
+class CFakeLib {
 public:
-    CFake6660() {
-        m_h = dlopen((GetProgramDir() + "ChipData/SC6660/libconfigDLL6660.so").c_str(),
-                     RTLD_NOW | RTLD_LOCAL);
+    explicit CFakeLib(const char* rel = "ChipData/SC6660/libconfigDLL6660.so") {
+        m_h = dlopen((GetProgramDir() + rel).c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!m_h) return;
         m_log = reinterpret_cast<const char* (*)()>(dlsym(m_h, "FakeChipLog"));
         m_reset = reinterpret_cast<void (*)()>(dlsym(m_h, "FakeChipReset"));
         m_setInt = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetOutInt"));
+        m_setResult = reinterpret_cast<void (*)(const char*, int)>(dlsym(m_h, "FakeChipSetResult"));
     }
-    ~CFake6660() {
+    ~CFakeLib() {
         if (m_h) dlclose(m_h);
     }
-    bool Ok() const { return m_h && m_log && m_reset && m_setInt; }
+    bool Ok() const { return m_h && m_log && m_reset && m_setInt && m_setResult; }
     std::string Log() const { return m_log(); }
     void Reset() { m_reset(); }
     void OutInt(const char* name, int v) { m_setInt(name, v); }
+    void Result(const char* name, int rc) { m_setResult(name, rc); }
 
 private:
     void* m_h = nullptr;
     const char* (*m_log)() = nullptr;
     void (*m_reset)() = nullptr;
     void (*m_setInt)(const char*, int) = nullptr;
+    void (*m_setResult)(const char*, int) = nullptr;
 };
 
 // Regression: the section count and the image size a library reports were
 // trusted; a library reporting more than the buffers hold made the image
 // request overrun the 16 KB buffer.
 TEST(RcvChipLibrary, ReportedSectionsAreBoundedByTheBuffers) {
-    CFake6660 fake;
+    CFakeLib fake;
     ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
     CHWParamRcvGeneral p;
     p.m_chipType = 144;
@@ -75,7 +77,7 @@ TEST(RcvChipLibrary, ReportedSectionsAreBoundedByTheBuffers) {
 // library reported (2 GB for INT_MAX) before cutting it into packs. Such a
 // report is now refused before the image is asked for.
 TEST(RcvChipLibrary, PacksAndImageRefuseAHugeReportedImage) {
-    CFake6660 fake;
+    CFakeLib fake;
     ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
     CHWParamRcvGeneral p;
     p.m_chipType = 144;
@@ -140,6 +142,159 @@ TEST(RcvChipLibrary, AScanTableTheLibraryDidNotWriteFailsTheTableAndTheImage) {
         std::unique_ptr<SRcvParamBufForSPIFlash> img(new SRcvParamBufForSPIFlash);
         EXPECT_EQ(rp.GetRcvParamBufForSPIFlash(img.get()), RC_FILE_NOT_OPENED);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Basic files lie beside the program only for the length of one case.
+struct SBasicFile {
+    explicit SBasicFile(const std::string& name, size_t size) : path(GetProgramDir() + name) {
+        fenxtest::WriteFile(path, std::string(size, '\x21'));
+    }
+    ~SBasicFile() { std::remove(path.c_str()); }
+    std::string path;
+};
+
+// True when the calls appear in the log in this order.
+bool InOrder(const std::string& log, const std::vector<std::string>& calls) {
+    size_t at = 0;
+    for (const std::string& c : calls) {
+        at = log.find(c, at);
+        if (at == std::string::npos) return false;
+        at += c.size();
+    }
+    return true;
+}
+
+// The multi-chip binding is started with the chip variant, handed the basic
+// file the variant's version-2 indication and the decoder choose, with the
+// buffer size of the chip, and then told the card kind.
+TEST(RcvChipLibrary, MultiChipBasicFileByVersionAndSize) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    SBasicFile v2("pm_9929_973x_v2.dat", 4096), ls9935("pm_9935.dat", 4096);
+    struct {
+        int chip;
+        int selector;      // 1-based; 0 none
+        int version2;      // the library's indication
+        const char* load;  // the load of the basic file, or null when none is found
+    } cases[] = {
+        {150, 3, 1, "loadConfigBuffer6619(p,2048)"},
+        {150, 3, 0, nullptr},  // "pm_9929_973x.dat", not beside the program
+        {157, 0, 1, "loadConfigBuffer6619(p,4096)"},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_sc6618MultiId = 7;
+        if (c.selector) p.m_decoderSel[c.selector - 1] = true;
+        fake.Reset();
+        fake.OutInt("SetIPVersion", c.version2);
+        ASSERT_TRUE(p.CreateBasicSC6618MultiLib(c.chip, true));
+        const std::string log = fake.Log();
+        std::vector<std::string> calls = {"SetIPVersion(7,p)"};
+        if (c.load) calls.push_back(c.load);
+        calls.insert(calls.end(), {"SetControlCardID(2)", "GetDefaultPhase9929(p)",
+                                   "GetDefaultRowPhase9929(p)", "GetDefaultDeltaK9929(p)"});
+        EXPECT_TRUE(InOrder(log, calls)) << c.chip << " " << c.version2 << "\n" << log;
+        if (!c.load) {
+            EXPECT_EQ(log.find("loadConfigBuffer6619"), std::string::npos) << log;
+        }
+    }
+}
+
+// A configuration whose own chip is not a multi-chip type still takes the
+// library's defaults but tells it no card kind; a refresh reloads the
+// library's own configuration at the chip's size and starts nothing anew.
+TEST(RcvChipLibrary, MultiChipRefreshAndForeignChip) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 144;
+    fake.Reset();
+    ASSERT_TRUE(p.CreateBasicSC6618MultiLib(150, true));
+    std::string log = fake.Log();
+    EXPECT_TRUE(InOrder(log, {"SetIPVersion(0,p)", "GetDefaultDeltaK9929(p)"})) << log;
+    EXPECT_EQ(log.find("SetControlCardID"), std::string::npos) << log;
+    EXPECT_EQ(log.find("GetDefaultPhase9929"), std::string::npos) << log;
+
+    p.m_chipType = 157;
+    CSC6618MultiLib* lib = p.GetSC6618MultiLib();
+    fake.Reset();
+    ASSERT_TRUE(p.CreateBasicSC6618MultiLib(157, false));
+    EXPECT_EQ(p.GetSC6618MultiLib(), lib);
+    EXPECT_EQ(fake.Log(),
+              "getConfigBuffer6619(p,4096)\nloadConfigBuffer6619(p,4096)\nSetControlCardID(2)\n");
+}
+
+// Regression: a regeneration of the image did not take the library's Jian
+// mode into the configuration, so the saved image kept a stale flag.
+TEST(RcvChipLibrary, MultiChipImageTakesTheJianMode) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    p.m_sc6618MultiId = 5;
+    std::vector<unsigned char> config(2048, 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, int(config.size())));
+    for (int jian : {3, 0, 1}) {
+        fake.Reset();
+        fake.OutInt("GetJianMode", jian);
+        fake.OutInt("GetGenParamBufLen6619", 1);  // one section of 1 byte
+        p.m_sc6618MultiFlag = jian ? 0 : 1;
+        std::memset(p.m_pChipLibBuf, 0x5A, CHWParamRcvGeneral::kChipLibBufSize);
+        p.GenSC6618MultiParamToBuf();
+        EXPECT_EQ(p.m_sc6618MultiFlag, jian ? 1 : 0) << jian;
+        EXPECT_EQ(fake.Log(),
+                  "SetIPVersion(5,p)\nGetJianMode(p)\nGetGenParamBufLen6619(4,p,p)\n"
+                  "GetGenParamToBuf6619(p,1)\n");
+        // The stand-in writes nothing: the buffer is cleared beforehand.
+        EXPECT_EQ(p.m_pChipLibBuf[0], 0);
+        EXPECT_EQ(p.m_pChipLibBuf[CHWParamRcvGeneral::kChipLibBufSize - 1], 0);
+    }
+}
+
+// A stored configuration: loaded, told the card kind and scan count, its
+// gamma recalculated, the Jian mode taken, an image generated and thrown
+// away, the scan table recalculated and the fix value written back as read.
+TEST(RcvChipLibrary, MultiChipFromAStoredConfiguration) {
+    CFakeLib fake("ChipData/LS/libChipsmith.so");
+    ASSERT_TRUE(fake.Ok()) << "the multi-chip stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 150;
+    p.m_scanMode = 16;
+    p.m_sc6618MultiId = 9;
+    p.m_sc6618MultiFlag = 0;
+    std::vector<unsigned char> config(2048, 0);
+    fake.Reset();
+    fake.Result("GetFixValue", 0);
+    ASSERT_TRUE(p.CreateConfigSC6618MultiLib(config.data(), 150, 1500));
+    const std::string log = fake.Log();
+    EXPECT_TRUE(
+        InOrder(log, {"loadConfigBuffer6619(p,1500)", "SetControlCardID(2)", "SetScanNum6619(16)",
+                      "CreateGammaTable6619", "SetIPVersion(9,p)", "GetJianMode(p)",
+                      "GetGenParamToBuf6619(p,41)", "SetScanTxtPathLinux(p)",
+                      "GetFirstLine9929(p,p,p)", "GetFixValue(p,p)", "SetFixValue(41,4.25)"}))
+        << log;
+    EXPECT_EQ(p.m_sc6618MultiFlag, 1);  // the stand-in's mode 41
+}
+
+// A stored SC6660 configuration starts a binding only when there is none;
+// an existing binding is kept as it stands.
+TEST(RcvChipLibrary, SC6660StoredConfigurationKeepsAnExistingBinding) {
+    CFakeLib fake;
+    ASSERT_TRUE(fake.Ok()) << "the SC6660 stand-in beside the program";
+    CHWParamRcvGeneral p;
+    p.m_chipType = 144;
+    uint8_t data[64] = {};
+    fake.Reset();
+    ASSERT_TRUE(p.CreateConfigSC6660Lib(data, 64, 3));
+    EXPECT_TRUE(InOrder(fake.Log(), {"iniDLL6660(3)", "LoadConfigBuffer(p,64)"})) << fake.Log();
+    fake.Reset();
+    ASSERT_TRUE(p.CreateConfigSC6660Lib(data, 32, 1));
+    EXPECT_EQ(fake.Log(), "");
 }
 
 }  // namespace

@@ -687,6 +687,32 @@ TEST(ChipLibraries, BindingLifecycleWithoutTheLibraries) {
     EXPECT_EQ(param.nClockDivider, 9);
 }
 
+// Every position of the AXS6018 record from its own register byte.
+TEST(ChipLibraries, AXS6018RecordFromTheConfiguration) {
+    CHWParamRcvGeneral p;
+    for (int i = 0; i < 64; ++i) p.m_chipCustomPlus[i] = static_cast<uint8_t>(0x80 + i);
+    p.m_chipCustomPlus[5] = 0x86;  // bit 0 clear
+    p.m_serialClock = 12;
+    p.m_scanMode = 40;
+    p.m_grayLevel = 14;
+    int regs[14] = {};
+    structParamAxs6018 r{};
+    r.pRegisters = regs;
+    p.GetAXS6018Param(&r);
+    EXPECT_EQ(r.fFrameRate, 60.0f);
+    EXPECT_EQ(r.nBaseClock, 125000000);
+    EXPECT_EQ(r.nClockDivider, 11);
+    EXPECT_EQ(r.nScanCount, 40);
+    EXPECT_EQ(r.nGrayLevel, 14);
+    const int want[] = {0x89, 0x88, 0x86, 0x81, 0, 0x83};
+    const int got[] = {r.nCustomPlus9, r.nCustomPlus8,     r.nCustomPlus6,
+                       r.nCustomPlus1, r.nCustomPlus5Bit0, r.nCustomPlus3};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(got[k], want[k]) << "position " << k + 5;
+    // Bytes 13-14 ... 39-40, high byte first.
+    for (int k = 0; k < 14; ++k)
+        EXPECT_EQ(regs[k], ((0x8D + 2 * k) << 8) | (0x8E + 2 * k)) << "register " << k;
+}
+
 // ---- cabinets --------------------------------------------------------------------------------
 
 // The cabinet size covers every module: w becomes the larger of w and each

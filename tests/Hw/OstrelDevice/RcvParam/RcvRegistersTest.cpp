@@ -12,6 +12,7 @@
 #include "ChipTypeClassify.h"
 #include "HWParamRcvGeneral.h"
 #include "HX8864ChipCustomPlus.h"
+#include "ScanCalculator.h"
 #include "ScanCalculatorEx.h"
 #include "ScanCalculatorEx_5124.h"
 #include "TestEnv.h"
@@ -1893,4 +1894,248 @@ TEST(CloseTime, FrameRefreshCountAndEightNsOe) {
     EXPECT_FALSE(p.Is8nsOeEnable());
     p.m_decodingChip = 0x01;
     EXPECT_TRUE(p.Is8nsOeEnable());
+}
+
+namespace {
+
+// The frame time, switch count and usable time the scan calculator gives
+// for the configuration, as the extra close time is to ask for them.
+struct SAddInputs {
+    float frame = 0, usable = 0;
+    int switches = 0;
+};
+
+SAddInputs AddInputs(CHWParamRcvGeneral& p) {
+    const int n = p.ChosenSegments(), g = p.GetGrayLevel(), lx = p.GetCardScanLenExtra(),
+              d = p.GetSerialClockFrequency();
+    // Bit 5 of the style worked out by hand: non-PWM chip, scan method 1.
+    const int style = static_cast<int>((p.m_highRefreshStyle & ~0x20u) |
+                                       ((p.m_scanMethod & 0x0F) == 1 ? 0x20u : 0));
+    SGraySegTable work{};
+    CScanCalculator calc;
+    SAddInputs in;
+    in.frame = calc.FromSegmentToFrameTime(n, g, p.m_minOE, lx, d, 8.0f * p.m_extraBlank,
+                                           p.m_scanMode, style, &work);
+    SScanTable table{};
+    calc.FieldTableToScanTable(&table, &work);
+    in.switches = table[SScanTable::kSwitchCount];
+    in.usable = calc.CalOneBaseFreshCanUseTime(static_cast<int>(p.m_refreshRate), lx, d,
+                                               8 * p.m_extraBlank, p.m_scanFlags == 1, n);
+    return in;
+}
+
+}  // namespace
+
+// The extra close time high refresh leaves free: the spare of one base
+// refresh period over the frame, shared out per scan line and switch, in
+// 8 ns counts rounded half away from zero; 0 where its conditions fail.
+// Regression: a frame longer than the period wrapped the negative count to
+// a close time of tens of thousands.
+TEST(CloseTime, ExtraCloseTimeOfHighRefresh) {
+    const struct {
+        const char* what;
+        int chip, scanMethod;
+        float rate;
+        bool highRefresh;
+        bool computed;  // false: the extra close time is 0
+    } cases[] = {
+        {"scan method 1, bit 5 set", 0, 1, 120.0f, false, true},
+        {"scan method 2", 0, 2, 120.0f, false, true},
+        {"at 60.1 Hz", 0, 2, 60.1f, false, true},
+        {"below 60.1 Hz", 0, 2, 60.0f, false, false},
+        {"high refresh switched on", 0, 2, 120.0f, true, false},
+        {"no high refresh (MBI5041)", 16, 2, 120.0f, false, false},
+        {"double-buffer scan (MY9868)", 10, 2, 120.0f, false, false},
+        {"MBI5124 scan", 4, 1, 120.0f, false, false},
+        {"frame longer than the period", 0, 2, 1920.0f, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_scanMethod = static_cast<uint8_t>(c.scanMethod);
+        p.m_refreshRate = c.rate;
+        p.m_bHighRefresh = c.highRefresh;
+        p.m_refreshMultiple = 3;
+        p.m_extraBlank = 10;
+        int want = 0;
+        if (c.computed) {
+            const SAddInputs in = AddInputs(p);
+            ASSERT_GT(in.switches, 0);
+            ASSERT_GT(in.usable, in.frame);
+            const double x = (in.usable - in.frame) / (p.m_scanMode * in.switches) * 0.125;
+            want = static_cast<int>(std::floor(x + 0.5));
+        } else if (c.rate > 1000) {
+            ASSERT_LT(AddInputs(p).usable, AddInputs(p).frame);
+        }
+        EXPECT_EQ(p.GetAddCloseTime(), want);
+        // With no decoder the close time is the blanking plus the extra.
+        EXPECT_EQ(p.GetRcvtCloseTime(), 10 + want);
+    }
+    // Scan method 1 sets bit 5 of the style, and the frame is another.
+    CHWParamRcvGeneral one, two;
+    one.m_scanMethod = 1;
+    two.m_scanMethod = 2;
+    one.m_refreshRate = two.m_refreshRate = 120.0f;
+    one.m_refreshMultiple = two.m_refreshMultiple = 3;
+    EXPECT_NE(one.GetAddCloseTime(), two.GetAddCloseTime());
+}
+
+// Bit 5 of the high-refresh style is worked out afresh on every read: set
+// for a non-PWM chip with scan method 1, else clear; other bits are kept.
+TEST(CloseTime, HighRefreshStyleBitFive) {
+    const struct {
+        int chip, scanMethod;
+        uint32_t before, after;
+    } cases[] = {{0, 1, 0x13, 0x33},
+                 {0, 0x21, 0x13, 0x33},
+                 {0, 2, 0x33, 0x13},
+                 {16, 1, 0x33, 0x13},
+                 {16, 2, 0x13, 0x13}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_scanMethod = static_cast<uint8_t>(c.scanMethod);
+        p.m_highRefreshStyle = c.before;
+        EXPECT_EQ(p.HR_GetHighRefreshStyle(), c.after) << c.chip << " " << c.scanMethod;
+        EXPECT_EQ(p.m_highRefreshStyle, c.after);
+    }
+}
+
+// The close time of MBI5264-series and MBI5754 (DLL mode) chips from their
+// registers; worked by hand with D = 5, a = 100, shift time 6, lines
+// p[37] + p[43] + 256 x (p[36] & 3 + p[42] & 3) = 10 + 20 + 768 = 798.
+TEST(CloseTime, SpecialMethodOfMbi5264AndMbi5754) {
+    const struct {
+        const char* what;
+        int chip;
+        uint8_t p0, p48, p49, p55;
+        uint16_t want;
+    } cases[] = {
+        // c[8] = 0x04: GCLK 512 | 3 = 515. u = 5 x 2 + 1 = 11, v = 5, w = 2^2:
+        // period 16 x 5 x 5 x 4 / 11 = 145.45; (1321 x 145.45 - 800) / 8.
+        {"MBI5264", 228, 0x00, 0x05, 0x95, 0, 23918},
+        // u = 0 and v = 0 are raised to 2, w = 2^0: period 16 x 5 x 2 x 1 / 2 = 80;
+        // (1321 x 80 - 800) / 8 = 13110.
+        {"MBI5264, u and v raised", 228, 0x00, 0x00, 0x03, 0, 13110},
+        // GCLK (1024 >> 1) | 3 = 515; i = 3: k = 18, period 1000 / 450 = 2.2222;
+        // (1321 x 2.2222 - 800) / 8 = 266.94.
+        {"MBI5754, k 18", 224, 0x02, 0, 0, 0x0C, 266},
+        // i = 5: k = 16, period 2.5; (1321 x 2.5 - 800) / 8 = 312.8.
+        {"MBI5754, k 16 past the list", 224, 0x02, 0, 0, 0x14, 312},
+        {"MBI5754 not in DLL mode", 224, 0x01, 0, 0, 0x0C, 0},
+        {"other chip", 16, 0x02, 0x05, 0x95, 0x0C, 0},
+    };
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_serialClock = 5;
+        p.m_shiftTime = 6;
+        p.m_chipCustom[8] = 0x04;
+        p.m_chipCustom[3] = 0x00;
+        p.m_chipCustomPlus[0] = c.p0;
+        p.m_chipCustomPlus[19] = 0x03;
+        p.m_chipCustomPlus[36] = 0x01;
+        p.m_chipCustomPlus[37] = 10;
+        p.m_chipCustomPlus[42] = 0x02;
+        p.m_chipCustomPlus[43] = 20;
+        p.m_chipCustomPlus[48] = c.p48;
+        p.m_chipCustomPlus[49] = c.p49;
+        p.m_chipCustomPlus[55] = c.p55;
+        ASSERT_EQ(p.GetSerialClockFrequency(), 5);
+        EXPECT_EQ(p.GetRcvtCloseTimeBySpecialMethod(100), c.want) << c.what;
+    }
+}
+
+// The limits ask the calculator of the chip's scan kind: an FM6128 has a
+// fixed base refresh of 60; the largest minimum OE passes the truncated
+// refresh, the style bits and the scan flag.
+TEST(HighRefresh, LimitsAskTheCalculatorOfTheScanKind) {
+    CHWParamRcvGeneral fm;
+    fm.m_chipType = 120;
+    EXPECT_EQ(fm.HR_GetMaxBaseRefreshForMulti(4), 60);
+
+    CHWParamRcvGeneral p;
+    p.m_scanMethod = 1;
+    p.m_refreshRate = 960.7f;
+    p.m_refreshMultiple = 3;
+    p.m_extraBlank = 10;
+    p.m_scanFlags = 1;
+    p.m_highRefreshStyle = 0x10;
+    const int n = p.ChosenSegments(), g = p.GetGrayLevel();
+    EXPECT_FLOAT_EQ(p.HR_GetMaxMinOEFromSegmentAndRefresh(),
+                    CScanCalculator().GetMaxMinOEFromSegmentAndRefresh(
+                        960, n, 0x30, g, p.GetCardScanLenExtra(), p.GetSerialClockFrequency(),
+                        80.0f, p.m_scanMode, true));
+
+    // The largest base refresh: floor(1e9 / frame time) of four nanoseconds' OE.
+    const int lx = p.GetCardScanLenExtra(), d = p.GetSerialClockFrequency();
+    EXPECT_EQ(p.HR_GetMaxBaseRefreshForMulti(4),
+              static_cast<int>(
+                  std::floor(1e9f / CScanCalculator().FromSegmentToFrameTime(
+                                        n, g, 4.0f, lx, d, 80.0f, p.m_scanMode, 0x30, nullptr))));
+
+    CHWParamRcvGeneral mbi;  // MBI5124 scan
+    mbi.m_chipType = 4;
+    mbi.m_scanMethod = 1;
+    mbi.m_refreshRate = 960.7f;
+    mbi.m_refreshMultiple = 3;
+    mbi.m_extraBlank = 1000;
+    ASSERT_TRUE(mbi.IsMBI5124Scan());
+    const int mlx = mbi.GetCardScanLenExtra(), md = mbi.GetSerialClockFrequency();
+    CScanCalculatorEx_5124 ex(mbi.ChosenSegments(), mbi.GetGrayLevel());
+    EXPECT_FLOAT_EQ(mbi.HR_GetMaxMinOEFromSegmentAndRefresh(),
+                    ex.GetMaxMinOEFromSegmentAndRefresh(960, 8000.0f, mbi.m_scanMode, mlx, md));
+    // An OE longer than the shift-in time, so that it counts.
+    EXPECT_EQ(mbi.HR_GetMaxBaseRefreshForMulti(20000),
+              static_cast<int>(std::floor(
+                  1e9f / ex.FromSegmentToFrameTime(20000.0f, mlx, md, 8000.0f, mbi.m_scanMode))));
+
+    CHWParamRcvGeneral dbl;
+    dbl.m_chipType = 10;
+    dbl.m_scanMethod = 2;
+    dbl.m_refreshRate = 240.7f;
+    dbl.m_refreshMultiple = 15;
+    dbl.m_extraBlank = 10;
+    dbl.m_highRefreshStyle = 0x10;  // the exact value, not rounded down to 8 ns
+    ASSERT_TRUE(dbl.IsDoubleBufScan());
+    EXPECT_FLOAT_EQ(
+        dbl.HR_GetMaxMinOEFromSegmentAndRefresh(),
+        CScanCalculatorEx().GetMaxMinOEFromSegmentAndRefresh(
+            240, dbl.ChosenSegments(), dbl.GetGrayLevel(), 10.0f, dbl.m_scanMode, true));
+    EXPECT_EQ(dbl.HR_GetMaxBaseRefreshForMulti(4),
+              static_cast<int>(std::floor(1e9f / CScanCalculatorEx().FromSegmentToFrameTime(
+                                                     dbl.ChosenSegments(), dbl.GetGrayLevel(), 4.0f,
+                                                     10.0f, dbl.m_scanMode))));
+}
+
+// The four parts of the close time are summed for an SL9739 decoder, kinds
+// 0x30, 0x80 and 0x90 and chip 203, and the SL9739 is not raised by option
+// bit 0; the HX6158 blanking takes five option bits.
+TEST(CloseTime, SumOfTheFourPartsAndHx6158Blanking) {
+    const struct {
+        uint8_t decoder, option;
+        int chip;
+        uint16_t want;
+    } cases[] = {{0x20, 1, 16, 40},  {0x30, 0, 16, 40}, {0x80, 0, 16, 40},
+                 {0x00, 0, 203, 40}, {0x88, 0, 16, 20}, {0x88, 1, 16, 125}};
+    for (const auto& c : cases) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = static_cast<uint16_t>(c.chip);
+        p.m_decodingChip = c.decoder;
+        p.m_decodingChipOption = c.option;
+        p.m_extraBlank = 20;
+        p.SetCloseTimeEnable4051(10);
+        p.SetCloseTimeSwitch(10);
+        p.SetCloseTimeDisable4051(10);
+        p.SetCloseTimeEnd(10);
+        EXPECT_EQ(p.GetRcvtCloseTime(), c.want)
+            << std::hex << +c.decoder << " " << std::dec << c.chip;
+    }
+    CHWParamRcvGeneral p;
+    p.m_decodingChip = 0x48;
+    p.m_decodingChipOption = 0x3F;
+    EXPECT_EQ(p.GetHX6158BKTime(), 31u * 40 + 40);
+    p.m_decodingChip = 0x50;
+    EXPECT_EQ(p.GetHX6158BKTime(), 0u);
 }
