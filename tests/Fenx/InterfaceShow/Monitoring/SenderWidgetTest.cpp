@@ -408,6 +408,7 @@ TEST_F(SenderWidget, InnerBackupOf0x20002FallsBackToPlainPorts) {
     CMonitorTipsData tips;
     tips.SetFiberPortWarningStr(show, 0, 0, 0, "main 0");
     tips.SetFiberPortWarningStr(show, 0, 0, 8, "own 8");
+    tips.SetFiberPortWarningStr(show, 0, 0, 9, "own 9");
     tips.SetFiberPortWarningStr(show, 0, 1, 12, "own 12");
     GetMonitorData()->SetTipData(tips);
     CSenderWidgetData d;
@@ -420,6 +421,7 @@ TEST_F(SenderWidget, InnerBackupOf0x20002FallsBackToPlainPorts) {
     EXPECT_TRUE(d.m_portInfo[8].m_bBackup);
     EXPECT_EQ(d.m_portInfo[8].m_strTip, "main 0");
     EXPECT_EQ(d.m_portInfo[0].m_strTip, "main 0");
+    EXPECT_EQ(d.m_portInfo[9].m_strTip, "own 9");
     EXPECT_EQ(d.m_portInfo[12].m_strTip, "own 12");
 }
 
