@@ -384,6 +384,8 @@ int CFeedstageLogic::GetGenLockInputNumber(int index) {
     FEEDSTAGE_LOGIC_GUARD;
     if (Src().IsProcessorV()) return 0;
     if (const SNewSenderCardInfo* z = Src().ZRecord(Src().SenderId(index))) return z->syncSource;
+    // An S-family sender reports its sync source in detect-reply byte 0xB0.
+    if (const SSenderCardInfo* s = Src().SRecord(index)) return s->r4E[1];
     return 0;
 }
 

@@ -535,6 +535,9 @@ TEST_F(FeedstageCutTest, EdidExpansionByModelAndInput) {
     EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 16));
     r.inputs[0].hdmiEdidExpand = 0;
     EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 16));
+    r.inputs[2].dpEdidExpand = 0;  // each kind reads its own flag
+    EXPECT_FALSE(face.IsSupportDPEdidExpand(0, 48));
+    r.inputs[2].dpEdidExpand = 1;
     r.senderType = 73;
     EXPECT_FALSE(face.IsSupportHDMIEdidExpand(0, 23));
     EXPECT_TRUE(face.IsSupportDPEdidExpand(0, 48));

@@ -484,6 +484,9 @@ TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
     ZInput(r, 1, 0x01);
     r.inputs[1].frameRate = 120.0f;
     r.inputs[1].inputValid = 0;  // silent inputs do not count
+    r.inputs[0].inputWord0 = 2200;
+    r.inputs[0].inputWord3 = 9;
+    r.inputs[0].inputScanFlags = 0x21;  // the status byte after the rate
     EXPECT_FLOAT_EQ(face.GetAllInputMaxRate(0), 59.94f);
     EXPECT_EQ(face.GetInputNumberSize(0, 0x10), QSize(3840, 2160));
     EXPECT_EQ(face.GetInputNumberSize(0, 0x11), QSize(1920, 1080));
@@ -492,8 +495,12 @@ TEST_F(FeedstageLogicTest, HighestRateAndSizesOfZInputs) {
     EXPECT_EQ(face.GetInputSignalAddToLayerSize(0, pos), QSize(3840, 2160));
     SHwSenderVideoInfo info;
     ASSERT_TRUE(face.GetInputSignalInfo(0, pos, info));
+    EXPECT_EQ(info.timing[0], 2200);
     EXPECT_EQ(info.timing[3], 3840);
     EXPECT_EQ(info.timing[4], 2160);
+    EXPECT_EQ(info.timing[5], 9);
+    EXPECT_FLOAT_EQ(info.frameRate, 59.94f);
+    EXPECT_EQ(info.extra[0], 0x21);
     src.offline = {0};
     EXPECT_EQ(face.GetAllInputMaxRate(0), 0.0f);
 }

@@ -299,6 +299,20 @@ TEST_F(FeedstageScenesTest, SyncSourceIsSentOnlyWhenItChangesOrIsSaved) {
     EXPECT_EQ(face.RealParamSetSyncSource(3, true, 0), 0xE0830003u);
 }
 
+// Without a Z record the S-family record answers: its copy of detect-reply
+// byte 0xB0 (1 when genlock is the sync source); a processor answers 0.
+TEST_F(FeedstageScenesTest, GenlockSourceOfAnSFamilySender) {
+    src.prcClass = 1;
+    src.s.reset(new SSenderCardInfo());
+    src.s->r4E[0] = 7;  // the neighbouring bytes are not the source
+    src.s->r4E[2] = 9;
+    EXPECT_EQ(face.GetGenLockInputNumber(0), 0);
+    src.s->r4E[1] = 1;
+    EXPECT_EQ(face.GetGenLockInputNumber(0), 1);
+    src.prcClass = 4;
+    EXPECT_EQ(face.GetGenLockInputNumber(0), 0);
+}
+
 TEST_F(FeedstageScenesTest, FadingBelongsToTheCurrentScreenGroup) {
     SProcessorVInfo& v = Processor(0);
     EXPECT_EQ(face.SetFadingTime(0, 800, false), 0u);

@@ -466,9 +466,11 @@ TEST_F(ProjectVideoV, TheFrameBlockIsKeptReadBackAndTakenIntoTheProject) {
 TEST_F(ProjectVideoV, TheAfterCalibrationModeCodeReachesTheProjectWhole) {
     Rec().groups[1].afterCaliKnown = 2;
     Rec().groups[1].preCaliKnown = 2;
+    Rec().groups[1].hdrDynamicCali = 1;
     Store().UpDateDataToProjectSender();
     SExactColorParam ex;
     Project().GetExactColorInfo(ex);
     EXPECT_EQ(ex.preScreenMode, 2);
     EXPECT_EQ(ex.bKnown, 2);
+    EXPECT_TRUE(ex.bHdrDynamicCali) << "the record is taken whole";
 }

@@ -1499,6 +1499,9 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     std::memcpy(r.portGroups[1].groupData, "0123456789012345678901234567890123", 32);
     const float red[3] = {244.0f, 0.5f, 0.25f};
     std::memcpy(r.rgbwBeforeCali[0], red, 12);
+    const float greenAfter[3] = {300.0f, 0.3f, 0.6f};
+    std::memcpy(r.rgbwAfterCali[1], greenAfter, 12);
+    r.hdrDynamicCali = 1;
     // The colour block after the colour-space mode: the custom space's
     // eight floats, the transform byte and the HDR screen brightness; the
     // after-calibration known byte follows the colour temperature.
@@ -1540,6 +1543,10 @@ TEST_F(SenderSettings, ProjectUpdateCopiesExactColourAndDMX) {
     EXPECT_EQ(exact.preScreenMode, 1);
     EXPECT_FLOAT_EQ(exact.preScreen[0].luminance, 244.0f);
     EXPECT_FLOAT_EQ(exact.preScreen[0].lumY, 0.25f);
+    EXPECT_FLOAT_EQ(exact.primaries[1].luminance, 300.0f) << "green after calibration";
+    EXPECT_FLOAT_EQ(exact.primaries[1].lumX, 0.3f);
+    EXPECT_FLOAT_EQ(exact.primaries[1].lumY, 0.6f);
+    EXPECT_TRUE(exact.bHdrDynamicCali);
     EXPECT_FLOAT_EQ(exact.primaries[0].spaceX, 0.68f) << "the device's custom colour space";
     EXPECT_FLOAT_EQ(exact.primaries[2].spaceY, 0.06f);
     EXPECT_FLOAT_EQ(exact.primaries[3].spaceY, 0.329f);

@@ -402,6 +402,15 @@ TEST_F(SenderWidget, InnerBackupOf0x20002FallsBackToPlainPorts) {
     port->m_bBackupDest = true;
     port->m_backupSrcSenderId = SenderAt(0)->GetId();
     port->m_backupSrcPortIndex = 0;
+    // The backup port shows its main port's tip; the others their own, keyed
+    // by fibre (port / 10) and port.
+    const SMonitorShow show = Module().GetCurrentMonitorShow();
+    CMonitorTipsData tips;
+    tips.SetFiberPortWarningStr(show, 0, 0, 0, "main 0");
+    tips.SetFiberPortWarningStr(show, 0, 0, 8, "own 8");
+    tips.SetFiberPortWarningStr(show, 0, 0, 9, "own 9");
+    tips.SetFiberPortWarningStr(show, 0, 1, 12, "own 12");
+    GetMonitorData()->SetTipData(tips);
     CSenderWidgetData d;
     d.UpdateInfo(0);
     EXPECT_TRUE(d.m_bInnerBackup);
@@ -410,6 +419,10 @@ TEST_F(SenderWidget, InnerBackupOf0x20002FallsBackToPlainPorts) {
     EXPECT_EQ(d.m_portRows, 1);
     EXPECT_EQ(d.m_portInfo[15].m_index, 15);
     EXPECT_TRUE(d.m_portInfo[8].m_bBackup);
+    EXPECT_EQ(d.m_portInfo[8].m_strTip, "main 0");
+    EXPECT_EQ(d.m_portInfo[0].m_strTip, "main 0");
+    EXPECT_EQ(d.m_portInfo[9].m_strTip, "own 9");
+    EXPECT_EQ(d.m_portInfo[12].m_strTip, "own 12");
 }
 
 // A fibre sender whose ports are backed up by another sender: with fixed
