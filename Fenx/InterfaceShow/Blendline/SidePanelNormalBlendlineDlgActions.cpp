@@ -132,8 +132,9 @@ void CSidePanelNormalBlendlineDlg::SwitchLowGrey() {
     RefreshWindow();
 }
 
-// Reads the cards' calibration types in passes after a switch; answers 1
-// when every answering card reads the target's type. A reading of mixed
+// Reads the cards' calibration types in passes after a switch; answers the
+// upper end of the successful pass's range (0 for none) when every answering
+// card reads the target's type. A reading of mixed
 // types or of a type of no known state means some cards did not switch: it
 // counts as a failed pass, not as success.
 int CSidePanelNormalBlendlineDlg::VerifyCorrectState(const QList<int>& senders, int state,
@@ -148,7 +149,7 @@ int CSidePanelNormalBlendlineDlg::VerifyCorrectState(const QList<int>& senders, 
         QSet<int> types;
         for (int s : senders) types += CalibrationTypes(s);
         if (types.isEmpty()) continue;
-        if (types.size() == 1 && *types.begin() == want) return 1;
+        if (types.size() == 1 && *types.begin() == want) return g + 2;
         WalkProgress(bar, g + 2, g + 2 + wait, 100, 10);
     }
     return 0;
@@ -236,10 +237,17 @@ void CSidePanelNormalBlendlineDlg::ChangeCorrectStateMulti(int subType) {
             Wait(200);
         }
         if (IsFailure(rc)) return fail();
-        const bool demo = g_pProjectData->GetDemoModeEnable();
-        if (!demo) {
+        int upper = 100;
+        if (!g_pProjectData->GetDemoModeEnable()) {
             WalkProgress(&bar, 11, 80, 100, state == 0 ? 10 : 70);
-            if (!VerifyCorrectState(senders, state, &bar, 80, 5, 3)) return fail();
+            upper = VerifyCorrectState(senders, state, &bar, 80, 5, 3);
+            if (!upper) return fail();
+        } else {
+            bar.SetRange(11, 100);
+        }
+        for (int v = bar.GetValue() + 1; v <= upper; ++v) {
+            bar.SetValue(v);
+            Wait(5);
         }
         bar.End();
         CCustomMessageBox::information(this, tr("设置成功。"), CMB_Ok, CMB_Ok, kNoAutoClose);

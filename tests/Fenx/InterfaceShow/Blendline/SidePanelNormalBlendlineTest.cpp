@@ -832,6 +832,17 @@ TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
     receiver.cardType = {{0, 0x99}, {1, 0x99}};
     receiver.calls.clear();
     messages.clear();
+    // The bar's value at each wait.
+    QList<int> shown;
+    const auto climb = [&] {
+        QList<int> tail;
+        for (int k = waits.size() - 1; k >= 0 && waits[k] == 5; --k) tail.prepend(shown[k]);
+        return tail;
+    };
+    blendline::SetWaitFn([&](int ms) {
+        waits << ms;
+        shown << (bars.isEmpty() || !bars.last() ? -1 : bars.last()->GetValue());
+    });
     panel->ActionSlots(100, 4);
     EXPECT_EQ(messages, QStringList{"设置成功。"});
     EXPECT_EQ(receiver.calls.filter("SetSingleRcvCaliEnable"),
@@ -840,6 +851,34 @@ TEST_F(SidePanelNormalTest, MultiViewSwitchesEverySelectedSender) {
     EXPECT_EQ(receiver.calls.filter("DetectPortReceiver"),
               QStringList{"DetectPortReceiver(-1,-1)"});
     EXPECT_EQ(panel->GetCorrectState(), 2);
+    // After the first pass (80 to 82) the bar climbs by 1 every 5 ms to 82.
+    ASSERT_FALSE(climb().isEmpty());
+    EXPECT_EQ(climb().last(), 82);
+    for (int k = 1; k < climb().size(); ++k) EXPECT_EQ(climb()[k], climb()[k - 1] + 1);
+    // In demo mode nothing is walked or verified: from the senders' part
+    // the bar climbs to 100.
+    Project().SetDemoModeEnable(true);
+    waits.clear();
+    shown.clear();
+    receiver.calls.clear();
+    messages.clear();
+    panel->ActionSlots(100, 2);
+    Project().SetDemoModeEnable(false);
+    EXPECT_EQ(messages, QStringList{"设置成功。"});
+    EXPECT_TRUE(receiver.calls.filter("DetectPortReceiver").isEmpty());
+    EXPECT_EQ(waits.count(200), 4);
+    EXPECT_EQ(waits.count(70) + waits.count(10), 0);
+    EXPECT_EQ(climb(), [] {
+        QList<int> v;
+        for (int i = 7; i <= 100; ++i) v << i;
+        return v;
+    }());
+    EXPECT_EQ(panel->GetCorrectState(), 1);
+    blendline::SetWaitFn([this](int ms) { waits << ms; });
+    Project().SetDemoModeEnable(true);
+    panel->ActionSlots(100, 4);
+    Project().SetDemoModeEnable(false);
+    ASSERT_EQ(panel->GetCorrectState(), 2);
     // One sender not switched: no success in four passes.
     receiver.cardType = {{0, 0x99}, {1, 0x77}};
     receiver.calls.clear();
