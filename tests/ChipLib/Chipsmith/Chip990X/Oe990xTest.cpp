@@ -70,6 +70,61 @@ TEST_F(Oe990x, WorkedExampleOfThe9904) {
     EXPECT_EQ(m_image[3072 + 128 + 12], r.slotWeight15[12]);
 }
 
+// Words of the image blocks worked in python3 from the weight list, the
+// shares of 512, the frame order and the two number formats. 64 frames keep
+// the frame order in place; 24 frames list only 24 of the 64 reversed values.
+struct SBlocks {
+    int total, frames;
+    double gamma, percent;
+    int start, step;
+    int levels[16];    // level codes of levels 16, 32, ..., 240 and 255
+    int map[8];        // image words 2048 + 1, 3, 100, 101, 257, 420, 1022, 1023
+    int grayCodes[8];  // image words 4096 + 2, 132, 134, 200, 510, 600, 1022, 1023
+};
+
+TEST_F(Oe990x, ImageBlocksOfThe9904) {
+    const SBlocks cases[] = {
+        {100,
+         64,
+         2.8,
+         100.0,
+         1,
+         1,
+         {17, 38, 82, 161, 282, 452, 589, 675, 754, 829, 904, 979, 1056, 1134, 1214, 1343},
+         {0x20, 0x120, 0x9032, 0x3221, 0x3f24, 0xb0d2, 0xf1ff, 0x3f27},
+         {0x80, 0xb08, 0xa000, 0xb5a0, 0xf910, 0x908, 0x4520, 0x1}},
+        {700,
+         24,
+         2.2,
+         80.0,
+         3,
+         2,
+         {112, 408, 664, 824, 968, 1112, 1248, 1392, 1532, 1676, 1820, 1962, 2108, 2256, 2402,
+          2540},
+         {0x27, 0x227, 0xc084, 0x27, 0x27, 0xc218, 0xc27c, 0x27},
+         {0x80, 0x3180, 0x3300, 0x6380, 0x560, 0x2710, 0xb720, 0x2}},
+    };
+    const int mapAt[8] = {1, 3, 100, 101, 257, 420, 1022, 1023};
+    const int grayAt[8] = {2, 132, 134, 200, 510, 600, 1022, 1023};
+    for (const auto& c : cases) {
+        // Frame order entries past the frame count keep what the last
+        // calculation left: start from a first calculation.
+        std::memset(&data_990x_16t16, 0, sizeof(data_990x_16t16));
+        ASSERT_EQ(
+            CalcOeSc9904(m_image.data(), c.total, c.frames, c.gamma, c.percent, c.start, c.step), 0)
+            << c.total;
+        for (int i = 0; i < 16; ++i) {
+            const int k = i < 15 ? 16 * (i + 1) : 255;
+            EXPECT_EQ(m_image[5376 + k], c.levels[i]) << c.total << " level " << k;
+        }
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(m_image[2048 + mapAt[i]], c.map[i]) << c.total << " map " << mapAt[i];
+            EXPECT_EQ(m_image[4096 + grayAt[i]], c.grayCodes[i])
+                << c.total << " gray " << grayAt[i];
+        }
+    }
+}
+
 struct SRow {
     int total;
     int slots;
