@@ -722,6 +722,22 @@ TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     EXPECT_NEAR(weights[9], 9945, 1e-9);
 }
 
+// The 8 x 39 plan down to bit 2 (shown once) at minimum pulse 1000: L = 995,
+// bits 5 down to 3 fall to L, bit 2's t = 3 x 995 / 2 is below 2 L and ends
+// the halving at the lowest bit in use, which takes L also as its width
+// (weight 995). Worked by hand (python3).
+TEST_F(OeTest, FittedEightTStopsAtTheLowestBitInUse) {
+    const Oe expected = {-1,   -1,   995,  995,  995,  995,  1625, 1084,
+                         1084, 1000, 1070, 1209, 1489, 2047, 3165, 5400};
+    for (OeCalcFn f : {oecalc_8t_m, oecalc_8t_m_3lv}) {
+        m_nLowPulse = 3;
+        Rows(8, 7, {{8, 18}, {7, 9}, {6, 3}, {5, 3}, {4, 2}, {3, 3}, {2, 1}});
+        ASSERT_EQ(f(16382, 1000, 0, 1.0, table.data(), &mode, nullptr), 0);
+        EXPECT_EQ(Values(), expected);
+        EXPECT_DOUBLE_EQ(weights[2], 995.0);
+    }
+}
+
 TEST_F(OeTest, FourT7TakesTheGammaStart) {
     struct SGamma {
         int mode16, start, bit13;
