@@ -738,6 +738,21 @@ TEST_F(OeTest, FittedEightTStopsAtTheLowestBitInUse) {
     }
 }
 
+// Bit 15 alone in the run (8 sub-frames: bit 15 in each, 14 in 4, 13 in 2,
+// 12 and 11 once): u = S, so B = trunc(3 + 1000) = 1003 for bit 15; the
+// boundary bit 14 gets 8 x 1003 / 8, bit 13 3 + 4 x 1003 / 4, bit 12 passes
+// with 3 + 1006, bit 11 with 3 + 1009 / 2 less F as the lowest bit.
+TEST_F(OeTest, FittedEightTWithBitFifteenAlone) {
+    for (OeCalcFn f : {oecalc_8t_m, oecalc_8t_m_3lv}) {
+        Rows(2, 1, {{14, 4}, {13, 2}, {12, 1}, {11, 1}});
+        ASSERT_EQ(f(1000, 20, 3, 1.0, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        const int high[5] = {505, 1009, 1006, 1003, 1003};
+        for (int b = 11; b < 16; ++b) EXPECT_EQ(v[b], high[b - 11]) << b;
+        EXPECT_DOUBLE_EQ(weights[15], 8 * 1003.0);
+    }
+}
+
 TEST_F(OeTest, FourT7TakesTheGammaStart) {
     struct SGamma {
         int mode16, start, bit13;
