@@ -753,6 +753,42 @@ TEST_F(OeTest, FittedEightTWithBitFifteenAlone) {
     }
 }
 
+// The bit plans the fitted 8-T and the 4-T 7 routines are named for, as the
+// selector builds them from the rows' shift tables: 8 x 39 with bits 9..15 in
+// every sub-frame (n = 9), 8 x 26 with n = 9, 4 x 7 with bits 13..15 (n = 13).
+TEST_F(OeTest, PlansOfTheFittedAndFourT7Rows) {
+    using Counts = std::array<int, 16>;
+    const Counts k839 = {1, 1, 1, 1, 2, 3, 3, 9, 18, 39, 39, 39, 39, 39, 39, 39};
+    const Counts k47 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 7, 7, 7};
+    struct SPlan {
+        const ntmodext* table;
+        int id, end;
+        const Counts* cnt;  // null: only the run is given
+        int n;
+    };
+    const SPlan plans[] = {{ntMode9929, 118, 134, &k839, 9},
+                           {ntMode9929_v10_34_33, 119, 134, &k839, 9},
+                           {ntMode9929, 127, 134, nullptr, 9},
+                           {ntMode9929, 133, 134, &k47, 13},
+                           {ntMode9929_ALT, 139, 140, &k47, 13}};
+    for (const auto& p : plans) {
+        const ntmodext* row = p.table;
+        while (row->nMode != p.id && row->nMode != p.end) ++row;
+        ASSERT_EQ(row->nMode, p.id);
+        ntmodext copy = *row;
+        sc9929setoecalc(&copy, 1.0);
+        Counts cnt{};
+        for (int i = 0; i < copy.nSub * copy.nT; ++i)
+            if (copy.pBitTbl[i] >= 0 && copy.pBitTbl[i] <= 15) ++cnt[copy.pBitTbl[i]];
+        if (p.cnt != nullptr) {
+            EXPECT_EQ(cnt, *p.cnt) << p.id;
+        }
+        int j = 15;
+        while (j >= 0 && cnt[j] >= cnt[15]) --j;
+        EXPECT_EQ(j + 1, p.n) << p.id;
+    }
+}
+
 TEST_F(OeTest, FourT7TakesTheGammaStart) {
     struct SGamma {
         int mode16, start, bit13;
