@@ -742,7 +742,7 @@ TEST_F(OeTest, FittedEightTStopsAtTheLowestBitInUse) {
 // 12 and 11 once): u = S, so B = trunc(3 + 1000) = 1003 for bit 15; the
 // boundary bit 14 gets 8 x 1003 / 8, bit 13 3 + 4 x 1003 / 4, bit 12 passes
 // with 3 + 1006, bit 11 with 3 + 1009 / 2 less F as the lowest bit.
-TEST_F(OeTest, FittedEightTWithBitFifteenAlone) {
+TEST_F(OeTest, RunsOfBitFifteenAlone) {
     for (OeCalcFn f : {oecalc_8t_m, oecalc_8t_m_3lv}) {
         Rows(2, 1, {{14, 4}, {13, 2}, {12, 1}, {11, 1}});
         ASSERT_EQ(f(1000, 20, 3, 1.0, table.data(), &mode, nullptr), 0);
@@ -751,6 +751,13 @@ TEST_F(OeTest, FittedEightTWithBitFifteenAlone) {
         for (int b = 11; b < 16; ++b) EXPECT_EQ(v[b], high[b - 11]) << b;
         EXPECT_DOUBLE_EQ(weights[15], 8 * 1003.0);
     }
+    // The 4-T 7 routine on the same plan: u = S / 2, B = trunc(3 + 500), then
+    // plain halving by the counts, rounded down.
+    Rows(2, 1, {{14, 4}, {13, 2}, {12, 1}, {11, 1}});
+    ASSERT_EQ(oecalc_4t_7(1000, 20, 3, 1.0, table.data(), &mode, nullptr), 0);
+    const Oe v = Values();
+    const int high[5] = {251, 503, 503, 503, 503};
+    for (int b = 11; b < 16; ++b) EXPECT_EQ(v[b], high[b - 11]) << b;
 }
 
 // The bit plans the fitted 8-T and the 4-T 7 routines are named for, as the
