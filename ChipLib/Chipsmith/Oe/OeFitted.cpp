@@ -32,8 +32,9 @@ int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t*
     if (o.y2) cnt[0] = 0;  // slot 0 of the Y2 tables shows no gray bit
     if (cnt[15] == 0) return kOeRefused;
     const int n = HighRun(cnt, o.halfRun ? cnt[15] / 2 : cnt[15]);
-    // One high bit leaves the reduction without a denominator.
-    if (n == 0 || n == 15 || cnt[n - 1] == 0) return kOeRefused;
+    // One high bit leaves the reduction without a denominator; the 8-T
+    // routines do without it there, as no bit lies above.
+    if (n == 0 || (n == 15 && !o.wideUnit) || cnt[n - 1] == 0) return kOeRefused;
 
     double w[16] = {};
     int b = minPulse;
@@ -41,10 +42,12 @@ int FittedOe(const Fitted& o, int seg, int minPulse, int fix, double x, int32_t*
     const double span = std::ldexp(1.0, m);
     const double unit = o.wideUnit ? seg / (span / 2) : seg / span;
     if (unit > b - fix) b = Trunc(fix + unit);
-    const double reduction = (b * span - seg) / (span - (m + 1));
     w[n] = b;
-    for (int k = n + 1; k <= 15; ++k)
-        w[k] = double((2 * cnt[k - 1]) / cnt[k]) * w[k - 1] - reduction;
+    if (n < 15) {
+        const double reduction = (b * span - seg) / (span - (m + 1));
+        for (int k = n + 1; k <= 15; ++k)
+            w[k] = double((2 * cnt[k - 1]) / cnt[k]) * w[k - 1] - reduction;
+    }
 
     double xs = x;
     unsigned scaled = 0;

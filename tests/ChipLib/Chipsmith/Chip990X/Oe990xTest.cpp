@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Oe990xRecords.h"
@@ -65,26 +66,88 @@ TEST_F(Oe990x, WorkedExampleOfThe9904) {
     GetGammaStartandStep(&start, &step);
     EXPECT_EQ(start, 11);
     EXPECT_EQ(step, 11);
-    // The weights go into the image three times.
-    EXPECT_EQ(m_image[3072 + 12], r.slotWeight15[12]);
-    EXPECT_EQ(m_image[3072 + 128 + 12], r.slotWeight15[12]);
+    // Slot weights as 15-bit floats, three times over: the ten low slots
+    // 67 / (832 / 128), slot 10 20 x 128 / 64, slot 20 10 x 128 / 64.
+    const std::pair<int, uint16_t> weights[] = {
+        {0, 0x1A93}, {9, 0x1A93}, {10, 0x1280}, {20, 0x1680}};
+    for (const auto& [slot, word] : weights)
+        for (int copy = 0; copy < 3; ++copy)
+            EXPECT_EQ(m_image[3072 + 64 * copy + slot], word) << slot << " copy " << copy;
+}
+
+// Words of the image blocks worked in python3 from the weight list, the
+// shares of 512, the frame order and the two number formats. 64 frames keep
+// the frame order in place; 24 frames list only 24 of the 64 reversed values.
+struct SBlocks {
+    int total, frames;
+    double gamma, percent;
+    int start, step;
+    int levels[16];    // level codes of levels 16, 32, ..., 240 and 255
+    int map[8];        // image words 2048 + 1, 3, 100, 101, 257, 420, 1022, 1023
+    int grayCodes[8];  // image words 4096 + 2, 132, 134, 200, 510, 600, 1022, 1023
+};
+
+TEST_F(Oe990x, ImageBlocksOfThe9904) {
+    const SBlocks cases[] = {
+        {100,
+         64,
+         2.8,
+         100.0,
+         1,
+         1,
+         {17, 38, 82, 161, 282, 452, 589, 675, 754, 829, 904, 979, 1056, 1134, 1214, 1343},
+         {0x20, 0x120, 0x9032, 0x3221, 0x3f24, 0xb0d2, 0xf1ff, 0x3f27},
+         {0x80, 0xb08, 0xa000, 0xb5a0, 0xf910, 0x908, 0x4520, 0x1}},
+        {700,
+         24,
+         2.2,
+         80.0,
+         3,
+         2,
+         {112, 408, 664, 824, 968, 1112, 1248, 1392, 1532, 1676, 1820, 1962, 2108, 2256, 2402,
+          2540},
+         {0x27, 0x227, 0xc084, 0x27, 0x27, 0xc218, 0xc27c, 0x27},
+         {0x80, 0x3180, 0x3300, 0x6380, 0x560, 0x2710, 0xb720, 0x2}},
+    };
+    const int mapAt[8] = {1, 3, 100, 101, 257, 420, 1022, 1023};
+    const int grayAt[8] = {2, 132, 134, 200, 510, 600, 1022, 1023};
+    for (const auto& c : cases) {
+        // Frame order entries past the frame count keep what the last
+        // calculation left: start from a first calculation.
+        std::memset(&data_990x_16t16, 0, sizeof(data_990x_16t16));
+        ASSERT_EQ(
+            CalcOeSc9904(m_image.data(), c.total, c.frames, c.gamma, c.percent, c.start, c.step), 0)
+            << c.total;
+        for (int i = 0; i < 16; ++i) {
+            const int k = i < 15 ? 16 * (i + 1) : 255;
+            EXPECT_EQ(m_image[5376 + k], c.levels[i]) << c.total << " level " << k;
+        }
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(m_image[2048 + mapAt[i]], c.map[i]) << c.total << " map " << mapAt[i];
+            EXPECT_EQ(m_image[4096 + grayAt[i]], c.grayCodes[i])
+                << c.total << " gray " << grayAt[i];
+        }
+    }
 }
 
 struct SRow {
     int total;
     int slots;
     int lastSlotRegister;  // N1_INI_MAX
+    int grayShift;         // 16 - bits of 64 x total, at most 16 bits
 };
 
 TEST_F(Oe990x, RowsOfThe9904) {
     // A row used up by whole weights ends on a whole slot: N1_INI_MAX is its
     // width - 1, computed afresh after a total with a partial slot.
     const SRow rows[] = {
-        {100, 21, 1}, {13, 10, 2}, {100, 21, 1}, {1547, 62, 54}, {1548, 63, 0}, {1700, 63, 55},
+        {100, 21, 1, 2},   {13, 10, 2, 5},   {100, 21, 1, 2},
+        {1547, 62, 54, 0}, {1548, 63, 0, 0}, {1700, 63, 55, 0},
     };
     for (const auto& c : rows) {
         ASSERT_EQ(Calc9904(c.total), 0) << c.total;
         EXPECT_EQ(m_sc990xoeclacblk.slotCount, c.slots) << c.total;
+        EXPECT_EQ(m_sc990xoeclacblk.grayShift, c.grayShift) << c.total;
         EXPECT_EQ(Get_sc9904_reg_by_name("N1_INI_MAX"), c.lastSlotRegister) << c.total;
         EXPECT_EQ(Get_sc9904_reg_by_name("N2_INI"), c.slots - 8) << c.total;
         EXPECT_EQ(ShareSum(m_sc990xoeclacblk.slotShare, c.slots), 512) << c.total;
@@ -92,6 +155,81 @@ TEST_F(Oe990x, RowsOfThe9904) {
         for (int k = 0; k < 256; ++k) EXPECT_LE(data_990x_16t16.gammaTable[k], 65535);
         EXPECT_EQ(data_990x_16t16.levelCode[0], 0);
     }
+}
+
+// One row of the weight list repeated over the frames: 13 ends on the whole
+// weight 3 and sets no remainder, 100 ends on a partial slot of 2.
+TEST_F(Oe990x, RowWalkOfThe9904) {
+    std::vector<int> table(3 * 64, -1);
+    int n = 0, one = 0, sum = 0, remainder = -5;
+    Calc9935OeTble_new_v1_test_for_9904(table.data(), nullptr, 0, 3, 13, 0, 0, &n, &one, &sum,
+                                        &remainder);
+    EXPECT_EQ(n, 10);
+    EXPECT_EQ(one, 1);
+    EXPECT_EQ(sum, 39);
+    EXPECT_EQ(remainder, -5);
+    const int row13[10] = {1, 1, 1, 1, 1, 1, 1, 1, 2, 3};
+    for (int f = 0; f < 3; ++f)
+        for (int s = 0; s < 10; ++s) EXPECT_EQ(table[f * 10 + s], row13[s]) << f << " " << s;
+    EXPECT_EQ(table[30], -1);
+
+    Calc9935OeTble_new_v1_test_for_9904(table.data(), nullptr, 0, 2, 100, 0, 0, &n, &one, nullptr,
+                                        &remainder);
+    EXPECT_EQ(n, 21);
+    EXPECT_EQ(remainder, 2);
+    EXPECT_EQ(table[20], 2);
+    EXPECT_EQ(table[21 + 20], 2);
+    EXPECT_EQ(table[21 + 19], 13);
+}
+
+// With the keep flag the stored curve stays: targets 100 k give steps of 100
+// after the first step 11 (64 x 100 clocks), sums 11 + 100 (k - 1) and gray
+// levels sum x 65535 / 25411 rounded (python3).
+TEST_F(Oe990x, KeptGammaCurve) {
+    auto& w = m_sc990xoeclacblk;
+    auto& r = data_990x_16t16;
+    w.oeTotal = 100;
+    w.frameCount = 64;
+    w.gamma = 2.8;
+    w.brightness = 1.0;
+    w.gammaStart = 1;
+    w.gammaStep = 1;
+    for (int k = 0; k < 256; ++k) w.gammaTarget[k] = 100.0 * k;
+    Calc9935OeR0_all_new_v1_test_for_9904(&w, &r, 1, 0);
+    EXPECT_DOUBLE_EQ(w.gammaTarget[200], 20000.0);
+    EXPECT_DOUBLE_EQ(w.gammaCurve[200], 20000.0);
+    EXPECT_DOUBLE_EQ(w.gammaDelta[200], 100.0);
+    EXPECT_EQ(w.levelStep[1], 11);
+    EXPECT_EQ(w.levelStep[2], 100);
+    EXPECT_EQ(w.levelSum[255], 25411);
+    const std::pair<int, int> gray[] = {
+        {1, 28}, {2, 286}, {128, 32782}, {254, 65277}, {255, 65535}};
+    for (const auto& [k, g] : gray) EXPECT_EQ(r.gammaTable[k], g) << k;
+
+    // An absent record leaves the other untouched.
+    w.levelSum[255] = -3;
+    Calc9935OeR0_all_new_v1_test_for_9904(&w, nullptr, 0, 0);
+    sc9935_16t16_calc_new_v2_test_for_9904(nullptr, &r);
+    format_dm_data_new_uni_v2_0x(nullptr);
+    EXPECT_EQ(w.levelSum[255], -3);
+}
+
+// Past the weight list the row holds 1603 of 1700 clocks: the first steps
+// take 64 x 1700 (1000 and 500 give 603 and 302), the codes kept afterwards
+// take the table sum 64 x 1603 (639 and 320).
+TEST_F(Oe990x, StepCodesFromTheTableSum) {
+    auto& r = data_990x_16t16;
+    r.rshift = 7;
+    ASSERT_EQ(CalcOeSc9904(m_image.data(), 1700, 64, 2.2, 80.0, 1000, 500), 0);
+    EXPECT_EQ(m_sc990xoeclacblk.levelStep[1], 603);
+    int start = 0, step = 0;
+    GetGammaStartandStep(&start, &step);
+    EXPECT_EQ(start, 639);
+    EXPECT_EQ(step, 320);
+    EXPECT_EQ(r.gammamax, 52428);
+    EXPECT_EQ(r.start, 1000);
+    EXPECT_EQ(r.step, 500);
+    EXPECT_EQ(r.rshift, 0);
 }
 
 TEST_F(Oe990x, RefusedArguments) {
@@ -277,6 +415,17 @@ TEST_F(Oe990x, DumpOnlyWithTheDebugOption) {
     std::stringstream text;
     text << f.rdbuf();
     EXPECT_EQ(text.str().rfind("frmlen=100\nnt=21\n=================total oe table", 0), 0u);
+    // Every frame row: the widths, then the row's sum.
+    std::string row;
+    for (int s = 0; s < 8; ++s) row += "   1\t";
+    for (int v = 2; v <= 13; ++v) row += (v < 10 ? "   " : "  ") + std::to_string(v) + "\t";
+    row += "   2\t\tsum = 100\n";
+    EXPECT_NE(text.str().find("================\n" + row + row), std::string::npos);
+    EXPECT_NE(text.str().find(row + "\n\n=================dm2================\n"),
+              std::string::npos);
+    EXPECT_NE(text.str().find("=================others=================\ngammamax=65535\nstart=1\n"
+                              "step=1\nrshift=0\nlshiftR0=0\nminpuls=0\n"),
+              std::string::npos);
     EXPECT_NE(text.str().find("\n001\t   11\t"), std::string::npos);
     std::ifstream note(cache + "/chipsmith/sc9904/dbg.txt");
     ASSERT_TRUE(note.good());

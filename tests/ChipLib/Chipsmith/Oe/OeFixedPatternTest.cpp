@@ -21,6 +21,8 @@ const Lower k4t48 = {{12, 18}, {11, 12}, {10, 6}, {9, 2}, {8, 2}, {7, 2},
                      {6, 2},   {5, 1},   {4, 1},  {3, 1}, {2, 1}};
 const Lower k8t39 = {{8, 18}, {7, 9}, {6, 3}, {5, 3}, {4, 2}, {3, 1}, {2, 1}, {1, 1}, {0, 1}};
 const Lower k4t7 = {{12, 3}, {11, 2}, {10, 1}, {9, 1}};
+// Bit 8 in 30 of 39 sub-frames: below bit 15's count, above half of it.
+const Lower k8t39Bit8 = {{8, 30}, {7, 5}, {6, 2}, {5, 1}, {4, 1}};
 
 struct SWorked {
     const char* name;
@@ -127,6 +129,71 @@ TEST_F(OeTest, WorkedCasesOfTheFixedPatternRoutines) {
          3,
          0,
          {20, 39, 78, 156, 156, 208, 415, 277, 277, 255, 374, 613, 1092, 2047, 3960, 7784}},
+        {"fitted 8 T 39 at X = 2.5: X on the boundary bit",
+         oecalc_8t_m,
+         8,
+         7,
+         &k8t39,
+         16382,
+         10,
+         0,
+         2.5,
+         5,
+         3,
+         0,
+         {49, 98, 195, 389, 389, 518, 1036, 691, 691, 255, 374, 613, 1092, 2047, 3960, 7784}},
+        {"fitted 8 T 39, three-level at X = 2.5: 1.5 on bits 8 and 4",
+         oecalc_8t_m_3lv,
+         8,
+         7,
+         &k8t39,
+         16382,
+         10,
+         0,
+         2.5,
+         5,
+         3,
+         0,
+         {44, 88, 175, 350, 350, 311, 622, 415, 415, 255, 374, 613, 1092, 2047, 3960, 7784}},
+        {"fitted 8 T 39 at X = 2",
+         oecalc_8t_m,
+         8,
+         7,
+         &k8t39,
+         16382,
+         10,
+         0,
+         2.0,
+         5,
+         3,
+         0,
+         {39, 78, 156, 311, 311, 415, 829, 553, 553, 255, 374, 613, 1092, 2047, 3960, 7784}},
+        {"fitted 8 T 39, three-level at X = 2: 2 on bits 8 and 4",
+         oecalc_8t_m_3lv,
+         8,
+         7,
+         &k8t39,
+         16382,
+         10,
+         0,
+         2.0,
+         5,
+         3,
+         0,
+         {78, 156, 311, 622, 622, 415, 829, 553, 553, 255, 374, 613, 1092, 2047, 3960, 7784}},
+        {"fitted 8 T: bit 8 in 30 of 39 is no high bit",
+         oecalc_8t_m,
+         8,
+         7,
+         &k8t39Bit8,
+         16382,
+         10,
+         0,
+         1.0,
+         5,
+         3,
+         4,
+         {0, 0, 0, 0, 311, 622, 622, 498, 166, 255, 374, 613, 1092, 2047, 3960, 7784}},
     };
     for (const auto& c : cases) {
         m_nPulse = c.pulse;
@@ -655,14 +722,88 @@ TEST_F(OeTest, WeightsOfTheFixedPatternRoutines) {
     EXPECT_NEAR(weights[9], 9945, 1e-9);
 }
 
+// The 8 x 39 plan down to bit 2 (shown once) at minimum pulse 1000: L = 995,
+// bits 5 down to 3 fall to L, bit 2's t = 3 x 995 / 2 is below 2 L and ends
+// the halving at the lowest bit in use, which takes L also as its width
+// (weight 995). Worked by hand (python3).
+TEST_F(OeTest, FittedEightTStopsAtTheLowestBitInUse) {
+    const Oe expected = {-1,   -1,   995,  995,  995,  995,  1625, 1084,
+                         1084, 1000, 1070, 1209, 1489, 2047, 3165, 5400};
+    for (OeCalcFn f : {oecalc_8t_m, oecalc_8t_m_3lv}) {
+        m_nLowPulse = 3;
+        Rows(8, 7, {{8, 18}, {7, 9}, {6, 3}, {5, 3}, {4, 2}, {3, 3}, {2, 1}});
+        ASSERT_EQ(f(16382, 1000, 0, 1.0, table.data(), &mode, nullptr), 0);
+        EXPECT_EQ(Values(), expected);
+        EXPECT_DOUBLE_EQ(weights[2], 995.0);
+    }
+}
+
+// Bit 15 alone in the run (8 sub-frames: bit 15 in each, 14 in 4, 13 in 2,
+// 12 and 11 once): u = S, so B = trunc(3 + 1000) = 1003 for bit 15; the
+// boundary bit 14 gets 8 x 1003 / 8, bit 13 3 + 4 x 1003 / 4, bit 12 passes
+// with 3 + 1006, bit 11 with 3 + 1009 / 2 less F as the lowest bit.
+TEST_F(OeTest, RunsOfBitFifteenAlone) {
+    for (OeCalcFn f : {oecalc_8t_m, oecalc_8t_m_3lv}) {
+        Rows(2, 1, {{14, 4}, {13, 2}, {12, 1}, {11, 1}});
+        ASSERT_EQ(f(1000, 20, 3, 1.0, table.data(), &mode, nullptr), 0);
+        const Oe v = Values();
+        const int high[5] = {505, 1009, 1006, 1003, 1003};
+        for (int b = 11; b < 16; ++b) EXPECT_EQ(v[b], high[b - 11]) << b;
+        EXPECT_DOUBLE_EQ(weights[15], 8 * 1003.0);
+    }
+    // The 4-T 7 routine on the same plan: u = S / 2, B = trunc(3 + 500), then
+    // plain halving by the counts, rounded down.
+    Rows(2, 1, {{14, 4}, {13, 2}, {12, 1}, {11, 1}});
+    ASSERT_EQ(oecalc_4t_7(1000, 20, 3, 1.0, table.data(), &mode, nullptr), 0);
+    const Oe v = Values();
+    const int high[5] = {251, 503, 503, 503, 503};
+    for (int b = 11; b < 16; ++b) EXPECT_EQ(v[b], high[b - 11]) << b;
+}
+
+// The bit plans the fitted 8-T and the 4-T 7 routines are named for, as the
+// selector builds them from the rows' shift tables: 8 x 39 with bits 9..15 in
+// every sub-frame (n = 9), 8 x 26 with n = 9, 4 x 7 with bits 13..15 (n = 13).
+TEST_F(OeTest, PlansOfTheFittedAndFourT7Rows) {
+    using Counts = std::array<int, 16>;
+    const Counts k839 = {1, 1, 1, 1, 2, 3, 3, 9, 18, 39, 39, 39, 39, 39, 39, 39};
+    const Counts k47 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 2, 3, 7, 7, 7};
+    struct SPlan {
+        const ntmodext* table;
+        int id, end;
+        const Counts* cnt;  // null: only the run is given
+        int n;
+    };
+    const SPlan plans[] = {{ntMode9929, 118, 134, &k839, 9},
+                           {ntMode9929_v10_34_33, 119, 134, &k839, 9},
+                           {ntMode9929, 127, 134, nullptr, 9},
+                           {ntMode9929, 133, 134, &k47, 13},
+                           {ntMode9929_ALT, 139, 140, &k47, 13}};
+    for (const auto& p : plans) {
+        const ntmodext* row = p.table;
+        while (row->nMode != p.id && row->nMode != p.end) ++row;
+        ASSERT_EQ(row->nMode, p.id);
+        ntmodext copy = *row;
+        sc9929setoecalc(&copy, 1.0);
+        Counts cnt{};
+        for (int i = 0; i < copy.nSub * copy.nT; ++i)
+            if (copy.pBitTbl[i] >= 0 && copy.pBitTbl[i] <= 15) ++cnt[copy.pBitTbl[i]];
+        if (p.cnt != nullptr) {
+            EXPECT_EQ(cnt, *p.cnt) << p.id;
+        }
+        int j = 15;
+        while (j >= 0 && cnt[j] >= cnt[15]) --j;
+        EXPECT_EQ(j + 1, p.n) << p.id;
+    }
+}
+
 TEST_F(OeTest, FourT7TakesTheGammaStart) {
     struct SGamma {
         int mode16, start, bit13;
     };
     // 7 x 16382 / 8 = 14334: 14333 is the largest start taken; 5 (the low
     // pulse) the smallest.
-    const SGamma cases[] = {{0, 100, 100}, {0, 20000, 2049},  {0, 4, 2049},    {1, 100, 2049},
-                            {0, 5, 5},     {0, 14333, 14333}, {0, 14334, 2049}};
+    const SGamma cases[] = {{0, 100, 100},  {0, 20000, 2049}, {0, 4, 2049},      {1, 100, 2049},
+                            {2, 100, 2049}, {0, 5, 5},        {0, 14333, 14333}, {0, 14334, 2049}};
     for (const auto& c : cases) {
         m_n16to16Mode = c.mode16;
         m_nGammaStart = c.start;
@@ -670,6 +811,25 @@ TEST_F(OeTest, FourT7TakesTheGammaStart) {
         oecalc_4t_7(16382, 20, 2, 1.0, table.data(), &mode, nullptr);
         EXPECT_EQ(Values()[13], c.bit13) << c.start;
         EXPECT_DOUBLE_EQ(weights[13], 7.0 * c.bit13) << c.start;
+    }
+}
+
+// The 4 x 7 plan with bit 9 missing and bit 7 shown once: the halving ends
+// at bit 9, so bit 7 keeps width 0 and weight 0; the bits above are those of
+// the worked case. A slot without a bit gets L = B - pulse, raised to the
+// low pulse (B = 8: 3, raised to 5).
+TEST_F(OeTest, FourT7StopsAtTheFirstMissingBit) {
+    for (auto [minPulse, minOe] : {std::pair{20, 15}, std::pair{8, 5}}) {
+        Rows(5, 3, {{12, 3}, {11, 2}, {10, 1}, {7, 1}});
+        ASSERT_EQ(oecalc_4t_7(16382, minPulse, 2, 1.0, table.data(), &mode, nullptr), 0);
+        int noBit = -1;
+        const Oe v = Values(0, &noBit);
+        EXPECT_EQ(noBit, minOe) << minPulse;
+        EXPECT_EQ(v[7], 0) << minPulse;
+        EXPECT_EQ(weights[7], 0) << minPulse;
+        EXPECT_EQ(weights[9], 0) << minPulse;
+        const int high[6] = {1792, 1792, 2390, 2049, 4095, 8188};
+        for (int b = 10; b < 16; ++b) EXPECT_EQ(v[b], high[b - 10]) << minPulse << " bit " << b;
     }
 }
 
@@ -1070,6 +1230,99 @@ TEST_F(OeTest, SpareRoutinesOnTwoPlans) {
         const auto v = Values();
         for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
         EXPECT_NEAR(weights[0], c.weight0, 1e-6);
+    }
+}
+
+// Edges of the spare skeleton, worked by hand (python3); -1: bit not shown.
+// 4 T normal: S = 200 leaves B = 25 (L 20); bit 7 (shown once) halves to
+// 24.375, so t = trunc(1 + 24.375) = 25 = B passes; bit 4 falls back to
+// (2 x 25) / 12 = 4 in integers, bit 3 stops the pass (13 < 25) and bits 0..3
+// ramp by L / 3 as h = 12 is below 2 L. 9 T 28: the pass stops at the lowest
+// bit in use (bit 4, shown once), which takes L = 5. The three-level twin at
+// X = 2 scales bits 5..8 by 2 and bits 0..4 by 4. Unequal high counts
+// (40, 45, 60, 60) double by the integer quotients 1, 1, 2.
+TEST_F(OeTest, SpareRoutinesAtTheirEdges) {
+    using Counts = std::array<int, 16>;
+    struct SCase {
+        const char* name;
+        OeCalcFn routine;
+        Counts cnt;
+        int seg, minPulse, fix;
+        double x;
+        int lowPulse;
+        Oe oe;
+        double weight4;
+        int minOe;  // L, in the slots without a bit
+    };
+    const SCase cases[] = {
+        {"4 T normal, t = B passes",
+         oecalc_4t_normal,
+         {3, 1, 8, 1, 6, 2, 2, 1, 3, 3, 3, 6, 24, 24, 24, 24},
+         200,
+         25,
+         1,
+         1.3,
+         5,
+         {20, 27, 34, 40, 20, 20, 20, 25, 20, 33, 65, 65, 25, 32, 45, 72},
+         24.0,
+         20},
+        {"9 T 28, stop at the lowest bit",
+         oecalc_9t_28,
+         {0, 0, 0, 0, 1, 2, 2, 4, 8, 28, 28, 28, 28, 28, 28, 56},
+         16382,
+         10,
+         0,
+         1.0,
+         3,
+         {-1, -1, -1, -1, 5, 112, 223, 223, 223, 127, 255, 511, 1023, 2048, 4096, 4097},
+         5.0,
+         5},
+        {"9 T 28 three-level at X = 2",
+         oecalc_9t_28_3lv,
+         {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60},
+         1000,
+         20,
+         3,
+         2.0,
+         5,
+         {60, 83, 106, 128, 128, 64, 97, 194, 82, 82, 82, 82, 66, 126, 249, 494},
+         256.0,
+         15},
+        {"9 T 28, integer doubling factors",
+         oecalc_9t_28,
+         {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 20, 40, 45, 60, 60},
+         1000,
+         20,
+         3,
+         1.3,
+         5,
+         {15, 21, 27, 32, 32, 32, 49, 97, 36, 71, 71, 85, 65, 62, 57, 111},
+         64.0,
+         15},
+        {"8 T 52 yin2, L raised with B",
+         oecalc_8t_52_yin2,
+         {1, 1, 1, 1, 2, 2, 2, 2, 6, 6, 12, 24, 60, 60, 60, 60},
+         1000,
+         20,
+         3,
+         2.5,
+         5,
+         {65, 71, 77, 83, 65, 82, 158, 310, 207, 407, 407, 407, 130, 162, 225, 352},
+         87.796875,
+         65},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_nLowPulse = c.lowPulse;
+        // Seven slots leave empty ones at the end of every plan here.
+        Rows(7, 0, {});
+        CountedRows(bits, mode, table, 7, &c.cnt[0]);
+        ASSERT_EQ(c.routine(c.seg, c.minPulse, c.fix, c.x, table.data(), &mode, nullptr), 0);
+        int noBit = -1;
+        const Oe v = Values(0, &noBit);
+        for (int b = 0; b < 16; ++b) EXPECT_EQ(v[b], c.oe[b]) << "bit " << b;
+        EXPECT_NEAR(weights[4], c.weight4, 1e-9);
+        EXPECT_EQ(noBit, c.minOe);
     }
 }
 
