@@ -85,6 +85,22 @@ void StartSim(CDeviceSimulator& sim) {
     ASSERT_TRUE(sim.Start(&why)) << why;
 }
 
+// Analyses a Z frame only once the simulator has sent all it answers to
+// the requests so far: replies sent together are in the socket together
+// when the link decides, however the threads run.
+class CInStepUdpLink : public CDeviceChainIOUDP {
+public:
+    CInStepUdpLink(unsigned int ip, unsigned short port, CDeviceSimulator& sim)
+        : CDeviceChainIOUDP(ip, port), m_sim(sim) {}
+    bool AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) override {
+        EXPECT_TRUE(m_sim.Sync());
+        return CDeviceChainIOUDP::AnalysisReadDataProcessorZ(pCmd);
+    }
+
+private:
+    CDeviceSimulator& m_sim;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------- UDP
@@ -230,10 +246,11 @@ TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
 // it make two), and the late reply answers nothing after it. The device
 // answers in order and holds its replies until the command named in the
 // case reaches it: the late reply comes while the second command waits, or
-// only after the second timed out too, with the third. The link's clock
-// moves 1 ms each time it is read: only a wait for owed replies reaches
-// the limit before the second's first send reaches the device. (Later
-// sends of a confirmation that took the late frame do wait.)
+// only after the second timed out too, with the third; the link decides
+// on a frame only with all of them in. The link's clock moves 1 ms each
+// time it is read: only a wait for owed replies reaches the limit before
+// the second's first send reaches the device. (Later sends of a
+// confirmation that took the late frame do wait.)
 TEST_F(UdpLink, OwedLateReplyNeverAnswersTheNextCommandsAndIsNotWaitedFor) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     const struct {
@@ -267,8 +284,8 @@ TEST_F(UdpLink, OwedLateReplyNeverAnswersTheNextCommandsAndIsNotWaitedFor) {
             return true;
         });
 
-        CDeviceChainIOUDP link(Ip("127.0.20.11"), 9099);
-        const int64_t limit = 1000;  // each tick of a wait sleeps 2 ms
+        CInStepUdpLink link(Ip("127.0.20.11"), 9099, sim);
+        const int64_t limit = 200;  // each tick of a wait sleeps 2 ms
         link.SetLateReplyLimitMs(limit);
         link.SetLateReplyClock([&ticks] { return ticks++; });
         CSendCmdReceiveData cmd;
@@ -285,7 +302,7 @@ TEST_F(UdpLink, OwedLateReplyNeverAnswersTheNextCommandsAndIsNotWaitedFor) {
         }
         // However often it is sent, the third gets its own reply, also when
         // it comes behind the two late ones.
-        Prepare(cmd, requests[2], enSenderZ, 0x8001, true, 3000);
+        Prepare(cmd, requests[2], enSenderZ, 0x8001, true, 5000);
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
         EXPECT_EQ(Block(cmd, 0), answers[2]);
