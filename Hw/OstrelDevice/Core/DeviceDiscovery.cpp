@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <thread>
 
 #include "ICustomProgressbar.h"
@@ -40,6 +41,25 @@ constexpr uint32_t kDecodeFailed = 0xE0830035;
 
 void SleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Searches at specified addresses run side by side.
+std::mutex g_holdMutex;
+std::function<bool(int)> g_answerHold;
+unsigned g_detectTimeOutMs = 0;
+
+bool AnswersHeld(int taken) {
+    std::function<bool(int)> hold;
+    {
+        std::lock_guard<std::mutex> lock(g_holdMutex);
+        hold = g_answerHold;
+    }
+    return hold && hold(taken);
+}
+
+unsigned DetectTimeOutMs() {
+    std::lock_guard<std::mutex> lock(g_holdMutex);
+    return g_detectTimeOutMs;
 }
 
 bool IsTcp(EnPrcSetCnntType t) {
@@ -75,6 +95,12 @@ CDeviceDiscovery::CDeviceDiscovery(char* managerBuf, const SDiscoverySettings& s
       m_settings(settings) {}
 
 CDeviceDiscovery::~CDeviceDiscovery() = default;
+
+void CDeviceDiscovery::SetSlowAnswerHold(std::function<bool(int)> hold, unsigned detectTimeOutMs) {
+    std::lock_guard<std::mutex> lock(g_holdMutex);
+    g_answerHold = std::move(hold);
+    g_detectTimeOutMs = detectTimeOutMs;
+}
 
 void CDeviceDiscovery::BuildProbe(unsigned char probe[256]) {
     std::memset(probe, 0, kProbeLen);
@@ -256,9 +282,9 @@ uint32_t CDeviceDiscovery::GetAllHostIPAddress(std::vector<std::string>& ips) {
 
 void CDeviceDiscovery::ListenAnswers(CSocketPlatform& socket, bool manual, bool* lastAccepted) {
     unsigned char buf[kProbeLen];
-    int idle = 0;
+    int idle = 0, taken = 0;
     const int64_t begin = MonotonicMs();
-    while (idle < kIdlePolls && MonotonicMs() - begin < kListenLimitMs) {
+    while (AnswersHeld(taken) || (idle < kIdlePolls && MonotonicMs() - begin < kListenLimitMs)) {
         SleepMs(10);
         std::memset(buf, 0, sizeof(buf));
         sockaddr_in from;
@@ -268,8 +294,9 @@ void CDeviceDiscovery::ListenAnswers(CSocketPlatform& socket, bool manual, bool*
             continue;
         }
         idle = 0;
-        const bool taken = AnalysisData(buf, n, from.sin_addr.s_addr, manual);
-        if (lastAccepted) *lastAccepted = taken;
+        const bool accepted = AnalysisData(buf, n, from.sin_addr.s_addr, manual);
+        if (accepted) ++taken;
+        if (lastAccepted) *lastAccepted = accepted;
     }
 }
 
@@ -414,6 +441,7 @@ void CDeviceDiscovery::DropRecordsWithoutLink() {
 
 bool CDeviceDiscovery::Exchange(CSendCmdReceiveData& cmd) {
     if (!m_pCurChainIO) return false;
+    if (const unsigned ms = DetectTimeOutMs()) cmd.SetTimeOut(ms);
     ResetPending();
     int frames = 0, length = 0;
     cmd.GetFrameCountLength(frames, length);

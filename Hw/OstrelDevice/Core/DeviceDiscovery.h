@@ -3,6 +3,7 @@
 // 9099, the play-box JSON query on port 9041, specified addresses), builds a
 // device record for each, links it and identifies it by one detection.
 #include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,14 @@ public:
     static const unsigned int PLAYBOX_USBIP;
     // The 256-byte probe.
     static void BuildProbe(unsigned char probe[256]);
+
+    // For tests whose simulated devices may answer slowly (a loaded
+    // machine); unset in use. While `hold` returns true, silence does not
+    // end a listen for probe answers (`taken`: the answers that listen took
+    // so far), and a detection waits detectTimeOutMs for its reply instead
+    // of the record's default (0: the default).
+    static void SetSlowAnswerHold(std::function<bool(int taken)> hold,
+                                  unsigned detectTimeOutMs = 0);
 
 private:
     enum EnConnectForm { enConnectNetSearch, enConnectSpecified };

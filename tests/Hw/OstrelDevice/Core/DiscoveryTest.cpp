@@ -224,8 +224,17 @@ namespace {
 struct STwoSenders {
     CDeviceSimulator s{"127.0.0.2", 9099, 0};
     CDeviceSimulator z{"127.0.0.3", 9099, 9999};
+    ~STwoSenders() { CDeviceDiscovery::SetSlowAnswerHold(nullptr); }
     // S sender answers over UDP, Z sender over TCP (link byte 1).
     void Script(bool broadcast) {
+        // However slowly the simulators answer, the search hears them: a
+        // broadcast listen lasts until both answered, a listen at one
+        // address until its own did, and a detection waits for its reply.
+        // The limits only end a hang.
+        const int want = broadcast ? 2 : 1;
+        const auto until = Clock::now() + std::chrono::seconds(20);
+        CDeviceDiscovery::SetSlowAnswerHold(
+            [want, until](int taken) { return taken < want && Clock::now() < until; }, 20000);
         if (broadcast) {
             s.ListenBroadcast();
             z.ListenBroadcast();

@@ -85,6 +85,22 @@ void StartSim(CDeviceSimulator& sim) {
     ASSERT_TRUE(sim.Start(&why)) << why;
 }
 
+// Analyses a Z frame only once the simulator has sent all it answers to
+// the requests so far: replies sent together are in the socket together
+// when the link decides, however the threads run.
+class CInStepUdpLink : public CDeviceChainIOUDP {
+public:
+    CInStepUdpLink(unsigned int ip, unsigned short port, CDeviceSimulator& sim)
+        : CDeviceChainIOUDP(ip, port), m_sim(sim) {}
+    bool AnalysisReadDataProcessorZ(CSendCmdReceiveData* pCmd) override {
+        EXPECT_TRUE(m_sim.Sync());
+        return CDeviceChainIOUDP::AnalysisReadDataProcessorZ(pCmd);
+    }
+
+private:
+    CDeviceSimulator& m_sim;
+};
+
 }  // namespace
 
 // ------------------------------------------------------------------- UDP
@@ -227,48 +243,72 @@ TEST_F(UdpLink, LateReplyIsNeverTakenAsTheNextCommandsReply) {
 // owed reply, so a lost reply cost every later command on the link that
 // wait. The next command goes out at once; while the owed reply may still
 // come its reply is confirmed (three sends: the stale reply and a copy of
-// it make two), and the late reply answers nothing after it.
+// it make two), and the late reply answers nothing after it. The device
+// answers in order and holds its replies until the command named in the
+// case reaches it: the late reply comes while the second command waits, or
+// only after the second timed out too, with the third; the link decides
+// on a frame only with all of them in. The link's clock moves 1 ms each
+// time it is read: only a wait for owed replies reaches the limit before
+// the second's first send reaches the device. (Later sends of a
+// confirmation that took the late frame do wait.)
 TEST_F(UdpLink, OwedLateReplyNeverAnswersTheNextCommandsAndIsNotWaitedFor) {
     FENX_REQUIRE_ISOLATED_NETWORK();
-    // The simulator answers in order: a device busy 2.6 s answers the next
-    // command after its 1 s time-out too.
     const struct {
-        int lateMs;
+        int releasedBy;
+        unsigned secondTimeOutMs;  // where a reply comes it only ends a hang
         int secondSends;
         uint64_t secondResult;
-    } cases[] = {{300, 3, RC_OK}, {2600, 1, RC_NO_REPLY}};
+    } cases[] = {{2, 5000, 3, RC_OK}, {3, 1000, 1, RC_NO_REPLY}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lateMs);
+        SCOPED_TRACE(c.releasedBy);
         CDeviceSimulator sim("127.0.20.11", 9099, 0);
         StartSim(sim);
-        const std::string first = Hex("01 00 3E 00 01"), second = Hex("01 00 3E 00 02");
-        const std::string third = Hex("01 00 3E 00 03");
-        const std::string late = ZFrame(8), own = ZFrame(12), next = ZFrame(16);
-        sim.ExpectUdpLate(first, {late}, std::chrono::milliseconds(c.lateMs));
-        for (int k = 0; k < c.secondSends; ++k) sim.ExpectUdp(second, {own});
-
-        CDeviceChainIOUDP link(Ip("127.0.20.11"), 9099);
-        CSendCmdReceiveData cmd;
-        Prepare(cmd, first, enSenderZ, 0x8001, true, 100);
-        EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
-        Prepare(cmd, second, enSenderZ, 0x8001, true, 1000);
-        EXPECT_EQ(Exchange(link, cmd).result, c.secondResult);
-        if (c.secondResult == RC_OK) {
-            ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
-            EXPECT_EQ(Block(cmd, 0), own);
-        }
-        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(4000)));
-        // However often it is sent, the third gets its own reply, also when
-        // it comes behind the two late ones.
+        const std::string requests[] = {Hex("01 00 3E 00 01"), Hex("01 00 3E 00 02"),
+                                        Hex("01 00 3E 00 03")};
+        const std::string answers[] = {ZFrame(8), ZFrame(12), ZFrame(16)};
+        std::vector<std::string> held;  // the simulator's thread only
+        std::atomic<int> sends[3] = {{0}, {0}, {0}};
+        std::atomic<int64_t> ticks{0}, secondOutAt{-1};
         sim.SetUdpResponder([&](const std::string& request, std::vector<std::string>& replies) {
-            if (request != third) return false;
-            replies.push_back(next);
+            int k = 0;
+            while (k < 3 && request != requests[k]) ++k;
+            if (k == 3) return false;
+            if (++sends[k] == 1 && k == 1) secondOutAt = ticks.load();
+            if (k + 1 < c.releasedBy) {
+                held.push_back(answers[k]);
+                return true;
+            }
+            replies.swap(held);
+            held.clear();
+            replies.push_back(answers[k]);
             return true;
         });
-        Prepare(cmd, third, enSenderZ, 0x8001, true, 3000);
+
+        CInStepUdpLink link(Ip("127.0.20.11"), 9099, sim);
+        const int64_t limit = 200;  // each tick of a wait sleeps 2 ms
+        link.SetLateReplyLimitMs(limit);
+        link.SetLateReplyClock([&ticks] { return ticks++; });
+        CSendCmdReceiveData cmd;
+        Prepare(cmd, requests[0], enSenderZ, 0x8001, true, 100);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+        Prepare(cmd, requests[1], enSenderZ, 0x8001, true, c.secondTimeOutMs);
+        const int64_t before = ticks.load();
+        EXPECT_EQ(Exchange(link, cmd).result, c.secondResult);
+        ASSERT_GE(secondOutAt.load(), before);
+        EXPECT_LT(secondOutAt.load() - before, limit) << "the owed reply was waited for";
+        if (c.secondResult == RC_OK) {
+            ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+            EXPECT_EQ(Block(cmd, 0), answers[1]);
+        }
+        // However often it is sent, the third gets its own reply, also when
+        // it comes behind the two late ones.
+        Prepare(cmd, requests[2], enSenderZ, 0x8001, true, 5000);
         EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
         ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
-        EXPECT_EQ(Block(cmd, 0), next);
+        EXPECT_EQ(Block(cmd, 0), answers[2]);
+        // The simulator has read everything up to the third's last send.
+        EXPECT_EQ(sends[0].load(), 1);
+        EXPECT_EQ(sends[1].load(), c.secondSends);
     }
 }
 
