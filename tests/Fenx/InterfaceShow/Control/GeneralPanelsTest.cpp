@@ -627,6 +627,80 @@ TEST_F(PicAdjust, InputValuesAndGivingWayToTheInputSource) {
     EXPECT_TRUE(panel->isHidden()) << "the input source panel takes its place";
 }
 
+// An input's values are shown and sent as they are, saved with the typed
+// value; a mosaic input disables the panel.
+TEST_F(PicAdjust, AnInputsValuesAsTheyAre) {
+    SelectInput(0x2001C, 2);
+    feedstage.inputPicture.hue = 1.5f;
+    feedstage.inputPicture.saturation = 80;
+    feedstage.inputPicture.brightComp = -3;
+    feedstage.inputPicture.contrast = 120;
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{1.5, 80, -3, 120}));
+    EXPECT_EQ(Sliders(), (QList<int>{6, 80, -3, 120}));
+    EXPECT_TRUE(panel->isEnabled());
+    Calls();
+    panel->GetSpin(3)->setValue(90);
+    EXPECT_EQ(Calls(), (QStringList{"SetInputPictureAdj(2,4,1,2,1.5,80,-3,90,0)",
+                                    "SetInputPictureAdj(2,4,1,2,1.5,80,-3,90,1)"}));
+    SelectInput(0x2001C, 37);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isEnabled());
+}
+
+// An offline sender's switch does not count against the others; a partial
+// switch sends the adjustment off. Brightness compensation -5 goes as -5.
+TEST_F(PicAdjust, OfflineSwitchesDoNotDisagreeAndPartialSendsOff) {
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    Project().GetSender(1)->SetPicAdjEnable(false);
+    Project().GetSender(2)->SetPicAdjEnable(true);
+    sender.At(1).online = false;
+    SelectSenders({0, 1, 2});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
+    sender.At(1).online = true;
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetEnableCheck()->checkState(), Qt::PartiallyChecked);
+    Calls();
+    panel->GetSpin(2)->setValue(-5);
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "SetPictureAdj([0,1,2],0,0,1,-5,1,1)");
+}
+
+// A refused hue's warning goes with a refresh or the restore button, which
+// also puts the sliders back; a video processor's hidden switch does nothing.
+TEST_F(PicAdjust, RefreshAndRestoreClearTheHueWarning) {
+    Store(Project().GetSender(0), 3125, 150, 30, 100);  // hue 1.25
+    SelectSenders({0});
+    panel->RefreshWindow();
+    CCustomSpinBox* hue = panel->GetSpin(0);
+    const QString plain = hue->styleSheet();
+    hue->setValue(1.3);
+    ASSERT_NE(hue->styleSheet(), plain);
+    panel->RefreshWindow();
+    EXPECT_EQ(hue->styleSheet(), plain);
+    EXPECT_TRUE(hue->toolTip().isEmpty());
+    hue->setValue(1.3);
+    ASSERT_NE(hue->styleSheet(), plain);
+    hue->setValue(1.5);
+    EXPECT_EQ(hue->styleSheet(), plain) << "a valid hue clears it";
+    hue->setValue(1.3);
+    panel->GetSlider(1)->setValue(120);
+    Calls();
+    panel->GetDefaultButton()->click();
+    EXPECT_EQ(hue->styleSheet(), plain);
+    EXPECT_EQ(Sliders(), (QList<int>{0, 100, 0, 100}));
+
+    sender.processorV = true;
+    Project().GetSender(0)->SetDeviceClass(4);
+    panel->RefreshWindow();
+    Calls();
+    emit panel->GetEnableCheck()->clicked(false);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
+}
+
 class ColorAdj : public GeneralPanel {
 protected:
     void SetUp() override {
