@@ -32,6 +32,24 @@ TEST(GamutMapping, AnOriginalOnOneLineTestsAndClampsAlongThatLine) {
     }
 }
 
+// A point on the line of the red-green or the green-blue edge, though beyond
+// the triangle, counts as inside; one a little off that line does not.
+// Binary fractions, so that the cross products are exactly 0.
+TEST(GamutMapping, APointOnTheLineOfAnEdgeCountsAsInside) {
+    const CLxy ori = Set(0.5f, 0.375f, 0.25f, 0.5f, 0.25f, 0.25f);
+    struct Case {
+        float x, y;
+        bool out;
+    } cases[] = {
+        {0.125f, 0.5625f, false},  // red-green line, beyond green
+        {0.25f, 0.625f, false},    // green-blue line, beyond green
+        {0.1875f, 0.625f, true},   // off that line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gamutmap::IsOutOfTriangle(ori, Set(c.x, c.y, 0.25f, 0.5f, 0.25f, 0.25f)), c.out)
+            << c.x << "," << c.y;
+}
+
 TEST(GamutMapping, TheNearestPointOfASegment) {
     struct Case {
         float ax, ay, bx, by, px, py, wx, wy;

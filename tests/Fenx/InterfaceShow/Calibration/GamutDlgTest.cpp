@@ -323,6 +323,7 @@ TEST_F(GamutDlg, CoefficientChecksNameTheFirstOverfullColumn) {
         // One element above 1 fails even when its column sums to less.
         {{1.0002f, 0, 0, -0.5f, 1, 0, 0, 0, 1}, false, "r分量过大。"},
         {{1, 0, -0.5f, 0, 1, 0, 0, 0, 1.0002f}, false, "b分量过大。"},
+        {{0, 0, 0, 1.0002f, 1, 0, -0.5f, 0, 1}, false, "r分量过大。"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(d->CheckCoefValue(c.coef), c.ok) << c.text;
