@@ -413,6 +413,10 @@ TEST_F(GamutDlg, OpensOnTheFirstGamutCardOfTheColourPage) {
     EXPECT_EQ(Cell(*d, 1, 1, 1), "0.6400");
     EXPECT_TRUE(d->GetRadio(1)->isChecked());
     EXPECT_NEAR(d->GetCoefEdit(1)->value(), 0.0691, 1e-9);
+    // The target's companions follow it: cyan midway between green and blue.
+    EXPECT_NEAR(d->m_destCMY.m_r.m_coord.x(), (0.30 + 0.15) / 2, 1e-4);
+    EXPECT_NEAR(d->m_destCMY.m_r.m_coord.y(), (0.60 + 0.06) / 2, 1e-4);
+    EXPECT_NEAR(d->m_destCMY.m_w.m_lumi, 884.955, 0.01);  // the column sums by 300/600/100
 }
 
 TEST_F(GamutDlg, TheChartDrawsTheRealTriangleInWhite) {
