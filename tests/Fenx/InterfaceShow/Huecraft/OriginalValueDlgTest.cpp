@@ -2,10 +2,12 @@
 // typed values against the set's rules and the spectral locus, the presets
 // and the writes into the cards.
 #include <QAction>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -179,12 +181,26 @@ TEST_F(OriginalDlg, ControlsAndMenus) {
         EXPECT_EQ(box->decimals(), r.decimals) << i;
         EXPECT_EQ(box->size(), QSize(66, 24)) << i;
     }
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.GetWhiteEdit(i)->isEnabled()) << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(d.GetWhiteEdit(i)->isEnabled()) << i;
+        EXPECT_EQ(d.GetWhiteEdit(i)->size(), QSize(66, 24)) << i;
+    }
+    EXPECT_EQ(d.GetChart()->size(), QSize(380, 430));
+    QStringList pushes;
+    for (QPushButton* p : d.findChildren<QPushButton*>()) {
+        pushes << p->text();
+        // 56 for the file buttons, or what their text needs.
+        EXPECT_GE(p->width(), p->text() == "设置默认值" ? 130 : 56) << p->text().toStdString();
+        EXPECT_EQ(p->height(), 24) << p->text().toStdString();
+    }
+    EXPECT_EQ(pushes, QStringList({"导入...", "导出...", "设置默认值"}));
     QStringList tools;
     for (QToolButton* t : d.findChildren<QToolButton*>()) {
         if (t->text().isEmpty()) continue;
         tools << t->text();
         EXPECT_EQ(t->popupMode(), QToolButton::MenuButtonPopup) << t->text().toStdString();
+        EXPECT_EQ(t->size(), QSize(130, 24)) << t->text().toStdString();
+        EXPECT_GE(t->menu()->minimumWidth(), 130) << t->text().toStdString();
     }
     EXPECT_EQ(tools, QStringList({"保存为预置", "加载预置", "保存到接收卡"}));
     const QStringList presets = {"原始值1", "原始值2", "原始值3", "原始值4"};
@@ -246,8 +262,12 @@ TEST_F(OriginalDlg, TheWhiteIsRecomputedAfterEditsImportsAndDefaults) {
     ASSERT_EQ(file.SetLxy(3, 5, 0.3f, 0.3f), 0u);
     ASSERT_EQ(file.SaveToFile(path.toStdWString()), 0u);
     huecraft::SetFileRunners(
-        [&](QWidget*, const QString& title, const QString&, const QString& filter) {
+        [&](QWidget*, const QString& title, const QString& folder, const QString& filter) {
             EXPECT_EQ(title, "导入");
+            // The colour folder, made when it was missing.
+            EXPECT_EQ(QDir::cleanPath(folder),
+                      QDir::cleanPath(CConstantData::GetGamutDir() + "/LXY"));
+            EXPECT_TRUE(QDir(folder).exists());
             EXPECT_EQ(filter, "Parameter(*.lxy)");
             return QStringList({path});
         },
@@ -260,6 +280,37 @@ TEST_F(OriginalDlg, TheWhiteIsRecomputedAfterEditsImportsAndDefaults) {
     d.PushButtonSlots(2);
     EXPECT_DOUBLE_EQ(d.GetSpinBox(3)->value(), 584.0);
     EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Export proposes new.lxy in the colour folder; the file holds the values,
+// a folder that does not exist fails, a cancelled dialog says nothing.
+TEST_F(OriginalDlg, ExportWritesTheValuesOrSaysItFailed) {
+    COriginalValueDlg& d = Make();
+    QTemporaryDir dir;
+    QString answer = dir.filePath("out.lxy");
+    huecraft::SetFileRunners(nullptr, [&](QWidget*, const QString& title, const QString& proposed,
+                                          const QString& filter) {
+        EXPECT_EQ(title, "导出");
+        EXPECT_EQ(QDir::cleanPath(proposed),
+                  QDir::cleanPath(CConstantData::GetGamutDir() + "/LXY/new.lxy"));
+        EXPECT_EQ(filter, "Parameter(*.lxy)");
+        return answer;
+    });
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"导出成功。"}));
+    CLxy back;
+    ASSERT_EQ(back.LoadFromFile(answer.toStdWString()), 0u);
+    EXPECT_FLOAT_EQ(back.GetLxy(1).m_lumi, 600.0f);
+    EXPECT_FLOAT_EQ(back.GetLxy(2).m_coord.y(), 0.05f);
+
+    answer = dir.filePath("missing/out.lxy");
+    messages.clear();
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"导出失败。"}));
+    answer.clear();
+    messages.clear();
+    d.PushButtonSlots(1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
