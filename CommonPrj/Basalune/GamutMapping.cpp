@@ -134,7 +134,7 @@ bool IsOutOfTriangle(const CLxy& ori, const CLxy& set) {
     return false;
 }
 
-void ClampIntoTriangle(const CLxy& ori, const CLxy& target, CLxy& real) {
+void ClampIntoTriangle(const CLxy& ori, const CLxy& target, CLxy& real, bool redCornerIsRed) {
     CPointEx<float> R = Xy(ori, 0), G = Xy(ori, 1), B = Xy(ori, 2);
     const float ux = G.x() - R.x(), uy = G.y() - R.y(), vx = B.x() - R.x(), vy = B.y() - R.y();
     const float A = vx * vx + vy * vy, Bu = ux * vx + uy * vy, C = ux * ux + uy * uy;
@@ -192,7 +192,12 @@ void ClampIntoTriangle(const CLxy& ori, const CLxy& target, CLxy& real) {
                 const float sigma = s + t;
                 const bool stays = std::fabs(sigma) < kEpsF || std::fabs(sigma - 1.0f) < kEpsF ||
                                    (double(sigma) > 0.0001 && double(sigma) < 0.9999);
-                res = stays ? p : PointInLine(G, B, p);
+                if (stays)
+                    res = p;
+                else if (redCornerIsRed && double(sigma) <= 0.0001)
+                    res = R;
+                else
+                    res = PointInLine(G, B, p);
             }
         }
         real.Setxy(i, SChromCoordinate(res.x(), res.y()));

@@ -22,8 +22,11 @@ BASALUNE_EXPORT void CalRGBWorCMY(CLxy* rgbw, CLxy* cmyw, bool toCMY);
 // A primary of test lies outside the triangle of ori's primaries.
 BASALUNE_EXPORT bool IsOutOfTriangle(const CLxy& ori, const CLxy& test);
 
-// Real red, green and blue x, y: the target's moved into ori's triangle.
-BASALUNE_EXPORT void ClampIntoTriangle(const CLxy& ori, const CLxy& target, CLxy& real);
+// Real red, green and blue x, y: the target's moved into ori's triangle. A
+// target within 0.0001 of the red corner (as a share of the two edges) goes
+// onto the green-blue edge, or becomes the original red with redCornerIsRed.
+BASALUNE_EXPORT void ClampIntoTriangle(const CLxy& ori, const CLxy& target, CLxy& real,
+                                       bool redCornerIsRed = false);
 
 // The column (0 r, 1 g, 2 b) whose sum or one element exceeds 1 by more
 // than 0.0001, or holds no number; -1 when the nine values pass.

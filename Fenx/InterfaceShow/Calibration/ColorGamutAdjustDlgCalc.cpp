@@ -28,7 +28,9 @@ bool CColorGamutAdjustDlg::IsOutOriTriangle(bool target) {
 }
 
 void CColorGamutAdjustDlg::DoAdjustmentValue() {
-    gamutmap::ClampIntoTriangle(m_oriRGBW, m_destRGBW, m_realRGBW);
+    // A target a hair from the original red is that red, not a point of the
+    // far edge.
+    gamutmap::ClampIntoTriangle(m_oriRGBW, m_destRGBW, m_realRGBW, true);
 }
 
 void CColorGamutAdjustDlg::DoTarGamutChanged(bool withWhite) {

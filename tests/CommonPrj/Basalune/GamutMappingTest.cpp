@@ -32,6 +32,24 @@ TEST(GamutMapping, AnOriginalOnOneLineTestsAndClampsAlongThatLine) {
     }
 }
 
+// A point on the line of the red-green or the green-blue edge, though beyond
+// the triangle, counts as inside; one a little off that line does not.
+// Binary fractions, so that the cross products are exactly 0.
+TEST(GamutMapping, APointOnTheLineOfAnEdgeCountsAsInside) {
+    const CLxy ori = Set(0.5f, 0.375f, 0.25f, 0.5f, 0.25f, 0.25f);
+    struct Case {
+        float x, y;
+        bool out;
+    } cases[] = {
+        {0.125f, 0.5625f, false},  // red-green line, beyond green
+        {0.25f, 0.625f, false},    // green-blue line, beyond green
+        {0.1875f, 0.625f, true},   // off that line
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gamutmap::IsOutOfTriangle(ori, Set(c.x, c.y, 0.25f, 0.5f, 0.25f, 0.25f)), c.out)
+            << c.x << "," << c.y;
+}
+
 TEST(GamutMapping, TheNearestPointOfASegment) {
     struct Case {
         float ax, ay, bx, by, px, py, wx, wy;
@@ -112,6 +130,128 @@ TEST(GamutMapping, FineAdjustWhiteSmallRises) {
         EXPECT_FLOAT_EQ(coef[0], c.column * c.factor) << c.column;
         EXPECT_FLOAT_EQ(coef[4], c.column * c.factor) << c.column;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Original primaries on a slanted or an upright line: each target goes onto
+// the segment between the two outer points, the ends within 0.0001 taken.
+TEST(GamutMapping, AnOriginalOnASlantedOrUprightLineClampsOntoItsOuterSegment) {
+    struct Case {
+        float ori[6], target[6], want[6];
+    } cases[] = {
+        // Green before red: the segment runs green to blue.
+        {{0.3f, 0.3f, 0.2f, 0.2f, 0.5f, 0.5f},
+         {0.4f, 0.2f, 0.1f, 0.15f, 0.6f, 0.4f},
+         {0.3f, 0.3f, 0.2f, 0.2f, 0.5f, 0.5f}},
+        // Green beyond blue: red to green.
+        {{0.2f, 0.2f, 0.5f, 0.5f, 0.3f, 0.3f},
+         {0.45f, 0.35f, 0.1f, 0.05f, 0.3f, 0.2f},
+         {0.4f, 0.4f, 0.2f, 0.2f, 0.25f, 0.25f}},
+        // Upright, y from 0.2 to 0.5: 0.0005 past an end is clamped, within
+        // 0.0001 below the top counts as the top, just above the bottom stays.
+        {{0.3f, 0.2f, 0.3f, 0.5f, 0.3f, 0.4f},
+         {0.35f, 0.1995f, 0.2f, 0.6f, 0.25f, 0.4995f},
+         {0.3f, 0.2f, 0.3f, 0.5f, 0.3f, 0.4995f}},
+        {{0.3f, 0.2f, 0.3f, 0.5f, 0.3f, 0.4f},
+         {0.3f, 0.19995f, 0.3f, 0.49995f, 0.3f, 0.3f},
+         {0.3f, 0.19995f, 0.3f, 0.5f, 0.3f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        const CLxy ori = Set(c.ori[0], c.ori[1], c.ori[2], c.ori[3], c.ori[4], c.ori[5]);
+        CLxy real = ori;
+        gamutmap::ClampIntoTriangle(
+            ori, Set(c.target[0], c.target[1], c.target[2], c.target[3], c.target[4], c.target[5]),
+            real);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(real.GetLxy(i).m_coord.x(), c.want[2 * i], 1e-6) << c.ori[0] << " " << i;
+            EXPECT_NEAR(real.GetLxy(i).m_coord.y(), c.want[2 * i + 1], 1e-6)
+                << c.ori[0] << " " << i;
+        }
+    }
+    const CLxy upright = Set(0.3f, 0.2f, 0.3f, 0.5f, 0.3f, 0.4f);
+    EXPECT_FALSE(gamutmap::IsOutOfTriangle(upright, Set(0.3f, 0.1f, 0.3f, 0.6f, 0.3f, 0.3f)));
+    EXPECT_TRUE(gamutmap::IsOutOfTriangle(upright, Set(0.3f, 0.3f, 0.31f, 0.3f, 0.3f, 0.3f)));
+}
+
+// sRGB original, targets written as red + u (green - red) + v (blue - red).
+// A red target at u = v = 0.00003 goes to the green-blue edge, or is the
+// original red when asked. A sum of 0.9995 stays; 0.99998, within 0.0001 of
+// that edge, goes onto it.
+TEST(GamutMapping, TargetsNearTheRedCornerAndTheGreenBlueEdge) {
+    const CLxy ori = Set(0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f);
+    const CLxy target = Set(0.6399751f, 0.33f, 0.225245f, 0.330135f, 0.2250098f, 0.3300054f);
+    for (bool redCornerIsRed : {false, true}) {
+        CLxy real = ori;
+        gamutmap::ClampIntoTriangle(ori, target, real, redCornerIsRed);
+        const double want[6] = {redCornerIsRed ? 0.64 : 0.25472601,
+                                redCornerIsRed ? 0.33 : 0.43701364,
+                                0.225245,
+                                0.330135,
+                                0.22500209,
+                                0.33000754};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(real.GetLxy(i).m_coord.x(), want[2 * i], 2e-6) << redCornerIsRed << i;
+            EXPECT_NEAR(real.GetLxy(i).m_coord.y(), want[2 * i + 1], 2e-6) << redCornerIsRed << i;
+        }
+    }
+}
+
+TEST(GamutMapping, SameOriginalWithinAHundredThousandthGivesTheUnitMatrix) {
+    CLxy ori = Set(0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f);
+    ori.SetLxy(3, 300, 0.3127f, 0.329f);
+    CLxy real = Set(0.640005f, 0.330005f, 0.300005f, 0.600005f, 0.150005f, 0.060005f);
+    real.SetLxy(3, 300, 0.312705f, 0.329005f);
+    float k[9];
+    ASSERT_EQ(gamutmap::MappingCoef(ori, real, k), gamutmap::kCoefOk);
+    const float unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(k[i], unit[i]) << i;
+    // A green y 0.00005 lower is a real change: no longer the unit matrix.
+    real = ori;
+    real.Setxy(1, 0.30f, 0.59995f, true);
+    ASSERT_EQ(gamutmap::MappingCoef(ori, real, k), gamutmap::kCoefOk);
+    int differ = 0;
+    for (int i = 0; i < 9; ++i) differ += k[i] != unit[i];
+    EXPECT_GT(differ, 0) << k[0] << " " << k[1] << " " << k[4] << " " << k[7] << " " << k[8];
+}
+
+TEST(GamutMapping, FineAdjustWhiteReferenceAndDeadBand) {
+    struct Case {
+        float lumi;
+        int reference;
+        bool scaled;
+        float factor;
+    } cases[] = {
+        {1.5f, 0, true, 1.5f},          // a reference of 0 counts as 1
+        {1.5f, -5, true, 1.5f},         // and so does a negative one
+        {1000.05f, 1000, false, 1.0f},  // 0.005 % off: within the dead band
+        {1000.2f, 1000, true, 1.0002f},
+    };
+    for (const Case& c : cases) {
+        float coef[9] = {0.5f, 0, 0, 0, 0.5f, 0, 0, 0, 0.5f};
+        CLxy real;
+        real.SetLxy(3, c.lumi, 0.3127f, 0.329f);
+        EXPECT_EQ(gamutmap::FineAdjustWhite(coef, real, c.reference), c.scaled) << c.lumi;
+        EXPECT_NEAR(coef[0], 0.5f * c.factor, 2e-7) << c.lumi << " " << c.reference;
+        EXPECT_FLOAT_EQ(real.m_w.m_lumi, c.lumi);
+    }
+}
+
+TEST(GamutMapping, LocksGoWhenTheirColourMovesMoreThanAHundredThousandth) {
+    const CLxy ori = Set(0.64f, 0.33f, 0.30f, 0.60f, 0.15f, 0.06f);
+    CLxy real = ori;
+    real.Setxy(0, 0.64005f, 0.33f, true);   // red moved 0.00005
+    real.Setxy(1, 0.300005f, 0.60f, true);  // green only 0.000005
+    CLxy oriCMY, realCMY;
+    gamutmap::CalRGBWorCMY(const_cast<CLxy*>(&ori), &oriCMY, true);
+    gamutmap::CalRGBWorCMY(&real, &realCMY, true);
+    bool locks[7] = {true, true, true, true, true, true, true};
+    gamutmap::ClearMovedLocks(locks, ori, real, oriCMY, realCMY);
+    // Magenta and yellow take half of red's move; cyan does not move.
+    const bool want[7] = {false, true, true, true, true, false, false};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(locks[i], want[i]) << i;
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ protected:
             return c;
         };
     }
-    void Send(const QString& report) {
+    // The alert mail, or with `toDefault` the default variant and its result.
+    void Send(const QString& report, bool* toDefault = nullptr) {
         CMonitorDetectData detect;
         CMonitorWarningData warnings;
         CDataRefreshMailLog job;
@@ -74,7 +75,10 @@ protected:
             job.MakeMailLogString();
             ASSERT_EQ(job.MailLog(), report);
         }
-        job.SendMail();
+        if (toDefault)
+            *toDefault = job.SendMailToDefault();
+        else
+            job.SendMail();
     }
     CMonitorInterfaceData settings;
     CDataRefreshMailLog::ClientFactory saved;
@@ -148,6 +152,44 @@ TEST_F(MonitorMail, RefusalsAndNoReceivers) {
     settings.GetMailSetting()->receivers.clear();
     Send(kReport);
     EXPECT_EQ(server.Connections(), connections);
+}
+
+// The default variant: the report under a fixed sender name and no subject,
+// one connection ended by QUIT; false when the login or the connection fails.
+TEST_F(MonitorMail, TheDefaultVariantAndItsFailures) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    CMailServer server(kPassword);
+    ASSERT_TRUE(server.Start("tls")) << server.Error().toStdString();
+    TrustServer(server);
+    settings.GetMailSetting()->senderPort = server.Port();
+    bool sent = false;
+    Send(kReport, &sent);
+    EXPECT_TRUE(sent);
+    EXPECT_EQ(server.Connections(), 1);
+    const auto data = server.Events("data");
+    ASSERT_EQ(data.size(), 3u);
+    const char* to[] = {"a@example.com", "b@example.com", "c@example.com"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(data[size_t(k)]["rcpts"].toArray().size(), 1);
+        EXPECT_EQ(data[size_t(k)]["rcpts"].toArray()[0].toString(), to[k]);
+        EXPECT_EQ(data[size_t(k)]["from_name"].toString(), "Screen Monitoring");
+        EXPECT_EQ(data[size_t(k)]["subject"].toString(), "");
+        EXPECT_EQ(data[size_t(k)]["body"].toString(), "\t主控异常\r\n\t\t主控1:未连接\r\n");
+    }
+    EXPECT_EQ(server.Events("quit").size(), 1u);
+
+    settings.GetMailSetting()->senderPassword = "wrong";
+    sent = true;
+    Send(kReport, &sent);
+    EXPECT_FALSE(sent) << "a refused login";
+    EXPECT_EQ(server.Events("data").size(), 3u);
+    // Nothing listens on port 1 of the loopback.
+    settings.GetMailSetting()->senderPassword = kPassword;
+    settings.GetMailSetting()->senderPort = 1;
+    sent = true;
+    Send(kReport, &sent);
+    EXPECT_FALSE(sent) << "no connection";
 }
 
 TEST_F(MonitorMail, CertificatesThatMustNotBeTrustedGetNoLogin) {
@@ -251,6 +293,63 @@ TEST_F(MonitorMail, ATricklingReplyMeetsItsWholeLimit) {
         EXPECT_FALSE(client.sendMail(message));
         EXPECT_EQ(server.Events("mail").size(), 1u);
         EXPECT_TRUE(server.Events("data").empty());
+    }
+}
+
+// A client whose connection and login answer as told, recording what it is
+// asked to do.
+class CScriptedClient : public SmtpClient {
+public:
+    CScriptedClient(QStringList& log, bool connects, bool logsIn, const QString& host, int port,
+                    ConnectionType type)
+        : SmtpClient(host, port, type), m_log(log), m_connects(connects), m_logsIn(logsIn) {}
+    bool connectToHost() override {
+        m_log << QString("connect %1:%2 %3").arg(getHost()).arg(getPort()).arg(getConnectionType());
+        return m_connects;
+    }
+    bool login() override {
+        m_log << "login";
+        return m_logsIn;
+    }
+    bool sendMail(MimeMessage& message) override {
+        m_log << "send " + message.getRecipients().value(0)->getAddress();
+        return false;  // refused: the next receiver still gets his
+    }
+    void quit() override { m_log << "quit"; }
+
+private:
+    QStringList& m_log;
+    bool m_connects, m_logsIn;
+};
+
+// A login only after a connection, a mail only after both, whatever a send
+// returned; only the default variant quits, and says whether it got through.
+TEST_F(MonitorMail, MailsGoOnlyOverAConnectionThatLoggedIn) {
+    settings.GetMailSetting()->senderPort = 465;
+    const QString open = "connect 127.0.0.1:465 1";
+    const QStringList sends = {"send a@example.com", "send b@example.com", "send c@example.com"};
+    struct Case {
+        bool connects, logsIn;
+        QStringList mail;
+        bool defaultResult;
+    } cases[] = {{true, true, QStringList{open, "login"} + sends, true},
+                 {false, true, {open}, false},
+                 {true, false, {open, "login"}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mail.join("|").toStdString());
+        QStringList log;
+        CDataRefreshMailLog::NewClient() = [&](const QString& host, int port,
+                                               SmtpClient::ConnectionType type) {
+            return std::unique_ptr<SmtpClient>(
+                new CScriptedClient(log, c.connects, c.logsIn, host, port, type));
+        };
+        Send(kReport);
+        EXPECT_EQ(log, c.mail);
+        log.clear();
+        bool sent = !c.defaultResult;
+        Send(kReport, &sent);
+        EXPECT_EQ(sent, c.defaultResult);
+        EXPECT_EQ(log, c.defaultResult ? c.mail + QStringList{"quit"} : c.mail);
     }
 }
 

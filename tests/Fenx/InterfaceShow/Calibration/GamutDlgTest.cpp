@@ -19,6 +19,7 @@
 #include "CalibrationSiderPanelDlg.h"
 #include "ChromaticityDlgWnd.h"
 #include "ColorGamutAdjustDlg.h"
+#include "CustomFont.h"
 #include "CustomLabel.h"
 #include "CustomProgressbar.h"
 #include "CustomSwitchButton.h"
@@ -26,6 +27,7 @@
 #include "IChromameterDlg.h"
 #include "NullColorBrightLogic.h"
 #include "RuntimeData.h"
+#include "StyleSheetDefine.h"
 #include "Tile.h"
 
 namespace calitest {
@@ -283,6 +285,8 @@ TEST_F(GamutDlg, APresetThenATypedWhiteLuminanceScalesFromTheCurrentWhite) {
     ASSERT_TRUE(d->ChangeRGBWCMYValue(2, 1, 7, 700.0f));
     const float scaled[9] = {0.49672f, 0, 0, 0, 0.83532f, 0, 0, 0, 0.50593f};
     ExpectCoef(d->m_curCoef, scaled, 2e-5);
+    // The real set follows the scaled matrix: red 0.49672 x 300.
+    EXPECT_NEAR(d->m_realRGBW.m_r.m_lumi, 149.017f, 0.01);
 }
 
 TEST_F(GamutDlg, WhiteScalingDownAndTheRiseTheColumnsRefuse) {
@@ -316,6 +320,10 @@ TEST_F(GamutDlg, CoefficientChecksNameTheFirstOverfullColumn) {
         {{0.6f, 0, 0, 0.4002f, 1, 0, 0, 0, 1}, false, "r分量过大。"},
         {{1, 0.5f, 0, 0, 0.6f, 0, 0, 0, 1}, false, "g分量过大。"},
         {{1, 0, 0, 0, 1, 0, 0, 0, 1.0002f}, false, "b分量过大。"},
+        // One element above 1 fails even when its column sums to less.
+        {{1.0002f, 0, 0, -0.5f, 1, 0, 0, 0, 1}, false, "r分量过大。"},
+        {{1, 0, -0.5f, 0, 1, 0, 0, 0, 1.0002f}, false, "b分量过大。"},
+        {{0, 0, 0, 1.0002f, 1, 0, -0.5f, 0, 1}, false, "r分量过大。"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(d->CheckCoefValue(c.coef), c.ok) << c.text;
@@ -405,6 +413,10 @@ TEST_F(GamutDlg, OpensOnTheFirstGamutCardOfTheColourPage) {
     EXPECT_EQ(Cell(*d, 1, 1, 1), "0.6400");
     EXPECT_TRUE(d->GetRadio(1)->isChecked());
     EXPECT_NEAR(d->GetCoefEdit(1)->value(), 0.0691, 1e-9);
+    // The target's companions follow it: cyan midway between green and blue.
+    EXPECT_NEAR(d->m_destCMY.m_r.m_coord.x(), (0.30 + 0.15) / 2, 1e-4);
+    EXPECT_NEAR(d->m_destCMY.m_r.m_coord.y(), (0.60 + 0.06) / 2, 1e-4);
+    EXPECT_NEAR(d->m_destCMY.m_w.m_lumi, 884.955, 0.01);  // the column sums by 300/600/100
 }
 
 TEST_F(GamutDlg, TheChartDrawsTheRealTriangleInWhite) {
@@ -727,6 +739,91 @@ TEST_F(GamutDlg, ARefusedTypedCoefficientLeavesTheRealColours) {
     EXPECT_EQ(d->GetLabel(11)->text(), QString());
     // The real green now takes half the original red: it moves towards red.
     EXPECT_GT(d->m_realRGBW.m_g.m_coord.x(), greenX + 0.01f);
+}
+
+}  // namespace
+}  // namespace calitest
+
+namespace calitest {
+namespace {
+
+// PAL's own blue, the companions of a preset from its x, y alone, and no
+// change for an index past the seven standards.
+TEST_F(GamutDlg, PresetsCarryTheirCompanionsAndTheRedCornerIsRed) {
+    auto d = Open();
+    d->SetStandardGamut(5);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_b.m_coord.y(), 0.16f);
+    const float cmy[8] = {0.149f, 0.38f, 0.375f, 0.245f, 0.374f, 0.465f, 0.3127f, 0.329f};
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_FLOAT_EQ(d->m_destCMY.GetLxy(c).m_coord.x(), cmy[2 * c]) << c;
+        EXPECT_FLOAT_EQ(d->m_destCMY.GetLxy(c).m_coord.y(), cmy[2 * c + 1]) << c;
+    }
+    d->SetStandardGamut(7);
+    d->SetStandardGamut(-1);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_b.m_coord.y(), 0.16f);
+
+    // Green beyond the original makes the target move in; a red 0.00003 in
+    // from both red edges is the original red, not a point of green-blue.
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->m_destRGBW.Setxy(0, 0.6399751f, 0.33f, true);
+    d->m_destRGBW.Setxy(1, 0.25f, 0.65f, true);
+    d->m_destRGBW.Setxy(2, 0.15f, 0.06f, true);
+    d->DoTarGamutChanged(true);
+    EXPECT_NEAR(d->m_realRGBW.m_r.m_coord.x(), 0.64, 1e-6);
+    EXPECT_NEAR(d->m_realRGBW.m_r.m_coord.y(), 0.33, 1e-6);
+    EXPECT_FLOAT_EQ(d->m_realRGBW.m_w.m_coord.x(), 0.3127f);
+}
+
+TEST_F(GamutDlg, RealAndTargetTableEditsRedoLocksCompanionsPresetAndTemperature) {
+    auto d = Open();
+    SetRgbw(d->m_oriRGBW, kSrgbOri);
+    d->m_oriRGBW.CalWhiteLxy();
+    d->TransBXYFromOriAndCoef(true);
+    // Column 3 is blue, not the white.
+    const float whiteX = d->m_oriRGBW.m_w.m_coord.x();
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(0, 2, 3, 0.16f));
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_b.m_coord.x(), 0.16f);
+    EXPECT_NE(d->m_oriRGBW.m_w.m_coord.x(), whiteX);
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(0, 2, 3, 0.15f));
+
+    // A real x clears the colour's lock; the white's x, y redo the label.
+    d->m_bLock[0] = true;
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(2, 2, 1, 0.62f));
+    EXPECT_FALSE(d->m_bLock[0]);
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(2, 2, 7, 0.3127f));
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(2, 3, 7, 0.329f));
+    EXPECT_EQ(d->GetLabel(0)->text(), Dlg("白点色温：%1").arg(6500));
+
+    // Target: the companions follow, and typing back sRGB's values checks it.
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(1, 1, 7, 0.3127f));
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(1, 2, 7, 0.329f));
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(1, 1, 1, 0.62f));
+    EXPECT_FLOAT_EQ(d->m_destCMY.m_g.m_coord.x(), (0.15f + 0.62f) * 0.5f);
+    EXPECT_TRUE(d->GetRadio(7)->isChecked());
+    ASSERT_TRUE(d->ChangeRGBWCMYValue(1, 1, 1, 0.64f));
+    EXPECT_TRUE(d->GetRadio(1)->isChecked());
+}
+
+// Coverage is the share of the target the real triangle covers: sRGB inside
+// Rec.2020 covers 52.8871 % of it (python3). A white without temperature
+// warns in the warning style.
+TEST_F(GamutDlg, CoverageOfTheTargetAndTheTemperatureStyles) {
+    auto d = Open();
+    SetRgbw(d->m_realRGBW, kSrgbOri);
+    SetRgbw(d->m_destRGBW, kRec2020Ori);
+    d->CalculatePercent();
+    const QString text = d->GetLabel(1)->text();
+    const QString prefix = Dlg("目标色域占比：%1%").section("%1", 0, 0);
+    ASSERT_TRUE(text.startsWith(prefix)) << text.toStdString();
+    EXPECT_NEAR(text.mid(prefix.size()).chopped(1).toDouble(), 52.8871, 0.001);
+
+    d->m_realRGBW.Setxy(3, 0.2f, 0.2f, true);
+    d->CalculateWhiteColorTmp();
+    EXPECT_EQ(d->GetLabel(0)->text(), Dlg("白点色温超限！"));
+    EXPECT_EQ(d->GetLabel(0)->styleSheet(), GetFontStyleSheet(g_labelWarnStyle, "QLabel", 12));
+    d->m_realRGBW.Setxy(3, 0.3127f, 0.329f, true);
+    d->CalculateWhiteColorTmp();
+    EXPECT_EQ(d->GetLabel(0)->styleSheet(), GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 12));
 }
 
 }  // namespace

@@ -641,6 +641,23 @@ public:
         interfaceCode = videoInterface.value(k, interfaceCode);
         return {};
     }
+    // What an input's picture adjustment reads back as.
+    SHwPictureAdjust inputPicture{};
+    bool GetInputPictureAdjust(int, int, int, int, SHwPictureAdjust& out) override {
+        out = inputPicture;
+        return true;
+    }
+    uint32_t SetInputPictureAdj(int k, int slot, int index, int type, const SHwPictureAdjust& a,
+                                bool save) override {
+        calls << QString("SetInputPictureAdj(%1,%2,%3,%4,%5,%6)")
+                     .arg(Input(k, slot, index, type))
+                     .arg(double(a.hue))
+                     .arg(double(a.saturation))
+                     .arg(a.brightComp)
+                     .arg(double(a.contrast))
+                     .arg(save);
+        return 0;
+    }
     int inputBrightness = 0;
     bool inputLowDelay = false;
     bool inputRange = false;

@@ -534,6 +534,11 @@ TEST_F(PicAdjust, SendingCardValuesReadBack) {
     EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Unchecked);
     EXPECT_FALSE(panel->GetSlider(0)->isEnabled());
     GetConfigData()->SetInterfaceReadOnly(enSenderControlDlg, false);
+    // Hue -6: (2400 - 3000) / 100 in the box, 24 quarter steps down.
+    Store(Project().GetSender(0), 2400, 0, 0, 200);
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{-6, 0, -30, 200}));
+    EXPECT_EQ(Sliders(), (QList<int>{-24, 0, -30, 200}));
 }
 
 TEST_F(PicAdjust, VideoProcessorValuesReadBack) {
@@ -625,6 +630,143 @@ TEST_F(PicAdjust, InputValuesAndGivingWayToTheInputSource) {
     SelectSenders({2});
     panel->RefreshWindow();
     EXPECT_TRUE(panel->isHidden()) << "the input source panel takes its place";
+}
+
+// An input's values are shown and sent as they are, saved with the typed
+// value; a mosaic input disables the panel.
+TEST_F(PicAdjust, AnInputsValuesAsTheyAre) {
+    SelectInput(0x2001C, 2);
+    feedstage.inputPicture.hue = 1.5f;
+    feedstage.inputPicture.saturation = 80;
+    feedstage.inputPicture.brightComp = -3;
+    feedstage.inputPicture.contrast = 120;
+    panel->RefreshWindow();
+    EXPECT_EQ(Boxes(), (QList<double>{1.5, 80, -3, 120}));
+    EXPECT_EQ(Sliders(), (QList<int>{6, 80, -3, 120}));
+    EXPECT_TRUE(panel->isEnabled());
+    Calls();
+    panel->GetSpin(3)->setValue(90);
+    EXPECT_EQ(Calls(), (QStringList{"SetInputPictureAdj(2,4,1,2,1.5,80,-3,90,0)",
+                                    "SetInputPictureAdj(2,4,1,2,1.5,80,-3,90,1)"}));
+    SelectInput(0x2001C, 37);
+    panel->RefreshWindow();
+    EXPECT_FALSE(panel->isEnabled());
+}
+
+// An offline sender's switch does not count against the others; a partial
+// switch sends the adjustment off. Brightness compensation -5 goes as -5.
+TEST_F(PicAdjust, OfflineSwitchesDoNotDisagreeAndPartialSendsOff) {
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    Project().GetSender(1)->SetPicAdjEnable(false);
+    Project().GetSender(2)->SetPicAdjEnable(true);
+    sender.At(1).online = false;
+    SelectSenders({0, 1, 2});
+    panel->RefreshWindow();
+    EXPECT_EQ(panel->GetEnableCheck()->checkState(), Qt::Checked);
+    sender.At(1).online = true;
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetEnableCheck()->checkState(), Qt::PartiallyChecked);
+    Calls();
+    panel->GetSpin(2)->setValue(-5);
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.last(), "SetPictureAdj([0,1,2],0,0,1,-5,1,1)");
+}
+
+// A refused hue's warning goes with a refresh or the restore button, which
+// also puts the sliders back; a video processor's hidden switch does nothing.
+TEST_F(PicAdjust, RefreshAndRestoreClearTheHueWarning) {
+    Store(Project().GetSender(0), 3125, 150, 30, 100);  // hue 1.25
+    SelectSenders({0});
+    panel->RefreshWindow();
+    CCustomSpinBox* hue = panel->GetSpin(0);
+    const QString plain = hue->styleSheet();
+    hue->setValue(1.3);
+    ASSERT_NE(hue->styleSheet(), plain);
+    panel->RefreshWindow();
+    EXPECT_EQ(hue->styleSheet(), plain);
+    EXPECT_TRUE(hue->toolTip().isEmpty());
+    hue->setValue(1.3);
+    ASSERT_NE(hue->styleSheet(), plain);
+    hue->setValue(1.5);
+    EXPECT_EQ(hue->styleSheet(), plain) << "a valid hue clears it";
+    hue->setValue(1.3);
+    panel->GetSlider(1)->setValue(120);
+    Calls();
+    panel->GetDefaultButton()->click();
+    EXPECT_EQ(hue->styleSheet(), plain);
+    EXPECT_EQ(Sliders(), (QList<int>{0, 100, 0, 100}));
+
+    sender.processorV = true;
+    Project().GetSender(0)->SetDeviceClass(4);
+    panel->RefreshWindow();
+    Calls();
+    emit panel->GetEnableCheck()->clicked(false);
+    EXPECT_TRUE(Calls().isEmpty());
+    EXPECT_TRUE(panel->GetSlider(0)->isEnabled());
+}
+
+// A new panel: its four rows' ranges, steps and defaults, everything but the
+// switch disabled; a selection whose senders lack the feature hides it.
+TEST_F(PicAdjust, TheRowsOfANewPanelAndWhenItHides) {
+    EXPECT_EQ(panel->GetTitleLabel()->text(), "画面调整");
+    EXPECT_EQ(panel->GetEnableCheck()->text(), "启用");
+    EXPECT_EQ(panel->GetDefaultButton()->text(), "恢复默认值");
+    EXPECT_FALSE(panel->GetDefaultButton()->isEnabled());
+    struct Row {
+        const char* label;
+        int sliderMin, sliderMax;
+        double boxMin, boxMax;
+        int decimals;
+        double step, value;
+    } rows[4] = {{"色调", -120, 120, -30, 30, 2, 0.25, 0},
+                 {"饱和度", 0, 200, 0, 200, 0, 1, 100},
+                 {"亮度补偿", -30, 30, -30, 30, 0, 1, 0},
+                 {"对比度", 0, 200, 0, 200, 0, 1, 100}};
+    QStringList labels;
+    for (CCustomLabel* l : panel->GetContent()->findChildren<CCustomLabel*>()) labels << l->text();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Row& r = rows[i];
+        EXPECT_TRUE(labels.contains(r.label));
+        QSlider* s = panel->GetSlider(i);
+        EXPECT_EQ(QList<int>({s->minimum(), s->maximum(), s->value()}),
+                  QList<int>({r.sliderMin, r.sliderMax, int(r.value)}));
+        EXPECT_EQ(s->orientation(), Qt::Horizontal);
+        CCustomSpinBox* b = panel->GetSpin(i);
+        EXPECT_EQ(QList<double>({b->GetMin(), b->GetMax(), b->singleStep(), b->value()}),
+                  QList<double>({r.boxMin, r.boxMax, r.step, r.value}));
+        EXPECT_EQ(b->decimals(), r.decimals);
+        EXPECT_FALSE(s->isEnabled());
+        EXPECT_FALSE(b->isEnabled());
+    }
+    EXPECT_TRUE(Calls().isEmpty());
+
+    sender.At(1).flags.clear();
+    SelectSenders({0, 1});
+    panel->RefreshWindow();
+    EXPECT_TRUE(panel->isHidden());
+}
+
+// With the hue at 0, a typed 1.3 moves the slider to 5, whose quarter step
+// puts 1.25 into the box: only 1.25 goes out, without a warning.
+TEST_F(PicAdjust, ATypedHueThatMovesTheSliderTakesItsQuarterStep) {
+    Project().GetSender(0)->SetPicAdjEnable(true);
+    SelectSenders({0});
+    panel->RefreshWindow();
+    ASSERT_EQ(panel->GetSlider(0)->value(), 0);
+    Calls();
+    CCustomSpinBox* hue = panel->GetSpin(0);
+    const QString plain = hue->styleSheet();
+    hue->setValue(1.3);
+    EXPECT_EQ(panel->GetSlider(0)->value(), 5);
+    EXPECT_DOUBLE_EQ(hue->value(), 1.25);
+    EXPECT_EQ(hue->styleSheet(), plain);
+    const QStringList calls = Calls();
+    ASSERT_FALSE(calls.isEmpty());
+    for (const QString& c : calls)
+        EXPECT_TRUE(c.startsWith("SetPictureAdj([0],1,1.25,")) << c.toStdString();
+    EXPECT_EQ(calls.last(), "SetPictureAdj([0],1,1.25,1,0,1,1)");
 }
 
 class ColorAdj : public GeneralPanel {

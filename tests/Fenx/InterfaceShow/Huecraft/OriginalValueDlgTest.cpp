@@ -2,11 +2,14 @@
 // typed values against the set's rules and the spectral locus, the presets
 // and the writes into the cards.
 #include <QAction>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 #include "ChromaticityDlgWnd.h"
@@ -70,7 +73,97 @@ TEST_F(OriginalDlg, ShowsTheFirstSelectedCardWithItsWhite) {
     ASSERT_NE(g, nullptr);
     EXPECT_FLOAT_EQ(g->fGreenY, 0.72f);
     EXPECT_FLOAT_EQ(g->fWhiteX, d.Values().GetLxy(3).m_coord.x());
+    // Black solid lines of width 1 through the three corners, all marked.
+    EXPECT_TRUE(g->bCustomColor);
+    EXPECT_EQ(QList<int>({g->cRed, g->cGreen, g->cBlue, g->nPenStyle}), QList<int>({0, 0, 0, 1}));
+    EXPECT_FLOAT_EQ(g->fLineWidth, 1.0f);
+    EXPECT_TRUE(g->bShowRed && g->bShowGreen && g->bShowBlue && g->bShowWhite && g->bRGBMode);
+    EXPECT_FALSE(g->bRedEditable || g->bGreenEditable || g->bBlueEditable || g->bWhiteEditable);
     for (int i = 0; i < 9; ++i) EXPECT_FALSE(d.IsEditError(i));
+}
+
+// Only its second card of a multi-card cabinet selected: that card gives the
+// values, not the first one of the cabinet.
+TEST_F(OriginalDlg, TheSelectedCardOfAMultiCardCabinetGivesTheValues) {
+    CTile* multi = AddTile(a, 1, QRect(0, 64, 128, 64), 0, 2);
+    multi->SetBeMultiRcvsTile(true);
+    multi->SetSelected(true, kPage, 1);
+    CTileSet all;
+    a->GetTileSet(all);
+    all.GetTile(0)->SetSelected(false, kPage, -1);
+    receiver.gamut << Key(0, 1, 0) << Key(0, 1, 1);
+    CLxy first = bright.brights[Key(0, 0, 0)], second = first;
+    first.SetL(0, 111.0f);
+    second.SetL(0, 222.0f);
+    bright.brights[Key(0, 1, 0)] = first;
+    bright.brights[Key(0, 1, 1)] = second;
+    COriginalValueDlg& d = Make();
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 222.0);
+}
+
+// Values the boxes cannot show or the locus refuses arrive unflagged from a
+// card, a preset or a file: the refresh marks them, the saves refuse them,
+// and a file that does not load changes nothing.
+TEST_F(OriginalDlg, RefusedValuesFromACardAPresetOrAFile) {
+    CLxy card = bright.brights[Key(0, 0, 0)];
+    card.m_r.m_lumi = 0;  // shown as 1 by the box, kept as 0
+    bright.brights[Key(0, 0, 0)] = card;
+    COriginalValueDlg& d = Make();
+    EXPECT_DOUBLE_EQ(d.GetSpinBox(0)->value(), 1.0);
+    EXPECT_FALSE(d.IsEditError(0));
+    d.ToolButtonSlots(0, 3);
+    EXPECT_EQ(messages, QStringList({"保存失败。"}));
+    EXPECT_FALSE(QFile::exists(CConstantData::GetGamutDir() + "LXY/GamutAdjOriValue3.lxy"));
+    EXPECT_NE(bright.presets[2].GetLxy(0).m_coord.x(), 0.68f);
+    messages.clear();
+    d.ToolButtonSlots(2, 0);
+    EXPECT_EQ(messages, QStringList({"存在不合理参数。"}));
+    EXPECT_TRUE(Writes().isEmpty());
+
+    // A preset whose green passes the rules but lies off the locus.
+    bright.presets[0] = bright.brights[Key(0, 0, 0)];
+    bright.presets[0].SetLxy(0, 200.0f, 0.68f, 0.31f);
+    bright.presets[0].Setxy(1, 0.05f, 0.05f, true);
+    bright.presets[0].CalWhiteLxy();
+    ASSERT_EQ(bright.presets[0].IsValid(), 0u);
+    d.ToolButtonSlots(1, 1);
+    EXPECT_TRUE(d.IsEditError(4));
+    EXPECT_TRUE(d.IsEditError(5));
+    EXPECT_FALSE(d.IsEditError(3));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.lxy");
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a colour file");
+    bad.close();
+    huecraft::SetFileRunners([&](QWidget*, const QString&, const QString&,
+                                 const QString&) { return QStringList({path}); },
+                             nullptr);
+    messages.clear();
+    d.PushButtonSlots(0);
+    EXPECT_EQ(messages, QStringList({"导入失败。"}));
+    EXPECT_FLOAT_EQ(d.Values().GetLxy(1).m_coord.x(), 0.05f);
+}
+
+// A selected sender without a selected card adds no pass (the list is not
+// written again for it); the message follows the last pass, which fails
+// when the second sender's card does.
+TEST_F(OriginalDlg, ASenderWithoutCardsAddsNoPassAndTheLastPassDecides) {
+    CSender* c = AddSender();
+    AddTile(c, 0, QRect(0, 0, 64, 64), 0, 1, false);
+    receiver.gamut << Key(2, 0, 0);
+    Runtime().SetSenderSelected(kPage, 2);
+    COriginalValueDlg& d = Make();
+    d.ToolButtonSlots(2, 1);
+    EXPECT_EQ(Writes(),
+              QStringList({"SaveBright(0/0/0)", "SaveBright(0/0/0)", "SaveBright(1/0/0)"}));
+    EXPECT_EQ(messages, QStringList({"保存成功。"}));
+
+    bright.failing << Key(1, 0, 0);
+    messages.clear();
+    d.ToolButtonSlots(2, 1);
+    EXPECT_EQ(messages, QStringList({"保存失败。"}));
 }
 
 TEST_F(OriginalDlg, ControlsAndMenus) {
@@ -88,12 +181,26 @@ TEST_F(OriginalDlg, ControlsAndMenus) {
         EXPECT_EQ(box->decimals(), r.decimals) << i;
         EXPECT_EQ(box->size(), QSize(66, 24)) << i;
     }
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(d.GetWhiteEdit(i)->isEnabled()) << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(d.GetWhiteEdit(i)->isEnabled()) << i;
+        EXPECT_EQ(d.GetWhiteEdit(i)->size(), QSize(66, 24)) << i;
+    }
+    EXPECT_EQ(d.GetChart()->size(), QSize(380, 430));
+    QStringList pushes;
+    for (QPushButton* p : d.findChildren<QPushButton*>()) {
+        pushes << p->text();
+        // 56 for the file buttons, or what their text needs.
+        EXPECT_GE(p->width(), p->text() == "设置默认值" ? 130 : 56) << p->text().toStdString();
+        EXPECT_EQ(p->height(), 24) << p->text().toStdString();
+    }
+    EXPECT_EQ(pushes, QStringList({"导入...", "导出...", "设置默认值"}));
     QStringList tools;
     for (QToolButton* t : d.findChildren<QToolButton*>()) {
         if (t->text().isEmpty()) continue;
         tools << t->text();
         EXPECT_EQ(t->popupMode(), QToolButton::MenuButtonPopup) << t->text().toStdString();
+        EXPECT_EQ(t->size(), QSize(130, 24)) << t->text().toStdString();
+        EXPECT_GE(t->menu()->minimumWidth(), 130) << t->text().toStdString();
     }
     EXPECT_EQ(tools, QStringList({"保存为预置", "加载预置", "保存到接收卡"}));
     const QStringList presets = {"原始值1", "原始值2", "原始值3", "原始值4"};
@@ -102,6 +209,14 @@ TEST_F(OriginalDlg, ControlsAndMenus) {
     EXPECT_EQ(Texts(d.GetMenu(2)), QStringList({"保存到当前选择", "保存到所有"}));
 
     d.show();
+    // The main part of the load button opens its menu too.
+    QTimer::singleShot(0, [&] {
+        tools.clear();
+        if (d.GetMenu(1)->isVisible()) tools << "open";
+        d.GetMenu(1)->hide();
+    });
+    d.findChildren<QToolButton*>()[1]->click();
+    EXPECT_EQ(tools, QStringList({"open"}));
     d.GetMenu(1)->popup(d.mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(d.GetMenu(1)->isVisible());
     d.close();
@@ -147,8 +262,12 @@ TEST_F(OriginalDlg, TheWhiteIsRecomputedAfterEditsImportsAndDefaults) {
     ASSERT_EQ(file.SetLxy(3, 5, 0.3f, 0.3f), 0u);
     ASSERT_EQ(file.SaveToFile(path.toStdWString()), 0u);
     huecraft::SetFileRunners(
-        [&](QWidget*, const QString& title, const QString&, const QString& filter) {
+        [&](QWidget*, const QString& title, const QString& folder, const QString& filter) {
             EXPECT_EQ(title, "导入");
+            // The colour folder, made when it was missing.
+            EXPECT_EQ(QDir::cleanPath(folder),
+                      QDir::cleanPath(CConstantData::GetGamutDir() + "/LXY"));
+            EXPECT_TRUE(QDir(folder).exists());
             EXPECT_EQ(filter, "Parameter(*.lxy)");
             return QStringList({path});
         },
@@ -161,6 +280,37 @@ TEST_F(OriginalDlg, TheWhiteIsRecomputedAfterEditsImportsAndDefaults) {
     d.PushButtonSlots(2);
     EXPECT_DOUBLE_EQ(d.GetSpinBox(3)->value(), 584.0);
     EXPECT_EQ(d.GetWhiteEdit(0)->text(), "883");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// Export proposes new.lxy in the colour folder; the file holds the values,
+// a folder that does not exist fails, a cancelled dialog says nothing.
+TEST_F(OriginalDlg, ExportWritesTheValuesOrSaysItFailed) {
+    COriginalValueDlg& d = Make();
+    QTemporaryDir dir;
+    QString answer = dir.filePath("out.lxy");
+    huecraft::SetFileRunners(nullptr, [&](QWidget*, const QString& title, const QString& proposed,
+                                          const QString& filter) {
+        EXPECT_EQ(title, "导出");
+        EXPECT_EQ(QDir::cleanPath(proposed),
+                  QDir::cleanPath(CConstantData::GetGamutDir() + "/LXY/new.lxy"));
+        EXPECT_EQ(filter, "Parameter(*.lxy)");
+        return answer;
+    });
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"导出成功。"}));
+    CLxy back;
+    ASSERT_EQ(back.LoadFromFile(answer.toStdWString()), 0u);
+    EXPECT_FLOAT_EQ(back.GetLxy(1).m_lumi, 600.0f);
+    EXPECT_FLOAT_EQ(back.GetLxy(2).m_coord.y(), 0.05f);
+
+    answer = dir.filePath("missing/out.lxy");
+    messages.clear();
+    d.PushButtonSlots(1);
+    EXPECT_EQ(messages, QStringList({"导出失败。"}));
+    answer.clear();
+    messages.clear();
+    d.PushButtonSlots(1);
     EXPECT_TRUE(messages.isEmpty());
 }
 
