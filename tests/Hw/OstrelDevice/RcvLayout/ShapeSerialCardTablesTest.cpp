@@ -1,7 +1,8 @@
 // The card-side pixel and pin tables of a serially wired shaped cabinet:
 // the worked example of both pin placements, the walk in blocks of four
 // groups and runs of 64 positions, chip-by-chip pin numbers, modules
-// stacked in one group, spare pins, dropped entries and the groups in use.
+// stacked in one group, spare pins, scans in turn, dropped entries and the
+// groups in use.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -171,6 +172,10 @@ TEST(ShapeSerialCardTables, ModulesStackedInAGroup) {
     CProtocolShapeSerialOneGroupInfo* g =
         m.GetProtocalShapeModuleSerailInfo()->QureyScanInfoByScan(0)->QureyGroupInfoByGroup(0);
     ASSERT_NE(g, nullptr);
+    // The group's totals cross as the group sums carry them: PscMax the
+    // PscFull sum, PscFull the PscMax sum.
+    EXPECT_EQ(g->GetPscMax(), 84);
+    EXPECT_EQ(g->GetPscFull(), 56);
     EXPECT_EQ(g->GetPosition()[0].x, 3u);
     EXPECT_EQ(g->GetPosition()[24].x, 7u);
     EXPECT_EQ(g->GetPosition()[1].x, 0xFFFFFFFFu);
@@ -182,8 +187,11 @@ TEST(ShapeSerialCardTables, ModulesStackedInAGroup) {
     EXPECT_EQ(g->GetPinInfo()[60].x, 0xFFFF) << "a pin that drives no pixel has no position";
 }
 
-// One empty position lists at most three spare pins; pins left over with
-// component 3 follow at the end of the block, the others are not listed.
+// The module's pins that drive no pixel fill the empty positions, at most
+// three per position; slots no module set wait for the end of the block
+// with the other unlisted pins of component 3, and a leftover pin of
+// another component is not listed. Fresh slots once took the empty
+// position ahead of the module's pins, which were then lost.
 TEST(ShapeSerialCardTables, SparePinsOfEmptyPositions) {
     CProtocolShapeModuleSerialInfo t;
     t.SetScanCount(1);
@@ -192,11 +200,56 @@ TEST(ShapeSerialCardTables, SparePinsOfEmptyPositions) {
     t.SetPscFullMax(16);
     t.CreateAllScanPtrVec();
     t.DealPinDataBySendType();
-    for (uint16_t slot : {3, 4})
-        t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0xFFFF, slot, 1, 0, 0});
+    for (uint16_t slot : {3, 4, 5, 6, 7})
+        t.SetProtocolPinData(0, 0,
+                             SPinPositionInfo{0, 0xFFFF, slot, uint16_t(slot == 6 ? 3 : 1), 0, 0});
     Bytes out(32, 0xEE);
     t.GetProtocolPinData(out.data(), 32);
-    EXPECT_EQ(out, Cat(Cat(Spares(0, 2), Spares(5, 15)), Bytes(4, 0xEE)));
+    EXPECT_EQ(out, Cat(Cat(Cat(Spares(3, 5), Spares(0, 2)), Cat(Spares(6, 6), Spares(8, 15))),
+                       Bytes(2, 0xEE)));
+}
+
+// Two positions of one pixel, driven by a pin of component 3: the pin is
+// listed once, at the first of them, and not again at the end of the
+// block, so the group still gives exactly its 16 pins.
+TEST(ShapeSerialCardTables, APinIsListedOnce) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(1);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(2);
+    t.SetPscFullMax(16);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    for (int n : {0, 1}) t.SetProtocolPixelData(0, 0, 0, n, {0, 0, 5, 7});
+    t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0, 0, 3, 5, 7});
+    Bytes out(34, 0xEE);
+    t.GetProtocolPinData(out.data(), 34);
+    EXPECT_EQ(out, Cat(Spares(0, 15), Bytes(2, 0xEE)));
+}
+
+// Two scans, the module at x 5, y 7 with one pixel and three pins in each:
+// scan 0's tables come first, scan 1's follow, both at the module's place.
+TEST(ShapeSerialCardTables, ScansFollowOneAnother) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(2);
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 1, 2, 2, 3, 1);
+    for (uint8_t scan : {0, 1}) {
+        r.GetPixelSequence()[scan] = {scan, 0, 0, scan};
+        for (uint16_t k = 0; k < 3; ++k)
+            r.GetPinPositionInfo()[3 * scan + k] = SPinPositionInfo{scan, 0, k, k, k, scan};
+    }
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 5, 7, 1, 2, 1, 1, 3, 1, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x28, 0x07, 0x00, 0x28, 0x08}));
+    const Bytes scan = Cat({0x00, 0x00, 0x40, 0x01, 0x80, 0x02}, Spares(3, 15));
+    EXPECT_EQ(Pins(m), Cat(scan, scan));
+    CProtocolShapeSerialOneGroupInfo* g =
+        m.GetProtocalShapeModuleSerailInfo()->QureyScanInfoByScan(1)->QureyGroupInfoByIndex(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetScanIndex(), 1);
+    EXPECT_EQ(g->GetPinInfo()[5].scan, 1);
+    EXPECT_EQ(g->GetPinInfo()[5].group, 0);
 }
 
 TEST(ShapeSerialCardTables, EntriesWithoutATableAreDropped) {
