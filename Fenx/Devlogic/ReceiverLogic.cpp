@@ -267,6 +267,8 @@ bool CReceiverLogic::GetDetectMismatch(int n, int& sender, int& port, int& found
 
 uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* bar) {
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    // A module found by an earlier detection no longer counts.
+    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->SetMoudleValid(false);
     if (!g_pSenderLogic || g_pSenderLogic->GetSenderCount() < 1 || GetRcvCount(sender, port) == 0)
         return RC_GENERAL_FAILURE;
     int steps = 1;

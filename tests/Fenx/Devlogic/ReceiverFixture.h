@@ -157,8 +157,10 @@ struct CRcvFakeOP : IReceiverOP {
     }
     std::vector<std::pair<uint32_t, int>> moduleDetections;  // with mode 1 each
     int moduleModes = 0;                                     // detections not asking mode 1
+    std::function<void(uint32_t, int)> onModuleDetect;
     uint64_t DetectModuleStateInfos(uint32_t id, int port, SDetectModuleStateParam& p) override {
         moduleDetections.push_back({id, port});
+        if (onModuleDetect) onModuleDetect(id, port);
         moduleModes += p.byMode != 1 || p.nStateCount != 0 || p.apStateInfo[1023] != nullptr;
         return 0;
     }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "CaliBlendlineLogic.h"
+#include "CalibrationData.h"
 #include "ConfigData.h"
 #include "ProjectData.h"
 #include "ReceiverFixture.h"
@@ -141,6 +143,45 @@ TEST_F(ReceiverLogic, ModuleDetectionAsksEveryMatchingPortThenLooksForAValidModu
     EXPECT_EQ(bar.watcher.rangeEnd, 100);
 }
 
+// A module detection starts from no valid module: one that finds none, or
+// stops for want of receivers, leaves no earlier module counted as found.
+TEST_F(ReceiverLogic, ModuleDetectionForgetsAnEarlierValidModule) {
+    CCalibrationData* data = g_pCaliBlendlineLogic->GetCalibrationData();
+    data->SetMoudleValid(true);
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+    EXPECT_FALSE(data->IsMoudleValid()) << "no receivers";
+    Detected(0, 0, 1);
+    RSet().cards.AddModules(0, 0, 0, 128, 64, {{0, 0, 64, 64, 1}});
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_OK);
+    EXPECT_TRUE(data->IsMoudleValid());
+    RSet().cards.modules.clear();
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+    EXPECT_FALSE(data->IsMoudleValid()) << "no module this time";
+}
+
+// The dialog's range is shared out over the ports asked: one sender's four
+// ports in 10 to 20 take 2.5 each, truncated; every sender's ports (two
+// senders of four) 12.5 each of 0 to 100.
+TEST_F(ReceiverLogic, ModuleDetectionSharesTheDialogsRangeOverThePorts) {
+    Detected(0, 0, 1);
+    CFakeBar bar;
+    std::vector<std::pair<int, int>> ranges;
+    Op().onModuleDetect = [&](uint32_t, int) {
+        ranges.push_back({bar.watcher.rangeBegin, bar.watcher.rangeEnd});
+    };
+    bar.watcher.rangeBegin = 10;
+    bar.watcher.rangeEnd = 20;
+    Logic().DetectModule(0, -1, &bar);
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{10, 12}, {12, 15}, {15, 17}, {17, 20}}));
+    ranges.clear();
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    Logic().DetectModule(-1, -1, &bar);
+    EXPECT_EQ(ranges,
+              (std::vector<std::pair<int, int>>{
+                  {0, 12}, {12, 25}, {25, 37}, {37, 50}, {50, 62}, {62, 75}, {75, 87}, {87, 100}}));
+}
+
 TEST_F(ReceiverLogic, UnderMonitoringTheBackupPortIsDetectedOnlyWhenCardsAreMissing) {
     monitor->monitoring = true;
     GetProjectData()->GetSender(0)->GetPort(1)->SetBeBackupDest(
@@ -180,6 +221,60 @@ TEST_F(ReceiverLogic, UnderMonitoringFibreZModelsAskTheBackupTwentyPortsOn) {
         const auto& d = Op().detections;
         EXPECT_NE(std::find(d.begin(), d.end(), std::make_pair(0u, 0)), d.end());
         EXPECT_EQ(std::find(d.begin(), d.end(), std::make_pair(0u, 20)) != d.end(), c.second);
+    }
+}
+
+// Under monitoring a video processor's backups lie by model: a Trevassin
+// with fibres and its fixed-backup flag 20 ports on, a Yarrowin with fibres
+// and a 135 output board 80 ports on; others have none. They are asked only
+// when the main port shows fewer cards than the project places on it.
+TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
+    struct SCase {
+        const char* what;
+        uint32_t type;
+        bool fixedFlag;
+        int boardType;
+        int backup;  // port asked after port 0, or -1
+    } cases[] = {
+        {"Trevassin with its flag", 0x2000B, true, 0, 20},
+        {"Trevassin without it", 0x2000B, false, 0, -1},
+        {"Yarrowin with a 135 board", 0x20002, false, 135, 80},
+        {"Yarrowin with a 128 board", 0x20002, false, 128, -1},
+        {"another model", 0x20005, true, 135, -1},
+    };
+    RSet().prc.prcClass = enProcessorV;
+    RSet().prc.count = 1;
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    Cabinets(0, 0, 2, 64, 32);
+    GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->TileSetNormalization();
+    monitor->monitoring = true;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProcessorVInfo v = VRecord(0, c.type);
+        v.portCount = 8;  // halved by the store where the backup is fixed
+        v.fiberCount = 2;
+        v.fixedBackup = c.fixedFlag;
+        v.boardCount = 1;
+        v.boards[0].present = 1;
+        v.boards[0].boardClass = 5;
+        v.boards[0].boardType = c.boardType;
+        RSet().prc.v.records = {v};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        for (const int found : {2, 1}) {
+            RSet().cards.cards.clear();
+            for (int k = 0; k < found; ++k) RSet().cards.cards.push_back(Card(0, 0, k));
+            RSet().ops.detections.clear();
+            Logic().DetectPortReceiver(-1, -1, nullptr);
+            const auto& d = RSet().ops.detections;
+            ASSERT_FALSE(d.empty());
+            EXPECT_EQ(d.front(), std::make_pair(0u, 0));
+            const bool asked = d.size() > 1 && d[1] != std::make_pair(0u, 1);
+            EXPECT_EQ(asked, found < 2 && c.backup >= 0) << found << " cards";
+            if (asked) {
+                EXPECT_EQ(d[1], std::make_pair(0u, c.backup));
+            }
+        }
     }
 }
 
