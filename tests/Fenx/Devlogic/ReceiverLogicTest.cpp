@@ -278,6 +278,27 @@ TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
     }
 }
 
+// A fibre Z model's main/backup pair: the backup port is not asked on its
+// own; the main port's partner is the backup port's fibre twin, 20 on.
+TEST_F(ReceiverLogic, UnderMonitoringAFibreZPairAsksTheBackupsTwin) {
+    monitor->monitoring = true;
+    Store().GetNewSenderInfoById(0)->senderType = 35;
+    GetProjectData()->GetSender(0)->GetPort(1)->SetBeBackupDest(
+        GetProjectData()->GetSender(0)->GetId(), 0);
+    Cabinets(0, 0, 2, 64, 32);
+    Tiles(0, 0)->TileSetNormalization();
+    RSet().cards.cards = {Card(0, 0, 0)};  // one card missing
+    Logic().DetectPortReceiver(-1, -1, nullptr);
+    const auto& d = Op().detections;
+    auto has = [&](int port) {
+        return std::find(d.begin(), d.end(), std::make_pair(0u, port)) != d.end();
+    };
+    EXPECT_TRUE(has(0));
+    EXPECT_TRUE(has(21));
+    EXPECT_FALSE(has(1));
+    EXPECT_FALSE(has(20));
+}
+
 // The engine is told what a detection is for: 11 under monitoring, 24 on
 // the soft-edge page, 10 otherwise, with room for 10240 cards.
 TEST_F(ReceiverLogic, EachDetectionNamesItsPurpose) {
