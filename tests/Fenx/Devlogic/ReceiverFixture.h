@@ -211,6 +211,12 @@ struct CRcvFakeOP : IReceiverOP {
         writes.push_back({int(id), port, rcv, r.value});
         return 0;
     }
+    std::vector<std::pair<uint32_t, int>> resets;  // {id, port} of cable-error resets
+    uint64_t resetResult = 0;
+    uint64_t ResetRcvStatisticalData(uint32_t id, int port) override {
+        resets.push_back({id, port});
+        return resetResult;
+    }
     std::vector<std::pair<uint32_t, int>> brightReloads;  // {id, port}
     uint64_t ReloadRcvBrightCaliCoef(uint32_t id, uint8_t port, bool) override {
         brightReloads.push_back({id, port});

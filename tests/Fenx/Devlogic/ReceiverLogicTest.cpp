@@ -299,6 +299,37 @@ TEST_F(ReceiverLogic, UnderMonitoringAFibreZPairAsksTheBackupsTwin) {
     EXPECT_FALSE(has(20));
 }
 
+// Senders of a star network are their addresses to the stores and the
+// engine: queries take the sender's index, the card list's sender comes
+// back as an index, and a cable-error reset reaches the engine by address.
+TEST_F(CReceiverFixture, QueriesAndResetsTurnIndexesIntoAddresses) {
+    const uint32_t first = 1u | 10u << 24, second = 2u | 10u << 24;  // 1.0.0.10, 2.0.0.10
+    RSet().prc.prcClass = enSenderZ;
+    RSet().prc.count = 2;
+    RSet().cnnt = enCnntUDPStarNet;
+    for (uint32_t ip : {second, first}) {
+        SNewSenderCardInfo r = ZRecord(ip, 40);
+        r.outputPortCount = 4;
+        RSet().prc.z.records.push_back(r);
+    }
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) GetProjectData()->GetSender(i)->SetIndex(i);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    ASSERT_EQ(GetRuntimeData()->GetSenderIDbyIndex(1, false), second) << "sorted by address";
+    Detected(second, 3, 2);
+    EXPECT_EQ(Logic().GetRcvCount(1, 3), 2);
+    EXPECT_EQ(Logic().GetRcvCount(0, 3), 0);
+    EXPECT_TRUE(Logic().IsRcvExist(1, 3, 1));
+    EXPECT_EQ(Logic().GetRcvFromScIndex(0), 1);
+    EXPECT_EQ(Logic().GetRcvFromPortIndex(0), 3);
+    RSet().ops.resetResult = 0xE0830050u;
+    EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), 0xE0830050u);
+    EXPECT_EQ(RSet().ops.resets, (std::vector<std::pair<uint32_t, int>>{{second, 3}}));
+    rcvEngine.current = -1;
+    EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), RC_BAD_ARGUMENT);
+    EXPECT_EQ(RSet().ops.resets.size(), 1u);
+}
+
 // The engine is told what a detection is for: 11 under monitoring, 24 on
 // the soft-edge page, 10 otherwise, with room for 10240 cards.
 TEST_F(ReceiverLogic, EachDetectionNamesItsPurpose) {
