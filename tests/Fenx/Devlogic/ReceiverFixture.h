@@ -262,15 +262,16 @@ public:
     float GetCurrentProgressValue(EnThreadFuncType t) override {
         return records ? records->GetCurrentProgressValue(t) : value;
     }
+    EnThreadFuncType polled = enTfLayout;  // the record that reports progress
     bool GetCurrentProgressbFinish(EnThreadFuncType t) override {
         if (records) return records->GetCurrentProgressbFinish(t);
-        if (t != enTfLayout) return true;
+        if (t != polled) return true;
         ++polls;
         return pollsLeft-- <= 0;
     }
     uint64_t GetCurrentProgressOpRet(EnThreadFuncType t) override {
         if (records) return records->GetCurrentProgressOpRet(t);
-        return t == enTfLayout ? layoutRet : 0;
+        return t == polled ? layoutRet : 0;
     }
     IDeviceSet* GetCurDeviceSet() override {
         return real ? real : CFakeDeviceManager::GetCurDeviceSet();

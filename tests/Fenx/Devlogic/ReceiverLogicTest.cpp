@@ -70,6 +70,28 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_BAD_ARGUMENT);
 }
 
+// With a dialog the engine detects in its worker: the dialog follows the
+// detection record until it finishes and its code is the result; a start
+// that failed is not waited for.
+TEST_F(ReceiverLogic, DetectionWithADialogFollowsTheRecord) {
+    RSet().cards.cards = {Card(1, 2, 0)};
+    rcvEngine.polled = enTfQuickDetectRcv;
+    rcvEngine.pollsLeft = 2;
+    rcvEngine.value = 0.5f;
+    rcvEngine.layoutRet = 0xE083123Bu;
+    CFakeBar bar;
+    EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, &bar), 0xE083123Bu);
+    EXPECT_EQ(bar.values, (std::vector<int>{50, 50}));
+    EXPECT_EQ(rcvEngine.polls, 3);
+    rcvEngine.polls = 0;
+    rcvEngine.pollsLeft = 2;
+    bar.values.clear();
+    Op().detectResult = 0xE0830050u;
+    EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, &bar), 0xE0830050u);
+    EXPECT_TRUE(bar.values.empty());
+    EXPECT_EQ(rcvEngine.polls, 0);
+}
+
 TEST_F(ReceiverLogic, ModuleDetectionNeedsReceiversFirst) {
     EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
     EXPECT_TRUE(Op().detections.empty());
