@@ -128,11 +128,16 @@ TEST_F(ReceiverLogic, ModuleEntriesInsideTheirCard) {
         EXPECT_FALSE(Logic().FindValidModule(0, -1)) << "another sender";
         EXPECT_FALSE(Logic().FindValidModule(1, 3)) << "another port";
     }
-    // Ports beyond the sender's port count are not looked at.
+    // Ports beyond the engine's port count of the sender are not looked at;
+    // below it they are, though the store counts fewer.
     RSet().cards.modules.clear();
     RSet().cards.AddModules(1, 4, 0, 128, 64, {{0, 0, 64, 64, 1}});
     EXPECT_FALSE(Logic().FindValidModule(1, -1));
     EXPECT_TRUE(Logic().IsModuleExist(1, 4, 0));
+    RSet().prc.z.records[1].portCount = 8;
+    EXPECT_TRUE(Logic().FindValidModule(1, -1));
+    EXPECT_EQ(g_pSenderLogic->GetPortCount(1), 4);
+    RSet().prc.z.records[1].portCount = 4;
     // The second card of a port counts too.
     RSet().cards.modules.clear();
     RSet().cards.AddModules(1, 2, 0, 128, 64, {});
