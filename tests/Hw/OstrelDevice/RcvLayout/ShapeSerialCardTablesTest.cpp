@@ -87,16 +87,19 @@ TEST(ShapeSerialCardTables, WorkedExample) {
     }
 }
 
-// A pixel entry with only its x at 0xFFFF ends the module's pixels too.
+// A pixel entry with only its x at 0xFFFF ends the module's pixels too:
+// the pixel after it is not placed.
 TEST(ShapeSerialCardTables, PixelListEndsAtTheFirstHalfEmptyEntry) {
     CShapeModuleSerialManager m;
     m.SetScanNum(1);
-    CShapeModuleSerailOneRouteInfo r = Pair();
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 3, 1, 1, 6, 3);
+    r.GetPixelSequence()[0] = {0, 0, 0, 0};
     r.GetPixelSequence()[1] = {0, 1, 0xFFFF, 0};
+    r.GetPixelSequence()[2] = {0, 2, 2, 0};
     m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
-    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 3, 1, 1, 1, 6, 3));
     ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
-    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 // Six groups of 100 positions in one scan: positions 0-63 of groups 0 to 3,
@@ -312,4 +315,43 @@ TEST(ShapeSerialCardTables, TablesBeyondTheCardAreaAreRefused) {
         many.GetShapeModuleSerailAllRectInfo()->AddRectInfo(&rect);
     }
     EXPECT_EQ(many.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
+}
+
+// A copy holds tables of its own with the five numbers; emptying the
+// original keeps its numbers.
+TEST(ShapeSerialCardTables, CopyAndEmpty) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(2);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(1);
+    t.SetPscFullMax(32);
+    t.SetSendType(1);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    t.SetProtocolPixelData(0, 0, 0, 0, {1, 0, 3, 4});
+    CProtocolShapeModuleSerialInfo c;
+    c.Copy(&t);
+    c.Copy(nullptr);
+    t.DeleteAllScanPtrVec();
+    EXPECT_EQ(t.GetScanInfoVecCount(), 0);
+    EXPECT_EQ(t.GetScanCount(), 2);
+    EXPECT_EQ(t.GetPscFullMax(), 32);
+    EXPECT_EQ(c.GetScanCount(), 2);
+    EXPECT_EQ(c.GetGroupCount(), 1);
+    EXPECT_EQ(c.GetPscMaxMax(), 1);
+    EXPECT_EQ(c.GetPscFullMax(), 32);
+    EXPECT_EQ(c.GetSendType(), 1);
+    ASSERT_EQ(c.GetScanInfoVecCount(), 2);
+    EXPECT_EQ(c.QureyScanInfoByIndex(-1), nullptr);
+    EXPECT_EQ(c.QureyScanInfoByIndex(2), nullptr);
+    EXPECT_EQ(c.QureyScanInfoByScan(2), nullptr);
+    CProtocolShapeSerialOneGroupInfo* g = c.QureyScanInfoByScan(1)->QureyGroupInfoByGroup(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(c.QureyScanInfoByScan(1)->QureyGroupInfoByIndex(1), nullptr);
+    EXPECT_EQ(g->GetGroupCount(), 1);
+    EXPECT_EQ(g->GetScanIndex(), 1);
+    EXPECT_EQ(g->GetPosition()[0].x, 3u);
+    EXPECT_EQ(g->GetPosition()[0].y, 4u);
+    // Two chips: output 1 of chip 0 is number 2.
+    EXPECT_EQ(g->GetPinInfo()[1].number, 2);
 }
