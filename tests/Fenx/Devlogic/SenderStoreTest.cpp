@@ -383,6 +383,8 @@ TEST_F(SenderStore, MonitoringRecordOfAZSender) {
     };
     r.inputs[0] = input(16, 1);
     r.inputs[1] = input(1, 0);  // not present
+    r.inputs[2] = input(2, 1);
+    r.inputs[2].inputHeight = 0;  // present without a picture
     set.prc.z.records = {r};
     set.prc.z.connected = {{0, 0}, {0, 5}};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
@@ -434,7 +436,8 @@ TEST_F(SenderStore, MonitoringRecordOfAZSenderWithItsOwnModelName) {
     r.screenFrozen = true;
     r.betterGray = true;
     r.layoutFromProcessor = true;
-    r.portFlags[8] = 1;  // first fibre linked, second not
+    r.projectAreaStart = 4;  // no blocks: no stored project
+    r.portFlags[8] = 1;      // first fibre linked, second not
     set.prc.z.records = {r};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
     SDetectSenderData d;
@@ -448,6 +451,7 @@ TEST_F(SenderStore, MonitoringRecordOfAZSenderWithItsOwnModelName) {
     EXPECT_EQ(d.fiberCount, 0);
     EXPECT_EQ(d.fiberPortCount, 0);
     EXPECT_EQ(d.fiberCnntPortInfo, 0x1u);
+    EXPECT_FALSE(d.bSupportSaveProject);
 
     // Without both flags the model's own name stands.
     set.prc.z.records[0].customTypeSet = false;
@@ -528,11 +532,14 @@ TEST_F(SenderStore, MonitoringRecordOfAVideoProcessorsFibres) {
         int boardType;
         int wantFibres, wantFibrePorts;
         bool x2;
+        int fibres = 8;
     } cases[] = {
         // 8 fibres, 40 fibre ports: 40 / (8 / 4).
         {"board 128", 128, 8, 20, true},
         // Fixed backup: counts halved by the store to 4 fibres, then 10 ports.
         {"board 135", 135, 4, 10, false},
+        // No fibres: the total stands, and nothing is doubled.
+        {"board 128 without fibres", 128, 0, 40, false, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -540,7 +547,7 @@ TEST_F(SenderStore, MonitoringRecordOfAVideoProcessorsFibres) {
         CFakeDeviceSet& v = Set(enProcessorV, 1);
         SProcessorVInfo p = VRecord(12, 0x20002);
         p.portCount = 16;
-        p.fiberCount = 8;
+        p.fiberCount = c.fibres;
         p.fiberPortTotal = 40;
         p.customModelFlag = 1;
         std::memcpy(p.customModelName, "Hall", 4);
