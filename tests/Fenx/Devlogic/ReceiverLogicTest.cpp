@@ -50,7 +50,9 @@ TEST_F(ReceiverLogic, SenderDetectionForgetsCardsOfPortsWithoutCards) {
 
 TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     // The engine's detection leaves its cards in its list.
-    Op().onDetect = [this](uint32_t id, int port) {
+    bool detecting = false;
+    Op().onDetect = [this, &detecting](uint32_t id, int port) {
+        detecting = Logic().IsDetecting();
         if (id == 1 && port == 2) RSet().cards.cards = {Card(1, 2, 0), Card(1, 2, 1)};
     };
     Op().detectResult = 0xE0830050u;
@@ -59,6 +61,7 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     EXPECT_EQ(Op().detections, (std::vector<std::pair<uint32_t, int>>{{1, 2}}));
     EXPECT_EQ(Logic().GetRcvCount(1, 2), 2);
     EXPECT_EQ(Logic().GetRcvCount(-1, -1), 2);
+    EXPECT_TRUE(detecting) << "while the engine detects";
     EXPECT_FALSE(Logic().IsDetecting());
     // All senders: the detection's own code unless nothing was found.
     EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE0830050u);
@@ -66,6 +69,11 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     Op().onDetect = nullptr;
     EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE083121Fu);
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), 0xE083121Fu);
+    // One card is enough.
+    Op().onDetect = [this](uint32_t id, int port) {
+        if (id == 1 && port == 3) RSet().cards.cards = {Card(1, 3, 0)};
+    };
+    EXPECT_EQ(Logic().DetectPortReceiver(1, 3, nullptr), RC_OK);
     rcvEngine.current = -1;
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_BAD_ARGUMENT);
 }
@@ -262,9 +270,11 @@ TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
         bool fixedFlag;
         int boardType;
         int backup;  // port asked after port 0, or -1
+        int fibres = 2;
     } cases[] = {
         {"Trevassin with its flag", 0x2000B, true, 0, 20},
         {"Trevassin without it", 0x2000B, false, 0, -1},
+        {"Trevassin without fibres", 0x2000B, true, 0, -1, 0},
         {"Yarrowin with a 135 board", 0x20002, false, 135, 80},
         {"Yarrowin with a 128 board", 0x20002, false, 128, -1},
         {"another model", 0x20005, true, 135, -1},
@@ -280,7 +290,7 @@ TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
         SCOPED_TRACE(c.what);
         SProcessorVInfo v = VRecord(0, c.type);
         v.portCount = 8;  // halved by the store where the backup is fixed
-        v.fiberCount = 2;
+        v.fiberCount = c.fibres;
         v.fixedBackup = c.fixedFlag;
         v.boardCount = 1;
         v.boards[0].present = 1;
@@ -352,6 +362,10 @@ TEST_F(CReceiverFixture, QueriesAndResetsTurnIndexesIntoAddresses) {
     RSet().ops.resetResult = 0xE0830050u;
     EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), 0xE0830050u);
     EXPECT_EQ(RSet().ops.resets, (std::vector<std::pair<uint32_t, int>>{{second, 3}}));
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), RC_OK);
+    EXPECT_EQ(RSet().ops.resets.size(), 1u) << "demo mode reaches no engine";
+    GetProjectData()->SetDemoModeEnable(false);
     rcvEngine.current = -1;
     EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), RC_BAD_ARGUMENT);
     EXPECT_EQ(RSet().ops.resets.size(), 1u);
