@@ -176,6 +176,11 @@ TEST_F(ReceiverLogic, ModuleDetectionAsksEveryMatchingPortThenLooksForAValidModu
     EXPECT_EQ(Op().moduleDetections, (std::vector<std::pair<uint32_t, int>>{{0, 3}}));
     EXPECT_EQ(bar.watcher.rangeBegin, 0) << "the dialog's range is given back";
     EXPECT_EQ(bar.watcher.rangeEnd, 100);
+    // A sender no longer online is not asked.
+    Store().DeleteSenderInfo(1);
+    Op().moduleDetections.clear();
+    Logic().DetectModule(-1, 0, nullptr);
+    EXPECT_EQ(Op().moduleDetections, (std::vector<std::pair<uint32_t, int>>{{0, 0}}));
 }
 
 // A module detection starts from no valid module: one that finds none, or
@@ -368,6 +373,28 @@ TEST_F(CReceiverFixture, QueriesAndResetsTurnIndexesIntoAddresses) {
     GetProjectData()->SetDemoModeEnable(false);
     rcvEngine.current = -1;
     EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), RC_BAD_ARGUMENT);
+    EXPECT_EQ(RSet().ops.resets.size(), 1u);
+}
+
+// The engine's interfaces follow the set's class: without the family's
+// operations, or for a class of no family, nothing reaches the engine.
+TEST_F(CReceiverFixture, InterfacesFollowTheSetsClass) {
+    AddProjectSenders(1, 4);
+    const struct {
+        int prcClass;
+        bool vop;
+        uint32_t want;
+    } cases[] = {
+        {enProcessorV, true, RC_OK},
+        {enProcessorV, false, RC_BAD_ARGUMENT},
+        {3, true, RC_BAD_ARGUMENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prcClass);
+        RSet().prc.prcClass = c.prcClass;
+        RSet().rop.prc.withVOP = c.vop;
+        EXPECT_EQ(Logic().ClearRcvCableError(0, 0, 0), c.want);
+    }
     EXPECT_EQ(RSet().ops.resets.size(), 1u);
 }
 
