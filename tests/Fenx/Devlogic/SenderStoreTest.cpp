@@ -165,6 +165,9 @@ TEST_F(SenderStore, SpecifiedAddressRefreshKeepsAnsweringAndAddsSilentAddresses)
     QList<unsigned> list;
     GetRuntimeData()->GetSetIPArray(GUID2QUuid(star.id), list);
     EXPECT_EQ(list, (QList<unsigned>{Ip(192, 168, 1, 3), Ip(192, 168, 1, 9)}));
+    QList<unsigned> current;
+    GetRuntimeData()->GetCurSetSenderIPArray(current);
+    EXPECT_EQ(current, list) << "the refreshed set is the current one";
     GetRuntimeData()->GetSetIPArray(GUID2QUuid(usb.id), list);
     EXPECT_TRUE(list.isEmpty()) << "only star-network sets get a list";
 }
