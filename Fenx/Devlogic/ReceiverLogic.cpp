@@ -267,6 +267,8 @@ bool CReceiverLogic::GetDetectMismatch(int n, int& sender, int& port, int& found
 
 uint32_t CReceiverLogic::DetectModule(int sender, int port, ICustomProgressbar* bar) {
     if (!UpdateInterface()) return RC_GENERAL_FAILURE;
+    // A module found by an earlier detection no longer counts.
+    if (g_pCaliBlendlineLogic) g_pCaliBlendlineLogic->SetMoudleValid(false);
     if (!g_pSenderLogic || g_pSenderLogic->GetSenderCount() < 1 || GetRcvCount(sender, port) == 0)
         return RC_GENERAL_FAILURE;
     int steps = 1;
@@ -323,15 +325,18 @@ bool CReceiverLogic::FindValidModule(int sender, int port) {
     if (IsDemoMode() || !UpdateInterface()) return false;
     IDeviceInfo* info = m_pDeviceSet ? m_pDeviceSet->GetDeviceInfo() : nullptr;
     IReceiverInfo* rcvInfo = info ? info->GetReceiverInfo() : nullptr;
+    IProcessorInfo* prcInfo = info ? info->GetProcessorInfo() : nullptr;
     ISenderLogic* l = g_pSenderLogic;
-    if (!rcvInfo || rcvInfo->GetRcvModuleCount() <= 0 || !l || l->GetSenderCount() < 1 ||
-        !g_pProjectData)
+    if (!rcvInfo || !prcInfo || rcvInfo->GetRcvModuleCount() <= 0 || !l ||
+        l->GetSenderCount() < 1 || !g_pProjectData)
         return false;
     for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) {
         if ((sender != -1 && sender != i) || !l->IsSenderOnline(i)) continue;
         const uint32_t id = Id(i);
         if (rcvInfo->GetRcvModuleCountByID(id, -1, -1) <= 0) continue;
-        for (int p = 0; p < l->GetPortCount(i); ++p) {
+        // The engine's ports of the sender, backup ports included.
+        const int ports = prcInfo->GetPortCountByID(id);
+        for (int p = 0; p < ports; ++p) {
             if (port != -1 && port != 255 && port != p) continue;
             const int cards = rcvInfo->GetRcvModuleCountByID(id, p, -1);
             for (int k = 0; k < cards; ++k) {

@@ -102,9 +102,12 @@ void CProtocolShapeSerialOneGroupInfo::BuildPinIndex(SPinIndex& index) const {
     index = SPinIndex();
     for (int p = 0; p < static_cast<int>(m_pins.size()); ++p) {
         const SPinSlot& pin = m_pins[static_cast<size_t>(p)];
-        if (IsNone(uint32_t(pin.x)) && IsNone(uint32_t(pin.y)))
+        // Only the module's pins that drive no pixel fill empty positions; a
+        // slot no module set (-1) waits for the end of the block, so that it
+        // cannot crowd those out.
+        if (pin.x == 0xFFFF && pin.y == 0xFFFF)
             index.none.push_back(p);
-        else
+        else if (pin.x != -1 || pin.y != -1)
             index.byPosition[Key(uint32_t(pin.x), uint32_t(pin.y))].push_back(p);
     }
 }

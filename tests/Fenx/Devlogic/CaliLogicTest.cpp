@@ -582,6 +582,9 @@ TEST_F(CaliFiles, TextRegionImportsReportProgressToTheBar) {
 TEST_F(CaliLogic, ModuleQueriesFillTheCalibrationData) {
     Cards(0, {0}, 1);
     RSet().cards.AddModules(0, 0, 0, 128, 64, {{0, 0, 64, 64, 0}, {64, 0, 128, 64, 1}});
+    // The address comes big-endian: group byte, then module byte.
+    RSet().cards.modules.back()->vecModules[1]->byGroup = 0x12;
+    RSet().cards.modules.back()->vecModules[1]->byModule = 0x34;
     CCalibrationData* data = logic->GetCalibrationData();
     data->AddRcvModuleRect(QRect(9, 9, 1, 1));
     EXPECT_TRUE(g_pReceiverLogic->IsModuleExist(0, 0, 0));
@@ -590,6 +593,8 @@ TEST_F(CaliLogic, ModuleQueriesFillTheCalibrationData) {
     EXPECT_EQ(data->GetRcvModuleRectByIndex(1), QRect(64, 0, 64, 64));
     EXPECT_FALSE(data->GetRcvModuleFlagByIndex(0));
     EXPECT_TRUE(data->GetRcvModuleFlagByIndex(1));
+    EXPECT_EQ(data->GetModuleIndex(0), 0);
+    EXPECT_EQ(data->GetModuleIndex(1), 0x1234);
     EXPECT_TRUE(data->IsMoudleValid());
     int index = -1;
     EXPECT_EQ(logic->GetBlendlineData()->GetModuleSize(&index), QSize(64, 64));

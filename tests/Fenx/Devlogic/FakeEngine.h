@@ -137,7 +137,19 @@ struct CFakeProcessorInfo : IProcessorInfo {
     int GetProcessorCount() override { return count; }
     int GetMaxPortCount() override { return 0; }
     int GetPortCountByIndex(int, bool) override { return 0; }
-    int GetPortCountByID(unsigned int) override { return 0; }
+    // The port count of the record with that ID, as the engine keeps it.
+    int GetPortCountByID(unsigned int id) override {
+        if (prcClass == enSenderS)
+            for (const SSenderCardInfo& r : s.records)
+                if (r.senderID == id) return int(r.portCount);
+        if (prcClass == enSenderZ)
+            for (const SNewSenderCardInfo& r : z.records)
+                if (r.senderID == id) return r.portCount;
+        if (prcClass == enProcessorV)
+            for (const SProcessorVInfo& r : v.records)
+                if (r.processorID == id) return r.portCount;
+        return 0;
+    }
     bool IsPortConnectRcvsByIndex(int, int) override { return false; }
     double GetPortUsePercent(unsigned int, int, int) override { return 0.0; }
     bool GetSenderTypeName(unsigned int, char*, int&) override { return false; }

@@ -157,8 +157,10 @@ struct CRcvFakeOP : IReceiverOP {
     }
     std::vector<std::pair<uint32_t, int>> moduleDetections;  // with mode 1 each
     int moduleModes = 0;                                     // detections not asking mode 1
+    std::function<void(uint32_t, int)> onModuleDetect;
     uint64_t DetectModuleStateInfos(uint32_t id, int port, SDetectModuleStateParam& p) override {
         moduleDetections.push_back({id, port});
+        if (onModuleDetect) onModuleDetect(id, port);
         moduleModes += p.byMode != 1 || p.nStateCount != 0 || p.apStateInfo[1023] != nullptr;
         return 0;
     }
@@ -209,6 +211,12 @@ struct CRcvFakeOP : IReceiverOP {
         writes.push_back({int(id), port, rcv, r.value});
         return 0;
     }
+    std::vector<std::pair<uint32_t, int>> resets;  // {id, port} of cable-error resets
+    uint64_t resetResult = 0;
+    uint64_t ResetRcvStatisticalData(uint32_t id, int port) override {
+        resets.push_back({id, port});
+        return resetResult;
+    }
     std::vector<std::pair<uint32_t, int>> brightReloads;  // {id, port}
     uint64_t ReloadRcvBrightCaliCoef(uint32_t id, uint8_t port, bool) override {
         brightReloads.push_back({id, port});
@@ -254,15 +262,16 @@ public:
     float GetCurrentProgressValue(EnThreadFuncType t) override {
         return records ? records->GetCurrentProgressValue(t) : value;
     }
+    EnThreadFuncType polled = enTfLayout;  // the record that reports progress
     bool GetCurrentProgressbFinish(EnThreadFuncType t) override {
         if (records) return records->GetCurrentProgressbFinish(t);
-        if (t != enTfLayout) return true;
+        if (t != polled) return true;
         ++polls;
         return pollsLeft-- <= 0;
     }
     uint64_t GetCurrentProgressOpRet(EnThreadFuncType t) override {
         if (records) return records->GetCurrentProgressOpRet(t);
-        return t == enTfLayout ? layoutRet : 0;
+        return t == polled ? layoutRet : 0;
     }
     IDeviceSet* GetCurDeviceSet() override {
         return real ? real : CFakeDeviceManager::GetCurDeviceSet();

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "CaliBlendlineLogic.h"
+#include "CalibrationData.h"
 #include "ConfigData.h"
 #include "ProjectData.h"
 #include "ReceiverFixture.h"
@@ -48,7 +50,9 @@ TEST_F(ReceiverLogic, SenderDetectionForgetsCardsOfPortsWithoutCards) {
 
 TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     // The engine's detection leaves its cards in its list.
-    Op().onDetect = [this](uint32_t id, int port) {
+    bool detecting = false;
+    Op().onDetect = [this, &detecting](uint32_t id, int port) {
+        detecting = Logic().IsDetecting();
         if (id == 1 && port == 2) RSet().cards.cards = {Card(1, 2, 0), Card(1, 2, 1)};
     };
     Op().detectResult = 0xE0830050u;
@@ -57,6 +61,7 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     EXPECT_EQ(Op().detections, (std::vector<std::pair<uint32_t, int>>{{1, 2}}));
     EXPECT_EQ(Logic().GetRcvCount(1, 2), 2);
     EXPECT_EQ(Logic().GetRcvCount(-1, -1), 2);
+    EXPECT_TRUE(detecting) << "while the engine detects";
     EXPECT_FALSE(Logic().IsDetecting());
     // All senders: the detection's own code unless nothing was found.
     EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE0830050u);
@@ -64,8 +69,35 @@ TEST_F(ReceiverLogic, DetectionCopiesWhatTheEngineFound) {
     Op().onDetect = nullptr;
     EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, nullptr), 0xE083121Fu);
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), 0xE083121Fu);
+    // One card is enough.
+    Op().onDetect = [this](uint32_t id, int port) {
+        if (id == 1 && port == 3) RSet().cards.cards = {Card(1, 3, 0)};
+    };
+    EXPECT_EQ(Logic().DetectPortReceiver(1, 3, nullptr), RC_OK);
     rcvEngine.current = -1;
     EXPECT_EQ(Logic().DetectPortReceiver(0, 0, nullptr), RC_BAD_ARGUMENT);
+}
+
+// With a dialog the engine detects in its worker: the dialog follows the
+// detection record until it finishes and its code is the result; a start
+// that failed is not waited for.
+TEST_F(ReceiverLogic, DetectionWithADialogFollowsTheRecord) {
+    RSet().cards.cards = {Card(1, 2, 0)};
+    rcvEngine.polled = enTfQuickDetectRcv;
+    rcvEngine.pollsLeft = 2;
+    rcvEngine.value = 0.5f;
+    rcvEngine.layoutRet = 0xE083123Bu;
+    CFakeBar bar;
+    EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, &bar), 0xE083123Bu);
+    EXPECT_EQ(bar.values, (std::vector<int>{50, 50}));
+    EXPECT_EQ(rcvEngine.polls, 3);
+    rcvEngine.polls = 0;
+    rcvEngine.pollsLeft = 2;
+    bar.values.clear();
+    Op().detectResult = 0xE0830050u;
+    EXPECT_EQ(Logic().DetectPortReceiver(-1, -1, &bar), 0xE0830050u);
+    EXPECT_TRUE(bar.values.empty());
+    EXPECT_EQ(rcvEngine.polls, 0);
 }
 
 TEST_F(ReceiverLogic, ModuleDetectionNeedsReceiversFirst) {
@@ -104,11 +136,16 @@ TEST_F(ReceiverLogic, ModuleEntriesInsideTheirCard) {
         EXPECT_FALSE(Logic().FindValidModule(0, -1)) << "another sender";
         EXPECT_FALSE(Logic().FindValidModule(1, 3)) << "another port";
     }
-    // Ports beyond the sender's port count are not looked at.
+    // Ports beyond the engine's port count of the sender are not looked at;
+    // below it they are, though the store counts fewer.
     RSet().cards.modules.clear();
     RSet().cards.AddModules(1, 4, 0, 128, 64, {{0, 0, 64, 64, 1}});
     EXPECT_FALSE(Logic().FindValidModule(1, -1));
     EXPECT_TRUE(Logic().IsModuleExist(1, 4, 0));
+    RSet().prc.z.records[1].portCount = 8;
+    EXPECT_TRUE(Logic().FindValidModule(1, -1));
+    EXPECT_EQ(g_pSenderLogic->GetPortCount(1), 4);
+    RSet().prc.z.records[1].portCount = 4;
     // The second card of a port counts too.
     RSet().cards.modules.clear();
     RSet().cards.AddModules(1, 2, 0, 128, 64, {});
@@ -139,6 +176,50 @@ TEST_F(ReceiverLogic, ModuleDetectionAsksEveryMatchingPortThenLooksForAValidModu
     EXPECT_EQ(Op().moduleDetections, (std::vector<std::pair<uint32_t, int>>{{0, 3}}));
     EXPECT_EQ(bar.watcher.rangeBegin, 0) << "the dialog's range is given back";
     EXPECT_EQ(bar.watcher.rangeEnd, 100);
+    // A sender no longer online is not asked.
+    Store().DeleteSenderInfo(1);
+    Op().moduleDetections.clear();
+    Logic().DetectModule(-1, 0, nullptr);
+    EXPECT_EQ(Op().moduleDetections, (std::vector<std::pair<uint32_t, int>>{{0, 0}}));
+}
+
+// A module detection starts from no valid module: one that finds none, or
+// stops for want of receivers, leaves no earlier module counted as found.
+TEST_F(ReceiverLogic, ModuleDetectionForgetsAnEarlierValidModule) {
+    CCalibrationData* data = g_pCaliBlendlineLogic->GetCalibrationData();
+    data->SetMoudleValid(true);
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+    EXPECT_FALSE(data->IsMoudleValid()) << "no receivers";
+    Detected(0, 0, 1);
+    RSet().cards.AddModules(0, 0, 0, 128, 64, {{0, 0, 64, 64, 1}});
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_OK);
+    EXPECT_TRUE(data->IsMoudleValid());
+    RSet().cards.modules.clear();
+    EXPECT_EQ(Logic().DetectModule(0, 0, nullptr), RC_GENERAL_FAILURE);
+    EXPECT_FALSE(data->IsMoudleValid()) << "no module this time";
+}
+
+// The dialog's range is shared out over the ports asked: one sender's four
+// ports in 10 to 20 take 2.5 each, truncated; every sender's ports (two
+// senders of four) 12.5 each of 0 to 100.
+TEST_F(ReceiverLogic, ModuleDetectionSharesTheDialogsRangeOverThePorts) {
+    Detected(0, 0, 1);
+    CFakeBar bar;
+    std::vector<std::pair<int, int>> ranges;
+    Op().onModuleDetect = [&](uint32_t, int) {
+        ranges.push_back({bar.watcher.rangeBegin, bar.watcher.rangeEnd});
+    };
+    bar.watcher.rangeBegin = 10;
+    bar.watcher.rangeEnd = 20;
+    Logic().DetectModule(0, -1, &bar);
+    EXPECT_EQ(ranges, (std::vector<std::pair<int, int>>{{10, 12}, {12, 15}, {15, 17}, {17, 20}}));
+    ranges.clear();
+    bar.watcher.rangeBegin = 0;
+    bar.watcher.rangeEnd = 100;
+    Logic().DetectModule(-1, -1, &bar);
+    EXPECT_EQ(ranges,
+              (std::vector<std::pair<int, int>>{
+                  {0, 12}, {12, 25}, {25, 37}, {37, 50}, {50, 62}, {62, 75}, {75, 87}, {87, 100}}));
 }
 
 TEST_F(ReceiverLogic, UnderMonitoringTheBackupPortIsDetectedOnlyWhenCardsAreMissing) {
@@ -181,6 +262,140 @@ TEST_F(ReceiverLogic, UnderMonitoringFibreZModelsAskTheBackupTwentyPortsOn) {
         EXPECT_NE(std::find(d.begin(), d.end(), std::make_pair(0u, 0)), d.end());
         EXPECT_EQ(std::find(d.begin(), d.end(), std::make_pair(0u, 20)) != d.end(), c.second);
     }
+}
+
+// Under monitoring a video processor's backups lie by model: a Trevassin
+// with fibres and its fixed-backup flag 20 ports on, a Yarrowin with fibres
+// and a 135 output board 80 ports on; others have none. They are asked only
+// when the main port shows fewer cards than the project places on it.
+TEST_F(CReceiverFixture, UnderMonitoringVideoProcessorsAskTheirBackupsByModel) {
+    struct SCase {
+        const char* what;
+        uint32_t type;
+        bool fixedFlag;
+        int boardType;
+        int backup;  // port asked after port 0, or -1
+        int fibres = 2;
+    } cases[] = {
+        {"Trevassin with its flag", 0x2000B, true, 0, 20},
+        {"Trevassin without it", 0x2000B, false, 0, -1},
+        {"Trevassin without fibres", 0x2000B, true, 0, -1, 0},
+        {"Yarrowin with a 135 board", 0x20002, false, 135, 80},
+        {"Yarrowin with a 128 board", 0x20002, false, 128, -1},
+        {"another model", 0x20005, true, 135, -1},
+    };
+    RSet().prc.prcClass = enProcessorV;
+    RSet().prc.count = 1;
+    AddProjectSenders(1, 4);
+    GetProjectData()->GetSender(0)->SetIndex(0);
+    Cabinets(0, 0, 2, 64, 32);
+    GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet()->TileSetNormalization();
+    monitor->monitoring = true;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SProcessorVInfo v = VRecord(0, c.type);
+        v.portCount = 8;  // halved by the store where the backup is fixed
+        v.fiberCount = c.fibres;
+        v.fixedBackup = c.fixedFlag;
+        v.boardCount = 1;
+        v.boards[0].present = 1;
+        v.boards[0].boardClass = 5;
+        v.boards[0].boardType = c.boardType;
+        RSet().prc.v.records = {v};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+        for (const int found : {2, 1}) {
+            RSet().cards.cards.clear();
+            for (int k = 0; k < found; ++k) RSet().cards.cards.push_back(Card(0, 0, k));
+            RSet().ops.detections.clear();
+            Logic().DetectPortReceiver(-1, -1, nullptr);
+            const auto& d = RSet().ops.detections;
+            ASSERT_FALSE(d.empty());
+            EXPECT_EQ(d.front(), std::make_pair(0u, 0));
+            const bool asked = d.size() > 1 && d[1] != std::make_pair(0u, 1);
+            EXPECT_EQ(asked, found < 2 && c.backup >= 0) << found << " cards";
+            if (asked) {
+                EXPECT_EQ(d[1], std::make_pair(0u, c.backup));
+            }
+        }
+    }
+}
+
+// A fibre Z model's main/backup pair: the backup port is not asked on its
+// own; the main port's partner is the backup port's fibre twin, 20 on.
+TEST_F(ReceiverLogic, UnderMonitoringAFibreZPairAsksTheBackupsTwin) {
+    monitor->monitoring = true;
+    Store().GetNewSenderInfoById(0)->senderType = 35;
+    GetProjectData()->GetSender(0)->GetPort(1)->SetBeBackupDest(
+        GetProjectData()->GetSender(0)->GetId(), 0);
+    Cabinets(0, 0, 2, 64, 32);
+    Tiles(0, 0)->TileSetNormalization();
+    RSet().cards.cards = {Card(0, 0, 0)};  // one card missing
+    Logic().DetectPortReceiver(-1, -1, nullptr);
+    const auto& d = Op().detections;
+    auto has = [&](int port) {
+        return std::find(d.begin(), d.end(), std::make_pair(0u, port)) != d.end();
+    };
+    EXPECT_TRUE(has(0));
+    EXPECT_TRUE(has(21));
+    EXPECT_FALSE(has(1));
+    EXPECT_FALSE(has(20));
+}
+
+// Senders of a star network are their addresses to the stores and the
+// engine: queries take the sender's index, the card list's sender comes
+// back as an index, and a cable-error reset reaches the engine by address.
+TEST_F(CReceiverFixture, QueriesAndResetsTurnIndexesIntoAddresses) {
+    const uint32_t first = 1u | 10u << 24, second = 2u | 10u << 24;  // 1.0.0.10, 2.0.0.10
+    RSet().prc.prcClass = enSenderZ;
+    RSet().prc.count = 2;
+    RSet().cnnt = enCnntUDPStarNet;
+    for (uint32_t ip : {second, first}) {
+        SNewSenderCardInfo r = ZRecord(ip, 40);
+        r.outputPortCount = 4;
+        RSet().prc.z.records.push_back(r);
+    }
+    AddProjectSenders(2, 4);
+    for (int i = 0; i < 2; ++i) GetProjectData()->GetSender(i)->SetIndex(i);
+    ASSERT_EQ(Store().CopySenderDataFromHw(), RC_OK);
+    ASSERT_EQ(GetRuntimeData()->GetSenderIDbyIndex(1, false), second) << "sorted by address";
+    Detected(second, 3, 2);
+    EXPECT_EQ(Logic().GetRcvCount(1, 3), 2);
+    EXPECT_EQ(Logic().GetRcvCount(0, 3), 0);
+    EXPECT_TRUE(Logic().IsRcvExist(1, 3, 1));
+    EXPECT_EQ(Logic().GetRcvFromScIndex(0), 1);
+    EXPECT_EQ(Logic().GetRcvFromPortIndex(0), 3);
+    RSet().ops.resetResult = 0xE0830050u;
+    EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), 0xE0830050u);
+    EXPECT_EQ(RSet().ops.resets, (std::vector<std::pair<uint32_t, int>>{{second, 3}}));
+    GetProjectData()->SetDemoModeEnable(true);
+    EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), RC_OK);
+    EXPECT_EQ(RSet().ops.resets.size(), 1u) << "demo mode reaches no engine";
+    GetProjectData()->SetDemoModeEnable(false);
+    rcvEngine.current = -1;
+    EXPECT_EQ(Logic().ClearRcvCableError(1, 3, 1), RC_BAD_ARGUMENT);
+    EXPECT_EQ(RSet().ops.resets.size(), 1u);
+}
+
+// The engine's interfaces follow the set's class: without the family's
+// operations, or for a class of no family, nothing reaches the engine.
+TEST_F(CReceiverFixture, InterfacesFollowTheSetsClass) {
+    AddProjectSenders(1, 4);
+    const struct {
+        int prcClass;
+        bool vop;
+        uint32_t want;
+    } cases[] = {
+        {enProcessorV, true, RC_OK},
+        {enProcessorV, false, RC_BAD_ARGUMENT},
+        {3, true, RC_BAD_ARGUMENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prcClass);
+        RSet().prc.prcClass = c.prcClass;
+        RSet().rop.prc.withVOP = c.vop;
+        EXPECT_EQ(Logic().ClearRcvCableError(0, 0, 0), c.want);
+    }
+    EXPECT_EQ(RSet().ops.resets.size(), 1u);
 }
 
 // The engine is told what a detection is for: 11 under monitoring, 24 on

@@ -1,6 +1,7 @@
 // The sender data store: refreshes from the engine, lookups, address lists,
 // the monitoring record and the helpers the store owns.
 #include <QTextCodec>
+#include <iterator>
 
 #include "ConfigData.h"
 #include "DevlogicFixture.h"
@@ -60,17 +61,19 @@ TEST_F(SenderStore, FullRefreshInDemoModeTouchesNothing) {
 }
 
 TEST_F(SenderStore, FullRefreshOfZSendersFixesTheirPortAndFibreCounts) {
-    CFakeDeviceSet& set = Set(enSenderZ, 3);
     struct SRow {
         int type;
         uint8_t counts[3];  // ports, fibres, fibre slots as the engine reports them
         uint8_t want[3];
     } rows[] = {
-        {68, {4, 8, 16}, {20, 2, 20}},  // on-card backup: fixed counts
-        {21, {16, 2, 16}, {16, 0, 0}},  // no fibre outputs
-        {16, {16, 1, 16}, {16, 1, 16}},
+        {35, {4, 8, 16}, {20, 2, 20}},  // on-card backup: fixed counts
+        {59, {4, 8, 16}, {20, 2, 20}}, {68, {4, 8, 16}, {20, 2, 20}},
+        {31, {16, 2, 16}, {16, 0, 0}},  // no fibre outputs
+        {21, {16, 2, 16}, {16, 0, 0}}, {16, {16, 1, 16}, {16, 1, 16}},
     };
-    for (int i = 0; i < 3; ++i) {
+    const int n = int(std::size(rows));
+    CFakeDeviceSet& set = Set(enSenderZ, n);
+    for (int i = 0; i < n; ++i) {
         SNewSenderCardInfo r = ZRecord(100 + unsigned(i), rows[i].type);
         r.outputPortCount = rows[i].counts[0];
         r.fibrePortCount = rows[i].counts[1];
@@ -79,7 +82,7 @@ TEST_F(SenderStore, FullRefreshOfZSendersFixesTheirPortAndFibreCounts) {
     }
     AddProjectSenders(2, 4);
     EXPECT_EQ(Store().CopySenderDataFromHw(), 0u);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(rows[i].type);
         const SNewSenderCardInfo* r = Store().GetNewSenderInfo(i);
         ASSERT_NE(r, nullptr);
@@ -162,6 +165,9 @@ TEST_F(SenderStore, SpecifiedAddressRefreshKeepsAnsweringAndAddsSilentAddresses)
     QList<unsigned> list;
     GetRuntimeData()->GetSetIPArray(GUID2QUuid(star.id), list);
     EXPECT_EQ(list, (QList<unsigned>{Ip(192, 168, 1, 3), Ip(192, 168, 1, 9)}));
+    QList<unsigned> current;
+    GetRuntimeData()->GetCurSetSenderIPArray(current);
+    EXPECT_EQ(current, list) << "the refreshed set is the current one";
     GetRuntimeData()->GetSetIPArray(GUID2QUuid(usb.id), list);
     EXPECT_TRUE(list.isEmpty()) << "only star-network sets get a list";
 }
@@ -380,6 +386,8 @@ TEST_F(SenderStore, MonitoringRecordOfAZSender) {
     };
     r.inputs[0] = input(16, 1);
     r.inputs[1] = input(1, 0);  // not present
+    r.inputs[2] = input(2, 1);
+    r.inputs[2].inputHeight = 0;  // present without a picture
     set.prc.z.records = {r};
     set.prc.z.connected = {{0, 0}, {0, 5}};
     ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
@@ -414,6 +422,45 @@ TEST_F(SenderStore, MonitoringRecordOfAZSender) {
     untouched.prcClass = 9;
     Store().CopyDataToMonitor(99, untouched);
     EXPECT_EQ(untouched.prcClass, 0) << "cleared, nothing else written";
+}
+
+// A Z sender's own model name, its lock, better-grey and layout flags, and
+// the two fibre links of model 51, whose fibre counts the store cleared.
+TEST_F(SenderStore, MonitoringRecordOfAZSenderWithItsOwnModelName) {
+    CFakeDeviceSet& set = Set(enSenderZ, 1);
+    SNewSenderCardInfo r = ZRecord(6, 51);
+    r.outputPortCount = 8;
+    r.fibrePortCount = 2;
+    r.fibreSlotCount = 16;
+    r.version = 0x0301;
+    r.showCustomType = true;
+    r.customTypeSet = true;
+    std::memcpy(r.customTypeName, "Wall A", 6);
+    r.screenFrozen = true;
+    r.betterGray = true;
+    r.layoutFromProcessor = true;
+    r.projectAreaStart = 4;  // no blocks: no stored project
+    r.portFlags[8] = 1;      // first fibre linked, second not
+    set.prc.z.records = {r};
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    SDetectSenderData d;
+    Store().CopyDataToMonitor(6, d);
+    EXPECT_EQ(d.typeName, QStringLiteral("Wall A"));
+    EXPECT_EQ(d.showTypeName, QStringLiteral("Wall A 3.1.0"));
+    EXPECT_TRUE(d.bLocked);
+    EXPECT_TRUE(d.bBetterGray);
+    EXPECT_TRUE(d.bCnntFromSender);
+    EXPECT_EQ(d.portCount, 8);
+    EXPECT_EQ(d.fiberCount, 0);
+    EXPECT_EQ(d.fiberPortCount, 0);
+    EXPECT_EQ(d.fiberCnntPortInfo, 0x1u);
+    EXPECT_FALSE(d.bSupportSaveProject);
+
+    // Without both flags the model's own name stands.
+    set.prc.z.records[0].customTypeSet = false;
+    ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+    Store().CopyDataToMonitor(6, d);
+    EXPECT_EQ(d.typeName, QStringLiteral("Selvadon"));
 }
 
 TEST_F(SenderStore, MonitoringRecordOfAnSSenderAndAVideoProcessor) {
@@ -477,6 +524,65 @@ TEST_F(SenderStore, MonitoringRecordOfAnSSenderAndAVideoProcessor) {
     ASSERT_EQ(dv.allInputSignal.size(), 1);
     EXPECT_EQ(dv.allInputSignal[0].slotNum, 2);
     EXPECT_EQ(dv.allInputSignal[0].width, 3840);
+}
+
+// Fibre ports of model 0x20002: the total over a quarter of the fibres, or
+// 10 when its first fibre output board is of type 135; fibres doubled on a
+// board of type 128; the state of the current screen group; its own name.
+TEST_F(SenderStore, MonitoringRecordOfAVideoProcessorsFibres) {
+    struct SCase {
+        const char* what;
+        int boardType;
+        int wantFibres, wantFibrePorts;
+        bool x2;
+        int fibres = 8;
+    } cases[] = {
+        // 8 fibres, 40 fibre ports: 40 / (8 / 4).
+        {"board 128", 128, 8, 20, true},
+        // Fixed backup: counts halved by the store to 4 fibres, then 10 ports.
+        {"board 135", 135, 4, 10, false},
+        // No fibres: the total stands, and nothing is doubled.
+        {"board 128 without fibres", 128, 0, 40, false, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine.sets.clear();
+        CFakeDeviceSet& v = Set(enProcessorV, 1);
+        SProcessorVInfo p = VRecord(12, 0x20002);
+        p.portCount = 16;
+        p.fiberCount = c.fibres;
+        p.fiberPortTotal = 40;
+        p.customModelFlag = 1;
+        std::memcpy(p.customModelName, "Hall", 4);
+        p.cnntFromSender = 1;
+        p.curGroupIndex = 1;
+        p.groups.resize(2);
+        p.groups[1].groupIndex = 1;
+        p.groups[1].freeze = 1;
+        p.groups[1].betterGray = 1;
+        p.groups[1].blackFadeTime = 1.5f;
+        p.groups[1].testMode = 4;
+        p.boardCount = 1;
+        p.boards[0].present = 1;
+        p.boards[0].boardClass = 5;
+        p.boards[0].boardType = c.boardType;
+        p.boards[0].fibers = {SVFiberEntry(0, 1), SVFiberEntry(1, 0), SVFiberEntry(2, 1)};
+        v.prc.v.records = {p};
+        ASSERT_EQ(Store().CopySenderDataFromHw(), 0u);
+        SDetectSenderData d;
+        Store().CopyDataToMonitor(12, d);
+        EXPECT_EQ(d.fiberCount, c.wantFibres);
+        EXPECT_EQ(d.fiberPortCount, c.wantFibrePorts);
+        EXPECT_EQ(d.bFiberx2, c.x2);
+        EXPECT_EQ(d.fiberCnntPortInfo, 0x5u);
+        EXPECT_EQ(d.typeName, QStringLiteral("Hall"));
+        EXPECT_EQ(d.showTypeName, QStringLiteral("Hall"));
+        EXPECT_TRUE(d.bLocked);
+        EXPECT_TRUE(d.bBetterGray);
+        EXPECT_FLOAT_EQ(d.fBlackFadeTime, 1.5f);
+        EXPECT_EQ(d.testMode, 4);
+        EXPECT_TRUE(d.bCnntFromSender);
+    }
 }
 
 // Values no reply carries (a Z sender's fade time, internal VSync rate and

@@ -1,7 +1,8 @@
 // The card-side pixel and pin tables of a serially wired shaped cabinet:
 // the worked example of both pin placements, the walk in blocks of four
 // groups and runs of 64 positions, chip-by-chip pin numbers, modules
-// stacked in one group, spare pins, dropped entries and the groups in use.
+// stacked in one group, spare pins, scans in turn, dropped entries and the
+// groups in use.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -86,16 +87,19 @@ TEST(ShapeSerialCardTables, WorkedExample) {
     }
 }
 
-// A pixel entry with only its x at 0xFFFF ends the module's pixels too.
+// A pixel entry with only its x at 0xFFFF ends the module's pixels too:
+// the pixel after it is not placed.
 TEST(ShapeSerialCardTables, PixelListEndsAtTheFirstHalfEmptyEntry) {
     CShapeModuleSerialManager m;
     m.SetScanNum(1);
-    CShapeModuleSerailOneRouteInfo r = Pair();
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 3, 1, 1, 6, 3);
+    r.GetPixelSequence()[0] = {0, 0, 0, 0};
     r.GetPixelSequence()[1] = {0, 1, 0xFFFF, 0};
+    r.GetPixelSequence()[2] = {0, 2, 2, 0};
     m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
-    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 2, 1, 1, 1, 6, 2));
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 10, 0, 3, 1, 1, 1, 6, 3));
     ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
-    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x50, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 // Six groups of 100 positions in one scan: positions 0-63 of groups 0 to 3,
@@ -171,6 +175,10 @@ TEST(ShapeSerialCardTables, ModulesStackedInAGroup) {
     CProtocolShapeSerialOneGroupInfo* g =
         m.GetProtocalShapeModuleSerailInfo()->QureyScanInfoByScan(0)->QureyGroupInfoByGroup(0);
     ASSERT_NE(g, nullptr);
+    // The group's totals cross as the group sums carry them: PscMax the
+    // PscFull sum, PscFull the PscMax sum.
+    EXPECT_EQ(g->GetPscMax(), 84);
+    EXPECT_EQ(g->GetPscFull(), 56);
     EXPECT_EQ(g->GetPosition()[0].x, 3u);
     EXPECT_EQ(g->GetPosition()[24].x, 7u);
     EXPECT_EQ(g->GetPosition()[1].x, 0xFFFFFFFFu);
@@ -182,8 +190,11 @@ TEST(ShapeSerialCardTables, ModulesStackedInAGroup) {
     EXPECT_EQ(g->GetPinInfo()[60].x, 0xFFFF) << "a pin that drives no pixel has no position";
 }
 
-// One empty position lists at most three spare pins; pins left over with
-// component 3 follow at the end of the block, the others are not listed.
+// The module's pins that drive no pixel fill the empty positions, at most
+// three per position; slots no module set wait for the end of the block
+// with the other unlisted pins of component 3, and a leftover pin of
+// another component is not listed. Fresh slots once took the empty
+// position ahead of the module's pins, which were then lost.
 TEST(ShapeSerialCardTables, SparePinsOfEmptyPositions) {
     CProtocolShapeModuleSerialInfo t;
     t.SetScanCount(1);
@@ -192,11 +203,56 @@ TEST(ShapeSerialCardTables, SparePinsOfEmptyPositions) {
     t.SetPscFullMax(16);
     t.CreateAllScanPtrVec();
     t.DealPinDataBySendType();
-    for (uint16_t slot : {3, 4})
-        t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0xFFFF, slot, 1, 0, 0});
+    for (uint16_t slot : {3, 4, 5, 6, 7})
+        t.SetProtocolPinData(0, 0,
+                             SPinPositionInfo{0, 0xFFFF, slot, uint16_t(slot == 6 ? 3 : 1), 0, 0});
     Bytes out(32, 0xEE);
     t.GetProtocolPinData(out.data(), 32);
-    EXPECT_EQ(out, Cat(Cat(Spares(0, 2), Spares(5, 15)), Bytes(4, 0xEE)));
+    EXPECT_EQ(out, Cat(Cat(Cat(Spares(3, 5), Spares(0, 2)), Cat(Spares(6, 6), Spares(8, 15))),
+                       Bytes(2, 0xEE)));
+}
+
+// Two positions of one pixel, driven by a pin of component 3: the pin is
+// listed once, at the first of them, and not again at the end of the
+// block, so the group still gives exactly its 16 pins.
+TEST(ShapeSerialCardTables, APinIsListedOnce) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(1);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(2);
+    t.SetPscFullMax(16);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    for (int n : {0, 1}) t.SetProtocolPixelData(0, 0, 0, n, {0, 0, 5, 7});
+    t.SetProtocolPinData(0, 0, SPinPositionInfo{0, 0, 0, 3, 5, 7});
+    Bytes out(34, 0xEE);
+    t.GetProtocolPinData(out.data(), 34);
+    EXPECT_EQ(out, Cat(Spares(0, 15), Bytes(2, 0xEE)));
+}
+
+// Two scans, the module at x 5, y 7 with one pixel and three pins in each:
+// scan 0's tables come first, scan 1's follow, both at the module's place.
+TEST(ShapeSerialCardTables, ScansFollowOneAnother) {
+    CShapeModuleSerialManager m;
+    m.SetScanNum(2);
+    CShapeModuleSerailOneRouteInfo r = SerRoute(1, 1, 2, 2, 3, 1);
+    for (uint8_t scan : {0, 1}) {
+        r.GetPixelSequence()[scan] = {scan, 0, 0, scan};
+        for (uint16_t k = 0; k < 3; ++k)
+            r.GetPinPositionInfo()[3 * scan + k] = SPinPositionInfo{scan, 0, k, k, k, scan};
+    }
+    m.GetShapeModuleSerailAllRouteInfo()->AddRouteInfo(&r);
+    Add(*m.GetShapeModuleSerailAllRectInfo(), SerRect(1, 1, 1, 5, 7, 1, 2, 1, 1, 3, 1, 2));
+    ASSERT_EQ(m.ShapeModuleDataConversion(), 0u);
+    EXPECT_EQ(Pixels(m), (Bytes{0x00, 0x28, 0x07, 0x00, 0x28, 0x08}));
+    const Bytes scan = Cat({0x00, 0x00, 0x40, 0x01, 0x80, 0x02}, Spares(3, 15));
+    EXPECT_EQ(Pins(m), Cat(scan, scan));
+    CProtocolShapeSerialOneGroupInfo* g =
+        m.GetProtocalShapeModuleSerailInfo()->QureyScanInfoByScan(1)->QureyGroupInfoByIndex(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->GetScanIndex(), 1);
+    EXPECT_EQ(g->GetPinInfo()[5].scan, 1);
+    EXPECT_EQ(g->GetPinInfo()[5].group, 0);
 }
 
 TEST(ShapeSerialCardTables, EntriesWithoutATableAreDropped) {
@@ -259,4 +315,43 @@ TEST(ShapeSerialCardTables, TablesBeyondTheCardAreaAreRefused) {
         many.GetShapeModuleSerailAllRectInfo()->AddRectInfo(&rect);
     }
     EXPECT_EQ(many.ShapeModuleDataConversion(), RC_CANNOT_SERVE);
+}
+
+// A copy holds tables of its own with the five numbers; emptying the
+// original keeps its numbers.
+TEST(ShapeSerialCardTables, CopyAndEmpty) {
+    CProtocolShapeModuleSerialInfo t;
+    t.SetScanCount(2);
+    t.SetGroupCount(1);
+    t.SetPscMaxMax(1);
+    t.SetPscFullMax(32);
+    t.SetSendType(1);
+    t.CreateAllScanPtrVec();
+    t.DealPinDataBySendType();
+    t.SetProtocolPixelData(0, 0, 0, 0, {1, 0, 3, 4});
+    CProtocolShapeModuleSerialInfo c;
+    c.Copy(&t);
+    c.Copy(nullptr);
+    t.DeleteAllScanPtrVec();
+    EXPECT_EQ(t.GetScanInfoVecCount(), 0);
+    EXPECT_EQ(t.GetScanCount(), 2);
+    EXPECT_EQ(t.GetPscFullMax(), 32);
+    EXPECT_EQ(c.GetScanCount(), 2);
+    EXPECT_EQ(c.GetGroupCount(), 1);
+    EXPECT_EQ(c.GetPscMaxMax(), 1);
+    EXPECT_EQ(c.GetPscFullMax(), 32);
+    EXPECT_EQ(c.GetSendType(), 1);
+    ASSERT_EQ(c.GetScanInfoVecCount(), 2);
+    EXPECT_EQ(c.QureyScanInfoByIndex(-1), nullptr);
+    EXPECT_EQ(c.QureyScanInfoByIndex(2), nullptr);
+    EXPECT_EQ(c.QureyScanInfoByScan(2), nullptr);
+    CProtocolShapeSerialOneGroupInfo* g = c.QureyScanInfoByScan(1)->QureyGroupInfoByGroup(0);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(c.QureyScanInfoByScan(1)->QureyGroupInfoByIndex(1), nullptr);
+    EXPECT_EQ(g->GetGroupCount(), 1);
+    EXPECT_EQ(g->GetScanIndex(), 1);
+    EXPECT_EQ(g->GetPosition()[0].x, 3u);
+    EXPECT_EQ(g->GetPosition()[0].y, 4u);
+    // Two chips: output 1 of chip 0 is number 2.
+    EXPECT_EQ(g->GetPinInfo()[1].number, 2);
 }
