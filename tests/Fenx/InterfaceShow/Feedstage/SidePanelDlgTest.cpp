@@ -1231,3 +1231,202 @@ TEST_F(FeedstageSidePanelTest, BlackFadeTimesOfAYallorin) {
     EXPECT_FALSE(p->BlackFadeBox()->isEnabled());
     EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
 }
+
+// The lock-source box names the configured source; the label beside it
+// names the source actually locked when the two differ, and shows only
+// where the record asks for it.
+TEST_F(FeedstageSidePanelTest, LockSourceTextsAndTheCurrentLock) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = true;
+    i.genLockInputCount = 2;
+    i.genLockInputs[0] = 0;
+    i.genLockInputs[1] = 16;
+    const struct {
+        int configured, current;
+        bool showSource;
+        const char *box, *label;
+    } cases[] = {
+        {128, 128, true, "同步信号", " "},
+        {16, 17, true, "IN16", "当前锁相源：IN17"},
+        {0, 16, true, "自动锁相", "当前锁相源：IN16"},
+        {16, 17, false, "IN16", "当前锁相源：IN17"},
+        {16, 16, false, "IN16", " "},
+    };
+    for (const auto& c : cases) {
+        i.bShowLockSource = c.showSource;
+        panelLogic.genLock = c.configured;
+        panelSender.curLock = c.current;
+        auto p = Panel();
+        EXPECT_EQ(p->LockSourceBox()->text(), c.box) << c.configured;
+        EXPECT_EQ(p->CurrentLockLabel()->text(), c.label) << c.configured;
+        EXPECT_EQ(p->CurrentLockLabel()->isHidden(), !c.showSource) << c.configured;
+        EXPECT_TRUE(p->LockSourceBox()->isEnabled());
+        for (QAction* a : p->LockSourceMenu()->actions())
+            EXPECT_EQ(a->isChecked(), a->data().toInt() == c.configured) << c.configured;
+    }
+    // A locked page keeps the boxes from sending.
+    Lock(true);
+    auto p = Panel();
+    EXPECT_FALSE(p->LockSourceBox()->isEnabled());
+    EXPECT_FALSE(p->FrameRateBox()->isEnabled());
+}
+
+// The three fade lists: their entries, the sends of a fixed choice, and the
+// custom entry that frees the slider and spin box.
+TEST_F(FeedstageSidePanelTest, FadeListsChooseAndFreeTheCustomControls) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeTime = i.bShowFade = i.bShowFadeToBlack = true;
+    const auto texts = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << a->text();
+        return t;
+    };
+    const QStringList seconds = {"0.0s", "0.5s", "1.0s", "1.5s", "2.0s", "2.5s", "3.0s"};
+    {
+        auto p = Panel();
+        EXPECT_EQ(texts(p->FadeTimeMenu()), seconds);
+        EXPECT_EQ(texts(p->DurationMenu()), seconds.mid(1) << "自定义");
+        EXPECT_EQ(texts(p->BlackFadeMenu()), QStringList(seconds) << "自定义");
+        Entry(p->FadeTimeMenu(), "1.0s")->trigger();
+        const QList<SDataToSend> items = Drain();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 1.0f);
+        EXPECT_TRUE(items[0].Get<SSendFadeTime>()->alsoEnable);
+    }
+    panelSender.typeCode[0] = 0x20017;
+    panelLogic.fadeMs = 1500;
+    panelSender.blackFade = 1.0f;
+    auto p = Panel();
+    ASSERT_FALSE(p->DurationSlider()->isEnabled());
+    Entry(p->DurationMenu(), "自定义")->trigger();
+    EXPECT_TRUE(p->DurationSlider()->isEnabled());
+    EXPECT_TRUE(p->DurationSpin()->isEnabled());
+    EXPECT_TRUE(Drain().isEmpty()) << "the custom entry sends nothing";
+
+    ASSERT_FALSE(p->BlackFadeSlider()->isEnabled());
+    Entry(p->BlackFadeMenu(), "自定义")->trigger();
+    EXPECT_TRUE(p->BlackFadeSlider()->isEnabled());
+    EXPECT_TRUE(p->BlackFadeSpin()->isEnabled());
+    p->BlackFadeSpin()->setValue(2.2);
+    EXPECT_EQ(p->BlackFadeSlider()->value(), 22);
+    Entry(p->BlackFadeMenu(), "2.5s")->trigger();
+    EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
+    EXPECT_FALSE(p->BlackFadeSpin()->isEnabled());
+    EXPECT_EQ(p->BlackFadeSlider()->value(), 25);
+    EXPECT_DOUBLE_EQ(p->BlackFadeSpin()->value(), 2.5);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kBlackFadeTime, SDataToSend::kBlackFadeTime}));
+    EXPECT_FLOAT_EQ(items[0].Get<SSendBlackFadeTime>()->seconds, 2.2f);
+    EXPECT_FLOAT_EQ(items[1].Get<SSendBlackFadeTime>()->seconds, 2.5f);
+}
+
+// Which fade controls a model shows and may edit: fade off or a locked page
+// disables them.
+TEST_F(FeedstageSidePanelTest, FadeControlsEnabledByFadeAndLock) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeTime = i.bShowFade = true;
+    panelLogic.fadeMs = 1200;  // custom
+    panelSender.typeCode[0] = 0x20017;
+    panelLogic.fadeOn = false;
+    {
+        auto p = Panel();
+        EXPECT_FALSE(p->FadeCheck()->isChecked());
+        EXPECT_TRUE(p->FadeCheck()->isEnabled());
+        EXPECT_FALSE(p->DurationBox()->isEnabled());
+        EXPECT_FALSE(p->DurationSlider()->isEnabled());
+        EXPECT_FALSE(p->DurationSpin()->isEnabled());
+    }
+    panelLogic.fadeOn = true;
+    Lock(true);
+    {
+        auto p = Panel();
+        EXPECT_TRUE(p->FadeCheck()->isChecked());
+        EXPECT_FALSE(p->FadeCheck()->isEnabled());
+        EXPECT_FALSE(p->DurationBox()->isEnabled());
+        EXPECT_FALSE(p->DurationSlider()->isEnabled());
+    }
+    panelSender.typeCode[0] = 0x2000A;
+    {
+        auto p = Panel();
+        EXPECT_FALSE(p->FadeTimeBox()->isEnabled());
+        EXPECT_TRUE(p->FadeTimeSlider()->isHidden());
+    }
+    panelSender.typeCode[0] = 17;
+    {
+        auto p = Panel();
+        EXPECT_FALSE(p->FadeTimeSlider()->isEnabled());
+        EXPECT_FALSE(p->FadeTimeSpin()->isEnabled());
+        EXPECT_TRUE(p->FadeTimeBox()->isHidden());
+    }
+    Lock(false);
+    panelSender.typeCode[0] = 0x2000A;
+    auto p = Panel();
+    EXPECT_EQ(p->FadeTimeBox()->text(), "1.2s");
+    EXPECT_TRUE(p->FadeTimeBox()->isEnabled());
+}
+
+// A refresh on the same grid keeps the buttons and follows the board's
+// current HDMI/DP choice; an empty grid holds only the header and the
+// direct-output button.
+TEST_F(FeedstageSidePanelTest, RefreshKeepsTheGridAndFollowsTheSwitch) {
+    OneBoard();
+    auto p = Panel();
+    const QList<CFeedstageSelectWidget*> buttons = p->InputButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    panelLogic.panel.hdmiDpCodes[0][0] = 48;
+    p->RefreshWindow();
+    EXPECT_EQ(p->InputButtons(), buttons) << "the same grid is not rebuilt";
+    CCustomComboBox* box = p->SwitchBoxes()[0].first;
+    EXPECT_EQ(box->text(), "DP");
+    QStringList checked;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if ((a->text() == "HDMI" || a->text() == "DP") && a->isChecked()) checked << a->text();
+    EXPECT_EQ(checked, (QStringList{"DP"}));
+
+    panelLogic.panel.signalText[0][1] = "IN17b";
+    p->RefreshWindow();
+    EXPECT_NE(p->InputButtons().first(), buttons.first()) << "another grid is rebuilt";
+
+    panelLogic.panel = SVSSidePanelInfo();
+    p->RefreshWindow();
+    EXPECT_TRUE(p->InputButtons().isEmpty());
+    EXPECT_TRUE(p->SwitchBoxes().isEmpty());
+    EXPECT_EQ(p->SignalGrid()->count(), 2);
+    EXPECT_GE(p->SignalGrid()->indexOf(p->DirectOutputButton()), 0);
+}
+
+// A group row's button shows whether the selected window shows the group
+// (blue-grey) or can switch to it (raised).
+TEST_F(FeedstageSidePanelTest, GroupRowStateFollowsTheSelectedWindow) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bSingleBoard = false;
+    i.nSignalCount = 4;
+    i.nCellCount = 6;
+    i.rowIsGroup[0] = true;
+    i.rowGroupType[0] = 80;
+    for (int c = 1; c <= 4; ++c) {
+        i.drawType[0][c] = eSpDraw_DVI;
+        i.signalPos[0][c].sourceType = c;
+        i.signalAddable[0][c] = true;
+    }
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
+        for (int c = 1; c <= 4; ++c) info.signalSwitchable[0][c] = layer >= 0;
+    };
+    const QString folder = "/Feedstage/DVIx4";
+    Layer(0, 0, QRect(0, 0, 200, 200), 80);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    ASSERT_EQ(p->GroupRows().size(), 1);
+    EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
+              CFeedstageSidePanelDlg::InputButtonStyle(folder, true, false, true));
+    now += 200;
+    Layer(0, 0, QRect(0, 0, 200, 200), 16);
+    p->RefreshWindow();
+    EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
+              CFeedstageSidePanelDlg::InputButtonStyle(folder, true, true, false));
+    data->SetCurSelectLayer(0, -1);
+    p->RefreshWindow();
+    EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
+              CFeedstageSidePanelDlg::InputButtonStyle(folder, true, false, false));
+}
