@@ -643,3 +643,35 @@ TEST_F(FeedstageToolBarTest, SaveToPresetNamesTheSlot) {
     EXPECT_EQ(slot, 4);
     EXPECT_EQ(name, "P5");
 }
+
+// Hidden lines leave only the display entry; turning the display over while
+// a line is being placed ends placing and clears the selection.
+TEST_F(FeedstageToolBarTest, HiddenLinesOfferOnlyTheDisplay) {
+    DeviceLines({540}, {960});
+    logic.lines.bShow = false;
+    panelLogic.lines = logic.lines;
+    data->UpdateSenderLayerInfos(0);
+    data->SetSelectSplitLine(0, 0, true, 540);
+    ASSERT_FALSE(data->IsSplitLineShow(0, 0));
+    CFeedstageToolBarDlg bar;
+    QMenu* m = bar.SplitLineMenu();
+    bar.OpenSpiltLineMenu();
+    QStringList enabled;
+    for (QAction* a : m->actions())
+        if (!a->isSeparator() && a->isEnabled()) enabled << a->text();
+    EXPECT_EQ(enabled, (QStringList{"显示参考线"}));
+    EXPECT_FALSE(Checked(Entry(m, "显示参考线")));
+
+    data->SetAddingNewSplitLine(true, true);
+    QSignalSpy closed(&bar, &CFeedstageToolBarDlg::CloseAddSplitLine);
+    QSignalSpy cleared(&bar, &CFeedstageToolBarDlg::ClearSelectSplitLine);
+    Entry(m, "显示参考线")->trigger();
+    bool hori = false;
+    int pos = 0;
+    EXPECT_FALSE(data->IsAddNewSplitLine(hori));
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_TRUE(data->IsSplitLineShow(0, 0));
+    EXPECT_EQ(host.Masks().last(), 0xC000u);
+}
