@@ -675,3 +675,23 @@ TEST_F(FeedstageToolBarTest, HiddenLinesOfferOnlyTheDisplay) {
     EXPECT_TRUE(data->IsSplitLineShow(0, 0));
     EXPECT_EQ(host.Masks().last(), 0xC000u);
 }
+
+// After the scene manager the sender's windows are read again and the
+// buttons follow them; after recalling a preset the buttons are set again.
+TEST_F(FeedstageToolBarTest, SceneManagerAndRecallRefreshTheButtons) {
+    panelSender.v = true;
+    CFeedstageToolBarDlg bar;
+    ASSERT_FALSE(bar.Button(2)->isEnabled()) << "no window to delete";
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 800, 600), DeviceLayer(800, 0, 800, 600)};
+    bar.SceneManage();
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_TRUE(bar.Button(2)->isEnabled());
+
+    panelSender.v = false;
+    data->DeleteAllLocalLayer(0);
+    bar.SetControlState();
+    ASSERT_FALSE(bar.Button(2)->isEnabled());
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    bar.ReCallPreset();
+    EXPECT_TRUE(bar.Button(2)->isEnabled());
+}
