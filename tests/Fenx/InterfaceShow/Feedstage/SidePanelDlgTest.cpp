@@ -1260,6 +1260,8 @@ TEST_F(FeedstageSidePanelTest, LockSourceTextsAndTheCurrentLock) {
         EXPECT_EQ(p->LockSourceBox()->text(), c.box) << c.configured;
         EXPECT_EQ(p->CurrentLockLabel()->text(), c.label) << c.configured;
         EXPECT_EQ(p->CurrentLockLabel()->isHidden(), !c.showSource) << c.configured;
+        p->RefreshOthersWnd();  // the partial refresh alone
+        EXPECT_EQ(p->CurrentLockLabel()->isHidden(), !c.showSource) << c.configured;
         EXPECT_TRUE(p->LockSourceBox()->isEnabled());
         for (QAction* a : p->LockSourceMenu()->actions())
             EXPECT_EQ(a->isChecked(), a->data().toInt() == c.configured) << c.configured;
