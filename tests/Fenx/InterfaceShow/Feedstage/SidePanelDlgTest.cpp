@@ -1432,3 +1432,51 @@ TEST_F(FeedstageSidePanelTest, GroupRowStateFollowsTheSelectedWindow) {
     EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
               CFeedstageSidePanelDlg::InputButtonStyle(folder, true, false, false));
 }
+
+// Each flag of the record shows its own controls and no other; the groups
+// keep the panel's width less 16 and the fold takes the margins away.
+TEST_F(FeedstageSidePanelTest, EachFlagShowsItsOwnControls) {
+    enum { kVSync = 1, kRate = 2, kFadeTime = 4, kFade = 8, kBlack = 16, kDirect = 32 };
+    const struct {
+        int flags;
+        QList<bool> shown;  // VSync group, rate label, rate box, fade time, fade, black, direct
+    } cases[] = {
+        {0, {false, false, false, false, false, false, false}},
+        {kVSync, {true, false, false, false, false, false, false}},
+        {kVSync | kRate, {true, true, true, false, false, false, false}},
+        {kRate, {false, false, false, false, false, false, false}},
+        {kFadeTime, {false, false, false, true, false, false, false}},
+        {kFade, {false, false, false, false, true, false, false}},
+        {kBlack, {false, false, false, false, false, true, false}},
+        {kDirect, {false, false, false, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        OneBoard();
+        SVSSidePanelInfo& i = panelLogic.panel;
+        i.bShowVSyncLock = c.flags & kVSync;
+        i.bShowInnerVSyncRate = c.flags & kRate;
+        i.bShowFadeTime = c.flags & kFadeTime;
+        i.bShowFade = c.flags & kFade;
+        i.bShowFadeToBlack = c.flags & kBlack;
+        i.bShowDirectOutput = c.flags & kDirect;
+        auto p = Panel();
+        const QList<QWidget*> controls = {
+            p->VSyncGroup(), p->FrameRateLabel(), p->FrameRateBox(),      p->FadeTimeGroup(),
+            p->FadeGroup(),  p->BlackFadeGroup(), p->DirectOutputButton()};
+        QList<bool> shown;
+        for (QWidget* w : controls) shown << !w->isHidden();
+        EXPECT_EQ(shown, c.shown) << c.flags;
+    }
+    auto p = Panel();
+    p->show();
+    QCoreApplication::processEvents();
+    for (QWidget* g : {static_cast<QWidget*>(p->VSyncGroup()), static_cast<QWidget*>(p->WndGroup()),
+                       static_cast<QWidget*>(p->SignalGroup())})
+        EXPECT_EQ(g->maximumWidth(), 462 - 16);
+    QLayout* main = p->WndGroup()->parentWidget()->layout();
+    ASSERT_NE(main, nullptr);
+    p->SetWndFoldExpand(true);
+    EXPECT_EQ(main->contentsMargins(), QMargins(0, 0, 0, 0));
+    p->SetWndFoldExpand(false);
+    EXPECT_EQ(main->contentsMargins(), QMargins(8, 0, 8, 0));
+}
