@@ -127,9 +127,17 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
     i.nSignalCount = 0;
     p->RefreshWindow();
     EXPECT_TRUE(p->SignalGroup()->isHidden());
-    Select(EnProcessorGroupNode);
-    p->RefreshWindow();
-    EXPECT_TRUE(p->isHidden());
+    for (PrcTreeNodeType kind : {EnProcessorGroupNode, EnAllProcessorNode}) {
+        Select(EnProcessorNode);
+        i.bShowFade = true;
+        p->RefreshWindow();
+        ASSERT_FALSE(p->isHidden());
+        Select(kind);
+        i.bShowFade = false;
+        p->RefreshWindow();
+        EXPECT_TRUE(p->isHidden()) << kind;
+        EXPECT_FALSE(p->FadeGroup()->isHidden()) << "a hidden panel reads nothing";
+    }
 }
 
 TEST_F(FeedstageSidePanelTest, GrabShowsTheColumnAndItsGroups) {
