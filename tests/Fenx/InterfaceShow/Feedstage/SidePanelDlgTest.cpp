@@ -1420,8 +1420,8 @@ TEST_F(FeedstageSidePanelTest, GroupRowStateFollowsTheSelectedWindow) {
         i.signalPos[0][c].sourceType = c;
         i.signalAddable[0][c] = true;
     }
-    panelLogic.switchable = [](SVSSidePanelInfo& info, int layer) {
-        for (int c = 1; c <= 4; ++c) info.signalSwitchable[0][c] = layer >= 0;
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int) {
+        for (int c = 1; c <= 4; ++c) info.signalSwitchable[0][c] = true;
     };
     const QString folder = "/Feedstage/DVIx4";
     Layer(0, 0, QRect(0, 0, 200, 200), 80);
@@ -1435,10 +1435,41 @@ TEST_F(FeedstageSidePanelTest, GroupRowStateFollowsTheSelectedWindow) {
     p->RefreshWindow();
     EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
               CFeedstageSidePanelDlg::InputButtonStyle(folder, true, true, false));
+    // No selected window switches to nothing; the dots follow the inputs.
     data->SetCurSelectLayer(0, -1);
+    i.signalOnline[0][3] = true;
     p->RefreshWindow();
     EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
               CFeedstageSidePanelDlg::InputButtonStyle(folder, true, false, false));
+    QList<bool> dots;
+    for (int k = 0; k < 4; ++k) dots << p->GroupRows()[0]->Button()->GetSignalStatus(k);
+    EXPECT_EQ(dots, (QList<bool>{false, false, true, false}));
+}
+
+// A second choice while the switch waits is ignored; after the wait the
+// sender's windows are read again and the whole page is refreshed.
+TEST_F(FeedstageSidePanelTest, HdmiDpSwitchRunsOnceAndReloads) {
+    OneBoard();
+    auto p = Panel();
+    QAction dp, again;
+    dp.setData(48);
+    again.setData(49);
+    feedstage::SetSleepFn([&](int ms) {
+        if (sleeps.isEmpty()) p->OnHdmiDpComboBoxSelect(&again);
+        sleeps << ms;
+    });
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 800, 600), DeviceLayer(800, 0, 800, 600)};
+    p->OnHdmiDpComboBoxSelect(&dp);
+    EXPECT_EQ(panelLogic.switched, (QList<int>{48}));
+    EXPECT_EQ(sleeps.size(), 80);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_FALSE(items.isEmpty());
+    ASSERT_EQ(items.last().type, SDataToSend::kFinish);
+    EXPECT_EQ(items.last().Get<SSendFinish>()->refreshMask, 0xFFFFFFFFu);
+    // Once done, another choice switches again.
+    p->OnHdmiDpComboBoxSelect(&again);
+    EXPECT_EQ(panelLogic.switched, (QList<int>{48, 49}));
 }
 
 // Each flag of the record shows its own controls and no other; the groups
