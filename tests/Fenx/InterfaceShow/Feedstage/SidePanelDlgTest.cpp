@@ -1450,13 +1450,24 @@ TEST_F(FeedstageSidePanelTest, GroupRowStateFollowsTheSelectedWindow) {
 // sender's windows are read again and the whole page is refreshed.
 TEST_F(FeedstageSidePanelTest, HdmiDpSwitchRunsOnceAndReloads) {
     OneBoard();
+    panelLogic.panel.hdmiDpCodes[0] = {16, 16, 48};
     auto p = Panel();
+    // A row of three elements: the current code and two choices.
+    QStringList entries;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == "HDMI" || a->text() == "DP") entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"HDMI", "DP"}));
     QAction dp, again;
     dp.setData(48);
     again.setData(49);
+    bool reentered = false;
     feedstage::SetSleepFn([&](int ms) {
-        if (sleeps.isEmpty()) p->OnHdmiDpComboBoxSelect(&again);
         sleeps << ms;
+        if (!reentered) {
+            reentered = true;
+            p->OnHdmiDpComboBoxSelect(&again);
+        }
     });
     panelLogic.layers[0] = {DeviceLayer(0, 0, 800, 600), DeviceLayer(800, 0, 800, 600)};
     p->OnHdmiDpComboBoxSelect(&dp);
