@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,6 +105,7 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
     i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowFadeTime = i.bShowFade = true;
     i.bShowFadeToBlack = i.bShowOpacity = true;
     i.bShowDirectOutput = true;
+    Layer(0, 0, QRect(0, 0, 100, 100));
     p->RefreshWindow();
     EXPECT_FALSE(p->VSyncGroup()->isHidden());
     EXPECT_FALSE(p->FrameRateBox()->isHidden());
@@ -110,7 +113,6 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
         EXPECT_FALSE(g->isHidden());
     EXPECT_TRUE(p->OpacityGroup()->isHidden()) << "one layer has no sub-picture";
     EXPECT_FALSE(p->DirectOutputButton()->isHidden());
-    Layer(0, 0, QRect(0, 0, 100, 100));
     Layer(0, 1, QRect(0, 0, 100, 100));
     p->RefreshWindow();
     EXPECT_FALSE(p->OpacityGroup()->isHidden());
@@ -194,11 +196,13 @@ TEST_F(FeedstageSidePanelTest, FoldsTo18Pixels) {
     p->RefreshWindow();
     EXPECT_TRUE(p->IsFolded()) << "the fold survives refreshes";
     EXPECT_TRUE(p->WndGroup()->isHidden());
+    const QList<CFeedstageSelectWidget*> before = p->InputButtons();
     QTest::mouseClick(p->ExpandButton(), Qt::LeftButton);
     EXPECT_EQ(p->width(), 462);
     EXPECT_FALSE(p->WndGroup()->isHidden());
     EXPECT_TRUE(p->ExpandButton()->isHidden());
-    EXPECT_EQ(p->InputButtons().size(), 3) << "expanding rebuilds the grid";
+    EXPECT_EQ(p->InputButtons().size(), 3);
+    EXPECT_NE(p->InputButtons().first(), before.first()) << "expanding rebuilds the grid";
 }
 
 TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
@@ -247,6 +251,8 @@ TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
     }
     // An unknown rate checks no entry; offline empties and disables the boxes.
     panelSender.vsyncFreq = 12345;
+    p->RefreshOthersWnd();
+    EXPECT_EQ(p->FrameRateBox()->text(), "120Hz") << "an unknown rate keeps the text";
     p->RefreshWindow();
     for (QAction* a : p->FrameRateMenu()->actions()) EXPECT_FALSE(a->isChecked());
     panelLogic.genLock = 0;
@@ -274,6 +280,11 @@ TEST_F(FeedstageSidePanelTest, FadeControls) {
         ASSERT_EQ(items.size(), 1);
         EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 2.0f);
         EXPECT_TRUE(items[0].Get<SSendFadeTime>()->alsoEnable);
+        p->FadeTimeSlider()->setValue(7);
+        EXPECT_DOUBLE_EQ(p->FadeTimeSpin()->value(), 0.7);
+        const QList<SDataToSend> moved = Drain();
+        ASSERT_EQ(moved.size(), 1);
+        EXPECT_FLOAT_EQ(moved[0].Get<SSendFadeTime>()->seconds, 0.7f);
     }
     panelSender.typeCode[0] = 0x20009;
     {
@@ -518,6 +529,7 @@ TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {
     QObject::connect(p.get(), &CFeedstageSidePanelDlg::DirectOutputSelected,
                      [&](int action, CCustomLayerItem* item) { outputs += action == 3 && !item; });
     panelLogic.numberSize = QSize(1280, 720);
+    data->SetCurSelectLayer(0, 2);
     p->DirectOutputMenu()->actions()[2]->trigger();
     ASSERT_EQ(data->GetLocalLayerCount(0), 1);
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1280, 720));
@@ -1150,7 +1162,48 @@ TEST_F(FeedstageSidePanelTest, HdmiDpSwitchFindsTheBoardOfTheCode) {
     EXPECT_EQ(choose(16, 50), 16) << "row 0 is not the board of 50";
     EXPECT_EQ(choose(17, 49), 17) << "element 5 is no choice: row 0's board";
     EXPECT_EQ(choose(16, 49), 49);
-    EXPECT_EQ(panelLogic.switched, (QList<int>{50, 50, 49, 49}));
+    i.hdmiDpCodes[3] = {19, 255, 255, 255, 51};
+    p->RefreshWindow();
+    EXPECT_EQ(choose(19, 51), 51) << "row 3 holds 51 as its fourth choice";
+    EXPECT_EQ(panelLogic.switched, (QList<int>{50, 50, 49, 49, 51}));
+}
+
+// HDMI is 16 to 19 and DP 48 to 51, in the switch box and in the
+// direct-output list; the codes beside those ranges are neither.
+TEST_F(FeedstageSidePanelTest, HdmiAndDpCodeRanges) {
+    OneBoard();
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.hdmiDpCodes[0] = {16, 15, 16, 19, 20, 47, 48, 51, 52};
+    const int codes[] = {15, 19, 20, 47, 51, 52};
+    for (int c = 0; c < 6; ++c) i.signalPos[1][c].sourceType = codes[c];
+    auto p = Panel();
+    QList<int> choices;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == "HDMI" || a->text() == "DP")
+                choices << a->data().toInt() * (a->text() == "HDMI" ? 1 : -1);
+    EXPECT_EQ(choices, (QList<int>{16, 19, -48, -51}));
+    QStringList entries;
+    for (QAction* a : p->DirectOutputMenu()->actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"IN16", "IN17", "IN48", "IN19", "IN51"}));
+}
+
+// Emptying a layout takes the widgets out of nested layouts too.
+TEST_F(FeedstageSidePanelTest, EmptyingALayoutReachesNestedLayouts) {
+    QWidget host;
+    auto* outer = new QVBoxLayout(&host);
+    auto* inner = new QHBoxLayout;
+    outer->addLayout(inner);
+    auto* top = new QLabel("top", &host);
+    auto* nested = new QLabel("nested", &host);
+    outer->addWidget(top);
+    inner->addWidget(nested);
+    CFeedstageSidePanelDlg::DeleteAllitemsOfLayout(outer);
+    EXPECT_EQ(outer->count(), 0);
+    EXPECT_EQ(top->parent(), nullptr);
+    EXPECT_EQ(nested->parent(), nullptr);
+    delete top;
+    delete nested;
 }
 
 TEST_F(FeedstageSidePanelTest, GridGeometryByColumnCount) {
@@ -1274,6 +1327,16 @@ TEST_F(FeedstageSidePanelTest, LockSourceTextsAndTheCurrentLock) {
         for (QAction* a : p->LockSourceMenu()->actions())
             EXPECT_EQ(a->isChecked(), a->data().toInt() == c.configured) << c.configured;
     }
+    i.bShowLockSource = true;
+    panelLogic.genLock = 16;
+    panelSender.curLock = 17;
+    {
+        auto p = Panel();
+        ASSERT_FALSE(p->CurrentLockLabel()->isHidden());
+        i.bShowLockSource = false;
+        p->RefreshWindow();
+        EXPECT_TRUE(p->CurrentLockLabel()->isHidden()) << "the record took the lock source away";
+    }
     // A locked page keeps the boxes from sending.
     Lock(true);
     auto p = Panel();
@@ -1367,6 +1430,11 @@ TEST_F(FeedstageSidePanelTest, FadeControlsEnabledByFadeAndLock) {
         EXPECT_FALSE(p->FadeTimeSlider()->isEnabled());
         EXPECT_FALSE(p->FadeTimeSpin()->isEnabled());
         EXPECT_TRUE(p->FadeTimeBox()->isHidden());
+        // Offline, the page lock is not read again: the one read last holds.
+        panelSender.offline = {0};
+        p->RefreshWindow();
+        EXPECT_FALSE(p->FadeTimeSlider()->isEnabled());
+        panelSender.offline.clear();
     }
     Lock(false);
     panelSender.typeCode[0] = 0x2000A;
@@ -1395,8 +1463,20 @@ TEST_F(FeedstageSidePanelTest, RefreshKeepsTheGridAndFollowsTheSwitch) {
     EXPECT_EQ(checked, (QStringList{"DP"}));
 
     panelLogic.panel.signalText[0][1] = "IN17b";
+    panelLogic.panel.signalAddable[0][1] = false;
     p->RefreshWindow();
     EXPECT_NE(p->InputButtons().first(), buttons.first()) << "another grid is rebuilt";
+    const QList<CFeedstageSelectWidget*> rebuilt = p->InputButtons();
+    ASSERT_EQ(rebuilt.size(), 3);
+    EXPECT_EQ(rebuilt[0]->styleSheet(), CFeedstageSidePanelDlg::GetBtnStyleSheet(
+                                            eSpDraw_HDMI, QString(), true, false, false));
+    EXPECT_EQ(rebuilt[1]->styleSheet(), CFeedstageSidePanelDlg::GetBtnStyleSheet(
+                                            eSpDraw_HDMI, QString(), false, false, false));
+    for (CFeedstageSelectWidget* b : rebuilt) {
+        EXPECT_TRUE(b->autoExclusive());
+        EXPECT_NE(b->group(), nullptr);
+        EXPECT_EQ(b->group(), rebuilt[0]->group());
+    }
 
     panelLogic.panel = SVSSidePanelInfo();
     p->RefreshWindow();
