@@ -528,8 +528,14 @@ TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {
     int outputs = 0;
     QObject::connect(p.get(), &CFeedstageSidePanelDlg::DirectOutputSelected,
                      [&](int action, CCustomLayerItem* item) { outputs += action == 3 && !item; });
+    // An input that reports no size leaves the windows as they are.
+    panelLogic.numberSize = QSize(0, 0);
+    p->DirectOutputMenu()->actions()[2]->trigger();
+    EXPECT_EQ(data->GetLocalLayerCount(0), 3);
+    EXPECT_EQ(outputs, 0);
+    EXPECT_TRUE(Drain().isEmpty());
     panelLogic.numberSize = QSize(1280, 720);
-    data->SetCurSelectLayer(0, 2);
+    data->SetCurSelectLayer(0, -1);
     p->DirectOutputMenu()->actions()[2]->trigger();
     ASSERT_EQ(data->GetLocalLayerCount(0), 1);
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1280, 720));
@@ -1122,7 +1128,9 @@ TEST_F(FeedstageSidePanelTest, DragCursorsByInputType) {
 TEST_F(FeedstageSidePanelTest, DirectOutputShowsACroppedInputWhole) {
     OneBoard();
     auto p = Panel();
+    ASSERT_EQ(data->GetCurSelectLayer(0), -1);
     p->DirectOutputMenu()->actions()[0]->trigger();
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0) << "the only window is selected";
     EXPECT_TRUE(panelLogic.cutsSent.isEmpty());
     panelLogic.cutted = true;
     now += 200;
