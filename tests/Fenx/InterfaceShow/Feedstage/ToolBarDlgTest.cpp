@@ -306,7 +306,7 @@ TEST_F(FeedstageToolBarTest, SignalFailureMenu) {
 }
 
 TEST_F(FeedstageToolBarTest, ReferenceLineMenu) {
-    DeviceLines({540}, {540});
+    DeviceLines({540}, {100, 540});
     panelLogic.lines = logic.lines;
     data->UpdateSenderLayerInfos(0);
     CFeedstageToolBarDlg bar;
@@ -321,7 +321,7 @@ TEST_F(FeedstageToolBarTest, ReferenceLineMenu) {
     EXPECT_TRUE(Entry(m, "删除所有参考线")->isEnabled());
 
     // With the vertical line at 540 selected, deleting the selected line
-    // takes the vertical one.
+    // takes the vertical one, looked for among the vertical lines.
     data->SetSelectSplitLine(0, 0, false, 540);
     bar.OpenSpiltLineMenu();
     int cleared = 0;
@@ -330,7 +330,7 @@ TEST_F(FeedstageToolBarTest, ReferenceLineMenu) {
     host.refreshes.clear();
     Entry(m, "删除选中参考线")->trigger();
     EXPECT_EQ(Lines(true), (QList<int>{540}));
-    EXPECT_TRUE(Lines(false).isEmpty());
+    EXPECT_EQ(Lines(false), (QList<int>{100}));
     EXPECT_EQ(cleared, 1);
     // The line's own send refreshes first, then the tool bar asks for its own.
     EXPECT_EQ(host.Masks().last(), 0xC000u);
