@@ -262,6 +262,7 @@ TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
     p->RefreshWindow();
     EXPECT_TRUE(p->FrameRateBox()->text().isEmpty());
     EXPECT_FALSE(p->LockSourceBox()->isEnabled());
+    EXPECT_FALSE(p->FrameRateBox()->isEnabled());
 }
 
 TEST_F(FeedstageSidePanelTest, FadeControls) {
@@ -1345,6 +1346,10 @@ TEST_F(FeedstageSidePanelTest, LockSourceTextsAndTheCurrentLock) {
         p->RefreshWindow();
         EXPECT_TRUE(p->CurrentLockLabel()->isHidden()) << "the record took the lock source away";
     }
+    // Without the VSync group no lock source is listed.
+    i.bShowVSyncLock = false;
+    EXPECT_TRUE(Panel()->LockSourceMenu()->actions().isEmpty());
+    i.bShowVSyncLock = true;
     // A locked page keeps the boxes from sending.
     Lock(true);
     auto p = Panel();
@@ -1383,6 +1388,12 @@ TEST_F(FeedstageSidePanelTest, FadeListsChooseAndFreeTheCustomControls) {
     EXPECT_TRUE(p->DurationSlider()->isEnabled());
     EXPECT_TRUE(p->DurationSpin()->isEnabled());
     EXPECT_TRUE(Drain().isEmpty()) << "the custom entry sends nothing";
+    p->DurationSpin()->setValue(1.2);
+    EXPECT_EQ(p->DurationSlider()->value(), 12);
+    const QList<SDataToSend> custom = Drain();
+    ASSERT_EQ(custom.size(), 1);
+    EXPECT_FLOAT_EQ(custom[0].Get<SSendFadeTime>()->seconds, 1.2f);
+    EXPECT_FALSE(custom[0].Get<SSendFadeTime>()->alsoEnable) << "the check box keeps the switch";
 
     ASSERT_FALSE(p->BlackFadeSlider()->isEnabled());
     Entry(p->BlackFadeMenu(), "自定义")->trigger();
