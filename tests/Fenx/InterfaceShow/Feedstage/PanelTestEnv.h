@@ -26,9 +26,13 @@ public:
     bool cutted = false;
     int resetFor = -2;  // layer of the last switchable refill
     QMap<int, QString> pureNames;
+    QList<int> newLayers;  // layers marked new
     std::function<void(SVSSidePanelInfo&, int)> switchable;
 
     void GetToolBarSupInfo(int, SVSToolBarSupInfo& out) override { out = sup; }
+    void SetIsNewLayer(int, int layer, bool on) override {
+        if (on) newLayers << layer;
+    }
     int GetMaxLayerCount(int) override { return maxLayers; }
     bool IsLayerCanAdd(int) override { return canAdd; }
     bool IsSupportInputSignalAddToNewLayer(int, const SSignalPosInfo& p, bool) override {
@@ -86,7 +90,7 @@ public:
     int GetFirstONScIndex() override { return 0; }
     uint8_t GetSignalBackup(int) override { return uint8_t(signalBackup); }
     QString GetSenderPresetName(int, int preset, bool numbered, int) override {
-        return QString(numbered ? "%1 P" : "P").arg(preset + 1);
+        return QString(numbered ? "%1 P" : "P%1").arg(preset + 1);
     }
     bool IsZeroDelayEnable(int) override { return zeroDelay; }
     uint32_t GetInternalVsyncFreq(int) override { return vsyncFreq; }

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,6 +105,7 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
     i.bShowVSyncLock = i.bShowInnerVSyncRate = i.bShowFadeTime = i.bShowFade = true;
     i.bShowFadeToBlack = i.bShowOpacity = true;
     i.bShowDirectOutput = true;
+    Layer(0, 0, QRect(0, 0, 100, 100));
     p->RefreshWindow();
     EXPECT_FALSE(p->VSyncGroup()->isHidden());
     EXPECT_FALSE(p->FrameRateBox()->isHidden());
@@ -110,7 +113,6 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
         EXPECT_FALSE(g->isHidden());
     EXPECT_TRUE(p->OpacityGroup()->isHidden()) << "one layer has no sub-picture";
     EXPECT_FALSE(p->DirectOutputButton()->isHidden());
-    Layer(0, 0, QRect(0, 0, 100, 100));
     Layer(0, 1, QRect(0, 0, 100, 100));
     p->RefreshWindow();
     EXPECT_FALSE(p->OpacityGroup()->isHidden());
@@ -127,9 +129,17 @@ TEST_F(FeedstageSidePanelTest, GroupsFollowTheRecordsFlags) {
     i.nSignalCount = 0;
     p->RefreshWindow();
     EXPECT_TRUE(p->SignalGroup()->isHidden());
-    Select(EnProcessorGroupNode);
-    p->RefreshWindow();
-    EXPECT_TRUE(p->isHidden());
+    for (PrcTreeNodeType kind : {EnProcessorGroupNode, EnAllProcessorNode}) {
+        Select(EnProcessorNode);
+        i.bShowFade = true;
+        p->RefreshWindow();
+        ASSERT_FALSE(p->isHidden());
+        Select(kind);
+        i.bShowFade = false;
+        p->RefreshWindow();
+        EXPECT_TRUE(p->isHidden()) << kind;
+        EXPECT_FALSE(p->FadeGroup()->isHidden()) << "a hidden panel reads nothing";
+    }
 }
 
 TEST_F(FeedstageSidePanelTest, GrabShowsTheColumnAndItsGroups) {
@@ -186,11 +196,13 @@ TEST_F(FeedstageSidePanelTest, FoldsTo18Pixels) {
     p->RefreshWindow();
     EXPECT_TRUE(p->IsFolded()) << "the fold survives refreshes";
     EXPECT_TRUE(p->WndGroup()->isHidden());
+    const QList<CFeedstageSelectWidget*> before = p->InputButtons();
     QTest::mouseClick(p->ExpandButton(), Qt::LeftButton);
     EXPECT_EQ(p->width(), 462);
     EXPECT_FALSE(p->WndGroup()->isHidden());
     EXPECT_TRUE(p->ExpandButton()->isHidden());
-    EXPECT_EQ(p->InputButtons().size(), 3) << "expanding rebuilds the grid";
+    EXPECT_EQ(p->InputButtons().size(), 3);
+    EXPECT_NE(p->InputButtons().first(), before.first()) << "expanding rebuilds the grid";
 }
 
 TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
@@ -239,6 +251,8 @@ TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
     }
     // An unknown rate checks no entry; offline empties and disables the boxes.
     panelSender.vsyncFreq = 12345;
+    p->RefreshOthersWnd();
+    EXPECT_EQ(p->FrameRateBox()->text(), "120Hz") << "an unknown rate keeps the text";
     p->RefreshWindow();
     for (QAction* a : p->FrameRateMenu()->actions()) EXPECT_FALSE(a->isChecked());
     panelLogic.genLock = 0;
@@ -248,6 +262,7 @@ TEST_F(FeedstageSidePanelTest, LockSourceAndInternalRate) {
     p->RefreshWindow();
     EXPECT_TRUE(p->FrameRateBox()->text().isEmpty());
     EXPECT_FALSE(p->LockSourceBox()->isEnabled());
+    EXPECT_FALSE(p->FrameRateBox()->isEnabled());
 }
 
 TEST_F(FeedstageSidePanelTest, FadeControls) {
@@ -266,6 +281,11 @@ TEST_F(FeedstageSidePanelTest, FadeControls) {
         ASSERT_EQ(items.size(), 1);
         EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 2.0f);
         EXPECT_TRUE(items[0].Get<SSendFadeTime>()->alsoEnable);
+        p->FadeTimeSlider()->setValue(7);
+        EXPECT_DOUBLE_EQ(p->FadeTimeSpin()->value(), 0.7);
+        const QList<SDataToSend> moved = Drain();
+        ASSERT_EQ(moved.size(), 1);
+        EXPECT_FLOAT_EQ(moved[0].Get<SSendFadeTime>()->seconds, 0.7f);
     }
     panelSender.typeCode[0] = 0x20009;
     {
@@ -509,7 +529,14 @@ TEST_F(FeedstageSidePanelTest, DirectOutputLeavesOneLayer) {
     int outputs = 0;
     QObject::connect(p.get(), &CFeedstageSidePanelDlg::DirectOutputSelected,
                      [&](int action, CCustomLayerItem* item) { outputs += action == 3 && !item; });
+    // An input that reports no size leaves the windows as they are.
+    panelLogic.numberSize = QSize(0, 0);
+    p->DirectOutputMenu()->actions()[2]->trigger();
+    EXPECT_EQ(data->GetLocalLayerCount(0), 3);
+    EXPECT_EQ(outputs, 0);
+    EXPECT_TRUE(Drain().isEmpty());
     panelLogic.numberSize = QSize(1280, 720);
+    data->SetCurSelectLayer(0, -1);
     p->DirectOutputMenu()->actions()[2]->trigger();
     ASSERT_EQ(data->GetLocalLayerCount(0), 1);
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1280, 720));
@@ -1102,7 +1129,9 @@ TEST_F(FeedstageSidePanelTest, DragCursorsByInputType) {
 TEST_F(FeedstageSidePanelTest, DirectOutputShowsACroppedInputWhole) {
     OneBoard();
     auto p = Panel();
+    ASSERT_EQ(data->GetCurSelectLayer(0), -1);
     p->DirectOutputMenu()->actions()[0]->trigger();
+    EXPECT_EQ(data->GetCurSelectLayer(0), 0) << "the only window is selected";
     EXPECT_TRUE(panelLogic.cutsSent.isEmpty());
     panelLogic.cutted = true;
     now += 200;
@@ -1142,7 +1171,48 @@ TEST_F(FeedstageSidePanelTest, HdmiDpSwitchFindsTheBoardOfTheCode) {
     EXPECT_EQ(choose(16, 50), 16) << "row 0 is not the board of 50";
     EXPECT_EQ(choose(17, 49), 17) << "element 5 is no choice: row 0's board";
     EXPECT_EQ(choose(16, 49), 49);
-    EXPECT_EQ(panelLogic.switched, (QList<int>{50, 50, 49, 49}));
+    i.hdmiDpCodes[3] = {19, 255, 255, 255, 51};
+    p->RefreshWindow();
+    EXPECT_EQ(choose(19, 51), 51) << "row 3 holds 51 as its fourth choice";
+    EXPECT_EQ(panelLogic.switched, (QList<int>{50, 50, 49, 49, 51}));
+}
+
+// HDMI is 16 to 19 and DP 48 to 51, in the switch box and in the
+// direct-output list; the codes beside those ranges are neither.
+TEST_F(FeedstageSidePanelTest, HdmiAndDpCodeRanges) {
+    OneBoard();
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.hdmiDpCodes[0] = {16, 15, 16, 19, 20, 47, 48, 51, 52};
+    const int codes[] = {15, 19, 20, 47, 51, 52};
+    for (int c = 0; c < 6; ++c) i.signalPos[1][c].sourceType = codes[c];
+    auto p = Panel();
+    QList<int> choices;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == "HDMI" || a->text() == "DP")
+                choices << a->data().toInt() * (a->text() == "HDMI" ? 1 : -1);
+    EXPECT_EQ(choices, (QList<int>{16, 19, -48, -51}));
+    QStringList entries;
+    for (QAction* a : p->DirectOutputMenu()->actions()) entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"IN16", "IN17", "IN48", "IN19", "IN51"}));
+}
+
+// Emptying a layout takes the widgets out of nested layouts too.
+TEST_F(FeedstageSidePanelTest, EmptyingALayoutReachesNestedLayouts) {
+    QWidget host;
+    auto* outer = new QVBoxLayout(&host);
+    auto* inner = new QHBoxLayout;
+    outer->addLayout(inner);
+    auto* top = new QLabel("top", &host);
+    auto* nested = new QLabel("nested", &host);
+    outer->addWidget(top);
+    inner->addWidget(nested);
+    CFeedstageSidePanelDlg::DeleteAllitemsOfLayout(outer);
+    EXPECT_EQ(outer->count(), 0);
+    EXPECT_EQ(top->parent(), nullptr);
+    EXPECT_EQ(nested->parent(), nullptr);
+    delete top;
+    delete nested;
 }
 
 TEST_F(FeedstageSidePanelTest, GridGeometryByColumnCount) {
@@ -1230,4 +1300,332 @@ TEST_F(FeedstageSidePanelTest, BlackFadeTimesOfAYallorin) {
     auto p = Panel();
     EXPECT_FALSE(p->BlackFadeBox()->isEnabled());
     EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
+}
+
+// The lock-source box names the configured source; the label beside it
+// names the source actually locked when the two differ, and shows only
+// where the record asks for it.
+TEST_F(FeedstageSidePanelTest, LockSourceTextsAndTheCurrentLock) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowVSyncLock = true;
+    i.genLockInputCount = 2;
+    i.genLockInputs[0] = 0;
+    i.genLockInputs[1] = 16;
+    const struct {
+        int configured, current;
+        bool showSource;
+        const char *box, *label;
+    } cases[] = {
+        {128, 128, true, "同步信号", " "},
+        {16, 17, true, "IN16", "当前锁相源：IN17"},
+        {0, 16, true, "自动锁相", "当前锁相源：IN16"},
+        {16, 17, false, "IN16", "当前锁相源：IN17"},
+        {16, 16, false, "IN16", " "},
+    };
+    for (const auto& c : cases) {
+        i.bShowLockSource = c.showSource;
+        panelLogic.genLock = c.configured;
+        panelSender.curLock = c.current;
+        auto p = Panel();
+        EXPECT_EQ(p->LockSourceBox()->text(), c.box) << c.configured;
+        EXPECT_EQ(p->CurrentLockLabel()->text(), c.label) << c.configured;
+        EXPECT_EQ(p->CurrentLockLabel()->isHidden(), !c.showSource) << c.configured;
+        p->RefreshOthersWnd();  // the partial refresh alone
+        EXPECT_EQ(p->CurrentLockLabel()->isHidden(), !c.showSource) << c.configured;
+        EXPECT_TRUE(p->LockSourceBox()->isEnabled());
+        for (QAction* a : p->LockSourceMenu()->actions())
+            EXPECT_EQ(a->isChecked(), a->data().toInt() == c.configured) << c.configured;
+    }
+    i.bShowLockSource = true;
+    panelLogic.genLock = 16;
+    panelSender.curLock = 17;
+    {
+        auto p = Panel();
+        ASSERT_FALSE(p->CurrentLockLabel()->isHidden());
+        i.bShowLockSource = false;
+        p->RefreshWindow();
+        EXPECT_TRUE(p->CurrentLockLabel()->isHidden()) << "the record took the lock source away";
+    }
+    // Without the VSync group no lock source is listed.
+    i.bShowVSyncLock = false;
+    EXPECT_TRUE(Panel()->LockSourceMenu()->actions().isEmpty());
+    i.bShowVSyncLock = true;
+    // A locked page keeps the boxes from sending.
+    Lock(true);
+    auto p = Panel();
+    EXPECT_FALSE(p->LockSourceBox()->isEnabled());
+    EXPECT_FALSE(p->FrameRateBox()->isEnabled());
+}
+
+// The three fade lists: their entries, the sends of a fixed choice, and the
+// custom entry that frees the slider and spin box.
+TEST_F(FeedstageSidePanelTest, FadeListsChooseAndFreeTheCustomControls) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeTime = i.bShowFade = i.bShowFadeToBlack = true;
+    const auto texts = [](QMenu* m) {
+        QStringList t;
+        for (QAction* a : m->actions()) t << a->text();
+        return t;
+    };
+    const QStringList seconds = {"0.0s", "0.5s", "1.0s", "1.5s", "2.0s", "2.5s", "3.0s"};
+    {
+        auto p = Panel();
+        EXPECT_EQ(texts(p->FadeTimeMenu()), seconds);
+        EXPECT_EQ(texts(p->DurationMenu()), seconds.mid(1) << "自定义");
+        EXPECT_EQ(texts(p->BlackFadeMenu()), QStringList(seconds) << "自定义");
+        Entry(p->FadeTimeMenu(), "1.0s")->trigger();
+        const QList<SDataToSend> items = Drain();
+        ASSERT_EQ(items.size(), 1);
+        EXPECT_FLOAT_EQ(items[0].Get<SSendFadeTime>()->seconds, 1.0f);
+        EXPECT_TRUE(items[0].Get<SSendFadeTime>()->alsoEnable);
+    }
+    panelSender.typeCode[0] = 0x20017;
+    panelLogic.fadeMs = 1500;
+    panelSender.blackFade = 1.0f;
+    auto p = Panel();
+    ASSERT_FALSE(p->DurationSlider()->isEnabled());
+    Entry(p->DurationMenu(), "自定义")->trigger();
+    EXPECT_TRUE(p->DurationSlider()->isEnabled());
+    EXPECT_TRUE(p->DurationSpin()->isEnabled());
+    EXPECT_TRUE(Drain().isEmpty()) << "the custom entry sends nothing";
+    p->DurationSpin()->setValue(1.2);
+    EXPECT_EQ(p->DurationSlider()->value(), 12);
+    const QList<SDataToSend> custom = Drain();
+    ASSERT_EQ(custom.size(), 1);
+    EXPECT_FLOAT_EQ(custom[0].Get<SSendFadeTime>()->seconds, 1.2f);
+    EXPECT_FALSE(custom[0].Get<SSendFadeTime>()->alsoEnable) << "the check box keeps the switch";
+
+    ASSERT_FALSE(p->BlackFadeSlider()->isEnabled());
+    Entry(p->BlackFadeMenu(), "自定义")->trigger();
+    EXPECT_TRUE(p->BlackFadeSlider()->isEnabled());
+    EXPECT_TRUE(p->BlackFadeSpin()->isEnabled());
+    p->BlackFadeSpin()->setValue(2.2);
+    EXPECT_EQ(p->BlackFadeSlider()->value(), 22);
+    Entry(p->BlackFadeMenu(), "2.5s")->trigger();
+    EXPECT_FALSE(p->BlackFadeSlider()->isEnabled());
+    EXPECT_FALSE(p->BlackFadeSpin()->isEnabled());
+    EXPECT_EQ(p->BlackFadeSlider()->value(), 25);
+    EXPECT_DOUBLE_EQ(p->BlackFadeSpin()->value(), 2.5);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_EQ(Kinds(items), (QList<int>{SDataToSend::kBlackFadeTime, SDataToSend::kBlackFadeTime}));
+    EXPECT_FLOAT_EQ(items[0].Get<SSendBlackFadeTime>()->seconds, 2.2f);
+    EXPECT_FLOAT_EQ(items[1].Get<SSendBlackFadeTime>()->seconds, 2.5f);
+}
+
+// Which fade controls a model shows and may edit: fade off or a locked page
+// disables them.
+TEST_F(FeedstageSidePanelTest, FadeControlsEnabledByFadeAndLock) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bShowFadeTime = i.bShowFade = true;
+    panelLogic.fadeMs = 1200;  // custom
+    panelSender.typeCode[0] = 0x20017;
+    panelLogic.fadeOn = false;
+    {
+        auto p = Panel();
+        EXPECT_FALSE(p->FadeCheck()->isChecked());
+        EXPECT_TRUE(p->FadeCheck()->isEnabled());
+        EXPECT_FALSE(p->DurationBox()->isEnabled());
+        EXPECT_FALSE(p->DurationSlider()->isEnabled());
+        EXPECT_FALSE(p->DurationSpin()->isEnabled());
+    }
+    panelLogic.fadeOn = true;
+    Lock(true);
+    {
+        auto p = Panel();
+        EXPECT_TRUE(p->FadeCheck()->isChecked());
+        EXPECT_FALSE(p->FadeCheck()->isEnabled());
+        EXPECT_FALSE(p->DurationBox()->isEnabled());
+        EXPECT_FALSE(p->DurationSlider()->isEnabled());
+    }
+    panelSender.typeCode[0] = 0x2000A;
+    {
+        auto p = Panel();
+        EXPECT_FALSE(p->FadeTimeBox()->isEnabled());
+        EXPECT_TRUE(p->FadeTimeSlider()->isHidden());
+    }
+    panelSender.typeCode[0] = 17;
+    {
+        auto p = Panel();
+        EXPECT_FALSE(p->FadeTimeSlider()->isEnabled());
+        EXPECT_FALSE(p->FadeTimeSpin()->isEnabled());
+        EXPECT_TRUE(p->FadeTimeBox()->isHidden());
+        // Offline, the page lock is not read again: the one read last holds.
+        panelSender.offline = {0};
+        p->RefreshWindow();
+        EXPECT_FALSE(p->FadeTimeSlider()->isEnabled());
+        panelSender.offline.clear();
+    }
+    Lock(false);
+    panelSender.typeCode[0] = 0x2000A;
+    auto p = Panel();
+    EXPECT_EQ(p->FadeTimeBox()->text(), "1.2s");
+    EXPECT_TRUE(p->FadeTimeBox()->isEnabled());
+}
+
+// A refresh on the same grid keeps the buttons and follows the board's
+// current HDMI/DP choice; an empty grid holds only the header and the
+// direct-output button.
+TEST_F(FeedstageSidePanelTest, RefreshKeepsTheGridAndFollowsTheSwitch) {
+    OneBoard();
+    auto p = Panel();
+    const QList<CFeedstageSelectWidget*> buttons = p->InputButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    panelLogic.panel.hdmiDpCodes[0][0] = 48;
+    p->RefreshWindow();
+    EXPECT_EQ(p->InputButtons(), buttons) << "the same grid is not rebuilt";
+    CCustomComboBox* box = p->SwitchBoxes()[0].first;
+    EXPECT_EQ(box->text(), "DP");
+    QStringList checked;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if ((a->text() == "HDMI" || a->text() == "DP") && a->isChecked()) checked << a->text();
+    EXPECT_EQ(checked, (QStringList{"DP"}));
+
+    panelLogic.panel.signalText[0][1] = "IN17b";
+    panelLogic.panel.signalAddable[0][1] = false;
+    p->RefreshWindow();
+    EXPECT_NE(p->InputButtons().first(), buttons.first()) << "another grid is rebuilt";
+    const QList<CFeedstageSelectWidget*> rebuilt = p->InputButtons();
+    ASSERT_EQ(rebuilt.size(), 3);
+    EXPECT_EQ(rebuilt[0]->styleSheet(), CFeedstageSidePanelDlg::GetBtnStyleSheet(
+                                            eSpDraw_HDMI, QString(), true, false, false));
+    EXPECT_EQ(rebuilt[1]->styleSheet(), CFeedstageSidePanelDlg::GetBtnStyleSheet(
+                                            eSpDraw_HDMI, QString(), false, false, false));
+    for (CFeedstageSelectWidget* b : rebuilt) {
+        EXPECT_TRUE(b->autoExclusive());
+        EXPECT_NE(b->group(), nullptr);
+        EXPECT_EQ(b->group(), rebuilt[0]->group());
+    }
+
+    panelLogic.panel = SVSSidePanelInfo();
+    p->RefreshWindow();
+    EXPECT_TRUE(p->InputButtons().isEmpty());
+    EXPECT_TRUE(p->SwitchBoxes().isEmpty());
+    EXPECT_EQ(p->SignalGrid()->count(), 2);
+    EXPECT_GE(p->SignalGrid()->indexOf(p->DirectOutputButton()), 0);
+}
+
+// A group row's button shows whether the selected window shows the group
+// (blue-grey) or can switch to it (raised).
+TEST_F(FeedstageSidePanelTest, GroupRowStateFollowsTheSelectedWindow) {
+    SVSSidePanelInfo& i = panelLogic.panel;
+    i.bSingleBoard = false;
+    i.nSignalCount = 4;
+    i.nCellCount = 6;
+    i.rowIsGroup[0] = true;
+    i.rowGroupType[0] = 80;
+    for (int c = 1; c <= 4; ++c) {
+        i.drawType[0][c] = eSpDraw_DVI;
+        i.signalPos[0][c].sourceType = c;
+        i.signalAddable[0][c] = true;
+    }
+    panelLogic.switchable = [](SVSSidePanelInfo& info, int) {
+        for (int c = 1; c <= 4; ++c) info.signalSwitchable[0][c] = true;
+    };
+    const QString folder = "/Feedstage/DVIx4";
+    Layer(0, 0, QRect(0, 0, 200, 200), 80);
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    ASSERT_EQ(p->GroupRows().size(), 1);
+    EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
+              CFeedstageSidePanelDlg::InputButtonStyle(folder, true, false, true));
+    now += 200;
+    Layer(0, 0, QRect(0, 0, 200, 200), 16);
+    p->RefreshWindow();
+    EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
+              CFeedstageSidePanelDlg::InputButtonStyle(folder, true, true, false));
+    // No selected window switches to nothing; the dots follow the inputs.
+    data->SetCurSelectLayer(0, -1);
+    i.signalOnline[0][3] = true;
+    p->RefreshWindow();
+    EXPECT_EQ(p->GroupRows()[0]->GetStyleSheet(),
+              CFeedstageSidePanelDlg::InputButtonStyle(folder, true, false, false));
+    QList<bool> dots;
+    for (int k = 0; k < 4; ++k) dots << p->GroupRows()[0]->Button()->GetSignalStatus(k);
+    EXPECT_EQ(dots, (QList<bool>{false, false, true, false}));
+}
+
+// A second choice while the switch waits is ignored; after the wait the
+// sender's windows are read again and the whole page is refreshed.
+TEST_F(FeedstageSidePanelTest, HdmiDpSwitchRunsOnceAndReloads) {
+    OneBoard();
+    panelLogic.panel.hdmiDpCodes[0] = {16, 16, 48};
+    auto p = Panel();
+    // A row of three elements: the current code and two choices.
+    QStringList entries;
+    for (QMenu* m : p->findChildren<QMenu*>())
+        for (QAction* a : m->actions())
+            if (a->text() == "HDMI" || a->text() == "DP") entries << a->text();
+    EXPECT_EQ(entries, (QStringList{"HDMI", "DP"}));
+    QAction dp, again;
+    dp.setData(48);
+    again.setData(49);
+    bool reentered = false;
+    feedstage::SetSleepFn([&](int ms) {
+        sleeps << ms;
+        if (!reentered) {
+            reentered = true;
+            p->OnHdmiDpComboBoxSelect(&again);
+        }
+    });
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 800, 600), DeviceLayer(800, 0, 800, 600)};
+    p->OnHdmiDpComboBoxSelect(&dp);
+    EXPECT_EQ(panelLogic.switched, (QList<int>{48}));
+    EXPECT_EQ(sleeps.size(), 80);
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    const QList<SDataToSend> items = Drain();
+    ASSERT_FALSE(items.isEmpty());
+    ASSERT_EQ(items.last().type, SDataToSend::kFinish);
+    EXPECT_EQ(items.last().Get<SSendFinish>()->refreshMask, 0xFFFFFFFFu);
+    // Once done, another choice switches again.
+    p->OnHdmiDpComboBoxSelect(&again);
+    EXPECT_EQ(panelLogic.switched, (QList<int>{48, 49}));
+}
+
+// Each flag of the record shows its own controls and no other; the groups
+// keep the panel's width less 16 and the fold takes the margins away.
+TEST_F(FeedstageSidePanelTest, EachFlagShowsItsOwnControls) {
+    enum { kVSync = 1, kRate = 2, kFadeTime = 4, kFade = 8, kBlack = 16, kDirect = 32 };
+    const struct {
+        int flags;
+        QList<bool> shown;  // VSync group, rate label, rate box, fade time, fade, black, direct
+    } cases[] = {
+        {0, {false, false, false, false, false, false, false}},
+        {kVSync, {true, false, false, false, false, false, false}},
+        {kVSync | kRate, {true, true, true, false, false, false, false}},
+        {kRate, {false, false, false, false, false, false, false}},
+        {kFadeTime, {false, false, false, true, false, false, false}},
+        {kFade, {false, false, false, false, true, false, false}},
+        {kBlack, {false, false, false, false, false, true, false}},
+        {kDirect, {false, false, false, false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        OneBoard();
+        SVSSidePanelInfo& i = panelLogic.panel;
+        i.bShowVSyncLock = c.flags & kVSync;
+        i.bShowInnerVSyncRate = c.flags & kRate;
+        i.bShowFadeTime = c.flags & kFadeTime;
+        i.bShowFade = c.flags & kFade;
+        i.bShowFadeToBlack = c.flags & kBlack;
+        i.bShowDirectOutput = c.flags & kDirect;
+        auto p = Panel();
+        const QList<QWidget*> controls = {
+            p->VSyncGroup(), p->FrameRateLabel(), p->FrameRateBox(),      p->FadeTimeGroup(),
+            p->FadeGroup(),  p->BlackFadeGroup(), p->DirectOutputButton()};
+        QList<bool> shown;
+        for (QWidget* w : controls) shown << !w->isHidden();
+        EXPECT_EQ(shown, c.shown) << c.flags;
+    }
+    auto p = Panel();
+    p->show();
+    QCoreApplication::processEvents();
+    for (QWidget* g : {static_cast<QWidget*>(p->VSyncGroup()), static_cast<QWidget*>(p->WndGroup()),
+                       static_cast<QWidget*>(p->SignalGroup())})
+        EXPECT_EQ(g->maximumWidth(), 462 - 16);
+    QLayout* main = p->WndGroup()->parentWidget()->layout();
+    ASSERT_NE(main, nullptr);
+    p->SetWndFoldExpand(true);
+    EXPECT_EQ(main->contentsMargins(), QMargins(0, 0, 0, 0));
+    p->SetWndFoldExpand(false);
+    EXPECT_EQ(main->contentsMargins(), QMargins(8, 0, 8, 0));
 }

@@ -3,13 +3,16 @@
 // opens.
 #include <QAbstractButton>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "FeedstageToolBarDlg.h"
 #include "PanelTestEnv.h"
+#include "VideoSavePresetDlg.h"
 
 class FeedstageToolBarTest : public PanelTest {
 protected:
@@ -303,7 +306,7 @@ TEST_F(FeedstageToolBarTest, SignalFailureMenu) {
 }
 
 TEST_F(FeedstageToolBarTest, ReferenceLineMenu) {
-    DeviceLines({540}, {540});
+    DeviceLines({540}, {100, 540});
     panelLogic.lines = logic.lines;
     data->UpdateSenderLayerInfos(0);
     CFeedstageToolBarDlg bar;
@@ -318,7 +321,7 @@ TEST_F(FeedstageToolBarTest, ReferenceLineMenu) {
     EXPECT_TRUE(Entry(m, "删除所有参考线")->isEnabled());
 
     // With the vertical line at 540 selected, deleting the selected line
-    // takes the vertical one.
+    // takes the vertical one, looked for among the vertical lines.
     data->SetSelectSplitLine(0, 0, false, 540);
     bar.OpenSpiltLineMenu();
     int cleared = 0;
@@ -327,7 +330,7 @@ TEST_F(FeedstageToolBarTest, ReferenceLineMenu) {
     host.refreshes.clear();
     Entry(m, "删除选中参考线")->trigger();
     EXPECT_EQ(Lines(true), (QList<int>{540}));
-    EXPECT_TRUE(Lines(false).isEmpty());
+    EXPECT_EQ(Lines(false), (QList<int>{100}));
     EXPECT_EQ(cleared, 1);
     // The line's own send refreshes first, then the tool bar asks for its own.
     EXPECT_EQ(host.Masks().last(), 0xC000u);
@@ -493,4 +496,202 @@ TEST_F(FeedstageToolBarTest, AddWindowMenuLeavesOutBoard45Sdi) {
     CFeedstageToolBarDlg bar;
     bar.OpenAddlayerMenu();
     EXPECT_EQ(Texts(bar.AddLayerMenu()), (QStringList{"IN16", "IN32", "IN33"}));
+}
+
+// Models 17 and 36 put their DVI and SDI inputs into the group pseudo-inputs
+// 80 and 96 (each once, before the first member); other models list every
+// input of its own.
+TEST_F(FeedstageToolBarTest, AddWindowMenuGroupsOnlyOnModels17And36) {
+    panelLogic.inputs = {Input(1),  Input(2),  Input(3),  Input(4), Input(35),
+                         Input(36), Input(37), Input(34), Input(16)};
+    const struct {
+        uint32_t model;
+        QStringList texts;
+    } cases[] = {
+        {17, {"IN80", "IN96", "IN16"}},
+        {36, {"IN80", "IN96", "IN16"}},
+        {0x20017, {"IN1", "IN2", "IN3", "IN4", "IN35", "IN36", "IN37", "IN34", "IN16"}},
+    };
+    for (const auto& c : cases) {
+        panelSender.typeCode[0] = c.model;
+        CFeedstageToolBarDlg bar;
+        bar.OpenAddlayerMenu();
+        EXPECT_EQ(Texts(bar.AddLayerMenu()), c.texts) << c.model;
+        for (QAction* a : bar.AddLayerMenu()->actions()) EXPECT_TRUE(a->icon().isNull());
+    }
+    panelLogic.inputs.clear();
+    CFeedstageToolBarDlg bar;
+    bar.OpenAddlayerMenu();
+    EXPECT_TRUE(bar.AddLayerMenu()->actions().isEmpty());
+}
+
+// A bypassed Yallorin keeps the input's size only for its first device
+// layer; an Ulvestra marks the window new; adding asks for the low-delay
+// re-detection with the mark hidden.
+TEST_F(FeedstageToolBarTest, AddedWindowByModel) {
+    panelSender.typeCode[0] = 0x20017;
+    panelSender.bypass = true;
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 1920, 1080)};
+    panelLogic.inputSize = QSize(2560, 1440);
+    data->SetEnableShowLowDelay(true, false);
+    CFeedstageToolBarDlg bar;
+    bar.AddLayer(Input(16));
+    ASSERT_EQ(data->GetLocalLayerCount(0), 1);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(data->IsActiveDetectTimer());
+    EXPECT_FALSE(data->IsShowLowDelayEnable(0, 0));
+    EXPECT_TRUE(panelLogic.newLayers.isEmpty());
+
+    panelSender.typeCode[0] = 0x20009;
+    panelSender.bypass = false;
+    now += 200;
+    bar.AddLayer(Input(48));
+    ASSERT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_EQ(panelLogic.newLayers, (QList<int>{1}));
+    EXPECT_EQ(data->GetCurSelectLayer(0), 1);
+}
+
+// Placing a line: the add entries end hand scrolling and start placing in
+// the chosen direction; moving the selected line waits until placing ends;
+// deleting the selected line while placing only ends placing.
+TEST_F(FeedstageToolBarTest, PlacingALineAndDeletingTheSelectedOne) {
+    DeviceLines({100, 540}, {540});
+    panelLogic.lines = logic.lines;
+    data->UpdateSenderLayerInfos(0);
+    data->SetSelectSplitLine(0, 0, true, 540);
+    CFeedstageToolBarDlg bar;
+    QSignalSpy vert(&bar, &CFeedstageToolBarDlg::AddVertSplitLine);
+    QSignalSpy closed(&bar, &CFeedstageToolBarDlg::CloseAddSplitLine);
+    QSignalSpy cleared(&bar, &CFeedstageToolBarDlg::ClearSelectSplitLine);
+    QMenu* m = bar.SplitLineMenu();
+    bar.OpenSpiltLineMenu();
+    EXPECT_TRUE(Entry(m, "修改选中参考线位置...")->isEnabled());
+    const QStringList icons = {"AddHori",   "AddVert",        "Layout",
+                               "ChangePos", "DeleteSelected", "DeleteAll"};
+    ASSERT_EQ(Texts(m).size(), icons.size() + 1);
+    for (int k = 0; k < icons.size(); ++k) {
+        const QIcon want(":/Feedstage/Splitline/" + icons[k] + ".svg");
+        EXPECT_EQ(Entry(m, Texts(m)[k + 1])->icon().pixmap(16).toImage(), want.pixmap(16).toImage())
+            << icons[k].toStdString();
+    }
+
+    GetRuntimeData()->SetSpecialOpType(eSot_ViewMove);
+    Entry(m, "增加垂直参考线")->trigger();
+    EXPECT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_Normal);
+    EXPECT_EQ(vert.size(), 1);
+    bool hori = true;
+    ASSERT_TRUE(data->IsAddNewSplitLine(hori));
+    EXPECT_FALSE(hori);
+    bar.OpenSpiltLineMenu();
+    EXPECT_FALSE(Entry(m, "修改选中参考线位置...")->isEnabled()) << "placing";
+    EXPECT_TRUE(Entry(m, "删除选中参考线")->isEnabled());
+
+    host.refreshes.clear();
+    Entry(m, "删除选中参考线")->trigger();
+    EXPECT_FALSE(data->IsAddNewSplitLine(hori));
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_EQ(Lines(true), (QList<int>{100, 540})) << "placing ends, no line goes";
+    EXPECT_EQ(host.Masks(), (QList<uint32_t>{0xC000}));
+
+    // A selected position that no line holds deletes nothing and says nothing.
+    data->SetSelectSplitLine(0, 0, true, 300);
+    host.refreshes.clear();
+    bar.DeleteSelectedSplitline();
+    EXPECT_EQ(Lines(true), (QList<int>{100, 540}));
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_TRUE(host.Masks().isEmpty());
+}
+
+// Deleting all lines takes both directions; the canvas stops placing but the
+// page's placing state is left as it was.
+TEST_F(FeedstageToolBarTest, DeleteAllLinesTakesBothDirections) {
+    DeviceLines({100, 540}, {200, 960});
+    panelLogic.lines = logic.lines;
+    data->UpdateSenderLayerInfos(0);
+    data->SetAddingNewSplitLine(true, true);
+    CFeedstageToolBarDlg bar;
+    QSignalSpy closed(&bar, &CFeedstageToolBarDlg::CloseAddSplitLine);
+    QSignalSpy cleared(&bar, &CFeedstageToolBarDlg::ClearSelectSplitLine);
+    answer = CMB_Yes;
+    bar.DeleteAllSplitline();
+    EXPECT_EQ(boxes, (QStringList{"是否删除所有参考线？"}));
+    EXPECT_TRUE(Lines(true).isEmpty());
+    EXPECT_TRUE(Lines(false).isEmpty());
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_EQ(host.Masks().last(), 0xC000u);
+    bool hori = false;
+    EXPECT_TRUE(data->IsAddNewSplitLine(hori));
+}
+
+// Saving a preset opens the save dialog on the slot and its plain name.
+TEST_F(FeedstageToolBarTest, SaveToPresetNamesTheSlot) {
+    QString name;
+    int slot = -1;
+    feedstage::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CVideoSavePresetDlg*>(d);
+        if (dlg) {
+            name = dlg->NameEdit()->text();
+            slot = dlg->Preset();
+        }
+        return int(QDialog::Rejected);
+    });
+    CFeedstageToolBarDlg bar;
+    bar.OpenPresetMenu();
+    bar.PresetMenu()->actions()[0]->menu()->actions()[4]->trigger();
+    EXPECT_EQ(slot, 4);
+    EXPECT_EQ(name, "P5");
+}
+
+// Hidden lines leave only the display entry; turning the display over while
+// a line is being placed ends placing and clears the selection.
+TEST_F(FeedstageToolBarTest, HiddenLinesOfferOnlyTheDisplay) {
+    DeviceLines({540}, {960});
+    logic.lines.bShow = false;
+    panelLogic.lines = logic.lines;
+    data->UpdateSenderLayerInfos(0);
+    data->SetSelectSplitLine(0, 0, true, 540);
+    ASSERT_FALSE(data->IsSplitLineShow(0, 0));
+    CFeedstageToolBarDlg bar;
+    QMenu* m = bar.SplitLineMenu();
+    bar.OpenSpiltLineMenu();
+    QStringList enabled;
+    for (QAction* a : m->actions())
+        if (!a->isSeparator() && a->isEnabled()) enabled << a->text();
+    EXPECT_EQ(enabled, (QStringList{"显示参考线"}));
+    EXPECT_FALSE(Checked(Entry(m, "显示参考线")));
+
+    data->SetAddingNewSplitLine(true, true);
+    QSignalSpy closed(&bar, &CFeedstageToolBarDlg::CloseAddSplitLine);
+    QSignalSpy cleared(&bar, &CFeedstageToolBarDlg::ClearSelectSplitLine);
+    Entry(m, "显示参考线")->trigger();
+    bool hori = false;
+    int pos = 0;
+    EXPECT_FALSE(data->IsAddNewSplitLine(hori));
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(cleared.size(), 1);
+    EXPECT_FALSE(data->GetSelectSplitLine(0, 0, hori, pos));
+    EXPECT_TRUE(data->IsSplitLineShow(0, 0));
+    EXPECT_EQ(host.Masks().last(), 0xC000u);
+}
+
+// After the scene manager the sender's windows are read again and the
+// buttons follow them; after recalling a preset the buttons are set again.
+TEST_F(FeedstageToolBarTest, SceneManagerAndRecallRefreshTheButtons) {
+    panelSender.v = true;
+    CFeedstageToolBarDlg bar;
+    ASSERT_FALSE(bar.Button(2)->isEnabled()) << "no window to delete";
+    panelLogic.layers[0] = {DeviceLayer(0, 0, 800, 600), DeviceLayer(800, 0, 800, 600)};
+    bar.SceneManage();
+    EXPECT_EQ(data->GetLocalLayerCount(0), 2);
+    EXPECT_TRUE(bar.Button(2)->isEnabled());
+
+    panelSender.v = false;
+    data->DeleteAllLocalLayer(0);
+    bar.SetControlState();
+    ASSERT_FALSE(bar.Button(2)->isEnabled());
+    Layer(0, 0, QRect(0, 0, 100, 100));
+    bar.ReCallPreset();
+    EXPECT_TRUE(bar.Button(2)->isEnabled());
 }
