@@ -373,9 +373,28 @@ TEST_F(SidePanel, TheSwitchesOfThePanel) {
     EXPECT_EQ(Panel()->FromSenderSwitch()->isOpen(), !from);
 }
 
-// A topology button numbers, in its own pattern, each port holding selected
-// cabinets; the cards hear of it once, in one undo step. Button 1 runs from
-// the top-right corner leftwards: the right cabinet of each row is first.
+// Each topology button numbers in its own pattern, a serpentine from its
+// corner: on a 2 x 2 block the chain order of the top-left, top-right,
+// bottom-left and bottom-right cabinets.
+TEST_F(SidePanel, EachTopologyButtonNumbersInItsPattern) {
+    CSender* s = OpenPanel();
+    CTile* block[] = {AddTile(s, 0, 0, 0, 64, 64, true), AddTile(s, 0, 64, 0, 64, 64, true),
+                      AddTile(s, 0, 0, 64, 64, 64, true), AddTile(s, 0, 64, 64, 64, 64, true)};
+    Panel()->RefreshWindow(false);
+    const QVector<int> orders[8] = {{0, 1, 3, 2}, {1, 0, 2, 3}, {2, 3, 1, 0}, {3, 2, 0, 1},
+                                    {0, 3, 1, 2}, {3, 0, 2, 1}, {2, 1, 3, 0}, {1, 2, 0, 3}};
+    for (int b = 0; b < 8; ++b) {
+        ASSERT_TRUE(Panel()->TopologyButton(b)->isEnabled()) << b;
+        Panel()->TopologyButton(b)->click();
+        QVector<int> got;
+        for (CTile* t : block) got << t->GetConnectionIndex();
+        EXPECT_EQ(got, orders[b]) << "button " << b;
+    }
+}
+
+// A topology button numbers each port holding selected cabinets; the cards
+// hear of it once, in one undo step. Button 1 runs from the top-right
+// corner leftwards: the right cabinet of each row is first.
 TEST_F(SidePanel, ATopologyButtonNumbersEveryPortOfTheSelectionInOneStep) {
     CSender* s = OpenPanel();
     CTile* left0 = AddTile(s, 0, 0, 0, 64, 64, true);
@@ -407,6 +426,81 @@ TEST_F(SidePanel, ATopologyButtonNumbersEveryPortOfTheSelectionInOneStep) {
     EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
     EXPECT_TRUE(panelHost.refreshes.isEmpty());
     EXPECT_TRUE(prcv.calls.filter("RealConnectionEnable").isEmpty());
+}
+
+// What the selection lets the panel edit: numbering and rotation need a
+// selection, rotation an unlocked port, the cabinet size custom cabinets;
+// with rotation on, one selected cabinet shows no count.
+TEST_F(SidePanel, WhatTheSelectionLetsThePanelEdit) {
+    CSender* s = OpenPanel();
+    CTile* a = AddTile(s, 0, 0, 0, 64, 64);
+    CTile* b = AddTile(s, 0, 64, 0, 64, 64);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->TopologyButton(0)->isEnabled());
+    EXPECT_FALSE(Panel()->AngleBox()->isEnabled());
+    a->SetSelected(true, kPage, -1);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->TopologyButton(0)->isEnabled());
+    EXPECT_TRUE(Panel()->AngleBox()->isEnabled());
+    EXPECT_FALSE(Panel()->TileWidthBox()->isEnabled()) << "a library type keeps its size";
+    a->SetType(MD5_CUSTOM);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->TileWidthBox()->isEnabled());
+    EXPECT_EQ(Panel()->TileWidthBox()->minimum(), 8);
+    s->GetPort(0)->SetFlagLock(true);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->AngleBox()->isEnabled()) << "a locked port";
+    s->GetPort(0)->SetFlagLock(false);
+
+    GetConfigData()->SetEnableRotate(true);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CountField()->isVisibleTo(Panel()));
+    EXPECT_FALSE(Panel()->ColumnsBox()->isVisibleTo(Panel()));
+    b->SetSelected(true, kPage, -1);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->CountField()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->CountField()->text(), "2");
+    GetConfigData()->SetEnableRotate(false);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CountField()->isVisibleTo(Panel()));
+    EXPECT_TRUE(Panel()->ColumnsBox()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->ColumnsBox()->value(), 2);
+}
+
+// The OSD switch serves a port of an online sender chosen in the tree.
+// Leaving it for the sender's node releases the numbering and numbers the
+// stored port again when it was on; not while monitoring runs, and an
+// offline sender has nothing to release.
+TEST_F(SidePanel, TheOsdSwitchFollowsTheTreesNode) {
+    OpenPanel();
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->OsdSwitch()->isEnabled());
+    GetRuntimeData()->SetEepromSort(0, 2, true);
+    SNodeSelect node;
+    node.nodeType = EnProcessorNode;
+    node.nodeSenderIndex = 0;
+    node.nodePortIndex = -1;
+    GetRuntimeData()->SetCurSelectNode(node);
+    const struct {
+        const char* name;
+        bool monitoring, online;
+        QStringList calls;
+    } cases[] = {
+        {"sender node", false, true, {"EepromSortRelease", "EepromSortEnable(0,2,1)"}},
+        {"monitoring", true, true, {}},
+        {"offline", false, false, {"EepromSortEnable(0,2,1)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        monitor.monitoring = c.monitoring;
+        panelSender.At(0).online = c.online;
+        prcv.calls.clear();
+        Panel()->RefreshWindow(false);
+        EXPECT_FALSE(Panel()->OsdSwitch()->isEnabled());
+        EXPECT_EQ(prcv.calls.filter("EepromSort"), c.calls);
+        EXPECT_TRUE(Panel()->OsdSwitch()->isOpen());
+    }
+    monitor.monitoring = false;
 }
 
 // What the panel offers by the senders found: reading back all cabinets
