@@ -428,6 +428,12 @@ TEST_F(NetPortArea, TheSidePanelOpensItForAnOnlineSender) {
     EXPECT_EQ(logic.calls.filter("GetPortArea").size(), 4);
     EXPECT_TRUE(logic.blocks.isEmpty());
     EXPECT_TRUE(shown.isEmpty());
+
+    seen.clear();
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    panel->ActionSlots(31);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    EXPECT_TRUE(seen.isEmpty()) << "a locked page: nothing opens";
 }
 
 // The project keeps more than the rate in the frame-rate field; the dialog,

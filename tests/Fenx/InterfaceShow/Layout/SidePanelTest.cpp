@@ -418,12 +418,21 @@ TEST_F(SidePanel, ATopologyButtonNumbersEveryPortOfTheSelectionInOneStep) {
     EXPECT_EQ(panelHost.Masks(), QList<uint32_t>{0x4000});
 
     // Nothing selected: no step, no refresh, nothing sent.
+    // A hidden port numbers nothing: nothing to send, the step all the same.
+    s->GetPort(2)->m_bVisible = false;
     Tiles(s, 0).UnSelectAll(kPage);
+    prcv.calls.clear();
+    Panel()->ActionSlots(2, 0);
+    EXPECT_EQ(right2->GetConnectionIndex(), 0);
+    EXPECT_TRUE(prcv.calls.filter("RealConnectionEnable").isEmpty());
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 2);
+    s->GetPort(2)->m_bVisible = true;
+
     Tiles(s, 2).UnSelectAll(kPage);
     prcv.calls.clear();
     panelHost.refreshes.clear();
     Panel()->ActionSlots(2, 0);
-    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 2);
     EXPECT_TRUE(panelHost.refreshes.isEmpty());
     EXPECT_TRUE(prcv.calls.filter("RealConnectionEnable").isEmpty());
 }
@@ -483,15 +492,24 @@ TEST_F(SidePanel, TheOsdSwitchFollowsTheTreesNode) {
     GetRuntimeData()->SetCurSelectNode(node);
     const struct {
         const char* name;
+        PrcTreeNodeType node;
         bool monitoring, online;
         QStringList calls;
     } cases[] = {
-        {"sender node", false, true, {"EepromSortRelease", "EepromSortEnable(0,2,1)"}},
-        {"monitoring", true, true, {}},
-        {"offline", false, false, {"EepromSortEnable(0,2,1)"}},
+        {"sender node",
+         EnProcessorNode,
+         false,
+         true,
+         {"EepromSortRelease", "EepromSortEnable(0,2,1)"}},
+        {"monitoring", EnProcessorNode, true, true, {}},
+        {"offline", EnProcessorNode, false, false, {"EepromSortEnable(0,2,1)"}},
+        {"port of an offline sender", EnPortNode, false, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        node.nodeType = c.node;
+        node.nodePortIndex = c.node == EnPortNode ? 0 : -1;
+        GetRuntimeData()->SetCurSelectNode(node);
         monitor.monitoring = c.monitoring;
         panelSender.At(0).online = c.online;
         prcv.calls.clear();
