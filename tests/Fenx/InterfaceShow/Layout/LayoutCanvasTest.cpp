@@ -210,6 +210,58 @@ TEST_F(Canvas, ChainEndsAndTheirMarks) {
     EXPECT_EQ(image.pixel(259, 80), qRgb(0, 0, 90));
     last->SetDrawType(7);
     EXPECT_EQ(last->GetDrawType(), 2) << "other draw types are ignored";
+
+    // 360 wide: radius 360 / 18 = 20 around (579, 179), from x 559 on.
+    CCustomRectItem* wide = Cabinet(scene, QRect(400, 0, 360, 360), QColor(0, 0, 90));
+    wide->SetTileInfo(0, 2, 1, -1);
+    wide->SetDrawType(2);
+    const QImage dot = Render(scene, QPoint(0, 0), QSize(800, 400));
+    EXPECT_TRUE(Near(dot.pixel(560, 179), kRoute, 10));
+    EXPECT_TRUE(Near(dot.pixel(558, 179), qRgb(0, 0, 90), 10)) << "outside the dot";
+}
+
+// With custom cabinets marked, a custom-size cabinet is grey, other ones
+// keep their port colour; unmarked it shows the port colour too.
+TEST_F(Canvas, MarkedCustomCabinetsAreGrey) {
+    AddSender(4);
+    CTile custom, library;
+    custom.SetType(MD5_CUSTOM);
+    CCustomRectItem* a = Cabinet(scene, QRect(0, 0, 100, 100), QColor(0, 0, 90));
+    a->SetBindTile(&custom);
+    CCustomRectItem* b = Cabinet(scene, QRect(200, 0, 100, 100), QColor(0, 0, 90));
+    b->SetBindTile(&library);
+    GetRuntimeData()->SetMarkCustomTile(true);
+    QImage image = Render(scene, QPoint(0, 0), QSize(400, 200));
+    EXPECT_EQ(image.pixel(50, 50), qRgb(200, 200, 200));
+    EXPECT_EQ(image.pixel(250, 50), qRgb(0, 0, 90));
+    GetRuntimeData()->SetMarkCustomTile(false);
+    image = Render(scene, QPoint(0, 0), QSize(400, 200));
+    EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 90));
+    delete a;
+    delete b;
+}
+
+// A link straight down has its arrow as one across does: the ends differ
+// by more than half the arrow in y only. Cabinets of 100 give an arrow of
+// 12; ends 6 apart are too close for it.
+TEST_F(Canvas, AVerticalLinkHasItsArrow) {
+    AddSender(4);
+    const struct {
+        int dy;
+        bool arrow;
+    } cases[] = {{1000, true}, {7, true}, {6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dy);
+        QGraphicsScene links;
+        CCustomRectItem* a = Cabinet(links, QRect(0, 0, 100, 100), QColor(0, 0, 90));
+        a->SetTileInfo(0, 0, 0, -1);
+        CCustomRectItem* b = Cabinet(links, QRect(0, c.dy, 100, 100), QColor(0, 0, 90));
+        b->SetTileInfo(0, 0, 1, -1);
+        auto* link = new CCustomLineItem(a, b);
+        links.addItem(link);
+        Render(links, QPoint(0, 0), QSize(200, 1200));
+        EXPECT_EQ(!link->GetArrow().isEmpty(), c.arrow);
+    }
 }
 
 // A cabinet of 2 x 2 receiving cards, 200 x 200, cards in the order
@@ -332,7 +384,8 @@ TEST_F(Canvas, PinMarkScale) {
         int width;
         float scaling;
         double scale;
-    } cases[] = {{30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {400, 2.0f, 1.23}};
+    } cases[] = {
+        {30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {90, 0.5f, 2.46}, {400, 2.0f, 1.23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         bg->SetViewScaling(c.scaling, QPoint(-1, -1));

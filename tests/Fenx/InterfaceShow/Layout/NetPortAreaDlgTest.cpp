@@ -431,6 +431,10 @@ TEST_F(NetPortArea, TheSidePanelOpensItForAnOnlineSender) {
 
     seen.clear();
     GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    OnModal([&](QWidget* w) {
+        seen << "opened";
+        if (auto* dlg = qobject_cast<CNetPortAreaDlg*>(w)) dlg->CancelButton()->click();
+    });
     panel->ActionSlots(31);
     GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
     EXPECT_TRUE(seen.isEmpty()) << "a locked page: nothing opens";
