@@ -434,6 +434,52 @@ TEST_F(Canvas, ALinksArrowSizeFromItsCabinetsBounds) {
     }
 }
 
+// A link from the first cabinet of a chain starts at the edge of its
+// circle: 120 / 6 = 20 past the centre (60, 60), towards the next cabinet;
+// from any other cabinet it starts at the centre. A cabinet covering the
+// other, either way round, has no link to show.
+TEST_F(Canvas, ALinkStartsAtTheFirstCircleAndACoveredOneShowsNothing) {
+    AddSender(4);
+    QGraphicsScene links;
+    CCustomRectItem* a = Cabinet(links, QRect(0, 0, 120, 120), QColor(0, 0, 90));
+    a->SetTileInfo(0, 0, 0, -1);
+    a->SetDrawType(0);
+    CCustomRectItem* b = Cabinet(links, QRect(1000, 0, 120, 120), QColor(0, 0, 90));
+    b->SetTileInfo(0, 0, 1, -1);
+    auto* link = new CCustomLineItem(a, b);
+    links.addItem(link);
+    Render(links, QPoint(0, 0), QSize(200, 200));
+    EXPECT_EQ(link->DrawnLine().p1(), QPointF(80, 60));
+    EXPECT_EQ(link->line().p1(), QPointF(60, 60)) << "the line itself is unchanged";
+    a->SetDrawType(1);
+    Render(links, QPoint(0, 0), QSize(200, 200));
+    EXPECT_EQ(link->DrawnLine().p1(), QPointF(60, 60));
+
+    for (bool bigFirst : {true, false}) {
+        SCOPED_TRACE(bigFirst);
+        QGraphicsScene covered;
+        CCustomRectItem* big = Cabinet(covered, QRect(0, 0, 400, 400), QColor(0, 0, 90));
+        CCustomRectItem* small = Cabinet(covered, QRect(100, 100, 50, 50), QColor(0, 0, 90));
+        auto* over = bigFirst ? new CCustomLineItem(big, small) : new CCustomLineItem(small, big);
+        covered.addItem(over);
+        Render(covered, QPoint(0, 0), QSize(400, 400));
+        EXPECT_TRUE(over->GetArrow().isEmpty());
+        EXPECT_EQ(over->ArrowSize(), 0);
+    }
+}
+
+// A group on a locked port, like its cabinets, can be chosen but not moved.
+TEST_F(Canvas, AGroupOfALockedPortStaysWhereItIs) {
+    CSender* s = AddSender(4);
+    s->GetPort(1)->SetFlagLock(true);
+    CCustomItemGroup locked, free;
+    locked.SetPortInfo(0, 1);
+    free.SetPortInfo(0, 0);
+    EXPECT_FALSE(locked.flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(locked.flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_TRUE(free.flags() & QGraphicsItem::ItemIsMovable);
+}
+
 // A link follows its cabinets from one paint to the next.
 TEST_F(Canvas, ALinkFollowsAMovedCabinet) {
     AddSender(4);
@@ -847,10 +893,12 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 20), vp->mapToGlobal(at + QPoint(40, 20)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(vp, &move);
+    host.refreshes.clear();
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
     EXPECT_EQ(undo->GetCanUndoStep(), before + 1);
     EXPECT_EQ(undo->GetUndoStepType(undo->GetCanUndoStep()),
               CSenderRecordItem::Operation_Type_Move_Tiles);
+    EXPECT_TRUE(host.Masks().contains(0x1000)) << "the tool bar's undo follows";
     EXPECT_NE(t->GetPosition(), QPoint(100, 100)) << "the move reached the tile";
     EXPECT_FALSE(Data().GetIsChangePos());
 }
