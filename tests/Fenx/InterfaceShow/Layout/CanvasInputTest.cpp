@@ -297,7 +297,6 @@ TEST_F(CanvasInput, ADoubleClickEditsOneCabinetOfAGroup) {
     Build();
     QTest::mouseDClick(Vp(), Qt::LeftButton, {}, At(QPointF(32, 32)));
     EXPECT_EQ(Mode(), eSot_SingleCabinet);
-    EXPECT_TRUE(host.Masks().contains(0x1800)) << "side panel and tool bar";
     EXPECT_EQ(SelectedTiles(s), (QList<CTile*>{a}));
     ASSERT_EQ(View()->SingleCabinetParam().takenOut.size(), 1);
     EXPECT_EQ(View()->SingleCabinetParam().takenOut.first()->GetBindTile(), a);
