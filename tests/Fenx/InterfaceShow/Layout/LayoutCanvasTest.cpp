@@ -192,6 +192,37 @@ TEST_F(Canvas, ThePortNumberInTheFirstCircle) {
     EXPECT_EQ(backup, one) << "port 4 backs up port 1: it shows 1";
 }
 
+// An unconnected cabinet shows its port number in grey (180, 180, 190) in
+// its bottom-right corner: for 160 units a box of 20 + 6 from (129, 126). A
+// cabinet of the chain shows it there no more, but with sort numbers on its
+// own number past the first, centred in its frame's colour.
+TEST_F(Canvas, ThePortNumberOfAnUnconnectedCabinetAndTheSortNumbers) {
+    AddSender(4);
+    const QColor fill(0, 0, 90);
+    auto pixels = [&](int connection, QRect area, QRgb colour) {
+        QGraphicsScene own(0, 0, 1000, 1000);
+        CCustomRectItem* item = Cabinet(own, QRect(0, 0, 160, 160), fill, 2);
+        item->SetTileInfo(0, 2, connection, -1);
+        item->SetDrawType(1);
+        const QImage image = Render(own, QPoint(0, 0), QSize(160, 160)).copy(area);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Near(image.pixel(x, y), colour, 40)) ++n;
+        return n;
+    };
+    const QRect corner(129, 126, 26, 26), middle(50, 50, 60, 60);
+    const QRgb grey = qRgb(180, 180, 190), frame = qRgb(180, 200, 165);
+    EXPECT_GT(pixels(-1, corner, grey), 5);
+    EXPECT_EQ(pixels(0, corner, grey), 0);
+    EXPECT_EQ(pixels(-1, middle, frame), 0);
+    GetConfigData()->SetShowTileSort(true);
+    EXPECT_GT(pixels(3, middle, frame), 5);
+    EXPECT_EQ(pixels(0, middle, frame), 0) << "the first has its circle instead";
+    GetConfigData()->SetShowTileSort(false);
+    EXPECT_EQ(pixels(3, middle, frame), 0);
+}
+
 TEST_F(Canvas, ChainEndsAndTheirMarks) {
     AddSender(4);
     CCustomRectItem* first = Cabinet(scene, QRect(0, 0, 120, 120), QColor(0, 0, 90));
