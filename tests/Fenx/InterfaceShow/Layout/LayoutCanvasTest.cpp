@@ -7,6 +7,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 #include <QPainter>
@@ -39,6 +40,7 @@
 #include "ProjectUndoRedo.h"
 #include "ScaleDlg.h"
 #include "SenderWholeView.h"
+#include "StyleSheetDefine.h"
 #include "TileGroup.h"
 #include "TilesViewArea.h"
 
@@ -956,6 +958,36 @@ TEST_F(Canvas, TheCountTextFollowsADraggedSelection) {
     EXPECT_EQ(text->pos(), QPointF(268, 248)) << "during the drag";
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
     EXPECT_EQ(text->pos(), QPointF(268, 248));
+}
+
+// A new view is ready for the rubber band before the pointer first enters
+// it, and outside the sender's canvas shows the scene's dark grey.
+TEST_F(Canvas, ANewViewsSceneScrollBarsAndCorner) {
+    CTilesViewArea bare(nullptr);
+    ASSERT_NE(bare.scene(), nullptr);
+    EXPECT_EQ(bare.scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    EXPECT_EQ(bare.scene()->backgroundBrush().color(), QColor(17, 17, 17));
+    EXPECT_EQ(bare.dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_TRUE(bare.isInteractive());
+    EXPECT_FALSE(bare.acceptDrops());
+    EXPECT_TRUE(bare.hasMouseTracking());
+    EXPECT_EQ(bare.styleSheet(), "QGraphicsView{background:transparent; border:0px;}");
+    EXPECT_EQ(bare.viewport()->styleSheet(), "background:transparent; border:0px;");
+    EXPECT_EQ(bare.verticalScrollBar()->styleSheet(), g_scrollBarVer);
+    EXPECT_EQ(bare.horizontalScrollBar()->styleSheet(), g_scrollBarHor);
+    auto* corner = qobject_cast<QLabel*>(bare.cornerWidget());
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->size(), QSize(12, 12));
+    EXPECT_EQ(corner->styleSheet(), "QLabel{background:#282828;}");
+
+    AddSender(4);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    // At a quarter the 1920 x 1080 canvas takes 480 x 270 pixels.
+    View()->setTransform(QTransform::fromScale(0.25, 0.25));
+    const QImage shot = View()->viewport()->grab().toImage();
+    ASSERT_GT(shot.height(), 300);
+    EXPECT_EQ(shot.pixelColor(100, 100), QColor(45, 45, 45)) << "the canvas";
+    EXPECT_EQ(shot.pixelColor(100, 300), QColor(17, 17, 17)) << "below it";
 }
 
 TEST_F(Canvas, BackgroundCanvasAndItsSize) {
