@@ -137,6 +137,12 @@ TEST_F(Canvas, ACabinetIsDetectedWhenItsFirstCardIsAmongThoseFound) {
         EXPECT_EQ(item->IsDetected(), c.detected);
         const QImage image = Render(scene, QPoint(100, 100), QSize(64, 64));
         EXPECT_EQ(image.pixel(10, 10) == qRgb(105, 185, 55), c.detected) << "the green dot";
+        // 12 units across, from 4 to 15 on both axes.
+        const QRgb green = qRgb(105, 185, 55);
+        EXPECT_EQ(Near(image.pixel(4, 10), green, 40) && Near(image.pixel(15, 10), green, 40) &&
+                      Near(image.pixel(10, 4), green, 40),
+                  c.detected);
+        EXPECT_FALSE(Near(image.pixel(3, 10), green, 40) || Near(image.pixel(16, 10), green, 40));
         delete item;
     }  // An unnumbered cabinet shows no dot, detected or not.
     CCustomRectItem* loose = Cabinet(scene, QRect(100, 100, 64, 64), Qt::gray);
@@ -220,6 +226,24 @@ TEST_F(Canvas, ThePortNumberOfAnUnconnectedCabinetAndTheSortNumbers) {
     EXPECT_EQ(pixels(-1, middle, frame), 0);
     GetConfigData()->SetShowTileSort(true);
     EXPECT_GT(pixels(3, middle, frame), 5);
+    {
+        // At 20 points (an eighth of 160) the digit stands some 19 pixels
+        // high; at twice the size it would pass 30.
+        QGraphicsScene own(0, 0, 1000, 1000);
+        CCustomRectItem* item = Cabinet(own, QRect(0, 0, 160, 160), fill, 2);
+        item->SetTileInfo(0, 2, 3, -1);
+        item->SetDrawType(1);
+        const QImage image = Render(own, QPoint(0, 0), QSize(160, 160)).copy(middle);
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Near(image.pixel(x, y), frame, 40)) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        EXPECT_GT(bottom - top + 1, 12);
+        EXPECT_LT(bottom - top + 1, 28);
+    }
     EXPECT_EQ(pixels(0, middle, frame), 0) << "the first has its circle instead";
     GetConfigData()->SetShowTileSort(false);
     EXPECT_EQ(pixels(3, middle, frame), 0);
@@ -417,8 +441,8 @@ TEST_F(Canvas, PinMarkScale) {
         int width;
         float scaling;
         double scale;
-    } cases[] = {
-        {30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {90, 0.5f, 2.46}, {400, 2.0f, 1.23}};
+    } cases[] = {{30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {90, 0.5f, 2.46},
+                 {80, 0.5f, 2.46}, {79, 0.5f, 1.23},  {400, 2.0f, 1.23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         bg->SetViewScaling(c.scaling, QPoint(-1, -1));
@@ -442,6 +466,13 @@ TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
     EXPECT_LT(arrow[3].x(), 50);
     EXPECT_NEAR(arrow[1].y(), -arrow[3].y(), 1e-9);
     EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
+    // Wings at 60 degrees from the line, the notch halfway from their middle
+    // to the tip.
+    EXPECT_NEAR(arrow[1].x(), 37.8756443, 1e-6);
+    EXPECT_NEAR(arrow[1].y(), -7, 1e-9);
+    EXPECT_NEAR(arrow[3].y(), 7, 1e-9);
+    EXPECT_NEAR(arrow[2].x(), 43.9378222, 1e-6);
+    EXPECT_NEAR(arrow[2].y(), 0, 1e-9);
 }
 
 // The arrow of a link is a tenth of the shortest side of its two cabinets'
@@ -511,6 +542,15 @@ TEST_F(Canvas, AGroupOfALockedPortStaysWhereItIs) {
     EXPECT_FALSE(locked.flags() & QGraphicsItem::ItemIsMovable);
     EXPECT_TRUE(locked.flags() & QGraphicsItem::ItemIsSelectable);
     EXPECT_TRUE(free.flags() & QGraphicsItem::ItemIsMovable);
+    // A locked page fixes the groups of every port.
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    CCustomItemGroup onLockedPage;
+    onLockedPage.SetPortInfo(0, 0);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    EXPECT_TRUE(onLockedPage.IsLocked());
+    EXPECT_FALSE(onLockedPage.flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(onLockedPage.flags() & QGraphicsItem::ItemIsSelectable);
 }
 
 // A link follows its cabinets from one paint to the next.
@@ -1266,6 +1306,13 @@ TEST_F(Canvas, ASelectedGroupsResizePointsAndItsDeselection) {
         return n;
     };
     EXPECT_EQ(whites(), 8);
+    EXPECT_EQ(Render(*View()->scene(), QPoint(0, 0), QSize(300, 300)).pixel(94, 132),
+              qRgb(255, 255, 255))
+        << "12 wide";
+    CTile* other = AddTile(s, 2, 400, 100, 64, 64, true);
+    EXPECT_EQ(whites(), 0) << "a selection over two ports";
+    other->SetSelected(false, enLayoutDesignDlg, -1);
+    EXPECT_EQ(whites(), 8);
     group->setSelected(false);
     EXPECT_EQ(whites(), 0);
     s->GetPort(0)->SetFlagLock(true);
@@ -1293,6 +1340,46 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     group->moveBy(-500, 0);
     EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
     EXPECT_EQ(b->GetX(), 64);
+}
+
+// A group placed by its true corner takes its cabinets along; selecting it
+// marks its tile group on the layout page.
+TEST_F(Canvas, AGroupPlacedByItsCornerAndSelected) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 100, 100, 64, 64, true);
+    AddTile(s, 0, 164, 100, 64, 64, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    CCustomItemGroup* group = nullptr;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (auto* g = qgraphicsitem_cast<CCustomItemGroup*>(item)) group = g;
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->GetBindTileGroup(), nullptr);
+    group->SetSelected(false);
+    EXPECT_FALSE(group->isSelected());
+    EXPECT_FALSE(group->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
+    group->SetPos(10, 20);
+    EXPECT_EQ(group->mapRectToScene(group->RealboundingRect()), QRectF(10, 20, 128, 64));
+    QList<QPointF> corners;
+    for (QGraphicsItem* child : group->childItems())
+        if (auto* r = qgraphicsitem_cast<CCustomRectItem*>(child))
+            corners << r->TrueSceneRect().topLeft();
+    std::sort(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    EXPECT_EQ(corners, (QList<QPointF>{QPointF(10, 20), QPointF(74, 20)}));
+    group->SetSelected(true);
+    EXPECT_TRUE(group->isSelected());
+    EXPECT_TRUE(group->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
+
+    // Demarcation chooses a cabinet of a group by itself.
+    group->SetSelected(false);
+    auto* cabinet = qgraphicsitem_cast<CCustomRectItem*>(group->childItems().value(0));
+    ASSERT_NE(cabinet, nullptr);
+    ASSERT_FALSE(cabinet->GetBindTile()->IsSelected(enLayoutDesignDlg));
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    cabinet->setSelected(true);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+    EXPECT_TRUE(cabinet->GetBindTile()->IsSelected(enLayoutDesignDlg));
 }
 
 // A group's selection reaches its tile group only while the group shows and

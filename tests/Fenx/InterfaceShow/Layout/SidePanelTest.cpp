@@ -411,6 +411,9 @@ TEST_F(SidePanel, ATopologyButtonNumbersEveryPortOfTheSelectionInOneStep) {
     EXPECT_EQ(left0->GetConnectionIndex(), 1);
     EXPECT_EQ(right2->GetConnectionIndex(), 0);
     EXPECT_EQ(left2->GetConnectionIndex(), 1);
+    // Each port's cabinets are in their new order.
+    EXPECT_EQ(Tiles(s, 0).GetTile(0), right0);
+    EXPECT_EQ(Tiles(s, 2).GetTile(0), right2);
     EXPECT_EQ(prcv.calls.filter("RealConnectionEnable"), QStringList{"RealConnectionEnable(1)"});
     EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
     EXPECT_EQ(History()->GetUndoStepType(steps + 1),
@@ -447,8 +450,10 @@ TEST_F(SidePanel, WhatTheSelectionLetsThePanelEdit) {
     Panel()->RefreshWindow(false);
     EXPECT_FALSE(Panel()->TopologyButton(0)->isEnabled());
     EXPECT_FALSE(Panel()->AngleBox()->isEnabled());
+    EXPECT_FALSE(Panel()->WidthField()->isEnabled()) << "no selection, no width";
     a->SetSelected(true, kPage, -1);
     Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->WidthField()->isEnabled());
     EXPECT_TRUE(Panel()->TopologyButton(0)->isEnabled());
     EXPECT_TRUE(Panel()->AngleBox()->isEnabled());
     EXPECT_FALSE(Panel()->TileWidthBox()->isEnabled()) << "a library type keeps its size";
@@ -463,6 +468,7 @@ TEST_F(SidePanel, WhatTheSelectionLetsThePanelEdit) {
 
     GetConfigData()->SetEnableRotate(true);
     Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->TileWidthBox()->isEnabled()) << "rotation keeps a custom size";
     EXPECT_FALSE(Panel()->CountField()->isVisibleTo(Panel()));
     EXPECT_FALSE(Panel()->ColumnsBox()->isVisibleTo(Panel()));
     b->SetSelected(true, kPage, -1);
@@ -474,6 +480,10 @@ TEST_F(SidePanel, WhatTheSelectionLetsThePanelEdit) {
     EXPECT_FALSE(Panel()->CountField()->isVisibleTo(Panel()));
     EXPECT_TRUE(Panel()->ColumnsBox()->isVisibleTo(Panel()));
     EXPECT_EQ(Panel()->ColumnsBox()->value(), 2);
+    EXPECT_TRUE(Panel()->AngleBox()->isEnabled());
+    AddTile(s, 2, 0, 128, 64, 64, true);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->AngleBox()->isEnabled()) << "a selection over two ports";
 }
 
 // The OSD switch serves a port of an online sender chosen in the tree.
@@ -1099,6 +1109,19 @@ TEST_F(SidePanel, ThePortBackupSectionSavesTheSenderAndCancelsThePort) {
     EXPECT_EQ(Panel()->SourceTitle()->text(), Tr("CConnectionSidePanelDlg", "源输出口"));
     EXPECT_EQ(Panel()->SourceField()->text(), "1");
     EXPECT_EQ(Panel()->SaveBackupButton()->text(), Tr("CConnectionSidePanelDlg", "保存当前主控"));
+    // From the sender's own node a port backing up a port of the same
+    // sender shows as a normal port.
+    SNodeSelect node;
+    node.nodeType = EnProcessorNode;
+    node.nodeSenderIndex = 0;
+    node.nodePortIndex = -1;
+    GetRuntimeData()->SetCurSelectNode(node);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_TRUE(Panel()->ReadBackButton()->isVisibleTo(Panel()));
+    SelectPort(0, 1);
+    Panel()->RefreshWindow(false);
+    ASSERT_TRUE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
 
     Panel()->SaveBackupButton()->click();
     EXPECT_EQ(shown,
