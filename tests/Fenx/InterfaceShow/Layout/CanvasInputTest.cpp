@@ -513,6 +513,16 @@ TEST_F(CanvasInput, TheResizeHandlesByScaleAndWidth) {
            {{472, 372}, eod_Top},
            {{608, 608}, eod_RightBottom},
            {{612, 608}, eod_inValid}});
+
+    // Zoomed in to 2 the reach stays 10 (not 5) and the size 20 (not 10):
+    // the left column is [392, 412).
+    View()->setTransform(QTransform::fromScale(2, 2));
+    View()->horizontalScrollBar()->setValue(600);
+    View()->verticalScrollBar()->setValue(600);
+    probe({{{392, 392}, eod_LeftTop},
+           {{391, 392}, eod_inValid},
+           {{411, 411}, eod_LeftTop},
+           {{412, 392}, eod_inValid}});
 }
 
 // Each handle shows its cursor; with rotation on, a locked port or the

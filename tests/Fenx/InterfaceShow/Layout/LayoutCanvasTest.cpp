@@ -972,6 +972,11 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     EXPECT_EQ(undo->GetUndoStepType(undo->GetCanUndoStep()),
               CSenderRecordItem::Operation_Type_Move_Tiles);
     EXPECT_TRUE(host.Masks().contains(0x1000)) << "the tool bar's undo follows";
+    for (const auto& r : host.refreshes) {
+        if (r.mask == 0x1000) {
+            EXPECT_TRUE(r.partial) << "the side panel only in part";
+        }
+    }
     EXPECT_NE(t->GetPosition(), QPoint(100, 100)) << "the move reached the tile";
     EXPECT_FALSE(Data().GetIsChangePos());
 }
@@ -1337,6 +1342,16 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     EXPECT_EQ(a->GetPosition(), QPoint(150, 120));
     EXPECT_EQ(b->GetPosition(), QPoint(214, 120));
     EXPECT_TRUE(Data().GetIsChangePos());
+    // While a handle is held the side panel shows the count being dragged:
+    // a move does not refresh it with the old block.
+    GetRuntimeData()->SetDragDirection(eod_Right);
+    host.refreshes.clear();
+    group->moveBy(10, 0);
+    GetRuntimeData()->SetDragDirection(eod_inValid);
+    EXPECT_EQ(a->GetX(), 160);
+    EXPECT_FALSE(host.Masks().contains(0x800u));
+    group->moveBy(-10, 0);
+    EXPECT_TRUE(host.Masks().contains(0x800u));
     group->moveBy(-500, 0);
     EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
     EXPECT_EQ(b->GetX(), 64);
