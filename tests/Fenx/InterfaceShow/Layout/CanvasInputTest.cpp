@@ -324,6 +324,21 @@ TEST_F(CanvasInput, ADoubleClickEditsOneCabinetOfAGroup) {
     EXPECT_EQ(Mode(), eSot_Normal);
 }
 
+// Only a port of one cabinet keeps a double click from editing: a port of
+// just its group of two lets one of them out.
+TEST_F(CanvasInput, ADoubleClickOnAPortOfOnlyAGroupOfTwo) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    AddTile(s, 0, 64, 0, 64, 64, true, 1);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    Groups(s, 0).CancelAllSelect(kPage);
+    Build();
+    QTest::mouseDClick(Vp(), Qt::LeftButton, {}, At(QPointF(32, 32)));
+    EXPECT_EQ(Mode(), eSot_SingleCabinet);
+    EXPECT_EQ(View()->SingleCabinetParam().takenOut.size(), 1);
+}
+
 // In single-cabinet editing a plain click on a cabinet not taken out ends
 // the mode too.
 TEST_F(CanvasInput, APlainClickOnAnotherCabinetEndsSingleCabinetEditing) {
