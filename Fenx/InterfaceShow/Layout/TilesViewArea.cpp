@@ -91,7 +91,9 @@ void CTilesViewArea::InitStyle() {
     connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
     if (!cornerWidget()) {
         auto* corner = new QLabel(this);
-        corner->setFixedSize(12, 12);
+        // Not fixed: the scroll area fits it to the corner its styled bars
+        // leave.
+        corner->resize(12, 12);
         corner->setStyleSheet("QLabel{background:#282828;}");
         setCornerWidget(corner);
     }
