@@ -95,6 +95,9 @@ QFrame* CConnectionSidePanelDlg::NewFrame(const QString& title, int height) {
         auto* label = NewLabel(title, frame);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->move(6, 2);
+        // Outside the frame's layout: sized to its text, or a long title
+        // is cut at the default width.
+        label->adjustSize();
     }
     return frame;
 }

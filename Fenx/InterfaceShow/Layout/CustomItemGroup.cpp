@@ -60,6 +60,20 @@ void CCustomItemGroup::SetSubTilePos(CCustomItemGroup* group) {
     }
 }
 
+void CCustomItemGroup::SetSelected(bool selected) {
+    if (m_pGroup) m_pGroup->SetSelected(enLayoutDesignDlg, selected);
+    setSelected(selected);
+}
+
+void CCustomItemGroup::SetPos(int x, int y) {
+    const QRectF r = RealboundingRect();
+    if (r.isEmpty()) return;
+    const QPointF shift = QPointF(x, y) - mapToScene(r.topLeft());
+    if (shift.isNull()) return;
+    prepareGeometryChange();
+    for (QGraphicsItem* child : childItems()) child->moveBy(shift.x(), shift.y());
+}
+
 QRectF CCustomItemGroup::boundingRect() const {
     return childrenBoundingRect();
 }

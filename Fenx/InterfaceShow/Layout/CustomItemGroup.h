@@ -21,6 +21,11 @@ public:
     bool IsLocked() const { return m_bLocked; }
     bool IsBackup() const { return m_bBackup; }
     void SetSubTilePos(CCustomItemGroup* group);
+    // Selects the item and its tile group on the layout page.
+    void SetSelected(bool selected);
+    // Moves the children so that the group's true rectangle starts at (x, y)
+    // in the scene.
+    void SetPos(int x, int y);
     QRectF RealboundingRect() const;
 
     QRectF boundingRect() const override;

@@ -8,6 +8,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -34,6 +35,7 @@
 #include "Sender.h"
 #include "SenderLoadCalculation.h"
 #include "ShortCutkeyOPLayout.h"
+#include "StyleSheetDefine.h"
 #include "Tile.h"
 #include "TileGroup.h"
 
@@ -55,17 +57,30 @@ bool PortNodeSelected() {
 }  // namespace
 
 CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
-    setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
+    InitStyle();
+    m_levelMarkImage.load(":/WaterMark_Level.png");
+    if (CModuleOperation::m_pInstance)
+        CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
+}
+
+void CTilesViewArea::InitStyle() {
     // The scene keeps its tree of areas: a frame at a readable zoom then
     // visits the cabinets in view, not every cabinet of the wall.
-    setBackgroundBrush(QColor(30, 30, 30));
+    setScene(new QGraphicsScene(0, 0, kSceneWidth, kSceneHeight, this));
+    scene()->setBackgroundBrush(QColor(17, 17, 17));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setStyleSheet("QGraphicsView{background:transparent; border:0px;}");
+    viewport()->setStyleSheet("background:transparent; border:0px;");
+    // Cabinets are added by the drag-add mode, not by dropping.
+    setAcceptDrops(false);
+    setDragMode(QGraphicsView::RubberBandDrag);
+    setInteractive(true);
     setMouseTracking(true);
+    verticalScrollBar()->setStyleSheet(g_scrollBarVer);
+    horizontalScrollBar()->setStyleSheet(g_scrollBarHor);
     // Every item of the canvas sets the pen, brush and hints it paints with,
     // so the view need not keep the painter's state around each of them.
     setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
-    connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
-    m_levelMarkImage.load(":/WaterMark_Level.png");
     // The view starts at the canvas's origin, and the rulers follow its
     // scrolling through the start point.
     centerOn(0, 0);
@@ -73,8 +88,15 @@ CTilesViewArea::CTilesViewArea(QWidget* parent) : QGraphicsView(parent) {
     verticalScrollBar()->setValue(0);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CTilesViewArea::ScrollMoved);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CTilesViewArea::ScrollMoved);
-    if (CModuleOperation::m_pInstance)
-        CModuleOperation::m_pInstance->GetShortCutkeyOP()->m_pViewArea = this;
+    connect(scene(), &QGraphicsScene::selectionChanged, this, &CTilesViewArea::ItemChanged);
+    if (!cornerWidget()) {
+        auto* corner = new QLabel(this);
+        // Not fixed: the scroll area fits it to the corner its styled bars
+        // leave.
+        corner->resize(12, 12);
+        corner->setStyleSheet("QLabel{background:#282828;}");
+        setCornerWidget(corner);
+    }
 }
 
 CTilesViewArea::~CTilesViewArea() {

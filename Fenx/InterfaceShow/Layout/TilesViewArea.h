@@ -172,6 +172,9 @@ public:
     // Hand-drag scrolling in view moving, else the rubber band (none while
     // a cabinet type is dragged in).
     void SetViewDragMode();
+    // The scene, the colours, the scroll bars, the drag mode and the
+    // signals of a new view.
+    void InitStyle();
     // Single cabinets taken out of a group and edited one by one.
     struct SSingleCabinetParam {
         CCustomItemGroup* group = nullptr;

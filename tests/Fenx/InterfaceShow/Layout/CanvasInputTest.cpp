@@ -324,6 +324,21 @@ TEST_F(CanvasInput, ADoubleClickEditsOneCabinetOfAGroup) {
     EXPECT_EQ(Mode(), eSot_Normal);
 }
 
+// Only a port of one cabinet keeps a double click from editing: a port of
+// just its group of two lets one of them out.
+TEST_F(CanvasInput, ADoubleClickOnAPortOfOnlyAGroupOfTwo) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    AddTile(s, 0, 64, 0, 64, 64, true, 1);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    Groups(s, 0).CancelAllSelect(kPage);
+    Build();
+    QTest::mouseDClick(Vp(), Qt::LeftButton, {}, At(QPointF(32, 32)));
+    EXPECT_EQ(Mode(), eSot_SingleCabinet);
+    EXPECT_EQ(View()->SingleCabinetParam().takenOut.size(), 1);
+}
+
 // In single-cabinet editing a plain click on a cabinet not taken out ends
 // the mode too.
 TEST_F(CanvasInput, APlainClickOnAnotherCabinetEndsSingleCabinetEditing) {
@@ -513,6 +528,62 @@ TEST_F(CanvasInput, TheResizeHandlesByScaleAndWidth) {
            {{472, 372}, eod_Top},
            {{608, 608}, eod_RightBottom},
            {{612, 608}, eod_inValid}});
+
+    // Zoomed in to 2 the reach stays 10 (not 5) and the size 20 (not 10):
+    // the left column is [392, 412).
+    View()->setTransform(QTransform::fromScale(2, 2));
+    View()->horizontalScrollBar()->setValue(600);
+    View()->verticalScrollBar()->setValue(600);
+    probe({{{392, 392}, eod_LeftTop},
+           {{391, 392}, eod_inValid},
+           {{411, 411}, eod_LeftTop},
+           {{412, 392}, eod_inValid}});
+}
+
+// Each handle shows its cursor; with rotation on, a locked port or the
+// sender's node chosen in the tree there are no handles.
+TEST_F(CanvasInput, TheHandlesCursorsAndWhenThereAreNone) {
+    CSender* s = Open();
+    AddTile(s, 0, 400, 400, 40, 40, true, 0);
+    Build();
+    auto over = [&](QPointF at) {
+        View()->SetCursorType(At(QPointF(300, 300)));
+        View()->SetCursorType(At(at));
+        EOpDirection d = eod_inValid;
+        GetRuntimeData()->GetDragDirection(&d);
+        return d;
+    };
+    const struct {
+        QPointF at;
+        Qt::CursorShape shape;
+    } cursors[] = {{{390, 390}, Qt::SizeFDiagCursor}, {{410, 390}, Qt::SizeVerCursor},
+                   {{430, 390}, Qt::SizeBDiagCursor}, {{390, 420}, Qt::SizeHorCursor},
+                   {{390, 449}, Qt::SizeBDiagCursor}, {{449, 449}, Qt::SizeFDiagCursor}};
+    for (const auto& c : cursors) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << ", " << c.at.y());
+        EXPECT_NE(over(c.at), eod_inValid);
+        EXPECT_EQ(Vp()->cursor().shape(), c.shape);
+    }
+    const struct {
+        const char* name;
+        std::function<void(bool)> set;
+    } blockers[] = {
+        {"rotation", [](bool on) { GetConfigData()->SetEnableRotate(on); }},
+        {"locked port", [s](bool on) { s->GetPort(0)->SetFlagLock(on); }},
+        {"sender node",
+         [this](bool on) {
+             SNodeSelect node = GetRuntimeData()->GetCurSelectNode();
+             node.nodeType = on ? EnProcessorNode : EnPortNode;
+             GetRuntimeData()->SetCurSelectNode(node);
+         }},
+    };
+    for (const auto& b : blockers) {
+        SCOPED_TRACE(b.name);
+        b.set(true);
+        EXPECT_EQ(over(QPointF(390, 390)), eod_inValid);
+        b.set(false);
+        EXPECT_EQ(over(QPointF(390, 390)), eod_LeftTop);
+    }
 }
 
 // Leaving a resize handle gives the pointer back the cursor of the mode,

@@ -123,6 +123,31 @@ TEST_F(CanvasMenu, ASelectionOverTwoPortsOffersOnlyTheEditingEntries) {
     EXPECT_TRUE(Tiles(s, 1).GetTile(0)->IsSelected(kPage));
 }
 
+// A right press on a cabinet of an unselected group chooses the group and
+// the cabinet, and opens the cabinet menu on them; on empty canvas it
+// clears the choice and opens the canvas menu.
+TEST_F(CanvasMenu, ARightPressOnACabinetOfAGroupChoosesTheGroup) {
+    CSender* s = Open();
+    AddTile(s, 0, 0, 0, 64, 64, true, 0);
+    AddTile(s, 0, 64, 0, 64, 64, true, 1);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    Project().CancelAllTileSelect(enLayoutDesignDlg);
+    Groups(s, 0).CancelAllSelect(kPage);
+    RightClick(QPointF(32, 32));
+    CTileGroup* group = Groups(s, 0).GetDirectGroupByDirIndex(0);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->IsSelected(kPage));
+    EXPECT_TRUE(Tiles(s, 0).GetTile(0)->IsSelected(kPage));
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered[0].contains(T("删除箱体"))) << "the cabinet menu";
+
+    QTest::mousePress(View()->viewport(), Qt::RightButton, {},
+                      View()->mapFromScene(QPointF(600, 400)));
+    EXPECT_FALSE(Tiles(s, 0).GetTile(0)->IsSelected(kPage));
+    ASSERT_EQ(offered.size(), 2);
+    EXPECT_FALSE(offered[1].contains(T("删除箱体"))) << "the canvas menu";
+}
+
 TEST_F(CanvasMenu, AOnePortSelectionOffersGroupingColoursAndParameters) {
     LoadUiSettings(
         "SupportBaseParam=1\nSupportBaseParamSave=1\nEnableBaseParam=1\nEnableBaseParamSave=1\n");

@@ -13,6 +13,7 @@
 #include "CabinetInfoDlg.h"
 #include "ChangeTileTypeDlg.h"
 #include "ConnectionSidePanelDlg.h"
+#include "CustomSpinBox.h"
 #include "CustomLabel.h"
 #include "InterfaceTexts.h"
 #include "NetPortAreaDlg.h"
@@ -76,8 +77,58 @@ protected:
         QApplication::sendEvent(View()->viewport(), &move);
         QTest::mousePress(View()->viewport(), Qt::RightButton, {}, p);
         QTest::mouseRelease(View()->viewport(), Qt::RightButton, {}, p);
+    }  // The side panel's sections a first look does not show: the rotation frame
+    // and the backup section of a port backup and of a sender backup, each
+    // control inside its parent and no text cut off, in either language.
+    void ExpectSidePanelSectionsReadable(bool english) {
+        CSender* a = SenderAt(0);
+        CSender* b = AddSender(2);
+        for (int j = 0; j < 2; ++j) ASSERT_TRUE(b->GetPort(j)->SetBeBackupDest(a->GetId(), j));
+        ASSERT_TRUE(a->GetPort(1)->SetBeBackupDest(a->GetId(), 0));
+        CConnectionSidePanelDlg* panel = page->GetConnectionSidePanelDlg();
+        a->GetPort(0)->m_portProject.GetTileSet()->SelectAll(kPage);
+        const struct {
+            const char* name;
+            int sender, port;
+            EnSpecialOpType mode;
+        } states[] = {{"rotation", 0, 0, eSot_Rotate},
+                      {"port backup", 0, 1, eSot_Normal},
+                      {"sender backup", 1, 0, eSot_Normal}};
+        for (const auto& st : states) {
+            SCOPED_TRACE(st.name);
+            GetRuntimeData()->SetSpecialOpType(st.mode);
+            SNodeSelect node;
+            node.nodeType = EnPortNode;
+            node.nodeSenderIndex = st.sender;
+            node.nodePortIndex = st.port;
+            GetRuntimeData()->SetCurSelectNode(node);
+            Project().SetCurrentSender(st.sender);
+            SenderAt(st.sender)->SetRecentPortIndex(st.port);
+            panel->RefreshWindow(false);
+            QApplication::processEvents();
+            EXPECT_EQ(panel->AngleBox()->isVisibleTo(panel), st.mode == eSot_Rotate);
+            EXPECT_EQ(panel->CancelBackupButton()->isVisibleTo(panel), st.mode != eSot_Rotate);
+            if (english) {
+                EXPECT_EQ(fenxtest::Unreadable(panel), "");
+            }
+            EXPECT_EQ(fenxtest::Describe(fenxtest::CutTexts(panel)), "");
+            EXPECT_EQ(fenxtest::Describe(fenxtest::OutsideParents(panel)), "");
+        }
+        GetRuntimeData()->SetSpecialOpType(eSot_Normal);
     }
 };
+
+TEST_F(LayoutLanguage, TheSidePanelsSectionsInEnglish) {
+    fenxtest::CEnglishInterface english;
+    ASSERT_TRUE(english.Loaded());
+    OpenWithCabinets();
+    ExpectSidePanelSectionsReadable(true);
+}
+
+TEST_F(LayoutLanguage, TheSidePanelsSectionsInChinese) {
+    OpenWithCabinets();
+    ExpectSidePanelSectionsReadable(false);
+}
 
 TEST_F(LayoutLanguage, ThePageAndItsDialogsInEnglish) {
     fenxtest::CEnglishInterface english;

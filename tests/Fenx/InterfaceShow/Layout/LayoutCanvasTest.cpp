@@ -7,6 +7,7 @@
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QImage>
+#include <QLabel>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
 #include <QPainter>
@@ -39,6 +40,7 @@
 #include "ProjectUndoRedo.h"
 #include "ScaleDlg.h"
 #include "SenderWholeView.h"
+#include "StyleSheetDefine.h"
 #include "TileGroup.h"
 #include "TilesViewArea.h"
 
@@ -135,6 +137,12 @@ TEST_F(Canvas, ACabinetIsDetectedWhenItsFirstCardIsAmongThoseFound) {
         EXPECT_EQ(item->IsDetected(), c.detected);
         const QImage image = Render(scene, QPoint(100, 100), QSize(64, 64));
         EXPECT_EQ(image.pixel(10, 10) == qRgb(105, 185, 55), c.detected) << "the green dot";
+        // 12 units across, from 4 to 15 on both axes.
+        const QRgb green = qRgb(105, 185, 55);
+        EXPECT_EQ(Near(image.pixel(4, 10), green, 40) && Near(image.pixel(15, 10), green, 40) &&
+                      Near(image.pixel(10, 4), green, 40),
+                  c.detected);
+        EXPECT_FALSE(Near(image.pixel(3, 10), green, 40) || Near(image.pixel(16, 10), green, 40));
         delete item;
     }  // An unnumbered cabinet shows no dot, detected or not.
     CCustomRectItem* loose = Cabinet(scene, QRect(100, 100, 64, 64), Qt::gray);
@@ -192,6 +200,55 @@ TEST_F(Canvas, ThePortNumberInTheFirstCircle) {
     EXPECT_EQ(backup, one) << "port 4 backs up port 1: it shows 1";
 }
 
+// An unconnected cabinet shows its port number in grey (180, 180, 190) in
+// its bottom-right corner: for 160 units a box of 20 + 6 from (129, 126). A
+// cabinet of the chain shows it there no more, but with sort numbers on its
+// own number past the first, centred in its frame's colour.
+TEST_F(Canvas, ThePortNumberOfAnUnconnectedCabinetAndTheSortNumbers) {
+    AddSender(4);
+    const QColor fill(0, 0, 90);
+    auto pixels = [&](int connection, QRect area, QRgb colour) {
+        QGraphicsScene own(0, 0, 1000, 1000);
+        CCustomRectItem* item = Cabinet(own, QRect(0, 0, 160, 160), fill, 2);
+        item->SetTileInfo(0, 2, connection, -1);
+        item->SetDrawType(1);
+        const QImage image = Render(own, QPoint(0, 0), QSize(160, 160)).copy(area);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Near(image.pixel(x, y), colour, 40)) ++n;
+        return n;
+    };
+    const QRect corner(129, 126, 26, 26), middle(50, 50, 60, 60);
+    const QRgb grey = qRgb(180, 180, 190), frame = qRgb(180, 200, 165);
+    EXPECT_GT(pixels(-1, corner, grey), 5);
+    EXPECT_EQ(pixels(0, corner, grey), 0);
+    EXPECT_EQ(pixels(-1, middle, frame), 0);
+    GetConfigData()->SetShowTileSort(true);
+    EXPECT_GT(pixels(3, middle, frame), 5);
+    {
+        // At 20 points (an eighth of 160) the digit stands some 19 pixels
+        // high; at twice the size it would pass 30.
+        QGraphicsScene own(0, 0, 1000, 1000);
+        CCustomRectItem* item = Cabinet(own, QRect(0, 0, 160, 160), fill, 2);
+        item->SetTileInfo(0, 2, 3, -1);
+        item->SetDrawType(1);
+        const QImage image = Render(own, QPoint(0, 0), QSize(160, 160)).copy(middle);
+        int top = image.height(), bottom = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (Near(image.pixel(x, y), frame, 40)) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        EXPECT_GT(bottom - top + 1, 12);
+        EXPECT_LT(bottom - top + 1, 28);
+    }
+    EXPECT_EQ(pixels(0, middle, frame), 0) << "the first has its circle instead";
+    GetConfigData()->SetShowTileSort(false);
+    EXPECT_EQ(pixels(3, middle, frame), 0);
+}
+
 TEST_F(Canvas, ChainEndsAndTheirMarks) {
     AddSender(4);
     CCustomRectItem* first = Cabinet(scene, QRect(0, 0, 120, 120), QColor(0, 0, 90));
@@ -210,6 +267,58 @@ TEST_F(Canvas, ChainEndsAndTheirMarks) {
     EXPECT_EQ(image.pixel(259, 80), qRgb(0, 0, 90));
     last->SetDrawType(7);
     EXPECT_EQ(last->GetDrawType(), 2) << "other draw types are ignored";
+
+    // 360 wide: radius 360 / 18 = 20 around (579, 179), from x 559 on.
+    CCustomRectItem* wide = Cabinet(scene, QRect(400, 0, 360, 360), QColor(0, 0, 90));
+    wide->SetTileInfo(0, 2, 1, -1);
+    wide->SetDrawType(2);
+    const QImage dot = Render(scene, QPoint(0, 0), QSize(800, 400));
+    EXPECT_TRUE(Near(dot.pixel(560, 179), kRoute, 10));
+    EXPECT_TRUE(Near(dot.pixel(558, 179), qRgb(0, 0, 90), 10)) << "outside the dot";
+}
+
+// With custom cabinets marked, a custom-size cabinet is grey, other ones
+// keep their port colour; unmarked it shows the port colour too.
+TEST_F(Canvas, MarkedCustomCabinetsAreGrey) {
+    AddSender(4);
+    CTile custom, library;
+    custom.SetType(MD5_CUSTOM);
+    CCustomRectItem* a = Cabinet(scene, QRect(0, 0, 100, 100), QColor(0, 0, 90));
+    a->SetBindTile(&custom);
+    CCustomRectItem* b = Cabinet(scene, QRect(200, 0, 100, 100), QColor(0, 0, 90));
+    b->SetBindTile(&library);
+    GetRuntimeData()->SetMarkCustomTile(true);
+    QImage image = Render(scene, QPoint(0, 0), QSize(400, 200));
+    EXPECT_EQ(image.pixel(50, 50), qRgb(200, 200, 200));
+    EXPECT_EQ(image.pixel(250, 50), qRgb(0, 0, 90));
+    GetRuntimeData()->SetMarkCustomTile(false);
+    image = Render(scene, QPoint(0, 0), QSize(400, 200));
+    EXPECT_EQ(image.pixel(50, 50), qRgb(0, 0, 90));
+    delete a;
+    delete b;
+}
+
+// A link straight down has its arrow as one across does: the ends differ
+// by more than half the arrow in y only. Cabinets of 100 give an arrow of
+// 12; ends 6 apart are too close for it.
+TEST_F(Canvas, AVerticalLinkHasItsArrow) {
+    AddSender(4);
+    const struct {
+        int dy;
+        bool arrow;
+    } cases[] = {{1000, true}, {7, true}, {6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dy);
+        QGraphicsScene links;
+        CCustomRectItem* a = Cabinet(links, QRect(0, 0, 100, 100), QColor(0, 0, 90));
+        a->SetTileInfo(0, 0, 0, -1);
+        CCustomRectItem* b = Cabinet(links, QRect(0, c.dy, 100, 100), QColor(0, 0, 90));
+        b->SetTileInfo(0, 0, 1, -1);
+        auto* link = new CCustomLineItem(a, b);
+        links.addItem(link);
+        Render(links, QPoint(0, 0), QSize(200, 1200));
+        EXPECT_EQ(!link->GetArrow().isEmpty(), c.arrow);
+    }
 }
 
 // A cabinet of 2 x 2 receiving cards, 200 x 200, cards in the order
@@ -332,7 +441,8 @@ TEST_F(Canvas, PinMarkScale) {
         int width;
         float scaling;
         double scale;
-    } cases[] = {{30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {400, 2.0f, 1.23}};
+    } cases[] = {{30, 1.0f, 1.23}, {100, 0.5f, 2.46}, {50, 0.5f, 1.23}, {90, 0.5f, 2.46},
+                 {80, 0.5f, 2.46}, {79, 0.5f, 1.23},  {400, 2.0f, 1.23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
         bg->SetViewScaling(c.scaling, QPoint(-1, -1));
@@ -356,6 +466,13 @@ TEST_F(Canvas, ArrowAtTheMiddlePointsAlongTheLink) {
     EXPECT_LT(arrow[3].x(), 50);
     EXPECT_NEAR(arrow[1].y(), -arrow[3].y(), 1e-9);
     EXPECT_NEAR(QLineF(arrow[0], arrow[1]).length(), 14, 1e-9);
+    // Wings at 60 degrees from the line, the notch halfway from their middle
+    // to the tip.
+    EXPECT_NEAR(arrow[1].x(), 37.8756443, 1e-6);
+    EXPECT_NEAR(arrow[1].y(), -7, 1e-9);
+    EXPECT_NEAR(arrow[3].y(), 7, 1e-9);
+    EXPECT_NEAR(arrow[2].x(), 43.9378222, 1e-6);
+    EXPECT_NEAR(arrow[2].y(), 0, 1e-9);
 }
 
 // The arrow of a link is a tenth of the shortest side of its two cabinets'
@@ -379,6 +496,61 @@ TEST_F(Canvas, ALinksArrowSizeFromItsCabinetsBounds) {
         Render(links, QPoint(0, 0), QSize(200, 200));
         EXPECT_DOUBLE_EQ(link->ArrowSize(), c.size);
     }
+}
+
+// A link from the first cabinet of a chain starts at the edge of its
+// circle: 120 / 6 = 20 past the centre (60, 60), towards the next cabinet;
+// from any other cabinet it starts at the centre. A cabinet covering the
+// other, either way round, has no link to show.
+TEST_F(Canvas, ALinkStartsAtTheFirstCircleAndACoveredOneShowsNothing) {
+    AddSender(4);
+    QGraphicsScene links;
+    CCustomRectItem* a = Cabinet(links, QRect(0, 0, 120, 120), QColor(0, 0, 90));
+    a->SetTileInfo(0, 0, 0, -1);
+    a->SetDrawType(0);
+    CCustomRectItem* b = Cabinet(links, QRect(1000, 0, 120, 120), QColor(0, 0, 90));
+    b->SetTileInfo(0, 0, 1, -1);
+    auto* link = new CCustomLineItem(a, b);
+    links.addItem(link);
+    Render(links, QPoint(0, 0), QSize(200, 200));
+    EXPECT_EQ(link->DrawnLine().p1(), QPointF(80, 60));
+    EXPECT_EQ(link->line().p1(), QPointF(60, 60)) << "the line itself is unchanged";
+    a->SetDrawType(1);
+    Render(links, QPoint(0, 0), QSize(200, 200));
+    EXPECT_EQ(link->DrawnLine().p1(), QPointF(60, 60));
+
+    for (bool bigFirst : {true, false}) {
+        SCOPED_TRACE(bigFirst);
+        QGraphicsScene covered;
+        CCustomRectItem* big = Cabinet(covered, QRect(0, 0, 400, 400), QColor(0, 0, 90));
+        CCustomRectItem* small = Cabinet(covered, QRect(100, 100, 50, 50), QColor(0, 0, 90));
+        auto* over = bigFirst ? new CCustomLineItem(big, small) : new CCustomLineItem(small, big);
+        covered.addItem(over);
+        Render(covered, QPoint(0, 0), QSize(400, 400));
+        EXPECT_TRUE(over->GetArrow().isEmpty());
+        EXPECT_EQ(over->ArrowSize(), 0);
+    }
+}
+
+// A group on a locked port, like its cabinets, can be chosen but not moved.
+TEST_F(Canvas, AGroupOfALockedPortStaysWhereItIs) {
+    CSender* s = AddSender(4);
+    s->GetPort(1)->SetFlagLock(true);
+    CCustomItemGroup locked, free;
+    locked.SetPortInfo(0, 1);
+    free.SetPortInfo(0, 0);
+    EXPECT_FALSE(locked.flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(locked.flags() & QGraphicsItem::ItemIsSelectable);
+    EXPECT_TRUE(free.flags() & QGraphicsItem::ItemIsMovable);
+    // A locked page fixes the groups of every port.
+    GetRuntimeData()->SetCurInterfaceDlg(enLayoutDesignDlg);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    CCustomItemGroup onLockedPage;
+    onLockedPage.SetPortInfo(0, 0);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    EXPECT_TRUE(onLockedPage.IsLocked());
+    EXPECT_FALSE(onLockedPage.flags() & QGraphicsItem::ItemIsMovable);
+    EXPECT_TRUE(onLockedPage.flags() & QGraphicsItem::ItemIsSelectable);
 }
 
 // A link follows its cabinets from one paint to the next.
@@ -794,10 +966,17 @@ TEST_F(Canvas, AMoveRecordsOneUndoStepAndAClickNone) {
     QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 20), vp->mapToGlobal(at + QPoint(40, 20)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(vp, &move);
+    host.refreshes.clear();
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
     EXPECT_EQ(undo->GetCanUndoStep(), before + 1);
     EXPECT_EQ(undo->GetUndoStepType(undo->GetCanUndoStep()),
               CSenderRecordItem::Operation_Type_Move_Tiles);
+    EXPECT_TRUE(host.Masks().contains(0x1000)) << "the tool bar's undo follows";
+    for (const auto& r : host.refreshes) {
+        if (r.mask == 0x1000) {
+            EXPECT_TRUE(r.partial) << "a partial refresh of the side panel";
+        }
+    }
     EXPECT_NE(t->GetPosition(), QPoint(100, 100)) << "the move reached the tile";
     EXPECT_FALSE(Data().GetIsChangePos());
 }
@@ -824,6 +1003,38 @@ TEST_F(Canvas, TheCountTextFollowsADraggedSelection) {
     EXPECT_EQ(text->pos(), QPointF(268, 248)) << "during the drag";
     QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 20));
     EXPECT_EQ(text->pos(), QPointF(268, 248));
+}
+
+// A new view is ready for the rubber band before the pointer first enters
+// it, and outside the sender's canvas shows the scene's dark grey.
+TEST_F(Canvas, ANewViewsSceneScrollBarsAndCorner) {
+    CTilesViewArea bare(nullptr);
+    ASSERT_NE(bare.scene(), nullptr);
+    EXPECT_EQ(bare.scene()->sceneRect(), QRectF(0, 0, 32768, 16384));
+    EXPECT_EQ(bare.scene()->backgroundBrush().color(), QColor(17, 17, 17));
+    EXPECT_EQ(bare.dragMode(), QGraphicsView::RubberBandDrag);
+    EXPECT_TRUE(bare.isInteractive());
+    EXPECT_FALSE(bare.acceptDrops());
+    EXPECT_TRUE(bare.hasMouseTracking());
+    EXPECT_EQ(bare.styleSheet(), "QGraphicsView{background:transparent; border:0px;}");
+    EXPECT_EQ(bare.viewport()->styleSheet(), "background:transparent; border:0px;");
+    EXPECT_EQ(bare.verticalScrollBar()->styleSheet(), g_scrollBarVer);
+    EXPECT_EQ(bare.horizontalScrollBar()->styleSheet(), g_scrollBarHor);
+    auto* corner = qobject_cast<QLabel*>(bare.cornerWidget());
+    ASSERT_NE(corner, nullptr);
+    // It fills the corner the styled bars leave, inside the view.
+    EXPECT_TRUE(bare.rect().contains(corner->geometry()));
+    EXPECT_LE(corner->width(), 12);
+    EXPECT_EQ(corner->styleSheet(), "QLabel{background:#282828;}");
+
+    AddSender(4);
+    ASSERT_TRUE(ShowCanvasAtOrigin());
+    // At a quarter the 1920 x 1080 canvas takes 480 x 270 pixels.
+    View()->setTransform(QTransform::fromScale(0.25, 0.25));
+    const QImage shot = View()->viewport()->grab().toImage();
+    ASSERT_GT(shot.height(), 300);
+    EXPECT_EQ(shot.pixelColor(100, 100), QColor(45, 45, 45)) << "the canvas";
+    EXPECT_EQ(shot.pixelColor(100, 300), QColor(17, 17, 17)) << "below it";
 }
 
 TEST_F(Canvas, BackgroundCanvasAndItsSize) {
@@ -1102,6 +1313,13 @@ TEST_F(Canvas, ASelectedGroupsResizePointsAndItsDeselection) {
         return n;
     };
     EXPECT_EQ(whites(), 8);
+    EXPECT_EQ(Render(*View()->scene(), QPoint(0, 0), QSize(300, 300)).pixel(94, 132),
+              qRgb(255, 255, 255))
+        << "12 wide";
+    CTile* other = AddTile(s, 2, 400, 100, 64, 64, true);
+    EXPECT_EQ(whites(), 0) << "a selection over two ports";
+    other->SetSelected(false, enLayoutDesignDlg, -1);
+    EXPECT_EQ(whites(), 8);
     group->setSelected(false);
     EXPECT_EQ(whites(), 0);
     s->GetPort(0)->SetFlagLock(true);
@@ -1126,9 +1344,59 @@ TEST_F(Canvas, AMovedGroupWritesItsCabinets) {
     EXPECT_EQ(a->GetPosition(), QPoint(150, 120));
     EXPECT_EQ(b->GetPosition(), QPoint(214, 120));
     EXPECT_TRUE(Data().GetIsChangePos());
+    // While a handle is held the side panel shows the count being dragged:
+    // a move does not refresh it with the old block.
+    GetRuntimeData()->SetDragDirection(eod_Right);
+    host.refreshes.clear();
+    group->moveBy(10, 0);
+    GetRuntimeData()->SetDragDirection(eod_inValid);
+    EXPECT_EQ(a->GetX(), 160);
+    EXPECT_FALSE(host.Masks().contains(0x800u));
+    group->moveBy(-10, 0);
+    EXPECT_TRUE(host.Masks().contains(0x800u));
     group->moveBy(-500, 0);
     EXPECT_EQ(a->GetX(), 0) << "the group stops at the edge";
     EXPECT_EQ(b->GetX(), 64);
+}
+
+// A group placed by its true corner takes its cabinets along; selecting it
+// marks its tile group on the layout page.
+TEST_F(Canvas, AGroupPlacedByItsCornerAndSelected) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 100, 100, 64, 64, true);
+    AddTile(s, 0, 164, 100, 64, 64, true);
+    ASSERT_TRUE(Data().CreateGroupSelected());
+    ASSERT_NE(MakePage(), nullptr);
+    View()->UpdataFromTile(0x4000);
+    CCustomItemGroup* group = nullptr;
+    for (QGraphicsItem* item : View()->scene()->items())
+        if (auto* g = qgraphicsitem_cast<CCustomItemGroup*>(item)) group = g;
+    ASSERT_NE(group, nullptr);
+    ASSERT_NE(group->GetBindTileGroup(), nullptr);
+    group->SetSelected(false);
+    EXPECT_FALSE(group->isSelected());
+    EXPECT_FALSE(group->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
+    group->SetPos(10, 20);
+    EXPECT_EQ(group->mapRectToScene(group->RealboundingRect()), QRectF(10, 20, 128, 64));
+    QList<QPointF> corners;
+    for (QGraphicsItem* child : group->childItems())
+        if (auto* r = qgraphicsitem_cast<CCustomRectItem*>(child))
+            corners << r->TrueSceneRect().topLeft();
+    std::sort(corners.begin(), corners.end(), [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    EXPECT_EQ(corners, (QList<QPointF>{QPointF(10, 20), QPointF(74, 20)}));
+    group->SetSelected(true);
+    EXPECT_TRUE(group->isSelected());
+    EXPECT_TRUE(group->GetBindTileGroup()->IsSelected(enLayoutDesignDlg));
+
+    // Demarcation chooses a cabinet of a group by itself.
+    group->SetSelected(false);
+    auto* cabinet = qgraphicsitem_cast<CCustomRectItem*>(group->childItems().value(0));
+    ASSERT_NE(cabinet, nullptr);
+    ASSERT_FALSE(cabinet->GetBindTile()->IsSelected(enLayoutDesignDlg));
+    GetRuntimeData()->SetSpecialOpType(eSot_Demarcate);
+    cabinet->setSelected(true);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+    EXPECT_TRUE(cabinet->GetBindTile()->IsSelected(enLayoutDesignDlg));
 }
 
 // A group's selection reaches its tile group only while the group shows and

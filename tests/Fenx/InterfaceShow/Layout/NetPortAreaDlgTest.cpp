@@ -428,6 +428,29 @@ TEST_F(NetPortArea, TheSidePanelOpensItForAnOnlineSender) {
     EXPECT_EQ(logic.calls.filter("GetPortArea").size(), 4);
     EXPECT_TRUE(logic.blocks.isEmpty());
     EXPECT_TRUE(shown.isEmpty());
+
+    // Zero delay outside the Z family has no low-delay width.
+    logic.familyZ = false;
+    QString tip = "not opened";
+    OnModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<CNetPortAreaDlg*>(w);
+        if (!dlg) return;
+        tip = dlg->Tip()->FullText();
+        dlg->CancelButton()->click();
+    });
+    panel->ActionSlots(31);
+    EXPECT_NE(tip, "not opened");
+    EXPECT_NE(tip, Tr("CNetPortAreaDlg", "当输出口控制区域宽超过%1时，低延迟不起效果。").arg(1920));
+
+    seen.clear();
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    OnModal([&](QWidget* w) {
+        seen << "opened";
+        if (auto* dlg = qobject_cast<CNetPortAreaDlg*>(w)) dlg->CancelButton()->click();
+    });
+    panel->ActionSlots(31);
+    GetConfigData()->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    EXPECT_TRUE(seen.isEmpty()) << "a locked page: nothing opens";
 }
 
 // The project keeps more than the rate in the frame-rate field; the dialog,

@@ -62,6 +62,9 @@ public:
         return CFakeSenderLogic::DetectAllSender(bar, clear);
     }
     bool IsSupportSaveProject(int) override { return saveProject; }
+    bool sendRcvLayout = false;
+    bool IsSupportSendRcvLayOut(int) override { return sendRcvLayout; }
+    bool IsConnectionFromSender(int) override { return true; }
     uint32_t SetSenderPortBackup(int i, bool on, uint8_t* mask, bool fromProject,
                                  bool doubled) override {
         calls << QString("SetSenderPortBackup(%1,%2,%3,%4,%5)")
@@ -368,6 +371,289 @@ TEST_F(SidePanel, TheSwitchesOfThePanel) {
     EXPECT_EQ(panelSender.calls.filter("SetConnectFromSender"),
               QStringList{QString("SetConnectFromSender(0,%1,1)").arg(!from)});
     EXPECT_EQ(Panel()->FromSenderSwitch()->isOpen(), !from);
+}
+
+// Each topology button numbers in its own pattern, a serpentine from its
+// corner: on a 2 x 2 block the chain order of the top-left, top-right,
+// bottom-left and bottom-right cabinets.
+TEST_F(SidePanel, EachTopologyButtonNumbersInItsPattern) {
+    CSender* s = OpenPanel();
+    CTile* block[] = {AddTile(s, 0, 0, 0, 64, 64, true), AddTile(s, 0, 64, 0, 64, 64, true),
+                      AddTile(s, 0, 0, 64, 64, 64, true), AddTile(s, 0, 64, 64, 64, 64, true)};
+    Panel()->RefreshWindow(false);
+    const QVector<int> orders[8] = {{0, 1, 3, 2}, {1, 0, 2, 3}, {2, 3, 1, 0}, {3, 2, 0, 1},
+                                    {0, 3, 1, 2}, {3, 0, 2, 1}, {2, 1, 3, 0}, {1, 2, 0, 3}};
+    for (int b = 0; b < 8; ++b) {
+        ASSERT_TRUE(Panel()->TopologyButton(b)->isEnabled()) << b;
+        Panel()->TopologyButton(b)->click();
+        QVector<int> got;
+        for (CTile* t : block) got << t->GetConnectionIndex();
+        EXPECT_EQ(got, orders[b]) << "button " << b;
+    }
+}
+
+// A topology button numbers each port holding selected cabinets; the cards
+// hear of it once, in one undo step. Button 1 runs from the top-right
+// corner leftwards: the right cabinet of each row is first.
+TEST_F(SidePanel, ATopologyButtonNumbersEveryPortOfTheSelectionInOneStep) {
+    CSender* s = OpenPanel();
+    CTile* left0 = AddTile(s, 0, 0, 0, 64, 64, true);
+    CTile* right0 = AddTile(s, 0, 64, 0, 64, 64, true);
+    CTile* left2 = AddTile(s, 2, 0, 128, 64, 64, true);
+    CTile* right2 = AddTile(s, 2, 64, 128, 64, 64, true);
+    Panel()->RefreshWindow(false);
+    ASSERT_TRUE(Panel()->TopologyButton(1)->isEnabled());
+    const int steps = History()->GetCanUndoStep();
+    prcv.calls.clear();
+    panelHost.refreshes.clear();
+    Panel()->TopologyButton(1)->click();
+    EXPECT_EQ(right0->GetConnectionIndex(), 0);
+    EXPECT_EQ(left0->GetConnectionIndex(), 1);
+    EXPECT_EQ(right2->GetConnectionIndex(), 0);
+    EXPECT_EQ(left2->GetConnectionIndex(), 1);
+    // Each port's cabinets are in their new order.
+    EXPECT_EQ(Tiles(s, 0).GetTile(0), right0);
+    EXPECT_EQ(Tiles(s, 2).GetTile(0), right2);
+    EXPECT_EQ(prcv.calls.filter("RealConnectionEnable"), QStringList{"RealConnectionEnable(1)"});
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 1);
+    EXPECT_EQ(History()->GetUndoStepType(steps + 1),
+              CSenderRecordItem::Operation_Type_Connection_Auto);
+    EXPECT_EQ(panelHost.Masks(), QList<uint32_t>{0x4000});
+
+    // Nothing selected: no step, no refresh, nothing sent.
+    // A hidden port numbers nothing: nothing to send, the step all the same.
+    s->GetPort(2)->m_bVisible = false;
+    Tiles(s, 0).UnSelectAll(kPage);
+    prcv.calls.clear();
+    Panel()->ActionSlots(2, 0);
+    EXPECT_EQ(right2->GetConnectionIndex(), 0);
+    EXPECT_TRUE(prcv.calls.filter("RealConnectionEnable").isEmpty());
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 2);
+    s->GetPort(2)->m_bVisible = true;
+
+    Tiles(s, 2).UnSelectAll(kPage);
+    prcv.calls.clear();
+    panelHost.refreshes.clear();
+    Panel()->ActionSlots(2, 0);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 2);
+    EXPECT_TRUE(panelHost.refreshes.isEmpty());
+    EXPECT_TRUE(prcv.calls.filter("RealConnectionEnable").isEmpty());
+}
+
+// What the selection lets the panel edit: numbering and rotation need a
+// selection, rotation an unlocked port, the cabinet size custom cabinets;
+// with rotation on, one selected cabinet shows no count.
+TEST_F(SidePanel, WhatTheSelectionLetsThePanelEdit) {
+    CSender* s = OpenPanel();
+    CTile* a = AddTile(s, 0, 0, 0, 64, 64);
+    CTile* b = AddTile(s, 0, 64, 0, 64, 64);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->TopologyButton(0)->isEnabled());
+    EXPECT_FALSE(Panel()->AngleBox()->isEnabled());
+    EXPECT_FALSE(Panel()->WidthField()->isEnabled()) << "no selection, no width";
+    a->SetSelected(true, kPage, -1);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->WidthField()->isEnabled());
+    EXPECT_TRUE(Panel()->TopologyButton(0)->isEnabled());
+    EXPECT_TRUE(Panel()->AngleBox()->isEnabled());
+    EXPECT_FALSE(Panel()->TileWidthBox()->isEnabled()) << "a library type keeps its size";
+    a->SetType(MD5_CUSTOM);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->TileWidthBox()->isEnabled());
+    EXPECT_EQ(Panel()->TileWidthBox()->minimum(), 8);
+    s->GetPort(0)->SetFlagLock(true);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->AngleBox()->isEnabled()) << "a locked port";
+    s->GetPort(0)->SetFlagLock(false);
+
+    GetConfigData()->SetEnableRotate(true);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->TileWidthBox()->isEnabled()) << "rotation keeps a custom size";
+    EXPECT_FALSE(Panel()->CountField()->isVisibleTo(Panel()));
+    EXPECT_FALSE(Panel()->ColumnsBox()->isVisibleTo(Panel()));
+    b->SetSelected(true, kPage, -1);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->CountField()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->CountField()->text(), "2");
+    GetConfigData()->SetEnableRotate(false);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CountField()->isVisibleTo(Panel()));
+    EXPECT_TRUE(Panel()->ColumnsBox()->isVisibleTo(Panel()));
+    EXPECT_EQ(Panel()->ColumnsBox()->value(), 2);
+    EXPECT_TRUE(Panel()->AngleBox()->isEnabled());
+    AddTile(s, 2, 0, 128, 64, 64, true);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->AngleBox()->isEnabled()) << "a selection over two ports";
+}
+
+// The OSD switch serves a port of an online sender chosen in the tree.
+// Leaving it for the sender's node releases the numbering and numbers the
+// stored port again when it was on; not while monitoring runs, and an
+// offline sender has nothing to release.
+TEST_F(SidePanel, TheOsdSwitchFollowsTheTreesNode) {
+    OpenPanel();
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->OsdSwitch()->isEnabled());
+    GetRuntimeData()->SetEepromSort(0, 2, true);
+    SNodeSelect node;
+    node.nodeType = EnProcessorNode;
+    node.nodeSenderIndex = 0;
+    node.nodePortIndex = -1;
+    GetRuntimeData()->SetCurSelectNode(node);
+    const struct {
+        const char* name;
+        PrcTreeNodeType node;
+        bool monitoring, online;
+        QStringList calls;
+    } cases[] = {
+        {"sender node",
+         EnProcessorNode,
+         false,
+         true,
+         {"EepromSortRelease", "EepromSortEnable(0,2,1)"}},
+        {"monitoring", EnProcessorNode, true, true, {}},
+        {"offline", EnProcessorNode, false, false, {"EepromSortEnable(0,2,1)"}},
+        {"port of an offline sender", EnPortNode, false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        node.nodeType = c.node;
+        node.nodePortIndex = c.node == EnPortNode ? 0 : -1;
+        GetRuntimeData()->SetCurSelectNode(node);
+        monitor.monitoring = c.monitoring;
+        panelSender.At(0).online = c.online;
+        prcv.calls.clear();
+        Panel()->RefreshWindow(false);
+        EXPECT_FALSE(Panel()->OsdSwitch()->isEnabled());
+        EXPECT_EQ(prcv.calls.filter("EepromSort"), c.calls);
+        EXPECT_TRUE(Panel()->OsdSwitch()->isOpen());
+    }
+    monitor.monitoring = false;
+}
+
+// What the panel offers by the senders found: reading back all cabinets
+// needs two online senders and no rotation, saving all senders two found
+// ones; the from-sender switch and the settings button show only for an
+// online sender, the switch only where the sender keeps the connection.
+TEST_F(SidePanel, EntriesAndSwitchesShownByTheSendersFound) {
+    OpenPanel();
+    AddSender(4);
+    QAction* readAll = Panel()->ReadBackButton()->menu()->actions().value(1);
+    QAction* saveAll = Panel()->SaveButton()->menu()->actions().value(1);
+    ASSERT_TRUE(readAll && saveAll);
+    QToolButton* settings = nullptr;
+    for (QToolButton* b : Panel()->findChildren<QToolButton*>())
+        if (b->styleSheet().contains("Setting/Normal.svg")) settings = b;
+    ASSERT_NE(settings, nullptr);
+    QWidget* fromSender = Panel()->FromSenderSwitch();
+    struct SCase {
+        const char* name;
+        int detected;
+        bool secondOnline, currentOnline, rotate, rcvLayout;
+        bool readAll, saveAll, fromSender, settings;
+        int frame;
+    };
+    const SCase cases[] = {
+        {"one sender", 1, true, true, false, false, false, false, false, true, 65},
+        {"two online", 2, true, true, false, true, true, true, true, true, 85},
+        {"second offline", 2, false, true, false, true, false, true, true, true, 85},
+        {"rotation on", 2, true, true, true, false, false, true, false, true, 65},
+        {"current offline", 2, true, false, false, true, false, true, false, false, 65},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        panelSender.detected = c.detected;
+        panelSender.At(1).online = c.secondOnline;
+        panelSender.At(0).online = c.currentOnline;
+        panelSender.sendRcvLayout = c.rcvLayout;
+        GetConfigData()->SetEnableRotate(c.rotate);
+        Panel()->RefreshWindow(false);
+        EXPECT_EQ(readAll->isVisible(), c.readAll);
+        EXPECT_EQ(saveAll->isVisible(), c.saveAll);
+        EXPECT_EQ(fromSender->isVisibleTo(Panel()), c.fromSender);
+        EXPECT_EQ(settings->isVisibleTo(Panel()), c.settings);
+        EXPECT_EQ(fromSender->parentWidget()->height(), c.frame);
+    }
+    GetConfigData()->SetEnableRotate(false);
+}
+
+// The rotation frame shows in rotation mode only, the centre never below 0
+// and an angle of 360 or more as 0.
+TEST_F(SidePanel, TheRotationFrameInRotationModeWithItsBounds) {
+    CSender* s = OpenPanel();
+    AddTile(s, 0, 256, 256, 64, 64, true);
+    QWidget* frame = Panel()->AngleBox()->parentWidget();
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(frame->isVisibleTo(Panel()));
+    GetRuntimeData()->SetSpecialOpType(eSot_Rotate);
+    CTileSet selected;
+    Tiles(s, 0).GetSelTileSet(selected, kPage);
+    const struct {
+        double x, y, angle;
+        double shownX, shownY, shownAngle;
+    } cases[] = {{-5, 30.5, 45, 0, 30.5, 45}, {12.5, -1, 400, 12.5, 0, 0}, {3, 4, 360, 3, 4, 0}};
+    for (const auto& c : cases) {
+        SRotateParam param;
+        GetRuntimeData()->GetRotateParam(&selected, param);
+        param.m_Center = CPointD(c.x, c.y);
+        param.m_Angle = c.angle;
+        GetRuntimeData()->SetCurRotateParam(&param, selected, 0);
+        Panel()->RefreshWindow(false);
+        EXPECT_TRUE(frame->isVisibleTo(Panel()));
+        const QList<CCustomSpinBox*> boxes = frame->findChildren<CCustomSpinBox*>();
+        ASSERT_EQ(boxes.size(), 3);
+        EXPECT_DOUBLE_EQ(boxes[0]->value(), c.shownX) << c.angle;
+        EXPECT_DOUBLE_EQ(boxes[1]->value(), c.shownY) << c.angle;
+        EXPECT_DOUBLE_EQ(Panel()->AngleBox()->value(), c.shownAngle) << c.angle;
+    }
+    EXPECT_EQ(Panel()->EditCount(), 0);
+    GetRuntimeData()->SetSpecialOpType(eSot_Normal);
+}
+
+// A refresh of a project without senders, so without a current port,
+// leaves the panel working: the next one shows the selection and the fields
+// take edits again.
+TEST_F(SidePanel, ARefreshWithoutACurrentPortLeavesThePanelWorking) {
+    OpenPanel();
+    Project().DeleteAllSender();
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->CountField()->text(), "0");
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 128, 64, 64, 64, true);
+    SelectPort(0, 0);
+    Panel()->RefreshWindow(false);
+    EXPECT_TRUE(Panel()->ReadBackButton()->isEnabled());
+    EXPECT_TRUE(Panel()->XBox()->isEnabled());
+    EXPECT_EQ(Panel()->XBox()->value(), 128);
+    EXPECT_EQ(Panel()->WidthField()->text(), "64");
+    Panel()->XBox()->setValue(300);
+    EXPECT_EQ(Panel()->EditCount(), 1);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetX(), 300);
+}
+
+// While a block of 3 x 2 cabinets of 64 x 32 is dragged in, the panel shows
+// its count and size, 192 x 64, and the X and Y fields take no edit.
+TEST_F(SidePanel, ABlockBeingDraggedInShowsItsCountAndSize) {
+    OpenPanel();
+    SMD5 type;
+    std::memset(type.Md5, 'q', 32);
+    ASSERT_TRUE(GetRuntimeData()->SetAddTileDrageValid(true, type, QSize(64, 32)));
+    GetRuntimeData()->SetAddTileDrageDown(true, QPoint(100, 50));
+    GetRuntimeData()->SetAddTileDrageDownMove(QPoint(100 + 2 * 64 + 10, 50 + 32 + 10), 1.0f);
+    SMD5 t;
+    QSize size, count;
+    QPoint press, current;
+    BYTE connection = 0;
+    ASSERT_TRUE(GetRuntimeData()->GetAddTileDrageInfo(t, size, press, current, count, connection));
+    ASSERT_EQ(count, QSize(3, 2));
+    Panel()->RefreshWindow(false);
+    EXPECT_EQ(Panel()->CountField()->text(), "6");
+    EXPECT_EQ(Panel()->WidthField()->text(), "192");
+    EXPECT_EQ(Panel()->HeightField()->text(), "64");
+    EXPECT_EQ(Panel()->XBox()->value(), 100);
+    EXPECT_EQ(Panel()->YBox()->value(), 50);
+    EXPECT_FALSE(Panel()->XBox()->isEnabled());
+    GetRuntimeData()->SetAddTileDrageValid(false, MD5_NULL, QSize());
 }
 
 // Each failing check shows its text and nothing is saved.
@@ -823,6 +1109,19 @@ TEST_F(SidePanel, ThePortBackupSectionSavesTheSenderAndCancelsThePort) {
     EXPECT_EQ(Panel()->SourceTitle()->text(), Tr("CConnectionSidePanelDlg", "源输出口"));
     EXPECT_EQ(Panel()->SourceField()->text(), "1");
     EXPECT_EQ(Panel()->SaveBackupButton()->text(), Tr("CConnectionSidePanelDlg", "保存当前主控"));
+    // From the sender's own node a port backing up a port of the same
+    // sender shows as a normal port.
+    SNodeSelect node;
+    node.nodeType = EnProcessorNode;
+    node.nodeSenderIndex = 0;
+    node.nodePortIndex = -1;
+    GetRuntimeData()->SetCurSelectNode(node);
+    Panel()->RefreshWindow(false);
+    EXPECT_FALSE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
+    EXPECT_TRUE(Panel()->ReadBackButton()->isVisibleTo(Panel()));
+    SelectPort(0, 1);
+    Panel()->RefreshWindow(false);
+    ASSERT_TRUE(Panel()->CancelBackupButton()->isVisibleTo(Panel()));
 
     Panel()->SaveBackupButton()->click();
     EXPECT_EQ(shown,
