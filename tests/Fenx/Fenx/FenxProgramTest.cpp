@@ -672,16 +672,16 @@ TEST_F(FenxProgram, TheLayoutPageOpensInDemoMode) {
         const SRegions more = {
             {700, 300, 300, 200, {"45 45 45"}, 0, 0},
             // The level mark, 64 x 16, 20 pixels inside the view's
-            // bottom-right corner (1355, 857): its strokes over the area,
+            // bottom-right corner (1360, 862): its strokes over the area,
             // which shows between them on more than half of it and on all
             // but more than 100 pixels (once the picture was one block of
             // one colour).
-            {1271, 821, 64, 16, area, 64 * 16 / 2 + 1, 64 * 16 - 101},
+            {1276, 826, 64, 16, area, 64 * 16 / 2 + 1, 64 * 16 - 101},
             // Its outline runs along the top and the bottom (fewer than 4
             // pixels of the area), and nothing lies above.
-            {1275, 822, 56, 1, area, 0, 3},
-            {1275, 835, 56, 1, area, 0, 3},
-            {1271, 819, 64, 1, area, 64, 64},
+            {1280, 827, 56, 1, area, 0, 3},
+            {1280, 840, 56, 1, area, 0, 3},
+            {1276, 824, 64, 1, area, 64, 64},
         };
         shown.insert(shown.end(), more.begin(), more.end());
         return shown;
