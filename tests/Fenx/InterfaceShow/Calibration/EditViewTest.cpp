@@ -19,7 +19,7 @@
 #include "InterfaceTexts.h"
 #include "ModuleItem.h"
 #include "ReceiverItem.h"
-#include "../Quillmere/RecordingDevice.h"
+#include "../Quillmere/TextRecorder.h"
 
 namespace calitest {
 namespace {
@@ -514,39 +514,7 @@ TEST_F(ByReceiverView, ModuleSelectionKeepsTheLogicsListsAndRectangle) {
 namespace calitest {
 namespace {
 
-// Records the texts drawn, with the font's pixel or point size and where
-// they start, and nothing else.
-class CTextLog : public quillmeretest::CRecordingDevice {
-public:
-    struct SText {
-        QString text;
-        int pixelSize;
-        int pointSize;
-        QPointF pos;
-    };
-    CTextLog(int w, int h) : CRecordingDevice(w, h) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    const QList<SText>& Texts() const { return m_engine.texts; }
-
-private:
-    class CEngine : public QPaintEngine {
-    public:
-        CEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            texts << SText{item.text(), item.font().pixelSize(), item.font().pointSize(),
-                           painter()->transform().map(p)};
-        }
-        Type type() const override { return QPaintEngine::User; }
-        QList<SText> texts;
-    };
-    mutable CEngine m_engine;
-};
+using CTextLog = quillmeretest::CTextRecorder;
 
 // The header labels number the pixels from 1: at (1918, 5) on a 1920 x 1080
 // screen the columns read 1916 to 1920 and the rows 6 to 10; each value

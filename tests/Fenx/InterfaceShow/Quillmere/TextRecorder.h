@@ -1,6 +1,7 @@
 #pragma once
 // A paint device that records the texts drawn on it, with their font size
-// and position in device coordinates, and ignores everything else.
+// (point and pixel) and position in device coordinates, and ignores
+// everything else.
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTextItem>
@@ -15,6 +16,7 @@ public:
         QString text;
         int pointSize;
         QPointF pos;
+        int pixelSize;
     };
 
     CTextRecorder(int width, int height) : CRecordingDevice(width, height) {}
@@ -33,7 +35,8 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            texts << SText{item.text(), item.font().pointSize(), painter()->transform().map(p)};
+            texts << SText{item.text(), item.font().pointSize(), painter()->transform().map(p),
+                           item.font().pixelSize()};
         }
         Type type() const override { return QPaintEngine::User; }
         QList<SText> texts;
