@@ -134,9 +134,9 @@ void CSidePanelNormalBlendlineDlg::SwitchLowGrey() {
 
 // Reads the cards' calibration types in passes after a switch; answers the
 // upper end of the successful pass's range (0 for none) when every answering
-// card reads the target's type. A reading of mixed
-// types or of a type of no known state means some cards did not switch: it
-// counts as a failed pass, not as success.
+// card reads the target's type. A reading of mixed types or of a type of no
+// known state means some cards did not switch: it counts as a failed pass,
+// not as success.
 int CSidePanelNormalBlendlineDlg::VerifyCorrectState(const QList<int>& senders, int state,
                                                      CCustomProgressbar* bar, int top, int span,
                                                      int wait) {

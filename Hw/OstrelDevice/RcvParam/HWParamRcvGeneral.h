@@ -898,6 +898,9 @@ public:
     bool CreateConfigSC6618Lib(uint8_t* data, int chipType, int length);
     bool CreateBasicSC6618MultiLib(int chipType, bool recreate);
     bool CreateConfigSC6618MultiLib(uint8_t* data, int chipType, int length);
+    // Hands the library the IP version and keeps its Jian mode as the
+    // configuration's multi-chip flag.
+    void TakeSC6618MultiJianMode();
     bool CreateAXS6018Lib();
     // Basic parameter files handed to the libraries, and where they lie.
     std::string BasicSC6660FileName(int mode);

@@ -931,13 +931,17 @@ void CHWParamRcvGeneral::GenSC6618ParamToBuf() {
     m_pSC6618Lib->GetGenParamToBuf6618(m_pChipLibBuf, SumSections(lengths, count, 4));
 }
 
-void CHWParamRcvGeneral::GenSC6618MultiParamToBuf() {
-    if (!m_pSC6618MultiLib) return;
+void CHWParamRcvGeneral::TakeSC6618MultiJianMode() {
     int version2 = 0;
     m_pSC6618MultiLib->SetIPVersion(static_cast<int>(m_sc6618MultiId), &version2);
     int mode = 0;
     m_pSC6618MultiLib->GetJianMode(&mode);
     m_sc6618MultiFlag = mode != 0 ? 1 : 0;
+}
+
+void CHWParamRcvGeneral::GenSC6618MultiParamToBuf() {
+    if (!m_pSC6618MultiLib) return;
+    TakeSC6618MultiJianMode();
     int lengths[4] = {};
     int count = 0;
     m_pSC6618MultiLib->GetGenParamBufLen6618Multi(4, lengths, &count);
@@ -1119,11 +1123,7 @@ bool CHWParamRcvGeneral::CreateConfigSC6618MultiLib(uint8_t* data, int chipType,
     m_pSC6618MultiLib->SetControlCardID(2);
     m_pSC6618MultiLib->SetScanNum6618Multi(m_scanMode);
     CGammaTableCalculator(this).CalGammaTableForSC6618Multi();
-    int scratch = 0;
-    m_pSC6618MultiLib->SetIPVersion(static_cast<int>(m_sc6618MultiId), &scratch);
-    int mode = 0;
-    m_pSC6618MultiLib->GetJianMode(&mode);
-    m_sc6618MultiFlag = mode != 0 ? 1 : 0;
+    TakeSC6618MultiJianMode();
     int lengths[4] = {};
     int count = 0;
     m_pSC6618MultiLib->GetGenParamBufLen6618Multi(4, lengths, &count);
