@@ -486,8 +486,15 @@ TEST_F(VideoSourceTreeDialogs, DialogsNoDemoModelReachesFitOnTheDemoProcessor) {
                 EXPECT_EQ(pro->ComboBox(11)->width(), 180) << at.toStdString();
             }
         };
-        EXPECT_EQ(fenxtest::WhileModal([&] { CVideoMosaicDlg::Open(tree, 0); }, measure), 0);
-        EXPECT_EQ(fenxtest::WhileModal([&] { CST2110Dlg::Open(0, 16); }, measure), 0);
+        // The detection's progress bar may show while the sender is read,
+        // as long as the reading takes; no other window opens.
+        QStringList opened;
+        const auto none = [&](QWidget* w) {
+            if (!w->inherits("QProgressDialog")) opened << w->metaObject()->className();
+        };
+        fenxtest::WhileModal([&] { CVideoMosaicDlg::Open(tree, 0); }, none);
+        fenxtest::WhileModal([&] { CST2110Dlg::Open(0, 16); }, none);
+        EXPECT_TRUE(opened.isEmpty()) << at.toStdString() << ": " << opened.join(' ').toStdString();
         fenxtest::WhileModal(
             [&] {
                 CVSyncSettingDlg dlg(tree);
