@@ -1,4 +1,5 @@
 #include "DeviceSimulator.h"
+#include "TestEnv.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -59,7 +60,8 @@ int g_turnFd = -1;
 int g_turnScopes = 0;
 
 void TakeTurnLocked() {
-    if (g_turnFd >= 0) return;
+    // In a namespace of its own no other program hears this one's datagrams.
+    if (g_turnFd >= 0 || NetworkGuardOwnNamespace()) return;
     g_turnFd = open("/tmp/fenx-test-broadcast.lock", O_CREAT | O_RDWR, 0666);
     if (g_turnFd >= 0) (void)!flock(g_turnFd, LOCK_EX);
 }
@@ -109,8 +111,11 @@ bool CDeviceSimulator::Start(std::string* error) {
         errno = EINVAL;
         return fail("simulator address must be in 127.0.0.0/8");
     }
-    m_addressLock = open(("/tmp/fenx-test-sim-" + m_ip + ".lock").c_str(), O_CREAT | O_RDWR, 0666);
-    if (m_addressLock >= 0) (void)!flock(m_addressLock, LOCK_EX);
+    if (!NetworkGuardOwnNamespace()) {
+        m_addressLock =
+            open(("/tmp/fenx-test-sim-" + m_ip + ".lock").c_str(), O_CREAT | O_RDWR, 0666);
+        if (m_addressLock >= 0) (void)!flock(m_addressLock, LOCK_EX);
+    }
     const int one = 1;
     if (m_udpPort) {
         m_udp = socket(AF_INET, SOCK_DGRAM, 0);

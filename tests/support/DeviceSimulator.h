@@ -22,8 +22,8 @@ std::string Hex(const std::string& text);
 std::string ToHex(const std::string& bytes);
 
 // Held for the whole of a test that broadcasts or listens on the any
-// address (0.0.0.0): such tests see each other's datagrams, so they take
-// turns across the test processes that ctest runs side by side.
+// address (0.0.0.0): where test programs share a network namespace they see
+// each other's datagrams, so they take turns across them.
 class CBroadcastLock {
 public:
     CBroadcastLock();
@@ -57,9 +57,9 @@ public:
     CDeviceSimulator& operator=(const CDeviceSimulator&) = delete;
 
     // Binds the sockets and starts the answering thread; false with a reason.
-    // A simulator on an address another test process is using waits for it
-    // to stop first (the sockets share their ports, and datagrams would go
-    // to either), so tests may run side by side.
+    // Where test programs share a network namespace, a simulator on an
+    // address another one is using waits for it to stop first (the sockets
+    // share their ports, and datagrams would go to either).
     bool Start(std::string* error = nullptr);
     void Stop();
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "TestEnv.h"
 
@@ -34,6 +35,20 @@ TEST(Isolation, OnlyLoopbackInsideTheSuite) {
     // Asked of the kernel by a tool of its own, not through our check.
     ASSERT_EQ(fenxtest::RunCommand("ip -o link show | cut -d: -f2 | tr -d ' '", &out), 0);
     EXPECT_EQ(out, "lo\n");
+}
+
+// Even started inside an isolated network, a test program takes one of its
+// own: the programs ctest runs side by side then neither hear each other's
+// simulators nor wait for them.
+TEST(Isolation, EveryTestProgramHasANetworkOfItsOwn) {
+    EXPECT_TRUE(fenxtest::NetworkGuardOwnNamespace());
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/ns/net", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const auto parent =
+        std::filesystem::read_symlink("/proc/" + std::to_string(getppid()) + "/ns/net", ec);
+    ASSERT_FALSE(ec) << ec.message();
+    EXPECT_NE(self, parent);
 }
 
 // A run where no private network can be had reports each network case as

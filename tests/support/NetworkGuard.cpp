@@ -30,6 +30,7 @@ namespace fenxtest {
 namespace {
 
 std::atomic<bool> g_private{false};
+std::atomic<bool> g_own{false};
 std::atomic<int> g_asIfOpen{0};
 std::atomic<int> g_refusals{0};
 
@@ -151,8 +152,16 @@ F Next(const char* name) {
 void StartNetworkGuard() {
     // FENX_TEST_STAY_IN_NETWORK keeps the program where it was started: the
     // support tests use it to see how a run without a private network ends.
-    if (!NetworkIsolated() && !std::getenv("FENX_TEST_STAY_IN_NETWORK")) EnterPrivateNetwork();
+    // Otherwise even an isolated run takes a namespace of its own, so that
+    // the programs ctest runs side by side do not share their loopback
+    // addresses and ports, nor wait for each other's simulators.
+    if (!std::getenv("FENX_TEST_STAY_IN_NETWORK")) g_own = EnterPrivateNetwork();
     g_private = NetworkIsolated();
+    g_own = g_own && g_private;
+}
+
+bool NetworkGuardOwnNamespace() {
+    return g_own;
 }
 
 bool NetworkGuardPrivate() {

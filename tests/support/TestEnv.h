@@ -19,6 +19,9 @@ bool NetworkIsolated();
 // Whether the network guard found the network private (only loopback) when
 // the program started; it refuses every destination but loopback otherwise.
 bool NetworkGuardPrivate();
+// Whether this program runs in a network namespace it made for itself, one
+// no other test program shares.
+bool NetworkGuardOwnNamespace();
 // How many sends and connections the guard has refused in this program.
 int NetworkGuardRefusals();
 // For the guard's own test: within the scope the guard acts as outside the
