@@ -634,6 +634,8 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     SetTypedName(QFileInfo(file).completeBaseName());
     if (g_pProjectData->GetDemoModeEnable() && g_pSenderLogic) g_pSenderLogic->InitDemoData();
     AfterProjectRead();
+    // Under the bar: a new entry writes the settings file.
+    if (g_pConfigData) g_pConfigData->AddProjectRecord(QFileInfo(file).absoluteFilePath());
     bar.End();
     MarkProjectSaved();
     TellMailPasswordLost(GetParentWnd());
@@ -661,6 +663,7 @@ bool CManagerLedSetting::ProjectSave(const QString& path) {
     bar.setLabelText(tr("正在保存工程..."));
     QString reason;
     const bool ok = g_pProjectData->SaveProjectToFile(file, &bar, &reason);
+    if (ok && g_pConfigData) g_pConfigData->AddProjectRecord(QFileInfo(file).absoluteFilePath());
     bar.End();
     if (!ok && !reason.isEmpty()) {
         Inform(GetParentWnd(), reason);

@@ -10,6 +10,7 @@
 
 #include "CustomFont.h"
 #include "CustomLabel.h"
+#include "ConfigData.h"
 #include "CustomMessageBox.h"
 #include "ManagerLedSetting.h"
 #include "ProjectData.h"
@@ -75,6 +76,11 @@ void QMenuArea::InitControl() {
     for (int i = 0; i <= actExit; ++i) {
         if (i == actLoadCard || i == actClose || i == actExit) m_pProjectMenu->addSeparator();
         m_actions[i] = m_pProjectMenu->addAction(QString());
+        if (i == actOpen) {
+            m_pRecentMenu = m_pProjectMenu->addMenu(QString());
+            m_pRecentMenu->setStyleSheet(menuStyle);
+            connect(m_pRecentMenu, &QMenu::aboutToShow, this, &QMenuArea::RefreshRecentMenu);
+        }
     }
     m_actions[actPreview] = m_pViewMenu->addAction(QString());
     connect(m_actions[actPreview], &QAction::triggered, this,
@@ -156,6 +162,7 @@ void QMenuArea::SetLanguage() {
     m_pProjectMenu->setTitle(tr("工程"));
     m_pViewMenu->setTitle(tr("视图"));
     m_pHelpMenu->setTitle(tr("帮助"));
+    m_pRecentMenu->setTitle(tr("最近的工程"));
     for (int i = 0; i <= actCapacity; ++i) m_actions[i]->setText(tr(kActions[i]));
     for (int p = 0; p < enInterfaceCount; ++p)
         m_pPageButtons[p]->setText(QCoreApplication::translate("QMenuArea", kPageNames[p]));
@@ -171,12 +178,28 @@ void QMenuArea::RefreshWindow() {
     }
     m_pTitle->setText(title);
     window()->setWindowTitle(title);
+    RefreshRecentMenu();
     for (int p = 0; p < enInterfaceCount; ++p) {
         const auto page = static_cast<EInterfaceDlg>(p);
         m_pPageButtons[p]->setHidden(!CManagerLedSetting::IsPageSwitchedOn(page));
         m_pPageButtons[p]->setEnabled(m_pHost->IsPageAvailable(page));
         m_pPageButtons[p]->setChecked(m_pHost->GetCurrentPage() == page);
     }
+}
+
+void QMenuArea::RefreshRecentMenu() {
+    m_pRecentMenu->clear();
+    const int count = g_pConfigData ? g_pConfigData->GetProjectRecordCount() : 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const QString path = g_pConfigData->GetProjectRecordPath(i);
+        if (path.isEmpty()) continue;
+        QAction* entry = m_pRecentMenu->addAction(g_pConfigData->GetProjectRecordFileName(i));
+        entry->setToolTip(path);
+        entry->setData(path);
+        connect(entry, &QAction::triggered, this,
+                [this, path] { m_pHost->ProjectOpen(path, false, false, -1); });
+    }
+    m_pRecentMenu->setEnabled(!m_pRecentMenu->isEmpty());
 }
 
 void QMenuArea::MonitorRefreshWnd() {

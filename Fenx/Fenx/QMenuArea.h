@@ -24,6 +24,9 @@ public:
     void MonitorRefreshWnd() override;
     QWidget* GetWnd() override;
     QMenuBar* GetMenuBar() const { return m_pMenuBar; }
+    // The recent projects, newest first; rebuilt each time it opens.
+    QMenu* GetRecentMenu() const { return m_pRecentMenu; }
+    void RefreshRecentMenu();
     QPushButton* GetPageButton(EInterfaceDlg page) const { return m_pPageButtons[page]; }
 
 private:
@@ -35,6 +38,7 @@ private:
     QMenu* m_pProjectMenu = nullptr;
     QMenu* m_pViewMenu = nullptr;
     QMenu* m_pHelpMenu = nullptr;
+    QMenu* m_pRecentMenu = nullptr;
     QAction* m_actions[13] = {};
     CCustomLabel* m_pTitle = nullptr;
     QPushButton* m_pPageButtons[enInterfaceCount] = {};

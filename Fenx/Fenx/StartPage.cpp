@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ConfigData.h"
 #include "CustomFont.h"
 #include "CustomLabel.h"
 #include "IQuarvelindLabel.h"
@@ -21,7 +22,9 @@ using namespace fenx;
 
 namespace {
 CStartPage* g_pStartPage = nullptr;
-}
+// As many as the settings keep.
+constexpr int kRecentShown = 5;
+}  // namespace
 
 bool StartPage_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     if (!host || !out) return false;
@@ -74,6 +77,27 @@ void CStartPage::InitControl() {
     }
     buttons->addStretch();
     column->addLayout(buttons);
+    column->addSpacing(12);
+    m_pRecentTitle = new CCustomLabel(right);
+    m_pRecentTitle->setStyleSheet(GetFontStyleSheet(g_labelNoFrameStyle, "QLabel", 14));
+    column->addWidget(m_pRecentTitle);
+    const QString link = GetFontStyleSheet(
+        "QPushButton{background:transparent;border:none;color:rgb(90,170,255);text-align:left;}"
+        "QPushButton:hover{color:rgb(140,200,255);text-decoration:underline;}",
+        "QPushButton", 13);
+    for (int i = 0; i < kRecentShown; ++i) {
+        auto* b = new QPushButton(right);
+        b->setStyleSheet(link);
+        b->setFlat(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->hide();
+        column->addWidget(b, 0, Qt::AlignLeft);
+        connect(b, &QPushButton::clicked, this, [this, b] {
+            const QString path = b->property("path").toString();
+            if (!path.isEmpty()) m_pHost->ProjectOpen(path, false, false, -1);
+        });
+        m_recentButtons.append(b);
+    }
     column->addStretch();
     layout->addWidget(right, 1);
 
@@ -97,6 +121,7 @@ void CStartPage::SetLanguage() {
     m_pNew->setText(tr("新建工程"));
     m_pOpen->setText(tr("打开工程"));
     m_pDemo->setText(tr("演示工程"));
+    m_pRecentTitle->setText(tr("最近的工程"));
     m_pTreeView->GetTreeWidget()->SetLanguage();
     m_pTreeView->GetToolBar()->SetLanguage();
 }
@@ -117,6 +142,27 @@ void CStartPage::RefreshWindow(uint32_t mask, bool, bool) {
     if (mask & (REFRESH_TREE | REFRESH_MAIN_VIEW)) RefreshTree();
     if (g_pProjectData)
         m_pProjectName->setText(tr("当前工程：%1").arg(g_pProjectData->GetCurProjectName()));
+    RefreshRecent();
+}
+
+void CStartPage::RefreshRecent() {
+    QStringList paths, names;
+    const int count = g_pConfigData ? g_pConfigData->GetProjectRecordCount() : 0;
+    for (int i = count - 1; i >= 0 && paths.size() < kRecentShown; --i) {
+        const QString path = g_pConfigData->GetProjectRecordPath(i);
+        if (path.isEmpty()) continue;
+        paths << path;
+        names << g_pConfigData->GetProjectRecordFileName(i);
+    }
+    for (int i = 0; i < m_recentButtons.size(); ++i) {
+        QPushButton* b = m_recentButtons[i];
+        const bool used = i < paths.size();
+        b->setProperty("path", used ? paths[i] : QString());
+        b->setText(used ? names[i] : QString());
+        b->setToolTip(used ? paths[i] : QString());
+        b->setVisible(used);
+    }
+    m_pRecentTitle->setVisible(!paths.isEmpty());
 }
 
 void CStartPage::InterShowWindow(bool show) {

@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>工程文件“%1”是只读的，未保存。请另存为其他文件，或先取消它的只读属性。</source>
-        <translation>The project file "%1" is read-only and was not saved. Save the project as another file, or make the file writable first.</translation>
+        <translation>The project file &quot;%1&quot; is read-only and was not saved. Save the project as another file, or make the file writable first.</translation>
     </message>
     <message>
         <source>打开工程失败。%1</source>
@@ -427,6 +427,10 @@
         <source>当前工程：%1</source>
         <translation>Current project: %1</translation>
     </message>
+    <message>
+        <source>最近的工程</source>
+        <translation>Recent projects</translation>
+    </message>
 </context>
 <context>
     <name>QMenuArea</name>
@@ -551,6 +555,10 @@ LED display configuration software</translation>
     <message>
         <source>Fenx - %1</source>
         <translation>Fenx - %1</translation>
+    </message>
+    <message>
+        <source>最近的工程</source>
+        <translation>Recent projects</translation>
     </message>
 </context>
 <context>

@@ -1005,6 +1005,59 @@ TEST_F(MainWindow, SavedProjectOpensAgainAndCloseAsksOnlyWhenModified) {
     EXPECT_FALSE(m_host->IsProjectModified());
 }
 
+// Every project opened or saved is listed in the project menu and on the
+// start page, newest first, kept in the settings file, and opens from there.
+TEST_F(MainWindow, OpenedAndSavedProjectsAreListedAndOpenFromTheMenuAndTheStartPage) {
+    const QString home = QString::fromStdString(fenxtest::HomeDir());
+    const QString first = home + "/first.prj", second = home + "/second.prj";
+    ASSERT_TRUE(m_host->ProjectSave(first));
+    ASSERT_TRUE(m_host->ProjectSave(second));
+    ASSERT_TRUE(m_host->ProjectOpen(first, false, false, -1));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+
+    QMenu* recent = m_host->GetMenuArea()->GetRecentMenu();
+    ASSERT_NE(recent, nullptr);
+    recent->popup(QPoint());  // rebuilt as it opens
+    QStringList menuNames, menuPaths;
+    for (QAction* a : recent->actions()) {
+        menuNames << a->text();
+        menuPaths << a->data().toString();
+    }
+    recent->close();
+    EXPECT_EQ(menuNames, QStringList({"first.prj", "second.prj"}));
+    EXPECT_EQ(menuPaths, QStringList({first, second}));
+
+    auto* page = dynamic_cast<CStartPage*>(m_host->GetPage(enProjectSelectDlg));
+    ASSERT_NE(page, nullptr);
+    QStringList pageNames;
+    for (QPushButton* b : page->GetRecentButtons())
+        if (!b->isHidden()) pageNames << b->text();
+    EXPECT_EQ(pageNames, QStringList({"first.prj", "second.prj"}));
+
+    // Both saves reached the settings file.
+    QFile xml(CConstantData::GetSysConfigDir() + "SystemConfig.xml");
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(xml.readAll());
+    EXPECT_TRUE(text.contains(first)) << text.toStdString();
+    EXPECT_TRUE(text.contains(second)) << text.toStdString();
+
+    page->GetRecentButtons().at(1)->click();
+    EXPECT_EQ(m_host->GetProjectPath(), second);
+    recent->popup(QPoint());
+    ASSERT_EQ(recent->actions().size(), 2);
+    recent->actions().at(1)->trigger();
+    recent->close();
+    EXPECT_EQ(m_host->GetProjectPath(), first);
+
+    // A listed file that is gone is no longer offered.
+    ASSERT_TRUE(QFile::remove(second));
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    pageNames.clear();
+    for (QPushButton* b : page->GetRecentButtons())
+        if (!b->isHidden()) pageNames << b->text();
+    EXPECT_EQ(pageNames, QStringList({"first.prj"}));
+}
+
 // An open builds the layout canvas under its bar a port at a time, with the
 // event loop running between ports (here every port is a step): the window
 // paints a canvas that fills while the detection waits, and the open returns
