@@ -3,6 +3,7 @@
 // in the channel's register field and in the channel's fixed-OE words.
 #include "ColourErrors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -42,14 +43,25 @@ int ChannelOf(int colour) {
     return kChannelOf[m_rgbSeq][colour];
 }
 
-// Hundredths fit a signed 16-bit word.
-bool FitsWord(double x) {
-    const double h = std::trunc(100 * x);
-    return h >= -32768.0 && h <= 32767.0;
+// Error values past what the signed word holds are not refused; they keep
+// the nearest count it holds, since the low 16 bits would turn 327.68 into
+// -327.68. A value that is no number is refused.
+bool Usable(double x) {
+    return !std::isnan(x);
+}
+
+double Hundredths(double x) {
+    return std::clamp(std::trunc(100 * x), -32768.0, 32767.0);
+}
+
+// What the word holds, as the value a reload gives; in range, x itself.
+double Stored(double x) {
+    const double h = Hundredths(x);
+    return h == std::trunc(100 * x) ? x : h / 100;
 }
 
 void StoreWord(int word, double x) {
-    usMain[word] = static_cast<uint16_t>(static_cast<int32_t>(std::trunc(100 * x)) & 0xFFFF);
+    usMain[word] = static_cast<uint16_t>(static_cast<int32_t>(Hundredths(x)) & 0xFFFF);
 }
 
 // Word of error value k (0 to 2) of colour c.
@@ -59,7 +71,7 @@ int ErrorWord(int c, int k) {
 
 void StoreError(int c, int k, double x) {
     double* const* globals[3] = {kE0, kE1, kE2};
-    *globals[k][c] = x;
+    *globals[k][c] = Stored(x);
     StoreWord(ErrorWord(c, k), x);
 }
 
@@ -165,9 +177,9 @@ void Words9929(int, int ch, int pulse) {
 }
 
 int SetWithChannels(const ChannelMember& m, int colour, double e0, double e1, double e2, double p) {
-    if (p < m_nLowPulse || p > kNoPulse) return 6;
+    if (!(p >= m_nLowPulse && p <= kNoPulse)) return 6;
     const bool e1Written = m.writeRedE1 && colour == 0 && LastLayout9929();
-    if (!FitsWord(e0) || !FitsWord(e2) || (e1Written && !FitsWord(e1))) return 6;
+    if (!Usable(e0) || !Usable(e2) || (e1Written && !Usable(e1))) return 6;
     double c0 = NAN, c1 = NAN, c2 = NAN, cp = NAN;
     GetError(colour, &c0, &c1, &c2, &cp);
     if (e0 == c0 && e2 == c2 && p == cp) return 0;
@@ -247,7 +259,7 @@ int SetError9929(int, int colour, double e0, double e1, double e2, double p) {
 
 int SetError9931(int, int colour, double e0, double e1, double, double p) {
     if (!(p >= 0 && p <= 127)) return 6;
-    if (!FitsWord(e0) || !FitsWord(e1)) return 6;
+    if (!Usable(e0) || !Usable(e1)) return 6;
     double c0 = NAN, c1 = NAN, c2 = NAN, cp = NAN;
     GetError(colour, &c0, &c1, &c2, &cp);
     if (e0 == c0 && e1 == c1 && p == cp) return 0;
@@ -265,7 +277,7 @@ int SetError9931(int, int colour, double e0, double e1, double, double p) {
 }
 
 int SetError9935(int, int colour, double e0, double e1, double e2, double) {
-    if (!FitsWord(e0) || !FitsWord(e1) || !FitsWord(e2)) return 6;
+    if (!Usable(e0) || !Usable(e1) || !Usable(e2)) return 6;
     double c0 = NAN, c1 = NAN, c2 = NAN, cp = NAN;
     GetError(colour, &c0, &c1, &c2, &cp);
     if (e0 == c0 && e1 == c1 && e2 == c2) return 0;
@@ -280,8 +292,8 @@ int SetError9935(int, int colour, double e0, double e1, double e2, double) {
 }
 
 int SetError9918(int, int colour, double, double, double, double p) {
-    const double h = std::trunc(100 * p);
-    if (!(h >= -2147483648.0 && h <= 2147483647.0)) return 6;
+    if (!Usable(p)) return 6;
+    const double h = std::clamp(std::trunc(100 * p), -2147483648.0, 2147483647.0);
     if (ValidColour(colour)) uData[97 + colour] = static_cast<uint32_t>(static_cast<int32_t>(h));
     return 0;
 }

@@ -6,8 +6,9 @@
 
 extern "C" {
 // The first argument is passed on and never read. 5 not loaded, 6 for a
-// pulse outside the chip's range or an error value its image word cannot
-// hold (beyond -327.68 .. 327.67), else 0.
+// pulse outside the chip's range or a value that is no number, else 0. An
+// error value beyond -327.68 .. 327.67 keeps the nearest one its image word
+// holds.
 CHIPSMITH_EXPORT int SetError(int kind, int colour, double e0, double e1, double e2, double e3);
 // 5 not loaded, else 0.
 CHIPSMITH_EXPORT int GetError(int colour, double* e0, double* e1, double* e2, double* e3);

@@ -435,7 +435,12 @@ CDeviceChainIO::EnConfirmStep CDeviceChainIO::ConfirmReply(CSendCmdReceiveData* 
             break;
         }
     if (TakeBetweenOwn(pCmd)) return kConfirmed;
-    if (m_nConfirmDone >= kMaxConfirmExchanges) {
+    // Room for the sightings a reply needs, and one exchange that brought
+    // a stale one.
+    int exchanges = kMaxConfirmExchanges;
+    for (const auto& e : m_confirmSeen)
+        exchanges = std::max(exchanges, std::min(kMaxStaleExchanges, e.second.stale + 3));
+    if (m_nConfirmDone >= exchanges) {
         AbandonConfirm();
         DropReceived(pCmd);
         return kUnconfirmed;

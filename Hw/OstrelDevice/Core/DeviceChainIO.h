@@ -67,8 +67,11 @@ public:
     static constexpr int64_t kUnsettledFactor = 3;
     // A reply that might be a stale one (it came before, as some other
     // command's, or an unsettled reply could have brought it) is sent for
-    // again, at most this many exchanges in all.
+    // again, at most this many exchanges in all; or, when more stale
+    // replies of one request could be it than that leaves room to count,
+    // three more than those, kMaxStaleExchanges at most.
     static constexpr int kMaxConfirmExchanges = 4;
+    static constexpr int kMaxStaleExchanges = 16;
     // What came from the device is remembered this many limits, at most
     // kMaxRemembered frames: a copy of a remembered frame is no new reply.
     static constexpr int64_t kRememberFactor = kUnsettledFactor + 2;

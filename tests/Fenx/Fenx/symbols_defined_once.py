@@ -14,12 +14,18 @@ A symbol counts as defined twice when
   the other file's own inline copy), or
 - two files define a weak object of it with different sizes (a vtable or
   typeinfo of two different classes of one name).
-Weak functions of one size or another are the shared headers' inline and
-template code, compiled in each library from the same definition.
+Weak functions of one size or another are mostly the shared headers' inline
+and template code, compiled in each library from the same definition. But a
+class of one name defined in two files, its code all inline, leaves only weak
+symbols of equal sizes in both libraries, and the loader still binds one
+library's copy into the other. So, given the source folders, a weak symbol
+that two files define also counts as defined twice when its class is
+defined in two source files.
 
-Usage: symbols_defined_once.py PROGRAM
+Usage: symbols_defined_once.py PROGRAM [SOURCE_FOLDER...]
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -86,7 +92,90 @@ def demangled(names):
     return dict(zip(names, out)) if len(out) == len(names) else {n: n for n in names}
 
 
-def twice(files):
+# A class or struct definition: its name, then its bases or its body.
+CLASS_DEFINITION = re.compile(
+    r"(?<!enum )\b(?:class|struct)\s+(?:alignas\([^)]*\)\s*)?(?:[A-Z][A-Z0-9_]*_EXPORT\s+)?"
+    r"(\w+)\s*(?:final\s*)?(?::(?!:)[^;{()]*)?\{")
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+# What precedes the class in the names of its tables and thunks.
+CLASS_PREFIXES = ("vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for ",
+                  "construction vtable for ", "non-virtual thunk to ", "virtual thunk to ")
+LIBRARY_NAMESPACES = {"std", "__gnu_cxx", "QtPrivate", "QtConcurrent", "QtMetaTypePrivate"}
+
+
+def class_files(folders):
+    """{class name: set of source files that define a class of that name}."""
+    found = {}
+    for folder in folders:
+        for root, dirs, names in os.walk(folder):
+            dirs[:] = [d for d in dirs if not d.startswith(".") and not d.startswith("build")]
+            for name in names:
+                if not name.endswith(SOURCE_SUFFIXES):
+                    continue
+                path = os.path.join(root, name)
+                try:
+                    with open(path, encoding="utf-8", errors="replace") as f:
+                        text = f.read()
+                except OSError:
+                    continue
+                for m in CLASS_DEFINITION.finditer(text):
+                    found.setdefault(m.group(1), set()).add(os.path.normpath(path))
+    return found
+
+
+def split_scope(name):
+    """Parts of a qualified name, not splitting inside <> or ()."""
+    parts, depth, start, i = [], 0, 0, 0
+    while i < len(name):
+        c = name[i]
+        if c in "<(":
+            depth += 1
+        elif c in ">)":
+            depth -= 1
+        elif depth == 0 and name.startswith("::", i):
+            parts.append(name[start:i])
+            i += 2
+            start = i
+            continue
+        i += 1
+    parts.append(name[start:])
+    return parts
+
+
+def class_of(readable):
+    """Scope of a demangled member, table or thunk: [] for a free function."""
+    for prefix in CLASS_PREFIXES:
+        if readable.startswith(prefix):
+            rest = readable[len(prefix):]
+            return split_scope(rest) if "thunk" not in prefix else class_of(rest)
+    depth = 0
+    for i, c in enumerate(readable):
+        if c == "<":
+            depth += 1
+        elif c == ">":
+            depth -= 1
+        elif c == "(" and depth == 0:
+            readable = readable[:i]
+            break
+    return split_scope(readable)[:-1]
+
+
+def twice_by_source(weak_names, readable, classes):
+    """{symbol: files defining its class} for weak symbols two files define
+    whose class is defined in more than one source file."""
+    found = {}
+    for name in weak_names:
+        scope = class_of(readable.get(name, name))
+        if not scope or scope[0] in LIBRARY_NAMESPACES:
+            continue
+        base = scope[-1].split("<")[0].strip()
+        files = classes.get(base, set())
+        if len(files) > 1:
+            found[name] = sorted(files)
+    return found
+
+
+def twice(files, folders=()):
     """{symbol: [description of each definition]} for symbols defined twice."""
     strong, weak = {}, {}
     for path in files:
@@ -112,13 +201,24 @@ def twice(files):
         if len(sizes) > 1:
             found[name] = ["%s (object of size 0x%s)" % (lib, libs[lib][1].lstrip("0") or "0")
                            for lib in sorted(libs) if libs[lib][0] in WEAK_OBJECT]
+    if folders:
+        shared = [name for name, libs in weak.items() if len(libs) > 1 and name not in found]
+        by_source = twice_by_source(shared, demangled(shared), class_files(folders))
+        for name, sources in by_source.items():
+            found[name] = ["%s (weak)" % lib for lib in sorted(weak[name])] + \
+                          ["class defined in %s" % " and ".join(sources)]
     return found
 
 
 def main():
-    if len(sys.argv) != 2 or not os.path.isfile(sys.argv[1]):
-        print("usage: symbols_defined_once.py PROGRAM (the built program)")
+    if len(sys.argv) < 2 or not os.path.isfile(sys.argv[1]):
+        print("usage: symbols_defined_once.py PROGRAM [SOURCE_FOLDER...] (the built program)")
         return 2
+    folders = sys.argv[2:]
+    for folder in folders:
+        if not os.path.isdir(folder):
+            print("No source folder %s" % folder)
+            return 2
     files = program_files(sys.argv[1])
     names = [os.path.basename(f) for f in files]
     print("Read %d files: %s" % (len(files), " ".join(sorted(names))))
@@ -126,7 +226,7 @@ def main():
     if len(files) < 2:
         print("The program loads none of its folder's libraries: nothing to compare.")
         return 1
-    found = twice(files)
+    found = twice(files, folders)
     readable = demangled(sorted(found))
     for name in sorted(found, key=lambda n: readable[n]):
         print("Defined twice: %s [%s] in %s" % (readable[name], name, ", ".join(found[name])))

@@ -1,6 +1,7 @@
 // Colour error compensation per chip: the error words, the colour pulse in
 // the channel field and the channel's fixed-OE words, and when the black
 // level is recomputed.
+#include <cmath>
 #include <vector>
 
 #include "BlackLevelStandIn.h"
@@ -71,19 +72,51 @@ TEST_F(ColourErrorsTest, The9935StoresAllThreeErrorsAsSignedHundredths) {
     EXPECT_EQ(e[2], 0.994);
     EXPECT_EQ(e[3], -1);  // the 9935 has no colour pulse
     EXPECT_EQ(g_blackRuns, 1);
-    // Beyond what a signed 16-bit word holds: refused instead of wrapped.
-    EXPECT_EQ(SetError(3, 0, 327.68, 0, 0, 0), 6);
-    EXPECT_EQ(SetError(3, 0, 0, -327.69, 0, 0), 6);
-    EXPECT_EQ(usMain[995], 0x0096);
-    EXPECT_EQ(SetError(3, 0, 327.67, -327.68, 0, 0), 0);
-    EXPECT_EQ(usMain[995], 32767);
-    EXPECT_EQ(usMain[994], 0x8000);
     // Hundredths are cut toward zero, never rounded: 99.6 gives 99, -99.6
     // gives -99.
     ASSERT_EQ(SetError(3, 0, 0.996, -0.996, 0.5, 0), 0);
     EXPECT_EQ(usMain[995], 0x0063);
     EXPECT_EQ(usMain[994], 0xFF9D);
     EXPECT_EQ(usMain[993], 0x0032);
+}
+
+// Values past the signed word are accepted and keep the nearest count the
+// word holds; the low 16 bits alone would store 327.68 as -327.68.
+TEST_F(ColourErrorsTest, ErrorsPastTheWordKeepTheNearestCount) {
+    struct Case {
+        int chip;
+        double x;
+        uint16_t word;
+        double readBack;
+    };
+    for (const Case& c : std::vector<Case>{{8, 327.67, 0x7FFF, 327.67},
+                                           {8, -327.68, 0x8000, -327.68},
+                                           {8, 327.68, 0x7FFF, 327.67},
+                                           {8, -327.69, 0x8000, -327.68},
+                                           {8, 1000.0, 0x7FFF, 327.67},
+                                           {5, 655.36, 0x7FFF, 327.67},
+                                           {5, -400.0, 0x8000, -327.68}}) {
+        SetUp();
+        Start(c.chip, 2);
+        const double e1 = c.chip == 8 ? c.x : 0.0;
+        ASSERT_EQ(SetError(3, 0, c.x, e1, c.x, 10), 0) << c.chip << " " << c.x;
+        EXPECT_EQ(usMain[995], c.word) << c.x;
+        EXPECT_EQ(usMain[993], c.word) << c.x;
+        EXPECT_EQ(usMain[994], c.chip == 8 ? c.word : 0) << c.x;
+        double e[4] = {};
+        GetError(0, &e[0], &e[1], &e[2], &e[3]);
+        EXPECT_EQ(e[0], c.readBack) << c.x;
+        EXPECT_EQ(e[2], c.readBack) << c.x;
+        EXPECT_EQ(g_blackRuns, 1) << c.x;
+    }
+    // No number at all is refused and changes nothing.
+    SetUp();
+    Start(8);
+    EXPECT_EQ(SetError(3, 0, NAN, 0, 0, 0), 6);
+    EXPECT_EQ(usMain[995], 0);
+    Start(5, 2);
+    EXPECT_EQ(SetError(3, 0, 1, 0, 1, NAN), 6);
+    EXPECT_EQ(usMain[995], 0);
 }
 
 TEST_F(ColourErrorsTest, GreenE0IsCommonOnThe9929And9930And9961Families) {

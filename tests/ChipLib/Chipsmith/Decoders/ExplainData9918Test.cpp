@@ -287,6 +287,21 @@ TEST_F(DecoderTest, The9832RegisterBlock) {
     for (const auto& r : expected) EXPECT_EQ(*r.value, r.expected) << r.name;
 }
 
+// CURRW1, CURRW2 and P_OPEN take the whole word above their first bit, so
+// bits 9 to 15 of the image word enter the value.
+TEST_F(DecoderTest, The9832WholeWordFieldsTakeTheHighBits) {
+    Image(22, 0);
+    usMain[39 + 3 * 6] = 0xA5A0;   // red register word 6
+    usMain[39 + 3 * 7] = 0x8013;   // red register word 7
+    usMain[39 + 3 * 8] = 0;        // red register word 8
+    usMain[39 + 3 * 16] = 0xC300;  // red register word 16
+    ExplainData();
+    EXPECT_EQ(CURRW1_R, 1341);  // 0x52D | 19 << 4
+    EXPECT_EQ(CURRW2_R, 1024);  // 0x400
+    EXPECT_EQ(P_OPEN, 195);     // 0xC3
+    EXPECT_EQ(CURRW1_G, 0);
+}
+
 TEST_F(DecoderTest, The9832FieldsOutsideItsBlock) {
     // Order 9 in word 7 bits 12-15, shift length 0xFFF, control card 13,
     // 48 sub-frames at 50 Hz.

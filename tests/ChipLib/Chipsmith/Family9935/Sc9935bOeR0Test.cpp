@@ -266,26 +266,42 @@ TEST_F(Sc9935bOeR0, LatchRoutinesSetUpTheFirstTwoSubfields) {
     }
 }
 
-// A short step whose count equals the accumulator is still skipped; the next
-// level takes the line. Counts: 5, then steps of 4 up to 33 at level 8 (the
-// accumulator 5 + 20 + 8), a long step of 30, then steps of 4.
+// The accumulator starts at min + first + (R - 2) 2 div: 33 with R 3, 41
+// with R 4. Counts run 5, then steps of 4, with one long step of 30 on the
+// level after the one whose count reaches the accumulator. A short step whose
+// count equals it is still skipped, so the long step takes line 2; one count
+// more (a step of 5 just before) takes line 2 itself and the long step line 3.
 TEST_F(Sc9935bOeR0, LatchSetupSkipsShortStepsUpToTheAccumulator) {
-    b->min_oe = 5;
-    b->first_oe = 20;
-    b->oe_unit = 4.0;
-    b->gray_time[1] = 5;
-    for (int k = 2; k <= 8; ++k) b->gray_time[k] = 5 + 4 * (k - 1);
-    for (int k = 9; k <= 255; ++k) b->gray_time[k] = 63 + 4 * (k - 9);
-    ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2_latch(b.get(), res.get(), 1, 0, 3), kSc9935Ok);
-    ASSERT_EQ(b->gray_cnt[8], 33);
-    // Level 9 (long): 5 + 25; levels 10, 11, 12 pass 33, 53, 73; 13..16 stay
-    // at or below 93; level 17 passes it.
-    const int second[] = {25, 15, 15, 15, 15};
-    for (int l = 2; l <= 6; ++l) {
-        EXPECT_EQ(b->line_first_oe[l], 5) << l;
-        EXPECT_EQ(b->line_second_oe[l], second[l - 2]) << l;
+    const struct {
+        int r;
+        int reachAt;  // level whose count is the accumulator (or one more)
+        bool onePast;
+        std::vector<int> second;  // lines 2..6
+    } cases[] = {
+        {3, 8, false, {25, 15, 15, 15, 15}},
+        {3, 8, true, {15, 25, 15, 15, 15}},
+        {4, 10, false, {25, 15, 15, 15, 15}},
+        {4, 10, true, {15, 25, 15, 15, 15}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        b->min_oe = 5;
+        b->first_oe = 20;
+        b->oe_unit = 4.0;
+        double t = 5;
+        b->gray_time[1] = t;
+        for (int k = 2; k <= 255; ++k)
+            b->gray_time[k] = t += k == c.reachAt + 1 ? 30 : (c.onePast && k == c.reachAt ? 5 : 4);
+        ASSERT_EQ(Calc9935b_OeR0_mode_a_x2_v2_latch(b.get(), res.get(), 1, 0, c.r), kSc9935Ok);
+        const int accumulator = 5 + 20 + (c.r - 2) * 2 * 4;
+        ASSERT_EQ(b->gray_cnt[c.reachAt], accumulator + (c.onePast ? 1 : 0)) << c.r;
+        for (int l = 2; l <= 6; ++l) {
+            EXPECT_EQ(b->line_first_oe[l], 5) << c.r << " " << c.onePast << " " << l;
+            EXPECT_EQ(b->line_second_oe[l], c.second[l - 2]) << c.r << " " << c.onePast << " " << l;
+        }
+        const int longLine = c.onePast ? 3 : 2;
+        EXPECT_EQ(res->oe_tbl[longLine * b->sub_num + 1], 25) << c.r;
     }
-    EXPECT_EQ(res->oe_tbl[2 * b->sub_num + 1], 25);
 }
 
 // Factor 4: the accumulator starts at min + first + 4 div = 41 (level 10);

@@ -1260,6 +1260,11 @@ TEST_F(SelectionEdits, APositionPastTheSceneLandsOnceAtItsEdge) {
     EXPECT_EQ(Panel()->XBox()->value(), 32768 - 64);
     EXPECT_EQ(History()->GetCanUndoStep(), steps + 1) << "moved once";
     EXPECT_TRUE(prcv.calls.contains("RealConnectionEnable(1)"));
+    // Vertically the bound is 16384.
+    Panel()->YBox()->setValue(16380);
+    EXPECT_EQ(Tiles(s, 0).GetTile(0)->GetY(), 16384 - 64);
+    EXPECT_EQ(Panel()->YBox()->value(), 16384 - 64);
+    EXPECT_EQ(History()->GetCanUndoStep(), steps + 2) << "moved once";
 
     GetConfigData()->SetEnableRotate(true);
     Panel()->XBox()->setValue(500);

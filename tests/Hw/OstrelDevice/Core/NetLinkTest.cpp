@@ -757,6 +757,59 @@ TEST_F(UdpLink, ARepeatedStaleReplyNeverAnswersAnotherRead) {
     }
 }
 
+// Regression: after three lost replies of one read, every read of another
+// page failed at once with 0xE0830034 for 16 s: its reply had to come two
+// times more than those three, in at most four exchanges. Such a read is
+// sent as often as that takes; a late reply of the lost read that comes
+// first is still not taken.
+TEST_F(UdpLink, AfterThreeLostRepliesOfOneReadAnotherPageIsRead) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    const std::string lost = Hex("CD 00 01 00 0E 44 03"), page5 = Hex("CD 00 01 00 0E 44 05");
+    auto reply = [](char page) {
+        return Hex("EE 00 00 00") + std::string(12, '\0') + Hex("09") + std::string(20, page);
+    };
+    const std::string three = reply(3), five = reply(5);
+    const struct {
+        const char* what;
+        int lost;
+        bool givenUp;
+        std::vector<std::string> replies;  // one to each send of the page 5 read
+    } cases[] = {
+        {"three given up on", 3, true, {five, five, five, five, five}},
+        {"three still owed", 3, false, {five, five, five, five, five}},
+        {"a late one first", 3, true, {three, five, five, five, five, five}},
+        {"five given up on", 5, true, {five, five, five, five, five, five, five}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDeviceSimulator sim("127.0.20.17", 9099, 0);
+        StartSim(sim);
+        std::atomic<int64_t> now{0};
+        CDeviceChainIOUDP link(Ip("127.0.20.17"), 9099);
+        link.SetLateReplyClock([&now] { return now.load(); });
+        CSendCmdReceiveData cmd;
+        auto read = [&](const std::string& bytes, unsigned timeoutMs) {
+            Prepare(cmd, bytes, enSenderS, 0xFF09, true, timeoutMs);
+            cmd.AddCheckData(SCheckData{0, 0xEE});
+            cmd.AddCheckData(SCheckData{16, 0x09});
+        };
+        for (int i = 0; i < c.lost; ++i) {
+            sim.ExpectUdp(lost);
+            read(lost, 60);
+            EXPECT_EQ(Exchange(link, cmd).result, RC_NO_REPLY);
+        }
+        ASSERT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        if (c.givenUp) now += CDeviceChainIO::kLateReplyLimitMs;
+        for (const std::string& r : c.replies) sim.ExpectUdp(page5, {r});
+        read(page5, 1000);
+        EXPECT_EQ(Exchange(link, cmd).result, RC_OK);
+        ASSERT_EQ(cmd.GetReceiveFrameCount(), 1);
+        EXPECT_EQ(Block(cmd, 0), five) << "page 3's bytes returned for page 5";
+        EXPECT_TRUE(sim.WaitDone(std::chrono::milliseconds(2000)));
+        EXPECT_TRUE(sim.Unexpected().empty()) << "sent more often than the rule needs";
+    }
+}
+
 // Regression: the UDP link took any frame as the reply and never looked at
 // the request's check bytes, so a late answer to another card read (another
 // command number at byte 16) completed this one.
