@@ -308,6 +308,24 @@ public:
     uint32_t DoReadCoefFromMoudle(bool chroma, int port, int card, S9FloatCoef* dest, bool packed,
                                   uint8_t bank);
     uint32_t IsModuleCascade(int port, int card, bool& cascade);
+    // One module's readers: the quick ones ask the card for each flash
+    // region at once, the normal ones (8-bit data) 1 KiB a request. The
+    // flag after the destination is ignored; every caller passes false.
+    uint32_t ReadChromaCoefFromOneMoudleQuick(int port, int card, unsigned short module, int width,
+                                              int height, S9FloatCoef* dest, bool ignored);
+    uint32_t ReadBrightnessCoefFromOneMoudleQuick(int port, int card, unsigned short module,
+                                                  int width, int height, S9FloatCoef* dest,
+                                                  bool ignored);
+    uint32_t ReadChromaCoefFromOneMoudleQuick14Bit(int port, int card, unsigned short module,
+                                                   int width, int height, S9FloatCoef* dest,
+                                                   bool ignored, uint8_t slot);
+    uint32_t ReadBrightnessCoefFromOneMoudleQuick14Bit(int port, int card, unsigned short module,
+                                                       int width, int height, S9FloatCoef* dest,
+                                                       bool ignored, bool packed, uint8_t slot);
+    uint32_t ReadChromaCoefFromOneMoudle(int port, int card, unsigned short module, int width,
+                                         int height, S9FloatCoef* dest);
+    uint32_t ReadBrightnessCoefFromOneMoudle(int port, int card, unsigned short module, int width,
+                                             int height, S9FloatCoef* dest);
     // The module road of the four forms.
     struct SFcclModule {
         int limit = 0;

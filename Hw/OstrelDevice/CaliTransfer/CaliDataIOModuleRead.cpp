@@ -120,6 +120,32 @@ uint32_t CCaliDataIO::ReadOneModuleQuick(int port, int card, uint16_t module, in
                : kBadArgument;
 }
 
+uint32_t CCaliDataIO::ReadChromaCoefFromOneMoudleQuick(int port, int card, unsigned short module,
+                                                       int width, int height, S9FloatCoef* dest,
+                                                       bool) {
+    return ReadOneModuleQuick(port, card, module, width, height, dest, true, false, false);
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromOneMoudleQuick(int port, int card,
+                                                           unsigned short module, int width,
+                                                           int height, S9FloatCoef* dest, bool) {
+    return ReadOneModuleQuick(port, card, module, width, height, dest, false, false, false);
+}
+
+uint32_t CCaliDataIO::ReadChromaCoefFromOneMoudleQuick14Bit(int port, int card,
+                                                            unsigned short module, int width,
+                                                            int height, S9FloatCoef* dest, bool,
+                                                            uint8_t slot) {
+    return ReadOneModuleQuick(port, card, module, width, height, dest, true, true, false, slot);
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromOneMoudleQuick14Bit(int port, int card,
+                                                                unsigned short module, int width,
+                                                                int height, S9FloatCoef* dest, bool,
+                                                                bool packed, uint8_t slot) {
+    return ReadOneModuleQuick(port, card, module, width, height, dest, false, true, packed, slot);
+}
+
 uint32_t CCaliDataIO::ReadModuleFlash(int port, int card, uint8_t first, uint8_t second,
                                       unsigned page, uint8_t* out, unsigned want) {
     if (!m_pDeviceSetIO) return kBadArgument;
@@ -219,6 +245,16 @@ uint32_t CCaliDataIO::ReadOneModuleNormal(int port, int card, uint16_t module, i
                : kBadArgument;
 }
 
+uint32_t CCaliDataIO::ReadChromaCoefFromOneMoudle(int port, int card, unsigned short module,
+                                                  int width, int height, S9FloatCoef* dest) {
+    return ReadOneModuleNormal(port, card, module, width, height, dest, true, false, true);
+}
+
+uint32_t CCaliDataIO::ReadBrightnessCoefFromOneMoudle(int port, int card, unsigned short module,
+                                                      int width, int height, S9FloatCoef* dest) {
+    return ReadOneModuleNormal(port, card, module, width, height, dest, false, false, true);
+}
+
 void CCaliDataIO::DecodeFcclModuleImage(const uint8_t* image, int width, int height, int form,
                                         S9FloatCoef* dest, size_t length) {
     // Rows of 4-byte pixels (6 bits or chip bytes, then the marker) or
@@ -301,12 +337,18 @@ uint32_t CCaliDataIO::DoReadCoefFromOneMoudle(bool chroma, int port, int card, u
             const uint32_t rc = IsModuleCascade(port, card, cascade);
             if (rc) return rc;
         }
-        // 14-bit module data are always read by the quick readers; chroma has
-        // no packed form.
-        return ReadOneModuleQuick(port, card, module, w, h, dest, chroma, fourteen,
-                                  fourteen && quick && packed && !chroma);
+        // 14-bit module data are always read by the quick readers, the
+        // packed form only where the card reads quickly.
+        if (fourteen)
+            return chroma ? ReadChromaCoefFromOneMoudleQuick14Bit(port, card, module, w, h, dest,
+                                                                  false, 0)
+                          : ReadBrightnessCoefFromOneMoudleQuick14Bit(
+                                port, card, module, w, h, dest, false, quick && packed, 0);
+        return chroma ? ReadChromaCoefFromOneMoudleQuick(port, card, module, w, h, dest, false)
+                      : ReadBrightnessCoefFromOneMoudleQuick(port, card, module, w, h, dest, false);
     }
-    return ReadOneModuleNormal(port, card, module, w, h, dest, chroma, false, true);
+    return chroma ? ReadChromaCoefFromOneMoudle(port, card, module, w, h, dest)
+                  : ReadBrightnessCoefFromOneMoudle(port, card, module, w, h, dest);
 }
 
 uint32_t CCaliDataIO::ReadCoefFromMoudle(SProgressWatcherEx2* watcher, bool chroma, int port,
@@ -361,11 +403,19 @@ uint32_t CCaliDataIO::DoReadCoefFromMoudle(bool chroma, int port, int card, S9Fl
         std::vector<S9FloatCoef> scratch(size_t(w) * size_t(h));
         for (S9FloatCoef& s : scratch) s.coef[0] = s.coef[4] = s.coef[8] = 1.0f;
         const uint16_t address = uint16_t(m.first << 8 | m.second);
-        const uint32_t rc =
-            quick ? ReadOneModuleQuick(port, card, address, w, h, scratch.data(), chroma, fourteen,
-                                       fourteen && packed && !chroma, bank)
-                  : ReadOneModuleNormal(port, card, address, w, h, scratch.data(), chroma, fourteen,
-                                        false);
+        S9FloatCoef* const out = scratch.data();
+        uint32_t rc;
+        if (!quick)
+            rc = ReadOneModuleNormal(port, card, address, w, h, out, chroma, fourteen, false);
+        else if (fourteen)
+            rc = chroma ? ReadChromaCoefFromOneMoudleQuick14Bit(port, card, address, w, h, out,
+                                                                false, bank)
+                        : ReadBrightnessCoefFromOneMoudleQuick14Bit(port, card, address, w, h, out,
+                                                                    false, packed, bank);
+        else
+            rc = chroma
+                     ? ReadChromaCoefFromOneMoudleQuick(port, card, address, w, h, out, false)
+                     : ReadBrightnessCoefFromOneMoudleQuick(port, card, address, w, h, out, false);
         if (rc) return rc;
         if (quick && fourteen) {
             m_progressDone += float(90 / int(rec.modules.size()));

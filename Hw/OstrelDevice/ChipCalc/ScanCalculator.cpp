@@ -1178,18 +1178,24 @@ bool CScanCalculator::InitFieldTableSegmentMoreBright(unsigned int style, int S,
     }
 
     auto flag = [&](int f, int j) -> int32_t& { return t->graySegment[f].bHasCurGray[j]; };
-    // Swap doubled slots between fields until nothing moves.
+    // Swap doubled slots between fields until nothing moves. Once i's slot
+    // is single, the further fields are still scanned over their leading
+    // doubled slots: i's last piece there may make room for one of theirs.
     for (bool moved = true; moved;) {
         moved = false;
         for (int i = 0; i < 16; ++i)
-            for (int j = 0; j < S; ++j)
-                for (int k = 0; k < 16 && flag(i, j) >= 2; ++k)
-                    for (int l = 0; l < S && flag(i, j) >= 2; ++l) {
-                        if (k == i || flag(k, l) < 2 || flag(i, l) != 0 || flag(k, j) != 0)
+            for (int j = 0; j < S; ++j) {
+                if (flag(i, j) < 2) continue;
+                for (int k = 0; k < 16; ++k)
+                    for (int l = 0; l < S; ++l) {
+                        if (flag(i, j) < 2 && flag(k, l) < 2) break;
+                        if (k == i || flag(i, j) < 1 || flag(k, l) < 2 || flag(i, l) != 0 ||
+                            flag(k, j) != 0)
                             continue;
                         --flag(i, j), ++flag(i, l), --flag(k, l), ++flag(k, j);
                         moved = true;
                     }
+            }
     }
     AssertCount(t);
     // Exchange with a one-piece field.

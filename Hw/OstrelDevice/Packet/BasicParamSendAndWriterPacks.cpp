@@ -23,7 +23,9 @@ void AllCards(std::vector<P>& packs) {
     for (P& p : packs) p.data[3] = p.data[4] = 0xFF;
 }
 
-// Appends packs to the caller's list with the call's address.
+// Appends packs to the caller's list with the call's address, or with a
+// packet's own default address (sender 0, every port) for the chip-library
+// and remapping packs.
 struct SSink {
     std::vector<CSendControl*>& packets;
     uint32_t sender;
@@ -191,7 +193,8 @@ uint32_t XM11202GPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& s
 
 // The chip library reports how long each part of its generated buffer is;
 // one pack carries 1024 bytes of it, and 16 packs are all the getter fills.
-uint32_t SC6618MultiPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& sink) {
+uint32_t SC6618MultiPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink& chipSink,
+                          SSink& sink) {
     CSC6618MultiLib* lib = g.GetSC6618MultiLib();
     if (!lib || !g.IsSC6618MultiChip()) return RC_OK;
     auto packs = BlankPacks<SSC6618MultiParamPack>(16, 0x1C);
@@ -203,7 +206,7 @@ uint32_t SC6618MultiPacks(CHWParamRcvGeneral& g, CSendAndSaveRcvParam& rp, SSink
     long long count = 0;
     for (int i = 0; i < std::min(std::max(parts, 0), 4); ++i) count += lengths[i] / 1024;
     if (count > 16) return RC_CANNOT_SERVE;
-    sink.Add(packs, FilledPacks(count, packs.size()));
+    chipSink.Add(packs, FilledPacks(count, packs.size()));
     return DoubleScanPacks(rp, sink);
 }
 
@@ -242,6 +245,7 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasic(CHWParamRcvGeneral* pRcvGe
     CHWParamRcvGeneral& g = *pRcvGeneral;
     CSendAndSaveRcvParam rp(pRcvGeneral);
     SSink sink{packets, senderIndex, portIndex};
+    SSink chipSink{packets, 0, kAllPorts};
     uint32_t rc = RC_OK;
     // A failing custom-plus or data-swap getter only leaves its pack out.
     if (g.IsMultiRegisterChip()) ChipCustomPlusPack(rp, sink);
@@ -254,20 +258,12 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasic(CHWParamRcvGeneral* pRcvGe
     GammaTables(g, rp, sink);
     if ((rc = ScanPacks(g, rp, sink)) != RC_OK) return rc;
     if ((rc = SC6660Packs(g, rp, sink)) != RC_OK) return rc;
-    if ((rc = SC6618Packs(g, rp, sink)) != RC_OK) return rc;
-    if ((rc = XM11202GPacks(g, rp, sink)) != RC_OK) return rc;
-    if (!m_rcvIndexList.empty() && IsSupportDataRemapping()) {
-        // The remapping packs go where the call is addressed, like the rest.
-        std::vector<CSendControl*> remap;
-        rc = DoSendDataRemappingTable(pRcvGeneral, remap);
-        for (CSendControl* c : remap) {
-            c->m_nSenderIndex = senderIndex;
-            c->m_nPort = portIndex;
-            packets.push_back(c);
-        }
-        if (rc != RC_OK) return rc;
-    }
-    if ((rc = SC6618MultiPacks(g, rp, sink)) != RC_OK) return rc;
+    if ((rc = SC6618Packs(g, rp, chipSink)) != RC_OK) return rc;
+    if ((rc = XM11202GPacks(g, rp, chipSink)) != RC_OK) return rc;
+    if (!m_rcvIndexList.empty() && IsSupportDataRemapping() &&
+        (rc = DoSendDataRemappingTable(pRcvGeneral, packets)) != RC_OK)
+        return rc;
+    if ((rc = SC6618MultiPacks(g, rp, chipSink, sink)) != RC_OK) return rc;
     if (defaultLayout)
         GetParamPacksLayoutDefault(g.GetRcvMaxWidth(), g.GetRcvMaxHeight(), packets, senderIndex,
                                    portIndex);
@@ -287,6 +283,7 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasicEx(CHWParamRcvGeneral* pRcv
     }
     CSendAndSaveRcvParam rp(pRcvGeneral);
     SSink sink{packets, senderIndex, portIndex};
+    SSink chipSink{packets, 0, kAllPorts};
     uint32_t rc = RC_OK;
     auto run = [&](uint32_t bit, bool condition, auto group) {
         if (rc == RC_OK && (mask & bit) && condition) rc = group();
@@ -300,16 +297,8 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasicEx(CHWParamRcvGeneral* pRcv
     run(enMaskMultiModule, true, [&] { return MultiModuleRoutePacks(rp, sink); });
     run(enMaskVoidLine, true, [&] { return VoidLinePacks(rp, sink); });
     run(enMaskDataRemapping,
-        rc == RC_OK && (mask & enMaskDataRemapping) && IsSupportDataRemapping(), [&] {
-            std::vector<CSendControl*> remap;
-            const uint32_t r = DoSendDataRemappingTable(pRcvGeneral, remap);
-            for (CSendControl* c : remap) {
-                c->m_nSenderIndex = senderIndex;
-                c->m_nPort = portIndex;
-                packets.push_back(c);
-            }
-            return r;
-        });
+        rc == RC_OK && (mask & enMaskDataRemapping) && IsSupportDataRemapping(),
+        [&] { return DoSendDataRemappingTable(pRcvGeneral, packets); });
     run(enMaskGammaCalibration, true, [&] { return GammaCalibrationPacks(rp, sink); });
     run(enMaskGamma, true, [&] {
         GammaTables(g, rp, sink);
@@ -319,9 +308,9 @@ uint32_t CBasicParamSendAndWriter::GetParamPacksBasicEx(CHWParamRcvGeneral* pRcv
     if (rc == RC_OK && (mask & enMaskModulePos)) ModulePosPack(rp, sink);
     run(enMaskEeprom, true, [&] { return EepromPacks(rp, sink); });
     run(enMaskSC6660, true, [&] { return SC6660Packs(g, rp, sink); });
-    run(enMaskSC6618, true, [&] { return SC6618Packs(g, rp, sink); });
-    run(enMaskXM11202G, true, [&] { return XM11202GPacks(g, rp, sink); });
-    run(enMaskSC6618Multi, true, [&] { return SC6618MultiPacks(g, rp, sink); });
+    run(enMaskSC6618, true, [&] { return SC6618Packs(g, rp, chipSink); });
+    run(enMaskXM11202G, true, [&] { return XM11202GPacks(g, rp, chipSink); });
+    run(enMaskSC6618Multi, true, [&] { return SC6618MultiPacks(g, rp, chipSink, sink); });
     return rc;
 }
 

@@ -1338,10 +1338,13 @@ void CHWParamRcvGeneral::GetOneLineAntiPixelSequence(uint16_t* out, int count) {
     };
     int written = 0;
     if (!IsLineDirHorizontal()) {
+        // A module's line runs down its columns: one entry a column, a
+        // module width plus the void points apart.
         const int modules = m_moduleWidth ? GetMaxWidthByVoidCol(m_maxWidth) / m_moduleWidth : 0;
+        const int stride = m_moduleWidth + m_voidPointCount;
         for (int k = 0; k < modules && written < count; ++k) {
             for (int i = 0; i < m_moduleWidth && written < count; ++i) {
-                const int e = first + i * dd;
+                const int e = first + i * stride;
                 if (e >= entries) break;
                 if (entry(e)[2] == g) out[written++] = value(entry(e), k);
             }

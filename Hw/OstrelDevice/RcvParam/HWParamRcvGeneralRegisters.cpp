@@ -1185,7 +1185,7 @@ enum : unsigned {
 
 // Rows given by code only: the blocks each writes (with constants of zero
 // here, for want of vendor data) before its scan field is set.
-unsigned GroupBlocks(int chip, bool& keepSerial) {
+unsigned GroupBlocks(int chip, int alt, bool& keepSerial) {
     keepSerial = true;
     static const int kCustomOnly[] = {
         4,   5,   6,   13,  7,   8,   9,   10,  11,  12,  17,  18,  19,  21,  22,
@@ -1202,6 +1202,8 @@ unsigned GroupBlocks(int chip, bool& keepSerial) {
     static const int kPlusControl[] = {210, 223, 229};
     auto in = [chip](const int* b, const int* e) { return std::find(b, e, chip) != e; };
 #define FENX_IN(a) in(std::begin(a), std::end(a))
+    // SUM2033 run as 230 or 265 has a global configuration of its own.
+    if (chip == 129 && (alt == 230 || alt == 265)) return kBlkCustom | kBlkEx | kBlkGlobal;
     if (FENX_IN(kCustomOnly)) return kBlkCustom;
     if (FENX_IN(kCustomEx)) return kBlkCustom | kBlkEx;
     if (FENX_IN(kCustomExGlobal)) return kBlkCustom | kBlkEx | kBlkGlobal;
@@ -1385,7 +1387,7 @@ void CHWParamRcvGeneral::ResetChipCustom() {
             break;
         default: {
             bool keep;
-            const unsigned blocks = GroupBlocks(chip, keep);
+            const unsigned blocks = GroupBlocks(chip, alt, keep);
             if (!blocks) {
                 known = false;
                 break;

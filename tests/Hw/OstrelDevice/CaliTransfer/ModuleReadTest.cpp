@@ -61,6 +61,27 @@ TEST_F(ModuleRead, OneModuleQuicklyWithItsLineChecked) {
     EXPECT_FLOAT_EQ(kept[0].coef[4], 1.0f);
 }
 
+// The one-module readers under their own names: the quick brightness reader
+// asks for the module's image as the entry does, and every reader refuses
+// a module without width or a missing destination before any request.
+TEST_F(ModuleRead, OneModuleReadersByName) {
+    QuickSender();
+    AddCard(1, 2, 3, 2, 20, 0x04);
+    std::vector<S9FloatCoef> out(4, NeutralFloat());
+    sim.ExpectUdp(SFrame(0, 1, QuickRequest(2, 6, 0x10000, 24, 4, 7, 0x0001)),
+                  {QuickFrame(Hex(kLine0) + Hex(kLine1))});
+    ASSERT_EQ(io->ReadBrightnessCoefFromOneMoudleQuick(1, 2, 0x0001, 2, 2, out.data(), false), 0u);
+    EXPECT_FLOAT_EQ(out[0].coef[4], 128 / 255.0f);
+    S9FloatCoef* d = out.data();
+    EXPECT_EQ(io->ReadChromaCoefFromOneMoudleQuick(1, 2, 1, 0, 2, d, false), 0xE0830000u);
+    EXPECT_EQ(io->ReadBrightnessCoefFromOneMoudleQuick(1, 2, 1, 2, 2, nullptr, false), 0xE0830000u);
+    EXPECT_EQ(io->ReadChromaCoefFromOneMoudleQuick14Bit(1, 2, 1, 2, 0, d, false, 0), 0xE0830000u);
+    EXPECT_EQ(io->ReadBrightnessCoefFromOneMoudleQuick14Bit(1, 2, 1, 0, 2, d, false, true, 0),
+              0xE0830000u);
+    EXPECT_EQ(io->ReadChromaCoefFromOneMoudle(1, 2, 1, 0, 2, d), 0xE0830000u);
+    EXPECT_EQ(io->ReadBrightnessCoefFromOneMoudle(1, 2, 1, 2, 2, nullptr), 0xE0830000u);
+}
+
 // 14-bit chroma of a double-calibration card: the second region lies right
 // behind the first (sector 8 + 3 for a small module), the second
 // calibration from sector 21 on; other cards keep sectors 8 and 21.

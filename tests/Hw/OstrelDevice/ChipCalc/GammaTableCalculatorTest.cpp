@@ -333,6 +333,47 @@ TEST_F(GammaCalc, HdrTablesFollowTheStandard) {
     EXPECT_EQ(Entry(m.m_pHdr8.get(), 255), 0xFFFFFFu);
 }
 
+// Dark-end compensation at 10 and 12 bits, peak 1000 with a shift (40 and
+// 160) that moves the effective peak P2 to 1429 and 1428: the addition K =
+// weight x P2 / maxGray x ramp adds 0xFFFFFF x K / P2 to an entry, that is
+// 0xFFFFFF x weight / 65535 x ramp codes: 2048 at 10 bits over a span of
+// 128 from entry 33, 1024 at 12 bits over 512. (A peak argument of 1000
+// instead of P2 would add 1433 and 717 codes at full.)
+TEST_F(GammaCalc, HdrDarkEndCompensationAt10And12Bits) {
+    struct SDepth {
+        int bits;
+        int shift;
+        std::vector<std::pair<int, double>> added;  // entry, codes added
+    };
+    const SDepth depths[] = {
+        {10, 40, {{32, 0}, {33, 16.0}, {96, 1024.0}, {159, 2032.0}, {160, 2048.0}, {400, 2048.0}}},
+        {12, 160, {{32, 0}, {33, 2.0}, {288, 512.0}, {543, 1022.0}, {544, 1024.0}, {1500, 1024.0}}},
+    };
+    for (const SDepth& d : depths) {
+        SCOPED_TRACE(d.bits);
+        SHdrParam& h = d.bits == 12 ? m.m_hdrParam12 : m.m_hdrParam10;
+        h.peak = 1000;
+        h.flagA = 1;
+        h.shift = static_cast<uint16_t>(d.shift);
+        h.flagB = 0;
+        m.m_toneMapping = 0;
+        CGammaTableCalculator c(&m);
+        const size_t size = 3u * (1u << d.bits);
+        auto table = [&](int compensation) {
+            h.flagC = static_cast<uint8_t>(compensation);
+            d.bits == 12 ? c.CalHDR12bitGamaTable() : c.CalHDR10bitGamaTable();
+            const uint8_t* t = d.bits == 12 ? m.m_pHdr12.get() : m.m_pHdr10.get();
+            return std::vector<uint8_t>(t, t + size);
+        };
+        const std::vector<uint8_t> plain = table(0), compensated = table(1);
+        for (const auto& e : d.added) {
+            const double got = static_cast<double>(Entry(compensated.data(), e.first)) -
+                               static_cast<double>(Entry(plain.data(), e.first));
+            EXPECT_NEAR(got, e.second, 1.0) << e.first;
+        }
+    }
+}
+
 // Regression: a peak above 2^31 read as negative gave a zero effective peak
 // and a division by it.
 // Tables are remembered per depth with their inputs: a change of any input

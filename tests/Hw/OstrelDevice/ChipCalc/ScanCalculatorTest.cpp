@@ -420,6 +420,36 @@ TEST(ScanMoreBright, PieceCountAboveTheCap) {
     }
 }
 
+// Regression: the swap pass stopped scanning the other fields as soon as a
+// doubled slot was single again. 8 segments, style 2, 12 fields, 20 ns,
+// shift 750 ns: counts 1 x 6, 3, 6, 8, 14, 28, 55. Field 7 holds two pieces
+// in slot 1; the swap with field 9's slot 2 leaves one, and field 11, whose
+// leading slot 0 holds three, still takes slot 1 for field 7's slot 0.
+TEST(ScanMoreBright, SwapPassScansTheLeadingDoubledSlotsOfFurtherFields) {
+    CScanCalculator calc;
+    STable x;
+    ASSERT_TRUE(calc.InitFieldTableSegment(0x12, 8, 12, 750, 20, &x.t));
+    const std::pair<int, std::set<int>> fields[12] = {
+        {1, {0}},
+        {1, {4}},
+        {1, {5}},
+        {1, {1}},
+        {1, {6}},
+        {1, {2}},
+        {3, {3, 4, 7}},
+        {6, {0, 2, 3, 5, 6, 7}},
+        {8, Range(8, 16)},
+        {14, {0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {28, {1, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {55, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    };
+    for (int f = 0; f < 12; ++f) {
+        EXPECT_EQ(x.t.graySegment[f].segCount, fields[f].first) << f;
+        EXPECT_EQ(Slots(x.t, f), fields[f].second) << f;
+    }
+    EXPECT_TRUE(calc.AssertCount(&x.t));
+}
+
 // 60 Hz, 32 segments, scan 16, length 256, clock 4, close time 100 with the
 // flag set: B = 464·32 + 512·2100 + 3625 = 1093673, A = 16666667 − B − 250000
 // = 15322994 over 17675·16 OE units; the latch time adds t(11), t(12), t(13)

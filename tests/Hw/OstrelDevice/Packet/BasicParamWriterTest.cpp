@@ -386,8 +386,9 @@ TEST_F(WriterTest, FailingGetterEndsTheBuild) {
 // Chip families that add packs of their own: the two-piece scan table takes
 // as many pieces as its getter reports (FM6128 two, D8027 one), and the
 // XM11202G register list of 341 registers (1023 bytes) goes in two packs
-// after the scan table, before the module positions; all addressed as the
-// call is.
+// after the scan table, before the module positions. The chip packs keep a
+// packet's default address, sender 0 and every port, in the full and the
+// masked build; the rest are addressed as the call is.
 TEST_F(WriterTest, ChipFamilyPacks) {
     struct {
         const char* name;
@@ -419,10 +420,18 @@ TEST_F(WriterTest, ChipFamilyPacks) {
         std::vector<CSendControl*> list;
         ASSERT_EQ(w.GetParamPacksBasic(&cfg, list, 2, 3, false), RC_OK);
         EXPECT_NE(Runs(list).find(c.runs), std::string::npos) << Runs(list);
-        for (const SPacket& p : Packets(list)) {
-            EXPECT_EQ(p.sender, 2u) << int(p.kind);
-            EXPECT_EQ(p.port, 3) << int(p.kind);
-        }
+        auto addressed = [](const std::vector<CSendControl*>& l) {
+            for (const SPacket& p : Packets(l)) {
+                const bool chip = p.kind == 0x1C;
+                EXPECT_EQ(p.sender, chip ? 0u : 2u) << int(p.kind);
+                EXPECT_EQ(p.port, chip ? 255 : 3) << int(p.kind);
+            }
+        };
+        addressed(list);
+        Free(list);
+        ASSERT_EQ(w.GetParamPacksBasicEx(&cfg, list, 2, 3, 0x2000 | 0x10 | 0x1), RC_OK);
+        EXPECT_EQ(CountKind(list, 0x1C), c.chip == 114 ? 2 : 0) << Runs(list);
+        addressed(list);
         Free(list);
     }
 }
@@ -687,23 +696,33 @@ TEST_F(WriterLinkTest, ExtensionItemsInTheEstimate) {
     }
 }
 
-TEST_F(WriterLinkTest, RemappingPacksGoWhereTheCallIsAddressed) {
+// The remapping and anti-pixel-sequence packs keep a packet's default
+// address, sender 0 and every port, in the full and the masked build.
+TEST_F(WriterLinkTest, RemappingPacksKeepTheDefaultAddress) {
     auto* info = factory.lastReceiverInfo;
     SRcvCardInfo card{0, 0, 0};
     card.dataRemapping = 0x81;
     info->rcvs = {card};
     CTestWriter w(op.get());
     w.m_rcvIndexList = {0xFFFF};
-    std::vector<CSendControl*> list;
-    ASSERT_EQ(w.GetParamPacksBasic(&g, list, 4, 2, false), RC_OK);
-    EXPECT_GT(CountKind(list, 0x83), 0);
-    for (const SPacket& p : Packets(list)) {
-        EXPECT_EQ(p.sender, 4u) << int(p.kind);
-        EXPECT_EQ(p.port, 2) << int(p.kind);
-        const unsigned want = p.kind == 0x41 ? 1054u : p.kind == 0x83 ? 776u : p.length;
-        EXPECT_EQ(p.length, want) << int(p.kind);
+    for (bool masked : {false, true}) {
+        SCOPED_TRACE(masked);
+        std::vector<CSendControl*> list;
+        ASSERT_EQ(masked ? w.GetParamPacksBasicEx(&g, list, 4, 2, 0x10000 | 0x1)
+                         : w.GetParamPacksBasic(&g, list, 4, 2, false),
+                  RC_OK);
+        EXPECT_GT(CountKind(list, 0x41), 0);
+        EXPECT_GT(CountKind(list, 0x83), 0);
+        EXPECT_EQ(CountKind(list, 0x05), 1);
+        for (const SPacket& p : Packets(list)) {
+            const bool remap = p.kind == 0x41 || p.kind == 0x83;
+            EXPECT_EQ(p.sender, remap ? 0u : 4u) << int(p.kind);
+            EXPECT_EQ(p.port, remap ? 255 : 2) << int(p.kind);
+            const unsigned want = p.kind == 0x41 ? 1054u : p.kind == 0x83 ? 776u : p.length;
+            EXPECT_EQ(p.length, want) << int(p.kind);
+        }
+        Free(list);
     }
-    Free(list);
 }
 
 TEST_F(WriterLinkTest, ExtendedSendToOnePortWritesBlockThenPacks) {

@@ -862,6 +862,33 @@ TEST(VoidLines, OneLineOfTheInversePixelOrder) {
     p.GetOneLineAntiPixelSequence(out.data(), 64);
 }
 
+// Vertical lines step a module width plus the void points from entry to
+// entry (regression: they stepped by a scan line's length, W·H/S = 8 here,
+// which differs from W = 4 where H is not S). 4 x 4 modules of 2 scan lines,
+// two modules across; pixel (column x, row y), pixel-order index 4x + y,
+// sits at scan place 4y + x, so entry 4y + x carries row y in group x.
+// Group 0 from entry 0 in steps of 4: rows 0 to 3 of column 0, module
+// after module.
+TEST(VoidLines, OneLineOfTheInversePixelOrderDownTheColumns) {
+    CHWParamRcvGeneral p;
+    p.m_moduleWidth = 4;
+    p.m_moduleHeight = 4;
+    p.m_scanMode = 2;
+    p.m_voidPointCount = 0;
+    p.m_lineDir = 2;
+    p.m_maxWidth = 8;
+    p.m_maxHeight = 4;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y) {
+            const int place = 4 * y + x;
+            p.m_pixelSequence[4 * x + y].scanLine = static_cast<uint8_t>(place / 8);
+            p.m_pixelSequence[4 * x + y].pos = static_cast<uint16_t>(place % 8);
+        }
+    std::vector<uint16_t> out(8, 0x1234);
+    p.GetOneLineAntiPixelSequence(out.data(), 8);
+    EXPECT_EQ(out, (std::vector<uint16_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST(Cabinets, ShapedCabinetDataGroups) {
     // Groups 3, 1 and 7 take chain positions, group 5 none but is carried
     // all the same; 0 and 200 lie outside the model's groups. Either wiring

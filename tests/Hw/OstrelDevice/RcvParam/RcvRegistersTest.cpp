@@ -469,6 +469,25 @@ TEST(ChipRegisters, ResetChipCustomRows) {
         p.ResetChipCustom();
         EXPECT_EQ(p.m_chipCustom[2], 32);
     }
+    // SUM2033 writes its global configuration only when run as 230 or 265
+    // (regression: the plain two-block row was taken for both). The row
+    // gives no bytes, so the block is cleared; the scan field at S = 16 is
+    // 15 in bits 6-10 of words 1-3 either way.
+    for (const auto& c : {std::pair<int, bool>{0, true}, {230, false}, {265, false}}) {
+        CHWParamRcvGeneral p;
+        p.m_chipType = 129;
+        p.m_chipTypeEx = static_cast<uint16_t>(c.first);
+        p.m_scanMode = 16;
+        std::memset(p.m_chipGlobalConfig.data, 0x44, 6);
+        std::memset(p.m_chipCustomEx.data, 0x22, 4);
+        p.ResetChipCustom();
+        const std::vector<uint8_t> global(6, c.second ? 0x44 : 0);
+        EXPECT_EQ(Bytes(p.m_chipGlobalConfig.data, 6), global) << c.first;
+        EXPECT_EQ(Bytes(p.m_chipCustomEx.data, 4), std::vector<uint8_t>(4, 0)) << c.first;
+        EXPECT_EQ(Bytes(&p.m_chipCustom[2], 6),
+                  (std::vector<uint8_t>{0x03, 0xC0, 0x03, 0xC0, 0x03, 0xC0}))
+            << c.first;
+    }
     {
         CHWParamRcvGeneral p;
         p.m_chipType = 2;  // conventional serial R8G8B8
