@@ -10,7 +10,8 @@
 // Its rounds are the default detection's broadcast, which no sender answers,
 // so that each one waits on the network: run it in a network namespace with
 // loopback only. And the figure while monitoring stops 0.1, 0.3 and 1 s
-// after its start (BM_MonitorStopGap).
+// after its start (BM_MonitorStopGap), and at a Start and a Stop while each
+// flush to the disk is slow (BM_MonitorStartStopSlowDisk).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <unistd.h>
 
 #include "BenchSupport.h"
 #include "LayoutWall.h"
@@ -45,6 +47,7 @@
 #include "IMonitorLogic.h"
 #include "ManagerLedSetting.h"
 #include "ProductDirectorySet.h"
+#include "SafeTemporary.h"
 #include "MonitorToolBarDlg.h"
 #include "Monitoring.h"
 #include "QMenuArea.h"
@@ -314,6 +317,78 @@ void BM_MonitorStopGap(benchmark::State& state) {
     CCustomMessageBox::SetShowHook(nullptr);
 }
 
+// The longest time the window does not answer at a monitoring Start and at
+// its Stop (from the tool bar, in demo mode), on a quiet disk (0) and on a
+// busy one (1), where every flush of a save to the disk takes 150 ms more:
+// this program's own flush function sleeps before it flushes. The quiet
+// disk's figure is the reference of the slow one.
+constexpr int kSlowFlushMs = 150;
+
+int SlowFlush(int fd) {
+    QThread::msleep(kSlowFlushMs);
+    return ::fsync(fd);
+}
+
+void BM_MonitorStartStopSlowDisk(benchmark::State& state) {
+    const bool slow = state.range(0) != 0;
+    QStringList boxes;
+    CCustomMessageBox::SetShowHook([&boxes](CCustomMessageBox* box) {
+        boxes << box->Text();
+        box->Answer(CMB_Yes);
+    });
+    const safetemp::SyncFunction flush = safetemp::Sync();
+    {
+        CFenx window;
+        CManagerLedSetting* host = window.GetHost();
+        window.resize(1600, 900);
+        window.show();
+        CMonitoring* page = nullptr;
+        const QString ini = CProductDirectorySet::GetRootDir() + "SystemConfigUI.ini";
+        QFile file(ini);
+        const bool offered = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                             file.write("[Config]\nSupportMonitor=1\nShowMonitor=1\n") > 0 &&
+                             (file.close(), true) && GetConfigData() &&
+                             GetConfigData()->Load_UI(ini);
+        host->RefreshWindow(0xFFFFFFFF, false, false, false);
+        // A user's own page lock, kept through monitoring.
+        if (GetConfigData()) GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, true);
+        if (!offered || !host->StartDemoProject(kDemoSenderType) ||
+            !host->SwitchInterfaceType(enMonitorDlg) ||
+            !(page = dynamic_cast<CMonitoring*>(host->GetPage(enMonitorDlg))) || !g_pMonitorLogic) {
+            state.SkipWithError("no monitoring page");
+        } else {
+            CMonitorToolBarDlg* bar = page->GetToolBarDlg();
+            Settle(200);
+            if (slow) safetemp::Sync() = SlowFlush;
+            double start = 0, stop = 0;
+            for (auto _ : state) {
+                start = std::max(start, fenxbench::LongestEventLoopGapMs([&] {
+                                     bar->ActionSlots(1);
+                                     Settle(100);
+                                 }));
+                if (!g_pMonitorLogic->IsMonitoring())
+                    state.SkipWithError("monitoring did not start");
+                Settle(300);
+                stop = std::max(stop, fenxbench::LongestEventLoopGapMs([&] {
+                                    bar->ActionSlots(2);
+                                    Settle(100);
+                                }));
+                if (g_pMonitorLogic->IsMonitoring()) state.SkipWithError("monitoring did not stop");
+            }
+            safetemp::Sync() = flush;
+            state.counters["start_ms"] = start;
+            state.counters["stop_ms"] = stop;
+            state.counters["gap_ms"] = std::max(start, stop);
+        }
+        if (!boxes.isEmpty())
+            state.SkipWithError(("a message box: " + boxes.join(" | ")).toStdString().c_str());
+        if (GetConfigData()) GetConfigData()->SetInterfaceReadOnly(enCalibrationDlg, false);
+        window.ReleaseGlobalData();
+    }
+    safetemp::Sync() = flush;
+    CCustomMessageBox::SetShowHook(nullptr);
+}
+
 }  // namespace
 
 BENCHMARK(BM_ShellRoundsGap)->Arg(20000)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -321,6 +396,11 @@ BENCHMARK(BM_MonitorStopGap)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonitorStartStopSlowDisk)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

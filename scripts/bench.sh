@@ -417,7 +417,7 @@ elif unshare -rn true 2>/dev/null; then
   unshare -rn sh -c "ip link set lo up && $SHELL_RUN" || SHELL_RC=1
 else
   echo "No private network namespace can be made here: BM_ShellRoundsGap left out."
-  sh -c "$SHELL_RUN --benchmark_filter='BM_ShellProjectGap|BM_MonitorStopGap'" || SHELL_RC=1
+  sh -c "$SHELL_RUN --benchmark_filter='BM_ShellProjectGap|BM_MonitorStopGap|BM_MonitorStartStopSlowDisk'" || SHELL_RC=1
 fi
 if [ "$SHELL_RC" -ne 0 ]; then
   STATUS=1; echo "bench_project_shell met an error"; printf ' %s' bench_project_shell >> "$OUT/failed"
@@ -455,6 +455,17 @@ stops = [b for b in stops if b]
 if stops:
     print(f"{'longest gap of the monitoring Stops':<52} {max(b['gap_ms'] for b in stops):8.1f} ms"
           "   goal < 100 ms")
+# Start and Stop with every flush to the disk 150 ms slower, beside the
+# same on the quiet disk in this run: the window waits for no flush.
+quiet = row("BM_MonitorStartStopSlowDisk/0/iterations:5",
+            "longest gap, monitoring Start and Stop, quiet disk",
+            lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms)")
+busy = row("BM_MonitorStartStopSlowDisk/1/iterations:5",
+           "longest gap, monitoring Start and Stop, slow disk",
+           lambda b: f"   (Start {b['start_ms']:.1f}, Stop {b['stop_ms']:.1f} ms)")
+if quiet and busy:
+    r = busy["gap_ms"] / max(quiet["gap_ms"], 1e-3)
+    print(f"{'  slow disk / quiet disk':<52} {r:8.2f}   goal about 1")
 sys.exit(1 if failed else 0)
 PY
 

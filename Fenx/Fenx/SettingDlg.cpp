@@ -14,7 +14,9 @@
 #include "CustomGroupBox.h"
 #include "CustomMessageBox.h"
 #include "HotkeyDlg.h"
+#include "FenxData.h"
 #include "IPListSetDlg.h"
+#include "Monitor/MonitorData.h"
 #include "ISenderLogic.h"
 #include "ManagerLedSetting.h"
 #include "ShellGlobal.h"
@@ -41,16 +43,28 @@ CSettingDlg::CSettingDlg(QWidget* parent) : CCustomDialog(parent) {
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(10);
 
+    // While monitoring runs it locks every page: the boxes show and change
+    // the user's own locks, which monitoring puts back when it stops.
+    CMonitorData* monitor = GetMonitorData();
+    const bool monitoring = monitor && monitor->IsMonitoring();
     auto* locks = new CCustomGroupBox(tr("页面锁定"), this);
     auto* lockGrid = new QGridLayout(locks->GetMainView());
     for (int p = 0; p < enProjectSelectDlg; ++p) {
         m_pLocks[p] = new QCheckBox(QCoreApplication::translate("QMenuArea", kPages[p]), locks);
         m_pLocks[p]->setStyleSheet(check);
-        if (g_pConfigData)
+        if (monitoring)
+            m_pLocks[p]->setChecked(monitor->GetInterfaceReadOnly(p));
+        else if (g_pConfigData)
             m_pLocks[p]->setChecked(g_pConfigData->IsInterfaceLocked(EInterfaceDlg(p)));
         lockGrid->addWidget(m_pLocks[p], p / 4, p % 4);
     }
     column->addWidget(locks);
+    if (monitoring) {
+        m_pMonitoringLocks =
+            new QLabel(tr("监控运行时锁定所有页面，这里的锁定在监控停止后生效。"), this);
+        m_pMonitoringLocks->setStyleSheet(label);
+        column->addWidget(m_pMonitoringLocks);
+    }
 
     // Only what the installation supports can be switched.
     auto* pages = new CCustomGroupBox(tr("页面显示"), this);
@@ -193,9 +207,22 @@ void CSettingDlg::TellReadOnlyRefusal(QWidget* parent) {
 bool CSettingDlg::Store() {
     CConfigData* c = g_pConfigData;
     if (!c) return false;
-    for (int p = 0; p < enProjectSelectDlg; ++p)
-        if (m_pLocks[p]->isChecked() != c->IsInterfaceLocked(EInterfaceDlg(p)))
-            c->SetInterfaceReadOnly(EInterfaceDlg(p), m_pLocks[p]->isChecked());
+    CMonitorData* monitor = GetMonitorData();
+    if (monitor && monitor->IsMonitoring()) {
+        // Kept for the stop; the file gets them now, as the writer saves
+        // these while monitoring runs.
+        bool changed = false;
+        for (int p = 0; p < enProjectSelectDlg; ++p) {
+            if (m_pLocks[p]->isChecked() == monitor->GetInterfaceReadOnly(p)) continue;
+            monitor->SetInterfaceReadOnlyInfo(p, m_pLocks[p]->isChecked());
+            changed = true;
+        }
+        if (changed) c->Save();
+    } else {
+        for (int p = 0; p < enProjectSelectDlg; ++p)
+            if (m_pLocks[p]->isChecked() != c->IsInterfaceLocked(EInterfaceDlg(p)))
+                c->SetInterfaceReadOnly(EInterfaceDlg(p), m_pLocks[p]->isChecked());
+    }
     for (int i = 0; i < m_switches.size(); ++i) {
         const bool on = m_switches[i]->isChecked();
         switch (m_switchKinds[i]) {

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 class CSettingDlg : public CCustomDialog {
@@ -17,7 +18,10 @@ class CSettingDlg : public CCustomDialog {
 public:
     explicit CSettingDlg(QWidget* parent = nullptr);
 
+    // While monitoring runs, the user's own locks (monitoring locks every
+    // page and puts these back when it stops), with a note saying so.
     QCheckBox* GetLock(EInterfaceDlg page) const { return m_pLocks[page]; }
+    QLabel* GetMonitoringLocksNote() const { return m_pMonitoringLocks; }
     // The optional pages offered, in the order of their switches below.
     const QList<QCheckBox*>& GetPageSwitches() const { return m_switches; }
     // The optional features offered, in the order of their switches below.
@@ -49,6 +53,7 @@ private:
     void EditIPList();
 
     QCheckBox* m_pLocks[enProjectSelectDlg] = {};
+    QLabel* m_pMonitoringLocks = nullptr;
     QList<QCheckBox*> m_switches;
     QList<EPageSwitch> m_switchKinds;
     QList<QCheckBox*> m_features;

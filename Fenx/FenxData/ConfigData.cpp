@@ -877,7 +877,12 @@ void CConfigData::SetInterfacesReadOnly(const QList<QPair<EInterfaceDlg, bool>>&
         m_bReadOnly[p.first] = p.second;
         changed = true;
     }
-    if (changed) Save();
+    // While monitoring runs the file keeps the locks it remembered, so its
+    // locking and unlocking of every page would write the file unchanged:
+    // no save then, which held the window for the disk flushes at each
+    // start and stop.
+    CMonitorData* monitor = GetMonitorData();
+    if (changed && !(monitor && monitor->IsMonitoring())) Save();
 }
 
 bool CConfigData::IsInterfaceLocked(EInterfaceDlg page) const {

@@ -185,8 +185,8 @@ public:
 
     // Page locks.
     void SetInterfaceReadOnly(EInterfaceDlg page, bool readOnly);
-    // Several pages at once, in one save, and none when nothing changed: a
-    // save per page held monitoring's start and stop for a disk flush each.
+    // Several pages at once, in one save, and none when nothing changed or
+    // while monitoring runs (the file then keeps the user's own locks).
     void SetInterfacesReadOnly(const QList<QPair<EInterfaceDlg, bool>>& pages);
     bool IsInterfaceLocked(EInterfaceDlg page) const;
 

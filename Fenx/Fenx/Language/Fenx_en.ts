@@ -404,6 +404,10 @@
         <source>功能</source>
         <translation>Features</translation>
     </message>
+    <message>
+        <source>监控运行时锁定所有页面，这里的锁定在监控停止后生效。</source>
+        <translation>Monitoring locks every page; the locks set here apply when it stops.</translation>
+    </message>
 </context>
 <context>
     <name>CStartPage</name>

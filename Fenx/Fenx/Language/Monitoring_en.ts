@@ -597,6 +597,10 @@
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>无法打开监控日志，没有程序可以打开此文件。文件位于“%1”。</source>
+        <translation>The monitoring log could not be opened: no program here opens this file. The file is at "%1".</translation>
+    </message>
 </context>
 <context>
     <name>CReceiverWidget</name>

@@ -67,6 +67,11 @@ bool CMonitorData::GetInterfaceReadOnly(int page) {
     return m_readOnlyInfo[static_cast<uint32_t>(page)];
 }
 
+void CMonitorData::SetInterfaceReadOnlyInfo(int page, bool readOnly) {
+    if (page < enDeviceInfoDlg || page > enProjectSelectDlg) return;
+    m_readOnlyInfo[static_cast<uint32_t>(page)] = readOnly;
+}
+
 namespace {
 // Every exchange copies the whole record under the store's lock.
 template <class T>

@@ -36,6 +36,9 @@ public:
     void StoreInterfaceLockInfo();
     void RecoverInterfaceLockInfo();
     bool GetInterfaceReadOnly(int page);
+    // The user's own lock of a page changed while monitoring runs: put back
+    // when it ends, and the one the settings file keeps meanwhile.
+    void SetInterfaceReadOnlyInfo(int page, bool readOnly);
 
     // Each exchange is a deep copy under the lock; the argument of a Set is
     // left unchanged.

@@ -7,10 +7,22 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <QDir>
+
 #include "CustomCalendar.h"
 #include "CustomFont.h"
+#include "CustomMessageBox.h"
 #include "MonitoringGlobal.h"
 #include "StyleSheetDefine.h"
+
+namespace {
+CQueryLogDlg::OpenUrlFn s_openUrl;
+constexpr int kNoAutoClose = 0x7FFFFFFF;
+}  // namespace
+
+void CQueryLogDlg::SetOpenUrlFn(OpenUrlFn fn) {
+    s_openUrl = std::move(fn);
+}
 
 CQueryLogDlg::CQueryLogDlg(QWidget* parent) : CCustomDialog(parent, false) {
     setWindowTitle(tr("监控日志"));
@@ -50,5 +62,13 @@ void CQueryLogDlg::SetControlState() {
 }
 
 void CQueryLogDlg::OKClicked() {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+    const QUrl url = QUrl::fromLocalFile(m_path);
+    const bool opened = s_openUrl ? s_openUrl(url) : QDesktopServices::openUrl(url);
+    if (opened) return;
+    // No handler for text files on this desktop: the user can still reach
+    // the record by its path.
+    CCustomMessageBox::information(this,
+                                   tr("无法打开监控日志，没有程序可以打开此文件。文件位于“%1”。")
+                                       .arg(QDir::toNativeSeparators(m_path)),
+                                   CMB_Ok, CMB_Ok, kNoAutoClose);
 }

@@ -107,7 +107,9 @@ void CReceiverWidgetData::UpdateInfo(int s) {
     } else {
         for (auto it = rects.cbegin(); it != rects.cend(); ++it) {
             QMap<int, QRect>& old = m_mapPortRcvRect[it.key()];
-            if (old.size() != it.value().size()) {
+            // Same count is not enough: renumbered cabinets leave a card
+            // number behind whose rectangle must go.
+            if (old.keys() != it.value().keys()) {
                 old = it.value();
                 m_bChanged = true;
                 continue;
@@ -127,8 +129,9 @@ void CReceiverWidgetData::UpdateInfo(int s) {
         backupAt80 = type == kBackupAt80 && g_pSenderLogic->IsSupportFixedBackUp(int(type), s);
     }
     for (int p = 0; p < n; ++p) {
-        const int cards = m_mapPortRcvRect.value(p).size();
-        for (int c = 0; c < cards; ++c) {
+        // Every card that has a rectangle: after a gap in the connection
+        // numbers the cards past it are drawn too and need their states.
+        for (const int c : m_mapPortRcvRect.value(p).keys()) {
             m_mapRcvShowStr[p][c] = texts.GetRcvShowStr(show.rendType, s, p, c);
             uint32_t w = warnings.GetSenderPortRcvWarning(a, p, c);
             if (w == 0) w = warnings.GetSenderPortRcvWarning(a, backupAt80 ? p + 80 : p, c);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <thread>
 
+#include "ConfigData.h"
 #include "CustomProgressbar.h"
 #include "DevlogicFixture.h"
 #include "IMonitorRefreshWnd.h"
@@ -20,6 +21,7 @@
 #include "MonitorLogic.h"
 #include "MonitorMainLogic.h"
 #include "MonitorWorkers.h"
+#include "SafeTemporary.h"
 
 using namespace devlogictest;
 
@@ -103,6 +105,38 @@ TEST_F(MonitorCycle, DetectionsStartEveryIntervalOrBackToBack) {
     ASSERT_TRUE(clock.WaitHeld());
     EXPECT_EQ(devices.Started(), before + 2);
     logic->MonitorStop();
+}
+
+// Start and stop lock and unlock every page on the GUI thread; no disk
+// flush of a settings save may run there (on a busy disk each held the
+// window up to 1.7 s). Flushes beside the window are no concern here.
+TEST_F(MonitorCycle, StartAndStopFlushNothingOnTheGuiThread) {
+    static std::mutex m;
+    static int guiFlushes;
+    guiFlushes = 0;
+    const safetemp::SyncFunction sync = safetemp::Sync();
+    safetemp::Sync() = [](int) {
+        std::lock_guard<std::mutex> l(m);
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) ++guiFlushes;
+        return 0;
+    };
+    CConfigData* config = GetConfigData();
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    ASSERT_GT(guiFlushes, 0) << "the seam sees a save";
+    guiFlushes = 0;
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    EXPECT_TRUE(config->IsInterfaceLocked(enDeviceInfoDlg));
+    ASSERT_TRUE(clock.WaitHeld());
+    ASSERT_TRUE(logic->MonitorStop());
+    EXPECT_FALSE(config->IsInterfaceLocked(enDeviceInfoDlg));
+    EXPECT_TRUE(config->IsInterfaceLocked(enLayoutDesignDlg));
+    {
+        std::lock_guard<std::mutex> l(m);
+        EXPECT_EQ(guiFlushes, 0);
+    }
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    safetemp::Sync() = sync;
 }
 
 TEST_F(MonitorCycle, RefreshStartsADetectionOnlyFromTheIntervalWait) {

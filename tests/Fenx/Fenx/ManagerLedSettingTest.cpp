@@ -85,6 +85,7 @@
 #include "HotkeyEdit.h"
 #include "IPListSetDlg.h"
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QMenuBar>
 #include "ConfigData.h"
@@ -2143,8 +2144,7 @@ TEST_F(MainWindow, MonitoringStartsAndStopsBesideDemoDetectionRounds) {
         if (pause == 1 + cycle % 100) advanced = clock.Advance(2000) && advanced;
         if (pause == 1 + (cycle * 7) % 100) m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     });
-    // Every start and stop stores the page locks in the settings file; the
-    // disk's flushes are no part of what is looked at here.
+    // The disk's flushes are no part of what is looked at here.
     const safetemp::SyncFunction flush = safetemp::Sync();
     safetemp::Sync() = [](int) { return 0; };
     struct SRestore {
@@ -2172,6 +2172,74 @@ TEST_F(MainWindow, MonitoringStartsAndStopsBesideDemoDetectionRounds) {
     EXPECT_EQ(offers.size(), 1);
     EXPECT_EQ(logic.realSeen, 0);
     EXPECT_TRUE(GetProjectData()->GetDemoModeEnable());
+}
+
+// A page lock changed in the settings dialog while monitoring runs: the
+// dialog shows the user's own locks, not monitoring's, and says that these
+// take effect when monitoring stops; what the user set then holds, and the
+// file has it at once. It used to show every page locked and the stop put
+// the old locks back.
+TEST_F(MainWindow, APageLockChangedWhileMonitoringHoldsAfterTheStop) {
+    CConfigData* config = GetConfigData();
+    const QString xml = CConstantData::GetSysConfigDir() + "SystemConfig.xml";
+    struct SRestore {
+        ~SRestore() {
+            CManagerLedSetting::SetDialogRunner(nullptr);
+            for (int p = 0; p < enProjectSelectDlg; ++p)
+                GetConfigData()->SetInterfaceReadOnly(EInterfaceDlg(p), false);
+        }
+    } restore;
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    CMonitorLogic monitor;
+    ASSERT_TRUE(monitor.MonitorStart());
+    ASSERT_TRUE(config->IsInterfaceLocked(enSenderControlDlg));
+    const QString note = Tr("CSettingDlg", "监控运行时锁定所有页面，这里的锁定在监控停止后生效。");
+    QString shown;
+    bool layoutShown = false, controlShown = true;
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        shown = dlg->GetMonitoringLocksNote() ? dlg->GetMonitoringLocksNote()->text() : QString();
+        layoutShown = dlg->GetLock(enLayoutDesignDlg)->isChecked();
+        controlShown = dlg->GetLock(enSenderControlDlg)->isChecked();
+        dlg->GetLock(enLayoutDesignDlg)->setChecked(false);
+        dlg->GetLock(enSenderControlDlg)->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    EXPECT_TRUE(m_host->ShowSettings());
+    EXPECT_EQ(shown, note);
+    EXPECT_TRUE(layoutShown);
+    EXPECT_FALSE(controlShown);
+    // Monitoring still locks every page.
+    EXPECT_TRUE(config->IsInterfaceLocked(enLayoutDesignDlg));
+    EXPECT_TRUE(config->IsInterfaceLocked(enDeviceInfoDlg));
+    const auto inFile = [&xml] {
+        std::string out;
+        fenxtest::RunCommand(
+            "xmllint --xpath 'concat(//ReadOnlyModeState/Design, "
+            "//ReadOnlyModeState/Control)' '" +
+                xml.toStdString() + "'",
+            &out);
+        return out.substr(0, out.find('\n'));
+    };
+    EXPECT_EQ(inFile(), "01");
+    ASSERT_TRUE(monitor.MonitorStop());
+    QList<int> locked;
+    for (int p = 0; p <= enProjectSelectDlg; ++p)
+        if (config->IsInterfaceLocked(EInterfaceDlg(p))) locked << p;
+    EXPECT_EQ(locked, QList<int>{enSenderControlDlg});
+    EXPECT_EQ(inFile(), "01");
+    // Out of monitoring the dialog shows the locks as they are, with no note.
+    CManagerLedSetting::SetDialogRunner([&](QDialog* d) {
+        auto* dlg = qobject_cast<CSettingDlg*>(d);
+        if (!dlg) return int(QDialog::Rejected);
+        shown = dlg->GetMonitoringLocksNote() ? "note" : "";
+        controlShown = dlg->GetLock(enSenderControlDlg)->isChecked();
+        return int(QDialog::Rejected);
+    });
+    m_host->ShowSettings();
+    EXPECT_EQ(shown, "");
+    EXPECT_TRUE(controlShown);
 }
 
 // A sender logic whose device sets change between a count and a fill: a

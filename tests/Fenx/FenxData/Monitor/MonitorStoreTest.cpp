@@ -25,9 +25,13 @@ QList<int> LockedPages(CConfigData* config) {
     return pages;
 }
 
+QString XmlFile() {
+    return CConstantData::GetSysConfigDir() + "SystemConfig.xml";
+}
+
 // One lock entry of the settings file on disk, read with xmllint.
 std::string LockInFile(const char* name) {
-    const QString file = CConstantData::GetSysConfigDir() + "SystemConfig.xml";
+    const QString file = XmlFile();
     std::string out;
     fenxtest::RunCommand("xmllint --xpath 'string(//ReadOnlyModeState/" + std::string(name) +
                              ")' '" + file.toStdString() + "'",
@@ -151,10 +155,11 @@ TEST(MonitorStore, MonitoringLocksEveryPageAndKeepsTheUsersLocks) {
     QuarvelindData_Release();
 }
 
-// Monitoring's start and stop save the page locks once each, as one page's
-// change does (a save per page held the window for a disk flush each, 100
-// to 230 ms a stop); a stop that changes no lock saves nothing.
-TEST(MonitorStore, StartAndStopSaveTheLocksOnce) {
+// Monitoring's start and stop lock and unlock every page without writing the
+// settings files: the file keeps the user's own locks meanwhile, so a save
+// would write it unchanged, and each save held the window for its disk
+// flushes. A change of the user's own locks still saves.
+TEST(MonitorStore, StartAndStopWriteNoSettingsFile) {
     QuarvelindData_Init();
     CConfigData* config = GetConfigData();
     CMonitorData* store = GetMonitorData();
@@ -167,18 +172,21 @@ TEST(MonitorStore, StartAndStopSaveTheLocksOnce) {
         return 0;
     };
     config->SetInterfaceReadOnly(enLayoutDesignDlg, true);
-    const int oneSave = flushes;
-    ASSERT_GT(oneSave, 0);
+    ASSERT_GT(flushes, 0);
+    const std::string before = fenxtest::ReadFile(XmlFile().toStdString());
     flushes = 0;
+    // In the monitoring logic's order.
+    store->SetMonitoring(true);
     store->StoreInterfaceLockInfo();
-    EXPECT_EQ(flushes, oneSave);
-    flushes = 0;
-    store->RecoverInterfaceLockInfo();
-    EXPECT_EQ(flushes, oneSave);
-    EXPECT_EQ(LockedPages(config), (QList<int>{3}));
-    flushes = 0;
-    store->RecoverInterfaceLockInfo();
     EXPECT_EQ(flushes, 0);
+    EXPECT_EQ(LockedPages(config), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    store->RecoverInterfaceLockInfo();
+    store->SetMonitoring(false);
+    EXPECT_EQ(flushes, 0);
+    EXPECT_EQ(LockedPages(config), (QList<int>{3}));
+    EXPECT_EQ(fenxtest::ReadFile(XmlFile().toStdString()), before);
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    EXPECT_GT(flushes, 0);
     safetemp::Sync() = sync;
     QuarvelindData_Release();
 }

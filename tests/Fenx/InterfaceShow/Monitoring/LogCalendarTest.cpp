@@ -1,12 +1,16 @@
 // The log calendar and the log dialog over a record folder of the test's
 // own: which file names count, the month grid and the navigation.
+#include <QCoreApplication>
 #include <QFile>
+#include <QTest>
+#include <QUrl>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "ConstantData.h"
 #include "CustomCalendar.h"
 #include "CustomLabel.h"
+#include "CustomMessageBox.h"
 #include "MonitoringFixture.h"
 #include "QueryLogDlg.h"
 
@@ -152,6 +156,39 @@ TEST_F(LogCalendar, TheFirstValuesPastEachLimit) {
     calendar.NextMonth();
     EXPECT_EQ(calendar.GetDateLabel()->text(), "2025-01-28");
     EXPECT_TRUE(Enabled(calendar).isEmpty());
+}
+
+// "Open" hands the day's record to the desktop; where the desktop has no
+// handler for it the user is told, with the file's place (it used to say
+// nothing). The dialog stays open either way.
+TEST_F(LogCalendar, OpenSaysWhereTheRecordIsWhenTheDesktopCannot) {
+    Record("cpf_2024-05-06.txt");
+    const QString path = CConstantData::GetMonitoringRecordPath() + "cpf_2024-05-06.txt";
+    QList<QUrl> handed;
+    bool handled = true;
+    CQueryLogDlg::SetOpenUrlFn([&](const QUrl& url) {
+        handed << url;
+        return handled;
+    });
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    CQueryLogDlg dialog(parent.get());
+    dialog.show();
+    QTest::mouseClick(dialog.GetOpenButton(), Qt::LeftButton);
+    EXPECT_EQ(handed, QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(said.isEmpty());
+    handled = false;
+    QTest::mouseClick(dialog.GetOpenButton(), Qt::LeftButton);
+    EXPECT_EQ(handed.size(), 2);
+    EXPECT_EQ(said, QStringList{QCoreApplication::translate(
+                                    "CQueryLogDlg",
+                                    "无法打开监控日志，没有程序可以打开此文件。文件位于“%1”。")
+                                    .arg(path)});
+    EXPECT_TRUE(dialog.isVisible());
+    CQueryLogDlg::SetOpenUrlFn(nullptr);
 }
 
 }  // namespace

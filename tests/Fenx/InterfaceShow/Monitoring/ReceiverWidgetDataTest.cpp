@@ -147,4 +147,30 @@ TEST_F(ReceiverWidgetData, BackupPortWordOf0x20002) {
     EXPECT_FALSE(data.m_mapRcvOffline[0][0]) << "other models look at port 0 again";
 }
 
+// Cabinets 0, 1, 3 renumbered 0, 2, 3 keep two rectangles on the port, but
+// card 1 lost its cabinet: its rectangle goes and card 2 gets one, with its
+// state.
+TEST_F(ReceiverWidgetData, RenumberedCabinetDropsTheCardThatLostIt) {
+    CSender* t = AddSender(1);
+    PlaceCard(t, 0, 0, 0, 0, 10, 10);
+    CTile* second = PlaceCard(t, 0, 1, 10, 0, 10, 10);
+    PlaceCard(t, 0, 3, 20, 0, 10, 10);
+    data.UpdateInfo(1);
+    ASSERT_EQ(data.m_mapPortRcvRect[0].keys(), (QList<int>{0, 1}));
+    data.IsChanged();
+
+    second->SetBeginRcvCnnt(2);
+    data.UpdateInfo(1);
+    EXPECT_TRUE(data.IsChanged());
+    EXPECT_EQ(data.m_mapPortRcvRect[0].keys(), (QList<int>{0, 2}));
+    EXPECT_EQ(data.m_mapPortRcvRect[0].value(2), QRect(10, 0, 10, 10));
+    // The card past the gap is drawn, and gets its state.
+    monitor.monitoring = true;
+    CMonitorWarningData w;
+    w.SetSenderPortRcvWarning(Address(1), 0, 2, 2);
+    SetWarnings(w);
+    data.UpdateInfo(1);
+    EXPECT_TRUE(data.m_mapRcvAlarm[0][2]);
+}
+
 }  // namespace
