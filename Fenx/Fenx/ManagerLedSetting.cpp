@@ -442,13 +442,15 @@ void CManagerLedSetting::ApplyHeldChanges() {
 bool CManagerLedSetting::IsProjectModified() const {
     CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
     return (undo && undo->IsModidfied()) ||
-           (g_pProjectManagement && g_pProjectManagement->GetNeedSave());
+           (g_pProjectManagement && g_pProjectManagement->GetNeedSave()) ||
+           m_unrecorded.Differs(g_pProjectData);
 }
 
 void CManagerLedSetting::MarkProjectSaved() {
     if (CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr)
         undo->SetAsSaveStep();
     if (g_pProjectManagement) g_pProjectManagement->SetNeedSave(false);
+    m_unrecorded.Take(g_pProjectData);
 }
 
 // Every sender starts a fresh undo history; the pages show the new project.
