@@ -59,7 +59,8 @@ protected:
         });
         m_watch.setInterval(10);
         QObject::connect(&m_watch, &QTimer::timeout, [this] {
-            if (auto* dlg = qobject_cast<CDemoProjectConfigDlg*>(QApplication::activeModalWidget())) {
+            if (auto* dlg =
+                    qobject_cast<CDemoProjectConfigDlg*>(QApplication::activeModalWidget())) {
                 ++m_modelDialogs;
                 dlg->ControlClicked(2, 0);
             }
@@ -72,7 +73,9 @@ protected:
         GetConfigData()->SetLanguage(enLanguageChinese);
         m_host->ApplyLanguage(enLanguageChinese);
     }
-    CStartPage* Start() const { return dynamic_cast<CStartPage*>(m_host->GetPage(enProjectSelectDlg)); }
+    CStartPage* Start() const {
+        return dynamic_cast<CStartPage*>(m_host->GetPage(enProjectSelectDlg));
+    }
     QPushButton* StartButton(const char* text) const {
         for (QPushButton* b : Start()->findChildren<QPushButton*>())
             if (b->text() == Tr("CStartPage", text)) return b;
@@ -155,9 +158,9 @@ TEST_F(DemoEmptyProject, NewOrClosedProjectGetsTheDemoSenderFromDetection) {
         CProcessorTreeWidget* tree = Start()->GetTreeView()->GetTreeWidget();
         EXPECT_EQ(tree->GetRootNode()->text(0), Tr("CProcessorTreeWidget", "所有主控(%1)").arg(1));
         ASSERT_EQ(tree->GetRootNode()->childCount(), 1);
-        EXPECT_EQ(static_cast<CProcessorTreeWidgetItem*>(tree->GetRootNode()->child(0))
-                      ->GetNodeType(),
-                  EnProcessorNode);
+        EXPECT_EQ(
+            static_cast<CProcessorTreeWidgetItem*>(tree->GetRootNode()->child(0))->GetNodeType(),
+            EnProcessorNode);
     }
 }
 
@@ -188,13 +191,11 @@ TEST_F(DemoEmptyProject, TheLayoutPageOfAnEmptyProjectShowsNoSenderAndNoOverlap)
             picture = picture || !l->pixmap(Qt::ReturnByValue).isNull();
         }
         EXPECT_FALSE(texts.contains("Gestrin")) << texts.join('|').toStdString();
-        EXPECT_FALSE(texts.contains(Tr("CSenderTypeView", "总共: %1   在线: %2  离线:  %3")
-                                        .arg(0)
-                                        .arg(0)
-                                        .arg(0)));
+        EXPECT_FALSE(texts.contains(
+            Tr("CSenderTypeView", "总共: %1   在线: %2  离线:  %3").arg(0).arg(0).arg(0)));
         EXPECT_FALSE(picture) << "no sender picture";
-        EXPECT_TRUE(texts.contains(
-            Tr("CSenderTypeView", "工程中没有主控。请在“设备信息”页面探测设备。")))
+        EXPECT_TRUE(
+            texts.contains(Tr("CSenderTypeView", "工程中没有主控。请在“设备信息”页面探测设备。")))
             << texts.join('|').toStdString();
 
         CConnectionSidePanelDlg* panel = page->GetConnectionSidePanelDlg();
