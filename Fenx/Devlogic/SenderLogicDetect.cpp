@@ -416,8 +416,9 @@ uint32_t CSenderLogic::DetectOneSenderApply(int, const SDetectRead& read) {
 }
 
 void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
-    if (!g_pSenderData || !g_pProjectData) return;
-    const int n = g_pSenderData->GetSenderCount();
+    if (!g_pProjectData) return;
+    // The logic's own queries: in demo mode they answer from the demo set.
+    const int n = GetSenderCount();
     const int m = g_pProjectData->GetSenderCount();
     if (n == 0) return;
     if (IsStrategySpecified() && CurDeviceSetIsStarNetLnk() && addNew) {
@@ -446,19 +447,18 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
     const bool z = IsSenderZ();
     const bool v = IsProcessorV();
     for (int i = 0; i < m; ++i) {
-        const unsigned id = IdOf(i);
         CSender* s = g_pProjectData->GetSender(i);
-        if (!s || !g_pSenderData->IsSenderOnline(id)) continue;
-        const uint32_t type = g_pSenderData->GetSenderTypeValue(id);
-        s->SetPortCount(g_pSenderData->GetPortCount(id));
-        const uint8_t depth = g_pSenderData->GetOutputColorDepth(id);
+        if (!s || !IsSenderOnline(i)) continue;
+        const uint32_t type = GetSenderTypeValue(i);
+        s->SetPortCount(GetPortCount(i));
+        const uint8_t depth = GetOutputColorDepth(i);
         s->SetColorDepth(depth == 1 ? 10 : depth == 2 ? 12 : 8);
         if (type == SEND_CARD_TYPE_Abrevane && (s->GetSignalFreq() & 0xFF) == 50)
             s->SetSignalFreq(60);
         if ((z && type != SEND_CARD_TYPE_GestrinEx && type != SEND_CARD_TYPE_FrambelEx &&
              type != SEND_CARD_TYPE_Irvasco) ||
             v)
-            s->SetCanvasSize(g_pSenderData->GetCanvasSize(id));
+            s->SetCanvasSize(GetCanvasSize(i));
         if (type == SEND_CARD_TYPE_Tolvern) {
             const QSize c = s->GetCanvasSize();
             if (c.width() > 1280 || c.height() >= 1025) s->SetCanvasSize(QSize(1280, 1024));
@@ -469,8 +469,7 @@ void CSenderLogic::UpdateSetSenderInfo(bool addNew) {
                             std::end(kTModeTypes);
         const int rate = s->GetSignalFreq() & 0xFF;
         if (!listed && !IsSupportTMode(i)) continue;
-        if (rate != g_pSenderData->GetTestModeSignalRate(id))
-            SetTestModeFrame(i, rate == 50, false);
+        if (rate != GetTestModeSignalRate(i)) SetTestModeFrame(i, rate == 50, false);
         // The video-source pages read the limits of the sender the user works on.
         if (i == g_pProjectData->GetCurSenderIndex()) {
             SHwSender3D threeD{};

@@ -156,9 +156,7 @@ bool CFenx::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CFenx::closeEvent(QCloseEvent* event) {
-    CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
-    const bool changed = (g_pProjectManagement && g_pProjectManagement->GetNeedSave()) ||
-                         (undo && undo->IsModidfied());
+    const bool changed = m_pHost && m_pHost->IsProjectModified();
     if (g_pProjectManagement && g_pProjectManagement->GetProjectCount() > 1 && changed) {
         const StandardButton answer = CCustomMessageBox::question(
             this, tr("有工程已修改，是否全部保存？"), CMB_YesNoCancel, CMB_Cancel);

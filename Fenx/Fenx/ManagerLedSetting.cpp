@@ -442,13 +442,15 @@ void CManagerLedSetting::ApplyHeldChanges() {
 bool CManagerLedSetting::IsProjectModified() const {
     CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr;
     return (undo && undo->IsModidfied()) ||
-           (g_pProjectManagement && g_pProjectManagement->GetNeedSave());
+           (g_pProjectManagement && g_pProjectManagement->GetNeedSave()) ||
+           m_unrecorded.Differs(g_pProjectData);
 }
 
 void CManagerLedSetting::MarkProjectSaved() {
     if (CProjectUndoRedo* undo = g_pRuntimeData ? g_pRuntimeData->GetUndoRedoInfo() : nullptr)
         undo->SetAsSaveStep();
     if (g_pProjectManagement) g_pProjectManagement->SetNeedSave(false);
+    m_unrecorded.Take(g_pProjectData);
 }
 
 // Every sender starts a fresh undo history; the pages show the new project.
@@ -512,11 +514,19 @@ int CManagerLedSetting::DetectDevices(QWidget* parent) {
             g_pProjectData->SetDemoModeEnable(demo);
         }
     }
+    // The user's command in demo mode with nothing real answering: the demo
+    // set answers, as on the device page, and its sender joins the project.
+    const bool demoAnswers = sets <= 0 && parent && g_pProjectData->GetDemoModeEnable();
+    if (demoAnswers) {
+        DetectAllBesideBar(logic, true, parent, &bar);
+        if (g_pProjectData->GetSenderCount() > 0 && g_pProjectData->GetCurSenderIndex() < 0)
+            g_pProjectData->SetCurrentSender(0);
+    }
     bar.End();
     OnSetCursor(false);
     if (duplicateCount > 0)
         Inform(parent, tr("有主控的IP地址重复，请修改后重新检测。"));
-    else if (sets <= 0 && parent)
+    else if (sets <= 0 && parent && !demoAnswers)
         Inform(parent, tr("没有检测到主控。"));
     UpdateAutoDetect();
     return sets;

@@ -8,6 +8,7 @@
 
 #include "IFenxLabel.h"
 #include "IQuarvelindLabel.h"
+#include "ProjectUnrecordedState.h"
 
 class CAutoDetectThread;
 class CFenx;
@@ -163,4 +164,7 @@ private:
     // A change of the devices that came while the project was held.
     bool m_bDevicesChangeHeld = false;
     int m_heldDeviceSets = 0;
+    // The project's state beside its undo history when it was last saved,
+    // opened or made.
+    CProjectUnrecordedState m_unrecorded;
 };

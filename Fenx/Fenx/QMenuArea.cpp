@@ -109,13 +109,9 @@ void QMenuArea::InitControl() {
         if (m_pHost->ProjectSaveToCard(&declined, window()))
             CCustomMessageBox::information(window(), tr("保存成功。"), CMB_Ok, CMB_Ok, 0x7FFFFFFF);
     });
-    connect(m_actions[actClose], &QAction::triggered, this, [this] {
-        // Closing leaves an empty project of the same kind behind.
-        if (g_pProjectData && g_pProjectData->GetDemoModeEnable())
-            m_pHost->DemoProjectNew();
-        else
-            m_pHost->ProjectNew();
-    });
+    // Closing leaves an empty project of the same kind behind (in demo mode
+    // on the same demo model, whose sender a detection adds again).
+    connect(m_actions[actClose], &QAction::triggered, this, [this] { m_pHost->ProjectNew(); });
     connect(m_actions[actExit], &QAction::triggered, this, [this] { window()->close(); });
     connect(m_actions[actAbout], &QAction::triggered, this, &QMenuArea::ShowAbout);
     top->addWidget(m_pMenuBar);

@@ -931,6 +931,10 @@
         <source>总共: %1   在线: %2  离线:  %3</source>
         <translation>Total: %1   online: %2  offline:  %3</translation>
     </message>
+    <message>
+        <source>工程中没有主控。请在“设备信息”页面探测设备。</source>
+        <translation>The project has no sender. Detect the devices on the "Device info" page.</translation>
+    </message>
 </context>
 <context>
     <name>CSenderViewSidePanelDlg</name>

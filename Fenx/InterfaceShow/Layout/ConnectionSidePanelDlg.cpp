@@ -210,6 +210,9 @@ void CConnectionSidePanelDlg::InitControl() {
     selGrid->addWidget(m_pColumns, 0, 1);
     selGrid->addWidget(m_pRowsLabel, 0, 2);
     selGrid->addWidget(m_pRows, 0, 3);
+    // Row 0 holds one pair at a time: the count until a selection shows
+    // its columns and rows.
+    ShowSelectionCount(true);
     selGrid->addWidget(NewLabel("X", selection), 1, 0);
     selGrid->addWidget(m_pX, 1, 1);
     selGrid->addWidget(NewLabel(tr("宽"), selection), 1, 2);
@@ -413,6 +416,7 @@ void CConnectionSidePanelDlg::ShowNoSender() {
     for (int i = 0; i < shown; ++i) m_pLoad->SetLoadValue(i, 0);
     m_pLoad->update();
     m_pCount->setText("0");
+    ShowSelectionCount(true);
     SetQuiet(m_pX, 0);
     SetQuiet(m_pY, 0);
     m_pWidth->setText("0");
@@ -598,10 +602,7 @@ void CConnectionSidePanelDlg::UpdateSelTileRowColCnt(bool fromEdit, int rows, in
     const bool multiPort = s && s->IsSelectMultiPortTile(-1);
     if (rotate || PageLocked() || multiPort ||
         (fromEdit && port && !port->m_portProject.SelTileCountModifyEnable())) {
-        m_pCountLabel->show();
-        m_pCount->show();
-        for (QWidget* w : QList<QWidget*>{m_pColumnsLabel, m_pColumns, m_pRowsLabel, m_pRows})
-            w->hide();
+        ShowSelectionCount(true);
         if (rotate && port) {
             CTileSet selected;
             port->m_portProject.GetTileSet()->GetSelTileSet(selected, enLayoutDesignDlg);
@@ -609,10 +610,7 @@ void CConnectionSidePanelDlg::UpdateSelTileRowColCnt(bool fromEdit, int rows, in
         }
         return;
     }
-    m_pCountLabel->hide();
-    m_pCount->hide();
-    for (QWidget* w : QList<QWidget*>{m_pColumnsLabel, m_pColumns, m_pRowsLabel, m_pRows})
-        w->show();
+    ShowSelectionCount(false);
     if (fromEdit) {
         SetQuiet(m_pRows, rows);
         SetQuiet(m_pColumns, columns);
@@ -624,6 +622,13 @@ void CConnectionSidePanelDlg::UpdateSelTileRowColCnt(bool fromEdit, int rows, in
     const int cw = size.width(), ch = size.height();
     SetQuiet(m_pColumns, cw > 0 ? m_pWidth->text().toInt() / cw : 0);
     SetQuiet(m_pRows, ch > 0 ? m_pHeight->text().toInt() / ch : 0);
+}
+
+void CConnectionSidePanelDlg::ShowSelectionCount(bool count) {
+    m_pCountLabel->setVisible(count);
+    m_pCount->setVisible(count);
+    for (QWidget* w : QList<QWidget*>{m_pColumnsLabel, m_pColumns, m_pRowsLabel, m_pRows})
+        w->setVisible(!count);
 }
 
 void CConnectionSidePanelDlg::PercentLayout(int n, int& layout, int& shown) {

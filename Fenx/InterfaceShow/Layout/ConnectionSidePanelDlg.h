@@ -79,6 +79,9 @@ public:
     CCustomSpinBox* TileWidthBox() const { return m_pTileWidth; }
     CCustomSpinBox* TileHeightBox() const { return m_pTileHeight; }
     QLineEdit* CountField() const { return m_pCount; }
+    QLabel* CountLabel() const { return m_pCountLabel; }
+    QLabel* ColumnsLabel() const { return m_pColumnsLabel; }
+    QLabel* RowsLabel() const { return m_pRowsLabel; }
     QLineEdit* WidthField() const { return m_pWidth; }
     QLineEdit* HeightField() const { return m_pHeight; }
     CCustomLoadpercent* LoadView() const { return m_pLoad; }
@@ -98,6 +101,8 @@ protected:
 
 private:
     void InitControl();
+    // Row 0 of the selection frame: the count (true) or the columns and rows.
+    void ShowSelectionCount(bool count);
     QFrame* NewFrame(const QString& title, int height);
     CCustomSpinBox* NewSpin(double min, double max, int decimals = 0);
     void Inform(const QString& text);

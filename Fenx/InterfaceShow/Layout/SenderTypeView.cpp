@@ -9,6 +9,7 @@
 #include "ISenderLogic.h"
 #include "LayoutGlobal.h"
 #include "ModuleDataLayout.h"
+#include "ProjectData.h"
 #include "StyleSheetDefine.h"
 #include "SendCardTypeDefine.h"
 
@@ -77,6 +78,15 @@ QString CSenderTypeView::PictureFile(bool processorV, uint32_t model) {
 
 void CSenderTypeView::UpdateSenderTypeInfo() {
     if (!g_pSenderLogic) return;
+    // The demo set answers a model even for a project without senders: an
+    // empty project shows no sender box, only how to get one.
+    if (!g_pProjectData || g_pProjectData->GetSenderCount() == 0) {
+        m_picture.clear();
+        m_pLabel[0]->clear();
+        m_pLabel[1]->clear();
+        m_pLabel[2]->setText(tr("工程中没有主控。请在“设备信息”页面探测设备。"));
+        return;
+    }
     const int reference = g_pSenderLogic->GetFirstONScIndex();
     const uint32_t model = g_pSenderLogic->GetSenderTypeValue(reference);
     m_picture = ":/SenderDisplay/" + PictureFile(g_pSenderLogic->IsProcessorV(), model);

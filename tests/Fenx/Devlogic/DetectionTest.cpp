@@ -19,6 +19,8 @@ protected:
         // A detection in demo mode forgets the set of the previous one.
         GetProjectData()->SetDemoModeEnable(true);
         g_pSenderLogic->DetectAllSender(nullptr, false);
+        // It gave the empty project the demo sender: the cases start empty.
+        GetProjectData()->SetToDefault();
         GetProjectData()->SetDemoModeEnable(false);
     }
     CFakeDeviceSet& ZSet(std::vector<unsigned> ids) {
@@ -90,6 +92,35 @@ TEST_F(Detection, NewSendersAreAppendedInRowsOfFive) {
     EXPECT_EQ(GetProjectData()->GetSender(3)->GetOffset(), QSize(300, 0));
     EXPECT_EQ(GetProjectData()->GetSender(4)->GetOffset(), QSize(400, 0));
     EXPECT_EQ(GetProjectData()->GetSender(5)->GetOffset(), QSize(0, 0));
+}
+
+// A new project in demo mode gets the demo sender from detection, as it
+// gets a detected real one (the count and the online state used to come
+// from the store, which holds nothing in demo mode).
+TEST_F(Detection, DemoDetectionGivesAnEmptyProjectTheDemoSender) {
+    const struct {
+        int type;
+        int ports;
+        int deviceClass;
+    } models[] = {{21, 6, 2}, {35, 20, 2}, {0x20002, 16, 4}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.type);
+        GetProjectData()->SetToDefault();
+        GetProjectData()->SetDemoModeEnable(true);
+        GetProjectData()->SetDemoSenderType(m.type);
+        g_pSenderLogic->InitDemoData();
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 0);
+        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        CSender* s = GetProjectData()->GetSender(0);
+        EXPECT_EQ(s->GetOffset(), QSize(0, 0));
+        EXPECT_EQ(s->GetPortCount(), m.ports) << "the demo model's ports";
+        EXPECT_EQ(s->GetProcessorType(), m.type);
+        EXPECT_EQ(s->GetDeviceClass(), m.deviceClass);
+        EXPECT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+        EXPECT_EQ(GetProjectData()->GetSenderCount(), 1) << "the one demo device, once";
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), m.ports);
+    }
 }
 
 TEST_F(Detection, OneSenderAndTheTargetList) {

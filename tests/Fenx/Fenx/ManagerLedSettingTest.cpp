@@ -2302,21 +2302,28 @@ TEST_F(MainWindow, DetectionSaysWhenNothingAnswersOrAnAddressIsTwice) {
     struct SCase {
         int duplicates;
         bool withParent;
+        bool demo;
         QStringList texts;
     };
+    // In demo mode the demo set answers the user's command instead.
     const SCase cases[] = {
-        {1, true, {Tr("CManagerLedSetting", "有主控的IP地址重复，请修改后重新检测。")}},
-        {0, true, {Tr("CManagerLedSetting", "没有检测到主控。")}},
-        {0, false, {}},
+        {1, true, true, {Tr("CManagerLedSetting", "有主控的IP地址重复，请修改后重新检测。")}},
+        {0, true, false, {Tr("CManagerLedSetting", "没有检测到主控。")}},
+        {0, true, true, {}},
+        {0, false, false, {}},
     };
     for (const SCase& c : cases) {
         logic.duplicates = c.duplicates;
+        GetProjectData()->SetDemoModeEnable(c.demo);
+        const int realSeen = logic.realSeen;
         SHook hook(CMB_Ok);
         EXPECT_EQ(m_host->DetectDevices(c.withParent ? m_window.get() : nullptr), 0);
-        EXPECT_EQ(hook.texts, c.texts) << c.duplicates;
-        EXPECT_TRUE(GetProjectData()->GetDemoModeEnable()) << "the demo project stays";
+        EXPECT_EQ(hook.texts, c.texts) << c.duplicates << c.demo;
+        EXPECT_EQ(GetProjectData()->GetDemoModeEnable(), c.demo) << "the project stays";
+        if (c.demo) {
+            EXPECT_EQ(logic.realSeen, realSeen) << "the demo flag was put aside to look";
+        }
     }
-    EXPECT_EQ(logic.realSeen, 0) << "the demo flag was put aside to look";
 }
 
 // The detection command waits on the network beside its bar: the search
