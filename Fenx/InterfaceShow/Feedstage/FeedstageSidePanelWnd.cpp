@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -86,12 +87,16 @@ void CFeedstageSidePanelDlg::InitWndGroup() {
 }
 
 void CFeedstageSidePanelDlg::ConnectWndControls() {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         connect(m_pWndBox[i], &QDoubleSpinBox::textChanged, this, [this, i] { WndDataChange(i); });
-    connect(m_pWndBox[eWidth], &QDoubleSpinBox::editingFinished, this,
-            [this] { WndEditFinished(eWidth); });
-    connect(m_pWndBox[eHeight], &QDoubleSpinBox::editingFinished, this,
-            [this] { WndEditFinished(eHeight); });
+        // Edited by the user only, also while the digits so far make no value.
+        if (auto* edit = m_pWndBox[i]->findChild<QLineEdit*>())
+            connect(edit, &QLineEdit::textEdited, this, [this, i] { m_typedBoxes |= 1 << i; });
+        connect(m_pWndBox[i], &QDoubleSpinBox::editingFinished, this, [this, i] {
+            m_typedBoxes &= ~(1 << i);
+            if (i == eWidth || i == eHeight) WndEditFinished(EWndBox(i));
+        });
+    }
     connect(m_pKeepAspect, &QCheckBox::stateChanged, this,
             &CFeedstageSidePanelDlg::OnPreserveAspectCheckBoxChecked);
     connect(m_pOneToOne, &QPushButton::clicked, this,
@@ -153,8 +158,9 @@ void CFeedstageSidePanelDlg::RefreshWndInfoArea() {
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     IFeedstageLogic* fl = g_pFeedstageLogic;
     const bool even = fl && fl->IsLayerEvenLimit(s);
-    m_pWndBox[eWidth]->setSingleStep(even ? 2 : 1);
-    m_pWndBox[eHeight]->setSingleStep(even ? 2 : 1);
+    // Setting a step rewrites the box's text: only a change of step does it.
+    for (CCustomSpinBox* b : {m_pWndBox[eWidth], m_pWndBox[eHeight]})
+        if (b->singleStep() != (even ? 2 : 1)) b->setSingleStep(even ? 2 : 1);
     const int sel = md ? md->GetCurSelectLayer(s) : -1;
     const SLocalLayerInfo rec = md ? md->GetLocalLayerInfo(s, sel) : SLocalLayerInfo();
     QString title;
@@ -181,10 +187,12 @@ void CFeedstageSidePanelDlg::RefreshWndInfoArea() {
     m_pWndTitle->setText(
         ElideText(title, qMax(0, m_pWndTitle->width() - 30), m_pWndTitle, Qt::ElideMiddle));
     m_pWndTitle->setToolTip(title);
-    m_pWndBox[eX]->setValue(rec.x);
-    m_pWndBox[eY]->setValue(rec.y);
-    m_pWndBox[eWidth]->setValue(rec.width);
-    m_pWndBox[eHeight]->setValue(rec.height);
+    // A box the user is typing into keeps the typing: the record may still
+    // hold an older value while the throttle holds the newest one back.
+    const int values[4] = {rec.x, rec.y, rec.width, rec.height};
+    for (int i = 0; i < 4; ++i)
+        if (!(m_typedBoxes & (1 << i) && m_pWndBox[i]->hasFocus()))
+            m_pWndBox[i]->setValue(values[i]);
     m_pKeepAspect->setChecked(rec.bKeepWH);
     UpdateFadeTransArea();
     if (!m_bFolded) UpdateControlVisible();
@@ -279,9 +287,36 @@ void CFeedstageSidePanelDlg::WndDataChange(int what) {
     m_pWndBox[eWidth]->setValue(nw);
     m_pWndBox[eHeight]->setValue(nh);
     md->SetLayerPosition(s, sel, Corners(x, y, nw, nh), !linked);
+    if (!linked) {
+        if (md->GetLocalLayerInfo(s, sel).Rect() != QRect(x, y, nw, nh))
+            ScheduleTrailingSize(what, s, sel);  // dropped by the throttle
+        else
+            m_bTrailPending = false;
+    }
     if (linked) md->SetLayerPosition(s, partner, Corners(ox, oy, nw, nh), false);
     md->AddInnerRefresh(0x24);
     md->FinishOperation(s, 0x100, false, linked ? 1 : 0, true);
+}
+
+void CFeedstageSidePanelDlg::ScheduleTrailingSize(int what, int sender, int layer) {
+    m_bTrailPending = true;
+    m_trailWhat = what;
+    m_trailSender = sender;
+    m_trailLayer = layer;
+    if (m_bTrailScheduled) return;
+    m_bTrailScheduled = true;
+    // One past the throttle's 50 ms after the drop is past its window.
+    RunLater(this, 51, [this] { SendTrailingSize(); });
+}
+
+void CFeedstageSidePanelDlg::SendTrailingSize() {
+    m_bTrailScheduled = false;
+    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
+    if (!m_bTrailPending || !md) return;
+    m_bTrailPending = false;
+    // The boxes show another window now: that edit is gone with the selection.
+    if (Sender() != m_trailSender || md->GetCurSelectLayer(m_trailSender) != m_trailLayer) return;
+    WndDataChange(m_trailWhat);  // the boxes still hold the newest values
 }
 
 void CFeedstageSidePanelDlg::WndEditFinished(EWndBox box) {
