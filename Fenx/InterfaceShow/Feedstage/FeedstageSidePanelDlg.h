@@ -4,6 +4,7 @@
 // sub-picture opacity and the selected window's position and size.
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QWidget>
 
 #include "FeedstageDefine.h"
@@ -151,7 +152,7 @@ private:
     int Columns() const;
     // A size change the position throttle dropped is sent again once the
     // throttle's window has passed, so the last change of a burst arrives.
-    void ScheduleTrailingSize(int what, int sender, int layer);
+    void ScheduleTrailingSize(const QRect& rect, int sender, int layer);
     void SendTrailingSize();
 
     bool m_bFolded = false;
@@ -163,7 +164,7 @@ private:
     int m_typedBoxes = 0;
     bool m_bTrailPending = false;  // a dropped size change waits to be sent
     bool m_bTrailScheduled = false;
-    int m_trailWhat = 0;
+    QRect m_trailRect;
     int m_trailSender = -1;
     int m_trailLayer = -1;
     bool m_bOnline = false;

@@ -189,10 +189,13 @@ void CFeedstageSidePanelDlg::RefreshWndInfoArea() {
     m_pWndTitle->setToolTip(title);
     // A box the user is typing into keeps the typing: the record may still
     // hold an older value while the throttle holds the newest one back.
+    // The size boxes also keep a size that waits to be sent again.
     const int values[4] = {rec.x, rec.y, rec.width, rec.height};
-    for (int i = 0; i < 4; ++i)
-        if (!(m_typedBoxes & (1 << i) && m_pWndBox[i]->hasFocus()))
-            m_pWndBox[i]->setValue(values[i]);
+    const bool held = m_bTrailPending && s == m_trailSender && sel == m_trailLayer;
+    for (int i = 0; i < 4; ++i) {
+        const bool typing = m_typedBoxes & (1 << i) && m_pWndBox[i]->hasFocus();
+        if (!typing && !(held && i >= eWidth)) m_pWndBox[i]->setValue(values[i]);
+    }
     m_pKeepAspect->setChecked(rec.bKeepWH);
     UpdateFadeTransArea();
     if (!m_bFolded) UpdateControlVisible();
@@ -289,7 +292,7 @@ void CFeedstageSidePanelDlg::WndDataChange(int what) {
     md->SetLayerPosition(s, sel, Corners(x, y, nw, nh), !linked);
     if (!linked) {
         if (md->GetLocalLayerInfo(s, sel).Rect() != QRect(x, y, nw, nh))
-            ScheduleTrailingSize(what, s, sel);  // dropped by the throttle
+            ScheduleTrailingSize(QRect(x, y, nw, nh), s, sel);  // dropped by the throttle
         else
             m_bTrailPending = false;
     }
@@ -298,9 +301,9 @@ void CFeedstageSidePanelDlg::WndDataChange(int what) {
     md->FinishOperation(s, 0x100, false, linked ? 1 : 0, true);
 }
 
-void CFeedstageSidePanelDlg::ScheduleTrailingSize(int what, int sender, int layer) {
+void CFeedstageSidePanelDlg::ScheduleTrailingSize(const QRect& rect, int sender, int layer) {
     m_bTrailPending = true;
-    m_trailWhat = what;
+    m_trailRect = rect;
     m_trailSender = sender;
     m_trailLayer = layer;
     if (m_bTrailScheduled) return;
@@ -309,14 +312,27 @@ void CFeedstageSidePanelDlg::ScheduleTrailingSize(int what, int sender, int laye
     RunLater(this, 51, [this] { SendTrailingSize(); });
 }
 
+// Sends the rectangle the edit computed, not the boxes: the user may have
+// left the box meanwhile.
 void CFeedstageSidePanelDlg::SendTrailingSize() {
     m_bTrailScheduled = false;
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     if (!m_bTrailPending || !md) return;
+    const int s = m_trailSender, sel = m_trailLayer;
+    // Another window selected meanwhile: the edit went with the selection.
+    if (Sender() != s || md->GetCurSelectLayer(s) != sel) {
+        m_bTrailPending = false;
+        return;
+    }
+    const QRect r = m_trailRect;
+    md->SetLayerPosition(s, sel, Corners(r.x(), r.y(), r.width(), r.height()), true);
+    if (md->GetLocalLayerInfo(s, sel).Rect() != r) {
+        ScheduleTrailingSize(r, s, sel);  // still inside the window
+        return;
+    }
     m_bTrailPending = false;
-    // The boxes show another window now: that edit is gone with the selection.
-    if (Sender() != m_trailSender || md->GetCurSelectLayer(m_trailSender) != m_trailLayer) return;
-    WndDataChange(m_trailWhat);  // the boxes still hold the newest values
+    md->AddInnerRefresh(0x24);
+    md->FinishOperation(s, 0x100, false, 0, true);
 }
 
 void CFeedstageSidePanelDlg::WndEditFinished(EWndBox box) {

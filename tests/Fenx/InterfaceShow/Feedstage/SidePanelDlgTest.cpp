@@ -373,18 +373,26 @@ TEST_F(FeedstageSidePanelTest, FastTypingReachesTheWindowWhole) {
     ASSERT_EQ(later.size(), 1u);
     EXPECT_GE(later[0].ms, 51);
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).width, 100);
-    now += later[0].ms;
+    // Leaving the box at once: a refresh still keeps the waiting size.
+    QTest::keyClick(w, Qt::Key_Tab);
+    p->RefreshWindow();
+    EXPECT_EQ(w->value(), 1000);
+    // A call that comes early (a busy event loop's clock) waits once more.
+    now += 10;
     later[0].call();
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).width, 100);
+    now += later[1].ms;
+    later[1].call();
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1000, 600));
     QList<int> widths;
     for (const SDataToSend& item : Drain())
         if (const auto* pos = item.Get<SSendLayerPos>()) widths << pos->width;
     // The untimed finish keeps only the newest item: the device gets 1000.
     EXPECT_EQ(widths, (QList<int>{1000}));
-    QTest::keyClick(w, Qt::Key_Tab);  // leaving the box: refreshes write it again
     p->RefreshWindow();
     EXPECT_EQ(w->value(), 1000);
-    EXPECT_EQ(later.size(), 1u);
+    EXPECT_EQ(later.size(), 2u);
 }
 
 TEST_F(FeedstageSidePanelTest, KeepAspectMinimums) {
