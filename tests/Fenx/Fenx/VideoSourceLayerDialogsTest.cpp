@@ -372,14 +372,16 @@ TEST_F(VideoSourceLayerDialogs, YarrowinTakesAWindowDraggedFromTheTree) {
     ASSERT_NE(tree, nullptr);
     tree->expandAll();
     Settle();
-    CProcessorTreeWidgetItem* input = nullptr;
-    for (CProcessorTreeWidgetItem* i : tree->AllNodes())
-        if (!input && i->GetNodeType() == EnSignalNode) input = i;
-    ASSERT_NE(input, nullptr);
-    tree->scrollToItem(input);
+    // Found afresh each time: a press may rebuild the tree.
+    const auto firstInput = [&]() -> CProcessorTreeWidgetItem* {
+        for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+            if (i->GetNodeType() == EnSignalNode) return i;
+        return nullptr;
+    };
+    ASSERT_NE(firstInput(), nullptr);
+    tree->scrollToItem(firstInput());
     Settle();
     QWidget* port = tree->viewport();
-    const QPoint start = tree->visualItemRect(input).center();
     const QPoint canvas = View()->viewport()->mapToGlobal(QPoint(20, 20));
     const auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
                            Qt::MouseButtons buttons) {
@@ -387,16 +389,22 @@ TEST_F(VideoSourceLayerDialogs, YarrowinTakesAWindowDraggedFromTheTree) {
         QApplication::sendEvent(port, &e);
         Settle();
     };
-    const QPoint at = port->mapToGlobal(start);
-    QTest::mouseClick(port, Qt::LeftButton, {}, start);  // selects the input
+    QTest::mouseClick(port, Qt::LeftButton, {}, tree->visualItemRect(firstInput()).center());
     Settle();
+    ASSERT_NE(firstInput(), nullptr);
+    const QPoint start = tree->visualItemRect(firstInput()).center();
+    auto* pressed = static_cast<CProcessorTreeWidgetItem*>(tree->itemAt(start));
+    ASSERT_NE(pressed, nullptr);
+    ASSERT_EQ(pressed->GetNodeType(), EnSignalNode);
+    const int code = pressed->GetNodeInfo().signalType;
+    const QPoint at = port->mapToGlobal(start);
     mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, canvas, Qt::LeftButton, Qt::NoButton);
     ASSERT_EQ(g_pModuleDataFeedstage->GetLocalLayerCount(s), 1) << "no window was dropped";
     const SLocalLayerInfo shown = g_pModuleDataFeedstage->GetLocalLayerInfo(s, 0);
-    EXPECT_EQ(shown.sourceType, input->GetNodeInfo().signalType);
+    EXPECT_EQ(shown.sourceType, code);
     // The send thread hands the window to the demo device.
     EXPECT_TRUE(QTest::qWaitFor([&] { return logic->GetLayerCount(s) == 1; }, 20000));
     SHwSenderLayer device{};
