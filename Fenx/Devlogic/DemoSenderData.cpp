@@ -391,6 +391,9 @@ void CDemoSenderData::SetToYarrowin() {
     v.support.exactColor = 1;
     v.portCount = 16;
     v.outputColorDepth = 8;
+    // The fixed values name no layer-slot count; a zero would let no window
+    // be added, so the model's own maximum of eight stands in.
+    v.maxLayerCount = 8;
     // Network order: the first number in the lowest byte.
     v.addr[0][0] = v.addr[1][0] = 192u | 168u << 8 | 1u << 16 | 192u << 24;
     v.addr[0][1] = v.addr[1][1] = 0x00FFFFFFu;

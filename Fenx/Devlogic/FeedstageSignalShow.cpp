@@ -245,7 +245,8 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
     unsigned char all[32] = {};
     int allCount = 0;
     bool allRead = false;
-    int k = 0;
+    // A board is numbered by its record, as the board queries and the device
+    // layers number it, also behind an empty slot.
     for (int r = 0; r < rows; ++r) {
         if (std::find(present.begin(), present.end(), r) == present.end()) {
             for (int c = 1; c <= 4; ++c) info.drawType[r][c] = eSpDraw_Empty;
@@ -267,7 +268,7 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
         }
         for (int c = 1; c <= 4; ++c) {
             const uint8_t code = board.inputNumbers[size_t(c - 1)];
-            const SSignalPosInfo p = Pos(k, code, withBoardType ? type : 0);
+            const SSignalPosInfo p = Pos(r, code, withBoardType ? type : 0);
             CodedCell(logic, index, info, r, c, p, board.inputHasSignal[size_t(c - 1)]);
             bool addable = logic.IsSupportInputSignalAddToNewLayer(index, p, true);
             // A switched board offers only the connectors the sender lists.
@@ -286,7 +287,6 @@ void CFeedstageSignalShow::ListedBoardRows(IFeedstageLogic& logic, int index,
             if (IsHdmiOrDp(s))
                 SwitchCodes(logic, index, info, r, logic.GetInputIsPartOfBoard(index, s));
         }
-        ++k;
     }
 }
 
@@ -484,7 +484,7 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
     BoardCounts(info);
     const std::vector<int> present = PresentBoards(*z);
     const bool hdmiDp = ZRec::HdmiDpBoard(*z);
-    int k = 0;
+    // Boards are numbered by their record (see ListedBoardRows).
     for (int r = 0; r < info.nRowCount; ++r) {
         Label(info, r, 0, eSpDraw_Label, QString::number(r + 1));
         if (std::find(present.begin(), present.end(), r) == present.end()) {
@@ -502,7 +502,7 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
         const int t = rec.type;
         const uint8_t first = rec.inputNumbers[0];
         auto cell = [&](int c, int code, int boardType, bool fromBoard) {
-            const SSignalPosInfo p = Pos(k, code, boardType);
+            const SSignalPosInfo p = Pos(r, code, boardType);
             const bool on = fromBoard ? bool(board.inputHasSignal[size_t(c - 1)])
                                       : logic.IsInputSignalConnected(m_index, p);
             CodedCell(logic, m_index, info, r, c, p, on);
@@ -517,7 +517,7 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
             info.rowIsGroup[r] = true;
             info.rowGroupType[r] = t - 32;
             const bool addable =
-                logic.IsSupportInputSignalAddToNewLayer(m_index, Pos(k, t - 32), true);
+                logic.IsSupportInputSignalAddToNewLayer(m_index, Pos(r, t - 32), true);
             for (int c = 1; c <= 4; ++c) info.signalAddable[r][c] = addable;
         } else if (InRange(t, 0x70, 0x7B)) {
             for (int c = 1; c <= 4; ++c) cell(c, board.inputNumbers[size_t(c - 1)], t, true);
@@ -538,7 +538,6 @@ void CFeedstageSignalShow::GetInfoForVerrandelPRO(SVSSidePanelInfo& info) {
             for (int c = 1; c <= 4; ++c) cell(c, board.inputNumbers[size_t(c - 1)], 0, false);
             Label(info, r, 5, eSpDraw_TailLabel, board.boardText);
         }
-        ++k;
     }
 }
 

@@ -1356,6 +1356,10 @@ Size: (%4,%5)</translation>
         <source>裁剪高度不能小于64！</source>
         <translation>The crop height cannot be less than 64.</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CSplitLineChangePosition</name>

@@ -4,6 +4,7 @@
 // sub-picture opacity and the selected window's position and size.
 #include <QList>
 #include <QPair>
+#include <QRect>
 #include <QWidget>
 
 #include "FeedstageDefine.h"
@@ -149,11 +150,23 @@ private:
     int LinkedPartner(int sel) const;
     void SetAspectRanges(bool on, int sel);
     int Columns() const;
+    // A size change the position throttle dropped is sent again once the
+    // throttle's window has passed, so the last change of a burst arrives.
+    void ScheduleTrailingSize(const QRect& rect, int sender, int layer);
+    void SendTrailingSize();
 
     bool m_bFolded = false;
     bool m_bRebuildSignalArea = false;
     bool m_bRefreshing = false;
     bool m_bEditing = false;
+    // Boxes (bit per EWndBox) the user has typed into since they last
+    // finished editing; a refresh leaves such a box alone while it has focus.
+    int m_typedBoxes = 0;
+    bool m_bTrailPending = false;  // a dropped size change waits to be sent
+    bool m_bTrailScheduled = false;
+    QRect m_trailRect;
+    int m_trailSender = -1;
+    int m_trailLayer = -1;
     bool m_bOnline = false;
     bool m_bReadOnly = false;
     bool m_bFadeWriting = false;

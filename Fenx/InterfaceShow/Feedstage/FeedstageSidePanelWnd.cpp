@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -86,12 +87,16 @@ void CFeedstageSidePanelDlg::InitWndGroup() {
 }
 
 void CFeedstageSidePanelDlg::ConnectWndControls() {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         connect(m_pWndBox[i], &QDoubleSpinBox::textChanged, this, [this, i] { WndDataChange(i); });
-    connect(m_pWndBox[eWidth], &QDoubleSpinBox::editingFinished, this,
-            [this] { WndEditFinished(eWidth); });
-    connect(m_pWndBox[eHeight], &QDoubleSpinBox::editingFinished, this,
-            [this] { WndEditFinished(eHeight); });
+        // Edited by the user only, also while the digits so far make no value.
+        if (auto* edit = m_pWndBox[i]->findChild<QLineEdit*>())
+            connect(edit, &QLineEdit::textEdited, this, [this, i] { m_typedBoxes |= 1 << i; });
+        connect(m_pWndBox[i], &QDoubleSpinBox::editingFinished, this, [this, i] {
+            m_typedBoxes &= ~(1 << i);
+            if (i == eWidth || i == eHeight) WndEditFinished(EWndBox(i));
+        });
+    }
     connect(m_pKeepAspect, &QCheckBox::stateChanged, this,
             &CFeedstageSidePanelDlg::OnPreserveAspectCheckBoxChecked);
     connect(m_pOneToOne, &QPushButton::clicked, this,
@@ -153,8 +158,9 @@ void CFeedstageSidePanelDlg::RefreshWndInfoArea() {
     CModuleDataFeedstage* md = g_pModuleDataFeedstage;
     IFeedstageLogic* fl = g_pFeedstageLogic;
     const bool even = fl && fl->IsLayerEvenLimit(s);
-    m_pWndBox[eWidth]->setSingleStep(even ? 2 : 1);
-    m_pWndBox[eHeight]->setSingleStep(even ? 2 : 1);
+    // Setting a step rewrites the box's text: only a change of step does it.
+    for (CCustomSpinBox* b : {m_pWndBox[eWidth], m_pWndBox[eHeight]})
+        if (b->singleStep() != (even ? 2 : 1)) b->setSingleStep(even ? 2 : 1);
     const int sel = md ? md->GetCurSelectLayer(s) : -1;
     const SLocalLayerInfo rec = md ? md->GetLocalLayerInfo(s, sel) : SLocalLayerInfo();
     QString title;
@@ -181,10 +187,15 @@ void CFeedstageSidePanelDlg::RefreshWndInfoArea() {
     m_pWndTitle->setText(
         ElideText(title, qMax(0, m_pWndTitle->width() - 30), m_pWndTitle, Qt::ElideMiddle));
     m_pWndTitle->setToolTip(title);
-    m_pWndBox[eX]->setValue(rec.x);
-    m_pWndBox[eY]->setValue(rec.y);
-    m_pWndBox[eWidth]->setValue(rec.width);
-    m_pWndBox[eHeight]->setValue(rec.height);
+    // A box the user is typing into keeps the typing: the record may still
+    // hold an older value while the throttle holds the newest one back.
+    // The size boxes also keep a size that waits to be sent again.
+    const int values[4] = {rec.x, rec.y, rec.width, rec.height};
+    const bool held = m_bTrailPending && s == m_trailSender && sel == m_trailLayer;
+    for (int i = 0; i < 4; ++i) {
+        const bool typing = m_typedBoxes & (1 << i) && m_pWndBox[i]->hasFocus();
+        if (!typing && !(held && i >= eWidth)) m_pWndBox[i]->setValue(values[i]);
+    }
     m_pKeepAspect->setChecked(rec.bKeepWH);
     UpdateFadeTransArea();
     if (!m_bFolded) UpdateControlVisible();
@@ -279,9 +290,49 @@ void CFeedstageSidePanelDlg::WndDataChange(int what) {
     m_pWndBox[eWidth]->setValue(nw);
     m_pWndBox[eHeight]->setValue(nh);
     md->SetLayerPosition(s, sel, Corners(x, y, nw, nh), !linked);
+    if (!linked) {
+        if (md->GetLocalLayerInfo(s, sel).Rect() != QRect(x, y, nw, nh))
+            ScheduleTrailingSize(QRect(x, y, nw, nh), s, sel);  // dropped by the throttle
+        else
+            m_bTrailPending = false;
+    }
     if (linked) md->SetLayerPosition(s, partner, Corners(ox, oy, nw, nh), false);
     md->AddInnerRefresh(0x24);
     md->FinishOperation(s, 0x100, false, linked ? 1 : 0, true);
+}
+
+void CFeedstageSidePanelDlg::ScheduleTrailingSize(const QRect& rect, int sender, int layer) {
+    m_bTrailPending = true;
+    m_trailRect = rect;
+    m_trailSender = sender;
+    m_trailLayer = layer;
+    if (m_bTrailScheduled) return;
+    m_bTrailScheduled = true;
+    // One past the throttle's 50 ms after the drop is past its window.
+    RunLater(this, 51, [this] { SendTrailingSize(); });
+}
+
+// Sends the rectangle the edit computed, not the boxes: the user may have
+// left the box meanwhile.
+void CFeedstageSidePanelDlg::SendTrailingSize() {
+    m_bTrailScheduled = false;
+    CModuleDataFeedstage* md = g_pModuleDataFeedstage;
+    if (!m_bTrailPending || !md) return;
+    const int s = m_trailSender, sel = m_trailLayer;
+    // Another window selected meanwhile: the edit went with the selection.
+    if (Sender() != s || md->GetCurSelectLayer(s) != sel) {
+        m_bTrailPending = false;
+        return;
+    }
+    const QRect r = m_trailRect;
+    md->SetLayerPosition(s, sel, Corners(r.x(), r.y(), r.width(), r.height()), true);
+    if (md->GetLocalLayerInfo(s, sel).Rect() != r) {
+        ScheduleTrailingSize(r, s, sel);  // still inside the window
+        return;
+    }
+    m_bTrailPending = false;
+    md->AddInnerRefresh(0x24);
+    md->FinishOperation(s, 0x100, false, 0, true);
 }
 
 void CFeedstageSidePanelDlg::WndEditFinished(EWndBox box) {

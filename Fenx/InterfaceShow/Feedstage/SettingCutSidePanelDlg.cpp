@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -141,6 +143,16 @@ CSettingCutSidePanelDlg::CSettingCutSidePanelDlg(int sender, SSenderVideoAndClip
     }
     column->addWidget(m_pCutGroup);
     column->addStretch();
+    // The dialog may be maximised or shown without a title bar: the panel
+    // carries its own way out. Closing keeps what was set.
+    m_pClose = new QPushButton(tr("关闭"), content);
+    m_pClose->setFixedSize(100, 26);
+    m_pClose->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    column->addWidget(m_pClose, 0, Qt::AlignRight);
+    column->addSpacing(10);
+    connect(m_pClose, &QPushButton::clicked, this, [this] {
+        if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->reject();
+    });
     m_pScroll->setWidget(content);
     m_pScroll->setWidgetResizable(true);
 

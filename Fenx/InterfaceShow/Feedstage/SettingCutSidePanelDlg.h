@@ -13,6 +13,7 @@ class CCustomSpinBox;
 class CCustomSwitchButton;
 class CSettingCutDlg;
 class QGroupBox;
+class QPushButton;
 class QToolButton;
 
 class FEEDSTAGE_EXPORT CSettingCutSidePanelDlg : public QWidget {
@@ -36,6 +37,7 @@ public:
     QToolButton* Preset(int i) const { return m_pPreset[i]; }
     QGroupBox* InputGroup() const { return m_pInputGroup; }
     CCustomSwitchButton* Switch() const { return m_pSwitch; }
+    QPushButton* CloseButton() const { return m_pClose; }
 
 public slots:
     void OnCutButtonChecked(bool);
@@ -78,4 +80,5 @@ private:
     CCustomLabel* m_pInputWarning = nullptr;
     CCustomLabel* m_pCutWarning = nullptr;
     QToolButton* m_pPreset[9] = {};
+    QPushButton* m_pClose = nullptr;
 };

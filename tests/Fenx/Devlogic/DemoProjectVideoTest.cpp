@@ -92,10 +92,13 @@ TEST_F(DemoProjectVideo, TheDemoProcessorGivesEveryInputItsListsAndParameters) {
         // Frame remapping: the processor's (empty) block.
         EXPECT_EQ(s.GetFrameFlag(), 0);
         EXPECT_EQ(s.GetFrameCount(), 0);
-        // No layer is open on the demo processor.
+        // No layer is open on the demo processor: its eight slots are empty,
+        // the entries past them stay as the project made them.
         SLayerWndParam layers[LAYER_WND_COUNT];
         s.GetLayerInfo(layers);
-        EXPECT_EQ(layers[0].layerIndex, 0xFF);
+        EXPECT_EQ(layers[0].rect.width() * layers[0].rect.height(), 0);
+        EXPECT_EQ(layers[7].rect.width() * layers[7].rect.height(), 0);
+        EXPECT_EQ(layers[8].layerIndex, 0xFF);
         EXPECT_EQ(layers[63].slotNumber, -1);
         // No VSync information in the demo.
         SVSyncParam sync;

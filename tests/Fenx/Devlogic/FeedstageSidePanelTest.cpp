@@ -472,10 +472,44 @@ TEST_F(FeedstageSidePanelTest, OskarelProRowsFollowTheBoardSlots) {
     EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, kNull, kNull, kNull, "未连接"}));
     EXPECT_EQ(RowDraws(info, 1), (Ints{0, 1, 1, 1, 1, 9}));
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0x22, 0x23, 0x24, 0x25, 0}));
-    EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 2, 2, 2, 2, 0}));  // record 2
     EXPECT_EQ(info.signalPos[2][1].boardType, 0x20);
     EXPECT_EQ(RowTexts(info, 2)[0], "子板2");
     EXPECT_EQ(RowCodes(info, 0), (Ints{0, 255, 255, 255, 255, 255}));
+}
+
+// A board behind an empty slot is numbered by its record, as the device
+// layers are (regression: it took the count of boards before it), so the
+// logic's rules look at that board, through the real logic.
+TEST_F(FeedstageSidePanelTest, BoardBehindAnEmptySlotKeepsItsRecordNumber) {
+    const auto layerOn = [](SNewSenderCardInfo& r, uint8_t input) {
+        r.layers[0].layerSource = input;
+        r.layers[0].layerWidth = r.layers[0].layerHeight = 100;
+    };
+    // VerrandelPRO G2: one window per board; its first input already feeds one.
+    SNewSenderCardInfo& g2 = src.Z(0, 68);
+    ZBoard(g2, 0, 0, {});
+    ZBoard(g2, 1, 0x01, {1, 2, 3, 4});
+    layerOn(g2, 1);
+    CFeedstageSignalShow(0, &logic).GetSidePanelSignalShowInfo(info);
+    EXPECT_EQ(RowDraws(info, 0), (Ints{0, 1, 1, 1, 1, 9}));
+    EXPECT_EQ(RowSources(info, 1), (Ints{0, 1, 2, 3, 4, 0}));
+    EXPECT_EQ(RowBoardIndex(info, 1), (Ints{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(RowAddable(info, 1), (Flags{1, 0, 0, 0, 0, 1}));
+
+    // VerrandelPRO with N-in-1 boards: an N-in-1 board feeds one window, read
+    // from the board's own record, not from the empty slot's.
+    SNewSenderCardInfo& v = src.Z(0, 35);
+    v.supportsNIn1Board = true;
+    ZBoard(v, 0, 0, {});
+    ZBoard(v, 1, 0x70, {0x11, 0x12});
+    layerOn(v, 0x11);
+    info.Reset();
+    CFeedstageSignalShow(0, &logic).GetSidePanelSignalShowInfo(info);
+    EXPECT_EQ(RowSources(info, 1), (Ints{0, 0xFF, 0x11, 0x12, 0xFF, 0}));
+    EXPECT_EQ(RowBoardIndex(info, 1), (Ints{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(info.signalPos[1][3].boardType, 0x70);
+    EXPECT_FALSE(info.signalAddable[1][3]);
 }
 
 TEST_F(FeedstageSidePanelTest, SwitchedBoardOffersListedConnectorsOnly) {

@@ -146,7 +146,7 @@ TEST_F(FeedstageSigSelTest, BoardRowsFollowTheSlotsAndNeedAZSet) {
     EXPECT_EQ(RowTexts(info, 1), QStringList({"子板1", kNull, kNull, kNull, kNull, "未连接"}));
     EXPECT_EQ(info.signalText[0][0], "主板");
     EXPECT_EQ(info.signalText[2][0], "子板2");
-    EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(RowBoardIndex(info, 2), (Ints{0, 2, 2, 2, 2, 0}));  // its record, 2
     EXPECT_EQ(RowSources(info, 2), (Ints{0, 0x22, 0x23, 0x24, 0x25, 0}));
 
     // VerrandelPRO numbers its rows; Verrandel's rows stay reset.

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "FeedstageGlobal.h"
@@ -20,6 +21,7 @@
 #include "ModuleDataFeedstage.h"
 #include "PresetPanelDlg.h"
 #include "PresetViewDlg.h"
+#include "ProcessorTreeWidgetItem.h"
 #include "SetCanvasDlg.h"
 
 namespace {
@@ -348,6 +350,71 @@ TEST_F(VideoSourceLayerDialogs, NewDemoProjectReplacesTheEditedWindowOnTheOpenPa
     ASSERT_FALSE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0));
     Bar()->SetSplitLineShow(true);
     EXPECT_TRUE(g_pModuleDataFeedstage->IsSplitLineShow(Sender(), 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The Yarrowin takes a window dragged from an input of the tree onto the
+// canvas, as a user adds one, and its demo device keeps it (the demo record
+// named no layer slots, so no window could be added at all).
+TEST_F(VideoSourceLayerDialogs, YarrowinTakesAWindowDraggedFromTheTree) {
+    Open(0x20002);
+    m_window->resize(kSizes[1]);
+    m_window->show();
+    Settle();
+    const int s = Sender();
+    IFeedstageLogic* logic = feedstage::g_pFeedstageLogic;
+    ASSERT_EQ(logic->GetLayerCount(s), 0);
+    EXPECT_EQ(logic->GetMaxLayerCount(s), 8);
+    auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    Settle();
+    // Found afresh each time: a press may rebuild the tree.
+    const auto firstInput = [&]() -> CProcessorTreeWidgetItem* {
+        for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+            if (i->GetNodeType() == EnSignalNode) return i;
+        return nullptr;
+    };
+    ASSERT_NE(firstInput(), nullptr);
+    tree->scrollToItem(firstInput());
+    Settle();
+    QWidget* port = tree->viewport();
+    const QPoint canvas = View()->viewport()->mapToGlobal(QPoint(20, 20));
+    const auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                           Qt::MouseButtons buttons) {
+        QMouseEvent e(type, port->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(port, &e);
+        Settle();
+    };
+    QTest::mouseClick(port, Qt::LeftButton, {}, tree->visualItemRect(firstInput()).center());
+    Settle();
+    ASSERT_NE(firstInput(), nullptr);
+    const QPoint start = tree->visualItemRect(firstInput()).center();
+    auto* pressed = static_cast<CProcessorTreeWidgetItem*>(tree->itemAt(start));
+    ASSERT_NE(pressed, nullptr);
+    ASSERT_EQ(pressed->GetNodeType(), EnSignalNode);
+    const int code = pressed->GetNodeInfo().signalType;
+    const QPoint at = port->mapToGlobal(start);
+    mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, at + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, canvas, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(g_pModuleDataFeedstage->GetLocalLayerCount(s), 1) << "no window was dropped";
+    const SLocalLayerInfo shown = g_pModuleDataFeedstage->GetLocalLayerInfo(s, 0);
+    EXPECT_EQ(shown.sourceType, code);
+    // The send thread hands the window to the demo device.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logic->GetLayerCount(s) == 1; }, 20000));
+    SHwSenderLayer device{};
+    ASSERT_TRUE(logic->GetLayerInfo(s, 0, device));
+    EXPECT_EQ(QRect(device.x, device.y, device.width, device.height), shown.Rect());
+    EXPECT_EQ(device.inputNumber, shown.sourceType);
+    // Read back from the device, the page shows the same window.
+    g_pModuleDataFeedstage->UpdateSenderLayerInfos(s);
+    ASSERT_EQ(g_pModuleDataFeedstage->GetLocalLayerCount(s), 1);
+    EXPECT_EQ(g_pModuleDataFeedstage->GetLocalLayerInfo(s, 0).Rect(), shown.Rect());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // opens, and what dragging the crop rectangle's handles and body does.
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
@@ -107,6 +109,23 @@ TEST_F(SettingCutDlgTest, DialogCanBeEnlargedAndRefitsTheCanvas) {
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.size(), QSize(1400, 900));
     EXPECT_GT(dlg.GetCutView()->Scale(), small);
+}
+
+// The panel's own button closes the dialog, maximised too (it had none: a
+// dialog without its title bar could not be left).
+TEST_F(SettingCutDlgTest, PanelButtonClosesTheDialog) {
+    Crop(0, 0, 1920, 1080);
+    CSettingCutDlg dlg(0, SSignalPosInfo());
+    dlg.showMaximized();
+    QCoreApplication::processEvents();
+    QPushButton* close = dlg.GetSidePanel()->CloseButton();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "关闭");
+    EXPECT_TRUE(close->isVisible());
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(Queued().isEmpty());  // closing undoes and sends nothing
 }
 
 TEST_F(SettingCutDlgTest, StoredCropIsFittedToTheCanvas) {

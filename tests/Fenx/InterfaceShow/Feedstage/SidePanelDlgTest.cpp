@@ -349,6 +349,52 @@ TEST_F(FeedstageSidePanelTest, WidthBelow64IsRefused) {
     EXPECT_EQ(data->GetLocalLayerInfo(0, 0).width, 302);
 }
 
+// Keys typed faster than the position throttle (regression: the throttle
+// dropped the last size of the burst and the refresh after the accepted one
+// wrote that older size into the box being typed in).
+TEST_F(FeedstageSidePanelTest, FastTypingReachesTheWindowWhole) {
+    Layer(0, 0, QRect(0, 0, 800, 600));
+    data->SetCurSelectLayer(0, 0);
+    auto p = Panel();
+    p->show();
+    QApplication::setActiveWindow(p.get());
+    CCustomSpinBox* w = p->WndBox(CFeedstageSidePanelDlg::eWidth);
+    w->setFocus();
+    ASSERT_TRUE(w->hasFocus());
+    Drain();
+    w->selectAll();
+    for (const QChar key : QString("1000")) {
+        now += 20;
+        QTest::keyClick(w, key.toLatin1());
+        p->RefreshWindow();  // as the send thread's refresh does between keys
+    }
+    EXPECT_EQ(w->text(), "1000");
+    // 100 went out; 1000 followed within 50 ms and waits for the window to pass.
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_GE(later[0].ms, 51);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).width, 100);
+    // Leaving the box at once: a refresh still keeps the waiting size.
+    QTest::keyClick(w, Qt::Key_Tab);
+    p->RefreshWindow();
+    EXPECT_EQ(w->value(), 1000);
+    // A call that comes early (a busy event loop's clock) waits once more.
+    now += 10;
+    later[0].call();
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).width, 100);
+    now += later[1].ms;
+    later[1].call();
+    EXPECT_EQ(data->GetLocalLayerInfo(0, 0).Rect(), QRect(0, 0, 1000, 600));
+    QList<int> widths;
+    for (const SDataToSend& item : Drain())
+        if (const auto* pos = item.Get<SSendLayerPos>()) widths << pos->width;
+    // The untimed finish keeps only the newest item: the device gets 1000.
+    EXPECT_EQ(widths, (QList<int>{1000}));
+    p->RefreshWindow();
+    EXPECT_EQ(w->value(), 1000);
+    EXPECT_EQ(later.size(), 2u);
+}
+
 TEST_F(FeedstageSidePanelTest, KeepAspectMinimums) {
     Layer(0, 0, QRect(0, 0, 800, 600));
     data->SetCurSelectLayer(0, 0);
