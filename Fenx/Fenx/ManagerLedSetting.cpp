@@ -598,6 +598,10 @@ bool CManagerLedSetting::StartDemoProject(int demoType) {
             // The demo model's ports, not the 160 slots a new sender starts with.
             sender->SetPortCount(
                 g_pSenderLogic->GetPortCount(g_pProjectData->GetSenderCount() - 1));
+            // The sender holds what the demo device holds before any page
+            // shows it, as a detection would leave it: a processor's inputs
+            // get their grading records.
+            g_pSenderLogic->UpDateDataSenderToProject();
         }
     }
     AfterProjectChange();
