@@ -981,7 +981,9 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
     // The import shows its own messages for the files it refuses.
     const bool ok = senderFile ? g_pProjectData->ImportMutiSenderParam(file, senderId)
                                : g_pProjectData->ImportMutiProcessorParam(file, senderId);
-    if (ok && g_pSenderLogic && !g_pProjectData->GetDemoModeEnable()) {
+    // The demo processor takes a processor file as a real one does, so that
+    // its pages show what was read.
+    if (ok && g_pSenderLogic && (!senderFile || !g_pProjectData->GetDemoModeEnable())) {
         // What was read goes to the devices it was read for.
         std::vector<int> targets;
         if (senderId.isNull())
