@@ -13,6 +13,7 @@
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
+#include "SenderData.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ CFeedstageSource& Src() {
 
 SProcessorVInfo* VOf(int index) {
     return Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
+}
+
+// What was set on an input reaches the project's copy that the processor
+// file exports, as the project update would read it.
+void ColourToProject(CFeedstageLogic& logic, int index, int slot, int at, int type) {
+    if (CSender* s = Src().ProjectSender(index))
+        CSenderData::ProcessorInputColourToProject(index, logic, *s, slot, at, type,
+                                                   !Src().IsDemo());
 }
 
 // Models whose input names follow their own table.
@@ -458,8 +467,10 @@ uint32_t CFeedstageLogic::SetInputBrightness(int index, int slotNum, int sourceI
         index, {[&](IProcessorVOP& op, unsigned id) { return op.SetInputVideoBright(id, r); }},
         save);
     if (rc) return rc;
-    if (SVInputEntry* e = CachedInput(index, slotNum, sourceIndex, sourceType))
+    if (SVInputEntry* e = CachedInput(index, slotNum, sourceIndex, sourceType)) {
         e->brightness = r.brightness;
+        ColourToProject(*this, index, slotNum, sourceIndex, sourceType);
+    }
     return 0;
 }
 
@@ -497,6 +508,7 @@ uint32_t CFeedstageLogic::SetInputColorTempRGB(int index, int slotNum, int sourc
         e->gains[0] = red.value;
         e->gains[1] = green.value;
         e->gains[2] = blue.value;
+        ColourToProject(*this, index, slotNum, sourceIndex, sourceType);
     }
     return 0;
 }
@@ -531,6 +543,7 @@ uint32_t CFeedstageLogic::SetInputPictureAdj(int index, int slotNum, int sourceI
         e->saturation = sat.saturation;
         e->lumaCompensation = int16_t(luma.compensation);
         e->contrast = uint16_t(con.contrast);
+        ColourToProject(*this, index, slotNum, sourceIndex, sourceType);
     }
     return 0;
 }

@@ -608,6 +608,10 @@ bool CManagerLedSetting::StartDemoProject(int demoType) {
             // The demo model's ports, not the 160 slots a new sender starts with.
             sender->SetPortCount(
                 g_pSenderLogic->GetPortCount(g_pProjectData->GetSenderCount() - 1));
+            // The sender holds what the demo device holds before any page
+            // shows it, as a detection would leave it: a processor's inputs
+            // get their grading records.
+            g_pSenderLogic->UpDateDataSenderToProject();
         }
     }
     AfterProjectChange();
@@ -990,7 +994,9 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
     // The import shows its own messages for the files it refuses.
     const bool ok = senderFile ? g_pProjectData->ImportMutiSenderParam(file, senderId)
                                : g_pProjectData->ImportMutiProcessorParam(file, senderId);
-    if (ok && g_pSenderLogic && !g_pProjectData->GetDemoModeEnable()) {
+    // The demo processor takes a processor file as a real one does, so that
+    // its pages show what was read.
+    if (ok && g_pSenderLogic && (!senderFile || !g_pProjectData->GetDemoModeEnable())) {
         // What was read goes to the devices it was read for.
         std::vector<int> targets;
         if (senderId.isNull())
