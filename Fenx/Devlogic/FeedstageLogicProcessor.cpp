@@ -422,8 +422,8 @@ uint32_t CFeedstageLogic::SetInputSignalName(int index, int slotNum, int sourceI
     unsigned int id = Src().SenderId(index);
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        uint32_t rc = m_pProcessorVOP->SetInputVideoName(id, r);
-        if (!rc) rc = m_pProcessorVOP->SaveSettings(&id, 1);
+        uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoName, id, r);
+        if (!rc) rc = Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1);
         if (rc) return rc;
     }
     SProcessorVInfo* v = VOf(index);
@@ -445,8 +445,9 @@ uint32_t CFeedstageLogic::RunInputSteps(int index, std::initializer_list<InputSt
     if (!m_pProcessorVOP) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);
     for (const InputStep& step : steps)
-        if (const uint32_t rc = step(*m_pProcessorVOP, id)) return rc;
-    return save ? m_pProcessorVOP->SaveSettings(&id, 1) : 0;
+        if (const uint32_t rc = Free([&, op = m_pProcessorVOP] { return step(*op, id); }))
+            return rc;
+    return save ? Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1) : 0;
 }
 
 SVInputEntry* CFeedstageLogic::CachedInput(int index, int slotNum, int sourceIndex,

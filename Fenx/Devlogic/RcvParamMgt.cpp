@@ -270,8 +270,8 @@ uint32_t CRcvParamMgt::SetIPVersion(int senderIndex, int port, int receiver) {
         receiver == -1 ? receivers->GetRcvInfo(0)
                        : receivers->GetRcvInfoByIndex(uint32_t(senderIndex), port, receiver);
     if (!card) return RC_GENERAL_FAILURE;
-    m_bIPVersion = card->extVerMajor != 0;
-    Model().m_sc6618MultiId = uint16_t(card->extVerMajor * 256 + card->extVerMinor);
+    m_bIPVersion = card->ipVersionMajor != 0;
+    Model().m_sc6618MultiId = uint16_t(card->ipVersionMajor * 256 + card->ipVersionMinor);
     return RC_OK;
 }
 

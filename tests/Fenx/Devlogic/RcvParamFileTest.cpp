@@ -235,8 +235,8 @@ TEST_F(RcvParamFile, IpVersionFromTheFirstCard) {
     const QString path = MakeFile("ip.rcvp");
     for (const Case& c : cases) {
         SRcvCardInfo card = Card(0, 0, 0);
-        card.extVerMajor = c.major;
-        card.extVerMinor = c.minor;
+        card.ipVersionMajor = c.major;
+        card.ipVersionMinor = c.minor;
         RSet().cards.cards = {card};
         CRcvParamMgt mgt(path);
         ASSERT_EQ(mgt.SetIPVersion(0, 0, -1), RC_OK);
