@@ -72,7 +72,8 @@ public:
     int replyCode() const { return m_replyCode; }
     // True when the server accepted the account given to connectToHost.
     virtual bool login();
-    // One mail over the open connection; false when it was refused.
+    // One mail over the open connection; false when it did not go
+    // (lastFailure says why: a refusal keeps the connection for the next).
     virtual bool sendMail(MimeMessage& message);
     virtual void quit();
 

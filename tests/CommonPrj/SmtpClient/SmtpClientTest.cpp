@@ -6,6 +6,7 @@
 
 #include <QTcpServer>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "EmailAddress.h"
@@ -150,7 +151,8 @@ TEST(SmtpClient, ACancelEndsTheWait) {
         client.setCancelFlag(&cancel);
         const char* waitFor = QByteArray(mode) == "silent" ? "connect" : "mail";
         std::thread stopper([&] {
-            while (server.Events(waitFor).empty()) std::this_thread::yield();
+            while (server.Events(waitFor).empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             cancel = true;
         });
         if (QByteArray(mode) == "silent") {

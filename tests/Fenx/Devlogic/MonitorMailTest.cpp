@@ -511,7 +511,8 @@ TEST_F(MonitorMailRecord, TheCycleAndTheWindowDoNotWaitForTheServer) {
     clock.holdAfter = 1;
     ASSERT_TRUE(logic->MonitorStart());
     // The first cycle's alert mail is on its way and the server says nothing.
-    while (server.Events("connect").empty()) std::this_thread::yield();
+    while (server.Events("connect").empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(clock.WaitHeld()) << "the cycle ended";
     EXPECT_EQ(logic->MainLogic().MailOutbox().Pending(), 1);
     CMonitorInterfaceData changed = settings;
