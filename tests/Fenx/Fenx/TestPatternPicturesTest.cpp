@@ -42,8 +42,7 @@ TEST(TestPatternPictures, BarsAndGridShowTheirPattern) {
         {"h_moveLine", true, false, 0},    // upright bars
         {"v_moveLine", false, true, 0},    // lying bars
         {"left_moveLine", true, true, 1},  // "\\"
-        {"right_moveLine", true, true, -1},
-        {"down_moveGrid", true, true, 0},
+        {"right_moveLine", true, true, -1}, {"down_moveGrid", true, true, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
