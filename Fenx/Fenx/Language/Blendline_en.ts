@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>导出成功。尚未“保存系数”的修缝调整不在文件中。</source>
-        <translation>Exported. Seam adjustments not yet saved with "Save coefficients" are not in the file.</translation>
+        <translation>Exported. Seam adjustments not yet saved with &quot;Save coefficients&quot; are not in the file.</translation>
     </message>
 </context>
 <context>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>导出成功。尚未“保存系数”的修缝调整不在文件中。</source>
-        <translation>Exported. Seam adjustments not yet saved with "Save coefficients" are not in the file.</translation>
+        <translation>Exported. Seam adjustments not yet saved with &quot;Save coefficients&quot; are not in the file.</translation>
     </message>
 </context>
 <context>
