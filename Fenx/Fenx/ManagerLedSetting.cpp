@@ -764,7 +764,16 @@ void CManagerLedSetting::SetDialogRunner(DialogRunner runner) {
 }
 
 void CManagerLedSetting::ShowScreenPreview() {
-    if (!m_pPreview) m_pPreview = new CScreenPreview(m_pMainWindow);
+    if (!m_pPreview) {
+        m_pPreview = new CScreenPreview(m_pMainWindow);
+        // It first opens over the middle of the main window, not at the
+        // screen's corner over the menu bar; later it opens where it was.
+        if (m_pMainWindow) {
+            const QRect frame = m_pPreview->frameGeometry();
+            m_pPreview->move(m_pMainWindow->geometry().center() -
+                             QPoint(frame.width() / 2, frame.height() / 2));
+        }
+    }
     m_pPreview->show();
     m_pPreview->raise();
     m_pPreview->Refresh();

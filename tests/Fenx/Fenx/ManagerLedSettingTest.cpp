@@ -1811,6 +1811,29 @@ TEST_F(MainWindow, ASenderPluggedInAfterADemoStartIsFoundAndOffered) {
     m_host->ApplyLanguage(before);
 }
 
+// The screen preview first opens centred on the main window (it opened at
+// the screen's corner, over the menu bar), and later where it was left.
+TEST_F(MainWindow, TheScreenPreviewOpensOverTheMainWindowsMiddle) {
+    m_window->setGeometry(200, 150, 1400, 800);
+    m_window->show();
+    QCoreApplication::processEvents();
+    m_host->ShowScreenPreview();
+    QCoreApplication::processEvents();
+    CScreenPreview* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<CScreenPreview*>(w); p && p->isVisible()) preview = p;
+    ASSERT_NE(preview, nullptr);
+    const QPoint offset = preview->geometry().center() - m_window->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 40) << offset.x() << "," << offset.y();
+    EXPECT_TRUE(m_window->geometry().contains(preview->geometry()));
+    preview->hide();
+    preview->move(300, 250);
+    m_host->ShowScreenPreview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->pos(), QPoint(300, 250));
+    preview->hide();
+}
+
 // A screen preview left open takes a new language with the other windows.
 TEST_F(MainWindow, AnOpenScreenPreviewTakesTheNewLanguage) {
     const ELanguageType before = GetConfigData()->GetLanguageType();
