@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -223,6 +224,37 @@ void CManagerLedSetting::MovePages() {
     if (!page || !area) return;
     QRect rect = area->rect();
     page->MoveWindow(rect);
+    ShowLockNote();
+}
+
+// A locked page keeps its controls grey: a note at the foot of the page
+// says why, above the page and letting the mouse through.
+void CManagerLedSetting::ShowLockNote() {
+    QWidget* area = GetParentWnd();
+    if (!area) return;
+    const bool locked = GetPage(m_curPage) && m_curPage != enProjectSelectDlg && g_pConfigData &&
+                        g_pConfigData->IsInterfaceLocked(m_curPage);
+    if (!locked) {
+        if (m_pLockNote) m_pLockNote->hide();
+        return;
+    }
+    if (!m_pLockNote || m_pLockNote->parentWidget() != area) {
+        delete m_pLockNote;
+        m_pLockNote = new QLabel(area);
+        m_pLockNote->setObjectName("LockNote");
+        m_pLockNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pLockNote->setAlignment(Qt::AlignCenter);
+        m_pLockNote->setStyleSheet(
+            "QLabel#LockNote{color:rgb(255,255,255); background:rgba(150,90,20,220); "
+            "border-radius:4px; padding:3px 12px;}");
+    }
+    m_pLockNote->setText(tr("此页面已锁定，不能更改。可在“设置”中解除锁定。"));
+    m_pLockNote->adjustSize();
+    const QSize size = m_pLockNote->sizeHint().boundedTo(area->size());
+    m_pLockNote->resize(size);
+    m_pLockNote->move((area->width() - size.width()) / 2, area->height() - size.height() - 8);
+    m_pLockNote->show();
+    m_pLockNote->raise();
 }
 
 // The start page is not one of the pages gone through: after the last
@@ -279,6 +311,8 @@ bool CManagerLedSetting::RefreshWindow(uint32_t mask, bool sidePanelPartial, boo
             page->RefreshWindow(bits, sidePanelPartial, layoutRefresh);
     }
     m_bRefreshing = false;
+    // A lock set or lifted (settings, monitoring) shows with the next refresh.
+    ShowLockNote();
     return true;
 }
 
