@@ -16,7 +16,7 @@ public:
         uint16_t chipType;
         uint16_t moduleWidth;
         uint16_t moduleHeight;
-        uint8_t scan;  // the module drives one row in `scan`
+        uint8_t scan;    // the module drives one row in `scan`
         uint16_t width;  // cabinet, pixels
         uint16_t height;
         float pitch;  // millimetres between pixels

@@ -26,7 +26,7 @@ struct Shipped {
     uint16_t chip;  // 162 ICN2038S, 0 conventional
     uint16_t moduleWidth, moduleHeight;
     uint8_t scan;
-    uint16_t width, height;  // pixels
+    uint16_t width, height;   // pixels
     float mmWidth, mmHeight;  // pixels times pitch
 };
 
