@@ -85,6 +85,15 @@ uint32_t CRcvParamMgt::SaveRcvParamToFile(QString path) {
     return Model().SaveToFile(local.constData());
 }
 
+QByteArray CRcvParamMgt::Image() {
+    int length = int(Model().GetFileLength(true)) + 64;
+    QByteArray image(length, '\0');
+    if (Model().SaveToBuffer(reinterpret_cast<uint8_t*>(image.data()), length, true) != RC_OK)
+        return QByteArray();
+    image.truncate(length);
+    return image;
+}
+
 SHwCabinetInfo CRcvParamMgt::GetCabinetInfo() {
     CHWParamRcvGeneral& m = Model();
     SHwCabinetInfo info;
