@@ -33,11 +33,15 @@
 #include "FeedstageLayerView.h"
 #include "FeedstageMainViewDlg.h"
 #include "FeedstageTreeWidget.h"
+#include "HWParamRcvGeneral.h"
 #include "HWParamReceiver.h"
 #include "IFeedstageLogic.h"
 #include "LightAdjWidget.h"
 #include "ColorAdjWidget.h"
 #include "CustomSpinBox.h"
+#include "BlendlineGlobal.h"
+#include "BlendlineViewArea.h"
+#include "ICaliBlendlineLogic.h"
 #include "Layout.h"
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
@@ -67,45 +71,42 @@ namespace {
 
 using namespace wholeprogram;
 
-// Faults other work is mending now; each guards the checks that meet it.
-// A project's sender is not filled from its demo device after a new demo
-// project or an open: the project file and the exports carry model 0.
-constexpr bool kAfterFix_ExportAfterNewDemoProject = false;
-// The demo devices are built anew on every open and forget what was
-// written to them (the saved connection, the brightness).
+// Faults other work is mending now; each guards the checks that meet it
+// and is turned on once the mend is merged.
+// A project's sender is filled from its demo device on every project
+// change: the project file and the exports right after a new demo project or
+// an open carry the model and every section.
+constexpr bool kAfterFix_SenderFilledOnProjectChange = false;
+// The demo devices keep what was written to them across an open (the saved
+// connection, the brightness and colour).
 constexpr bool kAfterFix_DemoDevicesKeepWritesOnOpen = false;
-// No cabinet-type library is installed at the first start: the model
-// library is empty until the user imports a file.
-constexpr bool kAfterFix_CabinetTypeLibraryAtFirstStart = false;
+// After an open or an import the sender has its device's port count.
+constexpr bool kAfterFix_PortCountFromDevice = false;
 
-// New: the project file is not well-formed XML: a cabinet's type
-// (SMD5::ToString, 33 characters with a U+0000) is written as an attribute,
-// and XML has no U+0000; outside readers refuse the file.
-constexpr bool kAfterFix_ProjectFileWellFormed = false;
-
-// New: the video processor's colour gains go to the device in 1/10000 and
-// come back truncated both ways (FeedstageLogicProcessor.cpp gains * 10000
-// / 255, DemoSenderData.cpp gains * 255 / 10000): 250 of the 256 values
-// read back one lower (200 shows as 199).
-constexpr bool kAfterFix_ProcessorGainRoundTrip = false;
-
-// The two models the job is done on: the demo dialog's row and the model
-// number the demo record gives.
+// The two models the job is done on: the demo dialog's row, the model
+// number and the port count the demo record gives, and whether it is the
+// video processor.
 struct SJob {
     const char* name;
     int row;
     int model;
+    int ports;
+    bool processor;
     ELanguageType language;
 };
 
 const SJob kJobs[] = {
-    {"GestrinChinese", 0, 21, enLanguageChinese},
-    {"GestrinEnglish", 0, 21, enLanguageEnglish},
-    {"YarrowinChinese", 5, 0x20002, enLanguageChinese},
-    {"YarrowinEnglish", 5, 0x20002, enLanguageEnglish},
+    {"GestrinChinese", 0, 21, 6, false, enLanguageChinese},
+    {"GestrinEnglish", 0, 21, 6, false, enLanguageEnglish},
+    {"YarrowinChinese", 5, 0x20002, 16, true, enLanguageChinese},
+    {"YarrowinEnglish", 5, 0x20002, 16, true, enLanguageEnglish},
 };
 
-const char* const kCabinet = "NewcomerCabinet";
+// One of the cabinet types the first start installs, its size in pixels
+// and what its parameter file gives the cards (the module width, the scan
+// and the driver chip).
+const char* const kCabinet = "P3 indoor 64x64 1-32 scan";
+const QSize kCabinetSize(192, 192);
 
 QAction* Entry(QMenu* menu, const QStringList& path) {
     for (int i = 0; menu && i < path.size(); ++i) {
@@ -177,43 +178,75 @@ QString Python(const QString& script, const QStringList& args) {
 }
 
 // The project file as python's zipfile and XML parser read it: its
-// entries, whether the document parses as it stands, the senders' model
-// numbers, the cabinets of the first port and the cabinet-type files it
-// names. The document read with its U+0000 characters dropped: a cabinet's
-// type is written with one.
-QString ReadProjectFile(const QString& path) {
+// entries, the first sender's model, class and port count, the cabinets of
+// its first port as "tile x y width height type" and the cabinet-type files
+// it names as "typefile name md5"; then the MD5 hashlib gives the file of
+// `typeFile`. The document is read with its U+0000 characters dropped: the
+// format writes a cabinet's type with one, which XML has no place for.
+QString ReadProjectFile(const QString& path, const QString& typeFile) {
     return Python(
-        "import sys,zipfile,xml.etree.ElementTree as E\n"
+        "import sys,zipfile,hashlib,xml.etree.ElementTree as E\n"
         "z=zipfile.ZipFile(sys.argv[1])\n"
+        "print('entries', ' '.join(sorted(z.namelist())))\n"
         "names=[n for n in z.namelist() if n.endswith('.prj')]\n"
-        "print('entries', ' '.join(names))\n"
-        "raw=z.read(names[0])\n"
-        "try:\n"
-        "    E.fromstring(raw); print('wellformed yes')\n"
-        "except E.ParseError as e:\n"
-        "    print('wellformed no', e)\n"
-        "r=E.fromstring(raw.replace(b'\\x00', b''))\n"
+        "r=E.fromstring(z.read(names[0]).replace(b'\\x00', b''))\n"
         "print('root', r.tag)\n"
         "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
-        "print('models', ' '.join(e.get('SenderType') for e in s))\n"
-        "p=[e for e in s[0].iter() if e.tag=='Port_1'] if s else []\n"
-        "print('tiles', len([c for c in p[0].iter() if c.tag.startswith('Tile_')]) if p else -1)\n"
+        "print('senders', len(s))\n"
+        "print('model', s[0].get('SenderType'))\n"
+        "print('class', s[0].get('DeviceClass'))\n"
+        "print('ports', s[0].get('PortCount'), len([c for c in s[0] if "
+        "c.tag.startswith('Port_')]))\n"
+        "p=s[0].find('Port_1')\n"
+        "for t in sorted([c for c in p.iter() if c.tag.startswith('Tile_')],"
+        " key=lambda t: int(t.get('index'))):\n"
+        "    print('tile', t.get('X'), t.get('Y'), t.get('Width'), t.get('Height'), "
+        "t.get('Type'))\n"
         "f=r.find('ParameterFile')\n"
-        "print('typefiles', len(list(f)) if f is not None else 0)\n",
-        {path});
+        "for c in (list(f) if f is not None else []):\n"
+        "    print('typefile', c.get('Md5'), c.get('Name'))\n"
+        "print('md5', hashlib.md5(open(sys.argv[2],'rb').read()).hexdigest())\n",
+        {path, typeFile});
+}
+
+// The lines of `out` that start with `key`, the key taken off.
+QStringList Lines(const QString& out, const QString& key) {
+    QStringList found;
+    for (const QString& l : out.split('\n'))
+        if (l.startsWith(key + " ")) found << l.mid(key.size() + 1).trimmed();
+    return found;
 }
 
 // A parameter file as python's XML parser reads it: its root, the number of
-// senders it names and holds, the first one's model and its sections.
+// processors it names and holds, the first one's sections and each of its
+// values as "value <path> <text>".
 QString ReadParameterFile(const QString& path) {
     return Python(
         "import sys,xml.etree.ElementTree as E\n"
         "r=E.parse(sys.argv[1]).getroot()\n"
         "p=[c for c in r if c.tag.startswith('Processor_')]\n"
-        "print('root', r.tag, r.get('ProcessorCount') or r.findtext('ProcessorCount'), len(p))\n"
-        "print('model', p[0].findtext('SenderType') if p else '')\n"
-        "print('sections', ' '.join(sorted(set(c.tag for c in p[0]))) if p else '')\n",
+        "n=r.get('ProcessorCount') or r.findtext('ProcessorCount')\n"
+        "print('root', r.tag, n, len(p))\n"
+        "print('sections', ' '.join(c.tag for c in p[0]) if p else '')\n"
+        "def walk(e, at):\n"
+        "    if len(e) == 0:\n"
+        "        print('value', at, (e.text or '').strip())\n"
+        "    for c in e:\n"
+        "        walk(c, at + '/' + c.tag if at else c.tag)\n"
+        "if p: walk(p[0], '')\n",
         {path});
+}
+
+// The "value" lines of ReadParameterFile by path.
+QMap<QString, QString> Values(const QString& read) {
+    QMap<QString, QString> out;
+    for (const QString& l : read.split('\n')) {
+        if (!l.startsWith("value ")) continue;
+        const QString rest = l.mid(6);
+        const int space = rest.indexOf(' ');
+        out[space < 0 ? rest : rest.left(space)] = space < 0 ? QString() : rest.mid(space + 1);
+    }
+    return out;
 }
 
 QString Line(const QString& out, const QString& key) {
@@ -230,27 +263,39 @@ QList<QRect> AtOrigin(QList<QRect> rects) {
     return rects;
 }
 
-void PrintTo(const SJob& job, std::ostream* os) { *os << job.name; }
+void PrintTo(const SJob& job, std::ostream* os) {
+    *os << job.name;
+}
 
 class NewcomerJob : public WholeProgram, public ::testing::WithParamInterface<SJob> {
 protected:
     void SetUp() override {
+        // What run.sh does before it starts the program: the page switches
+        // and the cabinet types of a first start, into this run's home.
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FENX_BUILD_DIR", FENX_BUILD_DIR);
+        script.setProcessEnvironment(env);
+        script.start("bash", {FENX_SOURCE_DIR "/scripts/first-start-settings.sh"});
+        ASSERT_TRUE(script.waitForFinished(60000));
+        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
         WholeProgram::SetUp();
         if (HasFatalFailure()) return;
+        // The fixture switched every page on: back to the switches installed.
+        QFile installed(FENX_SOURCE_DIR "/scripts/SystemConfigUI.ini");
+        ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+        SwitchPages(QString::fromUtf8(installed.readAll()).remove("[Config]\n").toStdString());
         ASSERT_TRUE(m_dir.isValid());
         Language(GetParam().language);
         m_window->resize(kSizes[1]);
         m_window->show();
         Settle();
         // No file window opens: each chooser answers the path the step set.
-        CManagerLedSetting::SetFileDialogRunner(
-            [this](QWidget*, bool, const QString&, const QString&, const QString&) {
-                return m_answer;
-            });
-        control::SetFileDialogRunner(
-            [this](QWidget*, bool, const QString&, const QString&, const QString&) {
-                return m_answer;
-            });
+        CManagerLedSetting::SetFileDialogRunner([this](QWidget*, bool, const QString&,
+                                                       const QString&,
+                                                       const QString&) { return m_answer; });
+        control::SetFileDialogRunner([this](QWidget*, bool, const QString&, const QString&,
+                                            const QString&) { return m_answer; });
         layout::SetFileRunners(
             [](QWidget*, const QString&, const QString&, const QString&) { return QString(); },
             [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
@@ -262,8 +307,7 @@ protected:
         layout::SetFileRunners(nullptr, nullptr);
         layout::SetMenuRunner(nullptr);
         quillmere::SetDialogRunner(nullptr);
-        QFile::remove(m_typeFile);
-        if (GetRuntimeData()) GetRuntimeData()->GetProductDirectorySet()->LoadProductInfo();
+        blendline::SetFileDialogRunner(nullptr);
         WholeProgram::TearDown();
     }
 
@@ -340,11 +384,39 @@ protected:
         return found;
     }
 
+    // The control page's tree menu of the sender, answered with `entry`.
+    void FromSenderMenu(const char* entry) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+        Settle();
+        auto* view = m_window->findChild<CControlTreeView*>();
+        ASSERT_NE(view, nullptr);
+        CProcessorTreeWidget* tree = view->GetTreeWidget();
+        CProcessorTreeWidgetItem* sender = nullptr;
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode && !sender) sender = item;
+        ASSERT_NE(sender, nullptr);
+        tree->setCurrentItem(sender);
+        tree->scrollToItem(sender);
+        Settle();
+        // The tree's press builds the menu the tree then shows.
+        const QPoint pos = tree->visualItemRect(sender).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree->viewport()->mapToGlobal(pos));
+        emit tree->OpenMenu(&event);
+        QAction* a = nullptr;
+        QString offered;
+        for (QMenu* menu : view->findChildren<QMenu*>()) {
+            if (!a) a = Anywhere(menu, Tr("CControlTreeView", entry));
+            if (!a) offered += Texts(menu);
+        }
+        ASSERT_NE(a, nullptr) << entry << " " << offered.toStdString();
+        a->trigger();
+        Settle();
+    }
+
     std::string At() const { return GetParam().name; }
 
     QTemporaryDir m_dir;
     QString m_answer;
-    QString m_typeFile;
 };
 
 TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
@@ -360,23 +432,10 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     EXPECT_EQ(g_pDemoSenderData->GetSenderTypeValue(0), uint32_t(job.model));
     messages.Take();
 
-    // 2. The cabinet-type library a first start installs.
-    if (kAfterFix_CabinetTypeLibraryAtFirstStart) {
-        GetRuntimeData()->GetProductDirectorySet()->LoadProductInfo();
-        EXPECT_FALSE(QDir(CProductDirectorySet::GetRootDir())
-                         .entryList({"*.rcvp"}, QDir::Files)
-                         .isEmpty())
-            << "no cabinet type ships";
-    }
-    // The type a user imports: cards of 128 x 128 pixels.
-    m_typeFile = CProductDirectorySet::GetRootDir() + kCabinet + ".rcvp";
-    {
-        CHWParamReceiver p;
-        p.m_general.SetMaxWidth(128);
-        p.m_general.SetMaxHeight(128);
-        ASSERT_EQ(p.m_general.SaveToFile(m_typeFile.toLocal8Bit().constData()), RC_OK);
-    }
-    GetRuntimeData()->GetProductDirectorySet()->LoadProductInfo();
+    // 2. The cabinet-type library the first start installed lists the type.
+    CProductDirectorySet* library = GetRuntimeData()->GetProductDirectorySet();
+    CProduct* product = library->FindProductFromFileName(kCabinet);
+    ASSERT_NE(product, nullptr) << "the first start installed no " << kCabinet;
 
     // 3. Draw: the port's menu "Add cabinets" with the type, then a drag on
     // the canvas that places and routes a block of them.
@@ -388,10 +447,10 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     {
         QWidget* vp = Canvas()->viewport();
         const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
-        const QPoint to = Canvas()->mapFromScene(QPointF(300, 330));
+        const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
         QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
-        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
         Settle();
@@ -399,7 +458,12 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     const QList<QRect> drawn = Cabinets();
     ASSERT_GT(drawn.size(), 1) << At();
     ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
-    for (const QRect& r : drawn) EXPECT_EQ(r.size(), QSize(128, 128)) << At();
+    for (const QRect& r : drawn) EXPECT_EQ(r.size(), kCabinetSize) << At();
+    // The type placed has its size in the library now.
+    EXPECT_EQ(QSize(product->GetPixelWidth(), product->GetPixelHeight()), kCabinetSize);
+    // An open reads the library anew: the type is kept by its digest.
+    const SMD5 cabinetType = product->GetMd5();
+    const QString typePath = product->GetParamPath();
     messages.Take();
 
     // 4. Save the connection: the demo cards are the drawn cabinets.
@@ -417,8 +481,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     ASSERT_TRUE(panel->ReadBackButton()->isEnabled());
     QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(Cabinets(), placed) << At() << " "
-                                 << messages.texts.join('|').toStdString();
+    EXPECT_EQ(Cabinets(), placed) << At() << " " << messages.texts.join('|').toStdString();
     messages.Take();
 
     // 6. Choose the cabinet type (the cabinets read back are custom ones)
@@ -470,34 +533,55 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_EQ(messages.Take(), QStringList()) << At();
         int dialogs = 0;
         QStringList offered;
-        fromMenu(Tr(c, "保存箱体参数..."),
-            [&](QWidget* w) {
-                auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
-                if (!dlg) return;
-                ++dialogs;
-                int chosen = -1;
-                for (int i = 0; i < dlg->Types().size(); ++i) {
-                    offered << dlg->GetTypeName(i);
-                    if (dlg->GetTypeName(i) == kCabinet) chosen = i;
+        fromMenu(Tr(c, "保存箱体参数..."), [&](QWidget* w) {
+            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            int chosen = -1;
+            for (int i = 0; i < dlg->Types().size(); ++i) {
+                offered << dlg->GetTypeName(i);
+                if (dlg->GetTypeName(i) == kCabinet) chosen = i;
+            }
+            if (chosen < 0) return;
+            dlg->SetCurrentIndex(chosen);
+            dlg->SpinBox()->setValue(2.8);
+            Settle();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+                    b->click();
+                    break;
                 }
-                if (chosen < 0) return;
-                dlg->SetCurrentIndex(chosen);
-                for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                    if (b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
-                        b->click();
-                        break;
-                    }
-            });
+        });
         EXPECT_EQ(dialogs, 1) << At();
         EXPECT_TRUE(offered.contains(kCabinet)) << offered.join('|').toStdString();
         EXPECT_EQ(messages.Take(), QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")}) << At();
-        // Every cabinet carries the type sent.
-        for (int i = 0; i < Tiles()->GetCount(); ++i)
-            EXPECT_EQ(Tiles()->GetTile(i)->GetWidth(), 128) << i;
+        // Every cabinet carries the type sent, and every demo card behind one
+        // keeps the type's parameters with the gamma chosen.
+        ASSERT_EQ(Tiles()->GetCount(), placed.size());
+        for (int i = 0; i < Tiles()->GetCount(); ++i) {
+            const CTile* tile = Tiles()->GetTile(i);
+            EXPECT_TRUE(tile->GetType() == cabinetType) << At() << " cabinet " << i;
+            EXPECT_EQ(QSize(tile->GetWidth(), tile->GetHeight()), kCabinetSize) << i;
+            const SRcvCardRecord* record =
+                g_pDemoReceiverData->GetCardRecord(0, 0, tile->GetConnectionIndex());
+            ASSERT_NE(record, nullptr) << At() << " card " << i;
+            CHWParamRcvGeneral g;
+            ASSERT_EQ(g.LoadFromBuffer(reinterpret_cast<const uint8_t*>(record->basicParams.data()),
+                                       uint32_t(record->basicParams.size()), true),
+                      RC_OK)
+                << At() << " card " << i << " holds " << record->basicParams.size() << " bytes";
+            EXPECT_EQ(QSize(g.GetMaxWidth(), g.GetMaxHeight()), kCabinetSize) << i;
+            EXPECT_EQ(g.m_moduleWidth, 64) << i;
+            EXPECT_EQ(g.m_scanMode, 32) << i;
+            EXPECT_EQ(g.m_chipType, 162) << i;
+            EXPECT_FLOAT_EQ(g.m_gamma, 2.8f) << i;
+        }
     }
 
     // 7. Add a layer: an input of the video-source tree dragged onto the
-    // canvas; the demo device takes the window.
+    // canvas; the demo device's record takes the window (the logic counts
+    // the record's windows).
+    int layers = -1;
     {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
         Settle();
@@ -542,6 +626,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return logic->GetLayerCount(s) == expected; }, 20000))
             << At() << " layers " << logic->GetLayerCount(s) << " before " << before << " most "
             << logic->GetMaxLayerCount(s);
+        layers = logic->GetLayerCount(s);
         messages.Take();
     }
 
@@ -584,17 +669,58 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         type(colour->GetColourBox(0), "200");
         SHwColorTemp temp;
         ASSERT_TRUE(g_pDemoSenderData->GetSenderColorTemp(0, temp));
-        const bool processor = GetProjectData()->GetSender(0)->GetDeviceClass() == enHwProcessorV;
-        if (!processor || kAfterFix_ProcessorGainRoundTrip) {
-            EXPECT_EQ(int(temp.gainR), 200) << At();
-        } else {
-            EXPECT_NEAR(int(temp.gainR), 200, 1) << At();
-        }
+        EXPECT_EQ(int(temp.gainR), 200) << At();
+        // The project keeps what the device took.
+        const CSender* sender = GetProjectData()->GetSender(0);
+        EXPECT_EQ(sender->GetBrightness(), 50) << At();
+        EXPECT_EQ(sender->GetCurColorRGB().red(), 200) << At();
         messages.Take();
     }
 
-    // 9. Project > Save as...: the file read back by python's zipfile and
-    // XML parser.
+    // 9. The sender's or processor's parameter file exported from the
+    // control page's tree menu, read back by python's XML parser: the model
+    // and every section its writer always writes, with the values set.
+    const QString params = m_dir.filePath(job.processor ? "params.vp" : "params.scp");
+    QString exported;
+    {
+        m_answer = params;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
+        exported = ReadParameterFile(params);
+        const QMap<QString, QString> v = Values(exported);
+        const std::string all = exported.toStdString();
+        EXPECT_EQ(Line(exported, "root"), job.processor ? "DeviceParams 1 1" : "SenderParams 1 1")
+            << all;
+        EXPECT_EQ(v.value("SenderType"), QString::number(job.model)) << all;
+        EXPECT_EQ(v.value("DeviceClass"), job.processor ? "4" : "2") << all;
+        const QStringList sections = Line(exported, "sections").split(' ');
+        const QStringList always =
+            job.processor ? QStringList{"DeviceGuid",
+                                        "NetIP",
+                                        "SenderType",
+                                        "DeviceClass",
+                                        "basicInfoParamsXmlRoot",
+                                        "OutputParamsXmlRoot",
+                                        "groupParamRoot",
+                                        "inputParamXmlRoot",
+                                        "DeviceSetParamsXmlRoot",
+                                        "OtherParam"}
+                          : QStringList{"SenderType", "DeviceClass", "NetIP",      "OutputParam",
+                                        "EdidParam",  "OtherParam",  "BrightParam"};
+        for (const QString& section : always)
+            EXPECT_TRUE(sections.contains(section)) << At() << " lacks " << section.toStdString();
+        if (!job.processor) {
+            EXPECT_EQ(v.value("BrightParam/SCBright").toDouble(), 0.5) << all;
+            EXPECT_EQ(v.value("BrightParam/curColorRGB_R"), "200") << all;
+            int ports = 0;
+            while (v.contains(QString("BrightParam/PortBright/Port%1").arg(ports))) ++ports;
+            EXPECT_EQ(ports, job.ports) << all;
+        }
+    }
+
+    // 10. Project > Save as...: the file read back by python's zipfile and
+    // XML parser: the model, the ports, the cabinets where they were drawn
+    // with the type's digest, and the type's file named.
     const QString project = m_dir.filePath(QString(job.name) + ".prj");
     {
         QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
@@ -603,15 +729,29 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         save->trigger();
         Settle();
         ASSERT_TRUE(QFileInfo::exists(project)) << messages.texts.join('|').toStdString();
-        const QString read = ReadProjectFile(project);
-        EXPECT_EQ(Line(read, "tiles"), QString::number(drawn.size())) << read.toStdString();
-        if (kAfterFix_ExportAfterNewDemoProject) {
-            EXPECT_EQ(Line(read, "models"), QString::number(job.model)) << read.toStdString();
-        }
+        const QString read = ReadProjectFile(project, typePath);
+        const std::string all = read.toStdString();
+        const QString md5 = Line(read, "md5");
+        EXPECT_EQ(md5.size(), 32) << all;
+        EXPECT_EQ(Line(read, "root"), "LedSetting") << all;
+        EXPECT_EQ(Line(read, "senders"), "1") << all;
+        EXPECT_EQ(Line(read, "model"), QString::number(job.model)) << all;
+        EXPECT_EQ(Line(read, "class"), job.processor ? "4" : "2") << all;
+        EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(job.ports)) << all;
+        QStringList tiles;
+        for (const QRect& r : placed)
+            tiles << QString("%1 %2 %3 %4 %5")
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(md5);
+        EXPECT_EQ(Lines(read, "tile"), tiles) << all;
+        EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
         messages.Take();
     }
 
-    // 10. Project > Open project...: the project as saved, the demo device
+    // 11. Project > Open project...: the project as saved, the demo device
     // as written.
     {
         QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
@@ -623,61 +763,56 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         messages.answer = CMB_Ok;
         EXPECT_EQ(m_host->GetProjectPath(), project) << messages.Take().join('|').toStdString();
         ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
-        EXPECT_EQ(AtOrigin(Cabinets()), placed) << At();
+        EXPECT_EQ(Cabinets(), placed) << At();
+        for (int i = 0; i < Tiles()->GetCount(); ++i)
+            EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType)
+                << At() << " " << i << " "
+                << QString(Tiles()->GetTile(i)->GetType().ToString().toLatin1().toHex())
+                       .toStdString();
+        if (kAfterFix_PortCountFromDevice) {
+            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
+        }
         if (kAfterFix_DemoDevicesKeepWritesOnOpen) {
             EXPECT_EQ(DemoCards(), placed) << At();
             EXPECT_EQ(g_pDemoSenderData->GetSenderBrightness(0), 50) << At();
+            EXPECT_EQ(feedstage::g_pFeedstageLogic->GetLayerCount(0), layers) << At();
         }
     }
 
-    // 11. The sender's or processor's parameter file exported and imported
-    // from the control page's tree menu.
+    // 12. The parameter file exported again after the open holds what the
+    // first one held; the first one imported gives the sender its values.
     {
-        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
-        Settle();
-        auto* view = m_window->findChild<CControlTreeView*>();
-        ASSERT_NE(view, nullptr);
-        CProcessorTreeWidget* tree = view->GetTreeWidget();
-        CProcessorTreeWidgetItem* sender = nullptr;
-        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
-            if (item->GetNodeType() == EnProcessorNode && !sender) sender = item;
-        ASSERT_NE(sender, nullptr);
-        const bool processor = GetProjectData()->GetSender(0)->GetDeviceClass() == enHwProcessorV;
-        const QString file = m_dir.filePath(processor ? "params.vp" : "params.scp");
-        QString offeredEntries;
-        // The tree's press builds the menu the tree then shows; the
-        // user's entry chosen from it.
-        const auto choose = [&](const char* entry) {
-            tree->setCurrentItem(sender);
-            tree->scrollToItem(sender);
-            Settle();
-            const QPoint pos = tree->visualItemRect(sender).center();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, pos,
-                                    tree->viewport()->mapToGlobal(pos));
-            emit tree->OpenMenu(&event);
-            QAction* a = nullptr;
-            for (QMenu* menu : view->findChildren<QMenu*>()) {
-                if (!a) a = Anywhere(menu, Tr("CControlTreeView", entry));
-                if (!a) offeredEntries += Texts(menu);
-            }
-            ASSERT_NE(a, nullptr) << entry << " " << offeredEntries.toStdString();
-            a->trigger();
-            Settle();
-        };
-        m_answer = file;
-        choose("主控参数导出...");
+        const QString again = m_dir.filePath(job.processor ? "again.vp" : "again.scp");
+        m_answer = again;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
         EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
-        const QString read = ReadParameterFile(file);
-        EXPECT_EQ(Line(read, "root"), processor ? "DeviceParams 1 1" : "SenderParams 1 1")
-            << read.toStdString();
-        if (kAfterFix_ExportAfterNewDemoProject) {
-            EXPECT_EQ(Line(read, "model"), QString::number(job.model)) << read.toStdString();
+        if (kAfterFix_SenderFilledOnProjectChange && kAfterFix_DemoDevicesKeepWritesOnOpen) {
+            const QString read = ReadParameterFile(again);
+            EXPECT_EQ(Line(read, "sections"), Line(exported, "sections")) << read.toStdString();
+            QMap<QString, QString> before = Values(exported), after = Values(read);
+            // The processor's id is the project's, made anew by nothing.
+            EXPECT_EQ(after, before) << read.toStdString();
         }
-        choose("主控参数导入...");
-        EXPECT_EQ(messages.Take(), QStringList{Tr("CManagerLedSetting", "导入成功。")}) << At();
+        // Today the import refuses the file as a different model's: the
+        // sender opened holds model 0.
+        m_answer = params;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导入..."));
+        const QStringList said = messages.Take();
+        if (kAfterFix_SenderFilledOnProjectChange) {
+            EXPECT_EQ(said, QStringList{Tr("CManagerLedSetting", "导入成功。")}) << At();
+            const CSender* sender = GetProjectData()->GetSender(0);
+            EXPECT_EQ(sender->GetDeviceClass(), job.processor ? int(enHwProcessorV) : 2) << At();
+            if (!job.processor) {
+                EXPECT_EQ(sender->GetBrightness(), 50) << At();
+                EXPECT_EQ(sender->GetCurColorRGB().red(), 200) << At();
+            }
+        }
+        if (kAfterFix_PortCountFromDevice) {
+            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
+        }
     }
 
-    // 12. Monitoring started and stopped from its tool bar: the day's record.
+    // 13. Monitoring started and stopped from its tool bar: the day's record.
     {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
         Settle();
@@ -690,8 +825,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         ASSERT_NE(g_pMonitorLogic, nullptr);
         CMonitorToolBarDlg* tools = page->GetToolBarDlg();
         tools->GetButton(1)->click();
-        EXPECT_TRUE(QTest::qWaitFor([] { return g_pMonitorLogic->IsMonitoring(); }, 20000))
-            << At();
+        EXPECT_TRUE(QTest::qWaitFor([] { return g_pMonitorLogic->IsMonitoring(); }, 20000)) << At();
         EXPECT_TRUE(QTest::qWaitFor([&] { return tools->GetButton(2)->isEnabled(); }, 20000));
         tools->GetButton(2)->click();
         EXPECT_TRUE(QTest::qWaitFor([] { return !g_pMonitorLogic->IsMonitoring(); }, 20000))
@@ -700,7 +834,143 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         messages.answer = CMB_Ok;
     }
 
-    // 13. Print preview from the layout page's tool bar, printed into a PDF:
+    // 14. A seam changed on the soft-edge page and saved to the cards: the
+    // screen read, a correction switched on, the seams reset to a factor
+    // (the read-back is the hardware's; in demo mode this fills the editor),
+    // seam mode, the seam beside the first card picked on the canvas, "+1%",
+    // then "Save coefficients > to the receiving cards".
+    {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        const char* ctx = "CSidePanelNormalBlendlineDlg";
+        // The sender's node chosen in the page's tree.
+        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+            if (!tree->isVisible()) continue;
+            tree->expandAll();
+            Settle();
+            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+                if (item->GetNodeType() == EnProcessorNode) {
+                    tree->scrollToItem(item);
+                    Settle();
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center());
+                    Settle();
+                    break;
+                }
+        }
+        ASSERT_EQ(GetRuntimeData()->GetBlendlineSubDlg(), enSingleProcessorView) << At();
+        const auto button = [&](const QString& text) -> QAbstractButton* {
+            for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+                    return b;
+            return nullptr;
+        };
+        const auto entry = [&](const QString& text) -> QAction* {
+            for (QMenu* menu : m_window->findChildren<QMenu*>())
+                if (QAction* a = Anywhere(menu, text)) return a;
+            return nullptr;
+        };
+        QAbstractButton* read = button(Tr(ctx, "获取屏幕信息"));
+        ASSERT_NE(read, nullptr) << At();
+        read->click();
+        Settle();
+        if (!kAfterFix_DemoDevicesKeepWritesOnOpen) {
+            // The demo cards forgot the connection at the open: the page
+            // says so, and the user saves the connection again as it asks.
+            EXPECT_EQ(messages.Take().size(), 1) << At();
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+            Settle();
+            QTest::mouseClick(LayoutPage()->GetConnectionSidePanelDlg()->SaveButton(),
+                              Qt::LeftButton);
+            Settle();
+            ASSERT_EQ(messages.Take(), QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+            Settle();
+            read = button(Tr(ctx, "获取屏幕信息"));
+            ASSERT_NE(read, nullptr) << At();
+            read->click();
+            Settle();
+        }
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo()) << At();
+        // "Change settings > Brightness correction (from the cards)".
+        QAction* on = entry(Tr(ctx, "启用亮度校正（来自接收卡）"));
+        ASSERT_NE(on, nullptr) << At();
+        messages.answer = CMB_Yes;
+        on->trigger();
+        Settle();
+        messages.answer = CMB_Ok;
+        messages.Take();
+        QAction* reset = entry(Tr(ctx, "重置为0.85"));
+        ASSERT_NE(reset, nullptr) << At();
+        reset->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        QAbstractButton* seamMode = button(Tr(ctx, "修缝模式"));
+        ASSERT_NE(seamMode, nullptr) << At() << ": no seam mode after the reset";
+        seamMode->click();
+        Settle();
+        ASSERT_NE(g_pDemoReceiverData, nullptr);
+        const SRcvCardInfo* card = g_pDemoReceiverData->GetReceiverInfo(0, 0, 0);
+        ASSERT_NE(card, nullptr);
+        const QRect area(card->areaLeft, card->areaTop, card->areaWidth, card->areaHeight);
+        // The seam along the card's side that borders another card.
+        QPoint seamAt(-1, -1);
+        for (const QRect& r : DemoCards()) {
+            if (r != area && r.left() == area.right() + 1 && r.top() == area.top())
+                seamAt = QPoint(r.left(), area.center().y());
+            else if (seamAt.x() < 0 && r != area && r.top() == area.bottom() + 1 &&
+                     r.left() == area.left())
+                seamAt = QPoint(area.center().x(), r.top());
+        }
+        ASSERT_NE(seamAt, QPoint(-1, -1)) << At();
+        // The page's coefficients exported from its tool bar, read back.
+        QString target;
+        blendline::SetFileDialogRunner([&](QWidget*, bool, const QString&, const QString&,
+                                           const QString& filter, QString* selected) {
+            if (selected) *selected = filter;
+            return target;
+        });
+        const QString kind = blendline::g_pCaliBlendlineLogic->GetChroma() ? "9wCoef" : "3wCoef";
+        const auto exportTo = [&](const QString& name) {
+            target = m_dir.filePath(name + "." + kind);
+            QAbstractButton* b = button(Tr("CToolBarBlendline", "导出（Ctrl+E）"));
+            if (!b) return QByteArray();
+            b->click();
+            Settle();
+            EXPECT_EQ(messages.Take(), QStringList{Tr("CImportExportManage", "导出成功。")})
+                << At() << " " << name.toStdString();
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray reset85 = exportTo("reset");
+        ASSERT_FALSE(reset85.isEmpty()) << At() << ": no export";
+        auto* canvas = m_window->findChild<CBlendlineViewArea*>();
+        ASSERT_NE(canvas, nullptr);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(QPointF(seamAt)));
+        Settle();
+        ASSERT_NE(blendline::g_pCaliBlendlineLogic, nullptr);
+        ASSERT_NE(blendline::g_pCaliBlendlineLogic->CurLineGetLine(), nullptr)
+            << At() << " no seam picked at " << seamAt.x() << "," << seamAt.y();
+        QAbstractButton* plus = button("+1%");
+        ASSERT_NE(plus, nullptr) << At();
+        plus->click();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        QAction* save = entry(Tr(ctx, "保存校正系数到接收卡"));
+        ASSERT_NE(save, nullptr) << At();
+        save->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList{Tr(ctx, "保存成功。")}) << At();
+        EXPECT_FALSE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+        // What was saved holds the seam change: the export differs from the
+        // one made before it.
+        const QByteArray saved = exportTo("saved");
+        EXPECT_NE(saved, reset85) << At() << ": the seam change is not in what was saved";
+    }
+
+    // 15. Print preview from the layout page's tool bar, printed into a PDF:
     // a page for each sender chosen.
     {
         ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
