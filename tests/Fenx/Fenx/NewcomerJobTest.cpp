@@ -455,10 +455,15 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
         Settle();
     }
+    // The drag of 350 x 50 scene pixels with 192-pixel cabinets gives
+    // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
+    // row, grown down-right from the press: routed left to right.
     const QList<QRect> drawn = Cabinets();
-    ASSERT_GT(drawn.size(), 1) << At();
     ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
-    for (const QRect& r : drawn) EXPECT_EQ(r.size(), kCabinetSize) << At();
+    EXPECT_EQ(AtOrigin(drawn),
+              (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}))
+        << At();
+    ASSERT_GT(drawn.size(), 1) << At();
     // The type placed has its size in the library now.
     EXPECT_EQ(QSize(product->GetPixelWidth(), product->GetPixelHeight()), kCabinetSize);
     // An open reads the library anew: the type is kept by its digest.
