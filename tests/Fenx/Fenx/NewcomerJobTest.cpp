@@ -80,8 +80,6 @@ constexpr bool kAfterFix_SenderFilledOnProjectChange = false;
 // The demo devices keep what was written to them across an open (the saved
 // connection, the brightness and colour).
 constexpr bool kAfterFix_DemoDevicesKeepWritesOnOpen = false;
-// After an open or an import the sender has its device's port count.
-constexpr bool kAfterFix_PortCountFromDevice = false;
 
 // The two models the job is done on: the demo dialog's row, the model
 // number and the port count the demo record gives, and whether it is the
@@ -714,7 +712,22 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
                                         "EdidParam",  "OtherParam",  "BrightParam"};
         for (const QString& section : always)
             EXPECT_TRUE(sections.contains(section)) << At() << " lacks " << section.toStdString();
-        if (!job.processor) {
+        if (job.processor) {
+            // The screen group's brightness in 1/100 %, its red gain as a
+            // byte, and a window record for each layer (sizes in octal).
+            const QString group = "groupParamRoot/groupParamRootBase1/";
+            EXPECT_EQ(v.value(group + "outputBrightColorParmXmlRoot1/outputBrightColorBright"),
+                      "5000")
+                << all;
+            EXPECT_EQ(v.value(group + "outputBrightColorParmXmlRoot1/outputBrightColorRed"), "200")
+                << all;
+            int windows = 0;
+            for (auto it = v.begin(); it != v.end(); ++it)
+                if (it.key().startsWith(group + "outputLayerParamRoot1/") &&
+                    it.key().endsWith("/outputLayerWidth") && it.value().toInt(nullptr, 8) > 0)
+                    ++windows;
+            EXPECT_EQ(windows, layers) << all;
+        } else {
             EXPECT_EQ(v.value("BrightParam/SCBright").toDouble(), 0.5) << all;
             EXPECT_EQ(v.value("BrightParam/curColorRGB_R"), "200") << all;
             int ports = 0;
@@ -774,9 +787,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
                 << At() << " " << i << " "
                 << QString(Tiles()->GetTile(i)->GetType().ToString().toLatin1().toHex())
                        .toStdString();
-        if (kAfterFix_PortCountFromDevice) {
-            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
-        }
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
         if (kAfterFix_DemoDevicesKeepWritesOnOpen) {
             EXPECT_EQ(DemoCards(), placed) << At();
             EXPECT_EQ(g_pDemoSenderData->GetSenderBrightness(0), 50) << At();
@@ -812,9 +823,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
                 EXPECT_EQ(sender->GetCurColorRGB().red(), 200) << At();
             }
         }
-        if (kAfterFix_PortCountFromDevice) {
-            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
-        }
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
     }
 
     // 13. Monitoring started and stopped from its tool bar: the day's record.
