@@ -177,8 +177,9 @@ QString Python(const QString& script, const QStringList& args) {
 
 // The project file as python's zipfile and XML parser read it: its
 // entries, the first sender's model, class and port count, the cabinets of
-// its first port as "tile x y width height type" and the cabinet-type files
-// it names as "typefile name md5"; then the MD5 hashlib gives the file of
+// its first port as "tile x y width height type", the gammas it keeps per
+// type as "gamma type value" and the cabinet-type files it names as
+// "typefile md5 name"; then the MD5 hashlib gives the file of
 // `typeFile`. The document is read with its U+0000 characters dropped: the
 // format writes a cabinet's type with one, which XML has no place for.
 QString ReadProjectFile(const QString& path, const QString& typeFile) {
@@ -200,6 +201,9 @@ QString ReadProjectFile(const QString& path, const QString& typeFile) {
         " key=lambda t: int(t.get('index'))):\n"
         "    print('tile', t.get('X'), t.get('Y'), t.get('Width'), t.get('Height'), "
         "t.get('Type'))\n"
+        "g=r.find('TileTypeGamma')\n"
+        "for c in (list(g) if g is not None else []):\n"
+        "    print('gamma', c.get('TileType'), c.get('Gamma'))\n"
         "f=r.find('ParameterFile')\n"
         "for c in (list(f) if f is not None else []):\n"
         "    print('typefile', c.get('Md5'), c.get('Name'))\n"
@@ -547,7 +551,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
             }
             if (chosen < 0) return;
             dlg->SetCurrentIndex(chosen);
-            dlg->SpinBox()->setValue(2.8);
+            dlg->SpinBox()->setValue(2.6);
             Settle();
             for (QPushButton* b : dlg->findChildren<QPushButton*>())
                 if (b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
@@ -577,7 +581,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
             EXPECT_EQ(g.m_moduleWidth, 64) << i;
             EXPECT_EQ(g.m_scanMode, 32) << i;
             EXPECT_EQ(g.m_chipType, 162) << i;
-            EXPECT_FLOAT_EQ(g.m_gamma, 2.8f) << i;
+            EXPECT_FLOAT_EQ(g.m_gamma, 2.6f) << i;
         }
     }
 
@@ -766,6 +770,11 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
                          .arg(md5);
         EXPECT_EQ(Lines(read, "tile"), tiles) << all;
         EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
+        // The gamma chosen in the save dialog is kept for the type.
+        const QStringList gammas = Lines(read, "gamma");
+        ASSERT_EQ(gammas.size(), 1) << all;
+        EXPECT_EQ(gammas[0].section(' ', 0, 0), md5) << all;
+        EXPECT_NEAR(gammas[0].section(' ', 1, 1).toDouble(), 2.6, 1e-4) << all;
         messages.Take();
     }
 
@@ -788,6 +797,9 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
                 << QString(Tiles()->GetTile(i)->GetType().ToString().toLatin1().toHex())
                        .toStdString();
         EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
+        float gamma = 0;
+        EXPECT_EQ(GetProjectData()->GetRcvParamGamma(cabinetType, &gamma), 0u) << At();
+        EXPECT_NEAR(gamma, 2.6f, 1e-4f) << At();
         if (kAfterFix_DemoDevicesKeepWritesOnOpen) {
             EXPECT_EQ(DemoCards(), placed) << At();
             EXPECT_EQ(g_pDemoSenderData->GetSenderBrightness(0), 50) << At();
