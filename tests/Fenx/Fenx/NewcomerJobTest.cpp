@@ -857,6 +857,16 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_TRUE(QTest::qWaitFor([] { return !g_pMonitorLogic->IsMonitoring(); }, 20000))
             << At() << " " << messages.texts.join('|').toStdString();
         EXPECT_TRUE(QFileInfo::exists(record)) << record.toStdString();
+        // The round's start and end noted in the job's language, the sender
+        // named.
+        QFile log(record);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << record.toStdString();
+        const QString noted = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(noted.contains(Tr("CMonitorMainLogic", "新一轮监控启动")))
+            << noted.toStdString();
+        EXPECT_TRUE(noted.contains(Tr("CMonitorMainLogic", "本轮监控结束"))) << noted.toStdString();
+        EXPECT_TRUE(noted.contains(job.processor ? "(Yarrowin)" : "(Gestrin)"))
+            << noted.toStdString();
         messages.answer = CMB_Ok;
     }
 
@@ -1026,6 +1036,18 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         const QString out = QString::fromUtf8(info.readAllStandardOutput());
         EXPECT_TRUE(out.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(selected))))
             << out.toStdString();
+        // The first port's row: 3 cabinets at (0, 0) (the table of 16 ports
+        // has no room for the position), 3 x 192 by 192 pixels, 576 x 192 =
+        // 110592 pixels.
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(text.waitForStarted(10000)) << "pdftotext is missing (poppler-utils)";
+        text.waitForFinished(60000);
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(page.contains(job.processor ? "Yarrowin" : "Gestrin")) << page.toStdString();
+        EXPECT_TRUE(
+            page.contains(QRegularExpression("\\b1\\s+3\\s+(0\\s+0\\s+)?576\\s+192\\s+110592\\b")))
+            << page.toStdString();
     }
 }
 
