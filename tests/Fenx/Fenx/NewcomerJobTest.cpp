@@ -1049,6 +1049,24 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
             page.contains(QRegularExpression("\\b1\\s+3\\s+(0\\s+0\\s+)?576\\s+192\\s+110592\\b")))
             << page.toStdString();
     }
+
+    // 16. A new demo project of the model again, its sender's file exported
+    // at once: the demo device's model and the sections of the first export.
+    {
+        NewDemoProjectFromTheMenu();
+        messages.Take();
+        const QString first = m_dir.filePath(job.processor ? "first.vp" : "first.scp");
+        m_answer = first;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
+        const QString read = ReadParameterFile(first);
+        const QMap<QString, QString> v = Values(read);
+        EXPECT_EQ(Line(read, "root"), job.processor ? "DeviceParams 1 1" : "SenderParams 1 1")
+            << read.toStdString();
+        EXPECT_EQ(v.value("SenderType"), QString::number(job.model)) << read.toStdString();
+        EXPECT_EQ(v.value("DeviceClass"), job.processor ? "4" : "2") << read.toStdString();
+        EXPECT_EQ(Line(read, "sections"), Line(exported, "sections")) << read.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJob, ::testing::ValuesIn(kJobs),
