@@ -30,7 +30,11 @@ constexpr int kBandCodes = 1024;
 }  // namespace
 
 CAdvancedBlendlineLogic::CAdvancedBlendlineLogic()
-    : m_sleep([](int ms) { QThread::msleep(unsigned(ms)); }) {}
+    : m_pRefreshContext(std::make_unique<QObject>()),
+      m_sleep([](int ms) { QThread::msleep(unsigned(ms)); }) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        m_pRefreshContext->moveToThread(app->thread());
+}
 
 float CAdvancedBlendlineLogic::GetFloatBlendlineValue(unsigned char code) {
     if (code == 0) return 0.0f;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 class CTile;
 class ICustomProgressbar;
+class QObject;
 class QWidget;
 class IDeviceManager;
 class IProcessorSOP;
@@ -250,6 +252,10 @@ private:
     std::atomic<int> m_lineReadStart{0}, m_lineReadCount{0};
     std::atomic<bool> m_bSendLine{false};
     std::atomic<void*> m_pHost{nullptr};
+    // The receiver of the task's refresh requests on the user-interface
+    // thread: it goes with the logic, and a request still queued then with
+    // it, so that none reaches a host that has gone since.
+    std::unique_ptr<QObject> m_pRefreshContext;
     std::atomic<bool> m_bCrossShown{false};
     std::mutex m_shownMutex;  // the cross position and the show-line records
     QPoint m_crossPos;

@@ -24,6 +24,8 @@ CAdvancedBlendlineLogic::~CAdvancedBlendlineLogic() {
     if (IsEnterBlendlineMode()) BlendlineRelease(false);
     SetEnterBlendlineMode(false);
     m_task.waitForFinished();
+    // Requests still queued are dropped with their receiver.
+    m_pRefreshContext.reset();
 }
 
 void CAdvancedBlendlineLogic::SetLineDataReadEnable(bool on, int start, int count) {
@@ -67,10 +69,12 @@ void CAdvancedBlendlineLogic::RefreshHost(uint32_t mask, bool sidePanelPartial) 
         host->RefreshWindow(mask, sidePanelPartial, false, false);
         return;
     }
+    // The host is looked up when the request runs: the one of that moment.
     QMetaObject::invokeMethod(
-        app,
-        [host, mask, sidePanelPartial] {
-            host->RefreshWindow(mask, sidePanelPartial, false, false);
+        m_pRefreshContext.get(),
+        [this, mask, sidePanelPartial] {
+            if (auto* now = static_cast<IQuarvelindLabel*>(m_pHost.load()))
+                now->RefreshWindow(mask, sidePanelPartial, false, false);
         },
         Qt::QueuedConnection);
 }

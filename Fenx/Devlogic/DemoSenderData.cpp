@@ -569,9 +569,11 @@ bool CDemoSenderData::GetSenderColorTemp(int, SHwColorTemp& out) const {
         if (!g) return true;
         out.bEnable = g->colorTempSwitch;
         out.colorTemp = g->colorTemp;
-        out.gainR = uint8_t(g->gains[0] * 255 / 10000);
-        out.gainG = uint8_t(g->gains[1] * 255 / 10000);
-        out.gainB = uint8_t(g->gains[2] * 255 / 10000);
+        // Rounded as a device's record answers: a gain written as
+        // byte * 10000 / 255 (truncated) then reads back as the same byte.
+        out.gainR = uint8_t(RoundHalfAway(g->gains[0] * 255.0 / 10000.0));
+        out.gainG = uint8_t(RoundHalfAway(g->gains[1] * 255.0 / 10000.0));
+        out.gainB = uint8_t(RoundHalfAway(g->gains[2] * 255.0 / 10000.0));
         return true;
     }
     out.colorTemp = m_sender.colorTemperature;

@@ -20,6 +20,7 @@
 #include "DemoReceiverData.h"
 #include "DeviceSimulator.h"
 #include "HwProcessorVInfo.h"
+#include "NullHost.h"
 #include "ProcessorVDefine.h"
 #include "ReceiverFixture.h"
 #include "ResultCode.h"
@@ -657,6 +658,41 @@ TEST_F(AdvancedBlendline, FlickerBlinksTheSeamWithinTheTask) {
     EXPECT_TRUE(Within(2000, [&] { return !g_pCaliBlendlineLogic->GetShowBlinkSeam(); }));
     ASSERT_TRUE(logic->BlendlineRelease(false));
     EXPECT_FALSE(logic->IsSendTaskRunning());
+}
+
+// The send task asks for the host's refresh on the user-interface thread; a
+// request still queued when the logic goes is dropped with it, so that it
+// never reaches a host gone since (a new main window's first events used to
+// call the previous window's host).
+TEST_F(AdvancedBlendline, ARefreshQueuedByTheTaskGoesWithTheLogic) {
+    struct CCountingHost : CNullHost {
+        bool RefreshWindow(uint32_t, bool, bool, bool) override {
+            ++refreshes;
+            return true;
+        }
+        int refreshes = 0;
+    } host;
+    std::atomic<int> afterRead{0};
+    {
+        CAdvancedBlendlineLogic own;
+        // After a line read the task sleeps 5 ms, asks for the refresh,
+        // then idles in steps of 10 ms.
+        own.SetSleep([&](int ms) {
+            if (ms == 5)
+                afterRead = 1;
+            else if (ms == 10 && afterRead == 1)
+                afterRead = 2;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        });
+        ASSERT_TRUE(own.BlendlineEnable(&host));
+        own.SetLineDataReadEnable(true, 0, 1);
+        EXPECT_TRUE(Within(5000, [&] { return afterRead == 2; })) << "the task read no line";
+        ASSERT_TRUE(own.BlendlineRelease(false));
+        EXPECT_FALSE(own.IsSendTaskRunning());
+        EXPECT_EQ(host.refreshes, 0) << "the request runs on this thread's next events";
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(host.refreshes, 0);
 }
 
 TEST_F(AdvancedBlendline, APendingRequestStopsTheSegmentWalk) {

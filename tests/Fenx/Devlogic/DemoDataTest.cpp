@@ -904,6 +904,23 @@ TEST_F(DemoData, ColourTempGainsRoundAndTheSwitchIsKept) {
     EXPECT_EQ(ct.bEnable, 7);
 }
 
+// The video processor keeps its gains in 1/10000: every byte written from
+// the control page (byte * 10000 / 255, truncated) reads back as itself;
+// 200 used to read back as 199.
+TEST_F(DemoData, ProcessorGainsReadBackAsWritten) {
+    Use(0x20002);
+    for (int v = 0; v <= 255; ++v) {
+        int one = 0;
+        ASSERT_EQ(Logic().SetColorTempRGB(&one, 1, 6500, QColor(v, 255 - v, v / 2), false, false),
+                  RC_OK);
+        SHwColorTemp ct;
+        ASSERT_TRUE(Logic().GetSenderColorTemp(0, ct));
+        EXPECT_EQ(int(ct.gainR), v);
+        EXPECT_EQ(int(ct.gainG), 255 - v);
+        EXPECT_EQ(int(ct.gainB), v / 2);
+    }
+}
+
 // A name whose first byte is 0xFF is empty and is cleared in the record.
 TEST_F(DemoData, AnErasedNameReadsEmptyAndIsCleared) {
     Use(16);

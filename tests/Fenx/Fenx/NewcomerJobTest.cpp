@@ -1,0 +1,1077 @@
+// A newcomer's first whole job in demo mode, from the first start, for a
+// sending card and the video processor in both languages: each step pressed
+// through the widgets a user presses, each result checked behind the screen
+// (the demo devices' records, the project and exported files read back with
+// the project's readers and with python3, the values after reopening).
+//
+// A step that meets a fault being mended elsewhere keeps its check as it must
+// be, behind a kAfterFix_ switch named after the fault: turn it on once the
+// mend is merged.
+#include "WholeProgram.h"
+
+#include <QContextMenuEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTreeWidget>
+
+#include "ChangeTileTypeDlg.h"
+#include "ConnectionSidePanelDlg.h"
+#include "ConnectionViewDlg.h"
+#include "ConstantData.h"
+#include "ControlGlobal.h"
+#include "ControlTreeView.h"
+#include "DemoReceiverData.h"
+#include "DemoSenderData.h"
+#include "DevlogicGlobal.h"
+#include "ControlToolBar.h"
+#include "FeedstageGlobal.h"
+#include "FeedstageLayerView.h"
+#include "FeedstageMainViewDlg.h"
+#include "FeedstageTreeWidget.h"
+#include "HWParamRcvGeneral.h"
+#include "HWParamReceiver.h"
+#include "IFeedstageLogic.h"
+#include "LightAdjWidget.h"
+#include "ColorAdjWidget.h"
+#include "CustomSpinBox.h"
+#include "BlendlineGlobal.h"
+#include "BlendlineViewArea.h"
+#include "ICaliBlendlineLogic.h"
+#include "Layout.h"
+#include "LayoutGlobal.h"
+#include "LayoutTreeDlg.h"
+#include "LayoutTreeWidget.h"
+#include "ModuleDataFeedstage.h"
+#include "Monitoring.h"
+#include "MonitorToolBarDlg.h"
+#include "IMonitorLogic.h"
+#include "MonitoringGlobal.h"
+#include "Port.h"
+#include "PrintDlg.h"
+#include "PrintView.h"
+#include "ProcessorTreeWidget.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "ProductDirectorySet.h"
+#include "QuillmereGlobal.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "SaveRcvParameterDlg.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
+#include "TilesViewArea.h"
+#include "ToolBarDlg.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+// Faults other work is mending now; each guards the checks that meet it
+// and is turned on once the mend is merged.
+// A project's sender is filled from its demo device on every project
+// change: the project file and the exports right after a new demo project or
+// an open carry the model and every section.
+constexpr bool kAfterFix_SenderFilledOnProjectChange = false;
+// The demo devices keep what was written to them across an open (the saved
+// connection, the brightness and colour).
+constexpr bool kAfterFix_DemoDevicesKeepWritesOnOpen = false;
+
+// The two models the job is done on: the demo dialog's row, the model
+// number and the port count the demo record gives, and whether it is the
+// video processor.
+struct SJob {
+    const char* name;
+    int row;
+    int model;
+    int ports;
+    bool processor;
+    ELanguageType language;
+};
+
+const SJob kJobs[] = {
+    {"GestrinChinese", 0, 21, 6, false, enLanguageChinese},
+    {"GestrinEnglish", 0, 21, 6, false, enLanguageEnglish},
+    {"YarrowinChinese", 5, 0x20002, 16, true, enLanguageChinese},
+    {"YarrowinEnglish", 5, 0x20002, 16, true, enLanguageEnglish},
+};
+
+// One of the cabinet types the first start installs, its size in pixels
+// and what its parameter file gives the cards (the module width, the scan
+// and the driver chip).
+const char* const kCabinet = "P3 indoor 64x64 1-32 scan";
+const QSize kCabinetSize(192, 192);
+
+QAction* Entry(QMenu* menu, const QStringList& path) {
+    for (int i = 0; menu && i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible() && a->text() == path[i]) found = a;
+        if (!found || !found->isEnabled()) return nullptr;
+        if (i == path.size() - 1) return found->menu() ? nullptr : found;
+        menu = found->menu();
+    }
+    return nullptr;
+}
+
+QString Texts(QMenu* menu, const QString& indent = QString()) {
+    QString out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        out += indent + a->text() + (a->isEnabled() ? "" : " (off)") + "\n";
+        if (a->menu()) out += Texts(a->menu(), indent + "  ");
+    }
+    return out;
+}
+
+QAction* Anywhere(QMenu* menu, const QString& text) {
+    for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
+        if (a->menu()) {
+            if (QAction* inner = Anywhere(a->menu(), text)) return inner;
+        } else if (!a->isSeparator() && a->isEnabled() && a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+// The entry of the menu bar's menus with the text.
+QAction* MenuBarEntry(CManagerLedSetting* host, const QString& text) {
+    for (QAction* menu : host->GetMenuArea()->GetMenuBar()->actions())
+        if (QAction* a = Anywhere(menu->menu(), text)) return a;
+    return nullptr;
+}
+
+// Every message shown while it lives, answered with `answer`.
+struct SMessages {
+    SMessages() {
+        CCustomMessageBox::SetShowHook([this](CCustomMessageBox* box) {
+            texts << box->Text();
+            box->Answer(answer);
+        });
+    }
+    ~SMessages() { CCustomMessageBox::SetShowHook(nullptr); }
+    QStringList Take() {
+        QStringList t = texts;
+        texts.clear();
+        return t;
+    }
+    QStringList texts;
+    // One hook at a time: the answer changes, not the hook.
+    StandardButton answer = CMB_Ok;
+};
+
+// Runs python3 on `script` with the arguments; its output.
+QString Python(const QString& script, const QStringList& args) {
+    QProcess p;
+    p.start("python3", QStringList{"-c", script} + args);
+    if (!p.waitForStarted(20000)) return "python3 missing";
+    p.waitForFinished(120000);
+    return QString::fromUtf8(p.readAllStandardOutput()) +
+           QString::fromUtf8(p.readAllStandardError());
+}
+
+// The project file as python's zipfile and XML parser read it: its
+// entries, the first sender's model, class and port count, the cabinets of
+// its first port as "tile x y width height type", the gammas it keeps per
+// type as "gamma type value" and the cabinet-type files it names as
+// "typefile md5 name"; then the MD5 hashlib gives the file of
+// `typeFile`. The document is read with its U+0000 characters dropped: the
+// format writes a cabinet's type with one, which XML has no place for.
+QString ReadProjectFile(const QString& path, const QString& typeFile) {
+    return Python(
+        "import sys,zipfile,hashlib,xml.etree.ElementTree as E\n"
+        "z=zipfile.ZipFile(sys.argv[1])\n"
+        "print('entries', ' '.join(sorted(z.namelist())))\n"
+        "names=[n for n in z.namelist() if n.endswith('.prj')]\n"
+        "r=E.fromstring(z.read(names[0]).replace(b'\\x00', b''))\n"
+        "print('root', r.tag)\n"
+        "s=[e for e in r.iter() if e.tag.startswith('Sender_')]\n"
+        "print('senders', len(s))\n"
+        "print('model', s[0].get('SenderType'))\n"
+        "print('class', s[0].get('DeviceClass'))\n"
+        "print('ports', s[0].get('PortCount'), len([c for c in s[0] if "
+        "c.tag.startswith('Port_')]))\n"
+        "p=s[0].find('Port_1')\n"
+        "for t in sorted([c for c in p.iter() if c.tag.startswith('Tile_')],"
+        " key=lambda t: int(t.get('index'))):\n"
+        "    print('tile', t.get('X'), t.get('Y'), t.get('Width'), t.get('Height'), "
+        "t.get('Type'))\n"
+        "g=r.find('TileTypeGamma')\n"
+        "for c in (list(g) if g is not None else []):\n"
+        "    print('gamma', c.get('TileType'), c.get('Gamma'))\n"
+        "f=r.find('ParameterFile')\n"
+        "for c in (list(f) if f is not None else []):\n"
+        "    print('typefile', c.get('Md5'), c.get('Name'))\n"
+        "print('md5', hashlib.md5(open(sys.argv[2],'rb').read()).hexdigest())\n",
+        {path, typeFile});
+}
+
+// The lines of `out` that start with `key`, the key taken off.
+QStringList Lines(const QString& out, const QString& key) {
+    QStringList found;
+    for (const QString& l : out.split('\n'))
+        if (l.startsWith(key + " ")) found << l.mid(key.size() + 1).trimmed();
+    return found;
+}
+
+// A parameter file as python's XML parser reads it: its root, the number of
+// processors it names and holds, the first one's sections and each of its
+// values as "value <path> <text>".
+QString ReadParameterFile(const QString& path) {
+    return Python(
+        "import sys,xml.etree.ElementTree as E\n"
+        "r=E.parse(sys.argv[1]).getroot()\n"
+        "p=[c for c in r if c.tag.startswith('Processor_')]\n"
+        "n=r.get('ProcessorCount') or r.findtext('ProcessorCount')\n"
+        "print('root', r.tag, n, len(p))\n"
+        "print('sections', ' '.join(c.tag for c in p[0]) if p else '')\n"
+        "def walk(e, at):\n"
+        "    if len(e) == 0:\n"
+        "        print('value', at, (e.text or '').strip())\n"
+        "    for c in e:\n"
+        "        walk(c, at + '/' + c.tag if at else c.tag)\n"
+        "if p: walk(p[0], '')\n",
+        {path});
+}
+
+// The "value" lines of ReadParameterFile by path.
+QMap<QString, QString> Values(const QString& read) {
+    QMap<QString, QString> out;
+    for (const QString& l : read.split('\n')) {
+        if (!l.startsWith("value ")) continue;
+        const QString rest = l.mid(6);
+        const int space = rest.indexOf(' ');
+        out[space < 0 ? rest : rest.left(space)] = space < 0 ? QString() : rest.mid(space + 1);
+    }
+    return out;
+}
+
+QString Line(const QString& out, const QString& key) {
+    for (const QString& l : out.split('\n'))
+        if (l.startsWith(key + " ") || l == key) return l.mid(key.size() + 1).trimmed();
+    return QString();
+}
+
+// The rectangles moved so that their bounding box starts at the origin.
+QList<QRect> AtOrigin(QList<QRect> rects) {
+    QRect box;
+    for (const QRect& r : rects) box |= r;
+    for (QRect& r : rects) r.translate(-box.topLeft());
+    return rects;
+}
+
+void PrintTo(const SJob& job, std::ostream* os) {
+    *os << job.name;
+}
+
+class NewcomerJob : public WholeProgram, public ::testing::WithParamInterface<SJob> {
+protected:
+    void SetUp() override {
+        // What run.sh does before it starts the program: the page switches
+        // and the cabinet types of a first start, into this run's home.
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FENX_BUILD_DIR", FENX_BUILD_DIR);
+        script.setProcessEnvironment(env);
+        script.start("bash", {FENX_SOURCE_DIR "/scripts/first-start-settings.sh"});
+        ASSERT_TRUE(script.waitForFinished(60000));
+        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        WholeProgram::SetUp();
+        if (HasFatalFailure()) return;
+        // The fixture switched every page on: back to the switches installed.
+        QFile installed(FENX_SOURCE_DIR "/scripts/SystemConfigUI.ini");
+        ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+        SwitchPages(QString::fromUtf8(installed.readAll()).remove("[Config]\n").toStdString());
+        ASSERT_TRUE(m_dir.isValid());
+        Language(GetParam().language);
+        m_window->resize(kSizes[1]);
+        m_window->show();
+        Settle();
+        // No file window opens: each chooser answers the path the step set.
+        CManagerLedSetting::SetFileDialogRunner([this](QWidget*, bool, const QString&,
+                                                       const QString&,
+                                                       const QString&) { return m_answer; });
+        control::SetFileDialogRunner([this](QWidget*, bool, const QString&, const QString&,
+                                            const QString&) { return m_answer; });
+        layout::SetFileRunners(
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); },
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    }
+    void TearDown() override {
+        CManagerLedSetting::SetFileDialogRunner(nullptr);
+        control::SetFileDialogRunner(nullptr);
+        control::SetMenuRunner(nullptr);
+        layout::SetFileRunners(nullptr, nullptr);
+        layout::SetMenuRunner(nullptr);
+        quillmere::SetDialogRunner(nullptr);
+        blendline::SetFileDialogRunner(nullptr);
+        WholeProgram::TearDown();
+    }
+
+    // Project > New demo project, the model's row chosen in its dialog.
+    void NewDemoProjectFromTheMenu() {
+        QAction* entry = MenuBarEntry(m_host, Tr("QMenuArea", "新建演示工程"));
+        ASSERT_NE(entry, nullptr);
+        const int row = GetParam().row;
+        int dialogs = 0;
+        fenxtest::WhileModal([&] { entry->trigger(); },
+                             [&](QWidget* w) {
+                                 auto* dlg = qobject_cast<CDemoProjectConfigDlg*>(w);
+                                 if (!dlg) return;
+                                 ++dialogs;
+                                 dlg->ControlClicked(0, row);
+                                 dlg->ControlClicked(1, 0);
+                             });
+        Settle();
+        EXPECT_EQ(dialogs, 1);
+    }
+
+    CLayout* LayoutPage() const {
+        return dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg));
+    }
+    CLayoutTreeWidget* LayoutTree() const {
+        return LayoutPage()->GetLayoutTreeDlg()->GetTreeWidget();
+    }
+    CTilesViewArea* Canvas() const { return LayoutPage()->GetConnectionViewDlg()->GetViewArea(); }
+    CTileSet* Tiles(int port = 0) const {
+        return GetProjectData()->GetSender(0)->GetPort(port)->m_portProject.GetTileSet();
+    }
+    // The cabinets of the port as (connection, rectangle), in connection order.
+    QList<QRect> Cabinets(int port = 0) const {
+        QList<QRect> out;
+        CTileSet* tiles = Tiles(port);
+        for (int c = 0; c < tiles->GetCount(); ++c)
+            if (const CTile* t = tiles->GetTileByConnection(c))
+                out << QRect(t->GetPosition(), QSize(t->GetWidth(), t->GetHeight()));
+        return out;
+    }
+    // The demo cards of the port as the demo device keeps them.
+    static QList<QRect> DemoCards(int port = 0) {
+        QList<QRect> out;
+        for (int r = 0; g_pDemoReceiverData && r < g_pDemoReceiverData->GetRcvCount(0, port); ++r)
+            if (const SRcvCardInfo* c = g_pDemoReceiverData->GetReceiverInfo(0, port, r))
+                out << QRect(c->areaLeft, c->areaTop, c->areaWidth, c->areaHeight);
+        return out;
+    }
+
+    // A right click on the tree's item of the port, its menu answered with
+    // the entry of `path`.
+    bool ChooseFromPortMenu(int port, const QStringList& path) {
+        bool found = false;
+        QString offered;
+        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            if (found) return nullptr;
+            QAction* a = Entry(menu, path);
+            found = a != nullptr;
+            if (!a) offered = Texts(menu);
+            return a;
+        });
+        CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(0, port);
+        if (!item) return false;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+        LayoutTree()->scrollToItem(item);
+        Settle();
+        const QPoint at = LayoutTree()->CellRect(item, 0).center();
+        QTest::mouseClick(LayoutTree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at,
+                            LayoutTree()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(LayoutTree()->viewport(), &e);
+        layout::SetMenuRunner(nullptr);
+        EXPECT_TRUE(found) << offered.toStdString();
+        return found;
+    }
+
+    // The control page's tree menu of the sender, answered with `entry`.
+    void FromSenderMenu(const char* entry) {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+        Settle();
+        auto* view = m_window->findChild<CControlTreeView*>();
+        ASSERT_NE(view, nullptr);
+        CProcessorTreeWidget* tree = view->GetTreeWidget();
+        CProcessorTreeWidgetItem* sender = nullptr;
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode && !sender) sender = item;
+        ASSERT_NE(sender, nullptr);
+        tree->setCurrentItem(sender);
+        tree->scrollToItem(sender);
+        Settle();
+        // The tree's press builds the menu the tree then shows.
+        const QPoint pos = tree->visualItemRect(sender).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree->viewport()->mapToGlobal(pos));
+        emit tree->OpenMenu(&event);
+        QAction* a = nullptr;
+        QString offered;
+        for (QMenu* menu : view->findChildren<QMenu*>()) {
+            if (!a) a = Anywhere(menu, Tr("CControlTreeView", entry));
+            if (!a) offered += Texts(menu);
+        }
+        ASSERT_NE(a, nullptr) << entry << " " << offered.toStdString();
+        a->trigger();
+        Settle();
+    }
+
+    std::string At() const { return GetParam().name; }
+
+    QTemporaryDir m_dir;
+    QString m_answer;
+};
+
+TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
+    const SJob& job = GetParam();
+    SMessages messages;
+
+    // 1. Project > New demo project with the model.
+    NewDemoProjectFromTheMenu();
+    ASSERT_TRUE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetDemoSenderType(), job.model);
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+    ASSERT_NE(g_pDemoSenderData, nullptr);
+    EXPECT_EQ(g_pDemoSenderData->GetSenderTypeValue(0), uint32_t(job.model));
+    messages.Take();
+
+    // 2. The cabinet-type library the first start installed lists the type.
+    CProductDirectorySet* library = GetRuntimeData()->GetProductDirectorySet();
+    CProduct* product = library->FindProductFromFileName(kCabinet);
+    ASSERT_NE(product, nullptr) << "the first start installed no " << kCabinet;
+
+    // 3. Draw: the port's menu "Add cabinets" with the type, then a drag on
+    // the canvas that places and routes a block of them.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    ASSERT_NE(LayoutPage(), nullptr);
+    ASSERT_TRUE(ChooseFromPortMenu(0, {Tr("CLayoutTreeWidget", "添加箱体"), kCabinet}));
+    ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+    {
+        QWidget* vp = Canvas()->viewport();
+        const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
+        const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+    }
+    // The drag of 350 x 50 scene pixels with 192-pixel cabinets gives
+    // (350 + 2 * 192 - 96) / 192 = 3 columns and (50 + 384 - 96) / 192 = 1
+    // row, grown down-right from the press: routed left to right.
+    const QList<QRect> drawn = Cabinets();
+    ASSERT_EQ(drawn.size(), Tiles()->GetCount()) << "every cabinet is routed";
+    EXPECT_EQ(AtOrigin(drawn),
+              (QList<QRect>{{0, 0, 192, 192}, {192, 0, 192, 192}, {384, 0, 192, 192}}))
+        << At();
+    ASSERT_GT(drawn.size(), 1) << At();
+    // The type placed has its size in the library now.
+    EXPECT_EQ(QSize(product->GetPixelWidth(), product->GetPixelHeight()), kCabinetSize);
+    // An open reads the library anew: the type is kept by its digest.
+    const SMD5 cabinetType = product->GetMd5();
+    const QString typePath = product->GetParamPath();
+    messages.Take();
+
+    // 4. Save the connection: the demo cards are the drawn cabinets.
+    CConnectionSidePanelDlg* panel = LayoutPage()->GetConnectionSidePanelDlg();
+    ASSERT_TRUE(panel->SaveButton()->isEnabled());
+    QTest::mouseClick(panel->SaveButton(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(messages.Take(), QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")}) << At();
+    // The cards keep their areas within the port's picture: the drawn
+    // block moved to the origin.
+    const QList<QRect> placed = AtOrigin(drawn);
+    EXPECT_EQ(DemoCards(), placed) << At();
+
+    // 5. Read it back: the same cabinets, in the same order.
+    ASSERT_TRUE(panel->ReadBackButton()->isEnabled());
+    QTest::mouseClick(panel->ReadBackButton(), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Cabinets(), placed) << At() << " " << messages.texts.join('|').toStdString();
+    messages.Take();
+
+    // 6. Choose the cabinet type (the cabinets read back are custom ones)
+    // and send its parameters, each from the selected cabinets' menu:
+    // "Cabinet parameters > Change cabinet type..." then "> Save cabinet
+    // parameters...".
+    {
+        const CTile* t = Tiles()->GetTileByConnection(0);
+        ASSERT_NE(t, nullptr);
+        const QPointF centre =
+            QPointF(t->GetPosition()) + QPointF(t->GetWidth() / 2.0, t->GetHeight() / 2.0);
+        const char* c = "CTilesViewArea";
+        const auto fromMenu = [&](const QString& entry,
+                                  const std::function<void(QWidget*)>& inside) {
+            bool found = false;
+            QString menus;
+            layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+                QAction* a = Entry(menu, {Tr(c, "箱体参数"), entry});
+                if (!a) menus += Texts(menu);
+                found = found || a;
+                return a;
+            });
+            fenxtest::WhileModal(
+                [&] {
+                    QWidget* vp = Canvas()->viewport();
+                    const QPoint at = Canvas()->mapFromScene(centre);
+                    QTest::keyClick(vp, Qt::Key_A, Qt::ControlModifier);
+                    Settle();
+                    QTest::mousePress(vp, Qt::RightButton, Qt::NoModifier, at);
+                    QTest::mouseRelease(vp, Qt::RightButton, Qt::NoModifier, at);
+                },
+                inside);
+            layout::SetMenuRunner(nullptr);
+            Settle();
+            EXPECT_TRUE(found) << At() << " " << menus.toStdString();
+        };
+        int changes = 0;
+        fromMenu(Tr(c, "更改箱体类型") + "...", [&](QWidget* w) {
+            auto* dlg = qobject_cast<CChangeTileTypeDlg*>(w);
+            if (!dlg) return;
+            ++changes;
+            QAction* type = Anywhere(dlg->Menu(), kCabinet);
+            ASSERT_NE(type, nullptr) << Texts(dlg->Menu()).toStdString();
+            type->trigger();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == Tr("CChangeTileTypeDlg", "确定")) b->click();
+        });
+        EXPECT_EQ(changes, 1) << At();
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        int dialogs = 0;
+        QStringList offered;
+        fromMenu(Tr(c, "保存箱体参数..."), [&](QWidget* w) {
+            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+            if (!dlg) return;
+            ++dialogs;
+            int chosen = -1;
+            for (int i = 0; i < dlg->Types().size(); ++i) {
+                offered << dlg->GetTypeName(i);
+                if (dlg->GetTypeName(i) == kCabinet) chosen = i;
+            }
+            if (chosen < 0) return;
+            dlg->SetCurrentIndex(chosen);
+            dlg->SpinBox()->setValue(2.6);
+            Settle();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+                    b->click();
+                    break;
+                }
+        });
+        EXPECT_EQ(dialogs, 1) << At();
+        EXPECT_TRUE(offered.contains(kCabinet)) << offered.join('|').toStdString();
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")}) << At();
+        // Every cabinet carries the type sent, and every demo card behind one
+        // keeps the type's parameters with the gamma chosen.
+        ASSERT_EQ(Tiles()->GetCount(), placed.size());
+        for (int i = 0; i < Tiles()->GetCount(); ++i) {
+            const CTile* tile = Tiles()->GetTile(i);
+            EXPECT_TRUE(tile->GetType() == cabinetType) << At() << " cabinet " << i;
+            EXPECT_EQ(QSize(tile->GetWidth(), tile->GetHeight()), kCabinetSize) << i;
+            const SRcvCardRecord* record =
+                g_pDemoReceiverData->GetCardRecord(0, 0, tile->GetConnectionIndex());
+            ASSERT_NE(record, nullptr) << At() << " card " << i;
+            CHWParamRcvGeneral g;
+            ASSERT_EQ(g.LoadFromBuffer(reinterpret_cast<const uint8_t*>(record->basicParams.data()),
+                                       uint32_t(record->basicParams.size()), true),
+                      RC_OK)
+                << At() << " card " << i << " holds " << record->basicParams.size() << " bytes";
+            EXPECT_EQ(QSize(g.GetMaxWidth(), g.GetMaxHeight()), kCabinetSize) << i;
+            EXPECT_EQ(g.m_moduleWidth, 64) << i;
+            EXPECT_EQ(g.m_scanMode, 32) << i;
+            EXPECT_EQ(g.m_chipType, 162) << i;
+            EXPECT_FLOAT_EQ(g.m_gamma, 2.6f) << i;
+        }
+    }
+
+    // 7. Add a layer: an input of the video-source tree dragged onto the
+    // canvas; the demo device's record takes the window (the logic counts
+    // the record's windows).
+    int layers = -1;
+    {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+        Settle();
+        const int s = GetProjectData()->GetCurSenderIndex();
+        IFeedstageLogic* logic = feedstage::g_pFeedstageLogic;
+        ASSERT_NE(logic, nullptr);
+        const int before = logic->GetLayerCount(s);
+        auto* tree = m_window->findChild<CFeedstageTreeWidget*>();
+        auto* main = m_window->findChild<CFeedstageMainViewDlg*>();
+        ASSERT_NE(tree, nullptr);
+        ASSERT_NE(main, nullptr);
+        tree->expandAll();
+        Settle();
+        const auto firstInput = [&]() -> CProcessorTreeWidgetItem* {
+            for (CProcessorTreeWidgetItem* i : tree->AllNodes())
+                if (i->GetNodeType() == EnSignalNode) return i;
+            return nullptr;
+        };
+        ASSERT_NE(firstInput(), nullptr) << At();
+        tree->scrollToItem(firstInput());
+        Settle();
+        QWidget* port = tree->viewport();
+        const QPoint canvas = main->LayerView()->viewport()->mapToGlobal(QPoint(20, 20));
+        const auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                               Qt::MouseButtons buttons) {
+            QMouseEvent e(type, port->mapFromGlobal(global), global, button, buttons,
+                          Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+            Settle();
+        };
+        QTest::mouseClick(port, Qt::LeftButton, {}, tree->visualItemRect(firstInput()).center());
+        Settle();
+        ASSERT_NE(firstInput(), nullptr);
+        const QPoint start = port->mapToGlobal(tree->visualItemRect(firstInput()).center());
+        mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, start + QPoint(30, 0), Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseMove, canvas, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, canvas, Qt::LeftButton, Qt::NoButton);
+        // A model whose layer slots are all taken (the Gestrin's one) keeps
+        // its count.
+        const int expected = qMin(before + 1, logic->GetMaxLayerCount(s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return logic->GetLayerCount(s) == expected; }, 20000))
+            << At() << " layers " << logic->GetLayerCount(s) << " before " << before << " most "
+            << logic->GetMaxLayerCount(s);
+        layers = logic->GetLayerCount(s);
+        messages.Take();
+    }
+
+    // 8. Brightness and colour on the control page's first tab, typed into
+    // their boxes.
+    {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+        Settle();
+        auto* bar = m_window->findChild<CControlToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        bar->GetTabButton(0)->click();
+        SlideToTab(bar);
+        // The sender's node chosen in the page's tree: the values are the
+        // sender's, not an input's.
+        auto* view = m_window->findChild<CControlTreeView*>();
+        ASSERT_NE(view, nullptr);
+        CProcessorTreeWidget* tree = view->GetTreeWidget();
+        for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+            if (item->GetNodeType() == EnProcessorNode) {
+                tree->scrollToItem(item);
+                Settle();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  tree->visualItemRect(item).center());
+                Settle();
+                break;
+            }
+        auto* light = m_window->findChild<CLightAdjWidget*>();
+        auto* colour = m_window->findChild<CColorAdjWidget*>();
+        ASSERT_NE(light, nullptr);
+        ASSERT_NE(colour, nullptr);
+        const auto type = [](CCustomSpinBox* box, const QString& value) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, value);
+            QTest::keyClick(box, Qt::Key_Return);
+            Settle();
+        };
+        type(light->GetValueBox(), "50");
+        EXPECT_EQ(g_pDemoSenderData->GetSenderBrightness(0), 50) << At();
+        type(colour->GetColourBox(0), "200");
+        SHwColorTemp temp;
+        ASSERT_TRUE(g_pDemoSenderData->GetSenderColorTemp(0, temp));
+        EXPECT_EQ(int(temp.gainR), 200) << At();
+        // The project keeps what the device took.
+        const CSender* sender = GetProjectData()->GetSender(0);
+        EXPECT_EQ(sender->GetBrightness(), 50) << At();
+        EXPECT_EQ(sender->GetCurColorRGB().red(), 200) << At();
+        messages.Take();
+    }
+
+    // 9. The sender's or processor's parameter file exported from the
+    // control page's tree menu, read back by python's XML parser: the model
+    // and every section its writer always writes, with the values set.
+    const QString params = m_dir.filePath(job.processor ? "params.vp" : "params.scp");
+    QString exported;
+    {
+        m_answer = params;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
+        exported = ReadParameterFile(params);
+        const QMap<QString, QString> v = Values(exported);
+        const std::string all = exported.toStdString();
+        EXPECT_EQ(Line(exported, "root"), job.processor ? "DeviceParams 1 1" : "SenderParams 1 1")
+            << all;
+        EXPECT_EQ(v.value("SenderType"), QString::number(job.model)) << all;
+        EXPECT_EQ(v.value("DeviceClass"), job.processor ? "4" : "2") << all;
+        const QStringList sections = Line(exported, "sections").split(' ');
+        const QStringList always =
+            job.processor ? QStringList{"DeviceGuid",
+                                        "NetIP",
+                                        "SenderType",
+                                        "DeviceClass",
+                                        "basicInfoParamsXmlRoot",
+                                        "OutputParamsXmlRoot",
+                                        "groupParamRoot",
+                                        "inputParamXmlRoot",
+                                        "DeviceSetParamsXmlRoot",
+                                        "OtherParam"}
+                          : QStringList{"SenderType", "DeviceClass", "NetIP",      "OutputParam",
+                                        "EdidParam",  "OtherParam",  "BrightParam"};
+        for (const QString& section : always)
+            EXPECT_TRUE(sections.contains(section)) << At() << " lacks " << section.toStdString();
+        if (job.processor) {
+            // The screen group's brightness in 1/100 %, its red gain as a
+            // byte, and a window record for each layer (sizes in octal).
+            const QString group = "groupParamRoot/groupParamRootBase1/";
+            EXPECT_EQ(v.value(group + "outputBrightColorParmXmlRoot1/outputBrightColorBright"),
+                      "5000")
+                << all;
+            EXPECT_EQ(v.value(group + "outputBrightColorParmXmlRoot1/outputBrightColorRed"), "200")
+                << all;
+            int windows = 0;
+            for (auto it = v.begin(); it != v.end(); ++it)
+                if (it.key().startsWith(group + "outputLayerParamRoot1/") &&
+                    it.key().endsWith("/outputLayerWidth") && it.value().toInt(nullptr, 8) > 0)
+                    ++windows;
+            EXPECT_EQ(windows, layers) << all;
+        } else {
+            EXPECT_EQ(v.value("BrightParam/SCBright").toDouble(), 0.5) << all;
+            EXPECT_EQ(v.value("BrightParam/curColorRGB_R"), "200") << all;
+            int ports = 0;
+            while (v.contains(QString("BrightParam/PortBright/Port%1").arg(ports))) ++ports;
+            EXPECT_EQ(ports, job.ports) << all;
+        }
+    }
+
+    // 10. Project > Save as...: the file read back by python's zipfile and
+    // XML parser: the model, the ports, the cabinets where they were drawn
+    // with the type's digest, and the type's file named.
+    const QString project = m_dir.filePath(QString(job.name) + ".prj");
+    {
+        QAction* save = MenuBarEntry(m_host, Tr("QMenuArea", "工程另存为..."));
+        ASSERT_NE(save, nullptr);
+        m_answer = project;
+        save->trigger();
+        Settle();
+        ASSERT_TRUE(QFileInfo::exists(project)) << messages.texts.join('|').toStdString();
+        const QString read = ReadProjectFile(project, typePath);
+        const std::string all = read.toStdString();
+        const QString md5 = Line(read, "md5");
+        EXPECT_EQ(md5.size(), 32) << all;
+        EXPECT_EQ(Line(read, "root"), "LedSetting") << all;
+        EXPECT_EQ(Line(read, "senders"), "1") << all;
+        EXPECT_EQ(Line(read, "model"), QString::number(job.model)) << all;
+        EXPECT_EQ(Line(read, "class"), job.processor ? "4" : "2") << all;
+        EXPECT_EQ(Line(read, "ports"), QString("%1 %1").arg(job.ports)) << all;
+        QStringList tiles;
+        for (const QRect& r : placed)
+            tiles << QString("%1 %2 %3 %4 %5")
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(md5);
+        EXPECT_EQ(Lines(read, "tile"), tiles) << all;
+        EXPECT_EQ(Lines(read, "typefile"), QStringList{md5 + " " + kCabinet}) << all;
+        // The gamma chosen in the save dialog is kept for the type.
+        const QStringList gammas = Lines(read, "gamma");
+        ASSERT_EQ(gammas.size(), 1) << all;
+        EXPECT_EQ(gammas[0].section(' ', 0, 0), md5) << all;
+        EXPECT_NEAR(gammas[0].section(' ', 1, 1).toDouble(), 2.6, 1e-4) << all;
+        messages.Take();
+    }
+
+    // 11. Project > Open project...: the project as saved, the demo device
+    // as written.
+    {
+        QAction* open = MenuBarEntry(m_host, Tr("QMenuArea", "打开工程..."));
+        ASSERT_NE(open, nullptr);
+        m_answer = project;
+        messages.answer = CMB_No;
+        open->trigger();
+        Settle();
+        messages.answer = CMB_Ok;
+        EXPECT_EQ(m_host->GetProjectPath(), project) << messages.Take().join('|').toStdString();
+        ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+        EXPECT_EQ(Cabinets(), placed) << At();
+        for (int i = 0; i < Tiles()->GetCount(); ++i)
+            EXPECT_TRUE(Tiles()->GetTile(i)->GetType() == cabinetType)
+                << At() << " " << i << " "
+                << QString(Tiles()->GetTile(i)->GetType().ToString().toLatin1().toHex())
+                       .toStdString();
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
+        float gamma = 0;
+        EXPECT_EQ(GetProjectData()->GetRcvParamGamma(cabinetType, &gamma), 0u) << At();
+        EXPECT_NEAR(gamma, 2.6f, 1e-4f) << At();
+        if (kAfterFix_DemoDevicesKeepWritesOnOpen) {
+            EXPECT_EQ(DemoCards(), placed) << At();
+            EXPECT_EQ(g_pDemoSenderData->GetSenderBrightness(0), 50) << At();
+            EXPECT_EQ(feedstage::g_pFeedstageLogic->GetLayerCount(0), layers) << At();
+        }
+    }
+
+    // 12. The parameter file exported again after the open holds what the
+    // first one held; the first one imported gives the sender its values.
+    {
+        const QString again = m_dir.filePath(job.processor ? "again.vp" : "again.scp");
+        m_answer = again;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
+        if (kAfterFix_SenderFilledOnProjectChange && kAfterFix_DemoDevicesKeepWritesOnOpen) {
+            const QString read = ReadParameterFile(again);
+            EXPECT_EQ(Line(read, "sections"), Line(exported, "sections")) << read.toStdString();
+            QMap<QString, QString> before = Values(exported), after = Values(read);
+            // The processor's id is the project's, made anew by nothing.
+            EXPECT_EQ(after, before) << read.toStdString();
+        }
+        // Today the import refuses the file as a different model's: the
+        // sender opened holds model 0.
+        m_answer = params;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导入..."));
+        const QStringList said = messages.Take();
+        if (kAfterFix_SenderFilledOnProjectChange) {
+            EXPECT_EQ(said, QStringList{Tr("CManagerLedSetting", "导入成功。")}) << At();
+            const CSender* sender = GetProjectData()->GetSender(0);
+            EXPECT_EQ(sender->GetDeviceClass(), job.processor ? int(enHwProcessorV) : 2) << At();
+            if (!job.processor) {
+                EXPECT_EQ(sender->GetBrightness(), 50) << At();
+                EXPECT_EQ(sender->GetCurColorRGB().red(), 200) << At();
+            }
+        }
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), job.ports) << At();
+    }
+
+    // 13. Monitoring started and stopped from its tool bar: the day's record.
+    {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enMonitorDlg));
+        Settle();
+        auto* page = dynamic_cast<CMonitoring*>(m_host->GetPage(enMonitorDlg));
+        ASSERT_NE(page, nullptr);
+        const QString record = CConstantData::GetMonitoringRecordPath() + "cpf_" +
+                               QDate::currentDate().toString("yyyy-MM-dd") + ".txt";
+        QFile::remove(record);
+        messages.answer = CMB_Yes;
+        ASSERT_NE(g_pMonitorLogic, nullptr);
+        CMonitorToolBarDlg* tools = page->GetToolBarDlg();
+        tools->GetButton(1)->click();
+        EXPECT_TRUE(QTest::qWaitFor([] { return g_pMonitorLogic->IsMonitoring(); }, 20000)) << At();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tools->GetButton(2)->isEnabled(); }, 20000));
+        tools->GetButton(2)->click();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !g_pMonitorLogic->IsMonitoring(); }, 20000))
+            << At() << " " << messages.texts.join('|').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(record)) << record.toStdString();
+        // The round's start and end noted in the job's language, the sender
+        // named.
+        QFile log(record);
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << record.toStdString();
+        const QString noted = QString::fromUtf8(log.readAll());
+        EXPECT_TRUE(noted.contains(Tr("CMonitorMainLogic", "新一轮监控启动")))
+            << noted.toStdString();
+        EXPECT_TRUE(noted.contains(Tr("CMonitorMainLogic", "本轮监控结束"))) << noted.toStdString();
+        EXPECT_TRUE(noted.contains(job.processor ? "(Yarrowin)" : "(Gestrin)"))
+            << noted.toStdString();
+        messages.answer = CMB_Ok;
+    }
+
+    // 14. A seam changed on the soft-edge page and saved to the cards: the
+    // screen read, a correction switched on, the seams reset to a factor
+    // (the read-back is the hardware's; in demo mode this fills the editor),
+    // seam mode, the seam beside the first card picked on the canvas, "+1%",
+    // then "Save coefficients > to the receiving cards".
+    {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+        Settle();
+        const char* ctx = "CSidePanelNormalBlendlineDlg";
+        // The sender's node chosen in the page's tree.
+        for (CProcessorTreeWidget* tree : m_window->findChildren<CProcessorTreeWidget*>()) {
+            if (!tree->isVisible()) continue;
+            tree->expandAll();
+            Settle();
+            for (CProcessorTreeWidgetItem* item : tree->AllNodes())
+                if (item->GetNodeType() == EnProcessorNode) {
+                    tree->scrollToItem(item);
+                    Settle();
+                    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      tree->visualItemRect(item).center());
+                    Settle();
+                    break;
+                }
+        }
+        ASSERT_EQ(GetRuntimeData()->GetBlendlineSubDlg(), enSingleProcessorView) << At();
+        const auto button = [&](const QString& text) -> QAbstractButton* {
+            for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
+                    return b;
+            return nullptr;
+        };
+        const auto entry = [&](const QString& text) -> QAction* {
+            for (QMenu* menu : m_window->findChildren<QMenu*>())
+                if (QAction* a = Anywhere(menu, text)) return a;
+            return nullptr;
+        };
+        QAbstractButton* read = button(Tr(ctx, "获取屏幕信息"));
+        ASSERT_NE(read, nullptr) << At();
+        read->click();
+        Settle();
+        if (!kAfterFix_DemoDevicesKeepWritesOnOpen) {
+            // The demo cards forgot the connection at the open: the page
+            // says so, and the user saves the connection again as it asks.
+            EXPECT_EQ(messages.Take().size(), 1) << At();
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+            Settle();
+            QTest::mouseClick(LayoutPage()->GetConnectionSidePanelDlg()->SaveButton(),
+                              Qt::LeftButton);
+            Settle();
+            ASSERT_EQ(messages.Take(), QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+            ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
+            Settle();
+            read = button(Tr(ctx, "获取屏幕信息"));
+            ASSERT_NE(read, nullptr) << At();
+            read->click();
+            Settle();
+        }
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo()) << At();
+        // "Change settings > Brightness correction (from the cards)".
+        QAction* on = entry(Tr(ctx, "启用亮度校正（来自接收卡）"));
+        ASSERT_NE(on, nullptr) << At();
+        messages.answer = CMB_Yes;
+        on->trigger();
+        Settle();
+        messages.answer = CMB_Ok;
+        messages.Take();
+        QAction* reset = entry(Tr(ctx, "重置为0.85"));
+        ASSERT_NE(reset, nullptr) << At();
+        reset->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        QAbstractButton* seamMode = button(Tr(ctx, "修缝模式"));
+        ASSERT_NE(seamMode, nullptr) << At() << ": no seam mode after the reset";
+        seamMode->click();
+        Settle();
+        ASSERT_NE(g_pDemoReceiverData, nullptr);
+        const SRcvCardInfo* card = g_pDemoReceiverData->GetReceiverInfo(0, 0, 0);
+        ASSERT_NE(card, nullptr);
+        const QRect area(card->areaLeft, card->areaTop, card->areaWidth, card->areaHeight);
+        // The seam along the card's side that borders another card.
+        QPoint seamAt(-1, -1);
+        for (const QRect& r : DemoCards()) {
+            if (r != area && r.left() == area.right() + 1 && r.top() == area.top())
+                seamAt = QPoint(r.left(), area.center().y());
+            else if (seamAt.x() < 0 && r != area && r.top() == area.bottom() + 1 &&
+                     r.left() == area.left())
+                seamAt = QPoint(area.center().x(), r.top());
+        }
+        ASSERT_NE(seamAt, QPoint(-1, -1)) << At();
+        // The page's coefficients exported from its tool bar, read back.
+        QString target;
+        blendline::SetFileDialogRunner([&](QWidget*, bool, const QString&, const QString&,
+                                           const QString& filter, QString* selected) {
+            if (selected) *selected = filter;
+            return target;
+        });
+        const QString kind = blendline::g_pCaliBlendlineLogic->GetChroma() ? "9wCoef" : "3wCoef";
+        const auto exportTo = [&](const QString& name) {
+            target = m_dir.filePath(name + "." + kind);
+            QAbstractButton* b = button(Tr("CToolBarBlendline", "导出（Ctrl+E）"));
+            if (!b) return QByteArray();
+            b->click();
+            Settle();
+            EXPECT_EQ(messages.Take(), QStringList{Tr("CImportExportManage", "导出成功。")})
+                << At() << " " << name.toStdString();
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray reset85 = exportTo("reset");
+        ASSERT_FALSE(reset85.isEmpty()) << At() << ": no export";
+        auto* canvas = m_window->findChild<CBlendlineViewArea*>();
+        ASSERT_NE(canvas, nullptr);
+        QTest::mouseClick(canvas->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          canvas->mapFromScene(QPointF(seamAt)));
+        Settle();
+        ASSERT_NE(blendline::g_pCaliBlendlineLogic, nullptr);
+        ASSERT_NE(blendline::g_pCaliBlendlineLogic->CurLineGetLine(), nullptr)
+            << At() << " no seam picked at " << seamAt.x() << "," << seamAt.y();
+        QAbstractButton* plus = button("+1%");
+        ASSERT_NE(plus, nullptr) << At();
+        plus->click();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList()) << At();
+        QAction* save = entry(Tr(ctx, "保存校正系数到接收卡"));
+        ASSERT_NE(save, nullptr) << At();
+        save->trigger();
+        Settle();
+        EXPECT_EQ(messages.Take(), QStringList{Tr(ctx, "保存成功。")}) << At();
+        EXPECT_FALSE(blendline::g_pCaliBlendlineLogic->IsDataModified()) << At();
+        // What was saved holds the seam change: the export differs from the
+        // one made before it.
+        const QByteArray saved = exportTo("saved");
+        EXPECT_NE(saved, reset85) << At() << ": the seam change is not in what was saved";
+    }
+
+    // 15. Print preview from the layout page's tool bar, printed into a PDF:
+    // a page for each sender chosen.
+    {
+        ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+        Settle();
+        const QString pdf = m_dir.filePath("layout.pdf");
+        int selected = -1;
+        quillmere::SetDialogRunner([&](QDialog* dialog) {
+            auto* print = qobject_cast<CPrintDlg*>(dialog);
+            if (!print) return int(QDialog::Rejected);
+            selected = print->GetView()->GetSelProcessor().size();
+            print->GetPrinter()->setOutputFileName(pdf);
+            print->GetView()->print();
+            return int(QDialog::Accepted);
+        });
+        QAbstractButton* printButton = nullptr;
+        for (QAbstractButton* b : LayoutPage()->GetToolBarDlg()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->toolTip() == Tr("CToolBarDlg", "打印（Command+P）"))
+                printButton = b;
+        ASSERT_NE(printButton, nullptr) << At();
+        printButton->click();
+        quillmere::SetDialogRunner(nullptr);
+        ASSERT_GE(selected, 1) << At();
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        ASSERT_TRUE(info.waitForStarted(10000)) << "pdfinfo is missing (poppler-utils)";
+        info.waitForFinished(60000);
+        const QString out = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QRegularExpression(QString("Pages:\\s+%1\\n").arg(selected))))
+            << out.toStdString();
+        // The first port's row: 3 cabinets at (0, 0) (the table of 16 ports
+        // has no room for the position), 3 x 192 by 192 pixels, 576 x 192 =
+        // 110592 pixels.
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        ASSERT_TRUE(text.waitForStarted(10000)) << "pdftotext is missing (poppler-utils)";
+        text.waitForFinished(60000);
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(page.contains(job.processor ? "Yarrowin" : "Gestrin")) << page.toStdString();
+        EXPECT_TRUE(
+            page.contains(QRegularExpression("\\b1\\s+3\\s+(0\\s+0\\s+)?576\\s+192\\s+110592\\b")))
+            << page.toStdString();
+    }
+
+    // 16. A new demo project of the model again, its sender's file exported
+    // at once: the demo device's model and the sections of the first export.
+    {
+        NewDemoProjectFromTheMenu();
+        messages.Take();
+        const QString first = m_dir.filePath(job.processor ? "first.vp" : "first.scp");
+        m_answer = first;
+        ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
+        const QString read = ReadParameterFile(first);
+        const QMap<QString, QString> v = Values(read);
+        EXPECT_EQ(Line(read, "root"), job.processor ? "DeviceParams 1 1" : "SenderParams 1 1")
+            << read.toStdString();
+        EXPECT_EQ(v.value("SenderType"), QString::number(job.model)) << read.toStdString();
+        EXPECT_EQ(v.value("DeviceClass"), job.processor ? "4" : "2") << read.toStdString();
+        EXPECT_EQ(Line(read, "sections"), Line(exported, "sections")) << read.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoModels, NewcomerJob, ::testing::ValuesIn(kJobs),
+                         [](const ::testing::TestParamInfo<SJob>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
