@@ -1090,10 +1090,10 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
     // The import shows its own messages for the files it refuses.
     const bool ok = senderFile ? g_pProjectData->ImportMutiSenderParam(file, senderId)
                                : g_pProjectData->ImportMutiProcessorParam(file, senderId);
-    // The demo processor takes a processor file as a real one does, so that
-    // its pages show what was read.
-    if (ok && g_pSenderLogic && (!senderFile || !g_pProjectData->GetDemoModeEnable())) {
-        // What was read goes to the devices it was read for.
+    if (ok && g_pSenderLogic) {
+        // What was read goes to the devices it was read for, the demo devices
+        // too: the next detection reads back what the file set, as from a
+        // real sender.
         std::vector<int> targets;
         if (senderId.isNull())
             targets = info.onlineIndex;

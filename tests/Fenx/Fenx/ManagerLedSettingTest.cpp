@@ -1499,6 +1499,73 @@ TEST_F(MainWindow, AParameterFileOfASenderWithoutItsModelIsRefused) {
     EXPECT_FALSE(QFile::exists(dir + "/unknown.scp"));
 }
 
+// A demo device keeps what was written to it for the run, as a real one
+// does: the open of a saved demo project finds the brightness, the window
+// and the cards written after the save, and the project shows them (the open
+// used to load the demo model afresh). Another model starts as the model
+// gives it, and so does the first one when it comes back.
+TEST_F(MainWindow, TheDemoDevicesKeepWhatWasWrittenThroughAnOpenUntilTheModelChanges) {
+    ASSERT_TRUE(NewDemoProject(m_host, 1));  // Oskarel PRO: 16 ports of 8 cards
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/kept.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    ASSERT_EQ(fenx::g_pSenderLogic->SetBrightness(nullptr, -1, 40, false), 0u);
+    g_pDemoSenderData->GetNewSenderInfo()->layers[0].layerWidth = 960;
+    // A connection saved without port 1's cards.
+    g_pDemoReceiverData->DeleteReceiverInfo(0, 1);
+    ASSERT_EQ(g_pDemoReceiverData->GetRcvCount(0, -1), 15 * 8);
+    {
+        SHook hook(CMB_No);
+        ASSERT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+    }
+    EXPECT_EQ(fenx::g_pSenderLogic->GetSenderBrightness(0), 40);
+    EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(0, 1), 0);
+    EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(0, -1), 15 * 8);
+    CSender* s = GetProjectData()->GetSender(0);
+    EXPECT_EQ(s->GetBrightness(), 40);
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    s->GetLayerInfo(layers.data());
+    EXPECT_EQ(layers[0].rect.width(), 960);
+
+    const struct {
+        int menu;
+        int cards;
+    } fresh[] = {{0, 6 * 5}, {1, 16 * 8}};
+    for (const auto& f : fresh) {
+        ASSERT_TRUE(NewDemoProject(m_host, f.menu));
+        EXPECT_EQ(fenx::g_pSenderLogic->GetSenderBrightness(0), 100) << f.menu;
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 100) << f.menu;
+        EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(0, -1), f.cards) << f.menu;
+    }
+}
+
+// An imported sender setting reaches the demo device as it reaches a real
+// one: the next detection reads the file's 75 % back from it, where it used
+// to put the demo device's 100 % back into the project.
+TEST_F(MainWindow, AnImportedSenderSettingReachesTheDemoDeviceAndStaysAfterADetection) {
+    ASSERT_TRUE(NewDemoProject(m_host, 1));
+    const QString file = QString::fromStdString(fenxtest::HomeDir()) + "/bright.scp";
+    {
+        SChooser chooser(file);
+        ASSERT_TRUE(m_host->ExportProcessorParam(QUuid(), enHwSenderZ));
+    }
+    ASSERT_EQ(RunPython("import sys,xml.etree.ElementTree as E\n"
+                        "t=E.parse(sys.argv[1])\n"
+                        "t.find('Processor_1/BrightParam/SCBright').text='0.75'\n"
+                        "t.write(sys.argv[1],encoding='UTF-8',xml_declaration=True)\n",
+                        {file}),
+              "");
+    {
+        SChooser chooser(file);
+        SHook hook(CMB_Ok);
+        ASSERT_TRUE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ));
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    }
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 75);
+    EXPECT_EQ(fenx::g_pSenderLogic->GetSenderBrightness(0), 75);
+    ASSERT_EQ(fenx::g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 75);
+}
+
 // A sender logic whose one sender keeps a project: what it reads back and
 // what it is given are the test's.
 class CStoringSenderLogic : public CNullSenderLogic {
