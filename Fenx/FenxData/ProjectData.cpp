@@ -1037,6 +1037,23 @@ void CProjectData::WriteSender(QDomDocument& doc, QDomElement* root, CCustomProg
     }
 }
 
+// A sender's port count as the file gives it: absent (or 0) is the default,
+// any other value must be a count a sender has; one it cannot mean (999)
+// would leave the 160 slots a new sender starts with.
+static bool PortCountReadable(const QDomElement& c, QString* refusal) {
+    const QString text = c.attribute("PortCount").trimmed();
+    if (text.isEmpty()) return true;
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    CSender probe;
+    probe.SetPortCount(count);
+    if (ok && (count == 0 || probe.GetPortCount() == count)) return true;
+    if (refusal)
+        *refusal =
+            QCoreApplication::translate("QObject", "主控的值%1=“%2”无效。").arg("PortCount", text);
+    return false;
+}
+
 // Sender fields shared by the project file and the sender layout file.
 static void ReadSenderFields(const QDomElement& c, CSender* s, bool readGroup) {
     s->m_bPrintName = AttrFlag(c, "PrintNameEnable");
@@ -1107,6 +1124,7 @@ bool CProjectData::BuildSenders(const CXmlSectionReader& sections, int section,
         QDomDocument senderDoc;
         QDomElement c;
         if (!sections.ParsePartHead(section, k, senderDoc, c, error)) return false;
+        if (number > 0 && !PortCountReadable(c, error)) return false;
         const int subs = sections.SubCount(section, k);
         CSender* s = nullptr;
         QUuid id;
@@ -2131,7 +2149,13 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
                           : QCoreApplication::translate("QObject", "该文件不是主控布局文件。");
         return 0;
     }
+    if (!PortCountReadable(c, reason)) return 0;
     if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
+    // A sender whose device told its model keeps the device's port count,
+    // whatever the file's: a file with cabinets on ports past it is refused,
+    // for those cabinets would be lost.
+    const bool deviceKnown = s->GetProcessorType() != 0;
+    const int devicePorts = s->GetPortCount();
     // The ports by name, the first of a name.
     QMap<QString, int> parts;
     for (int k = 0; k < sections.PartCount(section); ++k)
@@ -2169,6 +2193,14 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
             if (reason) *reason = error;
             return 0;
         }
+        if (deviceKnown && i >= devicePorts && aside.m_portProject.GetTileSet()->GetCount() > 0) {
+            if (reason)
+                *reason = QCoreApplication::translate(
+                              "QObject", "该文件的输出口%1有箱体，而主控只有%2个输出口。")
+                              .arg(i + 1)
+                              .arg(devicePorts);
+            return 0;
+        }
     }
     if (!keepLockedPorts) {
         s->ClearAllTiles();
@@ -2179,6 +2211,7 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
     }
     s->SetId(senderId);
     ReadSenderFields(c, s, readGroup);
+    if (deviceKnown) s->SetPortCount(devicePorts);
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
         CPort* port = s->GetPort(i);
         if (keepLockedPorts && port->IsFlagLock()) continue;

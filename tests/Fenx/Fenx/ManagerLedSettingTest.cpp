@@ -1566,6 +1566,92 @@ TEST_F(MainWindow, AnImportedSenderSettingReachesTheDemoDeviceAndStaysAfterADete
     EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 75);
 }
 
+// A project's port count after the open is the device's (the Gestrin demo
+// sender's 6, whatever count the file gives; the open used to keep the
+// file's 4 until some page detected), and a count the file cannot mean (no
+// count a sender has) is refused with the reader's reason, the open project
+// staying; 999 used to open as the 160 slots a new sender starts with.
+TEST_F(MainWindow, APortCountReadFromAProjectIsTheDevicesOrRefused) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    const QString saved = dir + "/ports.prj";
+    ASSERT_TRUE(m_host->ProjectSave(saved));
+    for (const char* count : {"4", "999", "7", "six"}) {
+        SCOPED_TRACE(count);
+        const bool readable = std::strcmp(count, "4") == 0;
+        const QString edited = dir + "/ports-" + count + ".prj";
+        ASSERT_EQ(RunPython("import sys,zipfile,re\n"
+                            "d=zipfile.ZipFile(sys.argv[1]).read('project/new.prj').decode()\n"
+                            "d,n=re.subn(r'PortCount=\"6\"','PortCount=\"'+sys.argv[3]+'\"',d)\n"
+                            "assert n==1\n"
+                            "open(sys.argv[2],'w',encoding='utf-8').write(d)\n",
+                            {saved, edited, count}),
+                  "");
+        SHook hook(CMB_Ok);
+        EXPECT_EQ(m_host->ProjectOpen(edited, false, false, -1), readable);
+        if (readable) {
+            EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('\n').toStdString();
+            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6);
+            ASSERT_TRUE(m_host->ProjectOpen(saved, false, false, -1));
+            continue;
+        }
+        EXPECT_EQ(
+            hook.texts,
+            QStringList{Tr("CManagerLedSetting", "打开工程失败。%1")
+                            .arg(Tr("QObject", "主控的值%1=“%2”无效。").arg("PortCount", count))});
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6);
+        EXPECT_EQ(m_host->GetProjectPath(), saved);
+    }
+}
+
+// A sender layout file read into a sender whose device told its model: the
+// sender keeps the device's port count, shown and saved (a 6-port file used
+// to leave a 20-port sender with 6 ports until the next detection); a file
+// with cabinets past the device's ports is refused with the reason. A sender
+// without a device takes the file's count.
+TEST_F(MainWindow, ASenderLayoutImportKeepsTheDevicesPortCount) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    CSender* s = GetProjectData()->GetSender(0);  // Gestrin, 6 ports
+    AddCabinet(s, 0, QRect(0, 0, 128, 128));
+    const QString six = dir + "/six.sprj";
+    ASSERT_TRUE(GetProjectData()->ExportSender(six, s->GetId()));
+
+    ASSERT_TRUE(NewDemoProject(m_host, 4));  // Verrandel PRO, 20 ports
+    s = GetProjectData()->GetSender(0);
+    ASSERT_EQ(s->GetPortCount(), 20);
+    QString reason;
+    ASSERT_EQ(GetProjectData()->ImportSender(six, s->GetId(), false, false, &reason), 1);
+    EXPECT_EQ(s->GetPortCount(), 20);
+    EXPECT_EQ(s->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
+    const QString project = dir + "/twenty.prj";
+    ASSERT_TRUE(m_host->ProjectSave(project));
+    std::string counts;
+    // Read as text: the test's cabinets have no type, whose bytes no XML
+    // reader takes.
+    counts = RunPython(
+        "import sys,zipfile,re\n"
+        "d=zipfile.ZipFile(sys.argv[1]).read('project/new.prj').decode('latin-1')\n"
+        "print(re.findall(r'PortCount=\"([^\"]*)\"',d))\n",
+        {project});
+    EXPECT_EQ(counts, "['20']\n");
+
+    AddCabinet(s, 10, QRect(0, 0, 128, 128));
+    const QString twenty = dir + "/twenty.sprj";
+    ASSERT_TRUE(GetProjectData()->ExportSender(twenty, s->GetId()));
+    ASSERT_TRUE(NewDemoProject(m_host, 0));
+    s = GetProjectData()->GetSender(0);
+    AddCabinet(s, 2, QRect(0, 0, 64, 64));
+    EXPECT_EQ(GetProjectData()->ImportSender(twenty, s->GetId(), false, false, &reason), 0);
+    EXPECT_EQ(reason,
+              Tr("QObject", "该文件的输出口%1有箱体，而主控只有%2个输出口。").arg(11).arg(6));
+    EXPECT_EQ(s->GetPortCount(), 6);
+    EXPECT_EQ(s->GetPort(2)->m_portProject.GetTileSet()->GetCount(), 1) << "left as it was";
+
+    s->SetProcessorType(0);
+    ASSERT_EQ(GetProjectData()->ImportSender(twenty, s->GetId(), false, false, &reason), 1);
+    EXPECT_EQ(s->GetPortCount(), 20);
+    EXPECT_EQ(s->GetPort(10)->m_portProject.GetTileSet()->GetCount(), 1);
+}
+
 // A sender logic whose one sender keeps a project: what it reads back and
 // what it is given are the test's.
 class CStoringSenderLogic : public CNullSenderLogic {
