@@ -149,7 +149,8 @@ void CDemoSenderData::Init() {
 
 void CDemoSenderData::SetToDefault() {
     if (!g_pProjectData) return;
-    switch (uint32_t(g_pProjectData->GetDemoSenderType())) {
+    const int model = g_pProjectData->GetDemoSenderType();
+    switch (uint32_t(model)) {
         case SEND_CARD_TYPE_Rostavel:
             SetToRostavel();
             break;
@@ -169,8 +170,9 @@ void CDemoSenderData::SetToDefault() {
             SetToYarrowin();
             break;
         default:
-            break;
+            return;
     }
+    m_loadedModel = model;
 }
 
 template <typename F>

@@ -42,6 +42,8 @@ public:
     void Init();
     // Loads the model the project names; an unknown model changes nothing.
     void SetToDefault();
+    // The demo model the records were last loaded with (-1: none yet).
+    int GetLoadedModel() const { return m_loadedModel; }
     void SetToGestrin();
     void SetToOskarelPRO();
     void SetToRostavel();
@@ -213,4 +215,5 @@ private:
     SNewSenderCardInfo m_sender;
     SDemoSenderExtra m_extra;
     SProcessorVInfo* m_processor = nullptr;
+    int m_loadedModel = -1;
 };

@@ -600,7 +600,12 @@ void CSenderLogic::CopyDataToMonitor(int index, SDetectSenderData& data) {
     g_pSenderData->CopyDataToMonitor(id, data);
 }
 
+// The demo devices keep what was written to them for the run, as real ones
+// do: they are loaded afresh only when the project names another model.
 void CSenderLogic::InitDemoData() {
+    if (g_pDemoSenderData && g_pProjectData &&
+        g_pDemoSenderData->GetLoadedModel() == g_pProjectData->GetDemoSenderType())
+        return;
     if (g_pDemoSenderData) g_pDemoSenderData->Init();
     if (g_pDemoReceiverData) g_pDemoReceiverData->Init();
 }

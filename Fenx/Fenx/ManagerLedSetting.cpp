@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -487,6 +488,53 @@ void CManagerLedSetting::MarkProjectSaved() {
     m_unrecorded.Take(g_pProjectData);
 }
 
+void CManagerLedSetting::FillSendersFromDevices() {
+    if (!g_pProjectData || !g_pSenderLogic) return;
+    if (g_pProjectData->GetDemoModeEnable()) {
+        g_pSenderLogic->InitDemoData();
+        // A project read from a file keeps its own identity: the demo set has none.
+        const QUuid id = g_pProjectData->GetID();
+        g_pSenderLogic->UpDateDataSenderToProject();
+        g_pProjectData->SetID(id);
+    } else if (g_pSenderLogic->GetDeviceSetInfos(nullptr) > 0) {
+        g_pSenderLogic->UpdateSetSenderInfo(true);
+        g_pSenderLogic->UpDateDataSenderToProject();
+    }
+}
+
+bool CManagerLedSetting::SenderModelsKnown(const QUuid& senderId, QString& unknown) const {
+    unknown.clear();
+    if (!g_pProjectData || !g_pRuntimeData) return false;
+    SImpExpPrepareInfo info;
+    g_pRuntimeData->GetImpExpPrepareInfo(info);
+    std::vector<int> targets = info.onlineIndex;
+    if (!senderId.isNull()) {
+        // A sender the project no longer has is no target.
+        const int index = g_pProjectData->GetScIndexByID(senderId);
+        targets.clear();
+        if (g_pProjectData->GetSender(index)) targets.push_back(index);
+    }
+    QStringList numbers;
+    for (int index : targets) {
+        const CSender* s = g_pProjectData->GetSender(index);
+        const bool online = std::find(info.onlineIndex.begin(), info.onlineIndex.end(), index) !=
+                            info.onlineIndex.end();
+        if (s && (!online || s->GetProcessorType() == 0)) numbers << QString::number(index + 1);
+    }
+    unknown = numbers.join(",");
+    return !targets.empty() && numbers.isEmpty();
+}
+
+void CManagerLedSetting::TellModelsUnknown(bool import, const QString& unknown) {
+    if (unknown.isEmpty())
+        Inform(GetParentWnd(),
+               import ? tr("导入失败，没有在线的主控。") : tr("导出失败，没有在线的主控。"));
+    else
+        Inform(GetParentWnd(),
+               import ? tr("导入失败，主控%1的型号未知，请检测主控后再导入。").arg(unknown)
+                      : tr("导出失败，主控%1的型号未知，请检测主控后再导出。").arg(unknown));
+}
+
 // Every sender starts a fresh undo history; the pages show the new project.
 void CManagerLedSetting::AfterProjectChange() {
     if (g_pProjectData && g_pProjectData->GetSenderCount() > 0 &&
@@ -603,10 +651,7 @@ bool CManagerLedSetting::ProjectNew() {
     g_pProjectData->SetDemoSenderType(demoType);
     SetGivenName(QT_TR_NOOP("新建工程"));
     m_projectPath.clear();
-    if (!demo && g_pSenderLogic && g_pSenderLogic->GetDeviceSetInfos(nullptr) > 0) {
-        g_pSenderLogic->UpdateSetSenderInfo(true);
-        g_pSenderLogic->UpDateDataSenderToProject();
-    }
+    FillSendersFromDevices();
     AfterProjectChange();
     MarkProjectSaved();
     return true;
@@ -648,6 +693,7 @@ bool CManagerLedSetting::StartDemoProject(int demoType) {
             g_pSenderLogic->UpDateDataSenderToProject();
         }
     }
+    FillSendersFromDevices();
     AfterProjectChange();
     MarkProjectSaved();
     return true;
@@ -680,7 +726,7 @@ bool CManagerLedSetting::ProjectOpen(const QString& path, bool fromCard, bool fr
     }
     m_projectPath = file;
     SetTypedName(QFileInfo(file).completeBaseName());
-    if (g_pProjectData->GetDemoModeEnable() && g_pSenderLogic) g_pSenderLogic->InitDemoData();
+    FillSendersFromDevices();
     AfterProjectRead();
     // Under the bar: a new entry writes the settings file.
     if (g_pConfigData) g_pConfigData->AddProjectRecord(QFileInfo(file).absoluteFilePath());
@@ -938,7 +984,7 @@ bool CManagerLedSetting::ProjectLoadFromCard(int senderIndex) {
     }
     m_projectPath.clear();
     SetGivenName(QT_TR_NOOP("主控%1的工程"), senderIndex + 1);
-    if (g_pProjectData->GetDemoModeEnable()) g_pSenderLogic->InitDemoData();
+    FillSendersFromDevices();
     AfterProjectRead();
     bar.End();
     MarkProjectSaved();
@@ -1017,6 +1063,14 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
     if (deviceType != enHwSenderZ && deviceType != enHwProcessorV) return false;
     const bool senderFile = deviceType == enHwSenderZ;
     QWidget* parent = GetParentWnd();
+    // The file is matched to the model of each sender: one whose device has
+    // not told it would take a file of any model.
+    PrepareImpExp();
+    QString unknown;
+    if (!SenderModelsKnown(senderId, unknown)) {
+        TellModelsUnknown(true, unknown);
+        return false;
+    }
     const QString file =
         RunFileDialog(parent, false, tr("导入"), CConstantData::GetDataDir(),
                       senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
@@ -1028,7 +1082,6 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
                                     : tr("导入失败，该文件不是处理器参数文件。"));
         return false;
     }
-    PrepareImpExp();
     SImpExpPrepareInfo info;
     g_pRuntimeData->GetImpExpPrepareInfo(info);
     CCustomProgressbar bar(parent, false);
@@ -1037,10 +1090,10 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
     // The import shows its own messages for the files it refuses.
     const bool ok = senderFile ? g_pProjectData->ImportMutiSenderParam(file, senderId)
                                : g_pProjectData->ImportMutiProcessorParam(file, senderId);
-    // The demo processor takes a processor file as a real one does, so that
-    // its pages show what was read.
-    if (ok && g_pSenderLogic && (!senderFile || !g_pProjectData->GetDemoModeEnable())) {
-        // What was read goes to the devices it was read for.
+    if (ok && g_pSenderLogic) {
+        // What was read goes to the devices it was read for, the demo devices
+        // too: the next detection reads back what the file set, as from a
+        // real sender.
         std::vector<int> targets;
         if (senderId.isNull())
             targets = info.onlineIndex;
@@ -1068,12 +1121,19 @@ bool CManagerLedSetting::ExportProcessorParam(const QUuid& senderId, int deviceT
     const bool senderFile = deviceType == enHwSenderZ;
     const QString suffix = senderFile ? ".scp" : ".vp";
     QWidget* parent = GetParentWnd();
+    // A file of a sender without its model would hold model 0 and say nothing
+    // of its device.
+    PrepareImpExp();
+    QString unknown;
+    if (!SenderModelsKnown(senderId, unknown)) {
+        TellModelsUnknown(false, unknown);
+        return false;
+    }
     QString file =
         RunFileDialog(parent, true, tr("导出"), CConstantData::GetDataDir() + "/new" + suffix,
                       senderFile ? tr("主控参数文件(*.scp)") : tr("处理器参数文件(*.vp)"));
     if (file.isEmpty()) return false;
     if (!file.endsWith(suffix, Qt::CaseInsensitive)) file += suffix;
-    PrepareImpExp();
     CCustomProgressbar bar(parent, false);
     bar.setLabelText(tr("正在导出参数..."));
     bar.SetValue(5);

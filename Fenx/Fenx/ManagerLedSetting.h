@@ -130,6 +130,17 @@ private:
     bool CreatePage(EInterfaceDlg page);
     void DeletePages();
     void AfterProjectChange();
+    // The project's senders take what their devices hold, as after a
+    // detection: the demo devices in demo mode (loaded when the model
+    // changed), else the current device set when there is one.
+    void FillSendersFromDevices();
+    // Whether every sender a parameter file is exported for or imported into
+    // (the one of the id, else those online) is online with the model its
+    // device told; false with no such sender. `unknown` lists the numbers of
+    // those without a model.
+    bool SenderModelsKnown(const QUuid& senderId, QString& unknown) const;
+    // The refusal of a parameter file for senders whose model is not known.
+    void TellModelsUnknown(bool import, const QString& unknown);
     // As AfterProjectChange for a project just read, under the read's bar:
     // a large canvas is built in steps with the event loop running between
     // them, while the detection waits as it did during the read.

@@ -146,6 +146,7 @@ bool CProjectData::ReadSingleSender(QDomDocument& doc, QDomElement* root, CSende
     if (c.isNull()) return false;
     s->SetId(senderId);
     ReadSenderFields(c, s, readGroup);
+    if (deviceKnown) s->SetPortCount(devicePorts);
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
         CPort* port = s->GetPort(i);
         if (keepLockedPorts && port->IsFlagLock()) continue;
@@ -212,7 +213,13 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
                           : QCoreApplication::translate("QObject", "该文件不是主控布局文件。");
         return 0;
     }
+    if (!PortCountReadable(c, reason)) return 0;
     if (keepLockedPorts && s->GetPortCount() <= 0) return 0;
+    // A sender whose device told its model keeps the device's port count,
+    // whatever the file's: a file with cabinets on ports past it is refused,
+    // for those cabinets would be lost.
+    const bool deviceKnown = s->GetProcessorType() != 0;
+    const int devicePorts = s->GetPortCount();
     // The ports by name, the first of a name.
     QMap<QString, int> parts;
     for (int k = 0; k < sections.PartCount(section); ++k)
@@ -248,6 +255,14 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
         CPort aside;
         if (!readPort(i, &aside, &error)) {
             if (reason) *reason = error;
+            return 0;
+        }
+        if (deviceKnown && i >= devicePorts && aside.m_portProject.GetTileSet()->GetCount() > 0) {
+            if (reason)
+                *reason = QCoreApplication::translate(
+                              "QObject", "该文件的输出口%1有箱体，而主控只有%2个输出口。")
+                              .arg(i + 1)
+                              .arg(devicePorts);
             return 0;
         }
     }

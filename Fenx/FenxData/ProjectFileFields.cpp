@@ -1,5 +1,7 @@
 #include "ProjectFileFields.h"
 
+#include <QCoreApplication>
+
 #include "ConstantData.h"
 #include "Sender.h"
 #include "XmlDocumentWriter.h"
@@ -86,6 +88,20 @@ QDomElement AddChild(QDomDocument& doc, QDomElement& parent, const QString& name
 int Percent(long long part, long long whole) {
     if (whole <= 0) return 0;
     return static_cast<int>((200 * part + whole) / (2 * whole));  // half away from zero
+}
+
+bool PortCountReadable(const QDomElement& c, QString* refusal) {
+    const QString text = c.attribute("PortCount").trimmed();
+    if (text.isEmpty()) return true;
+    bool ok = false;
+    const int count = text.toInt(&ok);
+    CSender probe;
+    probe.SetPortCount(count);
+    if (ok && (count == 0 || probe.GetPortCount() == count)) return true;
+    if (refusal)
+        *refusal =
+            QCoreApplication::translate("QObject", "主控的值%1=“%2”无效。").arg("PortCount", text);
+    return false;
 }
 
 // Sender fields shared by the project file and the sender layout file.

@@ -40,4 +40,9 @@ int Percent(long long part, long long whole);
 
 void ReadSenderFields(const QDomElement& c, CSender* s, bool readGroup);
 
+// A sender's port count as the file gives it: absent (or 0) is the default,
+// any other value must be a count a sender has; one it cannot mean (999)
+// would leave the 160 slots a new sender starts with.
+bool PortCountReadable(const QDomElement& c, QString* refusal);
+
 }  // namespace projectfile

@@ -166,5 +166,13 @@
         <source>箱体的值%1=“%2”无效。</source>
         <translation>The cabinet value %1=&quot;%2&quot; is not valid.</translation>
     </message>
+    <message>
+        <source>主控的值%1=“%2”无效。</source>
+        <translation>The sender value %1=&quot;%2&quot; is not valid.</translation>
+    </message>
+    <message>
+        <source>该文件的输出口%1有箱体，而主控只有%2个输出口。</source>
+        <translation>Port %1 of the file holds cabinets, but the sender has only %2 ports.</translation>
+    </message>
 </context>
 </TS>

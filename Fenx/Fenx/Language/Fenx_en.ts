@@ -271,6 +271,22 @@
         <source>此页面已锁定，不能更改。可在“设置”中解除锁定。</source>
         <translation>This page is locked and cannot be changed. Unlock it in Settings.</translation>
     </message>
+    <message>
+        <source>导入失败，没有在线的主控。</source>
+        <translation>Import failed: no sender is online.</translation>
+    </message>
+    <message>
+        <source>导出失败，没有在线的主控。</source>
+        <translation>Export failed: no sender is online.</translation>
+    </message>
+    <message>
+        <source>导入失败，主控%1的型号未知，请检测主控后再导入。</source>
+        <translation>Import failed: the model of sender %1 is not known. Detect the senders, then import again.</translation>
+    </message>
+    <message>
+        <source>导出失败，主控%1的型号未知，请检测主控后再导出。</source>
+        <translation>Export failed: the model of sender %1 is not known. Detect the senders, then export again.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

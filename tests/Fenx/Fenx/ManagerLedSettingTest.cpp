@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <cstring>
+#include <iostream>
 #include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -61,6 +62,9 @@
 #include "ProcessorTreeWidget.h"
 #include "ProcessorTreeWidgetItem.h"
 #include "Devlogic.h"
+#include "DevlogicGlobal.h"
+#include "DemoReceiverData.h"
+#include "DemoSenderData.h"
 #include "ProjectData.h"
 #include "Tile.h"
 #include "QMenuArea.h"
@@ -1347,6 +1351,307 @@ TEST_F(MainWindow, ParameterExportProposesNewInTheDataFolderAndAnEmptySenderFile
     }
 }
 
+// Runs a python3 script with the arguments; what it prints.
+std::string RunPython(const std::string& script, const QStringList& args) {
+    const QString py = QString::fromStdString(fenxtest::HomeDir()) + "/check.py";
+    fenxtest::WriteFile(py.toStdString(), script);
+    std::string command = "python3 '" + py.toStdString() + "'";
+    for (const QString& a : args) command += " '" + a.toStdString() + "'";
+    std::string out;
+    if (fenxtest::RunCommand(command, &out) != 0) out += "(python3 failed)";
+    return out;
+}
+
+// python3's reading of a sender parameter file: per sender element its model
+// and class, then each section with the values the demo device gives it
+// (layer windows, crops, signal formats, Art-Net, 3D, HDR, picture,
+// brightness, port groups).
+std::string SenderFileByPython(const QString& path) {
+    const char* script =
+        "import sys,xml.etree.ElementTree as E\n"
+        "r=E.parse(sys.argv[1]).getroot()\n"
+        "for p in r:\n"
+        " t=lambda q:p.findtext(q)\n"
+        " n=lambda q:len(p.findall(q))\n"
+        " print(p.tag,'model',t('SenderType'),'class',t('DeviceClass'))\n"
+        " print('layers',n('OutputParam/*[sourceType]'),t('OutputParam/Layer1/InputNum'),"
+        "t('OutputParam/Layer1/Width'),t('OutputParam/Layer1/Height'))\n"
+        " print('crops',n('CropParam/*[InputNum]'),'edid',n('EdidParam/*'),"
+        "'artnet',t('ArtNetParam/Bright/BrightChannel'),t('ArtNetParam/ColorTemperature/"
+        "ColorTempMax'))\n"
+        " print('3d',t('Set3DParam/Set3DDelayTime'),'hdr',n('OtherParam/HDRSet/*'),"
+        "'picture',t('PictureParam/Saturation'),t('PictureParam/Contrast'))\n"
+        " print('bright',t('BrightParam/SCBright'),n('BrightParam/PortBright/*'),"
+        "'groups',t('PortGroupParam/ValidPortCount'))\n";
+    return RunPython(script, {path});
+}
+
+// A sender file exported at once after a new demo project or after an open
+// holds the demo device the project's sender was filled from, as the demo
+// models give it (Oskarel PRO: model 46, the HDMI window, seven crops, five
+// signal formats, Art-Net, 3D delay 971000, picture, 16 ports in 8 groups;
+// Gestrin: model 21, six ports and none of those features), and the
+// project's reader takes it back. A project change used to leave the sender
+// unfilled until some page detected: model 0, no layer.
+TEST_F(MainWindow, ASenderFileExportedAtOnceAfterANewDemoProjectOrAnOpenHoldsTheDevice) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    const struct {
+        int menu;
+        std::string python;
+    } models[] = {
+        {1,
+         "Processor_1 model 46 class 2\nlayers 1 16 1920 1080\n"
+         "crops 7 edid 5 artnet 1 10000\n3d 971000 hdr 38 picture 1 1\nbright 1 16 groups 8\n"},
+        {0,
+         "Processor_1 model 21 class 2\nlayers 1 16 1920 1080\n"
+         "crops 0 edid 0 artnet None None\n3d None hdr 0 picture None None\n"
+         "bright 1 6 groups None\n"},
+    };
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.menu);
+        {
+            SHook hook(CMB_No);  // the import before changed the project
+            ASSERT_TRUE(NewDemoProject(m_host, m.menu));
+        }
+        const QString project = dir + QString("/saved%1.prj").arg(m.menu);
+        for (bool opened : {false, true}) {
+            SCOPED_TRACE(opened ? "after the open" : "after the new demo project");
+            if (opened) {
+                ASSERT_TRUE(m_host->ProjectSave(project));
+                SHook hook(CMB_No);
+                ASSERT_TRUE(m_host->ProjectOpen(project, false, false, -1));
+            }
+            const QString file = dir + QString("/sender%1%2.scp").arg(m.menu).arg(opened);
+            {
+                SChooser chooser(file);
+                SHook hook(CMB_Ok);
+                ASSERT_TRUE(m_host->ExportProcessorParam(QUuid(), enHwSenderZ));
+                EXPECT_TRUE(hook.texts.isEmpty());
+            }
+            EXPECT_EQ(SenderFileByPython(file), m.python);
+            // The project's reader: the window and the groups come back into
+            // a sender that lost them.
+            CSender* s = GetProjectData()->GetSender(0);
+            std::vector<SLayerWndParam> none(LAYER_WND_COUNT);
+            s->SetLayerInfo(none.data());
+            {
+                SChooser chooser(file);
+                SHook hook(CMB_Ok);
+                ASSERT_TRUE(m_host->ImportProcessorParam(s->GetId(), enHwSenderZ));
+                EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+            }
+            std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+            s->GetLayerInfo(layers.data());
+            EXPECT_EQ(layers[0].rect, QRect(0, 0, 1920, 1080));
+            EXPECT_EQ(layers[0].sourceType, 16);
+            if (m.menu == 1) {
+                SPortGroupParam groups;
+                s->GetPortGroupInfo(groups);
+                EXPECT_EQ(groups.validCount, 8);
+            }
+        }
+    }
+}
+
+// A parameter file of a sender whose model no device has told (an open
+// project without its device) would hold model 0, and would take a file of
+// any model: both are refused with the reason, before any chooser.
+TEST_F(MainWindow, AParameterFileOfASenderWithoutItsModelIsRefused) {
+    struct COnline : CNullSenderLogic {
+        bool IsSenderOnline(int index) override { return index == online; }
+        int online = 0;
+    } logic;
+    SLogicSwap swap(&logic);
+    GetProjectData()->SetDemoModeEnable(false);
+    GetProjectData()->GetSender(0)->SetProcessorType(0);
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    for (int online : {0, -1}) {
+        logic.online = online;
+        for (int kind : {int(enHwSenderZ), int(enHwProcessorV)}) {
+            for (bool import : {false, true}) {
+                SChooser chooser(dir + "/unknown.scp");
+                SHook hook(CMB_Ok);
+                EXPECT_FALSE(import ? m_host->ImportProcessorParam(QUuid(), kind)
+                                    : m_host->ExportProcessorParam(QUuid(), kind));
+                EXPECT_TRUE(chooser.saves.isEmpty());
+                const char* text = online < 0 ? (import ? "导入失败，没有在线的主控。"
+                                                        : "导出失败，没有在线的主控。")
+                                   : import ? "导入失败，主控%1的型号未知，请检测主控后再导入。"
+                                            : "导出失败，主控%1的型号未知，请检测主控后再导出。";
+                QString expected = Tr("CManagerLedSetting", text);
+                if (online >= 0) expected = expected.arg(1);
+                EXPECT_EQ(hook.texts, QStringList{expected}) << online << kind << import;
+            }
+        }
+    }
+    // A sender the project does not have, beside one whose model is known.
+    logic.online = 0;
+    GetProjectData()->GetSender(0)->SetProcessorType(21);
+    for (bool import : {false, true}) {
+        SChooser chooser(dir + "/unknown.scp");
+        SHook hook(CMB_Ok);
+        EXPECT_FALSE(import ? m_host->ImportProcessorParam(QUuid::createUuid(), enHwSenderZ)
+                            : m_host->ExportProcessorParam(QUuid::createUuid(), enHwSenderZ));
+        EXPECT_EQ(hook.texts,
+                  QStringList{Tr("CManagerLedSetting", import ? "导入失败，没有在线的主控。"
+                                                              : "导出失败，没有在线的主控。")});
+    }
+    EXPECT_FALSE(QFile::exists(dir + "/unknown.scp"));
+}
+
+// A demo device keeps what was written to it for the run, as a real one
+// does: the open of a saved demo project finds the brightness, the window
+// and the cards written after the save, and the project shows them (the open
+// used to load the demo model afresh). Another model starts as the model
+// gives it, and so does the first one when it comes back.
+TEST_F(MainWindow, TheDemoDevicesKeepWhatWasWrittenThroughAnOpenUntilTheModelChanges) {
+    ASSERT_TRUE(NewDemoProject(m_host, 1));  // Oskarel PRO: 16 ports of 8 cards
+    const QString path = QString::fromStdString(fenxtest::HomeDir()) + "/kept.prj";
+    ASSERT_TRUE(m_host->ProjectSave(path));
+    ASSERT_EQ(fenx::g_pSenderLogic->SetBrightness(nullptr, -1, 40, false), 0u);
+    g_pDemoSenderData->GetNewSenderInfo()->layers[0].layerWidth = 960;
+    // A connection saved without port 1's cards.
+    g_pDemoReceiverData->DeleteReceiverInfo(0, 1);
+    ASSERT_EQ(g_pDemoReceiverData->GetRcvCount(0, -1), 15 * 8);
+    {
+        SHook hook(CMB_No);
+        ASSERT_TRUE(m_host->ProjectOpen(path, false, false, -1));
+    }
+    EXPECT_EQ(fenx::g_pSenderLogic->GetSenderBrightness(0), 40);
+    EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(0, 1), 0);
+    EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(0, -1), 15 * 8);
+    CSender* s = GetProjectData()->GetSender(0);
+    EXPECT_EQ(s->GetBrightness(), 40);
+    std::vector<SLayerWndParam> layers(LAYER_WND_COUNT);
+    s->GetLayerInfo(layers.data());
+    EXPECT_EQ(layers[0].rect.width(), 960);
+
+    const struct {
+        int menu;
+        int cards;
+    } fresh[] = {{0, 6 * 5}, {1, 16 * 8}};
+    for (const auto& f : fresh) {
+        ASSERT_TRUE(NewDemoProject(m_host, f.menu));
+        EXPECT_EQ(fenx::g_pSenderLogic->GetSenderBrightness(0), 100) << f.menu;
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 100) << f.menu;
+        EXPECT_EQ(g_pDemoReceiverData->GetRcvCount(0, -1), f.cards) << f.menu;
+    }
+}
+
+// An imported sender setting reaches the demo device as it reaches a real
+// one: the next detection reads the file's 75 % back from it, where it used
+// to put the demo device's 100 % back into the project.
+TEST_F(MainWindow, AnImportedSenderSettingReachesTheDemoDeviceAndStaysAfterADetection) {
+    ASSERT_TRUE(NewDemoProject(m_host, 1));
+    const QString file = QString::fromStdString(fenxtest::HomeDir()) + "/bright.scp";
+    {
+        SChooser chooser(file);
+        ASSERT_TRUE(m_host->ExportProcessorParam(QUuid(), enHwSenderZ));
+    }
+    ASSERT_EQ(RunPython("import sys,xml.etree.ElementTree as E\n"
+                        "t=E.parse(sys.argv[1])\n"
+                        "t.find('Processor_1/BrightParam/SCBright').text='0.75'\n"
+                        "t.write(sys.argv[1],encoding='UTF-8',xml_declaration=True)\n",
+                        {file}),
+              "");
+    {
+        SChooser chooser(file);
+        SHook hook(CMB_Ok);
+        ASSERT_TRUE(m_host->ImportProcessorParam(QUuid(), enHwSenderZ));
+        EXPECT_EQ(hook.texts, QStringList{Tr("CManagerLedSetting", "导入成功。")});
+    }
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 75);
+    EXPECT_EQ(fenx::g_pSenderLogic->GetSenderBrightness(0), 75);
+    ASSERT_EQ(fenx::g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    EXPECT_EQ(GetProjectData()->GetSender(0)->GetBrightness(), 75);
+}
+
+// A project's port count after the open is the device's (the Gestrin demo
+// sender's 6, whatever count the file gives; the open used to keep the
+// file's 4 until some page detected), and a count the file cannot mean (no
+// count a sender has) is refused with the reader's reason, the open project
+// staying; 999 used to open as the 160 slots a new sender starts with.
+TEST_F(MainWindow, APortCountReadFromAProjectIsTheDevicesOrRefused) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    const QString saved = dir + "/ports.prj";
+    ASSERT_TRUE(m_host->ProjectSave(saved));
+    for (const char* count : {"4", "999", "7", "six"}) {
+        SCOPED_TRACE(count);
+        const bool readable = std::strcmp(count, "4") == 0;
+        const QString edited = dir + "/ports-" + count + ".prj";
+        ASSERT_EQ(RunPython("import sys,zipfile,re\n"
+                            "d=zipfile.ZipFile(sys.argv[1]).read('project/new.prj').decode()\n"
+                            "d,n=re.subn(r'PortCount=\"6\"','PortCount=\"'+sys.argv[3]+'\"',d)\n"
+                            "assert n==1\n"
+                            "open(sys.argv[2],'w',encoding='utf-8').write(d)\n",
+                            {saved, edited, count}),
+                  "");
+        SHook hook(CMB_Ok);
+        EXPECT_EQ(m_host->ProjectOpen(edited, false, false, -1), readable);
+        if (readable) {
+            EXPECT_TRUE(hook.texts.isEmpty()) << hook.texts.join('\n').toStdString();
+            EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6);
+            ASSERT_TRUE(m_host->ProjectOpen(saved, false, false, -1));
+            continue;
+        }
+        EXPECT_EQ(
+            hook.texts,
+            QStringList{Tr("CManagerLedSetting", "打开工程失败。%1")
+                            .arg(Tr("QObject", "主控的值%1=“%2”无效。").arg("PortCount", count))});
+        EXPECT_EQ(GetProjectData()->GetSender(0)->GetPortCount(), 6);
+        EXPECT_EQ(m_host->GetProjectPath(), saved);
+    }
+}
+
+// A sender layout file read into a sender whose device told its model: the
+// sender keeps the device's port count, shown and saved (a 6-port file used
+// to leave a 20-port sender with 6 ports until the next detection); a file
+// with cabinets past the device's ports is refused with the reason. A sender
+// without a device takes the file's count.
+TEST_F(MainWindow, ASenderLayoutImportKeepsTheDevicesPortCount) {
+    const QString dir = QString::fromStdString(fenxtest::HomeDir());
+    CSender* s = GetProjectData()->GetSender(0);  // Gestrin, 6 ports
+    AddCabinet(s, 0, QRect(0, 0, 128, 128));
+    const QString six = dir + "/six.sprj";
+    ASSERT_TRUE(GetProjectData()->ExportSender(six, s->GetId()));
+
+    ASSERT_TRUE(NewDemoProject(m_host, 4));  // Verrandel PRO, 20 ports
+    s = GetProjectData()->GetSender(0);
+    ASSERT_EQ(s->GetPortCount(), 20);
+    QString reason;
+    ASSERT_EQ(GetProjectData()->ImportSender(six, s->GetId(), false, false, &reason), 1);
+    EXPECT_EQ(s->GetPortCount(), 20);
+    EXPECT_EQ(s->GetPort(0)->m_portProject.GetTileSet()->GetCount(), 1);
+    const QString project = dir + "/twenty.prj";
+    ASSERT_TRUE(m_host->ProjectSave(project));
+    std::string counts;
+    // Read as text: the test's cabinets have no type, whose bytes no XML
+    // reader takes.
+    counts = RunPython(
+        "import sys,zipfile,re\n"
+        "d=zipfile.ZipFile(sys.argv[1]).read('project/new.prj').decode('latin-1')\n"
+        "print(re.findall(r'PortCount=\"([^\"]*)\"',d))\n",
+        {project});
+    EXPECT_EQ(counts, "['20']\n");
+
+    AddCabinet(s, 10, QRect(0, 0, 128, 128));
+    const QString twenty = dir + "/twenty.sprj";
+    ASSERT_TRUE(GetProjectData()->ExportSender(twenty, s->GetId()));
+    ASSERT_TRUE(NewDemoProject(m_host, 0));
+    s = GetProjectData()->GetSender(0);
+    AddCabinet(s, 2, QRect(0, 0, 64, 64));
+    EXPECT_EQ(GetProjectData()->ImportSender(twenty, s->GetId(), false, false, &reason), 0);
+    EXPECT_EQ(reason,
+              Tr("QObject", "该文件的输出口%1有箱体，而主控只有%2个输出口。").arg(11).arg(6));
+    EXPECT_EQ(s->GetPortCount(), 6);
+    EXPECT_EQ(s->GetPort(2)->m_portProject.GetTileSet()->GetCount(), 1) << "left as it was";
+
+    s->SetProcessorType(0);
+    ASSERT_EQ(GetProjectData()->ImportSender(twenty, s->GetId(), false, false, &reason), 1);
+    EXPECT_EQ(s->GetPortCount(), 20);
+    EXPECT_EQ(s->GetPort(10)->m_portProject.GetTileSet()->GetCount(), 1);
+}
+
 // A sender logic whose one sender keeps a project: what it reads back and
 // what it is given are the test's.
 class CStoringSenderLogic : public CNullSenderLogic {
@@ -2086,7 +2391,7 @@ TEST_F(MainWindow, CabinetsRemovedByAQueuedChangeDuringTheSteppedBuildGoAfterIt)
     } steps;
     SDetectClock clock;
     SDetectClock::SRunning running(clock, m_host);
-    logic.change = true;
+    // The open reads the devices once as they are; the change comes later.
     int shownAtChange = -1;
     bool heldAtChange = true;
     logic.beforeChange = [&] {
@@ -2102,6 +2407,7 @@ TEST_F(MainWindow, CabinetsRemovedByAQueuedChangeDuringTheSteppedBuildGoAfterIt)
         if (shown == 0 || shown == 20) return;
         if (!queued) {
             queued = true;
+            logic.change = true;
             emit m_host->GetAutoDetect()->DevicesChanged(1);
         } else {
             ++stepsAfter;

@@ -9,6 +9,8 @@
 #include <QTreeWidgetItemIterator>
 #include "CustomComboBox.h"
 #include "CustomSpinBox.h"
+#include "DemoSenderData.h"
+#include "DevlogicGlobal.h"
 #include "FeedstageGlobal.h"
 #include "FeedstageLayerView.h"
 #include "FeedstageTreeWidget.h"
@@ -313,6 +315,9 @@ TEST_F(VideoSourceTreeDialogs, YarrowinSignalSyncChangesReachTheDemoProcessor) {
     };
     const auto tr = [](const char* text) { return Tr("COtherVSyncSettingDlg", text); };
     for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        // The demo processor keeps what the round before wrote to it, as a
+        // real one would: each round starts from the model's record.
+        if (g_pDemoSenderData) g_pDemoSenderData->Init();
         ASSERT_TRUE(m_host->StartDemoProject(kYarrowin));
         Language(language);
         m_window->resize(kSizes[0]);

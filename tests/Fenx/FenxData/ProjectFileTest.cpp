@@ -724,7 +724,7 @@ TEST_F(ProjectFileTest, BareXmlSectionsAndDefaults) {
 TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
     const std::string xml =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LedSetting><SenderLayout SenderCount=\"3\">"
-        "<Sender_1 ID=\"0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6\" PortCount=\"7\" "
+        "<Sender_1 ID=\"0c4e6f3a-1b2c-4d5e-8f90-a1b2c3d4e5f6\" PortCount=\"8\" "
         "IPAddr=\"4294967295\">"
         "<Port_1 IsVisable=\"2\"><TitleLayout TileCount=\"3\">"
         "<Tile_1 X=\"10\" Width=\"100\" Height=\"50\" index=\"0\" IsMultiCabinet=\"-1\" "
@@ -743,13 +743,24 @@ TEST_F(ProjectFileTest, TileAndGroupReadingRules) {
         "TileCount=\"1\"><Tile_1/></TitleLayout></Port_2>"
         "</Sender_1><Sender_3 PortCount=\"4\"/></SenderLayout></LedSetting>";
     const QString path = Path("tiles.prj");
+    // A port count no sender has is refused with the value, the project
+    // left as it was.
+    {
+        std::string seven = xml;
+        seven.replace(seven.find("PortCount=\"8\""), 13, "PortCount=\"7\"");
+        fenxtest::WriteFile(path.toStdString(), seven);
+        QString v, reason;
+        EXPECT_FALSE(P()->LoadProjectFromFile(path.toUtf8().constData(), v, nullptr, &reason));
+        EXPECT_EQ(reason, "主控的值PortCount=“7”无效。");
+        EXPECT_EQ(P()->GetSenderCount(), 0);
+    }
     fenxtest::WriteFile(path.toStdString(), xml);
     ASSERT_TRUE(Load(path));
     ASSERT_EQ(P()->GetSenderCount(), 2);
     EXPECT_EQ(P()->GetSender(1)->m_index, 2);           // keeps its file numbering
     EXPECT_FALSE(P()->GetSender(1)->GetId().isNull());  // no ID stored: a fresh one, not null
     CSender* s = P()->GetSender(0);
-    EXPECT_EQ(s->GetPortCount(), 160);  // 7 is not a supported count
+    EXPECT_EQ(s->GetPortCount(), 8);
     EXPECT_EQ(s->GetNetSenderIP(), 4294967295u);
     EXPECT_TRUE(s->GetPort(0)->m_bVisible);  // "2" reads as shown
     EXPECT_TRUE(s->GetPort(5)->m_bVisible);  // absent element: as the sender made it
