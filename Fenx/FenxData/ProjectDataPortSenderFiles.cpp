@@ -146,7 +146,6 @@ bool CProjectData::ReadSingleSender(QDomDocument& doc, QDomElement* root, CSende
     if (c.isNull()) return false;
     s->SetId(senderId);
     ReadSenderFields(c, s, readGroup);
-    if (deviceKnown) s->SetPortCount(devicePorts);
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
         CPort* port = s->GetPort(i);
         if (keepLockedPorts && port->IsFlagLock()) continue;
@@ -275,6 +274,7 @@ HRESULT_T CProjectData::ImportSender(QString path, QUuid senderId, bool keepLock
     }
     s->SetId(senderId);
     ReadSenderFields(c, s, readGroup);
+    if (deviceKnown) s->SetPortCount(devicePorts);
     for (int i = 0; i < s->GetPortCount() && i < SENDER_PORT_SLOTS; ++i) {
         CPort* port = s->GetPort(i);
         if (keepLockedPorts && port->IsFlagLock()) continue;
