@@ -3,10 +3,6 @@
 // through the widgets a user presses, each result checked behind the screen
 // (the demo devices' records, the project and exported files read back with
 // the project's readers and with python3, the values after reopening).
-//
-// A step that meets a fault being mended elsewhere keeps its check as it must
-// be, behind a kAfterFix_ switch named after the fault: turn it on once the
-// mend is merged.
 #include "WholeProgram.h"
 
 #include <QContextMenuEvent>
@@ -70,16 +66,6 @@
 namespace {
 
 using namespace wholeprogram;
-
-// Faults other work is mending now; each guards the checks that meet it
-// and is turned on once the mend is merged.
-// A project's sender is filled from its demo device on every project
-// change: the project file and the exports right after a new demo project or
-// an open carry the model and every section.
-constexpr bool kAfterFix_SenderFilledOnProjectChange = false;
-// The demo devices keep what was written to them across an open (the saved
-// connection, the brightness and colour).
-constexpr bool kAfterFix_DemoDevicesKeepWritesOnOpen = false;
 
 // The two models the job is done on: the demo dialog's row, the model
 // number and the port count the demo record gives, and whether it is the
@@ -800,7 +786,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         float gamma = 0;
         EXPECT_EQ(GetProjectData()->GetRcvParamGamma(cabinetType, &gamma), 0u) << At();
         EXPECT_NEAR(gamma, 2.6f, 1e-4f) << At();
-        if (kAfterFix_DemoDevicesKeepWritesOnOpen) {
+        {
             EXPECT_EQ(DemoCards(), placed) << At();
             EXPECT_EQ(g_pDemoSenderData->GetSenderBrightness(0), 50) << At();
             EXPECT_EQ(feedstage::g_pFeedstageLogic->GetLayerCount(0), layers) << At();
@@ -814,7 +800,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         m_answer = again;
         ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
         EXPECT_EQ(messages.Take(), QStringList{Tr("CControlTreeView", "导出成功。")}) << At();
-        if (kAfterFix_SenderFilledOnProjectChange && kAfterFix_DemoDevicesKeepWritesOnOpen) {
+        {
             const QString read = ReadParameterFile(again);
             EXPECT_EQ(Line(read, "sections"), Line(exported, "sections")) << read.toStdString();
             QMap<QString, QString> before = Values(exported), after = Values(read);
@@ -826,7 +812,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         m_answer = params;
         ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导入..."));
         const QStringList said = messages.Take();
-        if (kAfterFix_SenderFilledOnProjectChange) {
+        {
             EXPECT_EQ(said, QStringList{Tr("CManagerLedSetting", "导入成功。")}) << At();
             const CSender* sender = GetProjectData()->GetSender(0);
             EXPECT_EQ(sender->GetDeviceClass(), job.processor ? int(enHwProcessorV) : 2) << At();
@@ -865,7 +851,9 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         EXPECT_TRUE(noted.contains(Tr("CMonitorMainLogic", "新一轮监控启动")))
             << noted.toStdString();
         EXPECT_TRUE(noted.contains(Tr("CMonitorMainLogic", "本轮监控结束"))) << noted.toStdString();
-        EXPECT_TRUE(noted.contains(job.processor ? "(Yarrowin)" : "(Gestrin)"))
+        // The cards hold the connection saved before the open, so the round
+        // finds no fault to note for the sender.
+        EXPECT_FALSE(noted.contains(job.processor ? "(Yarrowin)" : "(Gestrin)"))
             << noted.toStdString();
         messages.answer = CMB_Ok;
     }
@@ -910,23 +898,6 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         ASSERT_NE(read, nullptr) << At();
         read->click();
         Settle();
-        if (!kAfterFix_DemoDevicesKeepWritesOnOpen) {
-            // The demo cards forgot the connection at the open: the page
-            // says so, and the user saves the connection again as it asks.
-            EXPECT_EQ(messages.Take().size(), 1) << At();
-            ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
-            Settle();
-            QTest::mouseClick(LayoutPage()->GetConnectionSidePanelDlg()->SaveButton(),
-                              Qt::LeftButton);
-            Settle();
-            ASSERT_EQ(messages.Take(), QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
-            ASSERT_TRUE(m_host->SwitchInterfaceType(enBlendlineDlg));
-            Settle();
-            read = button(Tr(ctx, "获取屏幕信息"));
-            ASSERT_NE(read, nullptr) << At();
-            read->click();
-            Settle();
-        }
         EXPECT_EQ(messages.Take(), QStringList()) << At();
         ASSERT_TRUE(GetRuntimeData()->IsGotScreenInfo()) << At();
         // "Change settings > Brightness correction (from the cards)".
@@ -1053,8 +1024,14 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
     // 16. A new demo project of the model again, its sender's file exported
     // at once: the demo device's model and the sections of the first export.
     {
-        NewDemoProjectFromTheMenu();
+        // The import and the seam work are unsaved: the program asks first,
+        // and the user does not keep them.
         messages.Take();
+        messages.answer = CMB_No;
+        NewDemoProjectFromTheMenu();
+        messages.answer = CMB_Ok;
+        EXPECT_EQ(messages.Take(), QStringList{Tr("CManagerLedSetting", "工程已修改，是否保存？")})
+            << At();
         const QString first = m_dir.filePath(job.processor ? "first.vp" : "first.scp");
         m_answer = first;
         ASSERT_NO_FATAL_FAILURE(FromSenderMenu("主控参数导出..."));
