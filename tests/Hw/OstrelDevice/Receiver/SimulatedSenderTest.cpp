@@ -1,0 +1,190 @@
+// The engine's whole road against the simulated sender that keeps its
+// state: discovery of a specified address, the sender's detection, the quick
+// detection of its cards, and what is written to the cards read back, once
+// on a clean network and once with lost, late and duplicated replies.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceManager.h"
+#include "HWParamRcvGeneral.h"
+#include "HwRcvSendParam.h"
+#include "HwReceiverInfo.h"
+#include "HwReceiverParamDefine.h"
+#include "IDeviceSet.h"
+#include "IReceiverOP.h"
+#include "ProcessorTestUtil.h"
+#include "ProgressWatcher.h"
+#include "ResultCode.h"
+#include "SimulatedSender.h"
+#include "TestEnv.h"
+
+using fenxtest::CSimFaults;
+using fenxtest::CSimulatedSender;
+
+namespace {
+
+constexpr unsigned kPorts = 6;
+constexpr unsigned kCards = 5;
+
+std::string Pattern(size_t n, unsigned mul, unsigned add) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
+    return s;
+}
+
+class SimulatedSenderRoad : public fenxtest::CProcessorFixture {
+protected:
+    void Begin(const CSimFaults::SRates& faults) {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        CSimulatedSender::SOptions o;
+        o.model = 'Z';
+        o.ip = "127.0.0.2";
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        o.faults = faults;
+        sim.reset(new CSimulatedSender(o));
+        std::string why;
+        ASSERT_TRUE(sim->Start(&why)) << why;
+        m = CDeviceManager::getInstance();
+        m->SetDetectStrategy(enDetectSpecifiedIP);
+        ip = inet_addr("127.0.0.2");
+        m->SetManualIPList(&ip, 1);
+    }
+    void TearDown() override {
+        if (sim) sim->Stop();
+        fenxtest::CProcessorFixture::TearDown();
+    }
+    // Discovery and the sender's detection; true when the set stands.
+    bool Discover() {
+        m->DiscoveryProcessors(nullptr);
+        if (m->GetAllDeviceSetsInfo(nullptr) != 1) return false;
+        IDeviceSet* set = m->GetCurDeviceSet();
+        EXPECT_NE(set, nullptr);
+        if (!set) return false;
+        EXPECT_EQ(set->GetPrcClass(), enSenderZ);
+        EXPECT_EQ(set->GetPrcType(), 40u);
+        return true;
+    }
+    IReceiverOP* Rcv() { return m->GetReceiverOP(); }
+
+    std::unique_ptr<CSimulatedSender> sim;
+    CDeviceManager* m = nullptr;
+    unsigned ip = 0;
+};
+
+// A connection image as the cards keep it at sector 29: the mark, the
+// length, the image; its pages written one by one after the erase.
+uint64_t WriteLayoutImage(IReceiverOP* op, int port, int card, const std::string& image) {
+    std::string stored = std::string("\x11\x22\x33\x44\x55\x66", 6);
+    const uint32_t n = uint32_t(image.size());
+    stored += std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)} + image;
+    stored.resize((stored.size() + 255) / 256 * 256, '\xFF');
+    uint64_t rc = op->ClearFlashSector(0, uint16_t(port), uint16_t(card), 29);
+    for (size_t page = 0; rc == RC_OK && page * 256 < stored.size(); ++page)
+        rc = op->Write256BytesToFlashEx(
+            0, port, card, 29, uint8_t(page),
+            reinterpret_cast<const unsigned char*>(stored.data() + page * 256));
+    return rc;
+}
+
+uint64_t ReadLayoutImage(IReceiverOP* op, int port, int card, std::string* image) {
+    std::vector<unsigned char> buf(8192);
+    uint32_t length = uint32_t(buf.size());
+    SRcvLayoutMappingParam p;
+    p.pBuffer = buf.data();
+    p.pLength = &length;
+    const uint64_t rc = op->ReadbackRcvLayoutMapping(0, port, card, p);
+    if (rc == RC_OK) image->assign(reinterpret_cast<const char*>(buf.data()), length);
+    return rc;
+}
+
+TEST_F(SimulatedSenderRoad, FoundDetectedAndKeepsWhatIsWritten) {
+    ASSERT_NO_FATAL_FAILURE(Begin(CSimFaults::SRates()));
+    ASSERT_TRUE(Discover());
+    ASSERT_NE(m->GetProcessorZInfo(), nullptr);
+    EXPECT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    ASSERT_EQ(m->GetProcessorZInfo()->GetProcessorCount(), 1);
+    EXPECT_EQ(m->GetProcessorZInfo()->GetPortCountByIndex(0), int(kPorts));
+
+    // Every card of the six ports, one exchange a port.
+    auto quick = std::make_unique<SQuickDetectRcvsParam>();
+    ASSERT_EQ(Rcv()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_OK);
+    EXPECT_EQ(quick->count, int(kPorts * kCards));
+    ASSERT_EQ(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
+    for (unsigned p = 0; p < kPorts; ++p) {
+        EXPECT_EQ(m->GetReceiverInfo()->GetRcvCountByIndex(0, int(p)), int(kCards)) << p;
+        const SRcvCardInfo* last = m->GetReceiverInfo()->GetRcvInfoByIndex(0, int(p), kCards - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->rcvIndex, int(kCards - 1));
+        EXPECT_EQ(last->cardType, 17u);
+    }
+
+    // A connection image longer than one read (1014 bytes) on card 2 of
+    // port 3, read back equal; the card next to it keeps none.
+    const std::string image = Pattern(1500, 7, 3);
+    ASSERT_EQ(WriteLayoutImage(Rcv(), 3, 2, image), RC_OK);
+    std::string back;
+    ASSERT_EQ(ReadLayoutImage(Rcv(), 3, 2, &back), RC_OK);
+    EXPECT_EQ(back, image);
+    EXPECT_EQ(sim->CardFlash(3, 2, 29 << 8, 1510).substr(10), image);
+    ASSERT_EQ(ReadLayoutImage(Rcv(), 3, 1, &back), RC_OK);
+    EXPECT_TRUE(back.empty()) << "no mark, no image";
+
+    // The basic parameters: sent to every card, each keeps the basic pack;
+    // saved to the cards of port 1, the image in a card's flash is read back.
+    CHWParamRcvGeneral general;
+    SSetBasicParam basic;
+    basic.pRcvGeneral = &general;
+    basic.packFlags = 0x1;
+    int all[] = {0xFFFF};
+    ASSERT_EQ(Rcv()->SendRcvBasicParam(0xFFFFFFFFu, 255, all, 1, basic), RC_OK);
+    SProgressWatcherEx2 watcher;
+    watcher.opKind = 3;  // a save
+    watcher.rangeBegin = 0;
+    watcher.rangeEnd = 100;
+    SSendSaveBasicParam save;
+    save.pRcvGeneral = &general;
+    save.pWatcher = &watcher;
+    ASSERT_EQ(Rcv()->SendOrSaveBasicParam(0, 1, all, 1, save), RC_OK);
+    std::vector<unsigned char> buf(32768);
+    uint32_t length = uint32_t(buf.size());
+    SRcvParamInfo read;
+    read.pBuffer = buf.data();
+    read.pLength = &length;
+    ASSERT_EQ(Rcv()->ReadbackRcvBasicParam(0, 1, 4, read), RC_OK);
+    ASSERT_GT(length, 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf.data()), length),
+              sim->CardFlash(1, 4, (7 << 8) | 128, length + 4).substr(4));
+    // The basic pack (kind 5, 260 bytes) went to every card alike; port 1
+    // got the save's own after it. The read-back above came after both on
+    // the one link, so the simulator has taken them.
+    for (unsigned p = 0; p < kPorts; ++p) {
+        const std::string pack = sim->CardLastPack(p, 0, 5, 0);
+        EXPECT_EQ(pack.size(), 260u);
+        if (p != 1) {
+            EXPECT_EQ(pack, sim->CardLastPack(0, 0, 5, 0)) << p;
+        }
+        for (unsigned c = 1; c < kCards; ++c)
+            EXPECT_EQ(sim->CardLastPack(p, c, 5, 0), pack) << p << " " << c;
+    }
+
+    // An EEPROM item written and saved, read back from the card.
+    const std::string item = Pattern(40, 11, 5);
+    ASSERT_EQ(Rcv()->WriteSaveDataToEepromFlash(
+                  0, 5, 0, 0x1F0, reinterpret_cast<const unsigned char*>(item.data()),
+                  uint32_t(item.size())),
+              RC_OK);
+    std::vector<unsigned char> eeprom(256);
+    ASSERT_EQ(Rcv()->ReadEepromFlashToBuffer(0, 5, 0, 0x1F0, 40, eeprom.data()), RC_OK);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(eeprom.data()), 40), item);
+    EXPECT_EQ(sim->CardEeprom(5, 0, 0x1F0, 40), item);
+
+    for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The faults a simulated device puts on its replies: lost, late and
+// duplicated, each at its own rate, drawn from a seeded generator so that a
+// run can be repeated.
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+
+namespace fenxtest {
+
+class CSimFaults {
+public:
+    struct SRates {
+        double loss = 0;
+        double late = 0;
+        double dup = 0;
+        uint64_t seed = 1;
+    };
+    struct SVerdict {
+        bool lost = false;
+        bool duplicated = false;
+        std::chrono::milliseconds delay{0};
+    };
+
+    explicit CSimFaults(const SRates& rates);
+    // The fate of one reply.
+    SVerdict Draw();
+    SRates Rates() const { return m_rates; }
+
+private:
+    double Uniform();  // [0, 1)
+
+    SRates m_rates;
+    uint64_t m_state;
+    std::mutex m_mutex;
+};
+
+}  // namespace fenxtest

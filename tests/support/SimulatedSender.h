@@ -1,0 +1,113 @@
+#pragma once
+// A simulated sending device with a chain of receiving cards behind each of
+// its output ports, on its own loopback address. It keeps what is written
+// to it and answers from that state; every answer is laid out here byte by
+// byte from the device's frame layouts, nothing of the engine is used.
+//
+// It answers the discovery probe (UDP 9099) and, for the Z family, the
+// sender's TCP link (9999): detection, the cards' quick detection and
+// detection, card flash and EEPROM reads and writes; other card packets and
+// sender commands are kept as they came.
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SimCard.h"
+#include "SimFaults.h"
+
+namespace fenxtest {
+
+class CSimulatedSender {
+public:
+    struct SOptions {
+        char model = 'Z';  // 'Z' or 'S'
+        std::string ip = "127.0.0.2";
+        unsigned ports = 1;
+        unsigned cardsPerPort = 1;
+        unsigned senderType = 40;
+        CSimFaults::SRates faults;
+    };
+
+    explicit CSimulatedSender(const SOptions& options);
+    ~CSimulatedSender();
+    CSimulatedSender(const CSimulatedSender&) = delete;
+    CSimulatedSender& operator=(const CSimulatedSender&) = delete;
+
+    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --loss R --late R --dup R
+    // --seed N"; false with a message for anything else.
+    static bool ParseArguments(int argc, char** argv, SOptions* options, std::string* error);
+
+    // Binds the sockets (the address must be in 127.0.0.0/8) and starts the
+    // answering thread; false with a reason.
+    bool Start(std::string* error);
+    void Stop();
+
+    const SOptions& Options() const { return m_options; }
+    // Copies of what the cards keep, under the state lock.
+    std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length) const;
+    std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length) const;
+    std::string CardLastPacket(unsigned port, unsigned card, uint8_t code) const;
+    std::string CardLastPack(unsigned port, unsigned card, uint8_t code, uint8_t subKind) const;
+    // The last payload of a sender command byte, empty when none came.
+    std::string SenderCommand(uint8_t command) const;
+    // Requests taken so far, and those not understood.
+    size_t Requests() const;
+    std::vector<std::string> NotUnderstood() const;
+
+private:
+    struct SOutgoing {
+        std::chrono::steady_clock::time_point due;
+        int fd;
+        bool tcp;
+        sockaddr_in to;
+        std::string bytes;
+    };
+    struct SClient {
+        int fd;
+        std::string buffer;
+    };
+
+    void Run();
+    void HandleUdp();
+    void HandleTcp(SClient& client);
+    // The replies to one request, through the faults.
+    void Queue(int fd, bool tcp, const sockaddr_in* to, const std::vector<std::string>& replies);
+    void SendDue();
+    int MsUntilDue() const;
+
+    // Answers built from the frame layouts; state under m_mutex.
+    std::string ProbeAnswer() const;
+    std::string ZDetectAnswer(unsigned position) const;
+    void ZFrame(const std::string& frame, std::vector<std::string>& replies);
+    void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
+                    std::vector<std::string>& replies);
+    CSimCard* Card(unsigned port, unsigned index);
+    const CSimCard* Card(unsigned port, unsigned index) const;
+
+    SOptions m_options;
+    CSimFaults m_faults;
+    std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
+    std::map<uint8_t, std::string> m_senderCommands;
+    std::vector<std::string> m_notUnderstood;
+    size_t m_requests = 0;
+    mutable std::mutex m_mutex;
+
+    int m_udp = -1;
+    int m_tcpListen = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    std::vector<SClient> m_clients;
+    std::vector<SOutgoing> m_outgoing;  // only the answering thread
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+}  // namespace fenxtest
