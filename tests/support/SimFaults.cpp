@@ -24,7 +24,13 @@ CSimFaults::SVerdict CSimFaults::Draw() {
     // Late is late by up to a second: beyond the links' reply time-outs in
     // about half of the cases.
     if (late < m_rates.late) v.delay = std::chrono::milliseconds(20 + int(howLate * 980));
+    if (v.lost || v.duplicated || v.delay.count()) ++m_faulty;
     return v;
+}
+
+size_t CSimFaults::Faulty() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_faulty;
 }
 
 }  // namespace fenxtest

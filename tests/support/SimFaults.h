@@ -26,12 +26,15 @@ public:
     // The fate of one reply.
     SVerdict Draw();
     SRates Rates() const { return m_rates; }
+    // Draws that lost, delayed or repeated the reply.
+    size_t Faulty();
 
 private:
     double Uniform();  // [0, 1)
 
     SRates m_rates;
     uint64_t m_state;
+    size_t m_faulty = 0;
     std::mutex m_mutex;
 };
 

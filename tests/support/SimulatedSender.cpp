@@ -43,10 +43,33 @@ constexpr unsigned kCardHeight = 128;
 
 bool HasReceiverField(uint8_t code) {
     switch (code) {
-        case 0x06: case 0x07: case 0x09: case 0x0C: case 0x0F: case 0x12: case 0x13:
-        case 0x15: case 0x16: case 0x17: case 0x19: case 0x1A: case 0x1B: case 0x20:
-        case 0x23: case 0x24: case 0x26: case 0x30: case 0x40: case 0x41: case 0x58:
-        case 0x62: case 0x70: case 0x75: case 0xE6: case 0xE7: case 0xEA:
+        case 0x06:
+        case 0x07:
+        case 0x09:
+        case 0x0C:
+        case 0x0F:
+        case 0x12:
+        case 0x13:
+        case 0x15:
+        case 0x16:
+        case 0x17:
+        case 0x19:
+        case 0x1A:
+        case 0x1B:
+        case 0x20:
+        case 0x23:
+        case 0x24:
+        case 0x26:
+        case 0x30:
+        case 0x40:
+        case 0x41:
+        case 0x58:
+        case 0x62:
+        case 0x70:
+        case 0x75:
+        case 0xE6:
+        case 0xE7:
+        case 0xEA:
             return true;
         default:
             return false;
@@ -138,8 +161,7 @@ bool CSimulatedSender::Start(std::string* error) {
     if (m_udp < 0) return fail("udp socket");
     setsockopt(m_udp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
     addr.sin_port = htons(9099);
-    if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
-        return fail("udp bind");
+    if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return fail("udp bind");
     m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
     if (m_tcpListen < 0) return fail("tcp socket");
     setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
@@ -257,8 +279,8 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
         ports += Le16(0);
         ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
     }
-    return ZReply(0xF1, ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) +
-                            ZBlock(6, areas) + ZBlock(7, ports));
+    return ZReply(0xF1, ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) + ZBlock(6, areas) +
+                            ZBlock(7, ports));
 }
 
 void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool wantsReply,
@@ -309,8 +331,7 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         if (!card->Take(p, &answer)) m_notUnderstood.push_back("card packet");
         if (!wantsReply || answer.empty() || rcv == 0xFFFF || everyPort) continue;
         // EE 00, length, twelve zero bytes, the read's number, the answer.
-        const std::string body =
-            std::string(12, '\0') + char(code == 7 ? 0x08 : 0x09) + answer;
+        const std::string body = std::string(12, '\0') + char(code == 7 ? 0x08 : 0x09) + answer;
         replies.push_back(ZReply(0xEE, body));
     }
 }
@@ -344,8 +365,12 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
 void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
                              const std::vector<std::string>& replies) {
     const auto now = std::chrono::steady_clock::now();
+    // A stream loses, delays or repeats a request's whole answer; datagrams
+    // each go their own way.
+    CSimFaults::SVerdict v;
+    if (tcp && !replies.empty()) v = m_faults.Draw();
     for (const std::string& r : replies) {
-        const CSimFaults::SVerdict v = m_faults.Draw();
+        if (!tcp) v = m_faults.Draw();
         if (v.lost) continue;
         auto due = now + v.delay;
         // A stream keeps its order: what follows a late reply waits for it.
@@ -393,7 +418,8 @@ void CSimulatedSender::HandleUdp() {
     char buf[65536];
     sockaddr_in from{};
     socklen_t len = sizeof(from);
-    const ssize_t n = recvfrom(m_udp, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
+    const ssize_t n =
+        recvfrom(m_udp, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
     if (n <= 0) return;
     const std::string d(buf, size_t(n));
     std::vector<std::string> replies;
@@ -401,7 +427,8 @@ void CSimulatedSender::HandleUdp() {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_requests;
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
-        if (d.size() >= 8 && uint8_t(d[0]) == 0xEB && d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0)
+        if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
+            d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0)
             replies.push_back(ProbeAnswer());
         else
             m_notUnderstood.push_back("udp request of " + std::to_string(d.size()) + " bytes");
@@ -466,11 +493,10 @@ void CSimulatedSender::Run() {
             if (n <= 0) {
                 close(c.fd);
                 const int gone = c.fd;
-                m_outgoing.erase(std::remove_if(m_outgoing.begin(), m_outgoing.end(),
-                                                [gone](const SOutgoing& o) {
-                                                    return o.tcp && o.fd == gone;
-                                                }),
-                                 m_outgoing.end());
+                m_outgoing.erase(
+                    std::remove_if(m_outgoing.begin(), m_outgoing.end(),
+                                   [gone](const SOutgoing& o) { return o.tcp && o.fd == gone; }),
+                    m_outgoing.end());
                 c.fd = -1;
                 continue;
             }

@@ -61,6 +61,8 @@ public:
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
+    // Answers lost, delayed or repeated so far.
+    size_t FaultyAnswers() { return m_faults.Faulty(); }
 
 private:
     struct SOutgoing {

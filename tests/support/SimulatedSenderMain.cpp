@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     fenxtest::CSimulatedSender::SOptions options;
     std::string error;
     if (!fenxtest::CSimulatedSender::ParseArguments(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "%s\nusage: %s --model Z --ip 127.0.0.N --cards PORTSxCARDS "
-                             "[--type N] [--loss R] [--late R] [--dup R] [--seed N]\n",
+        std::fprintf(stderr,
+                     "%s\nusage: %s --model Z --ip 127.0.0.N --cards PORTSxCARDS "
+                     "[--type N] [--loss R] [--late R] [--dup R] [--seed N]\n",
                      error.c_str(), argv[0]);
         return 2;
     }

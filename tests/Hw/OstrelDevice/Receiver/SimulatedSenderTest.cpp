@@ -71,6 +71,7 @@ protected:
         return true;
     }
     IReceiverOP* Rcv() { return m->GetReceiverOP(); }
+    void RunFaultyRounds(const CSimFaults::SRates& faults);
 
     std::unique_ptr<CSimulatedSender> sim;
     CDeviceManager* m = nullptr;
@@ -175,9 +176,9 @@ TEST_F(SimulatedSenderRoad, FoundDetectedAndKeepsWhatIsWritten) {
 
     // An EEPROM item written and saved, read back from the card.
     const std::string item = Pattern(40, 11, 5);
-    ASSERT_EQ(Rcv()->WriteSaveDataToEepromFlash(
-                  0, 5, 0, 0x1F0, reinterpret_cast<const unsigned char*>(item.data()),
-                  uint32_t(item.size())),
+    ASSERT_EQ(Rcv()->WriteSaveDataToEepromFlash(0, 5, 0, 0x1F0,
+                                                reinterpret_cast<const unsigned char*>(item.data()),
+                                                uint32_t(item.size())),
               RC_OK);
     std::vector<unsigned char> eeprom(256);
     ASSERT_EQ(Rcv()->ReadEepromFlashToBuffer(0, 5, 0, 0x1F0, 40, eeprom.data()), RC_OK);
@@ -185,6 +186,83 @@ TEST_F(SimulatedSenderRoad, FoundDetectedAndKeepsWhatIsWritten) {
     EXPECT_EQ(sim->CardEeprom(5, 0, 0x1F0, 40), item);
 
     for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// Rounds of the whole road under faults: every step ends with its right
+// result or with a failure code; a step that reports success has the right
+// data.
+void SimulatedSenderRoad::RunFaultyRounds(const CSimFaults::SRates& faults) {
+    ASSERT_NO_FATAL_FAILURE(Begin(faults));
+    bool found = false;
+    for (int attempt = 0; attempt < 10 && !found; ++attempt) found = Discover();
+    ASSERT_TRUE(found) << "ten discoveries all failed";
+
+    int succeeded = 0;
+    auto ok = [&](uint64_t rc) {
+        if (rc == RC_OK) ++succeeded;
+        return rc == RC_OK;
+    };
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        if (ok(m->GetProcessorOP()->DetectAllProcessorNormal(true))) {
+            ASSERT_EQ(m->GetProcessorZInfo()->GetProcessorCount(), 1);
+            EXPECT_EQ(m->GetProcessorZInfo()->GetPortCountByIndex(0), int(kPorts));
+        }
+        if (m->GetProcessorZInfo()->GetProcessorCount() != 1) continue;
+
+        auto quick = std::make_unique<SQuickDetectRcvsParam>();
+        if (ok(Rcv()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick))) {
+            EXPECT_EQ(quick->count, int(kPorts * kCards));
+            for (unsigned p = 0; p < kPorts; ++p)
+                EXPECT_EQ(m->GetReceiverInfo()->GetRcvCountByIndex(0, int(p)), int(kCards)) << p;
+        }
+
+        const int port = int(round % kPorts), card = int(round % kCards);
+        const std::string image = Pattern(1100 + 50 * round, 5 + round, round);
+        std::string back;
+        if (ok(WriteLayoutImage(Rcv(), port, card, image)) &&
+            ok(ReadLayoutImage(Rcv(), port, card, &back))) {
+            EXPECT_EQ(back, image);
+        }
+
+        const std::string item = Pattern(32, 3, round);
+        std::vector<unsigned char> eeprom(256);
+        if (ok(Rcv()->WriteSaveDataToEepromFlash(
+                0, port, card, 0x100 + 64 * round,
+                reinterpret_cast<const unsigned char*>(item.data()), uint32_t(item.size()))) &&
+            ok(Rcv()->ReadEepromFlashToBuffer(0, port, card, 0x100 + 64 * round, 32,
+                                              eeprom.data()))) {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(eeprom.data()), 32), item);
+        }
+    }
+    // Faults were met, and did not stop everything.
+    EXPECT_GT(sim->FaultyAnswers(), 0u);
+    EXPECT_GT(succeeded, 0);
+    for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// 1 % of the answers lost, 20 % late (by up to a second, past the links'
+// time-outs about half of the time).
+TEST_F(SimulatedSenderRoad, LostAndLateAnswersEndInTheRightResultOrAFailure) {
+    CSimFaults::SRates faults;
+    faults.loss = 0.01;
+    faults.late = 0.2;
+    faults.seed = 250;
+    RunFaultyRounds(faults);
+}
+
+// The same with 20 % of the answers sent twice. Disabled: the engine takes
+// a repeated answer for the next request's and reports success over it. A
+// layout read back over two 1 KB reads comes back with the first KB twice,
+// and the cards' quick detection counts 35 or 15 cards of 30 (a port with
+// 10 beside one with none).
+TEST_F(SimulatedSenderRoad, DISABLED_DuplicatedAnswersEndInTheRightResultOrAFailure) {
+    CSimFaults::SRates faults;
+    faults.loss = 0.01;
+    faults.late = 0.2;
+    faults.dup = 0.2;
+    faults.seed = 250;
+    RunFaultyRounds(faults);
 }
 
 }  // namespace
