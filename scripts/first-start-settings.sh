@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # What an installation of the full suite writes once: the pages the suite
 # supports, switched on for the first start (the settings dialog switches
-# them off again), as SystemConfigUI.ini in the program's product folder. A
-# file that exists is left as it is.
+# them off again), as SystemConfigUI.ini in the program's product folder,
+# and the cabinet types that ship (written by the build into
+# build/bin/CabinetTypes; FENX_BUILD_DIR names another build folder) into
+# the cabinet-type library there. A file that exists is left as it is, and
+# the types are installed once: a type the user deleted stays deleted.
 #
 # The folder is the documents folder as Qt finds it for the program
 # (QStandardPaths::DocumentsLocation: the XDG user-dirs file, so a desktop's
@@ -29,4 +32,20 @@ UI_INI="$DOCS/Fenx/LedConfig/SystemConfigUI.ini"
 if [ ! -e "$UI_INI" ]; then
   mkdir -p "$(dirname "$UI_INI")"
   cp scripts/SystemConfigUI.ini "$UI_INI"
+fi
+
+TYPES="${FENX_BUILD_DIR:-build}/bin/CabinetTypes"
+ROOT="$DOCS/Fenx/LedConfig"
+MARK="$ROOT/.CabinetTypesInstalled"
+if [ ! -e "$MARK" ]; then
+  if [ ! -d "$TYPES" ]; then
+    echo "$TYPES is missing (build the program first): no cabinet types were installed." >&2
+    exit 1
+  fi
+  mkdir -p "$ROOT"
+  for f in "$TYPES"/*.rcvp; do
+    [ -e "$f" ] || continue
+    [ -e "$ROOT/$(basename "$f")" ] || cp "$f" "$ROOT/"
+  done
+  : > "$MARK"
 fi

@@ -21,9 +21,22 @@ public:
     // Red text while the warning is set (after Refresh).
     void SetWarning(bool warning) { m_bWarning = warning; }
     void Refresh();
+    // The words shown beside the box when it held a typed value to its
+    // limits ("Enter a value from 8 to 1024.").
+    QString LimitText() const;
+
+signals:
+    void LimitShown(const QString& text);
+
+protected:
+    void fixup(QString& input) const override;
 
 private:
+    void ShowLimit();
+
     double m_dMin = 0;
     double m_dMax = 99.99;
     bool m_bWarning = false;
+    // A typed value below the minimum was corrected; said once editing ends.
+    mutable bool m_bRaised = false;
 };

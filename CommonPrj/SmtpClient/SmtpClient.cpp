@@ -4,6 +4,8 @@
 
 #include <poll.h>
 
+#include <cerrno>
+
 #include <QUrl>
 #include <chrono>
 #include <cstring>
@@ -81,14 +83,83 @@ void SmtpClient::Prepare() {
     }
 }
 
+bool SmtpClient::Fail(Failure failure, int code) {
+    m_failure = failure;
+    m_replyCode = code;
+    return false;
+}
+
+bool SmtpClient::Refusal(int code) {
+    // 530 authentication required, 534 to 538 the mechanism or the account.
+    return Fail(code == 530 || (code >= 534 && code <= 538) ? AuthFailed : Refused, code);
+}
+
+namespace {
+
+// Why the library could not set up the connection.
+SmtpClient::Failure ConnectFailure(CURLcode rc, CURL* h) {
+    switch (rc) {
+        case CURLE_LOGIN_DENIED:
+            return SmtpClient::AuthFailed;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+            return SmtpClient::ConnectFailed;
+        case CURLE_OPERATION_TIMEDOUT: {
+            // Without a local port the host was not reached at all.
+            long localPort = 0;
+            curl_easy_getinfo(h, CURLINFO_LOCAL_PORT, &localPort);
+            return localPort > 0 ? SmtpClient::TimedOut : SmtpClient::ConnectFailed;
+        }
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return SmtpClient::CertificateUntrusted;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_USE_SSL_FAILED:
+        case CURLE_SSL_ENGINE_NOTFOUND:
+        case CURLE_SSL_ENGINE_SETFAILED:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_SHUTDOWN_FAILED:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS:
+        case CURLE_SSL_CLIENTCERT:
+            return SmtpClient::TlsFailed;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return SmtpClient::Cancelled;
+        case CURLE_REMOTE_ACCESS_DENIED:
+            return SmtpClient::Refused;
+        case CURLE_WEIRD_SERVER_REPLY: {
+            // A greeting or a hello answered with 4xx or 5xx is a refusal.
+            long code = 0;
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
+            return code >= 400 && code < 600 ? SmtpClient::Refused : SmtpClient::ProtocolError;
+        }
+        case CURLE_GOT_NOTHING:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+            return SmtpClient::ConnectionLost;
+        default:
+            return SmtpClient::ConnectFailed;
+    }
+}
+
+}  // namespace
+
 bool SmtpClient::connectToHost() {
-    m_connected = m_loggedIn = m_certRefused = false;
-    if (!Initialised() || m_host.isEmpty() || m_port <= 0 || m_port > 65535 || Cancelled())
-        return false;
+    m_connected = m_loggedIn = false;
+    m_failure = NoFailure;
+    m_replyCode = 0;
+    if (IsCancelled()) return Fail(Cancelled);
+    if (!Initialised() || m_host.isEmpty() || m_port <= 0 || m_port > 65535)
+        return Fail(ConnectFailed);
     m_in.clear();
     m_curl.reset(new SCurl);
     m_curl->handle = curl_easy_init();
-    if (!m_curl->handle) return false;
+    if (!m_curl->handle) return Fail(ConnectFailed);
     // The library makes the connection (greeting, EHLO, TLS and the login)
     // and hands it over: the mails then go as commands of our own, so that a
     // refused recipient ends only its transaction, not the connection.
@@ -97,7 +168,12 @@ bool SmtpClient::connectToHost() {
     const CURLcode rc = curl_easy_perform(m_curl->handle);
     m_connected = rc == CURLE_OK || rc == CURLE_LOGIN_DENIED;
     m_loggedIn = rc == CURLE_OK;
-    m_certRefused = rc == CURLE_PEER_FAILED_VERIFICATION;
+    if (rc != CURLE_OK) {
+        long code = 0;
+        curl_easy_getinfo(m_curl->handle, CURLINFO_RESPONSE_CODE, &code);
+        const Failure failure = ConnectFailure(rc, m_curl->handle);
+        Fail(failure, failure == Refused || failure == AuthFailed ? int(code) : 0);
+    }
     if (!m_loggedIn) m_curl.reset();
     return m_connected;
 }
@@ -110,17 +186,18 @@ bool SmtpClient::WaitSocket(bool forWrite, qint64 deadline) {
     curl_socket_t sock = CURL_SOCKET_BAD;
     if (curl_easy_getinfo(m_curl->handle, CURLINFO_ACTIVESOCKET, &sock) != CURLE_OK ||
         sock == CURL_SOCKET_BAD)
-        return false;
+        return Fail(ConnectionLost);
     // One read waits m_replyMs at most, the whole reply until the deadline;
     // a cancel is seen between slices of a tenth of a second.
     const qint64 end = std::min(NowMs() + m_replyMs, deadline);
     for (;;) {
-        if (Cancelled()) return false;
+        if (IsCancelled()) return Fail(Cancelled);
         const qint64 left = end - NowMs();
-        if (left <= 0) return false;
+        if (left <= 0) return Fail(TimedOut);
         pollfd p{int(sock), short(forWrite ? POLLOUT : POLLIN), 0};
         const int ready = poll(&p, 1, int(std::min<qint64>(left, 100)));
-        if (ready != 0) return ready > 0;
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return Fail(ConnectionLost);
     }
 }
 
@@ -135,7 +212,7 @@ bool SmtpClient::SendRaw(const QByteArray& bytes) {
             if (!WaitSocket(true, deadline)) return false;
             continue;
         }
-        if (rc != CURLE_OK) return false;
+        if (rc != CURLE_OK) return Fail(ConnectionLost);
         done += qint64(sent);
     }
     return true;
@@ -167,8 +244,10 @@ int SmtpClient::Reply() {
     const qint64 deadline = NowMs() + m_replyLimitMs;
     for (;;) {
         const int code = TakeReply(m_in);
+        if (code == kReplyBad) Fail(ProtocolError);
         if (code != kReplyIncomplete) return code;
-        if (Cancelled() || NowMs() >= deadline) return kReplyBad;
+        if (IsCancelled()) return Fail(Cancelled), kReplyBad;
+        if (NowMs() >= deadline) return Fail(TimedOut), kReplyBad;
         char buffer[4096];
         size_t got = 0;
         const CURLcode rc = curl_easy_recv(m_curl->handle, buffer, sizeof buffer, &got);
@@ -176,7 +255,7 @@ int SmtpClient::Reply() {
             if (!WaitSocket(false, deadline)) return kReplyBad;
             continue;
         }
-        if (rc != CURLE_OK || got == 0) return kReplyBad;
+        if (rc != CURLE_OK || got == 0) return Fail(ConnectionLost), kReplyBad;
         m_in.append(buffer, int(got));
     }
 }
@@ -187,11 +266,17 @@ int SmtpClient::Command(const QByteArray& line) {
 }
 
 bool SmtpClient::sendMail(MimeMessage& message) {
-    if (!login() || !m_curl) return false;
+    if (!login() || !m_curl) {
+        // Never connected, or the connection was lost before: say so again.
+        if (m_failure == NoFailure) Fail(ConnectFailed);
+        return false;
+    }
+    m_failure = NoFailure;
+    m_replyCode = 0;
     const EmailAddress* sender = message.getSender();
     const QList<EmailAddress*> recipients = message.getRecipients();
     const QByteArray data = message.toBytes();
-    if (!sender || recipients.isEmpty() || data.isEmpty()) return false;
+    if (!sender || recipients.isEmpty() || data.isEmpty()) return Fail(InvalidMessage);
     const auto positive = [](int code) { return code >= 200 && code < 300; };
     const auto broken = [this] {
         // The connection is in an unknown state: it is not used again.
@@ -199,24 +284,29 @@ bool SmtpClient::sendMail(MimeMessage& message) {
         m_connected = m_loggedIn = false;
         return false;
     };
+    // The transaction ends, the connection stays for the next mail.
+    const auto refused = [this, &broken](int code) {
+        if (Command("RSET") < 0) return broken();
+        return Refusal(code);
+    };
     int code = Command("MAIL FROM:<" + sender->getAddress().toUtf8() + ">");
     if (code < 0) return broken();
+    if (!positive(code)) return refused(code);
     bool accepted = false;
-    if (positive(code)) {
-        for (const EmailAddress* r : recipients) {
-            code = Command("RCPT TO:<" + r->getAddress().toUtf8() + ">");
-            if (code < 0) return broken();
-            accepted = accepted || positive(code);
-        }
+    int refusal = 0;
+    for (const EmailAddress* r : recipients) {
+        code = Command("RCPT TO:<" + r->getAddress().toUtf8() + ">");
+        if (code < 0) return broken();
+        if (positive(code))
+            accepted = true;
+        else
+            refusal = code;
     }
-    if (!accepted) {
-        // Refused sender or every recipient refused: the transaction ends,
-        // the connection stays for the next mail.
-        return Command("RSET") >= 0 ? false : broken();
-    }
+    // Every recipient refused.
+    if (!accepted) return refused(refusal);
     code = Command("DATA");
     if (code < 0) return broken();
-    if (code != 354) return Command("RSET") >= 0 ? false : broken();
+    if (code != 354) return refused(code);
     // Lines that begin with a dot get a second one; the body ends in CRLF.
     QByteArray body = data;
     if (body.startsWith('.')) body.prepend('.');
@@ -225,7 +315,8 @@ bool SmtpClient::sendMail(MimeMessage& message) {
     if (!SendRaw(body + ".\r\n")) return broken();
     code = Reply();
     if (code < 0) return broken();
-    return positive(code);
+    if (!positive(code)) return Refusal(code);
+    return true;
 }
 
 void SmtpClient::quit() {

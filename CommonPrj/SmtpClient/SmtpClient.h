@@ -19,6 +19,20 @@ class MimeMessage;
 class SMTPCLIENT_EXPORT SmtpClient {
 public:
     enum ConnectionType { TcpConnection = 0, SslConnection = 1, TlsConnection = 2 };
+    // Why the last connectToHost, login or sendMail failed.
+    enum Failure {
+        NoFailure = 0,
+        ConnectFailed,         // no connection to the host and port (or none given)
+        Refused,               // the server answered with a refusal (replyCode says which)
+        AuthFailed,            // the account or password was not accepted, or one is needed
+        TlsFailed,             // the encrypted connection could not be set up
+        CertificateUntrusted,  // the server's certificate is not trusted or names another host
+        TimedOut,              // connected, but the server did not answer in time
+        ConnectionLost,        // the server closed the connection
+        ProtocolError,         // a reply that is no SMTP reply
+        InvalidMessage,        // an address, name or subject that cannot go into the mail
+        Cancelled              // stopped through the cancel flag
+    };
 
     explicit SmtpClient(const QString& host = "localhost", int port = 25,
                         ConnectionType type = TcpConnection);
@@ -52,10 +66,14 @@ public:
     virtual bool connectToHost();
     // The last connectToHost failed because the server's certificate was not
     // trusted (or named another host).
-    bool certificateRefused() const { return m_certRefused; }
+    bool certificateRefused() const { return m_failure == CertificateUntrusted; }
+    Failure lastFailure() const { return m_failure; }
+    // The server's reply code of a Refused or AuthFailed, 0 when unknown.
+    int replyCode() const { return m_replyCode; }
     // True when the server accepted the account given to connectToHost.
     virtual bool login();
-    // One mail over the open connection; false when it was refused.
+    // One mail over the open connection; false when it did not go
+    // (lastFailure says why: a refusal keeps the connection for the next).
     virtual bool sendMail(MimeMessage& message);
     virtual void quit();
 
@@ -75,7 +93,11 @@ private:
     // The handed-over connection: raw bytes out, and one reply's code in
     // (-1 when the connection failed or timed out).
     bool WaitSocket(bool forWrite, qint64 deadline);
-    bool Cancelled() const { return m_cancel && m_cancel->load(); }
+    bool IsCancelled() const { return m_cancel && m_cancel->load(); }
+    // Notes why the operation failed; false, for returning.
+    bool Fail(Failure failure, int code = 0);
+    // A negative reply of the server to a command.
+    bool Refusal(int code);
     bool SendRaw(const QByteArray& bytes);
     int Reply();
     int Command(const QByteArray& line);
@@ -92,7 +114,8 @@ private:
     const std::atomic<bool>* m_cancel = nullptr;
     bool m_connected = false;
     bool m_loggedIn = false;
-    bool m_certRefused = false;
+    Failure m_failure = NoFailure;
+    int m_replyCode = 0;
     std::unique_ptr<SCurl> m_curl;
     QByteArray m_in;  // received and not yet read as a reply
 };

@@ -10,6 +10,7 @@
 #include "Monitor/MonitorInterfaceData.h"
 #include "Monitor/MonitorWarningData.h"
 #include "MonitorLogic.h"
+#include "MonitorMainLogic.h"
 #include "Port.h"
 #include "PortProject.h"
 #include "ProjectData.h"
@@ -233,10 +234,6 @@ void CDataRefreshMailLog::WriteLogToFile() {
         AppendRecord(tr("[状态通知]") + "\n\t" + tr("屏幕已经恢复正常") + "\n\n");
 }
 
-void CDataRefreshMailLog::NoteInRecord(const QString& line) {
-    AppendRecord(tr("[状态通知]") + "\n\t" + line + "\n\n");
-}
-
 void CDataRefreshMailLog::AppendRecord(const QString& afterStamp) {
     auto* facade = dynamic_cast<CMonitorLogic*>(g_pMonitorLogic);
     const QString path = facade ? facade->GetCurrentLogFile() : QString();
@@ -251,14 +248,23 @@ void CDataRefreshMailLog::AppendRecord(const QString& afterStamp) {
 
 namespace {
 
+// The port the mail settings connect to: the configured one only with SSL.
+int ServerPort(const SEmailSetting& mail) {
+    return mail.sslEncryption ? mail.senderPort : 25;
+}
+
 // A client for the mail settings, connected and logged in; null when the
-// connection is not usable (certRefused then says whether the server's
-// certificate was the reason).
+// connection is not usable (failure then says why).
 std::unique_ptr<SmtpClient> OpenClient(const SEmailSetting& mail, bool setPort,
-                                       bool* certRefused = nullptr) {
+                                       const std::atomic<bool>* stop = nullptr,
+                                       SmtpClient::Failure* failure = nullptr,
+                                       int* replyCode = nullptr) {
     std::unique_ptr<SmtpClient> client =
         CDataRefreshMailLog::NewClient()(mail.senderServer, 25, SmtpClient::TcpConnection);
-    if (!client) return nullptr;
+    if (!client) {
+        if (failure) *failure = SmtpClient::ConnectFailed;
+        return nullptr;
+    }
     if (setPort) client->setPort(25);
     if (mail.sslEncryption) {
         client->setPort(mail.senderPort);
@@ -266,15 +272,18 @@ std::unique_ptr<SmtpClient> OpenClient(const SEmailSetting& mail, bool setPort,
     }
     client->setUser(mail.senderAddress);
     client->setPassword(mail.senderPassword);
-    if (!client->connectToHost()) {
-        if (certRefused) *certRefused = client->certificateRefused();
-        return nullptr;
+    client->setCancelFlag(stop);
+    if (client->connectToHost() && client->login()) return client;
+    if (failure) {
+        *failure = client->lastFailure();
+        // A client that does not say why (a stand-in) failed to connect.
+        if (*failure == SmtpClient::NoFailure) *failure = SmtpClient::ConnectFailed;
     }
-    if (!client->login()) return nullptr;
-    return client;
+    if (replyCode) *replyCode = client->replyCode();
+    return nullptr;
 }
 
-void SendOne(SmtpClient& client, const SEmailSetting& mail, const SMailInfo& to,
+bool SendOne(SmtpClient& client, const SEmailSetting& mail, const SMailInfo& to,
              const QString& senderName, const QString& subject, const QString& text) {
     MimeMessage message(true);
     EmailAddress sender(mail.senderAddress, senderName);
@@ -285,25 +294,90 @@ void SendOne(SmtpClient& client, const SEmailSetting& mail, const SMailInfo& to,
     MimeText part;
     part.setText(text);
     message.addPart(&part);
-    client.sendMail(message);
+    return client.sendMail(message);
 }
 
 }  // namespace
 
+CDataRefreshMailLog::SMailOutcome CDataRefreshMailLog::Deliver(const SMailing& m,
+                                                               const std::atomic<bool>* stop) {
+    SMailOutcome out;
+    const auto failAll = [&] {
+        for (const SMailInfo& r : m.mail.receivers) out.failed << r.address;
+    };
+    std::unique_ptr<SmtpClient> client =
+        OpenClient(m.mail, true, stop, &out.failure, &out.replyCode);
+    if (!client) {
+        failAll();
+        return out;
+    }
+    for (const SMailInfo& r : m.mail.receivers) {
+        if (SendOne(*client, m.mail, r, m.senderName, m.subject, m.text)) continue;
+        out.failed << r.address;
+        if (out.failure != SmtpClient::NoFailure) continue;
+        out.failure = client->lastFailure();
+        if (out.failure == SmtpClient::NoFailure) out.failure = SmtpClient::Refused;
+        out.replyCode = client->replyCode();
+    }
+    return out;
+}
+
+QString CDataRefreshMailLog::FailureText(SmtpClient::Failure failure, int code,
+                                         const QString& server, int port) {
+    switch (failure) {
+        case SmtpClient::NoFailure:
+            return QString();
+        case SmtpClient::ConnectFailed:
+            return tr("无法连接到邮件服务器%1。").arg(QString("%1:%2").arg(server).arg(port));
+        case SmtpClient::Refused:
+            return code > 0 ? tr("邮件服务器拒绝了邮件（应答%1）。").arg(code)
+                            : tr("邮件服务器拒绝了邮件。");
+        case SmtpClient::AuthFailed:
+            return tr("邮件服务器不接受发送方的邮箱地址或密码。");
+        case SmtpClient::TlsFailed:
+            return tr("无法与邮件服务器建立加密连接。");
+        case SmtpClient::CertificateUntrusted:
+            return tr("邮件服务器的证书不可信。");
+        case SmtpClient::TimedOut:
+            return tr("邮件服务器没有及时应答。");
+        case SmtpClient::ConnectionLost:
+            return tr("邮件服务器断开了连接。");
+        case SmtpClient::ProtocolError:
+            return tr("邮件服务器的应答无法识别。");
+        case SmtpClient::InvalidMessage:
+            return tr("邮件地址或名称中含有不能发送的字符。");
+        case SmtpClient::Cancelled:
+            return tr("程序关闭，发送已中止。");
+    }
+    return QString();
+}
+
+QString CDataRefreshMailLog::OutcomeText(const SMailing& m, const SMailOutcome& outcome) {
+    if (outcome.failed.isEmpty()) return QString();
+    const QString why =
+        FailureText(outcome.failure, outcome.replyCode, m.mail.senderServer, ServerPort(m.mail));
+    if (outcome.failed.size() >= m.mail.receivers.size())
+        return m.recovery ? tr("恢复通知邮件未能发送：%1").arg(why)
+                          : tr("报警邮件未能发送：%1").arg(why);
+    const QString to = outcome.failed.join(", ");
+    return m.recovery ? tr("恢复通知邮件未能发送到%1：%2").arg(to, why)
+                      : tr("报警邮件未能发送到%1：%2").arg(to, why);
+}
+
 void CDataRefreshMailLog::SendMail() {
     const SEmailSetting& mail = *m_pInterfaceData->GetMailSetting();
     if (mail.receivers.isEmpty()) return;
-    bool certRefused = false;
-    std::unique_ptr<SmtpClient> client = OpenClient(mail, true, &certRefused);
-    if (!client) {
-        // An untrusted certificate (also one offered for STARTTLS on port 25)
-        // stops every mail: the monitoring record says so.
-        if (certRefused) NoteInRecord(tr("邮件未发送：邮件服务器的证书不可信。"));
+    SMailing m;
+    m.mail = mail;
+    m.senderName = tr("Fenx屏幕监控");
+    m.subject = tr("屏幕状态提醒");
+    m.recovery = m_strMailLog.isEmpty();
+    m.text = m.recovery ? tr("您的屏幕已经恢复正常。") : m_strMailLog;
+    if (auto* facade = dynamic_cast<CMonitorLogic*>(g_pMonitorLogic)) {
+        facade->MainLogic().PostMail(std::move(m));
         return;
     }
-    const QString text = m_strMailLog.isEmpty() ? tr("您的屏幕已经恢复正常。") : m_strMailLog;
-    for (const SMailInfo& r : mail.receivers)
-        SendOne(*client, mail, r, tr("Fenx屏幕监控"), tr("屏幕状态提醒"), text);
+    Deliver(m, nullptr);
 }
 
 bool CDataRefreshMailLog::SendMailToDefault() {

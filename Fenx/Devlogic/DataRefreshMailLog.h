@@ -6,10 +6,12 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
 #include "DevlogicExport.h"
+#include "Monitor/MonitorInterfaceData.h"
 #include "MonitorWorkers.h"
 #include "SmtpClient.h"
 
@@ -38,6 +40,9 @@ public:
     // What a backup-loop fault breaks, from the main reach and backup gap.
     static QString BreakText(int reach, int gap);
     void WriteLogToFile();
+    // Hands the mail of this cycle, with its own copy of the settings, to
+    // the monitoring logic's mail thread and returns; without the
+    // monitoring logic (a job run on its own) it is sent here.
     void SendMail();
     // The report as it stands to every receiver under a fixed sender name,
     // then QUIT; true when mails are off or were handed over.
@@ -48,6 +53,29 @@ public:
         std::function<std::unique_ptr<SmtpClient>(const QString&, int, SmtpClient::ConnectionType)>;
     static ClientFactory& NewClient();
 
+    // One mailing, whole in itself: it goes out on another thread.
+    struct SMailing {
+        SEmailSetting mail;
+        QString senderName, subject, text;
+        bool recovery = false;
+    };
+    // What came of it: the first reason a mail did not go and the
+    // addresses, in list order, whose mail did not go (all of them when the
+    // connection or the login failed).
+    struct SMailOutcome {
+        SmtpClient::Failure failure = SmtpClient::NoFailure;
+        int replyCode = 0;
+        QStringList failed;
+    };
+    // The mailing over one connection, one mail per receiver; ends at once
+    // while *stop is set (null for never).
+    static SMailOutcome Deliver(const SMailing& mailing, const std::atomic<bool>* stop);
+    // The reason as a sentence, the server named by host and port.
+    static QString FailureText(SmtpClient::Failure failure, int replyCode, const QString& server,
+                               int port);
+    // The record line of a mailing that did not wholly go; empty when it did.
+    static QString OutcomeText(const SMailing& mailing, const SMailOutcome& outcome);
+
 signals:
     void ThreadFinished();
 
@@ -56,8 +84,6 @@ public slots:
 
 private:
     QString SenderLabel(int sender, const char* pattern) const;
-    // A status block of one line in the day's monitoring record.
-    void NoteInRecord(const QString& line);
     // One block after the monitoring clock's time stamp.
     void AppendRecord(const QString& afterStamp);
 

@@ -449,6 +449,15 @@ void CDemoReceiverData::SetSeamEnable(int senderIndex, int port, int rcv, bool o
     });
 }
 
+int CDemoReceiverData::SetBasicParams(int senderIndex, int port, int rcv, const QByteArray& image) {
+    int n = 0;
+    EachCard(senderIndex, port, rcv, [&](SRcvCardRecord& c) {
+        c.basicParams = image;
+        ++n;
+    });
+    return n;
+}
+
 const SRcvCardRecord* CDemoReceiverData::GetCardRecord(int senderIndex, int port, int rcv) const {
     if (senderIndex < 0 || port < 0 || rcv < 0) return nullptr;
     const auto it = m_rcvCardInfos.find(Key(senderIndex, port, rcv));

@@ -111,6 +111,9 @@ public:
     void SetLightOff(int senderIndex, int port, int rcv, bool off);
     void SetSeamEnable(int senderIndex, int port, int rcv, bool on);
     const SRcvCardRecord* GetCardRecord(int senderIndex, int port, int rcv) const;
+    // The basic parameters written to every matching card (-1 matches all);
+    // the number of cards written.
+    int SetBasicParams(int senderIndex, int port, int rcv, const QByteArray& image);
 
 private:
     static uint64_t Key(int senderIndex, int port, int rcv);

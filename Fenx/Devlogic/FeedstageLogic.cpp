@@ -38,6 +38,9 @@ bool CFeedstageLogic::UpdateInterface() {
     IDeviceManager* manager = Src().DeviceManager();
     if (!manager) return false;
     const bool locked = manager->Lock();
+    // The views are used after the lock is let go: the set stays as it is
+    // until the operation ends.
+    CFeedstageLock::UseSet(manager);
     bool ok = false;
     m_pDeviceSet = manager->GetCurDeviceSet();
     IDeviceOP* op = m_pDeviceSet ? m_pDeviceSet->GetDeviceOP() : nullptr;

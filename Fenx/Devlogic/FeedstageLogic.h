@@ -7,19 +7,22 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
-#include "DeviceManagerLock.h"
 #include "DevlogicExport.h"
 #include "DevlogicGlobal.h"
+#include "FeedstageLock.h"
 #include "IFeedstageLogic.h"
 
 // Every operation holds the device manager's recursive lock, the lock the
-// sender logic's record store already changes and reads under: the page's
-// send thread and the interface thread both call in, and the views fetched
-// by UpdateInterface, the layer flags and the cached records are written by
-// either. One lock, so no order between two locks to keep.
-#define FEEDSTAGE_LOGIC_GUARD const CDeviceManagerLock feedstageGuard(DevlogicDeviceManager())
+// sender logic's record store already changes and reads under, while it
+// reads or writes the views fetched by UpdateInterface, the layer flags and
+// the cached records: the page's send thread and the interface thread both
+// call in. Engine calls, which wait on the network, run with the lock let
+// go (Call, Free), so the other thread's queries answer meanwhile; a cached
+// record is looked up again after one.
+#define FEEDSTAGE_LOGIC_GUARD const CFeedstageLock feedstageGuard
 
 class IDeviceSet;
 class IProcessorOP;
@@ -293,6 +296,19 @@ public:
 
 private:
     using InputStep = std::function<uint32_t(IProcessorVOP&, unsigned int)>;
+    // An engine operation with the manager's lock let go; the view and the
+    // arguments are read before, under the lock.
+    template <class View, class R, class... P, class... A>
+    static R Call(View* view, R (View::*op)(P...), A&&... args) {
+        const CFeedstageLock::CFree free;
+        return (view->*op)(std::forward<A>(args)...);
+    }
+    // Other work that waits on the network or the clock, likewise.
+    template <class F>
+    static auto Free(F&& work) {
+        const CFeedstageLock::CFree free;
+        return work();
+    }
     // The checks a Z layer change starts with, and its closing save.
     uint32_t ZLayerChangeStart(int index, int layer, bool vRefused);
     uint32_t ZLayerChangeSave(unsigned int id, bool save);

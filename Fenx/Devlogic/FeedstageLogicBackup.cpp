@@ -32,6 +32,16 @@ SProcessorVInfo* OnlineV(int index) {
     return Src().IsSenderOnline(index) ? VOf(index) : nullptr;
 }
 
+// Fibre f of board k, looked up again after an engine call: the record
+// may have been replaced meanwhile.
+SVFiberEntry* CachedLoop(SProcessorVInfo* v, int k, size_t f, int loopNumber) {
+    if (!v || k >= std::min(std::max(v->boardCount, 0), kVMaxBoards)) return nullptr;
+    std::vector<SVFiberEntry>& fibers = v->boards[k].fibers;
+    if (f >= std::min<size_t>(fibers.size(), kVMaxFibers) || fibers[f].fiberNum != loopNumber)
+        return nullptr;
+    return &fibers[f];
+}
+
 SSignalPosInfo PairSide(const SHwInputVideoBackupPair& p, int at) {
     int32_t v[5];
     std::memcpy(v, p.bytes + at, sizeof v);
@@ -140,8 +150,8 @@ uint32_t CFeedstageLogic::SetHotBackupEnable(int index, bool on) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
         SVHotBackupGlobalEnable r;
         r.bEnable = on;
-        if (const uint32_t rc =
-                m_pProcessorVOP->SetInputVideoHotBackupEnable(Src().SenderId(index), r))
+        if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoHotBackupEnable,
+                                     Src().SenderId(index), r))
             return rc;
     }
     if (SProcessorVInfo* v = VOf(index)) v->hotBackup.value1 = on ? 1 : 0;
@@ -158,7 +168,8 @@ uint32_t CFeedstageLogic::SetSignalHotBackUpEnable(int index, int pairNumber, bo
         SVHotBackupSingleEnable r;
         r.pairIndex = pairNumber;
         r.bEnable = on;
-        rc = m_pProcessorVOP->SetInputVideoSingleHotBackupEnable(Src().SenderId(index), r);
+        rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoSingleHotBackupEnable,
+                  Src().SenderId(index), r);
     }
     if (!rc)
         if (SHwInputVideoBackupPair* p = CachedPair(VOf(index), pairNumber)) p->bytes[1] = on;
@@ -179,7 +190,8 @@ uint32_t CFeedstageLogic::SetHotBackupPair(int index, int pairNumber, const SSig
         r.bEnable = 1;
         r.mainVideo = MarkOfPos(main);
         r.backupVideo = MarkOfPos(backup);
-        rc = m_pProcessorVOP->SetInputVideoHotBackupRelation(Src().SenderId(index), r);
+        rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoHotBackupRelation,
+                  Src().SenderId(index), r);
     }
     if (!rc)
         if (SHwInputVideoBackupPair* p = CachedPair(VOf(index), pairNumber)) {
@@ -208,9 +220,12 @@ uint32_t CFeedstageLogic::SetSignalBackup(int index, unsigned char mode) {
             SVSetSignalBackup r;
             r.groupIndex = v->curGroupIndex;
             r.backupValue = mode;
-            if (const uint32_t rc = m_pProcessorVOP->SetScreenGroupSignalbackup(id, r)) return rc;
+            if (const uint32_t rc =
+                    Call(m_pProcessorVOP, &IProcessorVOP::SetScreenGroupSignalbackup, id, r))
+                return rc;
+            v = VOf(index);
         }
-        if (SScreenGroupVInfo* g = const_cast<SScreenGroupVInfo*>(v->CurGroup()))
+        if (SScreenGroupVInfo* g = v ? const_cast<SScreenGroupVInfo*>(v->CurGroup()) : nullptr)
             g->signalBackup = mode;
         return 0;
     }
@@ -221,9 +236,12 @@ uint32_t CFeedstageLogic::SetSignalBackup(int index, unsigned char mode) {
             if (!m_pProcessorZOP) return kViewsUnavailable;
             SZVideoBackupStyle r;
             r.style = mode;
-            if (const uint32_t rc = m_pProcessorZOP->SetFeedstageBackupStyle(&id, 1, r)) return rc;
+            if (const uint32_t rc =
+                    Call(m_pProcessorZOP, &IProcessorZOP::SetFeedstageBackupStyle, &id, 1, r))
+                return rc;
+            z = Src().ZRecord(id);
         }
-        z->signalBackupMode = mode;
+        if (z) z->signalBackupMode = mode;
     }
     return 0;
 }
@@ -274,8 +292,8 @@ uint32_t CFeedstageLogic::SetMosaicInfo(int index, SInputVideoGrouping& grouping
     if (!Src().IsProcessorV()) return kClassNotServed;
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        if (const uint32_t rc =
-                m_pProcessorVOP->SetInputVideoGrouping(Src().SenderId(index), grouping))
+        if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoGrouping,
+                                     Src().SenderId(index), grouping))
             return rc;
     }
     if (SProcessorVInfo* v = VOf(index))
@@ -321,10 +339,11 @@ uint32_t CFeedstageLogic::SetFiberVideoLoopEnable(int index, int loopNumber, boo
         const size_t n = std::min<size_t>(b.fibers.size(), kVMaxFibers);
         for (size_t f = 0; f < n; ++f) {
             if (b.fibers[f].fiberNum != loopNumber) continue;
-            if (const uint32_t rc = m_pProcessorVOP->SetFiberVideoLoopEnable(
-                    Src().SenderId(index), MarkOf(b), loopNumber, on))
+            if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetFiberVideoLoopEnable,
+                                         Src().SenderId(index), MarkOf(b), loopNumber, on))
                 return rc;
-            b.fibers[f].videoLoop = on ? 1 : 0;
+            if (SVFiberEntry* loop = CachedLoop(VOf(index), k, f, loopNumber))
+                loop->videoLoop = on ? 1 : 0;
             return 0;
         }
     }
@@ -347,9 +366,11 @@ uint32_t CFeedstageLogic::SetFiberVideoLoopSelectSignals(int index, int loopNumb
             if (b.fibers[f].fiberNum != loopNumber) continue;
             std::vector<sVideoMark> marks;
             for (const SSignalPosInfo& p : list) marks.push_back(MarkOfPos(p));
-            const uint32_t rc = m_pProcessorVOP->SetFiberVideoLoopSelectInfo(
-                Src().SenderId(index), MarkOf(b), loopNumber, marks);
-            if (!rc) b.fibers[f].loopMembers = marks;
+            const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetFiberVideoLoopSelectInfo,
+                                     Src().SenderId(index), MarkOf(b), loopNumber, marks);
+            if (!rc)
+                if (SVFiberEntry* loop = CachedLoop(VOf(index), k, f, loopNumber))
+                    loop->loopMembers = marks;
             return rc;
         }
     }

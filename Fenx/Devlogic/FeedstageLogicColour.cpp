@@ -166,7 +166,7 @@ uint32_t CFeedstageLogic::RunOnTargets(int index, uint32_t viewsCode, const Inpu
         // Every target is tried; the first refusal is what the caller hears.
         uint32_t first = 0;
         for (int k = 0; k < count; ++k) {
-            const uint32_t rc = send(*m_pProcessorVOP, ids[k]);
+            const uint32_t rc = Free([&, op = m_pProcessorVOP] { return send(*op, ids[k]); });
             if (rc && !first) first = rc;
         }
         if (first) return first;
@@ -176,7 +176,7 @@ uint32_t CFeedstageLogic::RunOnTargets(int index, uint32_t viewsCode, const Inpu
         if (!v) return 0;
         update(*v);
     }
-    return save ? Src().SaveParamToSenders(ids, count) : 0;
+    return save ? Free([&] { return Src().SaveParamToSenders(ids, count); }) : 0;
 }
 
 uint32_t CFeedstageLogic::SetInputVideo14WayOnOff(int index, S14WayColorOnOff* r) {
@@ -233,7 +233,8 @@ uint32_t CFeedstageLogic::RunColourChange(int index, uint32_t viewsCode, bool de
         if (demoSkipsCache) return 0;
     } else {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        if (const uint32_t rc = send(*m_pProcessorVOP, id)) return rc;
+        if (const uint32_t rc = Free([&, op = m_pProcessorVOP] { return send(*op, id); }))
+            return rc;
     }
     if (update)
         if (SProcessorVInfo* v = VById(id)) update(*v);
@@ -474,7 +475,9 @@ uint32_t CFeedstageLogic::SetInputVideoBalancedSetting(int index, SZVideoBalance
     unsigned int id = Src().SenderId(index);
     if (!Src().IsDemo()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
-        if (const uint32_t rc = m_pProcessorZOP->SetVideoBalanceSetting(&id, 1, setting)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetVideoBalanceSetting, &id, 1, setting))
+            return rc;
     }
     if (SNewSenderCardInfo* z = Src().ZRecord(id))
         for (uint8_t* entry : z->inputBalance)

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "FeedstageLogic.h"
 #include "FeedstageRecords.h"
@@ -428,7 +429,7 @@ uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) 
         p.y = cut.cutY;
         p.width = cut.cutWidth;
         p.height = cut.cutHeight;
-        const uint32_t rc = m_pProcessorZOP->SetVideoInputClipInfo(&id, 1, p);
+        const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetVideoInputClipInfo, &id, 1, p);
         if (rc) return rc;
     }
     if (SNewSenderCardInfo* z = ZOf(index))
@@ -441,14 +442,14 @@ uint32_t CFeedstageLogic::SetSenderCut(int index, SSenderVideoAndClipInfo& cut) 
                 c.cutHeight = cut.cutHeight;
             }
     if (demo) return 0;
-    const uint32_t rc = m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
-    Src().SaveParamToSenders(&id, 1);
+    const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, &id, 1);
+    Free([&] { return Src().SaveParamToSenders(&id, 1); });
     return rc;
 }
 
 uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
     FEEDSTAGE_LOGIC_GUARD;
-    if (detectFirst && !Src().DetectOneSender(index)) return kNotRedetected;
+    if (detectFirst && !Free([&] { return Src().DetectOneSender(index); })) return kNotRedetected;
     if (!Src().IsSenderZ()) return kNotZClass;
     if (!UpdateInterface()) return kViewsUnavailable;
     SNewSenderCardInfo* z = ZOf(index);
@@ -456,7 +457,9 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
     const bool demo = Src().IsDemo();
     unsigned int id = Src().SenderId(index);
     bool changed = false;
-    for (SZInputCut& c : z->inputCuts) {
+    // By position, the record looked up again after each engine call.
+    for (size_t k = 0; k < std::size(z->inputCuts); ++k) {
+        const SZInputCut c = z->inputCuts[k];
         if (c.cutEnabled != 1) continue;
         const int code = c.cutBoard;
         if (code == 0 || InRange(code, 32, 41) || code == 65 || code == 66) continue;
@@ -475,8 +478,10 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
             }
             const SZJointGroup& j = z->jointGroups[0];
             // The joint takes the size of one part: the group is two by two of them.
-            if (j.jointIndex != 80 || j.jointX != size.width() || j.jointY != size.height())
+            if (j.jointIndex != 80 || j.jointX != size.width() || j.jointY != size.height()) {
                 SetjointOffset(index, QSize(size.width() / 2, size.height() / 2));
+                if (!(z = ZOf(index))) return kClassNotServed;
+            }
         } else if (const SSenderVideoInfo* e = FirstInput(*z, code, true)) {
             size = QSize(e->inputWidth, e->inputHeight);
         } else if (const SZEdidEntry* d = FirstEdid(*z, code)) {
@@ -488,11 +493,16 @@ uint32_t CFeedstageLogic::SetNewSenderCutToValid(int index, bool detectFirst) {
         if (!demo && m_pProcessorZOP) {
             SZVideoInputClipInfo p;
             p.input = uint8_t(code);
-            const uint32_t rc = m_pProcessorZOP->SetVideoInputClipInfo(&id, 1, p);
+            const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetVideoInputClipInfo, &id, 1, p);
             if (rc) return rc;
+            if (!(z = ZOf(index))) return kClassNotServed;
         }
-        c.cutEnabled = 0;
-        c.cutX = c.cutY = c.cutWidth = c.cutHeight = 0;
+        SZInputCut& stored = z->inputCuts[k];
+        if (stored.cutBoard == c.cutBoard) {
+            stored.cutEnabled = 0;
+            stored.cutX = stored.cutY = stored.cutWidth = stored.cutHeight = 0;
+        }
         changed = true;
     }
     return changed ? 0 : 1;
@@ -555,7 +565,7 @@ uint32_t CFeedstageLogic::SetjointOffset(int index, QSize size) {
     }
     unsigned int id = Src().SenderId(index);
     if (!Src().IsDemo() && m_pProcessorZOP) {
-        const uint32_t rc = m_pProcessorZOP->SetVideoJointOffset(&id, 1, r);
+        const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetVideoJointOffset, &id, 1, r);
         if (rc) return rc;
     }
     SNewSenderCardInfo* z = ZOf(index);
@@ -688,17 +698,18 @@ uint32_t CFeedstageLogic::SetEdidInfo(int index, int code, const SHwEdidInfo& ed
             // A failed input stops the group and is what the caller hears.
             for (int m = code == 80 ? 1 : 5, end = m + 4; m < end && rc == 0; ++m) {
                 p.inputIndex = uint8_t(m);
-                rc = m_pProcessorZOP->SetEDIDParam(&id, 1, p);
+                rc = Call(m_pProcessorZOP, &IProcessorZOP::SetEDIDParam, &id, 1, p);
             }
             if (rc == 0) rc = SetjointOffset(index, QSize(edid.width, edid.height));
         } else if (code != 96 && code != 97) {
-            rc = m_pProcessorZOP->SetEDIDParam(&id, 1, p);
+            rc = Call(m_pProcessorZOP, &IProcessorZOP::SetEDIDParam, &id, 1, p);
         }
         if (rc) return rc;
-        m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
+        Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, &id, 1);
         SZSaveSettingsParam save;
         save.flag1 = true;
-        if (const uint32_t s = m_pProcessorZOP->SaveSettings(&id, 1, save)) return s;
+        if (const uint32_t s = Call(m_pProcessorZOP, &IProcessorZOP::SaveSettings, &id, 1, save))
+            return s;
     }
     SNewSenderCardInfo* z = ZOf(index);
     if (!z) return kNotRedetected;

@@ -282,8 +282,9 @@ uint32_t CFeedstageLogic::SetEnablePortOutput(int* indexes, int count, SEnablePo
         // Every processor is tried; the first refusal is what the caller hears.
         uint32_t first = 0;
         for (int k = 0; k < found; ++k) {
-            uint32_t rc = m_pProcessorVOP->DisableProcessorMultiPort(ids[k], *ports);
-            if (!rc) rc = Src().SaveParamToSenders(ids, found);
+            uint32_t rc =
+                Call(m_pProcessorVOP, &IProcessorVOP::DisableProcessorMultiPort, ids[k], *ports);
+            if (!rc) rc = Free([&] { return Src().SaveParamToSenders(ids, found); });
             if (rc && !first) first = rc;
         }
         if (first) return first;
@@ -315,15 +316,15 @@ uint32_t CFeedstageLogic::SetOutputFinish(int* indexes, int count, bool save) {
     uint32_t rc = 0;
     if (Src().IsProcessorV()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        if (n) rc = m_pProcessorVOP->SetBatchOperation(ids[0]);
+        if (n) rc = Call(m_pProcessorVOP, &IProcessorVOP::SetBatchOperation, ids[0]);
     } else if (Src().IsSenderZ()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
-        rc = m_pProcessorZOP->SetCmdBatchFinished(ids, n);
+        rc = Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, ids, n);
     } else {
         return 0;
     }
     if (rc || !save) return rc;
-    return Src().SaveParamToSenders(ids, n);
+    return Free([&] { return Src().SaveParamToSenders(ids, n); });
 }
 
 // ------------------------------------------------------- split lines
@@ -368,7 +369,8 @@ uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
             r.count = line->count;
             r.direction = line->bVert;
             std::memcpy(r.positions, line->pos, sizeof r.positions);
-            if (const uint32_t rc = m_pProcessorVOP->SetScreenGroupCuttingLineCoordinate(id, r))
+            if (const uint32_t rc = Call(
+                    m_pProcessorVOP, &IProcessorVOP::SetScreenGroupCuttingLineCoordinate, id, r))
                 return rc;
         }
         SScreenGroupVInfo* g = const_cast<SScreenGroupVInfo*>(CurGroupOf(index));
@@ -385,7 +387,9 @@ uint32_t CFeedstageLogic::SetSpiltLineData(int index, SHwSetSpiltLine* line) {
         r.lead[0] = line->count;
         r.lead[1] = line->bVert;
         std::memcpy(r.positions, line->pos, sizeof r.positions);
-        if (const uint32_t rc = m_pProcessorZOP->SetSplitLinePosition(&id, 1, r)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetSplitLinePosition, &id, 1, r))
+            return rc;
     }
     SNewSenderCardInfo* z = Src().ZRecord(id);
     if (!z) return kNoRecord;

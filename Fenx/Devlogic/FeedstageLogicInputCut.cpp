@@ -88,7 +88,7 @@ uint32_t CFeedstageLogic::SetProcessorSenderCut(int index, const SSenderVideoAnd
         sw.videoIndex = cut.sourceIndex;
         sw.enable = cut.bCutOn != 0;
         // The window below decides; the switch is sent ahead of it.
-        m_pProcessorVOP->SetInputVideoClipSwitch(id, sw);
+        Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoClipSwitch, id, sw);
         SVSetInputVideoClip r;
         r.slotNum = cut.slotNum;
         r.videoIndex = cut.sourceIndex;
@@ -96,7 +96,8 @@ uint32_t CFeedstageLogic::SetProcessorSenderCut(int index, const SSenderVideoAnd
         r.y = cut.cutY;
         r.width = cut.cutWidth;
         r.height = cut.cutHeight;
-        if (const uint32_t rc = m_pProcessorVOP->SetInputVideoClip(id, r)) return rc;
+        if (const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoClip, id, r))
+            return rc;
     }
     if (!VOf(index)) return kClassNotServed;
     KeepCut(CachedInput(index, cut.slotNum, cut.sourceIndex, cut.sourceType), cut);
@@ -199,6 +200,7 @@ uint32_t CFeedstageLogic::SetSenderSEdid(int index, const SHwEdidInfo& edid) {
     std::memcpy(page.edid + 128, raw.GetData(), CEDIDRaw::EDID_BLOCK_SIZE);
     page.length = 256;
     unsigned int id = Src().SenderId(index);
-    if (const uint32_t rc = m_pProcessorSOP->SendEDIDParam(id, page)) return rc;
-    return m_pProcessorSOP->SaveSettings(&id, 1);
+    if (const uint32_t rc = Call(m_pProcessorSOP, &IProcessorSOP::SendEDIDParam, id, page))
+        return rc;
+    return Call(m_pProcessorSOP, &IProcessorSOP::SaveSettings, &id, 1);
 }

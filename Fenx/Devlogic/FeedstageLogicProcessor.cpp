@@ -13,6 +13,7 @@
 #include "FeedstageSource.h"
 #include "HwProcessorVInfo.h"
 #include "IDeviceObjects.h"
+#include "SenderData.h"
 
 namespace {
 
@@ -25,6 +26,14 @@ CFeedstageSource& Src() {
 
 SProcessorVInfo* VOf(int index) {
     return Src().IsProcessorV() ? Src().VRecord(Src().SenderId(index)) : nullptr;
+}
+
+// What was set on an input reaches the project's copy that the processor
+// file exports, as the project update would read it.
+void ColourToProject(CFeedstageLogic& logic, int index, int slot, int at, int type) {
+    if (CSender* s = Src().ProjectSender(index))
+        CSenderData::ProcessorInputColourToProject(index, logic, *s, slot, at, type,
+                                                   !Src().IsDemo());
 }
 
 // Models whose input names follow their own table.
@@ -413,8 +422,8 @@ uint32_t CFeedstageLogic::SetInputSignalName(int index, int slotNum, int sourceI
     unsigned int id = Src().SenderId(index);
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        uint32_t rc = m_pProcessorVOP->SetInputVideoName(id, r);
-        if (!rc) rc = m_pProcessorVOP->SaveSettings(&id, 1);
+        uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetInputVideoName, id, r);
+        if (!rc) rc = Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1);
         if (rc) return rc;
     }
     SProcessorVInfo* v = VOf(index);
@@ -436,8 +445,9 @@ uint32_t CFeedstageLogic::RunInputSteps(int index, std::initializer_list<InputSt
     if (!m_pProcessorVOP) return kViewsUnavailable;
     unsigned int id = Src().SenderId(index);
     for (const InputStep& step : steps)
-        if (const uint32_t rc = step(*m_pProcessorVOP, id)) return rc;
-    return save ? m_pProcessorVOP->SaveSettings(&id, 1) : 0;
+        if (const uint32_t rc = Free([&, op = m_pProcessorVOP] { return step(*op, id); }))
+            return rc;
+    return save ? Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1) : 0;
 }
 
 SVInputEntry* CFeedstageLogic::CachedInput(int index, int slotNum, int sourceIndex,
@@ -458,8 +468,10 @@ uint32_t CFeedstageLogic::SetInputBrightness(int index, int slotNum, int sourceI
         index, {[&](IProcessorVOP& op, unsigned id) { return op.SetInputVideoBright(id, r); }},
         save);
     if (rc) return rc;
-    if (SVInputEntry* e = CachedInput(index, slotNum, sourceIndex, sourceType))
+    if (SVInputEntry* e = CachedInput(index, slotNum, sourceIndex, sourceType)) {
         e->brightness = r.brightness;
+        ColourToProject(*this, index, slotNum, sourceIndex, sourceType);
+    }
     return 0;
 }
 
@@ -497,6 +509,7 @@ uint32_t CFeedstageLogic::SetInputColorTempRGB(int index, int slotNum, int sourc
         e->gains[0] = red.value;
         e->gains[1] = green.value;
         e->gains[2] = blue.value;
+        ColourToProject(*this, index, slotNum, sourceIndex, sourceType);
     }
     return 0;
 }
@@ -531,6 +544,7 @@ uint32_t CFeedstageLogic::SetInputPictureAdj(int index, int slotNum, int sourceI
         e->saturation = sat.saturation;
         e->lumaCompensation = int16_t(luma.compensation);
         e->contrast = uint16_t(con.contrast);
+        ColourToProject(*this, index, slotNum, sourceIndex, sourceType);
     }
     return 0;
 }

@@ -211,7 +211,7 @@ int CFeedstageLogic::SetLayerByCanvas(int index, QSize canvas, bool deleteOutsid
                 r.groupIndex = group;
                 r.layerIndex = k;
                 DeleteProcessorInputLayer(index, &r);
-                Src().SleepMicroseconds(50000);
+                Free([] { Src().SleepMicroseconds(50000); });
             }
         }
     } else if (Src().IsSenderZ()) {
@@ -252,11 +252,15 @@ uint32_t CFeedstageLogic::SetOutPutSize(int index, int width, int height, bool s
         SZBackgroundSizeParam r;
         r.width = uint16_t(width);
         r.height = uint16_t(height);
-        if (const uint32_t rc = m_pProcessorZOP->SetBackgroundSizeParam(&id, 1, r)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetBackgroundSizeParam, &id, 1, r))
+            return rc;
     }
-    const uint32_t rc = save ? Src().SaveParamToSenders(&id, 1) : 0;
-    z->canvasWidth = uint16_t(width);
-    z->canvasHeight = uint16_t(height);
+    const uint32_t rc = save ? Free([&] { return Src().SaveParamToSenders(&id, 1); }) : 0;
+    if ((z = Src().ZRecord(id))) {
+        z->canvasWidth = uint16_t(width);
+        z->canvasHeight = uint16_t(height);
+    }
     return rc;
 }
 
@@ -283,18 +287,19 @@ uint32_t CFeedstageLogic::SetGroupCanvas(int index, int width, int height, bool 
         if (original) {
             SVSetGroupOriginalCanvas o;
             static_cast<SVSetGroupCanvas&>(o) = r;
-            rc = m_pProcessorVOP->SetScreenGroupOriginalCanvas(id, o);
+            rc = Call(m_pProcessorVOP, &IProcessorVOP::SetScreenGroupOriginalCanvas, id, o);
         } else {
-            rc = m_pProcessorVOP->SetScreenGroupCanvas(id, r);
+            rc = Call(m_pProcessorVOP, &IProcessorVOP::SetScreenGroupCanvas, id, r);
         }
         if (rc) return rc;
         if (save) {
-            m_pProcessorVOP->SetBatchOperation(id);
-            rc = Src().SaveParamToSenders(&id, 1);
+            Call(m_pProcessorVOP, &IProcessorVOP::SetBatchOperation, id);
+            rc = Free([&] { return Src().SaveParamToSenders(&id, 1); });
         }
     }
     // No reply carries the original canvas: the cache keeps what was set.
-    if (SScreenGroupVInfo* g = const_cast<SScreenGroupVInfo*>(v->CurGroup())) {
+    v = Src().IsProcessorV() ? Src().VRecord(id) : nullptr;
+    if (SScreenGroupVInfo* g = v ? const_cast<SScreenGroupVInfo*>(v->CurGroup()) : nullptr) {
         (original ? g->originalCanvasWidth : g->canvasWidth) = width;
         (original ? g->originalCanvasHeight : g->canvasHeight) = height;
     }

@@ -161,8 +161,8 @@ uint32_t CFeedstageLogic::DeletePresetScene(int index, int preset, bool save) {
         SVDeleteScene r;
         r.groupIndex = CurGroupIndex(index);
         r.sceneIndex = uint16_t(preset);  // -1 goes out as 0xFFFF: every preset
-        uint32_t rc = m_pProcessorVOP->DeletePresetScene(id, r);
-        if (!rc && save) rc = m_pProcessorVOP->SaveSettings(&id, 1);
+        uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::DeletePresetScene, id, r);
+        if (!rc && save) rc = Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1);
         if (rc) return rc;
     }
     SScreenGroupVInfo* g = CurBlockOf(index);
@@ -222,7 +222,8 @@ uint32_t CFeedstageLogic::SavePresetSceneWithName(int index, SVSavePresetScene* 
     if (!Src().IsProcessorV() || !UpdateInterface() || !r) return kClassNotServed;
     if (Src().IsDemo()) return 0;
     if (!m_pProcessorVOP) return kViewsUnavailable;
-    return m_pProcessorVOP->SavePresetSceneWithoutNum(Src().SenderId(index), *r);
+    return Call(m_pProcessorVOP, &IProcessorVOP::SavePresetSceneWithoutNum, Src().SenderId(index),
+                *r);
 }
 
 uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool colorBright) {
@@ -236,7 +237,7 @@ uint32_t CFeedstageLogic::SetPresetEnableColor(int index, int preset, bool color
     r.groupIndex = CurGroupIndex(index);
     r.sceneIndex = uint16_t(preset);
     r.presetColorBright = colorBright ? 1 : 0;
-    return m_pProcessorVOP->SetPresetSceneColor(Src().SenderId(index), r);
+    return Call(m_pProcessorVOP, &IProcessorVOP::SetPresetSceneColor, Src().SenderId(index), r);
 }
 
 uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* name,
@@ -255,9 +256,12 @@ uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* nam
         if (name) std::memcpy(r.name, name, sizeof r.name);
         if (!demo) {
             if (!m_pProcessorVOP) return kViewsUnavailable;
-            if (const uint32_t rc = m_pProcessorVOP->SetPresetSceneName(id, r)) return rc;
+            if (const uint32_t rc =
+                    Call(m_pProcessorVOP, &IProcessorVOP::SetPresetSceneName, id, r))
+                return rc;
+            v = VOf(index);
         }
-        SScreenGroupVInfo* g = CurBlock(v);
+        SScreenGroupVInfo* g = v ? CurBlock(v) : nullptr;
         if (g && ValidPosition(preset)) std::memcpy(g->presets[preset].name, r.name, sizeof r.name);
         return 0;
     }
@@ -270,7 +274,7 @@ uint32_t CFeedstageLogic::RenamePresetParamName(int index, int preset, char* nam
     uint32_t rc = 0;
     if (!demo) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
-        rc = m_pProcessorZOP->SetPresetParamName(&id, 1, r);
+        rc = Call(m_pProcessorZOP, &IProcessorZOP::SetPresetParamName, &id, 1, r);
     }
     SNewSenderCardInfo* z = Src().ZRecord(id);
     if (!z) return kNotRedetected;
@@ -294,14 +298,16 @@ uint32_t CFeedstageLogic::SaveAsPersetParam(int index, int preset) {
         SVSaveScene r;
         r.groupIndex = CurGroupIndex(index);
         r.sceneIndex = uint16_t(preset);
-        return m_pProcessorVOP->SavePresetScene(id, r);
+        return Call(m_pProcessorVOP, &IProcessorVOP::SavePresetScene, id, r);
     }
     if (!Src().IsSenderZ()) return kClassNotServed;
     if (!Src().IsDemo()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZPresetParam r;
         r.preset = uint8_t(preset);
-        if (const uint32_t rc = m_pProcessorZOP->SetSavePresetParam(&id, 1, r)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetSavePresetParam, &id, 1, r))
+            return rc;
     }
     SNewSenderCardInfo* z = Src().ZRecord(id);
     if (!z) return kNotRedetected;
@@ -346,7 +352,8 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
                 SVLoadingScene r;
                 r.groupIndex = CurGroupIndex(t.index);
                 r.sceneIndex = uint16_t(t.preset);
-                const uint32_t rc = m_pProcessorVOP->LoadingPresetScene(t.id, r);
+                const uint32_t rc =
+                    Call(m_pProcessorVOP, &IProcessorVOP::LoadingPresetScene, t.id, r);
                 if (rc && !first) first = rc;
             }
             if (first) return first;
@@ -354,8 +361,8 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
             if (!m_pProcessorZOP) return kViewsUnavailable;
             SZPresetParam r;
             r.preset = uint8_t(presetNos[0]);
-            if (const uint32_t rc =
-                    m_pProcessorZOP->SetLoadPresetParam(ids.data(), int(ids.size()), r))
+            if (const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetLoadPresetParam,
+                                         ids.data(), int(ids.size()), r))
                 return rc;
         }
         // One second for the device, plus the longest fade, which is kept in
@@ -372,10 +379,10 @@ uint32_t CFeedstageLogic::LoadPresetParam(int* indexes, int count, int* presetNo
     if (!UpdateInterface() || Src().IsProcessorV() != v) return kClassNotServed;
     if (v) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        return m_pProcessorVOP->SaveSettings(ids.data(), int(ids.size()));
+        return Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, ids.data(), int(ids.size()));
     }
     if (!m_pProcessorZOP) return kViewsUnavailable;
-    return SaveZ(*m_pProcessorZOP, ids.data(), int(ids.size()));
+    return Free([&, op = m_pProcessorZOP] { return SaveZ(*op, ids.data(), int(ids.size())); });
 }
 
 // ----------------------------------------------------- sync and fading
@@ -403,9 +410,13 @@ uint32_t CFeedstageLogic::RealParamSetSyncSource(unsigned char source, bool save
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZSyncSignalSource r;
         r.source = source;
-        if (const uint32_t rc = m_pProcessorZOP->SetSyncSignalSource(&id, 1, r)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetSyncSignalSource, &id, 1, r))
+            return rc;
         if (save)
-            if (const uint32_t rc = SaveZ(*m_pProcessorZOP, &id, 1)) return rc;
+            if (const uint32_t rc = Free([&, op = m_pProcessorZOP] { return SaveZ(*op, &id, 1); }))
+                return rc;
+        z = Src().ZRecord(id);
     }
     if (z) z->syncSource = source;
     if (CSender* s = Src().ProjectSender(index)) s->SetSyncLockSocue(source);
@@ -426,9 +437,13 @@ uint32_t CFeedstageLogic::SetInternalVsyncFreq(unsigned int freq, bool save, int
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZInsideVsyncFreq r;
         r.frameRate = freq;
-        if (const uint32_t rc = m_pProcessorZOP->SetInsideVsyncFreq(&id, 1, r)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetInsideVsyncFreq, &id, 1, r))
+            return rc;
         if (save)
-            if (const uint32_t rc = SaveZ(*m_pProcessorZOP, &id, 1)) return rc;
+            if (const uint32_t rc = Free([&, op = m_pProcessorZOP] { return SaveZ(*op, &id, 1); }))
+                return rc;
+        z = Src().ZRecord(id);
     }
     if (z) z->insideVsyncFreq = freq;
     return 0;
@@ -461,17 +476,19 @@ uint32_t CFeedstageLogic::SetFadingEnable(int index, bool enable, bool save) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZFadingEnable r;
         r.enable = enable ? 1 : 0;
-        if (const uint32_t rc = m_pProcessorZOP->SetFadingEnable(&id, 1, r)) return rc;
+        if (const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetFadingEnable, &id, 1, r))
+            return rc;
         if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingEnabled = enable;
-        return save ? m_pProcessorZOP->SetCmdBatchFinished(&id, 1) : 0;
+        return save ? Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, &id, 1) : 0;
     }
     SProcessorVInfo* v = VOf(index);
     if (!v || !m_pProcessorVOP) return 0;
     SVSetScreenGroupFadeFunctionSwitch r;
     r.groupIndex = v->curGroupIndex;
     r.enable = enable;
-    const uint32_t rc = m_pProcessorVOP->SetScreenGroupFadeFunctionSwitch(id, r);
-    if (!rc)
+    const uint32_t rc =
+        Call(m_pProcessorVOP, &IProcessorVOP::SetScreenGroupFadeFunctionSwitch, id, r);
+    if (!rc && (v = VOf(index)))
         if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeEnable = enable ? 1 : 0;
     return rc;
 }
@@ -486,17 +503,18 @@ uint32_t CFeedstageLogic::SetFadingTime(int index, int time, bool save) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
         SZFadingTime r;
         r.time = uint16_t(time);
-        if (const uint32_t rc = m_pProcessorZOP->SetFadingTime(&id, 1, r)) return rc;
+        if (const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetFadingTime, &id, 1, r))
+            return rc;
         if (SNewSenderCardInfo* z = Src().ZRecord(id)) z->fadingTime = r.time;
-        return save ? m_pProcessorZOP->SetCmdBatchFinished(&id, 1) : 0;
+        return save ? Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, &id, 1) : 0;
     }
     SProcessorVInfo* v = VOf(index);
     if (!v || !m_pProcessorVOP) return 0;
     SVSetScreenGroupFadeTime r;
     r.groupIndex = v->curGroupIndex;
     r.fadeTime = uint16_t(time);
-    const uint32_t rc = m_pProcessorVOP->SetScreenGroupFadeTime(id, r);
-    if (!rc)
+    const uint32_t rc = Call(m_pProcessorVOP, &IProcessorVOP::SetScreenGroupFadeTime, id, r);
+    if (!rc && (v = VOf(index)))
         if (SScreenGroupVInfo* g = CurBlock(v)) g->fadeTime = time;
     return rc;
 }
@@ -510,7 +528,9 @@ uint32_t CFeedstageLogic::RunGroupChange(int index, const InputStep& send,
     if (!UpdateInterface()) return kViewsUnavailable;
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        if (const uint32_t rc = send(*m_pProcessorVOP, Src().SenderId(index))) return rc;
+        const unsigned int id = Src().SenderId(index);
+        if (const uint32_t rc = Free([&, op = m_pProcessorVOP] { return send(*op, id); }))
+            return rc;
     }
     if (SScreenGroupVInfo* g = CurBlockOf(index)) update(*g);
     return 0;

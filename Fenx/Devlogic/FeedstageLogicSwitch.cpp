@@ -84,8 +84,9 @@ uint32_t CFeedstageLogic::SetSwitchHDMIDP(int index, unsigned char inputNumber) 
         if (states[i]) r.select = uint8_t(r.select | (1u << i));
     if (!Src().IsDemo()) {
         if (!m_pProcessorZOP) return kViewsUnavailable;
-        if (const uint32_t rc = m_pProcessorZOP->SetHDMIDPSwitch(&id, 1, r)) return rc;
-        return m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
+        if (const uint32_t rc = Call(m_pProcessorZOP, &IProcessorZOP::SetHDMIDPSwitch, &id, 1, r))
+            return rc;
+        return Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, &id, 1);
     }
     // The demo device switches at once.
     if (!IsHdmi(inputNumber) && !IsDp(inputNumber)) return 0;
@@ -127,7 +128,8 @@ uint32_t CFeedstageLogic::SetNewSenderInputRange(int index, int inputNumber, boo
         SZVideoGrayscaleRange r;
         r.data[0] = uint8_t(inputNumber);
         r.data[1] = on ? 1 : 0;
-        if (m_pProcessorZOP->SetVideoGrayscaleRange(&id, 1, r)) return 1;
+        if (Call(m_pProcessorZOP, &IProcessorZOP::SetVideoGrayscaleRange, &id, 1, r)) return 1;
+        if (!(z = Src().ZRecord(Src().ZRecordId(index)))) return 1;
     }
     for (SSenderVideoInfo& e : z->inputs)
         if (e.inputBoard == inputNumber) e.inputValid = uint8_t(e.inputValid ^ 0x08);
@@ -156,8 +158,8 @@ uint32_t CFeedstageLogic::RunVSyncChange(int index, const InputStep& send,
     unsigned int id = Src().SenderId(index);
     if (!Src().IsDemo()) {
         if (!m_pProcessorVOP) return kViewsUnavailable;
-        uint32_t rc = send(*m_pProcessorVOP, id);
-        if (!rc) rc = m_pProcessorVOP->SaveSettings(&id, 1);
+        uint32_t rc = Free([&, op = m_pProcessorVOP] { return send(*op, id); });
+        if (!rc) rc = Call(m_pProcessorVOP, &IProcessorVOP::SaveSettings, &id, 1);
         if (rc) return rc;
     }
     if (SProcessorVInfo* v = Src().VRecord(id)) update(v->vsyncInfo);

@@ -55,7 +55,7 @@ uint32_t CFeedstageLogic::ZLayerChangeStart(int index, int layer, bool vRefused)
 uint32_t CFeedstageLogic::ZLayerChangeSave(unsigned int id, bool save) {
     FEEDSTAGE_LOGIC_GUARD;
     if (!save || Src().IsDemo()) return 0;
-    return m_pProcessorZOP->SetCmdBatchFinished(&id, 1);
+    return Call(m_pProcessorZOP, &IProcessorZOP::SetCmdBatchFinished, &id, 1);
 }
 
 uint32_t CFeedstageLogic::SetLayerAlpha(int index, int layer, float alpha, bool save) {
@@ -68,7 +68,9 @@ uint32_t CFeedstageLogic::SetLayerAlpha(int index, int layer, float alpha, bool 
         SZLayerAlphaParam p;
         p.layer = uint8_t(layer);
         std::memcpy(&p.alpha, &alpha, sizeof p.alpha);
-        if (const uint32_t rc = m_pProcessorZOP->SetLayerAlphaParam(&id, 1, p)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetLayerAlphaParam, &id, 1, p))
+            return rc;
     }
     SNewSenderCardInfo* z = Src().ZRecord(id);
     if (!z) return 0;
@@ -93,10 +95,14 @@ uint32_t CFeedstageLogic::SetLayerInput(int index, int layer, int input, bool sa
         SZLayerInputSignalParam p;
         p.layer = uint8_t(layer);
         p.inputSignal = uint8_t(input);
-        if (const uint32_t rc = m_pProcessorZOP->SetLayerInputSignal(&id, 1, p)) return rc;
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetLayerInputSignal, &id, 1, p))
+            return rc;
+        z = Src().ZRecord(id);
     }
-    if (InTable(layer)) z->layers[layer].layerSource = uint8_t(input);
+    if (z && InTable(layer)) z->layers[layer].layerSource = uint8_t(input);
     const uint32_t rc = ZLayerChangeSave(id, save);
+    if (!(z = Src().ZRecord(id))) return rc;
     if (z->senderType == kVerrandelPro)
         UpdateLowLatencyReason(index, layer, z->bLowLatencyEffective, z->lowLatencyReason);
     return rc;
@@ -116,9 +122,13 @@ uint32_t CFeedstageLogic::SetLayerPositionSize(int index, int layer, QRect rect,
     p.y = Word(rect.top());
     p.width = Word(rect.width());
     p.height = Word(rect.height());
-    if (!Src().IsDemo())
-        if (const uint32_t rc = m_pProcessorZOP->SetLayerPostionSizeParam(&id, 1, p)) return rc;
-    if (InTable(layer)) {
+    if (!Src().IsDemo()) {
+        if (const uint32_t rc =
+                Call(m_pProcessorZOP, &IProcessorZOP::SetLayerPostionSizeParam, &id, 1, p))
+            return rc;
+        z = Src().ZRecord(id);
+    }
+    if (z && InTable(layer)) {
         SSenderLayer& l = z->layers[layer];
         l.layerX = p.x;
         l.layerY = p.y;
@@ -127,6 +137,7 @@ uint32_t CFeedstageLogic::SetLayerPositionSize(int index, int layer, QRect rect,
         l.layerFlags = flags;
     }
     const uint32_t rc = ZLayerChangeSave(id, save);
+    if (!(z = Src().ZRecord(id))) return rc;
     if (z->senderType == kVerrandelPro)
         UpdateLowLatencyReason(index, p, z->bLowLatencyEffective, z->lowLatencyReason);
     return rc;

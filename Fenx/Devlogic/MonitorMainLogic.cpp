@@ -16,6 +16,7 @@
 #include "IMonitorDevices.h"
 #include "IMonitorRefreshWnd.h"
 #include "Monitor/MonitorData.h"
+#include "MonitorMailOutbox.h"
 #include "MonitorThread.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -36,7 +37,8 @@ bool StarNetAddressing(IMonitorDevices& devices) {
 CMonitorMainLogic::CMonitorMainLogic(IMonitorDevices* devices, IMonitorClock* clock)
     : m_pDevices(devices ? devices : &IMonitorDevices::Library()),
       m_pClock(clock ? clock : &IMonitorClock::System()),
-      m_pMonitorThread(new CMonitorThread(*this)) {
+      m_pMonitorThread(new CMonitorThread(*this)),
+      m_pMailOutbox(new CMonitorMailOutbox) {
     // However the signal is emitted, the windows refresh on this object's
     // thread, the GUI thread.
     connect(this, &CMonitorMainLogic::MonitorFinishRefresh, this,
@@ -45,8 +47,32 @@ CMonitorMainLogic::CMonitorMainLogic(IMonitorDevices* devices, IMonitorClock* cl
 
 CMonitorMainLogic::~CMonitorMainLogic() {
     // The monitoring thread and the detections it started end before the
-    // working copies go; a detection always runs to its end.
+    // working copies go; a detection always runs to its end. Then the
+    // mailings: stopped at once, each recorded as not sent.
     m_pMonitorThread.reset();
+    m_pMailOutbox.reset();
+}
+
+void CMonitorMainLogic::PostMail(CDataRefreshMailLog::SMailing mailing) {
+    m_pMailOutbox->Post([this, mailing = std::move(mailing)](const std::atomic<bool>& stop) {
+        const CDataRefreshMailLog::SMailOutcome outcome =
+            CDataRefreshMailLog::Deliver(mailing, &stop);
+        NoteMailOutcome(mailing, outcome, stop);
+    });
+}
+
+void CMonitorMainLogic::NoteMailOutcome(const CDataRefreshMailLog::SMailing& mailing,
+                                        const CDataRefreshMailLog::SMailOutcome& outcome,
+                                        bool stopping) {
+    const QString line = CDataRefreshMailLog::OutcomeText(mailing, outcome);
+    const QString stamp = Now().toString("HH:mm:ss");
+    if (!line.isEmpty()) AppendLog(stamp + "\t" + tr("[状态通知]") + "\n\t" + line + "\n\n");
+    // The windows are going when the program stops.
+    if (stopping || !g_pMonitorData) return;
+    const QString shown = line.isEmpty() ? QString() : stamp + "  " + line;
+    if (shown == g_pMonitorData->GetMailFailure()) return;
+    g_pMonitorData->SetMailFailure(shown);
+    emit MonitorFinishRefresh();
 }
 
 bool CMonitorMainLogic::MonitorStart() {

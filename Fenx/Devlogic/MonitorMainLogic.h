@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "DataRefreshMailLog.h"
 #include "DevlogicExport.h"
 #include "Monitor/MonitorDetectData.h"
 #include "Monitor/MonitorInterfaceData.h"
@@ -19,6 +20,7 @@
 #include "Monitor/MonitorTipsData.h"
 #include "Monitor/MonitorWarningData.h"
 
+class CMonitorMailOutbox;
 class CMonitorThread;
 class IMonitorClock;
 class IMonitorDevices;
@@ -66,6 +68,13 @@ public:
     // Local time on the monitoring's clock.
     QDateTime Now();
 
+    // Sends the mailing on the mail thread, beside the cycles and the
+    // window; one that does not wholly go is written into the day's record
+    // with its reason and published for the page (CMonitorData's mail
+    // failure), and the bound windows are refreshed.
+    void PostMail(CDataRefreshMailLog::SMailing mailing);
+    CMonitorMailOutbox& MailOutbox() { return *m_pMailOutbox; }
+
     // Runs fn on this object's thread, the GUI thread: at once when called
     // there, else queued (dropped if this object goes first).
     void OnGuiThread(std::function<void()> fn);
@@ -87,6 +96,9 @@ public slots:
 
 private:
     void AppendLog(const QString& block);
+    // On the mail thread, after each mailing.
+    void NoteMailOutcome(const CDataRefreshMailLog::SMailing& mailing,
+                         const CDataRefreshMailLog::SMailOutcome& outcome, bool stopping);
     // Until the monitoring thread has ended; beside a bar, the window
     // answering, when it is inside a device command.
     void WaitThreadEnd();
@@ -117,4 +129,5 @@ private:
     CMonitorWarningData m_warningData;
     CMonitorRcvShowData m_rcvShowData;
     CMonitorTipsData m_tipsData;
+    std::unique_ptr<CMonitorMailOutbox> m_pMailOutbox;
 };

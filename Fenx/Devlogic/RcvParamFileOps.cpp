@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
 #include "HwReceiverInfo.h"
 #include "IReceiverOP.h"
 #include "LockedSaveFile.h"
 #include "ProjectData.h"
+#include "ReceiverLogicDemo.h"
 #include "RcvParamMgt.h"
 #include "ResultCode.h"
 #include "RuntimeData.h"
@@ -20,6 +22,26 @@ bool IsDemoMode() {
 
 uint32_t SenderID(int index) {
     return g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(index, false) : uint32_t(index);
+}
+
+// The demo cards keep the image they were sent, as a real card keeps its
+// parameters. Sender -1 and port -1 or 0xFFFF address all of them; no list,
+// or the list {-1} (or {0xFFFF}), every card of the port.
+uint32_t SaveBasicParamToDemoRcv(CRcvParamMgt& mgt, int sender, int port, const int* receivers,
+                                 int count) {
+    CDemoReceiverData* store = rcvdemo::Store();
+    const QByteArray image = mgt.Image();
+    if (!store || image.isEmpty()) return RC_GENERAL_FAILURE;
+    const int p = (port & 0xFFFF) == 0xFFFF || (port & 0xFF) == 0xFF ? -1 : port;
+    const bool whole =
+        !receivers || count <= 0 || (count == 1 && (receivers[0] == -1 || receivers[0] == 0xFFFF));
+    if (whole) {
+        store->SetBasicParams(sender, p, -1, image);
+        return RC_OK;
+    }
+    for (int i = 0; i < count; ++i)
+        if (receivers[i] >= 0) store->SetBasicParams(sender, p, receivers[i], image);
+    return RC_OK;
 }
 
 }  // namespace
@@ -60,11 +82,11 @@ SHwCabinetInfo CRcvParamFileOps::GetCabinetInfo(QString path) {
 
 uint32_t CRcvParamFileOps::SaveBasicParamToRcv(QString path, float gamma, ICustomProgressbar* bar,
                                                int sender, int port, int* receivers, int count) {
-    if (IsDemoMode()) return RC_OK;
     CRcvParamMgt mgt(path);
     // A file that cannot be read has no parameters to send.
     if (mgt.IsError()) return RC_GENERAL_FAILURE;
     if (gamma > 0.0f) mgt.SetGamma(gamma);
+    if (IsDemoMode()) return SaveBasicParamToDemoRcv(mgt, sender, port, receivers, count);
     if (mgt.IsSC6618MultiChip()) {
         if (receivers && count > 0 && sender != -1 && port != -1)
             mgt.SetIPVersion(sender, port, receivers[0]);

@@ -85,6 +85,15 @@ uint32_t CRcvParamMgt::SaveRcvParamToFile(QString path) {
     return Model().SaveToFile(local.constData());
 }
 
+QByteArray CRcvParamMgt::Image() {
+    int length = int(Model().GetFileLength(true)) + 64;
+    QByteArray image(length, '\0');
+    if (Model().SaveToBuffer(reinterpret_cast<uint8_t*>(image.data()), length, true) != RC_OK)
+        return QByteArray();
+    image.truncate(length);
+    return image;
+}
+
 SHwCabinetInfo CRcvParamMgt::GetCabinetInfo() {
     CHWParamRcvGeneral& m = Model();
     SHwCabinetInfo info;
@@ -270,8 +279,8 @@ uint32_t CRcvParamMgt::SetIPVersion(int senderIndex, int port, int receiver) {
         receiver == -1 ? receivers->GetRcvInfo(0)
                        : receivers->GetRcvInfoByIndex(uint32_t(senderIndex), port, receiver);
     if (!card) return RC_GENERAL_FAILURE;
-    m_bIPVersion = card->extVerMajor != 0;
-    Model().m_sc6618MultiId = uint16_t(card->extVerMajor * 256 + card->extVerMinor);
+    m_bIPVersion = card->ipVersionMajor != 0;
+    Model().m_sc6618MultiId = uint16_t(card->ipVersionMajor * 256 + card->ipVersionMinor);
     return RC_OK;
 }
 

@@ -30,6 +30,8 @@ public:
 
     bool IsError() const { return m_bError; }
     uint32_t SaveRcvParamToFile(QString path);
+    // The parameter-file image of what is held; empty when it cannot be made.
+    QByteArray Image();
 
     SHwCabinetInfo GetCabinetInfo();
     bool IsRcvsInCabinet();

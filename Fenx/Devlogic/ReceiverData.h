@@ -2,6 +2,7 @@
 // Receiving cards as the last detection read them: copies of the engine's
 // card records in an ordered map, and the queries the logic layer answers
 // from them (or, while monitoring runs, from the monitoring copy).
+#include <QByteArray>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -21,6 +22,9 @@ struct SRcvCardRecord : SRcvCardInfo {
     explicit SRcvCardRecord(const SRcvCardInfo& info) : SRcvCardInfo(info) {}
     uint8_t lightFlags = 0;       // bit 0: light off
     uint8_t seamEnableFlags = 0;  // bit 0: soft edge on
+    // The parameter-file image of the basic parameters last written to a
+    // demo card (a demo card keeps what was written to it).
+    QByteArray basicParams;
 };
 
 // Cable error rate in errors per million packets. 64-bit arithmetic: a

@@ -85,6 +85,11 @@ public:
     static void CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender);
     static void ProcessorInputsToProject(int index, CFeedstageLogic& source, CSender& sender,
                                          bool lowDelay = true);
+    // One input's brightness, colour temperature and picture settings as the
+    // update reads them, into its project record; without a record for the
+    // input, the whole input list.
+    static void ProcessorInputColourToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                              int slot, int at, int type, bool lowDelay);
     static void ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender);
 
     // ---- queries by device ID; each gives its neutral value when the

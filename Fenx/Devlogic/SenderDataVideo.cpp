@@ -30,6 +30,28 @@ QString NameOf(const char* field, int size) {
     return gbk ? gbk->toUnicode(field, length) : QString::fromLatin1(field, length);
 }
 
+// The input's brightness, colour temperature and picture settings.
+void ColourOf(int index, CFeedstageLogic& source, SInputVideoParam& p) {
+    const int slot = p.videoCardSlot, at = p.videoIndexOnCard, type = p.sourceType;
+    p.brightness = int16_t(source.GetInputBrightness(index, slot, at, type) * 100);
+    SHwColorTemp temp;
+    if (source.GetInputColorTemp(index, slot, at, type, temp)) {
+        p.bBrightColorEnable = temp.bEnable != 0;
+        p.colorTemperature = int16_t(temp.colorTemp);
+        // Gains are kept in 1/10000, from their bytes.
+        p.red = temp.gainR * 10000 / 255;
+        p.green = temp.gainG * 10000 / 255;
+        p.blue = temp.gainB * 10000 / 255;
+    }
+    SHwPictureAdjust adjust;
+    if (source.GetInputPictureAdjust(index, slot, at, type, adjust)) {
+        p.hue = int16_t(double(adjust.hue) * 1024.0);
+        p.saturation = int(double(adjust.saturation) * 100.0);
+        p.brightnessCompensation = adjust.brightComp;
+        p.contrast = int(double(adjust.contrast) * 100.0);
+    }
+}
+
 }  // namespace
 
 void CSenderData::CuttingLinesToProject(int index, CFeedstageLogic& source, CSender& sender) {
@@ -135,23 +157,7 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
             p.colorDepth = int(edid.bitDepth);
             p.edidType = int(edid.timingMode);
         }
-        p.brightness = int16_t(source.GetInputBrightness(index, slot, at, type) * 100);
-        SHwColorTemp temp;
-        if (source.GetInputColorTemp(index, slot, at, type, temp)) {
-            p.bBrightColorEnable = temp.bEnable != 0;
-            p.colorTemperature = int16_t(temp.colorTemp);
-            // Gains are kept in 1/10000, from their bytes.
-            p.red = temp.gainR * 10000 / 255;
-            p.green = temp.gainG * 10000 / 255;
-            p.blue = temp.gainB * 10000 / 255;
-        }
-        SHwPictureAdjust adjust;
-        if (source.GetInputPictureAdjust(index, slot, at, type, adjust)) {
-            p.hue = int16_t(double(adjust.hue) * 1024.0);
-            p.saturation = int(double(adjust.saturation) * 100.0);
-            p.brightnessCompensation = adjust.brightComp;
-            p.contrast = int(double(adjust.contrast) * 100.0);
-        }
+        ColourOf(index, source, p);
         SInputVideoBalancedInfo balance{};
         if (type == 0x20 && source.GetInputVideoBalancedInfo(index, slot, at, &balance)) {
             p.balanceBst = int(balance.balanceValue1);
@@ -161,6 +167,19 @@ void CSenderData::ProcessorInputsToProject(int index, CFeedstageLogic& source, C
         list << p;
     }
     sender.SetInputVideoInfo(list);
+}
+
+void CSenderData::ProcessorInputColourToProject(int index, CFeedstageLogic& source, CSender& sender,
+                                                int slot, int at, int type, bool lowDelay) {
+    QList<SInputVideoParam> list;
+    sender.GetInputVideoInfo(list);
+    for (SInputVideoParam& p : list) {
+        if (p.videoCardSlot != slot || p.videoIndexOnCard != at || p.sourceType != type) continue;
+        ColourOf(index, source, p);
+        sender.SetInputVideoInfo(list);
+        return;
+    }
+    ProcessorInputsToProject(index, source, sender, lowDelay);
 }
 
 void CSenderData::ProcessorLayersToProject(int index, CFeedstageLogic& source, CSender& sender) {

@@ -73,7 +73,14 @@ void CSetIPOfflineDlg::InitControl() {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows lie on the dialog's own dark ground: the scroll area's white
+    // viewport left the light labels unreadable.
+    area->setStyleSheet("QScrollArea{background:transparent;}");
+    area->viewport()->setAutoFillBackground(false);
     auto* panel = new QWidget(area);
+    panel->setObjectName("rows");
+    panel->setStyleSheet("QWidget#rows{background:transparent;}");
+    panel->setAutoFillBackground(false);
     auto* grid = new QGridLayout(panel);
     grid->setSpacing(kRowSpacing);
     grid->setContentsMargins(0, 0, 0, 0);

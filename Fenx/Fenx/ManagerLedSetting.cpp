@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -223,6 +224,37 @@ void CManagerLedSetting::MovePages() {
     if (!page || !area) return;
     QRect rect = area->rect();
     page->MoveWindow(rect);
+    ShowLockNote();
+}
+
+// A locked page keeps its controls grey: a note at the foot of the page
+// says why, above the page and letting the mouse through.
+void CManagerLedSetting::ShowLockNote() {
+    QWidget* area = GetParentWnd();
+    if (!area) return;
+    const bool locked = GetPage(m_curPage) && m_curPage != enProjectSelectDlg && g_pConfigData &&
+                        g_pConfigData->IsInterfaceLocked(m_curPage);
+    if (!locked) {
+        if (m_pLockNote) m_pLockNote->hide();
+        return;
+    }
+    if (!m_pLockNote || m_pLockNote->parentWidget() != area) {
+        delete m_pLockNote;
+        m_pLockNote = new QLabel(area);
+        m_pLockNote->setObjectName("LockNote");
+        m_pLockNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_pLockNote->setAlignment(Qt::AlignCenter);
+        m_pLockNote->setStyleSheet(
+            "QLabel#LockNote{color:rgb(255,255,255); background:rgba(150,90,20,220); "
+            "border-radius:4px; padding:3px 12px;}");
+    }
+    m_pLockNote->setText(tr("此页面已锁定，不能更改。可在“设置”中解除锁定。"));
+    m_pLockNote->adjustSize();
+    const QSize size = m_pLockNote->sizeHint().boundedTo(area->size());
+    m_pLockNote->resize(size);
+    m_pLockNote->move((area->width() - size.width()) / 2, area->height() - size.height() - 8);
+    m_pLockNote->show();
+    m_pLockNote->raise();
 }
 
 // The start page is not one of the pages gone through: after the last
@@ -279,6 +311,8 @@ bool CManagerLedSetting::RefreshWindow(uint32_t mask, bool sidePanelPartial, boo
             page->RefreshWindow(bits, sidePanelPartial, layoutRefresh);
     }
     m_bRefreshing = false;
+    // A lock set or lifted (settings, monitoring) shows with the next refresh.
+    ShowLockNote();
     return true;
 }
 
@@ -608,6 +642,10 @@ bool CManagerLedSetting::StartDemoProject(int demoType) {
             // The demo model's ports, not the 160 slots a new sender starts with.
             sender->SetPortCount(
                 g_pSenderLogic->GetPortCount(g_pProjectData->GetSenderCount() - 1));
+            // The sender holds what the demo device holds before any page
+            // shows it, as a detection would leave it: a processor's inputs
+            // get their grading records.
+            g_pSenderLogic->UpDateDataSenderToProject();
         }
     }
     AfterProjectChange();
@@ -777,7 +815,16 @@ void CManagerLedSetting::SetDialogRunner(DialogRunner runner) {
 }
 
 void CManagerLedSetting::ShowScreenPreview() {
-    if (!m_pPreview) m_pPreview = new CScreenPreview(m_pMainWindow);
+    if (!m_pPreview) {
+        m_pPreview = new CScreenPreview(m_pMainWindow);
+        // It first opens over the middle of the main window, not at the
+        // screen's corner over the menu bar; later it opens where it was.
+        if (m_pMainWindow) {
+            const QRect frame = m_pPreview->frameGeometry();
+            m_pPreview->move(m_pMainWindow->geometry().center() -
+                             QPoint(frame.width() / 2, frame.height() / 2));
+        }
+    }
     m_pPreview->show();
     m_pPreview->raise();
     m_pPreview->Refresh();
@@ -990,7 +1037,9 @@ bool CManagerLedSetting::ImportProcessorParam(const QUuid& senderId, int deviceT
     // The import shows its own messages for the files it refuses.
     const bool ok = senderFile ? g_pProjectData->ImportMutiSenderParam(file, senderId)
                                : g_pProjectData->ImportMutiProcessorParam(file, senderId);
-    if (ok && g_pSenderLogic && !g_pProjectData->GetDemoModeEnable()) {
+    // The demo processor takes a processor file as a real one does, so that
+    // its pages show what was read.
+    if (ok && g_pSenderLogic && (!senderFile || !g_pProjectData->GetDemoModeEnable())) {
         // What was read goes to the devices it was read for.
         std::vector<int> targets;
         if (senderId.isNull())

@@ -2,7 +2,9 @@
 // The host the page modules talk to: it creates each page the first time it
 // is shown, switches between pages, routes refresh masks and runs the
 // project commands.
+#include <QLabel>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -66,6 +68,9 @@ public:
     EInterfaceDlg GetCurrentPage() const { return m_curPage; }
     // Lays the current page over the page area again (after a resize).
     void MovePages();
+    // The note over a locked page that says it is locked (its controls only
+    // show grey otherwise); null before the first page shows.
+    QLabel* GetLockNote() const { return m_pLockNote; }
     // Finds the device sets and reads their senders into the project;
     // without any sender found the project stays as it is. Returns the
     // number of device sets found.
@@ -158,6 +163,9 @@ private:
     QString m_givenName;
     CAutoDetectThread* m_pAutoDetect = nullptr;
     CScreenPreview* m_pPreview = nullptr;
+    // A child of the page area, which may go first.
+    QPointer<QLabel> m_pLockNote;
+    void ShowLockNote();
     // The devices the user chose to stay in the demo project with.
     QString m_declinedDevices;
     bool m_bOfferingDevices = false;

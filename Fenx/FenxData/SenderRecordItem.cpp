@@ -320,13 +320,15 @@ bool CSenderRecordItem::SetOwner(bool owner) {
 }
 
 // A new default sender's identity with this record's 160 port slots, which a
-// snapshot shares rather than copies.
+// snapshot shares rather than copies, and its port count: the first step
+// compares against it, so a sender of fewer ports would otherwise see a
+// change where there is none.
 CSenderRecordItem* CSenderRecordItem::Clone() const {
     CSenderRecordItem* copy = new CSenderRecordItem(false);
     copy->m_bOwner = true;
     copy->m_bSnapshot = true;
     copy->m_id = QUuid::createUuid();
-    copy->m_portCount = SENDER_PORT_SLOTS;
+    copy->m_portCount = GetPortCount();
     copy->m_recentPortIndex = 0;
     for (int g = 0; g < SENDER_PORT_SLOTS / m_ciGroupSize; ++g) {
         if (m_bSnapshot && m_groups[g]) copy->m_groups[g] = m_groups[g];

@@ -17,8 +17,8 @@ struct SRcvCardInfo {
     uint32_t cardType = 0;
     uint32_t verMajor = 0;
     uint32_t verMinor = 0;
-    uint32_t extVerMajor = 0;
-    uint32_t extVerMinor = 0;
+    uint32_t ipVersionMajor = 0;
+    uint32_t ipVersionMinor = 0;
     uint8_t nameVariant = 0;
     uint8_t extraInfo[8] = {};
     bool bType16 = false;

@@ -6,12 +6,13 @@ from aiosmtpd.smtp import AuthResult, LoginPassword
 import trustme
 
 p = argparse.ArgumentParser()
-p.add_argument("--mode", required=True)  # tls, starttls, plain, silent
+p.add_argument("--mode", required=True)  # tls, starttls, plain, silent, drip, drop, refuse
 p.add_argument("--dir", required=True)
 p.add_argument("--password", default="")
 p.add_argument("--refuse", default="")  # recipients to refuse, comma-separated
 p.add_argument("--cert", default="good")  # good, untrusted, wrongname
-# drip mode: the reply that trickles in one byte a tenth of a second
+# drip mode: the reply that trickles in one byte a tenth of a second; drop
+# mode: where the server closes the connection (at once, or on MAIL FROM)
 p.add_argument("--drip", default="mail")  # greeting, mail
 a = p.parse_args()
 log = open(a.dir + "/events.jsonl", "a", buffering=1)
@@ -26,12 +27,30 @@ if a.mode == "silent":
     print("READY", s.getsockname()[1], flush=True)
     conns = []
     while True:
-        c, _ = s.accept()
+        c, addr = s.accept()
+        note(event="connect", peer=addr[1])
         conns.append(c)
 
-if a.mode == "drip":
+if a.mode == "refuse":
+    # Greets every connection with "554 no service" and closes it.
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(5)
+    print("READY", s.getsockname()[1], flush=True)
+    while True:
+        c, addr = s.accept()
+        note(event="connect", peer=addr[1])
+        try:
+            c.sendall(b"554 no service here\r\n")
+            c.recv(1024)
+        except OSError:
+            pass
+        c.close()
+
+if a.mode in ("drip", "drop"):
     # Plain SMTP taking any login, whose one reply comes a byte at a time: whole
-    # after some six seconds, each byte well within any read's wait.
+    # after some six seconds, each byte well within any read's wait; or which
+    # closes the connection where --drip says, without a word.
     import threading
     s = socket.socket()
     s.bind(("127.0.0.1", 0))
@@ -42,7 +61,11 @@ if a.mode == "drip":
             c.sendall(text[i:i + 1])
             time.sleep(0.1)
     def serve(c, peer):
+        note(event="connect", peer=peer)
         try:
+            if a.mode == "drop" and a.drip == "greeting":
+                c.close()
+                return
             if a.drip == "greeting":
                 drip(c, b"220 " + b"g" * 56 + b"\r\n")
             else:
@@ -65,6 +88,8 @@ if a.mode == "drip":
                     c.sendall(b"235 accepted\r\n")
                 elif verb == b"MAIL":
                     note(event="mail", peer=peer)
+                    if a.mode == "drop":
+                        break
                     if a.drip == "mail":
                         drip(c, b"250 " + b"m" * 56 + b"\r\n")
                     else:
@@ -126,7 +151,8 @@ def auth(server, session, envelope, mechanism, data):
     ok = isinstance(data, LoginPassword) and data.password == a.password.encode()
     note(event="auth", peer=session.peer[1], ok=ok, tls=secure(server, session),
          user=data.login.decode() if isinstance(data, LoginPassword) else "")
-    return AuthResult(success=ok)
+    # Not handled here: the server itself answers a refusal with 535.
+    return AuthResult(success=ok, handled=False)
 
 kw = dict(hostname="127.0.0.1", port=0, authenticator=auth, auth_require_tls=False)
 if a.mode == "tls":

@@ -140,6 +140,10 @@
         <source>导入成功。</source>
         <translation>Imported.</translation>
     </message>
+    <message>
+        <source>导出成功。尚未“保存系数”的修缝调整不在文件中。</source>
+        <translation>Exported. Seam adjustments not yet saved with &quot;Save coefficients&quot; are not in the file.</translation>
+    </message>
 </context>
 <context>
     <name>CImportExportPrcSelectDlg</name>
@@ -237,6 +241,10 @@
     <message>
         <source>导入中...</source>
         <translation>Importing...</translation>
+    </message>
+    <message>
+        <source>导出成功。尚未“保存系数”的修缝调整不在文件中。</source>
+        <translation>Exported. Seam adjustments not yet saved with &quot;Save coefficients&quot; are not in the file.</translation>
     </message>
 </context>
 <context>

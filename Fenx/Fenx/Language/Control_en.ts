@@ -325,8 +325,8 @@
         <translation>No fibre port that supports video loop-out was found.</translation>
     </message>
     <message>
-        <source>恢复出厂设置失败（错误码0x%1）。</source>
-        <translation>Restoring factory settings failed (error code 0x%1).</translation>
+        <source>恢复出厂设置失败。</source>
+        <translation>Restoring factory settings failed.</translation>
     </message>
 </context>
 <context>
@@ -1454,8 +1454,8 @@
         <translation>This function does not support the current sender type.</translation>
     </message>
     <message>
-        <source>恢复出厂设置失败（错误码0x%1）。</source>
-        <translation>Restoring factory settings failed (error code 0x%1).</translation>
+        <source>恢复出厂设置失败。</source>
+        <translation>Restoring factory settings failed.</translation>
     </message>
 </context>
 <context>

@@ -212,10 +212,6 @@
         <translation>The screen is back to normal</translation>
     </message>
     <message>
-        <source>邮件未发送：邮件服务器的证书不可信。</source>
-        <translation>Mail not sent: the mail server&apos;s certificate is not trusted.</translation>
-    </message>
-    <message>
         <source>您的屏幕已经恢复正常。</source>
         <translation>Your screen is back to normal.</translation>
     </message>
@@ -230,6 +226,66 @@
     <message>
         <source>%1,输出口%2,接收卡%3</source>
         <translation>%1, output port %2, receiving card %3</translation>
+    </message>
+    <message>
+        <source>无法连接到邮件服务器%1。</source>
+        <translation>Could not connect to the mail server %1.</translation>
+    </message>
+    <message>
+        <source>邮件服务器拒绝了邮件（应答%1）。</source>
+        <translation>The mail server refused the mail (reply %1).</translation>
+    </message>
+    <message>
+        <source>邮件服务器拒绝了邮件。</source>
+        <translation>The mail server refused the mail.</translation>
+    </message>
+    <message>
+        <source>邮件服务器不接受发送方的邮箱地址或密码。</source>
+        <translation>The mail server did not accept the sender&apos;s mail address or password.</translation>
+    </message>
+    <message>
+        <source>无法与邮件服务器建立加密连接。</source>
+        <translation>Could not set up an encrypted connection to the mail server.</translation>
+    </message>
+    <message>
+        <source>邮件服务器的证书不可信。</source>
+        <translation>The mail server&apos;s certificate is not trusted.</translation>
+    </message>
+    <message>
+        <source>邮件服务器没有及时应答。</source>
+        <translation>The mail server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>邮件服务器断开了连接。</source>
+        <translation>The mail server closed the connection.</translation>
+    </message>
+    <message>
+        <source>邮件服务器的应答无法识别。</source>
+        <translation>The mail server&apos;s reply could not be read.</translation>
+    </message>
+    <message>
+        <source>邮件地址或名称中含有不能发送的字符。</source>
+        <translation>A mail address or name holds characters that cannot be sent.</translation>
+    </message>
+    <message>
+        <source>程序关闭，发送已中止。</source>
+        <translation>The program closed; sending was stopped.</translation>
+    </message>
+    <message>
+        <source>恢复通知邮件未能发送：%1</source>
+        <translation>The recovery mail could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>报警邮件未能发送：%1</source>
+        <translation>The alarm mail could not be sent: %1</translation>
+    </message>
+    <message>
+        <source>恢复通知邮件未能发送到%1：%2</source>
+        <translation>The recovery mail could not be sent to %1: %2</translation>
+    </message>
+    <message>
+        <source>报警邮件未能发送到%1：%2</source>
+        <translation>The alarm mail could not be sent to %1: %2</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,10 @@
         <source>设置文件“%1”有格式错误，已忽略，其他设置照常读取。</source>
         <translation>The settings file &quot;%1&quot; has a format error; it was ignored and the other settings were read.</translation>
     </message>
+    <message>
+        <source>此页面已锁定，不能更改。可在“设置”中解除锁定。</source>
+        <translation>This page is locked and cannot be changed. Unlock it in Settings.</translation>
+    </message>
 </context>
 <context>
     <name>CPortCapacityDlg</name>

@@ -448,8 +448,8 @@
         <translation>Set the connection first.</translation>
     </message>
     <message>
-        <source>自定义箱体不可以保存基本参数。</source>
-        <translation>The basic parameters of a custom cabinet cannot be saved.</translation>
+        <source>自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数 &gt; 更改箱体类型...），或先在“型号管理”中导入箱体参数。</source>
+        <translation>The basic parameters of a custom cabinet cannot be saved. Choose a cabinet type for the cabinets (right-click a cabinet: Cabinet parameters &gt; Change cabinet type...), or first import cabinet parameters in the Model library.</translation>
     </message>
     <message>
         <source>没有探测到当前主控。</source>
@@ -1259,8 +1259,8 @@
         <translation>Set the connection first.</translation>
     </message>
     <message>
-        <source>自定义箱体不可以保存基本参数。</source>
-        <translation>The basic parameters of a custom cabinet cannot be saved.</translation>
+        <source>自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数 &gt; 更改箱体类型...），或先在“型号管理”中导入箱体参数。</source>
+        <translation>The basic parameters of a custom cabinet cannot be saved. Choose a cabinet type for the cabinets (right-click a cabinet: Cabinet parameters &gt; Change cabinet type...), or first import cabinet parameters in the Model library.</translation>
     </message>
     <message>
         <source>没有探测到当前主控。</source>

@@ -371,24 +371,20 @@
         <translation>This is a test mail.</translation>
     </message>
     <message>
-        <source>邮件发送失败</source>
-        <translation>Mail sending failed</translation>
-    </message>
-    <message>
         <source>邮件发送成功</source>
         <translation>Mail sent</translation>
-    </message>
-    <message>
-        <source>接收地址：%1，邮件发送失败。</source>
-        <translation>Recipients: %1. The mail could not be sent.</translation>
     </message>
     <message>
         <source>正在发送测试邮件……</source>
         <translation>Sending the test mail…</translation>
     </message>
     <message>
-        <source>邮件发送失败：邮件服务器的证书不可信。</source>
-        <translation>Mail sending failed: the mail server&apos;s certificate is not trusted.</translation>
+        <source>邮件发送失败：%1</source>
+        <translation>Mail sending failed: %1</translation>
+    </message>
+    <message>
+        <source>接收地址：%1，邮件发送失败：%2</source>
+        <translation>Recipients: %1. The mail could not be sent: %2</translation>
     </message>
 </context>
 <context>
@@ -581,6 +577,10 @@
     <message>
         <source>保存失败。</source>
         <translation>Save failed.</translation>
+    </message>
+    <message>
+        <source>点击关闭此提示。</source>
+        <translation>Click to close this notice.</translation>
     </message>
 </context>
 <context>

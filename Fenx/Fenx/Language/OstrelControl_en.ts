@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>CCustomSpinBox</name>
+    <message>
+        <source>可输入%1到%2。</source>
+        <translation>Enter a value from %1 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>CGlobalTipsInfo</name>
     <message>
         <source>光纤收发器模式已开启，无法进行其他操作。</source>

@@ -67,6 +67,10 @@
         <source>导出失败。</source>
         <translation>Export failed.</translation>
     </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>CReceiverHeaderSection</name>

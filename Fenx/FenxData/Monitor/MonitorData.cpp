@@ -15,6 +15,7 @@ void CMonitorData::ResetRecords() {
     m_warningData.SetToDefault();
     m_rcvShowData.SetToDefault();
     m_tipsData.SetToDefault();
+    m_mailFailure.clear();
 }
 
 void CMonitorData::SetToDefault() {
@@ -136,4 +137,14 @@ void CMonitorData::GetAllData(CMonitorDetectData& detect, CMonitorInterfaceData&
     warnings = m_warningData;
     rcvShow = m_rcvShowData;
     tips = m_tipsData;
+}
+
+void CMonitorData::SetMailFailure(const QString& text) {
+    StoreLocked(m_pLock, m_mailFailure, text);
+}
+
+QString CMonitorData::GetMailFailure() const {
+    QString text;
+    LoadLocked(m_pLock, m_mailFailure, text);
+    return text;
 }

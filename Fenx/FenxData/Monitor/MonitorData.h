@@ -4,6 +4,7 @@
 // the records under one recursive read-write lock; nobody keeps a reference
 // into the store.
 #include <QReadWriteLock>
+#include <QString>
 #include <cstdint>
 
 #include "FenxDataExport.h"
@@ -57,6 +58,12 @@ public:
                     CMonitorWarningData& warnings, CMonitorRcvShowData& rcvShow,
                     CMonitorTipsData& tips) const;
 
+    // The last alert or recovery mail that could not be sent, as the page
+    // shows it (time and reason); empty once a later one went out, or
+    // after a reset. Written by the mail thread.
+    void SetMailFailure(const QString& text);
+    QString GetMailFailure() const;
+
 private:
     void ResetRecords();
 
@@ -69,4 +76,5 @@ private:
     CMonitorWarningData m_warningData;
     CMonitorRcvShowData m_rcvShowData;
     CMonitorTipsData m_tipsData;
+    QString m_mailFailure;
 };

@@ -1,6 +1,7 @@
 #include "BlendlineViewDlg.h"
 
 #include <QGridLayout>
+#include <cmath>
 
 #include "BlendlineGlobal.h"
 #include "BlendlineProcessorsView.h"
@@ -30,6 +31,16 @@ CBlendlineViewDlg::CBlendlineViewDlg(QWidget* parent) : QWidget(parent) {
     m_pProcessorsView = new CBlendlineProcessorsView(this);
     m_pSeamViewArea->hide();
     m_pProcessorsView->hide();
+    // A page built again (after a language switch) draws at the zoom the
+    // tool bar shows, which the design background keeps for the run.
+    if (CDesignBackground* back =
+            g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr) {
+        const float s = back->GetViewScaling(nullptr);
+        if (s > 0.0f)
+            for (QGraphicsView* view : {static_cast<QGraphicsView*>(m_pSeamViewArea),
+                                        static_cast<QGraphicsView*>(m_pProcessorsView)})
+                view->setTransform(QTransform::fromScale(s, s));
+    }
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -70,6 +81,17 @@ void CBlendlineViewDlg::RefreshView(bool partial) {
 }
 
 void CBlendlineViewDlg::RefreshScale() {
+    // The view draws at the zoom the tool bar and the rulers show, also when
+    // it was built again while another page had the zoom.
+    CDesignBackground* back = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr;
+    const float s = back ? back->GetViewScaling(nullptr) : 0.0f;
+    if (QGraphicsView* view = Visible();
+        view && s > 0.0f && std::fabs(view->transform().m11() - double(s)) > 1e-6) {
+        const QGraphicsView::ViewportAnchor anchor = view->transformationAnchor();
+        if (back->GetLockLeftTopScaling()) view->setTransformationAnchor(QGraphicsView::NoAnchor);
+        view->setTransform(QTransform::fromScale(s, s));
+        view->setTransformationAnchor(anchor);
+    }
     m_pScaleH->RefreshWindow();
     m_pScaleV->RefreshWindow();
 }

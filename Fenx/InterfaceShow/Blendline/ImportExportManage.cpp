@@ -62,6 +62,10 @@ uint32_t CImportExportManage::ExportAll(QWidget*) {
                                  start, filter, &selected);
     if (path.isEmpty()) return kRcCancelled;
     const QString suffix = SuffixOf(path, selected.isEmpty() ? filter : selected);
+    // The file holds the coefficient set, not the seam changes the page
+    // shows until they are saved: the user is told rather than led to keep
+    // a file without them.
+    const bool unsaved = cali->IsDataModified();
     uint32_t rc = 0;
     if (chroma && Is(suffix, "9wCoef"))
         rc = cali->ExportFile(path, "9wCoef", true);
@@ -80,6 +84,8 @@ uint32_t CImportExportManage::ExportAll(QWidget*) {
     CCustomMessageBox::information(
         m_pParent,
         IsFailure(rc) ? QCoreApplication::translate("CImportExportManage", "导出失败。")
+        : unsaved     ? QCoreApplication::translate("CImportExportManage",
+                                                    "导出成功。尚未“保存系数”的修缝调整不在文件中。")
                       : QCoreApplication::translate("CImportExportManage", "导出成功。"),
         CMB_Ok, CMB_Ok, kNoAutoClose);
     return rc;

@@ -50,6 +50,19 @@ public:
     QPointF m_crossLinePos{0, 0};
     int m_seamSelLevel = 1;
     CModuleOperationBlendline m_moduleOperation;
+    // The normal side panel's reading of the screen, kept for a panel built
+    // again (after a language switch) so that it goes on where it was.
+    struct SNormalPanelState {
+        const void* sender = nullptr;
+        bool moduleMode = false;
+        int correctState = -1;
+        int lowGreyState = 0;
+        bool coefFromModule = false;
+        bool protectModuleCoef = true;
+        bool sameAcrossSenders = false;
+        bool hasTiles = false;
+    };
+    SNormalPanelState m_normalPanel;
     // Set once by the widgets themselves; not owned.
     CBlendlineViewDlg* m_pViewDlg = nullptr;
     CBlendlineTreeDlg* m_pTreeDlg = nullptr;

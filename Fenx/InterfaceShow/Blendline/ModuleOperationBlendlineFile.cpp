@@ -126,13 +126,18 @@ void CModuleOperationBlendline::ExportSeamCoef(QWidget* parent) {
     if (path.isEmpty()) return;
     QString error;
     const QVector<int> list = chosen.toVector();
+    // The file is read from the cards, which hold the seams as last saved.
+    const bool unsaved = g_pCaliBlendlineLogic && g_pCaliBlendlineLogic->IsDataModified();
     const uint32_t rc =
         ExportSeamCoefToFile(QFileInfo(path).filePath(), list.data(), list.size(), error, parent);
     if (IsFailure(rc)) {
         if (!error.isEmpty()) Tell(parent, error);
         return;
     }
-    Tell(parent, QCoreApplication::translate("CModuleOperationBlendline", "导出成功。"));
+    Tell(parent, unsaved
+                     ? QCoreApplication::translate("CModuleOperationBlendline",
+                                                   "导出成功。尚未“保存系数”的修缝调整不在文件中。")
+                     : QCoreApplication::translate("CModuleOperationBlendline", "导出成功。"));
 }
 
 uint32_t CModuleOperationBlendline::ExportSeamCoefToFile(const QString& path, const int* processors,

@@ -47,11 +47,29 @@ void CompactAdjustButton(QPushButton* b) {
 
 CSidePanelNormalBlendlineDlg::CSidePanelNormalBlendlineDlg(QWidget* parent) : QWidget(parent) {
     if (g_pProjectData) m_pCurSender = g_pProjectData->GetCurrentSender();
+    // A panel built again while the screen's reading still holds takes the
+    // reading the last panel made of it.
+    if (g_pModuleDataBlendline && g_pRuntimeData && g_pRuntimeData->IsGotScreenInfo() &&
+        m_pCurSender && g_pModuleDataBlendline->m_normalPanel.sender == m_pCurSender) {
+        const CModuleDataBlendline::SNormalPanelState& k = g_pModuleDataBlendline->m_normalPanel;
+        m_bModuleMode = k.moduleMode;
+        m_nCorrectState = k.correctState;
+        m_nLowGreyState = k.lowGreyState;
+        m_bCoefFromModule = k.coefFromModule;
+        m_bProtectModuleCoef = k.protectModuleCoef;
+        m_bSameAcrossSenders = k.sameAcrossSenders;
+        m_bHasTiles = k.hasTiles;
+    }
     InitControl();
     InitConnect();
 }
 
-CSidePanelNormalBlendlineDlg::~CSidePanelNormalBlendlineDlg() = default;
+CSidePanelNormalBlendlineDlg::~CSidePanelNormalBlendlineDlg() {
+    if (!g_pModuleDataBlendline) return;
+    g_pModuleDataBlendline->m_normalPanel = {
+        m_pCurSender,      m_bModuleMode,        m_nCorrectState,      m_nLowGreyState,
+        m_bCoefFromModule, m_bProtectModuleCoef, m_bSameAcrossSenders, m_bHasTiles};
+}
 
 void CSidePanelNormalBlendlineDlg::InitControl() {
     m_pScroll = new CCustomScrollArea(this);

@@ -433,17 +433,20 @@ void CColorGamutAdjustDlg::RefreshControl() {
 void CColorGamutAdjustDlg::SetOriTableData() {
     for (int c = 0; c < 4; ++c) {
         const SLxy& v = m_oriRGBW.GetLxy(c);
+        SChromCoordinate xy = v.m_coord;
+        PendingPoint(0, c, &xy);
         SetCell(m_pModels[0], 1, ColumnOf(c), QString::number(double(v.m_lumi), 'g', 6));
-        SetCell(m_pModels[0], 2, ColumnOf(c), Fixed4(v.m_coord.x()));
-        SetCell(m_pModels[0], 3, ColumnOf(c), Fixed4(v.m_coord.y()));
+        SetCell(m_pModels[0], 2, ColumnOf(c), Fixed4(xy.x()));
+        SetCell(m_pModels[0], 3, ColumnOf(c), Fixed4(xy.y()));
     }
 }
 
 void CColorGamutAdjustDlg::SetDestTableData() {
     for (int c = 0; c < 4; ++c) {
-        const SLxy& v = m_destRGBW.GetLxy(c);
-        SetCell(m_pModels[1], 1, ColumnOf(c), Fixed4(v.m_coord.x()));
-        SetCell(m_pModels[1], 2, ColumnOf(c), Fixed4(v.m_coord.y()));
+        SChromCoordinate xy = m_destRGBW.GetLxy(c).m_coord;
+        PendingPoint(1, c, &xy);
+        SetCell(m_pModels[1], 1, ColumnOf(c), Fixed4(xy.x()));
+        SetCell(m_pModels[1], 2, ColumnOf(c), Fixed4(xy.y()));
     }
 }
 
@@ -453,8 +456,10 @@ void CColorGamutAdjustDlg::SetRealTableData() {
         const float l = v.m_lumi;
         SetCell(m_pModels[2], 1, ColumnOf(c),
                 std::isfinite(l) ? QString::number(qint64(l), 10) : QString("nan"));
-        SetCell(m_pModels[2], 2, ColumnOf(c), Fixed4(v.m_coord.x()));
-        SetCell(m_pModels[2], 3, ColumnOf(c), Fixed4(v.m_coord.y()));
+        SChromCoordinate xy = v.m_coord;
+        PendingPoint(2, c, &xy);
+        SetCell(m_pModels[2], 2, ColumnOf(c), Fixed4(xy.x()));
+        SetCell(m_pModels[2], 3, ColumnOf(c), Fixed4(xy.y()));
     }
     // Switch order red, green, blue, cyan, magenta, yellow, white.
     static const int kLockOfSwitch[7] = {0, 1, 2, 4, 5, 6, 3};

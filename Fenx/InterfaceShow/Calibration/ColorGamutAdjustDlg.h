@@ -110,9 +110,17 @@ private:
     // The real luminances the current coefficients give, x and y kept.
     void RealLuminancesFromCoef();
     void ClearLocks();
+    // The typed half of a point of table 0, 1 or 2 that waits for its other
+    // value; false when none waits.
+    bool PendingPoint(int table, int colour, SChromCoordinate* out) const;
 
     // x, y of the four colours of the original, target and real set.
     SChromCoordinate m_xyBackup[3][4];
+    struct SPendingPoint {
+        SChromCoordinate xy;
+        bool active = false;
+    };
+    SPendingPoint m_pending[3][4];
     CChromaticityDlgWnd* m_pChromaWnd = nullptr;
     CCustomTableView* m_pTables[3] = {};
     QStandardItemModel* m_pModels[3] = {};

@@ -125,11 +125,32 @@ bool CColorGamutAdjustDlg::ChangeRGBWCMYValue(int table, int row, int column, fl
         if (row < 1 || row > 3) return false;
         field = row == 1 ? &v.m_lumi : row == 2 ? &v.m_coord.rx() : &v.m_coord.ry();
     }
+    // A chromaticity without both of its values (a fresh dialog's zeros)
+    // takes the typed one as a half that waits for the other: x alone has
+    // no y to be valid with, and (0, y) lies off the chart.
+    const bool chroma = field != &v.m_lumi;
+    SPendingPoint& pending = m_pending[table][colour];
+    if (chroma) PendingPoint(table, colour, &v.m_coord);
     if (std::fabs(*field - value) < 5e-5f) return false;
     const int previous = int(set->GetLxy(colour).m_lumi);
     *field = value;
+    if (chroma) {
+        const bool empty =
+            !IsValidChromaticity(set->GetLxy(colour).m_coord.x(), set->GetLxy(colour).m_coord.y());
+        if (empty && (v.m_coord.x() <= 0.0f || v.m_coord.y() <= 0.0f)) {
+            pending = {v.m_coord, true};
+            m_nEditIndex = -1;
+            return false;
+        }
+        pending.active = false;
+    }
     // A value the set refuses is not stored; the rest follows all the same.
-    set->SetLxy(colour, v);
+    // A chromaticity is stored without its luminance, which may still be
+    // the fresh dialog's 0.
+    if (chroma)
+        set->Setxy(colour, v.m_coord.x(), v.m_coord.y(), true);
+    else
+        set->SetLxy(colour, v);
     if (table == 1) {
         CalRGBWorCMYBrightVal(&m_destRGBW, &m_destCMY, true);
         MatchStyle();
@@ -153,6 +174,17 @@ bool CColorGamutAdjustDlg::ChangeRGBWCMYValue(int table, int row, int column, fl
     }
     CalculateWhiteColorTmp();
     m_nEditIndex = -1;
+    return true;
+}
+
+bool CColorGamutAdjustDlg::PendingPoint(int table, int colour, SChromCoordinate* out) const {
+    if (table < 0 || table > 2 || colour < 0 || colour > 3) return false;
+    const SPendingPoint& pending = m_pending[table][colour];
+    const CLxy& set = table == 0 ? m_oriRGBW : table == 1 ? m_destRGBW : m_realRGBW;
+    const SChromCoordinate& stored = set.GetLxy(colour).m_coord;
+    // A point set since (an import, a preset, the coefficients) ends the wait.
+    if (!pending.active || IsValidChromaticity(stored.x(), stored.y())) return false;
+    if (out) *out = pending.xy;
     return true;
 }
 

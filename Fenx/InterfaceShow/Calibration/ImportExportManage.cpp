@@ -106,6 +106,11 @@ void Refresh(uint32_t mask) {
     if (g_pIQuarvelindLabel) g_pIQuarvelindLabel->RefreshWindow(mask, false, true, false);
 }
 
+// What an import read is shown at once: the side panel and the main view,
+// whose point table would otherwise show the old values until the next
+// click.
+constexpr uint32_t kAfterImport = 0x4800;
+
 QRect Shifted(const QRect& r, int d) {
     return QRect(QPoint(r.left() + d, r.top() + d), QPoint(r.right() + d, r.bottom() + d));
 }
@@ -309,7 +314,7 @@ long CImportExportManage::ImportAll(EnImportStyle style, QWidget* parent) {
         return result;
     }
     Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
-    Refresh(0x800);
+    Refresh(kAfterImport);
     return kOk;
 }
 
@@ -392,7 +397,7 @@ long CImportExportManage::ImportArea(EnImportStyle style, QWidget* parent) {
     if (result == kOk) {
         cali->SetRectSel(rect);
         cali->UpdateColorDatas(rect);
-        Refresh(0x800);
+        Refresh(kAfterImport);
     }
     EndBar(bar);
     Inform(result == kOk ? QCoreApplication::translate("CImportExportManage", "导入成功。")
@@ -489,6 +494,7 @@ long CImportExportManage::ImportByTile(EnImportStyle style, QWidget* parent) {
     cali->UpdateColorDatas(shown);
     cali->AddModifiedRcv(CaliCardKey(s, tile->GetPortIndex(), tile->GetBeginRcvCnnt()));
     Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
+    Refresh(kAfterImport);
     return kOk;
 }
 
@@ -520,6 +526,7 @@ long CImportExportManage::ImportByCustomModule(EnImportStyle style, QRect& rect,
     rect = Shifted(rect, 1);
     cali->UpdateColorDatas(rect);
     Inform(QCoreApplication::translate("CImportExportManage", "导入成功。"));
+    Refresh(kAfterImport);
     return kOk;
 }
 

@@ -663,8 +663,8 @@ void CAdvanceWidget::RestoreFactory() {
         Inform(this, tr("不存在主控。"));
     else if (result == kUnsupported)
         Inform(this, tr("该功能不支持当前类型的主控。"));
-    else
-        Inform(this, tr("恢复出厂设置失败（错误码0x%1）。").arg(result, 8, 16, QChar('0')));
+    else  // results are told in words, never as codes
+        Inform(this, tr("恢复出厂设置失败。"));
     RefreshRelayed(kRefreshAll);
 }
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <algorithm>
 
 #include "ControlGlobal.h"
@@ -58,8 +57,8 @@ void CVSyncDelayDlg::SetConnection() {
 void CVSyncDelayDlg::SetControlStatus() {
     const int index = FirstOnline();
     const int delay = index >= 0 && g_pSenderLogic ? g_pSenderLogic->GetVSyncDelay(index) : 0;
-    // Showing the stored value is no change of it: nothing goes to the sender.
-    const QSignalBlocker block(m_pSpin);
+    // The box is connected already: a stored value other than 0 goes back to
+    // the sender at once, one above the box's limit as the limit it shows.
     m_pSpin->setValue(std::clamp(delay, 0, kMaxDelay));
 }
 

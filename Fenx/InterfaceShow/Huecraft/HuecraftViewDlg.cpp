@@ -28,6 +28,12 @@ CHuecraftViewDlg::CHuecraftViewDlg(QWidget* parent) : QWidget(parent) {
     m_pScaleHor->SetLeftTopEdge(0);
     m_pScaleHor->show();
     m_pView = new CHuecraftView(this);
+    // A page built again (after a language switch) draws at the zoom the
+    // tool bar shows, which the design background keeps for the run.
+    if (CDesignBackground* bg = g_pRuntimeData ? g_pRuntimeData->GetDesignBackground() : nullptr) {
+        const float s = bg->GetViewScaling(nullptr);
+        if (s > 0.0f) m_pView->setTransform(QTransform::fromScale(s, s));
+    }
     m_pView->show();
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent>
 #include <algorithm>
+#include <cmath>
 
 #include "AmtFile.h"
 #include "ChromaticityDlgWnd.h"
@@ -80,7 +81,7 @@ CSimpleAdjustmentDlg::CSimpleAdjustmentDlg(int colorSelect, QWidget* parent)
     SetControlMenu();
     GetCoefValue();
     AddChromaGroupInfo();
-    m_rules.UpdateControlRange();
+    UpdateControlRange();
     RefreshControl();
     RefreshCIEWnd();
     {
@@ -273,20 +274,30 @@ void CSimpleAdjustmentDlg::SetControlMenu() {
     menu->setMinimumWidth(save->width());
 }
 
+float CSimpleAdjustmentDlg::EntryValue(int entry) const {
+    const int k = CoefOf(entry);
+    if (k >= 0) return m_rules.m_fCoef[k];
+    if (entry < 12) return m_rules.RowBrightness(entry / 4);
+    return m_rules.ScreenBrightness();
+}
+
 void CSimpleAdjustmentDlg::UpdateCoefValue(int skip) {
-    const float* c = m_rules.m_fCoef;
     for (int i = 0; i < 13; ++i) {
-        const int k = CoefOf(i);
-        float v;
-        if (k >= 0)
-            v = c[k];
-        else if (i < 12)
-            v = m_rules.RowBrightness(i / 4);
-        else
-            v = m_rules.ScreenBrightness();
+        const float v = EntryValue(i);
         m_listSlider[i]->setValue(CSimpleAdjustmentCoef::SliderPosition(v));
         if (i != skip) m_listSpinBox[i]->setValue(double(v));
     }
+}
+
+void CSimpleAdjustmentDlg::UpdateControlRange() {
+    m_rules.UpdateControlRange();
+    // The entries hold what the column admits, so a value above it is never
+    // shown while the cards get the limit.
+    const bool refreshing = m_bRefreshing;
+    m_bRefreshing = true;
+    for (int i = 0; i < CSimpleAdjustmentCoef::kEntries; ++i)
+        m_listSpinBox[i]->setRange(double(m_rules.m_range[i].low), double(m_rules.m_range[i].high));
+    m_bRefreshing = refreshing;
 }
 
 void CSimpleAdjustmentDlg::RefreshControl() {
@@ -389,7 +400,7 @@ void CSimpleAdjustmentDlg::CurrentSet(float out[10]) {
 void CSimpleAdjustmentDlg::AfterEdit(int skip) {
     m_bRefreshing = true;
     UpdateCoefValue(skip);
-    m_rules.UpdateControlRange();
+    UpdateControlRange();
     m_bRefreshing = false;
     Publish();
     RefreshCIEWnd();
@@ -411,16 +422,26 @@ void CSimpleAdjustmentDlg::SliderSlots(int nID) {
 
 void CSimpleAdjustmentDlg::EditSlots(int nID) {
     if (m_bRefreshing || nID < 0 || nID > 12) return;
-    const float v = float(m_listSpinBox[nID]->value());
+    QDoubleSpinBox* box = m_listSpinBox[nID];
+    const float v = float(box->value());
     const int k = CoefOf(nID);
+    bool putBack = false;
     if (k >= 0) {
         m_rules.SetCoefFromEntry(k, v);
     } else if (nID < 12) {
         m_rules.AddSubBrightValue(nID - 3, v);
     } else {
-        m_rules.ScreenBrightFromEntry(v);
+        putBack = m_rules.ScreenBrightFromEntry(v).putBack;
     }
-    AfterEdit(nID);
+    // The entry keeps what is typed only while it is what the set uses: a
+    // value the rules held to a limit or refused shows as held. The screen
+    // entry scales by the diagonals, so only a refusal rewrites it.
+    if (nID < 12) {
+        const double used =
+            QString::number(double(EntryValue(nID)), 'f', box->decimals()).toDouble();
+        putBack = std::fabs(used - box->value()) > 0.5 * std::pow(10.0, -box->decimals());
+    }
+    AfterEdit(putBack ? -1 : nID);
 }
 
 void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
@@ -432,7 +453,7 @@ void CSimpleAdjustmentDlg::PushButtonSlots(int nID) {
             for (QDoubleSpinBox* box : m_listSpinBox) box->setRange(0, 1);
             m_bRefreshing = true;
             UpdateCoefValue(-1);
-            m_rules.UpdateControlRange();
+            UpdateControlRange();
             m_bRefreshing = false;
             RefreshCIEWnd();
             break;

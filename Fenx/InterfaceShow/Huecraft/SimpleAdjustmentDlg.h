@@ -33,6 +33,8 @@ public:
 
     void GetCoefValue();
     void UpdateCoefValue(int skip);
+    // The column rule's bounds, set on the thirteen entries.
+    void UpdateControlRange();
     void RefreshControl();
     void AddChromaGroupInfo();
     void RefreshCIEWnd();
@@ -74,6 +76,9 @@ private:
     // The edited set goes to the task in one piece.
     void Publish();
     void AfterEdit(int skip);
+    // What entry i shows of the set: a coefficient, a row's or the screen's
+    // brightness.
+    float EntryValue(int entry) const;
     // Visits the cards the dialog works on; the visitor answers false to end.
     void WalkCards(bool all, const std::function<bool(int sender, int port, int card)>& visit);
 

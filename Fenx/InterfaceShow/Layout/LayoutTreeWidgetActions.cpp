@@ -377,7 +377,9 @@ void CLayoutTreeWidget::SaveCabinetParams(int sender, int port) {
     } else if (unconnected) {
         Inform(tr("请先设置连接关系。"));
     } else if (HasCustomTile(sender, port)) {
-        Inform(tr("自定义箱体不可以保存基本参数。"));
+        Inform(
+            tr("自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数 > "
+               "更改箱体类型...），或先在“型号管理”中导入箱体参数。"));
     } else if (!g_pSenderLogic || g_pSenderLogic->GetSenderCount() < 1) {
         Inform(tr("没有探测到当前主控。"));
     } else {

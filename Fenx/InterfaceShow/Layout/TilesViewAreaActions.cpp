@@ -119,7 +119,9 @@ bool CTilesViewArea::SaveTileParam() {
         return false;
     }
     if (custom) {
-        Inform(tr("自定义箱体不可以保存基本参数。"));
+        Inform(
+            tr("自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数 > "
+               "更改箱体类型...），或先在“型号管理”中导入箱体参数。"));
         return false;
     }
     if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(g_pProjectData->GetCurSenderIndex())) {

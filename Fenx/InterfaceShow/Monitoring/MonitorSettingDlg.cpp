@@ -36,6 +36,7 @@
 #include "MonitoringGlobal.h"
 #include "ProjectUndoRedo.h"
 #include "RuntimeData.h"
+#include "DataRefreshMailLog.h"
 #include "SmtpClient.h"
 #include "StyleSheetDefine.h"
 
@@ -569,7 +570,9 @@ struct STestMailRun {
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     bool usable = false;
-    bool certRefused = false;
+    // The first reason a mail did not go.
+    SmtpClient::Failure failure = SmtpClient::NoFailure;
+    int replyCode = 0;
     QList<int> failed;
 };
 
@@ -585,9 +588,14 @@ void SendTestMails(STestMailRun& run) {
     client.setPassword(mail.senderPassword);
     PrepareSmtp(client);
     client.setCancelFlag(&run.cancel);
-    const bool connected = client.connectToHost();
-    run.certRefused = !connected && client.certificateRefused();
-    run.usable = connected && client.login();
+    const auto noteFailure = [&run, &client] {
+        if (run.failure != SmtpClient::NoFailure) return;
+        run.failure = client.lastFailure();
+        if (run.failure == SmtpClient::NoFailure) run.failure = SmtpClient::ConnectFailed;
+        run.replyCode = client.replyCode();
+    };
+    run.usable = client.connectToHost() && client.login();
+    if (!run.usable) noteFailure();
     for (int i = 0; i < mail.receivers.size(); ++i) {
         if (!run.usable || run.cancel) {
             run.failed << i;
@@ -602,7 +610,10 @@ void SendTestMails(STestMailRun& run) {
         MimeText body{QString()};
         body.setText(run.text);
         message.addPart(&body);
-        if (!client.sendMail(message)) run.failed << i;
+        if (!client.sendMail(message)) {
+            run.failed << i;
+            noteFailure();
+        }
     }
     client.quit();
 }
@@ -641,18 +652,19 @@ void CMonitorSettingDlg::SendTestMail(const QString& text) {
     m_failedReceivers = run->failed;
     // Stopped by the user, who knows the outcome.
     if (run->cancel) return;
+    // Every failure says why.
+    const QString why = CDataRefreshMailLog::FailureText(
+        run->failure, run->replyCode, mail.senderServer, mail.sslEncryption ? mail.senderPort : 25);
     QString report;
-    if (!run->usable && run->certRefused) {
-        report = tr("邮件发送失败：邮件服务器的证书不可信。");
-    } else if (!run->usable || m_failedReceivers.size() == mail.receivers.size()) {
-        report = tr("邮件发送失败");
+    if (!run->usable || m_failedReceivers.size() == mail.receivers.size()) {
+        report = tr("邮件发送失败：%1").arg(why);
     } else if (m_failedReceivers.isEmpty()) {
         report = tr("邮件发送成功");
     } else {
         // Each address is followed by one blank, the last one too.
         QString failed;
         for (int i : m_failedReceivers) failed += run->mail.receivers[i].address + ' ';
-        report = tr("接收地址：%1，邮件发送失败。").arg(failed);
+        report = tr("接收地址：%1，邮件发送失败：%2").arg(failed, why);
     }
     CCustomMessageBox::information(this, report, CMB_Ok, CMB_Ok, kNoAutoClose);
 }

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "IMonitorLogic.h"
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
+#include "Monitor/MonitorData.h"
 #include "MonitorMainViewDlg.h"
 #include "MonitorSidePanelDlg.h"
 #include "MonitorToolBarDlg.h"
@@ -120,6 +123,14 @@ void CMonitoring::InitControl() {
     m_pRightWidget->installEventFilter(this);
     m_pGlobalTipsInfo = new CGlobalTipsInfo(m_pRightWidget);
     m_pGlobalTipsInfo->hide();
+    m_pMailNotice = new QLabel(m_pRightWidget);
+    m_pMailNotice->setWordWrap(true);
+    m_pMailNotice->setTextFormat(Qt::PlainText);
+    m_pMailNotice->setStyleSheet(
+        "QLabel{background-color:rgb(110,40,40);color:white;padding:4px 10px;font-size:12px;}");
+    m_pMailNotice->setToolTip(QCoreApplication::translate("CMonitoring", "点击关闭此提示。"));
+    m_pMailNotice->installEventFilter(this);
+    m_pMailNotice->hide();
 }
 
 void CMonitoring::SetControlRect() {
@@ -142,6 +153,7 @@ void CMonitoring::SetControlRect() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
     column->addWidget(m_pToolBarDlg);
+    column->addWidget(m_pMailNotice);
     auto* viewRow = new QWidget(m_pRightWidget);
     auto* row = new QHBoxLayout(viewRow);
     row->setContentsMargins(0, 0, 0, 0);
@@ -203,6 +215,7 @@ void CMonitoring::RefreshWindow(uint32_t mask, bool, bool) {
         m_pGlobalTipsInfo->hide();
     }
     FitTips();
+    ShowMailNotice();
     const bool side =
         g_pRuntimeData && g_pRuntimeData->GetCurSelectNode().nodeType >= EnProcessorNode;
     m_pSidePanelDlg->setVisible(side);
@@ -241,7 +254,20 @@ void CMonitoring::DeviceModeClicked(int mode) {
     HostRefresh(0xFFFFFFFF);
 }
 
+void CMonitoring::ShowMailNotice() {
+    const QString text = g_pMonitorData ? g_pMonitorData->GetMailFailure() : QString();
+    m_pMailNotice->setText(text);
+    m_pMailNotice->setVisible(!text.isEmpty());
+}
+
 bool CMonitoring::eventFilter(QObject* watched, QEvent* event) {
+    // The user has read it: closed until another mail fails.
+    if (watched == m_pMailNotice && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (g_pMonitorData) g_pMonitorData->SetMailFailure(QString());
+        ShowMailNotice();
+        return true;
+    }
     if (watched == m_pRightWidget && event->type() == QEvent::Resize && m_pGlobalTipsInfo &&
         m_pGlobalTipsInfo->isVisible())
         FitTips();

@@ -16,6 +16,7 @@ class CMonitorSidePanelDlg;
 class CMonitorToolBarDlg;
 class CMonitorTreeDlg;
 class IQuarvelindLabel;
+class QLabel;
 class QSplitter;
 
 // Entry of the library: binds it to the host, the data singletons and the
@@ -45,6 +46,10 @@ public:
     CGlobalTipsInfo* GetGlobalTipsInfo() const { return m_pGlobalTipsInfo; }
     QWidget* GetRightWidget() const { return m_pRightWidget; }
     QSplitter* GetSplitter() const { return m_pSplitter; }
+    // The strip under the tool bar that says which alert mail could not be
+    // sent and why; shown while the monitoring data holds such a mail, and
+    // a click closes it.
+    QLabel* GetMailNotice() const { return m_pMailNotice; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +59,7 @@ private:
     void DeviceModeClicked(int mode);
     bool TipsWanted() const;
     void FitTips();
+    void ShowMailNotice();
 
     CMonitorTreeDlg* m_pTreeDlg = nullptr;
     CMonitorToolBarDlg* m_pToolBarDlg = nullptr;
@@ -62,4 +68,5 @@ private:
     QWidget* m_pRightWidget = nullptr;
     CGlobalTipsInfo* m_pGlobalTipsInfo = nullptr;
     QSplitter* m_pSplitter = nullptr;
+    QLabel* m_pMailNotice = nullptr;
 };

@@ -114,8 +114,11 @@ using SmtpPrepareFn = std::function<void(SmtpClient& client)>;
 MONITORING_EXPORT void SetSmtpPrepare(SmtpPrepareFn fn);
 MONITORING_EXPORT void PrepareSmtp(SmtpClient& client);
 
-// The mail-address test of the page: the whole UTF-8 text against
-// "([0-9A-Za-z\-_\.]+)@([0-9a-z]+\.[a-z]{2,3}(\.[a-z]{2})?)".
+// The mail-address test of the page: the whole text is an ordinary SMTP
+// mailbox, a dot-string local part of at most 64 characters, "@" and a
+// domain of labels (letters of either case, digits and inner hyphens, at
+// most 63 each, 255 in all), 254 characters in all; ASCII only. Quoted
+// local parts and address literals are not taken.
 MONITORING_EXPORT bool IsMailAddressLegal(const QString& text);
 
 // Order stamp of pane refreshes, so that a test sees which pane came first.

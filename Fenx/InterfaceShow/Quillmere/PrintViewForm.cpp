@@ -1,5 +1,6 @@
 // The print view's form: the header block and the port table with loads.
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
@@ -22,9 +23,28 @@ const QPen& FormPen() {
     return pen;
 }
 
+// A cell and its text, which is drawn whole inside it: where the device
+// measures the form's font wider than the cell (the print preview and
+// printers do, "Height" and "Pixels" were cut), the text takes a smaller
+// size of the same font.
 void Cell(QPainter* painter, QRectF rect, const QString& text) {
     painter->drawRect(rect);
-    if (!text.isEmpty()) painter->drawText(rect, Qt::AlignCenter, text);
+    if (text.isEmpty()) return;
+    const QFont font = painter->font();
+    const qreal room = rect.width() - 2;
+    if (room > 0 && painter->fontMetrics().horizontalAdvance(text) > room &&
+        font.pointSizeF() > 0) {
+        QFont smaller = font;
+        qreal size = font.pointSizeF();
+        for (int i = 0; i < 40 && size > 1; ++i) {
+            size *= 0.92;
+            smaller.setPointSizeF(size);
+            if (QFontMetricsF(smaller, painter->device()).horizontalAdvance(text) <= room) break;
+        }
+        painter->setFont(smaller);
+    }
+    painter->drawText(rect, Qt::AlignCenter, text);
+    painter->setFont(font);
 }
 
 struct SLevel {

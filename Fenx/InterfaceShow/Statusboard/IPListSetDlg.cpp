@@ -6,6 +6,7 @@
 #include <QHostAddress>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QtEndian>
@@ -129,7 +130,7 @@ CIPListSetDlg::CIPListSetDlg(QWidget* parent) : CCustomDialog(parent) {
     m_pList = new QListWidget(this);
 
     setWindowTitle(tr("IP列表管理"));
-    setFixedSize(380, 375);
+    setFixedSize(380, 409);
     m_pLeftPicture->setFixedHeight(28);
     m_pLeftPicture->setStyleSheet(
         "QLabel{background:transparent; image:url(:/ToolBar/LeftImage/Normal.png); border:none; }");
@@ -169,6 +170,16 @@ CIPListSetDlg::CIPListSetDlg(QWidget* parent) : CCustomDialog(parent) {
     layout->addLayout(row);
     layout->addSpacing(5);
     layout->addWidget(m_pList);
+    // The list keeps every change as it is made: the one button closes it.
+    m_pClose = new QPushButton(tr("关闭"), this);
+    m_pClose->setStyleSheet(GetFontStyleSheet(g_pushButtonStyle, "QPushButton", 12));
+    m_pClose->setFixedSize(std::max(80, m_pClose->sizeHint().width()), 24);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(m_pClose);
+    layout->addSpacing(5);
+    layout->addLayout(bottom);
+    connect(m_pClose, &QPushButton::clicked, this, &QDialog::accept);
 
     for (int i = 0; i < m_actions.size(); ++i)
         connect(m_actions[i], &QAction::triggered, this, [this, i] { DoDealAction(i); });

@@ -11,6 +11,7 @@ class CCustomLabel;
 class CToolButton;
 class QAction;
 class QListWidget;
+class QPushButton;
 class QMenu;
 
 class STATUSBOARD_EXPORT CIPListSetDlg : public CCustomDialog {
@@ -32,6 +33,7 @@ public:
     static QString GetActionStr(int index);
 
     QListWidget* List() const { return m_pList; }
+    QPushButton* CloseButton() const { return m_pClose; }
     CToolButton* Button(int index) const { return m_buttons.value(index); }
     QAction* Action(int index) const { return m_actions.value(index); }
     QMenu* DeleteMenu() const { return m_pDeleteMenu; }
@@ -46,6 +48,7 @@ private:
     QList<CToolButton*> m_buttons;
     CCustomLabel* m_pLeftPicture = nullptr;
     QListWidget* m_pList = nullptr;
+    QPushButton* m_pClose = nullptr;
     QList<QAction*> m_actions;
     QMenu* m_pDeleteMenu = nullptr;
 };

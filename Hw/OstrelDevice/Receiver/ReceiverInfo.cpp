@@ -104,8 +104,8 @@ void CReceiverInfo::InitRcvBuf08Ex(const unsigned char block[kBlockLen], SRcvCar
     r.cardType = b[1];
     r.verMajor = b[2];
     r.verMinor = b[3];
-    r.extVerMajor = b[109];
-    r.extVerMinor = b[110];
+    r.ipVersionMajor = b[109];
+    r.ipVersionMinor = b[110];
     r.nameVariant = b[29];
     std::memcpy(r.extraInfo, b + 30, 8);
     r.bType16 = (r.cardType & 0x7F) == 16;

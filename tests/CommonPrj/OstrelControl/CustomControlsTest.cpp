@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +52,52 @@ TEST(CustomSpinBox, ValueAboveTheMaximumIsSetBackAndBadLimitsAreIgnored) {
     box.SetMinMax(-10, 10);  // a negative minimum keeps the plain range
     EXPECT_DOUBLE_EQ(box.maximum(), 10);
     EXPECT_DOUBLE_EQ(box.minimum(), -10);
+}
+
+// A typed value the box holds to its limits is not changed without a word:
+// a cabinet side below 8 raised to 8 when editing ends, or a count above
+// the maximum set back at once, says the range. A value set by the program
+// says nothing.
+TEST(CustomSpinBox, ATypedValueHeldToTheLimitsSaysTheRange) {
+    CCustomSpinBox box(0);
+    box.SetMinMax(8, 1024);
+    box.setValue(64);
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    QSignalSpy said(&box, &CCustomSpinBox::LimitShown);
+    box.setValue(2000);
+    EXPECT_TRUE(said.isEmpty()) << "set by the program";
+    const struct {
+        const char* typed;
+        bool byFocus;  // editing ends as the focus leaves, else by Return
+        double held;
+    } rows[] = {{"4", false, 8}, {"3000", false, 1024}, {"5", true, 8}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        said.clear();
+        box.setFocus();
+        box.selectAll();
+        QTest::keyClicks(&box, r.typed);
+        if (r.byFocus) {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(&box, &out);
+        } else {
+            QTest::keyClick(&box, Qt::Key_Return);
+        }
+        EXPECT_DOUBLE_EQ(box.value(), r.held);
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said.first().first().toString(),
+                  QCoreApplication::translate("CCustomSpinBox", "可输入%1到%2。").arg(8).arg(1024));
+    }
+    // A value within the range says nothing.
+    said.clear();
+    box.setFocus();
+    box.selectAll();
+    QTest::keyClicks(&box, "100");
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(box.value(), 100);
+    EXPECT_TRUE(said.isEmpty());
 }
 
 TEST(CustomSpinBoxEx, SameRuleAndTheRangeStaysInsideInt) {

@@ -228,13 +228,15 @@ TEST_F(Detection, TheNetworkStepRunsWithoutTheLockAndLeavesTheProject) {
 }
 
 TEST_F(Detection, ZPresetItemsFollowTheModel) {
-    CFakeDeviceSet& set = Set(enSenderZ, 3);
+    CFakeDeviceSet& set = Set(enSenderZ, 4);
     CRecordingZOP zop;
     set.op.prc.zop = &zop;
-    set.prc.z.records = {ZRecord(0, 73), ZRecord(1, 21), ZRecord(2, 35)};
+    set.prc.z.records = {ZRecord(0, 73), ZRecord(1, 21), ZRecord(2, 35), ZRecord(3, 50)};
     ASSERT_EQ(g_pSenderLogic->DetectAllSender(nullptr, false), 0u);
+    // Model 50 asks item 41 in a full detection only.
     const std::vector<std::pair<unsigned, int>> full = {{0, 19}, {0, 20}, {0, 57}, {2, 19}, {2, 20},
-                                                        {2, 37}, {2, 35}, {2, 39}, {2, 46}};
+                                                        {2, 37}, {2, 35}, {2, 39}, {2, 46}, {3, 19},
+                                                        {3, 20}, {3, 39}, {3, 41}};
     EXPECT_EQ(zop.items, full) << "model 21 is left alone";
 
     // One sender: by the set's own model, 68 without item 41.

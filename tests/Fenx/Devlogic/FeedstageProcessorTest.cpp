@@ -10,6 +10,7 @@
 #include "FeedstageFakes.h"
 #include "FeedstageLogic.h"
 #include "FeedstageVop.h"
+#include "Sender.h"
 
 namespace {
 
@@ -309,6 +310,71 @@ TEST_F(FeedstageProcessorTest, PictureAdjustAndBrightness) {
     EXPECT_EQ(v.boards[0].inputs[0].brightness, 3700);
     EXPECT_EQ(face.GetInputBrightness(0, 1, 0, 17), 37);
     EXPECT_EQ(vop.steps.back(), "save");
+}
+
+// What is set on an input reaches the project's record of it, which the
+// processor file exports, with the project update's units: brightness and
+// saturation in hundredths, gains in ten-thousandths of their byte.
+TEST_F(FeedstageProcessorTest, InputColourSettingsReachTheProjectRecord) {
+    SProcessorVInfo& v = src.V(0, 0x2001D);
+    Input(v, 0, 1, 0, 17);
+    Input(v, 1, 2, 0, 32);
+    CSender sender;
+    sender.SetDeviceClass(4);
+    SInputVideoParam mine, other;
+    mine.videoCardSlot = 1;
+    mine.videoIndexOnCard = 0;
+    mine.sourceType = 17;
+    mine.name = "kept";
+    other.videoCardSlot = 2;
+    other.videoIndexOnCard = 0;
+    other.sourceType = 32;
+    other.brightness = 1234;
+    sender.SetInputVideoInfo({mine, other});
+    src.project[0] = &sender;
+
+    EXPECT_EQ(face.SetInputBrightness(0, 1, 0, 17, 50, true), 0u);
+    EXPECT_EQ(face.SetInputColorTempRGB(0, 1, 0, 17, 4000, true, QColor(128, 255, 0), false), 0u);
+    SHwPictureAdjust a;
+    a.hue = -0.5f;
+    a.saturation = 30.0f;
+    a.brightComp = -3;
+    a.contrast = 80.0f;
+    EXPECT_EQ(face.SetInputPictureAdj(0, 1, 0, 17, a, false), 0u);
+    QList<SInputVideoParam> list;
+    sender.GetInputVideoInfo(list);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].name, "kept");
+    EXPECT_EQ(list[0].brightness, 5000);
+    EXPECT_TRUE(list[0].bBrightColorEnable);
+    EXPECT_EQ(list[0].colorTemperature, 4000);
+    // 128 travels as 5019 and reads back as the byte 128: 128 x 10000 / 255.
+    EXPECT_EQ(list[0].red, 5019);
+    EXPECT_EQ(list[0].green, 10000);
+    EXPECT_EQ(list[0].blue, 0);
+    EXPECT_EQ(list[0].hue, -512);
+    EXPECT_EQ(list[0].saturation, 3000);
+    EXPECT_EQ(list[0].brightnessCompensation, -3);
+    EXPECT_EQ(list[0].contrast, 8000);
+    EXPECT_EQ(list[1].brightness, 1234) << "another input's record stays";
+
+    // A refused change leaves the project's record as it was.
+    vop.failStep = "brightness";
+    EXPECT_NE(face.SetInputBrightness(0, 1, 0, 17, 20, true), 0u);
+    sender.GetInputVideoInfo(list);
+    EXPECT_EQ(list[0].brightness, 5000);
+
+    // A project without the input's record takes the processor's inputs.
+    vop.failStep.clear();
+    sender.SetInputVideoInfo({});
+    EXPECT_EQ(face.SetInputBrightness(0, 2, 0, 32, 70, false), 0u);
+    sender.GetInputVideoInfo(list);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].videoCardSlot, 1);
+    EXPECT_EQ(list[0].brightness, 5000);
+    EXPECT_EQ(list[1].videoCardSlot, 2);
+    EXPECT_EQ(list[1].brightness, 7000);
+    src.project.erase(0);
 }
 
 TEST_F(FeedstageProcessorTest, RangeAndLowDelay) {

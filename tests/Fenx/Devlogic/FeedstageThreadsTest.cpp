@@ -1,7 +1,8 @@
 // The video-source logic entered from the page's send thread and the
-// interface thread at once, as the page does: one call runs at a time, so
-// the views that UpdateInterface fetches, the layer flags and the cached
-// records are never written by one thread while the other uses them.
+// interface thread at once, as the page does: an engine call runs without
+// the device manager's lock, so the other thread's queries and changes go
+// on meanwhile; the views, layer flags and cached records are only touched
+// under it.
 #include <gtest/gtest.h>
 
 #include <QSemaphore>
@@ -15,9 +16,8 @@ namespace {
 
 using devlogictest::CRecordingZOP;
 
-// Counts the device calls in progress; the first window request holds
-// the send thread inside the device call until the other thread has had
-// its chance to come in (or a generous bound has passed).
+// Counts the device calls in progress; the first window request holds the
+// send thread inside the device call until the test lets it go.
 struct COverlapVOP : CRecordingVOP {
     std::atomic<int> inside{0};
     std::atomic<int> overlaps{0};
@@ -31,14 +31,13 @@ struct COverlapVOP : CRecordingVOP {
         Enter();
         if (holdFirst.exchange(false)) {
             entered.release();
-            release.tryAcquire(1, 1000);
+            release.acquire();
         }
         inside.fetch_sub(1);
         return 0;
     }
     uint32_t SetInputLayerFeedstage(unsigned int, SVSetInputLayerFeedstage&) override {
         Enter();
-        release.release();
         inside.fetch_sub(1);
         return 0;
     }
@@ -63,21 +62,41 @@ protected:
     }
 };
 
-// The interface thread's change came in while the send thread was inside
-// its device call, after fetching the same views anew.
-TEST_F(FeedstageThreadsTest, AChangeWaitsForTheSendInProgress) {
+// While the send thread waits inside its device call, the interface
+// thread's queries answer and its own change goes out; the send's change
+// reaches the cached record once its call returns.
+TEST_F(FeedstageThreadsTest, QueriesAnswerWhileAnEngineCallWaits) {
     vop.holdFirst = true;
     std::thread sendThread([this] {
         SVSetInputLayerCoordinate at = Window(0, 10);
         EXPECT_EQ(face.SetProcessorInputLayerCoordinate(0, &at), 0u);
     });
-    ASSERT_TRUE(vop.entered.tryAcquire(1, 10000));
-    SVSetInputLayerFeedstage input;
-    input.layerIndex = 1;
-    input.slotNum = 2;
-    EXPECT_EQ(face.SetProcessorInputLayer(0, 16, &input), 0u);
+    ASSERT_TRUE(vop.entered.tryAcquire(1, 20000));
+    EXPECT_EQ(manager.setUses.load(), 1) << "the set stays in use across the call";
+    QSemaphore answered;
+    bool layerRead = false;
+    uint32_t changed = 1;
+    std::thread window([&] {
+        SHwSenderLayer layer;
+        layerRead = face.GetLayerInfo(0, 1, layer);
+        face.GetIsNewLayer(0, 0);
+        SVSetInputLayerFeedstage input;
+        input.layerIndex = 1;
+        input.slotNum = 2;
+        changed = face.SetProcessorInputLayer(0, 16, &input);
+        answered.release();
+    });
+    // The bound only ends a hang: the window's calls wait on nothing.
+    const bool inTime = answered.tryAcquire(1, 20000);
+    EXPECT_EQ(rec->groups[0].layers[0].x, 0) << "the send's call has not returned";
+    vop.release.release();
     sendThread.join();
-    EXPECT_EQ(vop.overlaps.load(), 0);
+    window.join();
+    EXPECT_TRUE(inTime) << "a query waited for the engine call";
+    EXPECT_TRUE(layerRead);
+    EXPECT_EQ(changed, 0u);
+    EXPECT_EQ(vop.overlaps.load(), 1);
+    EXPECT_EQ(manager.setUses.load(), 0);
     const SScreenGroupVInfo& g = rec->groups[0];
     EXPECT_EQ(g.layers[0].x, 10);
     EXPECT_EQ(g.layers[1].slotNumber, 2);
@@ -105,7 +124,6 @@ TEST_F(FeedstageThreadsTest, SendsAndReadsRunTogether) {
     }
     sendThread.join();
     EXPECT_EQ(seen, kRounds);
-    EXPECT_EQ(vop.overlaps.load(), 0);
     EXPECT_EQ(rec->groups[0].layers[1].x, kRounds - 1);
 }
 

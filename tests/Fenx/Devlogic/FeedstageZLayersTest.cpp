@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct CLayerZOP : devlogictest::CRecordingZOP {
     std::vector<SZLayerPostionSizeParam> places;
     std::string failStep;
     uint32_t failCode = 0xE0830999u, batchCode = 0;
+    // Runs inside the placing call, where the lock is let go.
+    std::function<void()> duringPlace;
     uint32_t Step(const char* name, unsigned* list, int count) {
         steps.push_back(name);
         if (count == 1) ids.push_back(list[0]);
@@ -42,6 +45,7 @@ struct CLayerZOP : devlogictest::CRecordingZOP {
     }
     uint32_t SetLayerPostionSizeParam(unsigned int* l, int n, SZLayerPostionSizeParam& p) override {
         places.push_back(p);
+        if (duringPlace) duringPlace();
         return Step("place", l, n);
     }
     uint32_t SetCmdBatchFinished(unsigned int* l, int n) override {
@@ -113,6 +117,20 @@ TEST_F(FeedstageZLayersTest, PositionAndSizeAreSentThenKept) {
     EXPECT_EQ(zop.places[1].height, 0);
     EXPECT_EQ(l.layerWidth, 0);
     EXPECT_EQ(zop.steps.back(), "batch");
+}
+
+// A detection may replace the cached record while the device is asked: the
+// change lands in the record found after the call.
+TEST_F(FeedstageZLayersTest, ARecordReplacedDuringTheCallTakesTheChange) {
+    Sender(1, 44);
+    SNewSenderCardInfo* replaced = nullptr;
+    zop.duringPlace = [&] { replaced = &Sender(1, 44); };
+    ASSERT_EQ(face.SetLayerPositionSize(1, 2, QRect(10, 20, 640, 360), 0, true), 0u);
+    ASSERT_NE(replaced, nullptr);
+    ASSERT_EQ(src.ZRecord(101), replaced);
+    EXPECT_EQ(replaced->layers[2].layerX, 10);
+    EXPECT_EQ(replaced->layers[2].layerWidth, 640);
+    EXPECT_EQ(zop.steps, (std::vector<std::string>{"place", "batch"}));
 }
 
 // Each layer is clipped to the new canvas; one less than 64 pixels wide or

@@ -9,10 +9,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <chrono>
 #include <set>
+#include <thread>
 
+#include "ConstantData.h"
 #include "DataRefreshMailLog.h"
 #include "DevlogicFixture.h"
 #include "EmailAddress.h"
@@ -21,6 +24,8 @@
 #include "Monitor/MonitorData.h"
 #include "MonitorFakes.h"
 #include "MonitorLogic.h"
+#include "MonitorMailOutbox.h"
+#include "MonitorMainLogic.h"
 #include "SmtpClient.h"
 #include "SmtpTestServer.h"
 #include "TestEnv.h"
@@ -389,42 +394,144 @@ protected:
     CMonitorLogic* logic = nullptr;
 };
 
-// STARTTLS on port 25 offering a certificate that must not be trusted: no
-// mail went and nothing said why.
-TEST_F(MonitorMailRecord, AnUntrustedStarttlsCertificateIsRecorded) {
+// The mailing's client: the server's authority trusted, its port in place
+// of the one the settings give when redirect is set, and one time limit.
+void UseClient(const QString& ca, int redirect, int ms) {
+    CDataRefreshMailLog::NewClient() = [=](const QString& host, int port,
+                                           SmtpClient::ConnectionType type) {
+        std::unique_ptr<SmtpClient> c(redirect ? new CPortedClient(redirect, host, port, type)
+                                               : new SmtpClient(host, port, type));
+        if (!ca.isEmpty()) c->setCaCertificates(ca);
+        c->setConnectionTimeout(ms);
+        c->setResponseTimeout(ms);
+        c->setReplyTimeLimit(ms);
+        return c;
+    };
+}
+
+// A port of the loopback that nothing listens on.
+int ClosedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+    const int port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+// Every mailing that does not wholly go leaves a block in the day's record
+// with its reason, and the page is told, until a mailing goes.
+TEST_F(MonitorMailRecord, AMailThatDidNotGoIsRecordedWithItsReason) {
+    FENX_REQUIRE_ISOLATED_NETWORK();
+    struct Case {
+        const char* what;
+        const char* mode;  // "" for nothing listening
+        const char* cert;
+        const char* refuse;
+        const char* where;
+        bool ssl;  // else plain, redirected from port 25 to the server
+        const char* password;
+        const char* line;  // %1 the port
+    } cases[] = {
+        {"nothing listens", "", "good", "", "", true, kPassword,
+         "报警邮件未能发送：无法连接到邮件服务器127.0.0.1:%1。"},
+        {"the greeting refuses", "refuse", "good", "", "", false, kPassword,
+         "报警邮件未能发送：邮件服务器拒绝了邮件（应答554）。"},
+        {"a wrong password", "tls", "good", "", "", true, "wrong",
+         "报警邮件未能发送：邮件服务器不接受发送方的邮箱地址或密码。"},
+        {"a silent server", "silent", "good", "", "", false, kPassword,
+         "报警邮件未能发送：邮件服务器没有及时应答。"},
+        {"dropped at the first mail", "drop", "good", "", "mail", false, kPassword,
+         "报警邮件未能发送：邮件服务器断开了连接。"},
+        {"TLS to a plain server", "plain", "good", "", "", true, kPassword,
+         "报警邮件未能发送：无法与邮件服务器建立加密连接。"},
+        {"an untrusted STARTTLS certificate", "starttls", "untrusted", "", "", false, kPassword,
+         "报警邮件未能发送：邮件服务器的证书不可信。"},
+        {"one receiver refused", "tls", "good", "b@example.com", "", true, kPassword,
+         "报警邮件未能发送到b@example.com：邮件服务器拒绝了邮件（应答550）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMailServer server(kPassword);
+        int port = ClosedPort();
+        if (*c.mode) {
+            ASSERT_TRUE(server.Start(c.mode, c.cert, c.refuse, c.where))
+                << server.Error().toStdString();
+            port = server.Port();
+        }
+        const bool silent = QByteArray(c.mode) == "silent";
+        UseClient(*c.mode ? server.Ca() : QString(), c.ssl ? 0 : port, silent ? 1000 : 30000);
+        SEmailSetting& mail = *settings.GetMailSetting();
+        mail.sslEncryption = c.ssl;
+        mail.senderPort = port;
+        mail.senderPassword = c.password;
+        Send(kReport);
+        logic->MainLogic().MailOutbox().WaitIdle();
+        const QString line = QString::fromUtf8(c.line).arg(port);
+        EXPECT_TRUE(Record().endsWith("09:30:05\t[状态通知]\n\t" + line + "\n\n"))
+            << Record().toStdString();
+        EXPECT_EQ(GetMonitorData()->GetMailFailure(), "09:30:05  " + line);
+        EXPECT_FALSE(Record().contains(kPassword));
+    }
+    // The recovery mail says which it was.
+    const int closed = ClosedPort();
+    settings.GetMailSetting()->sslEncryption = true;
+    settings.GetMailSetting()->senderPort = closed;
+    Send(QString());
+    logic->MainLogic().MailOutbox().WaitIdle();
+    EXPECT_TRUE(Record().endsWith(
+        QString("\t恢复通知邮件未能发送：无法连接到邮件服务器127.0.0.1:%1。\n\n").arg(closed)));
+
+    // A mailing that goes: no block, and the page's notice goes.
+    CMailServer good(kPassword);
+    ASSERT_TRUE(good.Start("tls")) << good.Error().toStdString();
+    UseClient(good.Ca(), 0, 30000);
+    settings.GetMailSetting()->senderPort = good.Port();
+    settings.GetMailSetting()->senderPassword = kPassword;
+    const QString before = Record();
+    Send(kReport);
+    logic->MainLogic().MailOutbox().WaitIdle();
+    EXPECT_EQ(good.Events("data").size(), 3u);
+    EXPECT_EQ(Record(), before);
+    EXPECT_TRUE(GetMonitorData()->GetMailFailure().isEmpty());
+}
+
+// A server that takes its time holds up neither the cycle nor a settings
+// change nor a stop: the mailing is still waiting when each has returned.
+// Releasing the library stops it at once, and the record says so.
+TEST_F(MonitorMailRecord, TheCycleAndTheWindowDoNotWaitForTheServer) {
     FENX_REQUIRE_ISOLATED_NETWORK();
     CMailServer server(kPassword);
-    ASSERT_TRUE(server.Start("starttls", "untrusted")) << server.Error().toStdString();
-    const QString ca = server.Ca();
-    const int serverPort = server.Port();
-    CDataRefreshMailLog::NewClient() = [ca, serverPort](const QString& host, int port,
-                                                        SmtpClient::ConnectionType type) {
-        std::unique_ptr<SmtpClient> c(new CPortedClient(serverPort, host, port, type));
-        c->setCaCertificates(ca);
-        c->setConnectionTimeout(3000);
-        c->setResponseTimeout(3000);
-        return c;
-    };
+    ASSERT_TRUE(server.Start("silent")) << server.Error().toStdString();
+    // Longer than any test may take.
+    UseClient(QString(), server.Port(), 600000);
     settings.GetMailSetting()->sslEncryption = false;
-    Send(kReport);
-    EXPECT_TRUE(server.Events("auth").empty());
-    EXPECT_TRUE(server.Events("data").empty());
-    EXPECT_EQ(Record(), "09:30:05\t[状态通知]\n\t邮件未发送：邮件服务器的证书不可信。\n\n");
-
-    // A trusted one sends and records nothing of the kind.
-    CMailServer good(kPassword);
-    ASSERT_TRUE(good.Start("starttls")) << good.Error().toStdString();
-    const QString goodCa = good.Ca();
-    const int goodPort = good.Port();
-    CDataRefreshMailLog::NewClient() = [goodCa, goodPort](const QString& host, int port,
-                                                          SmtpClient::ConnectionType type) {
-        std::unique_ptr<SmtpClient> c(new CPortedClient(goodPort, host, port, type));
-        c->setCaCertificates(goodCa);
-        return c;
-    };
-    Send(kReport);
-    EXPECT_EQ(good.Events("data").size(), 3u);
-    EXPECT_EQ(Record().count("邮件未发送"), 1);
+    settings.GetMailSetting()->repeatErrorTimes = 1;
+    AddProjectSenders(1, 1);  // offline: a fault from the first cycle
+    GetMonitorData()->SetInterfaceData(settings);
+    clock.holdAfter = 1;
+    ASSERT_TRUE(logic->MonitorStart());
+    // The first cycle's alert mail is on its way and the server says nothing.
+    while (server.Events("connect").empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(clock.WaitHeld()) << "the cycle ended";
+    EXPECT_EQ(logic->MainLogic().MailOutbox().Pending(), 1);
+    CMonitorInterfaceData changed = settings;
+    changed.SetIntervalTime(20);
+    logic->UpdateInterfaceData(changed);
+    EXPECT_EQ(logic->MainLogic().MailOutbox().Pending(), 1);
+    ASSERT_TRUE(logic->MonitorStop());
+    EXPECT_EQ(logic->MainLogic().MailOutbox().Pending(), 1);
+    EXPECT_EQ(server.Connections(), 0);
+    const QString record = Record();
+    delete logic;
+    g_pMonitorLogic = nullptr;
+    logic = nullptr;
+    QFile f(CConstantData::GetMonitoringRecordPath() + "cpf_2024-03-07.txt");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString after = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(after.startsWith(record));
+    EXPECT_TRUE(after.endsWith("\t[状态通知]\n\t报警邮件未能发送：程序关闭，发送已中止。\n\n"))
+        << after.toStdString();
 }
 
 }  // namespace

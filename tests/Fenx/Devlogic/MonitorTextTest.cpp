@@ -17,6 +17,7 @@
 #include "Monitor/MonitorData.h"
 #include "MonitorFakes.h"
 #include "MonitorLogic.h"
+#include "MonitorMailOutbox.h"
 #include "MonitorMainLogic.h"
 #include "Port.h"
 #include "RuntimeData.h"
@@ -114,6 +115,8 @@ protected:
         CDataRefreshMailLog* job = new CDataRefreshMailLog;
         job->InitData(&Main().DetectData(), &Main().InterfaceData(), &w);
         RunMonitorWorkers({job});
+        // The cycle's mail goes out beside it.
+        Main().MailOutbox().WaitIdle();
     }
     QString Record(const QString& name) {
         QFile f(CConstantData::GetMonitoringRecordPath() + name);

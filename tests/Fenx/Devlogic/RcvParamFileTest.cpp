@@ -12,7 +12,9 @@
 #include <thread>
 
 #include "../../Hw/OstrelDevice/Receiver/CardSimFixture.h"
+#include "DemoReceiverData.h"
 #include "DeviceChainIOUDP.h"
+#include "DevlogicGlobal.h"
 #include "DeviceManager.h"
 #include "DeviceSet.h"
 #include "DeviceSimulator.h"
@@ -235,8 +237,8 @@ TEST_F(RcvParamFile, IpVersionFromTheFirstCard) {
     const QString path = MakeFile("ip.rcvp");
     for (const Case& c : cases) {
         SRcvCardInfo card = Card(0, 0, 0);
-        card.extVerMajor = c.major;
-        card.extVerMinor = c.minor;
+        card.ipVersionMajor = c.major;
+        card.ipVersionMinor = c.minor;
         RSet().cards.cards = {card};
         CRcvParamMgt mgt(path);
         ASSERT_EQ(mgt.SetIPVersion(0, 0, -1), RC_OK);
@@ -282,7 +284,7 @@ TEST_F(RcvParamFile, SlotsAnswerFromTheFile) {
     EXPECT_EQ(w, 7);
     EXPECT_EQ(h, 9);
 
-    // Demo mode sends nothing and succeeds.
+    // Demo mode reaches no engine.
     GetProjectData()->SetDemoModeEnable(true);
     int all[] = {0xFFFF};
     EXPECT_EQ(logic.SaveBasicParamToRcv(path, 0.0f, nullptr, 0, 0, all, 1), RC_OK);
@@ -343,13 +345,46 @@ TEST_F(RcvParamFile, ReadbackReplacesTheFileOnlyOnSuccess) {
     EXPECT_EQ(CRcvParamFileOps::ReadRcvParamToFile(&op, 0, 0, 0, 0xFFFF, path), RC_GENERAL_FAILURE);
 }
 
-TEST_F(RcvParamFile, DemoModeSendsNothingAndAnUnreadableFileIsRefused) {
+// A demo card keeps the parameters written to it, with the gamma chosen;
+// an unreadable file is refused in demo mode as on the cards.
+TEST_F(RcvParamFile, DemoCardsKeepTheParametersSentAndAnUnreadableFileIsRefused) {
+    const QString path = MakeFile("demo.rcvp", [](CHWParamRcvGeneral& g) { g.m_gamma = 2.2f; });
     GetProjectData()->SetDemoModeEnable(true);
+    CDemoReceiverData& demo = *g_pDemoReceiverData;
+    demo.DeleteAllRcvInfo();
+    for (int i = 0; i < 3; ++i) demo.AddReceiverInfo(0, 0, QRect(256 * i, 0, 256, 128));
+    demo.AddReceiverInfo(0, 1, QRect(0, 128, 256, 128));
+    // The gamma of each card's image; 0 for a card that holds none.
+    auto gammas = [&] {
+        std::vector<float> out;
+        for (auto [port, rcv] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}}) {
+            const SRcvCardRecord* card = demo.GetCardRecord(0, port, rcv);
+            EXPECT_NE(card, nullptr);
+            const QByteArray image = card ? card->basicParams : QByteArray();
+            CHWParamRcvGeneral g;
+            const bool read =
+                !image.isEmpty() && g.LoadFromBuffer(reinterpret_cast<const uint8_t*>(image.data()),
+                                                     uint32_t(image.size()), true) == RC_OK;
+            EXPECT_TRUE(image.isEmpty() || (read && g.GetMaxWidth() == 256));
+            out.push_back(read ? g.m_gamma : 0.0f);
+        }
+        return out;
+    };
     CFakeBar bar;
     int all[] = {0xFFFF};
     EXPECT_EQ(
         CRcvParamFileOps::SaveBasicParamToRcv(dir.path() + "/none.rcvp", 0.0f, &bar, 0, 0, all, 1),
-        RC_OK);
+        RC_GENERAL_FAILURE);
+    EXPECT_EQ(gammas(), (std::vector<float>{0, 0, 0, 0}));
+    int second[] = {1};
+    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 2.0f, &bar, 0, 0, second, 1), RC_OK);
+    EXPECT_EQ(gammas(), (std::vector<float>{0, 2.0f, 0, 0}));
+    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 0, all, 1), RC_OK);
+    EXPECT_EQ(gammas(), (std::vector<float>{2.2f, 2.2f, 2.2f, 0}));
+    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 3.0f, &bar, -1, 0xFFFF, nullptr, 0),
+              RC_OK);
+    EXPECT_EQ(gammas(), (std::vector<float>{3.0f, 3.0f, 3.0f, 3.0f}));
+    demo.DeleteAllRcvInfo();
     GetProjectData()->SetDemoModeEnable(false);
     EXPECT_EQ(
         CRcvParamFileOps::SaveBasicParamToRcv(dir.path() + "/none.rcvp", 0.0f, &bar, 0, 0, all, 1),
@@ -427,6 +462,28 @@ TEST_F(RcvParamSend, BasicParametersFollowRecordSix) {
     EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1), RC_BUSY);
     CDeviceManager::getInstance()->SetCurrentProgressbFinish(enTfBasicParam, true);
 }
+
+// Each cabinet type that ships goes to the cards of a simulated sender as
+// any parameter file does: no chip library is missing for it.
+class ShippedCabinetType : public RcvParamSend,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ShippedCabinetType, ReachesTheCards) {
+    const QString path = QString(FENX_CABINET_TYPES_DIR "/") + GetParam() + ".rcvp";
+    ASSERT_TRUE(QFile::exists(path));
+    CFakeBar bar;
+    bar.watcher.rangeEnd = 100;
+    int all[] = {0xFFFF};
+    EXPECT_EQ(CRcvParamFileOps::SaveBasicParamToRcv(path, 0.0f, &bar, 0, 1, all, 1), RC_OK);
+    ASSERT_TRUE(sim->Sync());
+    EXPECT_FALSE(sim->Received().empty());
+    EXPECT_TRUE(texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedCabinetType,
+                         ::testing::Values("P2.5 indoor 128x64 1-32 scan",
+                                           "P3 indoor 64x64 1-32 scan", "P4 indoor 64x32 1-16 scan",
+                                           "P10 outdoor 32x16 1-4 scan"));
 
 // A card's basic parameter image read through the receiver logic's slot:
 // the 4-byte length, then the image; past the first KB it follows four

@@ -781,6 +781,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     ASSERT_TRUE(StartZ());
     Z(0)->outputPortCount = 2;
     Z(0)->portValues[0] = 0x05;
+    // A port has two state words: two ports walk words 0 to 3, not word 4.
+    for (int j = 2; j <= 4; ++j) Z(0)->portValues[j] = 0x05;
     auto one = [](uint8_t command, const std::string& payload) {
         return ZFrame(command, 0, 0x01, payload);
     };
@@ -795,6 +797,8 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
     SBanPortOutput ban;
     ban.mask = 1;  // port 0
     SBanPortOutput none;
+    SBanPortOutput upper;
+    upper.mask = 0x1C;  // bits 2, 3 and 4
     const SRow rows[] = {
         {"input audio 3",
          {Z2(0x96, Hex("03"))},
@@ -824,6 +828,14 @@ TEST_F(SenderSettings, ZDeviceAndOutputSetters) {
          [&] {
              EXPECT_EQ(Z(0)->portValues[0], 0);
              EXPECT_EQ(Z(0)->portValues[1], 0);
+         }},
+        {"bits 2 and 3 ban the second port's two words; word 4 is past two ports",
+         {Z2(0x8D, Hex("1C 00 00 00 00 00 00 00")), kSave},
+         [&](ISenderLogic& l) { return l.SetBanPortOutput(nullptr, -1, &upper); },
+         [&] {
+             EXPECT_EQ(Z(0)->portValues[2], 0x15);
+             EXPECT_EQ(Z(0)->portValues[3], 0x15);
+             EXPECT_EQ(Z(0)->portValues[4], 0x05);
          }},
         {"split network ports",
          {Z2(0xA6, Hex("02"))},

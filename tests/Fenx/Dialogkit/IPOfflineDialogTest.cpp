@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QSet>
@@ -55,6 +57,36 @@ TEST_F(IPOfflineDialog, BatchContinuesInTheNextNetwork) {
     Config()->DeleteAllSpecifiedIPs();
     ASSERT_TRUE(Config()->LoadSpecifiedIP(CConstantData::GetSysConfigDir() + "SpecifiedIPs.txt"));
     EXPECT_EQ(List(), before);
+}
+
+// The rows' light labels lie on the dialog's dark ground (the scroll area
+// under them was white, which left them unreadable).
+TEST_F(IPOfflineDialog, LabelsAreLightOnDark) {
+    for (int count : {-1, 1}) {
+        SCOPED_TRACE(count);
+        CSetIPOfflineDlg dlg(1, count, true, true);
+        dlg.show();
+        QCoreApplication::processEvents();
+        const QImage shot = dlg.grab().toImage();
+        const QList<QLabel*> labels = dlg.findChildren<QLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        for (QLabel* label : labels) {
+            if (!label->isVisible()) continue;
+            const QRect r(label->mapTo(&dlg, QPoint(0, 0)), label->size());
+            int lightest = 0, darkest = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const int g = qGray(shot.pixel(x, y));
+                    lightest = std::max(lightest, g);
+                    darkest = std::min(darkest, g);
+                }
+            EXPECT_LT(darkest, 80) << label->text().toStdString();
+            EXPECT_GT(lightest - darkest, 100) << label->text().toStdString();
+            // The ground beside the text, at the label's right end.
+            EXPECT_LT(qGray(shot.pixel(r.right() - 1, r.center().y())), 80)
+                << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(IPOfflineDialog, ListedStartIsRefused) {

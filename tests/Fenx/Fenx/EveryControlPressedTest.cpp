@@ -105,6 +105,11 @@ const SNoEffect kNoEffect[] = {
     {"control tab 0 ", "预置1", "", "same colour"},
     {"control tab 0 ", "预置2", "", "same colour"},
     {"control tab 0 ", "预置3", "", "same colour"},
+    // The video processor's demo record holds the default colour temperature
+    // and picture settings, which the project takes from it at the start.
+    {"control tab 0 ", "默认", "CColorAdjWidget", "already default"},
+    {"control tab 0 ", "恢复默认值", "CPicAdjustWidget", "already default"},
+    {"CSetTableauDlg ", "恢复默认值", "", "already default"},
     // The frame remapping's reset on a remapping never set.
     {"control tab 5 ", "CCustomImageButton", "CFrameRemmaping", "already default"},
     // An input's button switches the selected layer's input (none is

@@ -1865,6 +1865,74 @@ TEST_F(MainWindow, ASenderPluggedInAfterADemoStartIsFoundAndOffered) {
     m_host->ApplyLanguage(before);
 }
 
+// A locked page says on it that it is locked (it showed grey controls
+// only), in both languages, inside the page area; an unlocked one does not.
+TEST_F(MainWindow, ALockedPageSaysItIsLocked) {
+    CConfigData* config = GetConfigData();
+    struct SRestore {
+        CConfigData* config;
+        CManagerLedSetting* host;
+        ELanguageType language;
+        ~SRestore() {
+            config->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+            config->SetLanguage(language);
+            host->ApplyLanguage(language);
+        }
+    } restore{config, m_host, config->GetLanguageType()};
+    m_window->resize(1600, 900);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!m_host->GetLockNote() || !m_host->GetLockNote()->isVisible());
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, true);
+    for (ELanguageType language : {enLanguageChinese, enLanguageEnglish}) {
+        config->SetLanguage(language);
+        m_host->ApplyLanguage(language);
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        QCoreApplication::processEvents();
+        QLabel* note = m_host->GetLockNote();
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(),
+                  QCoreApplication::translate("CManagerLedSetting",
+                                              "此页面已锁定，不能更改。可在“设置”中解除锁定。"));
+        EXPECT_EQ(fenxtest::HasCjk(note->text()), language == enLanguageChinese);
+        EXPECT_TRUE(note->parentWidget()->rect().contains(note->geometry()));
+        EXPECT_GE(note->width(), note->fontMetrics().horizontalAdvance(note->text()));
+    }
+    // Another page, not locked, shows no note; back on the locked one it shows.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    EXPECT_FALSE(m_host->GetLockNote()->isVisible());
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    EXPECT_TRUE(m_host->GetLockNote()->isVisible());
+    config->SetInterfaceReadOnly(enLayoutDesignDlg, false);
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    EXPECT_FALSE(m_host->GetLockNote()->isVisible());
+}
+
+// The screen preview first opens centred on the main window (it opened at
+// the screen's corner, over the menu bar), and later where it was left.
+TEST_F(MainWindow, TheScreenPreviewOpensOverTheMainWindowsMiddle) {
+    m_window->setGeometry(200, 150, 1400, 800);
+    m_window->show();
+    QCoreApplication::processEvents();
+    m_host->ShowScreenPreview();
+    QCoreApplication::processEvents();
+    CScreenPreview* preview = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<CScreenPreview*>(w); p && p->isVisible()) preview = p;
+    ASSERT_NE(preview, nullptr);
+    const QPoint offset = preview->geometry().center() - m_window->geometry().center();
+    EXPECT_LE(offset.manhattanLength(), 40) << offset.x() << "," << offset.y();
+    EXPECT_TRUE(m_window->geometry().contains(preview->geometry()));
+    preview->hide();
+    preview->move(300, 250);
+    m_host->ShowScreenPreview();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->pos(), QPoint(300, 250));
+    preview->hide();
+}
+
 // A screen preview left open takes a new language with the other windows.
 TEST_F(MainWindow, AnOpenScreenPreviewTakesTheNewLanguage) {
     const ELanguageType before = GetConfigData()->GetLanguageType();

@@ -12,7 +12,9 @@
 #include "BlendlineGlobal.h"
 #include "BlendlineViewArea.h"
 #include "ICaliBlendlineLogic.h"
+#include "ProjectData.h"
 #include "Sender.h"
+#include "Tile.h"
 #include "TileSet.h"
 #include "WholeProgram.h"
 
@@ -159,6 +161,34 @@ TEST_F(SoftEdgeCoefFileOpen, ExportWritesTheWorkingSetToTheChosenFile) {
         EXPECT_EQ(captions, QStringList{Tr("CImportExportManage", "导出...")}) << w.way;
         EXPECT_EQ(Read(path), expected) << w.way << " " << entries.join('|').toStdString();
     }
+}
+
+// A seam changed on the page and not yet saved is not in the coefficient
+// file: the export says so rather than report a plain success (the file
+// read back is the set as it was before the change).
+TEST_F(SoftEdgeCoefFileOpen, ExportSaysUnsavedSeamChangesAreNotInTheFile) {
+    ASSERT_NO_FATAL_FAILURE(Open(true));
+    QAbstractButton* button = ToolButton("导出（Ctrl+E）");
+    ASSERT_NE(button, nullptr) << Shown(m_window.get()).toStdString();
+    EXPECT_EQ(Press([button] { button->click(); }),
+              QStringList{Tr("CImportExportManage", "导出成功。")});
+    const QByteArray before = Read(path);
+    ASSERT_FALSE(before.isEmpty());
+
+    // The seam between the first two columns of cabinets, lowered to 50 %.
+    CSender* sender = GetProjectData()->GetCurrentSender();
+    ASSERT_NE(sender, nullptr);
+    CTileSet tiles;
+    sender->GetTileSet(tiles);
+    ASSERT_GT(tiles.GetCount(), 1);
+    const int seam = tiles.GetTile(0)->GetBound().right() + 1;
+    ASSERT_TRUE(logic->SetWholeLineToSel(true, seam, enBlendlineDlg, false));
+    logic->CurEdgeValueSet(0.5f);
+    ASSERT_TRUE(logic->IsDataModified());
+    EXPECT_EQ(
+        Press([button] { button->click(); }),
+        QStringList{Tr("CImportExportManage", "导出成功。尚未“保存系数”的修缝调整不在文件中。")});
+    EXPECT_EQ(Read(path), before);
 }
 
 // The tool bar's Import reads the file and marks each card of the current

@@ -108,6 +108,23 @@ TEST_F(UndoRedoTest, FirstStepOfASenderWithoutHistoryOnlyMakesTheBase) {
     EXPECT_FALSE(m_undo->AddOneStepToSender(5, Op::Operation_Type_Add_Tiles));
 }
 
+// The base record keeps the sender's port count: an unchanged first step of a
+// sender of fewer than 160 ports is refused like any other.
+TEST_F(UndoRedoTest, UnchangedFirstStepOfASmallSenderIsRefused) {
+    for (int ports : {2, 16, 80}) {
+        m_sender->SetPortCount(ports);
+        ASSERT_EQ(m_sender->GetPortCount(), ports);
+        ASSERT_TRUE(m_undo->SenderUndoRedoInit(m_sender)) << ports;
+        EXPECT_FALSE(m_undo->AddOneStep(Op::Operation_Type_Move_Tiles)) << ports;
+        EXPECT_EQ(History()->GetRecordCount(), 1) << ports;
+        EXPECT_EQ(m_undo->GetCanUndoStep(), 0) << ports;
+        EXPECT_FALSE(m_undo->IsModidfied()) << ports;
+        Edit();
+        EXPECT_TRUE(m_undo->AddOneStep(Op::Operation_Type_Add_Tiles)) << ports;
+        EXPECT_EQ(m_undo->GetCanUndoStep(), 1) << ports;
+    }
+}
+
 // At the cap the oldest step goes and the saved step moves down with the
 // records, so a saved full history reports a change after one more step.
 TEST_F(UndoRedoTest, CapKeepsTheBaseAndTheSavedStep) {

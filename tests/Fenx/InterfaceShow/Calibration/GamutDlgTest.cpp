@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVector>
 #include <QApplication>
@@ -392,6 +393,62 @@ TEST_F(GamutDlg, OpensAtTheIdentityWithoutACard) {
     EXPECT_EQ(d->GetLabel(0)->text(), Dlg("白点色温超限！"));
     EXPECT_FALSE(d->GetLabel(1)->text().contains("nan"));
     for (int key : {0, 16, 256}) EXPECT_NE(d->GetChart()->GetChromaGroupByIndex(key), nullptr);
+}
+
+// Types text into a cell through the cell's own editor and commits it with
+// Return, as a user does.
+void TypeCell(CColorGamutAdjustDlg& d, int table, int row, int column, const QString& text) {
+    CCustomTableView* view = d.GetTable(table);
+    const QModelIndex index = d.GetModel(table)->index(row, column);
+    view->setCurrentIndex(index);
+    view->edit(index);
+    auto* editor = qobject_cast<QDoubleSpinBox*>(view->indexWidget(index));
+    ASSERT_NE(editor, nullptr) << table << row << column;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    // The delegate commits on Return through a queued call.
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A fresh dialog holds no original colour: a measured primary's x waits for
+// its y and the point is checked once both are in. Before, the x was
+// refused while y was 0 and the y then undone, as (0, y) lies off the chart.
+TEST_F(GamutDlg, APrimaryIsTypedXThenYFromAFreshDialog) {
+    auto d = Open();
+    d->show();
+    TypeCell(*d, 0, 2, 1, "0.64");
+    EXPECT_EQ(Cell(*d, 0, 2, 1), "0.6400");
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_r.m_coord.x(), 0.0f) << "an x alone is no point yet";
+    TypeCell(*d, 0, 3, 1, "0.33");
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_r.m_coord.x(), 0.64f);
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_r.m_coord.y(), 0.33f);
+    EXPECT_EQ(Cell(*d, 0, 2, 1), "0.6400");
+    EXPECT_EQ(Cell(*d, 0, 3, 1), "0.3300");
+
+    // Green with its luminance first, then y before x.
+    TypeCell(*d, 0, 1, 2, "600");
+    TypeCell(*d, 0, 3, 2, "0.6");
+    EXPECT_EQ(Cell(*d, 0, 3, 2), "0.6000");
+    TypeCell(*d, 0, 2, 2, "0.3");
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_g.m_lumi, 600.0f);
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_g.m_coord.x(), 0.3f);
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_g.m_coord.y(), 0.6f);
+
+    // A target point typed the same way; the real red follows it.
+    TypeCell(*d, 1, 1, 1, "0.64");
+    TypeCell(*d, 1, 2, 1, "0.33");
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.x(), 0.64f);
+    EXPECT_FLOAT_EQ(d->m_destRGBW.m_r.m_coord.y(), 0.33f);
+
+    // Both values in, a point off the chart is still undone.
+    TypeCell(*d, 0, 2, 3, "0.05");
+    TypeCell(*d, 0, 3, 3, "0.05");
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_b.m_coord.x(), 0.0f);
+    EXPECT_FLOAT_EQ(d->m_oriRGBW.m_b.m_coord.y(), 0.0f);
+    EXPECT_EQ(Cell(*d, 0, 2, 3), "0.0000");
+    EXPECT_EQ(Cell(*d, 0, 3, 3), "0.0000");
 }
 
 TEST_F(GamutDlg, OpensOnTheFirstGamutCardOfTheColourPage) {

@@ -185,7 +185,7 @@ TEST_F(CoefImport, WholeImportSelectsWhatItReadAndMarksTheCardsUnderIt) {
     EXPECT_EQ(files.modified, QList<unsigned int>({CaliCardKey(0, 0, 0), CaliCardKey(0, 0, 1)}));
     EXPECT_EQ(shown, QStringList{Tr("CImportExportManage", "导入成功。")});
     ASSERT_FALSE(host.refreshes.isEmpty());
-    EXPECT_EQ(host.refreshes.last().mask, 0x800u);
+    EXPECT_EQ(host.refreshes.last().mask, 0x4800u);
     EXPECT_TRUE(host.refreshes.last().relayed);
 
     // A file larger than the set is reported clipped to it.
@@ -293,6 +293,43 @@ TEST_F(CoefImport, CabinetImportNeedsOneCabinetOfTheFilesSize) {
     openAnswers = QStringList{MakeFile("f.3wCoef")};
     EXPECT_EQ(manage.ImportByTile(enImportDefault, parent.get()), long(0xE083200A));
     EXPECT_EQ(shown, QStringList{kFormat});
+}
+
+// Every import that read something has the main view drawn again with the
+// side panel, so the point table shows what was read (it showed the old
+// values until the cabinet was clicked again).
+TEST_F(CoefImport, EachImportRedrawsTheMainView) {
+    CSender* s = NewSender(1);
+    Project().SetCurrentSender(0);
+    CTile* a = Card(s, 0, 0, 0, 64, 64, 0);
+    SelectOnPage(a);
+    CImportExportManage manage(parent.get());
+    files.fileSize = QSize(64, 64);
+    const struct {
+        const char* way;
+        std::function<long()> run;
+    } ways[] = {
+        {"whole", [&] { return manage.ImportAll(enImportDefault, parent.get()); }},
+        {"area",
+         [&] {
+             OnDialog<CRegionSelectDlg>([](CRegionSelectDlg* d) { d->SetStartPt(1, 1); });
+             return manage.ImportArea(enImportDefault, parent.get());
+         }},
+        {"cabinet", [&] { return manage.ImportByTile(enImportDefault, parent.get()); }},
+        {"module",
+         [&] {
+             QRect module(QPoint(0, 0), QPoint(63, 63));
+             return manage.ImportByCustomModule(enImportDefault, module, parent.get());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        host.refreshes.clear();
+        openAnswers = QStringList{MakeFile("f.3wCoef")};
+        ASSERT_EQ(way.run(), 0);
+        ASSERT_FALSE(host.refreshes.isEmpty());
+        EXPECT_EQ(host.refreshes.last().mask & 0x4800u, 0x4800u);
+    }
 }
 
 TEST_F(CoefImport, ModuleImportReadsIntoTheRectangleAndMovesItByOne) {

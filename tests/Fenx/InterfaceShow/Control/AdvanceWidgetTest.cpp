@@ -718,7 +718,8 @@ TEST_F(AdvancedPage, FactoryResetReportsItsResultAndRefreshesEverything) {
         {0, {"设备将恢复出厂设置，是否继续？", "恢复出厂设置成功。"}},
         {0xE0831222, {"设备将恢复出厂设置，是否继续？", "不存在主控。"}},
         {0x80000008, {"设备将恢复出厂设置，是否继续？", "该功能不支持当前类型的主控。"}},
-        {0x80000001, {"设备将恢复出厂设置，是否继续？", "恢复出厂设置失败（错误码0x80000001）。"}},
+        // Any other result is told in words, with no code in it.
+        {0x80000001, {"设备将恢复出厂设置，是否继续？", "恢复出厂设置失败。"}},
     };
     Senders(2, 50, {});
     SelectSenders({0, 1});
@@ -747,6 +748,19 @@ TEST_F(AdvancedPage, FactoryResetReportsItsResultAndRefreshesEverything) {
     Select({Node(EnAllProcessorNode, 0)});
     page->DealButton(10);
     EXPECT_EQ(adv.calls.value(0).left(19), "RestoreFactory(all,");
+}
+
+// In the program's English the failure reads as words too, with no code.
+TEST_F(AdvancedPage, FactoryResetFailureInEnglishIsWords) {
+    QTranslator file;
+    ASSERT_TRUE(file.load("Fenx_en", QCoreApplication::applicationDirPath() + "/Language"));
+    QCoreApplication::installTranslator(&file);
+    Senders(1, 50, {});
+    SelectSenders({0});
+    adv.restoreResult = 0xE0830034;
+    Page()->DealButton(10);
+    QCoreApplication::removeTranslator(&file);
+    EXPECT_EQ(boxes.value(1), "Restoring factory settings failed.");
 }
 
 TEST_F(AdvancedPage, EdidButtonTellsWhenNoSenderIsOnlineAndOtherwiseOpensForTheSignalKind) {

@@ -687,15 +687,22 @@ TEST_F(PacketAndDelay, PacketLengthCancelSendsNothing) {
     EXPECT_TRUE(net.calls.isEmpty());
 }
 
-TEST_F(PacketAndDelay, VSyncDelayOpensWithoutSending) {
+// The box is connected before the stored value is put in: a value other
+// than 0 goes back to the sender at once, one above the limit as the limit.
+TEST_F(PacketAndDelay, VSyncDelaySendsItsStartingValueBackWhenNotZero) {
     struct SCase {
         int stored;
         double shown;
+        QStringList sent;
     };
-    // A stored value above the limit shows the limit; none of them is sent
-    // back to the sender.
-    for (const SCase& c :
-         {SCase{0, 0}, SCase{250, 250}, SCase{16000, 16000}, SCase{20000, 16000}, SCase{-5, 0}}) {
+    const SCase cases[] = {
+        {0, 0, {}},
+        {250, 250, {"SetVSyncDelay(1,250)"}},
+        {16000, 16000, {"SetVSyncDelay(1,16000)"}},
+        {20000, 16000, {"SetVSyncDelay(1,16000)"}},
+        {-5, 0, {}},
+    };
+    for (const SCase& c : cases) {
         net.calls.clear();
         net.delays[1] = c.stored;
         net.At(0).online = false;
@@ -705,13 +712,15 @@ TEST_F(PacketAndDelay, VSyncDelayOpensWithoutSending) {
         EXPECT_EQ(dlg.SpinBox()->value(), c.shown) << c.stored;
         EXPECT_EQ(dlg.SpinBox()->suffix(), "us");
         EXPECT_EQ(dlg.SpinBox()->decimals(), 0);
-        EXPECT_TRUE(net.calls.isEmpty()) << c.stored << " " << net.calls.join(";").toStdString();
+        EXPECT_EQ(net.calls, c.sent) << c.stored << " " << net.calls.join(";").toStdString();
     }
 }
 
 TEST_F(PacketAndDelay, VSyncDelaySendsEveryChange) {
     net.delays[0] = 40;
     CVSyncDelayDlg dlg(parent.get());
+    EXPECT_EQ(net.calls, QStringList{"SetVSyncDelay(0,40)"});
+    net.calls.clear();
     // Typed digit by digit: each value on the way is sent.
     for (int v : {1, 12, 125}) dlg.SpinBox()->setValue(v);
     EXPECT_EQ(net.calls,

@@ -248,8 +248,9 @@ TEST_F(AdvancedModes, PartialResetReportsEachResultAndAlwaysResumesDetection) {
         {0, {"恢复出厂设置成功。"}},
         {0xE0831222, {"不存在主控。"}},
         {0x80000008, {"该功能不支持当前类型的主控。"}},
-        // Any other code is named: a refused command once showed nothing.
-        {0xE0830002, {"恢复出厂设置失败（错误码0xe0830002）。"}},
+        // Any other result is told in words, with no code in it (a refused
+        // command once showed nothing).
+        {0xE0830002, {"恢复出厂设置失败。"}},
     };
     SelectSenders({0});
     for (const Case& c : cases) {

@@ -324,6 +324,49 @@ TEST_F(SimpleDlg, BrightnessRowsScaleTheirOwnPrimary) {
     EXPECT_NEAR(d.GetSpinBox(0)->value(), 0.9, 1e-6);
 }
 
+// Rr 0.5, Gr 0.25, Br 0.25 fill column 0: Gr and Br admit 0.25 at most, the
+// red brightness cannot rise and neither can the screen's. A value above
+// its limit shows as the limit (or the set's unchanged value), never as
+// typed while the cards get another (it stayed on screen before).
+TEST_F(SimpleDlg, AValueAboveItsLimitShowsWhatTheSetHolds) {
+    struct Row {
+        int entry;
+        const char* keys;  // typed over the selected text, else set
+        double set;
+        double shown;
+        int coef;  // the coefficient that must equal what is shown, or -1
+    } const rows[] = {
+        {4, nullptr, 0.75, 0.25, 3},   // Gr held to 1 - Rr - Br
+        {8, nullptr, 0.3, 0.25, 6},    // Br likewise
+        {8, "0.75", 0, 0.0, 6},        // typing: the 7 is refused, "0." stays
+        {0, nullptr, 0.75, 0.5, 0},    // Rr held to 1 - Gr - Br
+        {3, nullptr, 0.75, 0.5, 0},    // red brightness at its column limit
+        {12, nullptr, 0.75, 0.5, -1},  // a screen brightness that overfills
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.entry);
+        bright.tens[Key(0, 0, 0)] = {0.5f, 0, 0, 0.25f, 0.5f, 0, 0.25f, 0, 0.5f, 1};
+        dlg.reset();
+        CSimpleAdjustmentDlg& d = Make();
+        QDoubleSpinBox* box = d.GetSpinBox(row.entry);
+        if (row.keys) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, row.keys);
+        } else {
+            box->setValue(row.set);
+        }
+        EXPECT_DOUBLE_EQ(box->value(), row.shown);
+        EXPECT_EQ(d.GetSlider(row.entry)->value(), int(row.shown * 10000));
+        float set[10];
+        d.CurrentSet(set);
+        if (row.coef >= 0) {
+            EXPECT_FLOAT_EQ(set[row.coef], float(row.shown));
+        }
+        EXPECT_LE(set[0] + set[3] + set[6], 1.0f);
+    }
+}
+
 // Typing 0.55 into the screen entry scales (0.5, 0.6 | 0.3 | 0.5) by
 // 0.55 / 0.5: the largest share becomes 0.66 and every control shows it but
 // the entry being typed into. A value whose slider step is cut below it

@@ -135,6 +135,7 @@ TEST_F(Backups, SenderBackupFromTheMenu) {
     host.refreshes.clear();
     CProjectUndoRedo* undo = GetRuntimeData()->GetUndoRedoInfo();
     ASSERT_TRUE(undo->SenderUndoRedoInit(backup));
+    AddTile(backup, 0, 64, 0, 64, 64);  // a step that changes the layout
     ASSERT_TRUE(undo->AddOneStep(CSenderRecordItem::Operation_Type_Add_Tiles));
 
     Op().DoBackupMenuEx(259 + 0);

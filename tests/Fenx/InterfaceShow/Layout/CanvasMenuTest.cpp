@@ -522,7 +522,9 @@ TEST_F(CanvasMenu, SavingParametersRefusesCustomOfflineAndDamagedTypes) {
     CTile* t = AddTile(s, 0, 0, 0, 64, 64, true, 0);
     t->SetType(MD5_CUSTOM);
     EXPECT_FALSE(View()->SaveTileParam());
-    EXPECT_EQ(shown, QStringList{T("自定义箱体不可以保存基本参数。")});
+    EXPECT_EQ(shown,
+              QStringList{T("自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数"
+                            " > 更改箱体类型...），或先在“型号管理”中导入箱体参数。")});
     t->SetBeMultiRcvsTile(true);
     sender.At(0).online = false;
     shown.clear();

@@ -452,7 +452,9 @@ TEST_F(Commands, SavingCardParametersOfTheSelection) {
     };
     const SCase cases[] = {
         {"unnumbered", -1, Type('a'), true, true, "请先设置连接关系。"},
-        {"custom", 0, MD5_CUSTOM, true, true, "自定义箱体不可以保存基本参数。"},
+        {"custom", 0, MD5_CUSTOM, true, true,
+         "自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数 > "
+         "更改箱体类型...），或先在“型号管理”中导入箱体参数。"},
         {"offline", 0, Type('a'), false, true, "没有探测到当前主控。"},
         {"damaged file", 0, Type('a'), true, false, "产品型号文件损坏。"},
         {"accepted", 0, Type('a'), true, true, nullptr},

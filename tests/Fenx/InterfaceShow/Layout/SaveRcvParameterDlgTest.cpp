@@ -7,6 +7,10 @@
 #include "CabinetFixture.h"
 #include "Devlogic.h"
 #include "ConstantData.h"
+#include "ResultCode.h"
+#include "DevlogicGlobal.h"
+#include "DemoReceiverData.h"
+#include "HWParamReceiver.h"
 #include "CustomComboBox.h"
 #include "CustomLabel.h"
 #include "ProductDirectorySet.h"
@@ -153,14 +157,25 @@ TEST_F(SaveRcvParameterDlgTest, DemoModeWritesThroughTheReceiverLogic) {
     GetHwSenderLogic()->InitDemoData();
     layout::g_pSenderLogic = GetHwSenderLogic();
     layout::g_pReceiverLogic = GetHwReceiverLogic();
-    Cabinet(0, a, 0);
+    // A parameter file the demo card takes.
+    CHWParamReceiver param;
+    param.m_general.SetMaxWidth(10);
+    param.m_general.SetMaxHeight(10);
+    const QString real = Library() + "Real.rcvp";
+    ASSERT_EQ(param.m_general.SaveToFile(real.toLocal8Bit().constData()), RC_OK);
+    Set().LoadProductInfo();
+    const SMD5 type = CConstantData::GetMD5FromFile(real);
+    Cabinet(0, type, 0);
     GetHwReceiverLogic()->DemoAddReceiverInfo(0, 0, QRect(0, 0, 10, 10));
     {
         CSaveRcvParameterDlg dlg(QString(), nullptr, enSendCurPort);
-        ASSERT_EQ(dlg.Types(), QList<SMD5>{a});
+        ASSERT_EQ(dlg.Types(), QList<SMD5>{type});
         dlg.ButtonClicked(0);
     }
     EXPECT_EQ(shown, QStringList{Msg("保存成功。")});
+    const SRcvCardRecord* card = g_pDemoReceiverData->GetCardRecord(0, 0, 0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->basicParams.isEmpty()) << "the demo card keeps what was saved";
     layout::g_pSenderLogic = &sender;
     layout::g_pReceiverLogic = &rcv;
     Devlogic_Release();

@@ -228,7 +228,9 @@ TEST_F(TreeActions, SavingCabinetParametersChecksTheCabinetsFirst) {
     const SCase cases[] = {
         {"no cabinet", false, true, false, 1, "没有探测到箱体。"},
         {"unconnected, custom as well", true, false, true, 1, "请先设置连接关系。"},
-        {"custom", true, true, true, 1, "自定义箱体不可以保存基本参数。"},
+        {"custom", true, true, true, 1,
+         "自定义箱体不可以保存基本参数。请为箱体选择箱体类型（右击箱体：箱体参数 > "
+         "更改箱体类型...），或先在“型号管理”中导入箱体参数。"},
         {"no sender found", true, true, false, 0, "没有探测到当前主控。"},
     };
     OpenSenders(1, 4, 1);

@@ -50,24 +50,66 @@ protected:
     }
 };
 
-TEST_F(MailDialogs, TheAddressCheckIsTheWholeExpression) {
+// Ordinary SMTP mailboxes (RFC 5321 4.1.2 with RFC 5322's atext): capitals,
+// hyphens and long endings in the domain, the local part's specials; the
+// lengths 64, 63 and 254; nothing else.
+TEST_F(MailDialogs, TheAddressCheckTakesOrdinaryMailboxes) {
+    const std::string local64(64, 'l'), label63(63, 'd');
+    // 64 + "@" + 63 + "." + 63 + "." + 61 = 254
+    const std::string longest =
+        local64 + "@" + label63 + "." + label63 + "." + std::string(61, 'd');
     const struct {
-        const char* text;
+        std::string text;
         bool legal;
     } cases[] = {
-        {"a@b.cn", true},      {"A.b-c_d@abc.com.cn", true},
-        {"u@ab.cd.ef", true},  {"Ab9_@x1.org", true},
-        {" a@b.cn", false},    {"a@b.cn ", false},
-        {"a@@b.cn", false},    {"", false},
-        {"a@B.cn", false},     {"a@abc.info", false},
-        {"a@ab-c.com", false}, {"a@x.abcd.cn", false},
-        {"a@b.c", false},      {"\xc3\xa4@b.cn", false},
-        {"a@b.cn.abc", false},
+        {"a@b.cn", true},
+        {"A.b-c_d@abc.com.cn", true},
+        {"anna@wall.test", true},
+        {"ops@Mail-Server.Example.COM", true},
+        {"x@mail.museum", true},
+        {"first.last+tag@sub.domain.example", true},
+        {"o'neil@example.org", true},
+        {"!#$%&'*+-/=?^_`{|}~@x.org", true},
+        {"a@localhost", true},
+        {"a@b.c", true},
+        {"a@1.2.3.4", true},
+        {local64 + "@b.cn", true},
+        {"a@" + label63 + ".cn", true},
+        {longest, true},
+        {"", false},
+        {" a@b.cn", false},
+        {"a@b.cn ", false},
+        {"a@@b.cn", false},
+        {"a@b@c.cn", false},
+        {"@b.cn", false},
+        {"a@", false},
+        {"a", false},
+        {".a@b.cn", false},
+        {"a.@b.cn", false},
+        {"a..b@c.cn", false},
+        {"a@-b.cn", false},
+        {"a@b-.cn", false},
+        {"a@b..cn", false},
+        {"a@.b.cn", false},
+        {"a@b.cn.", false},
+        {"a b@c.cn", false},
+        {"a@b_c.cn", false},
+        {"a,b@c.cn", false},
+        {"a<b@c.cn", false},
+        {"a@b.cn\r\nRCPT", false},
+        {"\"a\"@b.cn", false},
+        {"a@[127.0.0.1]", false},
+        {"\xc3\xa4@b.cn", false},
+        {"a@b\xc3\xa4.cn", false},
+        {std::string(65, 'l') + "@b.cn", false},
+        {"a@" + std::string(64, 'd') + ".cn", false},
+        {longest + "x", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(monitoring::IsMailAddressLegal(QString::fromUtf8(c.text)), c.legal);
-        EXPECT_EQ(CMailSenderSetDlg::IsMailLegal(QString::fromUtf8(c.text)), c.legal);
+        const QString text = QString::fromStdString(c.text);
+        EXPECT_EQ(monitoring::IsMailAddressLegal(text), c.legal);
+        EXPECT_EQ(CMailSenderSetDlg::IsMailLegal(text), c.legal);
     }
     const struct {
         const char* text;
@@ -103,7 +145,7 @@ TEST_F(MailDialogs, SenderDialogShowsAndStoresTheAccount) {
     EXPECT_EQ(dialog.GetPortEdit()->text(), "465");
 
     // An invalid address with an invalid port: one message of three lines.
-    dialog.GetAddressEdit()->setText("alarm@Site.cn");
+    dialog.GetAddressEdit()->setText("alarm@Site..cn");
     dialog.GetPortEdit()->setText("0465");
     const QStringList shown = Shown([&] { dialog.GetOkButton()->click(); });
     EXPECT_EQ(shown, QStringList{TrSender("邮箱地址输入不合法。\n") +
@@ -284,7 +326,7 @@ TEST_F(MailDialogs, AddingAReceiver) {
     EXPECT_TRUE(dialog.GetNameEdit()->text().isEmpty());
     EXPECT_EQ(dialog.GetAddressEdit()->maxLength(), 128);
 
-    dialog.GetAddressEdit()->setText("ops@ab");
+    dialog.GetAddressEdit()->setText("ops@ab.");
     EXPECT_EQ(Shown([&] { dialog.GetOkButton()->click(); }),
               QStringList{TrReceiver("邮箱地址不合法，请重新输入。")});
     dialog.GetAddressEdit()->setText("r2@ab.cn");

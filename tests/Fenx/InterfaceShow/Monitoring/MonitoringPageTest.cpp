@@ -2,9 +2,12 @@
 // refresh routing by mask, the side panel's visibility, the fibre-mode tips
 // bar and its device-mode buttons, and a grab of the panes.
 #include <QCoreApplication>
+#include <QLabel>
 #include <QSplitter>
+#include <QTest>
 
 #include "GlobalTipsInfo.h"
+#include "Monitor/MonitorData.h"
 #include "MonitorMainViewDlg.h"
 #include "MonitorSidePanelDlg.h"
 #include "MonitorToolBarDlg.h"
@@ -129,6 +132,35 @@ TEST_F(MonitoringPage, RefreshRoutingByMask) {
     const QList<int> before = Counts();
     static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Counts()[i], before[i] + 1);
+}
+
+// An alert mail that could not be sent is named under the tool bar after the
+// monitoring logic's refresh, until one goes or the user clicks it away.
+TEST_F(MonitoringPage, AMailThatDidNotGoIsShownUnderTheToolBar) {
+    ASSERT_NE(MakePage(), nullptr);
+    Show();
+    QLabel* notice = page->GetMailNotice();
+    EXPECT_TRUE(notice->isHidden());
+    const QString text = "09:30:05  报警邮件未能发送：邮件服务器没有及时应答。";
+    GetMonitorData()->SetMailFailure(text);
+    static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), text);
+    const QPoint bar = page->GetToolBarDlg()->mapTo(page, QPoint(0, 0));
+    EXPECT_EQ(notice->mapTo(page, QPoint(0, 0)).y(), bar.y() + 37 + 1);
+    // A later mail went: gone with the next refresh.
+    GetMonitorData()->SetMailFailure(QString());
+    static_cast<IMonitorRefreshWnd*>(page)->MonitorRefreshWnd();
+    EXPECT_TRUE(notice->isHidden());
+    // Clicked: closed, and not shown again by a refresh.
+    GetMonitorData()->SetMailFailure(text);
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    ASSERT_TRUE(notice->isVisible());
+    QTest::mouseClick(notice, Qt::LeftButton);
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_TRUE(GetMonitorData()->GetMailFailure().isEmpty());
+    page->RefreshWindow(0xFFFFFFFF, false, false);
+    EXPECT_TRUE(notice->isHidden());
 }
 
 TEST_F(MonitoringPage, SidePanelOnlyForASenderAndHiddenItIsNotRefreshed) {

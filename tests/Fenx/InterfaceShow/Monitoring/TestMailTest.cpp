@@ -23,6 +23,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("CMonitorSettingDlg", text);
 }
 
+// A reason, as the monitoring logic words it.
+QString Why(const char* text) {
+    return QCoreApplication::translate("CDataRefreshMailLog", text);
+}
+
 class TestMail : public CMonitoringFixture {
 protected:
     void TearDown() override {
@@ -68,7 +73,7 @@ protected:
 
 TEST_F(TestMail, AnUntrustedCertificateIsNamed) {
     ASSERT_TRUE(Serve("", 2, kPassword, "untrusted")) << server->Error().toStdString();
-    EXPECT_EQ(Send(), QStringList{Tr("邮件发送失败：邮件服务器的证书不可信。")});
+    EXPECT_EQ(Send(), QStringList{Tr("邮件发送失败：%1").arg(Why("邮件服务器的证书不可信。"))});
     EXPECT_TRUE(server->Events("auth").empty()) << "no login over it";
 }
 
@@ -134,28 +139,53 @@ TEST_F(TestMail, AllAcceptedOneMailEachAndOneQuit) {
 
 TEST_F(TestMail, TheSecondOfThreeRefused) {
     ASSERT_TRUE(Serve("r2@site.cn", 3)) << server->Error().toStdString();
-    EXPECT_EQ(Send(), QStringList{Tr("接收地址：%1，邮件发送失败。").arg("r2@site.cn ")})
+    EXPECT_EQ(Send(), QStringList{Tr("接收地址：%1，邮件发送失败：%2")
+                                      .arg("r2@site.cn ",
+                                           Why("邮件服务器拒绝了邮件（应答%1）。").arg(550))})
         << "each address and one blank";
     EXPECT_EQ(server->Events("data").size(), 2u) << "the others still get theirs";
 }
 
-TEST_F(TestMail, FailuresReportOneLine) {
+// Every failure says why, in one line.
+TEST_F(TestMail, FailuresReportOneLineWithTheReason) {
     struct {
         const char* what;
         const char* refuse;
         int receivers;
         const char* password;
-        size_t mails;
+        QString why;
     } cases[] = {
-        {"both of two refused", "r1@site.cn,r2@site.cn", 2, kPassword, 0},
-        {"a wrong password", "", 2, "wrong", 0},
+        {"both of two refused", "r1@site.cn,r2@site.cn", 2, kPassword,
+         Why("邮件服务器拒绝了邮件（应答%1）。").arg(550)},
+        {"a wrong password", "", 2, "wrong", Why("邮件服务器不接受发送方的邮箱地址或密码。")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Serve(c.refuse, c.receivers, c.password)) << server->Error().toStdString();
-        EXPECT_EQ(Send(), QStringList{Tr("邮件发送失败")});
-        EXPECT_EQ(server->Events("data").size(), c.mails);
+        EXPECT_EQ(Send(), QStringList{Tr("邮件发送失败：%1").arg(c.why)});
+        EXPECT_EQ(server->Events("data").size(), 0u);
     }
+    // A server that refuses at its greeting, and one that is not there.
+    server = std::make_unique<fenxtest::CSmtpTestServer>(kPassword);
+    ASSERT_TRUE(server->Start("refuse")) << server->Error().toStdString();
+    const int port = server->Port();
+    // Plain, on the server's port in place of 25.
+    monitoring::SetSmtpPrepare([port](SmtpClient& c) { c.setPort(port); });
+    EditSettings([&](CMonitorInterfaceData& d) { d.GetMailSetting()->sslEncryption = false; });
+    EXPECT_EQ(
+        Send(),
+        QStringList{Tr("邮件发送失败：%1").arg(Why("邮件服务器拒绝了邮件（应答%1）。").arg(554))});
+    server.reset();
+    monitoring::SetSmtpPrepare(nullptr);
+    EditSettings([&](CMonitorInterfaceData& d) {
+        d.GetMailSetting()->sslEncryption = true;
+        d.GetMailSetting()->senderPort = port;
+    });
+    EXPECT_EQ(
+        Send(),
+        QStringList{
+            Tr("邮件发送失败：%1")
+                .arg(Why("无法连接到邮件服务器%1。").arg(QString("127.0.0.1:%1").arg(port)))});
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include "PrintDlg.h"
 #include "PrintToolBar.h"
 #include "PrinterSelectionDlg.h"
+#include <QFontMetricsF>
+
 #include "QuillmereFixture.h"
+#include "TextRecorder.h"
 
 namespace quillmeretest {
 namespace {
@@ -139,6 +142,61 @@ TEST_F(QuillmereLanguageTest, EnglishFormHeadingsFitTheirCells) {
         EXPECT_FALSE(HasCjk(shown)) << c.text;
         EXPECT_LE(painter.fontMetrics().horizontalAdvance(shown), c.width - 2)
             << shown.toStdString();
+    }
+}
+
+// A device of 600 dots per inch, where the form's 8-point font is six times
+// as many units as on the screen.
+class CFineTextRecorder : public CTextRecorder {
+public:
+    using CTextRecorder::CTextRecorder;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 600;
+            default:
+                return CTextRecorder::metric(m);
+        }
+    }
+};
+
+// Drawn where the device measures the font wider than the screen does (the
+// preview cut "Height" and "Pixels"), each heading of the port table still
+// lies inside its cell, in both languages.
+TEST_F(QuillmereLanguageTest, FormHeadingsLieInsideTheirCellsOnAnyDevice) {
+    CSender* s = AddSender(4);
+    AddTile(s, 0, 0, 0, 64, 64);
+    const struct {
+        const char* text;
+        int width;
+    } cells[] = {{"输出口", 28}, {"数量", 28}, {"宽", 38}, {"高", 38}, {"带载点数", 62}};
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<fenxtest::CEnglishInterface> translator;
+        if (english) translator = std::make_unique<fenxtest::CEnglishInterface>();
+        CFineTextRecorder device(1200, 120);
+        {
+            auto printer = MakePrinter();
+            CPrintView view(printer.get(), nullptr);
+            QPainter painter(&device);
+            view.DrawForm(&painter, QRectF(0, 0, 1200, 120), s);
+        }
+        for (const auto& c : cells) {
+            const QString shown = QCoreApplication::translate("CPrintView", c.text);
+            bool found = false;
+            for (const CTextRecorder::SText& t : device.Texts()) {
+                if (t.text != shown) continue;
+                found = true;
+                const qreal need = QFontMetricsF(t.font, &device).horizontalAdvance(shown);
+                EXPECT_LE(need, c.width - 2) << shown.toStdString();
+            }
+            EXPECT_TRUE(found) << shown.toStdString();
+        }
     }
 }
 

@@ -17,6 +17,7 @@ public:
         int pointSize;
         QPointF pos;
         int pixelSize;
+        QFont font;
     };
 
     CTextRecorder(int width, int height) : CRecordingDevice(width, height) {}
@@ -36,7 +37,7 @@ private:
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
             texts << SText{item.text(), item.font().pointSize(), painter()->transform().map(p),
-                           item.font().pixelSize()};
+                           item.font().pixelSize(), item.font()};
         }
         Type type() const override { return QPaintEngine::User; }
         QList<SText> texts;

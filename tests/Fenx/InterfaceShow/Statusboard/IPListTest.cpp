@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "IPListFile.h"
+#include "InterfaceTexts.h"
 #include "IPListSetDlg.h"
 #include "SetIPOfflineDlg.h"
 #include "StatusboardTestEnv.h"
@@ -96,6 +98,30 @@ TEST(IPListFileLines, ALongLineIsOneEntry) {
             QString("10.0.0.40/%1").arg(qMin(1 + c.pad + int(strlen(c.tail)), 1014));
         EXPECT_EQ(n, 2) << c.pad << c.tail;
         EXPECT_EQ(taken, (QStringList{first, "10.0.0.42/1"})) << c.pad << c.tail;
+    }
+}
+
+// The dialog has a button that closes it (it had none but the title bar's),
+// inside the dialog and whole in both languages.
+TEST_F(IPList, TheCloseButtonClosesTheDialog) {
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english);
+        std::unique_ptr<fenxtest::CEnglishInterface> translator;
+        if (english) translator = std::make_unique<fenxtest::CEnglishInterface>();
+        CIPListSetDlg dlg(nullptr);
+        dlg.show();
+        QApplication::processEvents();
+        QPushButton* close = dlg.CloseButton();
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), Tr("CIPListSetDlg", "关闭"));
+        EXPECT_TRUE(close->isVisible());
+        EXPECT_TRUE(fenxtest::OutsideParents(&dlg).empty())
+            << fenxtest::Describe(fenxtest::OutsideParents(&dlg));
+        EXPECT_TRUE(fenxtest::CutTexts(&dlg).empty())
+            << fenxtest::Describe(fenxtest::CutTexts(&dlg));
+        close->click();
+        EXPECT_FALSE(dlg.isVisible());
+        EXPECT_EQ(dlg.result(), int(QDialog::Accepted));
     }
 }
 

@@ -278,8 +278,8 @@ TEST(ReceiverInfo, EveryOtherBlockFieldFromItsOffset) {
     EXPECT_TRUE(r.bHasSmog);
     EXPECT_EQ(r.cabinetDoor, 1);
     EXPECT_EQ(r.totalRunTime, 0x01020304u);
-    EXPECT_EQ(r.extVerMajor, 4u);
-    EXPECT_EQ(r.extVerMinor, 9u);
+    EXPECT_EQ(r.ipVersionMajor, 4u);
+    EXPECT_EQ(r.ipVersionMinor, 9u);
     EXPECT_EQ(r.info111, 0x6F);
     EXPECT_TRUE(r.bInfo112Bit0);
     EXPECT_TRUE(r.bInfo112Bit3);

@@ -1,0 +1,218 @@
+// The cabinet types that ship, as a new user meets them: the first-start
+// script run into a fresh home, the program started, one of the types
+// placed on the demo sender's first port from the layout tree's menu, and
+// its parameters saved to the demo cards, which keep them.
+#include "WholeProgram.h"
+
+#include <QContextMenuEvent>
+#include <QDoubleSpinBox>
+#include <QProcess>
+#include <QTreeWidget>
+
+#include "HWParamRcvGeneral.h"
+#include "Layout.h"
+#include "LayoutGlobal.h"
+#include "LayoutTreeDlg.h"
+#include "LayoutTreeWidget.h"
+#include "ConnectionViewDlg.h"
+#include "DemoReceiverData.h"
+#include "DevlogicGlobal.h"
+#include "ReceiverLogic.h"
+#include "Port.h"
+#include "ProcessorTreeWidgetItem.h"
+#include "ResultCode.h"
+#include "RuntimeData.h"
+#include "SaveRcvParameterDlg.h"
+#include "Sender.h"
+#include "Tile.h"
+#include "TileSet.h"
+#include "TilesViewArea.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+constexpr int kDemoModel = 21;
+const char* const kType = "P3 indoor 64x64 1-32 scan";
+
+// The first-start script's types with their cabinet sizes in pixels.
+const std::map<QString, QSize> kShipped = {
+    {"P2.5 indoor 128x64 1-32 scan", {256, 192}},
+    {"P3 indoor 64x64 1-32 scan", {192, 192}},
+    {"P4 indoor 64x32 1-16 scan", {256, 128}},
+    {"P10 outdoor 32x16 1-4 scan", {96, 96}},
+};
+
+// The entry of `menu` reached through the texts of `path`; null when one
+// is missing or disabled.
+QAction* Entry(QMenu* menu, const QStringList& path) {
+    for (int i = 0; menu && i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible() && a->text() == path[i]) found = a;
+        if (!found || !found->isEnabled()) return nullptr;
+        if (i == path.size() - 1) return found->menu() ? nullptr : found;
+        menu = found->menu();
+    }
+    return nullptr;
+}
+
+class ShippedCabinetTypes : public WholeProgram {
+protected:
+    void SetUp() override {
+        // What run.sh does before it starts the program, into this case's
+        // own home.
+        QProcess script;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FENX_BUILD_DIR", FENX_BUILD_DIR);
+        script.setProcessEnvironment(env);
+        script.start("bash", {FENX_SOURCE_DIR "/scripts/first-start-settings.sh"});
+        ASSERT_TRUE(script.waitForFinished(60000));
+        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        WholeProgram::SetUp();
+        if (HasFatalFailure()) return;
+        layout::SetFileRunners(
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); },
+            [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    }
+    void TearDown() override {
+        layout::SetMenuRunner(nullptr);
+        layout::SetFileRunners(nullptr, nullptr);
+        WholeProgram::TearDown();
+    }
+    CLayout* Page() const { return dynamic_cast<CLayout*>(m_host->GetPage(enLayoutDesignDlg)); }
+    CLayoutTreeWidget* Tree() const { return Page()->GetLayoutTreeDlg()->GetTreeWidget(); }
+    CTilesViewArea* Canvas() const { return Page()->GetConnectionViewDlg()->GetViewArea(); }
+    CTileSet* Tiles() const {
+        return GetProjectData()->GetSender(0)->GetPort(0)->m_portProject.GetTileSet();
+    }
+    // A right click on the first port's tree item, its menu answered with
+    // the entry of `path`; false when the menu lacked it.
+    bool ChooseFromPortMenu(const QStringList& path, const std::function<void(QWidget*)>& seen) {
+        bool found = false;
+        layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
+            QAction* a = found ? nullptr : Entry(menu, path);
+            found = found || a;
+            return a;
+        });
+        fenxtest::WhileModal(
+            [&] {
+                CProcessorTreeWidgetItem* item = Tree()->PortItem(0, 0);
+                ASSERT_NE(item, nullptr);
+                for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+                Tree()->scrollToItem(item);
+                Settle();
+                const QPoint at = Tree()->CellRect(item, 0).center();
+                QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QContextMenuEvent e(QContextMenuEvent::Mouse, at,
+                                    Tree()->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(Tree()->viewport(), &e);
+            },
+            seen);
+        layout::SetMenuRunner(nullptr);
+        return found;
+    }
+};
+
+TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
+    // The library lists the four types after the first start.
+    CProductDirectorySet* library = GetRuntimeData()->GetProductDirectorySet();
+    QStringList names;
+    library->GetAllProductName(names, nullptr);
+    names.sort();
+    QStringList expected;
+    for (const auto& [name, size] : kShipped) expected << name + ".rcvp";
+    expected.sort();
+    EXPECT_EQ(names, expected);
+
+    ASSERT_TRUE(m_host->StartDemoProject(kDemoModel));
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    ASSERT_NE(Page(), nullptr);
+
+    // "Add cabinet" offers each type; one is dragged out on the canvas.
+    ASSERT_TRUE(ChooseFromPortMenu({Tr("CLayoutTreeWidget", "添加箱体"), kType}, [](QWidget*) {}));
+    ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+    QWidget* vp = Canvas()->viewport();
+    const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
+    const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+    Settle();
+
+    // Each listed type's file gives its size to the receiver logic's reader;
+    // the placed one's size is in the library now.
+    for (const auto& [name, size] : kShipped) {
+        CProduct* listed = library->FindProductFromFileName(name);
+        ASSERT_NE(listed, nullptr) << name.toStdString();
+        int w = 0, h = 0;
+        EXPECT_EQ(g_pReceiverLogic->GetTileSizeFromRcvParamFile(listed->GetParamPath(), w, h),
+                  RC_OK);
+        EXPECT_EQ(QSize(w, h), size) << name.toStdString();
+    }
+    CProduct* product = library->FindProductFromFileName(kType);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(QSize(product->GetPixelWidth(), product->GetPixelHeight()), QSize(192, 192));
+    CTileSet* tiles = Tiles();
+    ASSERT_GT(tiles->GetCount(), 1);
+    for (int i = 0; i < tiles->GetCount(); ++i) {
+        const CTile* t = tiles->GetTile(i);
+        EXPECT_TRUE(t->GetType() == product->GetMd5()) << i;
+        EXPECT_EQ(QSize(t->GetWidth(), t->GetHeight()), QSize(192, 192)) << i;
+        ASSERT_TRUE(t->HasSetConnectIndex()) << i;
+    }
+
+    // "Save cabinet parameters" with the type chosen and a gamma of 2.5.
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok);
+    });
+    bool saved = false;
+    ASSERT_TRUE(ChooseFromPortMenu(
+        {Tr("CLayoutTreeWidget", "箱体参数"), Tr("CLayoutTreeWidget", "保存箱体参数") + "..."},
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+            if (!dlg) return;
+            const int index = dlg->Types().indexOf(product->GetMd5());
+            ASSERT_GE(index, 0) << "the placed type is not offered";
+            dlg->SetCurrentIndex(index);
+            dlg->SpinBox()->setValue(2.5);
+            Settle();
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                if (!saved && b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    saved = true;
+                }
+        }));
+    CCustomMessageBox::SetShowHook(nullptr);
+    ASSERT_TRUE(saved) << "no save button";
+    EXPECT_EQ(said, QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")});
+
+    // Each demo card behind a placed cabinet keeps the type's parameters
+    // with the gamma chosen.
+    for (int i = 0; i < tiles->GetCount(); ++i) {
+        const int card = tiles->GetTile(i)->GetConnectionIndex();
+        SCOPED_TRACE(card);
+        const SRcvCardRecord* record = g_pDemoReceiverData->GetCardRecord(0, 0, card);
+        ASSERT_NE(record, nullptr);
+        ASSERT_FALSE(record->basicParams.isEmpty());
+        CHWParamRcvGeneral g;
+        ASSERT_EQ(g.LoadFromBuffer(reinterpret_cast<const uint8_t*>(record->basicParams.data()),
+                                   uint32_t(record->basicParams.size()), true),
+                  RC_OK);
+        EXPECT_EQ(g.GetMaxWidth(), 192);
+        EXPECT_EQ(g.GetMaxHeight(), 192);
+        EXPECT_EQ(g.m_moduleWidth, 64);
+        EXPECT_EQ(g.m_scanMode, 32);
+        EXPECT_EQ(g.m_chipType, 162);
+        EXPECT_FLOAT_EQ(g.m_gamma, 2.5f);
+    }
+}
+
+}  // namespace
