@@ -100,6 +100,10 @@ CSimulatedSender::~CSimulatedSender() {
 bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (a == "--verbose") {
+            o->verbose = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             *error = "missing value after " + a;
             return false;
@@ -192,6 +196,12 @@ void CSimulatedSender::Stop() {
     for (const SClient& c : m_clients) close(c.fd);
     m_clients.clear();
     m_outgoing.clear();
+}
+
+void CSimulatedSender::Say(const std::string& line) const {
+    if (!m_options.verbose) return;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 CSimCard* CSimulatedSender::Card(unsigned port, unsigned index) {
@@ -309,6 +319,7 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
             r.resize(64, '\0');
             replies.push_back(r);
         }
+        Say("quick detection of port " + std::to_string(port));
         std::string last = std::string{char(0xEE), '\0'} + Le16(64) + char(0x38);
         last.resize(64, '\0');
         replies.push_back(last);
@@ -329,6 +340,12 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
     for (CSimCard* card : cards) {
         std::string answer;
         if (!card->Take(p, &answer)) m_notUnderstood.push_back("card packet");
+        if (m_options.verbose) {
+            char line[80];
+            std::snprintf(line, sizeof line, "card %u/%u: packet %02X of %zu bytes", card->Port(),
+                          card->Index(), code, p.size());
+            Say(line);
+        }
         if (!wantsReply || answer.empty() || rcv == 0xFFFF || everyPort) continue;
         // EE 00, length, twelve zero bytes, the read's number, the answer.
         const std::string body = std::string(12, '\0') + char(code == 7 ? 0x08 : 0x09) + answer;
@@ -344,11 +361,13 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
     if (command == 0x01) {
         // Detection of the sender at a chain position: one sender only.
         if (sender != 0 || f.size() < 18) return;
+        Say("detection of the sender, kind " + std::to_string(uint8_t(f[16])));
         if (f[16] == 0) {
             replies.push_back(ZDetectAnswer(sender));
         } else {
-            // The sender-specific information: no port groups.
-            replies.push_back(ZReply(0xF1, ZBlock(20, std::string(41, '\0'))));
+            // The sender-specific information asked for, by its block
+            // type: empty (no presets, no port groups and so on).
+            replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), std::string(64, '\0'))));
         }
         return;
     }
@@ -360,6 +379,11 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
         return;
     }
     if (f.size() >= payloadAt) m_senderCommands[command] = f.substr(payloadAt);
+    if (m_options.verbose) {
+        char line[64];
+        std::snprintf(line, sizeof line, "sender command %02X of %zu bytes", command, f.size());
+        Say(line);
+    }
 }
 
 void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
@@ -428,10 +452,12 @@ void CSimulatedSender::HandleUdp() {
         ++m_requests;
         // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
         if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
-            d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0)
+            d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0) {
             replies.push_back(ProbeAnswer());
-        else
+            Say("discovery probe");
+        } else {
             m_notUnderstood.push_back("udp request of " + std::to_string(d.size()) + " bytes");
+        }
     }
     Queue(m_udp, false, &from, replies);
 }

@@ -34,6 +34,7 @@ public:
         unsigned cardsPerPort = 1;
         unsigned senderType = 40;
         CSimFaults::SRates faults;
+        bool verbose = false;  // a line on standard output per request
     };
 
     explicit CSimulatedSender(const SOptions& options);
@@ -78,6 +79,7 @@ private:
     };
 
     void Run();
+    void Say(const std::string& line) const;
     void HandleUdp();
     void HandleTcp(SClient& client);
     // The replies to one request, through the faults.

@@ -251,11 +251,15 @@ TEST_F(SimulatedSenderRoad, LostAndLateAnswersEndInTheRightResultOrAFailure) {
     RunFaultyRounds(faults);
 }
 
-// The same with 20 % of the answers sent twice. Disabled: the engine takes
-// a repeated answer for the next request's and reports success over it. A
-// layout read back over two 1 KB reads comes back with the first KB twice,
-// and the cards' quick detection counts 35 or 15 cards of 30 (a port with
-// 10 beside one with none).
+// The same with 20 % of the answers sent twice. Disabled: a stream never
+// repeats bytes, so a second copy on this link is a device that answered
+// twice, and the quick detection cannot tell a repeated card record from
+// the next card's (cards of one kind answer the same bytes, and the records
+// carry no number): a port counts 10 cards of 5. The repeated last record
+// then stands in the socket when the next port's request goes out, and is
+// taken as that port's whole answer (no cards). Nothing in a reply names
+// the request it answers, so the link can only drop what came before it
+// sends; that would not mend the first half.
 TEST_F(SimulatedSenderRoad, DISABLED_DuplicatedAnswersEndInTheRightResultOrAFailure) {
     CSimFaults::SRates faults;
     faults.loss = 0.01;
