@@ -3,8 +3,8 @@
 # chain of receiving cards on each port) inside a private network namespace
 # whose only network is loopback. The program's settings for the run are
 # kept in a folder of their own: detection by the specified address, and
-# that address. Arguments go to the simulator; the default is a Z-family
-# sender at 127.0.0.2 with six ports of five cards.
+# that address. Arguments go to the simulator, after the defaults: a
+# Z-family sender at 127.0.0.2 with six ports of five cards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != "--inside" ]; then
@@ -21,7 +21,8 @@ if [ "${1:-}" != "--inside" ]; then
     fi
 fi
 shift
-[ $# -gt 0 ] || set -- --model Z --ip 127.0.0.2 --cards 6x5
+# The defaults first: a later option replaces an earlier one.
+set -- --model Z --ip 127.0.0.2 --cards 6x5 "$@"
 ip=127.0.0.2
 prev=
 for a in "$@"; do

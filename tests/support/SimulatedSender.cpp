@@ -110,8 +110,8 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
         }
         const char* v = argv[++i];
         if (a == "--model") {
-            if (std::strcmp(v, "Z") != 0) {
-                *error = std::string("unknown or not imitated model: ") + v + " (Z is)";
+            if (std::strcmp(v, "Z") != 0 && std::strcmp(v, "S") != 0) {
+                *error = std::string("unknown or not imitated model: ") + v + " (Z and S are)";
                 return false;
             }
             o->model = v[0];
@@ -147,6 +147,15 @@ bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::s
     return true;
 }
 
+unsigned CSimulatedSender::SenderType() const {
+    if (m_options.senderType) return m_options.senderType;
+    return m_options.model == 'S' ? 18 : 40;
+}
+
+std::string CSimulatedSender::Length16(unsigned v) const {
+    return m_options.model == 'S' ? std::string{char((v >> 8) & 0xFF), char(v & 0xFF)} : Le16(v);
+}
+
 bool CSimulatedSender::Start(std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why + ": " + std::strerror(errno);
@@ -166,13 +175,16 @@ bool CSimulatedSender::Start(std::string* error) {
     setsockopt(m_udp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
     addr.sin_port = htons(9099);
     if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return fail("udp bind");
-    m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
-    if (m_tcpListen < 0) return fail("tcp socket");
-    setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    addr.sin_port = htons(9999);
-    if (bind(m_tcpListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
-        return fail("tcp bind");
-    if (listen(m_tcpListen, 8) != 0) return fail("tcp listen");
+    // An S-family sender is reached on the discovery port alone.
+    if (m_options.model == 'Z') {
+        m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
+        if (m_tcpListen < 0) return fail("tcp socket");
+        setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        addr.sin_port = htons(9999);
+        if (bind(m_tcpListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+            return fail("tcp bind");
+        if (listen(m_tcpListen, 8) != 0) return fail("tcp listen");
+    }
     int fds[2];
     if (pipe(fds) != 0) return fail("pipe");
     m_wakeRead = fds[0];
@@ -246,6 +258,12 @@ std::string CSimulatedSender::SenderCommand(uint8_t command) const {
     return it == m_senderCommands.end() ? std::string() : it->second;
 }
 
+std::string CSimulatedSender::SenderFrame(uint8_t first) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_senderFrames.find(first);
+    return it == m_senderFrames.end() ? std::string() : it->second;
+}
+
 size_t CSimulatedSender::Requests() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
@@ -270,7 +288,7 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     (void)position;
     // Identity: type, version 1.0 (major in the high byte), no programs.
     std::string ident(9, '\0');
-    ident[0] = char(m_options.senderType);
+    ident[0] = char(SenderType());
     ident[1] = 0;
     ident[2] = 1;
     std::string names(130, '\0');
@@ -310,8 +328,8 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         const unsigned kept = std::min(n, 55u);
         for (unsigned c = 0; port < m_options.ports && c < m_options.cardsPerPort; ++c) {
             const std::string& info = Card(port, c)->Info();
-            std::string r = std::string{char(0xEE), '\0'} + Le16(64) + char(0x38) + '\0' + '\0' +
-                            char(1) + char(kept);
+            std::string r = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38) + '\0' +
+                            '\0' + char(1) + char(kept);
             for (unsigned k = 0; k < kept; ++k) {
                 const unsigned address = Le16At(p, 8 + 2 * k);
                 r.push_back(address < info.size() ? info[address] : '\0');
@@ -320,7 +338,7 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
             replies.push_back(r);
         }
         Say("quick detection of port " + std::to_string(port));
-        std::string last = std::string{char(0xEE), '\0'} + Le16(64) + char(0x38);
+        std::string last = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38);
         last.resize(64, '\0');
         replies.push_back(last);
         return;
@@ -349,7 +367,8 @@ void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool want
         if (!wantsReply || answer.empty() || rcv == 0xFFFF || everyPort) continue;
         // EE 00, length, twelve zero bytes, the read's number, the answer.
         const std::string body = std::string(12, '\0') + char(code == 7 ? 0x08 : 0x09) + answer;
-        replies.push_back(ZReply(0xEE, body));
+        replies.push_back(std::string{char(0xEE), '\0'} + Length16(unsigned(body.size()) + 4) +
+                          body);
     }
 }
 
@@ -384,6 +403,68 @@ void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& re
         std::snprintf(line, sizeof line, "sender command %02X of %zu bytes", command, f.size());
         Say(line);
     }
+}
+
+std::string CSimulatedSender::SDetectAnswer() const {
+    // The detect-back block, 512 bytes from AA; byte 1 (at most 15) says
+    // nothing more is to be asked.
+    std::string a(512, '\0');
+    a[0] = char(0xAA);
+    a[0x02] = 3;  // FPGA 3.10
+    a[0x03] = 10;
+    a[0x70] = 1;           // ARM 1.0
+    a[0x25] = char(0xFF);  // full brightness
+    a[0x50] = 0x33;        // the type byte that follows is valid
+    a[0x51] = char(SenderType());
+    a[0x8A] = 1;  // the last sender of the cascade
+    // Port areas, x, y, width, height as little-endian words: ports 0 to 3
+    // from 0x04, ports 4 and 5 from 0x161; a port's cards stand in a row.
+    static const unsigned kAreaAt[6] = {0x04, 0x0C, 0x14, 0x1C, 0x161, 0x169};
+    for (unsigned p = 0; p < std::min(m_options.ports, 6u); ++p) {
+        const unsigned at = kAreaAt[p];
+        const unsigned w = m_options.cardsPerPort * kCardWidth;
+        const unsigned h = m_options.cardsPerPort ? kCardHeight : 0;
+        a.replace(at + 4, 2, Le16(0));            // x
+        a.replace(at, 2, Le16(p * kCardHeight));  // y
+        a.replace(at + 6, 2, Le16(w));            // width
+        a.replace(at + 2, 2, Le16(h));            // height
+    }
+    return a;
+}
+
+void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& replies) {
+    const uint8_t first = uint8_t(f[0]);
+    if (first == 0xAA && f.size() >= 3 && uint8_t(f[1]) == 0x44) {
+        // Detection of the sender at a cascade position (high nibble of
+        // byte 2): one sender only.
+        Say("detection of the sender at position " + std::to_string(uint8_t(f[2]) >> 4));
+        if ((uint8_t(f[2]) >> 4) == 0) replies.push_back(SDetectAnswer());
+        return;
+    }
+    if (first == 0xCC && f.size() >= 8) {
+        // To the cards of a port: sender and port in byte 1, length 2-3.
+        const unsigned total = Be16At(f, 2);
+        if ((uint8_t(f[1]) >> 4) != 0 || total < 8 || total > f.size()) return;
+        CardPacket(uint8_t(f[1]) & 0x0F, f.substr(4, total - 8), true, replies);
+        return;
+    }
+    if (first == 0xCD && f.size() >= 9) {
+        // Sender at 1, port at 2, length 3-4, the packet from 5.
+        const unsigned total = Be16At(f, 3);
+        if (f[1] != 0 || total < 9 || total > f.size()) return;
+        CardPacket(uint8_t(f[2]), f.substr(5, total - 9), true, replies);
+        return;
+    }
+    if (first == 0x98 && f.size() >= 42) {
+        // A framed setting: command byte 4, the payload from 41 before the
+        // check sum.
+        const unsigned total = std::min<unsigned>(Be16At(f, 2), unsigned(f.size()));
+        m_senderCommands[uint8_t(f[4])] = total > 42 ? f.substr(41, total - 42) : std::string();
+        Say("sender setting " + std::to_string(uint8_t(f[4])));
+        return;
+    }
+    m_senderFrames[first] = f;
+    Say("sender frame " + std::to_string(first) + " of " + std::to_string(f.size()) + " bytes");
 }
 
 void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
@@ -455,6 +536,8 @@ void CSimulatedSender::HandleUdp() {
             d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0) {
             replies.push_back(ProbeAnswer());
             Say("discovery probe");
+        } else if (m_options.model == 'S' && !d.empty()) {
+            SFrame(d, replies);
         } else {
             m_notUnderstood.push_back("udp request of " + std::to_string(d.size()) + " bytes");
         }

@@ -4,10 +4,11 @@
 // to it and answers from that state; every answer is laid out here byte by
 // byte from the device's frame layouts, nothing of the engine is used.
 //
-// It answers the discovery probe (UDP 9099) and, for the Z family, the
-// sender's TCP link (9999): detection, the cards' quick detection and
-// detection, card flash and EEPROM reads and writes; other card packets and
-// sender commands are kept as they came.
+// It answers the discovery probe (UDP 9099) and the sender's own link: for
+// the Z family TCP 9999, for the S family the same UDP port. On it:
+// detection, the cards' quick detection and detection, card flash and
+// EEPROM reads and writes; other card packets and sender commands are kept
+// as they came.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -32,7 +33,7 @@ public:
         std::string ip = "127.0.0.2";
         unsigned ports = 1;
         unsigned cardsPerPort = 1;
-        unsigned senderType = 40;
+        unsigned senderType = 0;  // 0: the family's own (Z 40, S 18 with six ports)
         CSimFaults::SRates faults;
         bool verbose = false;  // a line on standard output per request
     };
@@ -52,6 +53,8 @@ public:
     void Stop();
 
     const SOptions& Options() const { return m_options; }
+    // The sender type code it reports.
+    unsigned SenderType() const;
     // Copies of what the cards keep, under the state lock.
     std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length) const;
     std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length) const;
@@ -59,6 +62,9 @@ public:
     std::string CardLastPack(unsigned port, unsigned card, uint8_t code, uint8_t subKind) const;
     // The last payload of a sender command byte, empty when none came.
     std::string SenderCommand(uint8_t command) const;
+    // S family: the last whole frame the caller built itself, by its first
+    // byte (not the framed settings, the detection or card frames).
+    std::string SenderFrame(uint8_t first) const;
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
@@ -91,6 +97,11 @@ private:
     std::string ProbeAnswer() const;
     std::string ZDetectAnswer(unsigned position) const;
     void ZFrame(const std::string& frame, std::vector<std::string>& replies);
+    std::string SDetectAnswer() const;
+    void SFrame(const std::string& frame, std::vector<std::string>& replies);
+    // The 16-bit length of a reply head: little-endian on the Z family,
+    // big-endian on the S family.
+    std::string Length16(unsigned v) const;
     void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
                     std::vector<std::string>& replies);
     CSimCard* Card(unsigned port, unsigned index);
@@ -100,6 +111,7 @@ private:
     CSimFaults m_faults;
     std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
     std::map<uint8_t, std::string> m_senderCommands;
+    std::map<uint8_t, std::string> m_senderFrames;
     std::vector<std::string> m_notUnderstood;
     size_t m_requests = 0;
     mutable std::mutex m_mutex;
