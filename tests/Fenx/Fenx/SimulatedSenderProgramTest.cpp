@@ -1,6 +1,7 @@
 // The program on the engine's road, as a user with hardware meets it: the
-// detection set to one address where a simulated Z-family sender with its
-// cards answers (in this process, on loopback). Started so, the program
+// detection set to one address where a simulated sender with its cards
+// answers (in this process, on loopback), of the Z family on its stream and
+// of the S family on datagrams. Started so, the program
 // leaves demo mode; the device page's detection shows the sender, its
 // ports and the cards behind each.
 #include "WholeProgram.h"
@@ -10,6 +11,7 @@
 
 #include <memory>
 
+#include "ReceiverHeaderView.h"
 #include "ReceiverListModel.h"
 #include "ReceiverListView.h"
 #include "SenderDataModel.h"
@@ -24,15 +26,16 @@ using namespace wholeprogram;
 
 // An address of its own: the engine's road tests take 127.0.0.2.
 const char* const kIp = "127.0.0.31";
-constexpr unsigned kPorts = 2;
-constexpr unsigned kCards = 3;
+// Six ports: the S family's sender type has them.
+constexpr unsigned kPorts = 6;
+constexpr unsigned kCards = 2;
 
-class SimulatedSenderProgram : public WholeProgram {
+class SimulatedSenderProgram : public WholeProgram, public ::testing::WithParamInterface<char> {
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
         fenxtest::CSimulatedSender::SOptions o;
-        o.model = 'Z';
+        o.model = GetParam();
         o.ip = kIp;
         o.ports = kPorts;
         o.cardsPerPort = kCards;
@@ -72,7 +75,7 @@ protected:
     bool m_configured = false;
 };
 
-TEST_F(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
+TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
     // The start as main() makes it: what answers is taken, no demo set.
     m_host->OpenStartProject();
     EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
@@ -96,11 +99,19 @@ TEST_F(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
     EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
     EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
 
-    // One sender (a cascade set: no address column), its card count in the
-    // state column, a row per port with that port's cards.
+    // One sender, its card count in the state column, a row per port with
+    // that port's cards.
     CSenderDataModel* tree = page->Tree()->Model();
     ASSERT_EQ(tree->rowCount(), 1);
     const QModelIndex sender = tree->index(0, 0);
+    // The S family's sender sits on a star network, where each sender has
+    // its own address and the tree names it; the Z family's is a cascade.
+    EXPECT_EQ(page->Tree()->HeaderView()->isSectionHidden(1), GetParam() == 'Z');
+    if (GetParam() == 'S') {
+        const auto ip = tree->index(0, 1).data().value<SSenderIPState>();
+        EXPECT_EQ(ip.strIP, kIp);
+        EXPECT_TRUE(ip.bOnline);
+    }
     EXPECT_EQ(tree->index(0, 4).data().toString(), QString::number(kPorts * kCards));
     ASSERT_EQ(tree->rowCount(sender), int(kPorts));
     for (int p = 0; p < int(kPorts); ++p) {
@@ -117,5 +128,10 @@ TEST_F(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
     EXPECT_GT(m_sim->Requests(), 0u);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderProgram, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
 
 }  // namespace
