@@ -105,6 +105,13 @@ bool CSimCard::Take(const std::string& p, std::string* answer) {
         }
         return true;
     }
+    // A card-area pack: 128 entries of left, top, right and bottom
+    // (big-endian words and two spare bytes) from byte 4, pack n for the
+    // cards 128 n on. The card shows its own at 17-24 of its block.
+    if (code == 2 && p.size() >= 4 + 1280) {
+        if (m_index / 128 == uint8_t(p[3])) m_info.replace(17, 8, p, 4 + 10 * (m_index % 128), 8);
+        return true;
+    }
     // The detection of one card: the information block.
     if (code == 7) {
         *answer = m_info;

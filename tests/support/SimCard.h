@@ -1,7 +1,8 @@
 #pragma once
-// One receiving card of a simulated sender: its information block, its
-// flash (256-byte pages, erased to 0xFF), its EEPROM and the last packet of
-// each command code that reached it. Answers are built from the card packet
+// One receiving card of a simulated sender: its information block (with
+// the area the card-area packs give it), its flash (256-byte pages, erased
+// to 0xFF), its EEPROM and the last packet of each command code that
+// reached it. Answers are built from the card packet
 // layouts byte by byte.
 #include <cstdint>
 #include <map>

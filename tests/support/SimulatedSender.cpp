@@ -301,9 +301,15 @@ std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
     std::string areas, ports;
     ports.push_back(char(m_options.ports));
     ports.push_back('\0');  // no fibre ports
+    // The port areas last set (command 0x29: 44 of x, y, width, height as
+    // little-endian words), else a port's cards in a row of their own.
+    const auto set = m_senderCommands.find(0x29);
     for (unsigned p = 0; p < m_options.ports; ++p) {
-        areas += Le16(0) + Le16(p * kCardHeight) + Le16(m_options.cardsPerPort * kCardWidth) +
-                 Le16(m_options.cardsPerPort ? kCardHeight : 0);
+        if (set != m_senderCommands.end() && set->second.size() >= 8 * (p + 1))
+            areas += set->second.substr(8 * p, 8);
+        else
+            areas += Le16(0) + Le16(p * kCardHeight) + Le16(m_options.cardsPerPort * kCardWidth) +
+                     Le16(m_options.cardsPerPort ? kCardHeight : 0);
         ports += Le16(0);
         ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
     }

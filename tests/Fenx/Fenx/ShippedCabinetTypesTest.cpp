@@ -15,6 +15,7 @@
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
+#include "ConnectionSidePanelDlg.h"
 #include "ConnectionViewDlg.h"
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
@@ -245,7 +246,7 @@ protected:
         o.model = 'Z';
         o.ip = kIp;
         o.ports = 2;
-        o.cardsPerPort = 4;
+        o.cardsPerPort = 3;  // one behind each cabinet placed
         m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
         std::string why;
         ASSERT_TRUE(m_sim->Start(&why)) << why;
@@ -272,6 +273,18 @@ protected:
             GetConfigData()->SpecifiedIPsSave();
             GetConfigData()->SetDetectStrategy(m_strategy);
         }
+    }
+    // Clicks a button and answers what the program says; its texts.
+    static QStringList Press(QAbstractButton* button) {
+        QStringList said;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            said << box->Text();
+            box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok);
+        });
+        button->click();
+        Settle();
+        CCustomMessageBox::SetShowHook(nullptr);
+        return said;
     }
     static constexpr const char* kIp = "127.0.0.32";
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
@@ -315,6 +328,28 @@ TEST_F(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachIt
         EXPECT_EQ(uint8_t(page[5]), 64);
         EXPECT_EQ(uint8_t(page[7]), 32);
     }
+
+    // The connection saved to the cards: each card behind a cabinet keeps
+    // the image in sector 29 after its mark 11 22 33 44 55 66. Then the
+    // cabinets are taken off the project and read back from the cards.
+    std::map<int, QRect> placed;
+    for (int i = 0; i < tiles->GetCount(); ++i)
+        placed[tiles->GetTile(i)->GetConnectionIndex()] = tiles->GetTile(i)->GetBound();
+    CConnectionSidePanelDlg* panel = Page()->GetConnectionSidePanelDlg();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Press(panel->SaveButton()), QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
+    for (const auto& [card, rect] : placed)
+        EXPECT_EQ(m_sim->CardFlash(0, unsigned(card), 29 << 8, 6), "\x11\x22\x33\x44\x55\x66")
+            << card;
+    Tiles()->DeleteAllTiles();
+    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    Settle();
+    ASSERT_EQ(Tiles()->GetCount(), 0);
+    EXPECT_EQ(Press(panel->ReadBackButton()), QStringList());
+    std::map<int, QRect> back;
+    for (int i = 0; i < Tiles()->GetCount(); ++i)
+        back[Tiles()->GetTile(i)->GetConnectionIndex()] = Tiles()->GetTile(i)->GetBound();
+    EXPECT_EQ(back, placed);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
 
