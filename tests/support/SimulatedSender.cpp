@@ -425,9 +425,18 @@ std::string CSimulatedSender::SDetectAnswer() const {
     a[0x8A] = 1;  // the last sender of the cascade
     // Port areas, x, y, width, height as little-endian words: ports 0 to 3
     // from 0x04, ports 4 and 5 from 0x161; a port's cards stand in a row.
+    // The areas last set (sub-command 0xA7: from byte 7, six of y,
+    // height, x, width in the same order) replace them.
     static const unsigned kAreaAt[6] = {0x04, 0x0C, 0x14, 0x1C, 0x161, 0x169};
+    const auto set = m_senderFrames.find(0x99);
+    const bool areasSet = set != m_senderFrames.end() && set->second.size() >= 7 + 48 &&
+                          uint8_t(set->second[4]) == 0xA7;
     for (unsigned p = 0; p < std::min(m_options.ports, 6u); ++p) {
         const unsigned at = kAreaAt[p];
+        if (areasSet) {
+            a.replace(at, 8, set->second, 7 + 8 * p, 8);
+            continue;
+        }
         const unsigned w = m_options.cardsPerPort * kCardWidth;
         const unsigned h = m_options.cardsPerPort ? kCardHeight : 0;
         a.replace(at + 4, 2, Le16(0));            // x
@@ -440,6 +449,18 @@ std::string CSimulatedSender::SDetectAnswer() const {
 
 void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& replies) {
     const uint8_t first = uint8_t(f[0]);
+    if (first == 0xAA && f.size() >= 3 && uint8_t(f[1]) == 0x44 && (f[2] & 0x0F) == 6) {
+        // The last flash operation's result: done, with the sender nibble.
+        std::string a(8, '\0');
+        a[0] = char(0xAA);
+        a[1] = char((uint8_t(f[2]) & 0xF0) | 0x03);
+        replies.push_back(a);
+        return;
+    }
+    if (first == 0xAA && f.size() >= 262 && uint8_t(f[1]) != 0x44) {
+        replies.push_back(SFlashCommand(f));
+        return;
+    }
     if (first == 0xAA && f.size() >= 3 && uint8_t(f[1]) == 0x44) {
         // Detection of the sender at a cascade position (high nibble of
         // byte 2): one sender only.
@@ -470,7 +491,74 @@ void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& re
         return;
     }
     m_senderFrames[first] = f;
+    if (first == 0x99 && f.size() >= 8) {
+        // A setting with a sub-command at 4: answered done (status 3 in the
+        // low nibble of byte 1); the caller reads nothing more of it.
+        replies.push_back(std::string{char(0x99), char(0x03), '\0', char(4), f[4]});
+    }
     Say("sender frame " + std::to_string(first) + " of " + std::to_string(f.size()) + " bytes");
+}
+
+std::string CSimulatedSender::SenderFlash(uint32_t address, size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return SenderFlashLocked(address, length);
+}
+
+std::string CSimulatedSender::SenderFlashLocked(uint32_t address, size_t length) const {
+    std::string out;
+    while (out.size() < length) {
+        const uint32_t at = address + uint32_t(out.size());
+        const auto it = m_senderFlash.find(at & ~0xFFu);
+        const std::string page = it == m_senderFlash.end() ? std::string(256, '\xFF') : it->second;
+        out += page.substr(at & 0xFF, length - out.size());
+    }
+    return out;
+}
+
+std::string CSimulatedSender::SFlashCommand(const std::string& f) {
+    const uint8_t command = uint8_t(f[1]);
+    const uint8_t b2 = uint8_t(f[2]), b3 = uint8_t(f[3]), b4 = uint8_t(f[4]);
+    // Standard addressing: bits 16-19 in the low nibble of byte 2, 8-15 in
+    // byte 3; extended: 16-23 in byte 3, 8-15 in byte 4.
+    const bool extended = command == 0x67 || command == 0x66 || command == 0x77 || command == 0x96;
+    const uint32_t address = extended ? uint32_t(b3) << 16 | uint32_t(b4) << 8
+                                      : uint32_t(b2 & 0x0F) << 16 | uint32_t(b3) << 8;
+    std::string answer{char(0xAA), char(0x03)};
+    switch (command) {
+        case 0x23:  // 64 KB sector
+        case 0x67:
+            m_senderFlash.erase(m_senderFlash.lower_bound(address & 0xFF0000u),
+                                m_senderFlash.lower_bound((address & 0xFF0000u) + 0x10000u));
+            break;
+        case 0xED:  // 4 KB
+        case 0x66:
+            m_senderFlash.erase(m_senderFlash.lower_bound(address & ~0xFFFu),
+                                m_senderFlash.lower_bound((address & ~0xFFFu) + 0x1000u));
+            break;
+        case 0x85:  // a page: bits go from 1 to 0 only
+        case 0x77: {
+            std::string page = SenderFlashLocked(address, 256);
+            for (size_t i = 0; i < 256; ++i) page[i] = char(page[i] & f[5 + i]);
+            m_senderFlash[address] = page;
+            break;
+        }
+        case 0x55:  // read 256 bytes
+        case 0x96:
+            answer += SenderFlashLocked(address, 256);
+            break;
+        case 0x71:  // the ARM flash's 1 KB, not kept
+        case 0x62:
+            answer += std::string(1024, '\xFF');
+            break;
+        case 0x63:  // the front flash, not kept
+            answer += std::string(256, '\xFF');
+            break;
+        default:  // the front and ARM flashes' erases and writes
+            break;
+    }
+    Say("sender flash command " + std::to_string(command) + " at " + std::to_string(address));
+    answer.resize(std::max<size_t>(answer.size(), 8), '\0');
+    return answer;
 }
 
 void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,

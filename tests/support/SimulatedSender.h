@@ -5,10 +5,12 @@
 // byte from the device's frame layouts, nothing of the engine is used.
 //
 // It answers the discovery probe (UDP 9099) and the sender's own link: for
-// the Z family TCP 9999, for the S family the same UDP port. On it:
-// detection, the cards' quick detection and detection, card flash and
-// EEPROM reads and writes; other card packets and sender commands are kept
-// as they came.
+// the Z family TCP 9999, for the S family the same UDP port. On it: the
+// sender's detection (with the port areas last set), the cards' quick
+// detection and detection (with the area last given to each), card flash
+// and EEPROM reads and writes, and for the S family the settings with a
+// sub-command and the sender's own flash. Other card packets and sender
+// commands are kept as they came.
 #include <netinet/in.h>
 
 #include <atomic>
@@ -65,6 +67,8 @@ public:
     // S family: the last whole frame the caller built itself, by its first
     // byte (not the framed settings, the detection or card frames).
     std::string SenderFrame(uint8_t first) const;
+    // S family: bytes of the sender's own flash (0xFF where erased).
+    std::string SenderFlash(uint32_t address, size_t length) const;
     // Requests taken so far, and those not understood.
     size_t Requests() const;
     std::vector<std::string> NotUnderstood() const;
@@ -99,6 +103,10 @@ private:
     void ZFrame(const std::string& frame, std::vector<std::string>& replies);
     std::string SDetectAnswer() const;
     void SFrame(const std::string& frame, std::vector<std::string>& replies);
+    // A flash command frame (AA, command, address); the answer, AA and the
+    // status 3 (done), with the bytes of a read.
+    std::string SFlashCommand(const std::string& frame);
+    std::string SenderFlashLocked(uint32_t address, size_t length) const;
     // The 16-bit length of a reply head: little-endian on the Z family,
     // big-endian on the S family.
     std::string Length16(unsigned v) const;
@@ -112,6 +120,8 @@ private:
     std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
     std::map<uint8_t, std::string> m_senderCommands;
     std::map<uint8_t, std::string> m_senderFrames;
+    // S family: the sender's own SPI flash, 256-byte pages by address.
+    std::map<uint32_t, std::string> m_senderFlash;
     std::vector<std::string> m_notUnderstood;
     size_t m_requests = 0;
     mutable std::mutex m_mutex;

@@ -2,7 +2,8 @@
 // script run into a fresh home, the program started, one of the types
 // placed on the demo sender's first port from the layout tree's menu, and
 // its parameters saved to the demo cards, which keep them. Once more on a
-// simulated sender found at its address, whose cards keep the packs sent.
+// simulated sender of each family found at its address: the parameters in
+// its cards' flash, the connection saved to them and read back.
 #include "WholeProgram.h"
 
 #include <QContextMenuEvent>
@@ -235,15 +236,16 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
 
 namespace {
 
-// The same first start with a simulated Z-family sender found at the
-// detection's one address in place of the demo set (an address of its own:
+// The same first start with a simulated sender found at the detection's
+// one address in place of the demo set (an address of its own:
 // the engine's road tests take 127.0.0.2).
-class ShippedCabinetTypesOnASimulatedSender : public ShippedCabinetTypes {
+class ShippedCabinetTypesOnASimulatedSender : public ShippedCabinetTypes,
+                                              public ::testing::WithParamInterface<char> {
 protected:
     void SetUp() override {
         FENX_REQUIRE_ISOLATED_NETWORK();
         fenxtest::CSimulatedSender::SOptions o;
-        o.model = 'Z';
+        o.model = GetParam();
         o.ip = kIp;
         o.ports = 2;
         o.cardsPerPort = 3;  // one behind each cabinet placed
@@ -292,7 +294,7 @@ protected:
     bool m_configured = false;
 };
 
-TEST_F(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachItsCards) {
+TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachItsCards) {
     m_host->OpenStartProject();
     ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
     m_window->resize(kSizes[0]);
@@ -352,5 +354,10 @@ TEST_F(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachIt
     EXPECT_EQ(back, placed);
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, ShippedCabinetTypesOnASimulatedSender,
+                         ::testing::Values('Z', 'S'), [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
 
 }  // namespace
