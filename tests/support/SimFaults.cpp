@@ -28,6 +28,18 @@ CSimFaults::SVerdict CSimFaults::Draw() {
     return v;
 }
 
+CSimFaults::SRates CSimFaults::Rates() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rates;
+}
+
+void CSimFaults::SetRates(const SRates& rates) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rates.loss = rates.loss;
+    m_rates.late = rates.late;
+    m_rates.dup = rates.dup;
+}
+
 size_t CSimFaults::Faulty() {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_faulty;

@@ -25,7 +25,9 @@ public:
     explicit CSimFaults(const SRates& rates);
     // The fate of one reply.
     SVerdict Draw();
-    SRates Rates() const { return m_rates; }
+    SRates Rates();
+    // New rates from the next draw on (the sequence goes on).
+    void SetRates(const SRates& rates);
     // Draws that lost, delayed or repeated the reply.
     size_t Faulty();
 

@@ -74,6 +74,8 @@ public:
     std::vector<std::string> NotUnderstood() const;
     // Answers lost, delayed or repeated so far.
     size_t FaultyAnswers() { return m_faults.Faulty(); }
+    // The network turns: these rates from the next answer on.
+    void SetFaults(const CSimFaults::SRates& rates) { m_faults.SetRates(rates); }
 
 private:
     struct SOutgoing {

@@ -288,13 +288,19 @@ protected:
         CCustomMessageBox::SetShowHook(nullptr);
         return said;
     }
+    void Job(bool faulty);
     static constexpr const char* kIp = "127.0.0.32";
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
     EnHwDetectStrategy m_strategy = enDsSpecifyIPAddr;
     bool m_configured = false;
 };
 
-TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachItsCards) {
+// The job on the simulated sender: found at the start, its cards detected
+// on the device page, then (on a network that loses 1 % of the answers and
+// delays 20 % when `faulty`) the type placed and its parameters saved, the
+// connection saved and read back. Each step ends with its right result in
+// the simulator's kept state, or with a failure the user is told.
+void ShippedCabinetTypesOnASimulatedSender::Job(bool faulty) {
     m_host->OpenStartProject();
     ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
     m_window->resize(kSizes[0]);
@@ -309,50 +315,81 @@ TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachIt
     ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
     Settle();
     ASSERT_NE(Page(), nullptr);
+    if (faulty) {
+        fenxtest::CSimFaults::SRates rates;
+        rates.loss = 0.01;
+        rates.late = 0.2;
+        m_sim->SetFaults(rates);
+    }
+    // Told of a failure, or the success the step names and nothing against it.
+    auto success = [&](const QStringList& said, const QString& done) {
+        if (said == QStringList{done}) return true;
+        EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+        EXPECT_FALSE(said.isEmpty() || said.contains(done)) << said.join(" | ").toStdString();
+        return false;
+    };
 
     ASSERT_NO_FATAL_FAILURE(PlaceCabinets());
     CProduct* product = GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kType);
     ASSERT_NE(product, nullptr);
     CTileSet* tiles = Tiles();
     ASSERT_GT(tiles->GetCount(), 1);
-    EXPECT_EQ(SaveParameters(product), QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")});
+    std::map<int, QRect> placed;
+    for (int i = 0; i < tiles->GetCount(); ++i) {
+        ASSERT_TRUE(tiles->GetTile(i)->HasSetConnectIndex()) << i;
+        placed[tiles->GetTile(i)->GetConnectionIndex()] = tiles->GetTile(i)->GetBound();
+    }
 
     // Each card behind a cabinet keeps the type in its flash: sector 7
     // begins with bytes 4 on of the basic pack, the gamma code
     // (2 × 16 + 5) | 0x80, modules of 64 × 64 at 4 and 5, 32 scans at 7.
-    for (int i = 0; i < tiles->GetCount(); ++i) {
-        ASSERT_TRUE(tiles->GetTile(i)->HasSetConnectIndex()) << i;
-        const int card = tiles->GetTile(i)->GetConnectionIndex();
-        SCOPED_TRACE(card);
-        const std::string page = m_sim->CardFlash(0, unsigned(card), 7 << 8, 256);
-        EXPECT_EQ(uint8_t(page[0]), 0xA5);
-        EXPECT_EQ(uint8_t(page[4]), 64);
-        EXPECT_EQ(uint8_t(page[5]), 64);
-        EXPECT_EQ(uint8_t(page[7]), 32);
+    if (success(SaveParameters(product), Tr("CSaveRcvParameterDlg", "保存成功。"))) {
+        for (const auto& [card, rect] : placed) {
+            SCOPED_TRACE(card);
+            const std::string page = m_sim->CardFlash(0, unsigned(card), 7 << 8, 256);
+            EXPECT_EQ(uint8_t(page[0]), 0xA5);
+            EXPECT_EQ(uint8_t(page[4]), 64);
+            EXPECT_EQ(uint8_t(page[5]), 64);
+            EXPECT_EQ(uint8_t(page[7]), 32);
+        }
     }
 
     // The connection saved to the cards: each card behind a cabinet keeps
     // the image in sector 29 after its mark 11 22 33 44 55 66. Then the
     // cabinets are taken off the project and read back from the cards.
-    std::map<int, QRect> placed;
-    for (int i = 0; i < tiles->GetCount(); ++i)
-        placed[tiles->GetTile(i)->GetConnectionIndex()] = tiles->GetTile(i)->GetBound();
     CConnectionSidePanelDlg* panel = Page()->GetConnectionSidePanelDlg();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Press(panel->SaveButton()), QStringList{Tr("CConnectionSidePanelDlg", "保存成功。")});
-    for (const auto& [card, rect] : placed)
-        EXPECT_EQ(m_sim->CardFlash(0, unsigned(card), 29 << 8, 6), "\x11\x22\x33\x44\x55\x66")
-            << card;
-    Tiles()->DeleteAllTiles();
-    m_host->RefreshWindow(REFRESH_ALL, false, false, false);
-    Settle();
-    ASSERT_EQ(Tiles()->GetCount(), 0);
-    EXPECT_EQ(Press(panel->ReadBackButton()), QStringList());
-    std::map<int, QRect> back;
-    for (int i = 0; i < Tiles()->GetCount(); ++i)
-        back[Tiles()->GetTile(i)->GetConnectionIndex()] = Tiles()->GetTile(i)->GetBound();
-    EXPECT_EQ(back, placed);
+    // A connection not saved is not read back.
+    if (success(Press(panel->SaveButton()), Tr("CConnectionSidePanelDlg", "保存成功。"))) {
+        for (const auto& [card, rect] : placed)
+            EXPECT_EQ(m_sim->CardFlash(0, unsigned(card), 29 << 8, 6), "\x11\x22\x33\x44\x55\x66")
+                << card;
+        Tiles()->DeleteAllTiles();
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        Settle();
+        ASSERT_EQ(Tiles()->GetCount(), 0);
+        const QStringList said = Press(panel->ReadBackButton());
+        if (said.isEmpty()) {
+            std::map<int, QRect> back;
+            for (int i = 0; i < Tiles()->GetCount(); ++i)
+                back[Tiles()->GetTile(i)->GetConnectionIndex()] = Tiles()->GetTile(i)->GetBound();
+            EXPECT_EQ(back, placed);
+        } else {
+            EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+        }
+    }
     for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+    if (faulty) {
+        EXPECT_GT(m_sim->FaultyAnswers(), 0u);
+    }
+}
+
+TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachItsCards) {
+    Job(false);
+}
+
+TEST_P(ShippedCabinetTypesOnASimulatedSender, LostAndLateAnswersEndInTheRightResultOrAFailureTold) {
+    Job(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ShippedCabinetTypesOnASimulatedSender,
