@@ -158,8 +158,10 @@ std::string CSimulatedSender::Length16(unsigned v) const {
 
 bool CSimulatedSender::Start(std::string* error) {
     auto fail = [&](const std::string& why) {
-        if (error) *error = why + ": " + std::strerror(errno);
+        const int e = errno;
+        if (error) *error = why + ": " + std::strerror(e);
         Stop();
+        errno = e;  // the caller may try another address
         return false;
     };
     sockaddr_in addr{};
@@ -172,7 +174,8 @@ bool CSimulatedSender::Start(std::string* error) {
     const int one = 1;
     m_udp = socket(AF_INET, SOCK_DGRAM, 0);
     if (m_udp < 0) return fail("udp socket");
-    setsockopt(m_udp, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    // Not shared: a second simulator on the address would take half the
+    // datagrams.
     addr.sin_port = htons(9099);
     if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return fail("udp bind");
     // An S-family sender is reached on the discovery port alone.
@@ -192,6 +195,15 @@ bool CSimulatedSender::Start(std::string* error) {
     m_stop = false;
     m_thread = std::thread([this] { Run(); });
     return true;
+}
+
+bool CSimulatedSender::StartOnFreeAddress(std::string* error) {
+    for (unsigned last = 2; last <= 250; ++last) {
+        m_options.ip = "127.0.88." + std::to_string(last);
+        if (Start(error)) return true;
+        if (errno != EADDRINUSE) return false;
+    }
+    return false;
 }
 
 void CSimulatedSender::Stop() {

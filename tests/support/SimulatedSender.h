@@ -52,6 +52,10 @@ public:
     // Binds the sockets (the address must be in 127.0.0.0/8) and starts the
     // answering thread; false with a reason.
     bool Start(std::string* error);
+    // Start on the first address of 127.0.88.2 to 127.0.88.250 that no
+    // other simulator holds (each test case runs in a process of its own,
+    // side by side); Options().ip names it.
+    bool StartOnFreeAddress(std::string* error);
     void Stop();
 
     const SOptions& Options() const { return m_options; }

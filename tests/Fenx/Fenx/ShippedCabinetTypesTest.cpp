@@ -237,8 +237,7 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
 namespace {
 
 // The same first start with a simulated sender found at the detection's
-// one address in place of the demo set (an address of its own:
-// the engine's road tests take 127.0.0.2).
+// one address in place of the demo set.
 class ShippedCabinetTypesOnASimulatedSender : public ShippedCabinetTypes,
                                               public ::testing::WithParamInterface<char> {
 protected:
@@ -246,19 +245,19 @@ protected:
         FENX_REQUIRE_ISOLATED_NETWORK();
         fenxtest::CSimulatedSender::SOptions o;
         o.model = GetParam();
-        o.ip = kIp;
         o.ports = 2;
         o.cardsPerPort = 3;  // one behind each cabinet placed
         m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
         std::string why;
-        ASSERT_TRUE(m_sim->Start(&why)) << why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
         ShippedCabinetTypes::SetUp();
         if (HasFatalFailure()) return;
         m_strategy = GetConfigData()->GetDetectStrategy();
         m_configured = true;
         GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
         GetConfigData()->DeleteAllSpecifiedIPs();
-        GetConfigData()->AddSpecifiedIP(kIp, "Simulated sender");
+        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_sim->Options().ip),
+                                        "Simulated sender");
         GetConfigData()->SpecifiedIPsSave();
         // Started again with those settings.
         m_window.reset();
@@ -289,7 +288,6 @@ protected:
         return said;
     }
     void Job(bool faulty);
-    static constexpr const char* kIp = "127.0.0.32";
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
     EnHwDetectStrategy m_strategy = enDsSpecifyIPAddr;
     bool m_configured = false;

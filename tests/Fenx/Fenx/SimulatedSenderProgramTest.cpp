@@ -24,8 +24,6 @@ namespace {
 
 using namespace wholeprogram;
 
-// An address of its own: the engine's road tests take 127.0.0.2.
-const char* const kIp = "127.0.0.31";
 // Six ports: the S family's sender type has them.
 constexpr unsigned kPorts = 6;
 constexpr unsigned kCards = 2;
@@ -36,12 +34,11 @@ protected:
         FENX_REQUIRE_ISOLATED_NETWORK();
         fenxtest::CSimulatedSender::SOptions o;
         o.model = GetParam();
-        o.ip = kIp;
         o.ports = kPorts;
         o.cardsPerPort = kCards;
         m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
         std::string why;
-        ASSERT_TRUE(m_sim->Start(&why)) << why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
         WholeProgram::SetUp();
         if (HasFatalFailure()) return;
         // The settings a user gives, kept in the settings files; then the
@@ -50,7 +47,8 @@ protected:
         m_configured = true;
         GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
         GetConfigData()->DeleteAllSpecifiedIPs();
-        GetConfigData()->AddSpecifiedIP(kIp, "Simulated sender");
+        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_sim->Options().ip),
+                                        "Simulated sender");
         GetConfigData()->SpecifiedIPsSave();
         m_window.reset();
         m_window = std::make_unique<CFenx>();
@@ -109,7 +107,7 @@ TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
     EXPECT_EQ(page->Tree()->HeaderView()->isSectionHidden(1), GetParam() == 'Z');
     if (GetParam() == 'S') {
         const auto ip = tree->index(0, 1).data().value<SSenderIPState>();
-        EXPECT_EQ(ip.strIP, kIp);
+        EXPECT_EQ(ip.strIP, QString::fromStdString(m_sim->Options().ip));
         EXPECT_TRUE(ip.bOnline);
     }
     EXPECT_EQ(tree->index(0, 4).data().toString(), QString::number(kPorts * kCards));

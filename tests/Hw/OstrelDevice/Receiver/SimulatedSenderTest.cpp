@@ -45,16 +45,15 @@ protected:
         FENX_REQUIRE_ISOLATED_NETWORK();
         CSimulatedSender::SOptions o;
         o.model = GetParam();
-        o.ip = "127.0.0.2";
         o.ports = kPorts;
         o.cardsPerPort = kCards;
         o.faults = faults;
         sim.reset(new CSimulatedSender(o));
         std::string why;
-        ASSERT_TRUE(sim->Start(&why)) << why;
+        ASSERT_TRUE(sim->StartOnFreeAddress(&why)) << why;
         m = CDeviceManager::getInstance();
         m->SetDetectStrategy(enDetectSpecifiedIP);
-        ip = inet_addr("127.0.0.2");
+        ip = inet_addr(sim->Options().ip.c_str());
         m->SetManualIPList(&ip, 1);
     }
     void TearDown() override {
