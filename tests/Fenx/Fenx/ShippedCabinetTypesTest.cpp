@@ -1,7 +1,9 @@
 // The cabinet types that ship, as a new user meets them: the first-start
 // script run into a fresh home, the program started, one of the types
 // placed on the demo sender's first port from the layout tree's menu, and
-// its parameters saved to the demo cards, which keep them.
+// its parameters saved to the demo cards, which keep them. Once more on a
+// simulated sender of each family found at its address: the parameters in
+// its cards' flash, the connection saved to them and read back.
 #include "WholeProgram.h"
 
 #include <QContextMenuEvent>
@@ -14,6 +16,7 @@
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
 #include "LayoutTreeWidget.h"
+#include "ConnectionSidePanelDlg.h"
 #include "ConnectionViewDlg.h"
 #include "DemoReceiverData.h"
 #include "DevlogicGlobal.h"
@@ -23,6 +26,8 @@
 #include "ResultCode.h"
 #include "RuntimeData.h"
 #include "SaveRcvParameterDlg.h"
+#include "SimulatedSender.h"
+#include "Statusboard.h"
 #include "Sender.h"
 #include "Tile.h"
 #include "TileSet.h"
@@ -112,6 +117,52 @@ protected:
         layout::SetMenuRunner(nullptr);
         return found;
     }
+    // The type chosen from the first port's "Add cabinet" menu, dragged out
+    // on the canvas.
+    void PlaceCabinets() {
+        ASSERT_TRUE(
+            ChooseFromPortMenu({Tr("CLayoutTreeWidget", "添加箱体"), kType}, [](QWidget*) {}));
+        ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
+        QWidget* vp = Canvas()->viewport();
+        const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
+        const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
+        QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
+        QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+        QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
+        Settle();
+    }
+    // "Save cabinet parameters" from the port's menu with the type of
+    // `product` and a gamma of 2.5; what the program said.
+    QStringList SaveParameters(CProduct* product) {
+        QStringList said;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            said << box->Text();
+            box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok);
+        });
+        bool saved = false;
+        EXPECT_TRUE(ChooseFromPortMenu(
+            {Tr("CLayoutTreeWidget", "箱体参数"), Tr("CLayoutTreeWidget", "保存箱体参数") + "..."},
+            [&](QWidget* w) {
+                auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
+                if (!dlg) return;
+                const int index = dlg->Types().indexOf(product->GetMd5());
+                ASSERT_GE(index, 0) << "the placed type is not offered";
+                dlg->SetCurrentIndex(index);
+                dlg->SpinBox()->setValue(2.5);
+                Settle();
+                for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                    if (!saved && b->isVisible() &&
+                        b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
+                        QTest::mouseClick(b, Qt::LeftButton);
+                        saved = true;
+                    }
+            }));
+        CCustomMessageBox::SetShowHook(nullptr);
+        EXPECT_TRUE(saved) << "no save button";
+        return said;
+    }
 };
 
 TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
@@ -133,17 +184,7 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
     ASSERT_NE(Page(), nullptr);
 
     // "Add cabinet" offers each type; one is dragged out on the canvas.
-    ASSERT_TRUE(ChooseFromPortMenu({Tr("CLayoutTreeWidget", "添加箱体"), kType}, [](QWidget*) {}));
-    ASSERT_EQ(GetRuntimeData()->GetSpecialOpType(), eSot_DragAddCabinet);
-    QWidget* vp = Canvas()->viewport();
-    const QPoint press = Canvas()->mapFromScene(QPointF(100, 400));
-    const QPoint to = Canvas()->mapFromScene(QPointF(450, 450));
-    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, press);
-    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(vp, &move);
-    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, to);
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(PlaceCabinets());
 
     // Each listed type's file gives its size to the receiver logic's reader;
     // the placed one's size is in the library now.
@@ -168,31 +209,7 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
     }
 
     // "Save cabinet parameters" with the type chosen and a gamma of 2.5.
-    QStringList said;
-    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
-        said << box->Text();
-        box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok);
-    });
-    bool saved = false;
-    ASSERT_TRUE(ChooseFromPortMenu(
-        {Tr("CLayoutTreeWidget", "箱体参数"), Tr("CLayoutTreeWidget", "保存箱体参数") + "..."},
-        [&](QWidget* w) {
-            auto* dlg = qobject_cast<CSaveRcvParameterDlg*>(w);
-            if (!dlg) return;
-            const int index = dlg->Types().indexOf(product->GetMd5());
-            ASSERT_GE(index, 0) << "the placed type is not offered";
-            dlg->SetCurrentIndex(index);
-            dlg->SpinBox()->setValue(2.5);
-            Settle();
-            for (QPushButton* b : dlg->findChildren<QPushButton*>())
-                if (!saved && b->isVisible() && b->text() == Tr("CSaveRcvParameterDlg", "保存")) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    saved = true;
-                }
-        }));
-    CCustomMessageBox::SetShowHook(nullptr);
-    ASSERT_TRUE(saved) << "no save button";
-    EXPECT_EQ(said, QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")});
+    EXPECT_EQ(SaveParameters(product), QStringList{Tr("CSaveRcvParameterDlg", "保存成功。")});
 
     // Each demo card behind a placed cabinet keeps the type's parameters
     // with the gamma chosen.
@@ -214,5 +231,168 @@ TEST_F(ShippedCabinetTypes, ArePlacedAndTheirParametersReachTheDemoCards) {
         EXPECT_FLOAT_EQ(g.m_gamma, 2.5f);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// The same first start with a simulated sender found at the detection's
+// one address in place of the demo set.
+class ShippedCabinetTypesOnASimulatedSender : public ShippedCabinetTypes,
+                                              public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = GetParam();
+        o.ports = 2;
+        o.cardsPerPort = 3;  // one behind each cabinet placed
+        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+        std::string why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        ShippedCabinetTypes::SetUp();
+        if (HasFatalFailure()) return;
+        m_strategy = GetConfigData()->GetDetectStrategy();
+        m_configured = true;
+        GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+        GetConfigData()->DeleteAllSpecifiedIPs();
+        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_sim->Options().ip),
+                                        "Simulated sender");
+        GetConfigData()->SpecifiedIPsSave();
+        // Started again with those settings.
+        m_window.reset();
+        m_window = std::make_unique<CFenx>();
+        m_host = m_window->GetHost();
+        ASSERT_NE(m_host, nullptr);
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+    }
+    void TearDown() override {
+        if (m_window) ShippedCabinetTypes::TearDown();
+        if (m_sim) m_sim->Stop();
+        if (m_configured) {
+            GetConfigData()->DeleteAllSpecifiedIPs();
+            GetConfigData()->SpecifiedIPsSave();
+            GetConfigData()->SetDetectStrategy(m_strategy);
+        }
+    }
+    // Clicks a button and answers what the program says; its texts.
+    static QStringList Press(QAbstractButton* button) {
+        QStringList said;
+        CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+            said << box->Text();
+            box->Answer(box->IsQuestion() ? CMB_Yes : CMB_Ok);
+        });
+        button->click();
+        Settle();
+        CCustomMessageBox::SetShowHook(nullptr);
+        return said;
+    }
+    void Job(bool faulty);
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+    EnHwDetectStrategy m_strategy = enDsSpecifyIPAddr;
+    bool m_configured = false;
+};
+
+// The job on the simulated sender: found at the start, its cards detected
+// on the device page, then (on a network that loses 1 % of the answers and
+// delays 20 % when `faulty`) the type placed and its parameters saved, the
+// connection saved and read back. Each step ends with its right result in
+// the simulator's kept state, or with a failure the user is told.
+void ShippedCabinetTypesOnASimulatedSender::Job(bool faulty) {
+    m_host->OpenStartProject();
+    ASSERT_FALSE(GetProjectData()->GetDemoModeEnable()) << "the simulated sender was not found";
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    // The cards as the device page's detection finds them.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    auto* devices = dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    ASSERT_NE(devices, nullptr);
+    devices->DetectButton()->click();
+    Settle();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enLayoutDesignDlg));
+    Settle();
+    ASSERT_NE(Page(), nullptr);
+    if (faulty) {
+        fenxtest::CSimFaults::SRates rates;
+        rates.loss = 0.01;
+        rates.late = 0.2;
+        m_sim->SetFaults(rates);
+    }
+    // Told of a failure, or the success the step names and nothing against it.
+    auto success = [&](const QStringList& said, const QString& done) {
+        if (said == QStringList{done}) return true;
+        EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+        EXPECT_FALSE(said.isEmpty() || said.contains(done)) << said.join(" | ").toStdString();
+        return false;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(PlaceCabinets());
+    CProduct* product = GetRuntimeData()->GetProductDirectorySet()->FindProductFromFileName(kType);
+    ASSERT_NE(product, nullptr);
+    CTileSet* tiles = Tiles();
+    ASSERT_GT(tiles->GetCount(), 1);
+    std::map<int, QRect> placed;
+    for (int i = 0; i < tiles->GetCount(); ++i) {
+        ASSERT_TRUE(tiles->GetTile(i)->HasSetConnectIndex()) << i;
+        placed[tiles->GetTile(i)->GetConnectionIndex()] = tiles->GetTile(i)->GetBound();
+    }
+
+    // Each card behind a cabinet keeps the type in its flash: sector 7
+    // begins with bytes 4 on of the basic pack, the gamma code
+    // (2 × 16 + 5) | 0x80, modules of 64 × 64 at 4 and 5, 32 scans at 7.
+    if (success(SaveParameters(product), Tr("CSaveRcvParameterDlg", "保存成功。"))) {
+        for (const auto& [card, rect] : placed) {
+            SCOPED_TRACE(card);
+            const std::string page = m_sim->CardFlash(0, unsigned(card), 7 << 8, 256);
+            EXPECT_EQ(uint8_t(page[0]), 0xA5);
+            EXPECT_EQ(uint8_t(page[4]), 64);
+            EXPECT_EQ(uint8_t(page[5]), 64);
+            EXPECT_EQ(uint8_t(page[7]), 32);
+        }
+    }
+
+    // The connection saved to the cards: each card behind a cabinet keeps
+    // the image in sector 29 after its mark 11 22 33 44 55 66. Then the
+    // cabinets are taken off the project and read back from the cards.
+    CConnectionSidePanelDlg* panel = Page()->GetConnectionSidePanelDlg();
+    ASSERT_NE(panel, nullptr);
+    // A connection not saved is not read back.
+    if (success(Press(panel->SaveButton()), Tr("CConnectionSidePanelDlg", "保存成功。"))) {
+        for (const auto& [card, rect] : placed)
+            EXPECT_EQ(m_sim->CardFlash(0, unsigned(card), 29 << 8, 6), "\x11\x22\x33\x44\x55\x66")
+                << card;
+        Tiles()->DeleteAllTiles();
+        m_host->RefreshWindow(REFRESH_ALL, false, false, false);
+        Settle();
+        ASSERT_EQ(Tiles()->GetCount(), 0);
+        const QStringList said = Press(panel->ReadBackButton());
+        if (said.isEmpty()) {
+            std::map<int, QRect> back;
+            for (int i = 0; i < Tiles()->GetCount(); ++i)
+                back[Tiles()->GetTile(i)->GetConnectionIndex()] = Tiles()->GetTile(i)->GetBound();
+            EXPECT_EQ(back, placed);
+        } else {
+            EXPECT_TRUE(faulty) << said.join(" | ").toStdString();
+        }
+    }
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+    if (faulty) {
+        EXPECT_GT(m_sim->FaultyAnswers(), 0u);
+    }
+}
+
+TEST_P(ShippedCabinetTypesOnASimulatedSender, ArePlacedAndTheirParametersReachItsCards) {
+    Job(false);
+}
+
+TEST_P(ShippedCabinetTypesOnASimulatedSender, LostAndLateAnswersEndInTheRightResultOrAFailureTold) {
+    Job(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ShippedCabinetTypesOnASimulatedSender,
+                         ::testing::Values('Z', 'S'), [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
 
 }  // namespace

@@ -1,0 +1,135 @@
+// The program on the engine's road, as a user with hardware meets it: the
+// detection set to one address where a simulated sender with its cards
+// answers (in this process, on loopback), of the Z family on its stream and
+// of the S family on datagrams. Started so, the program
+// leaves demo mode; the device page's detection shows the sender, its
+// ports and the cards behind each.
+#include "WholeProgram.h"
+
+#include <QAbstractButton>
+#include <QToolButton>
+
+#include <memory>
+
+#include "ReceiverHeaderView.h"
+#include "ReceiverListModel.h"
+#include "ReceiverListView.h"
+#include "SenderDataModel.h"
+#include "SenderInfoTreeView.h"
+#include "SenderTreeDefine.h"
+#include "SimulatedSender.h"
+#include "Statusboard.h"
+
+namespace {
+
+using namespace wholeprogram;
+
+// Six ports: the S family's sender type has them.
+constexpr unsigned kPorts = 6;
+constexpr unsigned kCards = 2;
+
+class SimulatedSenderProgram : public WholeProgram, public ::testing::WithParamInterface<char> {
+protected:
+    void SetUp() override {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        fenxtest::CSimulatedSender::SOptions o;
+        o.model = GetParam();
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        m_sim = std::make_unique<fenxtest::CSimulatedSender>(o);
+        std::string why;
+        ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
+        WholeProgram::SetUp();
+        if (HasFatalFailure()) return;
+        // The settings a user gives, kept in the settings files; then the
+        // program starts again with them.
+        m_strategy = GetConfigData()->GetDetectStrategy();
+        m_configured = true;
+        GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+        GetConfigData()->DeleteAllSpecifiedIPs();
+        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_sim->Options().ip),
+                                        "Simulated sender");
+        GetConfigData()->SpecifiedIPsSave();
+        m_window.reset();
+        m_window = std::make_unique<CFenx>();
+        m_host = m_window->GetHost();
+        ASSERT_NE(m_host, nullptr);
+    }
+    void TearDown() override {
+        if (m_window) WholeProgram::TearDown();
+        if (m_sim) m_sim->Stop();
+        if (m_configured) {
+            GetConfigData()->DeleteAllSpecifiedIPs();
+            GetConfigData()->SpecifiedIPsSave();
+            GetConfigData()->SetDetectStrategy(m_strategy);
+        }
+    }
+    CStatusboard* Page() const {
+        return dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
+    }
+
+    std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
+    EnHwDetectStrategy m_strategy = enDsSpecifyIPAddr;
+    bool m_configured = false;
+};
+
+TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {
+    // The start as main() makes it: what answers is taken, no demo set.
+    m_host->OpenStartProject();
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+    ASSERT_EQ(GetProjectData()->GetSenderCount(), 1);
+
+    m_window->resize(kSizes[0]);
+    m_window->show();
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enDeviceInfoDlg));
+    Settle();
+    CStatusboard* page = Page();
+    ASSERT_NE(page, nullptr);
+    QStringList said;
+    CCustomMessageBox::SetShowHook([&](CCustomMessageBox* box) {
+        said << box->Text();
+        box->Answer(CMB_Ok);
+    });
+    ASSERT_TRUE(page->DetectButton()->isEnabled());
+    page->DetectButton()->click();
+    Settle();
+    CCustomMessageBox::SetShowHook(nullptr);
+    EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+    EXPECT_FALSE(GetProjectData()->GetDemoModeEnable());
+
+    // One sender, its card count in the state column, a row per port with
+    // that port's cards.
+    CSenderDataModel* tree = page->Tree()->Model();
+    ASSERT_EQ(tree->rowCount(), 1);
+    const QModelIndex sender = tree->index(0, 0);
+    // The S family's sender sits on a star network, where each sender has
+    // its own address and the tree names it; the Z family's is a cascade.
+    EXPECT_EQ(page->Tree()->HeaderView()->isSectionHidden(1), GetParam() == 'Z');
+    if (GetParam() == 'S') {
+        const auto ip = tree->index(0, 1).data().value<SSenderIPState>();
+        EXPECT_EQ(ip.strIP, QString::fromStdString(m_sim->Options().ip));
+        EXPECT_TRUE(ip.bOnline);
+    }
+    EXPECT_EQ(tree->index(0, 4).data().toString(), QString::number(kPorts * kCards));
+    ASSERT_EQ(tree->rowCount(sender), int(kPorts));
+    for (int p = 0; p < int(kPorts); ++p) {
+        const QModelIndex port = tree->index(p, 0, sender);
+        EXPECT_EQ(port.data().toString(), Tr("CSenderInfoTreeView", "输出口 %1").arg(p + 1));
+        const auto state = tree->index(p, 4, sender).data().value<SFiberPortState>();
+        EXPECT_EQ(state.nPrimaryRcvCount, int(kCards)) << p;
+        EXPECT_EQ(state.strPrimaryIcon, "/Port/PrimaryON") << p;
+        // The port picked in the tree lists its cards.
+        page->Tree()->setCurrentIndex(port);
+        Settle();
+        EXPECT_EQ(page->List()->Model()->rowCount(), int(kCards)) << p;
+    }
+    EXPECT_GT(m_sim->Requests(), 0u);
+    for (const std::string& s : m_sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderProgram, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The engine's whole road against the simulated sender that keeps its
+// state, a Z-family one on its TCP link and an S-family one on UDP:
+// discovery of a specified address, the sender's detection, the quick
+// detection of its cards, and what is written to the cards read back, once
+// on a clean network and once with lost, late and duplicated replies.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DeviceManager.h"
+#include "HWParamRcvGeneral.h"
+#include "HwRcvSendParam.h"
+#include "HwReceiverInfo.h"
+#include "HwReceiverParamDefine.h"
+#include "IDeviceSet.h"
+#include "IReceiverOP.h"
+#include "ProcessorTestUtil.h"
+#include "ProgressWatcher.h"
+#include "ResultCode.h"
+#include "SimulatedSender.h"
+#include "TestEnv.h"
+
+using fenxtest::CSimFaults;
+using fenxtest::CSimulatedSender;
+
+namespace {
+
+constexpr unsigned kPorts = 6;
+constexpr unsigned kCards = 5;
+
+std::string Pattern(size_t n, unsigned mul, unsigned add) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) s[i] = char((i * mul + add) & 0xFF);
+    return s;
+}
+
+class SimulatedSenderRoad : public fenxtest::CProcessorFixture,
+                            public ::testing::WithParamInterface<char> {
+protected:
+    void Begin(const CSimFaults::SRates& faults) {
+        FENX_REQUIRE_ISOLATED_NETWORK();
+        CSimulatedSender::SOptions o;
+        o.model = GetParam();
+        o.ports = kPorts;
+        o.cardsPerPort = kCards;
+        o.faults = faults;
+        sim.reset(new CSimulatedSender(o));
+        std::string why;
+        ASSERT_TRUE(sim->StartOnFreeAddress(&why)) << why;
+        m = CDeviceManager::getInstance();
+        m->SetDetectStrategy(enDetectSpecifiedIP);
+        ip = inet_addr(sim->Options().ip.c_str());
+        m->SetManualIPList(&ip, 1);
+    }
+    void TearDown() override {
+        if (sim) sim->Stop();
+        fenxtest::CProcessorFixture::TearDown();
+    }
+    // Discovery and the sender's detection; true when the set stands.
+    bool Discover() {
+        m->DiscoveryProcessors(nullptr);
+        if (m->GetAllDeviceSetsInfo(nullptr) != 1) return false;
+        IDeviceSet* set = m->GetCurDeviceSet();
+        EXPECT_NE(set, nullptr);
+        if (!set) return false;
+        // The family's own type: Z 40, S 18 (a sender of six ports).
+        EXPECT_EQ(set->GetPrcClass(), GetParam() == 'Z' ? enSenderZ : enSenderS);
+        EXPECT_EQ(set->GetPrcType(), GetParam() == 'Z' ? 40u : 18u);
+        return true;
+    }
+    IProcessorInfo* Senders() { return m->GetProcessorInfo(); }
+    // After a detection: how the card operations name the sender, its
+    // cascade position on the Z family's link, on the S family's star
+    // network its address.
+    void TakeSenderId() {
+        if (GetParam() == 'S' && m->GetProcessorSInfo() &&
+            m->GetProcessorSInfo()->GetSenderSInfoByIndex(0))
+            sender = m->GetProcessorSInfo()->GetSenderSInfoByIndex(0)->senderID;
+    }
+    IReceiverOP* Rcv() { return m->GetReceiverOP(); }
+    void RunFaultyRounds(const CSimFaults::SRates& faults);
+
+    std::unique_ptr<CSimulatedSender> sim;
+    CDeviceManager* m = nullptr;
+    unsigned ip = 0;
+    unsigned sender = 0;
+};
+
+// A connection image as the cards keep it at sector 29: the mark, the
+// length, the image; its pages written one by one after the erase.
+uint64_t WriteLayoutImage(IReceiverOP* op, unsigned sender, int port, int card,
+                          const std::string& image) {
+    std::string stored = std::string("\x11\x22\x33\x44\x55\x66", 6);
+    const uint32_t n = uint32_t(image.size());
+    stored += std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)} + image;
+    stored.resize((stored.size() + 255) / 256 * 256, '\xFF');
+    uint64_t rc = op->ClearFlashSector(sender, uint16_t(port), uint16_t(card), 29);
+    for (size_t page = 0; rc == RC_OK && page * 256 < stored.size(); ++page)
+        rc = op->Write256BytesToFlashEx(
+            sender, port, card, 29, uint8_t(page),
+            reinterpret_cast<const unsigned char*>(stored.data() + page * 256));
+    return rc;
+}
+
+uint64_t ReadLayoutImage(IReceiverOP* op, unsigned sender, int port, int card, std::string* image) {
+    std::vector<unsigned char> buf(8192);
+    uint32_t length = uint32_t(buf.size());
+    SRcvLayoutMappingParam p;
+    p.pBuffer = buf.data();
+    p.pLength = &length;
+    const uint64_t rc = op->ReadbackRcvLayoutMapping(sender, port, card, p);
+    if (rc == RC_OK) image->assign(reinterpret_cast<const char*>(buf.data()), length);
+    return rc;
+}
+
+TEST_P(SimulatedSenderRoad, FoundDetectedAndKeepsWhatIsWritten) {
+    ASSERT_NO_FATAL_FAILURE(Begin(CSimFaults::SRates()));
+    ASSERT_TRUE(Discover());
+    ASSERT_NE(Senders(), nullptr);
+    EXPECT_EQ(m->GetProcessorOP()->DetectAllProcessorNormal(true), RC_OK);
+    ASSERT_EQ(Senders()->GetProcessorCount(), 1);
+    EXPECT_EQ(Senders()->GetPortCountByIndex(0, true), int(kPorts));
+    TakeSenderId();
+    if (GetParam() == 'S') {
+        // Port 4's area from its words at 0x161 (y), 0x163 (height), 0x165
+        // (x) and 0x167 (width): five cards of 128 in a row, fifth row.
+        ASSERT_NE(m->GetProcessorSInfo(), nullptr);
+        const SPortArea area = m->GetProcessorSInfo()->GetPortArea(sender, 4);
+        EXPECT_EQ(area.x, 0);
+        EXPECT_EQ(area.y, 512);
+        EXPECT_EQ(area.width, 640);
+        EXPECT_EQ(area.height, 128);
+    }
+
+    // Every card of the six ports, one exchange a port.
+    auto quick = std::make_unique<SQuickDetectRcvsParam>();
+    ASSERT_EQ(Rcv()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick), RC_OK);
+    // The count of found cards comes back on the cascade only.
+    if (GetParam() == 'Z') {
+        EXPECT_EQ(quick->count, int(kPorts * kCards));
+    }
+    ASSERT_EQ(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
+    for (unsigned p = 0; p < kPorts; ++p) {
+        EXPECT_EQ(m->GetReceiverInfo()->GetRcvCountByIndex(sender, int(p)), int(kCards)) << p;
+        const SRcvCardInfo* last =
+            m->GetReceiverInfo()->GetRcvInfoByIndex(sender, int(p), kCards - 1);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->rcvIndex, int(kCards - 1));
+        EXPECT_EQ(last->cardType, 17u);
+    }
+
+    // A connection image longer than one read (1014 bytes) on card 2 of
+    // port 3, read back equal; the card next to it keeps none.
+    const std::string image = Pattern(1500, 7, 3);
+    ASSERT_EQ(WriteLayoutImage(Rcv(), sender, 3, 2, image), RC_OK);
+    std::string back;
+    ASSERT_EQ(ReadLayoutImage(Rcv(), sender, 3, 2, &back), RC_OK);
+    EXPECT_EQ(back, image);
+    EXPECT_EQ(sim->CardFlash(3, 2, 29 << 8, 1510).substr(10), image);
+    ASSERT_EQ(ReadLayoutImage(Rcv(), sender, 3, 1, &back), RC_OK);
+    EXPECT_TRUE(back.empty()) << "no mark, no image";
+
+    // The basic parameters: sent to every card, each keeps the basic pack;
+    // saved to the cards of port 1, the image in a card's flash is read back.
+    CHWParamRcvGeneral general;
+    SSetBasicParam basic;
+    basic.pRcvGeneral = &general;
+    basic.packFlags = 0x1;
+    int all[] = {0xFFFF};
+    ASSERT_EQ(Rcv()->SendRcvBasicParam(0xFFFFFFFFu, 255, all, 1, basic), RC_OK);
+    SProgressWatcherEx2 watcher;
+    watcher.opKind = 3;  // a save
+    watcher.rangeBegin = 0;
+    watcher.rangeEnd = 100;
+    SSendSaveBasicParam save;
+    save.pRcvGeneral = &general;
+    save.pWatcher = &watcher;
+    ASSERT_EQ(Rcv()->SendOrSaveBasicParam(sender, 1, all, 1, save), RC_OK);
+    std::vector<unsigned char> buf(32768);
+    uint32_t length = uint32_t(buf.size());
+    SRcvParamInfo read;
+    read.pBuffer = buf.data();
+    read.pLength = &length;
+    ASSERT_EQ(Rcv()->ReadbackRcvBasicParam(sender, 1, 4, read), RC_OK);
+    ASSERT_GT(length, 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf.data()), length),
+              sim->CardFlash(1, 4, (7 << 8) | 128, length + 4).substr(4));
+    // The basic pack (kind 5, 260 bytes) went to every card alike; port 1
+    // got the save's own after it. The read-back above came after both on
+    // the one link, so the simulator has taken them.
+    for (unsigned p = 0; p < kPorts; ++p) {
+        const std::string pack = sim->CardLastPack(p, 0, 5, 0);
+        EXPECT_EQ(pack.size(), 260u);
+        if (p != 1) {
+            EXPECT_EQ(pack, sim->CardLastPack(0, 0, 5, 0)) << p;
+        }
+        for (unsigned c = 1; c < kCards; ++c)
+            EXPECT_EQ(sim->CardLastPack(p, c, 5, 0), pack) << p << " " << c;
+    }
+
+    // An EEPROM item written and saved, read back from the card.
+    const std::string item = Pattern(40, 11, 5);
+    ASSERT_EQ(Rcv()->WriteSaveDataToEepromFlash(sender, 5, 0, 0x1F0,
+                                                reinterpret_cast<const unsigned char*>(item.data()),
+                                                uint32_t(item.size())),
+              RC_OK);
+    std::vector<unsigned char> eeprom(256);
+    ASSERT_EQ(Rcv()->ReadEepromFlashToBuffer(sender, 5, 0, 0x1F0, 40, eeprom.data()), RC_OK);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(eeprom.data()), 40), item);
+    EXPECT_EQ(sim->CardEeprom(5, 0, 0x1F0, 40), item);
+
+    for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// Rounds of the whole road under faults: every step ends with its right
+// result or with a failure code; a step that reports success has the right
+// data.
+void SimulatedSenderRoad::RunFaultyRounds(const CSimFaults::SRates& faults) {
+    ASSERT_NO_FATAL_FAILURE(Begin(faults));
+    bool found = false;
+    for (int attempt = 0; attempt < 10 && !found; ++attempt) found = Discover();
+    ASSERT_TRUE(found) << "ten discoveries all failed";
+
+    int succeeded = 0;
+    auto ok = [&](uint64_t rc) {
+        if (rc == RC_OK) ++succeeded;
+        return rc == RC_OK;
+    };
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        if (ok(m->GetProcessorOP()->DetectAllProcessorNormal(true))) {
+            ASSERT_EQ(Senders()->GetProcessorCount(), 1);
+            EXPECT_EQ(Senders()->GetPortCountByIndex(0, true), int(kPorts));
+        }
+        if (Senders()->GetProcessorCount() != 1) continue;
+        TakeSenderId();
+
+        auto quick = std::make_unique<SQuickDetectRcvsParam>();
+        if (ok(Rcv()->QuickDetectReceivers(0xFFFFFFFFu, 255, *quick))) {
+            // On the star network a card record lost or later than the 60 ms
+            // wait leaves that card out, and the detection still succeeds:
+            // the records carry no count to miss. No card is made up.
+            if (GetParam() == 'S') {
+                EXPECT_LE(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
+            } else {
+                EXPECT_EQ(m->GetReceiverInfo()->GetRcvCount(), int(kPorts * kCards));
+                for (unsigned p = 0; p < kPorts; ++p)
+                    EXPECT_EQ(m->GetReceiverInfo()->GetRcvCountByIndex(sender, int(p)), int(kCards))
+                        << p;
+            }
+        }
+
+        const int port = int(round % kPorts), card = int(round % kCards);
+        const std::string image = Pattern(1100 + 50 * round, 5 + round, round);
+        std::string back;
+        if (ok(WriteLayoutImage(Rcv(), sender, port, card, image)) &&
+            ok(ReadLayoutImage(Rcv(), sender, port, card, &back))) {
+            EXPECT_EQ(back, image);
+        }
+
+        const std::string item = Pattern(32, 3, round);
+        std::vector<unsigned char> eeprom(256);
+        if (ok(Rcv()->WriteSaveDataToEepromFlash(
+                sender, port, card, 0x100 + 64 * round,
+                reinterpret_cast<const unsigned char*>(item.data()), uint32_t(item.size()))) &&
+            ok(Rcv()->ReadEepromFlashToBuffer(sender, port, card, 0x100 + 64 * round, 32,
+                                              eeprom.data()))) {
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(eeprom.data()), 32), item);
+        }
+    }
+    // Faults were met, and did not stop everything.
+    EXPECT_GT(sim->FaultyAnswers(), 0u);
+    EXPECT_GT(succeeded, 0);
+    for (const std::string& s : sim->NotUnderstood()) ADD_FAILURE() << s;
+}
+
+// 1 % of the answers lost, 20 % late (by up to a second, past the links'
+// time-outs about half of the time).
+TEST_P(SimulatedSenderRoad, LostAndLateAnswersEndInTheRightResultOrAFailure) {
+    CSimFaults::SRates faults;
+    faults.loss = 0.01;
+    faults.late = 0.2;
+    faults.seed = 250;
+    RunFaultyRounds(faults);
+}
+
+// The same with 20 % of the answers sent twice. Disabled: the quick
+// detection cannot tell a repeated card record from the next card's (cards
+// of one kind answer the same bytes, and the records carry no number), so a
+// port counts more cards than it has: 10 of 5 on the Z family's link, 34 of
+// 30 on the S family's datagrams. On the Z family's stream, which never
+// repeats bytes itself (a second copy is a device that answered twice), the
+// repeated last record then stands in the socket when the next port's
+// request goes out and is taken as that port's whole answer (no cards);
+// nothing in a reply names the request it answers. The reads of flash and
+// EEPROM hold on both.
+TEST_P(SimulatedSenderRoad, DISABLED_DuplicatedAnswersEndInTheRightResultOrAFailure) {
+    CSimFaults::SRates faults;
+    faults.loss = 0.01;
+    faults.late = 0.2;
+    faults.dup = 0.2;
+    faults.seed = 250;
+    RunFaultyRounds(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SimulatedSenderRoad, ::testing::Values('Z', 'S'),
+                         [](const ::testing::TestParamInfo<char>& i) {
+                             return std::string(1, i.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "SimCard.h"
+
+#include <algorithm>
+
+namespace fenxtest {
+
+namespace {
+uint32_t Be32(const std::string& p, size_t at) {
+    if (p.size() < at + 4) return 0;
+    return uint32_t(uint8_t(p[at])) << 24 | uint32_t(uint8_t(p[at + 1])) << 16 |
+           uint32_t(uint8_t(p[at + 2])) << 8 | uint32_t(uint8_t(p[at + 3]));
+}
+}  // namespace
+
+CSimCard::CSimCard(unsigned port, unsigned index)
+    : m_port(port), m_index(index), m_info(kInfoSize, '\0'), m_eeprom(kEepromSize, '\xFF') {
+    // A new-generation card (type 17), version 3.10; the rest of the block
+    // reads as zeros.
+    m_info[1] = 17;
+    m_info[2] = 1;
+    m_info[3] = 0;
+    m_info[109] = 3;
+    m_info[110] = 10;
+}
+
+std::string CSimCard::Page(unsigned page) const {
+    const auto it = m_flash.find(page & 0xFFFF);
+    return it == m_flash.end() ? std::string(256, '\xFF') : it->second;
+}
+
+std::string CSimCard::Flash(unsigned page, size_t length) const {
+    std::string out;
+    while (out.size() < length) out += Page(page++);
+    out.resize(length);
+    return out;
+}
+
+std::string CSimCard::Eeprom(uint32_t address, size_t length) const {
+    if (address >= m_eeprom.size()) return std::string(length, '\xFF');
+    std::string out = m_eeprom.substr(address, length);
+    out.resize(length, '\xFF');
+    return out;
+}
+
+std::string CSimCard::LastPacket(uint8_t code) const {
+    const auto it = m_last.find(code);
+    return it == m_last.end() ? std::string() : it->second;
+}
+
+std::string CSimCard::LastPack(uint8_t code, uint8_t subKind) const {
+    const auto it = m_lastPack.find(unsigned(code) << 8 | subKind);
+    return it == m_lastPack.end() ? std::string() : it->second;
+}
+
+bool CSimCard::Take(const std::string& p, std::string* answer) {
+    answer->clear();
+    if (p.size() < 5) return false;
+    const uint8_t code = uint8_t(p[0]);
+    ++m_packets;
+    m_last[code] = p;
+    m_lastPack[unsigned(code) << 8 | uint8_t(p[3])] = p;
+    // Flash packets: operation at 5, address high and low at 7 and 8,
+    // data from 10.
+    if ((code == 6 || code == 38) && p.size() >= 10) {
+        const uint8_t op = uint8_t(p[5]);
+        const unsigned page = unsigned(uint8_t(p[7])) << 8 | uint8_t(p[8]);
+        switch (op) {
+            case 0x23:  // a 64 KB sector
+                m_flash.erase(m_flash.lower_bound(page & 0xFF00),
+                              m_flash.lower_bound((page & 0xFF00) + 0x100));
+                return true;
+            case 0xED:  // a 4 KB sector
+                m_flash.erase(m_flash.lower_bound(page & 0xFFF0),
+                              m_flash.lower_bound((page & 0xFFF0) + 0x10));
+                return true;
+            case 0x85: {  // one page
+                std::string data = p.size() > 10 ? p.substr(10, 256) : std::string();
+                data.resize(256, '\0');
+                // Flash bits only go from 1 to 0 until the sector is erased.
+                std::string old = Page(page);
+                for (size_t i = 0; i < 256; ++i) old[i] = char(old[i] & data[i]);
+                m_flash[page] = old;
+                return true;
+            }
+            case 0x44:  // 1 KB read
+                *answer = std::string(2, '\0') + Flash(page, 1024);
+                return true;
+            default:  // reloads and the like change nothing kept here
+                return true;
+        }
+    }
+    // EEPROM: operation at 5, address 6-9 and length 10-13 big-endian,
+    // data from 14.
+    if (code == 25 && p.size() >= 14) {
+        const uint8_t op = uint8_t(p[5]);
+        const uint32_t address = Be32(p, 6);
+        const uint32_t length = Be32(p, 10);
+        if (op == 0x44) {
+            *answer = std::string(2, '\0') + Eeprom(address, std::min<uint32_t>(length, 256));
+            return true;
+        }
+        if ((op == 0x85 || op == 0x86 || op == 0x8A) && address < m_eeprom.size()) {
+            const size_t n = std::min<size_t>({length, p.size() - 14, m_eeprom.size() - address});
+            m_eeprom.replace(address, n, p, 14, n);
+        }
+        return true;
+    }
+    // A card-area pack: 128 entries of left, top, right and bottom
+    // (big-endian words and two spare bytes) from byte 4, pack n for the
+    // cards 128 n on. The card shows its own at 17-24 of its block.
+    if (code == 2 && p.size() >= 4 + 1280) {
+        if (m_index / 128 == uint8_t(p[3])) m_info.replace(17, 8, p, 4 + 10 * (m_index % 128), 8);
+        return true;
+    }
+    // The detection of one card: the information block.
+    if (code == 7) {
+        *answer = m_info;
+        return true;
+    }
+    return true;
+}
+
+}  // namespace fenxtest

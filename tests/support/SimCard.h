@@ -1,0 +1,52 @@
+#pragma once
+// One receiving card of a simulated sender: its information block (with
+// the area the card-area packs give it), its flash (256-byte pages, erased
+// to 0xFF), its EEPROM and the last packet of each command code that
+// reached it. Answers are built from the card packet
+// layouts byte by byte.
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace fenxtest {
+
+class CSimCard {
+public:
+    static constexpr size_t kInfoSize = 286;
+    static constexpr size_t kEepromSize = 65536;
+
+    CSimCard(unsigned port, unsigned index);
+
+    // The information block the card reports (the quick detection reads
+    // bytes of it by address).
+    const std::string& Info() const { return m_info; }
+    unsigned Port() const { return m_port; }
+    unsigned Index() const { return m_index; }
+
+    // A card packet addressed to this card; the answer bytes (the card's
+    // own part of a read, without the sender's frame) go to *answer, empty
+    // when the packet has none. False when the packet is not understood.
+    bool Take(const std::string& packet, std::string* answer);
+
+    // 256 bytes of the page (high << 8 | low).
+    std::string Page(unsigned page) const;
+    std::string Flash(unsigned page, size_t length) const;
+    std::string Eeprom(uint32_t address, size_t length) const;
+    // The last packet of that code, empty when none came; for parameter
+    // packs also by their sub-kind (byte 3).
+    std::string LastPacket(uint8_t code) const;
+    std::string LastPack(uint8_t code, uint8_t subKind) const;
+    size_t PacketCount() const { return m_packets; }
+
+private:
+    unsigned m_port;
+    unsigned m_index;
+    std::string m_info;
+    std::map<unsigned, std::string> m_flash;
+    std::string m_eeprom;
+    std::map<uint8_t, std::string> m_last;
+    std::map<unsigned, std::string> m_lastPack;
+    size_t m_packets = 0;
+};
+
+}  // namespace fenxtest

@@ -1,0 +1,48 @@
+#include "SimFaults.h"
+
+namespace fenxtest {
+
+CSimFaults::CSimFaults(const SRates& rates) : m_rates(rates), m_state(rates.seed) {}
+
+double CSimFaults::Uniform() {
+    // splitmix64: the same sequence on every platform and library.
+    uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    z ^= z >> 31;
+    return double(z >> 11) / double(1ull << 53);
+}
+
+CSimFaults::SVerdict CSimFaults::Draw() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SVerdict v;
+    // Every draw is taken whatever the rates, so that one rate changed
+    // leaves the others' sequence alone.
+    const double loss = Uniform(), late = Uniform(), dup = Uniform(), howLate = Uniform();
+    v.lost = loss < m_rates.loss;
+    v.duplicated = dup < m_rates.dup;
+    // Late is late by up to a second: beyond the links' reply time-outs in
+    // about half of the cases.
+    if (late < m_rates.late) v.delay = std::chrono::milliseconds(20 + int(howLate * 980));
+    if (v.lost || v.duplicated || v.delay.count()) ++m_faulty;
+    return v;
+}
+
+CSimFaults::SRates CSimFaults::Rates() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rates;
+}
+
+void CSimFaults::SetRates(const SRates& rates) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rates.loss = rates.loss;
+    m_rates.late = rates.late;
+    m_rates.dup = rates.dup;
+}
+
+size_t CSimFaults::Faulty() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_faulty;
+}
+
+}  // namespace fenxtest

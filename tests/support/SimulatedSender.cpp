@@ -1,0 +1,727 @@
+#include "SimulatedSender.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace fenxtest {
+
+namespace {
+
+std::string Le16(unsigned v) {
+    return std::string{char(v & 0xFF), char((v >> 8) & 0xFF)};
+}
+unsigned Le16At(const std::string& s, size_t at) {
+    return s.size() < at + 2 ? 0 : unsigned(uint8_t(s[at])) | unsigned(uint8_t(s[at + 1])) << 8;
+}
+unsigned Be16At(const std::string& s, size_t at) {
+    return s.size() < at + 2 ? 0 : unsigned(uint8_t(s[at])) << 8 | unsigned(uint8_t(s[at + 1]));
+}
+
+// A block of the Z detection answer: four unused bytes, the type, one
+// unused byte, the block length (header included), the data.
+std::string ZBlock(uint8_t type, const std::string& data) {
+    return std::string(4, '\0') + char(type) + '\0' + Le16(unsigned(data.size()) + 8) + data;
+}
+
+// A Z reply frame: the reply code, 0, the total length, then the body.
+std::string ZReply(uint8_t code, const std::string& body) {
+    return std::string{char(code), '\0'} + Le16(unsigned(body.size()) + 4) + body;
+}
+
+// Pixels of one card; a port's cards stand in a row.
+constexpr unsigned kCardWidth = 128;
+constexpr unsigned kCardHeight = 128;
+
+bool HasReceiverField(uint8_t code) {
+    switch (code) {
+        case 0x06:
+        case 0x07:
+        case 0x09:
+        case 0x0C:
+        case 0x0F:
+        case 0x12:
+        case 0x13:
+        case 0x15:
+        case 0x16:
+        case 0x17:
+        case 0x19:
+        case 0x1A:
+        case 0x1B:
+        case 0x20:
+        case 0x23:
+        case 0x24:
+        case 0x26:
+        case 0x30:
+        case 0x40:
+        case 0x41:
+        case 0x58:
+        case 0x62:
+        case 0x70:
+        case 0x75:
+        case 0xE6:
+        case 0xE7:
+        case 0xEA:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ParseDouble(const char* text, double* out) {
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (!end || *end || v < 0 || v > 1) return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+CSimulatedSender::CSimulatedSender(const SOptions& options)
+    : m_options(options), m_faults(options.faults) {
+    for (unsigned p = 0; p < m_options.ports; ++p)
+        for (unsigned c = 0; c < m_options.cardsPerPort; ++c)
+            m_cards.emplace_back(new CSimCard(p, c));
+}
+
+CSimulatedSender::~CSimulatedSender() {
+    Stop();
+}
+
+bool CSimulatedSender::ParseArguments(int argc, char** argv, SOptions* o, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--verbose") {
+            o->verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc) {
+            *error = "missing value after " + a;
+            return false;
+        }
+        const char* v = argv[++i];
+        if (a == "--model") {
+            if (std::strcmp(v, "Z") != 0 && std::strcmp(v, "S") != 0) {
+                *error = std::string("unknown or not imitated model: ") + v + " (Z and S are)";
+                return false;
+            }
+            o->model = v[0];
+        } else if (a == "--ip") {
+            o->ip = v;
+        } else if (a == "--cards") {
+            unsigned ports = 0, cards = 0;
+            char x = 0, tail = 0;
+            if (std::sscanf(v, "%u%c%u%c", &ports, &x, &cards, &tail) != 3 || x != 'x' ||
+                ports < 1 || ports > 44 || cards > 2048) {
+                *error = std::string("--cards wants PORTSxCARDS (1-44 ports, 0-2048 cards): ") + v;
+                return false;
+            }
+            o->ports = ports;
+            o->cardsPerPort = cards;
+        } else if (a == "--type") {
+            o->senderType = unsigned(std::strtoul(v, nullptr, 10)) & 0xFF;
+        } else if (a == "--loss" || a == "--late" || a == "--dup") {
+            double* rate = a == "--loss"   ? &o->faults.loss
+                           : a == "--late" ? &o->faults.late
+                                           : &o->faults.dup;
+            if (!ParseDouble(v, rate)) {
+                *error = a + " wants a rate from 0 to 1: " + v;
+                return false;
+            }
+        } else if (a == "--seed") {
+            o->faults.seed = std::strtoull(v, nullptr, 10);
+        } else {
+            *error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+unsigned CSimulatedSender::SenderType() const {
+    if (m_options.senderType) return m_options.senderType;
+    return m_options.model == 'S' ? 18 : 40;
+}
+
+std::string CSimulatedSender::Length16(unsigned v) const {
+    return m_options.model == 'S' ? std::string{char((v >> 8) & 0xFF), char(v & 0xFF)} : Le16(v);
+}
+
+bool CSimulatedSender::Start(std::string* error) {
+    auto fail = [&](const std::string& why) {
+        const int e = errno;
+        if (error) *error = why + ": " + std::strerror(e);
+        Stop();
+        errno = e;  // the caller may try another address
+        return false;
+    };
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    if (inet_pton(AF_INET, m_options.ip.c_str(), &addr.sin_addr) != 1 ||
+        (ntohl(addr.sin_addr.s_addr) >> 24) != 127) {
+        errno = EINVAL;
+        return fail("the address must be in 127.0.0.0/8");
+    }
+    const int one = 1;
+    m_udp = socket(AF_INET, SOCK_DGRAM, 0);
+    if (m_udp < 0) return fail("udp socket");
+    // Not shared: a second simulator on the address would take half the
+    // datagrams.
+    addr.sin_port = htons(9099);
+    if (bind(m_udp, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) return fail("udp bind");
+    // An S-family sender is reached on the discovery port alone.
+    if (m_options.model == 'Z') {
+        m_tcpListen = socket(AF_INET, SOCK_STREAM, 0);
+        if (m_tcpListen < 0) return fail("tcp socket");
+        setsockopt(m_tcpListen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+        addr.sin_port = htons(9999);
+        if (bind(m_tcpListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0)
+            return fail("tcp bind");
+        if (listen(m_tcpListen, 8) != 0) return fail("tcp listen");
+    }
+    int fds[2];
+    if (pipe(fds) != 0) return fail("pipe");
+    m_wakeRead = fds[0];
+    m_wakeWrite = fds[1];
+    m_stop = false;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+bool CSimulatedSender::StartOnFreeAddress(std::string* error) {
+    for (unsigned last = 2; last <= 250; ++last) {
+        m_options.ip = "127.0.88." + std::to_string(last);
+        if (Start(error)) return true;
+        if (errno != EADDRINUSE) return false;
+    }
+    return false;
+}
+
+void CSimulatedSender::Stop() {
+    m_stop = true;
+    if (m_thread.joinable()) {
+        const char c = 'q';
+        (void)!write(m_wakeWrite, &c, 1);
+        m_thread.join();
+    }
+    for (int* fd : {&m_udp, &m_tcpListen, &m_wakeRead, &m_wakeWrite}) {
+        if (*fd >= 0) close(*fd);
+        *fd = -1;
+    }
+    for (const SClient& c : m_clients) close(c.fd);
+    m_clients.clear();
+    m_outgoing.clear();
+}
+
+void CSimulatedSender::Say(const std::string& line) const {
+    if (!m_options.verbose) return;
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+CSimCard* CSimulatedSender::Card(unsigned port, unsigned index) {
+    if (port >= m_options.ports || index >= m_options.cardsPerPort) return nullptr;
+    return m_cards[port * m_options.cardsPerPort + index].get();
+}
+
+const CSimCard* CSimulatedSender::Card(unsigned port, unsigned index) const {
+    return const_cast<CSimulatedSender*>(this)->Card(port, index);
+}
+
+std::string CSimulatedSender::CardFlash(unsigned port, unsigned card, unsigned page,
+                                        size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CSimCard* c = Card(port, card);
+    return c ? c->Flash(page, length) : std::string();
+}
+
+std::string CSimulatedSender::CardEeprom(unsigned port, unsigned card, uint32_t address,
+                                         size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CSimCard* c = Card(port, card);
+    return c ? c->Eeprom(address, length) : std::string();
+}
+
+std::string CSimulatedSender::CardLastPacket(unsigned port, unsigned card, uint8_t code) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CSimCard* c = Card(port, card);
+    return c ? c->LastPacket(code) : std::string();
+}
+
+std::string CSimulatedSender::CardLastPack(unsigned port, unsigned card, uint8_t code,
+                                           uint8_t subKind) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CSimCard* c = Card(port, card);
+    return c ? c->LastPack(code, subKind) : std::string();
+}
+
+std::string CSimulatedSender::SenderCommand(uint8_t command) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_senderCommands.find(command);
+    return it == m_senderCommands.end() ? std::string() : it->second;
+}
+
+std::string CSimulatedSender::SenderFrame(uint8_t first) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto it = m_senderFrames.find(first);
+    return it == m_senderFrames.end() ? std::string() : it->second;
+}
+
+size_t CSimulatedSender::Requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<std::string> CSimulatedSender::NotUnderstood() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_notUnderstood;
+}
+
+std::string CSimulatedSender::ProbeAnswer() const {
+    // EA, byte 4 1; byte 21 the link (1 TCP), byte 22 the kind (0 sender).
+    std::string a(64, '\0');
+    a[0] = char(0xEA);
+    a[4] = 1;
+    a[21] = m_options.model == 'Z' ? 1 : 0;
+    a[22] = 0;
+    return a;
+}
+
+std::string CSimulatedSender::ZDetectAnswer(unsigned position) const {
+    (void)position;
+    // Identity: type, version 1.0 (major in the high byte), no programs.
+    std::string ident(9, '\0');
+    ident[0] = char(SenderType());
+    ident[1] = 0;
+    ident[2] = 1;
+    std::string names(130, '\0');
+    const std::string name = "Simulated sender";
+    names.replace(0, name.size(), name);
+    // Status: word 0 bit 6 ends the chain (one sender), the port count.
+    std::string status(122, '\0');
+    status[0] = 1 << 6;
+    status[24] = char(m_options.ports);
+    std::string areas, ports;
+    ports.push_back(char(m_options.ports));
+    ports.push_back('\0');  // no fibre ports
+    // The port areas last set (command 0x29: 44 of x, y, width, height as
+    // little-endian words), else a port's cards in a row of their own.
+    const auto set = m_senderCommands.find(0x29);
+    for (unsigned p = 0; p < m_options.ports; ++p) {
+        if (set != m_senderCommands.end() && set->second.size() >= 8 * (p + 1))
+            areas += set->second.substr(8 * p, 8);
+        else
+            areas += Le16(0) + Le16(p * kCardHeight) + Le16(m_options.cardsPerPort * kCardWidth) +
+                     Le16(m_options.cardsPerPort ? kCardHeight : 0);
+        ports += Le16(0);
+        ports.push_back(m_options.cardsPerPort ? 1 : 0);  // bit 0: cards connected
+    }
+    return ZReply(0xF1, ZBlock(1, ident) + ZBlock(2, names) + ZBlock(3, status) + ZBlock(6, areas) +
+                            ZBlock(7, ports));
+}
+
+void CSimulatedSender::CardPacket(unsigned port, const std::string& p, bool wantsReply,
+                                  std::vector<std::string>& replies) {
+    if (p.size() < 5) {
+        m_notUnderstood.push_back("short card packet");
+        return;
+    }
+    // Card commands carry the receiver at bytes 3-4; parameter packs carry
+    // their sub-kind there and reach every card of the port.
+    const unsigned rcv = HasReceiverField(uint8_t(p[0])) ? Be16At(p, 3) : 0xFFFF;
+    const uint8_t code = uint8_t(p[0]);
+    if (code == 7 && rcv == 0xFFFF && p.size() >= 8 && p[6] == 1) {
+        // Quick detection: one 64-byte record per card with the bytes of
+        // the requested addresses from byte 9, then one without answer.
+        const unsigned n = std::min<unsigned>(uint8_t(p[7]), unsigned(p.size() - 8) / 2);
+        const unsigned kept = std::min(n, 55u);
+        for (unsigned c = 0; port < m_options.ports && c < m_options.cardsPerPort; ++c) {
+            const std::string& info = Card(port, c)->Info();
+            std::string r = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38) + '\0' +
+                            '\0' + char(1) + char(kept);
+            for (unsigned k = 0; k < kept; ++k) {
+                const unsigned address = Le16At(p, 8 + 2 * k);
+                r.push_back(address < info.size() ? info[address] : '\0');
+            }
+            r.resize(64, '\0');
+            replies.push_back(r);
+        }
+        Say("quick detection of port " + std::to_string(port));
+        std::string last = std::string{char(0xEE), '\0'} + Length16(64) + char(0x38);
+        last.resize(64, '\0');
+        replies.push_back(last);
+        return;
+    }
+    // Port 255 reaches every port, receiver 0xFFFF every card of a port;
+    // such packets get no answer.
+    std::vector<CSimCard*> cards;
+    const bool everyPort = port == 0xFF;
+    if (rcv == 0xFFFF || everyPort) {
+        for (const auto& card : m_cards)
+            if ((everyPort || card->Port() == port) && (rcv == 0xFFFF || card->Index() == rcv))
+                cards.push_back(card.get());
+    } else if (CSimCard* card = Card(port, rcv)) {
+        cards.push_back(card);
+    }
+    // A card that is not there says nothing, as on the wire.
+    for (CSimCard* card : cards) {
+        std::string answer;
+        if (!card->Take(p, &answer)) m_notUnderstood.push_back("card packet");
+        if (m_options.verbose) {
+            char line[80];
+            std::snprintf(line, sizeof line, "card %u/%u: packet %02X of %zu bytes", card->Port(),
+                          card->Index(), code, p.size());
+            Say(line);
+        }
+        if (!wantsReply || answer.empty() || rcv == 0xFFFF || everyPort) continue;
+        // EE 00, length, twelve zero bytes, the read's number, the answer.
+        const std::string body = std::string(12, '\0') + char(code == 7 ? 0x08 : 0x09) + answer;
+        replies.push_back(std::string{char(0xEE), '\0'} + Length16(unsigned(body.size()) + 4) +
+                          body);
+    }
+}
+
+void CSimulatedSender::ZFrame(const std::string& f, std::vector<std::string>& replies) {
+    const uint8_t command = uint8_t(f[0]);
+    const unsigned sender = Le16At(f, 4);
+    const bool bitmap = f.size() > 7 && (f[7] & 1);
+    const size_t payloadAt = bitmap ? 48 : 16;
+    if (command == 0x01) {
+        // Detection of the sender at a chain position: one sender only.
+        if (sender != 0 || f.size() < 18) return;
+        Say("detection of the sender, kind " + std::to_string(uint8_t(f[16])));
+        if (f[16] == 0) {
+            replies.push_back(ZDetectAnswer(sender));
+        } else {
+            // The sender-specific information asked for, by its block
+            // type: empty (no presets, no port groups and so on).
+            replies.push_back(ZReply(0xF1, ZBlock(uint8_t(f[16]), std::string(64, '\0'))));
+        }
+        return;
+    }
+    if (command == 0xCD) {
+        if (f.size() < 20 || (sender != 0 && sender != 0xFFFF)) return;
+        const unsigned port = uint8_t(f[6]);
+        const bool wantsReply = Le16At(f, 14) >= 1;
+        CardPacket(port, f.substr(16, f.size() - 20), wantsReply, replies);
+        return;
+    }
+    if (f.size() >= payloadAt) m_senderCommands[command] = f.substr(payloadAt);
+    if (m_options.verbose) {
+        char line[64];
+        std::snprintf(line, sizeof line, "sender command %02X of %zu bytes", command, f.size());
+        Say(line);
+    }
+}
+
+std::string CSimulatedSender::SDetectAnswer() const {
+    // The detect-back block, 512 bytes from AA; byte 1 (at most 15) says
+    // nothing more is to be asked.
+    std::string a(512, '\0');
+    a[0] = char(0xAA);
+    a[0x02] = 3;  // FPGA 3.10
+    a[0x03] = 10;
+    a[0x70] = 1;           // ARM 1.0
+    a[0x25] = char(0xFF);  // full brightness
+    a[0x50] = 0x33;        // the type byte that follows is valid
+    a[0x51] = char(SenderType());
+    a[0x8A] = 1;  // the last sender of the cascade
+    // Port areas, x, y, width, height as little-endian words: ports 0 to 3
+    // from 0x04, ports 4 and 5 from 0x161; a port's cards stand in a row.
+    // The areas last set (sub-command 0xA7: from byte 7, six of y,
+    // height, x, width in the same order) replace them.
+    static const unsigned kAreaAt[6] = {0x04, 0x0C, 0x14, 0x1C, 0x161, 0x169};
+    const auto set = m_senderFrames.find(0x99);
+    const bool areasSet = set != m_senderFrames.end() && set->second.size() >= 7 + 48 &&
+                          uint8_t(set->second[4]) == 0xA7;
+    for (unsigned p = 0; p < std::min(m_options.ports, 6u); ++p) {
+        const unsigned at = kAreaAt[p];
+        if (areasSet) {
+            a.replace(at, 8, set->second, 7 + 8 * p, 8);
+            continue;
+        }
+        const unsigned w = m_options.cardsPerPort * kCardWidth;
+        const unsigned h = m_options.cardsPerPort ? kCardHeight : 0;
+        a.replace(at + 4, 2, Le16(0));            // x
+        a.replace(at, 2, Le16(p * kCardHeight));  // y
+        a.replace(at + 6, 2, Le16(w));            // width
+        a.replace(at + 2, 2, Le16(h));            // height
+    }
+    return a;
+}
+
+void CSimulatedSender::SFrame(const std::string& f, std::vector<std::string>& replies) {
+    const uint8_t first = uint8_t(f[0]);
+    if (first == 0xAA && f.size() >= 3 && uint8_t(f[1]) == 0x44 && (f[2] & 0x0F) == 6) {
+        // The last flash operation's result: done, with the sender nibble.
+        std::string a(8, '\0');
+        a[0] = char(0xAA);
+        a[1] = char((uint8_t(f[2]) & 0xF0) | 0x03);
+        replies.push_back(a);
+        return;
+    }
+    if (first == 0xAA && f.size() >= 262 && uint8_t(f[1]) != 0x44) {
+        replies.push_back(SFlashCommand(f));
+        return;
+    }
+    if (first == 0xAA && f.size() >= 3 && uint8_t(f[1]) == 0x44) {
+        // Detection of the sender at a cascade position (high nibble of
+        // byte 2): one sender only.
+        Say("detection of the sender at position " + std::to_string(uint8_t(f[2]) >> 4));
+        if ((uint8_t(f[2]) >> 4) == 0) replies.push_back(SDetectAnswer());
+        return;
+    }
+    if (first == 0xCC && f.size() >= 8) {
+        // To the cards of a port: sender and port in byte 1, length 2-3.
+        const unsigned total = Be16At(f, 2);
+        if ((uint8_t(f[1]) >> 4) != 0 || total < 8 || total > f.size()) return;
+        CardPacket(uint8_t(f[1]) & 0x0F, f.substr(4, total - 8), true, replies);
+        return;
+    }
+    if (first == 0xCD && f.size() >= 9) {
+        // Sender at 1, port at 2, length 3-4, the packet from 5.
+        const unsigned total = Be16At(f, 3);
+        if (f[1] != 0 || total < 9 || total > f.size()) return;
+        CardPacket(uint8_t(f[2]), f.substr(5, total - 9), true, replies);
+        return;
+    }
+    if (first == 0x98 && f.size() >= 42) {
+        // A framed setting: command byte 4, the payload from 41 before the
+        // check sum.
+        const unsigned total = std::min<unsigned>(Be16At(f, 2), unsigned(f.size()));
+        m_senderCommands[uint8_t(f[4])] = total > 42 ? f.substr(41, total - 42) : std::string();
+        Say("sender setting " + std::to_string(uint8_t(f[4])));
+        return;
+    }
+    m_senderFrames[first] = f;
+    if (first == 0x99 && f.size() >= 8) {
+        // A setting with a sub-command at 4: answered done (status 3 in the
+        // low nibble of byte 1); the caller reads nothing more of it.
+        replies.push_back(std::string{char(0x99), char(0x03), '\0', char(4), f[4]});
+    }
+    Say("sender frame " + std::to_string(first) + " of " + std::to_string(f.size()) + " bytes");
+}
+
+std::string CSimulatedSender::SenderFlash(uint32_t address, size_t length) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return SenderFlashLocked(address, length);
+}
+
+std::string CSimulatedSender::SenderFlashLocked(uint32_t address, size_t length) const {
+    std::string out;
+    while (out.size() < length) {
+        const uint32_t at = address + uint32_t(out.size());
+        const auto it = m_senderFlash.find(at & ~0xFFu);
+        const std::string page = it == m_senderFlash.end() ? std::string(256, '\xFF') : it->second;
+        out += page.substr(at & 0xFF, length - out.size());
+    }
+    return out;
+}
+
+std::string CSimulatedSender::SFlashCommand(const std::string& f) {
+    const uint8_t command = uint8_t(f[1]);
+    const uint8_t b2 = uint8_t(f[2]), b3 = uint8_t(f[3]), b4 = uint8_t(f[4]);
+    // Standard addressing: bits 16-19 in the low nibble of byte 2, 8-15 in
+    // byte 3; extended: 16-23 in byte 3, 8-15 in byte 4.
+    const bool extended = command == 0x67 || command == 0x66 || command == 0x77 || command == 0x96;
+    const uint32_t address = extended ? uint32_t(b3) << 16 | uint32_t(b4) << 8
+                                      : uint32_t(b2 & 0x0F) << 16 | uint32_t(b3) << 8;
+    std::string answer{char(0xAA), char(0x03)};
+    switch (command) {
+        case 0x23:  // 64 KB sector
+        case 0x67:
+            m_senderFlash.erase(m_senderFlash.lower_bound(address & 0xFF0000u),
+                                m_senderFlash.lower_bound((address & 0xFF0000u) + 0x10000u));
+            break;
+        case 0xED:  // 4 KB
+        case 0x66:
+            m_senderFlash.erase(m_senderFlash.lower_bound(address & ~0xFFFu),
+                                m_senderFlash.lower_bound((address & ~0xFFFu) + 0x1000u));
+            break;
+        case 0x85:  // a page: bits go from 1 to 0 only
+        case 0x77: {
+            std::string page = SenderFlashLocked(address, 256);
+            for (size_t i = 0; i < 256; ++i) page[i] = char(page[i] & f[5 + i]);
+            m_senderFlash[address] = page;
+            break;
+        }
+        case 0x55:  // read 256 bytes
+        case 0x96:
+            answer += SenderFlashLocked(address, 256);
+            break;
+        case 0x71:  // the ARM flash's 1 KB, not kept
+        case 0x62:
+            answer += std::string(1024, '\xFF');
+            break;
+        case 0x63:  // the front flash, not kept
+            answer += std::string(256, '\xFF');
+            break;
+        default:  // the front and ARM flashes' erases and writes
+            break;
+    }
+    Say("sender flash command " + std::to_string(command) + " at " + std::to_string(address));
+    answer.resize(std::max<size_t>(answer.size(), 8), '\0');
+    return answer;
+}
+
+void CSimulatedSender::Queue(int fd, bool tcp, const sockaddr_in* to,
+                             const std::vector<std::string>& replies) {
+    const auto now = std::chrono::steady_clock::now();
+    // A stream loses, delays or repeats a request's whole answer; datagrams
+    // each go their own way.
+    CSimFaults::SVerdict v;
+    if (tcp && !replies.empty()) v = m_faults.Draw();
+    for (const std::string& r : replies) {
+        if (!tcp) v = m_faults.Draw();
+        if (v.lost) continue;
+        auto due = now + v.delay;
+        // A stream keeps its order: what follows a late reply waits for it.
+        if (tcp)
+            for (const SOutgoing& o : m_outgoing)
+                if (o.fd == fd && o.tcp) due = std::max(due, o.due);
+        SOutgoing o{due, fd, tcp, {}, r};
+        if (to) o.to = *to;
+        m_outgoing.push_back(o);
+        if (v.duplicated) m_outgoing.push_back(o);
+    }
+}
+
+void CSimulatedSender::SendDue() {
+    const auto now = std::chrono::steady_clock::now();
+    // In queue order, so that replies due together leave in order.
+    for (size_t i = 0; i < m_outgoing.size();) {
+        const SOutgoing& o = m_outgoing[i];
+        if (o.due > now) {
+            ++i;
+            continue;
+        }
+        if (!m_stop) {
+            if (o.tcp)
+                (void)!send(o.fd, o.bytes.data(), o.bytes.size(), MSG_NOSIGNAL);
+            else
+                (void)!sendto(o.fd, o.bytes.data(), o.bytes.size(), 0,
+                              reinterpret_cast<const sockaddr*>(&o.to), sizeof(o.to));
+        }
+        m_outgoing.erase(m_outgoing.begin() + long(i));
+    }
+}
+
+int CSimulatedSender::MsUntilDue() const {
+    int ms = 1000;
+    const auto now = std::chrono::steady_clock::now();
+    for (const SOutgoing& o : m_outgoing) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(o.due - now);
+        ms = std::min<int>(ms, std::max<int>(0, int(left.count()) + 1));
+    }
+    return ms;
+}
+
+void CSimulatedSender::HandleUdp() {
+    char buf[65536];
+    sockaddr_in from{};
+    socklen_t len = sizeof(from);
+    const ssize_t n =
+        recvfrom(m_udp, buf, sizeof(buf), 0, reinterpret_cast<sockaddr*>(&from), &len);
+    if (n <= 0) return;
+    const std::string d(buf, size_t(n));
+    std::vector<std::string> replies;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_requests;
+        // The probe: EB, then 00 FF 01 55 at 2-5 and EE CC at 6-7.
+        if (d.size() >= 8 && uint8_t(d[0]) == 0xEB &&
+            d.compare(2, 6, "\x00\xFF\x01\x55\xEE\xCC", 6) == 0) {
+            replies.push_back(ProbeAnswer());
+            Say("discovery probe");
+        } else if (m_options.model == 'S' && !d.empty()) {
+            SFrame(d, replies);
+        } else {
+            m_notUnderstood.push_back("udp request of " + std::to_string(d.size()) + " bytes");
+        }
+    }
+    Queue(m_udp, false, &from, replies);
+}
+
+void CSimulatedSender::HandleTcp(SClient& c) {
+    for (;;) {
+        if (c.buffer.size() < 4) return;
+        const unsigned total = Le16At(c.buffer, 2);
+        if (total < 4) {
+            // Nothing can be framed after a broken length: drop what came.
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_notUnderstood.push_back("tcp frame with length " + std::to_string(total));
+            c.buffer.clear();
+            return;
+        }
+        if (c.buffer.size() < total) return;
+        const std::string f = c.buffer.substr(0, total);
+        c.buffer.erase(0, total);
+        if (uint8_t(f[0]) == 0x99 && uint8_t(f[1]) == 0x99 && total == 4) {
+            // The link's heartbeat, echoed at once and never lost: it keeps
+            // the link from reconnecting, it is not an answer.
+            (void)!send(c.fd, f.data(), f.size(), MSG_NOSIGNAL);
+            continue;
+        }
+        std::vector<std::string> replies;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_requests;
+            ZFrame(f, replies);
+        }
+        Queue(c.fd, true, nullptr, replies);
+    }
+}
+
+void CSimulatedSender::Run() {
+    for (;;) {
+        std::vector<pollfd> fds;
+        fds.push_back({m_wakeRead, POLLIN, 0});
+        fds.push_back({m_udp, POLLIN, 0});
+        fds.push_back({m_tcpListen, POLLIN, 0});
+        for (const SClient& c : m_clients) fds.push_back({c.fd, POLLIN, 0});
+        const int ready = poll(fds.data(), fds.size(), MsUntilDue());
+        SendDue();
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (fds[0].revents & POLLIN) return;
+        if (fds[1].revents & POLLIN) HandleUdp();
+        if (fds[2].revents & POLLIN) {
+            const int c = accept(m_tcpListen, nullptr, nullptr);
+            if (c >= 0) m_clients.push_back({c, {}});
+        }
+        for (size_t i = 3; i < fds.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            SClient& c = m_clients[i - 3];
+            char buf[65536];
+            const ssize_t n = recv(c.fd, buf, sizeof(buf), 0);
+            if (n <= 0) {
+                close(c.fd);
+                const int gone = c.fd;
+                m_outgoing.erase(
+                    std::remove_if(m_outgoing.begin(), m_outgoing.end(),
+                                   [gone](const SOutgoing& o) { return o.tcp && o.fd == gone; }),
+                    m_outgoing.end());
+                c.fd = -1;
+                continue;
+            }
+            c.buffer.append(buf, size_t(n));
+            HandleTcp(c);
+        }
+        m_clients.erase(std::remove_if(m_clients.begin(), m_clients.end(),
+                                       [](const SClient& c) { return c.fd < 0; }),
+                        m_clients.end());
+    }
+}
+
+}  // namespace fenxtest

@@ -1,0 +1,145 @@
+#pragma once
+// A simulated sending device with a chain of receiving cards behind each of
+// its output ports, on its own loopback address. It keeps what is written
+// to it and answers from that state; every answer is laid out here byte by
+// byte from the device's frame layouts, nothing of the engine is used.
+//
+// It answers the discovery probe (UDP 9099) and the sender's own link: for
+// the Z family TCP 9999, for the S family the same UDP port. On it: the
+// sender's detection (with the port areas last set), the cards' quick
+// detection and detection (with the area last given to each), card flash
+// and EEPROM reads and writes, and for the S family the settings with a
+// sub-command and the sender's own flash. Other card packets and sender
+// commands are kept as they came.
+#include <netinet/in.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "SimCard.h"
+#include "SimFaults.h"
+
+namespace fenxtest {
+
+class CSimulatedSender {
+public:
+    struct SOptions {
+        char model = 'Z';  // 'Z' or 'S'
+        std::string ip = "127.0.0.2";
+        unsigned ports = 1;
+        unsigned cardsPerPort = 1;
+        unsigned senderType = 0;  // 0: the family's own (Z 40, S 18 with six ports)
+        CSimFaults::SRates faults;
+        bool verbose = false;  // a line on standard output per request
+    };
+
+    explicit CSimulatedSender(const SOptions& options);
+    ~CSimulatedSender();
+    CSimulatedSender(const CSimulatedSender&) = delete;
+    CSimulatedSender& operator=(const CSimulatedSender&) = delete;
+
+    // Parses "--model Z --ip 127.0.0.2 --cards 6x5 --loss R --late R --dup R
+    // --seed N"; false with a message for anything else.
+    static bool ParseArguments(int argc, char** argv, SOptions* options, std::string* error);
+
+    // Binds the sockets (the address must be in 127.0.0.0/8) and starts the
+    // answering thread; false with a reason.
+    bool Start(std::string* error);
+    // Start on the first address of 127.0.88.2 to 127.0.88.250 that no
+    // other simulator holds (each test case runs in a process of its own,
+    // side by side); Options().ip names it.
+    bool StartOnFreeAddress(std::string* error);
+    void Stop();
+
+    const SOptions& Options() const { return m_options; }
+    // The sender type code it reports.
+    unsigned SenderType() const;
+    // Copies of what the cards keep, under the state lock.
+    std::string CardFlash(unsigned port, unsigned card, unsigned page, size_t length) const;
+    std::string CardEeprom(unsigned port, unsigned card, uint32_t address, size_t length) const;
+    std::string CardLastPacket(unsigned port, unsigned card, uint8_t code) const;
+    std::string CardLastPack(unsigned port, unsigned card, uint8_t code, uint8_t subKind) const;
+    // The last payload of a sender command byte, empty when none came.
+    std::string SenderCommand(uint8_t command) const;
+    // S family: the last whole frame the caller built itself, by its first
+    // byte (not the framed settings, the detection or card frames).
+    std::string SenderFrame(uint8_t first) const;
+    // S family: bytes of the sender's own flash (0xFF where erased).
+    std::string SenderFlash(uint32_t address, size_t length) const;
+    // Requests taken so far, and those not understood.
+    size_t Requests() const;
+    std::vector<std::string> NotUnderstood() const;
+    // Answers lost, delayed or repeated so far.
+    size_t FaultyAnswers() { return m_faults.Faulty(); }
+    // The network turns: these rates from the next answer on.
+    void SetFaults(const CSimFaults::SRates& rates) { m_faults.SetRates(rates); }
+
+private:
+    struct SOutgoing {
+        std::chrono::steady_clock::time_point due;
+        int fd;
+        bool tcp;
+        sockaddr_in to;
+        std::string bytes;
+    };
+    struct SClient {
+        int fd;
+        std::string buffer;
+    };
+
+    void Run();
+    void Say(const std::string& line) const;
+    void HandleUdp();
+    void HandleTcp(SClient& client);
+    // The replies to one request, through the faults.
+    void Queue(int fd, bool tcp, const sockaddr_in* to, const std::vector<std::string>& replies);
+    void SendDue();
+    int MsUntilDue() const;
+
+    // Answers built from the frame layouts; state under m_mutex.
+    std::string ProbeAnswer() const;
+    std::string ZDetectAnswer(unsigned position) const;
+    void ZFrame(const std::string& frame, std::vector<std::string>& replies);
+    std::string SDetectAnswer() const;
+    void SFrame(const std::string& frame, std::vector<std::string>& replies);
+    // A flash command frame (AA, command, address); the answer, AA and the
+    // status 3 (done), with the bytes of a read.
+    std::string SFlashCommand(const std::string& frame);
+    std::string SenderFlashLocked(uint32_t address, size_t length) const;
+    // The 16-bit length of a reply head: little-endian on the Z family,
+    // big-endian on the S family.
+    std::string Length16(unsigned v) const;
+    void CardPacket(unsigned port, const std::string& packet, bool wantsReply,
+                    std::vector<std::string>& replies);
+    CSimCard* Card(unsigned port, unsigned index);
+    const CSimCard* Card(unsigned port, unsigned index) const;
+
+    SOptions m_options;
+    CSimFaults m_faults;
+    std::vector<std::unique_ptr<CSimCard>> m_cards;  // port by port
+    std::map<uint8_t, std::string> m_senderCommands;
+    std::map<uint8_t, std::string> m_senderFrames;
+    // S family: the sender's own SPI flash, 256-byte pages by address.
+    std::map<uint32_t, std::string> m_senderFlash;
+    std::vector<std::string> m_notUnderstood;
+    size_t m_requests = 0;
+    mutable std::mutex m_mutex;
+
+    int m_udp = -1;
+    int m_tcpListen = -1;
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    std::vector<SClient> m_clients;
+    std::vector<SOutgoing> m_outgoing;  // only the answering thread
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+};
+
+}  // namespace fenxtest

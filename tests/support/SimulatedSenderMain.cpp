@@ -1,0 +1,38 @@
+// The simulated sender as a program of its own, to be found by the main
+// program as hardware:
+//   SimulatedSender --model Z|S --ip 127.0.0.2 --cards 6x5 [--loss R --late R
+//                   --dup R --seed N --verbose]
+// It runs until interrupted.
+#include <csignal>
+#include <cstdio>
+
+#include "SimulatedSender.h"
+
+int main(int argc, char** argv) {
+    fenxtest::CSimulatedSender::SOptions options;
+    std::string error;
+    if (!fenxtest::CSimulatedSender::ParseArguments(argc, argv, &options, &error)) {
+        std::fprintf(stderr,
+                     "%s\nusage: %s --model Z|S --ip 127.0.0.N --cards PORTSxCARDS "
+                     "[--type N] [--loss R] [--late R] [--dup R] [--seed N] [--verbose]\n",
+                     error.c_str(), argv[0]);
+        return 2;
+    }
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);  // before the thread starts
+    fenxtest::CSimulatedSender sender(options);
+    if (!sender.Start(&error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    std::printf("simulated %c-family sender at %s: %u ports of %u cards\n", options.model,
+                options.ip.c_str(), options.ports, options.cardsPerPort);
+    std::fflush(stdout);
+    int sig = 0;
+    sigwait(&stop, &sig);
+    sender.Stop();
+    return 0;
+}
