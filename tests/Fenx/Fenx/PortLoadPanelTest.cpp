@@ -34,7 +34,8 @@ TEST_F(PortLoadPanel, FollowsTheProjectJustOpened) {
     for (bool fromOther : {false, true}) {
         for (int i = 0; i < paths.size(); ++i) {
             SCOPED_TRACE(QString("%1 %2").arg(fromOther).arg(i).toStdString());
-            ASSERT_TRUE(m_host->SwitchInterfaceType(fromOther ? enDeviceInfoDlg : enLayoutDesignDlg));
+            ASSERT_TRUE(
+                m_host->SwitchInterfaceType(fromOther ? enDeviceInfoDlg : enLayoutDesignDlg));
             CCustomMessageBox::SetShowHook([](CCustomMessageBox* box) { box->Answer(CMB_No); });
             fenxtest::WhileModal([&] { m_host->ProjectOpen(paths[i], false, false, -1); },
                                  [](QWidget*) {});
