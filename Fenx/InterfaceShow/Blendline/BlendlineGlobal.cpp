@@ -2,18 +2,16 @@
 #include "BlendlineGlobal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
-#include <QThread>
 #include <QToolButton>
 
-#include "CustomAddProcessorDlg.h"
 #include "CustomProgressbar.h"
 #include "ICaliBlendlineLogic.h"
 #include "IReceiverLogic.h"
 #include "ImportExportPrcSelectDlg.h"
 #include "ISenderLogic.h"
+#include "PageEntry.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ResetCoefDlg.h"
@@ -62,12 +60,7 @@ void Wait(int ms) {
         s_wait(ms);
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-        QThread::msleep(1);
-    }
+    pageentry::PumpEvents(ms);
 }
 
 namespace {
@@ -87,10 +80,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!s_menu) return menu->exec(pos);
-    QAction* chosen = s_menu(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(s_menu, menu, pos);
 }
 
 void SetAddProcessorRunner(AddProcessorRunner fn) {
@@ -99,11 +89,7 @@ void SetAddProcessorRunner(AddProcessorRunner fn) {
 
 bool RunAddProcessor(QWidget* parent, int& count, int& ports) {
     if (s_addProcessor) return s_addProcessor(parent, count, ports);
-    CCustomAddProcessorDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    count = dialog.m_addCount;
-    ports = dialog.m_portCount;
-    return true;
+    return pageentry::RunAddProcessorDlg(parent, count, ports);
 }
 
 void SetIPOfflineRunner(IPOfflineRunner fn) {

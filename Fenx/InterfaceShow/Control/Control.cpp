@@ -18,6 +18,7 @@
 #include "ISenderLogic.h"
 #include "MainView.h"
 #include "ModuleDataControl.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 
@@ -27,18 +28,10 @@ bool Control_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     if (!host || !out) return false;
     g_pIQuarvelindLabel = host;
     if (!g_pLabelControl) {
-        g_pProjectData = GetProjectData();
-        g_pConstantData = GetConstantData();
-        g_pConfigData = GetConfigData();
-        g_pRuntimeData = GetRuntimeData();
-        g_pMonitorData = GetMonitorData();
-        g_pSenderLogic = GetHwSenderLogic();
-        g_pReceiverLogic = GetHwReceiverLogic();
-        g_pFeedstageLogic = GetHwFeedstageLogic();
-        g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-        g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-        g_pColorBrightLogic = GetHwColorBrightLogic();
-        g_pMonitorLogic = GetHwMonitorLogic();
+        pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                              g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                              g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                              g_pMonitorLogic});
         g_pLabelControl = new CControl(host->GetParentWnd());
     }
     *out = g_pLabelControl;

@@ -26,6 +26,7 @@
 #include "MonitorToolBarDlg.h"
 #include "MonitorTreeDlg.h"
 #include "MonitoringGlobal.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 
@@ -60,18 +61,10 @@ bool Monitoring_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     if (!host || !out) return false;
     g_pIQuarvelindLabel = host;
     if (!g_pLabelMonitoring) {
-        g_pProjectData = GetProjectData();
-        g_pConstantData = GetConstantData();
-        g_pConfigData = GetConfigData();
-        g_pRuntimeData = GetRuntimeData();
-        g_pMonitorData = GetMonitorData();
-        g_pSenderLogic = GetHwSenderLogic();
-        g_pReceiverLogic = GetHwReceiverLogic();
-        g_pFeedstageLogic = GetHwFeedstageLogic();
-        g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-        g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-        g_pColorBrightLogic = GetHwColorBrightLogic();
-        g_pMonitorLogic = GetHwMonitorLogic();
+        pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                              g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                              g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                              g_pMonitorLogic});
         auto* page = new CMonitoring(host->GetParentWnd());
         g_pLabelMonitoring = page;
         if (g_pMonitorLogic) BindToMonitoring(page);
