@@ -101,6 +101,10 @@ public:
     void NotifyProgress(bool force);
     uint32_t SendRealTimePacks();
     uint32_t DoWriteConnectionToEeprom();
+    // Both EEPROM blocks of every record, the first blocks of all cards
+    // before the second ones, then the cards reload; the backup records go
+    // last first.
+    uint32_t WriteConnectionRecords(const SRcvConnectionRecord* records, int count, bool lastFirst);
     // Reads each held record's two EEPROM blocks back from its card and
     // lists the cards that do not hold them in the layout.
     void ConfirmConnectionRecords(bool backups);

@@ -176,39 +176,7 @@ uint32_t CRcvLayoutSendAndWriter::PrepareDataForBackup() {
 uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEepromForBackup() {
     // Nothing written means no card to reload.
     if (m_nBackupConnCount == 0 || !m_pBackupConnRecords) return RC_OK;
-    if (!m_pReceiverOP) return RC_BAD_ARGUMENT;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) m_sleep(100);
-        for (int i = m_nBackupConnCount - 1; i >= 0; --i) {
-            const SRcvConnectionRecord& r = m_pBackupConnRecords[i];
-            uint8_t block[42] = {};
-            uint32_t address = 146, length = 32;
-            if (pass == 0) {
-                rcvpack::PutBE16(block, r.left);
-                rcvpack::PutBE16(block + 2, r.top);
-                rcvpack::PutBE16(block + 4, r.right);
-                rcvpack::PutBE16(block + 6, r.bottom);
-                rcvpack::PutBE16(block + 8, r.reserved);
-                std::memcpy(block + 10, r.offsetsFirst, 32);
-                address = 2;
-                length = 42;
-            } else {
-                std::memcpy(block, r.offsetsSecond, 32);
-            }
-            const bool broadcast = r.position == 0 && m_bSendRealTimePacks;
-            const uint64_t rc = m_pReceiverOP->WriteSaveDataToEepromFlash(
-                SenderID(r.sender), r.port, broadcast ? 0xFFFF : r.position, address, block,
-                length);
-            if (rc != RC_OK) return uint32_t(rc);
-            if (broadcast) m_sleep(103);
-            m_fElapsed += float(m_nRecordWeight);
-            NotifyProgress(false);
-        }
-    }
-    m_sleep(100);
-    SLocalParamInfo info;
-    info.flags = 4;
-    return uint32_t(m_pReceiverOP->ReLoadLocalParam(0xFFFFFFFFu, -1, -1, info));
+    return WriteConnectionRecords(m_pBackupConnRecords, m_nBackupConnCount, true);
 }
 
 bool CRcvLayoutSendAndWriter::BackupTarget(int sender, int port, int& outSender, int& outPort) {
