@@ -263,33 +263,7 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSenderForBackup(int sender)
     if (!m_pBackupConnRecords) return RC_BAD_ARGUMENT;
     if (m_nBackupConnCount == 0) return RC_OK;
     if (!m_pSenderSOP) return RC_NO_OBJECT;
-    const unsigned id = SenderID(sender);
-    SSRcvLayoutParam block;
-    int port = m_pBackupConnRecords[m_nBackupConnCount - 1].port;
-    int filled = 0;
-    auto send = [&]() -> uint32_t {
-        const uint32_t rc = m_pSenderSOP->SetRcvLayout(id, port, block);
-        block = SSRcvLayoutParam{};
-        filled = 0;
-        return rc;
-    };
-    for (int i = m_nBackupConnCount - 1; i >= 0; --i) {
-        const SRcvConnectionRecord& r = m_pBackupConnRecords[i];
-        if (r.sender != sender) continue;
-        if (r.port != port || filled == 128) {
-            const uint32_t rc = send();
-            if (rc != RC_OK) return rc;
-            port = r.port;
-        }
-        if (filled == 0) block.mode = uint8_t(r.position / 128);
-        uint16_t* e = block.entries[filled++];
-        e[0] = r.left;
-        e[1] = r.top;
-        e[2] = r.right;
-        e[3] = r.bottom;
-        e[4] = r.reserved;
-    }
-    return send();
+    return SendConnectionRecords(sender, m_pBackupConnRecords, m_nBackupConnCount, true);
 }
 
 void CRcvLayoutSendAndWriter::BackupAreaEntries(CRcvLayout* layout, int sender, int port,
