@@ -1,11 +1,15 @@
 #include "IFeedstageLogic.h"
 #include "BlendlineGlobal.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QSpinBox>
 #include <QToolButton>
 
+#include "CustomFont.h"
 #include "CustomProgressbar.h"
 #include "ICaliBlendlineLogic.h"
 #include "IReceiverLogic.h"
@@ -20,6 +24,7 @@
 #include "TileSet.h"
 #include "IQuarvelindLabel.h"
 #include "SetIPOfflineDlg.h"
+#include "StyleSheetDefine.h"
 
 namespace blendline {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -188,6 +193,24 @@ QSize SetDefaultModuleSize(int sender) {
 void FitMenuToButton(QToolButton* button) {
     QMenu* menu = button->menu();
     if (menu && menu->width() != button->width()) menu->setFixedWidth(button->width());
+}
+
+SModuleBoxes MakeModuleBoxes(QWidget* parent, const QString& moduleText) {
+    SModuleBoxes boxes{new QDoubleSpinBox(parent), new QCheckBox(moduleText, parent),
+                       new QSpinBox(parent), new QSpinBox(parent)};
+    boxes.bright->setRange(0, 100);
+    boxes.bright->setSingleStep(1);
+    boxes.bright->setDecimals(0);
+    boxes.bright->setSuffix("%");
+    boxes.bright->setFixedSize(60, 24);
+    boxes.bright->setStyleSheet(GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12));
+    boxes.module->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
+    for (QSpinBox* box : {boxes.width, boxes.height}) {
+        box->setRange(8, 1024);
+        box->setFixedSize(60, 24);
+        box->setStyleSheet(GetFontStyleSheet(g_spinBoxStyle, "QSpinBox", 12));
+    }
+    return boxes;
 }
 
 int CalibrationKind(int type) {
