@@ -5,19 +5,8 @@
 #include <functional>
 
 #include "DialogkitExport.h"
+#include "PageLinkTypes.h"
 
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
 class QAction;
 class QMenu;
 class QPoint;
