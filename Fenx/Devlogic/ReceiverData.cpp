@@ -269,9 +269,12 @@ bool CReceiverData::GetRcvInfoIsSupport(unsigned int senderID, int port, int rcv
 }
 
 int CReceiverData::GetEndPortIndexWithRcv(unsigned int senderID) const {
-    const int index = SenderIndex(senderID);
-    if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(index) || !g_pProjectData) return -1;
-    CSender* s = g_pProjectData->GetSender(index);
+    return EndPortIndexWithRcvOf(SenderIndex(senderID));
+}
+
+int CReceiverData::EndPortIndexWithRcvOf(int sender) {
+    if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(sender) || !g_pProjectData) return -1;
+    CSender* s = g_pProjectData->GetSender(sender);
     if (!s) return -1;
     int last = -1;
     for (int i = 0; i < s->GetPortCount(); ++i) {

@@ -75,6 +75,8 @@ public:
     bool GetRcvInfoIsSupport(unsigned int senderID, int port, int rcv, unsigned char type,
                              bool check) const;
     int GetEndPortIndexWithRcv(unsigned int senderID) const;
+    // The same by sender index, for the live and the demo data alike.
+    static int EndPortIndexWithRcvOf(int sender);
     bool IsReceiverOver(unsigned int senderID, bool chroma, bool) const;
     bool GetBlendlineEnable() const { return m_bBlendlineEnable; }
     bool GetLowBrightCaliEnable() const { return m_bLowBrightCaliEnable; }

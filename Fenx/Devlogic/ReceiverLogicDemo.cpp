@@ -76,23 +76,7 @@ QString GetRcvTypeString(const CDemoReceiverData& d, int sender, int port, int r
 }
 
 int GetEndPortIndexWithRcv(int sender) {
-    if (!g_pSenderLogic || !g_pSenderLogic->IsSenderOnline(sender) || !g_pProjectData) return -1;
-    CSender* s = g_pProjectData->GetSender(sender);
-    if (!s) return -1;
-    int last = -1;
-    for (int i = 0; i < s->GetPortCount(); ++i) {
-        CPort* p = s->GetPort(i);
-        if (!p) continue;
-        const CTileSet* tiles = p->m_portProject.GetTileSet();
-        if (p->m_bBackupDest) {
-            CSender* src =
-                g_pProjectData->GetSender(g_pProjectData->GetScIndexByID(p->m_backupSrcSenderId));
-            CPort* sp = src ? src->GetPort(p->m_backupSrcPortIndex) : nullptr;
-            tiles = sp ? sp->m_portProject.GetTileSet() : nullptr;
-        }
-        if (tiles && tiles->GetCount() > 0) last = i;
-    }
-    return last;
+    return CReceiverData::EndPortIndexWithRcvOf(sender);
 }
 
 bool GetRcvPosition(const CDemoReceiverData& d, int n, int& sender, int& port, int& rcv) {

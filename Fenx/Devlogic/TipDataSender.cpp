@@ -107,16 +107,6 @@ QList<int> FlaggedCards(const CMonitorWarningData& w, unsigned int address, int 
 
 }  // namespace
 
-void CTipDataSender::InitData(CMonitorDetectData* detect, CMonitorInterfaceData* settings,
-                              CMonitorWarningData* warnings, CMonitorRcvShowData* rcvShow,
-                              CMonitorTipsData* tips) {
-    m_pDetectData = detect;
-    m_pInterfaceData = settings;
-    m_pWarningData = warnings;
-    m_pRcvShowData = rcvShow;
-    m_pTipsData = tips;
-}
-
 unsigned int CTipDataSender::AddressOf(int sender) const {
     return g_pRuntimeData ? g_pRuntimeData->GetSenderIDbyIndex(sender, m_pDetectData->IsStarLink())
                           : 0xFFFFFFFFu;

@@ -1,36 +1,18 @@
 #pragma once
 // Tips of single senders, fibres, ports and cards.
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include "Monitor/MonitorCommonDef.h"
 
-#include "DevlogicExport.h"
-#include "MonitorWorkers.h"
+#include "MonitorCycleJob.h"
 
-class CMonitorDetectData;
-class CMonitorInterfaceData;
-class CMonitorWarningData;
-class CMonitorRcvShowData;
-class CMonitorTipsData;
-
-class DEVLOGIC_EXPORT CTipDataSender : public QObject {
+class DEVLOGIC_EXPORT CTipDataSender : public CMonitorCycleJob {
     Q_OBJECT
 
 public:
-    // The records are borrowed for one cycle.
-    void InitData(CMonitorDetectData* detect, CMonitorInterfaceData* settings,
-                  CMonitorWarningData* warnings, CMonitorRcvShowData* rcvShow,
-                  CMonitorTipsData* tips);
+    void ThreadStart() override;
 
-signals:
-    void ThreadFinished();
-
-public slots:
-    void ThreadStart();
-
-public:
     QString MakeSenderWarningStr(int sender);
     QString MakeSenderFiberWarningStr(int sender, int fiber);
     QString MakeFiberPortWarningStr(const SMonitorShow& show, int sender, int fiber, int port);
@@ -44,12 +26,4 @@ private:
     QString LoopText(unsigned int address, int port) const;
     // "接收卡" + card list + text for the flags in mask, in table order.
     QStringList CardLines(unsigned int address, int port, unsigned int mask) const;
-
-private:
-    CMonitorDetectData* m_pDetectData = nullptr;
-    CMonitorInterfaceData* m_pInterfaceData = nullptr;
-    CMonitorWarningData* m_pWarningData = nullptr;
-    CMonitorRcvShowData* m_pRcvShowData = nullptr;
-    CMonitorTipsData* m_pTipsData = nullptr;
-    CMonitorWorkerLife m_life;
 };

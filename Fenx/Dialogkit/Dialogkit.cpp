@@ -3,6 +3,7 @@
 #include "Devlogic.h"
 #include "DialogkitGlobal.h"
 #include "FenxData.h"
+#include "PageEntry.h"
 
 namespace Dialogkit {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -24,18 +25,10 @@ using namespace Dialogkit;
 
 void DialogkitInit(IQuarvelindLabel* host) {
     g_pIQuarvelindLabel = host;
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
 }
 
 SDialogkitGlobals DialogkitGlobals() {

@@ -3,19 +3,7 @@
 // The dialogs reach the project, the settings and the logic layer only here.
 // In a namespace so that they never interpose on the logic library's or the
 // main program's globals of the same names.
-class IQuarvelindLabel;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
+#include "PageLinkTypes.h"
 
 namespace Dialogkit {
 extern IQuarvelindLabel* g_pIQuarvelindLabel;

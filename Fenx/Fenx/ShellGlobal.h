@@ -2,19 +2,9 @@
 // The main program's copies of the data singletons and logic interfaces,
 // fetched once by the global data initialisation. They live in their own
 // namespace so that they never stand in for the libraries' own globals.
-class CProjectData;
+#include "PageLinkTypes.h"
+
 class CProjectManagement;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
 
 namespace fenx {
 extern CProjectData* g_pProjectData;

@@ -176,6 +176,35 @@ const uint16_t* List(const oecalcpara* rec, int& count) {
     return rec->mode->pR0Code;
 }
 
+// What both 16-to-16 readers start from: the shape, the full scale, the
+// first test row and its scale.
+struct SLowLevels {
+    Shape s;
+    double G;
+    const double* t;
+    double norm;
+};
+
+// Reads the low levels of both halves from the first test row, scaled to
+// full scale and clipped at 0; false without work data, a shape or a first
+// reading.
+bool TakeLowLevels(oecalcpara* rec, SLowLevels& lv) {
+    if (rec == nullptr || rec->mode == nullptr || rec->mode->pExtData == nullptr) return false;
+    sc9931_oecalc_blk& w = *Work(rec);
+    if (!GetShape(rec, lv.s)) return false;
+    lv.G = FullScale(rec);
+    lv.t = w.test_data[0];
+    lv.norm = lv.t[1] / lv.G;
+    if (!(lv.norm != 0)) return false;
+    for (int k = 0; k < lv.s.N; ++k) {
+        w.low_level[k] = lv.t[4 + k] / lv.norm;
+        w.low_level_hi[k] = (lv.t[41 + k] - lv.t[40]) / lv.norm;
+        if (w.low_level[k] < 0) w.low_level[k] = 0;
+        if (w.low_level_hi[k] < 0) w.low_level_hi[k] = 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" {
@@ -201,20 +230,13 @@ oecalcpara* CalcTestDataSc9931(oecalcpara* rec, const errsc9931* err) {
 }
 
 oecalcpara* Calc16t16Sc9931_m0_unlimited(oecalcpara* rec) {
-    if (rec == nullptr || rec->mode == nullptr || rec->mode->pExtData == nullptr) return nullptr;
+    SLowLevels lv{};
+    if (!TakeLowLevels(rec, lv)) return nullptr;
     sc9931_oecalc_blk& w = *Work(rec);
-    Shape s{};
-    if (!GetShape(rec, s)) return nullptr;
-    const double G = FullScale(rec);
-    const double* t = w.test_data[0];
-    const double norm = t[1] / G;
-    if (!(norm != 0)) return nullptr;
-    for (int k = 0; k < s.N; ++k) {
-        w.low_level[k] = t[4 + k] / norm;
-        w.low_level_hi[k] = (t[41 + k] - t[40]) / norm;
-        if (w.low_level[k] < 0) w.low_level[k] = 0;
-        if (w.low_level_hi[k] < 0) w.low_level_hi[k] = 0;
-    }
+    const Shape& s = lv.s;
+    const double G = lv.G;
+    const double* t = lv.t;
+    const double norm = lv.norm;
     double SL = 0, SH = 0;
     for (int k = 0; k < s.L; ++k) {
         SL += w.low_level[k];
@@ -264,20 +286,13 @@ oecalcpara* Calc16t16Sc9931_m0_unlimited(oecalcpara* rec) {
 }
 
 oecalcpara* Calc16t16Sc9931_m1_bitsunlimited(oecalcpara* rec) {
-    if (rec == nullptr || rec->mode == nullptr || rec->mode->pExtData == nullptr) return nullptr;
+    SLowLevels lv{};
+    if (!TakeLowLevels(rec, lv)) return nullptr;
     sc9931_oecalc_blk& w = *Work(rec);
-    Shape s{};
-    if (!GetShape(rec, s)) return nullptr;
-    const double G = FullScale(rec);
-    const double* t = w.test_data[0];
-    const double norm = t[1] / G;
-    if (!(norm != 0)) return nullptr;
-    for (int k = 0; k < s.N; ++k) {
-        w.low_level[k] = t[4 + k] / norm;
-        w.low_level_hi[k] = (t[41 + k] - t[40]) / norm;
-        if (w.low_level[k] < 0) w.low_level[k] = 0;
-        if (w.low_level_hi[k] < 0) w.low_level_hi[k] = 0;
-    }
+    const Shape& s = lv.s;
+    const double G = lv.G;
+    const double* t = lv.t;
+    const double norm = lv.norm;
     double SL = 0;
     for (int k = 0; k < s.L; ++k) SL += w.low_level[k];
     const double u = SL / 3200.0;

@@ -68,6 +68,21 @@ SModeCodes ModeCodes() {
     return c;
 }
 
+void PutMode2Codes(int b, const SModeCodes& c) {
+    Put(b, 0, 5, c.code);
+    Store(b + 1, 0);
+    Store(b + 2, 0);
+    Put(b + 8, 0, 3, c.U);
+    Store(b + 9, 0);
+    Store(b + 10, 0);
+    Put(b + 12, 0, 3, c.P);
+    Store(b + 13, 0);
+    Store(b + 14, 0);
+    Put(b + 16, 4, 4, c.F);
+    Store(b + 17, 0);
+    Store(b + 18, 0);
+}
+
 // The fourth error value: the colour pulse of the channel.
 int ColourPulse(int colour) {
     double e0 = 0.0, e1 = 0.0, e2 = 0.0, pulse = m_nLowPulse;

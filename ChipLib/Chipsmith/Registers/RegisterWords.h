@@ -70,6 +70,9 @@ struct SModeCodes {
     int code;  // K | L << 5
 };
 SModeCodes ModeCodes();
+// The codes of mode 2 from word b: the mode code, U, P and F, each in the
+// first of three words and the other two cleared.
+void PutMode2Codes(int b, const SModeCodes& c);
 
 // The colour pulse (the fourth error value) of colour 0, 1 or 2 on the
 // 9929 and 9930 chips, raised to at least m_nLowPulse; 63 means none.

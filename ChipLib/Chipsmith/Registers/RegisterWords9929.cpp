@@ -36,18 +36,7 @@ void Gen9929(bool v3) {
         }
         HeldColourValue(8, true);
     } else if (m_n9739Mode == 2) {
-        Put(b, 0, 5, c.code);
-        Store(b + 1, 0);
-        Store(b + 2, 0);
-        Put(b + 8, 0, 3, c.U);
-        Store(b + 9, 0);
-        Store(b + 10, 0);
-        Put(b + 12, 0, 3, c.P);
-        Store(b + 13, 0);
-        Store(b + 14, 0);
-        Put(b + 16, 4, 4, c.F);
-        Store(b + 17, 0);
-        Store(b + 18, 0);
+        PutMode2Codes(b, c);
         if (!v3) {
             const bool none = ColourPulse(0) == 63;
             Put(b + 52, 3, 5, none ? 0 : 4);

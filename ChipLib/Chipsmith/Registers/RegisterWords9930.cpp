@@ -112,18 +112,7 @@ int Gen9929Para9930() {
             if (k != 3) Put(b + 8 + k, 0, 5, s);
         Put(b + 15, 0, 5, Scan7(), true);
     } else if (m_n9739Mode == 2) {
-        Put(b, 0, 5, c.code);
-        Store(b + 1, 0);
-        Store(b + 2, 0);
-        Put(b + 8, 0, 3, c.U);
-        Store(b + 9, 0);
-        Store(b + 10, 0);
-        Put(b + 12, 0, 3, c.P);
-        Store(b + 13, 0);
-        Store(b + 14, 0);
-        Put(b + 16, 4, 4, c.F);
-        Store(b + 17, 0);
-        Store(b + 18, 0);
+        PutMode2Codes(b, c);
         Put(b + 4, 0, 5, 3 * m_nScan - 1);
         StartScanMode2();
     } else {

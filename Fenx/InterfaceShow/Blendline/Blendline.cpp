@@ -18,6 +18,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataBlendline.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "SidePanelAdvanceBlendlineDlg.h"
@@ -42,18 +43,10 @@ bool Blendline_Init(IQuarvelindLabel* host, IFenxLabel** out) {
         *out = s_pModule;
         return true;
     }
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvancedBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvancedBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
     s_pModule = new CBlendline(host->GetParentWnd());
     *out = s_pModule;
     return true;

@@ -1,19 +1,21 @@
 #include "IFeedstageLogic.h"
 #include "BlendlineGlobal.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QMenu>
-#include <QThread>
+#include <QSpinBox>
 #include <QToolButton>
 
-#include "CustomAddProcessorDlg.h"
+#include "CustomFont.h"
 #include "CustomProgressbar.h"
 #include "ICaliBlendlineLogic.h"
 #include "IReceiverLogic.h"
 #include "ImportExportPrcSelectDlg.h"
 #include "ISenderLogic.h"
+#include "PageEntry.h"
 #include "Port.h"
 #include "ProjectData.h"
 #include "ResetCoefDlg.h"
@@ -22,6 +24,7 @@
 #include "TileSet.h"
 #include "IQuarvelindLabel.h"
 #include "SetIPOfflineDlg.h"
+#include "StyleSheetDefine.h"
 
 namespace blendline {
 IQuarvelindLabel* g_pIQuarvelindLabel = nullptr;
@@ -62,12 +65,7 @@ void Wait(int ms) {
         s_wait(ms);
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-        QThread::msleep(1);
-    }
+    pageentry::PumpEvents(ms);
 }
 
 namespace {
@@ -87,10 +85,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!s_menu) return menu->exec(pos);
-    QAction* chosen = s_menu(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(s_menu, menu, pos);
 }
 
 void SetAddProcessorRunner(AddProcessorRunner fn) {
@@ -99,11 +94,7 @@ void SetAddProcessorRunner(AddProcessorRunner fn) {
 
 bool RunAddProcessor(QWidget* parent, int& count, int& ports) {
     if (s_addProcessor) return s_addProcessor(parent, count, ports);
-    CCustomAddProcessorDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    count = dialog.m_addCount;
-    ports = dialog.m_portCount;
-    return true;
+    return pageentry::RunAddProcessorDlg(parent, count, ports);
 }
 
 void SetIPOfflineRunner(IPOfflineRunner fn) {
@@ -202,6 +193,24 @@ QSize SetDefaultModuleSize(int sender) {
 void FitMenuToButton(QToolButton* button) {
     QMenu* menu = button->menu();
     if (menu && menu->width() != button->width()) menu->setFixedWidth(button->width());
+}
+
+SModuleBoxes MakeModuleBoxes(QWidget* parent, const QString& moduleText) {
+    SModuleBoxes boxes{new QDoubleSpinBox(parent), new QCheckBox(moduleText, parent),
+                       new QSpinBox(parent), new QSpinBox(parent)};
+    boxes.bright->setRange(0, 100);
+    boxes.bright->setSingleStep(1);
+    boxes.bright->setDecimals(0);
+    boxes.bright->setSuffix("%");
+    boxes.bright->setFixedSize(60, 24);
+    boxes.bright->setStyleSheet(GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12));
+    boxes.module->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
+    for (QSpinBox* box : {boxes.width, boxes.height}) {
+        box->setRange(8, 1024);
+        box->setFixedSize(60, 24);
+        box->setStyleSheet(GetFontStyleSheet(g_spinBoxStyle, "QSpinBox", 12));
+    }
+    return boxes;
 }
 
 int CalibrationKind(int type) {

@@ -13,23 +13,14 @@
 #include <functional>
 
 #include "BlendlineExport.h"
+#include "PageLinkTypes.h"
 
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
-class IQuarvelindLabel;
 class CImportExportPrcSelectDlg;
 class CCustomProgressbar;
 class QAction;
+class QCheckBox;
+class QDoubleSpinBox;
+class QSpinBox;
 class QToolButton;
 class QMenu;
 class QWidget;
@@ -125,6 +116,15 @@ BLENDLINE_EXPORT void ApplyModuleGrid(QSize size);
 BLENDLINE_EXPORT QSize SetDefaultModuleSize(int sender);
 // Keeps a tool button's menu exactly as wide as the button.
 BLENDLINE_EXPORT void FitMenuToButton(QToolButton* button);
+// The brightness box, the module check and the module size boxes of both
+// side panels, made on parent.
+struct SModuleBoxes {
+    QDoubleSpinBox* bright;
+    QCheckBox* module;
+    QSpinBox* width;
+    QSpinBox* height;
+};
+BLENDLINE_EXPORT SModuleBoxes MakeModuleBoxes(QWidget* parent, const QString& moduleText);
 
 // Correction kind of a receiving card's calibration type: 1 brightness
 // (0x77), 2 chroma (0x99), 0 anything else.

@@ -117,22 +117,11 @@ void CSidePanelAdvanceBlendlineDlg::InitControl() {
     m_pSlider = new QSlider(Qt::Horizontal, m_pContent);
     m_pSlider->setRange(0, 100);
     m_pSlider->setStyleSheet(g_sliderHor);
-    m_pBrightBox = new QDoubleSpinBox(m_pContent);
-    m_pBrightBox->setRange(0, 100);
-    m_pBrightBox->setSingleStep(1);
-    m_pBrightBox->setDecimals(0);
-    m_pBrightBox->setSuffix("%");
-    m_pBrightBox->setFixedSize(60, 24);
-    m_pBrightBox->setStyleSheet(GetFontStyleSheet(g_doubleSpinBoxStyle, "QDoubleSpinBox", 12));
-    m_pModuleCheck = new QCheckBox(tr("显示模块"), m_pContent);
-    m_pModuleCheck->setStyleSheet(GetFontStyleSheet(g_checkBoxStyle, "QCheckBox", 12));
-    m_pWidthBox = new QSpinBox(m_pContent);
-    m_pHeightBox = new QSpinBox(m_pContent);
-    for (QSpinBox* box : {m_pWidthBox, m_pHeightBox}) {
-        box->setRange(8, 1024);
-        box->setFixedSize(60, 24);
-        box->setStyleSheet(GetFontStyleSheet(g_spinBoxStyle, "QSpinBox", 12));
-    }
+    const SModuleBoxes boxes = MakeModuleBoxes(m_pContent, tr("显示模块"));
+    m_pBrightBox = boxes.bright;
+    m_pModuleCheck = boxes.module;
+    m_pWidthBox = boxes.width;
+    m_pHeightBox = boxes.height;
     m_pResetButton = new QToolButton(m_pContent);
     m_pResetButton->setFixedHeight(24);
     m_pResetButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

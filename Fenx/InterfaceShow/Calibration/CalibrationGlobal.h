@@ -7,22 +7,11 @@
 #include <functional>
 
 #include "CalibrationExport.h"
+#include "PageLinkTypes.h"
 
-class IQuarvelindLabel;
 class CCalibration;
 class CModuleDataCalibration;
 class CShortCutkeyOPCalibration;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
 class QWidget;
 class QAction;
 class QMenu;

@@ -18,42 +18,20 @@
 #include "ISenderLogic.h"
 #include "MainView.h"
 #include "ModuleDataControl.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 
 using namespace control;
 
-namespace {
-bool ToFibre(int sender) {
-    return g_pSenderLogic && g_pSenderLogic->IsSenderToFiber(sender);
-}
-
-QList<int> GroupMembers(int groupIndex) {
-    QList<int> out;
-    const QUuid group = g_pProjectData->GetSenderGroupID(groupIndex);
-    if (group.isNull()) return out;
-    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
-        if (g_pProjectData->GetGroupIDBySenderIndex(i) == group) out << i;
-    return out;
-}
-}  // namespace
-
 bool Control_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     if (!host || !out) return false;
     g_pIQuarvelindLabel = host;
     if (!g_pLabelControl) {
-        g_pProjectData = GetProjectData();
-        g_pConstantData = GetConstantData();
-        g_pConfigData = GetConfigData();
-        g_pRuntimeData = GetRuntimeData();
-        g_pMonitorData = GetMonitorData();
-        g_pSenderLogic = GetHwSenderLogic();
-        g_pReceiverLogic = GetHwReceiverLogic();
-        g_pFeedstageLogic = GetHwFeedstageLogic();
-        g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-        g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-        g_pColorBrightLogic = GetHwColorBrightLogic();
-        g_pMonitorLogic = GetHwMonitorLogic();
+        pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                              g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                              g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                              g_pMonitorLogic});
         g_pLabelControl = new CControl(host->GetParentWnd());
     }
     *out = g_pLabelControl;
@@ -138,25 +116,8 @@ void CControl::InterShowWindow(bool show) {
 }
 
 bool CControl::TipsWanted() const {
-    if (!g_pRuntimeData || !g_pProjectData) return false;
-    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
-    QList<int> senders;
-    switch (node.nodeType) {
-        case EnAllProcessorNode:
-            for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) senders << i;
-            break;
-        case EnProcessorGroupNode:
-            senders = GroupMembers(node.nodeGroupIndex);
-            break;
-        case EnProcessorNode:
-            return ToFibre(node.nodeSenderIndex);
-        default:
-            return false;
-    }
-    if (senders.isEmpty()) return false;
-    for (int s : senders)
-        if (!ToFibre(s)) return false;
-    return true;
+    return g_pRuntimeData &&
+           FibreTipsWanted(g_pRuntimeData->GetCurSelectNode(), g_pProjectData, g_pSenderLogic);
 }
 
 void CControl::FitTips() {
@@ -178,23 +139,8 @@ void CControl::RefreshWindow(uint32_t mask, bool, bool) {
 
 void CControl::DeviceModeClicked(int mode) {
     if (!g_pRuntimeData || !g_pProjectData || !g_pSenderLogic) return;
-    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
-    QList<int> targets;
-    switch (node.nodeType) {
-        case EnAllProcessorNode:
-            for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
-                if (ToFibre(i)) targets << i;
-            break;
-        case EnProcessorGroupNode:
-            for (int i : GroupMembers(node.nodeGroupIndex))
-                if (ToFibre(i)) targets << i;
-            break;
-        case EnProcessorNode:
-            targets << node.nodeSenderIndex;
-            break;
-        default:
-            break;
-    }
+    const QList<int> targets =
+        DeviceModeTargets(g_pRuntimeData->GetCurSelectNode(), g_pProjectData, g_pSenderLogic);
     if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, targets, uint8_t(mode))) {
         Inform(this, QCoreApplication::translate("CControl", "保存失败。"));
         return;

@@ -10,23 +10,11 @@
 
 #include "CustomFont.h"
 #include "ControlExport.h"
+#include "PageLinkTypes.h"
 
 class QDomDocument;
 
 class CControl;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
-class IQuarvelindLabel;
 class QColor;
 class QDialog;
 class QAction;

@@ -19,6 +19,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataFeedstage.h"
+#include "PageEntry.h"
 #include "PresetViewDlg.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -300,18 +301,10 @@ bool Feedstage_Init(IQuarvelindLabel* host, IFenxLabel** out) {
         *out = g_pLabelFeedstage;
         return true;
     }
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvancedBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvancedBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
     auto* page = new CFeedstage(host->GetParentWnd());
     g_pLabelFeedstage = page;
     // The host deletes the widget at shutdown; a later entry makes a new one.

@@ -16,6 +16,7 @@
 #include "IFeedstageLogic.h"
 #include "IQuarvelindLabel.h"
 #include "ModuleDataFeedstage.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "SenderParam.h"
 
@@ -103,10 +104,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!Menu()) return menu->exec(pos);
-    QAction* chosen = Menu()(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(Menu(), menu, pos);
 }
 
 void SetDialogRunner(DialogRunner fn) {

@@ -9,20 +9,8 @@
 
 #include "CustomFont.h"
 #include "FeedstageExport.h"
+#include "PageLinkTypes.h"
 
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
-class IQuarvelindLabel;
 class CModuleDataFeedstage;
 class IFenxLabel;
 class QAction;

@@ -17,6 +17,7 @@
 #include "IQuarvelindLabel.h"
 #include "ISenderLogic.h"
 #include "ModuleDataHuecraft.h"
+#include "PageEntry.h"
 #include "ProcessorTreeDefine.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
@@ -56,18 +57,10 @@ bool Huecraft_Init(IQuarvelindLabel* host, IFenxLabel** out) {
         return true;
     }
     g_pModuleDataHuecraft = CModuleDataHuecraft::m_instance;
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
     g_pLabelHuecraft = new CHuecraft(host->GetParentWnd());
     *out = g_pLabelHuecraft;
     return true;

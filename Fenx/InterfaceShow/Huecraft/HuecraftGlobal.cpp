@@ -5,8 +5,8 @@
 #include <QThread>
 #include <QWidget>
 
-#include "CustomAddProcessorDlg.h"
 #include "CustomMessageBox.h"
+#include "PageEntry.h"
 #include "SetIPOfflineDlg.h"
 
 namespace huecraft {
@@ -41,10 +41,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!s_menu) return menu->exec(pos);
-    QAction* chosen = s_menu(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(s_menu, menu, pos);
 }
 
 void SetFileRunners(OpenFileRunner open, SaveFileRunner save) {
@@ -74,11 +71,7 @@ void SetAddSendersRunners(AddSendersRunner custom, IPOfflineRunner ip) {
 
 bool RunCustomAdd(QWidget* parent, int& count, int& ports) {
     if (s_custom) return s_custom(parent, count, ports);
-    CCustomAddProcessorDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    count = dialog.m_addCount;
-    ports = dialog.m_portCount;
-    return true;
+    return pageentry::RunAddProcessorDlg(parent, count, ports);
 }
 
 bool RunIPOffline(int first, int count, QWidget* parent) {

@@ -12,22 +12,10 @@
 
 #include "CustomFont.h"
 #include "HuecraftExport.h"
+#include "PageLinkTypes.h"
 
 class CHuecraft;
 class CModuleDataHuecraft;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
-class IQuarvelindLabel;
 class QAction;
 class QDialog;
 class QMenu;

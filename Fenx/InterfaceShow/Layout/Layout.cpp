@@ -19,6 +19,7 @@
 #include "LayoutGlobal.h"
 #include "LayoutTreeDlg.h"
 #include "ModuleDataLayout.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 #include "SenderViewSidePanelDlg.h"
@@ -71,18 +72,10 @@ bool Layout_Init(IQuarvelindLabel* host, IFenxLabel** out) {
         *out = g_pLabelLayout;
         return true;
     }
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
     g_pLabelLayout = new CLayout(host->GetParentWnd());
     *out = g_pLabelLayout;
     return true;

@@ -1,10 +1,9 @@
 #include "LayoutGlobal.h"
 
-#include "CustomAddProcessorDlg.h"
+#include "PageEntry.h"
 #include "SetIPOfflineDlg.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
@@ -96,12 +95,7 @@ void Wait(int ms) {
         QThread::msleep(ulong(qMax(0, ms)));
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-        QThread::msleep(1);
-    }
+    pageentry::PumpEvents(ms);
 }
 
 void RunOffGui(const std::function<void()>& work) {
@@ -127,11 +121,7 @@ void SetAddSendersRunners(AddSendersRunner custom, IPOfflineRunner ip) {
 
 bool RunCustomAdd(QWidget* parent, int& count, int& ports) {
     if (s_customAdd) return s_customAdd(parent, count, ports);
-    CCustomAddProcessorDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    count = dialog.m_addCount;
-    ports = dialog.m_portCount;
-    return true;
+    return pageentry::RunAddProcessorDlg(parent, count, ports);
 }
 
 bool RunIPOffline(int first, int count, QWidget* parent) {

@@ -8,21 +8,9 @@
 #include <functional>
 
 #include "LayoutExport.h"
+#include "PageLinkTypes.h"
 
-class IQuarvelindLabel;
 class CLayout;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
 class QWidget;
 class QAction;
 class QMenu;

@@ -26,6 +26,7 @@
 #include "MonitorToolBarDlg.h"
 #include "MonitorTreeDlg.h"
 #include "MonitoringGlobal.h"
+#include "PageEntry.h"
 #include "ProjectData.h"
 #include "RuntimeData.h"
 
@@ -33,20 +34,6 @@ using namespace monitoring;
 
 namespace {
 constexpr int kNoAutoClose = 0x7FFFFFFF;
-
-bool ToFibre(int sender) {
-    return g_pSenderLogic && g_pSenderLogic->IsSenderToFiber(sender);
-}
-
-// The members of the group at the position, by sender index.
-QList<int> GroupMembers(int groupIndex) {
-    QList<int> out;
-    const QUuid group = g_pProjectData->GetSenderGroupID(groupIndex);
-    if (group.isNull()) return out;
-    for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
-        if (g_pProjectData->GetGroupIDBySenderIndex(i) == group) out << i;
-    return out;
-}
 
 // The monitoring logic keeps what it is given to refresh for the whole run,
 // while the host may build the page again (a language switch): it is given
@@ -74,18 +61,10 @@ bool Monitoring_Init(IQuarvelindLabel* host, IFenxLabel** out) {
     if (!host || !out) return false;
     g_pIQuarvelindLabel = host;
     if (!g_pLabelMonitoring) {
-        g_pProjectData = GetProjectData();
-        g_pConstantData = GetConstantData();
-        g_pConfigData = GetConfigData();
-        g_pRuntimeData = GetRuntimeData();
-        g_pMonitorData = GetMonitorData();
-        g_pSenderLogic = GetHwSenderLogic();
-        g_pReceiverLogic = GetHwReceiverLogic();
-        g_pFeedstageLogic = GetHwFeedstageLogic();
-        g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-        g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-        g_pColorBrightLogic = GetHwColorBrightLogic();
-        g_pMonitorLogic = GetHwMonitorLogic();
+        pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                              g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                              g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                              g_pMonitorLogic});
         auto* page = new CMonitoring(host->GetParentWnd());
         g_pLabelMonitoring = page;
         if (g_pMonitorLogic) BindToMonitoring(page);
@@ -181,25 +160,8 @@ void CMonitoring::MonitorRefreshWnd() {
 }
 
 bool CMonitoring::TipsWanted() const {
-    if (!g_pRuntimeData || !g_pProjectData) return false;
-    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
-    QList<int> senders;
-    switch (node.nodeType) {
-        case EnAllProcessorNode:
-            for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i) senders << i;
-            break;
-        case EnProcessorGroupNode:
-            senders = GroupMembers(node.nodeGroupIndex);
-            break;
-        case EnProcessorNode:
-            return ToFibre(node.nodeSenderIndex);
-        default:
-            return false;
-    }
-    if (senders.isEmpty()) return false;
-    for (int s : senders)
-        if (!ToFibre(s)) return false;
-    return true;
+    return g_pRuntimeData &&
+           FibreTipsWanted(g_pRuntimeData->GetCurSelectNode(), g_pProjectData, g_pSenderLogic);
 }
 
 void CMonitoring::FitTips() {
@@ -228,23 +190,8 @@ void CMonitoring::RefreshWindow(uint32_t mask, bool, bool) {
 
 void CMonitoring::DeviceModeClicked(int mode) {
     if (!g_pRuntimeData || !g_pProjectData || !g_pSenderLogic) return;
-    const SNodeSelect node = g_pRuntimeData->GetCurSelectNode();
-    QList<int> targets;
-    switch (node.nodeType) {
-        case EnAllProcessorNode:
-            for (int i = 0; i < g_pProjectData->GetSenderCount(); ++i)
-                if (ToFibre(i)) targets << i;
-            break;
-        case EnProcessorGroupNode:
-            for (int i : GroupMembers(node.nodeGroupIndex))
-                if (ToFibre(i)) targets << i;
-            break;
-        case EnProcessorNode:
-            targets << node.nodeSenderIndex;
-            break;
-        default:
-            break;
-    }
+    const QList<int> targets =
+        DeviceModeTargets(g_pRuntimeData->GetCurSelectNode(), g_pProjectData, g_pSenderLogic);
     if (!::SwitchDeviceMode(g_pSenderLogic, g_pFeedstageLogic, targets, uint8_t(mode))) {
         CCustomMessageBox::information(this,
                                        QCoreApplication::translate("CMonitoring", "保存失败。"),

@@ -1,16 +1,14 @@
 #include "MonitoringGlobal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QPalette>
 #include <QWidget>
-#include <QThread>
 #include <cstring>
 
-#include "CustomAddProcessorDlg.h"
 #include "IQuarvelindLabel.h"
 #include "MonitorSettingDlg.h"
+#include "PageEntry.h"
 #include "QueryLogDlg.h"
 #include "SenderParam.h"
 #include "SetIPOfflineDlg.h"
@@ -115,12 +113,7 @@ void Wait(int ms) {
         s_wait(ms);
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-        QThread::msleep(1);
-    }
+    pageentry::PumpEvents(ms);
 }
 
 void SetMenuRunner(MenuRunner fn) {
@@ -128,10 +121,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!s_menu) return menu->exec(pos);
-    QAction* chosen = s_menu(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(s_menu, menu, pos);
 }
 
 void SetAddProcessorRunner(AddProcessorRunner fn) {
@@ -140,11 +130,7 @@ void SetAddProcessorRunner(AddProcessorRunner fn) {
 
 bool RunAddProcessor(QWidget* parent, int& count, int& ports) {
     if (s_addProcessor) return s_addProcessor(parent, count, ports);
-    CCustomAddProcessorDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    count = dialog.m_addCount;
-    ports = dialog.m_portCount;
-    return true;
+    return pageentry::RunAddProcessorDlg(parent, count, ports);
 }
 
 void SetSetIPOfflineRunner(SetIPOfflineRunner fn) {

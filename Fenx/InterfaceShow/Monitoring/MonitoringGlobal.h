@@ -10,22 +10,10 @@
 
 #include "CustomFont.h"
 #include "MonitoringExport.h"
+#include "PageLinkTypes.h"
 
-class IQuarvelindLabel;
 class IFenxLabel;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
 class CMonitorInterfaceData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
 class QAction;
 class QMenu;
 class QWidget;

@@ -11,6 +11,7 @@
 #include "Devlogic.h"
 #include "FenxData.h"
 #include "IQuarvelindLabel.h"
+#include "PageEntry.h"
 #include "PrintDlg.h"
 #include "QuillmereGlobal.h"
 
@@ -33,18 +34,10 @@ struct SPreparation {
 void Bind(IQuarvelindLabel* host) {
     using namespace quillmere;
     g_pIQuarvelindLabel = host;
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
 }
 
 }  // namespace

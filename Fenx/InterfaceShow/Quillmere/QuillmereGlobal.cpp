@@ -1,4 +1,5 @@
 #include "QuillmereGlobal.h"
+#include "PageEntry.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -69,10 +70,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!s_menu) return menu->exec(pos);
-    QAction* chosen = s_menu(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(s_menu, menu, pos);
 }
 
 void SetFileRunners(SaveFileRunner save, FolderRunner folder) {

@@ -7,21 +7,9 @@
 #include <QString>
 #include <functional>
 
+#include "PageLinkTypes.h"
 #include "QuillmereExport.h"
 
-class IQuarvelindLabel;
-class CProjectData;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
 class QAction;
 class QDialog;
 class QMenu;

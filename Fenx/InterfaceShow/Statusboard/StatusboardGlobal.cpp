@@ -1,13 +1,12 @@
 #include "StatusboardGlobal.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMenu>
-#include <QThread>
 
 #include "Devlogic.h"
 #include "FenxData.h"
+#include "PageEntry.h"
 #include "SetIPOfflineDlg.h"
 #include "IQuarvelindLabel.h"
 #include "Statusboard.h"
@@ -46,12 +45,7 @@ void Wait(int ms) {
         s_wait(ms);
         return;
     }
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, ms);
-        QThread::msleep(1);
-    }
+    pageentry::PumpEvents(ms);
 }
 
 void SetMenuRunner(MenuRunner fn) {
@@ -59,10 +53,7 @@ void SetMenuRunner(MenuRunner fn) {
 }
 
 QAction* RunMenu(QMenu* menu, const QPoint& pos) {
-    if (!s_menu) return menu->exec(pos);
-    QAction* chosen = s_menu(menu, pos);
-    if (chosen) chosen->trigger();
-    return chosen;
+    return pageentry::RunTriggeredMenu(s_menu, menu, pos);
 }
 
 void SetFileRunners(OpenFileRunner open, SaveFileRunner save) {
@@ -122,18 +113,10 @@ bool Statusboard_Init(IQuarvelindLabel* host, IFenxLabel** out) {
         return true;
     }
     g_pProjectManagement = GetProjectManagement();
-    g_pProjectData = GetProjectData();
-    g_pConstantData = GetConstantData();
-    g_pConfigData = GetConfigData();
-    g_pRuntimeData = GetRuntimeData();
-    g_pMonitorData = GetMonitorData();
-    g_pSenderLogic = GetHwSenderLogic();
-    g_pReceiverLogic = GetHwReceiverLogic();
-    g_pFeedstageLogic = GetHwFeedstageLogic();
-    g_pCaliBlendlineLogic = GetHwCaliBlendlineLogic();
-    g_pAdvancedBlendlineLogic = GetHwAdvancedBlendlineLogic();
-    g_pColorBrightLogic = GetHwColorBrightLogic();
-    g_pMonitorLogic = GetHwMonitorLogic();
+    pageentry::FillLinks({g_pProjectData, g_pConstantData, g_pConfigData, g_pRuntimeData,
+                          g_pMonitorData, g_pSenderLogic, g_pReceiverLogic, g_pFeedstageLogic,
+                          g_pCaliBlendlineLogic, g_pAdvancedBlendlineLogic, g_pColorBrightLogic,
+                          g_pMonitorLogic});
     s_pModule = new CStatusboard(host->GetParentWnd());
     // The host deletes the widget at shutdown and then releases the data and
     // logic libraries; a later entry makes a new one and binds them again.

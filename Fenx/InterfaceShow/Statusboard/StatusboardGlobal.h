@@ -7,22 +7,10 @@
 #include <QString>
 #include <functional>
 
+#include "PageLinkTypes.h"
 #include "StatusboardExport.h"
 
-class CProjectData;
 class CProjectManagement;
-class CConstantData;
-class CConfigData;
-class CRuntimeData;
-class CMonitorData;
-class ISenderLogic;
-class IReceiverLogic;
-class IFeedstageLogic;
-class ICaliBlendlineLogic;
-class IAdvancedBlendlineLogic;
-class IColorBrightLogic;
-class IMonitorLogic;
-class IQuarvelindLabel;
 class QAction;
 class QMenu;
 class QWidget;

@@ -388,6 +388,10 @@ public:
 
 private:
     uint32_t BindSender(uint32_t senderID);
+    // Starts a module write afresh with the cards of the lists, each once
+    // in a row; 0, or why there is nothing to write.
+    uint32_t TakeModuleCards(int count, const int* ports, const int* cards,
+                             const uint16_t* modules);
     uint32_t SendPictureSDRAMPacket(uint32_t senderID, int port, int card, uint8_t op,
                                     uint32_t address, const unsigned char* data, int length,
                                     uint8_t index);

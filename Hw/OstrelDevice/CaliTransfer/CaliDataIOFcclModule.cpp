@@ -111,24 +111,7 @@ uint32_t CCaliDataIO::WriteFCCLToMoudle(SProgressWatcherEx2* watcher, int port, 
 
 uint32_t CCaliDataIO::DoWriteFCCLToMoudle(int count, int* ports, int* cards, uint16_t* modules,
                                           bool chroma, bool chip) {
-    m_moduleAddrSet.clear();
-    m_rcvInfos.clear();
-    m_portList.clear();
-    ClearChromaCCoefData();
-    if (count > 0 && (!ports || !cards || !modules)) return kBadArgument;
-    uint32_t last = 0xFFFFFFFFu;
-    for (int i = 0; i < count && m_pReceiverInfo; ++i) {
-        const uint32_t key = (uint32_t(ports[i]) << 16) | (uint32_t(cards[i]) & 0xFFFF);
-        if (key == last) continue;
-        last = key;
-        SRcvCardInfo* c = m_pReceiverInfo->GetRcvInfoByID(m_senderID, ports[i], cards[i]);
-        if (!c) continue;
-        m_rcvInfos.push_back(c);
-        m_portList.push_back(ports[i]);
-    }
-    m_portList.sort();
-    m_portList.unique();
-    if (m_rcvInfos.empty()) return kNoCard;
+    if (const uint32_t rc = TakeModuleCards(count, ports, cards, modules)) return rc;
     const bool sdram = IsSupportSDRAM();
     m_fcclChip = chip;
     m_fcclChroma = false;

@@ -102,8 +102,8 @@ uint32_t CCaliDataIO::WriteCoefToMoudleEx(SProgressWatcherEx2* watcher, int coun
     return rc;
 }
 
-uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uint16_t* modules,
-                                          bool chroma, bool signedForm, uint8_t slot) {
+uint32_t CCaliDataIO::TakeModuleCards(int count, const int* ports, const int* cards,
+                                      const uint16_t* modules) {
     m_moduleAddrSet.clear();
     ClearChromaCCoefData();
     m_rcvInfos.clear();
@@ -122,6 +122,12 @@ uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uin
     m_portList.sort();
     m_portList.unique();
     if (m_rcvInfos.empty()) return kNoCard;
+    return 0;
+}
+
+uint32_t CCaliDataIO::DoWriteCoefToMoudle(int count, int* ports, int* cards, uint16_t* modules,
+                                          bool chroma, bool signedForm, uint8_t slot) {
+    if (const uint32_t rc = TakeModuleCards(count, ports, cards, modules)) return rc;
     const bool sdram = IsSupportSDRAM();
     // The caller may hand a byte in the watcher to learn that the cards take the data.
     if (sdram && m_pProgressWatcher && m_pProgressWatcher->pReserved)

@@ -36,6 +36,82 @@ inline bool OneOf(unsigned v, std::initializer_list<unsigned> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
 }
 
+// The chip groups the brightness and refresh dispatchers begin with alike,
+// as their codes 1 to 22; 0 for any other chip.
+inline int LeadingChipGroup(unsigned chip) {
+    switch (chip) {
+        case 24:
+        case 25:
+            return 1;
+        case 20:
+            return 2;
+        case 57:
+            return 3;
+        case 17:
+            return 4;
+        case 18:
+            return 5;
+        case 27:
+        case 28:
+            return 6;
+        case 52:
+            return 7;
+        case 42:
+            return 8;
+        case 47:
+        case 196:
+        case 202:
+        case 227:
+        case 258:
+        case 261:
+            return 9;
+        case 46:
+        case 82:
+            return 10;
+        case 16:
+        case 29:
+        case 83:
+            return 11;
+        case 21:
+        case 22:
+        case 23:
+        case 26:
+        case 53:
+        case 58:
+        case 59:
+            return 12;
+        case 81:
+            return 13;
+        case 80:
+            return 14;
+        case 30:
+        case 43:
+        case 45:
+        case 55:
+        case 130:
+        case 242:
+            return 15;
+        case 119:
+        case 129:
+        case 132:
+            return 16;
+        case 54:
+            return 17;
+        case 19:
+            return 18;
+        case 44:
+            return 19;
+        case 31:
+            return 20;
+        case 65:
+            return 21;
+        case 64:
+            return 22;
+        default:
+            return 0;
+    }
+}
+
 // Bit n of the first (or second) 64 bits of the chip custom block.
 inline uint64_t Q1(const SChipCustom& cc) {
     return chipcalc::Le64(cc, 0);

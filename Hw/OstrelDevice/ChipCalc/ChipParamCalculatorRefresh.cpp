@@ -35,76 +35,10 @@ void CChipParamCalculator::SetRefreshFreq(int refresh) {
 
 int CChipParamCalculator::GetCalRefreshFreqChipType() {
     const unsigned chip = m_pParamRcvGeneral->GetChipType();
+    const int group = LeadingChipGroup(chip);
+    if (group == 12 && OneOf(m_pParamRcvGeneral->GetChipTypeEx(), {61, 219, 220})) return 38;
+    if (group) return group;
     switch (chip) {
-        case 24:
-        case 25:
-            return 1;
-        case 20:
-            return 2;
-        case 57:
-            return 3;
-        case 17:
-            return 4;
-        case 18:
-            return 5;
-        case 27:
-        case 28:
-            return 6;
-        case 52:
-            return 7;
-        case 42:
-            return 8;
-        case 47:
-        case 196:
-        case 202:
-        case 227:
-        case 258:
-        case 261:
-            return 9;
-        case 46:
-        case 82:
-            return 10;
-        case 16:
-        case 29:
-        case 83:
-            return 11;
-        case 21:
-        case 22:
-        case 23:
-        case 26:
-        case 53:
-        case 58:
-        case 59: {
-            const unsigned ex = m_pParamRcvGeneral->GetChipTypeEx();
-            return OneOf(ex, {61, 219, 220}) ? 38 : 12;
-        }
-        case 81:
-            return 13;
-        case 80:
-            return 14;
-        case 30:
-        case 43:
-        case 45:
-        case 55:
-        case 130:
-        case 242:
-            return 15;
-        case 119:
-        case 129:
-        case 132:
-            return 16;
-        case 54:
-            return 17;
-        case 19:
-            return 18;
-        case 44:
-            return 19;
-        case 31:
-            return 20;
-        case 65:
-            return 21;
-        case 64:
-            return 22;
         case 131:
         case 197:
             return 23;

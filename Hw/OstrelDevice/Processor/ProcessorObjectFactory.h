@@ -2,39 +2,15 @@
 // Makes the packers and processor objects of the sender families for every
 // new set, and leaves the other objects to the factory installed before it.
 #include "DetectBackDecoder.h"
-#include "DeviceObjectFactory.h"
+#include "ChainedDeviceObjectFactory.h"
 
-class CProcessorObjectFactory final : public IDeviceObjectFactory {
+class CProcessorObjectFactory final : public CChainedDeviceObjectFactory {
 public:
-    explicit CProcessorObjectFactory(IDeviceObjectFactory* next) : m_next(next) {}
+    using CChainedDeviceObjectFactory::CChainedDeviceObjectFactory;
 
     CCmdAnalysis* CreateCmdAnalysis(SCreateSetInfo& info) override;
     IProcessorInfo* CreateProcessorInfo(SCreateSetInfo& info) override;
-    IReceiverInfo* CreateReceiverInfo() override { return m_next->CreateReceiverInfo(); }
-    IFuncCardInfo* CreateFuncCardInfo() override { return m_next->CreateFuncCardInfo(); }
-    IFiberSRInfo* CreateFiberSRInfo() override { return m_next->CreateFiberSRInfo(); }
     IProcessorOP* CreateProcessorOP(CDeviceInfo* info, CDeviceSetIO* io) override;
-    SOpObject<IReceiverOP, IReceiverUpgrade> CreateReceiverOP(IProcessorOP* prc, CDeviceInfo* info,
-                                                              CDeviceSetIO* io) override {
-        return m_next->CreateReceiverOP(prc, info, io);
-    }
-    SOpObject<IFuncCardOP, IFuncCardUpgrade> CreateFuncCardOP(IProcessorOP* prc, CDeviceInfo* info,
-                                                              CDeviceSetIO* io) override {
-        return m_next->CreateFuncCardOP(prc, info, io);
-    }
-    SOpObject<IFiberSROP, IFiberSRUpgrade> CreateFiberSROP(IProcessorOP* prc, CDeviceInfo* info,
-                                                           CDeviceSetIO* io) override {
-        return m_next->CreateFiberSROP(prc, info, io);
-    }
-    IRcvParamManager* CreateRcvParamManager(IDeviceManager* manager) override {
-        return m_next->CreateRcvParamManager(manager);
-    }
-    IRcvLayoutManager* CreateRcvLayoutManager(IDeviceManager* manager) override {
-        return m_next->CreateRcvLayoutManager(manager);
-    }
-
-private:
-    IDeviceObjectFactory* m_next;
 };
 
 // Reads what discovery needs from the senders' detection answers.

@@ -485,11 +485,16 @@ uint32_t CRcvLayoutSendAndWriter::SendRealTimePacks() {
 }
 
 uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEeprom() {
+    return WriteConnectionRecords(m_pConnRecords, m_nConnCount, false);
+}
+
+uint32_t CRcvLayoutSendAndWriter::WriteConnectionRecords(const SRcvConnectionRecord* records,
+                                                         int count, bool lastFirst) {
     if (!m_pReceiverOP) return RC_BAD_ARGUMENT;
     for (int pass = 0; pass < 2; ++pass) {
         if (pass == 1) m_sleep(100);
-        for (int i = 0; i < m_nConnCount; ++i) {
-            const SRcvConnectionRecord& r = m_pConnRecords[i];
+        for (int k = 0; k < count; ++k) {
+            const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - k : k];
             uint8_t block[42] = {};
             uint32_t address = 146, length = 32;
             if (pass == 0) {

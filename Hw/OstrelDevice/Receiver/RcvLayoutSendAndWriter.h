@@ -85,6 +85,10 @@ public:
     uint32_t SendSenderCardArea(bool unused);
     uint32_t SaveSenderCardArea(bool unused);
     uint32_t DoWriteConnectionToSender(int sender);
+    // The sender's records in layout blocks of at most 128 cards, one port
+    // a block; the backup records go last first.
+    uint32_t SendConnectionRecords(int sender, const SRcvConnectionRecord* records, int count,
+                                   bool lastFirst);
     uint32_t DoWriteConnectionToNewSender(int sender);
     uint32_t GetPortAreaAfterChange(SRect* out, int sender, int port);
     uint32_t GetIsNeedChangePortArea(bool* out, int sender, SRect rect);
@@ -101,6 +105,10 @@ public:
     void NotifyProgress(bool force);
     uint32_t SendRealTimePacks();
     uint32_t DoWriteConnectionToEeprom();
+    // Both EEPROM blocks of every record, the first blocks of all cards
+    // before the second ones, then the cards reload; the backup records go
+    // last first.
+    uint32_t WriteConnectionRecords(const SRcvConnectionRecord* records, int count, bool lastFirst);
     // Reads each held record's two EEPROM blocks back from its card and
     // lists the cards that do not hold them in the layout.
     void ConfirmConnectionRecords(bool backups);

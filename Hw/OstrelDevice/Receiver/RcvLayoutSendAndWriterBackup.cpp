@@ -176,39 +176,7 @@ uint32_t CRcvLayoutSendAndWriter::PrepareDataForBackup() {
 uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToEepromForBackup() {
     // Nothing written means no card to reload.
     if (m_nBackupConnCount == 0 || !m_pBackupConnRecords) return RC_OK;
-    if (!m_pReceiverOP) return RC_BAD_ARGUMENT;
-    for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1) m_sleep(100);
-        for (int i = m_nBackupConnCount - 1; i >= 0; --i) {
-            const SRcvConnectionRecord& r = m_pBackupConnRecords[i];
-            uint8_t block[42] = {};
-            uint32_t address = 146, length = 32;
-            if (pass == 0) {
-                rcvpack::PutBE16(block, r.left);
-                rcvpack::PutBE16(block + 2, r.top);
-                rcvpack::PutBE16(block + 4, r.right);
-                rcvpack::PutBE16(block + 6, r.bottom);
-                rcvpack::PutBE16(block + 8, r.reserved);
-                std::memcpy(block + 10, r.offsetsFirst, 32);
-                address = 2;
-                length = 42;
-            } else {
-                std::memcpy(block, r.offsetsSecond, 32);
-            }
-            const bool broadcast = r.position == 0 && m_bSendRealTimePacks;
-            const uint64_t rc = m_pReceiverOP->WriteSaveDataToEepromFlash(
-                SenderID(r.sender), r.port, broadcast ? 0xFFFF : r.position, address, block,
-                length);
-            if (rc != RC_OK) return uint32_t(rc);
-            if (broadcast) m_sleep(103);
-            m_fElapsed += float(m_nRecordWeight);
-            NotifyProgress(false);
-        }
-    }
-    m_sleep(100);
-    SLocalParamInfo info;
-    info.flags = 4;
-    return uint32_t(m_pReceiverOP->ReLoadLocalParam(0xFFFFFFFFu, -1, -1, info));
+    return WriteConnectionRecords(m_pBackupConnRecords, m_nBackupConnCount, true);
 }
 
 bool CRcvLayoutSendAndWriter::BackupTarget(int sender, int port, int& outSender, int& outPort) {
@@ -295,33 +263,7 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSenderForBackup(int sender)
     if (!m_pBackupConnRecords) return RC_BAD_ARGUMENT;
     if (m_nBackupConnCount == 0) return RC_OK;
     if (!m_pSenderSOP) return RC_NO_OBJECT;
-    const unsigned id = SenderID(sender);
-    SSRcvLayoutParam block;
-    int port = m_pBackupConnRecords[m_nBackupConnCount - 1].port;
-    int filled = 0;
-    auto send = [&]() -> uint32_t {
-        const uint32_t rc = m_pSenderSOP->SetRcvLayout(id, port, block);
-        block = SSRcvLayoutParam{};
-        filled = 0;
-        return rc;
-    };
-    for (int i = m_nBackupConnCount - 1; i >= 0; --i) {
-        const SRcvConnectionRecord& r = m_pBackupConnRecords[i];
-        if (r.sender != sender) continue;
-        if (r.port != port || filled == 128) {
-            const uint32_t rc = send();
-            if (rc != RC_OK) return rc;
-            port = r.port;
-        }
-        if (filled == 0) block.mode = uint8_t(r.position / 128);
-        uint16_t* e = block.entries[filled++];
-        e[0] = r.left;
-        e[1] = r.top;
-        e[2] = r.right;
-        e[3] = r.bottom;
-        e[4] = r.reserved;
-    }
-    return send();
+    return SendConnectionRecords(sender, m_pBackupConnRecords, m_nBackupConnCount, true);
 }
 
 void CRcvLayoutSendAndWriter::BackupAreaEntries(CRcvLayout* layout, int sender, int port,

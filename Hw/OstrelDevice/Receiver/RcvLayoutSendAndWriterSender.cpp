@@ -252,9 +252,15 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSender(int sender) {
     if (m_nConnCount == 0) return kNoRecords;
     if (!m_pConnRecords) return RC_BAD_ARGUMENT;
     if (!m_pSenderSOP) return RC_NO_OBJECT;
+    return SendConnectionRecords(sender, m_pConnRecords, m_nConnCount, false);
+}
+
+uint32_t CRcvLayoutSendAndWriter::SendConnectionRecords(int sender,
+                                                        const SRcvConnectionRecord* records,
+                                                        int count, bool lastFirst) {
     const unsigned id = SenderID(sender);
     SSRcvLayoutParam block;
-    int port = m_pConnRecords[0].port;
+    int port = records[lastFirst ? count - 1 : 0].port;
     int filled = 0;
     auto send = [&]() -> uint32_t {
         const uint32_t rc = m_pSenderSOP->SetRcvLayout(id, port, block);
@@ -262,8 +268,8 @@ uint32_t CRcvLayoutSendAndWriter::DoWriteConnectionToSender(int sender) {
         filled = 0;
         return rc;
     };
-    for (int i = 0; i < m_nConnCount; ++i) {
-        const SRcvConnectionRecord& r = m_pConnRecords[i];
+    for (int k = 0; k < count; ++k) {
+        const SRcvConnectionRecord& r = records[lastFirst ? count - 1 - k : k];
         if (r.sender != sender) continue;
         if (r.port != port || filled == 128) {
             const uint32_t rc = send();
