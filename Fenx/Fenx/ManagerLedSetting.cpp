@@ -1137,6 +1137,13 @@ bool CManagerLedSetting::ExportProcessorParam(const QUuid& senderId, int deviceT
     CCustomProgressbar bar(parent, false);
     bar.setLabelText(tr("正在导出参数..."));
     bar.SetValue(5);
+    // The pages write what the user sets (windows, crops) to the devices'
+    // records; the file is written from the project, so it takes them first.
+    if (g_pSenderLogic) {
+        const QUuid id = g_pProjectData->GetID();
+        g_pSenderLogic->UpDateDataSenderToProject();
+        g_pProjectData->SetID(id);
+    }
     const bool ok = senderFile ? g_pProjectData->ExportMutiSenderParam(file, senderId)
                                : g_pProjectData->ExportMutiProcessorParam(file, senderId);
     bar.End();

@@ -7,6 +7,8 @@
 #include <QProcess>
 
 #include "ControlTreeView.h"
+#include "FeedstageGlobal.h"
+#include "IFeedstageLogic.h"
 #include "ColorAdjWidget.h"
 #include "CustomSpinBox.h"
 #include "LightAdjWidget.h"
@@ -136,6 +138,30 @@ TEST_F(ProjectChangeSenderFile, AnExportRightAfterANewDemoProjectOrAnOpenHoldsTh
         EXPECT_EQ(boxes, QStringList{Tr("CControlTreeView", "导出成功。")});
         EXPECT_EQ(ReadByPython(opened).toStdString(), m.python);
     }
+}
+
+// A window changed on the video-source page after a first export is in the
+// next one: the export writes what the device holds, not the project's copy
+// of the last project change.
+TEST_F(ProjectChangeSenderFile, AWindowChangedAfterAnExportIsInTheNextExport) {
+    ASSERT_NO_FATAL_FAILURE(ShowControlPage());
+    ASSERT_TRUE(NewDemoProject(1));
+    const QString first = Export("first.scp");
+    EXPECT_EQ(boxes, QStringList{Tr("CControlTreeView", "导出成功。")});
+    EXPECT_TRUE(ReadByPython(first).contains("layer 16 1920 1080\n"));
+    // The video-source page's logic, as the page's size boxes reach it.
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enFeedstageDlg));
+    Settle();
+    ASSERT_NE(feedstage::g_pFeedstageLogic, nullptr);
+    ASSERT_EQ(
+        feedstage::g_pFeedstageLogic->SetLayerPositionSize(0, 0, QRect(0, 0, 960, 540), 0, true),
+        0u);
+    ASSERT_TRUE(m_host->SwitchInterfaceType(enSenderControlDlg));
+    Settle();
+    const QString second = Export("second.scp");
+    EXPECT_EQ(boxes, QStringList{Tr("CControlTreeView", "导出成功。")});
+    const QString read = ReadByPython(second);
+    EXPECT_TRUE(read.contains("layer 16 960 540\n")) << read.toStdString();
 }
 
 // A new demo project of the video processor, a second one and the open of
