@@ -50,48 +50,11 @@ const char* const kMultiCabinet = "LayoutMultiCabinet";
 // A type whose card uses its own gamma table.
 const char* const kCustomGammaCabinet = "LayoutCabinetOwnGamma";
 
-// The entry of `menu` reached through the titles of `path`, its last item
-// the entry's own text; null when one is missing or disabled.
-QAction* Entry(QMenu* menu, const QStringList& path) {
-    for (int i = 0; menu && i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator() && a->isVisible() && a->text() == path[i]) found = a;
-        if (!found || !found->isEnabled()) return nullptr;
-        if (i == path.size() - 1) return found->menu() ? nullptr : found;
-        menu = found->menu();
-    }
-    return nullptr;
-}
-
-// The menu's entries, one a line, for a failure message.
-QString Texts(QMenu* menu, const QString& indent = QString()) {
-    QString out;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        out += indent + a->text() + (a->isEnabled() ? "" : " (off)") + "\n";
-        if (a->menu()) out += Texts(a->menu(), indent + "  ");
-    }
-    return out;
-}
-
 // A button of `parent` by its text or tool tip, visible and enabled.
 QAbstractButton* ButtonOf(QWidget* parent, const QString& text) {
     for (QAbstractButton* b : parent->findChildren<QAbstractButton*>())
         if (b->isVisible() && b->isEnabled() && (b->text() == text || b->toolTip() == text))
             return b;
-    return nullptr;
-}
-
-// The entry anywhere in `menu` or its sub-menus with the text.
-QAction* Anywhere(QMenu* menu, const QString& text) {
-    for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
-        if (a->menu()) {
-            if (QAction* inner = Anywhere(a->menu(), text)) return inner;
-        } else if (!a->isSeparator() && a->isEnabled() && a->text() == text) {
-            return a;
-        }
-    }
     return nullptr;
 }
 
@@ -102,9 +65,9 @@ public:
     explicit CEntryChooser(const QStringList& path) {
         layout::SetMenuRunner([this, path](QMenu* menu, const QPoint&) -> QAction* {
             if (m_found) return nullptr;
-            QAction* a = Entry(menu, path);
+            QAction* a = MenuPathEntry(menu, path);
             m_found = a != nullptr;
-            if (!a) m_offered = Texts(menu);
+            if (!a) m_offered = MenuTexts(menu);
             return a;
         });
     }
@@ -141,7 +104,7 @@ void Measure(QWidget* w, const QString& name, QStringList& problems, QStringList
 void WalkMultiReceiverWizard(QWidget* w, const QString& name, QStringList& problems) {
     auto* wizard = qobject_cast<CMultiRcvCabinetSetDlg*>(w);
     if (!wizard) return;
-    QAction* type = Anywhere(wizard->ModelMenu(), kCabinet);
+    QAction* type = MenuEntryAnywhere(wizard->ModelMenu(), kCabinet);
     if (!type) {
         problems << name + ": the library's type is not offered";
         return;
@@ -375,7 +338,7 @@ TEST_F(LayoutDialogs, TheTreeMenusDialogsFitInBothLanguages) {
                 if (!qobject_cast<CSaveRcvParameterDlg*>(w)) return;
                 QAction* own = nullptr;
                 for (QMenu* m : w->findChildren<QMenu*>())
-                    if (!own) own = Anywhere(m, kCustomGammaCabinet);
+                    if (!own) own = MenuEntryAnywhere(m, kCustomGammaCabinet);
                 if (!own) {
                     problems << name + ": the type with its own gamma table is not offered";
                     return;
@@ -471,8 +434,8 @@ TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
                       if (!qobject_cast<CChangeTileTypeDlg*>(w)) return;
                       QMenu* types = nullptr;
                       for (QMenu* m : w->findChildren<QMenu*>())
-                          if (Anywhere(m, kCabinet)) types = m;
-                      QAction* type = Anywhere(types, kCabinet);
+                          if (MenuEntryAnywhere(m, kCabinet)) types = m;
+                      QAction* type = MenuEntryAnywhere(types, kCabinet);
                       if (!type) {
                           problems << name + ": the library's type is not offered";
                           return;
@@ -480,7 +443,8 @@ TEST_F(LayoutDialogs, TheCanvasMenusDialogsFitInBothLanguages) {
                       type->trigger();
                       Settle();
                       problems << Unfit(name + " with the type chosen", w);
-                      QAction* manage = Anywhere(types, Tr("CChangeTileTypeDlg", "型号管理..."));
+                      QAction* manage =
+                          MenuEntryAnywhere(types, Tr("CChangeTileTypeDlg", "型号管理..."));
                       if (!manage) {
                           problems << name + ": no entry for the type manager";
                           return;
@@ -531,7 +495,8 @@ void LookThroughGammaEditor(QWidget* g, const QString& name, QStringList& proble
     QPushButton* reset = nullptr;
     for (QPushButton* b : g->findChildren<QPushButton*>())
         if (b->text() == Tr("CGammaAdjDlg", "重置曲线") && b->menu()) reset = b;
-    QAction* custom = reset ? Entry(reset->menu(), {Tr("CGammaAdjDlg", "自定义...")}) : nullptr;
+    QAction* custom =
+        reset ? MenuPathEntry(reset->menu(), {Tr("CGammaAdjDlg", "自定义...")}) : nullptr;
     if (!custom) {
         problems << name + ": no custom entry in the reset menu";
         return;
@@ -551,7 +516,7 @@ void LookThroughGammaEditor(QWidget* g, const QString& name, QStringList& proble
 void MakeMultiReceiverType(QWidget* w, const QString& name, QStringList& problems) {
     auto* wizard = qobject_cast<CMultiRcvCabinetSetDlg*>(w);
     if (!wizard) return;
-    QAction* type = Anywhere(wizard->ModelMenu(), kCabinet);
+    QAction* type = MenuEntryAnywhere(wizard->ModelMenu(), kCabinet);
     QMenu* arrangements = wizard->ArrangeButton()->menu();
     if (!type || !arrangements || arrangements->actions().isEmpty()) {
         problems << name + ": no type or arrangement to make a multi-receiver type of";
@@ -671,7 +636,7 @@ TEST_F(LayoutDialogsPlainDemo, TheVideoSourceCanvasBackgroundPictureFits) {
         const QString entry = Tr("CFeedstageLayerView", "背景图片设置...");
         bool found = false;
         feedstage::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            QAction* a = Entry(menu, {entry});
+            QAction* a = MenuPathEntry(menu, {entry});
             found = a != nullptr;
             return a;
         });

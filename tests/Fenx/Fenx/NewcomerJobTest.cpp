@@ -92,43 +92,10 @@ const SJob kJobs[] = {
 const char* const kCabinet = "P3 indoor 64x64 1-32 scan";
 const QSize kCabinetSize(192, 192);
 
-QAction* Entry(QMenu* menu, const QStringList& path) {
-    for (int i = 0; menu && i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator() && a->isVisible() && a->text() == path[i]) found = a;
-        if (!found || !found->isEnabled()) return nullptr;
-        if (i == path.size() - 1) return found->menu() ? nullptr : found;
-        menu = found->menu();
-    }
-    return nullptr;
-}
-
-QString Texts(QMenu* menu, const QString& indent = QString()) {
-    QString out;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        out += indent + a->text() + (a->isEnabled() ? "" : " (off)") + "\n";
-        if (a->menu()) out += Texts(a->menu(), indent + "  ");
-    }
-    return out;
-}
-
-QAction* Anywhere(QMenu* menu, const QString& text) {
-    for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
-        if (a->menu()) {
-            if (QAction* inner = Anywhere(a->menu(), text)) return inner;
-        } else if (!a->isSeparator() && a->isEnabled() && a->text() == text) {
-            return a;
-        }
-    }
-    return nullptr;
-}
-
 // The entry of the menu bar's menus with the text.
 QAction* MenuBarEntry(CManagerLedSetting* host, const QString& text) {
     for (QAction* menu : host->GetMenuArea()->GetMenuBar()->actions())
-        if (QAction* a = Anywhere(menu->menu(), text)) return a;
+        if (QAction* a = MenuEntryAnywhere(menu->menu(), text)) return a;
     return nullptr;
 }
 
@@ -258,15 +225,7 @@ void PrintTo(const SJob& job, std::ostream* os) {
 class NewcomerJob : public WholeProgram, public ::testing::WithParamInterface<SJob> {
 protected:
     void SetUp() override {
-        // What run.sh does before it starts the program: the page switches
-        // and the cabinet types of a first start, into this run's home.
-        QProcess script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("FENX_BUILD_DIR", FENX_BUILD_DIR);
-        script.setProcessEnvironment(env);
-        script.start("bash", {FENX_SOURCE_DIR "/scripts/first-start-settings.sh"});
-        ASSERT_TRUE(script.waitForFinished(60000));
-        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(RunFirstStartSettings());
         WholeProgram::SetUp();
         if (HasFatalFailure()) return;
         // The fixture switched every page on: back to the switches installed.
@@ -352,9 +311,9 @@ protected:
         QString offered;
         layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
             if (found) return nullptr;
-            QAction* a = Entry(menu, path);
+            QAction* a = MenuPathEntry(menu, path);
             found = a != nullptr;
-            if (!a) offered = Texts(menu);
+            if (!a) offered = MenuTexts(menu);
             return a;
         });
         CProcessorTreeWidgetItem* item = LayoutTree()->PortItem(0, port);
@@ -393,8 +352,8 @@ protected:
         QAction* a = nullptr;
         QString offered;
         for (QMenu* menu : view->findChildren<QMenu*>()) {
-            if (!a) a = Anywhere(menu, Tr("CControlTreeView", entry));
-            if (!a) offered += Texts(menu);
+            if (!a) a = MenuEntryAnywhere(menu, Tr("CControlTreeView", entry));
+            if (!a) offered += MenuTexts(menu);
         }
         ASSERT_NE(a, nullptr) << entry << " " << offered.toStdString();
         a->trigger();
@@ -492,8 +451,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
             bool found = false;
             QString menus;
             layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-                QAction* a = Entry(menu, {Tr(c, "箱体参数"), entry});
-                if (!a) menus += Texts(menu);
+                QAction* a = MenuPathEntry(menu, {Tr(c, "箱体参数"), entry});
+                if (!a) menus += MenuTexts(menu);
                 found = found || a;
                 return a;
             });
@@ -516,8 +475,8 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
             auto* dlg = qobject_cast<CChangeTileTypeDlg*>(w);
             if (!dlg) return;
             ++changes;
-            QAction* type = Anywhere(dlg->Menu(), kCabinet);
-            ASSERT_NE(type, nullptr) << Texts(dlg->Menu()).toStdString();
+            QAction* type = MenuEntryAnywhere(dlg->Menu(), kCabinet);
+            ASSERT_NE(type, nullptr) << MenuTexts(dlg->Menu()).toStdString();
             type->trigger();
             for (QPushButton* b : dlg->findChildren<QPushButton*>())
                 if (b->isVisible() && b->text() == Tr("CChangeTileTypeDlg", "确定")) b->click();
@@ -891,7 +850,7 @@ TEST_P(NewcomerJob, TheWholeJobThroughThePagesWidgets) {
         };
         const auto entry = [&](const QString& text) -> QAction* {
             for (QMenu* menu : m_window->findChildren<QMenu*>())
-                if (QAction* a = Anywhere(menu, text)) return a;
+                if (QAction* a = MenuEntryAnywhere(menu, text)) return a;
             return nullptr;
         };
         QAbstractButton* read = button(Tr(ctx, "获取屏幕信息"));

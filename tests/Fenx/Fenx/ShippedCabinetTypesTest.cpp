@@ -48,32 +48,10 @@ const std::map<QString, QSize> kShipped = {
     {"P10 outdoor 32x16 1-4 scan", {96, 96}},
 };
 
-// The entry of `menu` reached through the texts of `path`; null when one
-// is missing or disabled.
-QAction* Entry(QMenu* menu, const QStringList& path) {
-    for (int i = 0; menu && i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator() && a->isVisible() && a->text() == path[i]) found = a;
-        if (!found || !found->isEnabled()) return nullptr;
-        if (i == path.size() - 1) return found->menu() ? nullptr : found;
-        menu = found->menu();
-    }
-    return nullptr;
-}
-
 class ShippedCabinetTypes : public WholeProgram {
 protected:
     void SetUp() override {
-        // What run.sh does before it starts the program, into this case's
-        // own home.
-        QProcess script;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("FENX_BUILD_DIR", FENX_BUILD_DIR);
-        script.setProcessEnvironment(env);
-        script.start("bash", {FENX_SOURCE_DIR "/scripts/first-start-settings.sh"});
-        ASSERT_TRUE(script.waitForFinished(60000));
-        ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(RunFirstStartSettings());
         WholeProgram::SetUp();
         if (HasFatalFailure()) return;
         layout::SetFileRunners(
@@ -96,7 +74,7 @@ protected:
     bool ChooseFromPortMenu(const QStringList& path, const std::function<void(QWidget*)>& seen) {
         bool found = false;
         layout::SetMenuRunner([&](QMenu* menu, const QPoint&) -> QAction* {
-            QAction* a = found ? nullptr : Entry(menu, path);
+            QAction* a = found ? nullptr : MenuPathEntry(menu, path);
             found = found || a;
             return a;
         });
@@ -252,28 +230,13 @@ protected:
         ASSERT_TRUE(m_sim->StartOnFreeAddress(&why)) << why;
         ShippedCabinetTypes::SetUp();
         if (HasFatalFailure()) return;
-        m_strategy = GetConfigData()->GetDetectStrategy();
-        m_configured = true;
-        GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
-        GetConfigData()->DeleteAllSpecifiedIPs();
-        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_sim->Options().ip),
-                                        "Simulated sender");
-        GetConfigData()->SpecifiedIPsSave();
-        // Started again with those settings.
-        m_window.reset();
-        m_window = std::make_unique<CFenx>();
-        m_host = m_window->GetHost();
-        ASSERT_NE(m_host, nullptr);
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
         m_host->RefreshWindow(REFRESH_ALL, false, false, false);
     }
     void TearDown() override {
         if (m_window) ShippedCabinetTypes::TearDown();
         if (m_sim) m_sim->Stop();
-        if (m_configured) {
-            GetConfigData()->DeleteAllSpecifiedIPs();
-            GetConfigData()->SpecifiedIPsSave();
-            GetConfigData()->SetDetectStrategy(m_strategy);
-        }
+        RestoreDetection();
     }
     // Clicks a button and answers what the program says; its texts.
     static QStringList Press(QAbstractButton* button) {
@@ -289,8 +252,6 @@ protected:
     }
     void Job(bool faulty);
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
-    EnHwDetectStrategy m_strategy = enDsSpecifyIPAddr;
-    bool m_configured = false;
 };
 
 // The job on the simulated sender: found at the start, its cards detected

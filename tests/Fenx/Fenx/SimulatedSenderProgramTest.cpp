@@ -43,34 +43,18 @@ protected:
         if (HasFatalFailure()) return;
         // The settings a user gives, kept in the settings files; then the
         // program starts again with them.
-        m_strategy = GetConfigData()->GetDetectStrategy();
-        m_configured = true;
-        GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
-        GetConfigData()->DeleteAllSpecifiedIPs();
-        GetConfigData()->AddSpecifiedIP(QString::fromStdString(m_sim->Options().ip),
-                                        "Simulated sender");
-        GetConfigData()->SpecifiedIPsSave();
-        m_window.reset();
-        m_window = std::make_unique<CFenx>();
-        m_host = m_window->GetHost();
-        ASSERT_NE(m_host, nullptr);
+        ASSERT_NO_FATAL_FAILURE(RestartDetecting(QString::fromStdString(m_sim->Options().ip)));
     }
     void TearDown() override {
         if (m_window) WholeProgram::TearDown();
         if (m_sim) m_sim->Stop();
-        if (m_configured) {
-            GetConfigData()->DeleteAllSpecifiedIPs();
-            GetConfigData()->SpecifiedIPsSave();
-            GetConfigData()->SetDetectStrategy(m_strategy);
-        }
+        RestoreDetection();
     }
     CStatusboard* Page() const {
         return dynamic_cast<CStatusboard*>(m_host->GetPage(enDeviceInfoDlg));
     }
 
     std::unique_ptr<fenxtest::CSimulatedSender> m_sim;
-    EnHwDetectStrategy m_strategy = enDsSpecifyIPAddr;
-    bool m_configured = false;
 };
 
 TEST_P(SimulatedSenderProgram, LeavesDemoModeAndShowsTheSenderAndItsCards) {

@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPropertyAnimation>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,57 @@ inline QString Tr(const char* context, const char* source) {
 }
 
 // The two window sizes: the program's first one and full HD.
+// The entry of `menu` reached through the texts of `path`, its last item
+// the entry's own text; null when one is missing or disabled.
+inline QAction* MenuPathEntry(QMenu* menu, const QStringList& path) {
+    for (int i = 0; menu && i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->isVisible() && a->text() == path[i]) found = a;
+        if (!found || !found->isEnabled()) return nullptr;
+        if (i == path.size() - 1) return found->menu() ? nullptr : found;
+        menu = found->menu();
+    }
+    return nullptr;
+}
+
+// The menu's entries, one a line, for a failure message.
+inline QString MenuTexts(QMenu* menu, const QString& indent = QString()) {
+    QString out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        out += indent + a->text() + (a->isEnabled() ? "" : " (off)") + "\n";
+        if (a->menu()) out += MenuTexts(a->menu(), indent + "  ");
+    }
+    return out;
+}
+
+// The enabled entry anywhere in `menu` or its sub-menus with the text.
+inline QAction* MenuEntryAnywhere(QMenu* menu, const QString& text) {
+    for (QAction* a : menu ? menu->actions() : QList<QAction*>()) {
+        if (a->menu()) {
+            if (QAction* inner = MenuEntryAnywhere(a->menu(), text)) return inner;
+        } else if (!a->isSeparator() && a->isEnabled() && a->text() == text) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+#if defined(FENX_SOURCE_DIR) && defined(FENX_BUILD_DIR)
+// What run.sh does before it starts the program: the page switches and the
+// cabinet types of a first start, into this run's home.
+inline void RunFirstStartSettings() {
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FENX_BUILD_DIR", FENX_BUILD_DIR);
+    script.setProcessEnvironment(env);
+    script.start("bash", {FENX_SOURCE_DIR "/scripts/first-start-settings.sh"});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+}
+#endif
+
 inline const QSize kSizes[] = {{1666, 937}, {1920, 1080}};
 
 inline const EInterfaceDlg kPages[] = {enProjectSelectDlg, enDeviceInfoDlg,    enLayoutDesignDlg,
@@ -90,6 +143,28 @@ protected:
     void Language(ELanguageType language) {
         GetConfigData()->SetLanguage(language);
         m_host->ApplyLanguage(language);
+    }
+    // The settings a user gives to detect one address, kept in the settings
+    // files; then the program starts again with them.
+    void RestartDetecting(const QString& ip) {
+        m_detectStrategy = GetConfigData()->GetDetectStrategy();
+        m_detectionSet = true;
+        GetConfigData()->SetDetectStrategy(enDsSpecifyIPAddr);
+        GetConfigData()->DeleteAllSpecifiedIPs();
+        GetConfigData()->AddSpecifiedIP(ip, "Simulated sender");
+        GetConfigData()->SpecifiedIPsSave();
+        m_window.reset();
+        m_window = std::make_unique<CFenx>();
+        m_host = m_window->GetHost();
+        ASSERT_NE(m_host, nullptr);
+    }
+    // The detection settings as they were before RestartDetecting.
+    void RestoreDetection() {
+        if (!m_detectionSet) return;
+        m_detectionSet = false;
+        GetConfigData()->DeleteAllSpecifiedIPs();
+        GetConfigData()->SpecifiedIPsSave();
+        GetConfigData()->SetDetectStrategy(m_detectStrategy);
     }
     // Lets every posted layout request and resize run.
     static void Settle() {
@@ -160,6 +235,8 @@ protected:
             }
         }
     }
+    EnHwDetectStrategy m_detectStrategy = enDsSpecifyIPAddr;
+    bool m_detectionSet = false;
     std::unique_ptr<CFenx> m_window;
     CManagerLedSetting* m_host = nullptr;
     ELanguageType m_before = enLanguageChinese;
