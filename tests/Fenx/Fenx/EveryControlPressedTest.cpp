@@ -70,6 +70,22 @@ namespace {
 using namespace wholeprogram;
 using presstest::CDesktop;
 
+// Controls of a newcomer's job whose result shows in a fresh demo project:
+// such a press counts only with that result (the cards' connection read
+// into the project, a file written), not with any window or picture. A row
+// matches a press whose name holds `where` and ends with `control`.
+struct SJobResult {
+    const char* where;
+    const char* control;
+    const char* result;
+};
+const SJobResult kJobResults[] = {
+    {"layout ", "回读连接关系", "project"},
+    {"导出箱体布局... >> ", "a file chosen", "file after"},
+    {"主控参数导出... >> ", "a file chosen", "file after"},
+    {"soft edge 导出（Ctrl+E） >> ", "a file chosen", "file after"},
+};
+
 // Presses the program gives no effect in the state they are pressed in. A
 // row matches a press whose name holds `where` and ends with `control`
 // ("@today": the calendar's day of today), pressed on a control whose
@@ -745,7 +761,7 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
         QString name, effect, reason;
     };
     std::vector<SResult> results;
-    QStringList dead, lost;
+    QStringList dead, lost, wrong;
     ASSERT_GE(views.size(), 8u);
     // Each page's presses right after it is read: the calibration page comes
     // last, as a program that never showed it has its library's half unset.
@@ -853,6 +869,11 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
                 }
             results.push_back({name, o.effect, reason});
             if (o.effect.isEmpty() && reason.isEmpty()) dead << name;
+            for (const SJobResult& row : kJobResults)
+                if (name.contains(QString::fromUtf8(row.where)) &&
+                    name.endsWith(QString::fromUtf8(row.control)) &&
+                    !o.effect.contains(QString::fromUtf8(row.result)))
+                    wrong << name + ": " + o.effect + " (wanted " + row.result + ")";
             // A button's menu: each entry from a fresh state.
             if (!p.node && p.menu.isEmpty() && p.chain.isEmpty()) {
                 disabledEntries += o.disabled;
@@ -891,6 +912,8 @@ TEST_P(EveryControl, EveryPressHasAnEffectOrIsListed) {
     EXPECT_GT(results.size(), 50u);
     EXPECT_TRUE(dead.isEmpty()) << "presses without an effect:\n" << dead.join('\n').toStdString();
     EXPECT_TRUE(lost.isEmpty()) << "presses not reached again:\n" << lost.join('\n').toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << "job presses without their result:\n"
+                                 << wrong.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, EveryControl, ::testing::Values(16, 17, 21, 35, 46, 0x20002),
