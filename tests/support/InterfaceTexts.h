@@ -445,15 +445,18 @@ inline int WhileModal(const std::function<void()>& action,
     QList<QPointer<QWidget>> before, done;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->isModal()) before << w;
-    QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    // A window opened while `seen` reads another (a worker's message that
+    // arrives in `seen`'s own event processing) is handled by a timer of
+    // that moment: a timer is not run again while its own slot runs.
+    QList<QPointer<QWidget>> seeing;
+    std::function<void()> poll = [&] {
         if (s_level != level) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || among(before, modal)) {
+        if (!modal || among(before, modal) || among(seeing, modal)) {
             modal = nullptr;
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->isModal() && !among(before, w)) modal = w;
+                if (w->isVisible() && w->isModal() && !among(before, w) && !among(seeing, w))
+                    modal = w;
         }
         if (!modal) return;
         if (among(done, modal)) {  // a dialog that ignored its rejection
@@ -465,14 +468,25 @@ inline int WhileModal(const std::function<void()>& action,
         }
         done << modal;
         QPointer<QWidget> guard(modal);
-        seen(modal);
+        seeing << guard;
+        {
+            QTimer meanwhile;
+            meanwhile.setInterval(20);
+            QObject::connect(&meanwhile, &QTimer::timeout, [&] { poll(); });
+            meanwhile.start();
+            seen(modal);
+        }
+        seeing.removeAll(guard);
         // A window `seen` closed keeps its answer (its OK stays an OK).
         if (!guard || !guard->isVisible()) return;
         if (auto* d = qobject_cast<QDialog*>(modal))
             d->reject();
         else
             modal->close();
-    });
+    };
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] { poll(); });
     timer.start();
     action();
     timer.stop();

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 #include "CustomMessageBox.h"
+#include "InterfaceTexts.h"
 
 namespace {
 struct HookGuard {
@@ -80,5 +85,44 @@ TEST(CustomMessageBox, AQuestionFromAWorkerOpensOnTheGuiThread) {
     delete worker;
     EXPECT_EQ(answer, CMB_Yes);
     EXPECT_TRUE(onGui);
+    EXPECT_FALSE(CCustomMessageBox::IsBoxOpen());
+}
+
+// A worker's message that opens while the test helper reads another window
+// (its reading runs the event loop) is closed as well: it used to stay open,
+// for the helper's poll does not run again while it reads, and the test
+// hung. A last timer ends the box after 30 s so that the fault fails the
+// case instead of hanging it.
+TEST(CustomMessageBox, AWorkersMessageOpenedWhileAnotherWindowIsReadIsClosed) {
+    QDialog dialog;
+    dialog.setModal(true);
+    bool stuck = false;
+    QString worker;
+    const int handed = fenxtest::WhileModal(
+        [&] { dialog.exec(); },
+        [&](QWidget* w) {
+            if (w != &dialog) return;  // the worker's box: closed by the helper
+            std::atomic<bool> finished{false};
+            QThread* thread = QThread::create([&] {
+                CCustomMessageBox::information(nullptr, "主控没有应答。", CMB_Ok, CMB_Ok);
+                finished = true;
+            });
+            QTimer last;
+            last.setSingleShot(true);
+            QObject::connect(&last, &QTimer::timeout, [&] {
+                stuck = true;
+                if (auto* box = qobject_cast<CCustomMessageBox*>(QApplication::activeModalWidget()))
+                    box->Answer(CMB_Ok);
+            });
+            last.start(30000);
+            thread->start();
+            while (!finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            thread->wait();
+            delete thread;
+            worker = "done";
+        });
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(worker, QString("done"));
+    EXPECT_EQ(handed, 2);
     EXPECT_FALSE(CCustomMessageBox::IsBoxOpen());
 }
