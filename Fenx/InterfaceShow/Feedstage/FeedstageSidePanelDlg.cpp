@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -123,7 +124,15 @@ CFeedstageSidePanelDlg::CFeedstageSidePanelDlg(QWidget* parent) : QWidget(parent
     m_bWhole = false;
 }
 
-CFeedstageSidePanelDlg::~CFeedstageSidePanelDlg() = default;
+CFeedstageSidePanelDlg::~CFeedstageSidePanelDlg() {
+    // The base destructor hides the panel, which takes the focus from a size
+    // box and finishes its edit: by then this object is only a QWidget.
+    for (CCustomSpinBox* box : m_pWndBox) {
+        if (!box) continue;
+        box->disconnect(this);
+        if (auto* edit = box->findChild<QLineEdit*>()) edit->disconnect(this);
+    }
+}
 
 int CFeedstageSidePanelDlg::Sender() const {
     return g_pProjectData ? g_pProjectData->GetCurSenderIndex() : -1;
