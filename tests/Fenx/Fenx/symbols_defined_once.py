@@ -103,8 +103,32 @@ CLASS_PREFIXES = ("vtable for ", "typeinfo for ", "typeinfo name for ", "VTT for
 LIBRARY_NAMESPACES = {"std", "__gnu_cxx", "QtPrivate", "QtConcurrent", "QtMetaTypePrivate"}
 
 
+NAMESPACE_OPEN = re.compile(r"\bnamespace\s+((?:\w+::)*\w+)?\s*\{")
+COMMENT_OR_STRING = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+                               re.S)
+
+
+def namespaces_at(text):
+    """[(offset, namespace)] at each class definition's place: the namespace
+    blocks open there, joined by '::' ('' for the global one)."""
+    # Comments and strings blanked to spaces keep the offsets.
+    bare = COMMENT_OR_STRING.sub(lambda m: " " * len(m.group(0)), text)
+    opens = {m.end() - 1: (m.group(1) or "(anonymous namespace)")
+             for m in NAMESPACE_OPEN.finditer(bare)}
+    stack, places = [], []
+    classes = {m.start(): m for m in CLASS_DEFINITION.finditer(bare)}
+    for i, c in enumerate(bare):
+        if i in classes:
+            places.append((classes[i], "::".join(n for n in stack if n)))
+        if c == "{":
+            stack.append(opens.get(i))
+        elif c == "}" and stack:
+            stack.pop()
+    return places
+
+
 def class_files(folders):
-    """{class name: set of source files that define a class of that name}."""
+    """{class name: {source file: namespaces the class is defined in}}."""
     found = {}
     for folder in folders:
         for root, dirs, names in os.walk(folder):
@@ -118,8 +142,9 @@ def class_files(folders):
                         text = f.read()
                 except OSError:
                     continue
-                for m in CLASS_DEFINITION.finditer(text):
-                    found.setdefault(m.group(1), set()).add(os.path.normpath(path))
+                for m, namespace in namespaces_at(text):
+                    found.setdefault(m.group(1), {}).setdefault(os.path.normpath(path),
+                                                                set()).add(namespace)
     return found
 
 
@@ -169,7 +194,12 @@ def twice_by_source(weak_names, readable, classes):
         if not scope or scope[0] in LIBRARY_NAMESPACES:
             continue
         base = scope[-1].split("<")[0].strip()
-        files = classes.get(base, set())
+        # A file counts when its class stands in a namespace the symbol's
+        # scope begins with: hwvideo::S is not the global S.
+        outer = [part.split("<")[0].strip() for part in scope[:-1]]
+        files = {path for path, spaces in classes.get(base, {}).items()
+                 if any(not ns or outer[:len(ns.split("::"))] == ns.split("::")
+                        for ns in spaces)}
         if len(files) > 1:
             found[name] = sorted(files)
     return found
